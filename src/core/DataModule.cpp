@@ -1,0 +1,238 @@
+#include "DataModule.h"
+
+#include "WindowPlacement.h"
+#include "platform/DbError.h"
+#include "platform/Prompt.h"
+
+TDM* DM = nullptr;
+
+namespace {
+
+// The header columns, in the order they are declared; the header's update object
+// writes all of them.
+const QStringList PityColumns = {
+    "PITID",    "SYMBOL",   "WERSJA",    "ROK",       "MIES",      "ODDNIA",  "DODNIA",  "GLPITID",
+    "NRZAL",    "PODATID",  "RODZ",      "FIRMA",     "NIP",       "NAZWISKO", "IMIE",   "DATAUR",
+    "KRAJ",     "WOJEW",    "POWIAT",    "GMINA",     "ULICA",     "POSESJA", "LOKAL",   "MIASTO",
+    "KODPOCZT", "POCZTA",   "URZAD",     "DATA_DEKL", "NAZW_DEKL", "IMIE_DEKL", "KWOTA_A", "KWOTA_B",
+    "KWOTA_C",  "KWOTA_D",  "KWOTA_E",   "DOZAPLATY", "DATA_WPR",  "NAZWA",   "NAZWASKR", "NAZWAMEM"};
+
+QString ColumnList(const QStringList& columns, const QString& prefix) {
+    QStringList out;
+    for (const QString& c : columns)
+        out << prefix + c;
+    return out.join(QStringLiteral(", "));
+}
+
+QString KeyCondition(const QStringList& keys) {
+    QStringList out;
+    for (const QString& k : keys)
+        out << k + QStringLiteral(" = :OLD_") + k;
+    return QStringLiteral("where ") + out.join(QStringLiteral(" and "));
+}
+
+// A query of one declaration's rows of a value table, written back through its update
+// object: insert the whole row, modify the value column, delete by key.
+void SetUpValueTable(Query& query, TIBUpdateSQLW& update, Database& db, Transaction& tr, const QString& table,
+                     const QStringList& keys, const QString& valueColumn, const QString& order) {
+    query.Name = table;
+    query.SetDatabase(&db);
+    query.SetTransaction(&tr);
+    query.SetSQL({QStringLiteral("select  *"), QStringLiteral("from ") + table,
+                  QStringLiteral("where PitId=:PitId"), QStringLiteral("order by ") + order});
+    const QStringList all = keys + QStringList{valueColumn};
+    update.SetInsertSQL({QStringLiteral("insert into %1 (%2)").arg(table, ColumnList(all, QString())),
+                         QStringLiteral("values (%1)").arg(ColumnList(all, QStringLiteral(":")))});
+    update.SetModifySQL({QStringLiteral("update %1 set %2 = :%2").arg(table, valueColumn), KeyCondition(keys)});
+    update.SetDeleteSQL({QStringLiteral("delete from ") + table, KeyCondition(keys)});
+    update.AutoCommit = false;
+    update.SetDataSet(&query);
+    query.UpdateObject = &update;
+}
+
+void SetUpList(Query& query, Database& db, Transaction& tr, const QString& name, const QStringList& sql) {
+    query.Name = name;
+    query.SetDatabase(&db);
+    query.SetTransaction(&tr);
+    query.SetSQL(sql);
+}
+
+} // namespace
+
+TDM::TDM()
+    : BledyTbl({FieldDef{QStringLiteral("NrPola"), FieldType::Integer, 0, 0, {}},
+                FieldDef{QStringLiteral("Opis"), FieldType::String, 100, 0, {}}}) {
+    Baza.DatabaseName = QStringLiteral("EWIDAR.DAT");
+    Baza.CharacterSet = QStringLiteral("WIN1250");
+
+    Podatnik.Name = QStringLiteral("Podatnik");
+    Podatnik.SetDatabase(&Baza);
+    Podatnik.SetTransaction(&trPodatnik);
+    Podatnik.TableName = QStringLiteral("PODATNIK");
+    Podatnik.KeyFields = {QStringLiteral("PODATID")};
+    Podatnik.OrderFields = {QStringLiteral("NAZWISKO")};
+
+    Firmy.Name = QStringLiteral("Firmy");
+    Firmy.SetDatabase(&Baza);
+    Firmy.SetTransaction(&trFirmy);
+    Firmy.TableName = QStringLiteral("FIRMY");
+    Firmy.KeyFields = {QStringLiteral("PODATID")};
+    Firmy.OrderFields = {QStringLiteral("NAZWA")};
+
+    Pity.Name = QStringLiteral("Pity");
+    Pity.SetDatabase(&Baza);
+    Pity.SetTransaction(&trPity);
+    Pity.SetSQL({QStringLiteral("select *"), QStringLiteral("from PITY"), QStringLiteral("where PitId=:PitId")});
+    Pity.BeforeOpen = [this](Dataset& d) { PityBeforeOpen(d); };
+    upPity.SetInsertSQL({QStringLiteral("insert into PITY (%1)").arg(ColumnList(PityColumns, QString())),
+                         QStringLiteral("values (%1)").arg(ColumnList(PityColumns, QStringLiteral(":")))});
+    QStringList sets;
+    for (const QString& c : PityColumns)
+        sets << c + QStringLiteral(" = :") + c;
+    upPity.SetModifySQL({QStringLiteral("update PITY set"), sets.join(QStringLiteral(", ")),
+                         QStringLiteral("where PITID = :OLD_PITID")});
+    upPity.SetDeleteSQL({QStringLiteral("delete from PITY"), QStringLiteral("where PITID = :OLD_PITID")});
+    upPity.AutoCommit = false;
+    upPity.SetDataSet(&Pity);
+    Pity.UpdateObject = &upPity;
+
+    const QStringList key = {QStringLiteral("PITID"), QStringLiteral("POLE")};
+    SetUpValueTable(qLiczby, upLiczby, Baza, trLiczby, QStringLiteral("LICZBY"), key, QStringLiteral("LICZBA"),
+                    QStringLiteral("Pole"));
+    SetUpValueTable(qKwoty, upKwoty, Baza, trKwoty, QStringLiteral("KWOTY"), key, QStringLiteral("KWOTA"),
+                    QStringLiteral("Pole"));
+    SetUpValueTable(qTeksty, upTeksty, Baza, trTeksty, QStringLiteral("TEKSTY"), key, QStringLiteral("TEKST"),
+                    QStringLiteral("Pole"));
+    SetUpValueTable(qOpisy, upOpisy, Baza, trOpisy, QStringLiteral("OPISY"), key, QStringLiteral("OPIS"),
+                    QStringLiteral("Pole"));
+    SetUpValueTable(qDaty, upDaty, Baza, trDaty, QStringLiteral("DATY"), key, QStringLiteral("DATA"),
+                    QStringLiteral("Pole"));
+    SetUpValueTable(qLogiczne, upLogiczne, Baza, trLogiczne, QStringLiteral("LOGICZNE"),
+                    key + QStringList{QStringLiteral("NUMER")}, QStringLiteral("ZAZNACZ"), QStringLiteral("Pole, Numer"));
+    SetUpValueTable(Zmienne, upZmienne, Baza, trZmienne, QStringLiteral("ZMIENNE"),
+                    {QStringLiteral("PITID"), QStringLiteral("NAZWA")}, QStringLiteral("WART"), QStringLiteral("Nazwa"));
+    Zmienne.BeforeOpen = [this](Dataset& d) { PityBeforeOpen(d); };
+
+    SetUpList(Margin, Baza, trMargin, QStringLiteral("Margin"),
+              {QStringLiteral("Select *"), QStringLiteral("From Margin"), QStringLiteral("Where Symbol=:Symbol")});
+    upMargin.SetModifySQL({QStringLiteral("update MARGIN set LEWO = :LEWO, GORA = :GORA"),
+                           QStringLiteral("where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA")});
+    upMargin.SetInsertSQL({QStringLiteral("insert into MARGIN (SYMBOL, STRONA, LEWO, GORA)"),
+                           QStringLiteral("values (:SYMBOL, :STRONA, :LEWO, :GORA)")});
+    upMargin.SetDeleteSQL({QStringLiteral("delete from MARGIN"),
+                           QStringLiteral("where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA")});
+    upMargin.AutoCommit = false;
+    upMargin.SetDataSet(&Margin);
+    Margin.UpdateObject = &upMargin;
+
+    SetUpList(q, Baza, trq, QStringLiteral("q"), {});
+
+    auto column = [&](Query& query, Transaction& tr, const QString& name, const QString& col) {
+        SetUpList(query, Baza, tr, name,
+                  {QStringLiteral("select ") + col, QStringLiteral("from Pity"), QStringLiteral("order by ") + col});
+    };
+    column(Urzedy, trUrzedy, QStringLiteral("Urzedy"), QStringLiteral("Urzad"));
+    column(Kraje, trKraje, QStringLiteral("Kraje"), QStringLiteral("Kraj"));
+    column(Powiaty, trPowiaty, QStringLiteral("Powiaty"), QStringLiteral("Powiat"));
+    column(Gminy, trGminy, QStringLiteral("Gminy"), QStringLiteral("Gmina"));
+    column(Miasta, trMiasta, QStringLiteral("Miasta"), QStringLiteral("Miasto"));
+    column(Ulice, trUlice, QStringLiteral("Ulice"), QStringLiteral("Ulica"));
+    column(Poczty, trPoczty, QStringLiteral("Poczty"), QStringLiteral("Poczta"));
+    SetUpList(Imiona, Baza, trImiona, QStringLiteral("Imiona"),
+              {QStringLiteral("Select Imie, Plec"), QStringLiteral("From Imiona"), QStringLiteral("Order by Imie")});
+    SetUpList(Meskie, Baza, trMeskie, QStringLiteral("Meskie"),
+              {QStringLiteral("Select Imie"), QStringLiteral("From Imiona"), QStringLiteral("Where Plec='M'"),
+               QStringLiteral("Order by Imie")});
+    SetUpList(Zenskie, Baza, trZenskie, QStringLiteral("Zenskie"),
+              {QStringLiteral("Select Imie"), QStringLiteral("From Imiona"), QStringLiteral("Where Plec='K'"),
+               QStringLiteral("Order by Imie")});
+
+    GetNewPodatId.StoredProcName = QStringLiteral("GETPODATID");
+    GetNewPitId.StoredProcName = QStringLiteral("GETPITID");
+
+    BledyTbl.Name = QStringLiteral("BledyTbl");
+    BledyTbl.Open();
+
+    // The shared window-placement object lives as long as the data module.
+    WindowPlacement = new TWindow;
+    WindowPlacement->AppName = QStringLiteral("Ewidar");
+}
+
+TDM::~TDM() {
+    delete WindowPlacement;
+    WindowPlacement = nullptr;
+    try {
+        Baza.Disconnect(); // commits every transaction still active
+    } catch (const DbError&) {
+        // The program is ending; there is nobody left to tell.
+    }
+}
+
+void TDM::ShowWarning(const QString& text) { Prompt::Current().Warning(text, QStringLiteral("Uwaga")); }
+
+bool TDM::Confirm(const QString& text) { return Prompt::Current().Confirm(text, QStringLiteral("Potwierdzenie")); }
+
+void TDM::PityBeforeOpen(Dataset&) { Pity.SetDisplayFormat(QStringLiteral("DATA_WPR"), QStringLiteral("dd-mm-yyyy")); }
+
+void TDM::Connect(const QString& name, const QString& user, const QString& password) {
+    Baza.Disconnect();
+    Baza.DatabaseName = name;
+    Baza.UserName = user;
+    Baza.Password = password;
+    Baza.Connect();
+}
+
+namespace {
+// The datasets a declaration's save writes, with their own transactions.
+template <typename F>
+void ForEachSaved(TDM& dm, F&& f) {
+    f(dm.Pity, dm.trPity);
+    f(dm.qLiczby, dm.trLiczby);
+    f(dm.qKwoty, dm.trKwoty);
+    f(dm.qTeksty, dm.trTeksty);
+    f(dm.qOpisy, dm.trOpisy);
+    f(dm.qDaty, dm.trDaty);
+    f(dm.qLogiczne, dm.trLogiczne);
+    f(dm.Zmienne, dm.trZmienne);
+}
+} // namespace
+
+TDM::Save::Save(TDM& dm) : dm_(dm) {
+    if (dm_.saving_)
+        throw DbError(QStringLiteral("A declaration is already being saved"));
+    ForEachSaved(dm_, [](Query&, Transaction& own) {
+        if (own.InTransaction())
+            own.Commit();
+    });
+    dm_.trSave.StartTransaction();
+    ForEachSaved(dm_, [&](Query& query, Transaction&) { query.SetTransaction(&dm_.trSave); });
+    dm_.saving_ = true;
+}
+
+void TDM::Save::Restore() {
+    ForEachSaved(dm_, [](Query& query, Transaction& own) {
+        query.Close();
+        query.SetTransaction(&own);
+    });
+    dm_.saving_ = false;
+    done_ = true;
+}
+
+void TDM::Save::Commit() {
+    if (done_)
+        return;
+    dm_.trSave.Commit();
+    Restore();
+}
+
+TDM::Save::~Save() {
+    if (done_)
+        return;
+    try {
+        if (dm_.trSave.InTransaction())
+            dm_.trSave.Rollback();
+    } catch (const DbError&) {
+        // The connection is gone; the server drops the unfinished transaction itself.
+    }
+    Restore();
+}

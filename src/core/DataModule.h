@@ -1,0 +1,79 @@
+#pragma once
+
+// The data module: the one connection of the program and every dataset, transaction,
+// update object and id procedure that the rest of the program reads and writes
+// through. One instance, DM, lives for the whole run.
+
+#include <QString>
+
+#include "platform/Database.h"
+#include "platform/IBUpdateSQLW.h"
+#include "platform/MemTable.h"
+#include "platform/Query.h"
+#include "platform/StoredProc.h"
+#include "platform/Transaction.h"
+
+class TDM {
+public:
+    TDM();
+    ~TDM();
+    TDM(const TDM&) = delete;
+    TDM& operator=(const TDM&) = delete;
+
+    // A message box with the caption "Uwaga", an OK button and the exclamation icon.
+    void ShowWarning(const QString& text);
+    // A message box with the caption "Potwierdzenie" and Yes / No; true on Yes.
+    bool Confirm(const QString& text);
+    // Before the header row opens: the date of entry is shown dd-mm-yyyy.
+    void PityBeforeOpen(Dataset& dataset);
+
+    // Connects to the database at `name` (a file path, or host:/path on a server).
+    void Connect(const QString& name, const QString& user, const QString& password);
+
+    // Saving one declaration as one unit. While a save is open, the header dataset and
+    // the value tables run in one shared transaction: their open and close operations
+    // no longer commit, and Commit writes everything at once. A save left without
+    // Commit (an error on the way) is rolled back, leaving the database as it was.
+    class Save {
+    public:
+        explicit Save(TDM& dm);
+        ~Save();
+        Save(const Save&) = delete;
+        Save& operator=(const Save&) = delete;
+        void Commit();
+
+    private:
+        void Restore();
+        TDM& dm_;
+        bool done_ = false;
+    };
+    bool Saving() const { return saving_; }
+
+    Database Baza;
+
+    Transaction trPodatnik{&Baza}, trFirmy{&Baza}, trPity{&Baza};
+    Transaction trLiczby{&Baza}, trKwoty{&Baza}, trTeksty{&Baza}, trOpisy{&Baza}, trDaty{&Baza},
+        trLogiczne{&Baza}, trZmienne{&Baza};
+    Transaction trMargin{&Baza}, trq{&Baza}, TrFunc{&Baza};
+    Transaction trUrzedy{&Baza}, trKraje{&Baza}, trPowiaty{&Baza}, trGminy{&Baza}, trMiasta{&Baza},
+        trUlice{&Baza}, trPoczty{&Baza}, trImiona{&Baza}, trMeskie{&Baza}, trZenskie{&Baza};
+    Transaction trSave{&Baza};
+
+    TIBUpdateSQLW upPity, upLiczby, upKwoty, upTeksty, upOpisy, upDaty, upLogiczne, upZmienne, upMargin;
+
+    Table Podatnik, Firmy;
+    Query Pity, qLiczby, qKwoty, qTeksty, qOpisy, qDaty, qLogiczne, Zmienne;
+    Query Margin, q;
+    Query Urzedy, Kraje, Powiaty, Gminy, Miasta, Ulice, Poczty, Imiona, Meskie, Zenskie;
+
+    StoredProc GetNewPodatId{&Baza, &TrFunc};
+    StoredProc GetNewPitId{&Baza, &TrFunc};
+
+    MemTable BledyTbl;
+
+private:
+    bool saving_ = false;
+};
+
+// The one data module of the run.
+extern TDM* DM;

@@ -1,0 +1,18 @@
+#include "DatabaseSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "platform/IniFile.h"
+
+QString SettingsFilePath() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ewidar.ini")); }
+
+DatabaseSettings ReadDatabaseSettings(const QString& iniPath) {
+    const IniFile ini(iniPath);
+    const QString section = QStringLiteral("Baza");
+    return {ini.ReadString(section, QStringLiteral("Plik"), QString()),
+            ini.ReadString(section, QStringLiteral("Uzytkownik"), QString()),
+            ini.ReadString(section, QStringLiteral("Haslo"), QString())};
+}
+
+QString ReadDatabasePath() { return ReadDatabaseSettings().Path; }

@@ -1,0 +1,133 @@
+#include "Lookups.h"
+
+#include <initializer_list>
+
+#include "DataModule.h"
+#include "Kinds.h"
+#include "ValueStore.h"
+
+namespace {
+
+using Param = std::pair<const char*, FieldValue>;
+
+// Runs one look-up on the general-purpose query and hands its rows to `read` before the
+// transaction is committed (which closes the query).
+template <typename Read>
+auto RunLookup(const QStringList& lines, std::initializer_list<Param> params, Read&& read) {
+    Query& q = DM->q;
+    if (DM->trq.InTransaction())
+        DM->trq.Commit();
+    DM->trq.StartTransaction();
+    struct CommitAtEnd {
+        ~CommitAtEnd() {
+            if (DM->trq.InTransaction())
+                DM->trq.Commit();
+        }
+    } commit;
+    q.SetSQL(lines);
+    for (const auto& [name, value] : params)
+        q.ParamByName(QLatin1String(name)) = value;
+    q.Open();
+    return read(q);
+}
+
+int FirstInt(const QStringList& lines, std::initializer_list<Param> params, const char* column) {
+    return RunLookup(lines, params, [&](Query& q) {
+        return q.IsEmpty() ? 0 : q.FieldByName(QLatin1String(column)).AsInteger();
+    });
+}
+
+int DrawId(StoredProc& proc) {
+    Transaction& tr = DM->TrFunc;
+    if (tr.InTransaction())
+        tr.Commit();
+    tr.StartTransaction();
+    proc.ExecProc();
+    const int id = proc.ParamByName(QStringLiteral("NUM")).AsInteger();
+    tr.Commit();
+    return id;
+}
+
+QString LastHeaderText(int kind, int podatId, const QString& column) {
+    const int pitId = MaxPitIdBySymbol(podatId, KindSymbols[kind]);
+    if (pitId <= 0)
+        return QString();
+    OpenPity(pitId);
+    const QString text = DM->Pity.IsEmpty() ? QString() : DM->Pity.FieldByName(column).AsString();
+    ClosePity();
+    return text;
+}
+
+} // namespace
+
+int NewPodatId() { return DrawId(DM->GetNewPodatId); }
+
+int NewPitId() { return DrawId(DM->GetNewPitId); }
+
+bool PodatnikExists(int podatId) {
+    return FirstInt({"SELECT COUNT(*) As Licznik", "FROM Podatnik", "WHERE PodatId=:PodatId"},
+                    {{"PodatId", podatId}}, "Licznik") > 0;
+}
+
+int GetWersja(int pitId) {
+    return RunLookup({"SELECT Wersja", "FROM Pity", "WHERE PitId=:PitId"}, {{"PitId", pitId}}, [](Query& q) {
+        if (q.IsEmpty())
+            return 0;
+        q.Last();
+        return q.FieldByName(u"Wersja").Value().AsInteger();
+    });
+}
+
+bool HasDeclaration(int kind, int podatId) {
+    return FirstInt({"SELECT COUNT(*) AS Licznik", "FROM Pity", "WHERE Symbol=:Symbol", "AND PodatId=:PodatId"},
+                    {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}}, "Licznik") > 0;
+}
+
+int MaxPitIdBySymbol(int podatId, const QString& symbol) {
+    return FirstInt({"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE PodatId=:PodatId", "AND Symbol=:Symbol"},
+                    {{"PodatId", podatId}, {"Symbol", symbol}}, "Maks");
+}
+
+int MaxPitIdBySymbolYear(int podatId, const QString& symbol, int year) {
+    return FirstInt({"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE PodatId=:PodatId", "AND Symbol=:Symbol",
+                     "AND Rok=:Rok"},
+                    {{"PodatId", podatId}, {"Symbol", symbol}, {"Rok", year}}, "Maks");
+}
+
+int MaxAttachmentPitId(int mainPitId) {
+    return FirstInt({"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE GlPitId=:GlPitId"}, {{"GlPitId", mainPitId}},
+                    "Maks");
+}
+
+int FindPitId(int kind, int podatId, int year, int month) {
+    return FirstInt({"SELECT PitId", "FROM Pity", "WHERE Symbol=:Symbol", "AND PodatId=:PodatId", "AND Rok=:Rok",
+                     "AND Mies=:Mies", "ORDER BY PitId"},
+                    {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}}, "PitId");
+}
+
+int LastPitId(int kind, int podatId) { return MaxPitIdBySymbol(podatId, KindSymbols[kind]); }
+
+int PreviousMonthPitId(int kind, int podatId, int year, int month) {
+    return month == 1 ? FindPitId(kind, podatId, year - 1, 12) : FindPitId(kind, podatId, year, month - 1);
+}
+
+int CountAttachments(int mainPitId, int kind) {
+    return FirstInt({"SELECT COUNT(*) AS Licznik", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol"},
+                    {{"GlPitId", mainPitId}, {"Symbol", KindSymbols[kind]}}, "Licznik");
+}
+
+int AttachmentOrdinal(int mainPitId, int pitId, int kind) {
+    return RunLookup({"SELECT PitId", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol", "ORDER BY PitId"},
+                     {{"GlPitId", mainPitId}, {"Symbol", KindSymbols[kind]}}, [&](Query& q) {
+                         for (int row = 0; row < q.RecordCount(); ++row)
+                             if (q.ValueAt(row, 0).AsInteger() == pitId)
+                                 return row + 1;
+                         return 0;
+                     });
+}
+
+QString LastUrzad(int kind, int podatId) { return LastHeaderText(kind, podatId, QStringLiteral("URZAD")); }
+
+QString LastImieDekl(int kind, int podatId) { return LastHeaderText(kind, podatId, QStringLiteral("IMIE_DEKL")); }
+
+QString LastNazwDekl(int kind, int podatId) { return LastHeaderText(kind, podatId, QStringLiteral("NAZW_DEKL")); }

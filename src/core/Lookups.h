@@ -1,0 +1,32 @@
+#pragma once
+
+// New ids from the database's two id procedures, and the questions the records and the
+// declarations list ask about the declaration headers. Every value is sent as a bound
+// parameter; each look-up commits its short transaction before it answers.
+
+#include <QString>
+
+// A new client id, shared by the taxpayer and the company registers.
+int NewPodatId();
+// A new declaration id, for declarations and attachments alike.
+int NewPitId();
+
+bool PodatnikExists(int podatId);
+// The stored edition of a declaration as a number; 0 when there is no such declaration.
+int GetWersja(int pitId);
+bool HasDeclaration(int kind, int podatId);
+int MaxPitIdBySymbol(int podatId, const QString& symbol);
+int MaxPitIdBySymbolYear(int podatId, const QString& symbol, int year);
+int MaxAttachmentPitId(int mainPitId);
+// The declaration of that kind, client and period with the lowest id; 0 when none.
+int FindPitId(int kind, int podatId, int year, int month);
+int LastPitId(int kind, int podatId);
+// FindPitId for the month before (December of the year before for January).
+int PreviousMonthPitId(int kind, int podatId, int year, int month);
+int CountAttachments(int mainPitId, int kind);
+// The 1-based place of an attachment among its kind's attachments, in id order; 0 when absent.
+int AttachmentOrdinal(int mainPitId, int pitId, int kind);
+// Tax office and declarant of the client's latest declaration of that kind.
+QString LastUrzad(int kind, int podatId);
+QString LastImieDekl(int kind, int podatId);
+QString LastNazwDekl(int kind, int podatId);

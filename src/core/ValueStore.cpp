@@ -1,0 +1,190 @@
+#include "ValueStore.h"
+
+#include "Amounts.h"
+#include "DataModule.h"
+
+namespace {
+
+// Opening ends the dataset's previous transaction with a commit and starts a fresh one.
+// Inside a declaration's save the shared save transaction stays open instead.
+void OpenDataset(Query& query, std::optional<int> pitId) {
+    Transaction& tr = *query.GetTransaction();
+    if (&tr == &DM->trSave) {
+        query.Close();
+    } else {
+        if (tr.InTransaction())
+            tr.Commit();
+        tr.StartTransaction();
+    }
+    if (pitId)
+        query.ParamByName(QStringLiteral("PitId")) = *pitId;
+    query.Open();
+}
+
+void CloseDataset(Query& query) {
+    Transaction& tr = *query.GetTransaction();
+    if (&tr == &DM->trSave)
+        query.Close();
+    else if (tr.InTransaction())
+        tr.Commit();
+}
+
+const QStringList PitPole = {QStringLiteral("PITID"), QStringLiteral("POLE")};
+const QStringList PitPoleNumer = {QStringLiteral("PITID"), QStringLiteral("POLE"), QStringLiteral("NUMER")};
+const QStringList PitNazwa = {QStringLiteral("PITID"), QStringLiteral("NAZWA")};
+
+// The stored value of the row with that key, or null when the table is closed or has none.
+FieldValue Stored(Query& query, const QStringList& keys, const std::vector<FieldValue>& key, const QString& column) {
+    if (!query.Active() || !query.Locate(keys, key))
+        return FieldValue();
+    return query.FieldByName(column).Value();
+}
+
+// The one setter: rewrite a differing row, insert a non-empty value, else nothing.
+template <typename Same>
+void Store(Query& query, const QStringList& keys, const std::vector<FieldValue>& key, const QString& column,
+           const FieldValue& value, bool empty, Same&& same) {
+    if (!query.Active())
+        return;
+    if (query.Locate(keys, key)) {
+        if (same(query.FieldByName(column).Value()))
+            return;
+        query.Edit();
+        query.FieldByName(column).SetValue(value);
+        query.Post();
+    } else if (!empty) {
+        query.Insert();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            query.FieldByName(keys[i]).SetValue(key[std::size_t(i)]);
+        query.FieldByName(column).SetValue(value);
+        query.Post();
+    }
+}
+
+} // namespace
+
+void OpenPity(int pitId) { OpenDataset(DM->Pity, pitId); }
+void ClosePity() { CloseDataset(DM->Pity); }
+void OpenLiczby(int pitId) { OpenDataset(DM->qLiczby, pitId); }
+void CloseLiczby() { CloseDataset(DM->qLiczby); }
+void OpenKwoty(int pitId) { OpenDataset(DM->qKwoty, pitId); }
+void CloseKwoty() { CloseDataset(DM->qKwoty); }
+void OpenTeksty(int pitId) { OpenDataset(DM->qTeksty, pitId); }
+void CloseTeksty() { CloseDataset(DM->qTeksty); }
+void OpenOpisy(int pitId) { OpenDataset(DM->qOpisy, pitId); }
+void CloseOpisy() { CloseDataset(DM->qOpisy); }
+void OpenDaty(int pitId) { OpenDataset(DM->qDaty, pitId); }
+void CloseDaty() { CloseDataset(DM->qDaty); }
+void OpenLogiczne(int pitId) { OpenDataset(DM->qLogiczne, pitId); }
+void CloseLogiczne() { CloseDataset(DM->qLogiczne); }
+void OpenZmienne(int pitId) { OpenDataset(DM->Zmienne, pitId); }
+void CloseZmienne() { CloseDataset(DM->Zmienne); }
+
+void OpenUrzedy() { OpenDataset(DM->Urzedy, std::nullopt); }
+void CloseUrzedy() { CloseDataset(DM->Urzedy); }
+void OpenKraje() { OpenDataset(DM->Kraje, std::nullopt); }
+void CloseKraje() { CloseDataset(DM->Kraje); }
+void OpenPowiaty() { OpenDataset(DM->Powiaty, std::nullopt); }
+void ClosePowiaty() { CloseDataset(DM->Powiaty); }
+void OpenGminy() { OpenDataset(DM->Gminy, std::nullopt); }
+void CloseGminy() { CloseDataset(DM->Gminy); }
+void OpenMiasta() { OpenDataset(DM->Miasta, std::nullopt); }
+void CloseMiasta() { CloseDataset(DM->Miasta); }
+void OpenUlice() { OpenDataset(DM->Ulice, std::nullopt); }
+void CloseUlice() { CloseDataset(DM->Ulice); }
+void OpenPoczty() { OpenDataset(DM->Poczty, std::nullopt); }
+void ClosePoczty() { CloseDataset(DM->Poczty); }
+void OpenImiona() { OpenDataset(DM->Imiona, std::nullopt); }
+void CloseImiona() { CloseDataset(DM->Imiona); }
+void OpenMeskie() { OpenDataset(DM->Meskie, std::nullopt); }
+void CloseMeskie() { CloseDataset(DM->Meskie); }
+void OpenZenskie() { OpenDataset(DM->Zenskie, std::nullopt); }
+void CloseZenskie() { CloseDataset(DM->Zenskie); }
+
+void OpenLookups() {
+    OpenUrzedy();
+    OpenKraje();
+    OpenPowiaty();
+    OpenGminy();
+    OpenMiasta();
+    OpenUlice();
+    OpenPoczty();
+    OpenImiona();
+    OpenMeskie();
+    OpenZenskie();
+}
+
+void CloseLookups() {
+    CloseUrzedy();
+    CloseKraje();
+    ClosePoczty();
+    ClosePowiaty();
+    CloseGminy();
+    CloseMiasta();
+    CloseUlice();
+}
+
+int GetLiczba(int pitId, int pole) {
+    return Stored(DM->qLiczby, PitPole, {pitId, pole}, QStringLiteral("LICZBA")).AsInteger();
+}
+
+Currency GetKwota(int pitId, int pole) {
+    return Stored(DM->qKwoty, PitPole, {pitId, pole}, QStringLiteral("KWOTA")).AsCurrency();
+}
+
+QString GetTekst(int pitId, int pole) {
+    return Stored(DM->qTeksty, PitPole, {pitId, pole}, QStringLiteral("TEKST")).AsString();
+}
+
+QString GetOpis(int pitId, int pole) {
+    return Stored(DM->qOpisy, PitPole, {pitId, pole}, QStringLiteral("OPIS")).AsString();
+}
+
+QDate GetData(int pitId, int pole) {
+    return Stored(DM->qDaty, PitPole, {pitId, pole}, QStringLiteral("DATA")).AsDate();
+}
+
+bool GetLogiczne(int pitId, int pole, int numer) {
+    return Stored(DM->qLogiczne, PitPoleNumer, {pitId, pole, numer}, QStringLiteral("ZAZNACZ")).AsString() ==
+           QLatin1String("T");
+}
+
+QString GetZmienna(int pitId, const QString& nazwa) {
+    return Stored(DM->Zmienne, PitNazwa, {pitId, nazwa}, QStringLiteral("WART")).AsString();
+}
+
+void SetLiczba(int pitId, int pole, int value) {
+    Store(DM->qLiczby, PitPole, {pitId, pole}, QStringLiteral("LICZBA"), value, value == 0,
+          [&](const FieldValue& s) { return !s.IsNull() && s.AsInt64() == value; });
+}
+
+void SetKwota(int pitId, int pole, Currency value) {
+    Store(DM->qKwoty, PitPole, {pitId, pole}, QStringLiteral("KWOTA"), value, value.IsZero(),
+          [&](const FieldValue& s) { return !s.IsNull() && s.AsCurrency() == value; });
+}
+
+void SetTekst(int pitId, int pole, const QString& value) {
+    Store(DM->qTeksty, PitPole, {pitId, pole}, QStringLiteral("TEKST"), value, value.isEmpty(),
+          [&](const FieldValue& s) { return !s.IsNull() && s.AsString() == value; });
+}
+
+void SetOpis(int pitId, int pole, const QString& value) {
+    Store(DM->qOpisy, PitPole, {pitId, pole}, QStringLiteral("OPIS"), value, value.isEmpty(),
+          [&](const FieldValue& s) { return !s.IsNull() && s.AsString() == value; });
+}
+
+void SetData(int pitId, int pole, const QDate& value) {
+    Store(DM->qDaty, PitPole, {pitId, pole}, QStringLiteral("DATA"), value, !value.isValid(),
+          [&](const FieldValue& s) { return s.AsDate() == value; });
+}
+
+void SetLogiczne(int pitId, int pole, int numer, bool value) {
+    const QString tn = BoolToTN(value);
+    Store(DM->qLogiczne, PitPoleNumer, {pitId, pole, numer}, QStringLiteral("ZAZNACZ"), tn, !value,
+          [&](const FieldValue& s) { return s.AsString() == tn; });
+}
+
+void SetZmienna(int pitId, const QString& nazwa, const QString& value) {
+    Store(DM->Zmienne, PitNazwa, {pitId, nazwa}, QStringLiteral("WART"), value, value.isEmpty(),
+          [&](const FieldValue& s) { return !s.IsNull() && s.AsString() == value; });
+}

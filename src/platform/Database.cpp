@@ -1,0 +1,91 @@
+#include "Database.h"
+
+#include <algorithm>
+
+#include "FbApi.h"
+#include "SqlStatement.h"
+#include "Transaction.h"
+
+using namespace Firebird;
+
+Database::~Database() {
+    try {
+        Disconnect();
+    } catch (const DbError&) {
+        // Nothing more can be done for a connection that fails while the program ends.
+    }
+}
+
+void Database::Connect() {
+    if (attachment_)
+        return;
+    const std::string name = DatabaseName.toLocal8Bit().toStdString();
+    attachment_ = fbapi::Check([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = fbapi::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        struct Dispose {
+            IXpbBuilder* b;
+            ~Dispose() { b->dispose(); }
+        } guard{dpb};
+        if (!UserName.isEmpty())
+            dpb->insertString(st, isc_dpb_user_name, UserName.toUtf8().constData());
+        if (!Password.isEmpty())
+            dpb->insertString(st, isc_dpb_password, Password.toUtf8().constData());
+        dpb->insertString(st, isc_dpb_lc_ctype, CharacterSet.toLatin1().constData());
+        dpb->insertInt(st, isc_dpb_sql_dialect, 3);
+        return fbapi::Provider()->attachDatabase(st, name.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
+    });
+}
+
+void Database::Disconnect() {
+    if (!attachment_)
+        return;
+    // Copy: committing may not change the list, but a failing one must not skip the rest.
+    const auto transactions = transactions_;
+    for (Transaction* t : transactions)
+        if (t->InTransaction())
+            t->Commit();
+    statements_.clear();
+    IAttachment* attachment = attachment_;
+    attachment_ = nullptr;
+    fbapi::Check([&](ThrowStatusWrapper* st) {
+        attachment->detach(st);
+        return 0;
+    });
+}
+
+IAttachment* Database::Attachment() const {
+    if (!attachment_)
+        throw DbError(QStringLiteral("Database not connected"));
+    return attachment_;
+}
+
+std::shared_ptr<SqlStatement> Database::Prepare(const QString& sql, Transaction& transaction) {
+    ParsedSql parsed = ParseParams(sql);
+    if (auto it = statements_.find(parsed.Text); it != statements_.end())
+        return it->second;
+    IStatement* statement = fbapi::Check([&](ThrowStatusWrapper* st) {
+        return Attachment()->prepare(st, transaction.Handle(), 0, parsed.Text.c_str(), SQL_DIALECT_V6,
+                                     IStatement::PREPARE_PREFETCH_METADATA);
+    });
+    auto prepared = std::make_shared<SqlStatement>(statement, parsed.ParamNames);
+    if (statements_.size() > 500)
+        statements_.clear(); // texts built at run time must not grow the cache without end
+    statements_.emplace(std::move(parsed.Text), prepared);
+    return prepared;
+}
+
+void Database::ExecuteImmediate(Transaction& transaction, const char* sql) {
+    fbapi::Check([&](ThrowStatusWrapper* st) {
+        Attachment()->execute(st, transaction.Handle(), 0, sql, SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+        return 0;
+    });
+}
+
+void Database::AddTransaction(Transaction* transaction) {
+    if (std::find(transactions_.begin(), transactions_.end(), transaction) == transactions_.end())
+        transactions_.push_back(transaction);
+}
+
+void Database::RemoveTransaction(Transaction* transaction) {
+    std::erase(transactions_, transaction);
+}

@@ -1,0 +1,247 @@
+#include "Dataset.h"
+
+#include "DbError.h"
+
+const FieldDef& Field::Def() const { return dataset_->defs_[std::size_t(index_)]; }
+
+FieldValue Field::Value() const {
+    if (dataset_->current_ < 0)
+        return FieldValue();
+    return dataset_->rows_[std::size_t(dataset_->current_)][std::size_t(index_)];
+}
+
+FieldValue Field::OldValue() const {
+    if (dataset_->state_ == DatasetState::Insert)
+        return FieldValue();
+    if (dataset_->state_ == DatasetState::Edit)
+        return dataset_->oldRow_[std::size_t(index_)];
+    return Value();
+}
+
+bool Field::AsBoolean() const {
+    const FieldValue v = Value();
+    if (v.IsString())
+        return v.AsString() == QLatin1String("T") || v.AsString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return v.AsInt64() != 0;
+}
+
+void Field::SetValue(FieldValue value) {
+    const FieldDef& def = Def();
+    if ((def.Type == FieldType::String) && def.Size > 0 && value.IsString() && value.AsString().size() > def.Size)
+        value = value.AsString().left(def.Size);
+    dataset_->Cell(index_) = std::move(value);
+}
+
+void Field::SetDisplayFormat(const QString& format) { dataset_->SetDisplayFormat(FieldName(), format); }
+
+void Dataset::SetDisplayFormat(const QString& field, const QString& format) {
+    for (auto& def : defs_)
+        if (def.Name.compare(field, Qt::CaseInsensitive) == 0)
+            def.DisplayFormat = format;
+    for (auto& [name, f] : displayFormats_)
+        if (name.compare(field, Qt::CaseInsensitive) == 0) {
+            f = format;
+            return;
+        }
+    displayFormats_.emplace_back(field, format);
+}
+
+Dataset::~Dataset() = default;
+
+void Dataset::Close() {
+    if (state_ == DatasetState::Inactive)
+        return;
+    rows_.clear();
+    oldRow_.clear();
+    state_ = DatasetState::Inactive;
+    current_ = -1;
+    eof_ = true;
+    Notify(DatasetEvent::Closed);
+}
+
+void Dataset::Activate(std::vector<FieldDef> defs, std::vector<Row> rows) {
+    defs_ = std::move(defs);
+    for (const auto& [name, format] : displayFormats_)
+        for (auto& def : defs_)
+            if (def.Name.compare(name, Qt::CaseInsensitive) == 0)
+                def.DisplayFormat = format;
+    rows_ = std::move(rows);
+    state_ = DatasetState::Browse;
+    current_ = rows_.empty() ? -1 : 0;
+    eof_ = rows_.empty();
+    Notify(DatasetEvent::Opened);
+}
+
+void Dataset::CheckActive() const {
+    if (state_ == DatasetState::Inactive)
+        throw DbError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void Dataset::CheckBrowseMode() {
+    CheckActive();
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
+        Post();
+}
+
+void Dataset::SetCurrentIndex(int index) {
+    CheckBrowseMode();
+    if (index < 0 || index >= RecordCount())
+        return;
+    current_ = index;
+    eof_ = false;
+    Notify(DatasetEvent::Scrolled);
+}
+
+void Dataset::First() {
+    CheckBrowseMode();
+    current_ = rows_.empty() ? -1 : 0;
+    eof_ = rows_.empty();
+    Notify(DatasetEvent::Scrolled);
+}
+
+void Dataset::Next() {
+    CheckBrowseMode();
+    if (current_ + 1 < RecordCount()) {
+        ++current_;
+        Notify(DatasetEvent::Scrolled);
+    } else {
+        eof_ = true;
+    }
+}
+
+void Dataset::Last() {
+    CheckBrowseMode();
+    current_ = RecordCount() - 1;
+    eof_ = rows_.empty();
+    Notify(DatasetEvent::Scrolled);
+}
+
+int Dataset::FieldIndex(QStringView name) const {
+    for (std::size_t i = 0; i < defs_.size(); ++i)
+        if (name.compare(defs_[i].Name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+Field Dataset::FieldByName(QStringView name) {
+    const int index = FieldIndex(name);
+    if (index < 0)
+        throw DbError(QStringLiteral("%1: Field '%2' not found").arg(Name, name.toString()));
+    return Field(this, index);
+}
+
+namespace {
+bool Matches(const FieldValue& stored, const FieldValue& wanted, LocateOptions options) {
+    if (!wanted.IsString())
+        return stored == wanted;
+    const QString s = stored.AsString();
+    const QString w = wanted.AsString();
+    const Qt::CaseSensitivity cs = options.CaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return options.PartialKey ? s.startsWith(w, cs) : s.compare(w, cs) == 0;
+}
+} // namespace
+
+bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>& values, LocateOptions options) {
+    CheckBrowseMode();
+    std::vector<int> indexes;
+    for (const QString& f : keyFields) {
+        const int i = FieldIndex(f);
+        if (i < 0)
+            throw DbError(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
+        indexes.push_back(i);
+    }
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        bool all = true;
+        for (std::size_t k = 0; k < indexes.size() && all; ++k)
+            all = Matches(rows_[r][std::size_t(indexes[k])], values[k], options);
+        if (all) {
+            current_ = static_cast<int>(r);
+            eof_ = false;
+            Notify(DatasetEvent::Scrolled);
+            return true;
+        }
+    }
+    return false;
+}
+
+FieldValue& Dataset::Cell(int index) {
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        throw DbError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(Name));
+    return rows_[std::size_t(current_)][std::size_t(index)];
+}
+
+void Dataset::Edit() {
+    CheckActive();
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
+        return;
+    if (current_ < 0)
+        throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
+    oldRow_ = rows_[std::size_t(current_)];
+    state_ = DatasetState::Edit;
+}
+
+void Dataset::Insert() {
+    CheckBrowseMode();
+    rows_.emplace_back(defs_.size());
+    current_ = RecordCount() - 1;
+    eof_ = false;
+    oldRow_.assign(defs_.size(), FieldValue());
+    state_ = DatasetState::Insert;
+    Notify(DatasetEvent::RowInserted);
+}
+
+void Dataset::Post() {
+    CheckActive();
+    if (state_ == DatasetState::Browse)
+        return;
+    ApplyPost(state_); // a failure leaves the dataset in its edit state
+    state_ = DatasetState::Browse;
+    oldRow_.clear();
+    Notify(DatasetEvent::RowChanged);
+}
+
+void Dataset::Cancel() {
+    if (state_ == DatasetState::Edit) {
+        rows_[std::size_t(current_)] = oldRow_;
+        state_ = DatasetState::Browse;
+        Notify(DatasetEvent::RowChanged);
+    } else if (state_ == DatasetState::Insert) {
+        Notify(DatasetEvent::RowDeleted);
+        rows_.erase(rows_.begin() + current_);
+        state_ = DatasetState::Browse;
+        current_ = std::min(current_, RecordCount() - 1);
+        eof_ = rows_.empty();
+    }
+    oldRow_.clear();
+}
+
+void Dataset::Delete() {
+    CheckActive();
+    if (state_ == DatasetState::Insert) {
+        Cancel();
+        return;
+    }
+    if (state_ == DatasetState::Edit)
+        Cancel();
+    if (current_ < 0)
+        throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
+    ApplyDelete();
+    Notify(DatasetEvent::RowDeleted);
+    rows_.erase(rows_.begin() + current_);
+    current_ = std::min(current_, RecordCount() - 1);
+    eof_ = rows_.empty();
+}
+
+int Dataset::Subscribe(std::function<void(DatasetEvent)> listener) {
+    listeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Dataset::Unsubscribe(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Dataset::Notify(DatasetEvent event) {
+    for (const auto& l : listeners_)
+        l.second(event);
+}

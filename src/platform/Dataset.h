@@ -1,0 +1,154 @@
+#pragma once
+
+// A set of rows held in memory with a current row, navigation, locate by key fields,
+// and edit / insert / post / delete. Subclasses fill the rows (a query, an in-memory
+// table) and decide what a posted change does (an update object writes it through).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "SqlStatement.h"
+
+class Transaction;
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+enum class DatasetEvent {
+    Opened,      // rows replaced
+    Closed,      // rows gone
+    RowChanged,  // the current row's values changed (posted or cancelled)
+    RowInserted, // a row was added at the current index
+    RowDeleted,  // the row at the current index went
+    Scrolled     // the current row moved
+};
+
+struct LocateOptions {
+    bool CaseInsensitive = false;
+    bool PartialKey = false; // a text key matches a field that begins with it
+};
+
+class Dataset;
+
+// A field of the current row, by position.
+class Field {
+public:
+    Field(Dataset* dataset, int index) : dataset_(dataset), index_(index) {}
+
+    const FieldDef& Def() const;
+    const QString& FieldName() const { return Def().Name; }
+    FieldType DataType() const { return Def().Type; }
+    int Size() const { return Def().Size; }
+
+    FieldValue Value() const;
+    // The value before the current edit began (null for a row being inserted).
+    FieldValue OldValue() const;
+    bool IsNull() const { return Value().IsNull(); }
+    int AsInteger() const { return Value().AsInteger(); }
+    Currency AsCurrency() const { return Value().AsCurrency(); }
+    QString AsString() const { return Value().AsString(); }
+    QDate AsDate() const { return Value().AsDate(); }
+    double AsFloat() const { return Value().AsFloat(); }
+    bool AsBoolean() const;
+
+    // Assigning needs the dataset in edit or insert state. Texts longer than the field's
+    // size are cut to it.
+    void SetValue(FieldValue value);
+    void SetAsString(const QString& v) { SetValue(v); }
+    void SetAsInteger(int v) { SetValue(v); }
+    void SetAsCurrency(Currency v) { SetValue(v); }
+    void SetAsDate(const QDate& v) { SetValue(v); }
+    void Clear() { SetValue(FieldValue()); }
+
+    void SetDisplayFormat(const QString& format);
+
+private:
+    Dataset* dataset_;
+    int index_;
+};
+
+class Dataset {
+public:
+    Dataset() = default;
+    virtual ~Dataset();
+    Dataset(const Dataset&) = delete;
+    Dataset& operator=(const Dataset&) = delete;
+
+    QString Name;
+
+    virtual void Open() = 0;
+    virtual void Close();
+    bool Active() const { return state_ != DatasetState::Inactive; }
+    DatasetState State() const { return state_; }
+
+    int RecordCount() const { return static_cast<int>(rows_.size()); }
+    bool IsEmpty() const { return rows_.empty(); }
+    int CurrentIndex() const { return current_; }
+    void SetCurrentIndex(int index);
+    // True after Next has moved past the last row, or when there are no rows.
+    bool Eof() const { return eof_; }
+    void First();
+    void Next();
+    void Last();
+
+    int FieldCount() const { return static_cast<int>(defs_.size()); }
+    const FieldDef& FieldDefAt(int i) const { return defs_[std::size_t(i)]; }
+    int FieldIndex(QStringView name) const; // -1 when missing
+    Field FieldByName(QStringView name);
+    bool HasField(QStringView name) const { return FieldIndex(name) >= 0; }
+    // A value of any row, for grids.
+    const FieldValue& ValueAt(int row, int field) const { return rows_[std::size_t(row)][std::size_t(field)]; }
+
+    // Moves to the first row (searching from the top) whose key fields equal the values;
+    // on no match the current row stays and the answer is false.
+    bool Locate(const QStringList& keyFields, const std::vector<FieldValue>& values, LocateOptions options = {});
+    bool Locate(const QString& keyField, const FieldValue& value, LocateOptions options = {}) {
+        return Locate(QStringList{keyField}, {value}, options);
+    }
+
+    void Edit();
+    void Insert(); // a new empty row after the last
+    void Post();
+    void Cancel();
+    void Delete();
+
+    // Observers, for grid models. Returns an id for Unsubscribe.
+    int Subscribe(std::function<void(DatasetEvent)> listener);
+    void Unsubscribe(int id);
+
+    // The display format of a field, kept across reopening (set before the first open too).
+    void SetDisplayFormat(const QString& field, const QString& format);
+
+    // Runs before the rows are read; may set field display formats.
+    std::function<void(Dataset&)> BeforeOpen;
+
+    // The transaction this dataset reads through went away.
+    virtual void TransactionGone(Transaction*) {}
+
+protected:
+    // Writes a posted row (state Edit or Insert) or deletes the current one; the default
+    // keeps the change in memory only.
+    virtual void ApplyPost(DatasetState) {}
+    virtual void ApplyDelete() {}
+
+    void Activate(std::vector<FieldDef> defs, std::vector<Row> rows);
+    void Notify(DatasetEvent event);
+    void CheckActive() const;
+    void CheckBrowseMode(); // posts a pending change before moving
+
+    std::vector<FieldDef> defs_;
+    std::vector<Row> rows_;
+
+private:
+    friend class Field;
+    FieldValue& Cell(int index);
+
+    DatasetState state_ = DatasetState::Inactive;
+    int current_ = -1;
+    bool eof_ = true;
+    Row oldRow_;
+    std::vector<std::pair<int, std::function<void(DatasetEvent)>>> listeners_;
+    int nextListener_ = 1;
+    std::vector<std::pair<QString, QString>> displayFormats_; // kept across reopening
+};

@@ -1,0 +1,61 @@
+#include "DatasetModel.h"
+
+#include "Dataset.h"
+
+DatasetModel::DatasetModel(Dataset& dataset, QList<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent), dataset_(dataset), columns_(std::move(columns)) {
+    subscription_ = dataset_.Subscribe([this](DatasetEvent e) { OnEvent(static_cast<int>(e)); });
+}
+
+DatasetModel::~DatasetModel() { dataset_.Unsubscribe(subscription_); }
+
+int DatasetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !dataset_.Active() ? 0 : dataset_.RecordCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QString DatasetModel::Display(int row, int column) const {
+    const int field = dataset_.FieldIndex(columns_[column].Field);
+    if (field < 0)
+        return QString();
+    const FieldValue& value = dataset_.ValueAt(row, field);
+    const FieldDef& def = dataset_.FieldDefAt(field);
+    if (value.IsDate() && !def.DisplayFormat.isEmpty()) {
+        QString format = def.DisplayFormat;
+        return value.AsDate().toString(format.replace(QLatin1String("mm"), QLatin1String("MM")));
+    }
+    return value.AsString();
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+        return {};
+    return Display(index.row(), index.column());
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section < columns_.size() ? QVariant(columns_[section].Title) : QVariant();
+    return {};
+}
+
+void DatasetModel::OnEvent(int event) {
+    switch (static_cast<DatasetEvent>(event)) {
+    case DatasetEvent::Scrolled:
+        emit CurrentRowChanged(dataset_.CurrentIndex());
+        return;
+    case DatasetEvent::RowChanged:
+        if (dataset_.CurrentIndex() >= 0)
+            emit dataChanged(index(dataset_.CurrentIndex(), 0), index(dataset_.CurrentIndex(), columnCount() - 1));
+        return;
+    default:
+        beginResetModel();
+        endResetModel();
+        emit CurrentRowChanged(dataset_.CurrentIndex());
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// A Qt table model over a dataset, for grids: one column per chosen field with its
+// title; the current row of the dataset is reported so a view can follow it.
+
+#include <QAbstractTableModel>
+
+class Dataset;
+
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString Field;
+        QString Title;
+    };
+
+    DatasetModel(Dataset& dataset, QList<Column> columns, QObject* parent = nullptr);
+    ~DatasetModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    Dataset& Source() const { return dataset_; }
+
+signals:
+    void CurrentRowChanged(int row);
+
+private:
+    void OnEvent(int event);
+    QString Display(int row, int column) const;
+
+    Dataset& dataset_;
+    QList<Column> columns_;
+    int subscription_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+// Access to the Firebird client library's object interface, shared by the database
+// classes. Every call goes through a throwing status wrapper; Check() turns the
+// library's exception into a DbError carrying the database's own message.
+
+#include <firebird/Interface.h>
+
+#include <utility>
+
+#include "DbError.h"
+
+namespace fbapi {
+
+Firebird::IMaster* Master();
+Firebird::IUtil* Util();
+Firebird::IProvider* Provider();
+
+// The database's message for a failed call.
+QString StatusText(const Firebird::IStatus* status);
+
+// The status object of this thread, reused by every call.
+Firebird::IStatus* ThreadStatus();
+
+// Runs one call of the library with a cleared throwing status; errors become DbError.
+template <typename Call>
+auto Check(Call&& call) {
+    Firebird::ThrowStatusWrapper status(ThreadStatus());
+    status.init();
+    try {
+        return std::forward<Call>(call)(&status);
+    } catch (const Firebird::FbException& e) {
+        throw DbError(StatusText(e.getStatus()));
+    }
+}
+
+} // namespace fbapi

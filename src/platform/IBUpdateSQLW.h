@@ -1,0 +1,57 @@
+#pragma once
+
+// An update object: the modify, insert and delete statements through which a dataset's
+// posted changes reach the database. Its statements run in UpdateTransaction when one
+// is set (committed after each statement when AutoCommit is on), otherwise in the
+// dataset's own transaction. A change that does not touch exactly one row is undone
+// and fails with "Update Failed"; a failed change is never committed.
+
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class Query;
+class Transaction;
+
+enum class UpdateKind { Modify = 0, Insert = 1, Delete = 2 };
+
+class TIBUpdateSQLW {
+public:
+    TIBUpdateSQLW();
+    ~TIBUpdateSQLW();
+    TIBUpdateSQLW(const TIBUpdateSQLW&) = delete;
+    TIBUpdateSQLW& operator=(const TIBUpdateSQLW&) = delete;
+
+    bool AutoCommit = true;
+
+    void SetUpdateTransaction(Transaction* transaction);
+    Transaction* UpdateTransaction() const { return updateTransaction_; }
+
+    // The dataset whose fields fill the parameters (":NAME" the current value,
+    // ":OLD_NAME" the value before the edit).
+    void SetDataSet(Query* dataset) { dataset_ = dataset; }
+    Query* DataSet() const { return dataset_; }
+
+    void SetModifySQL(const QStringList& lines) { SQLChanged(UpdateKind::Modify, lines); }
+    void SetInsertSQL(const QStringList& lines) { SQLChanged(UpdateKind::Insert, lines); }
+    void SetDeleteSQL(const QStringList& lines) { SQLChanged(UpdateKind::Delete, lines); }
+    const QStringList& SQL(UpdateKind kind) const { return sql_[std::size_t(kind)]; }
+
+    // The statement of one kind of change, made on first use.
+    Query& GetQuery(UpdateKind kind);
+    // Fills the statement's parameters from the dataset's fields.
+    void SetParams(UpdateKind kind);
+    // SetParams, then ExecSQL.
+    void Apply(UpdateKind kind);
+    void ExecSQL(UpdateKind kind);
+
+private:
+    void SQLChanged(UpdateKind kind, const QStringList& lines);
+    void BindQuery(Query& query);
+    Transaction* RunTransaction() const;
+
+    Query* dataset_ = nullptr;
+    Transaction* updateTransaction_ = nullptr;
+    std::array<QStringList, 3> sql_;
+    std::array<std::unique_ptr<Query>, 3> queries_;
+};

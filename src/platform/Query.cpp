@@ -1,0 +1,148 @@
+#include "Query.h"
+
+#include "Database.h"
+#include "DbError.h"
+#include "IBUpdateSQLW.h"
+#include "Transaction.h"
+
+Query::~Query() {
+    if (transaction_)
+        transaction_->RemoveDataset(this);
+}
+
+void Query::SetTransaction(Transaction* transaction) {
+    if (transaction_ == transaction)
+        return;
+    if (transaction_)
+        transaction_->RemoveDataset(this);
+    transaction_ = transaction;
+    if (transaction_) {
+        transaction_->AddDataset(this);
+        if (!database_)
+            database_ = transaction_->DefaultDatabase();
+    }
+}
+
+void Query::TransactionGone(Transaction* transaction) {
+    if (transaction_ == transaction) {
+        Close();
+        transaction_ = nullptr;
+    }
+}
+
+void Query::SetSQL(const QStringList& lines) {
+    Close();
+    sql_ = lines;
+    params_.clear();
+    paramNames_.reset();
+}
+
+void Query::AddSQL(const QString& line) {
+    Close();
+    sql_.append(line);
+    paramNames_.reset();
+}
+
+const QStringList& Query::ParamNames() {
+    if (!paramNames_)
+        paramNames_ = ParseParams(sql_.join(u'\n')).ParamNames;
+    return *paramNames_;
+}
+
+FieldValue& Query::ParamByName(const QString& name) {
+    const QString upper = name.toUpper();
+    for (auto& [n, v] : params_)
+        if (n == upper)
+            return v;
+    if (!ParamNames().contains(upper))
+        throw DbError(QStringLiteral("Parameter '%1' not found").arg(name));
+    params_.emplace_back(upper, FieldValue());
+    return params_.back().second;
+}
+
+std::vector<FieldValue> Query::Arguments(const QStringList& names) {
+    std::vector<FieldValue> args;
+    args.reserve(std::size_t(names.size()));
+    for (const QString& n : names) {
+        FieldValue value;
+        for (const auto& [pn, pv] : params_)
+            if (pn == n) {
+                value = pv;
+                break;
+            }
+        args.push_back(std::move(value));
+    }
+    return args;
+}
+
+void Query::PrepareRun() {
+    if (!database_)
+        throw DbError(QStringLiteral("%1: Database not assigned").arg(Name));
+    if (!transaction_)
+        throw DbError(QStringLiteral("%1: Transaction not assigned").arg(Name));
+    if (!transaction_->InTransaction())
+        transaction_->StartTransaction();
+}
+
+void Query::Open() {
+    if (Active())
+        return;
+    if (BeforeOpen)
+        BeforeOpen(*this);
+    PrepareRun();
+    auto statement = database_->Prepare(sql_.join(u'\n'), *transaction_);
+    std::vector<Row> rows = statement->Select(*transaction_, Arguments(statement->ParamNames()));
+    Activate(statement->Columns(), std::move(rows));
+}
+
+std::uint64_t Query::ExecSQL() {
+    PrepareRun();
+    auto statement = database_->Prepare(sql_.join(u'\n'), *transaction_);
+    rowsAffected_ = statement->Execute(*transaction_, Arguments(statement->ParamNames()));
+    return rowsAffected_;
+}
+
+void Query::ApplyPost(DatasetState state) {
+    if (UpdateObject)
+        UpdateObject->Apply(state == DatasetState::Insert ? UpdateKind::Insert : UpdateKind::Modify);
+}
+
+void Query::ApplyDelete() {
+    if (UpdateObject)
+        UpdateObject->Apply(UpdateKind::Delete);
+}
+
+Table::~Table() = default;
+
+void Table::Open() {
+    if (Active())
+        return;
+    QStringList lines{QStringLiteral("select * from %1").arg(TableName)};
+    if (!OrderFields.isEmpty())
+        lines.append(QStringLiteral("order by %1").arg(OrderFields.join(QStringLiteral(", "))));
+    if (sql_ != lines)
+        SetSQL(lines);
+    Query::Open();
+    if (!ownUpdate_)
+        BuildUpdateObject();
+}
+
+void Table::BuildUpdateObject() {
+    QStringList columns, values, sets, keys;
+    for (const FieldDef& def : defs_) {
+        columns << def.Name;
+        values << u':' + def.Name;
+        sets << def.Name + QStringLiteral(" = :") + def.Name;
+    }
+    for (const QString& k : KeyFields)
+        keys << k + QStringLiteral(" = :OLD_") + k;
+    const QString where = QStringLiteral("where ") + keys.join(QStringLiteral(" and "));
+    ownUpdate_ = std::make_unique<TIBUpdateSQLW>();
+    ownUpdate_->AutoCommit = false;
+    ownUpdate_->SetModifySQL({QStringLiteral("update %1 set").arg(TableName), sets.join(QStringLiteral(", ")), where});
+    ownUpdate_->SetInsertSQL({QStringLiteral("insert into %1 (%2)").arg(TableName, columns.join(QStringLiteral(", "))),
+                              QStringLiteral("values (%1)").arg(values.join(QStringLiteral(", ")))});
+    ownUpdate_->SetDeleteSQL({QStringLiteral("delete from %1").arg(TableName), where});
+    ownUpdate_->SetDataSet(this);
+    UpdateObject = ownUpdate_.get();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// A query whose rows are read into memory when it opens. Its text is a list of lines
+// with :Name parameters; its changes go through an update object.
+
+#include <optional>
+
+#include "Dataset.h"
+
+class Database;
+class TIBUpdateSQLW;
+
+class Query : public Dataset {
+public:
+    Query() = default;
+    Query(Database* database, Transaction* transaction) { SetDatabase(database), SetTransaction(transaction); }
+    ~Query() override;
+
+    void SetDatabase(Database* database) { database_ = database; }
+    Database* GetDatabase() const { return database_; }
+    void SetTransaction(Transaction* transaction);
+    Transaction* GetTransaction() const { return transaction_; }
+
+    // The SQL text, line by line. Changing it clears the parameters.
+    const QStringList& SQL() const { return sql_; }
+    void SetSQL(const QStringList& lines);
+    void ClearSQL() { SetSQL({}); }
+    void AddSQL(const QString& line);
+
+    // The parameter of that name (case-insensitive), created on first use.
+    FieldValue& ParamByName(const QString& name);
+    const QStringList& ParamNames();
+
+    // Reads the rows; starts the transaction when it is not active.
+    void Open() override;
+    // Runs a statement that returns no rows; answers the number of rows it changed.
+    std::uint64_t ExecSQL();
+    std::uint64_t RowsAffected() const { return rowsAffected_; }
+
+    TIBUpdateSQLW* UpdateObject = nullptr;
+
+    void TransactionGone(Transaction* transaction) override;
+
+protected:
+    void ApplyPost(DatasetState state) override;
+    void ApplyDelete() override;
+    std::vector<FieldValue> Arguments(const QStringList& names);
+    void PrepareRun();
+
+    Database* database_ = nullptr;
+    Transaction* transaction_ = nullptr;
+    QStringList sql_;
+    std::vector<std::pair<QString, FieldValue>> params_;
+    std::optional<QStringList> paramNames_;
+    std::uint64_t rowsAffected_ = 0;
+};
+
+// A whole table in the order of some columns, written back by its key: what the
+// registers are.
+class Table : public Query {
+public:
+    Table() = default;
+    ~Table() override;
+    QString TableName;
+    QStringList KeyFields;
+    QStringList OrderFields;
+
+    void Open() override;
+
+private:
+    void BuildUpdateObject();
+    std::unique_ptr<TIBUpdateSQLW> ownUpdate_;
+};

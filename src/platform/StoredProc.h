@@ -1,0 +1,28 @@
+#pragma once
+
+// A stored procedure executed for its output parameters.
+
+#include <QString>
+#include <vector>
+
+#include "FieldValue.h"
+
+class Database;
+class Transaction;
+
+class StoredProc {
+public:
+    StoredProc(Database* database, Transaction* transaction) : database_(database), transaction_(transaction) {}
+
+    QString StoredProcName;
+
+    // Runs EXECUTE PROCEDURE in the transaction (which must be active).
+    void ExecProc();
+    // An output parameter of the last execution.
+    FieldValue ParamByName(const QString& name) const;
+
+private:
+    Database* database_;
+    Transaction* transaction_;
+    std::vector<std::pair<QString, FieldValue>> outputs_;
+};

@@ -1,0 +1,96 @@
+#include "Transaction.h"
+
+#include <algorithm>
+
+#include "Database.h"
+#include "Dataset.h"
+#include "FbApi.h"
+
+using namespace Firebird;
+
+namespace {
+// Read committed, newest record version, no waiting on locks: the program's short
+// transactions run side by side on one thread, so waiting for a lock would never end.
+const unsigned char DefaultTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                    isc_tpb_nowait};
+} // namespace
+
+Transaction::Transaction(Database* database) { SetDefaultDatabase(database); }
+
+Transaction::~Transaction() {
+    try {
+        if (InTransaction())
+            Commit();
+    } catch (const DbError&) {
+        Forget();
+    }
+    for (Dataset* d : datasets_)
+        d->TransactionGone(this);
+    if (database_)
+        database_->RemoveTransaction(this);
+}
+
+void Transaction::SetDefaultDatabase(Database* database) {
+    if (database_)
+        database_->RemoveTransaction(this);
+    database_ = database;
+    if (database_)
+        database_->AddTransaction(this);
+}
+
+void Transaction::StartTransaction() {
+    if (handle_)
+        throw DbError(QStringLiteral("Transaction is active"));
+    if (!database_)
+        throw DbError(QStringLiteral("Database not assigned"));
+    handle_ = fbapi::Check([&](ThrowStatusWrapper* st) {
+        return database_->Attachment()->startTransaction(st, sizeof DefaultTpb, DefaultTpb);
+    });
+}
+
+void Transaction::Commit() {
+    if (!handle_)
+        throw DbError(QStringLiteral("Transaction is not active"));
+    CloseDatasets();
+    fbapi::Check([&](ThrowStatusWrapper* st) {
+        handle_->commit(st);
+        return 0;
+    });
+    handle_ = nullptr;
+}
+
+void Transaction::Rollback() {
+    if (!handle_)
+        throw DbError(QStringLiteral("Transaction is not active"));
+    CloseDatasets();
+    fbapi::Check([&](ThrowStatusWrapper* st) {
+        handle_->rollback(st);
+        return 0;
+    });
+    handle_ = nullptr;
+}
+
+ITransaction* Transaction::Handle() const {
+    if (!handle_)
+        throw DbError(QStringLiteral("Transaction is not active"));
+    return handle_;
+}
+
+void Transaction::AddDataset(Dataset* dataset) {
+    if (std::find(datasets_.begin(), datasets_.end(), dataset) == datasets_.end())
+        datasets_.push_back(dataset);
+}
+
+void Transaction::RemoveDataset(Dataset* dataset) { std::erase(datasets_, dataset); }
+
+void Transaction::CloseDatasets() {
+    const auto datasets = datasets_;
+    for (Dataset* d : datasets)
+        d->Close();
+}
+
+void Transaction::Forget() {
+    if (handle_)
+        handle_->release();
+    handle_ = nullptr;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// A database transaction. Datasets that read through it register themselves; ending the
+// transaction (commit or rollback) closes them, as the program's datasets expect.
+
+#include <vector>
+
+namespace Firebird {
+class ITransaction;
+}
+
+class Database;
+class Dataset;
+
+class Transaction {
+public:
+    explicit Transaction(Database* database = nullptr);
+    // A transaction still active when its owner goes is committed, as at disconnection.
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void SetDefaultDatabase(Database* database);
+    Database* DefaultDatabase() const { return database_; }
+
+    bool InTransaction() const { return handle_ != nullptr; }
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+
+    Firebird::ITransaction* Handle() const;
+
+    void AddDataset(Dataset* dataset);
+    void RemoveDataset(Dataset* dataset);
+
+private:
+    friend class Database;
+    void CloseDatasets();
+    void Forget(); // the connection went away under the transaction
+
+    Database* database_ = nullptr;
+    Firebird::ITransaction* handle_ = nullptr;
+    std::vector<Dataset*> datasets_;
+};
