@@ -1,0 +1,61 @@
+#pragma once
+
+// Small pure functions on amounts, dates and flags shared by the records, the entry
+// screens, the overprint routines and the report pages: rounding, the larger of two
+// amounts, print formats, the stored "T"/"N" flag, a date as an SQL literal, text
+// clean-ups and the income-tax scale of the years 2003 to 2006.
+//
+// Amounts are exact (Currency, 1/10,000 zł) and every format follows fixed Polish
+// rules (decimal comma, thousands grouped with a non-breaking space), never the
+// host's locale.
+
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+
+// Rounds an amount: mode 0 to whole zloty, mode 1 to tenths (10 grosze), mode 2 to
+// grosze. A value exactly half-way goes away from zero (2.5 -> 3, -2.5 -> -3), the
+// same for negative amounts as for positive ones. Any other mode gives the value back.
+Currency RoundAmount(int mode, Currency value);
+
+// x when x >= y, else y.
+Currency MaxAmount(Currency x, Currency y);
+
+// a - b when that is positive, else 0.
+Currency PositiveDifference(Currency a, Currency b);
+
+// The amount with two decimals (rounded half away from zero), a decimal comma and the
+// thousands grouped with a non-breaking space: "-1 234 567,89".
+QString FormatAmount(Currency amount);
+
+// The amount rounded half away from zero to whole zloty, thousands grouped: "1 235".
+QString FormatWholeAmount(Currency amount);
+
+// FormatWholeAmount followed by " zł".
+QString FormatZloty(Currency amount);
+
+// "T" for true, "N" for false: the form of check marks and flags in the database.
+QString BoolToTN(bool value);
+
+// The month abbreviations of SQL date literals, January first.
+inline const std::array<QString, 12> MonthAbbreviations = {
+    QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
+    QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
+    QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
+
+// The date as a quoted SQL literal: '05-MAR-2006'. A null date stands for the date 0
+// of the stored documents, 30 December 1899.
+QString SqlDateLiteral(const QDate& date);
+
+// The text with every "-" removed.
+QString RemoveDashes(const QString& text);
+
+// True when nothing is left of the text once blanks, "-" and "_" are removed: the
+// text of an empty masked edit ("-   -  -", "   -  -   ", ...) or an empty text.
+bool IsBlankMasked(const QString& text);
+
+// Income tax of a yearly income by the scale of the years 2003 to 2006, to the grosz.
+// Any other year gives 0.
+Currency PitTaxScale(int year, Currency income);

@@ -1,0 +1,86 @@
+#include "Messages.h"
+
+void ResetFieldStatus(FieldStatus& status) {
+    status.Color = 0;
+    status.Hint.clear();
+    status.ShowHint = false;
+}
+
+QString PozycjaLine(int position, const QString& message) {
+    return QStringLiteral("Pozycja ") + QString::number(position) + QStringLiteral(" - ") + message +
+           QLatin1Char('\n');
+}
+
+QString PozycjaBadAccount(int position) {
+    return PozycjaLine(position, QStringLiteral("nieprawidłowy numer rachunku"));
+}
+
+QString MsgUrzadNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("urząd skarbowy nie podany"));
+}
+QString MsgKrajNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("kraj nie podany"));
+}
+QString MsgWojewodztwoNiePodane(int position) {
+    return PozycjaLine(position, QStringLiteral("województwo nie podane"));
+}
+QString MsgPowiatNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("powiat nie podany"));
+}
+QString MsgGminaNiePodana(int position) {
+    return PozycjaLine(position, QStringLiteral("gmina nie podana"));
+}
+QString MsgUlicaNiePodana(int position) {
+    return PozycjaLine(position, QStringLiteral("ulica nie podana"));
+}
+QString MsgNrDomuNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("nr domu nie podany"));
+}
+QString MsgMiejscowoscNiePodana(int position) {
+    return PozycjaLine(position, QStringLiteral("miejscowość nie podana"));
+}
+QString MsgKodPocztowyNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("kod pocztowy nie podany"));
+}
+QString MsgNipNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("NIP nie podany"));
+}
+QString MsgRegonNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("REGON nie podany"));
+}
+QString MsgImieNiePodane(int position) {
+    return PozycjaLine(position, QStringLiteral("imię nie podane"));
+}
+QString MsgNazwiskoNiePodane(int position) {
+    return PozycjaLine(position, QStringLiteral("nazwisko nie podane"));
+}
+QString MsgDataUrodzeniaNiePodana(int position) {
+    return PozycjaLine(position, QStringLiteral("data urodzenia nie podana"));
+}
+QString MsgRodzajPlatnikaNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("rodzaj płatnika nie podany"));
+}
+QString MsgRodzajPodatnikaNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("rodzaj podatnika nie podany"));
+}
+QString MsgBrakKwadratu(int position) {
+    return PozycjaLine(position, QStringLiteral("nie zaznaczono żadnego kwadratu"));
+}
+QString MsgNazwaPelnaNiePodana(int position) {
+    return PozycjaLine(position, QStringLiteral("nazwa pełna nie podana"));
+}
+QString MsgMiejsceDzialalnosciNiePodane(int position) {
+    return PozycjaLine(position, QStringLiteral("miejsce prowadzenia działalności nie podane"));
+}
+QString MsgUdzialNiePodany(int position) {
+    return PozycjaLine(position, QStringLiteral("udział nie podany"));
+}
+
+QString UndefinedFieldMessage(const QString& routine, int position) {
+    return QStringLiteral("Procedura: ") + routine.trimmed() + QStringLiteral(" - pole: ") +
+           QString::number(position) + QStringLiteral(" nieokreślone.");
+}
+
+QString FieldComponentName(int position) {
+    return QLatin1Char('F') + QString::number(position);
+}
