@@ -33,7 +33,7 @@ auto RunLookup(const QStringList& lines, std::initializer_list<Param> params, Re
 
 int FirstInt(const QStringList& lines, std::initializer_list<Param> params, const char* column) {
     return RunLookup(lines, params, [&](Query& q) {
-        return q.IsEmpty() ? 0 : q.FieldByName(QLatin1String(column)).AsInteger();
+        return q.IsEmpty() ? 0 : q.FieldByName(QString::fromLatin1(column)).AsInteger();
     });
 }
 

@@ -90,6 +90,7 @@ void TIBUpdateSQLW::ExecSQL(UpdateKind kind) {
     try {
         if (guarded)
             database.ExecuteImmediate(*transaction, Savepoint);
+        ++executed_;
         if (query.ExecSQL() != 1) {
             if (guarded)
                 database.ExecuteImmediate(*transaction, UndoSavepoint);

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class Query;
@@ -45,6 +46,10 @@ public:
     void Apply(UpdateKind kind);
     void ExecSQL(UpdateKind kind);
 
+    // How many statements have run, successful or not: lets a caller see that a change
+    // was written or skipped.
+    std::uint64_t Executed() const { return executed_; }
+
 private:
     void SQLChanged(UpdateKind kind, const QStringList& lines);
     void BindQuery(Query& query);
@@ -54,4 +59,5 @@ private:
     Transaction* updateTransaction_ = nullptr;
     std::array<QStringList, 3> sql_;
     std::array<std::unique_ptr<Query>, 3> queries_;
+    std::uint64_t executed_ = 0;
 };

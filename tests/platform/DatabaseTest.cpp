@@ -1,0 +1,296 @@
+// The access layer against a real embedded database created from the program's schema.
+
+#include <gtest/gtest.h>
+
+#include "platform/Database.h"
+#include "platform/DbError.h"
+#include "platform/IBUpdateSQLW.h"
+#include "platform/Query.h"
+#include "platform/StoredProc.h"
+#include "platform/Transaction.h"
+#include "support/TestDatabase.h"
+
+using namespace currency_literals;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db.DatabaseName = file.Path();
+        db.UserName = QStringLiteral("SYSDBA");
+        db.Connect();
+    }
+
+    // What another connection sees: committed data only.
+    std::vector<Row> Seen(const QString& sql) {
+        Database other;
+        other.DatabaseName = file.Path();
+        other.UserName = QStringLiteral("SYSDBA");
+        other.Connect();
+        Transaction tr(&other);
+        Query q(&other, &tr);
+        q.SetSQL({sql});
+        q.Open();
+        std::vector<Row> rows;
+        for (int r = 0; r < q.RecordCount(); ++r) {
+            Row row;
+            for (int f = 0; f < q.FieldCount(); ++f)
+                row.push_back(q.ValueAt(r, f));
+            rows.push_back(row);
+        }
+        tr.Commit();
+        return rows;
+    }
+
+    void Exec(Transaction& tr, const QStringList& sql, std::initializer_list<std::pair<const char*, FieldValue>> params) {
+        Query q(&db, &tr);
+        q.SetSQL(sql);
+        for (const auto& [n, v] : params)
+            q.ParamByName(QString::fromLatin1(n)) = v;
+        q.ExecSQL();
+    }
+
+    TestDatabase file;
+    Database db;
+};
+
+TEST_F(DatabaseTest, AmountsTravelExactlyAndRoundToTheColumnsGrosze) {
+    const struct {
+        Currency written;
+        Currency read;
+    } cases[] = {
+        {12345678901234.56_zl, 12345678901234.56_zl},
+        {-0.01_zl, -0.01_zl},
+        {1.2345_zl, 1.23_zl},
+        {1.235_zl, 1.24_zl},
+        {-1.235_zl, -1.24_zl},
+    };
+    Transaction tr(&db);
+    int pole = 1;
+    for (const auto& c : cases)
+        Exec(tr, {"insert into KWOTY (PITID, POLE, KWOTA) values (1, :Pole, :Kwota)"},
+             {{"Pole", pole++}, {"Kwota", c.written}});
+    tr.Commit();
+    const auto rows = Seen("select KWOTA from KWOTY order by POLE");
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_TRUE(rows[i][0].IsCurrency());
+        EXPECT_EQ(rows[i][0].AsCurrency(), cases[i].read) << i;
+    }
+}
+
+TEST_F(DatabaseTest, NoDateIsNullAndDistinctFromAnyRealDate) {
+    Transaction tr(&db);
+    Exec(tr, {"insert into DATY (PITID, POLE, DATA) values (1, 1, :D)"}, {{"D", QDate(1899, 12, 30)}});
+    Exec(tr, {"insert into DATY (PITID, POLE, DATA) values (1, 2, :D)"}, {{"D", QDate()}});
+    Exec(tr, {"insert into DATY (PITID, POLE, DATA) values (1, 3, :D)"}, {{"D", QDate(2006, 3, 5)}});
+    tr.Commit();
+    const auto rows = Seen("select DATA from DATY order by POLE");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0].AsDate(), QDate(1899, 12, 30));
+    EXPECT_TRUE(rows[1][0].IsNull());
+    EXPECT_FALSE(rows[1][0].AsDate().isValid());
+    EXPECT_EQ(rows[2][0].AsDate(), QDate(2006, 3, 5));
+}
+
+TEST_F(DatabaseTest, TextsKeepPolishLettersAndAreCutToTheirColumn) {
+    const QString longMemo = QStringLiteral("Żółć ąę ").repeated(20000);
+    Transaction tr(&db);
+    Exec(tr, {"insert into TEKSTY (PITID, POLE, TEKST) values (1, 1, :T)"},
+         {{"T", QStringLiteral("ŁÓDŹ ").repeated(30)}});
+    Exec(tr, {"insert into OPISY (PITID, POLE, OPIS) values (1, 1, :T)"}, {{"T", longMemo}});
+    tr.Commit();
+    EXPECT_EQ(Seen("select TEKST from TEKSTY")[0][0].AsString(), QStringLiteral("ŁÓDŹ ").repeated(20));
+    EXPECT_EQ(Seen("select OPIS from OPISY")[0][0].AsString(), longMemo);
+}
+
+TEST_F(DatabaseTest, TextTheCodePageCannotHoldIsRefusedNamingTheField) {
+    Transaction tr(&db);
+    try {
+        Exec(tr, {"insert into TEKSTY (PITID, POLE, TEKST) values (1, 1, :TEKST)"}, {{"TEKST", QStringLiteral("Señor")}});
+        FAIL() << "the text was accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Nie można zapisać pola TEKST: znak „ñ” nie należy do strony kodowej Windows-1250."));
+    }
+    tr.Commit();
+    EXPECT_TRUE(Seen("select * from TEKSTY").empty());
+}
+
+TEST_F(DatabaseTest, ParametersAreValuesNeverSql) {
+    Transaction tr(&db);
+    const QString hostile = QStringLiteral("x' or '1'='1");
+    Exec(tr, {"insert into MARGIN (SYMBOL, STRONA) values ('P5', 1)"}, {});
+    Query q(&db, &tr);
+    q.SetSQL({"select * from MARGIN where Symbol=:Symbol or Symbol=:Symbol"});
+    q.ParamByName(QStringLiteral("symbol")) = hostile;
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+    q.Close();
+    q.ParamByName(QStringLiteral("Symbol")) = QStringLiteral("P5");
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_THROW(q.ParamByName(QStringLiteral("Nope")), DbError);
+}
+
+TEST_F(DatabaseTest, CommitClosesItsDatasetsAndDisconnectCommits) {
+    Transaction tr(&db);
+    Query q(&db, &tr);
+    q.SetSQL({"select * from IMIONA"});
+    q.Open();
+    EXPECT_TRUE(q.Active());
+    EXPECT_GT(q.RecordCount(), 100);
+    tr.Commit();
+    EXPECT_FALSE(q.Active());
+
+    Transaction pending(&db);
+    Exec(pending, {"insert into MARGIN (SYMBOL, STRONA, LEWO) values ('V7', 2, 3)"}, {});
+    EXPECT_TRUE(Seen("select * from MARGIN").empty());
+    db.Disconnect();
+    EXPECT_FALSE(pending.InTransaction());
+    EXPECT_EQ(Seen("select LEWO from MARGIN")[0][0].AsInteger(), 3);
+}
+
+TEST_F(DatabaseTest, StoredProceduresHandOutNewIds) {
+    Transaction tr(&db);
+    tr.StartTransaction();
+    StoredProc pit(&db, &tr);
+    pit.StoredProcName = QStringLiteral("GETPITID");
+    pit.ExecProc();
+    const int first = pit.ParamByName(QStringLiteral("NUM")).AsInteger();
+    pit.ExecProc();
+    EXPECT_EQ(pit.ParamByName(QStringLiteral("num")).AsInteger(), first + 1);
+    tr.Commit();
+}
+
+TEST_F(DatabaseTest, TableWritesBackByItsKey) {
+    Transaction tr(&db);
+    Table margin;
+    margin.SetDatabase(&db);
+    margin.SetTransaction(&tr);
+    margin.TableName = QStringLiteral("MARGIN");
+    margin.KeyFields = {QStringLiteral("SYMBOL"), QStringLiteral("STRONA")};
+    margin.OrderFields = {QStringLiteral("SYMBOL"), QStringLiteral("STRONA")};
+    margin.Open();
+    for (int page : {1, 2}) {
+        margin.Insert();
+        margin.FieldByName(u"SYMBOL").SetAsString(QStringLiteral("P4"));
+        margin.FieldByName(u"STRONA").SetAsInteger(page);
+        margin.FieldByName(u"LEWO").SetAsInteger(page * 10);
+        margin.Post();
+    }
+    ASSERT_TRUE(margin.Locate({"SYMBOL", "STRONA"}, {QStringLiteral("P4"), 2}));
+    margin.Edit();
+    margin.FieldByName(u"STRONA").SetAsInteger(3); // the key itself changes: found by its old value
+    margin.Post();
+    ASSERT_TRUE(margin.Locate(QStringLiteral("STRONA"), 1));
+    margin.Delete();
+    tr.Commit();
+    const auto rows = Seen("select STRONA, LEWO from MARGIN");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].AsInteger(), 3);
+    EXPECT_EQ(rows[0][1].AsInteger(), 20);
+}
+
+TEST_F(DatabaseTest, LocateComparesWholeKeysUnlessAskedOtherwise) {
+    Transaction tr(&db);
+    Query q(&db, &tr);
+    q.SetSQL({"select IMIE, PLEC from IMIONA order by IMIE"});
+    q.Open();
+    EXPECT_FALSE(q.Locate(QStringLiteral("IMIE"), QStringLiteral("mał")));
+    ASSERT_TRUE(q.Locate(QStringLiteral("IMIE"), QStringLiteral("mał"), {.CaseInsensitive = true, .PartialKey = true}));
+    EXPECT_TRUE(q.FieldByName(u"IMIE").AsString().startsWith(QStringLiteral("Mał")));
+    const int found = q.CurrentIndex();
+    EXPECT_FALSE(q.Locate(QStringLiteral("IMIE"), QStringLiteral("Qqq"), {true, true}));
+    EXPECT_EQ(q.CurrentIndex(), found); // no match: the current row stays
+}
+
+// The update object: statements in their own transaction, exactly one row each.
+class UpdateObjectTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        Transaction setup(&db);
+        Exec(setup, {"insert into MARGIN (SYMBOL, STRONA, LEWO, GORA) values ('P5', 1, 1, 1)"}, {});
+        Exec(setup, {"insert into MARGIN (SYMBOL, STRONA, LEWO, GORA) values ('P5', 2, 2, 2)"}, {});
+        setup.Commit();
+        list.SetSQL({"select * from MARGIN order by STRONA"});
+        update.SetUpdateTransaction(&updates);
+        update.SetDataSet(&list);
+        update.SetModifySQL({"update MARGIN set LEWO = :LEWO where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA"});
+        update.SetDeleteSQL({"delete from MARGIN where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA"});
+        list.UpdateObject = &update;
+        list.Open();
+    }
+
+    Transaction reading{&db};
+    Transaction updates{&db};
+    Query list{&db, &reading};
+    TIBUpdateSQLW update;
+};
+
+TEST_F(UpdateObjectTest, EachChangeCommitsAtOnce) {
+    list.Edit();
+    list.FieldByName(u"LEWO").SetAsInteger(7);
+    list.Post();
+    EXPECT_FALSE(updates.InTransaction());
+    EXPECT_TRUE(list.Active()); // the list's own transaction is untouched
+    EXPECT_EQ(Seen("select LEWO from MARGIN where STRONA = 1")[0][0].AsInteger(), 7);
+    list.Next();
+    list.Edit();
+    list.FieldByName(u"LEWO").SetAsInteger(8);
+    list.Post();
+    EXPECT_EQ(Seen("select LEWO from MARGIN where STRONA = 2")[0][0].AsInteger(), 8);
+}
+
+TEST_F(UpdateObjectTest, WithoutAutoCommitTheUpdateTransactionStaysOpen) {
+    update.AutoCommit = false;
+    list.Edit();
+    list.FieldByName(u"LEWO").SetAsInteger(7);
+    list.Post();
+    EXPECT_TRUE(updates.InTransaction());
+    EXPECT_EQ(Seen("select LEWO from MARGIN where STRONA = 1")[0][0].AsInteger(), 1);
+    updates.Commit();
+    EXPECT_EQ(Seen("select LEWO from MARGIN where STRONA = 1")[0][0].AsInteger(), 7);
+}
+
+TEST_F(UpdateObjectTest, DeletingAVanishedRowFailsAndLeavesTheListRow) {
+    Transaction other(&db);
+    Exec(other, {"delete from MARGIN where STRONA = 1"}, {});
+    other.Commit();
+    try {
+        list.Delete();
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Update Failed"));
+    }
+    EXPECT_EQ(list.RecordCount(), 2);
+    EXPECT_FALSE(updates.InTransaction());
+}
+
+TEST_F(UpdateObjectTest, AChangeTouchingSeveralRowsIsUndoneNotCommitted) {
+    update.SetModifySQL({"update MARGIN set LEWO = :LEWO where SYMBOL = :OLD_SYMBOL"}); // both pages match
+    list.Edit();
+    list.FieldByName(u"LEWO").SetAsInteger(9);
+    EXPECT_THROW(list.Post(), DbError);
+    EXPECT_EQ(list.State(), DatasetState::Edit); // the user's edit is kept
+    const auto rows = Seen("select LEWO from MARGIN order by STRONA");
+    EXPECT_EQ(rows[0][0].AsInteger(), 1);
+    EXPECT_EQ(rows[1][0].AsInteger(), 2);
+}
+
+TEST_F(UpdateObjectTest, AChangedStatementTextRunsFromTheNextChange) {
+    list.Edit();
+    list.FieldByName(u"LEWO").SetAsInteger(5);
+    list.Post();
+    update.SetModifySQL({"update MARGIN set GORA = :LEWO where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA"});
+    list.Edit();
+    list.FieldByName(u"LEWO").SetAsInteger(6);
+    list.Post();
+    const auto rows = Seen("select LEWO, GORA from MARGIN where STRONA = 1");
+    EXPECT_EQ(rows[0][0].AsInteger(), 5);
+    EXPECT_EQ(rows[0][1].AsInteger(), 6);
+}
+
+} // namespace
