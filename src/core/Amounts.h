@@ -45,8 +45,8 @@ inline const std::array<QString, 12> MonthAbbreviations = {
     QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"), QStringLiteral("AUG"),
     QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
 
-// The date as a quoted SQL literal: '05-MAR-2006'. A null date stands for the date 0
-// of the stored documents, 30 December 1899.
+// The date as a quoted SQL literal: '05-MAR-2006'. A null date is written as the stored
+// date 0, 30 December 1899.
 QString SqlDateLiteral(const QDate& date);
 
 // The text with every "-" removed.

@@ -139,7 +139,7 @@ TEST(SqlDateLiteral, QuotedDayMonthAbbreviationYear) {
     EXPECT_EQ(SqlDateLiteral(QDate(2004, 1, 9)), QStringLiteral("'09-JAN-2004'"));
     EXPECT_EQ(SqlDateLiteral(QDate(1999, 12, 31)), QStringLiteral("'31-DEC-1999'"));
     EXPECT_EQ(SqlDateLiteral(QDate(2005, 9, 30)), QStringLiteral("'30-SEP-2005'"));
-    // No date is the documents' date 0.
+    // No date is written as the stored date 0.
     EXPECT_EQ(SqlDateLiteral(QDate()), QStringLiteral("'30-DEC-1899'"));
 }
 
