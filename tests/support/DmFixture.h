@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/DataModule.h"
+#include "platform/DbError.h"
 #include "support/TestDatabase.h"
 
 class DmFixture : public ::testing::Test {

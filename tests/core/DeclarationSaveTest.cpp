@@ -1,0 +1,127 @@
+// Saving one declaration is one unit: the header and every value table commit together,
+// or, when anything fails on the way, nothing of that save remains.
+
+#include "core/Lookups.h"
+#include "core/ValueStore.h"
+#include "support/DmFixture.h"
+
+using namespace currency_literals;
+
+namespace {
+
+class DeclarationSaveTest : public DmFixture {
+protected:
+    // Every row of every declaration table, as another connection sees them.
+    QString Snapshot() {
+        Database other;
+        other.DatabaseName = DatabasePath();
+        other.UserName = QStringLiteral("SYSDBA");
+        other.Connect();
+        Transaction tr(&other);
+        QString out;
+        for (const char* table : {"PITY", "LICZBY", "KWOTY", "TEKSTY", "OPISY", "DATY", "LOGICZNE", "ZMIENNE"}) {
+            Query q(&other, &tr);
+            q.SetSQL({QStringLiteral("select * from %1 order by 1, 2").arg(QLatin1String(table))});
+            q.Open();
+            out += QLatin1String(table) + u'\n';
+            for (int r = 0; r < q.RecordCount(); ++r) {
+                for (int f = 0; f < q.FieldCount(); ++f)
+                    out += q.ValueAt(r, f).AsString() + u'|';
+                out += u'\n';
+            }
+        }
+        tr.Commit();
+        return out;
+    }
+
+    // What a record does when it saves: the header row, then each value table.
+    void Write(int pitId, bool insert, const QString& text) {
+        OpenPity(pitId);
+        Query& p = DM->Pity;
+        if (insert) {
+            p.Insert();
+            p.FieldByName(u"PITID").SetAsInteger(pitId);
+            p.FieldByName(u"SYMBOL").SetAsString(QStringLiteral("V7"));
+            p.FieldByName(u"WERSJA").SetAsString(QStringLiteral("9"));
+            p.FieldByName(u"PODATID").SetAsInteger(1);
+            p.FieldByName(u"FIRMA").SetAsString(QStringLiteral("T"));
+            p.FieldByName(u"DATA_WPR").SetAsDate(QDate(2006, 2, 1));
+        } else {
+            p.Edit();
+        }
+        p.FieldByName(u"DOZAPLATY").SetAsCurrency(insert ? 100.00_zl : 250.00_zl);
+        p.Post();
+        ClosePity();
+        OpenKwoty(pitId);
+        for (int pole = 10; pole < 20; ++pole)
+            SetKwota(pitId, pole, Currency::FromZloty(insert ? pole : pole * 2));
+        CloseKwoty();
+        OpenTeksty(pitId);
+        SetTekst(pitId, 5, text);
+        CloseTeksty();
+    }
+};
+
+TEST_F(DeclarationSaveTest, NothingIsVisibleUntilTheWholeSaveCommits) {
+    const QString before = Snapshot();
+    const int id = NewPitId();
+    {
+        TDM::Save save(*DM);
+        Write(id, true, QStringLiteral("Łódź"));
+        EXPECT_EQ(Snapshot(), before) << "the header and the values wait for the end of the save";
+        save.Commit();
+    }
+    const QString after = Snapshot();
+    EXPECT_TRUE(after.contains(QStringLiteral("Łódź")));
+    EXPECT_TRUE(after.contains(QStringLiteral("100.00|")));
+    OpenKwoty(id);
+    EXPECT_EQ(GetKwota(id, 19), 19.00_zl);
+    CloseKwoty();
+}
+
+TEST_F(DeclarationSaveTest, AFailureHalfWayLeavesTheDatabaseExactlyAsBefore) {
+    const int id = NewPitId();
+    {
+        TDM::Save save(*DM);
+        Write(id, true, QStringLiteral("pierwszy"));
+        save.Commit();
+    }
+    const QString before = Snapshot();
+    try {
+        TDM::Save save(*DM);
+        Write(id, false, QStringLiteral("Señor")); // header and amounts written, then a text the database refuses
+        save.Commit();
+        FAIL() << "the save went through";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("TEKST")));
+    }
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_FALSE(DM->Saving());
+
+    // The data module works on as before: the next save of the same declaration succeeds.
+    TDM::Save save(*DM);
+    Write(id, false, QStringLiteral("drugi"));
+    save.Commit();
+    OpenKwoty(id);
+    EXPECT_EQ(GetKwota(id, 10), 20.00_zl);
+    CloseKwoty();
+    EXPECT_FALSE(DM->trKwoty.InTransaction());
+}
+
+TEST_F(DeclarationSaveTest, ADatabaseErrorRollsBackTheHeaderToo) {
+    const QString before = Snapshot();
+    EXPECT_THROW(
+        {
+            TDM::Save save(*DM);
+            Write(NewPitId(), true, QStringLiteral("x"));
+            OpenPity(0);
+            DM->Pity.Insert(); // a header without its required columns
+            DM->Pity.FieldByName(u"PITID").SetAsInteger(NewPitId());
+            DM->Pity.Post();
+            save.Commit();
+        },
+        DbError);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+} // namespace

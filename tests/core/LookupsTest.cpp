@@ -1,0 +1,171 @@
+// Ids and the look-ups over the declaration headers.
+
+#include "core/Kinds.h"
+#include "core/Lookups.h"
+#include "core/ValueStore.h"
+#include "support/DmFixture.h"
+
+namespace {
+
+struct Header {
+    int pitId;
+    const char* symbol;
+    int podatId;
+    int rok = 0;
+    int mies = 0;
+    int glPitId = 0;
+    const char* urzad = "";
+    const char* wersja = "4";
+};
+
+class LookupsTest : public DmFixture {
+protected:
+    void Add(const Header& h) {
+        OpenPity(h.pitId);
+        Query& p = DM->Pity;
+        p.Insert();
+        p.FieldByName(u"PITID").SetAsInteger(h.pitId);
+        p.FieldByName(u"SYMBOL").SetAsString(QString::fromUtf8(h.symbol));
+        p.FieldByName(u"WERSJA").SetAsString(QString::fromUtf8(h.wersja));
+        p.FieldByName(u"PODATID").SetAsInteger(h.podatId);
+        p.FieldByName(u"FIRMA").SetAsString(QStringLiteral("N"));
+        p.FieldByName(u"DATA_WPR").SetAsDate(QDate(2006, 1, 2));
+        if (h.rok)
+            p.FieldByName(u"ROK").SetAsInteger(h.rok);
+        if (h.mies)
+            p.FieldByName(u"MIES").SetAsInteger(h.mies);
+        if (h.glPitId)
+            p.FieldByName(u"GLPITID").SetAsInteger(h.glPitId);
+        p.FieldByName(u"URZAD").SetAsString(QString::fromUtf8(h.urzad));
+        p.FieldByName(u"IMIE_DEKL").SetAsString(QStringLiteral("Jan%1").arg(h.pitId));
+        p.FieldByName(u"NAZW_DEKL").SetAsString(QStringLiteral("Kowalski%1").arg(h.pitId));
+        p.Post();
+        ClosePity();
+    }
+};
+
+TEST_F(LookupsTest, IdsAreNewOnEveryCallAndCommittedAtOnce) {
+    const int a = NewPitId();
+    const int b = NewPitId();
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(DM->TrFunc.InTransaction());
+    // Taxpayers and companies draw from one sequence.
+    const int p1 = NewPodatId();
+    const int p2 = NewPodatId();
+    EXPECT_NE(p1, p2);
+    EXPECT_GT(p1, 0);
+}
+
+TEST_F(LookupsTest, PeriodLookupsFindTheEarliestDeclarationOfThePeriod) {
+    Add({105, "V7", 7, 2006, 1});
+    Add({101, "V7", 7, 2006, 1}); // the same period twice: the lower id answers
+    Add({102, "V7", 7, 2005, 12});
+    Add({103, "P5", 7, 2006, 1});
+    Add({104, "V7", 8, 2006, 2});
+    EXPECT_EQ(FindPitId(Kind::Vat7, 7, 2006, 1), 101);
+    EXPECT_EQ(FindPitId(Kind::Vat7, 7, 2006, 2), 0);
+    EXPECT_EQ(FindPitId(Kind::Pit5, 7, 2006, 1), 103);
+    EXPECT_EQ(PreviousMonthPitId(Kind::Vat7, 7, 2006, 1), 102); // January looks at December before
+    EXPECT_EQ(PreviousMonthPitId(Kind::Vat7, 8, 2006, 3), 104);
+    EXPECT_EQ(PreviousMonthPitId(Kind::Vat7, 8, 2006, 2), 0);
+    EXPECT_FALSE(DM->trq.InTransaction());
+    EXPECT_FALSE(DM->q.Active());
+}
+
+TEST_F(LookupsTest, KindAndClientLookups) {
+    Add({201, "N1", 7, 0, 0, 0, "US Kraków", "4"});
+    Add({202, "N1", 7, 0, 0, 0, "US Łódź", "3"});
+    Add({203, "N2", 9, 0, 0, 0, "", "4"});
+    Add({204, "P4", 9, 2005, 5});
+    Add({205, "P4", 9, 2006, 5});
+    EXPECT_TRUE(HasDeclaration(Kind::Nip1, 7));
+    EXPECT_FALSE(HasDeclaration(Kind::Nip1, 9));
+    EXPECT_EQ(LastPitId(Kind::Nip1, 7), 202);
+    EXPECT_EQ(LastPitId(Kind::Nip3, 7), 0);
+    EXPECT_EQ(MaxPitIdBySymbol(9, QStringLiteral("P4")), 205);
+    EXPECT_EQ(MaxPitIdBySymbolYear(9, QStringLiteral("P4"), 2005), 204);
+    EXPECT_EQ(MaxPitIdBySymbolYear(9, QStringLiteral("P4"), 2004), 0);
+    EXPECT_EQ(GetWersja(201), 4);
+    EXPECT_EQ(GetWersja(202), 3);
+    EXPECT_EQ(GetWersja(999), 0);
+    EXPECT_EQ(LastUrzad(Kind::Nip1, 7), QStringLiteral("US Łódź"));
+    EXPECT_EQ(LastImieDekl(Kind::Nip1, 7), QStringLiteral("Jan202"));
+    EXPECT_EQ(LastNazwDekl(Kind::Nip1, 7), QStringLiteral("Kowalski202"));
+    EXPECT_EQ(LastUrzad(Kind::Nip3, 7), QString());
+    EXPECT_FALSE(DM->Pity.Active());
+}
+
+TEST_F(LookupsTest, AStoredEditionThatIsNoNumberIsAnError) {
+    Add({301, "N1", 7, 0, 0, 0, "", "4a"});
+    EXPECT_THROW(GetWersja(301), DbError);
+    EXPECT_FALSE(DM->trq.InTransaction());
+}
+
+TEST_F(LookupsTest, AttachmentsCountAndNumberInIdOrder) {
+    Add({400, "VUE", 7, 2006, 1});
+    Add({403, "VUEA", 7, 0, 0, 400});
+    Add({401, "VUEA", 7, 0, 0, 400});
+    Add({402, "VUEB", 7, 0, 0, 400});
+    EXPECT_EQ(CountAttachments(400, Kind::VatUEA), 2);
+    EXPECT_EQ(CountAttachments(400, Kind::VatUEB), 1);
+    EXPECT_EQ(CountAttachments(401, Kind::VatUEA), 0);
+    EXPECT_EQ(AttachmentOrdinal(400, 401, Kind::VatUEA), 1);
+    EXPECT_EQ(AttachmentOrdinal(400, 403, Kind::VatUEA), 2);
+    EXPECT_EQ(AttachmentOrdinal(400, 402, Kind::VatUEB), 1);
+    EXPECT_EQ(AttachmentOrdinal(400, 402, Kind::VatUEA), 0);
+    EXPECT_EQ(MaxAttachmentPitId(400), 403);
+    EXPECT_EQ(MaxAttachmentPitId(999), 0);
+}
+
+TEST_F(LookupsTest, PodatnikExistsOnlyForTaxpayers) {
+    const int taxpayer = NewPodatId();
+    const int company = NewPodatId();
+    Table& p = DM->Podatnik;
+    p.Open();
+    p.Insert();
+    p.FieldByName(u"PODATID").SetAsInteger(taxpayer);
+    p.FieldByName(u"NAZWISKO").SetAsString(QStringLiteral("Nowak"));
+    p.FieldByName(u"IMIE1").SetAsString(QStringLiteral("Anna"));
+    p.Post();
+    DM->trPodatnik.Commit();
+    EXPECT_TRUE(PodatnikExists(taxpayer));
+    EXPECT_FALSE(PodatnikExists(company));
+}
+
+TEST_F(LookupsTest, SuggestionListsListEveryHeaderInOrder) {
+    OpenLookups();
+    EXPECT_TRUE(DM->Urzedy.IsEmpty());
+    EXPECT_GT(DM->Meskie.RecordCount(), 50);
+    EXPECT_GT(DM->Zenskie.RecordCount(), 50);
+    Add({501, "N1", 7, 0, 0, 0, "US Łódź"});
+    Add({502, "N1", 8, 0, 0, 0, "US Łódź"});
+    Add({503, "N1", 9, 0, 0, 0, "US Katowice"});
+    OpenLookups(); // reopening reads the database afresh
+    QStringList urzedy;
+    for (int r = 0; r < DM->Urzedy.RecordCount(); ++r)
+        urzedy << DM->Urzedy.ValueAt(r, 0).AsString();
+    EXPECT_EQ(urzedy, (QStringList{"US Katowice", "US Łódź", "US Łódź"}));
+    ASSERT_TRUE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("us ł"), {true, true}));
+    EXPECT_EQ(DM->Urzedy.FieldByName(u"URZAD").AsString(), QStringLiteral("US Łódź"));
+    CloseLookups();
+    EXPECT_FALSE(DM->Urzedy.Active());
+    EXPECT_TRUE(DM->Imiona.Active()); // the name lists stay open
+}
+
+TEST_F(LookupsTest, HeaderRowWithAChangedIdIsFoundByItsOldId) {
+    Add({601, "N1", 7});
+    OpenPity(601);
+    DM->Pity.Edit();
+    DM->Pity.FieldByName(u"PITID").SetAsInteger(602);
+    DM->Pity.Post();
+    ClosePity();
+    OpenPity(602);
+    EXPECT_EQ(DM->Pity.RecordCount(), 1);
+    EXPECT_EQ(DM->Pity.FieldDefAt(DM->Pity.FieldIndex(u"DATA_WPR")).DisplayFormat, QStringLiteral("dd-mm-yyyy"));
+    ClosePity();
+    OpenPity(601);
+    EXPECT_TRUE(DM->Pity.IsEmpty());
+    ClosePity();
+}
+
+} // namespace
