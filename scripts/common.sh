@@ -4,7 +4,7 @@
 EWIDAR_PACKAGES=(
     g++ cmake ninja-build
     qt6-base-dev
-    libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
+    libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
     libgtest-dev libbenchmark-dev
     fonts-liberation2 poppler-utils
 )
@@ -34,4 +34,28 @@ ewidar_lock_dir() {
         export FIREBIRD_LOCK="${XDG_RUNTIME_DIR:-/tmp}/ewidar-firebird-$(id -u)"
         mkdir -p "$FIREBIRD_LOCK"
     fi
+}
+
+# A Firebird server on loopback for the tests that reach a database through a server
+# ("localhost:/path"). Started when it is not running and we may start it; the tests
+# learn where it is and how to log in from the environment.
+ewidar_test_server() {
+    local pwfile=/etc/firebird/3.0/SYSDBA.password
+    [ -x /usr/sbin/fbguard ] || return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo -n)
+    if ! pgrep -x firebird >/dev/null; then
+        "${sudo[@]}" /usr/sbin/fbguard -daemon -forever 2>/dev/null || return 0
+        local i
+        for i in 1 2 3 4 5 6 7 8 9 10; do
+            pgrep -x firebird >/dev/null && break
+            sleep 0.5
+        done
+    fi
+    local password
+    password=$("${sudo[@]}" sed -n 's/^ISC_PASSWORD="\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' "$pwfile" 2>/dev/null) || return 0
+    [ -n "$password" ] || return 0
+    export EWIDAR_TEST_SERVER=localhost
+    export EWIDAR_TEST_SERVER_USER=SYSDBA
+    export EWIDAR_TEST_SERVER_PASSWORD="$password"
 }

@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# Creates an empty Ewidar database (embedded Firebird file) from db/schema.sql.
-# Usage: scripts/create-db.sh PATH [USER]
-# The file must not exist yet. The engine runs in-process: no server is needed.
+# Creates an empty Ewidar database from db/schema.sql.
+# Usage: scripts/create-db.sh TARGET [USER]
+#   TARGET is a file path (the embedded engine runs in-process: no server needed) or
+#   host:/path on a Firebird server; a server takes the password from ISC_PASSWORD.
+# A file target must not exist yet.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-target=${1:?usage: create-db.sh PATH [USER]}
+target=${1:?usage: create-db.sh TARGET [USER]}
 user=${2:-SYSDBA}
-if [ -e "$target" ]; then
-    echo "create-db.sh: $target already exists" >&2
-    exit 1
-fi
-mkdir -p "$(dirname "$target")"
+case "$target" in
+*:*) ;; # on a server: the server checks the path
+*)
+    if [ -e "$target" ]; then
+        echo "create-db.sh: $target already exists" >&2
+        exit 1
+    fi
+    mkdir -p "$(dirname "$target")"
+    ;;
+esac
 isql=$(command -v isql-fb || command -v isql || true)
 [ -n "$isql" ] || { echo "create-db.sh: isql-fb not found (package firebird3.0-utils)" >&2; exit 1; }
 script=$(mktemp)
 trap 'rm -f "$script"' EXIT
-path=${target//\'/\'\'}
+chmod 600 "$script"
+quote() { printf "'%s'" "${1//\'/\'\'}"; }
+password=""
+[ -n "${ISC_PASSWORD:-}" ] && password=" PASSWORD $(quote "$ISC_PASSWORD")"
 {
     echo "SET SQL DIALECT 3;"
-    echo "CREATE DATABASE '$path' USER '$user' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1250;"
+    echo "CREATE DATABASE $(quote "$target") USER $(quote "$user")$password PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1250;"
     cat "$here/db/schema.sql"
 } >"$script"
 "$isql" -q -b -ch UTF8 -i "$script"

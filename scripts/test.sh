@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/common.sh"
 ewidar_install_missing
 ewidar_lock_dir
+ewidar_test_server
 
 build="$root/build-test"
 rm -rf "$build"

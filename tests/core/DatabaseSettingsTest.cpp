@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/DatabaseSettings.h"
+
+namespace {
+
+TEST(DatabaseSettings, ReadsSectionBazaAndDefaultsToEmpty) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Ewidar.ini"));
+    EXPECT_EQ(ReadDatabaseSettings(ini).Path, QString());
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Form]\nTop=70\n[Baza]\nPlik=/dane/biuro/EWIDAR.FDB\nUzytkownik=sysdba\nHaslo=tajne\n");
+    file.close();
+    const DatabaseSettings s = ReadDatabaseSettings(ini);
+    EXPECT_EQ(s.Path, QStringLiteral("/dane/biuro/EWIDAR.FDB"));
+    EXPECT_EQ(s.User, QStringLiteral("sysdba"));
+    EXPECT_EQ(s.Password, QStringLiteral("tajne"));
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "platform/DatasetModel.h"
+#include "platform/MemTable.h"
+
+namespace {
+
+TEST(DatasetModel, ShowsTheChosenFieldsAndFollowsTheDataset) {
+    MemTable table({FieldDef{QStringLiteral("NAZWISKO"), FieldType::String, 50, 0, {}},
+                    FieldDef{QStringLiteral("DATAUR"), FieldType::Date, 0, 0, QStringLiteral("dd-mm-yyyy")},
+                    FieldDef{QStringLiteral("PODATID"), FieldType::Integer, 0, 0, {}}});
+    DatasetModel model(table, {{QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko")},
+                               {QStringLiteral("DATAUR"), QStringLiteral("Data urodzenia")}});
+    EXPECT_EQ(model.rowCount(), 0); // closed
+    table.Open();
+    for (const auto& [name, date] : {std::pair{"Nowak", QDate(1970, 1, 2)}, std::pair{"Żak", QDate()}}) {
+        table.Insert();
+        table.FieldByName(u"NAZWISKO").SetAsString(QString::fromUtf8(name));
+        table.FieldByName(u"DATAUR").SetAsDate(date);
+        table.Post();
+    }
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Data urodzenia"));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("02-01-1970"));
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("Żak"));
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), QString());
+
+    QSignalSpy current(&model, &DatasetModel::CurrentRowChanged);
+    ASSERT_TRUE(table.Locate(QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")));
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current.takeFirst().at(0).toInt(), 0);
+    table.Delete();
+    EXPECT_EQ(model.rowCount(), 1);
+    table.Close();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+} // namespace
