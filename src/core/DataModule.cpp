@@ -11,11 +11,11 @@ namespace {
 // The header columns, in the order they are declared; the header's update object
 // writes all of them.
 const QStringList PityColumns = {
-    "PITID",    "SYMBOL",   "WERSJA",    "ROK",       "MIES",      "ODDNIA",  "DODNIA",  "GLPITID",
-    "NRZAL",    "PODATID",  "RODZ",      "FIRMA",     "NIP",       "NAZWISKO", "IMIE",   "DATAUR",
-    "KRAJ",     "WOJEW",    "POWIAT",    "GMINA",     "ULICA",     "POSESJA", "LOKAL",   "MIASTO",
-    "KODPOCZT", "POCZTA",   "URZAD",     "DATA_DEKL", "NAZW_DEKL", "IMIE_DEKL", "KWOTA_A", "KWOTA_B",
-    "KWOTA_C",  "KWOTA_D",  "KWOTA_E",   "DOZAPLATY", "DATA_WPR",  "NAZWA",   "NAZWASKR", "NAZWAMEM"};
+    "PITID",    "SYMBOL",  "WERSJA",  "ROK",       "MIES",      "ODDNIA",    "DODNIA",   "GLPITID",
+    "NRZAL",    "PODATID", "RODZ",    "FIRMA",     "NIP",       "NAZWISKO",  "IMIE",     "DATAUR",
+    "KRAJ",     "WOJEW",   "POWIAT",  "GMINA",     "ULICA",     "POSESJA",   "LOKAL",    "MIASTO",
+    "KODPOCZT", "POCZTA",  "URZAD",   "DATA_DEKL", "NAZW_DEKL", "IMIE_DEKL", "KWOTA_A",  "KWOTA_B",
+    "KWOTA_C",  "KWOTA_D", "KWOTA_E", "DOZAPLATY", "DATA_WPR",  "NAZWA",     "NAZWASKR", "NAZWAMEM"};
 
 QString ColumnList(const QStringList& columns, const QString& prefix) {
     QStringList out;
@@ -43,7 +43,8 @@ void SetUpValueTable(Query& query, TIBUpdateSQLW& update, Database& db, Transact
     const QStringList all = keys + QStringList{valueColumn};
     update.SetInsertSQL({QStringLiteral("insert into %1 (%2)").arg(table, ColumnList(all, QString())),
                          QStringLiteral("values (%1)").arg(ColumnList(all, QStringLiteral(":")))});
-    update.SetModifySQL({QStringLiteral("update %1 set %2 = :%2").arg(table, valueColumn), KeyCondition(keys)});
+    update.SetModifySQL(
+        {QStringLiteral("update %1 set %2 = :%2").arg(table, valueColumn), KeyCondition(keys)});
     update.SetDeleteSQL({QStringLiteral("delete from ") + table, KeyCondition(keys)});
     update.AutoCommit = false;
     update.SetDataSet(&query);
@@ -82,7 +83,8 @@ TDM::TDM()
     Pity.Name = QStringLiteral("Pity");
     Pity.SetDatabase(&Baza);
     Pity.SetTransaction(&trPity);
-    Pity.SetSQL({QStringLiteral("select *"), QStringLiteral("from PITY"), QStringLiteral("where PitId=:PitId")});
+    Pity.SetSQL(
+        {QStringLiteral("select *"), QStringLiteral("from PITY"), QStringLiteral("where PitId=:PitId")});
     Pity.BeforeOpen = [this](Dataset& d) { PityBeforeOpen(d); };
     upPity.SetInsertSQL({QStringLiteral("insert into PITY (%1)").arg(ColumnList(PityColumns, QString())),
                          QStringLiteral("values (%1)").arg(ColumnList(PityColumns, QStringLiteral(":")))});
@@ -97,8 +99,8 @@ TDM::TDM()
     Pity.UpdateObject = &upPity;
 
     const QStringList key = {QStringLiteral("PITID"), QStringLiteral("POLE")};
-    SetUpValueTable(qLiczby, upLiczby, Baza, trLiczby, QStringLiteral("LICZBY"), key, QStringLiteral("LICZBA"),
-                    QStringLiteral("Pole"));
+    SetUpValueTable(qLiczby, upLiczby, Baza, trLiczby, QStringLiteral("LICZBY"), key,
+                    QStringLiteral("LICZBA"), QStringLiteral("Pole"));
     SetUpValueTable(qKwoty, upKwoty, Baza, trKwoty, QStringLiteral("KWOTY"), key, QStringLiteral("KWOTA"),
                     QStringLiteral("Pole"));
     SetUpValueTable(qTeksty, upTeksty, Baza, trTeksty, QStringLiteral("TEKSTY"), key, QStringLiteral("TEKST"),
@@ -108,13 +110,16 @@ TDM::TDM()
     SetUpValueTable(qDaty, upDaty, Baza, trDaty, QStringLiteral("DATY"), key, QStringLiteral("DATA"),
                     QStringLiteral("Pole"));
     SetUpValueTable(qLogiczne, upLogiczne, Baza, trLogiczne, QStringLiteral("LOGICZNE"),
-                    key + QStringList{QStringLiteral("NUMER")}, QStringLiteral("ZAZNACZ"), QStringLiteral("Pole, Numer"));
+                    key + QStringList{QStringLiteral("NUMER")}, QStringLiteral("ZAZNACZ"),
+                    QStringLiteral("Pole, Numer"));
     SetUpValueTable(Zmienne, upZmienne, Baza, trZmienne, QStringLiteral("ZMIENNE"),
-                    {QStringLiteral("PITID"), QStringLiteral("NAZWA")}, QStringLiteral("WART"), QStringLiteral("Nazwa"));
+                    {QStringLiteral("PITID"), QStringLiteral("NAZWA")}, QStringLiteral("WART"),
+                    QStringLiteral("Nazwa"));
     Zmienne.BeforeOpen = [this](Dataset& d) { PityBeforeOpen(d); };
 
-    SetUpList(Margin, Baza, trMargin, QStringLiteral("Margin"),
-              {QStringLiteral("Select *"), QStringLiteral("From Margin"), QStringLiteral("Where Symbol=:Symbol")});
+    SetUpList(
+        Margin, Baza, trMargin, QStringLiteral("Margin"),
+        {QStringLiteral("Select *"), QStringLiteral("From Margin"), QStringLiteral("Where Symbol=:Symbol")});
     upMargin.SetModifySQL({QStringLiteral("update MARGIN set LEWO = :LEWO, GORA = :GORA"),
                            QStringLiteral("where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA")});
     upMargin.SetInsertSQL({QStringLiteral("insert into MARGIN (SYMBOL, STRONA, LEWO, GORA)"),
@@ -129,7 +134,8 @@ TDM::TDM()
 
     auto column = [&](Query& query, Transaction& tr, const QString& name, const QString& col) {
         SetUpList(query, Baza, tr, name,
-                  {QStringLiteral("select ") + col, QStringLiteral("from Pity"), QStringLiteral("order by ") + col});
+                  {QStringLiteral("select ") + col, QStringLiteral("from Pity"),
+                   QStringLiteral("order by ") + col});
     };
     column(Urzedy, trUrzedy, QStringLiteral("Urzedy"), QStringLiteral("Urzad"));
     column(Kraje, trKraje, QStringLiteral("Kraje"), QStringLiteral("Kraj"));
@@ -139,7 +145,8 @@ TDM::TDM()
     column(Ulice, trUlice, QStringLiteral("Ulice"), QStringLiteral("Ulica"));
     column(Poczty, trPoczty, QStringLiteral("Poczty"), QStringLiteral("Poczta"));
     SetUpList(Imiona, Baza, trImiona, QStringLiteral("Imiona"),
-              {QStringLiteral("Select Imie, Plec"), QStringLiteral("From Imiona"), QStringLiteral("Order by Imie")});
+              {QStringLiteral("Select Imie, Plec"), QStringLiteral("From Imiona"),
+               QStringLiteral("Order by Imie")});
     SetUpList(Meskie, Baza, trMeskie, QStringLiteral("Meskie"),
               {QStringLiteral("Select Imie"), QStringLiteral("From Imiona"), QStringLiteral("Where Plec='M'"),
                QStringLiteral("Order by Imie")});
@@ -168,11 +175,17 @@ TDM::~TDM() {
     }
 }
 
-void TDM::ShowWarning(const QString& text) { Prompt::Current().Warning(text, QStringLiteral("Uwaga")); }
+void TDM::ShowWarning(const QString& text) {
+    Prompt::Current().Warning(text, QStringLiteral("Uwaga"));
+}
 
-bool TDM::Confirm(const QString& text) { return Prompt::Current().Confirm(text, QStringLiteral("Potwierdzenie")); }
+bool TDM::Confirm(const QString& text) {
+    return Prompt::Current().Confirm(text, QStringLiteral("Potwierdzenie"));
+}
 
-void TDM::PityBeforeOpen(Dataset&) { Pity.SetDisplayFormat(QStringLiteral("DATA_WPR"), QStringLiteral("dd-mm-yyyy")); }
+void TDM::PityBeforeOpen(Dataset&) {
+    Pity.SetDisplayFormat(QStringLiteral("DATA_WPR"), QStringLiteral("dd-mm-yyyy"));
+}
 
 void TDM::Connect(const QString& name, const QString& user, const QString& password) {
     Baza.Disconnect();
@@ -184,8 +197,7 @@ void TDM::Connect(const QString& name, const QString& user, const QString& passw
 
 namespace {
 // The datasets a declaration's save writes, with their own transactions.
-template <typename F>
-void ForEachSaved(TDM& dm, F&& f) {
+template <typename F> void ForEachSaved(TDM& dm, F&& f) {
     f(dm.Pity, dm.trPity);
     f(dm.qLiczby, dm.trLiczby);
     f(dm.qKwoty, dm.trKwoty);

@@ -4,14 +4,14 @@
 // update object and id procedure that the rest of the program reads and writes
 // through. One instance, DM, lives for the whole run.
 
-#include <QString>
-
 #include "platform/Database.h"
 #include "platform/IBUpdateSQLW.h"
 #include "platform/MemTable.h"
 #include "platform/Query.h"
 #include "platform/StoredProc.h"
 #include "platform/Transaction.h"
+
+#include <QString>
 
 class TDM {
 public:

@@ -1,11 +1,13 @@
 #include "DatabaseSettings.h"
 
+#include "platform/IniFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
-#include "platform/IniFile.h"
-
-QString SettingsFilePath() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ewidar.ini")); }
+QString SettingsFilePath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ewidar.ini"));
+}
 
 DatabaseSettings ReadDatabaseSettings(const QString& iniPath) {
     const IniFile ini(iniPath);
@@ -15,4 +17,6 @@ DatabaseSettings ReadDatabaseSettings(const QString& iniPath) {
             ini.ReadString(section, QStringLiteral("Haslo"), QString())};
 }
 
-QString ReadDatabasePath() { return ReadDatabaseSettings().Path; }
+QString ReadDatabasePath() {
+    return ReadDatabaseSettings().Path;
+}

@@ -3,9 +3,9 @@
 // The findings of the latest verification, as rows of the data module's in-memory
 // table BledyTbl (position number and message), shown on the entry screens.
 
-#include <QString>
-
 #include "Messages.h"
+
+#include <QString>
 
 // Empties the table; it stays open.
 void ClearBledy();

@@ -1,10 +1,10 @@
 #include "Lookups.h"
 
-#include <initializer_list>
-
 #include "DataModule.h"
 #include "Kinds.h"
 #include "ValueStore.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -60,9 +60,13 @@ QString LastHeaderText(int kind, int podatId, const QString& column) {
 
 } // namespace
 
-int NewPodatId() { return DrawId(DM->GetNewPodatId); }
+int NewPodatId() {
+    return DrawId(DM->GetNewPodatId);
+}
 
-int NewPitId() { return DrawId(DM->GetNewPitId); }
+int NewPitId() {
+    return DrawId(DM->GetNewPitId);
+}
 
 bool PodatnikExists(int podatId) {
     return FirstInt({"SELECT COUNT(*) As Licznik", "FROM Podatnik", "WHERE PodatId=:PodatId"},
@@ -79,13 +83,15 @@ int GetWersja(int pitId) {
 }
 
 bool HasDeclaration(int kind, int podatId) {
-    return FirstInt({"SELECT COUNT(*) AS Licznik", "FROM Pity", "WHERE Symbol=:Symbol", "AND PodatId=:PodatId"},
-                    {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}}, "Licznik") > 0;
+    return FirstInt(
+               {"SELECT COUNT(*) AS Licznik", "FROM Pity", "WHERE Symbol=:Symbol", "AND PodatId=:PodatId"},
+               {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}}, "Licznik") > 0;
 }
 
 int MaxPitIdBySymbol(int podatId, const QString& symbol) {
-    return FirstInt({"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE PodatId=:PodatId", "AND Symbol=:Symbol"},
-                    {{"PodatId", podatId}, {"Symbol", symbol}}, "Maks");
+    return FirstInt(
+        {"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE PodatId=:PodatId", "AND Symbol=:Symbol"},
+        {{"PodatId", podatId}, {"Symbol", symbol}}, "Maks");
 }
 
 int MaxPitIdBySymbolYear(int podatId, const QString& symbol, int year) {
@@ -95,39 +101,50 @@ int MaxPitIdBySymbolYear(int podatId, const QString& symbol, int year) {
 }
 
 int MaxAttachmentPitId(int mainPitId) {
-    return FirstInt({"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE GlPitId=:GlPitId"}, {{"GlPitId", mainPitId}},
-                    "Maks");
+    return FirstInt({"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE GlPitId=:GlPitId"},
+                    {{"GlPitId", mainPitId}}, "Maks");
 }
 
 int FindPitId(int kind, int podatId, int year, int month) {
-    return FirstInt({"SELECT PitId", "FROM Pity", "WHERE Symbol=:Symbol", "AND PodatId=:PodatId", "AND Rok=:Rok",
-                     "AND Mies=:Mies", "ORDER BY PitId"},
-                    {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}}, "PitId");
+    return FirstInt({"SELECT PitId", "FROM Pity", "WHERE Symbol=:Symbol", "AND PodatId=:PodatId",
+                     "AND Rok=:Rok", "AND Mies=:Mies", "ORDER BY PitId"},
+                    {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}},
+                    "PitId");
 }
 
-int LastPitId(int kind, int podatId) { return MaxPitIdBySymbol(podatId, KindSymbols[kind]); }
+int LastPitId(int kind, int podatId) {
+    return MaxPitIdBySymbol(podatId, KindSymbols[kind]);
+}
 
 int PreviousMonthPitId(int kind, int podatId, int year, int month) {
     return month == 1 ? FindPitId(kind, podatId, year - 1, 12) : FindPitId(kind, podatId, year, month - 1);
 }
 
 int CountAttachments(int mainPitId, int kind) {
-    return FirstInt({"SELECT COUNT(*) AS Licznik", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol"},
-                    {{"GlPitId", mainPitId}, {"Symbol", KindSymbols[kind]}}, "Licznik");
+    return FirstInt(
+        {"SELECT COUNT(*) AS Licznik", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol"},
+        {{"GlPitId", mainPitId}, {"Symbol", KindSymbols[kind]}}, "Licznik");
 }
 
 int AttachmentOrdinal(int mainPitId, int pitId, int kind) {
-    return RunLookup({"SELECT PitId", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol", "ORDER BY PitId"},
-                     {{"GlPitId", mainPitId}, {"Symbol", KindSymbols[kind]}}, [&](Query& q) {
-                         for (int row = 0; row < q.RecordCount(); ++row)
-                             if (q.ValueAt(row, 0).AsInteger() == pitId)
-                                 return row + 1;
-                         return 0;
-                     });
+    return RunLookup(
+        {"SELECT PitId", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol", "ORDER BY PitId"},
+        {{"GlPitId", mainPitId}, {"Symbol", KindSymbols[kind]}}, [&](Query& q) {
+            for (int row = 0; row < q.RecordCount(); ++row)
+                if (q.ValueAt(row, 0).AsInteger() == pitId)
+                    return row + 1;
+            return 0;
+        });
 }
 
-QString LastUrzad(int kind, int podatId) { return LastHeaderText(kind, podatId, QStringLiteral("URZAD")); }
+QString LastUrzad(int kind, int podatId) {
+    return LastHeaderText(kind, podatId, QStringLiteral("URZAD"));
+}
 
-QString LastImieDekl(int kind, int podatId) { return LastHeaderText(kind, podatId, QStringLiteral("IMIE_DEKL")); }
+QString LastImieDekl(int kind, int podatId) {
+    return LastHeaderText(kind, podatId, QStringLiteral("IMIE_DEKL"));
+}
 
-QString LastNazwDekl(int kind, int podatId) { return LastHeaderText(kind, podatId, QStringLiteral("NAZW_DEKL")); }
+QString LastNazwDekl(int kind, int podatId) {
+    return LastHeaderText(kind, podatId, QStringLiteral("NAZW_DEKL"));
+}

@@ -13,7 +13,9 @@ int MarginColumn(const QString& symbol, int page, const QString& column) {
 }
 
 // The kind's symbol; the top bit of the kind byte is not part of the index.
-const QString& SymbolOf(int kind) { return KindSymbols[kind & 0x7F]; }
+const QString& SymbolOf(int kind) {
+    return KindSymbols[kind & 0x7F];
+}
 } // namespace
 
 void OpenMargin(const QString& symbol) {
@@ -42,14 +44,26 @@ void SetMargin(const QString& symbol, int page, int left, int top) {
     margin.Post();
 }
 
-int GetMarginLeft(const QString& symbol, int page) { return MarginColumn(symbol, page, QStringLiteral("LEWO")); }
+int GetMarginLeft(const QString& symbol, int page) {
+    return MarginColumn(symbol, page, QStringLiteral("LEWO"));
+}
 
-int GetMarginTop(const QString& symbol, int page) { return MarginColumn(symbol, page, QStringLiteral("GORA")); }
+int GetMarginTop(const QString& symbol, int page) {
+    return MarginColumn(symbol, page, QStringLiteral("GORA"));
+}
 
-int KindMarginLeft(int kind, int page) { return GetMarginLeft(SymbolOf(kind), page); }
+int KindMarginLeft(int kind, int page) {
+    return GetMarginLeft(SymbolOf(kind), page);
+}
 
-int KindMarginTop(int kind, int page) { return GetMarginTop(SymbolOf(kind), page); }
+int KindMarginTop(int kind, int page) {
+    return GetMarginTop(SymbolOf(kind), page);
+}
 
-int FieldOffsetX(int, int) { return 0; }
+int FieldOffsetX(int, int) {
+    return 0;
+}
 
-int FieldOffsetY(int, int) { return 0; }
+int FieldOffsetY(int, int) {
+    return 0;
+}

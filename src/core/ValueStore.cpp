@@ -34,7 +34,8 @@ const QStringList PitPoleNumer = {QStringLiteral("PITID"), QStringLiteral("POLE"
 const QStringList PitNazwa = {QStringLiteral("PITID"), QStringLiteral("NAZWA")};
 
 // The stored value of the row with that key, or null when the table is closed or has none.
-FieldValue Stored(Query& query, const QStringList& keys, const std::vector<FieldValue>& key, const QString& column) {
+FieldValue Stored(Query& query, const QStringList& keys, const std::vector<FieldValue>& key,
+                  const QString& column) {
     if (!query.Active() || !query.Locate(keys, key))
         return FieldValue();
     return query.FieldByName(column).Value();
@@ -63,43 +64,115 @@ void Store(Query& query, const QStringList& keys, const std::vector<FieldValue>&
 
 } // namespace
 
-void OpenPity(int pitId) { OpenDataset(DM->Pity, pitId); }
-void ClosePity() { CloseDataset(DM->Pity); }
-void OpenLiczby(int pitId) { OpenDataset(DM->qLiczby, pitId); }
-void CloseLiczby() { CloseDataset(DM->qLiczby); }
-void OpenKwoty(int pitId) { OpenDataset(DM->qKwoty, pitId); }
-void CloseKwoty() { CloseDataset(DM->qKwoty); }
-void OpenTeksty(int pitId) { OpenDataset(DM->qTeksty, pitId); }
-void CloseTeksty() { CloseDataset(DM->qTeksty); }
-void OpenOpisy(int pitId) { OpenDataset(DM->qOpisy, pitId); }
-void CloseOpisy() { CloseDataset(DM->qOpisy); }
-void OpenDaty(int pitId) { OpenDataset(DM->qDaty, pitId); }
-void CloseDaty() { CloseDataset(DM->qDaty); }
-void OpenLogiczne(int pitId) { OpenDataset(DM->qLogiczne, pitId); }
-void CloseLogiczne() { CloseDataset(DM->qLogiczne); }
-void OpenZmienne(int pitId) { OpenDataset(DM->Zmienne, pitId); }
-void CloseZmienne() { CloseDataset(DM->Zmienne); }
+void OpenPity(int pitId) {
+    OpenDataset(DM->Pity, pitId);
+}
+void ClosePity() {
+    CloseDataset(DM->Pity);
+}
+void OpenLiczby(int pitId) {
+    OpenDataset(DM->qLiczby, pitId);
+}
+void CloseLiczby() {
+    CloseDataset(DM->qLiczby);
+}
+void OpenKwoty(int pitId) {
+    OpenDataset(DM->qKwoty, pitId);
+}
+void CloseKwoty() {
+    CloseDataset(DM->qKwoty);
+}
+void OpenTeksty(int pitId) {
+    OpenDataset(DM->qTeksty, pitId);
+}
+void CloseTeksty() {
+    CloseDataset(DM->qTeksty);
+}
+void OpenOpisy(int pitId) {
+    OpenDataset(DM->qOpisy, pitId);
+}
+void CloseOpisy() {
+    CloseDataset(DM->qOpisy);
+}
+void OpenDaty(int pitId) {
+    OpenDataset(DM->qDaty, pitId);
+}
+void CloseDaty() {
+    CloseDataset(DM->qDaty);
+}
+void OpenLogiczne(int pitId) {
+    OpenDataset(DM->qLogiczne, pitId);
+}
+void CloseLogiczne() {
+    CloseDataset(DM->qLogiczne);
+}
+void OpenZmienne(int pitId) {
+    OpenDataset(DM->Zmienne, pitId);
+}
+void CloseZmienne() {
+    CloseDataset(DM->Zmienne);
+}
 
-void OpenUrzedy() { OpenDataset(DM->Urzedy, std::nullopt); }
-void CloseUrzedy() { CloseDataset(DM->Urzedy); }
-void OpenKraje() { OpenDataset(DM->Kraje, std::nullopt); }
-void CloseKraje() { CloseDataset(DM->Kraje); }
-void OpenPowiaty() { OpenDataset(DM->Powiaty, std::nullopt); }
-void ClosePowiaty() { CloseDataset(DM->Powiaty); }
-void OpenGminy() { OpenDataset(DM->Gminy, std::nullopt); }
-void CloseGminy() { CloseDataset(DM->Gminy); }
-void OpenMiasta() { OpenDataset(DM->Miasta, std::nullopt); }
-void CloseMiasta() { CloseDataset(DM->Miasta); }
-void OpenUlice() { OpenDataset(DM->Ulice, std::nullopt); }
-void CloseUlice() { CloseDataset(DM->Ulice); }
-void OpenPoczty() { OpenDataset(DM->Poczty, std::nullopt); }
-void ClosePoczty() { CloseDataset(DM->Poczty); }
-void OpenImiona() { OpenDataset(DM->Imiona, std::nullopt); }
-void CloseImiona() { CloseDataset(DM->Imiona); }
-void OpenMeskie() { OpenDataset(DM->Meskie, std::nullopt); }
-void CloseMeskie() { CloseDataset(DM->Meskie); }
-void OpenZenskie() { OpenDataset(DM->Zenskie, std::nullopt); }
-void CloseZenskie() { CloseDataset(DM->Zenskie); }
+void OpenUrzedy() {
+    OpenDataset(DM->Urzedy, std::nullopt);
+}
+void CloseUrzedy() {
+    CloseDataset(DM->Urzedy);
+}
+void OpenKraje() {
+    OpenDataset(DM->Kraje, std::nullopt);
+}
+void CloseKraje() {
+    CloseDataset(DM->Kraje);
+}
+void OpenPowiaty() {
+    OpenDataset(DM->Powiaty, std::nullopt);
+}
+void ClosePowiaty() {
+    CloseDataset(DM->Powiaty);
+}
+void OpenGminy() {
+    OpenDataset(DM->Gminy, std::nullopt);
+}
+void CloseGminy() {
+    CloseDataset(DM->Gminy);
+}
+void OpenMiasta() {
+    OpenDataset(DM->Miasta, std::nullopt);
+}
+void CloseMiasta() {
+    CloseDataset(DM->Miasta);
+}
+void OpenUlice() {
+    OpenDataset(DM->Ulice, std::nullopt);
+}
+void CloseUlice() {
+    CloseDataset(DM->Ulice);
+}
+void OpenPoczty() {
+    OpenDataset(DM->Poczty, std::nullopt);
+}
+void ClosePoczty() {
+    CloseDataset(DM->Poczty);
+}
+void OpenImiona() {
+    OpenDataset(DM->Imiona, std::nullopt);
+}
+void CloseImiona() {
+    CloseDataset(DM->Imiona);
+}
+void OpenMeskie() {
+    OpenDataset(DM->Meskie, std::nullopt);
+}
+void CloseMeskie() {
+    CloseDataset(DM->Meskie);
+}
+void OpenZenskie() {
+    OpenDataset(DM->Zenskie, std::nullopt);
+}
+void CloseZenskie() {
+    CloseDataset(DM->Zenskie);
+}
 
 void OpenLookups() {
     OpenUrzedy();

@@ -8,10 +8,10 @@
 // when the value differs; no row is ever deleted. Getters and setters on a closed table
 // give the empty value and do nothing.
 
+#include "platform/Currency.h"
+
 #include <QDate>
 #include <QString>
-
-#include "platform/Currency.h"
 
 // The header row of one declaration (dataset DM->Pity).
 void OpenPity(int pitId);

@@ -30,7 +30,9 @@ public:
     // The amount times num / den, rounded half away from zero to 1/10,000 zł.
     constexpr Currency MulDiv(std::int64_t num, std::int64_t den) const;
     // The amount times a percentage given in hundredths of a percent (1900 = 19 %).
-    constexpr Currency Percent(std::int64_t hundredthsOfPercent) const { return MulDiv(hundredthsOfPercent, 10000); }
+    constexpr Currency Percent(std::int64_t hundredthsOfPercent) const {
+        return MulDiv(hundredthsOfPercent, 10000);
+    }
 
     // Plain decimal text with four places and a point: "-1234.5600".
     std::string ToString() const;

@@ -1,10 +1,10 @@
 #include "Database.h"
 
-#include <algorithm>
-
 #include "FbApi.h"
 #include "SqlStatement.h"
 #include "Transaction.h"
+
+#include <algorithm>
 
 using namespace Firebird;
 
@@ -32,7 +32,8 @@ void Database::Connect() {
             dpb->insertString(st, isc_dpb_password, Password.toUtf8().constData());
         dpb->insertString(st, isc_dpb_lc_ctype, CharacterSet.toLatin1().constData());
         dpb->insertInt(st, isc_dpb_sql_dialect, 3);
-        return fbapi::Provider()->attachDatabase(st, name.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
+        return fbapi::Provider()->attachDatabase(st, name.c_str(), dpb->getBufferLength(st),
+                                                 dpb->getBuffer(st));
     });
 }
 
@@ -76,7 +77,8 @@ std::shared_ptr<SqlStatement> Database::Prepare(const QString& sql, Transaction&
 
 void Database::ExecuteImmediate(Transaction& transaction, const char* sql) {
     fbapi::Check([&](ThrowStatusWrapper* st) {
-        Attachment()->execute(st, transaction.Handle(), 0, sql, SQL_DIALECT_V6, nullptr, nullptr, nullptr, nullptr);
+        Attachment()->execute(st, transaction.Handle(), 0, sql, SQL_DIALECT_V6, nullptr, nullptr, nullptr,
+                              nullptr);
         return 0;
     });
 }

@@ -2,7 +2,9 @@
 
 #include "DbError.h"
 
-const FieldDef& Field::Def() const { return dataset_->defs_[std::size_t(index_)]; }
+const FieldDef& Field::Def() const {
+    return dataset_->defs_[std::size_t(index_)];
+}
 
 FieldValue Field::Value() const {
     if (dataset_->current_ < 0)
@@ -21,18 +23,22 @@ FieldValue Field::OldValue() const {
 bool Field::AsBoolean() const {
     const FieldValue v = Value();
     if (v.IsString())
-        return v.AsString() == QLatin1String("T") || v.AsString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        return v.AsString() == QLatin1String("T") ||
+               v.AsString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return v.AsInt64() != 0;
 }
 
 void Field::SetValue(FieldValue value) {
     const FieldDef& def = Def();
-    if ((def.Type == FieldType::String) && def.Size > 0 && value.IsString() && value.AsString().size() > def.Size)
+    if ((def.Type == FieldType::String) && def.Size > 0 && value.IsString() &&
+        value.AsString().size() > def.Size)
         value = value.AsString().left(def.Size);
     dataset_->Cell(index_) = std::move(value);
 }
 
-void Field::SetDisplayFormat(const QString& format) { dataset_->SetDisplayFormat(FieldName(), format); }
+void Field::SetDisplayFormat(const QString& format) {
+    dataset_->SetDisplayFormat(FieldName(), format);
+}
 
 void Dataset::SetDisplayFormat(const QString& field, const QString& format) {
     for (auto& def : defs_)
@@ -141,7 +147,8 @@ bool Matches(const FieldValue& stored, const FieldValue& wanted, LocateOptions o
 }
 } // namespace
 
-bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>& values, LocateOptions options) {
+bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>& values,
+                     LocateOptions options) {
     CheckBrowseMode();
     std::vector<int> indexes;
     for (const QString& f : keyFields) {

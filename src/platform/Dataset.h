@@ -4,12 +4,12 @@
 // and edit / insert / post / delete. Subclasses fill the rows (a query, an in-memory
 // table) and decide what a posted change does (an update object writes it through).
 
+#include "SqlStatement.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
-
-#include "SqlStatement.h"
 
 class Transaction;
 
@@ -98,11 +98,14 @@ public:
     Field FieldByName(QStringView name);
     bool HasField(QStringView name) const { return FieldIndex(name) >= 0; }
     // A value of any row, for grids.
-    const FieldValue& ValueAt(int row, int field) const { return rows_[std::size_t(row)][std::size_t(field)]; }
+    const FieldValue& ValueAt(int row, int field) const {
+        return rows_[std::size_t(row)][std::size_t(field)];
+    }
 
     // Moves to the first row (searching from the top) whose key fields equal the values;
     // on no match the current row stays and the answer is false.
-    bool Locate(const QStringList& keyFields, const std::vector<FieldValue>& values, LocateOptions options = {});
+    bool Locate(const QStringList& keyFields, const std::vector<FieldValue>& values,
+                LocateOptions options = {});
     bool Locate(const QString& keyField, const FieldValue& value, LocateOptions options = {}) {
         return Locate(QStringList{keyField}, {value}, options);
     }

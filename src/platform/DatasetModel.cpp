@@ -7,7 +7,9 @@ DatasetModel::DatasetModel(Dataset& dataset, QList<Column> columns, QObject* par
     subscription_ = dataset_.Subscribe([this](DatasetEvent e) { OnEvent(static_cast<int>(e)); });
 }
 
-DatasetModel::~DatasetModel() { dataset_.Unsubscribe(subscription_); }
+DatasetModel::~DatasetModel() {
+    dataset_.Unsubscribe(subscription_);
+}
 
 int DatasetModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !dataset_.Active() ? 0 : dataset_.RecordCount();
@@ -51,7 +53,8 @@ void DatasetModel::OnEvent(int event) {
         return;
     case DatasetEvent::RowChanged:
         if (dataset_.CurrentIndex() >= 0)
-            emit dataChanged(index(dataset_.CurrentIndex(), 0), index(dataset_.CurrentIndex(), columnCount() - 1));
+            emit dataChanged(index(dataset_.CurrentIndex(), 0),
+                             index(dataset_.CurrentIndex(), columnCount() - 1));
         return;
     default:
         beginResetModel();

@@ -4,11 +4,10 @@
 // classes. Every call goes through a throwing status wrapper; Check() turns the
 // library's exception into a DbError carrying the database's own message.
 
-#include <firebird/Interface.h>
-
-#include <utility>
-
 #include "DbError.h"
+
+#include <firebird/Interface.h>
+#include <utility>
 
 namespace fbapi {
 
@@ -23,8 +22,7 @@ QString StatusText(const Firebird::IStatus* status);
 Firebird::IStatus* ThreadStatus();
 
 // Runs one call of the library with a cleared throwing status; errors become DbError.
-template <typename Call>
-auto Check(Call&& call) {
+template <typename Call> auto Check(Call&& call) {
     Firebird::ThrowStatusWrapper status(ThreadStatus());
     status.init();
     try {

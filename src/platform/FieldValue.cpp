@@ -1,8 +1,8 @@
 #include "FieldValue.h"
 
-#include <cmath>
-
 #include "DbError.h"
+
+#include <cmath>
 
 namespace {
 [[noreturn]] void BadConversion(const QString& text, const char* kind) {

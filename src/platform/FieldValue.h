@@ -3,12 +3,12 @@
 // One value of a field or parameter: null, a whole number, an exact amount, a floating
 // value, a text or a date. Conversions follow what the program reads back from a field.
 
+#include "Currency.h"
+
 #include <QDate>
 #include <QString>
 #include <cstdint>
 #include <variant>
-
-#include "Currency.h"
 
 class FieldValue {
 public:

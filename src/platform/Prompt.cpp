@@ -7,7 +7,9 @@ namespace {
 Prompt* installed = nullptr;
 
 // The program's texts break lines with a bare carriage return; show those as line breaks.
-QString ShownText(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n'); }
+QString ShownText(QString text) {
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
 } // namespace
 
 Prompt& Prompt::Current() {
@@ -15,10 +17,13 @@ Prompt& Prompt::Current() {
     return installed ? *installed : boxes;
 }
 
-void Prompt::Install(Prompt* prompt) { installed = prompt; }
+void Prompt::Install(Prompt* prompt) {
+    installed = prompt;
+}
 
 void MessageBoxPrompt::Warning(const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Warning, caption, ShownText(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, caption, ShownText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

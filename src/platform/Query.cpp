@@ -139,9 +139,11 @@ void Table::BuildUpdateObject() {
     const QString where = QStringLiteral("where ") + keys.join(QStringLiteral(" and "));
     ownUpdate_ = std::make_unique<TIBUpdateSQLW>();
     ownUpdate_->AutoCommit = false;
-    ownUpdate_->SetModifySQL({QStringLiteral("update %1 set").arg(TableName), sets.join(QStringLiteral(", ")), where});
-    ownUpdate_->SetInsertSQL({QStringLiteral("insert into %1 (%2)").arg(TableName, columns.join(QStringLiteral(", "))),
-                              QStringLiteral("values (%1)").arg(values.join(QStringLiteral(", ")))});
+    ownUpdate_->SetModifySQL(
+        {QStringLiteral("update %1 set").arg(TableName), sets.join(QStringLiteral(", ")), where});
+    ownUpdate_->SetInsertSQL(
+        {QStringLiteral("insert into %1 (%2)").arg(TableName, columns.join(QStringLiteral(", "))),
+         QStringLiteral("values (%1)").arg(values.join(QStringLiteral(", ")))});
     ownUpdate_->SetDeleteSQL({QStringLiteral("delete from %1").arg(TableName), where});
     ownUpdate_->SetDataSet(this);
     UpdateObject = ownUpdate_.get();

@@ -3,9 +3,9 @@
 // A query whose rows are read into memory when it opens. Its text is a list of lines
 // with :Name parameters; its changes go through an update object.
 
-#include <optional>
-
 #include "Dataset.h"
+
+#include <optional>
 
 class Database;
 class TIBUpdateSQLW;
@@ -13,7 +13,9 @@ class TIBUpdateSQLW;
 class Query : public Dataset {
 public:
     Query() = default;
-    Query(Database* database, Transaction* transaction) { SetDatabase(database), SetTransaction(transaction); }
+    Query(Database* database, Transaction* transaction) {
+        SetDatabase(database), SetTransaction(transaction);
+    }
     ~Query() override;
 
     void SetDatabase(Database* database) { database_ = database; }

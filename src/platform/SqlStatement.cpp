@@ -1,11 +1,11 @@
 #include "SqlStatement.h"
 
-#include <cstring>
-
 #include "Database.h"
 #include "FbApi.h"
 #include "Transaction.h"
 #include "Win1250.h"
+
+#include <cstring>
 
 using namespace Firebird;
 
@@ -119,8 +119,9 @@ std::string EncodeText(const FieldValue& value, const QString& name) {
     const QString text = value.AsString();
     const QChar bad = Win1250::FirstUnencodable(text);
     if (!bad.isNull())
-        throw DbError(QStringLiteral("Nie można zapisać pola %1: znak „%2” nie należy do strony kodowej Windows-1250.")
-                          .arg(name, QString(bad)));
+        throw DbError(
+            QStringLiteral("Nie można zapisać pola %1: znak „%2” nie należy do strony kodowej Windows-1250.")
+                .arg(name, QString(bad)));
     return Win1250::Encode(text);
 }
 
@@ -138,7 +139,8 @@ std::int64_t ScaledNumber(const FieldValue& value, int scale) {
 ISC_QUAD WriteBlob(Transaction& transaction, const std::string& bytes) {
     ISC_QUAD id{};
     fbapi::Check([&](ThrowStatusWrapper* st) {
-        IBlob* blob = transaction.DefaultDatabase()->Attachment()->createBlob(st, transaction.Handle(), &id, 0, nullptr);
+        IBlob* blob = transaction.DefaultDatabase()->Attachment()->createBlob(st, transaction.Handle(), &id,
+                                                                              0, nullptr);
         for (std::size_t pos = 0; pos < bytes.size(); pos += 32768) {
             const std::size_t n = std::min<std::size_t>(32768, bytes.size() - pos);
             blob->putSegment(st, static_cast<unsigned>(n), bytes.data() + pos);
@@ -152,7 +154,8 @@ ISC_QUAD WriteBlob(Transaction& transaction, const std::string& bytes) {
 std::string ReadBlob(Transaction& transaction, ISC_QUAD id) {
     std::string bytes;
     fbapi::Check([&](ThrowStatusWrapper* st) {
-        IBlob* blob = transaction.DefaultDatabase()->Attachment()->openBlob(st, transaction.Handle(), &id, 0, nullptr);
+        IBlob* blob =
+            transaction.DefaultDatabase()->Attachment()->openBlob(st, transaction.Handle(), &id, 0, nullptr);
         char chunk[32768];
         for (;;) {
             unsigned got = 0;
@@ -213,7 +216,8 @@ SqlStatement::~SqlStatement() {
         statement_->release();
 }
 
-std::vector<unsigned char> SqlStatement::BindInput(Transaction& transaction, const std::vector<FieldValue>& args) {
+std::vector<unsigned char> SqlStatement::BindInput(Transaction& transaction,
+                                                   const std::vector<FieldValue>& args) {
     std::vector<unsigned char> buffer(inLength_);
     {
         for (unsigned i = 0; i < in_.size(); ++i) {
@@ -288,7 +292,8 @@ std::vector<unsigned char> SqlStatement::BindInput(Transaction& transaction, con
                     *isNull = -1;
                     break;
                 }
-                const ISC_DATE date = fbapi::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+                const ISC_DATE date =
+                    fbapi::Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
                 if (type == SQL_TYPE_DATE) {
                     std::memcpy(data, &date, sizeof date);
                 } else {
@@ -407,7 +412,8 @@ std::vector<Row> SqlStatement::Select(Transaction& transaction, const std::vecto
     });
     try {
         for (;;) {
-            const int rc = fbapi::Check([&](ThrowStatusWrapper* st) { return cursor->fetchNext(st, out.data()); });
+            const int rc =
+                fbapi::Check([&](ThrowStatusWrapper* st) { return cursor->fetchNext(st, out.data()); });
             if (rc != IStatus::RESULT_OK)
                 break;
             rows.push_back(ReadRow(transaction, out.data()));
@@ -423,7 +429,8 @@ std::vector<Row> SqlStatement::Select(Transaction& transaction, const std::vecto
     return rows;
 }
 
-std::uint64_t SqlStatement::Execute(Transaction& transaction, const std::vector<FieldValue>& args, Row* output) {
+std::uint64_t SqlStatement::Execute(Transaction& transaction, const std::vector<FieldValue>& args,
+                                    Row* output) {
     std::vector<unsigned char> in = BindInput(transaction, args);
     std::vector<unsigned char> out(outLength_);
     ITransaction* handle = transaction.Handle();

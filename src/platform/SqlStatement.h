@@ -3,12 +3,12 @@
 // A prepared SQL statement. Parameters are written :Name in the text and always sent
 // as bound values; they are never pasted into the SQL.
 
+#include "FieldValue.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
-
-#include "FieldValue.h"
 
 namespace Firebird {
 class IStatement;
@@ -52,7 +52,8 @@ public:
     std::vector<Row> Select(Transaction& transaction, const std::vector<FieldValue>& args);
     // Runs any other statement; returns the rows it changed. Output values (of an
     // executed procedure) land in *output when given.
-    std::uint64_t Execute(Transaction& transaction, const std::vector<FieldValue>& args, Row* output = nullptr);
+    std::uint64_t Execute(Transaction& transaction, const std::vector<FieldValue>& args,
+                          Row* output = nullptr);
 
 private:
     std::vector<unsigned char> BindInput(Transaction& transaction, const std::vector<FieldValue>& args);

@@ -2,17 +2,18 @@
 
 // A stored procedure executed for its output parameters.
 
+#include "FieldValue.h"
+
 #include <QString>
 #include <vector>
-
-#include "FieldValue.h"
 
 class Database;
 class Transaction;
 
 class StoredProc {
 public:
-    StoredProc(Database* database, Transaction* transaction) : database_(database), transaction_(transaction) {}
+    StoredProc(Database* database, Transaction* transaction)
+        : database_(database), transaction_(transaction) {}
 
     QString StoredProcName;
 

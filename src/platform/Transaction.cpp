@@ -1,21 +1,23 @@
 #include "Transaction.h"
 
-#include <algorithm>
-
 #include "Database.h"
 #include "Dataset.h"
 #include "FbApi.h"
+
+#include <algorithm>
 
 using namespace Firebird;
 
 namespace {
 // Read committed, newest record version, no waiting on locks: the program's short
 // transactions run side by side on one thread, so waiting for a lock would never end.
-const unsigned char DefaultTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                    isc_tpb_nowait};
+const unsigned char DefaultTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                    isc_tpb_rec_version, isc_tpb_nowait};
 } // namespace
 
-Transaction::Transaction(Database* database) { SetDefaultDatabase(database); }
+Transaction::Transaction(Database* database) {
+    SetDefaultDatabase(database);
+}
 
 Transaction::~Transaction() {
     try {
@@ -81,7 +83,9 @@ void Transaction::AddDataset(Dataset* dataset) {
         datasets_.push_back(dataset);
 }
 
-void Transaction::RemoveDataset(Dataset* dataset) { std::erase(datasets_, dataset); }
+void Transaction::RemoveDataset(Dataset* dataset) {
+    std::erase(datasets_, dataset);
+}
 
 void Transaction::CloseDatasets() {
     const auto datasets = datasets_;

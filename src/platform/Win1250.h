@@ -14,5 +14,7 @@ QChar FirstUnencodable(const QString& text);
 // Encodes the text; the caller has checked it with FirstUnencodable.
 std::string Encode(const QString& text);
 QString Decode(const char* data, std::size_t length);
-inline QString Decode(const std::string& bytes) { return Decode(bytes.data(), bytes.size()); }
+inline QString Decode(const std::string& bytes) {
+    return Decode(bytes.data(), bytes.size());
+}
 } // namespace Win1250

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "core/DatabaseSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "core/DatabaseSettings.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -19,7 +19,8 @@ protected:
         other.Connect();
         Transaction tr(&other);
         QString out;
-        for (const char* table : {"PITY", "LICZBY", "KWOTY", "TEKSTY", "OPISY", "DATY", "LOGICZNE", "ZMIENNE"}) {
+        for (const char* table :
+             {"PITY", "LICZBY", "KWOTY", "TEKSTY", "OPISY", "DATY", "LOGICZNE", "ZMIENNE"}) {
             Query q(&other, &tr);
             q.SetSQL({QStringLiteral("select * from %1 order by 1, 2").arg(QLatin1String(table))});
             q.Open();
@@ -89,7 +90,8 @@ TEST_F(DeclarationSaveTest, AFailureHalfWayLeavesTheDatabaseExactlyAsBefore) {
     const QString before = Snapshot();
     try {
         TDM::Save save(*DM);
-        Write(id, false, QStringLiteral("Señor")); // header and amounts written, then a text the database refuses
+        Write(id, false,
+              QStringLiteral("Señor")); // header and amounts written, then a text the database refuses
         save.Commit();
         FAIL() << "the save went through";
     } catch (const DbError& e) {

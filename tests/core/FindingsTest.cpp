@@ -1,4 +1,5 @@
 #include "core/Findings.h"
+
 #include "platform/Prompt.h"
 #include "support/DmFixture.h"
 

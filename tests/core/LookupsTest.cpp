@@ -1,7 +1,8 @@
 // Ids and the look-ups over the declaration headers.
 
-#include "core/Kinds.h"
 #include "core/Lookups.h"
+
+#include "core/Kinds.h"
 #include "core/ValueStore.h"
 #include "support/DmFixture.h"
 
@@ -161,7 +162,8 @@ TEST_F(LookupsTest, HeaderRowWithAChangedIdIsFoundByItsOldId) {
     ClosePity();
     OpenPity(602);
     EXPECT_EQ(DM->Pity.RecordCount(), 1);
-    EXPECT_EQ(DM->Pity.FieldDefAt(DM->Pity.FieldIndex(u"DATA_WPR")).DisplayFormat, QStringLiteral("dd-mm-yyyy"));
+    EXPECT_EQ(DM->Pity.FieldDefAt(DM->Pity.FieldIndex(u"DATA_WPR")).DisplayFormat,
+              QStringLiteral("dd-mm-yyyy"));
     ClosePity();
     OpenPity(601);
     EXPECT_TRUE(DM->Pity.IsEmpty());

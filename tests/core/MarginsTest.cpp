@@ -1,5 +1,6 @@
-#include "core/Kinds.h"
 #include "core/Margins.h"
+
+#include "core/Kinds.h"
 #include "support/DmFixture.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // database. Runs where the test environment names a server (scripts/test.sh starts one
 // on loopback).
 
-#include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include "core/Lookups.h"
 #include "core/ValueStore.h"
 #include "platform/DbError.h"
 #include "support/DmFixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 
 using namespace currency_literals;
 

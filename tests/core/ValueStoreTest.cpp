@@ -1,10 +1,11 @@
 // The value store on a real database: what a setter writes, inserts or skips, and what
 // the getters answer around the open / close pattern.
 
-#include <functional>
-
 #include "core/ValueStore.h"
+
 #include "support/DmFixture.h"
+
+#include <functional>
 
 using namespace currency_literals;
 
@@ -32,8 +33,14 @@ std::vector<ValueKind> Kinds() {
         return -1;
     };
     return {
-        {"LICZBY", OpenLiczby, CloseLiczby, [](int id, int w) { SetLiczba(id, 7, w == 0 ? 0 : w == 1 ? 5 : -3); },
-         [](int id) { const int v = GetLiczba(id, 7); return v == 0 ? 0 : v == 5 ? 1 : v == -3 ? 2 : -1; },
+        {"LICZBY", OpenLiczby, CloseLiczby,
+         [](int id, int w) {
+             SetLiczba(id, 7, w == 0 ? 0 : w == 1 ? 5 : -3);
+         },
+         [](int id) {
+             const int v = GetLiczba(id, 7);
+             return v == 0 ? 0 : v == 5 ? 1 : v == -3 ? 2 : -1;
+         },
          [] { return std::ref(DM->qLiczby); }, [] { return std::ref(DM->upLiczby); }},
         {"KWOTY", OpenKwoty, CloseKwoty, [=](int id, int w) { SetKwota(id, 7, amounts[w]); },
          [=](int id) { return which(GetKwota(id, 7), amounts); }, [] { return std::ref(DM->qKwoty); },
@@ -51,7 +58,8 @@ std::vector<ValueKind> Kinds() {
         {"LOGICZNE", OpenLogiczne, CloseLogiczne, [](int id, int w) { SetLogiczne(id, 7, 2, w != 0); },
          [](int id) { return GetLogiczne(id, 7, 2) ? 1 : 0; }, [] { return std::ref(DM->qLogiczne); },
          [] { return std::ref(DM->upLogiczne); }},
-        {"ZMIENNE", OpenZmienne, CloseZmienne, [=](int id, int w) { SetZmienna(id, QStringLiteral("BIURO_NIP"), texts[w]); },
+        {"ZMIENNE", OpenZmienne, CloseZmienne,
+         [=](int id, int w) { SetZmienna(id, QStringLiteral("BIURO_NIP"), texts[w]); },
          [=](int id) { return which(GetZmienna(id, QStringLiteral("BIURO_NIP")), texts); },
          [] { return std::ref(DM->Zmienne); }, [] { return std::ref(DM->upZmienne); }},
     };

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "core/WindowPlacement.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
-
-#include "core/WindowPlacement.h"
+#include <gtest/gtest.h>
 
 namespace {
 

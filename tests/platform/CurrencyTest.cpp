@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/Currency.h"
+
+#include <gtest/gtest.h>
 
 using namespace currency_literals;
 
@@ -10,8 +10,14 @@ TEST(Currency, ParsesExactDecimalsAndRoundsPastTheFourthPlace) {
         std::int64_t raw;
     };
     const Case cases[] = {
-        {"0", 0},           {"1234.56", 12345600}, {"-0,5", -5000},     {"1 234,5", 12345000},
-        {"0.00005", 1},     {"-0.00005", -1},      {"0.00004", 0},      {"1.23456", 12346},
+        {"0", 0},
+        {"1234.56", 12345600},
+        {"-0,5", -5000},
+        {"1 234,5", 12345000},
+        {"0.00005", 1},
+        {"-0.00005", -1},
+        {"0.00004", 0},
+        {"1.23456", 12346},
         {"92233720368.5477", 922337203685477},
     };
     for (const Case& c : cases) {

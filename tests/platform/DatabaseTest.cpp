@@ -1,14 +1,15 @@
 // The access layer against a real embedded database created from the program's schema.
 
-#include <gtest/gtest.h>
-
 #include "platform/Database.h"
+
 #include "platform/DbError.h"
 #include "platform/IBUpdateSQLW.h"
 #include "platform/Query.h"
 #include "platform/StoredProc.h"
 #include "platform/Transaction.h"
 #include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
 
 using namespace currency_literals;
 
@@ -43,7 +44,8 @@ protected:
         return rows;
     }
 
-    void Exec(Transaction& tr, const QStringList& sql, std::initializer_list<std::pair<const char*, FieldValue>> params) {
+    void Exec(Transaction& tr, const QStringList& sql,
+              std::initializer_list<std::pair<const char*, FieldValue>> params) {
         Query q(&db, &tr);
         q.SetSQL(sql);
         for (const auto& [n, v] : params)
@@ -108,11 +110,13 @@ TEST_F(DatabaseTest, TextsKeepPolishLettersAndAreCutToTheirColumn) {
 TEST_F(DatabaseTest, TextTheCodePageCannotHoldIsRefusedNamingTheField) {
     Transaction tr(&db);
     try {
-        Exec(tr, {"insert into TEKSTY (PITID, POLE, TEKST) values (1, 1, :TEKST)"}, {{"TEKST", QStringLiteral("Señor")}});
+        Exec(tr, {"insert into TEKSTY (PITID, POLE, TEKST) values (1, 1, :TEKST)"},
+             {{"TEKST", QStringLiteral("Señor")}});
         FAIL() << "the text was accepted";
     } catch (const DbError& e) {
         EXPECT_EQ(e.Message(),
-                  QStringLiteral("Nie można zapisać pola TEKST: znak „ñ” nie należy do strony kodowej Windows-1250."));
+                  QStringLiteral(
+                      "Nie można zapisać pola TEKST: znak „ñ” nie należy do strony kodowej Windows-1250."));
     }
     tr.Commit();
     EXPECT_TRUE(Seen("select * from TEKSTY").empty());
@@ -199,7 +203,8 @@ TEST_F(DatabaseTest, LocateComparesWholeKeysUnlessAskedOtherwise) {
     q.SetSQL({"select IMIE, PLEC from IMIONA order by IMIE"});
     q.Open();
     EXPECT_FALSE(q.Locate(QStringLiteral("IMIE"), QStringLiteral("mał")));
-    ASSERT_TRUE(q.Locate(QStringLiteral("IMIE"), QStringLiteral("mał"), {.CaseInsensitive = true, .PartialKey = true}));
+    ASSERT_TRUE(q.Locate(QStringLiteral("IMIE"), QStringLiteral("mał"),
+                         {.CaseInsensitive = true, .PartialKey = true}));
     EXPECT_TRUE(q.FieldByName(u"IMIE").AsString().startsWith(QStringLiteral("Mał")));
     const int found = q.CurrentIndex();
     EXPECT_FALSE(q.Locate(QStringLiteral("IMIE"), QStringLiteral("Qqq"), {true, true}));
@@ -218,7 +223,8 @@ protected:
         list.SetSQL({"select * from MARGIN order by STRONA"});
         update.SetUpdateTransaction(&updates);
         update.SetDataSet(&list);
-        update.SetModifySQL({"update MARGIN set LEWO = :LEWO where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA"});
+        update.SetModifySQL(
+            {"update MARGIN set LEWO = :LEWO where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA"});
         update.SetDeleteSQL({"delete from MARGIN where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA"});
         list.UpdateObject = &update;
         list.Open();
@@ -284,7 +290,8 @@ TEST_F(UpdateObjectTest, AChangedStatementTextRunsFromTheNextChange) {
     list.Edit();
     list.FieldByName(u"LEWO").SetAsInteger(5);
     list.Post();
-    update.SetModifySQL({"update MARGIN set GORA = :LEWO where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA"});
+    update.SetModifySQL(
+        {"update MARGIN set GORA = :LEWO where SYMBOL = :OLD_SYMBOL and STRONA = :OLD_STRONA"});
     list.Edit();
     list.FieldByName(u"LEWO").SetAsInteger(6);
     list.Post();

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "platform/DatasetModel.h"
+
+#include "platform/MemTable.h"
 
 #include <QSignalSpy>
-
-#include "platform/DatasetModel.h"
-#include "platform/MemTable.h"
+#include <gtest/gtest.h>
 
 namespace {
 

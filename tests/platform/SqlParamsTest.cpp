@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/SqlStatement.h"
+
+#include <gtest/gtest.h>
 
 TEST(ParseParams, NamesBecomePlaceholdersOutsideQuotesAndComments) {
     struct Case {
@@ -13,7 +13,9 @@ TEST(ParseParams, NamesBecomePlaceholdersOutsideQuotesAndComments) {
         {"update T set A = :A where A = :OLD_A", "update T set A = ? where A = ?", {"A", "OLD_A"}},
         {"select ':x' from T where N=:n", "select ':x' from T where N=?", {"N"}},
         {"select 'it''s :x' from T", "select 'it''s :x' from T", {}},
-        {"select \"A:B\" from T -- :c\nwhere X=:x /* :y */", "select \"A:B\" from T -- :c\nwhere X=? /* :y */", {"X"}},
+        {"select \"A:B\" from T -- :c\nwhere X=:x /* :y */",
+         "select \"A:B\" from T -- :c\nwhere X=? /* :y */",
+         {"X"}},
         {"where A=:p and B=:P", "where A=? and B=?", {"P", "P"}},
     };
     for (const Case& c : cases) {

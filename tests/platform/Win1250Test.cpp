@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/Win1250.h"
+
+#include <gtest/gtest.h>
 
 TEST(Win1250, PolishLettersRoundTripThroughOneByteEach) {
     const QString text = QStringLiteral("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ € „”");

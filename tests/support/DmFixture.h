@@ -2,13 +2,12 @@
 
 // A test with the data module connected to a fresh embedded database.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "core/DataModule.h"
 #include "platform/DbError.h"
 #include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 class DmFixture : public ::testing::Test {
 protected:

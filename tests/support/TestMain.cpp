@@ -1,10 +1,10 @@
 // Test entry point: a headless Qt application and a recording prompt, so no test
 // ever waits on a message box.
 
+#include "platform/Prompt.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
-
-#include "platform/Prompt.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
