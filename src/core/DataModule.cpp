@@ -66,19 +66,17 @@ TDM::TDM()
     Baza.DatabaseName = QStringLiteral("EWIDAR.DAT");
     Baza.CharacterSet = QStringLiteral("WIN1250");
 
-    Podatnik.Name = QStringLiteral("Podatnik");
-    Podatnik.SetDatabase(&Baza);
-    Podatnik.SetTransaction(&trPodatnik);
-    Podatnik.TableName = QStringLiteral("PODATNIK");
-    Podatnik.KeyFields = {QStringLiteral("PODATID")};
-    Podatnik.OrderFields = {QStringLiteral("NAZWISKO")};
-
-    Firmy.Name = QStringLiteral("Firmy");
-    Firmy.SetDatabase(&Baza);
-    Firmy.SetTransaction(&trFirmy);
-    Firmy.TableName = QStringLiteral("FIRMY");
-    Firmy.KeyFields = {QStringLiteral("PODATID")};
-    Firmy.OrderFields = {QStringLiteral("NAZWA")};
+    // The registers, keyed by the client id; taxpayers in surname order, companies by name.
+    auto reg = [&](Table& table, Transaction& tr, const QString& name, const QString& order) {
+        table.Name = name.at(0) + name.mid(1).toLower();
+        table.SetDatabase(&Baza);
+        table.SetTransaction(&tr);
+        table.TableName = name;
+        table.KeyFields = {QStringLiteral("PODATID")};
+        table.OrderFields = {order};
+    };
+    reg(Podatnik, trPodatnik, QStringLiteral("PODATNIK"), QStringLiteral("NAZWISKO"));
+    reg(Firmy, trFirmy, QStringLiteral("FIRMY"), QStringLiteral("NAZWA"));
 
     Pity.Name = QStringLiteral("Pity");
     Pity.SetDatabase(&Baza);
