@@ -1,0 +1,66 @@
+// Runs the storage benchmarks on the office data. The data file is generated once
+// beside the build and kept; each run works on a copy of it, so the declarations a
+// run saves never reach the kept file.
+//
+//   ewidar_bench [--regenerate] [Google Benchmark flags]
+//   EWIDAR_BENCH_DATA=PATH        the data file (default: bench-office.fdb in the build folder)
+//   EWIDAR_BENCH_REGENERATE=1     same as --regenerate: rebuild the data file first
+
+#include "GoalReporter.h"
+#include "OfficeData.h"
+#include "core/DataModule.h"
+#include "platform/DbError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+void RunOn(const QString& path) {
+    TDM dm;
+    DM = &dm;
+    dm.Connect(path, QString::fromLatin1(DatabaseOwner), QString());
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    DM = nullptr;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    bool rebuild = qEnvironmentVariableIntValue("EWIDAR_BENCH_REGENERATE") != 0;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--regenerate") == 0)
+            rebuild = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication app(argc, argv);
+
+    const QString data = qEnvironmentVariableIsEmpty("EWIDAR_BENCH_DATA")
+                             ? QStringLiteral(EWIDAR_BENCH_DATA_FILE)
+                             : qEnvironmentVariable("EWIDAR_BENCH_DATA");
+    try {
+        EnsureOfficeData(data, rebuild);
+        // The copy lies beside the kept file, on the same disk.
+        QTemporaryDir work(QFileInfo(data).absolutePath() + QStringLiteral("/bench-run-XXXXXX"));
+        const QString copy = work.filePath(QStringLiteral("EWIDAR.FDB"));
+        if (!work.isValid() || !QFile::copy(data, copy))
+            throw DbError(QStringLiteral("cannot copy %1 to %2").arg(data, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        RunOn(copy);
+    } catch (const DbError& e) {
+        std::fprintf(stderr, "ewidar_bench: %s\n", qPrintable(e.Message()));
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
