@@ -49,6 +49,7 @@ void SetUpValueTable(Query& query, TIBUpdateSQLW& update, Database& db, Transact
     update.AutoCommit = false;
     update.SetDataSet(&query);
     query.UpdateObject = &update;
+    query.SetKeyIndex(keys); // every get and set locates by the key
 }
 
 void SetUpList(Query& query, Database& db, Transaction& tr, const QString& name, const QStringList& sql) {

@@ -106,8 +106,9 @@ int MaxAttachmentPitId(int mainPitId) {
 }
 
 int FindPitId(int kind, int podatId, int year, int month) {
-    return FirstInt({"SELECT PitId", "FROM Pity", "WHERE Symbol=:Symbol", "AND PodatId=:PodatId",
-                     "AND Rok=:Rok", "AND Mies=:Mies", "ORDER BY PitId"},
+    // The lowest id of the period: a stable answer when a period holds two declarations.
+    return FirstInt({"SELECT Min(PitId) As PitId", "FROM Pity", "WHERE Symbol=:Symbol",
+                     "AND PodatId=:PodatId", "AND Rok=:Rok", "AND Mies=:Mies"},
                     {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}},
                     "PitId");
 }
@@ -127,14 +128,18 @@ int CountAttachments(int mainPitId, int kind) {
 }
 
 int AttachmentOrdinal(int mainPitId, int pitId, int kind) {
-    return RunLookup(
-        {"SELECT PitId", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol", "ORDER BY PitId"},
-        {{"GlPitId", mainPitId}, {"Symbol", KindSymbols[kind]}}, [&](Query& q) {
-            for (int row = 0; row < q.RecordCount(); ++row)
-                if (q.ValueAt(row, 0).AsInteger() == pitId)
-                    return row + 1;
-            return 0;
-        });
+    // Numbered in id order, so a sheet keeps its number however the database returns rows.
+    return RunLookup({"SELECT PitId", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol"},
+                     {{"GlPitId", mainPitId}, {"Symbol", KindSymbols[kind]}}, [&](Query& q) {
+                         bool present = false;
+                         int lower = 0;
+                         for (int row = 0; row < q.RecordCount(); ++row) {
+                             const int id = q.ValueAt(row, 0).AsInteger();
+                             present = present || id == pitId;
+                             lower += id < pitId ? 1 : 0;
+                         }
+                         return present ? lower + 1 : 0;
+                     });
 }
 
 QString LastUrzad(int kind, int podatId) {

@@ -61,7 +61,10 @@ IAttachment* Database::Attachment() const {
 }
 
 std::shared_ptr<SqlStatement> Database::Prepare(const QString& sql, Transaction& transaction) {
-    ParsedSql parsed = ParseParams(sql);
+    return Prepare(ParseParams(sql), transaction);
+}
+
+std::shared_ptr<SqlStatement> Database::Prepare(const ParsedSql& parsed, Transaction& transaction) {
     if (auto it = statements_.find(parsed.Text); it != statements_.end())
         return it->second;
     IStatement* statement = fbapi::Check([&](ThrowStatusWrapper* st) {
@@ -71,7 +74,7 @@ std::shared_ptr<SqlStatement> Database::Prepare(const QString& sql, Transaction&
     auto prepared = std::make_shared<SqlStatement>(statement, parsed.ParamNames);
     if (statements_.size() > 500)
         statements_.clear(); // texts built at run time must not grow the cache without end
-    statements_.emplace(std::move(parsed.Text), prepared);
+    statements_.emplace(parsed.Text, prepared);
     return prepared;
 }
 

@@ -15,6 +15,7 @@ class IAttachment;
 }
 
 class SqlStatement;
+struct ParsedSql;
 class Transaction;
 
 class Database {
@@ -38,6 +39,7 @@ public:
 
     // The prepared form of a statement with :Name parameters, reused on later calls.
     std::shared_ptr<SqlStatement> Prepare(const QString& sql, Transaction& transaction);
+    std::shared_ptr<SqlStatement> Prepare(const ParsedSql& sql, Transaction& transaction);
     // Runs a statement without parameters or result (savepoints and the like).
     void ExecuteImmediate(Transaction& transaction, const char* sql);
 

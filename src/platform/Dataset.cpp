@@ -2,6 +2,8 @@
 
 #include "DbError.h"
 
+#include <algorithm>
+
 const FieldDef& Field::Def() const {
     return dataset_->defs_[std::size_t(index_)];
 }
@@ -59,6 +61,7 @@ void Dataset::Close() {
         return;
     rows_.clear();
     oldRow_.clear();
+    DropIndex();
     state_ = DatasetState::Inactive;
     current_ = -1;
     eof_ = true;
@@ -72,6 +75,7 @@ void Dataset::Activate(std::vector<FieldDef> defs, std::vector<Row> rows) {
             if (def.Name.compare(name, Qt::CaseInsensitive) == 0)
                 def.DisplayFormat = format;
     rows_ = std::move(rows);
+    DropIndex();
     state_ = DatasetState::Browse;
     current_ = rows_.empty() ? -1 : 0;
     eof_ = rows_.empty();
@@ -147,9 +151,59 @@ bool Matches(const FieldValue& stored, const FieldValue& wanted, LocateOptions o
 }
 } // namespace
 
+void Dataset::SetKeyIndex(const QStringList& keyFields) {
+    indexFields_ = keyFields;
+    DropIndex();
+}
+
+QString Dataset::IndexKey(const Row& row) const {
+    QString key;
+    for (int column : indexColumns_)
+        key += row[std::size_t(column)].AsString() + QChar(0x1F);
+    return key;
+}
+
+bool Dataset::IndexedLocate(const std::vector<FieldValue>& values) {
+    if (!indexBuilt_) {
+        indexColumns_.clear();
+        for (const QString& f : indexFields_) {
+            const int i = FieldIndex(f);
+            if (i < 0)
+                throw DbError(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
+            indexColumns_.push_back(i);
+        }
+        index_.clear();
+        index_.reserve(rows_.size());
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+            index_.emplace(IndexKey(rows_[r]), static_cast<int>(r)); // the first of equal keys stays
+        indexBuilt_ = true;
+    }
+    QString key;
+    for (const FieldValue& v : values)
+        key += v.AsString() + QChar(0x1F);
+    const auto it = index_.find(key);
+    if (it == index_.end())
+        return false;
+    // The hash only proposes the row; the ordinary comparison decides.
+    const Row& row = rows_[std::size_t(it->second)];
+    for (std::size_t k = 0; k < indexColumns_.size(); ++k)
+        if (!Matches(row[std::size_t(indexColumns_[k])], values[k], {}))
+            return false;
+    current_ = it->second;
+    eof_ = false;
+    Notify(DatasetEvent::Scrolled);
+    return true;
+}
+
 bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>& values,
                      LocateOptions options) {
     CheckBrowseMode();
+    const auto sameField = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    if (!indexFields_.isEmpty() && !options.CaseInsensitive && !options.PartialKey &&
+        std::equal(keyFields.begin(), keyFields.end(), indexFields_.begin(), indexFields_.end(), sameField))
+        return IndexedLocate(values);
     std::vector<int> indexes;
     for (const QString& f : keyFields) {
         const int i = FieldIndex(f);
@@ -202,6 +256,15 @@ void Dataset::Post() {
     if (state_ == DatasetState::Browse)
         return;
     ApplyPost(state_); // a failure leaves the dataset in its edit state
+    if (indexBuilt_) {
+        const Row& row = rows_[std::size_t(current_)];
+        if (state_ == DatasetState::Edit) {
+            const auto old = index_.find(IndexKey(oldRow_));
+            if (old != index_.end() && old->second == current_)
+                index_.erase(old);
+        }
+        index_.emplace(IndexKey(row), current_);
+    }
     state_ = DatasetState::Browse;
     oldRow_.clear();
     Notify(DatasetEvent::RowChanged);
@@ -215,6 +278,7 @@ void Dataset::Cancel() {
     } else if (state_ == DatasetState::Insert) {
         Notify(DatasetEvent::RowDeleted);
         rows_.erase(rows_.begin() + current_);
+        DropIndex();
         state_ = DatasetState::Browse;
         current_ = std::min(current_, RecordCount() - 1);
         eof_ = rows_.empty();
@@ -235,6 +299,7 @@ void Dataset::Delete() {
     ApplyDelete();
     Notify(DatasetEvent::RowDeleted);
     rows_.erase(rows_.begin() + current_);
+    DropIndex();
     current_ = std::min(current_, RecordCount() - 1);
     eof_ = rows_.empty();
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class Transaction;
@@ -110,6 +111,11 @@ public:
         return Locate(QStringList{keyField}, {value}, options);
     }
 
+    // Keeps a hash of the rows by these key fields, so that Locate on exactly these fields
+    // (without options) finds a row at once instead of reading every row. Meant for
+    // unique keys such as the value tables' (declaration, position).
+    void SetKeyIndex(const QStringList& keyFields);
+
     void Edit();
     void Insert(); // a new empty row after the last
     void Post();
@@ -146,6 +152,9 @@ protected:
 private:
     friend class Field;
     FieldValue& Cell(int index);
+    QString IndexKey(const Row& row) const;
+    bool IndexedLocate(const std::vector<FieldValue>& values);
+    void DropIndex() { indexBuilt_ = false; }
 
     DatasetState state_ = DatasetState::Inactive;
     int current_ = -1;
@@ -154,4 +163,8 @@ private:
     std::vector<std::pair<int, std::function<void(DatasetEvent)>>> listeners_;
     int nextListener_ = 1;
     std::vector<std::pair<QString, QString>> displayFormats_; // kept across reopening
+    QStringList indexFields_;
+    std::vector<int> indexColumns_;
+    std::unordered_map<QString, int> index_;
+    bool indexBuilt_ = false;
 };

@@ -35,17 +35,22 @@ void Query::SetSQL(const QStringList& lines) {
     sql_ = lines;
     params_.clear();
     paramNames_.reset();
+    parsed_.reset();
 }
 
 void Query::AddSQL(const QString& line) {
     Close();
     sql_.append(line);
     paramNames_.reset();
+    parsed_.reset();
 }
 
 const QStringList& Query::ParamNames() {
-    if (!paramNames_)
-        paramNames_ = ParseParams(sql_.join(u'\n')).ParamNames;
+    if (!paramNames_) {
+        if (!parsed_)
+            parsed_ = ParseParams(sql_.join(u'\n'));
+        paramNames_ = parsed_->ParamNames;
+    }
     return *paramNames_;
 }
 
@@ -84,20 +89,26 @@ void Query::PrepareRun() {
         transaction_->StartTransaction();
 }
 
+std::shared_ptr<SqlStatement> Query::Prepared() {
+    if (!parsed_)
+        parsed_ = ParseParams(sql_.join(u'\n'));
+    return database_->Prepare(*parsed_, *transaction_);
+}
+
 void Query::Open() {
     if (Active())
         return;
     if (BeforeOpen)
         BeforeOpen(*this);
     PrepareRun();
-    auto statement = database_->Prepare(sql_.join(u'\n'), *transaction_);
+    auto statement = Prepared();
     std::vector<Row> rows = statement->Select(*transaction_, Arguments(statement->ParamNames()));
     Activate(statement->Columns(), std::move(rows));
 }
 
 std::uint64_t Query::ExecSQL() {
     PrepareRun();
-    auto statement = database_->Prepare(sql_.join(u'\n'), *transaction_);
+    auto statement = Prepared();
     rowsAffected_ = statement->Execute(*transaction_, Arguments(statement->ParamNames()));
     return rowsAffected_;
 }

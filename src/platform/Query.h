@@ -5,6 +5,7 @@
 
 #include "Dataset.h"
 
+#include <memory>
 #include <optional>
 
 class Database;
@@ -48,12 +49,14 @@ protected:
     void ApplyDelete() override;
     std::vector<FieldValue> Arguments(const QStringList& names);
     void PrepareRun();
+    std::shared_ptr<SqlStatement> Prepared();
 
     Database* database_ = nullptr;
     Transaction* transaction_ = nullptr;
     QStringList sql_;
     std::vector<std::pair<QString, FieldValue>> params_;
     std::optional<QStringList> paramNames_;
+    std::optional<ParsedSql> parsed_; // the text as sent, kept until the SQL changes
     std::uint64_t rowsAffected_ = 0;
 };
 

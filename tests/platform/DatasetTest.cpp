@@ -1,0 +1,74 @@
+#include "platform/DbError.h"
+#include "platform/MemTable.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+std::vector<FieldDef> Fields() {
+    return {FieldDef{QStringLiteral("PITID"), FieldType::Integer, 0, 0, {}},
+            FieldDef{QStringLiteral("POLE"), FieldType::Integer, 0, 0, {}},
+            FieldDef{QStringLiteral("TEKST"), FieldType::String, 5, 0, {}}};
+}
+
+// The same edits on an indexed and a plain table must leave Locate answering alike.
+TEST(Dataset, KeyIndexFindsWhatAFullScanFinds) {
+    MemTable plain(Fields()), indexed(Fields());
+    indexed.SetKeyIndex({QStringLiteral("PITID"), QStringLiteral("POLE")});
+    plain.Open();
+    indexed.Open();
+    std::mt19937 random(7);
+    for (int step = 0; step < 400; ++step) {
+        const int pole = int(random() % 40);
+        const int op = int(random() % 4);
+        for (MemTable* t : {&plain, &indexed}) {
+            const bool found = t->Locate({"PITID", "POLE"}, {1, pole});
+            if (op == 0 || !found) {
+                t->Insert();
+                t->FieldByName(u"PITID").SetAsInteger(1);
+                t->FieldByName(u"POLE").SetAsInteger(found ? pole + 100 : pole);
+                t->Post();
+            } else if (op == 1) {
+                t->Edit();
+                t->FieldByName(u"POLE").SetAsInteger(pole + 50); // the key itself moves
+                t->Post();
+            } else if (op == 2) {
+                t->Delete();
+            } else {
+                t->Edit();
+                t->FieldByName(u"TEKST").SetAsString(QStringLiteral("abcdefgh"));
+                t->Cancel();
+            }
+        }
+    }
+    ASSERT_EQ(plain.RecordCount(), indexed.RecordCount());
+    for (int pole = 0; pole < 200; ++pole) {
+        const bool a = plain.Locate({"PITID", "POLE"}, {1, pole});
+        const bool b = indexed.Locate({"pitid", "pole"}, {1, pole});
+        ASSERT_EQ(a, b) << pole;
+        if (a) {
+            EXPECT_EQ(plain.CurrentIndex(), indexed.CurrentIndex()) << pole;
+        }
+    }
+    EXPECT_FALSE(indexed.Locate({"PITID", "POLE"}, {2, 1}));
+}
+
+TEST(Dataset, EditingNeedsEditStateAndTextsAreCutToTheFieldSize) {
+    MemTable t(Fields());
+    t.Open();
+    EXPECT_THROW(t.Edit(), DbError); // no row
+    t.Insert();
+    t.FieldByName(u"TEKST").SetAsString(QStringLiteral("abcdefgh"));
+    t.Post();
+    EXPECT_EQ(t.FieldByName(u"TEKST").AsString(), QStringLiteral("abcde"));
+    EXPECT_THROW(t.FieldByName(u"POLE").SetAsInteger(1), DbError); // browsing
+    EXPECT_THROW(t.FieldByName(u"NIEMA"), DbError);
+    t.Edit();
+    t.FieldByName(u"POLE").SetAsInteger(3);
+    EXPECT_EQ(t.FieldByName(u"POLE").OldValue().AsInteger(), 0);
+    t.Cancel();
+    EXPECT_TRUE(t.FieldByName(u"POLE").IsNull());
+}
+
+} // namespace
