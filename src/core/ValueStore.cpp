@@ -62,6 +62,14 @@ void Store(Query& query, const QStringList& keys, const std::vector<FieldValue>&
     }
 }
 
+// The text as its column keeps it, so that a text longer than the column compares equal
+// to what was stored and is not written again on every save.
+QString FitColumn(Query& query, const QString& column, const QString& text) {
+    const int index = query.FieldIndex(column);
+    const int size = index < 0 ? 0 : query.FieldDefAt(index).Size;
+    return size > 0 && text.size() > size ? text.left(size) : text;
+}
+
 } // namespace
 
 void OpenPity(int pitId) {
@@ -236,7 +244,8 @@ void SetKwota(int pitId, int pole, Currency value) {
           [&](const FieldValue& s) { return !s.IsNull() && s.AsCurrency() == value; });
 }
 
-void SetTekst(int pitId, int pole, const QString& value) {
+void SetTekst(int pitId, int pole, const QString& text) {
+    const QString value = FitColumn(DM->qTeksty, QStringLiteral("TEKST"), text);
     Store(DM->qTeksty, PitPole, {pitId, pole}, QStringLiteral("TEKST"), value, value.isEmpty(),
           [&](const FieldValue& s) { return !s.IsNull() && s.AsString() == value; });
 }
@@ -257,7 +266,8 @@ void SetLogiczne(int pitId, int pole, int numer, bool value) {
           [&](const FieldValue& s) { return s.AsString() == tn; });
 }
 
-void SetZmienna(int pitId, const QString& nazwa, const QString& value) {
+void SetZmienna(int pitId, const QString& nazwa, const QString& text) {
+    const QString value = FitColumn(DM->Zmienne, QStringLiteral("WART"), text);
     Store(DM->Zmienne, PitNazwa, {pitId, nazwa}, QStringLiteral("WART"), value, value.isEmpty(),
           [&](const FieldValue& s) { return !s.IsNull() && s.AsString() == value; });
 }

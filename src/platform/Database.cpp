@@ -14,6 +14,8 @@ Database::~Database() {
     } catch (const DbError&) {
         // Nothing more can be done for a connection that fails while the program ends.
     }
+    for (Transaction* t : transactions_)
+        t->database_ = nullptr; // a transaction that outlives its connection no longer reaches it
 }
 
 void Database::Connect() {

@@ -153,6 +153,8 @@ TEST_F(ValueStoreTest, TextsAreCutToTheirColumnWhenStored) {
     CloseTeksty();
     OpenTeksty(1);
     EXPECT_EQ(GetTekst(1, 1), QString(100, u'x'));
+    SetTekst(1, 1, QString(120, u'x')); // the same long text again: nothing to write
+    EXPECT_EQ(DM->upTeksty.Executed(), 1u);
     CloseTeksty();
 }
 
