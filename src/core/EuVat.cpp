@@ -98,49 +98,47 @@ bool IsVatNumberCY(const QString& number) {
     return number.size() == 9 && DigitsBetween(number, 0, 7) && IsLetter(number[8]);
 }
 
+namespace {
+
+template <int... Lengths> bool DigitsOnly(const QString& number) {
+    return (IsDigits(number, Lengths) || ...);
+}
+
+// The format of each country, in the order of EuCountryCodes.
+using Format = bool (*)(const QString&);
+const std::array<Format, 24> Formats = {
+    IsVatNumberAT,        // AT
+    DigitsOnly<9>,        // BE
+    DigitsOnly<9>,        // DE
+    DigitsOnly<8>,        // DK
+    DigitsOnly<9>,        // EL
+    IsVatNumberES,        // ES
+    DigitsOnly<8>,        // FI
+    IsVatNumberFR,        // FR
+    IsVatNumberGB,        // GB
+    IsVatNumberIE,        // IE
+    DigitsOnly<11>,       // IT
+    DigitsOnly<8>,        // LU
+    IsVatNumberNL,        // NL
+    DigitsOnly<9>,        // PT
+    DigitsOnly<12>,       // SE
+    IsVatNumberCY,        // CY
+    DigitsOnly<8, 9, 10>, // CZ
+    DigitsOnly<9>,        // EE
+    DigitsOnly<9, 12>,    // LT
+    DigitsOnly<11>,       // LV
+    DigitsOnly<8>,        // MT
+    DigitsOnly<9, 10>,    // SK
+    DigitsOnly<8>,        // SI
+    DigitsOnly<8>,        // HU
+};
+
+} // namespace
+
 bool IsValidEuVatNumber(const QString& number, int countryIndex) {
-    switch (countryIndex) {
-    case 0: // AT
-        return IsVatNumberAT(number);
-    case 1:  // BE
-    case 2:  // DE
-    case 4:  // EL
-    case 13: // PT
-    case 17: // EE
-        return IsDigits(number, 9);
-    case 3:  // DK
-    case 6:  // FI
-    case 11: // LU
-    case 20: // MT
-    case 22: // SI
-    case 23: // HU
-        return IsDigits(number, 8);
-    case 5: // ES
-        return IsVatNumberES(number);
-    case 7: // FR
-        return IsVatNumberFR(number);
-    case 8: // GB
-        return IsVatNumberGB(number);
-    case 9: // IE
-        return IsVatNumberIE(number);
-    case 10: // IT
-    case 19: // LV
-        return IsDigits(number, 11);
-    case 12: // NL
-        return IsVatNumberNL(number);
-    case 14: // SE
-        return IsDigits(number, 12);
-    case 15: // CY
-        return IsVatNumberCY(number);
-    case 16: // CZ
-        return IsDigits(number, 8) || IsDigits(number, 9) || IsDigits(number, 10);
-    case 18: // LT
-        return IsDigits(number, 9) || IsDigits(number, 12);
-    case 21: // SK
-        return IsDigits(number, 9) || IsDigits(number, 10);
-    default: // no format known for the index
-        return true;
-    }
+    if (countryIndex < 0 || countryIndex >= static_cast<int>(Formats.size()))
+        return true; // no format known for the index
+    return Formats[static_cast<std::size_t>(countryIndex)](number);
 }
 
 bool IsValidEuVatNumberFor(const QString& number, const QString& countryCode) {

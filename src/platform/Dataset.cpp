@@ -22,14 +22,6 @@ FieldValue Field::OldValue() const {
     return Value();
 }
 
-bool Field::AsBoolean() const {
-    const FieldValue v = Value();
-    if (v.IsString())
-        return v.AsString() == QLatin1String("T") ||
-               v.AsString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    return v.AsInt64() != 0;
-}
-
 void Field::SetValue(FieldValue value) {
     const FieldDef& def = Def();
     if ((def.Type == FieldType::String) && def.Size > 0 && value.IsString() &&

@@ -51,7 +51,6 @@ public:
     QString AsString() const { return Value().AsString(); }
     QDate AsDate() const { return Value().AsDate(); }
     double AsFloat() const { return Value().AsFloat(); }
-    bool AsBoolean() const;
 
     // Assigning needs the dataset in edit or insert state. Texts longer than the field's
     // size are cut to it.
