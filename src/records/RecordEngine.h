@@ -1,0 +1,495 @@
+#pragma once
+
+// The operations every record runs from its field table: clearing, reading a stored
+// declaration, copying the client's register data into the header, saving the header row
+// and the value tables as one unit, amounts by position (GetValue, SetValue, PrintCheck),
+// check-box groups and access to any member by its name.
+//
+// A record R derives from TDeklaracja and provides:
+//   static FieldTable<R> Fields();            its field table
+//   static constexpr const char* Wersja;      the edition as stored in PITY.WERSJA
+// and, where it has them:
+//   bool Firma;                               the client is a company
+//   void Recalc();                            run after an accepted entered amount
+//   Currency DoZaplaty() const;               the amount due, PITY.DOZAPLATY
+//   static constexpr bool Periodic = false;   no ROK / MIES in the header row
+//   static QString UndefinedField(const QString& routine, int n);  its own wording of
+//                                             the unknown-position warning
+//   static constexpr std::array<ValueKind, N> Tables;  the order of the value tables
+//   void WriteHeaderExtra(Query& pity, bool insert);   header columns of its own
+//   Currency& Slot(int pole);                 amounts kept by position (AmountSlots)
+
+#include "RecordField.h"
+#include "TDeklaracja.h"
+#include "core/Amounts.h"
+#include "core/DataModule.h"
+#include "core/Kinds.h"
+#include "core/Lookups.h"
+#include "core/Messages.h"
+#include "core/ValueStore.h"
+
+#include <QDate>
+#include <QHash>
+#include <array>
+#include <cstdint>
+
+// Amounts kept in one array indexed by position number, First to Last.
+template <int First, int Last> struct AmountSlots {
+    static_assert(First <= Last);
+    std::array<Currency, Last - First + 1> Kwoty{};
+
+    Currency& Slot(int pole) { return Kwoty[static_cast<std::size_t>(pole - First)]; }
+    const Currency& Slot(int pole) const { return Kwoty[static_cast<std::size_t>(pole - First)]; }
+};
+
+namespace record {
+
+inline constexpr std::array<ValueKind, 7> DefaultTables = {
+    ValueKind::Kwota, ValueKind::Liczba,   ValueKind::Tekst,  ValueKind::Opis,
+    ValueKind::Data,  ValueKind::Logiczne, ValueKind::Zmienna};
+
+template <class R> constexpr auto Tables() {
+    if constexpr (requires { R::Tables; })
+        return R::Tables;
+    else
+        return DefaultTables;
+}
+
+template <class R> bool IsFirma(const R& r) {
+    if constexpr (requires { r.Firma; })
+        return r.Firma;
+    else
+        return false;
+}
+
+template <class R> QString Undefined(const QString& routine, int n) {
+    if constexpr (requires { R::UndefinedField(routine, n); })
+        return R::UndefinedField(routine, n);
+    else
+        return UndefinedFieldMessage(routine, n);
+}
+
+// The member a field points at. Each kind of value has one type of member.
+template <class T, class R> T& Ref(R& r, const FieldSpec<R>& f) {
+    if constexpr (std::is_same_v<T, Currency>) {
+        if (std::holds_alternative<std::monostate>(f.Member))
+            return r.Slot(f.Pole);
+        if (auto element = std::get_if<Currency& (*)(R&)>(&f.Member))
+            return (*element)(r);
+    }
+    return r.*std::get<T R::*>(f.Member);
+}
+
+template <class T, class R> const T& Ref(const R& r, const FieldSpec<R>& f) {
+    return Ref<T>(const_cast<R&>(r), f);
+}
+
+// The value of a field, whatever its kind.
+template <class R> RecordValue Get(const R& r, const FieldSpec<R>& f) {
+    switch (f.Member.index()) {
+    case 1:
+        return r.*std::get<int R::*>(f.Member);
+    case 3:
+        return r.*std::get<QString R::*>(f.Member);
+    case 4:
+        return r.*std::get<QStringList R::*>(f.Member);
+    case 5:
+        return r.*std::get<QDate R::*>(f.Member);
+    case 6:
+        return r.*std::get<bool R::*>(f.Member);
+    default:
+        return Ref<Currency>(r, f);
+    }
+}
+
+template <class R> void Set(R& r, const FieldSpec<R>& f, const RecordValue& value) {
+    switch (f.Member.index()) {
+    case 1:
+        r.*std::get<int R::*>(f.Member) = std::get<int>(value);
+        break;
+    case 3:
+        r.*std::get<QString R::*>(f.Member) = std::get<QString>(value);
+        break;
+    case 4:
+        r.*std::get<QStringList R::*>(f.Member) = std::get<QStringList>(value);
+        break;
+    case 5:
+        r.*std::get<QDate R::*>(f.Member) = std::get<QDate>(value);
+        break;
+    case 6:
+        r.*std::get<bool R::*>(f.Member) = std::get<bool>(value);
+        break;
+    default:
+        Ref<Currency>(r, f) = std::get<Currency>(value);
+        break;
+    }
+}
+
+// The empty value of a field's member.
+template <class R> RecordValue Empty(const FieldSpec<R>& f) {
+    switch (f.Member.index()) {
+    case 1:
+        return 0;
+    case 3:
+        return QString();
+    case 4:
+        return QStringList();
+    case 5:
+        return QDate();
+    case 6:
+        return false;
+    default:
+        return Currency();
+    }
+}
+
+template <class R> const FieldSpec<R>* Find(ValueKind kind, int pole, int numer = 0) {
+    for (const FieldSpec<R>& f : R::Fields())
+        if (f.Kind == kind && f.Pole == pole && (kind != ValueKind::Logiczne || f.Numer == numer))
+            return &f;
+    return nullptr;
+}
+
+// The field of a member, by the member's name ("P19", "P7_1", "Nazwisko"); null when the
+// record has no such member in its table.
+template <class R> const FieldSpec<R>* FieldByName(const QString& name) {
+    static const QHash<QString, const FieldSpec<R>*> byName = [] {
+        QHash<QString, const FieldSpec<R>*> map;
+        for (const FieldSpec<R>& f : R::Fields())
+            map.insert(FieldName(f), &f);
+        return map;
+    }();
+    return byName.value(name, nullptr);
+}
+
+// Empties every member that Clear does not keep.
+template <class R> void Clear(R& r) {
+    for (const FieldSpec<R>& f : R::Fields())
+        if (!f.Kept)
+            Set(r, f, Empty(f));
+}
+
+// A box of position `pole`: when the value differs it is taken, and a set box of an
+// exclusive position clears the other boxes of that position. A box the record does not
+// hold is ignored.
+template <class R> void SetBox(R& r, int pole, int numer, bool value) {
+    const FieldSpec<R>* box = Find<R>(ValueKind::Logiczne, pole, numer);
+    if (!box)
+        return;
+    bool& held = Ref<bool>(r, *box);
+    if (held == value)
+        return;
+    held = value;
+    if (!value || !box->IsExclusive)
+        return;
+    for (const FieldSpec<R>& f : R::Fields())
+        if (f.Kind == ValueKind::Logiczne && f.Pole == pole && f.Numer != numer)
+            Ref<bool>(r, f) = false;
+}
+
+// Reads one field from its open value table.
+template <class R> void ReadValue(R& r, const FieldSpec<R>& f, int pitId) {
+    switch (f.Kind) {
+    case ValueKind::Naglowek:
+        break;
+    case ValueKind::Liczba:
+        Ref<int>(r, f) = GetLiczba(pitId, f.Pole);
+        break;
+    case ValueKind::Kwota:
+        Ref<Currency>(r, f) = GetKwota(pitId, f.Pole);
+        break;
+    case ValueKind::Tekst:
+        Ref<QString>(r, f) = GetTekst(pitId, f.Pole);
+        break;
+    case ValueKind::Opis:
+        Ref<QStringList>(r, f) = TextToLines(GetOpis(pitId, f.Pole));
+        break;
+    case ValueKind::Data:
+        Ref<QDate>(r, f) = GetData(pitId, f.Pole);
+        break;
+    case ValueKind::Logiczne:
+        if (f.IsExclusive)
+            SetBox(r, f.Pole, f.Numer, GetLogiczne(pitId, f.Pole, f.Numer));
+        else
+            Ref<bool>(r, f) = GetLogiczne(pitId, f.Pole, f.Numer);
+        break;
+    case ValueKind::Zmienna:
+        Ref<Currency>(r, f) = TextToAmount(GetZmienna(pitId, QLatin1String(f.Column))).value_or(Currency());
+        break;
+    }
+}
+
+// Writes one field into its open value table.
+template <class R> void WriteValue(const R& r, const FieldSpec<R>& f, int pitId) {
+    switch (f.Kind) {
+    case ValueKind::Naglowek:
+        break;
+    case ValueKind::Liczba:
+        SetLiczba(pitId, f.Pole, Ref<int>(r, f));
+        break;
+    case ValueKind::Kwota:
+        SetKwota(pitId, f.Pole, Ref<Currency>(r, f));
+        break;
+    case ValueKind::Tekst:
+        SetTekst(pitId, f.Pole, Ref<QString>(r, f));
+        break;
+    case ValueKind::Opis:
+        SetOpis(pitId, f.Pole, LinesToText(Ref<QStringList>(r, f)));
+        break;
+    case ValueKind::Data:
+        SetData(pitId, f.Pole, Ref<QDate>(r, f));
+        break;
+    case ValueKind::Logiczne:
+        SetLogiczne(pitId, f.Pole, f.Numer, Ref<bool>(r, f));
+        break;
+    case ValueKind::Zmienna:
+        SetZmienna(pitId, QLatin1String(f.Column), AmountToText(Ref<Currency>(r, f)));
+        break;
+    }
+}
+
+// Reads the values of one kind of a declaration: opens the table, reads every field of
+// that kind the record loads, closes the table.
+template <class R> void ReadTable(R& r, ValueKind kind, int pitId) {
+    OpenValues(kind, pitId);
+    for (const FieldSpec<R>& f : R::Fields())
+        if (f.Kind == kind && f.Loaded)
+            ReadValue(r, f, pitId);
+    CloseValues(kind);
+}
+
+// The header columns of the stored row into the header members. A row that is not there
+// leaves them as they are.
+template <class R> void ReadHeader(R& r, int pitId) {
+    OpenPity(pitId);
+    Query& p = DM->Pity;
+    if (p.Locate(QStringLiteral("PitId"), FieldValue(pitId)) &&
+        p.FieldByName(u"PITID").AsInteger() == pitId) {
+        for (const FieldSpec<R>& f : R::Fields()) {
+            if (f.Kind != ValueKind::Naglowek || !f.Loaded)
+                continue;
+            const ::Field column = p.FieldByName(QString::fromLatin1(f.Column));
+            if (std::holds_alternative<QDate R::*>(f.Member))
+                Ref<QDate>(r, f) = column.AsDate();
+            else if (std::holds_alternative<QStringList R::*>(f.Member))
+                Ref<QStringList>(r, f) = TextToLines(column.AsString());
+            else
+                Ref<QString>(r, f) = column.AsString();
+        }
+    }
+    ClosePity();
+}
+
+// A stored declaration: its header row, then each value table in the record's order.
+template <class R> void LoadStored(R& r, int pitId) {
+    ReadHeader(r, pitId);
+    for (ValueKind kind : Tables<R>())
+        ReadTable(r, kind, pitId);
+}
+
+// The register's column for a header column of the declaration: a person's first name is
+// IMIE1; the name is a company's only, the surname, first name and birth date a person's.
+inline QString RegisterColumn(const char* column, bool firma) {
+    static const QStringList both = {
+        QStringLiteral("NIP"),      QStringLiteral("KRAJ"),  QStringLiteral("WOJEW"),
+        QStringLiteral("POWIAT"),   QStringLiteral("GMINA"), QStringLiteral("ULICA"),
+        QStringLiteral("POSESJA"),  QStringLiteral("LOKAL"), QStringLiteral("MIASTO"),
+        QStringLiteral("KODPOCZT"), QStringLiteral("POCZTA")};
+    const QString name = QLatin1String(column);
+    if (both.contains(name))
+        return name;
+    if (firma)
+        return name == QLatin1String("NAZWA") ? name : QString();
+    if (name == QLatin1String("NAZWISKO") || name == QLatin1String("DATAUR"))
+        return name;
+    if (name == QLatin1String("IMIE"))
+        return QStringLiteral("IMIE1");
+    return QString();
+}
+
+// The header of a new declaration from the client's register row: NIP, the address and a
+// company's name, or a person's surname, first name and birth date. A client missing from
+// the register gives the warning and leaves the header as it is; the result says whether
+// the client was found.
+template <class R> bool LoadHeader(R& r) {
+    const bool firma = IsFirma(r);
+    if (!TDeklaracja::LocateClient(r.PodatId, firma)) {
+        TDeklaracja::WarnNoClient(r.PodatId);
+        return false;
+    }
+    Table& reg = firma ? DM->Firmy : DM->Podatnik;
+    for (const FieldSpec<R>& f : R::Fields()) {
+        if (f.Kind != ValueKind::Naglowek)
+            continue;
+        const QString column = RegisterColumn(f.Column, firma);
+        if (column.isEmpty())
+            continue;
+        const ::Field value = reg.FieldByName(column);
+        if (std::holds_alternative<QDate R::*>(f.Member))
+            Ref<QDate>(r, f) = value.AsDate();
+        else if (std::holds_alternative<QStringList R::*>(f.Member))
+            Ref<QStringList>(r, f) = TextToLines(value.AsString());
+        else
+            Ref<QString>(r, f) = value.AsString();
+    }
+    return true;
+}
+
+// Saves the declaration: the header row (inserted on the first save, edited after), then
+// each value table, all in one transaction. A client missing from the register gives the
+// warning and writes nothing (false). A database error rolls the whole save back, leaves
+// PitId as it was and reaches the caller.
+template <class R> bool Save(R& r) {
+    const bool firma = IsFirma(r);
+    if (!TDeklaracja::LocateClient(r.PodatId, firma)) {
+        TDeklaracja::WarnNoClient(r.PodatId);
+        return false;
+    }
+    const int previousId = r.PitId;
+    try {
+        TDM::Save save(*DM);
+        const bool insert = r.PitId == 0;
+        if (insert)
+            r.PitId = NewPitId();
+        OpenPity(r.PitId);
+        Query& p = DM->Pity;
+        if (insert) {
+            p.Insert();
+            p.FieldByName(u"PITID").SetAsInteger(r.PitId);
+            p.FieldByName(u"PODATID").SetAsInteger(r.PodatId);
+            p.FieldByName(u"SYMBOL").SetAsString(KindSymbols[r.Kind]);
+            p.FieldByName(u"WERSJA").SetAsString(QLatin1String(R::Wersja));
+            bool periodic = true;
+            if constexpr (requires { R::Periodic; })
+                periodic = R::Periodic;
+            if (periodic) {
+                p.FieldByName(u"ROK").SetAsInteger(r.Rok);
+                p.FieldByName(u"MIES").SetAsInteger(r.Mies);
+            }
+            p.FieldByName(u"FIRMA").SetAsString(BoolToTN(firma));
+            p.FieldByName(u"DATA_WPR").SetAsDate(QDate::currentDate());
+        } else {
+            p.Edit();
+        }
+        for (const FieldSpec<R>& f : R::Fields()) {
+            if (f.Kind != ValueKind::Naglowek || !f.Stored || (f.PersonOnly && firma))
+                continue;
+            ::Field column = p.FieldByName(QString::fromLatin1(f.Column));
+            if (std::holds_alternative<QDate R::*>(f.Member))
+                column.SetAsDate(Ref<QDate>(r, f));
+            else if (std::holds_alternative<QStringList R::*>(f.Member))
+                column.SetAsString(LinesToText(Ref<QStringList>(r, f)));
+            else
+                column.SetAsString(Ref<QString>(r, f));
+        }
+        if constexpr (requires { r.DoZaplaty(); })
+            p.FieldByName(u"DOZAPLATY").SetAsCurrency(r.DoZaplaty());
+        if constexpr (requires { r.WriteHeaderExtra(p, insert); })
+            r.WriteHeaderExtra(p, insert);
+        p.Post();
+        ClosePity();
+        for (ValueKind kind : Tables<R>()) {
+            OpenValues(kind, r.PitId);
+            for (const FieldSpec<R>& f : R::Fields())
+                if (f.Kind == kind && f.Stored)
+                    WriteValue(r, f, r.PitId);
+            CloseValues(kind);
+        }
+        save.Commit();
+    } catch (...) {
+        r.PitId = previousId;
+        throw;
+    }
+    return true;
+}
+
+// The amount of position n; a number that is not an amount of the record gives the
+// warning of `routine` and 0.
+template <class R> Currency GetValue(const R& r, unsigned n, const char* routine = "GetField") {
+    if (const FieldSpec<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n)))
+        return Ref<Currency>(r, *f);
+    DM->ShowWarning(Undefined<R>(QLatin1String(routine), static_cast<int>(n)));
+    return Currency();
+}
+
+// What an entered amount becomes under the field's rule; nothing when the rule refuses it.
+inline std::optional<Currency> Accept(const EntryRule& rule, Currency x) {
+    if (!rule.Entered)
+        return std::nullopt;
+    if (!rule.Negatives && x < Currency())
+        return std::nullopt;
+    if (rule.Limit >= Currency() && x > rule.Limit)
+        return std::nullopt;
+    if (rule.Cut)
+        x = CutToZloty(x);
+    if (rule.Round >= 0)
+        x = RoundAmount(rule.Round, x);
+    return x;
+}
+
+// Stores an entered amount at position n: nothing when x equals the amount held or the
+// field's rule refuses it; after storing, the record recomputes unless it is loading or
+// the field recomputes nothing. A number that is not an entered amount gives the warning
+// of `routine` (or nothing, when `warn` is false). True when the amount was stored.
+template <class R>
+bool SetValue(R& r, unsigned n, Currency x, const char* routine = "SetField", bool warn = true) {
+    const FieldSpec<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n));
+    if (!f || !f->Rule.Entered) {
+        if (warn)
+            DM->ShowWarning(Undefined<R>(QLatin1String(routine), static_cast<int>(n)));
+        return false;
+    }
+    Currency& held = Ref<Currency>(r, *f);
+    if (x == held)
+        return false;
+    const std::optional<Currency> accepted = Accept(f->Rule, x);
+    if (!accepted)
+        return false;
+    held = *accepted;
+    if constexpr (requires { r.Recalc(); })
+        if (f->Rule.Recalc && !r.Loading)
+            r.Recalc();
+    return true;
+}
+
+// The number (amount or count) at position n, for the print rules.
+template <class R> bool NonZeroAt(const R& r, int pole) {
+    if (const FieldSpec<R>* f = Find<R>(ValueKind::Kwota, pole))
+        return Ref<Currency>(r, *f) != Currency();
+    if (const FieldSpec<R>* f = Find<R>(ValueKind::Liczba, pole))
+        return Ref<int>(r, *f) != 0;
+    return false;
+}
+
+// Whether position n is printed, by its field's print rule; a number without one gives the
+// warning of `routine` and false.
+template <class R> bool PrintCheck(const R& r, unsigned n, const char* routine = "GetDruk") {
+    const int pole = static_cast<int>(n);
+    const FieldSpec<R>* f = Find<R>(ValueKind::Kwota, pole);
+    if (!f)
+        f = Find<R>(ValueKind::Liczba, pole);
+    if (f) {
+        const PrintRule<R>& rule = f->Print;
+        switch (rule.When) {
+        case PrintWhen::Never:
+            break;
+        case PrintWhen::Always:
+            return true;
+        case PrintWhen::NonZero:
+            return f->Kind == ValueKind::Liczba ? Ref<int>(r, *f) > 0 : Ref<Currency>(r, *f) != Currency();
+        case PrintWhen::AnyNonZero:
+            if (NonZeroAt(r, pole))
+                return true;
+            for (std::int16_t other : rule.With)
+                if (other != 0 && NonZeroAt(r, other))
+                    return true;
+            return false;
+        case PrintWhen::Custom:
+            return rule.Test(r);
+        }
+    }
+    DM->ShowWarning(Undefined<R>(QLatin1String(routine), pole));
+    return false;
+}
+
+} // namespace record

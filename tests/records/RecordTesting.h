@@ -1,0 +1,151 @@
+#pragma once
+
+// Shared by the record tests: clients in the registers, the warnings shown, and two
+// checks that run over any record's field table — its consistency, and a save -> load
+// round trip of every member it stores.
+
+#include "platform/Prompt.h"
+#include "records/RecordEngine.h"
+#include "support/DmFixture.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <set>
+#include <tuple>
+
+struct TestPerson {
+    QString Nazwisko = QStringLiteral("Kowalski");
+    QString Imie = QStringLiteral("Jan");
+    QDate DataUr = QDate(1970, 5, 17);
+    QString Nip = QStringLiteral("526-000-12-46");
+    QString Miasto = QStringLiteral("Kraków");
+};
+
+class RecordTest : public DmFixture {
+protected:
+    using Person = TestPerson;
+
+    // A taxpayer with a full address; returns the id.
+    int AddTaxpayer(const Person& who = Person()) {
+        const int id = NewPodatId();
+        AddClient(DM->Podatnik, DM->trPodatnik, id, [&](Table& t) {
+            t.FieldByName(u"NAZWISKO").SetAsString(who.Nazwisko);
+            t.FieldByName(u"IMIE1").SetAsString(who.Imie);
+            t.FieldByName(u"DATAUR").SetAsDate(who.DataUr);
+            t.FieldByName(u"NIP").SetAsString(who.Nip);
+            t.FieldByName(u"MIASTO").SetAsString(who.Miasto);
+        });
+        return id;
+    }
+
+    int AddCompany(const QString& nazwa = QStringLiteral("Alfa Sp. z o.o.")) {
+        const int id = NewPodatId();
+        AddClient(DM->Firmy, DM->trFirmy, id, [&](Table& t) {
+            t.FieldByName(u"NAZWA").SetAsString(nazwa);
+            t.FieldByName(u"NIP").SetAsString(QStringLiteral("123-456-32-18"));
+            t.FieldByName(u"MIASTO").SetAsString(QStringLiteral("Gdańsk"));
+        });
+        return id;
+    }
+
+    static RecordingPrompt& Shown() { return static_cast<RecordingPrompt&>(Prompt::Current()); }
+
+private:
+    template <class Fill> static void AddClient(Table& reg, Transaction& tr, int id, Fill fill) {
+        if (!tr.InTransaction())
+            tr.StartTransaction();
+        if (!reg.Active())
+            reg.Open();
+        reg.Insert();
+        reg.FieldByName(u"PODATID").SetAsInteger(id);
+        reg.FieldByName(u"ULICA").SetAsString(QStringLiteral("Długa"));
+        reg.FieldByName(u"POSESJA").SetAsString(QStringLiteral("7"));
+        reg.FieldByName(u"KODPOCZT").SetAsString(QStringLiteral("30-001"));
+        fill(reg);
+        reg.Post();
+        tr.Commit();
+    }
+};
+
+// Every field table: no value-table place (kind, position, box) or named value twice, no
+// member name twice, no member shared by two fields, header fields with a column, named
+// values with a name, and every name the other parts of the program read exists.
+template <class R>
+void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElsewhere = {}) {
+    std::set<std::tuple<int, int, int>> places;
+    QSet<QString> names, columns;
+    for (const FieldSpec<R>& f : R::Fields()) {
+        const QString name = FieldName(f);
+        EXPECT_FALSE(names.contains(name)) << "member twice: " << name.toStdString();
+        names.insert(name);
+        if (f.Kind == ValueKind::Naglowek || f.Kind == ValueKind::Zmienna) {
+            ASSERT_NE(f.Column, nullptr) << name.toStdString();
+            const QString column = QString::number(int(f.Kind)) + QLatin1String(f.Column);
+            EXPECT_FALSE(columns.contains(column)) << "column twice: " << f.Column;
+            columns.insert(column);
+        } else {
+            const auto place = std::make_tuple(int(f.Kind), int(f.Pole), int(f.Numer));
+            EXPECT_TRUE(places.insert(place).second) << "position twice: " << name.toStdString();
+        }
+        if (f.Kind == ValueKind::Kwota && f.Print.When == PrintWhen::Custom) {
+            EXPECT_NE(f.Print.Test, nullptr) << name.toStdString();
+        }
+    }
+    // Two fields must not share one member (a copy-and-paste slip in a table).
+    const FieldTable<R> fields = R::Fields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        for (std::size_t j = i + 1; j < fields.size(); ++j)
+            if (fields[i].Member.index() != 0 && fields[i].Member.index() != 7) {
+                EXPECT_FALSE(fields[i].Member == fields[j].Member)
+                    << FieldName(fields[i]).toStdString() << " and " << FieldName(fields[j]).toStdString();
+            }
+    for (const char* wanted : namesReadElsewhere) {
+        EXPECT_NE(record::FieldByName<R>(QString::fromLatin1(wanted)), nullptr) << "no member " << wanted;
+    }
+}
+
+// A distinct, non-empty value for each field, so that a value landing in the wrong member
+// or table shows.
+template <class R> RecordValue SampleValue(const FieldSpec<R>& f, int i) {
+    switch (record::Empty(f).index()) {
+    case 0:
+        return 1000 + i;
+    case 2:
+        return QStringLiteral("t%1 ąę").arg(i);
+    case 3:
+        return QStringList{QStringLiteral("w%1").arg(i), QStringLiteral("druga")};
+    case 4:
+        return QDate(2006, 1, 1).addDays(i);
+    case 5:
+        return true;
+    default:
+        return Currency::FromGrosze(100 * i + 37 + (f.Kind == ValueKind::Zmienna ? 1 : 0));
+    }
+}
+
+// Sets every stored member, saves, loads into a fresh record and compares every member
+// that is both saved and read back. `make` gives a record keyed to a client.
+template <class R, class Make> void ExpectRoundTrip(Make make) {
+    R written = make();
+    int i = 0;
+    for (const FieldSpec<R>& f : R::Fields()) {
+        ++i;
+        if (!f.Stored)
+            continue;
+        RecordValue v = SampleValue(f, i);
+        if (f.Kind == ValueKind::Naglowek && std::holds_alternative<QString>(v))
+            v = QStringLiteral("h%1").arg(i); // short enough for every header column
+        if (f.Kind == ValueKind::Logiczne && f.IsExclusive)
+            v = f.Numer == 1; // one box of an exclusive group
+        record::Set(written, f, v);
+    }
+    ASSERT_TRUE(record::Save(written));
+    R read = make();
+    record::LoadStored(read, written.PitId);
+    for (const FieldSpec<R>& f : R::Fields()) {
+        if (!f.Stored || !f.Loaded)
+            continue;
+        EXPECT_TRUE(record::Get(read, f) == record::Get(written, f))
+            << "member " << FieldName(f).toStdString();
+    }
+}
