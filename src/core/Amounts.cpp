@@ -81,6 +81,10 @@ QString FormatZloty(Currency amount) {
     return FormatWholeAmount(amount) + QStringLiteral(" zł");
 }
 
+QString FormatMoney(Currency amount) {
+    return FormatAmount(amount) + QStringLiteral(" zł");
+}
+
 QString BoolToTN(bool value) {
     return value ? QStringLiteral("T") : QStringLiteral("N");
 }

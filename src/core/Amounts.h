@@ -36,6 +36,10 @@ QString FormatWholeAmount(Currency amount);
 // FormatWholeAmount followed by " zł".
 QString FormatZloty(Currency amount);
 
+// The money format of the records' warnings: FormatAmount followed by " zł"
+// ("1 234,50 zł", "-600,00 zł").
+QString FormatMoney(Currency amount);
+
 // "T" for true, "N" for false: the form of check marks and flags in the database.
 QString BoolToTN(bool value);
 

@@ -119,6 +119,11 @@ TEST(FormatAmount, WholeZlotyRoundedHalfAwayFromZero) {
     }
 }
 
+TEST(FormatAmount, MoneyHasTwoDecimalsAndTheCurrency) {
+    EXPECT_EQ(FormatMoney(600_zl), QStringLiteral("600,00 zł"));
+    EXPECT_EQ(FormatMoney(-1234.5_zl), Grouped("-1 234,50") + QStringLiteral(" zł"));
+}
+
 TEST(FormatAmount, IgnoresTheDefaultLocale) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
