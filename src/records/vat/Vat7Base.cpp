@@ -1,0 +1,111 @@
+#include "Vat7Base.h"
+
+#include "core/NumberChecks.h"
+
+namespace vat7 {
+
+FieldStatus Warning(const QString& text) {
+    FieldStatus status;
+    status.Color = 255;
+    status.Hint = text;
+    status.ShowHint = true;
+    return status;
+}
+
+void CheckDeduction(FieldStatus& status, Currency amount, Currency left) {
+    ResetFieldStatus(status);
+    if (!amount.IsZero() && left > Currency() && amount > left)
+        status = Warning(QStringLiteral("Wykazana kwota nie może\rprzekroczyć ") + FormatMoney(left));
+}
+
+void CheckRefund(FieldStatus& status, Currency refund, Currency limit) {
+    ResetFieldStatus(status);
+    if (refund > limit)
+        status = Warning(QStringLiteral("Kwota zwrotu nie może przekroczyć\rkwoty ") +
+                         FormatMoney(CutToZloty(limit)));
+}
+
+Currency AmountToPay(Currency due, Currency input, Currency kasy, Currency zaniechanie) {
+    return due - input > Currency() ? due - input - kasy - zaniechanie : Currency();
+}
+
+Currency Surplus(Currency due, Currency input, Currency kasyZwrot) {
+    return input - due >= Currency() ? input - due + kasyZwrot : Currency();
+}
+
+QString ValidateWniosek(int zwrot, bool zwrotTak, bool zwrotNie, int przyspieszenie, bool przyspieszenieTak,
+                        bool przyspieszenieNie, Currency surplus) {
+    QString lines;
+    if (!zwrotTak && !zwrotNie)
+        lines += MsgBrakKwadratu(zwrot);
+    if (zwrotTak && surplus.IsZero())
+        lines += PozycjaLine(zwrot, QStringLiteral("nie można wnioskować o zwrot podatku"));
+    if (zwrotTak && !przyspieszenieTak && !przyspieszenieNie)
+        lines += MsgBrakKwadratu(przyspieszenie);
+    if (!zwrotTak && (przyspieszenieTak || przyspieszenieNie))
+        lines += PozycjaLine(przyspieszenie, QStringLiteral("nie zaznaczono pozycji %1 pkt 1").arg(zwrot));
+    return lines;
+}
+
+QString ValidateDeklarujacy(int imiePole, const QString& imie, int nazwiskoPole, const QString& nazwisko,
+                            int dataPole, const QDate& data) {
+    QString lines;
+    if (imie.isEmpty())
+        lines += MsgImieNiePodane(imiePole);
+    if (nazwisko.isEmpty())
+        lines += MsgNazwiskoNiePodane(nazwiskoPole);
+    // No date, or the stored date 0 (30 December 1899).
+    if (!data.isValid() || data == QDate(1899, 12, 30))
+        lines += PozycjaLine(dataPole, QStringLiteral("data wypełnienia nie podana"));
+    return lines;
+}
+
+Currency StoredAmount(int pitId, int pole) {
+    OpenKwoty(pitId);
+    const Currency amount = GetKwota(pitId, pole);
+    CloseKwoty();
+    return amount;
+}
+
+QString StoredText(int pitId, int pole) {
+    OpenTeksty(pitId);
+    QString text = GetTekst(pitId, pole);
+    CloseTeksty();
+    return text;
+}
+
+} // namespace vat7
+
+QString TVat7Naglowek::ValidateNaglowek() const {
+    QString lines;
+    if (IsEmptyNip(P1))
+        lines += MsgNipNiePodany(1);
+    else if (!IsValidNip(P1))
+        lines += PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika"));
+    if (P6.isEmpty())
+        lines += MsgUrzadNiePodany(6);
+    if (!P7_1 && !P7_2)
+        lines += PozycjaLine(7, QStringLiteral("cel złożenia formularza nie podany"));
+    if (!P8_1 && !P8_2)
+        lines += PozycjaLine(8, QStringLiteral("rodzaj podatnika nie podany"));
+    if (P9.isEmpty())
+        lines += PozycjaLine(9, QStringLiteral("nazwa podatnika nie podana"));
+    // The flat number and the post office may be left empty.
+    if (P10.isEmpty())
+        lines += MsgKrajNiePodany(10);
+    if (P11.isEmpty())
+        lines += MsgWojewodztwoNiePodane(11);
+    if (P12.isEmpty())
+        lines += MsgPowiatNiePodany(12);
+    if (P13.isEmpty())
+        lines += MsgGminaNiePodana(13);
+    if (P14.isEmpty())
+        lines += MsgUlicaNiePodana(14);
+    if (P15.isEmpty())
+        lines += MsgNrDomuNiePodany(15);
+    if (P17.isEmpty())
+        lines += MsgMiejscowoscNiePodana(17);
+    if (P18.isEmpty())
+        lines += MsgKodPocztowyNiePodany(18);
+    return lines;
+}

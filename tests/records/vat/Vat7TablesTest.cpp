@@ -1,0 +1,71 @@
+// The field tables of both VAT-7 editions: consistent, holding every member the screens,
+// overprint and report pages read, taking and storing the positions of each edition, and
+// bringing every stored member back from the database.
+
+#include "Vat7Testing.h"
+
+using namespace currency_literals;
+
+namespace {
+
+class Vat7Tables : public RecordTest {};
+
+TEST_F(Vat7Tables, AreConsistentAndHoldEveryMemberReadElsewhere) {
+    ExpectFieldTableConsistent<TVat7_9>(
+        {"P1",    "P6",    "P7_1",  "P7_2", "P8_1", "P8_2", "P9",  "P10",      "P11",  "P12",   "P13",
+         "P14",   "P15",   "P16",   "P17",  "P18",  "P19",  "P60", "P61",      "P62",  "P63",   "P64_1",
+         "P64_2", "P65_1", "P65_2", "P66",  "P67",  "P69",  "P70", "Nazwisko", "Imie", "DataUr"});
+    ExpectFieldTableConsistent<TVat7>({"P1",    "P6",    "P7_1",     "P7_2",  "P8_1",  "P8_2",  "P9",
+                                       "P10",   "P11",   "P12",      "P13",   "P14",   "P15",   "P16",
+                                       "P17",   "P18",   "P19",      "P56_1", "P56_2", "P56_3", "P56_4",
+                                       "P56_5", "P59_1", "P59_2",    "P60_1", "P60_2", "P61",   "P62",
+                                       "P64",   "P65",   "Nazwisko", "Imie",  "DataUr"});
+    for (int n = 20; n <= 59; ++n) {
+        const QString name = QStringLiteral("P%1").arg(n);
+        EXPECT_NE(record::FieldByName<TVat7_9>(name), nullptr) << n;
+        // Position 56 of edition 8 is a group of boxes, not an amount.
+        EXPECT_EQ(record::FieldByName<TVat7>(name) != nullptr, n <= 58 && n != 56) << n;
+    }
+}
+
+// Every number from 20 to the last amount: entered ones take the amount cut to whole
+// zloty, the others warn and keep 0.
+template <class R> void ExpectEnteredPositions(int last, bool (*entered)(int)) {
+    for (int n = 20; n <= last; ++n) {
+        R r;
+        Warnings().Clear();
+        r.SetValue(static_cast<unsigned>(n), 1.5_zl);
+        EXPECT_EQ(r.Slot(n), entered(n) ? 1_zl : 0_zl) << n;
+        EXPECT_EQ(Warnings().Messages().size(), entered(n) ? 0u : 1u) << n;
+    }
+}
+
+TEST_F(Vat7Tables, EachEditionTakesItsEnteredPositionsOnly) {
+    ExpectEnteredPositions<TVat7_9>(59, EnteredIn9);
+    ExpectEnteredPositions<TVat7>(58, EnteredIn8);
+}
+
+// Save writes the entered amounts and the one computed amount the next month carries over.
+template <class R> void ExpectStoredPositions(int client, int last, bool (*entered)(int), int carried) {
+    R r = NewRecord<R>(client, 2006, 2);
+    for (int n = 20; n <= last; ++n)
+        if (n != 56 || last == 59)
+            r.Slot(n) = Currency::FromZloty(n);
+    ASSERT_TRUE(r.Save());
+    for (int n = 20; n <= last; ++n)
+        EXPECT_EQ(HasKwotaRow(r.PitId, n), entered(n) || n == carried) << n;
+}
+
+TEST_F(Vat7Tables, SaveStoresTheEnteredAmountsAndTheCarriedSurplus) {
+    const int client = AddTaxpayer();
+    ExpectStoredPositions<TVat7_9>(client, 59, EnteredIn9, 59);
+    ExpectStoredPositions<TVat7>(client, 58, EnteredIn8, 55);
+}
+
+TEST_F(Vat7Tables, EveryStoredMemberRoundTripsThroughTheDatabase) {
+    const int client = AddTaxpayer();
+    ExpectRoundTrip<TVat7_9>([&] { return NewRecord<TVat7_9>(client, 2006, 3); });
+    ExpectRoundTrip<TVat7>([&] { return NewRecord<TVat7>(client, 2005, 3); });
+}
+
+} // namespace

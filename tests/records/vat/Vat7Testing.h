@@ -1,0 +1,48 @@
+#pragma once
+
+// Shared by the VAT-7 tests: amounts entered in order, the positions each edition takes,
+// and a look at the stored value rows.
+
+#include "../RecordTesting.h"
+#include "records/vat/Vat7.h"
+#include "records/vat/Vat7_9.h"
+
+#include <utility>
+#include <vector>
+
+using Entries = std::vector<std::pair<int, Currency>>;
+
+// The warnings shown so far (the test support installs a recording prompt).
+inline RecordingPrompt& Warnings() {
+    return static_cast<RecordingPrompt&>(Prompt::Current());
+}
+
+// Enters the amounts one by one, as the entry screen does when each edit is left.
+template <class R> void Enter(R& r, const Entries& entries) {
+    for (const auto& [pole, amount] : entries)
+        r.SetValue(static_cast<unsigned>(pole), amount);
+}
+
+// The positions of part C to E that the entry screen fills in, by edition.
+inline bool EnteredIn9(int n) {
+    return n >= 20 && n <= 59 && n != 40 && n != 41 && n != 50 && n != 53 && n != 55 && n != 59;
+}
+inline bool EnteredIn8(int n) {
+    return n >= 20 && n <= 58 && n != 38 && n != 47 && n != 50 && n != 52 && n != 55 && n != 56;
+}
+
+inline bool HasKwotaRow(int pitId, int pole) {
+    OpenKwoty(pitId);
+    const bool found = DM->qKwoty.Locate({QStringLiteral("PitId"), QStringLiteral("Pole")}, {pitId, pole});
+    CloseKwoty();
+    return found;
+}
+
+// A fresh record of edition R keyed to a client and period, as Load leaves a new one.
+template <class R> R NewRecord(int client, int rok, int mies) {
+    R r;
+    r.PodatId = client;
+    r.Rok = rok;
+    r.Mies = mies;
+    return r;
+}
