@@ -1,0 +1,114 @@
+#pragma once
+
+// The field table of the PIT-5 form of edition 15, and that of edition 14 as its
+// difference. R is the record class (TPit5_15, TPit5_14), whose members come from
+// Pit5Form15.
+
+#include "records/pit/Pit5Fields.h"
+
+template <class R> constexpr auto Pit5Fields15() {
+    using F = FieldsOf<R>;
+    constexpr auto business = &pit5::BusinessPrinted<R>;
+    constexpr auto rental = &pit5::RentalPrinted<R>;
+    const auto counts = std::array{
+        F::Count(146, &R::P146).Keep().PrintNonZero(), F::Count(147, &R::P147).Keep().PrintNonZero(),
+        F::Count(148, &R::P148).Keep().PrintNonZero(), F::Count(149, &R::P149).Keep().PrintNonZero()};
+    // Parts C to J. Of the computed amounts, the contributions (34, 46) and the advances
+    // since January (54) are stored: the next month's declaration reads them.
+    const auto partsCtoJ = std::array{
+        F::Amount(19).Entered().PrintIf(business),
+        F::Amount(20).Entered().PrintIf(business),
+        F::Amount(21).NotStored().PrintNonZero(),
+        F::Amount(22).NotStored().PrintNonZero(),
+        F::Amount(23).Entered().PrintIf(rental),
+        F::Amount(24).Entered().PrintIf(rental),
+        F::Amount(25).NotStored().PrintNonZero(),
+        F::Amount(26).NotStored().PrintNonZero(),
+        F::Amount(27).NotStored().PrintAlways(),
+        F::Amount(28).NotStored().PrintAlways(),
+        F::Amount(29).NotStored().PrintIf(&pit5::TotalDochodPrinted<R>),
+        F::Amount(30).NotStored().PrintIf(&pit5::TotalStrataPrinted<R>),
+        F::Amount(31).Entered().PrintNonZero(),
+        F::Amount(32).Entered().PrintNonZero(),
+        F::Amount(33).NotStored().PrintAlways(),
+        F::Amount(34).PrintNonZero(),
+        F::Amount(35).Entered().PrintNonZero(),
+        F::Amount(37).Entered().PrintNonZero(),
+        F::Amount(39).Entered().PrintNonZero(),
+        F::Amount(40).Entered().PrintNonZero(),
+        F::Amount(41).Entered().PrintNonZero(),
+        F::Amount(42).NotStored().PrintAlways(),
+        F::Amount(43).Entered().PrintNonZero(),
+        F::Amount(44).NotStored().PrintAlways(),
+        F::Amount(45).NotStored().PrintAlways(),
+        F::Amount(46).PrintNonZero(),
+        F::Amount(47).Entered().PrintNonZero(),
+        F::Amount(48).Entered().PrintNonZero(),
+        F::Amount(50).Entered().PrintNonZero(),
+        F::Amount(51).NotStored().PrintAlways(),
+        F::Amount(52).Cut().PrintAlways(),
+        F::Amount(53).NotStored().PrintAlways(),
+        F::Amount(54).PrintAlways(),
+        F::Amount(57).Cut().PrintWith(58, 59),
+        F::Amount(58).Cut().PrintWith(57, 59),
+        F::Amount(59).Cut().PrintWith(57, 58),
+        F::Amount(60).NotStored().PrintAlways(),
+        F::Amount(61).Cut().PrintNonZero(),
+        F::Amount(62).NotStored().PrintAlways(),
+        F::Amount(63).Cut().PrintNonZero(),
+    };
+    const auto memos = std::array{F::Memo(36, &R::P36), F::Memo(38, &R::P38), F::Memo(49, &R::P49),
+                                  F::Memo(55, &R::P55), F::Memo(56, &R::P56)};
+    const auto texts = std::array{
+        F::Text(64, &R::P64),   F::Text(65, &R::P65),   F::Text(66, &R::P66),   F::Text(67, &R::P67),
+        F::Text(73, &R::P73),   F::Text(74, &R::P74),   F::Text(75, &R::P75),   F::Text(76, &R::P76),
+        F::Text(82, &R::P82),   F::Text(83, &R::P83),   F::Text(84, &R::P84),   F::Text(85, &R::P85),
+        F::Text(91, &R::P91),   F::Text(92, &R::P92),   F::Text(93, &R::P93),   F::Text(94, &R::P94),
+        F::Text(100, &R::P100), F::Text(101, &R::P101), F::Text(102, &R::P102), F::Text(103, &R::P103),
+        F::Text(104, &R::P104), F::Text(105, &R::P105), F::Text(116, &R::P116), F::Text(117, &R::P117),
+        F::Text(118, &R::P118), F::Text(119, &R::P119), F::Text(120, &R::P120), F::Text(121, &R::P121),
+        F::Text(132, &R::P132), F::Text(133, &R::P133), F::Text(139, &R::P139), F::Text(140, &R::P140)};
+    const auto dates = std::array{F::Date(106, &R::P106), F::Date(107, &R::P107), F::Date(122, &R::P122),
+                                  F::Date(123, &R::P123)};
+    const auto boxes =
+        std::array{F::Check(108, 1, &R::P108_1).Exclusive(), F::Check(108, 2, &R::P108_2).Exclusive(),
+                   F::Check(108, 3, &R::P108_3).Exclusive(), F::Check(124, 1, &R::P124_1).Exclusive(),
+                   F::Check(124, 2, &R::P124_2).Exclusive(), F::Check(124, 3, &R::P124_3).Exclusive()};
+    return pit5::Join(pit5::Header<R>(), counts, partsCtoJ, pit5::KRowAmounts<R, 1>(64),
+                      pit5::KRowAmounts<R, 2>(73), pit5::KRowAmounts<R, 3>(82), pit5::KRowAmounts<R, 4>(91),
+                      pit5::LPartAmounts<R, 1>(100), pit5::LPartAmounts<R, 2>(116),
+                      pit5::MRowAmounts<R, 1>(132), pit5::MRowAmounts<R, 2>(139), memos, texts, dates, boxes,
+                      pit5::CurrentMonth<R, 6>());
+}
+
+// Edition 14: the advances of the earlier months (52) are only carried, never entered nor
+// stored; the limitation and the lump sums are taken as entered, not cut to whole zloty;
+// the contributions (34, 46) are accepted from the screen, though the recomputation that
+// follows replaces them.
+template <class R> constexpr auto Pit5Fields14() {
+    auto fields = Pit5Fields15<R>();
+    for (FieldSpec<R>& f : fields) {
+        if (f.Kind != ValueKind::Kwota)
+            continue;
+        switch (f.Pole) {
+        case 34:
+        case 46:
+            f.Rule.Entered = true;
+            break;
+        case 52:
+            f.Rule = EntryRule{};
+            f.Stored = false;
+            break;
+        case 57:
+        case 58:
+        case 59:
+        case 61:
+        case 63:
+            f.Rule.Cut = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return fields;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The members of the PIT-5 form as editions 14 and 15 lay it out: the header, four
+// business rows of part K, parts L.1 and L.2, two rental rows of part M, the counts of
+// attached forms of part N, the amounts of positions 19 to 145, the month-by-month figures
+// of six sources and the warning statuses of the entered amounts.
+
+#include "core/Messages.h"
+#include "records/RecordEngine.h"
+#include "records/pit/Pit5Common.h"
+
+#include <QDate>
+#include <QStringList>
+
+template <class Self> class Pit5Form15 : public Pit5Common<Self>, public AmountSlots<19, 145> {
+public:
+    QString P1; // NIP of the taxpayer
+    QString P5; // tax office
+    QString Nazwisko, Imie;
+    QDate DataUr;
+    // Country, voivodeship, district, commune, street, house number, flat number, town,
+    // postal code, post office.
+    QString P9, P10, P11, P12, P13, P14, P15, P16, P17, P18;
+
+    // Part N: attached PIT-5/A, PIT-5/X and SSE-M forms, liquidation inventories.
+    int P146 = 0, P147 = 0, P148 = 0, P149 = 0;
+
+    // Kinds of the deductions of 35, 39 and 50; numbers and dates of the decisions limiting
+    // the advance.
+    QStringList P36, P38, P49, P55, P56;
+
+    // Part K rows 1 to 4: NIP, REGON, full name, place of business.
+    QString P64, P65, P66, P67;
+    QString P73, P74, P75, P76;
+    QString P82, P83, P84, P85;
+    QString P91, P92, P93, P94;
+    // Part L.1 and L.2: kind of activity, NIP, REGON, full name, place, permit number; date
+    // of the permit, start of the activity; rules of the activity (no exemption or
+    // preference, preference, exemption).
+    QString P100, P101, P102, P103, P104, P105;
+    QDate P106, P107;
+    bool P108_1 = false, P108_2 = false, P108_3 = false;
+    QString P116, P117, P118, P119, P120, P121;
+    QDate P122, P123;
+    bool P124_1 = false, P124_2 = false, P124_3 = false;
+    // Part M rows 1 and 2: source of income, place of the source.
+    QString P132, P133, P139, P140;
+
+    // Sources 1 to 4: the rows of part K; 5 and 6: the rows of part M.
+    PerSource<6> PrzychPopMies, KosztPopMies, PrzychAktMies, KosztAktMies;
+    Currency SklSpolPopMies, SklSpolAktMies, SklZdrowPopMies, SklZdrowAktMies;
+
+    FieldStatus Status19, Status20, Status23, Status24, Status31, Status32, Status35, Status37, Status39,
+        Status40, Status41, Status47, Status48, Status50, Status59;
+
+    bool IsK3Used() const { return this->IsKUsed(3); }
+    bool IsK4Used() const { return this->IsKUsed(4); }
+
+    FieldStatus* Status(int pole) {
+        switch (pole) {
+        case 19:
+            return &Status19;
+        case 20:
+            return &Status20;
+        case 23:
+            return &Status23;
+        case 24:
+            return &Status24;
+        case 31:
+            return &Status31;
+        case 32:
+            return &Status32;
+        case 35:
+            return &Status35;
+        case 37:
+            return &Status37;
+        case 39:
+            return &Status39;
+        case 40:
+            return &Status40;
+        case 41:
+            return &Status41;
+        case 47:
+            return &Status47;
+        case 48:
+            return &Status48;
+        case 50:
+            return &Status50;
+        case 59:
+            return &Status59;
+        default:
+            return nullptr;
+        }
+    }
+};

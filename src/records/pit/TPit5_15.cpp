@@ -1,0 +1,22 @@
+#include "TPit5_15.h"
+
+#include "core/Kinds.h"
+#include "core/Lookups.h"
+#include "records/pit/Pit5Fields15.h"
+
+namespace {
+constexpr auto Table15 = Pit5Fields15<TPit5_15>();
+} // namespace
+
+FieldTable<TPit5_15> TPit5_15::Fields() {
+    return Table15;
+}
+
+const Pit5Layout* TPit5_15::PrefillFrom(int pitId, int) {
+    const int wersja = GetWersja(pitId);
+    return wersja == 14 || wersja == 15 ? &Pit5Layout15 : nullptr;
+}
+
+QString TPit5_15::Caption() const {
+    return KindNames[Kind] + QStringLiteral(" (15) - ") + PersonCaption(Nazwisko, Imie, DataUr);
+}
