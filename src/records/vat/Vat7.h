@@ -2,7 +2,7 @@
 
 // The monthly VAT declaration VAT-7, edition 8 (periods before 2006): edition 9 without the
 // totals of the bases, with the activities of the period as five boxes of position 56 and
-// the request, signer and date four to five positions earlier. The entry screen stores its
+// the request, signer, telephone and date five positions earlier. The entry screen stores its
 // amounts between BeginLoad and EndLoad, so the totals wait for the next recomputation.
 
 #include "Vat7Base.h"
@@ -26,7 +26,7 @@ public:
         .Carried = 55,
         .PrintedPairs = {{{22, 23}, {24, 25}, {26, 27}, {30, 31}, {32, 33}, {34, 35}, {41, 42}, {43, 44}}},
         .AlwaysPrinted = {39, 48, 49},
-        .PrintedBy = {54, 53},
+        .Follows = {54, 53},
     };
     static FieldTable<TVat7> Fields();
     // This edition words the warning of an unknown position its own way.

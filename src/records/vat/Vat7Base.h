@@ -34,6 +34,12 @@ struct Pair {
     std::int16_t Podatek = 0;
 };
 
+// A position printed exactly when another one holds an amount.
+struct PrintedWith {
+    std::int16_t Pole = 0;
+    std::int16_t Of = 0;
+};
+
 // The amount positions of one edition: FirstAmount to Last.
 struct AmountLayout {
     std::int16_t Last = 0;
@@ -42,7 +48,7 @@ struct AmountLayout {
     std::int16_t Carried = 0;                    // the computed amount the next month carries over: stored
     std::array<Pair, 8> PrintedPairs{};          // printed together when either holds an amount
     std::array<std::int16_t, 3> AlwaysPrinted{}; // entered amounts printed even when zero
-    Pair PrintedBy{}; // Podstawa is printed exactly when Podatek holds an amount (0: none)
+    PrintedWith Follows{};                       // an entered amount printed with another one only (0: none)
 };
 
 constexpr bool Contains(const auto& positions, int n) {
@@ -53,8 +59,8 @@ constexpr std::size_t AmountCount(const AmountLayout& a) {
     return static_cast<std::size_t>(a.Last - FirstAmount + 1 - (a.Gap != 0 ? 1 : 0));
 }
 
-template <class R> bool PrintedByOther(const R& r) {
-    return !r.Slot(R::Amounts.PrintedBy.Podatek).IsZero();
+template <class R> bool PrintedWithOther(const R& r) {
+    return !r.Slot(R::Amounts.Follows.Of).IsZero();
 }
 
 template <class R> constexpr FieldSpec<R> AmountField(const AmountLayout& a, int n) {
@@ -65,8 +71,8 @@ template <class R> constexpr FieldSpec<R> AmountField(const AmountLayout& a, int
         return n == a.Carried ? computed.NotLoaded() : computed.NotStored();
     }
     const FieldSpec<R> entered = F::Amount(n).Negatives().Cut();
-    if (n == a.PrintedBy.Podstawa)
-        return entered.PrintIf(&PrintedByOther<R>);
+    if (n == a.Follows.Pole)
+        return entered.PrintIf(&PrintedWithOther<R>);
     for (const Pair& p : a.PrintedPairs) {
         if (p.Podstawa == n)
             return entered.PrintWith(p.Podatek);

@@ -1,15 +1,15 @@
 #pragma once
 
-// The monthly VAT declaration VAT-7, edition 9 (periods from 2006). The taxes due of part C
-// and the input tax of part D give the amount to pay or the surplus of part E, of which
-// part may be refunded and the rest carried to the next month; a new declaration takes the
+// The monthly VAT declaration VAT-7, edition 9 (periods from 2006). The taxes due of section
+// C and the input tax of section D give the amount to pay or the surplus of section E, of
+// which part may be refunded and the rest carried to the next month; a new declaration takes the
 // surplus and the contact telephone of the month before, from either edition.
 
 #include "Vat7Base.h"
 
 class TVat7_9 : public TVat7Base<TVat7_9, 59> {
 public:
-    bool P60 = false, P61 = false, P62 = false, P63 = false; // part F, activities of the period
+    bool P60 = false, P61 = false, P62 = false, P63 = false; // section F, activities of the period
     bool P64_1 = false, P64_2 = false;                       // refund request attached: tak / nie
     bool P65_1 = false, P65_2 = false;                       // request to speed it up: tak / nie
     QString P66, P67;                                        // first name and surname of the signer
