@@ -21,9 +21,21 @@ struct TestPerson {
     QString Miasto = QStringLiteral("Kraków");
 };
 
+// The recording prompt every test binary installs; it serves the whole process.
+inline RecordingPrompt& ShownMessages() {
+    return static_cast<RecordingPrompt&>(Prompt::Current());
+}
+
 class RecordTest : public DmFixture {
 protected:
     using Person = TestPerson;
+
+    // Each test starts with no message recorded, also when the binary runs all tests in
+    // one process.
+    void SetUp() override {
+        DmFixture::SetUp();
+        ShownMessages().Clear();
+    }
 
     // A taxpayer with a full address; returns the id.
     int AddTaxpayer(const Person& who = Person()) {
@@ -48,7 +60,7 @@ protected:
         return id;
     }
 
-    static RecordingPrompt& Shown() { return static_cast<RecordingPrompt&>(Prompt::Current()); }
+    static RecordingPrompt& Shown() { return ShownMessages(); }
 
 private:
     template <class Fill> static void AddClient(Table& reg, Transaction& tr, int id, Fill fill) {

@@ -14,7 +14,7 @@ using Entries = std::vector<std::pair<int, Currency>>;
 
 // The warnings shown so far (the test support installs a recording prompt).
 inline RecordingPrompt& Warnings() {
-    return static_cast<RecordingPrompt&>(Prompt::Current());
+    return ShownMessages();
 }
 
 // Enters the amounts one by one, as the entry screen does when each edit is left.
