@@ -41,6 +41,13 @@ void GoalReporter::Finalize() {
                       "DeclarationSave / RawInsert300", ratio, ratio <= 2 ? "met" : "MISSED");
         out << line;
     }
+    const auto pit5 = Seconds("Pit5LoadRecalcSave"), pit5Raw = Seconds("RawPit5Save");
+    if (pit5 && pit5Raw) {
+        const double ratio = *pit5 / *pit5Raw;
+        std::snprintf(line, sizeof line, "  %-32s %8.2f x    goal <= 1.5 x  %s\n",
+                      "Pit5LoadRecalcSave / RawPit5Save", ratio, ratio <= 1.5 ? "met" : "MISSED");
+        out << line;
+    }
     for (const auto& [name, limitMs] :
          {std::pair<const char*, double>{"DeclarationLoad", 5}, {"NewPitId", 1}, {"FindPitId", 1}})
         if (const auto s = Seconds(name)) {

@@ -1,0 +1,324 @@
+// The PIT-5 record of edition 15 on the office data: a full declaration loaded, recomputed
+// and saved through the record, against the same rows written through the bare client
+// interface in one transaction, the floor such a save is measured against.
+//
+// A taxpayer of its own gets declarations for January to June 2006 with every position
+// filled, so that loading June carries over from May and sums the contributions of five
+// earlier months, as an entry screen does in the middle of the year.
+
+#include "RawStatement.h"
+#include "core/DataModule.h"
+#include "core/Lookups.h"
+#include "core/ValueStore.h"
+#include "platform/DbError.h"
+#include "platform/Win1250.h"
+#include "records/pit/TPit5_15.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Rok = 2006, Mies = 6;
+
+int AddTaxpayer() {
+    const int id = NewPodatId();
+    if (!DM->trPodatnik.InTransaction())
+        DM->trPodatnik.StartTransaction();
+    if (!DM->Podatnik.Active())
+        DM->Podatnik.Open();
+    Table& t = DM->Podatnik;
+    t.Insert();
+    t.FieldByName(u"PODATID").SetAsInteger(id);
+    t.FieldByName(u"NAZWISKO").SetAsString(QStringLiteral("Wiśniewski"));
+    t.FieldByName(u"IMIE1").SetAsString(QStringLiteral("Tomasz"));
+    t.FieldByName(u"DATAUR").SetAsDate(QDate(1968, 9, 14));
+    t.FieldByName(u"NIP").SetAsString(QStringLiteral("526-000-12-46"));
+    t.FieldByName(u"KRAJ").SetAsString(QStringLiteral("Polska"));
+    t.FieldByName(u"WOJEW").SetAsString(QStringLiteral("Małopolskie"));
+    t.FieldByName(u"MIASTO").SetAsString(QStringLiteral("Kraków"));
+    t.FieldByName(u"ULICA").SetAsString(QStringLiteral("Długa"));
+    t.FieldByName(u"POSESJA").SetAsString(QStringLiteral("7"));
+    t.FieldByName(u"KODPOCZT").SetAsString(QStringLiteral("30-001"));
+    t.Post();
+    DM->trPodatnik.Commit();
+    return id;
+}
+
+// Every position of the month filled: four businesses, two zones, two rentals, every
+// deduction, the limitation and the counts of attached forms.
+void FillMonth(TPit5_15& r) {
+    using F = FieldSpec<TPit5_15>;
+    int i = 0;
+    for (const F& f : TPit5_15::Fields()) {
+        ++i;
+        switch (f.Kind) {
+        case ValueKind::Tekst:
+            record::Set(r, f, QStringLiteral("Działalność handlowa nr %1").arg(i));
+            break;
+        case ValueKind::Opis:
+            record::Set(
+                r, f, QStringList{QStringLiteral("Decyzja %1").arg(i), QStringLiteral("z dnia 2006-03-01")});
+            break;
+        case ValueKind::Data:
+            record::Set(r, f, QDate(2005, 1, 1).addDays(i));
+            break;
+        case ValueKind::Liczba:
+            record::Set(r, f, 1);
+            break;
+        default:
+            break;
+        }
+    }
+    r.P5 = QStringLiteral("Urząd Skarbowy Kraków-Krowodrza");
+    r.SetPreferencjeL1(2, true);
+    r.SetPreferencjeL2(3, true);
+    for (int k = 1; k <= 6; ++k) {
+        r.SetPrzychAktMies(k, Currency::FromZloty(20000 + 1000 * k));
+        r.SetKosztAktMies(k, Currency::FromZloty(8000 + 500 * k));
+    }
+    r.SetSklSpolAktMies(Currency::FromGrosze(80012));
+    r.SetSklZdrowAktMies(Currency::FromGrosze(25034));
+    for (unsigned share : {68u, 77u, 86u, 95u, 109u, 125u, 134u, 141u})
+        r.SetValue(share, Currency::FromZloty(50));
+    const std::pair<unsigned, int> entered[] = {
+        {110, 5000}, {111, 2000}, {114, 100}, {115, 50},  {126, 4000}, {127, 1500}, {130, 100}, {131, 50},
+        {31, 100},   {32, 200},   {35, 300},  {37, 400},  {39, 500},   {40, 600},   {41, 700},  {43, 800},
+        {47, 10},    {48, 20},    {50, 30},   {57, 1000}, {58, 200},   {59, 100},   {61, 150},  {63, 75}};
+    for (const auto& [pole, zloty] : entered)
+        r.SetValue(pole, Currency::FromZloty(zloty));
+    r.SetValue(19, r.SumPrzychod());
+    r.SetValue(20, r.SumKoszt());
+    r.SetValue(23, r.SumPrzychodNajem());
+    r.SetValue(24, r.SumKosztNajem());
+}
+
+int CountRows(int pitId) {
+    int rows = 0;
+    DM->trq.StartTransaction();
+    for (const char* table : {"KWOTY", "LICZBY", "TEKSTY", "OPISY", "DATY", "LOGICZNE", "ZMIENNE"}) {
+        Query& q = DM->q;
+        q.SetSQL(
+            {QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE PITID = :PitId").arg(QLatin1String(table))});
+        q.ParamByName(QStringLiteral("PitId")) = FieldValue(pitId);
+        q.Open();
+        rows += q.FieldByName(u"N").AsInteger();
+        q.Close();
+    }
+    DM->trq.Commit();
+    return rows;
+}
+
+struct Pit5Sample {
+    int PodatId = 0;
+    int June = 0;   // the declaration the benchmark loads
+    int Values = 0; // its value rows
+};
+
+Pit5Sample MakeSample() {
+    Pit5Sample s;
+    s.PodatId = AddTaxpayer();
+    for (int mies = 1; mies <= Mies; ++mies) {
+        TPit5_15 r;
+        r.Load(s.PodatId, Rok, mies);
+        FillMonth(r);
+        r.Save();
+        s.June = r.PitId;
+    }
+    s.Values = CountRows(s.June);
+    return s;
+}
+
+const Pit5Sample& Sample() {
+    static const Pit5Sample sample = MakeSample();
+    return sample;
+}
+
+// Loads June, recomputes and saves it as a new declaration, so that every value is written.
+int LoadRecalcSave() {
+    const Pit5Sample& s = Sample();
+    TPit5_15 r;
+    r.Load(s.PodatId, Rok, Mies);
+    r.Recalc();
+    r.PitId = 0;
+    r.Save();
+    return r.PitId;
+}
+
+template <typename Body> void Run(benchmark::State& state, Body&& body) {
+    try {
+        body();
+    } catch (const DbError& e) {
+        state.SkipWithError(e.Message().toStdString().c_str());
+    }
+}
+
+void Pit5LoadRecalcSave(benchmark::State& state) {
+    Run(state, [&] {
+        const Pit5Sample& s = Sample();
+        const int copy = LoadRecalcSave();
+        if (CountRows(copy) != s.Values)
+            throw DbError(
+                QStringLiteral("the saved copy holds %1 values, June %2").arg(CountRows(copy)).arg(s.Values));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(LoadRecalcSave());
+        state.counters["values"] = s.Values;
+    });
+}
+
+// The rows of June's declaration as the record writes them: the header row and each value
+// that is not empty. The long texts go into TEKSTY at their positions (a bare statement
+// has no blob writer), which makes the floor a little lower, not higher.
+struct RawRows {
+    std::vector<std::pair<int, std::int64_t>> Kwoty, Liczby; // position, grosze or count
+    std::vector<std::pair<int, std::string>> Teksty;
+    std::vector<std::pair<int, QDate>> Daty;
+    std::vector<std::pair<int, int>> Logiczne; // position, box
+    std::vector<std::pair<std::string, std::string>> Zmienne;
+    std::vector<std::string> Header; // NIP, surname, first name, office, the ten address texts
+    QDate DataUr;
+    std::int64_t DoZaplaty = 0;
+};
+
+RawRows JuneRows() {
+    TPit5_15 r;
+    r.Load(Sample().PodatId, Rok, Mies);
+    RawRows rows;
+    for (const FieldSpec<TPit5_15>& f : TPit5_15::Fields()) {
+        if (!f.Stored)
+            continue;
+        const RecordValue v = record::Get(r, f);
+        switch (f.Kind) {
+        case ValueKind::Kwota:
+            if (std::get<Currency>(v) != Currency())
+                rows.Kwoty.emplace_back(f.Pole, std::get<Currency>(v).Raw() / 100);
+            break;
+        case ValueKind::Liczba:
+            if (std::get<int>(v) != 0)
+                rows.Liczby.emplace_back(f.Pole, std::get<int>(v));
+            break;
+        case ValueKind::Tekst:
+            if (!std::get<QString>(v).isEmpty())
+                rows.Teksty.emplace_back(f.Pole, Win1250::Encode(std::get<QString>(v)));
+            break;
+        case ValueKind::Opis:
+            if (!std::get<QStringList>(v).isEmpty())
+                rows.Teksty.emplace_back(f.Pole, Win1250::Encode(LinesToText(std::get<QStringList>(v))));
+            break;
+        case ValueKind::Data:
+            if (std::get<QDate>(v).isValid())
+                rows.Daty.emplace_back(f.Pole, std::get<QDate>(v));
+            break;
+        case ValueKind::Logiczne:
+            if (std::get<bool>(v))
+                rows.Logiczne.emplace_back(f.Pole, f.Numer);
+            break;
+        case ValueKind::Zmienna:
+            rows.Zmienne.emplace_back(f.Column, Win1250::Encode(AmountToText(std::get<Currency>(v))));
+            break;
+        case ValueKind::Naglowek:
+            if (std::holds_alternative<QString>(v))
+                rows.Header.push_back(Win1250::Encode(std::get<QString>(v)));
+            else
+                rows.DataUr = std::get<QDate>(v);
+            break;
+        }
+    }
+    rows.DoZaplaty = r.DoZaplaty().Raw() / 100;
+    return rows;
+}
+
+void RawPit5Save(benchmark::State& state) {
+    Run(state, [&] {
+        using Firebird::ITransaction;
+        const RawRows rows = JuneRows();
+        const std::size_t values = rows.Kwoty.size() + rows.Liczby.size() + rows.Teksty.size() +
+                                   rows.Daty.size() + rows.Logiczne.size() + rows.Zmienne.size();
+        if (int(values) != Sample().Values)
+            throw DbError(QStringLiteral("the raw save writes %1 values, the record %2")
+                              .arg(values)
+                              .arg(Sample().Values));
+        Firebird::IAttachment* a = DM->Baza.Attachment();
+        ITransaction* prepare = StartRawTransaction(a);
+        RawStatement pity(
+            a, prepare,
+            "INSERT INTO PITY (PITID, SYMBOL, WERSJA, ROK, MIES, PODATID, FIRMA, DATAUR, DOZAPLATY, "
+            "DATA_WPR, NIP, URZAD, NAZWISKO, IMIE, KRAJ, WOJEW, POWIAT, GMINA, ULICA, POSESJA, "
+            "LOKAL, MIASTO, KODPOCZT, POCZTA) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        RawStatement kwoty(a, prepare, "INSERT INTO KWOTY (PITID, POLE, KWOTA) VALUES (?, ?, ?)");
+        RawStatement liczby(a, prepare, "INSERT INTO LICZBY (PITID, POLE, LICZBA) VALUES (?, ?, ?)");
+        RawStatement teksty(a, prepare, "INSERT INTO TEKSTY (PITID, POLE, TEKST) VALUES (?, ?, ?)");
+        RawStatement daty(a, prepare, "INSERT INTO DATY (PITID, POLE, DATA) VALUES (?, ?, ?)");
+        RawStatement logiczne(a, prepare,
+                              "INSERT INTO LOGICZNE (PITID, POLE, NUMER, ZAZNACZ) VALUES (?, ?, ?, ?)");
+        RawStatement zmienne(a, prepare, "INSERT INTO ZMIENNE (PITID, NAZWA, WART) VALUES (?, ?, ?)");
+        RawStatement ids(a, prepare, "SELECT GEN_ID(GEN_PITID, 1000) FROM RDB$DATABASE");
+        CommitRaw(prepare);
+        int next = 1, last = 0; // ids are taken from the sequence a thousand at a time
+        for (auto _ : state) {
+            ITransaction* t = StartRawTransaction(a);
+            if (next > last) {
+                last = int(ids.SelectInt(t));
+                next = last - 999;
+            }
+            const int id = next++;
+            pity.SetInt(0, id);
+            pity.SetText(1, "P5");
+            pity.SetText(2, "15");
+            pity.SetInt(3, Rok);
+            pity.SetInt(4, Mies);
+            pity.SetInt(5, Sample().PodatId);
+            pity.SetText(6, "N");
+            pity.SetDate(7, rows.DataUr);
+            pity.SetInt(8, rows.DoZaplaty);
+            pity.SetDate(9, QDate(2006, 7, 20));
+            for (std::size_t i = 0; i < rows.Header.size(); ++i)
+                pity.SetText(unsigned(10 + i), rows.Header[i]);
+            pity.Execute(t);
+            for (const auto& [pole, grosze] : rows.Kwoty) {
+                kwoty.SetInt(0, id);
+                kwoty.SetInt(1, pole);
+                kwoty.SetInt(2, grosze);
+                kwoty.Execute(t);
+            }
+            for (const auto& [pole, n] : rows.Liczby) {
+                liczby.SetInt(0, id);
+                liczby.SetInt(1, pole);
+                liczby.SetInt(2, n);
+                liczby.Execute(t);
+            }
+            for (const auto& [pole, text] : rows.Teksty) {
+                teksty.SetInt(0, id);
+                teksty.SetInt(1, pole);
+                teksty.SetText(2, text);
+                teksty.Execute(t);
+            }
+            for (const auto& [pole, date] : rows.Daty) {
+                daty.SetInt(0, id);
+                daty.SetInt(1, pole);
+                daty.SetDate(2, date);
+                daty.Execute(t);
+            }
+            for (const auto& [pole, numer] : rows.Logiczne) {
+                logiczne.SetInt(0, id);
+                logiczne.SetInt(1, pole);
+                logiczne.SetInt(2, numer);
+                logiczne.SetText(3, "T");
+                logiczne.Execute(t);
+            }
+            for (const auto& [name, text] : rows.Zmienne) {
+                zmienne.SetInt(0, id);
+                zmienne.SetText(1, name);
+                zmienne.SetText(2, text);
+                zmienne.Execute(t);
+            }
+            CommitRaw(t);
+        }
+        state.counters["values"] = double(values);
+    });
+}
+
+} // namespace
+
+BENCHMARK(Pit5LoadRecalcSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RawPit5Save)->Unit(benchmark::kMillisecond)->UseRealTime();
