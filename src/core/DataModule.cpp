@@ -130,6 +130,11 @@ TDM::TDM()
     Margin.UpdateObject = &upMargin;
 
     SetUpList(q, Baza, trq, QStringLiteral("q"), {});
+    // The look-ups over the declaration headers, the suggestion lists and the reads of
+    // whole declarations only read: read-only transactions cost next to nothing.
+    for (Transaction* tr : {&trq, &trUrzedy, &trKraje, &trPowiaty, &trGminy, &trMiasta, &trUlice, &trPoczty,
+                            &trImiona, &trMeskie, &trZenskie, &trRead})
+        tr->SetReadOnly(true);
 
     auto column = [&](Query& query, Transaction& tr, const QString& name, const QString& col) {
         SetUpList(query, Baza, tr, name,
@@ -211,6 +216,8 @@ template <typename F> void ForEachSaved(TDM& dm, F&& f) {
 TDM::Save::Save(TDM& dm) : dm_(dm) {
     if (dm_.saving_)
         throw DbError(QStringLiteral("A declaration is already being saved"));
+    if (dm_.reading_)
+        throw DbError(QStringLiteral("A declaration is being read"));
     ForEachSaved(dm_, [](Query&, Transaction& own) {
         if (own.InTransaction())
             own.Commit();
@@ -234,6 +241,35 @@ void TDM::Save::Commit() {
         return;
     dm_.trSave.Commit();
     Restore();
+}
+
+TDM::Read::Read(TDM& dm) : dm_(dm) {
+    if (dm_.saving_ || dm_.reading_)
+        return;
+    ForEachSaved(dm_, [](Query&, Transaction& own) {
+        if (own.InTransaction())
+            own.Commit();
+    });
+    dm_.trRead.StartTransaction();
+    ForEachSaved(dm_, [&](Query& query, Transaction&) { query.SetTransaction(&dm_.trRead); });
+    dm_.reading_ = true;
+    outer_ = true;
+}
+
+TDM::Read::~Read() {
+    if (!outer_)
+        return;
+    try {
+        if (dm_.trRead.InTransaction())
+            dm_.trRead.Commit();
+    } catch (const DbError&) {
+        // The connection is gone; nothing was written.
+    }
+    ForEachSaved(dm_, [](Query& query, Transaction& own) {
+        query.Close();
+        query.SetTransaction(&own);
+    });
+    dm_.reading_ = false;
 }
 
 TDM::Save::~Save() {

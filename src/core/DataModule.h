@@ -49,6 +49,23 @@ public:
     };
     bool Saving() const { return saving_; }
 
+    // Reading one declaration as one unit. While a read is open, the header dataset and
+    // the value tables read through one read-only transaction, which the database starts
+    // and ends at almost no cost; the tables' open and close operations no longer start
+    // and commit transactions of their own. Reads nest, and a read inside a save uses
+    // the save's transaction.
+    class Read {
+    public:
+        explicit Read(TDM& dm);
+        ~Read();
+        Read(const Read&) = delete;
+        Read& operator=(const Read&) = delete;
+
+    private:
+        TDM& dm_;
+        bool outer_ = false;
+    };
+
     Database Baza;
 
     Transaction trPodatnik{&Baza}, trFirmy{&Baza}, trPity{&Baza};
@@ -58,6 +75,7 @@ public:
     Transaction trUrzedy{&Baza}, trKraje{&Baza}, trPowiaty{&Baza}, trGminy{&Baza}, trMiasta{&Baza},
         trUlice{&Baza}, trPoczty{&Baza}, trImiona{&Baza}, trMeskie{&Baza}, trZenskie{&Baza};
     Transaction trSave{&Baza};
+    Transaction trRead{&Baza};
 
     TIBUpdateSQLW upPity, upLiczby, upKwoty, upTeksty, upOpisy, upDaty, upLogiczne, upZmienne, upMargin;
 
@@ -73,6 +91,7 @@ public:
 
 private:
     bool saving_ = false;
+    bool reading_ = false;
 };
 
 // The one data module of the run.

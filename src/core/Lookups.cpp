@@ -6,6 +6,11 @@
 
 #include <initializer_list>
 
+// The smallest or largest id of a client's declarations is taken as Min(PitId + 0) and
+// Max(PitId + 0): the plain column would let the database walk the whole primary-key index
+// in order until it meets the client's first row, a cost growing with the office's
+// declarations; the expression makes it aggregate the few rows found by PITY_PODATID.
+
 namespace {
 
 using Param = std::pair<const char*, FieldValue>;
@@ -38,6 +43,17 @@ int FirstInt(const QStringList& lines, std::initializer_list<Param> params, cons
 }
 
 int DrawId(StoredProc& proc) {
+    if (DM->Saving()) {
+        // Inside a declaration's save the id is drawn in the save's own transaction: the
+        // sequence moves on at once either way, and the save is spared a commit of its own.
+        proc.SetTransaction(&DM->trSave);
+        struct Back {
+            StoredProc& proc;
+            ~Back() { proc.SetTransaction(&DM->TrFunc); }
+        } back{proc};
+        proc.ExecProc();
+        return proc.ParamByName(QStringLiteral("NUM")).AsInteger();
+    }
     Transaction& tr = DM->TrFunc;
     if (tr.InTransaction())
         tr.Commit();
@@ -90,24 +106,24 @@ bool HasDeclaration(int kind, int podatId) {
 
 int MaxPitIdBySymbol(int podatId, const QString& symbol) {
     return FirstInt(
-        {"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE PodatId=:PodatId", "AND Symbol=:Symbol"},
+        {"SELECT Max(PitId + 0) As Maks", "FROM Pity", "WHERE PodatId=:PodatId", "AND Symbol=:Symbol"},
         {{"PodatId", podatId}, {"Symbol", symbol}}, "Maks");
 }
 
 int MaxPitIdBySymbolYear(int podatId, const QString& symbol, int year) {
-    return FirstInt({"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE PodatId=:PodatId", "AND Symbol=:Symbol",
-                     "AND Rok=:Rok"},
+    return FirstInt({"SELECT Max(PitId + 0) As Maks", "FROM Pity", "WHERE PodatId=:PodatId",
+                     "AND Symbol=:Symbol", "AND Rok=:Rok"},
                     {{"PodatId", podatId}, {"Symbol", symbol}, {"Rok", year}}, "Maks");
 }
 
 int MaxAttachmentPitId(int mainPitId) {
-    return FirstInt({"SELECT Max(PitId) As Maks", "FROM Pity", "WHERE GlPitId=:GlPitId"},
+    return FirstInt({"SELECT Max(PitId + 0) As Maks", "FROM Pity", "WHERE GlPitId=:GlPitId"},
                     {{"GlPitId", mainPitId}}, "Maks");
 }
 
 int FindPitId(int kind, int podatId, int year, int month) {
     // The lowest id of the period: a stable answer when a period holds two declarations.
-    return FirstInt({"SELECT Min(PitId) As PitId", "FROM Pity", "WHERE Symbol=:Symbol",
+    return FirstInt({"SELECT Min(PitId + 0) As PitId", "FROM Pity", "WHERE Symbol=:Symbol",
                      "AND PodatId=:PodatId", "AND Rok=:Rok", "AND Mies=:Mies"},
                     {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}},
                     "PitId");

@@ -9,7 +9,7 @@ namespace {
 // Inside a declaration's save the shared save transaction stays open instead.
 void OpenDataset(Query& query, std::optional<int> pitId) {
     Transaction& tr = *query.GetTransaction();
-    if (&tr == &DM->trSave) {
+    if (&tr == &DM->trSave || &tr == &DM->trRead) {
         query.Close();
     } else {
         if (tr.InTransaction())
@@ -23,7 +23,7 @@ void OpenDataset(Query& query, std::optional<int> pitId) {
 
 void CloseDataset(Query& query) {
     Transaction& tr = *query.GetTransaction();
-    if (&tr == &DM->trSave)
+    if (&tr == &DM->trSave || &tr == &DM->trRead)
         query.Close();
     else if (tr.InTransaction())
         tr.Commit();

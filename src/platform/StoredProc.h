@@ -17,6 +17,9 @@ public:
 
     QString StoredProcName;
 
+    void SetTransaction(Transaction* transaction) { transaction_ = transaction; }
+    Transaction* GetTransaction() const { return transaction_; }
+
     // Runs EXECUTE PROCEDURE in the transaction (which must be active).
     void ExecProc();
     // An output parameter of the last execution.

@@ -13,6 +13,8 @@ namespace {
 // transactions run side by side on one thread, so waiting for a lock would never end.
 const unsigned char DefaultTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                     isc_tpb_rec_version, isc_tpb_nowait};
+const unsigned char ReadOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                     isc_tpb_rec_version, isc_tpb_nowait};
 } // namespace
 
 Transaction::Transaction(Database* database) {
@@ -46,7 +48,8 @@ void Transaction::StartTransaction() {
     if (!database_)
         throw DbError(QStringLiteral("Database not assigned"));
     handle_ = fbapi::Check([&](ThrowStatusWrapper* st) {
-        return database_->Attachment()->startTransaction(st, sizeof DefaultTpb, DefaultTpb);
+        return readOnly_ ? database_->Attachment()->startTransaction(st, sizeof ReadOnlyTpb, ReadOnlyTpb)
+                         : database_->Attachment()->startTransaction(st, sizeof DefaultTpb, DefaultTpb);
     });
 }
 

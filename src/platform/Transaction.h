@@ -24,6 +24,11 @@ public:
     Database* DefaultDatabase() const { return database_; }
 
     bool InTransaction() const { return handle_ != nullptr; }
+    // A read-only transaction costs the database next to nothing to start and end (no
+    // write of the transaction inventory), so look-ups and loads use one. Takes effect
+    // at the next start.
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool ReadOnly() const { return readOnly_; }
     void StartTransaction();
     void Commit();
     void Rollback();
@@ -40,5 +45,6 @@ private:
 
     Database* database_ = nullptr;
     Firebird::ITransaction* handle_ = nullptr;
+    bool readOnly_ = false;
     std::vector<Dataset*> datasets_;
 };

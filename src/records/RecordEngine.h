@@ -282,6 +282,7 @@ template <class R> void ReadHeader(R& r, int pitId) {
 
 // A stored declaration: its header row, then each value table in the record's order.
 template <class R> void LoadStored(R& r, int pitId) {
+    const TDM::Read read(*DM);
     ReadHeader(r, pitId);
     for (ValueKind kind : Tables<R>())
         ReadTable(r, kind, pitId);

@@ -126,4 +126,40 @@ TEST_F(DeclarationSaveTest, ADatabaseErrorRollsBackTheHeaderToo) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+TEST_F(DeclarationSaveTest, AnIdDrawnInsideASaveIsNeverHandedOutAgain) {
+    const int before = NewPitId();
+    int inside = 0;
+    {
+        TDM::Save save(*DM);
+        inside = NewPitId();
+        // Left without Commit: the save is rolled back, the sequence is not.
+    }
+    EXPECT_GT(inside, before);
+    EXPECT_GT(NewPitId(), inside);
+}
+
+TEST_F(DeclarationSaveTest, AReadSeesOneDeclarationInOneTransactionAndCannotWrite) {
+    const int id = NewPitId();
+    {
+        TDM::Save save(*DM);
+        Write(id, true, QStringLiteral("zapisany"));
+        save.Commit();
+    }
+    {
+        const TDM::Read read(*DM);
+        const TDM::Read nested(*DM);
+        OpenKwoty(id);
+        OpenTeksty(id);
+        EXPECT_EQ(GetKwota(id, 12), 12.00_zl);
+        EXPECT_EQ(GetTekst(id, 5), QStringLiteral("zapisany"));
+        EXPECT_FALSE(DM->trKwoty.InTransaction()) << "the tables read through the read's transaction";
+        EXPECT_THROW(SetKwota(id, 12, 13.00_zl), DbError);
+        EXPECT_THROW(TDM::Save{*DM}, DbError);
+    }
+    EXPECT_FALSE(DM->trRead.InTransaction());
+    OpenKwoty(id);
+    EXPECT_EQ(GetKwota(id, 12), 12.00_zl);
+    CloseKwoty();
+}
+
 } // namespace

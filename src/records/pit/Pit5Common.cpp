@@ -50,6 +50,7 @@ template <class Self> void Pit5Common<Self>::Clear() {
 }
 
 template <class Self> void Pit5Common<Self>::Load(int podatId, int rok, int mies) {
+    const TDM::Read read(*DM);
     Self& r = self();
     const Pit5Layout& L = Self::Layout;
     Clear();
@@ -74,6 +75,7 @@ template <class Self> void Pit5Common<Self>::Load(int podatId, int rok, int mies
 }
 
 template <class Self> void Pit5Common<Self>::LoadStored(int pitId) {
+    const TDM::Read read(*DM);
     Self& r = self();
     record::ReadHeader(r, pitId);
     // The named values of the current month are read by the carry-over.
@@ -448,6 +450,7 @@ template <class Self> Currency Pit5Common<Self>::SumKosztNajem() const {
 // Both contributions since January: this month's and those of the earlier months'
 // declarations of the year, each declaration's named values read once.
 template <class Self> std::array<Currency, 2> Pit5Common<Self>::SklSinceJanuary() const {
+    const TDM::Read read(*DM);
     std::array<Currency, 2> total = {self().SklSpolAktMies, self().SklZdrowAktMies};
     for (int m = 1; m < Mies; ++m) {
         const int id = FindPitId(Kind, PodatId, Rok, m);
@@ -472,6 +475,7 @@ template <class Self> Currency Pit5Common<Self>::SumSklZdrow() const {
 }
 
 template <class Self> Currency Pit5Common<Self>::GetZmiennaOf(int pitId, const QString& name) {
+    const TDM::Read read(*DM);
     OpenZmienne(pitId);
     const QString text = GetZmienna(pitId, name);
     CloseZmienne();

@@ -35,6 +35,7 @@ QString TVat7::UndefinedField(const QString& routine, int n) {
 }
 
 void TVat7::Load(int podatId, int rok, int mies) {
+    const TDM::Read read(*DM);
     if (LoadPeriod(podatId, rok, mies))
         return;
     PrefillHeader();

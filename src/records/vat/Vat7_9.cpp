@@ -26,6 +26,7 @@ FieldTable<TVat7_9> TVat7_9::Fields() {
 }
 
 void TVat7_9::Load(int podatId, int rok, int mies) {
+    const TDM::Read read(*DM);
     if (LoadPeriod(podatId, rok, mies))
         return;
     PrefillHeader();
