@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int Rok = 2006, Mies = 6;
+constexpr int CopyRok = 2099; // the year the timed saves write their copies under
 
 int AddTaxpayer() {
     const int id = NewPodatId();
@@ -139,7 +140,10 @@ int LoadRecalcSave() {
     TPit5_15 r;
     r.Load(s.PodatId, Rok, Mies);
     r.Recalc();
+    // Saved as a new declaration of a year nothing reads: copies piling up in June would
+    // slow down every later look-up of June and so the benchmark itself.
     r.PitId = 0;
+    r.Rok = CopyRok;
     r.Save();
     return r.PitId;
 }
@@ -265,7 +269,7 @@ void RawPit5Save(benchmark::State& state) {
             pity.SetInt(0, id);
             pity.SetText(1, "P5");
             pity.SetText(2, "15");
-            pity.SetInt(3, Rok);
+            pity.SetInt(3, CopyRok);
             pity.SetInt(4, Mies);
             pity.SetInt(5, Sample().PodatId);
             pity.SetText(6, "N");
