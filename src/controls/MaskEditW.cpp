@@ -115,18 +115,27 @@ void TMaskEditW::SetText(const QString& text) {
         setText(text);
         return;
     }
-    QString shown;
+    const QString before = displayText();
+    // The edit control would move a character typed after an open position to the left,
+    // so each character is put into its own position.
+    const bool blocked = blockSignals(true);
+    setText(QString());
     qsizetype from = 0;
-    for (const Slot& slot : slots_) {
-        if (slot.literal) {
-            shown += slot.ch;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].literal) {
             if (keepLiterals_)
                 ++from;
             continue;
         }
         const QChar c = from < text.size() ? text.at(from) : QLatin1Char(' ');
         ++from;
-        shown += c == QLatin1Char(' ') ? blank_ : c;
+        if (c != QLatin1Char(' ') && c != blank_) {
+            setCursorPosition(int(i));
+            insert(QString(c));
+        }
     }
-    setText(shown);
+    setCursorPosition(0);
+    blockSignals(blocked);
+    if (displayText() != before)
+        emit textChanged(text());
 }

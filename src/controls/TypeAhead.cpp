@@ -23,7 +23,10 @@ TypeAhead::TypeAhead(TypeAheadSource source, QObject* parent, bool caseSensitive
 
 void TypeAhead::Bind(QLineEdit* editor, bool trackEnter) {
     editors_.emplace_back(editor);
-    connect(editor, &QLineEdit::textChanged, this, [this, editor] { Change(editor); });
+    // Typing searches; a text set by the program never does (the edit control leaves the
+    // caret at the end of a set text), it only moves the tag to the caret.
+    connect(editor, &QLineEdit::textEdited, this, [this, editor] { Change(editor); });
+    connect(editor, &QLineEdit::textChanged, this, [editor] { SetTag(editor, Caret(editor)); });
     if (trackEnter)
         editor->installEventFilter(this);
 }
@@ -73,10 +76,6 @@ QString TypeAhead::Find(const QString& key) const {
 }
 
 void TypeAhead::Change(QLineEdit* editor) {
-    // Setting the completed text below changes the text again; that inner change only
-    // leaves the tag, which the outer run sets anyway.
-    if (completing_)
-        return;
     if (GuardPasses(editor)) {
         const int caret = Caret(editor);
         QString key = editor->text();
@@ -85,11 +84,8 @@ void TypeAhead::Change(QLineEdit* editor) {
         if (caret > Tag(editor) && caret <= key.size()) {
             const QString found = Find(key);
             if (!found.isNull()) {
-                if (found.size() > key.size()) {
-                    completing_ = true;
+                if (found.size() > key.size())
                     editor->setText(found);
-                    completing_ = false;
-                }
                 // The added tail (or everything behind the caret) selected, the caret
                 // staying where the user typed.
                 const int length = static_cast<int>(editor->text().size());

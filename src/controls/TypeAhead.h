@@ -39,14 +39,15 @@ public:
     // upper-cased first). The voivodeship list is always compared upper-cased.
     TypeAhead(TypeAheadSource source, QObject* parent, bool caseSensitive = false);
 
-    // Adds an editor to the handler's set: its text changes run Change, and, unless
-    // trackEnter is false, receiving the focus runs Enter.
+    // Adds an editor to the handler's set: typing into it runs Change, a text set by the
+    // program only sets its tag, and, unless trackEnter is false, receiving the focus
+    // runs Enter.
     void Bind(QLineEdit* editor, bool trackEnter = true);
     const std::vector<QPointer<QLineEdit>>& Editors() const { return editors_; }
 
     // The enter handler: the editor's tag := the length of its text.
     static void Enter(QLineEdit* editor);
-    // The change handler for one of the handler's editors.
+    // The change handler for one of the handler's editors, after the user changed its text.
     void Change(QLineEdit* editor);
 
     // The editor's tag (0 before anything set it).
@@ -65,6 +66,5 @@ private:
 
     TypeAheadSource source_;
     bool caseSensitive_;
-    bool completing_ = false;
     std::vector<QPointer<QLineEdit>> editors_;
 };
