@@ -137,5 +137,5 @@ void TMaskEditW::SetText(const QString& text) {
     setCursorPosition(0);
     blockSignals(blocked);
     if (displayText() != before)
-        emit textChanged(text());
+        emit textChanged(QLineEdit::text());
 }
