@@ -58,6 +58,7 @@ void TDateEditN::ShowCalendar() {
     auto* calendar = new QCalendarWidget(this);
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
+    calendar->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     calendar->setFirstDayOfWeek(Qt::Monday);
     calendar->setSelectedDate(Date().isValid() ? Date() : QDate::currentDate());
     connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate& date) {

@@ -110,6 +110,17 @@ QString TMaskEditW::Text() const {
     return result;
 }
 
+void TMaskEditW::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (slots_.empty() || hasSelectedText())
+        return;
+    const QString shown = displayText();
+    for (std::size_t i = 0; i < slots_.size() && i < std::size_t(shown.size()); ++i)
+        if (!slots_[i].literal && shown.at(qsizetype(i)) != blank_)
+            return;
+    setCursorPosition(0);
+}
+
 void TMaskEditW::SetText(const QString& text) {
     if (slots_.empty()) {
         setText(text);

@@ -31,6 +31,10 @@ public:
     void SetText(const QString& text);
     void Clear() { SetText(QString()); }
 
+protected:
+    // A click into an edit with nothing typed puts the caret at the first position.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     struct Slot {
         bool literal;

@@ -77,3 +77,14 @@ TEST(MaskEditWTest, WithoutAMaskTheTextIsPlain) {
     edit.SetText(QStringLiteral("0111Z"));
     EXPECT_EQ(edit.displayText(), QStringLiteral("01-11-Z"));
 }
+
+TEST(MaskEditWTest, AClickIntoAnEmptyEditStartsAtTheFirstPosition) {
+    TMaskEditW edit(QStringLiteral("999-999-99-99;1;_"), nullptr);
+    edit.resize(200, 24);
+    edit.show();
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(150, 12));
+    EXPECT_EQ(edit.cursorPosition(), 0);
+    TypeText(&edit, QStringLiteral("12"));
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(150, 12));
+    EXPECT_NE(edit.cursorPosition(), 0); // with something typed the click places the caret
+}

@@ -184,11 +184,17 @@ TEST(TypeAheadTest, VoivodeshipsCompleteInListOrder) {
         int selStart;
     };
     const Case cases[] = {
-        {"ś", "Śląskie", 1},      {"pod", "Podkarpackie", 3},
-        {"podl", "Podlaskie", 4}, {"lub", "Lubelskie", 3},
-        {"lubu", "Lubuskie", 4},  {"pom", "Pomorskie", 3},
-        {"ł", "Łódzkie", 1},      {"x", "x", -1},
-        {"xyz", "xyz", -1},       {"zachodniopomorskiex", "Zachodniopomorskiex", -1},
+        {"po", "Podkarpackie", 2},
+        {"ś", "Śląskie", 1},
+        {"pod", "Podkarpackie", 3},
+        {"podl", "Podlaskie", 4},
+        {"lub", "Lubelskie", 3},
+        {"lubu", "Lubuskie", 4},
+        {"pom", "Pomorskie", 3},
+        {"ł", "Łódzkie", 1},
+        {"x", "x", -1},
+        {"xyz", "xyz", -1},
+        {"zachodniopomorskiex", "Zachodniopomorskiex", -1},
     };
     Form form(1);
     TypeAhead handler(TypeAheadSource::Wojewodztwa(), &form.window);
