@@ -41,8 +41,17 @@ void GoalReporter::Finalize() {
                       "DeclarationSave / RawInsert300", ratio, ratio <= 2 ? "met" : "MISSED");
         out << line;
     }
-    for (const auto& [name, limitMs] :
-         {std::pair<const char*, double>{"DeclarationLoad", 5}, {"NewPitId", 1}, {"FindPitId", 1}})
+    const auto office = Seconds("StartupOffice"), empty = Seconds("StartupEmpty");
+    if (office && empty) {
+        const double ratio = *office / *empty;
+        std::snprintf(line, sizeof line, "  %-32s %8.2f x    goal <= 1.3 x  %s\n",
+                      "StartupOffice / StartupEmpty", ratio, ratio <= 1.3 ? "met" : "MISSED");
+        out << line;
+    }
+    for (const auto& [name, limitMs] : {std::pair<const char*, double>{"DeclarationLoad", 5},
+                                        {"NewPitId", 1},
+                                        {"FindPitId", 1},
+                                        {"RegisterSearch", 5}})
         if (const auto s = Seconds(name)) {
             const double ms = *s * 1000;
             std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,
