@@ -55,12 +55,18 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     if (orientation == Qt::Horizontal)
         return section < columns_.size() ? QVariant(columns_[section].Title) : QVariant();
-    return {};
+    // The row indicator: a mark beside the current row.
+    return section == dataset_.CurrentIndex() ? QVariant(QStringLiteral("\u25B8")) : QVariant(QString());
 }
 
 void DatasetModel::OnEvent(int event) {
     switch (static_cast<DatasetEvent>(event)) {
     case DatasetEvent::Scrolled:
+        if (indicated_ >= 0 && indicated_ < rows_)
+            emit headerDataChanged(Qt::Vertical, indicated_, indicated_);
+        indicated_ = dataset_.CurrentIndex();
+        if (indicated_ >= 0 && indicated_ < rows_)
+            emit headerDataChanged(Qt::Vertical, indicated_, indicated_);
         emit CurrentRowChanged(dataset_.CurrentIndex());
         return;
     case DatasetEvent::RowChanged:

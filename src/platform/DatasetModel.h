@@ -1,8 +1,9 @@
 #pragma once
 
 // A Qt table model over a dataset, for grids: one column per chosen field with its
-// title; the current row of the dataset is reported so a view can follow it. A dataset
-// that reads its rows on demand is asked for more as the view scrolls towards its end.
+// title; the current row of the dataset is reported so a view can follow it, and is
+// marked in the vertical header (the row indicator). A dataset that reads its rows on
+// demand is asked for more as the view scrolls towards its end.
 
 #include <QAbstractTableModel>
 
@@ -38,5 +39,6 @@ private:
     Dataset& dataset_;
     QList<Column> columns_;
     int subscription_;
-    int rows_ = 0; // the rows the views have been told of
+    int rows_ = 0;       // the rows the views have been told of
+    int indicated_ = -1; // the row the indicator last marked
 };

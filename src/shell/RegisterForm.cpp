@@ -42,6 +42,7 @@ TRegisterForm::TRegisterForm(const QString& name, const QString& caption, QWidge
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(PageControl, 1);
     layout->addLayout(buttons);
+    resize(820, 620);
 }
 
 QVBoxLayout* TRegisterForm::AddPage(const QString& caption) {
@@ -54,6 +55,8 @@ QVBoxLayout* TRegisterForm::AddPage(const QString& caption) {
 TRegisterForm::Group::Group(TRegisterForm& form, QVBoxLayout* page, const QString& caption, int columns)
     : form_(form), box_(new QGroupBox(caption)), grid_(new QGridLayout(box_)), columns_(columns) {
     grid_->setVerticalSpacing(2);
+    for (int c = 0; c < columns; ++c)
+        grid_->setColumnStretch(c, 1);
     page->addWidget(box_);
 }
 

@@ -19,6 +19,8 @@ public:
     Fields(QVBoxLayout* layout, const QString& caption, int columns)
         : box_(new QGroupBox(caption)), grid_(new QGridLayout(box_)), columns_(columns) {
         grid_->setVerticalSpacing(2);
+        for (int c = 0; c < columns; ++c)
+            grid_->setColumnStretch(c, 1);
         layout->addWidget(box_);
     }
 

@@ -1,8 +1,11 @@
 #include "TMainForm.h"
 
 #include "ErrorBox.h"
+#include "TAboutBox.h"
 #include "TBiuroFrm.h"
+#include "TCienFrm.h"
 #include "TFirmaFrm.h"
+#include "TFontForm.h"
 #include "TPodatnikFrm.h"
 #include "core/DataModule.h"
 #include "core/PrintSettings.h"
@@ -319,11 +322,20 @@ void TMainForm::BiuroMnuClick() {
     dialog.Execute();
 }
 
-void TMainForm::CzcionkaMnuClick() {}
+void TMainForm::CzcionkaMnuClick() {
+    TFontForm dialog(this);
+    dialog.exec();
+}
 
-void TMainForm::CienMnuClick() {}
+void TMainForm::CienMnuClick() {
+    TCienFrm dialog(this);
+    dialog.exec();
+}
 
-void TMainForm::Oprogramie1Click() {}
+void TMainForm::Oprogramie1Click() {
+    TAboutBox dialog(this);
+    dialog.exec();
+}
 
 void TMainForm::ZakonczMnuClick() {
     if (DM->Confirm(QStringLiteral("Zakończyć pracę programu Ewidar?")))

@@ -4,6 +4,7 @@
 #include "platform/DatasetModel.h"
 #include "shell/TMainForm.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -108,6 +109,22 @@ TEST_F(MainFormTest, DeletingAsksFirstAndKeepsTheClientsDeclarations) {
     MainForm->DeleteBtn->click();
     EXPECT_EQ(prompt.LastText(), QString::fromUtf8("Usunąć firmę Agro-Rol S.A. z wykazu?"));
     EXPECT_EQ(MainForm->GridFirma->model()->rowCount(), 3);
+}
+
+TEST_F(MainFormTest, TheMenuOpensTheSettingsDialogsAndTheAboutBox) {
+    struct Case {
+        QAction* command;
+        const char* caption;
+    };
+    const Case cases[] = {{MainForm->CzcionkaMnu, "Czcionka nadruku"},
+                          {MainForm->CienMnu, "Cieniowanie"},
+                          {MainForm->Oprogramie1, "O programie..."},
+                          {MainForm->BiuroMnu, "Dane biura podatkowego"}};
+    for (const Case& c : cases) {
+        QString shown;
+        WhileModal([&] { c.command->trigger(); }, [&](QWidget* dialog) { shown = dialog->windowTitle(); });
+        EXPECT_EQ(shown, QString::fromUtf8(c.caption));
+    }
 }
 
 } // namespace
