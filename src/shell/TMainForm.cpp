@@ -7,6 +7,7 @@
 #include "TFirmaFrm.h"
 #include "TFontForm.h"
 #include "TPodatnikFrm.h"
+#include "controls/FormInput.h"
 #include "core/DataModule.h"
 #include "core/PrintSettings.h"
 #include "platform/DatasetModel.h"
@@ -108,8 +109,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     QMenu* info = menuBar()->addMenu(QStringLiteral("Informacje"));
     Oprogramie1 = action(info, "Oprogramie1", QStringLiteral("O programie"));
 
+    // Each command first takes what was typed into the focused control.
     auto on = [this](auto* sender, auto signal, void (TMainForm::*handler)()) {
-        connect(sender, signal, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        connect(sender, signal, this, [this, handler] {
+            Guarded([&] {
+                CommitFocusedInput(this);
+                (this->*handler)();
+            });
+        });
     };
     on(InsertBtn, &QPushButton::clicked, &TMainForm::InsertBtnClick);
     on(EditBtn, &QPushButton::clicked, &TMainForm::EditBtnClick);

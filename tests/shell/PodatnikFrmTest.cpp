@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "controls/DateEditN.h"
 #include "controls/MaskEditW.h"
+#include "controls/Typing.h"
 #include "shell/RadioGroup.h"
 #include "shell/TMainForm.h"
 #include "shell/TPodatnikFrm.h"
@@ -122,6 +123,35 @@ TEST_F(PodatnikFrmTest, ASaveTheDatabaseRefusesShowsItsMessageAndKeepsTheInput) 
     EXPECT_TRUE(prompt.LastText().contains(QStringLiteral("NAZWISKO"))) << prompt.LastText().toStdString();
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK")).AsInteger(), 1);
     EXPECT_EQ(DM->Podatnik.RecordCount(), 1);
+}
+
+TEST_F(PodatnikFrmTest, FirstNamesAndAddressPartsCompleteFromTheirLists) {
+    Exec(QStringLiteral("insert into PITY (PITID, SYMBOL, WERSJA, PODATID, FIRMA, DATA_WPR, MIASTO) "
+                        "values (1, 'N1', '4', 1, 'N', '2006-01-02', :M)"),
+         {QString::fromUtf8("Kraków")});
+    struct Case {
+        const char* edit;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"FImie1", "ag", "Agata"},     {"FMatka", "ag", "Agata"},      {"FWojew", "ś", "Śląskie"},
+        {"FDokWojew", "ś", "Śląskie"}, {"FMeldMiasto", "k", "Kraków"}, {"FMiasto", "x", "x"},
+    };
+    WhileModal([] { MainForm->InsertBtn->click(); },
+               [&](QWidget* form) {
+                   QApplication::setActiveWindow(form);
+                   for (const Case& c : cases) {
+                       SCOPED_TRACE(c.edit);
+                       QLineEdit* edit = Control(form, c.edit);
+                       edit->setFocus();
+                       TypeText(edit, QString::fromUtf8(c.typed));
+                       EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+                       // The completed rest is selected, so that the next letter replaces it.
+                       EXPECT_EQ(edit->selectedText(),
+                                 QString::fromUtf8(c.shown).mid(QString::fromUtf8(c.typed).size()));
+                   }
+               });
 }
 
 } // namespace
