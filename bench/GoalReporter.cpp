@@ -34,22 +34,28 @@ void GoalReporter::Finalize() {
     std::ostream& out = GetOutputStream();
     char line[160];
     out << "\nGoals (wall time per operation):\n";
-    const auto save = Seconds("DeclarationSave"), raw = Seconds("RawInsert300");
-    if (save && raw) {
-        const double ratio = *save / *raw;
-        std::snprintf(line, sizeof line, "  %-32s %8.2f x    goal <= 2 x    %s\n",
-                      "DeclarationSave / RawInsert300", ratio, ratio <= 2 ? "met" : "MISSED");
+    // Each goal on a ratio: the measured operation against its floor.
+    struct Ratio {
+        const char* Measured;
+        const char* Floor;
+        double Goal;
+    };
+    for (const Ratio& r : {Ratio{"DeclarationSave", "RawInsert300", 2}, Ratio{"Pit5LoadRecalcSave", "RawPit5Save", 1.5},
+                           Ratio{"StartupOffice", "StartupEmpty", 1.3}}) {
+        const auto measured = Seconds(r.Measured), floor = Seconds(r.Floor);
+        if (!measured || !floor)
+            continue;
+        const double ratio = *measured / *floor;
+        char name[80];
+        std::snprintf(name, sizeof name, "%s / %s", r.Measured, r.Floor);
+        std::snprintf(line, sizeof line, "  %-32s %8.2f x    goal <= %g x  %s\n", name, ratio, r.Goal,
+                      ratio <= r.Goal ? "met" : "MISSED");
         out << line;
     }
-    const auto pit5 = Seconds("Pit5LoadRecalcSave"), pit5Raw = Seconds("RawPit5Save");
-    if (pit5 && pit5Raw) {
-        const double ratio = *pit5 / *pit5Raw;
-        std::snprintf(line, sizeof line, "  %-32s %8.2f x    goal <= 1.5 x  %s\n",
-                      "Pit5LoadRecalcSave / RawPit5Save", ratio, ratio <= 1.5 ? "met" : "MISSED");
-        out << line;
-    }
-    for (const auto& [name, limitMs] :
-         {std::pair<const char*, double>{"DeclarationLoad", 5}, {"NewPitId", 1}, {"FindPitId", 1}})
+    for (const auto& [name, limitMs] : {std::pair<const char*, double>{"DeclarationLoad", 5},
+                                        {"NewPitId", 1},
+                                        {"FindPitId", 1},
+                                        {"RegisterSearch", 5}})
         if (const auto s = Seconds(name)) {
             const double ms = *s * 1000;
             std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,

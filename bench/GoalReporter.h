@@ -1,6 +1,6 @@
 #pragma once
 
-// The console report of Google Benchmark, followed by the storage goals: the save
+// The console report of Google Benchmark, followed by the goals: the save
 // against the raw insert floor, the load and the look-ups against their limits.
 
 #include <benchmark/benchmark.h>

@@ -1,23 +1,27 @@
-// Runs the storage benchmarks on the office data. The data file is generated once
-// beside the build and kept; each run works on a copy of it, so the declarations a
-// run saves never reach the kept file.
+// Runs the benchmarks on the office data. The data file is generated once beside the
+// build and kept; each run works on a copy of it, so the declarations a run saves never
+// reach the kept file. Windows are made on the offscreen platform; the start-up
+// benchmarks start the program on a private X server.
 //
 //   ewidar_bench [--regenerate] [Google Benchmark flags]
 //   EWIDAR_BENCH_DATA=PATH        the data file (default: bench-office.fdb in the build folder)
 //   EWIDAR_BENCH_REGENERATE=1     same as --regenerate: rebuild the data file first
 
+#include "BenchSetting.h"
 #include "GoalReporter.h"
 #include "OfficeData.h"
 #include "core/DataModule.h"
 #include "platform/DbError.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+
+BenchSetting Bench;
 
 namespace {
 void RunOn(const QString& path) {
@@ -43,7 +47,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
 
     const QString data = qEnvironmentVariableIsEmpty("EWIDAR_BENCH_DATA")
                              ? QStringLiteral(EWIDAR_BENCH_DATA_FILE)
@@ -56,6 +62,9 @@ int main(int argc, char** argv) {
         if (!work.isValid() || !QFile::copy(data, copy))
             throw DbError(QStringLiteral("cannot copy %1 to %2").arg(data, copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        Bench = {data, work.path()};
+        // The main window's settings file goes to the run's folder, not the user's.
+        qputenv("XDG_CONFIG_HOME", (work.path() + QStringLiteral("/config")).toUtf8());
         RunOn(copy);
     } catch (const DbError& e) {
         std::fprintf(stderr, "ewidar_bench: %s\n", qPrintable(e.Message()));

@@ -7,6 +7,7 @@ EWIDAR_PACKAGES=(
     libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
     libgtest-dev libbenchmark-dev
     fonts-liberation2 poppler-utils
+    xvfb xdotool
 )
 
 ewidar_install_missing() {

@@ -41,7 +41,8 @@ case "$db" in
     ;;
 esac
 
-if [ -x "$bin/ewidar" ]; then
-    exec "$bin/ewidar"
+if [ ! -x "$bin/ewidar" ]; then
+    echo "Nie zbudowano programu $bin/ewidar." >&2
+    exit 1
 fi
-echo "Baza danych jest gotowa ($db). Okna głównego programu jeszcze nie zbudowano, więc na tym kończę."
+exec "$bin/ewidar"

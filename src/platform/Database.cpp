@@ -67,13 +67,16 @@ std::shared_ptr<SqlStatement> Database::Prepare(const QString& sql, Transaction&
 }
 
 std::shared_ptr<SqlStatement> Database::Prepare(const ParsedSql& parsed, Transaction& transaction) {
-    if (auto it = statements_.find(parsed.Text); it != statements_.end())
-        return it->second;
+    const auto cached = statements_.find(parsed.Text);
+    if (cached != statements_.end() && !cached->second->CursorOpen())
+        return cached->second;
     IStatement* statement = fbapi::Check([&](ThrowStatusWrapper* st) {
         return Attachment()->prepare(st, transaction.Handle(), 0, parsed.Text.c_str(), SQL_DIALECT_V6,
                                      IStatement::PREPARE_PREFETCH_METADATA);
     });
     auto prepared = std::make_shared<SqlStatement>(statement, parsed.ParamNames);
+    if (cached != statements_.end())
+        return prepared; // the kept one is busy reading rows: this one serves once
     if (statements_.size() > 500)
         statements_.clear(); // texts built at run time must not grow the cache without end
     statements_.emplace(parsed.Text, prepared);

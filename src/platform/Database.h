@@ -37,7 +37,8 @@ public:
 
     Firebird::IAttachment* Attachment() const;
 
-    // The prepared form of a statement with :Name parameters, reused on later calls.
+    // The prepared form of a statement with :Name parameters, reused on later calls
+    // (while the kept one has a cursor open, a fresh one is prepared for the caller).
     std::shared_ptr<SqlStatement> Prepare(const QString& sql, Transaction& transaction);
     std::shared_ptr<SqlStatement> Prepare(const ParsedSql& sql, Transaction& transaction);
     // Runs a statement without parameters or result (savepoints and the like).

@@ -101,8 +101,25 @@ void Dataset::First() {
     Notify(DatasetEvent::Scrolled);
 }
 
+int Dataset::Fetch(int count) {
+    if (!CanFetchMore())
+        return 0;
+    const int fetched = FetchRows(count);
+    if (fetched > 0) {
+        DropIndex();
+        if (current_ < 0) {
+            current_ = 0;
+            eof_ = false;
+        }
+        Notify(DatasetEvent::Fetched);
+    }
+    return fetched;
+}
+
 void Dataset::Next() {
     CheckBrowseMode();
+    if (current_ + 1 >= RecordCount())
+        FetchMore();
     if (current_ + 1 < RecordCount()) {
         ++current_;
         Notify(DatasetEvent::Scrolled);
@@ -113,6 +130,7 @@ void Dataset::Next() {
 
 void Dataset::Last() {
     CheckBrowseMode();
+    FetchAll();
     current_ = RecordCount() - 1;
     eof_ = rows_.empty();
     Notify(DatasetEvent::Scrolled);
@@ -156,6 +174,7 @@ QString Dataset::IndexKey(const Row& row) const {
 }
 
 bool Dataset::IndexedLocate(const std::vector<FieldValue>& values) {
+    FetchAll();
     if (!indexBuilt_) {
         indexColumns_.clear();
         for (const QString& f : indexFields_) {
@@ -203,7 +222,9 @@ bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>
             throw DbError(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
         indexes.push_back(i);
     }
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
+    for (std::size_t r = 0;; ++r) {
+        if (r == rows_.size() && FetchMore() == 0)
+            break;
         bool all = true;
         for (std::size_t k = 0; k < indexes.size() && all; ++k)
             all = Matches(rows_[r][std::size_t(indexes[k])], values[k], options);
@@ -229,12 +250,14 @@ void Dataset::Edit() {
         return;
     if (current_ < 0)
         throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
+    FetchAll();
     oldRow_ = rows_[std::size_t(current_)];
     state_ = DatasetState::Edit;
 }
 
 void Dataset::Insert() {
     CheckBrowseMode();
+    FetchAll();
     rows_.emplace_back(defs_.size());
     current_ = RecordCount() - 1;
     eof_ = false;

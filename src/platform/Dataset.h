@@ -3,6 +3,8 @@
 // A set of rows held in memory with a current row, navigation, locate by key fields,
 // and edit / insert / post / delete. Subclasses fill the rows (a query, an in-memory
 // table) and decide what a posted change does (an update object writes it through).
+// A dataset may read its rows on demand: it then holds the rows read so far, and
+// navigation and locate read further rows as they go.
 
 #include "SqlStatement.h"
 
@@ -22,7 +24,8 @@ enum class DatasetEvent {
     RowChanged,  // the current row's values changed (posted or cancelled)
     RowInserted, // a row was added at the current index
     RowDeleted,  // the row at the current index went
-    Scrolled     // the current row moved
+    Scrolled,    // the current row moved
+    Fetched      // rows read on demand were added after the last one
 };
 
 struct LocateOptions {
@@ -82,6 +85,7 @@ public:
     bool Active() const { return state_ != DatasetState::Inactive; }
     DatasetState State() const { return state_; }
 
+    // The rows read so far (every row, unless the dataset reads on demand).
     int RecordCount() const { return static_cast<int>(rows_.size()); }
     bool IsEmpty() const { return rows_.empty(); }
     int CurrentIndex() const { return current_; }
@@ -89,8 +93,17 @@ public:
     // True after Next has moved past the last row, or when there are no rows.
     bool Eof() const { return eof_; }
     void First();
-    void Next();
-    void Last();
+    void Next(); // reads the next rows when it reaches the last row read
+    void Last(); // reads every row
+
+    // Rows read at a time by a dataset that reads on demand: the first ones when it
+    // opens, more as they are needed. 0 or less: every row when it opens.
+    int PacketRecords = 0;
+    // Whether rows remain to be read.
+    bool CanFetchMore() const { return Active() && HasMoreRows(); }
+    // Reads the next PacketRecords rows (every remaining row with FetchAll); answers how many came.
+    int FetchMore() { return Fetch(PacketRecords > 0 ? PacketRecords : -1); }
+    void FetchAll() { Fetch(-1); }
 
     int FieldCount() const { return static_cast<int>(defs_.size()); }
     const FieldDef& FieldDefAt(int i) const { return defs_[std::size_t(i)]; }
@@ -103,7 +116,8 @@ public:
     }
 
     // Moves to the first row (searching from the top) whose key fields equal the values;
-    // on no match the current row stays and the answer is false.
+    // on no match the current row stays and the answer is false. Rows not read yet are
+    // read until the row is found.
     bool Locate(const QStringList& keyFields, const std::vector<FieldValue>& values,
                 LocateOptions options = {});
     bool Locate(const QString& keyField, const FieldValue& value, LocateOptions options = {}) {
@@ -115,6 +129,8 @@ public:
     // unique keys such as the value tables' (declaration, position).
     void SetKeyIndex(const QStringList& keyFields);
 
+    // Editing or inserting first reads every remaining row, so that a change is never
+    // read back a second time from rows still to come.
     void Edit();
     void Insert(); // a new empty row after the last
     void Post();
@@ -139,11 +155,16 @@ protected:
     // keeps the change in memory only.
     virtual void ApplyPost(DatasetState) {}
     virtual void ApplyDelete() {}
+    // Reading on demand: appends up to `count` rows (all when count < 0) to rows_ and
+    // answers how many came.
+    virtual bool HasMoreRows() const { return false; }
+    virtual int FetchRows(int) { return 0; }
 
     void Activate(std::vector<FieldDef> defs, std::vector<Row> rows);
     void Notify(DatasetEvent event);
     void CheckActive() const;
     void CheckBrowseMode(); // posts a pending change before moving
+    int Fetch(int count);
 
     std::vector<FieldDef> defs_;
     std::vector<Row> rows_;

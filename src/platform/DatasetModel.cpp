@@ -2,8 +2,11 @@
 
 #include "Dataset.h"
 
+#include <algorithm>
+
 DatasetModel::DatasetModel(Dataset& dataset, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), dataset_(dataset), columns_(std::move(columns)) {
+    rows_ = dataset_.Active() ? dataset_.RecordCount() : 0;
     subscription_ = dataset_.Subscribe([this](DatasetEvent e) { OnEvent(static_cast<int>(e)); });
 }
 
@@ -12,7 +15,16 @@ DatasetModel::~DatasetModel() {
 }
 
 int DatasetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !dataset_.Active() ? 0 : dataset_.RecordCount();
+    return parent.isValid() ? 0 : rows_;
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && dataset_.CanFetchMore();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent) {
+    if (!parent.isValid())
+        dataset_.FetchMore(); // the rows arrive through the dataset's Fetched event
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const {
@@ -43,12 +55,18 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     if (orientation == Qt::Horizontal)
         return section < columns_.size() ? QVariant(columns_[section].Title) : QVariant();
-    return {};
+    // The row indicator: a mark beside the current row.
+    return section == dataset_.CurrentIndex() ? QVariant(QStringLiteral("\u25B8")) : QVariant(QString());
 }
 
 void DatasetModel::OnEvent(int event) {
     switch (static_cast<DatasetEvent>(event)) {
     case DatasetEvent::Scrolled:
+        if (indicated_ >= 0 && indicated_ < rows_)
+            emit headerDataChanged(Qt::Vertical, indicated_, indicated_);
+        indicated_ = dataset_.CurrentIndex();
+        if (indicated_ >= 0 && indicated_ < rows_)
+            emit headerDataChanged(Qt::Vertical, indicated_, indicated_);
         emit CurrentRowChanged(dataset_.CurrentIndex());
         return;
     case DatasetEvent::RowChanged:
@@ -56,8 +74,22 @@ void DatasetModel::OnEvent(int event) {
             emit dataChanged(index(dataset_.CurrentIndex(), 0),
                              index(dataset_.CurrentIndex(), columnCount() - 1));
         return;
+    case DatasetEvent::Fetched:
+        if (dataset_.RecordCount() > rows_) {
+            beginInsertRows({}, rows_, dataset_.RecordCount() - 1);
+            rows_ = dataset_.RecordCount();
+            endInsertRows();
+        }
+        return;
+    case DatasetEvent::RowDeleted: // told while the row is still there
+        beginResetModel();
+        rows_ = dataset_.RecordCount() - 1;
+        endResetModel();
+        emit CurrentRowChanged(std::min(dataset_.CurrentIndex(), rows_ - 1));
+        return;
     default:
         beginResetModel();
+        rows_ = dataset_.Active() ? dataset_.RecordCount() : 0;
         endResetModel();
         emit CurrentRowChanged(dataset_.CurrentIndex());
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 // A Qt table model over a dataset, for grids: one column per chosen field with its
-// title; the current row of the dataset is reported so a view can follow it.
+// title; the current row of the dataset is reported so a view can follow it, and is
+// marked in the vertical header (the row indicator). A dataset that reads its rows on
+// demand is asked for more as the view scrolls towards its end.
 
 #include <QAbstractTableModel>
 
@@ -22,6 +24,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     Dataset& Source() const { return dataset_; }
 
@@ -35,4 +39,6 @@ private:
     Dataset& dataset_;
     QList<Column> columns_;
     int subscription_;
+    int rows_ = 0;       // the rows the views have been told of
+    int indicated_ = -1; // the row the indicator last marked
 };

@@ -6,6 +6,7 @@
 #include "Transaction.h"
 
 Query::~Query() {
+    cursor_.reset();
     if (transaction_)
         transaction_->RemoveDataset(this);
 }
@@ -102,8 +103,32 @@ void Query::Open() {
         BeforeOpen(*this);
     PrepareRun();
     auto statement = Prepared();
-    std::vector<Row> rows = statement->Select(*transaction_, Arguments(statement->ParamNames()));
+    const std::vector<FieldValue> args = Arguments(statement->ParamNames());
+    std::vector<Row> rows;
+    if (PacketRecords > 0) {
+        auto cursor = statement->OpenCursor(*transaction_, args);
+        cursor->Fetch(rows, PacketRecords);
+        if (!cursor->AtEnd())
+            cursor_ = std::move(cursor);
+    } else {
+        rows = statement->Select(*transaction_, args);
+    }
     Activate(statement->Columns(), std::move(rows));
+}
+
+void Query::Close() {
+    // The cursor goes first: it may not outlive the transaction that is about to end.
+    cursor_.reset();
+    Dataset::Close();
+}
+
+int Query::FetchRows(int count) {
+    if (!cursor_)
+        return 0;
+    const int fetched = cursor_->Fetch(rows_, count);
+    if (cursor_->AtEnd())
+        cursor_.reset();
+    return fetched;
 }
 
 std::uint64_t Query::ExecSQL() {
@@ -121,6 +146,10 @@ void Query::ApplyPost(DatasetState state) {
 void Query::ApplyDelete() {
     if (UpdateObject)
         UpdateObject->Apply(UpdateKind::Delete);
+}
+
+Table::Table() {
+    PacketRecords = 100; // a few screens of a grid
 }
 
 Table::~Table() = default;

@@ -1,7 +1,8 @@
 #pragma once
 
-// A query whose rows are read into memory when it opens. Its text is a list of lines
-// with :Name parameters; its changes go through an update object.
+// A query whose rows are read into memory when it opens (or, with PacketRecords set,
+// read from its open cursor as they are needed). Its text is a list of lines with
+// :Name parameters; its changes go through an update object.
 
 #include "Dataset.h"
 
@@ -9,6 +10,7 @@
 #include <optional>
 
 class Database;
+class SqlCursor;
 class TIBUpdateSQLW;
 
 class Query : public Dataset {
@@ -36,6 +38,7 @@ public:
 
     // Reads the rows; starts the transaction when it is not active.
     void Open() override;
+    void Close() override;
     // Runs a statement that returns no rows; answers the number of rows it changed.
     std::uint64_t ExecSQL();
     std::uint64_t RowsAffected() const { return rowsAffected_; }
@@ -47,6 +50,8 @@ public:
 protected:
     void ApplyPost(DatasetState state) override;
     void ApplyDelete() override;
+    bool HasMoreRows() const override { return cursor_ != nullptr; }
+    int FetchRows(int count) override;
     std::vector<FieldValue> Arguments(const QStringList& names);
     void PrepareRun();
     std::shared_ptr<SqlStatement> Prepared();
@@ -58,13 +63,14 @@ protected:
     std::optional<QStringList> paramNames_;
     std::optional<ParsedSql> parsed_; // the text as sent, kept until the SQL changes
     std::uint64_t rowsAffected_ = 0;
+    std::unique_ptr<SqlCursor> cursor_; // open while rows remain to be read
 };
 
 // A whole table in the order of some columns, written back by its key: what the
-// registers are.
+// registers are. It reads its rows as a grid or a search needs them.
 class Table : public Query {
 public:
-    Table() = default;
+    Table();
     ~Table() override;
     QString TableName;
     QStringList KeyFields;

@@ -404,29 +404,79 @@ Row SqlStatement::ReadRow(Transaction& transaction, const unsigned char* buffer)
 }
 
 std::vector<Row> SqlStatement::Select(Transaction& transaction, const std::vector<FieldValue>& args) {
-    std::vector<unsigned char> in = BindInput(transaction, args);
     std::vector<Row> rows;
-    std::vector<unsigned char> out(outLength_);
+    OpenCursor(transaction, args)->Fetch(rows, -1);
+    return rows;
+}
+
+std::unique_ptr<SqlCursor> SqlStatement::OpenCursor(Transaction& transaction,
+                                                    const std::vector<FieldValue>& args) {
+    if (cursorOpen_)
+        throw DbError(QStringLiteral("Attempt to reopen an open cursor"));
+    std::vector<unsigned char> in = BindInput(transaction, args);
     IResultSet* cursor = fbapi::Check([&](ThrowStatusWrapper* st) {
         return statement_->openCursor(st, transaction.Handle(), input_, in.data(), output_, 0);
     });
+    return std::unique_ptr<SqlCursor>(new SqlCursor(shared_from_this(), transaction, cursor));
+}
+
+SqlCursor::SqlCursor(std::shared_ptr<SqlStatement> statement, Transaction& transaction, IResultSet* cursor)
+    : statement_(std::move(statement)), transaction_(transaction), cursor_(cursor),
+      buffer_(statement_->outLength_) {
+    statement_->cursorOpen_ = true;
+}
+
+SqlCursor::~SqlCursor() {
     try {
-        for (;;) {
-            const int rc =
-                fbapi::Check([&](ThrowStatusWrapper* st) { return cursor->fetchNext(st, out.data()); });
-            if (rc != IStatus::RESULT_OK)
-                break;
-            rows.push_back(ReadRow(transaction, out.data()));
+        Close();
+    } catch (const DbError&) {
+        // Close has released the cursor already; its error has nobody to go to here.
+    }
+}
+
+int SqlCursor::Fetch(std::vector<Row>& rows, int count) {
+    int fetched = 0;
+    while (cursor_ && (count < 0 || fetched < count)) {
+        int rc = IStatus::RESULT_NO_DATA;
+        try {
+            rc = fbapi::Check([&](ThrowStatusWrapper* st) { return cursor_->fetchNext(st, buffer_.data()); });
+            if (rc == IStatus::RESULT_OK)
+                rows.push_back(statement_->ReadRow(transaction_, buffer_.data()));
+        } catch (...) {
+            Release();
+            throw;
         }
-    } catch (...) {
-        cursor->release();
+        if (rc != IStatus::RESULT_OK) {
+            Close();
+            break;
+        }
+        ++fetched;
+    }
+    return fetched;
+}
+
+void SqlCursor::Close() {
+    if (!cursor_)
+        return;
+    try {
+        fbapi::Check([&](ThrowStatusWrapper* st) {
+            cursor_->close(st); // frees the cursor object too
+            return 0;
+        });
+    } catch (const DbError&) {
+        Release();
         throw;
     }
-    fbapi::Check([&](ThrowStatusWrapper* st) {
-        cursor->close(st);
-        return 0;
-    });
-    return rows;
+    cursor_ = nullptr;
+    statement_->cursorOpen_ = false;
+}
+
+void SqlCursor::Release() noexcept {
+    if (!cursor_)
+        return;
+    cursor_->release();
+    cursor_ = nullptr;
+    statement_->cursorOpen_ = false;
 }
 
 std::uint64_t SqlStatement::Execute(Transaction& transaction, const std::vector<FieldValue>& args,

@@ -8,11 +8,13 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Firebird {
 class IStatement;
 class IMessageMetadata;
+class IResultSet;
 } // namespace Firebird
 
 class Transaction;
@@ -37,7 +39,9 @@ struct ParsedSql {
 };
 ParsedSql ParseParams(const QString& sql);
 
-class SqlStatement {
+class SqlCursor;
+
+class SqlStatement : public std::enable_shared_from_this<SqlStatement> {
 public:
     SqlStatement(Firebird::IStatement* statement, QStringList paramNames);
     ~SqlStatement();
@@ -50,12 +54,17 @@ public:
 
     // Runs a select and reads every row; args follow ParamNames.
     std::vector<Row> Select(Transaction& transaction, const std::vector<FieldValue>& args);
+    // Runs a select and leaves its cursor open, for reading the rows a few at a time.
+    // The statement opens no other cursor (and runs no Select) until that one closes.
+    std::unique_ptr<SqlCursor> OpenCursor(Transaction& transaction, const std::vector<FieldValue>& args);
+    bool CursorOpen() const { return cursorOpen_; }
     // Runs any other statement; returns the rows it changed. Output values (of an
     // executed procedure) land in *output when given.
     std::uint64_t Execute(Transaction& transaction, const std::vector<FieldValue>& args,
                           Row* output = nullptr);
 
 private:
+    friend class SqlCursor;
     std::vector<unsigned char> BindInput(Transaction& transaction, const std::vector<FieldValue>& args);
     Row ReadRow(Transaction& transaction, const unsigned char* buffer);
 
@@ -79,4 +88,31 @@ private:
     QStringList paramNames_;
     std::vector<FieldDef> columns_;
     bool isSelect_ = false;
+    bool cursorOpen_ = false;
+};
+
+// The open cursor of a select. It keeps its statement alive and must be closed (or
+// destroyed) before its transaction ends.
+class SqlCursor {
+public:
+    ~SqlCursor();
+    SqlCursor(const SqlCursor&) = delete;
+    SqlCursor& operator=(const SqlCursor&) = delete;
+
+    // Appends up to `count` rows (all of them when count < 0); answers how many came.
+    // After the last row the cursor closes itself.
+    int Fetch(std::vector<Row>& rows, int count);
+    bool AtEnd() const { return cursor_ == nullptr; }
+    void Close();
+
+private:
+    friend class SqlStatement;
+    SqlCursor(std::shared_ptr<SqlStatement> statement, Transaction& transaction,
+              Firebird::IResultSet* cursor);
+    void Release() noexcept; // drops the cursor after an error, without asking the server
+
+    std::shared_ptr<SqlStatement> statement_;
+    Transaction& transaction_;
+    Firebird::IResultSet* cursor_;
+    std::vector<unsigned char> buffer_;
 };

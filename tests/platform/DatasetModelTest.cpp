@@ -32,6 +32,9 @@ TEST(DatasetModel, ShowsTheChosenFieldsAndFollowsTheDataset) {
     ASSERT_TRUE(table.Locate(QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")));
     ASSERT_EQ(current.count(), 1);
     EXPECT_EQ(current.takeFirst().at(0).toInt(), 0);
+    // The row indicator marks the current row only.
+    EXPECT_FALSE(model.headerData(0, Qt::Vertical).toString().isEmpty());
+    EXPECT_TRUE(model.headerData(1, Qt::Vertical).toString().isEmpty());
     table.Delete();
     EXPECT_EQ(model.rowCount(), 1);
     table.Close();

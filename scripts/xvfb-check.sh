@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Starts the built program on a real X server (Xvfb) with a freshly created database,
+# waits for its main window, checks its caption and default size, and ends it through
+# its "&Zakończ" button (Alt+Z typed into the window). The program must end by itself,
+# cleanly, and leave its window settings file behind.
+#
+# Usage: scripts/xvfb-check.sh PATH/TO/ewidar
+# Exit 0: passed; 77: skipped because no X server could be started; anything else: failed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:?usage: xvfb-check.sh PATH/TO/ewidar}
+skip=77
+
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed (package xvfb)"; exit $skip; }
+command -v xdotool >/dev/null || { echo "FAIL: xdotool is not installed (package xdotool)" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The X server picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+for _ in $(seq 100); do
+    display=$(head -n 1 "$work/display" 2>/dev/null || true)
+    [ -n "$display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$display" ]; then
+    echo "SKIP: Xvfb could not start:"
+    cat "$work/xvfb.log"
+    exit $skip
+fi
+export DISPLAY=":$display"
+
+# The program with its own settings file beside it and a database of its own; the
+# user's configuration folder is the check's own too.
+mkdir -p "$work/bin" "$work/config" "$work/home"
+cp "$program" "$work/bin/ewidar"
+"$root/scripts/create-db.sh" "$work/EWIDAR.FDB" >/dev/null
+printf '[Baza]\nPlik=%s\nUzytkownik=SYSDBA\nHaslo=\n' "$work/EWIDAR.FDB" >"$work/bin/Ewidar.ini"
+
+HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+    "$work/bin/ewidar" >"$work/ewidar.log" 2>&1 &
+program_pid=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Ewidar 3\.0$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.2
+done
+if [ -z "$window" ]; then
+    echo "FAIL: the main window \"Ewidar 3.0\" did not appear" >&2
+    cat "$work/ewidar.log" >&2
+    exit 1
+fi
+size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+if [ "$size" != "726x450" ]; then
+    echo "FAIL: the main window is $size, not the default 726x450" >&2
+    exit 1
+fi
+
+# Without a window manager the window gets the keyboard by being given the input focus.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+z
+
+status=""
+for _ in $(seq 100); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        status=0
+        wait "$program_pid" || status=$?
+        break
+    fi
+    sleep 0.1
+done
+if [ -z "$status" ]; then
+    echo "FAIL: the program did not end after \"&Zakończ\"" >&2
+    exit 1
+fi
+program_pid=""
+if [ "$status" -ne 0 ]; then
+    echo "FAIL: the program ended with status $status" >&2
+    cat "$work/ewidar.log" >&2
+    exit 1
+fi
+settings="$work/config/Varnok/Ewidar/Ewidar.ini"
+if ! grep -q '^Width=726' "$settings" 2>/dev/null; then
+    echo "FAIL: the main window did not write its settings to $settings" >&2
+    exit 1
+fi
+echo "PASS: main window shown on $DISPLAY ($size) and closed through \"&Zakończ\""

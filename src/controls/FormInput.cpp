@@ -1,0 +1,112 @@
+#include "FormInput.h"
+
+#include "DateEditN.h"
+#include "core/WindowPlacement.h"
+
+#include <QAbstractSpinBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <vector>
+
+namespace {
+// The exit handlers of one control, kept as its child.
+class ExitHandlers : public QObject {
+public:
+    explicit ExitHandlers(QWidget* control) : QObject(control) {
+        setObjectName(QStringLiteral("ewidarExitHandlers"));
+        control->installEventFilter(this);
+    }
+
+    void Add(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
+
+    void Run() const {
+        const auto handlers = handlers_; // a handler may add another
+        for (const auto& handler : handlers)
+            handler();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            // Leaving the window or opening a popup is not leaving the control.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                Run();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::vector<std::function<void()>> handlers_;
+};
+
+ExitHandlers* HandlersOf(QWidget* control) {
+    return control->findChild<ExitHandlers*>(QStringLiteral("ewidarExitHandlers"),
+                                             Qt::FindDirectChildrenOnly);
+}
+} // namespace
+
+void OnExit(QWidget* control, std::function<void()> handler) {
+    ExitHandlers* handlers = HandlersOf(control);
+    if (handlers == nullptr)
+        handlers = new ExitHandlers(control);
+    handlers->Add(std::move(handler));
+}
+
+void CommitFocusedInput(QWidget* form) {
+    if (form == nullptr)
+        return;
+    QWidget* focused = form->window()->focusWidget();
+    if (focused == nullptr || (focused != form && !form->isAncestorOf(focused)))
+        return;
+    // The focused widget may be the inner editor of a compound control: every control
+    // from it up to the form hands its text over.
+    for (QWidget* w = focused; w != nullptr && w != form; w = w->parentWidget()) {
+        if (auto* date = qobject_cast<TDateEditN*>(w))
+            date->CommitInput();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+            spin->interpretText();
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            emit edit->editingFinished();
+        if (const ExitHandlers* handlers = HandlersOf(w))
+            handlers->Run();
+    }
+}
+
+TPlacedDialog::TPlacedDialog(const QString& windowName, QWidget* parent)
+    : QDialog(parent), windowName_(windowName) {
+    setObjectName(windowName);
+}
+
+void TPlacedDialog::LoadPlacement() {
+    TWindow placement;
+    placement.AppName = QStringLiteral("Ewidar");
+    placement.SetFormName(windowName_);
+    if (placement.LoadPlacement())
+        setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
+}
+
+void TPlacedDialog::SavePlacement() const {
+    TWindow placement;
+    placement.AppName = QStringLiteral("Ewidar");
+    placement.SetFormName(windowName_);
+    const QRect g = geometry();
+    placement.SetLeft(g.left());
+    placement.SetTop(g.top());
+    placement.SetWidth(g.width());
+    placement.SetHeight(g.height());
+    placement.SavePlacement();
+}
+
+void TPlacedDialog::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        LoadPlacement();
+    }
+    QDialog::showEvent(event);
+}
+
+void TPlacedDialog::done(int result) {
+    SavePlacement();
+    QDialog::done(result);
+}

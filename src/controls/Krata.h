@@ -1,0 +1,154 @@
+#pragma once
+
+// Frames of the paper form drawn on the entry screens: TKrata is a framed box with a
+// caption in its corner and optional horizontal row rules; TKrata2, TKrata3 and TKrata4
+// are framed boxes split into two, three or four columns, at given widths or in equal
+// parts. They hold no data and take no input; the other controls lie on top of them.
+//
+// Shapes() lists what a paint draws, in order, in the classic canvas convention: a
+// rectangle's right and bottom coordinates lie just outside its outline.
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+struct KrataShape {
+    enum class Kind { Rectangle, Line, Text };
+    Kind kind;
+    QPoint from;
+    QPoint to; // the rectangle's outer corner, the line's end; unused for text
+    QString text;
+
+    friend bool operator==(const KrataShape&, const KrataShape&) = default;
+};
+
+class TKrata : public QWidget {
+    Q_OBJECT
+public:
+    explicit TKrata(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    int Rows() const { return rows_; }
+    void SetRows(int rows); // values below 1 are ignored
+    int MargLeft() const { return marg_[0]; }
+    int MargTop() const { return marg_[1]; }
+    void SetMarg(int index, int value); // 0 left, 1 top; values below 1 are ignored
+    void SetMargLeft(int value) { SetMarg(0, value); }
+    void SetMargTop(int value) { SetMarg(1, value); }
+    const QFont& Font() const { return font_; }
+    void SetFont(const QFont& font);
+    const QPen& Pen() const { return pen_; }
+    void SetPen(const QPen& pen);
+    const QBrush& Brush() const { return brush_; }
+    void SetBrush(const QBrush& brush);
+
+    std::vector<KrataShape> Shapes() const;
+
+public slots:
+    void StyleChanged() { update(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    int rows_ = 1;
+    int marg_[2] = {6, 1};
+    QFont font_;
+    QPen pen_;
+    QBrush brush_;
+};
+
+class TKrata2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TKrata2(QWidget* parent = nullptr);
+
+    int Rows() const { return rows_; }
+    void SetRows(int rows);
+    int Cols() const { return cols_; }
+    bool Equal() const { return equal_; }
+    void SetEqual(bool equal);
+    int WidthA() const { return widthA_; }
+    void SetWidthA(int width);
+    const QPen& Pen() const { return pen_; }
+    void SetPen(const QPen& pen);
+    const QBrush& Brush() const { return brush_; }
+    void SetBrush(const QBrush& brush);
+
+    std::vector<KrataShape> Shapes() const;
+
+public slots:
+    void StyleChanged() { update(); }
+
+protected:
+    TKrata2(QWidget* parent, int cols, int width);
+    // The column splits, drawn after the frame and before the row rules.
+    virtual void AddColumns(std::vector<KrataShape>& shapes, int x, int h) const;
+    // Stores a column width when it differs, is not negative and the current one is
+    // narrower than the control.
+    bool StoreWidth(int& field, int width);
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int rows_ = 1;
+    int cols_ = 2;
+    bool equal_ = false;
+    int widthA_ = 33;
+    QPen pen_;
+    QBrush brush_;
+};
+
+class TKrata3 : public TKrata2 {
+    Q_OBJECT
+public:
+    explicit TKrata3(QWidget* parent = nullptr);
+
+    bool Equal() const { return equal3_; }
+    void SetEqual(bool equal);
+    int WidthA() const { return widthA3_; }
+    void SetWidthA(int width) { StoreWidth(widthA3_, width); }
+    int WidthB() const { return widthB3_; }
+    void SetWidthB(int width) { StoreWidth(widthB3_, width); }
+
+protected:
+    TKrata3(QWidget* parent, int cols, int width);
+    void AddColumns(std::vector<KrataShape>& shapes, int x, int h) const override;
+    virtual bool EqualParts() const { return equal3_; }
+    virtual std::vector<int> Splits() const { return {widthA3_, widthB3_}; }
+
+private:
+    int widthA3_ = 33;
+    int widthB3_ = 33;
+    bool equal3_ = false;
+};
+
+class TKrata4 : public TKrata3 {
+    Q_OBJECT
+public:
+    explicit TKrata4(QWidget* parent = nullptr);
+
+    bool Equal() const { return equal4_; }
+    void SetEqual(bool equal);
+    int WidthA() const { return widthA4_; }
+    void SetWidthA(int width) { StoreWidth(widthA4_, width); }
+    int WidthB() const { return widthB4_; }
+    void SetWidthB(int width) { StoreWidth(widthB4_, width); }
+    int WidthC() const { return widthC4_; }
+    void SetWidthC(int width) { StoreWidth(widthC4_, width); }
+
+protected:
+    bool EqualParts() const override { return equal4_; }
+    std::vector<int> Splits() const override { return {widthA4_, widthB4_, widthC4_}; }
+
+private:
+    int widthA4_ = 33;
+    int widthB4_ = 33;
+    int widthC4_ = 33;
+    bool equal4_ = false;
+};

@@ -1,0 +1,79 @@
+#include "ApplicationMain.h"
+
+#include "ErrorBox.h"
+#include "TFirmaFrm.h"
+#include "TMainForm.h"
+#include "TPodatnikFrm.h"
+#include "core/DataModule.h"
+
+#include <QApplication>
+#include <exception>
+
+StartupObjects::StartupObjects() {
+    dm_ = std::make_unique<TDM>();
+    DM = dm_.get();
+    mainForm_ = std::make_unique<TMainForm>();
+    MainForm = mainForm_.get();
+    podatnikFrm_ = std::make_unique<TPodatnikFrm>(MainForm);
+    PodatnikFrm = podatnikFrm_.get();
+    // The declarations list joins here, between the two editors, once it exists.
+    firmaFrm_ = std::make_unique<TFirmaFrm>(MainForm);
+    FirmaFrm = firmaFrm_.get();
+}
+
+StartupObjects::~StartupObjects() {
+    FirmaFrm = nullptr;
+    firmaFrm_.reset();
+    PodatnikFrm = nullptr;
+    podatnikFrm_.reset();
+    MainForm = nullptr;
+    mainForm_.reset();
+    DM = nullptr;
+    dm_.reset();
+}
+
+bool ConnectDatabase(const QString& settingsFile) {
+    DM->Baza.Disconnect();
+    try {
+        const DatabaseSettings settings = ReadDatabaseSettings(settingsFile);
+        DM->Connect(settings.Path, settings.User, settings.Password);
+    } catch (const std::exception&) {
+        return false;
+    }
+    DM->Podatnik.Open();
+    DM->Firmy.Open();
+    return true;
+}
+
+QString ConnectFailureMessage(const QString& databaseName) {
+    return QStringLiteral("Nie udało się połączyć z bazą: ") + databaseName +
+           QStringLiteral("\r\r"
+                          "Najczęstsze przyczyny to:\r"
+                          "1. Nie został uruchomiony serwer baz danych Firebird\r"
+                          "   (Należy w Panelu Sterowania Windows uruchomić Firebird Server Manager \r"
+                          "    i uruchomić serwer przez kliknięcie przycisku Start),\r"
+                          "2. Błędna ścieżka określona w pliku konfiguracyjnym Ewidar.ini.");
+}
+
+int RunApplication(const QString& settingsFile) {
+    StartupObjects objects;
+    if (!ConnectDatabase(settingsFile)) {
+        DM->ShowWarning(ConnectFailureMessage(DM->Baza.DatabaseName));
+        return 1;
+    }
+    MainForm->show();
+    return QApplication::exec();
+}
+
+int ApplicationMain(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ewidar"));
+    QApplication::setOrganizationName(QStringLiteral("Varnok"));
+    try {
+        return RunApplication();
+    } catch (const std::exception& e) {
+        // An error opening the registers after the connection: its text, then the end.
+        ShowError(e);
+        return 1;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// Start-up and shutdown of the program: the data module and the long-lived forms are
+// created in order, the database named in "Ewidar.ini" beside the executable is
+// connected and both registers opened; then the main window runs until it is closed,
+// and everything is destroyed in the reverse order of its creation.
+
+#include "core/DatabaseSettings.h"
+
+#include <QString>
+#include <memory>
+
+class TDM;
+class TFirmaFrm;
+class TMainForm;
+class TPodatnikFrm;
+
+// The objects created at start-up (data module, main window, taxpayer editor, company
+// editor, in this order, published as DM, MainForm, PodatnikFrm and FirmaFrm) and
+// destroyed in the reverse order; the main window writes its settings as it goes.
+class StartupObjects {
+public:
+    StartupObjects();
+    ~StartupObjects();
+    StartupObjects(const StartupObjects&) = delete;
+    StartupObjects& operator=(const StartupObjects&) = delete;
+
+private:
+    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TMainForm> mainForm_;
+    std::unique_ptr<TPodatnikFrm> podatnikFrm_;
+    std::unique_ptr<TFirmaFrm> firmaFrm_;
+};
+
+// Connects the data module to the database of the settings file and opens the taxpayer
+// and company registers. False when the connection fails (no message of its own).
+bool ConnectDatabase(const QString& settingsFile = SettingsFilePath());
+
+// The message shown when the database cannot be reached; lines end in carriage returns.
+QString ConnectFailureMessage(const QString& databaseName);
+
+// Everything after the application object exists: the start-up objects, the
+// connection, then the main window's message loop. Without a connection the failure
+// message is shown and the answer is 1 at once.
+int RunApplication(const QString& settingsFile = SettingsFilePath());
+
+// The program's entry.
+int ApplicationMain(int argc, char** argv);

@@ -1,0 +1,233 @@
+#include "RegisterForm.h"
+
+#include "RadioGroup.h"
+#include "controls/DateEditN.h"
+#include "controls/MaskEditW.h"
+#include "platform/Dataset.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+// Day 0 of the date columns, which older rows may hold for "no date".
+const QDate DayZero(1899, 12, 30);
+} // namespace
+
+TRegisterForm::TRegisterForm(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setModal(true);
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
+    PostBtn->setObjectName(QStringLiteral("PostBtn"));
+    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    // Enter moves on through the fields; it never saves by itself.
+    for (QPushButton* b : {PostBtn, CancelBtn})
+        b->setAutoDefault(false);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(PostBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(PageControl, 1);
+    layout->addLayout(buttons);
+    resize(820, 620);
+}
+
+QVBoxLayout* TRegisterForm::AddPage(const QString& caption) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    PageControl->addTab(page, caption);
+    return layout;
+}
+
+TRegisterForm::Group::Group(TRegisterForm& form, QVBoxLayout* page, const QString& caption, int columns)
+    : form_(form), box_(new QGroupBox(caption)), grid_(new QGridLayout(box_)), columns_(columns) {
+    grid_->setVerticalSpacing(2);
+    for (int c = 0; c < columns; ++c)
+        grid_->setColumnStretch(c, 1);
+    page->addWidget(box_);
+}
+
+void TRegisterForm::Group::Place(QWidget* control, const QString& label, int span) {
+    if (cell_ % columns_ + span > columns_)
+        cell_ += columns_ - cell_ % columns_; // a wide control starts a new row
+    const int row = cell_ / columns_ * 2;
+    const int column = cell_ % columns_;
+    if (!label.isEmpty()) {
+        auto* caption = new QLabel(label, box_);
+        caption->setBuddy(control);
+        grid_->addWidget(caption, row, column, 1, span);
+    }
+    grid_->addWidget(control, row + 1, column, 1, span);
+    cell_ += span;
+}
+
+QLineEdit* TRegisterForm::Group::Edit(const QString& name, const QString& label, const QString& column,
+                                      int maxLength, int span) {
+    auto* edit = new QLineEdit(box_);
+    edit->setObjectName(name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    Place(edit, label, span);
+    form_.Bind(edit, column);
+    return edit;
+}
+
+TMaskEditW* TRegisterForm::Group::Mask(const QString& name, const QString& label, const QString& column,
+                                       const QString& mask) {
+    auto* edit = new TMaskEditW(mask, box_);
+    edit->setObjectName(name);
+    Place(edit, label, 1);
+    form_.Bind(edit, column);
+    return edit;
+}
+
+TDateEditN* TRegisterForm::Group::Date(const QString& name, const QString& label, const QString& column) {
+    auto* edit = new TDateEditN(box_);
+    edit->setObjectName(name);
+    Place(edit, label, 1);
+    form_.Bind(edit, column);
+    return edit;
+}
+
+QPlainTextEdit* TRegisterForm::Group::Memo(const QString& name, const QString& label, const QString& column) {
+    auto* memo = new QPlainTextEdit(box_);
+    memo->setObjectName(name);
+    memo->setTabChangesFocus(true);
+    Place(memo, label, columns_);
+    form_.Bind(memo, column);
+    return memo;
+}
+
+TRadioGroup* TRegisterForm::Group::Radio(const QString& name, const QString& caption,
+                                         const QStringList& items, const QString& column, int columns,
+                                         const QStringList& codes) {
+    auto* radio = new TRadioGroup(caption, items, columns, box_);
+    radio->setObjectName(name);
+    Place(radio, QString(), columns_);
+    form_.Bind(radio, column, codes);
+    return radio;
+}
+
+TRegisterForm::Group TRegisterForm::AddAddress(QVBoxLayout* page, const QString& caption,
+                                               const QString& prefix, const QString& columnPrefix) {
+    struct Part {
+        const char* Name;
+        const char* Label;
+        const char* Column;
+        int MaxLength;
+    };
+    static const Part parts[] = {
+        {"Kraj", "Kraj", "KRAJ", 0},
+        {"Wojew", "Województwo", "WOJEW", 0},
+        {"Powiat", "Powiat", "POWIAT", 0},
+        {"Gmina", "Gmina", "GMINA", 0},
+        {"Ulica", "Ulica", "ULICA", 0},
+        {"Posesja", "Nr domu", "POSESJA", 10},
+        {"Lokal", "Nr lokalu", "LOKAL", 10},
+        {"Miasto", "Miejscowość", "MIASTO", 0},
+        {"KodPoczt", "Kod pocztowy", "KODPOCZT", 10},
+        {"Poczta", "Poczta", "POCZTA", 0},
+        {"Telefon", "Telefon", "TELEFON", 0},
+        {"Faks", "Faks", "FAKS", 0},
+    };
+    Group group(*this, page, caption, 4);
+    for (const Part& p : parts)
+        group.Edit(prefix + QLatin1String(p.Name), QString::fromUtf8(p.Label),
+                   columnPrefix + QLatin1String(p.Column), p.MaxLength);
+    return group;
+}
+
+void TRegisterForm::AddAccounts(QVBoxLayout* page) {
+    Group group(*this, page,
+                QStringLiteral("Rachunki bankowe związane z prowadzoną działalnością gospodarczą"), 3);
+    for (int n = 1; n <= 4; ++n) {
+        const QString number = QString::number(n);
+        group.Edit(QStringLiteral("FBankNazwa") + number,
+                   number + QStringLiteral(". Pełna nazwa banku (oddziału)"),
+                   QStringLiteral("BANKNAZWA") + number);
+        group.Edit(QStringLiteral("FBankKonto") + number, QStringLiteral("Pełny numer rachunku"),
+                   QStringLiteral("BANKKONTO") + number);
+        group.Edit(QStringLiteral("FBankPosiad") + number, QStringLiteral("Posiadacz rachunku"),
+                   QStringLiteral("BANKPOSIAD") + number);
+    }
+    page->addStretch();
+}
+
+void TRegisterForm::Bind(QWidget* control, const QString& column, const QStringList& codes) {
+    bound_.push_back({control, column, codes});
+}
+
+void TRegisterForm::ClearColumns() {
+    for (const Bound& b : bound_) {
+        if (auto* mask = qobject_cast<TMaskEditW*>(b.Control))
+            mask->Clear();
+        else if (auto* edit = qobject_cast<QLineEdit*>(b.Control))
+            edit->clear();
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.Control))
+            memo->clear();
+        else if (auto* date = qobject_cast<TDateEditN*>(b.Control))
+            date->Clear();
+        else if (auto* radio = qobject_cast<TRadioGroup*>(b.Control))
+            radio->SetItemIndex(-1);
+    }
+}
+
+void TRegisterForm::LoadColumns(Dataset& dataset) {
+    ClearColumns();
+    for (const Bound& b : bound_) {
+        const Field field = dataset.FieldByName(b.Column);
+        if (auto* mask = qobject_cast<TMaskEditW*>(b.Control)) {
+            mask->SetText(field.AsString());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(b.Control)) {
+            edit->setText(field.AsString());
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.Control)) {
+            memo->setPlainText(field.AsString());
+        } else if (auto* date = qobject_cast<TDateEditN*>(b.Control)) {
+            const QDate value = field.AsDate();
+            date->SetDate(value == DayZero ? QDate() : value);
+        } else if (auto* radio = qobject_cast<TRadioGroup*>(b.Control)) {
+            const QString value = field.AsString().trimmed();
+            if (!b.Codes.isEmpty()) {
+                radio->SetItemIndex(static_cast<int>(b.Codes.indexOf(value)));
+            } else {
+                bool number = false;
+                const int index = value.toInt(&number);
+                radio->SetItemIndex(number ? index : -1);
+            }
+        }
+    }
+}
+
+void TRegisterForm::SaveColumns(Dataset& dataset) const {
+    for (const Bound& b : bound_) {
+        Field field = dataset.FieldByName(b.Column);
+        if (auto* mask = qobject_cast<TMaskEditW*>(b.Control)) {
+            field.SetAsString(mask->Text());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(b.Control)) {
+            field.SetAsString(edit->text());
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.Control)) {
+            field.SetAsString(memo->toPlainText());
+        } else if (auto* date = qobject_cast<TDateEditN*>(b.Control)) {
+            field.SetAsDate(date->Date()); // no date is stored as NULL
+        } else if (auto* radio = qobject_cast<TRadioGroup*>(b.Control)) {
+            const int index = radio->ItemIndex();
+            if (b.Codes.isEmpty())
+                field.SetAsString(QString::number(index)); // none: "-1", of which the column keeps "-"
+            else if (index >= 0 && index < b.Codes.size())
+                field.SetAsString(b.Codes[index]);
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// The shared frame of the two register editors: pages of labelled controls, each bound
+// to one column of its register, with "&Zapisz" and "&Anuluj" beside them. The controls
+// are cleared, loaded from the current row and written back into it in the order in
+// which they were added.
+
+#include <QDialog>
+#include <QStringList>
+#include <vector>
+
+class Dataset;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+class TDateEditN;
+class TMaskEditW;
+class TRadioGroup;
+
+class TRegisterForm : public QDialog {
+    Q_OBJECT
+public:
+    QTabWidget* PageControl;
+    QPushButton* PostBtn;
+    QPushButton* CancelBtn;
+
+    // True while the editor adds a new row, false while it corrects the current one.
+    bool InsertMode() const { return insert_; }
+
+protected:
+    TRegisterForm(const QString& name, const QString& caption, QWidget* parent);
+
+    // A framed group of fields laid out in rows of `columns`, each label above its control.
+    class Group {
+    public:
+        Group(TRegisterForm& form, QVBoxLayout* page, const QString& caption, int columns);
+        QLineEdit* Edit(const QString& name, const QString& label, const QString& column, int maxLength = 0,
+                        int span = 1);
+        TMaskEditW* Mask(const QString& name, const QString& label, const QString& column,
+                         const QString& mask);
+        TDateEditN* Date(const QString& name, const QString& label, const QString& column);
+        QPlainTextEdit* Memo(const QString& name, const QString& label, const QString& column);
+        // A radio group spanning the row. Without codes the column holds the chosen index
+        // as a decimal digit; with codes it holds the chosen item's code, and no choice
+        // leaves the column as it was.
+        TRadioGroup* Radio(const QString& name, const QString& caption, const QStringList& items,
+                           const QString& column, int columns = 1, const QStringList& codes = {});
+        QGroupBox* Box() const { return box_; }
+
+    private:
+        void Place(QWidget* control, const QString& label, int span);
+        TRegisterForm& form_;
+        QGroupBox* box_;
+        QGridLayout* grid_;
+        int columns_;
+        int cell_ = 0;
+    };
+
+    // A page of the page control; its groups stack from the top.
+    QVBoxLayout* AddPage(const QString& caption);
+    // The twelve edits of an address (country to fax), named prefix + "Kraj" ... and bound
+    // to columnPrefix + "KRAJ" ...
+    Group AddAddress(QVBoxLayout* page, const QString& caption, const QString& prefix,
+                     const QString& columnPrefix);
+    // The four bank accounts, each of a bank name, an account number and a holder.
+    void AddAccounts(QVBoxLayout* page);
+
+    // Every edit, masked edit, memo and date empty, every radio group without a choice.
+    void ClearColumns();
+    void LoadColumns(Dataset& dataset);
+    void SaveColumns(Dataset& dataset) const;
+
+    bool insert_ = false;
+
+private:
+    struct Bound {
+        QWidget* Control;
+        QString Column;
+        QStringList Codes;
+    };
+    void Bind(QWidget* control, const QString& column, const QStringList& codes = {});
+    std::vector<Bound> bound_;
+};

@@ -1,0 +1,183 @@
+#include "TBiuroFrm.h"
+
+#include "ErrorBox.h"
+#include "controls/FormInput.h"
+#include "controls/MaskEditW.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// A group of labelled edits, each label above its edit, `columns` to a row.
+class Fields {
+public:
+    Fields(QVBoxLayout* layout, const QString& caption, int columns)
+        : box_(new QGroupBox(caption)), grid_(new QGridLayout(box_)), columns_(columns) {
+        grid_->setVerticalSpacing(2);
+        for (int c = 0; c < columns; ++c)
+            grid_->setColumnStretch(c, 1);
+        layout->addWidget(box_);
+    }
+
+    template <typename Edit> Edit* Add(Edit* edit, const char* name, const QString& label, int span = 1) {
+        edit->setParent(box_);
+        edit->setObjectName(QLatin1String(name));
+        if (cell_ % columns_ + span > columns_)
+            cell_ += columns_ - cell_ % columns_;
+        auto* caption = new QLabel(label, box_);
+        caption->setBuddy(edit);
+        grid_->addWidget(caption, cell_ / columns_ * 2, cell_ % columns_, 1, span);
+        grid_->addWidget(edit, cell_ / columns_ * 2 + 1, cell_ % columns_, 1, span);
+        cell_ += span;
+        return edit;
+    }
+
+    QLineEdit* Edit(const char* name, const QString& label, int maxLength = 0, int span = 1) {
+        auto* edit = Add(new QLineEdit, name, label, span);
+        if (maxLength > 0)
+            edit->setMaxLength(maxLength);
+        return edit;
+    }
+
+    // A NIP typed with or without its dashes: thirteen optional digits or signs.
+    TMaskEditW* Nip(const char* name) {
+        return Add(new TMaskEditW(QStringLiteral("#############;1;_"), nullptr), name, QStringLiteral("NIP"));
+    }
+
+private:
+    QGroupBox* box_;
+    QGridLayout* grid_;
+    int columns_;
+    int cell_ = 0;
+};
+} // namespace
+
+TBiuroFrm::TBiuroFrm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("BiuroFrm"));
+    setWindowTitle(QStringLiteral("Dane biura podatkowego"));
+    setModal(true);
+    auto* fields = new QVBoxLayout;
+
+    Fields basic(fields, QStringLiteral("Dane podstawowe biura podatkowego"), 3);
+    FNIP = basic.Nip("FNIP");
+    FNazwa = basic.Edit("FNazwa", QStringLiteral("Nazwa"), 0, 2);
+    FAdresKor = basic.Edit("FAdresKor", QStringLiteral("Adres do korespondencji"), 0, 3);
+
+    Fields address(fields, QStringLiteral("Adres biura podatkowego"), 3);
+    FKraj = address.Edit("FKraj", QStringLiteral("Kraj"));
+    FWojew = address.Edit("FWojew", QStringLiteral("Województwo"));
+    FPowiat = address.Edit("FPowiat", QStringLiteral("Powiat"));
+    FGmina = address.Edit("FGmina", QStringLiteral("Gmina"));
+    FUlica = address.Edit("FUlica", QStringLiteral("Ulica"), 0, 2);
+    FPosesja = address.Edit("FPosesja", QStringLiteral("Nr domu"), 10);
+    FLokal = address.Edit("FLokal", QStringLiteral("Nr lokalu"), 10);
+    FMiasto = address.Edit("FMiasto", QStringLiteral("Miejscowość"));
+    FKodPoczt = address.Edit("FKodPoczt", QStringLiteral("Kod pocztowy"), 10);
+    FPoczta = address.Edit("FPoczta", QStringLiteral("Poczta"));
+
+    Fields person(fields, QStringLiteral("Dane osoby reprezentującej składającego formularz"), 3);
+    FNipFiz = person.Nip("FNipFiz");
+    FNazwisko = person.Edit("FNazwisko", QStringLiteral("Nazwisko"));
+    FImie = person.Edit("FImie", QStringLiteral("Imię"));
+    FAdresFiz = person.Edit("FAdresFiz", QStringLiteral("Adres do korespondencji"), 0, 3);
+
+    auto* info = new QGroupBox(QStringLiteral("Informacja"));
+    auto* infoLayout = new QVBoxLayout(info);
+    infoLayout->addWidget(new QLabel(
+        QStringLiteral("Dane tutaj zawarte mogą być w łatwy sposób wykorzystane w formularzach, w których "
+                       "wymagane jest podanie\ninformacji dotyczących:\n"
+                       "- podmiotu prowadzącego dokumentację rachunkową składającego,\n"
+                       "- adresu miejsca przechowywania dokumentacji rachunkowej,\n"
+                       "- osoby reprezentującej składającego."),
+        info));
+    fields->addWidget(info);
+
+    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
+    PostBtn->setObjectName(QStringLiteral("PostBtn"));
+    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    for (QPushButton* b : {PostBtn, CancelBtn})
+        b->setAutoDefault(false);
+    connect(PostBtn, &QPushButton::clicked, this, &TBiuroFrm::PostBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(PostBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(fields, 1);
+    layout->addLayout(buttons);
+    FormCreate();
+}
+
+TBiuroFrm::~TBiuroFrm() {
+    FormDestroy();
+}
+
+void TBiuroFrm::FormCreate() {
+    Biuro = std::make_unique<TBiuro>();
+}
+
+void TBiuroFrm::FormDestroy() {
+    Biuro.reset();
+}
+
+void TBiuroFrm::Execute() {
+    Biuro->Load();
+    LoadControls();
+    exec();
+}
+
+void TBiuroFrm::LoadControls() {
+    FNIP->SetText(Biuro->Nip);
+    FNazwa->setText(Biuro->Nazwa);
+    FAdresKor->setText(Biuro->AdresKor);
+    FKraj->setText(Biuro->Kraj);
+    FWojew->setText(Biuro->Wojew);
+    FPowiat->setText(Biuro->Powiat);
+    FGmina->setText(Biuro->Gmina);
+    FUlica->setText(Biuro->Ulica);
+    FPosesja->setText(Biuro->Posesja);
+    FLokal->setText(Biuro->Lokal);
+    FMiasto->setText(Biuro->Miasto);
+    FKodPoczt->setText(Biuro->KodPoczt);
+    FPoczta->setText(Biuro->Poczta);
+    FNipFiz->SetText(Biuro->NipFiz);
+    FNazwisko->setText(Biuro->Nazwisko);
+    FImie->setText(Biuro->Imie);
+    FAdresFiz->setText(Biuro->AdresFiz);
+}
+
+void TBiuroFrm::PostBtnClick() {
+    CommitFocusedInput(this);
+    Biuro->SetNip(FNIP->Text());
+    Biuro->Nazwa = FNazwa->text();
+    Biuro->AdresKor = FAdresKor->text();
+    Biuro->Kraj = FKraj->text();
+    Biuro->Wojew = FWojew->text();
+    Biuro->Powiat = FPowiat->text();
+    Biuro->Gmina = FGmina->text();
+    Biuro->Ulica = FUlica->text();
+    Biuro->Posesja = FPosesja->text();
+    Biuro->Lokal = FLokal->text();
+    Biuro->Miasto = FMiasto->text();
+    Biuro->KodPoczt = FKodPoczt->text();
+    Biuro->Poczta = FPoczta->text();
+    Biuro->SetNipFiz(FNipFiz->Text());
+    Biuro->Nazwisko = FNazwisko->text();
+    Biuro->Imie = FImie->text();
+    Biuro->AdresFiz = FAdresFiz->text();
+    try {
+        Biuro->Save();
+    } catch (const std::exception& e) {
+        ShowError(e);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,350 @@
+#include "TMainForm.h"
+
+#include "ErrorBox.h"
+#include "TAboutBox.h"
+#include "TBiuroFrm.h"
+#include "TCienFrm.h"
+#include "TFirmaFrm.h"
+#include "TFontForm.h"
+#include "TPodatnikFrm.h"
+#include "controls/FormInput.h"
+#include "core/DataModule.h"
+#include "core/PrintSettings.h"
+#include "platform/DatasetModel.h"
+#include "platform/IniFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Ewidar 3.0"));
+
+    auto button = [this](const char* name, const QString& caption, const QString& hint) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        if (!hint.isEmpty())
+            b->setToolTip(hint);
+        b->setAutoDefault(false);
+        return b;
+    };
+    InsertBtn =
+        button("InsertBtn", QStringLiteral("&Dodaj"), QStringLiteral("Wprowadzenie\nnowego podatnika"));
+    EditBtn = button("EditBtn", QStringLiteral("&Popraw"), QStringLiteral("Poprawa danych\npodatnika"));
+    DeleteBtn = button("DeleteBtn", QStringLiteral("&Usuń"), QStringLiteral("Usunięcie podatnika"));
+    EwidarBtn = button("EwidarBtn", QStringLiteral("Deklaracje"),
+                       QStringLiteral("Przeglądanie, poprawa i wydruk\ndeklaracji aktualnego podatnika"));
+    CloseBtn = button("CloseBtn", QStringLiteral("&Zakończ"), QString());
+    auto* top = new QHBoxLayout;
+    for (QPushButton* b : {InsertBtn, EditBtn, DeleteBtn, EwidarBtn})
+        top->addWidget(b);
+    top->addStretch();
+    top->addWidget(CloseBtn);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabPodat = new QWidget;
+    TabPodat->setObjectName(QStringLiteral("TabPodat"));
+    TabFirma = new QWidget;
+    TabFirma->setObjectName(QStringLiteral("TabFirma"));
+    GridPodat = Grid(DM->Podatnik, {{QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko")},
+                                    {QStringLiteral("IMIE1"), QStringLiteral("Imię")},
+                                    {QStringLiteral("NIP"), QStringLiteral("NIP")}});
+    GridPodat->setObjectName(QStringLiteral("GridPodat"));
+    GridFirma = Grid(DM->Firmy, {{QStringLiteral("NAZWA"), QStringLiteral("Nazwa")},
+                                 {QStringLiteral("NIP"), QStringLiteral("NIP")}});
+    GridFirma->setObjectName(QStringLiteral("GridFirma"));
+    for (auto [tab, grid] : {std::pair{TabPodat, GridPodat}, std::pair{TabFirma, GridFirma}}) {
+        auto* layout = new QVBoxLayout(tab);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(grid);
+    }
+    PageControl1->addTab(TabPodat, QStringLiteral("Podatnicy indywidualni"));
+    PageControl1->addTab(TabFirma, QStringLiteral("Firmy"));
+
+    EdSzukaj = new QLineEdit(this);
+    EdSzukaj->setObjectName(QStringLiteral("EdSzukaj"));
+    auto* label = new QLabel(QStringLiteral("&Nazwisko / Nazwa"), this);
+    label->setBuddy(EdSzukaj);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(label);
+    bottom->addWidget(EdSzukaj, 1);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addLayout(top);
+    layout->addWidget(PageControl1, 1);
+    layout->addLayout(bottom);
+    setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+
+    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    QMenu* system = menuBar()->addMenu(QStringLiteral("System"));
+    BiuroMnu = action(system, "BiuroMnu", QStringLiteral("&Dane biura podatkowego"));
+    system->addSeparator();
+    ZakonczMnu = action(system, "ZakonczMnu", QStringLiteral("Zakończ"));
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Opcje"));
+    CzcionkaMnu = action(options, "CzcionkaMnu", QStringLiteral("Czcionka"));
+    CienMnu = action(options, "CienMnu", QStringLiteral("Cieniowanie"));
+    QMenu* info = menuBar()->addMenu(QStringLiteral("Informacje"));
+    Oprogramie1 = action(info, "Oprogramie1", QStringLiteral("O programie"));
+
+    // Each command first takes what was typed into the focused control.
+    auto on = [this](auto* sender, auto signal, void (TMainForm::*handler)()) {
+        connect(sender, signal, this, [this, handler] {
+            Guarded([&] {
+                CommitFocusedInput(this);
+                (this->*handler)();
+            });
+        });
+    };
+    on(InsertBtn, &QPushButton::clicked, &TMainForm::InsertBtnClick);
+    on(EditBtn, &QPushButton::clicked, &TMainForm::EditBtnClick);
+    on(DeleteBtn, &QPushButton::clicked, &TMainForm::DeleteBtnClick);
+    on(EwidarBtn, &QPushButton::clicked, &TMainForm::EwidarBtnClick);
+    on(CloseBtn, &QPushButton::clicked, &TMainForm::CloseBtnClick);
+    on(BiuroMnu, &QAction::triggered, &TMainForm::BiuroMnuClick);
+    on(ZakonczMnu, &QAction::triggered, &TMainForm::ZakonczMnuClick);
+    on(CzcionkaMnu, &QAction::triggered, &TMainForm::CzcionkaMnuClick);
+    on(CienMnu, &QAction::triggered, &TMainForm::CienMnuClick);
+    on(Oprogramie1, &QAction::triggered, &TMainForm::Oprogramie1Click);
+    connect(EdSzukaj, &QLineEdit::textChanged, this,
+            [this](const QString& text) { Guarded([&] { EdSzukajChange(text); }); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
+
+QTableView* TMainForm::Grid(Dataset& dataset, const QList<QPair<QString, QString>>& columns) {
+    QList<DatasetModel::Column> modelColumns;
+    for (const auto& [field, title] : columns)
+        modelColumns.append({field, title});
+    auto* model = new DatasetModel(dataset, modelColumns, this);
+    auto* grid = new QTableView;
+    grid->setModel(model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setShowGrid(true);
+    grid->setWordWrap(false);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->setColumnWidth(0, 220);
+    // The grid stands on the register's current row, and moving in the grid moves the register.
+    connect(model, &DatasetModel::CurrentRowChanged, grid, [grid, model](int row) {
+        if (row < 0 || row >= model->rowCount())
+            return;
+        grid->selectionModel()->setCurrentIndex(model->index(row, 0), QItemSelectionModel::ClearAndSelect |
+                                                                          QItemSelectionModel::Rows);
+        grid->scrollTo(model->index(row, 0));
+    });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
+            [&dataset](const QModelIndex& current) {
+                // Only a register at rest follows the grid: while a row is being edited,
+                // inserted or given up, the grid merely shows the register's own moves.
+                if (current.isValid() && dataset.State() == DatasetState::Browse &&
+                    current.row() != dataset.CurrentIndex())
+                    Guarded([&] { dataset.SetCurrentIndex(current.row()); });
+            });
+    // While the window is idle, the rest of the register is read a packet at a time, so
+    // that a search later finds its rows already read. The window never waits for it.
+    auto* readAhead = new QTimer(grid);
+    readAhead->setSingleShot(true);
+    readAhead->setInterval(0);
+    connect(readAhead, &QTimer::timeout, grid, [&dataset, readAhead] {
+        if (dataset.State() != DatasetState::Browse || !dataset.CanFetchMore())
+            return;
+        try {
+            dataset.FetchMore();
+        } catch (const std::exception& e) {
+            ShowError(e); // and no further reading ahead until the register opens again
+            return;
+        }
+        readAhead->start();
+    });
+    connect(model, &QAbstractItemModel::modelReset, readAhead, qOverload<>(&QTimer::start));
+    readAhead->start(); // for a register open already
+    return grid;
+}
+
+QString TMainForm::SettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Varnok/Ewidar/Ewidar.ini");
+}
+
+void TMainForm::LoadSettings() {
+    const IniFile ini(SettingsPath());
+    const int top = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Top"), 70);
+    const int left = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Left"), 30);
+    const int width = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 726);
+    const int height = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Height"), 450);
+    move(left, top);
+    resize(width, height);
+    PrintShading = ini.ReadBool(QStringLiteral("Config"), QStringLiteral("Cien"), false);
+    PrintFontSize = ini.ReadInteger(QStringLiteral("Font"), QStringLiteral("Size"), 11);
+    PrintFontName = ini.ReadString(QStringLiteral("Font"), QStringLiteral("Name"), QStringLiteral("Arial"));
+}
+
+void TMainForm::SaveSettings() const {
+    const QString path = SettingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    IniFile ini(path);
+    ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Top"), y());
+    ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Left"), x());
+    ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Width"), width());
+    ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Height"), height());
+    ini.WriteBool(QStringLiteral("Config"), QStringLiteral("Cien"), PrintShading);
+    ini.WriteInteger(QStringLiteral("Font"), QStringLiteral("Size"), PrintFontSize);
+    ini.WriteString(QStringLiteral("Font"), QStringLiteral("Name"), PrintFontName);
+    ini.UpdateFile();
+}
+
+void TMainForm::FormCreate() {
+    LoadSettings();
+    PageControl1->setCurrentWidget(TabPodat);
+}
+
+void TMainForm::FormDestroy() {
+    SaveSettings();
+}
+
+bool TMainForm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(e);
+}
+
+void TMainForm::FormActivate() {
+    UpdateButtons();
+}
+
+bool TMainForm::OnTabPodat() const {
+    return PageControl1->currentWidget() == TabPodat;
+}
+
+Dataset& TMainForm::CurrentRegister() const {
+    return OnTabPodat() ? static_cast<Dataset&>(DM->Podatnik) : static_cast<Dataset&>(DM->Firmy);
+}
+
+void TMainForm::UpdateButtons() {
+    const Dataset& reg = CurrentRegister();
+    const bool rows = reg.Active() && !reg.IsEmpty();
+    EditBtn->setEnabled(rows);
+    DeleteBtn->setEnabled(EditBtn->isEnabled());
+    EwidarBtn->setEnabled(EditBtn->isEnabled());
+}
+
+void TMainForm::InsertBtnClick() {
+    if (OnTabPodat())
+        PodatnikFrm->ExecuteInsert();
+    else
+        FirmaFrm->ExecuteInsert();
+    UpdateButtons();
+}
+
+void TMainForm::EditBtnClick() {
+    if (OnTabPodat())
+        PodatnikFrm->ExecuteEdit();
+    else
+        FirmaFrm->ExecuteEdit();
+    UpdateButtons();
+}
+
+void TMainForm::DeleteBtnClick() {
+    struct Update {
+        TMainForm* form;
+        ~Update() { form->UpdateButtons(); }
+    };
+    if (OnTabPodat()) {
+        Table& podatnik = DM->Podatnik;
+        const QString question =
+            QStringLiteral("Usunąć podatnika ") + podatnik.FieldByName(u"IMIE1").AsString().trimmed() + u' ' +
+            podatnik.FieldByName(u"NAZWISKO").AsString().trimmed() + QStringLiteral(" z wykazu?");
+        if (DM->Confirm(question)) {
+            Update update{this}; // also when the delete fails
+            podatnik.Delete();
+        }
+    } else {
+        Table& firmy = DM->Firmy;
+        const QString question = QStringLiteral("Usunąć firmę ") +
+                                 firmy.FieldByName(u"NAZWA").AsString().trimmed() +
+                                 QStringLiteral(" z wykazu?");
+        if (DM->Confirm(question)) {
+            Update update{this};
+            firmy.Delete();
+        }
+    }
+}
+
+void TMainForm::EwidarBtnClick() {
+    // The declarations list of the current client opens here once it exists.
+}
+
+void TMainForm::CloseBtnClick() {
+    close();
+}
+
+void TMainForm::EdSzukajChange(const QString& text) {
+    Dataset& reg = CurrentRegister();
+    if (!reg.Active())
+        return;
+    if (text.isEmpty())
+        reg.First();
+    else
+        reg.Locate(OnTabPodat() ? QStringLiteral("NAZWISKO") : QStringLiteral("NAZWA"), text, {true, true});
+}
+
+void TMainForm::PageControl1Change(int) {
+    UpdateButtons();
+}
+
+void TMainForm::BiuroMnuClick() {
+    TBiuroFrm dialog(this);
+    dialog.Execute();
+}
+
+void TMainForm::CzcionkaMnuClick() {
+    TFontForm dialog(this);
+    dialog.exec();
+}
+
+void TMainForm::CienMnuClick() {
+    TCienFrm dialog(this);
+    dialog.exec();
+}
+
+void TMainForm::Oprogramie1Click() {
+    TAboutBox dialog(this);
+    dialog.exec();
+}
+
+void TMainForm::ZakonczMnuClick() {
+    if (DM->Confirm(QStringLiteral("Zakończyć pracę programu Ewidar?")))
+        close();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// The main window "Ewidar 3.0": the registers of individual taxpayers and of companies
+// on two tabs, a search by the start of a surname or a company name, the buttons that
+// add, correct and delete register rows, and the menu of the office data, the print
+// settings and the about box. It keeps its position and size and the print settings in
+// its own settings file.
+
+#include <QMainWindow>
+
+class Dataset;
+class DatasetModel;
+class QAction;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    // Writes the settings back.
+    ~TMainForm() override;
+
+    // The window's settings file "Ewidar.ini" in the user's configuration folder:
+    // placement of the main window, print font and shading.
+    static QString SettingsPath();
+    void LoadSettings();
+    void SaveSettings() const;
+
+    void UpdateButtons();
+
+    void InsertBtnClick();
+    void EditBtnClick();
+    void DeleteBtnClick();
+    void EwidarBtnClick();
+    void CloseBtnClick();
+    void EdSzukajChange(const QString& text);
+    void PageControl1Change(int index);
+    void BiuroMnuClick();
+    void CzcionkaMnuClick();
+    void CienMnuClick();
+    void Oprogramie1Click();
+    void ZakonczMnuClick();
+
+    QTabWidget* PageControl1;
+    QWidget* TabPodat;
+    QWidget* TabFirma;
+    QTableView* GridPodat;
+    QTableView* GridFirma;
+    QPushButton* InsertBtn;
+    QPushButton* EditBtn;
+    QPushButton* DeleteBtn;
+    QPushButton* EwidarBtn;
+    QPushButton* CloseBtn;
+    QLineEdit* EdSzukaj;
+    QAction* BiuroMnu;
+    QAction* ZakonczMnu;
+    QAction* CzcionkaMnu;
+    QAction* CienMnu;
+    QAction* Oprogramie1;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void FormActivate();
+    bool OnTabPodat() const;
+    Dataset& CurrentRegister() const;
+    QTableView* Grid(Dataset& dataset, const QList<QPair<QString, QString>>& columns);
+};
+
+extern TMainForm* MainForm;

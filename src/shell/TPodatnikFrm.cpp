@@ -1,0 +1,191 @@
+#include "TPodatnikFrm.h"
+
+#include "ErrorBox.h"
+#include "RadioGroup.h"
+#include "controls/FormInput.h"
+#include "controls/TypeAhead.h"
+#include "core/DataModule.h"
+#include "core/Lookups.h"
+#include "core/ValueStore.h"
+#include "platform/DbError.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TPodatnikFrm* PodatnikFrm = nullptr;
+
+namespace {
+const QStringList RodzajDokum = {
+    QStringLiteral("1. księgi rachunkowe"), QStringLiteral("2. podatkowa księga przychodów i rozchodów"),
+    QStringLiteral("3. inne ewidencje"), QStringLiteral("4. nie jest prowadzona")};
+} // namespace
+
+TPodatnikFrm::TPodatnikFrm(QWidget* parent)
+    : TRegisterForm(QStringLiteral("PodatnikFrm"), QStringLiteral("Dane podatnika"), parent) {
+    QVBoxLayout* page = AddPage(QStringLiteral("Dane podatnika"));
+    Group id(*this, page, QStringLiteral("Dane identyfikacyjne"), 4);
+    id.Mask(QStringLiteral("FNIP"), QStringLiteral("NIP"), QStringLiteral("NIP"),
+            QStringLiteral("999-999-99-99;1;_"));
+    id.Mask(QStringLiteral("FPesel"), QStringLiteral("PESEL"), QStringLiteral("PESEL"),
+            QStringLiteral("99999999999;1;_"));
+    id.Mask(QStringLiteral("FRegon"), QStringLiteral("REGON"), QStringLiteral("REGON"),
+            QStringLiteral("999999999;1;_"));
+    id.Edit(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), QStringLiteral("NAZWISKO"));
+    id.Edit(QStringLiteral("FImie1"), QStringLiteral("Pierwsze imię"), QStringLiteral("IMIE1"));
+    id.Edit(QStringLiteral("FImie2"), QStringLiteral("Drugie imię"), QStringLiteral("IMIE2"));
+    id.Date(QStringLiteral("FDataUr"), QStringLiteral("Data urodzenia"), QStringLiteral("DATAUR"));
+    id.Edit(QStringLiteral("FMiejsceUr"), QStringLiteral("Miejsce (miejscowość) urodzenia"),
+            QStringLiteral("MIEJSCEUR"));
+    id.Edit(QStringLiteral("FOjciec"), QStringLiteral("Imię ojca"), QStringLiteral("IMIEOJCA"));
+    id.Edit(QStringLiteral("FMatka"), QStringLiteral("Imię matki"), QStringLiteral("IMIEMATKI"));
+    id.Radio(QStringLiteral("FPlec"), QStringLiteral("Płeć"),
+             {QStringLiteral("Kobieta"), QStringLiteral("Mężczyzna")}, QStringLiteral("PLEC"), 2,
+             {QStringLiteral("K"), QStringLiteral("M")});
+    Group home =
+        AddAddress(page, QStringLiteral("Adres miejsca zamieszkania"), QStringLiteral("F"), QString());
+    home.Date(QStringLiteral("FDataZam"), QStringLiteral("Data zamieszkania"),
+              QStringLiteral("DATAZAMIESZK"));
+    page->addStretch();
+
+    page = AddPage(QStringLiteral("Dane podatnika cd."));
+    Group meld = AddAddress(page, QStringLiteral("Adres miejsca zameldowania"), QStringLiteral("FMeld"),
+                            QStringLiteral("MELD"));
+    meld.Date(QStringLiteral("FMeldData"), QStringLiteral("Data zameldowania"), QStringLiteral("MELDDATA"));
+    AddAddress(page, QStringLiteral("Adres miejsca przechowywania dokumentacji rachunkowej"),
+               QStringLiteral("FDok"), QStringLiteral("DOK"));
+    page->addStretch();
+
+    page = AddPage(QStringLiteral("Działalność gospodarcza"));
+    Group activity(*this, page, QStringLiteral("Dane dotyczące prowadzonej działalności gospodarczej"), 4);
+    activity.Memo(QStringLiteral("FGlownaDzial"), QStringLiteral("Rodzaj przeważającej działalności"),
+                  QStringLiteral("GLOWNADZIAL"));
+    activity.Mask(QStringLiteral("FKodPKD"), QStringLiteral("Kod PKD"), QStringLiteral("KODPKD"),
+                  QStringLiteral("99-99-A;0;_"));
+    Group registration(*this, page, QStringLiteral("Dane dotyczące rejestracji"), 4);
+    registration.Edit(QStringLiteral("FNazwaOrgRej"), QStringLiteral("Nazwa organu"),
+                      QStringLiteral("NAZWAORGREJ"), 0, 2);
+    registration.Edit(QStringLiteral("FNazwaRej"), QStringLiteral("Nazwa rejestru"),
+                      QStringLiteral("NAZWAREJ"), 0, 2);
+    registration.Date(QStringLiteral("FDataRej"), QStringLiteral("Data rejestracji"),
+                      QStringLiteral("DATAREJ"));
+    registration.Edit(QStringLiteral("FNumerRej"), QStringLiteral("Numer w rejestrze"),
+                      QStringLiteral("NUMERREJ"));
+    Group names(*this, page, QStringLiteral("Nazwy z dokumentu rejestracji"), 1);
+    names.Edit(QStringLiteral("FNazwaPeln"), QStringLiteral("Nazwa pełna"), QStringLiteral("NAZWAPELN"));
+    names.Edit(QStringLiteral("FNazwaSkr"), QStringLiteral("Nazwa skrócona"), QStringLiteral("NAZWASKR"));
+    Group records(*this, page, QString(), 1);
+    records.Radio(QStringLiteral("FRodzajDokum"),
+                  QStringLiteral("Rodzaj prowadzonej dokumentacji rachunkowej"), RodzajDokum,
+                  QStringLiteral("RODZDOKUM"), 2);
+    records.Box()->setFlat(true);
+    page->addStretch();
+
+    AddAccounts(AddPage(QStringLiteral("Rachunki bankowe")));
+
+    connect(PostBtn, &QPushButton::clicked, this, &TPodatnikFrm::PostBtnClick);
+    BindTypeAhead();
+    FormCreate();
+}
+
+void TPodatnikFrm::FormCreate() {
+    PageControl->setCurrentIndex(0);
+}
+
+void TPodatnikFrm::BindTypeAhead() {
+    auto edit = [this](const QString& name) { return findChild<QLineEdit*>(name); };
+    // First names complete without the enter handler; the address parts have it.
+    auto* imiona = new TypeAhead({&DM->Imiona, QStringLiteral("Imie")}, this);
+    for (const char* name : {"FImie1", "FImie2", "FOjciec", "FMatka"})
+        imiona->Bind(edit(QLatin1String(name)), false);
+    struct Part {
+        const char* Name;
+        TypeAheadSource Source;
+    };
+    const Part parts[] = {
+        {"Kraj", {&DM->Kraje, QStringLiteral("Kraj")}},
+        {"Wojew", TypeAheadSource::Wojewodztwa()},
+        {"Powiat", {&DM->Powiaty, QStringLiteral("Powiat")}},
+        {"Gmina", {&DM->Gminy, QStringLiteral("Gmina")}},
+        {"Ulica", {&DM->Ulice, QStringLiteral("Ulica")}},
+        {"Miasto", {&DM->Miasta, QStringLiteral("Miasto")}},
+        {"Poczta", {&DM->Poczty, QStringLiteral("Poczta")}},
+    };
+    for (const Part& p : parts) {
+        auto* handler = new TypeAhead(p.Source, this);
+        for (const char* group : {"F", "FMeld", "FDok"})
+            handler->Bind(edit(QLatin1String(group) + QLatin1String(p.Name)));
+    }
+}
+
+void TPodatnikFrm::ExecuteInsert() {
+    insert_ = true;
+    OpenLookups();
+    OpenImiona();
+    ClearControls();
+    exec();
+}
+
+void TPodatnikFrm::ExecuteEdit() {
+    insert_ = false;
+    OpenLookups();
+    OpenImiona();
+    LoadControls();
+    exec();
+}
+
+void TPodatnikFrm::ClearControls() {
+    ClearColumns();
+    findChild<TRadioGroup*>(QStringLiteral("FRodzajDokum"))->SetItemIndex(1);
+}
+
+void TPodatnikFrm::LoadControls() {
+    ClearControls();
+    LoadColumns(DM->Podatnik);
+}
+
+bool TPodatnikFrm::CheckRequired() {
+    if (findChild<QLineEdit*>(QStringLiteral("FNazwisko"))->text().isEmpty()) {
+        DM->ShowWarning(QStringLiteral("Nazwisko podatnika musi być podane."));
+        return false;
+    }
+    if (findChild<QLineEdit*>(QStringLiteral("FImie1"))->text().isEmpty()) {
+        DM->ShowWarning(QStringLiteral("Imię podatnika musi być podane."));
+        return false;
+    }
+    return true;
+}
+
+void TPodatnikFrm::SaveRecord() {
+    Table& podatnik = DM->Podatnik;
+    if (insert_) {
+        podatnik.Insert();
+        podatnik.FieldByName(u"PODATID").SetAsInteger(NewPodatId());
+    } else {
+        podatnik.Edit();
+    }
+    SaveColumns(podatnik);
+    podatnik.Post();
+    const int id = podatnik.FieldByName(u"PODATID").AsInteger();
+    if (DM->trPodatnik.InTransaction())
+        DM->trPodatnik.Commit();
+    DM->trPodatnik.StartTransaction();
+    podatnik.Open();
+    podatnik.Locate(QStringLiteral("PodatId"), id);
+}
+
+void TPodatnikFrm::PostBtnClick() {
+    CommitFocusedInput(this);
+    if (!CheckRequired())
+        return;
+    try {
+        SaveRecord();
+    } catch (const std::exception& e) {
+        // The typed data stay in the editor; the register drops the unfinished change.
+        DM->Podatnik.Cancel();
+        ShowError(e);
+        return;
+    }
+    accept();
+}

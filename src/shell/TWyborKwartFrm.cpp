@@ -1,0 +1,46 @@
+#include "TWyborKwartFrm.h"
+
+#include "RadioGroup.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TWyborKwartFrm::TWyborKwartFrm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("WyborKwartFrm"));
+    setWindowTitle(QStringLiteral("Wybór kwartału"));
+    FKwart = new TRadioGroup(QStringLiteral("Kwartał"),
+                             {QStringLiteral("1 kwartał"), QStringLiteral("2 kwartał"),
+                              QStringLiteral("3 kwartał"), QStringLiteral("4 kwartał")},
+                             1, this);
+    OkBtn = new QPushButton(QStringLiteral("&OK"), this);
+    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(OkBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(FKwart, 1);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(309, 112)));
+}
+
+void TWyborKwartFrm::SetQuarter(int quarter) {
+    if (quarter >= 1 && quarter <= 4)
+        FKwart->SetItemIndex(quarter - 1);
+}
+
+int TWyborKwartFrm::GetQuarter() const {
+    return FKwart->ItemIndex() + 1;
+}
+
+void TWyborKwartFrm::showEvent(QShowEvent* event) {
+    // Centred on the desktop, whoever opened it.
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,70 @@
+#include "TWyborZalaczFrm.h"
+
+#include "RadioGroup.h"
+#include "controls/FormInput.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+template <std::size_t N> bool In(const std::array<std::uint8_t, N>& kinds, int kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+} // namespace
+
+TWyborZalaczFrm::TWyborZalaczFrm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("WyborZalaczFrm"));
+    setWindowTitle(QStringLiteral("Nowy załącznik"));
+    OkBtn = new QPushButton(QStringLiteral("OK"), this);
+    OkBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Anuluj"), this);
+    connect(OkBtn, &QPushButton::clicked, this, &TWyborZalaczFrm::OkBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    boxPlace_ = new QVBoxLayout;
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(OkBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(boxPlace_, 1);
+    layout->addLayout(buttons);
+    FillRows(0xFF, 0);
+}
+
+void TWyborZalaczFrm::FillRows(std::uint8_t mainKind, int mainEdition) {
+    rows_.clear();
+    for (int kind = 0; kind < KindCount; ++kind) {
+        const bool listed = (mainKind == Kind::Nip1 && In(AttachmentKindsNip1, kind) &&
+                             !(kind == Kind::Nip1A && mainEdition == 4)) ||
+                            (mainKind == Kind::Nip2 && In(AttachmentKindsNip2, kind)) ||
+                            (mainKind == Kind::VatUE && In(AttachmentKindsVatUE, kind));
+        if (!listed)
+            continue;
+        deklInfo_.SetKind(std::uint8_t(kind));
+        rows_.append(deklInfo_.KindName());
+    }
+    // The group is built with its rows.
+    delete ZalaczBox;
+    ZalaczBox = new TRadioGroup(QStringLiteral("Załącznik"), rows_, 1, this);
+    boxPlace_->addWidget(ZalaczBox);
+    ZalaczBox->SetItemIndex(0);
+    setFixedSize(sizeHint().expandedTo(QSize(301, 117)));
+}
+
+int TWyborZalaczFrm::Execute(std::uint8_t mainKind, int mainEdition) {
+    FillRows(mainKind, mainEdition);
+    return exec();
+}
+
+void TWyborZalaczFrm::OkBtnClick() {
+    CommitFocusedInput(this);
+    const int row = ZalaczBox->ItemIndex();
+    if (row < 0 || row >= rows_.size())
+        return; // nothing to choose: the dialog stays open until cancelled
+    deklInfo_.SetKindByName(rows_.at(row));
+    Zalacznik = deklInfo_.Kind;
+    accept();
+}

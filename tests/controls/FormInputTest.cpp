@@ -1,0 +1,94 @@
+// Handing over the focused control's text before a command, and dialogs with placement.
+
+#include "controls/FormInput.h"
+
+#include "Typing.h"
+#include "controls/DateEditN.h"
+#include "controls/SpinEditW.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+struct Form {
+    QWidget window;
+    QLineEdit* name = new QLineEdit(&window);
+    TSpinEditW* size = new TSpinEditW(&window);
+    TDateEditN* date = new TDateEditN(&window);
+    QPushButton* save = new QPushButton(QStringLiteral("&Zapisz"), &window);
+
+    Form() {
+        auto* layout = new QVBoxLayout(&window);
+        for (QWidget* w : std::initializer_list<QWidget*>{name, size, date, save})
+            layout->addWidget(w);
+        size->SetMinValue(6);
+        size->SetMaxValue(15);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+} // namespace
+
+TEST(FormInputTest, FocusedControlHandsItsTextOverBeforeTheCommand) {
+    Form form;
+    int finished = 0;
+    int exits = 0;
+    QObject::connect(form.name, &QLineEdit::editingFinished, [&] { ++finished; });
+    OnExit(form.name, [&] { ++exits; });
+
+    form.name->setFocus();
+    TypeText(form.name, QStringLiteral("Kowalski"));
+    CommitFocusedInput(&form.window);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(exits, 1);
+
+    // Leaving the control for another one runs its exit handler too.
+    form.size->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(exits, 2);
+    auto* spinText = form.size->findChild<QLineEdit*>();
+    spinText->selectAll();
+    TypeText(spinText, QStringLiteral("40"));
+    CommitFocusedInput(&form.window);
+    EXPECT_EQ(form.size->Value(), 15);
+
+    form.date->setFocus(Qt::TabFocusReason);
+    QSignalSpy dateChanged(form.date, &TDateEditN::DateChanged);
+    form.date->Editor()->setCursorPosition(0);
+    TypeText(form.date->Editor(), QStringLiteral("01012006"));
+    CommitFocusedInput(&form.window);
+    ASSERT_EQ(dateChanged.count(), 1);
+    EXPECT_EQ(dateChanged.at(0).at(0).toDate(), QDate(2006, 1, 1));
+    EXPECT_EQ(exits, 2); // the name edit was not committed again
+}
+
+TEST(FormInputTest, NothingHappensWhenTheFocusIsOutsideTheForm) {
+    Form form;
+    QWidget* part = new QWidget(&form.window);
+    form.window.layout()->addWidget(part);
+    int exits = 0;
+    OnExit(form.name, [&] { ++exits; });
+    form.name->setFocus();
+    CommitFocusedInput(part); // the focused edit is not inside this part
+    CommitFocusedInput(nullptr);
+    EXPECT_EQ(exits, 0);
+}
+
+TEST(FormInputTest, PlacedDialogReopensWhereItWasClosed) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    {
+        TPlacedDialog dialog(QStringLiteral("TProbaFrm"));
+        dialog.show();
+        dialog.setGeometry(40, 60, 300, 200);
+        dialog.accept();
+    }
+    TPlacedDialog again(QStringLiteral("TProbaFrm"));
+    again.show();
+    EXPECT_EQ(again.geometry(), QRect(40, 60, 300, 200));
+}

@@ -1,0 +1,130 @@
+// The main window over both registers: search, buttons, deleting.
+
+#include "ShellFixture.h"
+#include "platform/DatasetModel.h"
+#include "shell/TMainForm.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class MainFormTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        Statement taxpayers{
+            QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"), {}};
+        int id = 1;
+        for (const char* surname : {"Nowak", "Kowalski", "nowicki", "Zając", "Nowakowska", "Żak"})
+            taxpayers.Rows.push_back({id++, QString::fromUtf8(surname)});
+        Statement companies{QStringLiteral("insert into FIRMY (PODATID, NAZWA) values (:ID, :N)"), {}};
+        for (const char* name :
+             {"Przedsiębiorstwo Handlowe Sp. z o.o.", "Agro-Rol S.A.", "przetwórnia Owoców"})
+            companies.Rows.push_back({id++, QString::fromUtf8(name)});
+        Seed({taxpayers,
+              companies,
+              {QStringLiteral("insert into PITY (PITID, SYMBOL, WERSJA, PODATID, FIRMA, DATA_WPR) "
+                              "values (1, 'N1', '4', 1, 'N', '2006-01-02')")}});
+        ASSERT_TRUE(Start());
+        MainForm->show();
+    }
+
+    static QString Current(const char* field) {
+        Dataset& reg = MainForm->PageControl1->currentWidget() == MainForm->TabPodat
+                           ? static_cast<Dataset&>(DM->Podatnik)
+                           : static_cast<Dataset&>(DM->Firmy);
+        return reg.FieldByName(QString::fromLatin1(field)).AsString();
+    }
+};
+
+TEST_F(MainFormTest, TypingSearchesFromTheTopByTheStartOfTheNameInAnyCase) {
+    struct Step {
+        bool firmy;
+        const char* typed; // the whole text of the search edit
+        const char* current;
+    };
+    const Step steps[] = {
+        {false, "n", "Nowak"},
+        {false, "now", "Nowak"},
+        {false, "nowi", "nowicki"},
+        {false, "nowix", "nowicki"}, // nothing matches: the row stays
+        {false, "ż", "Żak"},
+        {false, "", "Kowalski"}, // empty: the first row
+        {true, "prz", "Przedsiębiorstwo Handlowe Sp. z o.o."},
+        {true, "PRZET", "przetwórnia Owoców"},
+        {true, "agro", "Agro-Rol S.A."},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.typed);
+        MainForm->PageControl1->setCurrentWidget(s.firmy ? MainForm->TabFirma : MainForm->TabPodat);
+        MainForm->EdSzukaj->setText(QString::fromUtf8(s.typed));
+        EXPECT_EQ(Current(s.firmy ? "NAZWA" : "NAZWISKO"), QString::fromUtf8(s.current));
+        // The grid stands on the row found.
+        QTableView* grid = s.firmy ? MainForm->GridFirma : MainForm->GridPodat;
+        EXPECT_EQ(grid->currentIndex().data().toString(), QString::fromUtf8(s.current));
+    }
+}
+
+TEST_F(MainFormTest, TheGridMovesTheRegisterAndTheButtonsFollowTheCurrentTab) {
+    QTest::keyClick(MainForm->GridPodat, Qt::Key_Down);
+    EXPECT_EQ(Current("NAZWISKO"), QStringLiteral("Nowak"));
+
+    Exec(QStringLiteral("delete from FIRMY"));
+    DM->trFirmy.Commit();
+    DM->Firmy.Open();
+    MainForm->PageControl1->setCurrentWidget(MainForm->TabFirma);
+    EXPECT_TRUE(MainForm->InsertBtn->isEnabled());
+    EXPECT_TRUE(MainForm->CloseBtn->isEnabled());
+    for (QPushButton* b : {MainForm->EditBtn, MainForm->DeleteBtn, MainForm->EwidarBtn})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    MainForm->PageControl1->setCurrentWidget(MainForm->TabPodat);
+    for (QPushButton* b : {MainForm->EditBtn, MainForm->DeleteBtn, MainForm->EwidarBtn})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+}
+
+TEST_F(MainFormTest, DeletingAsksFirstAndKeepsTheClientsDeclarations) {
+    MainForm->EdSzukaj->setText(QStringLiteral("Nowak"));
+    prompt.QueueAnswer(false);
+    MainForm->DeleteBtn->click();
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0].kind, RecordingPrompt::Shown::Kind::Confirm);
+    EXPECT_EQ(prompt.LastText(), QString::fromUtf8("Usunąć podatnika Jan Nowak z wykazu?"));
+    EXPECT_EQ(MainForm->GridPodat->model()->rowCount(), 6);
+
+    prompt.QueueAnswer(true);
+    MainForm->DeleteBtn->click();
+    EXPECT_EQ(MainForm->GridPodat->model()->rowCount(), 5);
+    DM->trPodatnik.Commit(); // the deletion becomes permanent with the register's next commit
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK where PODATID = 1")).AsInteger(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PITY where PODATID = 1")).AsInteger(), 1);
+
+    MainForm->PageControl1->setCurrentWidget(MainForm->TabFirma);
+    MainForm->EdSzukaj->setText(QStringLiteral("agro"));
+    prompt.QueueAnswer(false);
+    MainForm->DeleteBtn->click();
+    EXPECT_EQ(prompt.LastText(), QString::fromUtf8("Usunąć firmę Agro-Rol S.A. z wykazu?"));
+    EXPECT_EQ(MainForm->GridFirma->model()->rowCount(), 3);
+}
+
+TEST_F(MainFormTest, TheMenuOpensTheSettingsDialogsAndTheAboutBox) {
+    struct Case {
+        QAction* command;
+        const char* caption;
+    };
+    const Case cases[] = {{MainForm->CzcionkaMnu, "Czcionka nadruku"},
+                          {MainForm->CienMnu, "Cieniowanie"},
+                          {MainForm->Oprogramie1, "O programie..."},
+                          {MainForm->BiuroMnu, "Dane biura podatkowego"}};
+    for (const Case& c : cases) {
+        QString shown;
+        WhileModal([&] { c.command->trigger(); }, [&](QWidget* dialog) { shown = dialog->windowTitle(); });
+        EXPECT_EQ(shown, QString::fromUtf8(c.caption));
+    }
+}
+
+} // namespace
