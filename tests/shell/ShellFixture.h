@@ -76,7 +76,7 @@ protected:
         QString Sql;
         std::vector<std::vector<FieldValue>> Rows = {{}};
     };
-    void Seed(const std::vector<Statement>& statements) {
+    void FillDatabase(const std::vector<Statement>& statements) {
         Database base;
         base.DatabaseName = db.Path();
         base.UserName = QStringLiteral("SYSDBA");
