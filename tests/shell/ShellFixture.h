@@ -125,15 +125,16 @@ protected:
         DM->trq.Commit();
         return value;
     }
+    // A change made behind the program's back, in a transaction of its own (the general
+    // query only reads).
     static void Exec(const QString& sql, const std::vector<FieldValue>& params = {}) {
-        Query& q = DM->q;
-        if (DM->trq.InTransaction())
-            DM->trq.Commit();
+        Transaction tr(&DM->Baza);
+        Query q(&DM->Baza, &tr);
         q.SetSQL({sql});
         for (std::size_t i = 0; i < params.size(); ++i)
             q.ParamByName(q.ParamNames()[qsizetype(i)]) = params[i];
         q.ExecSQL();
-        DM->trq.Commit();
+        tr.Commit();
     }
 
     TestDatabase db;
