@@ -3,7 +3,10 @@
 #include "RadioGroup.h"
 #include "controls/DateEditN.h"
 #include "controls/MaskEditW.h"
+#include "core/Lookups.h"
 #include "platform/Dataset.h"
+#include "platform/Query.h"
+#include "platform/Transaction.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -230,4 +233,21 @@ void TRegisterForm::SaveColumns(Dataset& dataset) const {
                 field.SetAsString(b.Codes[index]);
         }
     }
+}
+
+void TRegisterForm::SaveRow(Table& table, Transaction& transaction) {
+    if (insert_) {
+        table.Insert();
+        table.FieldByName(u"PODATID").SetAsInteger(NewPodatId());
+    } else {
+        table.Edit();
+    }
+    SaveColumns(table);
+    table.Post();
+    const int id = table.FieldByName(u"PODATID").AsInteger();
+    if (transaction.InTransaction())
+        transaction.Commit();
+    transaction.StartTransaction();
+    table.Open();
+    table.Locate(QStringLiteral("PodatId"), id);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 class Dataset;
+class Table;
+class Transaction;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
@@ -73,6 +75,9 @@ protected:
     void ClearColumns();
     void LoadColumns(Dataset& dataset);
     void SaveColumns(Dataset& dataset) const;
+    // Writes the controls into the register: a new row with an id from the shared
+    // sequence, or the current row; commits, reopens the register and stands on the row.
+    void SaveRow(Table& table, Transaction& transaction);
 
     bool insert_ = false;
 

@@ -97,21 +97,7 @@ void TFirmaFrm::LoadControls() {
 }
 
 void TFirmaFrm::SaveRecord() {
-    Table& firmy = DM->Firmy;
-    if (insert_) {
-        firmy.Insert();
-        firmy.FieldByName(u"PODATID").SetAsInteger(NewPodatId());
-    } else {
-        firmy.Edit();
-    }
-    SaveColumns(firmy);
-    firmy.Post();
-    const int id = firmy.FieldByName(u"PODATID").AsInteger();
-    if (DM->trFirmy.InTransaction())
-        DM->trFirmy.Commit();
-    DM->trFirmy.StartTransaction();
-    firmy.Open();
-    firmy.Locate(QStringLiteral("PodatId"), id);
+    SaveRow(DM->Firmy, DM->trFirmy);
 }
 
 void TFirmaFrm::PostBtnClick() {

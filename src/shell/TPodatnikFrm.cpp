@@ -158,21 +158,7 @@ bool TPodatnikFrm::CheckRequired() {
 }
 
 void TPodatnikFrm::SaveRecord() {
-    Table& podatnik = DM->Podatnik;
-    if (insert_) {
-        podatnik.Insert();
-        podatnik.FieldByName(u"PODATID").SetAsInteger(NewPodatId());
-    } else {
-        podatnik.Edit();
-    }
-    SaveColumns(podatnik);
-    podatnik.Post();
-    const int id = podatnik.FieldByName(u"PODATID").AsInteger();
-    if (DM->trPodatnik.InTransaction())
-        DM->trPodatnik.Commit();
-    DM->trPodatnik.StartTransaction();
-    podatnik.Open();
-    podatnik.Locate(QStringLiteral("PodatId"), id);
+    SaveRow(DM->Podatnik, DM->trPodatnik);
 }
 
 void TPodatnikFrm::PostBtnClick() {
