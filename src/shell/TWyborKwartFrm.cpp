@@ -1,11 +1,10 @@
 #include "TWyborKwartFrm.h"
 
+#include "ChooserLayout.h"
 #include "RadioGroup.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 TWyborKwartFrm::TWyborKwartFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WyborKwartFrm"));
@@ -14,19 +13,9 @@ TWyborKwartFrm::TWyborKwartFrm(QWidget* parent) : QDialog(parent) {
                              {QStringLiteral("1 kwartał"), QStringLiteral("2 kwartał"),
                               QStringLiteral("3 kwartał"), QStringLiteral("4 kwartał")},
                              1, this);
-    OkBtn = new QPushButton(QStringLiteral("&OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(FKwart, 1);
-    layout->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(309, 112)));
+    const ChooserButtons buttons = LayOutChooser(this, FKwart, QSize(309, 112));
+    OkBtn = buttons.Ok;
+    CancelBtn = buttons.Cancel;
 }
 
 void TWyborKwartFrm::SetQuarter(int quarter) {

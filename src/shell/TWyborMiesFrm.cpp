@@ -1,10 +1,9 @@
 #include "TWyborMiesFrm.h"
 
+#include "ChooserLayout.h"
 #include "RadioGroup.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TWyborMiesFrm::TWyborMiesFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WyborMiesFrm"));
@@ -16,19 +15,9 @@ TWyborMiesFrm::TWyborMiesFrm(QWidget* parent) : QDialog(parent) {
                              QStringLiteral("Październik"), QStringLiteral("Listopad"),
                              QStringLiteral("Grudzień")},
                             2, this);
-    OkBtn = new QPushButton(QStringLiteral("&OK"), this);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(FMies, 1);
-    layout->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(313, 155)));
+    const ChooserButtons buttons = LayOutChooser(this, FMies, QSize(313, 155));
+    OkBtn = buttons.Ok;
+    CancelBtn = buttons.Cancel;
 }
 
 void TWyborMiesFrm::SetMonth(int month) {
