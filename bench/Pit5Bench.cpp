@@ -256,16 +256,12 @@ void RawPit5Save(benchmark::State& state) {
         RawStatement logiczne(a, prepare,
                               "INSERT INTO LOGICZNE (PITID, POLE, NUMER, ZAZNACZ) VALUES (?, ?, ?, ?)");
         RawStatement zmienne(a, prepare, "INSERT INTO ZMIENNE (PITID, NAZWA, WART) VALUES (?, ?, ?)");
-        RawStatement ids(a, prepare, "SELECT GEN_ID(GEN_PITID, 1000) FROM RDB$DATABASE");
+        // Every save draws its own id from the sequence, as a save of a new declaration must.
+        RawStatement ids(a, prepare, "SELECT GEN_ID(GEN_PITID, 1) FROM RDB$DATABASE");
         CommitRaw(prepare);
-        int next = 1, last = 0; // ids are taken from the sequence a thousand at a time
         for (auto _ : state) {
             ITransaction* t = StartRawTransaction(a);
-            if (next > last) {
-                last = int(ids.SelectInt(t));
-                next = last - 999;
-            }
-            const int id = next++;
+            const int id = int(ids.SelectInt(t));
             pity.SetInt(0, id);
             pity.SetText(1, "P5");
             pity.SetText(2, "15");

@@ -171,3 +171,31 @@ TEST_F(LookupsTest, HeaderRowWithAChangedIdIsFoundByItsOldId) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LookupsTest, EarlierMonthsNamedValuesTakeEachMonthsFirstDeclarationOnly) {
+    // Client 7, PIT-5 of 2006: January; February twice (the lower id counts); March is the
+    // month asked about; a VAT-7 of January and another client's January are not its own.
+    Add({601, "P5", 7, 2006, 1});
+    Add({603, "P5", 7, 2006, 2});
+    Add({602, "P5", 7, 2006, 2});
+    Add({604, "P5", 7, 2006, 3});
+    Add({605, "V7", 7, 2006, 1});
+    Add({606, "P5", 8, 2006, 1});
+    Add({607, "P5", 7, 2005, 11});
+    const std::pair<int, const char*> values[] = {{601, "1"},  {602, "2"},  {603, "20"}, {604, "3"},
+                                                  {605, "50"}, {606, "60"}, {607, "70"}};
+    for (const auto& [pitId, text] : values) {
+        OpenZmienne(pitId);
+        SetZmienna(pitId, QStringLiteral("SKLSPOLAKTMIES"), QString::fromUtf8(text));
+        CloseZmienne();
+    }
+    const auto found = EarlierMonthsNamedValues(Kind::Pit5, 7, 2006, 3);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].second, QStringLiteral("1"));
+    EXPECT_EQ(found[1].second, QStringLiteral("2"));
+    EXPECT_TRUE(EarlierMonthsNamedValues(Kind::Pit5, 7, 2006, 1).empty());
+}
+
+} // namespace

@@ -448,20 +448,14 @@ template <class Self> Currency Pit5Common<Self>::SumKosztNajem() const {
 }
 
 // Both contributions since January: this month's and those of the earlier months'
-// declarations of the year, each declaration's named values read once.
+// declarations of the year, read afresh in one look-up.
 template <class Self> std::array<Currency, 2> Pit5Common<Self>::SklSinceJanuary() const {
-    const TDM::Read read(*DM);
     std::array<Currency, 2> total = {self().SklSpolAktMies, self().SklZdrowAktMies};
-    for (int m = 1; m < Mies; ++m) {
-        const int id = FindPitId(Kind, PodatId, Rok, m);
-        if (id <= 0)
-            continue;
-        OpenZmienne(id);
-        const QString spol = GetZmienna(id, QStringLiteral("SKLSPOLAKTMIES"));
-        const QString zdrow = GetZmienna(id, QStringLiteral("SKLZDROWAKTMIES"));
-        CloseZmienne();
-        total[0] += NamedAmount(spol);
-        total[1] += NamedAmount(zdrow);
+    for (const auto& [nazwa, wart] : EarlierMonthsNamedValues(Kind, PodatId, Rok, Mies)) {
+        if (nazwa == QLatin1String("SKLSPOLAKTMIES"))
+            total[0] += NamedAmount(wart);
+        else if (nazwa == QLatin1String("SKLZDROWAKTMIES"))
+            total[1] += NamedAmount(wart);
     }
     return total;
 }
