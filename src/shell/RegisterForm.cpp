@@ -1,9 +1,12 @@
 #include "RegisterForm.h"
 
+#include "ErrorBox.h"
 #include "RadioGroup.h"
 #include "controls/DateEditN.h"
+#include "controls/FormInput.h"
 #include "controls/MaskEditW.h"
 #include "core/Lookups.h"
+#include "core/ValueStore.h"
 #include "platform/Dataset.h"
 #include "platform/Query.h"
 #include "platform/Transaction.h"
@@ -23,7 +26,13 @@ namespace {
 const QDate DayZero(1899, 12, 30);
 } // namespace
 
-TRegisterForm::TRegisterForm(const QString& name, const QString& caption, QWidget* parent) : QDialog(parent) {
+const QStringList TRegisterForm::RodzajDokum = {
+    QStringLiteral("1. księgi rachunkowe"), QStringLiteral("2. podatkowa księga przychodów i rozchodów"),
+    QStringLiteral("3. inne ewidencje"), QStringLiteral("4. nie jest prowadzona")};
+
+TRegisterForm::TRegisterForm(const QString& name, const QString& caption, Table& table,
+                             Transaction& transaction, QWidget* parent)
+    : QDialog(parent), table_(table), transaction_(transaction) {
     setObjectName(name);
     setWindowTitle(caption);
     setModal(true);
@@ -37,6 +46,7 @@ TRegisterForm::TRegisterForm(const QString& name, const QString& caption, QWidge
     for (QPushButton* b : {PostBtn, CancelBtn})
         b->setAutoDefault(false);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(PostBtn, &QPushButton::clicked, this, &TRegisterForm::PostBtnClick);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(PostBtn);
@@ -235,19 +245,82 @@ void TRegisterForm::SaveColumns(Dataset& dataset) const {
     }
 }
 
-void TRegisterForm::SaveRow(Table& table, Transaction& transaction) {
+void TRegisterForm::FormCreate() {
+    PageControl->setCurrentIndex(0);
+}
+
+void TRegisterForm::ExecuteInsert() {
+    insert_ = true;
+    OpenLookups();
+    OpenImiona();
+    ClearControls();
+    exec();
+}
+
+void TRegisterForm::ExecuteEdit() {
+    insert_ = false;
+    OpenLookups();
+    OpenImiona();
+    LoadControls();
+    exec();
+}
+
+void TRegisterForm::ClearControls() {
+    ClearColumns();
+    findChild<TRadioGroup*>(QStringLiteral("FRodzajDokum"))->SetItemIndex(1);
+}
+
+void TRegisterForm::LoadControls() {
+    LoadColumns(table_);
+}
+
+void TRegisterForm::SaveRecord() {
     if (insert_) {
-        table.Insert();
-        table.FieldByName(u"PODATID").SetAsInteger(NewPodatId());
+        table_.Insert();
+        table_.FieldByName(u"PODATID").SetAsInteger(NewPodatId());
     } else {
-        table.Edit();
+        table_.Edit();
     }
-    SaveColumns(table);
-    table.Post();
-    const int id = table.FieldByName(u"PODATID").AsInteger();
-    if (transaction.InTransaction())
-        transaction.Commit();
-    transaction.StartTransaction();
-    table.Open();
-    table.Locate(QStringLiteral("PodatId"), id);
+    SaveColumns(table_);
+    table_.Post();
+    const int id = table_.FieldByName(u"PODATID").AsInteger();
+    if (transaction_.InTransaction())
+        transaction_.Commit();
+    transaction_.StartTransaction();
+    table_.Open();
+    table_.Locate(QStringLiteral("PodatId"), id);
+}
+
+void TRegisterForm::PostBtnClick() {
+    CommitFocusedInput(this);
+    if (!CheckRequired())
+        return;
+    try {
+        SaveRecord();
+    } catch (const std::exception& e) {
+        // The typed data stay in the editor; the register drops the unfinished change,
+        // so that "&Anuluj" leaves it untouched and "&Zapisz" starts again.
+        table_.Cancel();
+        ShowError(e);
+        return;
+    }
+    accept();
+}
+
+TRegisterForm::Group TRegisterForm::AddActivity(QVBoxLayout* page, const QString& activityCaption) {
+    Group activity(*this, page, activityCaption, 4);
+    activity.Memo(QStringLiteral("FGlownaDzial"), QStringLiteral("Rodzaj przeważającej działalności"),
+                  QStringLiteral("GLOWNADZIAL"));
+    activity.Mask(QStringLiteral("FKodPKD"), QStringLiteral("Kod PKD"), QStringLiteral("KODPKD"),
+                  QStringLiteral("99-99-A;0;_"));
+    Group registration(*this, page, QStringLiteral("Dane dotyczące rejestracji"), 4);
+    registration.Edit(QStringLiteral("FNazwaOrgRej"), QStringLiteral("Nazwa organu"),
+                      QStringLiteral("NAZWAORGREJ"), 0, 2);
+    registration.Edit(QStringLiteral("FNazwaRej"), QStringLiteral("Nazwa rejestru"),
+                      QStringLiteral("NAZWAREJ"), 0, 2);
+    registration.Date(QStringLiteral("FDataRej"), QStringLiteral("Data rejestracji"),
+                      QStringLiteral("DATAREJ"));
+    registration.Edit(QStringLiteral("FNumerRej"), QStringLiteral("Numer w rejestrze"),
+                      QStringLiteral("NUMERREJ"));
+    return registration;
 }

@@ -3,7 +3,8 @@
 // The shared frame of the two register editors: pages of labelled controls, each bound
 // to one column of its register, with "&Zapisz" and "&Anuluj" beside them. The controls
 // are cleared, loaded from the current row and written back into it in the order in
-// which they were added.
+// which they were added. Showing the editor, saving and the handling of a failed save
+// are the same for both registers and live here.
 
 #include <QDialog>
 #include <QStringList>
@@ -33,8 +34,29 @@ public:
     // True while the editor adds a new row, false while it corrects the current one.
     bool InsertMode() const { return insert_; }
 
+    // Shows the editor empty; "&Zapisz" adds the row.
+    void ExecuteInsert();
+    // Shows the editor on the register's current row; "&Zapisz" rewrites it.
+    void ExecuteEdit();
+    // Every control empty; the kind of accounting records on its second item.
+    void ClearControls();
+    void LoadControls();
+    // Writes the controls into the register: a new row with an id from the shared
+    // sequence, or the current row; commits, reopens the register and stands on the row.
+    void SaveRecord();
+    // "&Zapisz": the focused control's text first, the editor's own checks, the save; on
+    // an error its text is shown, the register drops the unfinished change and the editor
+    // stays open with the input.
+    void PostBtnClick();
+
 protected:
-    TRegisterForm(const QString& name, const QString& caption, QWidget* parent);
+    TRegisterForm(const QString& name, const QString& caption, Table& table, Transaction& transaction,
+                  QWidget* parent);
+
+    // Once the pages are built: the first page shown.
+    void FormCreate();
+    // What must be filled in before a save; true when the row may be saved.
+    virtual bool CheckRequired() { return true; }
 
     // A framed group of fields laid out in rows of `columns`, each label above its control.
     class Group {
@@ -75,13 +97,17 @@ protected:
     void ClearColumns();
     void LoadColumns(Dataset& dataset);
     void SaveColumns(Dataset& dataset) const;
-    // Writes the controls into the register: a new row with an id from the shared
-    // sequence, or the current row; commits, reopens the register and stands on the row.
-    void SaveRow(Table& table, Transaction& transaction);
-
-    bool insert_ = false;
+    // The page "Działalność gospodarcza": the group of the activity (memo and PKD code)
+    // under its caption and the group of the registration, which is returned.
+    Group AddActivity(QVBoxLayout* page, const QString& activityCaption);
+    // The items of the radio group "Rodzaj prowadzonej dokumentacji rachunkowej".
+    static const QStringList RodzajDokum;
 
 private:
+    Table& table_;
+    Transaction& transaction_;
+    bool insert_ = false;
+
     struct Bound {
         QWidget* Control;
         QString Column;

@@ -1,29 +1,17 @@
 #include "TPodatnikFrm.h"
 
-#include "ErrorBox.h"
-#include "RadioGroup.h"
-#include "controls/FormInput.h"
 #include "controls/TypeAhead.h"
 #include "core/DataModule.h"
-#include "core/Lookups.h"
-#include "core/ValueStore.h"
-#include "platform/DbError.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 TPodatnikFrm* PodatnikFrm = nullptr;
 
-namespace {
-const QStringList RodzajDokum = {
-    QStringLiteral("1. księgi rachunkowe"), QStringLiteral("2. podatkowa księga przychodów i rozchodów"),
-    QStringLiteral("3. inne ewidencje"), QStringLiteral("4. nie jest prowadzona")};
-} // namespace
-
 TPodatnikFrm::TPodatnikFrm(QWidget* parent)
-    : TRegisterForm(QStringLiteral("PodatnikFrm"), QStringLiteral("Dane podatnika"), parent) {
+    : TRegisterForm(QStringLiteral("PodatnikFrm"), QStringLiteral("Dane podatnika"), DM->Podatnik,
+                    DM->trPodatnik, parent) {
     QVBoxLayout* page = AddPage(QStringLiteral("Dane podatnika"));
     Group id(*this, page, QStringLiteral("Dane identyfikacyjne"), 4);
     id.Mask(QStringLiteral("FNIP"), QStringLiteral("NIP"), QStringLiteral("NIP"),
@@ -58,20 +46,7 @@ TPodatnikFrm::TPodatnikFrm(QWidget* parent)
     page->addStretch();
 
     page = AddPage(QStringLiteral("Działalność gospodarcza"));
-    Group activity(*this, page, QStringLiteral("Dane dotyczące prowadzonej działalności gospodarczej"), 4);
-    activity.Memo(QStringLiteral("FGlownaDzial"), QStringLiteral("Rodzaj przeważającej działalności"),
-                  QStringLiteral("GLOWNADZIAL"));
-    activity.Mask(QStringLiteral("FKodPKD"), QStringLiteral("Kod PKD"), QStringLiteral("KODPKD"),
-                  QStringLiteral("99-99-A;0;_"));
-    Group registration(*this, page, QStringLiteral("Dane dotyczące rejestracji"), 4);
-    registration.Edit(QStringLiteral("FNazwaOrgRej"), QStringLiteral("Nazwa organu"),
-                      QStringLiteral("NAZWAORGREJ"), 0, 2);
-    registration.Edit(QStringLiteral("FNazwaRej"), QStringLiteral("Nazwa rejestru"),
-                      QStringLiteral("NAZWAREJ"), 0, 2);
-    registration.Date(QStringLiteral("FDataRej"), QStringLiteral("Data rejestracji"),
-                      QStringLiteral("DATAREJ"));
-    registration.Edit(QStringLiteral("FNumerRej"), QStringLiteral("Numer w rejestrze"),
-                      QStringLiteral("NUMERREJ"));
+    AddActivity(page, QStringLiteral("Dane dotyczące prowadzonej działalności gospodarczej"));
     Group names(*this, page, QStringLiteral("Nazwy z dokumentu rejestracji"), 1);
     names.Edit(QStringLiteral("FNazwaPeln"), QStringLiteral("Nazwa pełna"), QStringLiteral("NAZWAPELN"));
     names.Edit(QStringLiteral("FNazwaSkr"), QStringLiteral("Nazwa skrócona"), QStringLiteral("NAZWASKR"));
@@ -84,13 +59,8 @@ TPodatnikFrm::TPodatnikFrm(QWidget* parent)
 
     AddAccounts(AddPage(QStringLiteral("Rachunki bankowe")));
 
-    connect(PostBtn, &QPushButton::clicked, this, &TPodatnikFrm::PostBtnClick);
     BindTypeAhead();
     FormCreate();
-}
-
-void TPodatnikFrm::FormCreate() {
-    PageControl->setCurrentIndex(0);
 }
 
 void TPodatnikFrm::BindTypeAhead() {
@@ -119,32 +89,6 @@ void TPodatnikFrm::BindTypeAhead() {
     }
 }
 
-void TPodatnikFrm::ExecuteInsert() {
-    insert_ = true;
-    OpenLookups();
-    OpenImiona();
-    ClearControls();
-    exec();
-}
-
-void TPodatnikFrm::ExecuteEdit() {
-    insert_ = false;
-    OpenLookups();
-    OpenImiona();
-    LoadControls();
-    exec();
-}
-
-void TPodatnikFrm::ClearControls() {
-    ClearColumns();
-    findChild<TRadioGroup*>(QStringLiteral("FRodzajDokum"))->SetItemIndex(1);
-}
-
-void TPodatnikFrm::LoadControls() {
-    ClearControls();
-    LoadColumns(DM->Podatnik);
-}
-
 bool TPodatnikFrm::CheckRequired() {
     if (findChild<QLineEdit*>(QStringLiteral("FNazwisko"))->text().isEmpty()) {
         DM->ShowWarning(QStringLiteral("Nazwisko podatnika musi być podane."));
@@ -155,23 +99,4 @@ bool TPodatnikFrm::CheckRequired() {
         return false;
     }
     return true;
-}
-
-void TPodatnikFrm::SaveRecord() {
-    SaveRow(DM->Podatnik, DM->trPodatnik);
-}
-
-void TPodatnikFrm::PostBtnClick() {
-    CommitFocusedInput(this);
-    if (!CheckRequired())
-        return;
-    try {
-        SaveRecord();
-    } catch (const std::exception& e) {
-        // The typed data stay in the editor; the register drops the unfinished change.
-        DM->Podatnik.Cancel();
-        ShowError(e);
-        return;
-    }
-    accept();
 }

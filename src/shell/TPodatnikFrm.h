@@ -13,22 +13,10 @@ class TPodatnikFrm : public TRegisterForm {
 public:
     explicit TPodatnikFrm(QWidget* parent = nullptr);
 
-    // Shows the editor empty; "&Zapisz" adds the row.
-    void ExecuteInsert();
-    // Shows the editor on the register's current row; "&Zapisz" rewrites it.
-    void ExecuteEdit();
-
-    void ClearControls();
-    void LoadControls();
     // Surname and first name given; otherwise the warning and false.
-    bool CheckRequired();
-    // Writes the controls into the register, commits, reopens the register on the saved row.
-    void SaveRecord();
-
-    void PostBtnClick();
+    bool CheckRequired() override;
 
 private:
-    void FormCreate();
     void BindTypeAhead();
 };
 
