@@ -63,10 +63,27 @@ void Paint(QWidget* control, const std::vector<KrataShape>& shapes, const QPen& 
 }
 } // namespace
 
+// TKrataBase
+
+TKrataBase::TKrataBase(QWidget* parent) : QWidget(parent), pen_(DefaultPen()), brush_(ButtonFace()) {}
+
+void TKrataBase::SetPen(const QPen& pen) {
+    pen_ = pen;
+    StyleChanged();
+}
+
+void TKrataBase::SetBrush(const QBrush& brush) {
+    brush_ = brush;
+    StyleChanged();
+}
+
+void TKrataBase::paintEvent(QPaintEvent*) {
+    Paint(this, Shapes(), pen_, brush_, CaptionFont());
+}
+
 // TKrata
 
-TKrata::TKrata(QWidget* parent)
-    : QWidget(parent), font_(QApplication::font()), pen_(DefaultPen()), brush_(ButtonFace()) {
+TKrata::TKrata(QWidget* parent) : TKrataBase(parent), font_(QApplication::font()) {
     resize(66, 46);
 }
 
@@ -96,34 +113,19 @@ void TKrata::SetFont(const QFont& font) {
     StyleChanged();
 }
 
-void TKrata::SetPen(const QPen& pen) {
-    pen_ = pen;
-    StyleChanged();
-}
-
-void TKrata::SetBrush(const QBrush& brush) {
-    brush_ = brush;
-    StyleChanged();
-}
-
 std::vector<KrataShape> TKrata::Shapes() const {
-    const Frame f = FrameOf(pen_, this);
+    const Frame f = FrameOf(Pen(), this);
     std::vector<KrataShape> shapes{{KrataShape::Kind::Rectangle, {f.x, f.x}, {f.x + f.w, f.x + f.h}, {}}};
     AddRowRules(shapes, rows_, height(), f.x, f.w);
     shapes.push_back({KrataShape::Kind::Text, {f.x + marg_[0], f.x + marg_[1]}, {}, caption_});
     return shapes;
 }
 
-void TKrata::paintEvent(QPaintEvent*) {
-    Paint(this, Shapes(), pen_, brush_, &font_);
-}
-
 // TKrata2
 
 TKrata2::TKrata2(QWidget* parent) : TKrata2(parent, 2, 66) {}
 
-TKrata2::TKrata2(QWidget* parent, int cols, int width)
-    : QWidget(parent), cols_(cols), pen_(DefaultPen()), brush_(ButtonFace()) {
+TKrata2::TKrata2(QWidget* parent, int cols, int width) : TKrataBase(parent), cols_(cols) {
     resize(width, 46);
 }
 
@@ -156,18 +158,8 @@ void TKrata2::SetEqual(bool equal) {
     }
 }
 
-void TKrata2::SetPen(const QPen& pen) {
-    pen_ = pen;
-    StyleChanged();
-}
-
-void TKrata2::SetBrush(const QBrush& brush) {
-    brush_ = brush;
-    StyleChanged();
-}
-
 std::vector<KrataShape> TKrata2::Shapes() const {
-    const Frame f = FrameOf(pen_, this);
+    const Frame f = FrameOf(Pen(), this);
     std::vector<KrataShape> shapes{{KrataShape::Kind::Rectangle, {f.x, f.x}, {f.x + f.w, f.x + f.h}, {}}};
     AddColumns(shapes, f.x, f.h);
     AddRowRules(shapes, rows_, height(), f.x, width());
@@ -177,10 +169,6 @@ std::vector<KrataShape> TKrata2::Shapes() const {
 void TKrata2::AddColumns(std::vector<KrataShape>& shapes, int x, int h) const {
     const int split = equal_ ? width() / 2 : widthA_;
     shapes.push_back({KrataShape::Kind::Rectangle, {x, x}, {split, x + h}, {}});
-}
-
-void TKrata2::paintEvent(QPaintEvent*) {
-    Paint(this, Shapes(), pen_, brush_, nullptr);
 }
 
 // TKrata3

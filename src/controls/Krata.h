@@ -26,7 +26,32 @@ struct KrataShape {
     friend bool operator==(const KrataShape&, const KrataShape&) = default;
 };
 
-class TKrata : public QWidget {
+// What every frame shares: its pen and brush, and a paint of its shapes.
+class TKrataBase : public QWidget {
+    Q_OBJECT
+public:
+    const QPen& Pen() const { return pen_; }
+    void SetPen(const QPen& pen);
+    const QBrush& Brush() const { return brush_; }
+    void SetBrush(const QBrush& brush);
+
+    virtual std::vector<KrataShape> Shapes() const = 0;
+
+public slots:
+    void StyleChanged() { update(); }
+
+protected:
+    explicit TKrataBase(QWidget* parent);
+    void paintEvent(QPaintEvent* event) override;
+    // The font of a caption among the shapes; none by default.
+    virtual const QFont* CaptionFont() const { return nullptr; }
+
+private:
+    QPen pen_;
+    QBrush brush_;
+};
+
+class TKrata : public TKrataBase {
     Q_OBJECT
 public:
     explicit TKrata(QWidget* parent = nullptr);
@@ -42,29 +67,20 @@ public:
     void SetMargTop(int value) { SetMarg(1, value); }
     const QFont& Font() const { return font_; }
     void SetFont(const QFont& font);
-    const QPen& Pen() const { return pen_; }
-    void SetPen(const QPen& pen);
-    const QBrush& Brush() const { return brush_; }
-    void SetBrush(const QBrush& brush);
 
-    std::vector<KrataShape> Shapes() const;
-
-public slots:
-    void StyleChanged() { update(); }
+    std::vector<KrataShape> Shapes() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    const QFont* CaptionFont() const override { return &font_; }
 
 private:
     QString caption_;
     int rows_ = 1;
     int marg_[2] = {6, 1};
     QFont font_;
-    QPen pen_;
-    QBrush brush_;
 };
 
-class TKrata2 : public QWidget {
+class TKrata2 : public TKrataBase {
     Q_OBJECT
 public:
     explicit TKrata2(QWidget* parent = nullptr);
@@ -76,15 +92,8 @@ public:
     void SetEqual(bool equal);
     int WidthA() const { return widthA_; }
     void SetWidthA(int width);
-    const QPen& Pen() const { return pen_; }
-    void SetPen(const QPen& pen);
-    const QBrush& Brush() const { return brush_; }
-    void SetBrush(const QBrush& brush);
 
-    std::vector<KrataShape> Shapes() const;
-
-public slots:
-    void StyleChanged() { update(); }
+    std::vector<KrataShape> Shapes() const override;
 
 protected:
     TKrata2(QWidget* parent, int cols, int width);
@@ -93,15 +102,12 @@ protected:
     // Stores a column width when it differs, is not negative and the current one is
     // narrower than the control.
     bool StoreWidth(int& field, int width);
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     int rows_ = 1;
     int cols_ = 2;
     bool equal_ = false;
     int widthA_ = 33;
-    QPen pen_;
-    QBrush brush_;
 };
 
 class TKrata3 : public TKrata2 {
