@@ -1,5 +1,6 @@
 #include "RegisterForm.h"
 
+#include "DialogLayout.h"
 #include "ErrorBox.h"
 #include "RadioGroup.h"
 #include "controls/DateEditN.h"
@@ -11,10 +12,6 @@
 #include "platform/Query.h"
 #include "platform/Transaction.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,23 +35,15 @@ TRegisterForm::TRegisterForm(const QString& name, const QString& caption, Table&
     setModal(true);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
+    const SideButtons buttons = AddSideButtons(this, PageControl, QStringLiteral("&Zapisz"));
+    PostBtn = buttons.Ok;
     PostBtn->setObjectName(QStringLiteral("PostBtn"));
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+    CancelBtn = buttons.Cancel;
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     // Enter moves on through the fields; it never saves by itself.
     for (QPushButton* b : {PostBtn, CancelBtn})
         b->setAutoDefault(false);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(PostBtn, &QPushButton::clicked, this, &TRegisterForm::PostBtnClick);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(PostBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(PageControl, 1);
-    layout->addLayout(buttons);
     resize(820, 620);
 }
 
@@ -66,30 +55,11 @@ QVBoxLayout* TRegisterForm::AddPage(const QString& caption) {
 }
 
 TRegisterForm::Group::Group(TRegisterForm& form, QVBoxLayout* page, const QString& caption, int columns)
-    : form_(form), box_(new QGroupBox(caption)), grid_(new QGridLayout(box_)), columns_(columns) {
-    grid_->setVerticalSpacing(2);
-    for (int c = 0; c < columns; ++c)
-        grid_->setColumnStretch(c, 1);
-    page->addWidget(box_);
-}
-
-void TRegisterForm::Group::Place(QWidget* control, const QString& label, int span) {
-    if (cell_ % columns_ + span > columns_)
-        cell_ += columns_ - cell_ % columns_; // a wide control starts a new row
-    const int row = cell_ / columns_ * 2;
-    const int column = cell_ % columns_;
-    if (!label.isEmpty()) {
-        auto* caption = new QLabel(label, box_);
-        caption->setBuddy(control);
-        grid_->addWidget(caption, row, column, 1, span);
-    }
-    grid_->addWidget(control, row + 1, column, 1, span);
-    cell_ += span;
-}
+    : TFieldGrid(page, caption, columns), form_(form) {}
 
 QLineEdit* TRegisterForm::Group::Edit(const QString& name, const QString& label, const QString& column,
                                       int maxLength, int span) {
-    auto* edit = new QLineEdit(box_);
+    auto* edit = new QLineEdit(Box());
     edit->setObjectName(name);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
@@ -100,7 +70,7 @@ QLineEdit* TRegisterForm::Group::Edit(const QString& name, const QString& label,
 
 TMaskEditW* TRegisterForm::Group::Mask(const QString& name, const QString& label, const QString& column,
                                        const QString& mask) {
-    auto* edit = new TMaskEditW(mask, box_);
+    auto* edit = new TMaskEditW(mask, Box());
     edit->setObjectName(name);
     Place(edit, label, 1);
     form_.Bind(edit, column);
@@ -108,7 +78,7 @@ TMaskEditW* TRegisterForm::Group::Mask(const QString& name, const QString& label
 }
 
 TDateEditN* TRegisterForm::Group::Date(const QString& name, const QString& label, const QString& column) {
-    auto* edit = new TDateEditN(box_);
+    auto* edit = new TDateEditN(Box());
     edit->setObjectName(name);
     Place(edit, label, 1);
     form_.Bind(edit, column);
@@ -116,10 +86,10 @@ TDateEditN* TRegisterForm::Group::Date(const QString& name, const QString& label
 }
 
 QPlainTextEdit* TRegisterForm::Group::Memo(const QString& name, const QString& label, const QString& column) {
-    auto* memo = new QPlainTextEdit(box_);
+    auto* memo = new QPlainTextEdit(Box());
     memo->setObjectName(name);
     memo->setTabChangesFocus(true);
-    Place(memo, label, columns_);
+    Place(memo, label, Columns());
     form_.Bind(memo, column);
     return memo;
 }
@@ -127,9 +97,9 @@ QPlainTextEdit* TRegisterForm::Group::Memo(const QString& name, const QString& l
 TRadioGroup* TRegisterForm::Group::Radio(const QString& name, const QString& caption,
                                          const QStringList& items, const QString& column, int columns,
                                          const QStringList& codes) {
-    auto* radio = new TRadioGroup(caption, items, columns, box_);
+    auto* radio = new TRadioGroup(caption, items, columns, Box());
     radio->setObjectName(name);
-    Place(radio, QString(), columns_);
+    Place(radio, QString(), Columns());
     form_.Bind(radio, column, codes);
     return radio;
 }

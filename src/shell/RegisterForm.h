@@ -6,6 +6,8 @@
 // which they were added. Showing the editor, saving and the handling of a failed save
 // are the same for both registers and live here.
 
+#include "FieldGrid.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <vector>
@@ -58,8 +60,8 @@ protected:
     // What must be filled in before a save; true when the row may be saved.
     virtual bool CheckRequired() { return true; }
 
-    // A framed group of fields laid out in rows of `columns`, each label above its control.
-    class Group {
+    // A framed group of fields bound to register columns.
+    class Group : public TFieldGrid {
     public:
         Group(TRegisterForm& form, QVBoxLayout* page, const QString& caption, int columns);
         QLineEdit* Edit(const QString& name, const QString& label, const QString& column, int maxLength = 0,
@@ -73,15 +75,9 @@ protected:
         // leaves the column as it was.
         TRadioGroup* Radio(const QString& name, const QString& caption, const QStringList& items,
                            const QString& column, int columns = 1, const QStringList& codes = {});
-        QGroupBox* Box() const { return box_; }
 
     private:
-        void Place(QWidget* control, const QString& label, int span);
         TRegisterForm& form_;
-        QGroupBox* box_;
-        QGridLayout* grid_;
-        int columns_;
-        int cell_ = 0;
     };
 
     // A page of the page control; its groups stack from the top.

@@ -1,59 +1,38 @@
 #include "TBiuroFrm.h"
 
+#include "DialogLayout.h"
 #include "ErrorBox.h"
+#include "FieldGrid.h"
 #include "controls/FormInput.h"
 #include "controls/MaskEditW.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 // A group of labelled edits, each label above its edit, `columns` to a row.
-class Fields {
+class Fields : public TFieldGrid {
 public:
-    Fields(QVBoxLayout* layout, const QString& caption, int columns)
-        : box_(new QGroupBox(caption)), grid_(new QGridLayout(box_)), columns_(columns) {
-        grid_->setVerticalSpacing(2);
-        for (int c = 0; c < columns; ++c)
-            grid_->setColumnStretch(c, 1);
-        layout->addWidget(box_);
-    }
-
-    template <typename Edit> Edit* Add(Edit* edit, const char* name, const QString& label, int span = 1) {
-        edit->setParent(box_);
-        edit->setObjectName(QLatin1String(name));
-        if (cell_ % columns_ + span > columns_)
-            cell_ += columns_ - cell_ % columns_;
-        auto* caption = new QLabel(label, box_);
-        caption->setBuddy(edit);
-        grid_->addWidget(caption, cell_ / columns_ * 2, cell_ % columns_, 1, span);
-        grid_->addWidget(edit, cell_ / columns_ * 2 + 1, cell_ % columns_, 1, span);
-        cell_ += span;
-        return edit;
-    }
+    using TFieldGrid::TFieldGrid;
 
     QLineEdit* Edit(const char* name, const QString& label, int maxLength = 0, int span = 1) {
-        auto* edit = Add(new QLineEdit, name, label, span);
+        auto* edit = new QLineEdit;
+        edit->setObjectName(QLatin1String(name));
         if (maxLength > 0)
             edit->setMaxLength(maxLength);
+        Place(edit, label, span);
         return edit;
     }
 
     // A NIP typed with or without its dashes: thirteen optional digits or signs.
     TMaskEditW* Nip(const char* name) {
-        return Add(new TMaskEditW(QStringLiteral("#############;1;_"), nullptr), name, QStringLiteral("NIP"));
+        auto* edit = new TMaskEditW(QStringLiteral("#############;1;_"), nullptr);
+        edit->setObjectName(QLatin1String(name));
+        Place(edit, QStringLiteral("NIP"));
+        return edit;
     }
-
-private:
-    QGroupBox* box_;
-    QGridLayout* grid_;
-    int columns_;
-    int cell_ = 0;
 };
 } // namespace
 
@@ -86,33 +65,21 @@ TBiuroFrm::TBiuroFrm(QWidget* parent) : QDialog(parent) {
     FImie = person.Edit("FImie", QStringLiteral("Imię"));
     FAdresFiz = person.Edit("FAdresFiz", QStringLiteral("Adres do korespondencji"), 0, 3);
 
-    auto* info = new QGroupBox(QStringLiteral("Informacja"));
-    auto* infoLayout = new QVBoxLayout(info);
-    infoLayout->addWidget(new QLabel(
+    fields->addWidget(InfoGroup(
         QStringLiteral("Dane tutaj zawarte mogą być w łatwy sposób wykorzystane w formularzach, w których "
                        "wymagane jest podanie\ninformacji dotyczących:\n"
                        "- podmiotu prowadzącego dokumentację rachunkową składającego,\n"
                        "- adresu miejsca przechowywania dokumentacji rachunkowej,\n"
-                       "- osoby reprezentującej składającego."),
-        info));
-    fields->addWidget(info);
+                       "- osoby reprezentującej składającego.")));
 
-    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
+    const SideButtons buttons = AddSideButtons(this, fields, QStringLiteral("&Zapisz"));
+    PostBtn = buttons.Ok;
     PostBtn->setObjectName(QStringLiteral("PostBtn"));
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+    CancelBtn = buttons.Cancel;
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     for (QPushButton* b : {PostBtn, CancelBtn})
         b->setAutoDefault(false);
     connect(PostBtn, &QPushButton::clicked, this, &TBiuroFrm::PostBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(PostBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(fields, 1);
-    layout->addLayout(buttons);
     FormCreate();
 }
 

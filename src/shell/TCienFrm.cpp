@@ -1,13 +1,12 @@
 #include "TCienFrm.h"
 
+#include "DialogLayout.h"
 #include "controls/FormInput.h"
 #include "core/PrintSettings.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,29 +14,18 @@ TCienFrm::TCienFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CienFrm"));
     setWindowTitle(QStringLiteral("Cieniowanie"));
     CienBox = new QCheckBox(QStringLiteral("Drukuj cieniowania"), this);
-    auto* info = new QGroupBox(QStringLiteral("Informacja"), this);
-    auto* infoLayout = new QVBoxLayout(info);
-    infoLayout->addWidget(
-        new QLabel(QStringLiteral("Zaznaczenie pozycji powoduje, że w przypadku wydruku\n"
-                                  "całych formularzy program będzie drukował również cieniowania"),
-                   info));
-
-    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
-    PostBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    connect(PostBtn, &QPushButton::clicked, this, &TCienFrm::PostBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
+    QGroupBox* info =
+        InfoGroup(QStringLiteral("Zaznaczenie pozycji powoduje, że w przypadku wydruku\n"
+                                 "całych formularzy program będzie drukował również cieniowania"),
+                  this);
     auto* left = new QVBoxLayout;
     left->addWidget(CienBox);
     left->addWidget(info);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(PostBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    const SideButtons buttons = AddSideButtons(this, left, QStringLiteral("&Zapisz"));
+    PostBtn = buttons.Ok;
+    CancelBtn = buttons.Cancel;
+    PostBtn->setDefault(true);
+    connect(PostBtn, &QPushButton::clicked, this, &TCienFrm::PostBtnClick);
     setFixedSize(sizeHint());
 }
 

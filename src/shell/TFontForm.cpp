@@ -1,5 +1,6 @@
 #include "TFontForm.h"
 
+#include "DialogLayout.h"
 #include "controls/FontPicker.h"
 #include "controls/FormInput.h"
 #include "controls/SpinEditW.h"
@@ -8,7 +9,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,31 +26,20 @@ TFontForm::TFontForm(QWidget* parent) : QDialog(parent) {
     auto* sizeLabel = new QLabel(QStringLiteral("&Rozmiar czcionki:"), this);
     sizeLabel->setBuddy(EdFontSize);
 
-    auto* info = new QGroupBox(QStringLiteral("Informacja"), this);
-    auto* infoLayout = new QVBoxLayout(info);
-    infoLayout->addWidget(new QLabel(QStringLiteral("Wybrana czcionka będzie stosowana przy nadruku \n"
-                                                    "na oryginalnych formularzach"),
-                                     info));
-
-    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
-    PostBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
-    connect(PostBtn, &QPushButton::clicked, this, &TFontForm::PostBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
+    QGroupBox* info = InfoGroup(QStringLiteral("Wybrana czcionka będzie stosowana przy nadruku \n"
+                                               "na oryginalnych formularzach"),
+                                this);
     auto* fields = new QFormLayout;
     fields->addRow(nameLabel, EdFontName);
     fields->addRow(sizeLabel, EdFontSize);
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
     left->addWidget(info);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(PostBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    const SideButtons buttons = AddSideButtons(this, left, QStringLiteral("&Zapisz"));
+    PostBtn = buttons.Ok;
+    CancelBtn = buttons.Cancel;
+    PostBtn->setDefault(true);
+    connect(PostBtn, &QPushButton::clicked, this, &TFontForm::PostBtnClick);
     setFixedSize(sizeHint());
     EdFontSize->setFocus();
 }

@@ -1,12 +1,12 @@
 #include "TMarginFrm.h"
 
+#include "DialogLayout.h"
 #include "controls/FormInput.h"
 #include "controls/SpinEditW.h"
 #include "core/Margins.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -42,17 +42,10 @@ TMarginFrm::TMarginFrm(QWidget* parent) : QDialog(parent) {
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(scroll);
 
-    PostBtn = new QPushButton(QStringLiteral("&Zapisz"), this);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+    const SideButtons buttons = AddSideButtons(this, group, QStringLiteral("&Zapisz"));
+    PostBtn = buttons.Ok;
+    CancelBtn = buttons.Cancel;
     connect(PostBtn, &QPushButton::clicked, this, &TMarginFrm::PostBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(PostBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(group, 1);
-    layout->addLayout(buttons);
     setFixedSize(354, 143); // the rows scroll when they need more room
 }
 

@@ -1,6 +1,6 @@
 #include "TWyborKwartFrm.h"
 
-#include "ChooserLayout.h"
+#include "DialogLayout.h"
 #include "RadioGroup.h"
 
 #include <QPushButton>
@@ -13,9 +13,11 @@ TWyborKwartFrm::TWyborKwartFrm(QWidget* parent) : QDialog(parent) {
                              {QStringLiteral("1 kwartał"), QStringLiteral("2 kwartał"),
                               QStringLiteral("3 kwartał"), QStringLiteral("4 kwartał")},
                              1, this);
-    const ChooserButtons buttons = LayOutChooser(this, FKwart, QSize(309, 112));
+    const SideButtons buttons = AddSideButtons(this, FKwart, QStringLiteral("&OK"));
     OkBtn = buttons.Ok;
     CancelBtn = buttons.Cancel;
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(sizeHint().expandedTo(QSize(309, 112)));
 }
 
 void TWyborKwartFrm::SetQuarter(int quarter) {

@@ -1,6 +1,6 @@
 #include "TWyborMiesFrm.h"
 
-#include "ChooserLayout.h"
+#include "DialogLayout.h"
 #include "RadioGroup.h"
 
 #include <QPushButton>
@@ -15,9 +15,11 @@ TWyborMiesFrm::TWyborMiesFrm(QWidget* parent) : QDialog(parent) {
                              QStringLiteral("Październik"), QStringLiteral("Listopad"),
                              QStringLiteral("Grudzień")},
                             2, this);
-    const ChooserButtons buttons = LayOutChooser(this, FMies, QSize(313, 155));
+    const SideButtons buttons = AddSideButtons(this, FMies, QStringLiteral("&OK"));
     OkBtn = buttons.Ok;
     CancelBtn = buttons.Cancel;
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(sizeHint().expandedTo(QSize(313, 155)));
 }
 
 void TWyborMiesFrm::SetMonth(int month) {

@@ -1,9 +1,9 @@
 #include "TWyborZalaczFrm.h"
 
+#include "DialogLayout.h"
 #include "RadioGroup.h"
 #include "controls/FormInput.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,20 +17,13 @@ template <std::size_t N> bool In(const std::array<std::uint8_t, N>& kinds, int k
 TWyborZalaczFrm::TWyborZalaczFrm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WyborZalaczFrm"));
     setWindowTitle(QStringLiteral("Nowy załącznik"));
-    OkBtn = new QPushButton(QStringLiteral("OK"), this);
-    OkBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Anuluj"), this);
-    connect(OkBtn, &QPushButton::clicked, this, &TWyborZalaczFrm::OkBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
     boxPlace_ = new QVBoxLayout;
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OkBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(boxPlace_, 1);
-    layout->addLayout(buttons);
+    const SideButtons buttons =
+        AddSideButtons(this, boxPlace_, QStringLiteral("OK"), QStringLiteral("Anuluj"));
+    OkBtn = buttons.Ok;
+    CancelBtn = buttons.Cancel;
+    OkBtn->setDefault(true);
+    connect(OkBtn, &QPushButton::clicked, this, &TWyborZalaczFrm::OkBtnClick);
     FillRows(0xFF, 0);
 }
 
