@@ -6,6 +6,12 @@ void ResetFieldStatus(FieldStatus& status) {
     status.ShowHint = false;
 }
 
+void SetFieldWarning(FieldStatus& status, const QString& message) {
+    status.Color = 255;
+    status.Hint = message;
+    status.ShowHint = true;
+}
+
 QString PozycjaLine(int position, const QString& message) {
     return QStringLiteral("Pozycja ") + QString::number(position) + QStringLiteral(" - ") + message +
            QLatin1Char('\n');

@@ -26,6 +26,8 @@ struct FieldStatus {
 
 // Colour 0, empty hint, hint not shown.
 void ResetFieldStatus(FieldStatus& status);
+// A failed check: colour 255 (red), the message as the hint, hint shown.
+void SetFieldWarning(FieldStatus& status, const QString& message);
 
 // "Pozycja <position> - <message>" and a line feed.
 QString PozycjaLine(int position, const QString& message);

@@ -42,7 +42,21 @@ template <int First, int Last> struct AmountSlots {
     const Currency& Slot(int pole) const { return Kwoty[static_cast<std::size_t>(pole - First)]; }
 };
 
+// A warning status of a record and the position it warns on.
+template <class R> struct StatusOf {
+    std::int16_t Pole;
+    FieldStatus R::*Member;
+};
+
 namespace record {
+
+// The warning status of position `pole` in a table of statuses; null when it has none.
+template <class R, class Statuses> FieldStatus* StatusAt(R& r, const Statuses& statuses, int pole) {
+    for (const auto& s : statuses)
+        if (s.Pole == pole)
+            return &(r.*s.Member);
+    return nullptr;
+}
 
 inline constexpr std::array<ValueKind, 7> DefaultTables = {
     ValueKind::Kwota, ValueKind::Liczba,   ValueKind::Tekst,  ValueKind::Opis,

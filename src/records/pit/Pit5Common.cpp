@@ -284,11 +284,8 @@ void Pit5Common<Self>::Mark(std::span<const int> poles, bool warn, const QString
         if (!status)
             continue;
         ResetFieldStatus(*status);
-        if (warn) {
-            status->Color = 255;
-            status->Hint = message;
-            status->ShowHint = true;
-        }
+        if (warn)
+            SetFieldWarning(*status, message);
     }
 }
 

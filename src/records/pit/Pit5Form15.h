@@ -56,40 +56,14 @@ public:
     bool IsK3Used() const { return this->IsKUsed(3); }
     bool IsK4Used() const { return this->IsKUsed(4); }
 
-    FieldStatus* Status(int pole) {
-        switch (pole) {
-        case 19:
-            return &Status19;
-        case 20:
-            return &Status20;
-        case 23:
-            return &Status23;
-        case 24:
-            return &Status24;
-        case 31:
-            return &Status31;
-        case 32:
-            return &Status32;
-        case 35:
-            return &Status35;
-        case 37:
-            return &Status37;
-        case 39:
-            return &Status39;
-        case 40:
-            return &Status40;
-        case 41:
-            return &Status41;
-        case 47:
-            return &Status47;
-        case 48:
-            return &Status48;
-        case 50:
-            return &Status50;
-        case 59:
-            return &Status59;
-        default:
-            return nullptr;
-        }
-    }
+    FieldStatus* Status(int pole) { return record::StatusAt(*this, Statuses, pole); }
+
+private:
+    using S = StatusOf<Pit5Form15>;
+    static constexpr S Statuses[] = {
+        {19, &Pit5Form15::Status19}, {20, &Pit5Form15::Status20}, {23, &Pit5Form15::Status23},
+        {24, &Pit5Form15::Status24}, {31, &Pit5Form15::Status31}, {32, &Pit5Form15::Status32},
+        {35, &Pit5Form15::Status35}, {37, &Pit5Form15::Status37}, {39, &Pit5Form15::Status39},
+        {40, &Pit5Form15::Status40}, {41, &Pit5Form15::Status41}, {47, &Pit5Form15::Status47},
+        {48, &Pit5Form15::Status48}, {50, &Pit5Form15::Status50}, {59, &Pit5Form15::Status59}};
 };

@@ -98,42 +98,12 @@ const Pit5Layout* TPit5::PrefillFrom(int, int) {
 }
 
 FieldStatus* TPit5::Status(int pole) {
-    switch (pole) {
-    case 19:
-        return &Status19;
-    case 20:
-        return &Status20;
-    case 23:
-        return &Status23;
-    case 24:
-        return &Status24;
-    case 31:
-        return &Status31;
-    case 32:
-        return &Status32;
-    case 35:
-        return &Status35;
-    case 36:
-        return &Status36;
-    case 38:
-        return &Status38;
-    case 40:
-        return &Status40;
-    case 41:
-        return &Status41;
-    case 42:
-        return &Status42;
-    case 43:
-        return &Status43;
-    case 49:
-        return &Status49;
-    case 50:
-        return &Status50;
-    case 52:
-        return &Status52;
-    case 61:
-        return &Status61;
-    default:
-        return nullptr;
-    }
+    using S = StatusOf<TPit5>;
+    static constexpr S statuses[] = {{19, &TPit5::Status19}, {20, &TPit5::Status20}, {23, &TPit5::Status23},
+                                     {24, &TPit5::Status24}, {31, &TPit5::Status31}, {32, &TPit5::Status32},
+                                     {35, &TPit5::Status35}, {36, &TPit5::Status36}, {38, &TPit5::Status38},
+                                     {40, &TPit5::Status40}, {41, &TPit5::Status41}, {42, &TPit5::Status42},
+                                     {43, &TPit5::Status43}, {49, &TPit5::Status49}, {50, &TPit5::Status50},
+                                     {52, &TPit5::Status52}, {61, &TPit5::Status61}};
+    return record::StatusAt(*this, statuses, pole);
 }

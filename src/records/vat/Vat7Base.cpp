@@ -4,25 +4,17 @@
 
 namespace vat7 {
 
-FieldStatus Warning(const QString& text) {
-    FieldStatus status;
-    status.Color = 255;
-    status.Hint = text;
-    status.ShowHint = true;
-    return status;
-}
-
 void CheckDeduction(FieldStatus& status, Currency amount, Currency left) {
     ResetFieldStatus(status);
     if (!amount.IsZero() && left > Currency() && amount > left)
-        status = Warning(QStringLiteral("Wykazana kwota nie może\rprzekroczyć ") + FormatMoney(left));
+        SetFieldWarning(status, QStringLiteral("Wykazana kwota nie może\rprzekroczyć ") + FormatMoney(left));
 }
 
 void CheckRefund(FieldStatus& status, Currency refund, Currency limit) {
     ResetFieldStatus(status);
     if (refund > limit)
-        status = Warning(QStringLiteral("Kwota zwrotu nie może przekroczyć\rkwoty ") +
-                         FormatMoney(CutToZloty(limit)));
+        SetFieldWarning(status, QStringLiteral("Kwota zwrotu nie może przekroczyć\rkwoty ") +
+                                    FormatMoney(CutToZloty(limit)));
 }
 
 Currency AmountToPay(Currency due, Currency input, Currency kasy, Currency zaniechanie) {

@@ -133,7 +133,6 @@ template <class R, std::size_t N> constexpr auto Fields(const std::array<FieldSp
 }
 
 // The warnings of the recomputation, each reset first and raised when its check fails.
-FieldStatus Warning(const QString& text);
 // An amount deducted from the tax (cash registers, waived tax) above what is left to pay.
 void CheckDeduction(FieldStatus& status, Currency amount, Currency left);
 // A refund above the amount it is part of (quoted in whole zloty).

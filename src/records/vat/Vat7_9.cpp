@@ -63,10 +63,12 @@ void TVat7_9::Recalc() {
     vat7::CheckRefund(Status56, Slot(56), Slot(55));
     ResetFieldStatus(Status57);
     ResetFieldStatus(Status58);
-    if (Slot(57) + Slot(58) > Slot(56))
-        Status57 = Status58 =
-            vat7::Warning(QStringLiteral("Suma kwot z poz.57 i 58 nie może\rprzekroczyć kwoty ") +
-                          FormatMoney(GetValue(56)));
+    if (Slot(57) + Slot(58) > Slot(56)) {
+        const QString message = QStringLiteral("Suma kwot z poz.57 i 58 nie może\rprzekroczyć kwoty ") +
+                                FormatMoney(GetValue(56));
+        SetFieldWarning(Status57, message);
+        SetFieldWarning(Status58, message);
+    }
     Slot(59) = MaxAmount(Slot(55) - Slot(56), Currency());
 }
 
