@@ -272,6 +272,25 @@ template <class R> void ReadTable(R& r, ValueKind kind, int pitId) {
     CloseValues(kind);
 }
 
+// A header member from a column of a dataset row: a date, lines of text, or a text.
+template <class R> void ReadColumn(R& r, const FieldSpec<R>& f, const ::Field& column) {
+    if (std::holds_alternative<QDate R::*>(f.Member))
+        Ref<QDate>(r, f) = column.AsDate();
+    else if (std::holds_alternative<QStringList R::*>(f.Member))
+        Ref<QStringList>(r, f) = TextToLines(column.AsString());
+    else
+        Ref<QString>(r, f) = column.AsString();
+}
+
+// A header member as the value of its column.
+template <class R> FieldValue ColumnValue(const R& r, const FieldSpec<R>& f) {
+    if (std::holds_alternative<QDate R::*>(f.Member))
+        return Ref<QDate>(r, f);
+    if (std::holds_alternative<QStringList R::*>(f.Member))
+        return LinesToText(Ref<QStringList>(r, f));
+    return Ref<QString>(r, f);
+}
+
 // The header columns of the stored row into the header members. A row that is not there
 // leaves them as they are.
 template <class R> void ReadHeader(R& r, int pitId) {
@@ -282,13 +301,7 @@ template <class R> void ReadHeader(R& r, int pitId) {
         for (const FieldSpec<R>& f : R::Fields()) {
             if (f.Kind != ValueKind::Naglowek || !f.Loaded)
                 continue;
-            const ::Field column = p.FieldByName(QString::fromLatin1(f.Column));
-            if (std::holds_alternative<QDate R::*>(f.Member))
-                Ref<QDate>(r, f) = column.AsDate();
-            else if (std::holds_alternative<QStringList R::*>(f.Member))
-                Ref<QStringList>(r, f) = TextToLines(column.AsString());
-            else
-                Ref<QString>(r, f) = column.AsString();
+            ReadColumn(r, f, p.FieldByName(QString::fromLatin1(f.Column)));
         }
     }
     ClosePity();
@@ -339,13 +352,7 @@ template <class R> bool LoadHeader(R& r) {
         const QString column = RegisterColumn(f.Column, firma);
         if (column.isEmpty())
             continue;
-        const ::Field value = reg.FieldByName(column);
-        if (std::holds_alternative<QDate R::*>(f.Member))
-            Ref<QDate>(r, f) = value.AsDate();
-        else if (std::holds_alternative<QStringList R::*>(f.Member))
-            Ref<QStringList>(r, f) = TextToLines(value.AsString());
-        else
-            Ref<QString>(r, f) = value.AsString();
+        ReadColumn(r, f, reg.FieldByName(column));
     }
     return true;
 }
@@ -389,13 +396,7 @@ template <class R> bool Save(R& r) {
         for (const FieldSpec<R>& f : R::Fields()) {
             if (f.Kind != ValueKind::Naglowek || !f.Stored || (f.PersonOnly && firma))
                 continue;
-            ::Field column = p.FieldByName(QString::fromLatin1(f.Column));
-            if (std::holds_alternative<QDate R::*>(f.Member))
-                column.SetAsDate(Ref<QDate>(r, f));
-            else if (std::holds_alternative<QStringList R::*>(f.Member))
-                column.SetAsString(LinesToText(Ref<QStringList>(r, f)));
-            else
-                column.SetAsString(Ref<QString>(r, f));
+            p.FieldByName(QString::fromLatin1(f.Column)).SetValue(ColumnValue(r, f));
         }
         if constexpr (requires { r.DoZaplaty(); })
             p.FieldByName(u"DOZAPLATY").SetAsCurrency(r.DoZaplaty());
