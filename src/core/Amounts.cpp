@@ -61,6 +61,17 @@ Currency RoundAmount(int mode, Currency value) {
     return Currency::FromRaw(steps * step);
 }
 
+Currency TaxAtRate(Currency base, Currency ratePercent, int mode) {
+    std::int64_t step = RoundingStep(mode);
+    if (step == 0)
+        step = 1;
+    // base and rate are both in units, so the product is in units x Scale; the rate is
+    // in percent, hence the further 100.
+    const CurrencyWide product = CurrencyWide(base.Raw()) * ratePercent.Raw();
+    const CurrencyWide steps = DivRoundHalfAway(product, CurrencyWide(Currency::Scale) * 100 * step);
+    return Currency::FromRaw(static_cast<std::int64_t>(steps * step));
+}
+
 Currency MaxAmount(Currency x, Currency y) {
     return x >= y ? x : y;
 }

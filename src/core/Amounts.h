@@ -20,6 +20,12 @@
 // same for negative amounts as for positive ones. Any other mode gives the value back.
 Currency RoundAmount(int mode, Currency value);
 
+// The tax of a base at a rate held in percent, base x rate / 100, rounded once on the
+// exact product in the given mode of RoundAmount (any other mode keeps 1/10,000 zł).
+// The records that compute tax rows (lump-sum tax, civil-law transactions, flat-rate
+// tax of non-residents, corporate advances) all go through it.
+Currency TaxAtRate(Currency base, Currency ratePercent, int mode);
+
 // x when x >= y, else y.
 Currency MaxAmount(Currency x, Currency y);
 

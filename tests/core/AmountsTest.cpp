@@ -39,6 +39,26 @@ TEST(RoundAmount, RoundsTiesAwayFromZeroInEveryMode) {
             << "mode " << c.mode << ", " << c.value.ToString();
 }
 
+TEST(TaxAtRate, RoundsTheExactProductOnce) {
+    struct Case {
+        Currency base;
+        Currency rate;
+        int mode;
+        Currency expected;
+    };
+    const Case cases[] = {
+        {1001_zl, 20_zl, 0, 200_zl},       // 200.20 to whole zloty
+        {617.3_zl, 20_zl, 1, 123.5_zl},    // 123.46 to tens of grosze, half up
+        {0.2499_zl, 20_zl, 1, 0_zl},       // 0.04998: not first to 0.0500, then up to 0.10
+        {0.25_zl, 20_zl, 1, 0.1_zl},       // 0.05 exactly
+        {1234.56_zl, 19_zl, 2, 234.57_zl}, // 234.5664
+        {1000_zl, 0.5_zl, 2, 5_zl},        {100_zl, 19_zl, 5, 19_zl},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TaxAtRate(c.base, c.rate, c.mode), c.expected)
+            << c.base.ToString() << " x " << c.rate.ToString() << "%, mode " << c.mode;
+}
+
 TEST(Amounts, MaxAndPositiveDifference) {
     EXPECT_EQ(MaxAmount(5_zl, 5_zl), 5_zl);
     EXPECT_EQ(MaxAmount(-1_zl, -2_zl), -1_zl);
