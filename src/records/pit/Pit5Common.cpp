@@ -6,7 +6,6 @@
 #include "core/Messages.h"
 #include "core/NumberChecks.h"
 #include "core/ValueStore.h"
-#include "platform/DbError.h"
 #include "records/RecordEngine.h"
 #include "records/pit/TPit5.h"
 #include "records/pit/TPit5_14.h"
@@ -18,15 +17,6 @@ namespace {
 
 bool Blank(const QString& text) {
     return text.trimmed().isEmpty();
-}
-
-// A named value of an earlier month's declaration as an amount.
-Currency NamedAmount(const QString& text) {
-    if (Blank(text))
-        return Currency();
-    if (const std::optional<Currency> amount = TextToAmount(text))
-        return *amount;
-    throw DbError(QStringLiteral("'%1' is not a valid amount value").arg(text));
 }
 
 // "Pozycja <n> - <message>" for the NIP at position n: missing or not valid.
@@ -70,7 +60,8 @@ template <class Self> void Pit5Common<Self>::Load(int podatId, int rok, int mies
                 CopyDescriptive(prev, *from);
     }
     LoadCarryOver();
-    CarryEarlierAdvances();
+    since_january::CarryEarlierAdvances(Kind, PodatId, Rok, Mies, r.Slot(L.Earlier), L.SinceJanuary,
+                                        L.EarlierKeptWhenEntered);
     Recalc();
 }
 
@@ -89,49 +80,9 @@ template <class Self> void Pit5Common<Self>::LoadHeader() {
 }
 
 template <class Self> void Pit5Common<Self>::LoadCarryOver() {
-    Self& r = self();
     const Pit5Layout& L = Self::Layout;
-    r.PrzychPopMies.Clear();
-    r.KosztPopMies.Clear();
-    r.SklSpolPopMies = Currency();
-    r.SklZdrowPopMies = Currency();
-    // A January declaration carries nothing from the year before.
-    if (Mies > 1) {
-        if (const int prev = PreviousMonthPitId(Kind, PodatId, Rok, Mies); prev > 0) {
-            OpenKwoty(prev);
-            for (int k = 1; k <= L.Sources(); ++k) {
-                r.PrzychPopMies[k] = GetKwota(prev, L.SourceIncome(k));
-                r.KosztPopMies[k] = GetKwota(prev, L.SourceIncome(k) + 1);
-            }
-            r.SklSpolPopMies = GetKwota(prev, 34);
-            r.SklZdrowPopMies = GetKwota(prev, L.Zdrow);
-            CloseKwoty();
-        }
-    }
-    if (PitId > 0) {
-        record::ReadTable(r, ValueKind::Zmienna, PitId);
-    } else {
-        r.PrzychAktMies.Clear();
-        r.KosztAktMies.Clear();
-        r.SklSpolAktMies = Currency();
-        r.SklZdrowAktMies = Currency();
-    }
-}
-
-// The advances due for the earlier months: the previous month's advances since January.
-template <class Self> void Pit5Common<Self>::CarryEarlierAdvances() {
-    const Pit5Layout& L = Self::Layout;
-    Currency& earlier = self().Slot(L.Earlier);
-    if (L.EarlierKeptWhenEntered && !earlier.IsZero())
-        return;
-    earlier = Currency();
-    if (Mies <= 1)
-        return;
-    if (const int prev = FindPitId(Kind, PodatId, Rok, Mies - 1); prev > 0) {
-        OpenKwoty(prev);
-        earlier = GetKwota(prev, L.SinceJanuary);
-        CloseKwoty();
-    }
+    since_january::LoadCarryOver(
+        self(), [&L](int k) { return L.SourceIncome(k); }, 34, L.Zdrow);
 }
 
 // The texts, shares, dates and boxes of parts K, L and M of a previous declaration laid out
@@ -444,17 +395,10 @@ template <class Self> Currency Pit5Common<Self>::SumKosztNajem() const {
     return self().Slot(L.M(1) + 4) + self().Slot(L.M(2) + 4);
 }
 
-// Both contributions since January: this month's and those of the earlier months'
-// declarations of the year, read afresh in one look-up.
+// Both contributions since January, read afresh in one look-up.
 template <class Self> std::array<Currency, 2> Pit5Common<Self>::SklSinceJanuary() const {
-    std::array<Currency, 2> total = {self().SklSpolAktMies, self().SklZdrowAktMies};
-    for (const auto& [nazwa, wart] : EarlierMonthsNamedValues(Kind, PodatId, Rok, Mies)) {
-        if (nazwa == QLatin1String("SKLSPOLAKTMIES"))
-            total[0] += NamedAmount(wart);
-        else if (nazwa == QLatin1String("SKLZDROWAKTMIES"))
-            total[1] += NamedAmount(wart);
-    }
-    return total;
+    return since_january::Contributions(Kind, PodatId, Rok, Mies, self().SklSpolAktMies,
+                                        self().SklZdrowAktMies);
 }
 
 template <class Self> Currency Pit5Common<Self>::SumSklSpol() const {
@@ -466,11 +410,7 @@ template <class Self> Currency Pit5Common<Self>::SumSklZdrow() const {
 }
 
 template <class Self> Currency Pit5Common<Self>::GetZmiennaOf(int pitId, const QString& name) {
-    const TDM::Read read(*DM);
-    OpenZmienne(pitId);
-    const QString text = GetZmienna(pitId, name);
-    CloseZmienne();
-    return NamedAmount(text);
+    return since_january::GetZmiennaOf(pitId, name);
 }
 
 template <class Self> void Pit5Common<Self>::SetPreferencjeL1(int box, bool value) {

@@ -18,29 +18,19 @@
 // All figures run from the start of the tax year: each source keeps its income and costs
 // since January as the previous month's declaration plus the current month's named values,
 // and the contributions since January are summed over the named values of the earlier
-// months' declarations, read afresh at every recomputation.
+// months' declarations, read afresh at every recomputation (SinceJanuary.h, shared with
+// PIT-5L).
 
 #include "core/Kinds.h"
 #include "records/TDeklaracja.h"
 #include "records/pit/Pit5Layout.h"
+#include "records/pit/SinceJanuary.h"
 
 #include <QString>
 #include <array>
 #include <span>
 
 struct FieldStatus;
-
-// Amounts of the sources of income, numbered from 1 as the form numbers them.
-template <int N> class PerSource {
-public:
-    static constexpr int Count = N;
-    Currency& operator[](int k) { return values_[static_cast<std::size_t>(k - 1)]; }
-    const Currency& operator[](int k) const { return values_[static_cast<std::size_t>(k - 1)]; }
-    void Clear() { values_.fill(Currency()); }
-
-private:
-    std::array<Currency, N> values_{};
-};
 
 template <class Self> class Pit5Common : public TDeklaracja {
 public:
@@ -120,6 +110,5 @@ private:
     bool HasBox(int pole) const;
     std::array<Currency, 2> SklSinceJanuary() const;
     void CopyDescriptive(int pitId, const Pit5Layout& from);
-    void CarryEarlierAdvances();
     void Mark(std::span<const int> poles, bool warn, const QString& message);
 };

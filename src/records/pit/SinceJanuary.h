@@ -1,0 +1,93 @@
+#pragma once
+
+// Figures since January, shared by the monthly declarations that run them (PIT-5 and
+// PIT-5L): each source of income keeps its income and costs since January as the previous
+// month's stored declaration plus the current month's named values; the contributions
+// since January are this month's plus the named values of every earlier month of the
+// year, read afresh at every recomputation; the advances due for the earlier months are
+// the previous month's advances since January.
+//
+// A record using it provides the members PrzychPopMies, KosztPopMies, PrzychAktMies and
+// KosztAktMies (PerSource), SklSpolPopMies, SklSpolAktMies, SklZdrowPopMies and
+// SklZdrowAktMies, and keeps the current month's values as named values in its field table.
+
+#include "core/Lookups.h"
+#include "core/ValueStore.h"
+#include "records/RecordEngine.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// Amounts of the sources of income, numbered from 1 as the form numbers them.
+template <int N> class PerSource {
+public:
+    static constexpr int Count = N;
+    Currency& operator[](int k) { return values_[static_cast<std::size_t>(k - 1)]; }
+    const Currency& operator[](int k) const { return values_[static_cast<std::size_t>(k - 1)]; }
+    void Clear() { values_.fill(Currency()); }
+
+private:
+    std::array<Currency, N> values_{};
+};
+
+namespace since_january {
+
+// A named value of an earlier month's declaration as an amount: 0 when absent or blank; a
+// text that is not an amount fails with a conversion error.
+Currency NamedAmount(const QString& text);
+
+// A named value of declaration `pitId` as an amount, read as NamedAmount reads it.
+Currency GetZmiennaOf(int pitId, const QString& name);
+
+// Social and health insurance contributions since January: this month's and the named
+// values "SKLSPOLAKTMIES" and "SKLZDROWAKTMIES" of the taxpayer's declarations of the kind
+// of the earlier months of the year (a month without a declaration adds nothing).
+std::array<Currency, 2> Contributions(int kind, int podatId, int rok, int mies, Currency spolAkt,
+                                      Currency zdrowAkt);
+
+// Position `pole` of the taxpayer's declaration of the kind of the month before in the same
+// year, as stored (0 without a row); nothing in January or when there is no declaration.
+std::optional<Currency> PreviousMonthAmount(int kind, int podatId, int rok, int mies, int pole);
+
+// The advances due for the earlier months: the previous month's advances since January
+// (its position `sinceJanuary`), 0 in January or without a declaration. With
+// `keptWhenEntered`, an amount already held (entered and saved) is left as it is.
+void CarryEarlierAdvances(int kind, int podatId, int rok, int mies, Currency& earlier, int sinceJanuary,
+                          bool keptWhenEntered);
+
+// The previous month's figures and this declaration's current month: each source's income
+// and costs since January (the income at sourceIncome(k), the costs right after it) and the
+// two contributions from the declaration of the month before in the same year (a January
+// declaration carries nothing), then the current month's named values of the record's own
+// declaration (a new declaration starts them at 0; a text that is not an amount reads 0).
+template <class R, class SourceIncome>
+void LoadCarryOver(R& r, SourceIncome sourceIncome, int sklSpolPole, int sklZdrowPole) {
+    constexpr int sources = decltype(r.PrzychPopMies)::Count;
+    r.PrzychPopMies.Clear();
+    r.KosztPopMies.Clear();
+    r.SklSpolPopMies = Currency();
+    r.SklZdrowPopMies = Currency();
+    if (r.Mies > 1) {
+        if (const int prev = PreviousMonthPitId(r.Kind, r.PodatId, r.Rok, r.Mies); prev > 0) {
+            OpenKwoty(prev);
+            for (int k = 1; k <= sources; ++k) {
+                r.PrzychPopMies[k] = GetKwota(prev, sourceIncome(k));
+                r.KosztPopMies[k] = GetKwota(prev, sourceIncome(k) + 1);
+            }
+            r.SklSpolPopMies = GetKwota(prev, sklSpolPole);
+            r.SklZdrowPopMies = GetKwota(prev, sklZdrowPole);
+            CloseKwoty();
+        }
+    }
+    if (r.PitId > 0) {
+        record::ReadTable(r, ValueKind::Zmienna, r.PitId);
+    } else {
+        r.PrzychAktMies.Clear();
+        r.KosztAktMies.Clear();
+        r.SklSpolAktMies = Currency();
+        r.SklZdrowAktMies = Currency();
+    }
+}
+
+} // namespace since_january
