@@ -164,13 +164,17 @@ template <class R> const FieldSpec<R>* Find(ValueKind kind, int pole, int numer 
     return nullptr;
 }
 
-// The field of a member, by the member's name ("P19", "P7_1", "Nazwisko"); null when the
+// The field of a member, by the member's name ("P19", "P7_1", "Nazwisko") or its second
+// name; null when the
 // record has no such member in its table.
 template <class R> const FieldSpec<R>* FieldByName(const QString& name) {
     static const QHash<QString, const FieldSpec<R>*> byName = [] {
         QHash<QString, const FieldSpec<R>*> map;
-        for (const FieldSpec<R>& f : R::Fields())
+        for (const FieldSpec<R>& f : R::Fields()) {
             map.insert(FieldName(f), &f);
+            if (!f.Alias.empty())
+                map.insert(QString::fromLatin1(f.Alias.data(), static_cast<qsizetype>(f.Alias.size())), &f);
+        }
         return map;
     }();
     return byName.value(name, nullptr);

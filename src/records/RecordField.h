@@ -28,8 +28,8 @@
 // is its own: the recalculation, the prefill of a new declaration and the verification.
 //
 // The member is named after its position ("P19", a box "P7_1") unless the field names
-// it (`As("Nazwisko")`). Amounts without a member of their own live in the record's
-// slot array (AmountSlots), reached by position number.
+// it (`As("Nazwisko")`); `AlsoAs("P6")` gives it a second name for by-name access. Amounts without a member
+// of their own live in the record's slot array (AmountSlots), reached by position number.
 //
 // Inside a record class the member Kind hides the namespace of kind indexes: construct
 // the frame with `TDeklaracja(::Kind::Vat7)`. tests/records/RecordEngineTest.cpp holds a
@@ -97,6 +97,7 @@ template <class R> struct FieldSpec {
     std::int16_t Pole = 0;        // position number on the form
     std::int8_t Numer = 0;        // box number of a check mark
     std::string_view Name;        // the member's name; empty: "P<Pole>" or "P<Pole>_<Numer>"
+    std::string_view Alias;       // a second name other parts of the program read it by
     const char* Column = nullptr; // the header column, or the name of a named value
     MemberRef<R> Member{};
     EntryRule Rule{};
@@ -109,6 +110,11 @@ template <class R> struct FieldSpec {
 
     constexpr FieldSpec As(std::string_view name) const {
         return With([&](FieldSpec& f) { f.Name = name; });
+    }
+    // A second name for the same member, where the screens, printouts or pages call a
+    // header member by its position ("P6") and the record by its meaning ("Nazwisko").
+    constexpr FieldSpec AlsoAs(std::string_view alias) const {
+        return With([&](FieldSpec& f) { f.Alias = alias; });
     }
     constexpr FieldSpec Entered() const {
         return With([](FieldSpec& f) { f.Rule.Entered = true; });

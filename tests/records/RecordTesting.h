@@ -90,6 +90,11 @@ void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElse
         const QString name = FieldName(f);
         EXPECT_FALSE(names.contains(name)) << "member twice: " << name.toStdString();
         names.insert(name);
+        if (!f.Alias.empty()) {
+            const QString alias = QString::fromLatin1(f.Alias.data(), static_cast<qsizetype>(f.Alias.size()));
+            EXPECT_FALSE(names.contains(alias)) << "member twice: " << alias.toStdString();
+            names.insert(alias);
+        }
         if (f.Kind == ValueKind::Naglowek || f.Kind == ValueKind::Zmienna) {
             ASSERT_NE(f.Column, nullptr) << name.toStdString();
             const QString column = QString::number(int(f.Kind)) + QLatin1String(f.Column);
