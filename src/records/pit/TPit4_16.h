@@ -1,0 +1,16 @@
+#pragma once
+
+// The PIT-4 declaration of edition 16 (2005): edition 15 with the newer wording of the
+// unknown-position warnings.
+
+#include "records/pit/Pit4Form.h"
+
+class TPit4_16 : public Pit4Form<TPit4_16> {
+public:
+    static constexpr const char* Wersja = "16";
+    static constexpr Pit4Edition Edition{};
+
+    static FieldTable<TPit4_16> Fields();
+
+    QString Caption() const { return PeriodCaption(); }
+};
