@@ -1,0 +1,11 @@
+#include "TPit5L_2.h"
+
+#include "records/pit/Pit5LFields.h"
+
+namespace {
+constexpr auto Table2 = Pit5LFields<TPit5L_2>();
+} // namespace
+
+FieldTable<TPit5L_2> TPit5L_2::Fields() {
+    return Table2;
+}

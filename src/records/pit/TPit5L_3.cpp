@@ -1,0 +1,15 @@
+#include "TPit5L_3.h"
+
+#include "records/pit/Pit5LFields.h"
+
+namespace {
+constexpr auto Table3 = Pit5LFields<TPit5L_3>();
+} // namespace
+
+FieldTable<TPit5L_3> TPit5L_3::Fields() {
+    return Table3;
+}
+
+QString TPit5L_3::Caption() const {
+    return QStringLiteral("PIT-5L (3) - ") + PersonCaption(Nazwisko, Imie, DataUr);
+}
