@@ -1,0 +1,221 @@
+#include "TPit8A.h"
+
+#include "core/Amounts.h"
+#include "core/Lookups.h"
+#include "core/Messages.h"
+#include "core/NumberChecks.h"
+#include "records/pit/PayerHeader.h"
+#include "records/pit/Pit5Fields.h"
+
+namespace {
+
+using F = FieldsOf<TPit8A>;
+using R = TPit8A;
+
+// Every cell of a row prints with the row: its base, rate or tax not zero.
+constexpr auto Amounts = [] {
+    std::array<FieldSpec<R>, 35> fields{};
+    std::size_t i = 0;
+    for (const Pit8ARow& row : Pit8ARows) {
+        if (row.Rate != 0) {
+            fields[i++] = F::Amount(row.Base).Entered().PrintWith(row.Rate, row.Tax);
+            fields[i++] = F::Amount(row.Rate).Limit(Currency::FromZloty(99)).PrintWith(row.Base, row.Tax);
+            fields[i++] = F::Amount(row.Tax).Rounded(1).PrintWith(row.Base, row.Rate);
+        } else {
+            fields[i++] = F::Amount(row.Base).Entered().PrintWith(row.Tax);
+            fields[i++] = F::Amount(row.Tax).Rounded(1).PrintWith(row.Base);
+        }
+    }
+    fields[i++] = F::Amount(51).NotStored().PrintAlways();
+    fields[i++] = F::Amount(52).Rounded(2).PrintNonZero();
+    fields[i++] = F::Amount(53).NotStored().PrintAlways();
+    return fields;
+}();
+
+constexpr auto Others = std::array{F::Header("NIP", &R::P1, "P1"),
+                                   F::Header("URZAD", &R::P6, "P6"),
+                                   F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko").PersonOnlyColumn(),
+                                   F::Header("IMIE", &R::Imie, "Imie").PersonOnlyColumn(),
+                                   F::Header("DATAUR", &R::DataUr, "DataUr").PersonOnlyColumn(),
+                                   F::Header("NAZWAMEM", &R::P8, "P8"),
+                                   F::Header("KRAJ", &R::P9, "P9"),
+                                   F::Header("WOJEW", &R::P10, "P10"),
+                                   F::Header("POWIAT", &R::P11, "P11"),
+                                   F::Header("GMINA", &R::P12, "P12"),
+                                   F::Header("ULICA", &R::P13, "P13"),
+                                   F::Header("POSESJA", &R::P14, "P14"),
+                                   F::Header("LOKAL", &R::P15, "P15"),
+                                   F::Header("MIASTO", &R::P16, "P16"),
+                                   F::Header("KODPOCZT", &R::P17, "P17"),
+                                   F::Header("POCZTA", &R::P18, "P18"),
+                                   F::Header("IMIE_DEKL", &R::P54, "P54"),
+                                   F::Header("NAZW_DEKL", &R::P55, "P55"),
+                                   F::Check(7, 1, &R::P7_1).Exclusive(),
+                                   F::Check(7, 2, &R::P7_2).Exclusive()};
+
+constexpr auto Table8A = pit5::Join(Others, Amounts);
+
+const Pit8ARow* RowOf(int pole) {
+    for (const Pit8ARow& row : Pit8ARows)
+        if (row.Base == pole || row.Rate == pole || row.Tax == pole)
+            return &row;
+    return nullptr;
+}
+
+bool Blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+QString MsgPodstawaNiePodana(int pole) {
+    return PozycjaLine(pole, QStringLiteral("podstawa obliczenia podatku nie podana"));
+}
+
+FieldTable<TPit8A> TPit8A::Fields() {
+    return Table8A;
+}
+
+QString TPit8A::UndefinedField(const QString&, int n) {
+    return QStringLiteral("Brak pola ") + QString::number(n);
+}
+
+void TPit8A::SetYear(int year) {
+    if (year > 1900)
+        Rok = year;
+}
+
+void TPit8A::Clear() {
+    record::Clear(*this);
+}
+
+void TPit8A::Load(int pitId, int podatId, int rok, int mies) {
+    const TDM::Read read(*DM);
+    PitId = pitId > 0 ? pitId : 0;
+    PodatId = podatId;
+    SetYear(rok);
+    SetMonth(mies);
+    Firma = !PodatnikExists(PodatId);
+    Clear();
+    if (PitId > 0) {
+        LoadStored(PitId);
+        return;
+    }
+    LoadHeader();
+    P6 = LastUrzad(Kind, PodatId);
+    P54 = LastImieDekl(Kind, PodatId);
+    P55 = LastNazwDekl(Kind, PodatId);
+}
+
+void TPit8A::LoadStored(int pitId) {
+    record::LoadStored(*this, pitId);
+    Recalc();
+}
+
+void TPit8A::LoadHeader() {
+    if (payer::LoadHeader(*this))
+        payer::NamePersonIfBlank(*this);
+}
+
+void TPit8A::Save() {
+    record::Save(*this);
+}
+
+QString TPit8A::Validate() const {
+    QString lines;
+    if (IsEmptyNip(P1))
+        lines += MsgNipNiePodany(1);
+    else if (!IsValidNip(P1))
+        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    if (Blank(P6))
+        lines += MsgUrzadNiePodany(6);
+    if (!P7_1 && !P7_2)
+        lines += MsgRodzajPlatnikaNiePodany(7);
+    if (payer::IsBlank(P8))
+        lines += PozycjaLine(8, QStringLiteral("nazwa/nazwisko, imię, ... nie podane"));
+    if (Blank(P9))
+        lines += MsgKrajNiePodany(9);
+    if (Blank(P10))
+        lines += MsgWojewodztwoNiePodane(10);
+    if (Blank(P11))
+        lines += MsgPowiatNiePodany(11);
+    if (Blank(P12))
+        lines += MsgGminaNiePodana(12);
+    if (Blank(P13))
+        lines += MsgUlicaNiePodana(13);
+    if (Blank(P14))
+        lines += MsgNrDomuNiePodany(14);
+    if (Blank(P16))
+        lines += MsgMiejscowoscNiePodana(16);
+    if (Blank(P17))
+        lines += MsgKodPocztowyNiePodany(17);
+    for (const Pit8ARow& row : Pit8ARows)
+        if (!Slot(row.Tax).IsZero() && Slot(row.Base).IsZero())
+            lines += MsgPodstawaNiePodana(row.Base);
+    if (Blank(P54))
+        lines += MsgImieNiePodane(54);
+    if (Blank(P55))
+        lines += MsgNazwiskoNiePodane(55);
+    return FindingsText(lines);
+}
+
+QString TPit8A::Caption() const {
+    return QStringLiteral("PIT-8A (%1/%2) - ").arg(Mies).arg(Rok) + payer::FirstLine(P8);
+}
+
+Currency TPit8A::GetValue(unsigned n) const {
+    return record::GetValue(*this, n, "GetField");
+}
+
+void TPit8A::SetValue(unsigned n, Currency x) {
+    const int pole = static_cast<int>(n);
+    if (pole < 19 || pole > 52 || pole == 51)
+        return;
+    Currency& held = Slot(pole);
+    if (x == held || x < Currency())
+        return;
+    if (pole == 52) {
+        held = RoundAmount(2, x);
+    } else if (const Pit8ARow* row = RowOf(pole); pole == row->Tax) {
+        held = RoundAmount(1, x);
+    } else {
+        Currency& tax = Slot(row->Tax);
+        // The tax still holds what the base and rate give: it follows them.
+        const bool follows = tax == TaxOf(Slot(row->Base), RateOf(*row));
+        if (pole == row->Rate) {
+            if (x > Currency::FromZloty(99))
+                return;
+            held = follows && pole == 49 ? RoundAmount(0, x) : x;
+        } else {
+            held = follows ? RoundAmount(0, x) : x;
+        }
+        if (follows)
+            tax = TaxOf(Slot(row->Base), RateOf(*row));
+    }
+    if (!Loading)
+        Recalc();
+}
+
+bool TPit8A::PrintCheck(unsigned n) const {
+    return record::PrintCheck(*this, n, "GetDruk");
+}
+
+void TPit8A::Recalc() {
+    Currency total;
+    for (const Pit8ARow& row : Pit8ARows)
+        total += Slot(row.Tax);
+    Slot(51) = total;
+    Slot(53) = MaxAmount(Slot(51) - Slot(52), Currency());
+}
+
+void TPit8A::SetRodzajPlatnika(int box, bool value) {
+    payer::SetRodzajPlatnika(*this, box, value);
+}
+
+Currency TPit8A::TaxOf(Currency base, Currency rate) {
+    return TaxAtRate(RoundAmount(0, base), rate, 1);
+}
+
+Currency TPit8A::RateOf(const Pit8ARow& row) const {
+    return row.Rate != 0 ? Slot(row.Rate) : Currency::FromZloty(row.FixedRate);
+}
