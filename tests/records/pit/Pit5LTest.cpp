@@ -171,6 +171,13 @@ TYPED_TEST(Pit5LEditionTest, PartCIsComparedWithTheSumsOfPartH) {
     EXPECT_EQ(r.Status19.Hint, QStringLiteral("Kwota jest różna od sumy\rprzychodów z części H."));
     EXPECT_EQ(r.SumPrzychod(), 100_zl);
     EXPECT_EQ(r.SumKoszt(), 40_zl);
+    // The current-month setters take any sign, the contributions too.
+    r.SetKosztAktMies(2, -15_zl);
+    r.SetSklSpolAktMies(-10_zl);
+    EXPECT_EQ(r.GetValue(58), -15_zl);
+    EXPECT_EQ(r.SklSpolAktMies, -10_zl);
+    r.SetPrzychAktMies(5, 1_zl); // no fifth row
+    EXPECT_EQ(r.SumPrzychod(), 100_zl);
 }
 
 TYPED_TEST(Pit5LEditionTest, SetValueTakesEachPositionByItsEditionsRule) {
