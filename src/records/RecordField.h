@@ -87,16 +87,17 @@ template <class R> struct PrintRule {
 
 // A pointer to the member that holds the value. std::monostate: the amount slot of the
 // field's position. A function gives an element of an array member (named values kept
-// per source, for instance).
+// per source, the texts and marks of a table's rows).
 template <class R>
 using MemberRef = std::variant<std::monostate, int R::*, Currency R::*, QString R::*, QStringList R::*,
-                               QDate R::*, bool R::*, Currency& (*)(R&)>;
+                               QDate R::*, bool R::*, Currency& (*)(R&), QString& (*)(R&), bool& (*)(R&)>;
 
 template <class R> struct FieldSpec {
     ValueKind Kind = ValueKind::Kwota;
     std::int16_t Pole = 0;        // position number on the form
     std::int8_t Numer = 0;        // box number of a check mark
     std::string_view Name;        // the member's name; empty: "P<Pole>" or "P<Pole>_<Numer>"
+    std::string_view OtherName;   // a second name by which the member is also reached (empty: none)
     const char* Column = nullptr; // the header column, or the name of a named value
     MemberRef<R> Member{};
     EntryRule Rule{};
@@ -109,6 +110,11 @@ template <class R> struct FieldSpec {
 
     constexpr FieldSpec As(std::string_view name) const {
         return With([&](FieldSpec& f) { f.Name = name; });
+    }
+    // The member is also reached by this name (the screens and the printouts name some
+    // members two ways).
+    constexpr FieldSpec AlsoAs(std::string_view name) const {
+        return With([&](FieldSpec& f) { f.OtherName = name; });
     }
     constexpr FieldSpec Entered() const {
         return With([](FieldSpec& f) { f.Rule.Entered = true; });
@@ -215,6 +221,13 @@ template <class R> struct FieldsOf {
     }
     static constexpr F Count(int pole, int R::*member) { return Make(ValueKind::Liczba, pole, 0, member); }
     static constexpr F Text(int pole, QString R::*member) { return Make(ValueKind::Tekst, pole, 0, member); }
+    // A text or a mark of one row of a table of rows, reached through a function.
+    static constexpr F Text(int pole, QString& (*element)(R&)) {
+        return Make(ValueKind::Tekst, pole, 0, element);
+    }
+    static constexpr F Check(int pole, int numer, bool& (*element)(R&)) {
+        return Make(ValueKind::Logiczne, pole, numer, element);
+    }
     static constexpr F Memo(int pole, QStringList R::*member) {
         return Make(ValueKind::Opis, pole, 0, member);
     }

@@ -90,12 +90,17 @@ void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElse
         const QString name = FieldName(f);
         EXPECT_FALSE(names.contains(name)) << "member twice: " << name.toStdString();
         names.insert(name);
+        if (!f.OtherName.empty()) {
+            const QString other = QString::fromLatin1(f.OtherName.data(), qsizetype(f.OtherName.size()));
+            EXPECT_FALSE(names.contains(other)) << "member twice: " << other.toStdString();
+            names.insert(other);
+        }
         if (f.Kind == ValueKind::Naglowek || f.Kind == ValueKind::Zmienna) {
             ASSERT_NE(f.Column, nullptr) << name.toStdString();
             const QString column = QString::number(int(f.Kind)) + QLatin1String(f.Column);
             EXPECT_FALSE(columns.contains(column)) << "column twice: " << f.Column;
             columns.insert(column);
-        } else {
+        } else if (f.Stored || f.Loaded) { // a field neither saved nor read has no place of its own
             const auto place = std::make_tuple(int(f.Kind), int(f.Pole), int(f.Numer));
             EXPECT_TRUE(places.insert(place).second) << "position twice: " << name.toStdString();
         }
