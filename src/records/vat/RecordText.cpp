@@ -1,5 +1,7 @@
 #include "RecordText.h"
 
+#include "core/DataModule.h"
+
 bool IsNoDate(const QDate& date) {
     return !date.isValid() || date == QDate(1899, 12, 30);
 }
@@ -14,4 +16,9 @@ bool LinesBlank(const QStringList& lines) {
 
 QString ParentsNames(const QString& ojciec, const QString& matka) {
     return ojciec + QStringLiteral(", ") + matka;
+}
+
+QString RegisterText(bool firma, const char* column) {
+    Table& reg = firma ? DM->Firmy : DM->Podatnik;
+    return reg.FieldByName(QString::fromLatin1(column)).AsString();
 }

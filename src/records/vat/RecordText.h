@@ -14,3 +14,7 @@ QString FirstLineTrimmed(const QStringList& lines);
 bool LinesBlank(const QStringList& lines);
 // "<father's name>, <mother's name>"; the separator stays when one is empty.
 QString ParentsNames(const QString& ojciec, const QString& matka);
+
+// A text column of the register's current row (FIRMY for a company, else PODATNIK): the
+// columns the shared header copy leaves to the record (short name, REGON, PESEL, parents).
+QString RegisterText(bool firma, const char* column);
