@@ -80,10 +80,13 @@ template <class Read> auto RunOnQ(const QStringList& lines, const TCit2& r, cons
         }
     } commit;
     q.SetSQL(lines);
-    q.ParamByName(QStringLiteral("Symbol")) = FieldValue(r.Symbol());
-    q.ParamByName(QStringLiteral("PodatId")) = FieldValue(r.PodatId);
-    if (doDnia)
-        q.ParamByName(QStringLiteral("DoDnia")) = FieldValue(*doDnia);
+    const FieldValue symbol(r.Symbol()), podatId(r.PodatId);
+    q.ParamByName(QStringLiteral("Symbol")) = symbol;
+    q.ParamByName(QStringLiteral("PodatId")) = podatId;
+    if (doDnia) {
+        const FieldValue date(*doDnia);
+        q.ParamByName(QStringLiteral("DoDnia")) = date;
+    }
     q.Open();
     return read(q);
 }
