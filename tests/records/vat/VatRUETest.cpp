@@ -86,6 +86,24 @@ TEST_F(VatRUE, ACompanysAttachmentShowsAndWritesTheNoticesNameAndNip) {
     EXPECT_EQ(back.P3, QStringLiteral("Gamma S.A."));
 }
 
+TEST_F(VatRUE, AnAttachmentIsSavedWithoutLookingTheClientUp) {
+    const int client = AddCompany();
+    const int main = MainNotice(client);
+    TVatRUE r;
+    r.Load(main, 0);
+    if (!DM->trFirmy.InTransaction())
+        DM->trFirmy.StartTransaction();
+    ASSERT_TRUE(DM->Firmy.Locate(QStringLiteral("PodatId"), FieldValue(client)));
+    DM->Firmy.Delete();
+    DM->trFirmy.Commit();
+
+    r.SetKaucja(1, true);
+    ASSERT_TRUE(r.Save());
+    EXPECT_GT(r.PitId, 0);
+    EXPECT_TRUE(Shown().Messages().empty());
+    EXPECT_EQ(CountAttachments(main, Kind::VatRUE), 1);
+}
+
 TEST(VatRUESetters, PairsAreExclusiveAndTheFourBoxGroupsIndependent) {
     TVatRUE r;
     r.SetKaucja(1, true);
