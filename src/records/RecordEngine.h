@@ -17,6 +17,10 @@
 //                                             the unknown-position warning
 //   static constexpr std::array<ValueKind, N> Tables;  the order of the value tables
 //   void WriteHeaderExtra(Query& pity, bool insert);   header columns of its own
+//   void WriteExtra();                        rows of its own written in the same unit,
+//                                             after the value tables (a main declaration's
+//                                             header row updated by its attachment)
+//   static constexpr bool ChecksClient = false;  Save writes without looking the client up
 //   Currency& Slot(int pole);                 amounts kept by position (AmountSlots)
 
 #include "RecordField.h"
@@ -85,10 +89,12 @@ template <class R> QString Undefined(const QString& routine, int n) {
 
 // The member a field points at. Each kind of value has one type of member.
 template <class T, class R> T& Ref(R& r, const FieldSpec<R>& f) {
-    if constexpr (std::is_same_v<T, Currency>) {
+    if constexpr (std::is_same_v<T, Currency> && requires { r.Slot(0); }) {
         if (std::holds_alternative<std::monostate>(f.Member))
             return r.Slot(f.Pole);
-        if (auto element = std::get_if<Currency& (*)(R&)>(&f.Member))
+    }
+    if constexpr (std::is_same_v<T, Currency> || std::is_same_v<T, QString> || std::is_same_v<T, bool>) {
+        if (auto element = std::get_if<T& (*)(R&)>(&f.Member))
             return (*element)(r);
     }
     return r.*std::get<T R::*>(f.Member);
@@ -111,6 +117,10 @@ template <class R> RecordValue Get(const R& r, const FieldSpec<R>& f) {
         return r.*std::get<QDate R::*>(f.Member);
     case 6:
         return r.*std::get<bool R::*>(f.Member);
+    case 8:
+        return Ref<QString>(r, f);
+    case 9:
+        return Ref<bool>(r, f);
     default:
         return Ref<Currency>(r, f);
     }
@@ -133,6 +143,12 @@ template <class R> void Set(R& r, const FieldSpec<R>& f, const RecordValue& valu
     case 6:
         r.*std::get<bool R::*>(f.Member) = std::get<bool>(value);
         break;
+    case 8:
+        Ref<QString>(r, f) = std::get<QString>(value);
+        break;
+    case 9:
+        Ref<bool>(r, f) = std::get<bool>(value);
+        break;
     default:
         Ref<Currency>(r, f) = std::get<Currency>(value);
         break;
@@ -145,12 +161,14 @@ template <class R> RecordValue Empty(const FieldSpec<R>& f) {
     case 1:
         return 0;
     case 3:
+    case 8:
         return QString();
     case 4:
         return QStringList();
     case 5:
         return QDate();
     case 6:
+    case 9:
         return false;
     default:
         return Currency();
@@ -367,7 +385,10 @@ template <class R> bool LoadHeader(R& r) {
 // PitId as it was and reaches the caller.
 template <class R> bool Save(R& r) {
     const bool firma = IsFirma(r);
-    if (!TDeklaracja::LocateClient(r.PodatId, firma)) {
+    bool checksClient = true;
+    if constexpr (requires { R::ChecksClient; })
+        checksClient = R::ChecksClient;
+    if (checksClient && !TDeklaracja::LocateClient(r.PodatId, firma)) {
         TDeklaracja::WarnNoClient(r.PodatId);
         return false;
     }
@@ -415,6 +436,8 @@ template <class R> bool Save(R& r) {
                     WriteValue(r, f, r.PitId);
             CloseValues(kind);
         }
+        if constexpr (requires { r.WriteExtra(); })
+            r.WriteExtra();
         save.Commit();
     } catch (...) {
         r.PitId = previousId;

@@ -87,10 +87,10 @@ template <class R> struct PrintRule {
 
 // A pointer to the member that holds the value. std::monostate: the amount slot of the
 // field's position. A function gives an element of an array member (named values kept
-// per source, for instance).
+// per source, the texts and marks of a table's rows).
 template <class R>
 using MemberRef = std::variant<std::monostate, int R::*, Currency R::*, QString R::*, QStringList R::*,
-                               QDate R::*, bool R::*, Currency& (*)(R&)>;
+                               QDate R::*, bool R::*, Currency& (*)(R&), QString& (*)(R&), bool& (*)(R&)>;
 
 template <class R> struct FieldSpec {
     ValueKind Kind = ValueKind::Kwota;
@@ -221,6 +221,13 @@ template <class R> struct FieldsOf {
     }
     static constexpr F Count(int pole, int R::*member) { return Make(ValueKind::Liczba, pole, 0, member); }
     static constexpr F Text(int pole, QString R::*member) { return Make(ValueKind::Tekst, pole, 0, member); }
+    // A text or a mark of one row of a table of rows, reached through a function.
+    static constexpr F Text(int pole, QString& (*element)(R&)) {
+        return Make(ValueKind::Tekst, pole, 0, element);
+    }
+    static constexpr F Check(int pole, int numer, bool& (*element)(R&)) {
+        return Make(ValueKind::Logiczne, pole, numer, element);
+    }
     static constexpr F Memo(int pole, QStringList R::*member) {
         return Make(ValueKind::Opis, pole, 0, member);
     }

@@ -100,7 +100,7 @@ void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElse
             const QString column = QString::number(int(f.Kind)) + QLatin1String(f.Column);
             EXPECT_FALSE(columns.contains(column)) << "column twice: " << f.Column;
             columns.insert(column);
-        } else {
+        } else if (f.Stored || f.Loaded) { // a field neither saved nor read has no place of its own
             const auto place = std::make_tuple(int(f.Kind), int(f.Pole), int(f.Numer));
             EXPECT_TRUE(places.insert(place).second) << "position twice: " << name.toStdString();
         }

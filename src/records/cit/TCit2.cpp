@@ -1,0 +1,311 @@
+#include "TCit2.h"
+
+#include "core/NumberChecks.h"
+#include "records/vat/RecordText.h"
+
+namespace {
+
+using F = FieldsOf<TCit2>;
+constexpr Currency MaxRate = Currency::FromZloty(99);
+
+constexpr FieldSpec<TCit2> AllFields[] = {
+    F::Header("NIP", &TCit2::P1, "P1"),
+    F::Header("ODDNIA", &TCit2::P4, "P4").NotStored(),
+    F::Header("DODNIA", &TCit2::P5, "P5").NotStored(),
+    F::Header("URZAD", &TCit2::P6, "P6"),
+    F::Check(7, 1, &TCit2::P7_1).Exclusive(),
+    F::Check(7, 2, &TCit2::P7_2).Exclusive(),
+    F::Header("NAZWA", &TCit2::P8, "P8"),
+    F::Header("KRAJ", &TCit2::P9, "P9"),
+    F::Header("WOJEW", &TCit2::P10, "P10"),
+    F::Header("POWIAT", &TCit2::P11, "P11"),
+    F::Header("GMINA", &TCit2::P12, "P12"),
+    F::Header("ULICA", &TCit2::P13, "P13"),
+    F::Header("POSESJA", &TCit2::P14, "P14"),
+    F::Header("LOKAL", &TCit2::P15, "P15"),
+    F::Header("MIASTO", &TCit2::P16, "P16"),
+    F::Header("KODPOCZT", &TCit2::P17, "P17"),
+    F::Header("POCZTA", &TCit2::P18, "P18"),
+    F::Amount(19).Entered().PrintNonZero(),
+    F::Amount(20).Entered().PrintNonZero(),
+    F::Amount(21).Entered().PrintNonZero(),
+    F::Amount(22).NotStored().PrintNonZero(),
+    F::Amount(23).NotStored().PrintNonZero(),
+    F::Amount(24).Entered().PrintNonZero(),
+    F::Amount(25).NotStored().PrintNonZero(),
+    F::Amount(26).NotStored().PrintNonZero(),
+    F::Amount(27).Entered().PrintNonZero(),
+    F::Amount(28).Entered().PrintNonZero(),
+    F::Amount(29).Entered().PrintNonZero(),
+    F::Amount(30).NotStored().PrintNonZero(),
+    F::Amount(31).Entered().PrintNonZero(),
+    F::Amount(32).Entered().PrintNonZero(),
+    F::Amount(33).NotStored().PrintNonZero(),
+    F::Amount(34).NotStored().PrintAlways(),
+    F::Amount(35).NotStored().PrintAlways(),
+    F::Amount(36).Limit(MaxRate).PrintNonZero(),
+    F::Amount(37).NotStored().PrintAlways(),
+    F::Amount(38).Entered().PrintNonZero(),
+    F::Amount(39).NotStored().PrintAlways(),
+    F::Amount(40).Cut().PrintAlways(),
+    F::Amount(41).NotStored().PrintAlways(),
+    // Stored for the next month's advances, and computed again after a load.
+    F::Amount(42).NotLoaded().PrintAlways(),
+    F::Amount(43).Cut().PrintNonZero(),
+    F::Amount(44).NotStored().PrintAlways(),
+    F::Amount(45).Cut().PrintNonZero(),
+    F::Amount(46).NotStored().PrintNonZero(),
+    F::Amount(47).Cut().PrintNonZero(),
+    F::Amount(48).Entered().PrintNonZero(),
+    F::Count(49, &TCit2::P49).PrintNonZero(),
+    F::Count(50, &TCit2::P50).PrintNonZero(),
+    F::Count(51, &TCit2::P51).PrintNonZero(),
+    F::Count(52, &TCit2::P52).PrintNonZero(),
+    F::Text(53, &TCit2::P53),
+    F::Text(54, &TCit2::P54),
+    F::Header("DATA_DEKL", &TCit2::P56, "P56"),
+};
+
+// A query of the record's own over the declaration headers, on the data module's
+// general-purpose query in a transaction of its own, committed once the rows are read.
+template <class Read> auto RunOnQ(const QStringList& lines, const TCit2& r, const QDate* doDnia, Read read) {
+    Query& q = DM->q;
+    if (DM->trq.InTransaction())
+        DM->trq.Commit();
+    DM->trq.StartTransaction();
+    struct CommitAtEnd {
+        ~CommitAtEnd() {
+            if (DM->trq.InTransaction())
+                DM->trq.Commit();
+        }
+    } commit;
+    q.SetSQL(lines);
+    const FieldValue symbol(r.Symbol()), podatId(r.PodatId);
+    q.ParamByName(QStringLiteral("Symbol")) = symbol;
+    q.ParamByName(QStringLiteral("PodatId")) = podatId;
+    if (doDnia) {
+        const FieldValue date(*doDnia);
+        q.ParamByName(QStringLiteral("DoDnia")) = date;
+    }
+    q.Open();
+    return read(q);
+}
+
+// The tax of a base at a rate, the fraction of a zloty dropped.
+Currency TaxCut(Currency base, Currency rate) {
+    const CurrencyWide units = CurrencyWide(base.Raw()) * rate.Raw() / (CurrencyWide(Currency::Scale) * 100);
+    return CutToZloty(Currency::FromRaw(static_cast<std::int64_t>(units)));
+}
+
+QDate LastDayOfNextMonth(const QDate& d) {
+    const QDate next = QDate(d.year(), d.month(), 1).addMonths(1);
+    return QDate(next.year(), next.month(), next.daysInMonth());
+}
+
+} // namespace
+
+FieldTable<TCit2> TCit2::Fields() {
+    return AllFields;
+}
+
+void TCit2::Clear() {
+    record::Clear(*this);
+    P7_1 = true;
+    Slot(36) = Currency::FromZloty(19);
+}
+
+void TCit2::Load(int pitId, int podatId) {
+    const TDM::Read read(*DM);
+    Clear();
+    PodatId = podatId;
+    PitId = pitId > 0 ? pitId : 0;
+    if (PitId > 0) {
+        LoadStored(PitId);
+        return;
+    }
+    LoadHeader();
+    P6 = LastUrzad(Kind, PodatId);
+    const int prev = LastPitId(Kind, PodatId);
+    if (prev > 0) {
+        // The tax year's start and the name as the latest declaration gave them.
+        OpenPity(prev);
+        Query& p = DM->Pity;
+        if (p.Locate(QStringLiteral("PitId"), FieldValue(prev))) {
+            P4 = p.FieldByName(u"ODDNIA").AsDate();
+            P8 = p.FieldByName(u"NAZWA").AsString();
+        }
+        ClosePity();
+        P5 = ProposeDoDnia();
+        OpenTeksty(prev);
+        P53 = GetTekst(prev, 53);
+        P54 = GetTekst(prev, 54);
+        CloseTeksty();
+    }
+    P56 = QDate::currentDate();
+}
+
+void TCit2::LoadStored(int pitId) {
+    record::LoadStored(*this, pitId);
+    for (int* count : {&P49, &P50, &P51, &P52})
+        *count = std::max(*count, 0);
+    Recalc();
+}
+
+void TCit2::WriteHeaderExtra(Query& pity, bool insert) const {
+    if (!insert)
+        return;
+    pity.FieldByName(u"ODDNIA").SetAsDate(P4);
+    pity.FieldByName(u"DODNIA").SetAsDate(P5);
+}
+
+void TCit2::SetValue(unsigned n, Currency x) {
+    if (x < Currency())
+        return;
+    record::SetValue(*this, n, x, "SetPole");
+}
+
+bool TCit2::PrintCheck(unsigned n) const {
+    return n >= 19 && n <= 52 && record::PrintCheck(*this, n);
+}
+
+void TCit2::SetLiczbaZalacznikow(int pole, int count) {
+    if (count < 0)
+        return;
+    switch (pole) {
+    case 49:
+        P49 = count;
+        break;
+    case 50:
+        P50 = count;
+        break;
+    case 51:
+        P51 = count;
+        break;
+    case 52:
+        P52 = count;
+        break;
+    default:
+        break;
+    }
+}
+
+void TCit2::Recalc() {
+    const Currency zero;
+    Slot(22) = MaxAmount(Slot(19) + Slot(20) - Slot(21), zero);
+    Slot(23) = MaxAmount(Slot(21) - Slot(19) - Slot(20), zero);
+    Slot(25) = zero;
+    if (Slot(23).IsZero())
+        Slot(25) = Slot(22) + Slot(24);
+    if (Slot(22).IsZero() && Slot(24) > Slot(23))
+        Slot(25) = Slot(24) - Slot(23);
+    Slot(26) = Slot(24) < Slot(23) ? Slot(23) - Slot(24) : zero;
+    Slot(30) = Slot(27) + Slot(28) + Slot(29);
+    Slot(33) = Slot(31) + Slot(32);
+    Currency base = zero;
+    if (Slot(25) > zero)
+        base = Slot(25) - Slot(30) + Slot(33);
+    else if (Slot(33) > Slot(26))
+        base = Slot(33) - Slot(26) - Slot(30);
+    Slot(34) = CutToZloty(MaxAmount(base, zero));
+    Slot(35) = MaxAmount(Slot(26) + Slot(30) - Slot(25) - Slot(33), zero);
+    Slot(37) = TaxAtRate(Slot(34), Slot(36), 2);
+    Slot(39) = CutToZloty(Slot(37) - Slot(38)); // towards zero; deductions above the tax leave it negative
+    Slot(41) = MaxAmount(Slot(39) - Slot(40), zero);
+    Slot(42) = Slot(40) + Slot(41);
+    Slot(44) = Slot(41) - Slot(43); // a limitation above the advance leaves it negative
+    Slot(46) = TaxCut(Slot(45), Slot(36));
+}
+
+QDate TCit2::ProposeDoDnia() const {
+    const QDate latest = RunOnQ(
+        {QStringLiteral("SELECT Max(DoDnia) As Data"), QStringLiteral("FROM Pity"),
+         QStringLiteral("WHERE Symbol=:Symbol"), QStringLiteral("AND PodatId=:PodatId")},
+        *this, nullptr, [](Query& q) { return q.IsEmpty() ? QDate() : q.FieldByName(u"Data").AsDate(); });
+    if (!latest.isValid() || latest.year() != QDate::currentDate().year() || latest.month() > 10)
+        return QDate();
+    return LastDayOfNextMonth(latest);
+}
+
+int TCit2::FindPreviousPitId() const {
+    return RunOnQ({QStringLiteral("SELECT PitId, DoDnia"), QStringLiteral("FROM Pity"),
+                   QStringLiteral("WHERE Symbol=:Symbol"), QStringLiteral("AND PodatId=:PodatId"),
+                   QStringLiteral("AND DoDnia<:DoDnia"), QStringLiteral("ORDER BY DoDnia")},
+                  *this, &P5, [&](Query& q) {
+                      int found = 0;
+                      for (q.First(); !q.Eof(); q.Next()) {
+                          const QDate doDnia = q.FieldByName(u"DoDnia").AsDate();
+                          if (doDnia.isValid() && doDnia < P5 && doDnia.year() == P5.year())
+                              found = q.FieldByName(u"PitId").AsInteger();
+                      }
+                      return found;
+                  });
+}
+
+Currency TCit2::GetPreviousAdvances() const {
+    const int prev = FindPreviousPitId();
+    if (prev <= 0)
+        return Currency();
+    OpenKwoty(prev);
+    const Currency advances = GetKwota(prev, 42);
+    CloseKwoty();
+    return advances;
+}
+
+QString TCit2::Validate() const {
+    QString lines;
+    if (IsEmptyNip(P1))
+        lines += MsgNipNiePodany(1);
+    else if (!IsValidNip(P1))
+        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    const bool od = !IsNoDate(P4), doD = !IsNoDate(P5);
+    if (!od)
+        lines += QStringLiteral("Pozycja 4  - data nie podana\n");
+    if (!doD)
+        lines += QStringLiteral("Pozycja 5  - data nie podana\n");
+    if (od && doD && P4 > P5)
+        lines += QStringLiteral("Pozycja 4  - data późniejsza od daty z poz.5\n");
+    if (od && doD && P4.year() != P5.year())
+        lines += QStringLiteral("Pozycja 4, 5   - daty z różnych lat\n");
+    if (P6.trimmed().isEmpty())
+        lines += MsgUrzadNiePodany(6);
+    if (!P7_1 && !P7_2)
+        lines += QStringLiteral("Pozycja 7 - cel złożenia formularza nie podany\n");
+    // The name, the flat number and the post office are not checked.
+    if (P9.trimmed().isEmpty())
+        lines += MsgKrajNiePodany(9);
+    if (P10.trimmed().isEmpty())
+        lines += MsgWojewodztwoNiePodane(10);
+    if (P11.trimmed().isEmpty())
+        lines += MsgPowiatNiePodany(11);
+    if (P12.trimmed().isEmpty())
+        lines += MsgGminaNiePodana(12);
+    if (P13.trimmed().isEmpty())
+        lines += MsgUlicaNiePodana(13);
+    if (P14.trimmed().isEmpty())
+        lines += MsgNrDomuNiePodany(14);
+    if (P16.trimmed().isEmpty())
+        lines += MsgMiejscowoscNiePodana(16);
+    if (P17.trimmed().isEmpty())
+        lines += MsgKodPocztowyNiePodany(17);
+    if (Slot(28) > Slot(25) - Slot(27))
+        lines +=
+            QStringLiteral("Pozycja 28 - odliczana kwota nie może przekroczyć kwoty z poz.25 pomniejszonej o "
+                           "kwotę z poz.27\n");
+    if (Slot(29) > Slot(25) - Slot(27) - Slot(28))
+        lines +=
+            QStringLiteral("Pozycja 29 - odliczana kwota nie może przekroczyć kwoty z poz.25 pomniejszonej o "
+                           "sumę kwot z poz.27 i 28\n");
+    if (Slot(38) > Slot(37))
+        lines += QStringLiteral("Pozycja 38 - odliczana kwota nie może przekroczyć kwoty podatku z poz.37\n");
+    if (P53.trimmed().isEmpty())
+        lines += QStringLiteral("Pozycja 53 - imię i nazwisko nie podane\n");
+    if (P54.trimmed().isEmpty())
+        lines += QStringLiteral("Pozycja 54 - imię i nazwisko nie podane\n");
+    if (IsNoDate(P56))
+        lines += QStringLiteral("Pozycja 56 - data wypełnienia deklaracji nie podana\n");
+    return FindingsText(lines);
+}
+
+QString TCit2::Caption() const {
+    return QStringLiteral("CIT-2 - ") + P8.trimmed();
+}

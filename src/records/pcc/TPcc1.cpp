@@ -1,0 +1,309 @@
+#include "TPcc1.h"
+
+#include "core/NumberChecks.h"
+#include "records/vat/RecordText.h"
+#include "records/vat/TableParts.h"
+
+namespace {
+
+using F = FieldsOf<TPcc1>;
+
+constexpr std::array Own = {
+    F::Header("NIP", &TPcc1::P1, "P1"),
+    F::Header("NAZWISKO", &TPcc1::Nazwisko, "Nazwisko").Keep().PersonOnlyColumn(),
+    F::Header("IMIE", &TPcc1::Imie, "Imie").Keep().PersonOnlyColumn(),
+    F::Header("DATAUR", &TPcc1::DataUr, "DataUr").Keep().PersonOnlyColumn(),
+    F::Text(2, &TPcc1::P2),
+    F::Date(5, &TPcc1::P5),
+    F::Header("URZAD", &TPcc1::P6, "P6"),
+    F::Check(7, 1, &TPcc1::P7_1).Exclusive(),
+    F::Check(7, 2, &TPcc1::P7_2).Exclusive(),
+    F::Header("NAZWAMEM", &TPcc1::P8, "P8"),
+    F::Text(9, &TPcc1::P9),
+    F::Text(10, &TPcc1::P10),
+    F::Header("KRAJ", &TPcc1::P11, "P11"),
+    F::Header("WOJEW", &TPcc1::P12, "P12"),
+    F::Header("POWIAT", &TPcc1::P13, "P13"),
+    F::Header("GMINA", &TPcc1::P14, "P14"),
+    F::Header("ULICA", &TPcc1::P15, "P15"),
+    F::Header("POSESJA", &TPcc1::P16, "P16"),
+    F::Header("LOKAL", &TPcc1::P17, "P17"),
+    F::Header("MIASTO", &TPcc1::P18, "P18"),
+    F::Header("KODPOCZT", &TPcc1::P19, "P19"),
+    F::Header("POCZTA", &TPcc1::P20, "P20"),
+    F::Check(21, 1, &TPcc1::P21_1).Exclusive(),
+    F::Check(21, 2, &TPcc1::P21_2).Exclusive(),
+    F::Check(21, 3, &TPcc1::P21_3).Exclusive(),
+    F::Check(21, 4, &TPcc1::P21_4).Exclusive(),
+    F::Check(22, 1, &TPcc1::P22_1).Exclusive(),
+    F::Check(22, 2, &TPcc1::P22_2).Exclusive(),
+    F::Memo(23, &TPcc1::P23),
+    F::Text(24, &TPcc1::P24),
+    F::Text(25, &TPcc1::P25),
+    F::Text(26, &TPcc1::P26),
+    F::Text(27, &TPcc1::P27),
+    F::Text(28, &TPcc1::P28),
+    F::Text(29, &TPcc1::P29),
+    F::Text(30, &TPcc1::P30),
+    F::Text(31, &TPcc1::P31),
+    F::Text(32, &TPcc1::P32),
+    F::Text(33, &TPcc1::P33),
+    F::Text(34, &TPcc1::P34),
+    F::Text(35, &TPcc1::P35),
+    F::Check(36, 1, &TPcc1::P36_1).Exclusive(),
+    F::Check(36, 2, &TPcc1::P36_2).Exclusive(),
+    F::Check(36, 3, &TPcc1::P36_3).Exclusive(),
+    F::Check(37, 1, &TPcc1::P37_1).Exclusive(),
+    F::Check(37, 2, &TPcc1::P37_2).Exclusive(),
+    F::Check(37, 3, &TPcc1::P37_3).Exclusive(),
+    F::Check(38, 1, &TPcc1::P38_1).Exclusive(),
+    F::Check(38, 2, &TPcc1::P38_2).Exclusive(),
+    F::Check(39, 1, &TPcc1::P39_1).Exclusive(),
+    F::Check(39, 2, &TPcc1::P39_2).Exclusive(),
+    F::Memo(40, &TPcc1::P40),
+    F::Check(41, 1, &TPcc1::P41_1).Exclusive(),
+    F::Check(41, 2, &TPcc1::P41_2).Exclusive(),
+    // The amount of position 60 is the base of row 7; its name is "P60Opis" (the printouts: "P60a").
+    F::Memo(60, &TPcc1::P60Opis).As("P60Opis").AlsoAs("P60a"),
+    F::Amount(63).NotStored().PrintIf([](const TPcc1& r) { return r.HasPodatek(); }),
+    F::Check(64, 1, &TPcc1::P64_1).Exclusive(),
+    F::Check(64, 2, &TPcc1::P64_2).Exclusive(),
+    F::Check(64, 3, &TPcc1::P64_3).Exclusive(),
+    F::Check(64, 4, &TPcc1::P64_4).Exclusive(),
+    F::Check(64, 5, &TPcc1::P64_5).Exclusive(),
+    F::Check(64, 6, &TPcc1::P64_6).Exclusive(),
+    F::Check(64, 7, &TPcc1::P64_7).Exclusive(),
+    F::Amount(65).Rounded(0).PrintNonZero(),
+    F::Amount(66).Entered().PrintNonZero(),
+    F::Amount(67).Entered().PrintNonZero(),
+    F::Amount(68).Entered().PrintNonZero(),
+    F::Amount(69).Entered().PrintNonZero(),
+    F::Amount(70).Entered().PrintNonZero(),
+    F::Amount(71).NotStored().PrintNonZero(),
+    F::Amount(72).NotStored().PrintAlways(),
+    F::Amount(73).Rounded(1).PrintAlways(),
+    F::Amount(74).NotStored().PrintAlways(),
+    F::Text(75, &TPcc1::P75),
+    F::Text(76, &TPcc1::P76),
+    F::Text(77, &TPcc1::P77),
+    F::Text(78, &TPcc1::P78),
+    F::Text(79, &TPcc1::P79),
+    F::Text(80, &TPcc1::P80),
+    F::Text(81, &TPcc1::P81),
+    F::Text(82, &TPcc1::P82),
+    F::Text(83, &TPcc1::P83),
+    F::Count(84, &TPcc1::P84).PrintNonZero(),
+    F::Header("IMIE_DEKL", &TPcc1::P85, "P85"),
+    F::Header("NAZW_DEKL", &TPcc1::P86, "P86"),
+    F::Header("DATA_DEKL", &TPcc1::P87, "P87"),
+    F::Text(89, &TPcc1::P89),
+    F::Text(90, &TPcc1::P90),
+    F::Date(91, &TPcc1::P91),
+    F::Text(93, &TPcc1::P93),
+    F::Text(94, &TPcc1::P94),
+    F::Date(95, &TPcc1::P95),
+    F::Text(97, &TPcc1::P97),
+    F::Text(98, &TPcc1::P98),
+    F::Date(99, &TPcc1::P99),
+    F::Text(101, &TPcc1::P101),
+    F::Text(102, &TPcc1::P102),
+    F::Date(103, &TPcc1::P103),
+    F::Text(105, &TPcc1::P105),
+    F::Text(106, &TPcc1::P106),
+    F::Date(107, &TPcc1::P107),
+};
+
+// One row of part F.1: the base, the rate up to 100 % and the tax, computed and not
+// stored; all three are printed when the base or the rate is given.
+constexpr std::array<FieldSpec<TPcc1>, 3> Row(int k) {
+    const int b = 42 + 3 * k;
+    return {F::Amount(b).Entered().PrintWith(b + 1),
+            F::Amount(b + 1).Limit(Currency::FromZloty(100)).PrintWith(b),
+            F::Amount(b + 2).NotStored().PrintWith(b, b + 1)};
+}
+
+constexpr auto AllFields =
+    table_parts::Join(Own, table_parts::RowFields<FieldSpec<TPcc1>, TPcc1::Wierszy, 3>(Row));
+
+} // namespace
+
+FieldTable<TPcc1> TPcc1::Fields() {
+    return AllFields;
+}
+
+QString TPcc1::UndefinedField(const QString&, int n) {
+    return QStringLiteral("Brak pola: %1").arg(n);
+}
+
+QString TPcc1::MsgRodzajStrony(int pole) {
+    return PozycjaLine(pole, QStringLiteral("rodzaj strony nie podany"));
+}
+
+QString TPcc1::MsgDataWypelnienia(int pole) {
+    return PozycjaLine(pole, QStringLiteral("data wypełnienia deklaracji nie podana"));
+}
+
+void TPcc1::Load(int pitId, int podatId) {
+    const TDM::Read read(*DM);
+    Clear();
+    PitId = pitId > 0 ? pitId : 0;
+    PodatId = podatId;
+    Firma = !PodatnikExists(PodatId);
+    if (PitId > 0) {
+        LoadStored(PitId);
+        return;
+    }
+    // Only part B, the office, the kind of taxpayer and the first statement are prefilled.
+    LoadHeader();
+    P5 = QDate::currentDate();
+    P6 = LastUrzad(Kind, PodatId);
+    SetRodzajPodatnika(Firma ? 1 : 2, true);
+    P85 = LastImieDekl(Kind, PodatId);
+    P86 = LastNazwDekl(Kind, PodatId);
+    P87 = QDate::currentDate();
+}
+
+void TPcc1::LoadStored(int pitId) {
+    record::LoadStored(*this, pitId);
+    Recalc();
+}
+
+void TPcc1::LoadHeader() {
+    if (!record::LoadHeader(*this))
+        return;
+    if (Firma) {
+        P8 = TextToLines(RegisterText(true, "NAZWA"));
+        P9 = RegisterText(true, "NAZWASKR");
+        P10 = RegisterText(true, "REGON");
+        return;
+    }
+    P8 = QStringList{PersonCaption(Nazwisko, Imie, DataUr)};
+    P9 = ParentsNames(RegisterText(false, "IMIEOJCA"), RegisterText(false, "IMIEMATKI"));
+    P10 = RegisterText(false, "PESEL");
+}
+
+void TPcc1::Recalc() {
+    Currency podatek;
+    for (int b = 42; b < 42 + 3 * Wierszy; b += 3) {
+        Slot(b + 2) = TaxAtRate(Slot(b), Slot(b + 1), 1);
+        podatek += Slot(b + 2);
+    }
+    Slot(63) = podatek;
+    Slot(71) = Slot(67) + Slot(68) + Slot(69) + Slot(70);
+    Slot(72) = PositiveDifference(Slot(65), Slot(66) + Slot(71));
+    Slot(74) = Slot(63).IsZero() ? Slot(73) : Slot(63);
+}
+
+bool TPcc1::HasAdresG() const {
+    for (const QString* text : {&P75, &P76, &P77, &P78, &P79, &P80, &P81, &P82, &P83})
+        if (!text->trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool TPcc1::Oswiadczenie(const QString& imie, const QString& nazwisko, const QDate& data) {
+    return !imie.trimmed().isEmpty() || !nazwisko.trimmed().isEmpty() || !IsNoDate(data);
+}
+
+bool TPcc1::HasPodatek() const {
+    for (int n = 42; n <= 62; ++n)
+        if (!Slot(n).IsZero())
+            return true;
+    return false;
+}
+
+namespace {
+
+// An address of nine or ten parts, each missing one reported with its own position; the
+// flat number and the post office are not checked. `first` is the position of the country,
+// or of the voivodeship when the address has no country (then `country` is null).
+QString AddressFindings(int first, const QString* country, const QString& wojew, const QString& powiat,
+                        const QString& gmina, const QString& ulica, const QString& dom, const QString& miasto,
+                        const QString& kod) {
+    QString lines;
+    int n = first;
+    if (country) {
+        if (country->trimmed().isEmpty())
+            lines += MsgKrajNiePodany(n);
+        ++n;
+    }
+    if (wojew.trimmed().isEmpty())
+        lines += MsgWojewodztwoNiePodane(n);
+    if (powiat.trimmed().isEmpty())
+        lines += MsgPowiatNiePodany(n + 1);
+    if (gmina.trimmed().isEmpty())
+        lines += MsgGminaNiePodana(n + 2);
+    if (ulica.trimmed().isEmpty())
+        lines += MsgUlicaNiePodana(n + 3);
+    if (dom.trimmed().isEmpty())
+        lines += MsgNrDomuNiePodany(n + 4);
+    if (miasto.trimmed().isEmpty())
+        lines += MsgMiejscowoscNiePodana(n + 6);
+    if (kod.trimmed().isEmpty())
+        lines += MsgKodPocztowyNiePodany(n + 7);
+    return lines;
+}
+
+} // namespace
+
+QString TPcc1::Validate() const {
+    QString lines;
+    if (IsEmptyNip(P1))
+        lines += MsgNipNiePodany(1);
+    else if (!IsValidNip(P1))
+        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    if (IsNoDate(P5))
+        lines += QStringLiteral("Pozycja 5  - data dokonania czynności nie podana\n");
+    if (P6.trimmed().isEmpty())
+        lines += MsgUrzadNiePodany(6);
+    if (!P7_1 && !P7_2)
+        lines += MsgRodzajPodatnikaNiePodany(7);
+    lines += AddressFindings(11, &P11, P12, P13, P14, P15, P16, P18, P19);
+    if (!P21_1 && !P21_2 && !P21_3 && !P21_4)
+        lines += MsgRodzajStrony(21);
+    if (!P22_1 && !P22_2)
+        lines += MsgRodzajPodatnikaNiePodany(22);
+    lines += AddressFindings(26, &P26, P27, P28, P29, P30, P31, P33, P34);
+    if (!P37_1 && !P37_2 && !P37_3)
+        lines += QStringLiteral("Pozycja 37  - przedmiot opodatkowania nie podany\n");
+    if (!P38_1 && !P38_2)
+        lines += QStringLiteral(
+            "Pozycja 38  - miejsce położenia rzeczy lub miejsce wykonania prawa majątkowego nie podane\n");
+    if (!P39_1 && !P39_2)
+        lines += QStringLiteral("Pozycja 39  - miejsce dokonania czynności cywilnoprawnej nie podane\n");
+    if (LinesBlank(P40))
+        lines += QStringLiteral(
+            "Pozycja 40  - szczegółowe określenie przedmiotu czynności cywilnoprawnej nie podane\n");
+    if (!P41_1 && !P41_2)
+        lines += QStringLiteral("Pozycja 41  - informacja o zwolnieniu od podatku nie podana\n");
+    if (HasAdresG())
+        lines += AddressFindings(75, nullptr, P75, P76, P77, P78, P79, P81, P82);
+    if (P85.trimmed().isEmpty())
+        lines += MsgImieNiePodane(85);
+    if (P86.trimmed().isEmpty())
+        lines += MsgNazwiskoNiePodane(86);
+    if (IsNoDate(P87))
+        lines += MsgDataWypelnienia(87);
+    struct Blok {
+        int Pole;
+        const QString& Imie;
+        const QString& Nazwisko;
+        const QDate& Data;
+    };
+    for (const Blok& b : {Blok{89, P89, P90, P91}, Blok{93, P93, P94, P95}, Blok{97, P97, P98, P99},
+                          Blok{101, P101, P102, P103}, Blok{105, P105, P106, P107}}) {
+        if (!Oswiadczenie(b.Imie, b.Nazwisko, b.Data))
+            continue;
+        if (b.Imie.trimmed().isEmpty())
+            lines += MsgImieNiePodane(b.Pole);
+        if (b.Nazwisko.trimmed().isEmpty())
+            lines += MsgNazwiskoNiePodane(b.Pole);
+        if (IsNoDate(b.Data))
+            lines += MsgDataWypelnienia(b.Pole);
+    }
+    return FindingsText(lines);
+}
+
+QString TPcc1::Caption() const {
+    return KindNames[Kind] + QStringLiteral(" - ") + FirstLineTrimmed(P8);
+}

@@ -1,0 +1,24 @@
+#include "RecordText.h"
+
+#include "core/DataModule.h"
+
+bool IsNoDate(const QDate& date) {
+    return !date.isValid() || date == QDate(1899, 12, 30);
+}
+
+QString FirstLineTrimmed(const QStringList& lines) {
+    return lines.isEmpty() ? QString() : lines.first().trimmed();
+}
+
+bool LinesBlank(const QStringList& lines) {
+    return lines.join(QString()).trimmed().isEmpty();
+}
+
+QString ParentsNames(const QString& ojciec, const QString& matka) {
+    return ojciec + QStringLiteral(", ") + matka;
+}
+
+QString RegisterText(bool firma, const char* column) {
+    Table& reg = firma ? DM->Firmy : DM->Podatnik;
+    return reg.FieldByName(QString::fromLatin1(column)).AsString();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// The continuation sheets of VAT-UE: VAT-UE/A carries further intra-EU supplies and
+// VAT-UE/B, derived from it, further acquisitions; 53 counterparty rows each. A sheet is a
+// declaration of its own attached to the main VAT-UE: its client, period, NIP, name and
+// kind of taxpayer are the main declaration's, and saving a sheet writes the NIP, the name
+// and the kind of taxpayer back into it. Sheets of each kind are numbered from 1 in the
+// order of their ids.
+
+#include "WierszeUE.h"
+#include "records/RecordEngine.h"
+
+class TVatUEA : public TDeklaracja, public AmountSlots<11, 219> {
+public:
+    TVatUEA() : TDeklaracja(::Kind::VatUEA) {}
+    virtual ~TVatUEA() = default;
+    TVatUEA(const TVatUEA&) = default;
+    TVatUEA& operator=(const TVatUEA&) = default;
+
+    static constexpr int Wierszy = 53;
+    static constexpr int PierwszyWiersz = 9; // row k keeps its values at 9 + 4k to 12 + 4k
+
+    int GlPitId = 0;                 // the main VAT-UE
+    bool Firma = false;              // from the main declaration
+    QString P1;                      // NIP, from the main declaration
+    int P6 = 0;                      // the sheet's number among the main declaration's sheets of its kind
+    bool P7_1 = false, P7_2 = false; // kind of taxpayer, kept with the main declaration
+    QStringList P8;                  // name lines, from the main declaration
+    std::array<TWierszUE, Wierszy> Wiersze{};
+
+    static constexpr const char* Wersja = "1";
+    static constexpr std::array<ValueKind, 3> Tables = {ValueKind::Logiczne, ValueKind::Tekst,
+                                                        ValueKind::Kwota};
+    static FieldTable<TVatUEA> Fields();
+    static QString UndefinedField(const QString& routine, int n);
+
+    QString Symbol() const { return KindSymbols[Kind]; }
+
+    void Clear() { record::Clear(*this); }
+    // The sheet `pitId` (0 for a new one) of the main VAT-UE `glPitId`.
+    void Load(int glPitId, int pitId);
+    // The rows of a saved sheet, as stored.
+    void LoadStored(int pitId);
+    bool Save() { return record::Save(*this); }
+    QString Validate() const;
+    virtual QString Caption() const;
+
+    Currency GetValue(unsigned n) const { return record::GetValue(*this, n, "GetPole"); }
+    // A row amount of 0 or more, as entered; a negative one is ignored.
+    void SetValue(unsigned n, Currency x) { record::SetValue(*this, n, x, "SetPole"); }
+    bool PrintCheck(unsigned n) const { return record::PrintCheck(*this, n, "GetDruk"); }
+
+    void SetRodzajPodatnika(int box, bool value) { record::SetBox(*this, 7, box, value); }
+    bool RowUsed(int n) const;
+
+    // The amount of row k (0-based).
+    Currency Kwota(int k) const { return Slot(PierwszyWiersz + 2 + 4 * k); }
+
+    // The main declaration named when the row is inserted; its NIP, name and kind of
+    // taxpayer written back in the same unit.
+    void WriteHeaderExtra(Query& pity, bool insert) const;
+    void WriteExtra() const;
+
+protected:
+    QString CaptionOf(const QString& nazwa) const;
+};
+
+class TVatUEB : public TVatUEA {
+public:
+    TVatUEB() { Kind = ::Kind::VatUEB; }
+    QString Caption() const override;
+};

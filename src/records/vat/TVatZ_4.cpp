@@ -1,0 +1,145 @@
+#include "TVatZ_4.h"
+
+#include "Okres.h"
+#include "RecordText.h"
+#include "core/NumberChecks.h"
+
+namespace {
+
+using F = FieldsOf<TVatZ_4>;
+constexpr FieldSpec<TVatZ_4> AllFields[] = {
+    F::Header("NIP", &TVatZ_4::P1, "P1"),
+    F::Header("URZAD", &TVatZ_4::P4, "P4"),
+    F::Check(5, 1, &TVatZ_4::P5_1).Exclusive(),
+    F::Check(5, 2, &TVatZ_4::P5_2).Exclusive(),
+    F::Header("NAZWA", &TVatZ_4::P6, "P6"),
+    F::Header("NAZWISKO", &TVatZ_4::Nazwisko, "Nazwisko").PersonOnlyColumn(),
+    F::Header("IMIE", &TVatZ_4::Imie, "Imie").PersonOnlyColumn(),
+    F::Header("DATAUR", &TVatZ_4::DataUr, "DataUr").PersonOnlyColumn(),
+    F::Header("KRAJ", &TVatZ_4::P7, "P7"),
+    F::Header("WOJEW", &TVatZ_4::P8, "P8"),
+    F::Header("POWIAT", &TVatZ_4::P9, "P9"),
+    F::Header("GMINA", &TVatZ_4::P10, "P10"),
+    F::Header("ULICA", &TVatZ_4::P11, "P11"),
+    F::Header("POSESJA", &TVatZ_4::P12, "P12"),
+    F::Header("LOKAL", &TVatZ_4::P13, "P13"),
+    F::Header("MIASTO", &TVatZ_4::P14, "P14"),
+    F::Header("KODPOCZT", &TVatZ_4::P15, "P15"),
+    F::Header("POCZTA", &TVatZ_4::P16, "P16"),
+    F::Text(17, &TVatZ_4::P17),
+    F::Text(18, &TVatZ_4::P18),
+    F::Text(19, &TVatZ_4::P19),
+    F::Date(20, &TVatZ_4::P20),
+    F::Check(21, 1, &TVatZ_4::P21_1).Exclusive(),
+    F::Check(21, 2, &TVatZ_4::P21_2).Exclusive(),
+    F::Check(21, 3, &TVatZ_4::P21_3).Exclusive(),
+    F::Check(21, 4, &TVatZ_4::P21_4).Exclusive(),
+    F::Text(22, &TVatZ_4::P22),
+    // The period pair is kept as one text, written and read by the record itself.
+    F::Count(23, &TVatZ_4::P23Mies).As("P23Mies").NotStored().NotLoaded(),
+    F::Count(23, &TVatZ_4::P23Rok).As("P23Rok").NotStored().NotLoaded(),
+    F::Header("IMIE_DEKL", &TVatZ_4::P24, "P24"),
+    F::Header("NAZW_DEKL", &TVatZ_4::P25, "P25"),
+    F::Header("DATA_DEKL", &TVatZ_4::P26, "P26"),
+};
+
+} // namespace
+
+FieldTable<TVatZ_4> TVatZ_4::Fields() {
+    return AllFields;
+}
+
+void TVatZ_4::Load(int pitId, int podatId) {
+    const TDM::Read read(*DM);
+    Clear();
+    PodatId = podatId;
+    PitId = pitId > 0 ? pitId : 0;
+    Firma = !PodatnikExists(PodatId);
+    if (PitId > 0) {
+        LoadStored(PitId);
+        return;
+    }
+    LoadHeader();
+    SetRodzajPodatnika(1, Firma); // a company is "not a natural person"; a person chooses
+    P4 = LastUrzad(Kind, PodatId);
+    P24 = LastImieDekl(Kind, PodatId);
+    P25 = LastNazwDekl(Kind, PodatId);
+    P26 = QDate::currentDate();
+}
+
+void TVatZ_4::LoadStored(int pitId) {
+    const TDM::Read read(*DM);
+    record::LoadStored(*this, pitId);
+    OpenTeksty(pitId);
+    const QString okres = GetTekst(pitId, 23);
+    CloseTeksty();
+    P23Mies = okres::OkresMiesiac(okres);
+    P23Rok = okres::OkresRok(okres);
+}
+
+void TVatZ_4::LoadHeader() {
+    if (record::LoadHeader(*this) && !Firma && P6.trimmed().isEmpty())
+        P6 = PersonCaption(Nazwisko, Imie, DataUr);
+}
+
+void TVatZ_4::SetOkresRok(int rok) {
+    if (okres::YearAccepted(rok))
+        P23Rok = rok;
+}
+
+QString TVatZ_4::GetOkres() const {
+    return okres::FormatOkres(P23Mies, P23Rok);
+}
+
+void TVatZ_4::WriteExtra() const {
+    OpenTeksty(PitId);
+    SetTekst(PitId, 23, GetOkres()); // "0/0" when the period is not given
+    CloseTeksty();
+}
+
+QString TVatZ_4::Validate() const {
+    QString lines;
+    if (IsEmptyNip(P1))
+        lines += MsgNipNiePodany(1);
+    else if (!IsValidNip(P1))
+        lines += QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n");
+    if (P4.trimmed().isEmpty())
+        lines += MsgUrzadNiePodany(4);
+    if (!P5_1 && !P5_2)
+        lines += QStringLiteral("Pozycja 5 - rodzaj podatnika nie podany\n");
+    if (P6.trimmed().isEmpty())
+        lines += QStringLiteral("Pozycja 6 - nazwa nie podana\n");
+    // The flat number, the town, the postal code and the post office may be left empty.
+    if (P7.trimmed().isEmpty())
+        lines += MsgKrajNiePodany(7);
+    if (P8.trimmed().isEmpty())
+        lines += MsgWojewodztwoNiePodane(8);
+    if (P9.trimmed().isEmpty())
+        lines += MsgPowiatNiePodany(9);
+    if (P10.trimmed().isEmpty())
+        lines += MsgGminaNiePodana(10);
+    if (P11.trimmed().isEmpty())
+        lines += MsgUlicaNiePodana(11);
+    if (P12.trimmed().isEmpty())
+        lines += MsgNrDomuNiePodany(12);
+    if (IsNoDate(P20))
+        lines += QStringLiteral("Pozycja 20 - data zaprzestania wykonywania czynności nie podana\n");
+    if (!P21_1 && !P21_2 && !P21_3 && !P21_4)
+        lines += QStringLiteral("Pozycja 21 - przyczyna zaprzestania wykonywania czynności nie podana\n");
+    if (P22.trimmed().isEmpty())
+        lines += QStringLiteral(
+            "Pozycja 22 - urząd skarbowy, w którym złożono ostatnią deklarację VAT nie podany\n");
+    if (!okres::BothOrNone(P23Mies, P23Rok))
+        lines += okres::MsgObydwaPola(23);
+    if (P24.trimmed().isEmpty())
+        lines += MsgImieNiePodane(24);
+    if (P25.trimmed().isEmpty())
+        lines += MsgNazwiskoNiePodane(25);
+    if (IsNoDate(P26))
+        lines += QStringLiteral("Pozycja 26 - data wypełnienia zgłoszenia nie podana\n");
+    return FindingsText(lines);
+}
+
+QString TVatZ_4::Caption() const {
+    return DeklCaption(Kind, QStringLiteral("4"), P6);
+}
