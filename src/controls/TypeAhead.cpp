@@ -65,6 +65,8 @@ QString TypeAhead::Find(const QString& key) const {
         return {};
     }
     Dataset* dictionary = source_.dataset;
+    if (!dictionary->Active() && source_.open != nullptr)
+        source_.open();
     if (!dictionary->Active())
         return {};
     LocateOptions options;

@@ -27,6 +27,10 @@ class QLineEdit;
 struct TypeAheadSource {
     Dataset* dataset = nullptr;
     QString field;
+    // Opens the dictionary when it is first needed: a window that offers several
+    // dictionaries reads only those the user types into. Null: a closed dictionary
+    // completes nothing.
+    void (*open)() = nullptr;
 
     static TypeAheadSource Wojewodztwa() { return {}; }
     bool IsWojewodztwa() const { return dataset == nullptr; }

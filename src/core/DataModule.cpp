@@ -136,9 +136,11 @@ TDM::TDM()
                             &trImiona, &trMeskie, &trZenskie, &trRead})
         tr->SetReadOnly(true);
 
+    // Each suggestion list holds every value of its column once: the headers repeat a few
+    // hundred offices, towns and streets thousands of times.
     auto column = [&](Query& query, Transaction& tr, const QString& name, const QString& col) {
         SetUpList(query, Baza, tr, name,
-                  {QStringLiteral("select ") + col, QStringLiteral("from Pity"),
+                  {QStringLiteral("select distinct ") + col, QStringLiteral("from Pity"),
                    QStringLiteral("order by ") + col});
     };
     column(Urzedy, trUrzedy, QStringLiteral("Urzedy"), QStringLiteral("Urzad"));

@@ -3,6 +3,7 @@
 #include "controls/TypeAhead.h"
 
 #include "Typing.h"
+#include "core/ValueStore.h"
 #include "platform/MemTable.h"
 #include "support/DmFixture.h"
 
@@ -264,4 +265,16 @@ TEST_F(TypeAheadDmTest, FirstNamesFromTheDatabaseIgnorePolishCase) {
     form.editors[1]->clear();
     TypeText(form.editors[1], QString::fromUtf8("mał"));
     ExpectShown(form.editors[1], QString::fromUtf8("Mał"), -1, 0); // Małgorzata is no male name
+}
+
+TEST_F(TypeAheadDmTest, ClosedDictionaryIsOpenedByTheFirstKeystroke) {
+    ASSERT_FALSE(DM->Imiona.Active());
+    Form form(1);
+    TypeAhead names({&DM->Imiona, "IMIE", &OpenImiona}, &form.window);
+    names.Bind(form.editors[0]);
+    EXPECT_FALSE(DM->Imiona.Active()); // binding reads nothing
+
+    TypeText(form.Enter(0), QString::fromUtf8("łu"));
+    EXPECT_TRUE(DM->Imiona.Active());
+    ExpectShown(form.editors[0], QString::fromUtf8("Łucja"), 2, 3);
 }

@@ -133,7 +133,7 @@ TEST_F(LookupsTest, PodatnikExistsOnlyForTaxpayers) {
     EXPECT_FALSE(PodatnikExists(company));
 }
 
-TEST_F(LookupsTest, SuggestionListsListEveryHeaderInOrder) {
+TEST_F(LookupsTest, SuggestionListsListEachHeaderValueOnceInOrder) {
     OpenLookups();
     EXPECT_TRUE(DM->Urzedy.IsEmpty());
     EXPECT_GT(DM->Meskie.RecordCount(), 50);
@@ -145,7 +145,7 @@ TEST_F(LookupsTest, SuggestionListsListEveryHeaderInOrder) {
     QStringList urzedy;
     for (int r = 0; r < DM->Urzedy.RecordCount(); ++r)
         urzedy << DM->Urzedy.ValueAt(r, 0).AsString();
-    EXPECT_EQ(urzedy, (QStringList{"US Katowice", "US Łódź", "US Łódź"}));
+    EXPECT_EQ(urzedy, (QStringList{"US Katowice", "US Łódź"}));
     ASSERT_TRUE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("us ł"), {true, true}));
     EXPECT_EQ(DM->Urzedy.FieldByName(u"URZAD").AsString(), QStringLiteral("US Łódź"));
     CloseLookups();
