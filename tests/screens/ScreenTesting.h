@@ -54,8 +54,14 @@ protected:
             QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
             QTest::keyClick(target, Qt::Key_Delete);
-        else
-            QTest::keyClicks(target, text);
+        for (const QChar ch : text) {
+            // Key events exist for ASCII only; other letters are inserted as a keyboard
+            // layout would insert them.
+            if (ch.unicode() < 128)
+                QTest::keyClicks(target, QString(ch));
+            else if (auto* line = qobject_cast<QLineEdit*>(target))
+                line->insert(QString(ch));
+        }
     }
     // Types, then leaves the control with Tab.
     static void Enter(QWidget& screen, const QString& name, const QString& text) {

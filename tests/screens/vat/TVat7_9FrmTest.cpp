@@ -101,8 +101,7 @@ TEST_F(Vat7_9FrmTest, FailedSaveKeepsTheWindowAndCancelWritesNothing) {
     TVat7_9Frm& screen = Open();
     Enter(screen, QStringLiteral("F20"), QStringLiteral("500"));
     // A character the database's code page cannot hold: the database refuses the save.
-    Type(screen, QStringLiteral("FNazwa"), QStringLiteral("Firma "));
-    Control<QLineEdit>(screen, QStringLiteral("FNazwa"))->insert(QStringLiteral("漢"));
+    Type(screen, QStringLiteral("FNazwa"), QStringLiteral("Firma 漢"));
     screen.PostBtn()->click();
     EXPECT_NE(screen.result(), QDialog::Accepted);
     EXPECT_TRUE(screen.isVisible());
