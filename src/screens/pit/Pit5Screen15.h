@@ -13,11 +13,11 @@ namespace pit5screen {
 
 // The texts of the form that its two editions word differently.
 struct Pit5Texts15 {
-    QString NrDokumentu;     // the frame of position 2
-    QString Podstawa;        // 44
-    QString Zaliczka;        // 53
-    QString NaglowekE3;      // the heading of E.3
-    QString InneOdliczenia;  // the row of 50
+    QString NrDokumentu;      // the frame of position 2
+    QString Podstawa;         // 44
+    QString Zaliczka;         // 53
+    QString NaglowekE3;       // the heading of E.3
+    QString InneOdliczenia;   // the row of 50
     QString PodstawaPrawnaJ4; // the legal basis of J.4
 };
 
@@ -33,6 +33,7 @@ inline Pit5Texts15 Texts2006() {
 template <class R> class Pit5Pages15 {
 public:
     using C = ScreenCells<R>;
+    using Cell = CellSpec<R>;
 
     static ScreenSpec<R> Describe(const QString& formName, int height, const Pit5Texts15& texts) {
         ScreenSpec<R> s;
@@ -53,17 +54,23 @@ public:
     }
 
 private:
-    static C Amt(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0.00")); }
-    static C Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
-    static C Share(int pole) { return C::Amount(pole, QStringLiteral("Udział"), QStringLiteral(",0.00 %")); }
-    static C Lbl(int pole, const QString& text = {}) { return C::Computed(pole, LabelFormat::TwoDecimals, text); }
-    static C WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
-    static C Note(const char* text) { return C::Note(QString::fromUtf8(text)); }
-    static C Heading(const char* text) { return C::Heading(QString::fromUtf8(text)); }
+    static Cell Amt(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0.00")); }
+    static Cell Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
+    static Cell Share(int pole) {
+        return C::Amount(pole, QStringLiteral("Udział"), QStringLiteral(",0.00 %"));
+    }
+    static Cell Lbl(int pole, const QString& text = {}) {
+        return C::Computed(pole, LabelFormat::TwoDecimals, text);
+    }
+    static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
+    static Cell Note(const char* text) { return C::Note(QString::fromUtf8(text)); }
+    static Cell Heading(const char* text) { return C::Heading(QString::fromUtf8(text)); }
     static QString T(const char* text) { return QString::fromUtf8(text); }
     // A row of the form: its text, then its box.
-    static std::vector<C> Line(const QString& text, C box) { return {C::Note(text).Span(8), box.Span(4)}; }
-    static std::vector<C> Line(const char* text, C box) { return Line(T(text), std::move(box)); }
+    static std::vector<Cell> Line(const QString& text, Cell box) {
+        return {C::Note(text).Span(8), box.Span(4)};
+    }
+    static std::vector<Cell> Line(const char* text, Cell box) { return Line(T(text), std::move(box)); }
 
     static void Page1(ScreenSpec<R>& s, const Pit5Texts15& texts) {
         PageSpec<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
@@ -75,12 +82,14 @@ private:
                  C::Frame(2, texts.NrDokumentu).Span(4), C::Frame(3, T("Status")).Span(3)});
         top.Row({Note("PIT-5 DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY").Span(8),
                  C::Display(
-                      T("FRok"), T("Miesiąc - rok"), [](R& r) { return Period(r); }, 4)
+                     T("FRok"), T("Miesiąc - rok"), [](R& r) { return Period(r); }, 4)
                      .Span(4)});
-        top.Row({Note("Podstawa prawna: art. 44 ust. 1 i 3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
-                      "osób fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności "
-                      "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.")
-                     .Span(12)});
+        top.Row(
+            {Note(
+                 "Podstawa prawna: art. 44 ust. 1 i 3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
+                 "osób fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności "
+                 "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.")
+                 .Span(12)});
 
         SectionSpec<R>& a = page.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"));
         a.Row({C::Text(5, T("Urząd skarbowy, do którego adresowane jest zeznanie"), &R::P5)
@@ -91,19 +100,27 @@ private:
         SectionSpec<R>& b = page.Add(T("B. DANE PODATNIKA"));
         b.Row({Note("B.1. DANE IDENTYFIKACYJNE").Span(12)});
         b.Row({C::Text(6, T("Nazwisko"), &R::Nazwisko).Named(T("FNazwisko")).Span(5),
-               C::Text(7, T("Pierwsze imię"), &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
+               C::Text(7, T("Pierwsze imię"), &R::Imie)
+                   .Named(T("FImie"))
+                   .Completes(LookupSource::Imiona)
+                   .Span(4),
                C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(3)});
         b.Row({Note("B.2. ADRES ZAMIESZKANIA").Span(12)});
-        b.Row({C::Text(9, T("Kraj"), &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-               C::Text(10, T("Województwo"), &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-               C::Text(11, T("Powiat"), &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
+        b.Row(
+            {C::Text(9, T("Kraj"), &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
+             C::Text(10, T("Województwo"), &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
+             C::Text(11, T("Powiat"), &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
         b.Row({C::Text(12, T("Gmina"), &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
                C::Text(13, T("Ulica"), &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
                C::Text(14, T("Nr domu"), &R::P14).Named(T("FPosesja")).Span(2),
                C::Text(15, T("Nr lokalu"), &R::P15).Named(T("FLokal")).Span(2)});
-        b.Row({C::Text(16, T("Miejscowość"), &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
-               C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).Span(2),
-               C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+        b.Row(
+            {C::Text(16, T("Miejscowość"), &R::P16)
+                 .Named(T("FMiasto"))
+                 .Completes(LookupSource::Miasta)
+                 .Span(5),
+             C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).Span(2),
+             C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
 
         SectionSpec<R>& c = page.Add(T("C. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW OD POCZĄTKU ROKU"));
         c.Row({Heading("Źródła przychodów").Span(3), Heading("Przychód").Span(3),
@@ -153,9 +170,8 @@ private:
         j2.Row(Line("Składka na ubezpieczenie zdrowotne zapłacona od początku roku", Lbl(46)));
         j2.Row(Line("Ulgi inwestycyjne przyznane przed 1992 r.", Amt(47).ShowsStatus()));
         j2.Row(Line("Ulga z tytułu wyszkolenia uczniów", Amt(48).ShowsStatus()));
-        j2.Row({C::Memo(49, T("Podać rodzaj:"), &R::P49).Span(8),
+        j2.Row({C::Note(texts.InneOdliczenia).Span(4), C::Memo(49, T("Podać rodzaj:"), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
-        j2.Row({C::Note(texts.InneOdliczenia).Span(12)});
     }
 
     static void Page3(ScreenSpec<R>& s, const Pit5Texts15& texts) {
@@ -176,15 +192,16 @@ private:
 
         SectionSpec<R>& j5 = page.Add(T("J.5. KWOTA DO ZAPŁATY"));
         j5.Row(Line("Zaliczka po ograniczeniu", WholeLbl(60).PrintChecked()));
-        j5.Row(Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Whole(61)));
+        j5.Row(
+            Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Whole(61)));
         j5.Row(Line("Kwota do zapłaty", WholeLbl(62).PrintChecked()));
         j5.Row(Line("Kwota odsetek od wydatków na nabycie środków trwałych", Whole(63)));
 
         SectionSpec<R>& k = page.Add(T("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
         const std::array<std::array<QString R::*, 4>, 4> texts4{{{&R::P64, &R::P65, &R::P66, &R::P67},
-                                                                  {&R::P73, &R::P74, &R::P75, &R::P76},
-                                                                  {&R::P82, &R::P83, &R::P84, &R::P85},
-                                                                  {&R::P91, &R::P92, &R::P93, &R::P94}}};
+                                                                 {&R::P73, &R::P74, &R::P75, &R::P76},
+                                                                 {&R::P82, &R::P83, &R::P84, &R::P85},
+                                                                 {&R::P91, &R::P92, &R::P93, &R::P94}}};
         for (int row = 1; row <= 4; ++row) {
             const int first = R::Layout.K(row);
             const auto& m = texts4[static_cast<std::size_t>(row - 1)];
@@ -237,21 +254,24 @@ private:
                    C::Text(first + 5, T("Numer zezwolenia"), p.texts[5]).Span(2),
                    C::Date(first + 6, T("Data wydania zezwolenia"), p.dates[0]).Span(2),
                    C::Date(first + 7, T("Data rozpoczęcia działalności"), p.dates[1]).Span(2)});
-            l.Row({C::Boxes(first + 8, T("Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"),
-                            p.boxes,
-                            {T("1. podatnik nie korzysta ze zwolnień i preferencji"),
-                             T("2. podatnik korzysta z preferencji"), T("3. podatnik korzysta ze zwolnienia")})
-                       .Vertical()
-                       .Span(9),
-                   Share(first + 9).Span(3)});
+            l.Row(
+                {C::Boxes(first + 8,
+                          T("Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"),
+                          p.boxes,
+                          {T("1. podatnik nie korzysta ze zwolnień i preferencji"),
+                           T("2. podatnik korzysta z preferencji"), T("3. podatnik korzysta ze zwolnienia")})
+                     .Vertical()
+                     .Span(9),
+                 Share(first + 9).Span(3)});
             l.Row({C::Amount(first + 10, T("Przychód"), T("#,##0.00")).Span(3),
                    C::Amount(first + 11, T("Koszty"), T("#,##0.00")).Span(3),
                    Lbl(first + 12, T("Dochód")).PrintChecked().Span(3),
                    Lbl(first + 13, T("Strata")).PrintChecked().Span(3)});
-            l.Row({C::Amount(first + 14, T("Dochód zwolniony od podatku"), T("#,##0.00")).Span(6),
-                   C::Amount(first + 15, T("Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę"),
-                             T("#,##0.00"))
-                       .Span(6)});
+            l.Row(
+                {C::Amount(first + 14, T("Dochód zwolniony od podatku"), T("#,##0.00")).Span(6),
+                 C::Amount(first + 15, T("Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę"),
+                           T("#,##0.00"))
+                     .Span(6)});
         }
 
         SectionSpec<R>& m = page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));

@@ -70,9 +70,11 @@ template <class R> void SourceRows(SectionSpec<R>& s, int k, const SourceStyle& 
         return C::ExtraLabel(Name(prefix, k, suffix), std::move(get), style.Labels).Span(each);
     };
     // Income and loss of a pair: only the one above 0 is shown.
-    auto net = [&](const char* prefix, const char* suffix, Currency (*rule)(Currency, Currency), bool current) {
+    auto net = [&](const char* prefix, const char* suffix, Currency (*rule)(Currency, Currency),
+                   bool current) {
         auto value = [=](R& r) {
-            return current ? rule(r.PrzychAktMies[k], r.KosztAktMies[k]) : rule(r.PrzychPopMies[k], r.KosztPopMies[k]);
+            return current ? rule(r.PrzychAktMies[k], r.KosztAktMies[k])
+                           : rule(r.PrzychPopMies[k], r.KosztPopMies[k]);
         };
         return shown(prefix, suffix, value).VisibleIf([value](R& r) { return value(r) > Currency(); });
     };
@@ -82,21 +84,19 @@ template <class R> void SourceRows(SectionSpec<R>& s, int k, const SourceStyle& 
     s.Row({C::Note(QStringLiteral("Z poprzedniej deklaracji")).Span(title),
            shown("FPrzych", "PopMies", [k](R& r) { return r.PrzychPopMies[k]; }),
            shown("FKoszt", "PopMies", [k](R& r) { return r.KosztPopMies[k]; }),
-           net("FDoch", "PopMies", &Dochod, false),
-           net("FStr", "PopMies", &Strata, false)});
+           net("FDoch", "PopMies", &Dochod, false), net("FStr", "PopMies", &Strata, false)});
     s.Row({C::Note(QStringLiteral("Aktualny miesiąc")).Span(title),
            C::ExtraAmount(
-                Name("FPrzych", k, "AktMies"), [k](R& r) { return r.PrzychAktMies[k]; },
-                [k](R& r, Currency v) { r.SetPrzychAktMies(k, v); }, style.Edits)
+               Name("FPrzych", k, "AktMies"), [k](R& r) { return r.PrzychAktMies[k]; },
+               [k](R& r, Currency v) { r.SetPrzychAktMies(k, v); }, style.Edits)
                .FrameNamed(Name("bPrzych", k, ""))
                .Span(each),
            C::ExtraAmount(
-                Name("FKoszt", k, "AktMies"), [k](R& r) { return r.KosztAktMies[k]; },
-                [k](R& r, Currency v) { r.SetKosztAktMies(k, v); }, style.Edits)
+               Name("FKoszt", k, "AktMies"), [k](R& r) { return r.KosztAktMies[k]; },
+               [k](R& r, Currency v) { r.SetKosztAktMies(k, v); }, style.Edits)
                .FrameNamed(Name("bKoszt", k, ""))
                .Span(each),
-           net("FDoch", "AktMies", &Dochod, true),
-           net("FStr", "AktMies", &Strata, true)});
+           net("FDoch", "AktMies", &Dochod, true), net("FStr", "AktMies", &Strata, true)});
 }
 
 // The two rows of a contribution: taken over from the previous declaration (a label) and
@@ -110,13 +110,13 @@ void ContributionRows(SectionSpec<R>& s, const QString& what, const QString& nam
     const int rest = 12 - textColumns;
     s.Row({C::Note(what + QStringLiteral(" - kwota z poprzedniej deklaracji")).Span(textColumns),
            C::ExtraLabel(
-                QStringLiteral("F") + name + QStringLiteral("PopMies"), [popMies](R& r) { return r.*popMies; },
-                style.Labels)
+               QStringLiteral("F") + name + QStringLiteral("PopMies"), [popMies](R& r) { return r.*popMies; },
+               style.Labels)
                .Span(rest)});
     s.Row({C::Note(what + QStringLiteral(" - bieżący miesiąc")).Span(textColumns),
            C::ExtraAmount(
-                QStringLiteral("F") + name + QStringLiteral("AktMies"), [aktMies](R& r) { return r.*aktMies; },
-                [setAktMies](R& r, Currency v) { (r.*setAktMies)(v); }, style.Edits)
+               QStringLiteral("F") + name + QStringLiteral("AktMies"), [aktMies](R& r) { return r.*aktMies; },
+               [setAktMies](R& r, Currency v) { (r.*setAktMies)(v); }, style.Edits)
                .FrameNamed(QStringLiteral("b") + name + QStringLiteral("AktMies"))
                .Span(rest)});
 }
