@@ -178,11 +178,15 @@ protected:
             CloseLookups();
     }
     void ShowFindings() override {
-        if (spec_.Findings == FindingsView::Text) {
-            SetFindingsText(record_->Validate());
-        } else {
+        if constexpr (std::is_void_v<decltype(record_->Validate())>) {
             record_->Validate();
             RefreshFindingsGrid();
+        } else {
+            const QString text = record_->Validate();
+            if (spec_.Findings == FindingsView::Text)
+                SetFindingsText(text);
+            else
+                RefreshFindingsGrid();
         }
     }
 
@@ -256,6 +260,7 @@ private:
         }
         case CellKind::Date: {
             auto* date = new TDateEditN(parent);
+            date->Editor()->setFrame(false);
             control = date;
             if (StoredWhenLeft(cell))
                 OnExit(date->Editor(), [this, &b] { FieldExit(b); });

@@ -290,6 +290,16 @@ template <class R> struct ScreenCells {
         c.Set = [set](R& r, const RecordValue& v) { set(r, std::get<Currency>(v)); };
         return c;
     }
+    // A value of any kind kept outside the field table (or taken through a setter that may
+    // refuse it), with a getter and setter of its own; stored when its control is left.
+    static C Extra(CellKind kind, int pole, const QString& text, std::function<RecordValue(R&)> get,
+                   std::function<void(R&, const RecordValue&)> set) {
+        C c = Make(kind, pole, text);
+        c.White = c.Editable();
+        c.Get = std::move(get);
+        c.Set = std::move(set);
+        return c;
+    }
     // A value shown only, with no position of the form.
     static C ExtraLabel(const QString& name, std::function<Currency(R&)> get, LabelFormat format) {
         C c = Make(CellKind::Computed, 0, QString());
@@ -298,7 +308,8 @@ template <class R> struct ScreenCells {
         c.Get = [get](R& r) -> RecordValue { return get(r); };
         return c;
     }
-    // A text of the record in a label (the period, for instance), shown by ShowRecord.
+    // A text of the record in a label (the period, for instance), shown by ShowRecord; with a
+    // position, its frame is captioned as the position's.
     static C Display(const QString& name, const QString& caption, std::function<QString(R&)> text,
                      int pole = 0) {
         C c = Make(CellKind::Display, pole, caption);

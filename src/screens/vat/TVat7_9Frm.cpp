@@ -32,11 +32,11 @@ void Page1(ScreenSpec<R>& s) {
     top.Row(
         {C::Note(vat7texts::Tytul()).Span(6),
          C::Display(
-             QStringLiteral("FMies"), QStringLiteral("4. Miesiąc"),
-             [](R& r) { return QString::number(r.Mies); }, 4)
+             QStringLiteral("FMies"), QStringLiteral("Miesiąc"), [](R& r) { return QString::number(r.Mies); },
+             4)
              .Span(3),
          C::Display(
-             QStringLiteral("FRok"), QStringLiteral("5. Rok"), [](R& r) { return QString::number(r.Rok); }, 5)
+             QStringLiteral("FRok"), QStringLiteral("Rok"), [](R& r) { return QString::number(r.Rok); }, 5)
              .Span(3)});
     top.Row({C::Note(vat7texts::PodstawaPrawna()).Span(12)});
 
