@@ -124,6 +124,24 @@ TEST_F(Vat7_9FrmTest, FailedSaveKeepsTheWindowAndCancelWritesNothing) {
     EXPECT_EQ(Stored().GetValue(20), 500_zl);
 }
 
+TEST_F(Vat7_9FrmTest, EditorsCompleteFromTheDictionariesOfSavedDeclarations) {
+    TVat7_9Frm& screen = Open();
+    Type(screen, QStringLiteral("FWojew"), QStringLiteral("m"));
+    auto* wojew = Control<QLineEdit>(screen, QStringLiteral("FWojew"));
+    EXPECT_EQ(wojew->text(), QStringLiteral("Małopolskie"));
+    EXPECT_EQ(wojew->selectedText(), QStringLiteral("ałopolskie"));
+    Enter(screen, QStringLiteral("FUrzad"), QStringLiteral("Drugi Urząd Skarbowy Kraków"));
+    screen.PostBtn()->click();
+    ASSERT_EQ(screen.result(), QDialog::Accepted);
+
+    // The office saved just now completes on the next screen, of another client.
+    client_ = AddCompany(QStringLiteral("Beta S.A."));
+    TVat7_9Frm& next = Open();
+    Type(next, QStringLiteral("FUrzad"), QStringLiteral("d"));
+    EXPECT_EQ(Control<QLineEdit>(next, QStringLiteral("FUrzad"))->text(),
+              QStringLiteral("Drugi Urząd Skarbowy Kraków"));
+}
+
 TEST_F(Vat7_9FrmTest, BoxPairsKeepOneBoxOrNone) {
     TVat7_9Frm& screen = Open();
     // A new declaration is "złożenie deklaracji".
