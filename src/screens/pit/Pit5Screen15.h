@@ -142,7 +142,7 @@ private:
     }
 
     static void Page2(ScreenSpec<R>& s, const Pit5Texts15& texts) {
-        const SourceStyle style;
+        const Pit5Style style;
         PageSpec<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
         SectionSpec<R>& e1 = page.Add(T("E. ODLICZENIA OD DOCHODU - E.1. SKŁADKI I INNE ODLICZENIA"));
         ContributionRows<R>(e1, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
@@ -211,68 +211,25 @@ private:
                    C::Text(first + 2, T("Nazwa pełna"), m[2]).Span(5)});
             k.Row({C::Text(first + 3, T("Miejsce prowadzenia działalności"), m[3]).Span(9),
                    Share(first + 4).Span(3)});
-            SourceRows(k, row, SourceStyle());
-            SinceJanuary(k, first + 5);
+            SourceRows(k, row, Pit5Style());
+            SinceJanuary(k, first + 5, Pit5Style());
         }
-    }
-
-    // The row's figures since January, under the source rows: income and costs, then its
-    // income or loss as printed.
-    static void SinceJanuary(SectionSpec<R>& s, int przychod) {
-        s.Row({Note("Od początku roku").Span(4), Lbl(przychod, T("Przychód")).Span(2),
-               Lbl(przychod + 1, T("Koszty")).Span(2), Lbl(przychod + 2, T("Dochód")).PrintChecked().Span(2),
-               Lbl(przychod + 3, T("Strata")).PrintChecked().Span(2)});
     }
 
     static void Page4(ScreenSpec<R>& s) {
         PageSpec<R>& page = s.AddPage(T("Strona &4"), T("Tab4"), T("ScrollBox4"));
-        struct Part {
-            const char* heading;
-            std::array<QString R::*, 6> texts;
-            std::array<QDate R::*, 2> dates;
-            void (R::*boxes)(int, bool);
-        };
-        const Part parts[] = {
-            {"L.1. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ",
-             {&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
+        const PartLMembers<R> parts[] = {
+            {{&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
              {&R::P106, &R::P107},
              &R::SetPreferencjeL1},
-            {"L.2. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ",
-             {&R::P116, &R::P117, &R::P118, &R::P119, &R::P120, &R::P121},
+            {{&R::P116, &R::P117, &R::P118, &R::P119, &R::P120, &R::P121},
              {&R::P122, &R::P123},
              &R::SetPreferencjeL2},
         };
-        for (int j = 1; j <= 2; ++j) {
-            const Part& p = parts[j - 1];
-            const int first = R::Layout.L(j);
-            SectionSpec<R>& l = page.Add(T(p.heading));
-            l.Row({C::Text(first, T("Rodzaj działalności"), p.texts[0]).Span(12)});
-            l.Row({C::Text(first + 1, T("Numer Identyfikacji Podatkowej"), p.texts[1]).MaxLen(13).Span(3),
-                   C::Text(first + 2, T("Identyfikator REGON"), p.texts[2]).MaxLen(14).Span(3),
-                   C::Text(first + 3, T("Nazwa pełna"), p.texts[3]).Span(6)});
-            l.Row({C::Text(first + 4, T("Miejsce prowadzenia działalności"), p.texts[4]).Span(6),
-                   C::Text(first + 5, T("Numer zezwolenia"), p.texts[5]).Span(2),
-                   C::Date(first + 6, T("Data wydania zezwolenia"), p.dates[0]).Span(2),
-                   C::Date(first + 7, T("Data rozpoczęcia działalności"), p.dates[1]).Span(2)});
-            l.Row(
-                {C::Boxes(first + 8,
-                          T("Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"),
-                          p.boxes,
-                          {T("1. podatnik nie korzysta ze zwolnień i preferencji"),
-                           T("2. podatnik korzysta z preferencji"), T("3. podatnik korzysta ze zwolnienia")})
-                     .Vertical()
-                     .Span(9),
-                 Share(first + 9).Span(3)});
-            l.Row({C::Amount(first + 10, T("Przychód"), T("#,##0.00")).Span(3),
-                   C::Amount(first + 11, T("Koszty"), T("#,##0.00")).Span(3),
-                   Lbl(first + 12, T("Dochód")).PrintChecked().Span(3),
-                   Lbl(first + 13, T("Strata")).PrintChecked().Span(3)});
-            l.Row(
-                {C::Amount(first + 14, T("Dochód zwolniony od podatku"), T("#,##0.00")).Span(6),
-                 C::Amount(first + 15, T("Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę"),
-                           T("#,##0.00"))
-                     .Span(6)});
-        }
+        const char* headings[] = {"L.1. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ",
+                                  "L.2. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ"};
+        for (int j = 1; j <= 2; ++j)
+            PartL(page.Add(T(headings[j - 1])), R::Layout.L(j), parts[j - 1], Pit5Style());
 
         SectionSpec<R>& m = page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
         const std::array<std::array<QString R::*, 2>, 2> rental{{{&R::P132, &R::P133}, {&R::P139, &R::P140}}};
@@ -283,8 +240,8 @@ private:
                    C::Text(first, T("Źródło przychodu"), t[0]).Span(4),
                    C::Text(first + 1, T("Miejsce położenia źródła przychodu"), t[1]).Span(4),
                    Share(first + 2).Span(3)});
-            SourceRows(m, R::Layout.KRows + row, SourceStyle());
-            SinceJanuary(m, first + 3);
+            SourceRows(m, R::Layout.KRows + row, Pit5Style());
+            SinceJanuary(m, first + 3, Pit5Style());
         }
 
         SectionSpec<R>& n = page.Add(T("N. INFORMACJA O ZAŁĄCZNIKACH"));

@@ -52,17 +52,23 @@ template <class R> CellSpec<R> PrzeliczNajemBtn() {
                                   });
 }
 
-// How a screen shows the source rows: the format of their labels and of their edits.
-struct SourceStyle {
+// How an edition words and shows the rows its pages share.
+struct Pit5Style {
+    QString Amounts = QStringLiteral("#,##0.00"); // display format of the amount edits
+    QString Shares = QStringLiteral(",0.00 %");   // of the share edits
     LabelFormat Labels = LabelFormat::TwoDecimals;
-    QString Edits = QStringLiteral("#,##0.00");
-    int TitleColumns = 4; // the row titles; each amount takes two columns of the rest
+    bool PrintChecked = true; // a row's income and loss are hidden while the record prints neither
+    QString Nip = QStringLiteral("Numer Identyfikacji Podatkowej");
+    QString Regon = QStringLiteral("Identyfikator REGON");
+    QString Raise = QStringLiteral("Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę");
+    QString Taken = QStringLiteral("Z poprzedniej deklaracji"); // the title of the taken-over row
+    int TitleColumns = 4; // the row titles of the source rows; each amount takes two columns of the rest
 };
 
 // Source k's rows "Z poprzedniej deklaracji" (taken over, shown only) and "Aktualny
 // miesiąc" (income and costs entered through the record's setters, which take negative
 // corrections too), under the column titles, into a section of twelve columns.
-template <class R> void SourceRows(SectionSpec<R>& s, int k, const SourceStyle& style) {
+template <class R> void SourceRows(SectionSpec<R>& s, int k, const Pit5Style& style) {
     using C = ScreenCells<R>;
     const int title = style.TitleColumns;
     const int each = (12 - title) / 4;
@@ -81,19 +87,19 @@ template <class R> void SourceRows(SectionSpec<R>& s, int k, const SourceStyle& 
     s.Row({C::Note(QString()).Span(title), C::Heading(QStringLiteral("Przychód")).Span(each),
            C::Heading(QStringLiteral("Koszty")).Span(each), C::Heading(QStringLiteral("Dochód")).Span(each),
            C::Heading(QStringLiteral("Strata")).Span(each)});
-    s.Row({C::Note(QStringLiteral("Z poprzedniej deklaracji")).Span(title),
+    s.Row({C::Note(style.Taken).Span(title),
            shown("FPrzych", "PopMies", [k](R& r) { return r.PrzychPopMies[k]; }),
            shown("FKoszt", "PopMies", [k](R& r) { return r.KosztPopMies[k]; }),
            net("FDoch", "PopMies", &Dochod, false), net("FStr", "PopMies", &Strata, false)});
     s.Row({C::Note(QStringLiteral("Aktualny miesiąc")).Span(title),
            C::ExtraAmount(
                Name("FPrzych", k, "AktMies"), [k](R& r) { return r.PrzychAktMies[k]; },
-               [k](R& r, Currency v) { r.SetPrzychAktMies(k, v); }, style.Edits)
+               [k](R& r, Currency v) { r.SetPrzychAktMies(k, v); }, style.Amounts)
                .FrameNamed(Name("bPrzych", k, ""))
                .Span(each),
            C::ExtraAmount(
                Name("FKoszt", k, "AktMies"), [k](R& r) { return r.KosztAktMies[k]; },
-               [k](R& r, Currency v) { r.SetKosztAktMies(k, v); }, style.Edits)
+               [k](R& r, Currency v) { r.SetKosztAktMies(k, v); }, style.Amounts)
                .FrameNamed(Name("bKoszt", k, ""))
                .Span(each),
            net("FDoch", "AktMies", &Dochod, true), net("FStr", "AktMies", &Strata, true)});
@@ -104,7 +110,7 @@ template <class R> void SourceRows(SectionSpec<R>& s, int k, const SourceStyle& 
 // Called with R given, so that the members of the record's bases convert to R's.
 template <class R>
 void ContributionRows(SectionSpec<R>& s, const QString& what, const QString& name, Currency R::*popMies,
-                      Currency R::*aktMies, void (R::*setAktMies)(Currency), const SourceStyle& style,
+                      Currency R::*aktMies, void (R::*setAktMies)(Currency), const Pit5Style& style,
                       int textColumns = 8) {
     using C = ScreenCells<R>;
     const int rest = 12 - textColumns;
@@ -116,9 +122,60 @@ void ContributionRows(SectionSpec<R>& s, const QString& what, const QString& nam
     s.Row({C::Note(what + QStringLiteral(" - bieżący miesiąc")).Span(textColumns),
            C::ExtraAmount(
                QStringLiteral("F") + name + QStringLiteral("AktMies"), [aktMies](R& r) { return r.*aktMies; },
-               [setAktMies](R& r, Currency v) { (r.*setAktMies)(v); }, style.Edits)
+               [setAktMies](R& r, Currency v) { (r.*setAktMies)(v); }, style.Amounts)
                .FrameNamed(QStringLiteral("b") + name + QStringLiteral("AktMies"))
                .Span(rest)});
+}
+
+// The row's figures since January, under its source rows: income and costs, then its
+// income or loss.
+template <class R> void SinceJanuary(SectionSpec<R>& s, int przychod, const Pit5Style& style) {
+    using C = ScreenCells<R>;
+    auto label = [&](int pole, const char* text, bool printChecked) {
+        CellSpec<R> c = C::Computed(pole, style.Labels, QString::fromUtf8(text)).Span(2);
+        return printChecked && style.PrintChecked ? c.PrintChecked() : c;
+    };
+    s.Row({C::Note(QStringLiteral("Od początku roku")).Span(4), label(przychod, "Przychód", false),
+           label(przychod + 1, "Koszty", false), label(przychod + 2, "Dochód", true),
+           label(przychod + 3, "Strata", true)});
+}
+
+// The members of one part L: its six texts, two dates and the setter of its box group.
+template <class R> struct PartLMembers {
+    std::array<QString R::*, 6> Texts;
+    std::array<QDate R::*, 2> Dates;
+    void (R::*Boxes)(int, bool);
+};
+
+// A business in a special economic zone (part L.1 or L.2), its positions from `first`.
+template <class R>
+void PartL(SectionSpec<R>& l, int first, const PartLMembers<R>& m, const Pit5Style& style) {
+    using C = ScreenCells<R>;
+    auto t = [](const char* text) { return QString::fromUtf8(text); };
+    auto amount = [&](int pole, const QString& text) { return C::Amount(pole, text, style.Amounts); };
+    auto net = [&](int pole, const char* text) {
+        CellSpec<R> c = C::Computed(pole, style.Labels, t(text)).Span(3);
+        return style.PrintChecked ? c.PrintChecked() : c;
+    };
+    l.Row({C::Text(first, t("Rodzaj działalności"), m.Texts[0]).Span(12)});
+    l.Row({C::Text(first + 1, style.Nip, m.Texts[1]).MaxLen(13).Span(3),
+           C::Text(first + 2, style.Regon, m.Texts[2]).MaxLen(14).Span(3),
+           C::Text(first + 3, t("Nazwa pełna"), m.Texts[3]).Span(6)});
+    l.Row({C::Text(first + 4, t("Miejsce prowadzenia działalności"), m.Texts[4]).Span(6),
+           C::Text(first + 5, t("Numer zezwolenia"), m.Texts[5]).Span(2),
+           C::Date(first + 6, t("Data wydania zezwolenia"), m.Dates[0]).Span(2),
+           C::Date(first + 7, t("Data rozpoczęcia działalności"), m.Dates[1]).Span(2)});
+    l.Row({C::Boxes(first + 8,
+                    t("Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"), m.Boxes,
+                    {t("1. podatnik nie korzysta ze zwolnień i preferencji"),
+                     t("2. podatnik korzysta z preferencji"), t("3. podatnik korzysta ze zwolnienia")})
+               .Vertical()
+               .Span(9),
+           C::Amount(first + 9, t("Udział"), style.Shares).Span(3)});
+    l.Row({amount(first + 10, t("Przychód")).Span(3), amount(first + 11, t("Koszty")).Span(3),
+           net(first + 12, "Dochód"), net(first + 13, "Strata")});
+    l.Row({amount(first + 14, t("Dochód zwolniony od podatku")).Span(6),
+           amount(first + 15, style.Raise).Span(6)});
 }
 
 } // namespace pit5screen

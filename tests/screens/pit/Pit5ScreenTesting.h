@@ -5,6 +5,7 @@
 // edit of a control show.
 
 #include "../ScreenTesting.h"
+#include "screens/pit/TPit5Frm.h"
 #include "screens/pit/TPit5_14Frm.h"
 #include "screens/pit/TPit5_15Frm.h"
 
@@ -19,6 +20,7 @@
 template <class S> struct Edition;
 template <> struct Edition<TPit5_15Frm> { static constexpr int Rok = 2006, K1 = 64, KPage = 2; };
 template <> struct Edition<TPit5_14Frm> { static constexpr int Rok = 2005, K1 = 64, KPage = 2; };
+template <> struct Edition<TPit5Frm> { static constexpr int Rok = 2004, K1 = 66, KPage = 6; };
 
 template <class S> class Pit5ScreenTest : public ScreenTest {
 protected:
@@ -47,7 +49,7 @@ protected:
 
     // The text of an edit or a label, its thousands separators as plain blanks; "hidden"
     // for a label that is not shown.
-    static std::string Shown(QWidget& screen, const QString& name) {
+    static std::string Showing(QWidget& screen, const QString& name) {
         QWidget* w = Control(screen, name);
         QString text;
         if (auto* label = qobject_cast<QLabel*>(w))
@@ -72,7 +74,7 @@ protected:
             for (const auto& [name, text] : c.typed)
                 Enter(screen, QLatin1String(name), QString::fromUtf8(text));
             for (const auto& [name, text] : c.shown)
-                EXPECT_EQ(Shown(screen, QLatin1String(name)), text)
+                EXPECT_EQ(Showing(screen, QLatin1String(name)), text)
                     << name << " after " << c.typed.front().first << " := " << c.typed.front().second;
         }
     }

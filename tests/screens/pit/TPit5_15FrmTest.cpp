@@ -73,7 +73,7 @@ TEST_F(Pit5_15FrmTest, ArrowButtonsCopyTheSumsOfTheDetailParts) {
     // With parts K and L empty, 19 and 20 become 0.
     Enter(screen, QStringLiteral("F19"), QStringLiteral("500"));
     press("PrzeliczBtn");
-    EXPECT_EQ(Shown(screen, QStringLiteral("F19")), "0,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("F19")), "0,00");
 
     // Income 19 that differs from parts K and L is warned until the button copies the sums.
     Enter(screen, QStringLiteral("FPrzych1AktMies"), QStringLiteral("1000"));
@@ -86,9 +86,9 @@ TEST_F(Pit5_15FrmTest, ArrowButtonsCopyTheSumsOfTheDetailParts) {
     // Typed into 20 and not left: the button takes it first, then replaces it.
     Type(screen, QStringLiteral("F20"), QStringLiteral("999"));
     press("PrzeliczBtn");
-    EXPECT_EQ(Shown(screen, QStringLiteral("F19")), "1 200,00");
-    EXPECT_EQ(Shown(screen, QStringLiteral("F20")), "300,00");
-    EXPECT_EQ(Shown(screen, QStringLiteral("F21Lbl")), "900,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("F19")), "1 200,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("F20")), "300,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("F21Lbl")), "900,00");
     EXPECT_FALSE(Red(screen, QStringLiteral("F19")));
     EXPECT_FALSE(Red(screen, QStringLiteral("F20")));
 
@@ -96,9 +96,9 @@ TEST_F(Pit5_15FrmTest, ArrowButtonsCopyTheSumsOfTheDetailParts) {
     Enter(screen, QStringLiteral("FPrzych5AktMies"), QStringLiteral("800"));
     Enter(screen, QStringLiteral("FKoszt6AktMies"), QStringLiteral("100"));
     press("PrzeliczNajemBtn");
-    EXPECT_EQ(Shown(screen, QStringLiteral("F23")), "800,00");
-    EXPECT_EQ(Shown(screen, QStringLiteral("F24")), "100,00");
-    EXPECT_EQ(Shown(screen, QStringLiteral("F25Lbl")), "700,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("F23")), "800,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("F24")), "100,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("F25Lbl")), "700,00");
 }
 
 TEST_F(Pit5_15FrmTest, PeriodBoxesAndTakenOverRows) {
@@ -111,15 +111,15 @@ TEST_F(Pit5_15FrmTest, PeriodBoxesAndTakenOverRows) {
         ASSERT_EQ(january.result(), QDialog::Accepted);
     }
     TPit5_15Frm& screen = Open(2);
-    EXPECT_EQ(Shown(screen, QStringLiteral("FRok")), "2   2006");
+    EXPECT_EQ(Showing(screen, QStringLiteral("FRok")), "2   2006");
     EXPECT_EQ(screen.windowTitle(), screen.Record().Caption());
-    EXPECT_EQ(Shown(screen, QStringLiteral("FPrzych2PopMies")), "700,00");
-    EXPECT_EQ(Shown(screen, QStringLiteral("FDoch2PopMies")), "500,00");
-    EXPECT_EQ(Shown(screen, QStringLiteral("FStr2PopMies")), "hidden");
+    EXPECT_EQ(Showing(screen, QStringLiteral("FPrzych2PopMies")), "700,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("FDoch2PopMies")), "500,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("FStr2PopMies")), "hidden");
     EXPECT_EQ(screen.Record().PrzychAktMies[2], 0_zl);
     Enter(screen, QStringLiteral("FKoszt2AktMies"), QStringLiteral("100"));
-    EXPECT_EQ(Shown(screen, QStringLiteral("F79Lbl")), "300,00");
-    EXPECT_EQ(Shown(screen, QStringLiteral("F80Lbl")), "400,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("F79Lbl")), "300,00");
+    EXPECT_EQ(Showing(screen, QStringLiteral("F80Lbl")), "400,00");
 
     // The rules of part L are one box per group, each group on its own.
     Click(screen, QStringLiteral("F124_1"));
