@@ -177,6 +177,10 @@ protected:
         if (spec_.ClosesLookups)
             CloseLookups();
     }
+    void FormClose() override {
+        if (spec_.OnClose)
+            spec_.OnClose();
+    }
     void ShowFindings() override {
         if constexpr (std::is_void_v<decltype(record_->Validate())>) {
             record_->Validate();

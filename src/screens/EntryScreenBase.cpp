@@ -280,6 +280,11 @@ void TEntryScreen::PostBtnClick() {
     accept();
 }
 
+void TEntryScreen::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
 void TEntryScreen::PageControlChange(int index) {
     if (pageControl_->widget(index) != tabWeryf_)
         return;

@@ -123,7 +123,6 @@ template <class R> struct CellSpec {
             return false;
         }
     }
-    bool IsExtra() const { return static_cast<bool>(Get) && Kind != CellKind::Display; }
 
     // Control name: the given one, or F<N>, F<N>Lbl for a computed amount.
     QString ControlName() const {
@@ -393,8 +392,9 @@ template <class R> struct ScreenSpec {
     QString FindingsGridName = QStringLiteral("BledyGrid");
     int Left = -4, Top = -4, Width = 808, Height = 574; // design placement (Labelled: the size only)
     std::vector<Dictionary> Opens;                      // in order, by Execute
-    bool OpensAfterLoad = false; // the dictionaries are opened after the record is loaded
-    bool ClosesLookups = true;   // Save commits the dictionaries drawn from the headers
+    bool OpensAfterLoad = false;   // the dictionaries are opened after the record is loaded
+    bool ClosesLookups = true;     // Save commits the dictionaries drawn from the headers
+    std::function<void()> OnClose; // whenever the window closes, saved or not
     std::vector<PageSpec<R>> Pages;
 
     PageSpec<R>& AddPage(const QString& caption, const QString& name, const QString& scroll = {}) {

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 
 using namespace currency_literals;
@@ -197,6 +198,21 @@ TEST_F(EntryScreenTest, FindingsGridLeadsToThePositionsControl) {
     // A position without a control leaves the page as it is.
     screen.GoToPosition(99);
     EXPECT_EQ(screen.PageControl()->currentIndex(), 1);
+}
+
+TEST_F(EntryScreenTest, CloseRoutineRunsOnSaveAndOnCancel) {
+    int closed = 0;
+    for (const bool save : {false, true}) {
+        ScreenSpec<TProbe> spec = Probe(StoreMode::OnExit);
+        spec.OnClose = [&closed] { ++closed; };
+        EntryScreen<TProbe> screen(std::move(spec));
+        screen.Open(1, 2006, 3);
+        ShowActive(screen);
+        (save ? screen.PostBtn() : screen.CancelBtn())->click();
+        EXPECT_EQ(screen.result(), save ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(screen.Record().Saves, save ? 1 : 0);
+    }
+    EXPECT_EQ(closed, 2);
 }
 
 TEST_F(EntryScreenTest, PlacementIsRememberedWithNegativeEdgesAsZero) {
