@@ -215,6 +215,27 @@ TEST_F(EntryScreenTest, CloseRoutineRunsOnSaveAndOnCancel) {
     EXPECT_EQ(closed, 2);
 }
 
+TEST_F(EntryScreenTest, FramesMakeRoomForTheirCaptionsAtAnyFontSize) {
+    const QFont normal = QApplication::font();
+    for (const int pixels : {11, 24}) {
+        QFont font = normal;
+        font.setPixelSize(pixels);
+        QApplication::setFont(font);
+        EntryScreen<TProbe>& screen = Open(StoreMode::OnExit);
+        for (const char* name : {"F10", "F12Lbl", "F20"}) {
+            QWidget* control = Control(screen, QLatin1String(name));
+            auto* frame = qobject_cast<TKrata*>(control->parentWidget());
+            ASSERT_NE(frame, nullptr) << name;
+            // The control starts below the caption's line and ends inside the frame.
+            EXPECT_GE(control->y(), QFontMetrics(frame->Font()).height()) << name << " at " << pixels;
+            EXPECT_LE(control->geometry().bottom(), frame->height()) << name << " at " << pixels;
+            EXPECT_GE(control->height(), QFontMetrics(control->font()).height()) << name << " at " << pixels;
+        }
+        screen_.reset();
+    }
+    QApplication::setFont(normal);
+}
+
 TEST_F(EntryScreenTest, PlacementIsRememberedWithNegativeEdgesAsZero) {
     // What the screen asks of the window system before it is shown.
     {
