@@ -63,7 +63,7 @@ using F = FieldsOf<TProbe>;
 constexpr FieldSpec<TProbe> ProbeFields[] = {
     F::Amount(10).Entered().PrintNonZero(),
     F::Amount(11).Negatives().PrintNonZero(),
-    F::Amount(12).NotStored().PrintAlways(),
+    F::Amount(12).NotStored().PrintNonZero(),
     F::Count(20, &TProbe::P20),
     F::Text(21, &TProbe::P21),
     F::Date(22, &TProbe::P22),
@@ -88,7 +88,8 @@ ScreenSpec<TProbe> Probe(StoreMode mode, FindingsView findings = FindingsView::T
     s.Height = 480;
     PageSpec<TProbe>& one = s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"));
     SectionSpec<TProbe>& a = one.Add(QStringLiteral("A. KWOTY"));
-    a.Row({C::Amount(10).Span(4), C::Amount(11).Span(4), C::Computed(12, LabelFormat::TwoDecimals).Span(4)});
+    a.Row({C::Amount(10).Span(4), C::Amount(11).Span(4),
+           C::Computed(12, LabelFormat::TwoDecimals).PrintChecked().Span(4)});
     a.Row({C::Count(20, QStringLiteral("Liczba"), &TProbe::P20).Span(3),
            C::Extra(
                CellKind::Text, 25, QStringLiteral("Rok"),
@@ -150,6 +151,16 @@ TEST_F(EntryScreenTest, OlderDialogStoresAmountsAgainWithoutRecomputing) {
     EXPECT_EQ(screen.Record().Slot(11), 5_zl);
     EXPECT_EQ(screen.Record().Recalcs, recalcs);
     EXPECT_FALSE(screen.Record().Loading);
+}
+
+TEST_F(EntryScreenTest, ComputedLabelShowsOnlyWhatIsPrinted) {
+    EntryScreen<TProbe>& screen = Open(StoreMode::OnExit);
+    auto* label = Control<QLabel>(screen, QStringLiteral("F12Lbl"));
+    EXPECT_TRUE(label->isHidden()); // nothing computed yet: position 12 is not printed
+    Enter(screen, QStringLiteral("F11"), QStringLiteral("2"));
+    EXPECT_FALSE(label->isHidden());
+    Enter(screen, QStringLiteral("F11"), QStringLiteral("-3"));
+    EXPECT_TRUE(label->isHidden());
 }
 
 TEST_F(EntryScreenTest, TypedCountSurvivesTheNextAmount) {
@@ -222,7 +233,7 @@ TEST_F(EntryScreenTest, FramesMakeRoomForTheirCaptionsAtAnyFontSize) {
         font.setPixelSize(pixels);
         QApplication::setFont(font);
         EntryScreen<TProbe>& screen = Open(StoreMode::OnExit);
-        for (const char* name : {"F10", "F12Lbl", "F20"}) {
+        for (const char* name : {"F10", "F11", "F20"}) {
             QWidget* control = Control(screen, QLatin1String(name));
             auto* frame = qobject_cast<TKrata*>(control->parentWidget());
             ASSERT_NE(frame, nullptr) << name;
