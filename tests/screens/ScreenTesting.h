@@ -104,8 +104,12 @@ inline QString Grouped(const char* text) {
 // amount edit on an entered amount, a label on a computed one, each box of a box
 // position, each member), no position and no control name twice, and every control the
 // user types into sits in a frame painted white. With everyEnteredAmount, each amount the
-// record takes by SetValue has its edit on the screen.
-template <class R> void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool everyEnteredAmount = true) {
+// record takes by SetValue has its edit on the screen. labelsOverEntered: positions the
+// record accepts by SetValue but computes over again at once, which the screen shows as
+// labels.
+template <class R>
+void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool everyEnteredAmount = true,
+                            std::set<int> labelsOverEntered = {}) {
     std::set<int> positions;
     std::set<QString> names;
     auto name = [&](const QString& n) {
@@ -130,7 +134,7 @@ template <class R> void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool e
         if (cell.ByPosition) {
             const FieldSpec<R>* f = record::Find<R>(ValueKind::Kwota, cell.Pole);
             EXPECT_NE(f, nullptr) << "no amount " << where;
-            if (f != nullptr) {
+            if (f != nullptr && !labelsOverEntered.contains(cell.Pole)) {
                 EXPECT_EQ(f->Rule.Entered, cell.Kind == CellKind::Amount)
                     << "an edit must show an entered amount, a label a computed one: " << where;
             }
@@ -152,7 +156,8 @@ template <class R> void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool e
     if (!everyEnteredAmount)
         return;
     for (const FieldSpec<R>& f : R::Fields())
-        if (f.Kind == ValueKind::Kwota && f.Rule.Entered && f.Pole > 0) {
+        if (f.Kind == ValueKind::Kwota && f.Rule.Entered && f.Pole > 0 &&
+            !labelsOverEntered.contains(f.Pole)) {
             EXPECT_TRUE(positions.contains(f.Pole)) << "entered amount without an edit: " << f.Pole;
         }
 }
