@@ -14,10 +14,11 @@ using Pit5Screens = ::testing::Types<TPit5_15Frm, TPit5_14Frm, TPit5Frm>;
 TYPED_TEST_SUITE(Pit5ScreensTest, Pit5Screens);
 
 TYPED_TEST(Pit5ScreensTest, DescriptionIsConsistentWithTheRecord) {
-    // The edition 14 record takes 34 and 46 from SetValue, though it computes them; its
-    // screen shows them as labels, which the check does not allow yet.
-    if constexpr (!std::is_same_v<TypeParam, TPit5_14Frm>)
-        ExpectScreenConsistent(TypeParam::Description());
+    // The edition 14 record takes the contributions since January (34, 46) from SetValue
+    // and computes them again at once; its screen shows them as labels, as edition 15.
+    const std::set<int> labels =
+        std::is_same_v<TypeParam, TPit5_14Frm> ? std::set<int>{34, 46} : std::set<int>{};
+    ExpectScreenConsistent(TypeParam::Description(), true, labels);
 }
 
 TYPED_TEST(Pit5ScreensTest, KeyboardSaveStoresTheValueStillBeingTyped) {
