@@ -9,6 +9,7 @@
 #include "controls/GSkEditCalc.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
+#include "core/ValueStore.h"
 #include "platform/DbError.h"
 #include "screens/pit/TPit5_15Frm.h"
 
@@ -112,6 +113,39 @@ void Pit5ScreenOpen(benchmark::State& state) {
     });
 }
 
+// The same without reading the dictionaries: the screen's own part of opening.
+void Pit5ScreenOwnPart(benchmark::State& state) {
+    Run(state, [&] {
+        const int podatId = Sample();
+        for (auto _ : state) {
+            const auto start = Clock::now();
+            auto screen = std::make_unique<TPit5_15Frm>();
+            screen->Record().Load(podatId, Rok, Mies);
+            screen->setWindowTitle(screen->Record().Caption());
+            screen->ShowRecord();
+            screen->show();
+            QApplication::processEvents();
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+            screen.reset();
+        }
+    });
+}
+
+// What opening spends on the dictionaries the screen completes from (every declaration
+// header's office, country, district, commune, town, street and post office, in order,
+// and the first names), read afresh at every opening.
+void Pit5ScreenDictionaries(benchmark::State& state) {
+    Run(state, [&] {
+        for (auto _ : state) {
+            OpenLookups();
+            OpenImiona();
+            state.PauseTiming();
+            CloseLookups();
+            state.ResumeTiming();
+        }
+    });
+}
+
 // The business income typed anew and left: stored, the declaration recomputed (with its
 // look-up of the earlier months' contributions) and every amount of the screen shown again.
 void Pit5ScreenAmount(benchmark::State& state) {
@@ -120,14 +154,18 @@ void Pit5ScreenAmount(benchmark::State& state) {
         screen.Open(Sample(), Rok, Mies);
         screen.show();
         QApplication::setActiveWindow(&screen);
-        QApplication::processEvents();
+        screen.activateWindow();
         auto* f19 = screen.findChild<TGSkEditCalc*>(QStringLiteral("F19"));
-        f19->setFocus();
-        QApplication::processEvents();
+        for (int wait = 0; wait < 100 && !f19->hasFocus(); ++wait) {
+            f19->setFocus();
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        if (!f19->hasFocus())
+            throw DbError(QStringLiteral("the amount edit did not get the focus"));
         const Currency base = screen.Record().GetValue(19);
         int i = 0;
         for (auto _ : state) {
-            f19->setText(QString::number(100000 + (++i % 2)));
+            f19->setText(QString::number(300000 + (++i % 2)));
             CommitFocusedInput(&screen);
         }
         if (screen.Record().GetValue(19) == base || screen.Record().GetValue(21).IsZero())
@@ -138,4 +176,6 @@ void Pit5ScreenAmount(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Pit5ScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(Pit5ScreenOwnPart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(Pit5ScreenDictionaries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(Pit5ScreenAmount)->Unit(benchmark::kMicrosecond)->UseRealTime();
