@@ -122,18 +122,9 @@ private:
              C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).Span(2),
              C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
 
-        SectionSpec<R>& c = page.Add(T("C. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW OD POCZĄTKU ROKU"));
-        c.Row({Heading("Źródła przychodów").Span(3), Heading("Przychód").Span(3),
-               Heading("Koszty uzyskania przychodu").Span(2), Heading("Dochód (b-c)").Span(2),
-               Heading("Strata (c-b)").Span(2)});
-        c.Row({Note("1. Pozarolnicza działalność gospodarcza").Span(3), Amt(19).ShowsStatus().Span(2),
-               PrzeliczBtn<R>().Span(1), Amt(20).ShowsStatus().Span(2), Lbl(21).PrintChecked().Span(2),
-               Lbl(22).PrintChecked().Span(2)});
-        c.Row({Note("2. Najem, podnajem, dzierżawa i inne umowy o podobnym charakterze").Span(3),
-               Amt(23).ShowsStatus().Span(2), PrzeliczNajemBtn<R>().Span(1), Amt(24).ShowsStatus().Span(2),
-               Lbl(25).PrintChecked().Span(2), Lbl(26).PrintChecked().Span(2)});
-        c.Row({Note("RAZEM").Span(3), Lbl(27).Span(3), Lbl(28).Span(2), Lbl(29).PrintChecked().Span(2),
-               Lbl(30).PrintChecked().Span(2)});
+        PartC(page.Add(T("C. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW OD POCZĄTKU ROKU"), SectionStyle::Framed,
+                       24),
+              Pit5Style(), T("Koszty uzyskania przychodu"));
 
         SectionSpec<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"));
         d.Row(Line("Dochód zwolniony od podatku na podstawie ustawy", Amt(31).ShowsStatus()));
@@ -205,8 +196,7 @@ private:
         for (int row = 1; row <= 4; ++row) {
             const int first = R::Layout.K(row);
             const auto& m = texts4[static_cast<std::size_t>(row - 1)];
-            k.Row({C::Note(QString::number(row) + QLatin1Char('.')).Span(1),
-                   C::Text(first, T("Numer Identyfikacji Podatkowej"), m[0]).MaxLen(13).Span(3),
+            k.Row({C::Text(first, T("Numer Identyfikacji Podatkowej"), m[0]).MaxLen(13).Span(4),
                    C::Text(first + 1, T("Identyfikator REGON"), m[1]).MaxLen(14).Span(3),
                    C::Text(first + 2, T("Nazwa pełna"), m[2]).Span(5)});
             k.Row({C::Text(first + 3, T("Miejsce prowadzenia działalności"), m[3]).Span(9),

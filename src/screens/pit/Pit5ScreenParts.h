@@ -158,13 +158,13 @@ void PartL(SectionSpec<R>& l, int first, const PartLMembers<R>& m, const Pit5Sty
         return style.PrintChecked ? c.PrintChecked() : c;
     };
     l.Row({C::Text(first, t("Rodzaj działalności"), m.Texts[0]).Span(12)});
-    l.Row({C::Text(first + 1, style.Nip, m.Texts[1]).MaxLen(13).Span(3),
+    l.Row({C::Text(first + 1, style.Nip, m.Texts[1]).MaxLen(13).Span(4),
            C::Text(first + 2, style.Regon, m.Texts[2]).MaxLen(14).Span(3),
-           C::Text(first + 3, t("Nazwa pełna"), m.Texts[3]).Span(6)});
-    l.Row({C::Text(first + 4, t("Miejsce prowadzenia działalności"), m.Texts[4]).Span(6),
-           C::Text(first + 5, t("Numer zezwolenia"), m.Texts[5]).Span(2),
-           C::Date(first + 6, t("Data wydania zezwolenia"), m.Dates[0]).Span(2),
-           C::Date(first + 7, t("Data rozpoczęcia działalności"), m.Dates[1]).Span(2)});
+           C::Text(first + 3, t("Nazwa pełna"), m.Texts[3]).Span(5)});
+    l.Row({C::Text(first + 4, t("Miejsce prowadzenia działalności"), m.Texts[4]).Span(8),
+           C::Text(first + 5, t("Numer zezwolenia"), m.Texts[5]).Span(4)});
+    l.Row({C::Date(first + 6, t("Data wydania zezwolenia"), m.Dates[0]).Span(6),
+           C::Date(first + 7, t("Data rozpoczęcia działalności"), m.Dates[1]).Span(6)});
     l.Row({C::Boxes(first + 8,
                     t("Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"), m.Boxes,
                     {t("1. podatnik nie korzysta ze zwolnień i preferencji"),
@@ -174,8 +174,32 @@ void PartL(SectionSpec<R>& l, int first, const PartLMembers<R>& m, const Pit5Sty
            C::Amount(first + 9, t("Udział"), style.Shares).Span(3)});
     l.Row({amount(first + 10, t("Przychód")).Span(3), amount(first + 11, t("Koszty")).Span(3),
            net(first + 12, "Dochód"), net(first + 13, "Strata")});
-    l.Row({amount(first + 14, t("Dochód zwolniony od podatku")).Span(6),
-           amount(first + 15, style.Raise).Span(6)});
+    l.Row({amount(first + 14, t("Dochód zwolniony od podatku")).Span(4),
+           amount(first + 15, style.Raise).Span(8)});
+}
+
+// Part C on a section of 24 columns: business and rental income, costs, income and loss,
+// with the ">" beside the income of each row, and the totals.
+template <class R> void PartC(SectionSpec<R>& c, const Pit5Style& style, const QString& koszty) {
+    using C = ScreenCells<R>;
+    auto t = [](const char* text) { return QString::fromUtf8(text); };
+    auto amount = [&](int pole, int columns) {
+        return C::Amount(pole, {}, style.Amounts).ShowsStatus().Span(columns);
+    };
+    auto label = [&](int pole, int columns, bool printChecked) {
+        CellSpec<R> cell = C::Computed(pole, style.Labels).Span(columns);
+        return printChecked && style.PrintChecked ? cell.PrintChecked() : cell;
+    };
+    c.Row({C::Heading(t("Źródła przychodów")).Span(5), C::Heading(t("Przychód")).Span(5),
+           C::Heading(koszty).Span(6), C::Heading(t("Dochód (b-c)")).Span(4),
+           C::Heading(t("Strata (c-b)")).Span(4)});
+    c.Row({C::Note(t("1. Pozarolnicza działalność gospodarcza")).Span(5), amount(19, 4),
+           PrzeliczBtn<R>().Span(1), amount(20, 6), label(21, 4, true), label(22, 4, true)});
+    c.Row({C::Note(t("2. Najem, podnajem, dzierżawa i inne umowy o podobnym charakterze")).Span(5),
+           amount(23, 4), PrzeliczNajemBtn<R>().Span(1), amount(24, 6), label(25, 4, true),
+           label(26, 4, true)});
+    c.Row({C::Note(t("RAZEM")).Span(5), label(27, 5, false), label(28, 6, false), label(29, 4, true),
+           label(30, 4, true)});
 }
 
 } // namespace pit5screen

@@ -66,16 +66,8 @@ void DanePodatnika(ScreenSpec<R>& s) {
 
 void DochodyCdoE(ScreenSpec<R>& s) {
     PageSpec<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
-    SectionSpec<R>& c = page.Add(T("C. DOCHÓD / STRATA"));
-    c.Row({C::Heading(T("Źródła przychodów")).Span(3), C::Heading(T("Przychód")).Span(3),
-           C::Heading(T("Koszty uzyskania\nprzychodów")).Span(2), C::Heading(T("Dochód\n(b-c)")).Span(2),
-           C::Heading(T("Strata\n(c-b)")).Span(2)});
-    c.Row({C::Note(T("1. Pozarolnicza działalność gospodarcza")).Span(3), Amt(19).ShowsStatus().Span(2),
-           PrzeliczBtn<R>().Span(1), Amt(20).ShowsStatus().Span(2), Lbl(21).Span(2), Lbl(22).Span(2)});
-    c.Row({C::Note(T("2. Najem, podnajem, dzierżawa i inne umowy o podobnym charakterze")).Span(3),
-           Amt(23).ShowsStatus().Span(2), PrzeliczNajemBtn<R>().Span(1), Amt(24).ShowsStatus().Span(2),
-           Lbl(25).Span(2), Lbl(26).Span(2)});
-    c.Row({C::Note(T("RAZEM")).Span(3), Lbl(27).Span(3), Lbl(28).Span(2), Lbl(29).Span(2), Lbl(30).Span(2)});
+    PartC(page.Add(T("C. DOCHÓD / STRATA"), SectionStyle::Framed, 24), Style(),
+          T("Koszty uzyskania przychodów"));
     SectionSpec<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONGO I STRAT"));
     d.Row(Line("Dochód zwolniony od podatku na podstawie ustawy", Amt(31).ShowsStatus()));
     d.Row(Line("Straty z lat ubiegłych", Amt(32).ShowsStatus()));
