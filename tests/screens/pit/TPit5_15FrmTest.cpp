@@ -147,3 +147,41 @@ TEST_F(Pit5_14FrmTest, AdvancesOfEarlierMonthsAreComputedAndAmountsShownAsMoney)
 }
 
 } // namespace
+
+namespace {
+
+// The frames painted white: those of the positions and rows the user fills in.
+template <class R> std::set<QString> WhiteFrames(const ScreenSpec<R>& spec) {
+    std::set<QString> names;
+    spec.ForEachCell([&](const CellSpec<R>& cell) {
+        if (cell.White)
+            names.insert(cell.FrameObjectName());
+    });
+    return names;
+}
+
+std::set<QString> Frames(std::initializer_list<std::pair<int, int>> ranges,
+                         std::initializer_list<const char*> named) {
+    std::set<QString> names;
+    for (const auto& [first, last] : ranges)
+        for (int n = first; n <= last; ++n)
+            names.insert(QStringLiteral("b%1").arg(n));
+    for (const char* name : named)
+        names.insert(QLatin1String(name));
+    return names;
+}
+
+TEST_F(Pit5_15FrmTest, WhiteFramesAreThoseOfThePositionsTheUserFillsIn) {
+    // The counts of attached forms (146-149) are typed too, so their frames are white as well.
+    std::set<QString> expected =
+        Frames({{1, 1},     {5, 20},    {23, 24},   {31, 32},   {35, 41},   {43, 43},   {47, 50},
+                {52, 52},   {55, 59},   {61, 61},   {63, 68},   {73, 77},   {82, 86},   {91, 95},
+                {100, 107}, {109, 111}, {114, 123}, {125, 127}, {130, 134}, {139, 141}, {146, 149}},
+               {"bPrzych1", "bPrzych2", "bPrzych3", "bPrzych4", "bPrzych5", "bPrzych6", "bKoszt1", "bKoszt2",
+                "bKoszt3", "bKoszt4", "bKoszt5", "bKoszt6", "bSklSpolAktMies", "bSklZdrowAktMies"});
+    EXPECT_EQ(WhiteFrames(TPit5_15Frm::Description()), expected);
+    expected.erase(QStringLiteral("b52"));
+    EXPECT_EQ(WhiteFrames(TPit5_14Frm::Description()), expected);
+}
+
+} // namespace
