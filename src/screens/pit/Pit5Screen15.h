@@ -64,7 +64,6 @@ private:
     }
     static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
     static Cell Note(const char* text) { return C::Note(QString::fromUtf8(text)); }
-    static Cell Heading(const char* text) { return C::Heading(QString::fromUtf8(text)); }
     static QString T(const char* text) { return QString::fromUtf8(text); }
     // A row of the form: its text, then its box.
     static std::vector<Cell> Line(const QString& text, Cell box) {

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the PIT-5 entry screens of every edition have beyond the shared engine: the period
-// label, the two ">" buttons that copy the record's sums into part C, and the rows of a
-// source of income, which show the figures taken over from the previous declaration and
-// let the user enter the current month's income and costs.
+// label, part C with the two ">" buttons that copy the record's sums into it, the parts L
+// of the businesses in special economic zones, and the rows of a source of income, which
+// show the figures taken over from the previous declaration and let the user enter the
+// current month's income and costs.
 //
 // The income and loss of those rows are the screen's own (Dochod, Strata): they are no
 // positions of the form, only a help to the user, and each pair shows either the income
@@ -34,6 +35,8 @@ inline QString Name(const char* prefix, int k, const char* suffix) {
 
 // The ">" beside the business income of part C: income and costs of the business parts
 // (K and L) into 19 and 20, each stored as if typed, so the record recomputes after each.
+// The sums go in exactly as the record computes them, not rounded as an edit shows them,
+// so the warning that 19 or 20 differs from the sums clears.
 template <class R> CellSpec<R> PrzeliczBtn() {
     return ScreenCells<R>::Button(QStringLiteral("PrzeliczBtn"),
                                   QStringLiteral("Wylicz przychód i koszty\r\nz części K. i L. deklaracji"),
@@ -57,7 +60,7 @@ struct Pit5Style {
     QString Amounts = QStringLiteral("#,##0.00"); // display format of the amount edits
     QString Shares = QStringLiteral(",0.00 %");   // of the share edits
     LabelFormat Labels = LabelFormat::TwoDecimals;
-    bool PrintChecked = true; // a row's income and loss are hidden while the record prints neither
+    bool PrintChecked = true; // the labels of income and loss follow the record's print check
     QString Nip = QStringLiteral("Numer Identyfikacji Podatkowej");
     QString Regon = QStringLiteral("Identyfikator REGON");
     QString Raise = QStringLiteral("Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę");
