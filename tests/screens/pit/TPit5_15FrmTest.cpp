@@ -92,6 +92,12 @@ TEST_F(Pit5_15FrmTest, ArrowButtonsCopyTheSumsOfTheDetailParts) {
     EXPECT_FALSE(Red(screen, QStringLiteral("F19")));
     EXPECT_FALSE(Red(screen, QStringLiteral("F20")));
 
+    // Sums in fractions of a grosz go in exactly, so that no warning follows the button.
+    Enter(screen, QStringLiteral("FPrzych2AktMies"), QStringLiteral("0,0049"));
+    press("PrzeliczBtn");
+    EXPECT_EQ(screen.Record().GetValue(19), 1200.0049_zl);
+    EXPECT_FALSE(Red(screen, QStringLiteral("F19")));
+
     // The rental button sums part M into 23 and 24.
     Enter(screen, QStringLiteral("FPrzych5AktMies"), QStringLiteral("800"));
     Enter(screen, QStringLiteral("FKoszt6AktMies"), QStringLiteral("100"));
