@@ -46,6 +46,20 @@ TEST_F(Pit5FrmTest, TextsReachTheRecordOnlyWithTheFindingsOrTheSave) {
               QStringLiteral("Weryfikacja"));
 }
 
+TEST_F(Pit5FrmTest, WarningsShowOnTheEditsOfTheirPositions) {
+    TPit5Frm& screen = Open();
+    Enter(screen, QStringLiteral("F19"), QStringLiteral("100"));
+    Enter(screen, QStringLiteral("F32"), QStringLiteral("200"));
+    for (const char* name : {"F31", "F32"}) {
+        EXPECT_TRUE(Red(screen, QLatin1String(name))) << name;
+        EXPECT_EQ(Control(screen, QLatin1String(name))->toolTip(),
+                  QStringLiteral("Suma odliczeń z części D nie może\nprzekroczyć kwoty z poz.29."));
+    }
+    Enter(screen, QStringLiteral("F32"), QStringLiteral("100"));
+    EXPECT_FALSE(Red(screen, QStringLiteral("F31")));
+    EXPECT_FALSE(Red(screen, QStringLiteral("F32")));
+}
+
 TEST_F(Pit5FrmTest, ArrowButtonsAndBoxGroups) {
     TPit5Frm& screen = Open();
     Enter(screen, QStringLiteral("FPrzych2AktMies"), QStringLiteral("1000"));
