@@ -55,7 +55,9 @@ void GoalReporter::Finalize() {
     for (const auto& [name, limitMs] : {std::pair<const char*, double>{"DeclarationLoad", 5},
                                         {"NewPitId", 1},
                                         {"FindPitId", 1},
-                                        {"RegisterSearch", 5}})
+                                        {"RegisterSearch", 5},
+                                        {"Pit5ScreenOpen", 150},
+                                        {"Pit5ScreenAmount", 1}})
         if (const auto s = Seconds(name)) {
             const double ms = *s * 1000;
             std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,

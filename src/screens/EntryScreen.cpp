@@ -1,0 +1,83 @@
+#include "EntryScreen.h"
+
+#include <QPalette>
+
+namespace screens {
+
+QString FormatLabel(Currency amount, LabelFormat format) {
+    switch (format) {
+    case LabelFormat::Whole:
+        return FormatWholeAmount(amount);
+    case LabelFormat::TwoDecimals:
+        return FormatAmount(amount);
+    case LabelFormat::Money:
+        return FormatCurrencyText(amount);
+    }
+    return {};
+}
+
+void ApplyStatus(QWidget* control, const FieldStatus& status) {
+    // The record's colour code: 255 is red, 0 the normal black.
+    const QColor color = status.Color == 255 ? QColor(Qt::red) : QColor(Qt::black);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::WindowText, color);
+    control->setPalette(palette);
+    control->setToolTip(status.ShowHint ? QString(status.Hint).replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                        : QString());
+}
+
+TypeAheadSource SourceOf(LookupSource lookup) {
+    switch (lookup) {
+    case LookupSource::Urzedy:
+        return {&DM->Urzedy, QStringLiteral("Urzad")};
+    case LookupSource::Kraje:
+        return {&DM->Kraje, QStringLiteral("Kraj")};
+    case LookupSource::Powiaty:
+        return {&DM->Powiaty, QStringLiteral("Powiat")};
+    case LookupSource::Gminy:
+        return {&DM->Gminy, QStringLiteral("Gmina")};
+    case LookupSource::Ulice:
+        return {&DM->Ulice, QStringLiteral("Ulica")};
+    case LookupSource::Miasta:
+        return {&DM->Miasta, QStringLiteral("Miasto")};
+    case LookupSource::Poczty:
+        return {&DM->Poczty, QStringLiteral("Poczta")};
+    case LookupSource::Imiona:
+        return {&DM->Imiona, QStringLiteral("Imie")};
+    case LookupSource::Wojew:
+    case LookupSource::None:
+        break;
+    }
+    return TypeAheadSource::Wojewodztwa();
+}
+
+void OpenDictionary(Dictionary dictionary) {
+    switch (dictionary) {
+    case Dictionary::Lookups:
+        OpenLookups();
+        break;
+    case Dictionary::Imiona:
+        OpenImiona();
+        break;
+    case Dictionary::Meskie:
+        OpenMeskie();
+        break;
+    case Dictionary::Zenskie:
+        OpenZenskie();
+        break;
+    }
+}
+
+QStringList MemoLines(const QPlainTextEdit* memo) {
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void ShowMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (memo->toPlainText() != text)
+        memo->setPlainText(text);
+}
+
+} // namespace screens

@@ -1,0 +1,516 @@
+#pragma once
+
+// The entry screen of one form edition, built from its description (ScreenSpec.h) over its
+// record R. The screen owns the record; the controls are only a view of it.
+//
+//     TVat7_9Frm screen;             // builds the window, creates the record
+//     screen.Execute(podatId, rok, mies); // opens the dictionaries, loads, shows modally
+//     if (screen.result() == QDialog::Accepted) ... // saved
+//
+// What moves a control into the record depends on the description's StoreMode:
+// - an amount is stored when its edit is left, and every amount, total and warning is shown
+//   again (all modes);
+// - a box is stored through its group setter when it is clicked, and every box is shown
+//   again (all modes);
+// - a count is stored when its edit is left (all modes), so that showing the amounts again
+//   never puts an older count back;
+// - a value with a setter of its own (Extra) is stored when its control is left and shown
+//   back as the record took it, so that a refused value disappears at once;
+// - texts, dates and memos: when left (OnExit), or by StoreRecord before verifying and
+//   saving (BeforeVerify, OlderDialog); OlderDialog's StoreRecord also copies every amount
+//   between BeginLoad and EndLoad.
+// Before saving, verifying, changing pages and any button, the focused control is first
+// handled as if it were left, so that a keyboard command never loses the last value typed.
+
+#include "EntryScreenBase.h"
+
+#ifndef Q_MOC_RUN
+#include "ScreenSpec.h"
+#include "controls/AmountText.h"
+#include "controls/DateEditN.h"
+#include "controls/FormInput.h"
+#include "controls/GSkEditCalc.h"
+#include "controls/Krata.h"
+#include "controls/MaskEditW.h"
+#include "controls/SpinEditW.h"
+#include "controls/TypeAhead.h"
+#include "core/Amounts.h"
+#include "core/DataModule.h"
+#include "core/ValueStore.h"
+#include "records/RecordEngine.h"
+#endif
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace screens {
+
+// The text of an amount in a computed label.
+QString FormatLabel(Currency amount, LabelFormat format);
+// Red with the record's text as a hint, or black without one.
+void ApplyStatus(QWidget* control, const FieldStatus& status);
+TypeAheadSource SourceOf(LookupSource lookup);
+void OpenDictionary(Dictionary dictionary);
+// The lines of a memo, and back.
+QStringList MemoLines(const QPlainTextEdit* memo);
+void ShowMemoLines(QPlainTextEdit* memo, const QStringList& lines);
+
+// Writes a value into the member a binding names.
+template <class R> void SetMember(R& r, const MemberRef<R>& member, const RecordValue& value) {
+    std::visit(
+        [&](auto ptr) {
+            using P = decltype(ptr);
+            if constexpr (std::is_member_object_pointer_v<P>) {
+                using T = std::remove_cvref_t<decltype(r.*ptr)>;
+                if (const T* v = std::get_if<T>(&value))
+                    r.*ptr = *v;
+            }
+        },
+        member);
+}
+
+template <class R> RecordValue GetMember(R& r, const MemberRef<R>& member) {
+    return std::visit(
+        [&](auto ptr) -> RecordValue {
+            using P = decltype(ptr);
+            if constexpr (std::is_member_object_pointer_v<P>)
+                return r.*ptr;
+            else
+                return QString();
+        },
+        member);
+}
+
+} // namespace screens
+
+template <class R> class EntryScreen : public TEntryScreen {
+public:
+    explicit EntryScreen(ScreenSpec<R> spec, QWidget* parent = nullptr)
+        : TEntryScreen(spec.FormName, spec.Window == WindowStyle::Grid ? Style::Grid : Style::Labelled,
+                       spec.Findings == FindingsView::Text ? Findings::Text : Findings::Grid,
+                       spec.WeryfCaption, spec.FindingsGridName, parent),
+          spec_(std::move(spec)), record_(std::make_unique<R>()) {
+        Build();
+        PlaceWindow(spec_.Left, spec_.Top, spec_.Width, spec_.Height);
+    }
+
+    R& Record() { return *record_; }
+    const ScreenSpec<R>& Spec() const { return spec_; }
+
+    // Opens the dictionaries, loads the declaration with the record's keys, takes the
+    // record's caption and shows the record; Execute then shows the window modally.
+    template <class... Keys> void Open(Keys... keys) {
+        if (!spec_.OpensAfterLoad)
+            OpenDictionaries();
+        record_->Load(keys...);
+        setWindowTitle(record_->Caption());
+        if (spec_.OpensAfterLoad)
+            OpenDictionaries();
+        ShowRecord();
+    }
+    template <class... Keys> int Execute(Keys... keys) {
+        Open(keys...);
+        return exec();
+    }
+
+    void ShowRecord() {
+        ShowDisplays();
+        ShowDates();
+        ShowMemo();
+        ShowTexts();
+        ShowAmounts();
+        ShowBoxes();
+        ShowCounts();
+    }
+    // Every amount edit, computed label and warning; on the older dialog also the counts.
+    void ShowAmounts() {
+        ShowKinds({CellKind::Amount, CellKind::Computed});
+        if (spec_.Store == StoreMode::OlderDialog)
+            ShowCounts();
+    }
+    void ShowTexts() { ShowKinds({CellKind::Text}); }
+    void ShowDates() { ShowKinds({CellKind::Date}); }
+    void ShowMemo() { ShowKinds({CellKind::Memo}); }
+    void ShowBoxes() { ShowKinds({CellKind::Boxes}); }
+    void ShowCounts() { ShowKinds({CellKind::Count}); }
+
+    // Every text, date, memo and count into the record; on the older dialog also every
+    // amount (without recomputing) and every box through its setter.
+    void StoreRecord() override {
+        if (spec_.Store == StoreMode::OnExit)
+            return;
+        for (const Bound& b : bound_)
+            if (IsTyped(b.Cell->Kind) ||
+                (spec_.Store == StoreMode::OlderDialog && b.Cell->Kind == CellKind::Boxes))
+                StoreControl(b);
+        if (spec_.Store != StoreMode::OlderDialog)
+            return;
+        struct Loading {
+            R& r;
+            explicit Loading(R& rec) : r(rec) { r.BeginLoad(); }
+            ~Loading() { r.EndLoad(); }
+        } loading(*record_);
+        for (const Bound& b : bound_)
+            if (b.Cell->Kind == CellKind::Amount)
+                StoreAmount(b);
+    }
+
+protected:
+    bool SaveRecord() override {
+        if constexpr (std::is_same_v<decltype(record_->Save()), bool>) {
+            return record_->Save();
+        } else {
+            record_->Save();
+            return true;
+        }
+    }
+    void AfterSave() override {
+        if (spec_.ClosesLookups)
+            CloseLookups();
+    }
+    void FormClose() override {
+        if (spec_.OnClose)
+            spec_.OnClose();
+    }
+    void ShowFindings() override {
+        if constexpr (std::is_void_v<decltype(record_->Validate())>) {
+            record_->Validate();
+            RefreshFindingsGrid();
+        } else {
+            const QString text = record_->Validate();
+            if (spec_.Findings == FindingsView::Text)
+                SetFindingsText(text);
+            else
+                RefreshFindingsGrid();
+        }
+    }
+
+private:
+    struct Bound {
+        const CellSpec<R>* Cell;
+        QWidget* Control = nullptr;
+        std::vector<QCheckBox*> Boxes;
+    };
+
+    static bool IsTyped(CellKind kind) {
+        return kind == CellKind::Text || kind == CellKind::Date || kind == CellKind::Memo ||
+               kind == CellKind::Count;
+    }
+
+    void OpenDictionaries() {
+        for (Dictionary d : spec_.Opens)
+            screens::OpenDictionary(d);
+    }
+
+    void Build() {
+        std::size_t cells = 0;
+        spec_.ForEachCell([&](const CellSpec<R>&) { ++cells; });
+        bound_.reserve(cells);
+        for (const PageSpec<R>& page : spec_.Pages) {
+            QVBoxLayout* column = AddPage(page.Caption, page.Name, page.ScrollName);
+            for (const SectionSpec<R>& section : page.Sections) {
+                const auto kind = section.Style == SectionStyle::Framed  ? SectionKind::Framed
+                                  : section.Style == SectionStyle::Group ? SectionKind::Group
+                                                                         : SectionKind::Bare;
+                QGridLayout* grid = AddSection(column, section.Caption, kind, section.GridColumns);
+                for (std::size_t row = 0; row < section.Rows.size(); ++row) {
+                    int at = 0;
+                    for (const CellSpec<R>& cell : section.Rows[row].Cells) {
+                        QWidget* w = BuildCell(cell, grid->parentWidget());
+                        grid->addWidget(w, static_cast<int>(row), at, 1, cell.Columns);
+                        at += cell.Columns;
+                    }
+                }
+            }
+        }
+        FinishPages();
+    }
+
+    QWidget* BuildCell(const CellSpec<R>& cell, QWidget* parent) {
+        Bound& b = bound_.emplace_back(Bound{&cell, nullptr, {}});
+        QWidget* control = nullptr;
+        QFont font = this->font();
+        font.setBold(cell.Bold);
+        switch (cell.Kind) {
+        case CellKind::Amount: {
+            auto* edit = new TGSkEditCalc(parent);
+            edit->SetCheckOptions(0);
+            edit->setFrame(false);
+            edit->SetDisplayFormat(cell.DisplayFormat);
+            control = edit;
+            OnExit(edit, [this, &b] { CurrencyFieldExit(b); });
+            break;
+        }
+        case CellKind::Text: {
+            QLineEdit* edit = cell.Mask.isEmpty() ? new QLineEdit(parent) : new TMaskEditW(cell.Mask, parent);
+            edit->setFrame(false);
+            if (cell.MaxLength > 0)
+                edit->setMaxLength(cell.MaxLength);
+            if (cell.Lookup != LookupSource::None && cell.Mask.isEmpty())
+                (new TypeAhead(screens::SourceOf(cell.Lookup), this))->Bind(edit);
+            control = edit;
+            if (StoredWhenLeft(cell))
+                OnExit(edit, [this, &b] { FieldExit(b); });
+            break;
+        }
+        case CellKind::Date: {
+            auto* date = new TDateEditN(parent);
+            date->Editor()->setFrame(false);
+            control = date;
+            if (StoredWhenLeft(cell))
+                OnExit(date->Editor(), [this, &b] { FieldExit(b); });
+            break;
+        }
+        case CellKind::Memo: {
+            auto* memo = new QPlainTextEdit(parent);
+            memo->setFrameShape(QFrame::NoFrame);
+            memo->setTabChangesFocus(true);
+            memo->setFixedHeight(QFontMetrics(font).height() * 3 + 8);
+            control = memo;
+            if (StoredWhenLeft(cell))
+                OnExit(memo, [this, &b] { FieldExit(b); });
+            break;
+        }
+        case CellKind::Count: {
+            auto* spin = new TSpinEditW(parent);
+            spin->SetMinValue(0);
+            spin->SetMaxValue(99);
+            spin->SetMaxLength(2);
+            spin->setFrame(false);
+            control = spin;
+            // A count reaches the record when left, so that the amounts shown after any
+            // other exit never put an older count back.
+            OnExit(spin, [this, &b] { FieldExit(b); });
+            break;
+        }
+        case CellKind::Boxes: {
+            auto* holder = new QWidget(parent);
+            QBoxLayout* line = cell.BoxesVertical ? static_cast<QBoxLayout*>(new QVBoxLayout(holder))
+                                                  : static_cast<QBoxLayout*>(new QHBoxLayout(holder));
+            line->setContentsMargins(0, 0, 0, 0);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(cell.BoxCaptions.size()); ++i) {
+                auto* box = new QCheckBox(cell.BoxCaptions[static_cast<qsizetype>(i)], holder);
+                box->setObjectName(cell.BoxName(i));
+                box->setFont(font);
+                line->addWidget(box);
+                b.Boxes.push_back(box);
+                QObject::connect(box, &QCheckBox::clicked, this, [this, &b, i] { CheckBoxClick(b, i); });
+            }
+            line->addStretch();
+            control = holder;
+            break;
+        }
+        case CellKind::Computed:
+        case CellKind::Display: {
+            auto* label = new QLabel(parent);
+            label->setAlignment(cell.Kind == CellKind::Computed ? Qt::AlignRight | Qt::AlignVCenter
+                                                                : Qt::AlignLeft | Qt::AlignVCenter);
+            control = label;
+            break;
+        }
+        case CellKind::Note: {
+            auto* label = new QLabel(cell.Caption, parent);
+            label->setWordWrap(true);
+            control = label;
+            break;
+        }
+        case CellKind::Button: {
+            auto* button = new QToolButton(parent);
+            button->setText(QStringLiteral(">"));
+            button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setToolTip(cell.Hint);
+            QObject::connect(button, &QToolButton::clicked, this, [this, &b] { ButtonClick(b); });
+            control = button;
+            break;
+        }
+        case CellKind::Frame:
+            break;
+        }
+        if (control != nullptr) {
+            if (!cell.ControlName().isEmpty())
+                control->setObjectName(cell.ControlName());
+            if (cell.Kind != CellKind::Boxes)
+                control->setFont(font);
+        }
+        b.Control = control;
+        if (cell.Editable())
+            RegisterPosition(cell.Pole, control);
+        else if (cell.Kind == CellKind::Boxes && !b.Boxes.empty())
+            RegisterPosition(cell.Pole, b.Boxes.front());
+        if (!cell.Framed || cell.Kind == CellKind::Note)
+            return control;
+        return AddFrame(parent, cell.FrameObjectName(), cell.Caption, cell.White, control);
+    }
+
+    bool StoredWhenLeft(const CellSpec<R>& cell) const {
+        return spec_.Store == StoreMode::OnExit || static_cast<bool>(cell.Set) ||
+               static_cast<bool>(cell.Check);
+    }
+
+    // Amounts.
+    Currency AmountOf(const CellSpec<R>& cell) {
+        if (cell.ByPosition)
+            return record_->GetValue(static_cast<unsigned>(cell.Pole));
+        return std::get<Currency>(cell.Get(*record_));
+    }
+    void StoreAmount(const Bound& b) {
+        const Currency v = static_cast<TGSkEditCalc*>(b.Control)->ValueReal();
+        if (b.Cell->ByPosition)
+            record_->SetValue(static_cast<unsigned>(b.Cell->Pole), v);
+        else if (b.Cell->Set)
+            b.Cell->Set(*record_, v);
+    }
+    void CurrencyFieldExit(const Bound& b) {
+        StoreAmount(b);
+        ShowAmounts();
+    }
+
+    // Texts, dates, memos and counts.
+    RecordValue ControlValue(const Bound& b) const {
+        switch (b.Cell->Kind) {
+        case CellKind::Text:
+            if (auto* mask = qobject_cast<TMaskEditW*>(b.Control))
+                return mask->Text();
+            return static_cast<QLineEdit*>(b.Control)->text();
+        case CellKind::Date:
+            return static_cast<TDateEditN*>(b.Control)->Date();
+        case CellKind::Memo:
+            return screens::MemoLines(static_cast<QPlainTextEdit*>(b.Control));
+        case CellKind::Count: {
+            auto* spin = static_cast<TSpinEditW*>(b.Control);
+            spin->CommitInput();
+            return spin->Value();
+        }
+        default:
+            return {};
+        }
+    }
+    void StoreControl(const Bound& b) {
+        const CellSpec<R>& cell = *b.Cell;
+        if (cell.Kind == CellKind::Boxes) {
+            for (std::size_t i = 0; i < b.Boxes.size(); ++i)
+                StoreBox(cell, i, b.Boxes[i]->isChecked());
+            return;
+        }
+        const RecordValue v = ControlValue(b);
+        if (cell.Check)
+            cell.Check(*record_, std::get<QString>(v));
+        else if (cell.Set)
+            cell.Set(*record_, v);
+        else
+            screens::SetMember(*record_, cell.Member, v);
+    }
+    void FieldExit(const Bound& b) {
+        StoreControl(b);
+        // Every control of the kind shows the record again, so a value the record refused
+        // or changed is what the user sees.
+        ShowKinds({b.Cell->Kind});
+    }
+
+    // Boxes.
+    void StoreBox(const CellSpec<R>& cell, std::size_t i, bool checked) {
+        const int numer = cell.BoxNumber(i);
+        if (cell.GroupSetter)
+            (record_.get()->*cell.GroupSetter)(numer, checked);
+        else
+            record::SetBox(*record_, cell.Pole, numer, checked);
+    }
+    bool BoxState(const CellSpec<R>& cell, std::size_t i) {
+        const FieldSpec<R>* f = record::Find<R>(ValueKind::Logiczne, cell.Pole, cell.BoxNumber(i));
+        if (f == nullptr)
+            return false;
+        return record::Ref<bool>(*record_, *f);
+    }
+    void CheckBoxClick(const Bound& b, std::size_t i) {
+        StoreBox(*b.Cell, i, b.Boxes[i]->isChecked());
+        ShowBoxes();
+    }
+
+    void ButtonClick(const Bound& b) {
+        CommitFocusedInput(this);
+        b.Cell->Action(*record_);
+        ShowAmounts();
+    }
+
+    void ShowDisplays() { ShowKinds({CellKind::Display}); }
+
+    void ShowKinds(std::initializer_list<CellKind> kinds) {
+        for (const Bound& b : bound_)
+            if (std::find(kinds.begin(), kinds.end(), b.Cell->Kind) != kinds.end())
+                ShowControl(b);
+    }
+
+    void ShowControl(const Bound& b) {
+        const CellSpec<R>& cell = *b.Cell;
+        R& r = *record_;
+        switch (cell.Kind) {
+        case CellKind::Amount:
+            static_cast<TGSkEditCalc*>(b.Control)->SetValue(AmountOf(cell));
+            break;
+        case CellKind::Computed: {
+            auto* label = static_cast<QLabel*>(b.Control);
+            label->setText(screens::FormatLabel(AmountOf(cell), cell.Format));
+            if (cell.Visible)
+                label->setVisible(cell.Visible(r));
+            break;
+        }
+        case CellKind::Display:
+            static_cast<QLabel*>(b.Control)->setText(std::get<QString>(cell.Get(r)));
+            break;
+        case CellKind::Text: {
+            const RecordValue v = cell.Get ? cell.Get(r) : screens::GetMember(r, cell.Member);
+            const QString text = std::get<QString>(v);
+            if (auto* mask = qobject_cast<TMaskEditW*>(b.Control)) {
+                if (mask->Text() != text)
+                    mask->SetText(text);
+            } else if (auto* edit = static_cast<QLineEdit*>(b.Control); edit->text() != text) {
+                edit->setText(text);
+            }
+            break;
+        }
+        case CellKind::Date: {
+            const RecordValue v = cell.Get ? cell.Get(r) : screens::GetMember(r, cell.Member);
+            auto* date = static_cast<TDateEditN*>(b.Control);
+            const QDate shown = std::get<QDate>(v);
+            if (date->Date() != shown || date->IsEmpty() != !shown.isValid())
+                date->SetDate(shown);
+            break;
+        }
+        case CellKind::Memo: {
+            const RecordValue v = cell.Get ? cell.Get(r) : screens::GetMember(r, cell.Member);
+            screens::ShowMemoLines(static_cast<QPlainTextEdit*>(b.Control), std::get<QStringList>(v));
+            break;
+        }
+        case CellKind::Count: {
+            const RecordValue v = cell.Get ? cell.Get(r) : screens::GetMember(r, cell.Member);
+            static_cast<TSpinEditW*>(b.Control)->SetValue(std::get<int>(v));
+            break;
+        }
+        case CellKind::Boxes:
+            for (std::size_t i = 0; i < b.Boxes.size(); ++i) {
+                const QSignalBlocker quiet(b.Boxes[i]);
+                b.Boxes[i]->setChecked(BoxState(cell, i));
+            }
+            break;
+        default:
+            break;
+        }
+        if (cell.Status && b.Control != nullptr)
+            if (const FieldStatus* status = cell.Status(r))
+                screens::ApplyStatus(b.Control, *status);
+    }
+
+    ScreenSpec<R> spec_;
+    std::unique_ptr<R> record_;
+    std::vector<Bound> bound_; // reserved once: the handlers hold references into it
+};

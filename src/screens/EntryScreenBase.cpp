@@ -1,0 +1,329 @@
+#include "EntryScreenBase.h"
+
+#include "controls/FormInput.h"
+#include "controls/Krata.h"
+#include "core/DataModule.h"
+#include "core/Findings.h"
+#include "core/WindowPlacement.h"
+#include "platform/DatasetModel.h"
+#include "platform/DbError.h"
+#include "platform/Prompt.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace {
+
+// The placement object of the entry screens; a screen made where the program set none
+// (a tool, a test) uses one of its own under the program's name.
+TWindow& Placement() {
+    static TWindow own = [] {
+        TWindow w;
+        w.AppName = QStringLiteral("Ewidar");
+        return w;
+    }();
+    return WindowPlacement != nullptr ? *WindowPlacement : own;
+}
+
+// Space above a frame's contents: the caption's line and a little air.
+int CaptionHeight(const QFont& font) {
+    return QFontMetrics(font).height() + 2;
+}
+
+} // namespace
+
+TEntryScreen::TEntryScreen(const QString& formName, Style style, Findings findings,
+                           const QString& weryfCaption, const QString& gridName, QWidget* parent)
+    : QDialog(parent), formName_(formName), style_(style) {
+    setObjectName(formName);
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl"));
+    postBtn_ = new QPushButton(QStringLiteral("&Zapisz"), this);
+    postBtn_->setObjectName(QStringLiteral("PostBtn"));
+    postBtn_->setDefault(true);
+    cancelBtn_ = new QPushButton(QStringLiteral("&Anuluj"), this);
+    cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
+    connect(postBtn_, &QPushButton::clicked, this, &TEntryScreen::PostBtnClick);
+    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    if (style == Style::Grid) {
+        auto* panel = new QWidget(this);
+        panel->setObjectName(QStringLiteral("Panel1"));
+        auto* buttons = new QHBoxLayout(panel);
+        buttons->setContentsMargins(4, 4, 4, 4);
+        buttons->addWidget(postBtn_);
+        buttons->addWidget(cancelBtn_);
+        buttons->addStretch();
+        outer->addWidget(panel);
+        outer->addWidget(pageControl_, 1);
+        setSizeGripEnabled(true);
+    } else {
+        auto* row = new QHBoxLayout();
+        row->setContentsMargins(4, 4, 4, 4);
+        row->addWidget(pageControl_, 1);
+        auto* buttons = new QVBoxLayout();
+        buttons->addWidget(postBtn_);
+        buttons->addWidget(cancelBtn_);
+        buttons->addStretch();
+        row->addLayout(buttons);
+        outer->addLayout(row);
+    }
+
+    tabWeryf_ = new QWidget();
+    tabWeryf_->setObjectName(QStringLiteral("TabWeryf"));
+    auto* weryf = new QVBoxLayout(tabWeryf_);
+    QFont findingsFont = font();
+    findingsFont.setPixelSize(13);
+    if (findings == Findings::Text) {
+        edWeryf_ = new QPlainTextEdit(tabWeryf_);
+        edWeryf_->setObjectName(QStringLiteral("EdWeryf"));
+        edWeryf_->setReadOnly(true);
+        edWeryf_->setFont(findingsFont);
+        edWeryf_->viewport()->installEventFilter(this);
+        weryf->addWidget(edWeryf_);
+    } else {
+        bladPan_ = new QLabel(tabWeryf_);
+        bladPan_->setObjectName(QStringLiteral("BladPan"));
+        bladPan_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bladPan_->setFixedHeight(24);
+        bledyGrid_ = new QTableView(tabWeryf_);
+        bledyGrid_->setObjectName(gridName);
+        bledyGrid_->setFont(findingsFont);
+        bledyGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        bledyGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        bledyGrid_->setModel(new DatasetModel(
+            DM->BledyTbl,
+            {{QStringLiteral("NrPola"), QStringLiteral("Pozycja")}, {QStringLiteral("Opis"), {}}},
+            bledyGrid_));
+        bledyGrid_->setColumnWidth(0, 48);
+        bledyGrid_->horizontalHeader()->setStretchLastSection(true);
+        connect(bledyGrid_, &QTableView::doubleClicked, this, &TEntryScreen::JumpFromFindingsGrid);
+        weryf->addWidget(bladPan_);
+        weryf->addWidget(bledyGrid_, 1);
+    }
+    weryfCaption_ = weryfCaption;
+
+    // A click on a tab is a command like a button: the focused control hands its value over
+    // first, before its page is hidden.
+    connect(pageControl_->tabBar(), &QTabBar::tabBarClicked, this, [this] { CommitFocusedInput(this); });
+    connect(pageControl_, &QTabWidget::currentChanged, this, &TEntryScreen::PageControlChange);
+}
+
+TEntryScreen::~TEntryScreen() {
+    if (style_ == Style::Grid)
+        SavePlacement();
+}
+
+QVBoxLayout* TEntryScreen::AddPage(const QString& caption, const QString& name, const QString& scrollName) {
+    auto* scroll = new QScrollArea();
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget();
+    if (!scrollName.isEmpty())
+        content->setObjectName(scrollName);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+    scroll->setWidget(content);
+    QSignalBlocker quiet(pageControl_);
+    pageControl_->addTab(scroll, caption);
+    return column;
+}
+
+QGridLayout* TEntryScreen::AddSection(QVBoxLayout* page, const QString& caption, SectionKind kind,
+                                      int columns) {
+    QWidget* holder = nullptr;
+    QGridLayout* grid = nullptr;
+    switch (kind) {
+    case SectionKind::Framed: {
+        auto* frame = new TKrata(page->parentWidget());
+        QFont bold = frame->Font();
+        bold.setBold(true);
+        frame->SetFont(bold);
+        frame->SetCaption(caption);
+        grid = new QGridLayout(frame);
+        grid->setContentsMargins(3, caption.isEmpty() ? 3 : CaptionHeight(bold) + 2, 3, 3);
+        holder = frame;
+        break;
+    }
+    case SectionKind::Group: {
+        auto* box = new QGroupBox(caption, page->parentWidget());
+        grid = new QGridLayout(box);
+        holder = box;
+        break;
+    }
+    case SectionKind::Bare:
+        holder = new QWidget(page->parentWidget());
+        grid = new QGridLayout(holder);
+        grid->setContentsMargins(0, 0, 0, 0);
+        break;
+    }
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(2);
+    for (int c = 0; c < columns; ++c)
+        grid->setColumnStretch(c, 1);
+    page->addWidget(holder);
+    return grid;
+}
+
+TKrata* TEntryScreen::AddFrame(QWidget* parent, const QString& name, const QString& caption, bool white,
+                               QWidget* control) {
+    auto* frame = new TKrata(parent);
+    if (!name.isEmpty())
+        frame->setObjectName(name);
+    frame->SetCaption(caption);
+    if (white)
+        frame->SetBrush(QBrush(palette().color(QPalette::Base)));
+    auto* inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(4, caption.isEmpty() ? 2 : CaptionHeight(frame->Font()), 4, 2);
+    inside->setSpacing(0);
+    if (control != nullptr) {
+        control->setParent(frame);
+        inside->addWidget(control);
+    } else {
+        inside->addSpacing(QFontMetrics(frame->Font()).height());
+    }
+    return frame;
+}
+
+void TEntryScreen::FinishPages() {
+    for (int i = 0; i < pageControl_->count(); ++i)
+        if (auto* scroll = qobject_cast<QScrollArea*>(pageControl_->widget(i)))
+            if (auto* column = qobject_cast<QVBoxLayout*>(scroll->widget()->layout()))
+                column->addStretch(1);
+    QSignalBlocker quiet(pageControl_);
+    pageControl_->addTab(tabWeryf_, weryfCaption_);
+    pageControl_->setCurrentIndex(0);
+}
+
+void TEntryScreen::RegisterPosition(int n, QWidget* control) {
+    if (n > 0 && control != nullptr && !positions_.contains(n))
+        positions_[n] = control;
+}
+
+QWidget* TEntryScreen::PositionControl(int n) const {
+    const auto it = positions_.find(n);
+    return it == positions_.end() ? nullptr : it->second;
+}
+
+void TEntryScreen::GoToPosition(int n) {
+    QWidget* control = PositionControl(n);
+    if (control == nullptr)
+        return;
+    for (int i = 0; i < pageControl_->count(); ++i) {
+        QWidget* page = pageControl_->widget(i);
+        if (page->isAncestorOf(control)) {
+            pageControl_->setCurrentIndex(i);
+            break;
+        }
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* scroll = qobject_cast<QScrollArea*>(pageControl_->currentWidget()))
+        scroll->ensureWidgetVisible(control);
+}
+
+void TEntryScreen::PlaceWindow(int left, int top, int width, int height) {
+    if (style_ == Style::Labelled) {
+        setFixedSize(width, height);
+        return;
+    }
+    TWindow& placement = Placement();
+    placement.SetFormName(formName_);
+    if (placement.LoadPlacement())
+        setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
+    else
+        setGeometry(left, top, width, height);
+}
+
+void TEntryScreen::SavePlacement() const {
+    TWindow& placement = Placement();
+    placement.SetFormName(formName_);
+    const QRect g = geometry();
+    placement.SetLeft(g.left());
+    placement.SetTop(g.top());
+    placement.SetWidth(g.width());
+    placement.SetHeight(g.height());
+    placement.SavePlacement();
+}
+
+void TEntryScreen::PostBtnClick() {
+    CommitFocusedInput(this);
+    StoreRecord();
+    try {
+        if (!SaveRecord())
+            return;
+    } catch (const std::exception& e) {
+        const auto* db = dynamic_cast<const DbError*>(&e);
+        Prompt::Current().Warning(db ? db->Message() : QString::fromLocal8Bit(e.what()),
+                                  QStringLiteral("Ewidar"));
+        return;
+    }
+    AfterSave();
+    accept();
+}
+
+void TEntryScreen::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TEntryScreen::PageControlChange(int index) {
+    if (pageControl_->widget(index) != tabWeryf_)
+        return;
+    StoreRecord();
+    ShowFindings();
+}
+
+void TEntryScreen::SetFindingsText(const QString& text) {
+    edWeryf_->clear();
+    edWeryf_->setPlainText(text);
+}
+
+void TEntryScreen::RefreshFindingsGrid() {
+    // The grid follows the findings table by itself; the panel gives their number.
+    bladPan_->setText(BledySummary());
+}
+
+bool TEntryScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (edWeryf_ != nullptr && watched == edWeryf_->viewport() &&
+        event->type() == QEvent::MouseButtonDblClick) {
+        JumpFromFindingsText(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TEntryScreen::JumpFromFindingsText(const QPoint& at) {
+    // A finding reads "Pozycja <n> - ..." (or "Pozycja <n>, <m> - ..."): the first number.
+    static const QRegularExpression pozycja(QStringLiteral("^Pozycja (\\d+)"));
+    const QString line = edWeryf_->cursorForPosition(at).block().text();
+    const QRegularExpressionMatch m = pozycja.match(line);
+    if (m.hasMatch())
+        GoToPosition(m.captured(1).toInt());
+}
+
+void TEntryScreen::JumpFromFindingsGrid(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    const int n = index.model()->index(index.row(), 0).data().toInt();
+    if (n > 0)
+        GoToPosition(n);
+}

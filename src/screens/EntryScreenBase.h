@@ -1,0 +1,102 @@
+#pragma once
+
+// The window every entry screen shares, whatever its record: the save and cancel buttons,
+// the page control with one scrolling page per paper page and the verification tab last,
+// the frames of the form, the table that leads from a position to its control, and the
+// remembered placement. EntryScreen<R> (EntryScreen.h) adds the record and its controls.
+
+#include <QDialog>
+#include <QString>
+#include <map>
+
+class QGridLayout;
+class QModelIndex;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QVBoxLayout;
+class TKrata;
+
+class TEntryScreen : public QDialog {
+    Q_OBJECT
+public:
+    enum class Style { Grid, Labelled };
+    enum class Findings { Text, Grid };
+
+    ~TEntryScreen() override;
+
+    QTabWidget* PageControl() const { return pageControl_; }
+    QWidget* TabWeryf() const { return tabWeryf_; }
+    QPlainTextEdit* EdWeryf() const { return edWeryf_; }
+    QTableView* BledyGrid() const { return bledyGrid_; }
+    QLabel* BladPan() const { return bladPan_; }
+    QPushButton* PostBtn() const { return postBtn_; }
+    QPushButton* CancelBtn() const { return cancelBtn_; }
+
+    // The control of position n (the first box of a box position); null when none.
+    QWidget* PositionControl(int n) const;
+    // Shows the page that holds position n's control and gives it the focus; nothing when
+    // the position has no control.
+    void GoToPosition(int n);
+
+    // "&Zapisz": the focused control hands its value over, StoreRecord, the record saves;
+    // the window closes with OK only when the save succeeded. A failed save shows the
+    // error's text and leaves every value on the screen.
+    void PostBtnClick();
+    // The page control changed pages: on the verification tab, the findings afresh.
+    void PageControlChange(int index);
+
+protected:
+    // formName: the window's name, the key of its placement when `remembered`.
+    TEntryScreen(const QString& formName, Style style, Findings findings, const QString& weryfCaption,
+                 const QString& gridName, QWidget* parent);
+
+    // A scrolling page before the verification tab; returns the page's column of sections.
+    QVBoxLayout* AddPage(const QString& caption, const QString& name, const QString& scrollName);
+    // A section of a page: a frame captioned with its heading, a group box or nothing
+    // around a grid of `columns` equal columns.
+    enum class SectionKind { Framed, Group, Bare };
+    QGridLayout* AddSection(QVBoxLayout* page, const QString& caption, SectionKind kind, int columns);
+    // A frame of the form around `control` (or around nothing), captioned, white when the
+    // user types into it. Its height follows the caption's and the control's font.
+    TKrata* AddFrame(QWidget* parent, const QString& name, const QString& caption, bool white,
+                     QWidget* control);
+    void FinishPages();
+    void RegisterPosition(int n, QWidget* control);
+
+    // Design placement; a remembered one replaces it on grid screens.
+    void PlaceWindow(int left, int top, int width, int height);
+
+    // What the record behind the screen does.
+    virtual void StoreRecord() {}
+    virtual bool SaveRecord() = 0; // may throw; false: nothing saved (the record warned)
+    virtual void ShowFindings() = 0;
+    virtual void AfterSave() {}
+    // Whenever the window closes, saved or not.
+    virtual void FormClose() {}
+    void done(int result) override;
+
+    void SetFindingsText(const QString& text);
+    void RefreshFindingsGrid();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void JumpFromFindingsText(const QPoint& at);
+    void JumpFromFindingsGrid(const QModelIndex& index);
+    void SavePlacement() const;
+
+    QString formName_;
+    Style style_;
+    QString weryfCaption_;
+    QTabWidget* pageControl_ = nullptr;
+    QWidget* tabWeryf_ = nullptr;
+    QPlainTextEdit* edWeryf_ = nullptr;
+    QTableView* bledyGrid_ = nullptr;
+    QLabel* bladPan_ = nullptr;
+    QPushButton* postBtn_ = nullptr;
+    QPushButton* cancelBtn_ = nullptr;
+    std::map<int, QWidget*> positions_;
+};

@@ -1,0 +1,413 @@
+#pragma once
+
+// An entry screen described as data: pages (one per paper page) hold framed sections,
+// sections hold rows, rows hold cells. A cell is one box of the form: its position and
+// caption, the kind of control it holds, how that control reaches the record, and a few
+// flags. EntryScreen<R> (EntryScreen.h) builds the window from the description and runs
+// every screen alike.
+//
+//     using C = ScreenCells<TVat7_9>;
+//     Section& a = page.Add(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
+//     a.Row({C::Text(6, "Urząd skarbowy, do którego adresowana jest deklaracja", &TVat7_9::P6)
+//                .Named("FUrzad").Completes(LookupSource::Urzedy).Span(8),
+//            C::Boxes(7, "Cel złożenia formularza", &TVat7_9::SetCel,
+//                     {"1. złożenie deklaracji", "2. korekta deklaracji"}).Span(4)});
+//     a.Row({C::Amount(20).Span(3), C::Computed(40, LabelFormat::Whole)});
+//
+// Bindings: a member of the record (texts, dates, memos, counts and single boxes, written
+// straight into the member), an amount by position (the record's GetValue / SetValue), a
+// box of a group (the record's group setter with the box number), or the getter and
+// setter of a value that is no member of the field table (`Extra`). Every binding but
+// `Extra` names something of the record's field table, which the screen tests check.
+
+#ifndef Q_MOC_RUN
+#include "core/Messages.h"
+#include "records/RecordField.h"
+#endif
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+// How a screen moves its controls into the record.
+enum class StoreMode {
+    // Every control when it is left; no StoreRecord.
+    OnExit,
+    // Amounts and boxes at once; texts, dates, memos and counts by StoreRecord before
+    // verifying and saving.
+    BeforeVerify,
+    // As BeforeVerify, and StoreRecord copies the amounts again between BeginLoad and
+    // EndLoad, so that storing them recomputes nothing.
+    OlderDialog,
+};
+
+// The window around the pages.
+enum class WindowStyle {
+    // Sizeable, buttons on a panel across the top, placement remembered.
+    Grid,
+    // A fixed dialog, the buttons stacked right of the pages, no placement.
+    Labelled,
+};
+
+// How the verification tab lists the findings.
+enum class FindingsView {
+    Text, // EdWeryf: one line per finding
+    Grid, // BledyGrid over the data module's findings table, BladPan with the summary
+};
+
+enum class CellKind {
+    Amount,   // TGSkEditCalc
+    Text,     // a line edit with a maximum length, or a mask edit
+    Date,     // TDateEditN, may be empty
+    Memo,     // lines of text
+    Boxes,    // check boxes of one position
+    Count,    // TSpinEditW, 0 to 99
+    Computed, // a right-aligned label with a computed amount
+    Display,  // a label with a text of the record (the period, for instance)
+    Note,     // text of the form: a row's description, a heading, an instruction
+    Frame,    // a box of the form with no control (a signature, the office's annotations)
+    Button,   // a small button that changes the record (">": fill from the sums)
+};
+
+// The dictionaries the type-ahead completes from.
+enum class LookupSource { None, Urzedy, Kraje, Wojew, Powiaty, Gminy, Ulice, Miasta, Poczty, Imiona };
+
+enum class LabelFormat {
+    Whole,       // "%.0n": whole zloty, thousands grouped
+    TwoDecimals, // "%.2n"
+    Money,       // "%m": the currency format
+};
+
+template <class R> struct CellSpec {
+    CellKind Kind = CellKind::Note;
+    int Pole = 0;          // position on the form; 0: none
+    QString Caption;       // the frame's caption ("20.", "6. Urząd skarbowy ...")
+    QString Name;          // the control's name; empty: derived from the position
+    QString FrameName;     // the frame's name; empty: "b<position>"
+    int Columns = 1;       // grid columns the cell spans in its row
+    bool Framed = true;    // drawn in a TKrata
+    bool White = false;    // the frame is painted with the window colour (typed positions)
+    bool Bold = true;      // the control's font
+    QString DisplayFormat; // amount edits
+    LabelFormat Format = LabelFormat::Whole;
+    int MaxLength = 0; // text edits; 0: no limit
+    QString Mask;      // text edits with a mask (TMaskEditW)
+    LookupSource Lookup = LookupSource::None;
+    QStringList BoxCaptions;     // Boxes: box 1, 2, ... in order
+    std::vector<int> BoxNumbers; // Boxes: the numbers of the boxes; empty: 1, 2, ...
+    bool BoxesVertical = false;
+    QString Hint; // buttons
+
+    // The binding.
+    MemberRef<R> Member{};                       // texts, dates, memos, counts, single boxes
+    void (R::*GroupSetter)(int, bool) = nullptr; // Boxes of a group
+    bool ByPosition = false;                     // Amount / Computed through GetValue / SetValue
+    std::function<RecordValue(R&)> Get;          // Extra values, Display texts (QString)
+    std::function<void(R&, const RecordValue&)> Set;
+    std::function<void(R&, const QString&)> Check; // a text stored through the record's check routine
+    std::function<void(R&)> Action;                // Button
+    std::function<bool(R&)> Visible;               // Computed: shown only while this holds
+    std::function<const FieldStatus*(R&)> Status;  // the warning shown on the control
+
+    bool Editable() const {
+        switch (Kind) {
+        case CellKind::Amount:
+        case CellKind::Text:
+        case CellKind::Date:
+        case CellKind::Memo:
+        case CellKind::Count:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Control name: the given one, or F<N>, F<N>Lbl for a computed amount.
+    QString ControlName() const {
+        if (!Name.isEmpty() || Pole == 0)
+            return Name;
+        return QLatin1Char('F') + QString::number(Pole) +
+               (Kind == CellKind::Computed ? QStringLiteral("Lbl") : QString());
+    }
+    QString BoxName(std::size_t i) const {
+        const int numer = BoxNumber(i);
+        const QString base = Name.isEmpty() ? QLatin1Char('F') + QString::number(Pole) : Name;
+        return numer == 0 ? base : base + QLatin1Char('_') + QString::number(numer);
+    }
+    int BoxNumber(std::size_t i) const {
+        return i < BoxNumbers.size() ? BoxNumbers[i] : static_cast<int>(i) + 1;
+    }
+    QString FrameObjectName() const {
+        if (!FrameName.isEmpty() || Pole == 0)
+            return FrameName;
+        return QLatin1Char('b') + QString::number(Pole);
+    }
+
+    // Builders, each returning the changed cell.
+    CellSpec Span(int columns) const {
+        return With([=](CellSpec& c) { c.Columns = columns; });
+    }
+    CellSpec Named(const QString& name) const {
+        return With([&](CellSpec& c) { c.Name = name; });
+    }
+    CellSpec FrameNamed(const QString& name) const {
+        return With([&](CellSpec& c) { c.FrameName = name; });
+    }
+    CellSpec Unframed() const {
+        return With([](CellSpec& c) { c.Framed = false; });
+    }
+    CellSpec Plain() const {
+        return With([](CellSpec& c) { c.Bold = false; });
+    }
+    // The text completes from a dictionary as the user types.
+    CellSpec Completes(LookupSource source) const {
+        return With([=](CellSpec& c) { c.Lookup = source; });
+    }
+    CellSpec MaxLen(int chars) const {
+        return With([=](CellSpec& c) { c.MaxLength = chars; });
+    }
+    CellSpec Masked(const QString& mask) const {
+        return With([&](CellSpec& c) { c.Mask = mask; });
+    }
+    CellSpec Formatted(const QString& format) const {
+        return With([&](CellSpec& c) { c.DisplayFormat = format; });
+    }
+    CellSpec Vertical() const {
+        return With([](CellSpec& c) { c.BoxesVertical = true; });
+    }
+    CellSpec Hinted(const QString& hint) const {
+        return With([&](CellSpec& c) { c.Hint = hint; });
+    }
+    // The label is shown only while the record prints the position.
+    CellSpec PrintChecked() const {
+        const unsigned n = static_cast<unsigned>(Pole);
+        return With([n](CellSpec& c) { c.Visible = [n](R& r) { return r.PrintCheck(n); }; });
+    }
+    CellSpec VisibleIf(std::function<bool(R&)> test) const {
+        return With([&](CellSpec& c) { c.Visible = std::move(test); });
+    }
+    // The warning status kept in a member of the record.
+    CellSpec ShowsStatus(FieldStatus R::*member) const {
+        return With([member](CellSpec& c) { c.Status = [member](R& r) { return &(r.*member); }; });
+    }
+    // The warning status the record keeps for the cell's position (R::Status(pole)).
+    CellSpec ShowsStatus() const {
+        const int n = Pole;
+        return With([n](CellSpec& c) { c.Status = [n](R& r) -> const FieldStatus* { return r.Status(n); }; });
+    }
+    // The text is stored through the record's check routine, which also sets a status.
+    CellSpec CheckedBy(std::function<void(R&, const QString&)> check) const {
+        return With([&](CellSpec& c) { c.Check = std::move(check); });
+    }
+
+private:
+    template <class Change> CellSpec With(Change change) const {
+        CellSpec c = *this;
+        change(c);
+        return c;
+    }
+};
+
+// Builders of the cells of screens over record R.
+template <class R> struct ScreenCells {
+    using C = CellSpec<R>;
+
+    // The caption of position n: "n." alone, or "n. text".
+    static QString PoleCaption(int n, const QString& text) {
+        return text.isEmpty() ? QString::number(n) + QLatin1Char('.')
+                              : QString::number(n) + QStringLiteral(". ") + text;
+    }
+
+    // An entered amount of the record, through GetValue / SetValue.
+    static C Amount(int pole, const QString& text = {}, const QString& format = QStringLiteral("#,##0")) {
+        C c = Make(CellKind::Amount, pole, text);
+        c.ByPosition = true;
+        c.White = true;
+        c.DisplayFormat = format;
+        return c;
+    }
+    // A computed amount of the record shown in a label.
+    static C Computed(int pole, LabelFormat format, const QString& text = {}) {
+        C c = Make(CellKind::Computed, pole, text);
+        c.ByPosition = true;
+        c.Format = format;
+        return c;
+    }
+    static C Text(int pole, const QString& text, QString R::*member) {
+        C c = Make(CellKind::Text, pole, text);
+        c.Member = member;
+        c.White = true;
+        return c;
+    }
+    static C Date(int pole, const QString& text, QDate R::*member) {
+        C c = Make(CellKind::Date, pole, text);
+        c.Member = member;
+        c.White = true;
+        return c;
+    }
+    static C Memo(int pole, const QString& text, QStringList R::*member) {
+        C c = Make(CellKind::Memo, pole, text);
+        c.Member = member;
+        c.White = true;
+        return c;
+    }
+    static C Count(int pole, const QString& text, int R::*member) {
+        C c = Make(CellKind::Count, pole, text);
+        c.Member = member;
+        c.White = true;
+        return c;
+    }
+    // The boxes of a group of position `pole`, through the record's group setter.
+    static C Boxes(int pole, const QString& text, void (R::*setter)(int, bool),
+                   std::vector<QString> captions) {
+        C c = Make(CellKind::Boxes, pole, text);
+        c.GroupSetter = setter;
+        for (const QString& caption : captions)
+            c.BoxCaptions << caption;
+        return c;
+    }
+    // One box of its own (a position with a single box), written into its member.
+    static C Box(int pole, const QString& caption, bool R::*member) {
+        C c = Make(CellKind::Boxes, pole, QString());
+        c.Member = member;
+        c.BoxCaptions << caption;
+        c.BoxNumbers = {0};
+        return c;
+    }
+    // An amount of the record that has no position of the form, with its own getter and
+    // setter (the current month of a source, for instance).
+    static C ExtraAmount(const QString& name, std::function<Currency(R&)> get,
+                         std::function<void(R&, Currency)> set,
+                         const QString& format = QStringLiteral("#,##0.00")) {
+        C c = Make(CellKind::Amount, 0, QString());
+        c.Name = name;
+        c.White = true;
+        c.DisplayFormat = format;
+        c.Get = [get](R& r) -> RecordValue { return get(r); };
+        c.Set = [set](R& r, const RecordValue& v) { set(r, std::get<Currency>(v)); };
+        return c;
+    }
+    // A value of any kind kept outside the field table (or taken through a setter that may
+    // refuse it), with a getter and setter of its own; stored when its control is left.
+    static C Extra(CellKind kind, int pole, const QString& text, std::function<RecordValue(R&)> get,
+                   std::function<void(R&, const RecordValue&)> set) {
+        C c = Make(kind, pole, text);
+        c.White = c.Editable();
+        c.Get = std::move(get);
+        c.Set = std::move(set);
+        return c;
+    }
+    // A value shown only, with no position of the form.
+    static C ExtraLabel(const QString& name, std::function<Currency(R&)> get, LabelFormat format) {
+        C c = Make(CellKind::Computed, 0, QString());
+        c.Name = name;
+        c.Format = format;
+        c.Get = [get](R& r) -> RecordValue { return get(r); };
+        return c;
+    }
+    // A text of the record in a label (the period, for instance), shown by ShowRecord; with a
+    // position, its frame is captioned as the position's.
+    static C Display(const QString& name, const QString& caption, std::function<QString(R&)> text,
+                     int pole = 0) {
+        C c = Make(CellKind::Display, pole, caption);
+        c.Name = name;
+        c.Get = [text](R& r) -> RecordValue { return text(r); };
+        return c;
+    }
+    static C Note(const QString& text) {
+        C c = Make(CellKind::Note, 0, text);
+        c.Framed = false;
+        c.Bold = false;
+        return c;
+    }
+    // A box of the form with no control: the caption as given.
+    static C Frame(int pole, const QString& text) { return Make(CellKind::Frame, pole, text); }
+    static C Heading(const QString& text) {
+        C c = Make(CellKind::Frame, 0, QString());
+        c.Caption = text;
+        return c;
+    }
+    static C Button(const QString& name, const QString& hint, std::function<void(R&)> action) {
+        C c = Make(CellKind::Button, 0, QString());
+        c.Name = name;
+        c.Hint = hint;
+        c.Framed = false;
+        c.Action = std::move(action);
+        return c;
+    }
+
+private:
+    static C Make(CellKind kind, int pole, const QString& text) {
+        C c;
+        c.Kind = kind;
+        c.Pole = pole;
+        c.Caption = pole != 0 ? PoleCaption(pole, text) : text;
+        return c;
+    }
+};
+
+template <class R> struct RowSpec { std::vector<CellSpec<R>> Cells; };
+
+enum class SectionStyle {
+    Framed, // a TKrata captioned with the section's heading
+    Group,  // a group box (the labelled screens' first tab)
+    Bare,   // rows without a surrounding frame (the page header)
+};
+
+template <class R> struct SectionSpec {
+    QString Caption;
+    SectionStyle Style = SectionStyle::Framed;
+    int GridColumns = 12; // the columns the rows' cells share
+    std::vector<RowSpec<R>> Rows;
+
+    SectionSpec& Row(std::vector<CellSpec<R>> cells) {
+        Rows.push_back({std::move(cells)});
+        return *this;
+    }
+};
+
+template <class R> struct PageSpec {
+    QString Caption;    // "Strona &1"
+    QString Name;       // the tab's name ("Tab1", "TabMain")
+    QString ScrollName; // the scroll box's name; empty: none named
+    std::vector<SectionSpec<R>> Sections;
+
+    SectionSpec<R>& Add(const QString& caption, SectionStyle style = SectionStyle::Framed, int columns = 12) {
+        Sections.push_back({caption, style, columns, {}});
+        return Sections.back();
+    }
+};
+
+// Dictionaries a screen opens when it is executed.
+enum class Dictionary { Lookups, Imiona, Meskie, Zenskie };
+
+template <class R> struct ScreenSpec {
+    QString FormName; // the window's name, also the key of its placement ("Vat7_9Frm")
+    StoreMode Store = StoreMode::OnExit;
+    WindowStyle Window = WindowStyle::Grid;
+    FindingsView Findings = FindingsView::Text;
+    QString WeryfCaption = QStringLiteral("&Weryfikacja");
+    QString FindingsGridName = QStringLiteral("BledyGrid");
+    int Left = -4, Top = -4, Width = 808, Height = 574; // design placement (Labelled: the size only)
+    std::vector<Dictionary> Opens;                      // in order, by Execute
+    bool OpensAfterLoad = false;   // the dictionaries are opened after the record is loaded
+    bool ClosesLookups = true;     // Save commits the dictionaries drawn from the headers
+    std::function<void()> OnClose; // whenever the window closes, saved or not
+    std::vector<PageSpec<R>> Pages;
+
+    PageSpec<R>& AddPage(const QString& caption, const QString& name, const QString& scroll = {}) {
+        Pages.push_back({caption, name, scroll, {}});
+        return Pages.back();
+    }
+
+    // Every cell, page by page, in order.
+    template <class Visit> void ForEachCell(Visit visit) const {
+        for (const PageSpec<R>& page : Pages)
+            for (const SectionSpec<R>& section : page.Sections)
+                for (const RowSpec<R>& row : section.Rows)
+                    for (const CellSpec<R>& cell : row.Cells)
+                        visit(cell);
+    }
+};

@@ -1,0 +1,249 @@
+#pragma once
+
+// The four pages of the PIT-5 form as its editions of 2005 and 2006 lay them out (records
+// TPit5_14 and TPit5_15, whose members are the same): the header and part C on page 1,
+// deductions and the tax on page 2, the advance, its limitation and the business rows of
+// part K on page 3, the zones of part L, the rental rows of part M and the attachments on
+// page 4. The description is the 2006 screen's; the 2005 screen takes it with its own
+// texts and changes what differs (TPit5_14Frm).
+
+#include "Pit5ScreenParts.h"
+
+namespace pit5screen {
+
+// The texts of the form that its two editions word differently.
+struct Pit5Texts15 {
+    QString NrDokumentu;      // the frame of position 2
+    QString Podstawa;         // 44
+    QString Zaliczka;         // 53
+    QString NaglowekE3;       // the heading of E.3
+    QString InneOdliczenia;   // the row of 50
+    QString PodstawaPrawnaJ4; // the legal basis of J.4
+};
+
+inline Pit5Texts15 Texts2006() {
+    return {QStringLiteral("Nr dokumentu"),
+            QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"),
+            QStringLiteral("Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)"),
+            QStringLiteral("E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH E.1 I E.2"),
+            QStringLiteral("Inne odliczenia od podatku"),
+            QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. Z 2005 R. NR 8, POZ.60, Z PÓŹN. ZM.)")};
+}
+
+template <class R> class Pit5Pages15 {
+public:
+    using C = ScreenCells<R>;
+    using Cell = CellSpec<R>;
+
+    static ScreenSpec<R> Describe(const QString& formName, int height, const Pit5Texts15& texts) {
+        ScreenSpec<R> s;
+        s.FormName = formName;
+        s.Store = StoreMode::BeforeVerify;
+        s.Window = WindowStyle::Grid;
+        s.Findings = FindingsView::Text;
+        s.Left = -4;
+        s.Top = -4;
+        s.Width = 808;
+        s.Height = height;
+        s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
+        Page1(s, texts);
+        Page2(s, texts);
+        Page3(s, texts);
+        Page4(s);
+        return s;
+    }
+
+private:
+    static Cell Amt(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0.00")); }
+    static Cell Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
+    static Cell Share(int pole) {
+        return C::Amount(pole, QStringLiteral("Udział"), QStringLiteral(",0.00 %"));
+    }
+    static Cell Lbl(int pole, const QString& text = {}) {
+        return C::Computed(pole, LabelFormat::TwoDecimals, text);
+    }
+    static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
+    static Cell Note(const char* text) { return C::Note(QString::fromUtf8(text)); }
+    static QString T(const char* text) { return QString::fromUtf8(text); }
+    // A row of the form: its text, then its box.
+    static std::vector<Cell> Line(const QString& text, Cell box) {
+        return {C::Note(text).Span(8), box.Span(4)};
+    }
+    static std::vector<Cell> Line(const char* text, Cell box) { return Line(T(text), std::move(box)); }
+
+    static void Page1(ScreenSpec<R>& s, const Pit5Texts15& texts) {
+        PageSpec<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
+        SectionSpec<R>& top = page.Add(QString(), SectionStyle::Bare);
+        top.Row({C::Text(1, T("Numer Identyfikacji Podatkowej"), &R::P1)
+                     .Named(T("FNip"))
+                     .Masked(T("999-999-99-99;1;_"))
+                     .Span(5),
+                 C::Frame(2, texts.NrDokumentu).Span(4), C::Frame(3, T("Status")).Span(3)});
+        top.Row({Note("PIT-5 DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY").Span(8),
+                 C::Display(
+                     T("FRok"), T("Miesiąc - rok"), [](R& r) { return Period(r); }, 4)
+                     .Span(4)});
+        top.Row(
+            {Note(
+                 "Podstawa prawna: art. 44 ust. 1 i 3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
+                 "osób fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności "
+                 "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.")
+                 .Span(12)});
+
+        SectionSpec<R>& a = page.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"));
+        a.Row({C::Text(5, T("Urząd skarbowy, do którego adresowane jest zeznanie"), &R::P5)
+                   .Named(T("FUrzad"))
+                   .Completes(LookupSource::Urzedy)
+                   .Span(12)});
+
+        SectionSpec<R>& b = page.Add(T("B. DANE PODATNIKA"));
+        b.Row({Note("B.1. DANE IDENTYFIKACYJNE").Span(12)});
+        b.Row({C::Text(6, T("Nazwisko"), &R::Nazwisko).Named(T("FNazwisko")).Span(5),
+               C::Text(7, T("Pierwsze imię"), &R::Imie)
+                   .Named(T("FImie"))
+                   .Completes(LookupSource::Imiona)
+                   .Span(4),
+               C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(3)});
+        b.Row({Note("B.2. ADRES ZAMIESZKANIA").Span(12)});
+        b.Row(
+            {C::Text(9, T("Kraj"), &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
+             C::Text(10, T("Województwo"), &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
+             C::Text(11, T("Powiat"), &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
+        b.Row({C::Text(12, T("Gmina"), &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
+               C::Text(13, T("Ulica"), &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
+               C::Text(14, T("Nr domu"), &R::P14).Named(T("FPosesja")).Span(2),
+               C::Text(15, T("Nr lokalu"), &R::P15).Named(T("FLokal")).Span(2)});
+        b.Row(
+            {C::Text(16, T("Miejscowość"), &R::P16)
+                 .Named(T("FMiasto"))
+                 .Completes(LookupSource::Miasta)
+                 .Span(5),
+             C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).Span(2),
+             C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+
+        PartC(page.Add(T("C. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW OD POCZĄTKU ROKU"), SectionStyle::Framed,
+                       24),
+              Pit5Style(), T("Koszty uzyskania przychodu"));
+
+        SectionSpec<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"));
+        d.Row(Line("Dochód zwolniony od podatku na podstawie ustawy", Amt(31).ShowsStatus()));
+        d.Row(Line("Straty z lat ubiegłych", Amt(32).ShowsStatus()));
+        d.Row(Line("Dochód po odliczeniach (poz.29 - poz.31 - poz.32)", Lbl(33)));
+    }
+
+    static void Page2(ScreenSpec<R>& s, const Pit5Texts15& texts) {
+        const Pit5Style style;
+        PageSpec<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
+        SectionSpec<R>& e1 = page.Add(T("E. ODLICZENIA OD DOCHODU - E.1. SKŁADKI I INNE ODLICZENIA"));
+        ContributionRows<R>(e1, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
+                            &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
+        e1.Row(Line("Składki na ubezpieczenia społeczne zapłacone od początku roku", Lbl(34)));
+        e1.Row(Line("Inne odliczenia od dochodu, od początku roku", Amt(35).ShowsStatus()));
+        SectionSpec<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
+        e2.Row({C::Memo(36, T("Podać rodzaj:"), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
+        SectionSpec<R>& e3 = page.Add(texts.NaglowekE3);
+        e3.Row({C::Memo(38, T("Podać rodzaj:"), &R::P38).Span(8), Amt(39).ShowsStatus().Span(4)});
+        page.Add(T("F. ODLICZENIA Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"))
+            .Row(Line("Kwota odliczeń od początku roku", Amt(40).ShowsStatus()));
+        page.Add(T("G. DOCHÓD ZWOLNIONY W SPECJALNEJ STREFIE EKONOMICZNEJ"))
+            .Row(Line("Dochód zwolniony od podatku od początku roku", Amt(41).ShowsStatus()));
+        page.Add(T("H. DOCHÓD PO ODLICZENIACH I ZWOLNIENIACH"))
+            .Row(Line("Dochód po odliczeniu ulg i zwolnień", Lbl(42).PrintChecked()));
+        SectionSpec<R>& i = page.Add(T("I. PODSTAWA OBLICZENIA PODATKU"));
+        i.Row(Line("Kwoty zwiększające podstawę obliczenia podatku / zmniejszające stratę", Amt(43)));
+        i.Row(Line(texts.Podstawa, WholeLbl(44).PrintChecked()));
+        SectionSpec<R>& j = page.Add(T("J. OBLICZENIE NALEŻNEJ ZALICZKI"));
+        j.Row(Line("J.1. Podatek od dochodu z poz.44, obliczony według skali", Lbl(45)));
+        SectionSpec<R>& j2 = page.Add(T("J.2. ODLICZENIA OD PODATKU"));
+        ContributionRows<R>(j2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"), &R::SklZdrowPopMies,
+                            &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
+        j2.Row(Line("Składka na ubezpieczenie zdrowotne zapłacona od początku roku", Lbl(46)));
+        j2.Row(Line("Ulgi inwestycyjne przyznane przed 1992 r.", Amt(47).ShowsStatus()));
+        j2.Row(Line("Ulga z tytułu wyszkolenia uczniów", Amt(48).ShowsStatus()));
+        j2.Row({C::Note(texts.InneOdliczenia).Span(4), C::Memo(49, T("Podać rodzaj:"), &R::P49).Span(4),
+                Amt(50).ShowsStatus().Span(4)});
+    }
+
+    static void Page3(ScreenSpec<R>& s, const Pit5Texts15& texts) {
+        PageSpec<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
+        SectionSpec<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
+        j3.Row(Line("Podatek po odliczeniach od początku roku", Lbl(51).PrintChecked()));
+        j3.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Whole(52)));
+        j3.Row(Line(texts.Zaliczka, WholeLbl(53).PrintChecked()));
+        j3.Row(Line("Suma należnych zaliczek od początku roku", WholeLbl(54).PrintChecked()));
+
+        SectionSpec<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
+        j4.Row({C::Note(texts.PodstawaPrawnaJ4).Span(12)});
+        j4.Row({C::Memo(55, T("Numer(-y) decyzji organu podatkowego"), &R::P55).Span(6),
+                C::Memo(56, T("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"), &R::P56).Span(6)});
+        j4.Row({Note("Kwota wynikająca z decyzji, zrealizowana wcześniej, do zrealizowania w tej deklaracji")
+                    .Span(3),
+                Whole(57).Span(3), Whole(58).Span(3), Whole(59).ShowsStatus().Span(3)});
+
+        SectionSpec<R>& j5 = page.Add(T("J.5. KWOTA DO ZAPŁATY"));
+        j5.Row(Line("Zaliczka po ograniczeniu", WholeLbl(60).PrintChecked()));
+        j5.Row(
+            Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Whole(61)));
+        j5.Row(Line("Kwota do zapłaty", WholeLbl(62).PrintChecked()));
+        j5.Row(Line("Kwota odsetek od wydatków na nabycie środków trwałych", Whole(63)));
+
+        SectionSpec<R>& k = page.Add(T("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+        const std::array<std::array<QString R::*, 4>, 4> texts4{{{&R::P64, &R::P65, &R::P66, &R::P67},
+                                                                 {&R::P73, &R::P74, &R::P75, &R::P76},
+                                                                 {&R::P82, &R::P83, &R::P84, &R::P85},
+                                                                 {&R::P91, &R::P92, &R::P93, &R::P94}}};
+        for (int row = 1; row <= 4; ++row) {
+            const int first = R::Layout.K(row);
+            const auto& m = texts4[static_cast<std::size_t>(row - 1)];
+            k.Row({C::Text(first, T("Numer Identyfikacji Podatkowej"), m[0]).MaxLen(13).Span(4),
+                   C::Text(first + 1, T("Identyfikator REGON"), m[1]).MaxLen(14).Span(3),
+                   C::Text(first + 2, T("Nazwa pełna"), m[2]).Span(5)});
+            k.Row({C::Text(first + 3, T("Miejsce prowadzenia działalności"), m[3]).Span(9),
+                   Share(first + 4).Span(3)});
+            SourceRows(k, row, Pit5Style());
+            SinceJanuary(k, first + 5, Pit5Style());
+        }
+    }
+
+    static void Page4(ScreenSpec<R>& s) {
+        PageSpec<R>& page = s.AddPage(T("Strona &4"), T("Tab4"), T("ScrollBox4"));
+        const PartLMembers<R> parts[] = {
+            {{&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
+             {&R::P106, &R::P107},
+             &R::SetPreferencjeL1},
+            {{&R::P116, &R::P117, &R::P118, &R::P119, &R::P120, &R::P121},
+             {&R::P122, &R::P123},
+             &R::SetPreferencjeL2},
+        };
+        const char* headings[] = {"L.1. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ",
+                                  "L.2. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ"};
+        for (int j = 1; j <= 2; ++j)
+            PartL(page.Add(T(headings[j - 1])), R::Layout.L(j), parts[j - 1], Pit5Style());
+
+        SectionSpec<R>& m = page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
+        const std::array<std::array<QString R::*, 2>, 2> rental{{{&R::P132, &R::P133}, {&R::P139, &R::P140}}};
+        for (int row = 1; row <= 2; ++row) {
+            const int first = R::Layout.M(row);
+            const auto& t = rental[static_cast<std::size_t>(row - 1)];
+            m.Row({C::Note(QString::number(row) + QLatin1Char('.')).Span(1),
+                   C::Text(first, T("Źródło przychodu"), t[0]).Span(4),
+                   C::Text(first + 1, T("Miejsce położenia źródła przychodu"), t[1]).Span(4),
+                   Share(first + 2).Span(3)});
+            SourceRows(m, R::Layout.KRows + row, Pit5Style());
+            SinceJanuary(m, first + 3, Pit5Style());
+        }
+
+        SectionSpec<R>& n = page.Add(T("N. INFORMACJA O ZAŁĄCZNIKACH"));
+        n.Row({C::Count(146, T("PIT-5/A"), &R::P146).Span(3), C::Count(147, T("PIT-5/X"), &R::P147).Span(3),
+               C::Count(148, T("SSE-M"), &R::P148).Span(3),
+               C::Count(149, T("Remanent likwidacyjny"), &R::P149).Span(3)});
+        SectionSpec<R>& o = page.Add(T("O. PODPIS PODATNIKA"));
+        o.Row({C::Frame(150, T("Data wypełnienia deklaracji")).Span(4),
+               C::Frame(151, T("Podpis podatnika")).Span(8)});
+        SectionSpec<R>& p = page.Add(T("P. ADNOTACJE URZĘDU SKARBOWEGO"));
+        p.Row({C::Frame(152, T("Uwagi urzędu skarbowego")).Span(8),
+               C::Frame(153, T("Identyfikator przyjmującego formularz")).Span(4)});
+    }
+};
+
+} // namespace pit5screen

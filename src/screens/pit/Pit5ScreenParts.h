@@ -1,0 +1,208 @@
+#pragma once
+
+// What the PIT-5 entry screens of every edition have beyond the shared engine: the period
+// label, part C with the two ">" buttons that copy the record's sums into it, the parts L
+// of the businesses in special economic zones, and the rows of a source of income, which
+// show the figures taken over from the previous declaration and let the user enter the
+// current month's income and costs.
+//
+// The income and loss of those rows are the screen's own (Dochod, Strata): they are no
+// positions of the form, only a help to the user, and each pair shows either the income
+// or the loss (neither when both are 0).
+
+#include "screens/ScreenSpec.h"
+
+namespace pit5screen {
+
+// Income less costs when that is above 0, else 0; exact on the four decimal places.
+inline Currency Dochod(Currency przychod, Currency koszt) {
+    const Currency d = przychod - koszt;
+    return d > Currency() ? d : Currency();
+}
+// Costs less income when that is above 0, else 0.
+inline Currency Strata(Currency przychod, Currency koszt) {
+    return Dochod(koszt, przychod);
+}
+
+// The period of the declaration as the first page shows it: the month, three blanks, the year.
+template <class R> QString Period(const R& r) {
+    return QString::number(r.Mies) + QStringLiteral("   ") + QString::number(r.Rok);
+}
+
+inline QString Name(const char* prefix, int k, const char* suffix) {
+    return QLatin1String(prefix) + QString::number(k) + QLatin1String(suffix);
+}
+
+// The ">" beside the business income of part C: income and costs of the business parts
+// (K and L) into 19 and 20, each stored as if typed, so the record recomputes after each.
+// The sums go in exactly as the record computes them, not rounded as an edit shows them,
+// so the warning that 19 or 20 differs from the sums clears.
+template <class R> CellSpec<R> PrzeliczBtn() {
+    return ScreenCells<R>::Button(QStringLiteral("PrzeliczBtn"),
+                                  QStringLiteral("Wylicz przychód i koszty\r\nz części K. i L. deklaracji"),
+                                  [](R& r) {
+                                      r.SetValue(19, r.SumPrzychod());
+                                      r.SetValue(20, r.SumKoszt());
+                                  });
+}
+// The ">" beside the rental income of part C: income and costs of part M into 23 and 24.
+template <class R> CellSpec<R> PrzeliczNajemBtn() {
+    return ScreenCells<R>::Button(QStringLiteral("PrzeliczNajemBtn"),
+                                  QStringLiteral("Wylicz przychód i koszty\r\nz części M. deklaracji"),
+                                  [](R& r) {
+                                      r.SetValue(23, r.SumPrzychodNajem());
+                                      r.SetValue(24, r.SumKosztNajem());
+                                  });
+}
+
+// How an edition words and shows the rows its pages share.
+struct Pit5Style {
+    QString Amounts = QStringLiteral("#,##0.00"); // display format of the amount edits
+    QString Shares = QStringLiteral(",0.00 %");   // of the share edits
+    LabelFormat Labels = LabelFormat::TwoDecimals;
+    bool PrintChecked = true; // the labels of income and loss follow the record's print check
+    QString Nip = QStringLiteral("Numer Identyfikacji Podatkowej");
+    QString Regon = QStringLiteral("Identyfikator REGON");
+    QString Raise = QStringLiteral("Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę");
+    QString Taken = QStringLiteral("Z poprzedniej deklaracji"); // the title of the taken-over row
+    int TitleColumns = 4; // the row titles of the source rows; each amount takes two columns of the rest
+};
+
+// Source k's rows "Z poprzedniej deklaracji" (taken over, shown only) and "Aktualny
+// miesiąc" (income and costs entered through the record's setters, which take negative
+// corrections too), under the column titles, into a section of twelve columns.
+template <class R> void SourceRows(SectionSpec<R>& s, int k, const Pit5Style& style) {
+    using C = ScreenCells<R>;
+    const int title = style.TitleColumns;
+    const int each = (12 - title) / 4;
+    auto shown = [&](const char* prefix, const char* suffix, std::function<Currency(R&)> get) {
+        return C::ExtraLabel(Name(prefix, k, suffix), std::move(get), style.Labels).Span(each);
+    };
+    // Income and loss of a pair: only the one above 0 is shown.
+    auto net = [&](const char* prefix, const char* suffix, Currency (*rule)(Currency, Currency),
+                   bool current) {
+        auto value = [=](R& r) {
+            return current ? rule(r.PrzychAktMies[k], r.KosztAktMies[k])
+                           : rule(r.PrzychPopMies[k], r.KosztPopMies[k]);
+        };
+        return shown(prefix, suffix, value).VisibleIf([value](R& r) { return value(r) > Currency(); });
+    };
+    s.Row({C::Note(QString()).Span(title), C::Heading(QStringLiteral("Przychód")).Span(each),
+           C::Heading(QStringLiteral("Koszty")).Span(each), C::Heading(QStringLiteral("Dochód")).Span(each),
+           C::Heading(QStringLiteral("Strata")).Span(each)});
+    s.Row({C::Note(style.Taken).Span(title),
+           shown("FPrzych", "PopMies", [k](R& r) { return r.PrzychPopMies[k]; }),
+           shown("FKoszt", "PopMies", [k](R& r) { return r.KosztPopMies[k]; }),
+           net("FDoch", "PopMies", &Dochod, false), net("FStr", "PopMies", &Strata, false)});
+    s.Row({C::Note(QStringLiteral("Aktualny miesiąc")).Span(title),
+           C::ExtraAmount(
+               Name("FPrzych", k, "AktMies"), [k](R& r) { return r.PrzychAktMies[k]; },
+               [k](R& r, Currency v) { r.SetPrzychAktMies(k, v); }, style.Amounts)
+               .FrameNamed(Name("bPrzych", k, ""))
+               .Span(each),
+           C::ExtraAmount(
+               Name("FKoszt", k, "AktMies"), [k](R& r) { return r.KosztAktMies[k]; },
+               [k](R& r, Currency v) { r.SetKosztAktMies(k, v); }, style.Amounts)
+               .FrameNamed(Name("bKoszt", k, ""))
+               .Span(each),
+           net("FDoch", "AktMies", &Dochod, true), net("FStr", "AktMies", &Strata, true)});
+}
+
+// The two rows of a contribution: taken over from the previous declaration (a label) and
+// the current month's (an edit through the record's setter), each beside its row text.
+// Called with R given, so that the members of the record's bases convert to R's.
+template <class R>
+void ContributionRows(SectionSpec<R>& s, const QString& what, const QString& name, Currency R::*popMies,
+                      Currency R::*aktMies, void (R::*setAktMies)(Currency), const Pit5Style& style,
+                      int textColumns = 8) {
+    using C = ScreenCells<R>;
+    const int rest = 12 - textColumns;
+    s.Row({C::Note(what + QStringLiteral(" - kwota z poprzedniej deklaracji")).Span(textColumns),
+           C::ExtraLabel(
+               QStringLiteral("F") + name + QStringLiteral("PopMies"), [popMies](R& r) { return r.*popMies; },
+               style.Labels)
+               .Span(rest)});
+    s.Row({C::Note(what + QStringLiteral(" - bieżący miesiąc")).Span(textColumns),
+           C::ExtraAmount(
+               QStringLiteral("F") + name + QStringLiteral("AktMies"), [aktMies](R& r) { return r.*aktMies; },
+               [setAktMies](R& r, Currency v) { (r.*setAktMies)(v); }, style.Amounts)
+               .FrameNamed(QStringLiteral("b") + name + QStringLiteral("AktMies"))
+               .Span(rest)});
+}
+
+// The row's figures since January, under its source rows: income and costs, then its
+// income or loss.
+template <class R> void SinceJanuary(SectionSpec<R>& s, int przychod, const Pit5Style& style) {
+    using C = ScreenCells<R>;
+    auto label = [&](int pole, const char* text, bool printChecked) {
+        CellSpec<R> c = C::Computed(pole, style.Labels, QString::fromUtf8(text)).Span(2);
+        return printChecked && style.PrintChecked ? c.PrintChecked() : c;
+    };
+    s.Row({C::Note(QStringLiteral("Od początku roku")).Span(4), label(przychod, "Przychód", false),
+           label(przychod + 1, "Koszty", false), label(przychod + 2, "Dochód", true),
+           label(przychod + 3, "Strata", true)});
+}
+
+// The members of one part L: its six texts, two dates and the setter of its box group.
+template <class R> struct PartLMembers {
+    std::array<QString R::*, 6> Texts;
+    std::array<QDate R::*, 2> Dates;
+    void (R::*Boxes)(int, bool);
+};
+
+// A business in a special economic zone (part L.1 or L.2), its positions from `first`.
+template <class R>
+void PartL(SectionSpec<R>& l, int first, const PartLMembers<R>& m, const Pit5Style& style) {
+    using C = ScreenCells<R>;
+    auto t = [](const char* text) { return QString::fromUtf8(text); };
+    auto amount = [&](int pole, const QString& text) { return C::Amount(pole, text, style.Amounts); };
+    auto net = [&](int pole, const char* text) {
+        CellSpec<R> c = C::Computed(pole, style.Labels, t(text)).Span(3);
+        return style.PrintChecked ? c.PrintChecked() : c;
+    };
+    l.Row({C::Text(first, t("Rodzaj działalności"), m.Texts[0]).Span(12)});
+    l.Row({C::Text(first + 1, style.Nip, m.Texts[1]).MaxLen(13).Span(4),
+           C::Text(first + 2, style.Regon, m.Texts[2]).MaxLen(14).Span(3),
+           C::Text(first + 3, t("Nazwa pełna"), m.Texts[3]).Span(5)});
+    l.Row({C::Text(first + 4, t("Miejsce prowadzenia działalności"), m.Texts[4]).Span(8),
+           C::Text(first + 5, t("Numer zezwolenia"), m.Texts[5]).Span(4)});
+    l.Row({C::Date(first + 6, t("Data wydania zezwolenia"), m.Dates[0]).Span(6),
+           C::Date(first + 7, t("Data rozpoczęcia działalności"), m.Dates[1]).Span(6)});
+    l.Row({C::Boxes(first + 8,
+                    t("Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"), m.Boxes,
+                    {t("1. podatnik nie korzysta ze zwolnień i preferencji"),
+                     t("2. podatnik korzysta z preferencji"), t("3. podatnik korzysta ze zwolnienia")})
+               .Vertical()
+               .Span(9),
+           C::Amount(first + 9, t("Udział"), style.Shares).Span(3)});
+    l.Row({amount(first + 10, t("Przychód")).Span(3), amount(first + 11, t("Koszty")).Span(3),
+           net(first + 12, "Dochód"), net(first + 13, "Strata")});
+    l.Row({amount(first + 14, t("Dochód zwolniony od podatku")).Span(4),
+           amount(first + 15, style.Raise).Span(8)});
+}
+
+// Part C on a section of 24 columns: business and rental income, costs, income and loss,
+// with the ">" beside the income of each row, and the totals.
+template <class R> void PartC(SectionSpec<R>& c, const Pit5Style& style, const QString& koszty) {
+    using C = ScreenCells<R>;
+    auto t = [](const char* text) { return QString::fromUtf8(text); };
+    auto amount = [&](int pole, int columns) {
+        return C::Amount(pole, {}, style.Amounts).ShowsStatus().Span(columns);
+    };
+    auto label = [&](int pole, int columns, bool printChecked) {
+        CellSpec<R> cell = C::Computed(pole, style.Labels).Span(columns);
+        return printChecked && style.PrintChecked ? cell.PrintChecked() : cell;
+    };
+    c.Row({C::Heading(t("Źródła przychodów")).Span(5), C::Heading(t("Przychód")).Span(5),
+           C::Heading(koszty).Span(6), C::Heading(t("Dochód (b-c)")).Span(4),
+           C::Heading(t("Strata (c-b)")).Span(4)});
+    c.Row({C::Note(t("1. Pozarolnicza działalność gospodarcza")).Span(5), amount(19, 4),
+           PrzeliczBtn<R>().Span(1), amount(20, 6), label(21, 4, true), label(22, 4, true)});
+    c.Row({C::Note(t("2. Najem, podnajem, dzierżawa i inne umowy o podobnym charakterze")).Span(5),
+           amount(23, 4), PrzeliczNajemBtn<R>().Span(1), amount(24, 6), label(25, 4, true),
+           label(26, 4, true)});
+    c.Row({C::Note(t("RAZEM")).Span(5), label(27, 5, false), label(28, 6, false), label(29, 4, true),
+           label(30, 4, true)});
+}
+
+} // namespace pit5screen

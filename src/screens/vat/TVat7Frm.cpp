@@ -1,0 +1,167 @@
+#include "TVat7Frm.h"
+
+#include "Vat7Texts.h"
+
+namespace {
+
+using R = TVat7;
+using C = ScreenCells<R>;
+
+const QString Format = QStringLiteral(",0;-,0");
+
+CellSpec<R> Kwota(int pole) {
+    return C::Amount(pole, QString(), Format);
+}
+CellSpec<R> Suma(int pole) {
+    return C::Computed(pole, LabelFormat::Whole);
+}
+CellSpec<R> None() {
+    return C::Heading(QString());
+}
+std::vector<CellSpec<R>> Row(const QString& text, CellSpec<R> first, CellSpec<R> second) {
+    return {C::Note(text).Span(6), first.Span(3), second.Span(3)};
+}
+std::vector<CellSpec<R>> Row(const QString& text, CellSpec<R> only) {
+    return {C::Note(text).Span(9), only.Span(3)};
+}
+std::vector<CellSpec<R>> Columns(const QString& first, const QString& second) {
+    return {C::Note(QString()).Span(6), C::Heading(first).Span(3), C::Heading(second).Span(3)};
+}
+std::vector<QString> TakNie() {
+    return {QStringLiteral("1. tak"), QStringLiteral("2. nie")};
+}
+
+void Identyfikacja(ScreenSpec<R>& s) {
+    PageSpec<R>& page = s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabDaneIdent"));
+    SectionSpec<R>& a =
+        page.Add(QStringLiteral("A. Miejsce i cel składania deklaracji"), SectionStyle::Group);
+    a.Row({C::Text(6, vat7texts::Urzad(), &R::P6)
+               .Named(QStringLiteral("FUrzad"))
+               .Completes(LookupSource::Urzedy)
+               .Span(8),
+           C::Boxes(7, QStringLiteral("Cel złożenia formularza"), &R::SetCel,
+                    {QStringLiteral("1. złożenie deklaracji"), QStringLiteral("2. korekta deklaracji")})
+               .Vertical()
+               .Span(4)});
+    SectionSpec<R>& b = page.Add(QStringLiteral("B. Dane podatnika"), SectionStyle::Group);
+    b.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
+           C::Boxes(
+               8, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika,
+               {QStringLiteral("1. podatnik niebędący osobą fizyczną"), QStringLiteral("2. osoba fizyczna")})
+               .Span(8)});
+    b.Row({C::Text(9, vat7texts::Nazwa(), &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
+    b.Row({C::Note(QStringLiteral("Adres siedziby * / Adres zamieszkania **")).Span(12)});
+    vat7texts::Address<R>(b, 10);
+}
+
+void Sprzedaz(ScreenSpec<R>& s) {
+    PageSpec<R>& page = s.AddPage(QStringLiteral("C.1 - C.2."), QStringLiteral("TabC1"));
+    SectionSpec<R>& c = page.Add(QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"));
+    c.Row(Columns(QStringLiteral("Podstawa opodatkowania"), QStringLiteral("Podatek należny")));
+    c.Row(Row(
+        QStringLiteral("1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku"),
+        Kwota(20), None()));
+    c.Row(Row(
+        QStringLiteral("2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%"),
+        Kwota(21), None()));
+    c.Row(Row(
+        QStringLiteral("3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%"),
+        Kwota(22), Kwota(23)));
+    c.Row(Row(
+        QStringLiteral("4. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 7%"),
+        Kwota(24), Kwota(25)));
+    c.Row(Row(
+        QStringLiteral("5. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 22%"),
+        Kwota(26), Kwota(27)));
+    c.Row(Row(QStringLiteral("6. Wewnątrzwspólnotowa dostawa towarów"), Kwota(28), None()));
+    c.Row(Row(QStringLiteral("7. Eksport towarów"), Kwota(29), None()));
+    c.Row(Row(QStringLiteral("8. Wewnątrzwspólnotowe nabycie towarów"), Kwota(30), Kwota(31)));
+    c.Row(Row(QStringLiteral("9. Import usług"), Kwota(32), Kwota(33)));
+    c.Row(Row(QStringLiteral("10. Dostawa towarów, dla której podatnikiem jest nabywca"), Kwota(34),
+              Kwota(35)));
+}
+
+void Naliczony(ScreenSpec<R>& s) {
+    PageSpec<R>& page = s.AddPage(QStringLiteral("C.3 - D.2."), QStringLiteral("TabC3"));
+    SectionSpec<R>& c3 = page.Add(QStringLiteral("C.3. ROZLICZENIE PODATKU NALEŻNEGO"));
+    c3.Row(Row(QStringLiteral("11. Podatek należny od towarów objętych spisem z natury"), Kwota(36)));
+    c3.Row(Row(QStringLiteral("12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu"),
+               Kwota(37)));
+    c3.Row(Row(QStringLiteral("Razem podatek należny"), Suma(38)));
+    SectionSpec<R>& d1 = page.Add(QStringLiteral("D.1. PRZENIESIENIA"));
+    d1.Row(Row(vat7texts::Nadwyzka(), Kwota(39)));
+    d1.Row(Row(vat7texts::Spis(), Kwota(40)));
+    SectionSpec<R>& d2 = page.Add(
+        QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"));
+    d2.Row(Columns(QStringLiteral("Wartość netto"), QStringLiteral("Podatek naliczony")));
+    d2.Row(Row(vat7texts::SrodkiTrwale(), Kwota(41), Kwota(42)));
+    d2.Row(Row(vat7texts::Pozostale(), Kwota(43), Kwota(44)));
+}
+
+void Zobowiazanie(ScreenSpec<R>& s) {
+    PageSpec<R>& page = s.AddPage(QStringLiteral("D.3. - D.4."), QStringLiteral("TabD3"));
+    SectionSpec<R>& d3 = page.Add(QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA"));
+    d3.Row(Row(vat7texts::KorektaSrodkow(), Kwota(45)));
+    d3.Row(Row(vat7texts::KorektaPozostalych(), Kwota(46)));
+    d3.Row(Row(vat7texts::RazemNaliczony(), Suma(47)));
+    SectionSpec<R>& e =
+        page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"));
+    e.Row(Row(vat7texts::KasyOdliczenie(), Kwota(48).ShowsStatus(&R::Status48)));
+    e.Row(Row(vat7texts::Zaniechanie(), Kwota(49).ShowsStatus(&R::Status49)));
+    e.Row(Row(vat7texts::DoWplaty(), Suma(50)));
+    e.Row(Row(vat7texts::KasyZwrot(), Kwota(51)));
+    e.Row(Row(vat7texts::NadwyzkaNaliczonego(), Suma(52)));
+}
+
+void Zwrot(ScreenSpec<R>& s) {
+    PageSpec<R>& page = s.AddPage(QStringLiteral("E."), QStringLiteral("TabE"));
+    SectionSpec<R>& e =
+        page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"));
+    e.Row(Row(vat7texts::DoZwrotu(), Kwota(53).ShowsStatus(&R::Status53)));
+    e.Row(Row(QStringLiteral("w tym w terminie 180 dni"), Kwota(54).ShowsStatus(&R::Status54)));
+    e.Row(Row(vat7texts::DoPrzeniesienia(), Suma(55)));
+    SectionSpec<R>& f = page.Add(QStringLiteral("F. INFORMACJE DODATKOWE"));
+    f.Row({C::Boxes(56, QStringLiteral("Podatnik wykonywał w okresie rozliczeniowym czynności określone w:"),
+                    &R::SetCzynnosci,
+                    {QStringLiteral("1. art.86 ust.8 pkt 1 ustawy"), QStringLiteral("2. art.119 ustawy"),
+                     QStringLiteral("3. art.120 ust.4 ustawy"), QStringLiteral("4. art.122 ustawy"),
+                     QStringLiteral("5. art.136 ustawy")})
+               .Vertical()
+               .Span(12)});
+    f.Row(Row(
+        QStringLiteral("Kwota podatku naliczonego nie podlegająca odliczeniu przy nabyciu paliw silnikowych"),
+        Kwota(57)));
+    f.Row(Row(QStringLiteral("Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"), Kwota(58)));
+    SectionSpec<R>& g = page.Add(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
+    g.Row({C::Boxes(59, QStringLiteral("Wniosek o zwrot podatku"), &R::SetWniosekZwrot, TakNie()).Span(6),
+           C::Boxes(60, QStringLiteral("Wniosek o przyspieszenie terminu zwrotu podatku"),
+                    &R::SetWniosekPrzyspieszenie, TakNie())
+               .Span(6)});
+    SectionSpec<R>& h =
+        page.Add(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
+    h.Row({C::Text(61, QStringLiteral("Imię"), &R::P61).Completes(LookupSource::Imiona).Span(3),
+           C::Text(62, QStringLiteral("Nazwisko"), &R::P62).Span(3),
+           C::Text(64, QStringLiteral("Telefon kontaktowy"), &R::P64).Span(3),
+           C::Date(65, QStringLiteral("Data wypełnienia"), &R::P65).Span(3)});
+}
+
+} // namespace
+
+ScreenSpec<TVat7> TVat7Frm::Description() {
+    ScreenSpec<R> s;
+    s.FormName = QStringLiteral("Vat7Frm");
+    s.Store = StoreMode::OlderDialog;
+    s.Window = WindowStyle::Labelled;
+    s.WeryfCaption = QStringLiteral("Weryfikacja");
+    s.Width = 783;
+    s.Height = 430;
+    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
+    Identyfikacja(s);
+    Sprzedaz(s);
+    Naliczony(s);
+    Zobowiazanie(s);
+    Zwrot(s);
+    return s;
+}
+
+TVat7Frm::TVat7Frm(QWidget* parent) : EntryScreen<TVat7>(Description(), parent) {}

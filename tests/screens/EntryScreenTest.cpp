@@ -1,0 +1,267 @@
+// The engine's own behaviour on a small record: what each store mode moves into the record
+// and when, counts and refused values shown as the record holds them, the findings grid
+// leading to a control, and the remembered placement.
+
+#include "ScreenTesting.h"
+#include "core/Findings.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace currency_literals;
+
+namespace {
+
+class TProbe : public TDeklaracja, public AmountSlots<10, 12> {
+public:
+    TProbe() : TDeklaracja(::Kind::Pit5) {}
+
+    int P20 = 0;
+    QString P21;
+    QDate P22;
+    QStringList P23;
+    bool P24_1 = false, P24_2 = false;
+    int Recalcs = 0;
+    int Saves = 0;
+
+    static constexpr const char* Wersja = "1";
+    static FieldTable<TProbe> Fields();
+
+    void Load(int podatId, int rok, int mies) {
+        PodatId = podatId;
+        SetYear(rok);
+        SetMonth(mies);
+        Slot(10) = 3_zl;
+    }
+    QString Caption() const { return QStringLiteral("Próba"); }
+    void Recalc() {
+        ++Recalcs;
+        Slot(12) = Slot(10) + Slot(11);
+    }
+    Currency GetValue(unsigned n) const { return record::GetValue(*this, n); }
+    void SetValue(unsigned n, Currency x) { record::SetValue(*this, n, x); }
+    bool PrintCheck(unsigned n) const { return record::PrintCheck(*this, n); }
+    void SetGrupa(int box, bool value) { record::SetBox(*this, 24, box, value); }
+    // The findings, also as rows of the findings table.
+    QString Validate() const {
+        ClearBledy();
+        if (P21.isEmpty()) {
+            AddBlad({0, 21, QStringLiteral("nie podano tekstu")});
+            return PozycjaLine(21, QStringLiteral("nie podano tekstu"));
+        }
+        return {};
+    }
+    bool Save() {
+        ++Saves;
+        return true;
+    }
+};
+
+using F = FieldsOf<TProbe>;
+constexpr FieldSpec<TProbe> ProbeFields[] = {
+    F::Amount(10).Entered().PrintNonZero(),
+    F::Amount(11).Negatives().PrintNonZero(),
+    F::Amount(12).NotStored().PrintNonZero(),
+    F::Count(20, &TProbe::P20),
+    F::Text(21, &TProbe::P21),
+    F::Date(22, &TProbe::P22),
+    F::Memo(23, &TProbe::P23),
+    F::Check(24, 1, &TProbe::P24_1).Exclusive(),
+    F::Check(24, 2, &TProbe::P24_2).Exclusive(),
+};
+FieldTable<TProbe> TProbe::Fields() {
+    return ProbeFields;
+}
+
+using C = ScreenCells<TProbe>;
+
+ScreenSpec<TProbe> Probe(StoreMode mode, FindingsView findings = FindingsView::Text) {
+    ScreenSpec<TProbe> s;
+    s.FormName = QStringLiteral("ProbeFrm");
+    s.Store = mode;
+    s.Findings = findings;
+    s.Left = 30;
+    s.Top = 40;
+    s.Width = 640;
+    s.Height = 480;
+    PageSpec<TProbe>& one = s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"));
+    SectionSpec<TProbe>& a = one.Add(QStringLiteral("A. KWOTY"));
+    a.Row({C::Amount(10).Span(4), C::Amount(11).Span(4),
+           C::Computed(12, LabelFormat::TwoDecimals).PrintChecked().Span(4)});
+    a.Row({C::Count(20, QStringLiteral("Liczba"), &TProbe::P20).Span(3),
+           C::Extra(
+               CellKind::Text, 25, QStringLiteral("Rok"),
+               [](TProbe& r) -> RecordValue { return QString::number(r.Rok); },
+               [](TProbe& r, const RecordValue& v) { r.SetYear(std::get<QString>(v).toInt()); })
+               .Named(QStringLiteral("FRokEdit"))
+               .Span(3),
+           C::Boxes(24, QStringLiteral("Grupa"), &TProbe::SetGrupa,
+                    {QStringLiteral("1. a"), QStringLiteral("2. b")})
+               .Span(6)});
+    PageSpec<TProbe>& two = s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"));
+    SectionSpec<TProbe>& b = two.Add(QStringLiteral("B. OPIS"));
+    b.Row({C::Text(21, QStringLiteral("Tekst"), &TProbe::P21).Span(6),
+           C::Date(22, QStringLiteral("Data"), &TProbe::P22).Span(6)});
+    b.Row({C::Memo(23, QStringLiteral("Opis"), &TProbe::P23).Span(12)});
+    return s;
+}
+
+class EntryScreenTest : public ScreenTest {
+protected:
+    EntryScreen<TProbe>& Open(StoreMode mode, FindingsView findings = FindingsView::Text) {
+        screen_ = std::make_unique<EntryScreen<TProbe>>(Probe(mode, findings));
+        screen_->Open(1, 2006, 3);
+        ShowActive(*screen_);
+        return *screen_;
+    }
+    std::unique_ptr<EntryScreen<TProbe>> screen_;
+};
+
+TEST_F(EntryScreenTest, DescriptionOfTheProbeIsConsistent) {
+    ExpectScreenConsistent(Probe(StoreMode::OnExit));
+}
+
+TEST_F(EntryScreenTest, EachStoreModeMovesTextsWhenItSays) {
+    struct Case {
+        StoreMode mode;
+        bool storedWhenLeft;
+    };
+    for (const Case c : {Case{StoreMode::OnExit, true}, Case{StoreMode::BeforeVerify, false},
+                         Case{StoreMode::OlderDialog, false}}) {
+        EntryScreen<TProbe>& screen = Open(c.mode);
+        Enter(screen, QStringLiteral("F21"), QStringLiteral("abc"));
+        Enter(screen, QStringLiteral("F22"), QStringLiteral("05032006"));
+        EXPECT_EQ(screen.Record().P21.isEmpty(), !c.storedWhenLeft);
+        EXPECT_EQ(screen.Record().P22.isValid(), c.storedWhenLeft);
+        screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+        EXPECT_EQ(screen.Record().P21, QStringLiteral("abc"));
+        EXPECT_EQ(screen.Record().P22, QDate(2006, 3, 5));
+        EXPECT_TRUE(screen.EdWeryf()->toPlainText().isEmpty());
+    }
+}
+
+TEST_F(EntryScreenTest, OlderDialogStoresAmountsAgainWithoutRecomputing) {
+    EntryScreen<TProbe>& screen = Open(StoreMode::OlderDialog);
+    const int recalcs = screen.Record().Recalcs;
+    // A value put into the edit by the program leaves no control: only StoreRecord takes it.
+    Control<TGSkEditCalc>(screen, QStringLiteral("F11"))->SetValue(5_zl);
+    screen.StoreRecord();
+    EXPECT_EQ(screen.Record().Slot(11), 5_zl);
+    EXPECT_EQ(screen.Record().Recalcs, recalcs);
+    EXPECT_FALSE(screen.Record().Loading);
+}
+
+TEST_F(EntryScreenTest, ComputedLabelShowsOnlyWhatIsPrinted) {
+    EntryScreen<TProbe>& screen = Open(StoreMode::OnExit);
+    auto* label = Control<QLabel>(screen, QStringLiteral("F12Lbl"));
+    EXPECT_TRUE(label->isHidden()); // nothing computed yet: position 12 is not printed
+    Enter(screen, QStringLiteral("F11"), QStringLiteral("2"));
+    EXPECT_FALSE(label->isHidden());
+    Enter(screen, QStringLiteral("F11"), QStringLiteral("-3"));
+    EXPECT_TRUE(label->isHidden());
+}
+
+TEST_F(EntryScreenTest, TypedCountSurvivesTheNextAmount) {
+    for (const StoreMode mode : {StoreMode::BeforeVerify, StoreMode::OlderDialog}) {
+        EntryScreen<TProbe>& screen = Open(mode);
+        Enter(screen, QStringLiteral("F20"), QStringLiteral("7"));
+        Enter(screen, QStringLiteral("F11"), QStringLiteral("2"));
+        EXPECT_EQ(screen.Record().P20, 7);
+        EXPECT_EQ(Control<TSpinEditW>(screen, QStringLiteral("F20"))->Value(), 7);
+        EXPECT_EQ(LabelText(screen, QStringLiteral("F12Lbl")), QStringLiteral("5,00"));
+    }
+}
+
+TEST_F(EntryScreenTest, RefusedInputIsPutBackAtOnce) {
+    struct Case {
+        const char* control;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"F10", "-5", "3"},           // no negatives in position 10: the stored 3 stays
+        {"F10", "abc", "0"},          // no number: 0
+        {"FRokEdit", "1850", "2006"}, // an impossible year
+    };
+    for (const Case& c : cases) {
+        EntryScreen<TProbe>& screen = Open(StoreMode::BeforeVerify);
+        Enter(screen, QLatin1String(c.control), QLatin1String(c.typed));
+        EXPECT_EQ(Control<QLineEdit>(screen, QLatin1String(c.control))->text(), QLatin1String(c.shown))
+            << c.control << " " << c.typed;
+    }
+}
+
+TEST_F(EntryScreenTest, FindingsGridLeadsToThePositionsControl) {
+    EntryScreen<TProbe>& screen = Open(StoreMode::OnExit, FindingsView::Grid);
+    screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+    EXPECT_EQ(screen.BladPan()->text(), BledySummary());
+    QTableView* grid = screen.BledyGrid();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    const QModelIndex cell = grid->model()->index(0, 1);
+    // The second click of a double click on the row.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    EXPECT_EQ(QApplication::focusWidget(), screen.PositionControl(21));
+    EXPECT_EQ(screen.PageControl()->currentIndex(), 1);
+    // A position without a control leaves the page as it is.
+    screen.GoToPosition(99);
+    EXPECT_EQ(screen.PageControl()->currentIndex(), 1);
+}
+
+TEST_F(EntryScreenTest, CloseRoutineRunsOnSaveAndOnCancel) {
+    int closed = 0;
+    for (const bool save : {false, true}) {
+        ScreenSpec<TProbe> spec = Probe(StoreMode::OnExit);
+        spec.OnClose = [&closed] { ++closed; };
+        EntryScreen<TProbe> screen(std::move(spec));
+        screen.Open(1, 2006, 3);
+        ShowActive(screen);
+        (save ? screen.PostBtn() : screen.CancelBtn())->click();
+        EXPECT_EQ(screen.result(), save ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(screen.Record().Saves, save ? 1 : 0);
+    }
+    EXPECT_EQ(closed, 2);
+}
+
+TEST_F(EntryScreenTest, FramesMakeRoomForTheirCaptionsAtAnyFontSize) {
+    const QFont normal = QApplication::font();
+    for (const int pixels : {11, 24}) {
+        QFont font = normal;
+        font.setPixelSize(pixels);
+        QApplication::setFont(font);
+        EntryScreen<TProbe>& screen = Open(StoreMode::OnExit);
+        for (const char* name : {"F10", "F11", "F20"}) {
+            QWidget* control = Control(screen, QLatin1String(name));
+            auto* frame = qobject_cast<TKrata*>(control->parentWidget());
+            ASSERT_NE(frame, nullptr) << name;
+            // The control starts below the caption's line and ends inside the frame.
+            EXPECT_GE(control->y(), QFontMetrics(frame->Font()).height()) << name << " at " << pixels;
+            EXPECT_LE(control->geometry().bottom(), frame->height()) << name << " at " << pixels;
+            EXPECT_GE(control->height(), QFontMetrics(control->font()).height()) << name << " at " << pixels;
+        }
+        screen_.reset();
+    }
+    QApplication::setFont(normal);
+}
+
+TEST_F(EntryScreenTest, PlacementIsRememberedWithNegativeEdgesAsZero) {
+    // What the screen asks of the window system before it is shown.
+    {
+        EntryScreen<TProbe> screen(Probe(StoreMode::OnExit));
+        EXPECT_EQ(screen.geometry(), QRect(30, 40, 640, 480)); // the design placement
+        screen.setGeometry(-4, -4, 700, 500);
+    } // saved when the screen goes
+    QSettings store(QStringLiteral("Varnok"), QStringLiteral("Ewidar"));
+    EXPECT_EQ(store.value(QStringLiteral("ProbeFrm/Left")).toInt(), 0);
+    EXPECT_EQ(store.value(QStringLiteral("ProbeFrm/Width")).toInt(), 700);
+    store.setValue(QStringLiteral("ProbeFrm/Left"), -4);
+    store.setValue(QStringLiteral("ProbeFrm/Top"), -4);
+    store.sync();
+    EntryScreen<TProbe> screen(Probe(StoreMode::OnExit));
+    EXPECT_EQ(screen.geometry(), QRect(0, 0, 700, 500));
+}
+
+} // namespace

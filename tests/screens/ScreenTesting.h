@@ -1,0 +1,163 @@
+#pragma once
+
+// Shared by the entry-screen tests: a fixture with a database, the registers and a
+// settings store of its own; typing into a screen's controls as the user does; and a
+// check that runs over any screen description.
+
+#include "records/RecordTesting.h"
+#include "screens/EntryScreen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <set>
+
+class ScreenTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        // Placements go to a settings folder of the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
+
+    // Shows the screen as the active window, so that focus moves as it does for a user.
+    static void ShowActive(QWidget& screen) {
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        screen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    }
+
+    template <class W = QWidget> static W* Control(QWidget& screen, const QString& name) {
+        W* w = screen.findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << "no control " << name.toStdString();
+        return w;
+    }
+
+    // Gives the control the focus (showing its page), replaces its text by typing.
+    static void Type(QWidget& screen, const QString& name, const QString& text) {
+        QWidget* w = Control(screen, name);
+        ASSERT_NE(w, nullptr);
+        FocusOn(screen, w);
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        if (auto* edit = qobject_cast<QLineEdit*>(target))
+            edit->selectAll();
+        else
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(target, Qt::Key_Delete);
+        for (const QChar ch : text) {
+            // Key events exist for ASCII only; other letters are inserted as a keyboard
+            // layout would insert them.
+            if (ch.unicode() < 128)
+                QTest::keyClicks(target, QString(ch));
+            else if (auto* line = qobject_cast<QLineEdit*>(target))
+                line->insert(QString(ch));
+        }
+    }
+    // Types, then leaves the control with Tab.
+    static void Enter(QWidget& screen, const QString& name, const QString& text) {
+        Type(screen, name, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    static void FocusOn(QWidget& screen, QWidget* w) {
+        auto* pages = screen.findChild<QTabWidget*>(QStringLiteral("PageControl"));
+        for (int i = 0; pages && i < pages->count(); ++i)
+            if (pages->widget(i)->isAncestorOf(w))
+                pages->setCurrentIndex(i);
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    static QString LabelText(QWidget& screen, const QString& name) {
+        auto* label = Control<QLabel>(screen, name);
+        return label ? label->text() : QString();
+    }
+    static bool Checked(QWidget& screen, const QString& name) {
+        auto* box = Control<QCheckBox>(screen, name);
+        return box && box->isChecked();
+    }
+    static void Click(QWidget& screen, const QString& name) {
+        auto* box = Control<QCheckBox>(screen, name);
+        ASSERT_NE(box, nullptr);
+        FocusOn(screen, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    }
+
+private:
+    QTemporaryDir settings_;
+};
+
+// The amount shown by the screens' formats: thousands grouped with a non-breaking space.
+inline QString Grouped(const char* text) {
+    return QString::fromUtf8(text).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
+// Every screen description: each bound position exists in its record's field table (an
+// amount edit on an entered amount, a label on a computed one, each box of a box
+// position, each member), no position and no control name twice, and every control the
+// user types into sits in a frame painted white. With everyEnteredAmount, each amount the
+// record takes by SetValue has its edit on the screen. labelsOverEntered: positions the
+// record accepts by SetValue but computes over again at once, which the screen shows as
+// labels.
+template <class R>
+void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool everyEnteredAmount = true,
+                            std::set<int> labelsOverEntered = {}) {
+    std::set<int> positions;
+    std::set<QString> names;
+    auto name = [&](const QString& n) {
+        if (!n.isEmpty()) {
+            EXPECT_TRUE(names.insert(n).second) << "control name twice: " << n.toStdString();
+        }
+    };
+    spec.ForEachCell([&](const CellSpec<R>& cell) {
+        const std::string where = cell.Caption.toStdString() + " " + cell.ControlName().toStdString();
+        if (cell.Pole > 0 && cell.Kind != CellKind::Note) {
+            EXPECT_TRUE(positions.insert(cell.Pole).second) << "position twice: " << cell.Pole;
+        }
+        if (cell.Kind == CellKind::Boxes) {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(cell.BoxCaptions.size()); ++i) {
+                name(cell.BoxName(i));
+                EXPECT_NE(record::Find<R>(ValueKind::Logiczne, cell.Pole, cell.BoxNumber(i)), nullptr)
+                    << "no box " << cell.BoxName(i).toStdString();
+            }
+        } else {
+            name(cell.ControlName());
+        }
+        if (cell.ByPosition) {
+            const FieldSpec<R>* f = record::Find<R>(ValueKind::Kwota, cell.Pole);
+            EXPECT_NE(f, nullptr) << "no amount " << where;
+            if (f != nullptr && !labelsOverEntered.contains(cell.Pole)) {
+                EXPECT_EQ(f->Rule.Entered, cell.Kind == CellKind::Amount)
+                    << "an edit must show an entered amount, a label a computed one: " << where;
+            }
+        }
+        if (cell.Member.index() != 0) {
+            bool found = false;
+            for (const FieldSpec<R>& f : R::Fields())
+                found = found || f.Member == cell.Member;
+            EXPECT_TRUE(found) << "member not in the field table: " << where;
+        }
+        if (cell.Editable()) {
+            EXPECT_TRUE(cell.ByPosition || cell.Member.index() != 0 || cell.Set || cell.Check)
+                << "an editable cell bound to nothing: " << where;
+            EXPECT_TRUE(cell.Framed && cell.White) << "a typed position without a white frame: " << where;
+        } else {
+            EXPECT_FALSE(cell.White) << "a white frame around nothing typed: " << where;
+        }
+    });
+    if (!everyEnteredAmount)
+        return;
+    for (const FieldSpec<R>& f : R::Fields())
+        if (f.Kind == ValueKind::Kwota && f.Rule.Entered && f.Pole > 0 &&
+            !labelsOverEntered.contains(f.Pole)) {
+            EXPECT_TRUE(positions.contains(f.Pole)) << "entered amount without an edit: " << f.Pole;
+        }
+}
