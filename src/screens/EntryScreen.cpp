@@ -27,36 +27,8 @@ void ApplyStatus(QWidget* control, const FieldStatus& status) {
                                         : QString());
 }
 
-TypeAheadSource SourceOf(LookupSource lookup) {
-    switch (lookup) {
-    case LookupSource::Urzedy:
-        return {&DM->Urzedy, QStringLiteral("Urzad")};
-    case LookupSource::Kraje:
-        return {&DM->Kraje, QStringLiteral("Kraj")};
-    case LookupSource::Powiaty:
-        return {&DM->Powiaty, QStringLiteral("Powiat")};
-    case LookupSource::Gminy:
-        return {&DM->Gminy, QStringLiteral("Gmina")};
-    case LookupSource::Ulice:
-        return {&DM->Ulice, QStringLiteral("Ulica")};
-    case LookupSource::Miasta:
-        return {&DM->Miasta, QStringLiteral("Miasto")};
-    case LookupSource::Poczty:
-        return {&DM->Poczty, QStringLiteral("Poczta")};
-    case LookupSource::Imiona:
-        return {&DM->Imiona, QStringLiteral("Imie")};
-    case LookupSource::Wojew:
-    case LookupSource::None:
-        break;
-    }
-    return TypeAheadSource::Wojewodztwa();
-}
-
 void OpenDictionary(Dictionary dictionary) {
     switch (dictionary) {
-    case Dictionary::Lookups:
-        OpenLookups();
-        break;
     case Dictionary::Imiona:
         OpenImiona();
         break;

@@ -58,7 +58,6 @@ namespace screens {
 QString FormatLabel(Currency amount, LabelFormat format);
 // Red with the record's text as a hint, or black without one.
 void ApplyStatus(QWidget* control, const FieldStatus& status);
-TypeAheadSource SourceOf(LookupSource lookup);
 void OpenDictionary(Dictionary dictionary);
 // The lines of a memo, and back.
 QStringList MemoLines(const QPlainTextEdit* memo);
@@ -256,7 +255,7 @@ private:
             if (cell.MaxLength > 0)
                 edit->setMaxLength(cell.MaxLength);
             if (cell.Lookup != LookupSource::None && cell.Mask.isEmpty())
-                (new TypeAhead(screens::SourceOf(cell.Lookup), this))->Bind(edit);
+                (new TypeAhead(SourceOf(cell.Lookup), this))->Bind(edit);
             control = edit;
             if (StoredWhenLeft(cell))
                 OnExit(edit, [this, &b] { FieldExit(b); });

@@ -21,6 +21,7 @@
 // `Extra` names something of the record's field table, which the screen tests check.
 
 #ifndef Q_MOC_RUN
+#include "controls/Suggestions.h"
 #include "core/Messages.h"
 #include "records/RecordField.h"
 #endif
@@ -70,9 +71,6 @@ enum class CellKind {
     Frame,    // a box of the form with no control (a signature, the office's annotations)
     Button,   // a small button that changes the record (">": fill from the sums)
 };
-
-// The dictionaries the type-ahead completes from.
-enum class LookupSource { None, Urzedy, Kraje, Wojew, Powiaty, Gminy, Ulice, Miasta, Poczty, Imiona };
 
 enum class LabelFormat {
     Whole,       // "%.0n": whole zloty, thousands grouped
@@ -380,8 +378,9 @@ template <class R> struct PageSpec {
     }
 };
 
-// Dictionaries a screen opens when it is executed.
-enum class Dictionary { Lookups, Imiona, Meskie, Zenskie };
+// Name lists a screen opens when it is executed (those that follow the client's sex). The
+// address and office lists of the cells open themselves when first typed into.
+enum class Dictionary { Imiona, Meskie, Zenskie };
 
 template <class R> struct ScreenSpec {
     QString FormName; // the window's name, also the key of its placement ("Vat7_9Frm")

@@ -221,16 +221,12 @@ void TRegisterForm::FormCreate() {
 
 void TRegisterForm::ExecuteInsert() {
     insert_ = true;
-    OpenLookups();
-    OpenImiona();
     ClearControls();
     exec();
 }
 
 void TRegisterForm::ExecuteEdit() {
     insert_ = false;
-    OpenLookups();
-    OpenImiona();
     LoadControls();
     exec();
 }

@@ -1,6 +1,6 @@
 #include "TPodatnikFrm.h"
 
-#include "controls/TypeAhead.h"
+#include "controls/Suggestions.h"
 #include "core/DataModule.h"
 
 #include <QGroupBox>
@@ -66,7 +66,7 @@ TPodatnikFrm::TPodatnikFrm(QWidget* parent)
 void TPodatnikFrm::BindTypeAhead() {
     auto edit = [this](const QString& name) { return findChild<QLineEdit*>(name); };
     // First names complete without the enter handler; the address parts have it.
-    auto* imiona = new TypeAhead({&DM->Imiona, QStringLiteral("Imie")}, this);
+    auto* imiona = new TypeAhead(SourceOf(LookupSource::Imiona), this);
     for (const char* name : {"FImie1", "FImie2", "FOjciec", "FMatka"})
         imiona->Bind(edit(QLatin1String(name)), false);
     struct Part {
@@ -74,13 +74,10 @@ void TPodatnikFrm::BindTypeAhead() {
         TypeAheadSource Source;
     };
     const Part parts[] = {
-        {"Kraj", {&DM->Kraje, QStringLiteral("Kraj")}},
-        {"Wojew", TypeAheadSource::Wojewodztwa()},
-        {"Powiat", {&DM->Powiaty, QStringLiteral("Powiat")}},
-        {"Gmina", {&DM->Gminy, QStringLiteral("Gmina")}},
-        {"Ulica", {&DM->Ulice, QStringLiteral("Ulica")}},
-        {"Miasto", {&DM->Miasta, QStringLiteral("Miasto")}},
-        {"Poczta", {&DM->Poczty, QStringLiteral("Poczta")}},
+        {"Kraj", SourceOf(LookupSource::Kraje)},     {"Wojew", SourceOf(LookupSource::Wojew)},
+        {"Powiat", SourceOf(LookupSource::Powiaty)}, {"Gmina", SourceOf(LookupSource::Gminy)},
+        {"Ulica", SourceOf(LookupSource::Ulice)},    {"Miasto", SourceOf(LookupSource::Miasta)},
+        {"Poczta", SourceOf(LookupSource::Poczty)},
     };
     for (const Part& p : parts) {
         auto* handler = new TypeAhead(p.Source, this);

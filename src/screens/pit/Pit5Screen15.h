@@ -45,7 +45,6 @@ public:
         s.Top = -4;
         s.Width = 808;
         s.Height = height;
-        s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
         Page1(s, texts);
         Page2(s, texts);
         Page3(s, texts);

@@ -200,7 +200,6 @@ ScreenSpec<TPit5> TPit5Frm::Description() {
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = 781;
     s.Height = 447;
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
     DanePodatnika(s);
     DochodyCdoE(s);
     OdliczeniaE2doF(s);

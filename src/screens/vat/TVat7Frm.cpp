@@ -155,7 +155,6 @@ ScreenSpec<TVat7> TVat7Frm::Description() {
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = 783;
     s.Height = 430;
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
     Identyfikacja(s);
     Sprzedaz(s);
     Naliczony(s);

@@ -153,7 +153,6 @@ ScreenSpec<TVat7_9> TVat7_9Frm::Description() {
     s.FormName = QStringLiteral("Vat7_9Frm");
     s.Store = StoreMode::OnExit;
     s.Window = WindowStyle::Grid;
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
     Page1(s);
     Page2(s);
     return s;

@@ -1,0 +1,14 @@
+#pragma once
+
+// The suggestion lists of the data module an editor completes from, as type-ahead sources.
+// Each list is read from the database the first time the user types into an editor bound
+// to it, so a window that offers all of them opens without reading any.
+
+#include "controls/TypeAhead.h"
+
+// The dictionaries the type-ahead completes from.
+enum class LookupSource { None, Urzedy, Kraje, Wojew, Powiaty, Gminy, Ulice, Miasta, Poczty, Imiona };
+
+// The source of a dictionary: its query, its column and the routine that opens it. None
+// and Wojew give the fixed voivodeship list.
+TypeAheadSource SourceOf(LookupSource lookup);
