@@ -113,27 +113,9 @@ void Pit5ScreenOpen(benchmark::State& state) {
     });
 }
 
-// The same without reading the dictionaries: the screen's own part of opening.
-void Pit5ScreenOwnPart(benchmark::State& state) {
-    Run(state, [&] {
-        const int podatId = Sample();
-        for (auto _ : state) {
-            const auto start = Clock::now();
-            auto screen = std::make_unique<TPit5_15Frm>();
-            screen->Record().Load(podatId, Rok, Mies);
-            screen->setWindowTitle(screen->Record().Caption());
-            screen->ShowRecord();
-            screen->show();
-            QApplication::processEvents();
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-            screen.reset();
-        }
-    });
-}
-
-// What opening spends on the dictionaries the screen completes from (every declaration
-// header's office, country, district, commune, town, street and post office, in order,
-// and the first names), read afresh at every opening.
+// What the first keystrokes into the screen's completing edits cost altogether: each
+// dictionary (the offices, countries, districts, communes, towns, streets and post offices
+// of the declaration headers, each value once, and the first names) read once.
 void Pit5ScreenDictionaries(benchmark::State& state) {
     Run(state, [&] {
         for (auto _ : state) {
@@ -176,6 +158,5 @@ void Pit5ScreenAmount(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Pit5ScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(Pit5ScreenOwnPart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(Pit5ScreenDictionaries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(Pit5ScreenAmount)->Unit(benchmark::kMicrosecond)->UseRealTime();
