@@ -55,6 +55,14 @@ constexpr std::array<FieldSpec<R>, N> Address(int first, const AddressParts<R, N
     return fields;
 }
 
+// The addresses most forms keep at positions 9 to 18 or 10 to 19, in members named after them.
+template <class R>
+inline constexpr AddressParts<R, 10> P9ToP18 = {&R::P9,  &R::P10, &R::P11, &R::P12, &R::P13,
+                                                &R::P14, &R::P15, &R::P16, &R::P17, &R::P18};
+template <class R>
+inline constexpr AddressParts<R, 10> P10ToP19 = {&R::P10, &R::P11, &R::P12, &R::P13, &R::P14,
+                                                 &R::P15, &R::P16, &R::P17, &R::P18, &R::P19};
+
 struct Same {
     template <class F> constexpr F operator()(F f) const { return f; }
 };
@@ -76,15 +84,21 @@ template <class R> constexpr std::array<FieldSpec<R>, 3> PersonAlsoAs(int first)
     return fields;
 }
 
-// The person signing: first name at `imie`, surname at the next position, the date of
-// filling at `data`.
+// The person signing: first name at `imie`, surname at the next position.
+template <class R>
+constexpr std::array<FieldSpec<R>, 2> SignerNames(int imie, QString R::*imieMember,
+                                                  QString R::*nazwiskoMember) {
+    using F = FieldsOf<R>;
+    return {F::Header("IMIE_DEKL", imieMember, PositionName(imie)),
+            F::Header("NAZW_DEKL", nazwiskoMember, PositionName(imie + 1))};
+}
+
+// The same and the date of filling at `data`.
 template <class R>
 constexpr std::array<FieldSpec<R>, 3> Signer(int imie, QString R::*imieMember, QString R::*nazwiskoMember,
                                              int data, QDate R::*dataMember) {
-    using F = FieldsOf<R>;
-    return {F::Header("IMIE_DEKL", imieMember, PositionName(imie)),
-            F::Header("NAZW_DEKL", nazwiskoMember, PositionName(imie + 1)),
-            F::Header("DATA_DEKL", dataMember, PositionName(data))};
+    const auto names = SignerNames(imie, imieMember, nazwiskoMember);
+    return {names[0], names[1], FieldsOf<R>::Header("DATA_DEKL", dataMember, PositionName(data))};
 }
 
 } // namespace header_fields

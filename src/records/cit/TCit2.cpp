@@ -10,9 +10,7 @@ namespace {
 using F = FieldsOf<TCit2>;
 constexpr Currency MaxRate = Currency::FromZloty(99);
 
-constexpr header_fields::AddressParts<TCit2, 10> Adres = {&TCit2::P9,  &TCit2::P10, &TCit2::P11, &TCit2::P12,
-                                                          &TCit2::P13, &TCit2::P14, &TCit2::P15, &TCit2::P16,
-                                                          &TCit2::P17, &TCit2::P18};
+constexpr const auto& Adres = header_fields::P9ToP18<TCit2>;
 
 constexpr std::array Naglowek = {
     F::Header("NIP", &TCit2::P1, "P1"),

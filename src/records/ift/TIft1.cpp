@@ -9,9 +9,7 @@ namespace {
 
 using F = FieldsOf<TIft1>;
 
-constexpr header_fields::AddressParts<TIft1, 10> Adres = {&TIft1::P9,  &TIft1::P10, &TIft1::P11, &TIft1::P12,
-                                                          &TIft1::P13, &TIft1::P14, &TIft1::P15, &TIft1::P16,
-                                                          &TIft1::P17, &TIft1::P18};
+constexpr const auto& Adres = header_fields::P9ToP18<TIft1>;
 
 constexpr std::array Naglowek = {
     F::Header("NIP", &TIft1::P1, "P1"),

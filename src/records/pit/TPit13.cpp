@@ -22,22 +22,10 @@ template <int Income> constexpr auto RowFields() {
                       F::Amount(Income + 2).NotStored().PrintIf(printed)};
 }
 
-constexpr auto header = std::array{F::Header("NIP", &R::P1, "P1"),
-                                   F::Header("URZAD", &R::P6, "P6"),
-                                   F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko").AlsoAs("P7"),
-                                   F::Header("IMIE", &R::Imie, "Imie").AlsoAs("P8"),
-                                   F::Header("DATAUR", &R::DataUr, "DataUr").AlsoAs("P9"),
-                                   F::Header("KRAJ", &R::P10, "P10"),
-                                   F::Header("WOJEW", &R::P11, "P11"),
-                                   F::Header("POWIAT", &R::P12, "P12"),
-                                   F::Header("GMINA", &R::P13, "P13"),
-                                   F::Header("ULICA", &R::P14, "P14"),
-                                   F::Header("POSESJA", &R::P15, "P15"),
-                                   F::Header("LOKAL", &R::P16, "P16"),
-                                   F::Header("MIASTO", &R::P17, "P17"),
-                                   F::Header("KODPOCZT", &R::P18, "P18"),
-                                   F::Header("POCZTA", &R::P19, "P19"),
-                                   F::Header("DATA_DEKL", &R::P43, "P43")};
+constexpr auto header =
+    pit5::Join(std::array{F::Header("NIP", &R::P1, "P1"), F::Header("URZAD", &R::P6, "P6")},
+               header_fields::PersonAlsoAs<R>(7), header_fields::Address(10, header_fields::P10ToP19<R>),
+               std::array{F::Header("DATA_DEKL", &R::P43, "P43")});
 // The totals, the base and the advance; the limitation (at most the advance) and the
 // amount to pay.
 constexpr auto rest = std::array{F::Amount(32).NotStored().PrintAlways(),

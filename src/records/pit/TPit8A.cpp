@@ -32,26 +32,7 @@ constexpr auto Amounts = [] {
     return fields;
 }();
 
-constexpr auto Others = std::array{F::Header("NIP", &R::P1, "P1"),
-                                   F::Header("URZAD", &R::P6, "P6"),
-                                   F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko").PersonOnlyColumn(),
-                                   F::Header("IMIE", &R::Imie, "Imie").PersonOnlyColumn(),
-                                   F::Header("DATAUR", &R::DataUr, "DataUr").PersonOnlyColumn(),
-                                   F::Header("NAZWAMEM", &R::P8, "P8"),
-                                   F::Header("KRAJ", &R::P9, "P9"),
-                                   F::Header("WOJEW", &R::P10, "P10"),
-                                   F::Header("POWIAT", &R::P11, "P11"),
-                                   F::Header("GMINA", &R::P12, "P12"),
-                                   F::Header("ULICA", &R::P13, "P13"),
-                                   F::Header("POSESJA", &R::P14, "P14"),
-                                   F::Header("LOKAL", &R::P15, "P15"),
-                                   F::Header("MIASTO", &R::P16, "P16"),
-                                   F::Header("KODPOCZT", &R::P17, "P17"),
-                                   F::Header("POCZTA", &R::P18, "P18"),
-                                   F::Header("IMIE_DEKL", &R::P54, "P54"),
-                                   F::Header("NAZW_DEKL", &R::P55, "P55"),
-                                   F::Check(7, 1, &R::P7_1).Exclusive(),
-                                   F::Check(7, 2, &R::P7_2).Exclusive()};
+constexpr auto Others = payer::Header<R>(54, &R::P54, &R::P55);
 
 constexpr auto Table8A = pit5::Join(Others, Amounts);
 

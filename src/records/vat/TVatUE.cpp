@@ -10,9 +10,7 @@ namespace {
 
 using F = FieldsOf<TVatUE>;
 
-constexpr header_fields::AddressParts<TVatUE, 10> Adres = {
-    &TVatUE::P9,  &TVatUE::P10, &TVatUE::P11, &TVatUE::P12, &TVatUE::P13,
-    &TVatUE::P14, &TVatUE::P15, &TVatUE::P16, &TVatUE::P17, &TVatUE::P18};
+constexpr const auto& Adres = header_fields::P9ToP18<TVatUE>;
 
 constexpr std::array Naglowek = {
     F::Header("NIP", &TVatUE::P1, "P1"),       F::Header("URZAD", &TVatUE::P6, "P6"),
