@@ -34,9 +34,10 @@ QString AddressFindings(int first, std::span<const QString* const> parts, Addres
     const std::size_t skipped = PartMessages.size() - parts.size();
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::size_t part = i + skipped;
-        if (rule == AddressRule::WithoutTown && (part == Town || part == PostalCode))
+        if (!rule.Town && (part == Town || part == PostalCode))
             continue;
-        if (PartMessages[part] && IsBlankText(*parts[i]))
+        const bool missing = rule.Trimmed ? IsBlankText(*parts[i]) : parts[i]->isEmpty();
+        if (PartMessages[part] && missing)
             lines += PartMessages[part](first + static_cast<int>(i));
     }
     return lines;

@@ -19,19 +19,22 @@
 // valid NIP gives `invalidLine`, the record's own wording.
 QString NipFindings(int pole, const QString& nip, const QString& invalidLine);
 
-// Which parts of an address must be filled: every part but the flat number and the post
-// office, or those less the town and the postal code.
-enum class AddressRule : std::uint8_t { WithTown, WithoutTown };
+// Which parts of an address must be filled, and when a part counts as missing.
+struct AddressRule {
+    bool Town = true;    // the town and the postal code are checked (never the flat number or post office)
+    bool Trimmed = true; // a part of blanks is missing; otherwise only an empty one
+};
+inline constexpr AddressRule WithoutTown{.Town = false};
+inline constexpr AddressRule Untrimmed{.Trimmed = false};
 
 // The lines of the missing parts of an address whose parts stand at positions first,
 // first + 1, ...: ten parts from the country, or nine from the voivodeship. A part is
 // missing when it is blank after trimming.
-QString AddressFindings(int first, std::span<const QString* const> parts,
-                        AddressRule rule = AddressRule::WithTown);
+QString AddressFindings(int first, std::span<const QString* const> parts, AddressRule rule = {});
 
 template <class R, std::size_t N>
 QString AddressFindings(const R& r, int first, const std::array<QString R::*, N>& parts,
-                        AddressRule rule = AddressRule::WithTown) {
+                        AddressRule rule = {}) {
     std::array<const QString*, N> values{};
     for (std::size_t i = 0; i < N; ++i)
         values[i] = &(r.*parts[i]);

@@ -40,8 +40,8 @@ TEST(HeaderFields, AnAddressWithoutACountryStartsAtTheVoivodeship) {
     EXPECT_EQ(nine.back().Name, "P83");
 }
 
-// Every part blank (spaces count as blank): the flat number and the post office never give
-// a line; the rule without the town also leaves the town and the postal code.
+// Every part blank: the flat number and the post office never give a line; the rule without
+// the town also leaves the town and the postal code.
 TEST(HeaderChecks, TheMissingPartsOfAnAddressEachAtItsOwnPosition) {
     const QString blank = QStringLiteral("  ");
     const TAdres r{blank, blank, blank, blank, blank, blank, blank, blank, blank, blank};
@@ -49,12 +49,15 @@ TEST(HeaderChecks, TheMissingPartsOfAnAddressEachAtItsOwnPosition) {
     EXPECT_EQ(AddressFindings(r, 9, Ten), MsgKrajNiePodany(9) + MsgWojewodztwoNiePodane(10) +
                                               MsgPowiatNiePodany(11) + MsgGminaNiePodana(12) + street +
                                               MsgMiejscowoscNiePodana(16) + MsgKodPocztowyNiePodany(17));
-    EXPECT_EQ(AddressFindings(r, 9, Ten, AddressRule::WithoutTown),
-              MsgKrajNiePodany(9) + MsgWojewodztwoNiePodane(10) + MsgPowiatNiePodany(11) +
-                  MsgGminaNiePodana(12) + street);
+    EXPECT_EQ(AddressFindings(r, 9, Ten, WithoutTown), MsgKrajNiePodany(9) + MsgWojewodztwoNiePodane(10) +
+                                                           MsgPowiatNiePodany(11) + MsgGminaNiePodana(12) +
+                                                           street);
     EXPECT_EQ(AddressFindings(r, 10, Nine), MsgWojewodztwoNiePodane(10) + MsgPowiatNiePodany(11) +
                                                 MsgGminaNiePodana(12) + street + MsgMiejscowoscNiePodana(16) +
                                                 MsgKodPocztowyNiePodany(17));
+    // Where only an empty part is missing, a part of blanks passes.
+    EXPECT_EQ(AddressFindings(r, 9, Ten, Untrimmed), QString());
+    EXPECT_EQ(AddressFindings(TAdres{}, 9, Ten, Untrimmed), AddressFindings(r, 9, Ten));
     const QString filled = QStringLiteral("x");
     const TAdres full{filled, filled, filled, filled, filled, filled, blank, filled, filled, blank};
     EXPECT_EQ(AddressFindings(full, 9, Ten), QString());

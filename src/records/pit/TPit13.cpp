@@ -3,6 +3,8 @@
 #include "core/Amounts.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
 #include "records/pit/Pit5Fields.h"
 
 namespace {
@@ -42,10 +44,6 @@ constexpr auto rest = std::array{F::Amount(32).NotStored().PrintAlways(),
 
 constexpr auto Table13 =
     pit5::Join(header, RowFields<20>(), RowFields<23>(), RowFields<26>(), RowFields<29>(), rest);
-
-bool Blank(const QString& text) {
-    return text.trimmed().isEmpty();
-}
 
 } // namespace
 
@@ -95,24 +93,9 @@ void TPit13::Save() {
 
 QString TPit13::Validate() const {
     QString lines;
-    if (Blank(P6))
+    if (IsBlankText(P6))
         lines += PozycjaLine(6, QStringLiteral("urząd skarbowy - brak wpisu"));
-    if (Blank(P10))
-        lines += MsgKrajNiePodany(10);
-    if (Blank(P11))
-        lines += MsgWojewodztwoNiePodane(11);
-    if (Blank(P12))
-        lines += MsgPowiatNiePodany(12);
-    if (Blank(P13))
-        lines += MsgGminaNiePodana(13);
-    if (Blank(P14))
-        lines += MsgUlicaNiePodana(14);
-    if (Blank(P15))
-        lines += MsgNrDomuNiePodany(15);
-    if (Blank(P17))
-        lines += MsgMiejscowoscNiePodana(17);
-    if (Blank(P18))
-        lines += MsgKodPocztowyNiePodany(18);
+    lines += AddressFindings(*this, 10, header_fields::P10ToP19<TPit13>);
     return FindingsText(lines);
 }
 

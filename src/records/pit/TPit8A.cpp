@@ -4,6 +4,8 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/NumberChecks.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
 #include "records/pit/PayerHeader.h"
 #include "records/pit/Pit5Fields.h"
 
@@ -41,10 +43,6 @@ const Pit8ARow* RowOf(int pole) {
         if (row.Base == pole || row.Rate == pole || row.Tax == pole)
             return &row;
     return nullptr;
-}
-
-bool Blank(const QString& text) {
-    return text.trimmed().isEmpty();
 }
 
 } // namespace
@@ -108,34 +106,19 @@ QString TPit8A::Validate() const {
         lines += MsgNipNiePodany(1);
     else if (!IsValidNip(P1))
         lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
-    if (Blank(P6))
+    if (IsBlankText(P6))
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
         lines += MsgRodzajPlatnikaNiePodany(7);
     if (payer::IsBlank(P8))
         lines += PozycjaLine(8, QStringLiteral("nazwa/nazwisko, imię, ... nie podane"));
-    if (Blank(P9))
-        lines += MsgKrajNiePodany(9);
-    if (Blank(P10))
-        lines += MsgWojewodztwoNiePodane(10);
-    if (Blank(P11))
-        lines += MsgPowiatNiePodany(11);
-    if (Blank(P12))
-        lines += MsgGminaNiePodana(12);
-    if (Blank(P13))
-        lines += MsgUlicaNiePodana(13);
-    if (Blank(P14))
-        lines += MsgNrDomuNiePodany(14);
-    if (Blank(P16))
-        lines += MsgMiejscowoscNiePodana(16);
-    if (Blank(P17))
-        lines += MsgKodPocztowyNiePodany(17);
+    lines += AddressFindings(*this, 9, header_fields::P9ToP18<TPit8A>);
     for (const Pit8ARow& row : Pit8ARows)
         if (!Slot(row.Tax).IsZero() && Slot(row.Base).IsZero())
             lines += MsgPodstawaNiePodana(row.Base);
-    if (Blank(P54))
+    if (IsBlankText(P54))
         lines += MsgImieNiePodane(54);
-    if (Blank(P55))
+    if (IsBlankText(P55))
         lines += MsgNazwiskoNiePodane(55);
     return FindingsText(lines);
 }

@@ -92,7 +92,7 @@ QString TVatZ_4::Validate() const {
     if (P6.trimmed().isEmpty())
         lines += QStringLiteral("Pozycja 6 - nazwa nie podana\n");
     // The flat number, the town, the postal code and the post office may be left empty.
-    lines += AddressFindings(*this, 7, Adres, AddressRule::WithoutTown);
+    lines += AddressFindings(*this, 7, Adres, WithoutTown);
     if (IsNoDate(P20))
         lines += QStringLiteral("Pozycja 20 - data zaprzestania wykonywania czynności nie podana\n");
     if (!P21_1 && !P21_2 && !P21_3 && !P21_4)
