@@ -14,19 +14,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// "Pozycja <n> - <message>" for the NIP at position n: missing or not valid.
-QString NipLine(int pole, const QString& nip) {
-    if (IsEmptyNip(nip))
-        return MsgNipNiePodany(pole);
-    if (!IsValidNip(nip))
-        return PozycjaLine(pole, QStringLiteral("nieprawidłowy NIP"));
-    return QString();
-}
-
-} // namespace
-
 template <class Self> void Pit5Common<Self>::Clear() {
     Self& r = self();
     record::Clear(r);
@@ -121,15 +108,8 @@ template <class Self> QString Pit5Common<Self>::Validate() const {
         if (!IsKUsed(k))
             continue;
         const int b = L.K(k);
-        lines += NipLine(b, TextAt(b));
-        if (IsBlankText(TextAt(b + 1)))
-            lines += MsgRegonNiePodany(b + 1);
-        if (IsBlankText(TextAt(b + 2)))
-            lines += MsgNazwaPelnaNiePodana(b + 2);
-        if (IsBlankText(TextAt(b + 3)))
-            lines += MsgMiejsceDzialalnosciNiePodane(b + 3);
-        if (r.Slot(b + 4).IsZero())
-            lines += MsgUdzialNiePodany(b + 4);
+        lines += pit5::BusinessRowFindings(b, TextAt(b), TextAt(b + 1), TextAt(b + 2), TextAt(b + 3),
+                                           r.Slot(b + 4));
     }
     for (int j = 1; j <= 2; ++j) {
         if (!IsLUsed(j))
@@ -137,7 +117,7 @@ template <class Self> QString Pit5Common<Self>::Validate() const {
         const int b = L.L(j);
         if (IsBlankText(TextAt(b)))
             lines += PozycjaLine(b, QStringLiteral("rodzaj działalności nie podany"));
-        lines += NipLine(b + 1, TextAt(b + 1));
+        lines += pit5::NipLine(b + 1, TextAt(b + 1));
         if (IsBlankText(TextAt(b + 2)))
             lines += MsgRegonNiePodany(b + 2);
         if (IsBlankText(TextAt(b + 3)))

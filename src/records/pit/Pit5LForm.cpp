@@ -63,18 +63,8 @@ template <class Self> QString Pit5LForm<Self>::Validate() const {
         if (!IsKUsed(k))
             continue;
         const int b = Row(k);
-        if (IsEmptyNip(TextAt(b)))
-            lines += MsgNipNiePodany(b);
-        else if (!IsValidNip(TextAt(b)))
-            lines += PozycjaLine(b, QStringLiteral("nieprawidłowy NIP"));
-        if (IsBlankText(TextAt(b + 1)))
-            lines += MsgRegonNiePodany(b + 1);
-        if (IsBlankText(TextAt(b + 2)))
-            lines += MsgNazwaPelnaNiePodana(b + 2);
-        if (IsBlankText(TextAt(b + 3)))
-            lines += MsgMiejsceDzialalnosciNiePodane(b + 3);
-        if (Slot(b + 4).IsZero())
-            lines += MsgUdzialNiePodany(b + 4);
+        lines +=
+            pit5::BusinessRowFindings(b, TextAt(b), TextAt(b + 1), TextAt(b + 2), TextAt(b + 3), Slot(b + 4));
     }
     return FindingsText(lines);
 }

@@ -57,4 +57,25 @@ template <class R> QString HeaderFindings(const R& r) {
     return lines + AddressFindings(r, 9, header_fields::P9ToP18<R>, Untrimmed);
 }
 
+// "Pozycja <n> - ..." for the NIP of a business row or part at position n: missing or not valid.
+inline QString NipLine(int pole, const QString& nip) {
+    return NipFindings(pole, nip, PozycjaLine(pole, QStringLiteral("nieprawidłowy NIP")));
+}
+
+// A used business row at position b: its NIP, REGON, full name and place of business (b + 1
+// to b + 3, blank after trimming) and its share (b + 4, zero).
+inline QString BusinessRowFindings(int b, const QString& nip, const QString& regon, const QString& nazwa,
+                                   const QString& miejsce, Currency udzial) {
+    QString lines = NipLine(b, nip);
+    if (IsBlankText(regon))
+        lines += MsgRegonNiePodany(b + 1);
+    if (IsBlankText(nazwa))
+        lines += MsgNazwaPelnaNiePodana(b + 2);
+    if (IsBlankText(miejsce))
+        lines += MsgMiejsceDzialalnosciNiePodane(b + 3);
+    if (udzial.IsZero())
+        lines += MsgUdzialNiePodany(b + 4);
+    return lines;
+}
+
 } // namespace pit5

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
 #include "records/pit/Pit5Fields.h"
 
 namespace {
@@ -60,19 +61,9 @@ void TPit13::Clear() {
 }
 
 void TPit13::Load(int pitId, int podatId, int rok, int mies) {
-    const TDM::Read read(*DM);
-    PitId = pitId > 0 ? pitId : 0;
-    PodatId = podatId;
     SetYear(rok);
     SetMonth(mies);
-    Clear();
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
-    LoadHeader();
-    P6 = LastUrzad(Kind, PodatId);
-    P43 = QDate::currentDate();
+    record::Load(*this, pitId, podatId, {.Urzad = &TPit13::P6, .DataDekl = &TPit13::P43});
 }
 
 void TPit13::LoadStored(int pitId) {

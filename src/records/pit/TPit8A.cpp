@@ -6,6 +6,7 @@
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
 #include "records/pit/PayerHeader.h"
 #include "records/pit/Pit5Fields.h"
 
@@ -69,21 +70,9 @@ void TPit8A::Clear() {
 }
 
 void TPit8A::Load(int pitId, int podatId, int rok, int mies) {
-    const TDM::Read read(*DM);
-    PitId = pitId > 0 ? pitId : 0;
-    PodatId = podatId;
     SetYear(rok);
     SetMonth(mies);
-    Firma = !PodatnikExists(PodatId);
-    Clear();
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
-    LoadHeader();
-    P6 = LastUrzad(Kind, PodatId);
-    P54 = LastImieDekl(Kind, PodatId);
-    P55 = LastNazwDekl(Kind, PodatId);
+    record::Load(*this, pitId, podatId, {&TPit8A::P6, &TPit8A::P54, &TPit8A::P55});
 }
 
 void TPit8A::LoadStored(int pitId) {
