@@ -55,6 +55,15 @@ constexpr std::array<FieldSpec<R>, N> Address(int first, const AddressParts<R, N
     return fields;
 }
 
+// An address kept in the value table of texts, at positions first, first + 1, ...
+template <class R, std::size_t N>
+constexpr std::array<FieldSpec<R>, N> AddressTexts(int first, const AddressParts<R, N>& parts) {
+    std::array<FieldSpec<R>, N> fields{};
+    for (std::size_t i = 0; i < N; ++i)
+        fields[i] = FieldsOf<R>::Text(first + static_cast<int>(i), parts[i]);
+    return fields;
+}
+
 // The addresses most forms keep at positions 9 to 18 or 10 to 19, in members named after them.
 template <class R>
 inline constexpr AddressParts<R, 10> P9ToP18 = {&R::P9,  &R::P10, &R::P11, &R::P12, &R::P13,

@@ -26,15 +26,6 @@ constexpr std::array Naglowek = {
 
 constexpr std::array Kancelaria = {
     F::Text(10, &TPCC2::P10),
-    F::Text(20, &TPCC2::P20),
-    F::Text(21, &TPCC2::P21),
-    F::Text(22, &TPCC2::P22),
-    F::Text(23, &TPCC2::P23),
-    F::Text(24, &TPCC2::P24),
-    F::Text(25, &TPCC2::P25),
-    F::Text(26, &TPCC2::P26),
-    F::Text(27, &TPCC2::P27),
-    F::Text(28, &TPCC2::P28),
     F::Amount(29, &TPCC2::P29).Entered().PrintAlways(),
     F::Amount(30, &TPCC2::P30).Entered().PrintAlways(),
     F::Amount(31, &TPCC2::P31).NotStored().PrintAlways(),
@@ -43,7 +34,7 @@ constexpr std::array Kancelaria = {
 // A person's surname, first name and birth date only compose the name of a new declaration.
 constexpr auto AllFields = table_parts::Join(
     Naglowek, header_fields::Person<TPCC2>([](auto f) { return f.NotStored().NotLoaded().Keep(); }),
-    header_fields::Address(11, AdresPlatnika), Kancelaria,
+    header_fields::Address(11, AdresPlatnika), Kancelaria, header_fields::AddressTexts(20, AdresKancelarii),
     header_fields::Signer(32, &TPCC2::P32, &TPCC2::P33, 34, &TPCC2::P34));
 
 } // namespace

@@ -45,16 +45,6 @@ constexpr std::array CzescCdoG = {
     F::Memo(23, &TPcc1::P23),
     F::Text(24, &TPcc1::P24),
     F::Text(25, &TPcc1::P25),
-    F::Text(26, &TPcc1::P26),
-    F::Text(27, &TPcc1::P27),
-    F::Text(28, &TPcc1::P28),
-    F::Text(29, &TPcc1::P29),
-    F::Text(30, &TPcc1::P30),
-    F::Text(31, &TPcc1::P31),
-    F::Text(32, &TPcc1::P32),
-    F::Text(33, &TPcc1::P33),
-    F::Text(34, &TPcc1::P34),
-    F::Text(35, &TPcc1::P35),
     F::Check(36, 1, &TPcc1::P36_1).Exclusive(),
     F::Check(36, 2, &TPcc1::P36_2).Exclusive(),
     F::Check(36, 3, &TPcc1::P36_3).Exclusive(),
@@ -88,15 +78,6 @@ constexpr std::array CzescCdoG = {
     F::Amount(72).NotStored().PrintAlways(),
     F::Amount(73).Rounded(1).PrintAlways(),
     F::Amount(74).NotStored().PrintAlways(),
-    F::Text(75, &TPcc1::P75),
-    F::Text(76, &TPcc1::P76),
-    F::Text(77, &TPcc1::P77),
-    F::Text(78, &TPcc1::P78),
-    F::Text(79, &TPcc1::P79),
-    F::Text(80, &TPcc1::P80),
-    F::Text(81, &TPcc1::P81),
-    F::Text(82, &TPcc1::P82),
-    F::Text(83, &TPcc1::P83),
     F::Count(84, &TPcc1::P84).PrintNonZero(),
 };
 
@@ -111,6 +92,7 @@ constexpr std::array Oswiadczenia = {
 constexpr auto Own =
     table_parts::Join(Nip, header_fields::Person<TPcc1>([](auto f) { return f.Keep().PersonOnlyColumn(); }),
                       CzescB, header_fields::Address(11, AdresB), CzescCdoG,
+                      header_fields::AddressTexts(26, AdresC), header_fields::AddressTexts(75, AdresG),
                       header_fields::Signer(85, &TPcc1::P85, &TPcc1::P86, 87, &TPcc1::P87), Oswiadczenia);
 
 // One row of part F.1: the base, the rate up to 100 % and the tax, computed and not

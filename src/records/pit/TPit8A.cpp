@@ -90,11 +90,7 @@ void TPit8A::Save() {
 }
 
 QString TPit8A::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     if (IsBlankText(P6))
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)

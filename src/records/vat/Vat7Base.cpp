@@ -71,11 +71,7 @@ QString StoredText(int pitId, int pole) {
 } // namespace vat7
 
 QString TVat7Naglowek::ValidateNaglowek() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika"));
+    QString lines = NipFindings(1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika")));
     if (P6.isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
