@@ -241,6 +241,22 @@ Currency TCit2::GetPreviousAdvances() const {
     return advances;
 }
 
+namespace {
+
+QString MsgImieINazwisko(int pole) {
+    return PozycjaLine(pole, QStringLiteral("imię i nazwisko nie podane"));
+}
+
+// The persons responsible and the date of filling.
+constexpr Required<TCit2> Odpowiedzialni[] = {
+    {53, &TCit2::P53, &MsgImieINazwisko},
+    {54, &TCit2::P54, &MsgImieINazwisko},
+    {56, &TCit2::P56,
+     [](int pole) { return PozycjaLine(pole, QStringLiteral("data wypełnienia deklaracji nie podana")); }},
+};
+
+} // namespace
+
 QString TCit2::Validate() const {
     QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     const bool od = !IsNoDate(P4), doD = !IsNoDate(P5);
@@ -268,12 +284,7 @@ QString TCit2::Validate() const {
                            "sumę kwot z poz.27 i 28\n");
     if (Slot(38) > Slot(37))
         lines += QStringLiteral("Pozycja 38 - odliczana kwota nie może przekroczyć kwoty podatku z poz.37\n");
-    if (P53.trimmed().isEmpty())
-        lines += QStringLiteral("Pozycja 53 - imię i nazwisko nie podane\n");
-    if (P54.trimmed().isEmpty())
-        lines += QStringLiteral("Pozycja 54 - imię i nazwisko nie podane\n");
-    if (IsNoDate(P56))
-        lines += QStringLiteral("Pozycja 56 - data wypełnienia deklaracji nie podana\n");
+    lines += RequiredFindings<TCit2>(*this, Odpowiedzialni);
     return FindingsText(lines);
 }
 

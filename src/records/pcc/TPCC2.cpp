@@ -80,6 +80,16 @@ void TPCC2::Recalc() {
     P31 = PositiveDifference(P29, P30);
 }
 
+namespace {
+
+constexpr Required<TPCC2> Podpis[] = {
+    {32, &TPCC2::P32, &MsgImieNiePodane},
+    {33, &TPCC2::P33, &MsgNazwiskoNiePodane},
+    {34, &TPCC2::P34, &TPCC2::MsgDataWypelnienia},
+};
+
+} // namespace
+
 QString TPCC2::Validate() const {
     QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"));
     if (P6.trimmed().isEmpty())
@@ -89,12 +99,7 @@ QString TPCC2::Validate() const {
     // The payer's address and the notary office's, each without the flat number and post office.
     lines += AddressFindings(*this, 11, AdresPlatnika);
     lines += AddressFindings(*this, 20, AdresKancelarii);
-    if (P32.trimmed().isEmpty())
-        lines += MsgImieNiePodane(32);
-    if (P33.trimmed().isEmpty())
-        lines += MsgNazwiskoNiePodane(33);
-    if (IsNoDate(P34))
-        lines += MsgDataWypelnienia(34);
+    lines += RequiredFindings<TPCC2>(*this, Podpis);
     return FindingsText(lines);
 }
 

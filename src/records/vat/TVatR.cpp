@@ -155,6 +155,29 @@ void TVatR::WriteExtra() const {
     CloseTeksty();
 }
 
+namespace {
+
+QString MsgBrakWpisu(int pole) {
+    return PozycjaLine(pole, QStringLiteral("brak wpisu"));
+}
+
+// The names, the identifying number and the date of part B.
+constexpr Required<TVatR> PodmiotChecks[] = {
+    {10, &TVatR::P10, &MsgBrakWpisu},
+    {11, &TVatR::P11, &MsgBrakWpisu},
+    {12, &TVatR::P12, &MsgBrakWpisu},
+    {13, &TVatR::P13, &MsgBrakWpisu},
+};
+
+constexpr Required<TVatR> Podpis[] = {
+    {39, &TVatR::P39, &MsgImieNiePodane},
+    {40, &TVatR::P40, &MsgNazwiskoNiePodane},
+    {43, &TVatR::P43,
+     [](int pole) { return PozycjaLine(pole, QStringLiteral("data wypełnienia nie podana")); }},
+};
+
+} // namespace
+
 QString TVatR::Validate() const {
     QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     if (!P4_1 && !P4_2)
@@ -165,15 +188,7 @@ QString TVatR::Validate() const {
         lines += PozycjaLine(7, QStringLiteral("zakres zmiany danych nie podany"));
     if (!P9_1 && !P9_2 && !P9_3)
         lines += PozycjaLine(9, QStringLiteral("rodzaj podatnika nie podany"));
-    const QString brakWpisu = QStringLiteral("brak wpisu");
-    if (P10.trimmed().isEmpty())
-        lines += PozycjaLine(10, brakWpisu);
-    if (P11.trimmed().isEmpty())
-        lines += PozycjaLine(11, brakWpisu);
-    if (P12.trimmed().isEmpty())
-        lines += PozycjaLine(12, brakWpisu);
-    if (IsNoDate(P13))
-        lines += PozycjaLine(13, brakWpisu);
+    lines += RequiredFindings<TVatR>(*this, PodmiotChecks);
     // The flat number and the post office may be left empty.
     lines += AddressFindings(*this, 14, Adres);
     if (!P30_1 && !P30_2 && !P30_3)
@@ -194,12 +209,7 @@ QString TVatR::Validate() const {
         lines += okres::MsgObydwaPola(37);
     if (!P38_1 && !P38_2)
         lines += PozycjaLine(38, QStringLiteral("brak informacji o załączniku"));
-    if (P39.trimmed().isEmpty())
-        lines += MsgImieNiePodane(39);
-    if (P40.trimmed().isEmpty())
-        lines += MsgNazwiskoNiePodane(40);
-    if (IsNoDate(P43))
-        lines += PozycjaLine(43, QStringLiteral("data wypełnienia nie podana"));
+    lines += RequiredFindings<TVatR>(*this, Podpis);
     return FindingsText(lines);
 }
 

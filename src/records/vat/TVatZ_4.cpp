@@ -83,6 +83,17 @@ void TVatZ_4::WriteExtra() const {
     CloseTeksty();
 }
 
+namespace {
+
+constexpr Required<TVatZ_4> Podpis[] = {
+    {24, &TVatZ_4::P24, &MsgImieNiePodane},
+    {25, &TVatZ_4::P25, &MsgNazwiskoNiePodane},
+    {26, &TVatZ_4::P26,
+     [](int pole) { return PozycjaLine(pole, QStringLiteral("data wypełnienia zgłoszenia nie podana")); }},
+};
+
+} // namespace
+
 QString TVatZ_4::Validate() const {
     QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"));
     if (P4.trimmed().isEmpty())
@@ -102,12 +113,7 @@ QString TVatZ_4::Validate() const {
             "Pozycja 22 - urząd skarbowy, w którym złożono ostatnią deklarację VAT nie podany\n");
     if (!okres::BothOrNone(P23Mies, P23Rok))
         lines += okres::MsgObydwaPola(23);
-    if (P24.trimmed().isEmpty())
-        lines += MsgImieNiePodane(24);
-    if (P25.trimmed().isEmpty())
-        lines += MsgNazwiskoNiePodane(25);
-    if (IsNoDate(P26))
-        lines += QStringLiteral("Pozycja 26 - data wypełnienia zgłoszenia nie podana\n");
+    lines += RequiredFindings<TVatZ_4>(*this, Podpis);
     return FindingsText(lines);
 }
 
