@@ -4,8 +4,6 @@
 // stand at consecutive positions, and a table of positions that must be filled, each with
 // the function that words its line.
 
-#include "RecordField.h"
-
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -13,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 // An empty NIP gives the line of a missing NIP at `pole`; one that is not empty and not a
