@@ -1,14 +1,18 @@
 #include "TCit2.h"
 
 #include "core/NumberChecks.h"
-#include "records/vat/RecordText.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
 
 namespace {
 
 using F = FieldsOf<TCit2>;
 constexpr Currency MaxRate = Currency::FromZloty(99);
 
-constexpr FieldSpec<TCit2> AllFields[] = {
+constexpr const auto& Adres = header_fields::P9ToP18<TCit2>;
+
+constexpr std::array Naglowek = {
     F::Header("NIP", &TCit2::P1, "P1"),
     F::Header("ODDNIA", &TCit2::P4, "P4").NotStored(),
     F::Header("DODNIA", &TCit2::P5, "P5").NotStored(),
@@ -16,16 +20,9 @@ constexpr FieldSpec<TCit2> AllFields[] = {
     F::Check(7, 1, &TCit2::P7_1).Exclusive(),
     F::Check(7, 2, &TCit2::P7_2).Exclusive(),
     F::Header("NAZWA", &TCit2::P8, "P8"),
-    F::Header("KRAJ", &TCit2::P9, "P9"),
-    F::Header("WOJEW", &TCit2::P10, "P10"),
-    F::Header("POWIAT", &TCit2::P11, "P11"),
-    F::Header("GMINA", &TCit2::P12, "P12"),
-    F::Header("ULICA", &TCit2::P13, "P13"),
-    F::Header("POSESJA", &TCit2::P14, "P14"),
-    F::Header("LOKAL", &TCit2::P15, "P15"),
-    F::Header("MIASTO", &TCit2::P16, "P16"),
-    F::Header("KODPOCZT", &TCit2::P17, "P17"),
-    F::Header("POCZTA", &TCit2::P18, "P18"),
+};
+
+constexpr std::array Kwoty = {
     F::Amount(19).Entered().PrintNonZero(),
     F::Amount(20).Entered().PrintNonZero(),
     F::Amount(21).Entered().PrintNonZero(),
@@ -65,6 +62,8 @@ constexpr FieldSpec<TCit2> AllFields[] = {
     F::Text(54, &TCit2::P54),
     F::Header("DATA_DEKL", &TCit2::P56, "P56"),
 };
+
+constexpr auto AllFields = table_parts::Join(Naglowek, header_fields::Address(9, Adres), Kwoty);
 
 // A query of the record's own over the declaration headers, on the data module's
 // general-purpose query in a transaction of its own, committed once the rows are read.
@@ -115,33 +114,24 @@ void TCit2::Clear() {
 }
 
 void TCit2::Load(int pitId, int podatId) {
-    const TDM::Read read(*DM);
-    Clear();
-    PodatId = podatId;
-    PitId = pitId > 0 ? pitId : 0;
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
-    LoadHeader();
-    P6 = LastUrzad(Kind, PodatId);
-    const int prev = LastPitId(Kind, PodatId);
-    if (prev > 0) {
+    record::Load(*this, pitId, podatId, {.Urzad = &TCit2::P6, .DataDekl = &TCit2::P56}, [](TCit2& r) {
+        const int prev = LastPitId(r.Kind, r.PodatId);
+        if (prev <= 0)
+            return;
         // The tax year's start and the name as the latest declaration gave them.
         OpenPity(prev);
         Query& p = DM->Pity;
         if (p.Locate(QStringLiteral("PitId"), FieldValue(prev))) {
-            P4 = p.FieldByName(u"ODDNIA").AsDate();
-            P8 = p.FieldByName(u"NAZWA").AsString();
+            r.P4 = p.FieldByName(u"ODDNIA").AsDate();
+            r.P8 = p.FieldByName(u"NAZWA").AsString();
         }
         ClosePity();
-        P5 = ProposeDoDnia();
+        r.P5 = r.ProposeDoDnia();
         OpenTeksty(prev);
-        P53 = GetTekst(prev, 53);
-        P54 = GetTekst(prev, 54);
+        r.P53 = GetTekst(prev, 53);
+        r.P54 = GetTekst(prev, 54);
         CloseTeksty();
-    }
-    P56 = QDate::currentDate();
+    });
 }
 
 void TCit2::LoadStored(int pitId) {
@@ -251,12 +241,24 @@ Currency TCit2::GetPreviousAdvances() const {
     return advances;
 }
 
+namespace {
+
+QString MsgImieINazwisko(int pole) {
+    return PozycjaLine(pole, QStringLiteral("imię i nazwisko nie podane"));
+}
+
+// The persons responsible and the date of filling.
+constexpr Required<TCit2> Odpowiedzialni[] = {
+    {53, &TCit2::P53, &MsgImieINazwisko},
+    {54, &TCit2::P54, &MsgImieINazwisko},
+    {56, &TCit2::P56,
+     [](int pole) { return PozycjaLine(pole, QStringLiteral("data wypełnienia deklaracji nie podana")); }},
+};
+
+} // namespace
+
 QString TCit2::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     const bool od = !IsNoDate(P4), doD = !IsNoDate(P5);
     if (!od)
         lines += QStringLiteral("Pozycja 4  - data nie podana\n");
@@ -271,22 +273,7 @@ QString TCit2::Validate() const {
     if (!P7_1 && !P7_2)
         lines += QStringLiteral("Pozycja 7 - cel złożenia formularza nie podany\n");
     // The name, the flat number and the post office are not checked.
-    if (P9.trimmed().isEmpty())
-        lines += MsgKrajNiePodany(9);
-    if (P10.trimmed().isEmpty())
-        lines += MsgWojewodztwoNiePodane(10);
-    if (P11.trimmed().isEmpty())
-        lines += MsgPowiatNiePodany(11);
-    if (P12.trimmed().isEmpty())
-        lines += MsgGminaNiePodana(12);
-    if (P13.trimmed().isEmpty())
-        lines += MsgUlicaNiePodana(13);
-    if (P14.trimmed().isEmpty())
-        lines += MsgNrDomuNiePodany(14);
-    if (P16.trimmed().isEmpty())
-        lines += MsgMiejscowoscNiePodana(16);
-    if (P17.trimmed().isEmpty())
-        lines += MsgKodPocztowyNiePodany(17);
+    lines += AddressFindings(*this, 9, Adres);
     if (Slot(28) > Slot(25) - Slot(27))
         lines +=
             QStringLiteral("Pozycja 28 - odliczana kwota nie może przekroczyć kwoty z poz.25 pomniejszonej o "
@@ -297,12 +284,7 @@ QString TCit2::Validate() const {
                            "sumę kwot z poz.27 i 28\n");
     if (Slot(38) > Slot(37))
         lines += QStringLiteral("Pozycja 38 - odliczana kwota nie może przekroczyć kwoty podatku z poz.37\n");
-    if (P53.trimmed().isEmpty())
-        lines += QStringLiteral("Pozycja 53 - imię i nazwisko nie podane\n");
-    if (P54.trimmed().isEmpty())
-        lines += QStringLiteral("Pozycja 54 - imię i nazwisko nie podane\n");
-    if (IsNoDate(P56))
-        lines += QStringLiteral("Pozycja 56 - data wypełnienia deklaracji nie podana\n");
+    lines += RequiredFindings<TCit2>(*this, Odpowiedzialni);
     return FindingsText(lines);
 }
 

@@ -8,8 +8,9 @@
 // declaration that precedes this one in the same year.
 
 #include "records/RecordEngine.h"
+#include "records/RecordMembers.h"
 
-class TCit2 : public TDeklaracja, public AmountSlots<19, 48> {
+class TCit2 : public TDeklaracja, public RecordMembers<TCit2>, public AmountSlots<19, 48> {
 public:
     TCit2() : TDeklaracja(::Kind::Cit2) {}
 
@@ -31,14 +32,11 @@ public:
                                                         ValueKind::Liczba, ValueKind::Tekst};
     static FieldTable<TCit2> Fields();
 
-    QString Symbol() const { return KindSymbols[Kind]; }
-
     // Empties the declaration and gives it its defaults: box 1 of position 7, rate 19 %.
     void Clear();
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader() { record::LoadHeader(*this); }
-    bool Save() { return record::Save(*this); }
     QString Validate() const;
     QString Caption() const;
 

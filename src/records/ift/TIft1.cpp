@@ -1,14 +1,17 @@
 #include "TIft1.h"
 
 #include "core/NumberChecks.h"
-#include "records/vat/RecordText.h"
-#include "records/vat/TableParts.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
 
 namespace {
 
 using F = FieldsOf<TIft1>;
 
-constexpr std::array Own = {
+constexpr const auto& Adres = header_fields::P9ToP18<TIft1>;
+
+constexpr std::array Naglowek = {
     F::Header("NIP", &TIft1::P1, "P1"),
     F::Text(2, &TIft1::P2),
     F::Date(3, &TIft1::P3),
@@ -18,37 +21,19 @@ constexpr std::array Own = {
     F::Check(7, 1, &TIft1::P7_1).Exclusive(),
     F::Check(7, 2, &TIft1::P7_2).Exclusive(),
     F::Header("NAZWAMEM", &TIft1::P8, "P8"),
-    F::Header("NAZWISKO", &TIft1::Nazwisko, "Nazwisko").Keep().PersonOnlyColumn(),
-    F::Header("IMIE", &TIft1::Imie, "Imie").Keep().PersonOnlyColumn(),
-    F::Header("DATAUR", &TIft1::DataUr, "DataUr").Keep().PersonOnlyColumn(),
-    F::Header("KRAJ", &TIft1::P9, "P9"),
-    F::Header("WOJEW", &TIft1::P10, "P10"),
-    F::Header("POWIAT", &TIft1::P11, "P11"),
-    F::Header("GMINA", &TIft1::P12, "P12"),
-    F::Header("ULICA", &TIft1::P13, "P13"),
-    F::Header("POSESJA", &TIft1::P14, "P14"),
-    F::Header("LOKAL", &TIft1::P15, "P15"),
-    F::Header("MIASTO", &TIft1::P16, "P16"),
-    F::Header("KODPOCZT", &TIft1::P17, "P17"),
-    F::Header("POCZTA", &TIft1::P18, "P18"),
-    F::Text(19, &TIft1::P19),
-    F::Text(20, &TIft1::P20),
-    F::Text(21, &TIft1::P21),
-    F::Text(22, &TIft1::P22),
-    F::Date(23, &TIft1::P23),
-    F::Text(24, &TIft1::P24),
-    F::Text(25, &TIft1::P25),
-    F::Text(26, &TIft1::P26),
-    F::Text(27, &TIft1::P27),
-    F::Text(28, &TIft1::P28),
-    F::Text(29, &TIft1::P29),
-    F::Text(30, &TIft1::P30),
-    F::Text(31, &TIft1::P31),
-    F::Text(32, &TIft1::P32),
-    F::Header("IMIE_DEKL", &TIft1::P73, "P73"),
-    F::Header("NAZW_DEKL", &TIft1::P74, "P74"),
-    F::Header("DATA_DEKL", &TIft1::P75, "P75"),
 };
+
+constexpr std::array Odbiorca = {
+    F::Text(19, &TIft1::P19), F::Text(20, &TIft1::P20), F::Text(21, &TIft1::P21), F::Text(22, &TIft1::P22),
+    F::Date(23, &TIft1::P23), F::Text(24, &TIft1::P24), F::Text(25, &TIft1::P25), F::Text(26, &TIft1::P26),
+    F::Text(27, &TIft1::P27), F::Text(28, &TIft1::P28), F::Text(29, &TIft1::P29), F::Text(30, &TIft1::P30),
+    F::Text(31, &TIft1::P31), F::Text(32, &TIft1::P32),
+};
+
+constexpr auto Own = table_parts::Join(
+    Naglowek, header_fields::Person<TIft1>([](auto f) { return f.Keep().PersonOnlyColumn(); }),
+    header_fields::Address(9, Adres), Odbiorca,
+    header_fields::Signer(73, &TIft1::P73, &TIft1::P74, 75, &TIft1::P75));
 
 // A rate is taken below 100 %.
 constexpr Currency RateLimit = Currency::FromRaw(100 * Currency::Scale - 1);
@@ -75,21 +60,8 @@ QString TIft1::UndefinedField(const QString&, int n) {
 }
 
 void TIft1::Load(int pitId, int podatId) {
-    const TDM::Read read(*DM);
-    Clear();
-    PodatId = podatId;
-    PitId = pitId > 0 ? pitId : 0;
-    Firma = !PodatnikExists(PodatId);
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
     // The kind of payer is left to the user.
-    LoadHeader();
-    P6 = LastUrzad(Kind, PodatId);
-    P73 = LastImieDekl(Kind, PodatId);
-    P74 = LastNazwDekl(Kind, PodatId);
-    P75 = QDate::currentDate();
+    record::Load(*this, pitId, podatId, {&TIft1::P6, &TIft1::P73, &TIft1::P74, &TIft1::P75});
 }
 
 void TIft1::LoadStored(int pitId) {
@@ -98,16 +70,8 @@ void TIft1::LoadStored(int pitId) {
 }
 
 void TIft1::LoadHeader() {
-    if (!record::LoadHeader(*this))
-        return;
-    if (Firma) {
-        P8 = TextToLines(RegisterText(true, "NAZWA"));
-        Nazwisko.clear();
-        Imie.clear();
-        DataUr = QDate();
-    } else if (LinesBlank(P8)) {
-        P8 = QStringList{PersonCaption(Nazwisko, Imie, DataUr)};
-    }
+    if (record::LoadHeader(*this))
+        record::NameLinesFromRegister(*this, &TIft1::P8);
 }
 
 void TIft1::WriteExtra() const {
@@ -133,65 +97,43 @@ void TIft1::Recalc() {
         Slot(b + 3) = TaxAtRate(Slot(b + 1), Slot(b + 2), 0);
 }
 
+namespace {
+
+QString MsgMiejsceUrodzenia(int pole) {
+    return PozycjaLine(pole, QStringLiteral("miejsce urodzenia nie podane"));
+}
+QString MsgNumerIdentyfikacyjny(int pole) {
+    return PozycjaLine(pole, QStringLiteral("numer identyfikacyjny nie podany"));
+}
+QString MsgDataWypelnienia(int pole) {
+    return PozycjaLine(pole, QStringLiteral("data wypełnienia nie podana"));
+}
+
+// The recipient (the kind of document is not checked) and the person signing.
+constexpr Required<TIft1> OdbiorcaChecks[] = {
+    {19, &TIft1::P19, &MsgNazwiskoNiePodane},      {20, &TIft1::P20, &MsgImieNiePodane},
+    {21, &TIft1::P21, &MsgImieNiePodane},          {22, &TIft1::P22, &MsgImieNiePodane},
+    {23, &TIft1::P23, &MsgDataUrodzeniaNiePodana}, {24, &TIft1::P24, &MsgMiejsceUrodzenia},
+    {25, &TIft1::P25, &MsgNumerIdentyfikacyjny},   {27, &TIft1::P27, &MsgKrajNiePodany},
+    {28, &TIft1::P28, &MsgMiejscowoscNiePodana},   {29, &TIft1::P29, &MsgKodPocztowyNiePodany},
+    {30, &TIft1::P30, &MsgUlicaNiePodana},         {31, &TIft1::P31, &MsgNrDomuNiePodany},
+    {73, &TIft1::P73, &MsgImieNiePodane},          {74, &TIft1::P74, &MsgNazwiskoNiePodane},
+    {75, &TIft1::P75, &MsgDataWypelnienia},
+};
+
+} // namespace
+
 QString TIft1::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     if (P6.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
         lines += QStringLiteral("Pozycja 7 - rodzaj podmiotu nie podany\n");
     if (LinesBlank(P8))
         lines += QStringLiteral("Pozycja 8 - nazwa podmiotu nie podana\n");
-    // The flat numbers, the post office, the kind of document and the amounts are not checked.
-    if (P9.trimmed().isEmpty())
-        lines += MsgKrajNiePodany(9);
-    if (P10.trimmed().isEmpty())
-        lines += MsgWojewodztwoNiePodane(10);
-    if (P11.trimmed().isEmpty())
-        lines += MsgPowiatNiePodany(11);
-    if (P12.trimmed().isEmpty())
-        lines += MsgGminaNiePodana(12);
-    if (P13.trimmed().isEmpty())
-        lines += MsgUlicaNiePodana(13);
-    if (P14.trimmed().isEmpty())
-        lines += MsgNrDomuNiePodany(14);
-    if (P16.trimmed().isEmpty())
-        lines += MsgMiejscowoscNiePodana(16);
-    if (P17.trimmed().isEmpty())
-        lines += MsgKodPocztowyNiePodany(17);
-    if (P19.trimmed().isEmpty())
-        lines += MsgNazwiskoNiePodane(19);
-    if (P20.trimmed().isEmpty())
-        lines += MsgImieNiePodane(20);
-    if (P21.trimmed().isEmpty())
-        lines += MsgImieNiePodane(21);
-    if (P22.trimmed().isEmpty())
-        lines += MsgImieNiePodane(22);
-    if (IsNoDate(P23))
-        lines += MsgDataUrodzeniaNiePodana(23);
-    if (P24.trimmed().isEmpty())
-        lines += PozycjaLine(24, QStringLiteral("miejsce urodzenia nie podane"));
-    if (P25.trimmed().isEmpty())
-        lines += PozycjaLine(25, QStringLiteral("numer identyfikacyjny nie podany"));
-    if (P27.trimmed().isEmpty())
-        lines += MsgKrajNiePodany(27);
-    if (P28.trimmed().isEmpty())
-        lines += MsgMiejscowoscNiePodana(28);
-    if (P29.trimmed().isEmpty())
-        lines += MsgKodPocztowyNiePodany(29);
-    if (P30.trimmed().isEmpty())
-        lines += MsgUlicaNiePodana(30);
-    if (P31.trimmed().isEmpty())
-        lines += MsgNrDomuNiePodany(31);
-    if (P73.trimmed().isEmpty())
-        lines += MsgImieNiePodane(73);
-    if (P74.trimmed().isEmpty())
-        lines += MsgNazwiskoNiePodane(74);
-    if (IsNoDate(P75))
-        lines += PozycjaLine(75, QStringLiteral("data wypełnienia nie podana"));
+    // The flat numbers, the post office and the amounts are not checked.
+    lines += AddressFindings(*this, 9, Adres);
+    lines += RequiredFindings<TIft1>(*this, OdbiorcaChecks);
     return FindingsText(lines);
 }
 

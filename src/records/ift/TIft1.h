@@ -6,8 +6,9 @@
 // rounded half up to whole zloty. Incomes are taken rounded to whole zloty, rates to the grosz.
 
 #include "records/RecordEngine.h"
+#include "records/RecordMembers.h"
 
-class TIft1 : public TDeklaracja, public AmountSlots<33, 72> {
+class TIft1 : public TDeklaracja, public RecordMembers<TIft1>, public AmountSlots<33, 72> {
 public:
     TIft1() : TDeklaracja(::Kind::Ift1) {}
 
@@ -37,13 +38,9 @@ public:
     static FieldTable<TIft1> Fields();
     static QString UndefinedField(const QString& routine, int n);
 
-    QString Symbol() const { return KindSymbols[Kind]; }
-
-    void Clear() { record::Clear(*this); }
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader();
-    bool Save() { return record::Save(*this); }
     QString Validate() const;
     QString Caption() const;
 

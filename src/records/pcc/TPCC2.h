@@ -5,8 +5,9 @@
 // amount to pay. Keyed by declaration id; the period is its first and last day.
 
 #include "records/RecordEngine.h"
+#include "records/RecordMembers.h"
 
-class TPCC2 : public TDeklaracja {
+class TPCC2 : public TDeklaracja, public RecordMembers<TPCC2> {
 public:
     TPCC2() : TDeklaracja(::Kind::Pcc2) {}
 
@@ -35,13 +36,9 @@ public:
     static FieldTable<TPCC2> Fields();
     static QString UndefinedField(const QString& routine, int n);
 
-    QString Symbol() const { return KindSymbols[Kind]; }
-
-    void Clear() { record::Clear(*this); }
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader();
-    bool Save() { return record::Save(*this); }
     QString Validate() const;
     QString Caption() const;
 

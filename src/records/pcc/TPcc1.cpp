@@ -1,18 +1,30 @@
 #include "TPcc1.h"
 
 #include "core/NumberChecks.h"
-#include "records/vat/RecordText.h"
-#include "records/vat/TableParts.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
+
+#include <algorithm>
 
 namespace {
 
 using F = FieldsOf<TPcc1>;
 
-constexpr std::array Own = {
-    F::Header("NIP", &TPcc1::P1, "P1"),
-    F::Header("NAZWISKO", &TPcc1::Nazwisko, "Nazwisko").Keep().PersonOnlyColumn(),
-    F::Header("IMIE", &TPcc1::Imie, "Imie").Keep().PersonOnlyColumn(),
-    F::Header("DATAUR", &TPcc1::DataUr, "DataUr").Keep().PersonOnlyColumn(),
+// Part B's address is kept in the header row; part C's and part G's in the value table of texts.
+constexpr header_fields::AddressParts<TPcc1, 10> AdresB = {&TPcc1::P11, &TPcc1::P12, &TPcc1::P13, &TPcc1::P14,
+                                                           &TPcc1::P15, &TPcc1::P16, &TPcc1::P17, &TPcc1::P18,
+                                                           &TPcc1::P19, &TPcc1::P20};
+constexpr header_fields::AddressParts<TPcc1, 10> AdresC = {&TPcc1::P26, &TPcc1::P27, &TPcc1::P28, &TPcc1::P29,
+                                                           &TPcc1::P30, &TPcc1::P31, &TPcc1::P32, &TPcc1::P33,
+                                                           &TPcc1::P34, &TPcc1::P35};
+constexpr header_fields::AddressParts<TPcc1, 9> AdresG = {&TPcc1::P75, &TPcc1::P76, &TPcc1::P77,
+                                                          &TPcc1::P78, &TPcc1::P79, &TPcc1::P80,
+                                                          &TPcc1::P81, &TPcc1::P82, &TPcc1::P83};
+
+constexpr std::array Nip = {F::Header("NIP", &TPcc1::P1, "P1")};
+
+constexpr std::array CzescB = {
     F::Text(2, &TPcc1::P2),
     F::Date(5, &TPcc1::P5),
     F::Header("URZAD", &TPcc1::P6, "P6"),
@@ -21,16 +33,9 @@ constexpr std::array Own = {
     F::Header("NAZWAMEM", &TPcc1::P8, "P8"),
     F::Text(9, &TPcc1::P9),
     F::Text(10, &TPcc1::P10),
-    F::Header("KRAJ", &TPcc1::P11, "P11"),
-    F::Header("WOJEW", &TPcc1::P12, "P12"),
-    F::Header("POWIAT", &TPcc1::P13, "P13"),
-    F::Header("GMINA", &TPcc1::P14, "P14"),
-    F::Header("ULICA", &TPcc1::P15, "P15"),
-    F::Header("POSESJA", &TPcc1::P16, "P16"),
-    F::Header("LOKAL", &TPcc1::P17, "P17"),
-    F::Header("MIASTO", &TPcc1::P18, "P18"),
-    F::Header("KODPOCZT", &TPcc1::P19, "P19"),
-    F::Header("POCZTA", &TPcc1::P20, "P20"),
+};
+
+constexpr std::array CzescCdoG = {
     F::Check(21, 1, &TPcc1::P21_1).Exclusive(),
     F::Check(21, 2, &TPcc1::P21_2).Exclusive(),
     F::Check(21, 3, &TPcc1::P21_3).Exclusive(),
@@ -40,16 +45,6 @@ constexpr std::array Own = {
     F::Memo(23, &TPcc1::P23),
     F::Text(24, &TPcc1::P24),
     F::Text(25, &TPcc1::P25),
-    F::Text(26, &TPcc1::P26),
-    F::Text(27, &TPcc1::P27),
-    F::Text(28, &TPcc1::P28),
-    F::Text(29, &TPcc1::P29),
-    F::Text(30, &TPcc1::P30),
-    F::Text(31, &TPcc1::P31),
-    F::Text(32, &TPcc1::P32),
-    F::Text(33, &TPcc1::P33),
-    F::Text(34, &TPcc1::P34),
-    F::Text(35, &TPcc1::P35),
     F::Check(36, 1, &TPcc1::P36_1).Exclusive(),
     F::Check(36, 2, &TPcc1::P36_2).Exclusive(),
     F::Check(36, 3, &TPcc1::P36_3).Exclusive(),
@@ -83,35 +78,22 @@ constexpr std::array Own = {
     F::Amount(72).NotStored().PrintAlways(),
     F::Amount(73).Rounded(1).PrintAlways(),
     F::Amount(74).NotStored().PrintAlways(),
-    F::Text(75, &TPcc1::P75),
-    F::Text(76, &TPcc1::P76),
-    F::Text(77, &TPcc1::P77),
-    F::Text(78, &TPcc1::P78),
-    F::Text(79, &TPcc1::P79),
-    F::Text(80, &TPcc1::P80),
-    F::Text(81, &TPcc1::P81),
-    F::Text(82, &TPcc1::P82),
-    F::Text(83, &TPcc1::P83),
     F::Count(84, &TPcc1::P84).PrintNonZero(),
-    F::Header("IMIE_DEKL", &TPcc1::P85, "P85"),
-    F::Header("NAZW_DEKL", &TPcc1::P86, "P86"),
-    F::Header("DATA_DEKL", &TPcc1::P87, "P87"),
-    F::Text(89, &TPcc1::P89),
-    F::Text(90, &TPcc1::P90),
-    F::Date(91, &TPcc1::P91),
-    F::Text(93, &TPcc1::P93),
-    F::Text(94, &TPcc1::P94),
-    F::Date(95, &TPcc1::P95),
-    F::Text(97, &TPcc1::P97),
-    F::Text(98, &TPcc1::P98),
-    F::Date(99, &TPcc1::P99),
-    F::Text(101, &TPcc1::P101),
-    F::Text(102, &TPcc1::P102),
-    F::Date(103, &TPcc1::P103),
-    F::Text(105, &TPcc1::P105),
-    F::Text(106, &TPcc1::P106),
-    F::Date(107, &TPcc1::P107),
 };
+
+constexpr std::array Oswiadczenia = {
+    F::Text(89, &TPcc1::P89),   F::Text(90, &TPcc1::P90),   F::Date(91, &TPcc1::P91),
+    F::Text(93, &TPcc1::P93),   F::Text(94, &TPcc1::P94),   F::Date(95, &TPcc1::P95),
+    F::Text(97, &TPcc1::P97),   F::Text(98, &TPcc1::P98),   F::Date(99, &TPcc1::P99),
+    F::Text(101, &TPcc1::P101), F::Text(102, &TPcc1::P102), F::Date(103, &TPcc1::P103),
+    F::Text(105, &TPcc1::P105), F::Text(106, &TPcc1::P106), F::Date(107, &TPcc1::P107),
+};
+
+constexpr auto Own =
+    table_parts::Join(Nip, header_fields::Person<TPcc1>([](auto f) { return f.Keep().PersonOnlyColumn(); }),
+                      CzescB, header_fields::Address(11, AdresB), CzescCdoG,
+                      header_fields::AddressTexts(26, AdresC), header_fields::AddressTexts(75, AdresG),
+                      header_fields::Signer(85, &TPcc1::P85, &TPcc1::P86, 87, &TPcc1::P87), Oswiadczenia);
 
 // One row of part F.1: the base, the rate up to 100 % and the tax, computed and not
 // stored; all three are printed when the base or the rate is given.
@@ -144,23 +126,11 @@ QString TPcc1::MsgDataWypelnienia(int pole) {
 }
 
 void TPcc1::Load(int pitId, int podatId) {
-    const TDM::Read read(*DM);
-    Clear();
-    PitId = pitId > 0 ? pitId : 0;
-    PodatId = podatId;
-    Firma = !PodatnikExists(PodatId);
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
     // Only part B, the office, the kind of taxpayer and the first statement are prefilled.
-    LoadHeader();
-    P5 = QDate::currentDate();
-    P6 = LastUrzad(Kind, PodatId);
-    SetRodzajPodatnika(Firma ? 1 : 2, true);
-    P85 = LastImieDekl(Kind, PodatId);
-    P86 = LastNazwDekl(Kind, PodatId);
-    P87 = QDate::currentDate();
+    record::Load(*this, pitId, podatId, {&TPcc1::P6, &TPcc1::P85, &TPcc1::P86, &TPcc1::P87}, [](TPcc1& r) {
+        r.P5 = QDate::currentDate();
+        r.SetRodzajPodatnika(r.Firma ? 1 : 2, true);
+    });
 }
 
 void TPcc1::LoadStored(int pitId) {
@@ -195,10 +165,7 @@ void TPcc1::Recalc() {
 }
 
 bool TPcc1::HasAdresG() const {
-    for (const QString* text : {&P75, &P76, &P77, &P78, &P79, &P80, &P81, &P82, &P83})
-        if (!text->trimmed().isEmpty())
-            return true;
-    return false;
+    return std::ranges::any_of(AdresG, [this](QString TPcc1::*part) { return !IsBlankText(this->*part); });
 }
 
 bool TPcc1::Oswiadczenie(const QString& imie, const QString& nazwisko, const QDate& data) {
@@ -212,58 +179,20 @@ bool TPcc1::HasPodatek() const {
     return false;
 }
 
-namespace {
-
-// An address of nine or ten parts, each missing one reported with its own position; the
-// flat number and the post office are not checked. `first` is the position of the country,
-// or of the voivodeship when the address has no country (then `country` is null).
-QString AddressFindings(int first, const QString* country, const QString& wojew, const QString& powiat,
-                        const QString& gmina, const QString& ulica, const QString& dom, const QString& miasto,
-                        const QString& kod) {
-    QString lines;
-    int n = first;
-    if (country) {
-        if (country->trimmed().isEmpty())
-            lines += MsgKrajNiePodany(n);
-        ++n;
-    }
-    if (wojew.trimmed().isEmpty())
-        lines += MsgWojewodztwoNiePodane(n);
-    if (powiat.trimmed().isEmpty())
-        lines += MsgPowiatNiePodany(n + 1);
-    if (gmina.trimmed().isEmpty())
-        lines += MsgGminaNiePodana(n + 2);
-    if (ulica.trimmed().isEmpty())
-        lines += MsgUlicaNiePodana(n + 3);
-    if (dom.trimmed().isEmpty())
-        lines += MsgNrDomuNiePodany(n + 4);
-    if (miasto.trimmed().isEmpty())
-        lines += MsgMiejscowoscNiePodana(n + 6);
-    if (kod.trimmed().isEmpty())
-        lines += MsgKodPocztowyNiePodany(n + 7);
-    return lines;
-}
-
-} // namespace
-
 QString TPcc1::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     if (IsNoDate(P5))
         lines += QStringLiteral("Pozycja 5  - data dokonania czynności nie podana\n");
     if (P6.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
         lines += MsgRodzajPodatnikaNiePodany(7);
-    lines += AddressFindings(11, &P11, P12, P13, P14, P15, P16, P18, P19);
+    lines += AddressFindings(*this, 11, AdresB);
     if (!P21_1 && !P21_2 && !P21_3 && !P21_4)
         lines += MsgRodzajStrony(21);
     if (!P22_1 && !P22_2)
         lines += MsgRodzajPodatnikaNiePodany(22);
-    lines += AddressFindings(26, &P26, P27, P28, P29, P30, P31, P33, P34);
+    lines += AddressFindings(*this, 26, AdresC);
     if (!P37_1 && !P37_2 && !P37_3)
         lines += QStringLiteral("Pozycja 37  - przedmiot opodatkowania nie podany\n");
     if (!P38_1 && !P38_2)
@@ -277,7 +206,7 @@ QString TPcc1::Validate() const {
     if (!P41_1 && !P41_2)
         lines += QStringLiteral("Pozycja 41  - informacja o zwolnieniu od podatku nie podana\n");
     if (HasAdresG())
-        lines += AddressFindings(75, nullptr, P75, P76, P77, P78, P79, P81, P82);
+        lines += AddressFindings(*this, 75, AdresG);
     if (P85.trimmed().isEmpty())
         lines += MsgImieNiePodane(85);
     if (P86.trimmed().isEmpty())

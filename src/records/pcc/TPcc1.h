@@ -6,8 +6,9 @@
 // parts F.2 and F.3 a company contract. Keyed by declaration id; no period.
 
 #include "records/RecordEngine.h"
+#include "records/RecordMembers.h"
 
-class TPcc1 : public TDeklaracja, public AmountSlots<42, 74> {
+class TPcc1 : public TDeklaracja, public RecordMembers<TPcc1>, public AmountSlots<42, 74> {
 public:
     TPcc1() : TDeklaracja(::Kind::Pcc1) {}
 
@@ -53,13 +54,9 @@ public:
     static FieldTable<TPcc1> Fields();
     static QString UndefinedField(const QString& routine, int n);
 
-    QString Symbol() const { return KindSymbols[Kind]; }
-
-    void Clear() { record::Clear(*this); }
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader();
-    bool Save() { return record::Save(*this); }
     QString Validate() const;
     QString Caption() const;
 

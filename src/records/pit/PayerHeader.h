@@ -8,6 +8,7 @@
 
 #include "core/DataModule.h"
 #include "core/Kinds.h"
+#include "records/HeaderFields.h"
 #include "records/RecordEngine.h"
 
 #include <QStringList>
@@ -21,6 +22,19 @@ inline QString FirstLine(const QStringList& lines) {
 
 inline bool IsBlank(const QStringList& lines) {
     return LinesToText(lines).trimmed().isEmpty();
+}
+
+// The payer's fields: NIP, tax office, a person's surname, first name and birth date
+// (written for a person only), the name lines, the address at 9 to 18, the person signing
+// (first name at `imieDekl`, surname after it) and the kind of payer.
+template <class R> constexpr auto Header(int imieDekl, QString R::*imie, QString R::*nazwisko) {
+    using F = FieldsOf<R>;
+    return table_parts::Join(
+        std::array{F::Header("NIP", &R::P1, "P1"), F::Header("URZAD", &R::P6, "P6")},
+        header_fields::Person<R>([](auto f) { return f.PersonOnlyColumn(); }),
+        std::array{F::Header("NAZWAMEM", &R::P8, "P8")}, header_fields::Address(9, header_fields::P9ToP18<R>),
+        header_fields::SignerNames(imieDekl, imie, nazwisko),
+        std::array{F::Check(7, 1, &R::P7_1).Exclusive(), F::Check(7, 2, &R::P7_2).Exclusive()});
 }
 
 // The header of a new declaration from the client's register row: NIP, address, and a

@@ -3,6 +3,7 @@
 // The field table of the PIT-4 form, one builder for the three editions: they keep the same
 // positions and differ in what prints and in how amounts are taken (Pit4Edition).
 
+#include "records/pit/PayerHeader.h"
 #include "records/pit/Pit4Form.h"
 #include "records/pit/Pit5Fields.h"
 
@@ -26,24 +27,7 @@ template <class R, int Row> constexpr auto RowAmounts(const Pit4Edition& e) {
 template <class R> constexpr auto Pit4Fields() {
     using F = FieldsOf<R>;
     constexpr Pit4Edition e = R::Edition;
-    const auto header = std::array{F::Header("NIP", &R::P1, "P1"),
-                                   F::Header("URZAD", &R::P6, "P6"),
-                                   F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko").PersonOnlyColumn(),
-                                   F::Header("IMIE", &R::Imie, "Imie").PersonOnlyColumn(),
-                                   F::Header("DATAUR", &R::DataUr, "DataUr").PersonOnlyColumn(),
-                                   F::Header("NAZWAMEM", &R::P8, "P8"),
-                                   F::Header("KRAJ", &R::P9, "P9"),
-                                   F::Header("WOJEW", &R::P10, "P10"),
-                                   F::Header("POWIAT", &R::P11, "P11"),
-                                   F::Header("GMINA", &R::P12, "P12"),
-                                   F::Header("ULICA", &R::P13, "P13"),
-                                   F::Header("POSESJA", &R::P14, "P14"),
-                                   F::Header("LOKAL", &R::P15, "P15"),
-                                   F::Header("MIASTO", &R::P16, "P16"),
-                                   F::Header("KODPOCZT", &R::P17, "P17"),
-                                   F::Header("POCZTA", &R::P18, "P18"),
-                                   F::Header("IMIE_DEKL", &R::P55, "P55"),
-                                   F::Header("NAZW_DEKL", &R::P56, "P56")};
+    const auto header = payer::Header<R>(55, &R::P55, &R::P56);
     auto whole = [&](FieldSpec<R> f) { return e.CutToZloty ? f.Cut() : f; };
     const auto settlements = std::array{
         F::Amount(43).NotStored().PrintNonZero(),      whole(F::Amount(44).Entered().PrintNonZero()),
@@ -53,12 +37,10 @@ template <class R> constexpr auto Pit4Fields() {
         F::Amount(51).NotStored().PrintAlways(),       whole(F::Amount(52).Entered().PrintNonZero()),
         F::Amount(53).NotStored().PrintAlways(),
     };
-    auto all =
-        pit5::Join(header, pit4::RowAmounts<R, 1>(e), pit4::RowAmounts<R, 2>(e), pit4::RowAmounts<R, 3>(e),
-                   pit4::RowAmounts<R, 4>(e), pit4::RowAmounts<R, 5>(e), pit4::RowAmounts<R, 6>(e),
-                   pit4::RowAmounts<R, 7>(e), pit4::RowAmounts<R, 8>(e), settlements,
-                   std::array{F::Check(7, 1, &R::P7_1).Exclusive(), F::Check(7, 2, &R::P7_2).Exclusive(),
-                              F::Memo(54, &R::P54)});
+    auto all = pit5::Join(header, pit4::RowAmounts<R, 1>(e), pit4::RowAmounts<R, 2>(e),
+                          pit4::RowAmounts<R, 3>(e), pit4::RowAmounts<R, 4>(e), pit4::RowAmounts<R, 5>(e),
+                          pit4::RowAmounts<R, 6>(e), pit4::RowAmounts<R, 7>(e), pit4::RowAmounts<R, 8>(e),
+                          settlements, std::array{F::Memo(54, &R::P54)});
     if (e.TotalAlwaysPrinted)
         for (auto& f : all)
             if (f.Kind == ValueKind::Kwota && f.Pole == 43)

@@ -3,6 +3,8 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/NumberChecks.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
 #include "records/pit/PayerHeader.h"
 #include "records/pit/TPit4.h"
 #include "records/pit/TPit4_16.h"
@@ -68,22 +70,7 @@ template <class Self> QString Pit4Form<Self>::Validate() const {
         lines += MsgRodzajPlatnikaNiePodany(7);
     if (LinesToText(P8).isEmpty())
         lines += PozycjaLine(8, QStringLiteral("nazwa płatnika nie podana"));
-    if (P9.isEmpty())
-        lines += MsgKrajNiePodany(9);
-    if (P10.isEmpty())
-        lines += MsgWojewodztwoNiePodane(10);
-    if (P11.isEmpty())
-        lines += MsgPowiatNiePodany(11);
-    if (P12.isEmpty())
-        lines += MsgGminaNiePodana(12);
-    if (P13.isEmpty())
-        lines += MsgUlicaNiePodana(13);
-    if (P14.isEmpty())
-        lines += MsgNrDomuNiePodany(14);
-    if (P16.isEmpty())
-        lines += MsgMiejscowoscNiePodana(16);
-    if (P17.isEmpty())
-        lines += MsgKodPocztowyNiePodany(17);
+    lines += AddressFindings(self(), 9, header_fields::P9ToP18<Self>, Untrimmed);
     // Each row names its count position: a row with payments or advances needs its number
     // of taxpayers, and advances need the payments they were collected from.
     const Currency tolerance = Currency::FromRaw(Currency::Scale / 1000);

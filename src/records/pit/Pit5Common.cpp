@@ -7,28 +7,12 @@
 #include "core/NumberChecks.h"
 #include "core/ValueStore.h"
 #include "records/RecordEngine.h"
+#include "records/pit/Pit5Month.h"
 #include "records/pit/TPit5.h"
 #include "records/pit/TPit5_14.h"
 #include "records/pit/TPit5_15.h"
 
 #include <algorithm>
-
-namespace {
-
-bool Blank(const QString& text) {
-    return text.trimmed().isEmpty();
-}
-
-// "Pozycja <n> - <message>" for the NIP at position n: missing or not valid.
-QString NipLine(int pole, const QString& nip) {
-    if (IsEmptyNip(nip))
-        return MsgNipNiePodany(pole);
-    if (!IsValidNip(nip))
-        return PozycjaLine(pole, QStringLiteral("nieprawidłowy NIP"));
-    return QString();
-}
-
-} // namespace
 
 template <class Self> void Pit5Common<Self>::Clear() {
     Self& r = self();
@@ -43,22 +27,10 @@ template <class Self> void Pit5Common<Self>::Load(int podatId, int rok, int mies
     const TDM::Read read(*DM);
     Self& r = self();
     const Pit5Layout& L = Self::Layout;
-    Clear();
-    PodatId = podatId;
-    Rok = rok;
-    Mies = mies;
-    PitId = FindPitId(Kind, PodatId, Rok, Mies);
-    if (PitId > 0) {
-        LoadStored(PitId);
-    } else {
-        LoadHeader();
-        r.P5 = LastUrzad(Kind, PodatId);
-        const int prevRok = Mies == 1 ? Rok - 1 : Rok;
-        const int prevMies = Mies == 1 ? L.JanuaryPrefillMonth : Mies - 1;
-        if (const int prev = FindPitId(Kind, PodatId, prevRok, prevMies); prev > 0)
-            if (const Pit5Layout* from = Self::PrefillFrom(prev, prevRok))
-                CopyDescriptive(prev, *from);
-    }
+    if (const pit5::Previous prev = pit5::OpenMonth(r, podatId, rok, mies, L.JanuaryPrefillMonth);
+        prev.PitId > 0)
+        if (const Pit5Layout* from = Self::PrefillFrom(prev.PitId, prev.Rok))
+            CopyDescriptive(prev.PitId, *from);
     LoadCarryOver();
     since_january::CarryEarlierAdvances(Kind, PodatId, Rok, Mies, r.Slot(L.Earlier), L.SinceJanuary,
                                         L.EarlierKeptWhenEntered);
@@ -130,64 +102,29 @@ template <class Self> void Pit5Common<Self>::Save() {
 template <class Self> QString Pit5Common<Self>::Validate() const {
     const Self& r = self();
     const Pit5Layout& L = Self::Layout;
-    QString lines;
-    if (IsEmptyNip(r.P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(r.P1))
-        lines += PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika"));
-    if (r.P5.isEmpty())
-        lines += MsgUrzadNiePodany(5);
-    if (r.Nazwisko.isEmpty())
-        lines += MsgNazwiskoNiePodane(6);
-    if (r.Imie.isEmpty())
-        lines += MsgImieNiePodane(7);
-    if (!r.DataUr.isValid())
-        lines += MsgDataUrodzeniaNiePodana(8);
-    if (r.P9.isEmpty())
-        lines += MsgKrajNiePodany(9);
-    if (r.P10.isEmpty())
-        lines += MsgWojewodztwoNiePodane(10);
-    if (r.P11.isEmpty())
-        lines += MsgPowiatNiePodany(11);
-    if (r.P12.isEmpty())
-        lines += MsgGminaNiePodana(12);
-    if (r.P13.isEmpty())
-        lines += MsgUlicaNiePodana(13);
-    if (r.P14.isEmpty())
-        lines += MsgNrDomuNiePodany(14);
-    if (r.P16.isEmpty())
-        lines += MsgMiejscowoscNiePodana(16);
-    if (r.P17.isEmpty())
-        lines += MsgKodPocztowyNiePodany(17);
+    QString lines = pit5::HeaderFindings(r);
 
     for (int k = 1; k <= L.KRows; ++k) {
         if (!IsKUsed(k))
             continue;
         const int b = L.K(k);
-        lines += NipLine(b, TextAt(b));
-        if (Blank(TextAt(b + 1)))
-            lines += MsgRegonNiePodany(b + 1);
-        if (Blank(TextAt(b + 2)))
-            lines += MsgNazwaPelnaNiePodana(b + 2);
-        if (Blank(TextAt(b + 3)))
-            lines += MsgMiejsceDzialalnosciNiePodane(b + 3);
-        if (r.Slot(b + 4).IsZero())
-            lines += MsgUdzialNiePodany(b + 4);
+        lines += pit5::BusinessRowFindings(b, TextAt(b), TextAt(b + 1), TextAt(b + 2), TextAt(b + 3),
+                                           r.Slot(b + 4));
     }
     for (int j = 1; j <= 2; ++j) {
         if (!IsLUsed(j))
             continue;
         const int b = L.L(j);
-        if (Blank(TextAt(b)))
+        if (IsBlankText(TextAt(b)))
             lines += PozycjaLine(b, QStringLiteral("rodzaj działalności nie podany"));
-        lines += NipLine(b + 1, TextAt(b + 1));
-        if (Blank(TextAt(b + 2)))
+        lines += pit5::NipLine(b + 1, TextAt(b + 1));
+        if (IsBlankText(TextAt(b + 2)))
             lines += MsgRegonNiePodany(b + 2);
-        if (Blank(TextAt(b + 3)))
+        if (IsBlankText(TextAt(b + 3)))
             lines += MsgNazwaPelnaNiePodana(b + 3);
-        if (Blank(TextAt(b + 4)))
+        if (IsBlankText(TextAt(b + 4)))
             lines += MsgMiejsceDzialalnosciNiePodane(b + 4);
-        if (Blank(TextAt(b + 5)))
+        if (IsBlankText(TextAt(b + 5)))
             lines += PozycjaLine(b + 5, QStringLiteral("numer zezwolenia nie podany"));
         if (!DateAt(b + 6).isValid())
             lines += PozycjaLine(b + 6, QStringLiteral("data wydania zezwolenia nie podana"));
@@ -202,9 +139,9 @@ template <class Self> QString Pit5Common<Self>::Validate() const {
         if (!IsMUsed(j))
             continue;
         const int b = L.M(j);
-        if (Blank(TextAt(b)))
+        if (IsBlankText(TextAt(b)))
             lines += PozycjaLine(b, QStringLiteral("źródło przychodu nie podane"));
-        if (Blank(TextAt(b + 1)))
+        if (IsBlankText(TextAt(b + 1)))
             lines += PozycjaLine(b + 1, QStringLiteral("miejsce położenia źródła przychodu nie podane"));
         if (r.Slot(b + 2).IsZero())
             lines += MsgUdzialNiePodany(b + 2);
@@ -432,7 +369,7 @@ template <class Self> bool Pit5Common<Self>::HasPreferencjeL2() const {
 template <class Self> bool Pit5Common<Self>::IsKUsed(int row) const {
     const int b = Self::Layout.K(row);
     for (int i = 0; i < 4; ++i)
-        if (!Blank(TextAt(b + i)))
+        if (!IsBlankText(TextAt(b + i)))
             return true;
     for (int i = 4; i < 7; ++i)
         if (!self().Slot(b + i).IsZero())
@@ -443,7 +380,7 @@ template <class Self> bool Pit5Common<Self>::IsKUsed(int row) const {
 template <class Self> bool Pit5Common<Self>::IsLUsed(int part) const {
     const int b = Self::Layout.L(part);
     for (int i = 0; i < 6; ++i)
-        if (!Blank(TextAt(b + i)))
+        if (!IsBlankText(TextAt(b + i)))
             return true;
     if (DateAt(b + 6).isValid() || DateAt(b + 7).isValid() || HasBox(b + 8))
         return true;
@@ -455,7 +392,7 @@ template <class Self> bool Pit5Common<Self>::IsLUsed(int part) const {
 
 template <class Self> bool Pit5Common<Self>::IsMUsed(int row) const {
     const int b = Self::Layout.M(row);
-    if (!Blank(TextAt(b)) || !Blank(TextAt(b + 1)))
+    if (!IsBlankText(TextAt(b)) || !IsBlankText(TextAt(b + 1)))
         return true;
     for (int i = 2; i < 5; ++i)
         if (!self().Slot(b + i).IsZero())

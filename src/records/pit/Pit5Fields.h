@@ -5,6 +5,7 @@
 // at more than one position. A table is joined from these pieces and the edition's own
 // list of parts C to J.
 
+#include "records/HeaderFields.h"
 #include "records/RecordEngine.h"
 
 #include <algorithm>
@@ -13,12 +14,7 @@
 
 namespace pit5 {
 
-template <class T, std::size_t... N> constexpr auto Join(const std::array<T, N>&... parts) {
-    std::array<T, (N + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
-    return all;
-}
+using table_parts::Join;
 
 // Print rules. Row 1 of part C (19, 20) prints when it holds an amount or when a business
 // row of part K (rows 1 and 2 only) or a part L is used; row 2 (23, 24) when it holds an
@@ -59,24 +55,12 @@ template <class R, int Row> bool MRowPrinted(const R& r) {
     return r.IsMUsed(Row);
 }
 
-// The header: NIP, tax office, surname, first name, birth date and the ten address texts.
+// The header: NIP, tax office, surname, first name and birth date (which the printouts also
+// read as P6, P7 and P8) and the ten address texts.
 template <class R> constexpr auto Header() {
     using F = FieldsOf<R>;
-    return std::array{F::Header("NIP", &R::P1, "P1"),
-                      F::Header("URZAD", &R::P5, "P5"),
-                      F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko"),
-                      F::Header("IMIE", &R::Imie, "Imie"),
-                      F::Header("DATAUR", &R::DataUr, "DataUr"),
-                      F::Header("KRAJ", &R::P9, "P9"),
-                      F::Header("WOJEW", &R::P10, "P10"),
-                      F::Header("POWIAT", &R::P11, "P11"),
-                      F::Header("GMINA", &R::P12, "P12"),
-                      F::Header("ULICA", &R::P13, "P13"),
-                      F::Header("POSESJA", &R::P14, "P14"),
-                      F::Header("LOKAL", &R::P15, "P15"),
-                      F::Header("MIASTO", &R::P16, "P16"),
-                      F::Header("KODPOCZT", &R::P17, "P17"),
-                      F::Header("POCZTA", &R::P18, "P18")};
+    return Join(std::array{F::Header("NIP", &R::P1, "P1"), F::Header("URZAD", &R::P5, "P5")},
+                header_fields::PersonAlsoAs<R>(6), header_fields::Address(9, header_fields::P9ToP18<R>));
 }
 
 // The amounts of a part K row starting at `first`: share, income and costs since January

@@ -42,21 +42,7 @@ template <class R> constexpr auto Pit5LFields() {
     using F = FieldsOf<R>;
     constexpr Pit5LEdition e = R::Edition;
     auto whole = [&](FieldSpec<R> f) { return e.CutToZloty ? f.Cut() : f; };
-    const auto header = std::array{F::Header("NIP", &R::P1, "P1"),
-                                   F::Header("URZAD", &R::P5, "P5"),
-                                   F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko").AlsoAs("P6"),
-                                   F::Header("IMIE", &R::Imie, "Imie").AlsoAs("P7"),
-                                   F::Header("DATAUR", &R::DataUr, "DataUr").AlsoAs("P8"),
-                                   F::Header("KRAJ", &R::P9, "P9"),
-                                   F::Header("WOJEW", &R::P10, "P10"),
-                                   F::Header("POWIAT", &R::P11, "P11"),
-                                   F::Header("GMINA", &R::P12, "P12"),
-                                   F::Header("ULICA", &R::P13, "P13"),
-                                   F::Header("POSESJA", &R::P14, "P14"),
-                                   F::Header("LOKAL", &R::P15, "P15"),
-                                   F::Header("MIASTO", &R::P16, "P16"),
-                                   F::Header("KODPOCZT", &R::P17, "P17"),
-                                   F::Header("POCZTA", &R::P18, "P18")};
+    const auto header = pit5::Header<R>();
     // The advances of the earlier months: entered and saved, or carried at every load.
     const FieldSpec<R> earlier = e.EarlierEntered ? F::Amount(31).Cut().PrintAlways()
                                                   : F::Amount(31).NotStored().NotLoaded().PrintAlways();

@@ -4,17 +4,10 @@
 #include "core/Lookups.h"
 #include "core/NumberChecks.h"
 #include "core/ValueStore.h"
+#include "records/pit/Pit5Month.h"
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
 #include "records/pit/TPit5L_3.h"
-
-namespace {
-
-bool Blank(const QString& text) {
-    return text.trimmed().isEmpty();
-}
-
-} // namespace
 
 template <class Self> void Pit5LForm<Self>::Clear() {
     record::Clear(self());
@@ -23,30 +16,17 @@ template <class Self> void Pit5LForm<Self>::Clear() {
 template <class Self> void Pit5LForm<Self>::Load(int podatId, int rok, int mies) {
     const TDM::Read read(*DM);
     const Pit5LEdition& e = Self::Edition;
-    Clear();
-    PodatId = podatId;
-    Rok = rok;
-    Mies = mies;
-    PitId = FindPitId(Kind, PodatId, Rok, Mies);
-    if (PitId > 0) {
-        LoadStored(PitId);
-    } else {
-        LoadHeader();
-        P5 = LastUrzad(Kind, PodatId);
-        // The previous declaration, of any edition, gives the texts and shares of part H.
-        const int prevRok = Mies == 1 ? Rok - 1 : Rok;
-        const int prevMies = Mies == 1 ? e.JanuaryPrefillMonth : Mies - 1;
-        if (const int prev = FindPitId(Kind, PodatId, prevRok, prevMies); prev > 0) {
-            OpenTeksty(prev);
-            for (int k = 1; k <= 4; ++k)
-                for (int i = 0; i < 4; ++i)
-                    TextAt(Row(k) + i) = GetTekst(prev, Row(k) + i);
-            CloseTeksty();
-            OpenKwoty(prev);
-            for (int k = 1; k <= 4; ++k)
-                SetValue(static_cast<unsigned>(Row(k) + 4), GetKwota(prev, Row(k) + 4));
-            CloseKwoty();
-        }
+    // The previous declaration, of any edition, gives the texts and shares of part H.
+    if (const int prev = pit5::OpenMonth(self(), podatId, rok, mies, e.JanuaryPrefillMonth).PitId; prev > 0) {
+        OpenTeksty(prev);
+        for (int k = 1; k <= 4; ++k)
+            for (int i = 0; i < 4; ++i)
+                TextAt(Row(k) + i) = GetTekst(prev, Row(k) + i);
+        CloseTeksty();
+        OpenKwoty(prev);
+        for (int k = 1; k <= 4; ++k)
+            SetValue(static_cast<unsigned>(Row(k) + 4), GetKwota(prev, Row(k) + 4));
+        CloseKwoty();
     }
     LoadCarryOver();
     since_january::CarryEarlierAdvances(Kind, PodatId, Rok, Mies, Slot(31), 33, e.EarlierEntered);
@@ -78,51 +58,13 @@ template <class Self> void Pit5LForm<Self>::Save() {
 }
 
 template <class Self> QString Pit5LForm<Self>::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika"));
-    if (P5.isEmpty())
-        lines += MsgUrzadNiePodany(5);
-    if (Nazwisko.isEmpty())
-        lines += MsgNazwiskoNiePodane(6);
-    if (Imie.isEmpty())
-        lines += MsgImieNiePodane(7);
-    if (!DataUr.isValid())
-        lines += MsgDataUrodzeniaNiePodana(8);
-    if (P9.isEmpty())
-        lines += MsgKrajNiePodany(9);
-    if (P10.isEmpty())
-        lines += MsgWojewodztwoNiePodane(10);
-    if (P11.isEmpty())
-        lines += MsgPowiatNiePodany(11);
-    if (P12.isEmpty())
-        lines += MsgGminaNiePodana(12);
-    if (P13.isEmpty())
-        lines += MsgUlicaNiePodana(13);
-    if (P14.isEmpty())
-        lines += MsgNrDomuNiePodany(14);
-    if (P16.isEmpty())
-        lines += MsgMiejscowoscNiePodana(16);
-    if (P17.isEmpty())
-        lines += MsgKodPocztowyNiePodany(17);
+    QString lines = pit5::HeaderFindings(self());
     for (int k = 1; k <= 4; ++k) {
         if (!IsKUsed(k))
             continue;
         const int b = Row(k);
-        if (IsEmptyNip(TextAt(b)))
-            lines += MsgNipNiePodany(b);
-        else if (!IsValidNip(TextAt(b)))
-            lines += PozycjaLine(b, QStringLiteral("nieprawidłowy NIP"));
-        if (Blank(TextAt(b + 1)))
-            lines += MsgRegonNiePodany(b + 1);
-        if (Blank(TextAt(b + 2)))
-            lines += MsgNazwaPelnaNiePodana(b + 2);
-        if (Blank(TextAt(b + 3)))
-            lines += MsgMiejsceDzialalnosciNiePodane(b + 3);
-        if (Slot(b + 4).IsZero())
-            lines += MsgUdzialNiePodany(b + 4);
+        lines +=
+            pit5::BusinessRowFindings(b, TextAt(b), TextAt(b + 1), TextAt(b + 2), TextAt(b + 3), Slot(b + 4));
     }
     return FindingsText(lines);
 }
@@ -270,7 +212,7 @@ template <class Self> Currency Pit5LForm<Self>::GetZmiennaOf(int pitId, const QS
 template <class Self> bool Pit5LForm<Self>::IsKUsed(int row) const {
     const int b = Row(row);
     for (int i = 0; i < 4; ++i)
-        if (!Blank(TextAt(b + i)))
+        if (!IsBlankText(TextAt(b + i)))
             return true;
     for (int i = 4; i < 7; ++i)
         if (!Slot(b + i).IsZero())

@@ -34,34 +34,16 @@ template <int Revenue, bool StoreIncome = false> constexpr auto PlainRow() {
                       F::Amount(Revenue + 2).Entered().PrintIf(printed)};
 }
 
-constexpr auto header = std::array{F::Header("NIP", &R::P1, "P1"),
-                                   F::Header("ODDNIA", &R::P4, "P4"),
-                                   F::Header("DODNIA", &R::P5, "P5"),
-                                   F::Header("URZAD", &R::P6, "P6"),
-                                   F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko").PersonOnlyColumn(),
-                                   F::Header("IMIE", &R::Imie, "Imie").PersonOnlyColumn(),
-                                   F::Header("DATAUR", &R::DataUr, "DataUr").PersonOnlyColumn(),
-                                   F::Header("NAZWAMEM", &R::P8, "P8"),
-                                   F::Header("KRAJ", &R::P9, "P9"),
-                                   F::Header("WOJEW", &R::P10, "P10"),
-                                   F::Header("POWIAT", &R::P11, "P11"),
-                                   F::Header("GMINA", &R::P12, "P12"),
-                                   F::Header("ULICA", &R::P13, "P13"),
-                                   F::Header("POSESJA", &R::P14, "P14"),
-                                   F::Header("LOKAL", &R::P15, "P15"),
-                                   F::Header("MIASTO", &R::P16, "P16"),
-                                   F::Header("KODPOCZT", &R::P17, "P17"),
-                                   F::Header("POCZTA", &R::P18, "P18"),
-                                   F::Header("IMIE_DEKL", &R::P80, "P80"),
-                                   F::Header("NAZW_DEKL", &R::P81, "P81")};
+constexpr auto header =
+    pit5::Join(payer::Header<R>(80, &R::P80, &R::P81),
+               std::array{F::Header("ODDNIA", &R::P4, "P4"), F::Header("DODNIA", &R::P5, "P5")});
 constexpr auto taxpayer =
     std::array{F::Text(19, &R::P19), F::Text(20, &R::P20), F::Text(21, &R::P21), F::Date(22, &R::P22),
                F::Text(23, &R::P23), F::Text(24, &R::P24), F::Text(25, &R::P25), F::Text(26, &R::P26),
                F::Text(27, &R::P27), F::Text(28, &R::P28), F::Text(29, &R::P29), F::Text(30, &R::P30),
                F::Text(31, &R::P31), F::Text(32, &R::P32)};
 constexpr auto boxes =
-    std::array{F::Check(7, 1, &R::P7_1).Exclusive(),   F::Check(7, 2, &R::P7_2).Exclusive(),
-               F::Check(33, 1, &R::P33_1).Exclusive(), F::Check(33, 2, &R::P33_2).Exclusive(),
+    std::array{F::Check(33, 1, &R::P33_1).Exclusive(), F::Check(33, 2, &R::P33_2).Exclusive(),
                F::Check(33, 3, &R::P33_3).Exclusive(), F::Check(33, 4, &R::P33_4).Exclusive(),
                F::Check(79, 1, &R::P79_1).Exclusive(), F::Check(79, 2, &R::P79_2).Exclusive()};
 // Row 1: 34 to 37 print with 34, 35 or 37; its second line (38, 39) with itself.

@@ -3,6 +3,9 @@
 #include "core/Amounts.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
 #include "records/pit/Pit5Fields.h"
 
 namespace {
@@ -22,22 +25,10 @@ template <int Income> constexpr auto RowFields() {
                       F::Amount(Income + 2).NotStored().PrintIf(printed)};
 }
 
-constexpr auto header = std::array{F::Header("NIP", &R::P1, "P1"),
-                                   F::Header("URZAD", &R::P6, "P6"),
-                                   F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko").AlsoAs("P7"),
-                                   F::Header("IMIE", &R::Imie, "Imie").AlsoAs("P8"),
-                                   F::Header("DATAUR", &R::DataUr, "DataUr").AlsoAs("P9"),
-                                   F::Header("KRAJ", &R::P10, "P10"),
-                                   F::Header("WOJEW", &R::P11, "P11"),
-                                   F::Header("POWIAT", &R::P12, "P12"),
-                                   F::Header("GMINA", &R::P13, "P13"),
-                                   F::Header("ULICA", &R::P14, "P14"),
-                                   F::Header("POSESJA", &R::P15, "P15"),
-                                   F::Header("LOKAL", &R::P16, "P16"),
-                                   F::Header("MIASTO", &R::P17, "P17"),
-                                   F::Header("KODPOCZT", &R::P18, "P18"),
-                                   F::Header("POCZTA", &R::P19, "P19"),
-                                   F::Header("DATA_DEKL", &R::P43, "P43")};
+constexpr auto header =
+    pit5::Join(std::array{F::Header("NIP", &R::P1, "P1"), F::Header("URZAD", &R::P6, "P6")},
+               header_fields::PersonAlsoAs<R>(7), header_fields::Address(10, header_fields::P10ToP19<R>),
+               std::array{F::Header("DATA_DEKL", &R::P43, "P43")});
 // The totals, the base and the advance; the limitation (at most the advance) and the
 // amount to pay.
 constexpr auto rest = std::array{F::Amount(32).NotStored().PrintAlways(),
@@ -55,10 +46,6 @@ constexpr auto rest = std::array{F::Amount(32).NotStored().PrintAlways(),
 constexpr auto Table13 =
     pit5::Join(header, RowFields<20>(), RowFields<23>(), RowFields<26>(), RowFields<29>(), rest);
 
-bool Blank(const QString& text) {
-    return text.trimmed().isEmpty();
-}
-
 } // namespace
 
 FieldTable<TPit13> TPit13::Fields() {
@@ -74,19 +61,9 @@ void TPit13::Clear() {
 }
 
 void TPit13::Load(int pitId, int podatId, int rok, int mies) {
-    const TDM::Read read(*DM);
-    PitId = pitId > 0 ? pitId : 0;
-    PodatId = podatId;
     SetYear(rok);
     SetMonth(mies);
-    Clear();
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
-    LoadHeader();
-    P6 = LastUrzad(Kind, PodatId);
-    P43 = QDate::currentDate();
+    record::Load(*this, pitId, podatId, {.Urzad = &TPit13::P6, .DataDekl = &TPit13::P43});
 }
 
 void TPit13::LoadStored(int pitId) {
@@ -107,24 +84,9 @@ void TPit13::Save() {
 
 QString TPit13::Validate() const {
     QString lines;
-    if (Blank(P6))
+    if (IsBlankText(P6))
         lines += PozycjaLine(6, QStringLiteral("urząd skarbowy - brak wpisu"));
-    if (Blank(P10))
-        lines += MsgKrajNiePodany(10);
-    if (Blank(P11))
-        lines += MsgWojewodztwoNiePodane(11);
-    if (Blank(P12))
-        lines += MsgPowiatNiePodany(12);
-    if (Blank(P13))
-        lines += MsgGminaNiePodana(13);
-    if (Blank(P14))
-        lines += MsgUlicaNiePodana(14);
-    if (Blank(P15))
-        lines += MsgNrDomuNiePodany(15);
-    if (Blank(P17))
-        lines += MsgMiejscowoscNiePodana(17);
-    if (Blank(P18))
-        lines += MsgKodPocztowyNiePodany(18);
+    lines += AddressFindings(*this, 10, header_fields::P10ToP19<TPit13>);
     return FindingsText(lines);
 }
 

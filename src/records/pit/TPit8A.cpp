@@ -4,6 +4,9 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/NumberChecks.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
 #include "records/pit/PayerHeader.h"
 #include "records/pit/Pit5Fields.h"
 
@@ -32,26 +35,7 @@ constexpr auto Amounts = [] {
     return fields;
 }();
 
-constexpr auto Others = std::array{F::Header("NIP", &R::P1, "P1"),
-                                   F::Header("URZAD", &R::P6, "P6"),
-                                   F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko").PersonOnlyColumn(),
-                                   F::Header("IMIE", &R::Imie, "Imie").PersonOnlyColumn(),
-                                   F::Header("DATAUR", &R::DataUr, "DataUr").PersonOnlyColumn(),
-                                   F::Header("NAZWAMEM", &R::P8, "P8"),
-                                   F::Header("KRAJ", &R::P9, "P9"),
-                                   F::Header("WOJEW", &R::P10, "P10"),
-                                   F::Header("POWIAT", &R::P11, "P11"),
-                                   F::Header("GMINA", &R::P12, "P12"),
-                                   F::Header("ULICA", &R::P13, "P13"),
-                                   F::Header("POSESJA", &R::P14, "P14"),
-                                   F::Header("LOKAL", &R::P15, "P15"),
-                                   F::Header("MIASTO", &R::P16, "P16"),
-                                   F::Header("KODPOCZT", &R::P17, "P17"),
-                                   F::Header("POCZTA", &R::P18, "P18"),
-                                   F::Header("IMIE_DEKL", &R::P54, "P54"),
-                                   F::Header("NAZW_DEKL", &R::P55, "P55"),
-                                   F::Check(7, 1, &R::P7_1).Exclusive(),
-                                   F::Check(7, 2, &R::P7_2).Exclusive()};
+constexpr auto Others = payer::Header<R>(54, &R::P54, &R::P55);
 
 constexpr auto Table8A = pit5::Join(Others, Amounts);
 
@@ -60,10 +44,6 @@ const Pit8ARow* RowOf(int pole) {
         if (row.Base == pole || row.Rate == pole || row.Tax == pole)
             return &row;
     return nullptr;
-}
-
-bool Blank(const QString& text) {
-    return text.trimmed().isEmpty();
 }
 
 } // namespace
@@ -90,21 +70,9 @@ void TPit8A::Clear() {
 }
 
 void TPit8A::Load(int pitId, int podatId, int rok, int mies) {
-    const TDM::Read read(*DM);
-    PitId = pitId > 0 ? pitId : 0;
-    PodatId = podatId;
     SetYear(rok);
     SetMonth(mies);
-    Firma = !PodatnikExists(PodatId);
-    Clear();
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
-    LoadHeader();
-    P6 = LastUrzad(Kind, PodatId);
-    P54 = LastImieDekl(Kind, PodatId);
-    P55 = LastNazwDekl(Kind, PodatId);
+    record::Load(*this, pitId, podatId, {&TPit8A::P6, &TPit8A::P54, &TPit8A::P55});
 }
 
 void TPit8A::LoadStored(int pitId) {
@@ -122,39 +90,20 @@ void TPit8A::Save() {
 }
 
 QString TPit8A::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
-    if (Blank(P6))
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+    if (IsBlankText(P6))
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
         lines += MsgRodzajPlatnikaNiePodany(7);
     if (payer::IsBlank(P8))
         lines += PozycjaLine(8, QStringLiteral("nazwa/nazwisko, imię, ... nie podane"));
-    if (Blank(P9))
-        lines += MsgKrajNiePodany(9);
-    if (Blank(P10))
-        lines += MsgWojewodztwoNiePodane(10);
-    if (Blank(P11))
-        lines += MsgPowiatNiePodany(11);
-    if (Blank(P12))
-        lines += MsgGminaNiePodana(12);
-    if (Blank(P13))
-        lines += MsgUlicaNiePodana(13);
-    if (Blank(P14))
-        lines += MsgNrDomuNiePodany(14);
-    if (Blank(P16))
-        lines += MsgMiejscowoscNiePodana(16);
-    if (Blank(P17))
-        lines += MsgKodPocztowyNiePodany(17);
+    lines += AddressFindings(*this, 9, header_fields::P9ToP18<TPit8A>);
     for (const Pit8ARow& row : Pit8ARows)
         if (!Slot(row.Tax).IsZero() && Slot(row.Base).IsZero())
             lines += MsgPodstawaNiePodana(row.Base);
-    if (Blank(P54))
+    if (IsBlankText(P54))
         lines += MsgImieNiePodane(54);
-    if (Blank(P55))
+    if (IsBlankText(P55))
         lines += MsgNazwiskoNiePodane(55);
     return FindingsText(lines);
 }

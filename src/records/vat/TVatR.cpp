@@ -3,18 +3,22 @@
 #include "Okres.h"
 #include "RecordText.h"
 #include "core/NumberChecks.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
 
 namespace {
 
 using F = FieldsOf<TVatR>;
 constexpr int OkresPola[] = {31, 33, 35, 37};
 
-constexpr FieldSpec<TVatR> AllFields[] = {
-    F::Header("NIP", &TVatR::P1, "P1"),
-    // Loading always sets the name members, so Clear leaves them.
-    F::Header("NAZWISKO", &TVatR::Nazwisko, "Nazwisko").Keep().PersonOnlyColumn(),
-    F::Header("IMIE", &TVatR::Imie, "Imie").Keep().PersonOnlyColumn(),
-    F::Header("DATAUR", &TVatR::DataUr, "DataUr").Keep().PersonOnlyColumn(),
+constexpr header_fields::AddressParts<TVatR, 10> Adres = {&TVatR::P14, &TVatR::P15, &TVatR::P16, &TVatR::P17,
+                                                          &TVatR::P18, &TVatR::P19, &TVatR::P20, &TVatR::P21,
+                                                          &TVatR::P22, &TVatR::P23};
+
+constexpr std::array Nip = {F::Header("NIP", &TVatR::P1, "P1")};
+
+constexpr std::array Podmiot = {
     F::Header("NAZWA", &TVatR::P10, "P10").Keep(),
     F::Header("NAZWASKR", &TVatR::P11, "P11").Keep(),
     F::Check(4, 1, &TVatR::P4_1).Exclusive(),
@@ -29,16 +33,9 @@ constexpr FieldSpec<TVatR> AllFields[] = {
     F::Check(9, 3, &TVatR::P9_3).Exclusive(),
     F::Text(12, &TVatR::P12),
     F::Date(13, &TVatR::P13),
-    F::Header("KRAJ", &TVatR::P14, "P14"),
-    F::Header("WOJEW", &TVatR::P15, "P15"),
-    F::Header("POWIAT", &TVatR::P16, "P16"),
-    F::Header("GMINA", &TVatR::P17, "P17"),
-    F::Header("ULICA", &TVatR::P18, "P18"),
-    F::Header("POSESJA", &TVatR::P19, "P19"),
-    F::Header("LOKAL", &TVatR::P20, "P20"),
-    F::Header("MIASTO", &TVatR::P21, "P21"),
-    F::Header("KODPOCZT", &TVatR::P22, "P22"),
-    F::Header("POCZTA", &TVatR::P23, "P23"),
+};
+
+constexpr std::array Informacje = {
     F::Text(24, &TVatR::P24),
     F::Text(25, &TVatR::P25),
     F::Text(26, &TVatR::P26),
@@ -87,6 +84,11 @@ constexpr FieldSpec<TVatR> AllFields[] = {
     F::Date(43, &TVatR::P43),
 };
 
+// Loading always sets the name members, so Clear leaves them.
+constexpr auto AllFields =
+    table_parts::Join(Nip, header_fields::Person<TVatR>([](auto f) { return f.Keep().PersonOnlyColumn(); }),
+                      Podmiot, header_fields::Address(14, Adres), Informacje);
+
 } // namespace
 
 FieldTable<TVatR> TVatR::Fields() {
@@ -94,18 +96,7 @@ FieldTable<TVatR> TVatR::Fields() {
 }
 
 void TVatR::Load(int pitId, int podatId) {
-    const TDM::Read read(*DM);
-    PodatId = podatId;
-    PitId = pitId > 0 ? pitId : 0;
-    Firma = !PodatnikExists(PodatId);
-    Clear();
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
-    LoadHeader();
-    P5 = LastUrzad(Kind, PodatId);
-    P43 = QDate::currentDate();
+    record::Load(*this, pitId, podatId, {.Urzad = &TVatR::P5, .DataDekl = &TVatR::P43});
 }
 
 void TVatR::LoadStored(int pitId) {
@@ -164,12 +155,31 @@ void TVatR::WriteExtra() const {
     CloseTeksty();
 }
 
+namespace {
+
+QString MsgBrakWpisu(int pole) {
+    return PozycjaLine(pole, QStringLiteral("brak wpisu"));
+}
+
+// The names, the identifying number and the date of part B.
+constexpr Required<TVatR> PodmiotChecks[] = {
+    {10, &TVatR::P10, &MsgBrakWpisu},
+    {11, &TVatR::P11, &MsgBrakWpisu},
+    {12, &TVatR::P12, &MsgBrakWpisu},
+    {13, &TVatR::P13, &MsgBrakWpisu},
+};
+
+constexpr Required<TVatR> Podpis[] = {
+    {39, &TVatR::P39, &MsgImieNiePodane},
+    {40, &TVatR::P40, &MsgNazwiskoNiePodane},
+    {43, &TVatR::P43,
+     [](int pole) { return PozycjaLine(pole, QStringLiteral("data wypełnienia nie podana")); }},
+};
+
+} // namespace
+
 QString TVatR::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     if (!P4_1 && !P4_2)
         lines += PozycjaLine(4, QStringLiteral("cel złożenia zgłoszenia nie podany"));
     if (P5.trimmed().isEmpty())
@@ -178,32 +188,9 @@ QString TVatR::Validate() const {
         lines += PozycjaLine(7, QStringLiteral("zakres zmiany danych nie podany"));
     if (!P9_1 && !P9_2 && !P9_3)
         lines += PozycjaLine(9, QStringLiteral("rodzaj podatnika nie podany"));
-    const QString brakWpisu = QStringLiteral("brak wpisu");
-    if (P10.trimmed().isEmpty())
-        lines += PozycjaLine(10, brakWpisu);
-    if (P11.trimmed().isEmpty())
-        lines += PozycjaLine(11, brakWpisu);
-    if (P12.trimmed().isEmpty())
-        lines += PozycjaLine(12, brakWpisu);
-    if (IsNoDate(P13))
-        lines += PozycjaLine(13, brakWpisu);
+    lines += RequiredFindings<TVatR>(*this, PodmiotChecks);
     // The flat number and the post office may be left empty.
-    if (P14.trimmed().isEmpty())
-        lines += MsgKrajNiePodany(14);
-    if (P15.trimmed().isEmpty())
-        lines += MsgWojewodztwoNiePodane(15);
-    if (P16.trimmed().isEmpty())
-        lines += MsgPowiatNiePodany(16);
-    if (P17.trimmed().isEmpty())
-        lines += MsgGminaNiePodana(17);
-    if (P18.trimmed().isEmpty())
-        lines += MsgUlicaNiePodana(18);
-    if (P19.trimmed().isEmpty())
-        lines += MsgNrDomuNiePodany(19);
-    if (P21.trimmed().isEmpty())
-        lines += MsgMiejscowoscNiePodana(21);
-    if (P22.trimmed().isEmpty())
-        lines += MsgKodPocztowyNiePodany(22);
+    lines += AddressFindings(*this, 14, Adres);
     if (!P30_1 && !P30_2 && !P30_3)
         lines += MsgBrakKwadratu(30);
     if (!okres::BothOrNone(P31a, P31b))
@@ -222,12 +209,7 @@ QString TVatR::Validate() const {
         lines += okres::MsgObydwaPola(37);
     if (!P38_1 && !P38_2)
         lines += PozycjaLine(38, QStringLiteral("brak informacji o załączniku"));
-    if (P39.trimmed().isEmpty())
-        lines += MsgImieNiePodane(39);
-    if (P40.trimmed().isEmpty())
-        lines += MsgNazwiskoNiePodane(40);
-    if (IsNoDate(P43))
-        lines += PozycjaLine(43, QStringLiteral("data wypełnienia nie podana"));
+    lines += RequiredFindings<TVatR>(*this, Podpis);
     return FindingsText(lines);
 }
 

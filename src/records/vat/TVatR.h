@@ -7,10 +7,11 @@
 // and the full name back into it.
 
 #include "records/RecordEngine.h"
+#include "records/RecordMembers.h"
 
 #include <type_traits>
 
-class TVatR : public TDeklaracja {
+class TVatR : public TDeklaracja, public RecordMembers<TVatR> {
 public:
     TVatR() : TDeklaracja(::Kind::VatR) {}
 
@@ -51,13 +52,9 @@ public:
                                                         ValueKind::Data, ValueKind::Opis};
     static FieldTable<TVatR> Fields();
 
-    QString Symbol() const { return KindSymbols[Kind]; }
-
-    void Clear() { record::Clear(*this); }
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader();
-    bool Save() { return record::Save(*this); }
     QString Validate() const;
     QString Caption() const;
 

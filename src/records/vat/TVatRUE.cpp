@@ -2,6 +2,8 @@
 
 #include "RecordText.h"
 #include "core/NumberChecks.h"
+#include "records/Attachment.h"
+#include "records/HeaderChecks.h"
 
 namespace {
 
@@ -78,36 +80,24 @@ void TVatRUE::Load(int glPitId, int pitId) {
 }
 
 void TVatRUE::LoadStored(int pitId) {
-    const TDM::Read read(*DM);
-    for (ValueKind kind : Tables)
-        record::ReadTable(*this, kind, pitId);
+    attachment::LoadValues(*this, pitId);
 }
 
 void TVatRUE::WriteHeaderExtra(Query& pity, bool insert) const {
-    if (insert)
-        pity.FieldByName(u"GLPITID").SetAsInteger(GlPitId);
+    attachment::WriteMainId(pity, insert, GlPitId);
 }
 
 void TVatRUE::WriteExtra() const {
     if (!Firma)
         return; // a person's main notice is not touched
-    OpenPity(GlPitId);
-    Query& p = DM->Pity;
-    if (p.Locate(QStringLiteral("PitId"), FieldValue(GlPitId))) {
-        p.Edit();
+    attachment::EditMain(GlPitId, [this](Query& p) {
         p.FieldByName(u"NIP").SetAsString(P1);
         p.FieldByName(u"NAZWA").SetAsString(P3);
-        p.Post();
-    }
-    ClosePity();
+    });
 }
 
 QString TVatRUE::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n");
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"));
     if (!P2_1 && !P2_2)
         lines += MsgBrakKwadratu(2);
     if (P3.trimmed().isEmpty())

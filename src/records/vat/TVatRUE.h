@@ -6,8 +6,9 @@
 // notice. No amounts.
 
 #include "records/RecordEngine.h"
+#include "records/RecordMembers.h"
 
-class TVatRUE : public TDeklaracja {
+class TVatRUE : public TDeklaracja, public RecordMembers<TVatRUE> {
 public:
     TVatRUE() : TDeklaracja(::Kind::VatRUE) {}
 
@@ -28,14 +29,10 @@ public:
     static constexpr std::array<ValueKind, 2> Tables = {ValueKind::Logiczne, ValueKind::Data};
     static FieldTable<TVatRUE> Fields();
 
-    QString Symbol() const { return KindSymbols[Kind]; }
-
-    void Clear() { record::Clear(*this); }
     // The attachment `pitId` (0 for a new one) of the VAT-R `glPitId`.
     void Load(int glPitId, int pitId);
     // The boxes and dates of a saved attachment.
     void LoadStored(int pitId);
-    bool Save() { return record::Save(*this); }
     QString Validate() const;
     QString Caption() const;
 

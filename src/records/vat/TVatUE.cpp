@@ -2,38 +2,33 @@
 
 #include "RecordText.h"
 #include "core/NumberChecks.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
 
 namespace {
 
 using F = FieldsOf<TVatUE>;
 
-constexpr std::array Own = {
-    F::Header("NIP", &TVatUE::P1, "P1"),
-    F::Header("URZAD", &TVatUE::P6, "P6"),
-    F::Check(7, 1, &TVatUE::P7_1).Exclusive(),
-    F::Check(7, 2, &TVatUE::P7_2).Exclusive(),
+constexpr const auto& Adres = header_fields::P9ToP18<TVatUE>;
+
+constexpr std::array Naglowek = {
+    F::Header("NIP", &TVatUE::P1, "P1"),       F::Header("URZAD", &TVatUE::P6, "P6"),
+    F::Check(7, 1, &TVatUE::P7_1).Exclusive(), F::Check(7, 2, &TVatUE::P7_2).Exclusive(),
     F::Header("NAZWAMEM", &TVatUE::P8, "P8"),
-    F::Header("NAZWISKO", &TVatUE::Nazwisko, "Nazwisko").PersonOnlyColumn(),
-    F::Header("IMIE", &TVatUE::Imie, "Imie").PersonOnlyColumn(),
-    F::Header("DATAUR", &TVatUE::DataUr, "DataUr").PersonOnlyColumn(),
-    F::Header("KRAJ", &TVatUE::P9, "P9"),
-    F::Header("WOJEW", &TVatUE::P10, "P10"),
-    F::Header("POWIAT", &TVatUE::P11, "P11"),
-    F::Header("GMINA", &TVatUE::P12, "P12"),
-    F::Header("ULICA", &TVatUE::P13, "P13"),
-    F::Header("POSESJA", &TVatUE::P14, "P14"),
-    F::Header("LOKAL", &TVatUE::P15, "P15"),
-    F::Header("MIASTO", &TVatUE::P16, "P16"),
-    F::Header("KODPOCZT", &TVatUE::P17, "P17"),
-    F::Header("POCZTA", &TVatUE::P18, "P18"),
-    // The numbers of attached sheets are counted when the declaration is loaded.
+};
+
+// The numbers of attached sheets are counted when the declaration is loaded.
+constexpr std::array Zalaczniki = {
     F::Count(19, &TVatUE::P19).NotStored().NotLoaded(),
     F::Count(20, &TVatUE::P20).NotStored().NotLoaded(),
-    F::Header("IMIE_DEKL", &TVatUE::P21, "P21"),
-    F::Header("NAZW_DEKL", &TVatUE::P22, "P22"),
     F::Text(23, &TVatUE::P23),
-    F::Header("DATA_DEKL", &TVatUE::P24, "P24"),
 };
+
+constexpr auto Own =
+    table_parts::Join(Naglowek, header_fields::Person<TVatUE>([](auto f) { return f.PersonOnlyColumn(); }),
+                      header_fields::Address(9, Adres), Zalaczniki,
+                      header_fields::Signer(21, &TVatUE::P21, &TVatUE::P22, 24, &TVatUE::P24));
 
 constexpr FieldSpec<TVatUE> Amount(int pole) {
     return F::Amount(pole).Rounded(2).PrintNonZero();
@@ -56,22 +51,11 @@ QString TVatUE::UndefinedField(const QString& routine, int n) {
 
 void TVatUE::Load(int podatId, int rok, int kwartal) {
     const TDM::Read read(*DM);
-    Clear();
-    PodatId = podatId;
     Rok = rok;
     Mies = kwartal;
-    Firma = !PodatnikExists(PodatId);
-    SetPitId(FindPitId(Kind, PodatId, Rok, Mies));
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
     // The rows, the amounts and the telephone are not carried over.
-    LoadHeader();
-    P6 = LastUrzad(Kind, PodatId);
-    P21 = LastImieDekl(Kind, PodatId);
-    P22 = LastNazwDekl(Kind, PodatId);
-    P24 = QDate::currentDate();
+    record::Load(*this, FindPitId(Kind, podatId, Rok, Mies), podatId,
+                 {&TVatUE::P6, &TVatUE::P21, &TVatUE::P22, &TVatUE::P24});
 }
 
 void TVatUE::LoadStored(int pitId) {
@@ -87,16 +71,8 @@ void TVatUE::LoadStored(int pitId) {
 }
 
 void TVatUE::LoadHeader() {
-    if (!record::LoadHeader(*this))
-        return;
-    if (Firma) {
-        P8 = TextToLines(RegisterText(true, "NAZWA"));
-        Nazwisko.clear();
-        Imie.clear();
-        DataUr = QDate();
-    } else if (LinesBlank(P8)) {
-        P8 = QStringList{PersonCaption(Nazwisko, Imie, DataUr)};
-    }
+    if (record::LoadHeader(*this))
+        record::NameLinesFromRegister(*this, &TVatUE::P8);
 }
 
 bool TVatUE::RowUsedC(int n) const {
@@ -116,11 +92,7 @@ bool TVatUE::RowUsedD(int n) const {
 }
 
 QString TVatUE::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     if (P6.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
@@ -128,22 +100,7 @@ QString TVatUE::Validate() const {
     if (LinesBlank(P8))
         lines += QStringLiteral("Pozycja 8 - nazwa podatnika nie podana\n");
     // The flat number and the post office may be left empty.
-    if (P9.trimmed().isEmpty())
-        lines += MsgKrajNiePodany(9);
-    if (P10.trimmed().isEmpty())
-        lines += MsgWojewodztwoNiePodane(10);
-    if (P11.trimmed().isEmpty())
-        lines += MsgPowiatNiePodany(11);
-    if (P12.trimmed().isEmpty())
-        lines += MsgGminaNiePodana(12);
-    if (P13.trimmed().isEmpty())
-        lines += MsgUlicaNiePodana(13);
-    if (P14.trimmed().isEmpty())
-        lines += MsgNrDomuNiePodany(14);
-    if (P16.trimmed().isEmpty())
-        lines += MsgMiejscowoscNiePodana(16);
-    if (P17.trimmed().isEmpty())
-        lines += MsgKodPocztowyNiePodany(17);
+    lines += AddressFindings(*this, 9, Adres);
     for (int n = 1; n <= WierszyC; ++n)
         if (RowUsedC(n))
             lines += wiersze_ue::RowFindings(QLatin1Char('C'), n, Wiersze[static_cast<std::size_t>(n - 1)],

@@ -7,8 +7,9 @@
 
 #include "WierszeUE.h"
 #include "records/RecordEngine.h"
+#include "records/RecordMembers.h"
 
-class TVatUE : public TDeklaracja, public AmountSlots<27, 107> {
+class TVatUE : public TDeklaracja, public RecordMembers<TVatUE>, public AmountSlots<27, 107> {
 public:
     TVatUE() : TDeklaracja(::Kind::VatUE) {}
 
@@ -35,14 +36,10 @@ public:
     static FieldTable<TVatUE> Fields();
     static QString UndefinedField(const QString& routine, int n);
 
-    QString Symbol() const { return KindSymbols[Kind]; }
-
-    void Clear() { record::Clear(*this); }
     // The declaration of the client, year and quarter, or a new one prefilled.
     void Load(int podatId, int rok, int kwartal);
     void LoadStored(int pitId);
     void LoadHeader();
-    bool Save() { return record::Save(*this); }
     QString Validate() const;
     QString Caption() const;
 

@@ -2,6 +2,8 @@
 
 #include "RecordText.h"
 #include "core/NumberChecks.h"
+#include "records/Attachment.h"
+#include "records/HeaderChecks.h"
 
 namespace {
 
@@ -61,26 +63,18 @@ void TVatUEA::Load(int glPitId, int pitId) {
 }
 
 void TVatUEA::LoadStored(int pitId) {
-    const TDM::Read read(*DM);
-    for (ValueKind kind : Tables)
-        record::ReadTable(*this, kind, pitId);
+    attachment::LoadValues(*this, pitId);
 }
 
 void TVatUEA::WriteHeaderExtra(Query& pity, bool insert) const {
-    if (insert)
-        pity.FieldByName(u"GLPITID").SetAsInteger(GlPitId);
+    attachment::WriteMainId(pity, insert, GlPitId);
 }
 
 void TVatUEA::WriteExtra() const {
-    OpenPity(GlPitId);
-    Query& p = DM->Pity;
-    if (p.Locate(QStringLiteral("PitId"), FieldValue(GlPitId))) {
-        p.Edit();
+    attachment::EditMain(GlPitId, [this](Query& p) {
         p.FieldByName(u"NIP").SetAsString(P1);
         p.FieldByName(u"NAZWAMEM").SetAsString(LinesToText(P8));
-        p.Post();
-    }
-    ClosePity();
+    });
     OpenLogiczne(GlPitId);
     SetLogiczne(GlPitId, 7, 1, P7_1);
     SetLogiczne(GlPitId, 7, 2, P7_2);
@@ -96,11 +90,7 @@ bool TVatUEA::RowUsed(int n) const {
 }
 
 QString TVatUEA::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n");
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     if (!P7_1 && !P7_2)
         lines += QStringLiteral("Pozycja 7 - rodzaj podatnika nie podany\n");
     if (LinesBlank(P8))

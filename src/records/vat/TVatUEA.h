@@ -9,8 +9,9 @@
 
 #include "WierszeUE.h"
 #include "records/RecordEngine.h"
+#include "records/RecordMembers.h"
 
-class TVatUEA : public TDeklaracja, public AmountSlots<11, 219> {
+class TVatUEA : public TDeklaracja, public RecordMembers<TVatUEA>, public AmountSlots<11, 219> {
 public:
     TVatUEA() : TDeklaracja(::Kind::VatUEA) {}
     virtual ~TVatUEA() = default;
@@ -34,14 +35,10 @@ public:
     static FieldTable<TVatUEA> Fields();
     static QString UndefinedField(const QString& routine, int n);
 
-    QString Symbol() const { return KindSymbols[Kind]; }
-
-    void Clear() { record::Clear(*this); }
     // The sheet `pitId` (0 for a new one) of the main VAT-UE `glPitId`.
     void Load(int glPitId, int pitId);
     // The rows of a saved sheet, as stored.
     void LoadStored(int pitId);
-    bool Save() { return record::Save(*this); }
     QString Validate() const;
     virtual QString Caption() const;
 

@@ -3,29 +3,24 @@
 #include "Okres.h"
 #include "RecordText.h"
 #include "core/NumberChecks.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
 
 namespace {
 
 using F = FieldsOf<TVatZ_4>;
-constexpr FieldSpec<TVatZ_4> AllFields[] = {
-    F::Header("NIP", &TVatZ_4::P1, "P1"),
-    F::Header("URZAD", &TVatZ_4::P4, "P4"),
-    F::Check(5, 1, &TVatZ_4::P5_1).Exclusive(),
-    F::Check(5, 2, &TVatZ_4::P5_2).Exclusive(),
+constexpr header_fields::AddressParts<TVatZ_4, 10> Adres = {
+    &TVatZ_4::P7,  &TVatZ_4::P8,  &TVatZ_4::P9,  &TVatZ_4::P10, &TVatZ_4::P11,
+    &TVatZ_4::P12, &TVatZ_4::P13, &TVatZ_4::P14, &TVatZ_4::P15, &TVatZ_4::P16};
+
+constexpr std::array Naglowek = {
+    F::Header("NIP", &TVatZ_4::P1, "P1"),       F::Header("URZAD", &TVatZ_4::P4, "P4"),
+    F::Check(5, 1, &TVatZ_4::P5_1).Exclusive(), F::Check(5, 2, &TVatZ_4::P5_2).Exclusive(),
     F::Header("NAZWA", &TVatZ_4::P6, "P6"),
-    F::Header("NAZWISKO", &TVatZ_4::Nazwisko, "Nazwisko").PersonOnlyColumn(),
-    F::Header("IMIE", &TVatZ_4::Imie, "Imie").PersonOnlyColumn(),
-    F::Header("DATAUR", &TVatZ_4::DataUr, "DataUr").PersonOnlyColumn(),
-    F::Header("KRAJ", &TVatZ_4::P7, "P7"),
-    F::Header("WOJEW", &TVatZ_4::P8, "P8"),
-    F::Header("POWIAT", &TVatZ_4::P9, "P9"),
-    F::Header("GMINA", &TVatZ_4::P10, "P10"),
-    F::Header("ULICA", &TVatZ_4::P11, "P11"),
-    F::Header("POSESJA", &TVatZ_4::P12, "P12"),
-    F::Header("LOKAL", &TVatZ_4::P13, "P13"),
-    F::Header("MIASTO", &TVatZ_4::P14, "P14"),
-    F::Header("KODPOCZT", &TVatZ_4::P15, "P15"),
-    F::Header("POCZTA", &TVatZ_4::P16, "P16"),
+};
+
+constexpr std::array Zaprzestanie = {
     F::Text(17, &TVatZ_4::P17),
     F::Text(18, &TVatZ_4::P18),
     F::Text(19, &TVatZ_4::P19),
@@ -38,10 +33,12 @@ constexpr FieldSpec<TVatZ_4> AllFields[] = {
     // The period pair is kept as one text, written and read by the record itself.
     F::Count(23, &TVatZ_4::P23Mies).As("P23Mies").NotStored().NotLoaded(),
     F::Count(23, &TVatZ_4::P23Rok).As("P23Rok").NotStored().NotLoaded(),
-    F::Header("IMIE_DEKL", &TVatZ_4::P24, "P24"),
-    F::Header("NAZW_DEKL", &TVatZ_4::P25, "P25"),
-    F::Header("DATA_DEKL", &TVatZ_4::P26, "P26"),
 };
+
+constexpr auto AllFields =
+    table_parts::Join(Naglowek, header_fields::Person<TVatZ_4>([](auto f) { return f.PersonOnlyColumn(); }),
+                      header_fields::Address(7, Adres), Zaprzestanie,
+                      header_fields::Signer(24, &TVatZ_4::P24, &TVatZ_4::P25, 26, &TVatZ_4::P26));
 
 } // namespace
 
@@ -50,21 +47,10 @@ FieldTable<TVatZ_4> TVatZ_4::Fields() {
 }
 
 void TVatZ_4::Load(int pitId, int podatId) {
-    const TDM::Read read(*DM);
-    Clear();
-    PodatId = podatId;
-    PitId = pitId > 0 ? pitId : 0;
-    Firma = !PodatnikExists(PodatId);
-    if (PitId > 0) {
-        LoadStored(PitId);
-        return;
-    }
-    LoadHeader();
-    SetRodzajPodatnika(1, Firma); // a company is "not a natural person"; a person chooses
-    P4 = LastUrzad(Kind, PodatId);
-    P24 = LastImieDekl(Kind, PodatId);
-    P25 = LastNazwDekl(Kind, PodatId);
-    P26 = QDate::currentDate();
+    record::Load(
+        *this, pitId, podatId, {&TVatZ_4::P4, &TVatZ_4::P24, &TVatZ_4::P25, &TVatZ_4::P26}, [](TVatZ_4& r) {
+            r.SetRodzajPodatnika(1, r.Firma); // a company is "not a natural person"; a person chooses
+        });
 }
 
 void TVatZ_4::LoadStored(int pitId) {
@@ -97,12 +83,19 @@ void TVatZ_4::WriteExtra() const {
     CloseTeksty();
 }
 
+namespace {
+
+constexpr Required<TVatZ_4> Podpis[] = {
+    {24, &TVatZ_4::P24, &MsgImieNiePodane},
+    {25, &TVatZ_4::P25, &MsgNazwiskoNiePodane},
+    {26, &TVatZ_4::P26,
+     [](int pole) { return PozycjaLine(pole, QStringLiteral("data wypełnienia zgłoszenia nie podana")); }},
+};
+
+} // namespace
+
 QString TVatZ_4::Validate() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n");
+    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"));
     if (P4.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(4);
     if (!P5_1 && !P5_2)
@@ -110,18 +103,7 @@ QString TVatZ_4::Validate() const {
     if (P6.trimmed().isEmpty())
         lines += QStringLiteral("Pozycja 6 - nazwa nie podana\n");
     // The flat number, the town, the postal code and the post office may be left empty.
-    if (P7.trimmed().isEmpty())
-        lines += MsgKrajNiePodany(7);
-    if (P8.trimmed().isEmpty())
-        lines += MsgWojewodztwoNiePodane(8);
-    if (P9.trimmed().isEmpty())
-        lines += MsgPowiatNiePodany(9);
-    if (P10.trimmed().isEmpty())
-        lines += MsgGminaNiePodana(10);
-    if (P11.trimmed().isEmpty())
-        lines += MsgUlicaNiePodana(11);
-    if (P12.trimmed().isEmpty())
-        lines += MsgNrDomuNiePodany(12);
+    lines += AddressFindings(*this, 7, Adres, WithoutTown);
     if (IsNoDate(P20))
         lines += QStringLiteral("Pozycja 20 - data zaprzestania wykonywania czynności nie podana\n");
     if (!P21_1 && !P21_2 && !P21_3 && !P21_4)
@@ -131,12 +113,7 @@ QString TVatZ_4::Validate() const {
             "Pozycja 22 - urząd skarbowy, w którym złożono ostatnią deklarację VAT nie podany\n");
     if (!okres::BothOrNone(P23Mies, P23Rok))
         lines += okres::MsgObydwaPola(23);
-    if (P24.trimmed().isEmpty())
-        lines += MsgImieNiePodane(24);
-    if (P25.trimmed().isEmpty())
-        lines += MsgNazwiskoNiePodane(25);
-    if (IsNoDate(P26))
-        lines += QStringLiteral("Pozycja 26 - data wypełnienia zgłoszenia nie podana\n");
+    lines += RequiredFindings<TVatZ_4>(*this, Podpis);
     return FindingsText(lines);
 }
 

@@ -5,8 +5,9 @@
 // groups, two dates and the period of the last VAT declaration, kept as one text.
 
 #include "records/RecordEngine.h"
+#include "records/RecordMembers.h"
 
-class TVatZ_4 : public TDeklaracja {
+class TVatZ_4 : public TDeklaracja, public RecordMembers<TVatZ_4> {
 public:
     TVatZ_4() : TDeklaracja(::Kind::VatZ) {}
 
@@ -32,15 +33,10 @@ public:
                                                         ValueKind::Data};
     static FieldTable<TVatZ_4> Fields();
 
-    QString Symbol() const { return KindSymbols[Kind]; }
-
-    void Clear() { record::Clear(*this); }
     // The stored notice of that id, or (id 0 or less) a new one for the client.
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader();
-    // False when the client is missing from the register (warned, nothing written).
-    bool Save() { return record::Save(*this); }
     QString Validate() const;
     QString Caption() const;
 

@@ -1,5 +1,8 @@
 #include "Vat7.h"
 
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
+
 namespace {
 
 using F = FieldsOf<TVat7>;
@@ -13,12 +16,10 @@ constexpr std::array Own = {
     F::Check(59, 2, &TVat7::P59_2).Exclusive(),
     F::Check(60, 1, &TVat7::P60_1).Exclusive(),
     F::Check(60, 2, &TVat7::P60_2).Exclusive(),
-    F::Header("IMIE_DEKL", &TVat7::P61, "P61"),
-    F::Header("NAZW_DEKL", &TVat7::P62, "P62"),
-    F::Header("DATA_DEKL", &TVat7::P65, "P65"),
     F::Text(64, &TVat7::P64),
 };
-constexpr auto AllFields = vat7::Fields<TVat7>(Own);
+constexpr auto AllFields = vat7::Fields<TVat7>(
+    table_parts::Join(Own, header_fields::Signer(61, &TVat7::P61, &TVat7::P62, 65, &TVat7::P65)));
 
 } // namespace
 
@@ -39,9 +40,7 @@ void TVat7::Load(int podatId, int rok, int mies) {
     if (LoadPeriod(podatId, rok, mies))
         return;
     PrefillHeader();
-    P61 = LastImieDekl(Kind, PodatId);
-    P62 = LastNazwDekl(Kind, PodatId);
-    P65 = QDate::currentDate();
+    record::ApplyPrefill(*this, {.ImieDekl = &TVat7::P61, .NazwDekl = &TVat7::P62, .DataDekl = &TVat7::P65});
     // The previous month's position 55 and text 64, whatever edition it was saved in.
     if (const int prev = PreviousMonth()) {
         SetValue(39, vat7::StoredAmount(prev, 55));

@@ -1,6 +1,8 @@
 #include "Vat7Base.h"
 
 #include "core/NumberChecks.h"
+#include "records/HeaderChecks.h"
+#include "records/HeaderFields.h"
 
 namespace vat7 {
 
@@ -69,11 +71,7 @@ QString StoredText(int pitId, int pole) {
 } // namespace vat7
 
 QString TVat7Naglowek::ValidateNaglowek() const {
-    QString lines;
-    if (IsEmptyNip(P1))
-        lines += MsgNipNiePodany(1);
-    else if (!IsValidNip(P1))
-        lines += PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika"));
+    QString lines = NipFindings(1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika")));
     if (P6.isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
@@ -83,21 +81,6 @@ QString TVat7Naglowek::ValidateNaglowek() const {
     if (P9.isEmpty())
         lines += PozycjaLine(9, QStringLiteral("nazwa podatnika nie podana"));
     // The flat number and the post office may be left empty.
-    if (P10.isEmpty())
-        lines += MsgKrajNiePodany(10);
-    if (P11.isEmpty())
-        lines += MsgWojewodztwoNiePodane(11);
-    if (P12.isEmpty())
-        lines += MsgPowiatNiePodany(12);
-    if (P13.isEmpty())
-        lines += MsgGminaNiePodana(13);
-    if (P14.isEmpty())
-        lines += MsgUlicaNiePodana(14);
-    if (P15.isEmpty())
-        lines += MsgNrDomuNiePodany(15);
-    if (P17.isEmpty())
-        lines += MsgMiejscowoscNiePodana(17);
-    if (P18.isEmpty())
-        lines += MsgKodPocztowyNiePodany(18);
+    lines += AddressFindings(*this, 10, header_fields::P10ToP19<TVat7Naglowek>, Untrimmed);
     return lines;
 }

@@ -15,6 +15,7 @@
 // The steps of Load, the recomputation and the verification are written by each edition
 // from the pieces here.
 
+#include "records/HeaderFields.h"
 #include "records/RecordEngine.h"
 
 #include <QDate>
@@ -96,36 +97,15 @@ template <class R> constexpr auto AmountFields() {
 // The fields both editions keep alike: the header columns and the boxes of 7 and 8.
 template <class R> constexpr auto HeaderFields() {
     using F = FieldsOf<R>;
-    return std::array{
-        F::Header("NIP", &R::P1, "P1"),
-        F::Header("URZAD", &R::P6, "P6"),
-        F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko").Keep().PersonOnlyColumn(),
-        F::Header("IMIE", &R::Imie, "Imie").Keep().PersonOnlyColumn(),
-        F::Header("DATAUR", &R::DataUr, "DataUr").Keep().PersonOnlyColumn(),
-        F::Header("NAZWA", &R::P9, "P9"),
-        F::Header("KRAJ", &R::P10, "P10"),
-        F::Header("WOJEW", &R::P11, "P11"),
-        F::Header("POWIAT", &R::P12, "P12"),
-        F::Header("GMINA", &R::P13, "P13"),
-        F::Header("ULICA", &R::P14, "P14"),
-        F::Header("POSESJA", &R::P15, "P15"),
-        F::Header("LOKAL", &R::P16, "P16"),
-        F::Header("MIASTO", &R::P17, "P17"),
-        F::Header("KODPOCZT", &R::P18, "P18"),
-        F::Header("POCZTA", &R::P19, "P19"),
-        F::Check(7, 1, &R::P7_1).Exclusive(),
-        F::Check(7, 2, &R::P7_2).Exclusive(),
-        F::Check(8, 1, &R::P8_1).Exclusive(),
-        F::Check(8, 2, &R::P8_2).Exclusive(),
-    };
+    return table_parts::Join(
+        std::array{F::Header("NIP", &R::P1, "P1"), F::Header("URZAD", &R::P6, "P6")},
+        header_fields::Person<R>([](auto f) { return f.Keep().PersonOnlyColumn(); }),
+        std::array{F::Header("NAZWA", &R::P9, "P9")}, header_fields::Address(10, header_fields::P10ToP19<R>),
+        std::array{F::Check(7, 1, &R::P7_1).Exclusive(), F::Check(7, 2, &R::P7_2).Exclusive(),
+                   F::Check(8, 1, &R::P8_1).Exclusive(), F::Check(8, 2, &R::P8_2).Exclusive()});
 }
 
-template <class T, std::size_t... N> constexpr auto Join(const std::array<T, N>&... parts) {
-    std::array<T, (N + ...)> all{};
-    auto out = all.begin();
-    ((out = std::copy(parts.begin(), parts.end(), out)), ...);
-    return all;
-}
+using table_parts::Join;
 
 // The whole table of edition R: the shared header, the edition's own fields, the amounts.
 template <class R, std::size_t N> constexpr auto Fields(const std::array<FieldSpec<R>, N>& own) {

@@ -1,5 +1,8 @@
 #include "Vat7_9.h"
 
+#include "records/HeaderFields.h"
+#include "records/RecordLoad.h"
+
 namespace {
 
 using F = FieldsOf<TVat7_9>;
@@ -12,12 +15,10 @@ constexpr std::array Own = {
     F::Check(64, 2, &TVat7_9::P64_2).Exclusive(),
     F::Check(65, 1, &TVat7_9::P65_1).Exclusive(),
     F::Check(65, 2, &TVat7_9::P65_2).Exclusive(),
-    F::Header("IMIE_DEKL", &TVat7_9::P66, "P66"),
-    F::Header("NAZW_DEKL", &TVat7_9::P67, "P67"),
-    F::Header("DATA_DEKL", &TVat7_9::P70, "P70"),
     F::Text(69, &TVat7_9::P69),
 };
-constexpr auto AllFields = vat7::Fields<TVat7_9>(Own);
+constexpr auto AllFields = vat7::Fields<TVat7_9>(
+    table_parts::Join(Own, header_fields::Signer(66, &TVat7_9::P66, &TVat7_9::P67, 70, &TVat7_9::P70)));
 
 } // namespace
 
@@ -30,9 +31,8 @@ void TVat7_9::Load(int podatId, int rok, int mies) {
     if (LoadPeriod(podatId, rok, mies))
         return;
     PrefillHeader();
-    P66 = LastImieDekl(Kind, PodatId);
-    P67 = LastNazwDekl(Kind, PodatId);
-    P70 = QDate::currentDate();
+    record::ApplyPrefill(*this,
+                         {.ImieDekl = &TVat7_9::P66, .NazwDekl = &TVat7_9::P67, .DataDekl = &TVat7_9::P70});
     const int prev = PreviousMonth();
     if (prev == 0)
         return;

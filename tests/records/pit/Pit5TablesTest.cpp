@@ -25,9 +25,10 @@ std::vector<QString> Names(std::initializer_list<const char*> single, std::initi
     return names;
 }
 
-const std::initializer_list<const char*> HeaderNames = {"P1",  "P5",  "Nazwisko", "Imie", "DataUr",
-                                                        "P9",  "P10", "P11",      "P12",  "P13",
-                                                        "P14", "P15", "P16",      "P17",  "P18"};
+// The report pages read the surname, first name and birth date as P6, P7 and P8.
+const std::initializer_list<const char*> HeaderNames = {"P1",  "P5",  "Nazwisko", "Imie", "DataUr", "P6",
+                                                        "P7",  "P8",  "P9",       "P10",  "P11",    "P12",
+                                                        "P13", "P14", "P15",      "P16",  "P17",    "P18"};
 
 FormPositions Edition15() {
     FormPositions p;

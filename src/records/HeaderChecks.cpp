@@ -1,0 +1,56 @@
+#include "HeaderChecks.h"
+
+#include "core/Messages.h"
+#include "core/NumberChecks.h"
+#include "vat/RecordText.h"
+
+QString NipFindings(int pole, const QString& nip, const QString& invalidLine) {
+    if (IsEmptyNip(nip))
+        return MsgNipNiePodany(pole);
+    return IsValidNip(nip) ? QString() : invalidLine;
+}
+
+namespace {
+
+// The line of a missing address part by its place in a ten-part address; the flat number
+// and the post office have none.
+using PartMessage = QString (*)(int);
+constexpr std::array<PartMessage, 10> PartMessages = {&MsgKrajNiePodany,
+                                                      &MsgWojewodztwoNiePodane,
+                                                      &MsgPowiatNiePodany,
+                                                      &MsgGminaNiePodana,
+                                                      &MsgUlicaNiePodana,
+                                                      &MsgNrDomuNiePodany,
+                                                      nullptr,
+                                                      &MsgMiejscowoscNiePodana,
+                                                      &MsgKodPocztowyNiePodany,
+                                                      nullptr};
+constexpr std::size_t Town = 7, PostalCode = 8;
+
+} // namespace
+
+QString AddressFindings(int first, std::span<const QString* const> parts, AddressRule rule) {
+    QString lines;
+    const std::size_t skipped = PartMessages.size() - parts.size();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t part = i + skipped;
+        if (!rule.Town && (part == Town || part == PostalCode))
+            continue;
+        const bool missing = rule.Trimmed ? IsBlankText(*parts[i]) : parts[i]->isEmpty();
+        if (PartMessages[part] && missing)
+            lines += PartMessages[part](first + static_cast<int>(i));
+    }
+    return lines;
+}
+
+bool IsBlankText(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+bool IsBlankDate(const QDate& date) {
+    return IsNoDate(date);
+}
+
+bool IsBlankLines(const QStringList& lines) {
+    return LinesBlank(lines);
+}
