@@ -274,7 +274,7 @@ template <class R> void ReadValue(R& r, const FieldSpec<R>& f, int pitId) {
         break;
     case ValueKind::Logiczne:
         if (f.IsExclusive)
-            SetBox(r, f.Pole, f.Numer, GetLogiczne(pitId, f.Pole, f.Numer));
+            record::SetBox(r, f.Pole, f.Numer, GetLogiczne(pitId, f.Pole, f.Numer));
         else
             Ref<bool>(r, f) = GetLogiczne(pitId, f.Pole, f.Numer);
         break;
