@@ -3,11 +3,10 @@
 // What the edition-4 forms of a person (NIP-1 and NIP-3) share, position for position:
 // the identification part (1 to 25), the residence and registered addresses (27 to 48),
 // the personal bank account (53 to 57), the columns of the taxpayer register they are
-// prefilled from, and the checks of positions 1 to 25 and 27 to 48 and of the account.
+// prefilled from, and the checks of positions 1 to 25, 27 to 48 and 54 to 56.
 // Position 26 (the date of residence) is each form's own.
 
-#include "NipFindings.h"
-#include "NipRecord.h"
+#include "NipRules.h"
 
 #include <array>
 
@@ -68,47 +67,36 @@ template <class R> bool UpdateWithoutMove(const R& r) {
 // Positions 1 to 25.
 template <class R> constexpr auto PersonRules() {
     using V = RulesOf<R>;
-    return std::array{
-        V::If(1, "NIP nie podany", [](const R& r) { return Box(r, 4, 2) && IsEmptyNip(Text(r, 1)); }),
-        V::NipInvalid(1, "Nieprawidłowy NIP"),
-        V::NoBox(4, "Przeznaczenie formularza nie podane"),
-        V::Empty(5, "Naczelnik urzędu skarbowego nie podany"),
-        V::If(6, "Poz. 6 należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego",
-              [](const R& r) { return Box(r, 4, 1) && AnyBox(r, 6); }),
-        V::If(7, "Poz.7 należy wypełnić tylko w przypadku zaznaczenia w poz. 6 kwadratu nr 2",
-              [](const R& r) { return !Box(r, 6, 2) && !Text(r, 7).trimmed().isEmpty(); }),
-        V::If(7, "Naczelnik urzędu skarbowego w poz. 5 i 7 jest taki sam",
-              [](const R& r) { return !Text(r, 5).isEmpty() && Text(r, 7) == Text(r, 5); }),
-        V::PeselEmpty(8, "PESEL nie podany"),
-        V::PeselInvalid(8, "Nieprawidłowy PESEL"),
-        V::If(8, "Niezgodność PESEL - data urodzenia",
-              [](const R& r) {
-                  return PeselGiven(r) && !Date(r, 14).isNull() &&
-                         !PeselMatchesBirthDate(Text(r, 8), Date(r, 14));
-              }),
-        V::If(8, "Niezgodność PESEL - płeć",
-              [](const R& r) {
-                  const int sex = PeselGiven(r) ? PeselSex(Text(r, 8)) : 0;
-                  return (sex == 1 && Box(r, 16, 2)) || (sex == 2 && Box(r, 16, 1));
-              }),
-        V::Empty(11, "Drugie imię nie podane"),
-        V::Empty(12, "Imię ojca nie podane"),
-        V::Empty(13, "Imię matki nie podane"),
-        V::NoDate(14, "Data urodzenia nie podana"),
-        V::Empty(15, "Miejsce urodzenia nie podane"),
-        V::NoBox(16, "Płeć nie podana"),
-        V::If(17, "Nazwisko rodowe nie podane",
-              [](const R& r) { return Box(r, 16, 1) && Text(r, 17).isEmpty(); }),
-        V::Empty(18, "Rodzaj dokumentu stwierdzającego tożsamość nie podany"),
-        V::Empty(19, "Seria i numer dokumentu stwierdzającego tożsamość nie podany"),
-        V::Empty(20, "Obywatelstwo nie podane"),
-        V::Empty(22, "Nazwa kraju nie podana").Only([](const R& r) { return AnyText(r, 22, 23, false); }),
-        V::Polska(22, "Należy podać inny kraj").Only([](const R& r) { return AnyText(r, 22, 23, false); }),
-        V::Empty(23, "Numer nie podany").Only([](const R& r) { return AnyText(r, 22, 23, false); }),
-        V::Empty(24, "Nazwa kraju nie podana").Only([](const R& r) { return AnyText(r, 24, 25, false); }),
-        V::Polska(24, "Należy podać inny kraj").Only([](const R& r) { return AnyText(r, 24, 25, false); }),
-        V::Empty(25, "Numer nie podany").Only([](const R& r) { return AnyText(r, 24, 25, false); }),
-    };
+    return Concat(std::array{V::If(1, "NIP nie podany",
+                                   [](const R& r) { return Box(r, 4, 2) && IsEmptyNip(Text(r, 1)); }),
+                             V::NipInvalid(1, "Nieprawidłowy NIP")},
+                  OfficeRules<R>(),
+                  std::array{
+                      V::PeselEmpty(8, "PESEL nie podany"),
+                      V::PeselInvalid(8, "Nieprawidłowy PESEL"),
+                      V::If(8, "Niezgodność PESEL - data urodzenia",
+                            [](const R& r) {
+                                return PeselGiven(r) && !Date(r, 14).isNull() &&
+                                       !PeselMatchesBirthDate(Text(r, 8), Date(r, 14));
+                            }),
+                      V::If(8, "Niezgodność PESEL - płeć",
+                            [](const R& r) {
+                                const int sex = PeselGiven(r) ? PeselSex(Text(r, 8)) : 0;
+                                return (sex == 1 && Box(r, 16, 2)) || (sex == 2 && Box(r, 16, 1));
+                            }),
+                      V::Empty(11, "Drugie imię nie podane"),
+                      V::Empty(12, "Imię ojca nie podane"),
+                      V::Empty(13, "Imię matki nie podane"),
+                      V::NoDate(14, "Data urodzenia nie podana"),
+                      V::Empty(15, "Miejsce urodzenia nie podane"),
+                      V::NoBox(16, "Płeć nie podana"),
+                      V::If(17, "Nazwisko rodowe nie podane",
+                            [](const R& r) { return Box(r, 16, 1) && Text(r, 17).isEmpty(); }),
+                      V::Empty(18, "Rodzaj dokumentu stwierdzającego tożsamość nie podany"),
+                      V::Empty(19, "Seria i numer dokumentu stwierdzającego tożsamość nie podany"),
+                      V::Empty(20, "Obywatelstwo nie podane"),
+                  },
+                  ForeignNumberRules<R, 22>(), ForeignNumberRules<R, 24>());
 }
 
 // Positions 27 to 48: the residence address, no registered address, the registered one.
@@ -124,15 +112,15 @@ template <class R> constexpr auto PersonAddressRules() {
     };
 }
 
-// The personal account, when any of it is given.
+// The personal account (54 to 56), when any of it is given.
 template <class R> constexpr auto PersonAccountRules() {
-    using V = RulesOf<R>;
-    return std::array{
-        V::Empty(54, "Nazwa banku nie podana").Only(&HasPersonalAccount<R>),
-        V::Empty(55, "Posiadacz rachunku nie podany").Only(&HasPersonalAccount<R>),
-        V::Empty(56, "Numer rachunku nie podany").Only(&HasPersonalAccount<R>),
-        V::Account(56, "Nieprawidłowy numer rachunku").Only(&HasPersonalAccount<R>),
-    };
+    constexpr auto block = AccountRules<R>(false);
+    std::array<Rule<R>, block.size()> rules{};
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        rules[i] = block[i].Only(&HasPersonalAccount<R>);
+        rules[i].Pole = static_cast<std::int16_t>(rules[i].Pole + 53);
+    }
+    return rules;
 }
 
 } // namespace nip

@@ -132,20 +132,11 @@ constexpr auto Business = std::array{
     V::Empty(60, "Rodzaj przeważającej działalności nie podany"),
     V::Empty(61, "Kod PKD nie podany"),
     V::NoBox(62, "Nie zaznaczono żadnego kwadratu"),
-    V::Empty(64, "Nazwa banku nie podana"),
-    V::Empty(65, "Posiadacz rachunku nie podany"),
-    V::Empty(66, "Numer rachunku nie podany"),
-    V::Account(66, "Nieprawidłowy numer rachunku"),
-    V::Account(67, "Nieprawidłowy numer rachunku"),
 };
+constexpr auto Refund = std::array{V::Account(67, "Nieprawidłowy numer rachunku")};
 
-// The checks of an optional account block: bank, holder and number when any of it is given.
-constexpr std::array<nip::Rule<R>, 4> AccountBlock = {
-    V::Empty(1, "Nazwa banku nie podana"),
-    V::Empty(2, "Posiadacz rachunku nie podany"),
-    V::Empty(3, "Numer rachunku nie podany"),
-    V::Account(3, "Nieprawidłowy numer rachunku"),
-};
+constexpr auto AccountBlock = nip::AccountRules<R>(false);
+constexpr auto Representative = nip::RepresentativeRules<R, 2>();
 
 constexpr auto Records = std::array{
     V::NoBox(78, "Nie zaznaczono żadnego kwadratu"),
@@ -160,10 +151,9 @@ constexpr auto Records = std::array{
     V::Address(82, nip::AddressNames).Only(&KeepsRecords),
     V::NoDate(99, "Data nie podana"),
     V::Address(100, nip::AddressNames).Without(7),
-    V::Empty(125, "Imię nie podane").Only([](const R& r) { return r.HasReprezentant(); }),
-    V::Empty(126, "Nazwisko nie podane").Only([](const R& r) { return r.HasReprezentant(); }),
-    V::NipEmpty(127, "NIP nie podany").Only([](const R& r) { return r.HasReprezentant(); }),
-    V::NipInvalid(127, "Nieprawidłowy NIP").Only([](const R& r) { return r.HasReprezentant(); }),
+};
+
+constexpr auto Closing = std::array{
     V::Empty(128, "Adres do korespondencji nie podany").Only([](const R& r) { return r.HasReprezentant(); }),
     V::NoDate(129, "Data wypełnienia nie podana"),
 };
@@ -194,12 +184,19 @@ bool TNip1_4::HasReprezentant() const {
 
 void TNip1_4::Validate() {
     nip::Findings found(Blad);
-    using Rules = std::span<const nip::Rule<R>>;
-    for (Rules rules : {Rules(Person), Rules(Residence), Rules(Addresses), Rules(Account), Rules(Business)})
-        nip::Verify(*this, rules, found);
+    nip::Verify<R>(*this, Person, found);
+    nip::Verify<R>(*this, Residence, found);
+    nip::Verify<R>(*this, Addresses, found);
+    nip::Verify<R>(*this, Account, found);
+    nip::Verify<R>(*this, Business, found);
+    nip::Verify<R>(*this, AccountBlock, found, 63);
+    nip::Verify<R>(*this, Refund, found);
     if (HasRachunek68())
         nip::Verify<R>(*this, AccountBlock, found, 68);
     if (HasRachunek73())
         nip::Verify<R>(*this, AccountBlock, found, 73);
     nip::Verify<R>(*this, Records, found);
+    if (HasReprezentant())
+        nip::Verify<R>(*this, Representative, found, 125);
+    nip::Verify<R>(*this, Closing, found);
 }
