@@ -1,0 +1,161 @@
+#include "TNip3.h"
+
+#include "NipFindings.h"
+
+namespace {
+
+using R = TNip3;
+using N = nip::Fields<R>;
+using V = nip::RulesOf<R>;
+
+template <std::size_t Count> constexpr auto WrittenOnly(std::array<FieldSpec<R>, Count> fields) {
+    for (FieldSpec<R>& f : fields)
+        f = f.NotLoaded();
+    return fields;
+}
+
+// The residence address is kept in the header row, and written as texts 45 to 54 as well;
+// it loads from the header.
+constexpr auto AllFields = nip::Concat(
+    std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWISKO", 9, &R::P9), N::Header("IMIE", 10, &R::P10),
+               N::Header("DATAUR", 14, &R::P14), N::Header("URZAD", 5, &R::P5)},
+    N::HeaderAddress(
+        45, {&R::P45, &R::P46, &R::P47, &R::P48, &R::P49, &R::P50, &R::P51, &R::P52, &R::P53, &R::P54}),
+    WrittenOnly(N::Texts(
+        45, {&R::P45, &R::P46, &R::P47, &R::P48, &R::P49, &R::P50, &R::P51, &R::P52, &R::P53, &R::P54})),
+    N::Group(4, {&R::P4_1, &R::P4_2}), N::Group(6, {&R::P6_1, &R::P6_2}), N::Texts(7, {&R::P7, &R::P8}),
+    N::Texts(11, {&R::P11, &R::P12, &R::P13}), N::Texts(15, {&R::P15}), N::Group(16, {&R::P16_1, &R::P16_2}),
+    N::Texts(17, {&R::P17, &R::P18, &R::P19, &R::P20, &R::P21}),
+    std::array{N::Date(22, &R::P22), N::Text(23, &R::P23), N::Date(24, &R::P24), N::Text(25, &R::P25)},
+    N::Boxes(26, 1, {&R::P26_1, &R::P26_2}), N::Texts(27, {&R::P27, &R::P28}),
+    N::Boxes(29, 1, {&R::P29_1, &R::P29_2}),
+    N::Texts(30, {&R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36, &R::P37, &R::P38, &R::P39,
+                  &R::P40, &R::P41, &R::P42}),
+    std::array{N::Date(43, &R::P43), N::Check(44, 1, &R::P44).Single()}, N::Texts(55, {&R::P55, &R::P56}),
+    std::array{N::Date(57, &R::P57)}, N::Texts(58, {&R::P58, &R::P59, &R::P60}),
+    std::array{N::Check(61, 1, &R::P61).Single(), N::Date(63, &R::P63), N::Header("IMIE_DEKL", 64, &R::P64),
+               N::Header("NAZW_DEKL", 65, &R::P65), N::Header("DATA_DEKL", 66, &R::P66), N::Text(68, &R::P68),
+               N::Memo(69, &R::P69)});
+
+constexpr std::array<nip::BoxGroup, 3> Groups = {{{4, 2}, {6, 2}, {16, 2}}};
+
+// No earlier NIP-3: the taxpayer's identity, registered address and residence.
+constexpr std::array<nip::RegisterCopy, 36> FromRegister = {{
+    {"NIP", 1},           {"PESEL", 8},      {"NAZWISKO", 9},    {"IMIE1", 10},        {"IMIE2", 11},
+    {"IMIEOJCA", 12},     {"IMIEMATKI", 13}, {"DATAUR", 14},     {"MIEJSCEUR", 15},    {"PLEC", 16, "KM"},
+    {"MELDKRAJ", 31},     {"MELDWOJEW", 32}, {"MELDPOWIAT", 33}, {"MELDGMINA", 34},    {"MELDULICA", 35},
+    {"MELDPOSESJA", 36},  {"MELDLOKAL", 37}, {"MELDMIASTO", 38}, {"MELDKODPOCZT", 39}, {"MELDPOCZTA", 40},
+    {"MELDTELEFON", 41},  {"MELDFAKS", 42},  {"MELDDATA", 43},   {"KRAJ", 45},         {"WOJEW", 46},
+    {"POWIAT", 47},       {"GMINA", 48},     {"ULICA", 49},      {"POSESJA", 50},      {"LOKAL", 51},
+    {"MIASTO", 52},       {"KODPOCZT", 53},  {"POCZTA", 54},     {"TELEFON", 55},      {"FAKS", 56},
+    {"DATAZAMIESZK", 57},
+}};
+// A later one is a copy of the latest NIP-3, whatever its edition.
+
+const nip::Layout<R> NipLayout = {
+    .Groups = Groups,
+    .Checks = {},
+    .Counts = {},
+    .DataWypelnienia = 66,
+    .Kody = 0,
+    .New = {.Register = FromRegister, .Identity = {}, .OldHeader = {}, .OldValues = {}, .AnyEdition = true},
+    .SaveNeedsClient = false,
+};
+
+bool Update(const R& r) {
+    return r.P4_2;
+}
+// A number obtained abroad at `first` (country, purpose boxes, number) given in part.
+template <int First> bool Abroad(const R& r) {
+    return !nip::Text(r, First).isEmpty() || !nip::Text(r, First + 2).isEmpty() || nip::AnyBox(r, First + 1);
+}
+bool Residence(const R& r) {
+    return r.P44;
+}
+bool Rachunek(const R& r) {
+    return r.HasRachunek();
+}
+bool Podmiot(const R& r) {
+    return r.HasPodmiot();
+}
+bool SexDisagrees(const R& r) {
+    if (IsEmptyPesel(r.P8) || !IsValidPesel(r.P8))
+        return false;
+    const int sex = PeselSex(r.P8);
+    return (r.P16_1 && sex == 2) || (r.P16_2 && sex == 1);
+}
+
+constexpr auto Rules = std::array{
+    V::NipInvalid(1, "nieprawidłowy NIP"),
+    V::NipEmpty(1, "brak NIP dla zgłoszenia aktualizacyjnego").Only(&Update),
+    V::NoBox(4, "nie podano przeznaczenia formularza (Zgłoszenie identyfikacyjne/aktualizacyjne)"),
+    V::Empty(5, "brak nazwy naczelnika urzędu skarbowego, do którego adresowane jest zgłoszenie"),
+    V::If(6, "należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego",
+          [](const R& r) { return r.P4_1 && (r.P6_1 || r.P6_2); }),
+    V::If(7, "należy wypełnić tylko w przypadku zaznaczenia w poz. 6 kwadratu nr 2",
+          [](const R& r) { return !r.P7.isEmpty() && !r.P6_2; }),
+    V::If(7, "nazwy naczenika urzędów w polach 5 i 7 są takie same",
+          [](const R& r) { return !r.P5.isEmpty() && r.P7 == r.P5; }),
+    V::PeselEmpty(8, "brak numeru PESEL"),
+    V::PeselInvalid(8, "nieprawidłowy numer PESEL"),
+    V::Empty(11, "drugie imię nie podane"),
+    V::Empty(12, "imię ojca nie podane"),
+    V::Empty(13, "imię matki nie podane"),
+    V::NoDate(14, "data urodzenia nie podana"),
+    V::Empty(15, "miejsce urodzenia nie podane"),
+    V::NoBox(16, "płeć nie została podana"),
+    V::If(16, "niezgodność PESEL - płeć", &SexDisagrees),
+    V::If(17, "nazwisko rodowe nie podane", [](const R& r) { return r.P16_1 && r.P17.isEmpty(); }),
+    V::Empty(18, "rodzaj dokumentu stwierdzającego tożsamość nie podany"),
+    V::Empty(19, "seria i numer dokumentu stwierdzającego tożsamość nie podany"),
+    V::Empty(20, "obywatelstwo nie podane"),
+    V::Empty(25, "kraj nie podany").Only(&Abroad<25>),
+    V::Polska(25, "należy podać inny kraj").Only(&Abroad<25>),
+    V::NoBox(26, "cel nie podany").Only(&Abroad<25>),
+    V::Empty(27, "numer nie podany").Only(&Abroad<25>),
+    V::Empty(28, "kraj nie podany").Only(&Abroad<28>),
+    V::Polska(28, "należy podać inny kraj").Only(&Abroad<28>),
+    V::NoBox(29, "cel nie podany").Only(&Abroad<28>),
+    V::Empty(30, "numer nie podany").Only(&Abroad<28>),
+    V::Address(31, nip::AddressNotGiven, " (adres miejsca zameldowania)"),
+    V::NoDate(43, "data zameldowania nie podana"),
+    V::Address(45, nip::AddressNotGiven, " (adres miejsca zamieszkania)").Only(&Residence),
+    V::NoDate(57, "data zamieszkania nie podana").Only(&Residence),
+    V::Empty(58, "nazwa banku nie podana").Only(&Rachunek),
+    V::Empty(59, "numer rachunku nie podany").Only(&Rachunek),
+    V::If(59, "", [](const R& r) { return !r.P59.trimmed().isEmpty() && !IsValidAccount(r.P59); })
+        .Only(&Rachunek)
+        .AsAccountLine(),
+    V::Empty(60, "posiadacz rachunku nie podany").Only(&Rachunek),
+    V::Empty(64, "imię nie podane"),
+    V::Empty(65, "nazwisko nie podane"),
+    V::NoDate(66, "data wypełnienia zgłoszenia nie podana"),
+    V::NipEmpty(68, "NIP nie podany").Only(&Podmiot),
+    V::NipInvalid(68, "nieprawidłowy NIP").Only(&Podmiot),
+    V::Blank(69, "nazwa pełna lub imię i nazwisko nie podane").Only(&Podmiot),
+};
+
+} // namespace
+
+FieldTable<R> TNip3::Fields() {
+    return AllFields;
+}
+
+const nip::Layout<R>& TNip3::Layout() {
+    return NipLayout;
+}
+
+QString TNip3::Caption() const {
+    return DeklCaptionPerson(Kind, QStringLiteral("3"), P9, P10);
+}
+
+void TNip3::Prefilled() {
+    if (LastPitId(Kind, PodatId) > 0)
+        SetAktualizacyjne(true);
+}
+
+QString TNip3::Validate() const {
+    nip::Findings found("\r");
+    nip::Verify<R>(*this, Rules, found);
+    return found.Text();
+}

@@ -1,0 +1,147 @@
+#include "TNip3_4.h"
+
+#include "NipRules.h"
+
+namespace {
+
+using R = TNip3_4;
+using N = nip::Fields<R>;
+using V = nip::RulesOf<R>;
+
+// The names of the signatory are kept in the header row, and written as texts 61 and 62
+// as well for the printouts of the value tables; they load from the header.
+constexpr auto AllFields = nip::Concat(
+    std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWISKO", 9, &R::P9), N::Header("IMIE", 10, &R::P10),
+               N::Header("DATAUR", 14, &R::P14), N::Header("URZAD", 5, &R::P5)},
+    N::HeaderAddress(
+        27, {&R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36}),
+    N::Group(4, {&R::P4_1, &R::P4_2}), N::Group(6, {&R::P6_1, &R::P6_2}), N::Texts(7, {&R::P7, &R::P8}),
+    N::Texts(11, {&R::P11, &R::P12, &R::P13}), N::Texts(15, {&R::P15}), N::Group(16, {&R::P16_1, &R::P16_2}),
+    N::Texts(17, {&R::P17, &R::P18, &R::P19, &R::P20}),
+    N::Boxes(21, 8,
+             {&R::P21_8, &R::P21_9, &R::P21_10, &R::P21_11, &R::P21_12, &R::P21_13, &R::P21_14, &R::P21_15}),
+    N::Boxes(21, 17, {&R::P21_17, &R::P21_18, &R::P21_19, &R::P21_20}),
+    N::Texts(22, {&R::P22, &R::P23, &R::P24, &R::P25}),
+    std::array{N::Date(26, &R::P26), N::Check(37, 0, &R::P37), N::Check(38, 0, &R::P38),
+               N::Date(39, &R::P39)},
+    N::Texts(40, {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49,
+                  &R::P50, &R::P51, &R::P52, &R::P53, &R::P54, &R::P55, &R::P56}),
+    std::array{N::Check(57, 0, &R::P57), N::Date(58, &R::P58), N::Check(59, 0, &R::P59),
+               N::Check(60, 0, &R::P60), N::Header("IMIE_DEKL", 61, &R::P61),
+               N::Header("NAZW_DEKL", 62, &R::P62), N::Text(61, &R::P61).NotLoaded(),
+               N::Text(62, &R::P62).NotLoaded()},
+    N::Texts(63, {&R::P63, &R::P64}), std::array{N::Header("DATA_DEKL", 65, &R::P65)},
+    N::Texts(67, {&R::P67, &R::P68}));
+
+constexpr auto Checks = nip::Concat(
+    nip::PersonChecks<R>(), std::array<nip::NumberCheck<R>, 2>{{{63, nip::Number::Nip, &R::P63Status},
+                                                                {67, nip::Number::Nip, &R::P67Status}}});
+
+// No earlier NIP-3: the taxpayer's identity, sex, residence, telephone and fax.
+constexpr auto FromRegister =
+    nip::Concat(nip::PersonIdentity, nip::PersonPesel, nip::PersonSex, nip::PersonAddress,
+                std::array<nip::RegisterCopy, 3>{{{"TELEFON", 50}, {"FAKS", 51}, {"DATAZAMIESZK", 26}}});
+
+constexpr auto Identity = nip::Concat(nip::PersonIdentity, nip::PersonSex, nip::PersonAddress);
+
+constexpr std::array<nip::HeaderCopy, 1> OldHeader = {{{"URZAD", 5}}};
+
+// Edition-3 positions of a NIP-3 and where edition 4 keeps them.
+constexpr auto OldValues = [] {
+    std::array<nip::OldCopy, 33> map{};
+    std::size_t i = 0;
+    auto add = [&](int from, int to, int count = 1, nip::Take how = nip::Take::Always) {
+        for (int k = 0; k < count; ++k)
+            map[i++] = nip::OldCopy(from + k, to + k, how);
+    };
+    add(8, 8);
+    add(11, 11, 3, nip::Take::OnlyEmpty);
+    add(15, 15, 1, nip::Take::OnlyEmpty);
+    add(17, 17, 4);
+    add(25, 22);
+    add(27, 23);
+    add(28, 24);
+    add(30, 25);
+    add(31, 40, 10);
+    add(41, 50, 2);
+    add(58, 54);
+    add(60, 55);
+    add(59, 56);
+    add(64, 61, 2);
+    add(68, 67);
+    map[i++] = nip::OldCopy::Dates(57, 26);
+    map[i++] = nip::OldCopy::Dates(43, 39);
+    return map;
+}();
+
+const nip::Layout<R> NipLayout = {
+    .Groups = nip::PersonGroups,
+    .Checks = Checks,
+    .Counts = {},
+    .DataWypelnienia = 65,
+    .Kody = 0,
+    .New = {.Register = FromRegister,
+            .Identity = Identity,
+            .OldHeader = OldHeader,
+            .OldValues = OldValues,
+            .AnyEdition = false},
+    .SaveNeedsClient = false,
+};
+
+bool Reprezentant(const R& r) {
+    return r.HasReprezentant();
+}
+bool Podmiot(const R& r) {
+    return r.HasPodmiot();
+}
+
+constexpr auto Person = nip::PersonRules<R>();
+// An update that keeps the competent office needs no date of residence.
+constexpr auto Residence = std::array{V::If(26, "Data zamieszkania nie podana", [](const R& r) {
+    return r.P26.isNull() && !nip::UpdateWithoutMove(r);
+})};
+constexpr auto Addresses = nip::PersonAddressRules<R>();
+constexpr auto Account = nip::AccountRules<R>(false);
+constexpr auto Signature = std::array{
+    V::Empty(61, "Imię nie podane").Only(&Reprezentant),
+    V::Empty(62, "Nazwisko nie podane").Only(&Reprezentant),
+    V::NipEmpty(63, "NIP nie podany").Only(&Reprezentant),
+    V::Empty(64, "Adres do korespondencji nie podany").Only(&Reprezentant),
+    V::NoDate(65, "Data wypełnienia nie podana"),
+    V::NipEmpty(67, "NIP nie podany").Only(&Podmiot),
+    V::NipInvalid(67, "Nieprawidłowy NIP").Only(&Podmiot),
+};
+
+} // namespace
+
+FieldTable<R> TNip3_4::Fields() {
+    return AllFields;
+}
+
+const nip::Layout<R>& TNip3_4::Layout() {
+    return NipLayout;
+}
+
+QString TNip3_4::Caption() const {
+    return DeklCaptionPerson(Kind, QStringLiteral("4"), P9, P10);
+}
+
+bool TNip3_4::HasReprezentant() const {
+    return !P61.trimmed().isEmpty() || !P62.trimmed().isEmpty() || !IsEmptyNip(P63) ||
+           !P64.trimmed().isEmpty();
+}
+
+void TNip3_4::Prefilled() {
+    if (LastPitId(Kind, PodatId) > 0)
+        SetPrzeznaczenie(2, true);
+}
+
+void TNip3_4::Validate() {
+    nip::Findings found(Blad);
+    nip::Verify<R>(*this, Person, found);
+    nip::Verify<R>(*this, Residence, found);
+    nip::Verify<R>(*this, Addresses, found);
+    if (HasRachunek())
+        nip::Verify<R>(*this, Account, found, 53);
+    nip::Verify<R>(*this, Signature, found);
+}
