@@ -261,12 +261,13 @@ private:
 // A record's table of fields.
 template <class R> using FieldTable = std::span<const FieldSpec<R>>;
 
-// The member's name: the field's own, else "P<position>" or "P<position>_<box>".
+// The member's name: the field's own, else "P<position>" or "P<position>_<box>" (a box, or
+// one part of a value kept as one text).
 template <class R> QString FieldName(const FieldSpec<R>& f) {
     if (!f.Name.empty())
         return QString::fromLatin1(f.Name.data(), static_cast<qsizetype>(f.Name.size()));
     QString name = QLatin1Char('P') + QString::number(f.Pole);
-    if (f.Kind == ValueKind::Logiczne && f.Numer != 0 && !f.IsSingle)
+    if (f.Numer != 0 && !f.IsSingle) // a box, or one part of a value kept as one text
         name += QLatin1Char('_') + QString::number(f.Numer);
     return name;
 }
