@@ -3,6 +3,7 @@
 
 #include "NipTesting.h"
 #include "records/nip/TNip1_4.h"
+#include "records/nip/TNip2_4.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ private:
     int main_ = 0;
 };
 
-using Records = ::testing::Types<TNip1_4>;
+using Records = ::testing::Types<TNip1_4, TNip2_4>;
 TYPED_TEST_SUITE(NipRoundTripTest, Records);
 
 TYPED_TEST(NipRoundTripTest, TheTableIsConsistentAndEveryStoredMemberRoundTrips) {
