@@ -1,0 +1,51 @@
+#pragma once
+
+// NIP-C, edition 3: one sheet of up to eight places of business, attached to a NIP-1 or a
+// NIP-2. The NIP, the name lines, the signer and the date of filling are the main
+// declaration's; verification only asks for what is not filled.
+
+#include "NipAttachment.h"
+#include "NipBlocks.h"
+
+class TNipC : public TNipAttachment<TNipC>, public nip::ValueSlots<108> {
+public:
+    TNipC() : TNipAttachment(::Kind::NipC) {}
+
+    QString P1;
+    bool P2_1 = false, P2_2 = false; // Rodzaj podmiotu
+    QStringList P3;                  // name lines
+    QString P4;                      // REGON or PESEL
+    // Places k = 1 to 8 at b = 13k - 8: boxes b_1, b_2, then texts b+1 to b+12 (slots).
+    QString P109, P110; // the signer
+    QDate P111;
+
+    static constexpr const char* Wersja = "3";
+    static constexpr bool Firma = true;
+    static FieldTable<TNipC> Fields();
+    static const nip::Layout<TNipC>& Layout();
+
+    QString Caption() const;
+    void SetRodzajPodmiotu(int box, bool value) { nip::SetBox(*this, 2, box, value); }
+    void SetPowodAdresu5(int box, bool value) { nip::SetBox(*this, 5, box, value); }
+    void SetPowodAdresu18(int box, bool value) { nip::SetBox(*this, 18, box, value); }
+    void SetPowodAdresu31(int box, bool value) { nip::SetBox(*this, 31, box, value); }
+    void SetPowodAdresu44(int box, bool value) { nip::SetBox(*this, 44, box, value); }
+    void SetPowodAdresu57(int box, bool value) { nip::SetBox(*this, 57, box, value); }
+    void SetPowodAdresu70(int box, bool value) { nip::SetBox(*this, 70, box, value); }
+    void SetPowodAdresu83(int box, bool value) { nip::SetBox(*this, 83, box, value); }
+    void SetPowodAdresu96(int box, bool value) { nip::SetBox(*this, 96, box, value); }
+
+    // Whether place k (1 to 8) holds anything; blanks count as filled.
+    bool HasAdres(int k) const;
+    bool HasAdres1() const { return HasAdres(1); }
+    bool HasAdres2() const { return HasAdres(2); }
+    bool HasAdres3() const { return HasAdres(3); }
+    bool HasAdres4() const { return HasAdres(4); }
+    bool HasAdres5() const { return HasAdres(5); }
+    bool HasAdres6() const { return HasAdres(6); }
+    bool HasAdres7() const { return HasAdres(7); }
+    bool HasAdres8() const { return HasAdres(8); }
+
+    // The verification text, lines ended by a line feed.
+    QString Validate() const;
+};

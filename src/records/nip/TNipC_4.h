@@ -1,0 +1,54 @@
+#pragma once
+
+// NIP-C, edition 4: one sheet of up to eight places of business, attached to a NIP-1 or a
+// NIP-2. The NIP, the name lines and the date of filling are the main declaration's; the
+// NIP must be given when the main declaration is an update.
+
+#include "NipAttachment.h"
+#include "NipBlocks.h"
+
+class TNipC_4 : public TNipAttachment<TNipC_4>, public nip::ValueSlots<99> {
+public:
+    TNipC_4() : TNipAttachment(::Kind::NipC) {}
+
+    std::uint8_t GlKind = 0; // the main declaration's kind: 0 NIP-1, 1 NIP-2
+    QString P1;
+    QStringList P2; // name lines
+    QString P3;     // REGON or PESEL
+    // Places k = 1 to 8 at b = 12k - 8: boxes b_1, b_2, then texts b+1 to b+11 (slots).
+    QDate P100;
+
+    TBlad Blad;
+    FieldStatus P1Status;
+
+    static constexpr const char* Wersja = "4";
+    static constexpr bool Firma = true;
+    static FieldTable<TNipC_4> Fields();
+    static const nip::Layout<TNipC_4>& Layout();
+
+    QString Caption() const;
+    void SetPowodAdresu4(int box, bool value) { nip::SetBox(*this, 4, box, value); }
+    void SetPowodAdresu16(int box, bool value) { nip::SetBox(*this, 16, box, value); }
+    void SetPowodAdresu28(int box, bool value) { nip::SetBox(*this, 28, box, value); }
+    void SetPowodAdresu40(int box, bool value) { nip::SetBox(*this, 40, box, value); }
+    void SetPowodAdresu52(int box, bool value) { nip::SetBox(*this, 52, box, value); }
+    void SetPowodAdresu64(int box, bool value) { nip::SetBox(*this, 64, box, value); }
+    void SetPowodAdresu76(int box, bool value) { nip::SetBox(*this, 76, box, value); }
+    void SetPowodAdresu88(int box, bool value) { nip::SetBox(*this, 88, box, value); }
+
+    // Whether place k (2 to 8) holds anything; blanks count as filled.
+    bool HasAdres(int k) const;
+    bool HasAdres2() const { return HasAdres(2); }
+    bool HasAdres3() const { return HasAdres(3); }
+    bool HasAdres4() const { return HasAdres(4); }
+    bool HasAdres5() const { return HasAdres(5); }
+    bool HasAdres6() const { return HasAdres(6); }
+    bool HasAdres7() const { return HasAdres(7); }
+    bool HasAdres8() const { return HasAdres(8); }
+
+    void CheckNip(const QString& text) { nip::Check(*this, nip::Number::Nip, 1, text); }
+    // The main row's kind, and a name line for a new sheet of a NIP-1 without one.
+    void ReadMainRow(Dataset& main);
+    // Fills the findings table; the NIP is required when the main declaration is an update.
+    void Validate();
+};
