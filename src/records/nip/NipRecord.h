@@ -131,20 +131,20 @@ struct OldCopy {
 // edition (or of any edition, AnyEdition); from the register and the mapped positions of
 // the latest one when it is of edition 3.
 struct Prefill {
-    std::span<const RegisterCopy> Register;
-    std::span<const RegisterCopy> Identity;
-    std::span<const HeaderCopy> OldHeader;
-    std::span<const OldCopy> OldValues;
+    std::span<const RegisterCopy> Register{};
+    std::span<const RegisterCopy> Identity{};
+    std::span<const HeaderCopy> OldHeader{};
+    std::span<const OldCopy> OldValues{};
     bool AnyEdition = false;
 };
 
 template <class R> struct Layout {
-    std::span<const BoxGroup> Groups;
-    std::span<const NumberCheck<R>> Checks;
-    std::span<const AttachmentCount> Counts;
+    std::span<const BoxGroup> Groups{};
+    std::span<const NumberCheck<R>> Checks{};
+    std::span<const AttachmentCount> Counts{};
     std::int16_t DataWypelnienia = 0; // the date of filling: today in a new declaration
     std::int16_t Kody = 0;            // the seven one-character codes, kept as one text here
-    Prefill New;
+    Prefill New{};
     bool SaveNeedsClient = false; // an attachment that looks its client up before saving
 };
 

@@ -3,6 +3,8 @@
 
 #include "NipTesting.h"
 #include "records/nip/TNip1_4.h"
+#include "records/nip/TNip2A.h"
+#include "records/nip/TNip2A_4.h"
 #include "records/nip/TNip2_4.h"
 
 namespace {
@@ -34,7 +36,7 @@ private:
     int main_ = 0;
 };
 
-using Records = ::testing::Types<TNip1_4, TNip2_4>;
+using Records = ::testing::Types<TNip1_4, TNip2_4, TNip2A_4, TNip2A>;
 TYPED_TEST_SUITE(NipRoundTripTest, Records);
 
 TYPED_TEST(NipRoundTripTest, TheTableIsConsistentAndEveryStoredMemberRoundTrips) {
