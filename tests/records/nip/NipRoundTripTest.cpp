@@ -2,6 +2,7 @@
 // units and report pages read, and every stored member survives save -> load.
 
 #include "NipTesting.h"
+#include "records/nip/TNip1A.h"
 #include "records/nip/TNip1_4.h"
 #include "records/nip/TNip2A.h"
 #include "records/nip/TNip2A_4.h"
@@ -36,7 +37,7 @@ private:
     int main_ = 0;
 };
 
-using Records = ::testing::Types<TNip1_4, TNip2_4, TNip2A_4, TNip2A>;
+using Records = ::testing::Types<TNip1_4, TNip1A, TNip2_4, TNip2A_4, TNip2A>;
 TYPED_TEST_SUITE(NipRoundTripTest, Records);
 
 TYPED_TEST(NipRoundTripTest, TheTableIsConsistentAndEveryStoredMemberRoundTrips) {
