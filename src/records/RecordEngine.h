@@ -218,7 +218,9 @@ template <class R> const FieldSpec<R>* FieldByName(const QString& name) {
     static const QHash<QString, const FieldSpec<R>*> byName = [] {
         QHash<QString, const FieldSpec<R>*> map;
         for (const FieldSpec<R>& f : R::Fields()) {
-            map.insert(FieldName(f), &f);
+            // The first field of a name wins: a copy written elsewhere comes after it.
+            if (!map.contains(FieldName(f)))
+                map.insert(FieldName(f), &f);
             if (const QString second = SecondName(f); !second.isEmpty())
                 map.insert(second, &f);
         }

@@ -88,7 +88,9 @@ void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElse
     QSet<QString> names, columns;
     for (const FieldSpec<R>& f : R::Fields()) {
         const QString name = FieldName(f);
-        EXPECT_FALSE(names.contains(name)) << "member twice: " << name.toStdString();
+        // A copy written elsewhere and never read back shares its member's name.
+        const bool copy = f.Stored && !f.Loaded;
+        EXPECT_TRUE(copy || !names.contains(name)) << "member twice: " << name.toStdString();
         names.insert(name);
         if (const QString second = SecondName(f); !second.isEmpty()) {
             EXPECT_FALSE(names.contains(second)) << "name twice: " << second.toStdString();
