@@ -336,6 +336,19 @@ template <class T, std::size_t... N> constexpr auto Concat(const std::array<T, N
 inline constexpr std::array<const char*, 10> AddressColumns = {
     "KRAJ", "WOJEW", "POWIAT", "GMINA", "ULICA", "POSESJA", "LOKAL", "MIASTO", "KODPOCZT", "POCZTA"};
 
+// The ten register columns of the address where the accounting records are kept.
+inline constexpr std::array<const char*, 10> RecordsAddressColumns = {
+    "DOKKRAJ",    "DOKWOJEW", "DOKPOWIAT", "DOKGMINA",    "DOKULICA",
+    "DOKPOSESJA", "DOKLOKAL", "DOKMIASTO", "DOKKODPOCZT", "DOKPOCZTA"};
+
+// An address of the register (its ten columns) into positions `first` on.
+constexpr std::array<RegisterCopy, 10> AddressCopies(const std::array<const char*, 10>& columns, int first) {
+    std::array<RegisterCopy, 10> copies{};
+    for (std::size_t i = 0; i < 10; ++i)
+        copies[i] = RegisterCopy(columns[i], first + static_cast<int>(i));
+    return copies;
+}
+
 template <class R> struct Fields : FieldsOf<R> {
     using F = FieldSpec<R>;
     using B = FieldsOf<R>;

@@ -1,9 +1,10 @@
 #pragma once
 
-// Rule lists that several NIP forms of edition 4 share word for word: the purpose and the
+// Rule lists that several NIP forms share word for word. Edition 4: the purpose and the
 // tax office (positions 4 to 7), an identification number obtained abroad (a country and
 // a number), a bank account block (country, bank, holder, number) and a representative
-// (first name, surname, NIP).
+// (first name, surname, NIP). Edition 3: a number abroad with its purpose, an account
+// block (bank, number, holder) and a register.
 
 #include "NipFindings.h"
 
@@ -61,6 +62,46 @@ template <class R, int Nip> constexpr auto RepresentativeRules() {
         V::Empty(1, "Nazwisko nie podane"),
         V::NipEmpty(Nip, "NIP nie podany"),
         V::NipInvalid(Nip, "Nieprawidłowy NIP"),
+    };
+}
+
+// Edition 3: a number obtained abroad with the purpose of the number (two boxes after the
+// country), checked when the country or the number is given or a purpose ticked.
+template <class R, int Kraj> constexpr auto ForeignPurposeRules() {
+    using V = RulesOf<R>;
+    constexpr auto given = [](const R& r) {
+        return !Text(r, Kraj).isEmpty() || !Text(r, Kraj + 2).isEmpty() || AnyBox(r, Kraj + 1);
+    };
+    return std::array{
+        V::Empty(Kraj, "kraj nie podany").Only(given),
+        V::Polska(Kraj, "należy podać inny kraj").Only(given),
+        V::NoBox(Kraj + 1, "cel nie podany").Only(given),
+        V::Empty(Kraj + 2, "numer nie podany").Only(given),
+    };
+}
+
+// Edition 3: an account block (bank, number, holder), verified with the offset of the
+// bank's position; a number that fails its check adds the bad-account line when `Checked`.
+template <class R, bool Checked> constexpr auto AccountRules3() {
+    using V = RulesOf<R>;
+    constexpr auto bank = V::Empty(0, "nazwa banku nie podana");
+    constexpr auto number = V::Empty(1, "numer rachunku nie podany");
+    constexpr auto holder = V::Empty(2, "posiadacz rachunku nie podany");
+    if constexpr (Checked)
+        return std::array{bank, number, V::Account(1, "").AsAccountLine(), holder};
+    else
+        return std::array{bank, number, holder};
+}
+
+// Edition 3: a register (authority, name, date, number), verified with the offset of the
+// authority's position.
+template <class R> constexpr auto RegisterRules3() {
+    using V = RulesOf<R>;
+    return std::array{
+        V::Empty(0, "nazwa organu nie podana"),
+        V::Empty(1, "nazwa rejestru nie podana"),
+        V::NoDate(2, "data rejestracji nie podana"),
+        V::Empty(3, "numer w rejestrze nie podany"),
     };
 }
 

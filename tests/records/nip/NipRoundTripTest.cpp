@@ -4,9 +4,18 @@
 #include "NipTesting.h"
 #include "records/nip/TNip1A.h"
 #include "records/nip/TNip1_4.h"
+#include "records/nip/TNip2.h"
 #include "records/nip/TNip2A.h"
 #include "records/nip/TNip2A_4.h"
 #include "records/nip/TNip2_4.h"
+#include "records/nip/TNip3.h"
+#include "records/nip/TNip3_4.h"
+#include "records/nip/TNipB.h"
+#include "records/nip/TNipB_4.h"
+#include "records/nip/TNipC.h"
+#include "records/nip/TNipC_4.h"
+#include "records/nip/TNipD.h"
+#include "records/nip/TNipD_4.h"
 
 namespace {
 
@@ -37,7 +46,8 @@ private:
     int main_ = 0;
 };
 
-using Records = ::testing::Types<TNip1_4, TNip1A, TNip2_4, TNip2A_4, TNip2A>;
+using Records = ::testing::Types<TNip1_4, TNip1A, TNip2_4, TNip2, TNip2A_4, TNip2A, TNip3_4, TNip3, TNipB_4,
+                                 TNipB, TNipC_4, TNipC, TNipD_4, TNipD>;
 TYPED_TEST_SUITE(NipRoundTripTest, Records);
 
 TYPED_TEST(NipRoundTripTest, TheTableIsConsistentAndEveryStoredMemberRoundTrips) {
