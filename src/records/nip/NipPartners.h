@@ -5,7 +5,7 @@
 // partner (three boxes, one of them), then the partner's name, NIP, REGON or PESEL and
 // address texts up to the block's last offset.
 
-#include "NipBlocks.h"
+#include "NipSheet.h"
 
 namespace nip {
 
@@ -32,5 +32,16 @@ template <class R, std::size_t S> bool PartnerFilled(const R& r, const Block<S>&
     }
     return false;
 }
+
+// The tests of the three partners by their names; R has HasWspolnik(k).
+template <class R> class PartnerTests {
+public:
+    bool HasWspolnik1() const { return Self().HasWspolnik(1); }
+    bool HasWspolnik2() const { return Self().HasWspolnik(2); }
+    bool HasWspolnik3() const { return Self().HasWspolnik(3); }
+
+private:
+    const R& Self() const { return static_cast<const R&>(*this); }
+};
 
 } // namespace nip

@@ -1,4 +1,4 @@
-#include "NipMainRow.h"
+#include "NipSheet.h"
 
 #include "TNip1_4.h"
 #include "TNip2_4.h"

@@ -145,10 +145,6 @@ const nip::Layout<R>& TNip3::Layout() {
     return NipLayout;
 }
 
-QString TNip3::Caption() const {
-    return DeklCaptionPerson(Kind, QStringLiteral("3"), P9, P10);
-}
-
 void TNip3::Prefilled() {
     if (LastPitId(Kind, PodatId) > 0)
         SetAktualizacyjne(true);

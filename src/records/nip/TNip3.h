@@ -48,7 +48,7 @@ public:
     static FieldTable<TNip3> Fields();
     static const nip::Layout<TNip3>& Layout();
 
-    QString Caption() const;
+    QString Caption() const { return DeklCaptionPerson(Kind, QStringLiteral("3"), P9, P10); }
     void SetIdentyfikacyjne(bool value) { nip::SetBox(*this, 4, 1, value); }
     void SetAktualizacyjne(bool value) { nip::SetBox(*this, 4, 2, value); }
     void SetZmianaDanychNie(bool value) { nip::SetBox(*this, 6, 1, value); }

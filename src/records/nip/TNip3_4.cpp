@@ -122,10 +122,6 @@ const nip::Layout<R>& TNip3_4::Layout() {
     return NipLayout;
 }
 
-QString TNip3_4::Caption() const {
-    return DeklCaptionPerson(Kind, QStringLiteral("4"), P9, P10);
-}
-
 bool TNip3_4::HasReprezentant() const {
     return !P61.trimmed().isEmpty() || !P62.trimmed().isEmpty() || !IsEmptyNip(P63) ||
            !P64.trimmed().isEmpty();

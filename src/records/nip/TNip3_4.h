@@ -46,7 +46,7 @@ public:
     static FieldTable<TNip3_4> Fields();
     static const nip::Layout<TNip3_4>& Layout();
 
-    QString Caption() const;
+    QString Caption() const { return DeklCaptionPerson(Kind, QStringLiteral("4"), P9, P10); }
     void SetPrzeznaczenie(int box, bool value) { nip::SetBox(*this, 4, box, value); }
     void SetZmianaUrzedu(int box, bool value) { nip::SetBox(*this, 6, box, value); }
     void SetPlec(int box, bool value) { nip::SetBox(*this, 16, box, value); }

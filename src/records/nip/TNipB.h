@@ -5,7 +5,7 @@
 // declaration's; verification only asks for what is not filled.
 
 #include "NipAttachment.h"
-#include "NipBlocks.h"
+#include "NipSheet.h"
 
 class TNipB : public TNipAttachment<TNipB>, public nip::ValueSlots<80> {
 public:
@@ -51,7 +51,7 @@ public:
     bool HasRachunek73() const { return HasRachunek(18); }
     bool HasRachunek77() const { return HasRachunek(19); }
 
-    void ReadMainRow(Dataset& main);
+    void ReadMainRow(Dataset& main) { nip::ReadKindAndName(*this, main, P3); }
     // The verification text, lines ended by a line feed.
     QString Validate() const;
 };

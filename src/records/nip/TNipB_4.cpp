@@ -1,14 +1,11 @@
 #include "TNipB_4.h"
 
-#include "NipFindings.h"
-#include "NipMainRow.h"
 #include "NipRules.h"
 
 namespace {
 
 using R = TNipB_4;
 using N = nip::Fields<R>;
-using V = nip::RulesOf<R>;
 
 constexpr nip::Block<5> Accounts = {.First = 4,
                                     .Stride = 5,
@@ -16,9 +13,8 @@ constexpr nip::Block<5> Accounts = {.First = 4,
                                     .Slots =
                                         nip::Concat(nip::TextsAt<0, 3>(), std::array{nip::SingleBoxAt(4)})};
 
-constexpr auto AllFields =
-    nip::Concat(std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWAMEM", 2, &R::P2), N::Text(3, &R::P3)},
-                nip::BlockFields<R, Accounts>(), std::array{N::Header("DATA_DEKL", 54, &R::P54)});
+constexpr auto AllFields = nip::Concat(nip::NameSheetFields<R>(), nip::BlockFields<R, Accounts>(),
+                                       std::array{N::Header("DATA_DEKL", 54, &R::P54)});
 
 // The NIP, and each account number with the country of its bank.
 constexpr auto Checks = [] {
@@ -36,24 +32,13 @@ constexpr auto Checks = [] {
     return checks;
 }();
 
-const nip::Layout<R> NipLayout = {
-    .Groups = {},
-    .Checks = Checks,
-    .Counts = {},
-    .DataWypelnienia = 0,
-    .Kody = 0,
-    .New = {},
-    .SaveNeedsClient = false,
-};
+const nip::Layout<R> NipLayout = nip::SheetLayout<R>({}, Checks);
 
-constexpr auto Header = std::array{
-    V::NipInvalid(1, "Nieprawidłowy NIP"),
-    V::Blank(2, "Nazwa pełna / Nazwisko, imię, data urodzenia nie podane"),
-    V::Blank(3, "REGON / PESEL nie podany"),
-};
-// The checks of one account, at its first position (the country, never checked itself).
+constexpr auto Header = nip::NameSheetRules<R>();
+// The checks of one account, at its country (never checked itself); its number only for a
+// bank in Poland.
 constexpr auto Account = nip::AccountRules<R>(true);
-constexpr auto Footer = std::array{V::NoDate(54, "Data nie podana")};
+constexpr auto Footer = std::array{nip::RulesOf<R>::NoDate(54, "Data nie podana")};
 
 } // namespace
 
@@ -74,26 +59,18 @@ QString TNipB_4::Caption() const {
 
 void TNipB_4::Load(int glPitId, int pitId) {
     TNipAttachment::Load(glPitId, pitId);
-    if (P3.isEmpty() && GlKind == ::Kind::Nip1 && PitId == 0)
-        P3 = nip::MainText(glPitId, 8);
+    nip::TakeMainPesel(*this, P3);
 }
 
 bool TNipB_4::HasRachunek(int k) const {
     return nip::BlockFilled(*this, Accounts, k - 1, true);
 }
 
-void TNipB_4::ReadMainRow(Dataset& main) {
-    GlKind = nip::MainKind(main);
-    nip::DefaultNameLine(P2, main, GlKind, PitId);
-}
-
 void TNipB_4::Validate() {
     nip::Findings found(Blad);
-    if (nip::MainIsUpdate(GlKind, GlPitId, PodatId) && IsEmptyNip(P1))
-        found.Add(1, QStringLiteral("NIP nie podany"));
+    nip::RequireNipOfUpdate(*this, found);
     nip::Verify<R>(*this, Header, found);
-    for (int k = 0; k < Accounts.Count; ++k)
-        if (k == 0 || HasRachunek(k + 1))
-            nip::Verify<R>(*this, Account, found, Accounts.Start(k));
+    nip::VerifyBlocks<R>(*this, Accounts, Account, found,
+                         [this](int k) { return k == 0 || HasRachunek(k + 1); });
     nip::Verify<R>(*this, Footer, found);
 }

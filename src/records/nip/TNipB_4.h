@@ -6,7 +6,7 @@
 // an update. An account number is checked only when its bank is in Poland.
 
 #include "NipAttachment.h"
-#include "NipBlocks.h"
+#include "NipSheet.h"
 
 class TNipB_4 : public TNipAttachment<TNipB_4>, public nip::ValueSlots<53> {
 public:
@@ -47,7 +47,7 @@ public:
 
     void CheckNip(const QString& text) { nip::Check(*this, nip::Number::Nip, 1, text); }
     void CheckAccount(int pole, const QString& text) { nip::Check(*this, nip::Number::Account, pole, text); }
-    void ReadMainRow(Dataset& main);
+    void ReadMainRow(Dataset& main) { nip::ReadKindAndName(*this, main, P2); }
     // Fills the findings table.
     void Validate();
 };

@@ -5,9 +5,9 @@
 // declaration's; verification only asks for what is not filled.
 
 #include "NipAttachment.h"
-#include "NipBlocks.h"
+#include "NipSheet.h"
 
-class TNipC : public TNipAttachment<TNipC>, public nip::ValueSlots<108> {
+class TNipC : public TNipAttachment<TNipC>, public nip::ValueSlots<108>, public nip::PlaceTests<TNipC> {
 public:
     TNipC() : TNipAttachment(::Kind::NipC) {}
 
@@ -38,13 +38,6 @@ public:
     // Whether place k (1 to 8) holds anything; blanks count as filled.
     bool HasAdres(int k) const;
     bool HasAdres1() const { return HasAdres(1); }
-    bool HasAdres2() const { return HasAdres(2); }
-    bool HasAdres3() const { return HasAdres(3); }
-    bool HasAdres4() const { return HasAdres(4); }
-    bool HasAdres5() const { return HasAdres(5); }
-    bool HasAdres6() const { return HasAdres(6); }
-    bool HasAdres7() const { return HasAdres(7); }
-    bool HasAdres8() const { return HasAdres(8); }
 
     // The verification text, lines ended by a line feed.
     QString Validate() const;

@@ -1,8 +1,5 @@
 #include "TNipC_4.h"
 
-#include "NipFindings.h"
-#include "NipMainRow.h"
-
 namespace {
 
 using R = TNipC_4;
@@ -16,33 +13,17 @@ constexpr nip::Block<12> Places = {.First = 4,
                                    .Slots =
                                        nip::Concat(std::array{nip::BoxesAt(0, 2)}, nip::TextsAt<1, 11>())};
 
-constexpr auto AllFields =
-    nip::Concat(std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWAMEM", 2, &R::P2), N::Text(3, &R::P3)},
-                nip::BlockFields<R, Places>(), std::array{N::Header("DATA_DEKL", 100, &R::P100)});
+constexpr auto AllFields = nip::Concat(nip::NameSheetFields<R>(), nip::BlockFields<R, Places>(),
+                                       std::array{N::Header("DATA_DEKL", 100, &R::P100)});
 
 constexpr auto Groups = nip::BlockGroups<Places>();
 constexpr std::array<nip::NumberCheck<R>, 1> Checks = {{{1, nip::Number::Nip, &R::P1Status}}};
+const nip::Layout<R> NipLayout = nip::SheetLayout<R>(Groups, Checks);
 
-const nip::Layout<R> NipLayout = {
-    .Groups = Groups,
-    .Checks = Checks,
-    .Counts = {},
-    .DataWypelnienia = 0,
-    .Kody = 0,
-    .New = {},
-    .SaveNeedsClient = false,
-};
-
-constexpr auto Header = std::array{
-    V::NipInvalid(1, "Nieprawidłowy NIP"),
-    V::Blank(2, "Nazwa pełna / Nazwisko, imię, data urodzenia nie podane"),
-    V::Blank(3, "REGON / PESEL nie podany"),
-};
+constexpr auto Header = nip::NameSheetRules<R>();
 // The checks of one place, at its first position.
-constexpr auto Place = std::array{
-    V::NoBox(0, "Powód zgłoszenia adresu nie podany"),
-    V::Address(1, nip::AddressNames),
-};
+constexpr auto Place =
+    std::array{V::NoBox(0, "Powód zgłoszenia adresu nie podany"), V::Address(1, nip::AddressNames)};
 constexpr auto Footer = std::array{V::NoDate(100, "Data wypełnienia nie podana")};
 
 } // namespace
@@ -66,18 +47,10 @@ bool TNipC_4::HasAdres(int k) const {
     return nip::BlockFilled(*this, Places, k - 1, false);
 }
 
-void TNipC_4::ReadMainRow(Dataset& main) {
-    GlKind = nip::MainKind(main);
-    nip::DefaultNameLine(P2, main, GlKind, PitId);
-}
-
 void TNipC_4::Validate() {
     nip::Findings found(Blad);
-    if (nip::MainIsUpdate(GlKind, GlPitId, PodatId) && IsEmptyNip(P1))
-        found.Add(1, QStringLiteral("NIP nie podany"));
+    nip::RequireNipOfUpdate(*this, found);
     nip::Verify<R>(*this, Header, found);
-    for (int k = 0; k < Places.Count; ++k)
-        if (k == 0 || HasAdres(k + 1))
-            nip::Verify<R>(*this, Place, found, Places.Start(k));
+    nip::VerifyBlocks<R>(*this, Places, Place, found, [this](int k) { return k == 0 || HasAdres(k + 1); });
     nip::Verify<R>(*this, Footer, found);
 }

@@ -5,9 +5,9 @@
 // NIP must be given when the main declaration is an update.
 
 #include "NipAttachment.h"
-#include "NipBlocks.h"
+#include "NipSheet.h"
 
-class TNipC_4 : public TNipAttachment<TNipC_4>, public nip::ValueSlots<99> {
+class TNipC_4 : public TNipAttachment<TNipC_4>, public nip::ValueSlots<99>, public nip::PlaceTests<TNipC_4> {
 public:
     TNipC_4() : TNipAttachment(::Kind::NipC) {}
 
@@ -38,17 +38,9 @@ public:
 
     // Whether place k (2 to 8) holds anything; blanks count as filled.
     bool HasAdres(int k) const;
-    bool HasAdres2() const { return HasAdres(2); }
-    bool HasAdres3() const { return HasAdres(3); }
-    bool HasAdres4() const { return HasAdres(4); }
-    bool HasAdres5() const { return HasAdres(5); }
-    bool HasAdres6() const { return HasAdres(6); }
-    bool HasAdres7() const { return HasAdres(7); }
-    bool HasAdres8() const { return HasAdres(8); }
 
     void CheckNip(const QString& text) { nip::Check(*this, nip::Number::Nip, 1, text); }
-    // The main row's kind, and a name line for a new sheet of a NIP-1 without one.
-    void ReadMainRow(Dataset& main);
+    void ReadMainRow(Dataset& main) { nip::ReadKindAndName(*this, main, P2); }
     // Fills the findings table; the NIP is required when the main declaration is an update.
     void Validate();
 };

@@ -6,28 +6,15 @@
 namespace {
 
 using R = TNipD;
-using N = nip::Fields<R>;
 using V = nip::RulesOf<R>;
 
 constexpr nip::Block<19> Partners = {.First = 5, .Stride = 19, .Count = 3, .Slots = nip::PartnerSlots<18>()};
 
-constexpr auto AllFields =
-    nip::Concat(std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWA", 2, &R::P2),
-                           N::Header("NAZWASKR", 3, &R::P3), N::Text(4, &R::P4)},
-                nip::BlockFields<R, Partners>(),
-                std::array{N::Header("IMIE_DEKL", 62, &R::P62), N::Header("NAZW_DEKL", 63, &R::P63),
-                           N::Header("DATA_DEKL", 64, &R::P64)});
+constexpr auto AllFields = nip::Concat(nip::CompanySheetFields<R>(), nip::BlockFields<R, Partners>(),
+                                       nip::SignerFields<R>(62, &R::P62, &R::P63, &R::P64));
 
 constexpr auto Groups = nip::BlockGroups<Partners>();
-const nip::Layout<R> NipLayout = {
-    .Groups = Groups,
-    .Checks = {},
-    .Counts = {},
-    .DataWypelnienia = 0,
-    .Kody = 0,
-    .New = {},
-    .SaveNeedsClient = false,
-};
+const nip::Layout<R> NipLayout = nip::SheetLayout<R>(Groups);
 
 constexpr auto Header = std::array{
     V::Blank(2, "- brak wpisu"),
@@ -68,8 +55,6 @@ QString TNipD::Validate() const {
         found.Whole(QStringLiteral("Pozycja 5-23 - brak danych"));
         return found.Text();
     }
-    for (int k = 0; k < Partners.Count; ++k)
-        if (HasWspolnik(k + 1))
-            nip::Verify<R>(*this, Partner, found, Partners.Start(k));
+    nip::VerifyBlocks<R>(*this, Partners, Partner, found, [this](int k) { return HasWspolnik(k + 1); });
     return found.Text();
 }

@@ -5,9 +5,9 @@
 // asks for what is not filled, and ends at an empty first partner.
 
 #include "NipAttachment.h"
-#include "NipBlocks.h"
+#include "NipPartners.h"
 
-class TNipD : public TNipAttachment<TNipD>, public nip::ValueSlots<61> {
+class TNipD : public TNipAttachment<TNipD>, public nip::ValueSlots<61>, public nip::PartnerTests<TNipD> {
 public:
     TNipD() : TNipAttachment(::Kind::NipD) {}
 
@@ -37,9 +37,6 @@ public:
 
     // Whether partner k (1 to 3) holds anything.
     bool HasWspolnik(int k) const;
-    bool HasWspolnik1() const { return HasWspolnik(1); }
-    bool HasWspolnik2() const { return HasWspolnik(2); }
-    bool HasWspolnik3() const { return HasWspolnik(3); }
 
     // The verification text, lines ended by a line feed.
     QString Validate() const;

@@ -11,25 +11,15 @@ using V = nip::RulesOf<R>;
 
 constexpr nip::Block<17> Partners = {.First = 5, .Stride = 17, .Count = 3, .Slots = nip::PartnerSlots<16>()};
 
-constexpr auto AllFields =
-    nip::Concat(std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWA", 2, &R::P2),
-                           N::Header("NAZWASKR", 3, &R::P3), N::Text(4, &R::P4)},
-                nip::BlockFields<R, Partners>(), std::array{N::Header("DATA_DEKL", 56, &R::P56)});
+constexpr auto AllFields = nip::Concat(nip::CompanySheetFields<R>(), nip::BlockFields<R, Partners>(),
+                                       std::array{N::Header("DATA_DEKL", 56, &R::P56)});
 
 constexpr auto Groups = nip::BlockGroups<Partners>();
 constexpr std::array<nip::NumberCheck<R>, 4> Checks = {{{1, nip::Number::Nip, &R::P1Status},
                                                         {10, nip::Number::Nip, &R::P10Status},
                                                         {27, nip::Number::Nip, &R::P27Status},
                                                         {44, nip::Number::Nip, &R::P44Status}}};
-const nip::Layout<R> NipLayout = {
-    .Groups = Groups,
-    .Checks = Checks,
-    .Counts = {},
-    .DataWypelnienia = 0,
-    .Kody = 0,
-    .New = {},
-    .SaveNeedsClient = false,
-};
+const nip::Layout<R> NipLayout = nip::SheetLayout<R>(Groups, Checks);
 
 constexpr auto Header = std::array{
     V::NipInvalid(1, "Nieprawidłowy NIP"),
@@ -73,8 +63,6 @@ bool TNipD_4::HasWspolnik(int k) const {
 void TNipD_4::Validate() {
     nip::Findings found(Blad);
     nip::Verify<R>(*this, Header, found);
-    for (int k = 0; k < Partners.Count; ++k)
-        if (HasWspolnik(k + 1))
-            nip::Verify<R>(*this, Partner, found, Partners.Start(k));
+    nip::VerifyBlocks<R>(*this, Partners, Partner, found, [this](int k) { return HasWspolnik(k + 1); });
     nip::Verify<R>(*this, Footer, found);
 }

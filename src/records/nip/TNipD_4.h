@@ -5,9 +5,11 @@
 // are the main declaration's; a partner is verified only when its block holds anything.
 
 #include "NipAttachment.h"
-#include "NipBlocks.h"
+#include "NipPartners.h"
 
-class TNipD_4 : public TNipAttachment<TNipD_4>, public nip::ValueSlots<55> {
+class TNipD_4 : public TNipAttachment<TNipD_4>,
+                public nip::ValueSlots<55>,
+                public nip::PartnerTests<TNipD_4> {
 public:
     TNipD_4() : TNipAttachment(::Kind::NipD) {}
 
@@ -41,9 +43,6 @@ public:
 
     // Whether partner k (1 to 3) holds anything.
     bool HasWspolnik(int k) const;
-    bool HasWspolnik1() const { return HasWspolnik(1); }
-    bool HasWspolnik2() const { return HasWspolnik(2); }
-    bool HasWspolnik3() const { return HasWspolnik(3); }
 
     void CheckNip(int pole, const QString& text) { nip::Check(*this, nip::Number::Nip, pole, text); }
     // Fills the findings table.
