@@ -2,6 +2,7 @@
 // units and report pages read, and every stored member survives save -> load.
 
 #include "NipTesting.h"
+#include "records/nip/TNip1.h"
 #include "records/nip/TNip1A.h"
 #include "records/nip/TNip1_4.h"
 #include "records/nip/TNip2.h"
@@ -46,8 +47,8 @@ private:
     int main_ = 0;
 };
 
-using Records = ::testing::Types<TNip1_4, TNip1A, TNip2_4, TNip2, TNip2A_4, TNip2A, TNip3_4, TNip3, TNipB_4,
-                                 TNipB, TNipC_4, TNipC, TNipD_4, TNipD>;
+using Records = ::testing::Types<TNip1_4, TNip1, TNip1A, TNip2_4, TNip2, TNip2A_4, TNip2A, TNip3_4, TNip3,
+                                 TNipB_4, TNipB, TNipC_4, TNipC, TNipD_4, TNipD>;
 TYPED_TEST_SUITE(NipRoundTripTest, Records);
 
 TYPED_TEST(NipRoundTripTest, TheTableIsConsistentAndEveryStoredMemberRoundTrips) {

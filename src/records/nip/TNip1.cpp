@@ -1,0 +1,159 @@
+#include "TNip1.h"
+
+#include "NipRules.h"
+
+namespace {
+
+using R = TNip1;
+using N = nip::Fields<R>;
+using V = nip::RulesOf<R>;
+
+constexpr auto AllFields = nip::Concat(
+    std::array{N::Header("NIP", 1, &R::P1), N::Header("URZAD", 5, &R::P5), N::Header("NAZWISKO", 9, &R::P9),
+               N::Header("IMIE", 10, &R::P10), N::Header("DATAUR", 14, &R::P14)},
+    N::Group(4, {&R::P4_1, &R::P4_2}), N::Group(6, {&R::P6_1, &R::P6_2}), N::Texts(7, {&R::P7, &R::P8}),
+    N::Texts(11, {&R::P11, &R::P12, &R::P13}), N::Texts(15, {&R::P15}), N::Group(16, {&R::P16_1, &R::P16_2}),
+    N::Texts(17, {&R::P17, &R::P18, &R::P19, &R::P20, &R::P21}), N::Group(22, {&R::P22_1, &R::P22_2}),
+    N::Texts(23, {&R::P23, &R::P24}), N::Group(25, {&R::P25_1, &R::P25_2}),
+    N::Texts(26, {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35,
+                  &R::P36, &R::P37, &R::P38}),
+    std::array{N::Check(39, 1, &R::P39).Single()},
+    N::HeaderAddress(
+        40, {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49}),
+    N::Texts(50, {&R::P50, &R::P51, &R::P52, &R::P53, &R::P54}),
+    std::array{N::Check(55, 1, &R::P55).Single()}, N::Group(56, {&R::P56_1, &R::P56_2, &R::P56_3}),
+    std::array{N::Date(57, &R::P57), N::Text(58, &R::P58), N::Memo(59, &R::P59), N::Text(60, &R::P60)},
+    N::Group(63, {&R::P63_1, &R::P63_2, &R::P63_3}), std::array{N::Check(64, 1, &R::P64).Single()},
+    N::Texts(65, {&R::P65, &R::P66, &R::P67}), std::array{N::Check(68, 1, &R::P68).Single()},
+    N::Texts(69, {&R::P69, &R::P70, &R::P71}), std::array{N::Check(72, 1, &R::P72).Single()},
+    N::Texts(73, {&R::P73, &R::P74, &R::P75}), std::array{N::Check(76, 1, &R::P76).Single()},
+    N::Texts(77, {&R::P77, &R::P78, &R::P79}), std::array{N::Check(80, 1, &R::P80).Single()},
+    N::Group(81, {&R::P81_1, &R::P81_2, &R::P81_3, &R::P81_4}), N::Group(82, {&R::P82_1, &R::P82_2}),
+    N::Texts(83, {&R::P83, &R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89, &R::P90, &R::P91, &R::P92,
+                  &R::P93, &R::P94, &R::P95, &R::P96, &R::P97, &R::P98}),
+    std::array{N::Date(99, &R::P99)}, N::Texts(100, {&R::P100, &R::P101, &R::P102}),
+    std::array{N::Check(103, 1, &R::P103).Single()},
+    N::Texts(104, {&R::P104, &R::P105, &R::P106, &R::P107, &R::P108, &R::P109, &R::P110, &R::P111, &R::P112,
+                   &R::P113, &R::P114, &R::P115}),
+    N::Group(116, {&R::P116_1, &R::P116_2}),
+    N::Texts(117, {&R::P117, &R::P118, &R::P119, &R::P120, &R::P121, &R::P122, &R::P123, &R::P124, &R::P125,
+                   &R::P126, &R::P127, &R::P128}),
+    N::Group(129, {&R::P129_1, &R::P129_2}),
+    N::Texts(130, {&R::P130, &R::P131, &R::P132, &R::P133, &R::P134, &R::P135, &R::P136, &R::P137, &R::P138,
+                   &R::P139, &R::P140, &R::P141}),
+    std::array{N::Attached(142, &R::P142), N::Attached(143, &R::P143), N::Attached(144, &R::P144),
+               N::Header("IMIE_DEKL", 145, &R::P145), N::Header("NAZW_DEKL", 146, &R::P146),
+               N::Header("DATA_DEKL", 147, &R::P147)});
+
+constexpr std::array<nip::BoxGroup, 11> Groups = {
+    {{4, 2}, {6, 2}, {16, 2}, {22, 2}, {25, 2}, {56, 3}, {63, 3}, {81, 4}, {82, 2}, {116, 2}, {129, 2}}};
+
+constexpr std::array<nip::AttachmentCount, 3> Counts = {
+    {{142, ::Kind::Nip1A}, {143, ::Kind::NipB}, {144, ::Kind::NipC}}};
+
+const nip::Layout<R> NipLayout = {
+    .Groups = Groups,
+    .Counts = Counts,
+    .DataWypelnienia = 147,
+    .New = {.AnyEdition = true},
+};
+
+bool PeselSexDiffers(const R& r) {
+    const int sex = !IsEmptyPesel(r.P8) && IsValidPesel(r.P8) ? PeselSex(r.P8) : 0;
+    return (r.P16_1 && sex == 2) || (r.P16_2 && sex == 1);
+}
+
+constexpr auto Person = nip::Concat(
+    std::array{
+        V::NipInvalid(1, "nieprawidłowy NIP"),
+        V::If(1, "brak NIP dla zgłoszenia aktualizacyjnego",
+              [](const R& r) { return r.P4_2 && IsEmptyNip(r.P1); }),
+        V::NoBox(4, "nie podano przeznaczenia formularza (Zgłoszenie identyfikacyjne/aktualizacyjne)"),
+        V::Empty(5, "brak nazwy naczelnika urzędu skarbowego, do którego adresowane jest zgłoszenie"),
+        V::If(6, "należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego",
+              [](const R& r) { return r.P4_1 && nip::AnyBox(r, 6); }),
+        V::If(7, "należy wypełnić tylko w przypadku zaznaczenia w poz. 6 kwadratu nr 2",
+              [](const R& r) { return !r.P7.isEmpty() && !r.P6_2; }),
+        V::If(7, "nazwy naczelników urzędów w polach 5 i 7 są takie same",
+              [](const R& r) { return !r.P5.isEmpty() && r.P7 == r.P5; }),
+        V::PeselEmpty(8, "brak numeru PESEL"),
+        V::PeselInvalid(8, "nieprawidłowy numer PESEL"),
+        V::Empty(11, "drugie imię nie podane"),
+        V::Empty(12, "imię ojca nie podane"),
+        V::Empty(13, "imię matki nie podane"),
+        V::NoDate(14, "data urodzenia nie podana"),
+        V::Empty(15, "miejsce urodzenia nie podane"),
+        V::If(16, "niezgodność PESEL - płeć", &PeselSexDiffers),
+        V::NoBox(16, "płeć nie została podana"),
+        V::If(17, "nazwisko rodowe nie podane", [](const R& r) { return r.P16_1 && r.P17.isEmpty(); }),
+        V::Empty(18, "rodzaj dokumentu stwierdzającego tożsamość nie podany"),
+        V::Empty(19, "seria i numer dokumentu stwierdzającego tożsamość nie podany"),
+        V::Empty(20, "obywatelstwo nie podane"),
+    },
+    nip::ForeignPurposeRules<R, 21>(), nip::ForeignPurposeRules<R, 24>(),
+    std::array{
+        V::Address(27, nip::AddressNotGiven, " (adres miejsca zameldowania)"),
+        V::Address(40, nip::AddressNotGiven, " (adres miejsca zamieszkania)").Only([](const R& r) {
+            return r.P39;
+        }),
+    });
+
+constexpr auto Account = nip::AccountRules3<R, true>();
+
+constexpr auto Business = std::array{
+    V::NoBox(56, "rodzaj daty nie podany"),
+    V::If(57, "data rozpoczęcia działalności nie podana",
+          [](const R& r) { return r.P57.isNull() && r.P56_1; }),
+    V::If(57, "data zawieszenia działalności nie podana",
+          [](const R& r) { return r.P57.isNull() && r.P56_2; }),
+    V::If(57, "data wznowienia działalności nie podana",
+          [](const R& r) { return r.P57.isNull() && r.P56_3; }),
+    V::Empty(58, "REGON nie podany"),
+    V::Blank(59, "rodzaj przeważającej działalności nie podany"),
+    V::Empty(60, "kod PKD nie podany"),
+    V::NoBox(63, "nie zaznaczono żadnej pozycji"),
+};
+
+constexpr auto Records = std::array{
+    V::NoBox(81, "nie zaznaczono żadnej pozycji"),
+    V::NoBox(82, "nie zaznaczono żadnej pozycji"),
+    V::NipEmpty(83, "NIP nie podany").Only([](const R& r) { return r.HasBiuroRachunkowe(); }),
+    V::NipInvalid(83, "nieprawidłowy NIP").Only([](const R& r) { return r.HasBiuroRachunkowe(); }),
+    V::Blank(84, "nazwa pełna/nazwisko i imię nie podane").Only([](const R& r) {
+        return r.HasBiuroRachunkowe();
+    }),
+    V::Address(85, nip::AddressNotGiven, " (adres przechowywania dokumentacji rachunkowej)"),
+    V::Empty(97, "nazwa organu rejestrowego nie podana"),
+    V::Empty(98, "nazwa rejestru nie podana"),
+    V::NoDate(99, "data rejestracji nie podana"),
+    V::Empty(100, "numer w rejestrze nie podany"),
+    V::Empty(101, "nazwa pełna nie podana"),
+    V::Address(104, nip::AddressNotGiven, " (adres siedziby)"),
+    V::Empty(145, "imię nie podane"),
+    V::Empty(146, "nazwisko nie podane"),
+    V::NoDate(147, "data wypełnienia zgłoszenia nie podana"),
+};
+
+} // namespace
+
+FieldTable<R> TNip1::Fields() {
+    return AllFields;
+}
+
+const nip::Layout<R>& TNip1::Layout() {
+    return NipLayout;
+}
+
+QString TNip1::Validate() const {
+    nip::Findings found("\r");
+    nip::Verify<R>(*this, Person, found);
+    if (HasRachunekOsobisty())
+        nip::Verify<R>(*this, Account, found, 52);
+    nip::Verify<R>(*this, Business, found);
+    for (const auto& [bank, filled] : {std::pair{65, HasRachunek64()}, std::pair{69, HasRachunek69()},
+                                       std::pair{73, HasRachunek73()}, std::pair{77, HasRachunek77()}})
+        if (filled)
+            nip::Verify<R>(*this, Account, found, bank);
+    nip::Verify<R>(*this, Records, found);
+    return found.Text();
+}
