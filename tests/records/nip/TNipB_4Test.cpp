@@ -89,6 +89,19 @@ TEST_F(TNipB_4Test, TheNipIsRequiredWhenTheMainDeclarationIsAnUpdate) {
     }
 }
 
+TEST_F(TNipB_4Test, AMainUpdateOfAClientGoneFromTheRegisterWarnsAndLeavesTheNipOptional) {
+    StoredDeclaration update;
+    update.PodatId = NewPodatId(); // never entered in the register
+    update.Wersja = "4";
+    update.Boxes = {{4, 2}};
+    const int mainId = update.Store();
+    TNipB_4 r;
+    r.Load(mainId, 0);
+    r.Validate();
+    EXPECT_EQ(Shown().LastText(), QStringLiteral("Brak podatnika o identyfikatorze %1.").arg(update.PodatId));
+    EXPECT_TRUE(FindingsAt(1).isEmpty());
+}
+
 TEST_F(TNipB_4Test, AnAccountIsCheckedOnlyWhenItsBankIsInPoland) {
     struct Case {
         const char* kraj;
