@@ -352,9 +352,18 @@ constexpr std::array<RegisterCopy, 10> AddressCopies(const std::array<const char
 template <class R> struct Fields : FieldsOf<R> {
     using F = FieldSpec<R>;
     using B = FieldsOf<R>;
-    // A header column holding position `pole` (named "P<pole>").
-    template <class M> static constexpr F Header(const char* column, int pole, M R::*member) {
-        F f = B::Header(column, member, {});
+    // A header column holding position `pole` (named "P<pole>"). The member may be one a
+    // base of the record holds for several forms.
+    static constexpr F Header(const char* column, int pole, QString R::*member) {
+        return AtPole(B::Header(column, member, {}), pole);
+    }
+    static constexpr F Header(const char* column, int pole, QDate R::*member) {
+        return AtPole(B::Header(column, member, {}), pole);
+    }
+    static constexpr F Header(const char* column, int pole, QStringList R::*member) {
+        return AtPole(B::Header(column, member, {}), pole);
+    }
+    static constexpr F AtPole(F f, int pole) {
         f.Pole = static_cast<std::int16_t>(pole);
         return f;
     }

@@ -1,5 +1,6 @@
 #include "TNip1.h"
 
+#include "NipPerson.h"
 #include "NipRules.h"
 
 namespace {
@@ -9,11 +10,7 @@ using N = nip::Fields<R>;
 using V = nip::RulesOf<R>;
 
 constexpr auto AllFields = nip::Concat(
-    std::array{N::Header("NIP", 1, &R::P1), N::Header("URZAD", 5, &R::P5), N::Header("NAZWISKO", 9, &R::P9),
-               N::Header("IMIE", 10, &R::P10), N::Header("DATAUR", 14, &R::P14)},
-    N::Group(4, {&R::P4_1, &R::P4_2}), N::Group(6, {&R::P6_1, &R::P6_2}), N::Texts(7, {&R::P7, &R::P8}),
-    N::Texts(11, {&R::P11, &R::P12, &R::P13}), N::Texts(15, {&R::P15}), N::Group(16, {&R::P16_1, &R::P16_2}),
-    N::Texts(17, {&R::P17, &R::P18, &R::P19, &R::P20, &R::P21}), N::Group(22, {&R::P22_1, &R::P22_2}),
+    nip::IdentificationFields<R>(), std::array{N::Text(21, &R::P21)}, N::Group(22, {&R::P22_1, &R::P22_2}),
     N::Texts(23, {&R::P23, &R::P24}), N::Group(25, {&R::P25_1, &R::P25_2}),
     N::Texts(26, {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35,
                   &R::P36, &R::P37, &R::P38}),
@@ -58,39 +55,11 @@ const nip::Layout<R> NipLayout = {
     .New = {.AnyEdition = true},
 };
 
-bool PeselSexDiffers(const R& r) {
-    const int sex = !IsEmptyPesel(r.P8) && IsValidPesel(r.P8) ? PeselSex(r.P8) : 0;
-    return (r.P16_1 && sex == 2) || (r.P16_2 && sex == 1);
-}
-
 constexpr auto Person = nip::Concat(
-    std::array{
-        V::NipInvalid(1, "nieprawidłowy NIP"),
-        V::If(1, "brak NIP dla zgłoszenia aktualizacyjnego",
-              [](const R& r) { return r.P4_2 && IsEmptyNip(r.P1); }),
-        V::NoBox(4, "nie podano przeznaczenia formularza (Zgłoszenie identyfikacyjne/aktualizacyjne)"),
-        V::Empty(5, "brak nazwy naczelnika urzędu skarbowego, do którego adresowane jest zgłoszenie"),
-        V::If(6, "należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego",
-              [](const R& r) { return r.P4_1 && nip::AnyBox(r, 6); }),
-        V::If(7, "należy wypełnić tylko w przypadku zaznaczenia w poz. 6 kwadratu nr 2",
-              [](const R& r) { return !r.P7.isEmpty() && !r.P6_2; }),
-        V::If(7, "nazwy naczelników urzędów w polach 5 i 7 są takie same",
-              [](const R& r) { return !r.P5.isEmpty() && r.P7 == r.P5; }),
-        V::PeselEmpty(8, "brak numeru PESEL"),
-        V::PeselInvalid(8, "nieprawidłowy numer PESEL"),
-        V::Empty(11, "drugie imię nie podane"),
-        V::Empty(12, "imię ojca nie podane"),
-        V::Empty(13, "imię matki nie podane"),
-        V::NoDate(14, "data urodzenia nie podana"),
-        V::Empty(15, "miejsce urodzenia nie podane"),
-        V::If(16, "niezgodność PESEL - płeć", &PeselSexDiffers),
-        V::NoBox(16, "płeć nie została podana"),
-        V::If(17, "nazwisko rodowe nie podane", [](const R& r) { return r.P16_1 && r.P17.isEmpty(); }),
-        V::Empty(18, "rodzaj dokumentu stwierdzającego tożsamość nie podany"),
-        V::Empty(19, "seria i numer dokumentu stwierdzającego tożsamość nie podany"),
-        V::Empty(20, "obywatelstwo nie podane"),
-    },
-    nip::ForeignPurposeRules<R, 21>(), nip::ForeignPurposeRules<R, 24>(),
+    nip::IdentificationRules3<R>(),
+    std::array{V::If(7, "nazwy naczelników urzędów w polach 5 i 7 są takie same",
+                     [](const R& r) { return !r.P5.isEmpty() && r.P7 == r.P5; })},
+    nip::PersonRules3<R>(), nip::ForeignPurposeRules<R, 21>(), nip::ForeignPurposeRules<R, 24>(),
     std::array{
         V::Address(27, nip::AddressNotGiven, " (adres miejsca zameldowania)"),
         V::Address(40, nip::AddressNotGiven, " (adres miejsca zamieszkania)").Only([](const R& r) {

@@ -5,20 +5,14 @@
 // one text of lines ended by a carriage return.
 
 #include "NipMain.h"
+#include "NipPerson.h"
 
-class TNip1 : public TNipMain<TNip1> {
+class TNip1 : public TNipMain<TNip1>, public nip::PersonIdentification {
 public:
     TNip1() : TNipMain(::Kind::Nip1) {}
 
-    QString P1;
-    bool P4_1 = false, P4_2 = false;
-    QString P5;
-    bool P6_1 = false, P6_2 = false;
-    QString P7, P8, P9, P10;
-    QDate P14;
-    QString P11, P12, P13, P15;
-    bool P16_1 = false, P16_2 = false;
-    QString P17, P18, P19, P20, P21;
+    // Positions 1 to 20: nip::PersonIdentification.
+    QString P21;
     bool P22_1 = false, P22_2 = false;
     QString P23, P24;
     bool P25_1 = false, P25_2 = false;

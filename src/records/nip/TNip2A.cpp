@@ -9,9 +9,7 @@ using N = nip::Fields<R>;
 using V = nip::RulesOf<R>;
 
 constexpr auto AllFields =
-    nip::Concat(std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWA", 2, &R::P2),
-                           N::Header("NAZWASKR", 3, &R::P3), N::Text(4, &R::P4)},
-                nip::BlockFields<R, R::Jednostki>(),
+    nip::Concat(nip::ParentUnitFields<R>(), nip::BlockFields<R, R::Jednostki>(),
                 std::array{N::Header("IMIE_DEKL", 73, &R::P73), N::Header("NAZW_DEKL", 74, &R::P74),
                            N::Header("DATA_DEKL", 75, &R::P75)});
 

@@ -6,11 +6,11 @@
 
 #include "TNip2A_4.h"
 
-class TNip2A : public TNipAttachment<TNip2A>, public nip::ValueSlots<72> {
+class TNip2A : public TNipAttachment<TNip2A>, public nip::ParentUnit, public nip::ValueSlots<72> {
 public:
     TNip2A() : TNipAttachment(::Kind::Nip2A) {}
 
-    QString P1, P2, P3, P4; // part A: NIP, names, REGON
+    // Part A, positions 1 to 4: nip::ParentUnit.
     // Units B.1 to B.4 at 5, 22, 39, 56: the reason (boxes 1 to 3), full and short name, NIP,
     // REGON, the ten parts of the seat address, telephone and fax.
     QString P73, P74; // the signer

@@ -8,10 +8,8 @@ using R = TNip2A_4;
 using N = nip::Fields<R>;
 using V = nip::RulesOf<R>;
 
-constexpr auto AllFields =
-    nip::Concat(std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWA", 2, &R::P2),
-                           N::Header("NAZWASKR", 3, &R::P3), N::Text(4, &R::P4)},
-                nip::BlockFields<R, R::Jednostki>(), std::array{N::Header("DATA_DEKL", 65, &R::P65)});
+constexpr auto AllFields = nip::Concat(nip::ParentUnitFields<R>(), nip::BlockFields<R, R::Jednostki>(),
+                                       std::array{N::Header("DATA_DEKL", 65, &R::P65)});
 
 constexpr auto Groups = nip::BlockGroups<R::Jednostki>();
 

@@ -16,13 +16,25 @@ template <class R> bool UnitFilled(const R& r, int b, int last) {
            AnyText(r, b + 4, b + last);
 }
 
+// Part A of both editions: the parent unit's NIP, full and short name (the NIP-2's header
+// values) and its REGON.
+struct ParentUnit {
+    QString P1, P2, P3, P4;
+};
+
+template <class R> constexpr auto ParentUnitFields() {
+    using N = Fields<R>;
+    return std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWA", 2, &R::P2),
+                      N::Header("NAZWASKR", 3, &R::P3), N::Text(4, &R::P4)};
+}
+
 } // namespace nip
 
-class TNip2A_4 : public TNipAttachment<TNip2A_4>, public nip::ValueSlots<64> {
+class TNip2A_4 : public TNipAttachment<TNip2A_4>, public nip::ParentUnit, public nip::ValueSlots<64> {
 public:
     TNip2A_4() : TNipAttachment(::Kind::Nip2A) {}
 
-    QString P1, P2, P3, P4; // part A: NIP, names, REGON
+    // Part A, positions 1 to 4: nip::ParentUnit.
     // Units B.1 to B.4 at 5, 20, 35, 50: the reason (boxes 1 to 3), full and short name,
     // NIP, REGON and the ten parts of the seat address; reached by position and name.
     QDate P65;
