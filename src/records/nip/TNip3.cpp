@@ -1,6 +1,7 @@
 #include "TNip3.h"
 
 #include "NipFindings.h"
+#include "NipRules.h"
 
 namespace {
 
@@ -65,15 +66,8 @@ const nip::Layout<R> NipLayout = {
 bool Update(const R& r) {
     return r.P4_2;
 }
-// A number obtained abroad at `first` (country, purpose boxes, number) given in part.
-template <int First> bool Abroad(const R& r) {
-    return !nip::Text(r, First).isEmpty() || !nip::Text(r, First + 2).isEmpty() || nip::AnyBox(r, First + 1);
-}
 bool Residence(const R& r) {
     return r.P44;
-}
-bool Rachunek(const R& r) {
-    return r.HasRachunek();
 }
 bool Podmiot(const R& r) {
     return r.HasPodmiot();
@@ -85,7 +79,7 @@ bool SexDisagrees(const R& r) {
     return (r.P16_1 && sex == 2) || (r.P16_2 && sex == 1);
 }
 
-constexpr auto Rules = std::array{
+constexpr auto Identity = std::array{
     V::NipInvalid(1, "nieprawidłowy NIP"),
     V::NipEmpty(1, "brak NIP dla zgłoszenia aktualizacyjnego").Only(&Update),
     V::NoBox(4, "nie podano przeznaczenia formularza (Zgłoszenie identyfikacyjne/aktualizacyjne)"),
@@ -109,24 +103,18 @@ constexpr auto Rules = std::array{
     V::Empty(18, "rodzaj dokumentu stwierdzającego tożsamość nie podany"),
     V::Empty(19, "seria i numer dokumentu stwierdzającego tożsamość nie podany"),
     V::Empty(20, "obywatelstwo nie podane"),
-    V::Empty(25, "kraj nie podany").Only(&Abroad<25>),
-    V::Polska(25, "należy podać inny kraj").Only(&Abroad<25>),
-    V::NoBox(26, "cel nie podany").Only(&Abroad<25>),
-    V::Empty(27, "numer nie podany").Only(&Abroad<25>),
-    V::Empty(28, "kraj nie podany").Only(&Abroad<28>),
-    V::Polska(28, "należy podać inny kraj").Only(&Abroad<28>),
-    V::NoBox(29, "cel nie podany").Only(&Abroad<28>),
-    V::Empty(30, "numer nie podany").Only(&Abroad<28>),
+};
+constexpr auto FirstAbroad = nip::ForeignPurposeRules<R, 25>();
+constexpr auto SecondAbroad = nip::ForeignPurposeRules<R, 28>();
+constexpr auto Addresses = std::array{
     V::Address(31, nip::AddressNotGiven, " (adres miejsca zameldowania)"),
     V::NoDate(43, "data zameldowania nie podana"),
     V::Address(45, nip::AddressNotGiven, " (adres miejsca zamieszkania)").Only(&Residence),
     V::NoDate(57, "data zamieszkania nie podana").Only(&Residence),
-    V::Empty(58, "nazwa banku nie podana").Only(&Rachunek),
-    V::Empty(59, "numer rachunku nie podany").Only(&Rachunek),
-    V::If(59, "", [](const R& r) { return !r.P59.trimmed().isEmpty() && !IsValidAccount(r.P59); })
-        .Only(&Rachunek)
-        .AsAccountLine(),
-    V::Empty(60, "posiadacz rachunku nie podany").Only(&Rachunek),
+};
+// The personal account at 58 to 60, its number checked.
+constexpr auto Account = nip::AccountRules3<R, true>();
+constexpr auto Closing = std::array{
     V::Empty(64, "imię nie podane"),
     V::Empty(65, "nazwisko nie podane"),
     V::NoDate(66, "data wypełnienia zgłoszenia nie podana"),
@@ -152,6 +140,11 @@ void TNip3::Prefilled() {
 
 QString TNip3::Validate() const {
     nip::Findings found("\r");
-    nip::Verify<R>(*this, Rules, found);
+    for (std::span<const nip::Rule<R>> rules :
+         {std::span<const nip::Rule<R>>(Identity), {FirstAbroad}, {SecondAbroad}, {Addresses}})
+        nip::Verify<R>(*this, rules, found);
+    if (HasRachunek())
+        nip::Verify<R>(*this, Account, found, 58);
+    nip::Verify<R>(*this, Closing, found);
     return found.Text();
 }
