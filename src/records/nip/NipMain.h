@@ -62,9 +62,13 @@ template <class R> void CopyOldValues(R& r, int pitId, std::span<const OldCopy> 
                 const BoxGroup* g = GroupOf<R>(c.To);
                 for (int box = 1; g && box <= g->Boxes; ++box)
                     SetBox(r, c.To, box, GetLogiczne(pitId, c.From, box));
-            } else if (c.How != Take::OnlyEmpty || Text(r, c.To).isEmpty()) {
-                const QString text = GetTekst(pitId, c.From);
-                Text(r, c.To) = c.How == Take::NoDashes ? RemoveDashes(text) : text;
+            } else {
+                for (int k = 0; k < c.Count; ++k) {
+                    if (c.How == Take::OnlyEmpty && !Text(r, c.To + k).isEmpty())
+                        continue;
+                    const QString text = GetTekst(pitId, c.From + k);
+                    Text(r, c.To + k) = c.How == Take::NoDashes ? RemoveDashes(text) : text;
+                }
             }
         }
         CloseValues(kind);

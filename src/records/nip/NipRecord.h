@@ -114,10 +114,17 @@ struct OldCopy {
     std::int16_t From = 0;
     std::int16_t To = 0;
     Take How = Take::Always;
+    std::int8_t Count = 1; // positions From ... From + Count - 1 into To ...
 
     constexpr OldCopy() = default;
     constexpr OldCopy(int from, int to, Take how = Take::Always, ValueKind table = ValueKind::Tekst)
         : Table(table), From(static_cast<std::int16_t>(from)), To(static_cast<std::int16_t>(to)), How(how) {}
+    // Count consecutive texts.
+    static constexpr OldCopy Run(int from, int to, int count, Take how = Take::Always) {
+        OldCopy c(from, to, how);
+        c.Count = static_cast<std::int8_t>(count);
+        return c;
+    }
     static constexpr OldCopy Dates(int from, int to) {
         return OldCopy(from, to, Take::Always, ValueKind::Data);
     }

@@ -70,34 +70,26 @@ constexpr auto Identity = nip::Concat(nip::PersonIdentity, nip::PersonSex, nip::
 constexpr std::array<nip::HeaderCopy, 3> OldHeader = {{{"URZAD", 5}, {"IMIE_DEKL", 125}, {"NAZW_DEKL", 126}}};
 
 // Edition-3 positions of a NIP-1 and where edition 4 keeps them.
-constexpr auto OldValues = [] {
-    std::array<nip::OldCopy, 68> map{};
-    std::size_t i = 0;
-    auto add = [&](int from, int to, int count = 1, nip::Take how = nip::Take::Always) {
-        for (int k = 0; k < count; ++k)
-            map[i++] = nip::OldCopy(from + k, to + k, how);
-    };
-    add(8, 8, 1, nip::Take::OnlyEmpty);
-    add(11, 11, 3, nip::Take::OnlyEmpty);
-    add(15, 15, 1, nip::Take::OnlyEmpty);
-    add(17, 17, 4);
-    add(21, 22);
-    add(23, 23, 2);
-    add(26, 25);
-    add(27, 40, 12);
-    add(52, 54);
-    add(54, 55);
-    add(53, 56);
-    add(58, 59);
-    add(60, 61);
-    add(83, 80, 12);
-    add(97, 92, 2);
-    add(100, 95, 3);
-    add(104, 100, 10);
-    add(117, 111, 10);
-    map[i++] = nip::OldCopy::Dates(99, 94);
-    return map;
-}();
+using C = nip::OldCopy;
+constexpr std::array<C, 19> OldValues = {C::Run(8, 8, 1, nip::Take::OnlyEmpty),
+                                         C::Run(11, 11, 3, nip::Take::OnlyEmpty),
+                                         C::Run(15, 15, 1, nip::Take::OnlyEmpty),
+                                         C::Run(17, 17, 4),
+                                         C(21, 22),
+                                         C::Run(23, 23, 2),
+                                         C(26, 25),
+                                         C::Run(27, 40, 12),
+                                         C(52, 54),
+                                         C(54, 55),
+                                         C(53, 56),
+                                         C(58, 59),
+                                         C(60, 61),
+                                         C::Run(83, 80, 12),
+                                         C::Run(97, 92, 2),
+                                         C::Run(100, 95, 3),
+                                         C::Run(104, 100, 10),
+                                         C::Run(117, 111, 10),
+                                         C::Dates(99, 94)};
 
 const nip::Layout<R> NipLayout = {
     .Groups = Groups,

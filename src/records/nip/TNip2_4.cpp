@@ -104,40 +104,19 @@ constexpr auto FromRegister = nip::Concat(
 
 constexpr std::array<nip::HeaderCopy, 2> OldHeader = {{{"IMIE_DEKL", 113}, {"NAZW_DEKL", 114}}};
 
-// Edition-3 positions of a NIP-2 and where edition 4 keeps them.
-constexpr auto OldValues = [] {
-    std::array<nip::OldCopy, 48> map{};
-    std::size_t i = 0;
-    auto add = [&](int from, int to, int count = 1, nip::Take how = nip::Take::Always) {
-        for (int k = 0; k < count; ++k)
-            map[i++] = nip::OldCopy(from + k, to + k, how);
-    };
-    add(10, 11);
-    add(11, 13, 2);
-    add(14, 16);
-    add(25, 29, 2);
-    add(42, 40);
-    add(35, 41);
-    add(37, 42, 2);
-    add(40, 44);
-    add(46, 46);
-    add(48, 47);
-    add(47, 48);
-    add(50, 51);
-    add(52, 52);
-    add(51, 53);
-    add(60, 57, 1, nip::Take::NoDashes);
-    add(61, 58, 11);
-    add(113, 93);
-    add(115, 94, 1, nip::Take::NoDashes);
-    add(114, 95);
-    add(121, 96, 10);
-    for (auto [from, to] :
-         {std::pair{29, 34}, std::pair{30, 35}, std::pair{33, 37}, std::pair{58, 55}, std::pair{59, 56}})
-        map[i++] = nip::OldCopy::Boxes(from, to);
-    map[i++] = nip::OldCopy::Dates(13, 15);
-    return map;
-}();
+// Edition-3 positions of a NIP-2 and where edition 4 keeps them: texts, then the boxes of
+// the organisational and legal form, the balance sheet and the records, then the date.
+using C = nip::OldCopy;
+constexpr std::array<C, 26> OldValues = {
+    C(10, 11),          C::Run(11, 13, 2),   C(14, 16),
+    C::Run(25, 29, 2),  C(42, 40),           C(35, 41),
+    C::Run(37, 42, 2),  C(40, 44),           C(46, 46),
+    C(48, 47),          C(47, 48),           C(50, 51),
+    C(52, 52),          C(51, 53),           C(60, 57, nip::Take::NoDashes),
+    C::Run(61, 58, 11), C(113, 93),          C(115, 94, nip::Take::NoDashes),
+    C(114, 95),         C::Run(121, 96, 10), C::Boxes(29, 34),
+    C::Boxes(30, 35),   C::Boxes(33, 37),    C::Boxes(58, 55),
+    C::Boxes(59, 56),   C::Dates(13, 15)};
 
 const nip::Layout<R> NipLayout = {
     .Groups = Groups,
