@@ -18,15 +18,12 @@ template <std::size_t Count> constexpr auto WrittenOnly(std::array<FieldSpec<R>,
 // The residence address is kept in the header row, and written as texts 45 to 54 as well;
 // it loads from the header.
 constexpr auto AllFields = nip::Concat(
-    std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWISKO", 9, &R::P9), N::Header("IMIE", 10, &R::P10),
-               N::Header("DATAUR", 14, &R::P14), N::Header("URZAD", 5, &R::P5)},
+    nip::IdentificationFields<R>(),
     N::HeaderAddress(
         45, {&R::P45, &R::P46, &R::P47, &R::P48, &R::P49, &R::P50, &R::P51, &R::P52, &R::P53, &R::P54}),
     WrittenOnly(N::Texts(
         45, {&R::P45, &R::P46, &R::P47, &R::P48, &R::P49, &R::P50, &R::P51, &R::P52, &R::P53, &R::P54})),
-    N::Group(4, {&R::P4_1, &R::P4_2}), N::Group(6, {&R::P6_1, &R::P6_2}), N::Texts(7, {&R::P7, &R::P8}),
-    N::Texts(11, {&R::P11, &R::P12, &R::P13}), N::Texts(15, {&R::P15}), N::Group(16, {&R::P16_1, &R::P16_2}),
-    N::Texts(17, {&R::P17, &R::P18, &R::P19, &R::P20, &R::P21}),
+    std::array{N::Text(21, &R::P21)},
     std::array{N::Date(22, &R::P22), N::Text(23, &R::P23), N::Date(24, &R::P24), N::Text(25, &R::P25)},
     N::Boxes(26, 1, {&R::P26_1, &R::P26_2}), N::Texts(27, {&R::P27, &R::P28}),
     N::Boxes(29, 1, {&R::P29_1, &R::P29_2}),
@@ -38,19 +35,17 @@ constexpr auto AllFields = nip::Concat(
                N::Header("NAZW_DEKL", 65, &R::P65), N::Header("DATA_DEKL", 66, &R::P66), N::Text(68, &R::P68),
                N::Memo(69, &R::P69)});
 
-constexpr std::array<nip::BoxGroup, 3> Groups = {{{4, 2}, {6, 2}, {16, 2}}};
+constexpr auto Groups = nip::PersonGroups;
 
 // No earlier NIP-3: the taxpayer's identity, registered address and residence.
-constexpr std::array<nip::RegisterCopy, 36> FromRegister = {{
-    {"NIP", 1},           {"PESEL", 8},      {"NAZWISKO", 9},    {"IMIE1", 10},        {"IMIE2", 11},
-    {"IMIEOJCA", 12},     {"IMIEMATKI", 13}, {"DATAUR", 14},     {"MIEJSCEUR", 15},    {"PLEC", 16, "KM"},
-    {"MELDKRAJ", 31},     {"MELDWOJEW", 32}, {"MELDPOWIAT", 33}, {"MELDGMINA", 34},    {"MELDULICA", 35},
-    {"MELDPOSESJA", 36},  {"MELDLOKAL", 37}, {"MELDMIASTO", 38}, {"MELDKODPOCZT", 39}, {"MELDPOCZTA", 40},
-    {"MELDTELEFON", 41},  {"MELDFAKS", 42},  {"MELDDATA", 43},   {"KRAJ", 45},         {"WOJEW", 46},
-    {"POWIAT", 47},       {"GMINA", 48},     {"ULICA", 49},      {"POSESJA", 50},      {"LOKAL", 51},
-    {"MIASTO", 52},       {"KODPOCZT", 53},  {"POCZTA", 54},     {"TELEFON", 55},      {"FAKS", 56},
-    {"DATAZAMIESZK", 57},
-}};
+constexpr std::array<const char*, 10> MeldAddressColumns = {
+    "MELDKRAJ",    "MELDWOJEW", "MELDPOWIAT", "MELDGMINA",    "MELDULICA",
+    "MELDPOSESJA", "MELDLOKAL", "MELDMIASTO", "MELDKODPOCZT", "MELDPOCZTA"};
+constexpr auto FromRegister = nip::Concat(
+    nip::PersonIdentity, nip::PersonPesel, nip::PersonSex, nip::AddressCopies(MeldAddressColumns, 31),
+    std::array<nip::RegisterCopy, 3>{{{"MELDTELEFON", 41}, {"MELDFAKS", 42}, {"MELDDATA", 43}}},
+    nip::AddressCopies(nip::AddressColumns, 45),
+    std::array<nip::RegisterCopy, 3>{{{"TELEFON", 55}, {"FAKS", 56}, {"DATAZAMIESZK", 57}}});
 // A later one is a copy of the latest NIP-3, whatever its edition.
 
 const nip::Layout<R> NipLayout = {
@@ -63,47 +58,17 @@ const nip::Layout<R> NipLayout = {
     .SaveNeedsClient = false,
 };
 
-bool Update(const R& r) {
-    return r.P4_2;
-}
 bool Residence(const R& r) {
     return r.P44;
 }
 bool Podmiot(const R& r) {
     return r.HasPodmiot();
 }
-bool SexDisagrees(const R& r) {
-    if (IsEmptyPesel(r.P8) || !IsValidPesel(r.P8))
-        return false;
-    const int sex = PeselSex(r.P8);
-    return (r.P16_1 && sex == 2) || (r.P16_2 && sex == 1);
-}
-
-constexpr auto Identity = std::array{
-    V::NipInvalid(1, "nieprawidłowy NIP"),
-    V::NipEmpty(1, "brak NIP dla zgłoszenia aktualizacyjnego").Only(&Update),
-    V::NoBox(4, "nie podano przeznaczenia formularza (Zgłoszenie identyfikacyjne/aktualizacyjne)"),
-    V::Empty(5, "brak nazwy naczelnika urzędu skarbowego, do którego adresowane jest zgłoszenie"),
-    V::If(6, "należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego",
-          [](const R& r) { return r.P4_1 && (r.P6_1 || r.P6_2); }),
-    V::If(7, "należy wypełnić tylko w przypadku zaznaczenia w poz. 6 kwadratu nr 2",
-          [](const R& r) { return !r.P7.isEmpty() && !r.P6_2; }),
-    V::If(7, "nazwy naczenika urzędów w polach 5 i 7 są takie same",
-          [](const R& r) { return !r.P5.isEmpty() && r.P7 == r.P5; }),
-    V::PeselEmpty(8, "brak numeru PESEL"),
-    V::PeselInvalid(8, "nieprawidłowy numer PESEL"),
-    V::Empty(11, "drugie imię nie podane"),
-    V::Empty(12, "imię ojca nie podane"),
-    V::Empty(13, "imię matki nie podane"),
-    V::NoDate(14, "data urodzenia nie podana"),
-    V::Empty(15, "miejsce urodzenia nie podane"),
-    V::NoBox(16, "płeć nie została podana"),
-    V::If(16, "niezgodność PESEL - płeć", &SexDisagrees),
-    V::If(17, "nazwisko rodowe nie podane", [](const R& r) { return r.P16_1 && r.P17.isEmpty(); }),
-    V::Empty(18, "rodzaj dokumentu stwierdzającego tożsamość nie podany"),
-    V::Empty(19, "seria i numer dokumentu stwierdzającego tożsamość nie podany"),
-    V::Empty(20, "obywatelstwo nie podane"),
-};
+constexpr auto Identity =
+    nip::Concat(nip::IdentificationRules3<R>(),
+                std::array{V::If(7, "nazwy naczenika urzędów w polach 5 i 7 są takie same",
+                                 [](const R& r) { return !r.P5.isEmpty() && r.P7 == r.P5; })},
+                nip::PersonRules3<R>());
 constexpr auto FirstAbroad = nip::ForeignPurposeRules<R, 25>();
 constexpr auto SecondAbroad = nip::ForeignPurposeRules<R, 28>();
 constexpr auto Addresses = std::array{

@@ -5,22 +5,16 @@
 // a text and saved in it; new ones are made in edition 4.
 
 #include "NipMain.h"
+#include "NipPerson.h"
 
-class TNip3 : public TNipMain<TNip3> {
+class TNip3 : public TNipMain<TNip3>, public nip::PersonIdentification {
 public:
     TNip3() : TNipMain(::Kind::Nip3) {}
 
     QString Symbol = KindSymbols[::Kind::Nip3];
-    QString P1, P9, P10;
-    QDate P14;
-    QString P5;
+    // Positions 1 to 20: nip::PersonIdentification.
     QString P45, P46, P47, P48, P49, P50, P51, P52, P53, P54; // residence address
-    bool P4_1 = false, P4_2 = false;
-    bool P6_1 = false, P6_2 = false;
-    QString P7, P8, P11, P12, P13, P15;
-    bool P16_1 = false, P16_2 = false;
-    QString P17, P18, P19, P20;
-    QString P21; // changed positions, and the date of the change
+    QString P21;                                              // changed positions, and the date of the change
     QDate P22;
     QString P23;
     QDate P24;

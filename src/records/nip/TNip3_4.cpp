@@ -10,28 +10,13 @@ using V = nip::RulesOf<R>;
 
 // The names of the signatory are kept in the header row, and written as texts 61 and 62
 // as well for the printouts of the value tables; they load from the header.
-constexpr auto AllFields = nip::Concat(
-    std::array{N::Header("NIP", 1, &R::P1), N::Header("NAZWISKO", 9, &R::P9), N::Header("IMIE", 10, &R::P10),
-               N::Header("DATAUR", 14, &R::P14), N::Header("URZAD", 5, &R::P5)},
-    N::HeaderAddress(
-        27, {&R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36}),
-    N::Group(4, {&R::P4_1, &R::P4_2}), N::Group(6, {&R::P6_1, &R::P6_2}), N::Texts(7, {&R::P7, &R::P8}),
-    N::Texts(11, {&R::P11, &R::P12, &R::P13}), N::Texts(15, {&R::P15}), N::Group(16, {&R::P16_1, &R::P16_2}),
-    N::Texts(17, {&R::P17, &R::P18, &R::P19, &R::P20}),
-    N::Boxes(21, 8,
-             {&R::P21_8, &R::P21_9, &R::P21_10, &R::P21_11, &R::P21_12, &R::P21_13, &R::P21_14, &R::P21_15}),
-    N::Boxes(21, 17, {&R::P21_17, &R::P21_18, &R::P21_19, &R::P21_20}),
-    N::Texts(22, {&R::P22, &R::P23, &R::P24, &R::P25}),
-    std::array{N::Date(26, &R::P26), N::Check(37, 0, &R::P37), N::Check(38, 0, &R::P38),
-               N::Date(39, &R::P39)},
-    N::Texts(40, {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49,
-                  &R::P50, &R::P51, &R::P52, &R::P53, &R::P54, &R::P55, &R::P56}),
-    std::array{N::Check(57, 0, &R::P57), N::Date(58, &R::P58), N::Check(59, 0, &R::P59),
-               N::Check(60, 0, &R::P60), N::Header("IMIE_DEKL", 61, &R::P61),
-               N::Header("NAZW_DEKL", 62, &R::P62), N::Text(61, &R::P61).NotLoaded(),
-               N::Text(62, &R::P62).NotLoaded()},
-    N::Texts(63, {&R::P63, &R::P64}), std::array{N::Header("DATA_DEKL", 65, &R::P65)},
-    N::Texts(67, {&R::P67, &R::P68}));
+constexpr auto AllFields =
+    nip::Concat(nip::IdentificationFields<R>(), nip::ResidenceFields<R>(),
+                std::array{N::Date(58, &R::P58), N::Check(59, 0, &R::P59), N::Check(60, 0, &R::P60),
+                           N::Header("IMIE_DEKL", 61, &R::P61), N::Header("NAZW_DEKL", 62, &R::P62),
+                           N::Text(61, &R::P61).NotLoaded(), N::Text(62, &R::P62).NotLoaded()},
+                N::Texts(63, {&R::P63, &R::P64}), std::array{N::Header("DATA_DEKL", 65, &R::P65)},
+                N::Texts(67, {&R::P67, &R::P68}));
 
 constexpr auto Checks = nip::Concat(
     nip::PersonChecks<R>(), std::array<nip::NumberCheck<R>, 2>{{{63, nip::Number::Nip, &R::P63Status},

@@ -8,30 +8,12 @@
 #include "NipMain.h"
 #include "NipPerson.h"
 
-class TNip3_4 : public TNipMain<TNip3_4> {
+class TNip3_4 : public TNipMain<TNip3_4>, public nip::PersonIdentification, public nip::PersonResidence {
 public:
     TNip3_4() : TNipMain(::Kind::Nip3) {}
 
     QString Symbol = KindSymbols[::Kind::Nip3];
-    QString P1, P9, P10;
-    QDate P14;
-    QString P5;
-    QString P27, P28, P29, P30, P31, P32, P33, P34, P35, P36; // residence address
-    bool P4_1 = false, P4_2 = false;
-    bool P6_1 = false, P6_2 = false;
-    QString P7, P8, P11, P12, P13, P15;
-    bool P16_1 = false, P16_2 = false;
-    QString P17, P18, P19, P20;
-    bool P21_8 = false, P21_9 = false, P21_10 = false, P21_11 = false, P21_12 = false, P21_13 = false,
-         P21_14 = false, P21_15 = false, P21_17 = false, P21_18 = false, P21_19 = false, P21_20 = false;
-    QString P22, P23, P24, P25; // identification numbers obtained abroad
-    QDate P26;
-    bool P37 = false, P38 = false;
-    QDate P39;
-    QString P40, P41, P42, P43, P44, P45, P46, P47, P48, P49; // registered address
-    QString P50, P51, P52;
-    QString P53, P54, P55, P56; // personal account
-    bool P57 = false;
+    // Positions 1 to 57: nip::PersonIdentification and nip::PersonResidence.
     QDate P58;
     bool P59 = false, P60 = false;
     QString P61, P62, P63, P64; // signatory or representative
