@@ -34,6 +34,24 @@ QString MainText(int glPitId, int pole);
 // Any other kind, or a main declaration whose client is missing, is not.
 bool MainIsUpdate(std::uint8_t glKind, int glPitId, int podatId);
 
+// The header of an edition-4 NIP-B or NIP-C: the main form's kind, and the NIP and the name
+// lines kept in the main declaration's row, with the sheet's own REGON or PESEL.
+struct NameSheetHeader {
+    std::uint8_t GlKind = 0; // the main declaration's kind: 0 NIP-1, 1 NIP-2
+    QString P1;
+    QStringList P2; // name lines
+    QString P3;     // REGON or PESEL
+};
+
+// The header of an edition-3 NIP-B or NIP-C: the NIP and the name lines kept in the main
+// declaration's row, the kind of subject and the REGON or PESEL.
+struct KindSheetHeader {
+    QString P1;
+    bool P2_1 = false, P2_2 = false; // Rodzaj podmiotu
+    QStringList P3;                  // name lines
+    QString P4;                      // REGON or PESEL
+};
+
 // A sheet's layout: its box groups and number checks.
 template <class R>
 constexpr Layout<R> SheetLayout(std::span<const BoxGroup> groups,

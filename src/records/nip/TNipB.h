@@ -7,15 +7,12 @@
 #include "NipAttachment.h"
 #include "NipSheet.h"
 
-class TNipB : public TNipAttachment<TNipB>, public nip::ValueSlots<80> {
+class TNipB : public TNipAttachment<TNipB>, public nip::KindSheetHeader, public nip::ValueSlots<80> {
 public:
     TNipB() : TNipAttachment(::Kind::NipB) {}
 
     std::uint8_t GlKind = 0; // the main declaration's kind: 0 NIP-1, 1 NIP-2
-    QString P1;
-    bool P2_1 = false, P2_2 = false; // Rodzaj podmiotu
-    QStringList P3;                  // name lines
-    QString P4;                      // REGON or PESEL
+    // The header, positions 1 to 4: nip::KindSheetHeader.
     // Accounts k = 1 to 19 at positions 4k+1 to 4k+4: bank, account number, holder (texts)
     // and the closing of the account (a box kept under box 1).
     QString P81, P82; // the signer

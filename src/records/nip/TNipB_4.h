@@ -8,14 +8,11 @@
 #include "NipAttachment.h"
 #include "NipSheet.h"
 
-class TNipB_4 : public TNipAttachment<TNipB_4>, public nip::ValueSlots<53> {
+class TNipB_4 : public TNipAttachment<TNipB_4>, public nip::NameSheetHeader, public nip::ValueSlots<53> {
 public:
     TNipB_4() : TNipAttachment(::Kind::NipB) {}
 
-    std::uint8_t GlKind = 0; // the main declaration's kind: 0 NIP-1, 1 NIP-2
-    QString P1;
-    QStringList P2; // name lines
-    QString P3;     // REGON or PESEL
+    // The header, positions 1 to 3: nip::NameSheetHeader.
     // Accounts k = 1 to 10 at positions 5k-1 to 5k+3: country of the bank, bank, holder,
     // account number (texts) and the closing of the account (a box kept under box 1).
     QDate P54;

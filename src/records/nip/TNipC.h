@@ -7,14 +7,14 @@
 #include "NipAttachment.h"
 #include "NipSheet.h"
 
-class TNipC : public TNipAttachment<TNipC>, public nip::ValueSlots<108>, public nip::PlaceTests<TNipC> {
+class TNipC : public TNipAttachment<TNipC>,
+              public nip::KindSheetHeader,
+              public nip::ValueSlots<108>,
+              public nip::PlaceTests<TNipC> {
 public:
     TNipC() : TNipAttachment(::Kind::NipC) {}
 
-    QString P1;
-    bool P2_1 = false, P2_2 = false; // Rodzaj podmiotu
-    QStringList P3;                  // name lines
-    QString P4;                      // REGON or PESEL
+    // The header, positions 1 to 4: nip::KindSheetHeader.
     // Places k = 1 to 8 at b = 13k - 8: boxes b_1, b_2, then texts b+1 to b+12 (slots).
     QString P109, P110; // the signer
     QDate P111;

@@ -7,14 +7,14 @@
 #include "NipAttachment.h"
 #include "NipSheet.h"
 
-class TNipC_4 : public TNipAttachment<TNipC_4>, public nip::ValueSlots<99>, public nip::PlaceTests<TNipC_4> {
+class TNipC_4 : public TNipAttachment<TNipC_4>,
+                public nip::NameSheetHeader,
+                public nip::ValueSlots<99>,
+                public nip::PlaceTests<TNipC_4> {
 public:
     TNipC_4() : TNipAttachment(::Kind::NipC) {}
 
-    std::uint8_t GlKind = 0; // the main declaration's kind: 0 NIP-1, 1 NIP-2
-    QString P1;
-    QStringList P2; // name lines
-    QString P3;     // REGON or PESEL
+    // The header, positions 1 to 3: nip::NameSheetHeader.
     // Places k = 1 to 8 at b = 12k - 8: boxes b_1, b_2, then texts b+1 to b+11 (slots).
     QDate P100;
 
