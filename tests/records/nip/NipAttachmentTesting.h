@@ -27,8 +27,3 @@ inline MainDeclaration StoreMain(const char* symbol, const Columns& header = {},
     main.PitId = d.Store();
     return main;
 }
-
-// The attachment rows of kind `symbol` under a main declaration.
-inline int AttachmentRows(int mainPitId, int kind) {
-    return CountAttachments(mainPitId, kind);
-}

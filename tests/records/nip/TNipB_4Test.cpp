@@ -58,7 +58,7 @@ TEST_F(TNipB_4Test, SavingWritesTheHeaderIntoTheMainRowThatANipCSharesAndInserts
     nip::At<bool>(r, 13, 1) = true;
     ASSERT_TRUE(r.Save());
     ASSERT_TRUE(r.Save());
-    EXPECT_EQ(AttachmentRows(main.PitId, ::Kind::NipB), 1);
+    EXPECT_EQ(CountAttachments(main.PitId, ::Kind::NipB), 1);
     EXPECT_EQ(HeaderColumn(r.PitId, "SYMBOL").AsString(), QStringLiteral("NB"));
     EXPECT_EQ(HeaderColumn(r.PitId, "WERSJA").AsString(), QStringLiteral("4"));
     EXPECT_EQ(HeaderColumn(r.PitId, "FIRMA").AsString(), QStringLiteral("T"));

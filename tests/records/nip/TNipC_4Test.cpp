@@ -42,7 +42,7 @@ TEST_F(TNipC_4Test, SavingANewSheetInsertsItsRowOnceAndWritesTheMainHeader) {
     nip::Text(r, 99) = QStringLiteral("za rogiem");
     ASSERT_TRUE(r.Save());
     ASSERT_TRUE(r.Save());
-    EXPECT_EQ(AttachmentRows(main.PitId, ::Kind::NipC), 1);
+    EXPECT_EQ(CountAttachments(main.PitId, ::Kind::NipC), 1);
     EXPECT_EQ(HeaderColumn(r.PitId, "SYMBOL").AsString(), QStringLiteral("NC"));
     EXPECT_EQ(HeaderColumn(r.PitId, "WERSJA").AsString(), QStringLiteral("4"));
     EXPECT_EQ(HeaderColumn(main.PitId, "NIP").AsString(), QStringLiteral("526-104-08-28"));
