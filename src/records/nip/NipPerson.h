@@ -181,6 +181,22 @@ template <class R> constexpr auto PersonAccountRules() {
     return rules;
 }
 
+// Positions 1 to 57 of an edition-4 person form.
+template <class R> constexpr auto PersonFields() {
+    return Concat(IdentificationFields<R>(), ResidenceFields<R>());
+}
+
+// The setters of the three groups of an edition-4 person form.
+template <class R> class PersonGroupSetters {
+public:
+    void SetPrzeznaczenie(int box, bool value) { SetBox(Self(), 4, box, value); }
+    void SetZmianaUrzedu(int box, bool value) { SetBox(Self(), 6, box, value); }
+    void SetPlec(int box, bool value) { SetBox(Self(), 16, box, value); }
+
+private:
+    R& Self() { return static_cast<R&>(*this); }
+};
+
 // Edition 3, positions 1 to 7 up to the comparison of the two offices, which each form words
 // on its own.
 template <class R> constexpr auto IdentificationRules3() {

@@ -7,7 +7,7 @@ using N = nip::Fields<R>;
 using V = nip::RulesOf<R>;
 
 constexpr auto AllFields = nip::Concat(
-    nip::IdentificationFields<R>(), nip::ResidenceFields<R>(),
+    nip::PersonFields<R>(),
     std::array{N::Date(58, &R::P58), N::Text(59, &R::P59), N::Memo(60, &R::P60), N::Text(61, &R::P61)},
     N::Group(62, {&R::P62_1, &R::P62_2, &R::P62_3}),
     N::Texts(63, {&R::P63, &R::P64, &R::P65, &R::P66, &R::P67, &R::P68, &R::P69, &R::P70, &R::P71}),

@@ -8,7 +8,10 @@
 #include "NipMain.h"
 #include "NipPerson.h"
 
-class TNip1_4 : public TNipMain<TNip1_4>, public nip::PersonIdentification, public nip::PersonResidence {
+class TNip1_4 : public TNipMain<TNip1_4>,
+                public nip::PersonIdentification,
+                public nip::PersonResidence,
+                public nip::PersonGroupSetters<TNip1_4> {
 public:
     TNip1_4() : TNipMain(::Kind::Nip1) {}
 
@@ -52,9 +55,6 @@ public:
     static const nip::Layout<TNip1_4>& Layout();
 
     QString Caption() const;
-    void SetPrzeznaczenie(int box, bool value) { nip::SetBox(*this, 4, box, value); }
-    void SetZmianaUrzedu(int box, bool value) { nip::SetBox(*this, 6, box, value); }
-    void SetPlec(int box, bool value) { nip::SetBox(*this, 16, box, value); }
     void SetStatus(int box, bool value) { nip::SetBox(*this, 62, box, value); }
     void SetRodzajDokumentacji(int box, bool value) { nip::SetBox(*this, 78, box, value); }
     void SetProwadzenieDokumentacji(int box, bool value) { nip::SetBox(*this, 79, box, value); }
