@@ -32,32 +32,25 @@ constexpr auto Identity = nip::Concat(nip::PersonIdentity, nip::PersonSex, nip::
 constexpr std::array<nip::HeaderCopy, 1> OldHeader = {{{"URZAD", 5}}};
 
 // Edition-3 positions of a NIP-3 and where edition 4 keeps them.
-constexpr auto OldValues = [] {
-    std::array<nip::OldCopy, 33> map{};
-    std::size_t i = 0;
-    auto add = [&](int from, int to, int count = 1, nip::Take how = nip::Take::Always) {
-        for (int k = 0; k < count; ++k)
-            map[i++] = nip::OldCopy(from + k, to + k, how);
-    };
-    add(8, 8);
-    add(11, 11, 3, nip::Take::OnlyEmpty);
-    add(15, 15, 1, nip::Take::OnlyEmpty);
-    add(17, 17, 4);
-    add(25, 22);
-    add(27, 23);
-    add(28, 24);
-    add(30, 25);
-    add(31, 40, 10);
-    add(41, 50, 2);
-    add(58, 54);
-    add(60, 55);
-    add(59, 56);
-    add(64, 61, 2);
-    add(68, 67);
-    map[i++] = nip::OldCopy::Dates(57, 26);
-    map[i++] = nip::OldCopy::Dates(43, 39);
-    return map;
-}();
+constexpr std::array<nip::OldCopy, 17> OldValues = {
+    nip::OldCopy(8, 8),
+    nip::OldCopy::Run(11, 11, 3, nip::Take::OnlyEmpty),
+    nip::OldCopy(15, 15, nip::Take::OnlyEmpty),
+    nip::OldCopy::Run(17, 17, 4),
+    nip::OldCopy(25, 22),
+    nip::OldCopy(27, 23),
+    nip::OldCopy(28, 24),
+    nip::OldCopy(30, 25),
+    nip::OldCopy::Run(31, 40, 10),
+    nip::OldCopy::Run(41, 50, 2),
+    nip::OldCopy(58, 54),
+    nip::OldCopy(60, 55),
+    nip::OldCopy(59, 56),
+    nip::OldCopy::Run(64, 61, 2),
+    nip::OldCopy(68, 67),
+    nip::OldCopy::Dates(57, 26),
+    nip::OldCopy::Dates(43, 39),
+};
 
 const nip::Layout<R> NipLayout = {
     .Groups = nip::PersonGroups,

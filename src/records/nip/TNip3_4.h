@@ -8,7 +8,10 @@
 #include "NipMain.h"
 #include "NipPerson.h"
 
-class TNip3_4 : public TNipMain<TNip3_4>, public nip::PersonIdentification, public nip::PersonResidence {
+class TNip3_4 : public TNipMain<TNip3_4>,
+                public nip::PersonIdentification,
+                public nip::PersonResidence,
+                public nip::PersonGroupSetters<TNip3_4> {
 public:
     TNip3_4() : TNipMain(::Kind::Nip3) {}
 
@@ -29,9 +32,6 @@ public:
     static const nip::Layout<TNip3_4>& Layout();
 
     QString Caption() const { return DeklCaptionPerson(Kind, QStringLiteral("4"), P9, P10); }
-    void SetPrzeznaczenie(int box, bool value) { nip::SetBox(*this, 4, box, value); }
-    void SetZmianaUrzedu(int box, bool value) { nip::SetBox(*this, 6, box, value); }
-    void SetPlec(int box, bool value) { nip::SetBox(*this, 16, box, value); }
 
     bool HasRachunek() const { return nip::HasPersonalAccount(*this); }
     bool HasPodmiot() const { return !IsEmptyNip(P67) || !P68.trimmed().isEmpty(); }
