@@ -77,6 +77,17 @@ TEST_F(TNip2ATest, SavingInsertsTheOwnRowOnceAndWritesTheHeaderBack) {
     EXPECT_EQ(HeaderColumn(main_, "DATA_DEKL").AsDate(), QDate(2006, 7, 8));
 }
 
+TEST_F(TNip2ATest, AFailedSaveWritesNeitherTheAttachmentNorTheMainHeader) {
+    TNip2A_4 r;
+    r.Load(main_, 0);
+    r.P2 = QStringLiteral("Nowa nazwa");
+    nip::Text(r, 6) = QStringLiteral("znak spoza strony kodowej: \u4e2d");
+    EXPECT_ANY_THROW(r.Save());
+    EXPECT_EQ(r.PitId, 0);
+    EXPECT_EQ(CountAttachments(main_, ::Kind::Nip2A), 0);
+    EXPECT_EQ(HeaderColumn(main_, "NAZWA").AsString(), QStringLiteral("Alfa Sp. z o.o."));
+}
+
 TEST_F(TNip2ATest, ACompanyMissingFromTheRegisterStopsTheSave) {
     TNip2A_4 r;
     r.GlPitId = main_;
