@@ -2,13 +2,15 @@
 
 // What the NIP records (identification and update registrations and their attachments)
 // share on top of the record engine: box groups, number positions with a field status,
-// the seven one-character codes of the company forms, values of repeated blocks kept by
-// position, and the load and save of a main declaration or of an attachment.
+// the seven one-character codes of the company forms, access to any value by position,
+// the field builders, the description of a class (Layout) and clearing. Loading and
+// saving: NipMain.h and NipAttachment.h; repeated blocks: NipBlocks.h; verification:
+// NipFindings.h and the shared rule lists of NipRules.h and NipPerson.h.
 //
 // A NIP record derives from TNipMain<R> (NipMain.h) or TNipAttachment<R> (NipAttachment.h)
 // and gives, besides its field table (RecordField.h), a Layout: its box groups, its number
 // positions, the counts of its attachments, the position of its date of filling and how
-// a new declaration is prefilled. Repeated blocks: NipBlocks.h.
+// a new declaration is prefilled.
 //
 //     class TNip2A_4 : public TNipAttachment<TNip2A_4>, public nip::ValueSlots<64> {
 //     public:
