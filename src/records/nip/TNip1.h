@@ -4,10 +4,11 @@
 // the edition it was saved in. Single boxes are kept under box 1; the verification gives
 // one text of lines ended by a carriage return.
 
+#include "NipBlocks.h"
 #include "NipMain.h"
 #include "NipPerson.h"
 
-class TNip1 : public TNipMain<TNip1>, public nip::PersonIdentification {
+class TNip1 : public TNipMain<TNip1>, public nip::PersonIdentification, public nip::ValueSlots<80> {
 public:
     TNip1() : TNipMain(::Kind::Nip1) {}
 
@@ -28,14 +29,7 @@ public:
     QString P60;
     bool P63_1 = false, P63_2 = false, P63_3 = false;
     bool P64 = false;
-    QString P65, P66, P67;
-    bool P68 = false;
-    QString P69, P70, P71;
-    bool P72 = false;
-    QString P73, P74, P75;
-    bool P76 = false;
-    QString P77, P78, P79;
-    bool P80 = false;
+    // Business accounts at 65, 69, 73, 77: bank, number, holder and closing (a single box).
     bool P81_1 = false, P81_2 = false, P81_3 = false, P81_4 = false;
     bool P82_1 = false, P82_2 = false;
     QString P83, P84, P85, P86, P87, P88, P89, P90, P91, P92, P93, P94, P95, P96, P97, P98;
@@ -52,6 +46,11 @@ public:
     QDate P147;
     QString P47, P44, P49, P46, P41, P43, P40, P48, P45, P42; // residence address
 
+    static constexpr nip::Block<4> Rachunki = {
+        .First = 65,
+        .Stride = 4,
+        .Count = 4,
+        .Slots = {nip::TextAt(0), nip::TextAt(1), nip::TextAt(2), nip::SingleBoxAt(3)}};
     static constexpr const char* Wersja = "3";
     static constexpr bool Firma = false;
     static FieldTable<TNip1> Fields();
@@ -72,10 +71,10 @@ public:
     void SetProwadzenieDokumentacji(int box, bool value) { nip::SetBox(*this, 82, box, value); }
 
     bool HasRachunekOsobisty() const { return nip::AnyText(*this, 52, 54) || P55; }
-    bool HasRachunek64() const { return P64 || nip::AnyText(*this, 65, 67) || P68; }
-    bool HasRachunek69() const { return nip::AnyText(*this, 69, 71) || P72; }
-    bool HasRachunek73() const { return nip::AnyText(*this, 73, 75) || P76; }
-    bool HasRachunek77() const { return nip::AnyText(*this, 77, 79) || P80; }
+    bool HasRachunek64() const { return P64 || nip::BlockFilled(*this, Rachunki, 0, true); }
+    bool HasRachunek69() const { return nip::BlockFilled(*this, Rachunki, 1, true); }
+    bool HasRachunek73() const { return nip::BlockFilled(*this, Rachunki, 2, true); }
+    bool HasRachunek77() const { return nip::BlockFilled(*this, Rachunki, 3, true); }
     bool HasBiuroRachunkowe() const { return !IsEmptyNip(P83) || !P84.trimmed().isEmpty(); }
 
     // A cleared declaration starts a business: box 1 of position 56.

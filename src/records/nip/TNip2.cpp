@@ -9,11 +9,9 @@ using N = nip::Fields<R>;
 using V = nip::RulesOf<R>;
 
 constexpr auto AllFields = nip::Concat(
-    std::array{N::Header("NIP", 1, &R::P1), N::Header("URZAD", 5, &R::P5), N::Header("NAZWA", 8, &R::P8),
-               N::Header("NAZWASKR", 9, &R::P9)},
-    N::Group(4, {&R::P4_1, &R::P4_2, &R::P4_3}), N::Group(6, {&R::P6_1, &R::P6_2}),
-    std::array{N::Text(7, &R::P7), N::Text(10, &R::P10), N::Text(11, &R::P11), N::Text(12, &R::P12),
-               N::Date(13, &R::P13), N::Text(14, &R::P14)},
+    nip::CompanyFields<R>(),
+    std::array{N::Header("NAZWASKR", 9, &R::P9), N::Text(10, &R::P10), N::Text(11, &R::P11),
+               N::Text(12, &R::P12), N::Date(13, &R::P13), N::Text(14, &R::P14)},
     N::HeaderAddress(
         15, {&R::P15, &R::P16, &R::P17, &R::P18, &R::P19, &R::P20, &R::P21, &R::P22, &R::P23, &R::P24}),
     N::Texts(25, {&R::P25, &R::P26}), N::Group(27, {&R::P27_1, &R::P27_2}), std::array{N::Date(28, &R::P28)},
@@ -24,10 +22,8 @@ constexpr auto AllFields = nip::Concat(
     N::Texts(37, {&R::P37, &R::P38}), N::Boxes(39, 1, {&R::P39_1, &R::P39_2}),
     std::array{N::Text(40, &R::P40), N::Memo(41, &R::P41), N::Text(42, &R::P42),
                N::Check(45, 1, &R::P45).Single()},
-    N::Texts(46, {&R::P46, &R::P47, &R::P48}), std::array{N::Check(49, 1, &R::P49).Single()},
-    N::Texts(50, {&R::P50, &R::P51, &R::P52}), std::array{N::Check(53, 1, &R::P53).Single()},
-    N::Texts(54, {&R::P54, &R::P55, &R::P56}), std::array{N::Check(57, 1, &R::P57).Single()},
-    N::Group(58, {&R::P58_1, &R::P58_2, &R::P58_3, &R::P58_4}), N::Group(59, {&R::P59_1, &R::P59_2}),
+    nip::BlockFields<R, R::Rachunki>(), N::Group(58, {&R::P58_1, &R::P58_2, &R::P58_3, &R::P58_4}),
+    N::Group(59, {&R::P59_1, &R::P59_2}),
     N::Texts(60, {&R::P60, &R::P61, &R::P62, &R::P63, &R::P64, &R::P65, &R::P66, &R::P67, &R::P68, &R::P69,
                   &R::P70, &R::P71, &R::P72, &R::P73}),
     N::Group(74, {&R::P74_1, &R::P74_2}),

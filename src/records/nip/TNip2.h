@@ -4,18 +4,17 @@
 // saved in. A new one is prefilled from the company register or copied from the company's
 // latest NIP-2 of whatever edition; the verification gives one text of lines.
 
+#include "NipBlocks.h"
+#include "NipCompany.h"
 #include "NipMain.h"
 
-class TNip2 : public TNipMain<TNip2> {
+class TNip2 : public TNipMain<TNip2>, public nip::CompanyIdentification, public nip::ValueSlots<57> {
 public:
     TNip2() : TNipMain(::Kind::Nip2), Symbol(KindSymbols[::Kind::Nip2]) {}
 
     QString Symbol;
-    QString P1;
-    bool P4_1 = false, P4_2 = false, P4_3 = false;
-    QString P5;
-    bool P6_1 = false, P6_2 = false;
-    QString P7, P8, P9, P10, P11, P12;
+    // Positions 1 to 8: nip::CompanyIdentification.
+    QString P9, P10, P11, P12;
     QDate P13;
     QString P14;
     QString P15, P16, P17, P18, P19, P20, P21, P22, P23, P24; // seat address
@@ -35,12 +34,7 @@ public:
     QStringList P41;
     QString P42;
     bool P45 = false;
-    QString P46, P47, P48;
-    bool P49 = false;
-    QString P50, P51, P52;
-    bool P53 = false;
-    QString P54, P55, P56;
-    bool P57 = false;
+    // Accounts at 46, 50, 54: bank, number, holder and closing (a single box).
     bool P58_1 = false, P58_2 = false, P58_3 = false, P58_4 = false;
     bool P59_1 = false, P59_2 = false;
     QString P60, P61, P62, P63, P64, P65, P66, P67, P68, P69, P70, P71, P72, P73;
@@ -57,6 +51,11 @@ public:
     QString P137, P138;                         // the signer
     QDate P139;
 
+    static constexpr nip::Block<4> Rachunki = {
+        .First = 46,
+        .Stride = 4,
+        .Count = 3,
+        .Slots = {nip::TextAt(0), nip::TextAt(1), nip::TextAt(2), nip::SingleBoxAt(3)}};
     static constexpr const char* Wersja = "3";
     static constexpr bool Firma = true;
     static FieldTable<TNip2> Fields();
@@ -81,9 +80,9 @@ public:
     void SetPowodAdresu87(int box, bool value) { nip::SetBox(*this, 87, box, value); }
 
     bool HasRejestr() const { return nip::AnyText(*this, 11, 12, false) || !P14.isEmpty() || !P13.isNull(); }
-    bool HasRachunek46() const { return nip::AnyText(*this, 46, 48, false) || P49; }
-    bool HasRachunek50() const { return nip::AnyText(*this, 50, 52, false) || P53; }
-    bool HasRachunek54() const { return nip::AnyText(*this, 54, 56, false) || P57; }
+    bool HasRachunek46() const { return nip::BlockFilled(*this, Rachunki, 0, false); }
+    bool HasRachunek50() const { return nip::BlockFilled(*this, Rachunki, 1, false); }
+    bool HasRachunek54() const { return nip::BlockFilled(*this, Rachunki, 2, false); }
     bool HasAdres74() const { return nip::AnyBox(*this, 74) || nip::AnyText(*this, 75, 86, false); }
     bool HasAdres87() const { return nip::AnyBox(*this, 87) || nip::AnyText(*this, 88, 99, false); }
     bool HasAdres100() const { return nip::AnyBox(*this, 100) || nip::AnyText(*this, 101, 112, false); }

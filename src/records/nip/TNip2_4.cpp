@@ -9,12 +9,10 @@ using N = nip::Fields<R>;
 using V = nip::RulesOf<R>;
 
 constexpr auto AllFields = nip::Concat(
-    std::array{N::Header("NIP", 1, &R::P1), N::Header("URZAD", 5, &R::P5), N::Header("NAZWA", 8, &R::P8),
-               N::Header("NAZWASKR", 10, &R::P10)},
-    N::Group(4, {&R::P4_1, &R::P4_2, &R::P4_3}), N::Group(6, {&R::P6_1, &R::P6_2}),
-    std::array{N::Text(7, &R::P7), N::Check(9, 0, &R::P9), N::Text(11, &R::P11), N::Check(12, 0, &R::P12),
-               N::Text(13, &R::P13), N::Text(14, &R::P14), N::Date(15, &R::P15), N::Text(16, &R::P16),
-               N::Check(17, 0, &R::P17), N::Date(18, &R::P18)},
+    nip::CompanyFields<R>(),
+    std::array{N::Check(9, 0, &R::P9), N::Header("NAZWASKR", 10, &R::P10), N::Text(11, &R::P11),
+               N::Check(12, 0, &R::P12), N::Text(13, &R::P13), N::Text(14, &R::P14), N::Date(15, &R::P15),
+               N::Text(16, &R::P16), N::Check(17, 0, &R::P17), N::Date(18, &R::P18)},
     N::HeaderAddress(
         19, {&R::P19, &R::P20, &R::P21, &R::P22, &R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28}),
     N::Texts(29, {&R::P29, &R::P30, &R::P31}), N::Group(32, {&R::P32_1, &R::P32_2}),

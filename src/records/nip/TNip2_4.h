@@ -5,18 +5,15 @@
 // 4, or built from the register and the mapped positions of a latest NIP-2 of edition 3;
 // the attached NIP-2/A, NIP-B, NIP-C and NIP-D are counted.
 
+#include "NipCompany.h"
 #include "NipMain.h"
 
-class TNip2_4 : public TNipMain<TNip2_4> {
+class TNip2_4 : public TNipMain<TNip2_4>, public nip::CompanyIdentification {
 public:
     TNip2_4() : TNipMain(::Kind::Nip2), Symbol(KindSymbols[::Kind::Nip2]) {}
 
     QString Symbol;
-    QString P1;
-    bool P4_1 = false, P4_2 = false, P4_3 = false;
-    QString P5;
-    bool P6_1 = false, P6_2 = false;
-    QString P7, P8;
+    // Positions 1 to 8: nip::CompanyIdentification.
     bool P9 = false;
     QString P10, P11;
     bool P12 = false;

@@ -98,8 +98,8 @@ TEST_F(TNip1Test, EachCheckWritesItsLine) {
          "Pozycja 92 - miejscowość nie podana (adres przechowywania dokumentacji rachunkowej)\r"},
         {"a bad account ends its line with a line feed",
          [](TNip1& r) {
-             r.P69 = r.P71 = QStringLiteral("x");
-             r.P70 = QStringLiteral("61109010140000071219812875");
+             nip::Text(r, 69) = nip::Text(r, 71) = QStringLiteral("x");
+             nip::Text(r, 70) = QStringLiteral("61109010140000071219812875");
          },
          "Pozycja 70 - nieprawidłowy numer rachunku\n"},
         {"a suspension without its date",

@@ -50,7 +50,7 @@ TEST_F(TNip2Test, ANewDeclarationTakesTheRegisterOrTheLatestNip2) {
     EXPECT_EQ(r.P26, QStringLiteral("58 2"));
     EXPECT_TRUE(r.P33_2 && !r.P33_1);
     EXPECT_TRUE(r.P58_1);
-    EXPECT_EQ(r.P55, QStringLiteral("konto"));
+    EXPECT_EQ(nip::Text(r, 55), QStringLiteral("konto"));
     EXPECT_EQ(r.P69, QStringLiteral("Sopot"));
     EXPECT_EQ(r.P73, QStringLiteral("58 3"));
     EXPECT_EQ(r.P139, QDate::currentDate());
@@ -113,7 +113,7 @@ TEST_F(TNip2Test, EachCheckWritesItsLine) {
          "Pozycja 28 - data ustania bytu prawnego nie podana\n"},
         {"a purpose of a foreign number alone", [](TNip2& r) { r.P39_2 = true; },
          "Pozycja 38 - kraj nie podany\nPozycja 40 - numer nie podany\n"},
-        {"a closed account", [](TNip2& r) { r.P53 = true; },
+        {"a closed account", [](TNip2& r) { nip::SetBox(r, 53, 1, true); },
          "Pozycja 50 - nazwa banku nie podana\nPozycja 51 - numer rachunku nie podany\n"
          "Pozycja 52 - posiadacz rachunku nie podany\n"},
         {"a bad NIP of the office after the lines before it",
