@@ -21,6 +21,8 @@
 //                                             after the value tables (a main declaration's
 //                                             header row updated by its attachment)
 //   static constexpr bool ChecksClient = false;  Save writes without looking the client up
+//   void ReadValuesOf(ValueKind kind, int pitId);       values of an open table it reads itself
+//   void WriteValuesOf(ValueKind kind) const;           values of an open table it writes itself
 //   Currency& Slot(int pole);                 amounts kept by position (AmountSlots)
 
 #include "RecordField.h"
@@ -36,6 +38,8 @@
 #include <QHash>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <type_traits>
 
 // Amounts kept in one array indexed by position number, First to Last.
 template <int First, int Last> struct AmountSlots {
@@ -87,12 +91,21 @@ template <class R> QString Undefined(const QString& routine, int n) {
         return UndefinedFieldMessage(routine, n);
 }
 
+// The slot of a field without a member of its own: an amount of AmountSlots by position,
+// or a text, date or box of a record that keeps them by position (its SlotOf).
+template <class T, class R> T& SlotRef(R& r, const FieldSpec<R>& f) {
+    if constexpr (std::is_same_v<T, Currency> && requires { r.Slot(0); })
+        return r.Slot(f.Pole);
+    else if constexpr (requires { r.SlotOf(0, 0, std::type_identity<T>{}); })
+        return r.SlotOf(f.Pole, f.Numer, std::type_identity<T>{});
+    else
+        throw std::logic_error("record field without a member or a slot");
+}
+
 // The member a field points at. Each kind of value has one type of member.
 template <class T, class R> T& Ref(R& r, const FieldSpec<R>& f) {
-    if constexpr (std::is_same_v<T, Currency> && requires { r.Slot(0); }) {
-        if (std::holds_alternative<std::monostate>(f.Member))
-            return r.Slot(f.Pole);
-    }
+    if (std::holds_alternative<std::monostate>(f.Member))
+        return SlotRef<T>(r, f);
     if constexpr (std::is_same_v<T, Currency> || std::is_same_v<T, QString> || std::is_same_v<T, bool>) {
         if (auto element = std::get_if<T& (*)(R&)>(&f.Member))
             return (*element)(r);
@@ -104,22 +117,55 @@ template <class T, class R> const T& Ref(const R& r, const FieldSpec<R>& f) {
     return Ref<T>(const_cast<R&>(r), f);
 }
 
+// The alternative of RecordValue a field holds: its member's type, or for a slot its kind's.
+template <class R> constexpr std::size_t HeldType(const FieldSpec<R>& f) {
+    switch (f.Member.index()) {
+    case 0:
+        switch (f.Kind) {
+        case ValueKind::Liczba:
+            return 0;
+        case ValueKind::Tekst:
+            return 2;
+        case ValueKind::Opis:
+            return 3;
+        case ValueKind::Data:
+            return 4;
+        case ValueKind::Logiczne:
+            return 5;
+        default:
+            return 1;
+        }
+    case 1:
+        return 0;
+    case 3:
+        return 2;
+    case 4:
+        return 3;
+    case 5:
+        return 4;
+    case 6:
+        return 5;
+    case 8:
+        return 2;
+    case 9:
+        return 5;
+    default:
+        return 1;
+    }
+}
+
 // The value of a field, whatever its kind.
 template <class R> RecordValue Get(const R& r, const FieldSpec<R>& f) {
-    switch (f.Member.index()) {
-    case 1:
-        return r.*std::get<int R::*>(f.Member);
-    case 3:
-        return r.*std::get<QString R::*>(f.Member);
-    case 4:
-        return r.*std::get<QStringList R::*>(f.Member);
-    case 5:
-        return r.*std::get<QDate R::*>(f.Member);
-    case 6:
-        return r.*std::get<bool R::*>(f.Member);
-    case 8:
+    switch (HeldType(f)) {
+    case 0:
+        return Ref<int>(r, f);
+    case 2:
         return Ref<QString>(r, f);
-    case 9:
+    case 3:
+        return Ref<QStringList>(r, f);
+    case 4:
+        return Ref<QDate>(r, f);
+    case 5:
         return Ref<bool>(r, f);
     default:
         return Ref<Currency>(r, f);
@@ -127,26 +173,20 @@ template <class R> RecordValue Get(const R& r, const FieldSpec<R>& f) {
 }
 
 template <class R> void Set(R& r, const FieldSpec<R>& f, const RecordValue& value) {
-    switch (f.Member.index()) {
-    case 1:
-        r.*std::get<int R::*>(f.Member) = std::get<int>(value);
+    switch (HeldType(f)) {
+    case 0:
+        Ref<int>(r, f) = std::get<int>(value);
         break;
-    case 3:
-        r.*std::get<QString R::*>(f.Member) = std::get<QString>(value);
-        break;
-    case 4:
-        r.*std::get<QStringList R::*>(f.Member) = std::get<QStringList>(value);
-        break;
-    case 5:
-        r.*std::get<QDate R::*>(f.Member) = std::get<QDate>(value);
-        break;
-    case 6:
-        r.*std::get<bool R::*>(f.Member) = std::get<bool>(value);
-        break;
-    case 8:
+    case 2:
         Ref<QString>(r, f) = std::get<QString>(value);
         break;
-    case 9:
+    case 3:
+        Ref<QStringList>(r, f) = std::get<QStringList>(value);
+        break;
+    case 4:
+        Ref<QDate>(r, f) = std::get<QDate>(value);
+        break;
+    case 5:
         Ref<bool>(r, f) = std::get<bool>(value);
         break;
     default:
@@ -157,18 +197,16 @@ template <class R> void Set(R& r, const FieldSpec<R>& f, const RecordValue& valu
 
 // The empty value of a field's member.
 template <class R> RecordValue Empty(const FieldSpec<R>& f) {
-    switch (f.Member.index()) {
-    case 1:
+    switch (HeldType(f)) {
+    case 0:
         return 0;
-    case 3:
-    case 8:
+    case 2:
         return QString();
-    case 4:
+    case 3:
         return QStringList();
-    case 5:
+    case 4:
         return QDate();
-    case 6:
-    case 9:
+    case 5:
         return false;
     default:
         return Currency();
@@ -183,15 +221,16 @@ template <class R> const FieldSpec<R>* Find(ValueKind kind, int pole, int numer 
 }
 
 // The field of a member, by the member's name ("P19", "P7_1", "Nazwisko") or its second
-// name; null when the
-// record has no such member in its table.
+// name; null when the record has no such member in its table.
 template <class R> const FieldSpec<R>* FieldByName(const QString& name) {
     static const QHash<QString, const FieldSpec<R>*> byName = [] {
         QHash<QString, const FieldSpec<R>*> map;
         for (const FieldSpec<R>& f : R::Fields()) {
-            map.insert(FieldName(f), &f);
-            if (!f.Alias.empty())
-                map.insert(QString::fromLatin1(f.Alias.data(), static_cast<qsizetype>(f.Alias.size())), &f);
+            // The first field of a name wins: a copy written elsewhere comes after it.
+            if (!map.contains(FieldName(f)))
+                map.insert(FieldName(f), &f);
+            if (const QString second = SecondName(f); !second.isEmpty())
+                map.insert(second, &f);
         }
         return map;
     }();
@@ -245,7 +284,7 @@ template <class R> void ReadValue(R& r, const FieldSpec<R>& f, int pitId) {
         break;
     case ValueKind::Logiczne:
         if (f.IsExclusive)
-            SetBox(r, f.Pole, f.Numer, GetLogiczne(pitId, f.Pole, f.Numer));
+            record::SetBox(r, f.Pole, f.Numer, GetLogiczne(pitId, f.Pole, f.Numer));
         else
             Ref<bool>(r, f) = GetLogiczne(pitId, f.Pole, f.Numer);
         break;
@@ -285,13 +324,29 @@ template <class R> void WriteValue(const R& r, const FieldSpec<R>& f, int pitId)
 }
 
 // Reads the values of one kind of a declaration: opens the table, reads every field of
-// that kind the record loads, closes the table.
+// that kind the record loads, then what the record reads of it on its own, closes the table.
 template <class R> void ReadTable(R& r, ValueKind kind, int pitId) {
     OpenValues(kind, pitId);
     for (const FieldSpec<R>& f : R::Fields())
         if (f.Kind == kind && f.Loaded)
             ReadValue(r, f, pitId);
+    if constexpr (requires { r.ReadValuesOf(kind, pitId); })
+        r.ReadValuesOf(kind, pitId);
     CloseValues(kind);
+}
+
+// Writes the value tables of a declaration in the record's order, each table's fields and
+// then what the record writes of it on its own, inside the caller's save unit.
+template <class R> void WriteTables(const R& r) {
+    for (ValueKind kind : Tables<R>()) {
+        OpenValues(kind, r.PitId);
+        for (const FieldSpec<R>& f : R::Fields())
+            if (f.Kind == kind && f.Stored)
+                WriteValue(r, f, r.PitId);
+        if constexpr (requires { r.WriteValuesOf(kind); })
+            r.WriteValuesOf(kind);
+        CloseValues(kind);
+    }
 }
 
 // A header member from a column of a dataset row: a date, lines of text, or a text.
@@ -429,13 +484,7 @@ template <class R> bool Save(R& r) {
             r.WriteHeaderExtra(p, insert);
         p.Post();
         ClosePity();
-        for (ValueKind kind : Tables<R>()) {
-            OpenValues(kind, r.PitId);
-            for (const FieldSpec<R>& f : R::Fields())
-                if (f.Kind == kind && f.Stored)
-                    WriteValue(r, f, r.PitId);
-            CloseValues(kind);
-        }
+        WriteTables(r);
         if constexpr (requires { r.WriteExtra(); })
             r.WriteExtra();
         save.Commit();

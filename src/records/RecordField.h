@@ -28,8 +28,11 @@
 // is its own: the recalculation, the prefill of a new declaration and the verification.
 //
 // The member is named after its position ("P19", a box "P7_1") unless the field names
-// it (`As("Nazwisko")`); `AlsoAs("P6")` gives it a second name for by-name access. Amounts without a member
-// of their own live in the record's slot array (AmountSlots), reached by position number.
+// it (`As("Nazwisko")`); `AlsoAs("P6")` gives it a second name for by-name access. Amounts
+// without a member of their own live in the record's slot array (AmountSlots), reached by
+// position number; texts, dates and boxes without a member live in slots of their own (a
+// record that provides `SlotOf(pole, box, std::type_identity<T>)`), as the repeated blocks
+// of a form do.
 //
 // Inside a record class the member Kind hides the namespace of kind indexes: construct
 // the frame with `TDeklaracja(::Kind::Vat7)`. tests/records/RecordEngineTest.cpp holds a
@@ -107,6 +110,7 @@ template <class R> struct FieldSpec {
     bool Kept = false;        // Clear leaves it alone
     bool PersonOnly = false;  // a header column written only when the client is a person
     bool IsExclusive = false; // a check mark that clears the other boxes of its position
+    bool IsSingle = false;    // a position of one box kept under box 1: named "P<n>", also "P<n>_1"
 
     constexpr FieldSpec As(std::string_view name) const {
         return With([&](FieldSpec& f) { f.Name = name; });
@@ -168,6 +172,9 @@ template <class R> struct FieldSpec {
     }
     constexpr FieldSpec PersonOnlyColumn() const {
         return With([](FieldSpec& f) { f.PersonOnly = true; });
+    }
+    constexpr FieldSpec Single() const {
+        return With([](FieldSpec& f) { f.IsSingle = true; });
     }
     constexpr FieldSpec Exclusive() const {
         return With([](FieldSpec& f) { f.IsExclusive = true; });
@@ -235,6 +242,10 @@ template <class R> struct FieldsOf {
     static constexpr F Check(int pole, int numer, bool R::*member) {
         return Make(ValueKind::Logiczne, pole, numer, member);
     }
+    // A text, date or box without a member of its own, kept in the record's slots.
+    static constexpr F Slot(ValueKind kind, int pole, int numer = 0) {
+        return Make(kind, pole, numer, std::monostate{});
+    }
     // An amount kept as text under a name in ZMIENNE.
     static constexpr F Named(const char* name, Currency R::*member, std::string_view memberName) {
         return Make(ValueKind::Zmienna, 0, 0, member, name).As(memberName);
@@ -259,14 +270,25 @@ private:
 // A record's table of fields.
 template <class R> using FieldTable = std::span<const FieldSpec<R>>;
 
-// The member's name: the field's own, else "P<position>" or "P<position>_<box>".
+// The member's name: the field's own, else "P<position>" or "P<position>_<box>" (a box, or
+// one part of a value kept as one text).
 template <class R> QString FieldName(const FieldSpec<R>& f) {
     if (!f.Name.empty())
         return QString::fromLatin1(f.Name.data(), static_cast<qsizetype>(f.Name.size()));
     QString name = QLatin1Char('P') + QString::number(f.Pole);
-    if (f.Kind == ValueKind::Logiczne && f.Numer != 0)
+    if (f.Numer != 0 && !f.IsSingle) // a box, or one part of a value kept as one text
         name += QLatin1Char('_') + QString::number(f.Numer);
     return name;
+}
+
+// The member's second name: its alias, or "P<position>_<box>" of a single box; empty when
+// it has none.
+template <class R> QString SecondName(const FieldSpec<R>& f) {
+    if (!f.Alias.empty())
+        return QString::fromLatin1(f.Alias.data(), static_cast<qsizetype>(f.Alias.size()));
+    if (f.IsSingle)
+        return QLatin1Char('P') + QString::number(f.Pole) + QLatin1Char('_') + QString::number(f.Numer);
+    return QString();
 }
 
 // A value of any member, for by-name access.

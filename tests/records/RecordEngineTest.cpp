@@ -257,6 +257,71 @@ TEST_F(RecordEngineTest, AnExclusiveBoxClearsItsNeighboursAndClearingTouchesNoth
     EXPECT_TRUE(r.P34_2); // independent of the group
 }
 
+// Texts, dates and boxes kept by position instead of in members of their own, a single box
+// reached by two names, and a value the record stores and reads on its own.
+class TSlotted : public TDeklaracja {
+public:
+    TSlotted() : TDeklaracja(::Kind::Nip2A) {}
+    bool P3 = false;
+    QString Own;
+    std::array<QString, 8> Texts{};
+    QDate Date7;
+    bool Box6 = false;
+
+    static constexpr const char* Wersja = "9";
+    static constexpr bool Periodic = false;
+    static constexpr bool Firma = true;
+    static constexpr std::array<ValueKind, 3> Tables = {ValueKind::Tekst, ValueKind::Data,
+                                                        ValueKind::Logiczne};
+    static FieldTable<TSlotted> Fields();
+    QString& SlotOf(int pole, int, std::type_identity<QString>) { return Texts.at(std::size_t(pole)); }
+    QDate& SlotOf(int, int, std::type_identity<QDate>) { return Date7; }
+    bool& SlotOf(int, int, std::type_identity<bool>) { return Box6; }
+    void ReadValuesOf(ValueKind kind, int pitId) {
+        if (kind == ValueKind::Tekst)
+            Own = GetTekst(pitId, 1).toLower();
+    }
+    void WriteValuesOf(ValueKind kind) const {
+        if (kind == ValueKind::Tekst)
+            SetTekst(PitId, 1, Own.toUpper());
+    }
+};
+
+using S = FieldsOf<TSlotted>;
+constexpr FieldSpec<TSlotted> SlottedFields[] = {
+    S::Check(3, 1, &TSlotted::P3).Single(), S::Slot(ValueKind::Tekst, 4), S::Slot(ValueKind::Tekst, 5),
+    S::Slot(ValueKind::Logiczne, 6, 2),     S::Slot(ValueKind::Data, 7),
+};
+FieldTable<TSlotted> TSlotted::Fields() {
+    return SlottedFields;
+}
+
+TEST_F(RecordEngineTest, SlotsSecondNamesAndOwnValuesRoundTrip) {
+    ExpectFieldTableConsistent<TSlotted>({"P3", "P3_1", "P4", "P6_2", "P7"});
+    EXPECT_EQ(record::FieldByName<TSlotted>(QStringLiteral("P3")),
+              record::FieldByName<TSlotted>(QStringLiteral("P3_1")));
+    const int client = AddCompany();
+    TSlotted r;
+    r.PodatId = client;
+    record::Set(r, *record::FieldByName<TSlotted>(QStringLiteral("P5")), RecordValue(QStringLiteral("pięć")));
+    EXPECT_EQ(r.Texts[5], QStringLiteral("pięć"));
+    ExpectRoundTrip<TSlotted>([&] {
+        TSlotted t;
+        t.PodatId = client;
+        return t;
+    });
+    r.Own = QStringLiteral("własny");
+    r.P3 = true;
+    ASSERT_TRUE(record::Save(r));
+    TSlotted read;
+    record::LoadStored(read, r.PitId);
+    EXPECT_EQ(read.Own, QStringLiteral("własny"));
+    EXPECT_TRUE(read.P3);
+    OpenLogiczne(r.PitId);
+    EXPECT_TRUE(GetLogiczne(r.PitId, 3, 1));
+    CloseLogiczne();
+}
+
 TEST(NamedAmountText, IsOneFixedFormAndReadsEitherSeparator) {
     const std::pair<Currency, const char*> written[] = {
         {0_zl, "0"}, {1234.5_zl, "1234,5"}, {-12_zl, "-12"}, {0.0001_zl, "0,0001"}, {100.25_zl, "100,25"}};

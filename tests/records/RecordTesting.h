@@ -88,12 +88,13 @@ void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElse
     QSet<QString> names, columns;
     for (const FieldSpec<R>& f : R::Fields()) {
         const QString name = FieldName(f);
-        EXPECT_FALSE(names.contains(name)) << "member twice: " << name.toStdString();
+        // A copy written elsewhere and never read back shares its member's name.
+        const bool copy = f.Stored && !f.Loaded;
+        EXPECT_TRUE(copy || !names.contains(name)) << "member twice: " << name.toStdString();
         names.insert(name);
-        if (!f.Alias.empty()) {
-            const QString alias = QString::fromLatin1(f.Alias.data(), static_cast<qsizetype>(f.Alias.size()));
-            EXPECT_FALSE(names.contains(alias)) << "member twice: " << alias.toStdString();
-            names.insert(alias);
+        if (const QString second = SecondName(f); !second.isEmpty()) {
+            EXPECT_FALSE(names.contains(second)) << "name twice: " << second.toStdString();
+            names.insert(second);
         }
         if (f.Kind == ValueKind::Naglowek || f.Kind == ValueKind::Zmienna) {
             ASSERT_NE(f.Column, nullptr) << name.toStdString();
@@ -108,11 +109,13 @@ void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElse
             EXPECT_NE(f.Print.Test, nullptr) << name.toStdString();
         }
     }
-    // Two fields must not share one member (a copy-and-paste slip in a table).
+    // Two fields must not share one member (a copy-and-paste slip in a table), unless one
+    // of them is a copy that is written and never read back.
     const FieldTable<R> fields = R::Fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
         for (std::size_t j = i + 1; j < fields.size(); ++j)
-            if (fields[i].Member.index() != 0 && fields[i].Member.index() != 7) {
+            if (fields[i].Member.index() != 0 && fields[i].Member.index() != 7 && fields[i].Loaded &&
+                fields[j].Loaded) {
                 EXPECT_FALSE(fields[i].Member == fields[j].Member)
                     << FieldName(fields[i]).toStdString() << " and " << FieldName(fields[j]).toStdString();
             }

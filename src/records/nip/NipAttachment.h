@@ -1,0 +1,107 @@
+#pragma once
+
+// A NIP attachment (NIP-1/A, NIP-2/A, NIP-B, NIP-C, NIP-D): keyed by its main
+// declaration, whose header row holds the attachment's header members. Load reads them
+// from that row; Save inserts the attachment's own row once and writes them back.
+
+#include "NipRecord.h"
+
+namespace nip {
+
+// A stored attachment: its value tables only; its header is the main declaration's.
+template <class R> void LoadStoredValues(R& r, int pitId) {
+    const TDM::Read read(*DM);
+    for (ValueKind kind : record::Tables<R>())
+        record::ReadTable(r, kind, pitId);
+}
+
+// Load of an attachment: the header members from the main declaration's row (and what the
+// record takes of that row on its own), then its stored values.
+template <class R> void LoadAttachment(R& r, int glPitId, int pitId) {
+    r.GlPitId = glPitId;
+    r.PitId = pitId;
+    Clear(r);
+    const TDM::Read read(*DM);
+    OpenPity(glPitId);
+    Query& p = DM->Pity;
+    if (p.Locate(QStringLiteral("PitId"), FieldValue(glPitId)) &&
+        p.FieldByName(u"PITID").AsInteger() == glPitId) {
+        r.PodatId = p.FieldByName(u"PODATID").AsInteger();
+        for (const FieldSpec<R>& f : R::Fields())
+            if (f.Kind == ValueKind::Naglowek && f.Loaded)
+                record::ReadColumn(r, f, p.FieldByName(QString::fromLatin1(f.Column)));
+        if constexpr (requires { r.ReadMainRow(p); })
+            r.ReadMainRow(p);
+    }
+    ClosePity();
+    if (pitId > 0)
+        LoadStoredValues(r, pitId);
+    UpdateStatuses(r);
+}
+
+// Save of an attachment, as one unit: its own header row inserted on the first save, the
+// header members written into the main declaration's row, then its value tables. An
+// attachment that needs its client in the register warns and writes nothing without it.
+template <class R> bool SaveAttachment(R& r) {
+    const bool firma = record::IsFirma(r);
+    if (R::Layout().SaveNeedsClient && !TDeklaracja::LocateClient(r.PodatId, firma)) {
+        TDeklaracja::WarnNoClient(r.PodatId);
+        return false;
+    }
+    const int previousId = r.PitId;
+    try {
+        TDM::Save save(*DM);
+        Query& p = DM->Pity;
+        if (r.PitId == 0) {
+            r.PitId = NewPitId();
+            OpenPity(r.PitId);
+            p.Insert();
+            p.FieldByName(u"GLPITID").SetAsInteger(r.GlPitId);
+            p.FieldByName(u"PITID").SetAsInteger(r.PitId);
+            p.FieldByName(u"PODATID").SetAsInteger(r.PodatId);
+            p.FieldByName(u"SYMBOL").SetAsString(KindSymbols[r.Kind]);
+            p.FieldByName(u"WERSJA").SetAsString(QLatin1String(R::Wersja));
+            p.FieldByName(u"FIRMA").SetAsString(BoolToTN(firma));
+            p.FieldByName(u"DATA_WPR").SetAsDate(QDate::currentDate());
+            p.Post();
+            ClosePity();
+        }
+        OpenPity(r.GlPitId);
+        if (p.Locate(QStringLiteral("PitId"), FieldValue(r.GlPitId))) {
+            p.Edit();
+            for (const FieldSpec<R>& f : R::Fields())
+                if (f.Kind == ValueKind::Naglowek && f.Stored)
+                    p.FieldByName(QString::fromLatin1(f.Column)).SetValue(record::ColumnValue(r, f));
+            p.Post();
+        }
+        ClosePity();
+        record::WriteTables(r);
+        save.Commit();
+    } catch (...) {
+        r.PitId = previousId;
+        throw;
+    }
+    return true;
+}
+
+} // namespace nip
+
+// The operations every NIP attachment has: it is keyed by its main declaration.
+template <class R> class TNipAttachment : public TDeklaracja {
+public:
+    using TDeklaracja::TDeklaracja;
+    static constexpr auto Tables = nip::Tables;
+
+    int GlPitId = 0; // the main declaration
+
+    QString KindSymbol() const { return KindSymbols[Kind]; }
+    void Load(int glPitId, int pitId) { nip::LoadAttachment(Self(), glPitId, pitId); }
+    void LoadStored(int pitId) { nip::LoadStoredValues(Self(), pitId); }
+    bool Save() { return nip::SaveAttachment(Self()); }
+    void Clear() { nip::Clear(Self()); }
+    void ReadValuesOf(ValueKind kind, int pitId) { nip::ReadOwnValues(Self(), kind, pitId); }
+    void WriteValuesOf(ValueKind kind) const { nip::WriteOwnValues(static_cast<const R&>(*this), kind); }
+
+private:
+    R& Self() { return static_cast<R&>(*this); }
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+// A NIP main declaration (NIP-1, NIP-2, NIP-3): keyed by its client, prefilled from the
+// client's register row or from the client's latest declaration of the kind, and saved
+// into its own header row and the value tables.
+
+#include "NipRecord.h"
+#include "core/Amounts.h"
+
+#include <algorithm>
+
+namespace nip {
+
+// The register's current row of the record's client.
+template <class R> Dataset& Register(const R& r) {
+    return record::IsFirma(r) ? static_cast<Dataset&>(DM->Firmy) : static_cast<Dataset&>(DM->Podatnik);
+}
+
+// Register columns into positions: texts, dates, lines of a memo, or the box of a group
+// that the column's code selects.
+template <class R> void CopyRegister(R& r, std::span<const RegisterCopy> copies) {
+    Dataset& reg = Register(r);
+    for (const RegisterCopy& c : copies) {
+        const ::Field& column = reg.FieldByName(QString::fromLatin1(c.Column));
+        if (c.Codes) {
+            const QString code = column.AsString();
+            const int box = code.size() == 1 ? QString::fromLatin1(c.Codes).indexOf(code) + 1 : 0;
+            if (box > 0)
+                SetBox(r, c.Pole, box, true);
+            continue;
+        }
+        const FieldSpec<R>* f = FieldAt<R>(c.Pole);
+        if (!f)
+            NoPosition(c.Pole);
+        record::ReadColumn(r, *f, column);
+    }
+}
+
+// Header columns of the declaration `pitId` into positions.
+template <class R> void CopyOldHeader(R& r, int pitId, std::span<const HeaderCopy> copies) {
+    OpenPity(pitId);
+    Query& p = DM->Pity;
+    if (p.Locate(QStringLiteral("PitId"), FieldValue(pitId)) && p.FieldByName(u"PITID").AsInteger() == pitId)
+        for (const HeaderCopy& c : copies)
+            Text(r, c.Pole) = p.FieldByName(QString::fromLatin1(c.Column)).AsString();
+    ClosePity();
+}
+
+// Values of the declaration `pitId` (edition 3) into positions of this edition, table by
+// table in the order the map first names them.
+template <class R> void CopyOldValues(R& r, int pitId, std::span<const OldCopy> copies) {
+    for (ValueKind kind : {ValueKind::Tekst, ValueKind::Logiczne, ValueKind::Data}) {
+        if (std::none_of(copies.begin(), copies.end(), [&](const OldCopy& c) { return c.Table == kind; }))
+            continue;
+        OpenValues(kind, pitId);
+        for (const OldCopy& c : copies) {
+            if (c.Table != kind)
+                continue;
+            if (kind == ValueKind::Data) {
+                Date(r, c.To) = GetData(pitId, c.From);
+            } else if (kind == ValueKind::Logiczne) {
+                const BoxGroup* g = GroupOf<R>(c.To);
+                for (int box = 1; g && box <= g->Boxes; ++box)
+                    SetBox(r, c.To, box, GetLogiczne(pitId, c.From, box));
+            } else {
+                for (int k = 0; k < c.Count; ++k) {
+                    if (c.How == Take::OnlyEmpty && !Text(r, c.To + k).isEmpty())
+                        continue;
+                    const QString text = GetTekst(pitId, c.From + k);
+                    Text(r, c.To + k) = c.How == Take::NoDashes ? RemoveDashes(text) : text;
+                }
+            }
+        }
+        CloseValues(kind);
+    }
+}
+
+// A stored main declaration: the header row, then the value tables.
+template <class R> void LoadStoredMain(R& r, int pitId) {
+    record::LoadStored(r, pitId);
+}
+
+// A new declaration: from the register when the client has none of the kind; a copy of
+// the latest one of the record's own edition (or of any edition); from the register and
+// the mapped positions of a latest one of edition 3; else nothing. Its date of filling
+// is today's and it stays new (PitId 0).
+template <class R> void PrefillNew(R& r) {
+    const Layout<R>& l = R::Layout();
+    const int last = LastPitId(r.Kind, r.PodatId);
+    const int wersja = last > 0 ? GetWersja(last) : 0;
+    if (last <= 0) {
+        CopyRegister(r, l.New.Register);
+    } else if (l.New.AnyEdition || wersja == QString::fromLatin1(R::Wersja).toInt()) {
+        LoadStoredMain(r, last);
+    } else if (wersja == 3) {
+        CopyRegister(r, l.New.Identity);
+        CopyOldHeader(r, last, l.New.OldHeader);
+        CopyOldValues(r, last, l.New.OldValues);
+    }
+    UpdateStatuses(r);
+    if (l.DataWypelnienia != 0)
+        Date(r, l.DataWypelnienia) = QDate::currentDate();
+    if constexpr (requires { r.Prefilled(); })
+        r.Prefilled();
+}
+
+// Load of a main declaration: the client must be in its register (else the warning and
+// nothing but the two ids changes); a stored declaration is read, a new one prefilled
+// with today's date of filling; then the attachments are counted.
+template <class R> void LoadMain(R& r, int pitId, int podatId) {
+    r.PodatId = podatId;
+    r.SetPitId(pitId);
+    const TDM::Read read(*DM);
+    if (!TDeklaracja::LocateClient(podatId, record::IsFirma(r))) {
+        TDeklaracja::WarnNoClient(podatId);
+        return;
+    }
+    Clear(r);
+    if (pitId >= 1)
+        LoadStoredMain(r, pitId);
+    else
+        PrefillNew(r);
+    for (const AttachmentCount& c : R::Layout().Counts)
+        At<int>(r, c.Pole) = pitId >= 1 ? CountAttachments(pitId, c.Kind) : 0;
+}
+
+} // namespace nip
+
+// The operations every NIP main declaration has, run from its tables.
+template <class R> class TNipMain : public TDeklaracja {
+public:
+    using TDeklaracja::TDeklaracja;
+    static constexpr bool Periodic = false;
+    static constexpr auto Tables = nip::Tables;
+
+    QString KindSymbol() const { return KindSymbols[Kind]; }
+    void Load(int pitId, int podatId) { nip::LoadMain(Self(), pitId, podatId); }
+    void LoadStored(int pitId) { nip::LoadStoredMain(Self(), pitId); }
+    bool Save() { return record::Save(Self()); }
+    void Clear() { nip::Clear(Self()); }
+    void ReadValuesOf(ValueKind kind, int pitId) { nip::ReadOwnValues(Self(), kind, pitId); }
+    void WriteValuesOf(ValueKind kind) const { nip::WriteOwnValues(static_cast<const R&>(*this), kind); }
+
+private:
+    R& Self() { return static_cast<R&>(*this); }
+};

@@ -1,0 +1,58 @@
+#include "NipFindings.h"
+
+#include <stdexcept>
+
+namespace nip {
+
+void NoPosition(int pole) {
+    throw std::logic_error("NIP record without position " + std::to_string(pole));
+}
+
+QString NumberWarning(Number kind) {
+    switch (kind) {
+    case Number::Nip:
+        return QStringLiteral("Nieprawidłowy NIP");
+    case Number::Pesel:
+        return QStringLiteral("Nieprawidłowy PESEL");
+    case Number::Regon:
+        return QStringLiteral("Nieprawidłowy REGON");
+    case Number::Account:
+        break;
+    }
+    return QStringLiteral("Nieprawidłowy numer rachunku");
+}
+
+QString StatusChar(const QString& code) {
+    return code == u"+" || code == u"-" ? code : QStringLiteral(" ");
+}
+
+Findings::Findings(TBlad& blad) : blad_(&blad) {
+    ClearBledy();
+}
+
+Findings::Findings(const char* eol, const char* separator)
+    : eol_(QString::fromLatin1(eol)), separator_(QString::fromLatin1(separator)) {}
+
+void Findings::Add(int pole, const QString& message) {
+    if (blad_) {
+        blad_->NrPola = pole;
+        blad_->Opis = message;
+        AddBlad(*blad_);
+        return;
+    }
+    lines_ += QStringLiteral("Pozycja ") + QString::number(pole) + separator_ + message + eol_;
+}
+
+void Findings::Whole(const QString& line) {
+    lines_ += line + eol_;
+}
+
+void Findings::Append(const QString& text) {
+    lines_ += text;
+}
+
+QString Findings::Text() const {
+    return FindingsText(lines_);
+}
+
+} // namespace nip
