@@ -48,7 +48,7 @@ int AddTaxpayer() {
 // Every position of the month filled: four businesses, two zones, two rentals, every
 // deduction, the limitation and the counts of attached forms.
 void FillMonth(TPit5_15& r) {
-    using F = FieldSpec<TPit5_15>;
+    using F = FieldEntry<TPit5_15>;
     int i = 0;
     for (const F& f : TPit5_15::Fields()) {
         ++i;
@@ -187,7 +187,7 @@ RawRows JuneRows() {
     TPit5_15 r;
     r.Load(Sample().PodatId, Rok, Mies);
     RawRows rows;
-    for (const FieldSpec<TPit5_15>& f : TPit5_15::Fields()) {
+    for (const FieldEntry<TPit5_15>& f : TPit5_15::Fields()) {
         if (!f.Stored)
             continue;
         const RecordValue v = record::Get(r, f);

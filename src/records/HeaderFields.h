@@ -46,9 +46,9 @@ inline constexpr std::array<const char*, 10> AddressColumns = {
 template <class R, std::size_t N> using AddressParts = std::array<QString R::*, N>;
 
 template <class R, std::size_t N>
-constexpr std::array<FieldSpec<R>, N> Address(int first, const AddressParts<R, N>& parts) {
+constexpr std::array<FieldEntry<R>, N> Address(int first, const AddressParts<R, N>& parts) {
     static_assert(N == 10 || N == 9);
-    std::array<FieldSpec<R>, N> fields{};
+    std::array<FieldEntry<R>, N> fields{};
     for (std::size_t i = 0; i < N; ++i)
         fields[i] = FieldsOf<R>::Header(AddressColumns[i + 10 - N], parts[i],
                                         PositionName(first + static_cast<int>(i)));
@@ -57,8 +57,8 @@ constexpr std::array<FieldSpec<R>, N> Address(int first, const AddressParts<R, N
 
 // An address kept in the value table of texts, at positions first, first + 1, ...
 template <class R, std::size_t N>
-constexpr std::array<FieldSpec<R>, N> AddressTexts(int first, const AddressParts<R, N>& parts) {
-    std::array<FieldSpec<R>, N> fields{};
+constexpr std::array<FieldEntry<R>, N> AddressTexts(int first, const AddressParts<R, N>& parts) {
+    std::array<FieldEntry<R>, N> fields{};
     for (std::size_t i = 0; i < N; ++i)
         fields[i] = FieldsOf<R>::Text(first + static_cast<int>(i), parts[i]);
     return fields;
@@ -78,7 +78,7 @@ struct Same {
 
 // A person's surname, first name and birth date (members Nazwisko, Imie, DataUr), each
 // passed through `modify` (what Save, LoadStored and Clear do with them).
-template <class R, class Modify = Same> constexpr std::array<FieldSpec<R>, 3> Person(Modify modify = {}) {
+template <class R, class Modify = Same> constexpr std::array<FieldEntry<R>, 3> Person(Modify modify = {}) {
     using F = FieldsOf<R>;
     return {modify(F::Header("NAZWISKO", &R::Nazwisko, "Nazwisko")),
             modify(F::Header("IMIE", &R::Imie, "Imie")), modify(F::Header("DATAUR", &R::DataUr, "DataUr"))};
@@ -86,8 +86,8 @@ template <class R, class Modify = Same> constexpr std::array<FieldSpec<R>, 3> Pe
 
 // The same with the second names of positions first to first + 2, where the printouts
 // read the three by position.
-template <class R> constexpr std::array<FieldSpec<R>, 3> PersonAlsoAs(int first) {
-    std::array<FieldSpec<R>, 3> fields = Person<R>();
+template <class R> constexpr std::array<FieldEntry<R>, 3> PersonAlsoAs(int first) {
+    std::array<FieldEntry<R>, 3> fields = Person<R>();
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i] = fields[i].AlsoAs(PositionName(first + static_cast<int>(i)));
     return fields;
@@ -95,8 +95,8 @@ template <class R> constexpr std::array<FieldSpec<R>, 3> PersonAlsoAs(int first)
 
 // The person signing: first name at `imie`, surname at the next position.
 template <class R>
-constexpr std::array<FieldSpec<R>, 2> SignerNames(int imie, QString R::*imieMember,
-                                                  QString R::*nazwiskoMember) {
+constexpr std::array<FieldEntry<R>, 2> SignerNames(int imie, QString R::*imieMember,
+                                                   QString R::*nazwiskoMember) {
     using F = FieldsOf<R>;
     return {F::Header("IMIE_DEKL", imieMember, PositionName(imie)),
             F::Header("NAZW_DEKL", nazwiskoMember, PositionName(imie + 1))};
@@ -104,8 +104,8 @@ constexpr std::array<FieldSpec<R>, 2> SignerNames(int imie, QString R::*imieMemb
 
 // The same and the date of filling at `data`.
 template <class R>
-constexpr std::array<FieldSpec<R>, 3> Signer(int imie, QString R::*imieMember, QString R::*nazwiskoMember,
-                                             int data, QDate R::*dataMember) {
+constexpr std::array<FieldEntry<R>, 3> Signer(int imie, QString R::*imieMember, QString R::*nazwiskoMember,
+                                              int data, QDate R::*dataMember) {
     const auto names = SignerNames(imie, imieMember, nazwiskoMember);
     return {names[0], names[1], FieldsOf<R>::Header("DATA_DEKL", dataMember, PositionName(data))};
 }

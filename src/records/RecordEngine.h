@@ -93,7 +93,7 @@ template <class R> QString Undefined(const QString& routine, int n) {
 
 // The slot of a field without a member of its own: an amount of AmountSlots by position,
 // or a text, date or box of a record that keeps them by position (its SlotOf).
-template <class T, class R> T& SlotRef(R& r, const FieldSpec<R>& f) {
+template <class T, class R> T& SlotRef(R& r, const FieldEntry<R>& f) {
     if constexpr (std::is_same_v<T, Currency> && requires { r.Slot(0); })
         return r.Slot(f.Pole);
     else if constexpr (requires { r.SlotOf(0, 0, std::type_identity<T>{}); })
@@ -103,7 +103,7 @@ template <class T, class R> T& SlotRef(R& r, const FieldSpec<R>& f) {
 }
 
 // The member a field points at. Each kind of value has one type of member.
-template <class T, class R> T& Ref(R& r, const FieldSpec<R>& f) {
+template <class T, class R> T& Ref(R& r, const FieldEntry<R>& f) {
     if (std::holds_alternative<std::monostate>(f.Member))
         return SlotRef<T>(r, f);
     if constexpr (std::is_same_v<T, Currency> || std::is_same_v<T, QString> || std::is_same_v<T, bool>) {
@@ -113,12 +113,12 @@ template <class T, class R> T& Ref(R& r, const FieldSpec<R>& f) {
     return r.*std::get<T R::*>(f.Member);
 }
 
-template <class T, class R> const T& Ref(const R& r, const FieldSpec<R>& f) {
+template <class T, class R> const T& Ref(const R& r, const FieldEntry<R>& f) {
     return Ref<T>(const_cast<R&>(r), f);
 }
 
 // The alternative of RecordValue a field holds: its member's type, or for a slot its kind's.
-template <class R> constexpr std::size_t HeldType(const FieldSpec<R>& f) {
+template <class R> constexpr std::size_t HeldType(const FieldEntry<R>& f) {
     switch (f.Member.index()) {
     case 0:
         switch (f.Kind) {
@@ -155,7 +155,7 @@ template <class R> constexpr std::size_t HeldType(const FieldSpec<R>& f) {
 }
 
 // The value of a field, whatever its kind.
-template <class R> RecordValue Get(const R& r, const FieldSpec<R>& f) {
+template <class R> RecordValue Get(const R& r, const FieldEntry<R>& f) {
     switch (HeldType(f)) {
     case 0:
         return Ref<int>(r, f);
@@ -172,7 +172,7 @@ template <class R> RecordValue Get(const R& r, const FieldSpec<R>& f) {
     }
 }
 
-template <class R> void Set(R& r, const FieldSpec<R>& f, const RecordValue& value) {
+template <class R> void Set(R& r, const FieldEntry<R>& f, const RecordValue& value) {
     switch (HeldType(f)) {
     case 0:
         Ref<int>(r, f) = std::get<int>(value);
@@ -196,7 +196,7 @@ template <class R> void Set(R& r, const FieldSpec<R>& f, const RecordValue& valu
 }
 
 // The empty value of a field's member.
-template <class R> RecordValue Empty(const FieldSpec<R>& f) {
+template <class R> RecordValue Empty(const FieldEntry<R>& f) {
     switch (HeldType(f)) {
     case 0:
         return 0;
@@ -213,8 +213,8 @@ template <class R> RecordValue Empty(const FieldSpec<R>& f) {
     }
 }
 
-template <class R> const FieldSpec<R>* Find(ValueKind kind, int pole, int numer = 0) {
-    for (const FieldSpec<R>& f : R::Fields())
+template <class R> const FieldEntry<R>* Find(ValueKind kind, int pole, int numer = 0) {
+    for (const FieldEntry<R>& f : R::Fields())
         if (f.Kind == kind && f.Pole == pole && (kind != ValueKind::Logiczne || f.Numer == numer))
             return &f;
     return nullptr;
@@ -222,10 +222,10 @@ template <class R> const FieldSpec<R>* Find(ValueKind kind, int pole, int numer 
 
 // The field of a member, by the member's name ("P19", "P7_1", "Nazwisko") or its second
 // name; null when the record has no such member in its table.
-template <class R> const FieldSpec<R>* FieldByName(const QString& name) {
-    static const QHash<QString, const FieldSpec<R>*> byName = [] {
-        QHash<QString, const FieldSpec<R>*> map;
-        for (const FieldSpec<R>& f : R::Fields()) {
+template <class R> const FieldEntry<R>* FieldByName(const QString& name) {
+    static const QHash<QString, const FieldEntry<R>*> byName = [] {
+        QHash<QString, const FieldEntry<R>*> map;
+        for (const FieldEntry<R>& f : R::Fields()) {
             // The first field of a name wins: a copy written elsewhere comes after it.
             if (!map.contains(FieldName(f)))
                 map.insert(FieldName(f), &f);
@@ -239,7 +239,7 @@ template <class R> const FieldSpec<R>* FieldByName(const QString& name) {
 
 // Empties every member that Clear does not keep.
 template <class R> void Clear(R& r) {
-    for (const FieldSpec<R>& f : R::Fields())
+    for (const FieldEntry<R>& f : R::Fields())
         if (!f.Kept)
             Set(r, f, Empty(f));
 }
@@ -248,7 +248,7 @@ template <class R> void Clear(R& r) {
 // exclusive position clears the other boxes of that position. A box the record does not
 // hold is ignored.
 template <class R> void SetBox(R& r, int pole, int numer, bool value) {
-    const FieldSpec<R>* box = Find<R>(ValueKind::Logiczne, pole, numer);
+    const FieldEntry<R>* box = Find<R>(ValueKind::Logiczne, pole, numer);
     if (!box)
         return;
     bool& held = Ref<bool>(r, *box);
@@ -257,13 +257,13 @@ template <class R> void SetBox(R& r, int pole, int numer, bool value) {
     held = value;
     if (!value || !box->IsExclusive)
         return;
-    for (const FieldSpec<R>& f : R::Fields())
+    for (const FieldEntry<R>& f : R::Fields())
         if (f.Kind == ValueKind::Logiczne && f.Pole == pole && f.Numer != numer)
             Ref<bool>(r, f) = false;
 }
 
 // Reads one field from its open value table.
-template <class R> void ReadValue(R& r, const FieldSpec<R>& f, int pitId) {
+template <class R> void ReadValue(R& r, const FieldEntry<R>& f, int pitId) {
     switch (f.Kind) {
     case ValueKind::Naglowek:
         break;
@@ -295,7 +295,7 @@ template <class R> void ReadValue(R& r, const FieldSpec<R>& f, int pitId) {
 }
 
 // Writes one field into its open value table.
-template <class R> void WriteValue(const R& r, const FieldSpec<R>& f, int pitId) {
+template <class R> void WriteValue(const R& r, const FieldEntry<R>& f, int pitId) {
     switch (f.Kind) {
     case ValueKind::Naglowek:
         break;
@@ -327,7 +327,7 @@ template <class R> void WriteValue(const R& r, const FieldSpec<R>& f, int pitId)
 // that kind the record loads, then what the record reads of it on its own, closes the table.
 template <class R> void ReadTable(R& r, ValueKind kind, int pitId) {
     OpenValues(kind, pitId);
-    for (const FieldSpec<R>& f : R::Fields())
+    for (const FieldEntry<R>& f : R::Fields())
         if (f.Kind == kind && f.Loaded)
             ReadValue(r, f, pitId);
     if constexpr (requires { r.ReadValuesOf(kind, pitId); })
@@ -340,7 +340,7 @@ template <class R> void ReadTable(R& r, ValueKind kind, int pitId) {
 template <class R> void WriteTables(const R& r) {
     for (ValueKind kind : Tables<R>()) {
         OpenValues(kind, r.PitId);
-        for (const FieldSpec<R>& f : R::Fields())
+        for (const FieldEntry<R>& f : R::Fields())
             if (f.Kind == kind && f.Stored)
                 WriteValue(r, f, r.PitId);
         if constexpr (requires { r.WriteValuesOf(kind); })
@@ -350,7 +350,7 @@ template <class R> void WriteTables(const R& r) {
 }
 
 // A header member from a column of a dataset row: a date, lines of text, or a text.
-template <class R> void ReadColumn(R& r, const FieldSpec<R>& f, const ::Field& column) {
+template <class R> void ReadColumn(R& r, const FieldEntry<R>& f, const ::Field& column) {
     if (std::holds_alternative<QDate R::*>(f.Member))
         Ref<QDate>(r, f) = column.AsDate();
     else if (std::holds_alternative<QStringList R::*>(f.Member))
@@ -360,7 +360,7 @@ template <class R> void ReadColumn(R& r, const FieldSpec<R>& f, const ::Field& c
 }
 
 // A header member as the value of its column.
-template <class R> FieldValue ColumnValue(const R& r, const FieldSpec<R>& f) {
+template <class R> FieldValue ColumnValue(const R& r, const FieldEntry<R>& f) {
     if (std::holds_alternative<QDate R::*>(f.Member))
         return Ref<QDate>(r, f);
     if (std::holds_alternative<QStringList R::*>(f.Member))
@@ -375,7 +375,7 @@ template <class R> void ReadHeader(R& r, int pitId) {
     Query& p = DM->Pity;
     if (p.Locate(QStringLiteral("PitId"), FieldValue(pitId)) &&
         p.FieldByName(u"PITID").AsInteger() == pitId) {
-        for (const FieldSpec<R>& f : R::Fields()) {
+        for (const FieldEntry<R>& f : R::Fields()) {
             if (f.Kind != ValueKind::Naglowek || !f.Loaded)
                 continue;
             ReadColumn(r, f, p.FieldByName(QString::fromLatin1(f.Column)));
@@ -423,7 +423,7 @@ template <class R> bool LoadHeader(R& r) {
         return false;
     }
     Table& reg = firma ? DM->Firmy : DM->Podatnik;
-    for (const FieldSpec<R>& f : R::Fields()) {
+    for (const FieldEntry<R>& f : R::Fields()) {
         if (f.Kind != ValueKind::Naglowek)
             continue;
         const QString column = RegisterColumn(f.Column, firma);
@@ -473,7 +473,7 @@ template <class R> bool Save(R& r) {
         } else {
             p.Edit();
         }
-        for (const FieldSpec<R>& f : R::Fields()) {
+        for (const FieldEntry<R>& f : R::Fields()) {
             if (f.Kind != ValueKind::Naglowek || !f.Stored || (f.PersonOnly && firma))
                 continue;
             p.FieldByName(QString::fromLatin1(f.Column)).SetValue(ColumnValue(r, f));
@@ -498,7 +498,7 @@ template <class R> bool Save(R& r) {
 // The amount of position n; a number that is not an amount of the record gives the
 // warning of `routine` and 0.
 template <class R> Currency GetValue(const R& r, unsigned n, const char* routine = "GetField") {
-    if (const FieldSpec<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n)))
+    if (const FieldEntry<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n)))
         return Ref<Currency>(r, *f);
     DM->ShowWarning(Undefined<R>(QLatin1String(routine), static_cast<int>(n)));
     return Currency();
@@ -525,7 +525,7 @@ inline std::optional<Currency> Accept(const EntryRule& rule, Currency x) {
 // of `routine` (or nothing, when `warn` is false). True when the amount was stored.
 template <class R>
 bool SetValue(R& r, unsigned n, Currency x, const char* routine = "SetField", bool warn = true) {
-    const FieldSpec<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n));
+    const FieldEntry<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n));
     if (!f || !f->Rule.Entered) {
         if (warn)
             DM->ShowWarning(Undefined<R>(QLatin1String(routine), static_cast<int>(n)));
@@ -546,9 +546,9 @@ bool SetValue(R& r, unsigned n, Currency x, const char* routine = "SetField", bo
 
 // The number (amount or count) at position n, for the print rules.
 template <class R> bool NonZeroAt(const R& r, int pole) {
-    if (const FieldSpec<R>* f = Find<R>(ValueKind::Kwota, pole))
+    if (const FieldEntry<R>* f = Find<R>(ValueKind::Kwota, pole))
         return Ref<Currency>(r, *f) != Currency();
-    if (const FieldSpec<R>* f = Find<R>(ValueKind::Liczba, pole))
+    if (const FieldEntry<R>* f = Find<R>(ValueKind::Liczba, pole))
         return Ref<int>(r, *f) != 0;
     return false;
 }
@@ -557,7 +557,7 @@ template <class R> bool NonZeroAt(const R& r, int pole) {
 // warning of `routine` and false.
 template <class R> bool PrintCheck(const R& r, unsigned n, const char* routine = "GetDruk") {
     const int pole = static_cast<int>(n);
-    const FieldSpec<R>* f = Find<R>(ValueKind::Kwota, pole);
+    const FieldEntry<R>* f = Find<R>(ValueKind::Kwota, pole);
     if (!f)
         f = Find<R>(ValueKind::Liczba, pole);
     if (f) {

@@ -12,7 +12,7 @@
 //     };
 //
 //     using F = FieldsOf<TVat7_9>;
-//     static constexpr FieldSpec<TVat7_9> fields[] = {
+//     static constexpr FieldEntry<TVat7_9> fields[] = {
 //         F::Header("NIP", &TVat7_9::P1, "P1"),
 //         F::Check(7, 1, &TVat7_9::P7_1).Exclusive(),
 //         F::Amount(20, &TVat7_9::P20).Entered().Negatives().Cut().PrintNonZero(),
@@ -95,7 +95,7 @@ template <class R>
 using MemberRef = std::variant<std::monostate, int R::*, Currency R::*, QString R::*, QStringList R::*,
                                QDate R::*, bool R::*, Currency& (*)(R&), QString& (*)(R&), bool& (*)(R&)>;
 
-template <class R> struct FieldSpec {
+template <class R> struct FieldEntry {
     ValueKind Kind = ValueKind::Kwota;
     std::int16_t Pole = 0;        // position number on the form
     std::int8_t Numer = 0;        // box number of a check mark
@@ -112,97 +112,97 @@ template <class R> struct FieldSpec {
     bool IsExclusive = false; // a check mark that clears the other boxes of its position
     bool IsSingle = false;    // a position of one box kept under box 1: named "P<n>", also "P<n>_1"
 
-    constexpr FieldSpec As(std::string_view name) const {
-        return With([&](FieldSpec& f) { f.Name = name; });
+    constexpr FieldEntry As(std::string_view name) const {
+        return With([&](FieldEntry& f) { f.Name = name; });
     }
     // A second name for the same member, where the screens, printouts or pages call a
     // header member by its position ("P6") and the record by its meaning ("Nazwisko").
-    constexpr FieldSpec AlsoAs(std::string_view alias) const {
-        return With([&](FieldSpec& f) { f.Alias = alias; });
+    constexpr FieldEntry AlsoAs(std::string_view alias) const {
+        return With([&](FieldEntry& f) { f.Alias = alias; });
     }
-    constexpr FieldSpec Entered() const {
-        return With([](FieldSpec& f) { f.Rule.Entered = true; });
+    constexpr FieldEntry Entered() const {
+        return With([](FieldEntry& f) { f.Rule.Entered = true; });
     }
-    constexpr FieldSpec Negatives() const {
-        return With([](FieldSpec& f) {
+    constexpr FieldEntry Negatives() const {
+        return With([](FieldEntry& f) {
             f.Rule.Entered = true;
             f.Rule.Negatives = true;
         });
     }
     // Entered as whole zloty: the fraction is dropped.
-    constexpr FieldSpec Cut() const {
-        return With([](FieldSpec& f) {
+    constexpr FieldEntry Cut() const {
+        return With([](FieldEntry& f) {
             f.Rule.Entered = true;
             f.Rule.Cut = true;
         });
     }
     // Entered and rounded half up in the mode of RoundAmount.
-    constexpr FieldSpec Rounded(int mode) const {
-        return With([mode](FieldSpec& f) {
+    constexpr FieldEntry Rounded(int mode) const {
+        return With([mode](FieldEntry& f) {
             f.Rule.Entered = true;
             f.Rule.Round = static_cast<std::int8_t>(mode);
         });
     }
     // Entered up to a limit: a rate or a share in percent.
-    constexpr FieldSpec Limit(Currency limit) const {
-        return With([limit](FieldSpec& f) {
+    constexpr FieldEntry Limit(Currency limit) const {
+        return With([limit](FieldEntry& f) {
             f.Rule.Entered = true;
             f.Rule.Limit = limit;
         });
     }
     // A share from 0 to 100 %, which recomputes nothing.
-    constexpr FieldSpec Share() const {
-        return With([](FieldSpec& f) {
+    constexpr FieldEntry Share() const {
+        return With([](FieldEntry& f) {
             f.Rule.Entered = true;
             f.Rule.Limit = Currency::FromZloty(100);
             f.Rule.Recalc = false;
         });
     }
-    constexpr FieldSpec NoRecalc() const {
-        return With([](FieldSpec& f) { f.Rule.Recalc = false; });
+    constexpr FieldEntry NoRecalc() const {
+        return With([](FieldEntry& f) { f.Rule.Recalc = false; });
     }
-    constexpr FieldSpec NotStored() const {
-        return With([](FieldSpec& f) { f.Stored = false; });
+    constexpr FieldEntry NotStored() const {
+        return With([](FieldEntry& f) { f.Stored = false; });
     }
-    constexpr FieldSpec NotLoaded() const {
-        return With([](FieldSpec& f) { f.Loaded = false; });
+    constexpr FieldEntry NotLoaded() const {
+        return With([](FieldEntry& f) { f.Loaded = false; });
     }
-    constexpr FieldSpec Keep() const {
-        return With([](FieldSpec& f) { f.Kept = true; });
+    constexpr FieldEntry Keep() const {
+        return With([](FieldEntry& f) { f.Kept = true; });
     }
-    constexpr FieldSpec PersonOnlyColumn() const {
-        return With([](FieldSpec& f) { f.PersonOnly = true; });
+    constexpr FieldEntry PersonOnlyColumn() const {
+        return With([](FieldEntry& f) { f.PersonOnly = true; });
     }
-    constexpr FieldSpec Single() const {
-        return With([](FieldSpec& f) { f.IsSingle = true; });
+    constexpr FieldEntry Single() const {
+        return With([](FieldEntry& f) { f.IsSingle = true; });
     }
-    constexpr FieldSpec Exclusive() const {
-        return With([](FieldSpec& f) { f.IsExclusive = true; });
+    constexpr FieldEntry Exclusive() const {
+        return With([](FieldEntry& f) { f.IsExclusive = true; });
     }
-    constexpr FieldSpec PrintAlways() const {
-        return With([](FieldSpec& f) { f.Print.When = PrintWhen::Always; });
+    constexpr FieldEntry PrintAlways() const {
+        return With([](FieldEntry& f) { f.Print.When = PrintWhen::Always; });
     }
-    constexpr FieldSpec PrintNonZero() const {
-        return With([](FieldSpec& f) { f.Print.When = PrintWhen::NonZero; });
+    constexpr FieldEntry PrintNonZero() const {
+        return With([](FieldEntry& f) { f.Print.When = PrintWhen::NonZero; });
     }
     // Printed when this position or any of the others is not zero (the base and tax of a row).
-    constexpr FieldSpec PrintWith(int a, int b = 0, int c = 0) const {
-        return With([=](FieldSpec& f) {
+    constexpr FieldEntry PrintWith(int a, int b = 0, int c = 0) const {
+        return With([=](FieldEntry& f) {
             f.Print.When = PrintWhen::AnyNonZero;
             f.Print.With = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
                             static_cast<std::int16_t>(c)};
         });
     }
-    constexpr FieldSpec PrintIf(bool (*test)(const R&)) const {
-        return With([test](FieldSpec& f) {
+    constexpr FieldEntry PrintIf(bool (*test)(const R&)) const {
+        return With([test](FieldEntry& f) {
             f.Print.When = PrintWhen::Custom;
             f.Print.Test = test;
         });
     }
 
 private:
-    template <class Change> constexpr FieldSpec With(Change change) const {
-        FieldSpec f = *this;
+    template <class Change> constexpr FieldEntry With(Change change) const {
+        FieldEntry f = *this;
         change(f);
         return f;
     }
@@ -210,7 +210,7 @@ private:
 
 // Builders of the fields of record R, one per kind of value.
 template <class R> struct FieldsOf {
-    using F = FieldSpec<R>;
+    using F = FieldEntry<R>;
 
     static constexpr F Header(const char* column, QString R::*member, std::string_view name) {
         return Make(ValueKind::Naglowek, 0, 0, member, column).As(name);
@@ -268,11 +268,11 @@ private:
 };
 
 // A record's table of fields.
-template <class R> using FieldTable = std::span<const FieldSpec<R>>;
+template <class R> using FieldTable = std::span<const FieldEntry<R>>;
 
 // The member's name: the field's own, else "P<position>" or "P<position>_<box>" (a box, or
 // one part of a value kept as one text).
-template <class R> QString FieldName(const FieldSpec<R>& f) {
+template <class R> QString FieldName(const FieldEntry<R>& f) {
     if (!f.Name.empty())
         return QString::fromLatin1(f.Name.data(), static_cast<qsizetype>(f.Name.size()));
     QString name = QLatin1Char('P') + QString::number(f.Pole);
@@ -283,7 +283,7 @@ template <class R> QString FieldName(const FieldSpec<R>& f) {
 
 // The member's second name: its alias, or "P<position>_<box>" of a single box; empty when
 // it has none.
-template <class R> QString SecondName(const FieldSpec<R>& f) {
+template <class R> QString SecondName(const FieldEntry<R>& f) {
     if (!f.Alias.empty())
         return QString::fromLatin1(f.Alias.data(), static_cast<qsizetype>(f.Alias.size()));
     if (f.IsSingle)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The entry screen of one form edition, built from its description (ScreenSpec.h) over its
+// The entry screen of one form edition, built from its description (ScreenDescription.h) over its
 // record R. The screen owns the record; the controls are only a view of it.
 //
 //     TVat7_9Frm screen;             // builds the window, creates the record
@@ -25,7 +25,7 @@
 #include "EntryScreenBase.h"
 
 #ifndef Q_MOC_RUN
-#include "ScreenSpec.h"
+#include "ScreenDescription.h"
 #include "controls/AmountText.h"
 #include "controls/DateEditN.h"
 #include "controls/FormInput.h"
@@ -93,26 +93,27 @@ template <class R> RecordValue GetMember(R& r, const MemberRef<R>& member) {
 
 template <class R> class EntryScreen : public TEntryScreen {
 public:
-    explicit EntryScreen(ScreenSpec<R> spec, QWidget* parent = nullptr)
-        : TEntryScreen(spec.FormName, spec.Window == WindowStyle::Grid ? Style::Grid : Style::Labelled,
-                       spec.Findings == FindingsView::Text ? Findings::Text : Findings::Grid,
-                       spec.WeryfCaption, spec.FindingsGridName, parent),
-          spec_(std::move(spec)), record_(std::make_unique<R>()) {
+    explicit EntryScreen(ScreenDescription<R> description, QWidget* parent = nullptr)
+        : TEntryScreen(description.FormName,
+                       description.Window == WindowStyle::Grid ? Style::Grid : Style::Labelled,
+                       description.Findings == FindingsView::Text ? Findings::Text : Findings::Grid,
+                       description.WeryfCaption, description.FindingsGridName, parent),
+          description_(std::move(description)), record_(std::make_unique<R>()) {
         Build();
-        PlaceWindow(spec_.Left, spec_.Top, spec_.Width, spec_.Height);
+        PlaceWindow(description_.Left, description_.Top, description_.Width, description_.Height);
     }
 
     R& Record() { return *record_; }
-    const ScreenSpec<R>& Spec() const { return spec_; }
+    const ScreenDescription<R>& Description() const { return description_; }
 
     // Opens the dictionaries, loads the declaration with the record's keys, takes the
     // record's caption and shows the record; Execute then shows the window modally.
     template <class... Keys> void Open(Keys... keys) {
-        if (!spec_.OpensAfterLoad)
+        if (!description_.OpensAfterLoad)
             OpenDictionaries();
         record_->Load(keys...);
         setWindowTitle(record_->Caption());
-        if (spec_.OpensAfterLoad)
+        if (description_.OpensAfterLoad)
             OpenDictionaries();
         ShowRecord();
     }
@@ -133,7 +134,7 @@ public:
     // Every amount edit, computed label and warning; on the older dialog also the counts.
     void ShowAmounts() {
         ShowKinds({CellKind::Amount, CellKind::Computed});
-        if (spec_.Store == StoreMode::OlderDialog)
+        if (description_.Store == StoreMode::OlderDialog)
             ShowCounts();
     }
     void ShowTexts() { ShowKinds({CellKind::Text}); }
@@ -145,13 +146,13 @@ public:
     // Every text, date, memo and count into the record; on the older dialog also every
     // amount (without recomputing) and every box through its setter.
     void StoreRecord() override {
-        if (spec_.Store == StoreMode::OnExit)
+        if (description_.Store == StoreMode::OnExit)
             return;
         for (const Bound& b : bound_)
             if (IsTyped(b.Cell->Kind) ||
-                (spec_.Store == StoreMode::OlderDialog && b.Cell->Kind == CellKind::Boxes))
+                (description_.Store == StoreMode::OlderDialog && b.Cell->Kind == CellKind::Boxes))
                 StoreControl(b);
-        if (spec_.Store != StoreMode::OlderDialog)
+        if (description_.Store != StoreMode::OlderDialog)
             return;
         struct Loading {
             R& r;
@@ -173,12 +174,12 @@ protected:
         }
     }
     void AfterSave() override {
-        if (spec_.ClosesLookups)
+        if (description_.ClosesLookups)
             CloseLookups();
     }
     void FormClose() override {
-        if (spec_.OnClose)
-            spec_.OnClose();
+        if (description_.OnClose)
+            description_.OnClose();
     }
     void ShowFindings() override {
         if constexpr (std::is_void_v<decltype(record_->Validate())>) {
@@ -186,7 +187,7 @@ protected:
             RefreshFindingsGrid();
         } else {
             const QString text = record_->Validate();
-            if (spec_.Findings == FindingsView::Text)
+            if (description_.Findings == FindingsView::Text)
                 SetFindingsText(text);
             else
                 RefreshFindingsGrid();
@@ -195,7 +196,7 @@ protected:
 
 private:
     struct Bound {
-        const CellSpec<R>* Cell;
+        const CellDescription<R>* Cell;
         QWidget* Control = nullptr;
         std::vector<QCheckBox*> Boxes;
     };
@@ -206,24 +207,24 @@ private:
     }
 
     void OpenDictionaries() {
-        for (Dictionary d : spec_.Opens)
+        for (Dictionary d : description_.Opens)
             screens::OpenDictionary(d);
     }
 
     void Build() {
         std::size_t cells = 0;
-        spec_.ForEachCell([&](const CellSpec<R>&) { ++cells; });
+        description_.ForEachCell([&](const CellDescription<R>&) { ++cells; });
         bound_.reserve(cells);
-        for (const PageSpec<R>& page : spec_.Pages) {
+        for (const PageDescription<R>& page : description_.Pages) {
             QVBoxLayout* column = AddPage(page.Caption, page.Name, page.ScrollName);
-            for (const SectionSpec<R>& section : page.Sections) {
+            for (const SectionDescription<R>& section : page.Sections) {
                 const auto kind = section.Style == SectionStyle::Framed  ? SectionKind::Framed
                                   : section.Style == SectionStyle::Group ? SectionKind::Group
                                                                          : SectionKind::Bare;
                 QGridLayout* grid = AddSection(column, section.Caption, kind, section.GridColumns);
                 for (std::size_t row = 0; row < section.Rows.size(); ++row) {
                     int at = 0;
-                    for (const CellSpec<R>& cell : section.Rows[row].Cells) {
+                    for (const CellDescription<R>& cell : section.Rows[row].Cells) {
                         QWidget* w = BuildCell(cell, grid->parentWidget());
                         grid->addWidget(w, static_cast<int>(row), at, 1, cell.Columns);
                         at += cell.Columns;
@@ -234,7 +235,7 @@ private:
         FinishPages();
     }
 
-    QWidget* BuildCell(const CellSpec<R>& cell, QWidget* parent) {
+    QWidget* BuildCell(const CellDescription<R>& cell, QWidget* parent) {
         Bound& b = bound_.emplace_back(Bound{&cell, nullptr, {}});
         QWidget* control = nullptr;
         QFont font = this->font();
@@ -351,13 +352,13 @@ private:
         return AddFrame(parent, cell.FrameObjectName(), cell.Caption, cell.White, control);
     }
 
-    bool StoredWhenLeft(const CellSpec<R>& cell) const {
-        return spec_.Store == StoreMode::OnExit || static_cast<bool>(cell.Set) ||
+    bool StoredWhenLeft(const CellDescription<R>& cell) const {
+        return description_.Store == StoreMode::OnExit || static_cast<bool>(cell.Set) ||
                static_cast<bool>(cell.Check);
     }
 
     // Amounts.
-    Currency AmountOf(const CellSpec<R>& cell) {
+    Currency AmountOf(const CellDescription<R>& cell) {
         if (cell.ByPosition)
             return record_->GetValue(static_cast<unsigned>(cell.Pole));
         return std::get<Currency>(cell.Get(*record_));
@@ -395,7 +396,7 @@ private:
         }
     }
     void StoreControl(const Bound& b) {
-        const CellSpec<R>& cell = *b.Cell;
+        const CellDescription<R>& cell = *b.Cell;
         if (cell.Kind == CellKind::Boxes) {
             for (std::size_t i = 0; i < b.Boxes.size(); ++i)
                 StoreBox(cell, i, b.Boxes[i]->isChecked());
@@ -417,15 +418,15 @@ private:
     }
 
     // Boxes.
-    void StoreBox(const CellSpec<R>& cell, std::size_t i, bool checked) {
+    void StoreBox(const CellDescription<R>& cell, std::size_t i, bool checked) {
         const int numer = cell.BoxNumber(i);
         if (cell.GroupSetter)
             (record_.get()->*cell.GroupSetter)(numer, checked);
         else
             record::SetBox(*record_, cell.Pole, numer, checked);
     }
-    bool BoxState(const CellSpec<R>& cell, std::size_t i) {
-        const FieldSpec<R>* f = record::Find<R>(ValueKind::Logiczne, cell.Pole, cell.BoxNumber(i));
+    bool BoxState(const CellDescription<R>& cell, std::size_t i) {
+        const FieldEntry<R>* f = record::Find<R>(ValueKind::Logiczne, cell.Pole, cell.BoxNumber(i));
         if (f == nullptr)
             return false;
         return record::Ref<bool>(*record_, *f);
@@ -450,7 +451,7 @@ private:
     }
 
     void ShowControl(const Bound& b) {
-        const CellSpec<R>& cell = *b.Cell;
+        const CellDescription<R>& cell = *b.Cell;
         R& r = *record_;
         switch (cell.Kind) {
         case CellKind::Amount:
@@ -509,7 +510,7 @@ private:
                 screens::ApplyStatus(b.Control, *status);
     }
 
-    ScreenSpec<R> spec_;
+    ScreenDescription<R> description_;
     std::unique_ptr<R> record_;
     std::vector<Bound> bound_; // reserved once: the handlers hold references into it
 };

@@ -37,7 +37,7 @@ public:
 };
 
 using F = FieldsOf<TSample>;
-constexpr FieldSpec<TSample> SampleFields[] = {
+constexpr FieldEntry<TSample> SampleFields[] = {
     F::Header("NIP", &TSample::P1, "P1"),
     F::Header("URZAD", &TSample::P5, "P5"),
     F::Header("NAZWISKO", &TSample::Nazwisko, "Nazwisko").Keep(),
@@ -288,7 +288,7 @@ public:
 };
 
 using S = FieldsOf<TSlotted>;
-constexpr FieldSpec<TSlotted> SlottedFields[] = {
+constexpr FieldEntry<TSlotted> SlottedFields[] = {
     S::Check(3, 1, &TSlotted::P3).Single(), S::Slot(ValueKind::Tekst, 4), S::Slot(ValueKind::Tekst, 5),
     S::Slot(ValueKind::Logiczne, 6, 2),     S::Slot(ValueKind::Data, 7),
 };

@@ -86,7 +86,7 @@ template <class R>
 void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElsewhere = {}) {
     std::set<std::tuple<int, int, int>> places;
     QSet<QString> names, columns;
-    for (const FieldSpec<R>& f : R::Fields()) {
+    for (const FieldEntry<R>& f : R::Fields()) {
         const QString name = FieldName(f);
         // A copy written elsewhere and never read back shares its member's name.
         const bool copy = f.Stored && !f.Loaded;
@@ -126,7 +126,7 @@ void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElse
 
 // A distinct, non-empty value for each field, so that a value landing in the wrong member
 // or table shows.
-template <class R> RecordValue SampleValue(const FieldSpec<R>& f, int i) {
+template <class R> RecordValue SampleValue(const FieldEntry<R>& f, int i) {
     switch (record::Empty(f).index()) {
     case 0:
         return 1000 + i;
@@ -148,7 +148,7 @@ template <class R> RecordValue SampleValue(const FieldSpec<R>& f, int i) {
 template <class R, class Make> void ExpectRoundTrip(Make make) {
     R written = make();
     int i = 0;
-    for (const FieldSpec<R>& f : R::Fields()) {
+    for (const FieldEntry<R>& f : R::Fields()) {
         ++i;
         if (!f.Stored)
             continue;
@@ -162,7 +162,7 @@ template <class R, class Make> void ExpectRoundTrip(Make make) {
     ASSERT_TRUE(record::Save(written));
     R read = make();
     record::LoadStored(read, written.PitId);
-    for (const FieldSpec<R>& f : R::Fields()) {
+    for (const FieldEntry<R>& f : R::Fields()) {
         if (!f.Stored || !f.Loaded)
             continue;
         EXPECT_TRUE(record::Get(read, f) == record::Get(written, f))

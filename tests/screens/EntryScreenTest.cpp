@@ -60,7 +60,7 @@ public:
 };
 
 using F = FieldsOf<TProbe>;
-constexpr FieldSpec<TProbe> ProbeFields[] = {
+constexpr FieldEntry<TProbe> ProbeFields[] = {
     F::Amount(10).Entered().PrintNonZero(),
     F::Amount(11).Negatives().PrintNonZero(),
     F::Amount(12).NotStored().PrintNonZero(),
@@ -77,8 +77,8 @@ FieldTable<TProbe> TProbe::Fields() {
 
 using C = ScreenCells<TProbe>;
 
-ScreenSpec<TProbe> Probe(StoreMode mode, FindingsView findings = FindingsView::Text) {
-    ScreenSpec<TProbe> s;
+ScreenDescription<TProbe> Probe(StoreMode mode, FindingsView findings = FindingsView::Text) {
+    ScreenDescription<TProbe> s;
     s.FormName = QStringLiteral("ProbeFrm");
     s.Store = mode;
     s.Findings = findings;
@@ -86,8 +86,8 @@ ScreenSpec<TProbe> Probe(StoreMode mode, FindingsView findings = FindingsView::T
     s.Top = 40;
     s.Width = 640;
     s.Height = 480;
-    PageSpec<TProbe>& one = s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"));
-    SectionSpec<TProbe>& a = one.Add(QStringLiteral("A. KWOTY"));
+    PageDescription<TProbe>& one = s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"));
+    SectionDescription<TProbe>& a = one.Add(QStringLiteral("A. KWOTY"));
     a.Row({C::Amount(10).Span(4), C::Amount(11).Span(4),
            C::Computed(12, LabelFormat::TwoDecimals).PrintChecked().Span(4)});
     a.Row({C::Count(20, QStringLiteral("Liczba"), &TProbe::P20).Span(3),
@@ -100,8 +100,8 @@ ScreenSpec<TProbe> Probe(StoreMode mode, FindingsView findings = FindingsView::T
            C::Boxes(24, QStringLiteral("Grupa"), &TProbe::SetGrupa,
                     {QStringLiteral("1. a"), QStringLiteral("2. b")})
                .Span(6)});
-    PageSpec<TProbe>& two = s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"));
-    SectionSpec<TProbe>& b = two.Add(QStringLiteral("B. OPIS"));
+    PageDescription<TProbe>& two = s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"));
+    SectionDescription<TProbe>& b = two.Add(QStringLiteral("B. OPIS"));
     b.Row({C::Text(21, QStringLiteral("Tekst"), &TProbe::P21).Span(6),
            C::Date(22, QStringLiteral("Data"), &TProbe::P22).Span(6)});
     b.Row({C::Memo(23, QStringLiteral("Opis"), &TProbe::P23).Span(12)});
@@ -214,9 +214,9 @@ TEST_F(EntryScreenTest, FindingsGridLeadsToThePositionsControl) {
 TEST_F(EntryScreenTest, CloseRoutineRunsOnSaveAndOnCancel) {
     int closed = 0;
     for (const bool save : {false, true}) {
-        ScreenSpec<TProbe> spec = Probe(StoreMode::OnExit);
-        spec.OnClose = [&closed] { ++closed; };
-        EntryScreen<TProbe> screen(std::move(spec));
+        ScreenDescription<TProbe> description = Probe(StoreMode::OnExit);
+        description.OnClose = [&closed] { ++closed; };
+        EntryScreen<TProbe> screen(std::move(description));
         screen.Open(1, 2006, 3);
         ShowActive(screen);
         (save ? screen.PostBtn() : screen.CancelBtn())->click();

@@ -108,7 +108,7 @@ inline QString Grouped(const char* text) {
 // record accepts by SetValue but computes over again at once, which the screen shows as
 // labels.
 template <class R>
-void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool everyEnteredAmount = true,
+void ExpectScreenConsistent(const ScreenDescription<R>& description, bool everyEnteredAmount = true,
                             std::set<int> labelsOverEntered = {}) {
     std::set<int> positions;
     std::set<QString> names;
@@ -117,7 +117,7 @@ void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool everyEnteredAmount =
             EXPECT_TRUE(names.insert(n).second) << "control name twice: " << n.toStdString();
         }
     };
-    spec.ForEachCell([&](const CellSpec<R>& cell) {
+    description.ForEachCell([&](const CellDescription<R>& cell) {
         const std::string where = cell.Caption.toStdString() + " " + cell.ControlName().toStdString();
         if (cell.Pole > 0 && cell.Kind != CellKind::Note) {
             EXPECT_TRUE(positions.insert(cell.Pole).second) << "position twice: " << cell.Pole;
@@ -132,7 +132,7 @@ void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool everyEnteredAmount =
             name(cell.ControlName());
         }
         if (cell.ByPosition) {
-            const FieldSpec<R>* f = record::Find<R>(ValueKind::Kwota, cell.Pole);
+            const FieldEntry<R>* f = record::Find<R>(ValueKind::Kwota, cell.Pole);
             EXPECT_NE(f, nullptr) << "no amount " << where;
             if (f != nullptr && !labelsOverEntered.contains(cell.Pole)) {
                 EXPECT_EQ(f->Rule.Entered, cell.Kind == CellKind::Amount)
@@ -141,7 +141,7 @@ void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool everyEnteredAmount =
         }
         if (cell.Member.index() != 0) {
             bool found = false;
-            for (const FieldSpec<R>& f : R::Fields())
+            for (const FieldEntry<R>& f : R::Fields())
                 found = found || f.Member == cell.Member;
             EXPECT_TRUE(found) << "member not in the field table: " << where;
         }
@@ -155,7 +155,7 @@ void ExpectScreenConsistent(const ScreenSpec<R>& spec, bool everyEnteredAmount =
     });
     if (!everyEnteredAmount)
         return;
-    for (const FieldSpec<R>& f : R::Fields())
+    for (const FieldEntry<R>& f : R::Fields())
         if (f.Kind == ValueKind::Kwota && f.Rule.Entered && f.Pole > 0 &&
             !labelsOverEntered.contains(f.Pole)) {
             EXPECT_TRUE(positions.contains(f.Pole)) << "entered amount without an edit: " << f.Pole;

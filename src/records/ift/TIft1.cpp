@@ -40,14 +40,14 @@ constexpr Currency RateLimit = Currency::FromRaw(100 * Currency::Scale - 1);
 
 // One row of part D: exempt and taxable income in whole zloty, the rate to the grosz, and
 // the tax, computed and not stored.
-constexpr std::array<FieldSpec<TIft1>, 4> Row(int k) {
+constexpr std::array<FieldEntry<TIft1>, 4> Row(int k) {
     const int b = 33 + 4 * k;
     return {F::Amount(b).Rounded(0), F::Amount(b + 1).Rounded(0),
             F::Amount(b + 2).Rounded(2).Limit(RateLimit), F::Amount(b + 3).NotStored()};
 }
 
 constexpr auto AllFields =
-    table_parts::Join(Own, table_parts::RowFields<FieldSpec<TIft1>, TIft1::Wierszy, 4>(Row));
+    table_parts::Join(Own, table_parts::RowFields<FieldEntry<TIft1>, TIft1::Wierszy, 4>(Row));
 
 } // namespace
 

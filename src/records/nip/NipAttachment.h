@@ -27,7 +27,7 @@ template <class R> void LoadAttachment(R& r, int glPitId, int pitId) {
     if (p.Locate(QStringLiteral("PitId"), FieldValue(glPitId)) &&
         p.FieldByName(u"PITID").AsInteger() == glPitId) {
         r.PodatId = p.FieldByName(u"PODATID").AsInteger();
-        for (const FieldSpec<R>& f : R::Fields())
+        for (const FieldEntry<R>& f : R::Fields())
             if (f.Kind == ValueKind::Naglowek && f.Loaded)
                 record::ReadColumn(r, f, p.FieldByName(QString::fromLatin1(f.Column)));
         if constexpr (requires { r.ReadMainRow(p); })
@@ -69,7 +69,7 @@ template <class R> bool SaveAttachment(R& r) {
         OpenPity(r.GlPitId);
         if (p.Locate(QStringLiteral("PitId"), FieldValue(r.GlPitId))) {
             p.Edit();
-            for (const FieldSpec<R>& f : R::Fields())
+            for (const FieldEntry<R>& f : R::Fields())
                 if (f.Kind == ValueKind::Naglowek && f.Stored)
                     p.FieldByName(QString::fromLatin1(f.Column)).SetValue(record::ColumnValue(r, f));
             p.Post();

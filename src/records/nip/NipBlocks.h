@@ -94,7 +94,7 @@ template <std::size_t S> constexpr std::size_t GroupCount(const Block<S>& b) {
 
 // The fields of every block, kept in slots, block by block in the order of the slots.
 template <class R, const auto& B> constexpr auto BlockFields() {
-    std::array<FieldSpec<R>, FieldCount(B)> fields{};
+    std::array<FieldEntry<R>, FieldCount(B)> fields{};
     std::size_t i = 0;
     for (int k = 0; k < B.Count; ++k)
         for (const BlockSlot& s : B.Slots) {
@@ -104,7 +104,7 @@ template <class R, const auto& B> constexpr auto BlockFields() {
                 continue;
             }
             for (int box = 1; box <= s.Boxes; ++box) {
-                FieldSpec<R> f = FieldsOf<R>::Slot(ValueKind::Logiczne, pole, box);
+                FieldEntry<R> f = FieldsOf<R>::Slot(ValueKind::Logiczne, pole, box);
                 if (s.Single)
                     f = f.Single();
                 else if (s.Grouped)

@@ -170,7 +170,7 @@ template <class R> struct RulesOf {
 
 // A text position's value, or the lines of a long text joined.
 template <class R> QString TextOf(const R& r, int pole) {
-    const FieldSpec<R>* f = FieldAt<R>(pole);
+    const FieldEntry<R>* f = FieldAt<R>(pole);
     if (f && record::HeldType(*f) == 3)
         return record::Ref<QStringList>(r, *f).join(QStringLiteral("\r\n"));
     return Text(r, pole);

@@ -29,7 +29,7 @@ template <class R> void CopyRegister(R& r, std::span<const RegisterCopy> copies)
                 SetBox(r, c.Pole, box, true);
             continue;
         }
-        const FieldSpec<R>* f = FieldAt<R>(c.Pole);
+        const FieldEntry<R>* f = FieldAt<R>(c.Pole);
         if (!f)
             NoPosition(c.Pole);
         record::ReadColumn(r, *f, column);

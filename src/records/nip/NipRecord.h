@@ -160,8 +160,8 @@ template <class R> struct Layout {
 // ---- Members by position --------------------------------------------------------------
 
 // The field of position `pole` (box `numer`), of any kind; null when the record has none.
-template <class R> const FieldSpec<R>* FieldAt(int pole, int numer = 0) {
-    for (const FieldSpec<R>& f : R::Fields())
+template <class R> const FieldEntry<R>* FieldAt(int pole, int numer = 0) {
+    for (const FieldEntry<R>& f : R::Fields())
         if (f.Pole == pole && f.Numer == numer)
             return &f;
     return nullptr;
@@ -170,7 +170,7 @@ template <class R> const FieldSpec<R>* FieldAt(int pole, int numer = 0) {
 [[noreturn]] void NoPosition(int pole);
 
 template <class T, class R> T& At(R& r, int pole, int numer = 0) {
-    const FieldSpec<R>* f = FieldAt<R>(pole, numer);
+    const FieldEntry<R>* f = FieldAt<R>(pole, numer);
     if (!f)
         NoPosition(pole);
     return record::Ref<T>(r, *f);
@@ -201,7 +201,7 @@ template <class R> bool Box(const R& r, int pole, int numer) {
 
 // Whether any box of the position is set.
 template <class R> bool AnyBox(const R& r, int pole) {
-    for (const FieldSpec<R>& f : R::Fields())
+    for (const FieldEntry<R>& f : R::Fields())
         if (f.Kind == ValueKind::Logiczne && f.Pole == pole && record::Ref<bool>(r, f))
             return true;
     return false;
@@ -220,7 +220,7 @@ template <class R> const BoxGroup* GroupOf(int pole) {
 // not have is ignored.
 template <class R> void SetBox(R& r, int pole, int box, bool value) {
     const BoxGroup* g = GroupOf<R>(pole);
-    const FieldSpec<R>* f = record::Find<R>(ValueKind::Logiczne, pole, box);
+    const FieldEntry<R>* f = record::Find<R>(ValueKind::Logiczne, pole, box);
     if (!f || (g && (box < 1 || box > g->Boxes)))
         return;
     bool& held = record::Ref<bool>(r, *f);
@@ -231,7 +231,7 @@ template <class R> void SetBox(R& r, int pole, int box, bool value) {
     auto others = [&](bool to) {
         for (int k = 1; k <= g->Boxes; ++k)
             if (k != box)
-                if (const FieldSpec<R>* o = record::Find<R>(ValueKind::Logiczne, pole, k))
+                if (const FieldEntry<R>* o = record::Find<R>(ValueKind::Logiczne, pole, k))
                     record::Ref<bool>(r, *o) = to;
     };
     switch (g->Rule) {
@@ -359,7 +359,7 @@ constexpr std::array<RegisterCopy, 10> AddressCopies(const std::array<const char
 }
 
 template <class R> struct Fields : FieldsOf<R> {
-    using F = FieldSpec<R>;
+    using F = FieldEntry<R>;
     using B = FieldsOf<R>;
     // A header column holding position `pole` (named "P<pole>"). The member may be one a
     // base of the record holds for several forms.

@@ -9,8 +9,8 @@ using R = TNip3;
 using N = nip::Fields<R>;
 using V = nip::RulesOf<R>;
 
-template <std::size_t Count> constexpr auto WrittenOnly(std::array<FieldSpec<R>, Count> fields) {
-    for (FieldSpec<R>& f : fields)
+template <std::size_t Count> constexpr auto WrittenOnly(std::array<FieldEntry<R>, Count> fields) {
+    for (FieldEntry<R>& f : fields)
         f = f.NotLoaded();
     return fields;
 }

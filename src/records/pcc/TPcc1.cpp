@@ -97,7 +97,7 @@ constexpr auto Own =
 
 // One row of part F.1: the base, the rate up to 100 % and the tax, computed and not
 // stored; all three are printed when the base or the rate is given.
-constexpr std::array<FieldSpec<TPcc1>, 3> Row(int k) {
+constexpr std::array<FieldEntry<TPcc1>, 3> Row(int k) {
     const int b = 42 + 3 * k;
     return {F::Amount(b).Entered().PrintWith(b + 1),
             F::Amount(b + 1).Limit(Currency::FromZloty(100)).PrintWith(b),
@@ -105,7 +105,7 @@ constexpr std::array<FieldSpec<TPcc1>, 3> Row(int k) {
 }
 
 constexpr auto AllFields =
-    table_parts::Join(Own, table_parts::RowFields<FieldSpec<TPcc1>, TPcc1::Wierszy, 3>(Row));
+    table_parts::Join(Own, table_parts::RowFields<FieldEntry<TPcc1>, TPcc1::Wierszy, 3>(Row));
 
 } // namespace
 

@@ -14,9 +14,9 @@ namespace pit4 {
 template <class R, int Row> constexpr auto RowAmounts(const Pit4Edition& e) {
     using F = FieldsOf<R>;
     constexpr int c = 16 + 3 * Row; // number of taxpayers; then payments and advances
-    FieldSpec<R> count = F::Amount(c).Entered().NoRecalc();
+    FieldEntry<R> count = F::Amount(c).Entered().NoRecalc();
     count = e.RowsPrintedTogether ? count.PrintWith(c + 1, c + 2) : count.PrintNonZero();
-    FieldSpec<R> advances = F::Amount(c + 2).Entered().PrintWith(c, c + 1);
+    FieldEntry<R> advances = F::Amount(c + 2).Entered().PrintWith(c, c + 1);
     if (e.CutToZloty)
         advances = advances.Cut();
     return std::array{count, F::Amount(c + 1).Negatives().NoRecalc().PrintWith(c, c + 2), advances};
@@ -28,7 +28,7 @@ template <class R> constexpr auto Pit4Fields() {
     using F = FieldsOf<R>;
     constexpr Pit4Edition e = R::Edition;
     const auto header = payer::Header<R>(55, &R::P55, &R::P56);
-    auto whole = [&](FieldSpec<R> f) { return e.CutToZloty ? f.Cut() : f; };
+    auto whole = [&](FieldEntry<R> f) { return e.CutToZloty ? f.Cut() : f; };
     const auto settlements = std::array{
         F::Amount(43).NotStored().PrintNonZero(),      whole(F::Amount(44).Entered().PrintNonZero()),
         whole(F::Amount(45).Entered().PrintNonZero()), F::Amount(46).Entered().PrintNonZero(),

@@ -87,7 +87,7 @@ template <class R> constexpr auto Pit5Fields15() {
 // follows replaces them.
 template <class R> constexpr auto Pit5Fields14() {
     auto fields = Pit5Fields15<R>();
-    for (FieldSpec<R>& f : fields) {
+    for (FieldEntry<R>& f : fields) {
         if (f.Kind != ValueKind::Kwota)
             continue;
         switch (f.Pole) {

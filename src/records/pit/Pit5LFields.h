@@ -41,11 +41,11 @@ template <class R, int Row> constexpr auto RowAmounts() {
 template <class R> constexpr auto Pit5LFields() {
     using F = FieldsOf<R>;
     constexpr Pit5LEdition e = R::Edition;
-    auto whole = [&](FieldSpec<R> f) { return e.CutToZloty ? f.Cut() : f; };
+    auto whole = [&](FieldEntry<R> f) { return e.CutToZloty ? f.Cut() : f; };
     const auto header = pit5::Header<R>();
     // The advances of the earlier months: entered and saved, or carried at every load.
-    const FieldSpec<R> earlier = e.EarlierEntered ? F::Amount(31).Cut().PrintAlways()
-                                                  : F::Amount(31).NotStored().NotLoaded().PrintAlways();
+    const FieldEntry<R> earlier = e.EarlierEntered ? F::Amount(31).Cut().PrintAlways()
+                                                   : F::Amount(31).NotStored().NotLoaded().PrintAlways();
     // Parts C to G. Of the computed amounts, the contributions (24, 29) and the advances
     // since January (33) are stored: the next month's declaration reads them.
     const auto partsCtoG = std::array{

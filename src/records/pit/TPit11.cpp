@@ -28,7 +28,7 @@ template <int Revenue> constexpr auto CostRow() {
 }
 template <int Revenue, bool StoreIncome = false> constexpr auto PlainRow() {
     constexpr auto printed = &AnyOf<Revenue, Revenue + 2>;
-    const FieldSpec<R> income = F::Amount(Revenue + 1).PrintIf(printed);
+    const FieldEntry<R> income = F::Amount(Revenue + 1).PrintIf(printed);
     return std::array{F::Amount(Revenue).Entered().PrintIf(printed),
                       StoreIncome ? income : income.NotStored(),
                       F::Amount(Revenue + 2).Entered().PrintIf(printed)};

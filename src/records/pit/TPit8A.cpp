@@ -17,7 +17,7 @@ using R = TPit8A;
 
 // Every cell of a row prints with the row: its base, rate or tax not zero.
 constexpr auto Amounts = [] {
-    std::array<FieldSpec<R>, 35> fields{};
+    std::array<FieldEntry<R>, 35> fields{};
     std::size_t i = 0;
     for (const Pit8ARow& row : Pit8ARows) {
         if (row.Rate != 0) {

@@ -8,7 +8,7 @@
 namespace {
 
 using F = FieldsOf<TVatRUE>;
-constexpr FieldSpec<TVatRUE> AllFields[] = {
+constexpr FieldEntry<TVatRUE> AllFields[] = {
     // The NIP always comes from the main notice, the name from it or from the register.
     F::Header("NIP", &TVatRUE::P1, "P1").NotLoaded(),
     F::Check(2, 1, &TVatRUE::P2_1).Exclusive(),

@@ -30,7 +30,7 @@ constexpr auto Own =
                       header_fields::Address(9, Adres), Zalaczniki,
                       header_fields::Signer(21, &TVatUE::P21, &TVatUE::P22, 24, &TVatUE::P24));
 
-constexpr FieldSpec<TVatUE> Amount(int pole) {
+constexpr FieldEntry<TVatUE> Amount(int pole) {
     return F::Amount(pole).Rounded(2).PrintNonZero();
 }
 

@@ -18,7 +18,7 @@ constexpr std::array Own = {
     F::Check(7, 2, &TVatUEA::P7_2).Exclusive().NotStored().NotLoaded(),
 };
 
-constexpr FieldSpec<TVatUEA> Amount(int pole) {
+constexpr FieldEntry<TVatUEA> Amount(int pole) {
     return F::Amount(pole).Entered().PrintNonZero();
 }
 

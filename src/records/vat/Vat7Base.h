@@ -64,14 +64,14 @@ template <class R> bool PrintedWithOther(const R& r) {
     return !r.Slot(R::Amounts.Follows.Of).IsZero();
 }
 
-template <class R> constexpr FieldSpec<R> AmountField(const AmountLayout& a, int n) {
+template <class R> constexpr FieldEntry<R> AmountField(const AmountLayout& a, int n) {
     using F = FieldsOf<R>;
     if (Contains(a.Computed, n)) {
-        const FieldSpec<R> computed = F::Amount(n).PrintAlways();
+        const FieldEntry<R> computed = F::Amount(n).PrintAlways();
         // The carried amount is written for the next month and computed again after a load.
         return n == a.Carried ? computed.NotLoaded() : computed.NotStored();
     }
-    const FieldSpec<R> entered = F::Amount(n).Negatives().Cut();
+    const FieldEntry<R> entered = F::Amount(n).Negatives().Cut();
     if (n == a.Follows.Pole)
         return entered.PrintIf(&PrintedWithOther<R>);
     for (const Pair& p : a.PrintedPairs) {
@@ -86,7 +86,7 @@ template <class R> constexpr FieldSpec<R> AmountField(const AmountLayout& a, int
 // The amount fields of edition R, from R::Amounts, in position order.
 template <class R> constexpr auto AmountFields() {
     constexpr AmountLayout a = R::Amounts;
-    std::array<FieldSpec<R>, AmountCount(a)> fields{};
+    std::array<FieldEntry<R>, AmountCount(a)> fields{};
     std::size_t i = 0;
     for (int n = FirstAmount; n <= a.Last; ++n)
         if (n != a.Gap)
@@ -108,7 +108,7 @@ template <class R> constexpr auto HeaderFields() {
 using table_parts::Join;
 
 // The whole table of edition R: the shared header, the edition's own fields, the amounts.
-template <class R, std::size_t N> constexpr auto Fields(const std::array<FieldSpec<R>, N>& own) {
+template <class R, std::size_t N> constexpr auto Fields(const std::array<FieldEntry<R>, N>& own) {
     return Join(HeaderFields<R>(), own, AmountFields<R>());
 }
 

@@ -82,7 +82,7 @@ template <class R, std::size_t K> bool& Trojstronna(R& r) {
 
 // The four fields of row K; `amount` gives the entry and print rule of its amount.
 template <class R, int First, std::size_t K, std::size_t N>
-constexpr std::array<FieldSpec<R>, 4> Row(FieldSpec<R> (*amount)(int pole)) {
+constexpr std::array<FieldEntry<R>, 4> Row(FieldEntry<R> (*amount)(int pole)) {
     using F = FieldsOf<R>;
     constexpr int p = First + 4 * static_cast<int>(K);
     return {
@@ -93,12 +93,12 @@ constexpr std::array<FieldSpec<R>, 4> Row(FieldSpec<R> (*amount)(int pole)) {
 }
 
 template <class R, int First, std::size_t... K>
-constexpr auto Rows(FieldSpec<R> (*amount)(int pole), std::index_sequence<K...>) {
+constexpr auto Rows(FieldEntry<R> (*amount)(int pole), std::index_sequence<K...>) {
     return table_parts::Join(Row<R, First, K, sizeof...(K)>(amount)...);
 }
 
 // The fields of N rows starting at position First.
-template <class R, int First, std::size_t N> constexpr auto RowFields(FieldSpec<R> (*amount)(int pole)) {
+template <class R, int First, std::size_t N> constexpr auto RowFields(FieldEntry<R> (*amount)(int pole)) {
     return Rows<R, First>(amount, std::make_index_sequence<N>());
 }
 

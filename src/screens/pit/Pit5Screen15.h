@@ -33,10 +33,10 @@ inline Pit5Texts15 Texts2006() {
 template <class R> class Pit5Pages15 {
 public:
     using C = ScreenCells<R>;
-    using Cell = CellSpec<R>;
+    using Cell = CellDescription<R>;
 
-    static ScreenSpec<R> Describe(const QString& formName, int height, const Pit5Texts15& texts) {
-        ScreenSpec<R> s;
+    static ScreenDescription<R> Describe(const QString& formName, int height, const Pit5Texts15& texts) {
+        ScreenDescription<R> s;
         s.FormName = formName;
         s.Store = StoreMode::BeforeVerify;
         s.Window = WindowStyle::Grid;
@@ -70,9 +70,9 @@ private:
     }
     static std::vector<Cell> Line(const char* text, Cell box) { return Line(T(text), std::move(box)); }
 
-    static void Page1(ScreenSpec<R>& s, const Pit5Texts15& texts) {
-        PageSpec<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
-        SectionSpec<R>& top = page.Add(QString(), SectionStyle::Bare);
+    static void Page1(ScreenDescription<R>& s, const Pit5Texts15& texts) {
+        PageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
+        SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
         top.Row({C::Text(1, T("Numer Identyfikacji Podatkowej"), &R::P1)
                      .Named(T("FNip"))
                      .Masked(T("999-999-99-99;1;_"))
@@ -89,13 +89,13 @@ private:
                  "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.")
                  .Span(12)});
 
-        SectionSpec<R>& a = page.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"));
+        SectionDescription<R>& a = page.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"));
         a.Row({C::Text(5, T("Urząd skarbowy, do którego adresowane jest zeznanie"), &R::P5)
                    .Named(T("FUrzad"))
                    .Completes(LookupSource::Urzedy)
                    .Span(12)});
 
-        SectionSpec<R>& b = page.Add(T("B. DANE PODATNIKA"));
+        SectionDescription<R>& b = page.Add(T("B. DANE PODATNIKA"));
         b.Row({Note("B.1. DANE IDENTYFIKACYJNE").Span(12)});
         b.Row({C::Text(6, T("Nazwisko"), &R::Nazwisko).Named(T("FNazwisko")).Span(5),
                C::Text(7, T("Pierwsze imię"), &R::Imie)
@@ -124,23 +124,23 @@ private:
                        24),
               Pit5Style(), T("Koszty uzyskania przychodu"));
 
-        SectionSpec<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"));
+        SectionDescription<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"));
         d.Row(Line("Dochód zwolniony od podatku na podstawie ustawy", Amt(31).ShowsStatus()));
         d.Row(Line("Straty z lat ubiegłych", Amt(32).ShowsStatus()));
         d.Row(Line("Dochód po odliczeniach (poz.29 - poz.31 - poz.32)", Lbl(33)));
     }
 
-    static void Page2(ScreenSpec<R>& s, const Pit5Texts15& texts) {
+    static void Page2(ScreenDescription<R>& s, const Pit5Texts15& texts) {
         const Pit5Style style;
-        PageSpec<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
-        SectionSpec<R>& e1 = page.Add(T("E. ODLICZENIA OD DOCHODU - E.1. SKŁADKI I INNE ODLICZENIA"));
+        PageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
+        SectionDescription<R>& e1 = page.Add(T("E. ODLICZENIA OD DOCHODU - E.1. SKŁADKI I INNE ODLICZENIA"));
         ContributionRows<R>(e1, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
                             &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
         e1.Row(Line("Składki na ubezpieczenia społeczne zapłacone od początku roku", Lbl(34)));
         e1.Row(Line("Inne odliczenia od dochodu, od początku roku", Amt(35).ShowsStatus()));
-        SectionSpec<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
+        SectionDescription<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
         e2.Row({C::Memo(36, T("Podać rodzaj:"), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
-        SectionSpec<R>& e3 = page.Add(texts.NaglowekE3);
+        SectionDescription<R>& e3 = page.Add(texts.NaglowekE3);
         e3.Row({C::Memo(38, T("Podać rodzaj:"), &R::P38).Span(8), Amt(39).ShowsStatus().Span(4)});
         page.Add(T("F. ODLICZENIA Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"))
             .Row(Line("Kwota odliczeń od początku roku", Amt(40).ShowsStatus()));
@@ -148,12 +148,12 @@ private:
             .Row(Line("Dochód zwolniony od podatku od początku roku", Amt(41).ShowsStatus()));
         page.Add(T("H. DOCHÓD PO ODLICZENIACH I ZWOLNIENIACH"))
             .Row(Line("Dochód po odliczeniu ulg i zwolnień", Lbl(42).PrintChecked()));
-        SectionSpec<R>& i = page.Add(T("I. PODSTAWA OBLICZENIA PODATKU"));
+        SectionDescription<R>& i = page.Add(T("I. PODSTAWA OBLICZENIA PODATKU"));
         i.Row(Line("Kwoty zwiększające podstawę obliczenia podatku / zmniejszające stratę", Amt(43)));
         i.Row(Line(texts.Podstawa, WholeLbl(44).PrintChecked()));
-        SectionSpec<R>& j = page.Add(T("J. OBLICZENIE NALEŻNEJ ZALICZKI"));
+        SectionDescription<R>& j = page.Add(T("J. OBLICZENIE NALEŻNEJ ZALICZKI"));
         j.Row(Line("J.1. Podatek od dochodu z poz.44, obliczony według skali", Lbl(45)));
-        SectionSpec<R>& j2 = page.Add(T("J.2. ODLICZENIA OD PODATKU"));
+        SectionDescription<R>& j2 = page.Add(T("J.2. ODLICZENIA OD PODATKU"));
         ContributionRows<R>(j2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"), &R::SklZdrowPopMies,
                             &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
         j2.Row(Line("Składka na ubezpieczenie zdrowotne zapłacona od początku roku", Lbl(46)));
@@ -163,15 +163,15 @@ private:
                 Amt(50).ShowsStatus().Span(4)});
     }
 
-    static void Page3(ScreenSpec<R>& s, const Pit5Texts15& texts) {
-        PageSpec<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
-        SectionSpec<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
+    static void Page3(ScreenDescription<R>& s, const Pit5Texts15& texts) {
+        PageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
+        SectionDescription<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
         j3.Row(Line("Podatek po odliczeniach od początku roku", Lbl(51).PrintChecked()));
         j3.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Whole(52)));
         j3.Row(Line(texts.Zaliczka, WholeLbl(53).PrintChecked()));
         j3.Row(Line("Suma należnych zaliczek od początku roku", WholeLbl(54).PrintChecked()));
 
-        SectionSpec<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
+        SectionDescription<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
         j4.Row({C::Note(texts.PodstawaPrawnaJ4).Span(12)});
         j4.Row({C::Memo(55, T("Numer(-y) decyzji organu podatkowego"), &R::P55).Span(6),
                 C::Memo(56, T("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"), &R::P56).Span(6)});
@@ -179,14 +179,14 @@ private:
                     .Span(3),
                 Whole(57).Span(3), Whole(58).Span(3), Whole(59).ShowsStatus().Span(3)});
 
-        SectionSpec<R>& j5 = page.Add(T("J.5. KWOTA DO ZAPŁATY"));
+        SectionDescription<R>& j5 = page.Add(T("J.5. KWOTA DO ZAPŁATY"));
         j5.Row(Line("Zaliczka po ograniczeniu", WholeLbl(60).PrintChecked()));
         j5.Row(
             Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Whole(61)));
         j5.Row(Line("Kwota do zapłaty", WholeLbl(62).PrintChecked()));
         j5.Row(Line("Kwota odsetek od wydatków na nabycie środków trwałych", Whole(63)));
 
-        SectionSpec<R>& k = page.Add(T("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+        SectionDescription<R>& k = page.Add(T("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
         const std::array<std::array<QString R::*, 4>, 4> texts4{{{&R::P64, &R::P65, &R::P66, &R::P67},
                                                                  {&R::P73, &R::P74, &R::P75, &R::P76},
                                                                  {&R::P82, &R::P83, &R::P84, &R::P85},
@@ -204,8 +204,8 @@ private:
         }
     }
 
-    static void Page4(ScreenSpec<R>& s) {
-        PageSpec<R>& page = s.AddPage(T("Strona &4"), T("Tab4"), T("ScrollBox4"));
+    static void Page4(ScreenDescription<R>& s) {
+        PageDescription<R>& page = s.AddPage(T("Strona &4"), T("Tab4"), T("ScrollBox4"));
         const PartLMembers<R> parts[] = {
             {{&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
              {&R::P106, &R::P107},
@@ -219,7 +219,8 @@ private:
         for (int j = 1; j <= 2; ++j)
             PartL(page.Add(T(headings[j - 1])), R::Layout.L(j), parts[j - 1], Pit5Style());
 
-        SectionSpec<R>& m = page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
+        SectionDescription<R>& m =
+            page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
         const std::array<std::array<QString R::*, 2>, 2> rental{{{&R::P132, &R::P133}, {&R::P139, &R::P140}}};
         for (int row = 1; row <= 2; ++row) {
             const int first = R::Layout.M(row);
@@ -232,14 +233,14 @@ private:
             SinceJanuary(m, first + 3, Pit5Style());
         }
 
-        SectionSpec<R>& n = page.Add(T("N. INFORMACJA O ZAŁĄCZNIKACH"));
+        SectionDescription<R>& n = page.Add(T("N. INFORMACJA O ZAŁĄCZNIKACH"));
         n.Row({C::Count(146, T("PIT-5/A"), &R::P146).Span(3), C::Count(147, T("PIT-5/X"), &R::P147).Span(3),
                C::Count(148, T("SSE-M"), &R::P148).Span(3),
                C::Count(149, T("Remanent likwidacyjny"), &R::P149).Span(3)});
-        SectionSpec<R>& o = page.Add(T("O. PODPIS PODATNIKA"));
+        SectionDescription<R>& o = page.Add(T("O. PODPIS PODATNIKA"));
         o.Row({C::Frame(150, T("Data wypełnienia deklaracji")).Span(4),
                C::Frame(151, T("Podpis podatnika")).Span(8)});
-        SectionSpec<R>& p = page.Add(T("P. ADNOTACJE URZĘDU SKARBOWEGO"));
+        SectionDescription<R>& p = page.Add(T("P. ADNOTACJE URZĘDU SKARBOWEGO"));
         p.Row({C::Frame(152, T("Uwagi urzędu skarbowego")).Span(8),
                C::Frame(153, T("Identyfikator przyjmującego formularz")).Span(4)});
     }

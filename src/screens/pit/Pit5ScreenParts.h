@@ -10,7 +10,7 @@
 // positions of the form, only a help to the user, and each pair shows either the income
 // or the loss (neither when both are 0).
 
-#include "screens/ScreenSpec.h"
+#include "screens/ScreenDescription.h"
 
 namespace pit5screen {
 
@@ -37,7 +37,7 @@ inline QString Name(const char* prefix, int k, const char* suffix) {
 // (K and L) into 19 and 20, each stored as if typed, so the record recomputes after each.
 // The sums go in exactly as the record computes them, not rounded as an edit shows them,
 // so the warning that 19 or 20 differs from the sums clears.
-template <class R> CellSpec<R> PrzeliczBtn() {
+template <class R> CellDescription<R> PrzeliczBtn() {
     return ScreenCells<R>::Button(QStringLiteral("PrzeliczBtn"),
                                   QStringLiteral("Wylicz przychód i koszty\r\nz części K. i L. deklaracji"),
                                   [](R& r) {
@@ -46,7 +46,7 @@ template <class R> CellSpec<R> PrzeliczBtn() {
                                   });
 }
 // The ">" beside the rental income of part C: income and costs of part M into 23 and 24.
-template <class R> CellSpec<R> PrzeliczNajemBtn() {
+template <class R> CellDescription<R> PrzeliczNajemBtn() {
     return ScreenCells<R>::Button(QStringLiteral("PrzeliczNajemBtn"),
                                   QStringLiteral("Wylicz przychód i koszty\r\nz części M. deklaracji"),
                                   [](R& r) {
@@ -71,7 +71,7 @@ struct Pit5Style {
 // Source k's rows "Z poprzedniej deklaracji" (taken over, shown only) and "Aktualny
 // miesiąc" (income and costs entered through the record's setters, which take negative
 // corrections too), under the column titles, into a section of twelve columns.
-template <class R> void SourceRows(SectionSpec<R>& s, int k, const Pit5Style& style) {
+template <class R> void SourceRows(SectionDescription<R>& s, int k, const Pit5Style& style) {
     using C = ScreenCells<R>;
     const int title = style.TitleColumns;
     const int each = (12 - title) / 4;
@@ -112,9 +112,9 @@ template <class R> void SourceRows(SectionSpec<R>& s, int k, const Pit5Style& st
 // the current month's (an edit through the record's setter), each beside its row text.
 // Called with R given, so that the members of the record's bases convert to R's.
 template <class R>
-void ContributionRows(SectionSpec<R>& s, const QString& what, const QString& name, Currency R::*popMies,
-                      Currency R::*aktMies, void (R::*setAktMies)(Currency), const Pit5Style& style,
-                      int textColumns = 8) {
+void ContributionRows(SectionDescription<R>& s, const QString& what, const QString& name,
+                      Currency R::*popMies, Currency R::*aktMies, void (R::*setAktMies)(Currency),
+                      const Pit5Style& style, int textColumns = 8) {
     using C = ScreenCells<R>;
     const int rest = 12 - textColumns;
     s.Row({C::Note(what + QStringLiteral(" - kwota z poprzedniej deklaracji")).Span(textColumns),
@@ -132,10 +132,10 @@ void ContributionRows(SectionSpec<R>& s, const QString& what, const QString& nam
 
 // The row's figures since January, under its source rows: income and costs, then its
 // income or loss.
-template <class R> void SinceJanuary(SectionSpec<R>& s, int przychod, const Pit5Style& style) {
+template <class R> void SinceJanuary(SectionDescription<R>& s, int przychod, const Pit5Style& style) {
     using C = ScreenCells<R>;
     auto label = [&](int pole, const char* text, bool printChecked) {
-        CellSpec<R> c = C::Computed(pole, style.Labels, QString::fromUtf8(text)).Span(2);
+        CellDescription<R> c = C::Computed(pole, style.Labels, QString::fromUtf8(text)).Span(2);
         return printChecked && style.PrintChecked ? c.PrintChecked() : c;
     };
     s.Row({C::Note(QStringLiteral("Od początku roku")).Span(4), label(przychod, "Przychód", false),
@@ -152,12 +152,12 @@ template <class R> struct PartLMembers {
 
 // A business in a special economic zone (part L.1 or L.2), its positions from `first`.
 template <class R>
-void PartL(SectionSpec<R>& l, int first, const PartLMembers<R>& m, const Pit5Style& style) {
+void PartL(SectionDescription<R>& l, int first, const PartLMembers<R>& m, const Pit5Style& style) {
     using C = ScreenCells<R>;
     auto t = [](const char* text) { return QString::fromUtf8(text); };
     auto amount = [&](int pole, const QString& text) { return C::Amount(pole, text, style.Amounts); };
     auto net = [&](int pole, const char* text) {
-        CellSpec<R> c = C::Computed(pole, style.Labels, t(text)).Span(3);
+        CellDescription<R> c = C::Computed(pole, style.Labels, t(text)).Span(3);
         return style.PrintChecked ? c.PrintChecked() : c;
     };
     l.Row({C::Text(first, t("Rodzaj działalności"), m.Texts[0]).Span(12)});
@@ -183,14 +183,14 @@ void PartL(SectionSpec<R>& l, int first, const PartLMembers<R>& m, const Pit5Sty
 
 // Part C on a section of 24 columns: business and rental income, costs, income and loss,
 // with the ">" beside the income of each row, and the totals.
-template <class R> void PartC(SectionSpec<R>& c, const Pit5Style& style, const QString& koszty) {
+template <class R> void PartC(SectionDescription<R>& c, const Pit5Style& style, const QString& koszty) {
     using C = ScreenCells<R>;
     auto t = [](const char* text) { return QString::fromUtf8(text); };
     auto amount = [&](int pole, int columns) {
         return C::Amount(pole, {}, style.Amounts).ShowsStatus().Span(columns);
     };
     auto label = [&](int pole, int columns, bool printChecked) {
-        CellSpec<R> cell = C::Computed(pole, style.Labels).Span(columns);
+        CellDescription<R> cell = C::Computed(pole, style.Labels).Span(columns);
         return printChecked && style.PrintChecked ? cell.PrintChecked() : cell;
     };
     c.Row({C::Heading(t("Źródła przychodów")).Span(5), C::Heading(t("Przychód")).Span(5),

@@ -6,7 +6,7 @@ namespace {
 
 using R = TPit5;
 using C = ScreenCells<R>;
-using Cell = CellSpec<R>;
+using Cell = CellDescription<R>;
 using namespace pit5screen;
 
 // The amounts of this edition: two decimals, shares in percent, labels in the currency
@@ -38,14 +38,14 @@ std::vector<Cell> Line(const char* text, Cell box) {
     return {C::Note(T(text)).Span(8), box.Span(4)};
 }
 
-void DanePodatnika(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
+void DanePodatnika(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
     page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
         .Row({C::Text(5, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P5)
                   .Named(T("FUrzad"))
                   .Completes(LookupSource::Urzedy)
                   .Span(12)});
-    SectionSpec<R>& b = page.Add(T("B. Dane podatnika"), SectionStyle::Group);
+    SectionDescription<R>& b = page.Add(T("B. Dane podatnika"), SectionStyle::Group);
     b.Row({C::Note(T("B.1. Dane identyfikacyjne")).Span(12)});
     b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).Masked(T("999-999-99-99;1;_")).Span(3),
            C::Text(6, T("Nazwisko"), &R::Nazwisko).Named(T("FNazwisko")).Span(4),
@@ -64,80 +64,80 @@ void DanePodatnika(ScreenSpec<R>& s) {
            C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
 }
 
-void DochodyCdoE(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
+void DochodyCdoE(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
     PartC(page.Add(T("C. DOCHÓD / STRATA"), SectionStyle::Framed, 24), Style(),
           T("Koszty uzyskania przychodów"));
-    SectionSpec<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONGO I STRAT"));
+    SectionDescription<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONGO I STRAT"));
     d.Row(Line("Dochód zwolniony od podatku na podstawie ustawy", Amt(31).ShowsStatus()));
     d.Row(Line("Straty z lat ubiegłych", Amt(32).ShowsStatus()));
     d.Row(Line("Dochód po odliczeniu dochodu zwolnionego i strat", Lbl(33)));
-    SectionSpec<R>& e = page.Add(T("E. ODLICZENIA OD DOCHODU"));
+    SectionDescription<R>& e = page.Add(T("E. ODLICZENIA OD DOCHODU"));
     ContributionRows<R>(e, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
                         &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
     e.Row(Line("Składki na ubezpieczenia społeczne odliczone od dochodu", Lbl(34)));
     e.Row(Line("Inne odliczenia od dochodu", Amt(35).ShowsStatus()));
 }
 
-void OdliczeniaE2doF(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(T("E.2. - F."), T("TabSheet7"));
-    SectionSpec<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
+void OdliczeniaE2doF(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(T("E.2. - F."), T("TabSheet7"));
+    SectionDescription<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
     e2.Row(Line("Wydatki poniesione w latach ubiegłych, nieodliczone", Amt(36).ShowsStatus()));
     e2.Row({C::Memo(37, T("Podać rodzaj:"), &R::P37).Span(8), Amt(38).ShowsStatus().Span(4)});
-    SectionSpec<R>& e3 = page.Add(T("E.3. INNE ODLICZENIA"));
+    SectionDescription<R>& e3 = page.Add(T("E.3. INNE ODLICZENIA"));
     e3.Row(
         {C::Memo(39, T("Podać rodzaj:"), &R::P39).Span(8), Amt(40, "Inne odliczenia").ShowsStatus().Span(4)});
-    SectionSpec<R>& f = page.Add(T("F. ULGI INWESTYCYJNE"));
+    SectionDescription<R>& f = page.Add(T("F. ULGI INWESTYCYJNE"));
     f.Row(Line("Dodatkowe zmniejszenie z tytułu wydatków inwestycyjnych", Amt(41).ShowsStatus()));
     f.Row(Line("Premia inwestycyjna", Amt(42).ShowsStatus()));
 }
 
-void ObliczenieGdoJ(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(T("G. - J."), T("TabSheet6"));
+void ObliczenieGdoJ(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(T("G. - J."), T("TabSheet6"));
     page.Add(T("G. DOCHÓD ZWOLNIONY W SPECJALNEJ STREFIE EKONOMICZNEJ"))
         .Row(Line("Dochód zwolniony od podatku", Amt(43).ShowsStatus()));
     page.Add(T("H. DOCHÓD PO ODLICZENIACH")).Row(Line("Dochód po odliczeniu ulg i zwolnień", Lbl(44)));
-    SectionSpec<R>& i = page.Add(T("I. PODSTAWA OBLICZENIA PODATKU"));
+    SectionDescription<R>& i = page.Add(T("I. PODSTAWA OBLICZENIA PODATKU"));
     i.Row(Line("Kwoty zwiększające podstawę obliczenia podatku lub zmniejszające stratę", Amt(45)));
     i.Row(Line("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)", Lbl(46)));
     page.Add(T("J. OBLICZENIE NALEŻNEJ ZALICZKI"))
         .Row(Line("Podatek od dochodu z poz.46, obliczony według skali", Lbl(47)));
 }
 
-void ZaliczkaJ2doJ3(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(T("J.2. - J.3."), T("TabSheet1"));
-    SectionSpec<R>& j2 = page.Add(T("J.2. ODLICZENIA OD PODATKU"));
+void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(T("J.2. - J.3."), T("TabSheet1"));
+    SectionDescription<R>& j2 = page.Add(T("J.2. ODLICZENIA OD PODATKU"));
     ContributionRows<R>(j2, T("Składka na powszechne ubezpieczenie zdrowotne"), T("SklZdrow"),
                         &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Style());
     j2.Row(Line("Składka na ubezpieczenie zdrowotne odliczona od początku roku", Lbl(48)));
     j2.Row(Line("Ulgi inwestycyjne przyznane przed 1992 r., nieodliczone", Amt(49).ShowsStatus()));
     j2.Row(Line("Ulga z tytułu wyszkolenia uczniów", Amt(50).ShowsStatus()));
     j2.Row({C::Memo(51, T("Podać rodzaj:"), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
-    SectionSpec<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
+    SectionDescription<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
     j3.Row(Line("Podatek po odliczeniach od początku roku", Lbl(53)));
     j3.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Lbl(54)));
     j3.Row(Line("Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)", Lbl(55)));
     j3.Row(Line("Suma należnych zaliczek od początku roku", Lbl(56)));
 }
 
-void OgraniczenieJ4doJ5(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(T("J.4. - J.5."), T("TabSheet2"));
-    SectionSpec<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
+void OgraniczenieJ4doJ5(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(T("J.4. - J.5."), T("TabSheet2"));
+    SectionDescription<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
     j4.Row({C::Memo(57, T("Numer(-y) decyzji organu podatkowego"), &R::P57).Span(6),
             C::Memo(58, T("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"), &R::P58).Span(6)});
     j4.Row(Line("Kwota wynikająca z decyzji organu podatkowego", Amt(59)));
     j4.Row(Line("Kwota zrealizowana w poprzednich miesiącach", Amt(60)));
     j4.Row(Line("Kwota do zrealizowania w niniejszej deklaracji", Amt(61).ShowsStatus()));
-    SectionSpec<R>& j5 = page.Add(T("J.5. KWOTA DO ZAPŁATY"));
+    SectionDescription<R>& j5 = page.Add(T("J.5. KWOTA DO ZAPŁATY"));
     j5.Row(Line("Zaliczka po ograniczeniu", Lbl(62)));
     j5.Row(Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Amt(63)));
     j5.Row(Line("Kwota do zapłaty", Lbl(64)));
     j5.Row(Line("Odsetki od wydatków na nabycie składników majątku, według ustawy", Amt(65)));
 }
 
-void DzialalnoscK(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(T("K. 1 - 2"), T("TabSheet3"));
-    SectionSpec<R>& k = page.Add(T("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+void DzialalnoscK(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(T("K. 1 - 2"), T("TabSheet3"));
+    SectionDescription<R>& k = page.Add(T("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
     const std::array<std::array<QString R::*, 4>, 2> texts{
         {{&R::P66, &R::P67, &R::P68, &R::P69}, {&R::P75, &R::P76, &R::P77, &R::P78}}};
     for (int row = 1; row <= 2; ++row) {
@@ -153,7 +153,7 @@ void DzialalnoscK(ScreenSpec<R>& s) {
     }
 }
 
-void DzialalnoscL(ScreenSpec<R>& s) {
+void DzialalnoscL(ScreenDescription<R>& s) {
     const PartLMembers<R> parts[] = {
         {{&R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89}, {&R::P90, &R::P91}, &R::SetPreferencjeL1},
         {{&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
@@ -162,16 +162,17 @@ void DzialalnoscL(ScreenSpec<R>& s) {
     };
     const char* tabs[][2] = {{"L.1.", "TabSheet5"}, {"L.2.", "TabSheet8"}};
     for (int j = 1; j <= 2; ++j) {
-        PageSpec<R>& page = s.AddPage(T(tabs[j - 1][0]), T(tabs[j - 1][1]));
+        PageDescription<R>& page = s.AddPage(T(tabs[j - 1][0]), T(tabs[j - 1][1]));
         PartL(page.Add(T(j == 1 ? "L.1. DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ"
                                 : "L.2. DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ")),
               R::Layout.L(j), parts[j - 1], Style());
     }
 }
 
-void NajemM(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(T("M."), T("TabSheet4"));
-    SectionSpec<R>& m = page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
+void NajemM(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(T("M."), T("TabSheet4"));
+    SectionDescription<R>& m =
+        page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
     const std::array<std::array<QString R::*, 2>, 2> texts{{{&R::P116, &R::P117}, {&R::P123, &R::P124}}};
     for (int row = 1; row <= 2; ++row) {
         const int first = R::Layout.M(row);
@@ -191,8 +192,8 @@ void NajemM(ScreenSpec<R>& s) {
 
 TPit5Frm::TPit5Frm(QWidget* parent) : EntryScreen<TPit5>(Description(), parent) {}
 
-ScreenSpec<TPit5> TPit5Frm::Description() {
-    ScreenSpec<R> s;
+ScreenDescription<TPit5> TPit5Frm::Description() {
+    ScreenDescription<R> s;
     s.FormName = QStringLiteral("Pit5Frm");
     s.Store = StoreMode::OlderDialog;
     s.Window = WindowStyle::Labelled;

@@ -15,5 +15,5 @@ class TPit5Frm : public EntryScreen<TPit5> {
 public:
     explicit TPit5Frm(QWidget* parent = nullptr);
 
-    static ScreenSpec<TPit5> Description();
+    static ScreenDescription<TPit5> Description();
 };

@@ -20,9 +20,9 @@ pit5screen::Pit5Texts15 Texts2005() {
 // What the 2005 screen changes in a cell of the 2006 one: the advances of the earlier
 // months are the record's sum, shown as the advances beside them; labels and amount edits
 // show the currency format, the shares keep their percent.
-void Change(CellSpec<R>& cell) {
+void Change(CellDescription<R>& cell) {
     if (cell.Pole == 52 && cell.Kind == CellKind::Amount) {
-        CellSpec<R> sum = ScreenCells<R>::Computed(52, LabelFormat::Money).PrintChecked();
+        CellDescription<R> sum = ScreenCells<R>::Computed(52, LabelFormat::Money).PrintChecked();
         sum.Columns = cell.Columns;
         cell = sum;
     } else if (cell.Kind == CellKind::Computed) {
@@ -36,12 +36,13 @@ void Change(CellSpec<R>& cell) {
 
 TPit5_14Frm::TPit5_14Frm(QWidget* parent) : EntryScreen<TPit5_14>(Description(), parent) {}
 
-ScreenSpec<TPit5_14> TPit5_14Frm::Description() {
-    ScreenSpec<R> s = pit5screen::Pit5Pages15<R>::Describe(QStringLiteral("Pit5_14Frm"), 574, Texts2005());
-    for (PageSpec<R>& page : s.Pages)
-        for (SectionSpec<R>& section : page.Sections)
-            for (RowSpec<R>& row : section.Rows)
-                for (CellSpec<R>& cell : row.Cells)
+ScreenDescription<TPit5_14> TPit5_14Frm::Description() {
+    ScreenDescription<R> s =
+        pit5screen::Pit5Pages15<R>::Describe(QStringLiteral("Pit5_14Frm"), 574, Texts2005());
+    for (PageDescription<R>& page : s.Pages)
+        for (SectionDescription<R>& section : page.Sections)
+            for (RowDescription<R>& row : section.Rows)
+                for (CellDescription<R>& cell : row.Cells)
                     Change(cell);
     return s;
 }

@@ -14,5 +14,5 @@ class TPit5_14Frm : public EntryScreen<TPit5_14> {
 public:
     explicit TPit5_14Frm(QWidget* parent = nullptr);
 
-    static ScreenSpec<TPit5_14> Description();
+    static ScreenDescription<TPit5_14> Description();
 };

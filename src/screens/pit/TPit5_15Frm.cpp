@@ -4,7 +4,7 @@
 
 TPit5_15Frm::TPit5_15Frm(QWidget* parent) : EntryScreen<TPit5_15>(Description(), parent) {}
 
-ScreenSpec<TPit5_15> TPit5_15Frm::Description() {
+ScreenDescription<TPit5_15> TPit5_15Frm::Description() {
     return pit5screen::Pit5Pages15<TPit5_15>::Describe(QStringLiteral("Pit5_15Frm"), 580,
                                                        pit5screen::Texts2006());
 }

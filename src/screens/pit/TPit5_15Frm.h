@@ -14,5 +14,5 @@ class TPit5_15Frm : public EntryScreen<TPit5_15> {
 public:
     explicit TPit5_15Frm(QWidget* parent = nullptr);
 
-    static ScreenSpec<TPit5_15> Description();
+    static ScreenDescription<TPit5_15> Description();
 };

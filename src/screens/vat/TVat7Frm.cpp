@@ -9,31 +9,33 @@ using C = ScreenCells<R>;
 
 const QString Format = QStringLiteral(",0;-,0");
 
-CellSpec<R> Kwota(int pole) {
+CellDescription<R> Kwota(int pole) {
     return C::Amount(pole, QString(), Format);
 }
-CellSpec<R> Suma(int pole) {
+CellDescription<R> Suma(int pole) {
     return C::Computed(pole, LabelFormat::Whole);
 }
-CellSpec<R> None() {
+CellDescription<R> None() {
     return C::Heading(QString());
 }
-std::vector<CellSpec<R>> Row(const QString& text, CellSpec<R> first, CellSpec<R> second) {
+std::vector<CellDescription<R>> Row(const QString& text, CellDescription<R> first,
+                                    CellDescription<R> second) {
     return {C::Note(text).Span(6), first.Span(3), second.Span(3)};
 }
-std::vector<CellSpec<R>> Row(const QString& text, CellSpec<R> only) {
+std::vector<CellDescription<R>> Row(const QString& text, CellDescription<R> only) {
     return {C::Note(text).Span(9), only.Span(3)};
 }
-std::vector<CellSpec<R>> Columns(const QString& first, const QString& second) {
+std::vector<CellDescription<R>> Columns(const QString& first, const QString& second) {
     return {C::Note(QString()).Span(6), C::Heading(first).Span(3), C::Heading(second).Span(3)};
 }
 std::vector<QString> TakNie() {
     return {QStringLiteral("1. tak"), QStringLiteral("2. nie")};
 }
 
-void Identyfikacja(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabDaneIdent"));
-    SectionSpec<R>& a =
+void Identyfikacja(ScreenDescription<R>& s) {
+    PageDescription<R>& page =
+        s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabDaneIdent"));
+    SectionDescription<R>& a =
         page.Add(QStringLiteral("A. Miejsce i cel składania deklaracji"), SectionStyle::Group);
     a.Row({C::Text(6, vat7texts::Urzad(), &R::P6)
                .Named(QStringLiteral("FUrzad"))
@@ -43,7 +45,7 @@ void Identyfikacja(ScreenSpec<R>& s) {
                     {QStringLiteral("1. złożenie deklaracji"), QStringLiteral("2. korekta deklaracji")})
                .Vertical()
                .Span(4)});
-    SectionSpec<R>& b = page.Add(QStringLiteral("B. Dane podatnika"), SectionStyle::Group);
+    SectionDescription<R>& b = page.Add(QStringLiteral("B. Dane podatnika"), SectionStyle::Group);
     b.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
            C::Boxes(
                8, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika,
@@ -54,9 +56,9 @@ void Identyfikacja(ScreenSpec<R>& s) {
     vat7texts::Address<R>(b, 10);
 }
 
-void Sprzedaz(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(QStringLiteral("C.1 - C.2."), QStringLiteral("TabC1"));
-    SectionSpec<R>& c = page.Add(QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"));
+void Sprzedaz(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(QStringLiteral("C.1 - C.2."), QStringLiteral("TabC1"));
+    SectionDescription<R>& c = page.Add(QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"));
     c.Row(Columns(QStringLiteral("Podstawa opodatkowania"), QStringLiteral("Podatek należny")));
     c.Row(Row(
         QStringLiteral("1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku"),
@@ -81,30 +83,30 @@ void Sprzedaz(ScreenSpec<R>& s) {
               Kwota(35)));
 }
 
-void Naliczony(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(QStringLiteral("C.3 - D.2."), QStringLiteral("TabC3"));
-    SectionSpec<R>& c3 = page.Add(QStringLiteral("C.3. ROZLICZENIE PODATKU NALEŻNEGO"));
+void Naliczony(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(QStringLiteral("C.3 - D.2."), QStringLiteral("TabC3"));
+    SectionDescription<R>& c3 = page.Add(QStringLiteral("C.3. ROZLICZENIE PODATKU NALEŻNEGO"));
     c3.Row(Row(QStringLiteral("11. Podatek należny od towarów objętych spisem z natury"), Kwota(36)));
     c3.Row(Row(QStringLiteral("12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu"),
                Kwota(37)));
     c3.Row(Row(QStringLiteral("Razem podatek należny"), Suma(38)));
-    SectionSpec<R>& d1 = page.Add(QStringLiteral("D.1. PRZENIESIENIA"));
+    SectionDescription<R>& d1 = page.Add(QStringLiteral("D.1. PRZENIESIENIA"));
     d1.Row(Row(vat7texts::Nadwyzka(), Kwota(39)));
     d1.Row(Row(vat7texts::Spis(), Kwota(40)));
-    SectionSpec<R>& d2 = page.Add(
+    SectionDescription<R>& d2 = page.Add(
         QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"));
     d2.Row(Columns(QStringLiteral("Wartość netto"), QStringLiteral("Podatek naliczony")));
     d2.Row(Row(vat7texts::SrodkiTrwale(), Kwota(41), Kwota(42)));
     d2.Row(Row(vat7texts::Pozostale(), Kwota(43), Kwota(44)));
 }
 
-void Zobowiazanie(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(QStringLiteral("D.3. - D.4."), QStringLiteral("TabD3"));
-    SectionSpec<R>& d3 = page.Add(QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA"));
+void Zobowiazanie(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(QStringLiteral("D.3. - D.4."), QStringLiteral("TabD3"));
+    SectionDescription<R>& d3 = page.Add(QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA"));
     d3.Row(Row(vat7texts::KorektaSrodkow(), Kwota(45)));
     d3.Row(Row(vat7texts::KorektaPozostalych(), Kwota(46)));
     d3.Row(Row(vat7texts::RazemNaliczony(), Suma(47)));
-    SectionSpec<R>& e =
+    SectionDescription<R>& e =
         page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"));
     e.Row(Row(vat7texts::KasyOdliczenie(), Kwota(48).ShowsStatus(&R::Status48)));
     e.Row(Row(vat7texts::Zaniechanie(), Kwota(49).ShowsStatus(&R::Status49)));
@@ -113,14 +115,14 @@ void Zobowiazanie(ScreenSpec<R>& s) {
     e.Row(Row(vat7texts::NadwyzkaNaliczonego(), Suma(52)));
 }
 
-void Zwrot(ScreenSpec<R>& s) {
-    PageSpec<R>& page = s.AddPage(QStringLiteral("E."), QStringLiteral("TabE"));
-    SectionSpec<R>& e =
+void Zwrot(ScreenDescription<R>& s) {
+    PageDescription<R>& page = s.AddPage(QStringLiteral("E."), QStringLiteral("TabE"));
+    SectionDescription<R>& e =
         page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"));
     e.Row(Row(vat7texts::DoZwrotu(), Kwota(53).ShowsStatus(&R::Status53)));
     e.Row(Row(QStringLiteral("w tym w terminie 180 dni"), Kwota(54).ShowsStatus(&R::Status54)));
     e.Row(Row(vat7texts::DoPrzeniesienia(), Suma(55)));
-    SectionSpec<R>& f = page.Add(QStringLiteral("F. INFORMACJE DODATKOWE"));
+    SectionDescription<R>& f = page.Add(QStringLiteral("F. INFORMACJE DODATKOWE"));
     f.Row({C::Boxes(56, QStringLiteral("Podatnik wykonywał w okresie rozliczeniowym czynności określone w:"),
                     &R::SetCzynnosci,
                     {QStringLiteral("1. art.86 ust.8 pkt 1 ustawy"), QStringLiteral("2. art.119 ustawy"),
@@ -132,12 +134,12 @@ void Zwrot(ScreenSpec<R>& s) {
         QStringLiteral("Kwota podatku naliczonego nie podlegająca odliczeniu przy nabyciu paliw silnikowych"),
         Kwota(57)));
     f.Row(Row(QStringLiteral("Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"), Kwota(58)));
-    SectionSpec<R>& g = page.Add(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
+    SectionDescription<R>& g = page.Add(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
     g.Row({C::Boxes(59, QStringLiteral("Wniosek o zwrot podatku"), &R::SetWniosekZwrot, TakNie()).Span(6),
            C::Boxes(60, QStringLiteral("Wniosek o przyspieszenie terminu zwrotu podatku"),
                     &R::SetWniosekPrzyspieszenie, TakNie())
                .Span(6)});
-    SectionSpec<R>& h =
+    SectionDescription<R>& h =
         page.Add(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
     h.Row({C::Text(61, QStringLiteral("Imię"), &R::P61).Completes(LookupSource::Imiona).Span(3),
            C::Text(62, QStringLiteral("Nazwisko"), &R::P62).Span(3),
@@ -147,8 +149,8 @@ void Zwrot(ScreenSpec<R>& s) {
 
 } // namespace
 
-ScreenSpec<TVat7> TVat7Frm::Description() {
-    ScreenSpec<R> s;
+ScreenDescription<TVat7> TVat7Frm::Description() {
+    ScreenDescription<R> s;
     s.FormName = QStringLiteral("Vat7Frm");
     s.Store = StoreMode::OlderDialog;
     s.Window = WindowStyle::Labelled;

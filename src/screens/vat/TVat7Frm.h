@@ -13,5 +13,5 @@ class TVat7Frm : public EntryScreen<TVat7> {
 public:
     explicit TVat7Frm(QWidget* parent = nullptr);
 
-    static ScreenSpec<TVat7> Description();
+    static ScreenDescription<TVat7> Description();
 };

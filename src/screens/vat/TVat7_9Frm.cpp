@@ -9,20 +9,21 @@ using C = ScreenCells<R>;
 
 // A row of section C to E: its text of the form, then its base and tax boxes (or a grey
 // box where the form has none).
-std::vector<CellSpec<R>> Row(const QString& text, CellSpec<R> first, CellSpec<R> second) {
+std::vector<CellDescription<R>> Row(const QString& text, CellDescription<R> first,
+                                    CellDescription<R> second) {
     return {C::Note(text).Span(6), first.Span(3), second.Span(3)};
 }
-std::vector<CellSpec<R>> Row(const QString& text, CellSpec<R> only) {
+std::vector<CellDescription<R>> Row(const QString& text, CellDescription<R> only) {
     return {C::Note(text).Span(9), only.Span(3)};
 }
-CellSpec<R> None() {
+CellDescription<R> None() {
     return C::Heading(QString());
 }
 
-void Page1(ScreenSpec<R>& s) {
-    PageSpec<R>& page =
+void Page1(ScreenDescription<R>& s) {
+    PageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox2"));
-    SectionSpec<R>& top = page.Add(QString(), SectionStyle::Bare);
+    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({C::Text(1, QStringLiteral("Numer Identyfikacji Podatkowej podatnika"), &R::P1)
                  .Named(QStringLiteral("FNip"))
                  .Masked(QStringLiteral("#############;1;_"))
@@ -40,7 +41,7 @@ void Page1(ScreenSpec<R>& s) {
              .Span(3)});
     top.Row({C::Note(vat7texts::PodstawaPrawna()).Span(12)});
 
-    SectionSpec<R>& a = page.Add(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
+    SectionDescription<R>& a = page.Add(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
     a.Row({C::Text(6, vat7texts::Urzad(), &R::P6)
                .Named(QStringLiteral("FUrzad"))
                .Completes(LookupSource::Urzedy)
@@ -49,7 +50,7 @@ void Page1(ScreenSpec<R>& s) {
                     {QStringLiteral("1. złożenie deklaracji"), QStringLiteral("2. korekta deklaracji")})
                .Span(4)});
 
-    SectionSpec<R>& b = page.Add(QStringLiteral("B. DANE PODATNIKA"));
+    SectionDescription<R>& b = page.Add(QStringLiteral("B. DANE PODATNIKA"));
     b.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
     b.Row({C::Boxes(
                8, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika,
@@ -58,7 +59,7 @@ void Page1(ScreenSpec<R>& s) {
     b.Row({C::Text(9, vat7texts::Nazwa(), &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
     vat7texts::Address<R>(page.Add(QStringLiteral("B.2 ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")), 0);
 
-    SectionSpec<R>& c =
+    SectionDescription<R>& c =
         page.Add(QStringLiteral("C. ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU"));
     c.Row({C::Note(QStringLiteral("NALEŻNEGO, A TAKŻE TRANSAKCJI WYKONYWANYCH POZA TERYTORIUM KRAJU"))
                .Span(12)});
@@ -82,27 +83,27 @@ void Page1(ScreenSpec<R>& s) {
     c.Row(Row(rows[14], C::Computed(40, LabelFormat::Whole), C::Computed(41, LabelFormat::Whole)));
 }
 
-void Page2(ScreenSpec<R>& s) {
-    PageSpec<R>& page =
+void Page2(ScreenDescription<R>& s) {
+    PageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox3"));
-    SectionSpec<R>& d = page.Add(QStringLiteral("D. ROZLICZENIE PODATKU NALICZONEGO"));
+    SectionDescription<R>& d = page.Add(QStringLiteral("D. ROZLICZENIE PODATKU NALICZONEGO"));
     d.Row({C::Note(QStringLiteral("D.1. PRZENIESIENIA")).Span(12)});
     d.Row(Row(vat7texts::Nadwyzka(), C::Amount(42)));
     d.Row(Row(vat7texts::Spis(), C::Amount(43)));
 
-    SectionSpec<R>& d2 = page.Add(
+    SectionDescription<R>& d2 = page.Add(
         QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"));
     d2.Row({C::Note(QString()).Span(6), C::Heading(QStringLiteral("Wartość w zł")).Span(3),
             C::Heading(QStringLiteral("Podatek naliczony w zł")).Span(3)});
     d2.Row(Row(vat7texts::SrodkiTrwale(), C::Amount(44), C::Amount(45)));
     d2.Row(Row(vat7texts::Pozostale(), C::Amount(46), C::Amount(47)));
 
-    SectionSpec<R>& d3 = page.Add(QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA (zł)"));
+    SectionDescription<R>& d3 = page.Add(QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA (zł)"));
     d3.Row(Row(vat7texts::KorektaSrodkow(), C::Amount(48)));
     d3.Row(Row(vat7texts::KorektaPozostalych(), C::Amount(49)));
     d3.Row(Row(vat7texts::RazemNaliczony(), C::Computed(50, LabelFormat::Whole)));
 
-    SectionSpec<R>& e =
+    SectionDescription<R>& e =
         page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"));
     e.Row(Row(vat7texts::KasyOdliczenie(), C::Amount(51).ShowsStatus(&R::Status51)));
     e.Row(Row(vat7texts::Zaniechanie(), C::Amount(52).ShowsStatus(&R::Status52)));
@@ -115,13 +116,13 @@ void Page2(ScreenSpec<R>& s) {
            C::Amount(58, QStringLiteral("w terminie 180 dni")).ShowsStatus(&R::Status58).Span(3)});
     e.Row(Row(vat7texts::DoPrzeniesienia(), C::Computed(59, LabelFormat::Whole)));
 
-    SectionSpec<R>& f = page.Add(QStringLiteral("F. INFORMACJE DODATKOWE"));
+    SectionDescription<R>& f = page.Add(QStringLiteral("F. INFORMACJE DODATKOWE"));
     f.Row({C::Box(60, QStringLiteral("art.119 ustawy"), &R::P60).Span(3),
            C::Box(61, QStringLiteral("art.120 ust.4 lub 5 ustawy"), &R::P61).Span(3),
            C::Box(62, QStringLiteral("art.122 ustawy"), &R::P62).Span(3),
            C::Box(63, QStringLiteral("art.136 ustawy"), &R::P63).Span(3)});
 
-    SectionSpec<R>& g = page.Add(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
+    SectionDescription<R>& g = page.Add(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
     g.Row({C::Boxes(64, QStringLiteral("Wniosek o zwrot podatku"), &R::SetWniosekZwrot,
                     {QStringLiteral("1. tak"), QStringLiteral("2. nie")})
                .Span(6),
@@ -129,7 +130,7 @@ void Page2(ScreenSpec<R>& s) {
                     &R::SetWniosekPrzyspieszenie, {QStringLiteral("1. tak"), QStringLiteral("2. nie")})
                .Span(6)});
 
-    SectionSpec<R>& h =
+    SectionDescription<R>& h =
         page.Add(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
     h.Row({C::Note(vat7texts::Oswiadczenie()).Span(12)});
     h.Row({C::Text(66, QStringLiteral("Imię"), &R::P66).Completes(LookupSource::Imiona).Span(6),
@@ -138,18 +139,18 @@ void Page2(ScreenSpec<R>& s) {
            C::Date(70, QStringLiteral("Data wypełnienia"), &R::P70).Span(3),
            C::Frame(68, QStringLiteral("Podpis podatnika lub osoby reprezentującej podatnika")).Span(5)});
 
-    SectionSpec<R>& i = page.Add(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"));
+    SectionDescription<R>& i = page.Add(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"));
     i.Row({C::Frame(71, QStringLiteral("Uwagi urzędu skarbowego")).Span(12)});
     i.Row({C::Frame(72, QStringLiteral("Identyfikator przyjmującego formularz")).Span(6),
            C::Frame(73, QStringLiteral("Podpis przyjmującego formularz")).Span(6)});
-    SectionSpec<R>& notes = page.Add(QString(), SectionStyle::Bare);
+    SectionDescription<R>& notes = page.Add(QString(), SectionStyle::Bare);
     notes.Row({C::Note(vat7texts::Pouczenie()).Span(12)});
 }
 
 } // namespace
 
-ScreenSpec<TVat7_9> TVat7_9Frm::Description() {
-    ScreenSpec<R> s;
+ScreenDescription<TVat7_9> TVat7_9Frm::Description() {
+    ScreenDescription<R> s;
     s.FormName = QStringLiteral("Vat7_9Frm");
     s.Store = StoreMode::OnExit;
     s.Window = WindowStyle::Grid;

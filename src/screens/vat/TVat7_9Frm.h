@@ -13,5 +13,5 @@ class TVat7_9Frm : public EntryScreen<TVat7_9> {
 public:
     explicit TVat7_9Frm(QWidget* parent = nullptr);
 
-    static ScreenSpec<TVat7_9> Description();
+    static ScreenDescription<TVat7_9> Description();
 };

@@ -3,7 +3,7 @@
 // The texts of the VAT-7 paper form that both editions' screens show, and the address
 // block they share.
 
-#include "screens/ScreenSpec.h"
+#include "screens/ScreenDescription.h"
 
 #include <QString>
 #include <array>
@@ -35,7 +35,7 @@ QString DoPrzeniesienia();
 
 // Positions 10 to 19, the address of the seat or residence. shortLength: the most
 // characters of the house and flat numbers and the postal code (0: no limit).
-template <class R> void Address(SectionSpec<R>& s, int shortLength) {
+template <class R> void Address(SectionDescription<R>& s, int shortLength) {
     using C = ScreenCells<R>;
     auto text = [](int pole, const char* caption, QString R::*member, const char* name) {
         return C::Text(pole, QString::fromUtf8(caption), member).Named(QString::fromLatin1(name));

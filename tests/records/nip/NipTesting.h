@@ -125,7 +125,7 @@ inline QStringList FindingsAt(int pole) {
 template <class R, class Make> void ExpectNipRoundTrip(Make make) {
     R written = make();
     int i = 0;
-    for (const FieldSpec<R>& f : R::Fields()) {
+    for (const FieldEntry<R>& f : R::Fields()) {
         ++i;
         if (!f.Stored)
             continue;
@@ -143,7 +143,7 @@ template <class R, class Make> void ExpectNipRoundTrip(Make make) {
         read.Load(written.GlPitId, written.PitId);
     else
         read.Load(written.PitId, written.PodatId);
-    for (const FieldSpec<R>& f : R::Fields()) {
+    for (const FieldEntry<R>& f : R::Fields()) {
         if (!f.Stored || !f.Loaded)
             continue;
         EXPECT_TRUE(record::Get(read, f) == record::Get(written, f))

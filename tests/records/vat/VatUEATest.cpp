@@ -35,7 +35,7 @@ TEST_F(VatUEA, TheTableGeneratesFiftyThreeRowsAndRoundTrips) {
     ExpectFieldTableConsistent<TVatUEA>({"P1", "P6", "P7_1", "P7_2", "P8", "P11", "P219", "Wiersze[0].Kod",
                                          "Rows[52].KodKraju", "Rows[52].NumerVat",
                                          "Wiersze[52].Trojstronna"});
-    const FieldSpec<TVatUEA>* last = record::FieldByName<TVatUEA>(QStringLiteral("Rows[52].Trojstronna"));
+    const FieldEntry<TVatUEA>* last = record::FieldByName<TVatUEA>(QStringLiteral("Rows[52].Trojstronna"));
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->Pole, 220);
     const int client = AddCompany();

@@ -44,7 +44,7 @@ TEST_F(VatUE, TheTableGeneratesEveryRowUnderBothNamesAndRoundTrips) {
     for (const Case c :
          {Case{"Rows[12].KodKraju", ValueKind::Tekst, 73}, Case{"Wiersze[12].Numer", ValueKind::Tekst, 74},
           Case{"P75", ValueKind::Kwota, 75}, Case{"Rows[12].Trojstronna", ValueKind::Logiczne, 76}}) {
-        const FieldSpec<TVatUE>* f = record::FieldByName<TVatUE>(QLatin1String(c.Name));
+        const FieldEntry<TVatUE>* f = record::FieldByName<TVatUE>(QLatin1String(c.Name));
         ASSERT_NE(f, nullptr) << c.Name;
         EXPECT_EQ(f->Kind, c.Kind) << c.Name;
         EXPECT_EQ(f->Pole, c.Pole) << c.Name;

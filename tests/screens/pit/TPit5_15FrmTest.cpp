@@ -157,9 +157,9 @@ TEST_F(Pit5_14FrmTest, AdvancesOfEarlierMonthsAreComputedAndAmountsShownAsMoney)
 namespace {
 
 // The frames painted white: those of the positions and rows the user fills in.
-template <class R> std::set<QString> WhiteFrames(const ScreenSpec<R>& spec) {
+template <class R> std::set<QString> WhiteFrames(const ScreenDescription<R>& description) {
     std::set<QString> names;
-    spec.ForEachCell([&](const CellSpec<R>& cell) {
+    description.ForEachCell([&](const CellDescription<R>& cell) {
         if (cell.White)
             names.insert(cell.FrameObjectName());
     });

@@ -78,7 +78,7 @@ enum class LabelFormat {
     Money,       // "%m": the currency format
 };
 
-template <class R> struct CellSpec {
+template <class R> struct CellDescription {
     CellKind Kind = CellKind::Note;
     int Pole = 0;          // position on the form; 0: none
     QString Caption;       // the frame's caption ("20.", "6. Urząd skarbowy ...")
@@ -144,65 +144,66 @@ template <class R> struct CellSpec {
     }
 
     // Builders, each returning the changed cell.
-    CellSpec Span(int columns) const {
-        return With([=](CellSpec& c) { c.Columns = columns; });
+    CellDescription Span(int columns) const {
+        return With([=](CellDescription& c) { c.Columns = columns; });
     }
-    CellSpec Named(const QString& name) const {
-        return With([&](CellSpec& c) { c.Name = name; });
+    CellDescription Named(const QString& name) const {
+        return With([&](CellDescription& c) { c.Name = name; });
     }
-    CellSpec FrameNamed(const QString& name) const {
-        return With([&](CellSpec& c) { c.FrameName = name; });
+    CellDescription FrameNamed(const QString& name) const {
+        return With([&](CellDescription& c) { c.FrameName = name; });
     }
-    CellSpec Unframed() const {
-        return With([](CellSpec& c) { c.Framed = false; });
+    CellDescription Unframed() const {
+        return With([](CellDescription& c) { c.Framed = false; });
     }
-    CellSpec Plain() const {
-        return With([](CellSpec& c) { c.Bold = false; });
+    CellDescription Plain() const {
+        return With([](CellDescription& c) { c.Bold = false; });
     }
     // The text completes from a dictionary as the user types.
-    CellSpec Completes(LookupSource source) const {
-        return With([=](CellSpec& c) { c.Lookup = source; });
+    CellDescription Completes(LookupSource source) const {
+        return With([=](CellDescription& c) { c.Lookup = source; });
     }
-    CellSpec MaxLen(int chars) const {
-        return With([=](CellSpec& c) { c.MaxLength = chars; });
+    CellDescription MaxLen(int chars) const {
+        return With([=](CellDescription& c) { c.MaxLength = chars; });
     }
-    CellSpec Masked(const QString& mask) const {
-        return With([&](CellSpec& c) { c.Mask = mask; });
+    CellDescription Masked(const QString& mask) const {
+        return With([&](CellDescription& c) { c.Mask = mask; });
     }
-    CellSpec Formatted(const QString& format) const {
-        return With([&](CellSpec& c) { c.DisplayFormat = format; });
+    CellDescription Formatted(const QString& format) const {
+        return With([&](CellDescription& c) { c.DisplayFormat = format; });
     }
-    CellSpec Vertical() const {
-        return With([](CellSpec& c) { c.BoxesVertical = true; });
+    CellDescription Vertical() const {
+        return With([](CellDescription& c) { c.BoxesVertical = true; });
     }
-    CellSpec Hinted(const QString& hint) const {
-        return With([&](CellSpec& c) { c.Hint = hint; });
+    CellDescription Hinted(const QString& hint) const {
+        return With([&](CellDescription& c) { c.Hint = hint; });
     }
     // The label is shown only while the record prints the position.
-    CellSpec PrintChecked() const {
+    CellDescription PrintChecked() const {
         const unsigned n = static_cast<unsigned>(Pole);
-        return With([n](CellSpec& c) { c.Visible = [n](R& r) { return r.PrintCheck(n); }; });
+        return With([n](CellDescription& c) { c.Visible = [n](R& r) { return r.PrintCheck(n); }; });
     }
-    CellSpec VisibleIf(std::function<bool(R&)> test) const {
-        return With([&](CellSpec& c) { c.Visible = std::move(test); });
+    CellDescription VisibleIf(std::function<bool(R&)> test) const {
+        return With([&](CellDescription& c) { c.Visible = std::move(test); });
     }
     // The warning status kept in a member of the record.
-    CellSpec ShowsStatus(FieldStatus R::*member) const {
-        return With([member](CellSpec& c) { c.Status = [member](R& r) { return &(r.*member); }; });
+    CellDescription ShowsStatus(FieldStatus R::*member) const {
+        return With([member](CellDescription& c) { c.Status = [member](R& r) { return &(r.*member); }; });
     }
     // The warning status the record keeps for the cell's position (R::Status(pole)).
-    CellSpec ShowsStatus() const {
+    CellDescription ShowsStatus() const {
         const int n = Pole;
-        return With([n](CellSpec& c) { c.Status = [n](R& r) -> const FieldStatus* { return r.Status(n); }; });
+        return With(
+            [n](CellDescription& c) { c.Status = [n](R& r) -> const FieldStatus* { return r.Status(n); }; });
     }
     // The text is stored through the record's check routine, which also sets a status.
-    CellSpec CheckedBy(std::function<void(R&, const QString&)> check) const {
-        return With([&](CellSpec& c) { c.Check = std::move(check); });
+    CellDescription CheckedBy(std::function<void(R&, const QString&)> check) const {
+        return With([&](CellDescription& c) { c.Check = std::move(check); });
     }
 
 private:
-    template <class Change> CellSpec With(Change change) const {
-        CellSpec c = *this;
+    template <class Change> CellDescription With(Change change) const {
+        CellDescription c = *this;
         change(c);
         return c;
     }
@@ -210,7 +211,7 @@ private:
 
 // Builders of the cells of screens over record R.
 template <class R> struct ScreenCells {
-    using C = CellSpec<R>;
+    using C = CellDescription<R>;
 
     // The caption of position n: "n." alone, or "n. text".
     static QString PoleCaption(int n, const QString& text) {
@@ -346,7 +347,7 @@ private:
     }
 };
 
-template <class R> struct RowSpec { std::vector<CellSpec<R>> Cells; };
+template <class R> struct RowDescription { std::vector<CellDescription<R>> Cells; };
 
 enum class SectionStyle {
     Framed, // a TKrata captioned with the section's heading
@@ -354,25 +355,26 @@ enum class SectionStyle {
     Bare,   // rows without a surrounding frame (the page header)
 };
 
-template <class R> struct SectionSpec {
+template <class R> struct SectionDescription {
     QString Caption;
     SectionStyle Style = SectionStyle::Framed;
     int GridColumns = 12; // the columns the rows' cells share
-    std::vector<RowSpec<R>> Rows;
+    std::vector<RowDescription<R>> Rows;
 
-    SectionSpec& Row(std::vector<CellSpec<R>> cells) {
+    SectionDescription& Row(std::vector<CellDescription<R>> cells) {
         Rows.push_back({std::move(cells)});
         return *this;
     }
 };
 
-template <class R> struct PageSpec {
+template <class R> struct PageDescription {
     QString Caption;    // "Strona &1"
     QString Name;       // the tab's name ("Tab1", "TabMain")
     QString ScrollName; // the scroll box's name; empty: none named
-    std::vector<SectionSpec<R>> Sections;
+    std::vector<SectionDescription<R>> Sections;
 
-    SectionSpec<R>& Add(const QString& caption, SectionStyle style = SectionStyle::Framed, int columns = 12) {
+    SectionDescription<R>& Add(const QString& caption, SectionStyle style = SectionStyle::Framed,
+                               int columns = 12) {
         Sections.push_back({caption, style, columns, {}});
         return Sections.back();
     }
@@ -382,7 +384,7 @@ template <class R> struct PageSpec {
 // address and office lists of the cells open themselves when first typed into.
 enum class Dictionary { Imiona, Meskie, Zenskie };
 
-template <class R> struct ScreenSpec {
+template <class R> struct ScreenDescription {
     QString FormName; // the window's name, also the key of its placement ("Vat7_9Frm")
     StoreMode Store = StoreMode::OnExit;
     WindowStyle Window = WindowStyle::Grid;
@@ -394,19 +396,19 @@ template <class R> struct ScreenSpec {
     bool OpensAfterLoad = false;   // the dictionaries are opened after the record is loaded
     bool ClosesLookups = true;     // Save commits the dictionaries drawn from the headers
     std::function<void()> OnClose; // whenever the window closes, saved or not
-    std::vector<PageSpec<R>> Pages;
+    std::vector<PageDescription<R>> Pages;
 
-    PageSpec<R>& AddPage(const QString& caption, const QString& name, const QString& scroll = {}) {
+    PageDescription<R>& AddPage(const QString& caption, const QString& name, const QString& scroll = {}) {
         Pages.push_back({caption, name, scroll, {}});
         return Pages.back();
     }
 
     // Every cell, page by page, in order.
     template <class Visit> void ForEachCell(Visit visit) const {
-        for (const PageSpec<R>& page : Pages)
-            for (const SectionSpec<R>& section : page.Sections)
-                for (const RowSpec<R>& row : section.Rows)
-                    for (const CellSpec<R>& cell : row.Cells)
+        for (const PageDescription<R>& page : Pages)
+            for (const SectionDescription<R>& section : page.Sections)
+                for (const RowDescription<R>& row : section.Rows)
+                    for (const CellDescription<R>& cell : row.Cells)
                         visit(cell);
     }
 };
