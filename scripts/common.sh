@@ -60,3 +60,19 @@ ewidar_test_server() {
     export EWIDAR_TEST_SERVER_USER=SYSDBA
     export EWIDAR_TEST_SERVER_PASSWORD="$password"
 }
+
+# Starts a private X server (Xvfb) of the given screen size ("1280x1024x24") that picks a
+# free display itself and writes its number once it is ready. Sets xvfb_pid and display;
+# display stays empty when the server could not start (its log is WORK/xvfb.log).
+ewidar_start_xvfb() {
+    local work=$1 size=$2
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    display=""
+    for _ in $(seq 100); do
+        display=$(head -n 1 "$work/display" 2>/dev/null || true)
+        [ -n "$display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+}

@@ -8,6 +8,8 @@
 #   OUTPUT_FOLDER defaults to docs/screens.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=common.sh
+source "$root/scripts/common.sh"
 build=${1:?usage: screenshots.sh BUILD_FOLDER [OUTPUT_FOLDER]}
 out=${2:-$root/docs/screens}
 tool="$build/bin/ewidar_screenshots"
@@ -22,16 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The X server picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1600x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-    display=$(head -n 1 "$work/display" 2>/dev/null || true)
-    [ -n "$display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
+ewidar_start_xvfb "$work" 1280x1600x24
 [ -n "$display" ] || { echo "screenshots.sh: Xvfb could not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
 "$root/scripts/create-db.sh" "$work/EWIDAR.FDB" >/dev/null

@@ -8,6 +8,8 @@
 # Exit 0: passed; 77: skipped because no X server could be started; anything else: failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=common.sh
+source "$root/scripts/common.sh"
 program=${1:?usage: xvfb-check.sh PATH/TO/ewidar}
 skip=77
 
@@ -24,16 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The X server picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-    display=$(head -n 1 "$work/display" 2>/dev/null || true)
-    [ -n "$display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
+ewidar_start_xvfb "$work" 1280x1024x24
 if [ -z "$display" ]; then
     echo "SKIP: Xvfb could not start:"
     cat "$work/xvfb.log"

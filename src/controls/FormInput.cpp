@@ -78,24 +78,42 @@ TPlacedDialog::TPlacedDialog(const QString& windowName, QWidget* parent)
     setObjectName(windowName);
 }
 
-void TPlacedDialog::LoadPlacement() {
-    TWindow placement;
-    placement.AppName = QStringLiteral("Ewidar");
-    placement.SetFormName(windowName_);
-    if (placement.LoadPlacement())
-        setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
+bool RestorePlacement(QWidget* window, TWindow& placement, const QString& name) {
+    placement.SetFormName(name);
+    if (!placement.LoadPlacement())
+        return false;
+    window->setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
+    return true;
 }
 
-void TPlacedDialog::SavePlacement() const {
-    TWindow placement;
-    placement.AppName = QStringLiteral("Ewidar");
-    placement.SetFormName(windowName_);
-    const QRect g = geometry();
+void StorePlacement(const QWidget* window, TWindow& placement, const QString& name) {
+    placement.SetFormName(name);
+    const QRect g = window->geometry();
     placement.SetLeft(g.left());
     placement.SetTop(g.top());
     placement.SetWidth(g.width());
     placement.SetHeight(g.height());
     placement.SavePlacement();
+}
+
+namespace {
+
+TWindow OwnPlacement() {
+    TWindow placement;
+    placement.AppName = QStringLiteral("Ewidar");
+    return placement;
+}
+
+} // namespace
+
+void TPlacedDialog::LoadPlacement() {
+    TWindow placement = OwnPlacement();
+    RestorePlacement(this, placement, windowName_);
+}
+
+void TPlacedDialog::SavePlacement() const {
+    TWindow placement = OwnPlacement();
+    StorePlacement(this, placement, windowName_);
 }
 
 void TPlacedDialog::showEvent(QShowEvent* event) {

@@ -22,6 +22,14 @@ void OnExit(QWidget* control, std::function<void()> handler);
 // when no control of the form has the focus.
 void CommitFocusedInput(QWidget* form);
 
+class TWindow;
+
+// Sets a window's geometry from the placement stored under `name`; answers false and
+// leaves the window alone when none is stored.
+bool RestorePlacement(QWidget* window, TWindow& placement, const QString& name);
+// Stores a window's geometry under `name`.
+void StorePlacement(const QWidget* window, TWindow& placement, const QString& name);
+
 // A dialog whose position and size are remembered per user under its window name
 // (TWindow). LoadPlacement runs when the dialog is first shown, SavePlacement when it
 // is closed.

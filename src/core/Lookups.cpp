@@ -2,6 +2,7 @@
 
 #include "DataModule.h"
 #include "Kinds.h"
+#include "LookupQuery.h"
 #include "ValueStore.h"
 
 #include <initializer_list>
@@ -13,28 +14,7 @@
 
 namespace {
 
-using Param = std::pair<const char*, FieldValue>;
-
-// Runs one look-up on the general-purpose query and hands its rows to `read` before the
-// transaction is committed (which closes the query).
-template <typename Read>
-auto RunLookup(const QStringList& lines, std::initializer_list<Param> params, Read&& read) {
-    Query& q = DM->q;
-    if (DM->trq.InTransaction())
-        DM->trq.Commit();
-    DM->trq.StartTransaction();
-    struct CommitAtEnd {
-        ~CommitAtEnd() {
-            if (DM->trq.InTransaction())
-                DM->trq.Commit();
-        }
-    } commit;
-    q.SetSQL(lines);
-    for (const auto& [name, value] : params)
-        q.ParamByName(QLatin1String(name)) = value;
-    q.Open();
-    return read(q);
-}
+using Param = LookupParam;
 
 int FirstInt(const QStringList& lines, std::initializer_list<Param> params, const char* column) {
     return RunLookup(lines, params, [&](Query& q) {

@@ -245,23 +245,12 @@ void TEntryScreen::PlaceWindow(int left, int top, int width, int height) {
         setFixedSize(width, height);
         return;
     }
-    TWindow& placement = Placement();
-    placement.SetFormName(formName_);
-    if (placement.LoadPlacement())
-        setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
-    else
+    if (!RestorePlacement(this, Placement(), formName_))
         setGeometry(left, top, width, height);
 }
 
 void TEntryScreen::SavePlacement() const {
-    TWindow& placement = Placement();
-    placement.SetFormName(formName_);
-    const QRect g = geometry();
-    placement.SetLeft(g.left());
-    placement.SetTop(g.top());
-    placement.SetWidth(g.width());
-    placement.SetHeight(g.height());
-    placement.SavePlacement();
+    StorePlacement(this, Placement(), formName_);
 }
 
 void TEntryScreen::PostBtnClick() {

@@ -1,5 +1,6 @@
 #include "TCit2.h"
 
+#include "core/LookupQuery.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
@@ -68,26 +69,11 @@ constexpr auto AllFields = table_parts::Join(Naglowek, header_fields::Address(9,
 // A query of the record's own over the declaration headers, on the data module's
 // general-purpose query in a transaction of its own, committed once the rows are read.
 template <class Read> auto RunOnQ(const QStringList& lines, const TCit2& r, const QDate* doDnia, Read read) {
-    Query& q = DM->q;
-    if (DM->trq.InTransaction())
-        DM->trq.Commit();
-    DM->trq.StartTransaction();
-    struct CommitAtEnd {
-        ~CommitAtEnd() {
-            if (DM->trq.InTransaction())
-                DM->trq.Commit();
-        }
-    } commit;
-    q.SetSQL(lines);
     const FieldValue symbol(r.Symbol()), podatId(r.PodatId);
-    q.ParamByName(QStringLiteral("Symbol")) = symbol;
-    q.ParamByName(QStringLiteral("PodatId")) = podatId;
-    if (doDnia) {
-        const FieldValue date(*doDnia);
-        q.ParamByName(QStringLiteral("DoDnia")) = date;
-    }
-    q.Open();
-    return read(q);
+    if (doDnia != nullptr)
+        return RunLookup(lines, {{"Symbol", symbol}, {"PodatId", podatId}, {"DoDnia", FieldValue(*doDnia)}},
+                         read);
+    return RunLookup(lines, {{"Symbol", symbol}, {"PodatId", podatId}}, read);
 }
 
 // The tax of a base at a rate, the fraction of a zloty dropped.
