@@ -143,10 +143,8 @@ template <class R> RecordValue SampleValue(const FieldEntry<R>& f, int i) {
     }
 }
 
-// Sets every stored member, saves, loads into a fresh record and compares every member
-// that is both saved and read back. `make` gives a record keyed to a client.
-template <class R, class Make> void ExpectRoundTrip(Make make) {
-    R written = make();
+// Sets every stored member to a distinct value; the box groups hold box 1.
+template <class R> void SetSampleValues(R& written) {
     int i = 0;
     for (const FieldEntry<R>& f : R::Fields()) {
         ++i;
@@ -159,13 +157,39 @@ template <class R, class Make> void ExpectRoundTrip(Make make) {
             v = f.Numer == 1; // one box of an exclusive group
         record::Set(written, f, v);
     }
-    ASSERT_TRUE(record::Save(written));
-    R read = make();
-    record::LoadStored(read, written.PitId);
+}
+
+// Compares every member that is both saved and read back.
+template <class R> void ExpectStoredMembersEqual(const R& read, const R& written) {
     for (const FieldEntry<R>& f : R::Fields()) {
         if (!f.Stored || !f.Loaded)
             continue;
         EXPECT_TRUE(record::Get(read, f) == record::Get(written, f))
             << "member " << FieldName(f).toStdString();
     }
+}
+
+// Sets every stored member, saves, loads into a fresh record and compares every member
+// that is both saved and read back. `make` gives a record keyed to a client.
+template <class R, class Make> void ExpectRoundTrip(Make make) {
+    R written = make();
+    SetSampleValues(written);
+    ASSERT_TRUE(record::Save(written));
+    R read = make();
+    record::LoadStored(read, written.PitId);
+    ExpectStoredMembersEqual(read, written);
+}
+
+// A fresh record keyed to a client and period, as Load leaves a new one.
+template <class R> R NewRecord(int client, int rok = 0, int mies = 0) {
+    R r;
+    r.PodatId = client;
+    r.Rok = rok;
+    r.Mies = mies;
+    return r;
+}
+
+// The round trip of a record keyed to a client and period.
+template <class R> void ExpectRoundTripOf(int client, int rok = 0, int mies = 0) {
+    ExpectRoundTrip<R>([&] { return NewRecord<R>(client, rok, mies); });
 }
