@@ -21,6 +21,23 @@ struct TestPerson {
     QString Miasto = QStringLiteral("Kraków");
 };
 
+// The register of companies (FIRMY) or of taxpayers (PODATNIK), open in a started
+// transaction; the caller posts its row and commits.
+struct OpenedRegister {
+    Table& Rows;
+    Transaction& Tr;
+};
+
+inline OpenedRegister OpenRegister(bool firma) {
+    Table& reg = firma ? DM->Firmy : DM->Podatnik;
+    Transaction& tr = firma ? DM->trFirmy : DM->trPodatnik;
+    if (!tr.InTransaction())
+        tr.StartTransaction();
+    if (!reg.Active())
+        reg.Open();
+    return {reg, tr};
+}
+
 // The recording prompt every test binary installs; it serves the whole process.
 inline RecordingPrompt& ShownMessages() {
     return static_cast<RecordingPrompt&>(Prompt::Current());
@@ -40,7 +57,7 @@ protected:
     // A taxpayer with a full address; returns the id.
     int AddTaxpayer(const Person& who = Person()) {
         const int id = NewPodatId();
-        AddClient(DM->Podatnik, DM->trPodatnik, id, [&](Table& t) {
+        AddClient(false, id, [&](Table& t) {
             t.FieldByName(u"NAZWISKO").SetAsString(who.Nazwisko);
             t.FieldByName(u"IMIE1").SetAsString(who.Imie);
             t.FieldByName(u"DATAUR").SetAsDate(who.DataUr);
@@ -52,7 +69,7 @@ protected:
 
     int AddCompany(const QString& nazwa = QStringLiteral("Alfa Sp. z o.o.")) {
         const int id = NewPodatId();
-        AddClient(DM->Firmy, DM->trFirmy, id, [&](Table& t) {
+        AddClient(true, id, [&](Table& t) {
             t.FieldByName(u"NAZWA").SetAsString(nazwa);
             t.FieldByName(u"NIP").SetAsString(QStringLiteral("123-456-32-18"));
             t.FieldByName(u"MIASTO").SetAsString(QStringLiteral("Gdańsk"));
@@ -63,11 +80,8 @@ protected:
     static RecordingPrompt& Shown() { return ShownMessages(); }
 
 private:
-    template <class Fill> static void AddClient(Table& reg, Transaction& tr, int id, Fill fill) {
-        if (!tr.InTransaction())
-            tr.StartTransaction();
-        if (!reg.Active())
-            reg.Open();
+    template <class Fill> static void AddClient(bool firma, int id, Fill fill) {
+        const auto [reg, tr] = OpenRegister(firma);
         reg.Insert();
         reg.FieldByName(u"PODATID").SetAsInteger(id);
         reg.FieldByName(u"ULICA").SetAsString(QStringLiteral("Długa"));

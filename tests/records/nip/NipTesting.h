@@ -23,12 +23,7 @@ inline const QString BadAccount = QStringLiteral("61109010140000071219812875");
 // A register row (FIRMY for a company, else PODATNIK) with the given columns; the id.
 inline int AddRegisterRow(bool firma, const Columns& columns) {
     const int id = NewPodatId();
-    Table& reg = firma ? DM->Firmy : DM->Podatnik;
-    Transaction& tr = firma ? DM->trFirmy : DM->trPodatnik;
-    if (!tr.InTransaction())
-        tr.StartTransaction();
-    if (!reg.Active())
-        reg.Open();
+    const auto [reg, tr] = OpenRegister(firma);
     reg.Insert();
     reg.FieldByName(u"PODATID").SetAsInteger(id);
     if (!firma) {
