@@ -85,13 +85,7 @@ TEST_F(RecordEngineTest, TheTableIsConsistentAndNamesReachEveryMember) {
 
 TEST_F(RecordEngineTest, EveryStoredMemberRoundTripsThroughTheDatabase) {
     const int client = AddTaxpayer();
-    ExpectRoundTrip<TSample>([&] {
-        TSample r;
-        r.PodatId = client;
-        r.Rok = 2006;
-        r.Mies = 3;
-        return r;
-    });
+    ExpectRoundTripOf<TSample>(client, 2006, 3);
 }
 
 TEST_F(RecordEngineTest, SaveWritesTheHeaderOnceAndEditsItAfter) {
@@ -305,11 +299,7 @@ TEST_F(RecordEngineTest, SlotsSecondNamesAndOwnValuesRoundTrip) {
     r.PodatId = client;
     record::Set(r, *record::FieldByName<TSlotted>(QStringLiteral("P5")), RecordValue(QStringLiteral("pięć")));
     EXPECT_EQ(r.Texts[5], QStringLiteral("pięć"));
-    ExpectRoundTrip<TSlotted>([&] {
-        TSlotted t;
-        t.PodatId = client;
-        return t;
-    });
+    ExpectRoundTripOf<TSlotted>(client);
     r.Own = QStringLiteral("własny");
     r.P3 = true;
     ASSERT_TRUE(record::Save(r));

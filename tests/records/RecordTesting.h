@@ -21,6 +21,23 @@ struct TestPerson {
     QString Miasto = QStringLiteral("Kraków");
 };
 
+// The register of companies (FIRMY) or of taxpayers (PODATNIK), open in a started
+// transaction; the caller posts its row and commits.
+struct OpenedRegister {
+    Table& Rows;
+    Transaction& Tr;
+};
+
+inline OpenedRegister OpenRegister(bool firma) {
+    Table& reg = firma ? DM->Firmy : DM->Podatnik;
+    Transaction& tr = firma ? DM->trFirmy : DM->trPodatnik;
+    if (!tr.InTransaction())
+        tr.StartTransaction();
+    if (!reg.Active())
+        reg.Open();
+    return {reg, tr};
+}
+
 // The recording prompt every test binary installs; it serves the whole process.
 inline RecordingPrompt& ShownMessages() {
     return static_cast<RecordingPrompt&>(Prompt::Current());
@@ -40,7 +57,7 @@ protected:
     // A taxpayer with a full address; returns the id.
     int AddTaxpayer(const Person& who = Person()) {
         const int id = NewPodatId();
-        AddClient(DM->Podatnik, DM->trPodatnik, id, [&](Table& t) {
+        AddClient(false, id, [&](Table& t) {
             t.FieldByName(u"NAZWISKO").SetAsString(who.Nazwisko);
             t.FieldByName(u"IMIE1").SetAsString(who.Imie);
             t.FieldByName(u"DATAUR").SetAsDate(who.DataUr);
@@ -52,7 +69,7 @@ protected:
 
     int AddCompany(const QString& nazwa = QStringLiteral("Alfa Sp. z o.o.")) {
         const int id = NewPodatId();
-        AddClient(DM->Firmy, DM->trFirmy, id, [&](Table& t) {
+        AddClient(true, id, [&](Table& t) {
             t.FieldByName(u"NAZWA").SetAsString(nazwa);
             t.FieldByName(u"NIP").SetAsString(QStringLiteral("123-456-32-18"));
             t.FieldByName(u"MIASTO").SetAsString(QStringLiteral("Gdańsk"));
@@ -63,11 +80,8 @@ protected:
     static RecordingPrompt& Shown() { return ShownMessages(); }
 
 private:
-    template <class Fill> static void AddClient(Table& reg, Transaction& tr, int id, Fill fill) {
-        if (!tr.InTransaction())
-            tr.StartTransaction();
-        if (!reg.Active())
-            reg.Open();
+    template <class Fill> static void AddClient(bool firma, int id, Fill fill) {
+        const auto [reg, tr] = OpenRegister(firma);
         reg.Insert();
         reg.FieldByName(u"PODATID").SetAsInteger(id);
         reg.FieldByName(u"ULICA").SetAsString(QStringLiteral("Długa"));
@@ -143,10 +157,8 @@ template <class R> RecordValue SampleValue(const FieldEntry<R>& f, int i) {
     }
 }
 
-// Sets every stored member, saves, loads into a fresh record and compares every member
-// that is both saved and read back. `make` gives a record keyed to a client.
-template <class R, class Make> void ExpectRoundTrip(Make make) {
-    R written = make();
+// Sets every stored member to a distinct value; the box groups hold box 1.
+template <class R> void SetSampleValues(R& written) {
     int i = 0;
     for (const FieldEntry<R>& f : R::Fields()) {
         ++i;
@@ -159,13 +171,39 @@ template <class R, class Make> void ExpectRoundTrip(Make make) {
             v = f.Numer == 1; // one box of an exclusive group
         record::Set(written, f, v);
     }
-    ASSERT_TRUE(record::Save(written));
-    R read = make();
-    record::LoadStored(read, written.PitId);
+}
+
+// Compares every member that is both saved and read back.
+template <class R> void ExpectStoredMembersEqual(const R& read, const R& written) {
     for (const FieldEntry<R>& f : R::Fields()) {
         if (!f.Stored || !f.Loaded)
             continue;
         EXPECT_TRUE(record::Get(read, f) == record::Get(written, f))
             << "member " << FieldName(f).toStdString();
     }
+}
+
+// Sets every stored member, saves, loads into a fresh record and compares every member
+// that is both saved and read back. `make` gives a record keyed to a client.
+template <class R, class Make> void ExpectRoundTrip(Make make) {
+    R written = make();
+    SetSampleValues(written);
+    ASSERT_TRUE(record::Save(written));
+    R read = make();
+    record::LoadStored(read, written.PitId);
+    ExpectStoredMembersEqual(read, written);
+}
+
+// A fresh record keyed to a client and period, as Load leaves a new one.
+template <class R> R NewRecord(int client, int rok = 0, int mies = 0) {
+    R r;
+    r.PodatId = client;
+    r.Rok = rok;
+    r.Mies = mies;
+    return r;
+}
+
+// The round trip of a record keyed to a client and period.
+template <class R> void ExpectRoundTripOf(int client, int rok = 0, int mies = 0) {
+    ExpectRoundTrip<R>([&] { return NewRecord<R>(client, rok, mies); });
 }

@@ -43,11 +43,7 @@ TEST_F(Cit2, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
     ExpectFieldTableConsistent<TCit2>({"P1", "P4", "P5", "P6", "P7_1", "P7_2", "P8", "P9", "P18", "P19",
                                        "P42", "P48", "P49", "P52", "P53", "P54", "P56"});
     const int client = AddCompany();
-    ExpectRoundTrip<TCit2>([&] {
-        TCit2 r;
-        r.PodatId = client;
-        return r;
-    });
+    ExpectRoundTripOf<TCit2>(client);
 }
 
 TEST(Cit2Clear, ADeclarationStartsAsFiledForTheFirstTimeAtNineteenPercent) {

@@ -16,11 +16,7 @@ TEST_F(Ift1, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
                                        "P8",  "P9",  "P18", "P19", "P22", "P23", "P24",  "P32",
                                        "P33", "P36", "P71", "P72", "P73", "P74", "P75"});
     const int client = AddTaxpayer();
-    ExpectRoundTrip<TIft1>([&] {
-        TIft1 r;
-        r.PodatId = client;
-        return r;
-    });
+    ExpectRoundTripOf<TIft1>(client);
 }
 
 TEST_F(Ift1, IncomesAreTakenInWholeZlotyRatesToTheGroszAndTaxesNever) {

@@ -13,15 +13,17 @@
 
 using Columns = std::vector<std::pair<const char*, FieldValue>>;
 
+// Numbers with a right check digit (and an account with a wrong one) that the register rows
+// and declarations of the tests hold.
+inline const QString GoodNip = QStringLiteral("526-104-08-28");
+inline const QString GoodPesel = QStringLiteral("44051401359"); // a man born on 14 May 1944
+inline const QString GoodAccount = QStringLiteral("61109010140000071219812874");
+inline const QString BadAccount = QStringLiteral("61109010140000071219812875");
+
 // A register row (FIRMY for a company, else PODATNIK) with the given columns; the id.
 inline int AddRegisterRow(bool firma, const Columns& columns) {
     const int id = NewPodatId();
-    Table& reg = firma ? DM->Firmy : DM->Podatnik;
-    Transaction& tr = firma ? DM->trFirmy : DM->trPodatnik;
-    if (!tr.InTransaction())
-        tr.StartTransaction();
-    if (!reg.Active())
-        reg.Open();
+    const auto [reg, tr] = OpenRegister(firma);
     reg.Insert();
     reg.FieldByName(u"PODATID").SetAsInteger(id);
     if (!firma) {
@@ -33,6 +35,26 @@ inline int AddRegisterRow(bool firma, const Columns& columns) {
     reg.Post();
     tr.Commit();
     return id;
+}
+
+// A man in the taxpayer register with GoodNip, GoodPesel, names, birth and country, then
+// the columns of `own` and `extra` in that order (a later column overrides an earlier one).
+inline int AddRegisteredPerson(const Columns& own, const Columns& extra = {}) {
+    Columns columns = {{"NIP", GoodNip},
+                       {"NAZWISKO", "Wiśniewski"},
+                       {"IMIE1", "Jan"},
+                       {"IMIE2", "Piotr"},
+                       {"IMIEOJCA", "Adam"},
+                       {"IMIEMATKI", "Ewa"},
+                       {"DATAUR", QDate(1944, 5, 14)},
+                       {"MIEJSCEUR", "Łódź"},
+                       {"PESEL", GoodPesel},
+                       {"PLEC", "M"},
+                       {"KRAJ", "Polska"},
+                       {"MIASTO", "Kraków"}};
+    columns.insert(columns.end(), own.begin(), own.end());
+    columns.insert(columns.end(), extra.begin(), extra.end());
+    return AddRegisterRow(false, columns);
 }
 
 // A declaration written straight into the tables, as another edition of the program left
@@ -119,23 +141,22 @@ inline QStringList FindingsAt(int pole) {
     return messages;
 }
 
+// The findings at `pole` include `message` or, without a message, there is none; `what`
+// names the case in a failure.
+inline void ExpectFindingAt(int pole, const char* message, const char* what) {
+    const QStringList found = FindingsAt(pole);
+    if (message)
+        EXPECT_TRUE(found.contains(QString::fromUtf8(message))) << what;
+    else
+        EXPECT_TRUE(found.isEmpty()) << what;
+}
+
 // Every stored member set to a distinct value, saved, loaded into a fresh record and
 // compared; the box groups hold box 1. `make` gives a record keyed to its client (and, for
 // an attachment, to its main declaration).
 template <class R, class Make> void ExpectNipRoundTrip(Make make) {
     R written = make();
-    int i = 0;
-    for (const FieldEntry<R>& f : R::Fields()) {
-        ++i;
-        if (!f.Stored)
-            continue;
-        RecordValue v = SampleValue(f, i);
-        if (f.Kind == ValueKind::Naglowek && std::holds_alternative<QString>(v))
-            v = QStringLiteral("h%1").arg(i);
-        if (f.Kind == ValueKind::Logiczne && f.IsExclusive)
-            v = f.Numer == 1;
-        record::Set(written, f, v);
-    }
+    SetSampleValues(written);
     ASSERT_TRUE(written.Save());
     ASSERT_GT(written.PitId, 0);
     R read = make();
@@ -143,10 +164,5 @@ template <class R, class Make> void ExpectNipRoundTrip(Make make) {
         read.Load(written.GlPitId, written.PitId);
     else
         read.Load(written.PitId, written.PodatId);
-    for (const FieldEntry<R>& f : R::Fields()) {
-        if (!f.Stored || !f.Loaded)
-            continue;
-        EXPECT_TRUE(record::Get(read, f) == record::Get(written, f))
-            << "member " << FieldName(f).toStdString();
-    }
+    ExpectStoredMembersEqual(read, written);
 }

@@ -7,41 +7,23 @@
 
 namespace {
 
-const QString GoodNip = QStringLiteral("526-104-08-28");
-const QString GoodPesel = QStringLiteral("44051401359"); // a man born on 14 May 1944
-const QString GoodAccount = QStringLiteral("61109010140000071219812874");
-const QString BadAccount = QStringLiteral("61109010140000071219812875");
-
 class TNip1_4Test : public RecordTest {
 protected:
     int AddPerson(const Columns& extra = {}) {
-        Columns columns = {{"NIP", GoodNip},
-                           {"NAZWISKO", "Wiśniewski"},
-                           {"IMIE1", "Jan"},
-                           {"IMIE2", "Piotr"},
-                           {"IMIEOJCA", "Adam"},
-                           {"IMIEMATKI", "Ewa"},
-                           {"DATAUR", QDate(1944, 5, 14)},
-                           {"MIEJSCEUR", "Łódź"},
-                           {"PESEL", GoodPesel},
-                           {"PLEC", "M"},
-                           {"KRAJ", "Polska"},
-                           {"MIASTO", "Kraków"},
-                           {"KODPOCZT", "30-001"},
-                           {"REGON", "123456785"},
-                           {"GLOWNADZIAL", "handel\r\nusługi"},
-                           {"KODPKD", "4711Z"},
-                           {"BANKNAZWA1", "Bank A"},
-                           {"BANKPOSIAD1", "Jan W."},
-                           {"BANKKONTO1", BadAccount},
-                           {"BANKNAZWA3", "Bank C"},
-                           {"BANKKONTO3", GoodAccount},
-                           {"RODZDOKUM", "3"},
-                           {"NAZWAORGREJ", "Wójt"},
-                           {"DATAREJ", QDate(2001, 2, 3)},
-                           {"NAZWASKR", "JW"}};
-        columns.insert(columns.end(), extra.begin(), extra.end());
-        return AddRegisterRow(false, columns);
+        return AddRegisteredPerson({{"KODPOCZT", "30-001"},
+                                    {"REGON", "123456785"},
+                                    {"GLOWNADZIAL", "handel\r\nusługi"},
+                                    {"KODPKD", "4711Z"},
+                                    {"BANKNAZWA1", "Bank A"},
+                                    {"BANKPOSIAD1", "Jan W."},
+                                    {"BANKKONTO1", BadAccount},
+                                    {"BANKNAZWA3", "Bank C"},
+                                    {"BANKKONTO3", GoodAccount},
+                                    {"RODZDOKUM", "3"},
+                                    {"NAZWAORGREJ", "Wójt"},
+                                    {"DATAREJ", QDate(2001, 2, 3)},
+                                    {"NAZWASKR", "JW"}},
+                                   extra);
     }
 };
 
@@ -394,11 +376,7 @@ TEST_F(TNip1_4Test, EachCheckReportsItsPositionAndWords) {
         TNip1_4 r = Complete();
         c.change(r);
         r.Validate();
-        const QStringList found = FindingsAt(c.pole);
-        if (c.message)
-            EXPECT_TRUE(found.contains(QString::fromUtf8(c.message))) << c.what;
-        else
-            EXPECT_TRUE(found.isEmpty()) << c.what;
+        ExpectFindingAt(c.pole, c.message, c.what);
     }
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString BadAccount = QStringLiteral("61109010140000071219812875");
-
 class TNip2_4Test : public RecordTest {
 protected:
     int AddFirm(const Columns& extra = {}) {
@@ -313,11 +311,7 @@ TEST_F(TNip2_4Test, ConditionalChecksFollowTheBoxesAndBlocks) {
         TNip2_4 r;
         c.change(r);
         r.Validate();
-        const QStringList found = FindingsAt(c.pole);
-        if (c.message)
-            EXPECT_TRUE(found.contains(QString::fromUtf8(c.message))) << c.what;
-        else
-            EXPECT_TRUE(found.isEmpty()) << c.what;
+        ExpectFindingAt(c.pole, c.message, c.what);
     }
 }
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-const QString GoodNip = QStringLiteral("526-104-08-28");
-const QString GoodPesel = QStringLiteral("44051401359"); // a man
-const QString BadAccount = QStringLiteral("61109010140000071219812875");
-
 class TNip3Test : public RecordTest {};
 
 TEST_F(TNip3Test, ANewDeclarationTakesBothAddressesFromTheRegister) {

@@ -8,31 +8,14 @@
 
 namespace {
 
-const QString GoodNip = QStringLiteral("526-104-08-28");
-const QString GoodPesel = QStringLiteral("44051401359"); // a man born on 14 May 1944
-const QString BadAccount = QStringLiteral("61109010140000071219812875");
-
 class TNip3_4Test : public RecordTest {
 protected:
     int AddPerson(const Columns& extra = {}) {
-        Columns columns = {{"NIP", GoodNip},
-                           {"NAZWISKO", "Wiśniewski"},
-                           {"IMIE1", "Jan"},
-                           {"IMIE2", "Piotr"},
-                           {"IMIEOJCA", "Adam"},
-                           {"IMIEMATKI", "Ewa"},
-                           {"DATAUR", QDate(1944, 5, 14)},
-                           {"MIEJSCEUR", "Łódź"},
-                           {"PESEL", GoodPesel},
-                           {"PLEC", "M"},
-                           {"KRAJ", "Polska"},
-                           {"MIASTO", "Kraków"},
-                           {"POCZTA", "Kraków 1"},
-                           {"TELEFON", "12 345"},
-                           {"FAKS", "12 346"},
-                           {"DATAZAMIESZK", QDate(2000, 1, 2)}};
-        columns.insert(columns.end(), extra.begin(), extra.end());
-        return AddRegisterRow(false, columns);
+        return AddRegisteredPerson({{"POCZTA", "Kraków 1"},
+                                    {"TELEFON", "12 345"},
+                                    {"FAKS", "12 346"},
+                                    {"DATAZAMIESZK", QDate(2000, 1, 2)}},
+                                   extra);
     }
 };
 

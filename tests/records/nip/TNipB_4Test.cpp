@@ -9,10 +9,6 @@
 
 namespace {
 
-const QString GoodNip = QStringLiteral("526-104-08-28");
-const QString GoodAccount = QStringLiteral("61109010140000071219812874");
-const QString BadAccount = QStringLiteral("61109010140000071219812875");
-
 class TNipB_4Test : public RecordTest {};
 
 TEST_F(TNipB_4Test, ANewAttachmentOfANip1TakesThePersonsNameAndPesel) {

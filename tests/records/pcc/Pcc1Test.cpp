@@ -19,11 +19,7 @@ TEST_F(Pcc1, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
          "P42",   "P60",   "P60Opis", "P60a", "P62",  "P63",   "P64_7", "P65",   "P74",   "P75", "P83",
          "P84",   "P85",   "P86",     "P87",  "P89",  "P91",   "P105",  "P106",  "P107"});
     const int client = AddTaxpayer();
-    ExpectRoundTrip<TPcc1>([&] {
-        TPcc1 r;
-        r.PodatId = client;
-        return r;
-    });
+    ExpectRoundTripOf<TPcc1>(client);
 }
 
 TEST(Pcc1Tax, EachRowsTaxIsRoundedHalfUpToTenGroszeAndTheirSumIsDue) {

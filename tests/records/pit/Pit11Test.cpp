@@ -18,11 +18,7 @@ TEST_F(Pit11Test, TheTableIsConsistentAndEveryStoredMemberRoundTrips) {
                                         "P32", "P33_1", "P33_4",    "P79_1", "P79_2", "P80",  "P81",
                                         "P34", "P78",   "Nazwisko", "Imie",  "DataUr"});
     const int client = AddTaxpayer();
-    ExpectRoundTrip<TPit11>([&] {
-        TPit11 r;
-        r.PodatId = client;
-        return r;
-    });
+    ExpectRoundTripOf<TPit11>(client);
 }
 
 TEST_F(Pit11Test, TheIncomeOfEachRowIsItsRevenueLessItsCostsNotBelowZero) {

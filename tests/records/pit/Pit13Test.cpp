@@ -25,13 +25,7 @@ TEST_F(Pit13Test, TheTableIsConsistentAndEveryStoredMemberRoundTrips) {
                                         "P13", "P14", "P15", "P16", "P17",      "P18",  "P19",   "P37",
                                         "P38", "P43", "P20", "P42", "Nazwisko", "Imie", "DataUr"});
     const int client = AddTaxpayer();
-    ExpectRoundTrip<TPit13>([&] {
-        TPit13 r;
-        r.PodatId = client;
-        r.Rok = 2006;
-        r.Mies = 2;
-        return r;
-    });
+    ExpectRoundTripOf<TPit13>(client, 2006, 2);
 }
 
 TEST_F(Pit13Test, TheBaseIsWholeZlotyAndTheAdvance19PercentInTensOfGrosze) {

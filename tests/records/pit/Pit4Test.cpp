@@ -26,13 +26,7 @@ TYPED_TEST(Pit4EditionTest, TheTableIsConsistentAndEveryStoredMemberRoundTrips) 
         {"P1",  "P6",  "P7_1", "P7_2", "P8",  "P9",  "P10", "P11", "P12", "P13",      "P14",  "P15",
          "P16", "P17", "P18",  "P19",  "P43", "P53", "P54", "P55", "P56", "Nazwisko", "Imie", "DataUr"});
     const int client = this->AddTaxpayer();
-    ExpectRoundTrip<TypeParam>([&] {
-        TypeParam r;
-        r.PodatId = client;
-        r.Rok = 2006;
-        r.Mies = 3;
-        return r;
-    });
+    ExpectRoundTripOf<TypeParam>(client, 2006, 3);
 }
 
 TYPED_TEST(Pit4EditionTest, SumsAreFlooredAtZero) {

@@ -14,19 +14,6 @@ namespace {
 
 class Pit5CarryOverTest : public Pit5Test {
 protected:
-    // Loads (or prefills) the declaration of the month, lets `fill` edit it, saves it.
-    template <class R> int SaveMonth(int client, int rok, int mies, const std::function<void(R&)>& fill) {
-        R r;
-        r.Load(client, rok, mies);
-        fill(r);
-        r.Save();
-        return r.PitId;
-    }
-    template <class R> static R Loaded(int client, int rok, int mies) {
-        R r;
-        r.Load(client, rok, mies);
-        return r;
-    }
     static void WriteNamed(int pitId, const char* name, const char* text) {
         OpenZmienne(pitId);
         SetZmienna(pitId, QLatin1String(name), QString::fromUtf8(text));

@@ -67,13 +67,7 @@ TYPED_TEST(Pit5LEditionTest, TheTableIsConsistentAndEveryStoredMemberRoundTrips)
     EXPECT_EQ(record::FieldByName<TypeParam>(QStringLiteral("P6")),
               record::FieldByName<TypeParam>(QStringLiteral("Nazwisko")));
     const int client = this->AddTaxpayer();
-    ExpectRoundTrip<TypeParam>([&] {
-        TypeParam r;
-        r.PodatId = client;
-        r.Rok = 2006;
-        r.Mies = 4;
-        return r;
-    });
+    ExpectRoundTripOf<TypeParam>(client, 2006, 4);
 }
 
 TYPED_TEST(Pit5LEditionTest, PartsCToFFloorAtZeroAndWarnWhenTheLossesExceedTheIncome) {
@@ -303,22 +297,7 @@ TEST_F(Pit5LLoadingTest, EditionOneStoresWithoutRecomputingWhileLoading) {
     EXPECT_EQ(r.GetValue(48), 1000_zl);
 }
 
-class Pit5LMonthsTest : public Pit5Test {
-protected:
-    template <class R>
-    static int SaveMonth(int client, int rok, int mies, const std::function<void(R&)>& fill) {
-        R r;
-        r.Load(client, rok, mies);
-        fill(r);
-        r.Save();
-        return r.PitId;
-    }
-    template <class R> static R Loaded(int client, int rok, int mies) {
-        R r;
-        r.Load(client, rok, mies);
-        return r;
-    }
-};
+using Pit5LMonthsTest = Pit5Test;
 
 TEST_F(Pit5LMonthsTest, FebruaryAndMarchCarryTheFiguresSinceJanuary) {
     const int client = AddTaxpayer();

@@ -121,13 +121,7 @@ TYPED_TEST(Pit5TablesTest, TheTableIsConsistentAndHoldsEveryMemberReadElsewhere)
 
 TYPED_TEST(Pit5TablesTest, EveryStoredMemberRoundTripsThroughTheDatabase) {
     const int client = this->AddTaxpayer();
-    ExpectRoundTrip<TypeParam>([&] {
-        TypeParam r;
-        r.PodatId = client;
-        r.Rok = 2006;
-        r.Mies = 5;
-        return r;
-    });
+    ExpectRoundTripOf<TypeParam>(client, 2006, 5);
 }
 
 // Every number from 1 to 160 asked of GetValue, PrintCheck and SetValue: the positions

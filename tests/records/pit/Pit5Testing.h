@@ -10,6 +10,7 @@
 #include "records/pit/TPit5_15.h"
 
 #include <QSet>
+#include <functional>
 #include <vector>
 
 using Pit5Editions = ::testing::Types<TPit5_15, TPit5_14, TPit5>;
@@ -40,6 +41,22 @@ protected:
                 poles.insert(pole);
         CloseKwoty();
         return poles;
+    }
+
+    // Loads (or prefills) the declaration of the month, lets `fill` edit it, saves it.
+    template <class R>
+    static int SaveMonth(int client, int rok, int mies, const std::function<void(R&)>& fill) {
+        R r;
+        r.Load(client, rok, mies);
+        fill(r);
+        r.Save();
+        return r.PitId;
+    }
+
+    template <class R> static R Loaded(int client, int rok, int mies) {
+        R r;
+        r.Load(client, rok, mies);
+        return r;
     }
 
     static QString Named(int pitId, const char* name) {

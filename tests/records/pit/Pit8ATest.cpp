@@ -17,13 +17,7 @@ TEST_F(Pit8ATest, TheTableIsConsistentAndEveryStoredMemberRoundTrips) {
                                         "P11", "P12", "P13",  "P14",  "P15", "P16", "P17",
                                         "P18", "P54", "P55",  "P19",  "P28", "P53"});
     const int client = AddTaxpayer();
-    ExpectRoundTrip<TPit8A>([&] {
-        TPit8A r;
-        r.PodatId = client;
-        r.Rok = 2006;
-        r.Mies = 2;
-        return r;
-    });
+    ExpectRoundTripOf<TPit8A>(client, 2006, 2);
 }
 
 // One record, entry after entry: each step's entry and what the record then holds.

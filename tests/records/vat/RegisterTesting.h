@@ -11,12 +11,7 @@
 // Writes texts into the register row of the client (FIRMY for a company, else PODATNIK).
 inline void SetRegisterTexts(bool firma, int podatId,
                              std::initializer_list<std::pair<const char*, QString>> columns) {
-    Table& reg = firma ? DM->Firmy : DM->Podatnik;
-    Transaction& tr = firma ? DM->trFirmy : DM->trPodatnik;
-    if (!tr.InTransaction())
-        tr.StartTransaction();
-    if (!reg.Active())
-        reg.Open();
+    const auto [reg, tr] = OpenRegister(firma);
     ASSERT_TRUE(reg.Locate(QStringLiteral("PodatId"), FieldValue(podatId)));
     reg.Edit();
     for (const auto& [column, text] : columns)

@@ -64,8 +64,8 @@ TEST_F(Vat7Tables, SaveStoresTheEnteredAmountsAndTheCarriedSurplus) {
 
 TEST_F(Vat7Tables, EveryStoredMemberRoundTripsThroughTheDatabase) {
     const int client = AddTaxpayer();
-    ExpectRoundTrip<TVat7_9>([&] { return NewRecord<TVat7_9>(client, 2006, 3); });
-    ExpectRoundTrip<TVat7>([&] { return NewRecord<TVat7>(client, 2005, 3); });
+    ExpectRoundTripOf<TVat7_9>(client, 2006, 3);
+    ExpectRoundTripOf<TVat7>(client, 2005, 3);
 }
 
 } // namespace

@@ -37,12 +37,3 @@ inline bool HasKwotaRow(int pitId, int pole) {
     CloseKwoty();
     return found;
 }
-
-// A fresh record of edition R keyed to a client and period, as Load leaves a new one.
-template <class R> R NewRecord(int client, int rok, int mies) {
-    R r;
-    r.PodatId = client;
-    r.Rok = rok;
-    r.Mies = mies;
-    return r;
-}

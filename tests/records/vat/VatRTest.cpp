@@ -17,11 +17,7 @@ TEST_F(VatR, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
          "P35Mies", "P35Rok", "P37Mies", "P37Rok", "P37a", "P37b",    "P32_3",  "P34_4",   "P36_4",
          "P38_1",   "P38_2",  "P39",     "P40",    "P41",  "P42",     "P43"});
     const int client = AddTaxpayer();
-    ExpectRoundTrip<TVatR>([&] {
-        TVatR r;
-        r.PodatId = client;
-        return r;
-    });
+    ExpectRoundTripOf<TVatR>(client);
 }
 
 TEST_F(VatR, EachPeriodIsOneStoredTextAndAnUnreadablePartLoadsAsZero) {

@@ -55,13 +55,7 @@ TEST_F(VatUE, TheTableGeneratesEveryRowUnderBothNamesAndRoundTrips) {
     EXPECT_EQ(r.Wiersze[20].Numer, QStringLiteral("9"));
 
     const int client = AddTaxpayer();
-    ExpectRoundTrip<TVatUE>([&] {
-        TVatUE t;
-        t.PodatId = client;
-        t.Rok = 2005;
-        t.Mies = 3;
-        return t;
-    });
+    ExpectRoundTripOf<TVatUE>(client, 2005, 3);
 }
 
 TEST_F(VatUE, RowAmountsAreRoundedToTheGroszAndOtherPositionsWarn) {

@@ -14,11 +14,7 @@ TEST_F(VatZ, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
                                          "P20", "P21_1", "P21_4", "P22", "P23Mies", "P23Rok", "P24", "P25",
                                          "P26"});
     const int client = AddTaxpayer(); // a person's surname, first name and birth date are stored too
-    ExpectRoundTrip<TVatZ_4>([&] {
-        TVatZ_4 r;
-        r.PodatId = client;
-        return r;
-    });
+    ExpectRoundTripOf<TVatZ_4>(client);
 }
 
 TEST_F(VatZ, ANewNoticeOfACompanyTicksBoxOneAndOfAPersonNoBox) {
