@@ -40,8 +40,9 @@ void GoalReporter::Finalize() {
         const char* Floor;
         double Goal;
     };
-    for (const Ratio& r : {Ratio{"DeclarationSave", "RawInsert300", 2}, Ratio{"Pit5LoadRecalcSave", "RawPit5Save", 1.5},
-                           Ratio{"StartupOffice", "StartupEmpty", 1.3}}) {
+    for (const Ratio& r :
+         {Ratio{"DeclarationSave", "RawInsert300", 2}, Ratio{"Pit5LoadRecalcSave", "RawPit5Save", 1.5},
+          Ratio{"StartupOffice", "StartupEmpty", 1.3}}) {
         const auto measured = Seconds(r.Measured), floor = Seconds(r.Floor);
         if (!measured || !floor)
             continue;

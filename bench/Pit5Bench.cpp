@@ -6,6 +6,7 @@
 // filled, so that loading June carries over from May and sums the contributions of five
 // earlier months, as an entry screen does in the middle of the year.
 
+#include "BenchClient.h"
 #include "RawStatement.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
@@ -22,27 +23,18 @@ constexpr int Rok = 2006, Mies = 6;
 constexpr int CopyRok = 2099; // the year the timed saves write their copies under
 
 int AddTaxpayer() {
-    const int id = NewPodatId();
-    if (!DM->trPodatnik.InTransaction())
-        DM->trPodatnik.StartTransaction();
-    if (!DM->Podatnik.Active())
-        DM->Podatnik.Open();
-    Table& t = DM->Podatnik;
-    t.Insert();
-    t.FieldByName(u"PODATID").SetAsInteger(id);
-    t.FieldByName(u"NAZWISKO").SetAsString(QStringLiteral("Wiśniewski"));
-    t.FieldByName(u"IMIE1").SetAsString(QStringLiteral("Tomasz"));
-    t.FieldByName(u"DATAUR").SetAsDate(QDate(1968, 9, 14));
-    t.FieldByName(u"NIP").SetAsString(QStringLiteral("526-000-12-46"));
-    t.FieldByName(u"KRAJ").SetAsString(QStringLiteral("Polska"));
-    t.FieldByName(u"WOJEW").SetAsString(QStringLiteral("Małopolskie"));
-    t.FieldByName(u"MIASTO").SetAsString(QStringLiteral("Kraków"));
-    t.FieldByName(u"ULICA").SetAsString(QStringLiteral("Długa"));
-    t.FieldByName(u"POSESJA").SetAsString(QStringLiteral("7"));
-    t.FieldByName(u"KODPOCZT").SetAsString(QStringLiteral("30-001"));
-    t.Post();
-    DM->trPodatnik.Commit();
-    return id;
+    return AddBenchTaxpayer({
+        {QStringLiteral("NAZWISKO"), FieldValue(QStringLiteral("Wiśniewski"))},
+        {QStringLiteral("IMIE1"), FieldValue(QStringLiteral("Tomasz"))},
+        {QStringLiteral("DATAUR"), FieldValue(QDate(1968, 9, 14))},
+        {QStringLiteral("NIP"), FieldValue(QStringLiteral("526-000-12-46"))},
+        {QStringLiteral("KRAJ"), FieldValue(QStringLiteral("Polska"))},
+        {QStringLiteral("WOJEW"), FieldValue(QStringLiteral("Małopolskie"))},
+        {QStringLiteral("MIASTO"), FieldValue(QStringLiteral("Kraków"))},
+        {QStringLiteral("ULICA"), FieldValue(QStringLiteral("Długa"))},
+        {QStringLiteral("POSESJA"), FieldValue(QStringLiteral("7"))},
+        {QStringLiteral("KODPOCZT"), FieldValue(QStringLiteral("30-001"))},
+    });
 }
 
 // Every position of the month filled: four businesses, two zones, two rentals, every
@@ -275,43 +267,36 @@ void RawPit5Save(benchmark::State& state) {
             for (std::size_t i = 0; i < rows.Header.size(); ++i)
                 pity.SetText(unsigned(10 + i), rows.Header[i]);
             pity.Execute(t);
-            for (const auto& [pole, grosze] : rows.Kwoty) {
-                kwoty.SetInt(0, id);
-                kwoty.SetInt(1, pole);
-                kwoty.SetInt(2, grosze);
-                kwoty.Execute(t);
-            }
-            for (const auto& [pole, n] : rows.Liczby) {
-                liczby.SetInt(0, id);
-                liczby.SetInt(1, pole);
-                liczby.SetInt(2, n);
-                liczby.Execute(t);
-            }
-            for (const auto& [pole, text] : rows.Teksty) {
-                teksty.SetInt(0, id);
-                teksty.SetInt(1, pole);
-                teksty.SetText(2, text);
-                teksty.Execute(t);
-            }
-            for (const auto& [pole, date] : rows.Daty) {
-                daty.SetInt(0, id);
-                daty.SetInt(1, pole);
-                daty.SetDate(2, date);
-                daty.Execute(t);
-            }
-            for (const auto& [pole, numer] : rows.Logiczne) {
-                logiczne.SetInt(0, id);
-                logiczne.SetInt(1, pole);
-                logiczne.SetInt(2, numer);
-                logiczne.SetText(3, "T");
-                logiczne.Execute(t);
-            }
-            for (const auto& [name, text] : rows.Zmienne) {
-                zmienne.SetInt(0, id);
-                zmienne.SetText(1, name);
-                zmienne.SetText(2, text);
-                zmienne.Execute(t);
-            }
+            // Each value row: the declaration's id, the key of the value, then the value.
+            const auto insert = [&](RawStatement& st, const auto& table, auto setRest) {
+                for (const auto& [key, value] : table) {
+                    st.SetInt(0, id);
+                    setRest(st, key, value);
+                    st.Execute(t);
+                }
+            };
+            const auto intValue = [](RawStatement& st, int pole, std::int64_t v) {
+                st.SetInt(1, pole);
+                st.SetInt(2, v);
+            };
+            insert(kwoty, rows.Kwoty, intValue);
+            insert(liczby, rows.Liczby, intValue);
+            insert(teksty, rows.Teksty, [](RawStatement& st, int pole, const auto& text) {
+                st.SetInt(1, pole);
+                st.SetText(2, text);
+            });
+            insert(daty, rows.Daty, [](RawStatement& st, int pole, const QDate& date) {
+                st.SetInt(1, pole);
+                st.SetDate(2, date);
+            });
+            insert(logiczne, rows.Logiczne, [&](RawStatement& st, int pole, int numer) {
+                intValue(st, pole, numer);
+                st.SetText(3, "T");
+            });
+            insert(zmienne, rows.Zmienne, [](RawStatement& st, const auto& name, const auto& text) {
+                st.SetText(1, name);
+                st.SetText(2, text);
+            });
             CommitRaw(t);
         }
         state.counters["values"] = double(values);

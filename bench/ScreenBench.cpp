@@ -5,6 +5,7 @@
 // A taxpayer of its own gets declarations for January to June 2006, so that opening June
 // carries over from May and sums the contributions of five earlier months.
 
+#include "BenchClient.h"
 #include "controls/FormInput.h"
 #include "controls/GSkEditCalc.h"
 #include "core/DataModule.h"
@@ -24,26 +25,17 @@ using Clock = std::chrono::steady_clock;
 constexpr int Rok = 2006, Mies = 6;
 
 int AddTaxpayer() {
-    const int id = NewPodatId();
-    if (!DM->trPodatnik.InTransaction())
-        DM->trPodatnik.StartTransaction();
-    if (!DM->Podatnik.Active())
-        DM->Podatnik.Open();
-    Table& t = DM->Podatnik;
-    t.Insert();
-    t.FieldByName(u"PODATID").SetAsInteger(id);
-    t.FieldByName(u"NAZWISKO").SetAsString(QStringLiteral("Zielińska"));
-    t.FieldByName(u"IMIE1").SetAsString(QStringLiteral("Agnieszka"));
-    t.FieldByName(u"DATAUR").SetAsDate(QDate(1972, 3, 8));
-    t.FieldByName(u"NIP").SetAsString(QStringLiteral("526-000-12-46"));
-    t.FieldByName(u"KRAJ").SetAsString(QStringLiteral("Polska"));
-    t.FieldByName(u"MIASTO").SetAsString(QStringLiteral("Tarnów"));
-    t.FieldByName(u"ULICA").SetAsString(QStringLiteral("Krakowska"));
-    t.FieldByName(u"POSESJA").SetAsString(QStringLiteral("12"));
-    t.FieldByName(u"KODPOCZT").SetAsString(QStringLiteral("33-100"));
-    t.Post();
-    DM->trPodatnik.Commit();
-    return id;
+    return AddBenchTaxpayer({
+        {QStringLiteral("NAZWISKO"), FieldValue(QStringLiteral("Zielińska"))},
+        {QStringLiteral("IMIE1"), FieldValue(QStringLiteral("Agnieszka"))},
+        {QStringLiteral("DATAUR"), FieldValue(QDate(1972, 3, 8))},
+        {QStringLiteral("NIP"), FieldValue(QStringLiteral("526-000-12-46"))},
+        {QStringLiteral("KRAJ"), FieldValue(QStringLiteral("Polska"))},
+        {QStringLiteral("MIASTO"), FieldValue(QStringLiteral("Tarnów"))},
+        {QStringLiteral("ULICA"), FieldValue(QStringLiteral("Krakowska"))},
+        {QStringLiteral("POSESJA"), FieldValue(QStringLiteral("12"))},
+        {QStringLiteral("KODPOCZT"), FieldValue(QStringLiteral("33-100"))},
+    });
 }
 
 // A month of a taxpayer with two businesses, a zone and a rental: every source row, the

@@ -2,7 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/NumberChecks.h"
-#include "vat/RecordText.h"
+#include "RecordText.h"
 
 QString NipFindings(int pole, const QString& nip, const QString& invalidLine) {
     if (IsEmptyNip(nip))

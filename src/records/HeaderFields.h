@@ -6,7 +6,7 @@
 // positions ("P9", "P73") unless the block has names of its own.
 
 #include "RecordField.h"
-#include "vat/TableParts.h"
+#include "TableParts.h"
 
 #include <array>
 #include <cstddef>

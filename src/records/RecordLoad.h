@@ -5,7 +5,7 @@
 // kind gave (the tax office, the person signing), dated today.
 
 #include "RecordEngine.h"
-#include "vat/RecordText.h"
+#include "RecordText.h"
 
 namespace record {
 

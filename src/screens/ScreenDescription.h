@@ -235,28 +235,16 @@ template <class R> struct ScreenCells {
         return c;
     }
     static C Text(int pole, const QString& text, QString R::*member) {
-        C c = Make(CellKind::Text, pole, text);
-        c.Member = member;
-        c.White = true;
-        return c;
+        return Typed(CellKind::Text, pole, text, member);
     }
     static C Date(int pole, const QString& text, QDate R::*member) {
-        C c = Make(CellKind::Date, pole, text);
-        c.Member = member;
-        c.White = true;
-        return c;
+        return Typed(CellKind::Date, pole, text, member);
     }
     static C Memo(int pole, const QString& text, QStringList R::*member) {
-        C c = Make(CellKind::Memo, pole, text);
-        c.Member = member;
-        c.White = true;
-        return c;
+        return Typed(CellKind::Memo, pole, text, member);
     }
     static C Count(int pole, const QString& text, int R::*member) {
-        C c = Make(CellKind::Count, pole, text);
-        c.Member = member;
-        c.White = true;
-        return c;
+        return Typed(CellKind::Count, pole, text, member);
     }
     // The boxes of a group of position `pole`, through the record's group setter.
     static C Boxes(int pole, const QString& text, void (R::*setter)(int, bool),
@@ -343,6 +331,13 @@ private:
         c.Kind = kind;
         c.Pole = pole;
         c.Caption = pole != 0 ? PoleCaption(pole, text) : text;
+        return c;
+    }
+    // A typed position held in a member of the record: white, stored by the screen's mode.
+    template <class M> static C Typed(CellKind kind, int pole, const QString& text, M R::*member) {
+        C c = Make(kind, pole, text);
+        c.Member = member;
+        c.White = true;
         return c;
     }
 };

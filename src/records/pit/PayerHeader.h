@@ -10,19 +10,11 @@
 #include "core/Kinds.h"
 #include "records/HeaderFields.h"
 #include "records/RecordEngine.h"
+#include "records/RecordText.h"
 
 #include <QStringList>
 
 namespace payer {
-
-// The first line of a name, trimmed; empty when there is none.
-inline QString FirstLine(const QStringList& lines) {
-    return lines.isEmpty() ? QString() : lines.first().trimmed();
-}
-
-inline bool IsBlank(const QStringList& lines) {
-    return LinesToText(lines).trimmed().isEmpty();
-}
 
 // The payer's fields: NIP, tax office, a person's surname, first name and birth date
 // (written for a person only), the name lines, the address at 9 to 18, the person signing
@@ -50,7 +42,7 @@ template <class R> bool LoadHeader(R& r) {
 
 // A person whose name lines are blank is named by surname, first name and birth date.
 template <class R> void NamePersonIfBlank(R& r) {
-    if (!r.Firma && IsBlank(r.P8))
+    if (!r.Firma && LinesBlank(r.P8))
         r.P8 = QStringList{PersonCaption(r.Nazwisko, r.Imie, r.DataUr)};
 }
 

@@ -116,7 +116,7 @@ template <class Self> void Pit4Form<Self>::SetRodzajPlatnika(int box, bool value
 }
 
 template <class Self> QString Pit4Form<Self>::PeriodCaption() const {
-    return QStringLiteral("PIT-4 (%1/%2) - ").arg(Mies).arg(Rok) + payer::FirstLine(P8);
+    return QStringLiteral("PIT-4 (%1/%2) - ").arg(Mies).arg(Rok) + FirstLineTrimmed(P8);
 }
 
 template class Pit4Form<TPit4>;

@@ -183,7 +183,7 @@ QString TPit11::Validate() const {
 }
 
 QString TPit11::Caption() const {
-    return QStringLiteral("PIT-11/8B - ") + payer::FirstLine(P8);
+    return QStringLiteral("PIT-11/8B - ") + FirstLineTrimmed(P8);
 }
 
 Currency TPit11::GetValue(unsigned n) const {

@@ -12,5 +12,5 @@ FieldTable<TPit4_17> TPit4_17::Fields() {
 }
 
 QString TPit4_17::Caption() const {
-    return QStringLiteral("PIT-4 (17) - ") + payer::FirstLine(P8);
+    return QStringLiteral("PIT-4 (17) - ") + FirstLineTrimmed(P8);
 }

@@ -95,7 +95,7 @@ QString TPit8A::Validate() const {
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
         lines += MsgRodzajPlatnikaNiePodany(7);
-    if (payer::IsBlank(P8))
+    if (LinesBlank(P8))
         lines += PozycjaLine(8, QStringLiteral("nazwa/nazwisko, imię, ... nie podane"));
     lines += AddressFindings(*this, 9, header_fields::P9ToP18<TPit8A>);
     for (const Pit8ARow& row : Pit8ARows)
@@ -109,7 +109,7 @@ QString TPit8A::Validate() const {
 }
 
 QString TPit8A::Caption() const {
-    return QStringLiteral("PIT-8A (%1/%2) - ").arg(Mies).arg(Rok) + payer::FirstLine(P8);
+    return QStringLiteral("PIT-8A (%1/%2) - ").arg(Mies).arg(Rok) + FirstLineTrimmed(P8);
 }
 
 Currency TPit8A::GetValue(unsigned n) const {

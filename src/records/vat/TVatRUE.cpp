@@ -1,6 +1,6 @@
 #include "TVatRUE.h"
 
-#include "RecordText.h"
+#include "records/RecordText.h"
 #include "core/NumberChecks.h"
 #include "records/Attachment.h"
 #include "records/HeaderChecks.h"

@@ -1,6 +1,6 @@
 #include "TVatUE.h"
 
-#include "RecordText.h"
+#include "records/RecordText.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"

@@ -1,7 +1,7 @@
 #include "TVatZ_4.h"
 
 #include "Okres.h"
-#include "RecordText.h"
+#include "records/RecordText.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"

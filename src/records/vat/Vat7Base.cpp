@@ -3,6 +3,7 @@
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
+#include "records/RecordText.h"
 
 namespace vat7 {
 
@@ -48,8 +49,7 @@ QString ValidateDeklarujacy(int imiePole, const QString& imie, int nazwiskoPole,
         lines += MsgImieNiePodane(imiePole);
     if (nazwisko.isEmpty())
         lines += MsgNazwiskoNiePodane(nazwiskoPole);
-    // No date, or the stored date 0 (30 December 1899).
-    if (!data.isValid() || data == QDate(1899, 12, 30))
+    if (IsNoDate(data))
         lines += PozycjaLine(dataPole, QStringLiteral("data wypełnienia nie podana"));
     return lines;
 }

@@ -11,7 +11,7 @@
 // "Wiersze[k].Kod", "Wiersze[k].Numer" and "Wiersze[k].Trojstronna", also reached as
 // "Rows[k].KodKraju", "Rows[k].NumerVat" and "Rows[k].Trojstronna"; the amount is "P<position>".
 
-#include "TableParts.h"
+#include "records/TableParts.h"
 #include "platform/Currency.h"
 
 #include <QChar>

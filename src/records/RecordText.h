@@ -1,6 +1,6 @@
 #pragma once
 
-// Small tests and texts the one-off records of the VAT, PCC, CIT and IFT forms share.
+// Small tests and texts the records of every family share.
 
 #include <QDate>
 #include <QString>
