@@ -1,8 +1,8 @@
 #include "HeaderChecks.h"
 
+#include "RecordText.h"
 #include "core/Messages.h"
 #include "core/NumberChecks.h"
-#include "RecordText.h"
 
 QString NipFindings(int pole, const QString& nip, const QString& invalidLine) {
     if (IsEmptyNip(nip))
@@ -41,16 +41,4 @@ QString AddressFindings(int first, std::span<const QString* const> parts, Addres
             lines += PartMessages[part](first + static_cast<int>(i));
     }
     return lines;
-}
-
-bool IsBlankText(const QString& text) {
-    return text.trimmed().isEmpty();
-}
-
-bool IsBlankDate(const QDate& date) {
-    return IsNoDate(date);
-}
-
-bool IsBlankLines(const QStringList& lines) {
-    return LinesBlank(lines);
 }

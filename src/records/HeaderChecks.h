@@ -4,6 +4,8 @@
 // stand at consecutive positions, and a table of positions that must be filled, each with
 // the function that words its line.
 
+#include "RecordText.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -48,10 +50,6 @@ template <class R> struct Required {
     QString (*Message)(int pole);
 };
 
-bool IsBlankText(const QString& text);
-bool IsBlankDate(const QDate& date);
-bool IsBlankLines(const QStringList& lines);
-
 // The lines of the rules whose position is not filled, in the order of the rules.
 template <class R> QString RequiredFindings(const R& r, std::span<const Required<R>> rules) {
     QString lines;
@@ -60,9 +58,9 @@ template <class R> QString RequiredFindings(const R& r, std::span<const Required
             [&](auto member) {
                 const auto& value = r.*member;
                 if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QDate>)
-                    return IsBlankDate(value);
+                    return IsNoDate(value);
                 else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QStringList>)
-                    return IsBlankLines(value);
+                    return LinesBlank(value);
                 else
                     return IsBlankText(value);
             },

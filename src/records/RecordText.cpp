@@ -6,6 +6,10 @@ bool IsNoDate(const QDate& date) {
     return !date.isValid() || date == QDate(1899, 12, 30);
 }
 
+bool IsBlankText(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
 QString FirstLineTrimmed(const QStringList& lines) {
     return lines.isEmpty() ? QString() : lines.first().trimmed();
 }

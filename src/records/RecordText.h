@@ -8,6 +8,8 @@
 
 // No date given: an empty date, or the stored date 0 (30 December 1899).
 bool IsNoDate(const QDate& date);
+// True when the text holds nothing but blanks.
+bool IsBlankText(const QString& text);
 // The first line, trimmed; empty when there is no line.
 QString FirstLineTrimmed(const QStringList& lines);
 // True when the lines, joined, hold nothing but blanks.
