@@ -116,6 +116,11 @@ protected:
         ShowActive(*screen_);
         return *screen_;
     }
+    // The screen goes before the data module whose tables its grids show, as in the program.
+    void TearDown() override {
+        screen_.reset();
+        ScreenTest::TearDown();
+    }
     std::unique_ptr<EntryScreen<TProbe>> screen_;
 };
 

@@ -80,5 +80,10 @@ protected:
     }
 
     int client_ = 0;
+    // The screen goes before the data module whose tables its grids show, as in the program.
+    void TearDown() override {
+        screen_.reset();
+        ScreenTest::TearDown();
+    }
     std::unique_ptr<S> screen_;
 };
