@@ -291,12 +291,7 @@ void Dataset::Cancel() {
         state_ = DatasetState::Browse;
         Notify(DatasetEvent::RowChanged);
     } else if (state_ == DatasetState::Insert) {
-        Notify(DatasetEvent::RowDeleted);
-        rows_.erase(rows_.begin() + current_);
-        DropIndex();
-        state_ = DatasetState::Browse;
-        current_ = std::min(current_, RecordCount() - 1);
-        eof_ = rows_.empty();
+        RemoveCurrentRow();
     }
     oldRow_.clear();
 }
@@ -312,11 +307,18 @@ void Dataset::Delete() {
     if (current_ < 0)
         throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
     ApplyDelete();
-    Notify(DatasetEvent::RowDeleted);
+    RemoveCurrentRow();
+}
+
+void Dataset::RemoveCurrentRow() {
+    // The observers are told once the dataset is whole again, so that one moving the
+    // current row (a grid) moves it among the rows that remain.
     rows_.erase(rows_.begin() + current_);
     DropIndex();
+    state_ = DatasetState::Browse;
     current_ = std::min(current_, RecordCount() - 1);
     eof_ = rows_.empty();
+    Notify(DatasetEvent::RowDeleted);
 }
 
 int Dataset::Subscribe(std::function<void(DatasetEvent)> listener) {

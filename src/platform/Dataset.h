@@ -23,7 +23,7 @@ enum class DatasetEvent {
     Closed,      // rows gone
     RowChanged,  // the current row's values changed (posted or cancelled)
     RowInserted, // a row was added at the current index
-    RowDeleted,  // the row at the current index went
+    RowDeleted,  // the row that was current went; the current row is the one after it
     Scrolled,    // the current row moved
     Fetched      // rows read on demand were added after the last one
 };
@@ -175,6 +175,7 @@ private:
     QString IndexKey(const Row& row) const;
     bool IndexedLocate(const std::vector<FieldValue>& values);
     void DropIndex() { indexBuilt_ = false; }
+    void RemoveCurrentRow();
 
     DatasetState state_ = DatasetState::Inactive;
     int current_ = -1;

@@ -3,9 +3,12 @@
 // A Qt table model over a dataset, for grids: one column per chosen field with its
 // title; the current row of the dataset is reported so a view can follow it, and is
 // marked in the vertical header (the row indicator). A dataset that reads its rows on
-// demand is asked for more as the view scrolls towards its end.
+// demand is asked for more as the view scrolls towards its end. A column may show a text
+// computed from its row instead of a field, and the model may be pointed at another
+// dataset with the same columns (a grid that lists one of several queries).
 
 #include <QAbstractTableModel>
+#include <functional>
 
 class Dataset;
 
@@ -15,10 +18,17 @@ public:
     struct Column {
         QString Field;
         QString Title;
+        // When set, the column shows this text of the row instead of the field's.
+        std::function<QString(const Dataset&, int row)> Compute = {};
+        Qt::Alignment Alignment = {};
     };
 
     DatasetModel(Dataset& dataset, QList<Column> columns, QObject* parent = nullptr);
     ~DatasetModel() override;
+
+    // Shows another dataset through the same columns.
+    void SetSource(Dataset& dataset);
+    void SetTitle(int column, const QString& title);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -27,7 +37,7 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    Dataset& Source() const { return dataset_; }
+    Dataset& Source() const { return *dataset_; }
 
 signals:
     void CurrentRowChanged(int row);
@@ -36,7 +46,9 @@ private:
     void OnEvent(int event);
     QString Display(int row, int column) const;
 
-    Dataset& dataset_;
+    void Subscribe();
+
+    Dataset* dataset_;
     QList<Column> columns_;
     int subscription_;
     int rows_ = 0;       // the rows the views have been told of

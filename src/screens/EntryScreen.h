@@ -310,7 +310,7 @@ private:
             break;
         }
         case CellKind::Computed:
-        case CellKind::Display: {
+        case CellKind::RecordText: {
             auto* label = new QLabel(parent);
             label->setAlignment(cell.Kind == CellKind::Computed ? Qt::AlignRight | Qt::AlignVCenter
                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
@@ -442,7 +442,7 @@ private:
         ShowAmounts();
     }
 
-    void ShowDisplays() { ShowKinds({CellKind::Display}); }
+    void ShowDisplays() { ShowKinds({CellKind::RecordText}); }
 
     void ShowKinds(std::initializer_list<CellKind> kinds) {
         for (const Bound& b : bound_)
@@ -464,7 +464,7 @@ private:
                 label->setVisible(cell.Visible(r));
             break;
         }
-        case CellKind::Display:
+        case CellKind::RecordText:
             static_cast<QLabel*>(b.Control)->setText(std::get<QString>(cell.Get(r)));
             break;
         case CellKind::Text: {

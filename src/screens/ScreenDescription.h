@@ -59,17 +59,17 @@ enum class FindingsView {
 };
 
 enum class CellKind {
-    Amount,   // TGSkEditCalc
-    Text,     // a line edit with a maximum length, or a mask edit
-    Date,     // TDateEditN, may be empty
-    Memo,     // lines of text
-    Boxes,    // check boxes of one position
-    Count,    // TSpinEditW, 0 to 99
-    Computed, // a right-aligned label with a computed amount
-    Display,  // a label with a text of the record (the period, for instance)
-    Note,     // text of the form: a row's description, a heading, an instruction
-    Frame,    // a box of the form with no control (a signature, the office's annotations)
-    Button,   // a small button that changes the record (">": fill from the sums)
+    Amount,     // TGSkEditCalc
+    Text,       // a line edit with a maximum length, or a mask edit
+    Date,       // TDateEditN, may be empty
+    Memo,       // lines of text
+    Boxes,      // check boxes of one position
+    Count,      // TSpinEditW, 0 to 99
+    Computed,   // a right-aligned label with a computed amount
+    RecordText, // a label with a text of the record (the period, for instance)
+    Note,       // text of the form: a row's description, a heading, an instruction
+    Frame,      // a box of the form with no control (a signature, the office's annotations)
+    Button,     // a small button that changes the record (">": fill from the sums)
 };
 
 enum class LabelFormat {
@@ -298,7 +298,7 @@ template <class R> struct ScreenCells {
     // position, its frame is captioned as the position's.
     static C Display(const QString& name, const QString& caption, std::function<QString(R&)> text,
                      int pole = 0) {
-        C c = Make(CellKind::Display, pole, caption);
+        C c = Make(CellKind::RecordText, pole, caption);
         c.Name = name;
         c.Get = [text](R& r) -> RecordValue { return text(r); };
         return c;

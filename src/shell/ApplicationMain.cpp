@@ -1,6 +1,7 @@
 #include "ApplicationMain.h"
 
 #include "ErrorBox.h"
+#include "TEwidarFrm.h"
 #include "TFirmaFrm.h"
 #include "TMainForm.h"
 #include "TPodatnikFrm.h"
@@ -16,7 +17,8 @@ StartupObjects::StartupObjects() {
     MainForm = mainForm_.get();
     podatnikFrm_ = std::make_unique<TPodatnikFrm>(MainForm);
     PodatnikFrm = podatnikFrm_.get();
-    // The declarations list joins here, between the two editors, once it exists.
+    ewidarFrm_ = std::make_unique<TEwidarFrm>(MainForm);
+    EwidarFrm = ewidarFrm_.get();
     firmaFrm_ = std::make_unique<TFirmaFrm>(MainForm);
     FirmaFrm = firmaFrm_.get();
 }
@@ -24,6 +26,8 @@ StartupObjects::StartupObjects() {
 StartupObjects::~StartupObjects() {
     FirmaFrm = nullptr;
     firmaFrm_.reset();
+    EwidarFrm = nullptr;
+    ewidarFrm_.reset();
     PodatnikFrm = nullptr;
     podatnikFrm_.reset();
     MainForm = nullptr;

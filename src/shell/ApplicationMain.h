@@ -11,13 +11,15 @@
 #include <memory>
 
 class TDM;
+class TEwidarFrm;
 class TFirmaFrm;
 class TMainForm;
 class TPodatnikFrm;
 
-// The objects created at start-up (data module, main window, taxpayer editor, company
-// editor, in this order, published as DM, MainForm, PodatnikFrm and FirmaFrm) and
-// destroyed in the reverse order; the main window writes its settings as it goes.
+// The objects created at start-up (data module, main window, taxpayer editor,
+// declarations list, company editor, in this order, published as DM, MainForm,
+// PodatnikFrm, EwidarFrm and FirmaFrm) and destroyed in the reverse order; the main
+// window writes its settings as it goes.
 class StartupObjects {
 public:
     StartupObjects();
@@ -29,6 +31,7 @@ private:
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TMainForm> mainForm_;
     std::unique_ptr<TPodatnikFrm> podatnikFrm_;
+    std::unique_ptr<TEwidarFrm> ewidarFrm_;
     std::unique_ptr<TFirmaFrm> firmaFrm_;
 };
 

@@ -1,9 +1,11 @@
 #include "TMainForm.h"
 
+#include "DatasetGrid.h"
 #include "ErrorBox.h"
 #include "TAboutBox.h"
 #include "TBiuroFrm.h"
 #include "TCienFrm.h"
+#include "TEwidarFrm.h"
 #include "TFirmaFrm.h"
 #include "TFontForm.h"
 #include "TPodatnikFrm.h"
@@ -144,34 +146,8 @@ QTableView* TMainForm::Grid(Dataset& dataset, const QList<QPair<QString, QString
     for (const auto& [field, title] : columns)
         modelColumns.append({field, title});
     auto* model = new DatasetModel(dataset, modelColumns, this);
-    auto* grid = new QTableView;
-    grid->setModel(model);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setShowGrid(true);
-    grid->setWordWrap(false);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QTableView* grid = NewDatasetGrid(model);
     grid->setColumnWidth(0, 220);
-    // The grid stands on the register's current row, and moving in the grid moves the register.
-    connect(model, &DatasetModel::CurrentRowChanged, grid, [grid, model](int row) {
-        if (row < 0 || row >= model->rowCount())
-            return;
-        grid->selectionModel()->setCurrentIndex(model->index(row, 0), QItemSelectionModel::ClearAndSelect |
-                                                                          QItemSelectionModel::Rows);
-        grid->scrollTo(model->index(row, 0));
-    });
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
-            [&dataset](const QModelIndex& current) {
-                // Only a register at rest follows the grid: while a row is being edited,
-                // inserted or given up, the grid merely shows the register's own moves.
-                if (current.isValid() && dataset.State() == DatasetState::Browse &&
-                    current.row() != dataset.CurrentIndex())
-                    Guarded([&] { dataset.SetCurrentIndex(current.row()); });
-            });
     // While the window is idle, the rest of the register is read a packet at a time, so
     // that a search later finds its rows already read. The window never waits for it.
     auto* readAhead = new QTimer(grid);
@@ -303,7 +279,10 @@ void TMainForm::DeleteBtnClick() {
 }
 
 void TMainForm::EwidarBtnClick() {
-    // The declarations list of the current client opens here once it exists.
+    if (OnTabPodat())
+        EwidarFrm->Execute(DM->Podatnik.FieldByName(u"PODATID").AsInteger(), false);
+    else
+        EwidarFrm->Execute(DM->Firmy.FieldByName(u"PODATID").AsInteger(), true);
 }
 
 void TMainForm::CloseBtnClick() {

@@ -1,0 +1,247 @@
+#include "DeclarationForms.h"
+
+#include "core/Kinds.h"
+#include "records/CurrentRecords.h"
+#include "records/cit/TCit2.h"
+#include "records/ift/TIft1.h"
+#include "records/nip/TNip1.h"
+#include "records/nip/TNip1A.h"
+#include "records/nip/TNip1_4.h"
+#include "records/nip/TNip2.h"
+#include "records/nip/TNip2A.h"
+#include "records/nip/TNip2A_4.h"
+#include "records/nip/TNip2_4.h"
+#include "records/nip/TNip3.h"
+#include "records/nip/TNip3_4.h"
+#include "records/nip/TNipB.h"
+#include "records/nip/TNipB_4.h"
+#include "records/nip/TNipC.h"
+#include "records/nip/TNipC_4.h"
+#include "records/nip/TNipD.h"
+#include "records/nip/TNipD_4.h"
+#include "records/pcc/TPCC2.h"
+#include "records/pcc/TPcc1.h"
+#include "records/pit/TPit11.h"
+#include "records/pit/TPit13.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
+#include "records/pit/TPit5.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
+#include "records/pit/TPit5_14.h"
+#include "records/pit/TPit5_15.h"
+#include "records/pit/TPit8A.h"
+#include "records/vat/TVatR.h"
+#include "records/vat/TVatRUE.h"
+#include "records/vat/TVatUE.h"
+#include "records/vat/TVatUEA.h"
+#include "records/vat/TVatZ_4.h"
+#include "records/vat/Vat7.h"
+#include "records/vat/Vat7_9.h"
+#include "screens/pit/TPit5Frm.h"
+#include "screens/pit/TPit5_14Frm.h"
+#include "screens/pit/TPit5_15Frm.h"
+#include "screens/vat/TVat7Frm.h"
+#include "screens/vat/TVat7_9Frm.h"
+
+#include <climits>
+
+bool EditionMatch::Accepts(const QString& wersja, int rok) const {
+    switch (Rule) {
+    case By::Never:
+        return false;
+    case By::Any:
+        return true;
+    case By::Text:
+        return wersja == Text;
+    case By::Number: {
+        const int n = EditionNumber(wersja);
+        return n >= Low && n <= High;
+    }
+    case By::Year:
+        return rok >= Low && rok <= High;
+    }
+    return false;
+}
+
+EditionMatch AnyEdition() {
+    return {EditionMatch::By::Any, {}, 0, 0};
+}
+EditionMatch EditionText(const QString& text) {
+    return {EditionMatch::By::Text, text, 0, 0};
+}
+EditionMatch EditionNumbers(int low, int high) {
+    return {EditionMatch::By::Number, {}, low, high};
+}
+EditionMatch Edition(int number) {
+    return EditionNumbers(number, number);
+}
+EditionMatch Years(int first, int last) {
+    return {EditionMatch::By::Year, {}, first, last};
+}
+
+int EditionNumber(const QString& wersja) {
+    bool ok = false;
+    const int n = wersja.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+QString FormEdition::Title() const {
+    const QString name = KindNames[Kind];
+    return Edition.isEmpty() ? name : name + QStringLiteral(" (") + Edition + u')';
+}
+
+namespace {
+
+// Calls f with the keys in the order a screen or a record of that kind takes them.
+template <KeyOrder O, class F> decltype(auto) WithKeys(const DeclarationKeys& k, F&& f) {
+    if constexpr (O == KeyOrder::PitClient)
+        return f(k.PitId, k.PodatId);
+    else if constexpr (O == KeyOrder::FirmaClientPeriod)
+        return f(k.Firma, k.PodatId, k.Rok, k.Mies);
+    else if constexpr (O == KeyOrder::ClientPeriod)
+        return f(k.PodatId, k.Rok, k.Mies);
+    else if constexpr (O == KeyOrder::PitClientPeriod)
+        return f(k.PitId, k.PodatId, k.Rok, k.Mies);
+    else
+        return f(k.GlPitId, k.PitId);
+}
+
+// Creates the screen for one command, opens it modally with the keys and frees it.
+template <class Screen, KeyOrder O> ScreenOpener Opens() {
+    return [](QWidget* parent, const DeclarationKeys& k) {
+        Screen screen(parent);
+        return WithKeys<O>(k, [&screen](auto... keys) { return screen.Execute(keys...); });
+    };
+}
+
+// Loads the current record the pointer names (set when the list creates the records).
+template <KeyOrder O, class R> RecordLoader Loads(R* const* current) {
+    return [current](const DeclarationKeys& k) {
+        WithKeys<O>(k, [current](auto... keys) { (*current)->Load(keys...); });
+    };
+}
+
+constexpr int Since = INT_MIN;
+constexpr int Ever = INT_MAX;
+
+// One edition of a form: the rules of each command, then what serves it.
+FormEdition FormRow(std::uint8_t kind, const QString& edition, EditionMatch created, EditionMatch reopened,
+                    EditionMatch previewed, EditionMatch printed, ScreenOpener open, RecordLoader load,
+                    std::vector<PageRoutine> printPages = {}) {
+    FormEdition row;
+    row.Kind = kind;
+    row.Edition = edition;
+    row.New = std::move(created);
+    row.Edit = std::move(reopened);
+    row.Preview = std::move(previewed);
+    row.Print = std::move(printed);
+    row.Open = std::move(open);
+    row.LoadCurrent = std::move(load);
+    row.PrintPages = std::move(printPages);
+    return row;
+}
+
+// A form whose every declaration, new or stored, is served by one row.
+FormEdition Single(std::uint8_t kind, RecordLoader load, ScreenOpener open = {}) {
+    return FormRow(kind, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(), std::move(open),
+                   std::move(load));
+}
+
+// An attachment edition, chosen by the edition text of its main declaration when it is
+// created and by its own afterwards.
+FormEdition Attachment(std::uint8_t kind, const QString& edition, RecordLoader load) {
+    const EditionMatch m = EditionText(edition);
+    return FormRow(kind, edition, m, m, m, m, {}, std::move(load));
+}
+
+std::vector<FormEdition> BuildTable() {
+    using K = KeyOrder;
+    const EditionMatch never = {EditionMatch::By::Never, {}, 0, 0};
+    const EditionMatch nip4 = EditionText(QStringLiteral("4")), nip3 = EditionText(QStringLiteral("3"));
+    return {
+        // NIP-1, NIP-2 and NIP-3: new ones in edition 4, stored ones by their edition text.
+        FormRow(Kind::Nip1, QStringLiteral("4"), AnyEdition(), nip4, nip4, nip4, {},
+                Loads<K::PitClient>(&CurrentNip1_4)),
+        FormRow(Kind::Nip1, QStringLiteral("3"), never, nip3, nip3, nip3, {},
+                Loads<K::PitClient>(&CurrentNip1)),
+        FormRow(Kind::Nip2, QStringLiteral("4"), AnyEdition(), nip4, nip4, nip4, {},
+                Loads<K::PitClient>(&CurrentNip2_4)),
+        FormRow(Kind::Nip2, QStringLiteral("3"), never, nip3, nip3, nip3, {},
+                Loads<K::PitClient>(&CurrentNip2)),
+        FormRow(Kind::Nip3, QStringLiteral("4"), AnyEdition(), nip4, nip4, nip4, {},
+                Loads<K::PitClient>(&CurrentNip3_4)),
+        FormRow(Kind::Nip3, QStringLiteral("3"), never, nip3, nip3, nip3, {},
+                Loads<K::PitClient>(&CurrentNip3)),
+        Single(Kind::Nip1A, Loads<K::MainPit>(&CurrentNip1A)),
+        Attachment(Kind::Nip2A, QStringLiteral("4"), Loads<K::MainPit>(&CurrentNip2A_4)),
+        Attachment(Kind::Nip2A, QStringLiteral("3"), Loads<K::MainPit>(&CurrentNip2A)),
+        Attachment(Kind::NipB, QStringLiteral("4"), Loads<K::MainPit>(&CurrentNipB_4)),
+        Attachment(Kind::NipB, QStringLiteral("3"), Loads<K::MainPit>(&CurrentNipB)),
+        Attachment(Kind::NipC, QStringLiteral("4"), Loads<K::MainPit>(&CurrentNipC_4)),
+        Attachment(Kind::NipC, QStringLiteral("3"), Loads<K::MainPit>(&CurrentNipC)),
+        Attachment(Kind::NipD, QStringLiteral("4"), Loads<K::MainPit>(&CurrentNipD_4)),
+        Attachment(Kind::NipD, QStringLiteral("3"), Loads<K::MainPit>(&CurrentNipD)),
+
+        // PIT-4: new ones by the year, stored ones by their edition.
+        FormRow(Kind::Pit4, QStringLiteral("17"), Years(2006, Ever), Edition(17), Edition(17), Edition(17),
+                {}, Loads<K::FirmaClientPeriod>(&CurrentPit4_17)),
+        FormRow(Kind::Pit4, QStringLiteral("16"), Years(2005, 2005), Edition(16), Edition(16), Edition(16),
+                {}, Loads<K::FirmaClientPeriod>(&CurrentPit4_16)),
+        FormRow(Kind::Pit4, QStringLiteral("15"), Years(Since, 2004), Edition(15), Edition(15), Edition(15),
+                {}, Loads<K::FirmaClientPeriod>(&CurrentPit4)),
+        // PIT-5 is reopened by its year, not by its stored edition; the overprint prints
+        // every edition below 14 with the routines of edition 13.
+        FormRow(Kind::Pit5, QStringLiteral("15"), Years(2006, Ever), Years(2006, Ever), Edition(15),
+                Edition(15), Opens<TPit5_15Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5_15)),
+        FormRow(Kind::Pit5, QStringLiteral("14"), Years(2005, 2005), Years(2005, 2005), Edition(14),
+                Edition(14), Opens<TPit5_14Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5_14)),
+        FormRow(Kind::Pit5, QStringLiteral("13"), Years(Since, 2004), Years(Since, 2004), Edition(13),
+                EditionNumbers(INT_MIN, 13), Opens<TPit5Frm, K::ClientPeriod>(),
+                Loads<K::ClientPeriod>(&CurrentPit5)),
+        FormRow(Kind::Pit5L, QStringLiteral("3"), Years(2006, Ever), Edition(3), Edition(3), Edition(3), {},
+                Loads<K::ClientPeriod>(&CurrentPit5L_3)),
+        FormRow(Kind::Pit5L, QStringLiteral("2"), Years(2005, 2005), Edition(2), Edition(2), Edition(2), {},
+                Loads<K::ClientPeriod>(&CurrentPit5L_2)),
+        FormRow(Kind::Pit5L, QStringLiteral("1"), Years(Since, 2004), Edition(1), Edition(1), Edition(1), {},
+                Loads<K::ClientPeriod>(&CurrentPit5L)),
+        // VAT-7: edition 9 from 2006; every other stored edition reopens in edition 8,
+        // and the overprint prints every edition below 9 with edition 8's routines.
+        FormRow(Kind::Vat7, QStringLiteral("9"), Years(2006, Ever), Edition(9), Edition(9), Edition(9),
+                Opens<TVat7_9Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentVat7_9)),
+        FormRow(Kind::Vat7, QStringLiteral("8"), Years(Since, 2005), AnyEdition(), Edition(8),
+                EditionNumbers(INT_MIN, 8), Opens<TVat7Frm, K::ClientPeriod>(),
+                Loads<K::ClientPeriod>(&CurrentVat7)),
+
+        Single(Kind::Pit8A, Loads<K::PitClientPeriod>(&CurrentPit8A)),
+        Single(Kind::Pit13, Loads<K::PitClientPeriod>(&CurrentPit13)),
+        Single(Kind::Pit11, Loads<K::PitClient>(&CurrentPit11)),
+        Single(Kind::VatUE, Loads<K::ClientPeriod>(&CurrentVatUE)),
+        Single(Kind::VatUEA, Loads<K::MainPit>(&CurrentVatUEA)),
+        Single(Kind::VatUEB, Loads<K::MainPit>(&CurrentVatUEB)),
+        Single(Kind::VatR, Loads<K::PitClient>(&CurrentVatR)),
+        Single(Kind::VatRUE, Loads<K::MainPit>(&CurrentVatRUE)),
+        Single(Kind::VatZ, Loads<K::PitClient>(&CurrentVatZ_4)),
+        Single(Kind::Pcc1, Loads<K::PitClient>(&CurrentPcc1)),
+        Single(Kind::Pcc2, Loads<K::PitClient>(&CurrentPCC2)),
+        Single(Kind::Cit2, Loads<K::PitClient>(&CurrentCit2)),
+        Single(Kind::Ift1, Loads<K::PitClient>(&CurrentIft1)),
+    };
+}
+
+} // namespace
+
+const std::vector<FormEdition>& FormEditions() {
+    static const std::vector<FormEdition> table = BuildTable();
+    return table;
+}
+
+const FormEdition* FindEdition(std::uint8_t kind, EditionMatch FormEdition::*command, const QString& wersja,
+                               int rok) {
+    for (const FormEdition& row : FormEditions())
+        if (row.Kind == kind && (row.*command).Accepts(wersja, rok))
+            return &row;
+    return nullptr;
+}

@@ -1,0 +1,410 @@
+// The declarations list: the kinds offered, how each kind is listed, the edition a new or
+// a stored declaration opens in, deleting, and the attachments of the selected row.
+
+#include "shell/TEwidarFrm.h"
+
+// Before any header that declares the window system's names (X11's Display).
+#include "ModalSteps.h"
+#include "core/Lookups.h"
+#include "platform/DatasetModel.h"
+#include "screens/ScreenTesting.h"
+#include "shell/RadioGroup.h"
+#include "shell/TWyborMiesFrm.h"
+#include "shell/TWyborZalaczFrm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <optional>
+
+using namespace currency_literals;
+
+namespace {
+
+class EwidarFrmTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        list_ = std::make_unique<TEwidarFrm>();
+    }
+    void TearDown() override {
+        list_.reset();
+        ScreenTest::TearDown();
+    }
+
+    // A declaration header as the program writes it; returns its id.
+    static int AddHeader(int podatId, const char* symbol, const char* wersja, int rok = 0, int mies = 0,
+                         std::optional<Currency> doZaplaty = {}, int glPitId = 0) {
+        const int pitId = NewPitId();
+        Transaction tr(&DM->Baza);
+        Query q(&DM->Baza, &tr);
+        q.SetSQL(
+            {QStringLiteral("insert into Pity (PitId, GlPitId, PodatId, Firma, Symbol, Wersja, Rok, Mies, "
+                            "DoZaplaty, Data_Wpr)"),
+             QStringLiteral("values (:PitId, :GlPitId, :PodatId, 'T', :Symbol, :Wersja, :Rok, :Mies, "
+                            ":DoZaplaty, :DataWpr)")});
+        q.ParamByName(QStringLiteral("PitId")) = pitId;
+        q.ParamByName(QStringLiteral("GlPitId")) = glPitId > 0 ? FieldValue(glPitId) : FieldValue();
+        q.ParamByName(QStringLiteral("PodatId")) = podatId;
+        q.ParamByName(QStringLiteral("Symbol")) = QString::fromLatin1(symbol);
+        q.ParamByName(QStringLiteral("Wersja")) = QString::fromLatin1(wersja);
+        q.ParamByName(QStringLiteral("Rok")) = rok > 0 ? FieldValue(rok) : FieldValue();
+        q.ParamByName(QStringLiteral("Mies")) = mies > 0 ? FieldValue(mies) : FieldValue();
+        q.ParamByName(QStringLiteral("DoZaplaty")) = doZaplaty ? FieldValue(*doZaplaty) : FieldValue();
+        q.ParamByName(QStringLiteral("DataWpr")) = QDate(2006, 4, 15);
+        q.ExecSQL();
+        tr.Commit();
+        return pitId;
+    }
+
+    // Opens the list for the client with the steps run inside it; the first step acts on
+    // the list, which is closed after the last step.
+    void WithList(int podatId, bool firma, std::vector<ModalStep> steps) {
+        // The list takes its caption from the client's register row.
+        OpenRegister(firma).Rows.Locate(QStringLiteral("PODATID"), podatId);
+        RunModalSteps([&] { list_->Execute(podatId, firma); }, std::move(steps));
+    }
+
+    // A change made behind the list's back, and a value read back.
+    static void Exec(const QString& sql) {
+        Transaction tr(&DM->Baza);
+        Query q(&DM->Baza, &tr);
+        q.SetSQL({sql});
+        q.ExecSQL();
+        tr.Commit();
+    }
+    static int Count(const QString& sql) {
+        Transaction tr(&DM->Baza);
+        Query q(&DM->Baza, &tr);
+        q.SetSQL({sql});
+        q.Open();
+        return q.ValueAt(0, 0).AsInteger();
+    }
+
+    void Choose(const QString& kind, int year = 0) {
+        if (year > 0)
+            list_->FRok->setValue(year);
+        list_->FEwidar->setCurrentText(kind);
+        ASSERT_EQ(list_->FEwidar->currentText(), kind);
+    }
+
+    QString Cell(int row, int column) const {
+        const QAbstractItemModel* m = list_->MainGrid->model();
+        return m->data(m->index(row, column)).toString();
+    }
+    QStringList Column(int column) const {
+        QStringList texts;
+        for (int r = 0; r < list_->MainGrid->model()->rowCount(); ++r)
+            texts << Cell(r, column);
+        return texts;
+    }
+    QStringList Offered() const {
+        QStringList kinds;
+        for (int i = 0; i < list_->FEwidar->count(); ++i)
+            kinds << list_->FEwidar->itemText(i);
+        return kinds;
+    }
+    // A click on a row of the main list.
+    void Select(int row) const { list_->MainGrid->setCurrentIndex(list_->MainGrid->model()->index(row, 0)); }
+    bool Shows(int column) const { return !list_->MainGrid->isColumnHidden(column); }
+
+    std::unique_ptr<TEwidarFrm> list_;
+};
+
+TEST_F(EwidarFrmTest, KindsOfferedToACompanyAndToATaxpayer) {
+    const int firma = AddCompany();
+    const int osoba = AddTaxpayer();
+    WithList(firma, true,
+             {{"TEwidarFrm", [&](QWidget*) {
+                   EXPECT_EQ(Offered(),
+                             QStringList({"CIT-2", "PIT-4", "PIT-8A", "PIT-11/8B", "VAT-7", "VAT-UE", "NIP-2",
+                                          "VAT-R", "VAT-Z", "PCC-1", "PCC-2", "IFT-1/IFT-1R"}));
+                   EXPECT_EQ(list_->windowTitle(), QStringLiteral("Alfa Sp. z o.o."));
+                   EXPECT_FALSE(list_->RokBox->isVisibleTo(list_.get())); // CIT-2 is one-off
+                   list_->FRok->setValue(2004);
+                   Choose(QStringLiteral("VAT-7"));
+               }}});
+    WithList(osoba, false, {{"TEwidarFrm", [&](QWidget*) {
+                                 EXPECT_EQ(Offered(),
+                                           QStringList({"PIT-4", "PIT-5", "PIT-5L", "PIT-8A", "PIT-11/8B",
+                                                        "PIT-13", "VAT-7", "VAT-UE", "NIP-1", "NIP-3",
+                                                        "VAT-R", "VAT-Z", "PCC-1", "PCC-2", "IFT-1/IFT-1R"}));
+                                 EXPECT_EQ(list_->windowTitle(), QStringLiteral("Kowalski Jan"));
+                                 // The combo starts again at its first kind; the year is kept.
+                                 EXPECT_EQ(list_->FEwidar->currentText(), QStringLiteral("PIT-4"));
+                                 EXPECT_EQ(list_->FRok->value(), 2004);
+                                 EXPECT_TRUE(list_->RokBox->isVisibleTo(list_.get()));
+                             }}});
+}
+
+TEST_F(EwidarFrmTest, EachKindIsListedWithItsColumnsAndFormats) {
+    const int firma = AddCompany();
+    const int may = AddHeader(firma, "V7", "9", 2006, 5, 1234.5_zl);
+    AddHeader(firma, "V7", "9", 2006, 1, 0_zl);
+    AddHeader(firma, "V7", " 9 ", 2006, 2);
+    AddHeader(firma, "V7", "8", 2005, 3);
+    AddHeader(firma, "VUE", "1", 2006, 2);
+    AddHeader(firma, "VR", "7");
+    WithList(firma, true,
+             {{"TEwidarFrm", [&](QWidget*) {
+                   // Periodic: the year's rows by month, with the amount due as money.
+                   Choose(QStringLiteral("VAT-7"), 2006);
+                   EXPECT_EQ(Column(3), QStringList({"1", "2", "5"}));
+                   EXPECT_EQ(Column(1), QStringList({"(9)", "(9)", "(9)"}));
+                   EXPECT_EQ(Cell(2, 0), QStringLiteral("VAT-7"));
+                   EXPECT_EQ(Cell(2, 5), Grouped("1 234,50") + QStringLiteral(" zł"));
+                   EXPECT_EQ(Cell(2, 6), QStringLiteral("Deklaracja dla podatku od towarów i usług"));
+                   EXPECT_EQ(Cell(2, 2), QStringLiteral("15.04.2006"));
+                   EXPECT_TRUE(Shows(3) && Shows(4) && Shows(5));
+                   // The last month is read without moving the selection.
+                   Select(0);
+                   EXPECT_EQ(list_->LastMonthInList(), 5);
+                   EXPECT_EQ(list_->MainSource().CurrentIndex(), 0);
+                   EXPECT_TRUE(list_->EditBtn->isEnabled());
+
+                   // Quarterly: the period column is titled as a quarter, no amount.
+                   Choose(QStringLiteral("VAT-UE"));
+                   const QAbstractItemModel* m = list_->MainGrid->model();
+                   EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Kwartał"));
+                   EXPECT_TRUE(Shows(3) && Shows(4) && !Shows(5));
+                   Choose(QStringLiteral("PIT-4"));
+                   EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Miesiąc"));
+                   EXPECT_TRUE(Shows(3) && Shows(4) && Shows(5));
+                   // A year without declarations: only creating and closing.
+                   EXPECT_EQ(list_->LastMonthInList(), 0);
+                   for (QPushButton* b : {list_->EditBtn, list_->DeleteBtn, list_->PreviewBtn,
+                                          list_->PrintBtn, list_->DodajZalaczBtn})
+                       EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+                   EXPECT_TRUE(list_->InsertBtn->isEnabled());
+
+                   // One-off: no year, no period or amount columns, dates with dashes.
+                   Choose(QStringLiteral("VAT-R"));
+                   EXPECT_FALSE(list_->RokBox->isVisibleTo(list_.get()));
+                   EXPECT_TRUE(!Shows(3) && !Shows(4) && !Shows(5));
+                   EXPECT_EQ(Column(0), QStringList({"VAT-R"}));
+                   EXPECT_EQ(Cell(0, 2), QStringLiteral("15-04-2006"));
+                   // The year is still the one chosen: back to VAT-7 lists 2006.
+                   Choose(QStringLiteral("VAT-7"));
+                   list_->LocateDeclaration(may);
+                   EXPECT_EQ(list_->MainSource().CurrentIndex(), 2);
+               }}});
+}
+
+// The name of the screen a command opened, recorded, and the screen cancelled.
+ModalStep ScreenOpened(const char* className, QString& opened) {
+    return {className, [&opened](QWidget* w) {
+                opened = w->objectName();
+                static_cast<QDialog*>(w)->reject();
+            }};
+}
+
+TEST_F(EwidarFrmTest, NewDeclarationsOpenTheEditionOfTheYear) {
+    const int osoba = AddTaxpayer();
+    struct Case {
+        const char* kind;
+        int year;
+        const char* screen;
+    };
+    for (const Case& c :
+         {Case{"VAT-7", 2006, "Vat7_9Frm"}, Case{"VAT-7", 2005, "Vat7Frm"}, Case{"PIT-5", 2007, "Pit5_15Frm"},
+          Case{"PIT-5", 2005, "Pit5_14Frm"}, Case{"PIT-5", 2004, "Pit5Frm"}}) {
+        QString opened;
+        WithList(osoba, false,
+                 {{"TEwidarFrm",
+                   [&](QWidget*) {
+                       Choose(QString::fromLatin1(c.kind), c.year);
+                       Later(list_.get(), [&] { list_->InsertBtn->click(); });
+                   }},
+                  {"TWyborMiesFrm", [](QWidget* w) { static_cast<TWyborMiesFrm*>(w)->OkBtn->click(); }},
+                  ScreenOpened(c.screen, opened)});
+        EXPECT_EQ(opened, QString::fromLatin1(c.screen)) << c.kind << " " << c.year;
+        // Cancelled: nothing was written.
+        EXPECT_EQ(list_->MainGrid->model()->rowCount(), 0);
+    }
+}
+
+TEST_F(EwidarFrmTest, AddProposesTheMonthAfterTheLastAndCancellingOpensNothing) {
+    const int osoba = AddTaxpayer();
+    AddHeader(osoba, "V7", "9", 2006, 1);
+    AddHeader(osoba, "V7", "9", 2006, 5);
+    AddHeader(osoba, "V7", "9", 2007, 12);
+    struct Case {
+        int year;
+        int proposed;
+    };
+    for (const Case& c : {Case{2006, 6}, Case{2007, 12}, Case{2008, 1}}) {
+        int proposed = -1;
+        WithList(osoba, false,
+                 {{"TEwidarFrm",
+                   [&](QWidget*) {
+                       Choose(QStringLiteral("VAT-7"), c.year);
+                       Later(list_.get(), [&] { list_->InsertBtn->click(); });
+                   }},
+                  {"TWyborMiesFrm", [&](QWidget* w) {
+                       proposed = static_cast<TWyborMiesFrm*>(w)->GetMonth();
+                       static_cast<QDialog*>(w)->reject();
+                   }}});
+        EXPECT_EQ(proposed, c.proposed) << c.year;
+    }
+}
+
+TEST_F(EwidarFrmTest, StoredDeclarationsReopenInTheirEdition) {
+    const int osoba = AddTaxpayer();
+    struct Case {
+        const char* kind;
+        const char* symbol;
+        const char* wersja;
+        int year;
+        const char* screen;
+    };
+    // VAT-7 follows its stored edition (only "9" is edition 9); PIT-5 follows its year.
+    for (const Case& c :
+         {Case{"VAT-7", "V7", "9", 2006, "Vat7_9Frm"}, Case{"VAT-7", "V7", "8", 2006, "Vat7Frm"},
+          Case{"VAT-7", "V7", "7", 2004, "Vat7Frm"}, Case{"VAT-7", "V7", "x", 2006, "Vat7Frm"},
+          Case{"PIT-5", "P5", "15", 2005, "Pit5_14Frm"}, Case{"PIT-5", "P5", "14", 2003, "Pit5Frm"},
+          Case{"PIT-5", "P5", "15", 2006, "Pit5_15Frm"}}) {
+        const int pitId = AddHeader(osoba, c.symbol, c.wersja, c.year, 1);
+        QString opened;
+        WithList(osoba, false,
+                 {{"TEwidarFrm",
+                   [&](QWidget*) {
+                       Choose(QString::fromLatin1(c.kind), c.year);
+                       list_->LocateDeclaration(pitId);
+                       Later(list_.get(), [&] { list_->EditBtn->click(); });
+                   }},
+                  ScreenOpened(c.screen, opened)});
+        EXPECT_EQ(opened, QString::fromLatin1(c.screen)) << c.kind << " " << c.wersja << " " << c.year;
+        Exec(QStringLiteral("delete from Pity"));
+    }
+}
+
+TEST_F(EwidarFrmTest, FormsNotInTheProgramYetSaySoByName) {
+    const int firma = AddCompany();
+    const int nip2 = AddHeader(firma, "N2", "4");
+    WithList(firma, true,
+             {{"TEwidarFrm", [&](QWidget*) {
+                   Choose(QStringLiteral("CIT-2"));
+                   list_->InsertBtn->click();
+                   EXPECT_EQ(Shown().LastText(),
+                             QStringLiteral("Formularz CIT-2 nie jest jeszcze dostępny w tej wersji "
+                                            "programu."));
+                   Choose(QStringLiteral("NIP-2"));
+                   list_->LocateDeclaration(nip2);
+                   list_->EditBtn->click();
+                   EXPECT_EQ(Shown().LastText(),
+                             QStringLiteral("Formularz NIP-2 (4) nie jest jeszcze dostępny w tej "
+                                            "wersji programu."));
+               }}});
+}
+
+TEST_F(EwidarFrmTest, DeletingAsksFirstAndRemovesOnlyTheHeaderRow) {
+    const int firma = AddCompany();
+    AddHeader(firma, "V7", "9", 2006, 1);
+    const int feb = AddHeader(firma, "V7", "9", 2006, 2);
+    Exec(QStringLiteral("insert into Kwoty (PitId, Pole, Kwota) values (%1, 20, 100)").arg(feb));
+    WithList(firma, true, {{"TEwidarFrm", [&](QWidget*) {
+                                Choose(QStringLiteral("VAT-7"), 2006);
+                                Select(1);
+                                EXPECT_EQ(list_->MainSource().CurrentIndex(), 1);
+                                Shown().QueueAnswer(false);
+                                list_->DeleteBtn->click();
+                                EXPECT_EQ(Shown().LastText(),
+                                          QStringLiteral("Usunąć zaznaczony formularz VAT-7 z wykazu?"));
+                                EXPECT_EQ(list_->MainGrid->model()->rowCount(), 2);
+                                Shown().QueueAnswer(true);
+                                list_->DeleteBtn->click();
+                                EXPECT_EQ(Column(3), QStringList({"1"}));
+                                list_->DeleteBtn->click(); // the default answer is no
+                                EXPECT_EQ(Column(3), QStringList({"1"}));
+                            }}});
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Pity where PitId = %1").arg(feb)), 0);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Kwoty where PitId = %1").arg(feb)), 1);
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Pity")), 1);
+}
+
+TEST_F(EwidarFrmTest, TheAttachmentsFollowTheSelectedDeclaration) {
+    const int firma = AddCompany();
+    const int first = AddHeader(firma, "N2", "4");
+    const int second = AddHeader(firma, "N2", "3");
+    AddHeader(firma, "NB", "4", 0, 0, {}, first);
+    AddHeader(firma, "NC", "4", 0, 0, {}, first);
+    const int partners = AddHeader(firma, "ND", "3", 0, 0, {}, second);
+    const QAbstractItemModel* detail = nullptr;
+    auto attachments = [&] {
+        QStringList kinds;
+        for (int r = 0; r < detail->rowCount(); ++r)
+            kinds << detail->data(detail->index(r, 0)).toString() +
+                         detail->data(detail->index(r, 1)).toString();
+        return kinds;
+    };
+    auto attachmentCommands = [&] {
+        return QList<bool>{list_->DodajZalaczBtn->isEnabled(), list_->PoprawZalaczBtn->isEnabled(),
+                           list_->UsunZalaczBtn->isEnabled(), list_->PodgladZalaczBtn->isEnabled(),
+                           list_->DrukujZalaczBtn->isEnabled()};
+    };
+    WithList(firma, true,
+             {{"TEwidarFrm", [&](QWidget*) {
+                   detail = list_->DetailGrid->model();
+                   Choose(QStringLiteral("NIP-2"));
+                   Select(0);
+                   EXPECT_EQ(attachments(), QStringList({"NIP-B(4)", "NIP-C(4)"}));
+                   EXPECT_EQ(attachmentCommands(), QList<bool>({true, true, true, true, true}));
+                   Select(1);
+                   EXPECT_EQ(attachments(), QStringList({"NIP-D(3)"}));
+                   list_->LocateAttachment(partners);
+                   Shown().QueueAnswer(true);
+                   list_->UsunZalaczBtn->click();
+                   EXPECT_EQ(Shown().LastText(), QStringLiteral("Usunąć NIP-D z wykazu?"));
+                   EXPECT_EQ(attachments(), QStringList());
+                   EXPECT_EQ(attachmentCommands(), QList<bool>({true, false, false, false, false}));
+                   // Deleting a declaration leaves the attachments of the row that
+                   // becomes current.
+                   Shown().QueueAnswer(true);
+                   list_->DeleteBtn->click();
+                   EXPECT_EQ(attachments(), QStringList({"NIP-B(4)", "NIP-C(4)"}));
+                   // A kind without attachments offers none.
+                   Choose(QStringLiteral("CIT-2"));
+                   EXPECT_EQ(attachmentCommands(), QList<bool>({false, false, false, false, false}));
+               }}});
+}
+
+TEST_F(EwidarFrmTest, NewAttachmentsFollowTheMainDeclarationAndAVatRTakesOneVatRUE) {
+    const int firma = AddCompany();
+    AddHeader(firma, "N2", "4");
+    const int vatR = AddHeader(firma, "VR", "7");
+    QStringList offered;
+    WithList(firma, true,
+             {{"TEwidarFrm",
+               [&](QWidget*) {
+                   Choose(QStringLiteral("NIP-2"));
+                   Later(list_.get(), [&] { list_->DodajZalaczBtn->click(); });
+               }},
+              {"TWyborZalaczFrm",
+               [&](QWidget* w) {
+                   auto* chooser = static_cast<TWyborZalaczFrm*>(w);
+                   offered = chooser->Rows();
+                   chooser->ZalaczBox->SetItemIndex(1);
+                   chooser->OkBtn->click();
+               }},
+              {"TEwidarFrm", [&](QWidget*) {
+                   // A new NIP-B under a NIP-2 of edition 4 is a NIP-B of edition 4.
+                   EXPECT_EQ(Shown().LastText(), QStringLiteral("Formularz NIP-B (4) nie jest jeszcze "
+                                                                "dostępny w tej wersji programu."));
+                   Choose(QStringLiteral("VAT-R"));
+                   list_->DodajZalaczBtn->click();
+                   EXPECT_EQ(Shown().LastText(), QStringLiteral("Formularz VAT-R/UE nie jest jeszcze "
+                                                                "dostępny w tej wersji programu."));
+                   AddHeader(firma, "VRUE", "1", 0, 0, {}, vatR);
+                   list_->RefreshList();
+                   Shown().Clear();
+                   list_->DodajZalaczBtn->click();
+                   EXPECT_EQ(Shown().LastText(), QStringLiteral("Nie można utworzyć kolejnej deklaracji "
+                                                                "VAT-R/UE. "));
+               }}});
+    EXPECT_EQ(offered, QStringList({"NIP-2/A", "NIP-B", "NIP-C", "NIP-D"}));
+}
+
+} // namespace
