@@ -260,6 +260,13 @@ void TEwidarFrm::FormCreate() {
 }
 
 void TEwidarFrm::Execute(int podatId, bool firma) {
+    Open(podatId, firma);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    exec();
+}
+
+void TEwidarFrm::Open(int podatId, bool firma) {
     podatId_ = podatId;
     firma_ = firma;
     {
@@ -278,9 +285,6 @@ void TEwidarFrm::Execute(int podatId, bool firma) {
         FEwidar->setCurrentIndex(0);
     }
     RefreshList();
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    exec();
 }
 
 bool TEwidarFrm::IsOneOff(std::uint8_t kind) const {

@@ -38,6 +38,9 @@ public:
     // Opens the list for one client and returns when it is closed. The client's row must
     // be the current row of its register: the caption comes from it.
     void Execute(int podatId, bool firma);
+    // What Execute does before the window is shown: the client, the kinds offered, the
+    // first kind listed.
+    void Open(int podatId, bool firma);
 
     // Reads the list again for the kind and (periodic kinds) the year chosen.
     void RefreshList();
