@@ -4,6 +4,12 @@
 //
 // A unit joins by adding its row to Units().
 
+#include "overprint/pit/FPit5Druk.h"
+#include "overprint/pit/FPit5Wsp.h"
+#include "overprint/pit/FPit5_14Druk.h"
+#include "overprint/pit/FPit5_14Wsp.h"
+#include "overprint/pit/FPit5_15Druk.h"
+#include "overprint/pit/FPit5_15Wsp.h"
 #include "overprint/vat/FVat7Druk.h"
 #include "overprint/vat/FVat7Wsp.h"
 #include "overprint/vat/FVat7_9Druk.h"
@@ -27,6 +33,14 @@ std::vector<UnitTable> Units() {
     return {
         {"Vat7_9Wsp", Vat7_9Wsp, 78, UsedRecords<TVat7_9>({Vat7_9Page1Items(), Vat7_9Page2Items()})},
         {"Vat7Wsp", Vat7Wsp, 78, UsedRecords<TVat7>({Vat7Page1Items(), Vat7Page2Items()})},
+        {"Pit5_15Wsp", Pit5_15Wsp, 155,
+         UsedRecords<TPit5_15>(
+             {Pit5_15PageItems(1), Pit5_15PageItems(2), Pit5_15PageItems(3), Pit5_15PageItems(4)})},
+        {"Pit5_14Wsp", Pit5_14Wsp, 155,
+         UsedRecords<TPit5_14>(
+             {Pit5_14PageItems(1), Pit5_14PageItems(2), Pit5_14PageItems(3), Pit5_14PageItems(4)})},
+        {"Pit5Wsp", Pit5Wsp, 138,
+         UsedRecords<TPit5>({Pit5PageItems(1), Pit5PageItems(2), Pit5PageItems(3), Pit5PageItems(4)})},
     };
 }
 
