@@ -10,9 +10,9 @@
 // name, place and amounts. Page 4: parts L.1 and L.2 with the boxes of their rules of
 // activity, the two rows of part M, and the counts of attached forms.
 
-#include "Pit5Page1.h"
 #include "core/Amounts.h"
 #include "overprint/OverprintPage.h"
+#include "overprint/pit/Pit5Page1.h"
 
 #include <span>
 
