@@ -1,0 +1,288 @@
+#pragma once
+
+// One page routine for every overprint unit. A unit describes each page of its paper form
+// as data: its frame (kind, page number, case mode, job title) and the list of what it
+// prints, in print order, each item naming its table record, its operation and the record
+// member (or the run of amount positions) it prints:
+//
+//     using P = PrintItems<TVat7_9>;
+//     constexpr PrintItem<TVat7_9> Page1[] = {
+//         P::Spaced13(1, &TVat7_9::P1),           // the NIP, dashes included
+//         P::TwoDigits(4, &TVat7_9::Mies),
+//         P::Text(6, &TVat7_9::P6),
+//         P::Cross(71, &TVat7_9::P7_1),           // only when the box is set
+//         P::Amounts(20, 41, FormatWholeAmount),  // each through PrintCheck and GetValue
+//     };
+//     void PrintVat7_9Page1() { PrintPage(*CurrentVat7_9, {::Kind::Vat7, 1}, Vat7_9Wsp, Page1); }
+//
+// PrintPage runs the page as one print job on the page canvas: the job title, portrait,
+// the printer's resolution and unprintable offset, the print font, the margins of the kind
+// and page, then every item at its record's place. A job is ended only when it was begun;
+// an error after the job has begun aborts it, so the printer receives no half-printed
+// form, and the error passes on unchanged.
+//
+// The page canvas is the current printer (platform/PrinterCanvas.h) unless a ScopedCanvas
+// puts another one in its place.
+
+#include "TPrn.h"
+#include "TWspTable.h"
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <variant>
+#include <vector>
+
+class PrinterCanvas;
+
+// What a page is, besides its items.
+struct PageFrame {
+    std::uint8_t Kind = 0;
+    int Page = 1;
+    bool UpperCase = true;           // text through the case mode comes out in capitals
+    const char16_t* Title = nullptr; // a unit's own job title; else "<kind> - Strona <page>"
+};
+
+// The state of one page while its items print: the helper, the margins in pixels and the
+// unit's table.
+class OverprintPage {
+public:
+    OverprintPage(TPrn& prn, std::uint8_t kind, int left, int top, WspTable table);
+
+    TPrn& Prn;
+    const std::uint8_t Kind;
+    const int Left, Top; // margins in device pixels, less the unprintable offset
+
+    // The device pixel of table record k: its millimetres with the per-position
+    // correction, each axis converted on its own, plus the margins.
+    QPoint At(int k) const;
+
+private:
+    WspTable table_;
+};
+
+// Runs one page as one print job; `body` prints its items.
+void RunPage(const PageFrame& frame, WspTable table, const std::function<void(OverprintPage&)>& body);
+
+// The canvas the pages print on while it lives (tests, and the PDF of a benchmark).
+class ScopedCanvas {
+public:
+    explicit ScopedCanvas(PrinterCanvas& canvas);
+    ~ScopedCanvas();
+    ScopedCanvas(const ScopedCanvas&) = delete;
+    ScopedCanvas& operator=(const ScopedCanvas&) = delete;
+
+private:
+    PrinterCanvas* previous_;
+};
+
+enum class PrintOp : std::uint8_t {
+    Text,      // PrintText
+    Lines,     // PrintLines
+    Spaced,    // PrintSpaced: a text in a row of boxes
+    Spaced13,  // PrintSpaced13: a NIP as entered, dashes included
+    Cells14,   // PrintCells14: REGON in 14 boxes
+    Cells11,   // PrintCells11: PESEL
+    Cells5,    // PrintCells5: PKD
+    Nip3223,   // the NIP's ten digits in boxes grouped 3-2-2-3
+    Nip3322,   // ... grouped 3-3-2-2
+    Regon,     // PrintRegon
+    Date,      // PrintDate
+    Year,      // PrintYear
+    TwoDigits, // PrintTwoDigits
+    Cross,     // PrintCross when the box is set
+    Amounts,   // the amount positions K to Last, each when PrintCheck says so, ending at X
+    Count,     // a count of attached forms, when PrintCheck says so, ending at X
+};
+
+// The record member an item prints, or a function deriving its value.
+template <class R>
+using PrintSource = std::variant<std::monostate, QString R::*, QStringList R::*, QDate R::*, int R::*,
+                                 bool R::*, QString (*)(const R&), QStringList (*)(const R&),
+                                 QDate (*)(const R&), int (*)(const R&), bool (*)(const R&)>;
+
+template <class R> struct PrintItem {
+    PrintOp Op = PrintOp::Text;
+    std::int16_t K = 0;    // the table record; the first position of an amount run
+    std::int16_t Last = 0; // the last position of an amount run
+    PrintSource<R> Source{};
+    QString (*Format)(Currency) = nullptr; // amounts: FormatAmount, FormatWholeAmount ...
+    bool (*Takes)(int) = nullptr;          // the positions of a run this item prints; all when null
+    bool (*When)(const R&) = nullptr;      // printed only when it answers true
+    float Dx = 0;                          // millimetres right of the record: a value beside a position
+    bool ClampY = false;                   // a negative y is raised to 0
+    bool Upper = false;                    // upper-cased by the page itself, whatever the case mode
+
+    constexpr PrintItem Beside(float mm) const {
+        PrintItem i = *this;
+        i.Dx = mm;
+        return i;
+    }
+    constexpr PrintItem Clamped() const {
+        PrintItem i = *this;
+        i.ClampY = true;
+        return i;
+    }
+    constexpr PrintItem Upcased() const {
+        PrintItem i = *this;
+        i.Upper = true;
+        return i;
+    }
+    constexpr PrintItem Only(bool (*takes)(int)) const {
+        PrintItem i = *this;
+        i.Takes = takes;
+        return i;
+    }
+    constexpr PrintItem If(bool (*when)(const R&)) const {
+        PrintItem i = *this;
+        i.When = when;
+        return i;
+    }
+};
+
+// The builders of a unit's items.
+template <class R> struct PrintItems {
+    using Item = PrintItem<R>;
+    static constexpr Item Of(PrintOp op, int k, PrintSource<R> source) {
+        return Item{.Op = op, .K = static_cast<std::int16_t>(k), .Source = source};
+    }
+    static constexpr Item Text(int k, PrintSource<R> s) { return Of(PrintOp::Text, k, s); }
+    static constexpr Item Lines(int k, PrintSource<R> s) { return Of(PrintOp::Lines, k, s); }
+    static constexpr Item Spaced(int k, PrintSource<R> s) { return Of(PrintOp::Spaced, k, s); }
+    static constexpr Item Spaced13(int k, PrintSource<R> s) { return Of(PrintOp::Spaced13, k, s); }
+    static constexpr Item Cells14(int k, PrintSource<R> s) { return Of(PrintOp::Cells14, k, s); }
+    static constexpr Item Cells11(int k, PrintSource<R> s) { return Of(PrintOp::Cells11, k, s); }
+    static constexpr Item Cells5(int k, PrintSource<R> s) { return Of(PrintOp::Cells5, k, s); }
+    static constexpr Item Nip3223(int k, PrintSource<R> s) { return Of(PrintOp::Nip3223, k, s); }
+    static constexpr Item Nip3322(int k, PrintSource<R> s) { return Of(PrintOp::Nip3322, k, s); }
+    static constexpr Item Regon(int k, PrintSource<R> s) { return Of(PrintOp::Regon, k, s); }
+    static constexpr Item Date(int k, PrintSource<R> s) { return Of(PrintOp::Date, k, s); }
+    static constexpr Item Year(int k, PrintSource<R> s) { return Of(PrintOp::Year, k, s); }
+    static constexpr Item TwoDigits(int k, PrintSource<R> s) { return Of(PrintOp::TwoDigits, k, s); }
+    static constexpr Item Cross(int k, PrintSource<R> s) { return Of(PrintOp::Cross, k, s); }
+    static constexpr Item Count(int k, PrintSource<R> s) { return Of(PrintOp::Count, k, s); }
+    // Positions first to last, each at its own record, through the record's PrintCheck and
+    // GetValue, in the format given.
+    static constexpr Item Amounts(int first, int last, QString (*format)(Currency)) {
+        Item i = Of(PrintOp::Amounts, first, {});
+        i.Last = static_cast<std::int16_t>(last);
+        i.Format = format;
+        return i;
+    }
+    static constexpr Item Amount(int k, QString (*format)(Currency)) { return Amounts(k, k, format); }
+};
+
+namespace overprint {
+
+template <class T, class R> T Read(const R& r, const PrintSource<R>& source) {
+    if (const auto member = std::get_if<T R::*>(&source))
+        return r.**member;
+    if (const auto derived = std::get_if<T (*)(const R&)>(&source))
+        return (*derived)(r);
+    return T{};
+}
+
+template <class R> void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item) {
+    for (int k = item.K; k <= item.Last; ++k) {
+        if (item.Takes && !item.Takes(k))
+            continue;
+        if (!r.PrintCheck(static_cast<unsigned>(k)))
+            continue;
+        const QPoint at = page.At(k);
+        page.Prn.PrintRight(at.x(), at.y(), item.Format(r.GetValue(static_cast<unsigned>(k))));
+    }
+}
+
+template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R>& item) {
+    if (item.When && !item.When(r))
+        return;
+    if (item.Op == PrintOp::Amounts) {
+        PrintAmounts(page, r, item);
+        return;
+    }
+    QPoint at = page.At(item.K);
+    if (item.Dx != 0)
+        at.rx() += page.Prn.MmToX(item.Dx);
+    if (item.ClampY && at.y() < 0)
+        at.setY(0);
+    const int x = at.x(), y = at.y();
+    TPrn& prn = page.Prn;
+    const auto text = [&] {
+        const QString s = Read<QString>(r, item.Source);
+        return item.Upper ? TPrn::UpperCased(s) : s;
+    };
+    switch (item.Op) {
+    case PrintOp::Text:
+        return prn.PrintText(x, y, text());
+    case PrintOp::Lines: {
+        QStringList lines = Read<QStringList>(r, item.Source);
+        if (item.Upper)
+            for (QString& line : lines)
+                line = TPrn::UpperCased(line);
+        return prn.PrintLines(x, y, lines);
+    }
+    case PrintOp::Spaced:
+        return prn.PrintSpaced(x, y, text());
+    case PrintOp::Spaced13:
+        return prn.PrintSpaced13(x, y, text());
+    case PrintOp::Cells14:
+        return prn.PrintCells14(x, y, text());
+    case PrintOp::Cells11:
+        return prn.PrintCells11(x, y, text());
+    case PrintOp::Cells5:
+        return prn.PrintCells5(x, y, text());
+    case PrintOp::Nip3223:
+        return prn.PrintNip3223(x, y, text());
+    case PrintOp::Nip3322:
+        return prn.PrintNip3322(x, y, text());
+    case PrintOp::Regon:
+        return prn.PrintRegon(x, y, text());
+    case PrintOp::Date:
+        return prn.PrintDate(x, y, Read<QDate>(r, item.Source));
+    case PrintOp::Year:
+        return prn.PrintYear(x, y, Read<int>(r, item.Source));
+    case PrintOp::TwoDigits:
+        return prn.PrintTwoDigits(x, y, Read<int>(r, item.Source));
+    case PrintOp::Cross:
+        if (Read<bool>(r, item.Source))
+            prn.PrintCross(x, y);
+        return;
+    case PrintOp::Count:
+        if (r.PrintCheck(static_cast<unsigned>(item.K)))
+            prn.PrintRight(x, y, QString::number(Read<int>(r, item.Source)));
+        return;
+    case PrintOp::Amounts:
+        return;
+    }
+}
+
+} // namespace overprint
+
+// Prints one page of record r: the frame, then the items in their order.
+template <class R>
+void PrintPage(const R& r, const PageFrame& frame, WspTable table, std::span<const PrintItem<R>> items) {
+    RunPage(frame, table, [&](OverprintPage& page) {
+        for (const PrintItem<R>& item : items)
+            overprint::Print(page, r, item);
+    });
+}
+
+// The table records the pages' items read, each once, in ascending order.
+template <class R> std::vector<int> UsedRecords(std::initializer_list<std::span<const PrintItem<R>>> pages) {
+    std::vector<int> used;
+    for (const auto& items : pages)
+        for (const PrintItem<R>& item : items)
+            for (int k = item.K; k <= (item.Op == PrintOp::Amounts ? item.Last : item.K); ++k)
+                if (!item.Takes || item.Takes(k))
+                    used.push_back(k);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    return used;
+}

@@ -1,0 +1,158 @@
+#include "TPrn.h"
+
+#include "platform/PrinterCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr long double MmPerInch = 25.4L;
+
+int ToPixels(std::int32_t dpi, float mm) {
+    const auto exact = static_cast<float>(static_cast<long double>(dpi) * mm / MmPerInch);
+    // The current rounding mode: to the nearest, halves to the even neighbour.
+    return static_cast<int>(std::lrint(exact));
+}
+
+// i x step at extended precision, rounded to single.
+float Step(int i, long double step) {
+    return static_cast<float>(i * step);
+}
+
+// The day the stored dates count from; a date of 0 is no date.
+const QDate DateZero(1899, 12, 30);
+
+} // namespace
+
+TPrn::TPrn(PrinterCanvas& canvas) : canvas_(canvas) {}
+
+int TPrn::MmToX(float mm) const {
+    return ToPixels(DpiX, mm);
+}
+
+int TPrn::MmToY(float mm) const {
+    return ToPixels(DpiY, mm);
+}
+
+QString TPrn::UpperCased(const QString& s) {
+    // Character by character, so that a text keeps its length (a letter without a
+    // single capital, as ß, stays as it is).
+    QString t = s;
+    for (QChar& c : t)
+        c = c.toUpper();
+    return t;
+}
+
+QString TPrn::ApplyCase(const QString& s) const {
+    if (CaseMode == 1)
+        return UpperCased(s);
+    if (CaseMode == 2)
+        return s.toLower();
+    return s;
+}
+
+QString TPrn::DigitsOnly(const QString& s) {
+    QString digits;
+    for (QChar c : s)
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    return digits;
+}
+
+float TPrn::TextWidthMm(const QString& s) const {
+    if (DpiX <= 0)
+        return 0;
+    const long double w = canvas_.TextWidth(s);
+    return static_cast<float>(w / DpiX * MmPerInch);
+}
+
+template <class Offsets> void TPrn::PrintAt(int x, int y, const QString& s, const Offsets& offsets) {
+    const auto n = std::min<qsizetype>(s.size(), static_cast<qsizetype>(offsets.size()));
+    for (qsizetype i = 0; i < n; ++i)
+        canvas_.TextOut(x + MmToX(static_cast<float>(offsets[static_cast<std::size_t>(i)])), y,
+                        QString(s[i]));
+}
+
+void TPrn::PrintText(int x, int y, const QString& s) {
+    if (!s.isEmpty())
+        canvas_.TextOut(x, y, ApplyCase(s));
+}
+
+void TPrn::PrintRight(int x, int y, const QString& s) {
+    const QString t = ApplyCase(s);
+    if (!t.isEmpty())
+        canvas_.TextOut(x - canvas_.TextWidth(t), y, t);
+}
+
+void TPrn::PrintLines(int x, int y, const QStringList& lines) {
+    if (lines.isEmpty())
+        return;
+    const int h = canvas_.TextHeight(QStringLiteral("A"));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        PrintText(x, y + static_cast<int>(i) * h, lines[i]);
+}
+
+void TPrn::PrintSpaced(int x, int y, const QString& s) {
+    const QString t = ApplyCase(s);
+    for (qsizetype i = 0; i < t.size(); ++i)
+        canvas_.TextOut(x + MmToX(Step(static_cast<int>(i), 58.0L / 11)), y, QString(t[i]));
+}
+
+void TPrn::PrintSpaced13(int x, int y, const QString& s) {
+    const auto n = std::min<qsizetype>(s.size(), 13);
+    for (qsizetype i = 0; i < n; ++i)
+        canvas_.TextOut(x + MmToX(Step(static_cast<int>(i), 69.0L / 13)), y, QString(s[i]));
+}
+
+void TPrn::PrintCells14(int x, int y, const QString& s) {
+    PrintAt(x, y, s, Cells14Offsets);
+}
+
+void TPrn::PrintCells11(int x, int y, const QString& s) {
+    PrintAt(x, y, s, Cells11Offsets);
+}
+
+void TPrn::PrintCells5(int x, int y, const QString& s) {
+    PrintAt(x, y, s, Cells5Offsets);
+}
+
+void TPrn::PrintNip3223(int x, int y, const QString& s) {
+    const QString d = DigitsOnly(s);
+    if (d.size() == 10)
+        PrintAt(x, y, d, Nip3223Offsets);
+}
+
+void TPrn::PrintNip3322(int x, int y, const QString& s) {
+    const QString d = DigitsOnly(s);
+    if (d.size() == 10)
+        PrintAt(x, y, d, Nip3322Offsets);
+}
+
+void TPrn::PrintRegon(int x, int y, const QString& s) {
+    PrintAt(x, y, DigitsOnly(s), RegonOffsets);
+}
+
+void TPrn::PrintDate(int x, int y, const QDate& d) {
+    if (!d.isValid() || d == DateZero)
+        return;
+    PrintAt(x, y, d.toString(QStringLiteral("ddMMyyyy")), DateOffsets);
+}
+
+void TPrn::PrintYear(int x, int y, std::int32_t n) {
+    const QString text = QString::number(n);
+    if (text.size() == 4)
+        PrintAt(x, y, text, YearOffsets);
+}
+
+void TPrn::PrintTwoDigits(int x, int y, std::int32_t n) {
+    if (n < 0 || n > 99)
+        return;
+    const QString text = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    canvas_.TextOut(x, y, QString(text[0]));
+    canvas_.TextOut(x + MmToX(5.0f), y, QString(text[1]));
+}
+
+void TPrn::PrintCross(int x, int y) {
+    canvas_.TextOut(x, y, QStringLiteral("X"));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The drawing helper of the overprint pages: millimetres to printer pixels by the
+// printer's own resolution, and texts, amounts, lists of lines, characters in rows of
+// boxes, NIP and REGON digits in their box groups, dates, years, two-digit numbers and the
+// "X" of a check box, each placed with the top-left corner of its first character at a
+// device pixel. One helper serves one page; the page routine owns the job, the font and
+// the margins.
+//
+// Nothing here reports a value that does not fit: a text too long for its boxes loses its
+// tail, a NIP without exactly ten digits, a year not of four characters, a two-digit
+// number outside 0 to 99 and a missing date print nothing.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+class PrinterCanvas;
+
+// Box offsets in millimetres from the left edge of the first box.
+inline constexpr std::array<int, 14> Cells14Offsets = {0, 5, 11, 16, 21, 26, 32, 37, 42, 48, 53, 58, 63, 69};
+inline constexpr std::array<int, 11> Cells11Offsets = {0, 5, 11, 16, 21, 26, 32, 37, 42, 48, 53};
+inline constexpr std::array<int, 5> Cells5Offsets = {0, 5, 14, 19, 28};
+// Ten NIP boxes grouped 3-2-2-3 and 3-3-2-2.
+inline constexpr std::array<float, 10> Nip3223Offsets = {0, 5.5f, 11, 18, 23, 30, 35.5f, 42.5f, 48, 53.5f};
+inline constexpr std::array<float, 10> Nip3322Offsets = {0, 5.5f, 11, 18, 23.5f, 28.5f, 35.5f, 41, 48, 53.5f};
+// Nine REGON boxes and five more.
+inline constexpr std::array<float, 14> RegonOffsets = {0,  5.5f,  11, 16,    21,    26.5f, 32,
+                                                       37, 42.5f, 51, 56.5f, 61.5f, 67,    72};
+// The eight digits of a date (ddmmyyyy) and the four of a year.
+inline constexpr std::array<float, 8> DateOffsets = {0, 5, 12, 18, 25, 30, 35, 41};
+inline constexpr std::array<float, 4> YearOffsets = {0, 5.25f, 10.5f, 15.75f};
+
+class TPrn {
+public:
+    explicit TPrn(PrinterCanvas& canvas);
+
+    std::int32_t DpiX = 0;
+    std::int32_t DpiY = 0;
+    std::uint8_t CaseMode = 0; // 0 unchanged, 1 upper case, 2 lower case
+
+    void SetDpiX(std::int32_t value) { DpiX = value; }
+    void SetDpiY(std::int32_t value) { DpiY = value; }
+    void SetUpperCase() { CaseMode = 1; }
+
+    // mm x dpi / 25.4 at extended precision, rounded to single, then to the nearest
+    // integer with halves to the even one.
+    int MmToX(float mm) const;
+    int MmToY(float mm) const;
+
+    // Through the case mode.
+    void PrintText(int x, int y, const QString& s);
+    void PrintRight(int x, int y, const QString& s); // ends at x
+    void PrintLines(int x, int y, const QStringList& lines);
+    void PrintSpaced(int x, int y, const QString& s); // every character, 58/11 mm apart
+    // Characters unchanged.
+    void PrintSpaced13(int x, int y, const QString& s); // at most 13, 69/13 mm apart
+    void PrintCells14(int x, int y, const QString& s);
+    void PrintCells11(int x, int y, const QString& s);
+    void PrintCells5(int x, int y, const QString& s);
+    void PrintNip3223(int x, int y, const QString& s);
+    void PrintNip3322(int x, int y, const QString& s);
+    void PrintRegon(int x, int y, const QString& s);
+    void PrintDate(int x, int y, const QDate& d); // nothing for no date or the stored date 0
+    void PrintYear(int x, int y, std::int32_t n);
+    void PrintTwoDigits(int x, int y, std::int32_t n);
+    void PrintCross(int x, int y);
+
+    QString ApplyCase(const QString& s) const;
+    // Every letter as its capital, Polish letters included, one character for one.
+    static QString UpperCased(const QString& s);
+    static QString DigitsOnly(const QString& s);
+    // The width of s in the current font, in millimetres, measured without the case mode.
+    float TextWidthMm(const QString& s) const;
+
+private:
+    // The characters of s, each at x plus its own offset in millimetres.
+    template <class Offsets> void PrintAt(int x, int y, const QString& s, const Offsets& offsets);
+
+    PrinterCanvas& canvas_;
+};

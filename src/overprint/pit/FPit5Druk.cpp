@@ -1,0 +1,88 @@
+#include "FPit5Druk.h"
+
+#include "FPit5Wsp.h"
+#include "Pit5Page1.h"
+#include "core/Amounts.h"
+#include "records/CurrentRecords.h"
+
+namespace {
+
+using R = TPit5;
+using P = PrintItems<R>;
+
+// Contributions and deductions with the lists of their kinds, tax and advance.
+constexpr PrintItem<R> Page2[] = {
+    P::Amounts(34, 36, FormatAmount), P::Lines(37, &R::P37),
+    P::Amount(38, FormatAmount),      P::Lines(39, &R::P39),
+    P::Amounts(40, 47, FormatAmount),
+};
+
+// The advance, the tax office decisions and part K, two rows: NIP as entered, REGON, full
+// name, place, then share, income, costs, income less costs and loss.
+constexpr PrintItem<R> Page3[] = {
+    P::Amounts(48, 50, FormatAmount),
+    P::Lines(51, &R::P51),
+    P::Amounts(52, 56, FormatAmount),
+    P::Lines(57, &R::P57),
+    P::Lines(58, &R::P58),
+    P::Amounts(59, 65, FormatAmount),
+    P::Spaced13(66, &R::P66),
+    P::Cells14(67, &R::P67),
+    P::Text(68, &R::P68),
+    P::Text(69, &R::P69),
+    P::Amounts(70, 74, FormatAmount),
+    P::Spaced13(75, &R::P75),
+    P::Cells14(76, &R::P76),
+    P::Text(77, &R::P77),
+    P::Text(78, &R::P78),
+    P::Amounts(79, 83, FormatAmount),
+};
+
+// Parts L.1 and L.2 with the boxes of their rules of activity (records 133 to 135 and 136
+// to 138), the two rows of part M, and the counts of attached forms.
+constexpr PrintItem<R> Page4[] = {
+    P::Text(84, &R::P84),      P::Spaced13(85, &R::P85),   P::Cells14(86, &R::P86),
+    P::Text(87, &R::P87),      P::Text(88, &R::P88),       P::Text(89, &R::P89),
+    P::Date(90, &R::P90),      P::Date(91, &R::P91),       P::Cross(133, &R::P92_1),
+    P::Cross(134, &R::P92_2),  P::Cross(135, &R::P92_3),   P::Amounts(93, 99, FormatAmount),
+    P::Text(100, &R::P100),    P::Spaced13(101, &R::P101), P::Cells14(102, &R::P102),
+    P::Text(103, &R::P103),    P::Text(104, &R::P104),     P::Text(105, &R::P105),
+    P::Date(106, &R::P106),    P::Date(107, &R::P107),     P::Cross(136, &R::P108_1),
+    P::Cross(137, &R::P108_2), P::Cross(138, &R::P108_3),  P::Amounts(109, 115, FormatAmount),
+    P::Text(116, &R::P116),    P::Text(117, &R::P117),     P::Amounts(118, 122, FormatAmount),
+    P::Text(123, &R::P123),    P::Text(124, &R::P124),     P::Amounts(125, 129, FormatAmount),
+    P::Count(130, &R::P130),   P::Count(131, &R::P131),    P::Count(132, &R::P132),
+};
+
+} // namespace
+
+std::span<const PrintItem<TPit5>> Pit5PageItems(int page) {
+    switch (page) {
+    case 1:
+        return Pit5Page1<R>::Items;
+    case 2:
+        return Page2;
+    case 3:
+        return Page3;
+    case 4:
+        return Page4;
+    default:
+        return {};
+    }
+}
+
+void PrintPit5Page1() {
+    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 1}, Pit5Wsp, Pit5PageItems(1));
+}
+
+void PrintPit5Page2() {
+    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 2}, Pit5Wsp, Pit5PageItems(2));
+}
+
+void PrintPit5Page3() {
+    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 3}, Pit5Wsp, Pit5PageItems(3));
+}
+
+void PrintPit5Page4() {
+    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 4}, Pit5Wsp, Pit5PageItems(4));
+}

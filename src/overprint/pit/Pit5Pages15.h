@@ -1,0 +1,117 @@
+#pragma once
+
+// The pages of the PIT-5 form of editions 14 and 15, which print the same positions at
+// the same places. They differ only in the amounts that edition 15 keeps in whole zloty
+// (44, 52 to 54 and 57 to 63): `Whole` is their format, FormatWholeAmount in edition 15
+// and FormatAmount in edition 14. Every other amount prints in zloty and grosze.
+//
+// Page 2: contributions and deductions with the lists of their kinds, tax and advance.
+// Page 3: the advance, the tax office decisions, and part K, four rows of NIP, REGON,
+// name, place and amounts. Page 4: parts L.1 and L.2 with the boxes of their rules of
+// activity, the two rows of part M, and the counts of attached forms.
+
+#include "core/Amounts.h"
+#include "overprint/OverprintPage.h"
+#include "overprint/pit/Pit5Page1.h"
+
+#include <span>
+
+template <class R, QString (*Whole)(Currency)> struct Pit5Pages15 {
+    using P = PrintItems<R>;
+
+    static constexpr PrintItem<R> Page2[] = {
+        P::Amounts(34, 35, FormatAmount), P::Lines(36, &R::P36),
+        P::Amount(37, FormatAmount),      P::Lines(38, &R::P38),
+        P::Amounts(39, 43, FormatAmount), P::Amount(44, Whole),
+        P::Amounts(45, 48, FormatAmount), P::Lines(49, &R::P49),
+        P::Amount(50, FormatAmount),
+    };
+
+    static constexpr PrintItem<R> Page3[] = {
+        P::Amount(51, FormatAmount),
+        P::Amounts(52, 54, Whole),
+        P::Lines(55, &R::P55),
+        P::Lines(56, &R::P56),
+        P::Amounts(57, 63, Whole),
+        // Part K, row by row: NIP as entered, REGON, full name, place, then share, income,
+        // costs, income less costs and loss.
+        P::Spaced13(64, &R::P64),
+        P::Cells14(65, &R::P65),
+        P::Text(66, &R::P66),
+        P::Text(67, &R::P67),
+        P::Amounts(68, 72, FormatAmount),
+        P::Spaced13(73, &R::P73),
+        P::Cells14(74, &R::P74),
+        P::Text(75, &R::P75),
+        P::Text(76, &R::P76),
+        P::Amounts(77, 81, FormatAmount),
+        P::Spaced13(82, &R::P82),
+        P::Cells14(83, &R::P83),
+        P::Text(84, &R::P84),
+        P::Text(85, &R::P85),
+        P::Amounts(86, 90, FormatAmount),
+        P::Spaced13(91, &R::P91),
+        P::Cells14(92, &R::P92),
+        P::Text(93, &R::P93),
+        P::Text(94, &R::P94),
+        P::Amounts(95, 99, FormatAmount),
+    };
+
+    static constexpr PrintItem<R> Page4[] = {
+        // Part L.1: kind of activity, NIP, REGON, name, place, permit number and date,
+        // start of the activity, the box of its rules at records 150 to 152, amounts.
+        P::Text(100, &R::P100),
+        P::Spaced13(101, &R::P101),
+        P::Cells14(102, &R::P102),
+        P::Text(103, &R::P103),
+        P::Text(104, &R::P104),
+        P::Text(105, &R::P105),
+        P::Date(106, &R::P106),
+        P::Date(107, &R::P107),
+        P::Cross(150, &R::P108_1),
+        P::Cross(151, &R::P108_2),
+        P::Cross(152, &R::P108_3),
+        P::Amounts(109, 115, FormatAmount),
+        // Part L.2 likewise, its boxes at records 153 to 155.
+        P::Text(116, &R::P116),
+        P::Spaced13(117, &R::P117),
+        P::Cells14(118, &R::P118),
+        P::Text(119, &R::P119),
+        P::Text(120, &R::P120),
+        P::Text(121, &R::P121),
+        P::Date(122, &R::P122),
+        P::Date(123, &R::P123),
+        P::Cross(153, &R::P124_1),
+        P::Cross(154, &R::P124_2),
+        P::Cross(155, &R::P124_3),
+        P::Amounts(125, 131, FormatAmount),
+        // Part M: source of income and its place, then its amounts; two rows.
+        P::Text(132, &R::P132),
+        P::Text(133, &R::P133),
+        P::Amounts(134, 138, FormatAmount),
+        P::Text(139, &R::P139),
+        P::Text(140, &R::P140),
+        P::Amounts(141, 145, FormatAmount),
+        // Part N: attached PIT-5/A, PIT-5/X, SSE-M and closing inventories.
+        P::Count(146, &R::P146),
+        P::Count(147, &R::P147),
+        P::Count(148, &R::P148),
+        P::Count(149, &R::P149),
+    };
+
+    // What page 1 to 4 prints, in print order; nothing for another number.
+    static std::span<const PrintItem<R>> Page(int page) {
+        switch (page) {
+        case 1:
+            return Pit5Page1<R>::Items;
+        case 2:
+            return Page2;
+        case 3:
+            return Page3;
+        case 4:
+            return Page4;
+        default:
+            return {};
+        }
+    }
+};

@@ -1,0 +1,221 @@
+// The page routine on a small record of its own: the print job around a page, where each
+// item lands, which amounts print, and what a failing page leaves behind.
+
+#include "RecordingCanvas.h"
+#include "core/Amounts.h"
+#include "core/Kinds.h"
+#include "core/Margins.h"
+#include "core/PrintSettings.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+struct Sample {
+    QString Nip = QStringLiteral("123-456-78-90");
+    QString Name = QStringLiteral("żółw");
+    QStringList Lines = {QStringLiteral("ala"), QStringLiteral("ela")};
+    int Mies = 3;
+    bool Box = false;
+    int Count = 12;
+    std::map<int, Currency> Amounts;
+    std::set<int> Printed;
+
+    bool PrintCheck(unsigned k) const { return Printed.contains(static_cast<int>(k)); }
+    Currency GetValue(unsigned k) const {
+        const auto it = Amounts.find(static_cast<int>(k));
+        return it == Amounts.end() ? Currency() : it->second;
+    }
+};
+
+using P = PrintItems<Sample>;
+
+constexpr TWspTable<6> Table = {{
+    {1, {22, 16.5f}},
+    {2, {100, 40}},
+    {3, {100, 50}},
+    {4, {100, 60}},
+    {5, {30, 70}},
+    {6, {0, 0}},
+}};
+
+QString NameAndNip(const Sample& s) {
+    return s.Name + QLatin1Char(' ') + s.Nip;
+}
+
+class OverprintPageTest : public CanvasFixture {
+protected:
+    void Print(std::span<const PrintItem<Sample>> items, const PageFrame& frame = {::Kind::Vat7, 1}) {
+        PrintPage<Sample>(record, frame, Table, items);
+    }
+
+    Sample record;
+};
+
+TEST_F(OverprintPageTest, OnePageIsOneJobWithTitleAndPrintFont) {
+    const QString font = PrintFontName;
+    const int size = PrintFontSize;
+    PrintFontName = QStringLiteral("Liberation Sans");
+    PrintFontSize = 9;
+    constexpr PrintItem<Sample> items[] = {P::Text(5, &Sample::Name)};
+    Print(items, {::Kind::Vat7, 2});
+    Print(items, {::Kind::Pit4, 1, true, u"PIT-4 - Strona 1"});
+    PrintFontName = font;
+    PrintFontSize = size;
+    EXPECT_EQ(canvas.Events,
+              (QStringList{QStringLiteral("portrait"), QStringLiteral("begin VAT-7 - Strona 2"),
+                           QStringLiteral("font Liberation Sans 9"), QStringLiteral("end"),
+                           QStringLiteral("portrait"), QStringLiteral("begin PIT-4 - Strona 1"),
+                           QStringLiteral("font Liberation Sans 9"), QStringLiteral("end")}));
+}
+
+struct PlaceCase {
+    const char* Name;
+    int Dpi;
+    std::optional<QPoint> Offset;
+    int MarginLeft, MarginTop;
+    QPoint Expected; // of record 1, 22/16.5 mm
+};
+
+TEST_F(OverprintPageTest, MarginsAndUnprintableOffsetShiftEveryPlace) {
+    const PlaceCase cases[] = {
+        {"no margins", 600, QPoint(0, 0), 0, 0, {520, 390}},
+        {"2 mm left, offset 100", 600, QPoint(100, 0), 2, 0, {520 - 53, 390}},
+        {"offset unknown", 600, std::nullopt, 0, 0, {520, 390}},
+        {"offset down, margin up", 254, QPoint(30, 40), -1, 3, {220 - 10 - 30, 165 + 30 - 40}},
+    };
+    constexpr PrintItem<Sample> items[] = {P::Text(1, &Sample::Name)};
+    for (const PlaceCase& c : cases) {
+        SetMargin(KindSymbols[::Kind::Vat7], 1, c.MarginLeft, c.MarginTop);
+        canvas.Dpi = canvas.DpiDown = c.Dpi;
+        canvas.Offset = c.Offset;
+        canvas.Texts.clear();
+        Print(items);
+        ASSERT_EQ(canvas.Texts.size(), 1u) << c.Name;
+        EXPECT_EQ(QPoint(canvas.Texts[0].X, canvas.Texts[0].Y), c.Expected) << c.Name;
+    }
+}
+
+TEST_F(OverprintPageTest, MarginsAreThoseOfTheKindAndPage) {
+    SetMargin(KindSymbols[::Kind::Vat7], 2, 5, 0);
+    SetMargin(KindSymbols[::Kind::Pit4], 1, 7, 0);
+    constexpr PrintItem<Sample> items[] = {P::Text(5, &Sample::Name)};
+    Print(items, {::Kind::Vat7, 1});
+    Print(items, {::Kind::Vat7, 2});
+    Print(items, {::Kind::Pit4, 1});
+    ASSERT_EQ(canvas.Texts.size(), 3u);
+    EXPECT_EQ(canvas.Texts[0].X, 300);
+    EXPECT_EQ(canvas.Texts[1].X, 350);
+    EXPECT_EQ(canvas.Texts[2].X, 370);
+}
+
+TEST_F(OverprintPageTest, OnlyAClampedItemIsRaisedToTheTopEdge) {
+    SetMargin(KindSymbols[::Kind::Vat7], 1, 0, -20);
+    constexpr PrintItem<Sample> items[] = {P::Text(1, &Sample::Name).Clamped(), P::Text(2, &Sample::Name)};
+    Print(items);
+    ASSERT_EQ(canvas.Texts.size(), 2u);
+    EXPECT_EQ(canvas.Texts[0], (Drawn{220, 0, QStringLiteral("ŻÓŁW")}));
+    EXPECT_EQ(canvas.Texts[1], (Drawn{1000, 400 - 200, QStringLiteral("ŻÓŁW")}));
+}
+
+TEST_F(OverprintPageTest, AmountsPrintWherePrintCheckSaysSoEndingAtTheirX) {
+    record.Amounts = {{2, Currency::FromZloty(500)}, {3, Currency()}, {4, Currency::FromGrosze(123456750)}};
+    record.Printed = {3, 4, 5};
+    constexpr PrintItem<Sample> items[] = {
+        P::Amounts(2, 4, FormatAmount),
+        P::Count(5, &Sample::Count),
+    };
+    Print(items);
+    const QString big = FormatAmount(Currency::FromGrosze(123456750));
+    const int w = RecordingCanvas::CharWidth;
+    const std::vector<Drawn> expected = {
+        {1000 - 4 * w, 500, QStringLiteral("0,00")}, // printed although zero; 2 not although set
+        {1000 - w * static_cast<int>(big.size()), 600, big},
+        {300 - 2 * w, 700, QStringLiteral("12")},
+    };
+    EXPECT_EQ(canvas.Texts, expected);
+    EXPECT_EQ(big, QStringLiteral("1\u00a0234\u00a0567,50"));
+}
+
+bool EvenOnly(int k) {
+    return k % 2 == 0;
+}
+
+TEST_F(OverprintPageTest, ARunTakesOnlyItsPositionsInItsFormat) {
+    record.Amounts = {
+        {2, Currency::FromGrosze(150)}, {3, Currency::FromGrosze(250)}, {4, Currency::FromZloty(7)}};
+    record.Printed = {2, 3, 4};
+    constexpr PrintItem<Sample> items[] = {P::Amounts(2, 4, FormatWholeAmount).Only(EvenOnly)};
+    Print(items);
+    EXPECT_EQ(canvas.Words(), (QStringList{QStringLiteral("2"), QStringLiteral("7")}));
+}
+
+bool HasName(const Sample& s) {
+    return !s.Name.isEmpty();
+}
+
+TEST_F(OverprintPageTest, SourcesConditionsAndPlacesBeside) {
+    constexpr PrintItem<Sample> items[] = {
+        P::Cross(2, &Sample::Box), // cleared: nothing
+        P::TwoDigits(3, &Sample::Mies),
+        P::TwoDigits(3, &Sample::Mies).Beside(15), // a second value 15 mm to the right
+        P::Text(4, &NameAndNip).If(HasName),
+        P::Lines(5, &Sample::Lines).Upcased(),
+        P::Text(1, &Sample::Name).Upcased(),
+    };
+    Print(items, {::Kind::Nip1, 1, false});
+    const std::vector<Drawn> expected = {
+        {1000, 500, QStringLiteral("0")},
+        {1050, 500, QStringLiteral("3")},
+        {1150, 500, QStringLiteral("0")},
+        {1200, 500, QStringLiteral("3")},
+        {1000, 600, QStringLiteral("żółw 123-456-78-90")}, // the case mode is off on this page
+        {300, 700, QStringLiteral("ALA")},
+        {300, 740, QStringLiteral("ELA")},
+        {220, 165, QStringLiteral("ŻÓŁW")},
+    };
+    EXPECT_EQ(canvas.Texts, expected);
+
+    record.Box = true;
+    record.Name.clear();
+    canvas.Texts.clear();
+    Print(items);
+    EXPECT_EQ(canvas.Words().count(QStringLiteral("X")), 1);
+    EXPECT_FALSE(canvas.Words().join(QString()).contains(QStringLiteral("123")));
+}
+
+TEST_F(OverprintPageTest, AFailingPageIsAbortedAndItsErrorPassesOn) {
+    constexpr PrintItem<Sample> items[] = {P::Text(1, &Sample::Nip), P::Text(5, &Sample::Name),
+                                           P::Text(2, &Sample::Nip)};
+    canvas.FailAt = QStringLiteral("ŻÓŁW");
+    EXPECT_THROW(
+        {
+            try {
+                Print(items);
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "the canvas failed");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_EQ(canvas.Events.mid(1), (QStringList{QStringLiteral("begin VAT-7 - Strona 1"),
+                                                 QStringLiteral("font Arial 11"), QStringLiteral("abort")}));
+    EXPECT_EQ(canvas.Texts.size(), 1u);
+}
+
+TEST_F(OverprintPageTest, AJobThatNeverBeganIsNeitherEndedNorAborted) {
+    constexpr PrintItem<Sample> items[] = {P::Text(1, &Sample::Nip)};
+    canvas.FailBegin = true;
+    EXPECT_THROW(Print(items), PrintError);
+    EXPECT_EQ(canvas.Events, QStringList{QStringLiteral("portrait")});
+}
+
+TEST_F(OverprintPageTest, ARecordOutsideTheTableAbortsThePage) {
+    constexpr PrintItem<Sample> items[] = {P::Text(7, &Sample::Nip)};
+    EXPECT_THROW(Print(items), std::out_of_range);
+    EXPECT_EQ(canvas.Events.last(), QStringLiteral("abort"));
+}
+
+} // namespace
