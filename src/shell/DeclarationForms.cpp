@@ -1,6 +1,11 @@
 #include "DeclarationForms.h"
 
 #include "core/Kinds.h"
+#include "overprint/pit/FPit5Druk.h"
+#include "overprint/pit/FPit5_14Druk.h"
+#include "overprint/pit/FPit5_15Druk.h"
+#include "overprint/vat/FVat7Druk.h"
+#include "overprint/vat/FVat7_9Druk.h"
 #include "records/CurrentRecords.h"
 #include "records/cit/TCit2.h"
 #include "records/ift/TIft1.h"
@@ -195,12 +200,15 @@ std::vector<FormEdition> BuildTable() {
         // PIT-5 is reopened by its year, not by its stored edition; the overprint prints
         // every edition below 14 with the routines of edition 13.
         FormRow(Kind::Pit5, QStringLiteral("15"), Years(2006, Ever), Years(2006, Ever), Edition(15),
-                Edition(15), Opens<TPit5_15Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5_15)),
+                Edition(15), Opens<TPit5_15Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5_15),
+                {PrintPit5_15Page1, PrintPit5_15Page2, PrintPit5_15Page3, PrintPit5_15Page4}),
         FormRow(Kind::Pit5, QStringLiteral("14"), Years(2005, 2005), Years(2005, 2005), Edition(14),
-                Edition(14), Opens<TPit5_14Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5_14)),
+                Edition(14), Opens<TPit5_14Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5_14),
+                {PrintPit5_14Page1, PrintPit5_14Page2, PrintPit5_14Page3, PrintPit5_14Page4}),
         FormRow(Kind::Pit5, QStringLiteral("13"), Years(Since, 2004), Years(Since, 2004), Edition(13),
                 EditionNumbers(INT_MIN, 13), Opens<TPit5Frm, K::ClientPeriod>(),
-                Loads<K::ClientPeriod>(&CurrentPit5)),
+                Loads<K::ClientPeriod>(&CurrentPit5),
+                {PrintPit5Page1, PrintPit5Page2, PrintPit5Page3, PrintPit5Page4}),
         FormRow(Kind::Pit5L, QStringLiteral("3"), Years(2006, Ever), Edition(3), Edition(3), Edition(3), {},
                 Loads<K::ClientPeriod>(&CurrentPit5L_3)),
         FormRow(Kind::Pit5L, QStringLiteral("2"), Years(2005, 2005), Edition(2), Edition(2), Edition(2), {},
@@ -210,10 +218,11 @@ std::vector<FormEdition> BuildTable() {
         // VAT-7: edition 9 from 2006; every other stored edition reopens in edition 8,
         // and the overprint prints every edition below 9 with edition 8's routines.
         FormRow(Kind::Vat7, QStringLiteral("9"), Years(2006, Ever), Edition(9), Edition(9), Edition(9),
-                Opens<TVat7_9Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentVat7_9)),
+                Opens<TVat7_9Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentVat7_9),
+                {PrintVat7_9Page1, PrintVat7_9Page2}),
         FormRow(Kind::Vat7, QStringLiteral("8"), Years(Since, 2005), AnyEdition(), Edition(8),
                 EditionNumbers(INT_MIN, 8), Opens<TVat7Frm, K::ClientPeriod>(),
-                Loads<K::ClientPeriod>(&CurrentVat7)),
+                Loads<K::ClientPeriod>(&CurrentVat7), {PrintVat7Page1, PrintVat7Page2}),
 
         Single(Kind::Pit8A, Loads<K::PitClientPeriod>(&CurrentPit8A)),
         Single(Kind::Pit13, Loads<K::PitClientPeriod>(&CurrentPit13)),

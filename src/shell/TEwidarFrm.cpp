@@ -2,6 +2,7 @@
 
 #include "DatasetGrid.h"
 #include "ErrorBox.h"
+#include "TDrukFrm.h"
 #include "TWyborKwartFrm.h"
 #include "TWyborMiesFrm.h"
 #include "TWyborZalaczFrm.h"
@@ -553,12 +554,43 @@ void TEwidarFrm::Preview(const FormEdition* row, const DeclarationKeys& keys) {
 
 void TEwidarFrm::Print(const FormEdition* row, const DeclarationKeys& keys) {
     if (row == nullptr)
-        return;
+        return; // an edition the program does not print
     if (row->PrintPages.empty()) {
         NotAvailable(*row);
         return;
     }
-    (void)keys;
+    std::array<bool, 4> pages{};
+    int copies = 1;
+    bool collate = false;
+    {
+        TDrukFrm dialog(this);
+        if (dialog.Execute(row->Kind) != QDialog::Accepted)
+            return;
+        pages = dialog.Strony;
+        copies = dialog.Kopie;
+        collate = dialog.Sortuj && copies > 1;
+    }
+    const int count = std::min(static_cast<int>(row->PrintPages.size()), 4);
+    if (std::none_of(pages.begin(), pages.begin() + count, [](bool b) { return b; }))
+        return;
+    row->LoadCurrent(keys);
+    // Each routine prints one sheet as a job of its own: whole sets one after the other
+    // when collated, otherwise every copy of a page before the next page.
+    const auto page = [&](int i) { row->PrintPages[std::size_t(i)](); };
+    if (count == 1) {
+        for (int c = 0; c < copies; ++c)
+            page(0);
+    } else if (collate) {
+        for (int c = 0; c < copies; ++c)
+            for (int i = 0; i < count; ++i)
+                if (pages[std::size_t(i)])
+                    page(i);
+    } else {
+        for (int i = 0; i < count; ++i)
+            if (pages[std::size_t(i)])
+                for (int c = 0; c < copies; ++c)
+                    page(i);
+    }
 }
 
 void TEwidarFrm::PreviewBtnClick() {

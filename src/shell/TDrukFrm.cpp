@@ -1,0 +1,151 @@
+#include "TDrukFrm.h"
+
+#include "ErrorBox.h"
+#include "TMarginFrm.h"
+#include "controls/FormInput.h"
+#include "platform/PrinterCanvas.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The name the dialog shows for the printer: a PDF file by its path.
+QString PrinterName(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return printer.outputFileName();
+    return printer.printerName();
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TDrukFrm::TDrukFrm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DrukFrm"));
+
+    auto* printerBox = new QGroupBox(QStringLiteral("Aktualna drukarka"), this);
+    CurrentPrinterLbl = new QLabel(printerBox);
+    CurrentPrinterLbl->setObjectName(QStringLiteral("CurrentPrinterLbl"));
+    QFont bold = CurrentPrinterLbl->font();
+    bold.setBold(true);
+    CurrentPrinterLbl->setFont(bold);
+    (new QHBoxLayout(printerBox))->addWidget(CurrentPrinterLbl);
+
+    auto* copiesBox = new QGroupBox(QStringLiteral("Kopie"), this);
+    auto* copiesLabel = new QLabel(QStringLiteral("&Liczba kopii"), copiesBox);
+    EdKopie = new QSpinBox(copiesBox);
+    EdKopie->setObjectName(QStringLiteral("EdKopie"));
+    EdKopie->setRange(1, 99);
+    copiesLabel->setBuddy(EdKopie);
+    SortBox = new QCheckBox(QStringLiteral("&Sortuj"), copiesBox);
+    SortBox->setObjectName(QStringLiteral("SortBox"));
+    auto* copies = new QGridLayout(copiesBox);
+    copies->addWidget(copiesLabel, 0, 0);
+    copies->addWidget(EdKopie, 0, 1);
+    copies->addWidget(SortBox, 1, 0, 1, 2);
+
+    auto* pagesBox = new QGroupBox(QStringLiteral("Zakres stron"), this);
+    auto* pages = new QGridLayout(pagesBox);
+    for (int i = 0; i < 4; ++i) {
+        EdStr[std::size_t(i)] = new QCheckBox(QStringLiteral("Strona %1").arg(i + 1), pagesBox);
+        EdStr[std::size_t(i)]->setObjectName(QStringLiteral("EdStr%1").arg(i + 1));
+        pages->addWidget(EdStr[std::size_t(i)], i % 2, i / 2);
+    }
+
+    PrintBtn = Button(this, "PrintBtn", QStringLiteral("D&rukuj"));
+    PrintBtn->setDefault(true);
+    PrinterSetupBtn = Button(this, "PrinterSetupBtn", QStringLiteral("&Drukarka"));
+    MarginBtn = Button(this, "MarginBtn", QStringLiteral("&Marginesy"));
+    Button3 = Button(this, "Button3", QStringLiteral("&Anuluj"));
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(printerBox);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(copiesBox);
+    middle->addWidget(pagesBox);
+    left->addLayout(middle);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {PrintBtn, PrinterSetupBtn, MarginBtn, Button3})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(buttons);
+    resize(391, 173);
+
+    connect(EdKopie, &QSpinBox::valueChanged, this, &TDrukFrm::EdKopieChange);
+    connect(PrintBtn, &QPushButton::clicked, this, [this] {
+        CommitFocusedInput(this);
+        PrintBtnClick();
+    });
+    connect(PrinterSetupBtn, &QPushButton::clicked, this,
+            [this] { Guarded([&] { PrinterSetupBtnClick(); }); });
+    connect(MarginBtn, &QPushButton::clicked, this, [this] { Guarded([&] { MarginBtnClick(); }); });
+    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TDrukFrm::Execute(std::uint8_t kind) {
+    deklInfo_.SetKind(kind);
+    SetupPages();
+    return exec();
+}
+
+void TDrukFrm::SetupPages() {
+    // A form of one page always prints it: its box is checked and cannot be cleared.
+    const int n = deklInfo_.PageCount();
+    EdStr[0]->setEnabled(n > 1);
+    for (int i = 1; i < 4; ++i)
+        EdStr[std::size_t(i)]->setVisible(n > i);
+    if (n == 1)
+        EdStr[0]->setChecked(true);
+}
+
+bool TDrukFrm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(e);
+}
+
+void TDrukFrm::FormActivate() {
+    SortBox->setEnabled(EdKopie->value() > 1);
+    CurrentPrinterLbl->setText(PrinterName(CurrentPrinter()));
+    setWindowTitle(deklInfo_.KindName() + QStringLiteral(" - nadruk na oryginalnym formularzu"));
+}
+
+void TDrukFrm::EdKopieChange() {
+    SortBox->setEnabled(EdKopie->value() > 1);
+}
+
+void TDrukFrm::PrinterSetupBtnClick() {
+    QPrintDialog setup(&CurrentPrinter(), this);
+    if (setup.exec() == QDialog::Accepted)
+        CurrentPrinterLbl->setText(PrinterName(CurrentPrinter()));
+}
+
+void TDrukFrm::MarginBtnClick() {
+    TMarginFrm margins(this);
+    margins.Execute(deklInfo_.Kind);
+}
+
+void TDrukFrm::PrintBtnClick() {
+    Sortuj = SortBox->isChecked();
+    Kopie = EdKopie->value();
+    for (std::size_t i = 0; i < 4; ++i)
+        Strony[i] = EdStr[i]->isChecked();
+    accept();
+}
