@@ -6,15 +6,25 @@
 // Before any header that declares the window system's names (X11's Display).
 #include "ModalSteps.h"
 #include "core/Lookups.h"
+#include "overprint/RecordingCanvas.h"
 #include "platform/DatasetModel.h"
+#include "platform/PrinterCanvas.h"
+#include "records/CurrentRecords.h"
+#include "records/vat/Vat7.h"
+#include "records/vat/Vat7_9.h"
 #include "screens/ScreenTesting.h"
 #include "shell/RadioGroup.h"
+#include "shell/TDrukFrm.h"
 #include "shell/TWyborMiesFrm.h"
 #include "shell/TWyborZalaczFrm.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -405,6 +415,116 @@ TEST_F(EwidarFrmTest, NewAttachmentsFollowTheMainDeclarationAndAVatRTakesOneVatR
                                                                 "VAT-R/UE. "));
                }}});
     EXPECT_EQ(offered, QStringList({"NIP-2/A", "NIP-B", "NIP-C", "NIP-D"}));
+}
+
+// What the print dialog is given: the pages checked, the copies, the collation.
+struct PrintRequest {
+    const char* pages; // "12": pages 1 and 2
+    int copies = 1;
+    bool collate = false;
+};
+
+ModalStep PrintDialog(const PrintRequest& request, QString* caption = nullptr) {
+    return {"DrukFrm", [request, caption](QWidget* w) {
+                auto* dialog = static_cast<TDrukFrm*>(w);
+                if (caption)
+                    *caption = dialog->windowTitle();
+                dialog->EdKopie->setValue(request.copies);
+                dialog->SortBox->setChecked(request.collate);
+                for (const char* page = request.pages; *page; ++page)
+                    dialog->EdStr[std::size_t(*page - '1')]->setChecked(true);
+                dialog->PrintBtn->click();
+            }};
+}
+
+TEST_F(EwidarFrmTest, PrintingRunsOneJobPerSheetInTheOrderOfTheCopies) {
+    const int firma = AddCompany();
+    const int pitId = AddHeader(firma, "V7", "9", 2006, 3);
+    RecordingCanvas canvas;
+    ScopedCanvas scoped(canvas);
+    struct Case {
+        PrintRequest request;
+        QStringList jobs; // the pages, in the order printed
+    };
+    const Case cases[] = {
+        {{"", 2, true}, {}}, // no page: nothing loaded or printed
+        {{"12", 3, true}, {"1", "2", "1", "2", "1", "2"}},
+        {{"12", 3, false}, {"1", "1", "1", "2", "2", "2"}},
+        {{"2", 2, true}, {"2", "2"}},
+        {{"12", 1, true}, {"1", "2"}}, // one copy prints as uncollated
+    };
+    for (const Case& c : cases) {
+        canvas.Events.clear();
+        QString caption;
+        WithList(firma, true,
+                 {{"TEwidarFrm",
+                   [&](QWidget*) {
+                       Choose(QStringLiteral("VAT-7"), 2006);
+                       Later(list_.get(), [&] { list_->PrintBtn->click(); });
+                   }},
+                  PrintDialog(c.request, &caption)});
+        QStringList jobs;
+        for (const QString& e : canvas.Events)
+            if (e.startsWith(QLatin1String("begin VAT-7 - Strona ")))
+                jobs << e.mid(21);
+        EXPECT_EQ(jobs, c.jobs) << c.request.copies << (c.request.collate ? " collated" : "");
+        EXPECT_EQ(caption, QStringLiteral("VAT-7 - nadruk na oryginalnym formularzu"));
+        EXPECT_EQ(CurrentVat7_9->PitId, c.jobs.isEmpty() ? 0 : pitId); // loaded only to print
+    }
+}
+
+TEST_F(EwidarFrmTest, OlderVat7EditionsPrintWithTheRoutinesOfEdition8) {
+    const int firma = AddCompany();
+    const int seventh = AddHeader(firma, "V7", "7", 2004, 5);
+    RecordingCanvas canvas;
+    ScopedCanvas scoped(canvas);
+    WithList(firma, true,
+             {{"TEwidarFrm",
+               [&](QWidget*) {
+                   Choose(QStringLiteral("VAT-7"), 2004);
+                   Later(list_.get(), [&] { list_->PrintBtn->click(); });
+               }},
+              PrintDialog({"1"})});
+    EXPECT_EQ(CurrentVat7->PitId, seventh);
+    EXPECT_EQ(CurrentVat7_9->PitId, 0);
+    EXPECT_TRUE(canvas.Events.contains(QStringLiteral("begin VAT-7 - Strona 1")));
+}
+
+TEST_F(EwidarFrmTest, ThePrintDialogOffersThePagesOfTheKindAndAPdfPrinterReceivesThem) {
+    const int firma = AddCompany();
+    AddHeader(firma, "V7", "9", 2006, 3);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("vat7.pdf"));
+    CurrentPrinter().setOutputFileName(pdf);
+    QString printer;
+    std::vector<bool> shown, enabled;
+    WithList(firma, true,
+             {{"TEwidarFrm",
+               [&](QWidget*) {
+                   Choose(QStringLiteral("VAT-7"), 2006);
+                   Later(list_.get(), [&] { list_->PrintBtn->click(); });
+               }},
+              {"DrukFrm", [&](QWidget* w) {
+                   auto* dialog = static_cast<TDrukFrm*>(w);
+                   dialog->FormActivate();
+                   printer = dialog->CurrentPrinterLbl->text();
+                   for (QCheckBox* box : dialog->EdStr) {
+                       shown.push_back(box->isVisibleTo(dialog));
+                       enabled.push_back(box->isEnabled());
+                   }
+                   // Collating needs more than one copy.
+                   EXPECT_FALSE(dialog->SortBox->isEnabled());
+                   dialog->EdKopie->setValue(2);
+                   EXPECT_TRUE(dialog->SortBox->isEnabled());
+                   dialog->EdKopie->setValue(1);
+                   dialog->EdStr[1]->setChecked(true);
+                   dialog->PrintBtn->click();
+               }}});
+    CurrentPrinter().setOutputFileName(QString());
+    EXPECT_EQ(printer, pdf);
+    EXPECT_EQ(shown, std::vector<bool>({true, true, false, false}));
+    EXPECT_EQ(enabled, std::vector<bool>({true, true, true, true}));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 } // namespace
