@@ -132,20 +132,15 @@ double Rows(Sheet& s, double y, std::initializer_list<Row> rows) {
     return y;
 }
 
-constexpr RowKind Heading = RowKind::Heading;
-constexpr RowKind NoteRow = RowKind::Note;
-constexpr RowKind AmountRow = RowKind::Amount;
-constexpr RowKind WholeRow = RowKind::Whole;
-constexpr RowKind LinesRow = RowKind::Lines;
-
-PageDescription Frame(int pageNo, const char* version, double bandHeight, double footerLeft, double footerTop) {
+PageDescription NewPage(int pageNo, const char* version, double bandHeight, double footerLeft,
+                        double footerTop) {
     PageDescription p;
     p.Title = QStringLiteral("PIT-5");
     p.Margins = {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10};
     p.BandWidth = BandW;
     p.BandHeight = bandHeight;
-    p.Footer = FooterDescription{TFormularz::fmPit5, pageNo, Utf8(version),
-                                 {footerLeft, footerTop, 38.1, pageNo == 2 ? 5.82 : 6.09}};
+    p.Footer = FooterDescription{
+        TFormularz::fmPit5, pageNo, Utf8(version), {footerLeft, footerTop, 38.1, pageNo == 2 ? 5.82 : 6.09}};
     return p;
 }
 
@@ -162,7 +157,8 @@ void CaptionFonts(PageDescription& p, const std::function<int(int)>& size, bool 
     }
 }
 void CaptionFonts(PageDescription& p, int size, bool bold) {
-    CaptionFonts(p, [size](int) { return size; }, bold);
+    CaptionFonts(
+        p, [size](int) { return size; }, bold);
 }
 
 void ReplaceText(PageDescription& p, const char* from, const char* to) {
@@ -174,34 +170,38 @@ void ReplaceText(PageDescription& p, const char* from, const char* to) {
 // ---- page 1: the header, parts A to D (the same positions in every edition) ----
 
 PageDescription Page1(const char* version, double footerTop) {
-    PageDescription p = Frame(1, version, 287.07, 151.87, footerTop);
+    PageDescription p = NewPage(1, version, 287.07, 151.87, footerTop);
     Sheet s{p};
     s.Box(0, 0, 80, 10, QStringLiteral("1. Numer Identyfikacji Podatkowej"));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 7, 4.5, 65, 4.5));
     s.GreyBox(80, 0, 60, 10, QStringLiteral("2. Nr dokumentu"));
     s.GreyBox(140, 0, BandW - 140, 10, QStringLiteral("3. Status"));
     s.Add(page::Label(0, 12, 28, 10, QStringLiteral("PIT-5")).Named(s.NextL()).Font(20, true).Shade());
-    s.Add(page::Label(30, 12, BandW - 30, 5, QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
+    s.Add(page::Label(30, 12, BandW - 30, 5,
+                      QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
               .Font(11, true));
     s.Note(30, 17, BandW - 30, 4,
-           QStringLiteral("od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, podnajmu, dzierżawy, "
-                          "poddzierżawy i innych umów o podobnym charakterze"));
+           QStringLiteral(
+               "od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, podnajmu, dzierżawy, "
+               "poddzierżawy i innych umów o podobnym charakterze"));
     s.Box(75, 22.5, 42, 10, QStringLiteral("4. Miesiąc - rok"));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 79, 27, 11, 4.5));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 92, 27, 22, 4.5));
-    s.Add(page::Memo(0, 34, BandW, 20,
-                     QStringLiteral(
-                         "Podstawa prawna: Art. 44 ust. 1 i 3 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o podatku "
-                         "dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
-                         "\"ustawą\".\n"
-                         "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej lub z "
-                         "najmu, podnajmu, dzierżawy, poddzierżawy i innych umów o podobnym charakterze, opodatkowane "
-                         "według skali.\n"
-                         "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
-                         "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."))
-              .Named(s.NextM())
-              .Font(7)
-              .Shade());
+    s.Add(
+        page::Memo(
+            0, 34, BandW, 20,
+            QStringLiteral(
+                "Podstawa prawna: Art. 44 ust. 1 i 3 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o podatku "
+                "dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
+                "\"ustawą\".\n"
+                "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej lub z "
+                "najmu, podnajmu, dzierżawy, poddzierżawy i innych umów o podobnym charakterze, opodatkowane "
+                "według skali.\n"
+                "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+                "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."))
+            .Named(s.NextM())
+            .Font(7)
+            .Shade());
     s.Heading(56, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"));
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P5"), 0, 61, BandW, RowH,
                      QStringLiteral("5. Urząd skarbowy, do którego adresowana jest deklaracja")));
@@ -233,7 +233,8 @@ PageDescription Page1(const char* version, double footerTop) {
     for (const Named& t : texts) {
         if (t.Pole == 9)
             s.Heading(91, QStringLiteral("B.2. ADRES ZAMIESZKANIA"));
-        s.Add(page::Text(Utf8(t.Name), Member(t.Pole), t.X, t.Y, t.W, RowH, Utf8(t.Caption)).Aligned(t.Align));
+        s.Add(
+            page::Text(Utf8(t.Name), Member(t.Pole), t.X, t.Y, t.W, RowH, Utf8(t.Caption)).Aligned(t.Align));
     }
     s.Box(135, 81, BandW - 135, RowH, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
     s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), 139, 85, 48, 4.5));
@@ -261,11 +262,12 @@ PageDescription Page1(const char* version, double footerTop) {
         for (int i = 0; i < 4; ++i)
             s.Amount(19 + 4 * r + i, first + i * col, y, col, 11, Numbered(19 + 4 * r + i), false);
     }
+    using enum RowKind;
     Rows(s, 180,
          {{Heading, 0, "D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"},
-          {AmountRow, 31, "Dochód zwolniony od podatku"},
-          {AmountRow, 32, "Straty z lat ubiegłych"},
-          {AmountRow, 33, "Dochód po odliczeniu dochodu zwolnionego i strat (poz. 29 - poz. 31 - poz. 32)"}});
+          {Amount, 31, "Dochód zwolniony od podatku"},
+          {Amount, 32, "Straty z lat ubiegłych"},
+          {Amount, 33, "Dochód po odliczeniu dochodu zwolnionego i strat (poz. 29 - poz. 31 - poz. 32)"}});
     return p;
 }
 
@@ -279,26 +281,51 @@ struct Plan {
     int J3;     // part J.3 from this position
     int KFirst; // part K
     int KRows;
-    int LFirst; // part L, two businesses of 16 positions
-    int MFirst; // part M, two rows of 7 positions
+    int LFirst;                                      // part L, two businesses of 16 positions
+    int MFirst;                                      // part M, two rows of 7 positions
     std::vector<std::pair<int, const char*>> Counts; // part N
     double Footer3Left, Footer3Top, Footer4Top;
     const char* PermitDate; // the date captions of part L
     const char* StartDate;
-    const char* Rules; // the caption of the rules of the activity
+    const char* Rules;    // the caption of the rules of the activity
+    const char* SignName; // the name of the taxpayer's signature box
 };
 
-const Plan Plan15{"15", true, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)", 0, 51, 64, 4, 100,
-                  132,  {{146, "PIT-5/A"}, {147, "PIT-5/X"}, {148, "SSE-M"}, {149, "Remanent likwidacyjny"}},
-                  151.87, 269.35, 273.05, "Data wydania zezwolenia (dzień-miesiąc-rok)",
+const Plan Plan15{"15",
+                  true,
+                  "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)",
+                  0,
+                  51,
+                  64,
+                  4,
+                  100,
+                  132,
+                  {{146, "PIT-5/A"}, {147, "PIT-5/X"}, {148, "SSE-M"}, {149, "Remanent likwidacyjny"}},
+                  151.87,
+                  269.35,
+                  273.05,
+                  "Data wydania zezwolenia (dzień-miesiąc-rok)",
                   "Data rozpoczęcia działalności (dzień-miesiąc-rok)",
-                  "Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"};
+                  "Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):",
+                  "F150"};
 
-const Plan Plan13{"13", false,
-                  "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)", 48, 53, 66, 2, 84, 116,
+const Plan Plan13{"13",
+                  false,
+                  "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)",
+                  48,
+                  53,
+                  66,
+                  2,
+                  84,
+                  116,
                   {{130, "PIT-5/A"}, {131, "PIT-5/X"}, {132, "Remanent likwidacyjny"}},
-                  151.87, 278.08, 274.64, "Data wydania zezwolenia", "Data rozpoczęcia działalności",
-                  "Zasady prowadzenia działalności gospodarczej"};
+                  151.87,
+                  278.08,
+                  274.64,
+                  "Data wydania zezwolenia",
+                  "Data rozpoczęcia działalności",
+                  "Zasady prowadzenia działalności gospodarczej",
+                  "QRTextBox26"};
 
 // A row of part K: NIP and REGON in cells and the share; name and place; four amounts.
 void KRow(Sheet& s, double y, int p, int row) {
@@ -312,7 +339,7 @@ void KRow(Sheet& s, double y, int p, int row) {
 }
 
 PageDescription Page3(const Plan& plan) {
-    PageDescription p = Frame(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
+    PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
     Sheet s{p};
     double y = 0;
     if (plan.J2) {
@@ -338,12 +365,15 @@ PageDescription Page3(const Plan& plan) {
     s.Lines(BandW / 2, y + 5, BandW / 2, 16, j + 5,
             QStringLiteral("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"));
     s.AmountRow(y + 21, j + 6, QStringLiteral("Kwota ograniczenia wynikająca z decyzji"), whole);
-    s.AmountRow(y + 30, j + 7, QStringLiteral("Kwota ograniczenia zrealizowana w poprzednich miesiącach"), whole);
-    s.AmountRow(y + 39, j + 8, QStringLiteral("Kwota ograniczenia zrealizowana w niniejszej deklaracji"), whole);
+    s.AmountRow(y + 30, j + 7, QStringLiteral("Kwota ograniczenia zrealizowana w poprzednich miesiącach"),
+                whole);
+    s.AmountRow(y + 39, j + 8, QStringLiteral("Kwota ograniczenia zrealizowana w niniejszej deklaracji"),
+                whole);
     y += 49;
     s.Heading(y, QStringLiteral("J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"));
     s.AmountRow(y + 5, j + 9, QStringLiteral("Zaliczka po ograniczeniu"), whole);
-    s.AmountRow(y + 14, j + 10, QStringLiteral("Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"),
+    s.AmountRow(y + 14, j + 10,
+                QStringLiteral("Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"),
                 whole);
     s.AmountRow(y + 23, j + 11, QStringLiteral("Kwota do zapłaty"), whole);
     s.AmountRow(y + 32, j + 12, QStringLiteral("Odsetki za zwłokę"), whole);
@@ -363,23 +393,27 @@ void LBusiness(Sheet& s, const Plan& plan, double y, int p, int part) {
     s.Text(p, No, y, BandW - No, RowH, "Rodzaj działalności");
     s.CellRow(p + 1, No, y + 9, 72, 13, "Numer Identyfikacji Podatkowej");
     s.CellRow(p + 2, No + 72, y + 9, 76, 14, "Identyfikator REGON");
-    s.Add(page::Percent(Field(p + 9), p + 9, No + 148, y + 9, BandW - No - 148, RowH, Numbered(p + 9, "Udział")));
+    s.Add(page::Percent(Field(p + 9), p + 9, No + 148, y + 9, BandW - No - 148, RowH,
+                        Numbered(p + 9, "Udział")));
     s.Text(p + 3, No, y + 18, Half, RowH, "Nazwa pełna");
     s.Text(p + 4, No + Half, y + 18, Half, RowH, "Miejsce prowadzenia działalności");
     s.Text(p + 5, No, y + 27, 54, RowH, "Numer zezwolenia");
     s.Date(p + 6, No + 54, y + 27, 64, plan.PermitDate);
     s.Date(p + 7, No + 118, y + 27, BandW - No - 118, plan.StartDate);
     // The frame of the squares is named after the edition-13 position of the rules.
-    s.Add(page::Box(No, y + 36, BandW - No, RowH, Numbered(p + 8, plan.Rules)).Named(Field(p - plan.LFirst + 92)));
+    s.Add(page::Box(No, y + 36, BandW - No, RowH, Numbered(p + 8, plan.Rules))
+              .Named(Field(p - plan.LFirst + 92)));
     static const char* const rules[] = {"1. podatnik nie korzysta ze zwolnień i preferencji",
-                                        "2. podatnik korzysta z preferencji", "3. podatnik korzysta ze zwolnienia"};
+                                        "2. podatnik korzysta z preferencji",
+                                        "3. podatnik korzysta ze zwolnienia"};
     static const double at[] = {No + 3, No + 75, No + 128};
     for (int k = 0; k < 3; ++k) {
         s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k + 1), at[k], y + 41.5));
         s.Add(page::Label(at[k] + 4.5, y + 41.3, 65, 4, Utf8(rules[k])).Font(8));
     }
     s.Amounts4(p + 10, y + 45, false);
-    s.Add(page::Amount(p + 14, No, y + 54, Half, RowH, Numbered(p + 14, "Dochód zwolniony od podatku")).Decimals());
+    s.Add(page::Amount(p + 14, No, y + 54, Half, RowH, Numbered(p + 14, "Dochód zwolniony od podatku"))
+              .Decimals());
     s.Add(page::Amount(p + 15, No + Half, y + 54, Half, RowH,
                        Numbered(p + 15, "Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę"))
               .Decimals());
@@ -394,7 +428,7 @@ void MRow(Sheet& s, double y, int p, int row) {
 }
 
 PageDescription Page4(const Plan& plan) {
-    PageDescription p = Frame(4, plan.Version, 292.89, 0, plan.Footer4Top);
+    PageDescription p = NewPage(4, plan.Version, 292.89, 0, plan.Footer4Top);
     Sheet s{p};
     s.Heading(0, QStringLiteral("L. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
     s.Note(0, 5, BandW, 4,
@@ -403,7 +437,8 @@ PageDescription Page4(const Plan& plan) {
     LBusiness(s, plan, 9, plan.LFirst, 1);
     LBusiness(s, plan, 74, plan.LFirst + 16, 2);
     s.Add(page::Memo(0, 139, BandW, 5,
-                     QStringLiteral("M. NAJEM, PODNAJEM, DZIERŻAWA, PODDZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"))
+                     QStringLiteral(
+                         "M. NAJEM, PODNAJEM, DZIERŻAWA, PODDZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"))
               .Named(s.NextM())
               .Font(9, true)
               .Shade());
@@ -416,22 +451,22 @@ PageDescription Page4(const Plan& plan) {
     const double w = (BandW - No) / static_cast<double>(plan.Counts.size());
     for (std::size_t i = 0; i < plan.Counts.size(); ++i) {
         const auto& [pole, words] = plan.Counts[i];
-        s.Add(page::Count(Field(pole), pole, No + static_cast<double>(i) * w, y + 5, w, RowH, Numbered(pole, words)));
+        s.Add(page::Count(Field(pole), pole, No + static_cast<double>(i) * w, y + 5, w, RowH,
+                          Numbered(pole, words)));
     }
     y += 16;
     s.Heading(y, QStringLiteral("O. OŚWIADCZENIE I PODPIS PODATNIKA"));
     s.Add(page::Memo(0, y + 5, BandW, 8,
-                     QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
-                                    "za podanie danych niezgodnych z rzeczywistością."))
+                     QStringLiteral(
+                         "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
+                         "za podanie danych niezgodnych z rzeczywistością."))
               .Named(s.NextM())
               .Font(7)
               .Shade());
     const int sign = plan.Counts.back().first + 1;
-    s.Add(page::Box(0, y + 13, BandW, 12, Numbered(sign, "Podpis podatnika")).Named(Field(sign)));
+    s.Add(page::Box(0, y + 13, BandW, 12, Numbered(sign, "Podpis podatnika")).Named(Utf8(plan.SignName)));
     y += 27;
     s.Heading(y, QStringLiteral("ADNOTACJE URZĘDU SKARBOWEGO"));
-    p.Find(QStringLiteral("b1")); // (boxes before b11 are the grey fields of the rows)
-    s.Boxes = 10;
     s.GreyBox(0, y + 5, BandW, 18, Numbered(sign + 1, "Uwagi urzędu skarbowego"));
     s.GreyBox(0, y + 23, BandW / 2, 12, Numbered(sign + 2, "Identyfikator przyjmującego formularz"));
     s.GreyBox(BandW / 2, y + 23, BandW / 2, 12, Numbered(sign + 3, "Podpis przyjmującego formularz"));
@@ -440,71 +475,76 @@ PageDescription Page4(const Plan& plan) {
 
 // Editions 14 and 15: parts E to J.2 (positions 34 to 50).
 PageDescription Page2_15() {
-    PageDescription p = Frame(2, "15", 287.07, 0, 274.11);
+    PageDescription p = NewPage(2, "15", 287.07, 0, 274.11);
     Sheet s{p};
+    using enum RowKind;
     Rows(s, 0,
          {{Heading, 0, "E. ODLICZENIA OD DOCHODU"},
-          {NoteRow, 0, "Kwoty należy podawać narastająco od początku roku."},
+          {Note, 0, "Kwoty należy podawać narastająco od początku roku."},
           {Heading, 0, "E.1. ODLICZENIA OD DOCHODU"},
-          {AmountRow, 34, "Składki na ubezpieczenia społeczne"},
-          {AmountRow, 35, "Inne odliczenia od dochodu"},
-          {LinesRow, 36, "Podać rodzaj:"},
+          {Amount, 34, "Składki na ubezpieczenia społeczne"},
+          {Amount, 35, "Inne odliczenia od dochodu"},
+          {Lines, 36, "Podać rodzaj:"},
           {Heading, 0, "E.2. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH"},
-          {AmountRow, 37, "Wydatki mieszkaniowe"},
-          {LinesRow, 38, "Podać rodzaj:"},
+          {Amount, 37, "Wydatki mieszkaniowe"},
+          {Lines, 38, "Podać rodzaj:"},
           {Heading, 0, "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1. DO E.2."},
-          {AmountRow, 39, "Kwota odliczeń"},
+          {Amount, 39, "Kwota odliczeń"},
           {Heading, 0, "F. ODLICZENIE Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"},
-          {AmountRow, 40, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
+          {Amount, 40, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
           {Heading, 0, "G. DOCHÓD ZWOLNIONY OD PODATKU"},
-          {AmountRow, 41, "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
+          {Amount, 41, "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
           {Heading, 0, "H. DOCHÓD PO ODLICZENIACH"},
-          {AmountRow, 42, "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 37 - poz. 39 - poz. 40 - poz. 41)"},
+          {Amount, 42,
+           "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 37 - poz. 39 - poz. 40 - poz. 41)"},
           {Heading, 0, "I. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
-          {AmountRow, 43, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
-          {WholeRow, 44, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
+          {Amount, 43, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
+          {Whole, 44, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
           {Heading, 0, "J. OBLICZENIE NALEŻNEGO PODATKU"},
           {Heading, 0, "J.1. OBLICZENIE PODATKU"},
-          {AmountRow, 45, "Podatek obliczony według skali"},
+          {Amount, 45, "Podatek obliczony według skali"},
           {Heading, 0, "J.2. ODLICZENIA OD PODATKU"},
-          {AmountRow, 46, "Składki na ubezpieczenie zdrowotne"},
-          {AmountRow, 47, "Ulgi inwestycyjne przyznane przed 1992 r."},
-          {AmountRow, 48, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
-          {LinesRow, 49, "Podać rodzaj:"},
-          {AmountRow, 50, "Inne odliczenia od podatku"}});
+          {Amount, 46, "Składki na ubezpieczenie zdrowotne"},
+          {Amount, 47, "Ulgi inwestycyjne przyznane przed 1992 r."},
+          {Amount, 48, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
+          {Lines, 49, "Podać rodzaj:"},
+          {Amount, 50, "Inne odliczenia od podatku"}});
     return p;
 }
 
 // Edition 13: parts E to J.1 (positions 34 to 47), every amount in grosze.
 PageDescription Page2_13() {
-    PageDescription p = Frame(2, "13", 287.07, 0, 275.96);
+    PageDescription p = NewPage(2, "13", 287.07, 0, 275.96);
+    p.Footer->Place.Height = 6.09;
     Sheet s{p};
+    using enum RowKind;
     Rows(s, 0,
          {{Heading, 0, "E. ODLICZENIA OD DOCHODU"},
-          {NoteRow, 0, "Kwoty należy podawać narastająco od początku roku."},
+          {Note, 0, "Kwoty należy podawać narastająco od początku roku."},
           {Heading, 0, "E.1. ODLICZENIA OD DOCHODU"},
-          {AmountRow, 34, "Składki na ubezpieczenia społeczne"},
-          {AmountRow, 35, "Inne odliczenia od dochodu"},
+          {Amount, 34, "Składki na ubezpieczenia społeczne"},
+          {Amount, 35, "Inne odliczenia od dochodu"},
           {Heading, 0, "E.2. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH"},
-          {AmountRow, 36, "Wydatki mieszkaniowe poniesione w latach ubiegłych"},
-          {LinesRow, 37, "Podać rodzaj:"},
-          {AmountRow, 38, "Wydatki mieszkaniowe poniesione w roku podatkowym"},
-          {LinesRow, 39, "Podać rodzaj:"},
+          {Amount, 36, "Wydatki mieszkaniowe poniesione w latach ubiegłych"},
+          {Lines, 37, "Podać rodzaj:"},
+          {Amount, 38, "Wydatki mieszkaniowe poniesione w roku podatkowym"},
+          {Lines, 39, "Podać rodzaj:"},
           {Heading, 0, "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"},
-          {AmountRow, 40, "Kwota odliczeń"},
+          {Amount, 40, "Kwota odliczeń"},
           {Heading, 0, "F. ODLICZENIE Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"},
-          {AmountRow, 41, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
-          {AmountRow, 42, "Premia inwestycyjna"},
+          {Amount, 41, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
+          {Amount, 42, "Premia inwestycyjna"},
           {Heading, 0, "G. DOCHÓD ZWOLNIONY OD PODATKU"},
-          {AmountRow, 43, "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
+          {Amount, 43, "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
           {Heading, 0, "H. DOCHÓD PO ODLICZENIACH"},
-          {AmountRow, 44, "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 36 - poz. 38 - poz. 40 do 43)"},
+          {Amount, 44,
+           "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 36 - poz. 38 - poz. 40 do 43)"},
           {Heading, 0, "I. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
-          {AmountRow, 45, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
-          {AmountRow, 46, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
+          {Amount, 45, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
+          {Amount, 46, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
           {Heading, 0, "J. OBLICZENIE NALEŻNEGO PODATKU"},
           {Heading, 0, "J.1. OBLICZENIE PODATKU"},
-          {AmountRow, 47, "Podatek obliczony według skali"}});
+          {Amount, 47, "Podatek obliczony według skali"}});
     return p;
 }
 
@@ -528,7 +568,8 @@ PageDescription Edition14(const PageDescription& page15, int pageNo) {
 // The caption fonts of editions 14 and 13: 8 pt on pages 1 and 2 and on part J of page 3,
 // 7 pt on part K and page 4; no style.
 void OlderCaptions(PageDescription& p, int pageNo, int kFirst) {
-    CaptionFonts(p, [&](int n) { return pageNo <= 2 || (pageNo == 3 && n < kFirst) ? 8 : 7; }, false);
+    CaptionFonts(
+        p, [&](int n) { return pageNo <= 2 || (pageNo == 3 && n < kFirst) ? 8 : 7; }, false);
 }
 
 PageDescription With15Captions(PageDescription p) {
