@@ -389,27 +389,37 @@ const PageDescription& Vat7_9Page2() {
 }
 
 const PageDescription& Vat7_8Page1() {
-    static const PageDescription page = Page1(
-        // The edition's own design names its report so.
-        QStringLiteral("VAT-R"),
-        {
-            {"1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku", 20, 0},
-            {"2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%", 21, 0},
-            {"3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%", 22, 23},
-            {"4. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 7%", 24, 25},
-            {"5. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 22%", 26, 27},
-            {"6. Wewnątrzwspólnotowa dostawa towarów", 28, 0},
-            {"7. Eksport towarów", 29, 0},
-            {"8. Wewnątrzwspólnotowe nabycie towarów", 30, 31},
-            {"9. Import usług", 32, 33},
-            {"10. Dostawa towarów, dla której podatnikiem jest nabywca", 34, 35},
-            {"11. Podatek należny od towarów objętych spisem z natury", 0, 36},
-            {"12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu", 0, 37},
-        },
-        10.5, 0, 38,
-        QStringLiteral("Razem podatek należny: suma kwot z poz. 23, 25, 27, 31, 33, 35 i 36 pomniejszona o "
-                       "kwotę z poz. 37"),
-        QStringLiteral("8"), 281.5);
+    static const PageDescription page = [] {
+        PageDescription p = Page1(
+            // The edition's own design names its report so.
+            QStringLiteral("VAT-R"),
+            {
+                {"1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku", 20, 0},
+                {"2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%", 21, 0},
+                {"3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%", 22,
+                 23},
+                {"4. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 7%", 24,
+                 25},
+                {"5. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 22%", 26,
+                 27},
+                {"6. Wewnątrzwspólnotowa dostawa towarów", 28, 0},
+                {"7. Eksport towarów", 29, 0},
+                {"8. Wewnątrzwspólnotowe nabycie towarów", 30, 31},
+                {"9. Import usług", 32, 33},
+                {"10. Dostawa towarów, dla której podatnikiem jest nabywca", 34, 35},
+                {"11. Podatek należny od towarów objętych spisem z natury", 0, 36},
+                {"12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu", 0, 37},
+            },
+            10.5, 0, 38,
+            QStringLiteral(
+                "Razem podatek należny: suma kwot z poz. 23, 25, 27, 31, 33, 35 i 36 pomniejszona o "
+                "kwotę z poz. 37"),
+            QStringLiteral("8"), 281.5);
+        // The period keeps the design font on this edition.
+        p.Find(QStringLiteral("FMies"))->KeepFont();
+        p.Find(QStringLiteral("FRok"))->KeepFont();
+        return p;
+    }();
     return page;
 }
 
