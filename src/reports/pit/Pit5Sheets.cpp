@@ -51,6 +51,10 @@ struct Sheet {
                  TAlignment align = TAlignment::taLeftJustify) {
         Add(page::Label(x, y, w, h, text).Named(NextL()).Font(8).Shade().Wrapped().Aligned(align));
     }
+    // A grey column head, centred.
+    void ColumnHead(double x, double y, double w, double h, const QString& text) {
+        Add(page::Cell(x, y, w, h, text).Named(NextB()).Font(8, true).Shade());
+    }
     // A small white note.
     void Note(double x, double y, double w, double h, const QString& text) {
         Add(page::Label(x, y, w, h, text).Font(7).Wrapped());
@@ -74,7 +78,7 @@ struct Sheet {
     }
     // The lines of a text list under their numbered caption, framed.
     void Lines(double x, double y, double w, double h, int pole, const QString& caption) {
-        RowText(x, y, w, 4, QStringLiteral("%1. %2").arg(pole).arg(caption));
+        RowText(x + 1, y + 0.5, w - 2, 4, QStringLiteral("%1. %2").arg(pole).arg(caption));
         Add(page::DataMemo(Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5));
         Add(page::Frame(x, y, w, h));
     }
@@ -242,15 +246,14 @@ PageDescription Page1(const char* version, double footerTop) {
     s.Heading(124, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
     s.Note(0, 129, BandW, 4, Narastajaco);
     constexpr double first = 50, col = (BandW - first) / 4;
-    s.RowText(0, 133, first, 8, QStringLiteral("Źródła przychodów"), TAlignment::taCenter);
-    static const char* const heads[] = {"Przychód", "Koszty uzyskania przychodu", "Dochód (b - c)",
-                                        "Strata (c - b)"};
-    for (int i = 0; i < 4; ++i)
-        s.RowText(first + i * col, 133, col, 8, Utf8(heads[i]), TAlignment::taCenter);
+    static const char* const heads[] = {"Źródła przychodów", "Przychód", "Koszty uzyskania przychodu",
+                                        "Dochód (b - c)", "Strata (c - b)"};
     static const char* const letters[] = {"a", "b", "c", "d", "e"};
-    for (int i = 0; i < 5; ++i)
-        s.RowText(i == 0 ? 0 : first + (i - 1) * col, 141, i == 0 ? first : col, 4, Utf8(letters[i]),
-                  TAlignment::taCenter);
+    for (int i = 0; i < 5; ++i) {
+        const double x = i == 0 ? 0 : first + (i - 1) * col, w = i == 0 ? first : col;
+        s.ColumnHead(x, 133, w, 8, Utf8(heads[i]));
+        s.ColumnHead(x, 141, w, 4, Utf8(letters[i]));
+    }
     static const char* const sources[] = {
         "1. Pozarolnicza działalność gospodarcza",
         "2. Najem, podnajem, dzierżawa, poddzierżawa i inne umowy o podobnym charakterze",
@@ -386,20 +389,21 @@ PageDescription Page3(const Plan& plan) {
     return p;
 }
 
-// A business of part L: kind, NIP, REGON, share; name, place; permit and its dates; the
-// rules of the activity; four amounts; the exempt income and the amount raising the base.
+// A business of part L: kind and permit; NIP, REGON, share; name, place; the dates of the
+// permit and of the start; the rules of the activity; four amounts; the exempt income and
+// the amount raising the base.
 void LBusiness(Sheet& s, const Plan& plan, double y, int p, int part) {
     s.RowText(0, y, No, 63, QStringLiteral("L.%1.").arg(part), TAlignment::taCenter);
-    s.Text(p, No, y, BandW - No, RowH, "Rodzaj działalności");
+    s.Text(p, No, y, 120, RowH, "Rodzaj działalności");
+    s.Text(p + 5, No + 120, y, BandW - No - 120, RowH, "Numer zezwolenia");
     s.CellRow(p + 1, No, y + 9, 72, 13, "Numer Identyfikacji Podatkowej");
     s.CellRow(p + 2, No + 72, y + 9, 76, 14, "Identyfikator REGON");
     s.Add(page::Percent(Field(p + 9), p + 9, No + 148, y + 9, BandW - No - 148, RowH,
                         Numbered(p + 9, "Udział")));
     s.Text(p + 3, No, y + 18, Half, RowH, "Nazwa pełna");
     s.Text(p + 4, No + Half, y + 18, Half, RowH, "Miejsce prowadzenia działalności");
-    s.Text(p + 5, No, y + 27, 54, RowH, "Numer zezwolenia");
-    s.Date(p + 6, No + 54, y + 27, 64, plan.PermitDate);
-    s.Date(p + 7, No + 118, y + 27, BandW - No - 118, plan.StartDate);
+    s.Date(p + 6, No, y + 27, Half, plan.PermitDate);
+    s.Date(p + 7, No + Half, y + 27, Half, plan.StartDate);
     // The frame of the squares is named after the edition-13 position of the rules.
     s.Add(page::Box(No, y + 36, BandW - No, RowH, Numbered(p + 8, plan.Rules))
               .Named(Field(p - plan.LFirst + 92)));
