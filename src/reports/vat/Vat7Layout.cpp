@@ -31,7 +31,7 @@ struct Writer {
         if (text.size() <= 60)
             Add(page::Label(x, y, w, h, text).Named(NextL()).Font(8).Shade().Wrapped());
         else
-            Add(page::Memo(x, y, w, h, text).Named(NextM()).Font(7).Shade());
+            Add(page::Memo(x, y, w, h, text).Named(NextM()).Font(8).Shade());
     }
     void AmountBox(int pole, double x, double y, double h, const QString& caption = QString()) {
         Add(page::Amount(pole, x, y, ColW, h, caption.isEmpty() ? QStringLiteral("%1.").arg(pole) : caption));
