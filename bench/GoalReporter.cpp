@@ -58,7 +58,8 @@ void GoalReporter::Finalize() {
                                         {"FindPitId", 1},
                                         {"RegisterSearch", 5},
                                         {"Pit5ScreenOpen", 150},
-                                        {"Pit5ScreenAmount", 1}})
+                                        {"Pit5ScreenAmount", 1},
+                                        {"Vat7ReportPage", 100}})
         if (const auto s = Seconds(name)) {
             const double ms = *s * 1000;
             std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,
