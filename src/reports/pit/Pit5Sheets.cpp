@@ -53,7 +53,7 @@ struct Sheet {
     }
     // A grey column head, centred.
     void ColumnHead(double x, double y, double w, double h, const QString& text) {
-        Add(page::Cell(x, y, w, h, text).Named(NextB()).Font(8, true).Shade());
+        Add(page::Cell(x, y, w, h, text).Named(NextB()).Font(7, true).Shade());
     }
     // A small white note.
     void Note(double x, double y, double w, double h, const QString& text) {
@@ -185,9 +185,8 @@ PageDescription Page1(const char* version, double footerTop) {
                       QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
               .Font(11, true));
     s.Note(30, 17, BandW - 30, 4,
-           QStringLiteral(
-               "od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, podnajmu, dzierżawy, "
-               "poddzierżawy i innych umów o podobnym charakterze"));
+           QStringLiteral("od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, dzierżawy i "
+                          "innych umów o podobnym charakterze"));
     s.Box(75, 22.5, 42, 10, QStringLiteral("4. Miesiąc - rok"));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 79, 27, 11, 4.5));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 92, 27, 22, 4.5));
@@ -246,8 +245,8 @@ PageDescription Page1(const char* version, double footerTop) {
     s.Heading(124, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
     s.Note(0, 129, BandW, 4, Narastajaco);
     constexpr double first = 50, col = (BandW - first) / 4;
-    static const char* const heads[] = {"Źródła przychodów", "Przychód", "Koszty uzyskania przychodu",
-                                        "Dochód (b - c)", "Strata (c - b)"};
+    static const char* const heads[] = {"Źródła przychodów", "Przychód", "Koszty uzyskania", "Dochód (b - c)",
+                                        "Strata (c - b)"};
     static const char* const letters[] = {"a", "b", "c", "d", "e"};
     for (int i = 0; i < 5; ++i) {
         const double x = i == 0 ? 0 : first + (i - 1) * col, w = i == 0 ? first : col;
