@@ -1,11 +1,14 @@
-// Pictures of the report pages for the documentation: the pages of VAT-7 edition 9 over a
-// sample declaration, shaded, each drawn at 150 dpi and saved as a PNG.
+// Pictures of the report pages for the documentation: the pages of VAT-7 edition 9 and page
+// 1 of PIT-5 edition 15, each over a sample declaration, shaded, drawn at 150 dpi and saved
+// as a PNG.
 //
 // Usage: ewidar_reportshots OUTPUT_FOLDER
 
+#include "Pit5Sample.h"
 #include "Vat7Sample.h"
 #include "core/PrintSettings.h"
 #include "records/CurrentRecords.h"
+#include "reports/pit/Pit5Pages.h"
 #include "reports/vat/Vat7Pages.h"
 
 #include <QApplication>
@@ -56,5 +59,13 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", qPrintable(file));
     }
+    FillPit5_15Sample(*CurrentPit5_15);
+    const ReportPages pit5 = Pit5_15Pages();
+    const QString file = out.filePath(QStringLiteral("pit5-15-page1.png"));
+    if (!Save(pit5.front()->Report, file)) {
+        std::fprintf(stderr, "ewidar_reportshots: cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(file));
     return 0;
 }
