@@ -111,7 +111,12 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
 } // namespace
 
 QString ReportUpper(const QString& text) {
-    return text.toUpper();
+    // Letter by letter, as the form's code page upper-cases: a letter without a capital
+    // of its own (ß) stays as it is, and the text keeps its length.
+    QString upper = text;
+    for (QChar& c : upper)
+        c = c.toUpper();
+    return upper;
 }
 
 TReportPage::TReportPage(const PageDescription& description) : description_(description) {

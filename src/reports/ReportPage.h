@@ -31,7 +31,7 @@ class QPrinter;
 // The grey of the shaded parts, and the white they are without shading.
 inline const QColor ShadeColor = QColor(0xEB, 0xEB, 0xEB);
 
-// The text of a report page: upper-cased by the Polish letters' own rules.
+// The text of a report page upper-cased letter by letter, Polish letters included.
 QString ReportUpper(const QString& text);
 
 class TReportPage {

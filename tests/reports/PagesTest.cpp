@@ -173,6 +173,7 @@ TEST_F(ReportPageTest, Vat7HeaderAndTextsFromTheRecord) {
     r.P1 = QStringLiteral("526-000-12-46");
     r.P6 = QStringLiteral("Urząd Skarbowy w Łodzi");
     r.P17 = QStringLiteral("łódź");
+    r.P14 = QStringLiteral("Straße");
     r.Mies = 3;
     r.Rok = 2006;
     r.P7_2 = true;
@@ -184,6 +185,7 @@ TEST_F(ReportPageTest, Vat7HeaderAndTextsFromTheRecord) {
     EXPECT_EQ(rep.Find<TQRNIP>(QStringLiteral("FNIP"))->NIP, QStringLiteral("526-000-12-46"));
     EXPECT_EQ(rep.Find<TQRTextBox>(QStringLiteral("FUrzad"))->Text, QStringLiteral("URZĄD SKARBOWY W ŁODZI"));
     EXPECT_EQ(rep.Find<TQRTextBox>(QStringLiteral("FMiasto"))->Text, QStringLiteral("ŁÓDŹ"));
+    EXPECT_EQ(rep.Find<TQRTextBox>(QStringLiteral("FUlica"))->Text, QStringLiteral("STRAßE"));
     EXPECT_EQ(rep.Find<TQRMonth>(QStringLiteral("FMies"))->Month(), 3);
     EXPECT_EQ(rep.Find<TQRYear>(QStringLiteral("FRok"))->Year(), 2006);
     EXPECT_TRUE(rep.Find<TQRCheckBox>(QStringLiteral("F7_2"))->Checked);
