@@ -253,3 +253,24 @@ TEST_F(ReportPageTest, PreviewShowsThePagesAsOneDocument) {
     EXPECT_EQ(pages[0]->Report.ReportTitle, QStringLiteral("VAT-7"));
     EXPECT_TRUE(pages[1]->Report.Duplex);
 }
+
+TEST_F(ReportPageTest, PrintingWritesEveryPageInOrder) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("vat7.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintPages(QStringLiteral("VAT-7"), Vat7_8Pages(), printer);
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO")));
+    // The footer of the older edition.
+    const QRegularExpression footer(QStringLiteral("VAT-7\\s*\\(8\\)"));
+    EXPECT_TRUE(pages[0].contains(footer));
+    EXPECT_TRUE(pages[1].contains(footer));
+    EXPECT_EQ(printer.docName(), QStringLiteral("VAT-7"));
+}
