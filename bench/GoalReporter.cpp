@@ -59,7 +59,8 @@ void GoalReporter::Finalize() {
                                         {"RegisterSearch", 5},
                                         {"Pit5ScreenOpen", 150},
                                         {"Pit5ScreenAmount", 1},
-                                        {"ListRefresh", 50}})
+                                        {"ListRefresh", 50},
+                                        {"Vat7ReportPage", 100}})
         if (const auto s = Seconds(name)) {
             const double ms = *s * 1000;
             std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,

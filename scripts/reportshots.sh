@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Pictures of the report pages for docs/reports/: the tool fills a sample declaration and
+# draws each page of VAT-7 edition 9 as a PNG, on the offscreen platform (no X server).
+#
+# Usage: scripts/reportshots.sh BUILD_FOLDER [OUTPUT_FOLDER]
+#   BUILD_FOLDER holds bin/ewidar_reportshots (cmake --build BUILD --target ewidar_reportshots);
+#   OUTPUT_FOLDER defaults to docs/reports.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:?usage: reportshots.sh BUILD_FOLDER [OUTPUT_FOLDER]}
+out=${2:-$root/docs/reports}
+tool="$build/bin/ewidar_reportshots"
+[ -x "$tool" ] || { echo "reportshots.sh: $tool not built" >&2; exit 1; }
+mkdir -p "$out"
+QT_QPA_PLATFORM=offscreen "$tool" "$out"

@@ -1,0 +1,209 @@
+#pragma once
+
+// A report page as data: the sheet (title, margins, band), the footer, and every component
+// of the page in drawing order: the static drawing of the official form (labels, memos,
+// frames, grey bars, caption cells, empty numbered boxes) and the data components with
+// the record member or position each shows. A later edition's page is a copy of the
+// earlier page's description changed where the form differs (Find, Remove, Add).
+//
+// Places are millimetres on the band. The builders at the bottom make one component each;
+// their modifiers (Named, Shade, Font, ...) return the component for chaining.
+
+#include "QRPit.h"
+#include "Report.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+enum class PartKind : std::uint8_t {
+    Label,
+    Memo,
+    Shape,    // a frame, or a grey bar when shaded
+    HorLine,  // a horizontal rule through the middle of the place
+    VertLine, // a vertical rule
+    TextBox,
+    CurrBox,
+    IntBox,
+    Cell,
+    MemoBox,
+    CheckBox,
+    Month,
+    Year,
+    Date,
+    Nip,
+    Plotek,
+};
+
+// Where a data component's value comes from.
+enum class Source : std::uint8_t {
+    None,    // static: never filled
+    Member,  // the record member named Member (text, text lines, box, date, month, year)
+    Amount,  // GetValue(Pole) and PrintCheck(Pole)
+    Percent, // GetValue(Pole) as "%.2n % ", empty for 0
+    Count,   // the count of position Pole as decimal text when PrintCheck(Pole), else empty
+};
+
+// How a member's text is written.
+enum class Conversion : std::uint8_t {
+    Default,  // upper-cased, except a NIP in cells, which is written as stored
+    Upper,    // upper-cased
+    AsStored, // as stored
+};
+
+struct PageComponent {
+    PartKind Kind = PartKind::Label;
+    QString Name;
+    ReportSize Place;
+    QString Caption; // caption, label text, memo lines (with '\n'), cell caption
+    TAlignment Align = TAlignment::taLeftJustify;
+    THAlignment HAlign = THAlignment::haCenter;
+    TVAlignment VAlign = TVAlignment::vaCenter;
+    int FontSize = 0; // 0: the class's own (label and memo 8, boxes 12, cells 11)
+    bool Bold = false;
+    int CaptionSize = 0; // 0: 7
+    bool CaptionBold = false;
+    bool Shaded = false; // grey when the print settings ask for shading
+    bool WordWrap = false;
+
+    Source From = Source::None;
+    QString Member;
+    int Pole = 0;
+    Conversion Conv = Conversion::Default;
+    bool KeepsFont = false; // keeps its design font instead of the print font
+    bool IntValue = true;
+    bool PrintZL = false;
+    bool PrintZero = true;
+    int Cells = 0;            // cells of a Plotek
+    bool ShrinkToFit = false; // a text box's font shrinks to fit, then the text is cut
+
+    bool IsData() const { return From != Source::None; }
+
+    PageComponent& Named(const QString& name) {
+        Name = name;
+        return *this;
+    }
+    PageComponent& Shade(bool shaded = true) {
+        Shaded = shaded;
+        return *this;
+    }
+    PageComponent& Font(int size, bool bold = false) {
+        FontSize = size;
+        Bold = bold;
+        return *this;
+    }
+    PageComponent& CaptionFont(int size, bool bold = false) {
+        CaptionSize = size;
+        CaptionBold = bold;
+        return *this;
+    }
+    PageComponent& Aligned(TAlignment align) {
+        Align = align;
+        return *this;
+    }
+    PageComponent& CellAligned(THAlignment h, TVAlignment v) {
+        HAlign = h;
+        VAlign = v;
+        return *this;
+    }
+    PageComponent& Wrapped(bool wrap = true) {
+        WordWrap = wrap;
+        return *this;
+    }
+    PageComponent& Converted(Conversion conv) {
+        Conv = conv;
+        return *this;
+    }
+    PageComponent& KeepFont(bool keep = true) {
+        KeepsFont = keep;
+        return *this;
+    }
+    PageComponent& Decimals() {
+        IntValue = false;
+        return *this;
+    }
+    PageComponent& WithZL() {
+        PrintZL = true;
+        return *this;
+    }
+    PageComponent& NoZero() {
+        PrintZero = false;
+        return *this;
+    }
+    PageComponent& Shrinks() {
+        ShrinkToFit = true;
+        return *this;
+    }
+    PageComponent& At(double left, double top, double width, double height) {
+        Place = {left, top, width, height};
+        return *this;
+    }
+};
+
+struct FooterDescription {
+    TFormularz Formularz = TFormularz::fmVat7;
+    int PageNo = 1;
+    QString Version;
+    ReportSize Place{0, 0, 38.1, 6.1};
+};
+
+// How the amount boxes take their values.
+enum class AmountFill : std::uint8_t {
+    ValueThenCheck, // Value := GetValue(n), PrintZero := PrintCheck(n): a non-zero amount always prints
+    CheckFirst,     // PrintZero := PrintCheck(n), Value := GetValue(n) only when printed, else 0
+};
+
+struct PageDescription {
+    QString Title;
+    PageMargins Margins;
+    double BandWidth = 190;
+    double BandHeight = 287;
+    bool Duplex = false;
+    std::optional<FooterDescription> Footer;
+    AmountFill Amounts = AmountFill::ValueThenCheck;
+    std::vector<PageComponent> Components;
+
+    PageComponent& Add(PageComponent c) {
+        Components.push_back(std::move(c));
+        return Components.back();
+    }
+    // The component of that name; null when the page has none.
+    PageComponent* Find(const QString& name);
+    const PageComponent* Find(const QString& name) const;
+    // Removes the components of that name.
+    void Remove(const QString& name);
+};
+
+// One component each, static ones first.
+namespace page {
+
+PageComponent Label(double x, double y, double w, double h, const QString& text);
+PageComponent Memo(double x, double y, double w, double h, const QString& lines);
+PageComponent Frame(double x, double y, double w, double h);
+PageComponent Bar(double x, double y, double w, double h); // a shaded frame
+PageComponent HLine(double x, double y, double w);
+PageComponent VLine(double x, double y, double h);
+PageComponent Box(double x, double y, double w, double h, const QString& caption); // a numbered box, empty
+PageComponent Cell(double x, double y, double w, double h, const QString& caption);
+PageComponent MemoBox(double x, double y, double w, double h, const QString& lines);
+
+// Data components, named after their member or position unless renamed.
+PageComponent Text(const QString& name, const QString& member, double x, double y, double w, double h,
+                   const QString& caption);
+PageComponent Amount(int pole, double x, double y, double w, double h, const QString& caption);
+PageComponent IntAmount(int pole, double x, double y, double w, double h, const QString& caption);
+PageComponent Percent(const QString& name, int pole, double x, double y, double w, double h,
+                      const QString& caption);
+PageComponent Count(const QString& name, int pole, double x, double y, double w, double h,
+                    const QString& caption);
+PageComponent Check(const QString& member, double x, double y); // named "F" + the member's position
+PageComponent MonthCells(const QString& name, const QString& member, double x, double y, double w, double h);
+PageComponent YearCells(const QString& name, const QString& member, double x, double y, double w, double h);
+PageComponent DateCells(const QString& name, const QString& member, double x, double y, double w, double h);
+PageComponent NipCells(const QString& name, const QString& member, double x, double y, double w, double h);
+PageComponent Plotek(const QString& name, const QString& member, int cells, double x, double y, double w,
+                     double h);
+PageComponent DataMemo(const QString& name, const QString& member, double x, double y, double w, double h);
+PageComponent DataLabel(const QString& name, const QString& member, double x, double y, double w, double h);
+
+} // namespace page

@@ -1,0 +1,306 @@
+#pragma once
+
+// The report components that draw the official form on a report page: the character
+// combs (month, year, date, NIP, a free row of cells), the framed boxes (text, amount,
+// caption cell, lines, check square), the page footer, and the plain label, memo and shape
+// of the form's static drawing. Each has its place and size on the page's band in
+// millimetres (Size) and prints itself on a ReportCanvas given the band's offsets; it draws
+// nothing while the report only counts its pages. Integer division truncates toward zero
+// throughout, so the places in device pixels follow the form's own rounding.
+
+#include "ReportCanvas.h"
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+struct ReportSize {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+};
+
+// A component's corners in device pixels.
+struct PixelRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// Anything placed on a page's band.
+class TQRPrintable {
+public:
+    TQRPrintable() = default;
+    virtual ~TQRPrintable() = default;
+    TQRPrintable(const TQRPrintable&) = delete;
+    TQRPrintable& operator=(const TQRPrintable&) = delete;
+
+    QString Name;
+    ReportSize Size;
+
+    // Draws the component; (ofsX, ofsY) is the band's top-left corner on the paper in mm.
+    virtual void Print(ReportCanvas& canvas, double ofsX, double ofsY) = 0;
+
+protected:
+    PixelRect Corners(const ReportCanvas& canvas, double ofsX, double ofsY) const;
+};
+
+// The x at which the one character c is centred in the cell from a to b; never below 0.
+int PrintCellTextX(ReportCanvas& canvas, int a, int b, const QString& c);
+
+// The common base of the components of the form: its own pen, brush and font.
+class TQRCustomPit : public TQRPrintable {
+public:
+    TQRCustomPit();
+
+    ReportPen Pen;
+    ReportBrush Brush;
+    ReportFont Font; // Arial 11, black
+
+protected:
+    // Brush, pen and font on the canvas; false outside the final pass.
+    bool Begin(ReportCanvas& canvas) const;
+};
+
+// A comb of cells above a base line with ticks a third of its height.
+class TQRComb : public TQRCustomPit {
+protected:
+    // Base line and ticks of n cells of width cw from left.
+    static void DrawComb(ReportCanvas& canvas, const PixelRect& r, int n, int cw);
+    // Every character of text, the k-th centred in the k-th cell, when the font fits.
+    static void WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text);
+};
+
+// Two cells of a month, "07"; a month 0 prints "00", or nothing without PrintZero.
+class TQRMonth : public TQRComb {
+public:
+    TQRMonth();
+    int Month() const { return month_; }
+    void SetMonth(int month); // ignored unless 0 to 99
+    bool PrintZero = true;
+    QString Text() const;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+
+private:
+    int month_ = 1;
+};
+
+// Four cells of a year; a year 0 prints nothing.
+class TQRYear : public TQRComb {
+public:
+    TQRYear();
+    int Year() const { return year_; }
+    void SetYear(int year); // ignored unless 0 or 1901 to 2099
+    QString Text() const;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+
+private:
+    int year_ = 2000;
+};
+
+// Day, month and year in three groups of cells (2, 2 and 4) over 18 units; no date prints
+// empty cells.
+class TQRDate : public TQRComb {
+public:
+    TQRDate();
+    QDate Date;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+// A NIP in 13 cells, exactly as stored (dashes included).
+class TQRNIP : public TQRComb {
+public:
+    TQRNIP();
+    QString NIP;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+// A row of Ilosc cells; a longer text goes on in cells of the same width to the right.
+class TQRPlotek : public TQRComb {
+public:
+    TQRPlotek();
+    QString Text;
+    int Ilosc() const { return ilosc_; }
+    void SetIlosc(int count); // ignored unless 1 to 100
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+
+private:
+    int ilosc_ = 4;
+};
+
+// A numbered box of the form: its caption in the top-left corner in a small font, a value
+// along its bottom edge. The insets are the widths of one character of the caption font.
+class TQRCustomBox : public TQRCustomPit {
+public:
+    TQRCustomBox();
+    QString Caption;
+    ReportFont CaptionFont; // Arial 7
+    QChar ZnakOdstepuGora = QLatin1Char('M');
+    QChar ZnakOdstepuDol = QLatin1Char('M');
+
+protected:
+    // The filled frame and the caption; false outside the final pass.
+    bool PrintFrame(ReportCanvas& canvas, const PixelRect& r) const;
+};
+
+enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+
+class TQRTextBox : public TQRCustomBox {
+public:
+    TAlignment TextAlignment = TAlignment::taLeftJustify;
+    QString Text;
+    // The font is made a point smaller while the text is wider than the box, down to
+    // MinFontSize; a text that still does not fit is cut to the box.
+    bool ShrinkToFit = false;
+    static constexpr int MinFontSize = 6;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+// A whole-zloty amount right-aligned one blank's width from the right frame.
+class TQRIntBox : public TQRCustomBox {
+public:
+    bool PrintZL = false;
+    Currency Value;
+    bool PrintZero = true;
+    QString ValueText() const;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+// An amount with two decimals, or whole zloty with IntValue, right-aligned.
+class TQRCurrBox : public TQRCustomBox {
+public:
+    bool PrintZL = false;
+    bool PrintZero = true;
+    Currency Value;
+    bool IntValue = false;
+    QString ValueText() const;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+enum class THAlignment : std::uint8_t { haLeft, haCenter, haRight };
+enum class TVAlignment : std::uint8_t { vaTop, vaCenter, vaBottom };
+
+// A framed cell with its caption aligned in it: the column heads of the form.
+class TQRCell : public TQRCustomPit {
+public:
+    TQRCell();
+    THAlignment HorAlignment = THAlignment::haLeft;
+    TVAlignment VertAlignment = TVAlignment::vaTop;
+    QString Caption;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+// A framed box of lines, neither wrapped nor cut.
+class TQRMemoBox : public TQRCustomPit {
+public:
+    TQRMemoBox();
+    QStringList Lines;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+// A check square, crossed when Checked.
+class TQRCheckBox : public TQRCustomPit {
+public:
+    TQRCheckBox();
+    bool Checked = false;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+// Every official form the footer knows, with its symbol and page count.
+enum class TFormularz : std::uint8_t {
+    fmPit4,
+    fmPit5,
+    fmPit5L,
+    fmPit5A,
+    fmPit5X,
+    fmPit13,
+    fmPit28,
+    fmPit36,
+    fmPit36L,
+    fmPit37,
+    fmPit38,
+    fmPitB,
+    fmPitD,
+    fmPit2K,
+    fmPitM,
+    fmPitO,
+    fmPit28A,
+    fmPit28B,
+    fmNip1,
+    fmNip2,
+    fmNip3,
+    fmNip1A,
+    fmNip2A,
+    fmNipB,
+    fmNipC,
+    fmNipD,
+    fmVat7,
+    fmVatR,
+    fmVatRUE,
+    fmVatUE,
+    fmVatUEA,
+    fmVatUEB,
+    fmIft1,
+    fmCit2,
+    fmSSER,
+    fmVZM1,
+    fmVZM1A,
+    fmVZM1B
+};
+QString FormularzSymbol(TFormularz form);
+int FormularzPages(TFormularz form);
+
+// The foot of a page: the form's symbol with its edition, and the page out of the form's
+// pages ("VAT-7 (9)" and "1 /2").
+class TQRPitFooter : public TQRCustomPit {
+public:
+    TQRPitFooter();
+    TFormularz Formularz() const { return formularz_; }
+    void SetFormularz(TFormularz form); // the page number is lowered to the form's pages
+    int PageNo() const { return pageNo_; }
+    void SetPageNo(int page); // ignored unless 1 to the form's pages
+    QString Version = QStringLiteral("9");
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+
+private:
+    TFormularz formularz_ = TFormularz::fmPit28;
+    int pageNo_ = 1;
+};
+
+// One text of the form's static drawing, on its colour unless Transparent; with WordWrap
+// broken into lines within its width.
+class TQRLabel : public TQRPrintable {
+public:
+    QString Caption;
+    ReportFont Font;
+    QColor Color = Qt::white;
+    bool Transparent = false;
+    TAlignment Alignment = TAlignment::taLeftJustify;
+    bool WordWrap = false;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+// Lines of text wrapped within the memo's width and cut at its height.
+class TQRMemo : public TQRPrintable {
+public:
+    QString Lines;
+    ReportFont Font;
+    QColor Color = Qt::white;
+    bool Transparent = false;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+enum class TShapeType : std::uint8_t { qrsRectangle, qrsHorLine, qrsVertLine };
+
+// A frame, a grey bar or a rule.
+class TQRShape : public TQRPrintable {
+public:
+    TShapeType Shape = TShapeType::qrsRectangle;
+    ReportBrush Brush;
+    ReportPen Pen;
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};

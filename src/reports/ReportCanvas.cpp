@@ -1,0 +1,97 @@
+#include "ReportCanvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+
+int ReportCanvas::XPos(double mm) const {
+    return static_cast<int>(std::lround(mm * dpiX_ / 25.4));
+}
+
+int ReportCanvas::YPos(double mm) const {
+    return static_cast<int>(std::lround(mm * dpiY_ / 25.4));
+}
+
+PainterCanvas::PainterCanvas(QPainter& painter)
+    : ReportCanvas(painter.device()->logicalDpiX(), painter.device()->logicalDpiY()), painter_(painter) {}
+
+void PainterCanvas::Apply() {
+    QFont font(Font.Name);
+    font.setPointSize(Font.Size);
+    font.setBold(Font.Bold);
+    font.setItalic(Font.Italic);
+    if (painter_.font() != font)
+        painter_.setFont(font);
+    // A pen of one device pixel is drawn as the thinnest line the device shows.
+    QPen pen(Pen.Color);
+    pen.setWidth(Pen.Width <= 1 ? 0 : Pen.Width);
+    pen.setCosmetic(Pen.Width <= 1);
+    painter_.setPen(pen);
+    painter_.setBrush(Brush.Clear ? QBrush(Qt::NoBrush) : QBrush(Brush.Color));
+}
+
+int PainterCanvas::TextWidth(const QString& text) {
+    Apply();
+    return painter_.fontMetrics().horizontalAdvance(text);
+}
+
+int PainterCanvas::TextHeight(const QString&) {
+    Apply();
+    return painter_.fontMetrics().height();
+}
+
+void PainterCanvas::TextOut(int x, int y, const QString& text) {
+    if (text.isEmpty())
+        return;
+    Apply();
+    const QFontMetrics metrics = painter_.fontMetrics();
+    if (!Brush.Clear)
+        painter_.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(), Brush.Color);
+    painter_.setPen(Font.Color);
+    painter_.drawText(x, y + metrics.ascent(), text);
+}
+
+void PainterCanvas::TextWrapped(int x, int y, int width, int bottom, const QString& text) {
+    Apply();
+    painter_.setPen(Font.Color);
+    const QFontMetrics metrics = painter_.fontMetrics();
+    int top = y;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, painter_.font(), painter_.device());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (top + metrics.height() > bottom + 1) {
+                layout.endLayout();
+                return;
+            }
+            line.setPosition(QPointF(0, 0));
+            const QString part = paragraph.mid(line.textStart(), line.textLength());
+            painter_.drawText(x, top + metrics.ascent(), part.trimmed());
+            top += metrics.height();
+        }
+        layout.endLayout();
+    }
+}
+
+void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
+    Apply();
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+    Apply();
+    if (!Brush.Clear)
+        painter_.fillRect(left, top, right - left, bottom - top, Brush.Color);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+void PainterCanvas::FillRect(int left, int top, int right, int bottom) {
+    if (Brush.Clear)
+        return;
+    painter_.fillRect(left, top, right - left, bottom - top, Brush.Color);
+}

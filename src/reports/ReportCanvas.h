@@ -1,0 +1,94 @@
+#pragma once
+
+// What the report components draw on: a canvas in device pixels with the printer's
+// resolution, a pen, a brush, a font, text at a point (its top-left corner) and the
+// measures of a text. PainterCanvas draws on a QPainter (the preview, the printer, a PDF
+// or an image); tests draw on a recording canvas with fixed metrics.
+
+#include <QColor>
+#include <QString>
+
+class QPainter;
+
+// A font as the components keep it: family, size in points, bold, colour.
+struct ReportFont {
+    QString Name = QStringLiteral("Arial");
+    int Size = 11;
+    bool Bold = false;
+    bool Italic = false;
+    QColor Color = Qt::black;
+
+    bool operator==(const ReportFont&) const = default;
+};
+
+// The brush that fills rectangles and the background of opaque text.
+struct ReportBrush {
+    QColor Color = Qt::white;
+    bool Clear = false; // nothing is filled
+
+    bool operator==(const ReportBrush&) const = default;
+};
+
+struct ReportPen {
+    QColor Color = Qt::black;
+    int Width = 1; // device pixels
+
+    bool operator==(const ReportPen&) const = default;
+};
+
+class ReportCanvas {
+public:
+    ReportCanvas(double dpiX, double dpiY) : dpiX_(dpiX), dpiY_(dpiY) {}
+    virtual ~ReportCanvas() = default;
+    ReportCanvas(const ReportCanvas&) = delete;
+    ReportCanvas& operator=(const ReportCanvas&) = delete;
+
+    // A report position in millimetres as device pixels from the paper's top-left corner.
+    int XPos(double mm) const;
+    int YPos(double mm) const;
+    double DpiX() const { return dpiX_; }
+    double DpiY() const { return dpiY_; }
+
+    // False while a report only counts its pages: the components draw nothing then.
+    bool FinalPass = true;
+
+    ReportFont Font;
+    ReportBrush Brush;
+    ReportPen Pen;
+
+    virtual int TextWidth(const QString& text) = 0;
+    virtual int TextHeight(const QString& text) = 0;
+    // The text with its top-left corner at (x, y), on the brush's colour unless the brush
+    // is clear.
+    virtual void TextOut(int x, int y, const QString& text) = 0;
+    // A text broken into lines at blanks to fit `width`, from (x, y) down; cut at `bottom`.
+    virtual void TextWrapped(int x, int y, int width, int bottom, const QString& text) = 0;
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    // Filled with the brush and framed with the pen; right and bottom are outside it.
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    // Filled with the brush, no frame.
+    virtual void FillRect(int left, int top, int right, int bottom) = 0;
+
+private:
+    double dpiX_;
+    double dpiY_;
+};
+
+// The canvas of a QPainter whose device has the given resolution; positions are device
+// pixels from the top-left corner of the paper.
+class PainterCanvas : public ReportCanvas {
+public:
+    explicit PainterCanvas(QPainter& painter);
+
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+    void TextOut(int x, int y, const QString& text) override;
+    void TextWrapped(int x, int y, int width, int bottom, const QString& text) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void FillRect(int left, int top, int right, int bottom) override;
+
+private:
+    void Apply();
+    QPainter& painter_;
+};

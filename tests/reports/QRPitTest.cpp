@@ -1,0 +1,314 @@
+// The report components drawn on a canvas of fixed metrics (RecordingCanvas.h): 10 pixels
+// to the millimetre, characters as wide as the font's points, lines twice as high. Every
+// component is placed at (1 mm, 2 mm) on a band whose corner is at (0, 0).
+
+#include "reports/QRPit.h"
+
+#include "RecordingCanvas.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class C> std::unique_ptr<C> Placed(double width, double height) {
+    auto c = std::make_unique<C>();
+    c->Size = {1, 2, width, height};
+    return c;
+}
+
+std::unique_ptr<RecordingCanvas> Printed(TQRPrintable& c) {
+    auto canvas = std::make_unique<RecordingCanvas>();
+    c.Print(*canvas, 0, 0);
+    return canvas;
+}
+
+// The x of every written character, blanks included.
+std::vector<std::pair<QString, int>> Cells(const RecordingCanvas& canvas) {
+    std::vector<std::pair<QString, int>> out;
+    for (const DrawnText& t : canvas.Texts)
+        out.emplace_back(t.Text, t.X);
+    return out;
+}
+
+const QString Nbsp = QString(QChar(0x00A0));
+
+} // namespace
+
+TEST(QRPitCombs, CharactersAreCentredInTheirCells) {
+    // Month: 110 px in 2 cells of 55; a character 11 px wide sits at 22 px into its cell.
+    auto month = Placed<TQRMonth>(11, 5);
+    month->SetMonth(7);
+    EXPECT_EQ(Cells(*Printed(*month)), (std::vector<std::pair<QString, int>>{{"0", 32}, {"7", 87}}));
+
+    // Date: 480 px, a unit of 26 px; groups of 2, 2 and 4 cells of 52 px, one unit apart.
+    auto date = Placed<TQRDate>(48, 5);
+    date->Date = QDate(2006, 3, 5);
+    const std::vector<std::pair<QString, int>> dateCells = {{"0", 30},  {"5", 82},  {"0", 160}, {"3", 212},
+                                                            {"2", 290}, {"0", 342}, {"0", 394}, {"6", 446}};
+    EXPECT_EQ(Cells(*Printed(*date)), dateCells);
+
+    // Three characters in a row of two cells: the third goes on to the right of the comb.
+    auto plotek = Placed<TQRPlotek>(10, 5);
+    plotek->SetIlosc(2);
+    plotek->Text = QStringLiteral("ABC");
+    EXPECT_EQ(Cells(*Printed(*plotek)),
+              (std::vector<std::pair<QString, int>>{{"A", 29}, {"B", 79}, {"C", 129}}));
+}
+
+TEST(QRPitCombs, TextOfEachComb) {
+    struct Case {
+        const char* Name;
+        std::function<std::unique_ptr<TQRPrintable>()> Make;
+        QStringList Written;
+    };
+    const auto month = [](int m, bool printZero) {
+        return [=] {
+            auto c = Placed<TQRMonth>(11, 5);
+            c->PrintZero = printZero;
+            c->SetMonth(m);
+            return c;
+        };
+    };
+    const auto year = [](std::initializer_list<int> writes) {
+        return [=] {
+            auto c = Placed<TQRYear>(22, 5);
+            for (int y : writes)
+                c->SetYear(y);
+            return c;
+        };
+    };
+    const auto nip = [](const char* text) {
+        return [=] {
+            auto c = Placed<TQRNIP>(65, 5);
+            c->NIP = QString::fromLatin1(text);
+            return c;
+        };
+    };
+    const Case cases[] = {
+        {"month 0 printed", month(0, true), {"0", "0"}},
+        {"month 0 not printed", month(0, false), {}},
+        {"month 100 ignored",
+         [] {
+             auto c = Placed<TQRMonth>(11, 5);
+             c->SetMonth(12);
+             c->SetMonth(100);
+             return c;
+         },
+         {"1", "2"}},
+        {"year limits taken", year({1901, 2099}), {"2", "0", "9", "9"}},
+        {"year 1900 ignored", year({2006, 1900}), {"2", "0", "0", "6"}},
+        {"year 2100 and 1 ignored", year({1901, 2100, 1}), {"1", "9", "0", "1"}},
+        {"year 0 empty", year({0}), {}},
+        {"date 0 empty", [] { return Placed<TQRDate>(48, 5); }, {}},
+        {"NIP with dashes",
+         nip("526-000-12-46"),
+         {"5", "2", "6", "-", "0", "0", "0", "-", "1", "2", "-", "4", "6"}},
+        {"NIP without dashes", nip("5260001246"), {"5", "2", "6", "0", "0", "0", "1", "2", "4", "6"}},
+    };
+    for (const Case& c : cases) {
+        auto component = c.Make();
+        EXPECT_EQ(Printed(*component)->Written(), c.Written) << c.Name;
+    }
+}
+
+TEST(QRPitCombs, ANipWithoutDashesFillsTenOfThirteenCells) {
+    auto nip = Placed<TQRNIP>(65, 5);
+    nip->NIP = QStringLiteral("5260001246");
+    const auto canvas = Printed(*nip);
+    // 13 ticks and the base line, whatever the text.
+    EXPECT_EQ(canvas->Lines.size(), 15u);
+    EXPECT_EQ(canvas->Texts.back().X, 10 + 9 * 50 + (50 - 11) / 2);
+}
+
+TEST(QRPitCombs, ABoxTooLowForTheFontDrawsOnlyTheComb) {
+    auto year = Placed<TQRYear>(22, 2); // 20 px, the font needs 22
+    year->SetYear(2006);
+    const auto canvas = Printed(*year);
+    EXPECT_TRUE(canvas->Texts.empty());
+    EXPECT_EQ(canvas->Lines.size(), 6u);
+}
+
+TEST(QRPitCombs, AWideCharacterNeverStartsLeftOfTheCanvas) {
+    auto month = Placed<TQRMonth>(1, 5);
+    month->Size.Left = 0;
+    month->Font.Size = 40;
+    month->Size.Height = 9;
+    month->SetMonth(5);
+    const auto canvas = Printed(*month);
+    ASSERT_FALSE(canvas->Texts.empty());
+    for (const DrawnText& t : canvas->Texts)
+        EXPECT_GE(t.X, 0);
+}
+
+TEST(QRPitComponents, NothingIsDrawnOutsideTheFinalPass) {
+    TQRCurrBox box;
+    TQRPitFooter footer;
+    TQRCheckBox check;
+    for (TQRPrintable* c : std::initializer_list<TQRPrintable*>{&box, &footer, &check}) {
+        RecordingCanvas canvas;
+        canvas.FinalPass = false;
+        c->Print(canvas, 0, 0);
+        EXPECT_TRUE(canvas.Texts.empty() && canvas.Lines.empty() && canvas.Rects.empty());
+    }
+}
+
+TEST(QRPitBoxes, AmountTexts) {
+    struct Case {
+        const char* Name;
+        Currency Value;
+        bool IntValue, PrintZL, PrintZero;
+        QString Text;
+    };
+    const Case cases[] = {
+        {"two decimals", Currency::FromGrosze(123450), false, false, true, "1" + Nbsp + "234,50"},
+        {"whole zloty, rounded", Currency::FromGrosze(123450), true, false, true, "1" + Nbsp + "235"},
+        {"zero printed", Currency(), true, false, true, "0"},
+        {"zero not printed", Currency(), true, false, false, ""},
+        {"a non-zero amount is printed anyway", Currency::FromZloty(5), true, false, false, "5"},
+        {"zloty and grosze, zloty not rounded up", Currency::FromGrosze(1250), false, true, true,
+         "12 zł, 50 gr"},
+    };
+    for (const Case& c : cases) {
+        auto box = Placed<TQRCurrBox>(40, 9);
+        box->Caption = QStringLiteral("20.");
+        box->Value = c.Value;
+        box->IntValue = c.IntValue;
+        box->PrintZL = c.PrintZL;
+        box->PrintZero = c.PrintZero;
+        QStringList expected = {"20."};
+        if (!c.Text.isEmpty())
+            expected << c.Text;
+        EXPECT_EQ(Printed(*box)->Written(), expected) << c.Name;
+    }
+    struct IntCase {
+        Currency Value;
+        bool PrintZero;
+        QString Text;
+    };
+    for (const IntCase& c : {IntCase{Currency::FromZloty(12), true, "12 zł"},
+                             IntCase{Currency(), true, "0 zł"}, IntCase{Currency(), false, ""}}) {
+        auto box = Placed<TQRIntBox>(40, 9);
+        box->PrintZL = true;
+        box->Value = c.Value;
+        box->PrintZero = c.PrintZero;
+        EXPECT_EQ(Printed(*box)->Written(), c.Text.isEmpty() ? QStringList() : QStringList{c.Text})
+            << c.Text.toStdString();
+    }
+}
+
+TEST(QRPitBoxes, ValuesAreInsetByTheCaptionFontsCharacters) {
+    // Box 1..41 mm = 10..410 px, 20..110 px high; caption font 7: 'M' 7 px, two blanks 14.
+    auto box = Placed<TQRTextBox>(40, 9);
+    box->Caption = QStringLiteral("6. Urząd");
+    box->Text = QStringLiteral("ABC"); // 36 px in the value font (12)
+    const int valueY = 110 - 24 - 2;
+    struct Case {
+        TAlignment Align;
+        int X;
+    };
+    for (const Case& c :
+         {Case{TAlignment::taLeftJustify, 10 + 7}, Case{TAlignment::taRightJustify, 410 - 36 - 14},
+          Case{TAlignment::taCenter, 10 + (400 - 36) / 2}}) {
+        box->TextAlignment = c.Align;
+        const auto canvas = Printed(*box);
+        const DrawnText* value = canvas->Find(QStringLiteral("ABC"));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->X, c.X);
+        EXPECT_EQ(value->Y, valueY);
+        // The caption: one 'M' in, a sixth of its line height and the pen's width down.
+        const DrawnText* caption = canvas->Find(QStringLiteral("6. Urząd"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->X, 17);
+        EXPECT_EQ(caption->Y, 20 + 14 / 6 + 1);
+        EXPECT_EQ(caption->Font.Size, 7);
+    }
+    // An amount: right-aligned one 'M' from the right frame, a sixth of a line up.
+    auto amount = Placed<TQRCurrBox>(40, 9);
+    amount->IntValue = true;
+    amount->Value = Currency::FromZloty(120);
+    const auto amountCanvas = Printed(*amount);
+    const DrawnText* value = amountCanvas->Find(QStringLiteral("120"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->X, 410 - 36 - 7);
+    EXPECT_EQ(value->Y, 110 - 24 - 14 / 6);
+}
+
+TEST(QRPitBoxes, ATextThatNeverFitsShrinksToTheSmallestSizeAndIsCut) {
+    auto box = Placed<TQRTextBox>(10, 9); // 100 px; 'M' inset 7 px
+    box->ShrinkToFit = true;
+    box->Text = QString(200, QLatin1Char('W'));
+    const auto canvas = Printed(*box);
+    ASSERT_EQ(canvas->Texts.size(), 1u);
+    EXPECT_EQ(canvas->Texts[0].Font.Size, TQRTextBox::MinFontSize);
+    EXPECT_LT(canvas->Texts[0].Text.size() * TQRTextBox::MinFontSize, 100 - 7);
+    // A text that fits keeps the box's font.
+    box->Text = QStringLiteral("AB");
+    EXPECT_EQ(Printed(*box)->Texts[0].Font.Size, 12);
+}
+
+TEST(QRPitBoxes, CheckSquareIsCrossedOnlyWhenChecked) {
+    auto check = Placed<TQRCheckBox>(3, 3);
+    EXPECT_EQ(Printed(*check)->Lines.size(), 0u);
+    check->Checked = true;
+    const auto canvas = Printed(*check);
+    ASSERT_EQ(canvas->Lines.size(), 2u);
+    EXPECT_EQ(canvas->Lines[0].X1, 10);
+    EXPECT_EQ(canvas->Lines[0].Y2, 50);
+    EXPECT_EQ(canvas->Rects.size(), 1u);
+}
+
+TEST(QRPitBoxes, CellAndMemoBoxPlaceTheirTexts) {
+    auto cell = Placed<TQRCell>(40, 9);
+    cell->Font.Size = 10;
+    cell->Caption = QStringLiteral("Razem"); // 50 x 20 px
+    cell->HorAlignment = THAlignment::haCenter;
+    cell->VertAlignment = TVAlignment::vaBottom;
+    const auto cellCanvas = Printed(*cell);
+    const DrawnText* caption = cellCanvas->Find(QStringLiteral("Razem"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->X, 10 + (400 - 50) / 2);
+    EXPECT_EQ(caption->Y, 110 - 20 - 1);
+
+    // A font 2 px high gives an inset of a quarter line 0: twice the pen's width instead.
+    auto memo = Placed<TQRMemoBox>(40, 9);
+    memo->Font.Size = 1;
+    memo->Lines = QStringList{"a", "b"};
+    const auto canvas = Printed(*memo);
+    ASSERT_EQ(canvas->Texts.size(), 2u);
+    EXPECT_EQ(canvas->Texts[0].X, 12);
+    EXPECT_EQ(canvas->Texts[1].Y, 20 + 2 + 2);
+}
+
+TEST(QRPitFooter, SymbolEditionPageAndCount) {
+    auto footer = Placed<TQRPitFooter>(38, 6);
+    EXPECT_EQ(Printed(*footer)->Written(), (QStringList{"PIT-28", "1", "(9)", "/4"}));
+    footer->SetFormularz(TFormularz::fmVat7);
+    const auto canvas = Printed(*footer);
+    EXPECT_EQ(canvas->Written(), (QStringList{"VAT-7", "1", "(9)", "/2"}));
+    // The edition and the count in half the size plus one, on the bold texts' bottom line.
+    const DrawnText* symbol = canvas->Find(QStringLiteral("VAT-7"));
+    const DrawnText* version = canvas->Find(QStringLiteral("(9)"));
+    EXPECT_TRUE(symbol->Font.Bold);
+    EXPECT_EQ(version->Font.Size, 6);
+    EXPECT_EQ(version->Y + 12, symbol->Y + 22);
+    EXPECT_EQ(version->X, symbol->X + 6 * 11);
+}
+
+TEST(QRPitFooter, PageNumberFollowsTheFormsPages) {
+    TQRPitFooter footer;
+    footer.SetFormularz(TFormularz::fmPit5);
+    footer.SetPageNo(4);
+    footer.SetFormularz(TFormularz::fmVat7);
+    EXPECT_EQ(footer.PageNo(), 2);
+    footer.SetPageNo(3);
+    EXPECT_EQ(footer.PageNo(), 2);
+    footer.SetPageNo(0);
+    EXPECT_EQ(footer.PageNo(), 2);
+    footer.SetFormularz(TFormularz::fmVatRUE);
+    EXPECT_EQ(footer.PageNo(), 1);
+    footer.SetPageNo(2);
+    EXPECT_EQ(footer.PageNo(), 1);
+    EXPECT_EQ(FormularzSymbol(TFormularz::fmIft1), QStringLiteral("IFT-1/IFT-1R"));
+    EXPECT_EQ(FormularzSymbol(TFormularz::fmVZM1B), QStringLiteral("VZM-1/B"));
+}

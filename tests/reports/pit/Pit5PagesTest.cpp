@@ -1,0 +1,224 @@
+// The PIT-5 report pages of editions 15, 14 and 13: amounts in grosze or whole zloty as each
+// edition prints them, shares and counts as texts, the header texts, lists and squares from
+// the record, and what edition 14 and 13 change of edition 15 (footers, captions).
+
+#include "reports/pit/Pit5Pages.h"
+
+#include "records/CurrentRecords.h"
+#include "records/pit/TPit5.h"
+#include "records/pit/TPit5_14.h"
+#include "records/pit/TPit5_15.h"
+#include "reports/pit/FPit5_14_1Prev.h"
+#include "reports/pit/FPit5_14_2Prev.h"
+#include "reports/pit/FPit5_14_3Prev.h"
+#include "reports/pit/FPit5_15_1Prev.h"
+#include "reports/pit/FPit5_15_2Prev.h"
+#include "reports/pit/FPit5_15_3Prev.h"
+#include "reports/pit/FPit5_15_4Prev.h"
+#include "reports/pit/FPit5_1Prev.h"
+#include "reports/pit/FPit5_2Prev.h"
+#include "reports/pit/FPit5_3Prev.h"
+#include "reports/pit/FPit5_4Prev.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Pit5PagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        font_ = PrintFontName;
+        size_ = PrintFontSize;
+        PrintFontName = QStringLiteral("Arial");
+        PrintFontSize = 11;
+    }
+    void TearDown() override {
+        PrintFontName = font_;
+        PrintFontSize = size_;
+    }
+
+    CurrentRecords records_;
+
+private:
+    QString font_;
+    int size_ = 11;
+};
+
+template <class Page> std::unique_ptr<TReportPage> Make() {
+    return std::make_unique<Page>();
+}
+
+// What a filled data component shows, blanks of every kind as plain blanks.
+QString Shown(const TReportPage& page, const char* name) {
+    const QString n = QString::fromLatin1(name);
+    QString text;
+    if (const auto* amount = page.Report.Find<TQRCurrBox>(n))
+        text = amount->ValueText();
+    else if (const auto* box = page.Report.Find<TQRTextBox>(n))
+        text = box->Text;
+    else if (const auto* memo = page.Report.Find<TQRMemo>(n))
+        text = memo->Lines;
+    else
+        ADD_FAILURE() << "no component " << name;
+    return text.replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+struct Shows {
+    const char* Case;
+    std::function<std::unique_ptr<TReportPage>()> Page;
+    std::function<void()> Set; // what the current record holds
+    const char* Box;
+    const char* Text;
+};
+
+void ExpectShown(std::initializer_list<Shows> cases) {
+    for (const Shows& c : cases) {
+        const auto page = c.Page();
+        c.Set();
+        page->ReportBeforePrint();
+        EXPECT_EQ(Shown(*page, c.Box), QString::fromUtf8(c.Text)) << c.Case;
+    }
+}
+
+Currency Zl(double zloty) {
+    return Currency::FromRaw(static_cast<std::int64_t>(zloty * 10000 + 0.5));
+}
+
+} // namespace
+
+TEST_F(Pit5PagesTest, AmountsInGroszeOrWholeZlotyAsEachEditionPrints) {
+    TPit5_15& r15 = *CurrentPit5_15;
+    TPit5_14& r14 = *CurrentPit5_14;
+    TPit5& r13 = *CurrentPit5;
+    const auto none = [] {};
+    ExpectShown({
+        {"15: the advance in whole zloty", Make<TPit5_15_3Prev>, [&] { r15.Slot(53) = Zl(1234); }, "F53",
+         "1 234"},
+        {"15: the tax after deductions with grosze", Make<TPit5_15_3Prev>, [&] { r15.Slot(51) = Zl(1234); },
+         "F51", "1 234,00"},
+        {"15: the base in whole zloty", Make<TPit5_15_2Prev>, [&] { r15.Slot(44) = Zl(12345); }, "F44",
+         "12 345"},
+        {"15: a total always printed", Make<TPit5_15_3Prev>, none, "F62", "0"},
+        {"15: a total with grosze always printed", Make<TPit5_15_1Prev>, none, "F33", "0,00"},
+        {"15: an empty part K row prints nothing", Make<TPit5_15_3Prev>, none, "F69", ""},
+        {"15: a non-zero amount of an empty row prints", Make<TPit5_15_3Prev>, [&] { r15.Slot(72) = Zl(5); },
+         "F72", "5,00"},
+        {"14: the advance with grosze", Make<TPit5_14_3Prev>, [&] { r14.Slot(53) = Zl(1234.5); }, "F53",
+         "1 234,50"},
+        {"14: the amount to pay with grosze", Make<TPit5_14_3Prev>, [&] { r14.Slot(62) = Zl(17.3); }, "F62",
+         "17,30"},
+        {"14: the base still in whole zloty", Make<TPit5_14_2Prev>, [&] { r14.Slot(44) = Zl(12345); }, "F44",
+         "12 345"},
+        {"13: the base with grosze", Make<TPit5_2Prev>, [&] { r13.Slot(46) = Zl(12345); }, "F46",
+         "12 345,00"},
+        {"13: the advance with grosze", Make<TPit5_3Prev>, [&] { r13.Slot(55) = Zl(1234.5); }, "F55",
+         "1 234,50"},
+        {"13: the second part K row empty", Make<TPit5_3Prev>, [&] { r13.P66 = QStringLiteral("1"); }, "F80",
+         ""},
+    });
+}
+
+TEST_F(Pit5PagesTest, SharesAndCountsAsTexts) {
+    TPit5_15& r15 = *CurrentPit5_15;
+    TPit5& r13 = *CurrentPit5;
+    const auto none = [] {};
+    ExpectShown({
+        {"a share of 0 is empty", Make<TPit5_15_3Prev>, none, "F68", ""},
+        {"a share with two decimals and the percent", Make<TPit5_15_3Prev>, [&] { r15.Slot(68) = Zl(33.5); },
+         "F68", "33,50 % "},
+        {"a share of part L", Make<TPit5_15_4Prev>, [&] { r15.Slot(125) = Zl(100); }, "F125", "100,00 % "},
+        {"a share of part M", Make<TPit5_4Prev>, [&] { r13.Slot(118) = Zl(50); }, "F118", "50,00 % "},
+        {"a count of 0 is empty", Make<TPit5_15_4Prev>, none, "F149", ""},
+        {"two PIT-5/A", Make<TPit5_15_4Prev>, [&] { r15.P146 = 2; }, "F146", "2"},
+        {"13: one PIT-5/X", Make<TPit5_4Prev>, [&] { r13.P131 = 1; }, "F131", "1"},
+        {"13: no liquidation inventory", Make<TPit5_4Prev>, none, "F132", ""},
+    });
+}
+
+TEST_F(Pit5PagesTest, HeaderListsAndSquaresFromTheRecord) {
+    TPit5_15& r = *CurrentPit5_15;
+    r.P1 = QStringLiteral("526-000-12-46");
+    r.Nazwisko = QStringLiteral("żółkiewska");
+    r.Imie = QStringLiteral("anna");
+    r.Mies = 3;
+    r.Rok = 2006;
+    r.DataUr = QDate(1970, 5, 17);
+    TPit5_15_1Prev first;
+    first.ReportBeforePrint();
+    EXPECT_EQ(first.Report.Find<TQRNIP>(QStringLiteral("FNIP"))->NIP, QStringLiteral("526-000-12-46"));
+    EXPECT_EQ(Shown(first, "FNazwisko"), QStringLiteral("ŻÓŁKIEWSKA"));
+    EXPECT_EQ(Shown(first, "FImie"), QStringLiteral("ANNA"));
+    EXPECT_EQ(first.Report.Find<TQRMonth>(QStringLiteral("FMies"))->Month(), 3);
+    EXPECT_EQ(first.Report.Find<TQRYear>(QStringLiteral("FRok"))->Year(), 2006);
+    EXPECT_EQ(first.Report.Find<TQRDate>(QStringLiteral("FDataUr"))->Date, QDate(1970, 5, 17));
+
+    r.P55 = {QStringLiteral("us-1/2006"), QStringLiteral("us-2/2006"), QStringLiteral("us-3/2006")};
+    TPit5_15_3Prev third;
+    third.ReportBeforePrint();
+    EXPECT_EQ(Shown(third, "F55"), QStringLiteral("US-1/2006\nUS-2/2006\nUS-3/2006"));
+
+    // No square of 108 set: none is crossed; one of 124: that one alone.
+    r.SetPreferencjeL2(2, true);
+    TPit5_15_4Prev fourth;
+    fourth.ReportBeforePrint();
+    for (const char* name : {"F108_1", "F108_2", "F108_3", "F124_1", "F124_3"})
+        EXPECT_FALSE(fourth.Report.Find<TQRCheckBox>(QString::fromLatin1(name))->Checked) << name;
+    EXPECT_TRUE(fourth.Report.Find<TQRCheckBox>(QStringLiteral("F124_2"))->Checked);
+
+    // Edition 13 keeps the rules of its first business at 92.
+    CurrentPit5->SetPreferencjeL1(3, true);
+    TPit5_4Prev older;
+    older.ReportBeforePrint();
+    EXPECT_TRUE(older.Report.Find<TQRCheckBox>(QStringLiteral("F92_3"))->Checked);
+    EXPECT_FALSE(older.Report.Find<TQRCheckBox>(QStringLiteral("F108_3"))->Checked);
+}
+
+TEST_F(Pit5PagesTest, EachEditionsPagesInOrderWithItsFooter) {
+    struct Edition {
+        ReportPages (*Pages)();
+        const char* Version;
+    };
+    for (const Edition& e :
+         {Edition{Pit5_15Pages, "15"}, Edition{Pit5_14Pages, "14"}, Edition{Pit5_13Pages, "13"}}) {
+        const ReportPages pages = e.Pages();
+        ASSERT_EQ(pages.size(), 4u) << e.Version;
+        for (int i = 0; i < 4; ++i) {
+            const auto* footer = pages[i]->Report.Find<TQRPitFooter>(QStringLiteral("Footer"));
+            ASSERT_NE(footer, nullptr) << e.Version;
+            EXPECT_EQ(footer->Formularz(), TFormularz::fmPit5);
+            EXPECT_EQ(footer->PageNo(), i + 1) << e.Version;
+            EXPECT_EQ(footer->Version, QString::fromLatin1(e.Version)) << "page " << i + 1;
+            EXPECT_EQ(pages[i]->Report.Margins.Top, i == 0 ? 4.0 : 5.0) << e.Version << " page " << i + 1;
+        }
+    }
+}
+
+TEST_F(Pit5PagesTest, CaptionsOfEachEdition) {
+    struct Caption {
+        std::function<std::unique_ptr<TReportPage>()> Page;
+        const char* Box;
+        int Size;
+        bool Bold;
+        const char* Text;
+    };
+    for (const Caption& c : {
+             Caption{Make<TPit5_15_1Prev>, "b1", 7, true, "2. Nr dokumentu"},
+             Caption{Make<TPit5_14_1Prev>, "b1", 8, false, "2. Numer dokumentu"},
+             Caption{Make<TPit5_1Prev>, "b1", 8, false, "2. Numer dokumentu"},
+             Caption{Make<TPit5_15_3Prev>, "F69", 7, true, "69. Przychód"},
+             Caption{Make<TPit5_14_3Prev>, "F53", 8, false, "53."},
+             Caption{Make<TPit5_14_3Prev>, "F69", 7, false, "69. Przychód"},
+             Caption{Make<TPit5_3Prev>, "F55", 8, false, "55."},
+             Caption{Make<TPit5_3Prev>, "F71", 7, false, "71. Przychód"},
+             Caption{Make<TPit5_2Prev>, "F46", 8, false, "46."},
+             Caption{Make<TPit5_4Prev>, "F92", 7, false, "92. Zasady prowadzenia działalności gospodarczej"},
+         }) {
+        const auto page = c.Page();
+        const auto* box = page->Report.Find<TQRCustomBox>(QString::fromLatin1(c.Box));
+        ASSERT_NE(box, nullptr) << c.Text;
+        EXPECT_EQ(box->Caption, QString::fromUtf8(c.Text));
+        EXPECT_EQ(box->CaptionFont.Size, c.Size) << c.Text;
+        EXPECT_EQ(box->CaptionFont.Bold, c.Bold) << c.Text;
+    }
+}
