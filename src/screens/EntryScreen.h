@@ -215,7 +215,7 @@ private:
         std::size_t cells = 0;
         description_.ForEachCell([&](const CellDescription<R>&) { ++cells; });
         bound_.reserve(cells);
-        for (const PageDescription<R>& page : description_.Pages) {
+        for (const ScreenPageDescription<R>& page : description_.Pages) {
             QVBoxLayout* column = AddPage(page.Caption, page.Name, page.ScrollName);
             for (const SectionDescription<R>& section : page.Sections) {
                 const auto kind = section.Style == SectionStyle::Framed  ? SectionKind::Framed

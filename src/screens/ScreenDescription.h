@@ -362,7 +362,7 @@ template <class R> struct SectionDescription {
     }
 };
 
-template <class R> struct PageDescription {
+template <class R> struct ScreenPageDescription {
     QString Caption;    // "Strona &1"
     QString Name;       // the tab's name ("Tab1", "TabMain")
     QString ScrollName; // the scroll box's name; empty: none named
@@ -391,16 +391,17 @@ template <class R> struct ScreenDescription {
     bool OpensAfterLoad = false;   // the dictionaries are opened after the record is loaded
     bool ClosesLookups = true;     // Save commits the dictionaries drawn from the headers
     std::function<void()> OnClose; // whenever the window closes, saved or not
-    std::vector<PageDescription<R>> Pages;
+    std::vector<ScreenPageDescription<R>> Pages;
 
-    PageDescription<R>& AddPage(const QString& caption, const QString& name, const QString& scroll = {}) {
+    ScreenPageDescription<R>& AddPage(const QString& caption, const QString& name,
+                                      const QString& scroll = {}) {
         Pages.push_back({caption, name, scroll, {}});
         return Pages.back();
     }
 
     // Every cell, page by page, in order.
     template <class Visit> void ForEachCell(Visit visit) const {
-        for (const PageDescription<R>& page : Pages)
+        for (const ScreenPageDescription<R>& page : Pages)
             for (const SectionDescription<R>& section : page.Sections)
                 for (const RowDescription<R>& row : section.Rows)
                     for (const CellDescription<R>& cell : row.Cells)

@@ -45,6 +45,8 @@
 #include "records/vat/TVatZ_4.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
+#include "reports/pit/Pit5Pages.h"
+#include "reports/vat/Vat7Pages.h"
 #include "screens/pit/TPit5Frm.h"
 #include "screens/pit/TPit5_14Frm.h"
 #include "screens/pit/TPit5_15Frm.h"
@@ -135,7 +137,7 @@ constexpr int Ever = INT_MAX;
 // One edition of a form: the rules of each command, then what serves it.
 FormEdition FormRow(std::uint8_t kind, const QString& edition, EditionMatch created, EditionMatch reopened,
                     EditionMatch previewed, EditionMatch printed, ScreenOpener open, RecordLoader load,
-                    std::vector<PageRoutine> printPages = {}) {
+                    std::vector<PageRoutine> printPages = {}, PageMaker reportPages = nullptr) {
     FormEdition row;
     row.Kind = kind;
     row.Edition = edition;
@@ -146,6 +148,7 @@ FormEdition FormRow(std::uint8_t kind, const QString& edition, EditionMatch crea
     row.Open = std::move(open);
     row.LoadCurrent = std::move(load);
     row.PrintPages = std::move(printPages);
+    row.ReportPagesOf = reportPages;
     return row;
 }
 
@@ -201,14 +204,14 @@ std::vector<FormEdition> BuildTable() {
         // every edition below 14 with the routines of edition 13.
         FormRow(Kind::Pit5, QStringLiteral("15"), Years(2006, Ever), Years(2006, Ever), Edition(15),
                 Edition(15), Opens<TPit5_15Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5_15),
-                {PrintPit5_15Page1, PrintPit5_15Page2, PrintPit5_15Page3, PrintPit5_15Page4}),
+                {PrintPit5_15Page1, PrintPit5_15Page2, PrintPit5_15Page3, PrintPit5_15Page4}, Pit5_15Pages),
         FormRow(Kind::Pit5, QStringLiteral("14"), Years(2005, 2005), Years(2005, 2005), Edition(14),
                 Edition(14), Opens<TPit5_14Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5_14),
-                {PrintPit5_14Page1, PrintPit5_14Page2, PrintPit5_14Page3, PrintPit5_14Page4}),
+                {PrintPit5_14Page1, PrintPit5_14Page2, PrintPit5_14Page3, PrintPit5_14Page4}, Pit5_14Pages),
         FormRow(Kind::Pit5, QStringLiteral("13"), Years(Since, 2004), Years(Since, 2004), Edition(13),
                 EditionNumbers(INT_MIN, 13), Opens<TPit5Frm, K::ClientPeriod>(),
                 Loads<K::ClientPeriod>(&CurrentPit5),
-                {PrintPit5Page1, PrintPit5Page2, PrintPit5Page3, PrintPit5Page4}),
+                {PrintPit5Page1, PrintPit5Page2, PrintPit5Page3, PrintPit5Page4}, Pit5_13Pages),
         FormRow(Kind::Pit5L, QStringLiteral("3"), Years(2006, Ever), Edition(3), Edition(3), Edition(3), {},
                 Loads<K::ClientPeriod>(&CurrentPit5L_3)),
         FormRow(Kind::Pit5L, QStringLiteral("2"), Years(2005, 2005), Edition(2), Edition(2), Edition(2), {},
@@ -219,10 +222,10 @@ std::vector<FormEdition> BuildTable() {
         // and the overprint prints every edition below 9 with edition 8's routines.
         FormRow(Kind::Vat7, QStringLiteral("9"), Years(2006, Ever), Edition(9), Edition(9), Edition(9),
                 Opens<TVat7_9Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentVat7_9),
-                {PrintVat7_9Page1, PrintVat7_9Page2}),
+                {PrintVat7_9Page1, PrintVat7_9Page2}, Vat7_9Pages),
         FormRow(Kind::Vat7, QStringLiteral("8"), Years(Since, 2005), AnyEdition(), Edition(8),
                 EditionNumbers(INT_MIN, 8), Opens<TVat7Frm, K::ClientPeriod>(),
-                Loads<K::ClientPeriod>(&CurrentVat7), {PrintVat7Page1, PrintVat7Page2}),
+                Loads<K::ClientPeriod>(&CurrentVat7), {PrintVat7Page1, PrintVat7Page2}, Vat7_8Pages),
 
         Single(Kind::Pit8A, Loads<K::PitClientPeriod>(&CurrentPit8A)),
         Single(Kind::Pit13, Loads<K::PitClientPeriod>(&CurrentPit13)),

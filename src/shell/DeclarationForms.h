@@ -12,6 +12,8 @@
 // A row whose screen, pages or routines are not part of the program yet leaves them
 // empty, and the list says so when such a command is given.
 
+#include "reports/ReportPage.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -60,6 +62,8 @@ int EditionNumber(const QString& wersja);
 using ScreenOpener = std::function<int(QWidget* parent, const DeclarationKeys&)>;
 using RecordLoader = std::function<void(const DeclarationKeys&)>;
 using PageRoutine = void (*)();
+// Creates the report pages of an edition for one preview.
+using PageMaker = ReportPages (*)();
 
 struct FormEdition {
     std::uint8_t Kind = 0;
@@ -68,6 +72,7 @@ struct FormEdition {
     ScreenOpener Open;                   // empty until the screen is part of the program
     RecordLoader LoadCurrent;            // loads the current record of this edition
     std::vector<PageRoutine> PrintPages; // overprint routines, page 1 first
+    PageMaker ReportPagesOf = nullptr;   // the report pages of the preview
 
     // "VAT-7 (9)", or the kind's name alone for a form of one edition.
     QString Title() const;

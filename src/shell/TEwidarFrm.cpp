@@ -547,9 +547,16 @@ void TEwidarFrm::UsunZalaczBtnClick() {
 
 void TEwidarFrm::Preview(const FormEdition* row, const DeclarationKeys& keys) {
     if (row == nullptr)
+        return; // an edition the program does not preview
+    if (row->ReportPagesOf == nullptr) {
+        NotAvailable(*row);
         return;
-    (void)keys;
-    NotAvailable(*row);
+    }
+    // The pages read the current record when they are drawn; they go when the preview
+    // is closed.
+    const ReportPages pages = row->ReportPagesOf();
+    row->LoadCurrent(keys);
+    PreviewPages(KindNames[row->Kind], pages);
 }
 
 void TEwidarFrm::Print(const FormEdition* row, const DeclarationKeys& keys) {

@@ -86,7 +86,7 @@ ScreenDescription<TProbe> Probe(StoreMode mode, FindingsView findings = Findings
     s.Top = 40;
     s.Width = 640;
     s.Height = 480;
-    PageDescription<TProbe>& one = s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"));
+    ScreenPageDescription<TProbe>& one = s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"));
     SectionDescription<TProbe>& a = one.Add(QStringLiteral("A. KWOTY"));
     a.Row({C::Amount(10).Span(4), C::Amount(11).Span(4),
            C::Computed(12, LabelFormat::TwoDecimals).PrintChecked().Span(4)});
@@ -100,7 +100,7 @@ ScreenDescription<TProbe> Probe(StoreMode mode, FindingsView findings = Findings
            C::Boxes(24, QStringLiteral("Grupa"), &TProbe::SetGrupa,
                     {QStringLiteral("1. a"), QStringLiteral("2. b")})
                .Span(6)});
-    PageDescription<TProbe>& two = s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"));
+    ScreenPageDescription<TProbe>& two = s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"));
     SectionDescription<TProbe>& b = two.Add(QStringLiteral("B. OPIS"));
     b.Row({C::Text(21, QStringLiteral("Tekst"), &TProbe::P21).Span(6),
            C::Date(22, QStringLiteral("Data"), &TProbe::P22).Span(6)});

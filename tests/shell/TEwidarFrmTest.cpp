@@ -10,8 +10,10 @@
 #include "platform/DatasetModel.h"
 #include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
+#include "records/pit/TPit5_14.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
+#include "reports/CompositeReport.h"
 #include "screens/ScreenTesting.h"
 #include "shell/RadioGroup.h"
 #include "shell/TDrukFrm.h"
@@ -525,6 +527,38 @@ TEST_F(EwidarFrmTest, ThePrintDialogOffersThePagesOfTheKindAndAPdfPrinterReceive
     EXPECT_EQ(shown, std::vector<bool>({true, true, false, false}));
     EXPECT_EQ(enabled, std::vector<bool>({true, true, true, true}));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(EwidarFrmTest, PreviewShowsThePagesOfTheStoredEditionOnly) {
+    const int firma = AddCompany();
+    const int osoba = AddTaxpayer();
+    const int vat9 = AddHeader(firma, "V7", "9", 2006, 3);
+    AddHeader(firma, "V7", "7", 2004, 3);
+    const int pit14 = AddHeader(osoba, "P5", "14", 2005, 2);
+    AddHeader(osoba, "P5", "12", 2003, 2);
+    QStringList previews; // "<title> <pages>"
+    const auto previous = TQRCompositeReport::SetPreviewFunction([&](TQRCompositeReport& report) {
+        previews << QStringLiteral("%1 %2").arg(report.ReportTitle).arg(report.Reports().size());
+    });
+    WithList(firma, true, {{"TEwidarFrm", [&](QWidget*) {
+                                Choose(QStringLiteral("VAT-7"), 2006);
+                                list_->PreviewBtn->click();
+                                // Edition 7 has no pages of its own: nothing, and no message.
+                                Choose(QStringLiteral("VAT-7"), 2004);
+                                list_->PreviewBtn->click();
+                            }}});
+    WithList(osoba, false, {{"TEwidarFrm", [&](QWidget*) {
+                                 Choose(QStringLiteral("PIT-5"), 2005);
+                                 list_->PreviewBtn->click();
+                                 Choose(QStringLiteral("PIT-5"), 2003);
+                                 list_->PreviewBtn->click();
+                             }}});
+    TQRCompositeReport::SetPreviewFunction(previous);
+    EXPECT_EQ(previews, QStringList({"VAT-7 2", "PIT-5 4"}));
+    EXPECT_EQ(CurrentVat7_9->PitId, vat9);
+    EXPECT_EQ(CurrentVat7->PitId, 0);
+    EXPECT_EQ(CurrentPit5_14->PitId, pit14);
+    EXPECT_TRUE(Shown().Messages().empty());
 }
 
 } // namespace

@@ -71,7 +71,7 @@ private:
     static std::vector<Cell> Line(const char* text, Cell box) { return Line(T(text), std::move(box)); }
 
     static void Page1(ScreenDescription<R>& s, const Pit5Texts15& texts) {
-        PageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
+        ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
         SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
         top.Row({C::Text(1, T("Numer Identyfikacji Podatkowej"), &R::P1)
                      .Named(T("FNip"))
@@ -132,7 +132,7 @@ private:
 
     static void Page2(ScreenDescription<R>& s, const Pit5Texts15& texts) {
         const Pit5Style style;
-        PageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
+        ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
         SectionDescription<R>& e1 = page.Add(T("E. ODLICZENIA OD DOCHODU - E.1. SKŁADKI I INNE ODLICZENIA"));
         ContributionRows<R>(e1, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
                             &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
@@ -164,7 +164,7 @@ private:
     }
 
     static void Page3(ScreenDescription<R>& s, const Pit5Texts15& texts) {
-        PageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
+        ScreenPageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
         SectionDescription<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
         j3.Row(Line("Podatek po odliczeniach od początku roku", Lbl(51).PrintChecked()));
         j3.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Whole(52)));
@@ -205,7 +205,7 @@ private:
     }
 
     static void Page4(ScreenDescription<R>& s) {
-        PageDescription<R>& page = s.AddPage(T("Strona &4"), T("Tab4"), T("ScrollBox4"));
+        ScreenPageDescription<R>& page = s.AddPage(T("Strona &4"), T("Tab4"), T("ScrollBox4"));
         const PartLMembers<R> parts[] = {
             {{&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
              {&R::P106, &R::P107},

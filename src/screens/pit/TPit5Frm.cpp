@@ -39,7 +39,7 @@ std::vector<Cell> Line(const char* text, Cell box) {
 }
 
 void DanePodatnika(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
+    ScreenPageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
     page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
         .Row({C::Text(5, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P5)
                   .Named(T("FUrzad"))
@@ -65,7 +65,7 @@ void DanePodatnika(ScreenDescription<R>& s) {
 }
 
 void DochodyCdoE(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
+    ScreenPageDescription<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
     PartC(page.Add(T("C. DOCHÓD / STRATA"), SectionStyle::Framed, 24), Style(),
           T("Koszty uzyskania przychodów"));
     SectionDescription<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONGO I STRAT"));
@@ -80,7 +80,7 @@ void DochodyCdoE(ScreenDescription<R>& s) {
 }
 
 void OdliczeniaE2doF(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(T("E.2. - F."), T("TabSheet7"));
+    ScreenPageDescription<R>& page = s.AddPage(T("E.2. - F."), T("TabSheet7"));
     SectionDescription<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
     e2.Row(Line("Wydatki poniesione w latach ubiegłych, nieodliczone", Amt(36).ShowsStatus()));
     e2.Row({C::Memo(37, T("Podać rodzaj:"), &R::P37).Span(8), Amt(38).ShowsStatus().Span(4)});
@@ -93,7 +93,7 @@ void OdliczeniaE2doF(ScreenDescription<R>& s) {
 }
 
 void ObliczenieGdoJ(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(T("G. - J."), T("TabSheet6"));
+    ScreenPageDescription<R>& page = s.AddPage(T("G. - J."), T("TabSheet6"));
     page.Add(T("G. DOCHÓD ZWOLNIONY W SPECJALNEJ STREFIE EKONOMICZNEJ"))
         .Row(Line("Dochód zwolniony od podatku", Amt(43).ShowsStatus()));
     page.Add(T("H. DOCHÓD PO ODLICZENIACH")).Row(Line("Dochód po odliczeniu ulg i zwolnień", Lbl(44)));
@@ -105,7 +105,7 @@ void ObliczenieGdoJ(ScreenDescription<R>& s) {
 }
 
 void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(T("J.2. - J.3."), T("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(T("J.2. - J.3."), T("TabSheet1"));
     SectionDescription<R>& j2 = page.Add(T("J.2. ODLICZENIA OD PODATKU"));
     ContributionRows<R>(j2, T("Składka na powszechne ubezpieczenie zdrowotne"), T("SklZdrow"),
                         &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Style());
@@ -121,7 +121,7 @@ void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
 }
 
 void OgraniczenieJ4doJ5(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(T("J.4. - J.5."), T("TabSheet2"));
+    ScreenPageDescription<R>& page = s.AddPage(T("J.4. - J.5."), T("TabSheet2"));
     SectionDescription<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
     j4.Row({C::Memo(57, T("Numer(-y) decyzji organu podatkowego"), &R::P57).Span(6),
             C::Memo(58, T("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"), &R::P58).Span(6)});
@@ -136,7 +136,7 @@ void OgraniczenieJ4doJ5(ScreenDescription<R>& s) {
 }
 
 void DzialalnoscK(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(T("K. 1 - 2"), T("TabSheet3"));
+    ScreenPageDescription<R>& page = s.AddPage(T("K. 1 - 2"), T("TabSheet3"));
     SectionDescription<R>& k = page.Add(T("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
     const std::array<std::array<QString R::*, 4>, 2> texts{
         {{&R::P66, &R::P67, &R::P68, &R::P69}, {&R::P75, &R::P76, &R::P77, &R::P78}}};
@@ -162,7 +162,7 @@ void DzialalnoscL(ScreenDescription<R>& s) {
     };
     const char* tabs[][2] = {{"L.1.", "TabSheet5"}, {"L.2.", "TabSheet8"}};
     for (int j = 1; j <= 2; ++j) {
-        PageDescription<R>& page = s.AddPage(T(tabs[j - 1][0]), T(tabs[j - 1][1]));
+        ScreenPageDescription<R>& page = s.AddPage(T(tabs[j - 1][0]), T(tabs[j - 1][1]));
         PartL(page.Add(T(j == 1 ? "L.1. DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ"
                                 : "L.2. DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ")),
               R::Layout.L(j), parts[j - 1], Style());
@@ -170,7 +170,7 @@ void DzialalnoscL(ScreenDescription<R>& s) {
 }
 
 void NajemM(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(T("M."), T("TabSheet4"));
+    ScreenPageDescription<R>& page = s.AddPage(T("M."), T("TabSheet4"));
     SectionDescription<R>& m =
         page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
     const std::array<std::array<QString R::*, 2>, 2> texts{{{&R::P116, &R::P117}, {&R::P123, &R::P124}}};

@@ -39,7 +39,7 @@ TPit5_14Frm::TPit5_14Frm(QWidget* parent) : EntryScreen<TPit5_14>(Description(),
 ScreenDescription<TPit5_14> TPit5_14Frm::Description() {
     ScreenDescription<R> s =
         pit5screen::Pit5Pages15<R>::Describe(QStringLiteral("Pit5_14Frm"), 574, Texts2005());
-    for (PageDescription<R>& page : s.Pages)
+    for (ScreenPageDescription<R>& page : s.Pages)
         for (SectionDescription<R>& section : page.Sections)
             for (RowDescription<R>& row : section.Rows)
                 for (CellDescription<R>& cell : row.Cells)

@@ -33,7 +33,7 @@ std::vector<QString> TakNie() {
 }
 
 void Identyfikacja(ScreenDescription<R>& s) {
-    PageDescription<R>& page =
+    ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabDaneIdent"));
     SectionDescription<R>& a =
         page.Add(QStringLiteral("A. Miejsce i cel składania deklaracji"), SectionStyle::Group);
@@ -57,7 +57,7 @@ void Identyfikacja(ScreenDescription<R>& s) {
 }
 
 void Sprzedaz(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(QStringLiteral("C.1 - C.2."), QStringLiteral("TabC1"));
+    ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.1 - C.2."), QStringLiteral("TabC1"));
     SectionDescription<R>& c = page.Add(QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"));
     c.Row(Columns(QStringLiteral("Podstawa opodatkowania"), QStringLiteral("Podatek należny")));
     c.Row(Row(
@@ -84,7 +84,7 @@ void Sprzedaz(ScreenDescription<R>& s) {
 }
 
 void Naliczony(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(QStringLiteral("C.3 - D.2."), QStringLiteral("TabC3"));
+    ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.3 - D.2."), QStringLiteral("TabC3"));
     SectionDescription<R>& c3 = page.Add(QStringLiteral("C.3. ROZLICZENIE PODATKU NALEŻNEGO"));
     c3.Row(Row(QStringLiteral("11. Podatek należny od towarów objętych spisem z natury"), Kwota(36)));
     c3.Row(Row(QStringLiteral("12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu"),
@@ -101,7 +101,7 @@ void Naliczony(ScreenDescription<R>& s) {
 }
 
 void Zobowiazanie(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(QStringLiteral("D.3. - D.4."), QStringLiteral("TabD3"));
+    ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D.3. - D.4."), QStringLiteral("TabD3"));
     SectionDescription<R>& d3 = page.Add(QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA"));
     d3.Row(Row(vat7texts::KorektaSrodkow(), Kwota(45)));
     d3.Row(Row(vat7texts::KorektaPozostalych(), Kwota(46)));
@@ -116,7 +116,7 @@ void Zobowiazanie(ScreenDescription<R>& s) {
 }
 
 void Zwrot(ScreenDescription<R>& s) {
-    PageDescription<R>& page = s.AddPage(QStringLiteral("E."), QStringLiteral("TabE"));
+    ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("E."), QStringLiteral("TabE"));
     SectionDescription<R>& e =
         page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"));
     e.Row(Row(vat7texts::DoZwrotu(), Kwota(53).ShowsStatus(&R::Status53)));

@@ -21,7 +21,7 @@ CellDescription<R> None() {
 }
 
 void Page1(ScreenDescription<R>& s) {
-    PageDescription<R>& page =
+    ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox2"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({C::Text(1, QStringLiteral("Numer Identyfikacji Podatkowej podatnika"), &R::P1)
@@ -84,7 +84,7 @@ void Page1(ScreenDescription<R>& s) {
 }
 
 void Page2(ScreenDescription<R>& s) {
-    PageDescription<R>& page =
+    ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox3"));
     SectionDescription<R>& d = page.Add(QStringLiteral("D. ROZLICZENIE PODATKU NALICZONEGO"));
     d.Row({C::Note(QStringLiteral("D.1. PRZENIESIENIA")).Span(12)});
