@@ -58,7 +58,9 @@ void GoalReporter::Finalize() {
                                         {"FindPitId", 1},
                                         {"RegisterSearch", 5},
                                         {"Pit5ScreenOpen", 150},
-                                        {"Pit5ScreenAmount", 1}})
+                                        {"Pit5ScreenAmount", 1},
+                                        {"Vat7OverprintPage1", 50},
+                                        {"Vat7OverprintPage2", 50}})
         if (const auto s = Seconds(name)) {
             const double ms = *s * 1000;
             std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,
