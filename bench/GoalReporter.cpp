@@ -60,7 +60,9 @@ void GoalReporter::Finalize() {
                                         {"Pit5ScreenOpen", 150},
                                         {"Pit5ScreenAmount", 1},
                                         {"ListRefresh", 50},
-                                        {"Vat7ReportPage", 100}})
+                                        {"Vat7ReportPage", 100},
+                                        {"Vat7OverprintPage1", 50},
+                                        {"Vat7OverprintPage2", 50}})
         if (const auto s = Seconds(name)) {
             const double ms = *s * 1000;
             std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,

@@ -37,6 +37,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -186,7 +187,8 @@ template <class T, class R> T Read(const R& r, const PrintSource<R>& source) {
         return r.**member;
     if (const auto derived = std::get_if<T (*)(const R&)>(&source))
         return (*derived)(r);
-    return T{};
+    // An item whose source does not suit its operation is a fault of the unit's list.
+    throw std::logic_error("overprint item without a source of its kind");
 }
 
 template <class R> void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item) {

@@ -66,6 +66,7 @@ void QtPrinterCanvas::SetFont(const QString& name, int pointSize) {
     font_.setItalic(false);
     font_.setUnderline(false);
     font_.setStrikeOut(false);
+    ascent_ = QFontMetrics(font_, &printer_).ascent();
     if (painter_)
         painter_->setFont(font_);
 }
@@ -74,7 +75,7 @@ void QtPrinterCanvas::TextOut(int x, int y, const QString& text) {
     if (!painter_ || text.isEmpty())
         return;
     // The painter places text on its baseline: one ascent below the top of the cell.
-    painter_->drawText(x, y + QFontMetrics(font_, &printer_).ascent(), text);
+    painter_->drawText(x, y + ascent_, text);
 }
 
 int QtPrinterCanvas::TextWidth(const QString& text) const {

@@ -82,6 +82,7 @@ private:
     QPrinter& printer_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;
+    int ascent_ = 0; // of the font, on this printer
 };
 
 // The printer of every overprint page of the run: the system's default printer until the

@@ -212,9 +212,13 @@ TEST_F(OverprintPageTest, AJobThatNeverBeganIsNeitherEndedNorAborted) {
     EXPECT_EQ(canvas.Events, QStringList{QStringLiteral("portrait")});
 }
 
-TEST_F(OverprintPageTest, ARecordOutsideTheTableAbortsThePage) {
-    constexpr PrintItem<Sample> items[] = {P::Text(7, &Sample::Nip)};
-    EXPECT_THROW(Print(items), std::out_of_range);
+// Faults of a unit's list show at its first print, never as a silently blank box.
+TEST_F(OverprintPageTest, AFaultyItemAbortsThePage) {
+    constexpr PrintItem<Sample> outside[] = {P::Text(7, &Sample::Nip)};
+    EXPECT_THROW(Print(outside), std::out_of_range);
+    EXPECT_EQ(canvas.Events.last(), QStringLiteral("abort"));
+    constexpr PrintItem<Sample> mistyped[] = {P::Year(5, &Sample::Nip)};
+    EXPECT_THROW(Print(mistyped), std::logic_error);
     EXPECT_EQ(canvas.Events.last(), QStringLiteral("abort"));
 }
 

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -95,12 +96,11 @@ void ExpectAt(const std::vector<Word>& words, const Expected& e) {
     });
     if (found != words.end())
         return;
-    std::string near;
+    std::ostringstream near;
     for (const Word& w : words)
         if (w.Text == e.Text)
-            near +=
-                " " + std::to_string(w.Left) + "-" + std::to_string(w.Right) + "/" + std::to_string(w.Top);
-    ADD_FAILURE() << e.Text.toStdString() << " not at " << e.X << "/" << e.Y << "; found at:" << near;
+            near << ' ' << w.Left << '-' << w.Right << '/' << w.Top;
+    ADD_FAILURE() << e.Text.toStdString() << " not at " << e.X << "/" << e.Y << "; found at:" << near.str();
 }
 
 TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
