@@ -1,5 +1,7 @@
 #include "Vat7Layout.h"
 
+#include "records/vat/Vat7FormTexts.h"
+
 #include <initializer_list>
 
 namespace {
@@ -61,10 +63,15 @@ struct Writer {
 };
 
 struct SalesRow {
-    const char* Text;
+    QString Text;
     int Base;
     int Tax;
 };
+
+// Row i of part C of edition 9.
+const QString& Row9(int i) {
+    return vat7texts::SalesRows9()[std::size_t(i)];
+}
 
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -152,7 +159,7 @@ void Sales(Writer& w, double y, double h, std::initializer_list<SalesRow> rows, 
     w.ColumnHead(TaxX, y, ColW, 6, QStringLiteral("Podatek należny w zł"));
     y += 6;
     for (const SalesRow& r : rows) {
-        w.Row(y, h, Utf8(r.Text), r.Base, r.Tax);
+        w.Row(y, h, r.Text, r.Base, r.Tax);
         y += h;
     }
     w.Add(page::Label(0, y, TextW, 5, QStringLiteral("Razem")).Named(w.NextL()).Font(9, true).Shade());
@@ -191,9 +198,7 @@ PageDescription Page1(const QString& title, std::initializer_list<SalesRow> rows
     return p;
 }
 
-const QString Oswiadczenie = QStringLiteral(
-    "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie danych "
-    "niezgodnych z rzeczywistością.");
+const QString Oswiadczenie = vat7texts::Oswiadczenie();
 const QString Pouczenie = QStringLiteral(
     "Pouczenie\nW przypadku niewpłacenia w obowiązującym terminie kwoty podatku podlegającej wpłacie do "
     "urzędu "
@@ -211,9 +216,8 @@ double InputTax(Writer& w, int first) {
               .Font(8, true)
               .Shade());
     w.ColumnHead(TaxX, 5, ColW, 5, QStringLiteral("Podatek do odliczenia w zł"));
-    w.Single(10, h, QStringLiteral("Kwota nadwyżki z poprzedniej deklaracji"), first);
-    w.Single(18, h, QStringLiteral("Kwota podatku naliczonego od towarów i usług objętych spisem z natury"),
-             first + 1);
+    w.Single(10, h, vat7texts::Nadwyzka(), first);
+    w.Single(18, h, vat7texts::Spis(), first + 1);
     w.Add(page::Label(
               0, 26, TextW, 8,
               QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"))
@@ -223,13 +227,12 @@ double InputTax(Writer& w, int first) {
               .Wrapped());
     w.ColumnHead(BaseX, 26, ColW, 8, QStringLiteral("Wartość netto w zł"));
     w.ColumnHead(TaxX, 26, ColW, 8, QStringLiteral("Podatek naliczony w zł"));
-    w.Row(34, h, QStringLiteral("Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"),
-          first + 2, first + 3);
-    w.Row(42, h, QStringLiteral("Nabycie towarów i usług pozostałych"), first + 4, first + 5);
+    w.Row(34, h, vat7texts::SrodkiTrwale(), first + 2, first + 3);
+    w.Row(42, h, vat7texts::Pozostale(), first + 4, first + 5);
     w.Section(50, QStringLiteral("D.3. PODATEK NALICZONY – DO ODLICZENIA (w zł)"));
-    w.Single(55, h, QStringLiteral("Korekta podatku naliczonego od nabycia środków trwałych"), first + 6);
-    w.Single(63, h, QStringLiteral("Korekta podatku naliczonego od pozostałych nabyć"), first + 7);
-    w.Single(71, h, QStringLiteral("Razem kwota podatku naliczonego do odliczenia"), first + 8);
+    w.Single(55, h, vat7texts::KorektaSrodkow(), first + 6);
+    w.Single(63, h, vat7texts::KorektaPozostalych(), first + 7);
+    w.Single(71, h, vat7texts::RazemNaliczony(), first + 8);
     return 79;
 }
 
@@ -239,17 +242,12 @@ std::pair<int, double> Liability(Writer& w, double y, int first) {
     const double h = 8;
     w.Section(y, QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"));
     y += 5;
-    const char* texts[] = {
-        "Kwota wydana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym",
-        "Kwota podatku objęta zaniechaniem poboru",
-        "Kwota podatku podlegająca wpłacie do urzędu skarbowego",
-        "Kwota wydana na zakup kas rejestrujących, przysługująca do zwrotu w danym okresie rozliczeniowym",
-        "Nadwyżka podatku naliczonego nad należnym",
-        "Kwota do zwrotu na rachunek bankowy",
-    };
+    const QString texts[] = {
+        vat7texts::KasyOdliczenie(), vat7texts::Zaniechanie(),         vat7texts::DoWplaty(),
+        vat7texts::KasyZwrot(),      vat7texts::NadwyzkaNaliczonego(), vat7texts::DoZwrotu()};
     int pole = first;
-    for (const char* text : texts) {
-        w.Single(y, h, Utf8(text), pole++);
+    for (const QString& text : texts) {
+        w.Single(y, h, text, pole++);
         y += h;
     }
     return {pole, y};
@@ -320,35 +318,29 @@ PageDescription Page2Frame(const QString& version) {
 
 const PageDescription& Vat7_9Page1() {
     static const PageDescription page = [] {
-        PageDescription p = Page1(
-            QStringLiteral("VAT-7"),
-            {
-                {"1. Dostawa towarów oraz świadczenie usług na terytorium kraju, zwolnione od podatku", 20,
-                 0},
-                {"2. Dostawa towarów oraz świadczenie usług poza terytorium kraju", 21, 0},
-                {"3. Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowane stawką 0%", 22,
-                 0},
-                {"3a. w tym dostawa towarów, o której mowa w art. 129 ustawy", 23, 0},
-                {"4. Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowane stawką 3%", 24,
-                 25},
-                {"5. Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowane stawką 7%", 26,
-                 27},
-                {"6. Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowane stawką 22%", 28,
-                 29},
-                {"7. Wewnątrzwspólnotowa dostawa towarów", 30, 0},
-                {"8. Eksport towarów", 31, 0},
-                {"9. Wewnątrzwspólnotowe nabycie towarów", 32, 33},
-                {"10. Import usług", 34, 35},
-                {"11. Dostawa towarów, dla której podatnikiem jest nabywca", 36, 37},
-                {"12. Podatek należny od towarów objętych spisem z natury, o którym mowa w art. 14 ustawy", 0,
-                 38},
-                {"13. Podatek od wewnątrzwspólnotowego nabycia środków transportu", 0, 39},
-            },
-            8.7, 40, 41,
-            QStringLiteral(
-                "Suma kwot z poz. 20, 21, 22, 24, 26, 28, 30, 31, 32, 34 i 36 oraz suma kwot z poz. "
-                "25, 27, 29, 33, 35, 37 i 38 pomniejszona o kwotę z poz. 39"),
-            QStringLiteral("9"), 272.5);
+        PageDescription p =
+            Page1(QStringLiteral("VAT-7"),
+                  {
+                      {Row9(0), 20, 0},
+                      {Row9(1), 21, 0},
+                      {Row9(2), 22, 0},
+                      {Row9(3), 23, 0},
+                      {Row9(4), 24, 25},
+                      {Row9(5), 26, 27},
+                      {Row9(6), 28, 29},
+                      {Row9(7), 30, 0},
+                      {Row9(8), 31, 0},
+                      {Row9(9), 32, 33},
+                      {Row9(10), 34, 35},
+                      {Row9(11), 36, 37},
+                      {Row9(12), 0, 38},
+                      {Row9(13), 0, 39},
+                  },
+                  8.7, 40, 41,
+                  QStringLiteral(
+                      "Suma kwot z poz. 20, 21, 22, 24, 26, 28, 30, 31, 32, 34 i 36 oraz suma kwot z poz. "
+                      "25, 27, 29, 33, 35, 37 i 38 pomniejszona o kwotę z poz. 39"),
+                  QStringLiteral("9"), 272.5);
         p.Amounts = AmountFill::CheckFirst;
         return p;
     }();
@@ -367,7 +359,7 @@ const PageDescription& Vat7_9Page2() {
         w.AmountBox(pole, BaseX, y, 8, QStringLiteral("%1. w terminie 60 dni").arg(pole));
         w.AmountBox(pole + 1, TaxX, y, 8, QStringLiteral("%1. w terminie 180 dni").arg(pole + 1));
         y += 8;
-        w.Single(y, 8, QStringLiteral("Kwota do przeniesienia na następny okres rozliczeniowy"), pole + 2);
+        w.Single(y, 8, vat7texts::DoPrzeniesienia(), pole + 2);
         y += 8;
         w.Section(y, QStringLiteral("F. INFORMACJE DODATKOWE"));
         y += 5;
@@ -432,7 +424,7 @@ const PageDescription& Vat7_8Page2() {
         y = next;
         w.Single(y, 8, QStringLiteral("w tym w terminie 180 dni"), pole);
         y += 8;
-        w.Single(y, 8, QStringLiteral("Kwota do przeniesienia na następny okres rozliczeniowy"), pole + 1);
+        w.Single(y, 8, vat7texts::DoPrzeniesienia(), pole + 1);
         y += 8;
         w.Section(y, QStringLiteral("F. INFORMACJE DODATKOWE"));
         y += 5;

@@ -1,37 +1,12 @@
 #pragma once
 
-// The texts of the VAT-7 paper form that both editions' screens show, and the address
-// block they share.
+// The texts of the VAT-7 paper form that both editions' screens show (kept beside the
+// record, where the report pages read them too), and the address block they share.
 
+#include "records/vat/Vat7FormTexts.h"
 #include "screens/ScreenDescription.h"
 
-#include <QString>
-#include <array>
-
 namespace vat7texts {
-
-QString Tytul();
-QString PodstawaPrawna();
-QString Urzad();
-QString Nazwa();
-QString Oswiadczenie();
-QString Pouczenie();
-// The rows of section C of edition 9, row 1 to 13 and the total.
-const std::array<QString, 15>& SalesRows9();
-QString Nadwyzka();
-QString Spis();
-QString SrodkiTrwale();
-QString Pozostale();
-QString KorektaSrodkow();
-QString KorektaPozostalych();
-QString RazemNaliczony();
-QString KasyOdliczenie();
-QString Zaniechanie();
-QString DoWplaty();
-QString KasyZwrot();
-QString NadwyzkaNaliczonego();
-QString DoZwrotu();
-QString DoPrzeniesienia();
 
 // Positions 10 to 19, the address of the seat or residence. shortLength: the most
 // characters of the house and flat numbers and the postal code (0: no limit).

@@ -1,4 +1,4 @@
-#include "Vat7Texts.h"
+#include "Vat7FormTexts.h"
 
 namespace vat7texts {
 
