@@ -182,6 +182,9 @@ TEwidarFrm::TEwidarFrm(QWidget* parent)
     MainGrid->setColumnWidth(ColOpisWersji, 80);
     MainGrid->setColumnWidth(ColDataWpr, 108);
     MainGrid->setColumnWidth(ColOpisanie, 385);
+    // The attachments line up under the declarations.
+    for (const int c : {ColOpisDekl, ColOpisWersji, ColDataWpr})
+        DetailGrid->setColumnWidth(c, MainGrid->columnWidth(c));
     DetailGrid->setColumnWidth(3, 482);
 
     auto* caption = new QLabel(QStringLiteral("Załączniki"), this);

@@ -70,8 +70,9 @@ TEST(QRPitCombs, TextOfEachComb) {
             return c;
         };
     };
-    const auto year = [](std::initializer_list<int> writes) {
-        return [=] {
+    // The years are copied: a lambda keeping an initializer list would keep a dangling view.
+    const auto year = [](std::initializer_list<int> list) {
+        return [writes = std::vector<int>(list)] {
             auto c = Placed<TQRYear>(22, 5);
             for (int y : writes)
                 c->SetYear(y);
