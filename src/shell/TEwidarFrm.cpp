@@ -425,6 +425,18 @@ DeclarationKeys TEwidarFrm::AttachmentKeys() const {
     return keys;
 }
 
+const FormEdition* TEwidarFrm::DeclarationEdition(EditionMatch FormEdition::*command) {
+    SetKindFromCombo();
+    return FindEdition(deklInfo_.Kind, command, TextField(*mainSource_, u"WERSJA"),
+                       IntField(PityMies, u"ROK"));
+}
+
+const FormEdition* TEwidarFrm::AttachmentEdition(EditionMatch FormEdition::*command) const {
+    TDeklInfo info;
+    info.SetKindBySymbol(TextField(Zalacz, u"SYMBOL"));
+    return FindEdition(info.Kind, command, TextField(Zalacz, u"WERSJA"), 0);
+}
+
 void TEwidarFrm::NotAvailable(const FormEdition& row) {
     DM->ShowWarning(
         QStringLiteral("Formularz %1 nie jest jeszcze dostępny w tej wersji programu.").arg(row.Title()));
@@ -480,11 +492,8 @@ void TEwidarFrm::InsertZalBtn() {
 }
 
 void TEwidarFrm::EditBtnClick() {
-    SetKindFromCombo();
     const DeclarationKeys keys = RowKeys();
-    const FormEdition* row =
-        FindEdition(deklInfo_.Kind, &FormEdition::Edit, TextField(*mainSource_, u"WERSJA"), keys.Rok);
-    if (!OpenScreen(row, keys) || mainSource_ != &PityMies)
+    if (!OpenScreen(DeclarationEdition(&FormEdition::Edit), keys) || mainSource_ != &PityMies)
         return;
     RefreshList();
     LocateDeclaration(keys.PitId);
@@ -538,9 +547,7 @@ void TEwidarFrm::DodajZalaczBtnClick() {
 }
 
 void TEwidarFrm::PoprawZalaczBtnClick() {
-    TDeklInfo info;
-    info.SetKindBySymbol(TextField(Zalacz, u"SYMBOL"));
-    OpenScreen(FindEdition(info.Kind, &FormEdition::Edit, TextField(Zalacz, u"WERSJA"), 0), AttachmentKeys());
+    OpenScreen(AttachmentEdition(&FormEdition::Edit), AttachmentKeys());
 }
 
 void TEwidarFrm::UsunZalaczBtnClick() {
@@ -604,30 +611,19 @@ void TEwidarFrm::Print(const FormEdition* row, const DeclarationKeys& keys) {
 }
 
 void TEwidarFrm::PreviewBtnClick() {
-    SetKindFromCombo();
-    const DeclarationKeys keys = RowKeys();
-    Preview(FindEdition(deklInfo_.Kind, &FormEdition::Preview, TextField(*mainSource_, u"WERSJA"), keys.Rok),
-            keys);
+    Preview(DeclarationEdition(&FormEdition::Preview), RowKeys());
 }
 
 void TEwidarFrm::PodgladZalaczBtnClick() {
-    TDeklInfo info;
-    info.SetKindBySymbol(TextField(Zalacz, u"SYMBOL"));
-    Preview(FindEdition(info.Kind, &FormEdition::Preview, TextField(Zalacz, u"WERSJA"), 0), AttachmentKeys());
+    Preview(AttachmentEdition(&FormEdition::Preview), AttachmentKeys());
 }
 
 void TEwidarFrm::PrintBtnClick(QObject* sender) {
     CommitFocusedInput(this);
-    if (sender == DrukujZalaczBtn) {
-        TDeklInfo info;
-        info.SetKindBySymbol(TextField(Zalacz, u"SYMBOL"));
-        Print(FindEdition(info.Kind, &FormEdition::Print, TextField(Zalacz, u"WERSJA"), 0), AttachmentKeys());
-        return;
-    }
-    SetKindFromCombo();
-    const DeclarationKeys keys = RowKeys();
-    Print(FindEdition(deklInfo_.Kind, &FormEdition::Print, TextField(*mainSource_, u"WERSJA"), keys.Rok),
-          keys);
+    if (sender == DrukujZalaczBtn)
+        Print(AttachmentEdition(&FormEdition::Print), AttachmentKeys());
+    else
+        Print(DeclarationEdition(&FormEdition::Print), RowKeys());
 }
 
 void TEwidarFrm::CloseBtnClick() {

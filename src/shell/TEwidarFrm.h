@@ -111,6 +111,10 @@ private:
     // The keys of the selected row of the main list.
     DeclarationKeys RowKeys() const;
     DeclarationKeys AttachmentKeys() const;
+    // The row of the forms table that serves the command for the selected declaration (of
+    // the kind in the combo), or for the selected attachment (of its own kind).
+    const FormEdition* DeclarationEdition(EditionMatch FormEdition::*command);
+    const FormEdition* AttachmentEdition(EditionMatch FormEdition::*command) const;
     // Opens the row's screen; true when the user saved. A row without its screen warns.
     bool OpenScreen(const FormEdition* row, const DeclarationKeys& keys);
     void Preview(const FormEdition* row, const DeclarationKeys& keys);
