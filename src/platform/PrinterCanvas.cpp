@@ -1,5 +1,6 @@
 #include "PrinterCanvas.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -86,7 +87,23 @@ int QtPrinterCanvas::TextHeight(const QString&) const {
     return QFontMetrics(font_, &printer_).height();
 }
 
+namespace {
+
+QPrinter* currentPrinter = nullptr;
+
+void DropCurrentPrinter() {
+    delete currentPrinter;
+    currentPrinter = nullptr;
+}
+
+} // namespace
+
 QPrinter& CurrentPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    if (currentPrinter == nullptr) {
+        currentPrinter = new QPrinter(QPrinter::HighResolution);
+        // A printer must not outlive the application whose printing system it uses: it goes
+        // when the application object does, not after it among the program's statics.
+        qAddPostRoutine(DropCurrentPrinter);
+    }
+    return *currentPrinter;
 }
