@@ -1,7 +1,7 @@
 #pragma once
 
-// The members most record classes publish alike, written once: the symbol of the record's
-// kind, clearing and saving from its field table. A record class takes them beside its
+// The members most record classes publish alike, written once: clearing and saving from
+// its field table. A record class takes them beside its
 // frame, `class TVatR : public TDeklaracja, public RecordMembers<TVatR>`; a member the
 // class declares itself hides the one here.
 
@@ -9,8 +9,6 @@
 
 template <class R> class RecordMembers {
 public:
-    QString Symbol() const { return KindSymbols[Self().Kind]; }
-
     // Empties every member the field table does not keep.
     void Clear() { record::Clear(Self()); }
     // False when the client is missing from the register (warned, nothing written).

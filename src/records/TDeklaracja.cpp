@@ -1,9 +1,14 @@
 #include "TDeklaracja.h"
 
 #include "core/DataModule.h"
+#include "core/Kinds.h"
 #include "core/ValueStore.h"
 
 #include <QRegularExpression>
+
+QString TDeklaracja::Symbol() const {
+    return KindSymbols[Kind];
+}
 
 void TDeklaracja::SetYear(int year) {
     if (year >= 1900)

@@ -26,6 +26,8 @@ public:
     void SetYear(int year);
     void SetMonth(int month);
     void SetPitId(int id);
+    // The kind's symbol, as PITY.SYMBOL stores it.
+    QString Symbol() const;
     void BeginLoad() { Loading = true; }
     void EndLoad() { Loading = false; }
 

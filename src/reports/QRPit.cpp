@@ -44,6 +44,15 @@ void TQRComb::DrawComb(ReportCanvas& canvas, const PixelRect& r, int n, int cw) 
         canvas.Line(r.Left + i * cw, r.Bottom + tick, r.Left + i * cw, r.Bottom);
 }
 
+void TQRComb::PrintComb(ReportCanvas& canvas, double ofsX, double ofsY, int n, const QString& text) const {
+    if (!Begin(canvas))
+        return;
+    const PixelRect r = Corners(canvas, ofsX, ofsY);
+    const int cw = (r.Right - r.Left) / n;
+    DrawComb(canvas, r, n, cw);
+    WriteCells(canvas, r, cw, text);
+}
+
 void TQRComb::WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text) {
     if (text.isEmpty() || canvas.TextHeight(QStringLiteral("0")) > r.Bottom - r.Top)
         return;
@@ -69,12 +78,7 @@ QString TQRMonth::Text() const {
 }
 
 void TQRMonth::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!Begin(canvas))
-        return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    const int cw = (r.Right - r.Left) / 2;
-    DrawComb(canvas, r, 2, cw);
-    WriteCells(canvas, r, cw, Text());
+    PrintComb(canvas, ofsX, ofsY, 2, Text());
 }
 
 TQRYear::TQRYear() {
@@ -91,12 +95,7 @@ QString TQRYear::Text() const {
 }
 
 void TQRYear::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!Begin(canvas))
-        return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    const int cw = (r.Right - r.Left) / 4;
-    DrawComb(canvas, r, 4, cw);
-    WriteCells(canvas, r, cw, Text());
+    PrintComb(canvas, ofsX, ofsY, 4, Text());
 }
 
 TQRDate::TQRDate() {
@@ -130,12 +129,7 @@ TQRNIP::TQRNIP() {
 }
 
 void TQRNIP::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!Begin(canvas))
-        return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    const int cw = (r.Right - r.Left) / 13;
-    DrawComb(canvas, r, 13, cw);
-    WriteCells(canvas, r, cw, NIP);
+    PrintComb(canvas, ofsX, ofsY, 13, NIP);
 }
 
 TQRPlotek::TQRPlotek() {
@@ -148,12 +142,7 @@ void TQRPlotek::SetIlosc(int count) {
 }
 
 void TQRPlotek::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!Begin(canvas))
-        return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    const int cw = (r.Right - r.Left) / ilosc_;
-    DrawComb(canvas, r, ilosc_, cw);
-    WriteCells(canvas, r, cw, Text);
+    PrintComb(canvas, ofsX, ofsY, ilosc_, Text);
 }
 
 TQRCustomBox::TQRCustomBox() : CaptionFont(BoxFont(7)) {

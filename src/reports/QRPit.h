@@ -73,6 +73,8 @@ protected:
     static void DrawComb(ReportCanvas& canvas, const PixelRect& r, int n, int cw);
     // Every character of text, the k-th centred in the k-th cell, when the font fits.
     static void WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text);
+    // A comb of n cells over the component's place with the text in it.
+    void PrintComb(ReportCanvas& canvas, double ofsX, double ofsY, int n, const QString& text) const;
 };
 
 // Two cells of a month, "07"; a month 0 prints "00", or nothing without PrintZero.

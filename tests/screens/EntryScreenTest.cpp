@@ -111,17 +111,8 @@ ScreenDescription<TProbe> Probe(StoreMode mode, FindingsView findings = Findings
 class EntryScreenTest : public ScreenTest {
 protected:
     EntryScreen<TProbe>& Open(StoreMode mode, FindingsView findings = FindingsView::Text) {
-        screen_ = std::make_unique<EntryScreen<TProbe>>(Probe(mode, findings));
-        screen_->Open(1, 2006, 3);
-        ShowActive(*screen_);
-        return *screen_;
+        return Opened(std::make_unique<EntryScreen<TProbe>>(Probe(mode, findings)), 1, 2006, 3);
     }
-    // The screen goes before the data module whose tables its grids show, as in the program.
-    void TearDown() override {
-        screen_.reset();
-        ScreenTest::TearDown();
-    }
-    std::unique_ptr<EntryScreen<TProbe>> screen_;
 };
 
 TEST_F(EntryScreenTest, DescriptionOfTheProbeIsConsistent) {
@@ -247,7 +238,7 @@ TEST_F(EntryScreenTest, FramesMakeRoomForTheirCaptionsAtAnyFontSize) {
             EXPECT_LE(control->geometry().bottom(), frame->height()) << name << " at " << pixels;
             EXPECT_GE(control->height(), QFontMetrics(control->font()).height()) << name << " at " << pixels;
         }
-        screen_.reset();
+        CloseScreen();
     }
     QApplication::setFont(normal);
 }

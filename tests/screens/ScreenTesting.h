@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <memory>
 #include <set>
 
 class ScreenTest : public RecordTest {
@@ -25,6 +26,22 @@ protected:
         RecordTest::SetUp();
         // Placements go to a settings folder of the test's own.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
+
+    // The screen made for the test, opened with the keys and shown; it stays until the next
+    // one, CloseScreen or the end of the test, and always goes before the data module whose
+    // tables its grids show, as in the program.
+    template <class S, class... Keys> S& Opened(std::unique_ptr<S> made, Keys... keys) {
+        S& screen = *made;
+        screen_ = std::move(made);
+        screen.Open(keys...);
+        ShowActive(screen);
+        return screen;
+    }
+    void CloseScreen() { screen_.reset(); }
+    void TearDown() override {
+        CloseScreen();
+        RecordTest::TearDown();
     }
 
     // Shows the screen as the active window, so that focus moves as it does for a user.
@@ -92,6 +109,7 @@ protected:
     }
 
 private:
+    std::unique_ptr<QWidget> screen_;
     QTemporaryDir settings_;
 };
 

@@ -3,9 +3,8 @@
 // "Zapisz"; the list then shows the new declaration selected with its amount due, and
 // reopening it shows what was typed.
 
-#include "ShellFixture.h"
-
 #include "ModalSteps.h"
+#include "ShellFixture.h"
 #include "shell/RadioGroup.h"
 #include "shell/TEwidarFrm.h"
 #include "shell/TWyborMiesFrm.h"
@@ -41,14 +40,15 @@ QString ListCell(int column) {
 }
 
 TEST_F(DeclarationRoadTest, AVat7MadeFromTheMainWindowIsListedAndReopensWithItsValues) {
-    FillDatabase({{QStringLiteral("insert into FIRMY (PODATID, NAZWA, NIP, MIASTO) values (:ID, :N, :NIP, :M)"),
-                   {{5001, QStringLiteral("Beta Sp. z o.o."), QStringLiteral("123-456-32-18"),
-                     QStringLiteral("Gdańsk")}}},
-                  {QStringLiteral("insert into PITY (PITID, SYMBOL, WERSJA, ROK, MIES, PODATID, FIRMA, DATA_WPR) "
-                                  "values (:ID, 'V7', '9', 2006, :M, 5001, 'T', '2006-02-20')"),
-                   {{9001, 1}, {9002, 2}}},
-                  // Declarations made later draw higher ids, as in the office's database.
-                  {QStringLiteral("alter sequence GEN_PITID restart with 9100")}});
+    FillDatabase(
+        {{QStringLiteral("insert into FIRMY (PODATID, NAZWA, NIP, MIASTO) values (:ID, :N, :NIP, :M)"),
+          {{5001, QStringLiteral("Beta Sp. z o.o."), QStringLiteral("123-456-32-18"),
+            QStringLiteral("Gdańsk")}}},
+         {QStringLiteral("insert into PITY (PITID, SYMBOL, WERSJA, ROK, MIES, PODATID, FIRMA, DATA_WPR) "
+                         "values (:ID, 'V7', '9', 2006, :M, 5001, 'T', '2006-02-20')"),
+          {{9001, 1}, {9002, 2}}},
+         // Declarations made later draw higher ids, as in the office's database.
+         {QStringLiteral("alter sequence GEN_PITID restart with 9100")}});
     ASSERT_TRUE(Start());
     MainForm->show();
     MainForm->PageControl1->setCurrentWidget(MainForm->TabFirma);
@@ -93,8 +93,9 @@ TEST_F(DeclarationRoadTest, AVat7MadeFromTheMainWindowIsListedAndReopensWithItsV
     EXPECT_EQ(amountDue, QStringLiteral("2\u00A0000,00 zł"));
     EXPECT_EQ(reopened29, QStringLiteral("2\u00A0200"));
     EXPECT_EQ(reopened47, QStringLiteral("200"));
-    EXPECT_EQ(Scalar(QStringLiteral("select DoZaplaty from Pity where Symbol = 'V7' and Mies = 3")).AsString(),
-              QStringLiteral("2000.00"));
+    EXPECT_EQ(
+        Scalar(QStringLiteral("select DoZaplaty from Pity where Symbol = 'V7' and Mies = 3")).AsString(),
+        QStringLiteral("2000.00"));
 }
 
 } // namespace

@@ -27,9 +27,9 @@ protected:
              {"Przedsiębiorstwo Handlowe Sp. z o.o.", "Agro-Rol S.A.", "przetwórnia Owoców"})
             companies.Rows.push_back({id++, QString::fromUtf8(name)});
         FillDatabase({taxpayers,
-              companies,
-              {QStringLiteral("insert into PITY (PITID, SYMBOL, WERSJA, PODATID, FIRMA, DATA_WPR) "
-                              "values (1, 'N1', '4', 1, 'N', '2006-01-02')")}});
+                      companies,
+                      {QStringLiteral("insert into PITY (PITID, SYMBOL, WERSJA, PODATID, FIRMA, DATA_WPR) "
+                                      "values (1, 'N1', '4', 1, 'N', '2006-01-02')")}});
         ASSERT_TRUE(Start());
         MainForm->show();
     }

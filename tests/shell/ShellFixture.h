@@ -11,6 +11,7 @@
 #include "platform/Transaction.h"
 #include "shell/ApplicationMain.h"
 #include "shell/TMainForm.h"
+#include "support/DirectSql.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
@@ -112,29 +113,6 @@ protected:
                        open = form->isVisible();
                    });
         return open;
-    }
-
-    // One value read back from the database through the data module's general query.
-    static FieldValue Scalar(const QString& sql) {
-        Query& q = DM->q;
-        if (DM->trq.InTransaction())
-            DM->trq.Commit();
-        q.SetSQL({sql});
-        q.Open();
-        const FieldValue value = q.IsEmpty() ? FieldValue() : q.ValueAt(0, 0);
-        DM->trq.Commit();
-        return value;
-    }
-    // A change made behind the program's back, in a transaction of its own (the general
-    // query only reads).
-    static void Exec(const QString& sql, const std::vector<FieldValue>& params = {}) {
-        Transaction tr(&DM->Baza);
-        Query q(&DM->Baza, &tr);
-        q.SetSQL({sql});
-        for (std::size_t i = 0; i < params.size(); ++i)
-            q.ParamByName(q.ParamNames()[qsizetype(i)]) = params[i];
-        q.ExecSQL();
-        tr.Commit();
     }
 
     TestDatabase db;

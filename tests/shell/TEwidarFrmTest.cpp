@@ -19,6 +19,7 @@
 #include "shell/TDrukFrm.h"
 #include "shell/TWyborMiesFrm.h"
 #include "shell/TWyborZalaczFrm.h"
+#include "support/DirectSql.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,22 +79,6 @@ protected:
         // The list takes its caption from the client's register row.
         OpenRegister(firma).Rows.Locate(QStringLiteral("PODATID"), podatId);
         RunModalSteps([&] { list_->Execute(podatId, firma); }, std::move(steps));
-    }
-
-    // A change made behind the list's back, and a value read back.
-    static void Exec(const QString& sql) {
-        Transaction tr(&DM->Baza);
-        Query q(&DM->Baza, &tr);
-        q.SetSQL({sql});
-        q.ExecSQL();
-        tr.Commit();
-    }
-    static int Count(const QString& sql) {
-        Transaction tr(&DM->Baza);
-        Query q(&DM->Baza, &tr);
-        q.SetSQL({sql});
-        q.Open();
-        return q.ValueAt(0, 0).AsInteger();
     }
 
     void Choose(const QString& kind, int year = 0) {
@@ -332,9 +317,9 @@ TEST_F(EwidarFrmTest, DeletingAsksFirstAndRemovesOnlyTheHeaderRow) {
                                 list_->DeleteBtn->click(); // the default answer is no
                                 EXPECT_EQ(Column(3), QStringList({"1"}));
                             }}});
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Pity where PitId = %1").arg(feb)), 0);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Kwoty where PitId = %1").arg(feb)), 1);
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Pity")), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Pity where PitId = %1").arg(feb)).AsInteger(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Kwoty where PitId = %1").arg(feb)).AsInteger(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Pity")).AsInteger(), 1);
 }
 
 TEST_F(EwidarFrmTest, TheAttachmentsFollowTheSelectedDeclaration) {

@@ -94,7 +94,7 @@ public:
 
     int GlPitId = 0; // the main declaration
 
-    QString KindSymbol() const { return KindSymbols[Kind]; }
+    QString KindSymbol() const { return Symbol(); }
     void Load(int glPitId, int pitId) { nip::LoadAttachment(Self(), glPitId, pitId); }
     void LoadStored(int pitId) { nip::LoadStoredValues(Self(), pitId); }
     bool Save() { return nip::SaveAttachment(Self()); }

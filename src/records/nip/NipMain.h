@@ -133,7 +133,7 @@ public:
     static constexpr bool Periodic = false;
     static constexpr auto Tables = nip::Tables;
 
-    QString KindSymbol() const { return KindSymbols[Kind]; }
+    QString KindSymbol() const { return Symbol(); }
     void Load(int pitId, int podatId) { nip::LoadMain(Self(), pitId, podatId); }
     void LoadStored(int pitId) { nip::LoadStoredMain(Self(), pitId); }
     bool Save() { return record::Save(Self()); }

@@ -53,7 +53,6 @@ public:
     void LoadStored(int pitId);
     void Save();
     QString Validate() const;
-    QString Symbol() const { return KindSymbols[Kind]; }
 
     Currency GetValue(unsigned n) const;
     void SetValue(unsigned n, Currency x);

@@ -149,10 +149,6 @@ template <class Self> QString Pit5Common<Self>::Validate() const {
     return FindingsText(lines);
 }
 
-template <class Self> QString Pit5Common<Self>::Symbol() const {
-    return KindSymbols[Kind];
-}
-
 template <class Self> Currency Pit5Common<Self>::GetValue(unsigned n) const {
     return record::GetValue(self(), n, "GetField");
 }

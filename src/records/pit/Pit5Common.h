@@ -49,7 +49,6 @@ public:
     void LoadCarryOver();
     void Save();
     QString Validate() const;
-    QString Symbol() const;
 
     Currency GetValue(unsigned n) const;
     void SetValue(unsigned n, Currency x);

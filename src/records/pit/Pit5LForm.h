@@ -69,7 +69,6 @@ public:
     void LoadCarryOver();
     void Save();
     QString Validate() const;
-    QString Symbol() const { return KindSymbols[Kind]; }
 
     Currency GetValue(unsigned n) const;
     void SetValue(unsigned n, Currency x);

@@ -53,7 +53,6 @@ public:
     void Save();
     QString Validate() const;
     QString Caption() const;
-    QString Symbol() const { return KindSymbols[Kind]; }
 
     Currency GetValue(unsigned n) const;
     void SetValue(unsigned n, Currency x);

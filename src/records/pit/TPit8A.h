@@ -63,7 +63,6 @@ public:
     void Save();
     QString Validate() const;
     QString Caption() const;
-    QString Symbol() const { return KindSymbols[Kind]; }
 
     Currency GetValue(unsigned n) const;
     // A base or rate recomputes its row's tax while the tax is still the computed one; a

@@ -33,12 +33,7 @@ protected:
     }
 
     // The screen opened on the declaration of that month (a new one unless saved) and shown.
-    S& Open(int mies = 3) {
-        screen_ = std::make_unique<S>();
-        screen_->Open(client_, Rok, mies);
-        ShowActive(*screen_);
-        return *screen_;
-    }
+    S& Open(int mies = 3) { return this->Opened(std::make_unique<S>(), client_, Rok, mies); }
     // The declaration as stored, read into a fresh record.
     R Stored(int mies = 3) const {
         R r;
@@ -80,10 +75,4 @@ protected:
     }
 
     int client_ = 0;
-    // The screen goes before the data module whose tables its grids show, as in the program.
-    void TearDown() override {
-        screen_.reset();
-        ScreenTest::TearDown();
-    }
-    std::unique_ptr<S> screen_;
 };

@@ -41,7 +41,7 @@ TYPED_TEST(Pit5ScreensTest, KeyboardSaveStoresTheValueStillBeingTyped) {
         EXPECT_EQ(stored.GetValue(20), kosztyZl);
         EXPECT_EQ(stored.GetValue(21), 1000_zl - kosztyZl);
         EXPECT_EQ(stored.P16, accelerator ? QStringLiteral("Tarnów") : QStringLiteral("Bochnia"));
-        this->screen_.reset();
+        this->CloseScreen();
     }
 }
 

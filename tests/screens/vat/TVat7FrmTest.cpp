@@ -19,12 +19,7 @@ protected:
         ScreenTest::SetUp();
         client_ = AddCompany();
     }
-    TVat7Frm& Open() {
-        screen_ = std::make_unique<TVat7Frm>();
-        screen_->Open(client_, 2005, 11);
-        ShowActive(*screen_);
-        return *screen_;
-    }
+    TVat7Frm& Open() { return Opened(std::make_unique<TVat7Frm>(), client_, 2005, 11); }
     static Currency StoredDoZaplaty(int pitId) {
         OpenPity(pitId);
         const Currency amount = DM->Pity.FieldByName(u"DOZAPLATY").AsCurrency();
@@ -33,12 +28,6 @@ protected:
     }
 
     int client_ = 0;
-    // The screen goes before the data module whose tables its grids show, as in the program.
-    void TearDown() override {
-        screen_.reset();
-        ScreenTest::TearDown();
-    }
-    std::unique_ptr<TVat7Frm> screen_;
 };
 
 TEST_F(Vat7FrmTest, DescriptionIsConsistentWithTheRecord) {

@@ -21,12 +21,7 @@ protected:
         client_ = AddCompany();
     }
     // The screen opened on a new declaration of March 2006 and shown.
-    TVat7_9Frm& Open() {
-        screen_ = std::make_unique<TVat7_9Frm>();
-        screen_->Open(client_, 2006, 3);
-        ShowActive(*screen_);
-        return *screen_;
-    }
+    TVat7_9Frm& Open() { return Opened(std::make_unique<TVat7_9Frm>(), client_, 2006, 3); }
     // The declaration as stored, read into a fresh record.
     TVat7_9 Stored() const {
         TVat7_9 r;
@@ -35,12 +30,6 @@ protected:
     }
 
     int client_ = 0;
-    // The screen goes before the data module whose tables its grids show, as in the program.
-    void TearDown() override {
-        screen_.reset();
-        ScreenTest::TearDown();
-    }
-    std::unique_ptr<TVat7_9Frm> screen_;
 };
 
 TEST_F(Vat7_9FrmTest, DescriptionIsConsistentWithTheRecord) {
@@ -98,7 +87,7 @@ TEST_F(Vat7_9FrmTest, KeyboardSaveStoresTheValueStillBeingTyped) {
         EXPECT_EQ(stored.GetValue(47), 2200_zl - c.toPay);
         EXPECT_EQ(stored.GetValue(53), c.toPay);
         EXPECT_EQ(screen.Record().DoZaplaty(), c.toPay);
-        screen_.reset();
+        CloseScreen();
     }
 }
 
