@@ -108,7 +108,7 @@ template <class Self> void Pit4Form<Self>::Recalc() {
     Slot(43) = advances;
     Slot(51) = MaxAmount(
         Slot(43) + Slot(45) + Slot(46) + Slot(50) - Slot(44) - Slot(47) - Slot(48) - Slot(49), Currency());
-    Slot(53) = MaxAmount(Slot(51) - Slot(52), Currency());
+    Slot(53) = PositiveDifference(Slot(51), Slot(52));
 }
 
 template <class Self> void Pit4Form<Self>::SetRodzajPlatnika(int box, bool value) {

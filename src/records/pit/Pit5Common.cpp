@@ -259,11 +259,11 @@ template <class Self> void Pit5Common<Self>::Recalc() {
 }
 
 template <class Self> Currency Pit5Common<Self>::Dochod(Currency przychod, Currency koszt) {
-    return MaxAmount(przychod - koszt, Currency());
+    return PositiveDifference(przychod, koszt);
 }
 
 template <class Self> Currency Pit5Common<Self>::Strata(Currency przychod, Currency koszt) {
-    return MaxAmount(koszt - przychod, Currency());
+    return PositiveDifference(koszt, przychod);
 }
 
 template <class Self> void Pit5Common<Self>::SetPrzychAktMies(int k, Currency x) {

@@ -154,7 +154,7 @@ void TPit8A::Recalc() {
     for (const Pit8ARow& row : Pit8ARows)
         total += Slot(row.Tax);
     Slot(51) = total;
-    Slot(53) = MaxAmount(Slot(51) - Slot(52), Currency());
+    Slot(53) = PositiveDifference(Slot(51), Slot(52));
 }
 
 void TPit8A::SetRodzajPlatnika(int box, bool value) {

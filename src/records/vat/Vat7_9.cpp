@@ -69,7 +69,7 @@ void TVat7_9::Recalc() {
         SetFieldWarning(Status57, message);
         SetFieldWarning(Status58, message);
     }
-    Slot(59) = MaxAmount(Slot(55) - Slot(56), Currency());
+    Slot(59) = PositiveDifference(Slot(55), Slot(56));
 }
 
 QString TVat7_9::Validate() const {
