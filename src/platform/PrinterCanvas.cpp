@@ -1,15 +1,46 @@
 #include "PrinterCanvas.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+// The documents open, the last opened first.
+PrintDocument* openDocuments = nullptr;
+
+PrinterListFunction installedPrinters;
+
+QString NoPrinterMessage() {
+    return InstalledPrinters().isEmpty()
+               ? QStringLiteral("Nie udało się rozpocząć wydruku: brak zainstalowanej drukarki. "
+                                "Nadruk można zapisać do pliku PDF.")
+               : QStringLiteral("Nie udało się rozpocząć wydruku: nie wybrano drukarki.");
+}
+
+QString FileFailureMessage(const QString& file) {
+    return QStringLiteral("Nie udało się zapisać wydruku do pliku %1").arg(QDir::toNativeSeparators(file));
+}
+
+std::filesystem::path PathOf(const QString& file) {
+    return std::filesystem::path(file.toStdU16String());
+}
+
+} // namespace
 
 QtPrinterCanvas::QtPrinterCanvas(QPrinter& printer) : printer_(printer) {}
 
 QtPrinterCanvas::~QtPrinterCanvas() {
-    if (painter_ && painter_->isActive())
+    if (document_)
         AbortJob();
 }
 
@@ -34,30 +65,41 @@ void QtPrinterCanvas::SetPortrait() {
 }
 
 void QtPrinterCanvas::BeginJob(const QString& title) {
-    printer_.setDocName(title);
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
-        painter_.reset();
-        throw PrintError(QStringLiteral("Nie udało się rozpocząć wydruku na drukarce %1")
-                             .arg(printer_.outputFileName().isEmpty() ? printer_.printerName()
-                                                                      : printer_.outputFileName()));
+    PrintDocument* document = PrintDocument::OpenOn(printer_);
+    if (document == nullptr) {
+        own_ = std::make_unique<PrintDocument>(printer_, title);
+        document = own_.get();
     }
+    try {
+        painter_ = &document->BeginSheet(title);
+    } catch (...) {
+        own_.reset();
+        throw;
+    }
+    document_ = document;
+    painter_->setFont(font_);
 }
 
 void QtPrinterCanvas::EndJob() {
-    if (painter_)
-        painter_->end();
-    painter_.reset();
+    if (document_ == nullptr)
+        return;
+    PrintDocument* document = document_;
+    document_ = nullptr;
+    painter_ = nullptr;
+    document->EndSheet();
+    // A job printed on its own is its whole document.
+    if (const std::unique_ptr<PrintDocument> own = std::move(own_))
+        own->Commit();
 }
 
 void QtPrinterCanvas::AbortJob() {
-    if (!painter_)
+    if (document_ == nullptr)
         return;
-    const bool withdrawn = printer_.abort();
-    painter_->end();
-    painter_.reset();
-    if (!withdrawn && !printer_.outputFileName().isEmpty())
-        QFile::remove(printer_.outputFileName());
+    PrintDocument* document = document_;
+    document_ = nullptr;
+    painter_ = nullptr;
+    document->AbortSheet();
+    own_.reset();
 }
 
 void QtPrinterCanvas::SetFont(const QString& name, int pointSize) {
@@ -85,6 +127,172 @@ int QtPrinterCanvas::TextWidth(const QString& text) const {
 
 int QtPrinterCanvas::TextHeight(const QString&) const {
     return QFontMetrics(font_, &printer_).height();
+}
+
+PrintDocument::PrintDocument(QPrinter& printer, const QString& title)
+    : printer_(printer), title_(title), outer_(openDocuments) {
+    const PrintTarget target = TargetOf(printer);
+    if (target.Type == PrintTarget::Kind::File)
+        file_ = target.Name;
+    openDocuments = this;
+}
+
+PrintDocument::~PrintDocument() {
+    Discard();
+    for (PrintDocument** d = &openDocuments; *d != nullptr; d = &(*d)->outer_)
+        if (*d == this) {
+            *d = outer_;
+            break;
+        }
+}
+
+PrintDocument* PrintDocument::OpenOn(const QPrinter& printer) {
+    for (PrintDocument* d = openDocuments; d != nullptr; d = d->outer_)
+        if (&d->printer_ == &printer)
+            return d;
+    return nullptr;
+}
+
+QPainter& PrintDocument::BeginSheet(const QString& jobTitle) {
+    if (file_.isEmpty()) {
+        // A system printer: the sheet is a job of its own.
+        const PrintTarget target = TargetOf(printer_);
+        if (target.Type == PrintTarget::Kind::None)
+            throw PrintError(NoPrinterMessage());
+        printer_.setDocName(jobTitle);
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(&printer_))
+            throw PrintError(
+                QStringLiteral("Nie udało się rozpocząć wydruku na drukarce %1").arg(target.Name));
+        painter_ = std::move(painter);
+        return *painter_;
+    }
+    if (painter_) {
+        // The next page of the document.
+        if (!printer_.newPage()) {
+            Discard();
+            throw PrintError(FileFailureMessage(file_));
+        }
+        return *painter_;
+    }
+    // The first sheet opens the document, in a file of its own beside the target.
+    const QFileInfo target(file_);
+    QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.completeBaseName() +
+                           QStringLiteral("-XXXXXX.pdf"));
+    partial.setAutoRemove(false);
+    if (!partial.open())
+        throw PrintError(FileFailureMessage(file_));
+    partial_ = partial.fileName();
+    partial.close();
+    printer_.setOutputFileName(partial_);
+    printer_.setDocName(title_.isEmpty() ? jobTitle : title_);
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&printer_)) {
+        Discard();
+        throw PrintError(FileFailureMessage(file_));
+    }
+    painter_ = std::move(painter);
+    return *painter_;
+}
+
+void PrintDocument::EndSheet() {
+    // The sheet of a PDF stays open in its document until the document is committed.
+    if (file_.isEmpty() && painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+void PrintDocument::AbortSheet() {
+    if (!file_.isEmpty()) {
+        Discard();
+        return;
+    }
+    if (painter_) {
+        printer_.abort();
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+void PrintDocument::Commit() {
+    if (file_.isEmpty() || !painter_)
+        return;
+    const bool written = painter_->end();
+    painter_.reset();
+    printer_.setOutputFileName(file_);
+    std::error_code error;
+    if (written)
+        std::filesystem::rename(PathOf(partial_), PathOf(file_), error);
+    if (!written || error) {
+        Discard();
+        throw PrintError(FileFailureMessage(file_));
+    }
+    partial_.clear();
+}
+
+void PrintDocument::Discard() {
+    if (painter_) {
+        if (file_.isEmpty())
+            printer_.abort();
+        painter_->end();
+        painter_.reset();
+    }
+    if (!partial_.isEmpty()) {
+        printer_.setOutputFileName(file_);
+        QFile::remove(partial_);
+        partial_.clear();
+    }
+}
+
+PrintTarget TargetOf(const QPrinter& printer) {
+    if (!printer.outputFileName().isEmpty())
+        return {PrintTarget::Kind::File, printer.outputFileName()};
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty() &&
+        InstalledPrinters().contains(printer.printerName()))
+        return {PrintTarget::Kind::Printer, printer.printerName()};
+    return {};
+}
+
+QString TargetName(const QPrinter& printer) {
+    const PrintTarget target = TargetOf(printer);
+    if (target.Type == PrintTarget::Kind::File)
+        return QDir::toNativeSeparators(target.Name);
+    if (target.Type == PrintTarget::Kind::Printer)
+        return target.Name;
+    return InstalledPrinters().isEmpty() ? QStringLiteral("Brak zainstalowanej drukarki")
+                                         : QStringLiteral("Nie wybrano drukarki");
+}
+
+void PrintToFile(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
+QStringList InstalledPrinters() {
+    return installedPrinters ? installedPrinters() : QPrinterInfo::availablePrinterNames();
+}
+
+PrinterListFunction SetInstalledPrinters(PrinterListFunction list) {
+    return std::exchange(installedPrinters, std::move(list));
+}
+
+FileTargetGuard::FileTargetGuard(QPrinter& printer)
+    : printer_(printer), format_(printer.outputFormat()), printerName_(printer.printerName()),
+      fileName_(printer.outputFileName()) {}
+
+FileTargetGuard::~FileTargetGuard() {
+    const QString file = printer_.outputFileName();
+    // A system printer chosen meanwhile stays for the rest of the run; only a new file goes.
+    if (file.isEmpty() || file == fileName_)
+        return;
+    if (!fileName_.isEmpty()) {
+        PrintToFile(printer_, fileName_);
+        return;
+    }
+    printer_.setOutputFileName(QString());
+    if (format_ == QPrinter::NativeFormat && !printerName_.isEmpty())
+        printer_.setPrinterName(printerName_);
 }
 
 namespace {

@@ -74,8 +74,7 @@ struct PageComponent {
     bool IntValue = true;
     bool PrintZL = false;
     bool PrintZero = true;
-    int Cells = 0;            // cells of a Plotek
-    bool ShrinkToFit = false; // a text box's font shrinks to fit, then the text is cut
+    int Cells = 0; // cells of a Plotek
 
     bool IsData() const { return From != Source::None; }
 
@@ -130,10 +129,8 @@ struct PageComponent {
         PrintZero = false;
         return *this;
     }
-    PageComponent& Shrinks() {
-        ShrinkToFit = true;
-        return *this;
-    }
+    // Every value box fits its value into its place; kept for the pages that still ask.
+    PageComponent& Shrinks() { return *this; }
     PageComponent& At(double left, double top, double width, double height) {
         Place = {left, top, width, height};
         return *this;

@@ -15,6 +15,13 @@ ReportFont BoxFont(int size) {
 
 } // namespace
 
+void TQRPrintable::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+    PrintFill(canvas, ofsX, ofsY);
+    PrintDrawing(canvas, ofsX, ofsY);
+}
+
+void TQRPrintable::PrintFill(ReportCanvas&, double, double) {}
+
 PixelRect TQRPrintable::Corners(const ReportCanvas& canvas, double ofsX, double ofsY) const {
     return {canvas.XPos(Size.Left + ofsX), canvas.YPos(Size.Top + ofsY),
             canvas.XPos(Size.Left + ofsX + Size.Width), canvas.YPos(Size.Top + ofsY + Size.Height)};
@@ -28,10 +35,18 @@ TQRCustomPit::TQRCustomPit() {
     Size.Height = 5;
 }
 
+void TQRCustomPit::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
+    if (!canvas.FinalPass || Brush.Clear)
+        return;
+    const PixelRect r = Corners(canvas, ofsX, ofsY);
+    canvas.Brush = Brush;
+    canvas.FillRect(r.Left, r.Top, r.Right, r.Bottom);
+}
+
 bool TQRCustomPit::Begin(ReportCanvas& canvas) const {
     if (!canvas.FinalPass)
         return false;
-    canvas.Brush = Brush;
+    canvas.Brush = ReportBrush{Brush.Color, true};
     canvas.Pen = Pen;
     canvas.Font = Font;
     return true;
@@ -77,7 +92,7 @@ QString TQRMonth::Text() const {
     return QStringLiteral("%1").arg(month_, 2, 10, QLatin1Char('0'));
 }
 
-void TQRMonth::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRMonth::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     PrintComb(canvas, ofsX, ofsY, 2, Text());
 }
 
@@ -94,7 +109,7 @@ QString TQRYear::Text() const {
     return year_ == 0 ? QStringLiteral("    ") : QString::number(year_);
 }
 
-void TQRYear::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRYear::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     PrintComb(canvas, ofsX, ofsY, 4, Text());
 }
 
@@ -102,7 +117,7 @@ TQRDate::TQRDate() {
     Size.Width = 48;
 }
 
-void TQRDate::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRDate::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!Begin(canvas))
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
@@ -128,7 +143,7 @@ TQRNIP::TQRNIP() {
     Size.Width = 65;
 }
 
-void TQRNIP::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRNIP::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     PrintComb(canvas, ofsX, ofsY, 13, NIP);
 }
 
@@ -141,7 +156,7 @@ void TQRPlotek::SetIlosc(int count) {
         ilosc_ = count;
 }
 
-void TQRPlotek::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRPlotek::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     PrintComb(canvas, ofsX, ofsY, ilosc_, Text);
 }
 
@@ -151,46 +166,119 @@ TQRCustomBox::TQRCustomBox() : CaptionFont(BoxFont(7)) {
     Size.Width = 50;
 }
 
-bool TQRCustomBox::PrintFrame(ReportCanvas& canvas, const PixelRect& r) const {
-    if (!canvas.FinalPass)
+bool TQRCustomBox::PrintFrame(ReportCanvas& canvas, const PixelRect& r, ValueRoom& room) const {
+    if (!Begin(canvas))
         return false;
-    canvas.Brush = Brush;
-    canvas.Pen = Pen;
     canvas.Font = CaptionFont;
     const int gx = canvas.TextWidth(QString(ZnakOdstepuGora));
     const int gy = canvas.TextHeight(QStringLiteral("A")) / 6 + Pen.Width;
+    const int inset = canvas.TextWidth(QString(ZnakOdstepuDol));
     canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-    if (!Caption.isEmpty())
+    room.FrameTop = r.Top + Pen.Width;
+    room.Top = room.FrameTop;
+    if (!Caption.isEmpty()) {
         canvas.TextOut(r.Left + gx, r.Top + gy, Caption);
+        room.Top = r.Top + gy + canvas.TextHeight(Caption);
+    }
+    room.Left = r.Left + inset;
+    room.Right = r.Right - inset;
+    // The bottom frame line is the last row of pixels inside the box.
+    room.Bottom = r.Bottom - Pen.Width - canvas.YPos(ValueGap);
     return true;
 }
 
-void TQRTextBox::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    if (!PrintFrame(canvas, r))
-        return;
-    canvas.Font = CaptionFont;
-    const int dx = canvas.TextWidth(QString(ZnakOdstepuDol));
-    const int sp = canvas.TextWidth(QStringLiteral("  "));
-    canvas.Font = Font;
-    QString text = Text;
-    if (ShrinkToFit) {
-        const int room = r.Right - r.Left - dx;
-        while (canvas.TextWidth(text) >= room && canvas.Font.Size > MinFontSize)
-            --canvas.Font.Size;
-        while (!text.isEmpty() && canvas.TextWidth(text) >= room)
-            text.chop(1);
+namespace {
+
+// The longest beginning of text no wider than width, in whole characters.
+QString CutToWidth(ReportCanvas& canvas, const QString& text, int width) {
+    QString cut = text;
+    while (!cut.isEmpty() && canvas.TextWidth(cut) > width)
+        cut.chop(1);
+    return cut;
+}
+
+// The text in two lines: the first as long as fits width, broken at its last blank that
+// does (or within a word when none does); the second is the rest, whatever its width.
+std::array<QString, 2> BreakInTwo(ReportCanvas& canvas, const QString& text, int width) {
+    int at = -1;
+    for (int i = 1; i < text.size(); ++i) {
+        if (!text[i].isSpace())
+            continue;
+        if (canvas.TextWidth(text.left(i)) > width)
+            break;
+        at = i;
     }
-    if (text.isEmpty())
+    if (at < 0)
+        at = static_cast<int>(CutToWidth(canvas, text, width).size());
+    return {text.left(at).trimmed(), text.mid(at).trimmed()};
+}
+
+} // namespace
+
+void TQRCustomBox::WriteValue(ReportCanvas& canvas, const ValueRoom& room, const QString& text) const {
+    if (text.trimmed().isEmpty())
         return;
+    canvas.Font = Font;
+    const int width = room.Right - room.Left;
+    const auto fitsOneLine = [&] {
+        return canvas.TextWidth(text) <= width &&
+               canvas.TextHeight(QStringLiteral("0")) <= room.Bottom - room.FrameTop;
+    };
+    // A design font below the smallest size is never made larger.
+    const int smallest = std::min(Font.Size, MinFontSize);
+    std::array<QString, 2> lines = {text, QString()};
+    while (!fitsOneLine() && canvas.Font.Size > smallest)
+        --canvas.Font.Size;
+    if (!fitsOneLine()) {
+        const auto twoLinesFit = [&] {
+            return 2 * canvas.TextHeight(QStringLiteral("0")) <= room.Bottom - room.Top;
+        };
+        // Two lines at the largest size where both fit below the caption.
+        bool fitted = false;
+        for (canvas.Font.Size = Font.Size; canvas.Font.Size >= smallest; --canvas.Font.Size) {
+            lines = BreakInTwo(canvas, text, width);
+            if (twoLinesFit() && canvas.TextWidth(lines[1]) <= width) {
+                fitted = true;
+                break;
+            }
+        }
+        if (!fitted) {
+            // Cut at the box: two lines where two fit at the smallest size, else one.
+            canvas.Font.Size = smallest;
+            if (twoLinesFit()) {
+                lines = BreakInTwo(canvas, text, width);
+                lines[1] = CutToWidth(canvas, lines[1], width);
+            } else {
+                lines = {CutToWidth(canvas, text, width), QString()};
+            }
+        }
+    }
     const int th = canvas.TextHeight(QStringLiteral("0"));
-    const int tw = canvas.TextWidth(text);
-    int x = r.Left + dx;
+    int y = room.Bottom - (lines[1].isEmpty() ? th : 2 * th);
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        const int tw = canvas.TextWidth(line);
+        int x = room.Left;
+        if (room.Align == TAlignment::taRightJustify)
+            x = room.Right - tw;
+        else if (room.Align == TAlignment::taCenter)
+            x = room.Left + (width - tw) / 2;
+        canvas.TextOut(x, y, line);
+        y += th;
+    }
+}
+
+void TQRTextBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
+    const PixelRect r = Corners(canvas, ofsX, ofsY);
+    ValueRoom room;
+    if (!PrintFrame(canvas, r, room))
+        return;
+    room.Align = TextAlignment;
+    // A right-justified text ends two blanks of the caption font from the right frame.
     if (TextAlignment == TAlignment::taRightJustify)
-        x = r.Right - tw - sp;
-    else if (TextAlignment == TAlignment::taCenter)
-        x = r.Left + (r.Right - r.Left - tw) / 2;
-    canvas.TextOut(x, r.Bottom - th - 2, text);
+        room.Right = r.Right - canvas.TextWidth(QStringLiteral("  "));
+    WriteValue(canvas, room, Text);
 }
 
 QString TQRIntBox::ValueText() const {
@@ -202,15 +290,16 @@ QString TQRIntBox::ValueText() const {
     return s;
 }
 
-void TQRIntBox::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRIntBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     const PixelRect r = Corners(canvas, ofsX, ofsY);
-    if (!PrintFrame(canvas, r))
+    ValueRoom room;
+    if (!PrintFrame(canvas, r, room))
         return;
+    // Right-aligned one blank of the value font from the right frame.
     canvas.Font = Font;
-    const int th = canvas.TextHeight(QStringLiteral("0"));
-    const QString s = ValueText();
-    if (!s.isEmpty())
-        canvas.TextOut(r.Right - canvas.TextWidth(s + QLatin1Char(' ')), r.Bottom - th - 2, s);
+    room.Right = r.Right - canvas.TextWidth(QStringLiteral(" "));
+    room.Align = TAlignment::taRightJustify;
+    WriteValue(canvas, room, ValueText());
 }
 
 QString TQRCurrBox::ValueText() const {
@@ -225,18 +314,13 @@ QString TQRCurrBox::ValueText() const {
     return IntValue ? FormatWholeAmount(Value) : FormatAmount(Value);
 }
 
-void TQRCurrBox::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRCurrBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     const PixelRect r = Corners(canvas, ofsX, ofsY);
-    if (!PrintFrame(canvas, r))
+    ValueRoom room;
+    if (!PrintFrame(canvas, r, room))
         return;
-    canvas.Font = CaptionFont;
-    const int dx = canvas.TextWidth(QString(ZnakOdstepuDol));
-    const int dy = canvas.TextHeight(QStringLiteral("I")) / 6;
-    canvas.Font = Font;
-    const int th = canvas.TextHeight(QStringLiteral("0"));
-    const QString text = ValueText();
-    if (!text.isEmpty())
-        canvas.TextOut(r.Right - canvas.TextWidth(text) - dx, r.Bottom - th - dy, text);
+    room.Align = TAlignment::taRightJustify;
+    WriteValue(canvas, room, ValueText());
 }
 
 TQRCell::TQRCell() {
@@ -244,7 +328,7 @@ TQRCell::TQRCell() {
     Size.Width = 50;
 }
 
-void TQRCell::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRCell::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!Begin(canvas))
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
@@ -271,7 +355,7 @@ TQRMemoBox::TQRMemoBox() {
     Size.Width = 50;
 }
 
-void TQRMemoBox::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRMemoBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!Begin(canvas))
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
@@ -287,7 +371,7 @@ TQRCheckBox::TQRCheckBox() {
     Size.Width = 3;
 }
 
-void TQRCheckBox::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRCheckBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!Begin(canvas))
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
@@ -342,7 +426,7 @@ void TQRPitFooter::SetPageNo(int page) {
         pageNo_ = page;
 }
 
-void TQRPitFooter::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRPitFooter::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!Begin(canvas))
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
@@ -369,14 +453,20 @@ void TQRPitFooter::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
     canvas.TextOut(px + pw, vy, QLatin1Char('/') + QString::number(FormularzPages(formularz_)));
 }
 
-void TQRLabel::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRLabel::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
+    if (!canvas.FinalPass || Transparent)
+        return;
+    const PixelRect r = Corners(canvas, ofsX, ofsY);
+    canvas.Brush = ReportBrush{Color, false};
+    canvas.FillRect(r.Left, r.Top, r.Right, r.Bottom);
+}
+
+void TQRLabel::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!canvas.FinalPass)
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
-    canvas.Brush = ReportBrush{Color, Transparent};
+    canvas.Brush = ReportBrush{Color, true};
     canvas.Font = Font;
-    canvas.FillRect(r.Left, r.Top, r.Right, r.Bottom);
-    canvas.Brush.Clear = true;
     if (WordWrap) {
         canvas.TextWrapped(r.Left, r.Top, r.Right - r.Left, r.Bottom, Caption);
         return;
@@ -390,21 +480,36 @@ void TQRLabel::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
     canvas.TextOut(x, r.Top, Caption);
 }
 
-void TQRMemo::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRMemo::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
+    if (!canvas.FinalPass || Transparent)
+        return;
+    const PixelRect r = Corners(canvas, ofsX, ofsY);
+    canvas.Brush = ReportBrush{Color, false};
+    canvas.FillRect(r.Left, r.Top, r.Right, r.Bottom);
+}
+
+void TQRMemo::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!canvas.FinalPass)
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
-    canvas.Brush = ReportBrush{Color, Transparent};
+    canvas.Brush = ReportBrush{Color, true};
     canvas.Font = Font;
-    canvas.FillRect(r.Left, r.Top, r.Right, r.Bottom);
     canvas.TextWrapped(r.Left, r.Top, r.Right - r.Left, r.Bottom, Lines);
 }
 
-void TQRShape::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!canvas.FinalPass)
+void TQRShape::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
+    if (!canvas.FinalPass || Shape != TShapeType::qrsRectangle || Brush.Clear)
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
     canvas.Brush = Brush;
+    canvas.FillRect(r.Left, r.Top, r.Right, r.Bottom);
+}
+
+void TQRShape::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
+    if (!canvas.FinalPass)
+        return;
+    const PixelRect r = Corners(canvas, ofsX, ofsY);
+    canvas.Brush = ReportBrush{Brush.Color, true};
     canvas.Pen = Pen;
     switch (Shape) {
     case TShapeType::qrsRectangle:

@@ -7,6 +7,10 @@
 // millimetres (Size) and prints itself on a ReportCanvas given the band's offsets; it draws
 // nothing while the report only counts its pages. Integer division truncates toward zero
 // throughout, so the places in device pixels follow the form's own rounding.
+//
+// A component prints in two steps: its fill (the white or grey of a box, a bar, a label),
+// then its drawing (frame, lines, texts) with a clear brush. A page fills every component
+// before it draws any, so no fill ever covers a frame or a text drawn before it.
 
 #include "ReportCanvas.h"
 #include "platform/Currency.h"
@@ -42,8 +46,13 @@ public:
     QString Name;
     ReportSize Size;
 
-    // Draws the component; (ofsX, ofsY) is the band's top-left corner on the paper in mm.
-    virtual void Print(ReportCanvas& canvas, double ofsX, double ofsY) = 0;
+    // Draws the component, its fill first; (ofsX, ofsY) is the band's top-left corner on the
+    // paper in mm.
+    void Print(ReportCanvas& canvas, double ofsX, double ofsY);
+    // What the component fills, nothing by default.
+    virtual void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY);
+    // Frames, lines and texts, never a fill; texts are written on a clear brush.
+    virtual void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) = 0;
 
 protected:
     PixelRect Corners(const ReportCanvas& canvas, double ofsX, double ofsY) const;
@@ -61,13 +70,19 @@ public:
     ReportBrush Brush;
     ReportFont Font; // Arial 11, black
 
+    // The place filled with the brush.
+    void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;
+
 protected:
-    // Brush, pen and font on the canvas; false outside the final pass.
+    // A clear brush, the pen and the font on the canvas; false outside the final pass.
     bool Begin(ReportCanvas& canvas) const;
 };
 
-// A comb of cells above a base line with ticks a third of its height.
+// A comb of cells above a base line with ticks a third of its height; nothing is filled.
 class TQRComb : public TQRCustomPit {
+public:
+    void PrintFill(ReportCanvas&, double, double) override {}
+
 protected:
     // Base line and ticks of n cells of width cw from left.
     static void DrawComb(ReportCanvas& canvas, const PixelRect& r, int n, int cw);
@@ -85,7 +100,7 @@ public:
     void SetMonth(int month); // ignored unless 0 to 99
     bool PrintZero = true;
     QString Text() const;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 
 private:
     int month_ = 1;
@@ -98,7 +113,7 @@ public:
     int Year() const { return year_; }
     void SetYear(int year); // ignored unless 0 or 1901 to 2099
     QString Text() const;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 
 private:
     int year_ = 2000;
@@ -110,7 +125,7 @@ class TQRDate : public TQRComb {
 public:
     TQRDate();
     QDate Date;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 // A NIP in 13 cells, exactly as stored (dashes included).
@@ -118,7 +133,7 @@ class TQRNIP : public TQRComb {
 public:
     TQRNIP();
     QString NIP;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 // A row of Ilosc cells; a longer text goes on in cells of the same width to the right.
@@ -128,14 +143,22 @@ public:
     QString Text;
     int Ilosc() const { return ilosc_; }
     void SetIlosc(int count); // ignored unless 1 to 100
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 
 private:
     int ilosc_ = 4;
 };
 
+enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+
 // A numbered box of the form: its caption in the top-left corner in a small font, a value
 // along its bottom edge. The insets are the widths of one character of the caption font.
+//
+// The value always stays inside its box: a value wider than the room between the insets
+// is written a point smaller at a time, down to MinFontSize; one that does not fit even
+// then is broken at a blank onto two lines, at the largest size whose two lines fit below
+// the caption; failing that it is cut at the box. Its lowest line ends ValueGap above the
+// bottom frame line.
 class TQRCustomBox : public TQRCustomPit {
 public:
     TQRCustomBox();
@@ -144,22 +167,34 @@ public:
     QChar ZnakOdstepuGora = QLatin1Char('M');
     QChar ZnakOdstepuDol = QLatin1Char('M');
 
-protected:
-    // The filled frame and the caption; false outside the final pass.
-    bool PrintFrame(ReportCanvas& canvas, const PixelRect& r) const;
-};
+    static constexpr int MinFontSize = 6;
+    static constexpr double ValueGap = 0.4; // mm
 
-enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+protected:
+    // Where the value may be written, in device pixels: between Left and Right, its lines'
+    // cells from Top (below the caption) down to Bottom.
+    struct ValueRoom {
+        int Left = 0;
+        int Right = 0;
+        int Top = 0;
+        int Bottom = 0;
+        int FrameTop = 0; // inside the top frame line: a single line may rise beside the caption
+        TAlignment Align = TAlignment::taLeftJustify;
+    };
+
+    // The frame and the caption; false outside the final pass. `room` is given the box's
+    // inside: the value's top below the caption and its bottom ValueGap above the frame,
+    // the left and right insets the width of ZnakOdstepuDol in the caption font.
+    bool PrintFrame(ReportCanvas& canvas, const PixelRect& r, ValueRoom& room) const;
+    // The value in Font, fitted into the room as the class describes.
+    void WriteValue(ReportCanvas& canvas, const ValueRoom& room, const QString& text) const;
+};
 
 class TQRTextBox : public TQRCustomBox {
 public:
     TAlignment TextAlignment = TAlignment::taLeftJustify;
     QString Text;
-    // The font is made a point smaller while the text is wider than the box, down to
-    // MinFontSize; a text that still does not fit is cut to the box.
-    bool ShrinkToFit = false;
-    static constexpr int MinFontSize = 6;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 // A whole-zloty amount right-aligned one blank's width from the right frame.
@@ -169,7 +204,7 @@ public:
     Currency Value;
     bool PrintZero = true;
     QString ValueText() const;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 // An amount with two decimals, or whole zloty with IntValue, right-aligned.
@@ -180,7 +215,7 @@ public:
     Currency Value;
     bool IntValue = false;
     QString ValueText() const;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 enum class THAlignment : std::uint8_t { haLeft, haCenter, haRight };
@@ -193,15 +228,15 @@ public:
     THAlignment HorAlignment = THAlignment::haLeft;
     TVAlignment VertAlignment = TVAlignment::vaTop;
     QString Caption;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
-// A framed box of lines, neither wrapped nor cut.
+// A framed box of lines, neither wrapped nor cut: the form's own texts.
 class TQRMemoBox : public TQRCustomPit {
 public:
     TQRMemoBox();
     QStringList Lines;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 // A check square, crossed when Checked.
@@ -209,7 +244,7 @@ class TQRCheckBox : public TQRCustomPit {
 public:
     TQRCheckBox();
     bool Checked = false;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 // Every official form the footer knows, with its symbol and page count.
@@ -266,15 +301,15 @@ public:
     int PageNo() const { return pageNo_; }
     void SetPageNo(int page); // ignored unless 1 to the form's pages
     QString Version = QStringLiteral("9");
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 
 private:
     TFormularz formularz_ = TFormularz::fmPit28;
     int pageNo_ = 1;
 };
 
-// One text of the form's static drawing, on its colour unless Transparent; with WordWrap
-// broken into lines within its width.
+// One text of the form's static drawing, its place filled with its colour unless
+// Transparent; with WordWrap broken into lines within its width.
 class TQRLabel : public TQRPrintable {
 public:
     QString Caption;
@@ -283,7 +318,8 @@ public:
     bool Transparent = false;
     TAlignment Alignment = TAlignment::taLeftJustify;
     bool WordWrap = false;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 // Lines of text wrapped within the memo's width and cut at its height.
@@ -293,7 +329,8 @@ public:
     ReportFont Font;
     QColor Color = Qt::white;
     bool Transparent = false;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 enum class TShapeType : std::uint8_t { qrsRectangle, qrsHorLine, qrsVertLine };
@@ -304,5 +341,6 @@ public:
     TShapeType Shape = TShapeType::qrsRectangle;
     ReportBrush Brush;
     ReportPen Pen;
-    void Print(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };

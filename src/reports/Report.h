@@ -2,8 +2,9 @@
 
 // One page of a report: an A4 portrait sheet with its margins, one white band at the
 // margins and the components on it. Before the page is drawn, BeforePrint runs (a report
-// page fills its data components there from the current record); then the band and every
-// component are drawn in the order they were added.
+// page fills its data components there from the current record); then the band is filled,
+// then every component's fill in the order they were added, then every component's frame,
+// lines and texts in the same order.
 
 #include "QRPit.h"
 

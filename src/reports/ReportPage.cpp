@@ -54,7 +54,6 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
         auto c = std::make_unique<TQRTextBox>();
         DesignBox(*c, d);
         c->TextAlignment = d.Align;
-        c->ShrinkToFit = d.ShrinkToFit;
         return c;
     }
     case PartKind::CurrBox: {

@@ -8,6 +8,8 @@
 #include "core/DataModule.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <exception>
 
 StartupObjects::StartupObjects() {
@@ -69,10 +71,22 @@ int RunApplication(const QString& settingsFile) {
     return QApplication::exec();
 }
 
+bool LoadQtTranslation() {
+    // The translator goes with the application object.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
 int ApplicationMain(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ewidar"));
     QApplication::setOrganizationName(QStringLiteral("Varnok"));
+    LoadQtTranslation();
     try {
         return RunApplication();
     } catch (const std::exception& e) {

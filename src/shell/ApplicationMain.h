@@ -47,5 +47,10 @@ QString ConnectFailureMessage(const QString& databaseName);
 // message is shown and the answer is 1 at once.
 int RunApplication(const QString& settingsFile = SettingsFilePath());
 
+// Makes Qt's own texts Polish (standard buttons such as "Tak", "Nie", "Anuluj"; the
+// print, page-setup, file and preview dialogs) from Qt's translation "qtbase_pl" in its
+// translations folder. False, with the texts left in English, when the file is missing.
+bool LoadQtTranslation();
+
 // The program's entry.
 int ApplicationMain(int argc, char** argv);

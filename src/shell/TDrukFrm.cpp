@@ -6,7 +6,10 @@
 #include "platform/PrinterCanvas.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,16 +18,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
-
-// The name the dialog shows for the printer: a PDF file by its path.
-QString PrinterName(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return printer.outputFileName();
-    return printer.printerName();
-}
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -70,6 +67,7 @@ TDrukFrm::TDrukFrm(QWidget* parent) : QDialog(parent) {
     PrintBtn = Button(this, "PrintBtn", QStringLiteral("D&rukuj"));
     PrintBtn->setDefault(true);
     PrinterSetupBtn = Button(this, "PrinterSetupBtn", QStringLiteral("&Drukarka"));
+    PdfBtn = Button(this, "PdfBtn", QStringLiteral("Do pliku &PDF..."));
     MarginBtn = Button(this, "MarginBtn", QStringLiteral("&Marginesy"));
     Button3 = Button(this, "Button3", QStringLiteral("&Anuluj"));
 
@@ -80,7 +78,7 @@ TDrukFrm::TDrukFrm(QWidget* parent) : QDialog(parent) {
     middle->addWidget(pagesBox);
     left->addLayout(middle);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {PrintBtn, PrinterSetupBtn, MarginBtn, Button3})
+    for (QPushButton* b : {PrintBtn, PrinterSetupBtn, PdfBtn, MarginBtn, Button3})
         buttons->addWidget(b);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
@@ -95,6 +93,7 @@ TDrukFrm::TDrukFrm(QWidget* parent) : QDialog(parent) {
     });
     connect(PrinterSetupBtn, &QPushButton::clicked, this,
             [this] { Guarded([&] { PrinterSetupBtnClick(); }); });
+    connect(PdfBtn, &QPushButton::clicked, this, [this] { Guarded([&] { PdfBtnClick(); }); });
     connect(MarginBtn, &QPushButton::clicked, this, [this] { Guarded([&] { MarginBtnClick(); }); });
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -123,7 +122,7 @@ bool TDrukFrm::event(QEvent* e) {
 
 void TDrukFrm::FormActivate() {
     SortBox->setEnabled(EdKopie->value() > 1);
-    CurrentPrinterLbl->setText(PrinterName(CurrentPrinter()));
+    CurrentPrinterLbl->setText(TargetName(CurrentPrinter()));
     setWindowTitle(deklInfo_.KindName() + QStringLiteral(" - nadruk na oryginalnym formularzu"));
 }
 
@@ -133,8 +132,37 @@ void TDrukFrm::EdKopieChange() {
 
 void TDrukFrm::PrinterSetupBtnClick() {
     QPrintDialog setup(&CurrentPrinter(), this);
-    if (setup.exec() == QDialog::Accepted)
-        CurrentPrinterLbl->setText(PrinterName(CurrentPrinter()));
+    if (setup.exec() != QDialog::Accepted)
+        return;
+    const PrintTarget target = TargetOf(CurrentPrinter());
+    if (target.Type == PrintTarget::Kind::File && QFileInfo::exists(target.Name))
+        OverwriteAccepted = target.Name;
+    CurrentPrinterLbl->setText(TargetName(CurrentPrinter()));
+}
+
+void TDrukFrm::PdfBtnClick() {
+    // The file last chosen, or one named after the form in the user's documents (or home).
+    const PrintTarget target = TargetOf(CurrentPrinter());
+    QString suggested = target.Type == PrintTarget::Kind::File ? target.Name : QString();
+    if (suggested.isEmpty()) {
+        QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        if (!folder.exists())
+            folder = QDir::home();
+        suggested = folder.filePath(deklInfo_.KindName().replace(u'/', u'-') + QStringLiteral(".pdf"));
+    }
+    QFileDialog choose(this, QStringLiteral("Nadruk do pliku PDF"));
+    choose.setObjectName(QStringLiteral("PdfFileDialog"));
+    choose.setAcceptMode(QFileDialog::AcceptSave);
+    choose.setNameFilter(QStringLiteral("Pliki PDF (*.pdf)"));
+    choose.setDefaultSuffix(QStringLiteral("pdf"));
+    // Whether an existing file may be overwritten is asked when the sheets are printed.
+    choose.setOption(QFileDialog::DontConfirmOverwrite);
+    choose.selectFile(suggested);
+    if (choose.exec() != QDialog::Accepted || choose.selectedFiles().isEmpty())
+        return;
+    PrintToFile(CurrentPrinter(), choose.selectedFiles().constFirst());
+    OverwriteAccepted.clear();
+    CurrentPrinterLbl->setText(TargetName(CurrentPrinter()));
 }
 
 void TDrukFrm::MarginBtnClick() {

@@ -1,12 +1,14 @@
 #pragma once
 
 // The print dialog of an overprint: which pages of the form, how many copies, whether
-// whole sets print one after the other; from it the user also changes the printer and the
-// margins of the kind.
+// whole sets print one after the other; from it the user also changes the printer, sends
+// the sheets to a PDF file instead (the way to print with no printer installed) and sets
+// the margins of the kind.
 
 #include "core/Kinds.h"
 
 #include <QDialog>
+#include <QString>
 #include <array>
 
 class QCheckBox;
@@ -28,6 +30,9 @@ public:
     std::array<bool, 4> Strony{}; // pages 1 to 4
     int Kopie = 1;
     bool Sortuj = false;
+    // A file the user has already agreed to overwrite in this dialog: the printer-setup
+    // dialog asks before it accepts an existing file.
+    QString OverwriteAccepted;
 
     QLabel* CurrentPrinterLbl;
     QSpinBox* EdKopie;
@@ -35,12 +40,14 @@ public:
     std::array<QCheckBox*, 4> EdStr{}; // EdStr1 ... EdStr4
     QPushButton* PrintBtn;
     QPushButton* PrinterSetupBtn;
+    QPushButton* PdfBtn;
     QPushButton* MarginBtn;
     QPushButton* Button3;
 
     void FormActivate();
     void EdKopieChange();
     void PrinterSetupBtnClick();
+    void PdfBtnClick();
     void MarginBtnClick();
     void PrintBtnClick();
 

@@ -11,10 +11,13 @@
 #include "core/DataModule.h"
 #include "core/Lookups.h"
 #include "platform/DatasetModel.h"
+#include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -576,9 +579,12 @@ void TEwidarFrm::Print(const FormEdition* row, const DeclarationKeys& keys) {
         NotAvailable(*row);
         return;
     }
+    // A PDF file chosen in the dialog serves this command only.
+    const FileTargetGuard fileTarget(CurrentPrinter());
     std::array<bool, 4> pages{};
     int copies = 1;
     bool collate = false;
+    QString overwriteAccepted;
     {
         TDrukFrm dialog(this);
         if (dialog.Execute(row->Kind) != QDialog::Accepted)
@@ -586,13 +592,22 @@ void TEwidarFrm::Print(const FormEdition* row, const DeclarationKeys& keys) {
         pages = dialog.Strony;
         copies = dialog.Kopie;
         collate = dialog.Sortuj && copies > 1;
+        overwriteAccepted = dialog.OverwriteAccepted;
     }
     const int count = std::min(static_cast<int>(row->PrintPages.size()), 4);
     if (std::none_of(pages.begin(), pages.begin() + count, [](bool b) { return b; }))
         return;
+    const PrintTarget target = TargetOf(CurrentPrinter());
+    if (target.Type == PrintTarget::Kind::File && target.Name != overwriteAccepted &&
+        QFileInfo::exists(target.Name) &&
+        !DM->Confirm(QStringLiteral("Plik %1 już istnieje.\rCzy zastąpić go nowym wydrukiem?")
+                         .arg(QDir::toNativeSeparators(target.Name))))
+        return;
     row->LoadCurrent(keys);
     // Each routine prints one sheet as a job of its own: whole sets one after the other
-    // when collated, otherwise every copy of a page before the next page.
+    // when collated, otherwise every copy of a page before the next page. A PDF file keeps
+    // them all, in this order, as one document written when the last sheet is done.
+    PrintDocument document(CurrentPrinter(), KindNames[row->Kind]);
     const auto page = [&](int i) { row->PrintPages[std::size_t(i)](); };
     if (count == 1) {
         for (int c = 0; c < copies; ++c)
@@ -608,6 +623,7 @@ void TEwidarFrm::Print(const FormEdition* row, const DeclarationKeys& keys) {
                 for (int c = 0; c < copies; ++c)
                     page(i);
     }
+    document.Commit();
 }
 
 void TEwidarFrm::PreviewBtnClick() {

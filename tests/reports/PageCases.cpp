@@ -18,22 +18,14 @@
 
 const std::vector<PageCase>& AllPageCases() {
     static const std::vector<PageCase> cases = {
-        CaseOf<TVat7_9_1Prev>("VAT-7 (9) page 1"),
-        CaseOf<TVat7_9_2Prev>("VAT-7 (9) page 2"),
-        CaseOf<TVat7_1Prev>("VAT-7 (8) page 1"),
-        CaseOf<TVat7_2Prev>("VAT-7 (8) page 2"),
-        CaseOf<TPit5_15_1Prev>("PIT-5 (15) page 1"),
-        CaseOf<TPit5_15_2Prev>("PIT-5 (15) page 2"),
-        CaseOf<TPit5_15_3Prev>("PIT-5 (15) page 3"),
-        CaseOf<TPit5_15_4Prev>("PIT-5 (15) page 4"),
-        CaseOf<TPit5_14_1Prev>("PIT-5 (14) page 1"),
-        CaseOf<TPit5_14_2Prev>("PIT-5 (14) page 2"),
-        CaseOf<TPit5_14_3Prev>("PIT-5 (14) page 3"),
-        CaseOf<TPit5_14_4Prev>("PIT-5 (14) page 4"),
-        CaseOf<TPit5_1Prev>("PIT-5 (13) page 1"),
-        CaseOf<TPit5_2Prev>("PIT-5 (13) page 2"),
-        CaseOf<TPit5_3Prev>("PIT-5 (13) page 3"),
-        CaseOf<TPit5_4Prev>("PIT-5 (13) page 4"),
+        CaseOf<TVat7_9_1Prev>("VAT-7 (9) page 1"),   CaseOf<TVat7_9_2Prev>("VAT-7 (9) page 2"),
+        CaseOf<TVat7_1Prev>("VAT-7 (8) page 1"),     CaseOf<TVat7_2Prev>("VAT-7 (8) page 2"),
+        CaseOf<TPit5_15_1Prev>("PIT-5 (15) page 1"), CaseOf<TPit5_15_2Prev>("PIT-5 (15) page 2"),
+        CaseOf<TPit5_15_3Prev>("PIT-5 (15) page 3"), CaseOf<TPit5_15_4Prev>("PIT-5 (15) page 4"),
+        CaseOf<TPit5_14_1Prev>("PIT-5 (14) page 1"), CaseOf<TPit5_14_2Prev>("PIT-5 (14) page 2"),
+        CaseOf<TPit5_14_3Prev>("PIT-5 (14) page 3"), CaseOf<TPit5_14_4Prev>("PIT-5 (14) page 4"),
+        CaseOf<TPit5_1Prev>("PIT-5 (13) page 1"),    CaseOf<TPit5_2Prev>("PIT-5 (13) page 2"),
+        CaseOf<TPit5_3Prev>("PIT-5 (13) page 3"),    CaseOf<TPit5_4Prev>("PIT-5 (13) page 4"),
     };
     return cases;
 }

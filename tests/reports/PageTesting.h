@@ -4,6 +4,7 @@
 // new page joins it with one line), a fill of the page's record with a distinct value in
 // every member and position the page shows, and the texts that value must print.
 
+#include "core/PrintSettings.h"
 #include "records/RecordEngine.h"
 #include "reports/ReportPage.h"
 
@@ -29,6 +30,29 @@ struct PageCase {
 const std::vector<PageCase>& AllPageCases();
 
 namespace page_testing {
+
+// The print settings a new installation has (Arial 11, shading on) for as long as it
+// lives; the settings found are put back after.
+class DefaultPrintSettings {
+public:
+    DefaultPrintSettings() {
+        PrintFontName = QStringLiteral("Arial");
+        PrintFontSize = 11;
+        PrintShading = true;
+    }
+    ~DefaultPrintSettings() {
+        PrintFontName = font_;
+        PrintFontSize = size_;
+        PrintShading = shading_;
+    }
+    DefaultPrintSettings(const DefaultPrintSettings&) = delete;
+    DefaultPrintSettings& operator=(const DefaultPrintSettings&) = delete;
+
+private:
+    QString font_ = PrintFontName;
+    int size_ = PrintFontSize;
+    bool shading_ = PrintShading;
+};
 
 template <class R> void SetMember(R& r, const QString& name, const RecordValue& value) {
     if (name == QLatin1String("Mies"))

@@ -4,6 +4,7 @@
 // fill rules, the print font and the shading; the preview of the pages as one document.
 
 #include "PageTesting.h"
+#include "ReportPdf.h"
 #include "records/CurrentRecords.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
@@ -21,61 +22,19 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
+using namespace pdf_reading;
+
 class ReportPageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        font_ = PrintFontName;
-        size_ = PrintFontSize;
-        shading_ = PrintShading;
-        PrintFontName = QStringLiteral("Arial");
-        PrintFontSize = 11;
-        PrintShading = true;
-    }
-    void TearDown() override {
-        PrintFontName = font_;
-        PrintFontSize = size_;
-        PrintShading = shading_;
-    }
-
+    page_testing::DefaultPrintSettings settings_;
     CurrentRecords records_;
-
-private:
-    QString font_;
-    int size_ = 11;
-    bool shading_ = true;
 };
-
-struct Word {
-    double Left, Top, Right, Bottom; // mm from the paper's corner
-    QString Text;
-};
-
-// The words of a one-page PDF with their boxes.
-std::vector<Word> WordsOf(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<Word> words;
-    const double mm = 25.4 / 72;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm,
-                         m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm, m.captured(5)});
-    }
-    return words;
-}
-
-QString WithoutBlanks(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{00A0}]")));
-    return text;
-}
 
 QImage Rendered(TQuickRep& report) {
     QImage image(420, 594, QImage::Format_RGB32); // A4 at about 50 dpi
@@ -121,13 +80,13 @@ TEST_F(ReportPageTest, EveryValuePrintsInsideItsBox) {
         const auto page = c.Make();
         const std::vector<ExpectedText> expected = c.FillDistinct(*page);
         const QString pdf = dir.filePath(QStringLiteral("page%1.pdf").arg(++index));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        TQRCompositeReport report(QString::fromUtf8(c.Name));
-        report.Add(page->Report);
-        report.Print(printer);
-        const std::vector<Word> words = WordsOf(pdf);
+        PrintToPdf(page->Report, QString::fromUtf8(c.Name), pdf);
+        // Line by line, each from the left: pdftotext's own order follows the columns it
+        // guesses on the page, which may split the cells of one date or number.
+        std::vector<Word> words = WordsOf(pdf);
+        std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+            return std::tie(a.Top, a.Left) < std::tie(b.Top, b.Left);
+        });
         ASSERT_FALSE(words.empty()) << c.Name << ": pdftotext read nothing";
         ASSERT_FALSE(expected.empty()) << c.Name;
         const PageMargins& m = page->Report.Margins;

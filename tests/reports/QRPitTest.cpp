@@ -5,6 +5,7 @@
 #include "reports/QRPit.h"
 
 #include "RecordingCanvas.h"
+#include "reports/Report.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -203,7 +204,8 @@ TEST(QRPitBoxes, ValuesAreInsetByTheCaptionFontsCharacters) {
     auto box = Placed<TQRTextBox>(40, 9);
     box->Caption = QStringLiteral("6. Urząd");
     box->Text = QStringLiteral("ABC"); // 36 px in the value font (12)
-    const int valueY = 110 - 24 - 2;
+    // The value's cell ends 0.4 mm (4 px) above the bottom frame line (row 109).
+    const int valueY = 110 - 1 - 4 - 24;
     struct Case {
         TAlignment Align;
         int X;
@@ -224,28 +226,183 @@ TEST(QRPitBoxes, ValuesAreInsetByTheCaptionFontsCharacters) {
         EXPECT_EQ(caption->Y, 20 + 14 / 6 + 1);
         EXPECT_EQ(caption->Font.Size, 7);
     }
-    // An amount: right-aligned one 'M' from the right frame, a sixth of a line up.
+    // Amounts: right-aligned one 'M' (an amount box) or one blank of the value font (a
+    // whole-number box) from the right frame, on the same line as the texts.
     auto amount = Placed<TQRCurrBox>(40, 9);
     amount->IntValue = true;
     amount->Value = Currency::FromZloty(120);
-    const auto amountCanvas = Printed(*amount);
-    const DrawnText* value = amountCanvas->Find(QStringLiteral("120"));
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->X, 410 - 36 - 7);
-    EXPECT_EQ(value->Y, 110 - 24 - 14 / 6);
+    auto whole = Placed<TQRIntBox>(40, 9);
+    whole->Value = Currency::FromZloty(120);
+    for (const auto& [printed, x] :
+         {std::pair<TQRPrintable*, int>{amount.get(), 410 - 36 - 7}, {whole.get(), 410 - 36 - 12}}) {
+        const auto canvas = Printed(*printed);
+        const DrawnText* value = canvas->Find(QStringLiteral("120"));
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->X, x);
+        EXPECT_EQ(value->Y, valueY);
+    }
 }
 
-TEST(QRPitBoxes, ATextThatNeverFitsShrinksToTheSmallestSizeAndIsCut) {
-    auto box = Placed<TQRTextBox>(10, 9); // 100 px; 'M' inset 7 px
-    box->ShrinkToFit = true;
-    box->Text = QString(200, QLatin1Char('W'));
-    const auto canvas = Printed(*box);
+TEST(QRPitBoxes, AValueTooWideShrinksThenBreaksThenIsCut) {
+    // Caption "9." (font 7): 3 px down, 14 px high, so the value's lines begin at 37 px
+    // below a box top of 20 px; the insets are 7 px; the last line ends 5 px above the box's
+    // bottom edge (the frame line and 0.4 mm).
+    const QString words = QStringLiteral("PRZEDSIEBIORSTWO HANDLOWO USLUGOWE SPOLKA Z O O");   // 47
+    const QString name80 = words + QStringLiteral(" ODDZIAL W KRAKOWIE ULICA DLUGA DZIESIEC"); // 87
+    struct Case {
+        const char* Name;
+        double Width, Height; // mm
+        QString Text;
+        TAlignment Align;
+        int Lines;
+        int Size;
+        bool Whole; // every character written
+    };
+    const Case cases[] = {
+        {"fits at its size", 60, 9, words, TAlignment::taLeftJustify, 1, 12, true},
+        // 47 characters in 386 px: 8 points is the largest size that fits.
+        {"shrinks a point at a time", 40, 9, words, TAlignment::taLeftJustify, 1, 8, true},
+        {"shrinks, right-justified", 40, 9, words, TAlignment::taRightJustify, 1, 8, true},
+        // 87 characters do not fit 386 px even at 6 points; a box 15 mm high takes two
+        // lines at 8 points (47 and 39 characters), the largest size where the rest fits.
+        {"two lines in a high box", 40, 15, name80, TAlignment::taLeftJustify, 2, 8, true},
+        {"two lines centred", 40, 15, name80, TAlignment::taCenter, 2, 8, true},
+        // 9 mm leaves 68 px below the caption: two lines of 6 points, the second cut.
+        {"two lines cut in a low box", 20, 9, name80, TAlignment::taLeftJustify, 2, 6, false},
+        // 4.5 mm leaves room for one line only: one line cut.
+        {"one line cut in a very low box", 20, 4.5, name80, TAlignment::taLeftJustify, 1, 6, false},
+        {"a word longer than the box", 10, 9, QString(40, QLatin1Char('W')), TAlignment::taLeftJustify, 2, 6,
+         false},
+    };
+    for (const Case& c : cases) {
+        auto box = Placed<TQRTextBox>(c.Width, c.Height);
+        box->Caption = QStringLiteral("9.");
+        box->TextAlignment = c.Align;
+        box->Text = c.Text;
+        const auto canvas = Printed(*box);
+        std::vector<DrawnText> lines;
+        for (const DrawnText& t : canvas->Texts)
+            if (t.Text != box->Caption)
+                lines.push_back(t);
+        ASSERT_EQ(static_cast<int>(lines.size()), c.Lines) << c.Name;
+        const int left = 10, right = 10 + static_cast<int>(c.Width * 10), top = 20;
+        const int bottom = 20 + static_cast<int>(c.Height * 10);
+        QStringList written;
+        for (const DrawnText& t : lines) {
+            EXPECT_EQ(t.Font.Size, c.Size) << c.Name;
+            const int w = static_cast<int>(t.Text.size()) * t.Font.Size;
+            EXPECT_GE(t.X, left + 7) << c.Name;
+            EXPECT_LE(t.X + w, right - 7) << c.Name;
+            EXPECT_GT(t.Y, top) << c.Name;
+            EXPECT_LE(t.Y + 2 * t.Font.Size, bottom - 5) << c.Name;
+            if (c.Lines == 2) {
+                EXPECT_GE(t.Y, top + 3 + 14) << c.Name << ": under the caption";
+            }
+            written << t.Text;
+        }
+        if (c.Lines == 2) {
+            EXPECT_EQ(lines[1].Y, lines[0].Y + 2 * c.Size) << c.Name;
+        }
+        const QString joined = written.join(QLatin1Char(' '));
+        if (c.Whole) {
+            EXPECT_EQ(joined, c.Text) << c.Name;
+        } else {
+            // The beginning of the text, cut at the box.
+            const QString shown = written.join(QString()).remove(QLatin1Char(' '));
+            const QString all = QString(c.Text).remove(QLatin1Char(' '));
+            EXPECT_TRUE(all.startsWith(shown)) << c.Name << ": " << joined.toStdString();
+            EXPECT_LT(shown.size(), all.size()) << c.Name;
+        }
+    }
+    // An amount keeps whole digits on one line at a smaller size where it can.
+    auto amount = Placed<TQRCurrBox>(20, 9); // 186 px
+    amount->IntValue = true;
+    amount->Value = Currency::FromZloty(1234567890123);
+    const auto canvas = Printed(*amount);
     ASSERT_EQ(canvas->Texts.size(), 1u);
-    EXPECT_EQ(canvas->Texts[0].Font.Size, TQRTextBox::MinFontSize);
-    EXPECT_LT(canvas->Texts[0].Text.size() * TQRTextBox::MinFontSize, 100 - 7);
-    // A text that fits keeps the box's font.
-    box->Text = QStringLiteral("AB");
-    EXPECT_EQ(Printed(*box)->Texts[0].Font.Size, 12);
+    EXPECT_EQ(canvas->Texts[0].Font.Size, 10); // 17 characters in 186 px
+    EXPECT_EQ(canvas->Texts[0].X, 210 - 7 - 170);
+}
+
+TEST(QRPitComponents, TextsAreWrittenOnAClearBrushAndFillsComeFirst) {
+    // Every kind of component, each filled with a colour of its own where it has one.
+    auto box = Placed<TQRTextBox>(40, 9);
+    box->Caption = QStringLiteral("6.");
+    box->Text = QStringLiteral("URZAD");
+    box->Brush.Color = Qt::gray;
+    auto amount = Placed<TQRCurrBox>(40, 9);
+    amount->Caption = QStringLiteral("20.");
+    auto whole = Placed<TQRIntBox>(40, 9);
+    auto cell = Placed<TQRCell>(40, 9);
+    cell->Caption = QStringLiteral("Podatek");
+    cell->Brush.Color = Qt::gray;
+    auto memoBox = Placed<TQRMemoBox>(40, 9);
+    memoBox->Lines = QStringList{"Podstawa"};
+    auto footer = Placed<TQRPitFooter>(38, 6);
+    auto month = Placed<TQRMonth>(11, 5);
+    auto label = Placed<TQRLabel>(40, 5);
+    label->Caption = QStringLiteral("A. MIEJSCE");
+    label->Color = Qt::gray;
+    auto memo = Placed<TQRMemo>(40, 9);
+    memo->Lines = QStringLiteral("Objasnienie");
+    auto shape = Placed<TQRShape>(40, 9);
+    shape->Brush.Color = Qt::gray;
+    auto check = Placed<TQRCheckBox>(3, 3);
+    check->Checked = true;
+    const std::initializer_list<TQRPrintable*> all = {box.get(),     amount.get(), whole.get(), cell.get(),
+                                                      memoBox.get(), footer.get(), month.get(), label.get(),
+                                                      memo.get(),    shape.get(),  check.get()};
+    for (TQRPrintable* c : all) {
+        const auto canvas = Printed(*c);
+        for (const DrawnText& t : canvas->Texts)
+            EXPECT_TRUE(t.Brush.Clear) << t.Text.toStdString();
+        // A component's fill comes before its frame, and its frame is not filled again.
+        int lastFill = 0, firstDrawing = 1 << 30;
+        for (const DrawnRect& r : canvas->Rects) {
+            if (r.Framed) {
+                EXPECT_TRUE(r.Brush.Clear);
+                firstDrawing = std::min(firstDrawing, r.Order);
+            } else {
+                lastFill = std::max(lastFill, r.Order);
+            }
+        }
+        for (const DrawnText& t : canvas->Texts)
+            firstDrawing = std::min(firstDrawing, t.Order);
+        EXPECT_LT(lastFill, firstDrawing);
+    }
+}
+
+TEST(QRPitComponents, APageFillsEverythingBeforeItDrawsAnyFrame) {
+    // A box, a grey head right under it and a box under that: the head's fill must not
+    // come after the upper box's bottom line.
+    TQuickRep report;
+    report.Margins = {0, 0, 0, 0};
+    for (double top : {0.0, 14.0}) {
+        auto box = std::make_unique<TQRTextBox>();
+        box->Size = {0, top, 190, 9};
+        box->Text = QStringLiteral("WARTOSC");
+        report.Add(std::move(box));
+    }
+    auto head = std::make_unique<TQRLabel>();
+    head->Size = {0, 9, 190, 5};
+    head->Caption = QStringLiteral("B. DANE PODATNIKA");
+    head->Color = Qt::gray;
+    report.Add(std::move(head));
+    RecordingCanvas canvas;
+    report.PrintPage(canvas);
+    int lastFill = 0, firstDrawing = 1 << 30, fills = 0;
+    for (const DrawnRect& r : canvas.Rects) {
+        if (r.Framed) {
+            firstDrawing = std::min(firstDrawing, r.Order);
+        } else {
+            lastFill = std::max(lastFill, r.Order);
+            ++fills;
+        }
+    }
+    for (const DrawnText& t : canvas.Texts)
+        firstDrawing = std::min(firstDrawing, t.Order);
+    EXPECT_EQ(fills, 4); // the band, two boxes, the head
+    EXPECT_LT(lastFill, firstDrawing);
 }
 
 TEST(QRPitBoxes, CheckSquareIsCrossedOnlyWhenChecked) {
@@ -256,7 +413,7 @@ TEST(QRPitBoxes, CheckSquareIsCrossedOnlyWhenChecked) {
     ASSERT_EQ(canvas->Lines.size(), 2u);
     EXPECT_EQ(canvas->Lines[0].X1, 10);
     EXPECT_EQ(canvas->Lines[0].Y2, 50);
-    EXPECT_EQ(canvas->Rects.size(), 1u);
+    EXPECT_EQ(canvas->Rects.size(), 2u); // its white fill and its frame
 }
 
 TEST(QRPitBoxes, CellAndMemoBoxPlaceTheirTexts) {

@@ -1,5 +1,6 @@
 // The declarations list: the kinds offered, how each kind is listed, the edition a new or
-// a stored declaration opens in, deleting, and the attachments of the selected row.
+// a stored declaration opens in, deleting, the attachments of the selected row, preview and
+// overprint (to a printer, to a PDF file, with no printer at all).
 
 #include "shell/TEwidarFrm.h"
 
@@ -20,6 +21,7 @@
 #include "shell/TWyborMiesFrm.h"
 #include "shell/TWyborZalaczFrm.h"
 #include "support/DirectSql.h"
+#include "support/PdfReading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,10 +29,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <optional>
 
 using namespace currency_literals;
@@ -512,6 +517,114 @@ TEST_F(EwidarFrmTest, ThePrintDialogOffersThePagesOfTheKindAndAPdfPrinterReceive
     EXPECT_EQ(shown, std::vector<bool>({true, true, false, false}));
     EXPECT_EQ(enabled, std::vector<bool>({true, true, true, true}));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+// The print dialog's steps that send the pages to a PDF file chosen through "Do pliku PDF";
+// `shown` is what the dialog named as the printer when it opened.
+std::vector<ModalStep> PrintToPdfFile(const char* pages, const QString& pdf, QString* shown) {
+    return {{"DrukFrm",
+             [=](QWidget* w) {
+                 auto* dialog = static_cast<TDrukFrm*>(w);
+                 dialog->FormActivate();
+                 *shown = dialog->CurrentPrinterLbl->text();
+                 for (const char* page = pages; *page; ++page)
+                     dialog->EdStr[std::size_t(*page - '1')]->setChecked(true);
+                 Later(dialog, [dialog] { dialog->PdfBtn->click(); });
+             }},
+            {"PdfFileDialog",
+             [=](QWidget* w) {
+                 // The path typed in, as a user does.
+                 auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                 ASSERT_NE(name, nullptr);
+                 name->setText(pdf);
+                 static_cast<QDialog*>(w)->accept();
+             }},
+            {"DrukFrm", [=](QWidget* w) {
+                 auto* dialog = static_cast<TDrukFrm*>(w);
+                 EXPECT_EQ(dialog->CurrentPrinterLbl->text(), pdf);
+                 dialog->PrintBtn->click();
+             }}};
+}
+
+// Every sheet of a command goes into the chosen file, which serves that command only: the
+// next one starts from the printer as it was, and a file that exists is overwritten only
+// when the user says so.
+TEST_F(EwidarFrmTest, APdfFileKeepsEverySheetOfOneCommandAndIsOverwrittenOnlyWhenConfirmed) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    const int osoba = AddTaxpayer();
+    AddHeader(osoba, "P5", "15", 2006, 3);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pit5.pdf"));
+    const QString printer = TargetName(CurrentPrinter());
+    struct Case {
+        const char* pages;
+        std::optional<bool> overwrite; // the answer to the question; none when none is asked
+        int sheets;                    // in the file afterwards
+    };
+    for (const Case& c : {Case{"1234", {}, 4}, Case{"1", false, 4}, Case{"12", true, 2}}) {
+        Shown().Clear();
+        if (c.overwrite)
+            Shown().QueueAnswer(*c.overwrite);
+        QString shown;
+        std::vector<ModalStep> steps = {{"TEwidarFrm", [&](QWidget*) {
+                                             Choose(QStringLiteral("PIT-5"), 2006);
+                                             Later(list_.get(), [&] { list_->PrintBtn->click(); });
+                                         }}};
+        for (ModalStep& step : PrintToPdfFile(c.pages, pdf, &shown))
+            steps.push_back(std::move(step));
+        WithList(osoba, false, std::move(steps));
+        EXPECT_EQ(shown, printer) << c.pages;
+        EXPECT_EQ(pdf_reading::PageCount(pdf), c.sheets) << c.pages;
+        EXPECT_EQ(Shown().Messages().size(), c.overwrite ? 1U : 0U) << c.pages;
+        if (c.overwrite) {
+            EXPECT_EQ(Shown().LastText(),
+                      QStringLiteral("Plik %1 już istnieje.\rCzy zastąpić go nowym wydrukiem?").arg(pdf));
+        }
+        EXPECT_EQ(TargetName(CurrentPrinter()), printer);
+    }
+}
+
+// With no printer to print on, the dialog says so, and printing says why it cannot start.
+TEST_F(EwidarFrmTest, WithoutAPrinterTheDialogSaysSoAndPrintingSaysWhy) {
+    const int firma = AddCompany();
+    AddHeader(firma, "V7", "9", 2006, 3);
+    // No file: the system's default printer, which the list below does not hold.
+    CurrentPrinter().setOutputFileName(QString());
+    struct Case {
+        QStringList installed;
+        QString shown, message;
+    };
+    const Case cases[] = {
+        {{},
+         QStringLiteral("Brak zainstalowanej drukarki"),
+         QStringLiteral("Nie udało się rozpocząć wydruku: brak zainstalowanej drukarki. "
+                        "Nadruk można zapisać do pliku PDF.")},
+        {{QStringLiteral("Biuro")},
+         QStringLiteral("Nie wybrano drukarki"),
+         QStringLiteral("Nie udało się rozpocząć wydruku: nie wybrano drukarki.")},
+    };
+    for (const Case& c : cases) {
+        const PrinterListFunction system = SetInstalledPrinters([&] { return c.installed; });
+        Shown().Clear();
+        QString shown;
+        WithList(firma, true,
+                 {{"TEwidarFrm",
+                   [&](QWidget*) {
+                       Choose(QStringLiteral("VAT-7"), 2006);
+                       Later(list_.get(), [&] { list_->PrintBtn->click(); });
+                   }},
+                  {"DrukFrm", [&](QWidget* w) {
+                       auto* dialog = static_cast<TDrukFrm*>(w);
+                       dialog->FormActivate();
+                       shown = dialog->CurrentPrinterLbl->text();
+                       dialog->EdStr[0]->setChecked(true);
+                       dialog->PrintBtn->click();
+                   }}});
+        SetInstalledPrinters(system);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(Shown().LastText(), c.message);
+    }
 }
 
 TEST_F(EwidarFrmTest, PreviewShowsThePagesOfTheStoredEditionOnly) {

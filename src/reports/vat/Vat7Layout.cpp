@@ -2,16 +2,68 @@
 
 #include "records/vat/Vat7FormTexts.h"
 
-#include <initializer_list>
+#include <optional>
+#include <span>
 
 namespace {
 
-// Columns of the amount rows: the row's text, the base (or net value) and the tax.
-constexpr double TextW = 100, BaseX = 100, TaxX = 145, ColW = 45, BandW = 190;
+// Every place is in millimetres on the band, which lies 10 mm right of and 5 mm below the
+// sheet's corner on all four pages. The pages follow the rows of the paper form: each row
+// is given by the line where its entry begins on the form (the top of the written text;
+// an amount ends at its column's right edge). A data box reaches from whatever lies above
+// it down to Below under that line, so that its value, written along the box's bottom,
+// begins level with the form's entry. Heads, captions and grey bars fill what lies between.
+constexpr double Below = 4.5;
+// The rows of part C of edition 9 end higher, to leave the totals under them their full
+// 17 mm above the footer; their values then begin about 2 mm above the form's entry.
+constexpr double Below9C = 2.5;
 
-// Names the static parts as the form's design does: l1.. labels, m1.. memos, b1.. boxes.
+constexpr double BandW = 190;
+constexpr double SectionH = 5;
+constexpr double Square = 3.5; // a check square
+
+// The columns of the amount rows: the row's text, the base (or net value) and the tax;
+// the right edge of each amount column lies a few millimetres right of where the form's
+// amounts end.
+struct Columns {
+    double BaseX, TaxX;
+    double TextW() const { return BaseX; }
+    double BaseW() const { return TaxX - BaseX; }
+    double TaxW() const { return BandW - TaxX; }
+};
+constexpr Columns Page1Columns{94, 141};
+constexpr Columns Page2Columns{92, 139};
+
+// Where a cross or an entry begins.
+struct Spot {
+    double X, Y;
+};
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The text broken at blanks into lines of at most chars characters, for a framed text
+// that prints its lines as given.
+QString Broken(const QString& text, int chars) {
+    QString lines, line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > chars) {
+            lines += line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return lines + line;
+}
+
+// Lays a page out from the top down. Y is where the next part begins: a head takes its own
+// height, a row of boxes reaches down to Below under its entry line. Names the static parts
+// as the form's design does: l1.. labels, m1.. memos, b1.. boxes.
 struct Writer {
     PageDescription& Page;
+    Columns Cols;
+    double Y = 0;
     int Labels = 0, Memos = 0, Boxes = 0;
 
     PageComponent& Add(PageComponent c) { return Page.Add(std::move(c)); }
@@ -19,14 +71,34 @@ struct Writer {
     QString NextM() { return QStringLiteral("m%1").arg(++Memos); }
     QString NextB() { return QStringLiteral("b%1").arg(++Boxes); }
 
-    // A grey section head across the band.
-    void Section(double y, const QString& text, double w = BandW, double h = 5) {
-        Add(page::Label(0, y, w, h, text).Named(NextL()).Font(9, true).Shade());
+    // The height from Y down to bottom; Y moves there.
+    double Down(double bottom) {
+        const double h = bottom - Y;
+        Y = bottom;
+        return h;
     }
-    // A grey bar where the form has no box.
+
+    // A grey head across the band.
+    void Section(const QString& text, double h = SectionH, int size = 9) {
+        Add(page::Label(0, Y, BandW, h, text).Named(NextL()).Font(size, true).Shade().Wrapped());
+        Y += h;
+    }
     void Bar(double x, double y, double w, double h) { Add(page::Bar(x, y, w, h).Named(NextB())); }
     void ColumnHead(double x, double y, double w, double h, const QString& text) {
         Add(page::Cell(x, y, w, h, text).Named(NextB()).Font(7, true).Shade());
+    }
+    // A head over the text column with the amount columns' heads beside it: an empty text
+    // leaves the text column grey, an empty base head lets the text run over the base column.
+    void ColumnHeads(double h, const QString& text, const QString& base, const QString& tax) {
+        const double textW = base.isEmpty() ? Cols.TaxX : Cols.TextW();
+        if (text.isEmpty())
+            Bar(0, Y, textW, h);
+        else
+            Add(page::Label(0, Y, textW, h, text).Named(NextL()).Font(8, true).Shade().Wrapped());
+        if (!base.isEmpty())
+            ColumnHead(Cols.BaseX, Y, Cols.BaseW(), h, base);
+        ColumnHead(Cols.TaxX, Y, Cols.TaxW(), h, tax);
+        Y += h;
     }
     // A row's text, grey, in one line (a label) or wrapped (a memo).
     void RowText(double x, double y, double w, double h, const QString& text) {
@@ -35,170 +107,230 @@ struct Writer {
         else
             Add(page::Memo(x, y, w, h, text).Named(NextM()).Font(8).Shade());
     }
-    void AmountBox(int pole, double x, double y, double h, const QString& caption = QString()) {
-        Add(page::Amount(pole, x, y, ColW, h, caption.isEmpty() ? QStringLiteral("%1.").arg(pole) : caption));
+    void AmountBox(int pole, double x, double y, double w, double h, const QString& caption = QString()) {
+        Add(page::Amount(pole, x, y, w, h, caption.isEmpty() ? QStringLiteral("%1.").arg(pole) : caption));
     }
-    // A row of the text, the base and the tax; 0 leaves a grey bar in the column.
-    void Row(double y, double h, const QString& text, int base, int tax) {
-        RowText(0, y, TextW, h, text);
+    // A row of the text, the base and the tax down to below under entry; 0 leaves a grey
+    // bar in the column, an empty text and no amounts a grey bar across.
+    void Row(double entry, const QString& text, int base, int tax, double below = Below) {
+        const double y = Y, h = Down(entry + below);
+        if (text.isEmpty() && base == 0 && tax == 0) {
+            Bar(0, y, BandW, h);
+            return;
+        }
+        RowText(0, y, Cols.TextW(), h, text);
         if (base != 0)
-            AmountBox(base, BaseX, y, h);
+            AmountBox(base, Cols.BaseX, y, Cols.BaseW(), h);
         else
-            Bar(BaseX, y, ColW, h);
+            Bar(Cols.BaseX, y, Cols.BaseW(), h);
         if (tax != 0)
-            AmountBox(tax, TaxX, y, h);
+            AmountBox(tax, Cols.TaxX, y, Cols.TaxW(), h);
         else
-            Bar(TaxX, y, ColW, h);
+            Bar(Cols.TaxX, y, Cols.TaxW(), h);
     }
     // A row of one amount in the last column, its text over the rest.
-    void Single(double y, double h, const QString& text, int pole) {
-        RowText(0, y, TaxX, h, text);
-        AmountBox(pole, TaxX, y, h);
+    void Single(double entry, const QString& text, int pole) {
+        const double y = Y, h = Down(entry + Below);
+        RowText(0, y, Cols.TaxX, h, text);
+        AmountBox(pole, Cols.TaxX, y, Cols.TaxW(), h);
     }
-    // A check square with its text to the right.
-    void Check(const QString& member, double x, double y, const QString& text, double w = 40) {
+    // A check square around the spot where the form's cross begins, its text to the right.
+    void Check(const QString& member, Spot at, const QString& text, double w, int size = 8) {
+        const double x = at.X - 0.5, y = at.Y - 0.5;
         Add(page::Check(member, x, y));
-        Add(page::Label(x + 4.5, y - 0.2, w, 4, text).Font(8));
+        Add(page::Label(x + Square + 1, y - 0.2, w, 4, text).Font(size));
     }
 };
 
+// A row of squares: the member, where its cross begins and its text.
+struct Choice {
+    const char* Member;
+    Spot At;
+    const char* Text;
+};
+
+// The squares of one line, each text reaching to the next square or to end.
+void Choices(Writer& w, std::span<const Choice> choices, double end, int size = 8) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const double next = i + 1 < choices.size() ? choices[i + 1].At.X - 0.5 : end;
+        const double w0 = next - (choices[i].At.X - 0.5 + Square + 1) - 0.5;
+        w.Check(Utf8(choices[i].Member), choices[i].At, Utf8(choices[i].Text), w0, size);
+    }
+}
+
+// The rows of page 1 above part C, given by their entry lines; the two editions differ in
+// where the rows lie and where the legal basis stands.
+struct HeaderGrid {
+    Spot Nip, Month, Year;
+    ReportSize Basis; // the legal basis, its lines at most BasisChars long
+    int BasisChars;
+    double Office; // the tax office and the purpose of the declaration
+    Choice Purpose[2];
+    Choice Kind[2]; // the kind of taxpayer
+    double Name;
+    double Address[3];
+};
+
+constexpr HeaderGrid Header9{
+    {7, 11.5},
+    {61, 29.5},
+    {82, 29.5},
+    {0, 36, BandW, 8.5},
+    150,
+    54.5,
+    {{"P7_1", {120, 55}, "1. złożenie deklaracji"}, {"P7_2", {160, 55}, "2. korekta deklaracji"}},
+    {{"P8_1", {37, 80.5}, "1. podatnik niebędący osobą fizyczną"},
+     {"P8_2", {126, 80.5}, "2. osoba fizyczna"}},
+    88.5,
+    {105.5, 114, 122.5},
+};
+
+constexpr HeaderGrid Header8{
+    {9, 12},
+    {63, 29},
+    {84, 29},
+    {110, 23.5, 80, 11},
+    58,
+    46.5,
+    {{"P7_1", {122, 47}, "1. złożenie deklaracji"}, {"P7_2", {161, 47}, "2. korekta deklaracji"}},
+    {{"P8_1", {51, 72.5}, "1. podatnik niebędący osobą fizyczną"},
+     {"P8_2", {140, 72.5}, "2. osoba fizyczna"}},
+    80,
+    {96.5, 105, 113.5},
+};
+
+// The boxes of the address, row by row.
+struct AddressBox {
+    const char* Name;
+    const char* Member;
+    int Row;
+    double X, W;
+    const char* Caption;
+    bool Centred;
+};
+
+constexpr AddressBox Address[] = {
+    {"FKraj", "P10", 0, 0, 45, "10. Kraj", false},
+    {"FWojew", "P11", 0, 45, 80, "11. Województwo", false},
+    {"FPowiat", "P12", 0, 125, 65, "12. Powiat", false},
+    {"FGmina", "P13", 1, 0, 55, "13. Gmina", false},
+    {"FUlica", "P14", 1, 55, 95, "14. Ulica", false},
+    {"FPosesja", "P15", 1, 150, 20, "15. Nr domu", true},
+    {"FLokal", "P16", 1, 170, 20, "16. Nr lokalu", true},
+    {"FMiasto", "P17", 2, 0, 85, "17. Miejscowość", false},
+    {"FKodPoczt", "P18", 2, 85, 30, "18. Kod pocztowy", true},
+    {"FPoczta", "P19", 2, 115, 75, "19. Poczta", false},
+};
+
+// The header, part A and part B of page 1.
+void Header(Writer& w, const HeaderGrid& g) {
+    const double top = g.Nip.Y + Below;
+    w.Add(page::Box(0, 0, 95, top, QStringLiteral("1. Numer Identyfikacji Podatkowej podatnika")));
+    w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), g.Nip.X - 2, g.Nip.Y - 1.5, 59, 4.5));
+    w.Add(page::Box(95, 0, 50, top, QStringLiteral("2. Nr dokumentu")).Named(w.NextB()).Shade());
+    w.Add(page::Box(145, 0, 45, top, QStringLiteral("3. Status")).Named(w.NextB()).Shade());
+
+    w.Add(page::Label(0, top + 1, 28, 9, QStringLiteral("VAT-7")).Font(18, true));
+    w.Add(page::Label(30, top + 1, 160, 6, QStringLiteral("DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"))
+              .Font(11, true));
+    // The month's and the year's cells a little above the form's entry, in their boxes.
+    const double period = g.Month.Y - 5.5;
+    w.Add(page::Box(g.Month.X - 6, period, 22, 11, QStringLiteral("4. Miesiąc")));
+    w.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), g.Month.X - 2, g.Month.Y - 1, 11,
+                           5));
+    w.Add(page::Box(g.Year.X - 5, period, 30, 11, QStringLiteral("5. Rok")));
+    w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), g.Year.X - 2, g.Year.Y - 1, 22, 5));
+    w.Add(page::MemoBox(g.Basis.Left, g.Basis.Top, g.Basis.Width, g.Basis.Height,
+                        Broken(vat7texts::PodstawaPrawna(), g.BasisChars))
+              .Named(w.NextB())
+              .Font(7)
+              .Shade());
+
+    w.Y = g.Office - Below - SectionH;
+    w.Section(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
+    const double purposeX = g.Purpose[0].At.X - 8, office = w.Y, officeH = w.Down(g.Office + Below);
+    w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, office, purposeX, officeH,
+                     QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
+    w.Add(
+        page::Box(purposeX, office, BandW - purposeX, officeH, QStringLiteral("7. Cel złożenia formularza:"))
+            .Named(w.NextB())
+            .Shade());
+    Choices(w, g.Purpose, BandW, 7);
+
+    w.Section(QStringLiteral("B. DANE PODATNIKA"));
+    // The footnotes of the captions below, side by side.
+    const QString notes[] = {QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną"),
+                             QStringLiteral("** - dotyczy podatnika będącego osobą fizyczną")};
+    for (int i = 0; i < 2; ++i)
+        w.Add(page::Label(95 * i, w.Y, 95, 4, notes[i]).Named(w.NextL()).Font(7).Shade());
+    w.Y += 4;
+    w.Section(QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+    const double kind = w.Y;
+    w.Add(page::Box(0, kind, BandW, w.Down(g.Name - 3.5), QStringLiteral("8. Rodzaj podatnika:"))
+              .Named(w.NextB())
+              .Shade());
+    Choices(w, g.Kind, BandW);
+    const double name = w.Y;
+    w.Add(page::Text(QStringLiteral("FNazwa"), QStringLiteral("P9"), 0, name, BandW, w.Down(g.Name + Below),
+                     QStringLiteral("9. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **")));
+
+    w.Section(QStringLiteral("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
+    for (int row = 0; row < 3; ++row) {
+        const double y = w.Y, h = w.Down(g.Address[row] + Below);
+        for (const AddressBox& a : Address)
+            if (a.Row == row)
+                w.Add(page::Text(Utf8(a.Name), Utf8(a.Member), a.X, y, a.W, h, Utf8(a.Caption)))
+                    .Aligned(a.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
+    }
+}
+
+// A row of part C: the line of its entry, its text, the base and the tax positions.
 struct SalesRow {
+    double Entry;
     QString Text;
     int Base;
     int Tax;
 };
 
-// Row i of part C of edition 9.
-const QString& Row9(int i) {
-    return vat7texts::SalesRows9()[std::size_t(i)];
+// The totals under part C of edition 9: twice as high as a row, "Razem" and what the sums are.
+struct Totals {
+    int Base, Tax;
+    QString Sums;
+};
+
+// Part C: its head, the column heads and the rows, each reaching below under its entry.
+void Sales(Writer& w, std::span<const SalesRow> rows, double below, const std::optional<Totals>& totals) {
+    w.Section(QStringLiteral("C. ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU"), 4.5);
+    w.Section(QStringLiteral("NALEŻNEGO, A TAKŻE TRANSAKCJI WYKONYWANYCH POZA TERYTORIUM KRAJU"), 4.5);
+    w.ColumnHeads(6, QString(), QStringLiteral("Podstawa opodatkowania w zł"),
+                  QStringLiteral("Podatek należny w zł"));
+    for (const SalesRow& r : rows)
+        w.Row(r.Entry, r.Text, r.Base, r.Tax, below);
+    if (!totals)
+        return;
+    const Columns& c = w.Cols;
+    w.Add(page::Label(0, w.Y, c.TextW(), 5, QStringLiteral("Razem")).Named(w.NextL()).Font(9, true).Shade());
+    w.Add(page::Memo(0, w.Y + 5, c.TextW(), 12, totals->Sums).Named(w.NextM()).Font(7).Shade());
+    w.AmountBox(totals->Base, c.BaseX, w.Y, c.BaseW(), 17);
+    w.AmountBox(totals->Tax, c.TaxX, w.Y, c.TaxW(), 17);
+    w.Y += 17;
 }
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-const QString Podstawa = QStringLiteral(
-    "Podstawa prawna: Art. 99 ust. 1 ustawy z dnia 11 marca 2004 r. o podatku od towarów i usług\n"
-    "                           (Dz. U. Nr 54, poz. 535, z późn. zm.).");
-
-// The header, part A and part B of page 1; returns where part C begins.
-double Header(Writer& w) {
-    w.Add(page::Box(0, 0, 95, 12, QStringLiteral("1. Numer Identyfikacji Podatkowej podatnika")));
-    w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 4, 5.5, 59, 4.5));
-    w.Add(page::Box(95, 0, 50, 12, QStringLiteral("2. Nr dokumentu")).Named(w.NextB()).Shade());
-    w.Add(page::Box(145, 0, 45, 12, QStringLiteral("3. Status")).Named(w.NextB()).Shade());
-
-    w.Add(page::Label(0, 14, 30, 8, QStringLiteral("VAT-7")).Font(18, true));
-    w.Add(page::Label(30, 14.5, 80, 12, QStringLiteral("DEKLARACJA DLA PODATKU\nOD TOWARÓW I USŁUG"))
-              .Font(11, true)
-              .Wrapped());
-    w.Add(page::Box(112, 13, 30, 12, QStringLiteral("4. Miesiąc")));
-    w.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 121, 19, 11, 5));
-    w.Add(page::Box(142, 13, 48, 12, QStringLiteral("5. Rok")));
-    w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 155, 19, 22, 5));
-
-    w.Add(page::MemoBox(0, 27, BandW, 9, Podstawa).Named(w.NextB()).Font(7).Shade());
-
-    w.Section(37, QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
-    w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 42, 120, 11,
-                     QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
-    w.Add(page::Box(120, 42, 70, 11, QStringLiteral("7. Cel złożenia formularza:")).Named(w.NextB()).Shade());
-    w.Check(QStringLiteral("P7_1"), 123, 48, QStringLiteral("1. złożenie deklaracji"), 27);
-    w.Check(QStringLiteral("P7_2"), 156, 48, QStringLiteral("2. korekta deklaracji"), 30);
-
-    w.Section(54, QStringLiteral("B. DANE PODATNIKA"));
-    w.Add(page::Label(0, 59, BandW, 4.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"))
-              .Named(w.NextL())
-              .Font(8, true)
-              .Shade());
-    w.Add(page::Box(0, 63.5, BandW, 8, QStringLiteral("8. Rodzaj podatnika:")).Named(w.NextB()).Shade());
-    w.Check(QStringLiteral("P8_1"), 40, 66.5, QStringLiteral("1. podatnik niebędący osobą fizyczną"), 60);
-    w.Check(QStringLiteral("P8_2"), 115, 66.5, QStringLiteral("2. osoba fizyczna"), 40);
-    w.Add(page::Text(QStringLiteral("FNazwa"), QStringLiteral("P9"), 0, 71.5, BandW, 11,
-                     QStringLiteral("9. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **")));
-
-    w.Add(page::Label(0, 82.5, BandW, 4.5, QStringLiteral("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"))
-              .Named(w.NextL())
-              .Font(8, true)
-              .Shade());
-    struct Address {
-        const char* Name;
-        const char* Member;
-        double X, Y, W;
-        const char* Caption;
-        bool Centred;
-    };
-    static constexpr Address address[] = {
-        {"FKraj", "P10", 0, 87, 45, "10. Kraj", false},
-        {"FWojew", "P11", 45, 87, 75, "11. Województwo", false},
-        {"FPowiat", "P12", 120, 87, 70, "12. Powiat", false},
-        {"FGmina", "P13", 0, 97, 60, "13. Gmina", false},
-        {"FUlica", "P14", 60, 97, 80, "14. Ulica", false},
-        {"FPosesja", "P15", 140, 97, 25, "15. Nr domu", true},
-        {"FLokal", "P16", 165, 97, 25, "16. Nr lokalu", true},
-        {"FMiasto", "P17", 0, 107, 80, "17. Miejscowość", false},
-        {"FKodPoczt", "P18", 80, 107, 35, "18. Kod pocztowy", true},
-        {"FPoczta", "P19", 115, 107, 75, "19. Poczta", false},
-    };
-    for (const Address& a : address)
-        w.Add(page::Text(Utf8(a.Name), Utf8(a.Member), a.X, a.Y, a.W, 10, Utf8(a.Caption)))
-            .Aligned(a.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
-    return 118;
-}
-
-// Part C: its head, the column heads, the rows and the totals 17 mm high.
-void Sales(Writer& w, double y, double h, std::initializer_list<SalesRow> rows, int razemBase, int razemTax,
-           const QString& razemText) {
-    w.Section(y, QStringLiteral("C. ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU"), BandW,
-              4.5);
-    w.Section(y + 4.5, QStringLiteral("NALEŻNEGO, A TAKŻE TRANSAKCJI WYKONYWANYCH POZA TERYTORIUM KRAJU"),
-              BandW, 4.5);
-    y += 9;
-    w.Bar(0, y, TextW, 6);
-    w.ColumnHead(BaseX, y, ColW, 6, QStringLiteral("Podstawa opodatkowania w zł"));
-    w.ColumnHead(TaxX, y, ColW, 6, QStringLiteral("Podatek należny w zł"));
-    y += 6;
-    for (const SalesRow& r : rows) {
-        w.Row(y, h, r.Text, r.Base, r.Tax);
-        y += h;
-    }
-    w.Add(page::Label(0, y, TextW, 5, QStringLiteral("Razem")).Named(w.NextL()).Font(9, true).Shade());
-    w.Add(page::Memo(0, y + 5, TextW, 12, razemText).Named(w.NextM()).Font(7).Shade());
-    if (razemBase != 0)
-        w.AmountBox(razemBase, BaseX, y, 17);
-    else
-        w.Bar(BaseX, y, ColW, 17);
-    w.AmountBox(razemTax, TaxX, y, 17);
-}
-
-void Footnotes(Writer& w, double y) {
-    w.Add(page::Label(0, y, 120, 4, QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną"))
-              .Named(w.NextL())
-              .Font(7)
-              .Shade());
-    w.Add(page::Label(0, y + 4, 120, 4, QStringLiteral("** - dotyczy podatnika będącego osobą fizyczną"))
-              .Named(w.NextL())
-              .Font(7)
-              .Shade());
-}
-
-PageDescription Page1(const QString& title, std::initializer_list<SalesRow> rows, double rowHeight,
-                      int razemBase, int razemTax, const QString& razemText, const QString& version,
+PageDescription Page1(const QString& title, const HeaderGrid& grid, std::span<const SalesRow> rows,
+                      double below, const std::optional<Totals>& totals, const QString& version,
                       double footerTop) {
     PageDescription p;
     p.Title = title;
     p.Margins = {5, 10, 10, 10};
-    p.BandWidth = 190;
+    p.BandWidth = BandW;
     p.BandHeight = 290;
     p.Footer = FooterDescription{TFormularz::fmVat7, 1, version, {151.9, footerTop, 38.1, 6.1}};
-    Writer w{p};
-    const double c = Header(w);
-    Sales(w, c, rowHeight, rows, razemBase, razemTax, razemText);
-    Footnotes(w, footerTop);
+    Writer w{p, Page1Columns};
+    Header(w, grid);
+    Sales(w, rows, below, totals);
     return p;
 }
 
-const QString Oswiadczenie = vat7texts::Oswiadczenie();
 const QString Pouczenie = QStringLiteral(
     "Pouczenie\nW przypadku niewpłacenia w obowiązującym terminie kwoty podatku podlegającej wpłacie do "
     "urzędu "
@@ -206,141 +338,176 @@ const QString Pouczenie = QStringLiteral(
     "tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym "
     "w administracji.");
 
-// Parts D.1 to D.3 of both editions: the carried surplus and the inventory, purchases with
-// their net value and input tax, the corrections and the total.
-double InputTax(Writer& w, int first) {
-    const double h = 8;
-    w.Section(0, QStringLiteral("D. ROZLICZENIE PODATKU NALICZONEGO"));
-    w.Add(page::Label(0, 5, TaxX, 5, QStringLiteral("D.1. PRZENIESIENIA"))
-              .Named(w.NextL())
-              .Font(8, true)
-              .Shade());
-    w.ColumnHead(TaxX, 5, ColW, 5, QStringLiteral("Podatek do odliczenia w zł"));
-    w.Single(10, h, vat7texts::Nadwyzka(), first);
-    w.Single(18, h, vat7texts::Spis(), first + 1);
-    w.Add(page::Label(
-              0, 26, TextW, 8,
-              QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"))
-              .Named(w.NextL())
-              .Font(8, true)
-              .Shade()
-              .Wrapped());
-    w.ColumnHead(BaseX, 26, ColW, 8, QStringLiteral("Wartość netto w zł"));
-    w.ColumnHead(TaxX, 26, ColW, 8, QStringLiteral("Podatek naliczony w zł"));
-    w.Row(34, h, vat7texts::SrodkiTrwale(), first + 2, first + 3);
-    w.Row(42, h, vat7texts::Pozostale(), first + 4, first + 5);
-    w.Section(50, QStringLiteral("D.3. PODATEK NALICZONY – DO ODLICZENIA (w zł)"));
-    w.Single(55, h, vat7texts::KorektaSrodkow(), first + 6);
-    w.Single(63, h, vat7texts::KorektaPozostalych(), first + 7);
-    w.Single(71, h, vat7texts::RazemNaliczony(), first + 8);
-    return 79;
-}
+// Parts D and E of both editions from first, the position of the carried surplus, given
+// the entry line d of that first row: the carried surplus and the inventory, purchases with
+// their net value and input tax, the corrections and the total, then the deductions, the
+// amount to pay and the surplus. Returns the position after the surplus.
+int InputTaxAndLiability(Writer& w, double d, int first) {
+    // The two heads (5 mm each) over the first row, whose box begins 4 mm above its entry.
+    w.Y = d - 14;
+    w.Section(QStringLiteral("D. ROZLICZENIE PODATKU NALICZONEGO"));
+    w.ColumnHeads(5, QStringLiteral("D.1. PRZENIESIENIA"), QString(),
+                  QStringLiteral("Podatek do odliczenia w zł"));
+    w.Single(d, vat7texts::Nadwyzka(), first);
+    w.Single(d + 8.5, vat7texts::Spis(), first + 1);
+    w.ColumnHeads(
+        8.5, QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"),
+        QStringLiteral("Wartość netto w zł"), QStringLiteral("Podatek naliczony w zł"));
+    w.Row(d + 25.5, vat7texts::SrodkiTrwale(), first + 2, first + 3);
+    w.Row(d + 34, vat7texts::Pozostale(), first + 4, first + 5);
+    w.Section(QStringLiteral("D.3. PODATEK NALICZONY – DO ODLICZENIA (w zł)"));
+    w.Single(d + 50.5, vat7texts::KorektaSrodkow(), first + 6);
+    w.Single(d + 59, vat7texts::KorektaPozostalych(), first + 7);
+    w.Single(d + 67.5, vat7texts::RazemNaliczony(), first + 8);
 
-// Part E from its head: the deductions, the amount to pay and the surplus; returns the
-// position after the surplus and where the next row begins.
-std::pair<int, double> Liability(Writer& w, double y, int first) {
-    const double h = 8;
-    w.Section(y, QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"));
-    y += 5;
+    w.Section(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"));
     const QString texts[] = {
         vat7texts::KasyOdliczenie(), vat7texts::Zaniechanie(),         vat7texts::DoWplaty(),
         vat7texts::KasyZwrot(),      vat7texts::NadwyzkaNaliczonego(), vat7texts::DoZwrotu()};
-    int pole = first;
+    int pole = first + 9;
+    double entry = d + 84.5;
     for (const QString& text : texts) {
-        w.Single(y, h, text, pole++);
-        y += h;
+        w.Single(entry, text, pole++);
+        entry += 8.5;
     }
-    return {pole, y};
+    return pole;
 }
 
+// Part F: the grey box of the additional information with its squares on one line.
+void Information(Writer& w, const QString& text, std::span<const Choice> squares) {
+    w.Section(QStringLiteral("F. INFORMACJE DODATKOWE"));
+    const double y = w.Y;
+    w.Bar(0, y, BandW, w.Down(squares[0].At.Y + 5));
+    w.Add(page::Label(2, y + 0.5, 186, 4, text).Font(7));
+    Choices(w, squares, BandW, 7);
+}
+
+// The rows of parts G and H of page 2, given by their entry lines, and the positions.
+struct ClosingGrid {
+    Choice Requests[4]; // the refund and the accelerated refund: yes, no
+    double Names;       // the declarant's first name and surname
+    double Phone;       // the telephone and the date
+    double DateX;
+    int Zwrot, Imie; // the refund request's and the first name's positions
+};
+
+constexpr ClosingGrid Closing9{
+    {{"P64_1", {40, 208}, "1. tak"},
+     {"P64_2", {66, 208}, "2. nie"},
+     {"P65_1", {132, 208}, "1. tak"},
+     {"P65_2", {158, 208}, "2. nie"}},
+    225,
+    233.5,
+    79,
+    64,
+    66,
+};
+
+constexpr ClosingGrid Closing8{
+    {{"P59_1", {40, 223}, "1. tak"},
+     {"P59_2", {65, 223}, "2. nie"},
+     {"P60_1", {132, 223}, "1. tak"},
+     {"P60_2", {157, 223}, "2. nie"}},
+    239.5,
+    248,
+    78,
+    59,
+    61,
+};
+
+// The office's part ends where the instruction beside the footer begins.
+constexpr double OfficeEnd = 271;
+
 // Parts G to I and the instruction: the requests, the declarant and the office's boxes.
-void Closing(Writer& w, double y, int zwrot, int imie, const QString& dateCaption) {
-    w.Section(y, QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
-    y += 5;
-    w.Add(page::Box(0, y, 95, 12, QStringLiteral("%1. Wniosek o zwrot podatku").arg(zwrot))
+void Closing(Writer& w, const ClosingGrid& g) {
+    const int zwrot = g.Zwrot, imie = g.Imie;
+    w.Section(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
+    const double requests = w.Y, requestsH = w.Down(g.Requests[0].At.Y + 5);
+    w.Add(page::Box(0, requests, 95, requestsH, QStringLiteral("%1. Wniosek o zwrot podatku").arg(zwrot))
               .Named(w.NextB())
               .Shade());
-    w.Check(QStringLiteral("P%1_1").arg(zwrot), 10, y + 6.5, QStringLiteral("1. tak"), 20);
-    w.Check(QStringLiteral("P%1_2").arg(zwrot), 50, y + 6.5, QStringLiteral("2. nie"), 20);
-    w.Add(page::Box(95, y, 95, 12,
+    w.Add(page::Box(95, requests, 95, requestsH,
                     QStringLiteral("%1. Wniosek o przyspieszenie terminu zwrotu podatku").arg(zwrot + 1))
               .Named(w.NextB())
               .Shade());
-    w.Check(QStringLiteral("P%1_1").arg(zwrot + 1), 105, y + 6.5, QStringLiteral("1. tak"), 20);
-    w.Check(QStringLiteral("P%1_2").arg(zwrot + 1), 145, y + 6.5, QStringLiteral("2. nie"), 20);
-    y += 12;
-    w.Section(y, QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
-    y += 5;
-    w.Add(page::Memo(0, y, BandW, 7, Oswiadczenie).Named(w.NextM()).Font(7).Shade());
-    y += 7;
+    Choices(w, std::span(g.Requests).first(2), 95);
+    Choices(w, std::span(g.Requests).last(2), BandW);
+
+    w.Section(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"), 4.5);
+    w.Add(page::Memo(0, w.Y, BandW, 3.5, vat7texts::Oswiadczenie()).Named(w.NextM()).Font(7).Shade());
+    w.Y += 3.5;
     const auto field = [](int pole) { return QStringLiteral("F%1").arg(pole); };
     const auto member = [](int pole) { return QStringLiteral("P%1").arg(pole); };
-    w.Add(page::Text(field(imie), member(imie), 0, y, 95, 10, QStringLiteral("%1. Imię").arg(imie)));
-    w.Add(page::Text(field(imie + 1), member(imie + 1), 95, y, 95, 10,
+    const double names = w.Y, namesH = w.Down(g.Names + Below);
+    w.Add(page::Text(field(imie), member(imie), 0, names, 50, namesH, QStringLiteral("%1. Imię").arg(imie)));
+    w.Add(page::Text(field(imie + 1), member(imie + 1), 50, names, BandW - 50, namesH,
                      QStringLiteral("%1. Nazwisko").arg(imie + 1)));
-    y += 10;
-    w.Add(page::Text(field(imie + 3), member(imie + 3), 0, y, 60, 12,
+    // One millimetre more, so that the date's cells stand clear under their caption.
+    const double phone = w.Y, phoneH = w.Down(g.Phone + Below + 1);
+    const double dateX = g.DateX - 2, dateBoxX = 58, signX = 120;
+    w.Add(page::Text(field(imie + 3), member(imie + 3), 0, phone, dateBoxX, phoneH,
                      QStringLiteral("%1. Telefon kontaktowy").arg(imie + 3)));
-    w.Add(page::Box(60, y, 60, 12, dateCaption));
-    w.Add(page::DateCells(field(imie + 4), member(imie + 4), 66, y + 6, 48, 5));
+    w.Add(page::Box(dateBoxX, phone, signX - dateBoxX, phoneH,
+                    QStringLiteral("%1. Data wypełnienia (dzień-miesiąc-rok)").arg(imie + 4)));
+    w.Add(page::DateCells(field(imie + 4), member(imie + 4), dateX, g.Phone - 0.5, 42, 5));
     w.Add(
-        page::Box(120, y, 70, 12,
+        page::Box(signX, phone, BandW - signX, phoneH,
                   QStringLiteral("%1. Podpis podatnika lub osoby reprezentującej podatnika").arg(imie + 2)));
-    y += 12;
-    w.Section(y, QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"));
-    y += 5;
+
+    w.Section(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"), 4.5);
     const int office = imie + 5;
-    w.Add(page::Box(0, y, BandW, 14, QStringLiteral("%1. Uwagi urzędu skarbowego").arg(office))
+    const double remarks = w.Y;
+    w.Add(page::Box(0, remarks, BandW, w.Down(OfficeEnd - 6.5),
+                    QStringLiteral("%1. Uwagi urzędu skarbowego").arg(office))
               .Named(w.NextB())
               .Shade());
-    y += 14;
-    w.Add(page::Box(0, y, 95, 10, QStringLiteral("%1. Identyfikator przyjmującego formularz").arg(office + 1))
+    const double receipt = w.Y, receiptH = w.Down(OfficeEnd);
+    w.Add(page::Box(0, receipt, 95, receiptH,
+                    QStringLiteral("%1. Identyfikator przyjmującego formularz").arg(office + 1))
               .Named(w.NextB())
               .Shade());
-    w.Add(page::Box(95, y, 95, 10, QStringLiteral("%1. Podpis przyjmującego formularz").arg(office + 2))
+    w.Add(page::Box(95, receipt, 95, receiptH,
+                    QStringLiteral("%1. Podpis przyjmującego formularz").arg(office + 2))
               .Named(w.NextB())
               .Shade());
-    y += 11;
-    w.Add(page::Memo(0, y, BandW, 16, Pouczenie).Font(7));
+    // Beside the footer.
+    w.Add(page::Memo(40, OfficeEnd + 1, BandW - 40, 15, Pouczenie).Font(7));
 }
 
 PageDescription Page2Frame(const QString& version) {
     PageDescription p;
     p.Margins = {5, 5, 10, 10};
-    p.BandWidth = 190;
+    p.BandWidth = BandW;
     p.BandHeight = 287.1;
     p.Duplex = true;
     p.Footer = FooterDescription{TFormularz::fmVat7, 2, version, {0, 277.5, 38.1, 6.1}};
     return p;
 }
 
+// Row i of part C of edition 9.
+const QString& Row9(int i) {
+    return vat7texts::SalesRows9()[std::size_t(i)];
+}
+
 } // namespace
 
 const PageDescription& Vat7_9Page1() {
     static const PageDescription page = [] {
+        const SalesRow rows[] = {
+            {147, Row9(0), 20, 0},    {155.5, Row9(1), 21, 0},  {164, Row9(2), 22, 0},
+            {172.5, Row9(3), 23, 0},  {181, Row9(4), 24, 25},   {189.5, Row9(5), 26, 27},
+            {198, Row9(6), 28, 29},   {206.5, Row9(7), 30, 0},  {215, Row9(8), 31, 0},
+            {223.5, Row9(9), 32, 33}, {232, Row9(10), 34, 35},  {240.5, Row9(11), 36, 37},
+            {249, Row9(12), 0, 38},   {257.5, Row9(13), 0, 39},
+        };
+        // The footer stands under the totals, where it stands on page 2.
         PageDescription p =
-            Page1(QStringLiteral("VAT-7"),
-                  {
-                      {Row9(0), 20, 0},
-                      {Row9(1), 21, 0},
-                      {Row9(2), 22, 0},
-                      {Row9(3), 23, 0},
-                      {Row9(4), 24, 25},
-                      {Row9(5), 26, 27},
-                      {Row9(6), 28, 29},
-                      {Row9(7), 30, 0},
-                      {Row9(8), 31, 0},
-                      {Row9(9), 32, 33},
-                      {Row9(10), 34, 35},
-                      {Row9(11), 36, 37},
-                      {Row9(12), 0, 38},
-                      {Row9(13), 0, 39},
-                  },
-                  8.7, 40, 41,
-                  QStringLiteral(
-                      "Suma kwot z poz. 20, 21, 22, 24, 26, 28, 30, 31, 32, 34 i 36 oraz suma kwot z poz. "
-                      "25, 27, 29, 33, 35, 37 i 38 pomniejszona o kwotę z poz. 39"),
-                  QStringLiteral("9"), 272.5);
+            Page1(QStringLiteral("VAT-7"), Header9, rows, Below9C,
+                  Totals{40, 41,
+                         QStringLiteral(
+                             "Suma kwot z poz. 20, 21, 22, 24, 26, 28, 30, 31, 32, 34 i 36 oraz suma kwot z "
+                             "poz. 25, 27, 29, 33, 35, 37 i 38 pomniejszona o kwotę z poz. 39")},
+                  QStringLiteral("9"), 277.5);
         p.Amounts = AmountFill::CheckFirst;
         return p;
     }();
@@ -351,30 +518,29 @@ const PageDescription& Vat7_9Page2() {
     static const PageDescription page = [] {
         PageDescription p = Page2Frame(QStringLiteral("9"));
         p.Amounts = AmountFill::CheckFirst;
-        Writer w{p};
-        double y = InputTax(w, 42);
-        auto [pole, next] = Liability(w, y, 51);
-        y = next;
-        w.RowText(0, y, TextW, 8, QStringLiteral("w tym:"));
-        w.AmountBox(pole, BaseX, y, 8, QStringLiteral("%1. w terminie 60 dni").arg(pole));
-        w.AmountBox(pole + 1, TaxX, y, 8, QStringLiteral("%1. w terminie 180 dni").arg(pole + 1));
-        y += 8;
-        w.Single(y, 8, vat7texts::DoPrzeniesienia(), pole + 2);
-        y += 8;
-        w.Section(y, QStringLiteral("F. INFORMACJE DODATKOWE"));
-        y += 5;
-        w.Bar(0, y, BandW, 11);
-        w.Add(page::Label(
-                  2, y + 0.5, 186, 4,
-                  QStringLiteral("Zaznaczyć właściwe kwadraty, jeżeli w okresie rozliczeniowym podatnik "
-                                 "dokonał czynności, o których mowa w:"))
-                  .Font(7));
-        w.Check(QStringLiteral("P60"), 5, y + 6, QStringLiteral("60. art. 119 ustawy"));
-        w.Check(QStringLiteral("P61"), 50, y + 6, QStringLiteral("61. art. 120 ust. 4 lub 5 ustawy"));
-        w.Check(QStringLiteral("P62"), 100, y + 6, QStringLiteral("62. art. 122 ustawy"));
-        w.Check(QStringLiteral("P63"), 145, y + 6, QStringLiteral("63. art. 136 ustawy"));
-        y += 11;
-        Closing(w, y, 64, 66, QStringLiteral("70. Data wypełnienia (dzień-miesiąc-rok)"));
+        Writer w{p, Page2Columns};
+        const double d = 28;
+        const int pole = InputTaxAndLiability(w, d, 42);
+        {
+            const double y = w.Y, h = w.Down(d + 135.5 + Below);
+            const Columns& c = w.Cols;
+            w.RowText(0, y, c.TextW(), h, QStringLiteral("w tym:"));
+            w.AmountBox(pole, c.BaseX, y, c.BaseW(), h, QStringLiteral("%1. w terminie 60 dni").arg(pole));
+            w.AmountBox(pole + 1, c.TaxX, y, c.TaxW(), h,
+                        QStringLiteral("%1. w terminie 180 dni").arg(pole + 1));
+        }
+        w.Single(d + 144, vat7texts::DoPrzeniesienia(), pole + 2);
+        static constexpr Choice squares[] = {
+            {"P60", {13, 191}, "60. art. 119 ustawy"},
+            {"P61", {58, 191}, "61. art. 120 ust. 4 lub 5 ustawy"},
+            {"P62", {104, 191}, "62. art. 122 ustawy"},
+            {"P63", {150, 191}, "63. art. 136 ustawy"},
+        };
+        Information(w,
+                    QStringLiteral("Zaznaczyć właściwe kwadraty, jeżeli w okresie rozliczeniowym podatnik "
+                                   "dokonał czynności, o których mowa w:"),
+                    squares);
+        Closing(w, Closing9);
         return p;
     }();
     return page;
@@ -382,31 +548,37 @@ const PageDescription& Vat7_9Page2() {
 
 const PageDescription& Vat7_8Page1() {
     static const PageDescription page = [] {
-        PageDescription p = Page1(
-            // The edition's own design names its report so.
-            QStringLiteral("VAT-R"),
-            {
-                {"1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku", 20, 0},
-                {"2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%", 21, 0},
-                {"3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%", 22,
-                 23},
-                {"4. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 7%", 24,
-                 25},
-                {"5. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 22%", 26,
-                 27},
-                {"6. Wewnątrzwspólnotowa dostawa towarów", 28, 0},
-                {"7. Eksport towarów", 29, 0},
-                {"8. Wewnątrzwspólnotowe nabycie towarów", 30, 31},
-                {"9. Import usług", 32, 33},
-                {"10. Dostawa towarów, dla której podatnikiem jest nabywca", 34, 35},
-                {"11. Podatek należny od towarów objętych spisem z natury", 0, 36},
-                {"12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu", 0, 37},
-            },
-            10.5, 0, 38,
-            QStringLiteral(
-                "Razem podatek należny: suma kwot z poz. 23, 25, 27, 31, 33, 35 i 36 pomniejszona o "
-                "kwotę z poz. 37"),
-            QStringLiteral("8"), 281.5);
+        const SalesRow rows[] = {
+            {138.5, Utf8("1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku"),
+             20, 0},
+            {147, Utf8("2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%"),
+             21, 0},
+            {155.5,
+             Utf8("3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%"), 22,
+             23},
+            {164, Utf8("4. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 7%"),
+             24, 25},
+            {172.5,
+             Utf8("5. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 22%"), 26,
+             27},
+            {181, Utf8("6. Wewnątrzwspólnotowa dostawa towarów"), 28, 0},
+            {189.5, Utf8("7. Eksport towarów"), 29, 0},
+            {198, QString(), 0, 0},
+            {205.5, Utf8("8. Wewnątrzwspólnotowe nabycie towarów"), 30, 31},
+            {214, Utf8("9. Import usług"), 32, 33},
+            {222.5, Utf8("10. Dostawa towarów, dla której podatnikiem jest nabywca"), 34, 35},
+            {231, QString(), 0, 0},
+            {239.5, Utf8("11. Podatek należny od towarów objętych spisem z natury"), 0, 36},
+            {248, Utf8("12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu"), 0, 37},
+            {256.5,
+             Utf8(
+                 "Razem podatek należny: suma kwot z poz. 23, 25, 27, 31, 33, 35 i 36 pomniejszona o kwotę z "
+                 "poz. 37"),
+             0, 38},
+        };
+        // The edition's own design names its report so.
+        PageDescription p =
+            Page1(QStringLiteral("VAT-R"), Header8, rows, Below, std::nullopt, QStringLiteral("8"), 281.5);
         // The period keeps the design font on this edition.
         p.Find(QStringLiteral("FMies"))->KeepFont();
         p.Find(QStringLiteral("FRok"))->KeepFont();
@@ -418,35 +590,27 @@ const PageDescription& Vat7_8Page1() {
 const PageDescription& Vat7_8Page2() {
     static const PageDescription page = [] {
         PageDescription p = Page2Frame(QStringLiteral("8"));
-        Writer w{p};
-        double y = InputTax(w, 39);
-        auto [pole, next] = Liability(w, y, 48);
-        y = next;
-        w.Single(y, 8, QStringLiteral("w tym w terminie 180 dni"), pole);
-        y += 8;
-        w.Single(y, 8, vat7texts::DoPrzeniesienia(), pole + 1);
-        y += 8;
-        w.Section(y, QStringLiteral("F. INFORMACJE DODATKOWE"));
-        y += 5;
-        w.Bar(0, y, BandW, 11);
-        w.Add(page::Label(
-                  2, y + 0.5, 186, 4,
-                  QStringLiteral("56. Podatnik wykonywał w okresie rozliczeniowym czynności określone w:"))
-                  .Font(7));
-        w.Check(QStringLiteral("P56_1"), 3, y + 6, QStringLiteral("1. art. 86 ust. 8 pkt 1"), 33);
-        w.Check(QStringLiteral("P56_2"), 41, y + 6, QStringLiteral("2. art. 119"), 33);
-        w.Check(QStringLiteral("P56_3"), 79, y + 6, QStringLiteral("3. art. 120 ust. 4"), 33);
-        w.Check(QStringLiteral("P56_4"), 117, y + 6, QStringLiteral("4. art. 122"), 33);
-        w.Check(QStringLiteral("P56_5"), 155, y + 6, QStringLiteral("5. art. 136"), 33);
-        y += 11;
-        w.Single(y, 8,
+        Writer w{p, Page2Columns};
+        const double d = 27;
+        const int pole = InputTaxAndLiability(w, d, 39);
+        w.Single(d + 135.5, QStringLiteral("w tym w terminie 180 dni"), pole);
+        w.Single(d + 144, vat7texts::DoPrzeniesienia(), pole + 1);
+        static constexpr Choice squares[] = {
+            {"P56_1", {16, 189}, "1. art. 86 ust. 8 pkt 1"},
+            {"P56_2", {54, 189}, "2. art. 119"},
+            {"P56_3", {92, 189}, "3. art. 120 ust. 4"},
+            {"P56_4", {130, 189}, "4. art. 122"},
+            {"P56_5", {156, 189}, "5. art. 136"},
+        };
+        Information(w,
+                    QStringLiteral("56. Podatnik wykonywał w okresie rozliczeniowym czynności określone w:"),
+                    squares);
+        w.Single(197,
                  QStringLiteral(
                      "Kwota podatku naliczonego nie podlegająca odliczeniu przy nabyciu paliw silnikowych"),
                  57);
-        y += 8;
-        w.Single(y, 8, QStringLiteral("Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"), 58);
-        y += 8;
-        Closing(w, y, 59, 61, QStringLiteral("65. Data wypełnienia (dzień-miesiąc-rok)"));
+        w.Single(205.5, QStringLiteral("Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"), 58);
+        Closing(w, Closing8);
         return p;
     }();
     return page;

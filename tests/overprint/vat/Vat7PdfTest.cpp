@@ -1,51 +1,32 @@
-// A filled VAT-7 of edition 9 printed through the real printer into PDF files, one per
-// page, and read back with pdftotext: each sampled value lies at its place on the sheet
-// (within half a millimetre), whatever the printer's unprintable margin, and Polish
-// capitals survive.
+// A filled VAT-7 of edition 9 printed through the real printer into PDF files and read
+// back with pdftotext: each sampled value lies at its place on the sheet (within a tenth of
+// a millimetre), whatever the printer's unprintable margin, and Polish capitals survive;
+// the sheets of one command make one document, and a sheet that fails leaves none of it.
 
 #include "../RecordingCanvas.h"
 #include "core/PrintSettings.h"
 #include "overprint/vat/FVat7_9Druk.h"
 #include "overprint/vat/FVat7_9Wsp.h"
+#include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
+#include "support/PdfReading.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextDocumentFragment>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <utility>
 
 namespace {
 
-struct Word {
-    QString Text;
-    double Left, Top, Right, Bottom; // mm from the top-left corner of the sheet
-};
-
-// The words of a PDF page with their boxes, by pdftotext -bbox.
-std::vector<Word> WordsOf(const QString& pdf) {
-    QProcess run;
-    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    run.waitForFinished(30000);
-    const QString html = QString::fromUtf8(run.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    constexpr double MmPerPoint = 25.4 / 72;
-    std::vector<Word> words;
-    for (const QRegularExpressionMatch& m : word.globalMatch(html))
-        words.push_back({QTextDocumentFragment::fromHtml(m.captured(5)).toPlainText(),
-                         m.captured(1).toDouble() * MmPerPoint, m.captured(2).toDouble() * MmPerPoint,
-                         m.captured(3).toDouble() * MmPerPoint, m.captured(4).toDouble() * MmPerPoint});
-    return words;
-}
+using pdf_reading::Word;
+using pdf_reading::WordsOf;
 
 class Vat7PdfTest : public DmFixture {
 protected:
@@ -89,7 +70,7 @@ struct Expected {
 };
 
 void ExpectAt(const std::vector<Word>& words, const Expected& e) {
-    constexpr double Tolerance = 0.5;
+    constexpr double Tolerance = 0.1;
     const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) {
         return w.Text == e.Text && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
                std::abs(w.Top - e.Y) <= Tolerance;
@@ -134,7 +115,7 @@ TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
         ExpectAt(page1, e);
     // The rest of the office's name, after the first word, in capitals with its Polish letters.
     EXPECT_TRUE(std::any_of(page1.begin(), page1.end(), [](const Word& w) {
-        return w.Text == QStringLiteral("ŁÓDŹ-BAŁUTY") && std::abs(w.Top - 59.5) <= 0.5;
+        return w.Text == QStringLiteral("ŁÓDŹ-BAŁUTY") && std::abs(w.Top - 59.5) <= 0.1;
     }));
 
     const std::vector<Word> page2 = PrintToPdf(&PrintVat7_9Page2, "page2.pdf");
@@ -147,15 +128,72 @@ TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
         ExpectAt(page2, e);
 }
 
-// A page that fails half-way sends nothing: the file it was writing is gone.
-TEST_F(Vat7PdfTest, AFailedPageLeavesNoFile) {
-    using P = PrintItems<TVat7_9>;
-    constexpr PrintItem<TVat7_9> items[] = {P::Text(6, &TVat7_9::P6), P::Text(79, &TVat7_9::P6)};
-    CurrentVat7_9->P6 = QStringLiteral("Urząd Skarbowy w Tarnowie");
-    const QString pdf = PdfPath("failed.pdf");
+// The value of position 33 and the NIP of a filled declaration.
+void Fill(TVat7_9& r) {
+    r.P1 = QStringLiteral("526-000-12-46");
+    r.SetValue(33, Currency::FromZloty(808));
+    r.SetValue(43, Currency::FromZloty(4321));
+}
+
+// The sheets of one document are its pages in the order printed, each laid out as a sheet
+// printed on its own.
+TEST_F(Vat7PdfTest, ADocumentHoldsItsSheetsInTheOrderPrinted) {
+    Fill(*CurrentVat7_9);
+    const QString pdf = PdfPath("both.pdf");
     CurrentPrinter().setOutputFileName(pdf);
-    EXPECT_THROW(PrintPage<TVat7_9>(*CurrentVat7_9, {::Kind::Vat7, 1}, Vat7_9Wsp, items), std::out_of_range);
-    EXPECT_FALSE(QFile::exists(pdf));
+    {
+        PrintDocument document(CurrentPrinter(), QStringLiteral("VAT-7"));
+        PrintVat7_9Page2();
+        PrintVat7_9Page1();
+        PrintVat7_9Page2();
+        EXPECT_FALSE(QFile::exists(pdf)); // written when the document is committed
+        document.Commit();
+    }
+    ASSERT_EQ(pdf_reading::PageCount(pdf), 3);
+    for (const auto& [page, expected] : {std::pair{1, Expected{QStringLiteral("321"), 196, 41.5, true}},
+                                         std::pair{2, Expected{QStringLiteral("808"), 198, 228.5, true}},
+                                         std::pair{3, Expected{QStringLiteral("321"), 196, 41.5, true}}})
+        ExpectAt(WordsOf(pdf, page), expected);
+    EXPECT_EQ(CurrentPrinter().outputFileName(), pdf);
+}
+
+// A sheet that fails sends nothing: a page printed on its own leaves no file, and a
+// document that fails on a later sheet leaves the file that was there before, whole, and
+// none of its own sheets.
+TEST_F(Vat7PdfTest, AFailedSheetLeavesNoPartOfItsDocument) {
+    using P = PrintItems<TVat7_9>;
+    static constexpr PrintItem<TVat7_9> failing[] = {P::Text(6, &TVat7_9::P6), P::Text(79, &TVat7_9::P6)};
+    const auto failingPage = [] {
+        PrintPage<TVat7_9>(*CurrentVat7_9, {::Kind::Vat7, 1}, Vat7_9Wsp, failing);
+    };
+    Fill(*CurrentVat7_9);
+    CurrentVat7_9->P6 = QStringLiteral("Urząd Skarbowy w Tarnowie");
+    struct Case {
+        const char* file;
+        bool inDocument;
+        QByteArray earlier; // the file's content before; none when empty
+    };
+    for (const Case& c : {Case{"alone.pdf", false, {}}, Case{"document.pdf", true, "earlier sheets"}}) {
+        const QString pdf = PdfPath(c.file);
+        if (!c.earlier.isEmpty()) {
+            QFile earlier(pdf);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write(c.earlier);
+        }
+        CurrentPrinter().setOutputFileName(pdf);
+        if (c.inDocument) {
+            PrintDocument document(CurrentPrinter(), QStringLiteral("VAT-7"));
+            PrintVat7_9Page1();
+            EXPECT_THROW(failingPage(), std::out_of_range);
+        } else {
+            EXPECT_THROW(failingPage(), std::out_of_range);
+        }
+        QFile after(pdf);
+        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), c.earlier) << c.file;
+        EXPECT_EQ(CurrentPrinter().outputFileName(), pdf);
+    }
+    // Nothing but the earlier file is left in the folder.
+    EXPECT_EQ(QDir(PdfPath("")).entryList(QDir::Files | QDir::Hidden), QStringList({"document.pdf"}));
 }
 
 } // namespace

@@ -1,0 +1,291 @@
+#include "Pit5Sheet.h"
+
+// Pages 3 and 4 on the grid of the official form. Every place is in millimetres on the band,
+// which begins 10 mm from the sheet's left edge and 5 mm from its top. A row of the form is
+// 8.5 mm high and its value is written about 4 mm under the row's top; the boxes below are
+// placed so that each value lands where the form expects it.
+
+namespace pit5sheet {
+
+namespace {
+
+constexpr double Form = 8.5; // a row of the form
+
+// A row of part J: its text in grey on the left, its amount on the right.
+void AmountLine(Sheet& s, double y, int pole, const QString& text, bool whole) {
+    s.RowText(0, y, AmountX, Form, text);
+    s.Amount(pole, AmountX, y, AmountW, Form, Numbered(pole), whole);
+}
+
+// The kinds of the other deductions on one row: the caption on the left, the lines after it.
+void KindsLine(Sheet& s, double y, int pole, const QString& caption) {
+    s.RowText(0, y, 40, Form, QStringLiteral("%1. %2").arg(pole).arg(caption));
+    s.Add(page::DataMemo(Field(pole), Member(pole), 42, y + 3.7, BandW - 43, Form - 3.7));
+    s.Add(page::Frame(0, y, BandW, Form));
+}
+
+void Page3Rows(Sheet& s, const std::vector<Row3>& rows) {
+    for (const Row3& r : rows) {
+        const QString text = Utf8(r.Text);
+        switch (r.Kind) {
+        case Part3::Heading:
+            s.Heading(r.Top, text);
+            break;
+        case Part3::Note:
+            s.Note(0, r.Top, BandW, r.Height, text);
+            break;
+        case Part3::Amount:
+        case Part3::Whole:
+            AmountLine(s, r.Top, r.Pole, text, r.Kind == Part3::Whole);
+            break;
+        case Part3::Kinds:
+            KindsLine(s, r.Top, r.Pole, text);
+            break;
+        case Part3::Decisions:
+            s.Lines(0, r.Top, BandW / 2, r.Height, r.Pole,
+                    QStringLiteral("Numer(-y) decyzji organu podatkowego"));
+            s.Lines(BandW / 2, r.Top, BandW / 2, r.Height, r.Pole + 1,
+                    QStringLiteral("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"));
+            break;
+        }
+    }
+}
+
+// A row of cells (NIP 13, REGON 14) in its numbered frame; the cells begin at `cells`, as
+// wide as the form's (5.3 mm), under the caption.
+void CellRow(Sheet& s, int pole, double x, double y, double w, double cells, int count, const char* words) {
+    s.Box(x, y, w, Form, Numbered(pole, words));
+    s.Add(page::Plotek(Field(pole), Member(pole), count, cells, y + 3.5, count * 5.3, 4.5));
+}
+
+// Five columns across a row from `left` to the band's edge: the share, then income, costs,
+// income less costs and loss.
+void ShareAndAmounts(Sheet& s, double left, double y, int share) {
+    static const char* const heads[] = {"Przychód", "Koszty", "Dochód", "Strata"};
+    const double w = (BandW - left) / 5;
+    s.Add(page::Percent(Field(share), share, left, y, w, Form, Numbered(share, "Udział")));
+    for (int i = 0; i < 4; ++i)
+        s.Amount(share + 1 + i, left + (i + 1) * w, y, w, Form, Numbered(share + 1 + i, heads[i]), false);
+}
+
+// Part K (page 3): the row number, then three rows of the form: NIP and REGON; full name and
+// place; share and amounts.
+constexpr double KSplit = 99; // where the REGON and the place begin
+
+void KRow(Sheet& s, const Plan& plan, double y, int p, int row) {
+    s.RowText(0, y, No, 3 * Form, QStringLiteral("%1.").arg(row), TAlignment::taCenter);
+    CellRow(s, p, No, y, KSplit - No, plan.KNipCells, 13, "Numer Identyfikacji Podatkowej");
+    CellRow(s, p + 1, KSplit, y, BandW - KSplit, plan.KRegonCells, 14, "Identyfikator REGON");
+    s.Text(p + 2, No, y + Form, KSplit - No, Form, "Nazwa pełna");
+    s.Text(p + 3, KSplit, y + Form, BandW - KSplit, Form, "Miejsce prowadzenia działalności");
+    ShareAndAmounts(s, No, y + 2 * Form, p + 4);
+}
+
+// Parts L and M (page 4) share the form's columns.
+constexpr double LNo = 6;     // the business and row number column
+constexpr double LSplit = 96; // where the REGON, the place and the second amount begin
+constexpr double LBusiness = 7 * Form;
+constexpr double LNipCells = 26, LRegonCells = 112;
+constexpr double Permit = 60, StartAt = 123; // the two dates of the permit row
+constexpr double PermitCells = 73, StartCells = 141;
+constexpr double Squares[] = {9, 85, 136}; // the squares of the rules of the activity
+
+// A business of part L: kind; NIP, REGON; name, place; permit number and the dates of the
+// permit and of the start; the rules of the activity; share and amounts; the exempt income
+// and the amount raising the base.
+void LBusinessRows(Sheet& s, const Plan& plan, double y, int p, int part) {
+    s.RowText(0, y, LNo, LBusiness, QStringLiteral("L.%1.").arg(part), TAlignment::taCenter);
+    s.Text(p, LNo, y, BandW - LNo, Form, "Rodzaj działalności");
+    y += Form;
+    CellRow(s, p + 1, LNo, y, LSplit - LNo, LNipCells, 13, "Numer Identyfikacji Podatkowej");
+    CellRow(s, p + 2, LSplit, y, BandW - LSplit, LRegonCells, 14, "Identyfikator REGON");
+    y += Form;
+    s.Text(p + 3, LNo, y, LSplit - LNo, Form, "Nazwa pełna");
+    s.Text(p + 4, LSplit, y, BandW - LSplit, Form, "Miejsce prowadzenia działalności");
+    y += Form;
+    s.Text(p + 5, LNo, y, Permit - LNo, Form, "Numer zezwolenia");
+    s.Box(Permit, y, StartAt - Permit, Form, Numbered(p + 6, plan.PermitDate));
+    s.Add(page::DateCells(Field(p + 6), Member(p + 6), PermitCells, y + 3.5, 48, 4.5));
+    s.Box(StartAt, y, BandW - StartAt, Form, Numbered(p + 7, plan.StartDate));
+    s.Add(page::DateCells(Field(p + 7), Member(p + 7), StartCells, y + 3.5, 48, 4.5));
+    y += Form;
+    // The frame of the squares is named after the edition-13 position of the rules.
+    s.Add(
+        page::Box(LNo, y, BandW - LNo, Form, Numbered(p + 8, plan.Rules)).Named(Field(p - plan.LFirst + 92)));
+    static const char* const rules[] = {"1. podatnik nie korzysta ze zwolnień i preferencji",
+                                        "2. podatnik korzysta z preferencji",
+                                        "3. podatnik korzysta ze zwolnienia"};
+    for (int k = 0; k < 3; ++k) {
+        const double next = k < 2 ? Squares[k + 1] : BandW;
+        s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k + 1), Squares[k], y + 3.3));
+        s.Add(page::Label(Squares[k] + 4.5, y + 3.2, next - Squares[k] - 5, 4, Utf8(rules[k])).Font(8));
+    }
+    y += Form;
+    ShareAndAmounts(s, LNo, y, p + 9);
+    y += Form;
+    s.Amount(p + 14, LNo, y, LSplit - LNo, Form, Numbered(p + 14, "Dochód zwolniony od podatku"), false);
+    s.Amount(p + 15, LSplit, y, BandW - LSplit, Form,
+             Numbered(p + 15, "Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę"), false);
+}
+
+// A row of part M: source and place; share and amounts.
+void MRow(Sheet& s, double y, int p, int row) {
+    s.RowText(0, y, LNo, 2 * Form, QStringLiteral("%1.").arg(row), TAlignment::taCenter);
+    s.Text(p, LNo, y, LSplit - LNo, Form, "Źródło przychodu");
+    s.Text(p + 1, LSplit, y, BandW - LSplit, Form, "Miejsce położenia źródła przychodu");
+    ShareAndAmounts(s, LNo, y + Form, p + 2);
+}
+
+} // namespace
+
+const Plan Plan15{
+    .Version = "15",
+    .Page3 =
+        {
+            {Part3::Heading, 10, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
+            {Part3::Amount, 15, 51, "Podatek po odliczeniach od początku roku"},
+            {Part3::Whole, 23.5, 52, "Zaliczki należne za poprzednie miesiące"},
+            {Part3::Whole, 32, 53, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)"},
+            {Part3::Whole, 40.5, 54, "Zaliczki należne od początku roku"},
+            {Part3::Heading, 51, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
+            {Part3::Decisions, 56, 55, "", 18},
+            {Part3::Whole, 74, 57, "Kwota ograniczenia wynikająca z decyzji"},
+            {Part3::Whole, 82.5, 58, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
+            {Part3::Whole, 91, 59, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
+            {Part3::Heading, 103, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
+            {Part3::Whole, 108, 60, "Zaliczka po ograniczeniu"},
+            {Part3::Whole, 116.5, 61,
+             "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
+            {Part3::Whole, 125, 62, "Kwota do zapłaty"},
+            {Part3::Whole, 133.5, 63, "Odsetki za zwłokę"},
+            {Part3::Heading, 142, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
+            {Part3::Note, 147, 0, "Kwoty należy podawać narastająco od początku roku.", 3},
+        },
+    .KFirst = 64,
+    .KRows = 4,
+    .KTop = 150,
+    .KPitch = 3 * Form,
+    .KNipCells = 26,
+    .KRegonCells = 112,
+    .LFirst = 100,
+    .MFirst = 132,
+    .Counts = {{146, "PIT-5/A"}, {147, "PIT-5/X"}, {148, "SSE-M"}, {149, "Remanent likwidacyjny"}},
+    .Footer3Left = 151.87,
+    .Footer3Top = 269.35,
+    .Footer4Top = 273.05,
+    .PermitDate = "Data wydania zezwolenia (dzień-miesiąc-rok)",
+    .StartDate = "Data rozpoczęcia działalności (dzień-miesiąc-rok)",
+    .Rules = "Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):",
+    .SignName = "F150",
+};
+
+const Plan Plan13{
+    .Version = "13",
+    .Page3 =
+        {
+            {Part3::Heading, 10, 0, "J.2. ODLICZENIA OD PODATKU"},
+            {Part3::Amount, 15, 48, "Składki na ubezpieczenie zdrowotne"},
+            {Part3::Amount, 23.5, 49, "Ulgi inwestycyjne przyznane przed 1992 r."},
+            {Part3::Amount, 32, 50, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
+            {Part3::Kinds, 40.5, 51, "Podać rodzaj:"},
+            {Part3::Amount, 49, 52, "Inne odliczenia od podatku"},
+            {Part3::Heading, 61, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
+            {Part3::Amount, 66, 53, "Podatek po odliczeniach od początku roku"},
+            {Part3::Amount, 74.5, 54, "Zaliczki należne za poprzednie miesiące"},
+            {Part3::Amount, 83, 55,
+             "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)"},
+            {Part3::Amount, 91.5, 56, "Zaliczki należne od początku roku"},
+            {Part3::Heading, 105, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
+            {Part3::Decisions, 110, 57, "", 15},
+            {Part3::Amount, 125, 59, "Kwota ograniczenia wynikająca z decyzji"},
+            {Part3::Amount, 133.5, 60, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
+            {Part3::Amount, 142, 61, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
+            {Part3::Heading, 154, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
+            {Part3::Amount, 159, 62, "Zaliczka po ograniczeniu"},
+            {Part3::Amount, 167.5, 63,
+             "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
+            {Part3::Amount, 176, 64, "Kwota do zapłaty"},
+            {Part3::Amount, 184.5, 65, "Odsetki za zwłokę"},
+            {Part3::Heading, 193, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
+            {Part3::Note, 198, 0, "Kwoty należy podawać narastająco od początku roku.", 4},
+        },
+    .KFirst = 66,
+    .KRows = 2,
+    .KTop = 202,
+    .KPitch = 26,
+    .KNipCells = 28.5,
+    .KRegonCells = 115,
+    .LFirst = 84,
+    .MFirst = 116,
+    .Counts = {{130, "PIT-5/A"}, {131, "PIT-5/X"}, {132, "Remanent likwidacyjny"}},
+    .Footer3Left = 151.87,
+    .Footer3Top = 278.08,
+    .Footer4Top = 274.64,
+    .PermitDate = "Data wydania zezwolenia",
+    .StartDate = "Data rozpoczęcia działalności",
+    .Rules = "Zasady prowadzenia działalności gospodarczej",
+    .SignName = "QRTextBox26",
+};
+
+PageDescription Page3(const Plan& plan) {
+    PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
+    Sheet s{p};
+    Page3Rows(s, plan.Page3);
+    for (int r = 0; r < plan.KRows; ++r)
+        KRow(s, plan, plan.KTop + r * plan.KPitch, plan.KFirst + 9 * r, r + 1);
+    return p;
+}
+
+PageDescription Page4(const Plan& plan) {
+    PageDescription p = NewPage(4, plan.Version, 292.89, 0, plan.Footer4Top);
+    Sheet s{p};
+    s.Heading(6, QStringLiteral("L. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+    s.Note(0, 11, BandW, 4,
+           QStringLiteral("prowadzona na terenie specjalnej strefy ekonomicznej na podstawie zezwolenia. ") +
+               Narastajaco);
+    constexpr double l1 = 16;
+    LBusinessRows(s, plan, l1, plan.LFirst, 1);
+    LBusinessRows(s, plan, l1 + LBusiness, plan.LFirst + 16, 2);
+
+    constexpr double m = 142.5;
+    s.Add(page::Memo(0, m, BandW, 5,
+                     QStringLiteral(
+                         "M. NAJEM, PODNAJEM, DZIERŻAWA, PODDZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"))
+              .Named(s.NextM())
+              .Font(9, true)
+              .Shade());
+    s.Note(0, m + 5, BandW, 4, Narastajaco);
+    MRow(s, m + 9, plan.MFirst, 1);
+    MRow(s, m + 9 + 2 * Form + 0.5, plan.MFirst + 7, 2);
+
+    constexpr double n = 188.5;
+    s.Heading(n, QStringLiteral("N. INFORMACJA O ZAŁĄCZNIKACH"));
+    s.RowText(0, n + 5, LNo, Form, QString());
+    const double w = (BandW - LNo) / static_cast<double>(plan.Counts.size());
+    for (std::size_t i = 0; i < plan.Counts.size(); ++i) {
+        const auto& [pole, words] = plan.Counts[i];
+        s.Add(page::Count(Field(pole), pole, LNo + static_cast<double>(i) * w, n + 5, w, Form,
+                          Numbered(pole, words)));
+    }
+
+    constexpr double o = 204;
+    s.Heading(o, QStringLiteral("O. OŚWIADCZENIE I PODPIS PODATNIKA"));
+    s.Add(page::Memo(0, o + 5, BandW, 8,
+                     QStringLiteral(
+                         "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
+                         "za podanie danych niezgodnych z rzeczywistością."))
+              .Named(s.NextM())
+              .Font(7)
+              .Shade());
+    const int sign = plan.Counts.back().first + 1;
+    s.Add(page::Box(0, o + 13, BandW, 12, Numbered(sign, "Podpis podatnika")).Named(Utf8(plan.SignName)));
+
+    constexpr double office = 231;
+    s.Heading(office, QStringLiteral("ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.GreyBox(0, office + 5, BandW, 18, Numbered(sign + 1, "Uwagi urzędu skarbowego"));
+    s.GreyBox(0, office + 23, BandW / 2, 12, Numbered(sign + 2, "Identyfikator przyjmującego formularz"));
+    s.GreyBox(BandW / 2, office + 23, BandW / 2, 12, Numbered(sign + 3, "Podpis przyjmującego formularz"));
+    return p;
+}
+
+} // namespace pit5sheet

@@ -1,0 +1,276 @@
+#include "Pit5Sheet.h"
+
+#include <span>
+
+// Pages 1 and 2 on the grid of the paper form: every data box stands where the form has
+// its position, so that a value written along the box's bottom edge begins on the form's
+// line. A row of the form is 8.5 mm; an amount box ends a little right of the column's
+// right edge, a text box begins a little left of where the form's text begins. Places are
+// millimetres on the band (the sheet less the page margins).
+
+namespace pit5sheet {
+
+namespace {
+
+constexpr double Row = 8.5;  // a row of the form
+constexpr double Comb = 4.5; // the height of a row of cells
+constexpr double ListX = 38; // where the lines of a list begin, right of their caption
+
+// One line of pages 1 and 2, top to bottom.
+enum class Line : std::uint8_t {
+    Heading, // a grey section head across the band
+    Note,    // a small white note across the band
+    Amount,  // grey row text on the left, the amount on the right
+    Whole,   // the same, the amount in whole zloty
+    Headed,  // an amount row whose left part starts with the head of its section
+    Text,    // grey row text on the left only
+    Box,     // the amount box only
+    List,    // a framed list: its caption at the top left, its lines from the form's first line on
+};
+
+struct Place {
+    Line Kind;
+    double Top;
+    double Height = Row;
+    int Pole = 0;
+    const char* Text = "";
+    const char* Head = ""; // the section head of a Headed row
+    double First = 0;      // a List's first line
+    double Width = BandW;  // a List's frame
+};
+
+void Draw(Sheet& s, std::span<const Place> lines) {
+    constexpr double headH = 4.2;
+    for (const Place& l : lines) {
+        const QString text = Utf8(l.Text);
+        switch (l.Kind) {
+        case Line::Heading:
+            s.Heading(l.Top, text);
+            break;
+        case Line::Note:
+            s.Note(0, l.Top, BandW, l.Height, text);
+            break;
+        case Line::Amount:
+        case Line::Whole:
+            s.RowText(0, l.Top, AmountX, l.Height, text);
+            s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), l.Kind == Line::Whole);
+            break;
+        case Line::Headed:
+            s.Add(page::Label(0, l.Top, AmountX, headH, Utf8(l.Head)).Named(s.NextL()).Font(8, true).Shade());
+            s.RowText(0, l.Top + headH, AmountX, l.Height - headH, text);
+            s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
+            break;
+        case Line::Text:
+            s.RowText(0, l.Top, AmountX, l.Height, text);
+            break;
+        case Line::Box:
+            s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
+            break;
+        case Line::List: {
+            const double bottom = l.Top + l.Height;
+            s.Add(page::Frame(0, l.Top, l.Width, l.Height));
+            s.RowText(1, l.Top + 0.5, ListX - 2, 4, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
+            s.Add(page::DataMemo(Field(l.Pole), Member(l.Pole), ListX, l.First, l.Width - ListX - 1,
+                                 bottom - l.First - 0.2));
+            break;
+        }
+        }
+    }
+}
+
+// The head of page 2 in every edition: part E and its first two rows.
+constexpr Place Head2[] = {
+    {Line::Heading, 9, 5, 0, "E. ODLICZENIA OD DOCHODU"},
+    {Line::Note, 14, 4, 0, "Kwoty należy podawać narastająco od początku roku."},
+    {Line::Heading, 19, 5, 0, "E.1. ODLICZENIA OD DOCHODU"},
+    {Line::Amount, 24.5, Row, 34, "Składki na ubezpieczenia społeczne"},
+    {Line::Amount, 33, Row, 35, "Inne odliczenia od dochodu"},
+};
+
+// Part D of page 1.
+constexpr Place PartD[] = {
+    {Line::Heading, 213.5, 5, 0, "D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"},
+    {Line::Amount, 220, Row, 31, "Dochód zwolniony od podatku"},
+    {Line::Amount, 228.5, Row, 32, "Straty z lat ubiegłych"},
+    {Line::Amount, 237, Row, 33,
+     "Dochód po odliczeniu dochodu zwolnionego i strat (poz. 29 - poz. 31 - poz. 32)"},
+};
+
+} // namespace
+
+// ---- page 1: the header, parts A to D (the same positions in every edition) ----
+
+PageDescription Page1(const char* version, double footerTop) {
+    PageDescription p = NewPage(1, version, 287.07, 151.87, footerTop);
+    Sheet s{p};
+    s.Box(0, 5, 80, 11.5, QStringLiteral("1. Numer Identyfikacji Podatkowej"));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 5, 10.5, 65, Comb));
+    s.GreyBox(80, 5, 60, 11.5, QStringLiteral("2. Nr dokumentu"));
+    s.GreyBox(140, 5, BandW - 140, 11.5, QStringLiteral("3. Status"));
+    s.Add(page::Label(0, 18.5, 28, 10, QStringLiteral("PIT-5")).Named(s.NextL()).Font(20, true).Shade());
+    s.Add(page::Label(30, 18.5, BandW - 30, 5,
+                      QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
+              .Font(11, true));
+    s.Note(30, 23.5, BandW - 30, 4,
+           QStringLiteral("od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, dzierżawy i "
+                          "innych umów o podobnym charakterze"));
+    s.Box(46, 30, 46, 12, QStringLiteral("4. Miesiąc - rok"));
+    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 51, 36.5, 12, Comb));
+    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 66, 36.5, 22, Comb));
+    s.Add(
+        page::Memo(
+            0, 45, BandW, 31,
+            QStringLiteral(
+                "Podstawa prawna: Art. 44 ust. 1 i 3 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o podatku "
+                "dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
+                "\"ustawą\".\n"
+                "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej lub z "
+                "najmu, podnajmu, dzierżawy, poddzierżawy i innych umów o podobnym charakterze, opodatkowane "
+                "według skali.\n"
+                "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+                "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."))
+            .Named(s.NextM())
+            .Font(8)
+            .Wrapped()
+            .Shade());
+
+    // Parts A and B: the heads, and the text boxes row by row.
+    struct Named {
+        const char* Name;
+        int Pole;
+        double X, Y, W;
+        const char* Caption;
+        TAlignment Align;
+    };
+    constexpr TAlignment left = TAlignment::taLeftJustify, centre = TAlignment::taCenter;
+    static const Named texts[] = {
+        {"FUrzad", 5, 0, 85.5, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja", left},
+        {"FNazwisko", 6, 0, 111, BandW, "6. Nazwisko", left},
+        {"FImie", 7, 0, 119.5, 135, "7. Pierwsze imię", left},
+        {"FKraj", 9, 0, 136.5, 48, "9. Kraj", left},
+        {"FWojew", 10, 48, 136.5, 81, "10. Województwo", left},
+        {"FPowiat", 11, 129, 136.5, BandW - 129, "11. Powiat", left},
+        {"FGmina", 12, 0, 145, 57, "12. Gmina", left},
+        {"FUlica", 13, 57, 145, 91, "13. Ulica", left},
+        {"FPosesja", 14, 148, 145, 20, "14. Nr domu", centre},
+        {"FLokal", 15, 168, 145, BandW - 168, "15. Nr lokalu", centre},
+        {"FMiasto", 16, 0, 153.5, 87, "16. Miejscowość", left},
+        {"FKodPoczt", 17, 87, 153.5, 30, "17. Kod pocztowy", centre},
+        {"FPoczta", 18, 117, 153.5, BandW - 117, "18. Poczta", left},
+    };
+    static const std::pair<double, const char*> sections[] = {
+        {78.5, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
+        {98, "B. DANE PODATNIKA"},
+        {104.5, "B.1. DANE IDENTYFIKACYJNE"},
+        {130, "B.2. ADRES ZAMIESZKANIA"},
+    };
+    for (const auto& [y, text] : sections)
+        s.Heading(y, Utf8(text));
+    for (const Named& t : texts)
+        s.Add(page::Text(Utf8(t.Name), Member(t.Pole), t.X, t.Y, t.W, Row, Utf8(t.Caption)).Aligned(t.Align));
+    s.Box(135, 119.5, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
+    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), 140, 123, 48, Comb));
+
+    // Part C: the sources in rows, the amounts in the form's four columns.
+    s.Heading(163.5, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
+    s.Note(0, 168.5, BandW, 4, Narastajaco);
+    static constexpr double edges[] = {0, 58, 92, 125, 158, BandW};
+    static const char* const heads[] = {"Źródła przychodów", "Przychód", "Koszty uzyskania", "Dochód (b - c)",
+                                        "Strata (c - b)"};
+    static const char* const letters[] = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < 5; ++i) {
+        s.ColumnHead(edges[i], 173, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
+        s.ColumnHead(edges[i], 181.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
+    }
+    static const char* const sources[] = {
+        "1. Pozarolnicza działalność gospodarcza",
+        "2. Najem, podnajem, dzierżawa, poddzierżawa i inne umowy o podobnym charakterze",
+        "3. Razem (suma kwot z wierszy 1 i 2)",
+    };
+    for (int r = 0; r < 3; ++r) {
+        const double y = 186 + r * Row;
+        s.Add(page::Label(0, y, edges[1], Row, Utf8(sources[r])).Named(s.NextL()).Font(7).Shade().Wrapped());
+        for (int i = 0; i < 4; ++i) {
+            const int pole = 19 + 4 * r + i;
+            s.Amount(pole, edges[i + 1], y, edges[i + 2] - edges[i + 1], Row, Numbered(pole), false);
+        }
+    }
+
+    Draw(s, PartD);
+    return p;
+}
+
+// Editions 14 and 15: parts E to J.2 (positions 34 to 50).
+PageDescription Page2_15() {
+    PageDescription p = NewPage(2, "15", 287.07, 0, 274.11);
+    Sheet s{p};
+    Draw(s, Head2);
+    static constexpr Place rest[] = {
+        {Line::List, 41.5, 17, 36, "Podać rodzaj:", "", 53.5},
+        {Line::Headed, 58.5, Row, 37, "Wydatki mieszkaniowe",
+         "E.2. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH"},
+        {Line::List, 67, 17, 38, "Podać rodzaj:", "", 79},
+        {Line::Headed, 84, Row, 39, "Kwota odliczeń",
+         "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1. DO E.2."},
+        {Line::Heading, 94, 5, 0, "F. ODLICZENIE Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"},
+        {Line::Amount, 100, 9.5, 40, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
+        {Line::Heading, 111, 5, 0, "G. DOCHÓD ZWOLNIONY OD PODATKU"},
+        {Line::Amount, 117, 18, 41,
+         "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
+        {Line::Heading, 136.5, 5, 0, "H. DOCHÓD PO ODLICZENIACH"},
+        {Line::Amount, 142.5, 9.5, 42,
+         "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 37 - poz. 39 - poz. 40 - poz. 41)"},
+        {Line::Heading, 153.5, 5, 0, "I. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
+        {Line::Amount, 159.5, 17.5, 43, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
+        {Line::Whole, 177, 17, 44, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
+        {Line::Heading, 195.5, 5, 0, "J. OBLICZENIE NALEŻNEGO PODATKU"},
+        {Line::Heading, 201, 5, 0, "J.1. OBLICZENIE PODATKU"},
+        {Line::Amount, 207, 12, 45, "Podatek obliczony według skali"},
+        {Line::Heading, 220.5, 5, 0, "J.2. ODLICZENIA OD PODATKU"},
+        {Line::Amount, 226.5, 10.5, 46, "Składki na ubezpieczenie zdrowotne"},
+        {Line::Amount, 237, Row, 47, "Ulgi inwestycyjne przyznane przed 1992 r."},
+        {Line::Amount, 245.5, Row, 48, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
+        // The other deductions from the tax: their kinds beside their amount.
+        {Line::Text, 254, 3.5, 0, "Inne odliczenia od podatku"},
+        {Line::List, 257.5, 8.5, 49, "Podać rodzaj:", "", 257.5, AmountX},
+        {Line::Box, 254, 12, 50},
+    };
+    Draw(s, rest);
+    return p;
+}
+
+// Edition 13: parts E to J.1 (positions 34 to 47), every amount in grosze.
+PageDescription Page2_13() {
+    PageDescription p = NewPage(2, "13", 287.07, 0, 275.96);
+    p.Footer->Place.Height = 6.09;
+    Sheet s{p};
+    Draw(s, Head2);
+    static constexpr Place rest[] = {
+        {Line::Heading, 43, 5, 0, "E.2. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH"},
+        {Line::Amount, 49, 18, 36, "Wydatki mieszkaniowe poniesione w latach ubiegłych"},
+        {Line::List, 67, 8, 37, "Podać rodzaj:", "", 70},
+        {Line::Amount, 75, Row, 38, "Wydatki mieszkaniowe poniesione w roku podatkowym"},
+        {Line::List, 83.5, 17, 39, "Podać rodzaj:", "", 95.5},
+        {Line::Headed, 100.5, Row, 40, "Kwota odliczeń",
+         "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"},
+        {Line::Heading, 110.5, 5, 0, "F. ODLICZENIE Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"},
+        {Line::Amount, 116.5, 9.5, 41, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
+        {Line::Amount, 126, Row, 42, "Premia inwestycyjna"},
+        {Line::Heading, 136, 5, 0, "G. DOCHÓD ZWOLNIONY OD PODATKU"},
+        {Line::Amount, 142, 18, 43,
+         "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
+        {Line::Heading, 161.5, 5, 0, "H. DOCHÓD PO ODLICZENIACH"},
+        {Line::Amount, 167.5, 9.5, 44,
+         "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 36 - poz. 38 - poz. 40 do 43)"},
+        {Line::Heading, 178.5, 5, 0, "I. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
+        {Line::Amount, 184.5, 17.5, 45, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
+        {Line::Amount, 202, 17, 46, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
+        {Line::Heading, 220.5, 5, 0, "J. OBLICZENIE NALEŻNEGO PODATKU"},
+        {Line::Heading, 226, 5, 0, "J.1. OBLICZENIE PODATKU"},
+        {Line::Amount, 232, 13, 47, "Podatek obliczony według skali"},
+    };
+    Draw(s, rest);
+    return p;
+}
+
+} // namespace pit5sheet
