@@ -453,7 +453,7 @@ void TQRPitFooter::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) 
     canvas.TextOut(px + pw, vy, QLatin1Char('/') + QString::number(FormularzPages(formularz_)));
 }
 
-void TQRLabel::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRTextPart::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!canvas.FinalPass || Transparent)
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
@@ -478,14 +478,6 @@ void TQRLabel::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     else if (Alignment == TAlignment::taCenter)
         x = r.Left + (r.Right - r.Left - tw) / 2;
     canvas.TextOut(x, r.Top, Caption);
-}
-
-void TQRMemo::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!canvas.FinalPass || Transparent)
-        return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    canvas.Brush = ReportBrush{Color, false};
-    canvas.FillRect(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 void TQRMemo::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {

@@ -308,28 +308,29 @@ private:
     int pageNo_ = 1;
 };
 
-// One text of the form's static drawing, its place filled with its colour unless
-// Transparent; with WordWrap broken into lines within its width.
-class TQRLabel : public TQRPrintable {
+// A text of the form's static drawing: its font, and its place filled with its colour
+// unless Transparent.
+class TQRTextPart : public TQRPrintable {
 public:
-    QString Caption;
     ReportFont Font;
     QColor Color = Qt::white;
     bool Transparent = false;
+    void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;
+};
+
+// One text, with WordWrap broken into lines within its width.
+class TQRLabel : public TQRTextPart {
+public:
+    QString Caption;
     TAlignment Alignment = TAlignment::taLeftJustify;
     bool WordWrap = false;
-    void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
 // Lines of text wrapped within the memo's width and cut at its height.
-class TQRMemo : public TQRPrintable {
+class TQRMemo : public TQRTextPart {
 public:
     QString Lines;
-    ReportFont Font;
-    QColor Color = Qt::white;
-    bool Transparent = false;
-    void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 

@@ -155,10 +155,8 @@ void TReportPage::ReportBeforePrint() {
 void TReportPage::Shade() {
     const QColor colour = PrintShading ? ShadeColor : QColor(Qt::white);
     for (const Bound& b : shaded_) {
-        if (auto* label = dynamic_cast<TQRLabel*>(b.Component))
-            label->Color = colour;
-        else if (auto* memo = dynamic_cast<TQRMemo*>(b.Component))
-            memo->Color = colour;
+        if (auto* text = dynamic_cast<TQRTextPart*>(b.Component))
+            text->Color = colour;
         else if (auto* shape = dynamic_cast<TQRShape*>(b.Component))
             shape->Brush = ReportBrush{colour, false};
         else if (auto* pit = dynamic_cast<TQRCustomPit*>(b.Component))
@@ -173,10 +171,8 @@ void TReportPage::SetFonts() {
         ReportFont* font = nullptr;
         if (auto* pit = dynamic_cast<TQRCustomPit*>(b.Component))
             font = &pit->Font;
-        else if (auto* label = dynamic_cast<TQRLabel*>(b.Component))
-            font = &label->Font;
-        else if (auto* memo = dynamic_cast<TQRMemo*>(b.Component))
-            font = &memo->Font;
+        else if (auto* text = dynamic_cast<TQRTextPart*>(b.Component))
+            font = &text->Font;
         if (font) {
             font->Name = PrintFontName;
             font->Size = PrintFontSize;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 // A text that a data component must print inside its place on the band.
@@ -25,6 +26,10 @@ struct PageCase {
     // Fills the page's current record; gives what each data component must then print.
     std::function<std::vector<ExpectedText>(TReportPage&)> FillDistinct;
 };
+
+inline void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 // Every report page that is built.
 const std::vector<PageCase>& AllPageCases();

@@ -92,6 +92,13 @@ protected:
         list_->FEwidar->setCurrentText(kind);
         ASSERT_EQ(list_->FEwidar->currentText(), kind);
     }
+    // The list's first step: the kind and year chosen, then "&Nadruk".
+    ModalStep PrintFromList(const QString& kind, int year) {
+        return {"TEwidarFrm", [this, kind, year](QWidget*) {
+                    Choose(kind, year);
+                    Later(list_.get(), [this] { list_->PrintBtn->click(); });
+                }};
+    }
 
     QString Cell(int row, int column) const {
         const QAbstractItemModel* m = list_->MainGrid->model();
@@ -449,12 +456,7 @@ TEST_F(EwidarFrmTest, PrintingRunsOneJobPerSheetInTheOrderOfTheCopies) {
         canvas.Events.clear();
         QString caption;
         WithList(firma, true,
-                 {{"TEwidarFrm",
-                   [&](QWidget*) {
-                       Choose(QStringLiteral("VAT-7"), 2006);
-                       Later(list_.get(), [&] { list_->PrintBtn->click(); });
-                   }},
-                  PrintDialog(c.request, &caption)});
+                 {PrintFromList(QStringLiteral("VAT-7"), 2006), PrintDialog(c.request, &caption)});
         QStringList jobs;
         for (const QString& e : canvas.Events)
             if (e.startsWith(QLatin1String("begin VAT-7 - Strona ")))
@@ -470,13 +472,7 @@ TEST_F(EwidarFrmTest, OlderVat7EditionsPrintWithTheRoutinesOfEdition8) {
     const int seventh = AddHeader(firma, "V7", "7", 2004, 5);
     RecordingCanvas canvas;
     ScopedCanvas scoped(canvas);
-    WithList(firma, true,
-             {{"TEwidarFrm",
-               [&](QWidget*) {
-                   Choose(QStringLiteral("VAT-7"), 2004);
-                   Later(list_.get(), [&] { list_->PrintBtn->click(); });
-               }},
-              PrintDialog({"1"})});
+    WithList(firma, true, {PrintFromList(QStringLiteral("VAT-7"), 2004), PrintDialog({"1"})});
     EXPECT_EQ(CurrentVat7->PitId, seventh);
     EXPECT_EQ(CurrentVat7_9->PitId, 0);
     EXPECT_TRUE(canvas.Events.contains(QStringLiteral("begin VAT-7 - Strona 1")));
@@ -491,27 +487,23 @@ TEST_F(EwidarFrmTest, ThePrintDialogOffersThePagesOfTheKindAndAPdfPrinterReceive
     QString printer;
     std::vector<bool> shown, enabled;
     WithList(firma, true,
-             {{"TEwidarFrm",
-               [&](QWidget*) {
-                   Choose(QStringLiteral("VAT-7"), 2006);
-                   Later(list_.get(), [&] { list_->PrintBtn->click(); });
-               }},
-              {"DrukFrm", [&](QWidget* w) {
-                   auto* dialog = static_cast<TDrukFrm*>(w);
-                   dialog->FormActivate();
-                   printer = dialog->CurrentPrinterLbl->text();
-                   for (QCheckBox* box : dialog->EdStr) {
-                       shown.push_back(box->isVisibleTo(dialog));
-                       enabled.push_back(box->isEnabled());
-                   }
-                   // Collating needs more than one copy.
-                   EXPECT_FALSE(dialog->SortBox->isEnabled());
-                   dialog->EdKopie->setValue(2);
-                   EXPECT_TRUE(dialog->SortBox->isEnabled());
-                   dialog->EdKopie->setValue(1);
-                   dialog->EdStr[1]->setChecked(true);
-                   dialog->PrintBtn->click();
-               }}});
+             {PrintFromList(QStringLiteral("VAT-7"), 2006), {"DrukFrm", [&](QWidget* w) {
+                                                                 auto* dialog = static_cast<TDrukFrm*>(w);
+                                                                 dialog->FormActivate();
+                                                                 printer = dialog->CurrentPrinterLbl->text();
+                                                                 for (QCheckBox* box : dialog->EdStr) {
+                                                                     shown.push_back(
+                                                                         box->isVisibleTo(dialog));
+                                                                     enabled.push_back(box->isEnabled());
+                                                                 }
+                                                                 // Collating needs more than one copy.
+                                                                 EXPECT_FALSE(dialog->SortBox->isEnabled());
+                                                                 dialog->EdKopie->setValue(2);
+                                                                 EXPECT_TRUE(dialog->SortBox->isEnabled());
+                                                                 dialog->EdKopie->setValue(1);
+                                                                 dialog->EdStr[1]->setChecked(true);
+                                                                 dialog->PrintBtn->click();
+                                                             }}});
     CurrentPrinter().setOutputFileName(QString());
     EXPECT_EQ(printer, pdf);
     EXPECT_EQ(shown, std::vector<bool>({true, true, false, false}));
@@ -567,10 +559,7 @@ TEST_F(EwidarFrmTest, APdfFileKeepsEverySheetOfOneCommandAndIsOverwrittenOnlyWhe
         if (c.overwrite)
             Shown().QueueAnswer(*c.overwrite);
         QString shown;
-        std::vector<ModalStep> steps = {{"TEwidarFrm", [&](QWidget*) {
-                                             Choose(QStringLiteral("PIT-5"), 2006);
-                                             Later(list_.get(), [&] { list_->PrintBtn->click(); });
-                                         }}};
+        std::vector<ModalStep> steps = {PrintFromList(QStringLiteral("PIT-5"), 2006)};
         for (ModalStep& step : PrintToPdfFile(c.pages, pdf, &shown))
             steps.push_back(std::move(step));
         WithList(osoba, false, std::move(steps));
@@ -609,18 +598,14 @@ TEST_F(EwidarFrmTest, WithoutAPrinterTheDialogSaysSoAndPrintingSaysWhy) {
         Shown().Clear();
         QString shown;
         WithList(firma, true,
-                 {{"TEwidarFrm",
-                   [&](QWidget*) {
-                       Choose(QStringLiteral("VAT-7"), 2006);
-                       Later(list_.get(), [&] { list_->PrintBtn->click(); });
-                   }},
-                  {"DrukFrm", [&](QWidget* w) {
-                       auto* dialog = static_cast<TDrukFrm*>(w);
-                       dialog->FormActivate();
-                       shown = dialog->CurrentPrinterLbl->text();
-                       dialog->EdStr[0]->setChecked(true);
-                       dialog->PrintBtn->click();
-                   }}});
+                 {PrintFromList(QStringLiteral("VAT-7"), 2006), {"DrukFrm", [&](QWidget* w) {
+                                                                     auto* dialog = static_cast<TDrukFrm*>(w);
+                                                                     dialog->FormActivate();
+                                                                     shown =
+                                                                         dialog->CurrentPrinterLbl->text();
+                                                                     dialog->EdStr[0]->setChecked(true);
+                                                                     dialog->PrintBtn->click();
+                                                                 }}});
         SetInstalledPrinters(system);
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(Shown().LastText(), c.message);

@@ -1,6 +1,6 @@
-// Pictures of the report pages for the documentation: the pages of VAT-7 edition 9 and page
-// 1 of PIT-5 edition 15, each over a sample declaration, shaded, drawn at 150 dpi and saved
-// as a PNG.
+// Pictures of the report pages for the documentation: every page of VAT-7 edition 9 and of
+// PIT-5 edition 15, each over a sample declaration, shaded, drawn at 150 dpi and saved as a
+// PNG.
 //
 // Usage: ewidar_reportshots OUTPUT_FOLDER
 
@@ -48,24 +48,22 @@ int main(int argc, char** argv) {
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     CurrentRecords records;
-    FillVat7_9Sample(*CurrentVat7_9);
     PrintShading = true;
-    const ReportPages pages = Vat7_9Pages();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const QString file = out.filePath(QStringLiteral("vat7-9-page%1.png").arg(i + 1));
-        if (!Save(pages[i]->Report, file)) {
-            std::fprintf(stderr, "ewidar_reportshots: cannot write %s\n", qPrintable(file));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(file));
-    }
+    FillVat7_9Sample(*CurrentVat7_9);
     FillPit5_15Sample(*CurrentPit5_15);
-    const ReportPages pit5 = Pit5_15Pages();
-    const QString file = out.filePath(QStringLiteral("pit5-15-page1.png"));
-    if (!Save(pit5.front()->Report, file)) {
-        std::fprintf(stderr, "ewidar_reportshots: cannot write %s\n", qPrintable(file));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(file));
+    const struct {
+        const char* Name;
+        ReportPages Pages;
+    } forms[] = {{"vat7-9", Vat7_9Pages()}, {"pit5-15", Pit5_15Pages()}};
+    for (const auto& form : forms)
+        for (std::size_t i = 0; i < form.Pages.size(); ++i) {
+            const QString file =
+                out.filePath(QStringLiteral("%1-page%2.png").arg(QLatin1String(form.Name)).arg(i + 1));
+            if (!Save(form.Pages[i]->Report, file)) {
+                std::fprintf(stderr, "ewidar_reportshots: cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(file));
+        }
     return 0;
 }
