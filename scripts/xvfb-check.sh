@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the built program on a real X server (Xvfb) with a freshly created database,
+# First checks that scripts/run.sh, started without a graphical display, says so and ends.
+# Then starts the built program on a real X server (Xvfb) with a freshly created database,
 # waits for its main window, checks its caption and default size, and ends it through
 # its "&Zakończ" button (Alt+Z typed into the window). The program must end by itself,
 # cleanly, and leave its window settings file behind.
@@ -12,6 +13,20 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/common.sh"
 program=${1:?usage: xvfb-check.sh PATH/TO/ewidar}
 skip=77
+
+# Without any graphical display run.sh explains in Polish that the program needs one and
+# ends with status 1 before it installs or builds anything; the README quotes that text.
+status=0
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$root/scripts/run.sh" 2>&1 >/dev/null) ||
+    status=$?
+if [ "$status" -ne 1 ] || ! grep -q 'potrzebuje ekranu graficznego' <<<"$said"; then
+    echo "FAIL: run.sh without a display ended with status $status, saying: $said" >&2
+    exit 1
+fi
+if ! tr '\n' ' ' <"$root/README.md" | grep -qF "$(head -n 1 <<<"$said")"; then
+    echo "FAIL: README.md does not quote run.sh's message without a display: $(head -n 1 <<<"$said")" >&2
+    exit 1
+fi
 
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed (package xvfb)"; exit $skip; }
 command -v xdotool >/dev/null || { echo "FAIL: xdotool is not installed (package xdotool)" >&2; exit 1; }

@@ -88,26 +88,27 @@ SectionLayout Layout(const QString& section) {
     return l;
 }
 
-std::int64_t Pow10(int n) {
-    std::int64_t p = 1;
+std::uint64_t Pow10(int n) {
+    std::uint64_t p = 1;
     for (int i = 0; i < n; ++i)
         p *= 10;
     return p;
 }
 
-// |amount| rounded to the places, as a count of 10^-places.
-std::int64_t Rounded(Currency amount, int places) {
-    const std::int64_t raw = amount.Raw() < 0 ? -amount.Raw() : amount.Raw();
-    if (places >= 4)
-        return raw * Pow10(places - 4);
-    const std::int64_t unit = Pow10(4 - places);
-    return (raw + unit / 2) / unit;
+// |amount| rounded half away from zero to the places (at most four), as a count of
+// 10^-places. Unsigned, so the whole range is exact, the most negative count included.
+std::uint64_t Rounded(Currency amount, int places) {
+    const std::int64_t raw = amount.Raw();
+    const std::uint64_t magnitude =
+        raw < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t unit = Pow10(4 - std::min(places, 4));
+    return magnitude / unit + (magnitude % unit >= (unit + 1) / 2 && unit > 1 ? 1 : 0);
 }
 
-QString Digits(std::int64_t scaled, const SectionLayout& l) {
+QString Digits(std::uint64_t scaled, const SectionLayout& l) {
     const int places = std::min(l.decPlaces, 4);
-    const std::int64_t unit = Pow10(places);
-    const std::int64_t whole = scaled / unit;
+    const std::uint64_t unit = Pow10(places);
+    const std::uint64_t whole = scaled / unit;
     QString intText = whole == 0 ? QString() : QString::number(whole);
     while (intText.size() < l.intZeros)
         intText.prepend(QLatin1Char('0'));
@@ -125,33 +126,110 @@ QString FormatSection(Currency amount, const QString& section, bool minus) {
     const SectionLayout l = Layout(section);
     if (!l.hasDigits)
         return l.prefix;
-    const std::int64_t scaled = Rounded(amount, std::min(l.decPlaces, 4));
+    const std::uint64_t scaled = Rounded(amount, std::min(l.decPlaces, 4));
     return (minus && scaled != 0 ? QStringLiteral("-") : QString()) + l.prefix + Digits(scaled, l) + l.suffix;
 }
 
-// Converts "[sign]digits[separator digits]" exactly; nothing else is a number.
+// The text with its thousands separators dropped and its decimal separator, if any, as a
+// point. When the text holds both "." and ",", the last of them is the decimal separator
+// and the other groups; a separator that occurs more than once only groups. nullopt when
+// the last separator occurs more than once and the other one occurs too ("1,234.567.89").
+std::optional<QString> WithDecimalPoint(const QString& text) {
+    const qsizetype commas = text.count(QLatin1Char(','));
+    const qsizetype points = text.count(QLatin1Char('.'));
+    QChar decimal;
+    if (commas > 0 && points > 0) {
+        qsizetype last = text.size() - 1;
+        while (!IsSeparator(text.at(last)))
+            --last;
+        decimal = text.at(last);
+        if (text.count(decimal) > 1)
+            return std::nullopt;
+    } else if (commas == 1) {
+        decimal = QLatin1Char(',');
+    } else if (points == 1) {
+        decimal = QLatin1Char('.');
+    }
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == decimal)
+            result += QLatin1Char('.');
+        else if (!IsSeparator(c))
+            result += c;
+    }
+    return result;
+}
+
+// Converts "[sign]digits[.digits]" exactly; nothing else is a number. An amount beyond
+// the range raises CurrencyOverflow.
 std::optional<Currency> Convert(const QString& text) {
     qsizetype i = 0;
     if (i < text.size() && IsSign(text.at(i)))
         ++i;
-    int intDigits = 0;
     int digits = 0;
-    bool separator = false;
+    bool point = false;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (IsDigit(c)) {
+        if (IsDigit(c))
             ++digits;
-            if (!separator)
-                ++intDigits;
-        } else if (IsSeparator(c) && !separator) {
-            separator = true;
-        } else {
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else
             return std::nullopt;
-        }
     }
-    if (digits == 0 || intDigits > 14)
+    if (digits == 0)
         return std::nullopt;
     return Currency::Parse(text.toStdString());
+}
+
+// The text without blanks (plain, non-breaking or any other): they only group.
+QString WithoutBlanks(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isSpace())
+            result += c;
+    return result;
+}
+
+AmountReading Read(const QString& text, const QString& displayFormat) {
+    if (text.trimmed().isEmpty())
+        return {};
+    qsizetype start = 0;
+    while (start < text.size() && !IsSign(text.at(start)) && !IsDigit(text.at(start)) &&
+           !IsSeparator(text.at(start)))
+        ++start;
+    qsizetype end = text.size();
+    while (end > start && !IsDigit(text.at(end - 1)) && !IsSeparator(text.at(end - 1)))
+        --end;
+    const QString s = WithoutBlanks(text.mid(start, end - start));
+
+    if (const auto separated = WithDecimalPoint(s))
+        if (const auto value = Convert(*separated))
+            return {*value, false};
+
+    const QStringList sections = displayFormat.split(QLatin1Char(';'));
+    if (sections.size() > 2 && sections.at(2).compare(s, Qt::CaseInsensitive) == 0)
+        return {Currency(), false};
+
+    // Lenient: signs, digits and separators only, the separators read as above or, when
+    // that is ambiguous, the last one as the decimal separator.
+    QString kept;
+    for (const QChar c : s)
+        if (IsSign(c) || IsDigit(c) || IsSeparator(c))
+            kept += c;
+    std::optional<QString> separated = WithDecimalPoint(kept);
+    if (!separated) {
+        const qsizetype last =
+            std::max(kept.lastIndexOf(QLatin1Char(',')), kept.lastIndexOf(QLatin1Char('.')));
+        QString lastOnly;
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            if (!IsSeparator(kept.at(i)) || i == last)
+                lastOnly += i == last ? QLatin1Char('.') : kept.at(i);
+        separated = lastOnly;
+    }
+    return {Convert(*separated).value_or(Currency()), true};
 }
 } // namespace
 
@@ -172,35 +250,12 @@ QString FormatCurrencyText(Currency amount) {
 }
 
 AmountReading ParseAmountText(const QString& text, const QString& displayFormat) {
-    if (text.trimmed().isEmpty())
-        return {};
-    QString s = text;
-    qsizetype start = 0;
-    while (start < s.size() && !IsSign(s.at(start)) && !IsDigit(s.at(start)) && !IsSeparator(s.at(start)))
-        ++start;
-    qsizetype end = s.size();
-    while (end > start && !IsDigit(s.at(end - 1)) && !IsSeparator(s.at(end - 1)))
-        --end;
-    s = s.mid(start, end - start);
-    s.remove(Nbsp);
-
-    if (const auto value = Convert(s))
-        return {*value, false};
-
-    const QStringList sections = displayFormat.split(QLatin1Char(';'));
-    if (sections.size() > 2 && sections.at(2).compare(s, Qt::CaseInsensitive) == 0)
-        return {Currency(), false};
-
-    // Lenient: signs, digits and the last separator only.
-    qsizetype lastSeparator = -1;
-    for (qsizetype i = 0; i < s.size(); ++i)
-        if (IsSeparator(s.at(i)))
-            lastSeparator = i;
-    QString kept;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (IsSign(c) || IsDigit(c) || i == lastSeparator)
-            kept += c;
+    try {
+        return Read(text, displayFormat);
+    } catch (const CurrencyOverflow&) {
+        AmountReading tooLarge;
+        tooLarge.invalid = true;
+        tooLarge.tooLarge = true;
+        return tooLarge;
     }
-    return {Convert(kept).value_or(Currency()), true};
 }

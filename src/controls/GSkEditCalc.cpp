@@ -155,6 +155,18 @@ void TGSkEditCalc::SetFieldColor(const QColor& color) {
 
 bool TGSkEditCalc::ParseText(bool reportErrors) {
     const AmountReading reading = ParseAmountText(text(), displayFormat_);
+    if (reading.tooLarge) {
+        // Never wrapped, never cut to zero: the amount held before comes back, shown
+        // before the message so that nothing reads the refused text meanwhile.
+        invalid_ = false;
+        if (value_.IsZero())
+            SetShownText(QString());
+        else if (parentWidget() == nullptr)
+            ShowAmount(value_, color_);
+        RefreshDisplay();
+        Prompt::Current().Warning(QString::fromUtf8(CurrencyOverflow::Message), QStringLiteral("Błąd"));
+        return true;
+    }
     value_ = reading.value;
     invalid_ = reading.invalid;
     if (!invalid_)

@@ -74,7 +74,9 @@ public:
     // Reads the text into the stored amount. A text that does not convert keeps its
     // lenient reading and, when errors are reported, shows "Niepoprawna zawartość pola"
     // and gives the control the focus back (answering false: the handling in progress
-    // stops there); unreported, it sounds the error beep.
+    // stops there); unreported, it sounds the error beep. An amount beyond the range
+    // the program can hold is refused whether errors are reported or not: the message
+    // "Kwota jest zbyt duża." and the amount held before shown again.
     bool ParseText(bool reportErrors);
     bool InvalidText() const { return invalid_; }
 

@@ -57,8 +57,8 @@ Currency RoundAmount(int mode, Currency value) {
     const std::int64_t step = RoundingStep(mode);
     if (step == 0)
         return value;
-    const auto steps = static_cast<std::int64_t>(DivRoundHalfAway(value.Raw(), step));
-    return Currency::FromRaw(steps * step);
+    // Rounding the largest amounts up may leave the range: Checked raises then.
+    return Currency::Checked(DivRoundHalfAway(value.Raw(), step) * step);
 }
 
 Currency TaxAtRate(Currency base, Currency ratePercent, int mode) {
@@ -69,7 +69,7 @@ Currency TaxAtRate(Currency base, Currency ratePercent, int mode) {
     // in percent, hence the further 100.
     const CurrencyWide product = CurrencyWide(base.Raw()) * ratePercent.Raw();
     const CurrencyWide steps = DivRoundHalfAway(product, CurrencyWide(Currency::Scale) * 100 * step);
-    return Currency::FromRaw(static_cast<std::int64_t>(steps * step));
+    return Currency::Checked(steps * step);
 }
 
 Currency MaxAmount(Currency x, Currency y) {

@@ -18,12 +18,14 @@
 // Rounds an amount: mode 0 to whole zloty, mode 1 to tenths (10 grosze), mode 2 to
 // grosze. A value exactly half-way goes away from zero (2.5 -> 3, -2.5 -> -3), the
 // same for negative amounts as for positive ones. Any other mode gives the value back.
+// A result beyond Currency's range raises CurrencyOverflow.
 Currency RoundAmount(int mode, Currency value);
 
 // The tax of a base at a rate held in percent, base x rate / 100, rounded once on the
 // exact product in the given mode of RoundAmount (any other mode keeps 1/10,000 zł).
 // The records that compute tax rows (lump-sum tax, civil-law transactions, flat-rate
-// tax of non-residents, corporate advances) all go through it.
+// tax of non-residents, corporate advances) all go through it. A result beyond Currency's
+// range raises CurrencyOverflow.
 Currency TaxAtRate(Currency base, Currency ratePercent, int mode);
 
 // x when x >= y, else y.
@@ -33,7 +35,8 @@ Currency MaxAmount(Currency x, Currency y);
 Currency PositiveDifference(Currency a, Currency b);
 
 // The amount with two decimals (rounded half away from zero), a decimal comma and the
-// thousands grouped with a non-breaking space: "-1 234 567,89".
+// thousands grouped with a non-breaking space: "-1 234 567,89". Every raw count is
+// formatted, also one below Currency::Min().
 QString FormatAmount(Currency amount);
 
 // The amount rounded half away from zero to whole zloty, thousands grouped: "1 235".

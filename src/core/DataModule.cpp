@@ -4,6 +4,8 @@
 #include "platform/DbError.h"
 #include "platform/Prompt.h"
 
+#include <ibase.h> // the engine's error codes
+
 TDM* DM = nullptr;
 
 namespace {
@@ -199,6 +201,10 @@ void TDM::Connect(const QString& name, const QString& user, const QString& passw
     Baza.UserName = user;
     Baza.Password = password;
     Baza.Connect();
+}
+
+bool HeldByAnotherProgram(const DbError& error) {
+    return error.HasCode(isc_already_opened);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // through. One instance, DM, lives for the whole run.
 
 #include "platform/Database.h"
+#include "platform/DbError.h"
 #include "platform/IBUpdateSQLW.h"
 #include "platform/MemTable.h"
 #include "platform/Query.h"
@@ -93,6 +94,10 @@ private:
     bool saving_ = false;
     bool reading_ = false;
 };
+
+// True when a connection failed because another running program has the database file
+// open: the embedded engine keeps a file it opens to its own process.
+bool HeldByAnotherProgram(const DbError& error);
 
 // The one data module of the run.
 extern TDM* DM;

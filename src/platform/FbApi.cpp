@@ -35,4 +35,18 @@ QString StatusText(const Firebird::IStatus* status) {
     return QString::fromLocal8Bit(buffer).trimmed();
 }
 
+std::vector<std::intptr_t> StatusCodes(const Firebird::IStatus* status) {
+    // The error vector is a list of (argument kind, value) pairs ended by isc_arg_end;
+    // a string argument of the kind isc_arg_cstring takes a length and a pointer.
+    std::vector<std::intptr_t> codes;
+    const ISC_STATUS* v = const_cast<Firebird::IStatus*>(status)->getErrors();
+    while (v && *v != isc_arg_end) {
+        const ISC_STATUS kind = *v++;
+        if (kind == isc_arg_gds)
+            codes.push_back(static_cast<std::intptr_t>(*v));
+        v += kind == isc_arg_cstring ? 2 : 1;
+    }
+    return codes;
+}
+
 } // namespace fbapi

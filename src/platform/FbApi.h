@@ -17,6 +17,8 @@ Firebird::IProvider* Provider();
 
 // The database's message for a failed call.
 QString StatusText(const Firebird::IStatus* status);
+// The error codes of a failed call's status, in their order.
+std::vector<std::intptr_t> StatusCodes(const Firebird::IStatus* status);
 
 // The status object of this thread, reused by every call.
 Firebird::IStatus* ThreadStatus();
@@ -28,7 +30,7 @@ template <typename Call> auto Check(Call&& call) {
     try {
         return std::forward<Call>(call)(&status);
     } catch (const Firebird::FbException& e) {
-        throw DbError(StatusText(e.getStatus()));
+        throw DbError(StatusText(e.getStatus()), StatusCodes(e.getStatus()));
     }
 }
 

@@ -115,13 +115,15 @@ FieldDef DescribeField(IMessageMetadata* meta, unsigned i) {
     });
 }
 
+// A text as the database keeps it: a NUL character, which no typed text holds and which
+// would end the text for much that reads it, is dropped; a character the code page
+// cannot hold is refused, naming the parameter.
 std::string EncodeText(const FieldValue& value, const QString& name) {
-    const QString text = value.AsString();
-    const QChar bad = Win1250::FirstUnencodable(text);
-    if (!bad.isNull())
-        throw DbError(
-            QStringLiteral("Nie można zapisać pola %1: znak „%2” nie należy do strony kodowej Windows-1250.")
-                .arg(name, QString(bad)));
+    QString text = value.AsString();
+    text.remove(QChar(u'\0'));
+    const QString refusal = Win1250::Refusal(name, text);
+    if (!refusal.isEmpty())
+        throw DbError(refusal);
     return Win1250::Encode(text);
 }
 

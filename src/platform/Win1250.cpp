@@ -17,12 +17,21 @@ constexpr std::array<char16_t, 128> High = {
     0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
+// The private-use character that stands for an undefined byte.
+constexpr char16_t UndefinedBase = 0xF700;
+
+char16_t CharacterOf(unsigned char b) {
+    if (b < 0x80)
+        return b;
+    const char16_t c = High[b - 0x80];
+    return c != 0 ? c : char16_t(UndefinedBase + b);
+}
+
 const std::unordered_map<char16_t, char>& Reverse() {
     static const std::unordered_map<char16_t, char> map = [] {
         std::unordered_map<char16_t, char> m;
         for (std::size_t i = 0; i < High.size(); ++i)
-            if (High[i] != 0)
-                m.emplace(High[i], static_cast<char>(0x80 + i));
+            m.emplace(CharacterOf(static_cast<unsigned char>(0x80 + i)), static_cast<char>(0x80 + i));
         return m;
     }();
     return map;
@@ -44,12 +53,25 @@ bool EncodeOne(char16_t c, char& out) {
 
 namespace Win1250 {
 
-QChar FirstUnencodable(const QString& text) {
+QString FirstUnencodable(const QString& text) {
     char byte;
-    for (const QChar c : text)
-        if (!EncodeOne(c.unicode(), byte))
-            return c;
-    return QChar();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (EncodeOne(text[i].unicode(), byte))
+            continue;
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return QString();
+}
+
+QString Refusal(const QString& field, const QString& text) {
+    const QString bad = FirstUnencodable(text);
+    if (bad.isEmpty())
+        return QString();
+    const char32_t code = bad.size() == 2 ? QChar::surrogateToUcs4(bad[0], bad[1]) : bad[0].unicode();
+    return QStringLiteral("Nie można zapisać pola „%1”: znak „%2” (U+%3) nie należy do strony kodowej "
+                          "Windows-1250. Usuń go lub zastąp innym.")
+        .arg(field, bad, QString::number(code, 16).toUpper().rightJustified(4, u'0'));
 }
 
 std::string Encode(const QString& text) {
@@ -67,11 +89,8 @@ std::string Encode(const QString& text) {
 QString Decode(const char* data, std::size_t length) {
     QString out;
     out.reserve(static_cast<qsizetype>(length));
-    for (std::size_t i = 0; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        const char16_t c = b < 0x80 ? char16_t(b) : High[b - 0x80];
-        out.append(QChar(c != 0 ? c : char16_t(0xFFFD)));
-    }
+    for (std::size_t i = 0; i < length; ++i)
+        out.append(QChar(CharacterOf(static_cast<unsigned char>(data[i]))));
     return out;
 }
 

@@ -38,6 +38,7 @@
 #include <QHash>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 
@@ -54,6 +55,17 @@ template <int First, int Last> struct AmountSlots {
 template <class R> struct StatusOf {
     std::int16_t Pole;
     FieldStatus R::*Member;
+};
+
+// An entry refused because a sum of the record would leave the amounts the program can
+// hold; the record is left as it was before the entry.
+class AmountOutOfRange : public std::overflow_error {
+public:
+    AmountOutOfRange() : std::overflow_error(Message().toStdString()) {}
+    static QString Message() {
+        return QStringLiteral("Kwota poza zakresem: suma przekroczyłaby największą kwotę, jaką program "
+                              "może zapisać.");
+    }
 };
 
 namespace record {
@@ -519,10 +531,44 @@ inline std::optional<Currency> Accept(const EntryRule& rule, Currency x) {
     return x;
 }
 
+// Whether every sum of the record's amounts stays within the amounts the program holds:
+// the magnitudes of its entered and named amounts, added up, do not exceed the largest
+// amount, so no total made of them can leave the range, whatever the order of the sums.
+template <class R> bool AmountsSummable(const R& r) {
+    const CurrencyWide largest = std::numeric_limits<std::int64_t>::max();
+    CurrencyWide total = 0;
+    for (const FieldEntry<R>& f : R::Fields()) {
+        if (!(f.Kind == ValueKind::Kwota && f.Rule.Entered) && f.Kind != ValueKind::Zmienna)
+            continue;
+        const CurrencyWide raw = Ref<Currency>(r, f).Raw();
+        total += raw < 0 ? -raw : raw;
+        if (total > largest)
+            return false;
+    }
+    return true;
+}
+
+// Runs an entry on the record. When a sum of it leaves the range of amounts (an amount
+// operation overflows, or the record's amounts are no longer summable), the record is put
+// back as it was before the entry and AmountOutOfRange is raised.
+template <class R, class Entry> void GuardedEntry(R& r, Entry entry) {
+    R before = r;
+    try {
+        entry();
+        if (!AmountsSummable(r))
+            throw AmountOutOfRange();
+    } catch (const std::overflow_error&) {
+        r = std::move(before);
+        throw AmountOutOfRange();
+    }
+}
+
 // Stores an entered amount at position n: nothing when x equals the amount held or the
 // field's rule refuses it; after storing, the record recomputes unless it is loading or
 // the field recomputes nothing. A number that is not an entered amount gives the warning
-// of `routine` (or nothing, when `warn` is false). True when the amount was stored.
+// of `routine` (or nothing, when `warn` is false). True when the amount was stored. An
+// amount whose sums would leave the range raises AmountOutOfRange and leaves the record
+// as it was.
 template <class R>
 bool SetValue(R& r, unsigned n, Currency x, const char* routine = "SetField", bool warn = true) {
     const FieldEntry<R>* f = Find<R>(ValueKind::Kwota, static_cast<int>(n));
@@ -531,16 +577,17 @@ bool SetValue(R& r, unsigned n, Currency x, const char* routine = "SetField", bo
             DM->ShowWarning(Undefined<R>(QLatin1String(routine), static_cast<int>(n)));
         return false;
     }
-    Currency& held = Ref<Currency>(r, *f);
-    if (x == held)
+    if (x == Ref<Currency>(r, *f))
         return false;
     const std::optional<Currency> accepted = Accept(f->Rule, x);
     if (!accepted)
         return false;
-    held = *accepted;
-    if constexpr (requires { r.Recalc(); })
-        if (f->Rule.Recalc && !r.Loading)
-            r.Recalc();
+    GuardedEntry(r, [&] {
+        Ref<Currency>(r, *f) = *accepted;
+        if constexpr (requires { r.Recalc(); })
+            if (f->Rule.Recalc && !r.Loading)
+                r.Recalc();
+    });
     return true;
 }
 

@@ -1,6 +1,11 @@
 #include "EntryScreen.h"
 
+#include "controls/TextInput.h"
+
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <algorithm>
 
 namespace screens {
 
@@ -50,6 +55,41 @@ void ShowMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
     const QString text = lines.join(QLatin1Char('\n'));
     if (memo->toPlainText() != text)
         memo->setPlainText(text);
+}
+
+void DropControlCharacters(QLineEdit* edit) {
+    FilterControlCharacters(edit);
+}
+
+void DropControlCharacters(QPlainTextEdit* memo) {
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
+        const QString text = memo->toPlainText();
+        const QString clean = WithoutControlCharacters(text, true);
+        if (clean == text)
+            return;
+        const int caret = memo->textCursor().position();
+        memo->setPlainText(clean);
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(static_cast<int>(WithoutControlCharacters(text.left(caret), true).size()));
+        memo->setTextCursor(cursor);
+    });
+}
+
+bool HoldsImpossibleDate(const TDateEditN* date) {
+    const QString typed = date->EditText();
+    if (!std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    const QDate d = date->Date();
+    return !d.isValid() || d.year() < 1000;
+}
+
+void WarnAmountOutOfRange() {
+    Prompt::Current().Warning(AmountOutOfRange::Message(), QStringLiteral("Ewidar"));
+}
+
+void WarnImpossibleDate() {
+    // The date edit's own words, as when it refuses a date by itself.
+    Prompt::Current().Warning(QString::fromUtf8(TDateEditN::RefusedMessage), QStringLiteral("Błąd"));
 }
 
 } // namespace screens

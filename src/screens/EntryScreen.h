@@ -21,11 +21,16 @@
 //   between BeginLoad and EndLoad.
 // Before saving, verifying, changing pages and any button, the focused control is first
 // handled as if it were left, so that a keyboard command never loses the last value typed.
+// Refused entries are put back: an amount whose sums would leave the range of amounts
+// (the record stays as it was, a message says why) and an impossible date (the date held
+// before comes back). Text edits hold no more than the database keeps of them and drop
+// control characters; the screen opens with the focus in its first typed field.
 
 #include "EntryScreenBase.h"
 
 #ifndef Q_MOC_RUN
 #include "ScreenDescription.h"
+#include "TextLimits.h"
 #include "controls/AmountText.h"
 #include "controls/DateEditN.h"
 #include "controls/FormInput.h"
@@ -37,6 +42,7 @@
 #include "core/Amounts.h"
 #include "core/DataModule.h"
 #include "core/ValueStore.h"
+#include "platform/Prompt.h"
 #include "records/RecordEngine.h"
 #endif
 
@@ -46,6 +52,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -62,6 +69,15 @@ void OpenDictionary(Dictionary dictionary);
 // The lines of a memo, and back.
 QStringList MemoLines(const QPlainTextEdit* memo);
 void ShowMemoLines(QPlainTextEdit* memo, const QStringList& lines);
+// Characters typed or pasted into a text or a memo that no declaration keeps (NUL, other
+// control characters; a memo keeps its line breaks) are dropped as they arrive.
+void DropControlCharacters(QLineEdit* edit);
+void DropControlCharacters(QPlainTextEdit* memo);
+// The text of a date edit holds something that is no date (31.02.2006, 12.__.2006).
+bool HoldsImpossibleDate(const TDateEditN* date);
+// The messages of an entry the screen refuses.
+void WarnAmountOutOfRange();
+void WarnImpossibleDate();
 
 // Writes a value into the member a binding names.
 template <class R> void SetMember(R& r, const MemberRef<R>& member, const RecordValue& value) {
@@ -116,6 +132,7 @@ public:
         if (description_.OpensAfterLoad)
             OpenDictionaries();
         ShowRecord();
+        FocusFirstField();
     }
     template <class... Keys> int Execute(Keys... keys) {
         Open(keys...);
@@ -199,11 +216,39 @@ private:
         const CellDescription<R>* Cell;
         QWidget* Control = nullptr;
         std::vector<QCheckBox*> Boxes;
+        mutable QDate Accepted; // a date edit: the date it last held, put back over an impossible one
     };
 
     static bool IsTyped(CellKind kind) {
         return kind == CellKind::Text || kind == CellKind::Date || kind == CellKind::Memo ||
                kind == CellKind::Count;
+    }
+
+    // The first control the user types into gets the focus, on the first page.
+    void FocusFirstField() {
+        for (const Bound& b : bound_)
+            if (b.Control != nullptr && b.Cell->Editable()) {
+                PageControl()->setCurrentIndex(0);
+                b.Control->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    }
+
+    // The width a text cell's edit holds: its own limit, and no more than the database keeps
+    // of the member it is bound to.
+    static int TextLimit(const CellDescription<R>& cell) {
+        int column = 0;
+        if (cell.Member.index() != 0)
+            for (const FieldEntry<R>& f : R::Fields())
+                if (f.Member == cell.Member) {
+                    column = f.Kind == ValueKind::Naglowek ? text_limits::HeaderColumn(f.Column)
+                             : f.Kind == ValueKind::Tekst  ? text_limits::Tekst
+                                                           : 0;
+                    break;
+                }
+        if (cell.MaxLength > 0 && (column == 0 || cell.MaxLength < column))
+            return cell.MaxLength;
+        return column;
     }
 
     void OpenDictionaries() {
@@ -236,7 +281,7 @@ private:
     }
 
     QWidget* BuildCell(const CellDescription<R>& cell, QWidget* parent) {
-        Bound& b = bound_.emplace_back(Bound{&cell, nullptr, {}});
+        Bound& b = bound_.emplace_back(Bound{&cell, nullptr, {}, {}});
         QWidget* control = nullptr;
         QFont font = this->font();
         font.setBold(cell.Bold);
@@ -253,8 +298,10 @@ private:
         case CellKind::Text: {
             QLineEdit* edit = cell.Mask.isEmpty() ? new QLineEdit(parent) : new TMaskEditW(cell.Mask, parent);
             edit->setFrame(false);
-            if (cell.MaxLength > 0)
-                edit->setMaxLength(cell.MaxLength);
+            if (const int limit = TextLimit(cell); limit > 0 && cell.Mask.isEmpty())
+                edit->setMaxLength(limit);
+            if (cell.Mask.isEmpty())
+                screens::DropControlCharacters(edit);
             if (cell.Lookup != LookupSource::None && cell.Mask.isEmpty())
                 (new TypeAhead(SourceOf(cell.Lookup), this))->Bind(edit);
             control = edit;
@@ -266,8 +313,12 @@ private:
             auto* date = new TDateEditN(parent);
             date->Editor()->setFrame(false);
             control = date;
+            // An impossible date is refused when the edit is left, whenever the screen
+            // stores the date.
             if (StoredWhenLeft(cell))
                 OnExit(date->Editor(), [this, &b] { FieldExit(b); });
+            else
+                OnExit(date->Editor(), [this, &b] { DateAccepted(b); });
             break;
         }
         case CellKind::Memo: {
@@ -275,6 +326,7 @@ private:
             memo->setFrameShape(QFrame::NoFrame);
             memo->setTabChangesFocus(true);
             memo->setFixedHeight(QFontMetrics(font).height() * 3 + 8);
+            screens::DropControlCharacters(memo);
             control = memo;
             if (StoredWhenLeft(cell))
                 OnExit(memo, [this, &b] { FieldExit(b); });
@@ -363,12 +415,20 @@ private:
             return record_->GetValue(static_cast<unsigned>(cell.Pole));
         return std::get<Currency>(cell.Get(*record_));
     }
+    // An amount whose sums would leave the range is refused with the message; the record
+    // stays as it was, and showing the amounts again puts the edit back.
     void StoreAmount(const Bound& b) {
         const Currency v = static_cast<TGSkEditCalc*>(b.Control)->ValueReal();
-        if (b.Cell->ByPosition)
-            record_->SetValue(static_cast<unsigned>(b.Cell->Pole), v);
-        else if (b.Cell->Set)
-            b.Cell->Set(*record_, v);
+        try {
+            record::GuardedEntry(*record_, [&] {
+                if (b.Cell->ByPosition)
+                    record_->SetValue(static_cast<unsigned>(b.Cell->Pole), v);
+                else if (b.Cell->Set)
+                    b.Cell->Set(*record_, v);
+            });
+        } catch (const AmountOutOfRange&) {
+            screens::WarnAmountOutOfRange();
+        }
     }
     void CurrencyFieldExit(const Bound& b) {
         StoreAmount(b);
@@ -395,6 +455,19 @@ private:
             return {};
         }
     }
+    // A date edit holding an impossible date: the message, and the date it held before is
+    // shown again; false then. Otherwise its date is remembered as the one to go back to.
+    bool DateAccepted(const Bound& b) const {
+        auto* date = static_cast<TDateEditN*>(b.Control);
+        if (screens::HoldsImpossibleDate(date)) {
+            date->SetDate(b.Accepted);
+            screens::WarnImpossibleDate();
+            return false;
+        }
+        b.Accepted = date->Date();
+        return true;
+    }
+
     void StoreControl(const Bound& b) {
         const CellDescription<R>& cell = *b.Cell;
         if (cell.Kind == CellKind::Boxes) {
@@ -402,6 +475,8 @@ private:
                 StoreBox(cell, i, b.Boxes[i]->isChecked());
             return;
         }
+        if (cell.Kind == CellKind::Date && !DateAccepted(b))
+            return;
         const RecordValue v = ControlValue(b);
         if (cell.Check)
             cell.Check(*record_, std::get<QString>(v));
@@ -482,8 +557,10 @@ private:
             const RecordValue v = cell.Get ? cell.Get(r) : screens::GetMember(r, cell.Member);
             auto* date = static_cast<TDateEditN*>(b.Control);
             const QDate shown = std::get<QDate>(v);
-            if (date->Date() != shown || date->IsEmpty() != !shown.isValid())
+            if (date->Date() != shown || date->IsEmpty() != !shown.isValid() ||
+                screens::HoldsImpossibleDate(date))
                 date->SetDate(shown);
+            b.Accepted = shown;
             break;
         }
         case CellKind::Memo: {

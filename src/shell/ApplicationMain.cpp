@@ -38,11 +38,15 @@ StartupObjects::~StartupObjects() {
     dm_.reset();
 }
 
-bool ConnectDatabase(const QString& settingsFile) {
+bool ConnectDatabase(const QString& settingsFile, std::optional<DbError>* failure) {
     DM->Baza.Disconnect();
     try {
         const DatabaseSettings settings = ReadDatabaseSettings(settingsFile);
         DM->Connect(settings.Path, settings.User, settings.Password);
+    } catch (const DbError& e) {
+        if (failure)
+            failure->emplace(e);
+        return false;
     } catch (const std::exception&) {
         return false;
     }
@@ -51,20 +55,29 @@ bool ConnectDatabase(const QString& settingsFile) {
     return true;
 }
 
-QString ConnectFailureMessage(const QString& databaseName) {
-    return QStringLiteral("Nie udało się połączyć z bazą: ") + databaseName +
-           QStringLiteral("\r\r"
-                          "Najczęstsze przyczyny to:\r"
-                          "1. Nie został uruchomiony serwer baz danych Firebird\r"
-                          "   (Należy w Panelu Sterowania Windows uruchomić Firebird Server Manager \r"
-                          "    i uruchomić serwer przez kliknięcie przycisku Start),\r"
-                          "2. Błędna ścieżka określona w pliku konfiguracyjnym Ewidar.ini.");
+QString ConnectFailureMessage(const QString& databaseName, const DbError* failure) {
+    const QString head =
+        QStringLiteral("Nie udało się połączyć z bazą: ") + databaseName + QStringLiteral("\r\r");
+    if (failure && HeldByAnotherProgram(*failure))
+        return head +
+               QStringLiteral("Baza danych jest otwarta w innej uruchomionej kopii programu Ewidar\r"
+                              "(albo w innym programie, który korzysta z tego pliku bazy).\r"
+                              "Należy pracować w tamtej kopii albo ją zamknąć i uruchomić program ponownie.\r"
+                              "\r"
+                              "Komunikat bazy danych:\r") +
+               failure->Message();
+    return head + QStringLiteral("Najczęstsze przyczyny to:\r"
+                                 "1. Nie został uruchomiony serwer baz danych Firebird\r"
+                                 "   (Należy w Panelu Sterowania Windows uruchomić Firebird Server Manager \r"
+                                 "    i uruchomić serwer przez kliknięcie przycisku Start),\r"
+                                 "2. Błędna ścieżka określona w pliku konfiguracyjnym Ewidar.ini.");
 }
 
 int RunApplication(const QString& settingsFile) {
     StartupObjects objects;
-    if (!ConnectDatabase(settingsFile)) {
-        DM->ShowWarning(ConnectFailureMessage(DM->Baza.DatabaseName));
+    std::optional<DbError> failure;
+    if (!ConnectDatabase(settingsFile, &failure)) {
+        DM->ShowWarning(ConnectFailureMessage(DM->Baza.DatabaseName, failure ? &*failure : nullptr));
         return 1;
     }
     MainForm->show();

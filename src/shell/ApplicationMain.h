@@ -6,9 +6,11 @@
 // and everything is destroyed in the reverse order of its creation.
 
 #include "core/DatabaseSettings.h"
+#include "platform/DbError.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TDM;
 class TEwidarFrm;
@@ -36,11 +38,16 @@ private:
 };
 
 // Connects the data module to the database of the settings file and opens the taxpayer
-// and company registers. False when the connection fails (no message of its own).
-bool ConnectDatabase(const QString& settingsFile = SettingsFilePath());
+// and company registers. False when the connection fails (no message of its own); the
+// database's error then goes to `failure` when one is given.
+bool ConnectDatabase(const QString& settingsFile = SettingsFilePath(),
+                     std::optional<DbError>* failure = nullptr);
 
 // The message shown when the database cannot be reached; lines end in carriage returns.
-QString ConnectFailureMessage(const QString& databaseName);
+// When the database's error says that another running program has the database open,
+// the message says so with the database's own text; otherwise it lists the most
+// frequent causes.
+QString ConnectFailureMessage(const QString& databaseName, const DbError* failure = nullptr);
 
 // Everything after the application object exists: the start-up objects, the
 // connection, then the main window's message loop. Without a connection the failure

@@ -6,6 +6,7 @@
 #include "controls/DateEditN.h"
 #include "controls/FormInput.h"
 #include "controls/MaskEditW.h"
+#include "controls/TextInput.h"
 #include "core/Lookups.h"
 #include "core/ValueStore.h"
 #include "platform/Dataset.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // Day 0 of the date columns, which older rows may hold for "no date".
@@ -58,13 +60,14 @@ TRegisterForm::Group::Group(TRegisterForm& form, QVBoxLayout* page, const QStrin
     : TFieldGrid(page, caption, columns), form_(form) {}
 
 QLineEdit* TRegisterForm::Group::Edit(const QString& name, const QString& label, const QString& column,
-                                      int maxLength, int span) {
+                                      int maxLength, int span, const QString& field) {
     auto* edit = new QLineEdit(Box());
     edit->setObjectName(name);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
+    FilterControlCharacters(edit);
     Place(edit, label, span);
-    form_.Bind(edit, column);
+    form_.Bind(edit, column, {}, field.isEmpty() ? label : field);
     return edit;
 }
 
@@ -90,7 +93,7 @@ QPlainTextEdit* TRegisterForm::Group::Memo(const QString& name, const QString& l
     memo->setObjectName(name);
     memo->setTabChangesFocus(true);
     Place(memo, label, Columns());
-    form_.Bind(memo, column);
+    form_.Bind(memo, column, {}, label);
     return memo;
 }
 
@@ -127,9 +130,12 @@ TRegisterForm::Group TRegisterForm::AddAddress(QVBoxLayout* page, const QString&
         {"Faks", "Faks", "FAKS", 0},
     };
     Group group(*this, page, caption, 4);
-    for (const Part& p : parts)
-        group.Edit(prefix + QLatin1String(p.Name), QString::fromUtf8(p.Label),
-                   columnPrefix + QLatin1String(p.Column), p.MaxLength);
+    for (const Part& p : parts) {
+        const QString label = QString::fromUtf8(p.Label);
+        // The parts repeat in every address: a message names the address too.
+        group.Edit(prefix + QLatin1String(p.Name), label, columnPrefix + QLatin1String(p.Column), p.MaxLength,
+                   1, caption + QStringLiteral(": ") + label);
+    }
     return group;
 }
 
@@ -138,19 +144,50 @@ void TRegisterForm::AddAccounts(QVBoxLayout* page) {
                 QStringLiteral("Rachunki bankowe związane z prowadzoną działalnością gospodarczą"), 3);
     for (int n = 1; n <= 4; ++n) {
         const QString number = QString::number(n);
+        const QString account = QStringLiteral(" (rachunek %1)").arg(n);
         group.Edit(QStringLiteral("FBankNazwa") + number,
                    number + QStringLiteral(". Pełna nazwa banku (oddziału)"),
                    QStringLiteral("BANKNAZWA") + number);
-        group.Edit(QStringLiteral("FBankKonto") + number, QStringLiteral("Pełny numer rachunku"),
-                   QStringLiteral("BANKKONTO") + number);
-        group.Edit(QStringLiteral("FBankPosiad") + number, QStringLiteral("Posiadacz rachunku"),
-                   QStringLiteral("BANKPOSIAD") + number);
+        const QString kontoLabel = QStringLiteral("Pełny numer rachunku");
+        QLineEdit* konto = group.Edit(QStringLiteral("FBankKonto") + number, kontoLabel,
+                                      QStringLiteral("BANKKONTO") + number, 0, 1, kontoLabel + account);
+        // Wide enough for a whole account number: 26 digits in groups, with a country code.
+        WidenFor(konto, QStringLiteral("PL00 0000 0000 0000 0000 0000 0000"));
+        const QString posiadLabel = QStringLiteral("Posiadacz rachunku");
+        group.Edit(QStringLiteral("FBankPosiad") + number, posiadLabel, QStringLiteral("BANKPOSIAD") + number,
+                   0, 1, posiadLabel + account);
     }
     page->addStretch();
 }
 
-void TRegisterForm::Bind(QWidget* control, const QString& column, const QStringList& codes) {
-    bound_.push_back({control, column, codes});
+void TRegisterForm::Bind(QWidget* control, const QString& column, const QStringList& codes,
+                         const QString& field) {
+    bound_.push_back({control, column, codes, field});
+}
+
+void TRegisterForm::LimitToColumns() {
+    if (!table_.Active())
+        return;
+    for (const Bound& b : bound_) {
+        auto* edit = qobject_cast<QLineEdit*>(b.Control);
+        const int index = table_.FieldIndex(b.Column);
+        if (edit == nullptr || qobject_cast<TMaskEditW*>(edit) != nullptr || index < 0)
+            continue;
+        const FieldDef& def = table_.FieldDefAt(index);
+        if (def.Type == FieldType::String && def.Size > 0)
+            edit->setMaxLength(std::min(edit->maxLength(), def.Size));
+    }
+}
+
+bool TRegisterForm::CheckTexts() const {
+    std::vector<TextField> texts;
+    for (const Bound& b : bound_) {
+        if (auto* edit = qobject_cast<QLineEdit*>(b.Control))
+            texts.push_back({edit, b.Field, edit->text()});
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.Control))
+            texts.push_back({memo, b.Field, memo->toPlainText()});
+    }
+    return CheckCodePage(texts);
 }
 
 void TRegisterForm::ClearColumns() {
@@ -202,7 +239,7 @@ void TRegisterForm::SaveColumns(Dataset& dataset) const {
         } else if (auto* edit = qobject_cast<QLineEdit*>(b.Control)) {
             field.SetAsString(edit->text());
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.Control)) {
-            field.SetAsString(memo->toPlainText());
+            field.SetAsString(WithoutControlCharacters(memo->toPlainText(), true));
         } else if (auto* date = qobject_cast<TDateEditN*>(b.Control)) {
             field.SetAsDate(date->Date()); // no date is stored as NULL
         } else if (auto* radio = qobject_cast<TRadioGroup*>(b.Control)) {
@@ -232,11 +269,13 @@ void TRegisterForm::ExecuteEdit() {
 }
 
 void TRegisterForm::ClearControls() {
+    LimitToColumns();
     ClearColumns();
     findChild<TRadioGroup*>(QStringLiteral("FRodzajDokum"))->SetItemIndex(1);
 }
 
 void TRegisterForm::LoadControls() {
+    LimitToColumns();
     LoadColumns(table_);
 }
 
@@ -259,7 +298,7 @@ void TRegisterForm::SaveRecord() {
 
 void TRegisterForm::PostBtnClick() {
     CommitFocusedInput(this);
-    if (!CheckRequired())
+    if (!CheckRequired() || !CheckTexts())
         return;
     try {
         SaveRecord();

@@ -46,7 +46,8 @@ public:
     // Writes the controls into the register: a new row with an id from the shared
     // sequence, or the current row; commits, reopens the register and stands on the row.
     void SaveRecord();
-    // "&Zapisz": the focused control's text first, the editor's own checks, the save; on
+    // "&Zapisz": the focused control's text first, the editor's own checks, every text
+    // against the database's code page, the save; on
     // an error its text is shown, the register drops the unfinished change and the editor
     // stays open with the input.
     void PostBtnClick();
@@ -64,8 +65,11 @@ protected:
     class Group : public TFieldGrid {
     public:
         Group(TRegisterForm& form, QVBoxLayout* page, const QString& caption, int columns);
+        // A one-line edit that drops control characters; at most maxLength characters when
+        // given, and never more than its column holds. A message names it `field`, or by
+        // its label when none is given.
         QLineEdit* Edit(const QString& name, const QString& label, const QString& column, int maxLength = 0,
-                        int span = 1);
+                        int span = 1, const QString& field = QString());
         TMaskEditW* Mask(const QString& name, const QString& label, const QString& column,
                          const QString& mask);
         TDateEditN* Date(const QString& name, const QString& label, const QString& column);
@@ -89,6 +93,11 @@ protected:
     // The four bank accounts, each of a bank name, an account number and a holder.
     void AddAccounts(QVBoxLayout* page);
 
+    // Every text edit holds at most what its column of the register holds.
+    void LimitToColumns();
+    // Every text can be stored in the database's code page; otherwise the refusal naming
+    // the field is shown, the field is focused and the answer is false.
+    bool CheckTexts() const;
     // Every edit, masked edit, memo and date empty, every radio group without a choice.
     void ClearColumns();
     void LoadColumns(Dataset& dataset);
@@ -108,7 +117,9 @@ private:
         QWidget* Control;
         QString Column;
         QStringList Codes;
+        QString Field; // the name a message gives it
     };
-    void Bind(QWidget* control, const QString& column, const QStringList& codes = {});
+    void Bind(QWidget* control, const QString& column, const QStringList& codes = {},
+              const QString& field = QString());
     std::vector<Bound> bound_;
 };

@@ -7,6 +7,9 @@
 
 class TBiuro {
 public:
+    // The most characters a named value holds (the width of its column).
+    static constexpr int ValueWidth = 80;
+
     QString Nip;      // the office's NIP as typed (dashes allowed)
     QString Nazwa;    // the office's name
     QString Nazwisko; // the representative's surname

@@ -5,24 +5,31 @@
 #include "FieldGrid.h"
 #include "controls/FormInput.h"
 #include "controls/MaskEditW.h"
+#include "controls/TextInput.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
-// A group of labelled edits, each label above its edit, `columns` to a row.
+// A group of labelled edits, each label above its edit, `columns` to a row. Every edit
+// holds at most what a named value holds, drops control characters and is listed in
+// `texts` under its label and its group's caption, as a message names it.
 class Fields : public TFieldGrid {
 public:
-    using TFieldGrid::TFieldGrid;
+    Fields(QVBoxLayout* layout, const QString& caption, int columns, std::vector<TextField>& texts)
+        : TFieldGrid(layout, caption, columns), caption_(caption), texts_(texts) {}
 
-    QLineEdit* Edit(const char* name, const QString& label, int maxLength = 0, int span = 1) {
+    QLineEdit* Edit(const char* name, const QString& label, int maxLength = TBiuro::ValueWidth,
+                    int span = 1) {
         auto* edit = new QLineEdit;
         edit->setObjectName(QLatin1String(name));
-        if (maxLength > 0)
-            edit->setMaxLength(maxLength);
+        edit->setMaxLength(std::min(maxLength, TBiuro::ValueWidth));
+        FilterControlCharacters(edit);
         Place(edit, label, span);
+        texts_.push_back({edit, caption_ + QStringLiteral(": ") + label, QString()});
         return edit;
     }
 
@@ -33,6 +40,10 @@ public:
         Place(edit, QStringLiteral("NIP"));
         return edit;
     }
+
+private:
+    QString caption_;
+    std::vector<TextField>& texts_;
 };
 } // namespace
 
@@ -42,28 +53,28 @@ TBiuroFrm::TBiuroFrm(QWidget* parent) : QDialog(parent) {
     setModal(true);
     auto* fields = new QVBoxLayout;
 
-    Fields basic(fields, QStringLiteral("Dane podstawowe biura podatkowego"), 3);
+    Fields basic(fields, QStringLiteral("Dane podstawowe biura podatkowego"), 3, texts_);
     FNIP = basic.Nip("FNIP");
-    FNazwa = basic.Edit("FNazwa", QStringLiteral("Nazwa"), 0, 2);
-    FAdresKor = basic.Edit("FAdresKor", QStringLiteral("Adres do korespondencji"), 0, 3);
+    FNazwa = basic.Edit("FNazwa", QStringLiteral("Nazwa"), TBiuro::ValueWidth, 2);
+    FAdresKor = basic.Edit("FAdresKor", QStringLiteral("Adres do korespondencji"), TBiuro::ValueWidth, 3);
 
-    Fields address(fields, QStringLiteral("Adres biura podatkowego"), 3);
+    Fields address(fields, QStringLiteral("Adres biura podatkowego"), 3, texts_);
     FKraj = address.Edit("FKraj", QStringLiteral("Kraj"));
     FWojew = address.Edit("FWojew", QStringLiteral("Województwo"));
     FPowiat = address.Edit("FPowiat", QStringLiteral("Powiat"));
     FGmina = address.Edit("FGmina", QStringLiteral("Gmina"));
-    FUlica = address.Edit("FUlica", QStringLiteral("Ulica"), 0, 2);
+    FUlica = address.Edit("FUlica", QStringLiteral("Ulica"), TBiuro::ValueWidth, 2);
     FPosesja = address.Edit("FPosesja", QStringLiteral("Nr domu"), 10);
     FLokal = address.Edit("FLokal", QStringLiteral("Nr lokalu"), 10);
     FMiasto = address.Edit("FMiasto", QStringLiteral("Miejscowość"));
     FKodPoczt = address.Edit("FKodPoczt", QStringLiteral("Kod pocztowy"), 10);
     FPoczta = address.Edit("FPoczta", QStringLiteral("Poczta"));
 
-    Fields person(fields, QStringLiteral("Dane osoby reprezentującej składającego formularz"), 3);
+    Fields person(fields, QStringLiteral("Dane osoby reprezentującej składającego formularz"), 3, texts_);
     FNipFiz = person.Nip("FNipFiz");
     FNazwisko = person.Edit("FNazwisko", QStringLiteral("Nazwisko"));
     FImie = person.Edit("FImie", QStringLiteral("Imię"));
-    FAdresFiz = person.Edit("FAdresFiz", QStringLiteral("Adres do korespondencji"), 0, 3);
+    FAdresFiz = person.Edit("FAdresFiz", QStringLiteral("Adres do korespondencji"), TBiuro::ValueWidth, 3);
 
     fields->addWidget(InfoGroup(
         QStringLiteral("Dane tutaj zawarte mogą być w łatwy sposób wykorzystane w formularzach, w których "
@@ -123,6 +134,10 @@ void TBiuroFrm::LoadControls() {
 
 void TBiuroFrm::PostBtnClick() {
     CommitFocusedInput(this);
+    for (TextField& t : texts_)
+        t.Text = qobject_cast<QLineEdit*>(t.Control)->text();
+    if (!CheckCodePage(texts_))
+        return;
     Biuro->SetNip(FNIP->Text());
     Biuro->Nazwa = FNazwa->text();
     Biuro->AdresKor = FAdresKor->text();

@@ -4,9 +4,11 @@
 // representative, read from and written to the office data (TBiuro).
 
 #include "TBiuro.h"
+#include "controls/TextInput.h"
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -21,8 +23,9 @@ public:
     // Loads the office data into the controls and shows the dialog modally.
     void Execute();
     void LoadControls();
-    // Takes the controls back, saves the office data and closes; on an error its text is
-    // shown and the dialog stays open.
+    // Takes the controls back, saves the office data and closes. A text the database's
+    // code page cannot hold is refused first, naming its field; on that or an error while
+    // saving the text is shown and the dialog stays open.
     void PostBtnClick();
 
     TMaskEditW* FNIP;
@@ -50,4 +53,5 @@ private:
     void FormDestroy();
 
     std::unique_ptr<TBiuro> Biuro;
+    std::vector<TextField> texts_; // the edits, named as a message names them
 };

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -181,14 +182,30 @@ TEwidarFrm::TEwidarFrm(QWidget* parent)
     detailModel_ = new DatasetModel(Zalacz, ListColumns(false), this);
     DetailGrid = NewDatasetGrid(detailModel_, this);
     DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
-    MainGrid->setColumnWidth(ColOpisDekl, 112);
-    MainGrid->setColumnWidth(ColOpisWersji, 80);
-    MainGrid->setColumnWidth(ColDataWpr, 108);
-    MainGrid->setColumnWidth(ColOpisanie, 385);
+    // Every column at least as wide as its title and a typical value need in the font in
+    // use; the month, year and amount columns no wider than that, so that at the window's
+    // default width the titles of all columns, "Opis" included, are in view.
+    const auto fit = [](QTableView* grid, int column, int width, const QString& sample = QString()) {
+        const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const int value = sample.isEmpty() ? 0 : grid->fontMetrics().horizontalAdvance(sample) + margin + 2;
+        grid->setColumnWidth(column,
+                             std::max({width, value, grid->horizontalHeader()->sectionSizeHint(column)}));
+    };
+    // The period column is titled "Miesiąc" or "Kwartał": wide enough for either.
+    mainModel_->SetTitle(ColMies, QStringLiteral("Kwartał"));
+    const int quarterWidth = MainGrid->horizontalHeader()->sectionSizeHint(ColMies);
+    mainModel_->SetTitle(ColMies, QStringLiteral("Miesiąc"));
+    fit(MainGrid, ColOpisDekl, 112);
+    fit(MainGrid, ColOpisWersji, 80);
+    fit(MainGrid, ColDataWpr, 108, QStringLiteral("00-00-0000"));
+    fit(MainGrid, ColMies, quarterWidth, QStringLiteral("12"));
+    fit(MainGrid, ColRok, 0, QStringLiteral("2006"));
+    fit(MainGrid, ColDoZaplaty, 0, QStringLiteral("999 999,00"));
+    fit(MainGrid, ColOpisanie, 385);
     // The attachments line up under the declarations.
     for (const int c : {ColOpisDekl, ColOpisWersji, ColDataWpr})
         DetailGrid->setColumnWidth(c, MainGrid->columnWidth(c));
-    DetailGrid->setColumnWidth(3, 482);
+    fit(DetailGrid, 3, 482);
 
     auto* caption = new QLabel(QStringLiteral("Załączniki"), this);
     caption->setFrameStyle(QFrame::Panel | QFrame::Raised);

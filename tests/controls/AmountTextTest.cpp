@@ -38,9 +38,17 @@ TEST(AmountTextTest, FormatByPattern) {
         {0_zl, "#,##0.00;-#,##0.00;-", "-"},
         {0.001_zl, "0.00;-0.00;\"zero\"", "zero"},
         {-3_zl, "0;;zero", "-3"}, // empty negative section: the first one with a minus
+        // The edges of the range, and the one raw count below it.
+        {Currency::Max(), "#,##0.00", "922_337_203_685_477,58"},
+        {Currency::Min(), "#,##0.00", "-922_337_203_685_477,58"},
+        {Currency::FromRaw(INT64_MIN), "#,##0.00", "-922_337_203_685_477,58"},
+        {Currency::FromRaw(INT64_MIN), "0.0000", "-922337203685477,5808"},
+        {Currency::Max(), ",0 zł", "922_337_203_685_478 zł"},
+        {Currency::Min(), "0.00000", "-922337203685477,5807"}, // more places than held
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatFloatPattern(c.amount, QString::fromUtf8(c.pattern)), Nb(c.text)) << c.pattern;
+        EXPECT_EQ(FormatFloatPattern(c.amount, QString::fromUtf8(c.pattern)), Nb(c.text))
+            << c.pattern << " " << c.text;
     EXPECT_EQ(FormatCurrencyText(-1234.5_zl), Nb("-1_234,50 zł"));
 }
 
@@ -55,26 +63,85 @@ TEST(AmountTextTest, ReadTypedAmount) {
         {"1234.56", "", 1234.56_zl, false}, // the point of the numeric keypad
         {"1234,56", "", 1234.56_zl, false},
         {"1_234,56", "", 1234.56_zl, false}, // grouped as the edit shows it
-        {"1 234,56", "", 1234.56_zl, true},  // a plain blank is no thousands separator
         {"1_234,5", "#,##0.00", 1234.5_zl, false},
         {"zł 12,30 zł", "", 12.3_zl, false}, // words and blanks at both ends dropped
         {"  -7,5  ", "", -7.5_zl, false},
         {"+7", "", 7_zl, false},
         {",5", "", 0.5_zl, false},
         {"12a3", "", 123_zl, true},
-        {"1.234,56", "", 1234.56_zl, true}, // the last separator is the decimal one
         {"-", "", 0_zl, true},
         {"-", "0;-0;", 0_zl, false},       // the format's empty zero section
         {"zero", "0;-0;ZERO", 0_zl, true}, // dropped to nothing before the comparison
         {"- -", "#,##0;-#,##0;-", 0_zl, true},
         {"   ", "", 0_zl, false},
         {"", "", 0_zl, false},
-        {"0,00005", "", 0.0001_zl, false},   // past four places, rounded
-        {"123456789012345", "", 0_zl, true}, // beyond the amount's range
+        {"0,00005", "", 0.0001_zl, false}, // past four places, rounded
     };
     for (const Case& c : cases) {
         const AmountReading r = ParseAmountText(Nb(c.text), QString::fromUtf8(c.format));
         EXPECT_EQ(r.value, c.value) << c.text << " -> " << r.value.ToString();
         EXPECT_EQ(r.invalid, c.invalid) << c.text;
+        EXPECT_FALSE(r.tooLarge) << c.text;
+    }
+}
+
+// Separators as typed: of "." and ",", the last is the decimal one when both occur; one
+// occurring more than once only groups; blanks of every kind group.
+TEST(AmountTextTest, ReadSeparatorsAsTyped) {
+    struct Case {
+        const char* text;
+        Currency value;
+        bool invalid;
+    };
+    const Case cases[] = {
+        {"1.234.567", 1234567_zl, false},
+        {"1,234,567", 1234567_zl, false},
+        {"1 234,56", 1234.56_zl, false},
+        {"1_234,56", 1234.56_zl, false},
+        {"1\u202f234,56", 1234.56_zl, false}, // a narrow non-breaking space
+        {"1.234,56", 1234.56_zl, false},
+        {"1,234.56", 1234.56_zl, false},
+        {"1234.56", 1234.56_zl, false},
+        {"1.234", 1.234_zl, false}, // one separator alone is the decimal one
+        {"1.234.567,891", 1234567.891_zl, false},
+        {"1,234,567.5", 1234567.5_zl, false},
+        {"-1 234 567,5 zł", -1234567.5_zl, false},
+        {"1 000 000", 1000000_zl, false},
+        // The last separator repeated while the other one occurs too: no reading is
+        // sure, so the lenient one takes the last separator as the decimal one.
+        {"1,234.567.89", 1234567.89_zl, true},
+        // Other characters are dropped leniently, the separators still read as typed.
+        {"1.234.567x", 1234567_zl, false},
+        {"1a.234.567", 1234567_zl, true},
+    };
+    for (const Case& c : cases) {
+        const QString text = Nb(c.text);
+        const AmountReading r = ParseAmountText(text, QString());
+        EXPECT_EQ(r.value, c.value) << c.text << " -> " << r.value.ToString();
+        EXPECT_EQ(r.invalid, c.invalid) << c.text;
+    }
+}
+
+// An amount the program cannot hold is neither wrapped nor cut to zero: it is marked.
+TEST(AmountTextTest, ReadBeyondTheRangeIsTooLarge) {
+    struct Case {
+        const char* text;
+        bool tooLarge;
+        Currency value;
+    };
+    const Case cases[] = {
+        {"123456789012345", false, 123456789012345_zl}, // fifteen digits fit
+        {"922 337 203 685 477,5807", false, Currency::Max()},
+        {"-922.337.203.685.477,5807", false, Currency::Min()},
+        {"922337203685477,5808", true, Currency()},
+        {"1000000000000000", true, Currency()},
+        {"-1.000.000.000.000.000", true, Currency()},
+        {"99999999999999999999999999", true, Currency()},
+        {"9999999999999999x9", true, Currency()}, // too large in the lenient reading too
+    };
+    for (const Case& c : cases) {
+        const AmountReading r = ParseAmountText(Nb(c.text), QString());
+        EXPECT_EQ(r.tooLarge, c.tooLarge) << c.text;
+        EXPECT_EQ(r.value, c.value) << c.text;
     }
 }

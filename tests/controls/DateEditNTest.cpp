@@ -3,12 +3,19 @@
 #include "controls/DateEditN.h"
 
 #include "Typing.h"
+#include "platform/Prompt.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+namespace {
+RecordingPrompt& Recorded() {
+    return dynamic_cast<RecordingPrompt&>(Prompt::Current());
+}
+} // namespace
 
 TEST(DateEditNTest, TypedTextReadsAsADateOnlyWhenComplete) {
     struct Case {
@@ -75,4 +82,54 @@ TEST(DateEditNTest, TypingSignalsWhenCommittedAndCalendarSetsTheDate) {
     emit calendar->clicked(QDate(2003, 2, 14));
     EXPECT_EQ(edit.Date(), QDate(2003, 2, 14));
     EXPECT_EQ(changed.count(), 2);
+}
+
+// A date that cannot be is refused the moment its last digit is typed, a text left
+// incomplete when the edit is committed: the message, and the date held before back.
+TEST(DateEditNTest, AnImpossibleOrIncompleteDateIsRefusedAndThePreviousOneComesBack) {
+    struct Case {
+        const char* typed;
+        bool atOnce; // refused while typing, before the edit is committed
+    };
+    const Case cases[] = {
+        {"31022006", true}, {"29022005", true}, {"31042006", true}, {"00012006", true},
+        {"01132006", true}, {"32012006", true}, {"01010999", true}, {"01010000", true},
+        {"0503", false},    {"050306", false},  {"5", false},
+    };
+    for (const QDate previous : {QDate(), QDate(2004, 7, 15)}) {
+        for (const Case& c : cases) {
+            TDateEditN edit;
+            edit.SetDate(previous);
+            edit.show();
+            QSignalSpy changed(&edit, &TDateEditN::DateChanged);
+            edit.Editor()->setFocus();
+            edit.Editor()->selectAll();
+            Recorded().Clear();
+            TypeText(edit.Editor(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(Recorded().Messages().size(), c.atOnce ? 1u : 0u) << c.typed;
+            edit.CommitInput();
+            ASSERT_EQ(Recorded().Messages().size(), 1u) << c.typed;
+            EXPECT_EQ(Recorded().LastText(), QStringLiteral("Nieprawidłowa data.")) << c.typed;
+            EXPECT_EQ(edit.Date(), previous) << c.typed;
+            EXPECT_EQ(edit.EditText(),
+                      previous.isValid() ? previous.toString(QStringLiteral("dd.MM.yyyy")) : "__.__.____")
+                << c.typed;
+            EXPECT_EQ(changed.count(), 0) << c.typed;
+        }
+    }
+}
+
+TEST(DateEditNTest, ARefusedDateLeavesTheEditReadyForTheNextOne) {
+    TDateEditN edit;
+    edit.SetDate(QDate(2006, 1, 10));
+    edit.show();
+    edit.Editor()->setFocus();
+    edit.Editor()->selectAll();
+    TypeText(edit.Editor(), QStringLiteral("31022006"));
+    Recorded().Clear();
+    edit.Editor()->selectAll();
+    TypeText(edit.Editor(), QStringLiteral("28022006"));
+    edit.CommitInput();
+    EXPECT_TRUE(Recorded().Messages().empty());
+    EXPECT_EQ(edit.Date(), QDate(2006, 2, 28));
 }

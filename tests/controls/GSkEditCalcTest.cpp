@@ -53,7 +53,9 @@ TEST(GSkEditCalcTest, AsTheScreensUseItTypedTextIsShownFormattedWhenLeft) {
     };
     const Case cases[] = {
         {"1_234,5", "#,##0.00", 1234.5_zl, "1_234,50", false},
-        {"1 234,5", "#,##0.00", 1234.5_zl, "1_234,50", true},
+        {"1 234,5", "#,##0.00", 1234.5_zl, "1_234,50", false},
+        {"1.234.567", "#,##0.00", 1234567_zl, "1_234_567,00", false},
+        {"1,234.56", "#,##0.00", 1234.56_zl, "1_234,56", false},
         {"1234.56", "#,##0.00", 1234.56_zl, "1_234,56", false},
         {"zł 12,30 zł", "#,##0.00", 12.3_zl, "12,30", false},
         {"12a3", ",0 zł", 123_zl, "123 zł", true},
@@ -172,4 +174,51 @@ TEST(GSkEditCalcTest, CheckOnChangeReadsEveryKeystroke) {
     form.Type(QStringLiteral("4x5"));
     EXPECT_EQ(beeps.count(), 1); // "4x" still reads as 4; "4x5" does not convert
     EXPECT_EQ(form.amount->text(), QStringLiteral("4x5"));
+}
+
+// An amount beyond what the program can hold is refused with a message and the amount
+// held before comes back; it never turns into 0 or wraps.
+TEST(GSkEditCalcTest, AnAmountTooLargeIsRefusedAndThePreviousOneComesBack) {
+    struct Case {
+        const char* typed;
+        TGSkEditCheckOptions options;
+        bool hadValue; // 250 before typing, else an empty field
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1000000000000000", 0, true, "250,00"},
+        {"1.000.000.000.000.000", 0, false, ""},
+        {"-99999999999999999999", coCheckOnExit, true, "250,00"},
+        {"12345678901234567", TGSkEditCalc::DefaultCheckOptions, false, ""},
+    };
+    for (const Case& c : cases) {
+        Form form;
+        form.amount->SetCheckOptions(c.options);
+        form.amount->SetHighLimit(Currency::Max());
+        form.amount->SetLowLimit(Currency::Min());
+        form.amount->SetDisplayFormat(QStringLiteral("#,##0.00"));
+        if (c.hadValue)
+            form.amount->SetValue(250_zl);
+        Recorded().Clear();
+        form.Type(QString::fromLatin1(c.typed));
+        form.Leave();
+        ASSERT_EQ(Recorded().Messages().size(), 1u) << c.typed;
+        EXPECT_EQ(Recorded().LastText(), QStringLiteral("Kwota jest zbyt duża.")) << c.typed;
+        EXPECT_EQ(form.amount->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(form.amount->ValueReal(), c.hadValue ? 250_zl : 0_zl) << c.typed;
+        EXPECT_EQ(Recorded().Messages().size(), 1u) << c.typed; // reading again shows nothing more
+    }
+}
+
+TEST(GSkEditCalcTest, ATooLargeTextIsRefusedAlsoWhenReadBeforeLeaving) {
+    Form form;
+    form.amount->SetCheckOptions(0);
+    form.amount->SetValue(7_zl);
+    form.Type(QStringLiteral("92233720368547758"));
+    Recorded().Clear();
+    // A screen saved with the focus still in the field reads the typed text.
+    EXPECT_EQ(form.amount->Value(), 7_zl);
+    ASSERT_EQ(Recorded().Messages().size(), 1u);
+    EXPECT_EQ(Recorded().LastText(), QStringLiteral("Kwota jest zbyt duża."));
+    EXPECT_EQ(form.amount->text(), QStringLiteral("7,00 zł"));
 }

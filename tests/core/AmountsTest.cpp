@@ -119,9 +119,23 @@ TEST(FormatAmount, TwoDecimalsCommaAndGroupedThousands) {
         {-0.005_zl, "-0,01"},
         {-0.004_zl, "0,00"},
         {-1000000_zl, "-1 000 000,00"},
+        // The edges of the range, and the one raw count below it that a database may hold.
+        {Currency::Max(), "922 337 203 685 477,58"},
+        {Currency::Min(), "-922 337 203 685 477,58"},
+        {Currency::FromRaw(INT64_MIN), "-922 337 203 685 477,58"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatAmount(c.amount), Grouped(c.text)) << c.amount.ToString();
+    EXPECT_EQ(FormatWholeAmount(Currency::FromRaw(INT64_MIN)), Grouped("-922 337 203 685 478"));
+}
+
+TEST(RoundAmount, RoundingBeyondTheRangeRaisesInsteadOfWrapping) {
+    EXPECT_EQ(RoundAmount(2, Currency::FromRaw(Currency::MaxRaw - 49)),
+              Currency::FromRaw(Currency::MaxRaw - 7));
+    EXPECT_THROW(RoundAmount(0, Currency::Max()), CurrencyOverflow);
+    EXPECT_THROW(RoundAmount(0, Currency::Min()), CurrencyOverflow);
+    EXPECT_THROW(TaxAtRate(Currency::Max(), 100.01_zl, 2), CurrencyOverflow);
+    EXPECT_THROW(PositiveDifference(Currency::Max(), Currency::Min()), CurrencyOverflow);
 }
 
 TEST(FormatAmount, WholeZlotyRoundedHalfAwayFromZero) {

@@ -20,4 +20,19 @@ TEST(DatabaseSettings, ReadsSectionBazaAndDefaultsToEmpty) {
     EXPECT_EQ(s.Password, QStringLiteral("tajne"));
 }
 
+// The database path and the password as written, whatever characters they hold.
+TEST(DatabaseSettings, PathAndPasswordAreReadVerbatim) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Ewidar.ini"));
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Baza]\r\nPlik=serwer:C:\\Bazy\\EWIDAR.FDB\r\nUzytkownik=SYSDBA\r\n"
+               "Haslo=a,b;c=\"d\"\\e\r\n");
+    file.close();
+    const DatabaseSettings s = ReadDatabaseSettings(ini);
+    EXPECT_EQ(s.Path, QStringLiteral("serwer:C:\\Bazy\\EWIDAR.FDB"));
+    EXPECT_EQ(s.User, QStringLiteral("SYSDBA"));
+    EXPECT_EQ(s.Password, QStringLiteral("a,b;c=\"d\"\\e"));
+}
+
 } // namespace

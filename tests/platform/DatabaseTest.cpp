@@ -114,9 +114,10 @@ TEST_F(DatabaseTest, TextTheCodePageCannotHoldIsRefusedNamingTheField) {
              {{"TEKST", QStringLiteral("Señor")}});
         FAIL() << "the text was accepted";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral(
-                      "Nie można zapisać pola TEKST: znak „ñ” nie należy do strony kodowej Windows-1250."));
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("Nie można zapisać pola „TEKST”: znak „ñ” (U+00F1) nie należy do strony kodowej "
+                           "Windows-1250. Usuń go lub zastąp innym."));
     }
     tr.Commit();
     EXPECT_TRUE(Seen("select * from TEKSTY").empty());

@@ -4,6 +4,8 @@
 
 #include "RecordTesting.h"
 
+#include <limits>
+
 using namespace currency_literals;
 
 namespace {
@@ -203,6 +205,35 @@ TEST_F(RecordEngineTest, EnteredAmountsFollowTheirRule) {
     loading.BeginLoad();
     record::SetValue(loading, 10, 7_zl);
     EXPECT_EQ(loading.Recalcs, 0);
+}
+
+TEST_F(RecordEngineTest, AnEntryWhoseSumsWouldLeaveTheRangeIsRefusedAndChangesNothing) {
+    const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int64_t first; // raw amount of position 10, summed into 12 with position 11
+        unsigned pole;
+        Currency x;
+        bool taken;
+    };
+    const Case cases[] = {
+        {largest - 10000, 11, 1_zl, true},  // the sum reaches the largest amount exactly
+        {largest - 9999, 11, 1_zl, false},  // one unit past it
+        {largest - 9999, 14, -1_zl, false}, // a negative amount counts by its size
+    };
+    for (const Case& c : cases) {
+        TSample r;
+        ASSERT_TRUE(record::SetValue(r, 10, Currency::FromRaw(c.first)));
+        const TSample before = r;
+        if (c.taken) {
+            EXPECT_TRUE(record::SetValue(r, c.pole, c.x));
+            EXPECT_EQ(r.Slot(12), Currency::FromRaw(largest));
+            continue;
+        }
+        EXPECT_THROW(record::SetValue(r, c.pole, c.x), AmountOutOfRange) << c.first;
+        for (const int pole : {11, 12, 14})
+            EXPECT_EQ(r.Slot(pole), before.Slot(pole)) << c.first << " at " << pole;
+        EXPECT_EQ(r.Recalcs, before.Recalcs);
+    }
 }
 
 TEST_F(RecordEngineTest, UnknownPositionsWarnInTheRecordsOwnWords) {

@@ -5,6 +5,7 @@
 #include "ScreenTesting.h"
 #include "core/Findings.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -187,6 +188,46 @@ TEST_F(EntryScreenTest, RefusedInputIsPutBackAtOnce) {
         EXPECT_EQ(Control<QLineEdit>(screen, QLatin1String(c.control))->text(), QLatin1String(c.shown))
             << c.control << " " << c.typed;
     }
+}
+
+TEST_F(EntryScreenTest, OpensWithTheFocusInTheFirstTypedField) {
+    for (const StoreMode mode : {StoreMode::OnExit, StoreMode::OlderDialog}) {
+        EntryScreen<TProbe>& screen = Open(mode);
+        EXPECT_EQ(QApplication::focusWidget(), Control(screen, QStringLiteral("F10")));
+        EXPECT_EQ(screen.PageControl()->currentIndex(), 0);
+    }
+}
+
+TEST_F(EntryScreenTest, ControlCharactersArePastedAsNothing) {
+    EntryScreen<TProbe>& screen = Open(StoreMode::OnExit);
+    struct Case {
+        const char* control;
+        QString pasted;
+        QString kept;
+    };
+    const QChar nul(0);
+    const Case cases[] = {
+        {"F21", QStringLiteral("ab") + nul + QStringLiteral("c\td\x1b\x7f"), QStringLiteral("abcd")},
+        // A memo keeps its line breaks.
+        {"F23", QStringLiteral("x") + nul + QStringLiteral("y\nz\x01"), QStringLiteral("xy\nz")},
+    };
+    for (const Case& c : cases) {
+        QWidget* w = Control(screen, QLatin1String(c.control));
+        FocusOn(screen, w);
+        QApplication::clipboard()->setText(c.pasted);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->paste();
+            EXPECT_EQ(edit->text(), c.kept);
+            EXPECT_EQ(edit->cursorPosition(), c.kept.size());
+        } else {
+            auto* memo = static_cast<QPlainTextEdit*>(w);
+            memo->paste();
+            EXPECT_EQ(memo->toPlainText(), c.kept);
+        }
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(screen.Record().P21, QStringLiteral("abcd"));
+    EXPECT_EQ(screen.Record().P23, QStringList({QStringLiteral("xy"), QStringLiteral("z")}));
 }
 
 TEST_F(EntryScreenTest, FindingsGridLeadsToThePositionsControl) {

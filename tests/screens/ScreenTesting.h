@@ -108,6 +108,60 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     }
 
+    // Types the largest amount of fourteen whole digits into the screen's entered amounts in
+    // turn, each left, until the record's sums would leave the range of amounts: that entry
+    // is refused with the message, its edit and every computed label showing what they
+    // showed before.
+    template <class R> static void ExpectSumsKeptInRange(EntryScreen<R>& screen) {
+        std::vector<QString> edits;
+        screen.Description().ForEachCell([&](const CellDescription<R>& cell) {
+            const FieldEntry<R>* f = record::Find<R>(ValueKind::Kwota, cell.Pole);
+            if (cell.Kind == CellKind::Amount && cell.ByPosition && f != nullptr &&
+                f->Rule.Limit < Currency())
+                edits.push_back(cell.ControlName());
+        });
+        auto labels = [&screen] {
+            QStringList texts;
+            for (const QLabel* label : screen.template findChildren<QLabel*>())
+                if (label->objectName().endsWith(QLatin1String("Lbl")))
+                    texts << label->objectName() + QLatin1Char('=') + label->text();
+            return texts;
+        };
+        ShownMessages().Clear();
+        for (const QString& name : edits) {
+            auto* edit = Control<TGSkEditCalc>(screen, name);
+            const Currency before = edit->Value();
+            const QStringList computed = labels();
+            Enter(screen, name, QStringLiteral("99999999999999"));
+            if (ShownMessages().Messages().empty())
+                continue;
+            EXPECT_EQ(ShownMessages().LastText(), AmountOutOfRange::Message()) << name.toStdString();
+            EXPECT_EQ(edit->Value(), before) << name.toStdString();
+            EXPECT_EQ(labels(), computed) << name.toStdString();
+            return;
+        }
+        ADD_FAILURE() << "no amount was refused";
+    }
+
+    // An impossible date typed into the date edit `name` is refused with one message; the
+    // edit shows again the date typed before, which is what the record then holds.
+    template <class R> static void ExpectImpossibleDateRefused(EntryScreen<R>& screen, const QString& name) {
+        Enter(screen, name, QStringLiteral("05032006"));
+        ShownMessages().Clear();
+        Enter(screen, name, QStringLiteral("31022006"));
+        ASSERT_EQ(ShownMessages().Messages().size(), 1u) << name.toStdString();
+        EXPECT_EQ(ShownMessages().LastText(), QString::fromUtf8(TDateEditN::RefusedMessage));
+        auto* date = Control<TDateEditN>(screen, name);
+        EXPECT_EQ(date->Date(), QDate(2006, 3, 5));
+        screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+        screen.Description().ForEachCell([&](const CellDescription<R>& cell) {
+            if (cell.ControlName() == name) {
+                EXPECT_EQ(std::get<QDate>(screens::GetMember(screen.Record(), cell.Member)),
+                          QDate(2006, 3, 5));
+            }
+        });
+    }
+
 private:
     std::unique_ptr<QWidget> screen_;
     QTemporaryDir settings_;

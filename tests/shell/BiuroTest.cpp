@@ -6,6 +6,7 @@
 #include "shell/TBiuroFrm.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 namespace {
 
@@ -82,6 +83,47 @@ TEST_F(BiuroTest, CancellingTheDialogSavesNothing) {
                    dialog->CancelBtn->click();
                });
     EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(BiuroTest, TextsAreTakenAsTypedOrRefusedNamingTheirField) {
+    const int width =
+        Scalar(QStringLiteral("select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf "
+                              "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                              "where rf.RDB$RELATION_NAME = 'ZMIENNE' and rf.RDB$FIELD_NAME = 'WART'"))
+            .AsInteger();
+    EXPECT_EQ(TBiuro::ValueWidth, width);
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    WhileModal([] { MainForm->BiuroMnu->trigger(); },
+               [&](QWidget* form) {
+                   auto* dialog = qobject_cast<TBiuroFrm*>(form);
+                   ASSERT_NE(dialog, nullptr);
+                   // Every edit holds at most what a named value holds; the numbers less.
+                   for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+                       if (edit->inherits("TMaskEditW"))
+                           continue;
+                       const bool number =
+                           edit == dialog->FPosesja || edit == dialog->FLokal || edit == dialog->FKodPoczt;
+                       EXPECT_EQ(edit->maxLength(), number ? 10 : width) << edit->objectName().toStdString();
+                   }
+                   dialog->FNazwa->setText(QString(300, u'B'));
+                   dialog->FImie->setText(QStringLiteral("An") + QChar(u'\0') + QStringLiteral("na\r\n"));
+                   dialog->FUlica->setText(QStringLiteral("Wesoła ") + smile);
+                   dialog->PostBtn->click();
+                   EXPECT_TRUE(dialog->isVisible());
+                   EXPECT_EQ(dialog->focusWidget(), dialog->FUlica);
+                   dialog->FUlica->setText(QStringLiteral("Wesoła"));
+                   dialog->PostBtn->click();
+                   EXPECT_FALSE(dialog->isVisible());
+               });
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(
+        prompt.LastText(),
+        QStringLiteral("Nie można zapisać pola „Adres biura podatkowego: Ulica”: znak „%1” (U+1F600) nie "
+                       "należy do strony kodowej Windows-1250. Usuń go lub zastąp innym.")
+            .arg(smile));
+    EXPECT_EQ(Stored("BIURO_NAZWA"), QString(width, u'B'));
+    EXPECT_EQ(Stored("BIURO_IMIE"), QStringLiteral("Anna"));
+    EXPECT_EQ(Stored("BIURO_ULICA"), QStringLiteral("Wesoła"));
 }
 
 } // namespace

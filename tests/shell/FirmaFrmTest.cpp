@@ -28,7 +28,7 @@ TEST_F(FirmaFrmTest, ACompanySavedEmptyStoresItsBlankMasksAndNoChoices) {
     EXPECT_EQ(field("FORMAPRAW").AsString(), QStringLiteral("-"));
     EXPECT_EQ(field("BILANS").AsString(), QStringLiteral("-"));
     EXPECT_EQ(field("RODZDOKUM").AsString(), QStringLiteral("1"));
-    EXPECT_EQ(field("NAZWASKR").AsString(), QString(80, u'x')); // cut to the column
+    EXPECT_EQ(field("NAZWASKR").AsString(), QString(80, u'x')); // the edit holds no more
     EXPECT_TRUE(field("DATAREJ").IsNull());
     DM->trq.Commit();
 }
@@ -56,11 +56,13 @@ TEST_F(FirmaFrmTest, AnInsertAfterAnEditStartsEmptyAndARefusedSaveKeepsTheEditor
                    EXPECT_EQ(Control<TRadioGroup>(form, "FRodzajDokum")->ItemIndex(), 1);
                });
 
-    // A character outside the database's code page: the database layer's message, the
-    // editor still open with the input, nothing written.
+    // A character outside the database's code page: refused naming the field, the editor
+    // still open with the input, nothing written.
     EXPECT_TRUE(Add({{"FNazwa", QString::fromUtf8("Firma \u2603")}}));
     ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_TRUE(prompt.LastText().contains(QStringLiteral("NAZWA"))) << prompt.LastText().toStdString();
+    EXPECT_TRUE(
+        prompt.LastText().startsWith(QStringLiteral("Nie można zapisać pola „Nazwa pełna”: znak „\u2603”")))
+        << prompt.LastText().toStdString();
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from FIRMY")).AsInteger(), 1);
     EXPECT_EQ(DM->Firmy.RecordCount(), 1);
 }

@@ -8,9 +8,14 @@
 #include "shell/TMainForm.h"
 #include "shell/TPodatnikFrm.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -120,9 +125,168 @@ TEST_F(PodatnikFrmTest, ASaveTheDatabaseRefusesShowsItsMessageAndKeepsTheInput) 
                });
     EXPECT_TRUE(open);
     ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_TRUE(prompt.LastText().contains(QStringLiteral("NAZWISKO"))) << prompt.LastText().toStdString();
+    EXPECT_TRUE(
+        prompt.LastText().startsWith(QStringLiteral("Nie można zapisać pola „Nazwisko”: znak „\u2603”")))
+        << prompt.LastText().toStdString();
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK")).AsInteger(), 1);
     EXPECT_EQ(DM->Podatnik.RecordCount(), 1);
+}
+
+TEST_F(PodatnikFrmTest, ARefusedCharacterIsNamedByItsFieldAndShownWhole) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // outside the basic plane
+    WhileModal([] { MainForm->InsertBtn->click(); },
+               [&](QWidget* form) {
+                   Control(form, "FNazwisko")->setText(QStringLiteral("Nowak"));
+                   Control(form, "FImie1")->setText(QStringLiteral("Jan"));
+                   QLineEdit* street = Control(form, "FMeldUlica");
+                   street->setText(QStringLiteral("Wesoła ") + smile);
+                   Control<QPushButton>(form, "PostBtn")->click();
+                   EXPECT_TRUE(form->isVisible());
+                   // The field is brought into view for the correction.
+                   EXPECT_EQ(Control<QTabWidget>(form, "PageControl")->currentIndex(), 1);
+                   EXPECT_EQ(form->focusWidget(), street);
+               });
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(
+        prompt.LastText(),
+        QStringLiteral("Nie można zapisać pola „Adres miejsca zameldowania: Ulica”: znak „%1” (U+1F600) nie "
+                       "należy do strony kodowej Windows-1250. Usuń go lub zastąp innym.")
+            .arg(smile));
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK")).AsInteger(), 0);
+}
+
+// The width of every text column of a register, from the database made from the schema.
+std::map<QString, int> ColumnWidths(const char* table) {
+    DM->trq.StartTransaction();
+    DM->q.SetSQL({QStringLiteral("select trim(rf.RDB$FIELD_NAME), f.RDB$CHARACTER_LENGTH "
+                                 "from RDB$RELATION_FIELDS rf join RDB$FIELDS f "
+                                 "on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                 "where rf.RDB$RELATION_NAME = :T and f.RDB$FIELD_TYPE in (14, 37)")});
+    DM->q.ParamByName(QStringLiteral("T")) = QString::fromLatin1(table);
+    DM->q.Open();
+    std::map<QString, int> widths;
+    for (int r = 0; r < DM->q.RecordCount(); ++r)
+        widths[DM->q.ValueAt(r, 0).AsString()] = DM->q.ValueAt(r, 1).AsInteger();
+    DM->trq.Commit();
+    return widths;
+}
+
+TEST_F(PodatnikFrmTest, EveryTextEditOfBothRegistersHoldsAtMostItsColumn) {
+    // The edits and their columns; the three addresses and the four accounts repeat.
+    using Edits = std::vector<std::pair<QString, QString>>;
+    const auto addresses = [](Edits edits,
+                              std::initializer_list<std::pair<const char*, const char*>> groups) {
+        const char* parts[][2] = {{"Kraj", "KRAJ"},     {"Wojew", "WOJEW"},     {"Powiat", "POWIAT"},
+                                  {"Gmina", "GMINA"},   {"Ulica", "ULICA"},     {"Posesja", "POSESJA"},
+                                  {"Lokal", "LOKAL"},   {"Miasto", "MIASTO"},   {"KodPoczt", "KODPOCZT"},
+                                  {"Poczta", "POCZTA"}, {"Telefon", "TELEFON"}, {"Faks", "FAKS"}};
+        for (const auto& [prefix, columnPrefix] : groups)
+            for (const auto& part : parts)
+                edits.emplace_back(QLatin1String(prefix) + QLatin1String(part[0]),
+                                   QLatin1String(columnPrefix) + QLatin1String(part[1]));
+        for (int n = 1; n <= 4; ++n)
+            for (const char* account : {"Nazwa", "Konto", "Posiad"})
+                edits.emplace_back(
+                    QStringLiteral("FBank%1%2").arg(QLatin1String(account)).arg(n),
+                    QStringLiteral("BANK%1%2").arg(QString::fromLatin1(account).toUpper()).arg(n));
+        for (const char* registration : {"NazwaOrgRej", "NazwaRej", "NumerRej"})
+            edits.emplace_back(QLatin1String("F") + QLatin1String(registration),
+                               QString::fromLatin1(registration).toUpper());
+        return edits;
+    };
+    struct Case {
+        QWidget* tab;
+        const char* table;
+        Edits edits;
+    };
+    const Case cases[] = {
+        {MainForm->TabPodat, "PODATNIK",
+         addresses({{"FNazwisko", "NAZWISKO"},
+                    {"FImie1", "IMIE1"},
+                    {"FImie2", "IMIE2"},
+                    {"FMiejsceUr", "MIEJSCEUR"},
+                    {"FOjciec", "IMIEOJCA"},
+                    {"FMatka", "IMIEMATKI"},
+                    {"FNazwaPeln", "NAZWAPELN"},
+                    {"FNazwaSkr", "NAZWASKR"}},
+                   {{"F", ""}, {"FMeld", "MELD"}, {"FDok", "DOK"}})},
+        {MainForm->TabFirma, "FIRMY",
+         addresses({{"FNazwa", "NAZWA"}, {"FNazwaSkr", "NAZWASKR"}}, {{"F", ""}, {"FDok", "DOK"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::map<QString, int> widths = ColumnWidths(c.table);
+        MainForm->PageControl1->setCurrentWidget(c.tab);
+        WhileModal([] { MainForm->InsertBtn->click(); },
+                   [&](QWidget* form) {
+                       std::set<QString> listed;
+                       for (const auto& [name, column] : c.edits) {
+                           SCOPED_TRACE(name.toStdString());
+                           auto* edit = form->findChild<QLineEdit*>(name);
+                           ASSERT_NE(edit, nullptr);
+                           ASSERT_EQ(widths.count(column), 1u) << column.toStdString();
+                           EXPECT_EQ(edit->maxLength(), widths.at(column));
+                           edit->setText(QString(300, u'x'));
+                           EXPECT_EQ(edit->text().size(), widths.at(column));
+                           listed.insert(name);
+                       }
+                       // No text edit is left out of the table (the masked edits have their masks).
+                       for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+                           if (!edit->inherits("TMaskEditW") && edit->objectName().startsWith(u'F')) {
+                               EXPECT_EQ(listed.count(edit->objectName()), 1u)
+                                   << edit->objectName().toStdString();
+                           }
+                       }
+                   });
+    }
+}
+
+TEST_F(PodatnikFrmTest, ControlCharactersPastedIntoTheEditorAreNeverStored) {
+    const QString nul(QChar(u'\0'));
+    for (int save = 0; save < 2; ++save) { // saved, then corrected and saved again
+        SCOPED_TRACE(save);
+        WhileModal(
+            [save] { (save == 0 ? MainForm->InsertBtn : MainForm->EditBtn)->click(); },
+            [&](QWidget* form) {
+                Control(form, "FNazwisko")->setText(QStringLiteral("No") + nul + QStringLiteral("wak\t"));
+                Control(form, "FImie1")->setText(QStringLiteral("Jan") + nul);
+                Control<QPlainTextEdit>(form, "FGlownaDzial")
+                    ->setPlainText(QStringLiteral("handel") + nul + QStringLiteral("\nusługi"));
+                EXPECT_EQ(Control(form, "FNazwisko")->text(), QStringLiteral("Nowak"));
+                Control<QPushButton>(form, "PostBtn")->click();
+                EXPECT_FALSE(form->isVisible());
+            });
+        EXPECT_TRUE(prompt.Messages().empty()) << prompt.LastText().toStdString();
+        EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK")).AsInteger(), 1);
+        EXPECT_EQ(Scalar(QStringLiteral("select NAZWISKO from PODATNIK")).AsString(),
+                  QStringLiteral("Nowak"));
+        EXPECT_EQ(Scalar(QStringLiteral("select IMIE1 from PODATNIK")).AsString(), QStringLiteral("Jan"));
+        EXPECT_EQ(Scalar(QStringLiteral("select GLOWNADZIAL from PODATNIK")).AsString(),
+                  QString::fromUtf8("handel\nusługi"));
+        MainForm->UpdateButtons();
+    }
+}
+
+TEST_F(PodatnikFrmTest, AWholeAccountNumberIsShownAtTheDefaultSize) {
+    const QString account = QStringLiteral("PL61 1090 1014 0000 0712 1981 2874");
+    for (QWidget* tab : {MainForm->TabPodat, MainForm->TabFirma}) {
+        MainForm->PageControl1->setCurrentWidget(tab);
+        WhileModal(
+            [] { MainForm->InsertBtn->click(); },
+            [&](QWidget* form) {
+                Control<QTabWidget>(form, "PageControl")->setCurrentIndex(3);
+                QApplication::processEvents();
+                for (int n = 1; n <= 4; ++n) {
+                    auto* edit = form->findChild<QLineEdit*>(QStringLiteral("FBankKonto%1").arg(n));
+                    ASSERT_NE(edit, nullptr);
+                    edit->setText(account);
+                    // The text, the edit's inner margins and its frame fit its width.
+                    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(account) + 2 * frame + 4)
+                        << n;
+                }
+            });
+    }
 }
 
 TEST_F(PodatnikFrmTest, FirstNamesAndAddressPartsCompleteFromTheirLists) {

@@ -5,7 +5,10 @@
 #include "platform/IniFile.h"
 #include "shell/TMainForm.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <ibase.h>
 
 namespace {
 
@@ -45,6 +48,65 @@ TEST_F(StartupTest, WithoutAReachableDatabaseTheFailureMessageIsShownAndTheProgr
                   QString::fromUtf8("Nie udało się połączyć z bazą: ") + QString::fromUtf8(c.named) + Causes);
         EXPECT_FALSE(shown.text.contains(QStringLiteral("sekretne")));
     }
+}
+
+const QString HeldElsewhere =
+    QString::fromUtf8("Baza danych jest otwarta w innej uruchomionej kopii programu Ewidar\r"
+                      "(albo w innym programie, który korzysta z tego pliku bazy).\r"
+                      "Należy pracować w tamtej kopii albo ją zamknąć i uruchomić program ponownie.\r"
+                      "\r"
+                      "Komunikat bazy danych:\r");
+
+// Only the engine's "opened by another process" error gets its own message; every other
+// failure keeps the list of causes.
+TEST_F(StartupTest, TheFailureMessageTellsADatabaseHeldByAnotherCopyFromOtherFailures) {
+    const QString head = QString::fromUtf8("Nie udało się połączyć z bazą: /dane/EWIDAR.FDB\r\r");
+    const QString engine =
+        QStringLiteral("I/O error during \"lock\" operation for file \"/dane/EWIDAR.FDB\"\n"
+                       "-Database already opened with engine instance, incompatible with current");
+    const DbError held(engine, {isc_io_error, isc_already_opened});
+    const DbError missing(QStringLiteral("I/O error during \"open\" operation"),
+                          {isc_io_error, isc_io_open_err});
+    struct Case {
+        const DbError* failure;
+        QString tail;
+    };
+    const Case cases[] = {
+        {nullptr, Causes.mid(2)}, {&missing, Causes.mid(2)}, {&held, HeldElsewhere + engine}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ConnectFailureMessage(QStringLiteral("/dane/EWIDAR.FDB"), c.failure), head + c.tail);
+}
+
+// A second program holding the local database file, as a second running copy would: the
+// copy started now says so, with the engine's message, and ends.
+TEST_F(StartupTest, ADatabaseOpenInAnotherRunningProgramIsNamedAsTheCause) {
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty())
+        GTEST_SKIP() << "isql-fb is not installed";
+    WriteFile(settingsFile, "[Baza]\nPlik=" + db.Path().toUtf8() + "\nUzytkownik=SYSDBA\nHaslo=sekretne\n");
+    QProcess other;
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start(isql, {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), db.Path()});
+    ASSERT_TRUE(other.waitForStarted());
+    other.write("SELECT 'OTWARTA' FROM RDB$DATABASE;\n");
+    QByteArray said;
+    while (!said.contains("\nOTWARTA") && other.waitForReadyRead(10000))
+        said += other.readAll();
+    ASSERT_TRUE(said.contains("\nOTWARTA")) << said.constData();
+
+    EXPECT_EQ(RunApplication(settingsFile), 1);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    const QString text = prompt.Messages()[0].text;
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Nie udało się połączyć z bazą: ") + db.Path() + "\r\r" +
+                                HeldElsewhere))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("already opened"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("sekretne")));
+
+    other.closeWriteChannel();
+    EXPECT_TRUE(other.waitForFinished(10000));
+    // Once the other program has let the file go, this one opens it.
+    EXPECT_TRUE(Start());
 }
 
 TEST_F(StartupTest, TheMainWindowOpensAtItsPlacementAndWritesItBackWithThePrintSettings) {

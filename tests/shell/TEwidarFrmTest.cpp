@@ -123,6 +123,34 @@ protected:
     std::unique_ptr<TEwidarFrm> list_;
 };
 
+// At the window's default size every column is as wide as its title needs and the last
+// title, "Opis", is in view, for a monthly, a quarterly and a one-off kind.
+TEST_F(EwidarFrmTest, ColumnsFitTheirTitlesAtTheDefaultWidth) {
+    const int osoba = AddTaxpayer();
+    const auto fits = [](const QTableView* grid) {
+        const QHeaderView* header = grid->horizontalHeader();
+        int last = -1;
+        for (int c = 0; c < header->count(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            SCOPED_TRACE(grid->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+            last = c;
+        }
+        ASSERT_GE(last, 0);
+        EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSizeHint(last),
+                  header->viewport()->width());
+    };
+    WithList(osoba, false, {{"TEwidarFrm", [&](QWidget*) {
+                                 for (const char* kind : {"VAT-7", "VAT-UE", "NIP-1"}) {
+                                     SCOPED_TRACE(kind);
+                                     Choose(QString::fromLatin1(kind), 2006);
+                                     fits(list_->MainGrid);
+                                     fits(list_->DetailGrid);
+                                 }
+                             }}});
+}
+
 TEST_F(EwidarFrmTest, KindsOfferedToACompanyAndToATaxpayer) {
     const int firma = AddCompany();
     const int osoba = AddTaxpayer();

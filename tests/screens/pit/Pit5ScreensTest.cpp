@@ -21,6 +21,12 @@ TYPED_TEST(Pit5ScreensTest, DescriptionIsConsistentWithTheRecord) {
     ExpectScreenConsistent(TypeParam::Description(), true, labels);
 }
 
+TYPED_TEST(Pit5ScreensTest, RefusedSumAndImpossibleDateArePutBack) {
+    TypeParam& screen = this->Open();
+    this->ExpectSumsKeptInRange(screen);
+    this->ExpectImpossibleDateRefused(screen, QStringLiteral("FDataUr"));
+}
+
 TYPED_TEST(Pit5ScreensTest, KeyboardSaveStoresTheValueStillBeingTyped) {
     // The second round saves over the declaration the first one wrote.
     for (const bool accelerator : {false, true}) {

@@ -34,6 +34,12 @@ TEST_F(Vat7FrmTest, DescriptionIsConsistentWithTheRecord) {
     ExpectScreenConsistent(TVat7Frm::Description());
 }
 
+TEST_F(Vat7FrmTest, RefusedSumAndImpossibleDateArePutBack) {
+    TVat7Frm& screen = Open();
+    ExpectSumsKeptInRange(screen);
+    ExpectImpossibleDateRefused(screen, QStringLiteral("F65"));
+}
+
 TEST_F(Vat7FrmTest, TextsReachTheRecordOnlyWhenVerifiedOrSaved) {
     TVat7Frm& screen = Open();
     Enter(screen, QStringLiteral("FUrzad"), QStringLiteral("Urząd Skarbowy Kraków-Podgórze"));

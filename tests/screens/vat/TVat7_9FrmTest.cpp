@@ -36,6 +36,12 @@ TEST_F(Vat7_9FrmTest, DescriptionIsConsistentWithTheRecord) {
     ExpectScreenConsistent(TVat7_9Frm::Description());
 }
 
+TEST_F(Vat7_9FrmTest, RefusedSumAndImpossibleDateArePutBack) {
+    TVat7_9Frm& screen = Open();
+    ExpectSumsKeptInRange(screen);
+    ExpectImpossibleDateRefused(screen, QStringLiteral("F70"));
+}
+
 TEST_F(Vat7_9FrmTest, LeavingAnAmountStoresItCutAndRecomputesTheTotals) {
     struct Case {
         std::vector<std::pair<const char*, const char*>> typed;
