@@ -2,8 +2,9 @@
 # First checks that scripts/run.sh, started without a graphical display, says so and ends.
 # Then starts the built program on a real X server (Xvfb) with a freshly created database,
 # waits for its main window, checks its caption and default size, and ends it through
-# its "&Zakończ" button (Alt+Z typed into the window). The program must end by itself,
-# cleanly, and leave its window settings file behind.
+# its "&Zakończ" button (Alt+Z typed into the window); then starts it again once for each
+# of SIGTERM, SIGINT and SIGHUP and sends it that signal. Each time the program must end
+# by itself, cleanly, and leave its window settings file behind.
 #
 # Usage: scripts/xvfb-check.sh PATH/TO/ewidar
 # Exit 0: passed; 77: skipped because no X server could be started; anything else: failed.
@@ -56,54 +57,73 @@ cp "$program" "$work/bin/ewidar"
 "$root/scripts/create-db.sh" "$work/EWIDAR.FDB" >/dev/null
 printf '[Baza]\nPlik=%s\nUzytkownik=SYSDBA\nHaslo=\n' "$work/EWIDAR.FDB" >"$work/bin/Ewidar.ini"
 
-HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
-    "$work/bin/ewidar" >"$work/ewidar.log" 2>&1 &
-program_pid=$!
+settings="$work/config/Varnok/Ewidar/Ewidar.ini"
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Ewidar 3\.0$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.2
-done
-if [ -z "$window" ]; then
-    echo "FAIL: the main window \"Ewidar 3.0\" did not appear" >&2
-    cat "$work/ewidar.log" >&2
-    exit 1
-fi
+# Starts the program and waits for its main window; sets program_pid and window.
+start_program() {
+    rm -f "$settings"
+    HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+        "$work/bin/ewidar" >"$work/ewidar.log" 2>&1 &
+    program_pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^Ewidar 3\.0$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    if [ -z "$window" ]; then
+        echo "FAIL: the main window \"Ewidar 3.0\" did not appear" >&2
+        cat "$work/ewidar.log" >&2
+        exit 1
+    fi
+}
+
+# Expects the program to end by itself within ten seconds, with status 0 and its window
+# settings file written; HOW says what ended it.
+expect_clean_end() {
+    local how=$1 status=""
+    for _ in $(seq 100); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            status=0
+            wait "$program_pid" || status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    if [ -z "$status" ]; then
+        echo "FAIL: the program did not end after $how" >&2
+        exit 1
+    fi
+    program_pid=""
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL: after $how the program ended with status $status" >&2
+        cat "$work/ewidar.log" >&2
+        exit 1
+    fi
+    if ! grep -q '^Width=726' "$settings" 2>/dev/null; then
+        echo "FAIL: after $how the main window did not write its settings to $settings" >&2
+        exit 1
+    fi
+}
+
+start_program
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 if [ "$size" != "726x450" ]; then
     echo "FAIL: the main window is $size, not the default 726x450" >&2
     exit 1
 fi
-
 # Without a window manager the window gets the keyboard by being given the input focus.
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+z
-
-status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        status=0
-        wait "$program_pid" || status=$?
-        break
-    fi
-    sleep 0.1
-done
-if [ -z "$status" ]; then
-    echo "FAIL: the program did not end after \"&Zakończ\"" >&2
-    exit 1
-fi
-program_pid=""
-if [ "$status" -ne 0 ]; then
-    echo "FAIL: the program ended with status $status" >&2
-    cat "$work/ewidar.log" >&2
-    exit 1
-fi
-settings="$work/config/Varnok/Ewidar/Ewidar.ini"
-if ! grep -q '^Width=726' "$settings" 2>/dev/null; then
-    echo "FAIL: the main window did not write its settings to $settings" >&2
-    exit 1
-fi
+expect_clean_end '"&Zakończ"'
 echo "PASS: main window shown on $DISPLAY ($size) and closed through \"&Zakończ\""
+
+# The system's requests to end (shutdown or `kill`, Ctrl+C, logout) end it the same way,
+# without a question, once its main window is up on its database connection.
+for signal in TERM INT HUP; do
+    start_program
+    kill -s "$signal" "$program_pid"
+    expect_clean_end "SIG$signal"
+    echo "PASS: SIG$signal ended the program with its settings written"
+done

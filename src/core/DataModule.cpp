@@ -207,6 +207,27 @@ bool HeldByAnotherProgram(const DbError& error) {
     return error.HasCode(isc_already_opened);
 }
 
+SaveConflict ConflictOf(const DbError& error) {
+    for (const ISC_STATUS code : {isc_lock_conflict, isc_deadlock, isc_update_conflict})
+        if (error.HasCode(code))
+            return SaveConflict::Concurrent;
+    if (const auto* failed = dynamic_cast<const UpdateFailed*>(&error); failed && failed->RowGone())
+        return SaveConflict::Deleted;
+    return SaveConflict::None;
+}
+
+void RethrowSaveFailure(const DbError& error, SavedItem item) {
+    switch (ConflictOf(error)) {
+    case SaveConflict::Concurrent:
+        throw DbError(ConcurrentSaveMessage(item));
+    case SaveConflict::Deleted:
+        throw DbError(DeletedMeanwhileMessage(item));
+    case SaveConflict::None:
+        break;
+    }
+    throw;
+}
+
 namespace {
 // The datasets a declaration's save writes, with their own transactions.
 template <typename F> void ForEachSaved(TDM& dm, F&& f) {

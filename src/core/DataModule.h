@@ -4,6 +4,7 @@
 // update object and id procedure that the rest of the program reads and writes
 // through. One instance, DM, lives for the whole run.
 
+#include "Messages.h"
 #include "platform/Database.h"
 #include "platform/DbError.h"
 #include "platform/IBUpdateSQLW.h"
@@ -98,6 +99,17 @@ private:
 // True when a connection failed because another running program has the database file
 // open: the embedded engine keeps a file it opens to its own process.
 bool HeldByAnotherProgram(const DbError& error);
+
+// How a save met another user's work on the same declaration or register row. Transactions
+// do not wait for locks, so a row another user's open save has changed fails at once
+// (Concurrent); a row another user deleted is no longer there to change (Deleted).
+enum class SaveConflict { None, Concurrent, Deleted };
+SaveConflict ConflictOf(const DbError& error);
+
+// Called inside the handler that caught `error` from a save: a conflict with another user
+// raises a DbError with its Polish message for `item`; anything else is raised again as it
+// is. Either way the caller's rollback has already left the database as it was.
+[[noreturn]] void RethrowSaveFailure(const DbError& error, SavedItem item);
 
 // The one data module of the run.
 extern TDM* DM;

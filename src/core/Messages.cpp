@@ -90,3 +90,32 @@ QString UndefinedFieldMessage(const QString& routine, int position) {
 QString FieldComponentName(int position) {
     return QLatin1Char('F') + QString::number(position);
 }
+
+namespace {
+// The saved thing as the messages name it, each form agreeing with its gender and number.
+struct SavedItemWords {
+    const char16_t* Object;  // what is being saved: "tę deklarację"
+    const char16_t* Subject; // what was deleted: "Deklaracja"
+    const char16_t* Deleted; // "została usunięta"
+};
+const SavedItemWords& WordsOf(SavedItem item) {
+    static const SavedItemWords words[] = {
+        {u"tę deklarację", u"Deklaracja", u"została usunięta"},
+        {u"dane tego podatnika", u"Dane podatnika", u"zostały usunięte"},
+        {u"dane tej firmy", u"Dane firmy", u"zostały usunięte"},
+    };
+    return words[static_cast<int>(item)];
+}
+} // namespace
+
+QString ConcurrentSaveMessage(SavedItem item) {
+    return QStringLiteral("Inny użytkownik zapisuje w tej chwili %1. Nic nie zostało zapisane - "
+                          "spróbuj zapisać ponownie za chwilę.")
+        .arg(QString::fromUtf16(WordsOf(item).Object));
+}
+
+QString DeletedMeanwhileMessage(SavedItem item) {
+    const SavedItemWords& w = WordsOf(item);
+    return QStringLiteral("%1 %2 w międzyczasie przez innego użytkownika. Nic nie zostało zapisane.")
+        .arg(QString::fromUtf16(w.Subject), QString::fromUtf16(w.Deleted));
+}

@@ -4,7 +4,8 @@
 // ended by a single line feed) with the ready-made messages of the Msg... family, the
 // scratch finding of the edition-4 NIP records, the check status of a number position,
 // the message for a position number a record does not hold and the name of a
-// position's data component on a report page.
+// position's data component on a report page, and the messages of a save that met another
+// user's work on the same declaration or register row.
 
 #include <QString>
 #include <cstdint>
@@ -62,3 +63,13 @@ QString UndefinedFieldMessage(const QString& routine, int position);
 
 // "F<position>": the name of a position's data component on a report page.
 QString FieldComponentName(int position);
+
+// What a save writes: a declaration, or a row of the register of taxpayers or of companies.
+enum class SavedItem { Deklaracja, Podatnik, Firma };
+
+// Another user is saving the same declaration or register row right now: nothing was
+// written, and the save can be tried again in a moment.
+QString ConcurrentSaveMessage(SavedItem item);
+// Another user deleted the declaration or register row since it was opened: nothing was
+// written.
+QString DeletedMeanwhileMessage(SavedItem item);

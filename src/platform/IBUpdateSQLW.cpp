@@ -91,10 +91,11 @@ void TIBUpdateSQLW::ExecSQL(UpdateKind kind) {
         if (guarded)
             database.ExecuteImmediate(*transaction, Savepoint);
         ++executed_;
-        if (query.ExecSQL() != 1) {
+        const std::uint64_t rows = query.ExecSQL();
+        if (rows != 1) {
             if (guarded)
                 database.ExecuteImmediate(*transaction, UndoSavepoint);
-            throw DbError(UpdateFailedMessage);
+            throw UpdateFailed(rows);
         }
         if (guarded)
             database.ExecuteImmediate(*transaction, ReleaseSavepoint);

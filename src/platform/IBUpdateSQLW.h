@@ -6,6 +6,8 @@
 // dataset's own transaction. A change that does not touch exactly one row is undone
 // and fails with "Update Failed"; a failed change is never committed.
 
+#include "DbError.h"
+
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -15,6 +17,17 @@ class Query;
 class Transaction;
 
 enum class UpdateKind { Modify = 0, Insert = 1, Delete = 2 };
+
+// "Update Failed": a modify or delete through an update object touched no row, or
+// several. No row means the row's key is no longer in the table: someone else deleted it.
+class UpdateFailed : public DbError {
+public:
+    explicit UpdateFailed(std::uint64_t rows) : DbError(UpdateFailedMessage), rows_(rows) {}
+    bool RowGone() const { return rows_ == 0; }
+
+private:
+    std::uint64_t rows_;
+};
 
 class TIBUpdateSQLW {
 public:

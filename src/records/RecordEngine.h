@@ -449,7 +449,8 @@ template <class R> bool LoadHeader(R& r) {
 // Saves the declaration: the header row (inserted on the first save, edited after), then
 // each value table, all in one transaction. A client missing from the register gives the
 // warning and writes nothing (false). A database error rolls the whole save back, leaves
-// PitId as it was and reaches the caller.
+// PitId as it was and reaches the caller; another user's open save of the same declaration,
+// or its deletion since it was opened, reaches it as the Polish message saying so.
 template <class R> bool Save(R& r) {
     const bool firma = IsFirma(r);
     bool checksClient = true;
@@ -483,6 +484,10 @@ template <class R> bool Save(R& r) {
             p.FieldByName(u"FIRMA").SetAsString(BoolToTN(firma));
             p.FieldByName(u"DATA_WPR").SetAsDate(QDate::currentDate());
         } else {
+            // The header row is read in the save's own transaction: another user who
+            // deleted the declaration since it was opened has left nothing to edit.
+            if (!p.Locate(QStringLiteral("PitId"), FieldValue(r.PitId)))
+                throw DbError(DeletedMeanwhileMessage(SavedItem::Deklaracja));
             p.Edit();
         }
         for (const FieldEntry<R>& f : R::Fields()) {
@@ -500,6 +505,9 @@ template <class R> bool Save(R& r) {
         if constexpr (requires { r.WriteExtra(); })
             r.WriteExtra();
         save.Commit();
+    } catch (const DbError& e) {
+        r.PitId = previousId;
+        RethrowSaveFailure(e, SavedItem::Deklaracja);
     } catch (...) {
         r.PitId = previousId;
         throw;

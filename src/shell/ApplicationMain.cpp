@@ -1,6 +1,7 @@
 #include "ApplicationMain.h"
 
 #include "ErrorBox.h"
+#include "SystemSignals.h"
 #include "TEwidarFrm.h"
 #include "TFirmaFrm.h"
 #include "TMainForm.h"
@@ -73,13 +74,26 @@ QString ConnectFailureMessage(const QString& databaseName, const DbError* failur
                                  "2. Błędna ścieżka określona w pliku konfiguracyjnym Ewidar.ini.");
 }
 
+void EndedBySystem() {
+    if (MainForm)
+        MainForm->close();
+    QCoreApplication::exit(0);
+}
+
 int RunApplication(const QString& settingsFile) {
+    // Outlives the start-up objects, so a second signal during the shutdown is caught
+    // (and has nothing more to do) rather than ending the program half-way.
+    std::optional<SystemSignals> systemSignals;
     StartupObjects objects;
     std::optional<DbError> failure;
     if (!ConnectDatabase(settingsFile, &failure)) {
         DM->ShowWarning(ConnectFailureMessage(DM->Baza.DatabaseName, failure ? &*failure : nullptr));
         return 1;
     }
+    // After the connection: the database client library installs handlers of its own for
+    // SIGTERM and SIGINT when it first connects, which would leave the program running
+    // with its connection shut down.
+    systemSignals.emplace([](int) { EndedBySystem(); });
     MainForm->show();
     return QApplication::exec();
 }

@@ -49,9 +49,16 @@ bool ConnectDatabase(const QString& settingsFile = SettingsFilePath(),
 // frequent causes.
 QString ConnectFailureMessage(const QString& databaseName, const DbError* failure = nullptr);
 
+// Ends the run as "Zakończ" does, without its question: the main window closes and
+// every message loop running (a modal window's too) ends, so the start-up objects are
+// then destroyed in the ordinary way (transactions ended, settings written). What
+// SIGTERM, SIGINT and SIGHUP do once the database is connected.
+void EndedBySystem();
+
 // Everything after the application object exists: the start-up objects, the
 // connection, then the main window's message loop. Without a connection the failure
-// message is shown and the answer is 1 at once.
+// message is shown and the answer is 1 at once. Once connected, SIGTERM, SIGINT and
+// SIGHUP end the run through EndedBySystem, and the answer is then 0.
 int RunApplication(const QString& settingsFile = SettingsFilePath());
 
 // Makes Qt's own texts Polish (standard buttons such as "Tak", "Nie", "Anuluj"; the

@@ -7,6 +7,7 @@
 #include "controls/FormInput.h"
 #include "controls/MaskEditW.h"
 #include "controls/TextInput.h"
+#include "core/DataModule.h"
 #include "core/Lookups.h"
 #include "core/ValueStore.h"
 #include "platform/Dataset.h"
@@ -287,7 +288,13 @@ void TRegisterForm::SaveRecord() {
         table_.Edit();
     }
     SaveColumns(table_);
-    table_.Post();
+    try {
+        table_.Post();
+    } catch (const DbError& e) {
+        // Another user saving or having deleted this row is told in Polish; nothing was written.
+        RethrowSaveFailure(e, table_.TableName == QLatin1String("FIRMY") ? SavedItem::Firma
+                                                                         : SavedItem::Podatnik);
+    }
     const int id = table_.FieldByName(u"PODATID").AsInteger();
     if (transaction_.InTransaction())
         transaction_.Commit();

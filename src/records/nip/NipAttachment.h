@@ -77,6 +77,9 @@ template <class R> bool SaveAttachment(R& r) {
         ClosePity();
         record::WriteTables(r);
         save.Commit();
+    } catch (const DbError& e) {
+        r.PitId = previousId;
+        RethrowSaveFailure(e, SavedItem::Deklaracja);
     } catch (...) {
         r.PitId = previousId;
         throw;

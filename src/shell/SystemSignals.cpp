@@ -1,0 +1,59 @@
+#include "SystemSignals.h"
+
+#include <QSocketNotifier>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The pipe's write end for the handler; -1 while no object is installed.
+std::atomic<int> writeEnd{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler reads it without locks");
+
+extern "C" void WriteSignalByte(int number) {
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    // A full pipe drops the byte (the write end does not block): signals already waiting
+    // are handled anyway.
+    [[maybe_unused]] const ssize_t written = ::write(writeEnd.load(), &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+SystemSignals::SystemSignals(std::function<void(int)> received, QObject* parent)
+    : QObject(parent), received_(std::move(received)) {
+    if (writeEnd.load() != -1 || ::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    writeEnd.store(pipe_[1]);
+    notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SystemSignals::ReadPipe);
+
+    struct sigaction action {};
+    action.sa_handler = WriteSignalByte;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < Handled.size(); ++i)
+        ::sigaction(Handled[i], &action, &previous_[i]);
+}
+
+SystemSignals::~SystemSignals() {
+    if (!Installed())
+        return;
+    for (std::size_t i = 0; i < Handled.size(); ++i)
+        ::sigaction(Handled[i], &previous_[i], nullptr);
+    delete notifier_;
+    writeEnd.store(-1);
+    ::close(pipe_[0]);
+    ::close(pipe_[1]);
+}
+
+void SystemSignals::ReadPipe() {
+    unsigned char bytes[16];
+    ssize_t count = 0;
+    while ((count = ::read(pipe_[0], bytes, sizeof bytes)) > 0)
+        for (ssize_t i = 0; i < count; ++i)
+            received_(bytes[i]);
+}

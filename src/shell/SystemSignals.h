@@ -1,0 +1,43 @@
+#pragma once
+
+// The ends the system asks for: SIGTERM (shutdown, `kill`), SIGINT (Ctrl+C in a
+// terminal) and SIGHUP (logout, the terminal gone). A signal handler may do next to
+// nothing, so ours only writes the signal's number as one byte into a pipe; the pipe's
+// read end is watched by the event loop, which then hands the signal to the program's
+// own routine in the ordinary way, where it may close windows and end the run.
+//
+// The handlers replace whatever was installed before (the database client library
+// installs its own on the first connection, so this object is made after connecting)
+// and the previous ones are put back when it is destroyed. One object at a time.
+
+#include <QObject>
+#include <array>
+#include <csignal>
+#include <functional>
+
+class QSocketNotifier;
+
+// A plain QObject (no signals of its own): the parent of its socket notifier.
+class SystemSignals : public QObject {
+public:
+    // The signals handled.
+    static constexpr std::array<int, 3> Handled{SIGTERM, SIGINT, SIGHUP};
+
+    // Installs the handlers; `received` runs in the event loop for each signal caught.
+    explicit SystemSignals(std::function<void(int number)> received, QObject* parent = nullptr);
+    // Puts the previous handlers back.
+    ~SystemSignals() override;
+    SystemSignals(const SystemSignals&) = delete;
+    SystemSignals& operator=(const SystemSignals&) = delete;
+
+    // False when the pipe could not be made; the handlers are then left as they were.
+    bool Installed() const { return notifier_ != nullptr; }
+
+private:
+    void ReadPipe();
+
+    std::function<void(int)> received_;
+    std::array<int, 2> pipe_{-1, -1};
+    std::array<struct sigaction, Handled.size()> previous_{};
+    QSocketNotifier* notifier_ = nullptr;
+};

@@ -1,0 +1,131 @@
+// The ends the system asks for (SIGTERM, SIGINT, SIGHUP): brought into the event loop,
+// and ending a running program as "Zakończ" does, without its question.
+
+#include "shell/SystemSignals.h"
+
+#include "ShellFixture.h"
+#include "platform/IniFile.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <csignal>
+#include <optional>
+
+namespace {
+
+volatile std::sig_atomic_t strangerCaught = 0;
+extern "C" void StrangerHandler(int number) {
+    strangerCaught = number;
+}
+
+using Handler = void (*)(int);
+
+Handler CurrentHandler(int number) {
+    struct sigaction now {};
+    sigaction(number, nullptr, &now);
+    return now.sa_handler;
+}
+
+// A handler of another library's in place before ours, as the database client's is.
+class StrangerInstalled {
+public:
+    explicit StrangerInstalled(int number) : signal_(number) {
+        struct sigaction action {};
+        action.sa_handler = StrangerHandler;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal_, &action, &previous_);
+    }
+    ~StrangerInstalled() { sigaction(signal_, &previous_, nullptr); }
+
+private:
+    int signal_;
+    struct sigaction previous_ {};
+};
+
+TEST(SystemSignalsTest, EachSignalReachesTheEventLoopInPlaceOfTheHandlerBefore) {
+    for (const int number : SystemSignals::Handled) {
+        SCOPED_TRACE(number);
+        const StrangerInstalled stranger(number);
+        strangerCaught = 0;
+        std::vector<int> received;
+        {
+            SystemSignals handlers([&](int caught) { received.push_back(caught); });
+            ASSERT_TRUE(handlers.Installed());
+            ASSERT_EQ(std::raise(number), 0);
+            ASSERT_EQ(std::raise(number), 0);
+            // Nothing runs inside the handler: the routine waits for the event loop.
+            EXPECT_TRUE(received.empty());
+            QElapsedTimer waited;
+            waited.start();
+            while (received.size() < 2 && waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            EXPECT_EQ(received, (std::vector<int>{number, number}));
+            EXPECT_EQ(strangerCaught, 0);
+        }
+        // Destroyed: the handler before is back.
+        EXPECT_EQ(CurrentHandler(number), &StrangerHandler);
+        ASSERT_EQ(std::raise(number), 0);
+        EXPECT_EQ(strangerCaught, number);
+    }
+}
+
+TEST(SystemSignalsTest, OnlyOneObjectInstallsTheHandlers) {
+    SystemSignals first([](int) {});
+    ASSERT_TRUE(first.Installed());
+    const auto ours = CurrentHandler(SIGTERM);
+    {
+        SystemSignals second([](int) {});
+        EXPECT_FALSE(second.Installed());
+    }
+    // The second one, not installed, leaves the first one's handlers alone.
+    EXPECT_EQ(CurrentHandler(SIGTERM), ours);
+}
+
+using EndedBySystemTest = ShellFixture;
+
+TEST_F(EndedBySystemTest, ASignalEndsTheRunningProgramWithoutAQuestionAndItsSettingsWritten) {
+    struct Case {
+        const char* name;
+        int number;
+        bool modalWindowOpen;
+    };
+    const Case cases[] = {
+        {"SIGTERM", SIGTERM, false},
+        {"SIGHUP", SIGHUP, false},
+        {"SIGINT with the about box open", SIGINT, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(TMainForm::SettingsPath());
+        prompt.Clear();
+        const int number = c.number;
+        QTimer::singleShot(0, [&] {
+            if (!c.modalWindowOpen) {
+                std::raise(number);
+                return;
+            }
+            QTimer::singleShot(0, [number] { std::raise(number); });
+            MainForm->Oprogramie1Click();
+        });
+        // A program the signal did not end would otherwise hang the test.
+        bool hung = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            hung = true;
+            QCoreApplication::exit(2);
+        });
+        guard.start(10000);
+
+        EXPECT_EQ(RunApplication(settingsFile), 0);
+        EXPECT_FALSE(hung);
+        EXPECT_EQ(DM, nullptr);
+        EXPECT_EQ(MainForm, nullptr);
+        EXPECT_TRUE(prompt.Messages().empty());
+        const IniFile ini(TMainForm::SettingsPath());
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 0), 726);
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Height"), 0), 450);
+    }
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+// Another user of the same database: a connection of its own with one transaction that
+// stays open until the test commits or rolls it back (rolled back when left open).
+
+#include "platform/Database.h"
+#include "platform/Query.h"
+#include "platform/Transaction.h"
+
+#include <QString>
+
+class OtherUser {
+public:
+    explicit OtherUser(const QString& path) {
+        db_.DatabaseName = path;
+        db_.UserName = QStringLiteral("SYSDBA");
+        db_.Connect();
+        tr_.StartTransaction();
+    }
+    ~OtherUser() {
+        if (tr_.InTransaction())
+            tr_.Rollback();
+    }
+    OtherUser(const OtherUser&) = delete;
+    OtherUser& operator=(const OtherUser&) = delete;
+
+    // One statement with the row's id as its :ID parameter.
+    void Run(const QString& sql, int id) {
+        Query q(&db_, &tr_);
+        q.SetSQL({sql});
+        q.ParamByName(QStringLiteral("ID")) = FieldValue(id);
+        q.ExecSQL();
+    }
+    void Commit() { tr_.Commit(); }
+    void Rollback() { tr_.Rollback(); }
+
+private:
+    Database db_;
+    Transaction tr_{&db_};
+};
