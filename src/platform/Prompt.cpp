@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 Prompt* installed = nullptr;
@@ -17,8 +18,8 @@ Prompt& Prompt::Current() {
     return installed ? *installed : boxes;
 }
 
-void Prompt::Install(Prompt* prompt) {
-    installed = prompt;
+Prompt* Prompt::Install(Prompt* prompt) {
+    return std::exchange(installed, prompt);
 }
 
 void MessageBoxPrompt::Warning(const QString& text, const QString& caption) {

@@ -17,8 +17,9 @@ public:
 
     // The prompt in force: the installed one, or real message boxes.
     static Prompt& Current();
-    // Installs a prompt (not owned); nullptr restores real message boxes.
-    static void Install(Prompt* prompt);
+    // Installs a prompt (not owned); nullptr restores real message boxes. Returns the
+    // prompt installed before (null: real message boxes).
+    static Prompt* Install(Prompt* prompt);
 };
 
 // Real message boxes (Qt Widgets).
@@ -53,11 +54,14 @@ private:
     std::deque<bool> answers_;
 };
 
-// Installs a prompt for the lifetime of the guard.
+// Installs a prompt for the lifetime of the guard, then puts back the one it replaced.
 class ScopedPrompt {
 public:
-    explicit ScopedPrompt(Prompt& prompt) { Prompt::Install(&prompt); }
-    ~ScopedPrompt() { Prompt::Install(nullptr); }
+    explicit ScopedPrompt(Prompt& prompt) : previous_(Prompt::Install(&prompt)) {}
+    ~ScopedPrompt() { Prompt::Install(previous_); }
     ScopedPrompt(const ScopedPrompt&) = delete;
     ScopedPrompt& operator=(const ScopedPrompt&) = delete;
+
+private:
+    Prompt* previous_;
 };

@@ -24,6 +24,7 @@
 #include "records/pit/TPit5_15.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
+#include "reports/PageTesting.h"
 #include "reports/pit/Pit5Pages.h"
 #include "reports/vat/Vat7Pages.h"
 #include "shell/DeclarationForms.h"
@@ -338,8 +339,10 @@ void PrintTo(const GridCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
+// Drawn in the default print font (Arial 11), whatever an earlier test left set.
 class ReportGridTest : public ::testing::TestWithParam<GridCase> {
 protected:
+    page_testing::DefaultPrintSettings settings_;
     CurrentRecords records_;
 };
 
