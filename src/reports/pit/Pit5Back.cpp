@@ -9,47 +9,7 @@ namespace pit5sheet {
 
 namespace {
 
-constexpr double Form = 8.5; // a row of the form
-
-// A row of part J: its text in grey on the left, its amount on the right.
-void AmountLine(Sheet& s, double y, int pole, const QString& text, bool whole) {
-    s.RowText(0, y, AmountX, Form, text);
-    s.Amount(pole, AmountX, y, AmountW, Form, Numbered(pole), whole);
-}
-
-// The kinds of the other deductions on one row: the caption on the left, the lines after it.
-void KindsLine(Sheet& s, double y, int pole, const QString& caption) {
-    s.RowText(0, y, 40, Form, QStringLiteral("%1. %2").arg(pole).arg(caption));
-    s.Add(page::DataMemo(Field(pole), Member(pole), 42, y + 3.7, BandW - 43, Form - 3.7));
-    s.Add(page::Frame(0, y, BandW, Form));
-}
-
-void Page3Rows(Sheet& s, const std::vector<Row3>& rows) {
-    for (const Row3& r : rows) {
-        const QString text = Utf8(r.Text);
-        switch (r.Kind) {
-        case Part3::Heading:
-            s.Heading(r.Top, text);
-            break;
-        case Part3::Note:
-            s.Note(0, r.Top, BandW, r.Height, text);
-            break;
-        case Part3::Amount:
-        case Part3::Whole:
-            AmountLine(s, r.Top, r.Pole, text, r.Kind == Part3::Whole);
-            break;
-        case Part3::Kinds:
-            KindsLine(s, r.Top, r.Pole, text);
-            break;
-        case Part3::Decisions:
-            s.Lines(0, r.Top, BandW / 2, r.Height, r.Pole,
-                    QStringLiteral("Numer(-y) decyzji organu podatkowego"));
-            s.Lines(BandW / 2, r.Top, BandW / 2, r.Height, r.Pole + 1,
-                    QStringLiteral("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"));
-            break;
-        }
-    }
-}
+constexpr double Form = Row; // a row of the form
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame; the cells begin at `cells`, as
 // wide as the form's (5.3 mm), under the caption.
@@ -142,24 +102,24 @@ const Plan Plan15{
     .Version = "15",
     .Page3 =
         {
-            {Part3::Heading, 10, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
-            {Part3::Amount, 15, 51, "Podatek po odliczeniach od początku roku"},
-            {Part3::Whole, 23.5, 52, "Zaliczki należne za poprzednie miesiące"},
-            {Part3::Whole, 32, 53, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)"},
-            {Part3::Whole, 40.5, 54, "Zaliczki należne od początku roku"},
-            {Part3::Heading, 51, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
-            {Part3::Decisions, 56, 55, "", 18},
-            {Part3::Whole, 74, 57, "Kwota ograniczenia wynikająca z decyzji"},
-            {Part3::Whole, 82.5, 58, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
-            {Part3::Whole, 91, 59, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
-            {Part3::Heading, 103, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
-            {Part3::Whole, 108, 60, "Zaliczka po ograniczeniu"},
-            {Part3::Whole, 116.5, 61,
+            {Line::Heading, 10, Row, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
+            {Line::Amount, 15, Row, 51, "Podatek po odliczeniach od początku roku"},
+            {Line::Whole, 23.5, Row, 52, "Zaliczki należne za poprzednie miesiące"},
+            {Line::Whole, 32, Row, 53, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)"},
+            {Line::Whole, 40.5, Row, 54, "Zaliczki należne od początku roku"},
+            {Line::Heading, 51, Row, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
+            {Line::Decisions, 56, 18, 55, ""},
+            {Line::Whole, 74, Row, 57, "Kwota ograniczenia wynikająca z decyzji"},
+            {Line::Whole, 82.5, Row, 58, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
+            {Line::Whole, 91, Row, 59, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
+            {Line::Heading, 103, Row, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
+            {Line::Whole, 108, Row, 60, "Zaliczka po ograniczeniu"},
+            {Line::Whole, 116.5, Row, 61,
              "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-            {Part3::Whole, 125, 62, "Kwota do zapłaty"},
-            {Part3::Whole, 133.5, 63, "Odsetki za zwłokę"},
-            {Part3::Heading, 142, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
-            {Part3::Note, 147, 0, "Kwoty należy podawać narastająco od początku roku.", 3},
+            {Line::Whole, 125, Row, 62, "Kwota do zapłaty"},
+            {Line::Whole, 133.5, Row, 63, "Odsetki za zwłokę"},
+            {Line::Heading, 142, Row, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
+            {Line::Note, 147, 3, 0, "Kwoty należy podawać narastająco od początku roku."},
         },
     .KFirst = 64,
     .KRows = 4,
@@ -183,31 +143,31 @@ const Plan Plan13{
     .Version = "13",
     .Page3 =
         {
-            {Part3::Heading, 10, 0, "J.2. ODLICZENIA OD PODATKU"},
-            {Part3::Amount, 15, 48, "Składki na ubezpieczenie zdrowotne"},
-            {Part3::Amount, 23.5, 49, "Ulgi inwestycyjne przyznane przed 1992 r."},
-            {Part3::Amount, 32, 50, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
-            {Part3::Kinds, 40.5, 51, "Podać rodzaj:"},
-            {Part3::Amount, 49, 52, "Inne odliczenia od podatku"},
-            {Part3::Heading, 61, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
-            {Part3::Amount, 66, 53, "Podatek po odliczeniach od początku roku"},
-            {Part3::Amount, 74.5, 54, "Zaliczki należne za poprzednie miesiące"},
-            {Part3::Amount, 83, 55,
+            {Line::Heading, 10, Row, 0, "J.2. ODLICZENIA OD PODATKU"},
+            {Line::Amount, 15, Row, 48, "Składki na ubezpieczenie zdrowotne"},
+            {Line::Amount, 23.5, Row, 49, "Ulgi inwestycyjne przyznane przed 1992 r."},
+            {Line::Amount, 32, Row, 50, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
+            {Line::Kinds, 40.5, Row, 51, "Podać rodzaj:"},
+            {Line::Amount, 49, Row, 52, "Inne odliczenia od podatku"},
+            {Line::Heading, 61, Row, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
+            {Line::Amount, 66, Row, 53, "Podatek po odliczeniach od początku roku"},
+            {Line::Amount, 74.5, Row, 54, "Zaliczki należne za poprzednie miesiące"},
+            {Line::Amount, 83, Row, 55,
              "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)"},
-            {Part3::Amount, 91.5, 56, "Zaliczki należne od początku roku"},
-            {Part3::Heading, 105, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
-            {Part3::Decisions, 110, 57, "", 15},
-            {Part3::Amount, 125, 59, "Kwota ograniczenia wynikająca z decyzji"},
-            {Part3::Amount, 133.5, 60, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
-            {Part3::Amount, 142, 61, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
-            {Part3::Heading, 154, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
-            {Part3::Amount, 159, 62, "Zaliczka po ograniczeniu"},
-            {Part3::Amount, 167.5, 63,
+            {Line::Amount, 91.5, Row, 56, "Zaliczki należne od początku roku"},
+            {Line::Heading, 105, Row, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
+            {Line::Decisions, 110, 15, 57, ""},
+            {Line::Amount, 125, Row, 59, "Kwota ograniczenia wynikająca z decyzji"},
+            {Line::Amount, 133.5, Row, 60, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
+            {Line::Amount, 142, Row, 61, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
+            {Line::Heading, 154, Row, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
+            {Line::Amount, 159, Row, 62, "Zaliczka po ograniczeniu"},
+            {Line::Amount, 167.5, Row, 63,
              "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-            {Part3::Amount, 176, 64, "Kwota do zapłaty"},
-            {Part3::Amount, 184.5, 65, "Odsetki za zwłokę"},
-            {Part3::Heading, 193, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
-            {Part3::Note, 198, 0, "Kwoty należy podawać narastająco od początku roku.", 4},
+            {Line::Amount, 176, Row, 64, "Kwota do zapłaty"},
+            {Line::Amount, 184.5, Row, 65, "Odsetki za zwłokę"},
+            {Line::Heading, 193, Row, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
+            {Line::Note, 198, 4, 0, "Kwoty należy podawać narastająco od początku roku."},
         },
     .KFirst = 66,
     .KRows = 2,
@@ -230,7 +190,7 @@ const Plan Plan13{
 PageDescription Page3(const Plan& plan) {
     PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
     Sheet s{p};
-    Page3Rows(s, plan.Page3);
+    Draw(s, plan.Page3);
     for (int r = 0; r < plan.KRows; ++r)
         KRow(s, plan, plan.KTop + r * plan.KPitch, plan.KFirst + 9 * r, r + 1);
     return p;

@@ -12,32 +12,28 @@ namespace pit5sheet {
 
 namespace {
 
-constexpr double Row = 8.5;  // a row of the form
 constexpr double Comb = 4.5; // the height of a row of cells
 constexpr double ListX = 38; // where the lines of a list begin, right of their caption
 
-// One line of pages 1 and 2, top to bottom.
-enum class Line : std::uint8_t {
-    Heading, // a grey section head across the band
-    Note,    // a small white note across the band
-    Amount,  // grey row text on the left, the amount on the right
-    Whole,   // the same, the amount in whole zloty
-    Headed,  // an amount row whose left part starts with the head of its section
-    Text,    // grey row text on the left only
-    Box,     // the amount box only
-    List,    // a framed list: its caption at the top left, its lines from the form's first line on
+// The head of page 2 in every edition: part E and its first two rows.
+constexpr Place Head2[] = {
+    {Line::Heading, 9, 5, 0, "E. ODLICZENIA OD DOCHODU"},
+    {Line::Note, 14, 4, 0, "Kwoty należy podawać narastająco od początku roku."},
+    {Line::Heading, 19, 5, 0, "E.1. ODLICZENIA OD DOCHODU"},
+    {Line::Amount, 24.5, Row, 34, "Składki na ubezpieczenia społeczne"},
+    {Line::Amount, 33, Row, 35, "Inne odliczenia od dochodu"},
 };
 
-struct Place {
-    Line Kind;
-    double Top;
-    double Height = Row;
-    int Pole = 0;
-    const char* Text = "";
-    const char* Head = ""; // the section head of a Headed row
-    double First = 0;      // a List's first line
-    double Width = BandW;  // a List's frame
+// Part D of page 1.
+constexpr Place PartD[] = {
+    {Line::Heading, 213.5, 5, 0, "D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"},
+    {Line::Amount, 220, Row, 31, "Dochód zwolniony od podatku"},
+    {Line::Amount, 228.5, Row, 32, "Straty z lat ubiegłych"},
+    {Line::Amount, 237, Row, 33,
+     "Dochód po odliczeniu dochodu zwolnionego i strat (poz. 29 - poz. 31 - poz. 32)"},
 };
+
+} // namespace
 
 void Draw(Sheet& s, std::span<const Place> lines) {
     constexpr double headH = 4.2;
@@ -66,6 +62,17 @@ void Draw(Sheet& s, std::span<const Place> lines) {
         case Line::Box:
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
+        case Line::Kinds:
+            s.RowText(0, l.Top, 40, l.Height, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
+            s.Add(page::DataMemo(Field(l.Pole), Member(l.Pole), 42, l.Top + 3.7, BandW - 43, l.Height - 3.7));
+            s.Add(page::Frame(0, l.Top, BandW, l.Height));
+            break;
+        case Line::Decisions:
+            s.Lines(0, l.Top, BandW / 2, l.Height, l.Pole,
+                    QStringLiteral("Numer(-y) decyzji organu podatkowego"));
+            s.Lines(BandW / 2, l.Top, BandW / 2, l.Height, l.Pole + 1,
+                    QStringLiteral("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"));
+            break;
         case Line::List: {
             const double bottom = l.Top + l.Height;
             s.Add(page::Frame(0, l.Top, l.Width, l.Height));
@@ -77,26 +84,6 @@ void Draw(Sheet& s, std::span<const Place> lines) {
         }
     }
 }
-
-// The head of page 2 in every edition: part E and its first two rows.
-constexpr Place Head2[] = {
-    {Line::Heading, 9, 5, 0, "E. ODLICZENIA OD DOCHODU"},
-    {Line::Note, 14, 4, 0, "Kwoty należy podawać narastająco od początku roku."},
-    {Line::Heading, 19, 5, 0, "E.1. ODLICZENIA OD DOCHODU"},
-    {Line::Amount, 24.5, Row, 34, "Składki na ubezpieczenia społeczne"},
-    {Line::Amount, 33, Row, 35, "Inne odliczenia od dochodu"},
-};
-
-// Part D of page 1.
-constexpr Place PartD[] = {
-    {Line::Heading, 213.5, 5, 0, "D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"},
-    {Line::Amount, 220, Row, 31, "Dochód zwolniony od podatku"},
-    {Line::Amount, 228.5, Row, 32, "Straty z lat ubiegłych"},
-    {Line::Amount, 237, Row, 33,
-     "Dochód po odliczeniu dochodu zwolnionego i strat (poz. 29 - poz. 31 - poz. 32)"},
-};
-
-} // namespace
 
 // ---- page 1: the header, parts A to D (the same positions in every edition) ----
 

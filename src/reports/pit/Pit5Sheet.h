@@ -9,12 +9,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace pit5sheet {
 
 constexpr double BandW = 189.97;
-constexpr double RowH = 9;                  // a row of numbered boxes
+constexpr double Row = 8.5;                 // a row of the form
 constexpr double AmountX = 140;             // the amount of a single-amount row
 constexpr double AmountW = BandW - AmountX; //
 constexpr double No = 8;                    // the row number column of part K
@@ -76,11 +77,6 @@ struct Sheet {
         if (!whole)
             c.Decimals();
     }
-    // One row: its text in grey on the left, its amount on the right.
-    void AmountRow(double y, int pole, const QString& text, bool whole) {
-        RowText(0, y, AmountX, RowH, text);
-        Amount(pole, AmountX, y, AmountW, RowH, Numbered(pole), whole);
-    }
     // The lines of a text list under their numbered caption, framed.
     void Lines(double x, double y, double w, double h, int pole, const QString& caption) {
         RowText(x + 1, y + 0.5, w - 2, 4, QStringLiteral("%1. %2").arg(pole).arg(caption));
@@ -128,29 +124,40 @@ inline void ReplaceText(PageDescription& p, const char* from, const char* to) {
             c.Caption = Utf8(to);
 }
 
-// ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
-
-// A row of parts J.2 to J.5 on page 3, at its place on the band (the form's rows are 8.5 mm).
-enum class Part3 : std::uint8_t {
-    Heading,   // a grey section head
-    Note,      // a small white note under a head
-    Amount,    // the row's text and its amount in zloty and grosze
-    Whole,     // the same in whole zloty
+// One line of a page, top to bottom, at its place on the band.
+enum class Line : std::uint8_t {
+    Heading,   // a grey section head across the band
+    Note,      // a small white note across the band
+    Amount,    // grey row text on the left, the amount on the right
+    Whole,     // the same, the amount in whole zloty
+    Headed,    // an amount row whose left part starts with the head of its section
+    Text,      // grey row text on the left only
+    Box,       // the amount box only
+    List,      // a framed list: its caption at the top left, its lines from the form's first line on
     Kinds,     // "Podać rodzaj:" and the lines of the kinds on one row
     Decisions, // the numbers and the dates of the decisions, side by side
 };
-struct Row3 {
-    Part3 Kind;
+
+struct Place {
+    Line Kind;
     double Top;
-    int Pole;
-    const char* Text;
-    double Height = 8.5;
+    double Height = Row;
+    int Pole = 0;
+    const char* Text = "";
+    const char* Head = ""; // the section head of a Headed row
+    double First = 0;      // a List's first line
+    double Width = BandW;  // a List's frame
 };
+
+// Draws the lines in their order.
+void Draw(Sheet& s, std::span<const Place> lines);
+
+// ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
 
 struct Plan {
     const char* Version;
-    std::vector<Row3> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
-    int KFirst;              // part K: first position, rows, where its first row begins
+    std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
+    int KFirst;               // part K: first position, rows, where its first row begins
     int KRows;
     double KTop, KPitch;
     double KNipCells, KRegonCells;                   // where the cells of part K's NIP and REGON begin
