@@ -62,7 +62,25 @@ void GoalReporter::Finalize() {
                                         {"ListRefresh", 50},
                                         {"Vat7ReportPage", 100},
                                         {"Vat7OverprintPage1", 50},
-                                        {"Vat7OverprintPage2", 50}})
+                                        {"Vat7OverprintPage2", 50},
+                                        {"Pit4ScreenOpen", 150},
+                                        {"Pit4OverprintPage", 50},
+                                        {"Pit4ReportPage", 100},
+                                        {"CitIftScreenOpen", 150},
+                                        {"CitIftOverprintPage", 50},
+                                        {"CitIftReportPage", 100},
+                                        {"PccScreenOpen", 150},
+                                        {"PccOverprintPage", 50},
+                                        {"PccReportPage", 100},
+                                        {"Pit11ScreenOpen", 150},
+                                        {"Pit11OverprintPage", 50},
+                                        {"Pit11ReportPage", 100},
+                                        {"VatUEScreenOpen", 150},
+                                        {"VatUEOverprintPage", 50},
+                                        {"VatUEReportPage", 100},
+                                        {"VatRScreenOpen", 150},
+                                        {"VatROverprintPage", 50},
+                                        {"VatRReportPage", 100}})
         if (const auto s = Seconds(name)) {
             const double ms = *s * 1000;
             std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures of the report pages for docs/reports/: the tool fills a sample declaration and
-# draws each page of VAT-7 edition 9 and PIT-5 edition 15 as a PNG, on the offscreen platform (no X server).
+# draws each page of every form with report pages as a PNG, on the offscreen platform (no X server).
 #
 # Usage: scripts/reportshots.sh BUILD_FOLDER [OUTPUT_FOLDER]
 #   BUILD_FOLDER holds bin/ewidar_reportshots (cmake --build BUILD --target ewidar_reportshots);

@@ -21,6 +21,10 @@ TypeAheadSource SourceOf(LookupSource lookup) {
         return {&DM->Poczty, QStringLiteral("Poczta"), &OpenPoczty};
     case LookupSource::Imiona:
         return {&DM->Imiona, QStringLiteral("Imie"), &OpenImiona};
+    case LookupSource::Meskie:
+        return {&DM->Meskie, QStringLiteral("Imie"), &OpenMeskie};
+    case LookupSource::Zenskie:
+        return {&DM->Zenskie, QStringLiteral("Imie"), &OpenZenskie};
     case LookupSource::Wojew:
     case LookupSource::None:
         break;

@@ -7,7 +7,21 @@
 #include "controls/TypeAhead.h"
 
 // The dictionaries the type-ahead completes from.
-enum class LookupSource { None, Urzedy, Kraje, Wojew, Powiaty, Gminy, Ulice, Miasta, Poczty, Imiona };
+// Meskie and Zenskie: the male and the female first names only.
+enum class LookupSource {
+    None,
+    Urzedy,
+    Kraje,
+    Wojew,
+    Powiaty,
+    Gminy,
+    Ulice,
+    Miasta,
+    Poczty,
+    Imiona,
+    Meskie,
+    Zenskie
+};
 
 // The source of a dictionary: its query, its column and the routine that opens it. None
 // and Wojew give the fixed voivodeship list.

@@ -70,10 +70,14 @@ TDM::TDM()
     Baza.CharacterSet = QStringLiteral("WIN1250");
 
     // The registers, keyed by the client id; taxpayers in surname order, companies by name.
+    // They read in read-only read-committed transactions, which hold nothing back on the
+    // server however long the program stays open; every change is a short transaction.
     auto reg = [&](Table& table, Transaction& tr, const QString& name, const QString& order) {
         table.Name = name.at(0) + name.mid(1).toLower();
         table.SetDatabase(&Baza);
         table.SetTransaction(&tr);
+        tr.SetReadOnly(true);
+        table.WriteTransaction = &trZapisRejestru;
         table.TableName = name;
         table.KeyFields = {QStringLiteral("PODATID")};
         table.OrderFields = {order};
@@ -84,8 +88,10 @@ TDM::TDM()
     Pity.Name = QStringLiteral("Pity");
     Pity.SetDatabase(&Baza);
     Pity.SetTransaction(&trPity);
-    Pity.SetSQL(
-        {QStringLiteral("select *"), QStringLiteral("from PITY"), QStringLiteral("where PitId=:PitId")});
+    // The header row with its record version: a save writes it back only while the stored
+    // row still has the version that was read.
+    Pity.SetSQL({QStringLiteral("select PITY.*, PITY.%1").arg(Table::RecordVersion),
+                 QStringLiteral("from PITY"), QStringLiteral("where PitId=:PitId")});
     Pity.BeforeOpen = [this](Dataset& d) { PityBeforeOpen(d); };
     upPity.SetInsertSQL({QStringLiteral("insert into PITY (%1)").arg(ColumnList(PityColumns, QString())),
                          QStringLiteral("values (%1)").arg(ColumnList(PityColumns, QStringLiteral(":")))});
@@ -93,7 +99,8 @@ TDM::TDM()
     for (const QString& c : PityColumns)
         sets << c + QStringLiteral(" = :") + c;
     upPity.SetModifySQL({QStringLiteral("update PITY set"), sets.join(QStringLiteral(", ")),
-                         QStringLiteral("where PITID = :OLD_PITID")});
+                         QStringLiteral("where PITID = :OLD_PITID and %1 = coalesce(:OLD_%1, %1)")
+                             .arg(Table::RecordVersion)});
     upPity.SetDeleteSQL({QStringLiteral("delete from PITY"), QStringLiteral("where PITID = :OLD_PITID")});
     upPity.AutoCommit = false;
     upPity.SetDataSet(&Pity);
@@ -167,6 +174,26 @@ TDM::TDM()
 
     BledyTbl.Name = QStringLiteral("BledyTbl");
     BledyTbl.Open();
+
+    // A connection attached again after it was lost finds the registers where they were.
+    Baza.BeforeReconnect = [this] {
+        const auto at = [](Table& rows) -> std::optional<int> {
+            if (!rows.Active())
+                return std::nullopt;
+            return rows.IsEmpty() ? 0 : rows.FieldByName(u"PODATID").AsInteger();
+        };
+        podatnikAt_ = at(Podatnik);
+        firmyAt_ = at(Firmy);
+    };
+    Baza.AfterReconnect = [this] {
+        for (auto [rows, at] : {std::pair{&Podatnik, podatnikAt_}, std::pair{&Firmy, firmyAt_}})
+            if (at) {
+                rows->Open();
+                rows->Locate(QStringLiteral("PodatId"), FieldValue(*at));
+            }
+        podatnikAt_.reset();
+        firmyAt_.reset();
+    };
 
     // The shared window-placement object lives as long as the data module.
     WindowPlacement = new TWindow;

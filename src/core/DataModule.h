@@ -14,6 +14,7 @@
 #include "platform/Transaction.h"
 
 #include <QString>
+#include <optional>
 
 class TDM {
 public:
@@ -78,6 +79,9 @@ public:
         trUlice{&Baza}, trPoczty{&Baza}, trImiona{&Baza}, trMeskie{&Baza}, trZenskie{&Baza};
     Transaction trSave{&Baza};
     Transaction trRead{&Baza};
+    // The registers read through trPodatnik and trFirmy, read-only; each change of a
+    // register row is written and committed on its own in this one.
+    Transaction trZapisRejestru{&Baza};
 
     TIBUpdateSQLW upPity, upLiczby, upKwoty, upTeksty, upOpisy, upDaty, upLogiczne, upZmienne, upMargin;
 
@@ -94,6 +98,9 @@ public:
 private:
     bool saving_ = false;
     bool reading_ = false;
+    // The registers' current rows (0: none) while a lost connection is attached again;
+    // nothing for a register that was closed.
+    std::optional<int> podatnikAt_, firmyAt_;
 };
 
 // True when a connection failed because another running program has the database file

@@ -97,12 +97,13 @@ struct SavedItemWords {
     const char16_t* Object;  // what is being saved: "tę deklarację"
     const char16_t* Subject; // what was deleted: "Deklaracja"
     const char16_t* Deleted; // "została usunięta"
+    const char16_t* Reopen;  // what is opened again: "deklarację"
 };
 const SavedItemWords& WordsOf(SavedItem item) {
     static const SavedItemWords words[] = {
-        {u"tę deklarację", u"Deklaracja", u"została usunięta"},
-        {u"dane tego podatnika", u"Dane podatnika", u"zostały usunięte"},
-        {u"dane tej firmy", u"Dane firmy", u"zostały usunięte"},
+        {u"tę deklarację", u"Deklaracja", u"została usunięta", u"deklarację"},
+        {u"dane tego podatnika", u"Dane podatnika", u"zostały usunięte", u"dane podatnika"},
+        {u"dane tej firmy", u"Dane firmy", u"zostały usunięte", u"dane firmy"},
     };
     return words[static_cast<int>(item)];
 }
@@ -118,4 +119,12 @@ QString DeletedMeanwhileMessage(SavedItem item) {
     const SavedItemWords& w = WordsOf(item);
     return QStringLiteral("%1 %2 w międzyczasie przez innego użytkownika. Nic nie zostało zapisane.")
         .arg(QString::fromUtf16(w.Subject), QString::fromUtf16(w.Deleted));
+}
+
+QString ChangedMeanwhileMessage(SavedItem item) {
+    const SavedItemWords& w = WordsOf(item);
+    return QStringLiteral(
+               "Inny użytkownik zmienił %1 w międzyczasie. Nic nie zostało zapisane - zamknij okno "
+               "i otwórz %2 ponownie.")
+        .arg(QString::fromUtf16(w.Object), QString::fromUtf16(w.Reopen));
 }

@@ -73,3 +73,6 @@ QString ConcurrentSaveMessage(SavedItem item);
 // Another user deleted the declaration or register row since it was opened: nothing was
 // written.
 QString DeletedMeanwhileMessage(SavedItem item);
+// Another user changed and saved the declaration or register row since it was opened:
+// saving it would undo that change, so nothing was written; it must be opened again.
+QString ChangedMeanwhileMessage(SavedItem item);

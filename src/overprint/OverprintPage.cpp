@@ -30,6 +30,10 @@ QPoint OverprintPage::At(int k) const {
             Prn.MmToY(Corrected(FieldOffsetY(Kind, k), p.Y)) + Top};
 }
 
+int OverprintPage::YBelow(int k, float mm) const {
+    return Prn.MmToY(Corrected(FieldOffsetY(Kind, k), table_[k].Y + mm)) + Top;
+}
+
 ScopedCanvas::ScopedCanvas(PrinterCanvas& canvas) : previous_(ScopedPageCanvas) {
     ScopedPageCanvas = &canvas;
 }

@@ -27,6 +27,7 @@
 #include "TPrn.h"
 #include "TWspTable.h"
 #include "platform/Currency.h"
+#include "records/HoldsAmounts.h"
 
 #include <QDate>
 #include <QPoint>
@@ -64,6 +65,8 @@ public:
     // The device pixel of table record k: its millimetres with the per-position
     // correction, each axis converted on its own, plus the margins.
     QPoint At(int k) const;
+    // The device y of mm below table record k, corrected as record k is.
+    int YBelow(int k, float mm) const;
 
 private:
     WspTable table_;
@@ -120,10 +123,20 @@ template <class R> struct PrintItem {
     float Dx = 0;                          // millimetres right of the record: a value beside a position
     bool ClampY = false;                   // a negative y is raised to 0
     bool Upper = false;                    // upper-cased by the page itself, whatever the case mode
+    std::int16_t KY = 0;                   // a derived point: the y of this record instead of K's
+    float Dy = 0;                          // millimetres below that y
 
     constexpr PrintItem Beside(float mm) const {
         PrintItem i = *this;
         i.Dx = mm;
+        return i;
+    }
+    // A point the form has no record of: x at record K, y at record ky plus mm (each axis
+    // with the correction of its own record).
+    constexpr PrintItem Under(int ky, float mm) const {
+        PrintItem i = *this;
+        i.KY = static_cast<std::int16_t>(ky);
+        i.Dy = mm;
         return i;
     }
     constexpr PrintItem Clamped() const {
@@ -192,13 +205,20 @@ template <class T, class R> T Read(const R& r, const PrintSource<R>& source) {
 }
 
 template <class R> void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item) {
-    for (int k = item.K; k <= item.Last; ++k) {
-        if (item.Takes && !item.Takes(k))
-            continue;
-        if (!r.PrintCheck(static_cast<unsigned>(k)))
-            continue;
-        const QPoint at = page.At(k);
-        page.Prn.PrintRight(at.x(), at.y(), item.Format(r.GetValue(static_cast<unsigned>(k))));
+    if constexpr (!HoldsAmounts<R>) {
+        (void)page;
+        (void)r;
+        (void)item;
+        throw std::logic_error("overprint amount of a record without amounts");
+    } else {
+        for (int k = item.K; k <= item.Last; ++k) {
+            if (item.Takes && !item.Takes(k))
+                continue;
+            if (!r.PrintCheck(static_cast<unsigned>(k)))
+                continue;
+            const QPoint at = page.At(k);
+            page.Prn.PrintRight(at.x(), at.y(), item.Format(r.GetValue(static_cast<unsigned>(k))));
+        }
     }
 }
 
@@ -212,6 +232,8 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
     QPoint at = page.At(item.K);
     if (item.Dx != 0)
         at.rx() += page.Prn.MmToX(item.Dx);
+    if (item.KY != 0)
+        at.setY(page.YBelow(item.KY, item.Dy));
     if (item.ClampY && at.y() < 0)
         at.setY(0);
     const int x = at.x(), y = at.y();
@@ -257,7 +279,9 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
             prn.PrintCross(x, y);
         return;
     case PrintOp::Count:
-        if (r.PrintCheck(static_cast<unsigned>(item.K)))
+        if constexpr (!HoldsAmounts<R>)
+            throw std::logic_error("overprint count of a record without amounts");
+        else if (r.PrintCheck(static_cast<unsigned>(item.K)))
             prn.PrintRight(x, y, QString::number(Read<int>(r, item.Source)));
         return;
     case PrintOp::Amounts:
@@ -284,6 +308,10 @@ template <class R> std::vector<int> UsedRecords(std::initializer_list<std::span<
             for (int k = item.K; k <= (item.Op == PrintOp::Amounts ? item.Last : item.K); ++k)
                 if (!item.Takes || item.Takes(k))
                     used.push_back(k);
+    for (const auto& items : pages)
+        for (const PrintItem<R>& item : items)
+            if (item.KY != 0)
+                used.push_back(item.KY);
     std::sort(used.begin(), used.end());
     used.erase(std::unique(used.begin(), used.end()), used.end());
     return used;

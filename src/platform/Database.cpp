@@ -21,6 +21,12 @@ Database::~Database() {
 void Database::Connect() {
     if (attachment_)
         return;
+    Attach();
+    lost_ = false;
+    checkedLosses_ = fbapi::LostConnections();
+}
+
+void Database::Attach() {
     const std::string name = DatabaseName.toLocal8Bit().toStdString();
     attachment_ = fbapi::Check([&](ThrowStatusWrapper* st) {
         IXpbBuilder* dpb = fbapi::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
@@ -39,7 +45,59 @@ void Database::Connect() {
     });
 }
 
+void Database::EnsureConnected() {
+    if (!lost_ && checkedLosses_ == fbapi::LostConnections())
+        return;
+    checkedLosses_ = fbapi::LostConnections();
+    if (!lost_) {
+        if (!attachment_)
+            return;
+        try {
+            fbapi::Check([&](ThrowStatusWrapper* st) {
+                attachment_->ping(st);
+                return 0;
+            });
+            return; // this connection still answers: the loss was another one's
+        } catch (const DbError& e) {
+            if (!ConnectionLost(e))
+                throw;
+        }
+        checkedLosses_ = fbapi::LostConnections();
+        DropLostConnection();
+    }
+    try {
+        Attach();
+    } catch (const DbError& e) {
+        checkedLosses_ = fbapi::LostConnections();
+        throw DbError(QStringLiteral("Brak połączenia z bazą danych %1 - serwer bazy danych nie odpowiada. "
+                                     "Dane w otwartych oknach nie zostały utracone: spróbuj ponownie, gdy "
+                                     "serwer będzie dostępny.\r\rKomunikat bazy danych:\r%2")
+                          .arg(DatabaseName, e.Message()),
+                      {isc_network_error});
+    }
+    lost_ = false;
+    checkedLosses_ = fbapi::LostConnections();
+    if (AfterReconnect)
+        AfterReconnect();
+}
+
+void Database::DropLostConnection() {
+    // Nothing here may talk to the server: the statements, cursors, transactions and the
+    // attachment are only let go, and the server ends what was left unfinished itself.
+    lost_ = true;
+    if (BeforeReconnect)
+        BeforeReconnect();
+    statements_.clear();
+    const auto transactions = transactions_;
+    for (Transaction* t : transactions)
+        t->Lost();
+    IAttachment* attachment = attachment_;
+    attachment_ = nullptr;
+    attachment->release();
+}
+
 void Database::Disconnect() {
+    lost_ = false;
     if (!attachment_)
         return;
     // Copy: committing may not change the list, but a failing one must not skip the rest.
@@ -56,7 +114,8 @@ void Database::Disconnect() {
     });
 }
 
-IAttachment* Database::Attachment() const {
+IAttachment* Database::Attachment() {
+    EnsureConnected();
     if (!attachment_)
         throw DbError(QStringLiteral("Database not connected"));
     return attachment_;
@@ -98,4 +157,8 @@ void Database::AddTransaction(Transaction* transaction) {
 
 void Database::RemoveTransaction(Transaction* transaction) {
     std::erase(transactions_, transaction);
+}
+
+bool ConnectionLost(const DbError& error) {
+    return fbapi::IsConnectionLost(error);
 }

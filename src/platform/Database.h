@@ -5,6 +5,8 @@
 // connection and kept for reuse.
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,9 +16,14 @@ namespace Firebird {
 class IAttachment;
 }
 
+class DbError;
 class SqlStatement;
 struct ParsedSql;
 class Transaction;
+
+// True when a call failed because the connection to the database is gone (the engine's
+// codes of a broken network connection or a shut-down attachment).
+bool ConnectionLost(const DbError& error);
 
 class Database {
 public:
@@ -35,7 +42,17 @@ public:
     void Disconnect();
     bool Connected() const { return attachment_ != nullptr; }
 
-    Firebird::IAttachment* Attachment() const;
+    // A lost connection (a server restart, a network break) comes back at the next action:
+    // once any call has failed for a lost connection, the next action on a connection
+    // checks that it still answers, and one that does not is dropped (its transactions end
+    // unfinished, their datasets close) and attached again. While the server stays away
+    // the action fails with a message saying so, and the next one tries again.
+    void EnsureConnected();
+    // Run when a lost connection is about to be dropped (its datasets still hold their
+    // rows) and once it has been attached again: what the program keeps open reopens.
+    std::function<void()> BeforeReconnect, AfterReconnect;
+
+    Firebird::IAttachment* Attachment();
 
     // The prepared form of a statement with :Name parameters, reused on later calls
     // (while the kept one has a cursor open, a fresh one is prepared for the caller).
@@ -48,7 +65,12 @@ public:
     void RemoveTransaction(Transaction* transaction);
 
 private:
+    void Attach();
+    void DropLostConnection();
+
     Firebird::IAttachment* attachment_ = nullptr;
+    bool lost_ = false;               // the connection was lost and is not attached again yet
+    std::uint64_t checkedLosses_ = 0; // the count of lost-connection failures when last checked
     std::vector<Transaction*> transactions_;
     std::unordered_map<std::string, std::shared_ptr<SqlStatement>> statements_;
 };

@@ -49,4 +49,33 @@ std::vector<std::intptr_t> StatusCodes(const Firebird::IStatus* status) {
     return codes;
 }
 
+namespace {
+std::atomic<std::uint64_t> lostConnections{0};
+} // namespace
+
+bool IsConnectionLost(const DbError& error) {
+    for (const std::intptr_t code : {isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost,
+                                     isc_lost_db_connection, isc_att_shutdown, isc_shutdown})
+        if (error.HasCode(code))
+            return true;
+    return false;
+}
+
+std::uint64_t LostConnections() {
+    return lostConnections.load();
+}
+
+DbError Failure(const Firebird::IStatus* status) {
+    DbError error(StatusText(status), StatusCodes(status));
+    if (!IsConnectionLost(error))
+        return error;
+    ++lostConnections;
+    return DbError(
+        QStringLiteral("Połączenie z bazą danych zostało przerwane (serwer zatrzymany albo przerwa "
+                       "w sieci). Ta operacja nie została dokończona - spróbuj ponownie: program "
+                       "połączy się z bazą od nowa.\r\rKomunikat bazy danych:\r") +
+            error.Message(),
+        StatusCodes(status));
+}
+
 } // namespace fbapi

@@ -6,6 +6,8 @@
 
 #include "DbError.h"
 
+#include <atomic>
+#include <cstdint>
 #include <firebird/Interface.h>
 #include <utility>
 
@@ -23,6 +25,16 @@ std::vector<std::intptr_t> StatusCodes(const Firebird::IStatus* status);
 // The status object of this thread, reused by every call.
 Firebird::IStatus* ThreadStatus();
 
+// True when the error's codes say the connection is gone.
+bool IsConnectionLost(const DbError& error);
+// How many calls have failed so far because their connection was gone: a connection
+// checks itself again when this has grown.
+std::uint64_t LostConnections();
+
+// The DbError of a failed call: the database's message and codes; a lost connection is
+// counted and told in Polish.
+DbError Failure(const Firebird::IStatus* status);
+
 // Runs one call of the library with a cleared throwing status; errors become DbError.
 template <typename Call> auto Check(Call&& call) {
     Firebird::ThrowStatusWrapper status(ThreadStatus());
@@ -30,7 +42,7 @@ template <typename Call> auto Check(Call&& call) {
     try {
         return std::forward<Call>(call)(&status);
     } catch (const Firebird::FbException& e) {
-        throw DbError(StatusText(e.getStatus()), StatusCodes(e.getStatus()));
+        throw Failure(e.getStatus());
     }
 }
 

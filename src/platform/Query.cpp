@@ -86,6 +86,7 @@ void Query::PrepareRun() {
         throw DbError(QStringLiteral("%1: Database not assigned").arg(Name));
     if (!transaction_)
         throw DbError(QStringLiteral("%1: Transaction not assigned").arg(Name));
+    database_->EnsureConnected(); // may end the transaction with a lost connection
     if (!transaction_->InTransaction())
         transaction_->StartTransaction();
 }
@@ -123,6 +124,8 @@ void Query::Close() {
 }
 
 int Query::FetchRows(int count) {
+    if (cursor_ && database_)
+        database_->EnsureConnected(); // a lost connection closes this dataset
     if (!cursor_)
         return 0;
     const int fetched = cursor_->Fetch(rows_, count);
@@ -157,7 +160,8 @@ Table::~Table() = default;
 void Table::Open() {
     if (Active())
         return;
-    QStringList lines{QStringLiteral("select * from %1").arg(TableName)};
+    // Each row with its record version, against which a change is written back.
+    QStringList lines{QStringLiteral("select %1.*, %1.%2 from %1").arg(TableName, RecordVersion)};
     if (!OrderFields.isEmpty())
         lines.append(QStringLiteral("order by %1").arg(OrderFields.join(QStringLiteral(", "))));
     if (sql_ != lines)
@@ -170,6 +174,8 @@ void Table::Open() {
 void Table::BuildUpdateObject() {
     QStringList columns, values, sets, keys;
     for (const FieldDef& def : defs_) {
+        if (def.Name == RecordVersion)
+            continue;
         columns << def.Name;
         values << u':' + def.Name;
         sets << def.Name + QStringLiteral(" = :") + def.Name;
@@ -178,9 +184,12 @@ void Table::BuildUpdateObject() {
         keys << k + QStringLiteral(" = :OLD_") + k;
     const QString where = QStringLiteral("where ") + keys.join(QStringLiteral(" and "));
     ownUpdate_ = std::make_unique<TIBUpdateSQLW>();
-    ownUpdate_->AutoCommit = false;
-    ownUpdate_->SetModifySQL(
-        {QStringLiteral("update %1 set").arg(TableName), sets.join(QStringLiteral(", ")), where});
+    ownUpdate_->AutoCommit = WriteTransaction != nullptr;
+    ownUpdate_->SetUpdateTransaction(WriteTransaction);
+    // A row changed by someone else since it was read has another record version: the
+    // change touches no row and fails. A row this table added itself has none to compare.
+    ownUpdate_->SetModifySQL({QStringLiteral("update %1 set").arg(TableName), sets.join(QStringLiteral(", ")),
+                              where + QStringLiteral(" and %1 = coalesce(:OLD_%1, %1)").arg(RecordVersion)});
     ownUpdate_->SetInsertSQL(
         {QStringLiteral("insert into %1 (%2)").arg(TableName, columns.join(QStringLiteral(", "))),
          QStringLiteral("values (%1)").arg(values.join(QStringLiteral(", ")))});

@@ -75,6 +75,14 @@ public:
     QString TableName;
     QStringList KeyFields;
     QStringList OrderFields;
+    // Where changes are written: when set, each change runs in a short transaction of its
+    // own, committed at once (rolled back when it fails), so the table itself may read
+    // through a read-only transaction. Set before the first open.
+    Transaction* WriteTransaction = nullptr;
+
+    // The column of each row's record version (the number of the transaction that wrote
+    // it): a change is written back only while the stored row still has the version read.
+    static inline const QString RecordVersion = QStringLiteral("RDB$RECORD_VERSION");
 
     void Open() override;
 

@@ -47,10 +47,22 @@ void Transaction::StartTransaction() {
         throw DbError(QStringLiteral("Transaction is active"));
     if (!database_)
         throw DbError(QStringLiteral("Database not assigned"));
-    handle_ = fbapi::Check([&](ThrowStatusWrapper* st) {
-        return readOnly_ ? database_->Attachment()->startTransaction(st, sizeof ReadOnlyTpb, ReadOnlyTpb)
-                         : database_->Attachment()->startTransaction(st, sizeof DefaultTpb, DefaultTpb);
-    });
+    const auto start = [&] {
+        IAttachment* attachment = database_->Attachment();
+        return fbapi::Check([&](ThrowStatusWrapper* st) {
+            return readOnly_ ? attachment->startTransaction(st, sizeof ReadOnlyTpb, ReadOnlyTpb)
+                             : attachment->startTransaction(st, sizeof DefaultTpb, DefaultTpb);
+        });
+    };
+    try {
+        handle_ = start();
+    } catch (const DbError& e) {
+        // Nothing has run in this transaction yet: on a connection found gone, attach
+        // again and start once more.
+        if (!ConnectionLost(e))
+            throw;
+        handle_ = start();
+    }
 }
 
 void Transaction::Commit() {
@@ -81,6 +93,26 @@ ITransaction* Transaction::Handle() const {
     return handle_;
 }
 
+std::int64_t Transaction::Id() const {
+    ITransaction* handle = Handle();
+    unsigned char item = isc_info_tra_id;
+    unsigned char buffer[32] = {};
+    fbapi::Check([&](ThrowStatusWrapper* st) {
+        handle->getInfo(st, 1, &item, sizeof buffer, buffer);
+        return 0;
+    });
+    // The answer is the item, a two-byte length and the number, least significant byte first.
+    if (buffer[0] != isc_info_tra_id)
+        throw DbError(QStringLiteral("Transaction number not given"));
+    const unsigned length = buffer[1] | (unsigned(buffer[2]) << 8);
+    if (length == 0 || length > 8)
+        throw DbError(QStringLiteral("Transaction number not given"));
+    std::int64_t id = 0;
+    for (unsigned i = 0; i < length; ++i)
+        id |= std::int64_t(buffer[3 + i]) << (8 * i);
+    return id;
+}
+
 void Transaction::AddDataset(Dataset* dataset) {
     if (std::find(datasets_.begin(), datasets_.end(), dataset) == datasets_.end())
         datasets_.push_back(dataset);
@@ -94,6 +126,11 @@ void Transaction::CloseDatasets() {
     const auto datasets = datasets_;
     for (Dataset* d : datasets)
         d->Close();
+}
+
+void Transaction::Lost() {
+    CloseDatasets();
+    Forget();
 }
 
 void Transaction::Forget() {

@@ -3,6 +3,7 @@
 // A database transaction. Datasets that read through it register themselves; ending the
 // transaction (commit or rollback) closes them, as the program's datasets expect.
 
+#include <cstdint>
 #include <vector>
 
 namespace Firebird {
@@ -34,6 +35,9 @@ public:
     void Rollback();
 
     Firebird::ITransaction* Handle() const;
+    // The number the database gave the active transaction: the record version of every
+    // row it writes.
+    std::int64_t Id() const;
 
     void AddDataset(Dataset* dataset);
     void RemoveDataset(Dataset* dataset);
@@ -42,6 +46,7 @@ private:
     friend class Database;
     void CloseDatasets();
     void Forget(); // the connection went away under the transaction
+    void Lost();   // the same, and its datasets close
 
     Database* database_ = nullptr;
     Firebird::ITransaction* handle_ = nullptr;

@@ -392,8 +392,32 @@ template <class R> void ReadHeader(R& r, int pitId) {
                 continue;
             ReadColumn(r, f, p.FieldByName(QString::fromLatin1(f.Column)));
         }
+        r.RecordVersion = p.FieldByName(Table::RecordVersion).Value().AsInt64();
     }
     ClosePity();
+}
+
+// Inside a save: the header row read in the save's transaction (DM->Pity) is about to be
+// edited. Another user who deleted the declaration has left no row; one who saved it since
+// this user read it has left another record version (every save rewrites the header row,
+// whatever else it changes), and writing over it would undo that save.
+inline void CheckHeaderUnchanged(Query& p, int pitId, std::int64_t readVersion) {
+    if (!p.Locate(QStringLiteral("PitId"), FieldValue(pitId)))
+        throw DbError(DeletedMeanwhileMessage(SavedItem::Deklaracja));
+    if (readVersion != 0 && p.FieldByName(Table::RecordVersion).Value().AsInt64() != readVersion)
+        throw DbError(ChangedMeanwhileMessage(SavedItem::Deklaracja));
+}
+
+// Posts the edited header row. Its update also compares the record version, so a save of
+// another user committed between the check above and this update leaves no row to change.
+inline void PostHeader(Query& p) {
+    try {
+        p.Post();
+    } catch (const UpdateFailed& e) {
+        if (e.RowGone())
+            throw DbError(ChangedMeanwhileMessage(SavedItem::Deklaracja));
+        throw;
+    }
 }
 
 // A stored declaration: its header row, then each value table in the record's order.
@@ -450,7 +474,8 @@ template <class R> bool LoadHeader(R& r) {
 // each value table, all in one transaction. A client missing from the register gives the
 // warning and writes nothing (false). A database error rolls the whole save back, leaves
 // PitId as it was and reaches the caller; another user's open save of the same declaration,
-// or its deletion since it was opened, reaches it as the Polish message saying so.
+// its save or its deletion since this record read it, reaches it as the Polish message
+// saying so.
 template <class R> bool Save(R& r) {
     const bool firma = IsFirma(r);
     bool checksClient = true;
@@ -484,10 +509,7 @@ template <class R> bool Save(R& r) {
             p.FieldByName(u"FIRMA").SetAsString(BoolToTN(firma));
             p.FieldByName(u"DATA_WPR").SetAsDate(QDate::currentDate());
         } else {
-            // The header row is read in the save's own transaction: another user who
-            // deleted the declaration since it was opened has left nothing to edit.
-            if (!p.Locate(QStringLiteral("PitId"), FieldValue(r.PitId)))
-                throw DbError(DeletedMeanwhileMessage(SavedItem::Deklaracja));
+            CheckHeaderUnchanged(p, r.PitId, r.RecordVersion);
             p.Edit();
         }
         for (const FieldEntry<R>& f : R::Fields()) {
@@ -499,12 +521,16 @@ template <class R> bool Save(R& r) {
             p.FieldByName(u"DOZAPLATY").SetAsCurrency(r.DoZaplaty());
         if constexpr (requires { r.WriteHeaderExtra(p, insert); })
             r.WriteHeaderExtra(p, insert);
-        p.Post();
+        PostHeader(p);
         ClosePity();
         WriteTables(r);
         if constexpr (requires { r.WriteExtra(); })
             r.WriteExtra();
+        // The header row now carries the save's transaction number as its record version:
+        // the version a later save of this record compares against.
+        const std::int64_t version = DM->trSave.Id();
         save.Commit();
+        r.RecordVersion = version;
     } catch (const DbError& e) {
         r.PitId = previousId;
         RethrowSaveFailure(e, SavedItem::Deklaracja);

@@ -20,6 +20,9 @@ public:
     int Rok = 0;
     int Mies = 0;
     bool Loading = false; // while set, SetValue stores without recomputing
+    // The record version of the stored header row as this record last read or wrote it
+    // (0: not known). A save is refused when another user has changed the row since.
+    std::int64_t RecordVersion = 0;
 
     // Rok := year when it is 1900 or later; Mies := month when 1 to 12; PitId := id when 0
     // or more. Any other value is ignored.

@@ -74,7 +74,8 @@ struct PageComponent {
     bool IntValue = true;
     bool PrintZL = false;
     bool PrintZero = true;
-    int Cells = 0; // cells of a Plotek
+    int Cells = 0;    // cells of a Plotek
+    QString ZeroText; // a percent of 0 shows this (empty: nothing)
 
     bool IsData() const { return From != Source::None; }
 
@@ -127,6 +128,10 @@ struct PageComponent {
     }
     PageComponent& NoZero() {
         PrintZero = false;
+        return *this;
+    }
+    PageComponent& ZeroShows(const QString& text) {
+        ZeroText = text;
         return *this;
     }
     // Every value box fits its value into its place; kept for the pages that still ask.

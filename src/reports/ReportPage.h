@@ -20,10 +20,13 @@
 #include "Report.h"
 #include "core/Amounts.h"
 #include "core/PrintSettings.h"
+#include "records/HoldsAmounts.h"
 #include "records/RecordEngine.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class QPrinter;
@@ -104,10 +107,16 @@ public:
     using Record = R;
 
     ReportPage(const PageDescription& description, R* const* current)
-        : TReportPage(description), current_(current) {}
+        : TReportPage(description), current_([current]() -> R* { return current ? *current : nullptr; }) {}
+    // A page of a record class derived from R, read through R (the VAT-UE/B sheet is a
+    // VAT-UE/A sheet by another kind).
+    template <class D>
+    requires(std::is_base_of_v<R, D> && !std::is_same_v<R, D>)
+        ReportPage(const PageDescription& description, D* const* current)
+        : TReportPage(description), current_([current]() -> R* { return current ? *current : nullptr; }) {}
 
     // The record the page reads now; null before the current records exist.
-    R* CurrentRecord() const { return current_ ? *current_ : nullptr; }
+    R* CurrentRecord() const { return current_(); }
 
     QStringList UnboundSources() const override {
         using namespace report_page;
@@ -144,6 +153,10 @@ public:
                     ok = Member<QStringList>(probe, d.Member).has_value() ||
                          Member<QString>(probe, d.Member).has_value();
                     break;
+                case PartKind::Plotek:
+                    ok = Member<QString>(probe, d.Member).has_value() ||
+                         Member<int>(probe, d.Member).has_value();
+                    break;
                 default:
                     ok = Member<QString>(probe, d.Member).has_value();
                     break;
@@ -169,20 +182,12 @@ protected:
             const PageComponent& d = *b.Design;
             switch (d.From) {
             case Source::Amount:
-                SetAmount(b, Description().Amounts, r->GetValue(static_cast<unsigned>(d.Pole)),
-                          r->PrintCheck(static_cast<unsigned>(d.Pole)));
+            case Source::Percent:
+            case Source::Count:
+                // A record without amounts has no page that shows one (UnboundSources).
+                if constexpr (HoldsAmounts<R>)
+                    FillPosition(b, *r);
                 break;
-            case Source::Percent: {
-                const Currency v = r->GetValue(static_cast<unsigned>(d.Pole));
-                SetText(b, v.IsZero() ? QString() : FormatAmount(v) + QStringLiteral(" % "));
-                break;
-            }
-            case Source::Count: {
-                const FieldEntry<R>* f = record::Find<R>(ValueKind::Liczba, d.Pole);
-                const bool printed = r->PrintCheck(static_cast<unsigned>(d.Pole));
-                SetText(b, f && printed ? QString::number(record::Ref<int>(*r, *f)) : QString());
-                break;
-            }
             case Source::Member:
                 FillMember(b, *r);
                 break;
@@ -193,6 +198,29 @@ protected:
     }
 
 private:
+    // An amount, a percent or a count by position.
+    void FillPosition(const Bound& b, const R& r) {
+        const PageComponent& d = *b.Design;
+        switch (d.From) {
+        case Source::Amount:
+            SetAmount(b, Description().Amounts, r.GetValue(static_cast<unsigned>(d.Pole)),
+                      r.PrintCheck(static_cast<unsigned>(d.Pole)));
+            break;
+        case Source::Percent: {
+            const Currency v = r.GetValue(static_cast<unsigned>(d.Pole));
+            SetText(b, v.IsZero() ? d.ZeroText : FormatAmount(v) + QStringLiteral(" % "));
+            break;
+        }
+        case Source::Count: {
+            const FieldEntry<R>* f = record::Find<R>(ValueKind::Liczba, d.Pole);
+            const bool printed = r.PrintCheck(static_cast<unsigned>(d.Pole));
+            SetText(b, f && printed ? QString::number(record::Ref<int>(r, *f)) : QString());
+            break;
+        }
+        default:
+            break;
+        }
+    }
     void FillMember(const Bound& b, const R& r) {
         using namespace report_page;
         const PageComponent& d = *b.Design;
@@ -215,13 +243,20 @@ private:
                 return;
             }
             break;
+        case PartKind::Plotek:
+            // A number in cells (the quarter) is written as its digits.
+            if (const auto number = Member<int>(r, d.Member)) {
+                SetText(b, QString::number(*number));
+                return;
+            }
+            break;
         default:
             break;
         }
         SetText(b, Member<QString>(r, d.Member).value_or(QString()));
     }
 
-    R* const* current_;
+    std::function<R*()> current_;
 };
 
 // The pages of one form edition in page order, as the declarations list creates them for

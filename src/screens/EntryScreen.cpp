@@ -17,6 +17,8 @@ QString FormatLabel(Currency amount, LabelFormat format) {
         return FormatAmount(amount);
     case LabelFormat::Money:
         return FormatCurrencyText(amount);
+    case LabelFormat::Zloty:
+        return FormatZloty(amount);
     }
     return {};
 }

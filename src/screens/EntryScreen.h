@@ -39,10 +39,12 @@
 #include "controls/MaskEditW.h"
 #include "controls/SpinEditW.h"
 #include "controls/TypeAhead.h"
+#include "controls/UECountry.h"
 #include "core/Amounts.h"
 #include "core/DataModule.h"
 #include "core/ValueStore.h"
 #include "platform/Prompt.h"
+#include "records/HoldsAmounts.h"
 #include "records/RecordEngine.h"
 #endif
 
@@ -88,6 +90,10 @@ template <class R> void SetMember(R& r, const MemberRef<R>& member, const Record
                 using T = std::remove_cvref_t<decltype(r.*ptr)>;
                 if (const T* v = std::get_if<T>(&value))
                     r.*ptr = *v;
+            } else if constexpr (std::is_pointer_v<P>) { // a function giving the member
+                using T = std::remove_cvref_t<decltype(ptr(r))>;
+                if (const T* v = std::get_if<T>(&value))
+                    ptr(r) = *v;
             }
         },
         member);
@@ -99,6 +105,8 @@ template <class R> RecordValue GetMember(R& r, const MemberRef<R>& member) {
             using P = decltype(ptr);
             if constexpr (std::is_member_object_pointer_v<P>)
                 return r.*ptr;
+            else if constexpr (std::is_pointer_v<P>)
+                return ptr(r);
             else
                 return QString();
         },
@@ -114,7 +122,8 @@ public:
                        description.Window == WindowStyle::Grid ? Style::Grid : Style::Labelled,
                        description.Findings == FindingsView::Text ? Findings::Text : Findings::Grid,
                        description.WeryfCaption, description.FindingsGridName, parent),
-          description_(std::move(description)), record_(std::make_unique<R>()) {
+          description_(std::move(description)),
+          record_(description_.RecordPerExecute ? nullptr : std::make_unique<R>()) {
         Build();
         PlaceWindow(description_.Left, description_.Top, description_.Width, description_.Height);
     }
@@ -138,6 +147,17 @@ public:
         Open(keys...);
         return exec();
     }
+    // Creates the record as a D (R or a class derived from it), then as Open and Execute.
+    template <class D, class... Keys> void OpenAs(Keys... keys) {
+        record_ = std::make_unique<D>();
+        Open(keys...);
+    }
+    template <class D, class... Keys> int ExecuteAs(Keys... keys) {
+        OpenAs<D>(keys...);
+        return exec();
+    }
+    // Whether the screen holds a record: always, unless it creates one per Execute.
+    bool HasRecord() const { return record_ != nullptr; }
 
     void ShowRecord() {
         ShowDisplays();
@@ -154,7 +174,7 @@ public:
         if (description_.Store == StoreMode::OlderDialog)
             ShowCounts();
     }
-    void ShowTexts() { ShowKinds({CellKind::Text}); }
+    void ShowTexts() { ShowKinds({CellKind::Text, CellKind::Country}); }
     void ShowDates() { ShowKinds({CellKind::Date}); }
     void ShowMemo() { ShowKinds({CellKind::Memo}); }
     void ShowBoxes() { ShowKinds({CellKind::Boxes}); }
@@ -163,7 +183,7 @@ public:
     // Every text, date, memo and count into the record; on the older dialog also every
     // amount (without recomputing) and every box through its setter.
     void StoreRecord() override {
-        if (description_.Store == StoreMode::OnExit)
+        if (description_.Store == StoreMode::OnExit || !record_)
             return;
         for (const Bound& b : bound_)
             if (IsTyped(b.Cell->Kind) ||
@@ -197,6 +217,16 @@ protected:
     void FormClose() override {
         if (description_.OnClose)
             description_.OnClose();
+        if (description_.RecordPerExecute)
+            closing_ = true;
+    }
+    void hideEvent(QHideEvent* event) override {
+        TEntryScreen::hideEvent(event);
+        // The controls have been left by now; the record goes with the window.
+        if (closing_) {
+            closing_ = false;
+            record_.reset();
+        }
     }
     void ShowFindings() override {
         if constexpr (std::is_void_v<decltype(record_->Validate())>) {
@@ -221,7 +251,7 @@ private:
 
     static bool IsTyped(CellKind kind) {
         return kind == CellKind::Text || kind == CellKind::Date || kind == CellKind::Memo ||
-               kind == CellKind::Count;
+               kind == CellKind::Count || kind == CellKind::Country;
     }
 
     // The first control the user types into gets the focus, on the first page.
@@ -267,6 +297,8 @@ private:
                                   : section.Style == SectionStyle::Group ? SectionKind::Group
                                                                          : SectionKind::Bare;
                 QGridLayout* grid = AddSection(column, section.Caption, kind, section.GridColumns);
+                if (!section.Name.isEmpty())
+                    grid->parentWidget()->setObjectName(section.Name);
                 for (std::size_t row = 0; row < section.Rows.size(); ++row) {
                     int at = 0;
                     for (const CellDescription<R>& cell : section.Rows[row].Cells) {
@@ -334,9 +366,9 @@ private:
         }
         case CellKind::Count: {
             auto* spin = new TSpinEditW(parent);
-            spin->SetMinValue(0);
-            spin->SetMaxValue(99);
-            spin->SetMaxLength(2);
+            spin->SetMinValue(cell.MinValue);
+            spin->SetMaxValue(cell.MaxValue);
+            spin->SetMaxLength(cell.MaxChars);
             spin->setFrame(false);
             control = spin;
             // A count reaches the record when left, so that the amounts shown after any
@@ -385,6 +417,13 @@ private:
             control = button;
             break;
         }
+        case CellKind::Country: {
+            auto* picker = new TUECountry(parent);
+            control = picker;
+            if (StoredWhenLeft(cell))
+                OnExit(picker, [this, &b] { FieldExit(b); });
+            break;
+        }
         case CellKind::Frame:
             break;
         }
@@ -411,8 +450,10 @@ private:
 
     // Amounts.
     Currency AmountOf(const CellDescription<R>& cell) {
-        if (cell.ByPosition)
-            return record_->GetValue(static_cast<unsigned>(cell.Pole));
+        // A record without amounts by position (a notice) has no cell bound to one.
+        if constexpr (HoldsAmounts<R>)
+            if (cell.ByPosition)
+                return record_->GetValue(static_cast<unsigned>(cell.Pole));
         return std::get<Currency>(cell.Get(*record_));
     }
     // An amount whose sums would leave the range is refused with the message; the record
@@ -421,9 +462,12 @@ private:
         const Currency v = static_cast<TGSkEditCalc*>(b.Control)->ValueReal();
         try {
             record::GuardedEntry(*record_, [&] {
-                if (b.Cell->ByPosition)
-                    record_->SetValue(static_cast<unsigned>(b.Cell->Pole), v);
-                else if (b.Cell->Set)
+                if constexpr (HoldsAmounts<R>)
+                    if (b.Cell->ByPosition) {
+                        record_->SetValue(static_cast<unsigned>(b.Cell->Pole), v);
+                        return;
+                    }
+                if (b.Cell->Set)
                     b.Cell->Set(*record_, v);
             });
         } catch (const AmountOutOfRange&) {
@@ -431,6 +475,8 @@ private:
         }
     }
     void CurrencyFieldExit(const Bound& b) {
+        if (!record_)
+            return;
         StoreAmount(b);
         ShowAmounts();
     }
@@ -451,6 +497,8 @@ private:
             spin->CommitInput();
             return spin->Value();
         }
+        case CellKind::Country:
+            return static_cast<TUECountry*>(b.Control)->CountryCode();
         default:
             return {};
         }
@@ -486,6 +534,8 @@ private:
             screens::SetMember(*record_, cell.Member, v);
     }
     void FieldExit(const Bound& b) {
+        if (!record_)
+            return;
         StoreControl(b);
         // Every control of the kind shows the record again, so a value the record refused
         // or changed is what the user sees.
@@ -507,6 +557,8 @@ private:
         return record::Ref<bool>(*record_, *f);
     }
     void CheckBoxClick(const Bound& b, std::size_t i) {
+        if (!record_)
+            return;
         StoreBox(*b.Cell, i, b.Boxes[i]->isChecked());
         ShowBoxes();
     }
@@ -520,6 +572,8 @@ private:
     void ShowDisplays() { ShowKinds({CellKind::RecordText}); }
 
     void ShowKinds(std::initializer_list<CellKind> kinds) {
+        if (!record_)
+            return;
         for (const Bound& b : bound_)
             if (std::find(kinds.begin(), kinds.end(), b.Cell->Kind) != kinds.end())
                 ShowControl(b);
@@ -573,6 +627,14 @@ private:
             static_cast<TSpinEditW*>(b.Control)->SetValue(std::get<int>(v));
             break;
         }
+        case CellKind::Country: {
+            // A code the list does not know is shown as it is and given back unchanged.
+            auto* picker = static_cast<TUECountry*>(b.Control);
+            const QString code = std::get<QString>(screens::GetMember(r, cell.Member));
+            if (picker->CountryCode() != code)
+                picker->ShowCode(code);
+            break;
+        }
         case CellKind::Boxes:
             for (std::size_t i = 0; i < b.Boxes.size(); ++i) {
                 const QSignalBlocker quiet(b.Boxes[i]);
@@ -589,5 +651,6 @@ private:
 
     ScreenDescription<R> description_;
     std::unique_ptr<R> record_;
+    bool closing_ = false;     // the window is closing and frees its record once hidden
     std::vector<Bound> bound_; // reserved once: the handlers hold references into it
 };

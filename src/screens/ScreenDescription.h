@@ -70,12 +70,14 @@ enum class CellKind {
     Note,       // text of the form: a row's description, a heading, an instruction
     Frame,      // a box of the form with no control (a signature, the office's annotations)
     Button,     // a small button that changes the record (">": fill from the sums)
+    Country,    // TUECountry: the EU member state of a counterparty row, a code as text
 };
 
 enum class LabelFormat {
     Whole,       // "%.0n": whole zloty, thousands grouped
     TwoDecimals, // "%.2n"
     Money,       // "%m": the currency format
+    Zloty,       // "%.0n zł": whole zloty followed by " zł"
 };
 
 template <class R> struct CellDescription {
@@ -91,12 +93,15 @@ template <class R> struct CellDescription {
     QString DisplayFormat; // amount edits
     LabelFormat Format = LabelFormat::Whole;
     int MaxLength = 0; // text edits; 0: no limit
-    QString Mask;      // text edits with a mask (TMaskEditW)
+    // Count edits: the bounds (both 0: any number that fits) and the characters held.
+    int MinValue = 0, MaxValue = 99, MaxChars = 2;
+    QString Mask; // text edits with a mask (TMaskEditW)
     LookupSource Lookup = LookupSource::None;
     QStringList BoxCaptions;     // Boxes: box 1, 2, ... in order
     std::vector<int> BoxNumbers; // Boxes: the numbers of the boxes; empty: 1, 2, ...
     bool BoxesVertical = false;
-    QString Hint; // buttons
+    bool BoxByPosition = false; // Boxes: a single box named after its position alone ("F28")
+    QString Hint;               // buttons
 
     // The binding.
     MemberRef<R> Member{};                       // texts, dates, memos, counts, single boxes
@@ -116,6 +121,7 @@ template <class R> struct CellDescription {
         case CellKind::Date:
         case CellKind::Memo:
         case CellKind::Count:
+        case CellKind::Country:
             return true;
         default:
             return false;
@@ -132,7 +138,7 @@ template <class R> struct CellDescription {
     QString BoxName(std::size_t i) const {
         const int numer = BoxNumber(i);
         const QString base = Name.isEmpty() ? QLatin1Char('F') + QString::number(Pole) : Name;
-        return numer == 0 ? base : base + QLatin1Char('_') + QString::number(numer);
+        return numer == 0 || BoxByPosition ? base : base + QLatin1Char('_') + QString::number(numer);
     }
     int BoxNumber(std::size_t i) const {
         return i < BoxNumbers.size() ? BoxNumbers[i] : static_cast<int>(i) + 1;
@@ -165,6 +171,14 @@ template <class R> struct CellDescription {
     }
     CellDescription MaxLen(int chars) const {
         return With([=](CellDescription& c) { c.MaxLength = chars; });
+    }
+    // A count edit bounded to min..max (both 0: unbounded) holding at most `chars` characters.
+    CellDescription Bounded(int min, int max, int chars) const {
+        return With([=](CellDescription& c) {
+            c.MinValue = min;
+            c.MaxValue = max;
+            c.MaxChars = chars;
+        });
     }
     CellDescription Masked(const QString& mask) const {
         return With([&](CellDescription& c) { c.Mask = mask; });
@@ -239,6 +253,29 @@ template <class R> struct ScreenCells {
     }
     static C Date(int pole, const QString& text, QDate R::*member) {
         return Typed(CellKind::Date, pole, text, member);
+    }
+    // A text of the record reached through a function of the record (a row's member).
+    static C Text(int pole, const QString& text, QString& (*member)(R&)) {
+        C c = Make(CellKind::Text, pole, text);
+        c.Member = member;
+        c.White = true;
+        return c;
+    }
+    // The EU country of a row: a code held as text, picked from TUECountry.
+    static C Country(int pole, QString& (*member)(R&)) {
+        C c = Make(CellKind::Country, pole, QString());
+        c.Member = member;
+        c.White = true;
+        return c;
+    }
+    // The one box `numer` of position `pole` with no caption, named after the position
+    // alone ("F28"), stored by position through the record's field table.
+    static C Mark(int pole, int numer = 1) {
+        C c = Make(CellKind::Boxes, pole, QString());
+        c.BoxCaptions << QString();
+        c.BoxNumbers = {numer};
+        c.BoxByPosition = true;
+        return c;
     }
     static C Memo(int pole, const QString& text, QStringList R::*member) {
         return Typed(CellKind::Memo, pole, text, member);
@@ -355,9 +392,21 @@ template <class R> struct SectionDescription {
     SectionStyle Style = SectionStyle::Framed;
     int GridColumns = 12; // the columns the rows' cells share
     std::vector<RowDescription<R>> Rows;
+    QString Name; // the frame's or group box's name; empty: none
 
     SectionDescription& Row(std::vector<CellDescription<R>> cells) {
         Rows.push_back({std::move(cells)});
+        return *this;
+    }
+    // Rows first to last from one row description: row(k) gives the cells of row k.
+    SectionDescription& RowGrid(int first, int last,
+                                const std::function<std::vector<CellDescription<R>>(int)>& row) {
+        for (int k = first; k <= last; ++k)
+            Row(row(k));
+        return *this;
+    }
+    SectionDescription& Named(const QString& name) {
+        Name = name;
         return *this;
     }
 };
@@ -370,7 +419,7 @@ template <class R> struct ScreenPageDescription {
 
     SectionDescription<R>& Add(const QString& caption, SectionStyle style = SectionStyle::Framed,
                                int columns = 12) {
-        Sections.push_back({caption, style, columns, {}});
+        Sections.push_back({caption, style, columns, {}, {}});
         return Sections.back();
     }
 };
@@ -388,8 +437,12 @@ template <class R> struct ScreenDescription {
     QString FindingsGridName = QStringLiteral("BledyGrid");
     int Left = -4, Top = -4, Width = 808, Height = 574; // design placement (Labelled: the size only)
     std::vector<Dictionary> Opens;                      // in order, by Execute
-    bool OpensAfterLoad = false;   // the dictionaries are opened after the record is loaded
-    bool ClosesLookups = true;     // Save commits the dictionaries drawn from the headers
+    bool OpensAfterLoad = false; // the dictionaries are opened after the record is loaded
+    bool ClosesLookups = true;   // Save commits the dictionaries drawn from the headers
+    // The record is created by each Execute (of the record class it names: one screen
+    // serves a class and the classes derived from it) and freed when the window closes;
+    // none exists before.
+    bool RecordPerExecute = false;
     std::function<void()> OnClose; // whenever the window closes, saved or not
     std::vector<ScreenPageDescription<R>> Pages;
 

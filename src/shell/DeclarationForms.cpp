@@ -1,11 +1,29 @@
 #include "DeclarationForms.h"
 
 #include "core/Kinds.h"
+#include "overprint/cit/FCit2Druk.h"
+#include "overprint/ift/FIft1Druk.h"
+#include "overprint/pcc/FPcc1Druk.h"
+#include "overprint/pcc/FPcc2Druk.h"
+#include "overprint/pit/FPit11_12Druk.h"
+#include "overprint/pit/FPit13Druk.h"
+#include "overprint/pit/FPit4_15Druk.h"
+#include "overprint/pit/FPit4_16Druk.h"
+#include "overprint/pit/FPit4_17Druk.h"
 #include "overprint/pit/FPit5Druk.h"
+#include "overprint/pit/FPit5LDruk.h"
+#include "overprint/pit/FPit5L_2Druk.h"
+#include "overprint/pit/FPit5L_3Druk.h"
 #include "overprint/pit/FPit5_14Druk.h"
 #include "overprint/pit/FPit5_15Druk.h"
+#include "overprint/pit/FPit8ADruk.h"
 #include "overprint/vat/FVat7Druk.h"
 #include "overprint/vat/FVat7_9Druk.h"
+#include "overprint/vat/FVatRDruk.h"
+#include "overprint/vat/FVatRUEDruk.h"
+#include "overprint/vat/FVatUEBDruk.h"
+#include "overprint/vat/FVatUEDruk.h"
+#include "overprint/vat/FVatZ_4Druk.h"
 #include "records/CurrentRecords.h"
 #include "records/cit/TCit2.h"
 #include "records/ift/TIft1.h"
@@ -45,13 +63,39 @@
 #include "records/vat/TVatZ_4.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
+#include "reports/cit/Cit2Pages.h"
+#include "reports/ift/Ift1Pages.h"
+#include "reports/pcc/PccPages.h"
+#include "reports/pit/Pit4Pages.h"
+#include "reports/pit/Pit5LPages.h"
 #include "reports/pit/Pit5Pages.h"
+#include "reports/pit/Pit8APages.h"
 #include "reports/vat/Vat7Pages.h"
+#include "reports/vat/VatRPages.h"
+#include "reports/vat/VatUEPages.h"
+#include "screens/cit/TCit2_16Frm.h"
+#include "screens/ift/TIft1Frm.h"
+#include "screens/pcc/TPcc1Frm.h"
+#include "screens/pcc/TPcc2Frm.h"
+#include "screens/pit/TPit11Frm.h"
+#include "screens/pit/TPit13Frm.h"
+#include "screens/pit/TPit4Frm.h"
+#include "screens/pit/TPit4_16Frm.h"
+#include "screens/pit/TPit4_17Frm.h"
 #include "screens/pit/TPit5Frm.h"
+#include "screens/pit/TPit5LFrm.h"
+#include "screens/pit/TPit5L_2Frm.h"
+#include "screens/pit/TPit5L_3Frm.h"
 #include "screens/pit/TPit5_14Frm.h"
 #include "screens/pit/TPit5_15Frm.h"
+#include "screens/pit/TPit8AFrm.h"
 #include "screens/vat/TVat7Frm.h"
 #include "screens/vat/TVat7_9Frm.h"
+#include "screens/vat/TVatRUE_1Frm.h"
+#include "screens/vat/TVatR_7Frm.h"
+#include "screens/vat/TVatUEAFrm.h"
+#include "screens/vat/TVatUEFrm.h"
+#include "screens/vat/TVatZ_4Frm.h"
 
 #include <climits>
 
@@ -121,6 +165,14 @@ template <class Screen, KeyOrder O> ScreenOpener Opens() {
     return [](QWidget* parent, const DeclarationKeys& k) {
         Screen screen(parent);
         return WithKeys<O>(k, [&screen](auto... keys) { return screen.Execute(keys...); });
+    };
+}
+
+// Creates the one screen of several attachment kinds and runs it for this kind.
+template <class Screen, int (Screen::*Execute)(int, int)> ScreenOpener OpensSheet() {
+    return [](QWidget* parent, const DeclarationKeys& k) {
+        Screen screen(parent);
+        return (screen.*Execute)(k.GlPitId, k.PitId);
     };
 }
 
@@ -195,11 +247,14 @@ std::vector<FormEdition> BuildTable() {
 
         // PIT-4: new ones by the year, stored ones by their edition.
         FormRow(Kind::Pit4, QStringLiteral("17"), Years(2006, Ever), Edition(17), Edition(17), Edition(17),
-                {}, Loads<K::FirmaClientPeriod>(&CurrentPit4_17)),
+                Opens<TPit4_17Frm, K::FirmaClientPeriod>(), Loads<K::FirmaClientPeriod>(&CurrentPit4_17),
+                {PrintPit4_17Page1, PrintPit4_17Page2}, Pit4_17Pages),
         FormRow(Kind::Pit4, QStringLiteral("16"), Years(2005, 2005), Edition(16), Edition(16), Edition(16),
-                {}, Loads<K::FirmaClientPeriod>(&CurrentPit4_16)),
+                Opens<TPit4_16Frm, K::FirmaClientPeriod>(), Loads<K::FirmaClientPeriod>(&CurrentPit4_16),
+                {PrintPit4_16Page1, PrintPit4_16Page2}, Pit4_16Pages),
         FormRow(Kind::Pit4, QStringLiteral("15"), Years(Since, 2004), Edition(15), Edition(15), Edition(15),
-                {}, Loads<K::FirmaClientPeriod>(&CurrentPit4)),
+                Opens<TPit4Frm, K::FirmaClientPeriod>(), Loads<K::FirmaClientPeriod>(&CurrentPit4),
+                {PrintPit4_15Page1, PrintPit4_15Page2}, Pit4_15Pages),
         // PIT-5 is reopened by its year, not by its stored edition; the overprint prints
         // every edition below 14 with the routines of edition 13.
         FormRow(Kind::Pit5, QStringLiteral("15"), Years(2006, Ever), Years(2006, Ever), Edition(15),
@@ -212,12 +267,15 @@ std::vector<FormEdition> BuildTable() {
                 EditionNumbers(INT_MIN, 13), Opens<TPit5Frm, K::ClientPeriod>(),
                 Loads<K::ClientPeriod>(&CurrentPit5),
                 {PrintPit5Page1, PrintPit5Page2, PrintPit5Page3, PrintPit5Page4}, Pit5_13Pages),
-        FormRow(Kind::Pit5L, QStringLiteral("3"), Years(2006, Ever), Edition(3), Edition(3), Edition(3), {},
-                Loads<K::ClientPeriod>(&CurrentPit5L_3)),
-        FormRow(Kind::Pit5L, QStringLiteral("2"), Years(2005, 2005), Edition(2), Edition(2), Edition(2), {},
-                Loads<K::ClientPeriod>(&CurrentPit5L_2)),
-        FormRow(Kind::Pit5L, QStringLiteral("1"), Years(Since, 2004), Edition(1), Edition(1), Edition(1), {},
-                Loads<K::ClientPeriod>(&CurrentPit5L)),
+        FormRow(Kind::Pit5L, QStringLiteral("3"), Years(2006, Ever), Edition(3), Edition(3), Edition(3),
+                Opens<TPit5L_3Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5L_3),
+                {PrintPit5L_3Page1, PrintPit5L_3Page2, PrintPit5L_3Page3}, Pit5L_3Pages),
+        FormRow(Kind::Pit5L, QStringLiteral("2"), Years(2005, 2005), Edition(2), Edition(2), Edition(2),
+                Opens<TPit5L_2Frm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5L_2),
+                {PrintPit5L_2Page1, PrintPit5L_2Page2, PrintPit5L_2Page3}, Pit5L_2Pages),
+        FormRow(Kind::Pit5L, QStringLiteral("1"), Years(Since, 2004), Edition(1), Edition(1), Edition(1),
+                Opens<TPit5LFrm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentPit5L),
+                {PrintPit5LPage1, PrintPit5LPage2, PrintPit5LPage3}, Pit5L_1Pages),
         // VAT-7: edition 9 from 2006; every other stored edition reopens in edition 8,
         // and the overprint prints every edition below 9 with edition 8's routines.
         FormRow(Kind::Vat7, QStringLiteral("9"), Years(2006, Ever), Edition(9), Edition(9), Edition(9),
@@ -227,19 +285,49 @@ std::vector<FormEdition> BuildTable() {
                 EditionNumbers(INT_MIN, 8), Opens<TVat7Frm, K::ClientPeriod>(),
                 Loads<K::ClientPeriod>(&CurrentVat7), {PrintVat7Page1, PrintVat7Page2}, Vat7_8Pages),
 
-        Single(Kind::Pit8A, Loads<K::PitClientPeriod>(&CurrentPit8A)),
-        Single(Kind::Pit13, Loads<K::PitClientPeriod>(&CurrentPit13)),
-        Single(Kind::Pit11, Loads<K::PitClient>(&CurrentPit11)),
-        Single(Kind::VatUE, Loads<K::ClientPeriod>(&CurrentVatUE)),
-        Single(Kind::VatUEA, Loads<K::MainPit>(&CurrentVatUEA)),
-        Single(Kind::VatUEB, Loads<K::MainPit>(&CurrentVatUEB)),
-        Single(Kind::VatR, Loads<K::PitClient>(&CurrentVatR)),
-        Single(Kind::VatRUE, Loads<K::MainPit>(&CurrentVatRUE)),
-        Single(Kind::VatZ, Loads<K::PitClient>(&CurrentVatZ_4)),
-        Single(Kind::Pcc1, Loads<K::PitClient>(&CurrentPcc1)),
-        Single(Kind::Pcc2, Loads<K::PitClient>(&CurrentPCC2)),
-        Single(Kind::Cit2, Loads<K::PitClient>(&CurrentCit2)),
-        Single(Kind::Ift1, Loads<K::PitClient>(&CurrentIft1)),
+        // PIT-8A, PIT-13 and PIT-11/8B: one edition each, whatever edition is stored.
+        FormRow(Kind::Pit8A, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TPit8AFrm, K::PitClientPeriod>(), Loads<K::PitClientPeriod>(&CurrentPit8A),
+                {PrintPit8APage1, PrintPit8APage2}, Pit8APages),
+        FormRow(Kind::Pit13, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TPit13Frm, K::PitClientPeriod>(), Loads<K::PitClientPeriod>(&CurrentPit13),
+                {PrintPit13Page1, PrintPit13Page2}, Pit13Pages),
+        FormRow(Kind::Pit11, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TPit11Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentPit11),
+                {PrintPit11_12Page1, PrintPit11_12Page2}, Pit11Pages),
+        // VAT-UE and its two kinds of sheet, one edition each.
+        FormRow(Kind::VatUE, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TVatUEFrm, K::ClientPeriod>(), Loads<K::ClientPeriod>(&CurrentVatUE),
+                {PrintVatUEPage1, PrintVatUEPage2}, VatUEPages),
+        FormRow(Kind::VatUEA, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteA>(), Loads<K::MainPit>(&CurrentVatUEA),
+                {PrintVatUEAPage1, PrintVatUEAPage2}, VatUEAPages),
+        FormRow(Kind::VatUEB, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>(), Loads<K::MainPit>(&CurrentVatUEB),
+                {PrintVatUEBPage1, PrintVatUEBPage2}, VatUEBPages),
+        // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
+        FormRow(Kind::VatR, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TVatR_7Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentVatR),
+                {PrintVatRPage1, PrintVatRPage2}, VatRPages),
+        FormRow(Kind::VatRUE, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TVatRUE_1Frm, K::MainPit>(), Loads<K::MainPit>(&CurrentVatRUE), {PrintVatRUEPage1},
+                VatRUEPages),
+        FormRow(Kind::VatZ, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TVatZ_4Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentVatZ_4), {PrintVatZ_4Page1},
+                VatZPages),
+        // PCC-1 and PCC-2: one edition each.
+        FormRow(Kind::Pcc1, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TPcc1Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentPcc1),
+                {PrintPcc1Page1, PrintPcc1Page2, PrintPcc1Page3, PrintPcc1Page4}, Pcc1Pages),
+        FormRow(Kind::Pcc2, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TPcc2Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentPCC2), {PrintPcc2Page1},
+                Pcc2Pages),
+        FormRow(Kind::Cit2, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TCit2_16Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentCit2),
+                {PrintCit2Page1, PrintCit2Page2}, Cit2_16Pages),
+        FormRow(Kind::Ift1, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TIft1Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentIft1),
+                {PrintIft1Page1, PrintIft1Page2}, Ift1Pages),
     };
 }
 

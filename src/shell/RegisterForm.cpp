@@ -265,8 +265,35 @@ void TRegisterForm::ExecuteInsert() {
 
 void TRegisterForm::ExecuteEdit() {
     insert_ = false;
+    // The row as stored now, with its record version: what the editor shows is what its
+    // save will be checked against.
+    if (table_.Active() && !table_.IsEmpty()) {
+        const int id = table_.FieldByName(u"PODATID").AsInteger();
+        table_.Close();
+        table_.Open();
+        if (!table_.Locate(QStringLiteral("PodatId"), id)) {
+            DM->ShowWarning(DeletedMeanwhileMessage(Item()));
+            return;
+        }
+    }
     LoadControls();
     exec();
+}
+
+SavedItem TRegisterForm::Item() const {
+    return table_.TableName == QLatin1String("FIRMY") ? SavedItem::Firma : SavedItem::Podatnik;
+}
+
+bool TRegisterForm::StillStored(int id) const {
+    Transaction tr(table_.GetDatabase());
+    tr.SetReadOnly(true);
+    Query q(table_.GetDatabase(), &tr);
+    q.SetSQL({QStringLiteral("select count(*) from %1 where PODATID = :PODATID").arg(table_.TableName)});
+    q.ParamByName(QStringLiteral("PODATID")) = id;
+    q.Open();
+    const bool stored = q.FieldByName(u"COUNT").AsInteger() > 0;
+    tr.Commit();
+    return stored;
 }
 
 void TRegisterForm::ClearControls() {
@@ -289,11 +316,15 @@ void TRegisterForm::SaveRecord() {
     }
     SaveColumns(table_);
     try {
-        table_.Post();
+        table_.Post(); // written and committed in a short transaction of its own
     } catch (const DbError& e) {
-        // Another user saving or having deleted this row is told in Polish; nothing was written.
-        RethrowSaveFailure(e, table_.TableName == QLatin1String("FIRMY") ? SavedItem::Firma
-                                                                         : SavedItem::Podatnik);
+        // Another user saving, having saved or having deleted this row is told in Polish;
+        // nothing was written. A row whose change found nothing to change is still there
+        // when someone else saved it since it was read.
+        if (!insert_ && ConflictOf(e) == SaveConflict::Deleted &&
+            StillStored(table_.FieldByName(u"PODATID").AsInteger()))
+            throw DbError(ChangedMeanwhileMessage(Item()));
+        RethrowSaveFailure(e, Item());
     }
     const int id = table_.FieldByName(u"PODATID").AsInteger();
     if (transaction_.InTransaction())

@@ -7,6 +7,7 @@
 // are the same for both registers and live here.
 
 #include "FieldGrid.h"
+#include "core/Messages.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -38,7 +39,8 @@ public:
 
     // Shows the editor empty; "&Zapisz" adds the row.
     void ExecuteInsert();
-    // Shows the editor on the register's current row; "&Zapisz" rewrites it.
+    // Shows the editor on the register's current row, read again as stored now; "&Zapisz"
+    // rewrites it. A row another user has deleted meanwhile is told instead.
     void ExecuteEdit();
     // Every control empty; the kind of accounting records on its second item.
     void ClearControls();
@@ -109,6 +111,11 @@ protected:
     static const QStringList RodzajDokum;
 
 private:
+    // Which register this editor writes, as the messages name it.
+    SavedItem Item() const;
+    // Whether the register still holds the row of that id, as committed now.
+    bool StillStored(int id) const;
+
     Table& table_;
     Transaction& transaction_;
     bool insert_ = false;

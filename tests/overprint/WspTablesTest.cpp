@@ -4,16 +4,52 @@
 //
 // A unit joins by adding its row to Units().
 
+#include "overprint/cit/FCit2Druk.h"
+#include "overprint/cit/FCit2Wsp.h"
+#include "overprint/ift/FIft1Druk.h"
+#include "overprint/ift/FIft1Wsp.h"
+#include "overprint/pcc/FPcc1Druk.h"
+#include "overprint/pcc/FPcc1Wsp.h"
+#include "overprint/pcc/FPcc2Druk.h"
+#include "overprint/pcc/FPcc2Wsp.h"
+#include "overprint/pit/FPit11Wsp.h"
+#include "overprint/pit/FPit11_12Druk.h"
+#include "overprint/pit/FPit13Druk.h"
+#include "overprint/pit/FPit13Wsp.h"
+#include "overprint/pit/FPit4Wsp.h"
+#include "overprint/pit/FPit4_15Druk.h"
+#include "overprint/pit/FPit4_16Druk.h"
+#include "overprint/pit/FPit4_16Wsp.h"
+#include "overprint/pit/FPit4_17Druk.h"
+#include "overprint/pit/FPit4_17Wsp.h"
 #include "overprint/pit/FPit5Druk.h"
+#include "overprint/pit/FPit5LDruk.h"
+#include "overprint/pit/FPit5LWsp.h"
+#include "overprint/pit/FPit5L_2Druk.h"
+#include "overprint/pit/FPit5L_2Wsp.h"
+#include "overprint/pit/FPit5L_3Druk.h"
+#include "overprint/pit/FPit5L_3Wsp.h"
 #include "overprint/pit/FPit5Wsp.h"
 #include "overprint/pit/FPit5_14Druk.h"
 #include "overprint/pit/FPit5_14Wsp.h"
 #include "overprint/pit/FPit5_15Druk.h"
 #include "overprint/pit/FPit5_15Wsp.h"
+#include "overprint/pit/FPit8ADruk.h"
+#include "overprint/pit/FPit8AWsp.h"
 #include "overprint/vat/FVat7Druk.h"
 #include "overprint/vat/FVat7Wsp.h"
 #include "overprint/vat/FVat7_9Druk.h"
 #include "overprint/vat/FVat7_9Wsp.h"
+#include "overprint/vat/FVatRDruk.h"
+#include "overprint/vat/FVatRUEDruk.h"
+#include "overprint/vat/FVatRUEWsp.h"
+#include "overprint/vat/FVatRWsp.h"
+#include "overprint/vat/FVatUEADruk.h"
+#include "overprint/vat/FVatUEAWsp.h"
+#include "overprint/vat/FVatUEBWsp.h"
+#include "overprint/vat/FVatUEDruk.h"
+#include "overprint/vat/FVatUEWsp.h"
+#include "overprint/vat/FVatZ_4Druk.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -32,7 +68,15 @@ struct UnitTable {
 std::vector<UnitTable> Units() {
     return {
         {"Vat7_9Wsp", Vat7_9Wsp, 78, UsedRecords<TVat7_9>({Vat7_9Page1Items(), Vat7_9Page2Items()})},
+        {"Cit2Wsp", Cit2Wsp, 58, UsedRecords<TCit2>({Cit2Page1Items(), Cit2Page2Items()})},
+        {"Ift1Wsp", Ift1Wsp, 77, UsedRecords<TIft1>({Ift1Page1Items(), Ift1Page2Items()})},
         {"Vat7Wsp", Vat7Wsp, 78, UsedRecords<TVat7>({Vat7Page1Items(), Vat7Page2Items()})},
+        {"VatUEWsp", VatUEWsp, 110, UsedRecords<TVatUE>({VatUEPage1Items(), VatUEPage2Items()})},
+        {"VatUEAWsp", VatUEAWsp, 222, UsedRecords<TVatUEA>({VatUEAPage1Items(), VatUEAPage2Items()})},
+        {"VatUEBWsp", VatUEBWsp, 222, UsedRecords<TVatUEA>({VatUEAPage1Items(), VatUEAPage2Items()})},
+        {"VatRWsp", VatRWsp, 77, UsedRecords<TVatR>({VatRPage1Items(), VatRPage2Items()}), {55}},
+        {"VatRUEWsp", VatRUEWsp, 20, UsedRecords<TVatRUE>({VatRUEPage1Items()})},
+        {"VatZ_4Wsp", VatZ_4Wsp, 32, UsedRecords<TVatZ_4>({VatZ_4Page1Items()})},
         {"Pit5_15Wsp", Pit5_15Wsp, 155,
          UsedRecords<TPit5_15>(
              {Pit5_15PageItems(1), Pit5_15PageItems(2), Pit5_15PageItems(3), Pit5_15PageItems(4)})},
@@ -41,6 +85,24 @@ std::vector<UnitTable> Units() {
              {Pit5_14PageItems(1), Pit5_14PageItems(2), Pit5_14PageItems(3), Pit5_14PageItems(4)})},
         {"Pit5Wsp", Pit5Wsp, 138,
          UsedRecords<TPit5>({Pit5PageItems(1), Pit5PageItems(2), Pit5PageItems(3), Pit5PageItems(4)})},
+        {"Pit8AWsp", Pit8AWsp, 57, UsedRecords<TPit8A>({Pit8APageItems(1), Pit8APageItems(2)})},
+        {"Pit11Wsp", Pit11Wsp, 89, UsedRecords<TPit11>({Pit11PageItems(1), Pit11PageItems(2)})},
+        {"Pit13Wsp", Pit13Wsp, 43, UsedRecords<TPit13>({Pit13PageItems(1), Pit13PageItems(2)})},
+        {"Pcc1Wsp", Pcc1Wsp, 135,
+         UsedRecords<TPcc1>({Pcc1PageItems(1), Pcc1PageItems(2), Pcc1PageItems(3), Pcc1PageItems(4)})},
+        {"Pcc2Wsp", Pcc2Wsp, 37, UsedRecords<TPCC2>({Pcc2Page1Items()})},
+        {"Pit4Wsp", Pit4Wsp, 59, UsedRecords<TPit4>({Pit4_15PageItems(1), Pit4_15PageItems(2)})},
+        {"Pit4_16Wsp", Pit4_16Wsp, 59, UsedRecords<TPit4_16>({Pit4_16PageItems(1), Pit4_16PageItems(2)})},
+        {"Pit4_17Wsp", Pit4_17Wsp, 59, UsedRecords<TPit4_17>({Pit4_17PageItems(1), Pit4_17PageItems(2)})},
+        {"Pit8AWsp", Pit8AWsp, 57, UsedRecords<TPit8A>({Pit8APageItems(1), Pit8APageItems(2)})},
+        {"Pit11Wsp", Pit11Wsp, 89, UsedRecords<TPit11>({Pit11PageItems(1), Pit11PageItems(2)})},
+        {"Pit13Wsp", Pit13Wsp, 43, UsedRecords<TPit13>({Pit13PageItems(1), Pit13PageItems(2)})},
+        {"Pit5LWsp", Pit5LWsp, 81,
+         UsedRecords<TPit5L>({Pit5LPageItems(1), Pit5LPageItems(2), Pit5LPageItems(3)})},
+        {"Pit5L_2Wsp", Pit5L_2Wsp, 81,
+         UsedRecords<TPit5L_2>({Pit5L_2PageItems(1), Pit5L_2PageItems(2), Pit5L_2PageItems(3)})},
+        {"Pit5L_3Wsp", Pit5L_3Wsp, 81,
+         UsedRecords<TPit5L_3>({Pit5L_3PageItems(1), Pit5L_3PageItems(2), Pit5L_3PageItems(3)})},
     };
 }
 

@@ -1,6 +1,7 @@
-// Two users on one database: a declaration's save meeting another connection's open save
-// or deletion of the same declaration is refused with its Polish message and writes
-// nothing; saves of different declarations at the same time both land.
+// Two users on one database, embedded and through a Firebird server: a declaration's save
+// meeting another connection's open save, committed save or deletion of the same
+// declaration is refused with its Polish message and writes nothing; one's own saves in a
+// row go through; saves of different declarations at the same time both land.
 
 #include "RecordTesting.h"
 #include "records/vat/Vat7_9.h"
@@ -14,8 +15,10 @@ namespace {
 const char* const DeclarationTables[] = {"PITY",  "LICZBY", "KWOTY",    "TEKSTY",
                                          "OPISY", "DATY",   "LOGICZNE", "ZMIENNE"};
 
-class ConcurrentSaveTest : public RecordTest {
+class ConcurrentSaveTest : public RecordTest, public ::testing::WithParamInterface<TestDatabase::Where> {
 protected:
+    TestDatabase::Where Where() const override { return GetParam(); }
+
     // A stored VAT-7 of a company with a tax office and an amount.
     TVat7_9 Stored() {
         TVat7_9 r;
@@ -26,6 +29,14 @@ protected:
         r.P6 = QStringLiteral("US Gdańsk");
         r.SetValue(20, 100_zl);
         EXPECT_TRUE(r.Save());
+        return r;
+    }
+
+    // The stored declaration read into a record, as a screen opening it does.
+    static TVat7_9 Opened(const TVat7_9& stored) {
+        TVat7_9 r;
+        r.Load(stored.PodatId, stored.Rok, stored.Mies);
+        EXPECT_EQ(r.PitId, stored.PitId);
         return r;
     }
 
@@ -48,15 +59,25 @@ protected:
         }
         return out;
     }
+
+    static QString Urzad(int id) {
+        return Scalar(QStringLiteral("select URZAD from PITY where PITID = %1").arg(id)).AsString();
+    }
+    static Currency Kwota(int id, int pole) {
+        return Scalar(
+                   QStringLiteral("select KWOTA from KWOTY where PITID = %1 and POLE = %2").arg(id).arg(pole))
+            .AsCurrency();
+    }
 };
 
-TEST_F(ConcurrentSaveTest, AnotherUsersOpenSaveOrDeletionRefusesTheSaveAndWritesNothing) {
+TEST_P(ConcurrentSaveTest, AnotherUsersSaveOrDeletionRefusesTheSaveAndWritesNothing) {
     struct Case {
         const char* what;
         std::vector<const char*> other; // the other user's statements
         bool committed;                 // committed before our save, or left open
         QString message;
     };
+    // The program's own save always rewrites the header row, whatever else it changes.
     const Case cases[] = {
         {"an open save of the header",
          {"update PITY set URZAD = 'US Sopot' where PITID = :ID"},
@@ -71,6 +92,16 @@ TEST_F(ConcurrentSaveTest, AnotherUsersOpenSaveOrDeletionRefusesTheSaveAndWrites
          {"delete from KWOTY where PITID = :ID", "delete from PITY where PITID = :ID"},
          false,
          ConcurrentSaveMessage(SavedItem::Deklaracja)},
+        // Saving over it would silently undo the other user's committed change.
+        {"a committed save of the header",
+         {"update PITY set URZAD = 'US Sopot' where PITID = :ID"},
+         true,
+         ChangedMeanwhileMessage(SavedItem::Deklaracja)},
+        {"a committed save of a value row",
+         {"update PITY set DOZAPLATY = DOZAPLATY where PITID = :ID",
+          "update KWOTY set KWOTA = 5 where PITID = :ID and POLE = 20"},
+         true,
+         ChangedMeanwhileMessage(SavedItem::Deklaracja)},
         {"a committed deletion",
          {"delete from KWOTY where PITID = :ID", "delete from PITY where PITID = :ID"},
          true,
@@ -78,13 +109,14 @@ TEST_F(ConcurrentSaveTest, AnotherUsersOpenSaveOrDeletionRefusesTheSaveAndWrites
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TVat7_9 r = Stored();
-        const int id = r.PitId;
+        const TVat7_9 stored = Stored();
+        const int id = stored.PitId;
+        TVat7_9 r = Opened(stored);
         r.P6 = QStringLiteral("US Gdynia");
         r.SetValue(20, 200_zl);
         r.SetValue(21, 300_zl);
 
-        OtherUser other(DatabasePath());
+        OtherUser other(Db());
         for (const char* sql : c.other)
             other.Run(QLatin1String(sql), id);
         if (c.committed)
@@ -102,29 +134,61 @@ TEST_F(ConcurrentSaveTest, AnotherUsersOpenSaveOrDeletionRefusesTheSaveAndWrites
             other.Rollback();
         EXPECT_EQ(Snapshot(), before) << "nothing of the refused save is written";
         if (c.committed) {
-            for (const char* table : DeclarationTables)
-                EXPECT_EQ(Scalar(QStringLiteral("select count(*) from %1 where PITID = %2")
-                                     .arg(QLatin1String(table))
-                                     .arg(id))
-                              .AsInteger(),
-                          0)
-                    << table;
+            // Saving again changes nothing: the record still holds what the other user replaced.
+            EXPECT_THROW(r.Save(), DbError);
+            EXPECT_EQ(Snapshot(), before);
             continue;
         }
         // Once the other user is done, the same save can be tried again and lands.
         ASSERT_TRUE(r.Save());
-        EXPECT_EQ(Scalar(QStringLiteral("select URZAD from PITY where PITID = %1").arg(id)).AsString(),
-                  QStringLiteral("US Gdynia"));
-        EXPECT_EQ(Scalar(QStringLiteral("select KWOTA from KWOTY where PITID = %1 and POLE = 21").arg(id))
-                      .AsCurrency(),
-                  300_zl);
+        EXPECT_EQ(Urzad(id), QStringLiteral("US Gdynia"));
+        EXPECT_EQ(Kwota(id, 21), 300_zl);
     }
 }
 
-TEST_F(ConcurrentSaveTest, DifferentDeclarationsSavedAtTheSameTimeBothLand) {
+TEST_P(ConcurrentSaveTest, OnesOwnSavesInARowGoThroughAndOpeningAgainTakesTheOtherUsersSave) {
+    const TVat7_9 stored = Stored();
+    const int id = stored.PitId;
+    TVat7_9 ours = Opened(stored);
+    for (const Currency amount : {200_zl, 300_zl, 400_zl}) {
+        ours.SetValue(20, amount);
+        ASSERT_TRUE(ours.Save()) << "each save renews the version the next one is checked against";
+        EXPECT_EQ(Kwota(id, 20), amount);
+    }
+
+    // A second reader opened before our last save is refused; opened again, it saves.
+    TVat7_9 earlier = Opened(stored);
+    ours.SetValue(20, 500_zl);
+    ASSERT_TRUE(ours.Save());
+    earlier.SetValue(21, 9_zl);
+    EXPECT_THROW(earlier.Save(), DbError);
+    EXPECT_EQ(Kwota(id, 20), 500_zl) << "our save is not undone";
+    TVat7_9 again = Opened(stored);
+    EXPECT_EQ(again.GetValue(20), 500_zl);
+    again.SetValue(21, 9_zl);
+    ASSERT_TRUE(again.Save());
+    EXPECT_EQ(Kwota(id, 20), 500_zl);
+    EXPECT_EQ(Kwota(id, 21), 9_zl);
+
+    // Another connection's committed save after ours still stops our next one.
+    OtherUser other(Db());
+    other.Run(QStringLiteral("update PITY set URZAD = 'US Sopot' where PITID = :ID"), id);
+    other.Commit();
+    again.SetValue(20, 600_zl);
+    try {
+        again.Save();
+        ADD_FAILURE() << "the save went through";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Message(), ChangedMeanwhileMessage(SavedItem::Deklaracja));
+    }
+    EXPECT_EQ(Urzad(id), QStringLiteral("US Sopot"));
+    EXPECT_EQ(Kwota(id, 20), 500_zl);
+}
+
+TEST_P(ConcurrentSaveTest, DifferentDeclarationsSavedAtTheSameTimeBothLand) {
     TVat7_9 ours = Stored();
     const TVat7_9 theirs = Stored();
-    OtherUser other(DatabasePath());
+    OtherUser other(Db());
     other.Run(QStringLiteral("update PITY set URZAD = 'US Sopot' where PITID = :ID"), theirs.PitId);
     other.Run(QStringLiteral("update KWOTY set KWOTA = 7 where PITID = :ID"), theirs.PitId);
 
@@ -133,17 +197,14 @@ TEST_F(ConcurrentSaveTest, DifferentDeclarationsSavedAtTheSameTimeBothLand) {
     ASSERT_TRUE(ours.Save()); // while the other save is still open
     other.Commit();
 
-    const auto urzad = [](int id) {
-        return Scalar(QStringLiteral("select URZAD from PITY where PITID = %1").arg(id)).AsString();
-    };
-    const auto kwota = [](int id) {
-        return Scalar(QStringLiteral("select KWOTA from KWOTY where PITID = %1 and POLE = 20").arg(id))
-            .AsCurrency();
-    };
-    EXPECT_EQ(urzad(ours.PitId), QStringLiteral("US Gdynia"));
-    EXPECT_EQ(kwota(ours.PitId), 200_zl);
-    EXPECT_EQ(urzad(theirs.PitId), QStringLiteral("US Sopot"));
-    EXPECT_EQ(kwota(theirs.PitId), 7_zl);
+    EXPECT_EQ(Urzad(ours.PitId), QStringLiteral("US Gdynia"));
+    EXPECT_EQ(Kwota(ours.PitId, 20), 200_zl);
+    EXPECT_EQ(Urzad(theirs.PitId), QStringLiteral("US Sopot"));
+    EXPECT_EQ(Kwota(theirs.PitId, 20), 7_zl);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ConcurrentSaveTest,
+                         ::testing::Values(TestDatabase::Where::Embedded, TestDatabase::Where::Server),
+                         [](const auto& run) { return WhereName(run.param); });
 
 } // namespace

@@ -111,7 +111,8 @@ TEST_P(PageLayoutTest, EveryCaptionAndTextFitsItsPlace) {
             // A memo and a wrapped label break their lines at the place's width.
             EXPECT_LE(WrappedHeightMm(c.Caption, size, c.Bold, c.Place.Width), c.Place.Height + Slack)
                 << Describe(c) << ": \"" << c.Caption.toStdString() << '"';
-        } else if (c.Kind == PartKind::Label) {
+        } else if (c.Kind == PartKind::Label || c.Kind == PartKind::Cell) {
+            // A one-line label, and a cell's caption, which is drawn on one line.
             EXPECT_LE(WidthMm(c.Caption, size, c.Bold), c.Place.Width)
                 << Describe(c) << ": \"" << c.Caption.toStdString() << '"';
         }

@@ -8,6 +8,7 @@
 #include "records/RecordEngine.h"
 #include "reports/ReportPage.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -118,8 +119,18 @@ template <class R> std::vector<ExpectedText> FillDistinct(R& r, const PageDescri
                 break;
             }
             default: {
-                const QString value = QStringLiteral("v") + d.Member.toLower();
+                QString value = QStringLiteral("v") + d.Member.toLower();
                 const auto held = report_page::MemberValue(r, d.Member);
+                if (d.Kind == PartKind::Plotek && held && std::holds_alternative<int>(*held)) {
+                    // A number in cells: as many digits as the cells hold.
+                    const int number = 1 + k % 9;
+                    SetMember(r, d.Member, number);
+                    expected.push_back({d.Name, d.Place, QString::number(number)});
+                    break;
+                }
+                if (d.Kind == PartKind::Plotek) // a text of as many letters as the cells hold
+                    for (value.clear(); value.size() < std::max(d.Cells, 1);)
+                        value += QChar(u'a' + (k + 7 * static_cast<int>(value.size())) % 26);
                 if (held && std::holds_alternative<QStringList>(*held))
                     SetMember(r, d.Member, QStringList{value});
                 else

@@ -99,7 +99,7 @@ TEST_F(MainFormTest, DeletingAsksFirstAndKeepsTheClientsDeclarations) {
     prompt.QueueAnswer(true);
     MainForm->DeleteBtn->click();
     EXPECT_EQ(MainForm->GridPodat->model()->rowCount(), 5);
-    DM->trPodatnik.Commit(); // the deletion becomes permanent with the register's next commit
+    DM->trPodatnik.Commit(); // the register reads anew; the deletion was committed at once
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK where PODATID = 1")).AsInteger(), 0);
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PITY where PODATID = 1")).AsInteger(), 1);
 

@@ -1,7 +1,10 @@
-// The register editor's save meeting another user's open save or deletion of the same
-// row: the Polish message, nothing written, the editor open with what was typed.
+// The register editor's save meeting another user's work on the same row, embedded and
+// through a Firebird server: an open save, a committed save and a deletion are each told
+// in Polish, nothing is written and the editor stays open with what was typed. The
+// registers hold no read-write transaction between saves.
 
 #include "ShellFixture.h"
+#include "controls/MaskEditW.h"
 #include "shell/TPodatnikFrm.h"
 #include "support/OtherUser.h"
 
@@ -9,15 +12,52 @@
 
 namespace {
 
-class RegisterConflictTest : public ShellFixture {
+class RegisterConflictTest : public ShellFixture, public ::testing::WithParamInterface<TestDatabase::Where> {
 protected:
     void SetUp() override {
+        if (GetParam() == TestDatabase::Where::Server && !db.PlaceOnServer())
+            GTEST_SKIP() << TestDatabase::ServerMissing().toStdString();
         ShellFixture::SetUp();
         ASSERT_TRUE(Start());
     }
+
+    // One taxpayer, the register read again and standing on it.
+    void OneTaxpayer() {
+        Exec(QStringLiteral("delete from PODATNIK"));
+        Exec(QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1, NIP) "
+                            "values (7, 'Nowak', 'Anna', '111-111-11-11')"));
+        DM->Podatnik.Close();
+        DM->Podatnik.Open();
+        MainForm->UpdateButtons();
+        prompt.Clear();
+    }
+
+    // "&Popraw", `edit` on the open editor, "&Zapisz"; answers whether the editor stayed open.
+    static bool EditAndSave(const std::function<void(QWidget*)>& edit) {
+        bool open = false;
+        WhileModal([] { MainForm->EditBtn->click(); },
+                   [&](QWidget* form) {
+                       edit(form);
+                       Control<QPushButton>(form, "PostBtn")->click();
+                       open = form->isVisible();
+                   });
+        return open;
+    }
+
+    static QString Stored(const char* column) {
+        return Scalar(QStringLiteral("select %1 from PODATNIK where PODATID = 7").arg(QLatin1String(column)))
+            .AsString();
+    }
+
+    // The program's own transactions that may write and are open now.
+    static int OpenWriteTransactions() {
+        return Scalar(QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = "
+                                     "CURRENT_CONNECTION and MON$READ_ONLY = 0"))
+            .AsInteger();
+    }
 };
 
-TEST_F(RegisterConflictTest, AnotherUsersOpenSaveOrDeletionIsToldAndNothingIsWritten) {
+TEST_P(RegisterConflictTest, AnotherUsersSaveOrDeletionIsToldAndNothingIsWritten) {
     struct Case {
         const char* what;
         const char* other;
@@ -27,35 +67,66 @@ TEST_F(RegisterConflictTest, AnotherUsersOpenSaveOrDeletionIsToldAndNothingIsWri
     const Case cases[] = {
         {"an open save", "update PODATNIK set TELEFON = '123' where PODATID = :ID", false,
          ConcurrentSaveMessage(SavedItem::Podatnik)},
+        // Saving the row as it was read would put the old NIP back.
+        {"a committed save", "update PODATNIK set NIP = '222-222-22-22' where PODATID = :ID", true,
+         ChangedMeanwhileMessage(SavedItem::Podatnik)},
         {"a committed deletion", "delete from PODATNIK where PODATID = :ID", true,
          DeletedMeanwhileMessage(SavedItem::Podatnik)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Exec(QStringLiteral("delete from PODATNIK"));
-        Exec(QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (7, 'Nowak', 'Anna')"));
-        if (DM->trPodatnik.InTransaction())
-            DM->trPodatnik.Commit();
-        DM->Podatnik.Open();
-        MainForm->UpdateButtons();
-        prompt.Clear();
-        OtherUser other(db.Path());
-        bool open = false;
-        WhileModal([] { MainForm->EditBtn->click(); },
-                   [&](QWidget* form) {
-                       Control(form, "FImie2")->setText(QStringLiteral("Maria"));
-                       other.Run(QLatin1String(c.other), 7);
-                       if (c.committed)
-                           other.Commit();
-                       Control<QPushButton>(form, "PostBtn")->click();
-                       open = form->isVisible();
-                       EXPECT_EQ(Control(form, "FImie2")->text(), QStringLiteral("Maria"));
-                   });
+        OneTaxpayer();
+        OtherUser other(db);
+        const QString nip = c.committed ? QStringLiteral("222-222-22-22") : QStringLiteral("111-111-11-11");
+        const bool open = EditAndSave([&](QWidget* form) {
+            Control(form, "FTelefon")->setText(QStringLiteral("555 000 111"));
+            other.Run(QLatin1String(c.other), 7);
+            if (c.committed)
+                other.Commit();
+        });
         EXPECT_TRUE(open);
         EXPECT_EQ(prompt.LastText(), c.message);
-        EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK where IMIE2 = 'Maria'")).AsInteger(),
-                  0);
+        other.Rollback();
+        EXPECT_EQ(
+            Scalar(QStringLiteral("select count(*) from PODATNIK where TELEFON = '555 000 111'")).AsInteger(),
+            0);
+        if (c.message != DeletedMeanwhileMessage(SavedItem::Podatnik)) {
+            EXPECT_EQ(Stored("NIP"), nip);
+        }
     }
 }
+
+TEST_P(RegisterConflictTest, OpenedAgainTheEditorShowsTheOtherUsersSaveAndOwnSavesInARowGoThrough) {
+    OneTaxpayer();
+    {
+        OtherUser other(db);
+        other.Run(QStringLiteral("update PODATNIK set NIP = '222-222-22-22' where PODATID = :ID"), 7);
+        other.Commit();
+    }
+    for (const char* telefon : {"555 000 111", "555 000 222"}) {
+        EXPECT_FALSE(EditAndSave([&](QWidget* form) {
+            EXPECT_EQ(Control<TMaskEditW>(form, "FNIP")->Text(), QStringLiteral("222-222-22-22"));
+            Control(form, "FTelefon")->setText(QLatin1String(telefon));
+        })) << prompt.LastText().toStdString();
+        EXPECT_EQ(Stored("TELEFON"), QLatin1String(telefon));
+        EXPECT_EQ(Stored("NIP"), QStringLiteral("222-222-22-22"));
+    }
+}
+
+TEST_P(RegisterConflictTest, TheRegistersHoldNoWriteTransactionBetweenSaves) {
+    OneTaxpayer();
+    EXPECT_EQ(OpenWriteTransactions(), 0) << "the registers read in read-only transactions";
+    EXPECT_FALSE(EditAndSave([](QWidget* form) { Control(form, "FTelefon")->setText(QStringLiteral("1")); }));
+    EXPECT_EQ(OpenWriteTransactions(), 0) << "the register's change is committed at once";
+    prompt.QueueAnswer(true);
+    MainForm->DeleteBtn->click();
+    EXPECT_EQ(OpenWriteTransactions(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK where PODATID = 7")).AsInteger(), 0)
+        << "the deletion is committed at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(, RegisterConflictTest,
+                         ::testing::Values(TestDatabase::Where::Embedded, TestDatabase::Where::Server),
+                         [](const auto& run) { return WhereName(run.param); });
 
 } // namespace

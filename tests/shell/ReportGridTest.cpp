@@ -8,26 +8,73 @@
 // here fails the completeness test.
 
 #include "core/Kinds.h"
+#include "overprint/cit/FCit2Druk.h"
+#include "overprint/cit/FCit2Wsp.h"
+#include "overprint/ift/FIft1Druk.h"
+#include "overprint/ift/FIft1Wsp.h"
+#include "overprint/pcc/FPcc1Druk.h"
+#include "overprint/pcc/FPcc1Wsp.h"
+#include "overprint/pcc/FPcc2Druk.h"
+#include "overprint/pcc/FPcc2Wsp.h"
+#include "overprint/pit/FPit11Wsp.h"
+#include "overprint/pit/FPit11_12Druk.h"
+#include "overprint/pit/FPit13Druk.h"
+#include "overprint/pit/FPit4Wsp.h"
+#include "overprint/pit/FPit4_15Druk.h"
+#include "overprint/pit/FPit4_16Druk.h"
+#include "overprint/pit/FPit4_16Wsp.h"
+#include "overprint/pit/FPit4_17Druk.h"
+#include "overprint/pit/FPit4_17Wsp.h"
 #include "overprint/pit/FPit5Druk.h"
+#include "overprint/pit/FPit5LDruk.h"
+#include "overprint/pit/FPit5LWsp.h"
+#include "overprint/pit/FPit5L_2Druk.h"
+#include "overprint/pit/FPit5L_2Wsp.h"
+#include "overprint/pit/FPit5L_3Druk.h"
+#include "overprint/pit/FPit5L_3Wsp.h"
 #include "overprint/pit/FPit5Wsp.h"
 #include "overprint/pit/FPit5_14Druk.h"
 #include "overprint/pit/FPit5_14Wsp.h"
 #include "overprint/pit/FPit5_15Druk.h"
 #include "overprint/pit/FPit5_15Wsp.h"
+#include "overprint/pit/FPit8ADruk.h"
+#include "overprint/pit/FPit8AWsp.h"
 #include "overprint/vat/FVat7Druk.h"
 #include "overprint/vat/FVat7Wsp.h"
 #include "overprint/vat/FVat7_9Druk.h"
 #include "overprint/vat/FVat7_9Wsp.h"
+#include "overprint/vat/FVatRDruk.h"
+#include "overprint/vat/FVatRUEDruk.h"
+#include "overprint/vat/FVatRUEWsp.h"
+#include "overprint/vat/FVatRWsp.h"
+#include "overprint/vat/FVatUEADruk.h"
+#include "overprint/vat/FVatUEAWsp.h"
+#include "overprint/vat/FVatUEBWsp.h"
+#include "overprint/vat/FVatUEDruk.h"
+#include "overprint/vat/FVatUEWsp.h"
+#include "overprint/vat/FVatZ_4Druk.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
 #include "records/pit/TPit5_14.h"
 #include "records/pit/TPit5_15.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
 #include "reports/PageTesting.h"
+#include "reports/cit/Cit2Pages.h"
+#include "reports/ift/Ift1Pages.h"
+#include "reports/pcc/PccPages.h"
+#include "reports/pit/Pit4Pages.h"
+#include "reports/pit/Pit5LPages.h"
 #include "reports/pit/Pit5Pages.h"
+#include "reports/pit/Pit8APages.h"
 #include "reports/vat/Vat7Pages.h"
+#include "reports/vat/VatRPages.h"
+#include "reports/vat/VatUEPages.h"
 #include "shell/DeclarationForms.h"
+#include "shell/Pit8AGrid.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -188,8 +235,9 @@ void OverprintPoints(const R& r, WspTable table, const std::vector<std::span<con
                 continue;
             }
             if (const void* at = SourceAddress(r, item.Source))
-                members.emplace(at,
-                                OverprintPoint{page, QPointF(table[item.K].X + item.Dx, table[item.K].Y)});
+                members.emplace(at, OverprintPoint{page, QPointF(table[item.K].X + item.Dx,
+                                                                 item.KY ? table[item.KY].Y + item.Dy
+                                                                         : table[item.K].Y)});
         }
     }
 }
@@ -326,11 +374,45 @@ const std::vector<GridCase>& GridCases() {
         Case<TVat7_9>("VAT-7 (9)", Kind::Vat7, "9", Vat7_9Wsp, {Vat7_9Page1Items(), Vat7_9Page2Items()},
                       Vat7_9Pages),
         Case<TVat7>("VAT-7 (8)", Kind::Vat7, "8", Vat7Wsp, {Vat7Page1Items(), Vat7Page2Items()}, Vat7_8Pages),
+        Case<TVatR>("VAT-R", Kind::VatR, "", VatRWsp, {VatRPage1Items(), VatRPage2Items()}, VatRPages),
+        Case<TVatRUE>("VAT-R/UE", Kind::VatRUE, "", VatRUEWsp, {VatRUEPage1Items()}, VatRUEPages),
+        Case<TVatZ_4>("VAT-Z", Kind::VatZ, "", VatZ_4Wsp, {VatZ_4Page1Items()}, VatZPages),
+        Case<TVatUE>("VAT-UE", Kind::VatUE, "", VatUEWsp, {VatUEPage1Items(), VatUEPage2Items()}, VatUEPages),
+        Case<TVatUEA>("VAT-UE/A", Kind::VatUEA, "", VatUEAWsp, {VatUEAPage1Items(), VatUEAPage2Items()},
+                      VatUEAPages),
+        Case<TVatUEA>("VAT-UE/B", Kind::VatUEB, "", VatUEBWsp, {VatUEAPage1Items(), VatUEAPage2Items()},
+                      VatUEBPages),
+        Case<TCit2>("CIT-2", Kind::Cit2, "", Cit2Wsp, {Cit2Page1Items(), Cit2Page2Items()}, Cit2_16Pages),
+        Case<TIft1>("IFT-1", Kind::Ift1, "", Ift1Wsp, {Ift1Page1Items(), Ift1Page2Items()}, Ift1Pages),
+        Case<TPcc1>("PCC-1", Kind::Pcc1, "", Pcc1Wsp, Pages<TPcc1>(Pcc1PageItems, 4), Pcc1Pages),
+        // The paper PCC-2 takes its NIP 6 mm from the sheet's left edge and 3.5 mm from its top,
+        // outside the report page's band (10 mm and 5 mm in): the NIP alone is left out.
+        {"PCC-2", Kind::Pcc2, "",
+         [] {
+             std::vector<GridRow> rows = Grid<TPCC2>(Pcc2Wsp, {Pcc2Page1Items()}, Pcc2Pages);
+             std::erase_if(rows,
+                           [](const GridRow& r) { return r.Position.startsWith(QStringLiteral("P1 ")); });
+             return rows;
+         }},
         Case<TPit5_15>("PIT-5 (15)", Kind::Pit5, "15", Pit5_15Wsp, Pages<TPit5_15>(Pit5_15PageItems, 4),
                        Pit5_15Pages),
         Case<TPit5_14>("PIT-5 (14)", Kind::Pit5, "14", Pit5_14Wsp, Pages<TPit5_14>(Pit5_14PageItems, 4),
                        Pit5_14Pages),
         Case<TPit5>("PIT-5 (13)", Kind::Pit5, "13", Pit5Wsp, Pages<TPit5>(Pit5PageItems, 4), Pit5_13Pages),
+        Case<TPit8A>("PIT-8A", Kind::Pit8A, "", Pit8AWsp, Pages<TPit8A>(Pit8APageItems, 2), Pit8APages),
+        Case<TPit11>("PIT-11/8B", Kind::Pit11, "", Pit11Wsp, Pages<TPit11>(Pit11PageItems, 2), Pit11Pages),
+        Case<TPit13>("PIT-13", Kind::Pit13, "", Pit13OnSheet, Pages<TPit13>(Pit13PageItems, 2), Pit13Pages),
+        Case<TPit4_17>("PIT-4 (17)", Kind::Pit4, "17", Pit4_17Wsp, Pages<TPit4_17>(Pit4_17PageItems, 2),
+                       Pit4_17Pages),
+        Case<TPit4_16>("PIT-4 (16)", Kind::Pit4, "16", Pit4_16Wsp, Pages<TPit4_16>(Pit4_16PageItems, 2),
+                       Pit4_16Pages),
+        Case<TPit4>("PIT-4 (15)", Kind::Pit4, "15", Pit4Wsp, Pages<TPit4>(Pit4_15PageItems, 2), Pit4_15Pages),
+        Case<TPit5L_3>("PIT-5L (3)", Kind::Pit5L, "3", Pit5L_3Wsp, Pages<TPit5L_3>(Pit5L_3PageItems, 3),
+                       Pit5L_3Pages),
+        Case<TPit5L_2>("PIT-5L (2)", Kind::Pit5L, "2", Pit5L_2Wsp, Pages<TPit5L_2>(Pit5L_2PageItems, 3),
+                       Pit5L_2Pages),
+        Case<TPit5L>("PIT-5L (1)", Kind::Pit5L, "1", Pit5LWsp, Pages<TPit5L>(Pit5LPageItems, 3),
+                     Pit5L_1Pages),
     };
     return cases;
 }

@@ -34,7 +34,8 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
         settingsFile = config.filePath(QStringLiteral("Ewidar.ini"));
-        WriteFile(settingsFile, "[Baza]\nPlik=" + db.Path().toUtf8() + "\nUzytkownik=SYSDBA\nHaslo=\n");
+        WriteFile(settingsFile, "[Baza]\nPlik=" + db.Path().toUtf8() + "\nUzytkownik=" + db.User().toUtf8() +
+                                    "\nHaslo=" + db.Password().toUtf8() + "\n");
     }
 
     void TearDown() override { Stop(); }

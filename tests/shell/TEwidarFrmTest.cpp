@@ -323,12 +323,11 @@ TEST_F(EwidarFrmTest, FormsNotInTheProgramYetSaySoByName) {
     const int nip2 = AddHeader(firma, "N2", "4");
     WithList(firma, true,
              {{"TEwidarFrm", [&](QWidget*) {
-                   Choose(QStringLiteral("CIT-2"));
+                   Choose(QStringLiteral("NIP-2"));
                    list_->InsertBtn->click();
                    EXPECT_EQ(Shown().LastText(),
-                             QStringLiteral("Formularz CIT-2 nie jest jeszcze dostępny w tej wersji "
-                                            "programu."));
-                   Choose(QStringLiteral("NIP-2"));
+                             QStringLiteral("Formularz NIP-2 (4) nie jest jeszcze dostępny w tej "
+                                            "wersji programu."));
                    list_->LocateDeclaration(nip2);
                    list_->EditBtn->click();
                    EXPECT_EQ(Shown().LastText(),
@@ -426,14 +425,17 @@ TEST_F(EwidarFrmTest, NewAttachmentsFollowTheMainDeclarationAndAVatRTakesOneVatR
                    chooser->ZalaczBox->SetItemIndex(1);
                    chooser->OkBtn->click();
                }},
-              {"TEwidarFrm", [&](QWidget*) {
+              {"TEwidarFrm",
+               [&](QWidget*) {
                    // A new NIP-B under a NIP-2 of edition 4 is a NIP-B of edition 4.
                    EXPECT_EQ(Shown().LastText(), QStringLiteral("Formularz NIP-B (4) nie jest jeszcze "
                                                                 "dostępny w tej wersji programu."));
+                   // A VAT-R without its VAT-R/UE opens the attachment's screen.
                    Choose(QStringLiteral("VAT-R"));
-                   list_->DodajZalaczBtn->click();
-                   EXPECT_EQ(Shown().LastText(), QStringLiteral("Formularz VAT-R/UE nie jest jeszcze "
-                                                                "dostępny w tej wersji programu."));
+                   Later(list_.get(), [&] { list_->DodajZalaczBtn->click(); });
+               }},
+              {"VatRUE_1Frm", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }},
+              {"TEwidarFrm", [&](QWidget*) {
                    AddHeader(firma, "VRUE", "1", 0, 0, {}, vatR);
                    list_->RefreshList();
                    Shown().Clear();

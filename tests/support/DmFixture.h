@@ -1,6 +1,8 @@
 #pragma once
 
-// A test with the data module connected to a fresh embedded database.
+// A test with the data module connected to a fresh database: embedded, or on the test
+// server for a fixture that runs there (Where() answers Server; skipped when the test
+// environment names no server).
 
 #include "core/DataModule.h"
 #include "platform/DbError.h"
@@ -13,9 +15,11 @@ class DmFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         db_ = std::make_unique<TestDatabase>();
+        if (Where() == TestDatabase::Where::Server && !db_->PlaceOnServer())
+            GTEST_SKIP() << TestDatabase::ServerMissing().toStdString();
         dm_ = std::make_unique<TDM>();
         DM = dm_.get();
-        DM->Connect(db_->Path(), QStringLiteral("SYSDBA"), QString());
+        DM->Connect(db_->Path(), db_->User(), db_->Password());
     }
 
     void TearDown() override {
@@ -24,7 +28,10 @@ protected:
         db_.reset();
     }
 
+    virtual TestDatabase::Where Where() const { return TestDatabase::Where::Embedded; }
+
     const QString& DatabasePath() const { return db_->Path(); }
+    const TestDatabase& Db() const { return *db_; }
 
 private:
     std::unique_ptr<TestDatabase> db_;

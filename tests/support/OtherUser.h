@@ -6,14 +6,16 @@
 #include "platform/Database.h"
 #include "platform/Query.h"
 #include "platform/Transaction.h"
+#include "support/TestDatabase.h"
 
 #include <QString>
 
 class OtherUser {
 public:
-    explicit OtherUser(const QString& path) {
-        db_.DatabaseName = path;
-        db_.UserName = QStringLiteral("SYSDBA");
+    explicit OtherUser(const TestDatabase& database) {
+        db_.DatabaseName = database.Path();
+        db_.UserName = database.User();
+        db_.Password = database.Password();
         db_.Connect();
         tr_.StartTransaction();
     }
@@ -31,8 +33,14 @@ public:
         q.ParamByName(QStringLiteral("ID")) = FieldValue(id);
         q.ExecSQL();
     }
-    void Commit() { tr_.Commit(); }
-    void Rollback() { tr_.Rollback(); }
+    void Commit() {
+        tr_.Commit();
+        tr_.StartTransaction();
+    }
+    void Rollback() {
+        tr_.Rollback();
+        tr_.StartTransaction();
+    }
 
 private:
     Database db_;

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <stdexcept>
@@ -32,4 +33,27 @@ TestDatabase::TestDatabase() {
     if (!QFile::copy(TemplatePath(), path_))
         throw std::runtime_error("cannot copy the test database");
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool TestDatabase::PlaceOnServer() {
+    if (!ServerMissing().isEmpty())
+        return false;
+    // The server opens the file itself: the folder and the file must be open to it.
+    QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(path_, QFileDevice::Permissions(0x6666));
+    path_ = qEnvironmentVariable("EWIDAR_TEST_SERVER") + u':' +
+            QDir(dir_.path()).filePath(QStringLiteral("EWIDAR.FDB"));
+    user_ = qEnvironmentVariable("EWIDAR_TEST_SERVER_USER", QStringLiteral("SYSDBA"));
+    password_ = qEnvironmentVariable("EWIDAR_TEST_SERVER_PASSWORD");
+    return true;
+}
+
+QString TestDatabase::ServerMissing() {
+    return qEnvironmentVariableIsEmpty("EWIDAR_TEST_SERVER")
+               ? QStringLiteral("no Firebird server named in EWIDAR_TEST_SERVER (scripts/test.sh starts one)")
+               : QString();
+}
+
+std::string WhereName(TestDatabase::Where where) {
+    return where == TestDatabase::Where::Server ? "Server" : "Embedded";
 }

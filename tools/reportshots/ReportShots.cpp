@@ -4,12 +4,36 @@
 //
 // Usage: ewidar_reportshots OUTPUT_FOLDER
 
+#include "Cit2Sample.h"
+#include "Ift1Sample.h"
+#include "PccSample.h"
+#include "Pit4Sample.h"
+#include "Pit5LSample.h"
 #include "Pit5Sample.h"
+#include "Pit8ASample.h"
 #include "Vat7Sample.h"
+#include "VatRSample.h"
+#include "VatUESample.h"
 #include "core/PrintSettings.h"
 #include "records/CurrentRecords.h"
+#include "records/cit/TCit2.h"
+#include "records/ift/TIft1.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
+#include "reports/cit/Cit2Pages.h"
+#include "reports/ift/Ift1Pages.h"
+#include "reports/pcc/PccPages.h"
+#include "reports/pit/Pit4Pages.h"
+#include "reports/pit/Pit5LPages.h"
 #include "reports/pit/Pit5Pages.h"
+#include "reports/pit/Pit8APages.h"
 #include "reports/vat/Vat7Pages.h"
+#include "reports/vat/VatRPages.h"
+#include "reports/vat/VatUEPages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,11 +74,36 @@ int main(int argc, char** argv) {
     CurrentRecords records;
     PrintShading = true;
     FillVat7_9Sample(*CurrentVat7_9);
+    FillVatUESample(*CurrentVatUE);
+    FillVatRSample(*CurrentVatR);
+    FillVatRUESample(*CurrentVatRUE);
+    FillVatZSample(*CurrentVatZ_4);
+    FillVatUEASample(*CurrentVatUEA, 1);
+    FillVatUEASample(*CurrentVatUEB, 1);
+    FillCit2Sample(*CurrentCit2);
+    FillIft1Sample(*CurrentIft1);
+    FillPcc1Sample(*CurrentPcc1);
+    FillPcc2Sample(*CurrentPCC2);
     FillPit5_15Sample(*CurrentPit5_15);
+    FillPit8ASample(*CurrentPit8A);
+    FillPit11Sample(*CurrentPit11);
+    FillPit13Sample(*CurrentPit13);
+    FillPit5LSample(*CurrentPit5L_3, 2006);
+    FillPit5LSample(*CurrentPit5L_2, 2005);
+    FillPit5LSample(*CurrentPit5L, 2004);
+    FillPit4Sample(*CurrentPit4_17, 2006);
+    FillPit4Sample(*CurrentPit4_16, 2005);
+    FillPit4Sample(*CurrentPit4, 2004);
     const struct {
         const char* Name;
         ReportPages Pages;
-    } forms[] = {{"vat7-9", Vat7_9Pages()}, {"pit5-15", Pit5_15Pages()}};
+    } forms[] = {{"vat7-9", Vat7_9Pages()},   {"vatue", VatUEPages()},     {"vatuea", VatUEAPages()},
+                 {"vatueb", VatUEBPages()},   {"vatr", VatRPages()},       {"vatrue", VatRUEPages()},
+                 {"vatz", VatZPages()},       {"pit5-15", Pit5_15Pages()}, {"pit8a", Pit8APages()},
+                 {"pit11", Pit11Pages()},     {"pit13", Pit13Pages()},     {"cit2-16", Cit2_16Pages()},
+                 {"ift1", Ift1Pages()},       {"pcc1", Pcc1Pages()},       {"pcc2", Pcc2Pages()},
+                 {"pit5l-3", Pit5L_3Pages()}, {"pit5l-2", Pit5L_2Pages()}, {"pit5l-1", Pit5L_1Pages()},
+                 {"pit4-17", Pit4_17Pages()}, {"pit4-16", Pit4_16Pages()}, {"pit4-15", Pit4_15Pages()}};
     for (const auto& form : forms)
         for (std::size_t i = 0; i < form.Pages.size(); ++i) {
             const QString file =

@@ -4,6 +4,13 @@
 //
 // Usage: ewidar_screenshots DATABASE OUTPUT_FOLDER
 
+#include "CitIftShots.h"
+#include "PccShots.h"
+#include "Pit4Shots.h"
+#include "Pit5LShots.h"
+#include "Pit8AShots.h"
+#include "VatRShots.h"
+#include "VatUEShots.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
 #include "screens/vat/TVat7_9Frm.h"
@@ -118,6 +125,22 @@ int main(int argc, char** argv) {
 #ifdef EWIDAR_HAS_PIT5_15
     ok = ShootPit5_15(folder) && ok;
 #endif
+    const int pit5l = AddClient(DM->Podatnik, DM->trPodatnik, [](Table& t) {
+        t.FieldByName(u"NAZWISKO").SetAsString(QStringLiteral("Zielińska"));
+        t.FieldByName(u"IMIE1").SetAsString(QStringLiteral("Małgorzata"));
+        t.FieldByName(u"NIP").SetAsString(QStringLiteral("951-207-33-18"));
+    });
+    ok = ShootPit5L(folder, pit5l, Shoot) && ok;
+    const int pit4 = AddClient(DM->Firmy, DM->trFirmy, [](Table& t) {
+        t.FieldByName(u"NAZWA").SetAsString(QStringLiteral("Drukarnia Wisła Sp. z o.o."));
+        t.FieldByName(u"NIP").SetAsString(QStringLiteral("526-104-08-29"));
+    });
+    ok = ShootPit4(folder, pit4, Shoot) && ok;
+    ok = ShootCitIft(folder, pit4, Shoot) && ok;
+    ok = ShootPcc(folder, pit4, Shoot) && ok;
+    ok = ShootPit8A(folder, pit4, pit5l, Shoot) && ok;
+    ok = ShootVatUE(folder, pit4, Shoot) && ok;
+    ok = ShootVatR(folder, pit4, Shoot) && ok;
     DM = nullptr;
     return ok ? 0 : 1;
 }

@@ -38,12 +38,22 @@ constexpr auto Own = table_parts::Join(
 // A rate is taken below 100 %.
 constexpr Currency RateLimit = Currency::FromRaw(100 * Currency::Scale - 1);
 
+// Every position of row `Row` (from 1) prints while the row is used.
+template <int Row> bool RowPrinted(const TIft1& r) {
+    return r.RowUsed(Row);
+}
+constexpr bool (*RowPrints[TIft1::Wierszy])(const TIft1&) = {
+    &RowPrinted<1>, &RowPrinted<2>, &RowPrinted<3>, &RowPrinted<4>, &RowPrinted<5>,
+    &RowPrinted<6>, &RowPrinted<7>, &RowPrinted<8>, &RowPrinted<9>, &RowPrinted<10>};
+
 // One row of part D: exempt and taxable income in whole zloty, the rate to the grosz, and
-// the tax, computed and not stored.
+// the tax, computed and not stored; all four print while the row is used.
 constexpr std::array<FieldEntry<TIft1>, 4> Row(int k) {
     const int b = 33 + 4 * k;
-    return {F::Amount(b).Rounded(0), F::Amount(b + 1).Rounded(0),
-            F::Amount(b + 2).Rounded(2).Limit(RateLimit), F::Amount(b + 3).NotStored()};
+    const auto used = RowPrints[k];
+    return {F::Amount(b).Rounded(0).PrintIf(used), F::Amount(b + 1).Rounded(0).PrintIf(used),
+            F::Amount(b + 2).Rounded(2).Limit(RateLimit).PrintIf(used),
+            F::Amount(b + 3).NotStored().PrintIf(used)};
 }
 
 constexpr auto AllFields =

@@ -32,6 +32,7 @@ template <class R> void LoadAttachment(R& r, int glPitId, int pitId) {
                 record::ReadColumn(r, f, p.FieldByName(QString::fromLatin1(f.Column)));
         if constexpr (requires { r.ReadMainRow(p); })
             r.ReadMainRow(p);
+        r.RecordVersion = p.FieldByName(Table::RecordVersion).Value().AsInt64();
     }
     ClosePity();
     if (pitId > 0)
@@ -66,17 +67,20 @@ template <class R> bool SaveAttachment(R& r) {
             p.Post();
             ClosePity();
         }
+        // The attachment's header lives in the main declaration's row, which every save of
+        // the attachment rewrites: its record version tells another user's save since.
         OpenPity(r.GlPitId);
-        if (p.Locate(QStringLiteral("PitId"), FieldValue(r.GlPitId))) {
-            p.Edit();
-            for (const FieldEntry<R>& f : R::Fields())
-                if (f.Kind == ValueKind::Naglowek && f.Stored)
-                    p.FieldByName(QString::fromLatin1(f.Column)).SetValue(record::ColumnValue(r, f));
-            p.Post();
-        }
+        record::CheckHeaderUnchanged(p, r.GlPitId, r.RecordVersion);
+        p.Edit();
+        for (const FieldEntry<R>& f : R::Fields())
+            if (f.Kind == ValueKind::Naglowek && f.Stored)
+                p.FieldByName(QString::fromLatin1(f.Column)).SetValue(record::ColumnValue(r, f));
+        record::PostHeader(p);
         ClosePity();
         record::WriteTables(r);
+        const std::int64_t version = DM->trSave.Id();
         save.Commit();
+        r.RecordVersion = version;
     } catch (const DbError& e) {
         r.PitId = previousId;
         RethrowSaveFailure(e, SavedItem::Deklaracja);

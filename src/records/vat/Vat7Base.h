@@ -181,6 +181,16 @@ public:
     }
     // False when the client is missing from the register (warned, nothing written).
     bool Save() { return record::Save(self()); }
+    // Every stored amount is written as GetValue gives it, in whole zloty: an amount read
+    // with grosze from an older row goes back without them, as the screen and the printouts
+    // show it.
+    void WriteValuesOf(ValueKind kind) const {
+        if (kind != ValueKind::Kwota)
+            return;
+        for (const FieldEntry<R>& f : R::Fields())
+            if (f.Kind == ValueKind::Kwota && f.Stored)
+                SetKwota(PitId, f.Pole, GetValue(static_cast<unsigned>(f.Pole)));
+    }
 
     // The amount of position n in whole zloty, the fraction cut towards zero.
     Currency GetValue(unsigned n) const { return CutToZloty(record::GetValue(self(), n)); }

@@ -59,6 +59,9 @@ TEST(Ift1Print, EveryPositionOfAUsedRowIsPrintedAndNothingOfAnEmptyOne) {
         EXPECT_FALSE(r.PrintCheck(n)) << n;
     r.SetValue(71, 10_zl);
     EXPECT_TRUE(r.PrintCheck(72));
+    // The field table says the same of every position, as the report pages read it.
+    for (unsigned n = 33; n <= 72; ++n)
+        EXPECT_EQ(record::PrintCheck(r, n), r.PrintCheck(n)) << n;
     EXPECT_FALSE(r.RowUsed(0));
     EXPECT_FALSE(r.RowUsed(11));
 }

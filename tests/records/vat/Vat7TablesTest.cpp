@@ -62,10 +62,23 @@ TEST_F(Vat7Tables, SaveStoresTheEnteredAmountsAndTheCarriedSurplus) {
     ExpectStoredPositions<TVat7>(client, 58, EnteredIn8, 55);
 }
 
+// The amounts in whole zloty, as the declaration holds them (an entered amount is cut when
+// taken, and Save writes each amount as GetValue gives it).
+template <class R> void ExpectRoundTripInZloty(int client, int rok, int mies) {
+    R written = NewRecord<R>(client, rok, mies);
+    SetSampleValues(written);
+    for (Currency& amount : written.Kwoty)
+        amount = CutToZloty(amount);
+    ASSERT_TRUE(record::Save(written));
+    R read = NewRecord<R>(client, rok, mies);
+    record::LoadStored(read, written.PitId);
+    ExpectStoredMembersEqual(read, written);
+}
+
 TEST_F(Vat7Tables, EveryStoredMemberRoundTripsThroughTheDatabase) {
     const int client = AddTaxpayer();
-    ExpectRoundTripOf<TVat7_9>(client, 2006, 3);
-    ExpectRoundTripOf<TVat7>(client, 2005, 3);
+    ExpectRoundTripInZloty<TVat7_9>(client, 2006, 3);
+    ExpectRoundTripInZloty<TVat7>(client, 2005, 3);
 }
 
 } // namespace

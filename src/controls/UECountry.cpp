@@ -1,0 +1,141 @@
+#include "UECountry.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Where the name column of an item begins: the width of "AAA" right of the code's start.
+int NameOffset(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral("AAA")) + 2;
+}
+
+// Draws item `text` of the list into rect: nothing on the blank item, else the code
+// (the first two characters) and the name (the rest) as two columns.
+void DrawCountry(QPainter& painter, const QRect& rect, const QString& text, bool blank) {
+    if (blank)
+        return;
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect code = rect.adjusted(2, 0, 0, 0);
+    painter.drawText(code, Qt::AlignLeft | Qt::AlignVCenter, text.left(2));
+    painter.drawText(rect.adjusted(NameOffset(metrics), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     text.mid(2));
+}
+
+class CountryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        // The background as the item's state asks (highlighted when selected), then the columns.
+        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+        painter->save();
+        painter->setPen(
+            o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        DrawCountry(*painter, o.rect, text, index.row() < 1);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+TUECountry::TUECountry(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    setItemDelegate(new CountryDelegate(this));
+    addItem(QStringLiteral("   "));
+    for (const KrajUE& k : KrajeUE)
+        addItem(QString::fromUtf16(k.Code) + QString::fromUtf16(k.Name));
+    setCurrentIndex(0);
+}
+
+QString TUECountry::CountryCode() const {
+    const int i = currentIndex();
+    if (i >= 1 && i <= Entries)
+        return QString::fromUtf16(KrajeUE[static_cast<std::size_t>(i - 1)].Code);
+    if (i > Entries)
+        return itemText(i);
+    return {};
+}
+
+QString TUECountry::CountryName() const {
+    const int i = currentIndex();
+    if (i >= 1 && i <= Entries)
+        return QString::fromUtf16(KrajeUE[static_cast<std::size_t>(i - 1)].Name);
+    return {};
+}
+
+void TUECountry::Select(const QString& value, Part part) {
+    if (value.trimmed().isEmpty()) {
+        setCurrentIndex(0);
+        return;
+    }
+    const QString wanted = value.toUpper();
+    for (int k = 0; k < Entries; ++k) {
+        const KrajUE& entry = KrajeUE[static_cast<std::size_t>(k)];
+        if (QString::fromUtf16(part == Part::Code ? entry.Code : entry.Name).toUpper() == wanted) {
+            setCurrentIndex(k + 1);
+            return;
+        }
+    }
+}
+
+void TUECountry::SetCountryCode(const QString& value) {
+    Select(value, Part::Code);
+}
+
+void TUECountry::SetCountryName(const QString& value) {
+    Select(value, Part::Name);
+}
+
+void TUECountry::DropOwnCode() {
+    while (count() > Entries + 1)
+        removeItem(count() - 1);
+}
+
+void TUECountry::ShowCode(const QString& code) {
+    DropOwnCode();
+    setCurrentIndex(0);
+    SetCountryCode(code);
+    if (currentIndex() == 0 && !code.trimmed().isEmpty()) {
+        addItem(code);
+        setCurrentIndex(Entries + 1);
+    }
+}
+
+void TUECountry::keyPressEvent(QKeyEvent* event) {
+    // Typing into the closed list drops it down; the list then finds the item whose code
+    // begins with what is typed.
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() && !view()->isVisible()) {
+        showPopup();
+        view()->keyboardSearch(text);
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TUECountry::paintEvent(QPaintEvent*) {
+    // The closed list shows the selected item as the list draws it: the blank item empty.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int i = currentIndex();
+    if (i > Entries)
+        painter.drawText(field.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, itemText(i));
+    else
+        DrawCountry(painter, field, itemText(i), i < 1);
+}

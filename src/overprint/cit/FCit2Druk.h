@@ -1,0 +1,18 @@
+#pragma once
+
+// The CIT-2 declaration of edition 16 overprinted onto the two pages of its paper form,
+// from the current record CurrentCit2: page 1 carries parts A to D.1, page 2 parts D.2 to
+// I. Amounts end at their box's right edge, with two decimals or in whole zloty as the
+// form has them; the counts of attachments begin at their box.
+
+#include "overprint/OverprintPage.h"
+#include "records/cit/TCit2.h"
+
+#include <span>
+
+void PrintCit2Page1();
+void PrintCit2Page2();
+
+// What each page prints, in print order.
+std::span<const PrintItem<TCit2>> Cit2Page1Items();
+std::span<const PrintItem<TCit2>> Cit2Page2Items();

@@ -1,0 +1,17 @@
+#pragma once
+
+// The PIT-4 declaration of edition 15 overprinted onto the two pages of its paper form,
+// from the current record CurrentPit4. Each page is one print job titled
+// "PIT-4 - Strona <n>", with the margins of "P4" and that page; every amount prints in
+// zloty and grosze, each only when the record's print check says so.
+
+#include "overprint/OverprintPage.h"
+#include "records/pit/TPit4.h"
+
+#include <span>
+
+void PrintPit4_15Page1();
+void PrintPit4_15Page2();
+
+// What page 1 or 2 prints, in print order; nothing for another number.
+std::span<const PrintItem<TPit4>> Pit4_15PageItems(int page);

@@ -1,0 +1,26 @@
+#pragma once
+
+// The PIT-8A declaration overprinted onto the two pages of its paper form, from the current
+// record CurrentPit8A, whatever edition is stored. Each page is one print job titled
+// "PIT-8A - Strona <n>", with the margins of "P8A" and that page. On page 2 the bases of
+// the tax rows (the first column, ending at X 144) print in whole zloty, every other amount
+// in zloty and grosze.
+
+#include "overprint/OverprintPage.h"
+#include "records/pit/TPit8A.h"
+
+#include <QStringList>
+#include <span>
+
+void PrintPit8APage1();
+void PrintPit8APage2();
+
+// What page 1 or 2 prints, in print order; nothing for another number.
+std::span<const PrintItem<TPit8A>> Pit8APageItems(int page);
+
+// The positions of page 2 printed in whole zloty: the base of each tax row.
+bool Pit8AWholeZloty(int pole);
+
+// The payer's name lines on the one line the form has for them: the lines that are not
+// blank, trimmed, joined by one blank (PIT-8A and PIT-11/8B).
+QString PayerNameLine(const QStringList& lines);

@@ -1,0 +1,78 @@
+#pragma once
+
+// The three pages of the PIT-5L form, alike in editions 1, 2 and 3: the same positions at
+// the same places (the editions' tables differ only in the place of the period). They
+// differ in the amounts of page 2 that the later editions keep in whole zloty: `Base` is
+// the format of the base of the tax (27), `Whole` that of the advances (31 to 33) and of
+// the limitation and the amount to pay (36 to 42). Every other amount prints in zloty and
+// grosze, the shares of part H too; every amount only when the record's print check says so.
+//
+// Page 1: the taxpayer's NIP in its boxes grouped 3-3-2-2, the month and, 15 mm to its
+// right, the year, the tax office, the taxpayer, the address, and parts C and D.
+// Page 2: parts E to G with the numbers and dates of the tax office's decisions.
+// Page 3: part H, four rows of NIP as entered, REGON, full name, place and amounts, then
+// the counts of attached forms of part I.
+
+#include "core/Amounts.h"
+#include "overprint/OverprintPage.h"
+
+#include <span>
+
+template <class R, QString (*Base)(Currency), QString (*Whole)(Currency)> struct Pit5LPrintItems {
+    using P = PrintItems<R>;
+
+    static constexpr PrintItem<R> Page1[] = {
+        P::Nip3322(1, &R::P1),  P::TwoDigits(4, &R::Mies), P::Year(4, &R::Rok).Beside(15),
+        P::Text(5, &R::P5),     P::Text(6, &R::Nazwisko),  P::Text(7, &R::Imie),
+        P::Date(8, &R::DataUr), P::Text(9, &R::P9),        P::Text(10, &R::P10),
+        P::Text(11, &R::P11),   P::Text(12, &R::P12),      P::Text(13, &R::P13),
+        P::Text(14, &R::P14),   P::Text(15, &R::P15),      P::Text(16, &R::P16),
+        P::Text(17, &R::P17),   P::Text(18, &R::P18),      P::Amounts(19, 24, FormatAmount),
+    };
+
+    static constexpr PrintItem<R> Page2[] = {
+        P::Amounts(25, 26, FormatAmount), P::Amount(27, Base),   P::Amounts(28, 30, FormatAmount),
+        P::Amounts(31, 33, Whole),        P::Lines(34, &R::P34), P::Lines(35, &R::P35),
+        P::Amounts(36, 42, Whole),
+    };
+
+    static constexpr PrintItem<R> Page3[] = {
+        P::Spaced13(43, &R::P43),
+        P::Cells14(44, &R::P44),
+        P::Text(45, &R::P45),
+        P::Text(46, &R::P46),
+        P::Amounts(47, 51, FormatAmount),
+        P::Spaced13(52, &R::P52),
+        P::Cells14(53, &R::P53),
+        P::Text(54, &R::P54),
+        P::Text(55, &R::P55),
+        P::Amounts(56, 60, FormatAmount),
+        P::Spaced13(61, &R::P61),
+        P::Cells14(62, &R::P62),
+        P::Text(63, &R::P63),
+        P::Text(64, &R::P64),
+        P::Amounts(65, 69, FormatAmount),
+        P::Spaced13(70, &R::P70),
+        P::Cells14(71, &R::P71),
+        P::Text(72, &R::P72),
+        P::Text(73, &R::P73),
+        P::Amounts(74, 78, FormatAmount),
+        P::Count(79, &R::P79),
+        P::Count(80, &R::P80),
+        P::Count(81, &R::P81),
+    };
+
+    // What page 1 to 3 prints, in print order; nothing for another number.
+    static std::span<const PrintItem<R>> Page(int page) {
+        switch (page) {
+        case 1:
+            return Page1;
+        case 2:
+            return Page2;
+        case 3:
+            return Page3;
+        default:
+            return {};
+        }
+    }
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// The attachment VAT-R/UE overprinted onto its one-page paper form, from the current
+// record CurrentVatRUE, whatever edition is stored: the NIP as entered, the name in
+// capitals, two dates and the crosses of its boxes.
+
+#include "overprint/OverprintPage.h"
+#include "records/vat/TVatRUE.h"
+
+#include <span>
+
+void PrintVatRUEPage1();
+
+// What the page prints, in print order.
+std::span<const PrintItem<TVatRUE>> VatRUEPage1Items();

@@ -1,0 +1,48 @@
+#include "FVatUEADruk.h"
+
+#include "FVatUEAWsp.h"
+#include "VatUERowItems.h"
+#include "records/CurrentRecords.h"
+
+namespace {
+
+using R = TVatUEA;
+using P = PrintItems<R>;
+using namespace vat_ue_items;
+
+QString Kwartal(const R& r) {
+    return QString::number(r.Mies);
+}
+// The sheet's number in its two boxes: "0" in front of a single digit.
+QString NumerZalacznika(const R& r) {
+    const QString n = QString::number(r.P6);
+    return n.size() == 1 ? QLatin1Char('0') + n : n;
+}
+
+constexpr std::array Header = {
+    P::Spaced13(1, &R::P1),  P::Text(4, &Kwartal),    P::Year(5, &R::Rok), P::Spaced(6, &NumerZalacznika),
+    P::Cross(221, &R::P7_1), P::Cross(222, &R::P7_2), P::Lines(8, &R::P8),
+};
+
+constexpr auto Page1 = Join(Header, RowItems<R, R::PierwszyWiersz, 0, 20>(),
+                            std::array{AmountItems<R, R::PierwszyWiersz, 0, 20>()});
+constexpr auto Page2 =
+    Join(RowItems<R, R::PierwszyWiersz, 21, 52>(), std::array{AmountItems<R, R::PierwszyWiersz, 21, 52>()});
+
+} // namespace
+
+std::span<const PrintItem<TVatUEA>> VatUEAPage1Items() {
+    return Page1;
+}
+
+std::span<const PrintItem<TVatUEA>> VatUEAPage2Items() {
+    return Page2;
+}
+
+void PrintVatUEAPage1() {
+    PrintPage<R>(*CurrentVatUEA, {::Kind::VatUEA, 1}, VatUEAWsp, Page1);
+}
+
+void PrintVatUEAPage2() {
+    PrintPage<R>(*CurrentVatUEA, {::Kind::VatUEA, 2}, VatUEAWsp, Page2);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// A VAT-UE/A sheet overprinted onto the two pages of its paper form, from the current
+// record CurrentVatUEA: page 1 the header (the main declaration's NIP, name and kind of
+// taxpayer, the period and the sheet's number) and rows 1 to 21, page 2 rows 22 to 53 and
+// nothing else. The VAT-UE/B sheet prints the same items (FVatUEBDruk.h).
+
+#include "overprint/OverprintPage.h"
+#include "records/vat/TVatUEA.h"
+
+#include <span>
+
+void PrintVatUEAPage1();
+void PrintVatUEAPage2();
+
+// What each page of either sheet prints, in print order.
+std::span<const PrintItem<TVatUEA>> VatUEAPage1Items();
+std::span<const PrintItem<TVatUEA>> VatUEAPage2Items();

@@ -1,0 +1,12 @@
+#include "FVatUEBDruk.h"
+
+#include "FVatUEBWsp.h"
+#include "records/CurrentRecords.h"
+
+void PrintVatUEBPage1() {
+    PrintPage<TVatUEA>(*CurrentVatUEB, {::Kind::VatUEB, 1}, VatUEBWsp, VatUEAPage1Items());
+}
+
+void PrintVatUEBPage2() {
+    PrintPage<TVatUEA>(*CurrentVatUEB, {::Kind::VatUEB, 2}, VatUEBWsp, VatUEAPage2Items());
+}

@@ -1,0 +1,224 @@
+#include "Ift1Layout.h"
+
+#include "reports/cit/CitIftSheet.h"
+
+#include <span>
+
+namespace {
+
+using namespace citsheet;
+
+const PageMargins Page1Margins{5, 10, 10, 10};
+const PageMargins Page2Margins{5, 5, 10, 10};
+// The footer holds the symbol "IFT-1/IFT-1R", which is longer than the usual one.
+constexpr double FooterW = 52;
+
+// A text box of a row of boxes: position, control name (empty: F and the position), left
+// edge, width, caption.
+struct RowBox {
+    int Pole;
+    const char* Name;
+    double X, W;
+    const char* Words;
+    bool Centred = false;
+};
+
+// A row of boxes reaching down to Below under the form's entry line.
+struct BoxRow {
+    double Entry;
+    std::span<const RowBox> Boxes;
+};
+
+constexpr RowBox PayerRow1[] = {{9, "FKraj", 0, 56, "Kraj"}, {10, "FWojew", 56, 134, "Województwo"}};
+constexpr RowBox PayerRow2[] = {{11, "FPowiat", 0, 91, "Powiat"}, {12, "FGmina", 91, 99, "Gmina"}};
+constexpr RowBox PayerRow3[] = {{13, "FUlica", 0, 112, "Ulica"},
+                                {14, "FPosesja", 112, 38, "Nr domu", true},
+                                {15, "FLokal", 150, 40, "Nr lokalu", true}};
+constexpr RowBox PayerRow4[] = {{16, "FMiasto", 0, 71, "Miejscowość"},
+                                {17, "FKodPoczt", 71, 38, "Kod pocztowy", true},
+                                {18, "FPoczta", 109, 81, "Poczta"}};
+constexpr BoxRow PayerAddress[] = {
+    {164.5, PayerRow1}, {173, PayerRow2}, {181.5, PayerRow3}, {190, PayerRow4}};
+
+constexpr RowBox RecipientRow1[] = {{19, "", 0, 91, "Nazwisko"}, {20, "", 91, 99, "Imię"}};
+constexpr RowBox RecipientRow2[] = {{21, "", 0, 91, "Imię ojca"}, {22, "", 91, 99, "Imię matki"}};
+constexpr RowBox RecipientRow4[] = {{25, "", 0, 91, "Numer identyfikacyjny podatnika"},
+                                    {26, "", 91, 99, "Rodzaj numeru identyfikacyjnego"}};
+constexpr RowBox RecipientRow5[] = {
+    {27, "", 0, 53, "Kraj"}, {28, "", 53, 92, "Miejscowość"}, {29, "", 145, 45, "Kod pocztowy", true}};
+constexpr RowBox RecipientRow6[] = {
+    {30, "", 0, 112, "Ulica"}, {31, "", 112, 38, "Nr domu", true}, {32, "", 150, 40, "Nr lokalu", true}};
+
+// Lays the rows out from top down; returns where the last one ends.
+double Rows(Sheet& s, double top, std::span<const BoxRow> rows) {
+    for (const BoxRow& row : rows) {
+        const double bottom = row.Entry + Below;
+        for (const RowBox& b : row.Boxes) {
+            const QString name = *b.Name ? Utf8(b.Name) : Field(b.Pole);
+            s.Add(page::Text(name, Member(b.Pole), b.X, top, b.W, bottom - top, Numbered(b.Pole, b.Words)))
+                .Aligned(b.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
+        }
+        top = bottom;
+    }
+    return top;
+}
+
+const char* const Objasnienia =
+    "Podstawa prawna: Art. 26 ust. 3a i art. 42 ust. 2 pkt 2 ustawy z dnia 26 lipca 1991 r. o podatku "
+    "dochodowym od osób fizycznych oraz art. 26 ust. 3 pkt 2 ustawy z dnia 15 lutego 1992 r. o podatku "
+    "dochodowym od osób prawnych.\n"
+    "Składający: Płatnicy (podmioty) wypłacający należności osobom niemającym miejsca zamieszkania lub "
+    "siedziby na terytorium Rzeczypospolitej Polskiej.\n"
+    "Termin składania: Do końca trzeciego miesiąca roku następującego po roku podatkowym, a na wniosek "
+    "podatnika w terminie 14 dni od dnia złożenia wniosku.\n"
+    "Miejsce składania: Urząd skarbowy, którym kieruje naczelnik urzędu skarbowego właściwy w sprawach "
+    "opodatkowania osób zagranicznych.";
+
+} // namespace
+
+const PageDescription& Ift1Page1() {
+    static const PageDescription page = [] {
+        PageDescription p =
+            NewPage("IFT-1/IFT-1R", TFormularz::fmIft1, "5", 1, Page1Margins, 290, false, FooterW);
+        Sheet s{p};
+        // The header: the NIP's cells, the document's number and the date of transfer.
+        s.Box(0, 0, 75, 23.5, QStringLiteral("1. Identyfikator podatkowy NIP płatnika"));
+        s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 18.5, 69, 4.5));
+        s.Text(2, 75, 0, 60, 23.5, "Nr dokumentu");
+        s.Box(135, 0, BandW - 135, 23.5, QStringLiteral("3. Data przekazania"));
+        s.Add(page::DateCells(QStringLiteral("F3"), QStringLiteral("P3"), 143.5, 18.5, 42, 5));
+        s.Add(page::Label(0, 24.5, 45, 10, QStringLiteral("IFT-1/IFT-1R"))
+                  .Named(s.NextL())
+                  .Font(14, true)
+                  .Shade());
+        s.Add(page::Memo(46, 24.5, BandW - 46, 11,
+                         Utf8("INFORMACJA O WYSOKOŚCI PRZYCHODU (DOCHODU) UZYSKANEGO PRZEZ OSOBY NIEMAJĄCE "
+                              "MIEJSCA ZAMIESZKANIA LUB SIEDZIBY NA TERYTORIUM RZECZYPOSPOLITEJ POLSKIEJ"))
+                  .Named(s.NextM())
+                  .Font(8, true)
+                  .Shade());
+        // The period: the cells of each date begin at the form's first digit.
+        s.RowText(0, 36, 60, 14.5, Utf8("Informacja za okres"), 9);
+        s.Box(60, 36, 65, 14.5, QStringLiteral("4. od (dzień - miesiąc - rok)"));
+        s.Add(page::DateCells(QStringLiteral("FOdDnia"), QStringLiteral("P4"), 73.5, 44.5, 42, 5));
+        s.Box(125, 36, 65, 14.5, QStringLiteral("5. do (dzień - miesiąc - rok)"));
+        s.Add(page::DateCells(QStringLiteral("FDoDnia"), QStringLiteral("P5"), 133.5, 44.5, 42, 5));
+        s.Add(page::Memo(0, 50.5, BandW, 41.5, Utf8(Objasnienia)).Named(s.NextM()).Font(7).Shade());
+
+        s.Heading(92, QStringLiteral("A. MIEJSCE SKŁADANIA INFORMACJI"));
+        s.Box(0, 97, BandW, 13.5, QStringLiteral("6. Urząd skarbowy, do którego adresowana jest informacja"));
+        s.Add(page::DataLabel(QStringLiteral("FUrzad"), QStringLiteral("P6"), 2, 104, BandW - 4, 6));
+
+        s.Heading(110.5, Utf8("B. DANE PŁATNIKA/PODMIOTU WYPŁACAJĄCEGO NALEŻNOŚĆ"));
+        s.RowText(0, 115.5, 95, 4, Utf8("* - płatnik/podmiot niebędący osobą fizyczną"), 7);
+        s.RowText(95, 115.5, 95, 4, Utf8("** - płatnik/podmiot będący osobą fizyczną"), 7);
+        s.Heading(119.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+        s.GreyBox(0, 124, BandW, 12.5, Utf8("7. Rodzaj płatnika/podmiotu (zaznaczyć właściwy kwadrat):"));
+        s.Check(QStringLiteral("P7_1"), 24.5, 132, 100, Utf8("1. płatnik/podmiot niebędący osobą fizyczną"));
+        s.Check(QStringLiteral("P7_2"), 138.5, 132, 45, Utf8("2. osoba fizyczna"));
+        s.Box(0, 136.5, BandW, 15.5, Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
+        s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 10, 139.5, 178, 12));
+        s.Heading(152, Utf8("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
+        Rows(s, 156.5, PayerAddress);
+
+        s.Heading(194.5, Utf8("C. DANE ODBIORCY NALEŻNOŚCI"));
+        s.Heading(199.5, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+        s.Note(
+            0, 204, BandW, 7.5,
+            Utf8("Dane osoby, która uzyskała przychód (dochód) i od której pobrano zryczałtowany podatek."));
+        const BoxRow recipient[] = {{215.5, RecipientRow1}, {224, RecipientRow2}};
+        double top = Rows(s, 211.5, recipient);
+        // The date of birth: its cells begin at the form's first digit.
+        const double birthBottom = 232.5 + Below;
+        s.Box(0, top, 70, birthBottom - top, QStringLiteral("23. Data urodzenia (dzień - miesiąc - rok)"));
+        s.Add(page::DateCells(QStringLiteral("F23"), QStringLiteral("P23"), 21.5, 232, 42, 5));
+        s.Text(24, 70, top, BandW - 70, birthBottom - top, "Miejsce urodzenia");
+        const BoxRow identity[] = {{241, RecipientRow4}};
+        top = Rows(s, birthBottom, identity);
+        s.Heading(top, QStringLiteral("C.2. ADRES ZAMIESZKANIA"), 4.5, 8);
+        const BoxRow address[] = {{258, RecipientRow5}, {266.5, RecipientRow6}};
+        Rows(s, top + 4.5, address);
+        return p;
+    }();
+    return page;
+}
+
+namespace {
+
+// The columns of part D: symbol, kind of income, exempt income, taxable income, rate, tax.
+constexpr double SymbolX = 0, KindX = 10, ExemptX = 70, TaxableX = 105, RateX = 138, TaxX = 155;
+
+struct IncomeRow {
+    const char* Symbol;
+    const char* Kind;
+};
+
+constexpr IncomeRow IncomeRows[] = {
+    {"8", "Przychody z tytułu żeglugi morskiej i śródlądowej oraz transportu lotniczego"},
+    {"10", "Dywidendy"},
+    {"11", "Odsetki"},
+    {"12", "Należności licencyjne"},
+    {"14", "Dochody z wolnych zawodów"},
+    {"16", "Wynagrodzenie dyrektorów"},
+    {"17", "Dochody z działalności artystycznej lub sportowej"},
+    {"18", "Emerytury, renty i inne świadczenia"},
+    {"21", "Inne dochody"},
+    {"99", "Przychody określone zgodnie z art. 29-30a ustawy o podatku dochodowym od osób fizycznych"},
+};
+
+// Where each row's entries begin on the band: 8.5 mm apart, row D.10 17 mm below D.9.
+double RowEntry(int row) {
+    return 44.5 + 8.5 * row + (row == 9 ? 8.5 : 0);
+}
+
+const char* const Oswiadczenie =
+    "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
+    "danych niezgodnych z rzeczywistością.";
+
+} // namespace
+
+const PageDescription& Ift1Page2() {
+    static const PageDescription page = [] {
+        PageDescription p =
+            NewPage("IFT-1/IFT-1R", TFormularz::fmIft1, "5", 2, Page2Margins, 287, true, FooterW);
+        Sheet s{p};
+        s.Heading(0, Utf8("D. RODZAJE PRZYCHODÓW (DOCHODÓW) I WYSOKOŚĆ POBRANEGO ZRYCZAŁTOWANEGO PODATKU"), 5,
+                  8);
+        s.ColumnHead(SymbolX, 5, KindX - SymbolX, 35, QStringLiteral("Symbol"));
+        s.ColumnHead(KindX, 5, ExemptX - KindX, 35, Utf8("Rodzaj przychodu (dochodu)"));
+        s.ColumnHead(ExemptX, 5, TaxableX - ExemptX, 35, Utf8("Przychód (dochód) zwolniony od podatku"));
+        s.ColumnHead(TaxableX, 5, RateX - TaxableX, 35, Utf8("Przychód (dochód) podlegający opodatkowaniu"));
+        s.ColumnHead(RateX, 5, TaxX - RateX, 35, Utf8("Stawka podatku (%)"));
+        s.ColumnHead(TaxX, 5, BandW - TaxX, 35, Utf8("Kwota pobranego podatku"));
+        double top = 40;
+        for (int row = 0; row < 10; ++row) {
+            const double h = RowEntry(row) + Below - top;
+            const int first = 33 + 4 * row;
+            s.ColumnHead(SymbolX, top, KindX - SymbolX, h, Utf8(IncomeRows[row].Symbol));
+            s.RowText(KindX, top, ExemptX - KindX, h,
+                      QStringLiteral("D.%1. ").arg(row + 1) + Utf8(IncomeRows[row].Kind), 7);
+            s.Add(page::IntAmount(first, ExemptX, top, TaxableX - ExemptX, h, Numbered(first)).WithZL());
+            s.Add(
+                page::IntAmount(first + 1, TaxableX, top, RateX - TaxableX, h, Numbered(first + 1)).WithZL());
+            s.Amount(first + 2, RateX, top, TaxX - RateX, h, false);
+            s.Add(page::IntAmount(first + 3, TaxX, top, BandW - TaxX, h, Numbered(first + 3)).WithZL());
+            top += h;
+        }
+
+        s.Heading(top, Utf8("E. OŚWIADCZENIE PŁATNIKA/PODMIOTU LUB OSOBY WYZNACZONEJ PRZEZ PŁATNIKA/PODMIOT"),
+                  5, 8);
+        s.Add(page::Memo(0, top + 5, BandW, 29, Utf8(Oswiadczenie)).Named(s.NextM()).Font(8).Shade());
+        s.Text(73, 0, 168, 81, 9.5, "Imię");
+        s.Text(74, 81, 168, BandW - 81, 9.5, "Nazwisko");
+        s.Box(0, 177.5, 95, 19, QStringLiteral("75. Data wypełnienia informacji (dzień - miesiąc - rok)"));
+        s.Add(page::DateCells(QStringLiteral("F75"), QStringLiteral("P75"), 38.5, 186.5, 42, 5));
+        s.Box(95, 177.5, 95, 19, Utf8("Podpis płatnika/osoby wyznaczonej przez płatnika"));
+
+        s.Heading(196.5, Utf8("F. ADNOTACJE URZĘDU SKARBOWEGO"));
+        s.GreyBox(0, 201.5, BandW, 20, Utf8("Uwagi urzędu skarbowego"));
+        s.GreyBox(0, 221.5, 95, 8.5, Utf8("Identyfikator przyjmującego formularz"));
+        s.GreyBox(95, 221.5, 95, 8.5, Utf8("Podpis przyjmującego formularz"));
+        return p;
+    }();
+    return page;
+}

@@ -1,0 +1,377 @@
+#include "Pcc1Layout.h"
+
+#include "PccSheet.h"
+
+#include <span>
+
+namespace {
+
+using namespace pccsheet;
+
+// The band lies 10 mm right of and 5 mm below the sheet's corner on all four pages.
+constexpr PageMargins Margins{5, 10, 10, 10};
+constexpr double Foot = 284; // the edition mark
+
+const QString NotNatural = QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną");
+const QString Natural = QStringLiteral("** - dotyczy podatnika będącego osobą fizyczną");
+
+PageDescription NewPcc1Page() {
+    return NewPage(QStringLiteral("PCC-1"), Margins);
+}
+
+// One part of an address: its row, where its box begins and its words; the last box of a
+// row reaches the band's edge.
+struct AddressPart {
+    int Row;
+    double X;
+    const char16_t* Words;
+};
+
+constexpr AddressPart Address10[] = {
+    {0, 0, u"Kraj"},          {0, 45, u"Województwo"}, {0, 135, u"Powiat"},    {1, 0, u"Gmina"},
+    {1, 53, u"Ulica"},        {1, 150, u"Nr domu"},    {1, 170, u"Nr lokalu"}, {2, 0, u"Miejscowość"},
+    {2, 86, u"Kod pocztowy"}, {2, 127, u"Poczta"},
+};
+
+// The boxes of an address: first is the first position, names its boxes' names when the
+// form's design names them after the field (else F and the position), tops[r] where row r
+// begins and entries[r] its entry line.
+void Address(Sheet& s, std::span<const AddressPart> parts, int first, std::span<const QString> names,
+             const double (&tops)[4], const double (&entries)[3]) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const AddressPart& a = parts[i];
+        const bool last = i + 1 == parts.size() || parts[i + 1].Row != a.Row;
+        const double right = last ? BandW : parts[i + 1].X;
+        const int pole = first + static_cast<int>(i);
+        const QString name = names.empty() ? Field(pole) : names[i];
+        // The short parts in the middle of a row are centred, as the form writes them.
+        const TAlignment align =
+            right - a.X <= 45 && a.X > 0 ? TAlignment::taCenter : TAlignment::taLeftJustify;
+        s.Text(name, Member(pole), a.X, tops[a.Row], right - a.X, entries[a.Row],
+               Numbered(pole, QString::fromUtf16(a.Words)))
+            .Aligned(align);
+    }
+}
+
+const QString AddressNamesB[] = {
+    QStringLiteral("FKraj"),   QStringLiteral("FWojew"),  QStringLiteral("FPowiat"),
+    QStringLiteral("FGmina"),  QStringLiteral("FUlica"),  QStringLiteral("FPosesja"),
+    QStringLiteral("FLokal"),  QStringLiteral("FMiasto"), QStringLiteral("FKodPoczt"),
+    QStringLiteral("FPoczta"),
+};
+
+PageDescription Page1() {
+    PageDescription p = NewPcc1Page();
+    Sheet s{p};
+    s.Box(0, 0, 75, 15, QStringLiteral("1. Identyfikator podatkowy NIP podatnika"));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2, 9.5, 69, 4.5));
+    s.Box(75, 0, 75, 15, QStringLiteral("2. Identyfikator podatkowy NIP (część C)"));
+    s.Add(page::NipCells(QStringLiteral("F2"), QStringLiteral("P2"), 76, 9.5, 69, 4.5));
+    s.GreyBox(150, 0, 40, 15, QStringLiteral("3. Nr dokumentu"));
+
+    s.Add(page::Label(0, 16, 22, 9, QStringLiteral("PCC-1")).Font(16, true));
+    s.Add(page::Label(22, 19, 8, 5, QStringLiteral("(3)")).Font(8));
+    s.Add(page::Label(32, 16, 158, 6,
+                      QStringLiteral("DEKLARACJA W SPRAWIE PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"))
+              .Font(10, true));
+    s.GreyBox(0, 28, 35, 13, QStringLiteral("4. Status"));
+    s.Box(35, 28, 70, 13, QStringLiteral("5. Data dokonania czynności (dzień - miesiąc - rok)"));
+    s.Date(5, 50, 36);
+    s.GreyMemo(
+        0, 42, BandW, 31,
+        QStringLiteral("Podstawa prawna: Art. 10 ust. 1 ustawy z dnia 9 września 2000 r. o podatku od "
+                       "czynności cywilnoprawnych (Dz. U. z 2005 r. Nr 41, poz. 399, z późn. zm.).\n"
+                       "Składający: Podatnicy podatku od czynności cywilnoprawnych, z wyjątkiem podatników "
+                       "dokonujących zapłaty podatku na rachunek płatnika.\n"
+                       "Termin składania: W terminie 14 dni od dnia powstania obowiązku podatkowego.\n"
+                       "Miejsce składania: Urząd skarbowy właściwy ze względu na miejsce położenia rzeczy "
+                       "lub miejsce wykonywania prawa majątkowego, siedzibę lub miejsce zamieszkania "
+                       "nabywcy albo siedzibę spółki."));
+    s.Head(75, 5, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"));
+    s.Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 80, BandW, 87,
+           QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja"));
+    s.Head(91.5, 5, QStringLiteral("B. DANE PODATNIKA DOKONUJĄCEGO ZAPŁATY I NIEZWOLNIONEGO OD PODATKU"));
+    s.Grey(0, 96.5, 95, 4, NotNatural, 7);
+    s.Grey(95, 96.5, 95, 4, Natural, 7);
+    s.Head(100.5, 4.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 8);
+    s.GreyBox(0, 105, BandW, 14, QStringLiteral("7. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
+    s.Check(QStringLiteral("P7_1"), 47.5, 114.5, QStringLiteral("1. podatnik niebędący osobą fizyczną"), 80);
+    s.Check(QStringLiteral("P7_2"), 137, 114.5, QStringLiteral("2. osoba fizyczna"), 45);
+    s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, 122,
+            QStringLiteral("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
+    s.Text(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138,
+           QStringLiteral("9. Nazwa skrócona * / Imię ojca, imię matki **"));
+    s.Text(QStringLiteral("F10"), QStringLiteral("P10"), 92, 134, 98, 138,
+           QStringLiteral("10. Identyfikator REGON * / Numer PESEL **"));
+    s.Head(142.5, 4.5, QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 8);
+    Address(s, Address10, 11, AddressNamesB, {147, 159.5, 168, 176.5}, {155, 163.5, 172});
+    s.GreyBox(0, 176.5, BandW, 19.5,
+              QStringLiteral("21. Podmiot składający deklarację - strona czynności cywilnoprawnej "
+                             "(zaznaczyć właściwy kwadrat):"));
+    s.Check(QStringLiteral("P21_1"), 25, 191, QStringLiteral("1. zbywca"), 30);
+    s.Check(QStringLiteral("P21_2"), 60, 191, QStringLiteral("2. nabywca"), 33);
+    s.Check(QStringLiteral("P21_3"), 98, 191, QStringLiteral("3. spółka"), 34);
+    s.Check(QStringLiteral("P21_4"), 137, 191, QStringLiteral("4. inna strona"), 45);
+
+    s.Head(196, 5, QStringLiteral("C. DANE POZOSTAŁYCH PODATNIKÓW"));
+    s.GreyMemo(
+        0, 201, BandW, 10,
+        QStringLiteral("Część C wypełnia się w przypadku, gdy obowiązek podatkowy ciąży solidarnie na "
+                       "kilku podatnikach. Dane pozostałych podatników wykazuje się w załączniku PCC-1/A."));
+    s.Head(211, 4.5, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 8);
+    s.GreyBox(0, 215.5, BandW, 14, QStringLiteral("22. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
+    s.Check(QStringLiteral("P22_1"), 47.5, 225, QStringLiteral("1. podatnik niebędący osobą fizyczną"), 80);
+    s.Check(QStringLiteral("P22_2"), 137, 225, QStringLiteral("2. osoba fizyczna"), 45);
+    s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229.5, BandW, 15, 232.5,
+            QStringLiteral("23. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
+    s.Text(24, 0, 244.5, 100, 249, QStringLiteral("Nazwa skrócona * / Imię ojca, imię matki **"));
+    s.Text(25, 100, 244.5, 90, 249, QStringLiteral("Identyfikator REGON * / Numer PESEL **"));
+    s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 1, 4, Foot);
+    return p;
+}
+
+// The seven kinds of transaction of part F.1, each a row of base, rate and tax.
+const QString Kinds[] = {
+    QStringLiteral("1. Umowa sprzedaży"),
+    QStringLiteral("2. Umowa zamiany"),
+    QStringLiteral("3. Umowa pożyczki lub depozytu nieprawidłowego"),
+    QStringLiteral("4. Umowa darowizny - w części dotyczącej przejęcia długów i ciężarów"),
+    QStringLiteral("5. Umowa renty"),
+    QStringLiteral("6. Ustanowienie odpłatnego użytkowania, w tym nieprawidłowego"),
+    QStringLiteral("7. Inna (wymienić jaka):"),
+};
+
+// The columns of part F.1: the kind, the base, the rate and the tax.
+constexpr double BaseX = 70, RateX = 112, TaxX = 139;
+
+PageDescription Page2() {
+    PageDescription p = NewPcc1Page();
+    Sheet s{p};
+    s.Head(5, 5, QStringLiteral("C.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 8);
+    constexpr AddressPart AddressC[] = {
+        {0, 0, u"Kraj"},          {0, 46, u"Województwo"}, {0, 138, u"Powiat"},    {1, 0, u"Gmina"},
+        {1, 58, u"Ulica"},        {1, 151, u"Nr domu"},    {1, 171, u"Nr lokalu"}, {2, 0, u"Miejscowość"},
+        {2, 89, u"Kod pocztowy"}, {2, 127, u"Poczta"},
+    };
+    Address(s, AddressC, 26, {}, {10, 24, 32.5, 41}, {19.5, 28, 36.5});
+    s.GreyBox(0, 41, BandW, 18,
+              QStringLiteral("36. Strona czynności cywilnoprawnej (zaznaczyć właściwy kwadrat):"));
+    s.Check(QStringLiteral("P36_1"), 19, 55, QStringLiteral("1. zbywca"), 37);
+    s.Check(QStringLiteral("P36_2"), 62, 55, QStringLiteral("2. nabywca"), 33);
+    s.Check(QStringLiteral("P36_3"), 100, 55, QStringLiteral("3. inna strona"), 40);
+
+    s.Head(59, 5, QStringLiteral("D. PRZEDMIOT OPODATKOWANIA I TREŚĆ CZYNNOŚCI CYWILNOPRAWNEJ"));
+    s.GreyBox(0, 64, BandW, 11.5,
+              QStringLiteral("37. Przedmiot opodatkowania (zaznaczyć właściwy kwadrat):"));
+    s.Check(QStringLiteral("P37_1"), 61, 71.5, QStringLiteral("1. umowa"), 33);
+    s.Check(QStringLiteral("P37_2"), 100, 71.5, QStringLiteral("2. zmiana umowy"), 43);
+    s.Check(QStringLiteral("P37_3"), 148, 71.5, QStringLiteral("3. orzeczenie sądu lub ugoda"), 37.5);
+    s.GreyBox(0, 75.5, BandW, 9,
+              QStringLiteral("38. Miejsce położenia rzeczy lub miejsce wykonywania prawa majątkowego:"));
+    s.Check(QStringLiteral("P38_1"), 61, 80.5, QStringLiteral("1. terytorium RP"), 33);
+    s.Check(QStringLiteral("P38_2"), 100, 80.5, QStringLiteral("2. poza terytorium RP"), 40);
+    s.GreyBox(0, 84.5, BandW, 9, QStringLiteral("39. Miejsce dokonania czynności cywilnoprawnej:"));
+    s.Check(QStringLiteral("P39_1"), 61, 89.5, QStringLiteral("1. terytorium RP"), 33);
+    s.Check(QStringLiteral("P39_2"), 100, 89.5, QStringLiteral("2. poza terytorium RP"), 40);
+    s.Lines(QStringLiteral("F40"), QStringLiteral("P40"), 0, 93.5, BandW, 56.5, 99,
+            QStringLiteral("40. Określenie przedmiotu opodatkowania i treść czynności cywilnoprawnej"));
+
+    s.Head(150, 5, QStringLiteral("E. INFORMACJA O ZWOLNIENIU OD PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"));
+    s.GreyBox(0, 155, BandW, 8, QStringLiteral("41. Podatnik korzysta ze zwolnienia od podatku:"));
+    s.Check(QStringLiteral("P41_1"), 62.5, 158.5, QStringLiteral("1. tak"), 25);
+    s.Check(QStringLiteral("P41_2"), 126.5, 158.5, QStringLiteral("2. nie"), 25);
+
+    s.Head(163, 5, QStringLiteral("F. OBLICZENIE NALEŻNEGO PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"));
+    s.Head(168, 4.5, QStringLiteral("F.1. CZYNNOŚCI CYWILNOPRAWNE Z WYJĄTKIEM UMOWY SPÓŁKI / ZMIANY UMOWY"),
+           8);
+    const double heads = 172.5, rows = 194;
+    s.GreyMemo(0, heads, BaseX, rows - heads, QStringLiteral("Rodzaj czynności cywilnoprawnej\n\na"), 7,
+               true);
+    s.GreyMemo(BaseX, heads, RateX - BaseX, rows - heads,
+               QStringLiteral("Podstawa opodatkowania określona zgodnie z art. 6 ustawy (po zaokrągleniu do "
+                              "pełnych złotych)\nb"),
+               7, true);
+    s.GreyMemo(RateX, heads, TaxX - RateX, rows - heads,
+               QStringLiteral("Stawka podatku określona zgodnie z art. 7 ustawy\nc"), 7, true);
+    s.GreyMemo(TaxX, heads, BandW - TaxX, rows - heads,
+               QStringLiteral("Kwota należnego podatku obliczona zgodnie z art. 7 ustawy (po zaokrągleniu do "
+                              "10 groszy)\nd"),
+               7, true);
+    // Rows 1 to 6 8.5 mm high from their entries at 198.0 + 8.5 r; row 7 holds the name of
+    // the other transaction over two lines of the form.
+    for (int k = 0; k < 7; ++k) {
+        const int base = 42 + 3 * k;
+        const double top = rows + 8.5 * k, h = k < 6 ? 8.5 : 17;
+        if (k < 6) {
+            s.Grey(0, top, BaseX, h, Kinds[k]);
+        } else {
+            s.Add(page::Frame(0, top, BaseX, h));
+            s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kinds[k]);
+            s.Add(
+                page::DataMemo(QStringLiteral("F60a"), QStringLiteral("P60a"), 1, top + 6, BaseX - 2, h - 6.5)
+                    .Converted(Conversion::AsStored)
+                    .KeepFont());
+        }
+        s.Add(page::IntAmount(base, BaseX, top, RateX - BaseX, h, QStringLiteral("%1.").arg(base)));
+        s.Add(page::Percent(Field(base + 1), base + 1, RateX, top, TaxX - RateX, h,
+                            QStringLiteral("%1.").arg(base + 1)));
+        s.Add(page::Amount(base + 2, TaxX, top, BandW - TaxX, h, QStringLiteral("%1.").arg(base + 2)))
+            .Decimals();
+    }
+    s.Grey(0, 262, TaxX, 8.5, QStringLiteral("Kwota należnego podatku (suma kwot z kol. d)"), 8, true);
+    s.Add(page::Amount(63, TaxX, 262, BandW - TaxX, 8.5, QStringLiteral("63."))).Decimals();
+    s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 2, 4, Foot);
+    return p;
+}
+
+// A row of part F.2 or F.3: grey words, the amount at the right; entry is its entry line.
+struct AmountRow {
+    int Pole;
+    double Top, Entry;
+    const char16_t* Words;
+};
+
+constexpr double AmountX = 130;
+
+PageDescription Page3() {
+    PageDescription p = NewPcc1Page();
+    Sheet s{p};
+    s.Head(5, 5, QStringLiteral("F.2. OBLICZENIE NALEŻNEGO PODATKU OD UMOWY SPÓŁKI / ZMIANY UMOWY"));
+    s.Head(10, 4.5, QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA"), 8);
+    s.GreyBox(0, 14.5, BandW, 34,
+              QStringLiteral("64. Podstawa opodatkowania dotyczy (zaznaczyć właściwy kwadrat):"));
+    s.Check(QStringLiteral("P64_1"), 14, 29.5, QStringLiteral("1. zawarcia umowy spółki"), 53);
+    s.Check(QStringLiteral("P64_2"), 73, 29.5, QStringLiteral("2. zwiększenia majątku spółki"), 100);
+    s.Check(QStringLiteral("P64_3"), 14, 34.5, QStringLiteral("3. dopłat"), 53);
+    s.Check(QStringLiteral("P64_4"), 73, 34.5,
+            QStringLiteral("4. pożyczki udzielonej spółce przez wspólnika"), 100);
+    s.Check(QStringLiteral("P64_5"), 14, 40,
+            QStringLiteral("5. oddania spółce rzeczy lub praw majątkowych do nieodpłatnego używania"), 105);
+    s.Check(QStringLiteral("P64_6"), 125, 40, QStringLiteral("6. przekształcenia spółek"), 60);
+    s.Check(QStringLiteral("P64_7"), 14, 45,
+            QStringLiteral("7. przeniesienia na terytorium RP siedziby rzeczywistego ośrodka zarządzania "
+                           "spółki kapitałowej"),
+            170);
+    constexpr AmountRow F2[] = {
+        {65, 48.5, 52,
+         u"Podstawa opodatkowania ustalona zgodnie z art. 6 ust. 1 pkt 8 ustawy "
+         u"(po zaokrągleniu do pełnych złotych)"},
+        {66, 56.5, 60.5, u"Kwota kapitału zakładowego zwolniona z podatku"},
+        {67, 70, 78, u"Opłaty i koszty związane z zawarciem umowy spółki lub jej zmianą"},
+        {68, 82.5, 86.5, u"Wartość niematerialnych i prawnych przeznaczonych na pokrycie kapitału"},
+        {69, 91, 95, u"Kwota kapitału zakładowego przekazana na cele określone w ustawie"},
+        {70, 99.5, 103.5, u"Inne odliczenia"},
+        {71, 108, 112, u"Razem odliczenia (suma kwot z poz. 67 do 70)"},
+        {72, 121, 129, u"Podstawa obliczenia podatku (poz. 65 - poz. 66 - poz. 71)"},
+        {73, 133.5, 137.5, u"Kwota należnego podatku (po zaokrągleniu do 10 groszy)"},
+        {74, 147, 155, u"Kwota podatku do zapłaty (poz. 63 lub poz. 73)"},
+    };
+    for (const AmountRow& r : F2) {
+        if (r.Pole == 67)
+            s.Head(65, 5, QStringLiteral("F.2.2. ODLICZENIA OD PODSTAWY OPODATKOWANIA - ART.6 UST.9 USTAWY"),
+                   8);
+        if (r.Pole == 72)
+            s.Head(116.5, 4.5, QStringLiteral("F.2.3. OBLICZENIE NALEŻNEGO PODATKU"), 8);
+        if (r.Pole == 74)
+            s.Head(142, 5, QStringLiteral("F.3. PODATEK DO ZAPŁATY"));
+        const double h = r.Entry + Below - r.Top;
+        s.Grey(0, r.Top, AmountX, h, QString::fromUtf16(r.Words));
+        const QString caption = QStringLiteral("%1.").arg(r.Pole);
+        if (r.Pole == 65)
+            s.Add(page::IntAmount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption));
+        else
+            s.Add(page::Amount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption)).Decimals();
+    }
+
+    s.Head(159.5, 5, QStringLiteral("G. INFORMACJE DODATKOWE"));
+    s.GreyMemo(
+        0, 164.5, BandW, 8,
+        QStringLiteral("Adres położenia rzeczy lub miejsca wykonywania prawa majątkowego - należy wypełnić, "
+                       "gdy jest inny niż adres podany w części B."));
+    constexpr AddressPart AddressG[] = {
+        {0, 0, u"Województwo"}, {0, 90, u"Powiat"},       {1, 0, u"Gmina"},
+        {1, 55, u"Ulica"},      {1, 149, u"Nr domu"},     {1, 169, u"Nr lokalu"},
+        {2, 0, u"Miejscowość"}, {2, 86, u"Kod pocztowy"}, {2, 126, u"Poczta"},
+    };
+    Address(s, AddressG, 75, {}, {172.5, 186, 194.5, 203}, {181.5, 190, 198.5});
+
+    s.Head(203, 5, QStringLiteral("H. INFORMACJA O ZAŁĄCZNIKACH"));
+    s.GreyBox(0, 208, 90, 12, QStringLiteral("Liczba dołączonych załączników"));
+    s.Box(90, 208, 100, 12, QStringLiteral("84. Liczba załączników PCC-1/A"));
+    s.Add(page::MonthCells(QStringLiteral("F84"), QStringLiteral("P84"), 92, 214, 11, 5));
+
+    s.Head(220, 5, QStringLiteral("I. OŚWIADCZENIE I PODPISY"));
+    s.Head(225, 4.5, QStringLiteral("I.1. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI B"), 8);
+    s.Text(85, 0, 229.5, 82, 241.5, QStringLiteral("Imię"));
+    s.Text(86, 82, 229.5, 108, 241.5, QStringLiteral("Nazwisko"));
+    s.Box(0, 246, 95, 12, QStringLiteral("87. Data wypełnienia deklaracji (dzień - miesiąc - rok)"));
+    s.Date(87, 41, 250);
+    s.Box(95, 246, 95, 12, QStringLiteral("88. Podpis podatnika"));
+    s.Head(260, 5, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.GreyBox(0, 265, BandW, 16, QStringLiteral("Uwagi urzędu skarbowego"));
+    s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 3, 4, Foot);
+    return p;
+}
+
+// A statement: first name and surname on one row, the date and the signature below.
+struct Statement {
+    int First;
+    double Top, Entry, DateTop, DateY, End;
+};
+
+PageDescription Page4() {
+    PageDescription p = NewPcc1Page();
+    Sheet s{p};
+    constexpr Statement Statements[] = {
+        {89, 10, 19, 23.5, 27.5, 31.5}, {93, 31.5, 36, 40.5, 44.5, 49.5},     {97, 54.5, 61.5, 66, 70, 75},
+        {101, 80, 87, 91.5, 95.5, 100}, {105, 100, 105, 109.5, 113.5, 118.5},
+    };
+    for (const Statement& b : Statements) {
+        if (b.First == 89)
+            s.Head(5, 5, QStringLiteral("I.2. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI B"));
+        if (b.First == 97)
+            s.Head(49.5, 5, QStringLiteral("I.3. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI C"));
+        if (b.First == 101)
+            s.Head(75, 5, QStringLiteral("I.4. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI C"));
+        s.Text(b.First, 0, b.Top, 82, b.Entry, QStringLiteral("Imię"));
+        s.Text(b.First + 1, 82, b.Top, 108, b.Entry, QStringLiteral("Nazwisko"));
+        s.Box(0, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Data wypełnienia").arg(b.First + 2));
+        s.Date(b.First + 2, 41, b.DateY);
+        s.Box(95, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Podpis").arg(b.First + 3));
+    }
+    s.Head(121, 5, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.GreyBox(0, 126, BandW, 24, QStringLiteral("Uwagi urzędu skarbowego"));
+    s.GreyBox(0, 150, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
+    s.GreyBox(95, 150, 95, 10, QStringLiteral("Podpis przyjmującego formularz"));
+    s.Head(162, 5, QStringLiteral("Pouczenie"));
+    s.GreyMemo(
+        0, 167, BandW, 14,
+        QStringLiteral("W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 74 lub wpłacenia jej "
+                       "w niepełnej wysokości niniejsza deklaracja stanowi podstawę do wystawienia tytułu "
+                       "wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu "
+                       "egzekucyjnym w administracji."));
+    s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 4, 4, Foot);
+    return p;
+}
+
+} // namespace
+
+const PageDescription& Pcc1Page1() {
+    static const PageDescription p = Page1();
+    return p;
+}
+
+const PageDescription& Pcc1Page2() {
+    static const PageDescription p = Page2();
+    return p;
+}
+
+const PageDescription& Pcc1Page3() {
+    static const PageDescription p = Page3();
+    return p;
+}
+
+const PageDescription& Pcc1Page4() {
+    static const PageDescription p = Page4();
+    return p;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// PIT-5L, page 3 of edition 1 (the class carries the page number alone): the report page over the current
+// record CurrentPit5L.
+
+#include "Pit5LSheets.h"
+#include "records/CurrentRecords.h"
+#include "records/pit/TPit5L.h"
+#include "reports/ReportPage.h"
+
+class TPit5L_3Prev : public ReportPage<TPit5L> {
+public:
+    TPit5L_3Prev() : ReportPage(Pit5L_1Page3(), &CurrentPit5L) {}
+};

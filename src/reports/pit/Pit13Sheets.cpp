@@ -1,0 +1,173 @@
+#include "Pit8ASheet.h"
+#include "Pit8ASheets.h"
+
+// PIT-13, edition 10: page 1 the header, the taxpayer and the income from shares and
+// securities with the advance; page 2 the limitation of the advance by decisions of the
+// tax authority, the amount to pay, the date of filling and the office's boxes.
+
+using namespace pit8asheet;
+
+namespace {
+
+constexpr Grid G{Pit13CornerX, Pit13CornerY};
+
+FooterDescription Footer(int pageNo, double left, double top) {
+    return {TFormularz::fmPit13, pageNo, QStringLiteral("10"), {left, top, 38.1, 6.09}};
+}
+
+PageDescription Page1() {
+    PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
+    p.Footer = Footer(1, 151.6, 277.0);
+    Sheet s{p};
+    s.Add(page::Box(0, 3, 80, 13, QStringLiteral("1. Numer Identyfikacji Podatkowej")).Named(s.NextB()));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(5) - 2, G.CombTop(3.5), 60, Comb));
+    s.Add(page::Box(80, 3, 55, 13, QStringLiteral("2. Nr dokumentu")).Named(s.NextB()).Shade());
+    s.Add(page::Box(135, 3, BandW - 135, 13, QStringLiteral("3. Status")).Named(s.NextB()).Shade());
+    s.Add(page::Label(0, 19, 26, 10, QStringLiteral("PIT-13")).Named(s.NextL()).Font(20, true).Shade());
+    s.Add(page::Label(28, 19, BandW - 28, 5,
+                      QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
+              .Font(11, true));
+    s.Note(
+        28, 24.5, BandW - 28, 4,
+        QStringLiteral("od dochodów z odpłatnego zbycia udziałów (akcji) i innych papierów wartościowych"));
+    s.Add(page::Box(28, 36, 33, 12, QStringLiteral("4. Miesiąc")).Named(s.NextB()));
+    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), G.X(35) - 2, G.CombTop(36), 12,
+                           Comb));
+    s.Add(page::Box(61, 36, 33, 12, QStringLiteral("5. Rok")).Named(s.NextB()));
+    s.Add(
+        page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), G.X(68) - 2, G.CombTop(36), 22, Comb));
+    s.Add(page::Memo(
+              0, 50, BandW, 26,
+              QStringLiteral(
+                  "Podstawa prawna: Art. 44 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym "
+                  "od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.).\n"
+                  "Składający: Podatnicy uzyskujący dochody z odpłatnego zbycia udziałów, akcji i innych "
+                  "papierów wartościowych.\n"
+                  "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+                  "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."))
+              .Named(s.NextM())
+              .Font(8)
+              .Wrapped()
+              .Shade());
+    s.Heading(78, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"));
+    s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(80), BandW, Row,
+                     QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
+    s.Heading(94, QStringLiteral("B. DANE PODATNIKA"));
+    s.Heading(99.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"));
+    // The rows of 7 and of 8 and 9 begin 1 mm higher, so that 9's caption stands above its cells.
+    const double row8 = G.Top(114) - 1, row8H = G.Top(114) + Row - row8;
+    s.Add(page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row,
+                     QStringLiteral("7. Nazwisko")));
+    s.Add(page::Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H,
+                     QStringLiteral("8. Pierwsze imię")));
+    s.Box(128, row8, BandW - 128, row8H, QStringLiteral("9. Data urodzenia"));
+    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("DataUr"), G.X(144) - 2, G.CombTop(114),
+                          45, Comb));
+    s.Heading(G.Top(131) - 5.5, QStringLiteral("B.2. ADRES ZAMIESZKANIA"));
+    Address(s, G, {10, true, {131, 139.5, 148}, {10, 49, 130, 10, 58, 152, 172, 10, 88.5, 119}, true});
+
+    // Part C: four rows of revenue, costs and income, the first on two lines, and the sums.
+    const double textW = 62, r1 = G.Right(107), r2 = G.Right(147.5), r3 = G.Right(188);
+    const double lefts[] = {textW, r1, r2}, rights[] = {r1, r2, r3};
+    s.Heading(163, QStringLiteral("C. USTALENIE DOCHODU"));
+    const double headTop = 168.5;
+    s.ColumnHead(0, headTop, textW, G.Top(181) - headTop, QStringLiteral("Źródła przychodów"));
+    const char* heads[] = {"Przychód", "Koszty uzyskania", "Dochód"};
+    for (std::size_t c = 0; c < 3; ++c)
+        s.ColumnHead(lefts[c], headTop, rights[c] - lefts[c], G.Top(181) - headTop, Utf8(heads[c]));
+    const struct {
+        int First;
+        double Y, Height;
+        const char* Text;
+    } rows[] = {
+        {20, 181, 2 * Row,
+         "1. Odpłatne zbycie udziałów w spółkach, akcji, obligacji i innych papierów "
+         "wartościowych"},
+        {23, 198, Row, "2. Objęcie udziałów (akcji) w zamian za wkład niepieniężny"},
+        {26, 206.5, Row, "3. Umorzenie udziałów (akcji) objętych za przedsiębiorstwo"},
+        {29, 215, Row, "4. Inne przychody"},
+        {32, 223.5, Row, "RAZEM"},
+    };
+    for (const auto& row : rows) {
+        const double top = G.Top(row.Y);
+        s.RowText(0, top, textW, row.Height, Utf8(row.Text));
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int pole = row.First + static_cast<int>(c);
+            s.Add(page::Amount(pole, lefts[c], top, rights[c] - lefts[c], Row, Numbered(pole)).Decimals());
+        }
+    }
+    // The box without a caption on the second line of the first row: never filled, it shows
+    // its design amount in its design font.
+    s.Add(page::Amount(0, lefts[1], G.Top(181) + Row, rights[1] - lefts[1], Row, QString())
+              .Named(QStringLiteral("QRCurrBox2")));
+    p.Components.back().From = Source::None;
+    p.Components.back().KeepFont();
+    s.Heading(G.Top(240) - 5.5, QStringLiteral("D. OBLICZENIE NALEŻNEJ ZALICZKI"));
+    s.RowText(0, G.Top(240), r2, Row,
+              Utf8("Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"));
+    s.Add(page::Amount(35, r2, G.Top(240), r3 - r2, Row, Numbered(35)).Decimals());
+    s.RowText(0, G.Top(248.5), r2, Row,
+              Utf8("Należna zaliczka (po zaokrągleniu do pełnych dziesiątek groszy) - 19% kwoty z poz. 35"));
+    s.Add(page::Amount(36, r2, G.Top(248.5), r3 - r2, Row, Numbered(36)).Decimals());
+    return p;
+}
+
+PageDescription Page2() {
+    PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
+    p.Footer = Footer(2, 0.3, 273.6);
+    Sheet s{p};
+    s.Heading(2, QStringLiteral("E. OGRANICZENIE POBORU ZALICZEK"));
+    s.Note(0, 7.5, BandW, 6.5,
+           QStringLiteral("Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na "
+                          "podstawie art. 22 § 2a Ordynacji podatkowej."));
+    const double boxTop = 14, boxBottom = G.Top(28);
+    s.Box(0, boxTop, BandW / 2, boxBottom - boxTop,
+          QStringLiteral("37. Numer(-y) decyzji organu podatkowego"));
+    s.Add(page::DataMemo(QStringLiteral("F37"), QStringLiteral("P37"), G.X(10) - 1, G.Top(13.5) + 3, 83,
+                         boxBottom - G.Top(13.5) - 3.5));
+    s.Box(BandW / 2, boxTop, BandW / 2, boxBottom - boxTop,
+          QStringLiteral("38. Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"));
+    s.Add(page::DataMemo(QStringLiteral("F38"), QStringLiteral("P38"), G.X(101) - 1, G.Top(13.5) + 3, 83,
+                         boxBottom - G.Top(13.5) - 3.5));
+    const double amountX = 140, amountR = G.Right(188);
+    const struct {
+        int Pole;
+        double Y;
+        const char* Text;
+    } amounts[] = {
+        {39, 28, "Kwota wynikająca z decyzji organu podatkowego"},
+        {40, 36.5, "Kwota zrealizowana w poprzednich miesiącach"},
+        {41, 45, "Kwota do zrealizowania w niniejszej deklaracji"},
+        {42, 62, "Kwota do zapłaty (poz. 36 - poz. 41)"},
+    };
+    for (const auto& a : amounts) {
+        if (a.Pole == 42)
+            s.Heading(G.Top(a.Y) - 5.5, QStringLiteral("F. OBLICZENIE KWOTY DO ZAPŁATY"));
+        s.RowText(0, G.Top(a.Y), amountX, Row, Utf8(a.Text));
+        s.Add(page::Amount(a.Pole, amountX, G.Top(a.Y), amountR - amountX, Row, Numbered(a.Pole)).Decimals());
+    }
+    s.Heading(75.5, QStringLiteral("G. OŚWIADCZENIE PODATNIKA"));
+    s.Box(0, 81, BandW / 2, 11, QStringLiteral("43. Data wypełnienia deklaracji"));
+    s.Add(
+        page::DateCells(QStringLiteral("F43"), QStringLiteral("P43"), G.X(42) - 2, G.CombTop(80), 45, Comb));
+    s.Box(BandW / 2, 81, BandW / 2, 11, QStringLiteral("44. Podpis podatnika"));
+    s.Heading(94, QStringLiteral("H. ADNOTACJE URZĘDU SKARBOWEGO"));
+    for (const auto& [name, x, y, w, h, caption] :
+         {std::tuple{"F45", 0.0, 100.0, BandW, 20.0, "45. Uwagi urzędu skarbowego"},
+          std::tuple{"F46", 0.0, 120.0, BandW / 2, 14.0, "46. Identyfikator przyjmującego formularz"},
+          std::tuple{"F47", BandW / 2, 120.0, BandW / 2, 14.0, "47. Podpis przyjmującego formularz"}})
+        s.Add(page::Box(x, y, w, h, Utf8(caption)).Named(QString::fromLatin1(name)).Shade());
+    return p;
+}
+
+} // namespace
+
+const PageDescription& Pit13_1_10Page() {
+    static const PageDescription p = Page1();
+    return p;
+}
+
+const PageDescription& Pit13_2_10Page() {
+    static const PageDescription p = Page2();
+    return p;
+}

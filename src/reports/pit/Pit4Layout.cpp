@@ -1,0 +1,348 @@
+#include "Pit4Layout.h"
+
+#include "Pit5Sheet.h"
+
+// Every place is in millimetres on the band, which lies 10 mm right of the sheet's corner
+// and 4 mm (page 1) or 5 mm (page 2) below it. The rows follow the paper form: each data box
+// reaches down to Below under the line where the form's entry begins, so that its value,
+// written along the box's bottom, begins level with the form's entry. The editions' entry
+// lines lie at most a millimetre apart, and their columns at most four, so one grid of boxes
+// holds all three; only the squares of position 7 stand where each edition has them.
+
+namespace {
+
+using pit5sheet::Sheet;
+using pit5sheet::Utf8;
+
+constexpr double BandW = 190;
+constexpr double Below = 4.5;
+constexpr double Head = 5;     // a grey section head
+constexpr double Square = 3.5; // a check square
+
+struct Spot {
+    double X, Y;
+};
+
+// What an edition draws differently.
+struct Design {
+    const char* Version;
+    const char* NipCaption;
+    const char* DocCaption;
+    Spot Kind[2];       // where the crosses of position 7 begin
+    bool WholeAdvances; // the advances, their total and 44, 45, 49, 50, 52 in whole zloty
+    bool PeriodLabel;   // the label under the period of the older forms
+    const char* Notes;  // the explanations under part F of page 2, with the instruction; none when null
+    double Footer2Top;  // the footer of page 2
+};
+
+constexpr const char* Notes2005 =
+    "1) Deklarację składa płatnik podatku dochodowego od osób fizycznych, który pobrał zaliczki na podatek "
+    "w danym miesiącu.\n"
+    "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych na podstawie art. 21, 52, 52a i "
+    "52c ustawy.\n"
+    "3) Kwoty wykazuje się w złotych i groszach.";
+constexpr const char* Notes2006 =
+    "1) Deklarację składa płatnik podatku dochodowego od osób fizycznych, który pobrał zaliczki na podatek "
+    "w danym miesiącu.\n"
+    "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.\n"
+    "3) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych.";
+
+constexpr Design Edition15{"15",
+                           "1. Numer Identyfikacji Podatkowej podatnika",
+                           "2. Numer dokumentu",
+                           {{46, 106}, {135, 106}},
+                           false,
+                           true,
+                           nullptr,
+                           273.6};
+constexpr Design Edition16{"16",
+                           "1. Numer Identyfikacji Podatkowej podatnika",
+                           "2. Numer dokumentu",
+                           {{38, 107}, {127, 107}},
+                           false,
+                           true,
+                           Notes2005,
+                           270.9};
+constexpr Design Edition17{"17",
+                           "1. Numer Identyfikacji Podatkowej płatnika",
+                           "2. Nr dokumentu",
+                           {{38, 107}, {127, 107}},
+                           true,
+                           false,
+                           Notes2006,
+                           270.9};
+
+PageDescription NewPage(const Design& d, int pageNo) {
+    PageDescription p;
+    p.Title = QStringLiteral("PIT-4");
+    p.Margins = {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10};
+    p.BandWidth = BandW;
+    p.BandHeight = pageNo == 1 ? 287.1 : 291.6;
+    p.Footer = FooterDescription{TFormularz::fmPit4, pageNo, Utf8(d.Version),
+                                 pageNo == 1 ? ReportSize{151.9, 273.8, 38.1, 6.1}
+                                             : ReportSize{0.3, d.Footer2Top, 38.1, 6.1}};
+    return p;
+}
+
+void Heading(Sheet& s, double y, const char* text, double h = Head, int size = 9) {
+    s.Add(page::Label(0, y, BandW, h, Utf8(text)).Named(s.NextL()).Font(size, true).Shade());
+}
+
+// An amount box, whole zloty or with grosze.
+void AmountBox(Sheet& s, int pole, double x, double y, double w, double h, bool whole) {
+    s.Amount(pole, x, y, w, h, QStringLiteral("%1.").arg(pole), whole);
+}
+
+// The boxes of the address, row by row: entry lines 140, 148.5 and 157.
+struct AddressBox {
+    const char* Name;
+    int Pole;
+    int Row;
+    double X, W;
+    const char* Caption;
+    bool Centred;
+};
+
+constexpr AddressBox Address[] = {
+    {"FKraj", 9, 0, 0, 45, "9. Kraj", false},
+    {"FWojew", 10, 0, 45, 80, "10. Województwo", false},
+    {"FPowiat", 11, 0, 125, 65, "11. Powiat", false},
+    {"FGmina", 12, 1, 0, 55, "12. Gmina", false},
+    {"FUlica", 13, 1, 55, 93, "13. Ulica", false},
+    {"FPosesja", 14, 1, 148, 20, "14. Nr domu", true},
+    {"FLokal", 15, 1, 168, 22, "15. Nr lokalu", true},
+    {"FMiasto", 16, 2, 0, 85, "16. Miejscowość", false},
+    {"FKodPoczt", 17, 2, 85, 30, "17. Kod pocztowy", true},
+    {"FPoczta", 18, 2, 115, 75, "18. Poczta", false},
+};
+
+// The rows of part C: the line of the first entry, and the rows 8.22 mm apart.
+constexpr double FirstRow = 190;
+constexpr double RowPitch = 8.22;
+constexpr double CountX = 78, PaymentsX = 110, AdvancesX = 150;
+
+constexpr const char* Sources[] = {
+    "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej i "
+    "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacane przez "
+    "zakład pracy",
+    "2. Należności z tytułu pracy w rolniczych spółdzielniach produkcyjnych (dniówki obrachunkowe, udziały)",
+    "3. Emerytury - renty krajowe oraz inne świadczenia o podobnym charakterze",
+    "4. Emerytury - renty zagraniczne",
+    "5. Świadczenia z ubezpieczenia społecznego wypłacane przez organ rentowy",
+    "6. Należności za pracę osób tymczasowo aresztowanych lub skazanych",
+    "7. Świadczenia z Funduszu Pracy i Funduszu Gwarantowanych Świadczeń Pracowniczych",
+    "8. Inne przychody",
+};
+
+PageDescription Page1(const Design& d) {
+    PageDescription p = NewPage(d, 1);
+    Sheet s{p};
+    // The NIP's thirteen cells a little above the form's entry line (12.5 mm).
+    s.Add(page::Box(0, 0, 95, 16, Utf8(d.NipCaption)));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 0.5, 10.5, 69, 4.5));
+    s.GreyBox(95, 0, 50, 16, Utf8(d.DocCaption));
+    s.GreyBox(145, 0, 45, 16, QStringLiteral("3. Status"));
+
+    s.Add(page::Label(0, 17, 28, 9, QStringLiteral("PIT-4")).Font(18, true));
+    s.Add(page::Label(30, 17, 160, 5, Utf8("DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY"))
+              .Font(10, true));
+    s.Add(page::Label(30, 22, 160, 4, Utf8("od dochodów (przychodów) wypłaconych w miesiącu")).Font(8));
+    // The month's and the year's cells a little above the form's entry line (39 mm).
+    s.Add(page::Box(55, 28, 22, 15, Utf8("4. Miesiąc")));
+    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 59.5, 37, 11, 5));
+    s.Add(page::Box(80, 28, 32, 15, QStringLiteral("5. Rok")));
+    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 87, 37, 22, 5));
+    if (d.PeriodLabel)
+        s.Add(page::Label(115, 30, 75, 4, Utf8("Deklaracja za miesiąc i rok")).Named(s.NextL()).Font(7));
+    s.Add(page::MemoBox(0, 44, BandW, 21,
+                        Utf8("Podstawa prawna: Art. 38 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku "
+                             "dochodowym od osób fizycznych.\n"
+                             "Składający: Płatnicy podatku dochodowego od osób fizycznych.\n"
+                             "Termin składania: Do dnia 20 miesiąca następującego po miesiącu, w którym "
+                             "pobrano zaliczki.\n"
+                             "Miejsce składania: Urząd skarbowy według siedziby albo miejsca zamieszkania "
+                             "płatnika."))
+              .Named(s.NextB())
+              .Font(7)
+              .Shade());
+
+    // Part A: the office, its entry on the line 81.
+    Heading(s, 65, "A. MIEJSCE SKŁADANIA DEKLARACJI");
+    s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 70, BandW, 81 + Below - 70,
+                     Utf8("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
+
+    // Part B: the kind of payer, the name (its lines from 116) and the address.
+    Heading(s, 85.5, "B. DANE PŁATNIKA");
+    s.Add(page::Label(0, 90.5, 95, 4, Utf8("* - dotyczy płatnika niebędącego osobą fizyczną"))
+              .Named(s.NextL())
+              .Font(7)
+              .Shade());
+    s.Add(page::Label(95, 90.5, 95, 4, Utf8("** - dotyczy płatnika będącego osobą fizyczną"))
+              .Named(s.NextL())
+              .Font(7)
+              .Shade());
+    s.GreyBox(0, 94.5, BandW, 16, Utf8("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat):"));
+    const char* kinds[] = {"1. płatnik niebędący osobą fizyczną", "2. osoba fizyczna"};
+    const char* members[] = {"P7_1", "P7_2"};
+    for (int i = 0; i < 2; ++i) {
+        const Spot at = d.Kind[i];
+        s.Add(page::Check(Utf8(members[i]), at.X - 0.5, at.Y - 0.5));
+        s.Add(page::Label(at.X + Square + 1, at.Y - 0.7, 50, 4, Utf8(kinds[i])).Font(8));
+    }
+    s.Add(page::Box(0, 110.5, BandW, 20,
+                    Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **")));
+    s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 115.5, 173.8, 11.6));
+
+    Heading(s, 130.5, "B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **", 4.5, 8);
+    const double rows[] = {135, 144.5, 153, 161.5};
+    for (const AddressBox& a : Address) {
+        const double y = rows[a.Row], h = rows[a.Row + 1] - y;
+        s.Add(page::Text(Utf8(a.Name), QStringLiteral("P%1").arg(a.Pole), a.X, y, a.W, h, Utf8(a.Caption)))
+            .Aligned(a.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify)
+            .Converted(a.Pole == 17 ? Conversion::AsStored : Conversion::Default);
+    }
+
+    // Part C: the eight sources, each row with its count, payments and advances.
+    Heading(s, 161.5, "C. OBLICZENIE POBRANEGO PODATKU");
+    const double heads = 166.5, headsH = 9;
+    s.ColumnHead(0, heads, CountX, headsH, Utf8("Źródła dochodów"));
+    s.ColumnHead(CountX, heads, PaymentsX - CountX, headsH, Utf8("Liczba podatników"));
+    s.ColumnHead(PaymentsX, heads, AdvancesX - PaymentsX, headsH, Utf8("Suma wypłat"));
+    s.ColumnHead(AdvancesX, heads, BandW - AdvancesX, headsH, Utf8("Należne zaliczki"));
+    double top = heads + headsH;
+    for (int row = 1; row <= 8; ++row) {
+        const double bottom = FirstRow + (row - 1) * RowPitch + Below, h = bottom - top;
+        const int count = 16 + 3 * row;
+        s.Add(page::Label(0, top, CountX, h, Utf8(Sources[row - 1]))
+                  .Named(s.NextL())
+                  .Font(7)
+                  .Shade()
+                  .Wrapped());
+        AmountBox(s, count, CountX, top, PaymentsX - CountX, h, true);
+        AmountBox(s, count + 1, PaymentsX, top, AdvancesX - PaymentsX, h, false);
+        AmountBox(s, count + 2, AdvancesX, top, BandW - AdvancesX, h, d.WholeAdvances);
+        top = bottom;
+    }
+    const double total = FirstRow + 8 * RowPitch + Below;
+    s.Add(page::Label(0, top, AdvancesX, total - top,
+                      Utf8("Razem (suma kwot z poz. 21, 24, 27, 30, 33, 36, 39 i 42)"))
+              .Named(s.NextL())
+              .Font(8, true)
+              .Shade()
+              .Wrapped());
+    AmountBox(s, 43, AdvancesX, top, BandW - AdvancesX, total - top, d.WholeAdvances);
+    return p;
+}
+
+// The rows of page 2 from 44 to 53, their entries from the line 20, 8.5 mm apart.
+struct Settlement {
+    int Pole;
+    const char* Text;
+    bool Whole; // in whole zloty where the edition takes the advances so
+};
+
+constexpr Settlement Settlements[] = {
+    {44, "Zaliczki, których pobór został ograniczony na podstawie przepisów ustawy - Ordynacja podatkowa",
+     true},
+    {45, "Kwota należna w związku z ograniczeniem poboru zaliczek w poprzednich miesiącach", true},
+    {46, "Podatek dodatkowo pobrany z rozliczenia za ubiegły rok", false},
+    {47, "Nadpłata zaliczona z rozliczenia za ubiegły rok", false},
+    {48, "Nadpłata zwrócona w gotówce z rozliczenia za ubiegły rok", false},
+    {49, "Podatek pobrany przekazany na rachunek funduszu rehabilitacji osób niepełnosprawnych", true},
+    {50, "Zaliczki pobrane od należności z tytułu działalności wymienionej w art. 13 i 18 ustawy", true},
+    {51,
+     "Kwota pobranego podatku do przekazania do urzędu skarbowego (poz. 43 + poz. 45 + poz. 46 + poz. 50 - "
+     "poz. 44 - poz. 47 - poz. 48 - poz. 49)",
+     false},
+    {52, "Wynagrodzenie płatnika z tytułu terminowego wpłacania podatku, od kwoty z poz. 51", true},
+    {53, "Kwota do wpłaty (poz. 51 - poz. 52)", false},
+};
+
+constexpr double SettlementX = 140;
+
+PageDescription Page2(const Design& d) {
+    PageDescription p = NewPage(d, 2);
+    Sheet s{p};
+    Heading(s, 4, "C. OBLICZENIE POBRANEGO PODATKU (cd.)");
+    double top = 9;
+    double entry = 20;
+    for (const Settlement& r : Settlements) {
+        const double h = entry + Below - top;
+        s.Add(page::Label(0, top, SettlementX, h, Utf8(r.Text)).Named(s.NextL()).Font(8).Shade().Wrapped());
+        AmountBox(s, r.Pole, SettlementX, top, BandW - SettlementX, h, r.Whole && d.WholeAdvances);
+        top = entry + Below;
+        entry += 8.5;
+    }
+
+    // Part D: the explanation, its lines from the line 116.
+    Heading(s, 101, "D. WYJAŚNIENIE DOTYCZĄCE WPŁATY");
+    s.Add(
+        page::Label(1, 106.5, 188, 4,
+                    Utf8("54. Wyjaśnienie różnicy między kwotą pobranego podatku a kwotą wpłaconego podatku"))
+            .Named(s.NextL())
+            .Font(8)
+            .Shade());
+    s.Add(page::DataMemo(QStringLiteral("F54"), QStringLiteral("P54"), 2, 115, 186, 33));
+    s.Add(page::Frame(0, 106, BandW, 43));
+
+    // Part E: the statement and the person signing, on the line 163.5.
+    Heading(s, 149, "E. OŚWIADCZENIE PŁATNIKA");
+    s.Add(
+        page::Label(0, 154, BandW, 6,
+                    Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
+                         "za podanie danych niezgodnych z rzeczywistością."))
+            .Named(s.NextL())
+            .Font(7)
+            .Shade()
+            .Wrapped());
+    s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 0, 160, 60, 8, Utf8("55. Imię")));
+    s.Add(page::Text(QStringLiteral("F56"), QStringLiteral("P56"), 60, 160, 60, 8, Utf8("56. Nazwisko")));
+    s.Add(page::Box(120, 160, 70, 8, Utf8("57. Podpis płatnika / osoby reprezentującej")));
+
+    // Part F: the office's boxes.
+    Heading(s, 168, "F. ADNOTACJE URZĘDU SKARBOWEGO");
+    s.GreyBox(0, 173, BandW, 25, Utf8("58. Uwagi urzędu skarbowego"));
+    s.GreyBox(0, 198, 95, 12, Utf8("59. Identyfikator przyjmującego formularz"));
+    s.GreyBox(95, 198, 95, 12, Utf8("60. Podpis przyjmującego formularz"));
+    if (d.Notes) {
+        s.Add(page::Label(0, 212, 40, 4, Utf8("Objaśnienia:")).Named(s.NextL()).Font(8, true));
+        s.Add(page::Memo(0, 216, BandW, 30, Utf8(d.Notes)).Named(s.NextM()).Font(7));
+        s.Add(page::Label(40, 248, 150, 4, Utf8("*) Pouczenie")).Named(s.NextL()).Font(8, true));
+        s.Add(
+            page::Memo(40, 252, 150, 16,
+                       Utf8("W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 53 lub wpłacenia "
+                            "jej w niepełnej wysokości niniejsza deklaracja stanowi podstawę do wystawienia "
+                            "tytułu wykonawczego, zgodnie z przepisami ustawy o postępowaniu egzekucyjnym w "
+                            "administracji."))
+                .Named(s.NextM())
+                .Font(7));
+    }
+    return p;
+}
+
+} // namespace
+
+const PageDescription& Pit4_15Page1() {
+    static const PageDescription page = Page1(Edition15);
+    return page;
+}
+const PageDescription& Pit4_15Page2() {
+    static const PageDescription page = Page2(Edition15);
+    return page;
+}
+const PageDescription& Pit4_16Page1() {
+    static const PageDescription page = Page1(Edition16);
+    return page;
+}
+const PageDescription& Pit4_16Page2() {
+    static const PageDescription page = Page2(Edition16);
+    return page;
+}
+const PageDescription& Pit4_17Page1() {
+    static const PageDescription page = Page1(Edition17);
+    return page;
+}
+const PageDescription& Pit4_17Page2() {
+    static const PageDescription page = Page2(Edition17);
+    return page;
+}

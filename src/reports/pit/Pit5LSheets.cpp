@@ -1,0 +1,299 @@
+#include "Pit5LSheets.h"
+
+#include "Pit5Sheet.h"
+
+// The three pages on the grid of the paper form: every data box stands where the form has
+// its position, so that a value written along the box's bottom edge begins on the form's
+// line. The band begins 10 mm from the sheet's left edge and 4 mm (page 1) or 5 mm (pages 2
+// and 3) from its top; a value is written about 5 mm above the bottom of its box, so a box
+// of page 2 or 3 ends where the form's line of its position is, in millimetres from the
+// top of the sheet. The grey parts are named as the form's design names them.
+
+using namespace pit5sheet;
+
+namespace {
+
+constexpr double Comb = 4.5; // the height of a row of cells
+// The footer of pages 2 and 3 ends at the band's right edge (the form has it 0.03 mm
+// further right, off the band).
+constexpr double FooterLeft = BandW - 38.1;
+
+PageDescription NewPage(int pageNo, double bandHeight, double footerLeft, double footerTop) {
+    PageDescription p;
+    p.Title = QStringLiteral("PIT-5L");
+    p.Margins = {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10};
+    p.BandWidth = BandW;
+    p.BandHeight = bandHeight;
+    p.Duplex = true;
+    p.Footer = FooterDescription{
+        TFormularz::fmPit5L, pageNo, QStringLiteral("3"), {footerLeft, footerTop, 38.1, 6.1}};
+    return p;
+}
+
+// ---- page 1: the header, parts A to D ----
+
+PageDescription Page1() {
+    PageDescription p = NewPage(1, 287.07, 151.6, 269.3);
+    Sheet s{p};
+    s.Box(0, 5, 80, 12, QStringLiteral("1. Numer Identyfikacji Podatkowej"));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 11.5, 65, Comb));
+    s.GreyBox(80, 5, 60, 12, QStringLiteral("2. Nr dokumentu"));
+    s.GreyBox(140, 5, BandW - 140, 12, QStringLiteral("3. Status"));
+    s.Add(page::Label(0, 18.5, 30, 10, QStringLiteral("PIT-5L")).Named(s.NextL()).Font(20, true).Shade());
+    s.Add(page::Label(32, 18.5, BandW - 32, 5, QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ"))
+              .Font(11, true));
+    s.Add(page::Label(32, 23.5, BandW - 32, 5, QStringLiteral("NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
+              .Font(11, true));
+    s.Box(40, 30, 50, 12.5, QStringLiteral("4. Miesiąc - rok"));
+    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 46.5, 37, 12, Comb));
+    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 61.5, 37, 22, Comb));
+    s.Add(page::Memo(
+              0, 45, BandW, 32,
+              QStringLiteral(
+                  "Podstawa prawna: Art. 44 ust. 1, 3 i 6 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o "
+                  "podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), "
+                  "zwanej dalej \"ustawą\".\n"
+                  "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej, "
+                  "opodatkowane według stawki 19%, o której mowa w art. 30c ustawy.\n"
+                  "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+                  "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."))
+              .Named(s.NextM())
+              .Font(8)
+              .Wrapped()
+              .Shade());
+
+    // Parts A and B: the heads, and the text boxes row by row.
+    struct Named {
+        const char* Name;
+        int Pole;
+        double X, Y, W;
+        const char* Caption;
+        TAlignment Align;
+    };
+    constexpr TAlignment left = TAlignment::taLeftJustify, centre = TAlignment::taCenter;
+    static const Named texts[] = {
+        {"FUrzad", 5, 0, 85, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja", left},
+        {"FNazwisko", 6, 0, 110.5, BandW, "6. Nazwisko", left},
+        {"FImie", 7, 0, 119, 135, "7. Pierwsze imię", left},
+        {"FKraj", 9, 0, 135.5, 46, "9. Kraj", left},
+        {"FWojew", 10, 46, 135.5, 81, "10. Województwo", left},
+        {"FPowiat", 11, 127, 135.5, BandW - 127, "11. Powiat", left},
+        {"FGmina", 12, 0, 144, 55, "12. Gmina", left},
+        {"FUlica", 13, 55, 144, 94, "13. Ulica", left},
+        {"FPosesja", 14, 149, 144, 20, "14. Nr domu", centre},
+        {"FLokal", 15, 169, 144, BandW - 169, "15. Nr lokalu", centre},
+        {"FMiasto", 16, 0, 152.5, 85, "16. Miejscowość", left},
+        {"FKodPoczt", 17, 85, 152.5, 31, "17. Kod pocztowy", centre},
+        {"FPoczta", 18, 116, 152.5, BandW - 116, "18. Poczta", left},
+    };
+    static const std::pair<double, const char*> sections[] = {
+        {79, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
+        {97, "B. DANE PODATNIKA"},
+        {104, "B.1. DANE IDENTYFIKACYJNE"},
+        {129.5, "B.2. ADRES ZAMIESZKANIA"},
+    };
+    for (const auto& [y, text] : sections)
+        s.Heading(y, Utf8(text));
+    for (const Named& t : texts)
+        s.Add(page::Text(Utf8(t.Name), Member(t.Pole), t.X, t.Y, t.W, Row, Utf8(t.Caption)).Aligned(t.Align));
+    s.Box(135, 119, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
+    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), 141.5, 122, 48, Comb));
+
+    // Part C: the one source of income, its amounts in the form's four columns.
+    s.Heading(163, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
+    s.Note(0, 168, BandW, 4, Narastajaco);
+    static constexpr double edges[] = {0, 56, 88, 121, 154, BandW};
+    static const char* const heads[] = {"Źródło przychodów", "Przychód", "Koszty uzyskania", "Dochód (b - c)",
+                                        "Strata (c - b)"};
+    static const char* const letters[] = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < 5; ++i) {
+        s.ColumnHead(edges[i], 172, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
+        s.ColumnHead(edges[i], 180.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
+    }
+    s.Add(page::Label(0, 185, edges[1], Row, QStringLiteral("Pozarolnicza działalność gospodarcza"))
+              .Named(s.NextL())
+              .Font(8)
+              .Shade()
+              .Wrapped());
+    for (int i = 0; i < 4; ++i)
+        s.Amount(19 + i, edges[i + 1], 185, edges[i + 2] - edges[i + 1], Row, Numbered(19 + i), false);
+
+    static constexpr Place partD[] = {
+        {Line::Heading, 196.5, 5, 0, "D. ODLICZENIE STRAT I SKŁADEK NA UBEZPIECZENIE SPOŁECZNE"},
+        {Line::Amount, 202, Row, 23, "Straty z lat ubiegłych"},
+        {Line::Amount, 210.5, Row, 24, "Składki na ubezpieczenie społeczne"},
+    };
+    Draw(s, partD);
+    return p;
+}
+
+// ---- page 2: parts E to G ----
+
+PageDescription Page2() {
+    PageDescription p = NewPage(2, 287.07, FooterLeft, 270.1);
+    Sheet s{p};
+    static constexpr Place lines[] = {
+        {Line::Heading, 10, 5, 0, "E. DOCHÓD PO ODLICZENIACH"},
+        {Line::Amount, 16, Row, 25, "Dochód po odliczeniach (poz. 21 - poz. 23 - poz. 24)"},
+        {Line::Heading, 25.5, 5, 0, "F. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
+        {Line::Amount, 33, 17, 26, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
+        {Line::Whole, 50, 17, 27, "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"},
+        {Line::Heading, 68, 5, 0, "G. OBLICZENIE NALEŻNEGO PODATKU"},
+        {Line::Heading, 73.5, 5, 0, "G.1. OBLICZENIE PODATKU"},
+        {Line::Amount, 79, 13, 28, "Podatek według stawki 19% od podstawy obliczenia podatku z poz. 27"},
+        {Line::Heading, 92.5, 5, 0, "G.2. ODLICZENIA OD PODATKU"},
+        {Line::Amount, 98, 11, 29, "Składka na ubezpieczenie zdrowotne"},
+        {Line::Heading, 110, 5, 0, "G.3. OBLICZENE NALEŻNEJ ZALICZKI"},
+        {Line::Amount, 117, Row, 30, "Podatek po odliczeniach od początku roku"},
+        {Line::Whole, 125.5, Row, 31, "Suma należnych zaliczek za poprzednie miesiące"},
+        {Line::Whole, 134, Row, 32, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)"},
+        {Line::Whole, 142.5, Row, 33, "Suma należnych zaliczek od początku roku"},
+        {Line::Heading, 152, 5, 0, "G.4. OGRANICZENIE POBORU ZALICZEK"},
+        {Line::Note, 157, 3.5, 0,
+         "Na podstawie art. 22 § 2a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa"},
+        {Line::Decisions, 160.5, 23.5, 34, ""},
+        {Line::Whole, 184.5, Row, 36, "Kwota wynikająca z decyzji organu podatkowego"},
+        {Line::Whole, 193, Row, 37, "Kwota zrealizowana w poprzednich miesiącach"},
+        {Line::Whole, 201.5, Row, 38, "Kwota do zrealizowania w niniejszej deklaracji"},
+        {Line::Heading, 211.5, 5, 0, "G.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
+        {Line::Whole, 219, Row, 39, "Zaliczka po ograniczeniu"},
+        {Line::Whole, 227.5, Row, 40,
+         "Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
+        {Line::Whole, 236, Row, 41, "Kwota do zapłaty"},
+        {Line::Whole, 244.5, Row, 42,
+         "Odsetki od wydatków na nabycie środków trwałych (art. 44 ust. 8 ustawy)"},
+    };
+    Draw(s, lines);
+    return p;
+}
+
+// ---- page 3: parts H to K ----
+
+constexpr double No = 7;     // the row number column of part H
+constexpr double Split = 98; // where the REGON and the place begin
+constexpr double NipCells = 27.5, RegonCells = 113.5;
+
+// A row of cells (NIP 13, REGON 14) in its numbered frame, the cells 5.3 mm wide.
+void CellRow(Sheet& s, int pole, double x, double y, double w, double h, double cells, int count,
+             const char* words) {
+    s.Box(x, y, w, h, Numbered(pole, words));
+    s.Add(page::Plotek(Field(pole), Member(pole), count, cells, y + h - 5.5, count * 5.3, Comb));
+}
+
+// A business of part H: the row number, then NIP and REGON; full name and place; share,
+// income, costs, income less costs and loss. `bottom` is where its first line ends.
+void HRow(Sheet& s, double top, double bottom, int b, int row) {
+    const double first = bottom - top;
+    s.RowText(0, top, No, first + 2 * Row, QStringLiteral("%1.").arg(row), TAlignment::taCenter);
+    CellRow(s, b, No, top, Split - No, first, NipCells, 13, "Numer Identyfikacji Podatkowej");
+    CellRow(s, b + 1, Split, top, BandW - Split, first, RegonCells, 14, "Identyfikator REGON");
+    s.Text(b + 2, No, bottom, Split - No, Row, "Nazwa pełna");
+    s.Text(b + 3, Split, bottom, BandW - Split, Row, "Miejsce prowadzenia działalności");
+    static const char* const heads[] = {"Przychód", "Koszty", "Dochód", "Strata"};
+    const double w = (BandW - No) / 5, y = bottom + Row;
+    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, Numbered(b + 4, "Udział")));
+    for (int i = 0; i < 4; ++i)
+        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, Numbered(b + 5 + i, heads[i]), false);
+}
+
+PageDescription Page3() {
+    PageDescription p = NewPage(3, 292.89, FooterLeft, 269.9);
+    Sheet s{p};
+    s.Heading(4.5, QStringLiteral("H. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+    s.Note(0, 10, BandW, 4, Narastajaco);
+    // The lines of the four rows end where the form has them; the third row starts
+    // right under the second.
+    HRow(s, 15.5, 24, 43, 1);
+    HRow(s, 41.5, 50, 52, 2);
+    HRow(s, 67, 74.5, 61, 3);
+    HRow(s, 92, 100.5, 70, 4);
+
+    s.Heading(119.5, QStringLiteral("I. INFORMACJA O ZAŁĄCZNIKACH"));
+    static const std::pair<int, const char*> counts[] = {
+        {79, "PIT-5/A"}, {80, "PIT-5/X"}, {81, "Remanent likwidacyjny"}};
+    const double w = BandW / 3;
+    for (int i = 0; i < 3; ++i)
+        s.Add(page::Count(Field(counts[i].first), counts[i].first, i * w, 125.5, w, Row,
+                          Numbered(counts[i].first, counts[i].second)));
+
+    constexpr double j = 137;
+    s.Heading(j, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"));
+    s.Add(page::Memo(0, j + 5, BandW, 8,
+                     QStringLiteral(
+                         "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
+                         "za podanie danych niezgodnych z rzeczywistością."))
+              .Named(s.NextM())
+              .Font(7)
+              .Shade());
+    s.Box(0, j + 13, BandW, 14, QStringLiteral("82. Podpis podatnika"));
+
+    constexpr double k = 167;
+    s.Heading(k, QStringLiteral("K. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.GreyBox(0, k + 5, BandW, 18, QStringLiteral("83. Uwagi urzędu skarbowego"));
+    s.GreyBox(0, k + 23, BandW / 2, 12, QStringLiteral("84. Identyfikator przyjmującego formularz"));
+    s.GreyBox(BandW / 2, k + 23, BandW / 2, 12, QStringLiteral("85. Podpis przyjmującego formularz"));
+    return p;
+}
+
+// Edition 2: the edition in the footer, page 2 in zloty and grosze with the wording of
+// its rounding.
+PageDescription Edition2(const PageDescription& page3) {
+    PageDescription p = page3;
+    p.Footer->Version = QStringLiteral("2");
+    for (PageComponent& c : p.Components)
+        if (c.Kind == PartKind::CurrBox)
+            c.Decimals();
+    ReplaceText(p, "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)",
+                "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)");
+    ReplaceText(p, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)",
+                "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)");
+    ReplaceText(p, "2. Nr dokumentu", "2. Numer dokumentu");
+    return p;
+}
+
+// Edition 1: edition 2 with its own footer, lower on the page.
+PageDescription Edition1(const PageDescription& page2) {
+    PageDescription p = page2;
+    p.Footer->Version = QStringLiteral("1");
+    p.Footer->Place.Top = 278.1;
+    return p;
+}
+
+} // namespace
+
+const PageDescription& Pit5L_3Page1() {
+    static const PageDescription page = Page1();
+    return page;
+}
+const PageDescription& Pit5L_3Page2() {
+    static const PageDescription page = Page2();
+    return page;
+}
+const PageDescription& Pit5L_3Page3() {
+    static const PageDescription page = Page3();
+    return page;
+}
+const PageDescription& Pit5L_2Page1() {
+    static const PageDescription page = Edition2(Pit5L_3Page1());
+    return page;
+}
+const PageDescription& Pit5L_2Page2() {
+    static const PageDescription page = Edition2(Pit5L_3Page2());
+    return page;
+}
+const PageDescription& Pit5L_2Page3() {
+    static const PageDescription page = Edition2(Pit5L_3Page3());
+    return page;
+}
+const PageDescription& Pit5L_1Page1() {
+    static const PageDescription page = Edition1(Pit5L_2Page1());
+    return page;
+}
+const PageDescription& Pit5L_1Page2() {
+    static const PageDescription page = Edition1(Pit5L_2Page2());
+    return page;
+}
+const PageDescription& Pit5L_1Page3() {
+    static const PageDescription page = Edition1(Pit5L_2Page3());
+    return page;
+}

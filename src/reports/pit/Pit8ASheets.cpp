@@ -1,0 +1,183 @@
+#include "Pit8ASheets.h"
+
+#include "Pit8ASheet.h"
+
+// PIT-8A, edition 11: page 1 the header, the office and the payer; page 2 part C (thirteen
+// rows of a base, a rate and the tax, the total, the payer's fee and the amount due), the
+// declaration of the payer and the office's boxes.
+
+using namespace pit8asheet;
+
+namespace {
+
+constexpr Grid G{};
+
+PageDescription Page1() {
+    PageDescription p = NewPage(QStringLiteral("PIT-8A"), 5);
+    Sheet s{p};
+    s.Add(page::Box(0, 3, 80, 12, QStringLiteral("1. Numer Identyfikacji Podatkowej płatnika"))
+              .Named(s.NextB()));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(13) - 2, G.CombTop(14.5), 70, Comb)
+              .Converted(Conversion::Upper));
+    s.Add(page::Box(80, 3, 55, 12, QStringLiteral("2. Nr dokumentu")).Named(s.NextB()).Shade());
+    s.Add(page::Box(135, 3, BandW - 135, 12, QStringLiteral("3. Status")).Named(s.NextB()).Shade());
+    s.Add(page::Label(0, 18, 30, 10, QStringLiteral("PIT-8A")).Named(s.NextL()).Font(20, true).Shade());
+    s.Add(page::Label(32, 18, BandW - 32, 5, QStringLiteral("DEKLARACJA O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM"))
+              .Font(11, true));
+    s.Note(32, 23.5, BandW - 32, 4,
+           QStringLiteral("od niektórych przychodów osiąganych przez osoby fizyczne"));
+    s.Add(page::Label(0, 33, 38, 5, QStringLiteral("za miesiąc i rok:")).Font(8, true));
+    s.Add(page::Box(40, 44, 28, 12, QStringLiteral("4. Miesiąc")).Named(s.NextB()));
+    s.Add(page::MonthCells(QStringLiteral("Fmies"), QStringLiteral("Mies"), G.X(57) - 2, G.CombTop(57), 12,
+                           Comb));
+    s.Add(page::Box(68, 44, 32, 12, QStringLiteral("5. Rok")).Named(s.NextB()));
+    s.Add(
+        page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), G.X(84) - 2, G.CombTop(57), 22, Comb));
+    s.Add(page::Memo(
+              0, 58, BandW, 27,
+              QStringLiteral(
+                  "Podstawa prawna: Art. 42 ust. 1a ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
+                  "osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
+                  "\"ustawą\".\n"
+                  "Składający: Płatnicy zryczałtowanego podatku dochodowego od osób fizycznych.\n"
+                  "Termin składania: Do 20 dnia miesiąca następującego po miesiącu, w którym pobrano "
+                  "podatek.\n"
+                  "Miejsce składania: Urząd skarbowy według siedziby lub miejsca zamieszkania płatnika."))
+              .Named(s.NextM())
+              .Font(8)
+              .Wrapped()
+              .Shade());
+    s.Heading(88, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"));
+    s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(107), BandW, Row,
+                     QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
+    s.Heading(108, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"));
+    s.Add(page::Box(0, 114, BandW, 19, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)")));
+    Check(s, G, "P7_1", 58, 134, "1. płatnik niebędący osobą fizyczną", 70);
+    Check(s, G, "P7_2", 146, 134, "2. osoba fizyczna", 35);
+    s.Add(page::Box(0, 133, BandW, 18,
+                    QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia")));
+    s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 136.5, 178.1, 11.4));
+    s.Heading(152, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"));
+    Address(s, G, {9, true, {166, 174.5, 183}, {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129}, true});
+    s.Note(0, 185, BandW, 4,
+           QStringLiteral("Kwoty podatku wykazuje się w części C deklaracji, na stronie 2."));
+    return p;
+}
+
+struct TaxRow {
+    int Base, Rate, Tax; // Rate: the position of an entered rate, or 0
+    const char* Fixed;   // the rate printed on the form when none is entered
+    const char* Text;
+};
+
+constexpr TaxRow Rows[] = {
+    {19, 0, 20, "10",
+     "1. Nagrody w konkursach, grach i zakładach wzajemnych oraz nagrody związane ze sprzedażą premiową "
+     "(art. 30 ust. 1 pkt 2)"},
+    {21, 0, 22, "10",
+     "2. Świadczenia otrzymane przez emerytów i rencistów, byłych pracowników płatnika "
+     "(art. 30 ust. 1 pkt 4)"},
+    {23, 0, 24, "20",
+     "3. Świadczenia pieniężne funkcjonariuszy i żołnierzy zwolnionych ze służby stałej "
+     "(art. 30 ust. 1 pkt 4a)"},
+    {25, 0, 26, "20",
+     "4. Jednorazowe odszkodowanie za skrócony okres wypowiedzenia żołnierzy zawodowych "
+     "(art. 30 ust. 1 pkt 13)"},
+    {27, 28, 29, "", "5. Należności osób zagranicznych, wymienione w art.29 ustawy"},
+    {30, 31, 32, "",
+     "6. Odsetki od pożyczek, odsetki i dyskonto od papierów wartościowych (art. 30 ust. 1 "
+     "pkt 1 i 2)"},
+    {33, 34, 35, "",
+     "7. Odsetki i inne przychody od oszczędności, środków na rachunkach (art. 30a ust. 1 "
+     "pkt 3)"},
+    {36, 37, 38, "",
+     "8. Dywidendy i inne przychody z udziału w zyskach osób prawnych (art. 30 ust. 1 pkt 4)"},
+    {39, 40, 41, "", "9. Przychody z tytułu udziału w funduszach kapitałowych (art. 30a ust. 1 pkt 5)"},
+    {42, 0, 43, "19",
+     "10. Kwoty wypłacone po śmierci członka otwartego funduszu emerytalnego (art. 30 "
+     "ust. 1 pkt 7)"},
+    {44, 0, 45, "19",
+     "11. Dochód członka pracowniczego funduszu emerytalnego z tytułu wypłaty (art. 30a "
+     "ust. 1 pkt 7)"},
+    {46, 0, 47, "19", "12. Dochód ze sprzedaży praw poboru (art. 30a ust. 1 pkt 8)"},
+    {48, 49, 50, "", "13. Inne należności"},
+};
+
+// The columns of part C, from the form's ends of the base, rate and tax columns; the rate's
+// box reaches 5 mm into the tax column, so that a rate of two decimals fits it in the print
+// font.
+constexpr double RowTextW = 95;
+const double BaseRight = G.Right(144), RateRight = G.Right(155) + 5, TaxRight = G.Right(198);
+
+PageDescription Page2() {
+    PageDescription p = NewPage(QStringLiteral("PIT-8A"), 10);
+    Sheet s{p};
+    s.Add(page::Label(0, 3, 60, 5, QStringLiteral("PIT-8A")).Named(s.NextL()).Font(11, true).Shade());
+    s.Heading(23, QStringLiteral("C. OBLICZENIE ZRYCZAŁTOWANEGO PODATKU"));
+    const double headTop = 29, headH = G.Top(48) - headTop;
+    s.ColumnHead(0, headTop, RowTextW, headH, QStringLiteral("Źródła przychodów"));
+    s.ColumnHead(RowTextW, headTop, BaseRight - RowTextW, headH, QStringLiteral("Podstawa obliczenia"));
+    s.ColumnHead(BaseRight, headTop, RateRight - BaseRight, headH, QStringLiteral("Stawka %"));
+    s.ColumnHead(RateRight, headTop, TaxRight - RateRight, headH, QStringLiteral("Zryczałtowany podatek"));
+    for (int i = 0; const TaxRow& row : Rows) {
+        const double top = G.Top(48 + 8.5 * i++);
+        s.RowText(0, top, RowTextW, Row, Utf8(row.Text));
+        s.Add(page::Amount(row.Base, RowTextW, top, BaseRight - RowTextW, Row, Numbered(row.Base)));
+        if (row.Rate != 0)
+            s.Add(page::Amount(row.Rate, BaseRight, top, RateRight - BaseRight, Row, Numbered(row.Rate))
+                      .Decimals());
+        else
+            s.Add(page::Cell(BaseRight, top, RateRight - BaseRight, Row, Utf8(row.Fixed)).Font(10, true));
+        s.Add(page::Amount(row.Tax, RateRight, top, TaxRight - RateRight, Row, Numbered(row.Tax)).Decimals());
+    }
+    const struct {
+        int Pole;
+        double Y;
+        const char* Text;
+    } totals[] = {
+        {51, 158.5, "Łączny zryczałtowany podatek dochodowy (suma kwot z poz. 20 do 50)"},
+        {52, 167,
+         "Wynagrodzenie płatnika z tytułu terminowej wpłaty podatku z poz. 51 (art. 28 Ordynacji "
+         "podatkowej)"},
+        {53, 175.5, "Kwota do wpłaty (poz. 51 - poz. 52)"},
+    };
+    for (const auto& t : totals) {
+        s.RowText(0, G.Top(t.Y), RateRight, Row, Utf8(t.Text));
+        s.Add(page::Amount(t.Pole, RateRight, G.Top(t.Y), TaxRight - RateRight, Row, Numbered(t.Pole))
+                  .Decimals());
+    }
+    s.Heading(178, QStringLiteral("D. OŚWIADCZENIE PŁATNIKA"));
+    s.Note(0, 183.5, BandW, 8,
+           QStringLiteral(
+               "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
+               "podanie danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba "
+               "wyznaczona do obliczenia i pobrania podatku."));
+    s.Add(page::Text(QStringLiteral("F54"), QStringLiteral("P54"), 0, G.Top(207), 60, Row,
+                     QStringLiteral("54. Imię")));
+    s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 60, G.Top(207), 60, Row,
+                     QStringLiteral("55. Nazwisko")));
+    s.Box(120, G.Top(207), BandW - 120, 17, QStringLiteral("56. Podpis (i pieczątka) płatnika"));
+    s.Heading(218, QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.Add(page::Box(0, 224, BandW, 20, QStringLiteral("57. Uwagi urzędu skarbowego"))
+              .Named(QStringLiteral("F57"))
+              .Shade());
+    s.Add(page::Box(0, 244, BandW / 2, 14, QStringLiteral("58. Identyfikator przyjmującego formularz"))
+              .Named(QStringLiteral("F58"))
+              .Shade());
+    s.Add(page::Box(BandW / 2, 244, BandW / 2, 14, QStringLiteral("59. Podpis przyjmującego formularz"))
+              .Named(QStringLiteral("F59"))
+              .Shade());
+    return p;
+}
+
+} // namespace
+
+const PageDescription& Pit8A_1_11Page() {
+    static const PageDescription p = Page1();
+    return p;
+}
+
+const PageDescription& Pit8A_2_11Page() {
+    static const PageDescription p = Page2();
+    return p;
+}

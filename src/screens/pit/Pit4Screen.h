@@ -1,0 +1,200 @@
+#pragma once
+
+// The PIT-4 entry screens of the three editions (records TPit4, TPit4_16 and TPit4_17,
+// whose members are the same): the texts of the form they share, the payer's address, and
+// the two pages of the 2005 and 2006 forms, which the screens of editions 16 and 17 take
+// with the differences of their edition (Pit4Edition below). Edition 15 lays the same
+// positions out on the older dialog (TPit4Frm).
+
+#include "screens/ScreenDescription.h"
+
+#include <array>
+
+namespace pit4screen {
+
+inline QString T(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The sources of income of part C, row 1 to 8: the number of taxpayers of row k is
+// position 16 + 3k, the payments 17 + 3k, the advances due 18 + 3k.
+inline const std::array<const char*, 8> Zrodla = {
+    "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+    "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacone przez "
+    "zakład pracy",
+    "2. Należności z tytułu pracy w rolniczych spółdzielniach produkcyjnych (dniówki obrachunkowe, udziały)",
+    "3. Emerytury - renty krajowe oraz inne świadczenia o podobnym charakterze",
+    "4. Emerytury - renty zagraniczne",
+    "5. Świadczenia z ubezpieczenia społecznego wypłacane przez organ rentowy",
+    "6. Należności za pracę osób tymczasowo aresztowanych lub skazanych",
+    "7. Świadczenia z Funduszu Pracy i Funduszu Gwarantowanych Świadczeń Pracowniczych",
+    "8. Inne przychody",
+};
+
+// The rows of positions 44 to 53.
+inline const std::array<const char*, 10> Rozliczenie = {
+    "Zaliczki, których pobór został ograniczony na podstawie przepisów ustawy - Ordynacja podatkowa",
+    "Kwota należna w związku z ograniczeniem poboru zaliczek w poprzednich miesiącach",
+    "Podatek dodatkowo pobrany z rozliczenia za ubiegły rok",
+    "Nadpłata zaliczona z rozliczenia za ubiegły rok",
+    "Nadpłata zwrócona w gotówce z rozliczenia za ubiegły rok",
+    "Podatek pobrany przekazany na rachunek funduszu rehabilitacji osób niepełnosprawnych",
+    "Zaliczki pobrane od należności z tytułu działalności wymienionej w art. 13 i 18 ustawy",
+    "Kwota pobranego podatku do przekazania do urzędu skarbowego",
+    "Wynagrodzenie płatnika z tytułu terminowego wpłacania podatku, od kwoty z poz. 51",
+    "Kwota do wpłaty",
+};
+
+inline const char* const Rodzaje[] = {"1. płatnk niebędący osobą fizyczną", "2. osoba fizyczna"};
+inline const char* const Wyjasnienie =
+    "Wyjaśnienie różnicy między kwotą pobranego podatku a kwotą wpłaconego podatku";
+inline const char* const Oswiadczenie = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
+                                        "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
+
+// The positions 44 to 53 that an edition may take in whole zloty, and the counts.
+inline bool WholeOnTheForm(int pole) {
+    return pole == 44 || pole == 45 || pole == 49 || pole == 50 || pole == 52;
+}
+
+// The payer's address, positions 9 to 18, in three rows of a twelve-column section.
+template <class R> void Address(SectionDescription<R>& s) {
+    using C = ScreenCells<R>;
+    s.Row({C::Text(9, T("Kraj"), &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
+           C::Text(10, T("Województwo"), &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
+           C::Text(11, T("Powiat"), &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
+    s.Row({C::Text(12, T("Gmina"), &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
+           C::Text(13, T("Ulica"), &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
+           C::Text(14, T("Nr domu"), &R::P14).Named(T("FPosesja")).MaxLen(10).Span(2),
+           C::Text(15, T("Nr lokalu"), &R::P15).Named(T("FLokal")).MaxLen(10).Span(2)});
+    s.Row({C::Text(16, T("Miejscowość"), &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
+           C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).MaxLen(10).Span(2),
+           C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+}
+
+// What the 2005 and 2006 screens do differently.
+struct Pit4Edition {
+    QString FormName;
+    int Left = 0, Top = 0;
+    QString NrDokumentu;   // the frame of position 2
+    QString Payments;      // display format of the payments and of 46 to 48
+    QString Whole;         // of the advances and of 44, 45, 49, 50, 52
+    LabelFormat Total;     // the label of 43
+    LabelFormat ToPay;     // the labels of 51 and 53
+    bool BoldAmounts;      // the amount edits, the computed labels and the memo of 54 in bold
+    QStringList Footnotes; // the notes of the form under page 2
+};
+
+inline Pit4Edition Edition2006() {
+    return {T("Pit4_17Frm"),
+            0,
+            0,
+            T("Nr dokumentu"),
+            T("#,##0.00"),
+            T("#,##0"),
+            LabelFormat::Whole,
+            LabelFormat::TwoDecimals,
+            true,
+            {T("1) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych."),
+             T("2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.")}};
+}
+
+inline Pit4Edition Edition2005() {
+    return {
+        T("Pit4_16Frm"),
+        -4,
+        -4,
+        T("Numer dokumentu"),
+        QString(),
+        QString(),
+        LabelFormat::Money,
+        LabelFormat::Money,
+        false,
+        {T("1) Kwoty wykazuje się w złotych i groszach."),
+         T("2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych na podstawie art. 21, 52, "
+           "52a i 52c ustawy.")}};
+}
+
+// The two pages of the form and the findings; every control stored as the newer screens
+// store it: amounts and boxes at once, texts and memos before verifying and saving.
+template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
+    using C = ScreenCells<R>;
+    using Cell = CellDescription<R>;
+    const auto weight = [&](Cell c) { return e.BoldAmounts ? c : c.Plain(); };
+    const auto amount = [&](int pole, const QString& format) { return weight(C::Amount(pole, {}, format)); };
+    const QString counts = T(",0");
+
+    ScreenDescription<R> s;
+    s.FormName = e.FormName;
+    s.Store = StoreMode::BeforeVerify;
+    s.Window = WindowStyle::Grid;
+    s.Findings = FindingsView::Text;
+    s.Left = e.Left;
+    s.Top = e.Top;
+    s.Width = 808;
+    s.Height = 574;
+    s.Opens = {Dictionary::Imiona};
+
+    ScreenPageDescription<R>& p1 = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
+    SectionDescription<R>& top = p1.Add(QString(), SectionStyle::Bare);
+    top.Row({C::Text(1, T("Numer Identyfikacji Podatkowej płatnika"), &R::P1)
+                 .Named(T("FNip"))
+                 .Masked(T("#############;1;_"))
+                 .Span(6),
+             C::Frame(2, e.NrDokumentu).Span(3), C::Frame(3, T("Status")).Span(3)});
+    top.Row({C::Note(T("PIT-4 DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY")).Span(8),
+             C::Display(
+                 T("FMies"), T("Miesiąc"), [](R& r) { return QString::number(r.Mies); }, 4)
+                 .Span(2),
+             C::Display(
+                 T("FRok"), T("Rok"), [](R& r) { return QString::number(r.Rok); }, 5)
+                 .Span(2)});
+    p1.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"))
+        .Row({C::Text(6, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
+                  .Named(T("FUrzad"))
+                  .Completes(LookupSource::Urzedy)
+                  .Span(12)});
+    SectionDescription<R>& b = p1.Add(T("B. DANE PŁATNIKA"));
+    b.Row({C::Boxes(7, T("Rodzaj płatnika (zaznaczyć właściwy kwadrat):"), &R::SetRodzajPlatnika,
+                    {T(Rodzaje[0]), T(Rodzaje[1])})
+               .Span(12)});
+    b.Row({C::Memo(8, T("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), &R::P8)
+               .Named(T("FNazwa"))
+               .Span(12)});
+    b.Row({C::Note(T("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")).Span(12)});
+    Address(b);
+    SectionDescription<R>& c = p1.Add(T("C. OBLICZENIE POBRANEGO PODATKU"));
+    c.Row({C::Note(T("Źródła dochodów")).Span(6), C::Note(T("Liczba\r\npodatników")).Span(2),
+           C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
+    for (int row = 1; row <= 8; ++row) {
+        const int first = 16 + 3 * row;
+        c.Row({C::Note(T(Zrodla[static_cast<std::size_t>(row - 1)])).Span(6), amount(first, counts).Span(2),
+               amount(first + 1, e.Payments).Span(2), amount(first + 2, e.Whole).Span(2)});
+    }
+    c.Row({C::Note(T("RAZEM")).Span(10), weight(C::Computed(43, e.Total)).Span(2)});
+
+    ScreenPageDescription<R>& p2 = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
+    SectionDescription<R>& cd = p2.Add(T("C. OBLICZENIE POBRANEGO PODATKU (cd.)"));
+    for (int pole = 44; pole <= 53; ++pole) {
+        const QString text = T(Rozliczenie[static_cast<std::size_t>(pole - 44)]);
+        const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, e.ToPay))
+                                                  : amount(pole, WholeOnTheForm(pole) ? e.Whole : e.Payments);
+        cd.Row({C::Note(text).Span(9), box.Span(3)});
+    }
+    p2.Add(T("D. WYJAŚNIENIE DOTYCZĄCE WPŁATY")).Row({weight(C::Memo(54, T(Wyjasnienie), &R::P54)).Span(12)});
+    SectionDescription<R>& oswiadczenie = p2.Add(T("E. OŚWIADCZENIE PŁATNIKA"));
+    oswiadczenie.Row({C::Note(T(Oswiadczenie)).Span(12)});
+    oswiadczenie.Row(
+        {C::Text(55, T("Imię"), &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
+         C::Text(56, T("Nazwisko"), &R::P56).Named(T("FNazwisko")).Span(4),
+         C::Frame(57, T("Podpis płatnika / osoby reprezentującej płatnika")).Span(4)});
+    SectionDescription<R>& f = p2.Add(T("F. ADNOTACJE URZĘDU SKARBOWEGO"));
+    f.Row({C::Frame(58, T("Uwagi urzędu skarbowego")).Span(12)});
+    f.Row({C::Frame(59, T("Identyfikator przyjmującego formularz")).Span(6),
+           C::Frame(60, T("Podpis przyjmującego formularz")).Span(6)});
+    SectionDescription<R>& notes = p2.Add(QString(), SectionStyle::Bare);
+    for (const QString& note : e.Footnotes)
+        notes.Row({C::Note(note).Span(12)});
+    return s;
+}
+
+} // namespace pit4screen

@@ -1,0 +1,95 @@
+#include "TPit4Frm.h"
+
+#include "Pit4Screen.h"
+
+namespace {
+
+using R = TPit4;
+using C = ScreenCells<R>;
+using Cell = CellDescription<R>;
+using pit4screen::T;
+
+// Counts of taxpayers as whole numbers, every other amount with two decimals, the computed
+// amounts in the currency format.
+const QString Counts = QStringLiteral(",0;-,0");
+const QString Amounts = QStringLiteral(",0.00;-,0.00");
+
+Cell Amt(int pole, const QString& format = Amounts) {
+    return C::Amount(pole, {}, format);
+}
+Cell Lbl(int pole) {
+    return C::Computed(pole, LabelFormat::Money);
+}
+
+void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page = s.AddPage(T("Dane identyfikacyjne"), T("TabDaneIdent"));
+    page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
+        .Row({C::Text(6, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
+                  .Named(T("FUrzad"))
+                  .Completes(LookupSource::Urzedy)
+                  .Span(12)});
+    SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
+    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+           C::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika,
+                    {T(pit4screen::Rodzaje[0]), T(pit4screen::Rodzaje[1])})
+               .Span(9)});
+    b.Row({C::Memo(8, T("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"), &R::P8)
+               .Named(T("FNazwa"))
+               .Span(12)});
+    b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
+    pit4screen::Address(b);
+}
+
+void ObliczeniePodatku(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page = s.AddPage(T("Obliczenie pobranego podatku"), T("TabSheet3"));
+    SectionDescription<R>& c = page.Add(T("C. OBLICZENIE POBRANEGO PODATKU"));
+    c.Row({C::Note(T("Źródła dochodów")).Span(6), C::Note(T("Liczba\r\npodatników")).Span(2),
+           C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
+    for (int row = 1; row <= 8; ++row) {
+        const int first = 16 + 3 * row;
+        c.Row({C::Note(T(pit4screen::Zrodla[static_cast<std::size_t>(row - 1)])).Span(6),
+               Amt(first, Counts).Span(2), Amt(first + 1).Span(2), Amt(first + 2).Span(2)});
+    }
+    c.Row({C::Note(T("RAZEM")).Span(10), Lbl(43).Span(2)});
+}
+
+void ObliczenieCd(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page = s.AddPage(T("Obliczenie podatku cd."), T("TabSheet1"));
+    SectionDescription<R>& c = page.Add(T("C. OBLICZENIE POBRANEGO PODATKU (cd.)"));
+    for (int pole = 44; pole <= 53; ++pole) {
+        const Cell box = pole == 51 || pole == 53 ? Lbl(pole) : Amt(pole);
+        c.Row(
+            {C::Note(T(pit4screen::Rozliczenie[static_cast<std::size_t>(pole - 44)])).Span(9), box.Span(3)});
+    }
+}
+
+void OswiadczeniePlatnika(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page = s.AddPage(T("Oświadczenie płatnika"), T("TabSheet4"));
+    page.Add(T("D. Wyjaśnienie dotyczące wpłaty"), SectionStyle::Group)
+        .Row({C::Memo(54, T(pit4screen::Wyjasnienie), &R::P54).Span(12)});
+    SectionDescription<R>& e = page.Add(T("E. Oświadczenie płatnika"), SectionStyle::Group);
+    e.Row({C::Note(T(pit4screen::Oswiadczenie)).Span(12)});
+    e.Row({C::Text(55, T("Imię"), &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(6),
+           C::Text(56, T("Nazwisko"), &R::P56).Named(T("FNazwisko")).Span(6)});
+}
+
+} // namespace
+
+TPit4Frm::TPit4Frm(QWidget* parent) : EntryScreen<TPit4>(Description(), parent) {}
+
+ScreenDescription<TPit4> TPit4Frm::Description() {
+    ScreenDescription<R> s;
+    s.FormName = QStringLiteral("Pit4Frm");
+    s.Store = StoreMode::OlderDialog;
+    s.Window = WindowStyle::Labelled;
+    s.Findings = FindingsView::Text;
+    s.WeryfCaption = QStringLiteral("Weryfikacja");
+    s.Width = 788;
+    s.Height = 422;
+    s.Opens = {Dictionary::Imiona};
+    DaneIdentyfikacyjne(s);
+    ObliczeniePodatku(s);
+    ObliczenieCd(s);
+    OswiadczeniePlatnika(s);
+    return s;
+}

@@ -1,0 +1,70 @@
+#include "TVatUEAFrm.h"
+
+#include "VatUEScreen.h"
+
+#include <QGroupBox>
+
+namespace {
+
+using R = TVatUEA;
+using C = ScreenCells<R>;
+using vat_ue_screen::Utf8;
+
+// Rows 1 to 21 under the identification, rows 22 to 53 on a tab of their own.
+constexpr int RowsOnFirstTab = 21;
+
+} // namespace
+
+ScreenDescription<TVatUEA> TVatUEAFrm::Description() {
+    ScreenDescription<R> s;
+    s.FormName = QStringLiteral("VatUEAFrm");
+    s.Store = StoreMode::BeforeVerify;
+    s.Window = WindowStyle::Labelled;
+    s.WeryfCaption = QStringLiteral("Weryfikacja");
+    s.Width = 795;
+    s.Height = 525;
+    s.ClosesLookups = false;
+    s.RecordPerExecute = true;
+    ScreenPageDescription<R>& main =
+        s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
+    SectionDescription<R>& a =
+        main.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE PODATNIKA"), SectionStyle::Group);
+    vat_ue_screen::Podatnik(a);
+    vat_ue_screen::Przypisy(a);
+    const QString amount = Utf8("Kwota dostaw w zł"); // the same heading for both kinds
+    SectionDescription<R>& b1 = main.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoA"));
+    b1.Row(vat_ue_screen::Heading<R>(5, amount));
+    vat_ue_screen::Rows(b1, 0, RowsOnFirstTab - 1, 1);
+    ScreenPageDescription<R>& more = s.AddPage(QStringLiteral("B. 22-53"), QStringLiteral("TabB"));
+    SectionDescription<R>& b2 = more.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoB"));
+    b2.Row(vat_ue_screen::Heading<R>(9, amount));
+    vat_ue_screen::Rows(b2, RowsOnFirstTab, R::Wierszy - 1, RowsOnFirstTab + 1);
+    return s;
+}
+
+TVatUEAFrm::TVatUEAFrm(QWidget* parent) : EntryScreen<TVatUEA>(Description(), parent) {}
+
+void TVatUEAFrm::SetPartCaption(const QString& caption) {
+    findChild<QGroupBox*>(QStringLiteral("BoxInfoA"))->setTitle(caption);
+    findChild<QGroupBox*>(QStringLiteral("BoxInfoB"))->setTitle(caption + QStringLiteral(" CD."));
+}
+
+void TVatUEAFrm::OpenA(int glPitId, int pitId) {
+    SetPartCaption(Utf8("B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW"));
+    OpenAs<TVatUEA>(glPitId, pitId);
+}
+
+void TVatUEAFrm::OpenB(int glPitId, int pitId) {
+    SetPartCaption(Utf8("B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW"));
+    OpenAs<TVatUEB>(glPitId, pitId);
+}
+
+int TVatUEAFrm::ExecuteA(int glPitId, int pitId) {
+    OpenA(glPitId, pitId);
+    return exec();
+}
+
+int TVatUEAFrm::ExecuteB(int glPitId, int pitId) {
+    OpenB(glPitId, pitId);
+    return exec();
+}

@@ -1,0 +1,204 @@
+// The PIT-4 overprint of editions 15, 16 and 17 on a recording canvas: the places of the
+// three tables as the paper forms have them, the formats of each edition, the kind of
+// payer, the name on its one line, and the NIP kept on the sheet by a negative margin.
+
+#include "Pit4Places.h"
+#include "core/Margins.h"
+#include "overprint/RecordingCanvas.h"
+#include "overprint/pit/FPit4_15Druk.h"
+#include "overprint/pit/FPit4_16Druk.h"
+#include "overprint/pit/FPit4_17Druk.h"
+#include "records/CurrentRecords.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace currency_literals;
+
+// The recording canvas prints at 254 dpi: a millimetre is 10 pixels, a character 7 wide.
+using pit4_places::FormPlaces;
+using pit4_places::Point;
+
+namespace {
+
+int Px(double mm) {
+    return static_cast<int>(std::lround(mm * 10));
+}
+
+Drawn At(const QString& text, double xmm, double ymm) {
+    return {Px(xmm), Px(ymm), text};
+}
+
+// An amount ending at the place given; thousands are grouped by non-breaking spaces,
+// written here as plain ones.
+Drawn Right(QString text, double xmm, double ymm) {
+    text.replace(QLatin1Char(' '), QChar(0x00A0));
+    return {Px(xmm) - RecordingCanvas::CharWidth * static_cast<int>(text.size()), Px(ymm), text};
+}
+
+} // namespace
+
+class Pit4DrukTest : public CanvasFixture {
+protected:
+    void SetUp() override {
+        CanvasFixture::SetUp();
+        records_ = std::make_unique<CurrentRecords>();
+    }
+    void TearDown() override {
+        records_.reset();
+        CanvasFixture::TearDown();
+    }
+
+    void Print(void (*page)()) {
+        canvas.Texts.clear();
+        canvas.Events.clear();
+        page();
+    }
+
+    bool Drew(const Drawn& d) const { return std::ranges::find(canvas.Texts, d) != canvas.Texts.end(); }
+
+    // Whether a text begins at the place, or an amount ends there.
+    bool DrewAt(Point p, bool right) const {
+        return std::ranges::any_of(canvas.Texts, [&](const Drawn& d) {
+            const int x = right ? d.X + RecordingCanvas::CharWidth * static_cast<int>(d.Text.size()) : d.X;
+            return x == Px(p.X) && d.Y == Px(p.Y);
+        });
+    }
+
+private:
+    std::unique_ptr<CurrentRecords> records_;
+};
+
+struct Edition {
+    int Number;
+    void (*Page1)();
+    void (*Page2)();
+};
+
+constexpr Edition Editions[] = {
+    {15, PrintPit4_15Page1, PrintPit4_15Page2},
+    {16, PrintPit4_16Page1, PrintPit4_16Page2},
+    {17, PrintPit4_17Page1, PrintPit4_17Page2},
+};
+
+TEST_F(Pit4DrukTest, EveryPageIsOneJobTitledWithItsNumber) {
+    for (const Edition& e : Editions)
+        for (const auto& [page, n] : {std::pair{e.Page1, 1}, std::pair{e.Page2, 2}}) {
+            Print(page);
+            EXPECT_EQ(canvas.Events.filter(QStringLiteral("begin")),
+                      QStringList{QStringLiteral("begin PIT-4 - Strona %1").arg(n)});
+            EXPECT_EQ(canvas.Events.count(QStringLiteral("end")), 1);
+        }
+}
+
+// A declaration with every position filled prints each one at the place its form gives.
+TEST_F(Pit4DrukTest, EveryPositionPrintsAtThePlaceOfItsForm) {
+    pit4_places::FillAll(*CurrentPit4);
+    pit4_places::FillAll(*CurrentPit4_16);
+    pit4_places::FillAll(*CurrentPit4_17);
+    for (const Edition& e : Editions) {
+        const std::map<int, Point> places = FormPlaces(e.Number);
+        for (auto [page, first] : {std::pair{e.Page1, true}, std::pair{e.Page2, false}}) {
+            Print(page);
+            for (const auto& [k, p] : places) {
+                if (pit4_places::OnPageOne(k) == first) {
+                    EXPECT_TRUE(DrewAt(p, k >= 19 && k <= 53)) << "edition " << e.Number << ", record " << k;
+                }
+            }
+        }
+    }
+}
+
+// Edition 15 prints every amount with grosze; edition 16 the counts as whole numbers;
+// edition 17 also the advances, their total and 44, 45, 49, 50 and 52 in whole zloty.
+TEST_F(Pit4DrukTest, AmountsPrintInTheFormatsOfTheirEdition) {
+    const struct {
+        int Pole;
+        Currency Value;
+        const char* Ed15;
+        const char* Ed16;
+        const char* Ed17;
+    } cases[] = {
+        {19, 12_zl, "12,00", "12", "12"},                     // a count
+        {20, 1234.56_zl, "1 234,56", "1 234,56", "1 234,56"}, // payments
+        {42, 1234.5_zl, "1 234,50", "1 234,50", "1 235"},     // advances
+        {44, 99.99_zl, "99,99", "99,99", "100"},              //
+        {47, 10.1_zl, "10,10", "10,10", "10,10"},             // an overpayment credited
+        {52, 3.25_zl, "3,25", "3,25", "3"},                   // the payer's remuneration
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "position " << c.Pole);
+        for (const Edition& e : Editions) {
+            Currency& slot = e.Number == 15   ? CurrentPit4->Slot(c.Pole)
+                             : e.Number == 16 ? CurrentPit4_16->Slot(c.Pole)
+                                              : CurrentPit4_17->Slot(c.Pole);
+            // The row of a count is filled, so that edition 17 prints the row.
+            slot = c.Value;
+            Print(c.Pole <= 43 ? e.Page1 : e.Page2);
+            slot = Currency();
+            const Point p = FormPlaces(e.Number).at(c.Pole);
+            const char* expected = e.Number == 15 ? c.Ed15 : e.Number == 16 ? c.Ed16 : c.Ed17;
+            EXPECT_TRUE(Drew(Right(QString::fromUtf8(expected), p.X, p.Y)))
+                << "edition " << e.Number << ": " << testing::PrintToString(canvas.Texts);
+        }
+    }
+}
+
+// An empty declaration prints the month as "00" and what its record always prints: the
+// tax to transfer and the amount to pay, and in edition 17 the total of the advances.
+TEST_F(Pit4DrukTest, AnEmptyDeclarationPrintsOnlyWhatIsAlwaysPrinted) {
+    Print(PrintPit4_16Page1);
+    EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{At("0", 75, 43), At("0", 80, 43)}));
+    Print(PrintPit4_17Page1);
+    EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{At("0", 75, 42), At("0", 80, 42), Right("0", 199, 259.76)}));
+    Print(PrintPit4_15Page2);
+    EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{Right("0,00", 199.5, 84), Right("0,00", 199.5, 101)}));
+    Print(PrintPit4_17Page2);
+    EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{Right("0,00", 196.5, 84.5), Right("0,00", 196.5, 101.5)}));
+}
+
+// The header: the NIP as entered, dashes included, in thirteen boxes; the year in four;
+// the texts in capitals; a name of several lines on its one line; a cross for each box of
+// the kind of payer that is set, and none for a box that is not.
+TEST_F(Pit4DrukTest, TheHeaderOfPageOne) {
+    TPit4_17& r = *CurrentPit4_17;
+    r.P1 = QStringLiteral("526-000-12-46");
+    r.Mies = 3;
+    r.Rok = 2006;
+    r.P8 = QStringList{QStringLiteral("Żółta Łódka"), QStringLiteral("sp. z o.o.")};
+    r.P7_2 = true;
+    r.P17 = QStringLiteral("90-001");
+    Print(PrintPit4_17Page1);
+    EXPECT_TRUE(Drew(At("5", 16, 16.5)));
+    EXPECT_TRUE(Drew(At("6", 16 + 12 * 69.0 / 13, 16.5)));
+    EXPECT_TRUE(Drew(At("0", 75, 42)));
+    EXPECT_TRUE(Drew(At("3", 80, 42)));
+    EXPECT_TRUE(Drew(At("2", 104, 42)));
+    EXPECT_TRUE(Drew(At("6", 104 + 15.75, 42)));
+    EXPECT_TRUE(Drew(At(QStringLiteral("ŻÓŁTA ŁÓDKA SP. Z O.O."), 21, 120)));
+    EXPECT_TRUE(Drew(At("X", 137, 111)));
+    EXPECT_FALSE(Drew(At("X", 48, 111)));
+    EXPECT_TRUE(Drew(At("90-001", 99.5, 161)));
+}
+
+// A top margin that would put the NIP above the sheet keeps it at the top edge; every
+// other position keeps its place moved by the margin.
+TEST_F(Pit4DrukTest, ANegativeMarginKeepsTheNipOnTheSheet) {
+    for (const Edition& e : Editions) {
+        SCOPED_TRACE(e.Number);
+        const auto fill = [](auto& r) {
+            r.P1 = QStringLiteral("1");
+            r.P6 = QStringLiteral("urząd");
+        };
+        fill(*CurrentPit4);
+        fill(*CurrentPit4_16);
+        fill(*CurrentPit4_17);
+        SetMargin(QStringLiteral("P4"), 1, 0, -20);
+        Print(e.Page1);
+        const std::map<int, Point> places = FormPlaces(e.Number);
+        EXPECT_TRUE(Drew(At("1", places.at(1).X, 0)));
+        EXPECT_TRUE(Drew(At(QStringLiteral("URZĄD"), places.at(6).X, places.at(6).Y - 20)));
+    }
+}

@@ -1,0 +1,125 @@
+// A PIT-4 with every position filled, printed through the real printer into PDF files and
+// read back with pdftotext, in each of its three editions: every printed value lies within
+// a tenth of a millimetre of the place its form gives (amounts end there), whatever the
+// printer's unprintable margin, and Polish capitals survive.
+
+#include "Pit4Places.h"
+#include "core/Amounts.h"
+#include "core/PrintSettings.h"
+#include "overprint/pit/FPit4_15Druk.h"
+#include "overprint/pit/FPit4_16Druk.h"
+#include "overprint/pit/FPit4_17Druk.h"
+#include "platform/PrinterCanvas.h"
+#include "records/CurrentRecords.h"
+#include "support/DmFixture.h"
+#include "support/PdfReading.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using pdf_reading::Word;
+using pdf_reading::WordsOf;
+
+class Pit4PdfTest : public DmFixture {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        DmFixture::SetUp();
+        records_ = std::make_unique<CurrentRecords>();
+        PrintFontName = QStringLiteral("Arial");
+        PrintFontSize = 11;
+        QPrinter& printer = CurrentPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        // A printable area that does not begin at the corner of the sheet.
+        printer.setPageMargins(QMarginsF(7, 8, 6, 6), QPageLayout::Millimeter);
+    }
+    void TearDown() override {
+        records_.reset();
+        DmFixture::TearDown();
+    }
+
+    std::vector<Word> PrintToPdf(void (*page)(), const QString& name) {
+        const QString pdf = dir_.filePath(name);
+        CurrentPrinter().setOutputFileName(pdf);
+        page();
+        EXPECT_TRUE(QFile::exists(pdf));
+        return WordsOf(pdf);
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<CurrentRecords> records_;
+};
+
+// The word at the place: beginning there, or for an amount ending there.
+const Word* WordAt(const std::vector<Word>& words, pit4_places::Point p, bool amount) {
+    constexpr double Tolerance = 0.1;
+    const auto found = std::ranges::find_if(words, [&](const Word& w) {
+        return std::abs((amount ? w.Right : w.Left) - p.X) <= Tolerance && std::abs(w.Top - p.Y) <= Tolerance;
+    });
+    return found == words.end() ? nullptr : &*found;
+}
+
+std::string Near(const std::vector<Word>& words, pit4_places::Point p) {
+    std::ostringstream near;
+    for (const Word& w : words)
+        if (std::abs(w.Top - p.Y) < 3)
+            near << " \"" << w.Text.toStdString() << "\" " << w.Left << '-' << w.Right << '/' << w.Top;
+    return near.str();
+}
+
+TEST_F(Pit4PdfTest, EveryValueLiesAtItsPlaceOnTheSheet) {
+    pit4_places::FillAll(*CurrentPit4);
+    pit4_places::FillAll(*CurrentPit4_16);
+    pit4_places::FillAll(*CurrentPit4_17);
+    const struct {
+        int Edition;
+        void (*Page1)();
+        void (*Page2)();
+        QString (*Whole)(Currency); // the format of the advances, 43, 44, 45, 49, 50, 52
+    } editions[] = {
+        {15, PrintPit4_15Page1, PrintPit4_15Page2, FormatAmount},
+        {16, PrintPit4_16Page1, PrintPit4_16Page2, FormatAmount},
+        {17, PrintPit4_17Page1, PrintPit4_17Page2, FormatWholeAmount},
+    };
+    for (const auto& e : editions) {
+        const std::vector<Word> page1 = PrintToPdf(e.Page1, QStringLiteral("%1-1.pdf").arg(e.Edition));
+        const std::vector<Word> page2 = PrintToPdf(e.Page2, QStringLiteral("%1-2.pdf").arg(e.Edition));
+        for (const auto& [k, p] : pit4_places::FormPlaces(e.Edition)) {
+            SCOPED_TRACE(testing::Message() << "edition " << e.Edition << ", record " << k);
+            const std::vector<Word>& words = pit4_places::OnPageOne(k) ? page1 : page2;
+            const bool amount = k >= 19 && k <= 53;
+            const Word* w = WordAt(words, p, amount);
+            ASSERT_NE(w, nullptr) << "nothing at " << p.X << '/' << p.Y
+                                  << "; on that line:" << Near(words, p);
+            if (!amount)
+                continue;
+            const int column = (k - 19) % 3;
+            const bool count = k <= 42 && column == 0;
+            const bool whole =
+                k == 43 || (k <= 42 && column == 2) || k == 44 || k == 45 || k == 49 || k == 50 || k == 52;
+            const Currency value = Currency::FromZloty(k);
+            const QString expected = count   ? (e.Edition == 15 ? FormatAmount : FormatWholeAmount)(value)
+                                     : whole ? e.Whole(value)
+                                             : FormatAmount(value);
+            EXPECT_EQ(w->Text, expected);
+        }
+        EXPECT_EQ(WordAt(page1, pit4_places::FormPlaces(e.Edition).at(8), false)->Text,
+                  QStringLiteral("ŻÓŁW"));
+        EXPECT_EQ(WordAt(page2, pit4_places::FormPlaces(e.Edition).at(54), false)->Text,
+                  QStringLiteral("WYJAŚNIENIE"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// The PCC report pages in the table of every page. Page 2 of PCC-1 writes its rates in
+// whole per cent, so what its rate boxes must print is that.
+
+#include "../PageTesting.h"
+#include "reports/pcc/FPCC1_1_4Prev.h"
+#include "reports/pcc/FPCC1_2_4Prev.h"
+#include "reports/pcc/FPCC1_3_4Prev.h"
+#include "reports/pcc/FPCC1_4_4Prev.h"
+#include "reports/pcc/FPcc2Prev.h"
+
+inline PageCase Pcc1Page2Case() {
+    PageCase c = CaseOf<TPCC1_2_4Prev>("PCC-1 page 2");
+    c.FillDistinct = [](TReportPage& page) {
+        auto& typed = static_cast<TPCC1_2_4Prev&>(page);
+        std::vector<ExpectedText> expected =
+            page_testing::FillDistinct(*typed.CurrentRecord(), page.Description());
+        for (ExpectedText& e : expected)
+            if (const PageComponent* d = page.Description().Find(e.Component);
+                d && d->From == Source::Percent)
+                e.Text = TPCC1_2_4Prev::FormatPercent(
+                    typed.CurrentRecord()->GetValue(static_cast<unsigned>(d->Pole)));
+        return expected;
+    };
+    return c;
+}

@@ -1,0 +1,143 @@
+// The PIT-5L report pages of editions 3, 2 and 1: page 2 in whole zloty or in grosze as
+// each edition prints it, the shares and counts of page 3 as texts, and each edition's
+// pages in order over its own current record, with its footer.
+
+#include "reports/pit/Pit5LPages.h"
+
+#include "records/CurrentRecords.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
+#include "reports/pit/FPit5L_2Prev.h"
+#include "reports/pit/FPit5L_2_2Prev.h"
+#include "reports/pit/FPit5L_3Prev.h"
+#include "reports/pit/FPit5L_3_2Prev.h"
+#include "reports/pit/FPit5L_3_3Prev.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace currency_literals;
+
+namespace {
+
+class Pit5LPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        font_ = PrintFontName;
+        size_ = PrintFontSize;
+        PrintFontName = QStringLiteral("Arial");
+        PrintFontSize = 11;
+    }
+    void TearDown() override {
+        PrintFontName = font_;
+        PrintFontSize = size_;
+    }
+
+    CurrentRecords records_;
+
+private:
+    QString font_;
+    int size_ = 11;
+};
+
+QString Shown(const TReportPage& page, const QString& name) {
+    QString text;
+    if (const auto* amount = page.Report.Find<TQRCurrBox>(name))
+        text = amount->ValueText();
+    else if (const auto* box = page.Report.Find<TQRTextBox>(name))
+        text = box->Text;
+    else
+        ADD_FAILURE() << "no component " << name.toStdString();
+    return text.replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+// Page 2 of each edition with 1234,56 zł in one position at a time: edition 3 keeps the
+// base, the advances and parts G.4 and G.5 in whole zloty, editions 2 and 1 print every
+// amount with its grosze; amounts the record does not print stay blank while zero.
+TEST_F(Pit5LPagesTest, PageTwoInTheFormatOfEachEdition) {
+    struct Edition {
+        std::function<std::unique_ptr<TReportPage>()> Page;
+        std::function<Currency&(int)> Slot;
+        bool Whole;
+    };
+    const Edition editions[] = {
+        {[] { return std::make_unique<TPit5L_3_2Prev>(); },
+         [](int k) -> Currency& { return CurrentPit5L_3->Slot(k); }, true},
+        {[] { return std::make_unique<TPit5L_2_2Prev>(); },
+         [](int k) -> Currency& { return CurrentPit5L_2->Slot(k); }, false},
+        {[] { return std::make_unique<TPit5L_2Prev>(); },
+         [](int k) -> Currency& { return CurrentPit5L->Slot(k); }, false},
+    };
+    for (const Edition& e : editions) {
+        for (int k : {25, 26, 27, 28, 30, 31, 32, 33, 36, 39, 40, 41, 42}) {
+            const bool whole = e.Whole && (k == 27 || (k >= 31 && k <= 33) || k >= 36);
+            e.Slot(k) = 1234.56_zl;
+            const auto page = e.Page();
+            page->ReportBeforePrint();
+            EXPECT_EQ(Shown(*page, QStringLiteral("F%1").arg(k)), whole ? "1 235" : "1 234,56")
+                << page->Description().Footer->Version.toStdString() << " position " << k;
+            e.Slot(k) = Currency();
+        }
+        const auto empty = e.Page();
+        empty->ReportBeforePrint();
+        EXPECT_EQ(Shown(*empty, QStringLiteral("F26")), QString());
+        EXPECT_EQ(Shown(*empty, QStringLiteral("F37")), QString()); // printed only with 36
+        EXPECT_EQ(Shown(*empty, QStringLiteral("F41")), e.Whole ? "0" : "0,00");
+    }
+}
+
+TEST_F(Pit5LPagesTest, SharesAndCountsOfPageThree) {
+    TPit5L_3& r = *CurrentPit5L_3;
+    TPit5L_3_3Prev page;
+    page.ReportBeforePrint();
+    EXPECT_EQ(Shown(page, QStringLiteral("F47")), QString());
+    EXPECT_EQ(Shown(page, QStringLiteral("F79")), QString());
+    r.Slot(47) = 25_zl;
+    r.P79 = 2;
+    r.P45 = QStringLiteral("hurtownia łan");
+    page.ReportBeforePrint();
+    EXPECT_EQ(Shown(page, QStringLiteral("F47")), QStringLiteral("25,00 % "));
+    EXPECT_EQ(Shown(page, QStringLiteral("F79")), QStringLiteral("2"));
+    EXPECT_EQ(Shown(page, QStringLiteral("F45")), QStringLiteral("HURTOWNIA ŁAN"));
+    // The row is in use: its income and costs show, if only as zero.
+    EXPECT_EQ(Shown(page, QStringLiteral("F48")), QStringLiteral("0,00"));
+    EXPECT_EQ(Shown(page, QStringLiteral("F57")), QString());
+    // Edition 1's page 3 reads its own record.
+    CurrentPit5L->P81 = 1;
+    TPit5L_3Prev older;
+    older.ReportBeforePrint();
+    EXPECT_EQ(Shown(older, QStringLiteral("F81")), QStringLiteral("1"));
+    EXPECT_EQ(Shown(older, QStringLiteral("F79")), QString());
+}
+
+TEST_F(Pit5LPagesTest, EachEditionsPagesInOrderWithItsFooter) {
+    struct Edition {
+        ReportPages (*Pages)();
+        const char* Version;
+        double FooterTop[3];
+    };
+    for (const Edition& e : {Edition{Pit5L_3Pages, "3", {269.3, 270.1, 269.9}},
+                             Edition{Pit5L_2Pages, "2", {269.3, 270.1, 269.9}},
+                             Edition{Pit5L_1Pages, "1", {278.1, 278.1, 278.1}}}) {
+        const ReportPages pages = e.Pages();
+        ASSERT_EQ(pages.size(), 3u) << e.Version;
+        for (int i = 0; i < 3; ++i) {
+            const auto* footer = pages[i]->Report.Find<TQRPitFooter>(QStringLiteral("Footer"));
+            ASSERT_NE(footer, nullptr) << e.Version;
+            EXPECT_EQ(footer->Formularz(), TFormularz::fmPit5L);
+            EXPECT_EQ(footer->PageNo(), i + 1) << e.Version;
+            EXPECT_EQ(footer->Version, QString::fromLatin1(e.Version)) << "page " << i + 1;
+            EXPECT_DOUBLE_EQ(pages[i]->Description().Footer->Place.Top, e.FooterTop[i]) << e.Version;
+            EXPECT_EQ(pages[i]->Report.Margins.Top, i == 0 ? 4.0 : 5.0) << e.Version << " page " << i + 1;
+        }
+    }
+    // Edition 1's page 2 is TPit5L_2Prev, over the edition 1 record.
+    CurrentPit5L->Slot(25) = 7_zl;
+    const ReportPages first = Pit5L_1Pages();
+    EXPECT_NE(dynamic_cast<TPit5L_2Prev*>(first[1].get()), nullptr);
+    first[1]->ReportBeforePrint();
+    EXPECT_EQ(Shown(*first[1], QStringLiteral("F25")), QStringLiteral("7,00"));
+}
+
+} // namespace

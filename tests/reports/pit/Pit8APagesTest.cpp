@@ -1,0 +1,157 @@
+// The report pages of PIT-8A, PIT-11/8B and PIT-13: what each data component shows of its
+// record (bases in whole zloty beside taxes and rates with grosze, a rate or an amount the
+// record does not print left empty, name and decision lists upper-cased line by line, dates
+// and squares), and the uncaptioned box of PIT-13 page 1, which shows its design value.
+
+#include "reports/pit/Pit8APages.h"
+
+#include "records/CurrentRecords.h"
+#include "reports/pit/FPit11_1_12Prev.h"
+#include "reports/pit/FPit11_2_12Prev.h"
+#include "reports/pit/FPit13_1_10Prev.h"
+#include "reports/pit/FPit13_2_10Prev.h"
+#include "reports/pit/FPit8A_1_11Prev.h"
+#include "reports/pit/FPit8A_2_11Prev.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace currency_literals;
+
+namespace {
+
+class Pit8APagesTest : public ::testing::Test {
+protected:
+    CurrentRecords records_;
+};
+
+template <class Page> std::unique_ptr<TReportPage> Make() {
+    return std::make_unique<Page>();
+}
+
+// What a filled data component shows, blanks of every kind as plain blanks; squares as
+// "X" or "", cells as their text.
+QString Shown(const TReportPage& page, const char* name) {
+    const QString n = QString::fromLatin1(name);
+    QString text;
+    if (const auto* amount = page.Report.Find<TQRCurrBox>(n))
+        text = amount->ValueText();
+    else if (const auto* box = page.Report.Find<TQRTextBox>(n))
+        text = box->Text;
+    else if (const auto* memo = page.Report.Find<TQRMemo>(n))
+        text = memo->Lines;
+    else if (const auto* date = page.Report.Find<TQRDate>(n))
+        text = date->Date.isValid() ? date->Date.toString(QStringLiteral("ddMMyyyy")) : QString();
+    else if (const auto* nip = page.Report.Find<TQRNIP>(n))
+        text = nip->NIP;
+    else if (const auto* check = page.Report.Find<TQRCheckBox>(n))
+        text = check->Checked ? QStringLiteral("X") : QString();
+    else
+        ADD_FAILURE() << "no component " << name;
+    return text.replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+struct Shows {
+    const char* Case;
+    std::function<std::unique_ptr<TReportPage>()> Page;
+    std::function<void()> Set; // what the current record holds
+    const char* Box;
+    const char* Text;
+};
+
+void ExpectShown(std::initializer_list<Shows> cases) {
+    for (const Shows& c : cases) {
+        const auto page = c.Page();
+        c.Set();
+        page->ReportBeforePrint();
+        EXPECT_EQ(Shown(*page, c.Box), QString::fromUtf8(c.Text)) << c.Case;
+    }
+}
+
+TEST_F(Pit8APagesTest, Pit8AShowsBasesRatesAndTaxesAsTheFormDoes) {
+    TPit8A& r = *CurrentPit8A;
+    const auto none = [] {};
+    ExpectShown({
+        {"an entered rate with two decimals, no percent", Make<TPit8A_2_11Prev>,
+         [&] {
+             r.Slot(27) = 1000_zl;
+             r.Slot(28) = 15_zl;
+         },
+         "F28", "15,00"},
+        {"a rate of a row the record does not print", Make<TPit8A_2_11Prev>, none, "F31", ""},
+        {"a base in whole zloty", Make<TPit8A_2_11Prev>, [&] { r.Slot(19) = 1234.56_zl; }, "F19", "1 235"},
+        {"its tax with grosze", Make<TPit8A_2_11Prev>, [&] { r.Slot(20) = 123.46_zl; }, "F20", "123,46"},
+        {"the amount due always", Make<TPit8A_2_11Prev>, none, "F53", "0,00"},
+        {"the fee only when not zero", Make<TPit8A_2_11Prev>, none, "F52", ""},
+        {"two name lines, upper-cased", Make<TPit8A_1_11Prev>,
+         [&] {
+             r.P8 = QStringList{QStringLiteral("Zakład Usług"), QStringLiteral("Różnych")};
+         },
+         "FNazwa", "ZAKŁAD USŁUG\nRÓŻNYCH"},
+        {"the NIP upper-cased", Make<TPit8A_1_11Prev>, [&] { r.P1 = QStringLiteral("526-000-12-46"); },
+         "FNIP", "526-000-12-46"},
+        {"the signer", Make<TPit8A_2_11Prev>, [&] { r.P55 = QStringLiteral("Łoś"); }, "F55", "ŁOŚ"},
+    });
+}
+
+TEST_F(Pit8APagesTest, Pit11ShowsDatesSquaresAndPrintedAmounts) {
+    TPit11& r = *CurrentPit11;
+    const auto none = [] {};
+    ExpectShown({
+        {"no birth date, no cells", Make<TPit11_1_12Prev>, none, "F22", ""},
+        {"the first day of the period", Make<TPit11_1_12Prev>, [&] { r.P4 = QDate(2006, 1, 1); }, "F4",
+         "01012006"},
+        {"two squares of 33 both shown (1)", Make<TPit11_1_12Prev>, [&] { r.P33_1 = r.P33_3 = true; },
+         "F33_1", "X"},
+        {"two squares of 33 both shown (3)", Make<TPit11_1_12Prev>, [&] { r.P33_1 = r.P33_3 = true; },
+         "F33_3", "X"},
+        {"an income the record does not print", Make<TPit11_2_12Prev>,
+         [&] {
+             r.Slot(38) = 300_zl;
+             r.Recalc();
+         },
+         "F36", ""},
+        {"three name lines, upper-cased", Make<TPit11_1_12Prev>,
+         [&] {
+             r.P8 = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ć")};
+         },
+         "F8", "A\nB\nĆ"},
+        {"the payer's NIP as stored", Make<TPit11_1_12Prev>, [&] { r.P1 = QStringLiteral("526-000-12-46"); },
+         "FNIP", "526-000-12-46"},
+        {"a contribution with grosze", Make<TPit11_2_12Prev>, [&] { r.Slot(75) = 12.5_zl; }, "F75", "12,50"},
+    });
+    EXPECT_EQ(CurrentPit11->GetValue(36), 300_zl);
+}
+
+TEST_F(Pit8APagesTest, Pit13ShowsDecisionsDatesAndItsUncaptionedBox) {
+    TPit13& r = *CurrentPit13;
+    const auto none = [] {};
+    ExpectShown({
+        {"no birth date", Make<TPit13_1_10Prev>, none, "FDataUr", ""},
+        {"no date of filling", Make<TPit13_2_10Prev>, none, "F43", ""},
+        {"two decisions on two lines", Make<TPit13_2_10Prev>,
+         [&] {
+             r.P37 = QStringList{QStringLiteral("de/1/06"), QStringLiteral("de/2/06")};
+         },
+         "F37", "DE/1/06\nDE/2/06"},
+        {"an amount not printed", Make<TPit13_1_10Prev>, none, "F20", ""},
+        {"the uncaptioned box, empty record", Make<TPit13_1_10Prev>, none, "QRCurrBox2", "0"},
+        {"the uncaptioned box, filled record", Make<TPit13_1_10Prev>, [&] { r.SetValue(20, 1000_zl); },
+         "QRCurrBox2", "0"},
+        {"the revenue with grosze", Make<TPit13_1_10Prev>, [&] { r.SetValue(20, 1000_zl); }, "F20",
+         "1 000,00"},
+    });
+}
+
+TEST_F(Pit8APagesTest, EachFormHasItsTwoPagesInOrder) {
+    for (const auto& [make, first] : {std::pair{&Pit8APages, "PIT-8A"}, std::pair{&Pit11Pages, "PIT-11/8B"},
+                                      std::pair{&Pit13Pages, "PIT-13"}}) {
+        const ReportPages pages = make();
+        ASSERT_EQ(pages.size(), 2u) << first;
+        EXPECT_EQ(pages[0]->Description().Title, QString::fromUtf8(first));
+        EXPECT_TRUE(pages[0]->UnboundSources().isEmpty()) << first;
+        EXPECT_TRUE(pages[1]->UnboundSources().isEmpty()) << first;
+    }
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+// CIT-2 and IFT-1 the whole way through the real windows on the embedded database: the main
+// window, a company, its one-off declarations, "Dodaj": the screen is filled (CIT-2 taking
+// the advances of the company's earlier declaration of the year through ">"), the last
+// value saved from the keyboard while still being typed; "Popraw" shows what was saved;
+// "Podgląd" builds the two report pages; "Nadruk" prints both sheets into one PDF file with
+// the values at the form's places.
+
+#include "ModalSteps.h"
+#include "ShellFixture.h"
+#include "controls/DateEditN.h"
+#include "reports/CompositeReport.h"
+#include "shell/TDrukFrm.h"
+#include "shell/TEwidarFrm.h"
+#include "support/PdfReading.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+class Cit2Ift1RoadTest : public ShellFixture {
+protected:
+    // The company 5001 in the register, and what each road adds.
+    void Company(std::vector<Statement> more = {}) {
+        more.insert(
+            more.begin(),
+            {QStringLiteral("insert into FIRMY (PODATID, NAZWA, NIP, MIASTO) values (:ID, :N, :NIP, :M)"),
+             {{5001, QStringLiteral("Łąka Sp. z o.o."), QStringLiteral("123-456-32-18"),
+               QStringLiteral("Gdańsk")}}});
+        FillDatabase(more);
+        ASSERT_TRUE(Start());
+        MainForm->show();
+        MainForm->PageControl1->setCurrentWidget(MainForm->TabFirma);
+    }
+};
+
+// Shows the control's page and gives it the focus.
+QWidget* Focus(QWidget* screen, const char* name) {
+    auto* w = screen->findChild<QWidget*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    if (!w)
+        return nullptr;
+    auto* pages = screen->findChild<QTabWidget*>(QStringLiteral("PageControl"));
+    for (int i = 0; pages && i < pages->count(); ++i)
+        if (pages->widget(i)->isAncestorOf(w))
+            pages->setCurrentIndex(i);
+    w->setFocus(Qt::TabFocusReason);
+    return w;
+}
+
+// Types into an edit of the screen as the user does (into the part of it that takes the
+// focus); left with Tab when asked.
+void Type(QWidget* screen, const char* name, const char* text, bool leave = true) {
+    ASSERT_NE(Focus(screen, name), nullptr) << name;
+    QApplication::processEvents();
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << name;
+    if (auto* edit = qobject_cast<QLineEdit*>(target))
+        edit->selectAll();
+    else
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(target, QString::fromUtf8(text));
+    if (leave)
+        QTest::keyClick(target, Qt::Key_Tab);
+}
+
+QString Shown(QWidget* screen, const char* name) {
+    if (auto* label = screen->findChild<QLabel*>(QLatin1String(name)))
+        return label->text().replace(QChar(0x00A0), QLatin1Char(' '));
+    auto* edit = screen->findChild<QLineEdit*>(QLatin1String(name));
+    return edit ? edit->text().replace(QChar(0x00A0), QLatin1Char(' ')) : QString();
+}
+
+bool Near(const std::vector<pdf_reading::Word>& words, const QString& text, double x, double y, bool right) {
+    return std::any_of(words.begin(), words.end(), [&](const pdf_reading::Word& w) {
+        return w.Text == text && std::abs((right ? w.Right : w.Left) - x) <= 0.5 &&
+               std::abs(w.Top - y) <= 0.5;
+    });
+}
+
+// A placed word expected on a printed sheet.
+struct Printed {
+    int Page;
+    const char* Text;
+    double X, Y;
+    bool Right;
+};
+
+// The list's steps after the screen was saved: reopen and read the screen, preview, print
+// both sheets into the PDF file.
+std::vector<ModalStep> ReopenPreviewPrint(const char* screenName, std::function<void(QWidget*)> read,
+                                          const QString& pdf) {
+    return {{"TEwidarFrm", [](QWidget*) { Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); }); }},
+            {screenName,
+             [read](QWidget* screen) {
+                 read(screen);
+                 static_cast<QDialog*>(screen)->reject();
+             }},
+            {"TEwidarFrm",
+             [](QWidget*) {
+                 EwidarFrm->PreviewBtn->click();
+                 Later(EwidarFrm, [] { EwidarFrm->PrintBtn->click(); });
+             }},
+            {"DrukFrm",
+             [](QWidget* w) {
+                 auto* dialog = static_cast<TDrukFrm*>(w);
+                 dialog->FormActivate();
+                 for (int page = 0; page < 2; ++page)
+                     dialog->EdStr[static_cast<std::size_t>(page)]->setChecked(true);
+                 EXPECT_FALSE(dialog->EdStr[2]->isVisibleTo(dialog));
+                 Later(dialog, [dialog] { dialog->PdfBtn->click(); });
+             }},
+            {"PdfFileDialog",
+             [pdf](QWidget* w) {
+                 auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                 ASSERT_NE(name, nullptr);
+                 name->setText(pdf);
+                 static_cast<QDialog*>(w)->accept();
+             }},
+            {"DrukFrm", [](QWidget* w) { static_cast<TDrukFrm*>(w)->PrintBtn->click(); }}};
+}
+
+void ExpectPrinted(const QString& pdf, std::initializer_list<Printed> words) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return;
+    ASSERT_EQ(pdf_reading::PageCount(pdf), 2);
+    const std::vector<pdf_reading::Word> pages[] = {pdf_reading::WordsOf(pdf, 1),
+                                                    pdf_reading::WordsOf(pdf, 2)};
+    for (const Printed& p : words)
+        EXPECT_TRUE(Near(pages[p.Page - 1], QString::fromUtf8(p.Text), p.X, p.Y, p.Right))
+            << p.Text << " on page " << p.Page;
+}
+
+TEST_F(Cit2Ift1RoadTest, ACit2TakesTheAdvancesOfTheEarlierDeclarationOfTheYear) {
+    Company(
+        {{QStringLiteral("insert into PITY (PITID, SYMBOL, WERSJA, ODDNIA, DODNIA, PODATID, FIRMA, NAZWA, "
+                         "DATA_WPR) values (:ID, 'CIT2', '16', '2006-01-01', :DO, 5001, 'T', :N, "
+                         "'2006-03-20')"),
+          {{9001, QDate(2006, 1, 31), QStringLiteral("Łąka Sp. z o.o.")},
+           {9002, QDate(2006, 2, 28), QStringLiteral("Łąka Sp. z o.o.")}}},
+         {QStringLiteral("insert into KWOTY (PITID, POLE, KWOTA) values (:ID, 42, :K)"),
+          {{9001, Currency::FromZloty(7000)}, {9002, Currency::FromZloty(15000)}}},
+         {QStringLiteral("alter sequence GEN_PITID restart with 9100")}});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cit2.pdf"));
+    QDate from;
+    QString name, advances, reopened19, reopened40, reopened53;
+    QStringList previews;
+    const auto previous = TQRCompositeReport::SetPreviewFunction([&](TQRCompositeReport& report) {
+        previews << QStringLiteral("%1 %2").arg(report.ReportTitle).arg(report.Reports().size());
+    });
+    std::vector<ModalStep> steps = {
+        {"TEwidarFrm",
+         [](QWidget*) {
+             EwidarFrm->FEwidar->setCurrentText(QStringLiteral("CIT-2"));
+             Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
+         }},
+        {"Cit2_16Frm", [&](QWidget* screen) {
+             QApplication::setActiveWindow(screen);
+             name = Shown(screen, "FNazwa");
+             from = screen->findChild<TDateEditN*>(QStringLiteral("FOdDnia"))->Date();
+             Type(screen, "FDoDnia", "31032006");
+             Focus(screen, "WstawBtn");
+             screen->findChild<QToolButton*>(QStringLiteral("WstawBtn"))->click();
+             advances = Shown(screen, "F40");
+             Type(screen, "F19", "100000");
+             Type(screen, "F21", "20000,50");
+             // Saved from the keyboard while the name is still being typed.
+             Type(screen, "F53", "Anna Nowak", false);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }}};
+    for (ModalStep& s : ReopenPreviewPrint(
+             "Cit2_16Frm",
+             [&](QWidget* screen) {
+                 reopened19 = Shown(screen, "F19");
+                 reopened40 = Shown(screen, "F40");
+                 reopened53 = Shown(screen, "F53");
+             },
+             pdf))
+        steps.push_back(std::move(s));
+    RunModalSteps([] { MainForm->EwidarBtn->click(); }, steps);
+    TQRCompositeReport::SetPreviewFunction(previous);
+
+    EXPECT_EQ(name, QStringLiteral("Łąka Sp. z o.o."));
+    EXPECT_EQ(from, QDate(2006, 1, 1)); // the start of the tax year of the earlier declaration
+    EXPECT_EQ(advances, QStringLiteral("15 000 zł"));
+    EXPECT_EQ(reopened19, QStringLiteral("100 000,00 zł"));
+    EXPECT_EQ(reopened40, QStringLiteral("15 000 zł"));
+    EXPECT_EQ(reopened53, QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(previews, QStringList({"CIT-2 2"}));
+    ExpectPrinted(pdf, {{1, "ŁĄKA", 20, 119, false},
+                        {1, "000,00", 46, 178, true},
+                        {1, "999,50", 160, 178, true},
+                        {2, "000", 195, 127, true},
+                        {2, "ANNA", 17, 238, false}});
+}
+
+TEST_F(Cit2Ift1RoadTest, AnIft1IsMadeSavedReopenedPreviewedAndPrinted) {
+    Company();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ift1.pdf"));
+    QString tax, reopened38, reopened19;
+    QStringList previews;
+    const auto previous = TQRCompositeReport::SetPreviewFunction([&](TQRCompositeReport& report) {
+        previews << QStringLiteral("%1 %2").arg(report.ReportTitle).arg(report.Reports().size());
+    });
+    std::vector<ModalStep> steps = {{"TEwidarFrm",
+                                     [](QWidget*) {
+                                         EwidarFrm->FEwidar->setCurrentText(QStringLiteral("IFT-1/IFT-1R"));
+                                         Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
+                                     }},
+                                    {"Ift1Frm", [&](QWidget* screen) {
+                                         QApplication::setActiveWindow(screen);
+                                         Type(screen, "F38", "1000");
+                                         Type(screen, "F39", "20");
+                                         tax = Shown(screen, "F40Lbl");
+                                         // Saved from the keyboard while the surname is still being typed.
+                                         Type(screen, "F19", "Muller", false);
+                                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                     }}};
+    for (ModalStep& s : ReopenPreviewPrint(
+             "Ift1Frm",
+             [&](QWidget* screen) {
+                 reopened38 = Shown(screen, "F38");
+                 reopened19 = Shown(screen, "F19");
+             },
+             pdf))
+        steps.push_back(std::move(s));
+    RunModalSteps([] { MainForm->EwidarBtn->click(); }, steps);
+    TQRCompositeReport::SetPreviewFunction(previous);
+
+    EXPECT_EQ(tax, QStringLiteral("200 zł"));
+    EXPECT_EQ(reopened38, QStringLiteral("1 000 zł"));
+    EXPECT_EQ(reopened19, QStringLiteral("Muller"));
+    EXPECT_EQ(previews, QStringList({"IFT-1/IFT-1R 2"}));
+    ExpectPrinted(pdf, {{1, "MULLER", 21.5, 220.5, false},
+                        {2, "000", 146, 58, true},
+                        {2, "20,00", 163.5, 58, true},
+                        {2, "200", 196.5, 58, true}});
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+// The VAT notices the whole way through the real windows on the embedded database: a
+// company's VAT-R made from the list ("Dodaj"), saved from the keyboard, given its VAT-R/UE
+// ("Dodaj" of the attachments; a second one is refused), reopened ("Popraw"), previewed
+// ("Podgląd", both) and the attachment overprinted into a PDF file ("Nadruk"); and a VAT-Z
+// made, reopened, previewed and overprinted.
+
+#include "ModalSteps.h"
+#include "ShellFixture.h"
+#include "records/CurrentRecords.h"
+#include "records/vat/TVatRUE.h"
+#include "records/vat/TVatZ_4.h"
+#include "reports/CompositeReport.h"
+#include "shell/TDrukFrm.h"
+#include "shell/TEwidarFrm.h"
+#include "support/PdfReading.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+class VatRRoadTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        previous_ = TQRCompositeReport::SetPreviewFunction([this](TQRCompositeReport& report) {
+            previews << QStringLiteral("%1 %2").arg(report.ReportTitle).arg(report.Reports().size());
+        });
+    }
+    void TearDown() override {
+        TQRCompositeReport::SetPreviewFunction(previous_);
+        ShellFixture::TearDown();
+    }
+
+    // The company, the list of its declarations open on the kind.
+    void StartWithCompany() {
+        FillDatabase(
+            {{QStringLiteral("insert into FIRMY (PODATID, NAZWA, NIP, MIASTO) values (:ID, :N, :NIP, :M)"),
+              {{5001, QStringLiteral("Łąka Sp. z o.o."), QStringLiteral("123-456-32-18"),
+                QStringLiteral("Gdańsk")}}}});
+        ASSERT_TRUE(Start());
+        MainForm->show();
+        MainForm->PageControl1->setCurrentWidget(MainForm->TabFirma);
+    }
+
+    QStringList previews;
+    QTemporaryDir dir;
+
+private:
+    std::function<void(TQRCompositeReport&)> previous_;
+};
+
+// Shows the page of the control and gives it the focus.
+QWidget* Focus(QWidget* screen, QWidget* w) {
+    auto* pages = screen->findChild<QTabWidget*>(QStringLiteral("PageControl"));
+    for (int i = 0; pages && i < pages->count(); ++i)
+        if (pages->widget(i)->isAncestorOf(w))
+            pages->setCurrentIndex(i);
+    w->setFocus(Qt::TabFocusReason);
+    return w;
+}
+
+// Types into an edit (or a spin edit) of the screen as the user does; left with Tab when asked.
+void Type(QWidget* screen, const char* name, const char* text, bool leave = true) {
+    QWidget* w = screen->findChild<QWidget*>(QLatin1String(name));
+    ASSERT_NE(w, nullptr) << name;
+    Focus(screen, w);
+    if (auto* spin = qobject_cast<QSpinBox*>(w))
+        spin->selectAll();
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QLatin1String(text));
+    if (leave)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void Click(QWidget* screen, const char* name) {
+    auto* box = screen->findChild<QCheckBox*>(QLatin1String(name));
+    ASSERT_NE(box, nullptr) << name;
+    Focus(screen, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+}
+
+QString Shown(QWidget* screen, const char* name) {
+    QWidget* w = screen->findChild<QWidget*>(QLatin1String(name));
+    if (auto* spin = qobject_cast<QSpinBox*>(w))
+        return QString::number(spin->value());
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    return {};
+}
+
+// The print dialog's steps: every page of the form chosen, into the PDF file pdf.
+std::vector<ModalStep> PrintSteps(const QString& pdf, int pages) {
+    return {{"DrukFrm",
+             [pages](QWidget* w) {
+                 auto* dialog = static_cast<TDrukFrm*>(w);
+                 dialog->FormActivate();
+                 for (int page = 0; page < pages; ++page)
+                     dialog->EdStr[static_cast<std::size_t>(page)]->setChecked(true);
+                 Later(dialog, [dialog] { dialog->PdfBtn->click(); });
+             }},
+            {"PdfFileDialog",
+             [pdf](QWidget* w) {
+                 auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                 ASSERT_NE(name, nullptr);
+                 name->setText(pdf);
+                 static_cast<QDialog*>(w)->accept();
+             }},
+            {"DrukFrm", [](QWidget* w) { static_cast<TDrukFrm*>(w)->PrintBtn->click(); }}};
+}
+
+// Whether the page holds the word with its left edge at x, its top at y (mm, within 0.5).
+bool Near(const std::vector<pdf_reading::Word>& words, const QString& text, double x, double y) {
+    return std::any_of(words.begin(), words.end(), [&](const pdf_reading::Word& w) {
+        return w.Text == text && std::abs(w.Left - x) <= 0.5 && std::abs(w.Top - y) <= 0.5;
+    });
+}
+
+TEST_F(VatRRoadTest, AVatRWithItsVatRUEIsMadeReopenedPreviewedAndPrinted) {
+    StartWithCompany();
+    const QString pdf = dir.filePath(QStringLiteral("vatrue.pdf"));
+    QString prefilledName, attachmentName, reopenedOffice, reopenedSurname;
+    int attachments = 0;
+    std::vector<ModalStep> steps = {
+        {"TEwidarFrm",
+         [](QWidget*) {
+             EwidarFrm->FEwidar->setCurrentText(QStringLiteral("VAT-R"));
+             Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
+         }},
+        {"VatR_7Frm",
+         [&](QWidget* screen) {
+             QApplication::setActiveWindow(screen);
+             prefilledName = Shown(screen, "FNazwa");
+             Type(screen, "FUrzad", "US Gdansk");
+             Click(screen, "F38_1");
+             // Saved from the keyboard while the surname is still being typed.
+             Type(screen, "F40", "Nowak", false);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }},
+        {"TEwidarFrm", [](QWidget*) { Later(EwidarFrm, [] { EwidarFrm->DodajZalaczBtn->click(); }); }},
+        {"VatRUE_1Frm",
+         [&](QWidget* screen) {
+             QApplication::setActiveWindow(screen);
+             attachmentName = Shown(screen, "FNazwa");
+             Click(screen, "F2_1");
+             Click(screen, "F4_1");
+             Type(screen, "F5", "01052006");
+             screen->findChild<QPushButton*>(QStringLiteral("PostBtn"))->click();
+         }},
+        {"TEwidarFrm",
+         [&](QWidget*) {
+             attachments = EwidarFrm->DetailGrid->model()->rowCount();
+             // A second VAT-R/UE is refused with a warning, and nothing opens.
+             EwidarFrm->DodajZalaczBtn->click();
+             Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); });
+         }},
+        {"VatR_7Frm",
+         [&](QWidget* screen) {
+             reopenedOffice = Shown(screen, "FUrzad");
+             reopenedSurname = Shown(screen, "F40");
+             static_cast<QDialog*>(screen)->reject();
+         }},
+        {"TEwidarFrm",
+         [](QWidget*) {
+             EwidarFrm->PreviewBtn->click();
+             EwidarFrm->PodgladZalaczBtn->click();
+             Later(EwidarFrm, [] { EwidarFrm->DrukujZalaczBtn->click(); });
+         }},
+    };
+    for (ModalStep& s : PrintSteps(pdf, 1))
+        steps.push_back(std::move(s));
+    RunModalSteps([] { MainForm->EwidarBtn->click(); }, std::move(steps));
+
+    EXPECT_EQ(prefilledName, QStringLiteral("Łąka Sp. z o.o."));
+    EXPECT_EQ(attachmentName, QStringLiteral("Łąka Sp. z o.o."));
+    EXPECT_EQ(reopenedOffice, QStringLiteral("US Gdansk"));
+    EXPECT_EQ(reopenedSurname, QStringLiteral("Nowak"));
+    EXPECT_EQ(attachments, 1);
+    EXPECT_EQ(prompt.LastText(), QStringLiteral("Nie można utworzyć kolejnej deklaracji VAT-R/UE. "));
+    EXPECT_EQ(previews, QStringList({"VAT-R 2", "VAT-R/UE 1"}));
+    EXPECT_TRUE(CurrentVatRUE->P4_1);
+    EXPECT_EQ(CurrentVatRUE->P5, QDate(2006, 5, 1));
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from Pity where Symbol = 'VRUE'")).AsInteger(), 1);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return;
+    ASSERT_EQ(pdf_reading::PageCount(pdf), 1);
+    const auto words = pdf_reading::WordsOf(pdf);
+    EXPECT_TRUE(Near(words, QStringLiteral("ŁĄKA"), 22.5, 83.5));
+    EXPECT_TRUE(Near(words, QStringLiteral("X"), 26.5, 104.5));
+    EXPECT_TRUE(Near(words, QStringLiteral("X"), 60.5, 76));
+}
+
+TEST_F(VatRRoadTest, AVatZIsMadeReopenedPreviewedAndPrinted) {
+    StartWithCompany();
+    const QString pdf = dir.filePath(QStringLiteral("vatz.pdf"));
+    QString reopenedMonth, reopenedYear, reopenedOffice;
+    std::vector<ModalStep> steps = {
+        {"TEwidarFrm",
+         [](QWidget*) {
+             EwidarFrm->FEwidar->setCurrentText(QStringLiteral("VAT-Z"));
+             Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
+         }},
+        {"VatZ_4Frm",
+         [&](QWidget* screen) {
+             QApplication::setActiveWindow(screen);
+             Type(screen, "F22", "US Sopot");
+             Click(screen, "F21_2");
+             Type(screen, "F23a", "4");
+             Type(screen, "F23b", "2006");
+             screen->findChild<QPushButton*>(QStringLiteral("PostBtn"))->click();
+         }},
+        {"TEwidarFrm", [](QWidget*) { Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); }); }},
+        {"VatZ_4Frm",
+         [&](QWidget* screen) {
+             reopenedOffice = Shown(screen, "F22");
+             reopenedMonth = Shown(screen, "F23a");
+             reopenedYear = Shown(screen, "F23b");
+             static_cast<QDialog*>(screen)->reject();
+         }},
+        {"TEwidarFrm",
+         [](QWidget*) {
+             EwidarFrm->PreviewBtn->click();
+             Later(EwidarFrm, [] { EwidarFrm->PrintBtn->click(); });
+         }},
+    };
+    for (ModalStep& s : PrintSteps(pdf, 1))
+        steps.push_back(std::move(s));
+    RunModalSteps([] { MainForm->EwidarBtn->click(); }, std::move(steps));
+
+    EXPECT_EQ(reopenedOffice, QStringLiteral("US Sopot"));
+    EXPECT_EQ(reopenedMonth, QStringLiteral("4"));
+    EXPECT_EQ(reopenedYear, QStringLiteral("2006"));
+    EXPECT_EQ(previews, QStringList({"VAT-Z 1"}));
+    EXPECT_TRUE(CurrentVatZ_4->P21_2);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return;
+    ASSERT_EQ(pdf_reading::PageCount(pdf), 1);
+    const auto words = pdf_reading::WordsOf(pdf);
+    EXPECT_TRUE(Near(words, QStringLiteral("ŁĄKA"), 21, 110));
+    EXPECT_TRUE(Near(words, QStringLiteral("0"), 95, 194.5));
+    EXPECT_TRUE(Near(words, QStringLiteral("2"), 107.5, 194.5));
+    EXPECT_TRUE(Near(words, QStringLiteral("X"), 85, 178));
+}
+
+} // namespace
