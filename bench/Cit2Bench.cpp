@@ -3,15 +3,13 @@
 // each page of a filled declaration overprinted through the real printer into a PDF file;
 // each report page drawn into a PDF file.
 
+#include "FormBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
-#include "core/PrintSettings.h"
 #include "overprint/cit/FCit2Druk.h"
 #include "overprint/ift/FIft1Druk.h"
 #include "platform/DbError.h"
-#include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
-#include "reports/CompositeReport.h"
 #include "reports/cit/Cit2Pages.h"
 #include "reports/ift/Ift1Pages.h"
 #include "reportshots/Cit2Sample.h"
@@ -19,17 +17,9 @@
 #include "screens/cit/TCit2_16Frm.h"
 #include "screens/ift/TIft1Frm.h"
 
-#include <QApplication>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <memory>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A company of its own with one stored CIT-2 and one stored IFT-1, every row filled;
 // their ids.
@@ -73,48 +63,18 @@ const Stored& Declarations() {
     return stored;
 }
 
-template <typename Body> void Run(benchmark::State& state, Body&& body) {
-    try {
-        body();
-    } catch (const DbError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    } catch (const PrintError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    }
-}
-
-// Made, loaded and shown, until the first paint is done; closing is not timed. Range 0:
-// CIT-2, 1: IFT-1.
-template <class Screen> void OpenScreen(benchmark::State& state, int pitId, int podatId) {
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        auto screen = std::make_unique<Screen>();
-        screen->Open(pitId, podatId);
-        screen->show();
-        QApplication::processEvents();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (screen->Record().PitId != pitId)
-            throw DbError(QStringLiteral("the stored declaration was not loaded"));
-        screen.reset();
-    }
-}
-
+// Range 0: CIT-2, 1: IFT-1.
 void CitIftScreenOpen(benchmark::State& state) {
-    Run(state, [&] {
-        const Stored& s = Declarations();
-        if (state.range(0) == 0)
-            OpenScreen<TCit2_16Frm>(state, s.Cit2, s.PodatId);
-        else
-            OpenScreen<TIft1Frm>(state, s.Ift1, s.PodatId);
-    });
+    if (state.range(0) == 0)
+        formbench::ScreenOpen<TCit2_16Frm>(
+            state, Declarations, [](TCit2_16Frm& f, const Stored& s) { f.Open(s.Cit2, s.PodatId); });
+    else
+        formbench::ScreenOpen<TIft1Frm>(state, Declarations,
+                                        [](TIft1Frm& f, const Stored& s) { f.Open(s.Ift1, s.PodatId); });
 }
 
 // The current records with a CIT-2 and an IFT-1 whose every position prints.
 void FillCurrent() {
-    static std::unique_ptr<CurrentRecords> records;
-    if (records)
-        return;
-    records = std::make_unique<CurrentRecords>();
     FillCit2Sample(*CurrentCit2);
     FillIft1Sample(*CurrentIft1);
     for (unsigned k = 33; k <= 71; ++k)
@@ -124,35 +84,15 @@ void FillCurrent() {
 
 // The pages in order: CIT-2 pages 1 and 2, IFT-1 pages 1 and 2.
 void CitIftOverprintPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    Run(state, [&] {
-        FillCurrent();
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(dir.filePath(QStringLiteral("cit-ift.pdf")));
-        void (*const pages[])() = {PrintCit2Page1, PrintCit2Page2, PrintIft1Page1, PrintIft1Page2};
-        void (*page)() = pages[state.range(0)];
-        for (auto _ : state)
-            page();
-    });
+    void (*const pages[])() = {PrintCit2Page1, PrintCit2Page2, PrintIft1Page1, PrintIft1Page2};
+    formbench::OverprintPage(state, FillCurrent, pages[state.range(0)]);
 }
 
 void CitIftReportPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    FillCurrent();
     const bool cit = state.range(0) < 2;
-    const ReportPages pages = cit ? Cit2_16Pages() : Ift1Pages();
-    TQuickRep& page = pages[static_cast<std::size_t>(state.range(0) % 2)]->Report;
-    int i = 0;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("cit-ift-%1.pdf").arg(++i % 2)));
-        TQRCompositeReport report(cit ? QStringLiteral("CIT-2") : QStringLiteral("IFT-1/IFT-1R"));
-        report.Add(page);
-        report.Print(printer);
-    }
+    formbench::ReportPage(state, FillCurrent, cit ? Cit2_16Pages : Ift1Pages,
+                          static_cast<std::size_t>(state.range(0) % 2),
+                          cit ? QStringLiteral("CIT-2") : QStringLiteral("IFT-1/IFT-1R"));
 }
 
 } // namespace

@@ -4,28 +4,19 @@
 // overprinted through the real printer into a PDF file; report page 2 drawn into a PDF
 // file.
 
+#include "FormBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
 #include "overprint/pcc/FPcc1Druk.h"
 #include "platform/DbError.h"
-#include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
-#include "reports/CompositeReport.h"
 #include "reports/pcc/PccPages.h"
 #include "reportshots/PccSample.h"
 #include "screens/pcc/TPcc1Frm.h"
 
-#include <QApplication>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <memory>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A company of its own with one stored PCC-1, every part filled; the ids.
 struct Stored {
@@ -59,69 +50,22 @@ const Stored& Declaration() {
     return stored;
 }
 
-template <typename Body> void Run(benchmark::State& state, Body&& body) {
-    try {
-        body();
-    } catch (const DbError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    } catch (const PrintError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    }
-}
-
-// Made, loaded and shown, until the first paint is done; closing is not timed.
 void PccScreenOpen(benchmark::State& state) {
-    Run(state, [&] {
-        const Stored& s = Declaration();
-        for (auto _ : state) {
-            const auto start = Clock::now();
-            auto screen = std::make_unique<TPcc1Frm>();
-            screen->Open(s.PitId, s.PodatId);
-            screen->show();
-            QApplication::processEvents();
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-            if (screen->Record().PitId != s.PitId)
-                throw DbError(QStringLiteral("the stored declaration was not loaded"));
-            screen.reset();
-        }
-    });
+    formbench::ScreenOpen<TPcc1Frm>(state, Declaration,
+                                    [](TPcc1Frm& f, const Stored& s) { f.Open(s.PitId, s.PodatId); });
 }
 
 void FillCurrent() {
-    static std::unique_ptr<CurrentRecords> records;
-    if (records)
-        return;
-    records = std::make_unique<CurrentRecords>();
     FillPcc1Sample(*CurrentPcc1);
 }
 
+// Page 2 of PCC-1, its fullest.
 void PccOverprintPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    Run(state, [&] {
-        FillCurrent();
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(dir.filePath(QStringLiteral("pcc1.pdf")));
-        for (auto _ : state)
-            PrintPcc1Page2();
-    });
+    formbench::OverprintPage(state, FillCurrent, PrintPcc1Page2);
 }
 
 void PccReportPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    FillCurrent();
-    const ReportPages pages = Pcc1Pages();
-    TQuickRep& page = pages[1]->Report;
-    int i = 0;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("pcc1-%1.pdf").arg(++i % 2)));
-        TQRCompositeReport report(QStringLiteral("PCC-1"));
-        report.Add(page);
-        report.Print(printer);
-    }
+    formbench::ReportPage(state, FillCurrent, Pcc1Pages, 1, QStringLiteral("PCC-1"));
 }
 
 } // namespace

@@ -4,27 +4,18 @@
 // PDF file; each report page drawn into a PDF file.
 
 #include "BenchClient.h"
-#include "core/PrintSettings.h"
+#include "FormBench.h"
 #include "overprint/pit/FPit4_17Druk.h"
 #include "platform/DbError.h"
-#include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
-#include "reports/CompositeReport.h"
 #include "reports/pit/Pit4Pages.h"
 #include "reportshots/Pit4Sample.h"
 #include "screens/pit/TPit4_17Frm.h"
 
-#include <QApplication>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int Rok = 2006, Mies = 3;
 
 // A payer of its own with its March declaration stored, every row of part C filled.
@@ -47,40 +38,13 @@ int Payer() {
     return podatId;
 }
 
-template <typename Body> void Run(benchmark::State& state, Body&& body) {
-    try {
-        body();
-    } catch (const DbError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    } catch (const PrintError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    }
-}
-
-// Made, loaded and shown, until the first paint is done; closing is not timed.
 void Pit4ScreenOpen(benchmark::State& state) {
-    Run(state, [&] {
-        const int podatId = Payer();
-        for (auto _ : state) {
-            const auto start = Clock::now();
-            auto screen = std::make_unique<TPit4_17Frm>();
-            screen->Open(false, podatId, Rok, Mies);
-            screen->show();
-            QApplication::processEvents();
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-            if (screen->Record().PitId == 0)
-                throw DbError(QStringLiteral("March's declaration was not loaded"));
-            screen.reset();
-        }
-    });
+    formbench::ScreenOpen<TPit4_17Frm>(
+        state, Payer, [](TPit4_17Frm& f, int podatId) { f.Open(false, podatId, Rok, Mies); });
 }
 
-// The current records with a PIT-4 whose every row prints.
+// The current PIT-4 with every row printed.
 void FillCurrent() {
-    static std::unique_ptr<CurrentRecords> records;
-    if (records)
-        return;
-    records = std::make_unique<CurrentRecords>();
     FillPit4Sample(*CurrentPit4_17, Rok);
     for (unsigned k = 19; k <= 42; ++k)
         CurrentPit4_17->SetValue(k, Currency::FromZloty(100 + 7 * k));
@@ -88,33 +52,12 @@ void FillCurrent() {
 
 // Page 1 (range 0: part C, 25 amounts) or page 2 as one print job into a PDF file.
 void Pit4OverprintPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    Run(state, [&] {
-        FillCurrent();
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(dir.filePath(QStringLiteral("pit4.pdf")));
-        void (*page)() = state.range(0) == 0 ? PrintPit4_17Page1 : PrintPit4_17Page2;
-        for (auto _ : state)
-            page();
-    });
+    formbench::OverprintPage(state, FillCurrent, state.range(0) == 0 ? PrintPit4_17Page1 : PrintPit4_17Page2);
 }
 
 void Pit4ReportPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    FillCurrent();
-    const ReportPages pages = Pit4_17Pages();
-    TQuickRep& page = pages[static_cast<std::size_t>(state.range(0))]->Report;
-    int i = 0;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("pit4-%1.pdf").arg(++i % 2)));
-        TQRCompositeReport report(QStringLiteral("PIT-4"));
-        report.Add(page);
-        report.Print(printer);
-    }
+    formbench::ReportPage(state, FillCurrent, Pit4_17Pages, static_cast<std::size_t>(state.range(0)),
+                          QStringLiteral("PIT-4"));
 }
 
 } // namespace

@@ -4,27 +4,17 @@
 // real printer into a PDF file; each report page drawn into a PDF file.
 
 #include "BenchClient.h"
-#include "core/PrintSettings.h"
+#include "FormBench.h"
 #include "overprint/pit/FPit11_12Druk.h"
 #include "platform/DbError.h"
-#include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
-#include "reports/CompositeReport.h"
 #include "reports/pit/Pit8APages.h"
 #include "reportshots/Pit8ASample.h"
 #include "screens/pit/TPit11Frm.h"
 
-#include <QApplication>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <memory>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Every amount of the sample and every row of part E filled.
 void FillAll(TPit11& r) {
@@ -51,74 +41,31 @@ int StoredInformation() {
     return pitId;
 }
 
-template <typename Body> void Run(benchmark::State& state, Body&& body) {
-    try {
-        body();
-    } catch (const DbError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    } catch (const PrintError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    }
-}
-
-// Made, loaded and shown, until the first paint is done; closing is not timed.
 void Pit11ScreenOpen(benchmark::State& state) {
-    Run(state, [&] {
+    const auto stored = [] {
         const int pitId = StoredInformation();
-        TPit11 stored;
-        stored.LoadStored(pitId);
-        for (auto _ : state) {
-            const auto start = Clock::now();
-            auto screen = std::make_unique<TPit11Frm>();
-            screen->Open(pitId, stored.PodatId);
-            screen->show();
-            QApplication::processEvents();
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-            if (screen->Record().PitId != pitId)
-                throw DbError(QStringLiteral("the stored information was not loaded"));
-            screen.reset();
-        }
-    });
+        TPit11 r;
+        r.LoadStored(pitId);
+        return std::pair{pitId, r.PodatId};
+    };
+    formbench::ScreenOpen<TPit11Frm>(
+        state, stored, [](TPit11Frm& f, std::pair<int, int> ids) { f.Open(ids.first, ids.second); });
 }
 
 void FillCurrent() {
-    static std::unique_ptr<CurrentRecords> records;
-    if (records)
-        return;
-    records = std::make_unique<CurrentRecords>();
     FillAll(*CurrentPit11);
 }
 
 // Page 1 (range 0: the payer and the taxpayer) or page 2 (45 amounts) as one print job
 // into a PDF file.
 void Pit11OverprintPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    Run(state, [&] {
-        FillCurrent();
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(dir.filePath(QStringLiteral("pit11.pdf")));
-        void (*page)() = state.range(0) == 0 ? PrintPit11_12Page1 : PrintPit11_12Page2;
-        for (auto _ : state)
-            page();
-    });
+    formbench::OverprintPage(state, FillCurrent,
+                             state.range(0) == 0 ? PrintPit11_12Page1 : PrintPit11_12Page2);
 }
 
 void Pit11ReportPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    FillCurrent();
-    const ReportPages pages = Pit11Pages();
-    TQuickRep& page = pages[static_cast<std::size_t>(state.range(0))]->Report;
-    int i = 0;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("pit11-%1.pdf").arg(++i % 2)));
-        TQRCompositeReport report(QStringLiteral("PIT-11/8B"));
-        report.Add(page);
-        report.Print(printer);
-    }
+    formbench::ReportPage(state, FillCurrent, Pit11Pages, static_cast<std::size_t>(state.range(0)),
+                          QStringLiteral("PIT-11/8B"));
 }
 
 } // namespace

@@ -3,29 +3,19 @@
 // overprinted through the real printer into a PDF file; each report page drawn into a PDF
 // file.
 
+#include "FormBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
-#include "core/PrintSettings.h"
 #include "overprint/vat/FVatRDruk.h"
 #include "platform/DbError.h"
-#include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
-#include "reports/CompositeReport.h"
 #include "reports/vat/VatRPages.h"
 #include "reportshots/VatRSample.h"
 #include "screens/vat/TVatR_7Frm.h"
 
-#include <QApplication>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <memory>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A company of its own with a stored, filled VAT-R; the client's and the notice's ids.
 struct Stored {
@@ -60,71 +50,23 @@ const Stored& Notice() {
     return stored;
 }
 
-template <typename Body> void Run(benchmark::State& state, Body&& body) {
-    try {
-        body();
-    } catch (const DbError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    } catch (const PrintError& e) {
-        state.SkipWithError(e.Message().toStdString().c_str());
-    }
-}
-
-// Made, loaded and shown, until the first paint is done; closing is not timed.
 void VatRScreenOpen(benchmark::State& state) {
-    Run(state, [&] {
-        const Stored& s = Notice();
-        for (auto _ : state) {
-            const auto start = Clock::now();
-            auto screen = std::make_unique<TVatR_7Frm>();
-            screen->Open(s.Notice, s.Client);
-            screen->show();
-            QApplication::processEvents();
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-            if (screen->Record().PitId != s.Notice)
-                throw DbError(QStringLiteral("the stored notice was not loaded"));
-            screen.reset();
-        }
-    });
+    formbench::ScreenOpen<TVatR_7Frm>(state, Notice,
+                                      [](TVatR_7Frm& f, const Stored& s) { f.Open(s.Notice, s.Client); });
 }
 
 void FillCurrent() {
-    static std::unique_ptr<CurrentRecords> records;
-    if (records)
-        return;
-    records = std::make_unique<CurrentRecords>();
     FillVatRSample(*CurrentVatR);
 }
 
 // Range 0: page 1 (the header, parts A and B), 1: page 2 (parts C to E).
 void VatROverprintPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    Run(state, [&] {
-        FillCurrent();
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(dir.filePath(QStringLiteral("vatr.pdf")));
-        void (*const page)() = state.range(0) == 0 ? PrintVatRPage1 : PrintVatRPage2;
-        for (auto _ : state)
-            page();
-    });
+    formbench::OverprintPage(state, FillCurrent, state.range(0) == 0 ? PrintVatRPage1 : PrintVatRPage2);
 }
 
 void VatRReportPage(benchmark::State& state) {
-    QTemporaryDir dir;
-    FillCurrent();
-    const ReportPages pages = VatRPages();
-    TQuickRep& page = pages[static_cast<std::size_t>(state.range(0))]->Report;
-    int i = 0;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("vatr-%1.pdf").arg(++i % 2)));
-        TQRCompositeReport report(QStringLiteral("VAT-R"));
-        report.Add(page);
-        report.Print(printer);
-    }
+    formbench::ReportPage(state, FillCurrent, VatRPages, static_cast<std::size_t>(state.range(0)),
+                          QStringLiteral("VAT-R"));
 }
 
 } // namespace
