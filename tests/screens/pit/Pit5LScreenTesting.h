@@ -4,7 +4,8 @@
 // declaration of a registered taxpayer, the declaration as stored, and what the label and
 // edit of a control show.
 
-#include "../ScreenTesting.h"
+#include "../PeriodScreenTesting.h"
+#include "core/Kinds.h"
 #include "screens/pit/TPit5LFrm.h"
 #include "screens/pit/TPit5L_2Frm.h"
 #include "screens/pit/TPit5L_3Frm.h"
@@ -22,57 +23,5 @@ template <> struct Pit5LEditionOf<TPit5L_3Frm> { static constexpr int Rok = 2006
 template <> struct Pit5LEditionOf<TPit5L_2Frm> { static constexpr int Rok = 2005, HPage = 2; };
 template <> struct Pit5LEditionOf<TPit5LFrm> { static constexpr int Rok = 2004, HPage = 4; };
 
-template <class S> class Pit5LScreenTest : public ScreenTest {
-protected:
-    using R = std::remove_reference_t<decltype(std::declval<S&>().Record())>;
-    static constexpr int Rok = Pit5LEditionOf<S>::Rok;
-
-    void SetUp() override {
-        ScreenTest::SetUp();
-        client_ = AddTaxpayer();
-    }
-
-    // The screen opened on the declaration of that month (a new one unless saved) and shown.
-    S& Open(int mies = 3) { return this->Opened(std::make_unique<S>(), client_, Rok, mies); }
-    // The declaration as stored, read into a fresh record.
-    R Stored(int mies = 3) const {
-        R r;
-        r.Load(client_, Rok, mies);
-        return r;
-    }
-    int StoredId(int mies = 3) const { return FindPitId(::Kind::Pit5L, client_, Rok, mies); }
-
-    // The text of an edit or a label, its thousands separators as plain blanks; "hidden"
-    // for a label that is not shown.
-    static std::string Showing(QWidget& screen, const QString& name) {
-        QWidget* w = Control(screen, name);
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(w))
-            text = label->isHidden() ? QStringLiteral("hidden") : label->text();
-        else if (auto* edit = qobject_cast<QLineEdit*>(w))
-            text = edit->text();
-        return text.replace(QChar(0x00A0), QLatin1Char(' ')).toStdString();
-    }
-    static bool Red(QWidget& screen, const QString& name) {
-        QWidget* w = Control(screen, name);
-        return w && w->palette().color(QPalette::Text) == QColor(Qt::red);
-    }
-
-    // Typed into the controls in turn, each left; then what each control shows.
-    struct TypedCase {
-        std::vector<std::pair<const char*, const char*>> typed;
-        std::vector<std::pair<const char*, const char*>> shown; // control -> text, or "hidden"
-    };
-    void ExpectTyped(std::initializer_list<TypedCase> cases) {
-        for (const TypedCase& c : cases) {
-            S& screen = Open();
-            for (const auto& [name, text] : c.typed)
-                Enter(screen, QLatin1String(name), QString::fromUtf8(text));
-            for (const auto& [name, text] : c.shown)
-                EXPECT_EQ(Showing(screen, QLatin1String(name)), text)
-                    << name << " after " << c.typed.front().first << " := " << c.typed.front().second;
-        }
-    }
-
-    int client_ = 0;
-};
+template <class S>
+class Pit5LScreenTest : public PeriodScreenTest<S, ::Kind::Pit5L, Pit5LEditionOf<S>::Rok> {};
