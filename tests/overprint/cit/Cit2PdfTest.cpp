@@ -2,7 +2,7 @@
 // read back: every item of both pages lies at its table record within a tenth of a millimetre.
 
 #include "../../../tools/reportshots/Cit2Sample.h"
-#include "PdfPlaces.h"
+#include "../PdfPlaces.h"
 #include "overprint/cit/FCit2Druk.h"
 #include "overprint/cit/FCit2Wsp.h"
 

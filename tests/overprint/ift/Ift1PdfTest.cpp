@@ -2,7 +2,7 @@
 // read back: every item of both pages lies at its table record within a tenth of a millimetre.
 
 #include "../../../tools/reportshots/Ift1Sample.h"
-#include "../cit/PdfPlaces.h"
+#include "../PdfPlaces.h"
 #include "overprint/ift/FIft1Druk.h"
 #include "overprint/ift/FIft1Wsp.h"
 

@@ -7,7 +7,7 @@
 // from the item and the record: the first word of a text in capitals, the first character
 // of a row of boxes, the last group of an amount.
 
-#include "../RecordingCanvas.h"
+#include "RecordingCanvas.h"
 #include "core/PrintSettings.h"
 #include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
