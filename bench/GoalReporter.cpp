@@ -38,19 +38,24 @@ void GoalReporter::Finalize() {
     struct Ratio {
         const char* Measured;
         const char* Floor;
-        double Goal;
+        double Goal; // 0: no goal, the ratio is only shown
     };
     for (const Ratio& r :
          {Ratio{"DeclarationSave", "RawInsert300", 2}, Ratio{"Pit5LoadRecalcSave", "RawPit5Save", 1.5},
-          Ratio{"StartupOffice", "StartupEmpty", 1.3}}) {
+          Ratio{"StartupOffice", "StartupEmpty", 1.3},
+          Ratio{"DeclarationResave", "DeclarationResaveUnchecked", 1.1},
+          Ratio{"DeclarationResaveBesideAnotherClient", "DeclarationResave", 0}}) {
         const auto measured = Seconds(r.Measured), floor = Seconds(r.Floor);
         if (!measured || !floor)
             continue;
         const double ratio = *measured / *floor;
         char name[80];
         std::snprintf(name, sizeof name, "%s / %s", r.Measured, r.Floor);
-        std::snprintf(line, sizeof line, "  %-32s %8.2f x    goal <= %g x  %s\n", name, ratio, r.Goal,
-                      ratio <= r.Goal ? "met" : "MISSED");
+        if (r.Goal > 0)
+            std::snprintf(line, sizeof line, "  %-32s %8.2f x    goal <= %g x  %s\n", name, ratio, r.Goal,
+                          ratio <= r.Goal ? "met" : "MISSED");
+        else // shown beside its floor, without a goal
+            std::snprintf(line, sizeof line, "  %-32s %8.2f x\n", name, ratio);
         out << line;
     }
     for (const auto& [name, limitMs] : {std::pair<const char*, double>{"DeclarationLoad", 5},

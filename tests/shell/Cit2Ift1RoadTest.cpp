@@ -5,7 +5,7 @@
 // "Podgląd" builds the two report pages; "Nadruk" prints both sheets into one PDF file with
 // the values at the form's places.
 
-#include "ModalSteps.h"
+#include "RoadSteps.h"
 #include "ShellFixture.h"
 #include "controls/DateEditN.h"
 #include "reports/CompositeReport.h"
@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <cmath>
 
+using namespace road;
+
 namespace {
 
 class Cit2Ift1RoadTest : public ShellFixture {
@@ -43,103 +45,6 @@ protected:
         MainForm->PageControl1->setCurrentWidget(MainForm->TabFirma);
     }
 };
-
-// Shows the control's page and gives it the focus.
-QWidget* Focus(QWidget* screen, const char* name) {
-    auto* w = screen->findChild<QWidget*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    if (!w)
-        return nullptr;
-    auto* pages = screen->findChild<QTabWidget*>(QStringLiteral("PageControl"));
-    for (int i = 0; pages && i < pages->count(); ++i)
-        if (pages->widget(i)->isAncestorOf(w))
-            pages->setCurrentIndex(i);
-    w->setFocus(Qt::TabFocusReason);
-    return w;
-}
-
-// Types into an edit of the screen as the user does (into the part of it that takes the
-// focus); left with Tab when asked.
-void Type(QWidget* screen, const char* name, const char* text, bool leave = true) {
-    ASSERT_NE(Focus(screen, name), nullptr) << name;
-    QApplication::processEvents();
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr) << name;
-    if (auto* edit = qobject_cast<QLineEdit*>(target))
-        edit->selectAll();
-    else
-        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(target, QString::fromUtf8(text));
-    if (leave)
-        QTest::keyClick(target, Qt::Key_Tab);
-}
-
-QString Shown(QWidget* screen, const char* name) {
-    if (auto* label = screen->findChild<QLabel*>(QLatin1String(name)))
-        return label->text().replace(QChar(0x00A0), QLatin1Char(' '));
-    auto* edit = screen->findChild<QLineEdit*>(QLatin1String(name));
-    return edit ? edit->text().replace(QChar(0x00A0), QLatin1Char(' ')) : QString();
-}
-
-bool Near(const std::vector<pdf_reading::Word>& words, const QString& text, double x, double y, bool right) {
-    return std::any_of(words.begin(), words.end(), [&](const pdf_reading::Word& w) {
-        return w.Text == text && std::abs((right ? w.Right : w.Left) - x) <= 0.5 &&
-               std::abs(w.Top - y) <= 0.5;
-    });
-}
-
-// A placed word expected on a printed sheet.
-struct Printed {
-    int Page;
-    const char* Text;
-    double X, Y;
-    bool Right;
-};
-
-// The list's steps after the screen was saved: reopen and read the screen, preview, print
-// both sheets into the PDF file.
-std::vector<ModalStep> ReopenPreviewPrint(const char* screenName, std::function<void(QWidget*)> read,
-                                          const QString& pdf) {
-    return {{"TEwidarFrm", [](QWidget*) { Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); }); }},
-            {screenName,
-             [read](QWidget* screen) {
-                 read(screen);
-                 static_cast<QDialog*>(screen)->reject();
-             }},
-            {"TEwidarFrm",
-             [](QWidget*) {
-                 EwidarFrm->PreviewBtn->click();
-                 Later(EwidarFrm, [] { EwidarFrm->PrintBtn->click(); });
-             }},
-            {"DrukFrm",
-             [](QWidget* w) {
-                 auto* dialog = static_cast<TDrukFrm*>(w);
-                 dialog->FormActivate();
-                 for (int page = 0; page < 2; ++page)
-                     dialog->EdStr[static_cast<std::size_t>(page)]->setChecked(true);
-                 EXPECT_FALSE(dialog->EdStr[2]->isVisibleTo(dialog));
-                 Later(dialog, [dialog] { dialog->PdfBtn->click(); });
-             }},
-            {"PdfFileDialog",
-             [pdf](QWidget* w) {
-                 auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                 ASSERT_NE(name, nullptr);
-                 name->setText(pdf);
-                 static_cast<QDialog*>(w)->accept();
-             }},
-            {"DrukFrm", [](QWidget* w) { static_cast<TDrukFrm*>(w)->PrintBtn->click(); }}};
-}
-
-void ExpectPrinted(const QString& pdf, std::initializer_list<Printed> words) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        return;
-    ASSERT_EQ(pdf_reading::PageCount(pdf), 2);
-    const std::vector<pdf_reading::Word> pages[] = {pdf_reading::WordsOf(pdf, 1),
-                                                    pdf_reading::WordsOf(pdf, 2)};
-    for (const Printed& p : words)
-        EXPECT_TRUE(Near(pages[p.Page - 1], QString::fromUtf8(p.Text), p.X, p.Y, p.Right))
-            << p.Text << " on page " << p.Page;
-}
 
 TEST_F(Cit2Ift1RoadTest, ACit2TakesTheAdvancesOfTheEarlierDeclarationOfTheYear) {
     Company(
@@ -186,7 +91,7 @@ TEST_F(Cit2Ift1RoadTest, ACit2TakesTheAdvancesOfTheEarlierDeclarationOfTheYear) 
                  reopened40 = Shown(screen, "F40");
                  reopened53 = Shown(screen, "F53");
              },
-             pdf))
+             pdf, 2))
         steps.push_back(std::move(s));
     RunModalSteps([] { MainForm->EwidarBtn->click(); }, steps);
     TQRCompositeReport::SetPreviewFunction(previous);
@@ -198,11 +103,12 @@ TEST_F(Cit2Ift1RoadTest, ACit2TakesTheAdvancesOfTheEarlierDeclarationOfTheYear) 
     EXPECT_EQ(reopened40, QStringLiteral("15 000 zł"));
     EXPECT_EQ(reopened53, QStringLiteral("Anna Nowak"));
     EXPECT_EQ(previews, QStringList({"CIT-2 2"}));
-    ExpectPrinted(pdf, {{1, "ŁĄKA", 20, 119, false},
-                        {1, "000,00", 46, 178, true},
-                        {1, "999,50", 160, 178, true},
-                        {2, "000", 195, 127, true},
-                        {2, "ANNA", 17, 238, false}});
+    ExpectPrinted(pdf, 2,
+                  {{1, "ŁĄKA", 20, 119, false},
+                   {1, "000,00", 46, 178, true},
+                   {1, "999,50", 160, 178, true},
+                   {2, "000", 195, 127, true},
+                   {2, "ANNA", 17, 238, false}});
 }
 
 TEST_F(Cit2Ift1RoadTest, AnIft1IsMadeSavedReopenedPreviewedAndPrinted) {
@@ -234,7 +140,7 @@ TEST_F(Cit2Ift1RoadTest, AnIft1IsMadeSavedReopenedPreviewedAndPrinted) {
                  reopened38 = Shown(screen, "F38");
                  reopened19 = Shown(screen, "F19");
              },
-             pdf))
+             pdf, 2))
         steps.push_back(std::move(s));
     RunModalSteps([] { MainForm->EwidarBtn->click(); }, steps);
     TQRCompositeReport::SetPreviewFunction(previous);
@@ -243,10 +149,11 @@ TEST_F(Cit2Ift1RoadTest, AnIft1IsMadeSavedReopenedPreviewedAndPrinted) {
     EXPECT_EQ(reopened38, QStringLiteral("1 000 zł"));
     EXPECT_EQ(reopened19, QStringLiteral("Muller"));
     EXPECT_EQ(previews, QStringList({"IFT-1/IFT-1R 2"}));
-    ExpectPrinted(pdf, {{1, "MULLER", 21.5, 220.5, false},
-                        {2, "000", 146, 58, true},
-                        {2, "20,00", 163.5, 58, true},
-                        {2, "200", 196.5, 58, true}});
+    ExpectPrinted(pdf, 2,
+                  {{1, "MULLER", 21.5, 220.5, false},
+                   {2, "000", 146, 58, true},
+                   {2, "20,00", 163.5, 58, true},
+                   {2, "200", 196.5, 58, true}});
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // "Zapisz"; the list then shows the new declaration selected with its amount due, and
 // reopening it shows what was typed.
 
-#include "ModalSteps.h"
+#include "RoadSteps.h"
 #include "ShellFixture.h"
 #include "shell/RadioGroup.h"
 #include "shell/TEwidarFrm.h"
@@ -16,23 +16,11 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace road;
+
 namespace {
 
 class DeclarationRoadTest : public ShellFixture {};
-
-// Types into an edit of the screen as the user does, leaving the focus there.
-void Type(QWidget* screen, const char* name, const char* text) {
-    auto* edit = screen->findChild<QLineEdit*>(QLatin1String(name));
-    ASSERT_NE(edit, nullptr) << name;
-    edit->setFocus(Qt::TabFocusReason);
-    edit->selectAll();
-    QTest::keyClicks(edit, QLatin1String(text));
-}
-
-QString Shown(QWidget* screen, const char* name) {
-    auto* edit = screen->findChild<QLineEdit*>(QLatin1String(name));
-    return edit ? edit->text() : QString();
-}
 
 QString ListCell(int column) {
     const QAbstractItemModel* m = EwidarFrm->MainGrid->model();
@@ -71,8 +59,8 @@ TEST_F(DeclarationRoadTest, AVat7MadeFromTheMainWindowIsListedAndReopensWithItsV
                    {"Vat7_9Frm",
                     [](QWidget* screen) {
                         QApplication::setActiveWindow(screen);
-                        Type(screen, "F29", "2200");
-                        Type(screen, "F47", "200");
+                        Type(screen, "F29", "2200", false);
+                        Type(screen, "F47", "200", false);
                         // Saved from the keyboard while the last amount is still being typed.
                         screen->findChild<QPushButton*>(QStringLiteral("PostBtn"))->click();
                     }},
@@ -91,7 +79,7 @@ TEST_F(DeclarationRoadTest, AVat7MadeFromTheMainWindowIsListedAndReopensWithItsV
     EXPECT_EQ(rowsAfterSave, 3);
     EXPECT_EQ(period, QStringLiteral("3"));
     EXPECT_EQ(amountDue, QStringLiteral("2\u00A0000,00 zł"));
-    EXPECT_EQ(reopened29, QStringLiteral("2\u00A0200"));
+    EXPECT_EQ(reopened29, QStringLiteral("2 200"));
     EXPECT_EQ(reopened47, QStringLiteral("200"));
     EXPECT_EQ(
         Scalar(QStringLiteral("select DoZaplaty from Pity where Symbol = 'V7' and Mies = 3")).AsString(),

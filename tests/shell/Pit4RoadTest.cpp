@@ -5,7 +5,7 @@
 // "Popraw" shows what was saved; "Podgląd" builds its two pages; "Nadruk" prints them into
 // one PDF file with the values at their places.
 
-#include "ModalSteps.h"
+#include "RoadSteps.h"
 #include "ShellFixture.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit4_17.h"
@@ -29,29 +29,11 @@
 
 using namespace currency_literals;
 
+using namespace road;
+
 namespace {
 
 class Pit4RoadTest : public ShellFixture {};
-
-// Types into an edit of the screen as the user does, on its page; left with Tab when asked.
-void Type(QWidget* screen, const char* name, const char* text, bool leave = true) {
-    auto* edit = screen->findChild<QLineEdit*>(QLatin1String(name));
-    ASSERT_NE(edit, nullptr) << name;
-    auto* pages = screen->findChild<QTabWidget*>(QStringLiteral("PageControl"));
-    for (int i = 0; pages && i < pages->count(); ++i)
-        if (pages->widget(i)->isAncestorOf(edit))
-            pages->setCurrentIndex(i);
-    edit->setFocus(Qt::TabFocusReason);
-    edit->selectAll();
-    QTest::keyClicks(edit, QLatin1String(text));
-    if (leave)
-        QTest::keyClick(edit, Qt::Key_Tab);
-}
-
-QString Shown(QWidget* screen, const char* name) {
-    auto* edit = screen->findChild<QLineEdit*>(QLatin1String(name));
-    return edit ? edit->text().replace(QChar(0x00A0), QLatin1Char(' ')) : QString();
-}
 
 QString ListCell(int column) {
     const QAbstractItemModel* m = EwidarFrm->MainGrid->model();

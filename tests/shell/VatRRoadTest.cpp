@@ -4,7 +4,7 @@
 // ("Podgląd", both) and the attachment overprinted into a PDF file ("Nadruk"); and a VAT-Z
 // made, reopened, previewed and overprinted.
 
-#include "ModalSteps.h"
+#include "RoadSteps.h"
 #include "ShellFixture.h"
 #include "records/CurrentRecords.h"
 #include "records/vat/TVatRUE.h"
@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+
+using namespace road;
 
 namespace {
 
@@ -57,73 +59,6 @@ protected:
 private:
     std::function<void(TQRCompositeReport&)> previous_;
 };
-
-// Shows the page of the control and gives it the focus.
-QWidget* Focus(QWidget* screen, QWidget* w) {
-    auto* pages = screen->findChild<QTabWidget*>(QStringLiteral("PageControl"));
-    for (int i = 0; pages && i < pages->count(); ++i)
-        if (pages->widget(i)->isAncestorOf(w))
-            pages->setCurrentIndex(i);
-    w->setFocus(Qt::TabFocusReason);
-    return w;
-}
-
-// Types into an edit (or a spin edit) of the screen as the user does; left with Tab when asked.
-void Type(QWidget* screen, const char* name, const char* text, bool leave = true) {
-    QWidget* w = screen->findChild<QWidget*>(QLatin1String(name));
-    ASSERT_NE(w, nullptr) << name;
-    Focus(screen, w);
-    if (auto* spin = qobject_cast<QSpinBox*>(w))
-        spin->selectAll();
-    else if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), QLatin1String(text));
-    if (leave)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-}
-
-void Click(QWidget* screen, const char* name) {
-    auto* box = screen->findChild<QCheckBox*>(QLatin1String(name));
-    ASSERT_NE(box, nullptr) << name;
-    Focus(screen, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-}
-
-QString Shown(QWidget* screen, const char* name) {
-    QWidget* w = screen->findChild<QWidget*>(QLatin1String(name));
-    if (auto* spin = qobject_cast<QSpinBox*>(w))
-        return QString::number(spin->value());
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    return {};
-}
-
-// The print dialog's steps: every page of the form chosen, into the PDF file pdf.
-std::vector<ModalStep> PrintSteps(const QString& pdf, int pages) {
-    return {{"DrukFrm",
-             [pages](QWidget* w) {
-                 auto* dialog = static_cast<TDrukFrm*>(w);
-                 dialog->FormActivate();
-                 for (int page = 0; page < pages; ++page)
-                     dialog->EdStr[static_cast<std::size_t>(page)]->setChecked(true);
-                 Later(dialog, [dialog] { dialog->PdfBtn->click(); });
-             }},
-            {"PdfFileDialog",
-             [pdf](QWidget* w) {
-                 auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                 ASSERT_NE(name, nullptr);
-                 name->setText(pdf);
-                 static_cast<QDialog*>(w)->accept();
-             }},
-            {"DrukFrm", [](QWidget* w) { static_cast<TDrukFrm*>(w)->PrintBtn->click(); }}};
-}
-
-// Whether the page holds the word with its left edge at x, its top at y (mm, within 0.5).
-bool Near(const std::vector<pdf_reading::Word>& words, const QString& text, double x, double y) {
-    return std::any_of(words.begin(), words.end(), [&](const pdf_reading::Word& w) {
-        return w.Text == text && std::abs(w.Left - x) <= 0.5 && std::abs(w.Top - y) <= 0.5;
-    });
-}
 
 TEST_F(VatRRoadTest, AVatRWithItsVatRUEIsMadeReopenedPreviewedAndPrinted) {
     StartWithCompany();
