@@ -3,18 +3,19 @@
 #include "core/DataModule.h"
 #include "core/Lookups.h"
 
-int AddBenchTaxpayer(const std::vector<std::pair<QString, FieldValue>>& columns) {
+int AddBenchClient(bool firma, const std::vector<std::pair<QString, FieldValue>>& columns) {
     const int id = NewPodatId();
-    if (!DM->trPodatnik.InTransaction())
-        DM->trPodatnik.StartTransaction();
-    if (!DM->Podatnik.Active())
-        DM->Podatnik.Open();
-    Table& t = DM->Podatnik;
+    Transaction& tr = firma ? DM->trFirmy : DM->trPodatnik;
+    Table& t = firma ? DM->Firmy : DM->Podatnik;
+    if (!tr.InTransaction())
+        tr.StartTransaction();
+    if (!t.Active())
+        t.Open();
     t.Insert();
     t.FieldByName(u"PODATID").SetAsInteger(id);
     for (const auto& [column, value] : columns)
         t.FieldByName(column).SetValue(value);
     t.Post();
-    DM->trPodatnik.Commit();
+    tr.Commit();
     return id;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// A taxpayer of a benchmark's own, added to the register through the data module.
+// A client of a benchmark's own, added to its register through the data module.
 
 #include "platform/FieldValue.h"
 
@@ -8,5 +8,10 @@
 #include <utility>
 #include <vector>
 
-// Adds a taxpayer with a new id and the given register columns; returns the id.
-int AddBenchTaxpayer(const std::vector<std::pair<QString, FieldValue>>& columns);
+// Adds a company (firma) or a taxpayer with a new id and the given register columns;
+// returns the id.
+int AddBenchClient(bool firma, const std::vector<std::pair<QString, FieldValue>>& columns);
+
+inline int AddBenchTaxpayer(const std::vector<std::pair<QString, FieldValue>>& columns) {
+    return AddBenchClient(false, columns);
+}

@@ -85,7 +85,10 @@ void GoalReporter::Finalize() {
                                         {"VatUEReportPage", 100},
                                         {"VatRScreenOpen", 150},
                                         {"VatROverprintPage", 50},
-                                        {"VatRReportPage", 100}})
+                                        {"VatRReportPage", 100},
+                                        {"NipScreenOpen", 150},
+                                        {"NipOverprintPage", 50},
+                                        {"NipReportPage", 100}})
         if (const auto s = Seconds(name)) {
             const double ms = *s * 1000;
             std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,

@@ -121,12 +121,38 @@ void TMaskEditW::mousePressEvent(QMouseEvent* event) {
     setCursorPosition(0);
 }
 
+bool TMaskEditW::LiteralsInPlace(const QString& text) const {
+    for (std::size_t i = 0; i < slots_.size() && qsizetype(i) < text.size(); ++i)
+        if (slots_[i].literal && text.at(qsizetype(i)) != slots_[i].ch)
+            return false;
+    return true;
+}
+
+bool TMaskEditW::IsLiteral(QChar c) const {
+    for (const Slot& slot : slots_)
+        if (slot.literal && slot.ch == c && c != QLatin1Char(' '))
+            return true;
+    return false;
+}
+
 void TMaskEditW::SetText(const QString& text) {
     if (slots_.empty()) {
         setText(text);
         return;
     }
     const QString before = displayText();
+    // A text whose separators stand elsewhere than the mask's literals (a NIP grouped
+    // 3-3-2-2 shown in a 3-2-2-3 mask) would lose the characters under the literals: its
+    // separators are dropped and its other characters fill the open positions in order.
+    QString placed = text;
+    bool literalsKept = keepLiterals_;
+    if (keepLiterals_ && !LiteralsInPlace(text)) {
+        placed.clear();
+        for (const QChar c : text)
+            if (!IsLiteral(c))
+                placed += c;
+        literalsKept = false;
+    }
     // The edit control would move a character typed after an open position to the left,
     // so each character is put into its own position.
     const bool blocked = blockSignals(true);
@@ -134,11 +160,11 @@ void TMaskEditW::SetText(const QString& text) {
     qsizetype from = 0;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].literal) {
-            if (keepLiterals_)
+            if (literalsKept)
                 ++from;
             continue;
         }
-        const QChar c = from < text.size() ? text.at(from) : QLatin1Char(' ');
+        const QChar c = from < placed.size() ? placed.at(from) : QLatin1Char(' ');
         ++from;
         if (c != QLatin1Char(' ') && c != blank_) {
             setCursorPosition(int(i));

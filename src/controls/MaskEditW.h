@@ -41,6 +41,11 @@ private:
         QChar ch; // the literal character
     };
 
+    // Whether every literal of the mask stands at its own place in the text.
+    bool LiteralsInPlace(const QString& text) const;
+    // Whether the character is one of the mask's literals (a blank never is).
+    bool IsLiteral(QChar c) const;
+
     QString editMask_;
     std::vector<Slot> slots_;
     bool keepLiterals_ = true;

@@ -61,7 +61,7 @@ void RunPage(const PageFrame& frame, WspTable table, const std::function<void(Ov
 
     canvas.BeginJob(title);
     try {
-        canvas.SetFont(PrintFontName, PrintFontSize);
+        prn.SetFont(PrintFontName, PrintFontSize);
         const int left = prn.MmToX(static_cast<float>(KindMarginLeft(frame.Kind, frame.Page))) - offset.x();
         const int top = prn.MmToY(static_cast<float>(KindMarginTop(frame.Kind, frame.Page))) - offset.y();
         OverprintPage page(prn, frame.Kind, left, top, table);

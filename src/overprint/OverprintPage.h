@@ -106,11 +106,14 @@ enum class PrintOp : std::uint8_t {
     Count,     // a count of attached forms, when PrintCheck says so, ending at X
 };
 
-// The record member an item prints, or a function deriving its value.
+// The record member an item prints, a function deriving its value, or a function reaching
+// a member that the record keeps by position.
 template <class R>
-using PrintSource = std::variant<std::monostate, QString R::*, QStringList R::*, QDate R::*, int R::*,
-                                 bool R::*, QString (*)(const R&), QStringList (*)(const R&),
-                                 QDate (*)(const R&), int (*)(const R&), bool (*)(const R&)>;
+using PrintSource =
+    std::variant<std::monostate, QString R::*, QStringList R::*, QDate R::*, int R::*, bool R::*,
+                 QString (*)(const R&), QStringList (*)(const R&), QDate (*)(const R&), int (*)(const R&),
+                 bool (*)(const R&), const QString& (*)(const R&), const QStringList& (*)(const R&),
+                 const QDate& (*)(const R&), const int& (*)(const R&), const bool& (*)(const R&)>;
 
 template <class R> struct PrintItem {
     PrintOp Op = PrintOp::Text;
@@ -123,6 +126,7 @@ template <class R> struct PrintItem {
     float Dx = 0;                          // millimetres right of the record: a value beside a position
     bool ClampY = false;                   // a negative y is raised to 0
     bool Upper = false;                    // upper-cased by the page itself, whatever the case mode
+    float FitMm = 0;                       // a text fitted to this width (TPrn::PrintFitted)
     std::int16_t KY = 0;                   // a derived point: the y of this record instead of K's
     float Dy = 0;                          // millimetres below that y
 
@@ -147,6 +151,11 @@ template <class R> struct PrintItem {
     constexpr PrintItem Upcased() const {
         PrintItem i = *this;
         i.Upper = true;
+        return i;
+    }
+    constexpr PrintItem FittedTo(float mm) const {
+        PrintItem i = *this;
+        i.FitMm = mm;
         return i;
     }
     constexpr PrintItem Only(bool (*takes)(int)) const {
@@ -200,6 +209,8 @@ template <class T, class R> T Read(const R& r, const PrintSource<R>& source) {
         return r.**member;
     if (const auto derived = std::get_if<T (*)(const R&)>(&source))
         return (*derived)(r);
+    if (const auto reached = std::get_if<const T& (*)(const R&)>(&source))
+        return (*reached)(r);
     // An item whose source does not suit its operation is a fault of the unit's list.
     throw std::logic_error("overprint item without a source of its kind");
 }
@@ -244,6 +255,8 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
     };
     switch (item.Op) {
     case PrintOp::Text:
+        if (item.FitMm > 0)
+            return prn.PrintFitted(x, y, text(), item.FitMm);
         return prn.PrintText(x, y, text());
     case PrintOp::Lines: {
         QStringList lines = Read<QStringList>(r, item.Source);

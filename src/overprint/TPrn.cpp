@@ -79,6 +79,25 @@ void TPrn::PrintText(int x, int y, const QString& s) {
         canvas_.TextOut(x, y, ApplyCase(s));
 }
 
+void TPrn::SetFont(const QString& name, int pointSize) {
+    FontName = name;
+    FontSize = pointSize;
+    canvas_.SetFont(name, pointSize);
+}
+
+void TPrn::PrintFitted(int x, int y, const QString& s, float widthMm) {
+    QString t = ApplyCase(s);
+    if (t.isEmpty())
+        return;
+    const int smallest = std::min(FontSize, MinFontSize);
+    while (TextWidthMm(t) > widthMm && FontSize > smallest)
+        SetFont(FontName, FontSize - 1);
+    while (!t.isEmpty() && TextWidthMm(t) > widthMm)
+        t.chop(1);
+    if (!t.isEmpty())
+        canvas_.TextOut(x, y, t);
+}
+
 void TPrn::PrintRight(int x, int y, const QString& s) {
     const QString t = ApplyCase(s);
     if (!t.isEmpty())

@@ -45,6 +45,11 @@ public:
     void SetDpiY(std::int32_t value) { DpiY = value; }
     void SetUpperCase() { CaseMode = 1; }
 
+    // The font of what follows, kept so that a text can be fitted to its box.
+    QString FontName;
+    int FontSize = 0;
+    void SetFont(const QString& name, int pointSize);
+
     // mm x dpi / 25.4 at extended precision, rounded to single, then to the nearest
     // integer with halves to the even one.
     int MmToX(float mm) const;
@@ -53,6 +58,11 @@ public:
     // Through the case mode.
     void PrintText(int x, int y, const QString& s);
     void PrintRight(int x, int y, const QString& s); // ends at x
+    // The text no wider than widthMm: while it is wider, the font a point smaller, down to
+    // MinFontSize (a font already smaller stays as it is); a text wider even then is cut at
+    // the width. The smaller font stays for what follows.
+    void PrintFitted(int x, int y, const QString& s, float widthMm);
+    static constexpr int MinFontSize = 6;
     void PrintLines(int x, int y, const QStringList& lines);
     void PrintSpaced(int x, int y, const QString& s); // every character, 58/11 mm apart
     // Characters unchanged.

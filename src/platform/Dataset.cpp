@@ -54,6 +54,7 @@ void Dataset::Close() {
     rows_.clear();
     oldRow_.clear();
     DropIndex();
+    posted_.clear();
     state_ = DatasetState::Inactive;
     current_ = -1;
     eof_ = true;
@@ -68,6 +69,14 @@ void Dataset::Activate(std::vector<FieldDef> defs, std::vector<Row> rows) {
                 def.DisplayFormat = format;
     rows_ = std::move(rows);
     DropIndex();
+    posted_.clear();
+    uniqueColumns_.clear();
+    for (const QString& f : uniqueFields_) {
+        const int i = FieldIndex(f);
+        if (i < 0)
+            throw DbError(QStringLiteral("%1: Field '%2' not found").arg(Name, f));
+        uniqueColumns_.push_back(i);
+    }
     state_ = DatasetState::Browse;
     current_ = rows_.empty() ? -1 : 0;
     eof_ = rows_.empty();
@@ -104,7 +113,16 @@ void Dataset::First() {
 int Dataset::Fetch(int count) {
     if (!CanFetchMore())
         return 0;
-    const int fetched = FetchRows(count);
+    int fetched = 0;
+    // Rows changed or added here come again from the cursor when their key lies ahead of
+    // it; they are dropped, and reading goes on until rows come or none remain.
+    while (fetched == 0 && CanFetchMore()) {
+        const std::size_t before = rows_.size();
+        if (FetchRows(count) == 0)
+            break;
+        DropPostedAgain(before);
+        fetched = static_cast<int>(rows_.size() - before);
+    }
     if (fetched > 0) {
         DropIndex();
         if (current_ < 0) {
@@ -244,20 +262,47 @@ FieldValue& Dataset::Cell(int index) {
     return rows_[std::size_t(current_)][std::size_t(index)];
 }
 
+void Dataset::SetUniqueKey(const QStringList& keyFields) {
+    uniqueFields_ = keyFields;
+}
+
+QString Dataset::UniqueKey(const Row& row) const {
+    QString key;
+    for (int column : uniqueColumns_)
+        key += row[std::size_t(column)].AsString() + QChar(0x1F);
+    return key;
+}
+
+std::vector<FieldValue> Dataset::UniqueKeyOf(int row) const {
+    std::vector<FieldValue> values;
+    for (int column : uniqueColumns_)
+        values.push_back(rows_[std::size_t(row)][std::size_t(column)]);
+    return values;
+}
+
+void Dataset::DropPostedAgain(std::size_t from) {
+    if (posted_.empty())
+        return;
+    const auto again = [this](const Row& row) { return posted_.contains(UniqueKey(row)); };
+    rows_.erase(std::remove_if(rows_.begin() + std::ptrdiff_t(from), rows_.end(), again), rows_.end());
+}
+
 void Dataset::Edit() {
     CheckActive();
     if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
         return;
     if (current_ < 0)
         throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
-    FetchAll();
+    if (uniqueColumns_.empty())
+        FetchAll();
     oldRow_ = rows_[std::size_t(current_)];
     state_ = DatasetState::Edit;
 }
 
 void Dataset::Insert() {
     CheckBrowseMode();
-    FetchAll();
+    if (uniqueColumns_.empty())
+        FetchAll();
     rows_.emplace_back(defs_.size());
     current_ = RecordCount() - 1;
     eof_ = false;
@@ -271,6 +316,8 @@ void Dataset::Post() {
     if (state_ == DatasetState::Browse)
         return;
     ApplyPost(state_); // a failure leaves the dataset in its edit state
+    if (!uniqueColumns_.empty() && HasMoreRows())
+        posted_.insert(UniqueKey(rows_[std::size_t(current_)]));
     if (indexBuilt_) {
         const Row& row = rows_[std::size_t(current_)];
         if (state_ == DatasetState::Edit) {
@@ -319,6 +366,15 @@ void Dataset::RemoveCurrentRow() {
     current_ = std::min(current_, RecordCount() - 1);
     eof_ = rows_.empty();
     Notify(DatasetEvent::RowDeleted);
+}
+
+void Dataset::ReplaceCurrentRow(Row row) {
+    CheckBrowseMode();
+    if (current_ < 0)
+        return;
+    rows_[std::size_t(current_)] = std::move(row);
+    DropIndex();
+    Notify(DatasetEvent::RowChanged);
 }
 
 int Dataset::Subscribe(std::function<void(DatasetEvent)> listener) {

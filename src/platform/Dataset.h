@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class Transaction;
@@ -129,8 +130,12 @@ public:
     // unique keys such as the value tables' (declaration, position).
     void SetKeyIndex(const QStringList& keyFields);
 
-    // Editing or inserting first reads every remaining row, so that a change is never
-    // read back a second time from rows still to come.
+    // The fields that tell one row from every other (a register's id). A dataset reading on
+    // demand then edits and inserts without reading its remaining rows first: a row changed
+    // or added here is never taken a second time from the rows still to come. Without a
+    // unique key, editing or inserting first reads every remaining row, for that reason.
+    void SetUniqueKey(const QStringList& keyFields);
+
     void Edit();
     void Insert(); // a new empty row after the last
     void Post();
@@ -161,6 +166,13 @@ protected:
     virtual int FetchRows(int) { return 0; }
 
     void Activate(std::vector<FieldDef> defs, std::vector<Row> rows);
+    // The current row's values replaced by those given (read afresh), or the current row
+    // dropped; the observers are told as of a posted change or a deletion.
+    void ReplaceCurrentRow(Row row);
+    void RemoveCurrentRow();
+    // The values of the unique key's fields in a row.
+    std::vector<FieldValue> UniqueKeyOf(int row) const;
+    const QStringList& UniqueKeyFields() const { return uniqueFields_; }
     void Notify(DatasetEvent event);
     void CheckActive() const;
     void CheckBrowseMode(); // posts a pending change before moving
@@ -175,7 +187,8 @@ private:
     QString IndexKey(const Row& row) const;
     bool IndexedLocate(const std::vector<FieldValue>& values);
     void DropIndex() { indexBuilt_ = false; }
-    void RemoveCurrentRow();
+    QString UniqueKey(const Row& row) const;
+    void DropPostedAgain(std::size_t from);
 
     DatasetState state_ = DatasetState::Inactive;
     int current_ = -1;
@@ -188,4 +201,7 @@ private:
     std::vector<int> indexColumns_;
     std::unordered_map<QString, int> index_;
     bool indexBuilt_ = false;
+    QStringList uniqueFields_;
+    std::vector<int> uniqueColumns_;
+    std::unordered_set<QString> posted_; // keys of rows changed or added here while rows remained
 };

@@ -166,9 +166,36 @@ void Table::Open() {
         lines.append(QStringLiteral("order by %1").arg(OrderFields.join(QStringLiteral(", "))));
     if (sql_ != lines)
         SetSQL(lines);
+    SetUniqueKey(KeyFields);
     Query::Open();
     if (!ownUpdate_)
         BuildUpdateObject();
+}
+
+bool Table::RefreshRow() {
+    CheckActive();
+    if (CurrentIndex() < 0)
+        return false;
+    QStringList keys;
+    for (const QString& k : KeyFields)
+        keys << k + QStringLiteral(" = :") + k;
+    Query fresh(database_, transaction_);
+    fresh.SetSQL({QStringLiteral("select %1.*, %1.%2 from %1").arg(TableName, RecordVersion),
+                  QStringLiteral("where ") + keys.join(QStringLiteral(" and "))});
+    const std::vector<FieldValue> values = UniqueKeyOf(CurrentIndex());
+    for (int k = 0; k < KeyFields.size(); ++k)
+        fresh.ParamByName(KeyFields[k]) = values[std::size_t(k)];
+    fresh.Open();
+    if (fresh.IsEmpty()) {
+        RemoveCurrentRow();
+        return false;
+    }
+    Row row;
+    row.reserve(std::size_t(FieldCount()));
+    for (int f = 0; f < FieldCount(); ++f)
+        row.push_back(fresh.FieldByName(FieldDefAt(f).Name).Value());
+    ReplaceCurrentRow(std::move(row));
+    return true;
 }
 
 void Table::BuildUpdateObject() {

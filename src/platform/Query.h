@@ -86,6 +86,10 @@ public:
 
     void Open() override;
 
+    // The current row read afresh by its key (its values and record version as stored now);
+    // a row no longer stored is dropped. Answers whether it is still stored.
+    bool RefreshRow();
+
 private:
     void BuildUpdateObject();
     std::unique_ptr<TIBUpdateSQLW> ownUpdate_;

@@ -49,6 +49,7 @@ enum class Conversion : std::uint8_t {
     Default,  // upper-cased, except a NIP in cells, which is written as stored
     Upper,    // upper-cased
     AsStored, // as stored
+    NoDashes, // as stored with every '-' taken out (a NIP in ten cells)
 };
 
 struct PageComponent {

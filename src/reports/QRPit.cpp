@@ -229,7 +229,9 @@ void TQRCustomBox::WriteValue(ReportCanvas& canvas, const ValueRoom& room, const
     std::array<QString, 2> lines = {text, QString()};
     while (!fitsOneLine() && canvas.Font.Size > smallest)
         --canvas.Font.Size;
-    if (!fitsOneLine()) {
+    if (!fitsOneLine() && OneLine) {
+        lines = {CutToWidth(canvas, text, width), QString()};
+    } else if (!fitsOneLine()) {
         const auto twoLinesFit = [&] {
             return 2 * canvas.TextHeight(QStringLiteral("0")) <= room.Bottom - room.Top;
         };

@@ -169,6 +169,9 @@ public:
 
     static constexpr int MinFontSize = 6;
     static constexpr double ValueGap = 0.4; // mm
+    // A value that does not fit on one line at MinFontSize is cut at the box on that one
+    // line, at MinFontSize, instead of being broken onto two.
+    bool OneLine = false;
 
 protected:
     // Where the value may be written, in device pixels: between Left and Right, its lines'

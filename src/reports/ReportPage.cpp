@@ -185,7 +185,9 @@ void TReportPage::SetText(const Bound& b, const QString& text) {
     const bool upper =
         d.From == Source::Member &&
         (d.Conv == Conversion::Upper || (d.Conv == Conversion::Default && d.Kind != PartKind::Nip));
-    const QString shown = upper ? ReportUpper(text) : text;
+    const QString shown = upper                            ? ReportUpper(text)
+                          : d.Conv == Conversion::NoDashes ? RemoveDashes(text)
+                                                           : text;
     switch (d.Kind) {
     case PartKind::TextBox:
         static_cast<TQRTextBox*>(b.Component)->Text = shown;

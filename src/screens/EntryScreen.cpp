@@ -1,6 +1,7 @@
 #include "EntryScreen.h"
 
 #include "controls/TextInput.h"
+#include "platform/DbError.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -45,6 +46,10 @@ void OpenDictionary(Dictionary dictionary) {
     case Dictionary::Zenskie:
         OpenZenskie();
         break;
+    case Dictionary::Lookups:
+        // Closed lists open again, read afresh, when an editor first completes from them.
+        CloseLookups();
+        break;
     }
 }
 
@@ -77,6 +82,27 @@ void DropControlCharacters(QPlainTextEdit* memo) {
     });
 }
 
+void LimitLength(QPlainTextEdit* memo, int chars) {
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, chars] {
+        const QString text = memo->toPlainText();
+        if (text.size() <= chars)
+            return;
+        // What was just typed or pasted ends at the caret: its last characters are dropped.
+        const int excess = static_cast<int>(text.size()) - chars;
+        int caret = memo->textCursor().position();
+        if (caret >= excess) {
+            memo->setPlainText(text.left(caret - excess) + text.mid(caret));
+            caret -= excess;
+        } else {
+            memo->setPlainText(text.left(chars));
+            caret = std::min(caret, chars);
+        }
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(caret);
+        memo->setTextCursor(cursor);
+    });
+}
+
 bool HoldsImpossibleDate(const TDateEditN* date) {
     const QString typed = date->EditText();
     if (!std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }))
@@ -85,8 +111,18 @@ bool HoldsImpossibleDate(const TDateEditN* date) {
     return !d.isValid() || d.year() < 1000;
 }
 
+int CodeIndex(const QStringList& items, const QString& code) {
+    return std::max(static_cast<int>(items.indexOf(code)), 0);
+}
+
 void WarnAmountOutOfRange() {
     Prompt::Current().Warning(AmountOutOfRange::Message(), QStringLiteral("Ewidar"));
+}
+
+void WarnFailure(const std::exception& e) {
+    const auto* db = dynamic_cast<const DbError*>(&e);
+    Prompt::Current().Warning(db ? db->Message() : QString::fromLocal8Bit(e.what()),
+                              QStringLiteral("Ewidar"));
 }
 
 void WarnImpossibleDate() {

@@ -49,14 +49,17 @@
 #endif
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -75,11 +78,18 @@ void ShowMemoLines(QPlainTextEdit* memo, const QStringList& lines);
 // control characters; a memo keeps its line breaks) are dropped as they arrive.
 void DropControlCharacters(QLineEdit* edit);
 void DropControlCharacters(QPlainTextEdit* memo);
+// A memo holding at most `chars` characters: what is typed or pasted beyond them is dropped.
+void LimitLength(QPlainTextEdit* memo, int chars);
 // The text of a date edit holds something that is no date (31.02.2006, 12.__.2006).
 bool HoldsImpossibleDate(const TDateEditN* date);
+// The item a code list shows for a code: the code's own item, or the first one (a blank)
+// for a code that is none of the items, an empty code included.
+int CodeIndex(const QStringList& items, const QString& code);
 // The messages of an entry the screen refuses.
 void WarnAmountOutOfRange();
 void WarnImpossibleDate();
+// The message of a failure: the database's own words, or the error's text.
+void WarnFailure(const std::exception& e);
 
 // Writes a value into the member a binding names.
 template <class R> void SetMember(R& r, const MemberRef<R>& member, const RecordValue& value) {
@@ -174,7 +184,7 @@ public:
         if (description_.Store == StoreMode::OlderDialog)
             ShowCounts();
     }
-    void ShowTexts() { ShowKinds({CellKind::Text, CellKind::Country}); }
+    void ShowTexts() { ShowKinds({CellKind::Text, CellKind::Country, CellKind::Codes}); }
     void ShowDates() { ShowKinds({CellKind::Date}); }
     void ShowMemo() { ShowKinds({CellKind::Memo}); }
     void ShowBoxes() { ShowKinds({CellKind::Boxes}); }
@@ -247,6 +257,8 @@ private:
         QWidget* Control = nullptr;
         std::vector<QCheckBox*> Boxes;
         mutable QDate Accepted; // a date edit: the date it last held, put back over an impossible one
+        // Codes: the list of code 1, 2, ...
+        std::vector<QComboBox*> Lists;
     };
 
     static bool IsTyped(CellKind kind) {
@@ -254,6 +266,34 @@ private:
                kind == CellKind::Count || kind == CellKind::Country;
     }
 
+public:
+    // The field of a cell bound through the field table (ByField): the one of its position
+    // holding the cell's kind of value (a text, lines, a date), in a value table or in the
+    // header row; null when the record has none.
+    static const FieldEntry<R>* FieldOf(const CellDescription<R>& cell) {
+        const std::size_t held = cell.Kind == CellKind::Date ? 4 : cell.Kind == CellKind::Memo ? 3 : 2;
+        for (const FieldEntry<R>& f : R::Fields())
+            if (f.Pole == cell.Pole && f.Kind != ValueKind::Logiczne && record::HeldType(f) == held)
+                return &f;
+        return nullptr;
+    }
+    // The value a text, date, memo or count cell shows: its getter's, its field's or its
+    // member's.
+    static RecordValue Held(const CellDescription<R>& cell, R& r) {
+        if (cell.Get)
+            return cell.Get(r);
+        if (cell.ByField) {
+            const FieldEntry<R>* f = FieldOf(cell);
+            if (f == nullptr)
+                return cell.Kind == CellKind::Date   ? RecordValue(QDate())
+                       : cell.Kind == CellKind::Memo ? RecordValue(QStringList())
+                                                     : RecordValue(QString());
+            return record::Get(r, *f);
+        }
+        return screens::GetMember(r, cell.Member);
+    }
+
+private:
     // The first control the user types into gets the focus, on the first page.
     void FocusFirstField() {
         for (const Bound& b : bound_)
@@ -268,14 +308,21 @@ private:
     // of the member it is bound to.
     static int TextLimit(const CellDescription<R>& cell) {
         int column = 0;
-        if (cell.Member.index() != 0)
+        auto limitOf = [](const FieldEntry<R>& f) {
+            return f.Kind == ValueKind::Naglowek ? text_limits::HeaderColumn(f.Column)
+                   : f.Kind == ValueKind::Tekst  ? text_limits::Tekst
+                                                 : 0;
+        };
+        if (cell.ByField) {
+            if (const FieldEntry<R>* f = FieldOf(cell))
+                column = limitOf(*f);
+        } else if (cell.Member.index() != 0) {
             for (const FieldEntry<R>& f : R::Fields())
                 if (f.Member == cell.Member) {
-                    column = f.Kind == ValueKind::Naglowek ? text_limits::HeaderColumn(f.Column)
-                             : f.Kind == ValueKind::Tekst  ? text_limits::Tekst
-                                                           : 0;
+                    column = limitOf(f);
                     break;
                 }
+        }
         if (cell.MaxLength > 0 && (column == 0 || cell.MaxLength < column))
             return cell.MaxLength;
         return column;
@@ -313,7 +360,7 @@ private:
     }
 
     QWidget* BuildCell(const CellDescription<R>& cell, QWidget* parent) {
-        Bound& b = bound_.emplace_back(Bound{&cell, nullptr, {}, {}});
+        Bound& b = bound_.emplace_back(Bound{&cell, nullptr, {}, {}, {}});
         QWidget* control = nullptr;
         QFont font = this->font();
         font.setBold(cell.Bold);
@@ -335,7 +382,7 @@ private:
             if (cell.Mask.isEmpty())
                 screens::DropControlCharacters(edit);
             if (cell.Lookup != LookupSource::None && cell.Mask.isEmpty())
-                (new TypeAhead(SourceOf(cell.Lookup), this))->Bind(edit);
+                (new TypeAhead(SourceOf(cell.Lookup), this, cell.LookupCase))->Bind(edit);
             control = edit;
             if (StoredWhenLeft(cell))
                 OnExit(edit, [this, &b] { FieldExit(b); });
@@ -359,6 +406,8 @@ private:
             memo->setTabChangesFocus(true);
             memo->setFixedHeight(QFontMetrics(font).height() * 3 + 8);
             screens::DropControlCharacters(memo);
+            if (cell.MaxLength > 0)
+                screens::LimitLength(memo, cell.MaxLength);
             control = memo;
             if (StoredWhenLeft(cell))
                 OnExit(memo, [this, &b] { FieldExit(b); });
@@ -377,27 +426,54 @@ private:
             break;
         }
         case CellKind::Boxes: {
+            if (cell.BoxColumns > 0) {
+                control = BoxColumns(cell, b, font, parent);
+                break;
+            }
             auto* holder = new QWidget(parent);
             QBoxLayout* line = cell.BoxesVertical ? static_cast<QBoxLayout*>(new QVBoxLayout(holder))
                                                   : static_cast<QBoxLayout*>(new QHBoxLayout(holder));
             line->setContentsMargins(0, 0, 0, 0);
-            for (std::size_t i = 0; i < static_cast<std::size_t>(cell.BoxCaptions.size()); ++i) {
-                auto* box = new QCheckBox(cell.BoxCaptions[static_cast<qsizetype>(i)], holder);
-                box->setObjectName(cell.BoxName(i));
-                box->setFont(font);
-                line->addWidget(box);
-                b.Boxes.push_back(box);
-                QObject::connect(box, &QCheckBox::clicked, this, [this, &b, i] { CheckBoxClick(b, i); });
-            }
+            for (std::size_t i = 0; i < static_cast<std::size_t>(cell.BoxCaptions.size()); ++i)
+                line->addWidget(MakeBox(cell, b, i, font, holder));
             line->addStretch();
+            control = holder;
+            break;
+        }
+        case CellKind::Codes: {
+            auto* holder = new QWidget(parent);
+            auto* grid = new QGridLayout(holder);
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setHorizontalSpacing(4);
+            const int count = static_cast<int>(cell.BoxCaptions.size());
+            const int rows = RowsOf(cell, count);
+            QFont plain = font;
+            plain.setBold(false);
+            for (int i = 0; i < count; ++i) {
+                auto* list = new QComboBox(holder);
+                list->setEditable(false);
+                list->addItems(cell.Items);
+                list->setObjectName(cell.BoxName(static_cast<std::size_t>(i)));
+                list->setFont(font);
+                list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                auto* label = new QLabel(cell.BoxCaptions[i], holder);
+                label->setWordWrap(true);
+                label->setFont(plain);
+                grid->addWidget(list, i % rows, 2 * (i / rows), Qt::AlignTop);
+                grid->addWidget(label, i % rows, 2 * (i / rows) + 1);
+                grid->setColumnStretch(2 * (i / rows) + 1, 1);
+                b.Lists.push_back(list);
+                OnExit(list, [this, &b, i] { CodeExit(b, static_cast<std::size_t>(i)); });
+            }
             control = holder;
             break;
         }
         case CellKind::Computed:
         case CellKind::RecordText: {
             auto* label = new QLabel(parent);
-            label->setAlignment(cell.Kind == CellKind::Computed ? Qt::AlignRight | Qt::AlignVCenter
-                                                                : Qt::AlignLeft | Qt::AlignVCenter);
+            label->setAlignment(cell.Kind == CellKind::Computed || cell.AlignRight
+                                    ? Qt::AlignRight | Qt::AlignVCenter
+                                    : Qt::AlignLeft | Qt::AlignVCenter);
             control = label;
             break;
         }
@@ -409,7 +485,7 @@ private:
         }
         case CellKind::Button: {
             auto* button = new QToolButton(parent);
-            button->setText(QStringLiteral(">"));
+            button->setText(cell.ButtonText);
             button->setAutoRaise(true);
             button->setFocusPolicy(Qt::NoFocus);
             button->setToolTip(cell.Hint);
@@ -438,6 +514,8 @@ private:
             RegisterPosition(cell.Pole, control);
         else if (cell.Kind == CellKind::Boxes && !b.Boxes.empty())
             RegisterPosition(cell.Pole, b.Boxes.front());
+        else if (cell.Kind == CellKind::Codes && !b.Lists.empty())
+            RegisterPosition(cell.Pole, b.Lists.front());
         if (!cell.Framed || cell.Kind == CellKind::Note)
             return control;
         return AddFrame(parent, cell.FrameObjectName(), cell.Caption, cell.White, control);
@@ -523,6 +601,11 @@ private:
                 StoreBox(cell, i, b.Boxes[i]->isChecked());
             return;
         }
+        if (cell.Kind == CellKind::Codes) {
+            for (std::size_t i = 0; i < b.Lists.size(); ++i)
+                StoreCode(b, i);
+            return;
+        }
         if (cell.Kind == CellKind::Date && !DateAccepted(b))
             return;
         const RecordValue v = ControlValue(b);
@@ -530,7 +613,10 @@ private:
             cell.Check(*record_, std::get<QString>(v));
         else if (cell.Set)
             cell.Set(*record_, v);
-        else
+        else if (cell.ByField) {
+            if (const FieldEntry<R>* f = FieldOf(cell))
+                record::Set(*record_, *f, v);
+        } else
             screens::SetMember(*record_, cell.Member, v);
     }
     void FieldExit(const Bound& b) {
@@ -563,10 +649,97 @@ private:
         ShowBoxes();
     }
 
+    // Codes: the text picked goes through the setter with the code's number; every list then
+    // shows the record again.
+    void StoreCode(const Bound& b, std::size_t i) {
+        (record_.get()->*b.Cell->CodeSetter)(b.Cell->BoxNumber(i), b.Lists[i]->currentText());
+    }
+    void CodeExit(const Bound& b, std::size_t i) {
+        if (!record_)
+            return;
+        StoreCode(b, i);
+        // Only the codes: texts typed and not yet stored (BeforeVerify) stay as typed.
+        ShowKinds({CellKind::Codes});
+    }
+    QString CodeHeld(const CellDescription<R>& cell, std::size_t i) {
+        const FieldEntry<R>* f = CodeField(cell, i);
+        return f == nullptr ? QString() : record::Ref<QString>(*record_, *f);
+    }
+
+public:
+    // The field of code i of a Codes cell: the text of its position numbered as the code.
+    static const FieldEntry<R>* CodeField(const CellDescription<R>& cell, std::size_t i) {
+        for (const FieldEntry<R>& f : R::Fields())
+            if (f.Kind == ValueKind::Tekst && f.Pole == cell.Pole && f.Numer == cell.BoxNumber(i))
+                return &f;
+        return nullptr;
+    }
+
+private:
+    // Box i of a Boxes cell, with the continuation of its caption below it.
+    QWidget* MakeBox(const CellDescription<R>& cell, Bound& b, std::size_t i, const QFont& font,
+                     QWidget* holder) {
+        auto* box = new QCheckBox(cell.BoxCaptions[static_cast<qsizetype>(i)], holder);
+        box->setObjectName(cell.BoxName(i));
+        box->setFont(font);
+        b.Boxes.push_back(box);
+        QObject::connect(box, &QCheckBox::clicked, this, [this, &b, i] { CheckBoxClick(b, i); });
+        const auto at = static_cast<qsizetype>(i);
+        if (at >= cell.BoxNotes.size() || cell.BoxNotes[at].isEmpty())
+            return box;
+        // A box without a caption has its label beside it; a caption goes on below, past the
+        // square.
+        auto* both = new QWidget(holder);
+        const bool beside = cell.BoxCaptions[at].isEmpty();
+        QBoxLayout* lines = beside ? static_cast<QBoxLayout*>(new QHBoxLayout(both))
+                                   : static_cast<QBoxLayout*>(new QVBoxLayout(both));
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(beside ? style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) : 0);
+        box->setParent(both);
+        lines->addWidget(box, 0, Qt::AlignTop);
+        auto* note = new QLabel(cell.BoxNotes[at], both);
+        note->setFont(font);
+        if (!beside)
+            note->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                            style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+        lines->addWidget(note, beside ? 1 : 0);
+        return both;
+    }
+    static int RowsOf(const CellDescription<R>& cell, int count) {
+        const int columns = std::max(cell.BoxColumns, 1);
+        return std::max((count + columns - 1) / columns, 1);
+    }
+    // The boxes in columns, filled column by column.
+    QWidget* BoxColumns(const CellDescription<R>& cell, Bound& b, const QFont& font, QWidget* parent) {
+        auto* holder = new QWidget(parent);
+        auto* grid = new QGridLayout(holder);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setVerticalSpacing(0);
+        const int count = static_cast<int>(cell.BoxCaptions.size());
+        const int rows = RowsOf(cell, count);
+        for (int i = 0; i < count; ++i) {
+            grid->addWidget(MakeBox(cell, b, static_cast<std::size_t>(i), font, holder), i % rows, i / rows,
+                            Qt::AlignTop);
+            grid->setColumnStretch(i / rows, 1);
+        }
+        return holder;
+    }
+
     void ButtonClick(const Bound& b) {
         CommitFocusedInput(this);
-        b.Cell->Action(*record_);
+        // Texts typed and not yet stored would otherwise be shown over by the record's.
+        if (b.Cell->FillsTexts)
+            StoreRecord();
+        // What failed on the way (the database read by the button) is said; what was done
+        // before it is shown.
+        try {
+            b.Cell->Action(*record_);
+        } catch (const std::exception& e) {
+            screens::WarnFailure(e);
+        }
         ShowAmounts();
+        if (b.Cell->FillsTexts)
+            ShowTexts();
     }
 
     void ShowDisplays() { ShowKinds({CellKind::RecordText}); }
@@ -597,7 +770,7 @@ private:
             static_cast<QLabel*>(b.Control)->setText(std::get<QString>(cell.Get(r)));
             break;
         case CellKind::Text: {
-            const RecordValue v = cell.Get ? cell.Get(r) : screens::GetMember(r, cell.Member);
+            const RecordValue v = Held(cell, r);
             const QString text = std::get<QString>(v);
             if (auto* mask = qobject_cast<TMaskEditW*>(b.Control)) {
                 if (mask->Text() != text)
@@ -608,7 +781,7 @@ private:
             break;
         }
         case CellKind::Date: {
-            const RecordValue v = cell.Get ? cell.Get(r) : screens::GetMember(r, cell.Member);
+            const RecordValue v = Held(cell, r);
             auto* date = static_cast<TDateEditN*>(b.Control);
             const QDate shown = std::get<QDate>(v);
             if (date->Date() != shown || date->IsEmpty() != !shown.isValid() ||
@@ -618,7 +791,7 @@ private:
             break;
         }
         case CellKind::Memo: {
-            const RecordValue v = cell.Get ? cell.Get(r) : screens::GetMember(r, cell.Member);
+            const RecordValue v = Held(cell, r);
             screens::ShowMemoLines(static_cast<QPlainTextEdit*>(b.Control), std::get<QStringList>(v));
             break;
         }
@@ -639,6 +812,12 @@ private:
             for (std::size_t i = 0; i < b.Boxes.size(); ++i) {
                 const QSignalBlocker quiet(b.Boxes[i]);
                 b.Boxes[i]->setChecked(BoxState(cell, i));
+            }
+            break;
+        case CellKind::Codes:
+            for (std::size_t i = 0; i < b.Lists.size(); ++i) {
+                const QSignalBlocker quiet(b.Lists[i]);
+                b.Lists[i]->setCurrentIndex(screens::CodeIndex(cell.Items, CodeHeld(cell, i)));
             }
             break;
         default:

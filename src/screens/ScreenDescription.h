@@ -71,6 +71,7 @@ enum class CellKind {
     Frame,      // a box of the form with no control (a signature, the office's annotations)
     Button,     // a small button that changes the record (">": fill from the sums)
     Country,    // TUECountry: the EU member state of a counterparty row, a code as text
+    Codes,      // one-character codes of one position, each picked from a drop-down list
 };
 
 enum class LabelFormat {
@@ -97,17 +98,38 @@ template <class R> struct CellDescription {
     int MinValue = 0, MaxValue = 99, MaxChars = 2;
     QString Mask; // text edits with a mask (TMaskEditW)
     LookupSource Lookup = LookupSource::None;
+    bool LookupCase = false;     // the dictionary search respects the letter case typed
     QStringList BoxCaptions;     // Boxes: box 1, 2, ... in order
     std::vector<int> BoxNumbers; // Boxes: the numbers of the boxes; empty: 1, 2, ...
     bool BoxesVertical = false;
     bool BoxByPosition = false; // Boxes: a single box named after its position alone ("F28")
-    QString Hint;               // buttons
+    // Boxes, Codes: laid out in this many columns, filled column by column (0: one line, or
+    // one column when vertical).
+    int BoxColumns = 0;
+    // Boxes: a caption continued on the line below the box, or the label beside a box without
+    // a caption (empty: none).
+    QStringList BoxNotes;
+    // Codes: the items of every list, the first one shown for a code that is none of them.
+    QStringList Items{QStringLiteral(" "), QStringLiteral("+"), QStringLiteral("-")};
+    QString Hint; // buttons
+    // A button's caption.
+    QString ButtonText = QStringLiteral(">");
+    // A button that fills texts of the record: the typed values reach the record before it
+    // runs, and the texts (with their statuses) are shown again after it.
+    bool FillsTexts = false;
+    // RecordText: the label's text stands right.
+    bool AlignRight = false;
 
     // The binding.
     MemberRef<R> Member{};                       // texts, dates, memos, counts, single boxes
     void (R::*GroupSetter)(int, bool) = nullptr; // Boxes of a group
     bool ByPosition = false;                     // Amount / Computed through GetValue / SetValue
-    std::function<RecordValue(R&)> Get;          // Extra values, Display texts (QString)
+    // Codes: code k takes the text picked.
+    void (R::*CodeSetter)(int, const QString&) = nullptr;
+    // Text, Date, Memo: the record's field of the cell's position and kind, found in its field
+    // table (a value kept in the record's slots has no member to name).
+    bool ByField = false;
+    std::function<RecordValue(R&)> Get; // Extra values, Display texts (QString)
     std::function<void(R&, const RecordValue&)> Set;
     std::function<void(R&, const QString&)> Check; // a text stored through the record's check routine
     std::function<void(R&)> Action;                // Button
@@ -165,9 +187,13 @@ template <class R> struct CellDescription {
     CellDescription Plain() const {
         return With([](CellDescription& c) { c.Bold = false; });
     }
-    // The text completes from a dictionary as the user types.
-    CellDescription Completes(LookupSource source) const {
-        return With([=](CellDescription& c) { c.Lookup = source; });
+    // The text completes from a dictionary as the user types; caseSensitive: the search
+    // respects the letter case typed (a first letter alone is still upper-cased).
+    CellDescription Completes(LookupSource source, bool caseSensitive = false) const {
+        return With([=](CellDescription& c) {
+            c.Lookup = source;
+            c.LookupCase = caseSensitive;
+        });
     }
     CellDescription MaxLen(int chars) const {
         return With([=](CellDescription& c) { c.MaxLength = chars; });
@@ -188,6 +214,19 @@ template <class R> struct CellDescription {
     }
     CellDescription Vertical() const {
         return With([](CellDescription& c) { c.BoxesVertical = true; });
+    }
+    // The boxes (or code lists) in `columns` columns, filled column by column.
+    CellDescription InColumns(int columns) const {
+        return With([=](CellDescription& c) { c.BoxColumns = columns; });
+    }
+    // The caption of box `box` (1 for the first) goes on in a label below the box; a box
+    // without a caption has the label beside it.
+    CellDescription Continued(int box, const QString& text) const {
+        return With([&](CellDescription& c) {
+            while (c.BoxNotes.size() < box)
+                c.BoxNotes << QString();
+            c.BoxNotes[box - 1] = text;
+        });
     }
     CellDescription Hinted(const QString& hint) const {
         return With([&](CellDescription& c) { c.Hint = hint; });
@@ -254,6 +293,14 @@ template <class R> struct ScreenCells {
     static C Date(int pole, const QString& text, QDate R::*member) {
         return Typed(CellKind::Date, pole, text, member);
     }
+    // A text, date or memo of position `pole` reached through the record's field table: a
+    // value kept in the record's slots (the repeated blocks of a form), stored as a member is.
+    static C Field(CellKind kind, int pole, const QString& text) {
+        C c = Make(kind, pole, text);
+        c.ByField = true;
+        c.White = true;
+        return c;
+    }
     // A text of the record reached through a function of the record (a row's member).
     static C Text(int pole, const QString& text, QString& (*member)(R&)) {
         C c = Make(CellKind::Text, pole, text);
@@ -288,6 +335,17 @@ template <class R> struct ScreenCells {
                    std::vector<QString> captions) {
         C c = Make(CellKind::Boxes, pole, text);
         c.GroupSetter = setter;
+        for (const QString& caption : captions)
+            c.BoxCaptions << caption;
+        return c;
+    }
+    // The one-character codes 1, 2, ... of position `pole`, each a drop-down list (" ", "+",
+    // "-") beside its caption, named like boxes ("F38_1"); a code reaches the record through
+    // the setter when its list is left, and a code that is no item shows the first item.
+    static C Codes(int pole, const QString& text, void (R::*setter)(int, const QString&),
+                   std::vector<QString> captions) {
+        C c = Make(CellKind::Codes, pole, text);
+        c.CodeSetter = setter;
         for (const QString& caption : captions)
             c.BoxCaptions << caption;
         return c;
@@ -361,6 +419,26 @@ template <class R> struct ScreenCells {
         c.Action = std::move(action);
         return c;
     }
+    // A button "»" that copies values into texts of the record (the office's data, for
+    // instance), empty ones included; the hint may run over several lines ("\n").
+    static C CopyButton(const QString& name, const QString& hint, std::function<void(R&)> action,
+                        const QString& caption = QStringLiteral("»")) {
+        C c = Button(name, hint, std::move(action));
+        c.ButtonText = caption;
+        c.FillsTexts = true;
+        return c;
+    }
+    // The count held in `member` in a right-aligned label "F<n>Lbl": blank for 0, else the
+    // number (the attached forms, counted by the record).
+    static C CountLabel(int pole, const QString& text, int R::*member) {
+        C c = Make(CellKind::RecordText, pole, text);
+        c.Name = QLatin1Char('F') + QString::number(pole) + QStringLiteral("Lbl");
+        c.AlignRight = true;
+        c.Get = [member](R& r) -> RecordValue {
+            return r.*member > 0 ? QString::number(r.*member) : QString();
+        };
+        return c;
+    }
 
 private:
     static C Make(CellKind kind, int pole, const QString& text) {
@@ -426,7 +504,9 @@ template <class R> struct ScreenPageDescription {
 
 // Name lists a screen opens when it is executed (those that follow the client's sex). The
 // address and office lists of the cells open themselves when first typed into.
-enum class Dictionary { Imiona, Meskie, Zenskie };
+// Lookups: the seven lists drawn from the declaration headers are read afresh, so that what
+// was saved since they were last read is offered (they reopen when next typed into).
+enum class Dictionary { Imiona, Meskie, Zenskie, Lookups };
 
 template <class R> struct ScreenDescription {
     QString FormName; // the window's name, also the key of its placement ("Vat7_9Frm")

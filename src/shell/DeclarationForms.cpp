@@ -3,6 +3,21 @@
 #include "core/Kinds.h"
 #include "overprint/cit/FCit2Druk.h"
 #include "overprint/ift/FIft1Druk.h"
+#include "overprint/nip/FNip1ADruk.h"
+#include "overprint/nip/FNip1Druk.h"
+#include "overprint/nip/FNip1_4Druk.h"
+#include "overprint/nip/FNip2ADruk.h"
+#include "overprint/nip/FNip2A_4Druk.h"
+#include "overprint/nip/FNip2Druk.h"
+#include "overprint/nip/FNip2_4Druk.h"
+#include "overprint/nip/FNip3Druk.h"
+#include "overprint/nip/FNip3_4Druk.h"
+#include "overprint/nip/FNipBDruk.h"
+#include "overprint/nip/FNipB_4Druk.h"
+#include "overprint/nip/FNipCDruk.h"
+#include "overprint/nip/FNipC_4Druk.h"
+#include "overprint/nip/FNipDDruk.h"
+#include "overprint/nip/FNipD_4Druk.h"
 #include "overprint/pcc/FPcc1Druk.h"
 #include "overprint/pcc/FPcc2Druk.h"
 #include "overprint/pit/FPit11_12Druk.h"
@@ -65,6 +80,8 @@
 #include "records/vat/Vat7_9.h"
 #include "reports/cit/Cit2Pages.h"
 #include "reports/ift/Ift1Pages.h"
+#include "reports/nip/NipEdition3Pages.h"
+#include "reports/nip/NipEdition4Pages.h"
 #include "reports/pcc/PccPages.h"
 #include "reports/pit/Pit4Pages.h"
 #include "reports/pit/Pit5LPages.h"
@@ -75,6 +92,21 @@
 #include "reports/vat/VatUEPages.h"
 #include "screens/cit/TCit2_16Frm.h"
 #include "screens/ift/TIft1Frm.h"
+#include "screens/nip/TNip1AFrm.h"
+#include "screens/nip/TNip1_3Frm.h"
+#include "screens/nip/TNip1_4Frm.h"
+#include "screens/nip/TNip2AFrm.h"
+#include "screens/nip/TNip2A_4Frm.h"
+#include "screens/nip/TNip2Frm.h"
+#include "screens/nip/TNip2_4Frm.h"
+#include "screens/nip/TNip3_3Frm.h"
+#include "screens/nip/TNip3_4Frm.h"
+#include "screens/nip/TNipBFrm.h"
+#include "screens/nip/TNipB_4Frm.h"
+#include "screens/nip/TNipCFrm.h"
+#include "screens/nip/TNipC_4Frm.h"
+#include "screens/nip/TNipDFrm.h"
+#include "screens/nip/TNipD_4Frm.h"
 #include "screens/pcc/TPcc1Frm.h"
 #include "screens/pcc/TPcc2Frm.h"
 #include "screens/pit/TPit11Frm.h"
@@ -204,17 +236,13 @@ FormEdition FormRow(std::uint8_t kind, const QString& edition, EditionMatch crea
     return row;
 }
 
-// A form whose every declaration, new or stored, is served by one row.
-FormEdition Single(std::uint8_t kind, RecordLoader load, ScreenOpener open = {}) {
-    return FormRow(kind, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(), std::move(open),
-                   std::move(load));
-}
-
 // An attachment edition, chosen by the edition text of its main declaration when it is
 // created and by its own afterwards.
-FormEdition Attachment(std::uint8_t kind, const QString& edition, RecordLoader load) {
+FormEdition Attachment(std::uint8_t kind, const QString& edition, ScreenOpener open, RecordLoader load,
+                       std::vector<PageRoutine> printPages, PageMaker reportPages) {
     const EditionMatch m = EditionText(edition);
-    return FormRow(kind, edition, m, m, m, m, {}, std::move(load));
+    return FormRow(kind, edition, m, m, m, m, std::move(open), std::move(load), std::move(printPages),
+                   reportPages);
 }
 
 std::vector<FormEdition> BuildTable() {
@@ -223,27 +251,42 @@ std::vector<FormEdition> BuildTable() {
     const EditionMatch nip4 = EditionText(QStringLiteral("4")), nip3 = EditionText(QStringLiteral("3"));
     return {
         // NIP-1, NIP-2 and NIP-3: new ones in edition 4, stored ones by their edition text.
-        FormRow(Kind::Nip1, QStringLiteral("4"), AnyEdition(), nip4, nip4, nip4, {},
-                Loads<K::PitClient>(&CurrentNip1_4)),
-        FormRow(Kind::Nip1, QStringLiteral("3"), never, nip3, nip3, nip3, {},
-                Loads<K::PitClient>(&CurrentNip1)),
-        FormRow(Kind::Nip2, QStringLiteral("4"), AnyEdition(), nip4, nip4, nip4, {},
-                Loads<K::PitClient>(&CurrentNip2_4)),
-        FormRow(Kind::Nip2, QStringLiteral("3"), never, nip3, nip3, nip3, {},
-                Loads<K::PitClient>(&CurrentNip2)),
-        FormRow(Kind::Nip3, QStringLiteral("4"), AnyEdition(), nip4, nip4, nip4, {},
-                Loads<K::PitClient>(&CurrentNip3_4)),
-        FormRow(Kind::Nip3, QStringLiteral("3"), never, nip3, nip3, nip3, {},
-                Loads<K::PitClient>(&CurrentNip3)),
-        Single(Kind::Nip1A, Loads<K::MainPit>(&CurrentNip1A)),
-        Attachment(Kind::Nip2A, QStringLiteral("4"), Loads<K::MainPit>(&CurrentNip2A_4)),
-        Attachment(Kind::Nip2A, QStringLiteral("3"), Loads<K::MainPit>(&CurrentNip2A)),
-        Attachment(Kind::NipB, QStringLiteral("4"), Loads<K::MainPit>(&CurrentNipB_4)),
-        Attachment(Kind::NipB, QStringLiteral("3"), Loads<K::MainPit>(&CurrentNipB)),
-        Attachment(Kind::NipC, QStringLiteral("4"), Loads<K::MainPit>(&CurrentNipC_4)),
-        Attachment(Kind::NipC, QStringLiteral("3"), Loads<K::MainPit>(&CurrentNipC)),
-        Attachment(Kind::NipD, QStringLiteral("4"), Loads<K::MainPit>(&CurrentNipD_4)),
-        Attachment(Kind::NipD, QStringLiteral("3"), Loads<K::MainPit>(&CurrentNipD)),
+        FormRow(Kind::Nip1, QStringLiteral("4"), AnyEdition(), nip4, nip4, nip4,
+                Opens<TNip1_4Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentNip1_4),
+                {PrintNip1_4Page1, PrintNip1_4Page2, PrintNip1_4Page3, PrintNip1_4Page4}, Nip1_4Pages),
+        FormRow(Kind::Nip1, QStringLiteral("3"), never, nip3, nip3, nip3, Opens<TNip1_3Frm, K::PitClient>(),
+                Loads<K::PitClient>(&CurrentNip1),
+                {PrintNip1Page1, PrintNip1Page2, PrintNip1Page3, PrintNip1Page4}, Nip1Pages),
+        FormRow(Kind::Nip2, QStringLiteral("4"), AnyEdition(), nip4, nip4, nip4,
+                Opens<TNip2_4Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentNip2_4),
+                {PrintNip2_4Page1, PrintNip2_4Page2, PrintNip2_4Page3, PrintNip2_4Page4}, Nip2_4Pages),
+        FormRow(Kind::Nip2, QStringLiteral("3"), never, nip3, nip3, nip3, Opens<TNip2Frm, K::PitClient>(),
+                Loads<K::PitClient>(&CurrentNip2),
+                {PrintNip2Page1, PrintNip2Page2, PrintNip2Page3, PrintNip2Page4}, Nip2Pages),
+        FormRow(Kind::Nip3, QStringLiteral("4"), AnyEdition(), nip4, nip4, nip4,
+                Opens<TNip3_4Frm, K::PitClient>(), Loads<K::PitClient>(&CurrentNip3_4),
+                {PrintNip3_4Page1, PrintNip3_4Page2}, Nip3_4Pages),
+        FormRow(Kind::Nip3, QStringLiteral("3"), never, nip3, nip3, nip3, Opens<TNip3_3Frm, K::PitClient>(),
+                Loads<K::PitClient>(&CurrentNip3), {PrintNip3Page1, PrintNip3Page2}, Nip3Pages),
+        FormRow(Kind::Nip1A, {}, AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition(),
+                Opens<TNip1AFrm, K::MainPit>(), Loads<K::MainPit>(&CurrentNip1A),
+                {PrintNip1APage1, PrintNip1APage2}, Nip1APages),
+        Attachment(Kind::Nip2A, QStringLiteral("4"), Opens<TNip2A_4Frm, K::MainPit>(),
+                   Loads<K::MainPit>(&CurrentNip2A_4), {PrintNip2A_4Page1, PrintNip2A_4Page2}, Nip2A_4Pages),
+        Attachment(Kind::Nip2A, QStringLiteral("3"), Opens<TNip2AFrm, K::MainPit>(),
+                   Loads<K::MainPit>(&CurrentNip2A), {PrintNip2APage1, PrintNip2APage2}, Nip2APages),
+        Attachment(Kind::NipB, QStringLiteral("4"), Opens<TNipB_4Frm, K::MainPit>(),
+                   Loads<K::MainPit>(&CurrentNipB_4), {PrintNipB_4Page1, PrintNipB_4Page2}, NipB_4Pages),
+        Attachment(Kind::NipB, QStringLiteral("3"), Opens<TNipBFrm, K::MainPit>(),
+                   Loads<K::MainPit>(&CurrentNipB), {PrintNipBPage1, PrintNipBPage2}, NipBPages),
+        Attachment(Kind::NipC, QStringLiteral("4"), Opens<TNipC_4Frm, K::MainPit>(),
+                   Loads<K::MainPit>(&CurrentNipC_4), {PrintNipC_4Page1, PrintNipC_4Page2}, NipC_4Pages),
+        Attachment(Kind::NipC, QStringLiteral("3"), Opens<TNipCFrm, K::MainPit>(),
+                   Loads<K::MainPit>(&CurrentNipC), {PrintNipCPage1, PrintNipCPage2}, NipCPages),
+        Attachment(Kind::NipD, QStringLiteral("4"), Opens<TNipD_4Frm, K::MainPit>(),
+                   Loads<K::MainPit>(&CurrentNipD_4), {PrintNipD_4Page1, PrintNipD_4Page2}, NipD_4Pages),
+        Attachment(Kind::NipD, QStringLiteral("3"), Opens<TNipDFrm, K::MainPit>(),
+                   Loads<K::MainPit>(&CurrentNipD), {PrintNipDPage1, PrintNipDPage2}, NipDPages),
 
         // PIT-4: new ones by the year, stored ones by their edition.
         FormRow(Kind::Pit4, QStringLiteral("17"), Years(2006, Ever), Edition(17), Edition(17), Edition(17),

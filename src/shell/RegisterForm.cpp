@@ -266,15 +266,11 @@ void TRegisterForm::ExecuteInsert() {
 void TRegisterForm::ExecuteEdit() {
     insert_ = false;
     // The row as stored now, with its record version: what the editor shows is what its
-    // save will be checked against.
-    if (table_.Active() && !table_.IsEmpty()) {
-        const int id = table_.FieldByName(u"PODATID").AsInteger();
-        table_.Close();
-        table_.Open();
-        if (!table_.Locate(QStringLiteral("PodatId"), id)) {
-            DM->ShowWarning(DeletedMeanwhileMessage(Item()));
-            return;
-        }
+    // save will be checked against. Only that row is read again; a row deleted meanwhile
+    // leaves the grid.
+    if (table_.Active() && !table_.IsEmpty() && !table_.RefreshRow()) {
+        DM->ShowWarning(DeletedMeanwhileMessage(Item()));
+        return;
     }
     LoadControls();
     exec();
@@ -326,12 +322,9 @@ void TRegisterForm::SaveRecord() {
             throw DbError(ChangedMeanwhileMessage(Item()));
         RethrowSaveFailure(e, Item());
     }
-    const int id = table_.FieldByName(u"PODATID").AsInteger();
-    if (transaction_.InTransaction())
-        transaction_.Commit();
-    transaction_.StartTransaction();
-    table_.Open();
-    table_.Locate(QStringLiteral("PodatId"), id);
+    // The saved row read back with its new record version, against which its next change
+    // is checked; the rest of the register stays as it is.
+    table_.RefreshRow();
 }
 
 void TRegisterForm::PostBtnClick() {

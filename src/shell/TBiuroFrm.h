@@ -3,7 +3,7 @@
 // The dialog "Dane biura podatkowego": the office's NIP, name and addresses and its
 // representative, read from and written to the office data (TBiuro).
 
-#include "TBiuro.h"
+#include "core/TBiuro.h"
 #include "controls/TextInput.h"
 
 #include <QDialog>

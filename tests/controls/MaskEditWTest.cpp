@@ -69,6 +69,24 @@ TEST(MaskEditWTest, SetTextPutsEachCharacterInItsPosition) {
     EXPECT_EQ(nip.Text(), QStringLiteral("   -   -  -  "));
 }
 
+// A text grouped otherwise than the mask (a NIP stored 3-3-2-2 shown in a 3-2-2-3 mask, or
+// stored without dashes) keeps every character: its own separators go, the mask's come.
+TEST(MaskEditWTest, SetTextOfAnotherGroupingKeepsEveryCharacter) {
+    struct Case {
+        const char* mask;
+        const char* text;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"999-99-99-999;1;_", "526-104-08-28", "526-10-40-828"},
+                          Case{"999-99-99-999;1;_", "5261040828", "526-10-40-828"},
+                          Case{"999-999-99-99;1;_", "526-10-40-828", "526-104-08-28"},
+                          Case{"999-999-99-99;1;_", "52610408", "526-104-08-  "}}) {
+        TMaskEditW edit(QString::fromLatin1(c.mask), nullptr);
+        edit.SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(edit.Text(), QString::fromLatin1(c.shown)) << c.mask << " / " << c.text;
+    }
+}
+
 TEST(MaskEditWTest, WithoutAMaskTheTextIsPlain) {
     TMaskEditW edit;
     edit.SetText(QStringLiteral(" wolny tekst "));

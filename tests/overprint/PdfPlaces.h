@@ -90,9 +90,11 @@ template <class R> std::vector<Expected> ExpectedOf(const R& r, const PrintItem<
     };
     switch (item.Op) {
     case PrintOp::Amounts:
-        for (int k = item.K; k <= item.Last; ++k)
-            if (r.PrintCheck(static_cast<unsigned>(k)))
-                at(k, LastWord(item.Format(r.GetValue(static_cast<unsigned>(k)))), true);
+        if constexpr (HoldsAmounts<R>) {
+            for (int k = item.K; k <= item.Last; ++k)
+                if (r.PrintCheck(static_cast<unsigned>(k)))
+                    at(k, LastWord(item.Format(r.GetValue(static_cast<unsigned>(k)))), true);
+        }
         break;
     case PrintOp::Text:
         at(item.K, FirstWord(Read<QString>(r, item.Source)));
@@ -103,11 +105,26 @@ template <class R> std::vector<Expected> ExpectedOf(const R& r, const PrintItem<
         break;
     }
     case PrintOp::Spaced13:
+    case PrintOp::Cells14:
+    case PrintOp::Cells11:
+    case PrintOp::Cells5:
         at(item.K, Read<QString>(r, item.Source).left(1));
         break;
-    case PrintOp::Nip3223: {
+    case PrintOp::Spaced:
+        at(item.K, TPrn::UpperCased(Read<QString>(r, item.Source).left(1)));
+        break;
+    case PrintOp::Nip3223:
+    case PrintOp::Nip3322: {
         const QString digits = TPrn::DigitsOnly(Read<QString>(r, item.Source));
         at(item.K, digits.size() == 10 ? digits.left(1) : QString());
+        break;
+    }
+    case PrintOp::Regon:
+        at(item.K, TPrn::DigitsOnly(Read<QString>(r, item.Source)).left(1));
+        break;
+    case PrintOp::TwoDigits: {
+        const int n = Read<int>(r, item.Source);
+        at(item.K, n >= 0 && n <= 99 ? QString::number(n / 10) : QString());
         break;
     }
     case PrintOp::Date: {

@@ -8,6 +8,36 @@
 #include "overprint/cit/FCit2Wsp.h"
 #include "overprint/ift/FIft1Druk.h"
 #include "overprint/ift/FIft1Wsp.h"
+#include "overprint/nip/FNip1ADruk.h"
+#include "overprint/nip/FNip1AWsp.h"
+#include "overprint/nip/FNip1Druk.h"
+#include "overprint/nip/FNip1Wsp.h"
+#include "overprint/nip/FNip1_4Druk.h"
+#include "overprint/nip/FNip1_4Wsp.h"
+#include "overprint/nip/FNip2ADruk.h"
+#include "overprint/nip/FNip2AWsp.h"
+#include "overprint/nip/FNip2A_4Druk.h"
+#include "overprint/nip/FNip2A_4Wsp.h"
+#include "overprint/nip/FNip2Druk.h"
+#include "overprint/nip/FNip2Wsp.h"
+#include "overprint/nip/FNip2_4Druk.h"
+#include "overprint/nip/FNip2_4Wsp.h"
+#include "overprint/nip/FNip3Druk.h"
+#include "overprint/nip/FNip3Wsp.h"
+#include "overprint/nip/FNip3_4Druk.h"
+#include "overprint/nip/FNip3_4Wsp.h"
+#include "overprint/nip/FNipBDruk.h"
+#include "overprint/nip/FNipBWsp.h"
+#include "overprint/nip/FNipB_4Druk.h"
+#include "overprint/nip/FNipB_4Wsp.h"
+#include "overprint/nip/FNipCDruk.h"
+#include "overprint/nip/FNipCWsp.h"
+#include "overprint/nip/FNipC_4Druk.h"
+#include "overprint/nip/FNipC_4Wsp.h"
+#include "overprint/nip/FNipDDruk.h"
+#include "overprint/nip/FNipDWsp.h"
+#include "overprint/nip/FNipD_4Druk.h"
+#include "overprint/nip/FNipD_4Wsp.h"
 #include "overprint/pcc/FPcc1Druk.h"
 #include "overprint/pcc/FPcc1Wsp.h"
 #include "overprint/pcc/FPcc2Druk.h"
@@ -103,6 +133,30 @@ std::vector<UnitTable> Units() {
          UsedRecords<TPit5L_2>({Pit5L_2PageItems(1), Pit5L_2PageItems(2), Pit5L_2PageItems(3)})},
         {"Pit5L_3Wsp", Pit5L_3Wsp, 81,
          UsedRecords<TPit5L_3>({Pit5L_3PageItems(1), Pit5L_3PageItems(2), Pit5L_3PageItems(3)})},
+        {"Nip1Wsp", Nip1Wsp, 173,
+         UsedRecords<TNip1>({Nip1Page1Items(), Nip1Page2Items(), Nip1Page3Items(), Nip1Page4Items()})},
+        {"Nip2Wsp", Nip2Wsp, 182,
+         UsedRecords<TNip2>({Nip2Page1Items(), Nip2Page2Items(), Nip2Page3Items(), Nip2Page4Items()})},
+        {"Nip3Wsp", Nip3Wsp, 79, UsedRecords<TNip3>({Nip3Page1Items(), Nip3Page2Items()}), {62}},
+        {"Nip1AWsp", Nip1AWsp, 49, UsedRecords<TNip1A>({Nip1APage1Items(), Nip1APage2Items()})},
+        {"Nip2AWsp", Nip2AWsp, 87, UsedRecords<TNip2A>({Nip2APage1Items(), Nip2APage2Items()})},
+        {"NipBWsp", NipBWsp, 86, UsedRecords<TNipB>({NipBPage1Items(), NipBPage2Items()})},
+        {"NipCWsp", NipCWsp, 129, UsedRecords<TNipC>({NipCPage1Items(), NipCPage2Items()})},
+        {"NipDWsp", NipDWsp, 97, UsedRecords<TNipD>({NipDPage1Items(), NipDPage2Items()})},
+        {"Nip1_4Wsp", Nip1_4Wsp, 165,
+         UsedRecords<TNip1_4>(
+             {Nip1_4Page1Items(), Nip1_4Page2Items(), Nip1_4Page3Items(), Nip1_4Page4Items()})},
+        {"Nip2_4Wsp",
+         Nip2_4Wsp,
+         194,
+         UsedRecords<TNip2_4>(
+             {Nip2_4Page1Items(), Nip2_4Page2Items(), Nip2_4Page3Items(), Nip2_4Page4Items()}),
+         {111}}, // the declarant's stamp
+        {"Nip3_4Wsp", Nip3_4Wsp, 86, UsedRecords<TNip3_4>({Nip3_4Page1Items(), Nip3_4Page2Items()})},
+        {"Nip2A_4Wsp", Nip2A_4Wsp, 77, UsedRecords<TNip2A_4>({Nip2A_4Page1Items(), Nip2A_4Page2Items()})},
+        {"NipB_4Wsp", NipB_4Wsp, 54, UsedRecords<TNipB_4>({NipB_4Page1Items(), NipB_4Page2Items()})},
+        {"NipC_4Wsp", NipC_4Wsp, 116, UsedRecords<TNipC_4>({NipC_4Page1Items(), NipC_4Page2Items()})},
+        {"NipD_4Wsp", NipD_4Wsp, 89, UsedRecords<TNipD_4>({NipD_4Page1Items(), NipD_4Page2Items()})},
     };
 }
 

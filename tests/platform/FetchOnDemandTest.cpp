@@ -99,6 +99,9 @@ TEST_F(FetchOnDemandTest, ChangesWhileRowsRemainAreNeverReadTwice) {
     names.FieldByName(u"IMIE").SetAsString(QStringLiteral("Żywia"));
     names.FieldByName(u"PLEC").SetAsString(QStringLiteral("K"));
     names.Post();
+    // Neither change read the rows still to come.
+    EXPECT_EQ(names.RecordCount(), 51);
+    EXPECT_TRUE(names.CanFetchMore());
     names.Last();
     std::set<QString> seen;
     for (int r = 0; r < names.RecordCount(); ++r)
@@ -106,6 +109,33 @@ TEST_F(FetchOnDemandTest, ChangesWhileRowsRemainAreNeverReadTwice) {
             << names.ValueAt(r, 0).AsString().toStdString();
     EXPECT_EQ(names.RecordCount(), total + 1);
     EXPECT_FALSE(seen.contains(first));
+}
+
+TEST_F(FetchOnDemandTest, ARowReadAgainShowsAnotherUsersChangeAndLeavesWhenDeleted) {
+    names.Open();
+    Database other;
+    other.DatabaseName = file.Path();
+    other.UserName = QStringLiteral("SYSDBA");
+    other.Connect();
+    Transaction otherTr(&other);
+    Query change(&other, &otherTr);
+    const QString second = names.ValueAt(1, 0).AsString();
+    change.SetSQL({QStringLiteral("update IMIONA set PLEC = 'X' where IMIE = :A")});
+    change.ParamByName(QStringLiteral("A")) = names.ValueAt(0, 0);
+    change.ExecSQL();
+    change.SetSQL({QStringLiteral("delete from IMIONA where IMIE = :B")});
+    change.ParamByName(QStringLiteral("B")) = FieldValue(second);
+    change.ExecSQL();
+    otherTr.Commit();
+
+    names.First();
+    ASSERT_TRUE(names.RefreshRow());
+    EXPECT_EQ(names.FieldByName(u"PLEC").AsString(), QStringLiteral("X"));
+    names.SetCurrentIndex(1);
+    EXPECT_FALSE(names.RefreshRow());
+    EXPECT_EQ(names.RecordCount(), 49);
+    EXPECT_NE(names.ValueAt(1, 0).AsString(), second);
+    EXPECT_TRUE(names.CanFetchMore());
 }
 
 TEST_F(FetchOnDemandTest, TheSameTextReadsElsewhereWhileACursorIsOpenAndTheTransactionEndsCleanly) {

@@ -4,6 +4,44 @@
 #include "reports/cit/FCit2_16_2Prev.h"
 #include "reports/ift/FIft1_1Prev.h"
 #include "reports/ift/FIft1_2Prev.h"
+#include "reports/nip/FNip1A_3_1Prev.h"
+#include "reports/nip/FNip1A_3_2Prev.h"
+#include "reports/nip/FNip1_3_1Prev.h"
+#include "reports/nip/FNip1_3_2Prev.h"
+#include "reports/nip/FNip1_3_3Prev.h"
+#include "reports/nip/FNip1_3_4Prev.h"
+#include "reports/nip/FNip1_4_1Prev.h"
+#include "reports/nip/FNip1_4_2Prev.h"
+#include "reports/nip/FNip1_4_3Prev.h"
+#include "reports/nip/FNip1_4_4Prev.h"
+#include "reports/nip/FNip2A_3_1Prev.h"
+#include "reports/nip/FNip2A_3_2Prev.h"
+#include "reports/nip/FNip2A_4_1Prev.h"
+#include "reports/nip/FNip2A_4_2Prev.h"
+#include "reports/nip/FNip2_3_1Prev.h"
+#include "reports/nip/FNip2_3_2Prev.h"
+#include "reports/nip/FNip2_3_3Prev.h"
+#include "reports/nip/FNip2_3_4Prev.h"
+#include "reports/nip/FNip2_4_1Prev.h"
+#include "reports/nip/FNip2_4_2Prev.h"
+#include "reports/nip/FNip2_4_3Prev.h"
+#include "reports/nip/FNip2_4_4Prev.h"
+#include "reports/nip/FNip3_3_1Prev.h"
+#include "reports/nip/FNip3_3_2Prev.h"
+#include "reports/nip/FNip3_4_1Prev.h"
+#include "reports/nip/FNip3_4_2Prev.h"
+#include "reports/nip/FNipB_3_1Prev.h"
+#include "reports/nip/FNipB_3_2Prev.h"
+#include "reports/nip/FNipB_4_1Prev.h"
+#include "reports/nip/FNipB_4_2Prev.h"
+#include "reports/nip/FNipC_3_1Prev.h"
+#include "reports/nip/FNipC_3_2Prev.h"
+#include "reports/nip/FNipC_4_1Prev.h"
+#include "reports/nip/FNipC_4_2Prev.h"
+#include "reports/nip/FNipD_3_1Prev.h"
+#include "reports/nip/FNipD_3_2Prev.h"
+#include "reports/nip/FNipD_4_1Prev.h"
+#include "reports/nip/FNipD_4_2Prev.h"
 #include "reports/pit/FPit11_1_12Prev.h"
 #include "reports/pit/FPit11_2_12Prev.h"
 #include "reports/pit/FPit13_1_10Prev.h"
@@ -110,6 +148,44 @@ const std::vector<PageCase>& AllPageCases() {
         CaseOf<TPCC1_3_4Prev>("PCC-1 page 3"),
         CaseOf<TPCC1_4_4Prev>("PCC-1 page 4"),
         CaseOf<TPcc2Prev>("PCC-2 page 1"),
+        CaseOf<TNip1_3_1Prev>("NIP-1 (3) page 1"),
+        CaseOf<TNip1_3_2Prev>("NIP-1 (3) page 2"),
+        CaseOf<TNip1_3_3Prev>("NIP-1 (3) page 3"),
+        CaseOf<TNip1_3_4Prev>("NIP-1 (3) page 4"),
+        CaseOf<TNip2_3_1Prev>("NIP-2 (3) page 1"),
+        CaseOf<TNip2_3_2Prev>("NIP-2 (3) page 2"),
+        CaseOf<TNip2_3_3Prev>("NIP-2 (3) page 3"),
+        CaseOf<TNip2_3_4Prev>("NIP-2 (3) page 4"),
+        CaseOf<TNip3_3_1Prev>("NIP-3 (3) page 1"),
+        CaseOf<TNip3_3_2Prev>("NIP-3 (3) page 2"),
+        CaseOf<TNip1A_3_1Prev>("NIP-1/A (3) page 1"),
+        CaseOf<TNip1A_3_2Prev>("NIP-1/A (3) page 2"),
+        CaseOf<TNip2A_3_1Prev>("NIP-2/A (3) page 1"),
+        CaseOf<TNip2A_3_2Prev>("NIP-2/A (3) page 2"),
+        CaseOf<TNipB_3_1Prev>("NIP-B (3) page 1"),
+        CaseOf<TNipB_3_2Prev>("NIP-B (3) page 2"),
+        CaseOf<TNipC_3_1Prev>("NIP-C (3) page 1"),
+        CaseOf<TNipC_3_2Prev>("NIP-C (3) page 2"),
+        CaseOf<TNipD_3_1Prev>("NIP-D (3) page 1"),
+        CaseOf<TNipD_3_2Prev>("NIP-D (3) page 2"),
+        CaseOf<TNip1_4_1Prev>("NIP-1 (4) page 1"),
+        CaseOf<TNip1_4_2Prev>("NIP-1 (4) page 2"),
+        CaseOf<TNip1_4_3Prev>("NIP-1 (4) page 3"),
+        CaseOf<TNip1_4_4Prev>("NIP-1 (4) page 4"),
+        CaseOf<TNip2_4_1Prev>("NIP-2 (4) page 1"),
+        CaseOf<TNip2_4_2Prev>("NIP-2 (4) page 2"),
+        CaseOf<TNip2_4_3Prev>("NIP-2 (4) page 3"),
+        CaseOf<TNip2_4_4Prev>("NIP-2 (4) page 4"),
+        CaseOf<TNip3_4_1Prev>("NIP-3 (4) page 1"),
+        CaseOf<TNip3_4_2Prev>("NIP-3 (4) page 2"),
+        CaseOf<TNip2A_4_1Prev>("NIP-2/A (4) page 1"),
+        CaseOf<TNip2A_4_2Prev>("NIP-2/A (4) page 2"),
+        CaseOf<TNipB_4_1Prev>("NIP-B (4) page 1"),
+        CaseOf<TNipB_4_2Prev>("NIP-B (4) page 2"),
+        CaseOf<TNipC_4_1Prev>("NIP-C (4) page 1"),
+        CaseOf<TNipC_4_2Prev>("NIP-C (4) page 2"),
+        CaseOf<TNipD_4_1Prev>("NIP-D (4) page 1"),
+        CaseOf<TNipD_4_2Prev>("NIP-D (4) page 2"),
     };
     return cases;
 }

@@ -135,7 +135,7 @@ template <class R> std::vector<ExpectedText> FillDistinct(R& r, const PageDescri
                     SetMember(r, d.Member, QStringList{value});
                 else
                     SetMember(r, d.Member, value);
-                const bool stored = d.Conv == Conversion::AsStored ||
+                const bool stored = d.Conv == Conversion::AsStored || d.Conv == Conversion::NoDashes ||
                                     (d.Conv == Conversion::Default && d.Kind == PartKind::Nip);
                 text = stored ? value : ReportUpper(value);
                 break;

@@ -156,8 +156,7 @@ protected:
         screen.PageControl()->setCurrentWidget(screen.TabWeryf());
         screen.Description().ForEachCell([&](const CellDescription<R>& cell) {
             if (cell.ControlName() == name) {
-                EXPECT_EQ(std::get<QDate>(screens::GetMember(screen.Record(), cell.Member)),
-                          QDate(2006, 3, 5));
+                EXPECT_EQ(std::get<QDate>(EntryScreen<R>::Held(cell, screen.Record())), QDate(2006, 3, 5));
             }
         });
     }
@@ -200,6 +199,12 @@ void ExpectScreenConsistent(const ScreenDescription<R>& description, bool everyE
                 EXPECT_NE(record::Find<R>(ValueKind::Logiczne, cell.Pole, cell.BoxNumber(i)), nullptr)
                     << "no box " << cell.BoxName(i).toStdString();
             }
+        } else if (cell.Kind == CellKind::Codes) {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(cell.BoxCaptions.size()); ++i) {
+                name(cell.BoxName(i));
+                EXPECT_NE(EntryScreen<R>::CodeField(cell, i), nullptr)
+                    << "no code " << cell.BoxName(i).toStdString();
+            }
         } else {
             name(cell.ControlName());
         }
@@ -211,6 +216,9 @@ void ExpectScreenConsistent(const ScreenDescription<R>& description, bool everyE
                     << "an edit must show an entered amount, a label a computed one: " << where;
             }
         }
+        if (cell.ByField) {
+            EXPECT_NE(EntryScreen<R>::FieldOf(cell), nullptr) << "no field of the position: " << where;
+        }
         if (cell.Member.index() != 0) {
             bool found = false;
             for (const FieldEntry<R>& f : R::Fields())
@@ -218,7 +226,7 @@ void ExpectScreenConsistent(const ScreenDescription<R>& description, bool everyE
             EXPECT_TRUE(found) << "member not in the field table: " << where;
         }
         if (cell.Editable()) {
-            EXPECT_TRUE(cell.ByPosition || cell.Member.index() != 0 || cell.Set || cell.Check)
+            EXPECT_TRUE(cell.ByPosition || cell.ByField || cell.Member.index() != 0 || cell.Set || cell.Check)
                 << "an editable cell bound to nothing: " << where;
             EXPECT_TRUE(cell.Framed && cell.White) << "a typed position without a white frame: " << where;
         } else {

@@ -2,7 +2,7 @@
 
 #include "ShellFixture.h"
 #include "controls/MaskEditW.h"
-#include "shell/TBiuro.h"
+#include "core/TBiuro.h"
 #include "shell/TBiuroFrm.h"
 
 #include <QAction>

@@ -84,6 +84,56 @@ TEST_F(PodatnikFrmTest, SavedClientsTakeIdsFromTheSharedSequenceAndAppearInTheir
     DM->trq.Commit();
 }
 
+// A register larger than what it reads when it opens: editing a client and adding one
+// change their own rows of the grid, read again by their id; the register is not read
+// again.
+TEST_F(PodatnikFrmTest, SavingAClientChangesItsOwnRowWithoutReadingTheRegisterAgain) {
+    std::vector<std::vector<FieldValue>> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.push_back({1000 + i, QStringLiteral("Nazwisko%1").arg(i, 3, 10, QLatin1Char('0'))});
+    FillDatabase(
+        {{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"), rows}});
+    Table& reg = DM->Podatnik;
+    reg.Close();
+    reg.Open();
+    ASSERT_TRUE(reg.CanFetchMore());
+    int opened = 0;
+    const int listener = reg.Subscribe([&](DatasetEvent e) { opened += e == DatasetEvent::Opened ? 1 : 0; });
+    reg.SetCurrentIndex(5);
+
+    WhileModal([] { MainForm->EditBtn->click(); },
+               [](QWidget* form) {
+                   Control(form, "FTelefon")->setText(QStringLiteral("555 000 111"));
+                   Control<QPushButton>(form, "PostBtn")->click();
+               });
+    EXPECT_EQ(reg.CurrentIndex(), 5);
+    EXPECT_EQ(reg.FieldByName(u"TELEFON").AsString(), QStringLiteral("555 000 111"));
+    // The second save is checked against the version the first one left.
+    WhileModal([] { MainForm->EditBtn->click(); },
+               [](QWidget* form) {
+                   Control(form, "FTelefon")->setText(QStringLiteral("555 000 222"));
+                   Control<QPushButton>(form, "PostBtn")->click();
+               });
+    EXPECT_TRUE(prompt.Messages().empty()) << prompt.LastText().toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("select TELEFON from PODATNIK where PODATID = 1005")).AsString(),
+              QStringLiteral("555 000 222"));
+
+    EXPECT_FALSE(Add({{"FNazwisko", QStringLiteral("Abacki")}, {"FImie1", QStringLiteral("Adam")}}));
+    EXPECT_EQ(reg.FieldByName(u"NAZWISKO").AsString(), QStringLiteral("Abacki"));
+    EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Abacki"));
+    EXPECT_EQ(opened, 0);
+
+    // Read to its end (the window reads ahead while idle), the register holds every client
+    // once.
+    reg.Last();
+    std::set<int> ids;
+    for (int r = 0; r < reg.RecordCount(); ++r)
+        ids.insert(reg.ValueAt(r, reg.FieldIndex(u"PODATID")).AsInteger());
+    EXPECT_EQ(reg.RecordCount(), 301);
+    EXPECT_EQ(ids.size(), 301u);
+    reg.Unsubscribe(listener);
+}
+
 TEST_F(PodatnikFrmTest, EditingKeepsWhatTheEditorCannotShow) {
     Exec(QStringLiteral(
         "insert into PODATNIK (PODATID, NAZWISKO, IMIE1, PLEC, RODZDOKUM, DATAUR, NAZWISKOROD) "

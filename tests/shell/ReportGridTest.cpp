@@ -12,6 +12,36 @@
 #include "overprint/cit/FCit2Wsp.h"
 #include "overprint/ift/FIft1Druk.h"
 #include "overprint/ift/FIft1Wsp.h"
+#include "overprint/nip/FNip1ADruk.h"
+#include "overprint/nip/FNip1AWsp.h"
+#include "overprint/nip/FNip1Druk.h"
+#include "overprint/nip/FNip1Wsp.h"
+#include "overprint/nip/FNip1_4Druk.h"
+#include "overprint/nip/FNip1_4Wsp.h"
+#include "overprint/nip/FNip2ADruk.h"
+#include "overprint/nip/FNip2AWsp.h"
+#include "overprint/nip/FNip2A_4Druk.h"
+#include "overprint/nip/FNip2A_4Wsp.h"
+#include "overprint/nip/FNip2Druk.h"
+#include "overprint/nip/FNip2Wsp.h"
+#include "overprint/nip/FNip2_4Druk.h"
+#include "overprint/nip/FNip2_4Wsp.h"
+#include "overprint/nip/FNip3Druk.h"
+#include "overprint/nip/FNip3Wsp.h"
+#include "overprint/nip/FNip3_4Druk.h"
+#include "overprint/nip/FNip3_4Wsp.h"
+#include "overprint/nip/FNipBDruk.h"
+#include "overprint/nip/FNipBWsp.h"
+#include "overprint/nip/FNipB_4Druk.h"
+#include "overprint/nip/FNipB_4Wsp.h"
+#include "overprint/nip/FNipCDruk.h"
+#include "overprint/nip/FNipCWsp.h"
+#include "overprint/nip/FNipC_4Druk.h"
+#include "overprint/nip/FNipC_4Wsp.h"
+#include "overprint/nip/FNipDDruk.h"
+#include "overprint/nip/FNipDWsp.h"
+#include "overprint/nip/FNipD_4Druk.h"
+#include "overprint/nip/FNipD_4Wsp.h"
 #include "overprint/pcc/FPcc1Druk.h"
 #include "overprint/pcc/FPcc1Wsp.h"
 #include "overprint/pcc/FPcc2Druk.h"
@@ -65,6 +95,8 @@
 #include "reports/PageTesting.h"
 #include "reports/cit/Cit2Pages.h"
 #include "reports/ift/Ift1Pages.h"
+#include "reports/nip/NipEdition3Pages.h"
+#include "reports/nip/NipEdition4Pages.h"
 #include "reports/pcc/PccPages.h"
 #include "reports/pit/Pit4Pages.h"
 #include "reports/pit/Pit5LPages.h"
@@ -85,6 +117,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -209,8 +242,13 @@ template <class R> const void* SourceAddress(const R& r, const PrintSource<R>& s
             using S = std::decay_t<decltype(s)>;
             if constexpr (std::is_member_object_pointer_v<S>)
                 return &(r.*s);
-            else
-                return nullptr; // nothing, or a value derived by a function
+            else if constexpr (std::is_pointer_v<S>) {
+                if constexpr (std::is_reference_v<std::invoke_result_t<S, const R&>>)
+                    return &(*s)(r); // a member the record keeps by position
+                else
+                    return nullptr; // a value derived by a function
+            } else
+                return nullptr; // nothing
         },
         source);
 }
@@ -252,7 +290,8 @@ Currency AmountMarker(std::size_t i) {
 
 bool IsComb(PartKind kind) {
     return kind == PartKind::Month || kind == PartKind::Year || kind == PartKind::Date ||
-           kind == PartKind::Nip || kind == PartKind::Plotek || kind == PartKind::CheckBox;
+           kind == PartKind::Nip || kind == PartKind::Plotek || kind == PartKind::CheckBox ||
+           kind == PartKind::Cell; // a cell of one character, written within its frame
 }
 
 // Draws the page with a marker in every text and amount component; gives the top of the
@@ -278,6 +317,8 @@ std::map<std::size_t, double> TextTops(TReportPage& page) {
                 memo->Lines = Marker(i);
             else if (auto* label = dynamic_cast<TQRLabel*>(c))
                 label->Caption = Marker(i);
+            else if (auto* cell = dynamic_cast<TQRCell*>(c))
+                cell->Caption = Marker(i);
         }
     };
     TextTrap trap;
@@ -413,6 +454,34 @@ const std::vector<GridCase>& GridCases() {
                        Pit5L_2Pages),
         Case<TPit5L>("PIT-5L (1)", Kind::Pit5L, "1", Pit5LWsp, Pages<TPit5L>(Pit5LPageItems, 3),
                      Pit5L_1Pages),
+        Case<TNip1>("NIP-1 (3)", Kind::Nip1, "3", Nip1Wsp,
+                    {Nip1Page1Items(), Nip1Page2Items(), Nip1Page3Items(), Nip1Page4Items()}, Nip1Pages),
+        Case<TNip2>("NIP-2 (3)", Kind::Nip2, "3", Nip2Wsp,
+                    {Nip2Page1Items(), Nip2Page2Items(), Nip2Page3Items(), Nip2Page4Items()}, Nip2Pages),
+        Case<TNip3>("NIP-3 (3)", Kind::Nip3, "3", Nip3Wsp, {Nip3Page1Items(), Nip3Page2Items()}, Nip3Pages),
+        Case<TNip1A>("NIP-1/A", Kind::Nip1A, "", Nip1AWsp, {Nip1APage1Items(), Nip1APage2Items()},
+                     Nip1APages),
+        Case<TNip2A>("NIP-2/A (3)", Kind::Nip2A, "3", Nip2AWsp, {Nip2APage1Items(), Nip2APage2Items()},
+                     Nip2APages),
+        Case<TNipB>("NIP-B (3)", Kind::NipB, "3", NipBWsp, {NipBPage1Items(), NipBPage2Items()}, NipBPages),
+        Case<TNipC>("NIP-C (3)", Kind::NipC, "3", NipCWsp, {NipCPage1Items(), NipCPage2Items()}, NipCPages),
+        Case<TNipD>("NIP-D (3)", Kind::NipD, "3", NipDWsp, {NipDPage1Items(), NipDPage2Items()}, NipDPages),
+        Case<TNip1_4>("NIP-1 (4)", Kind::Nip1, "4", Nip1_4Wsp,
+                      {Nip1_4Page1Items(), Nip1_4Page2Items(), Nip1_4Page3Items(), Nip1_4Page4Items()},
+                      Nip1_4Pages),
+        Case<TNip2_4>("NIP-2 (4)", Kind::Nip2, "4", Nip2_4Wsp,
+                      {Nip2_4Page1Items(), Nip2_4Page2Items(), Nip2_4Page3Items(), Nip2_4Page4Items()},
+                      Nip2_4Pages),
+        Case<TNip3_4>("NIP-3 (4)", Kind::Nip3, "4", Nip3_4Wsp, {Nip3_4Page1Items(), Nip3_4Page2Items()},
+                      Nip3_4Pages),
+        Case<TNip2A_4>("NIP-2/A (4)", Kind::Nip2A, "4", Nip2A_4Wsp,
+                       {Nip2A_4Page1Items(), Nip2A_4Page2Items()}, Nip2A_4Pages),
+        Case<TNipB_4>("NIP-B (4)", Kind::NipB, "4", NipB_4Wsp, {NipB_4Page1Items(), NipB_4Page2Items()},
+                      NipB_4Pages),
+        Case<TNipC_4>("NIP-C (4)", Kind::NipC, "4", NipC_4Wsp, {NipC_4Page1Items(), NipC_4Page2Items()},
+                      NipC_4Pages),
+        Case<TNipD_4>("NIP-D (4)", Kind::NipD, "4", NipD_4Wsp, {NipD_4Page1Items(), NipD_4Page2Items()},
+                      NipD_4Pages),
     };
     return cases;
 }

@@ -4,6 +4,8 @@
 
 #include "shell/TEwidarFrm.h"
 
+#include "shell/DeclarationForms.h"
+
 // Before any header that declares the window system's names (X11's Display).
 #include "ModalSteps.h"
 #include "core/Lookups.h"
@@ -318,22 +320,14 @@ TEST_F(EwidarFrmTest, StoredDeclarationsReopenInTheirEdition) {
     }
 }
 
-TEST_F(EwidarFrmTest, FormsNotInTheProgramYetSaySoByName) {
-    const int firma = AddCompany();
-    const int nip2 = AddHeader(firma, "N2", "4");
-    WithList(firma, true,
-             {{"TEwidarFrm", [&](QWidget*) {
-                   Choose(QStringLiteral("NIP-2"));
-                   list_->InsertBtn->click();
-                   EXPECT_EQ(Shown().LastText(),
-                             QStringLiteral("Formularz NIP-2 (4) nie jest jeszcze dostępny w tej "
-                                            "wersji programu."));
-                   list_->LocateDeclaration(nip2);
-                   list_->EditBtn->click();
-                   EXPECT_EQ(Shown().LastText(),
-                             QStringLiteral("Formularz NIP-2 (4) nie jest jeszcze dostępny w tej "
-                                            "wersji programu."));
-               }}});
+TEST(DeclarationFormsTable, EveryEditionTheListOffersHasItsScreenOverprintAndReportPages) {
+    for (const FormEdition& row : FormEditions()) {
+        SCOPED_TRACE(row.Title().toStdString());
+        EXPECT_TRUE(row.Open);
+        EXPECT_TRUE(row.LoadCurrent);
+        EXPECT_FALSE(row.PrintPages.empty());
+        EXPECT_NE(row.ReportPagesOf, nullptr);
+    }
 }
 
 TEST_F(EwidarFrmTest, DeletingAsksFirstAndRemovesOnlyTheHeaderRow) {
@@ -425,11 +419,10 @@ TEST_F(EwidarFrmTest, NewAttachmentsFollowTheMainDeclarationAndAVatRTakesOneVatR
                    chooser->ZalaczBox->SetItemIndex(1);
                    chooser->OkBtn->click();
                }},
+              // A new NIP-B under a NIP-2 of edition 4 is a NIP-B of edition 4.
+              {"NipB_4Frm", [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }},
               {"TEwidarFrm",
                [&](QWidget*) {
-                   // A new NIP-B under a NIP-2 of edition 4 is a NIP-B of edition 4.
-                   EXPECT_EQ(Shown().LastText(), QStringLiteral("Formularz NIP-B (4) nie jest jeszcze "
-                                                                "dostępny w tej wersji programu."));
                    // A VAT-R without its VAT-R/UE opens the attachment's screen.
                    Choose(QStringLiteral("VAT-R"));
                    Later(list_.get(), [&] { list_->DodajZalaczBtn->click(); });

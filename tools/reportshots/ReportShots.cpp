@@ -1,11 +1,12 @@
-// Pictures of the report pages for the documentation: every page of VAT-7 edition 9 and of
-// PIT-5 edition 15, each over a sample declaration, shaded, drawn at 150 dpi and saved as a
+// Pictures of the report pages for the documentation: every page of every form built, each
+// over a sample declaration, shaded, drawn at 150 dpi and saved as a
 // PNG.
 //
 // Usage: ewidar_reportshots OUTPUT_FOLDER
 
 #include "Cit2Sample.h"
 #include "Ift1Sample.h"
+#include "NipSample.h"
 #include "PccSample.h"
 #include "Pit4Sample.h"
 #include "Pit5LSample.h"
@@ -18,6 +19,21 @@
 #include "records/CurrentRecords.h"
 #include "records/cit/TCit2.h"
 #include "records/ift/TIft1.h"
+#include "records/nip/TNip1.h"
+#include "records/nip/TNip1A.h"
+#include "records/nip/TNip1_4.h"
+#include "records/nip/TNip2.h"
+#include "records/nip/TNip2A.h"
+#include "records/nip/TNip2A_4.h"
+#include "records/nip/TNip2_4.h"
+#include "records/nip/TNip3.h"
+#include "records/nip/TNip3_4.h"
+#include "records/nip/TNipB.h"
+#include "records/nip/TNipB_4.h"
+#include "records/nip/TNipC.h"
+#include "records/nip/TNipC_4.h"
+#include "records/nip/TNipD.h"
+#include "records/nip/TNipD_4.h"
 #include "records/pit/TPit4.h"
 #include "records/pit/TPit4_16.h"
 #include "records/pit/TPit4_17.h"
@@ -26,6 +42,8 @@
 #include "records/pit/TPit5L_3.h"
 #include "reports/cit/Cit2Pages.h"
 #include "reports/ift/Ift1Pages.h"
+#include "reports/nip/NipEdition3Pages.h"
+#include "reports/nip/NipEdition4Pages.h"
 #include "reports/pcc/PccPages.h"
 #include "reports/pit/Pit4Pages.h"
 #include "reports/pit/Pit5LPages.h"
@@ -94,6 +112,21 @@ int main(int argc, char** argv) {
     FillPit4Sample(*CurrentPit4_17, 2006);
     FillPit4Sample(*CurrentPit4_16, 2005);
     FillPit4Sample(*CurrentPit4, 2004);
+    FillNipSample(*CurrentNip1_4);
+    FillNipSample(*CurrentNip2_4);
+    FillNipSample(*CurrentNip3_4);
+    FillNipSample(*CurrentNip2A_4);
+    FillNipSample(*CurrentNipB_4);
+    FillNipSample(*CurrentNipC_4);
+    FillNipSample(*CurrentNipD_4);
+    FillNipSample(*CurrentNip1);
+    FillNipSample(*CurrentNip2);
+    FillNipSample(*CurrentNip3);
+    FillNipSample(*CurrentNip1A);
+    FillNipSample(*CurrentNip2A);
+    FillNipSample(*CurrentNipB);
+    FillNipSample(*CurrentNipC);
+    FillNipSample(*CurrentNipD);
     const struct {
         const char* Name;
         ReportPages Pages;
@@ -103,7 +136,12 @@ int main(int argc, char** argv) {
                  {"pit11", Pit11Pages()},     {"pit13", Pit13Pages()},     {"cit2-16", Cit2_16Pages()},
                  {"ift1", Ift1Pages()},       {"pcc1", Pcc1Pages()},       {"pcc2", Pcc2Pages()},
                  {"pit5l-3", Pit5L_3Pages()}, {"pit5l-2", Pit5L_2Pages()}, {"pit5l-1", Pit5L_1Pages()},
-                 {"pit4-17", Pit4_17Pages()}, {"pit4-16", Pit4_16Pages()}, {"pit4-15", Pit4_15Pages()}};
+                 {"pit4-17", Pit4_17Pages()}, {"pit4-16", Pit4_16Pages()}, {"pit4-15", Pit4_15Pages()},
+                 {"nip1-4", Nip1_4Pages()},   {"nip2-4", Nip2_4Pages()},   {"nip3-4", Nip3_4Pages()},
+                 {"nip2a-4", Nip2A_4Pages()}, {"nipb-4", NipB_4Pages()},   {"nipc-4", NipC_4Pages()},
+                 {"nipd-4", NipD_4Pages()},   {"nip1-3", Nip1Pages()},     {"nip2-3", Nip2Pages()},
+                 {"nip3-3", Nip3Pages()},     {"nip1a", Nip1APages()},     {"nip2a-3", Nip2APages()},
+                 {"nipb-3", NipBPages()},     {"nipc-3", NipCPages()},     {"nipd-3", NipDPages()}};
     for (const auto& form : forms)
         for (std::size_t i = 0; i < form.Pages.size(); ++i) {
             const QString file =

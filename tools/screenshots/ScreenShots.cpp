@@ -5,6 +5,7 @@
 // Usage: ewidar_screenshots DATABASE OUTPUT_FOLDER
 
 #include "CitIftShots.h"
+#include "NipShots.h"
 #include "PccShots.h"
 #include "Pit4Shots.h"
 #include "Pit5LShots.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
     ok = ShootPit8A(folder, pit4, pit5l, Shoot) && ok;
     ok = ShootVatUE(folder, pit4, Shoot) && ok;
     ok = ShootVatR(folder, pit4, Shoot) && ok;
+    ok = ShootNip(folder, pit5l, pit4, Shoot) && ok;
     DM = nullptr;
     return ok ? 0 : 1;
 }

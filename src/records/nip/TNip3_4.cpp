@@ -102,7 +102,7 @@ const nip::Layout<R>& TNip3_4::Layout() {
 
 bool TNip3_4::HasReprezentant() const {
     return !P61.trimmed().isEmpty() || !P62.trimmed().isEmpty() || !IsEmptyNip(P63) ||
-           !P64.trimmed().isEmpty();
+           !P64.trimmed().isEmpty() || !P65.isNull();
 }
 
 void TNip3_4::Prefilled() {

@@ -35,7 +35,8 @@ public:
 
     bool HasRachunek() const { return nip::HasPersonalAccount(*this); }
     bool HasPodmiot() const { return !IsEmptyNip(P67) || !P68.trimmed().isEmpty(); }
-    // The representative's own positions, partly filled; the date of filling does not count.
+    // The representative's own positions or the date of filling, partly filled: a new
+    // declaration carries today's date, so the representative's positions are then asked for.
     bool HasReprezentant() const;
     bool HasAdresZameldowania() const { return nip::HasRegisteredAddress(*this); }
 

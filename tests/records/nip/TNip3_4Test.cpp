@@ -1,6 +1,6 @@
 // NIP-3 edition 4: prefill from the taxpayer register and from an earlier NIP-3 of either
-// edition, the number statuses and the findings, with the representative required only when
-// its own positions are partly given.
+// edition, the number statuses and the findings, with the representative required whenever
+// its own positions or the date of filling are given.
 
 #include "records/nip/TNip3_4.h"
 
@@ -190,6 +190,10 @@ TNip3_4 Complete() {
     r.P26 = QDate(2000, 1, 1);
     for (QString* s : {&r.P27, &r.P28, &r.P29, &r.P30, &r.P31, &r.P32, &r.P34, &r.P35})
         *s = QStringLiteral("x");
+    r.P61 = QStringLiteral("Anna");
+    r.P62 = QStringLiteral("Nowak");
+    r.CheckNip(63, QStringLiteral("5261040828"));
+    r.P64 = QStringLiteral("ul. Długa 1");
     r.P65 = QDate::currentDate();
     return r;
 }
@@ -245,7 +249,11 @@ TEST_F(TNip3_4Test, EachCheckReportsItsPositionInItsWords) {
          },
          {{56, "Nieprawidłowy numer rachunku"}}},
         {"a representative's address alone",
-         [](TNip3_4& r) { r.P64 = QStringLiteral("ul. Długa 1"); },
+         [](TNip3_4& r) {
+             r.P61.clear();
+             r.P62.clear();
+             r.CheckNip(63, QString());
+         },
          {{61, "Imię nie podane"}, {62, "Nazwisko nie podane"}, {63, "NIP nie podany"}}},
         {"a forwarding body without its NIP",
          [](TNip3_4& r) { r.P68 = QStringLiteral("Urząd Gminy"); },
@@ -260,14 +268,16 @@ TEST_F(TNip3_4Test, EachCheckReportsItsPositionInItsWords) {
     }
 }
 
-TEST_F(TNip3_4Test, TheDateOfFillingAloneDoesNotAskForTheRepresentative) {
+TEST_F(TNip3_4Test, TheDateOfFillingAloneAsksForTheRepresentative) {
     TNip3_4 r;
     r.Load(0, AddPerson());
     ASSERT_EQ(r.P65, QDate::currentDate());
+    EXPECT_TRUE(r.HasReprezentant());
     r.Validate();
-    for (int pole : {61, 62, 63, 64})
-        EXPECT_TRUE(FindingsAt(pole).isEmpty()) << pole;
-    EXPECT_FALSE(r.HasReprezentant());
+    EXPECT_EQ(FindingsAt(61), QStringList{QStringLiteral("Imię nie podane")});
+    EXPECT_EQ(FindingsAt(62), QStringList{QStringLiteral("Nazwisko nie podane")});
+    EXPECT_EQ(FindingsAt(63), QStringList{QStringLiteral("NIP nie podany")});
+    EXPECT_EQ(FindingsAt(64), QStringList{QStringLiteral("Adres do korespondencji nie podany")});
 }
 
 } // namespace

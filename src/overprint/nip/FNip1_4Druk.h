@@ -1,0 +1,23 @@
+#pragma once
+
+// The NIP-1 declaration of edition 4 overprinted onto the four pages of its paper form, from
+// the current record CurrentNip1_4, texts in capitals. The taxpayer's NIP prints its ten
+// digits in the boxes grouped 3-3-2-2, raised to the top edge when the margin would push it
+// off the sheet; the other NIPs print as stored, dashes included; the counts of attached
+// NIP-B and NIP-C print only when there are any.
+
+#include "overprint/OverprintPage.h"
+#include "records/nip/TNip1_4.h"
+
+#include <span>
+
+void PrintNip1_4Page1();
+void PrintNip1_4Page2();
+void PrintNip1_4Page3();
+void PrintNip1_4Page4();
+
+// What each page prints, in print order.
+std::span<const PrintItem<TNip1_4>> Nip1_4Page1Items();
+std::span<const PrintItem<TNip1_4>> Nip1_4Page2Items();
+std::span<const PrintItem<TNip1_4>> Nip1_4Page3Items();
+std::span<const PrintItem<TNip1_4>> Nip1_4Page4Items();

@@ -1,0 +1,45 @@
+#include "FNipBDruk.h"
+
+#include "FNipBWsp.h"
+#include "Nip3EdItems.h"
+#include "records/CurrentRecords.h"
+
+namespace {
+
+using R = TNipB;
+using N = nip3ed::Items<R>;
+using nip3ed::Join;
+using nip3ed::Stored;
+using nip3ed::Upper;
+
+// An account from b (a std::integral_constant).
+constexpr auto Account = [](auto b) { return N::Account<decltype(b)::value>(); };
+
+// The entity and accounts 1 to 10.
+constexpr auto Page1 = Join(N::Spaced13<1>().Clamped(), N::Crosses<2, 2>(85), N::Lines<3>(),
+                            N::Text<4>(Upper), nip3ed::Blocks<5, 4, 10>(Account));
+
+// Accounts 11 to 19 and the person signing.
+constexpr auto Page2 = Join(nip3ed::Blocks<45, 4, 9>(Account), N::Texts<81, 82>(Upper), N::Date<83>());
+
+void Print(int page, std::span<const PrintItem<R>> items) {
+    PrintPage<R>(*CurrentNipB, {::Kind::NipB, page, false}, NipBWsp, items);
+}
+
+} // namespace
+
+std::span<const PrintItem<TNipB>> NipBPage1Items() {
+    return Page1;
+}
+
+std::span<const PrintItem<TNipB>> NipBPage2Items() {
+    return Page2;
+}
+
+void PrintNipBPage1() {
+    Print(1, Page1);
+}
+
+void PrintNipBPage2() {
+    Print(2, Page2);
+}

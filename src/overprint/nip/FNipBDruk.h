@@ -1,0 +1,18 @@
+#pragma once
+
+// The NIP-B attachment of edition 3 (bank accounts, of a NIP-1 or a NIP-2) overprinted
+// onto the two pages of its paper form, from the current record CurrentNipB: the entity
+// and ten accounts on page 1, nine accounts and the person signing on page 2. The NIP and
+// the name's lines are printed as stored, every other text in capitals.
+
+#include "overprint/OverprintPage.h"
+#include "records/nip/TNipB.h"
+
+#include <span>
+
+void PrintNipBPage1();
+void PrintNipBPage2();
+
+// What each page prints, in print order.
+std::span<const PrintItem<TNipB>> NipBPage1Items();
+std::span<const PrintItem<TNipB>> NipBPage2Items();

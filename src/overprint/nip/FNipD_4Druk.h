@@ -1,0 +1,19 @@
+#pragma once
+
+// The NIP-D attachment of edition 4 overprinted onto the two pages of its paper form, from
+// the current record CurrentNipD_4, texts in capitals: the company, partner 1 and partner 2
+// up to the REGON or PESEL on page 1, the rest on page 2. The company's NIP prints in the
+// boxes grouped 3-2-2-3, raised to the top edge when the margin would push it off the sheet;
+// the partners' NIPs print as stored, dashes included.
+
+#include "overprint/OverprintPage.h"
+#include "records/nip/TNipD_4.h"
+
+#include <span>
+
+void PrintNipD_4Page1();
+void PrintNipD_4Page2();
+
+// What each page prints, in print order.
+std::span<const PrintItem<TNipD_4>> NipD_4Page1Items();
+std::span<const PrintItem<TNipD_4>> NipD_4Page2Items();

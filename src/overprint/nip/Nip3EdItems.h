@@ -1,0 +1,133 @@
+#pragma once
+
+// Builders of the edition-3 NIP overprint lists. These pages print text as stored, but
+// upper-case chosen positions themselves, so every text item says which it is. The records
+// keep some positions in named members and the repeated blocks in slots by position; each
+// item reaches its value by position through the record's field table, as a reference to
+// the member or slot itself, so that an item names the very value it prints:
+//
+//     Items<R>::Texts<27, 31>(Upper)   positions 27 to 31 through PrintText, in capitals
+//     Items<R>::Crosses<56, 3>(158)    boxes 1 to 3 of position 56 at records 158 to 160
+//     Join(item, run, ...)             one page's list, in print order
+
+#include "overprint/OverprintPage.h"
+#include "records/nip/NipRecord.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace nip3ed {
+
+template <class R, int Pole, int Box = 0> const QString& TextOf(const R& r) {
+    return nip::At<QString>(r, Pole, Box);
+}
+template <class R, int Pole> const QStringList& LinesOf(const R& r) {
+    return nip::At<QStringList>(r, Pole);
+}
+template <class R, int Pole> const QDate& DateOf(const R& r) {
+    return nip::At<QDate>(r, Pole);
+}
+template <class R, int Pole, int Box> const bool& BoxOf(const R& r) {
+    return nip::At<bool>(r, Pole, Box);
+}
+template <class R, int Pole> const int& NumberOf(const R& r) {
+    return nip::At<int>(r, Pole);
+}
+// A count of attached forms prints only when there is one.
+template <class R, int Pole> bool Positive(const R& r) {
+    return NumberOf<R, Pole>(r) > 0;
+}
+
+// How a text position reaches the paper.
+enum class Case : bool { Stored, Upper };
+inline constexpr Case Stored = Case::Stored;
+inline constexpr Case Upper = Case::Upper;
+
+template <class R> struct Items {
+    using Item = PrintItem<R>;
+    using P = PrintItems<R>;
+
+    static constexpr Item Cased(const Item& i, Case c) { return c == Upper ? i.Upcased() : i; }
+
+    template <int Pole> static constexpr Item Text(Case c) {
+        return Cased(P::Text(Pole, &TextOf<R, Pole>), c);
+    }
+    template <int Pole> static constexpr Item Spaced(Case c) {
+        return Cased(P::Spaced(Pole, &TextOf<R, Pole>), c);
+    }
+    template <int Pole> static constexpr Item Spaced13() { return P::Spaced13(Pole, &TextOf<R, Pole>); }
+    template <int Pole> static constexpr Item Nip3322() { return P::Nip3322(Pole, &TextOf<R, Pole>); }
+    template <int Pole> static constexpr Item Nip3223() { return P::Nip3223(Pole, &TextOf<R, Pole>); }
+    template <int Pole> static constexpr Item Regon() { return P::Regon(Pole, &TextOf<R, Pole>); }
+    template <int Pole> static constexpr Item Cells11() { return P::Cells11(Pole, &TextOf<R, Pole>); }
+    template <int Pole> static constexpr Item Cells5() { return P::Cells5(Pole, &TextOf<R, Pole>); }
+    template <int Pole> static constexpr Item Lines() { return P::Lines(Pole, &LinesOf<R, Pole>); }
+    template <int Pole> static constexpr Item Date() { return P::Date(Pole, &DateOf<R, Pole>); }
+    // A count of attached forms, only when there is one.
+    template <int Pole> static constexpr Item Count() {
+        return P::TwoDigits(Pole, &NumberOf<R, Pole>).If(&Positive<R, Pole>);
+    }
+    // A position with one square, kept as its box 1, at record k.
+    template <int Pole> static constexpr Item Cross(int k) { return P::Cross(k, &BoxOf<R, Pole, 1>); }
+
+    // Positions First to Last, each through PrintText at its own record.
+    template <int First, int Last> static constexpr auto Texts(Case c) {
+        return [c]<int... I>(std::integer_sequence<int, I...>) {
+            return std::array<Item, sizeof...(I)>{Text<First + I>(c)...};
+        }
+        (std::make_integer_sequence<int, Last - First + 1>{});
+    }
+    // An address of twelve positions from B: country, voivodeship, district, commune,
+    // street, house and flat number (in capitals unless Numbers says otherwise) and town in
+    // capitals, the post code as stored, the post office in capitals, telephone and fax as
+    // stored.
+    template <int B, Case Numbers = Upper> static constexpr auto Address() {
+        return nip::Concat(Texts<B, B + 4>(Upper), Texts<B + 5, B + 6>(Numbers), Texts<B + 7, B + 7>(Upper),
+                           Texts<B + 8, B + 8>(Stored), Texts<B + 9, B + 9>(Upper),
+                           Texts<B + 10, B + 11>(Stored));
+    }
+    // A bank account from B: bank, number and holder in capitals, and the square closing it
+    // at its own record B + 3.
+    template <int B> static constexpr auto Account() {
+        return nip::Concat(Texts<B, B + 2>(Upper), std::array{Cross<B + 3>(B + 3)});
+    }
+    // Boxes 1 to N of position Pole, each when set, at the records from k on.
+    template <int Pole, int N> static constexpr auto Crosses(int k) {
+        return [k]<int... I>(std::integer_sequence<int, I...>) {
+            return std::array<Item, N>{P::Cross(k + I, &BoxOf<R, Pole, I + 1>)...};
+        }
+        (std::make_integer_sequence<int, N>{});
+    }
+    // Texts 1 to N of position Pole (one-character codes), as stored, at the records from k on.
+    template <int Pole, int N> static constexpr auto Codes(int k) {
+        return [k]<int... I>(std::integer_sequence<int, I...>) {
+            return std::array<Item, N>{P::Text(k + I, &TextOf<R, Pole, I + 1>)...};
+        }
+        (std::make_integer_sequence<int, N>{});
+    }
+};
+
+template <class R> constexpr std::array<PrintItem<R>, 1> AsList(const PrintItem<R>& item) {
+    return {item};
+}
+template <class R, std::size_t N>
+constexpr std::array<PrintItem<R>, N> AsList(const std::array<PrintItem<R>, N>& items) {
+    return items;
+}
+
+// Single items and runs, one list in their order.
+template <class... Parts> constexpr auto Join(const Parts&... parts) {
+    return nip::Concat(AsList(parts)...);
+}
+
+// The lists of Count blocks, the first at position First and each Stride positions after
+// the one before, joined; block(b) gives the list of the block at b (a std::integral_constant).
+template <int First, int Stride, int Count, class Block> constexpr auto Blocks(Block block) {
+    return [block]<int... I>(std::integer_sequence<int, I...>) {
+        return Join(block(std::integral_constant<int, First + I * Stride>{})...);
+    }
+    (std::make_integer_sequence<int, Count>{});
+}
+
+} // namespace nip3ed

@@ -1,0 +1,13 @@
+#pragma once
+
+// NIP-2/A of edition 4, page 1: the report page over the current record CurrentNip2A_4.
+
+#include "Nip2A_4Layout.h"
+#include "records/CurrentRecords.h"
+#include "records/nip/TNip2A_4.h"
+#include "reports/ReportPage.h"
+
+class TNip2A_4_1Prev : public ReportPage<TNip2A_4> {
+public:
+    TNip2A_4_1Prev() : ReportPage(Nip2A_4Page1(), &CurrentNip2A_4) {}
+};

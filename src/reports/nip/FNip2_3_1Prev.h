@@ -1,0 +1,13 @@
+#pragma once
+
+// NIP-2 of edition 3, page 1: the report page over the current record CurrentNip2.
+
+#include "Nip2_3Layout.h"
+#include "records/CurrentRecords.h"
+#include "records/nip/TNip2.h"
+#include "reports/ReportPage.h"
+
+class TNip2_3_1Prev : public ReportPage<TNip2> {
+public:
+    TNip2_3_1Prev() : ReportPage(Nip2_3Page1(), &CurrentNip2) {}
+};

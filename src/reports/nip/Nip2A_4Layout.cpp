@@ -1,0 +1,94 @@
+#include "Nip2A_4Layout.h"
+
+#include "Nip4Person.h"
+
+namespace {
+
+using namespace nip4;
+
+constexpr double BandH = 289.98;
+constexpr double FooterTop = 282;
+
+// One internal unit from its first position k: the reason squares on the line y, then
+// name, short name, NIP and REGON, then the seat's address; dx: the page's shift of the
+// form's columns against page 1; `unit` is the unit's section ("B.1"), `caption` the words
+// of its first name's box.
+void Unit(Sheet& s, int k, double y, double dx, const char* unit, const char* caption) {
+    const auto at = [dx](double x) { return x + dx; };
+    const auto head = [unit](const char* rest) { return QByteArray(unit) + rest; };
+    s.Head(y - 9, head(". DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ").constData());
+    s.Row(y, {Frame(at(20), "").Titled(k, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):")});
+    const QByteArray m1 = QStringLiteral("P%1_1").arg(k).toLatin1();
+    const QByteArray m2 = QStringLiteral("P%1_2").arg(k).toLatin1();
+    const QByteArray m3 = QStringLiteral("P%1_3").arg(k).toLatin1();
+    s.Squares(y, {{m1.constData(), at(25), "1. utworzenie (rejestracja)"},
+                  {m2.constData(), at(91.5), "2. zmiana danych"},
+                  {m3.constData(), at(152), "3. likwidacja (wyrejestrowanie)"}});
+    s.SubHead(y + 4.5, head(".1. DANE IDENTYFIKACYJNE").constData());
+    s.Note(y + 9, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
+    s.Row(y + 16.5, {Text(k + 1, at(20), "").Titled(k + 1, caption)});
+    s.Row(y + 25, {Text(k + 2, at(20), "").Titled(k + 2, "Nazwa skrócona")});
+    s.Row(
+        y + 33.5,
+        {Cells(k + 3, 10, at(34), "").Titled(k + 3, "NIP 1)"),
+         Cells(k + 4, 15, at(122), "")
+             .Titled(k + 4, "Numer Identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów)")
+             .From(at(100))});
+    s.SubHead(y + 38, head(".2. ADRES SIEDZIBY").constData());
+    s.Address(k + 5, {at(20), at(59), at(140.5), at(20), at(68), at(162), at(182), at(20), at(99), at(129.5)},
+              y + 50.5, y + 59, y + 67.5);
+}
+
+} // namespace
+
+const PageDescription& Nip2A_4Page1() {
+    static const PageDescription page = [] {
+        PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 5}, 195.00, BandH);
+        Sheet s{p};
+        s.Row(16.5,
+              {Nip(1, 23, "1. Numer Identyfikacji Podatkowej 1) jednostki macierzystej")
+                   .Named("FNIP")
+                   .Stored()},
+              16, 110);
+        s.Plain(112, 6, 30, 8, "NIP-2/A", 16, true);
+        s.Plain(112, 14.5, 93, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
+        s.Plain(15, 24, 190, 5, "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH", 10, true);
+        s.Note(30, 4, "Formularz może być składany tylko jako załącznik do formularza NIP-2.", 7);
+        s.Note(
+            34, 7,
+            "1) Numer Identyfikacji Podatkowej wyodrębnionej jednostki wewnętrznej podaje się, jeżeli został "
+            "jej nadany.",
+            7);
+        s.Head(54, "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
+        s.Note(59, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
+        s.Row(67.5, {Text(2, 20, "2. Nazwa pełna")});
+        s.Row(76, {Text(3, 20, "3. Nazwa skrócona"),
+                   Cells(4, 9, 152, "4. Numer Identyfikacyjny REGON").Stored()});
+        Unit(s, 5, 102, 0, "B.1", "Nazwa pełna");
+        p.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
+        p.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
+        Unit(s, 20, 187, 0, "B.2", "Nazwa pełna");
+        s.Footer({"NIP-2/A", 1, 2, 160, FooterTop});
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& Nip2A_4Page2() {
+    static const PageDescription page = [] {
+        PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 10}, 189.97, BandH);
+        Sheet s{p};
+        Unit(s, 35, 26, -2, "B.3", "Nazwa organu");
+        Unit(s, 50, 111, -2, "B.4", "Nazwa pełna");
+        s.Rename("F63", "f63");
+        s.Head(183, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
+        s.Row(195.5, {Date(65, 86, "65. Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});
+        s.Row(213, {Frame(20, "66. Podpis"), Frame(107, "67. Podpis")}, 13);
+        s.Head(217.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
+        s.Row(238, {Office(15, "68. Uwagi urzędu skarbowego")}, 20);
+        p.Components.back().Name = QStringLiteral("F77");
+        s.Footer({"NIP-2/A", 2, 2, 6.61, FooterTop});
+        return p;
+    }();
+    return page;
+}

@@ -1,0 +1,574 @@
+#include "Nip3EdSheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nip3edsheet {
+
+namespace {
+
+constexpr double CaptionH = 3.5; // the caption line of a box, 7 pt
+constexpr double Below = 4.5;    // a row ends this far below the line of its entries
+constexpr double BoxLead = 3;    // a box begins this far left of its entry
+constexpr double SquareHalf = Square / 2;
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+QString FieldName(int pole, const char* name) {
+    return name ? QString::fromLatin1(name) : QStringLiteral("F%1").arg(pole);
+}
+QString MemberName(int pole) {
+    return QStringLiteral("P%1").arg(pole);
+}
+
+// How wide a text is at `points`, with room to spare: the layout is made before any font
+// is at hand, so it goes by the number of characters.
+double TextW(const QString& text, double points) {
+    return 0.19 * points * static_cast<double>(text.size()) + 1;
+}
+// The largest caption size from 7 pt down to 5 pt at which a box's caption fits its width.
+int CaptionSize(const QString& caption, double w) {
+    for (int size = 7; size > 5; --size)
+        if (TextW(QStringLiteral("M") + caption, size) <= w)
+            return size;
+    return 5;
+}
+
+bool IsComb(Item::Kind k) {
+    return k == Item::Kind::Date || k == Item::Kind::Nip || k == Item::Kind::Cells ||
+           k == Item::Kind::Count || k == Item::Kind::BlankCells;
+}
+
+} // namespace
+
+QString Numbered(int pole, const char* words) {
+    return QStringLiteral("%1. %2").arg(pole).arg(Utf8(words));
+}
+
+QString BoxOf(int pole, int k) {
+    return QStringLiteral("P%1_%2").arg(pole).arg(k);
+}
+
+Item Text(int pole, const char* words, unsigned flags, const char* name) {
+    Item i;
+    i.What = Item::Kind::Text;
+    i.Caption = Numbered(pole, words);
+    i.Name = FieldName(pole, name);
+    i.Member = MemberName(pole);
+    i.Pole = pole;
+    i.Flags = flags;
+    if (flags & Big)
+        i.FontSize = 12;
+    return i;
+}
+
+Item DateBox(int pole, const char* words, const char* name) {
+    Item i = Text(pole, words, Plain, name);
+    i.What = Item::Kind::Date;
+    return i;
+}
+
+Item NipBox(int pole, const char* words, const char* name) {
+    Item i = Text(pole, words, Stored, name);
+    i.What = Item::Kind::Nip;
+    return i;
+}
+
+Item CellsBox(int pole, int count, const char* words, unsigned flags, const char* name) {
+    Item i = Text(pole, words, flags, name);
+    i.What = Item::Kind::Cells;
+    i.CellCount = count;
+    return i;
+}
+
+Item CountBox(int pole, const char* words) {
+    Item i = Text(pole, words);
+    i.What = Item::Kind::Count;
+    return i;
+}
+
+Item Squares(const char* caption, std::vector<Choice> choices, const char* name) {
+    return Squares(Utf8(caption), std::move(choices), name);
+}
+
+Item Squares(const QString& caption, std::vector<Choice> choices, const char* name) {
+    Item i;
+    i.What = Item::Kind::Choices;
+    i.Caption = caption;
+    i.Name = name ? QString::fromLatin1(name) : QString();
+    i.Choices = std::move(choices);
+    return i;
+}
+
+Item LinesBox(int pole, const char* words, double h, int fontSize) {
+    Item i = Text(pole, words, Stored);
+    i.What = Item::Kind::Lines;
+    i.MinH = h;
+    i.FontSize = fontSize;
+    return i;
+}
+
+Item LabelBox(int pole, const char* words, double h) {
+    Item i = Text(pole, words);
+    i.What = Item::Kind::Label;
+    i.MinH = h;
+    return i;
+}
+
+Item Empty(double w, const QString& caption) {
+    Item i;
+    i.What = Item::Kind::Empty;
+    i.W = w;
+    i.Caption = caption;
+    return i;
+}
+
+Item Grey(double w, const QString& caption, const char* name) {
+    Item i = Empty(w, caption);
+    i.What = Item::Kind::Grey;
+    i.Name = name ? QString::fromLatin1(name) : QString();
+    return i;
+}
+
+Item GreyDate(double w, const QString& caption, const char* name, const char* dateName) {
+    Item i = Grey(w, caption, name);
+    i.What = Item::Kind::BlankDate;
+    i.Member = QString::fromLatin1(dateName);
+    return i;
+}
+
+Item BlankCells(int pole, const QString& caption, int count, const char* cellsName) {
+    Item i = Empty(0, caption);
+    i.What = Item::Kind::BlankCells;
+    i.Pole = pole;
+    i.Member = QString::fromLatin1(cellsName);
+    i.CellCount = count;
+    return i;
+}
+
+Writer::Entry Writer::At(int record) const {
+    if (record <= 0 || static_cast<std::size_t>(record) >= grid_.size())
+        return {};
+    const GridPoint& p = grid_[static_cast<std::size_t>(record)];
+    if (p.X == 0 && p.Y == 0)
+        return {};
+    return {p.X - 10.0, p.Y - 5.0, true};
+}
+
+Writer::Entry Writer::EntryOf(const Item& item) const {
+    switch (item.What) {
+    case Item::Kind::Choices: {
+        Entry e;
+        for (const Choice& c : item.Choices) {
+            const Entry at = At(c.Record);
+            if (!at.On)
+                continue;
+            e.X = e.On ? std::min(e.X, at.X) : at.X;
+            e.Y = e.On ? std::max(e.Y, at.Y) : at.Y;
+            e.On = true;
+        }
+        return e;
+    }
+    case Item::Kind::Empty:
+    case Item::Kind::Grey:
+    case Item::Kind::BlankDate:
+        return {};
+    default:
+        return At(item.Pole);
+    }
+}
+
+double Writer::Bottom(const Item& item, const Entry& e) const {
+    switch (item.What) {
+    case Item::Kind::Choices:
+        return e.Y + SquareHalf + 1;
+    case Item::Kind::Lines:
+    case Item::Kind::Label:
+        return e.Y - 1 + item.MinH;
+    default:
+        return e.Y + Below;
+    }
+}
+
+double Writer::WantedTop(const Item& item, const Entry& e, double bottom) const {
+    if (IsComb(item.What))
+        return e.Y - 1 - CaptionH + 0.2;
+    switch (item.What) {
+    case Item::Kind::Choices: {
+        double top = e.Y;
+        for (const Choice& c : item.Choices)
+            if (const Entry at = At(c.Record); at.On)
+                top = std::min(top, at.Y);
+        return top - SquareHalf - (item.Caption.isEmpty() ? 1 : CaptionH);
+    }
+    case Item::Kind::Lines:
+    case Item::Kind::Label:
+        return e.Y - 1 - CaptionH + 0.2;
+    default:
+        return bottom - RowHeight;
+    }
+}
+
+void Writer::Section(const char* name, const char* text, double h) {
+    // 9 pt in a head of 4.5 to 5 mm, 8 pt in a lower or a higher (two-line) one.
+    const int size = h >= 4.5 && h <= 5 ? 9 : 8;
+    PageComponent c = page::Label(0, 0, BandW, h, Utf8(text)).Font(size, true).Shade().Wrapped();
+    if (name)
+        c.Named(QString::fromLatin1(name));
+    heads_.emplace_back(std::move(c), h);
+}
+
+void Writer::Note(const char* text, double h) {
+    for (auto& [head, height] : heads_) {
+        head.Place.Top = Y;
+        Y += height;
+        Add(std::move(head));
+    }
+    heads_.clear();
+    Add(page::Label(0, Y, BandW, h, Utf8(text)).Font(7).Wrapped());
+    Y += h;
+}
+
+void Writer::Row(std::vector<Item> items, double h) {
+    double headsH = 0;
+    for (const auto& head : heads_)
+        headsH += head.second;
+    std::vector<Entry> entries;
+    bool onGrid = false;
+    double bottom = 0, top = 1e9;
+    for (const Item& item : items) {
+        entries.push_back(EntryOf(item));
+        if (entries.back().On) {
+            onGrid = true;
+            bottom = std::max(bottom, Bottom(item, entries.back()));
+        }
+    }
+    if (onGrid) {
+        for (std::size_t k = 0; k < items.size(); ++k)
+            top = std::min(top, entries[k].On ? WantedTop(items[k], entries[k], bottom) : bottom - RowHeight);
+        if (h > 0)
+            top = std::min(top, bottom - h);
+        // A row begins where the one before ended unless the form leaves room between them.
+        if (top < Y + headsH + 3)
+            top = Y + headsH;
+    } else {
+        top = Y + headsH;
+        bottom = top + (h > 0 ? h : RowHeight);
+    }
+    double headTop = top - headsH;
+    for (auto& [head, height] : heads_) {
+        head.Place.Top = headTop;
+        headTop += height;
+        Add(std::move(head));
+    }
+    heads_.clear();
+
+    // Each box from its entry (or after the one before, off the grid) to the next box.
+    std::vector<double> lefts(items.size());
+    double x = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k == 0)
+            lefts[k] = 0;
+        else if (entries[k].On)
+            lefts[k] =
+                std::max(entries[k].X - (IsComb(items[k].What) ? BoxLead + 1 : BoxLead), lefts[k - 1] + 8);
+        else if (std::all_of(items.begin() + static_cast<std::ptrdiff_t>(k), items.end(),
+                             [](const Item& i) { return i.W > 0 && i.Pole == 0; }) &&
+                 onGrid) {
+            // Boxes off the grid after boxes on it stand at the band's right edge.
+            double w = 0;
+            for (std::size_t j = k; j < items.size(); ++j)
+                w += items[j].W;
+            lefts[k] = BandW - w;
+        } else
+            lefts[k] = x;
+        x = lefts[k] + items[k].W;
+    }
+    // A box too narrow for its caption takes room from the box before it, as far as that
+    // box's entry and cells allow.
+    for (std::size_t k = 1; k < items.size(); ++k) {
+        if (items[k].Caption.isEmpty())
+            continue;
+        const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
+        const double wanted = TextW(QStringLiteral("M") + items[k].Caption, 7);
+        if (right - lefts[k] >= wanted)
+            continue;
+        const double least =
+            entries[k - 1].On ? entries[k - 1].X + (IsComb(items[k - 1].What) ? 40 : 20) : lefts[k - 1] + 20;
+        lefts[k] = std::min(lefts[k], std::max(least, right - wanted));
+    }
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
+        Place(items[k], lefts[k], top, right - lefts[k], bottom - top);
+    }
+    Y = bottom;
+}
+
+PageComponent& Writer::Data(PageComponent c) {
+    // The attachments' data keep their design font, Arial 11 unless the item gives another.
+    if (keepFonts_) {
+        c.KeepFont();
+        if (c.FontSize == 0 && c.Kind != PartKind::CheckBox)
+            c.FontSize = 11;
+    }
+    return Add(std::move(c));
+}
+
+void Writer::PlaceChoices(const Item& item, double x, double w, double bottom) {
+    for (const Choice& c : item.Choices) {
+        const Entry e = At(c.Record);
+        if (!e.On)
+            continue;
+        const double sx = e.X - SquareHalf, sy = e.Y - SquareHalf;
+        PageComponent& square = Data(page::Check(c.Member, sx, sy));
+        if (!c.Name.isEmpty())
+            square.Named(c.Name);
+        if (c.Text.isEmpty())
+            continue;
+        // The text runs to the next square on its line, or to the box's edge.
+        double limit = x + w - 0.5;
+        for (const Choice& other : item.Choices)
+            if (const Entry o = At(other.Record); o.On && std::abs(o.Y - e.Y) < 2 && o.X > e.X)
+                limit = std::min(limit, o.X - SquareHalf - 0.5);
+        const double lx = sx + Square + 0.7, lw = limit - lx;
+        int size = 7;
+        while (size > 5 && TextW(c.Text, size) > lw)
+            --size;
+        if (TextW(c.Text, size) <= lw) {
+            Add(page::Label(lx, sy - 0.1, lw, 3.7, c.Text).Font(size));
+            continue;
+        }
+        // Too long for one line even at 5 pt: wrapped within the room below the square.
+        const double room = std::max(3.7, bottom - sy - 0.1);
+        Add(page::Label(lx, sy - 0.1, lw, room, c.Text).Font(5).Wrapped());
+    }
+}
+
+void Writer::Place(const Item& item, double x, double y, double w, double h) {
+    const Entry e = EntryOf(item);
+    const int captionSize = CaptionSize(item.Caption, w);
+    const auto box = [&](bool shaded) -> PageComponent& {
+        PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(shaded));
+        if (captionSize != 7)
+            b.CaptionFont(captionSize);
+        return b;
+    };
+    // Cells begin where the form has its entry, at most as wide as the box leaves room.
+    const auto comb = [&](double width, double height = Comb) {
+        const double cx = e.On ? e.X - 2 : x + 3, cy = e.On ? e.Y - 1 : y + h - height - 0.8;
+        return ReportSize{cx, cy, std::min(width, x + w - cx - 1), height};
+    };
+    switch (item.What) {
+    case Item::Kind::Text: {
+        PageComponent& c =
+            Data(page::Text(item.Name, item.Member, x, y, w, h, item.Caption)
+                     .Converted(item.Flags & Stored ? Conversion::AsStored : Conversion::Upper)
+                     .Aligned(item.Flags & Centred ? TAlignment::taCenter : TAlignment::taLeftJustify));
+        if (item.FontSize > 0)
+            c.Font(item.FontSize);
+        c.CaptionFont(item.Flags & Small ? std::min(6, captionSize) : captionSize);
+        return;
+    }
+    case Item::Kind::Date: {
+        box(false);
+        const ReportSize at = comb(45);
+        Data(page::DateCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height));
+        return;
+    }
+    case Item::Kind::Nip: {
+        box(false);
+        const ReportSize at = comb(65);
+        Data(page::NipCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height)
+                 .Converted(Conversion::AsStored));
+        return;
+    }
+    case Item::Kind::Cells: {
+        box(false);
+        const ReportSize at = comb(5.0 * item.CellCount);
+        Data(page::Plotek(item.Name, item.Member, item.CellCount, at.Left, at.Top, at.Width, at.Height)
+                 .Converted(item.Flags & Upper ? Conversion::Upper : Conversion::AsStored));
+        return;
+    }
+    case Item::Kind::BlankCells: {
+        box(false);
+        const ReportSize at = comb(5.0 * item.CellCount);
+        // Cells of the design that no value reaches: drawn, never filled.
+        PageComponent cells =
+            page::Plotek(item.Member, QString(), item.CellCount, at.Left, at.Top, at.Width, at.Height);
+        cells.From = Source::None;
+        Add(std::move(cells));
+        return;
+    }
+    case Item::Kind::Count: {
+        box(false);
+        const ReportSize at = comb(12, 5);
+        Data(page::MonthCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height).NoZero());
+        return;
+    }
+    case Item::Kind::Choices: {
+        PageComponent& b = box(true);
+        if (!item.Name.isEmpty())
+            b.Named(item.Name);
+        PlaceChoices(item, x, w, y + h);
+        return;
+    }
+    case Item::Kind::Lines:
+    case Item::Kind::Label: {
+        box(false);
+        const double mx = e.On ? e.X - 1.5 : x + 1.5, my = e.On ? e.Y - 1 : y + CaptionH;
+        PageComponent c =
+            item.What == Item::Kind::Lines
+                ? page::DataMemo(item.Name, item.Member, mx, my, x + w - mx - 1, y + h - my - 0.5)
+                      .Converted(Conversion::AsStored)
+                : page::DataLabel(item.Name, item.Member, mx, my, x + w - mx - 1, y + h - my - 0.5)
+                      .Converted(Conversion::Upper)
+                      .Wrapped();
+        if (item.FontSize > 0)
+            c.Font(item.FontSize);
+        Data(std::move(c));
+        return;
+    }
+    case Item::Kind::Empty:
+        box(false);
+        return;
+    case Item::Kind::Grey: {
+        PageComponent& b = box(true);
+        if (!item.Name.isEmpty())
+            b.Named(item.Name);
+        return;
+    }
+    case Item::Kind::BlankDate: {
+        PageComponent& b = box(true);
+        if (!item.Name.isEmpty())
+            b.Named(item.Name);
+        const ReportSize at = comb(45);
+        PageComponent cells = page::DateCells(item.Member, QString(), at.Left, at.Top, at.Width, at.Height);
+        cells.From = Source::None;
+        Add(std::move(cells));
+        return;
+    }
+    }
+}
+
+void Writer::Address(int first, unsigned codeFlags, unsigned townFlags, bool centred, unsigned postFlags,
+                     std::vector<Item> extra) {
+    const unsigned middle = centred ? Centred : Plain;
+    Row({Text(first, "Kraj"), Text(first + 1, "Województwo"), Text(first + 2, "Powiat")});
+    Row({Text(first + 3, "Gmina"), Text(first + 4, "Ulica"), Text(first + 5, "Nr domu", middle),
+         Text(first + 6, "Nr lokalu", middle)});
+    Row({Text(first + 7, "Miejscowość", townFlags), Text(first + 8, "Kod pocztowy", codeFlags),
+         Text(first + 9, "Poczta", postFlags)});
+    std::vector<Item> last = {Text(first + 10, "Telefon", Stored), Text(first + 11, "Faks", Stored)};
+    for (Item& item : extra)
+        last.push_back(std::move(item));
+    Row(std::move(last));
+}
+
+void Writer::Account(int bank, int square, const char* closing, unsigned numberFlags) {
+    Row({Text(bank, "Pełna nazwa banku (oddziału)"), Text(bank + 1, "Pełny numer rachunku", numberFlags)});
+    Row({Text(bank + 2, "Posiadacz rachunku"),
+         Squares(Numbered(bank + 3, closing),
+                 {{BoxOf(bank + 3, 1), "", square, QStringLiteral("F%1").arg(bank + 3)}})});
+}
+
+void Writer::CodeCells(int pole, int count, int first, const char* words) {
+    // The heads waiting, then the cells at their entries with their numbers to the left,
+    // and the position's caption beside the first column.
+    for (auto& [head, height] : heads_) {
+        head.Place.Top = Y;
+        Y += height;
+        Add(std::move(head));
+    }
+    heads_.clear();
+    double bottom = Y, captionX = BandW, captionY = 1e9, columnRight = 0;
+    for (int k = 1; k <= count; ++k) {
+        const Entry e = At(first + k - 1);
+        const double cx = e.X - 1.5, cy = e.Y - 1;
+        Add(page::Label(cx - 5, cy + 0.7, 4.5, 3.6, QStringLiteral("%1.").arg(k)).Font(7));
+        PageComponent c = page::Cell(cx, cy, 5, 5, QString());
+        c.Named(QStringLiteral("F%1_%2").arg(pole).arg(k))
+            .Font(6)
+            .CellAligned(THAlignment::haCenter, TVAlignment::vaCenter)
+            .Converted(Conversion::AsStored)
+            .KeepFont();
+        c.From = Source::Member;
+        c.Member = BoxOf(pole, k);
+        Add(std::move(c));
+        bottom = std::max(bottom, cy + 5.5);
+        captionY = std::min(captionY, cy);
+        if (k == 1)
+            columnRight = cx + 5;
+        else if (cx > columnRight)
+            captionX = std::min(captionX, cx - 6);
+    }
+    Add(page::Label(columnRight + 3, captionY, captionX - columnRight - 4, bottom - captionY - 0.5,
+                    Numbered(pole, words))
+            .Font(7)
+            .Wrapped());
+    Y = bottom;
+}
+
+void Writer::Header(const char* nipCaption, bool numbered) {
+    const Entry e = At(1);
+    const double bottom = e.On ? e.Y + Below : 11;
+    const double h = bottom - Y;
+    Add(page::Box(0, Y, 95, h, Numbered(1, nipCaption)));
+    Data(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), e.On ? e.X - 2 : 3,
+                        e.On ? e.Y - 1 : bottom - Comb - 0.8, 65, Comb)
+             .Converted(Conversion::AsStored));
+    Add(page::Box(95, Y, 50, h,
+                  numbered ? QStringLiteral("2. Numer dokumentu") : QStringLiteral("Numer dokumentu"))
+            .Named(QStringLiteral("Box2"))
+            .Shade());
+    Add(page::Box(145, Y, BandW - 145, h, numbered ? QStringLiteral("3. Status") : QStringLiteral("Status"))
+            .Named(QStringLiteral("Box3"))
+            .Shade());
+    Y = bottom;
+}
+
+void Writer::Title(const char* symbol, std::initializer_list<const char*> title, const char* basis,
+                   const char* basisName, double basisH) {
+    const double top = Y + 1;
+    Add(page::Label(0, top, 40, 9, Utf8(symbol)).Font(18, true));
+    double y = top;
+    for (const char* line : title) {
+        Add(page::Label(42, y, BandW - 42, 4.5, Utf8(line)).Font(10, true));
+        y += 4.5;
+    }
+    Y = std::max(top + 10, y) + 1;
+    Add(page::MemoBox(0, Y, BandW, basisH, Utf8(basis))
+            .Named(QString::fromLatin1(basisName))
+            .Font(7)
+            .Shade());
+    Y += basisH;
+}
+
+void Writer::Foot(double bandH, const char* symbol, const char* edition, int pageNo, int pages,
+                  const char* reference) {
+    const double y = bandH - 6;
+    if (reference)
+        Add(page::Label(0, y + 1, 40, 4, Utf8(reference)).Font(7, true));
+    const QString sym = Utf8(symbol);
+    const double symW = 2.6 * static_cast<double>(sym.size()) + 2;
+    double x = BandW - 16 - (*edition ? 7 : 0) - symW;
+    Add(page::Label(x, y, symW, 5.5, sym).Font(11, true));
+    x += symW;
+    if (*edition) {
+        Add(page::Label(x, y + 1.5, 7, 3.5, QStringLiteral("(%1)").arg(Utf8(edition))).Font(7));
+        x += 7;
+    }
+    Add(page::Label(x + 2, y, 5, 5.5, QString::number(pageNo)).Font(11, true));
+    Add(page::Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(pages)).Font(7));
+}
+
+PageDescription NipPage(const char* title, PageMargins margins, double bandH) {
+    PageDescription p;
+    p.Title = Utf8(title);
+    p.Margins = margins;
+    p.BandWidth = BandW;
+    p.BandHeight = bandH;
+    return p;
+}
+
+} // namespace nip3edsheet

@@ -1,0 +1,182 @@
+#pragma once
+
+// The writer of the edition-3 NIP report pages: a page laid out from the top down in rows
+// of numbered boxes, each box on the paper form's grid (Nip3EdGrid.h). A row is a list of
+// items side by side (text boxes, date, NIP and cell rows in their boxes, groups of check
+// squares, counts of attachments, empty or grey boxes). The grid gives every item its
+// place: a box begins 3 mm left of where the form has its entry and reaches to the next
+// box, or to the band's right edge; the row ends 4.5 mm below the line of its entries, so
+// that a value written along a box's bottom stands level with the form's entry; the cells
+// of a date, NIP or number begin at their entry, and each check square stands on its
+// cross. Section heads are laid directly above the row that follows them. Components are
+// named as the forms' designs name them: F and the position number, the header fields by
+// their own names (FNIP, FUrzad, FNazwisko ...).
+//
+// A text box is upper-cased unless it is marked Stored; a cell row is written as stored
+// unless it is marked Upper. On the attachment pages every data component keeps its design
+// font (Arial 11, or the size the item gives), whatever the print settings say.
+
+#include "Nip3EdGrid.h"
+#include "reports/PageDescription.h"
+
+#include <span>
+#include <vector>
+
+namespace nip3edsheet {
+
+inline constexpr double BandW = 190;
+inline constexpr double Comb = 4.5;
+inline constexpr double Square = 3.5;
+
+// How an item writes its value.
+enum Style : unsigned {
+    Plain = 0,
+    Stored = 1,  // as stored (a text box), the default of cell rows
+    Upper = 2,   // upper-cased (a cell row)
+    Centred = 4, // centred in its box
+    Big = 8,     // Arial 12 in the design
+    Small = 16,  // the caption in 6 pt
+};
+
+// A check square of a group: its member, its text, the grid record of its cross, and its
+// component's name when it is not F and the member's position ("F39" for P39_1).
+struct Choice {
+    QString Member;
+    QString Text;
+    int Record = 0;
+    QString Name;
+
+    Choice(const char* member, const char* text, int record, const char* name = nullptr)
+        : Member(QString::fromLatin1(member)), Text(QString::fromUtf8(text)), Record(record),
+          Name(name ? QString::fromLatin1(name) : QString()) {}
+    Choice(QString member, const char* text, int record, QString name = {})
+        : Member(std::move(member)), Text(QString::fromUtf8(text)), Record(record), Name(std::move(name)) {}
+};
+
+// The member of box k of a position ("P22_1").
+QString BoxOf(int pole, int k);
+
+struct Item {
+    enum class Kind : std::uint8_t {
+        Text,
+        Date,
+        Nip,
+        Cells,
+        Count,
+        Choices,
+        Lines,
+        Label,
+        Empty,
+        Grey,
+        BlankDate,  // a grey box of the office with date cells nothing fills
+        BlankCells, // a box with cells nothing fills
+    };
+    Kind What = Kind::Empty;
+    double W = 0; // the width of an item off the grid; 0 for the rest of the band
+    QString Caption;
+    QString Name;
+    QString Member;
+    int Pole = 0; // the grid record of the entry
+    unsigned Flags = Plain;
+    int CellCount = 0;
+    int FontSize = 0;
+    double MinH = 0;
+    std::vector<Choice> Choices;
+};
+
+// "5. Gmina" of position 5 and its words.
+QString Numbered(int pole, const char* words);
+
+// A text box of a position, named F and the number (or `name`).
+Item Text(int pole, const char* words, unsigned flags = Plain, const char* name = nullptr);
+// A date in its box.
+Item DateBox(int pole, const char* words, const char* name = nullptr);
+// A NIP in its 13 cells, as stored.
+Item NipBox(int pole, const char* words, const char* name = nullptr);
+// A row of `count` cells, as stored unless Upper.
+Item CellsBox(int pole, int count, const char* words, unsigned flags = Stored, const char* name = nullptr);
+// A count of attached forms in two cells, blank for none.
+Item CountBox(int pole, const char* words);
+// A box of check squares; the caption may be empty.
+Item Squares(const QString& caption, std::vector<Choice> choices, const char* name = nullptr);
+Item Squares(const char* caption, std::vector<Choice> choices, const char* name = nullptr);
+// A list of lines in a memo inside its box, as stored, h high from its entry.
+Item LinesBox(int pole, const char* words, double h, int fontSize = 0);
+// A text label inside its box, upper-cased and wrapped, h high from its entry.
+Item LabelBox(int pole, const char* words, double h);
+// Boxes off the grid, w wide (0: the rest of the band), that show their caption only:
+// white, or grey (the office's) with a name.
+Item Empty(double w, const QString& caption);
+Item Grey(double w, const QString& caption, const char* name = nullptr);
+// A grey box of the office with the empty cells of a date, named `dateName`.
+Item GreyDate(double w, const QString& caption, const char* name, const char* dateName);
+// A box with `count` empty cells, named `cellsName`, its cells where record `pole` is.
+Item BlankCells(int pole, const QString& caption, int count, const char* cellsName);
+
+class Writer {
+public:
+    Writer(PageDescription& page, std::span<const GridPoint> grid, bool keepFonts)
+        : page_(page), grid_(grid), keepFonts_(keepFonts) {}
+
+    double Y = 0;           // where the next row may begin
+    double RowHeight = 8.5; // the height of a row of text boxes, as the form's rows
+
+    PageComponent& Add(PageComponent c) { return page_.Add(std::move(c)); }
+
+    // A grey head across the band, named as the form's design names it, laid directly
+    // above the next row.
+    void Section(const char* name, const char* text, double h = 5);
+    // A small white note across the band, laid at once.
+    void Note(const char* text, double h = 3.5);
+    // Items side by side on the grid; a row of items off the grid is h high.
+    void Row(std::vector<Item> items, double h = 0);
+    // The twelve texts of an address from position `first` in the form's four rows:
+    // country, voivodeship, district; commune, street, house, flat; town, postal code, post
+    // office; telephone, fax (and `extra` beside them). The postal code, telephone and fax
+    // are written as stored; the flags change how the postal code, the town and the post
+    // office are written, `centred` whether house and flat are.
+    void Address(int first, unsigned codeFlags = Stored | Centred, unsigned townFlags = Plain,
+                 bool centred = true, unsigned postFlags = Plain, std::vector<Item> extra = {});
+    // A bank account in two rows: bank and number; holder, and the square of position
+    // bank + 3 (at grid record `square`) in its box ("Likwidacja rachunku"), named F and
+    // that position. The number is upper-cased unless `numberFlags` says Stored.
+    void Account(int bank, int square, const char* closing = "Likwidacja rachunku",
+                 unsigned numberFlags = Plain);
+    // Codes of one character, P<pole>_1 ..., in cells at the grid records from `first`, as
+    // stored, in their design font of 6 pt, under the caption of position `pole`.
+    void CodeCells(int pole, int count, int first, const char* words);
+    // The NIP's box at the top left with the document's number and status beside it,
+    // numbered 2 and 3 on the main forms, not numbered on the attachments.
+    void Header(const char* nipCaption, bool numbered = true);
+    // The form's symbol, its title beside it and the grey box of its legal basis.
+    void Title(const char* symbol, std::initializer_list<const char*> title, const char* basis,
+               const char* basisName, double basisH);
+    // The footer drawn with labels: the symbol (bold), the edition in brackets (none when
+    // empty), the page and "/" with the page count; the form's reference on the left.
+    void Foot(double bandH, const char* symbol, const char* edition, int pageNo, int pages,
+              const char* reference = nullptr);
+
+private:
+    struct Entry {
+        double X = 0, Y = 0; // on the band
+        bool On = false;
+    };
+    Entry At(int record) const;
+    Entry EntryOf(const Item& item) const;
+    double Bottom(const Item& item, const Entry& e) const;
+    double WantedTop(const Item& item, const Entry& e, double bottom) const;
+    void Place(const Item& item, double x, double y, double w, double h);
+    PageComponent& Data(PageComponent c);
+    void PlaceChoices(const Item& item, double x, double w, double bottom);
+
+    PageDescription& page_;
+    std::span<const GridPoint> grid_;
+    bool keepFonts_;
+    std::vector<std::pair<PageComponent, double>> heads_; // waiting for the next row
+};
+
+// A report page of the edition-3 NIP forms: A4 with the form's margins, the band 190 mm
+// wide.
+PageDescription NipPage(const char* title, PageMargins margins, double bandH);
+
+} // namespace nip3edsheet

@@ -1,0 +1,153 @@
+#include "Nip3_4Layout.h"
+
+#include "Nip4Person.h"
+
+namespace {
+
+using namespace nip4;
+
+// The report frame of NIP-1: the same margins and band.
+const PageMargins Margins{5, 10, 10, 0};
+constexpr double BandW = 200.03;
+constexpr double BandH = 290.25;
+
+PageDescription NewNip3Page(int pageNo, double footerLeft, double footerTop) {
+    PageDescription p = NewPage("NIP-3", Margins, BandW, BandH);
+    p.Footer = FooterDescription{
+        TFormularz::fmNip3, pageNo, QStringLiteral("4"), {footerLeft, footerTop, 38.10, 6.09}};
+    return p;
+}
+
+// Where the paper NIP-3 has its entries.
+const Grid& Nip3Grid() {
+    static const Grid grid = {
+        {"1", 23, 16.5},       {"5", 102, 93},       {"7", 21, 110},        {"8", 27, 135.5},
+        {"9", 89, 135.5},      {"10", 21, 144},      {"11", 112, 144},      {"12", 21, 152.5},
+        {"13", 112, 152.5},    {"14", 37, 161},      {"15", 87, 161},       {"17", 87, 169.5},
+        {"18", 21, 178},       {"19", 117, 178},     {"20", 21, 186.5},     {"22", 21, 221},
+        {"23", 56, 221},       {"24", 112, 221},     {"25", 147.5, 221},    {"26", 148, 238},
+        {"27", 21, 246.5},     {"28", 60, 246.5},    {"29", 142.5, 246.5},  {"30", 21, 255},
+        {"31", 69, 255},       {"32", 163, 255},     {"33", 183, 255},      {"34", 21, 263.5},
+        {"35", 117.5, 263.5},  {"36", 142.5, 263.5}, {"37", 23.5, 33},      {"38", 90.5, 33},
+        {"39", 149.5, 34},     {"40", 18.5, 42.5},   {"41", 57.5, 42.5},    {"42", 140, 42.5},
+        {"43", 18.5, 51},      {"44", 66.5, 51},     {"45", 160.5, 51},     {"46", 180.5, 51},
+        {"47", 18.5, 59.5},    {"48", 110, 59.5},    {"49", 140, 59.5},     {"50", 24.5, 76.5},
+        {"51", 18.5, 85},      {"52", 110, 85},      {"53", 18.5, 119},     {"54", 81.5, 119},
+        {"55", 18.5, 127.5},   {"56", 33.5, 136},    {"57", 187.5, 137},    {"4_1", 24, 93},
+        {"4_2", 62, 93},       {"6_1", 70, 102},     {"6_2", 138.5, 102},   {"16_1", 31, 169},
+        {"16_2", 58, 169},     {"21_8", 33, 204},    {"21_9", 46, 204},     {"21_10", 58.5, 204},
+        {"21_11", 73, 204},    {"21_12", 86.5, 204}, {"21_13", 100, 204},   {"21_14", 113, 204},
+        {"21_15", 127, 204},   {"21_17", 140, 204},  {"21_18", 153.5, 204}, {"21_19", 167, 204},
+        {"21_20", 180.5, 204},
+    };
+    return grid;
+}
+
+} // namespace
+
+const PageDescription& Nip3_4Page1() {
+    static const PageDescription page = [] {
+        PageDescription p = NewNip3Page(1, 152.66, 275.70);
+        Sheet s{p};
+        const Grid& g = Nip3Grid();
+        s.Row(g.Y(1),
+              {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)").Named("FNIP").Stored(),
+               Office(100, "2. Numer dokumentu"), Office(160, "3. Status")},
+              16);
+        s.Plain(15, 22, 30, 10, "NIP-3", 18, true);
+        s.Plain(48, 22, 160, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
+        s.Plain(48, 27.5, 160, 4, "osoby fizycznej niebędącej przedsiębiorcą", 8);
+        s.Note(33, 4, "Podstawa prawna:", 7, 10, 30);
+        s.Note(33, 7,
+               "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i "
+               "płatników (Dz. U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.",
+               7, 40, 0);
+        s.Note(40, 4, "Składający:", 7, 10, 30);
+        s.Note(
+            40, 19,
+            "Formularz przeznaczony dla osób fizycznych będących podatnikami lub płatnikami podatków albo "
+            "płatnikami składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne, które nie prowadzą "
+            "jednoosobowo działalności gospodarczej, w tym:\n"
+            "- osób, które zakończyły prowadzenie działalności gospodarczej,\n"
+            "- wspólników spółek cywilnych, jawnych, partnerskich i komandytowych,\n"
+            "- osób prowadzących działy specjalne produkcji rolnej.",
+            7, 40, 0);
+        s.Note(59, 4, "Termin składania:", 7, 10, 30);
+        s.Note(
+            59, 7,
+            "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
+            "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych.",
+            7, 40, 0);
+        s.Note(66, 4, "Miejsce składania:", 7, 10, 30);
+        s.Note(66, 7,
+               "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
+               "skarbowy właściwy w dniu składania zgłoszenia.",
+               7, 40, 0);
+        PersonPage1(s, g, false);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& Nip3_4Page2() {
+    static const PageDescription page = [] {
+        PageDescription p = NewNip3Page(2, 0, 278.34);
+        Sheet s{p};
+        PersonPage2(s, Nip3Grid());
+        // The post code of the registered address is left-aligned on this form.
+        p.Find(QStringLiteral("F48"))->Align = TAlignment::taLeftJustify;
+
+        s.Head(140.5, "C. INFORMACJE DODATKOWE");
+        s.Note(145.5, 11.5,
+               "Datę zakończenia działalności gospodarczej wypełniają osoby, które zakończyły jednoosobowe "
+               "prowadzenie działalności gospodarczej.",
+               7);
+        s.Row(161, {Date(58, 86.5, "58. Data zakończenia działalności gospodarczej (dzień - miesiąc - rok)")
+                        .From(15)});
+        s.Row(171, {Frame(20, "59."), Frame(107, "60.")}, 10);
+        s.Squares(169, {{"P59", 23.5, ""}});
+        s.Plain(27, 166, 77, 9,
+                "Informacja o dołączeniu dokumentu stwierdzającego zakończenie\ndziałalności gospodarczej "
+                "(zaznaczyć kwadrat w przypadku\ndołączenia dokumentu)",
+                6);
+        s.Squares(169, {{"P60", 114.5, ""}});
+        s.Plain(118, 166, 91, 9,
+                "Informacja o dołączeniu dokumentu dotyczącego\npełnomocnictwa albo postanowienia sądu o "
+                "ustanowieniu kuratora\n(zaznaczyć kwadrat w przypadku dołączenia dokumentu)",
+                6);
+
+        s.Head(175.5, "D. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO");
+        s.Note(
+            180.5, 10.5,
+            "Dane osoby reprezentującej składającego wypełnia się, gdy zgłoszenie podpisuje pełnomocnik lub "
+            "kurator.",
+            7);
+        s.Row(195.5,
+              {Text(61, 18.5, "61. Imię"), Text(62, 76.5, "62. Nazwisko"), Cells(63, 10, 145.5, "63. NIP")});
+        s.Row(204, {Text(64, 18.5, "64. Adres do korespondencji")});
+        s.Row(
+            212.5,
+            {Date(65, 38.5, "65. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"),
+             Frame(100,
+                   "66. Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)")});
+
+        s.Head(217, "E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ");
+        s.Note(222, 12, "Wypełnia podmiot, za pośrednictwem którego zgłoszenie jest przekazywane.", 7);
+        s.Row(238, {Cells(67, 10, 23.5, "67. NIP"),
+                    Text(68, 79.5, "68. Pieczęć, nazwa pełna lub imię i nazwisko podmiotu")});
+
+        s.Head(242.5, "F. ADNOTACJE URZEDU SKARBOWEGO");
+        s.Row(253, {Office(15, "69. Uwagi rzędu skarbowego")}, 10);
+        s.Row(263,
+              {Office(15, "70. Identyfikator przyjmującego formularz"),
+               Office(110, "71. Podpis przyjmującego formularz")},
+              10);
+        s.Row(273,
+              {Office(15, "72. Data rejestracji w systemie (dzień - miesiąc - rok)"),
+               Office(87, "73. Identyfikator rejestrującego formularz"),
+               Office(150, "74. Podpis rejestrującego formularz w systemie")},
+              10);
+        return p;
+    }();
+    return page;
+}

@@ -1,0 +1,51 @@
+#include "Nip4Attachment.h"
+
+#include "Nip4Person.h"
+
+namespace nip4 {
+
+namespace {
+
+constexpr double BandW = 189.97;
+constexpr double BandH = 289.98;
+constexpr double FooterTop = 280;
+
+} // namespace
+
+PageDescription AttachmentPage(const char* symbol, int pageNo) {
+    PageDescription p = NewPage(symbol, {5, 5, 10, 10}, BandW, BandH);
+    Sheet s{p};
+    s.Footer({symbol, pageNo, 2, pageNo == 1 ? 158.0 : 0.0, FooterTop});
+    return p;
+}
+
+void AttachmentSectionA(Sheet& s, const char* symbol, double nipX) {
+    s.Row(16.5, {Nip(1, nipX, "1. Numer Identyfikacji Podatkowej 1)").Named("FNIP").Upper()}, 16, 110);
+    s.Plain(112, 6, 40, 8, symbol, 16, true);
+    s.Plain(112, 14.5, 85, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", 8, true);
+    s.Note(24, 4, "Formularz może być składany tylko jako załącznik do formularzy NIP-1 i NIP-2.", 7);
+    s.Note(
+        28, 7,
+        "1) Należy podać Numer Identyfikacji Podatkowej podmiotu składającego zgłoszenie NIP-1 lub NIP-2, do "
+        "którego dołączany jest formularz.",
+        7);
+    s.Head(40, "A. DANE IDENTYFIKACYJNE PODMIOTU");
+    s.Note(45, 4, "* - dotyczy podmiotu niebędącego osobą fizyczną", 7);
+    s.Note(49, 4, "** - dotyczy osoby fizycznej", 7);
+    s.Row(68, {Memo(2, 20, "2. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **").At(60)}, 15.5);
+    s.Row(76, {Text(3, 20, "3. Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **")}, 8);
+}
+
+void AttachmentClosing(Sheet& s, int pole, double dateX, double dateY) {
+    s.Head(RowTop(dateY) - 5, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2");
+    s.Row(
+        dateY,
+        {Date(pole, dateX, "").Titled(pole, "Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});
+    s.Row(dateY + 15, {Frame(20, "").Titled(pole + 1, "Podpis"), Frame(107, "").Titled(pole + 2, "Podpis")},
+          10.5);
+    s.Head(RowBottom(dateY + 15), "D. ADNOTACJE URZĘDU SKARBOWEGO");
+    s.Row(RowBottom(dateY + 15) + 5 + 20 - Below,
+          {Office(15, "").Titled(pole + 3, "Uwagi urzędu skarbowego")}, 20);
+}
+
+} // namespace nip4

@@ -1,0 +1,18 @@
+#pragma once
+
+// What the NIP-B and NIP-C attachments of edition 4 share: the band, the footer, section A
+// on page 1 (the NIP, the name lines and the REGON or PESEL of the filer) and the closing
+// sections C and D on page 2 (the date of filling, the signatures, the office's notes).
+
+#include "Nip4Sheet.h"
+
+namespace nip4 {
+
+PageDescription AttachmentPage(const char* symbol, int pageNo);
+// Section A below the header; nipX: where the NIP's cells begin on the sheet. Ends at 80.5.
+void AttachmentSectionA(Sheet& s, const char* symbol, double nipX);
+// Sections C and D from `top` on the sheet: the date of position `pole` at dateX on the
+// line dateY, the signatures of the next two positions and the office's box after them.
+void AttachmentClosing(Sheet& s, int pole, double dateX, double dateY);
+
+} // namespace nip4

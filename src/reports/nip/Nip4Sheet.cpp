@@ -1,0 +1,214 @@
+#include "Nip4Sheet.h"
+
+#include <algorithm>
+
+namespace nip4 {
+
+namespace {
+
+Entry Make(Is kind, int pole, double x, const char* caption) {
+    Entry e;
+    e.Kind = kind;
+    e.Pole = pole;
+    e.X = x;
+    e.Caption = Utf8(caption);
+    return e;
+}
+
+double CombWidth(const Entry& e) {
+    switch (e.Kind) {
+    case Is::Date:
+        return DateW;
+    case Is::Nip:
+        return 13 * CellW;
+    case Is::Count:
+        return 2 * CellW;
+    default:
+        return e.Cells * CellW;
+    }
+}
+
+} // namespace
+
+QString Numbered(int pole, const char* words) {
+    return QStringLiteral("%1. %2").arg(pole).arg(Utf8(words));
+}
+
+Entry& Entry::Titled(int pole, const char* words) {
+    Caption = Numbered(pole, words);
+    return *this;
+}
+
+Entry Text(int pole, double x, const char* caption) {
+    return Make(Is::Text, pole, x, caption);
+}
+Entry Date(int pole, double x, const char* caption) {
+    return Make(Is::Date, pole, x, caption);
+}
+Entry Nip(int pole, double x, const char* caption) {
+    return Make(Is::Nip, pole, x, caption);
+}
+Entry Cells(int pole, int cells, double x, const char* caption) {
+    Entry e = Make(Is::Cells, pole, x, caption);
+    e.Cells = cells;
+    return e;
+}
+Entry Count(int pole, double x, const char* caption) {
+    return Make(Is::Count, pole, x, caption);
+}
+Entry Memo(int pole, double x, const char* caption) {
+    return Make(Is::Memo, pole, x, caption);
+}
+Entry Frame(double x, const char* caption) {
+    return Make(Is::Frame, 0, x, caption);
+}
+Entry Office(double x, const char* caption) {
+    return Make(Is::Office, 0, x, caption);
+}
+
+PageDescription NewPage(const char* title, PageMargins margins, double bandWidth, double bandHeight) {
+    PageDescription p;
+    p.Title = Utf8(title);
+    p.Margins = margins;
+    p.BandWidth = bandWidth;
+    p.BandHeight = bandHeight;
+    return p;
+}
+
+void Sheet::Row(double y, std::vector<Entry> entries, double h, double right) {
+    const double bottom = y + Below - MarginTop;
+    const double top = bottom - h;
+    const double end = (right > 0 ? right : Right()) - MarginLeft;
+    std::vector<double> lefts;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        const double lead = e.X - MarginLeft - Lead;
+        lefts.push_back(e.Left > 0 ? e.Left - MarginLeft : i == 0 ? std::min(Strip, lead) : lead);
+    }
+    if (!entries.empty() && entries.front().Left == 0 && lefts.front() >= Strip - 0.01)
+        Add(page::Bar(0, top, Strip, h).Named(NextB()));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        const double left = lefts[i];
+        const double w = (i + 1 < entries.size() ? lefts[i + 1] : end) - left;
+        const QString name = e.Name.isEmpty() ? QStringLiteral("F%1").arg(e.Pole) : e.Name;
+        const QString member = e.Member.isEmpty() ? QStringLiteral("P%1").arg(e.Pole) : e.Member;
+        if (e.Kind == Is::Text) {
+            Add(page::Text(name, member, left, top, w, h, e.Caption))
+                .Aligned(e.Align)
+                .Converted(e.Conv)
+                .CaptionFont(6, true)
+                .KeepFont(e.Keeps);
+            continue;
+        }
+        if (e.Kind == Is::Office) {
+            Add(page::Box(left, top, w, h, e.Caption).Named(NextB()).Shade().CaptionFont(6));
+            continue;
+        }
+        Add(page::Box(left, top, w, h, e.Caption).CaptionFont(6, e.Kind != Is::Frame));
+        if (e.Kind == Is::Frame)
+            continue;
+        // The cells, or the memo, from the entry's own line down to the box's bottom.
+        const double x = e.X - MarginLeft - 0.5;
+        const double cy = (e.Y > 0 ? e.Y : y) - MarginTop - 0.5;
+        const double room = left + w - 0.5 - x;
+        if (e.Kind == Is::Memo) {
+            Add(page::DataMemo(name, member, x, cy, room, bottom - 0.5 - cy)).KeepFont(e.Keeps);
+            continue;
+        }
+        const double cw = std::min(CombWidth(e), room);
+        PageComponent cells;
+        switch (e.Kind) {
+        case Is::Date:
+            cells = page::DateCells(name, member, x, cy, cw, CombH);
+            break;
+        case Is::Nip:
+            cells = page::NipCells(name, member, x, cy, cw, CombH);
+            break;
+        case Is::Count:
+            cells = page::MonthCells(name, member, x, cy, cw, CombH).NoZero();
+            break;
+        default:
+            cells = page::Plotek(name, member, e.Cells, x, cy, cw, CombH);
+            break;
+        }
+        Add(cells).Converted(e.Conv).KeepFont(e.Keeps);
+    }
+}
+
+void Sheet::Squares(double y, std::vector<Square> squares, double right, int labelSize) {
+    const double end = (right > 0 ? right : Right()) - MarginLeft;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const Square& s = squares[i];
+        const double x = s.X - MarginLeft - 1;
+        Add(page::Check(QString::fromLatin1(s.Member), x, y - MarginTop - 1));
+        const QString label = Utf8(s.Label);
+        if (label.isEmpty())
+            continue;
+        const double lx = x + 4;
+        const double next = i + 1 < squares.size() ? squares[i + 1].X - MarginLeft - 1.5 : end - 0.5;
+        Add(page::Label(lx, y - MarginTop - 1.2, next - lx, 4, label).Font(labelSize));
+    }
+}
+
+void Sheet::Head(double top, const char* text, double h, int size) {
+    Add(page::Label(0, top - MarginTop, Page.BandWidth, h, Utf8(text))
+            .Named(NextL())
+            .Font(size, true)
+            .Shade());
+}
+
+void Sheet::Note(double top, double h, const char* text, int size, double x, double w) {
+    const double left = x > 0 ? x - MarginLeft : 0;
+    const double width = w > 0 ? w : Page.BandWidth - left;
+    Add(page::Memo(left, top - MarginTop, width, h, Utf8(text)).Named(NextL()).Font(size).Shade());
+}
+
+void Sheet::Plain(double x, double top, double w, double h, const char* text, int size, bool bold) {
+    Add(page::Memo(x - MarginLeft, top - MarginTop, w, h, Utf8(text)).Font(size, bold));
+}
+
+void Sheet::Footer(const SymbolFooter& f) {
+    const double y = f.Top;
+    const QString symbol = Utf8(f.Symbol);
+    const double symbolW = 3 + 2.2 * symbol.size();
+    double x = f.Left;
+    Add(page::Label(x, y, symbolW, 6, symbol).Named(QStringLiteral("QRLabel45")).Font(12, true));
+    x += symbolW;
+    Add(page::Label(x, y + 2, 5, 4, QStringLiteral("(4)")).Named(QStringLiteral("QRLabel49")).Font(5));
+    x += 5;
+    Add(page::Label(x, y, 4, 6, QString::number(f.PageNo)).Named(QStringLiteral("QRLabel48")).Font(12));
+    x += 4;
+    Add(page::Label(x, y + 1.5, 6, 4, QStringLiteral("/%1").arg(f.Pages))
+            .Named(QStringLiteral("QRLabel50"))
+            .Font(7));
+}
+
+void Sheet::Address(int first, const std::array<double, 10>& x, double y1, double y2, double y3,
+                    bool centredPostCode, double h) {
+    static const char* const words[] = {"Kraj",    "Województwo", "Powiat",      "Gmina",        "Ulica",
+                                        "Nr domu", "Nr lokalu",   "Miejscowość", "Kod pocztowy", "Poczta"};
+    std::vector<Entry> rows[3];
+    for (int i = 0; i < 10; ++i) {
+        Entry e = Text(first + i, x[static_cast<std::size_t>(i)], "").Titled(first + i, words[i]);
+        if (i == 5 || i == 6 || (i == 8 && centredPostCode))
+            e.Centred();
+        rows[i < 3 ? 0 : i < 7 ? 1 : 2].push_back(e);
+    }
+    Row(y1, rows[0], h);
+    Row(y2, rows[1], h);
+    Row(y3, rows[2], h);
+}
+
+void Sheet::Rename(const char* from, const char* to) {
+    if (PageComponent* c = Page.Find(QString::fromLatin1(from)))
+        c->Name = QString::fromLatin1(to);
+}
+
+void Sheet::BlockNumber(double y, const char* number, double h) {
+    Add(page::Label(0.5, y + Below - MarginTop - h + 0.5, Strip - 1, 4, QString::fromLatin1(number))
+            .Named(NextL())
+            .Font(8, true));
+}
+
+} // namespace nip4

@@ -1,0 +1,163 @@
+#pragma once
+
+// What the edition-4 NIP page descriptions share. The pages lie on the official form's
+// grid: every entry is given at the point of the sheet (millimetres from the paper's
+// left and top edge) where the paper form's entry begins, and the sheet builds the box
+// around it on the band. A box reaches Below under its entry's line, so that its value,
+// written along the box's bottom, begins level with the form's entry; a row of boxes on
+// one line shares its top and bottom, each box reaching from Lead before its entry to the
+// next box. Character cells, dates, counts and memos lie inside a framed box carrying
+// the position's caption, their first cell at the entry. Grey parts are named as the
+// forms' designs name them: l1.. heads and notes, b1.. grey frames and bars.
+
+#include "reports/PageDescription.h"
+
+#include <array>
+#include <vector>
+
+namespace nip4 {
+
+constexpr double MarginLeft = 10; // every page's left and top margin: the band's origin
+constexpr double MarginTop = 5;   // on the sheet
+constexpr double Below = 4.5;     // a box's bottom below its entry's line
+constexpr double RowH = 8.5;      // a row of the form
+constexpr double Lead = 2;        // a box's left edge before its entry
+constexpr double Strip = 5;       // the grey strip along the band's left edge
+constexpr double CellW = 4.5;     // a character cell
+constexpr double CombH = 5;       // the height of the cells
+constexpr double DateW = 45;      // day, month and year in their cells
+
+inline QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+enum class Is : std::uint8_t {
+    Text,   // a text box of the member
+    Date,   // a framed date
+    Nip,    // a framed NIP in 13 cells
+    Cells,  // framed character cells (TQRPlotek)
+    Count,  // a framed count in two cells, empty for 0
+    Memo,   // a framed memo of the member's lines
+    Frame,  // a framed caption without data (a group of squares, a signature)
+    Office, // a grey box the tax office fills
+};
+
+// One box of a row.
+struct Entry {
+    Is Kind = Is::Text;
+    int Pole = 0;
+    double X = 0; // where the form's entry begins on the sheet
+    QString Caption;
+    int Cells = 0;
+    Conversion Conv = Conversion::Default;
+    TAlignment Align = TAlignment::taLeftJustify;
+    QString Name;       // empty: "F" and the position
+    QString Member;     // empty: "P" and the position
+    double Y = 0;       // the cells' or memo's own line on the sheet; 0: the row's
+    double Left = 0;    // the box's left edge on the sheet; 0: Lead before X (the row's first: the strip)
+    bool Keeps = false; // keeps its design font
+
+    Entry& Named(const char* name) {
+        Name = QString::fromLatin1(name);
+        return *this;
+    }
+    Entry& Of(const char* member) {
+        Member = QString::fromLatin1(member);
+        return *this;
+    }
+    Entry& At(double y) {
+        Y = y;
+        return *this;
+    }
+    Entry& From(double left) {
+        Left = left;
+        return *this;
+    }
+    Entry& Centred() {
+        Align = TAlignment::taCenter;
+        return *this;
+    }
+    Entry& Stored() {
+        Conv = Conversion::AsStored;
+        return *this;
+    }
+    Entry& NoDashes() {
+        Conv = Conversion::NoDashes;
+        return *this;
+    }
+    Entry& Upper() {
+        Conv = Conversion::Upper;
+        return *this;
+    }
+    Entry& KeepFont() {
+        Keeps = true;
+        return *this;
+    }
+    Entry& Titled(int pole, const char* words);
+};
+
+// A position's caption: its number and its words ("33. Likwidacja rachunku").
+QString Numbered(int pole, const char* words);
+
+Entry Text(int pole, double x, const char* caption);
+Entry Date(int pole, double x, const char* caption);
+Entry Nip(int pole, double x, const char* caption);
+Entry Cells(int pole, int cells, double x, const char* caption);
+Entry Count(int pole, double x, const char* caption);
+Entry Memo(int pole, double x, const char* caption);
+Entry Frame(double x, const char* caption);
+Entry Office(double x, const char* caption);
+
+// A check square whose cross the form has at X, Y on the sheet, and its label.
+struct Square {
+    const char* Member;
+    double X;
+    const char* Label;
+};
+
+// The page's footer drawn by four labels: the form's symbol, its edition, the page and
+// the count of pages, in one line from `left` on the band.
+struct SymbolFooter {
+    const char* Symbol;
+    int PageNo, Pages;
+    double Left, Top;
+};
+
+struct Sheet {
+    PageDescription& Page;
+    int Labels = 0, Boxes = 0;
+
+    PageComponent& Add(PageComponent c) { return Page.Add(std::move(c)); }
+    QString NextL() { return QStringLiteral("l%1").arg(++Labels); }
+    QString NextB() { return QStringLiteral("b%1").arg(++Boxes); }
+    double Right() const { return MarginLeft + Page.BandWidth; }
+
+    // A row of boxes on the entry line y; h is the row's height, `right` where its last
+    // box ends on the sheet (the band's right edge unless given).
+    void Row(double y, std::vector<Entry> entries, double h = RowH, double right = 0);
+    // Check squares on the line y with their labels, each label reaching to the next
+    // square (the last to `right` on the sheet).
+    void Squares(double y, std::vector<Square> squares, double right = 0, int labelSize = 6);
+    // A grey head across the band, from `top` on the sheet.
+    void Head(double top, const char* text, double h = 5, int size = 9);
+    void SubHead(double top, const char* text, double h = 4.5) { Head(top, text, h, 8); }
+    // A grey note across the band (or from x over w, on the sheet).
+    void Note(double top, double h, const char* text, int size = 6, double x = 0, double w = 0);
+    // A white text of the form, not shaded.
+    void Plain(double x, double top, double w, double h, const char* text, int size = 7, bool bold = false);
+    void Footer(const SymbolFooter& f);
+    // The ten positions of an address from `first` (country, voivodeship, district;
+    // commune, street, house and flat number; town, post code, post office) on the rows
+    // y1, y2 and y3, their entries at x; house number, flat number and post code centred.
+    void Address(int first, const std::array<double, 10>& x, double y1, double y2, double y3,
+                 bool centredPostCode = true, double h = RowH);
+    // A data component named after its position, renamed as the form's design names it.
+    void Rename(const char* from, const char* to);
+    // A block number in the grey strip of the row whose entry line is y.
+    void BlockNumber(double y, const char* number, double h = RowH);
+};
+
+// A page of the given band on A4 with the report margins of the forms.
+PageDescription NewPage(const char* title, PageMargins margins, double bandWidth, double bandHeight);
+
+} // namespace nip4

@@ -1,0 +1,208 @@
+#include "NipA_3Layout.h"
+
+#include "Nip3EdSheet.h"
+
+using namespace nip3edsheet;
+
+namespace {
+
+constexpr double BandH = 289.98;
+
+const char* const Basis2A =
+    "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
+    "i płatników.\n"
+    "Załącznik do zgłoszenia NIP-2 składany przez podmiot mający wyodrębnione jednostki wewnętrzne będące "
+    "podatnikami lub płatnikami.";
+
+const char* const Basis1A =
+    "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
+    "i płatników.\n"
+    "Załącznik do zgłoszenia NIP-1 składany w przypadku rejestracji działalności w więcej niż jednym organie "
+    "prowadzącym rejestr lub ewidencję.";
+
+const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
+                              "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
+
+// The heads of one unit of NIP-2/A: the unit, its identification data and its seat.
+struct UnitHeads {
+    const char* Unit[2];
+    const char* Data[2];
+    const char* Seat[2];
+};
+
+// A separate internal unit of NIP-2/A from position k (its squares at grid records from
+// `square`): the reason, the names, the NIP and REGON, the seat address with telephone
+// and fax.
+void Unit(Writer& w, int k, int square, const UnitHeads& heads, const char* fullName, const char* nip) {
+    w.Section(heads.Unit[0], heads.Unit[1]);
+    w.Section(heads.Data[0], heads.Data[1], 4.5);
+    w.Row({Squares(Numbered(k, "Powód zgłoszenia (zaznaczyć właściwy kwadrat):"),
+                   {{BoxOf(k, 1), "1. utworzenie (rejestracja)", square},
+                    {BoxOf(k, 2), "2. zmiana danych", square + 1},
+                    {BoxOf(k, 3), "3. likwidacja (wyrejestrowanie)", square + 2}})});
+    w.Row({Text(k + 1, fullName)});
+    w.Row({Text(k + 2, "Nazwa skrócona")});
+    w.Row(
+        {NipBox(k + 3, nip),
+         CellsBox(k + 4, 15,
+                  "Numer Identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki "
+                  "narodowej)")});
+    w.Section(heads.Seat[0], heads.Seat[1], 4.5);
+    w.Address(k + 5);
+}
+
+// A registration of NIP-1/A from position k (its squares at grid records from `square`):
+// the reason, the register's organ, name, date and number, and the names under which the
+// business is registered.
+struct RegistrationHeads {
+    const char* Registration[2];
+    const char* Reason[2];
+    const char* Organ[2];
+    const char* Names[2];
+};
+
+void Registration(Writer& w, int k, int square, const RegistrationHeads& heads) {
+    w.Section(heads.Registration[0], heads.Registration[1]);
+    w.Section(heads.Reason[0], heads.Reason[1], 4.5);
+    w.Row({Squares(Numbered(k, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"),
+                   {{BoxOf(k, 1), "1. zgłoszenie rejestracji", square},
+                    {BoxOf(k, 2), "2. aktualizacja danych", square + 1},
+                    {BoxOf(k, 3), "3. wyrejestrowanie", square + 2}})});
+    w.Section(heads.Organ[0], heads.Organ[1], 4.5);
+    w.Row({Text(k + 1, "Nazwa organu")});
+    w.Row({Text(k + 2, "Nazwa rejestru")});
+    w.Row({DateBox(k + 3, "Data rejestracji (dzień - miesiąc - rok)"),
+           CellsBox(k + 4, 11, "Numer w rejestrze")});
+    w.Section(heads.Names[0], heads.Names[1], 4.5);
+    w.Row({Text(k + 5, "Nazwa pełna")});
+    w.Row({Text(k + 6, "Nazwa skrócona")});
+}
+
+// Part C (the signer) and part D (the office) at the foot of page 2.
+void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const char* dateWords,
+             const QString& signature, const char* signatureName, const char* dName) {
+    w.Section(cName, cHead);
+    w.Note(Statement);
+    w.Row({Text(imie, "Imię"), Text(imie + 1, "Nazwisko")});
+    w.Row({DateBox(imie + 2, dateWords)});
+    Item sign = Empty(0, signature);
+    sign.Name = signatureName ? QString::fromLatin1(signatureName) : QString();
+    w.Row({sign}, 10);
+    w.Section(dName, "D. ADNOTACJE URZĘDU SKARBOWEGO");
+    const QByteArray office = QStringLiteral("F%1").arg(imie + 4).toLatin1();
+    w.Row({Grey(0, Numbered(imie + 4, "Uwagi urzędu skarbowego"), office.constData())}, 10);
+}
+
+} // namespace
+
+const PageDescription& Nip2A_3Page1() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-2/A", {5, 5, 10, 5}, BandH);
+        Writer w(p, Nip2AGrid, true);
+        w.Header("Numer Identyfikacji Podatkowej 1) jednostki macierzystej", false);
+        w.Title("NIP-2/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A,
+                "Box", 9);
+        w.Section("QRLabel41", "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
+        w.Row({Text(2, "Nazwa pełna")});
+        w.Row({Text(3, "Nazwa skrócona"), CellsBox(4, 11, "Numer Identyfikacyjny REGON")});
+        Unit(w, 5, 76,
+             {{"QRLabel5", "B.1. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
+              {"QRLabel42", "B.1.1. DANE IDENTYFIKACYJNE"},
+              {"QRLabel15", "B.1.2. ADRES SIEDZIBY"}},
+             "Nazwa pełna", "Numer Identyfikacji Podatkowej 1)");
+        Unit(w, 22, 79,
+             {{"QRLabel16", "B.2. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
+              {"QRLabel23", "B.2.1. DANE IDENTYFIKACYJNE"},
+              {"QRLabel25", "B.2.2. ADRES SIEDZIBY"}},
+             "Nazwa pełna", "Numer Identyfikacji Podatkowej");
+        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2817/IB")).Font(7, true));
+        w.Foot(BandH, "NIP-2/A", "3", 1, 2);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& Nip2A_3Page2() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-2/A", {5, 5, 10, 10}, BandH);
+        Writer w(p, Nip2AGrid, true);
+        Unit(w, 39, 82,
+             {{"QRLabel5", "B.3. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
+              {"QRLabel42", "B.3.1. DANE IDENTYFIKACYJNE"},
+              {"QRLabel15", "B.3.2. ADRES SIEDZIBY"}},
+             "Nazwa organu", "Numer Identyfikacji Podatkowej 1)");
+        Unit(w, 56, 85,
+             {{"QRLabel16", "B.4. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
+              {"QRLabel23", "B.4.1. DANE IDENTYFIKACYJNE"},
+              {"QRLabel25", "B.4.2. ADRES SIEDZIBY"}},
+             "Nazwa organu", "Numer Identyfikacji Podatkowej");
+        SignOff(w, 73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
+                "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)",
+                QStringLiteral("76. Podpis i pieczątka osoby reprezentujacej składającego"), nullptr,
+                "QRLabel6");
+        w.Foot(BandH, "NIP-2/A", "3", 2, 2);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& Nip1A_3Page1() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-1/A", {5, 5, 10, 10}, BandH);
+        Writer w(p, Nip1AGrid, true);
+        w.Header("Numer Identyfikacji Podatkowej 1)", false);
+        w.Title("NIP-1/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"},
+                Basis1A, "Box", 9);
+        w.Section("l2", "A. DANE SKŁADAJĄCEGO");
+        w.Row({Text(2, "Nazwisko", Plain, "FNazwisko")});
+        w.Row({Text(3, "Pierwsze imię", Plain, "FImie"),
+               DateBox(4, "Data urodzenia (dzień - miesiac - rok)", "FDataUr")});
+        w.Row({CellsBox(5, 11, "Numer ewidencyjny PESEL", Stored, "FPesel")});
+        w.Section("l3", "B. DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI");
+        Registration(
+            w, 6, 38,
+            {{"l4", "B.1 REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
+             {"l5", "B.1.1. POWÓD ZGŁOSZENIA INFORMACJI"},
+             {"l6", "B.1.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
+             {"l7", "B.1.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM "
+                    "REJESTRACJI)"}});
+        Registration(
+            w, 13, 41,
+            {{"l8", "B.2. REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
+             {"l9", "B.2.1. POWÓD ZGŁOSZENIA INFORMACJI"},
+             {"l10", "B.2.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
+             {"l11", "B.2.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM "
+                     "REJESTRACJI)"}});
+        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2815/IB")).Font(7, true));
+        w.Foot(BandH, "NIP-1/A", "3", 1, 2);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& Nip1A_3Page2() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-1/A", {5, 5, 10, 10}, BandH);
+        Writer w(p, Nip1AGrid, true);
+        Registration(w, 20, 44,
+                     {{"QRLabel16", "B.3. REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
+                      {"QRLabel23", "B.3.1. POWÓD ZGŁOSZENIA INFORMACJI"},
+                      {"QRLabel22", "B.3.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
+                      {"QRLabel24", "B.3.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z "
+                                    "DOKUMENTEM REJESTRACJI)"}});
+        Registration(w, 27, 47,
+                     {{"QRLabel1", "B.4. REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
+                      {"QRLabel4", "B.4.1. POWÓD ZGŁOSZENIA INFORMACJI"},
+                      {"QRLabel8", "B.4.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
+                      {"QRLabel9", "B.4.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z "
+                                   "DOKUMENTEM REJESTRACJI)"}});
+        SignOff(w, 34, "QRLabel10", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
+                "Data wypełnienia informacji (dzień - miesiąc - rok)",
+                QStringLiteral("37. Podpis składającego / osoby reprezentującej składającego (niepotrzebne "
+                               "skreślić)"),
+                "F84", "QRLabel18");
+        w.Foot(BandH, "NIP-1/A", "3", 2, 2);
+        return p;
+    }();
+    return page;
+}

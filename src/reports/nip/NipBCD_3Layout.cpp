@@ -1,0 +1,198 @@
+#include "NipBCD_3Layout.h"
+
+#include "Nip3EdSheet.h"
+
+using namespace nip3edsheet;
+
+namespace {
+
+constexpr double BandH = 289.98;
+
+const char* const Basis = "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i "
+                          "identyfikacji podatników i płatników.\n"
+                          "Załącznik do zgłoszenia identyfikacyjnego / aktualizacyjnego NIP-1 lub NIP-2.";
+
+const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
+                              "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
+
+const char* const Footnotes = "* - dotyczy podmiotu niebędącego osobą fizyczną     "
+                              "** - dotyczy osoby fizycznej";
+
+// The head of NIP-B and NIP-C: the filer's NIP, kind (squares at grid records `square`
+// and the next), name lines and REGON or PESEL.
+void FilerHead(Writer& w, const char* symbol, std::initializer_list<const char*> title, int square) {
+    w.Header("Numer Identyfikacji Podatkowej 1)", false);
+    w.Title(symbol, title, Basis, "Box0", 7);
+    w.Section("l2", "A. DANE IDENTYFIKACYJNE PODMIOTU");
+    w.Row({Squares(
+        "2. Rodzaj podmiotu (zaznaczyć właściwy kwadrat):",
+        {{"P2_1", "1. podmiot niebędący osobą fizyczną", square}, {"P2_2", "2. osoba fizyczna", square + 1}},
+        "BoxA")});
+    w.Row({LinesBox(3, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **", 12, 10)});
+    w.Row({Text(4, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **", Stored | Big)});
+}
+
+// Part C (the signer) and part D (the office) at the foot of the last page.
+void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const char* dName) {
+    w.Section(cName, cHead);
+    w.Note(Statement);
+    w.Row({Text(imie, "Imię"), Text(imie + 1, "Nazwisko")});
+    w.Row({DateBox(imie + 2, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
+    const QByteArray signature = QStringLiteral("F%1").arg(imie + 3).toLatin1();
+    Item sign = Empty(0, Numbered(imie + 3, "Podpis składającego / osoby reprezentującej składającego "
+                                            "(niepotrzebne skreślić)"));
+    sign.Name = QString::fromLatin1(signature);
+    w.Row({sign}, 10);
+    w.Section(dName, "D. ADNOTACJE URZĘDU SKARBOWEGO");
+    const QByteArray office = QStringLiteral("F%1").arg(imie + 4).toLatin1();
+    w.Row({Grey(0, Numbered(imie + 4, "Uwagi urzędu skarbowego"), office.constData())}, 10);
+}
+
+// A place of business of NIP-C from position b (its squares at grid records `square` and
+// the next): the reason and the address.
+void PlaceOfBusiness(Writer& w, int b, int square) {
+    w.Row({Squares(Numbered(b, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"),
+                   {{BoxOf(b, 1), "1. prowadzenie działalności pod tym adresem", square},
+                    {BoxOf(b, 2), "2. zakończenie działalności pod tym adresem", square + 1}})});
+    w.Address(b + 1);
+}
+
+// The first part of a partner of NIP-D from position c (its squares at grid records from
+// `square`): the reason and the date, the form of participation, then under the head of
+// the identification data the kind, the name, the NIP and the REGON or PESEL.
+void PartnerData(Writer& w, int c, int square, const char* blockName, const char* blockHead,
+                 const char* dataName, const char* dataHead) {
+    w.Section(blockName, blockHead, 4.5);
+    w.Row({Squares(Numbered(c, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"),
+                   {{BoxOf(c, 1), "1. zgłoszenie przystąpienia do spółki / grupy", square},
+                    {BoxOf(c, 2), "2. wystąpienie ze spółki / grupy", square + 1},
+                    {BoxOf(c, 3), "3. zmiana danych", square + 2}}),
+           DateBox(c + 1, "Data przystąpienia lub wystąpienia ze spólki / grupy (dzień - miesiąc - rok):")});
+    w.Row({Squares(Numbered(c + 2, "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i "
+                                   "grupy (zaznaczyć właściwy/e kwadrat/y):"),
+                   {{BoxOf(c + 2, 1), "1. komplementariusz", square + 3},
+                    {BoxOf(c + 2, 2), "2. komandytariusz", square + 4},
+                    {BoxOf(c + 2, 3), "3. spółka dominująca", square + 5},
+                    {BoxOf(c + 2, 4), "4. spółka reprezentująca grupę", square + 6},
+                    {BoxOf(c + 2, 5), "5. spółka zależna", square + 7}})});
+    // The identification data begin with the kind of the partner: the form leaves no room
+    // for a head between the kind and the name.
+    w.Section(dataName, dataHead, 4.5);
+    w.Row({Squares(Numbered(c + 3, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"),
+                   {{BoxOf(c + 3, 1), "1. wspólnik niebędący osobą fizyczną", square + 8},
+                    {BoxOf(c + 3, 2), "2. osoba fizyczna", square + 9},
+                    {BoxOf(c + 3, 3), "3. spółka wchodząca w skład grupy", square + 10}})});
+    w.Row({Text(c + 4, "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **")});
+    w.Row({NipBox(c + 5, "Numer Identyfikacji Podatkowej 1)"),
+           Text(c + 6, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **", Stored | Big | Small)});
+}
+
+// The second part of a partner: the seat or residence address; the town of the third
+// partner is written as stored.
+void PartnerAddress(Writer& w, int c, const char* name, const char* head) {
+    w.Section(name, head, 4.5);
+    w.Address(c + 7, Stored | Centred, c == 43 ? Stored : Plain);
+}
+
+} // namespace
+
+const PageDescription& NipB_3Page1() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-B", {5, 5, 10, 10}, BandH);
+        Writer w(p, NipBGrid, true);
+        FilerHead(w, "NIP-B", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "WYKAZ RACHUNKÓW BANKOWYCH"}, 85);
+        w.Section("l5", "B. WYKAZ RACHUNKÓW BANKOWYCH");
+        for (int bank = 5; bank <= 41; bank += 4)
+            w.Account(bank, bank + 3);
+        w.Note(Footnotes);
+        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2822/IB")).Font(7, true));
+        w.Foot(BandH, "NIP-B", "3", 1, 2);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& NipB_3Page2() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-B", {5, 5, 10, 10}, BandH);
+        Writer w(p, NipBGrid, true);
+        w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
+        for (int bank = 45; bank <= 77; bank += 4)
+            w.Account(bank, bank + 3);
+        SignOff(w, 81, "l20", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
+                "l23");
+        w.Foot(BandH, "NIP-B", "3", 2, 2);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& NipC_3Page1() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-C", {5, 10, 10, 10}, BandH);
+        Writer w(p, NipCGrid, true);
+        FilerHead(w, "NIP-C", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"},
+                  112);
+        w.Section("l5", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI");
+        for (int k = 0; k < 4; ++k)
+            PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
+        w.Note(Footnotes);
+        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2823/IB")).Font(7, true));
+        w.Foot(BandH, "NIP-C", "3", 1, 2);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& NipC_3Page2() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-C", {5, 10, 10, 10}, BandH);
+        Writer w(p, NipCGrid, true);
+        w.Section("l1", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI (cd.)");
+        for (int k = 4; k < 8; ++k)
+            PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
+        SignOff(w, 109, "l5", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
+                "l8");
+        w.Foot(BandH, "NIP-C", "3", 2, 2);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& NipD_3Page1() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-D", {5, 10, 10, 10}, BandH);
+        Writer w(p, NipDGrid, true);
+        w.Header("Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej", false);
+        w.Title("NIP-D", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
+        w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
+        w.Row({Text(2, "Nazwa pełna")});
+        w.Row({Text(3, "Nazwa skrócona"), CellsBox(4, 9, "Numer Identyfikacyjny REGON")});
+        w.Section("l6", "B. WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY");
+        PartnerData(w, 5, 65, "l8", "B.1. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l11",
+                    "B.1.1. DANE IDENTYFIKACYJNE");
+        PartnerAddress(w, 5, "l12", "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
+        PartnerData(w, 24, 76, "l13", "B.2. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l16",
+                    "B.2.1. DANE IDENTYFIKACYJNE");
+        w.Note(Footnotes);
+        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2824/IB")).Font(7, true));
+        w.Foot(BandH, "NIP-D", "3", 1, 2);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& NipD_3Page2() {
+    static const PageDescription page = [] {
+        PageDescription p = NipPage("NIP-D", {5, 10, 10, 10}, BandH);
+        Writer w(p, NipDGrid, true);
+        PartnerAddress(w, 24, "l1", "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
+        PartnerData(w, 43, 87, "l2", "B.3. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l5",
+                    "B.3.1. DANE IDENTYFIKACYJNE");
+        PartnerAddress(w, 43, "l6", "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
+        SignOff(w, 62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9");
+        w.Foot(BandH, "NIP-D", "3", 2, 2);
+        return p;
+    }();
+    return page;
+}

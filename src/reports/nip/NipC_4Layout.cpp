@@ -1,0 +1,78 @@
+#include "NipC_4Layout.h"
+
+#include "Nip4Attachment.h"
+
+namespace {
+
+using namespace nip4;
+
+// The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
+constexpr double Row8 = 8;
+
+// Where an address block has its entries: the squares' line and columns, the address's
+// three lines and ten columns; the description's line follows the address.
+struct Place {
+    double SquareY, Square1, Square2;
+    double Y1;
+    std::array<double, 10> X;
+};
+
+// Address block j from the reason position r = 12j - 8.
+void PlaceBlock(Sheet& s, int j, const Place& b) {
+    const int r = 12 * j - 8;
+    s.Row(b.SquareY, {Frame(20, "").Titled(r, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):")},
+          Row8);
+    s.BlockNumber(b.SquareY, QByteArray::number(j).constData(), Row8);
+    const QByteArray m1 = QStringLiteral("P%1_1").arg(r).toLatin1();
+    const QByteArray m2 = QStringLiteral("P%1_2").arg(r).toLatin1();
+    s.Squares(b.SquareY, {{m1.constData(), b.Square1, "1. prowadzenie działalności pod tym adresem"},
+                          {m2.constData(), b.Square2, "2. zakończenie działalności pod tym adresem"}});
+    s.Address(r + 1, b.X, b.Y1, b.Y1 + 8.5, b.Y1 + 17, true, Row8);
+    s.Row(b.Y1 + 25.5, {Text(r + 11, b.X[0], "").Titled(r + 11, "Określenie opisowe nietypowego adresu")},
+          Row8);
+}
+
+constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 159, 181, 20, 98.5, 129};
+constexpr std::array<double, 10> Page2X = {18, 57, 138, 18, 66, 160, 182, 18, 96.5, 127};
+
+} // namespace
+
+const PageDescription& NipC_4Page1() {
+    static const PageDescription page = [] {
+        PageDescription p = AttachmentPage("NIP-C", 1);
+        Sheet s{p};
+        AttachmentSectionA(s, "NIP-C", 25);
+        s.Head(80.5, "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI");
+        s.Note(
+            85.5, 12,
+            "Należy podać adresy miejsc wykonywania działalności gospodarczej, z wyjątkiem adresu głównego "
+            "miejsca wykonywania działalności, oraz adresy zakończenia działalności pod danym adresem. Nie "
+            "dotyczy miejsc wykonywania działalności bez stałego adresu.",
+            7);
+        static constexpr Place places[] = {{101.5, 29, 117.5, 110, Page1X},
+                                           {144.5, 29, 117.5, 152.5, Page1X},
+                                           {186.5, 29, 117.5, 194.5, Page1X},
+                                           {229, 29, 117.5, 237, Page1X}};
+        for (int j = 1; j <= 4; ++j)
+            PlaceBlock(s, j, places[j - 1]);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& NipC_4Page2() {
+    static const PageDescription page = [] {
+        PageDescription p = AttachmentPage("NIP-C", 2);
+        Sheet s{p};
+        static constexpr Place places[] = {{17, 37.5, 126.5, 25.5, Page2X},
+                                           {60, 37.5, 126.5, 68, Page2X},
+                                           {102, 37.5, 126.5, 110.5, Page2X},
+                                           {144.5, 37.5, 126.5, 152.5, Page2X}};
+        for (int j = 5; j <= 8; ++j)
+            PlaceBlock(s, j, places[j - 5]);
+        s.Rename("F71", "f71");
+        AttachmentClosing(s, 100, 85, 194.5);
+        return p;
+    }();
+    return page;
+}

@@ -1,0 +1,168 @@
+#include "NipD_4Layout.h"
+
+#include "Nip4Person.h"
+
+namespace {
+
+using namespace nip4;
+
+constexpr double BandW = 189.97;
+constexpr double BandH = 289.98;
+const PageMargins Margins{5, 10, 10, 10};
+
+PageDescription NewNipDPage(int pageNo, double footerLeft, double footerTop) {
+    PageDescription p = NewPage("NIP-D", Margins, BandW, BandH);
+    p.Footer = FooterDescription{
+        TFormularz::fmNipD, pageNo, QStringLiteral("4"), {footerLeft, footerTop, 38.10, 6.61}};
+    return p;
+}
+
+QByteArray Member(int pole, int box) {
+    return QStringLiteral("P%1_%2").arg(pole).arg(box).toLatin1();
+}
+
+// Where a partner block has its entries on the paper form.
+struct Partner {
+    double ReasonX, ReasonY; // the first of the three squares of position p, one below the other
+    double DateX, DateY;     // the date of position p+1
+    double FormY;            // the squares of position p+2
+    std::array<double, 5> FormX;
+    double KindY; // the squares of position p+3
+    std::array<double, 3> KindX;
+    double NameX, NameY;       // position p+4
+    double NipX, RegonX, NipY; // positions p+5 and p+6
+};
+
+// Positions p to p+6 of a partner block: why the partner is reported, the date, the form
+// of participation, the kind of entity, the name, NIP and REGON or PESEL; the address
+// follows on its own. `unit` is the block's section ("B.1").
+void PartnerData(Sheet& s, int p, const Partner& b, const char* unit, const char* nameWords) {
+    const auto head = [unit](const char* rest) { return QByteArray(unit) + rest; };
+    s.SubHead(RowTop(b.DateY, b.DateY - b.ReasonY + 8.5) - 4.5,
+              head(". DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").constData());
+    Entry date = Date(p + 1, b.DateX, "");
+    date.Caption = QStringLiteral("%1. Data wystąpienia okoliczności wskazanej w poz.%2").arg(p + 1).arg(p);
+    s.Row(
+        b.DateY,
+        {Frame(20, "").Titled(p, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"), date.From(140)},
+        b.DateY - b.ReasonY + 8.5);
+    const char* const reasons[] = {"1. zgłoszenie przystąpienia do spółki / grupy",
+                                   "2. wystąpienie ze spółki / grupy", "3. zmiana danych"};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray m = Member(p, i + 1);
+        s.Squares(b.ReasonY + 4.5 * i, {{m.constData(), b.ReasonX, reasons[i]}}, 138);
+    }
+    s.Row(b.FormY,
+          {Frame(20, "").Titled(
+              p + 2, "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i grupy "
+                     "(zaznaczyć właściwy/e kwadrat/y):")});
+    const char* const forms[] = {"1. komplementariusz", "2. komandytariusz", "3. spółka dominująca",
+                                 "4. spółka reprezentująca grupę", "5. spółka zależna"};
+    std::vector<QByteArray> formMembers;
+    std::vector<Square> formSquares;
+    for (int i = 0; i < 5; ++i)
+        formMembers.push_back(Member(p + 2, i + 1));
+    for (int i = 0; i < 5; ++i)
+        formSquares.push_back({formMembers[static_cast<std::size_t>(i)].constData(),
+                               b.FormX[static_cast<std::size_t>(i)], forms[i]});
+    s.Squares(b.FormY, formSquares);
+    s.SubHead(RowBottom(b.FormY), head(".1. DANE IDENTYFIKACYJNE").constData());
+    s.Row(b.KindY, {Frame(20, "").Titled(p + 3, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):")});
+    const char* const kinds[] = {"1. wspólnik niebędący osobą fizyczną", "2. osoba fizyczna",
+                                 "3. spółka tworząca grupę"};
+    const QByteArray k1 = Member(p + 3, 1), k2 = Member(p + 3, 2), k3 = Member(p + 3, 3);
+    s.Squares(b.KindY, {{k1.constData(), b.KindX[0], kinds[0]},
+                        {k2.constData(), b.KindX[1], kinds[1]},
+                        {k3.constData(), b.KindX[2], kinds[2]}});
+    s.Row(b.NameY, {Text(p + 4, b.NameX, "").Titled(p + 4, nameWords)}, 8);
+    s.Row(b.NipY, {Cells(p + 5, 10, b.NipX, "").Titled(p + 5, "NIP"),
+                   Text(p + 6, b.RegonX, "")
+                       .Titled(p + 6, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **")});
+}
+
+constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129};
+constexpr std::array<double, 10> Page2X = {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127};
+
+} // namespace
+
+const PageDescription& NipD_4Page1() {
+    static const PageDescription page = [] {
+        PageDescription p = NewNipDPage(1, 151.87, 265.91);
+        Sheet s{p};
+        s.Row(16.5,
+              {Nip(1, 33, "1. Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej")
+                   .Named("FNIP")
+                   .Stored()},
+              16, 120);
+        s.Plain(122, 6, 40, 8, "NIP-D", 16, true);
+        s.Plain(122, 14.5, 75, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 8, true);
+        s.Note(24, 4, "Formularz przeznaczony dla spółek cywilnych, jawnych, partnerskich, komandytowych,",
+               7);
+        s.Note(28, 4, "komandytowo-akcyjnych oraz podatkowych grup kapitałowych, składany jako załącznik", 7);
+        s.Note(32, 4, "do zgłoszenia NIP-2.", 7);
+        s.Head(50, "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
+        s.Note(55, 3.5, "Nazwy należy podać w dokładnym brzmieniu.", 7);
+        s.Row(68, {Text(2, 20, "2. Nazwa pełna")});
+        s.Row(76.5, {Text(3, 20, "3. Nazwa skrócona"), Cells(4, 9, 150, "4. Numer Identyfikacyjny REGON")});
+        s.Head(81, "B. WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ");
+        s.Note(86, 3.5, "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.", 7);
+        PartnerData(s, 5,
+                    {33,
+                     102,
+                     153,
+                     110.5,
+                     120,
+                     {31.5, 62.5, 90.5, 121.5, 163.5},
+                     137,
+                     {40, 98, 136},
+                     20,
+                     145,
+                     43,
+                     101,
+                     153.5},
+                    "B.1", "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **");
+        s.SubHead(158, "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
+        s.Address(12, Page1X, 170, 178.5, 187);
+        PartnerData(s, 22,
+                    {33,
+                     204,
+                     153,
+                     212.5,
+                     221,
+                     {31.5, 62.5, 90.5, 121.5, 163.5},
+                     238,
+                     {40, 98, 136},
+                     20,
+                     246.5,
+                     43,
+                     101,
+                     255},
+                    "B.2", "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **");
+        s.Note(259.5, 3.5, "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej",
+               7);
+        return p;
+    }();
+    return page;
+}
+
+const PageDescription& NipD_4Page2() {
+    static const PageDescription page = [] {
+        PageDescription p = NewNipDPage(2, 0, 268.02);
+        Sheet s{p};
+        s.SubHead(BandTop, "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
+        s.Address(29, Page2X, 25.5, 34, 42.5);
+        PartnerData(s, 39,
+                    {31, 59, 153, 68, 77, {27, 58, 86, 117, 159}, 94, {40, 96, 134}, 18, 102.5, 23, 79, 111},
+                    "B.3", "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **");
+        s.SubHead(115.5, "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
+        s.Address(46, Page2X, 127.5, 136, 144.5);
+        s.Head(149, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
+        s.Row(162, {Date(56, 86, "56. Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});
+        s.Row(180, {Frame(20, "57. Podpis"), Frame(107, "58. Podpis")}, 13.5);
+        s.Head(184.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
+        s.Row(205, {Office(15, "59. Uwagi urzędu skarbowego")}, 20);
+        p.Components.back().Name = QStringLiteral("F66");
+        return p;
+    }();
+    return page;
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+// What the edition-3 NIP screens share: cells bound by position through the record's field
+// table (the repeated blocks of these records keep their values in slots), the twelve parts
+// of an address with the dictionaries they complete from, the groups of boxes, the
+// declarant's closing section and the window of the group-box screens (a fixed dialog, the
+// texts stored just before verifying and saving, the findings as text).
+
+#include "screens/EntryScreen.h"
+
+#ifndef Q_MOC_RUN
+#include "core/ValueStore.h"
+#endif
+
+#include <array>
+#include <initializer_list>
+
+namespace nip3ed {
+
+// The parts of an address, in the order of the form.
+inline constexpr std::array<const char*, 12> AdresCzesci = {
+    "Kraj",      "Województwo", "Powiat",       "Gmina",  "Ulica",   "Nr domu",
+    "Nr lokalu", "Miejscowość", "Kod pocztowy", "Poczta", "Telefon", "Faks"};
+
+// The dictionary each part of an address completes from.
+inline constexpr std::array<LookupSource, 12> AdresSlowniki = {
+    LookupSource::Kraje, LookupSource::Wojew,  LookupSource::Powiaty, LookupSource::Gminy,
+    LookupSource::Ulice, LookupSource::None,   LookupSource::None,    LookupSource::Miasta,
+    LookupSource::None,  LookupSource::Poczty, LookupSource::None,    LookupSource::None};
+
+// The longest text of each part (0: as much as the value table keeps): the country 25, the
+// house and flat numbers 6, the postal code free, the rest 80.
+inline constexpr std::array<int, 12> AdresLimity = {25, 80, 80, 80, 80, 6, 6, 80, 0, 80, 80, 80};
+inline constexpr std::array<int, 12> BezLimitow = {};
+
+// The editors of a company's seat address kept in the declaration header.
+inline constexpr std::array<const char*, 12> AdresNaglowka = {"FKraj",     "FWojew",   "FPowiat",  "FGmina",
+                                                              "FUlica",    "FPosesja", "FLokal",   "FMiasto",
+                                                              "FKodPoczt", "FPoczta",  "FTelefon", "FFaks"};
+
+inline const QString Oswiadczam = QStringLiteral(
+    "Oświadczam, że podane w niniejszym formularzu dane są rzetelne, a dołączone do niego dokumenty są "
+    "autentyczne.");
+
+// A text, date or memo of position `pole`, held in a member or a slot of the record.
+template <class R> CellDescription<R> Text(int pole, const char* caption, int maxLength = 0) {
+    CellDescription<R> c = ScreenCells<R>::Field(CellKind::Text, pole, QString::fromUtf8(caption));
+    return maxLength > 0 ? c.MaxLen(maxLength) : c;
+}
+template <class R> CellDescription<R> Date(int pole, const char* caption) {
+    return ScreenCells<R>::Field(CellKind::Date, pole, QString::fromUtf8(caption));
+}
+template <class R> CellDescription<R> Memo(int pole, const char* caption, int maxLength = 0) {
+    CellDescription<R> c = ScreenCells<R>::Field(CellKind::Memo, pole, QString::fromUtf8(caption));
+    return maxLength > 0 ? c.MaxLen(maxLength) : c;
+}
+
+// The boxes of position `pole` with their captions, box 1 first. Without a setter a box
+// goes to the record by its position and the record's own rule for the position.
+template <class R>
+CellDescription<R> Boxes(int pole, const char* caption, void (R::*setter)(int, bool),
+                         std::initializer_list<const char*> boxes) {
+    std::vector<QString> captions;
+    for (const char* box : boxes)
+        captions.push_back(QString::fromUtf8(box));
+    return ScreenCells<R>::Boxes(pole, QString::fromUtf8(caption), setter, std::move(captions));
+}
+
+// The one box of position `pole` (kept under box 1), named after the position alone ("F45"):
+// the frame carries `frameText`, the box `boxText`.
+template <class R> CellDescription<R> Single(int pole, const char* frameText, const char* boxText = "") {
+    CellDescription<R> c = ScreenCells<R>::Mark(pole);
+    c.Caption = ScreenCells<R>::PoleCaption(pole, QString::fromUtf8(frameText));
+    c.BoxCaptions = QStringList{QString::fromUtf8(boxText)};
+    return c;
+}
+
+// The number of a repeated block (an account, an address, a partner) in large figures.
+template <class R> CellDescription<R> BlockNumber(int k) {
+    CellDescription<R> c = ScreenCells<R>::Note(
+        QStringLiteral("<span style=\"font-size:18pt; font-weight:bold\">%1</span>").arg(k));
+    return c;
+}
+
+// Part A of NIP-B and NIP-C: the NIP, the kind of entity, the name lines and the REGON or
+// PESEL, kept in the main declaration's header. The NIP is a plain edit of 13 characters:
+// the main declaration keeps it with its hyphens, which an edit taking digits alone would
+// show as blanks and write back into the main declaration so.
+template <class R> void AddKindSheetHead(SectionDescription<R>& a) {
+    a.Row({Text<R>(1, "NIP").Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
+           Boxes<R>(2, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):", &R::SetRodzajPodmiotu,
+                    {"1. podmiot niebędący osobą fizyczną", "2. osoba fizyczna"})
+               .Span(8)});
+    a.Row({Memo<R>(3, "Nazwa pełna* / Nazwisko, pierwsze imię, data urodzenia**").Span(8),
+           Text<R>(4, "Numer identyfikacyjny REGON* / Numer ewidencyjny PESEL**", 11).Span(4)});
+    a.Row({ScreenCells<R>::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
+           ScreenCells<R>::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
+}
+
+// How an address is laid out and completed.
+struct Adres {
+    const std::array<int, 12>* Limity = &AdresLimity;
+    bool WielkoscLiter = false; // street and town complete respecting the letter case typed
+    const std::array<const char*, 12>* Nazwy = nullptr; // editors named otherwise than F<n>
+};
+
+// The twelve cells of the address from position `first` on.
+template <class R> std::array<CellDescription<R>, 12> AddressCells(int first, const Adres& a) {
+    std::array<CellDescription<R>, 12> cells;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const LookupSource source = AdresSlowniki[i];
+        const bool cased =
+            a.WielkoscLiter && (source == LookupSource::Ulice || source == LookupSource::Miasta);
+        CellDescription<R> c = Text<R>(first + static_cast<int>(i), AdresCzesci[i], (*a.Limity)[i]);
+        if (source != LookupSource::None)
+            c = c.Completes(source, cased);
+        if (a.Nazwy != nullptr)
+            c = c.Named(QString::fromLatin1((*a.Nazwy)[i]));
+        cells[i] = c;
+    }
+    return cells;
+}
+
+// The address in four rows, as the form lays it out.
+template <class R> void AddAddress(SectionDescription<R>& section, std::array<CellDescription<R>, 12> cells) {
+    section.Row({cells[0].Span(3), cells[1].Span(5), cells[2].Span(4)});
+    section.Row({cells[3].Span(4), cells[4].Span(4), cells[5].Span(2), cells[6].Span(2)});
+    section.Row({cells[7].Span(5), cells[8].Span(3), cells[9].Span(4)});
+    section.Row({cells[10].Span(6), cells[11].Span(6)});
+}
+template <class R> void AddAddress(SectionDescription<R>& section, int first, const Adres& a = {}) {
+    AddAddress<R>(section, AddressCells<R>(first, a));
+}
+
+// The declarant's closing section: the statement, the first name (completing from the first
+// names), the surname and the date of filling at positions first to first + 2.
+template <class R>
+void AddDeclarant(ScreenPageDescription<R>& page, const char* title, int first, const char* dateCaption,
+                  bool nameCased) {
+    SectionDescription<R>& c = page.Add(QString::fromUtf8(title), SectionStyle::Group);
+    c.Row({ScreenCells<R>::Note(Oswiadczam).Span(12)});
+    c.Row({Text<R>(first, "Imię").Completes(LookupSource::Imiona, nameCased).Span(4),
+           Text<R>(first + 1, "Nazwisko").Span(4), Date<R>(first + 2, dateCaption).Span(4)});
+}
+
+// The window of the group-box screens: a fixed dialog with the buttons beside the pages,
+// every text copied into the record just before verifying and saving, the findings as text.
+template <class R> ScreenDescription<R> GroupBoxWindow(const char* formName) {
+    ScreenDescription<R> s;
+    s.FormName = QString::fromLatin1(formName);
+    s.Store = StoreMode::BeforeVerify;
+    s.Window = WindowStyle::Labelled;
+    s.Findings = FindingsView::Text;
+    s.WeryfCaption = QStringLiteral("Weryfikacja");
+    s.Width = 782;
+    s.Height = 520;
+    s.ClosesLookups = false;
+    return s;
+}
+
+} // namespace nip3ed

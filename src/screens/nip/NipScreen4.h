@@ -1,0 +1,289 @@
+#pragma once
+
+// What the edition-4 NIP entry screens share: the frame (every value reaches the record when
+// its control is left, the findings in the grid with their summary, the dictionaries read
+// afresh at each opening and left open after a save), cells made from the form's captions,
+// the person's positions 1 to 57 that NIP-1 and NIP-3 have alike, the address blocks, and the
+// "»" buttons that copy the office's data into the form.
+
+#include "screens/EntryScreen.h"
+
+#ifndef Q_MOC_RUN
+#include "core/TBiuro.h"
+#include "records/nip/NipRecord.h"
+#endif
+
+#include <array>
+
+namespace nip_screen {
+
+inline QString U(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The frame of a screen: its window name (the key of its placement), its verification
+// tab's caption and its findings grid's name.
+template <class R>
+ScreenDescription<R> Frame(const char* formName, const char* weryfCaption, const char* gridName) {
+    ScreenDescription<R> s;
+    s.FormName = QString::fromLatin1(formName);
+    s.Store = StoreMode::OnExit;
+    s.Window = WindowStyle::Grid;
+    s.Findings = FindingsView::Grid;
+    s.WeryfCaption = U(weryfCaption);
+    s.FindingsGridName = QString::fromLatin1(gridName);
+    s.OpensAfterLoad = true;
+    s.ClosesLookups = false;
+    return s;
+}
+
+template <class R>
+CellDescription<R> Text(int pole, const char* caption, QString R::*member, int maxLength = 0,
+                        LookupSource lookup = LookupSource::None) {
+    CellDescription<R> c = ScreenCells<R>::Text(pole, U(caption), member).Completes(lookup);
+    return maxLength > 0 ? c.MaxLen(maxLength) : c;
+}
+
+template <class R> CellDescription<R> Date(int pole, const char* caption, QDate R::*member) {
+    return ScreenCells<R>::Date(pole, U(caption), member);
+}
+
+// A number stored through the record's check routine, its status shown on the edit.
+template <class R>
+CellDescription<R> Number(int pole, const char* caption, QString R::*member, const char* mask,
+                          FieldStatus R::*status, std::function<void(R&, const QString&)> check) {
+    CellDescription<R> c =
+        ScreenCells<R>::Text(pole, U(caption), member).CheckedBy(std::move(check)).ShowsStatus(status);
+    return mask != nullptr ? c.Masked(QString::fromLatin1(mask)) : c;
+}
+template <class R>
+CellDescription<R> Nip(int pole, const char* caption, QString R::*member, FieldStatus R::*status,
+                       const char* mask = "9999999999;1;_") {
+    return Number<R>(pole, caption, member, mask, status,
+                     [pole](R& r, const QString& text) { r.CheckNip(pole, text); });
+}
+
+// The boxes of a group of one box at most, through the record's group setter.
+template <class R>
+CellDescription<R> Group(int pole, const char* caption, void (R::*setter)(int, bool),
+                         std::initializer_list<const char*> boxes) {
+    std::vector<QString> captions;
+    for (const char* box : boxes)
+        captions.push_back(U(box));
+    return ScreenCells<R>::Boxes(pole, U(caption), setter, captions);
+}
+
+// Boxes each set on its own, numbered as given.
+template <class R>
+CellDescription<R> Independent(int pole, const char* caption, std::vector<int> numbers,
+                               std::initializer_list<const char*> boxes) {
+    CellDescription<R> c = Group<R>(pole, caption, nullptr, boxes);
+    c.BoxNumbers = std::move(numbers);
+    return c;
+}
+
+// A position of one box, written into its member; the frame captioned "<pole>. <caption>".
+template <class R>
+CellDescription<R> Single(int pole, const char* frameCaption, bool R::*member, const char* boxCaption = "") {
+    CellDescription<R> c = ScreenCells<R>::Box(pole, U(boxCaption), member);
+    c.Caption = ScreenCells<R>::PoleCaption(pole, U(frameCaption));
+    return c;
+}
+
+template <class R> CellDescription<R> Note(const char* text) {
+    return ScreenCells<R>::Note(U(text));
+}
+
+// A box of the form for the tax office, with no control, under its frame's name.
+template <class R> CellDescription<R> Office(int pole, const char* caption, const char* frameName) {
+    return ScreenCells<R>::Frame(pole, U(caption)).FrameNamed(QString::fromLatin1(frameName));
+}
+
+// An address of ten positions from `first`: country, voivodeship, district, commune,
+// street, house and flat number, town, postal code (any text, no mask) and post office,
+// completing from their dictionaries. `names` are the controls' names (empty: F<N>);
+// `countryLength` the country's limit (0: none).
+template <class R>
+void Address(SectionDescription<R>& section, int first, const std::array<QString R::*, 10>& members,
+             int countryLength = 25, const std::array<const char*, 10>& names = {}) {
+    struct Part {
+        const char* caption;
+        int length;
+        LookupSource lookup;
+    };
+    static constexpr std::array<Part, 10> parts = {{
+        {"Kraj", 0, LookupSource::Kraje},
+        {"Województwo", 80, LookupSource::Wojew},
+        {"Powiat", 80, LookupSource::Powiaty},
+        {"Gmina", 80, LookupSource::Gminy},
+        {"Ulica", 80, LookupSource::Ulice},
+        {"Nr domu", 6, LookupSource::None},
+        {"Nr lokalu", 6, LookupSource::None},
+        {"Miejscowość", 80, LookupSource::Miasta},
+        {"Kod pocztowy", 0, LookupSource::None},
+        {"Poczta", 80, LookupSource::Poczty},
+    }};
+    std::array<CellDescription<R>, 10> cells;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const int length = k == 0 ? countryLength : parts[k].length;
+        cells[k] =
+            Text<R>(first + static_cast<int>(k), parts[k].caption, members[k], length, parts[k].lookup);
+        if (names[k] != nullptr)
+            cells[k] = cells[k].Named(QString::fromLatin1(names[k]));
+    }
+    section.Row({cells[0].Span(3), cells[1].Span(5), cells[2].Span(4)});
+    section.Row({cells[3].Span(4), cells[4].Span(3), cells[5].Span(2), cells[6].Span(3)});
+    section.Row({cells[7].Span(5), cells[8].Span(3), cells[9].Span(4)});
+}
+
+// The office's data (TBiuro), read afresh by each button; what it lacks is copied empty.
+template <class R> std::function<void(R&)> WithOffice(std::function<void(R&, const TBiuro&)> copy) {
+    return [copy = std::move(copy)](R& r) {
+        TBiuro biuro;
+        biuro.Load();
+        copy(r, biuro);
+    };
+}
+
+// The office's NIP (its digits) through the check of `nipPole`, its name into the next position.
+template <class R> CellDescription<R> OfficeButton(const char* name, const char* hint, int nipPole) {
+    return ScreenCells<R>::CopyButton(QString::fromLatin1(name), U(hint),
+                                      WithOffice<R>([nipPole](R& r, const TBiuro& b) {
+                                          r.CheckNip(nipPole, b.NipDigits());
+                                          nip::Text(r, nipPole + 1) = b.Nazwa;
+                                      }));
+}
+
+// The representative's first name, surname, NIP (its digits, through the check) and
+// address into four positions from `first`.
+template <class R> CellDescription<R> RepresentativeButton(const char* name, int first) {
+    return ScreenCells<R>::CopyButton(QString::fromLatin1(name),
+                                      U("Wprowadź dane osoby reprezentującej\nskładającego"),
+                                      WithOffice<R>([first](R& r, const TBiuro& b) {
+                                          nip::Text(r, first) = b.Imie;
+                                          nip::Text(r, first + 1) = b.Nazwisko;
+                                          r.CheckNip(first + 2, b.NipFizDigits());
+                                          nip::Text(r, first + 3) = b.AdresFiz;
+                                      }));
+}
+
+// The office's address into the ten address positions from `first`.
+template <class R> CellDescription<R> OfficeAddressButton(const char* name, const char* hint, int first) {
+    return ScreenCells<R>::CopyButton(
+        QString::fromLatin1(name), U(hint), WithOffice<R>([first](R& r, const TBiuro& b) {
+            const std::array<const QString*, 10> address = {&b.Kraj,     &b.Wojew,   &b.Powiat, &b.Gmina,
+                                                            &b.Ulica,    &b.Posesja, &b.Lokal,  &b.Miasto,
+                                                            &b.KodPoczt, &b.Poczta};
+            for (std::size_t k = 0; k < address.size(); ++k)
+                nip::Text(r, first + static_cast<int>(k)) = *address[k];
+        }));
+}
+
+// Where NIP-1 and NIP-3 differ in the positions they share.
+struct PersonTexts {
+    const char* Title; // the form's heading
+    const char* P18;   // the captions of 18 and 19
+    const char* P19;
+    int P19Length;
+    int P50Length;
+    LookupSource P53Lookup; // the bank's country
+    const char* KrataP37;   // the frames of the single boxes 37 and 38
+    const char* KrataP38;
+};
+
+// Page 1: the header and parts A and B.1 to B.4 (positions 1 to 36).
+template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& t) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(U("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
+    top.Row({Nip<R>(1, "Numer Identyfikacji Podatkowej", &R::P1, &R::P1Status, "999-999-99-99;1;_")
+                 .Named(QStringLiteral("FNip"))
+                 .Span(5),
+             Office<R>(2, "Numer dokumentu", "Krata2").Span(4), Office<R>(3, "Status", "Krata3").Span(3)});
+    top.Row({Note<R>(t.Title).Span(12)});
+
+    SectionDescription<R>& a = page.Add(U("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
+    a.Row({Group<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", &R::SetPrzeznaczenie,
+                    {"1. zgłoszenie identyfikacyjne", "2. zgłoszenie aktualizacyjne"})
+               .Span(12)});
+    a.Row({Text<R>(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", &R::P5, 150,
+                   LookupSource::Urzedy)
+               .Named(QStringLiteral("FUrzad"))
+               .Span(12)});
+    a.Row({Group<R>(6, "Nastąpiła zmiana właściwości naczelnika urzędu skarbowego", &R::SetZmianaUrzedu,
+                    {"1. nie", "2. tak"})
+               .Span(5),
+           Text<R>(7, "Poprzednio właściwy naczelnik urzędu skarbowego", &R::P7, 150, LookupSource::Urzedy)
+               .Span(7)});
+
+    SectionDescription<R>& b1 = page.Add(U("B. DANE SKŁADAJĄCEGO"));
+    b1.Row({Note<R>("B.1. DANE IDENTYFIKACYJNE").Span(12)});
+    b1.Row({Number<R>(8, "Numer ewidencyjny PESEL", &R::P8, "99999999999;1;_", &R::P8Status,
+                      [](R& r, const QString& text) { r.CheckPesel(text); })
+                .Span(4),
+            Text<R>(9, "Nazwisko", &R::P9, 80).Span(8)});
+    b1.Row({Text<R>(10, "Pierwsze imię", &R::P10, 80, LookupSource::Imiona).Span(3),
+            Text<R>(11, "Drugie imię", &R::P11, 80, LookupSource::Imiona).Span(3),
+            Text<R>(12, "Imię ojca", &R::P12, 80, LookupSource::Meskie).Span(3),
+            Text<R>(13, "Imię matki", &R::P13, 80, LookupSource::Zenskie).Span(3)});
+    b1.Row({Date<R>(14, "Data urodzenia", &R::P14).Span(3),
+            Text<R>(15, "Miejsce (miejscowość) urodzenia", &R::P15, 80, LookupSource::Miasta).Span(5),
+            Group<R>(16, "Płeć (zaznaczyć właściwy kwadrat):", &R::SetPlec, {"1. kobieta", "2. mężczyzna"})
+                .Span(4)});
+    b1.Row({Text<R>(17, "Nazwisko rodowe (według świadectwa urodzenia)", &R::P17, 80).Span(12)});
+    b1.Row({Text<R>(18, t.P18, &R::P18, 80).Span(6), Text<R>(19, t.P19, &R::P19, t.P19Length).Span(6)});
+    b1.Row({Text<R>(20, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)", &R::P20, 120).Span(12)});
+
+    SectionDescription<R>& b2 = page.Add(U("B.2. INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1."));
+    b2.Row({Independent<R>(21, "Numery zmienionych pozycji", {8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20},
+                           {"8", "9", "10", "11", "12", "13", "14", "15", "17", "18", "19", "20"})
+                .Span(12)});
+
+    SectionDescription<R>& b3 =
+        page.Add(U("B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
+    b3.Row({Text<R>(22, "Kraj", &R::P22, 25).Span(3), Text<R>(23, "Numer", &R::P23, 25).Span(3),
+            Text<R>(24, "Kraj", &R::P24, 25).Span(3), Text<R>(25, "Numer", &R::P25, 25).Span(3)});
+
+    SectionDescription<R>& b4 = page.Add(U("B.4. ADRES MIEJSCA ZAMIESZKANIA"));
+    b4.Row({Date<R>(26, "Data zameldowania", &R::P26).Span(4)});
+    Address<R>(b4, 27,
+               {&R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36}, 0,
+               {"FKraj", "Fwojew", "FPowiat", "FGmina", "FUlica", "FPosesja", "FLokal", "FMiasto",
+                "FKodPoczt", "FPoczta"});
+}
+
+// Page 2's parts B.5 to B.7 (positions 37 to 57); `account` stores position 56.
+template <class R>
+ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts& t,
+                                      std::function<void(R&, const QString&)> account) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(U("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    SectionDescription<R>& b5 = page.Add(U("B.5. ADRES MIEJSCA ZAMELDOWANIA"));
+    b5.Row({Single<R>(37, "", &R::P37, "Kwadrat należy zaznaczyć, jeżeli składający")
+                .FrameNamed(QString::fromLatin1(t.KrataP37))
+                .Span(5),
+            Note<R>("nie posiada adresu miejsca zameldowania").Span(7)});
+    b5.Row({Single<R>(38, "", &R::P38, "Kwadrat należy zaznaczyć, jeżeli")
+                .FrameNamed(QString::fromLatin1(t.KrataP38))
+                .Span(5),
+            Note<R>("korespondencja ma być wysyłana na niżej\npodany adres miejsca zameldowania").Span(7)});
+    b5.Row({Date<R>(39, "Data zameldowania", &R::P39).Span(4)});
+    Address<R>(b5, 40,
+               {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49});
+
+    SectionDescription<R>& b6 = page.Add(U("B.6. KONTAKT"));
+    b6.Row({Text<R>(50, "Telefon", &R::P50, t.P50Length).Span(4), Text<R>(51, "Faks", &R::P51, 80).Span(4),
+            Text<R>(52, "E-mail", &R::P52, 80).Span(4)});
+
+    SectionDescription<R>& b7 = page.Add(U("B.7. OSOBISTY RACHUNEK BANKOWY"));
+    b7.Row({Text<R>(53, "Kraj siedziby banku (oddziału)", &R::P53, 80, t.P53Lookup).Span(4),
+            Text<R>(54, "Pełna nazwa banku (oddziału)", &R::P54, 120).Span(8)});
+    b7.Row({Text<R>(55, "Posiadacz rachunku", &R::P55, 120).Span(12)});
+    b7.Row({Number<R>(56, "Pełny numer rachunku", &R::P56, nullptr, &R::P56Status, std::move(account))
+                .MaxLen(120)
+                .Span(10),
+            Single<R>(57, "Rezygnacja", &R::P57).Span(2)});
+    return page;
+}
+
+} // namespace nip_screen

@@ -1,0 +1,132 @@
+#pragma once
+
+// What the entry screens of the edition-4 NIP sheets (NIP-B, NIP-C, NIP-D) share: the
+// window (every control stored when it is left, the findings in a grid, the dictionaries
+// left open after a save), cells of the positions a sheet keeps by position rather than in
+// a member of its own (nip::Text, nip::Date), the address of a block with the type-ahead of
+// its parts, and the closing sections of the sheet: the date of filling, the signatures and
+// the tax office's annotations.
+
+#include "screens/EntryScreen.h"
+
+#ifndef Q_MOC_RUN
+#include "screens/TextLimits.h"
+#endif
+
+#include <array>
+
+namespace nip_screen {
+
+// The mask of the 13 places of a NIP (digits, signs or blanks) at the head of a sheet.
+inline const QString NipMask = QStringLiteral("#############;1;_");
+
+// The window of a sheet screen.
+template <class R>
+ScreenDescription<R> SheetWindow(const char* formName, const char* weryfCaption, const char* gridName) {
+    ScreenDescription<R> s;
+    s.FormName = QString::fromLatin1(formName);
+    s.Store = StoreMode::OnExit;
+    s.Findings = FindingsView::Grid;
+    s.WeryfCaption = QString::fromUtf8(weryfCaption);
+    s.FindingsGridName = QString::fromLatin1(gridName);
+    s.ClosesLookups = false;
+    return s;
+}
+
+// A text of position `pole` kept by position, holding at most `maxLength` characters (and
+// no more than the value table of texts keeps).
+template <class R> CellDescription<R> Text(int pole, const QString& caption, int maxLength) {
+    return ScreenCells<R>::Field(CellKind::Text, pole, caption).MaxLen(maxLength);
+}
+
+// A number kept by position, stored through the record's check routine (position, text),
+// which sets the status shown on its edit.
+template <class R>
+CellDescription<R> Number(int pole, const QString& caption, int maxLength,
+                          void (R::*check)(int, const QString&), FieldStatus R::*status) {
+    return Text<R>(pole, caption, maxLength)
+        .CheckedBy([pole, check](R& r, const QString& text) { (r.*check)(pole, text); })
+        .ShowsStatus(status);
+}
+
+// A date kept by position.
+template <class R> CellDescription<R> Date(int pole, const QString& caption) {
+    return ScreenCells<R>::Field(CellKind::Date, pole, caption);
+}
+
+// The small box at a block's left edge holding its number.
+template <class R> CellDescription<R> BlockNumber(int k) {
+    return ScreenCells<R>::Heading(QString::number(k));
+}
+
+// The rows of an address kept by position from `first` on: country, voivodeship, district,
+// commune, street, house number, flat number, town, post code (any text), post office; the
+// named parts complete from their dictionaries as the user types.
+template <class R> void AddAddress(SectionDescription<R>& section, int first) {
+    auto part = [first](int offset, const char* caption, int maxLength, LookupSource lookup) {
+        return Text<R>(first + offset, caption, maxLength).Completes(lookup);
+    };
+    section.Row({part(0, "Kraj", 25, LookupSource::Kraje).Span(3),
+                 part(1, "Województwo", 80, LookupSource::Wojew).Span(3),
+                 part(2, "Powiat", 80, LookupSource::Powiaty).Span(3),
+                 part(3, "Gmina", 80, LookupSource::Gminy).Span(3)});
+    section.Row({part(4, "Ulica", 80, LookupSource::Ulice).Span(6),
+                 part(5, "Nr domu", 6, LookupSource::None).Span(3),
+                 part(6, "Nr lokalu", 6, LookupSource::None).Span(3)});
+    section.Row({part(7, "Miejscowość", 80, LookupSource::Miasta).Span(5),
+                 part(8, "Kod pocztowy", text_limits::Tekst, LookupSource::None).Span(2),
+                 part(9, "Poczta", 80, LookupSource::Poczty).Span(5)});
+}
+
+// The closing sections of a sheet: C with the date of filling and the two signatures that
+// follow it, D with the office's annotations.
+template <class R>
+void AddClosing(ScreenPageDescription<R>& page, const char* signedBy, int datePole, QDate R::*date,
+                const char* firstSignature) {
+    using C = ScreenCells<R>;
+    SectionDescription<R>& c = page.Add(QString::fromUtf8(signedBy));
+    c.Row({C::Date(datePole, QStringLiteral("Data wypełnienia formularza"), date).Span(4)});
+    // Each signature across the page, so that its long caption reads whole.
+    c.Row({C::Frame(datePole + 1, QString::fromUtf8(firstSignature)).Span(12)});
+    c.Row({C::Frame(datePole + 2, QStringLiteral("Podpis i pieczątka osoby reprezentującej składającego"))
+               .Span(12)});
+    SectionDescription<R>& d = page.Add(QStringLiteral("D. ADNOTACJE URZEDU SKARBOWEGO"));
+    d.Row({C::Frame(datePole + 3, QStringLiteral("Uwagi rzędu skarbowego")).Span(12)});
+}
+
+// The head of a NIP-B or NIP-C: the form's title, the note that it is only an attachment,
+// and section A with the NIP (its status shown), the name lines and the REGON or PESEL.
+template <class R> void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title) {
+    using C = ScreenCells<R>;
+    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
+    top.Row({C::Note(QString::fromUtf8(title)).Span(12)});
+    top.Row({C::Note(QStringLiteral(
+                         "Formularz może być składany tylko jako załącznik do formularzy NIP-1 i NIP-2."))
+                 .Span(12)});
+    SectionDescription<R>& a = page.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE PODMIOTU"));
+    a.Row({C::Text(1, QStringLiteral("Numer Identyfikacji Podatkowej (NIP)"), &R::P1)
+               .Named(QStringLiteral("FNip"))
+               .Masked(NipMask)
+               .CheckedBy([](R& r, const QString& text) { r.CheckNip(text); })
+               .ShowsStatus(&R::P1Status)
+               .Span(6)});
+    a.Row({C::Memo(2, QStringLiteral("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), &R::P2)
+               .Named(QStringLiteral("FNazwa"))
+               .Span(12)});
+    a.Row({C::Text(3, QStringLiteral("Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **"), &R::P3)
+               .MaxLen(150)
+               .Span(12)});
+    a.Row({C::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
+           C::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
+}
+
+// The footnote on the NIP of a sheet filed with an update.
+template <class R> void AddNipFootnote(ScreenPageDescription<R>& page) {
+    SectionDescription<R>& foot = page.Add(QString(), SectionStyle::Bare);
+    foot.Row({ScreenCells<R>::Note(
+                  QStringLiteral("1) Numer identyfikacji podatkowej należy podać w przypadku składania "
+                                 "formularza wraz ze zgłoszeniem aktualizacyjnym."))
+                  .Span(12)});
+}
+
+} // namespace nip_screen

@@ -1,0 +1,72 @@
+#include "TNip1AFrm.h"
+
+#include "Nip3EdScreen.h"
+
+namespace {
+
+using R = TNip1A;
+using C = ScreenCells<R>;
+
+constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia6, &R::SetPowodZgloszenia13,
+                                                         &R::SetPowodZgloszenia20, &R::SetPowodZgloszenia27};
+
+void PageA(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
+    SectionDescription<R>& a = page.Add(QStringLiteral("A. Dane składającego"), SectionStyle::Group);
+    a.Row({nip3ed::Text<R>(1, "NIP")
+               .Named(QStringLiteral("FNIP"))
+               .Masked(QStringLiteral("999-999-99-99;1;_"))
+               .Span(4),
+           nip3ed::Text<R>(5, "Numer ewidencyjny PESEL", 11).Named(QStringLiteral("FPesel")).Span(4)});
+    a.Row({nip3ed::Text<R>(2, "Nazwisko").Named(QStringLiteral("FNazwisko")).Span(5),
+           nip3ed::Text<R>(3, "Pierwsze imię")
+               .Named(QStringLiteral("FImie"))
+               .Completes(LookupSource::Imiona, true)
+               .Span(4),
+           nip3ed::Date<R>(4, "Data urodzenia").Named(QStringLiteral("FDataUr")).Span(3)});
+}
+
+// Registration k (1 to 4) at positions b = 7k - 1 to b + 6, on a tab of its own.
+void PageB(ScreenDescription<R>& s, int k) {
+    const int b = 7 * k - 1;
+    const QString nr = QString::number(k);
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("B.%1.").arg(k), QStringLiteral("TabSheet%1").arg(k + 2));
+    SectionDescription<R>& sec =
+        page.Add(QStringLiteral("B.%1. Rejestracja w organie prowadzącym rejestr lub ewidencję").arg(k),
+                 SectionStyle::Group);
+    sec.Row({C::Note(QStringLiteral("B.%1.1. Powód zgłoszenia informacji").arg(nr)).Span(12)});
+    sec.Row({nip3ed::Boxes<R>(b, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):",
+                              Powod[static_cast<std::size_t>(k - 1)],
+                              {"1. zgłoszenie rejestracji", "2. aktualizacja danych", "3. wyrejestrowanie"})
+                 .Span(12)});
+    sec.Row({C::Note(QStringLiteral("B.%1.2. Organ prowadzący rejestr lub ewidencję").arg(nr)).Span(12)});
+    sec.Row({nip3ed::Text<R>(b + 1, "Nazwa organu").Span(12)});
+    sec.Row({nip3ed::Text<R>(b + 2, "Nazwa rejestru").Span(12)});
+    sec.Row({nip3ed::Date<R>(b + 3, "Data rejestracji").Span(4),
+             nip3ed::Text<R>(b + 4, "Numer w rejestrze", 11).Span(8)});
+    sec.Row({C::Note(QStringLiteral("B.%1.3. Nazwy, pod jakimi działalność została zarejestrowana (zgodnie z "
+                                    "dokumentem rejestracji)")
+                         .arg(nr))
+                 .Span(12)});
+    sec.Row({nip3ed::Text<R>(b + 5, "Nazwa pełna").Span(12)});
+    sec.Row({nip3ed::Text<R>(b + 6, "Nazwa skrócona").Span(12)});
+}
+
+} // namespace
+
+ScreenDescription<TNip1A> TNip1AFrm::Description() {
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip1AFrm");
+    s.Opens = {Dictionary::Imiona};
+    s.OpensAfterLoad = true;
+    s.OnClose = [] { CloseImiona(); };
+    PageA(s);
+    for (int k = 1; k <= 4; ++k)
+        PageB(s, k);
+    ScreenPageDescription<R>& c = s.AddPage(QStringLiteral("D, E"), QStringLiteral("TabSheet11"));
+    nip3ed::AddDeclarant<R>(c, "C. Oświadczenie składającego/osoby reprezentującej składającego", 34,
+                            "Data wypełnienia informacji", true);
+    return s;
+}
+
+TNip1AFrm::TNip1AFrm(QWidget* parent) : EntryScreen<TNip1A>(Description(), parent) {}

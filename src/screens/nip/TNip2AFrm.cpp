@@ -1,0 +1,62 @@
+#include "TNip2AFrm.h"
+
+#include "Nip3EdScreen.h"
+
+namespace {
+
+using R = TNip2A;
+using C = ScreenCells<R>;
+
+constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia5, &R::SetPowodZgloszenia22,
+                                                         &R::SetPowodZgloszenia39, &R::SetPowodZgloszenia56};
+constexpr std::array<const char*, 4> Tabs = {"TabSheet3", "TabSheet4", "TabSheet5", "TabSheet1"};
+
+// Unit k (1 to 4) at positions b = 17k - 12 to b + 16, on a tab of its own.
+void AddUnit(ScreenDescription<R>& s, int k) {
+    const int b = 17 * k - 12;
+    SectionDescription<R>& sec =
+        s.AddPage(QStringLiteral("B.%1.").arg(k), QString::fromLatin1(Tabs[static_cast<std::size_t>(k - 1)]))
+            .Add(QStringLiteral("B.%1.  Dane wyodrębnionej jednostki wewnętrznej").arg(k),
+                 SectionStyle::Group);
+    sec.Row({nip3ed::Boxes<R>(
+                 b, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):",
+                 Powod[static_cast<std::size_t>(k - 1)],
+                 {"1. utworzenie (rejestracja)", "2. zmiana danych", "3. likwidacja (wyrejestrowanie)"})
+                 .Span(12)});
+    sec.Row({nip3ed::Text<R>(b + 1, "Nazwa pełna").Span(12)});
+    sec.Row({nip3ed::Text<R>(b + 2, "Nazwa skrócona").Span(12)});
+    sec.Row({nip3ed::Text<R>(b + 3, "NIP").Masked(QStringLiteral("999-99-99-999;1;_")).Span(4),
+             nip3ed::Text<R>(b + 4,
+                             "REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki narodowej)")
+                 .Masked(QStringLiteral("999999999-99999;1;_"))
+                 .Span(8)});
+    sec.Row({C::Note(QStringLiteral("Adres siedziby")).Span(12)});
+    nip3ed::AddAddress<R>(sec, b + 5, {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true});
+}
+
+} // namespace
+
+ScreenDescription<TNip2A> TNip2AFrm::Description() {
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2AFrm");
+    s.Opens = {Dictionary::Lookups};
+    s.OpensAfterLoad = true;
+
+    SectionDescription<R>& a =
+        s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))
+            .Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group);
+    a.Row({nip3ed::Text<R>(1, "NIP")
+               .Named(QStringLiteral("FNIP"))
+               .Masked(QStringLiteral("999-99-99-999;1;_"))
+               .Span(4),
+           nip3ed::Text<R>(4, "Numer identyfikacyjny REGON", 9).Span(4)});
+    a.Row({nip3ed::Text<R>(2, "Nazwa pełna").Span(12)});
+    a.Row({nip3ed::Text<R>(3, "Nazwa skrócona").Span(12)});
+    for (int k = 1; k <= 4; ++k)
+        AddUnit(s, k);
+    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")),
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 73,
+                            "Data wypełnienia formularza", true);
+    return s;
+}
+
+TNip2AFrm::TNip2AFrm(QWidget* parent) : EntryScreen<TNip2A>(Description(), parent) {}

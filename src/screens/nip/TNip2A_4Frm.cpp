@@ -1,0 +1,106 @@
+#include "TNip2A_4Frm.h"
+
+#include "NipSheetScreen.h"
+
+#include <array>
+
+namespace {
+
+using R = TNip2A_4;
+using C = ScreenCells<R>;
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The unit of section B.k starts at position 15k - 10 (5, 20, 35, 50); what differs between
+// the four: the setter of the reason and the statuses of the NIP and the REGON.
+struct Unit {
+    void (R::*Powod)(int, bool);
+    FieldStatus R::*NipStatus;
+    FieldStatus R::*RegonStatus;
+};
+const std::array<Unit, 4> Units = {{
+    {&R::SetPowodZgloszenia5, &R::P8Status, &R::P9Status},
+    {&R::SetPowodZgloszenia20, &R::P23Status, &R::P24Status},
+    {&R::SetPowodZgloszenia35, &R::P38Status, &R::P39Status},
+    {&R::SetPowodZgloszenia50, &R::P53Status, &R::P54Status},
+}};
+
+// Unit k's section: the reason, its identification data and its seat address.
+void AddUnit(ScreenPageDescription<R>& page, int k) {
+    const Unit& u = Units[static_cast<std::size_t>(k - 1)];
+    const int b = 15 * k - 10;
+    SectionDescription<R>& s =
+        page.Add(Utf8("B.%1. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ (PODATNIKA LUB PŁATNIKA)").arg(k));
+    s.Row({C::Boxes(b, Utf8("Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):"), u.Powod,
+                    {Utf8("1. utworzenie (rejestracja)"), Utf8("2. zmiana danych"),
+                     Utf8("3. likwidacja (wyrejestrowanie)")})
+               .Span(12)});
+    SectionDescription<R>& dane = page.Add(Utf8("B.%1.1. DANE IDENTYFIKACYJNE").arg(k));
+    dane.Row({nip_screen::Text<R>(b + 1, "Nazwa pełna", 150).Span(12)});
+    dane.Row({nip_screen::Text<R>(b + 2, "Nazwa skrócona", 150).Span(12)});
+    dane.Row({nip_screen::Number<R>(b + 3, "NIP 1)", 10, &R::CheckNip, u.NipStatus)
+                  .Masked(QStringLiteral("##########;1;_"))
+                  .Span(4),
+              nip_screen::Number<R>(b + 4,
+                                    "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru "
+                                    "podmiotów)",
+                                    15, &R::CheckRegon, u.RegonStatus)
+                  .Span(8)});
+    SectionDescription<R>& adres = page.Add(Utf8("B.%1.2. ADRES SIEDZIBY").arg(k));
+    nip_screen::AddAddress(adres, b + 5);
+}
+
+void Page1(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
+    top.Row({C::Note(Utf8("NIP-2/A\nINFORMACJA O WYODRĘBNIONYCH JEDNOSTKACH WEWNĘTRZNYCH PODMIOTU, "
+                          "BĘDĄCYCH PODATNIKAMI LUB PŁATNIKAMI"))
+                 .Span(12)});
+    top.Row(
+        {C::Note(Utf8("Formularz może być składany tylko jako załącznik do formularza NIP-2.")).Span(12)});
+    SectionDescription<R>& a = page.Add(Utf8("A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ"));
+    a.Row({C::Text(1, Utf8("Numer Identyfikacji Podatkowej (NIP) 1) jednostki macierzystej"), &R::P1)
+               .Named(QStringLiteral("FNip"))
+               .Masked(nip_screen::NipMask)
+               .CheckedBy([](R& r, const QString& text) { r.CheckNip(1, text); })
+               .ShowsStatus(&R::P1Status)
+               .Span(6),
+           C::Text(4, Utf8("Numer identyfikacyjny REGON"), &R::P4)
+               .Masked(QStringLiteral("#########;1;_"))
+               .CheckedBy([](R& r, const QString& text) { r.CheckRegon(4, text); })
+               .ShowsStatus(&R::P4Status)
+               .Span(6)});
+    a.Row({C::Text(2, Utf8("Nazwa pełna"), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
+    a.Row({C::Text(3, Utf8("Nazwa skrócona"), &R::P3).MaxLen(150).Span(12)});
+    SectionDescription<R>& b =
+        page.Add(Utf8("B. DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH"), SectionStyle::Bare);
+    b.Row({C::Note(Utf8("Nazwy jednostek należy podać w brzmieniu zgodnym z dokumentem o ich utworzeniu."))
+               .Span(12)});
+    AddUnit(page, 1);
+    AddUnit(page, 2);
+}
+
+void Page2(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    AddUnit(page, 3);
+    AddUnit(page, 4);
+    nip_screen::AddClosing(page, "C. PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO", 65, &R::P65,
+                           "Podpis i pieczątka osoby reprezentującej składającego");
+    nip_screen::AddNipFootnote(page);
+}
+
+} // namespace
+
+ScreenDescription<TNip2A_4> TNip2A_4Frm::Description() {
+    ScreenDescription<R> s = nip_screen::SheetWindow<R>("Nip2A_4Frm", "&Weryfikacja", "BledyGrid");
+    s.Window = WindowStyle::Grid;
+    Page1(s);
+    Page2(s);
+    return s;
+}
+
+TNip2A_4Frm::TNip2A_4Frm(QWidget* parent) : EntryScreen<TNip2A_4>(Description(), parent) {}

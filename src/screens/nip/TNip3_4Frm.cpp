@@ -1,0 +1,75 @@
+#include "TNip3_4Frm.h"
+
+#include "NipScreen4.h"
+
+#include <QPushButton>
+
+namespace {
+
+using R = TNip3_4;
+using C = ScreenCells<R>;
+using namespace nip_screen;
+
+const PersonTexts Nip3Texts = {
+    .Title = "NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY FIZYCZNEJ NIEPROWADZĄCEJ "
+             "SAMODZIELNIE\nDZIAŁALNOŚCI GOSPODARCZEJ",
+    .P18 = "Rodzaj dokumentu stwierdzającego tożsamość",
+    .P19 = "Seria i nr dokumentu stwierdzającego tożsamość",
+    .P19Length = 30,
+    .P50Length = 80,
+    .P53Lookup = LookupSource::Kraje,
+    .KrataP37 = "Krata8",
+    .KrataP38 = "Krata9",
+};
+
+void Page2(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page =
+        PersonPage2<R>(s, Nip3Texts, [](R& r, const QString& text) { r.CheckAccount(text); });
+    SectionDescription<R>& c = page.Add(U("C. INFORMACJE DODATKOWE"));
+    c.Row({Date<R>(58, "Data zakończenia działalności gospodarczej", &R::P58).Span(6)});
+    c.Row({Single<R>(59, "", &R::P59).FrameNamed(QStringLiteral("Krata15")).Span(2),
+           Note<R>("Informacja o dołączeniu dokumentu stwierdzającego zakończenie\ndziałalności gospodarczej "
+                   "(zaznaczyć kwadrat w przypadku\ndołączenia dokumentu)")
+               .Span(10)});
+    c.Row({Single<R>(60, "", &R::P60).FrameNamed(QStringLiteral("Krata16")).Span(2),
+           Note<R>("Informacja o dołączeniu dokumentu dotyczącego\npełnomocnictwa albo postanowienia sądu o "
+                   "ustanowieniu kuratora\n(zaznaczyć kwadrat w przypadku dołączenia dokumentu)")
+               .Span(10)});
+
+    SectionDescription<R>& d =
+        page.Add(U("D. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
+    d.Row({Text<R>(61, "Imię", &R::P61, 80, LookupSource::Imiona).Span(5),
+           RepresentativeButton<R>("SpeedButton1", 61).Span(1),
+           Text<R>(62, "Nazwisko", &R::P62, 80).Span(6)});
+    d.Row({Nip<R>(63, "NIP", &R::P63, &R::P63Status).Span(4),
+           Text<R>(64, "Adres do korespondencji", &R::P64, 80).Span(8)});
+    d.Row({Date<R>(65, "Data wypełniania zgłoszenia", &R::P65).Span(4),
+           Note<R>("66. Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)")
+               .Span(8)});
+
+    SectionDescription<R>& e =
+        page.Add(U("E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ"));
+    e.Row({Nip<R>(67, "NIP", &R::P67, &R::P67Status).Span(4),
+           OfficeButton<R>("NazwBtn", "Wprowadź NIP i nazwę biura podatkowego", 67).Span(1),
+           Text<R>(68, "Pieczęć, nazwa pełna lub imię i nazwisko podmiotu", &R::P68, 80).Span(7)});
+
+    SectionDescription<R>& f = page.Add(U("F. ADNOTACJE URZEDU SKARBOWEGO"));
+    f.Row({Office<R>(69, "Uwagi rzędu skarbowego", "Krata95").Span(12)});
+    f.Row({Office<R>(70, "", "Krata98").Span(3), Office<R>(71, "", "Krata99").Span(3),
+           Office<R>(72, "", "Krata100").Span(3), Office<R>(73, "", "Krata101").Span(3)});
+    f.Row({Office<R>(74, "Podpis rejestrującego formularz w systemie", "Krata102").Span(12)});
+}
+
+} // namespace
+
+ScreenDescription<TNip3_4> TNip3_4Frm::Description() {
+    ScreenDescription<R> s = Frame<R>("Nip3_4Frm", "&Weryfkacja", "DBGrid1");
+    s.Opens = {Dictionary::Lookups, Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
+    PersonPage1<R>(s, Nip3Texts);
+    Page2(s);
+    return s;
+}
+
+TNip3_4Frm::TNip3_4Frm(QWidget* parent) : EntryScreen<TNip3_4>(Description(), parent) {
+    CancelBtn()->setObjectName(QStringLiteral("BitBtn2"));
+}

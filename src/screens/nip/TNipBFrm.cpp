@@ -1,0 +1,53 @@
+#include "TNipBFrm.h"
+
+#include "Nip3EdScreen.h"
+
+namespace {
+
+using R = TNipB;
+using C = ScreenCells<R>;
+
+// Account j (1 to 19) at positions 4j + 1 to 4j + 4.
+void AddAccount(SectionDescription<R>& section, int j) {
+    const int b = 4 * j + 1;
+    section.Row(
+        {nip3ed::BlockNumber<R>(j).Span(1), nip3ed::Text<R>(b, "Pełna nazwa banku (oddziału)").Span(11)});
+    section.Row({C::Note(QString()).Span(1), nip3ed::Text<R>(b + 1, "Pełny numer rachunku").Span(5),
+                 nip3ed::Text<R>(b + 2, "Posiadacz rachunku").Span(4),
+                 nip3ed::Single<R>(b + 3, "Likwidacja rachunku").Span(2)});
+}
+
+// A tab of accounts first to last under the continued heading of part B.
+ScreenPageDescription<R>& AccountsPage(ScreenDescription<R>& s, const char* caption, const char* name,
+                                       int first, int last) {
+    ScreenPageDescription<R>& page = s.AddPage(QString::fromLatin1(caption), QString::fromLatin1(name));
+    SectionDescription<R>& b =
+        page.Add(QStringLiteral("B. Wykaz rachunków bankowych cd."), SectionStyle::Group);
+    for (int j = first; j <= last; ++j)
+        AddAccount(b, j);
+    return page;
+}
+
+} // namespace
+
+ScreenDescription<TNipB> TNipBFrm::Description() {
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipBFrm");
+    s.Opens = {Dictionary::Imiona};
+    s.OpensAfterLoad = true;
+    s.OnClose = [] { CloseImiona(); };
+
+    ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
+    nip3ed::AddKindSheetHead<R>(
+        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group));
+    AddAccount(main.Add(QStringLiteral("B. Wykaz rachunków bankowych"), SectionStyle::Group), 1);
+    AccountsPage(s, "B.1.", "TabSheet3", 2, 5);
+    AccountsPage(s, "B.2.", "TabSheet4", 6, 9);
+    AccountsPage(s, "B.3.", "TabSheet5", 10, 13);
+    AccountsPage(s, "B.4.", "TabSheet6", 14, 17);
+    nip3ed::AddDeclarant<R>(AccountsPage(s, "D, E", "TabSheet11", 18, 19),
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 81,
+                            "Data wypełnienia informacji", true);
+    return s;
+}
+
+TNipBFrm::TNipBFrm(QWidget* parent) : EntryScreen<TNipB>(Description(), parent) {}

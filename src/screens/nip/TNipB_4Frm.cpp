@@ -1,0 +1,67 @@
+#include "TNipB_4Frm.h"
+
+#include "NipSheetScreen.h"
+
+namespace {
+
+using R = TNipB_4;
+using C = ScreenCells<R>;
+
+// The status of each account number, accounts 1 to 10.
+constexpr std::array<FieldStatus R::*, 10> AccountStatus = {
+    &R::P7Status,  &R::P12Status, &R::P17Status, &R::P22Status, &R::P27Status,
+    &R::P32Status, &R::P37Status, &R::P42Status, &R::P47Status, &R::P52Status};
+
+// Account k (1 to 10) at positions 5k-1 to 5k+3: the bank's country, the bank, the holder,
+// the number (checked unless the bank is abroad) and the closing of the account.
+void AddAccount(SectionDescription<R>& section, int k) {
+    const int first = 5 * k - 1;
+    section.Row({nip_screen::BlockNumber<R>(k).Span(1),
+                 nip_screen::Text<R>(first,
+                                     "Kraj siedziby banku (oddziału) (należy podać gdy rachunek jest "
+                                     "prowadzony za granicą Rzeczpospolitej Polskiej)",
+                                     80)
+                     .Span(11)});
+    section.Row({nip_screen::Text<R>(first + 1, "Pełna nazwa banku (oddziału)", 80).Span(6),
+                 nip_screen::Text<R>(first + 2, "Posiadacz rachunku", 120).Span(6)});
+    CellDescription<R> closing = C::Mark(first + 4);
+    closing.Caption = C::PoleCaption(first + 4, QStringLiteral("Likwidacja rachunku"));
+    section.Row({nip_screen::Number<R>(first + 3, "Pełny numer rachunku", 120, &R::CheckAccount,
+                                       AccountStatus[static_cast<std::size_t>(k - 1)])
+                     .Span(9),
+                 closing.Span(3)});
+}
+
+void Page1(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    nip_screen::AddNameSheetHead(page, "NIP-B\nINFORMACJA O RACHUNKACH BANKOWYCH");
+    SectionDescription<R>& b = page.Add(QStringLiteral("B. WYKAZ RACHUNKÓW BANKOWYCH"));
+    b.Row({C::Note(QStringLiteral(
+                       "W przypadku większej liczby rachunków należy wypełnić kolejny formularz NIP-B."))
+               .Span(12)});
+    for (int k = 1; k <= 5; ++k)
+        AddAccount(b, k);
+    nip_screen::AddNipFootnote(page);
+}
+
+void Page2(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    SectionDescription<R>& b = page.Add(QString());
+    for (int k = 6; k <= 10; ++k)
+        AddAccount(b, k);
+    nip_screen::AddClosing(page, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2", 54,
+                           &R::P54, "Podpis i pieczątka składającego / osoby reprezentującej składającego");
+}
+
+} // namespace
+
+ScreenDescription<TNipB_4> TNipB_4Frm::Description() {
+    ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipB_4Frm", "&Weryfkacja", "DBGrid1");
+    Page1(s);
+    Page2(s);
+    return s;
+}
+
+TNipB_4Frm::TNipB_4Frm(QWidget* parent) : EntryScreen<TNipB_4>(Description(), parent) {}

@@ -1,0 +1,59 @@
+#include "TNipCFrm.h"
+
+#include "Nip3EdScreen.h"
+
+namespace {
+
+using R = TNipC;
+
+// The setter of the reason of each place, places 1 to 8.
+constexpr std::array<void (R::*)(int, bool), 8> Powod = {
+    &R::SetPowodAdresu5,  &R::SetPowodAdresu18, &R::SetPowodAdresu31, &R::SetPowodAdresu44,
+    &R::SetPowodAdresu57, &R::SetPowodAdresu70, &R::SetPowodAdresu83, &R::SetPowodAdresu96};
+
+// Place j (1 to 8) at positions b = 13j - 8 to b + 12: the reason and the address.
+void AddPlace(SectionDescription<R>& section, int j) {
+    const int b = 13 * j - 8;
+    section.Row({nip3ed::BlockNumber<R>(j).Span(1),
+                 nip3ed::Boxes<R>(b, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):",
+                                  Powod[static_cast<std::size_t>(j - 1)],
+                                  {"1. prowadzenie działalności pod tym adresem",
+                                   "2. zakończenie działalności pod tym adresem"})
+                     .Vertical()
+                     .Span(11)});
+    nip3ed::AddAddress<R>(section, b + 1, {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true});
+}
+
+SectionDescription<R>& PlacesPage(ScreenDescription<R>& s, const char* caption, const char* name) {
+    return s.AddPage(QString::fromLatin1(caption), QString::fromLatin1(name))
+        .Add(QStringLiteral("B. Miejsca prowadzenia działalności cd."), SectionStyle::Group);
+}
+
+} // namespace
+
+ScreenDescription<TNipC> TNipCFrm::Description() {
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipCFrm");
+    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
+    s.OpensAfterLoad = true;
+    s.OnClose = [] { CloseLookups(); };
+
+    ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
+    nip3ed::AddKindSheetHead<R>(
+        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group));
+    AddPlace(main.Add(QStringLiteral("B. Miejsca prowadzenia działalności cd."), SectionStyle::Group), 1);
+    SectionDescription<R>& b23 = PlacesPage(s, "B. 2-3", "TabSheet3");
+    AddPlace(b23, 2);
+    AddPlace(b23, 3);
+    SectionDescription<R>& b45 = PlacesPage(s, "B. 4-5", "TabSheet4");
+    AddPlace(b45, 4);
+    AddPlace(b45, 5);
+    SectionDescription<R>& b67 = PlacesPage(s, "B. 6-7", "TabSheet5");
+    AddPlace(b67, 6);
+    AddPlace(b67, 7);
+    AddPlace(PlacesPage(s, "B. 8 - C.", "TabSheet6"), 8);
+    nip3ed::AddDeclarant<R>(s.Pages.back(), "C. Oświadczenie składającego/osoby reprezentującej składającego",
+                            109, "Data wypełnienia informacji", false);
+    return s;
+}
+
+TNipCFrm::TNipCFrm(QWidget* parent) : EntryScreen<TNipC>(Description(), parent) {}

@@ -1,0 +1,64 @@
+#include "TNipC_4Frm.h"
+
+#include "NipSheetScreen.h"
+
+namespace {
+
+using R = TNipC_4;
+using C = ScreenCells<R>;
+
+// The setter of the reason of each place, places 1 to 8.
+constexpr std::array<void (R::*)(int, bool), 8> Powod = {
+    &R::SetPowodAdresu4,  &R::SetPowodAdresu16, &R::SetPowodAdresu28, &R::SetPowodAdresu40,
+    &R::SetPowodAdresu52, &R::SetPowodAdresu64, &R::SetPowodAdresu76, &R::SetPowodAdresu88};
+
+// Place k (1 to 8) at positions 12k-8 to 12k+3: the reason (two boxes), the address and the
+// description of an unusual address.
+void AddPlace(SectionDescription<R>& section, int k) {
+    const int first = 12 * k - 8;
+    section.Row({nip_screen::BlockNumber<R>(k).Span(1),
+                 C::Boxes(first, QStringLiteral("Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"),
+                          Powod[static_cast<std::size_t>(k - 1)],
+                          {QStringLiteral("1. prowadzenie działalności pod tym adresem"),
+                           QStringLiteral("2. zakończenie działalności pod tym adresem")})
+                     .Span(11)});
+    nip_screen::AddAddress(section, first + 1);
+    section.Row({nip_screen::Text<R>(first + 11, "Określenie opisowe adresu nietypowego", 80).Span(12)});
+}
+
+void Page1(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    nip_screen::AddNameSheetHead(page, "NIP-C\nINFORMACJA O MIEJSCACH WYKONYWANIA\nDZIAŁALNOŚCI");
+    SectionDescription<R>& b = page.Add(QStringLiteral("B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI"));
+    b.Row(
+        {C::Note(QStringLiteral("W przypadku większej liczby miejsc wykonywania działalności należy wypełnić "
+                                "kolejny formularz NIP-C. Określenie opisowe podaje się w przypadku adresu "
+                                "nietypowego, np. budowy, lasu, targowiska."))
+             .Span(12)});
+    for (int k = 1; k <= 4; ++k)
+        AddPlace(b, k);
+    nip_screen::AddNipFootnote(page);
+}
+
+void Page2(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    SectionDescription<R>& b = page.Add(QString());
+    for (int k = 5; k <= 8; ++k)
+        AddPlace(b, k);
+    nip_screen::AddClosing(page, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2", 100,
+                           &R::P100, "Podpis i pieczątka składającego / osoby reprezentującej składającego");
+}
+
+} // namespace
+
+ScreenDescription<TNipC_4> TNipC_4Frm::Description() {
+    ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipC_4Frm", "&Weryfikacja", "BledyGrid");
+    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
+    Page1(s);
+    Page2(s);
+    return s;
+}
+
+TNipC_4Frm::TNipC_4Frm(QWidget* parent) : EntryScreen<TNipC_4>(Description(), parent) {}

@@ -1,0 +1,78 @@
+#include "TNipDFrm.h"
+
+#include "Nip3EdScreen.h"
+
+namespace {
+
+using R = TNipD;
+
+struct Wspolnik {
+    void (R::*Powod)(int, bool);
+    void (R::*Forma)(int, bool);
+    void (R::*Rodzaj)(int, bool);
+};
+constexpr std::array<Wspolnik, 3> Setters = {{
+    {&R::SetPowodZgloszenia5, &R::SetFormaUczestnictwa7, &R::SetRodzajPodmiotu8},
+    {&R::SetPowodZgloszenia24, &R::SetFormaUczestnictwa26, &R::SetRodzajPodmiotu27},
+    {&R::SetPowodZgloszenia43, &R::SetFormaUczestnictwa45, &R::SetRodzajPodmiotu46},
+}};
+
+// Partner j (1 to 3) at positions b = 19j - 14 to b + 18, on a tab of its own.
+void AddPartner(ScreenDescription<R>& s, int j, const char* caption, const char* name) {
+    const int b = 19 * j - 14;
+    const Wspolnik& set = Setters[static_cast<std::size_t>(j - 1)];
+    SectionDescription<R>& sec =
+        s.AddPage(QString::fromLatin1(caption), QString::fromLatin1(name))
+            .Add(QStringLiteral("B. Wspólnicy / spółki wchodzące w skład grupy"), SectionStyle::Group);
+    sec.Row({nip3ed::BlockNumber<R>(j).Span(1),
+             nip3ed::Boxes<R>(b, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):", set.Powod,
+                              {"1. zgłoszenie przystąpienia do spółki / grupy",
+                               "2. wystąpienie ze spółki / grupy", "3. zmiana danych"})
+                 .Vertical()
+                 .Span(7),
+             nip3ed::Date<R>(b + 1, "Data przystąpienia lub wystąpienia ze spółki / grupy").Span(4)});
+    sec.Row(
+        {nip3ed::Boxes<R>(b + 2,
+                          "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i grupy "
+                          "(zaznaczyć właściwy/e kwadrat/y):",
+                          set.Forma,
+                          {"1. komplementariusz", "2. komandytariusz", "3. spółka dominująca",
+                           "4. spółka reprezentująca grupę", "5. spółka zależna"})
+             .InColumns(3)
+             .Span(12)});
+    sec.Row({nip3ed::Boxes<R>(b + 3, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):", set.Rodzaj,
+                              {"1. wspólnik niebędący osobą fizyczną", "2. osoba fizyczna",
+                               "3. spółka wchodząca w skład grupy"})
+                 .Vertical()
+                 .Span(12)});
+    sec.Row({nip3ed::Text<R>(b + 4, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **").Span(12)});
+    sec.Row({nip3ed::Text<R>(b + 5, "Numer Identyfikacji Podatkowej", 13).Span(4),
+             nip3ed::Text<R>(b + 6, "Numer identyfikacyjny REGON*/Numer ewidencyjny PESEL **").Span(8)});
+    nip3ed::AddAddress<R>(sec, b + 7, {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true});
+}
+
+} // namespace
+
+ScreenDescription<TNipD> TNipDFrm::Description() {
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipDFrm");
+    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
+    s.OpensAfterLoad = true;
+
+    // The NIP as the main declaration keeps it, hyphens included (see AddKindSheetHead).
+    SectionDescription<R>& a =
+        s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))
+            .Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group);
+    a.Row({nip3ed::Text<R>(1, "NIP").Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
+           nip3ed::Text<R>(4, "Numer identyfikacyjny REGON", 9).Span(4)});
+    a.Row({nip3ed::Text<R>(2, "Nazwa pełna").Span(12)});
+    a.Row({nip3ed::Text<R>(3, "Nazwa skrócona").Span(12)});
+    AddPartner(s, 1, "B. 2-3", "TabSheet3");
+    AddPartner(s, 2, "B. 4-5", "TabSheet4");
+    AddPartner(s, 3, "B. 6-7", "TabSheet5");
+    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("B. 8 - C."), QStringLiteral("TabSheet6")),
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 62,
+                            "Data wypełnienia formularza", false);
+    return s;
+}
+
+TNipDFrm::TNipDFrm(QWidget* parent) : EntryScreen<TNipD>(Description(), parent) {}

@@ -1,0 +1,145 @@
+#include "TNipD_4Frm.h"
+
+#include "NipSheetScreen.h"
+
+namespace {
+
+using R = TNipD_4;
+using C = ScreenCells<R>;
+
+// What differs between partners 1 to 3: the setters of their boxes and the status of their NIP.
+struct Partner {
+    void (R::*Powod)(int, bool);
+    void (R::*Forma)(int, bool);
+    void (R::*Rodzaj)(int, bool);
+    FieldStatus R::*NipStatus;
+};
+const std::array<Partner, 3> Partners = {{
+    {&R::SetPowodZgloszenia5, &R::SetFormaUczestnictwa7, &R::SetRodzajPodmiotu8, &R::P10Status},
+    {&R::SetPowodZgloszenia22, &R::SetFormaUczestnictwa24, &R::SetRodzajPodmiotu25, &R::P27Status},
+    {&R::SetPowodZgloszenia39, &R::SetFormaUczestnictwa41, &R::SetRodzajPodmiotu42, &R::P44Status},
+}};
+
+// The first position of partner k (1 to 3).
+int First(int k) {
+    return 17 * k - 12;
+}
+
+// Partner k's section B.k (the reason, its date, the form of participation, the kind) and
+// section B.k.1 (the name, NIP and REGON or PESEL).
+void AddPartnerData(ScreenPageDescription<R>& page, int k) {
+    const Partner& w = Partners[static_cast<std::size_t>(k - 1)];
+    const int p = First(k);
+    SectionDescription<R>& b =
+        page.Add(QStringLiteral("B.%1. DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").arg(k));
+    b.Row(
+        {C::Boxes(p, QStringLiteral("Powód złożenia informacji (zaznaczyć właściwy kwadrat):"), w.Powod,
+                  {QStringLiteral("1. zgłoszenie przystąpienia do spółki / grupy"),
+                   QStringLiteral("2. wystąpienie ze spółki / grupy"), QStringLiteral("3. zmiana danych")})
+             .Vertical()
+             .Span(6),
+         nip_screen::Date<R>(p + 1, QStringLiteral("Data wystąpienia okoliczności wskazanej w poz.%1").arg(p))
+             .Span(6)});
+    b.Row({C::Boxes(p + 2,
+                    QStringLiteral("Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i "
+                                   "grupy (zaznaczyć właściwy/e kwadrat/y):"),
+                    w.Forma,
+                    {QStringLiteral("1. komplementariusz"), QStringLiteral("2. komandytariusz"),
+                     QStringLiteral("3. spółka dominująca"), QStringLiteral("4. spółka reprezentująca grupę"),
+                     QStringLiteral("5. spółka zależna")})
+               .InColumns(3)
+               .Span(12)});
+    b.Row({C::Boxes(p + 3, QStringLiteral("Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"), w.Rodzaj,
+                    {QStringLiteral("1. wspólnik niebędący osobą fizyczną"),
+                     QStringLiteral("2. osoba fizyczna"), QStringLiteral("3. spółka tworząca grupę")})
+               .Span(12)});
+    SectionDescription<R>& dane = page.Add(QStringLiteral("B.%1.1. DANE IDENTYFIKACYJNE").arg(k));
+    dane.Row({nip_screen::Text<R>(p + 4, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **", 150)
+                  .Span(12)});
+    dane.Row({nip_screen::Number<R>(p + 5, "NIP", 10, &R::CheckNip, w.NipStatus)
+                  .Masked(QStringLiteral("##########;1;_"))
+                  .Span(5),
+              nip_screen::Text<R>(p + 6, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **", 80)
+                  .Span(7)});
+    dane.Row({C::Note(QStringLiteral("* dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
+              C::Note(QStringLiteral("** dotyczy wspólnika będącego osobą fizyczną")).Span(6)});
+}
+
+// Partner k's section B.k.2, the address of its seat or residence.
+void AddPartnerAddress(ScreenPageDescription<R>& page, int k) {
+    SectionDescription<R>& adres =
+        page.Add(QStringLiteral("B.%1.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **").arg(k));
+    nip_screen::AddAddress(adres, First(k) + 7);
+}
+
+void Page1(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
+    top.Row({C::Note(QStringLiteral("NIP-D\nINFORMACJA O WSPÓLNIKACH SPÓŁKI CYWILNEJ, JAWNEJ, PARTNERSKIEJ, "
+                                    "KOMANDYTOWEJ,\nKOMANDYTOWO-AKCYJNEJ ORAZ O SPÓŁKACH TWORZĄCYCH "
+                                    "PODATKOWĄ GRUPĘ KAPITAŁOWĄ"))
+                 .Span(12)});
+    top.Row(
+        {C::Note(QStringLiteral("Formularz składa spółka lub podatkowa grupa kapitałowa jako załącznik do "
+                                "zgłoszenia NIP-2."))
+             .Span(12)});
+    SectionDescription<R>& a = page.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY"));
+    a.Row({C::Note(QStringLiteral("Nazwy należy podać w dokładnym brzmieniu.")).Span(12)});
+    a.Row({C::Text(1,
+                   QStringLiteral(
+                       "Numer Identyfikacji Podatkowej (NIP) 1) spółki lub podatkowej grupy kapitałowej"),
+                   &R::P1)
+               .Named(QStringLiteral("FNip"))
+               .Masked(nip_screen::NipMask)
+               .CheckedBy([](R& r, const QString& text) { r.CheckNip(1, text); })
+               .ShowsStatus(&R::P1Status)
+               .Span(12)});
+    a.Row({C::Text(2, QStringLiteral("Nazwa pełna"), &R::P2)
+               .Named(QStringLiteral("FNazwa"))
+               .MaxLen(150)
+               .Span(12)});
+    a.Row({C::Text(3, QStringLiteral("Nazwa skrócona"), &R::P3)
+               .Named(QStringLiteral("FNazwaSkr"))
+               .MaxLen(150)
+               .Span(8),
+           C::Text(4, QStringLiteral("Numer identyfikacyjny REGON"), &R::P4)
+               .Named(QStringLiteral("FRegon"))
+               .Masked(QStringLiteral("#########;1;_"))
+               .Span(4)});
+    SectionDescription<R>& b = page.Add(QStringLiteral("B. WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ"));
+    b.Row(
+        {C::Note(QStringLiteral("(niepotrzebne skreślić)\nW przypadku większej liczby wspólników lub spółek "
+                                "należy wypełnić kolejny formularz NIP-D."))
+             .Span(12)});
+    AddPartnerData(page, 1);
+    AddPartnerAddress(page, 1);
+    AddPartnerData(page, 2);
+    SectionDescription<R>& foot = page.Add(QString(), SectionStyle::Bare);
+    foot.Row(
+        {C::Note(QStringLiteral("1) Numer identyfikacji podatkowej spółki lub grupy oraz wspólników podaje "
+                                "się, jeżeli został nadany."))
+             .Span(12)});
+}
+
+void Page2(ScreenDescription<R>& s) {
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    AddPartnerAddress(page, 2);
+    AddPartnerData(page, 3);
+    AddPartnerAddress(page, 3);
+    nip_screen::AddClosing(page, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2", 56, &R::P56,
+                           "Podpis i pieczątka osoby reprezentującej składającego");
+}
+
+} // namespace
+
+ScreenDescription<TNipD_4> TNipD_4Frm::Description() {
+    ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipD_4Frm", "&Weryfikacja", "BledyGrid");
+    s.Opens = {Dictionary::Lookups};
+    Page1(s);
+    Page2(s);
+    return s;
+}
+
+TNipD_4Frm::TNipD_4Frm(QWidget* parent) : EntryScreen<TNipD_4>(Description(), parent) {}

@@ -1,0 +1,137 @@
+#pragma once
+
+// The edition-3 NIP forms, each with every field of its record filled: a text from the
+// position's number (through `text`, so that a sample can hold capitals, small letters or
+// digits), a box set, a date and a count of its own, the lines of a list. A text of box k
+// (the one-character codes of NIP-2) is the digit k.
+
+#include "overprint/nip/FNip1ADruk.h"
+#include "overprint/nip/FNip1AWsp.h"
+#include "overprint/nip/FNip1Druk.h"
+#include "overprint/nip/FNip1Wsp.h"
+#include "overprint/nip/FNip2ADruk.h"
+#include "overprint/nip/FNip2AWsp.h"
+#include "overprint/nip/FNip2Druk.h"
+#include "overprint/nip/FNip2Wsp.h"
+#include "overprint/nip/FNip3Druk.h"
+#include "overprint/nip/FNip3Wsp.h"
+#include "overprint/nip/FNipBDruk.h"
+#include "overprint/nip/FNipBWsp.h"
+#include "overprint/nip/FNipCDruk.h"
+#include "overprint/nip/FNipCWsp.h"
+#include "overprint/nip/FNipDDruk.h"
+#include "overprint/nip/FNipDWsp.h"
+#include "records/CurrentRecords.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The text of position `pole` in a sample.
+using SampleText = QString (*)(int pole);
+
+// Ten digits, the first three the position's number: a NIP in every box group, and a
+// first word of its own.
+inline QString DigitsText(int pole) {
+    return QStringLiteral("%1").arg(pole, 3, 10, QLatin1Char('0')) + QStringLiteral("4567890");
+}
+
+template <class R> void FillNip3EdSample(R& r, SampleText text) {
+    for (const FieldEntry<R>& f : R::Fields()) {
+        const int pole = f.Pole;
+        switch (record::HeldType(f)) {
+        case 0:
+            record::Ref<int>(r, f) = 10 + pole % 80;
+            break;
+        case 2:
+            record::Ref<QString>(r, f) = f.Numer > 0 ? QString::number(f.Numer) : text(pole);
+            break;
+        case 3:
+            record::Ref<QStringList>(r, f) = {text(pole), QStringLiteral("druga linia")};
+            break;
+        case 4:
+            record::Ref<QDate>(r, f) = QDate(2005, 1 + pole % 12, 10 + pole % 18);
+            break;
+        case 5:
+            record::Ref<bool>(r, f) = true;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// One page of a form, whatever its record: how to print it and what it prints, as the
+// places and the texts a sample gives.
+struct Nip3EdPage {
+    std::string Title; // the print job's
+    void (*Print)();
+    // The current record filled with the sample.
+    std::function<void(SampleText)> Fill;
+    // Items of the page as (record, operation, upper-cased by the page).
+    struct Item {
+        int K;
+        PrintOp Op;
+        bool Upper;
+        QString Text; // the sample's text of a text item, as stored
+    };
+    std::function<std::vector<Item>()> Items;
+};
+
+struct Nip3EdForm {
+    const char* Name;
+    const char* Symbol; // of the margins
+    WspTable Table;
+    std::vector<Nip3EdPage> Pages;
+};
+
+template <class R>
+Nip3EdForm MakeNip3EdForm(const char* name, const char* symbol, WspTable table, R* const& current,
+                          std::vector<std::pair<void (*)(), std::span<const PrintItem<R>>>> pages) {
+    Nip3EdForm form{name, symbol, table, {}};
+    int n = 0;
+    for (const auto& [print, items] : pages) {
+        form.Pages.push_back({std::string(name) + " - Strona " + std::to_string(++n), print,
+                              [&current](SampleText text) { FillNip3EdSample(*current, text); },
+                              [&current, items] {
+                                  std::vector<Nip3EdPage::Item> out;
+                                  for (const PrintItem<R>& i : items) {
+                                      QString text;
+                                      if (i.Op == PrintOp::Text || i.Op == PrintOp::Spaced)
+                                          text = overprint::Read<QString>(*current, i.Source);
+                                      out.push_back({i.K, i.Op, i.Upper, text});
+                                  }
+                                  return out;
+                              }});
+    }
+    return form;
+}
+
+inline std::vector<Nip3EdForm> Nip3EdForms() {
+    return {
+        MakeNip3EdForm<TNip1>("NIP-1", "N1", Nip1Wsp, CurrentNip1,
+                              {{&PrintNip1Page1, Nip1Page1Items()},
+                               {&PrintNip1Page2, Nip1Page2Items()},
+                               {&PrintNip1Page3, Nip1Page3Items()},
+                               {&PrintNip1Page4, Nip1Page4Items()}}),
+        MakeNip3EdForm<TNip2>("NIP-2", "N2", Nip2Wsp, CurrentNip2,
+                              {{&PrintNip2Page1, Nip2Page1Items()},
+                               {&PrintNip2Page2, Nip2Page2Items()},
+                               {&PrintNip2Page3, Nip2Page3Items()},
+                               {&PrintNip2Page4, Nip2Page4Items()}}),
+        MakeNip3EdForm<TNip3>("NIP-3", "N3", Nip3Wsp, CurrentNip3,
+                              {{&PrintNip3Page1, Nip3Page1Items()}, {&PrintNip3Page2, Nip3Page2Items()}}),
+        MakeNip3EdForm<TNip1A>(
+            "NIP-1/A", "N1A", Nip1AWsp, CurrentNip1A,
+            {{&PrintNip1APage1, Nip1APage1Items()}, {&PrintNip1APage2, Nip1APage2Items()}}),
+        MakeNip3EdForm<TNip2A>(
+            "NIP-2/A", "N2A", Nip2AWsp, CurrentNip2A,
+            {{&PrintNip2APage1, Nip2APage1Items()}, {&PrintNip2APage2, Nip2APage2Items()}}),
+        MakeNip3EdForm<TNipB>("NIP-B", "NB", NipBWsp, CurrentNipB,
+                              {{&PrintNipBPage1, NipBPage1Items()}, {&PrintNipBPage2, NipBPage2Items()}}),
+        MakeNip3EdForm<TNipC>("NIP-C", "NC", NipCWsp, CurrentNipC,
+                              {{&PrintNipCPage1, NipCPage1Items()}, {&PrintNipCPage2, NipCPage2Items()}}),
+        MakeNip3EdForm<TNipD>("NIP-D", "ND", NipDWsp, CurrentNipD,
+                              {{&PrintNipDPage1, NipDPage1Items()}, {&PrintNipDPage2, NipDPage2Items()}}),
+    };
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+// The seven NIP forms of edition 4 for the overprint tests: each form's pages, item lists,
+// table and current record behind one description, and a filler that puts a value into
+// every field of a record (texts "t<position>", so that a text found on the page tells
+// which position it came from).
+
+#include "overprint/nip/FNip1_4Druk.h"
+#include "overprint/nip/FNip1_4Wsp.h"
+#include "overprint/nip/FNip2A_4Druk.h"
+#include "overprint/nip/FNip2A_4Wsp.h"
+#include "overprint/nip/FNip2_4Druk.h"
+#include "overprint/nip/FNip2_4Wsp.h"
+#include "overprint/nip/FNip3_4Druk.h"
+#include "overprint/nip/FNip3_4Wsp.h"
+#include "overprint/nip/FNipB_4Druk.h"
+#include "overprint/nip/FNipB_4Wsp.h"
+#include "overprint/nip/FNipC_4Druk.h"
+#include "overprint/nip/FNipC_4Wsp.h"
+#include "overprint/nip/FNipD_4Druk.h"
+#include "overprint/nip/FNipD_4Wsp.h"
+#include "records/CurrentRecords.h"
+#include "records/RecordEngine.h"
+#include "records/nip/NipRecord.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace nip4_test {
+
+inline QString Marker(int k) {
+    return QStringLiteral("t%1").arg(k);
+}
+
+inline QDate DateOf(int k) {
+    return QDate(2024, 1 + k % 12, 1 + k % 28);
+}
+
+// Every field of r given a value: texts their marker, lists the marker and a second line,
+// dates a date of their own, counts 2, boxes set.
+template <class R> void FillAll(R& r) {
+    for (const FieldEntry<R>& f : R::Fields()) {
+        const auto& m = f.Member;
+        const bool slot = std::holds_alternative<std::monostate>(m);
+        if (std::holds_alternative<QStringList R::*>(m))
+            record::Ref<QStringList>(r, f) = {Marker(f.Pole), QStringLiteral("drugi")};
+        else if (std::holds_alternative<int R::*>(m))
+            record::Ref<int>(r, f) = 2;
+        else if (std::holds_alternative<QDate R::*>(m) || (slot && f.Kind == ValueKind::Data))
+            record::Ref<QDate>(r, f) = DateOf(f.Pole);
+        else if (std::holds_alternative<bool R::*>(m) || std::holds_alternative<bool& (*)(R&)>(m) ||
+                 (slot && f.Kind == ValueKind::Logiczne))
+            record::Ref<bool>(r, f) = true;
+        else if (std::holds_alternative<QString R::*>(m) || std::holds_alternative<QString& (*)(R&)>(m) ||
+                 (slot && (f.Kind == ValueKind::Tekst || f.Kind == ValueKind::Naglowek)))
+            record::Ref<QString>(r, f) = Marker(f.Pole);
+    }
+}
+
+// What an item is, whatever its record class.
+struct ItemInfo {
+    PrintOp Op;
+    int K;
+    bool Clamped;
+};
+
+struct Form {
+    QString Name; // as the job titles have it
+    std::uint8_t Kind = 0;
+    WspTable Table;
+    int LastPosition = 0; // records above it are boxes
+    std::vector<void (*)()> Pages;
+    std::vector<std::vector<ItemInfo>> Items; // per page, in print order
+
+    // The current record of the form.
+    std::function<void()> Clear, Fill;
+    std::function<QString&(int)> Text;
+    std::function<QDate&(int)> Date;
+    std::function<bool&(int, int)> Box;
+    std::function<int&(int)> Number; // a count of attached forms
+};
+
+template <class R, std::size_t N>
+Form Make(QString name, std::uint8_t kind, R** current, WspTable table, int last,
+          std::array<void (*)(), N> pages, std::array<std::span<const PrintItem<R>> (*)(), N> items) {
+    Form f{.Name = std::move(name),
+           .Kind = kind,
+           .Table = table,
+           .LastPosition = last,
+           .Pages = {pages.begin(), pages.end()},
+           .Items = {},
+           .Clear = [current] { (*current)->Clear(); },
+           .Fill = [current] { FillAll(**current); },
+           .Text = [current](int k) -> QString& { return nip::Text(**current, k); },
+           .Date = [current](int k) -> QDate& { return nip::Date(**current, k); },
+           .Box = [current](int k, int box) -> bool& { return nip::At<bool>(**current, k, box); },
+           .Number = [current](int k) -> int& { return nip::At<int>(**current, k); }};
+    for (auto page : items) {
+        std::vector<ItemInfo> infos;
+        for (const PrintItem<R>& item : page())
+            infos.push_back({item.Op, item.K, item.ClampY});
+        f.Items.push_back(std::move(infos));
+    }
+    return f;
+}
+
+// The seven forms; the current records must exist while a form's functions are called.
+inline std::vector<Form> Forms() {
+    return {
+        Make<TNip1_4, 4>(QStringLiteral("NIP-1"), Kind::Nip1, &CurrentNip1_4, Nip1_4Wsp, 129,
+                         {&PrintNip1_4Page1, &PrintNip1_4Page2, &PrintNip1_4Page3, &PrintNip1_4Page4},
+                         {&Nip1_4Page1Items, &Nip1_4Page2Items, &Nip1_4Page3Items, &Nip1_4Page4Items}),
+        Make<TNip2_4, 4>(QStringLiteral("NIP-2"), Kind::Nip2, &CurrentNip2_4, Nip2_4Wsp, 120,
+                         {&PrintNip2_4Page1, &PrintNip2_4Page2, &PrintNip2_4Page3, &PrintNip2_4Page4},
+                         {&Nip2_4Page1Items, &Nip2_4Page2Items, &Nip2_4Page3Items, &Nip2_4Page4Items}),
+        Make<TNip3_4, 2>(QStringLiteral("NIP-3"), Kind::Nip3, &CurrentNip3_4, Nip3_4Wsp, 68,
+                         {&PrintNip3_4Page1, &PrintNip3_4Page2}, {&Nip3_4Page1Items, &Nip3_4Page2Items}),
+        Make<TNip2A_4, 2>(QStringLiteral("NIP-2/A"), Kind::Nip2A, &CurrentNip2A_4, Nip2A_4Wsp, 65,
+                          {&PrintNip2A_4Page1, &PrintNip2A_4Page2}, {&Nip2A_4Page1Items, &Nip2A_4Page2Items}),
+        Make<TNipB_4, 2>(QStringLiteral("NIP-B"), Kind::NipB, &CurrentNipB_4, NipB_4Wsp, 54,
+                         {&PrintNipB_4Page1, &PrintNipB_4Page2}, {&NipB_4Page1Items, &NipB_4Page2Items}),
+        Make<TNipC_4, 2>(QStringLiteral("NIP-C"), Kind::NipC, &CurrentNipC_4, NipC_4Wsp, 100,
+                         {&PrintNipC_4Page1, &PrintNipC_4Page2}, {&NipC_4Page1Items, &NipC_4Page2Items}),
+        Make<TNipD_4, 2>(QStringLiteral("NIP-D"), Kind::NipD, &CurrentNipD_4, NipD_4Wsp, 56,
+                         {&PrintNipD_4Page1, &PrintNipD_4Page2}, {&NipD_4Page1Items, &NipD_4Page2Items}),
+    };
+}
+
+} // namespace nip4_test
