@@ -19,3 +19,10 @@ int AddBenchClient(bool firma, const std::vector<std::pair<QString, FieldValue>>
     tr.Commit();
     return id;
 }
+
+int AddBenchCompany() {
+    return AddBenchClient(true, {{QStringLiteral("NAZWA"),
+                                  FieldValue(QStringLiteral("Przedsiębiorstwo Handlowe Wisła Sp. z o.o."))},
+                                 {QStringLiteral("NIP"), FieldValue(QStringLiteral("676-000-21-84"))},
+                                 {QStringLiteral("MIASTO"), FieldValue(QStringLiteral("Kraków"))}});
+}

@@ -15,3 +15,6 @@ int AddBenchClient(bool firma, const std::vector<std::pair<QString, FieldValue>>
 inline int AddBenchTaxpayer(const std::vector<std::pair<QString, FieldValue>>& columns) {
     return AddBenchClient(false, columns);
 }
+
+// The benchmarks' sample company (a trading company in Kraków with a valid NIP); its id.
+int AddBenchCompany();

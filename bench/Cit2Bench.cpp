@@ -3,6 +3,7 @@
 // each page of a filled declaration overprinted through the real printer into a PDF file;
 // each report page drawn into a PDF file.
 
+#include "BenchClient.h"
 #include "FormBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
@@ -30,19 +31,7 @@ struct Stored {
 const Stored& Declarations() {
     static const Stored stored = [] {
         Stored s;
-        s.PodatId = NewPodatId();
-        if (!DM->trFirmy.InTransaction())
-            DM->trFirmy.StartTransaction();
-        if (!DM->Firmy.Active())
-            DM->Firmy.Open();
-        Table& t = DM->Firmy;
-        t.Insert();
-        t.FieldByName(u"PODATID").SetAsInteger(s.PodatId);
-        t.FieldByName(u"NAZWA").SetAsString(QStringLiteral("Przedsiębiorstwo Handlowe Wisła Sp. z o.o."));
-        t.FieldByName(u"NIP").SetAsString(QStringLiteral("676-000-21-84"));
-        t.FieldByName(u"MIASTO").SetAsString(QStringLiteral("Kraków"));
-        t.Post();
-        DM->trFirmy.Commit();
+        s.PodatId = AddBenchCompany();
         TCit2 cit;
         cit.Load(0, s.PodatId);
         FillCit2Sample(cit);

@@ -30,11 +30,7 @@ struct Stored {
 const Stored& Declarations() {
     static const Stored stored = [] {
         Stored s;
-        s.Firma =
-            AddBenchClient(true, {{QStringLiteral("NAZWA"),
-                                   FieldValue(QStringLiteral("Przedsiębiorstwo Handlowe Wisła Sp. z o.o."))},
-                                  {QStringLiteral("NIP"), FieldValue(QStringLiteral("676-000-21-84"))},
-                                  {QStringLiteral("MIASTO"), FieldValue(QStringLiteral("Kraków"))}});
+        s.Firma = AddBenchCompany();
         TNip2_4 nip2;
         nip2.Load(0, s.Firma);
         FillNipSample(nip2);

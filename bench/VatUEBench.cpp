@@ -3,6 +3,7 @@
 // declarations list opens it; each page of a full sheet overprinted through the real
 // printer into a PDF file; each report page of a full sheet drawn into a PDF file.
 
+#include "BenchClient.h"
 #include "FormBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
@@ -25,19 +26,7 @@ struct Stored {
 const Stored& Declarations() {
     static const Stored stored = [] {
         Stored s;
-        const int podatId = NewPodatId();
-        if (!DM->trFirmy.InTransaction())
-            DM->trFirmy.StartTransaction();
-        if (!DM->Firmy.Active())
-            DM->Firmy.Open();
-        Table& t = DM->Firmy;
-        t.Insert();
-        t.FieldByName(u"PODATID").SetAsInteger(podatId);
-        t.FieldByName(u"NAZWA").SetAsString(QStringLiteral("Przedsiębiorstwo Handlowe Wisła Sp. z o.o."));
-        t.FieldByName(u"NIP").SetAsString(QStringLiteral("676-000-21-84"));
-        t.FieldByName(u"MIASTO").SetAsString(QStringLiteral("Kraków"));
-        t.Post();
-        DM->trFirmy.Commit();
+        const int podatId = AddBenchCompany();
         TVatUE ue;
         ue.Load(podatId, 2006, 2);
         ue.SetRodzajPodatnika(1, true);
