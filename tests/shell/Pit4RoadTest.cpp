@@ -57,66 +57,46 @@ TEST_F(Pit4RoadTest, APit4IsMadeSavedReopenedPreviewedAndPrinted) {
     const auto previous = TQRCompositeReport::SetPreviewFunction([&](TQRCompositeReport& report) {
         previews << QStringLiteral("%1 %2").arg(report.ReportTitle).arg(report.Reports().size());
     });
-    RunModalSteps([] { MainForm->EwidarBtn->click(); },
-                  {{"TEwidarFrm",
-                    [](QWidget*) {
-                        EwidarFrm->FEwidar->setCurrentText(QStringLiteral("PIT-4"));
-                        EwidarFrm->FRok->setValue(2006);
-                        Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
-                    }},
-                   {"TWyborMiesFrm",
-                    [](QWidget* w) {
-                        auto* chooser = static_cast<TWyborMiesFrm*>(w);
-                        chooser->FMies->SetItemIndex(2); // March
-                        chooser->OkBtn->click();
-                    }},
-                   {"Pit4_17Frm",
-                    [&](QWidget* screen) {
-                        QApplication::setActiveWindow(screen);
-                        if (auto* name = screen->findChild<QPlainTextEdit*>(QStringLiteral("FNazwa")))
-                            prefilledName = name->toPlainText();
-                        if (auto* box = screen->findChild<QCheckBox*>(QStringLiteral("F7_1")))
-                            prefilledBox = box->isChecked();
-                        Type(screen, "F19", "2");
-                        Type(screen, "F20", "6000,50");
-                        // Saved from the keyboard while the advance is still being typed.
-                        Type(screen, "F21", "800", false);
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                    }},
-                   {"TEwidarFrm",
-                    [&](QWidget*) {
-                        period = ListCell(3);
-                        amountDue = ListCell(5);
-                        Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); });
-                    }},
-                   {"Pit4_17Frm",
-                    [&](QWidget* screen) {
-                        reopened20 = Shown(screen, "F20");
-                        reopened21 = Shown(screen, "F21");
-                        static_cast<QDialog*>(screen)->reject();
-                    }},
-                   {"TEwidarFrm",
-                    [](QWidget*) {
-                        EwidarFrm->PreviewBtn->click();
-                        Later(EwidarFrm, [] { EwidarFrm->PrintBtn->click(); });
-                    }},
-                   {"DrukFrm",
-                    [](QWidget* w) {
-                        auto* dialog = static_cast<TDrukFrm*>(w);
-                        dialog->FormActivate();
-                        for (int page = 0; page < 2; ++page)
-                            dialog->EdStr[static_cast<std::size_t>(page)]->setChecked(true);
-                        EXPECT_FALSE(dialog->EdStr[2]->isVisibleTo(dialog));
-                        Later(dialog, [dialog] { dialog->PdfBtn->click(); });
-                    }},
-                   {"PdfFileDialog",
-                    [&](QWidget* w) {
-                        auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                        ASSERT_NE(name, nullptr);
-                        name->setText(pdf);
-                        static_cast<QDialog*>(w)->accept();
-                    }},
-                   {"DrukFrm", [](QWidget* w) { static_cast<TDrukFrm*>(w)->PrintBtn->click(); }}});
+    std::vector<ModalStep> steps = {
+        {"TEwidarFrm",
+         [](QWidget*) {
+             EwidarFrm->FEwidar->setCurrentText(QStringLiteral("PIT-4"));
+             EwidarFrm->FRok->setValue(2006);
+             Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
+         }},
+        {"TWyborMiesFrm",
+         [](QWidget* w) {
+             auto* chooser = static_cast<TWyborMiesFrm*>(w);
+             chooser->FMies->SetItemIndex(2); // March
+             chooser->OkBtn->click();
+         }},
+        {"Pit4_17Frm",
+         [&](QWidget* screen) {
+             QApplication::setActiveWindow(screen);
+             if (auto* name = screen->findChild<QPlainTextEdit*>(QStringLiteral("FNazwa")))
+                 prefilledName = name->toPlainText();
+             if (auto* box = screen->findChild<QCheckBox*>(QStringLiteral("F7_1")))
+                 prefilledBox = box->isChecked();
+             Type(screen, "F19", "2");
+             Type(screen, "F20", "6000,50");
+             // Saved from the keyboard while the advance is still being typed.
+             Type(screen, "F21", "800", false);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }},
+        {"TEwidarFrm", [&](QWidget*) {
+             period = ListCell(3);
+             amountDue = ListCell(5);
+             Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); });
+         }}};
+    for (ModalStep& s : road::ReadPreviewPrint(
+             "Pit4_17Frm",
+             [&](QWidget* screen) {
+                 reopened20 = Shown(screen, "F20");
+                 reopened21 = Shown(screen, "F21");
+             },
+             pdf, 2))
+        steps.push_back(std::move(s));
+    RunModalSteps([] { MainForm->EwidarBtn->click(); }, std::move(steps));
     TQRCompositeReport::SetPreviewFunction(previous);
 
     EXPECT_EQ(prefilledName, QStringLiteral("Łąka Sp. z o.o."));

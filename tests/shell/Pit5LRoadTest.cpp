@@ -5,7 +5,7 @@
 // with its amount due; "Popraw" shows what was saved; "Podgląd" builds its three pages;
 // "Nadruk" prints them into one PDF file with the values at their places.
 
-#include "ModalSteps.h"
+#include "RoadSteps.h"
 #include "ShellFixture.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5L_3.h"
@@ -80,67 +80,47 @@ TEST_F(Pit5LRoadTest, AJanuaryPit5LIsPrefilledSavedReopenedPreviewedAndPrinted) 
     const auto previous = TQRCompositeReport::SetPreviewFunction([&](TQRCompositeReport& report) {
         previews << QStringLiteral("%1 %2").arg(report.ReportTitle).arg(report.Reports().size());
     });
-    RunModalSteps([] { MainForm->EwidarBtn->click(); },
-                  {{"TEwidarFrm",
-                    [](QWidget*) {
-                        EwidarFrm->FEwidar->setCurrentText(QStringLiteral("PIT-5L"));
-                        EwidarFrm->FRok->setValue(2007);
-                        Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
-                    }},
-                   {"TWyborMiesFrm",
-                    [](QWidget* w) {
-                        auto* chooser = static_cast<TWyborMiesFrm*>(w);
-                        chooser->FMies->SetItemIndex(0); // January
-                        chooser->OkBtn->click();
-                    }},
-                   {"Pit5L_3Frm",
-                    [&](QWidget* screen) {
-                        QApplication::setActiveWindow(screen);
-                        prefilledName = Shown(screen, "F45");
-                        prefilledShare = Shown(screen, "F47");
-                        Enter(screen, "FPrzych1AktMies", "1000");
-                        screen->findChild<QToolButton*>(QStringLiteral("PrzeliczBtn"))->click();
-                        auto* count = screen->findChild<QSpinBox*>(QStringLiteral("F79"));
-                        ASSERT_NE(count, nullptr);
-                        count->setValue(1);
-                        screen->findChild<QPushButton*>(QStringLiteral("PostBtn"))->click();
-                    }},
-                   {"TEwidarFrm",
-                    [&](QWidget*) {
-                        period = ListCell(3);
-                        amountDue = ListCell(5);
-                        Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); });
-                    }},
-                   {"Pit5L_3Frm",
-                    [&](QWidget* screen) {
-                        reopened19 = Shown(screen, "F19");
-                        reopenedName = Shown(screen, "F45");
-                        if (auto* count = screen->findChild<QSpinBox*>(QStringLiteral("F79")))
-                            reopenedCount = count->value();
-                        static_cast<QDialog*>(screen)->reject();
-                    }},
-                   {"TEwidarFrm",
-                    [](QWidget*) {
-                        EwidarFrm->PreviewBtn->click();
-                        Later(EwidarFrm, [] { EwidarFrm->PrintBtn->click(); });
-                    }},
-                   {"DrukFrm",
-                    [](QWidget* w) {
-                        auto* dialog = static_cast<TDrukFrm*>(w);
-                        dialog->FormActivate();
-                        for (int page = 0; page < 3; ++page)
-                            dialog->EdStr[static_cast<std::size_t>(page)]->setChecked(true);
-                        EXPECT_FALSE(dialog->EdStr[3]->isVisibleTo(dialog));
-                        Later(dialog, [dialog] { dialog->PdfBtn->click(); });
-                    }},
-                   {"PdfFileDialog",
-                    [&](QWidget* w) {
-                        auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                        ASSERT_NE(name, nullptr);
-                        name->setText(pdf);
-                        static_cast<QDialog*>(w)->accept();
-                    }},
-                   {"DrukFrm", [](QWidget* w) { static_cast<TDrukFrm*>(w)->PrintBtn->click(); }}});
+    std::vector<ModalStep> steps = {
+        {"TEwidarFrm",
+         [](QWidget*) {
+             EwidarFrm->FEwidar->setCurrentText(QStringLiteral("PIT-5L"));
+             EwidarFrm->FRok->setValue(2007);
+             Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
+         }},
+        {"TWyborMiesFrm",
+         [](QWidget* w) {
+             auto* chooser = static_cast<TWyborMiesFrm*>(w);
+             chooser->FMies->SetItemIndex(0); // January
+             chooser->OkBtn->click();
+         }},
+        {"Pit5L_3Frm",
+         [&](QWidget* screen) {
+             QApplication::setActiveWindow(screen);
+             prefilledName = Shown(screen, "F45");
+             prefilledShare = Shown(screen, "F47");
+             Enter(screen, "FPrzych1AktMies", "1000");
+             screen->findChild<QToolButton*>(QStringLiteral("PrzeliczBtn"))->click();
+             auto* count = screen->findChild<QSpinBox*>(QStringLiteral("F79"));
+             ASSERT_NE(count, nullptr);
+             count->setValue(1);
+             screen->findChild<QPushButton*>(QStringLiteral("PostBtn"))->click();
+         }},
+        {"TEwidarFrm", [&](QWidget*) {
+             period = ListCell(3);
+             amountDue = ListCell(5);
+             Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); });
+         }}};
+    for (ModalStep& s : road::ReadPreviewPrint(
+             "Pit5L_3Frm",
+             [&](QWidget* screen) {
+                 reopened19 = Shown(screen, "F19");
+                 reopenedName = Shown(screen, "F45");
+                 if (auto* count = screen->findChild<QSpinBox*>(QStringLiteral("F79")))
+                     reopenedCount = count->value();
+             },
+             pdf, 3))
+        steps.push_back(std::move(s));
+    RunModalSteps([] { MainForm->EwidarBtn->click(); }, std::move(steps));
     TQRCompositeReport::SetPreviewFunction(previous);
 
     EXPECT_EQ(prefilledName, QStringLiteral("Hurtownia Łan"));

@@ -124,31 +124,40 @@ inline std::vector<ModalStep> NewDeclaration(const QString& kind, const char* sc
              }}};
 }
 
-// The list's steps after a declaration was saved: reopen it ("Popraw") and read its screen
-// (closed without saving), preview it ("Podgląd"), then print its first `sheets` pages
+// The steps from a reopened declaration's screen on: the screen read (and closed without
+// saving), the declaration previewed ("Podgląd"), then its first `sheets` pages printed
 // into the PDF file ("Nadruk"); the page after them is not offered.
-inline std::vector<ModalStep> ReopenPreviewPrint(const char* screenName, std::function<void(QWidget*)> read,
-                                                 const QString& pdf, int sheets) {
-    std::vector<ModalStep> steps = {
-        {"TEwidarFrm", [](QWidget*) { Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); }); }},
-        {screenName,
-         [read](QWidget* screen) {
-             read(screen);
-             static_cast<QDialog*>(screen)->reject();
-         }},
-        {"TEwidarFrm", [](QWidget*) {
-             EwidarFrm->PreviewBtn->click();
-             Later(EwidarFrm, [] { EwidarFrm->PrintBtn->click(); });
-         }}};
+inline std::vector<ModalStep> ReadPreviewPrint(const char* screenName, std::function<void(QWidget*)> read,
+                                               const QString& pdf, int sheets) {
+    std::vector<ModalStep> steps = {{screenName,
+                                     [read](QWidget* screen) {
+                                         read(screen);
+                                         static_cast<QDialog*>(screen)->reject();
+                                     }},
+                                    {"TEwidarFrm", [](QWidget*) {
+                                         EwidarFrm->PreviewBtn->click();
+                                         Later(EwidarFrm, [] { EwidarFrm->PrintBtn->click(); });
+                                     }}};
     for (ModalStep& s : PrintSteps(pdf, sheets))
         steps.push_back(std::move(s));
-    steps[3].Act = [sheets, first = steps[3].Act](QWidget* w) {
+    steps[2].Act = [sheets, first = steps[2].Act](QWidget* w) {
         first(w); // the pages chosen; the print starts once this step has returned
         auto* dialog = static_cast<TDrukFrm*>(w);
         if (sheets < static_cast<int>(dialog->EdStr.size())) {
             EXPECT_FALSE(dialog->EdStr[static_cast<std::size_t>(sheets)]->isVisibleTo(dialog));
         }
     };
+    return steps;
+}
+
+// The list's steps after a declaration was saved: reopen it ("Popraw"), then as
+// ReadPreviewPrint.
+inline std::vector<ModalStep> ReopenPreviewPrint(const char* screenName, std::function<void(QWidget*)> read,
+                                                 const QString& pdf, int sheets) {
+    std::vector<ModalStep> steps = {
+        {"TEwidarFrm", [](QWidget*) { Later(EwidarFrm, [] { EwidarFrm->EditBtn->click(); }); }}};
+    for (ModalStep& s : ReadPreviewPrint(screenName, std::move(read), pdf, sheets))
+        steps.push_back(std::move(s));
     return steps;
 }
 

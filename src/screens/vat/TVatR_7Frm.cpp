@@ -8,10 +8,7 @@ namespace {
 using R = TVatR;
 using C = ScreenCells<R>;
 
-CellDescription<R> Text(int pole, const char* caption, QString R::*member, const char* name = nullptr) {
-    CellDescription<R> c = C::Text(pole, QString::fromUtf8(caption), member);
-    return name ? c.Named(QString::fromLatin1(name)) : c;
-}
+using vatr_screen::Text;
 
 CellDescription<R> Boxes(int pole, const char* caption, void (R::*setter)(int, bool),
                          const QStringList& texts) {
@@ -85,19 +82,10 @@ void Page1(ScreenDescription<R>& s) {
            C::Date(13, QStringLiteral("Data rozpoczęcia działalności * / Data urodzenia **"), &R::P13)
                .Span(5)});
 
-    SectionDescription<R>& adres = page.Add(QStringLiteral("B.2 ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"));
-    adres.Row({Text(14, "Kraj", &R::P14, "FKraj").Completes(LookupSource::Kraje).Span(3),
-               Text(15, "Województwo", &R::P15, "FWojew").Completes(LookupSource::Wojew).Span(5),
-               Text(16, "Powiat", &R::P16, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-    adres.Row({Text(17, "Gmina", &R::P17, "FGmina").Completes(LookupSource::Gminy).Span(4),
-               Text(18, "Ulica", &R::P18, "FUlica").Completes(LookupSource::Ulice).Span(4),
-               Text(19, "Nr domu", &R::P19, "FPosesja").Span(2),
-               Text(20, "Nr lokalu", &R::P20, "FLokal").Span(2)});
-    adres.Row({Text(21, "Miejscowość", &R::P21, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-               Text(22, "Kod pocztowy", &R::P22, "FKodPoczt").Span(3),
-               Text(23, "Poczta", &R::P23, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
-    adres.Row({Text(24, "Telefon", &R::P24, "FTelefon").Span(3), Text(25, "Fax", &R::P25, "FFaks").Span(3),
-               Text(26, "Adres e-mail", &R::P26, "FEmail").Span(6)});
+    vatr_screen::Adres<R>(page, 14,
+                          {&R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19, &R::P20, &R::P21, &R::P22,
+                           &R::P23, &R::P24, &R::P25, &R::P26},
+                          "FFaks");
 
     SectionDescription<R>& b3 =
         page.Add(QStringLiteral("B.3. DANE DODATKOWE PODATNIKA BĘDĄCEGO OSOBĄ ZAGRANICZNĄ"));

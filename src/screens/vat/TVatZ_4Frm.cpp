@@ -7,10 +7,7 @@ namespace {
 using R = TVatZ_4;
 using C = ScreenCells<R>;
 
-CellDescription<R> Text(int pole, const char* caption, QString R::*member, const char* name = nullptr) {
-    CellDescription<R> c = C::Text(pole, QString::fromUtf8(caption), member);
-    return name ? c.Named(QString::fromLatin1(name)) : c;
-}
+using vatr_screen::Text;
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
@@ -43,19 +40,10 @@ void Page1(ScreenDescription<R>& s) {
                .Span(12)});
     b.Row({Text(6, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **", &R::P6, "FNazwa").Span(12)});
 
-    SectionDescription<R>& adres = page.Add(QStringLiteral("B.2 ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"));
-    adres.Row({Text(7, "Kraj", &R::P7, "FKraj").Completes(LookupSource::Kraje).Span(3),
-               Text(8, "Województwo", &R::P8, "FWojew").Completes(LookupSource::Wojew).Span(5),
-               Text(9, "Powiat", &R::P9, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-    adres.Row({Text(10, "Gmina", &R::P10, "FGmina").Completes(LookupSource::Gminy).Span(4),
-               Text(11, "Ulica", &R::P11, "FUlica").Completes(LookupSource::Ulice).Span(4),
-               Text(12, "Nr domu", &R::P12, "FPosesja").Span(2),
-               Text(13, "Nr lokalu", &R::P13, "FLokal").Span(2)});
-    adres.Row({Text(14, "Miejscowość", &R::P14, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-               Text(15, "Kod pocztowy", &R::P15, "FKodPoczt").Span(3),
-               Text(16, "Poczta", &R::P16, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
-    adres.Row({Text(17, "Telefon", &R::P17, "FTelefon").Span(3), Text(18, "Fax", &R::P18, "FFax").Span(3),
-               Text(19, "Adres e-mail", &R::P19, "FEmail").Span(6)});
+    vatr_screen::Adres<R>(page, 7,
+                          {&R::P7, &R::P8, &R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
+                           &R::P16, &R::P17, &R::P18, &R::P19},
+                          "FFax");
 
     SectionDescription<R>& c =
         page.Add(QStringLiteral("C. ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI PODLEGAJĄCYCH"));

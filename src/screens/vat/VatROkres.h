@@ -1,13 +1,13 @@
 #pragma once
 
-// The period of the VAT notices on their screens: two spin edits, the month (or quarter)
-// within 0 to 12 in two characters, framed as the position, and the year in four
-// characters beside it. Each reaches the record through the record's setter when it is
-// left and shows back what the record took, so a year the record refuses (below 1900)
-// gives way at once to the year it holds.
+// What the screens of the VAT notices (VAT-R, VAT-Z) share. The period:  two spin edits, the month (or
+// quarter) within 0 to 12 in two characters, framed as the position, and the year in four characters beside
+// it. Each reaches the record through the record's setter when it is left and shows back what the record
+// took, so a year the record refuses (below 1900) gives way at once to the year it holds.
 
 #include "screens/ScreenDescription.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -31,6 +31,36 @@ Okres(int pole, const QString& caption, const QString& monthName, const QString&
                 .FrameNamed(QLatin1Char('b') + yearName)
                 .Bounded(0, 0, 4)
                 .Span(span)};
+}
+
+// A text cell captioned as on the form, named when the control has a name of its own.
+template <class R>
+CellDescription<R> Text(int pole, const char* caption, QString R::*member, const char* name = nullptr) {
+    CellDescription<R> c = ScreenCells<R>::Text(pole, QString::fromUtf8(caption), member);
+    return name ? c.Named(QString::fromLatin1(name)) : c;
+}
+
+// Section B.2, the seat or the residence: country, voivodeship, district, commune, street,
+// house and flat numbers, town, postal code, post office, telephone, fax and e-mail, at
+// thirteen positions from `first`; the fax edit's name differs between the notices.
+template <class R>
+void Adres(ScreenPageDescription<R>& page, int first, const std::array<QString R::*, 13>& m,
+           const char* faxName) {
+    SectionDescription<R>& adres = page.Add(QStringLiteral("B.2 ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"));
+    const auto at = [&](int k, const char* caption, const char* name) {
+        return Text<R>(first + k, caption, m[std::size_t(k)], name);
+    };
+    adres.Row({at(0, "Kraj", "FKraj").Completes(LookupSource::Kraje).Span(3),
+               at(1, "Województwo", "FWojew").Completes(LookupSource::Wojew).Span(5),
+               at(2, "Powiat", "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
+    adres.Row({at(3, "Gmina", "FGmina").Completes(LookupSource::Gminy).Span(4),
+               at(4, "Ulica", "FUlica").Completes(LookupSource::Ulice).Span(4),
+               at(5, "Nr domu", "FPosesja").Span(2), at(6, "Nr lokalu", "FLokal").Span(2)});
+    adres.Row({at(7, "Miejscowość", "FMiasto").Completes(LookupSource::Miasta).Span(5),
+               at(8, "Kod pocztowy", "FKodPoczt").Span(3),
+               at(9, "Poczta", "FPoczta").Completes(LookupSource::Poczty).Span(4)});
+    adres.Row({at(10, "Telefon", "FTelefon").Span(3), at(11, "Fax", faxName).Span(3),
+               at(12, "Adres e-mail", "FEmail").Span(6)});
 }
 
 } // namespace vatr_screen

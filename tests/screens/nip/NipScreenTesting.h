@@ -89,3 +89,22 @@ protected:
         return false;
     }
 };
+
+// A NIP screen of a person (NIP-1, NIP-3), opened for a registered taxpayer.
+template <class Screen> class NipPersonScreenTest : public NipScreenTest {
+protected:
+    void SetUp() override {
+        NipScreenTest::SetUp();
+        client_ = AddPerson();
+    }
+    Screen& Open(int pitId = 0) { return Opened(std::make_unique<Screen>(), pitId, client_); }
+    // What an edit shows; of a masked one, its text without the blanks of open positions.
+    static QString Shown(QWidget& screen, const char* name) {
+        auto* edit = Control<QLineEdit>(screen, QString::fromLatin1(name));
+        if (auto* mask = qobject_cast<TMaskEditW*>(edit))
+            return mask->Text().trimmed();
+        return edit ? edit->text() : QString();
+    }
+
+    int client_ = 0;
+};

@@ -13,23 +13,7 @@
 
 namespace {
 
-class TNip1_4FrmTest : public NipScreenTest {
-protected:
-    void SetUp() override {
-        NipScreenTest::SetUp();
-        client_ = AddPerson();
-    }
-    TNip1_4Frm& Open(int pitId = 0) { return Opened(std::make_unique<TNip1_4Frm>(), pitId, client_); }
-    // What an edit shows; of a masked one, its text without the blanks of open positions.
-    static QString Shown(QWidget& screen, const char* name) {
-        auto* edit = Control<QLineEdit>(screen, QString::fromLatin1(name));
-        if (auto* mask = qobject_cast<TMaskEditW*>(edit))
-            return mask->Text().trimmed();
-        return edit ? edit->text() : QString();
-    }
-
-    int client_ = 0;
-};
+class TNip1_4FrmTest : public NipPersonScreenTest<TNip1_4Frm> {};
 
 TEST_F(TNip1_4FrmTest, DescriptionIsConsistentWithTheRecord) {
     ExpectScreenConsistent(TNip1_4Frm::Description(), false);

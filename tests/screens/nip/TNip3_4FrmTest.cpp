@@ -12,22 +12,7 @@
 
 namespace {
 
-class TNip3_4FrmTest : public NipScreenTest {
-protected:
-    void SetUp() override {
-        NipScreenTest::SetUp();
-        client_ = AddPerson();
-    }
-    TNip3_4Frm& Open(int pitId = 0) { return Opened(std::make_unique<TNip3_4Frm>(), pitId, client_); }
-    static QString Shown(QWidget& screen, const char* name) {
-        auto* edit = Control<QLineEdit>(screen, QString::fromLatin1(name));
-        if (auto* mask = qobject_cast<TMaskEditW*>(edit))
-            return mask->Text().trimmed();
-        return edit ? edit->text() : QString();
-    }
-
-    int client_ = 0;
-};
+class TNip3_4FrmTest : public NipPersonScreenTest<TNip3_4Frm> {};
 
 TEST_F(TNip3_4FrmTest, DescriptionIsConsistentWithTheRecord) {
     ExpectScreenConsistent(TNip3_4Frm::Description(), false);
