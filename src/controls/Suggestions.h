@@ -1,8 +1,9 @@
 #pragma once
 
 // The suggestion lists of the data module an editor completes from, as type-ahead sources.
-// Each list is read from the database the first time the user types into an editor bound
-// to it, so a window that offers all of them opens without reading any.
+// A list not read yet is read the first time the user types into an editor bound to it, so
+// a window that offers all of them opens without reading any; the lists drawn from the
+// declaration headers are usually read ahead by then, and kept for the run.
 
 #include "controls/TypeAhead.h"
 

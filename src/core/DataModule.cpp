@@ -141,24 +141,14 @@ TDM::TDM()
     SetUpList(q, Baza, trq, QStringLiteral("q"), {});
     // The look-ups over the declaration headers, the suggestion lists and the reads of
     // whole declarations only read: read-only transactions cost next to nothing.
-    for (Transaction* tr : {&trq, &trUrzedy, &trKraje, &trPowiaty, &trGminy, &trMiasta, &trUlice, &trPoczty,
-                            &trImiona, &trMeskie, &trZenskie, &trRead})
+    for (Transaction* tr : {&trq, &trImiona, &trMeskie, &trZenskie, &trRead})
         tr->SetReadOnly(true);
 
-    // Each suggestion list holds every value of its column once: the headers repeat a few
-    // hundred offices, towns and streets thousands of times.
-    auto column = [&](Query& query, Transaction& tr, const QString& name, const QString& col) {
-        SetUpList(query, Baza, tr, name,
-                  {QStringLiteral("select distinct ") + col, QStringLiteral("from Pity"),
-                   QStringLiteral("order by ") + col});
-    };
-    column(Urzedy, trUrzedy, QStringLiteral("Urzedy"), QStringLiteral("Urzad"));
-    column(Kraje, trKraje, QStringLiteral("Kraje"), QStringLiteral("Kraj"));
-    column(Powiaty, trPowiaty, QStringLiteral("Powiaty"), QStringLiteral("Powiat"));
-    column(Gminy, trGminy, QStringLiteral("Gminy"), QStringLiteral("Gmina"));
-    column(Miasta, trMiasta, QStringLiteral("Miasta"), QStringLiteral("Miasto"));
-    column(Ulice, trUlice, QStringLiteral("Ulice"), QStringLiteral("Ulica"));
-    column(Poczty, trPoczty, QStringLiteral("Poczty"), QStringLiteral("Poczta"));
+    // A header row posted joins the suggestion lists once its transaction commits.
+    Pity.Subscribe([this](DatasetEvent event) {
+        if (event == DatasetEvent::RowChanged)
+            Podpowiedzi.Posted(Pity);
+    });
     SetUpList(Imiona, Baza, trImiona, QStringLiteral("Imiona"),
               {QStringLiteral("Select Imie, Plec"), QStringLiteral("From Imiona"),
                QStringLiteral("Order by Imie")});
@@ -203,6 +193,7 @@ TDM::TDM()
 TDM::~TDM() {
     delete WindowPlacement;
     WindowPlacement = nullptr;
+    Podpowiedzi.Forget();
     try {
         Baza.Disconnect(); // commits every transaction still active
     } catch (const DbError&) {
@@ -223,6 +214,7 @@ void TDM::PityBeforeOpen(Dataset&) {
 }
 
 void TDM::Connect(const QString& name, const QString& user, const QString& password) {
+    Podpowiedzi.Forget(); // the lists of the database connected before
     Baza.Disconnect();
     Baza.DatabaseName = name;
     Baza.UserName = user;
@@ -267,6 +259,15 @@ template <typename F> void ForEachSaved(TDM& dm, F&& f) {
     f(dm.qLogiczne, dm.trLogiczne);
     f(dm.Zmienne, dm.trZmienne);
 }
+
+// Ends what the saved datasets' own transactions hold: a header posted there is written.
+void CommitOwn(TDM& dm) {
+    ForEachSaved(dm, [](Query&, Transaction& own) {
+        if (own.InTransaction())
+            own.Commit();
+    });
+    dm.Podpowiedzi.Committed();
+}
 } // namespace
 
 TDM::Save::Save(TDM& dm) : dm_(dm) {
@@ -274,10 +275,7 @@ TDM::Save::Save(TDM& dm) : dm_(dm) {
         throw DbError(QStringLiteral("A declaration is already being saved"));
     if (dm_.reading_)
         throw DbError(QStringLiteral("A declaration is being read"));
-    ForEachSaved(dm_, [](Query&, Transaction& own) {
-        if (own.InTransaction())
-            own.Commit();
-    });
+    CommitOwn(dm_);
     dm_.trSave.StartTransaction();
     ForEachSaved(dm_, [&](Query& query, Transaction&) { query.SetTransaction(&dm_.trSave); });
     dm_.saving_ = true;
@@ -296,16 +294,14 @@ void TDM::Save::Commit() {
     if (done_)
         return;
     dm_.trSave.Commit();
+    dm_.Podpowiedzi.Committed();
     Restore();
 }
 
 TDM::Read::Read(TDM& dm) : dm_(dm) {
     if (dm_.saving_ || dm_.reading_)
         return;
-    ForEachSaved(dm_, [](Query&, Transaction& own) {
-        if (own.InTransaction())
-            own.Commit();
-    });
+    CommitOwn(dm_);
     dm_.trRead.StartTransaction();
     ForEachSaved(dm_, [&](Query& query, Transaction&) { query.SetTransaction(&dm_.trRead); });
     dm_.reading_ = true;
@@ -337,5 +333,6 @@ TDM::Save::~Save() {
     } catch (const DbError&) {
         // The connection is gone; the server drops the unfinished transaction itself.
     }
+    dm_.Podpowiedzi.RolledBack();
     Restore();
 }

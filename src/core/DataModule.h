@@ -4,7 +4,9 @@
 // update object and id procedure that the rest of the program reads and writes
 // through. One instance, DM, lives for the whole run.
 
+#include "HeaderLists.h"
 #include "Messages.h"
+#include "SuggestionList.h"
 #include "platform/Database.h"
 #include "platform/DbError.h"
 #include "platform/IBUpdateSQLW.h"
@@ -32,6 +34,9 @@ public:
 
     // Connects to the database at `name` (a file path, or host:/path on a server).
     void Connect(const QString& name, const QString& user, const QString& password);
+    // Starts reading the suggestion lists of the declaration headers on a connection of
+    // their own, so that they are there when the user first types into a completing edit.
+    void ReadSuggestionsAhead() { Podpowiedzi.ReadAhead(); }
 
     // Saving one declaration as one unit. While a save is open, the header dataset and
     // the value tables run in one shared transaction: their open and close operations
@@ -75,8 +80,7 @@ public:
     Transaction trLiczby{&Baza}, trKwoty{&Baza}, trTeksty{&Baza}, trOpisy{&Baza}, trDaty{&Baza},
         trLogiczne{&Baza}, trZmienne{&Baza};
     Transaction trMargin{&Baza}, trq{&Baza}, TrFunc{&Baza};
-    Transaction trUrzedy{&Baza}, trKraje{&Baza}, trPowiaty{&Baza}, trGminy{&Baza}, trMiasta{&Baza},
-        trUlice{&Baza}, trPoczty{&Baza}, trImiona{&Baza}, trMeskie{&Baza}, trZenskie{&Baza};
+    Transaction trImiona{&Baza}, trMeskie{&Baza}, trZenskie{&Baza};
     Transaction trSave{&Baza};
     Transaction trRead{&Baza};
     // The registers read through trPodatnik and trFirmy, read-only; each change of a
@@ -88,7 +92,17 @@ public:
     Table Podatnik, Firmy;
     Query Pity, qLiczby, qKwoty, qTeksty, qOpisy, qDaty, qLogiczne, Zmienne;
     Query Margin, q;
-    Query Urzedy, Kraje, Powiaty, Gminy, Miasta, Ulice, Poczty, Imiona, Meskie, Zenskie;
+    Query Imiona, Meskie, Zenskie;
+    // The suggestion lists drawn from the declaration headers, kept for the whole run.
+    SuggestionList Urzedy{QStringLiteral("Urzedy"), QStringLiteral("URZAD"), 80};
+    SuggestionList Kraje{QStringLiteral("Kraje"), QStringLiteral("KRAJ"), 50};
+    SuggestionList Powiaty{QStringLiteral("Powiaty"), QStringLiteral("POWIAT"), 50};
+    SuggestionList Gminy{QStringLiteral("Gminy"), QStringLiteral("GMINA"), 50};
+    SuggestionList Miasta{QStringLiteral("Miasta"), QStringLiteral("MIASTO"), 50};
+    SuggestionList Ulice{QStringLiteral("Ulice"), QStringLiteral("ULICA"), 50};
+    SuggestionList Poczty{QStringLiteral("Poczty"), QStringLiteral("POCZTA"), 50};
+    // Reads and keeps them; the offices first, the list most screens offer.
+    HeaderLists Podpowiedzi{Baza, {&Urzedy, &Kraje, &Powiaty, &Gminy, &Miasta, &Ulice, &Poczty}};
 
     StoredProc GetNewPodatId{&Baza, &TrFunc};
     StoredProc GetNewPitId{&Baza, &TrFunc};

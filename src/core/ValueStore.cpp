@@ -5,6 +5,16 @@
 
 namespace {
 
+// Commits the dataset's own transaction; a header row posted there joins the suggestion lists.
+void CommitOwn(Query& query) {
+    Transaction& tr = *query.GetTransaction();
+    if (!tr.InTransaction())
+        return;
+    tr.Commit();
+    if (&query == &DM->Pity)
+        DM->Podpowiedzi.Committed();
+}
+
 // Opening ends the dataset's previous transaction with a commit and starts a fresh one.
 // Inside a declaration's save the shared save transaction stays open instead.
 void OpenDataset(Query& query, std::optional<int> pitId) {
@@ -12,8 +22,7 @@ void OpenDataset(Query& query, std::optional<int> pitId) {
     if (&tr == &DM->trSave || &tr == &DM->trRead) {
         query.Close();
     } else {
-        if (tr.InTransaction())
-            tr.Commit();
+        CommitOwn(query);
         tr.StartTransaction();
     }
     if (pitId)
@@ -25,8 +34,8 @@ void CloseDataset(Query& query) {
     Transaction& tr = *query.GetTransaction();
     if (&tr == &DM->trSave || &tr == &DM->trRead)
         query.Close();
-    else if (tr.InTransaction())
-        tr.Commit();
+    else
+        CommitOwn(query);
 }
 
 const QStringList PitPole = {QStringLiteral("PITID"), QStringLiteral("POLE")};
@@ -122,46 +131,25 @@ void CloseZmienne() {
 }
 
 void OpenUrzedy() {
-    OpenDataset(DM->Urzedy, std::nullopt);
-}
-void CloseUrzedy() {
-    CloseDataset(DM->Urzedy);
+    DM->Urzedy.Open();
 }
 void OpenKraje() {
-    OpenDataset(DM->Kraje, std::nullopt);
-}
-void CloseKraje() {
-    CloseDataset(DM->Kraje);
+    DM->Kraje.Open();
 }
 void OpenPowiaty() {
-    OpenDataset(DM->Powiaty, std::nullopt);
-}
-void ClosePowiaty() {
-    CloseDataset(DM->Powiaty);
+    DM->Powiaty.Open();
 }
 void OpenGminy() {
-    OpenDataset(DM->Gminy, std::nullopt);
-}
-void CloseGminy() {
-    CloseDataset(DM->Gminy);
+    DM->Gminy.Open();
 }
 void OpenMiasta() {
-    OpenDataset(DM->Miasta, std::nullopt);
-}
-void CloseMiasta() {
-    CloseDataset(DM->Miasta);
+    DM->Miasta.Open();
 }
 void OpenUlice() {
-    OpenDataset(DM->Ulice, std::nullopt);
-}
-void CloseUlice() {
-    CloseDataset(DM->Ulice);
+    DM->Ulice.Open();
 }
 void OpenPoczty() {
-    OpenDataset(DM->Poczty, std::nullopt);
-}
-void ClosePoczty() {
-    CloseDataset(DM->Poczty);
+    DM->Poczty.Open();
 }
 void OpenImiona() {
     OpenDataset(DM->Imiona, std::nullopt);
@@ -196,13 +184,7 @@ void OpenLookups() {
 }
 
 void CloseLookups() {
-    CloseUrzedy();
-    CloseKraje();
-    ClosePoczty();
-    ClosePowiaty();
-    CloseGminy();
-    CloseMiasta();
-    CloseUlice();
+    DM->Podpowiedzi.Forget();
 }
 
 int GetLiczba(int pitId, int pole) {

@@ -32,30 +32,26 @@ void CloseLogiczne();
 void OpenZmienne(int pitId);
 void CloseZmienne();
 
-// The suggestion lists of the entry screens.
+// The suggestion lists of the entry screens. Those drawn from the declaration headers are
+// read once and kept for the run (a saved header adds its values); opening one already
+// read does nothing.
 void OpenUrzedy();
-void CloseUrzedy();
 void OpenKraje();
-void CloseKraje();
 void OpenPowiaty();
-void ClosePowiaty();
 void OpenGminy();
-void CloseGminy();
 void OpenMiasta();
-void CloseMiasta();
 void OpenUlice();
-void CloseUlice();
 void OpenPoczty();
-void ClosePoczty();
 void OpenImiona();
 void CloseImiona();
 void OpenMeskie();
 void CloseMeskie();
 void OpenZenskie();
 void CloseZenskie();
-// Opens the ten lists; closes the seven drawn from the declaration headers (the three
-// name lists stay open).
+// Opens the ten lists.
 void OpenLookups();
+// Forgets the seven lists drawn from the declaration headers, so that they are read afresh
+// when next needed (the three name lists stay open).
 void CloseLookups();
 
 int GetLiczba(int pitId, int pole);

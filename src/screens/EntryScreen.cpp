@@ -46,10 +46,6 @@ void OpenDictionary(Dictionary dictionary) {
     case Dictionary::Zenskie:
         OpenZenskie();
         break;
-    case Dictionary::Lookups:
-        // Closed lists open again, read afresh, when an editor first completes from them.
-        CloseLookups();
-        break;
     }
 }
 

@@ -220,10 +220,6 @@ protected:
             return true;
         }
     }
-    void AfterSave() override {
-        if (description_.ClosesLookups)
-            CloseLookups();
-    }
     void FormClose() override {
         if (description_.OnClose)
             description_.OnClose();

@@ -503,10 +503,9 @@ template <class R> struct ScreenPageDescription {
 };
 
 // Name lists a screen opens when it is executed (those that follow the client's sex). The
-// address and office lists of the cells open themselves when first typed into.
-// Lookups: the seven lists drawn from the declaration headers are read afresh, so that what
-// was saved since they were last read is offered (they reopen when next typed into).
-enum class Dictionary { Imiona, Meskie, Zenskie, Lookups };
+// address and office lists of the cells open themselves when first typed into; they are
+// kept for the run, and a saved declaration adds its values to them.
+enum class Dictionary { Imiona, Meskie, Zenskie };
 
 template <class R> struct ScreenDescription {
     QString FormName; // the window's name, also the key of its placement ("Vat7_9Frm")
@@ -518,7 +517,7 @@ template <class R> struct ScreenDescription {
     int Left = -4, Top = -4, Width = 808, Height = 574; // design placement (Labelled: the size only)
     std::vector<Dictionary> Opens;                      // in order, by Execute
     bool OpensAfterLoad = false; // the dictionaries are opened after the record is loaded
-    bool ClosesLookups = true;   // Save commits the dictionaries drawn from the headers
+    bool ClosesLookups = false;  // not acted on: the header lists are kept for the run
     // The record is created by each Execute (of the record class it names: one screen
     // serves a class and the classes derived from it) and freed when the window closes;
     // none exists before.

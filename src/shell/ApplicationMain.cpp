@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <exception>
 
@@ -53,6 +54,12 @@ bool ConnectDatabase(const QString& settingsFile, std::optional<DbError>* failur
     }
     DM->Podatnik.Open();
     DM->Firmy.Open();
+    // The suggestion lists of the declaration headers are read ahead on a connection of
+    // their own once the program is up and its main window shows.
+    if (MainForm)
+        QTimer::singleShot(0, MainForm, [] { DM->ReadSuggestionsAhead(); });
+    else
+        DM->ReadSuggestionsAhead();
     return true;
 }
 

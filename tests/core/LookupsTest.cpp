@@ -133,26 +133,6 @@ TEST_F(LookupsTest, PodatnikExistsOnlyForTaxpayers) {
     EXPECT_FALSE(PodatnikExists(company));
 }
 
-TEST_F(LookupsTest, SuggestionListsListEachHeaderValueOnceInOrder) {
-    OpenLookups();
-    EXPECT_TRUE(DM->Urzedy.IsEmpty());
-    EXPECT_GT(DM->Meskie.RecordCount(), 50);
-    EXPECT_GT(DM->Zenskie.RecordCount(), 50);
-    Add({501, "N1", 7, 0, 0, 0, "US Łódź"});
-    Add({502, "N1", 8, 0, 0, 0, "US Łódź"});
-    Add({503, "N1", 9, 0, 0, 0, "US Katowice"});
-    OpenLookups(); // reopening reads the database afresh
-    QStringList urzedy;
-    for (int r = 0; r < DM->Urzedy.RecordCount(); ++r)
-        urzedy << DM->Urzedy.ValueAt(r, 0).AsString();
-    EXPECT_EQ(urzedy, (QStringList{"US Katowice", "US Łódź"}));
-    ASSERT_TRUE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("us ł"), {true, true}));
-    EXPECT_EQ(DM->Urzedy.FieldByName(u"URZAD").AsString(), QStringLiteral("US Łódź"));
-    CloseLookups();
-    EXPECT_FALSE(DM->Urzedy.Active());
-    EXPECT_TRUE(DM->Imiona.Active()); // the name lists stay open
-}
-
 TEST_F(LookupsTest, HeaderRowWithAChangedIdIsFoundByItsOldId) {
     Add({601, "N1", 7});
     OpenPity(601);

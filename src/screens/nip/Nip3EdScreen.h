@@ -154,7 +154,6 @@ template <class R> ScreenDescription<R> GroupBoxWindow(const char* formName) {
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = 782;
     s.Height = 520;
-    s.ClosesLookups = false;
     return s;
 }
 

@@ -33,7 +33,6 @@ ScreenDescription<R> Frame(const char* formName, const char* weryfCaption, const
     s.WeryfCaption = U(weryfCaption);
     s.FindingsGridName = QString::fromLatin1(gridName);
     s.OpensAfterLoad = true;
-    s.ClosesLookups = false;
     return s;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 // What the entry screens of the edition-4 NIP sheets (NIP-B, NIP-C, NIP-D) share: the
-// window (every control stored when it is left, the findings in a grid, the dictionaries
-// left open after a save), cells of the positions a sheet keeps by position rather than in
-// a member of its own (nip::Text, nip::Date), the address of a block with the type-ahead of
-// its parts, and the closing sections of the sheet: the date of filling, the signatures and
-// the tax office's annotations.
+// window (every control stored when it is left, the findings in a grid), cells of the positions a sheet keeps
+// by position rather than in a member of its own (nip::Text, nip::Date), the address of a block with the
+// type-ahead of its parts, and the closing sections of the sheet: the date of filling, the signatures and the
+// tax office's annotations.
 
 #include "screens/EntryScreen.h"
 
@@ -29,7 +28,6 @@ ScreenDescription<R> SheetWindow(const char* formName, const char* weryfCaption,
     s.Findings = FindingsView::Grid;
     s.WeryfCaption = QString::fromUtf8(weryfCaption);
     s.FindingsGridName = QString::fromLatin1(gridName);
-    s.ClosesLookups = false;
     return s;
 }
 

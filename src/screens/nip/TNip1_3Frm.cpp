@@ -225,11 +225,9 @@ ScreenDescription<TNip1> TNip1_3Frm::Description() {
     s.Store = StoreMode::OnExit;
     s.Window = WindowStyle::Grid;
     s.Findings = FindingsView::Text;
-    // The header dictionaries read afresh, then the three name lists; only the name lists
-    // are committed when the window closes.
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
+    // The three name lists, committed when the window closes.
+    s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
     s.OpensAfterLoad = true;
-    s.ClosesLookups = false;
     s.OnClose = [] {
         CloseImiona();
         CloseMeskie();

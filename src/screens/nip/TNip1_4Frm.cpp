@@ -174,7 +174,7 @@ void Page4(ScreenDescription<R>& s) {
 
 ScreenDescription<TNip1_4> TNip1_4Frm::Description() {
     ScreenDescription<R> s = Frame<R>("Nip1_4Frm", "&Weryfikacja", "BledyGrid");
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
+    s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
     // The first-name lists are closed with the window, saved or not.
     s.OnClose = [] {
         CloseImiona();

@@ -38,8 +38,6 @@ void AddUnit(ScreenDescription<R>& s, int k) {
 
 ScreenDescription<TNip2A> TNip2AFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2AFrm");
-    s.Opens = {Dictionary::Lookups};
-    s.OpensAfterLoad = true;
 
     SectionDescription<R>& a =
         s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))

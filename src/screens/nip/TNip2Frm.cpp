@@ -239,12 +239,9 @@ void TabDE(ScreenDescription<R>& s) {
 
 ScreenDescription<TNip2> TNip2Frm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2Frm");
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
+    s.Opens = {Dictionary::Imiona};
     s.OpensAfterLoad = true;
-    s.OnClose = [] {
-        CloseLookups();
-        CloseImiona();
-    };
+    s.OnClose = [] { CloseImiona(); };
     TabA(s);
     TabB2(s);
     TabB4(s);

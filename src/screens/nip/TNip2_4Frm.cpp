@@ -374,7 +374,6 @@ ScreenDescription<TNip2_4> TNip2_4Frm::Description() {
     s.FindingsGridName = QStringLiteral("DBGrid1");
     s.Height = 580;
     s.Opens = {Dictionary::Imiona};
-    s.ClosesLookups = false;
     Page1(s);
     Page2(s);
     Page3(s);

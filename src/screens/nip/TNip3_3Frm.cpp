@@ -137,10 +137,9 @@ ScreenDescription<TNip3> TNip3_3Frm::Description() {
     s.Window = WindowStyle::Grid;
     s.Findings = FindingsView::Text;
     s.WeryfCaption = QStringLiteral("&Weryfkacja");
-    // Every dictionary read afresh when the screen opens; none is committed when it closes.
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
+    // The name lists open with the screen; none is committed when it closes.
+    s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
     s.OpensAfterLoad = true;
-    s.ClosesLookups = false;
     Page1(s);
     Page2(s);
     return s;

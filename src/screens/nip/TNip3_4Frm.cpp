@@ -64,7 +64,7 @@ void Page2(ScreenDescription<R>& s) {
 
 ScreenDescription<TNip3_4> TNip3_4Frm::Description() {
     ScreenDescription<R> s = Frame<R>("Nip3_4Frm", "&Weryfkacja", "DBGrid1");
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
+    s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
     PersonPage1<R>(s, Nip3Texts);
     Page2(s);
     return s;

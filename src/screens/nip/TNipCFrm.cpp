@@ -33,9 +33,8 @@ SectionDescription<R>& PlacesPage(ScreenDescription<R>& s, const char* caption, 
 
 ScreenDescription<TNipC> TNipCFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipCFrm");
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
+    s.Opens = {Dictionary::Imiona};
     s.OpensAfterLoad = true;
-    s.OnClose = [] { CloseLookups(); };
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
     nip3ed::AddKindSheetHead<R>(

@@ -55,7 +55,7 @@ void Page2(ScreenDescription<R>& s) {
 
 ScreenDescription<TNipC_4> TNipC_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipC_4Frm", "&Weryfikacja", "BledyGrid");
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
+    s.Opens = {Dictionary::Imiona};
     Page1(s);
     Page2(s);
     return s;

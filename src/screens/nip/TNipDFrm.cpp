@@ -55,7 +55,7 @@ void AddPartner(ScreenDescription<R>& s, int j, const char* caption, const char*
 
 ScreenDescription<TNipD> TNipDFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipDFrm");
-    s.Opens = {Dictionary::Lookups, Dictionary::Imiona};
+    s.Opens = {Dictionary::Imiona};
     s.OpensAfterLoad = true;
 
     // The NIP as the main declaration keeps it, hyphens included (see AddKindSheetHead).

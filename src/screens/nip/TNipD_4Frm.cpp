@@ -136,7 +136,6 @@ void Page2(ScreenDescription<R>& s) {
 
 ScreenDescription<TNipD_4> TNipD_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipD_4Frm", "&Weryfikacja", "BledyGrid");
-    s.Opens = {Dictionary::Lookups};
     Page1(s);
     Page2(s);
     return s;

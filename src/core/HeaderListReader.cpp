@@ -1,0 +1,83 @@
+#include "HeaderListReader.h"
+
+#include "platform/DbError.h"
+#include "platform/Query.h"
+#include "platform/Transaction.h"
+
+QStringList SuggestionListSql(const QString& column) {
+    return {QStringLiteral("select distinct ") + column, QStringLiteral("from Pity"),
+            QStringLiteral("order by ") + column};
+}
+
+HeaderListReader::HeaderListReader(const Database& like, QStringList columns)
+    : columns_(std::move(columns)), lists_(std::size_t(columns_.size())),
+      finished_(std::size_t(columns_.size())) {
+    db_.DatabaseName = like.DatabaseName;
+    db_.UserName = like.UserName;
+    db_.Password = like.Password;
+    db_.CharacterSet = like.CharacterSet;
+    thread_ = std::thread([this] { Work(); });
+}
+
+HeaderListReader::~HeaderListReader() {
+    stop_ = true;
+    thread_.join();
+}
+
+void HeaderListReader::Work() {
+    const int count = static_cast<int>(columns_.size());
+    try {
+        db_.Connect();
+        Transaction tr(&db_);
+        tr.SetReadOnly(true);
+        for (int read = 0; read < count && !stop_; ++read) {
+            int i = 0;
+            {
+                const std::lock_guard lock(mutex_);
+                while (finished_[std::size_t(i)])
+                    ++i;
+                if (wanted_ >= 0 && !finished_[std::size_t(wanted_)])
+                    i = wanted_;
+            }
+            Query list(&db_, &tr);
+            list.SetSQL(SuggestionListSql(columns_[i]));
+            tr.StartTransaction();
+            list.Open();
+            std::vector<FieldValue> values;
+            values.reserve(std::size_t(list.RecordCount()));
+            for (int r = 0; r < list.RecordCount(); ++r)
+                values.push_back(list.ValueAt(r, 0));
+            list.Close();
+            tr.Commit();
+            const std::lock_guard lock(mutex_);
+            lists_[std::size_t(i)] = std::move(values);
+            finished_[std::size_t(i)] = true;
+            ready_.notify_all();
+        }
+        db_.Disconnect();
+    } catch (const std::exception&) {
+        // The lists not read yet are read by the program itself when first needed.
+        try {
+            db_.Disconnect();
+        } catch (const std::exception&) {
+            // A connection that failed to read may fail to detach as well.
+        }
+    }
+    const std::lock_guard lock(mutex_);
+    ended_ = true; // a list not read by now is read by the program itself
+    ready_.notify_all();
+}
+
+std::optional<std::vector<FieldValue>> HeaderListReader::Take(int index) {
+    std::unique_lock lock(mutex_);
+    wanted_ = index;
+    ready_.wait(lock, [&] { return finished_[std::size_t(index)] || ended_; });
+    std::optional<std::vector<FieldValue>> values = std::move(lists_[std::size_t(index)]);
+    lists_[std::size_t(index)].reset();
+    return values;
+}
+
+void HeaderListReader::WaitAll() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] { return ended_; });
+}
