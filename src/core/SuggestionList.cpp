@@ -54,9 +54,8 @@ void SuggestionList::Add(const FieldValue& value,
                 if (text.size() > held.size()) {
                     texts_.remove(held);
                     texts_.insert(text);
-                    rows_[std::size_t(middle)][0] = FieldValue(text);
                     SetCurrentIndex(middle);
-                    Notify(DatasetEvent::RowChanged);
+                    ReplaceCurrentRow(Row{FieldValue(text)});
                 }
                 return;
             }
@@ -70,7 +69,5 @@ void SuggestionList::Add(const FieldValue& value,
         low = 0;
         hasNull_ = true;
     }
-    rows_.insert(rows_.begin() + low, Row{value});
-    SetCurrentIndex(low);
-    Notify(DatasetEvent::RowInserted);
+    InsertRow(low, Row{value});
 }

@@ -11,7 +11,7 @@ const FieldDef& Field::Def() const {
 FieldValue Field::Value() const {
     if (dataset_->current_ < 0)
         return FieldValue();
-    return dataset_->rows_[std::size_t(dataset_->current_)][std::size_t(index_)];
+    return dataset_->ValueAt(dataset_->current_, index_);
 }
 
 FieldValue Field::OldValue() const {
@@ -48,12 +48,20 @@ void Dataset::SetDisplayFormat(const QString& field, const QString& format) {
 
 Dataset::~Dataset() = default;
 
+FieldValue Dataset::ValueAt(int row, int field) const {
+    if (row == current_ && (state_ == DatasetState::Edit || state_ == DatasetState::Insert))
+        return editRow_[std::size_t(field)];
+    return rows_[std::size_t(row)].At(std::size_t(field));
+}
+
 void Dataset::Close() {
     if (state_ == DatasetState::Inactive)
         return;
     rows_.clear();
     oldRow_.clear();
+    editRow_.clear();
     DropIndex();
+    DropKeyPositions();
     posted_.clear();
     state_ = DatasetState::Inactive;
     current_ = -1;
@@ -67,8 +75,10 @@ void Dataset::Activate(std::vector<FieldDef> defs, std::vector<Row> rows) {
         for (auto& def : defs_)
             if (def.Name.compare(name, Qt::CaseInsensitive) == 0)
                 def.DisplayFormat = format;
-    rows_ = std::move(rows);
+    rows_.clear();
+    Append(rows);
     DropIndex();
+    DropKeyPositions();
     posted_.clear();
     uniqueColumns_.clear();
     for (const QString& f : uniqueFields_) {
@@ -105,6 +115,8 @@ void Dataset::SetCurrentIndex(int index) {
 
 void Dataset::First() {
     CheckBrowseMode();
+    if (HasRowsBefore())
+        ReadFromTop();
     current_ = rows_.empty() ? -1 : 0;
     eof_ = rows_.empty();
     Notify(DatasetEvent::Scrolled);
@@ -116,12 +128,16 @@ int Dataset::Fetch(int count) {
     int fetched = 0;
     // Rows changed or added here come again from the cursor when their key lies ahead of
     // it; they are dropped, and reading goes on until rows come or none remain.
-    while (fetched == 0 && CanFetchMore()) {
-        const std::size_t before = rows_.size();
-        if (FetchRows(count) == 0)
+    // Every remaining row is read a thousand at a time, each lot packed before the next.
+    const int lot = count < 0 ? 1000 : count;
+    std::vector<Row> rows;
+    while ((count < 0 || fetched == 0) && CanFetchMore()) {
+        rows.clear();
+        if (FetchRows(lot, rows) == 0)
             break;
-        DropPostedAgain(before);
-        fetched = static_cast<int>(rows_.size() - before);
+        DropPostedAgain(rows);
+        fetched += static_cast<int>(rows.size());
+        Append(rows);
     }
     if (fetched > 0) {
         DropIndex();
@@ -168,8 +184,7 @@ Field Dataset::FieldByName(QStringView name) {
     return Field(this, index);
 }
 
-namespace {
-bool Matches(const FieldValue& stored, const FieldValue& wanted, LocateOptions options) {
+bool Dataset::Matches(const FieldValue& stored, const FieldValue& wanted, LocateOptions options) {
     if (!wanted.IsString())
         return stored == wanted;
     const QString s = stored.AsString();
@@ -177,18 +192,25 @@ bool Matches(const FieldValue& stored, const FieldValue& wanted, LocateOptions o
     const Qt::CaseSensitivity cs = options.CaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
     return options.PartialKey ? s.startsWith(w, cs) : s.compare(w, cs) == 0;
 }
-} // namespace
 
 void Dataset::SetKeyIndex(const QStringList& keyFields) {
     indexFields_ = keyFields;
     DropIndex();
 }
 
-QString Dataset::IndexKey(const Row& row) const {
+template <typename ValueOf> QString Dataset::JoinKey(const std::vector<int>& columns, ValueOf valueOf) const {
     QString key;
-    for (int column : indexColumns_)
-        key += row[std::size_t(column)].AsString() + QChar(0x1F);
+    for (int column : columns)
+        key += valueOf(std::size_t(column)).AsString() + QChar(0x1F);
     return key;
+}
+
+QString Dataset::IndexKey(const Row& row) const {
+    return JoinKey(indexColumns_, [&](std::size_t c) { return row[c]; });
+}
+
+QString Dataset::IndexKey(int row) const {
+    return JoinKey(indexColumns_, [&](std::size_t c) { return rows_[std::size_t(row)].At(c); });
 }
 
 bool Dataset::IndexedLocate(const std::vector<FieldValue>& values) {
@@ -204,7 +226,8 @@ bool Dataset::IndexedLocate(const std::vector<FieldValue>& values) {
         index_.clear();
         index_.reserve(rows_.size());
         for (std::size_t r = 0; r < rows_.size(); ++r)
-            index_.emplace(IndexKey(rows_[r]), static_cast<int>(r)); // the first of equal keys stays
+            index_.emplace(IndexKey(static_cast<int>(r)),
+                           static_cast<int>(r)); // the first of equal keys stays
         indexBuilt_ = true;
     }
     QString key;
@@ -214,9 +237,9 @@ bool Dataset::IndexedLocate(const std::vector<FieldValue>& values) {
     if (it == index_.end())
         return false;
     // The hash only proposes the row; the ordinary comparison decides.
-    const Row& row = rows_[std::size_t(it->second)];
+    const PackedRow& row = rows_[std::size_t(it->second)];
     for (std::size_t k = 0; k < indexColumns_.size(); ++k)
-        if (!Matches(row[std::size_t(indexColumns_[k])], values[k], {}))
+        if (!Matches(row.At(std::size_t(indexColumns_[k])), values[k], {}))
             return false;
     current_ = it->second;
     eof_ = false;
@@ -227,6 +250,10 @@ bool Dataset::IndexedLocate(const std::vector<FieldValue>& values) {
 bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>& values,
                      LocateOptions options) {
     CheckBrowseMode();
+    if (const std::optional<bool> answer = LocateByIndex(keyFields, values, options))
+        return *answer;
+    if (HasRowsBefore())
+        ReadFromTop(); // the first match from the top of all the rows
     const auto sameField = [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) == 0;
     };
@@ -245,7 +272,7 @@ bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>
             break;
         bool all = true;
         for (std::size_t k = 0; k < indexes.size() && all; ++k)
-            all = Matches(rows_[r][std::size_t(indexes[k])], values[k], options);
+            all = Matches(rows_[r].At(std::size_t(indexes[k])), values[k], options);
         if (all) {
             current_ = static_cast<int>(r);
             eof_ = false;
@@ -259,7 +286,7 @@ bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>
 FieldValue& Dataset::Cell(int index) {
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         throw DbError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(Name));
-    return rows_[std::size_t(current_)][std::size_t(index)];
+    return editRow_[std::size_t(index)];
 }
 
 void Dataset::SetUniqueKey(const QStringList& keyFields) {
@@ -267,24 +294,33 @@ void Dataset::SetUniqueKey(const QStringList& keyFields) {
 }
 
 QString Dataset::UniqueKey(const Row& row) const {
-    QString key;
-    for (int column : uniqueColumns_)
-        key += row[std::size_t(column)].AsString() + QChar(0x1F);
-    return key;
+    return JoinKey(uniqueColumns_, [&](std::size_t c) { return row[c]; });
 }
 
 std::vector<FieldValue> Dataset::UniqueKeyOf(int row) const {
     std::vector<FieldValue> values;
     for (int column : uniqueColumns_)
-        values.push_back(rows_[std::size_t(row)][std::size_t(column)]);
+        values.push_back(ValueAt(row, column));
     return values;
 }
 
-void Dataset::DropPostedAgain(std::size_t from) {
+std::vector<FieldValue> Dataset::KeyOf(const Row& row) const {
+    std::vector<FieldValue> values;
+    for (int column : uniqueColumns_)
+        values.push_back(row[std::size_t(column)]);
+    return values;
+}
+
+void Dataset::DropPostedAgain(std::vector<Row>& rows) {
     if (posted_.empty())
         return;
-    const auto again = [this](const Row& row) { return posted_.contains(UniqueKey(row)); };
-    rows_.erase(std::remove_if(rows_.begin() + std::ptrdiff_t(from), rows_.end(), again), rows_.end());
+    std::erase_if(rows, [this](const Row& row) { return posted_.contains(UniqueKey(row)); });
+}
+
+void Dataset::Append(std::vector<Row>& rows) {
+    rows_.reserve(rows_.size() + rows.size());
+    for (const Row& row : rows)
+        rows_.emplace_back(row);
 }
 
 void Dataset::Edit() {
@@ -295,7 +331,8 @@ void Dataset::Edit() {
         throw DbError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(Name));
     if (uniqueColumns_.empty())
         FetchAll();
-    oldRow_ = rows_[std::size_t(current_)];
+    oldRow_ = rows_[std::size_t(current_)].Unpack(defs_.size());
+    editRow_ = oldRow_;
     state_ = DatasetState::Edit;
 }
 
@@ -303,10 +340,11 @@ void Dataset::Insert() {
     CheckBrowseMode();
     if (uniqueColumns_.empty())
         FetchAll();
-    rows_.emplace_back(defs_.size());
+    rows_.emplace_back(Row(defs_.size()));
     current_ = RecordCount() - 1;
     eof_ = false;
     oldRow_.assign(defs_.size(), FieldValue());
+    editRow_ = oldRow_;
     state_ = DatasetState::Insert;
     Notify(DatasetEvent::RowInserted);
 }
@@ -317,9 +355,13 @@ void Dataset::Post() {
         return;
     ApplyPost(state_); // a failure leaves the dataset in its edit state
     if (!uniqueColumns_.empty() && HasMoreRows())
-        posted_.insert(UniqueKey(rows_[std::size_t(current_)]));
+        posted_.insert(UniqueKey(editRow_));
+    if (state_ == DatasetState::Edit && std::size_t(current_) < keyedRows_ &&
+        UniqueKey(oldRow_) != UniqueKey(editRow_))
+        DropKeyPositions();
+    rows_[std::size_t(current_)] = PackedRow(editRow_);
     if (indexBuilt_) {
-        const Row& row = rows_[std::size_t(current_)];
+        const Row& row = editRow_;
         if (state_ == DatasetState::Edit) {
             const auto old = index_.find(IndexKey(oldRow_));
             if (old != index_.end() && old->second == current_)
@@ -329,18 +371,20 @@ void Dataset::Post() {
     }
     state_ = DatasetState::Browse;
     oldRow_.clear();
+    editRow_.clear();
     Notify(DatasetEvent::RowChanged);
 }
 
 void Dataset::Cancel() {
     if (state_ == DatasetState::Edit) {
-        rows_[std::size_t(current_)] = oldRow_;
+        editRow_.clear();
         state_ = DatasetState::Browse;
         Notify(DatasetEvent::RowChanged);
     } else if (state_ == DatasetState::Insert) {
         RemoveCurrentRow();
     }
     oldRow_.clear();
+    editRow_.clear();
 }
 
 void Dataset::Delete() {
@@ -362,6 +406,7 @@ void Dataset::RemoveCurrentRow() {
     // current row (a grid) moves it among the rows that remain.
     rows_.erase(rows_.begin() + current_);
     DropIndex();
+    DropKeyPositions();
     state_ = DatasetState::Browse;
     current_ = std::min(current_, RecordCount() - 1);
     eof_ = rows_.empty();
@@ -372,9 +417,95 @@ void Dataset::ReplaceCurrentRow(Row row) {
     CheckBrowseMode();
     if (current_ < 0)
         return;
-    rows_[std::size_t(current_)] = std::move(row);
+    const bool sameKey = UniqueKeyOf(current_) == KeyOf(row);
+    rows_[std::size_t(current_)] = PackedRow(row);
     DropIndex();
+    if (!sameKey)
+        DropKeyPositions();
     Notify(DatasetEvent::RowChanged);
+}
+
+int Dataset::FetchBefore() {
+    CheckBrowseMode();
+    if (!CanFetchBefore())
+        return 0;
+    return FetchRowsBefore(PacketRecords > 0 ? PacketRecords : 100);
+}
+
+int Dataset::PrependRows(std::vector<Row> rows) {
+    if (!uniqueColumns_.empty())
+        std::erase_if(rows, [this](const Row& row) { return PositionOfKey(KeyOf(row)) >= 0; });
+    if (rows.empty())
+        return 0;
+    const int count = static_cast<int>(rows.size());
+    std::vector<PackedRow> packed;
+    packed.reserve(rows.size());
+    for (const Row& row : rows)
+        packed.emplace_back(row);
+    rows_.insert(rows_.begin(), std::make_move_iterator(packed.begin()),
+                 std::make_move_iterator(packed.end()));
+    DropIndex();
+    DropKeyPositions();
+    if (current_ >= 0)
+        current_ += count;
+    else {
+        current_ = 0;
+        eof_ = false;
+    }
+    Notify(DatasetEvent::Prepended);
+    return count;
+}
+
+void Dataset::InsertRow(int at, Row row) {
+    CheckBrowseMode();
+    rows_.insert(rows_.begin() + std::clamp(at, 0, RecordCount()), PackedRow(row));
+    DropIndex();
+    DropKeyPositions();
+    current_ = std::clamp(at, 0, RecordCount() - 1);
+    eof_ = false;
+    Notify(DatasetEvent::RowInserted);
+}
+
+void Dataset::ReplaceRows(std::vector<Row> rows, int current) {
+    rows_.clear();
+    Append(rows);
+    DropIndex();
+    DropKeyPositions();
+    posted_.clear();
+    current_ = rows_.empty() ? -1 : std::clamp(current, 0, RecordCount() - 1);
+    eof_ = rows_.empty();
+    Notify(DatasetEvent::Opened);
+}
+
+std::uint64_t Dataset::KeyHash(const std::vector<FieldValue>& key) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const FieldValue& value : key)
+        hash = (hash ^ qHash(value.AsString())) * 1099511628211ull;
+    return hash;
+}
+
+int Dataset::PositionOfKey(const std::vector<FieldValue>& values) {
+    if (uniqueColumns_.empty() || values.size() != uniqueColumns_.size())
+        return -1;
+    // The rows read since the last look are added first; the hash only proposes a row.
+    for (; keyedRows_ < rows_.size(); ++keyedRows_)
+        keyPositions_.emplace(KeyHash(UniqueKeyOf(int(keyedRows_))), static_cast<int>(keyedRows_));
+    const auto it = keyPositions_.find(KeyHash(values));
+    const auto same = [&](std::size_t r) {
+        for (std::size_t k = 0; k < values.size(); ++k)
+            if (rows_[r].At(std::size_t(uniqueColumns_[k])).AsString() != values[k].AsString())
+                return false;
+        return true;
+    };
+    if (it != keyPositions_.end() && same(std::size_t(it->second)))
+        return it->second;
+    if (it == keyPositions_.end())
+        return -1;
+    // Two keys with one hash: the rows are compared one by one.
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        if (same(r))
+            return static_cast<int>(r);
+    return -1;
 }
 
 int Dataset::Subscribe(std::function<void(DatasetEvent)> listener) {

@@ -6,11 +6,14 @@
 // A dataset may read its rows on demand: it then holds the rows read so far, and
 // navigation and locate read further rows as they go.
 
+#include "PackedRow.h"
 #include "SqlStatement.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -26,7 +29,8 @@ enum class DatasetEvent {
     RowInserted, // a row was added at the current index
     RowDeleted,  // the row that was current went; the current row is the one after it
     Scrolled,    // the current row moved
-    Fetched      // rows read on demand were added after the last one
+    Fetched,     // rows read on demand were added after the last one
+    Prepended    // rows read on demand were put before the first one; the current row stays
 };
 
 struct LocateOptions {
@@ -93,9 +97,9 @@ public:
     void SetCurrentIndex(int index);
     // True after Next has moved past the last row, or when there are no rows.
     bool Eof() const { return eof_; }
-    void First();
-    void Next(); // reads the next rows when it reaches the last row read
-    void Last(); // reads every row
+    void First(); // the first row of all, also when the rows read begin further on
+    void Next();  // reads the next rows when it reaches the last row read
+    void Last();  // reads every row
 
     // Rows read at a time by a dataset that reads on demand: the first ones when it
     // opens, more as they are needed. 0 or less: every row when it opens.
@@ -105,16 +109,22 @@ public:
     // Reads the next PacketRecords rows (every remaining row with FetchAll); answers how many came.
     int FetchMore() { return Fetch(PacketRecords > 0 ? PacketRecords : -1); }
     void FetchAll() { Fetch(-1); }
+    // A dataset may hold a run of rows that begins further on (one a search has moved to):
+    // whether rows come before the first one held, and reading some of them (answers how
+    // many came). The current row stays the same row.
+    bool CanFetchBefore() const { return Active() && HasRowsBefore(); }
+    int FetchBefore();
+
+    // The position among the rows read of the row whose unique key has these values, or -1.
+    int PositionOfKey(const std::vector<FieldValue>& values);
 
     int FieldCount() const { return static_cast<int>(defs_.size()); }
     const FieldDef& FieldDefAt(int i) const { return defs_[std::size_t(i)]; }
     int FieldIndex(QStringView name) const; // -1 when missing
     Field FieldByName(QStringView name);
     bool HasField(QStringView name) const { return FieldIndex(name) >= 0; }
-    // A value of any row, for grids.
-    const FieldValue& ValueAt(int row, int field) const {
-        return rows_[std::size_t(row)][std::size_t(field)];
-    }
+    // A value of any row, for grids (the current row's as edited, while it is edited).
+    FieldValue ValueAt(int row, int field) const;
 
     // Moves to the first row (searching from the top) whose key fields equal the values;
     // on no match the current row stays and the answer is false. Rows not read yet are
@@ -160,18 +170,38 @@ protected:
     // keeps the change in memory only.
     virtual void ApplyPost(DatasetState) {}
     virtual void ApplyDelete() {}
-    // Reading on demand: appends up to `count` rows (all when count < 0) to rows_ and
+    // Reading on demand: appends up to `count` rows (all when count < 0) to `into` and
     // answers how many came.
     virtual bool HasMoreRows() const { return false; }
-    virtual int FetchRows(int) { return 0; }
+    virtual int FetchRows(int, std::vector<Row>&) { return 0; }
+    // The rows before the first one held: whether there are any, reading up to about
+    // `count` of them (through PrependRows), and reading again from the very first row.
+    virtual bool HasRowsBefore() const { return false; }
+    virtual int FetchRowsBefore(int) { return 0; }
+    virtual void ReadFromTop() {}
+    // A locate the dataset answers on its own (from an index) instead of going through the
+    // rows: the answer, or nothing when it does not answer this one.
+    virtual std::optional<bool> LocateByIndex(const QStringList&, const std::vector<FieldValue>&,
+                                              LocateOptions) {
+        return std::nullopt;
+    }
+    static bool Matches(const FieldValue& stored, const FieldValue& wanted, LocateOptions options);
 
     void Activate(std::vector<FieldDef> defs, std::vector<Row> rows);
     // The current row's values replaced by those given (read afresh), or the current row
     // dropped; the observers are told as of a posted change or a deletion.
     void ReplaceCurrentRow(Row row);
     void RemoveCurrentRow();
+    // Rows put before the first one; rows whose unique key is held already are left out.
+    // Answers how many were put.
+    int PrependRows(std::vector<Row> rows);
+    // A row put at `at` (0 to RecordCount), which becomes the current row.
+    void InsertRow(int at, Row row);
+    // The rows replaced by a run read afresh (as when opening), the current row at `current`.
+    void ReplaceRows(std::vector<Row> rows, int current);
     // The values of the unique key's fields in a row.
     std::vector<FieldValue> UniqueKeyOf(int row) const;
+    std::vector<FieldValue> KeyOf(const Row& row) const;
     const QStringList& UniqueKeyFields() const { return uniqueFields_; }
     void Notify(DatasetEvent event);
     void CheckActive() const;
@@ -179,21 +209,30 @@ protected:
     int Fetch(int count);
 
     std::vector<FieldDef> defs_;
-    std::vector<Row> rows_;
 
 private:
     friend class Field;
     FieldValue& Cell(int index);
+    template <typename ValueOf> QString JoinKey(const std::vector<int>& columns, ValueOf valueOf) const;
     QString IndexKey(const Row& row) const;
+    QString IndexKey(int row) const;
     bool IndexedLocate(const std::vector<FieldValue>& values);
     void DropIndex() { indexBuilt_ = false; }
     QString UniqueKey(const Row& row) const;
-    void DropPostedAgain(std::size_t from);
+    void DropPostedAgain(std::vector<Row>& rows);
+    static std::uint64_t KeyHash(const std::vector<FieldValue>& key);
+    void Append(std::vector<Row>& rows);
+    void DropKeyPositions() {
+        keyPositions_.clear();
+        keyedRows_ = 0;
+    }
 
+    std::vector<PackedRow> rows_;
     DatasetState state_ = DatasetState::Inactive;
     int current_ = -1;
     bool eof_ = true;
-    Row oldRow_;
+    Row oldRow_;  // the current row before the edit began
+    Row editRow_; // the current row's values while it is edited or inserted
     std::vector<std::pair<int, std::function<void(DatasetEvent)>>> listeners_;
     int nextListener_ = 1;
     std::vector<std::pair<QString, QString>> displayFormats_; // kept across reopening
@@ -204,4 +243,7 @@ private:
     QStringList uniqueFields_;
     std::vector<int> uniqueColumns_;
     std::unordered_set<QString> posted_; // keys of rows changed or added here while rows remained
+    // Positions of the rows read by a hash of their unique key, for the rows before keyedRows_.
+    std::unordered_map<std::uint64_t, int> keyPositions_;
+    std::size_t keyedRows_ = 0;
 };

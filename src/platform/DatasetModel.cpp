@@ -45,6 +45,14 @@ bool DatasetModel::canFetchMore(const QModelIndex& parent) const {
     return !parent.isValid() && dataset_->CanFetchMore();
 }
 
+bool DatasetModel::CanFetchBefore() const {
+    return dataset_->CanFetchBefore();
+}
+
+void DatasetModel::FetchBefore() {
+    dataset_->FetchBefore(); // the rows arrive through the dataset's Prepended event
+}
+
 void DatasetModel::fetchMore(const QModelIndex& parent) {
     if (!parent.isValid())
         dataset_->FetchMore(); // the rows arrive through the dataset's Fetched event
@@ -108,6 +116,16 @@ void DatasetModel::OnEvent(int event) {
             beginInsertRows({}, rows_, dataset_->RecordCount() - 1);
             rows_ = dataset_->RecordCount();
             endInsertRows();
+        }
+        return;
+    case DatasetEvent::Prepended:
+        if (dataset_->RecordCount() > rows_) {
+            const int added = dataset_->RecordCount() - rows_;
+            beginInsertRows({}, 0, added - 1);
+            rows_ = dataset_->RecordCount();
+            indicated_ = dataset_->CurrentIndex();
+            endInsertRows();
+            emit RowsPrepended(added);
         }
         return;
     case DatasetEvent::RowDeleted: // told once the row is gone

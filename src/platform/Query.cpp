@@ -4,6 +4,9 @@
 #include "DbError.h"
 #include "IBUpdateSQLW.h"
 #include "Transaction.h"
+#include "Win1250.h"
+
+#include <algorithm>
 
 Query::~Query() {
     cursor_.reset();
@@ -123,12 +126,12 @@ void Query::Close() {
     Dataset::Close();
 }
 
-int Query::FetchRows(int count) {
+int Query::FetchRows(int count, std::vector<Row>& into) {
     if (cursor_ && database_)
         database_->EnsureConnected(); // a lost connection closes this dataset
     if (!cursor_)
         return 0;
-    const int fetched = cursor_->Fetch(rows_, count);
+    const int fetched = cursor_->Fetch(into, count);
     if (cursor_->AtEnd())
         cursor_.reset();
     return fetched;
@@ -157,17 +160,27 @@ Table::Table() {
 
 Table::~Table() = default;
 
+QString Table::SelectRows() const {
+    // Each row with its record version, against which a change is written back.
+    return QStringLiteral("select %1.*, %1.%2 from %1").arg(TableName, RecordVersion);
+}
+
 void Table::Open() {
     if (Active())
         return;
-    // Each row with its record version, against which a change is written back.
-    QStringList lines{QStringLiteral("select %1.*, %1.%2 from %1").arg(TableName, RecordVersion)};
+    rowsBefore_ = false;
+    QStringList lines{SelectRows()};
     if (!OrderFields.isEmpty())
         lines.append(QStringLiteral("order by %1").arg(OrderFields.join(QStringLiteral(", "))));
     if (sql_ != lines)
         SetSQL(lines);
     SetUniqueKey(KeyFields);
     Query::Open();
+    if (OrderColumn() >= 0 && !KeyFields.isEmpty()) {
+        // Prepared now, so that the first keystroke of a search does not wait for it.
+        database_->Prepare(SearchText(), *transaction_);
+        database_->Prepare(ReadFromText(), *transaction_);
+    }
     if (!ownUpdate_)
         BuildUpdateObject();
 }
@@ -180,8 +193,7 @@ bool Table::RefreshRow() {
     for (const QString& k : KeyFields)
         keys << k + QStringLiteral(" = :") + k;
     Query fresh(database_, transaction_);
-    fresh.SetSQL({QStringLiteral("select %1.*, %1.%2 from %1").arg(TableName, RecordVersion),
-                  QStringLiteral("where ") + keys.join(QStringLiteral(" and "))});
+    fresh.SetSQL({SelectRows(), QStringLiteral("where ") + keys.join(QStringLiteral(" and "))});
     const std::vector<FieldValue> values = UniqueKeyOf(CurrentIndex());
     for (int k = 0; k < KeyFields.size(); ++k)
         fresh.ParamByName(KeyFields[k]) = values[std::size_t(k)];
@@ -196,6 +208,175 @@ bool Table::RefreshRow() {
         row.push_back(fresh.FieldByName(FieldDefAt(f).Name).Value());
     ReplaceCurrentRow(std::move(row));
     return true;
+}
+
+QString Table::SearchText() const {
+    return QStringLiteral("select first 20 %1, %2 from %3 where %2 >= :FROM order by %4")
+        .arg(KeyFields.join(QStringLiteral(", ")), OrderFields.front(), TableName)
+        .arg(KeyFields.size() + 1);
+}
+
+QString Table::ReadFromText() const {
+    return SelectRows() + QStringLiteral(" where %1 >= :FROM order by %1").arg(OrderFields.front());
+}
+
+int Table::OrderColumn() const {
+    return OrderFields.size() == 1 ? FieldIndex(OrderFields.front()) : -1;
+}
+
+namespace {
+bool SameFields(const QStringList& a, const QStringList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const QString& x, const QString& y) {
+        return x.compare(y, Qt::CaseInsensitive) == 0;
+    });
+}
+} // namespace
+
+std::optional<bool> Table::LocateByIndex(const QStringList& keyFields, const std::vector<FieldValue>& values,
+                                         LocateOptions options) {
+    const int order = OrderColumn();
+    if (order < 0 || KeyFields.isEmpty() || values.size() != std::size_t(keyFields.size()))
+        return std::nullopt;
+    const QString& orderField = OrderFields.front();
+    QStringList where;
+    for (const QString& k : KeyFields)
+        where << k + QStringLiteral(" = :") + k;
+    if (!options.CaseInsensitive && !options.PartialKey && SameFields(keyFields, KeyFields)) {
+        const int at = PositionOfKey(values);
+        if (at >= 0) {
+            SetCurrentIndex(at);
+            return true;
+        }
+        if (!HasMoreRows() && !rowsBefore_)
+            return false; // every row is read, and none has that key
+        PrepareRun();
+        const auto found = database_
+                               ->Prepare(QStringLiteral("select %1 from %2 where %3")
+                                             .arg(orderField, TableName, where.join(QStringLiteral(" and "))),
+                                         *transaction_)
+                               ->Select(*transaction_, values);
+        return !found.empty() && MoveToKey(values, found.front().front());
+    }
+    if (options.CaseInsensitive && options.PartialKey && keyFields.size() == 1 &&
+        keyFields.front().compare(orderField, Qt::CaseInsensitive) == 0 && values.front().IsString()) {
+        const QString text = values.front().AsString();
+        const int size = FieldDefAt(order).Size;
+        if ((size > 0 && text.size() > size) || !Win1250::FirstUnencodable(text).isEmpty())
+            return false; // no stored name begins with a longer text, or has such a character
+        // Under the table's collation, letters compare case aside and a small letter sorts
+        // before its capital: the small-letter text sorts before every name it begins, and
+        // after every row before the first of them. So the first match is the first row at
+        // least that text (a few more are looked at, for characters the collation and the
+        // comparison here see apart).
+        const FieldValue from = text.toLower();
+        PrepareRun();
+        const auto rows = database_->Prepare(SearchText(), *transaction_)->Select(*transaction_, {from});
+        const std::size_t nameAt = std::size_t(KeyFields.size());
+        for (const Row& row : rows)
+            if (Matches(row[nameAt], values.front(), options))
+                return MoveToKey(Row(row.begin(), row.begin() + std::ptrdiff_t(nameAt)), from);
+        return false;
+    }
+    return std::nullopt;
+}
+
+bool Table::MoveToKey(const std::vector<FieldValue>& key, const FieldValue& from) {
+    if (const int at = PositionOfKey(key); at >= 0) {
+        SetCurrentIndex(at);
+        return true;
+    }
+    if (from.IsNull()) { // rows without a value come first
+        if (rowsBefore_)
+            ReadFromTop();
+        int at = PositionOfKey(key);
+        while (at < 0 && FetchMore() > 0)
+            at = PositionOfKey(key);
+        if (at >= 0)
+            SetCurrentIndex(at);
+        return at >= 0;
+    }
+    // The rows are read afresh from the first one at least `from`; the rows before it are
+    // read when they are needed.
+    auto statement = database_->Prepare(ReadFromText(), *transaction_);
+    auto cursor = statement->OpenCursor(*transaction_, {from});
+    std::vector<Row> rows;
+    std::vector<int> keyColumns;
+    for (const QString& k : KeyFields)
+        keyColumns.push_back(FieldIndex(k));
+    const auto isKey = [&](const Row& row) {
+        for (std::size_t k = 0; k < key.size(); ++k)
+            if (row[std::size_t(keyColumns[k])].AsString() != key[k].AsString())
+                return false;
+        return true;
+    };
+    const int packet = PacketRecords > 0 ? PacketRecords : 100;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t before = rows.size();
+        cursor->Fetch(rows, packet);
+        const auto it = std::find_if(rows.begin() + std::ptrdiff_t(before), rows.end(), isKey);
+        if (it != rows.end()) {
+            at = std::size_t(it - rows.begin());
+            break;
+        }
+        if (cursor->AtEnd())
+            return false; // gone since it was found
+    }
+    if (rows.size() - at < std::size_t(packet) && !cursor->AtEnd())
+        cursor->Fetch(rows, packet); // a grid's worth after the row found
+    cursor_ = cursor->AtEnd() ? nullptr : std::move(cursor);
+    rowsBefore_ = true;
+    startsAt_ = rows.front()[std::size_t(OrderColumn())];
+    ReplaceRows(std::move(rows), static_cast<int>(at));
+    return true;
+}
+
+int Table::FetchRowsBefore(int count) {
+    const int order = OrderColumn();
+    if (!rowsBefore_ || order < 0 || startsAt_.IsNull()) {
+        rowsBefore_ = false;
+        return 0;
+    }
+    PrepareRun();
+    const QString& orderField = OrderFields.front();
+    const FieldValue first = startsAt_;
+    // The value some rows back, then every row from it on in the table's order (whole
+    // groups of equal values, so that the next read goes on where this one began). The
+    // database sorts the rows before (its index runs forwards only), which costs about the
+    // same for a few rows or many: they are read ten packets at a time.
+    count *= 10;
+    const auto back =
+        database_
+            ->Prepare(QStringLiteral("select first %1 %2 from %3 where %2 < :FIRST order by %2 desc")
+                          .arg(count)
+                          .arg(orderField, TableName),
+                      *transaction_)
+            ->Select(*transaction_, {first});
+    std::vector<Row> rows;
+    if (!back.empty()) {
+        startsAt_ = back.back().front();
+        rows =
+            database_
+                ->Prepare(SelectRows() +
+                              QStringLiteral(" where %1 >= :LOW and %1 < :FIRST order by %1").arg(orderField),
+                          *transaction_)
+                ->Select(*transaction_, {startsAt_, first});
+    }
+    if (int(back.size()) < count) {
+        auto empty =
+            database_
+                ->Prepare(SelectRows() + QStringLiteral(" where %1 is null").arg(orderField), *transaction_)
+                ->Select(*transaction_, {});
+        rows.insert(rows.begin(), std::make_move_iterator(empty.begin()),
+                    std::make_move_iterator(empty.end()));
+        rowsBefore_ = false;
+    }
+    return PrependRows(std::move(rows));
+}
+
+void Table::ReadFromTop() {
+    Close();
+    Open();
 }
 
 void Table::BuildUpdateObject() {

@@ -51,7 +51,7 @@ protected:
     void ApplyPost(DatasetState state) override;
     void ApplyDelete() override;
     bool HasMoreRows() const override { return cursor_ != nullptr; }
-    int FetchRows(int count) override;
+    int FetchRows(int count, std::vector<Row>& into) override;
     std::vector<FieldValue> Arguments(const QStringList& names);
     void PrepareRun();
     std::shared_ptr<SqlStatement> Prepared();
@@ -67,7 +67,10 @@ protected:
 };
 
 // A whole table in the order of some columns, written back by its key: what the
-// registers are. It reads its rows as a grid or a search needs them.
+// registers are. It reads its rows as a grid or a search needs them. A search by the
+// start of the first order column (case aside) or by the key is answered by the
+// database's index; when the row found lies beyond the rows read, the table reads on
+// from that row, and the rows before it are read when they are needed (scrolling up).
 class Table : public Query {
 public:
     Table();
@@ -90,7 +93,26 @@ public:
     // a row no longer stored is dropped. Answers whether it is still stored.
     bool RefreshRow();
 
+protected:
+    bool HasRowsBefore() const override { return rowsBefore_; }
+    int FetchRowsBefore(int count) override;
+    void ReadFromTop() override;
+    std::optional<bool> LocateByIndex(const QStringList& keyFields, const std::vector<FieldValue>& values,
+                                      LocateOptions options) override;
+
 private:
     void BuildUpdateObject();
+    QString SelectRows() const;
+    // The search by the start of the order column (its first rows at least a text), and
+    // the rows read on from a value of it.
+    QString SearchText() const;
+    QString ReadFromText() const;
+    // The first order column, when the table is ordered by one column of its own.
+    int OrderColumn() const;
+    // Moves to the row with this key: among the rows read, or by reading on from the first
+    // row whose order column is at least `from`.
+    bool MoveToKey(const std::vector<FieldValue>& key, const FieldValue& from);
+    bool rowsBefore_ = false; // the rows held begin further on than the first row
+    FieldValue startsAt_;     // then the order column of the first row held, as read
     std::unique_ptr<TIBUpdateSQLW> ownUpdate_;
 };

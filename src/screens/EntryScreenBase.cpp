@@ -265,7 +265,6 @@ void TEntryScreen::PostBtnClick() {
                                   QStringLiteral("Ewidar"));
         return;
     }
-    AfterSave();
     accept();
 }
 

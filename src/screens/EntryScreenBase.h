@@ -73,7 +73,6 @@ protected:
     virtual void StoreRecord() {}
     virtual bool SaveRecord() = 0; // may throw; false: nothing saved (the record warned)
     virtual void ShowFindings() = 0;
-    virtual void AfterSave() {}
     // Whenever the window closes, saved or not.
     virtual void FormClose() {}
     void done(int result) override;

@@ -517,7 +517,6 @@ template <class R> struct ScreenDescription {
     int Left = -4, Top = -4, Width = 808, Height = 574; // design placement (Labelled: the size only)
     std::vector<Dictionary> Opens;                      // in order, by Execute
     bool OpensAfterLoad = false; // the dictionaries are opened after the record is loaded
-    bool ClosesLookups = false;  // not acted on: the header lists are kept for the run
     // The record is created by each Execute (of the record class it names: one screen
     // serves a class and the classes derived from it) and freed when the window closes;
     // none exists before.

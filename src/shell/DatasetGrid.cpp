@@ -6,7 +6,60 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
+
+namespace {
+// Reads the rows before the first one shown when the user goes up from there: with the
+// arrow or page keys on the first row, or scrolling to the top; Ctrl+Home goes to the
+// first row of all.
+class RowsBeforeReader : public QObject {
+public:
+    RowsBeforeReader(QTableView* grid, DatasetModel* model) : QObject(grid), grid_(grid), model_(model) {
+        grid->installEventFilter(this);
+        QScrollBar* bar = grid->verticalScrollBar();
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (grid_->verticalScrollBar()->value() == grid_->verticalScrollBar()->minimum())
+                    Read();
+            });
+        });
+        connect(model, &DatasetModel::RowsPrepended, this, [this](int count) {
+            // The rows shown stay where they were.
+            const int top = grid_->rowAt(0);
+            if (top >= 0)
+                grid_->scrollTo(model_->index(top + count, 0), QAbstractItemView::PositionAtTop);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid_ && event->type() == QEvent::KeyPress) {
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            const int key = keyEvent->key();
+            if (key == Qt::Key_Home && keyEvent->modifiers().testFlag(Qt::ControlModifier) &&
+                model_->CanFetchBefore()) {
+                // The first row of all, not the first one read.
+                Guarded([&] { model_->Source().First(); });
+                return true;
+            }
+            if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && grid_->currentIndex().row() <= 0)
+                Read();
+        }
+        return false;
+    }
+
+private:
+    void Read() {
+        if (model_->CanFetchBefore())
+            Guarded([&] { model_->FetchBefore(); });
+    }
+    QTableView* grid_;
+    DatasetModel* model_;
+};
+} // namespace
 
 QTableView* NewDatasetGrid(DatasetModel* model, QWidget* parent) {
     auto* grid = new QTableView(parent);
@@ -36,5 +89,6 @@ QTableView* NewDatasetGrid(DatasetModel* model, QWidget* parent) {
                              current.row() != dataset.CurrentIndex())
                              Guarded([&] { dataset.SetCurrentIndex(current.row()); });
                      });
+    new RowsBeforeReader(grid, model);
     return grid;
 }

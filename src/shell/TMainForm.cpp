@@ -148,24 +148,6 @@ QTableView* TMainForm::Grid(Dataset& dataset, const QList<QPair<QString, QString
     auto* model = new DatasetModel(dataset, modelColumns, this);
     QTableView* grid = NewDatasetGrid(model);
     grid->setColumnWidth(0, 220);
-    // While the window is idle, the rest of the register is read a packet at a time, so
-    // that a search later finds its rows already read. The window never waits for it.
-    auto* readAhead = new QTimer(grid);
-    readAhead->setSingleShot(true);
-    readAhead->setInterval(0);
-    connect(readAhead, &QTimer::timeout, grid, [&dataset, readAhead] {
-        if (dataset.State() != DatasetState::Browse || !dataset.CanFetchMore())
-            return;
-        try {
-            dataset.FetchMore();
-        } catch (const std::exception& e) {
-            ShowError(e); // and no further reading ahead until the register opens again
-            return;
-        }
-        readAhead->start();
-    });
-    connect(model, &QAbstractItemModel::modelReset, readAhead, qOverload<>(&QTimer::start));
-    readAhead->start(); // for a register open already
     return grid;
 }
 

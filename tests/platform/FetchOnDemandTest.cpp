@@ -58,16 +58,23 @@ TEST_F(FetchOnDemandTest, ReadsAPacketAtOpenAndMoreAsNavigationAndLocateNeedThem
     EXPECT_EQ(names.RecordCount(), 100);
     EXPECT_FALSE(names.Eof());
 
-    // A search reads on until it finds its row, and no further than the packet it is in.
+    // A search by the start of the name is answered by the index: the table reads on
+    // from the row found, a packet's worth, and no row before it.
     ASSERT_TRUE(names.Locate(QStringLiteral("IMIE"), QStringLiteral("zb"), {true, true}));
     EXPECT_TRUE(names.FieldByName(u"IMIE").AsString().startsWith(QStringLiteral("Zb")));
-    EXPECT_LE(names.RecordCount() - names.CurrentIndex(), 50);
-    // A search that matches nothing reads everything and stays where it was.
-    const int at = names.CurrentIndex();
+    EXPECT_EQ(names.CurrentIndex(), 0);
+    EXPECT_LE(names.RecordCount(), 50);
+    EXPECT_TRUE(names.CanFetchBefore());
+    // A search that matches nothing reads nothing and stays where it was.
+    const QString at = names.FieldByName(u"IMIE").AsString();
+    const int read = names.RecordCount();
     EXPECT_FALSE(names.Locate(QStringLiteral("IMIE"), QStringLiteral("Qqq"), {true, true}));
-    EXPECT_EQ(names.CurrentIndex(), at);
-    EXPECT_EQ(names.RecordCount(), total);
+    EXPECT_EQ(names.FieldByName(u"IMIE").AsString(), at);
+    EXPECT_EQ(names.RecordCount(), read);
+    // Last reads every row from there on.
+    names.Last();
     EXPECT_FALSE(names.CanFetchMore());
+    EXPECT_LT(names.RecordCount(), total);
 }
 
 TEST_F(FetchOnDemandTest, TheGridModelAsksForMoreAndIsToldOfTheNewRows) {

@@ -70,6 +70,40 @@ TEST_F(MainFormTest, TypingSearchesFromTheTopByTheStartOfTheNameInAnyCase) {
     }
 }
 
+// A register longer than what it reads at first: the search goes to a row not read yet
+// without reading the rows before it; going up from there in the grid reads them.
+TEST_F(MainFormTest, SearchBeyondTheRowsReadAndGoingUpFromThere) {
+    std::vector<std::vector<FieldValue>> rows;
+    for (int i = 0; i < 250; ++i)
+        rows.push_back({100 + i, QStringLiteral("Abacki%1").arg(i, 3, 10, QLatin1Char('0'))});
+    FillDatabase(
+        {{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"), rows}});
+    DM->trPodatnik.Commit();
+    DM->Podatnik.Open();
+    ASSERT_TRUE(DM->Podatnik.CanFetchMore());
+
+    MainForm->EdSzukaj->setText(QStringLiteral("now"));
+    EXPECT_EQ(Current("NAZWISKO"), QStringLiteral("Nowak"));
+    EXPECT_LT(DM->Podatnik.RecordCount(), 100);
+    EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Nowak"));
+
+    MainForm->GridPodat->setFocus();
+    QTest::keyClick(MainForm->GridPodat, Qt::Key_Up);
+    EXPECT_EQ(Current("NAZWISKO"), QStringLiteral("Kowalski"));
+    EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Kowalski"));
+
+    // An empty search, or Ctrl+Home in the grid, goes back to the first row of all.
+    MainForm->EdSzukaj->setText(QString());
+    EXPECT_EQ(Current("NAZWISKO"), QStringLiteral("Abacki000"));
+    EXPECT_FALSE(DM->Podatnik.CanFetchBefore());
+    DM->trPodatnik.Commit(); // read afresh: the rows before were all read above
+    DM->Podatnik.Open();
+    MainForm->EdSzukaj->setText(QStringLiteral("z"));
+    ASSERT_TRUE(DM->Podatnik.CanFetchBefore());
+    QTest::keyClick(MainForm->GridPodat, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Abacki000"));
+}
+
 TEST_F(MainFormTest, TheGridMovesTheRegisterAndTheButtonsFollowTheCurrentTab) {
     QTest::keyClick(MainForm->GridPodat, Qt::Key_Down);
     EXPECT_EQ(Current("NAZWISKO"), QStringLiteral("Nowak"));

@@ -123,7 +123,7 @@ TEST_F(PodatnikFrmTest, SavingAClientChangesItsOwnRowWithoutReadingTheRegisterAg
     EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Abacki"));
     EXPECT_EQ(opened, 0);
 
-    // Read to its end (the window reads ahead while idle), the register holds every client
+    // Read to its end, the register holds every client
     // once.
     reg.Last();
     std::set<int> ids;

@@ -161,7 +161,6 @@ TPit11Frm::TPit11Frm(QWidget* parent) : EntryScreen<TPit11>(Description(), paren
 
 ScreenDescription<TPit11> TPit11Frm::Description() {
     ScreenDescription<R> s = OlderDialog<R>("Pit11Frm", 783, 426);
-    s.ClosesLookups = false;
     DanePlatnika(s);
     DanePodatnika(s);
     Dochody(s);

@@ -55,7 +55,6 @@ ScreenDescription<TVatRUE> TVatRUE_1Frm::Description() {
     s.FormName = QStringLiteral("VatRUE_1Frm");
     s.Store = StoreMode::BeforeVerify;
     s.Window = WindowStyle::Grid;
-    s.ClosesLookups = false; // no dictionary is opened or committed
     Page1(s);
     return s;
 }

@@ -23,7 +23,6 @@ ScreenDescription<TVatUEA> TVatUEAFrm::Description() {
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = 795;
     s.Height = 525;
-    s.ClosesLookups = false;
     s.RecordPerExecute = true;
     ScreenPageDescription<R>& main =
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
