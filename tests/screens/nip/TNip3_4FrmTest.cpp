@@ -79,8 +79,8 @@ TEST_F(TNip3_4FrmTest, TypedValuesAreSavedAndReopen) {
     EXPECT_TRUE(Checked(again, QStringLiteral("F38")));
 }
 
-// The tax offices are read afresh at each opening: one saved since they were last read is
-// offered by the next screen, although the screens leave them open after a save.
+// The tax offices are kept for the run: one saved since they were read is offered by the
+// next screen, without reading them again.
 TEST_F(TNip3_4FrmTest, DictionariesOfferWhatWasSavedSinceTheyWereRead) {
     TNip3_4Frm& screen = Open();
     Type(screen, QStringLiteral("FUrzad"), QStringLiteral("U"));
