@@ -6,6 +6,7 @@
 // connection of its own, keeps writing another declaration at the same time.
 
 #include "BenchClient.h"
+#include "IterationTimes.h"
 #include "RawStatement.h"
 #include "core/DataModule.h"
 #include "platform/Database.h"
@@ -94,8 +95,10 @@ void Resaves(benchmark::State& state, bool checked) {
         if (!checked)
             unchecked.emplace();
         int turn = 0;
-        for (auto _ : state)
+        for (auto _ : state) {
+            TimedIteration timed(state);
             Resave(r, turn, checked);
+        }
     });
 }
 
@@ -176,6 +179,6 @@ void DeclarationResaveBesideAnotherClient(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(DeclarationResaveUnchecked)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DeclarationResave)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DeclarationResaveBesideAnotherClient)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DeclarationResaveUnchecked)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(DeclarationResave)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(DeclarationResaveBesideAnotherClient)->Unit(benchmark::kMillisecond)->UseManualTime();

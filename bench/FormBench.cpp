@@ -9,6 +9,10 @@
 
 namespace formbench {
 
+namespace {
+using Clock = std::chrono::steady_clock;
+}
+
 void OverprintPage(benchmark::State& state, const std::function<void()>& fill, void (*page)()) {
     QTemporaryDir dir;
     CurrentRecords records;
@@ -18,8 +22,11 @@ void OverprintPage(benchmark::State& state, const std::function<void()>& fill, v
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setOutputFileName(dir.filePath(QStringLiteral("overprint.pdf")));
-        for (auto _ : state)
+        for (auto _ : state) {
+            const auto start = Clock::now();
             page();
+            RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
+        }
     });
 }
 
@@ -32,12 +39,14 @@ void ReportPage(benchmark::State& state, const std::function<void()>& fill, Repo
     TQuickRep& page = pages.at(index)->Report;
     int i = 0;
     for (auto _ : state) {
+        const auto start = Clock::now();
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("report-%1.pdf").arg(++i % 2)));
         TQRCompositeReport report(title);
         report.Add(page);
         report.Print(printer);
+        RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
 

@@ -4,6 +4,7 @@
 // it drawn into a PDF file.
 #pragma once
 
+#include "IterationTimes.h"
 #include "platform/DbError.h"
 #include "platform/PrinterCanvas.h"
 #include "reports/ReportPage.h"
@@ -41,7 +42,7 @@ void ScreenOpen(benchmark::State& state, Setup&& setup, Open&& open) {
             open(*screen, stored);
             screen->show();
             QApplication::processEvents();
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+            RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
             if (screen->Record().PitId == 0)
                 throw DbError(QStringLiteral("the stored declaration was not loaded"));
             screen.reset();

@@ -1,40 +1,94 @@
 #include "GoalReporter.h"
 
+#include "IterationTimes.h"
+
+#include <QFile>
+#include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <unistd.h>
 
-GoalReporter::GoalReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+namespace {
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The benchmark's name with its arguments, without the run's settings
+// ("NipOverprintPage/3", not ".../real_time").
+std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
+    return run.run_name.args.empty() ? run.run_name.function_name
+                                     : run.run_name.function_name + '/' + run.run_name.args;
+}
+} // namespace
+
+GoalReporter::GoalReporter(int times)
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), times_(times) {}
 
 void GoalReporter::ReportRuns(const std::vector<Run>& runs) {
+    std::vector<double> recorded = TakeIterationTimes();
     for (const Run& run : runs) {
         if (run.error_occurred)
             continue;
-        Times& t = times_[run.run_name.function_name];
+        const std::string name = NameOf(run);
+        auto [it, added] = figures_.try_emplace(name);
+        Figure& f = it->second;
+        if (added) {
+            order_.push_back(name);
+            f.Family = run.run_name.function_name;
+        }
+        if (!recorded.empty()) // the operations of these runs, all repetitions together
+            f.Times = std::move(recorded);
         if (run.run_type == Run::RT_Iteration) {
-            t.Seconds += run.real_accumulated_time;
-            t.Iterations += double(run.iterations);
-        } else if (run.aggregate_name == "mean") { // when only the aggregates are reported
-            t.Mean = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            f.Seconds += run.real_accumulated_time;
+            f.Iterations += double(run.iterations);
+            ++f.Repetitions;
+            for (const auto& [counter, value] : run.counters)
+                f.Counters[counter] = value.value;
+        } else if (run.aggregate_name == "median") {
+            f.Median = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            f.Repetitions = int(run.repetitions);
+            for (const auto& [counter, value] : run.counters)
+                f.Counters[counter] = value.value;
         }
     }
     ConsoleReporter::ReportRuns(runs);
 }
 
-std::optional<double> GoalReporter::Seconds(const std::string& name) const {
-    const auto it = times_.find(name);
-    if (it == times_.end())
+std::optional<GoalReporter::Judged> GoalReporter::Typical(const std::string& name) const {
+    const auto it = figures_.find(name);
+    if (it == figures_.end())
         return std::nullopt;
-    if (it->second.Iterations > 0)
-        return it->second.Seconds / it->second.Iterations;
-    return it->second.Mean;
+    const Figure& f = it->second;
+    if (!f.Times.empty()) {
+        char how[80];
+        std::snprintf(how, sizeof how, "median of %zu, slowest %.3f ms", f.Times.size(),
+                      *std::max_element(f.Times.begin(), f.Times.end()) * 1000);
+        return Judged{Median(f.Times), how};
+    }
+    if (f.Median)
+        return Judged{*f.Median, "median of " + std::to_string(f.Repetitions) + " repetitions"};
+    if (f.Iterations > 0)
+        return Judged{f.Seconds / f.Iterations, "mean (no repetitions)"};
+    return std::nullopt;
+}
+
+std::vector<std::string> GoalReporter::Of(const std::string& family) const {
+    std::vector<std::string> names;
+    for (const std::string& name : order_)
+        if (figures_.at(name).Family == family)
+            names.push_back(name);
+    return names;
 }
 
 void GoalReporter::Finalize() {
     std::ostream& out = GetOutputStream();
-    char line[160];
-    out << "\nGoals (wall time per operation):\n";
-    // Each goal on a ratio: the measured operation against its floor.
+    char line[240];
+    std::snprintf(line, sizeof line, "\nGoals (data %d x the office's; wall time per operation):\n", times_);
+    out << line;
+    // Each goal on a ratio of medians: the measured operation against its floor.
     struct Ratio {
         const char* Measured;
         const char* Floor;
@@ -45,54 +99,140 @@ void GoalReporter::Finalize() {
           Ratio{"StartupOffice", "StartupEmpty", 1.3},
           Ratio{"DeclarationResave", "DeclarationResaveUnchecked", 1.1},
           Ratio{"DeclarationResaveBesideAnotherClient", "DeclarationResave", 0}}) {
-        const auto measured = Seconds(r.Measured), floor = Seconds(r.Floor);
+        const auto measured = Typical(r.Measured), floor = Typical(r.Floor);
         if (!measured || !floor)
             continue;
-        const double ratio = *measured / *floor;
-        char name[80];
+        const double ratio = measured->Seconds / floor->Seconds;
+        char name[80], medians[80];
         std::snprintf(name, sizeof name, "%s / %s", r.Measured, r.Floor);
+        std::snprintf(medians, sizeof medians, "%.3f ms / %.3f ms", measured->Seconds * 1000,
+                      floor->Seconds * 1000);
         if (r.Goal > 0)
-            std::snprintf(line, sizeof line, "  %-32s %8.2f x    goal <= %g x  %s\n", name, ratio, r.Goal,
-                          ratio <= r.Goal ? "met" : "MISSED");
+            std::snprintf(line, sizeof line, "  %-40s %8.2f x    goal <= %g x   %s   (%s; %s)\n", name, ratio,
+                          r.Goal, ratio <= r.Goal ? "met" : "MISSED", medians, measured->How.c_str());
         else // shown beside its floor, without a goal
-            std::snprintf(line, sizeof line, "  %-32s %8.2f x\n", name, ratio);
+            std::snprintf(line, sizeof line, "  %-40s %8.2f x   (%s; %s)\n", name, ratio, medians,
+                          measured->How.c_str());
         out << line;
     }
-    for (const auto& [name, limitMs] : {std::pair<const char*, double>{"DeclarationLoad", 5},
-                                        {"NewPitId", 1},
-                                        {"FindPitId", 1},
-                                        {"RegisterSearch", 5},
-                                        {"Pit5ScreenOpen", 150},
-                                        {"Pit5ScreenAmount", 1},
-                                        {"ListRefresh", 50},
-                                        {"Vat7ReportPage", 100},
-                                        {"Vat7OverprintPage1", 50},
-                                        {"Vat7OverprintPage2", 50},
-                                        {"Pit4ScreenOpen", 150},
-                                        {"Pit4OverprintPage", 50},
-                                        {"Pit4ReportPage", 100},
-                                        {"CitIftScreenOpen", 150},
-                                        {"CitIftOverprintPage", 50},
-                                        {"CitIftReportPage", 100},
-                                        {"PccScreenOpen", 150},
-                                        {"PccOverprintPage", 50},
-                                        {"PccReportPage", 100},
-                                        {"Pit11ScreenOpen", 150},
-                                        {"Pit11OverprintPage", 50},
-                                        {"Pit11ReportPage", 100},
-                                        {"VatUEScreenOpen", 150},
-                                        {"VatUEOverprintPage", 50},
-                                        {"VatUEReportPage", 100},
-                                        {"VatRScreenOpen", 150},
-                                        {"VatROverprintPage", 50},
-                                        {"VatRReportPage", 100},
-                                        {"NipScreenOpen", 150},
-                                        {"NipOverprintPage", 50},
-                                        {"NipReportPage", 100}})
-        if (const auto s = Seconds(name)) {
-            const double ms = *s * 1000;
-            std::snprintf(line, sizeof line, "  %-32s %8.3f ms   goal < %g ms   %s\n", name, ms, limitMs,
-                          ms < limitMs ? "met" : "MISSED");
+    // Goals on the typical operation.
+    for (const auto& [family, limitMs] : {std::pair<const char*, double>{"DeclarationLoad", 5},
+                                          {"NewPitId", 1},
+                                          {"FindPitId", 1},
+                                          {"Pit5ScreenOpen", 150},
+                                          {"Pit5ScreenAmount", 1},
+                                          {"ListRefresh", 50},
+                                          {"FirstCompletingKeystroke", 50},
+                                          {"ClientSave", 50},
+                                          {"Vat7ReportPage", 100},
+                                          {"Vat7OverprintPage1", 50},
+                                          {"Vat7OverprintPage2", 50},
+                                          {"Pit4ScreenOpen", 150},
+                                          {"Pit4OverprintPage", 50},
+                                          {"Pit4ReportPage", 100},
+                                          {"Pit5LScreenOpen", 150},
+                                          {"Pit5LOverprintPage", 50},
+                                          {"Pit5LReportPage", 100},
+                                          {"CitIftScreenOpen", 150},
+                                          {"CitIftOverprintPage", 50},
+                                          {"CitIftReportPage", 100},
+                                          {"PccScreenOpen", 150},
+                                          {"PccOverprintPage", 50},
+                                          {"PccReportPage", 100},
+                                          {"Pit11ScreenOpen", 150},
+                                          {"Pit11OverprintPage", 50},
+                                          {"Pit11ReportPage", 100},
+                                          {"VatUEScreenOpen", 150},
+                                          {"VatUEOverprintPage", 50},
+                                          {"VatUEReportPage", 100},
+                                          {"VatRScreenOpen", 150},
+                                          {"VatROverprintPage", 50},
+                                          {"VatRReportPage", 100},
+                                          {"NipScreenOpen", 150},
+                                          {"NipOverprintPage", 50},
+                                          {"NipReportPage", 100}})
+        for (const std::string& name : Of(family))
+            if (const auto typical = Typical(name)) {
+                const double ms = typical->Seconds * 1000;
+                std::snprintf(line, sizeof line, "  %-40s %8.3f ms   goal < %g ms   %s   (%s)\n",
+                              name.c_str(), ms, limitMs, ms < limitMs ? "met" : "MISSED",
+                              typical->How.c_str());
+                out << line;
+            }
+    // Goals on the slowest operation: no keystroke may keep the user waiting.
+    for (const auto& [family, limitMs] : {std::pair<const char*, double>{"RegisterSearch", 5},
+                                          {"RegisterSearchCold", 5},
+                                          {"LaterCompletingKeystroke", 5}})
+        for (const std::string& name : Of(family)) {
+            const Figure& f = figures_.at(name);
+            if (f.Times.empty())
+                continue;
+            const double worst = *std::max_element(f.Times.begin(), f.Times.end()) * 1000;
+            std::snprintf(line, sizeof line,
+                          "  %-40s %8.3f ms   goal < %g ms   %s   (slowest of %zu; median %.3f ms)\n",
+                          name.c_str(), worst, limitMs, worst < limitMs ? "met" : "MISSED", f.Times.size(),
+                          Median(f.Times) * 1000);
             out << line;
         }
+    // Memory: its goal compares two scales, so the figure is shown for each run.
+    for (const std::string& name : Of("MemoryAfterStartup")) {
+        const auto& counters = figures_.at(name).Counters;
+        if (const auto mb = counters.find("MB"); mb != counters.end()) {
+            std::snprintf(line, sizeof line,
+                          "  %-40s %8.1f MB   goal: at ten times <= 1.5 x at office scale (compare the two "
+                          "runs)\n",
+                          name.c_str(), mb->second);
+            out << line;
+        }
+    }
+    CompareScales(out);
+}
+
+// Each benchmark's figure: its memory in MB, or its typical operation in seconds.
+std::map<std::string, double> GoalReporter::Figures() const {
+    std::map<std::string, double> figures;
+    for (const std::string& name : order_) {
+        const auto& counters = figures_.at(name).Counters;
+        if (const auto mb = counters.find("MB"); mb != counters.end())
+            figures[name] = mb->second;
+        else if (const auto typical = Typical(name))
+            figures[name] = typical->Seconds;
+    }
+    return figures;
+}
+
+void GoalReporter::CompareScales(std::ostream& out) const {
+    const std::map<std::string, double> figures = Figures();
+    if (const QString path = qEnvironmentVariable("EWIDAR_BENCH_FIGURES_OUT"); !path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            for (const auto& [name, value] : figures)
+                file.write(QByteArray::fromStdString(name) + ' ' + QByteArray::number(value, 'g', 9) + '\n');
+    }
+    const QString path = qEnvironmentVariable("EWIDAR_BENCH_COMPARE");
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    out << "\nAgainst the figures of " << path.toStdString() << " (this run / that run):\n";
+    char line[240];
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
+        const auto it = figures.find(fields.value(0).toStdString());
+        const double before = fields.value(1).toDouble();
+        if (fields.size() != 2 || it == figures.end() || before <= 0)
+            continue;
+        const double growth = it->second / before;
+        // The goals between the scales; every other figure is shown, to see what grows.
+        double goal = 0;
+        if (it->first == "ClientSave")
+            goal = 1.2;
+        else if (it->first == "MemoryAfterStartup")
+            goal = 1.5;
+        if (goal > 0)
+            std::snprintf(line, sizeof line, "  %-40s %8.2f x    goal <= %g x   %s\n", it->first.c_str(),
+                          growth, goal, growth <= goal ? "met" : "MISSED");
+        else
+            std::snprintf(line, sizeof line, "  %-40s %8.2f x\n", it->first.c_str(), growth);
+        out << line;
+    }
 }

@@ -4,6 +4,7 @@
 // repaints the window.
 
 #include "BenchClient.h"
+#include "IterationTimes.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
 #include "platform/DbError.h"
@@ -80,7 +81,7 @@ void ListRefresh(benchmark::State& state) {
             else
                 list.FRok->setValue(FirstYear + (i / 2) % Years);
             list.MainGrid->viewport()->repaint();
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+            RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
             if (list.MainGrid->model()->rowCount() != 12)
                 throw DbError(QStringLiteral("the list does not show the twelve months"));
         }

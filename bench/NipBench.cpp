@@ -84,5 +84,5 @@ void NipReportPage(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(NipScreenOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(NipOverprintPage)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(NipReportPage)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(NipOverprintPage)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(NipReportPage)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

@@ -16,6 +16,8 @@ struct OfficeScale {
     int Taxpayers = 10000;
     int Companies = 3000;
     int Declarations = 50000;
+
+    OfficeScale Times(int n) const { return {Taxpayers * n, Companies * n, Declarations * n}; }
 };
 
 // Makes the data file at `path` unless it is there already (or `rebuild` is set). The

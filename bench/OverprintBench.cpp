@@ -2,6 +2,7 @@
 // PDF file, as the print command runs them: each page one job, its margins read from the
 // database, every position placed and drawn.
 
+#include "IterationTimes.h"
 #include "core/PrintSettings.h"
 #include "overprint/vat/FVat7_9Druk.h"
 #include "platform/DbError.h"
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -55,8 +57,12 @@ template <void (*Page)()> void Overprint(benchmark::State& state) {
     QTemporaryDir dir;
     try {
         Prepare(dir);
-        for (auto _ : state)
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
             Page();
+            RecordIteration(state,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
     } catch (const DbError& e) {
         state.SkipWithError(e.Message().toStdString().c_str());
     } catch (const PrintError& e) {
@@ -74,5 +80,5 @@ void Vat7OverprintPage2(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Vat7OverprintPage1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Vat7OverprintPage2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Vat7OverprintPage1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(Vat7OverprintPage2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);

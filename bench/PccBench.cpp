@@ -60,5 +60,5 @@ void PccReportPage(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(PccScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(PccOverprintPage)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PccReportPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(PccOverprintPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(PccReportPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

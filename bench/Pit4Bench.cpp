@@ -63,5 +63,5 @@ void Pit4ReportPage(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Pit4ScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(Pit4OverprintPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Pit4ReportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(Pit4OverprintPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(Pit4ReportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

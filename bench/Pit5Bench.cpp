@@ -7,6 +7,7 @@
 // earlier months, as an entry screen does in the middle of the year.
 
 #include "BenchClient.h"
+#include "IterationTimes.h"
 #include "RawStatement.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
@@ -155,8 +156,10 @@ void Pit5LoadRecalcSave(benchmark::State& state) {
         if (CountRows(copy) != s.Values)
             throw DbError(
                 QStringLiteral("the saved copy holds %1 values, June %2").arg(CountRows(copy)).arg(s.Values));
-        for (auto _ : state)
+        for (auto _ : state) {
+            TimedIteration timed(state);
             benchmark::DoNotOptimize(LoadRecalcSave());
+        }
         state.counters["values"] = s.Values;
     });
 }
@@ -252,6 +255,7 @@ void RawPit5Save(benchmark::State& state) {
         RawStatement ids(a, prepare, "SELECT GEN_ID(GEN_PITID, 1) FROM RDB$DATABASE");
         CommitRaw(prepare);
         for (auto _ : state) {
+            TimedIteration timed(state);
             ITransaction* t = StartRawTransaction(a);
             const int id = int(ids.SelectInt(t));
             pity.SetInt(0, id);
@@ -305,5 +309,5 @@ void RawPit5Save(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Pit5LoadRecalcSave)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RawPit5Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Pit5LoadRecalcSave)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(RawPit5Save)->Unit(benchmark::kMillisecond)->UseManualTime();

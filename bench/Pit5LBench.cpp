@@ -65,11 +65,17 @@ void Pit5LReportPage(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Pit5LScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(Pit5LOverprintPage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Pit5LOverprintPage)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(50);
 BENCHMARK(Pit5LReportPage)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Iterations(20);

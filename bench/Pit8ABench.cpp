@@ -71,5 +71,5 @@ void Pit11ReportPage(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Pit11ScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(Pit11OverprintPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Pit11ReportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(Pit11OverprintPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(Pit11ReportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

@@ -2,6 +2,7 @@
 // a filled declaration: the fill from the current record, the form's static drawing and
 // the data, as the preview and the printer draw each page.
 
+#include "IterationTimes.h"
 #include "records/CurrentRecords.h"
 #include "reports/CompositeReport.h"
 #include "reports/vat/Vat7Pages.h"
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -21,15 +23,18 @@ void Vat7ReportPage(benchmark::State& state) {
     TQuickRep& page = pages[static_cast<std::size_t>(state.range(0))]->Report;
     int i = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("vat7-%1.pdf").arg(++i % 2)));
         TQRCompositeReport report(QStringLiteral("VAT-7"));
         report.Add(page);
         report.Print(printer);
+        RecordIteration(state,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
 } // namespace
 
-BENCHMARK(Vat7ReportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(Vat7ReportPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

@@ -6,6 +6,7 @@
 // carries over from May and sums the contributions of five earlier months.
 
 #include "BenchClient.h"
+#include "IterationTimes.h"
 #include "controls/FormInput.h"
 #include "controls/GSkEditCalc.h"
 #include "core/DataModule.h"
@@ -97,7 +98,7 @@ void Pit5ScreenOpen(benchmark::State& state) {
             screen->Open(podatId, Rok, Mies);
             screen->show();
             QApplication::processEvents();
-            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+            RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
             if (screen->Record().PitId == 0)
                 throw DbError(QStringLiteral("June's declaration was not loaded"));
             screen.reset();
@@ -139,6 +140,7 @@ void Pit5ScreenAmount(benchmark::State& state) {
         const Currency base = screen.Record().GetValue(19);
         int i = 0;
         for (auto _ : state) {
+            TimedIteration timed(state);
             f19->setText(QString::number(300000 + (++i % 2)));
             CommitFocusedInput(&screen);
         }
@@ -151,4 +153,4 @@ void Pit5ScreenAmount(benchmark::State& state) {
 
 BENCHMARK(Pit5ScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(Pit5ScreenDictionaries)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
-BENCHMARK(Pit5ScreenAmount)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(Pit5ScreenAmount)->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -1,110 +1,130 @@
-// Start-up of the program and the search in its registers, on an empty database and on
-// the office data:
-//  - StartupEmpty, StartupOffice: the built program started as a new process until the
-//    X server maps its main window (a private Xvfb; the program is then killed);
+// Start-up of the program, its memory once started, and the search in its registers, on
+// an empty database and on the office data:
+//  - StartupEmpty, StartupOffice: the built program started as a new process until its
+//    main window is painted on the X server (a private Xvfb; the program is then killed);
+//  - MemoryAfterStartup: the program started on the office data and left idle until its
+//    resident memory stops growing (the main window reads the registers in idle time);
 //  - RegisterSearch, RegisterSearchCold: one keystroke in the main window's search edit,
 //    the grid following the row found; cold, the register is read afresh for each
-//    surname and typing starts at once.
+//    surname and typing starts at once, the window reading on between keystrokes.
 
 #include "BenchSetting.h"
+#include "IterationTimes.h"
+#include "ProgramCopies.h"
+#include "RegisterIdle.h"
 #include "XDisplay.h"
 #include "core/DataModule.h"
 #include "shell/TMainForm.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QThread>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A folder holding a copy of the program and its settings file naming `database`.
-QString ProgramBeside(const QString& folder, const QString& database) {
-    QDir().mkpath(folder);
-    const QString program = folder + QStringLiteral("/ewidar");
-    if (!QFile::exists(program) && !QFile::copy(QStringLiteral(EWIDAR_PROGRAM), program))
-        throw std::runtime_error("cannot copy the program to " + folder.toStdString());
-    QFile ini(folder + QStringLiteral("/Ewidar.ini"));
-    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error("cannot write " + ini.fileName().toStdString());
-    ini.write("[Baza]\nPlik=" + database.toUtf8() + "\nUzytkownik=SYSDBA\nHaslo=\n");
-    return program;
+// The time between two keystrokes of a quick typist.
+constexpr auto KeystrokeGap = std::chrono::milliseconds(30);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The two databases and programs, prepared once per run.
-struct StartupSetting {
-    std::unique_ptr<XDisplay> display;
-    QString emptyProgram, officeProgram;
-    std::string error;
-
-    StartupSetting() {
-        display = std::make_unique<XDisplay>();
-        if (display->Name().isEmpty()) {
-            error = display->Error().toStdString();
-            return;
-        }
-        const QString work = Bench.WorkDir;
-        const QString empty = work + QStringLiteral("/startup-empty.fdb");
-        QProcess create;
-        create.start(QStringLiteral("bash"), {QStringLiteral(EWIDAR_CREATE_DB_SCRIPT), empty});
-        if (!create.waitForFinished(120000) || create.exitCode() != 0) {
-            error = "cannot create the empty database";
-            return;
-        }
-        // A copy of its own: the run's other copy stays open in this process.
-        const QString office = work + QStringLiteral("/startup-office.fdb");
-        if (!QFile::copy(Bench.OfficeData, office)) {
-            error = "cannot copy the office data";
-            return;
-        }
-        QFile::setPermissions(office, QFile::ReadOwner | QFile::WriteOwner);
-        emptyProgram = ProgramBeside(work + QStringLiteral("/empty"), empty);
-        officeProgram = ProgramBeside(work + QStringLiteral("/office"), office);
+// The private X server, started once per run.
+XDisplay* Display(std::string& error) {
+    static std::unique_ptr<XDisplay> display = std::make_unique<XDisplay>();
+    if (display->Name().isEmpty()) {
+        error = display->Error().toStdString();
+        return nullptr;
     }
+    const ProgramCopies& programs = Programs();
+    if (!programs.Error.empty()) {
+        error = programs.Error;
+        return nullptr;
+    }
+    return display.get();
+}
+
+// The program started on the private X server, killed when this ends.
+class Started {
+public:
+    Started(const QString& program, XDisplay& display) : display_(display) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display.Name());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Bench.WorkDir + QStringLiteral("/config"));
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Start = Clock::now();
+        process_.start(program, {});
+        Window = display.WaitForWindow(QStringLiteral("Ewidar 3.0"), std::chrono::seconds(30));
+        Mapped = Clock::now();
+        if (!Window)
+            throw std::runtime_error("the main window did not appear");
+    }
+    ~Started() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    // The moment the main window was first painted whole.
+    Clock::time_point Painted() {
+        const auto painted = display_.WaitForPaint(Window, std::chrono::seconds(10));
+        if (!painted)
+            throw std::runtime_error("the main window was not painted");
+        return *painted;
+    }
+    // The process's resident memory now, in bytes; 0 when it cannot be read.
+    double ResidentBytes() const {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process_.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024; // in kB
+        return 0;
+    }
+
+    Clock::time_point Start, Mapped;
+    unsigned Window = 0;
+
+private:
+    XDisplay& display_;
+    QProcess process_;
 };
 
-StartupSetting& Setting() {
-    static StartupSetting setting;
-    return setting;
-}
-
-// Starts the program and waits for its main window; answers the seconds it took.
-double StartOnce(const QString& program, XDisplay& display) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display.Name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), Bench.WorkDir + QStringLiteral("/config"));
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const auto start = Clock::now();
-    process.start(program, {});
-    const bool shown = display.WaitForWindow(QStringLiteral("Ewidar 3.0"), std::chrono::seconds(30));
-    const auto end = Clock::now();
-    process.kill();
-    process.waitForFinished();
-    if (!shown)
-        throw std::runtime_error("the main window did not appear");
-    return std::chrono::duration<double>(end - start).count();
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
 }
 
 void Startup(benchmark::State& state, bool office) {
-    StartupSetting& setting = Setting();
-    if (!setting.error.empty()) {
-        state.SkipWithError(setting.error.c_str());
+    std::string error;
+    XDisplay* display = Display(error);
+    if (!display) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    const QString& program = office ? setting.officeProgram : setting.emptyProgram;
+    const QString& program = office ? Programs().OfficeProgram : Programs().EmptyProgram;
     try {
-        StartOnce(program, *setting.display); // fills the file caches; not counted
-        for (auto _ : state)
-            state.SetIterationTime(StartOnce(program, *setting.display));
+        Started(program, *display).Painted(); // fills the file caches; not counted
+        std::vector<double> mapped;
+        for (auto _ : state) {
+            Started started(program, *display);
+            RecordIteration(state, Seconds(started.Start, started.Painted()));
+            mapped.push_back(Seconds(started.Start, started.Mapped));
+        }
+        state.counters["mapped_ms"] = Median(mapped) * 1000; // the window mapped, before its paint
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
@@ -115,6 +135,42 @@ void StartupEmpty(benchmark::State& state) {
 }
 void StartupOffice(benchmark::State& state) {
     Startup(state, true);
+}
+
+// The program on the office data, left idle until its resident memory has not grown for
+// a second (or 30 s have passed); the memory then, in MB (median of the starts). The time
+// of an operation is the time until the memory settled.
+void MemoryAfterStartup(benchmark::State& state) {
+    std::string error;
+    XDisplay* display = Display(error);
+    if (!display) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    try {
+        std::vector<double> megabytes;
+        for (auto _ : state) {
+            Started started(Programs().OfficeProgram, *display);
+            const auto until = started.Mapped + std::chrono::seconds(30);
+            double mark = started.ResidentBytes();
+            auto grew = Clock::now();
+            while (Clock::now() < until && Clock::now() - grew < std::chrono::seconds(1)) {
+                QThread::msleep(100);
+                if (const double now = started.ResidentBytes(); now > mark + 256 * 1024) {
+                    mark = now;
+                    grew = Clock::now();
+                }
+            }
+            const double bytes = started.ResidentBytes();
+            if (bytes <= 0)
+                throw std::runtime_error("the program's memory could not be read");
+            megabytes.push_back(bytes / (1024 * 1024));
+            RecordIteration(state, Seconds(started.Start, grew));
+        }
+        state.counters["MB"] = Median(megabytes);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
 }
 
 // Surnames spread over the whole register, typed in small letters.
@@ -133,7 +189,9 @@ QStringList Surnames(int count) {
 
 // Types the surnames into the main window's search edit, one keystroke per iteration,
 // up to eight letters of each. Cold: the register is read afresh before each surname
-// and typing starts at once; otherwise the window has had a moment of idle time first.
+// and typing starts at once; between keystrokes the window has the idle time a quick
+// typist leaves it (KeystrokeGap), in which it reads on. Otherwise the window has had its
+// idle time to read the registers first.
 void Search(benchmark::State& state, bool cold) {
     if (DM->trPodatnik.InTransaction())
         DM->trPodatnik.Commit();
@@ -142,13 +200,8 @@ void Search(benchmark::State& state, bool cold) {
     const QStringList names = Surnames(25);
     TMainForm form;
     form.show();
-    auto idle = [] {
-        const auto until = Clock::now() + std::chrono::seconds(30);
-        while ((DM->Podatnik.CanFetchMore() || DM->Firmy.CanFetchMore()) && Clock::now() < until)
-            QApplication::processEvents();
-    };
     if (!cold)
-        idle();
+        IdleUntilRegistersRead(std::chrono::seconds(30));
     double worst = 0;
     int name = 0, typed = 0;
     for (auto _ : state) {
@@ -161,13 +214,16 @@ void Search(benchmark::State& state, bool cold) {
                 DM->trPodatnik.Commit();
                 DM->Podatnik.Open();
             }
+            // The window shows the register as it stands (at the first name, its first
+            // paint) before the typing: that is not a keystroke's work.
+            QApplication::processEvents();
         }
         ++typed;
         const auto start = Clock::now();
         form.EdSzukaj->setText(word.left(typed));
         QApplication::processEvents(); // the grid moves and repaints
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
+        RecordIteration(state, seconds);
         worst = std::max(worst, seconds);
         if (typed == word.size() || typed == 8) {
             if (!DM->Podatnik.FieldByName(u"NAZWISKO").AsString().toLower().startsWith(word.left(typed)))
@@ -175,6 +231,9 @@ void Search(benchmark::State& state, bool cold) {
             typed = 0;
             name = (name + 1) % int(names.size());
         }
+        if (cold) // the window's idle time until the next keystroke
+            for (const auto next = Clock::now() + KeystrokeGap; Clock::now() < next;)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     state.counters["worst_ms"] = worst * 1000;
 }
@@ -190,5 +249,6 @@ void RegisterSearchCold(benchmark::State& state) {
 
 BENCHMARK(StartupEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(StartupOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(MemoryAfterStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(RegisterSearch)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);
 BENCHMARK(RegisterSearchCold)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);

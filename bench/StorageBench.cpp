@@ -3,6 +3,7 @@
 // makes, and the same 300 value rows written through the bare client interface, the
 // floor the save is measured against.
 
+#include "IterationTimes.h"
 #include "RawStatement.h"
 #include "core/DataModule.h"
 #include "core/Kinds.h"
@@ -149,8 +150,10 @@ template <typename Body> void Run(benchmark::State& state, Body&& body) {
 void DeclarationSave(benchmark::State& state) {
     Run(state, [&] {
         OfficeSample(); // read before the clock starts
-        for (auto _ : state)
+        for (auto _ : state) {
+            TimedIteration timed(state);
             benchmark::DoNotOptimize(SaveDeclaration());
+        }
     });
 }
 
@@ -159,15 +162,19 @@ void DeclarationLoad(benchmark::State& state) {
         const int id = SaveDeclaration();
         if (LoadDeclaration(id) != DeclarationValues().Checksum)
             throw DbError(QStringLiteral("the declaration loaded differs from the one saved"));
-        for (auto _ : state)
+        for (auto _ : state) {
+            TimedIteration timed(state);
             benchmark::DoNotOptimize(LoadDeclaration(id));
+        }
     });
 }
 
 void NewPitIdBench(benchmark::State& state) {
     Run(state, [&] {
-        for (auto _ : state)
+        for (auto _ : state) {
+            TimedIteration timed(state);
             benchmark::DoNotOptimize(NewPitId());
+        }
     });
 }
 
@@ -176,8 +183,10 @@ void FindPitIdBench(benchmark::State& state) {
         const Sample& s = OfficeSample();
         if (FindPitId(s.Kind, s.PodatId, s.Rok, s.Mies) != s.PitId)
             throw DbError(QStringLiteral("FindPitId does not find declaration %1").arg(s.PitId));
-        for (auto _ : state)
+        for (auto _ : state) {
+            TimedIteration timed(state);
             benchmark::DoNotOptimize(FindPitId(s.Kind, s.PodatId, s.Rok, s.Mies));
+        }
     });
 }
 
@@ -199,6 +208,7 @@ void RawInsert300(benchmark::State& state) {
             texts.push_back(Win1250::Encode(t));
         int next = 1, last = 0; // ids are taken from the sequence a thousand at a time
         for (auto _ : state) {
+            TimedIteration timed(state);
             ITransaction* t = StartRawTransaction(a);
             if (next > last) {
                 last = int(ids.SelectInt(t));
@@ -231,8 +241,8 @@ void RawInsert300(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(DeclarationSave)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RawInsert300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DeclarationLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(NewPitIdBench)->Name("NewPitId")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(FindPitIdBench)->Name("FindPitId")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(DeclarationSave)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(RawInsert300)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(DeclarationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(NewPitIdBench)->Name("NewPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(FindPitIdBench)->Name("FindPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -66,5 +66,9 @@ void VatUEReportPage(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(VatUEScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
-BENCHMARK(VatUEOverprintPage)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(VatUEReportPage)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(VatUEOverprintPage)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(50);
+BENCHMARK(VatUEReportPage)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
@@ -85,7 +86,7 @@ QString XDisplay::WindowTitle(unsigned window) {
     return QString();
 }
 
-bool XDisplay::WaitForWindow(const QString& title, std::chrono::milliseconds timeout) {
+unsigned XDisplay::WaitForWindow(const QString& title, std::chrono::milliseconds timeout) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + timeout;
     pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
@@ -95,11 +96,79 @@ bool XDisplay::WaitForWindow(const QString& title, std::chrono::milliseconds tim
             const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
             std::free(event);
             if (mapped && WindowTitle(window) == title)
-                return true;
+                return window;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0 || xcb_connection_has_error(connection_))
-            return false;
+            return 0;
         poll(&fd, 1, static_cast<int>(left.count()));
     }
+}
+
+std::vector<uint32_t> XDisplay::Image(unsigned window) {
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+    if (!geometry)
+        return {};
+    const uint16_t width = geometry->width, height = geometry->height;
+    std::free(geometry);
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        connection_, xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u),
+        nullptr);
+    if (!image)
+        return {};
+    const auto* data = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
+    std::vector<uint32_t> pixels(data, data + xcb_get_image_data_length(image) / 4);
+    std::free(image);
+    return pixels;
+}
+
+namespace {
+// A background, filled or patterned, has one or two colours; a painted window has its
+// frames, buttons and text.
+bool Painted(const std::vector<uint32_t>& pixels) {
+    std::vector<uint32_t> seen;
+    for (const uint32_t pixel : pixels) {
+        const uint32_t colour = pixel & 0xffffff;
+        if (std::find(seen.begin(), seen.end(), colour) == seen.end()) {
+            seen.push_back(colour);
+            if (seen.size() >= 8)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool AlmostSame(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size())
+        return false;
+    size_t differ = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        differ += ((a[i] ^ b[i]) & 0xffffff) != 0;
+    return differ * 200 < a.size();
+}
+} // namespace
+
+std::optional<std::chrono::steady_clock::time_point>
+XDisplay::WaitForPaint(unsigned window, std::chrono::milliseconds timeout) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timeout;
+    std::vector<uint32_t> last;
+    Clock::time_point lastSeen;
+    std::optional<Clock::time_point> firstPainted;
+    while (Clock::now() < deadline && !xcb_connection_has_error(connection_)) {
+        const auto seen = Clock::now(); // the server takes the image after this
+        std::vector<uint32_t> image = Image(window);
+        if (Painted(image)) {
+            if (!last.empty() && AlmostSame(last, image))
+                return lastSeen;
+            if (!firstPainted)
+                firstPainted = seen;
+            last = std::move(image);
+            lastSeen = seen;
+        }
+        QThread::msleep(2);
+    }
+    // Painted but never still (rows being read all the while): its first painted image.
+    return firstPainted;
 }

@@ -6,8 +6,11 @@
 //   ewidar_bench [--regenerate] [Google Benchmark flags]
 //   EWIDAR_BENCH_DATA=PATH        the data file (default: bench-office.fdb in the build folder)
 //   EWIDAR_BENCH_REGENERATE=1     same as --regenerate: rebuild the data file first
+//   EWIDAR_BENCH_SCALE=N          N times the office's data (default 1); the data file
+//                                 is then bench-office-xN.fdb
 
 #include "BenchSetting.h"
+#include "ChildRun.h"
 #include "GoalReporter.h"
 #include "OfficeData.h"
 #include "core/DataModule.h"
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -28,7 +32,7 @@ void RunOn(const QString& path) {
     TDM dm;
     DM = &dm;
     dm.Connect(path, QString::fromLatin1(DatabaseOwner), QString());
-    GoalReporter reporter;
+    GoalReporter reporter(Bench.Scale.Taxpayers / OfficeScale{}.Taxpayers);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     DM = nullptr;
 }
@@ -50,19 +54,27 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A part of a benchmark that runs in a fresh process of its own.
+    if (const int code = RunChildPart(); code >= 0)
+        return code;
 
-    const QString data = qEnvironmentVariableIsEmpty("EWIDAR_BENCH_DATA")
-                             ? QStringLiteral(EWIDAR_BENCH_DATA_FILE)
-                             : qEnvironmentVariable("EWIDAR_BENCH_DATA");
+    const int times = std::max(1, qEnvironmentVariableIntValue("EWIDAR_BENCH_SCALE"));
+    const OfficeScale scale = OfficeScale{}.Times(times);
+    QString data = qEnvironmentVariable("EWIDAR_BENCH_DATA");
+    if (data.isEmpty()) {
+        data = QStringLiteral(EWIDAR_BENCH_DATA_FILE);
+        if (times > 1)
+            data.replace(QStringLiteral(".fdb"), QStringLiteral("-x%1.fdb").arg(times));
+    }
     try {
-        EnsureOfficeData(data, rebuild);
+        EnsureOfficeData(data, rebuild, scale);
         // The copy lies beside the kept file, on the same disk.
         QTemporaryDir work(QFileInfo(data).absolutePath() + QStringLiteral("/bench-run-XXXXXX"));
         const QString copy = work.filePath(QStringLiteral("EWIDAR.FDB"));
         if (!work.isValid() || !QFile::copy(data, copy))
             throw DbError(QStringLiteral("cannot copy %1 to %2").arg(data, copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        Bench = {data, work.path()};
+        Bench = {data, work.path(), scale};
         // The main window's settings file goes to the run's folder, not the user's.
         qputenv("XDG_CONFIG_HOME", (work.path() + QStringLiteral("/config")).toUtf8());
         RunOn(copy);

@@ -309,7 +309,8 @@ bool Table::MoveToKey(const std::vector<FieldValue>& key, const FieldValue& from
                 return false;
         return true;
     };
-    const int packet = PacketRecords > 0 ? PacketRecords : 100;
+    // About a grid's worth: the rest comes on demand, and a keystroke should not wait for it.
+    const int packet = std::max(1, (PacketRecords > 0 ? PacketRecords : 100) / 3);
     std::size_t at = 0;
     for (;;) {
         const std::size_t before = rows.size();
@@ -323,7 +324,7 @@ bool Table::MoveToKey(const std::vector<FieldValue>& key, const FieldValue& from
             return false; // gone since it was found
     }
     if (rows.size() - at < std::size_t(packet) && !cursor->AtEnd())
-        cursor->Fetch(rows, packet); // a grid's worth after the row found
+        cursor->Fetch(rows, packet); // and as many after the row found
     cursor_ = cursor->AtEnd() ? nullptr : std::move(cursor);
     rowsBefore_ = true;
     startsAt_ = rows.front()[std::size_t(OrderColumn())];

@@ -1,0 +1,33 @@
+#pragma once
+
+// The time of each operation of the benchmarks that time their operations themselves,
+// kept for the goal report: it judges the median and the slowest operation of such a
+// benchmark, which the mean Google Benchmark reports hides.
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+// Sets the iteration's manual time and keeps it.
+void RecordIteration(benchmark::State& state, double seconds);
+
+// The times kept since the last call, in the order they were recorded.
+std::vector<double> TakeIterationTimes();
+
+// Times the iteration of the loop it is made in, from its making to the end of the loop's
+// body, and keeps the time (RecordIteration).
+class TimedIteration {
+public:
+    explicit TimedIteration(benchmark::State& state)
+        : state_(state), start_(std::chrono::steady_clock::now()) {}
+    ~TimedIteration() {
+        RecordIteration(state_,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
+    }
+    TimedIteration(const TimedIteration&) = delete;
+    TimedIteration& operator=(const TimedIteration&) = delete;
+
+private:
+    benchmark::State& state_;
+    std::chrono::steady_clock::time_point start_;
+};
