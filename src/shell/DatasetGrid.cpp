@@ -73,6 +73,9 @@ QTableView* NewDatasetGrid(DatasetModel* model, QWidget* parent) {
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Wide enough for the row indicator wherever the current row is: the header measures
+    // only some of its rows.
+    grid->verticalHeader()->setMinimumWidth(grid->fontMetrics().horizontalAdvance(QChar(0x25B8)) + 8);
     QObject::connect(model, &DatasetModel::CurrentRowChanged, grid, [grid, model](int row) {
         if (row < 0 || row >= model->rowCount())
             return;
