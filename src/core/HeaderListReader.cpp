@@ -21,6 +21,13 @@ HeaderListReader::HeaderListReader(const Database& like, QStringList columns)
 
 HeaderListReader::~HeaderListReader() {
     stop_ = true;
+    {
+        // A pass over the headers still running is stopped rather than waited for (the
+        // program is ending, or another database is taken).
+        const std::lock_guard lock(mutex_);
+        if (attached_)
+            db_.CancelRunning();
+    }
     thread_.join();
 }
 
@@ -28,6 +35,10 @@ void HeaderListReader::Work() {
     const int count = static_cast<int>(columns_.size());
     try {
         db_.Connect();
+        {
+            const std::lock_guard lock(mutex_);
+            attached_ = true;
+        }
         Transaction tr(&db_);
         tr.SetReadOnly(true);
         for (int read = 0; read < count && !stop_; ++read) {
@@ -54,9 +65,11 @@ void HeaderListReader::Work() {
             finished_[std::size_t(i)] = true;
             ready_.notify_all();
         }
+        Detached();
         db_.Disconnect();
     } catch (const std::exception&) {
         // The lists not read yet are read by the program itself when first needed.
+        Detached();
         try {
             db_.Disconnect();
         } catch (const std::exception&) {
@@ -66,6 +79,11 @@ void HeaderListReader::Work() {
     const std::lock_guard lock(mutex_);
     ended_ = true; // a list not read by now is read by the program itself
     ready_.notify_all();
+}
+
+void HeaderListReader::Detached() {
+    const std::lock_guard lock(mutex_);
+    attached_ = false;
 }
 
 std::optional<std::vector<FieldValue>> HeaderListReader::Take(int index) {

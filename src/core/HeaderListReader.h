@@ -36,6 +36,7 @@ public:
 
 private:
     void Work();
+    void Detached();
 
     Database db_;
     QStringList columns_;
@@ -44,6 +45,7 @@ private:
     std::vector<std::optional<std::vector<FieldValue>>> lists_;
     std::vector<bool> finished_; // per list: read, or failed
     bool ended_ = false;         // the reader has stopped: nothing more is read
+    bool attached_ = false;      // its connection is attached: a running pass can be cancelled
     int wanted_ = -1;            // a list asked for, to be read next
     std::atomic<bool> stop_ = false;
     std::thread thread_;

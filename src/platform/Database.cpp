@@ -5,6 +5,7 @@
 #include "Transaction.h"
 
 #include <algorithm>
+#include <ibase.h>
 
 using namespace Firebird;
 
@@ -94,6 +95,19 @@ void Database::DropLostConnection() {
     IAttachment* attachment = attachment_;
     attachment_ = nullptr;
     attachment->release();
+}
+
+void Database::CancelRunning() {
+    if (!attachment_)
+        return;
+    try {
+        fbapi::Check([&](ThrowStatusWrapper* st) {
+            attachment_->cancelOperation(st, fb_cancel_raise);
+            return 0;
+        });
+    } catch (const DbError&) {
+        // Nothing was running to be cancelled.
+    }
 }
 
 void Database::Disconnect() {

@@ -53,6 +53,9 @@ public:
     std::function<void()> BeforeReconnect, AfterReconnect;
 
     Firebird::IAttachment* Attachment();
+    // Stops the statement running on this connection in another thread: it fails as
+    // cancelled. Nothing happens when none is running.
+    void CancelRunning();
 
     // The prepared form of a statement with :Name parameters, reused on later calls
     // (while the kept one has a cursor open, a fresh one is prepared for the caller).
