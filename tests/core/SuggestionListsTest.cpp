@@ -76,8 +76,8 @@ protected:
 
     // Headers already in the database when the lists are first read: Polish letters, both
     // cases, an empty and a missing value.
-    void Seed() {
-        const Values seed[] = {
+    void StoreEarlierHeaders() {
+        const Values headers[] = {
             {QStringLiteral("US Łódź"), QStringLiteral("Lublin"), QStringLiteral("Zielona"),
              QStringLiteral("Polska")},
             {QStringLiteral("US Katowice"), QStringLiteral("Łomża"), QStringLiteral("ślusarska"), {}},
@@ -87,13 +87,13 @@ protected:
             {QStringLiteral("US Łódź"), QStringLiteral("Cieszyn"), QStringLiteral("Alejowa"), {}},
         };
         int pitId = 100;
-        for (const Values& v : seed)
+        for (const Values& v : headers)
             Save(++pitId, v);
     }
 };
 
 TEST_F(SuggestionListsTest, ASavedHeaderAddsItsValuesWhereReadingAgainWouldPutThem) {
-    Seed();
+    StoreEarlierHeaders();
     OpenLookups();
     ExpectKeptAsFresh("the first read");
     struct Case {
@@ -131,7 +131,7 @@ TEST_F(SuggestionListsTest, ASavedHeaderAddsItsValuesWhereReadingAgainWouldPutTh
 }
 
 TEST_F(SuggestionListsTest, OnlyCommittedHeadersJoinAndTheListsAreNotReadAgain) {
-    Seed();
+    StoreEarlierHeaders();
     OpenLookups();
     // A save that fails before its commit leaves the lists as they were.
     Save(301, {QStringLiteral("US Wycofany")}, false);
@@ -167,7 +167,7 @@ TEST_F(SuggestionListsTest, OnlyCommittedHeadersJoinAndTheListsAreNotReadAgain) 
 }
 
 TEST_F(SuggestionListsTest, ListsReadAheadTakeInWhatWasSavedMeanwhile) {
-    Seed();
+    StoreEarlierHeaders();
     DM->ReadSuggestionsAhead();
     // Saved while the reader may or may not have read the towns yet.
     Save(401, {QStringLiteral("US Zakopane"), QStringLiteral("Łańcut"), QStringLiteral("Polna")});
@@ -184,7 +184,7 @@ TEST_F(SuggestionListsTest, ListsReadAheadTakeInWhatWasSavedMeanwhile) {
 }
 
 TEST_F(SuggestionListsTest, ReadingAheadEndsWithTheConnection) {
-    Seed();
+    StoreEarlierHeaders();
     DM->ReadSuggestionsAhead();
     // Connecting again drops the lists of the database connected before, read or not.
     DM->Connect(DatabasePath(), Db().User(), Db().Password());
