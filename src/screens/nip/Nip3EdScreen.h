@@ -97,6 +97,29 @@ template <class R> void AddKindSheetHead(SectionDescription<R>& a) {
            ScreenCells<R>::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
 }
 
+// Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), whether the
+// data change (6) and the earlier office (7). Position 4 goes to the record by its
+// position, its two boxes excluding each other there; position 6 through `zmiana`, or by
+// its position when that is null.
+template <class R> void AddPurposeSection(ScreenPageDescription<R>& page, void (R::*zmiana)(int, bool)) {
+    SectionDescription<R>& a = page.Add(QStringLiteral("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
+    a.Row({Boxes<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", nullptr,
+                    {"1. zgłoszenie identyfikacyjne", "2. zgłoszenie aktualizacyjne"})
+               .Span(12)});
+    a.Row({Text<R>(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", 150)
+               .Completes(LookupSource::Urzedy)
+               .Span(12)});
+    a.Row({Boxes<R>(6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat):", zmiana, {"1. nie", "2. tak"})
+               .Span(4),
+           Text<R>(
+               7,
+               "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w poz.6 "
+               "kwadratu nr 2)",
+               150)
+               .Completes(LookupSource::Urzedy)
+               .Span(8)});
+}
+
 // How an address is laid out and completed.
 struct Adres {
     const std::array<int, 12>* Limity = &AdresLimity;

@@ -44,25 +44,7 @@ void Page1(ScreenDescription<R>& s) {
                          "identyfikacji podatników (Dz. U. Nr 142, poz. 702, z późn. zm.)."))
                  .Span(12)});
 
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
-    // Position 4 goes to the record by its position: its two boxes exclude each other there,
-    // as the record's SetIdentyfikacyjne and SetAktualizacyjne do.
-    a.Row({Boxes<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", nullptr,
-                    {"1. zgłoszenie identyfikacyjne", "2. zgłoszenie aktualizacyjne"})
-               .Span(12)});
-    a.Row({Text<R>(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", 150)
-               .Completes(LookupSource::Urzedy)
-               .Span(12)});
-    a.Row({Boxes<R>(6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat):", &R::SetZmianaDanych,
-                    {"1. nie", "2. tak"})
-               .Span(4),
-           Text<R>(
-               7,
-               "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w poz.6 "
-               "kwadratu nr 2)",
-               150)
-               .Completes(LookupSource::Urzedy)
-               .Span(8)});
+    nip3ed::AddPurposeSection<R>(page, &R::SetZmianaDanych);
 
     SectionDescription<R>& b1 = page.Add(QStringLiteral("B. DANE SKŁADAJĄCEGO"));
     b1.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});

@@ -33,24 +33,9 @@ void Page1(ScreenDescription<R>& s) {
     top.Row(
         {C::Note(QStringLiteral("NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE")).Span(12)});
 
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
-    // Positions 4, 6 and 16 go to the record by their position: their two boxes exclude
+    // Positions 6 and 16 go to the record by their position: their two boxes exclude
     // each other there, as the record's setters of each box do.
-    a.Row({Boxes<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", nullptr,
-                    {"1. zgłoszenie identyfikacyjne", "2. zgłoszenie aktualizacyjne"})
-               .Span(12)});
-    a.Row({Text<R>(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", 150)
-               .Completes(LookupSource::Urzedy)
-               .Span(12)});
-    a.Row({Boxes<R>(6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat):", nullptr, {"1. nie", "2. tak"})
-               .Span(4),
-           Text<R>(
-               7,
-               "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w poz.6 "
-               "kwadratu nr 2)",
-               150)
-               .Completes(LookupSource::Urzedy)
-               .Span(8)});
+    nip3ed::AddPurposeSection<R>(page, nullptr);
 
     SectionDescription<R>& b1 = page.Add(QStringLiteral("B. DANE SKŁADAJĄCEGO"));
     b1.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
