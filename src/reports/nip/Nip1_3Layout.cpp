@@ -45,18 +45,7 @@ const PageDescription& Nip1_3Page1() {
                 {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ",
                  "PROWADZĄCEJ JEDNOOSOBOWO DZIAŁALNOŚĆ GOSPODARCZĄ"},
                 Basis, "Box", 14);
-        w.Section("QRLabel22", "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
-        w.Row({Squares(
-            "4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
-            {{"P4_1", "1. zgłoszenie identyfikacyjne", 148}, {"P4_2", "2. zgłoszenie aktualizacyjne", 149}},
-            "BoxA")});
-        w.Row(
-            {Text(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", Plain, "FUrzad")});
-        w.Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
-                       {{"P6_1", "1. nie", 150}, {"P6_2", "2. tak", 151}}, "Box5")});
-        w.Row(
-            {Text(7, "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w "
-                     "poz.6 kwadratu nr 2)")});
+        w.PurposeSection(148);
         w.Section("QRLabel41", "B. DANE SKŁADAJĄCEGO");
         w.Section("QRLabel42", "B.1. DANE IDENTYFIKACYJNE", 4.5);
         w.Row({CellsBox(8, 11, "Numer ewidencyjny PESEL"), Text(9, "Nazwisko", Plain, "FNazwisko")});

@@ -219,6 +219,20 @@ void Writer::Section(const char* name, const char* text, double h) {
     heads_.emplace_back(std::move(c), h);
 }
 
+void Writer::PurposeSection(int firstSquare) {
+    const int q = firstSquare;
+    Section("QRLabel22", "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
+    Row({Squares(
+        "4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
+        {{"P4_1", "1. zgłoszenie identyfikacyjne", q}, {"P4_2", "2. zgłoszenie aktualizacyjne", q + 1}},
+        "BoxA")});
+    Row({Text(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", Plain, "FUrzad")});
+    Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
+                 {{"P6_1", "1. nie", q + 2}, {"P6_2", "2. tak", q + 3}}, "Box5")});
+    Row({Text(7, "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w "
+                 "poz.6 kwadratu nr 2)")});
+}
+
 void Writer::Note(const char* text, double h) {
     for (auto& [head, height] : heads_) {
         head.Place.Top = Y;

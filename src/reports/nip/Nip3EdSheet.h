@@ -142,6 +142,10 @@ public:
     // that position. The number is upper-cased unless `numberFlags` says Stored.
     void Account(int bank, int square, const char* closing = "Likwidacja rachunku",
                  unsigned numberFlags = Plain);
+    // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), the change
+    // of office (6) and the earlier office (7); the four squares at the grid records from
+    // `firstSquare`.
+    void PurposeSection(int firstSquare);
     // Codes of one character, P<pole>_1 ..., in cells at the grid records from `first`, as
     // stored, in their design font of 6 pt, under the caption of position `pole`.
     void CodeCells(int pole, int count, int first, const char* words);
