@@ -1,13 +1,7 @@
 #include "HeaderListReader.h"
 
 #include "platform/DbError.h"
-#include "platform/Query.h"
 #include "platform/Transaction.h"
-
-QStringList SuggestionListSql(const QString& column) {
-    return {QStringLiteral("select distinct ") + column, QStringLiteral("from Pity"),
-            QStringLiteral("order by ") + column};
-}
 
 HeaderListReader::HeaderListReader(const Database& like, QStringList columns)
     : columns_(std::move(columns)), lists_(std::size_t(columns_.size())),
@@ -39,6 +33,11 @@ void HeaderListReader::Work() {
             const std::lock_guard lock(mutex_);
             attached_ = true;
         }
+        const HeaderListSource source = KeepHeaderLists(db_);
+        {
+            const std::lock_guard lock(mutex_);
+            source_ = source;
+        }
         Transaction tr(&db_);
         tr.SetReadOnly(true);
         for (int read = 0; read < count && !stop_; ++read) {
@@ -50,15 +49,8 @@ void HeaderListReader::Work() {
                 if (wanted_ >= 0 && !finished_[std::size_t(wanted_)])
                     i = wanted_;
             }
-            Query list(&db_, &tr);
-            list.SetSQL(SuggestionListSql(columns_[i]));
             tr.StartTransaction();
-            list.Open();
-            std::vector<FieldValue> values;
-            values.reserve(std::size_t(list.RecordCount()));
-            for (int r = 0; r < list.RecordCount(); ++r)
-                values.push_back(list.ValueAt(r, 0));
-            list.Close();
+            std::vector<FieldValue> values = ReadHeaderList(db_, tr, source, columns_[i]);
             tr.Commit();
             const std::lock_guard lock(mutex_);
             lists_[std::size_t(i)] = std::move(values);
@@ -98,4 +90,9 @@ std::optional<std::vector<FieldValue>> HeaderListReader::Take(int index) {
 void HeaderListReader::WaitAll() {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, [&] { return ended_; });
+}
+
+HeaderListSource HeaderListReader::Source() {
+    const std::lock_guard lock(mutex_);
+    return source_;
 }

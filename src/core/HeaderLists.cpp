@@ -58,19 +58,20 @@ void HeaderLists::Load(SuggestionList& list) {
             return;
     }
     // Read here and now: everything committed so far is in what is read.
+    if (source_ == HeaderListSource::Unknown)
+        source_ = KeepHeaderLists(db_);
     Transaction tr(&db_);
     tr.SetReadOnly(true);
     tr.StartTransaction();
-    std::vector<FieldValue> values;
-    for (const Row& row :
-         db_.Prepare(SuggestionListSql(list.Column()).join(QLatin1Char(' ')), tr)->Select(tr, {}))
-        values.push_back(row.front());
+    std::vector<FieldValue> values = ReadHeaderList(db_, tr, source_, list.Column());
     tr.Commit();
     list.Fill(std::move(values));
 }
 
 void HeaderLists::Take(std::size_t index) {
     std::optional<std::vector<FieldValue>> values = reader_->Take(ahead_[index]);
+    if (source_ == HeaderListSource::Unknown)
+        source_ = reader_->Source();
     ahead_[index] = -1;
     if (std::all_of(ahead_.begin(), ahead_.end(), [](int at) { return at < 0; }))
         reader_.reset(); // every list taken: the reader has ended
@@ -80,7 +81,10 @@ void HeaderLists::Take(std::size_t index) {
     }
     lists_[index]->Fill(std::move(*values));
     // What was saved while the reader read: some of it the reader saw already.
-    Add(*lists_[index], since_[index]);
+    if (Outdated(*lists_[index], since_[index]))
+        lists_[index]->Close();
+    else
+        Add(*lists_[index], since_[index]);
     since_[index].clear();
 }
 
@@ -98,7 +102,9 @@ void HeaderLists::Committed() {
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         std::vector<FieldValue> values = std::move(pending_[i]);
         pending_[i].clear();
-        if (lists_[i]->Active())
+        if (Outdated(*lists_[i], values))
+            lists_[i]->Close();
+        else if (lists_[i]->Active())
             Add(*lists_[i], values);
         else if (ReadingAhead(i))
             since_[i].insert(since_[i].end(), values.begin(), values.end());
@@ -113,12 +119,26 @@ void HeaderLists::RolledBack() {
 
 void HeaderLists::Forget() {
     reader_.reset();
+    source_ = HeaderListSource::Unknown;
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         lists_[i]->Close();
         ahead_[i] = -1;
         pending_[i].clear();
         since_[i].clear();
     }
+}
+
+void HeaderLists::ReadAfresh() {
+    if (source_ != HeaderListSource::Table)
+        return;
+    for (std::size_t i = 0; i < lists_.size(); ++i)
+        if (!ReadingAhead(i))
+            lists_[i]->Close();
+}
+
+bool HeaderLists::Outdated(const SuggestionList& list, const std::vector<FieldValue>& values) const {
+    return source_ == HeaderListSource::Table && list.Active() &&
+           std::any_of(values.begin(), values.end(), [&](const FieldValue& v) { return !list.Holds(v); });
 }
 
 void HeaderLists::Add(SuggestionList& list, const std::vector<FieldValue>& values) {

@@ -171,6 +171,7 @@ void CloseZenskie() {
 }
 
 void OpenLookups() {
+    DM->Podpowiedzi.ReadAfresh();
     OpenUrzedy();
     OpenKraje();
     OpenPowiaty();

@@ -50,6 +50,7 @@ TEntryScreen::TEntryScreen(const QString& formName, Style style, Findings findin
                            const QString& weryfCaption, const QString& gridName, QWidget* parent)
     : QDialog(parent), formName_(formName), style_(style) {
     setObjectName(formName);
+    installEventFilter(this); // its showing reads the suggestion lists afresh
     pageControl_ = new QTabWidget(this);
     pageControl_->setObjectName(QStringLiteral("PageControl"));
     postBtn_ = new QPushButton(QStringLiteral("&Zapisz"), this);
@@ -291,6 +292,10 @@ void TEntryScreen::RefreshFindingsGrid() {
 }
 
 bool TEntryScreen::eventFilter(QObject* watched, QEvent* event) {
+    // Each showing offers what other users have saved since: the lists the database
+    // keeps are read again at their next use.
+    if (watched == this && event->type() == QEvent::Show && DM)
+        DM->Podpowiedzi.ReadAfresh();
     if (edWeryf_ != nullptr && watched == edWeryf_->viewport() &&
         event->type() == QEvent::MouseButtonDblClick) {
         JumpFromFindingsText(static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -259,6 +259,7 @@ void TRegisterForm::FormCreate() {
 
 void TRegisterForm::ExecuteInsert() {
     insert_ = true;
+    DM->Podpowiedzi.ReadAfresh(); // what other users have saved since is offered
     ClearControls();
     exec();
 }
@@ -273,6 +274,7 @@ void TRegisterForm::ExecuteEdit() {
         return;
     }
     LoadControls();
+    DM->Podpowiedzi.ReadAfresh(); // what other users have saved since is offered
     exec();
 }
 
