@@ -1,7 +1,13 @@
 #include "HeaderListReader.h"
 
+#include "HeaderListsTable.h"
 #include "platform/DbError.h"
 #include "platform/Transaction.h"
+
+QStringList SuggestionListSql(const QString& column) {
+    return {QStringLiteral("select distinct ") + column, QStringLiteral("from Pity"),
+            QStringLiteral("order by ") + column};
+}
 
 HeaderListReader::HeaderListReader(const Database& like, QStringList columns)
     : columns_(std::move(columns)), lists_(std::size_t(columns_.size())),
@@ -33,11 +39,8 @@ void HeaderListReader::Work() {
             const std::lock_guard lock(mutex_);
             attached_ = true;
         }
+        // Where the lists come from, the table added first where it is missing.
         const HeaderListSource source = KeepHeaderLists(db_);
-        {
-            const std::lock_guard lock(mutex_);
-            source_ = source;
-        }
         Transaction tr(&db_);
         tr.SetReadOnly(true);
         for (int read = 0; read < count && !stop_; ++read) {
@@ -90,9 +93,4 @@ std::optional<std::vector<FieldValue>> HeaderListReader::Take(int index) {
 void HeaderListReader::WaitAll() {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, [&] { return ended_; });
-}
-
-HeaderListSource HeaderListReader::Source() {
-    const std::lock_guard lock(mutex_);
-    return source_;
 }

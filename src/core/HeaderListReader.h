@@ -2,12 +2,9 @@
 
 // Reads the suggestion lists of the declaration headers ahead of need, on a thread and a
 // connection of its own, one list after another in the order given, except that a list
-// asked for comes next. First it learns where the database keeps the lists, adding their
-// table when the database lacks it (a fill that passes over every header once); without
-// the table each list costs a pass over the headers, and the user should not wait for
-// that at the first keystroke.
+// asked for comes next: each list costs a pass over the headers, and the user should not
+// wait for that at the first keystroke.
 
-#include "HeaderListsTable.h"
 #include "platform/Database.h"
 #include "platform/FieldValue.h"
 
@@ -18,6 +15,9 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+// The statement that reads one list: each value of the header column once, in order.
+QStringList SuggestionListSql(const QString& column);
 
 class HeaderListReader {
 public:
@@ -33,8 +33,6 @@ public:
     std::optional<std::vector<FieldValue>> Take(int index);
     // Waits until every list is read or has failed.
     void WaitAll();
-    // Where the lists were read from: Unknown until the reader has connected and asked.
-    HeaderListSource Source();
 
 private:
     void Work();
@@ -49,7 +47,6 @@ private:
     bool ended_ = false;         // the reader has stopped: nothing more is read
     bool attached_ = false;      // its connection is attached: a running pass can be cancelled
     int wanted_ = -1;            // a list asked for, to be read next
-    HeaderListSource source_ = HeaderListSource::Unknown;
     std::atomic<bool> stop_ = false;
     std::thread thread_;
 };

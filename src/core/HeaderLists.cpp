@@ -1,5 +1,6 @@
 #include "HeaderLists.h"
 
+#include "HeaderListsTable.h"
 #include "platform/DbError.h"
 #include "platform/SqlStatement.h"
 
@@ -58,20 +59,19 @@ void HeaderLists::Load(SuggestionList& list) {
             return;
     }
     // Read here and now: everything committed so far is in what is read.
-    if (source_ == HeaderListSource::Unknown)
-        source_ = KeepHeaderLists(db_);
+    HeaderListSource source = KnownHeaderListSource(db_);
+    if (source == HeaderListSource::Unknown)
+        source = KeepHeaderLists(db_);
     Transaction tr(&db_);
     tr.SetReadOnly(true);
     tr.StartTransaction();
-    std::vector<FieldValue> values = ReadHeaderList(db_, tr, source_, list.Column());
+    std::vector<FieldValue> values = ReadHeaderList(db_, tr, source, list.Column());
     tr.Commit();
     list.Fill(std::move(values));
 }
 
 void HeaderLists::Take(std::size_t index) {
     std::optional<std::vector<FieldValue>> values = reader_->Take(ahead_[index]);
-    if (source_ == HeaderListSource::Unknown)
-        source_ = reader_->Source();
     ahead_[index] = -1;
     if (std::all_of(ahead_.begin(), ahead_.end(), [](int at) { return at < 0; }))
         reader_.reset(); // every list taken: the reader has ended
@@ -81,7 +81,7 @@ void HeaderLists::Take(std::size_t index) {
     }
     lists_[index]->Fill(std::move(*values));
     // What was saved while the reader read: some of it the reader saw already.
-    if (Outdated(*lists_[index], since_[index]))
+    if (HeaderListOutdated(db_, *lists_[index], since_[index]))
         lists_[index]->Close();
     else
         Add(*lists_[index], since_[index]);
@@ -102,7 +102,7 @@ void HeaderLists::Committed() {
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         std::vector<FieldValue> values = std::move(pending_[i]);
         pending_[i].clear();
-        if (Outdated(*lists_[i], values))
+        if (HeaderListOutdated(db_, *lists_[i], values))
             lists_[i]->Close();
         else if (lists_[i]->Active())
             Add(*lists_[i], values);
@@ -119,26 +119,13 @@ void HeaderLists::RolledBack() {
 
 void HeaderLists::Forget() {
     reader_.reset();
-    source_ = HeaderListSource::Unknown;
+    ForgetHeaderListSource(db_);
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         lists_[i]->Close();
         ahead_[i] = -1;
         pending_[i].clear();
         since_[i].clear();
     }
-}
-
-void HeaderLists::ReadAfresh() {
-    if (source_ != HeaderListSource::Table)
-        return;
-    for (std::size_t i = 0; i < lists_.size(); ++i)
-        if (!ReadingAhead(i))
-            lists_[i]->Close();
-}
-
-bool HeaderLists::Outdated(const SuggestionList& list, const std::vector<FieldValue>& values) const {
-    return source_ == HeaderListSource::Table && list.Active() &&
-           std::any_of(values.begin(), values.end(), [&](const FieldValue& v) { return !list.Holds(v); });
 }
 
 void HeaderLists::Add(SuggestionList& list, const std::vector<FieldValue>& values) {

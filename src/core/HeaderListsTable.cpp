@@ -1,9 +1,32 @@
 #include "HeaderListsTable.h"
 
+#include "DataModule.h"
+#include "HeaderListReader.h"
+#include "SuggestionList.h"
 #include "platform/DbError.h"
 #include "platform/SqlStatement.h"
 
+#include <QHash>
+#include <algorithm>
+#include <mutex>
+
 namespace {
+
+// What was learnt of each database's lists, by database and user: the program's own
+// connection and its reader's ask the same database.
+std::mutex sourcesMutex;
+QHash<QString, HeaderListSource>& Sources() {
+    static QHash<QString, HeaderListSource> sources;
+    return sources;
+}
+QString SourceKey(const Database& db) {
+    return db.DatabaseName + QLatin1Char('\n') + db.UserName.toUpper();
+}
+HeaderListSource Learnt(const Database& db, HeaderListSource source) {
+    const std::lock_guard lock(sourcesMutex);
+    Sources().insert(SourceKey(db), source);
+    return source;
+}
 
 // The header columns behind the lists, as the trigger names them.
 const char* const Columns[] = {"URZAD", "KRAJ", "POWIAT", "GMINA", "MIASTO", "ULICA", "POCZTA"};
@@ -77,6 +100,31 @@ QStringList HeaderListsTableDdl() {
     };
 }
 
+HeaderListSource KnownHeaderListSource(const Database& db) {
+    const std::lock_guard lock(sourcesMutex);
+    return Sources().value(SourceKey(db), HeaderListSource::Unknown);
+}
+
+void ForgetHeaderListSource(const Database& db) {
+    const std::lock_guard lock(sourcesMutex);
+    Sources().remove(SourceKey(db));
+}
+
+void ReadHeaderListsAfresh() {
+    if (!DM || KnownHeaderListSource(DM->Baza) != HeaderListSource::Table)
+        return;
+    // A list still being read ahead is not open yet: it comes as read.
+    for (SuggestionList* list :
+         {&DM->Urzedy, &DM->Kraje, &DM->Powiaty, &DM->Gminy, &DM->Miasta, &DM->Ulice, &DM->Poczty})
+        list->Close();
+}
+
+bool HeaderListOutdated(const Database& db, const SuggestionList& list,
+                        const std::vector<FieldValue>& values) {
+    return list.Active() && KnownHeaderListSource(db) == HeaderListSource::Table &&
+           std::any_of(values.begin(), values.end(), [&](const FieldValue& v) { return !list.Holds(v); });
+}
+
 HeaderListSource KeepHeaderLists(Database& db) {
     try {
         Transaction tr(&db);
@@ -92,15 +140,15 @@ HeaderListSource KeepHeaderLists(Database& db) {
                                             "JEST = 1 and WARTOSC = ''"),
                              {QStringLiteral("*")}) > 0;
         tr.Commit();
-        if (filled)
-            return HeaderListSource::Table;
-        if (!present)
-            RunAll(db, HeaderListsTableDdl());
-        RunAll(db, {FillSql()});
-        return HeaderListSource::Table;
+        if (!filled) {
+            if (!present)
+                RunAll(db, HeaderListsTableDdl());
+            RunAll(db, {FillSql()});
+        }
+        return Learnt(db, HeaderListSource::Table);
     } catch (const DbError&) {
         // No right to read or add the table, or the connection failed: the headers serve.
-        return HeaderListSource::Headers;
+        return Learnt(db, HeaderListSource::Headers);
     }
 }
 
@@ -113,8 +161,7 @@ std::vector<FieldValue> ReadHeaderList(Database& db, Transaction& tr, HeaderList
                           tr)
                    ->Select(tr, {column});
     else
-        rows = db.Prepare(QStringLiteral("select distinct %1 from Pity order by %1").arg(column), tr)
-                   ->Select(tr, {});
+        rows = db.Prepare(SuggestionListSql(column).join(QLatin1Char(' ')), tr)->Select(tr, {});
     std::vector<FieldValue> values;
     values.reserve(rows.size());
     for (Row& row : rows)

@@ -2,6 +2,7 @@
 
 #include "Amounts.h"
 #include "DataModule.h"
+#include "HeaderListsTable.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void CloseZenskie() {
 }
 
 void OpenLookups() {
-    DM->Podpowiedzi.ReadAfresh();
+    ReadHeaderListsAfresh();
     OpenUrzedy();
     OpenKraje();
     OpenPowiaty();

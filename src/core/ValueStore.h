@@ -48,7 +48,7 @@ void OpenMeskie();
 void CloseMeskie();
 void OpenZenskie();
 void CloseZenskie();
-// Opens the ten lists; the header lists the database keeps are read afresh.
+// Opens the ten lists.
 void OpenLookups();
 // Forgets the seven lists drawn from the declaration headers, so that they are read afresh
 // when next needed (the three name lists stay open).

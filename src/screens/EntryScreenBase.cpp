@@ -4,6 +4,7 @@
 #include "controls/Krata.h"
 #include "core/DataModule.h"
 #include "core/Findings.h"
+#include "core/HeaderListsTable.h"
 #include "core/WindowPlacement.h"
 #include "platform/DatasetModel.h"
 #include "platform/DbError.h"
@@ -294,8 +295,8 @@ void TEntryScreen::RefreshFindingsGrid() {
 bool TEntryScreen::eventFilter(QObject* watched, QEvent* event) {
     // Each showing offers what other users have saved since: the lists the database
     // keeps are read again at their next use.
-    if (watched == this && event->type() == QEvent::Show && DM)
-        DM->Podpowiedzi.ReadAfresh();
+    if (watched == this && event->type() == QEvent::Show)
+        ReadHeaderListsAfresh();
     if (edWeryf_ != nullptr && watched == edWeryf_->viewport() &&
         event->type() == QEvent::MouseButtonDblClick) {
         JumpFromFindingsText(static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -8,6 +8,7 @@
 #include "controls/MaskEditW.h"
 #include "controls/TextInput.h"
 #include "core/DataModule.h"
+#include "core/HeaderListsTable.h"
 #include "core/Lookups.h"
 #include "core/ValueStore.h"
 #include "platform/Dataset.h"
@@ -259,7 +260,7 @@ void TRegisterForm::FormCreate() {
 
 void TRegisterForm::ExecuteInsert() {
     insert_ = true;
-    DM->Podpowiedzi.ReadAfresh(); // what other users have saved since is offered
+    ReadHeaderListsAfresh(); // what other users have saved since is offered
     ClearControls();
     exec();
 }
@@ -274,7 +275,7 @@ void TRegisterForm::ExecuteEdit() {
         return;
     }
     LoadControls();
-    DM->Podpowiedzi.ReadAfresh(); // what other users have saved since is offered
+    ReadHeaderListsAfresh(); // what other users have saved since is offered
     exec();
 }
 

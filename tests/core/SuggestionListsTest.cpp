@@ -162,14 +162,14 @@ protected:
 
 TEST_F(SuggestionListsTest, ASavedHeaderAddsItsValuesWhereReadingAgainWouldPutThem) {
     SavedHeadersAddTheirValues();
-    EXPECT_EQ(DM->Podpowiedzi.Source(), HeaderListSource::Table);
+    EXPECT_EQ(KnownHeaderListSource(DM->Baza), HeaderListSource::Table);
 }
 
 TEST_F(SuggestionListsTest, WithoutTheTableAndTheRightToAddItTheHeadersServeAsBefore) {
     DropListsTable();
     ConnectAsClerk();
     SavedHeadersAddTheirValues();
-    EXPECT_EQ(DM->Podpowiedzi.Source(), HeaderListSource::Headers);
+    EXPECT_EQ(KnownHeaderListSource(DM->Baza), HeaderListSource::Headers);
     EXPECT_EQ(
         Scalar(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'PODPOWIEDZI'"))
             .AsInteger(),
@@ -182,7 +182,7 @@ TEST_F(SuggestionListsTest, AnOlderDatabaseGetsTheTableFilledAtItsFirstConnectio
     StoreEarlierHeaders();
     DM->Connect(DatabasePath(), Db().User(), Db().Password());
     OpenLookups();
-    EXPECT_EQ(DM->Podpowiedzi.Source(), HeaderListSource::Table);
+    EXPECT_EQ(KnownHeaderListSource(DM->Baza), HeaderListSource::Table);
     ExpectKeptAsFresh("the first connection");
     // What the program adds is what a new database is created with.
     EXPECT_EQ(ListsObjectsSource(), created);
@@ -205,7 +205,7 @@ TEST_F(SuggestionListsTest, ListsKeptByTheDatabaseOfferWhatAnotherCopySavedOnceA
               302);
     other.Commit();
     EXPECT_FALSE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("US Obcy")));
-    DM->Podpowiedzi.ReadAfresh();
+    ReadHeaderListsAfresh();
     OpenUrzedy();
     EXPECT_TRUE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("US Obcy")));
     ExpectKeptAsFresh("another copy's save");
