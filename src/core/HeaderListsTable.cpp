@@ -121,7 +121,7 @@ void ReadHeaderListsAfresh() {
 
 bool HeaderListOutdated(const Database& db, const SuggestionList& list,
                         const std::vector<FieldValue>& values) {
-    return list.Active() && KnownHeaderListSource(db) == HeaderListSource::Table &&
+    return !values.empty() && list.Active() && KnownHeaderListSource(db) == HeaderListSource::Table &&
            std::any_of(values.begin(), values.end(), [&](const FieldValue& v) { return !list.Holds(v); });
 }
 
