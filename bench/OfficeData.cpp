@@ -2,6 +2,7 @@
 
 #include "OfficeNames.h"
 #include "RawStatement.h"
+#include "core/HeaderListsTable.h"
 #include "core/Kinds.h"
 #include "platform/FbApi.h"
 #include "platform/Win1250.h"
@@ -390,9 +391,30 @@ private:
 
 } // namespace
 
+namespace {
+// A data file generated before the database kept the suggestion lists gets their table and
+// its fill once, as an office's database does at its first connection by the program.
+void KeepListsIn(const QString& path) {
+    Database db;
+    db.DatabaseName = path;
+    db.UserName = QString::fromLatin1(DatabaseOwner);
+    db.CharacterSet = QStringLiteral("WIN1250");
+    db.Connect();
+    QElapsedTimer timer;
+    timer.start();
+    if (KeepHeaderLists(db) != HeaderListSource::Table)
+        throw DbError(QStringLiteral("cannot add the suggestion lists' table to %1").arg(path));
+    db.Disconnect();
+    if (timer.elapsed() > 1000)
+        std::fprintf(stderr, "Suggestion lists' table added in %.1f s\n", double(timer.elapsed()) / 1000.0);
+}
+} // namespace
+
 void EnsureOfficeData(const QString& path, bool rebuild, const OfficeScale& scale) {
-    if (QFile::exists(path) && !rebuild)
+    if (QFile::exists(path) && !rebuild) {
+        KeepListsIn(path);
         return;
+    }
     QFile::remove(path);
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);

@@ -10,15 +10,19 @@ using namespace Firebird;
 namespace {
 const unsigned char Tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
                              isc_tpb_nowait};
+const unsigned char ReadOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                     isc_tpb_rec_version, isc_tpb_nowait};
 
 template <typename T> void Put(unsigned char* data, T value) {
     std::memcpy(data, &value, sizeof value);
 }
 } // namespace
 
-ITransaction* StartRawTransaction(IAttachment* attachment) {
-    return fbapi::Check(
-        [&](ThrowStatusWrapper* st) { return attachment->startTransaction(st, sizeof Tpb, Tpb); });
+ITransaction* StartRawTransaction(IAttachment* attachment, bool readOnly) {
+    return fbapi::Check([&](ThrowStatusWrapper* st) {
+        return readOnly ? attachment->startTransaction(st, sizeof ReadOnlyTpb, ReadOnlyTpb)
+                        : attachment->startTransaction(st, sizeof Tpb, Tpb);
+    });
 }
 
 void CommitRaw(ITransaction* transaction) {
@@ -119,4 +123,23 @@ std::int64_t RawStatement::SelectInt(ITransaction* transaction) {
     std::int64_t v;
     std::memcpy(&v, data, sizeof v);
     return v;
+}
+
+int RawStatement::FetchAll(ITransaction* transaction) {
+    int rows = 0;
+    IResultSet* cursor = fbapi::Check([&](ThrowStatusWrapper* st) {
+        return statement_->openCursor(st, transaction, input_, inBuffer_.data(), output_, 0);
+    });
+    try {
+        fbapi::Check([&](ThrowStatusWrapper* st) {
+            while (cursor->fetchNext(st, outBuffer_.data()) == IStatus::RESULT_OK)
+                ++rows;
+            cursor->close(st);
+            return 0;
+        });
+    } catch (...) {
+        cursor->release();
+        throw;
+    }
+    return rows;
 }

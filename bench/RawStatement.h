@@ -17,8 +17,9 @@ class IStatement;
 class IMessageMetadata;
 } // namespace Firebird
 
-// A transaction with the options of the program's own: read committed, no waiting.
-Firebird::ITransaction* StartRawTransaction(Firebird::IAttachment* attachment);
+// A transaction with the options of the program's own: read committed, no waiting; read-only
+// when asked, as the program reads.
+Firebird::ITransaction* StartRawTransaction(Firebird::IAttachment* attachment, bool readOnly = false);
 // Commits and releases the transaction.
 void CommitRaw(Firebird::ITransaction* transaction);
 
@@ -40,6 +41,8 @@ public:
     void Execute(Firebird::ITransaction* transaction);
     // Runs a select of one row and answers its first column, a whole number.
     std::int64_t SelectInt(Firebird::ITransaction* transaction);
+    // Every row the select answers fetched into the output buffer in turn; answers how many.
+    int FetchAll(Firebird::ITransaction* transaction);
 
 private:
     struct Slot {

@@ -2,6 +2,7 @@
 // an empty database and on the office data:
 //  - StartupEmpty, StartupOffice: the built program started as a new process until its
 //    main window is painted on the X server (a private Xvfb; the program is then killed);
+//  - StartupQtWindow: the same for a Qt program showing an empty window, the floor;
 //  - MemoryAfterStartup: the program started on the office data and left idle until its
 //    resident memory stops growing (the main window reads the registers in idle time);
 //  - RegisterSearch, RegisterSearchCold: one keystroke in the main window's search edit,
@@ -108,14 +109,13 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-void Startup(benchmark::State& state, bool office) {
+void Startup(benchmark::State& state, const QString& program) {
     std::string error;
     XDisplay* display = Display(error);
     if (!display) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const QString& program = office ? Programs().OfficeProgram : Programs().EmptyProgram;
     try {
         Started(program, *display).Painted(); // fills the file caches; not counted
         std::vector<double> mapped;
@@ -131,10 +131,13 @@ void Startup(benchmark::State& state, bool office) {
 }
 
 void StartupEmpty(benchmark::State& state) {
-    Startup(state, false);
+    Startup(state, Programs().EmptyProgram);
+}
+void StartupQtWindow(benchmark::State& state) {
+    Startup(state, QStringLiteral(EWIDAR_EMPTY_WINDOW));
 }
 void StartupOffice(benchmark::State& state) {
-    Startup(state, true);
+    Startup(state, Programs().OfficeProgram);
 }
 
 // The program on the office data, left idle until its resident memory has not grown for
@@ -247,6 +250,7 @@ void RegisterSearchCold(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(StartupQtWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(StartupEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(StartupOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(MemoryAfterStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

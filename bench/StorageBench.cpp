@@ -120,9 +120,14 @@ int SaveDeclaration() {
     return id;
 }
 
-// Loads the values of a saved declaration through the getters; answers a checksum of them.
+// Loads a saved declaration as a record reads one, in one read: its header row, then its
+// values through the getters; answers a checksum of the values.
 std::int64_t LoadDeclaration(int id) {
+    const TDM::Read read(*DM);
     std::int64_t sum = 0;
+    OpenPity(id);
+    sum += DM->Pity.IsEmpty() ? 1 : 0;
+    ClosePity();
     OpenKwoty(id);
     for (int pole = 1; pole <= Amounts; ++pole)
         sum += GetKwota(id, pole).Raw();
@@ -167,6 +172,77 @@ void DeclarationLoad(benchmark::State& state) {
             benchmark::DoNotOptimize(LoadDeclaration(id));
         }
     });
+}
+
+// The same rows read through the bare client interface: the header row and the three value
+// tables of the declaration, statements prepared once, one read-only transaction per load.
+void RawDeclarationLoad(benchmark::State& state) {
+    Run(state, [&] {
+        using Firebird::ITransaction;
+        const int id = SaveDeclaration();
+        Firebird::IAttachment* a = DM->Baza.Attachment();
+        ITransaction* prepare = StartRawTransaction(a);
+        RawStatement pity(a, prepare, "SELECT PITY.*, PITY.RDB$RECORD_VERSION FROM PITY WHERE PITID = ?");
+        RawStatement kwoty(a, prepare, "SELECT * FROM KWOTY WHERE PITID = ? ORDER BY POLE");
+        RawStatement teksty(a, prepare, "SELECT * FROM TEKSTY WHERE PITID = ? ORDER BY POLE");
+        RawStatement logiczne(a, prepare, "SELECT * FROM LOGICZNE WHERE PITID = ? ORDER BY POLE, NUMER");
+        CommitRaw(prepare);
+        int rows = 0;
+        for (auto _ : state) {
+            TimedIteration timed(state);
+            ITransaction* t = StartRawTransaction(a, true);
+            rows = 0;
+            for (RawStatement* select : {&pity, &kwoty, &teksty, &logiczne}) {
+                select->SetInt(0, id);
+                rows += select->FetchAll(t);
+            }
+            CommitRaw(t);
+        }
+        if (rows != 1 + Amounts + Texts + Boxes)
+            throw DbError(QStringLiteral("the raw load read %1 rows").arg(rows));
+    });
+}
+
+// A declaration's header row written in a save of its own, as DeclarationSave writes it:
+// with the suggestion lists kept by the database (its trigger adding the header's values),
+// and beside it without them (the trigger made inactive for the benchmark).
+void HeaderSaveWith(benchmark::State& state, bool lists) {
+    Run(state, [&] {
+        const Sample& sample = OfficeSample();
+        const auto trigger = [](const char* how) {
+            Transaction tr(&DM->Baza);
+            tr.StartTransaction();
+            DM->Baza.ExecuteImmediate(tr, (std::string("ALTER TRIGGER PITY_PODPOWIEDZI ") + how).c_str());
+            tr.Commit();
+        };
+        if (!lists)
+            trigger("INACTIVE");
+        for (auto _ : state) {
+            TimedIteration timed(state);
+            TDM::Save save(*DM);
+            const int id = NewPitId();
+            OpenPity(id);
+            Query& pity = DM->Pity;
+            pity.Insert();
+            pity.FieldByName(u"PITID").SetAsInteger(id);
+            for (const auto& [column, value] : sample.Header)
+                pity.FieldByName(column).SetValue(value);
+            pity.FieldByName(u"ROK").SetAsInteger(2007);
+            pity.FieldByName(u"MIES").SetAsInteger(2);
+            pity.FieldByName(u"DATA_WPR").SetAsDate(QDate(2007, 3, 20));
+            pity.Post();
+            ClosePity();
+            save.Commit();
+        }
+        if (!lists)
+            trigger("ACTIVE");
+    });
+}
+void HeaderSave(benchmark::State& state) {
+    HeaderSaveWith(state, true);
+}
+void HeaderSaveWithoutLists(benchmark::State& state) {
+    HeaderSaveWith(state, false);
 }
 
 void NewPitIdBench(benchmark::State& state) {
@@ -244,5 +320,8 @@ void RawInsert300(benchmark::State& state) {
 BENCHMARK(DeclarationSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(RawInsert300)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(DeclarationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(RawDeclarationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(HeaderSave)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(HeaderSaveWithoutLists)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(NewPitIdBench)->Name("NewPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(FindPitIdBench)->Name("FindPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();

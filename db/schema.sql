@@ -338,6 +338,89 @@ GRANT USAGE ON SEQUENCE GEN_PITID TO PROCEDURE GETPITID;
 
 COMMIT;
 
+-- The suggestion lists of the entry screens: each value of the header columns
+-- URZAD, KRAJ, POWIAT, GMINA, MIASTO, ULICA and POCZTA once, kept by the
+-- trigger on PITY, so that a list is read through the primary key instead of a
+-- pass over every header. LISTA names the column; JEST is 0 for the row that
+-- stands for headers leaving the column empty (null), 1 for a value. Values
+-- compare as the header columns do (PXW_PLK, trailing spaces ignored); of two
+-- spellings that differ only in trailing spaces the longer one is kept, as
+-- SELECT DISTINCT over the headers gives it. A value stays once saved: a header
+-- changed or deleted later does not take it out. The row of LISTA '*' says that
+-- the table holds the values of every header (a database made before the table
+-- gets it, and this row, the first time the program may add them).
+CREATE TABLE PODPOWIEDZI (
+    LISTA         VARCHAR(10) NOT NULL,
+    JEST          SMALLINT NOT NULL,
+    WARTOSC       VARCHAR(80) NOT NULL COLLATE PXW_PLK,
+    CONSTRAINT PK_PODPOWIEDZI PRIMARY KEY (LISTA, JEST, WARTOSC)
+);
+
+COMMIT;
+
+SET TERM ^ ;
+
+-- Adds a header's value to its list unless the list holds it. Two users saving
+-- the same new value at once: the second insert meets the first one's key and
+-- is dropped, as is a longer spelling another user is writing at that moment.
+-- Nothing here ever fails the header's save.
+CREATE PROCEDURE PODPOWIEDZ (LISTA VARCHAR(10), WARTOSC VARCHAR(80) COLLATE PXW_PLK)
+AS
+DECLARE JEST SMALLINT;
+DECLARE TRZYMANA VARCHAR(80) COLLATE PXW_PLK;
+BEGIN
+    JEST = IIF(WARTOSC IS NULL, 0, 1);
+    WARTOSC = COALESCE(WARTOSC, '');
+    SELECT P.WARTOSC FROM PODPOWIEDZI P
+        WHERE P.LISTA = :LISTA AND P.JEST = :JEST AND P.WARTOSC = :WARTOSC
+        INTO :TRZYMANA;
+    IF (ROW_COUNT = 0) THEN
+    BEGIN
+        INSERT INTO PODPOWIEDZI (LISTA, JEST, WARTOSC) VALUES (:LISTA, :JEST, :WARTOSC);
+        WHEN ANY DO
+        BEGIN
+        END
+    END
+    ELSE IF (CHAR_LENGTH(WARTOSC) > CHAR_LENGTH(TRZYMANA)) THEN
+    BEGIN
+        UPDATE PODPOWIEDZI P SET P.WARTOSC = :WARTOSC
+            WHERE P.LISTA = :LISTA AND P.JEST = :JEST AND P.WARTOSC = :WARTOSC;
+        WHEN ANY DO
+        BEGIN
+        END
+    END
+END^
+
+-- A header written adds the values of its listed columns; an update only those
+-- it changed (or spelt longer).
+CREATE TRIGGER PITY_PODPOWIEDZI FOR PITY ACTIVE AFTER INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+    IF (INSERTING OR NEW.URZAD IS DISTINCT FROM OLD.URZAD OR CHAR_LENGTH(NEW.URZAD) > CHAR_LENGTH(OLD.URZAD)) THEN
+        EXECUTE PROCEDURE PODPOWIEDZ('URZAD', NEW.URZAD);
+    IF (INSERTING OR NEW.KRAJ IS DISTINCT FROM OLD.KRAJ OR CHAR_LENGTH(NEW.KRAJ) > CHAR_LENGTH(OLD.KRAJ)) THEN
+        EXECUTE PROCEDURE PODPOWIEDZ('KRAJ', NEW.KRAJ);
+    IF (INSERTING OR NEW.POWIAT IS DISTINCT FROM OLD.POWIAT OR CHAR_LENGTH(NEW.POWIAT) > CHAR_LENGTH(OLD.POWIAT)) THEN
+        EXECUTE PROCEDURE PODPOWIEDZ('POWIAT', NEW.POWIAT);
+    IF (INSERTING OR NEW.GMINA IS DISTINCT FROM OLD.GMINA OR CHAR_LENGTH(NEW.GMINA) > CHAR_LENGTH(OLD.GMINA)) THEN
+        EXECUTE PROCEDURE PODPOWIEDZ('GMINA', NEW.GMINA);
+    IF (INSERTING OR NEW.MIASTO IS DISTINCT FROM OLD.MIASTO OR CHAR_LENGTH(NEW.MIASTO) > CHAR_LENGTH(OLD.MIASTO)) THEN
+        EXECUTE PROCEDURE PODPOWIEDZ('MIASTO', NEW.MIASTO);
+    IF (INSERTING OR NEW.ULICA IS DISTINCT FROM OLD.ULICA OR CHAR_LENGTH(NEW.ULICA) > CHAR_LENGTH(OLD.ULICA)) THEN
+        EXECUTE PROCEDURE PODPOWIEDZ('ULICA', NEW.ULICA);
+    IF (INSERTING OR NEW.POCZTA IS DISTINCT FROM OLD.POCZTA OR CHAR_LENGTH(NEW.POCZTA) > CHAR_LENGTH(OLD.POCZTA)) THEN
+        EXECUTE PROCEDURE PODPOWIEDZ('POCZTA', NEW.POCZTA);
+END^
+
+SET TERM ; ^
+
+GRANT SELECT, INSERT, UPDATE ON PODPOWIEDZI TO PROCEDURE PODPOWIEDZ;
+GRANT EXECUTE ON PROCEDURE PODPOWIEDZ TO TRIGGER PITY_PODPOWIEDZI;
+-- An empty database: every header's values (none) are in the lists.
+INSERT INTO PODPOWIEDZI (LISTA, JEST, WARTOSC) VALUES ('*', 1, '');
+
+COMMIT;
+
 -- Dictionary of first names.
 INSERT INTO IMIONA (IMIE, PLEC) VALUES ('Ada', 'K');
 INSERT INTO IMIONA (IMIE, PLEC) VALUES ('Adam', 'M');

@@ -140,8 +140,9 @@ TDM::TDM()
 
     SetUpList(q, Baza, trq, QStringLiteral("q"), {});
     // The look-ups over the declaration headers, the suggestion lists and the reads of
-    // whole declarations only read: read-only transactions cost next to nothing.
-    for (Transaction* tr : {&trq, &trImiona, &trMeskie, &trZenskie, &trRead})
+    // whole declarations only read: read-only transactions cost next to nothing. Ids are
+    // drawn from their sequences, which no transaction undoes, in a read-only one too.
+    for (Transaction* tr : {&trq, &trImiona, &trMeskie, &trZenskie, &trRead, &TrFunc})
         tr->SetReadOnly(true);
 
     // A header row posted joins the suggestion lists once its transaction commits.
@@ -302,7 +303,11 @@ TDM::Read::Read(TDM& dm) : dm_(dm) {
     if (dm_.saving_ || dm_.reading_)
         return;
     CommitOwn(dm_);
-    dm_.trRead.StartTransaction();
+    // The read transaction stays open from one read to the next: read-only and read
+    // committed, it holds nothing back on the server, each statement sees what is committed
+    // when it runs, and no start or end of a transaction is written to the database.
+    if (!dm_.trRead.InTransaction())
+        dm_.trRead.StartTransaction();
     ForEachSaved(dm_, [&](Query& query, Transaction&) { query.SetTransaction(&dm_.trRead); });
     dm_.reading_ = true;
     outer_ = true;
@@ -311,12 +316,6 @@ TDM::Read::Read(TDM& dm) : dm_(dm) {
 TDM::Read::~Read() {
     if (!outer_)
         return;
-    try {
-        if (dm_.trRead.InTransaction())
-            dm_.trRead.Commit();
-    } catch (const DbError&) {
-        // The connection is gone; nothing was written.
-    }
     ForEachSaved(dm_, [](Query& query, Transaction& own) {
         query.Close();
         query.SetTransaction(&own);

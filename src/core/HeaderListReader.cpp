@@ -1,7 +1,7 @@
 #include "HeaderListReader.h"
 
+#include "HeaderListsTable.h"
 #include "platform/DbError.h"
-#include "platform/Query.h"
 #include "platform/Transaction.h"
 
 QStringList SuggestionListSql(const QString& column) {
@@ -39,6 +39,8 @@ void HeaderListReader::Work() {
             const std::lock_guard lock(mutex_);
             attached_ = true;
         }
+        // Where the lists come from, the table added first where it is missing.
+        const HeaderListSource source = KeepHeaderLists(db_);
         Transaction tr(&db_);
         tr.SetReadOnly(true);
         for (int read = 0; read < count && !stop_; ++read) {
@@ -50,15 +52,8 @@ void HeaderListReader::Work() {
                 if (wanted_ >= 0 && !finished_[std::size_t(wanted_)])
                     i = wanted_;
             }
-            Query list(&db_, &tr);
-            list.SetSQL(SuggestionListSql(columns_[i]));
             tr.StartTransaction();
-            list.Open();
-            std::vector<FieldValue> values;
-            values.reserve(std::size_t(list.RecordCount()));
-            for (int r = 0; r < list.RecordCount(); ++r)
-                values.push_back(list.ValueAt(r, 0));
-            list.Close();
+            std::vector<FieldValue> values = ReadHeaderList(db_, tr, source, columns_[i]);
             tr.Commit();
             const std::lock_guard lock(mutex_);
             lists_[std::size_t(i)] = std::move(values);

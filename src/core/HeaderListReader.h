@@ -2,8 +2,10 @@
 
 // Reads the suggestion lists of the declaration headers ahead of need, on a thread and a
 // connection of its own, one list after another in the order given, except that a list
-// asked for comes next: each list costs a pass over the headers, and the user should not
-// wait for that at the first keystroke.
+// asked for comes next. It first learns where the database keeps the lists, adding their
+// table (and its one fill, a pass over the headers) where it is missing and may be added;
+// without the table each list costs a pass over the headers, and the user should not wait
+// for that at the first keystroke.
 
 #include "platform/Database.h"
 #include "platform/FieldValue.h"
@@ -16,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-// The statement that reads one list: each value of the header column once, in order.
+// The statement that reads one list from the headers: each value of the column once, in order.
 QStringList SuggestionListSql(const QString& column);
 
 class HeaderListReader {

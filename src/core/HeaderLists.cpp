@@ -1,5 +1,6 @@
 #include "HeaderLists.h"
 
+#include "HeaderListsTable.h"
 #include "platform/DbError.h"
 #include "platform/SqlStatement.h"
 
@@ -58,13 +59,13 @@ void HeaderLists::Load(SuggestionList& list) {
             return;
     }
     // Read here and now: everything committed so far is in what is read.
+    HeaderListSource source = KnownHeaderListSource(db_);
+    if (source == HeaderListSource::Unknown)
+        source = KeepHeaderLists(db_);
     Transaction tr(&db_);
     tr.SetReadOnly(true);
     tr.StartTransaction();
-    std::vector<FieldValue> values;
-    for (const Row& row :
-         db_.Prepare(SuggestionListSql(list.Column()).join(QLatin1Char(' ')), tr)->Select(tr, {}))
-        values.push_back(row.front());
+    std::vector<FieldValue> values = ReadHeaderList(db_, tr, source, list.Column());
     tr.Commit();
     list.Fill(std::move(values));
 }
@@ -80,7 +81,10 @@ void HeaderLists::Take(std::size_t index) {
     }
     lists_[index]->Fill(std::move(*values));
     // What was saved while the reader read: some of it the reader saw already.
-    Add(*lists_[index], since_[index]);
+    if (HeaderListOutdated(db_, *lists_[index], since_[index]))
+        lists_[index]->Close();
+    else
+        Add(*lists_[index], since_[index]);
     since_[index].clear();
 }
 
@@ -98,7 +102,9 @@ void HeaderLists::Committed() {
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         std::vector<FieldValue> values = std::move(pending_[i]);
         pending_[i].clear();
-        if (lists_[i]->Active())
+        if (HeaderListOutdated(db_, *lists_[i], values))
+            lists_[i]->Close();
+        else if (lists_[i]->Active())
             Add(*lists_[i], values);
         else if (ReadingAhead(i))
             since_[i].insert(since_[i].end(), values.begin(), values.end());
@@ -113,6 +119,7 @@ void HeaderLists::RolledBack() {
 
 void HeaderLists::Forget() {
     reader_.reset();
+    ForgetHeaderListSource(db_);
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         lists_[i]->Close();
         ahead_[i] = -1;

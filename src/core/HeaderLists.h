@@ -1,13 +1,17 @@
 #pragma once
 
-// The suggestion lists drawn from the declaration headers, read once a run and kept.
+// The suggestion lists drawn from the declaration headers.
 //
 // A list is read when first needed, or ahead of need by a reader on a connection of its
-// own (ReadAhead). A header written through the header dataset adds its values once its
-// transaction commits: each new value goes to the place the database's order of the
-// column gives it, asked of the database itself, so a kept list is what reading it again
-// would give. A value that leaves the last header holding it (a deleted or changed
-// declaration) stays in the list until the next run.
+// own (ReadAhead). Where the database keeps the lists in their table (HeaderListsTable.h),
+// a list costs a look-up of its key: a screen or register editor opening has them read
+// afresh at their next use (ReadHeaderListsAfresh), and a saved header whose values a list
+// lacks has that list read again. On a database without the table each list is a pass over
+// every header, read once a run and kept: a header written through the header dataset adds
+// its values once its transaction commits, each new value at the place the database's
+// order of the column gives it, asked of the database itself, so a kept list is what
+// reading it again would give. A value that leaves the last header holding it (a deleted or
+// changed declaration) stays offered.
 
 #include "HeaderListReader.h"
 #include "SuggestionList.h"

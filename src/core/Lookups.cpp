@@ -34,14 +34,13 @@ int DrawId(StoredProc& proc) {
         proc.ExecProc();
         return proc.ParamByName(QStringLiteral("NUM")).AsInteger();
     }
+    // Otherwise in a read-only transaction kept open from one id to the next: the sequence
+    // moves on outside every transaction, and no start or end of one is written.
     Transaction& tr = DM->TrFunc;
-    if (tr.InTransaction())
-        tr.Commit();
-    tr.StartTransaction();
+    if (!tr.InTransaction())
+        tr.StartTransaction();
     proc.ExecProc();
-    const int id = proc.ParamByName(QStringLiteral("NUM")).AsInteger();
-    tr.Commit();
-    return id;
+    return proc.ParamByName(QStringLiteral("NUM")).AsInteger();
 }
 
 QString LastHeaderText(int kind, int podatId, const QString& column) {

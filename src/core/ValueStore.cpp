@@ -2,6 +2,11 @@
 
 #include "Amounts.h"
 #include "DataModule.h"
+#include "HeaderListsTable.h"
+#include "platform/SqlStatement.h"
+
+#include <QHash>
+#include <optional>
 
 namespace {
 
@@ -50,25 +55,95 @@ FieldValue Stored(Query& query, const QStringList& keys, const std::vector<Field
     return query.FieldByName(column).Value();
 }
 
+// Inside a declaration's save a value row is written by a statement of its own, prepared
+// once for the connection: the key is the table's primary key, so an update changes that
+// one row (no savepoint is needed to undo more) and an insert adds it. The open dataset
+// then takes the same change as a row of its own, without writing it again.
+class SavedRow {
+public:
+    SavedRow(Query& query, const QStringList& keys, const QString& column) : query_(query) {
+        if (query.GetTransaction() == &DM->trSave && query.UpdateObject)
+            sql_ = &Statements(query, keys, column);
+    }
+    bool Direct() const { return sql_ != nullptr; }
+    // Writes the row: an insert names the key and then the value, an update the value first.
+    void Write(bool insert, const std::vector<FieldValue>& key, const FieldValue& value) {
+        Database& db = *query_.GetDatabase();
+        Transaction& tr = DM->trSave;
+        std::vector<FieldValue> args;
+        args.reserve(key.size() + 1);
+        if (insert) {
+            args = key;
+            args.push_back(value);
+            db.Prepare(sql_->Insert, tr)->Execute(tr, args);
+            return;
+        }
+        args.push_back(value);
+        args.insert(args.end(), key.begin(), key.end());
+        if (const std::uint64_t rows = db.Prepare(sql_->Update, tr)->Execute(tr, args); rows != 1)
+            throw UpdateFailed(rows); // another user deleted the row meanwhile
+    }
+    // The dataset's copy of the row, changed without its update object.
+    struct Unapplied {
+        Query& query;
+        TIBUpdateSQLW* update;
+        explicit Unapplied(Query& q) : query(q), update(q.UpdateObject) { q.UpdateObject = nullptr; }
+        ~Unapplied() { query.UpdateObject = update; }
+        Unapplied(const Unapplied&) = delete;
+        Unapplied& operator=(const Unapplied&) = delete;
+    };
+
+private:
+    struct Sql {
+        ParsedSql Update, Insert;
+    };
+    // The two statements of a value table, made once for its dataset.
+    static const Sql& Statements(const Query& query, const QStringList& keys, const QString& column) {
+        static QHash<QString, Sql> made; // by the dataset's name, its table's
+        if (const auto it = made.constFind(query.Name); it != made.constEnd())
+            return *it;
+        const QString table = query.Name.toUpper();
+        QStringList where, params;
+        for (const QString& k : keys) {
+            where << k + QStringLiteral(" = :") + k;
+            params << QLatin1Char(':') + k;
+        }
+        Sql sql{ParseParams(QStringLiteral("update %1 set %2 = :%2 where %3")
+                                .arg(table, column, where.join(QStringLiteral(" and ")))),
+                ParseParams(QStringLiteral("insert into %1 (%2, %3) values (%4, :%3)")
+                                .arg(table, keys.join(QStringLiteral(", ")), column,
+                                     params.join(QStringLiteral(", "))))};
+        return *made.insert(query.Name, std::move(sql));
+    }
+
+    Query& query_;
+    const Sql* sql_ = nullptr;
+};
+
 // The one setter: rewrite a differing row, insert a non-empty value, else nothing.
 template <typename Same>
 void Store(Query& query, const QStringList& keys, const std::vector<FieldValue>& key, const QString& column,
            const FieldValue& value, bool empty, Same&& same) {
     if (!query.Active())
         return;
-    if (query.Locate(keys, key)) {
-        if (same(query.FieldByName(column).Value()))
-            return;
+    const bool found = query.Locate(keys, key);
+    if (found ? same(query.FieldByName(column).Value()) : empty)
+        return;
+    SavedRow saved(query, keys, column);
+    std::optional<SavedRow::Unapplied> unapplied;
+    if (saved.Direct()) {
+        saved.Write(!found, key, value);
+        unapplied.emplace(query);
+    }
+    if (found) {
         query.Edit();
-        query.FieldByName(column).SetValue(value);
-        query.Post();
-    } else if (!empty) {
+    } else {
         query.Insert();
         for (qsizetype i = 0; i < keys.size(); ++i)
             query.FieldByName(keys[i]).SetValue(key[std::size_t(i)]);
-        query.FieldByName(column).SetValue(value);
-        query.Post();
     }
+    query.FieldByName(column).SetValue(value);
+    query.Post();
 }
 
 // The text as its column keeps it, so that a text longer than the column compares equal
@@ -171,6 +246,7 @@ void CloseZenskie() {
 }
 
 void OpenLookups() {
+    ReadHeaderListsAfresh();
     OpenUrzedy();
     OpenKraje();
     OpenPowiaty();

@@ -4,6 +4,7 @@
 #include "controls/Krata.h"
 #include "core/DataModule.h"
 #include "core/Findings.h"
+#include "core/HeaderListsTable.h"
 #include "core/WindowPlacement.h"
 #include "platform/DatasetModel.h"
 #include "platform/DbError.h"
@@ -50,6 +51,7 @@ TEntryScreen::TEntryScreen(const QString& formName, Style style, Findings findin
                            const QString& weryfCaption, const QString& gridName, QWidget* parent)
     : QDialog(parent), formName_(formName), style_(style) {
     setObjectName(formName);
+    installEventFilter(this); // its showing reads the suggestion lists afresh
     pageControl_ = new QTabWidget(this);
     pageControl_->setObjectName(QStringLiteral("PageControl"));
     postBtn_ = new QPushButton(QStringLiteral("&Zapisz"), this);
@@ -291,6 +293,10 @@ void TEntryScreen::RefreshFindingsGrid() {
 }
 
 bool TEntryScreen::eventFilter(QObject* watched, QEvent* event) {
+    // Each showing offers what other users have saved since: the lists the database
+    // keeps are read again at their next use.
+    if (watched == this && event->type() == QEvent::Show)
+        ReadHeaderListsAfresh();
     if (edWeryf_ != nullptr && watched == edWeryf_->viewport() &&
         event->type() == QEvent::MouseButtonDblClick) {
         JumpFromFindingsText(static_cast<QMouseEvent*>(event)->position().toPoint());

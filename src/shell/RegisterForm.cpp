@@ -8,6 +8,7 @@
 #include "controls/MaskEditW.h"
 #include "controls/TextInput.h"
 #include "core/DataModule.h"
+#include "core/HeaderListsTable.h"
 #include "core/Lookups.h"
 #include "core/ValueStore.h"
 #include "platform/Dataset.h"
@@ -259,6 +260,7 @@ void TRegisterForm::FormCreate() {
 
 void TRegisterForm::ExecuteInsert() {
     insert_ = true;
+    ReadHeaderListsAfresh(); // what other users have saved since is offered
     ClearControls();
     exec();
 }
@@ -273,6 +275,7 @@ void TRegisterForm::ExecuteEdit() {
         return;
     }
     LoadControls();
+    ReadHeaderListsAfresh(); // what other users have saved since is offered
     exec();
 }
 

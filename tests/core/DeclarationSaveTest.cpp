@@ -156,7 +156,8 @@ TEST_F(DeclarationSaveTest, AReadSeesOneDeclarationInOneTransactionAndCannotWrit
         EXPECT_THROW(SetKwota(id, 12, 13.00_zl), DbError);
         EXPECT_THROW(TDM::Save{*DM}, DbError);
     }
-    EXPECT_FALSE(DM->trRead.InTransaction());
+    // The read's transaction stays for the next read: read-only, it holds nothing back.
+    EXPECT_TRUE(DM->trRead.ReadOnly());
     OpenKwoty(id);
     EXPECT_EQ(GetKwota(id, 12), 12.00_zl);
     CloseKwoty();

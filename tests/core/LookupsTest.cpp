@@ -4,6 +4,7 @@
 
 #include "core/Kinds.h"
 #include "core/ValueStore.h"
+#include "support/DirectSql.h"
 #include "support/DmFixture.h"
 
 namespace {
@@ -45,11 +46,13 @@ protected:
     }
 };
 
-TEST_F(LookupsTest, IdsAreNewOnEveryCallAndCommittedAtOnce) {
+TEST_F(LookupsTest, IdsAreNewOnEveryCallAndTakenAtOnce) {
     const int a = NewPitId();
     const int b = NewPitId();
     EXPECT_NE(a, b);
-    EXPECT_FALSE(DM->TrFunc.InTransaction());
+    // Drawn in a read-only transaction, which writes nothing: the sequence moves on anyway.
+    EXPECT_TRUE(DM->TrFunc.ReadOnly());
+    EXPECT_GE(Scalar(QStringLiteral("select gen_id(GEN_PITID, 0) from RDB$DATABASE")).AsInteger(), b);
     // Taxpayers and companies draw from one sequence.
     const int p1 = NewPodatId();
     const int p2 = NewPodatId();

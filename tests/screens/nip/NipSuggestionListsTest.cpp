@@ -1,5 +1,6 @@
-// The NIP screens leave the suggestion lists of the declaration headers as they are: neither
-// opening a screen nor saving one reads them again; a save adds the office it names.
+// The suggestion lists of the declaration headers as the NIP screens meet them: each screen
+// opened reads them afresh at its first completing keystroke, so it offers what this and
+// other copies of the program have saved meanwhile.
 
 #include "NipScreenTesting.h"
 #include "screens/nip/TNip1_4Frm.h"
@@ -12,24 +13,25 @@ namespace {
 
 class NipSuggestionListsTest : public NipPersonScreenTest<TNip3_4Frm> {};
 
-TEST_F(NipSuggestionListsTest, ScreensNeitherCloseNorRereadTheListsAndASaveAddsToThem) {
+TEST_F(NipSuggestionListsTest, AScreenOpenedOffersWhatWasSavedMeanwhile) {
     TNip3_4Frm& screen = Open();
     Type(screen, QStringLiteral("FUrzad"), QStringLiteral("U"));
     ASSERT_TRUE(DM->Urzedy.Active());
-    // Written behind the program's back: a list read again would offer it.
+    // Saved by another copy of the program while this screen is open.
     Exec(QStringLiteral("insert into PITY (PITID, SYMBOL, WERSJA, PODATID, FIRMA, DATA_WPR, URZAD) "
                         "values (9001, 'N3', '4', 8, 'N', '2006-01-02', 'US Obcy')"));
     Enter(screen, QStringLiteral("FUrzad"), QStringLiteral("Urząd Skarbowy Zakopane"));
     screen.PostBtn()->click();
     ASSERT_EQ(screen.result(), QDialog::Accepted);
-    EXPECT_TRUE(DM->Urzedy.Active());
     CloseScreen();
 
-    // Another NIP screen opens with the lists as they were kept.
-    Opened(std::make_unique<TNip1_4Frm>(), 0, client_);
-    EXPECT_TRUE(DM->Urzedy.Active());
+    // The next screen reads the list again at its first keystroke: both offices are offered.
+    TNip1_4Frm& next = Opened(std::make_unique<TNip1_4Frm>(), 0, client_);
+    EXPECT_FALSE(DM->Urzedy.Active());
+    Type(next, QStringLiteral("FUrzad"), QStringLiteral("U"));
+    ASSERT_TRUE(DM->Urzedy.Active());
     EXPECT_TRUE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("Urząd Skarbowy Zakopane")));
-    EXPECT_FALSE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("US Obcy")));
+    EXPECT_TRUE(DM->Urzedy.Locate(QStringLiteral("Urzad"), QStringLiteral("US Obcy")));
 }
 
 } // namespace
