@@ -206,8 +206,8 @@ TKrata* TEntryScreen::AddFrame(QWidget* parent, const QString& name, const QStri
 }
 
 void TEntryScreen::FinishPages() {
-    // The focus chain follows the order the widgets were made and moved in, which is not
-    // the form's wherever a control was put into its frame after the next one was made.
+    // Tab follows the form, page by page, whatever order the widgets were made or moved in
+    // (a control is made before its frame and moved into it).
     for (const std::vector<QWidget*>& page : inputs_)
         for (std::size_t i = 1; i < page.size(); ++i)
             setTabOrder(page[i - 1], page[i]);
