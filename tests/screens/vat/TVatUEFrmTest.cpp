@@ -1,9 +1,9 @@
 // The VAT-UE screen and the one screen of its sheets: the rows typed and picked reach the
 // record and the database, a code the picker does not know comes back unchanged, a
 // refused amount is put back, a keyboard save keeps the last value typed, verification
-// leads to the control (on the sheets also from a row's finding); the sheets' screen serves
-// VAT-UE/A and VAT-UE/B, writes the
-// taxpayer back into the main declaration and writes nothing when cancelled.
+// leads to the control (on the sheets also from a row's finding); the sheets' screen
+// serves VAT-UE/A and VAT-UE/B, writes the taxpayer back into the main declaration and
+// writes nothing when cancelled.
 
 #include "screens/vat/TVatUEFrm.h"
 
