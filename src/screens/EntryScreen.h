@@ -59,6 +59,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -233,6 +234,10 @@ protected:
             closing_ = false;
             record_.reset();
         }
+    }
+    int FindingPosition(const QString& line) const override {
+        const int n = TEntryScreen::FindingPosition(line);
+        return n == 0 && description_.FindingPosition ? description_.FindingPosition(line) : n;
     }
     void ShowFindings() override {
         if constexpr (std::is_void_v<decltype(record_->Validate())>) {
@@ -507,6 +512,12 @@ private:
         }
         b.Control = control;
         if (cell.Editable())
+            RegisterInput(control);
+        for (QCheckBox* box : b.Boxes)
+            RegisterInput(box);
+        for (QComboBox* list : b.Lists)
+            RegisterInput(list);
+        if (cell.Editable())
             RegisterPosition(cell.Pole, control);
         else if (cell.Kind == CellKind::Boxes && !b.Boxes.empty())
             RegisterPosition(cell.Pole, b.Boxes.front());
@@ -514,7 +525,13 @@ private:
             RegisterPosition(cell.Pole, b.Lists.front());
         if (!cell.Framed || cell.Kind == CellKind::Note)
             return control;
-        return AddFrame(parent, cell.FrameObjectName(), cell.Caption, cell.White, control);
+        return AddFrame(parent, cell.FrameObjectName(), cell.Caption, Painted(cell), control);
+    }
+
+    // The frame of a typed cell of a kind the screen paints shows the window colour.
+    bool Painted(const CellDescription<R>& cell) const {
+        const std::vector<CellKind>& kinds = description_.PaintedKinds;
+        return cell.White && std::find(kinds.begin(), kinds.end(), cell.Kind) != kinds.end();
     }
 
     bool StoredWhenLeft(const CellDescription<R>& cell) const {

@@ -147,6 +147,7 @@ QVBoxLayout* TEntryScreen::AddPage(const QString& caption, const QString& name, 
     scroll->setWidget(content);
     QSignalBlocker quiet(pageControl_);
     pageControl_->addTab(scroll, caption);
+    inputs_.emplace_back();
     return column;
 }
 
@@ -207,6 +208,11 @@ TKrata* TEntryScreen::AddFrame(QWidget* parent, const QString& name, const QStri
 }
 
 void TEntryScreen::FinishPages() {
+    // Tab follows the form, page by page, whatever order the widgets were made or moved in
+    // (a control is made before its frame and moved into it).
+    for (const std::vector<QWidget*>& page : inputs_)
+        for (std::size_t i = 1; i < page.size(); ++i)
+            setTabOrder(page[i - 1], page[i]);
     for (int i = 0; i < pageControl_->count(); ++i)
         if (auto* scroll = qobject_cast<QScrollArea*>(pageControl_->widget(i)))
             if (auto* column = qobject_cast<QVBoxLayout*>(scroll->widget()->layout()))
@@ -219,6 +225,17 @@ void TEntryScreen::FinishPages() {
 void TEntryScreen::RegisterPosition(int n, QWidget* control) {
     if (n > 0 && control != nullptr && !positions_.contains(n))
         positions_[n] = control;
+}
+
+void TEntryScreen::RegisterInput(QWidget* input) {
+    if (!inputs_.empty() && input != nullptr)
+        inputs_.back().push_back(input);
+}
+
+const std::vector<QWidget*>& TEntryScreen::PageInputs(int page) const {
+    static const std::vector<QWidget*> none;
+    return page >= 0 && page < static_cast<int>(inputs_.size()) ? inputs_[static_cast<std::size_t>(page)]
+                                                                : none;
 }
 
 QWidget* TEntryScreen::PositionControl(int n) const {
@@ -305,13 +322,17 @@ bool TEntryScreen::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TEntryScreen::JumpFromFindingsText(const QPoint& at) {
+int TEntryScreen::FindingPosition(const QString& line) const {
     // A finding reads "Pozycja <n> - ..." (or "Pozycja <n>, <m> - ..."): the first number.
     static const QRegularExpression pozycja(QStringLiteral("^Pozycja (\\d+)"));
-    const QString line = edWeryf_->cursorForPosition(at).block().text();
     const QRegularExpressionMatch m = pozycja.match(line);
-    if (m.hasMatch())
-        GoToPosition(m.captured(1).toInt());
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+void TEntryScreen::JumpFromFindingsText(const QPoint& at) {
+    const int n = FindingPosition(edWeryf_->cursorForPosition(at).block().text());
+    if (n > 0)
+        GoToPosition(n);
 }
 
 void TEntryScreen::JumpFromFindingsGrid(const QModelIndex& index) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QString>
 #include <map>
+#include <vector>
 
 class QGridLayout;
 class QModelIndex;
@@ -34,6 +35,10 @@ public:
     QLabel* BladPan() const { return bladPan_; }
     QPushButton* PostBtn() const { return postBtn_; }
     QPushButton* CancelBtn() const { return cancelBtn_; }
+
+    // The inputs of form page `page` (0 for the first) in the order of the form: every
+    // control the user types into, each box and each code list. Tab visits them in this order.
+    const std::vector<QWidget*>& PageInputs(int page) const;
 
     // The control of position n (the first box of a box position); null when none.
     QWidget* PositionControl(int n) const;
@@ -63,8 +68,12 @@ protected:
     // user types into it. Its height follows the caption's and the control's font.
     TKrata* AddFrame(QWidget* parent, const QString& name, const QString& caption, bool white,
                      QWidget* control);
+    // The pages are complete: the verification tab is added, and Tab follows each page's
+    // inputs in the order they were registered.
     void FinishPages();
     void RegisterPosition(int n, QWidget* control);
+    // The next input of the page added last.
+    void RegisterInput(QWidget* input);
 
     // Design placement; a remembered one replaces it on grid screens.
     void PlaceWindow(int left, int top, int width, int height);
@@ -77,6 +86,9 @@ protected:
     virtual void FormClose() {}
     void done(int result) override;
 
+    // The position a line of the findings text leads to: n of "Pozycja <n> - ..."; 0 for
+    // a line that names none.
+    virtual int FindingPosition(const QString& line) const;
     void SetFindingsText(const QString& text);
     void RefreshFindingsGrid();
 
@@ -98,4 +110,5 @@ private:
     QPushButton* postBtn_ = nullptr;
     QPushButton* cancelBtn_ = nullptr;
     std::map<int, QWidget*> positions_;
+    std::vector<std::vector<QWidget*>> inputs_; // per form page
 };

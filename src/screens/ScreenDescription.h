@@ -187,6 +187,11 @@ template <class R> struct CellDescription {
     CellDescription Plain() const {
         return With([](CellDescription& c) { c.Bold = false; });
     }
+    // The frame keeps the face colour although the user types into it (a period, a date
+    // the form does not mark as one to fill in).
+    CellDescription FaceColoured() const {
+        return With([](CellDescription& c) { c.White = false; });
+    }
     // The text completes from a dictionary as the user types; caseSensitive: the search
     // respects the letter case typed (a first letter alone is still upper-cased).
     CellDescription Completes(LookupSource source, bool caseSensitive = false) const {
@@ -516,12 +521,19 @@ template <class R> struct ScreenDescription {
     QString FindingsGridName = QStringLiteral("BledyGrid");
     int Left = -4, Top = -4, Width = 808, Height = 574; // design placement (Labelled: the size only)
     std::vector<Dictionary> Opens;                      // in order, by Execute
+    // The kinds of typed cells whose frames are painted with the window colour; the frames
+    // of the other kinds (and of every cell that is not typed) keep the face colour.
+    std::vector<CellKind> PaintedKinds{CellKind::Amount, CellKind::Text,  CellKind::Date,
+                                       CellKind::Memo,   CellKind::Count, CellKind::Country};
     bool OpensAfterLoad = false; // the dictionaries are opened after the record is loaded
     // The record is created by each Execute (of the record class it names: one screen
     // serves a class and the classes derived from it) and freed when the window closes;
     // none exists before.
     bool RecordPerExecute = false;
     std::function<void()> OnClose; // whenever the window closes, saved or not
+    // The position a line of the findings text leads to when it names no position itself
+    // (a finding of a row, for instance); 0: none.
+    std::function<int(const QString&)> FindingPosition;
     std::vector<ScreenPageDescription<R>> Pages;
 
     ScreenPageDescription<R>& AddPage(const QString& caption, const QString& name,

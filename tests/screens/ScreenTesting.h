@@ -173,9 +173,9 @@ inline QString Grouped(const char* text) {
 
 // Every screen description: each bound position exists in its record's field table (an
 // amount edit on an entered amount, a label on a computed one, each box of a box
-// position, each member), no position and no control name twice, and every control the
-// user types into sits in a frame painted white. With everyEnteredAmount, each amount the
-// record takes by SetValue has its edit on the screen. labelsOverEntered: positions the
+// position, each member), no position and no control name twice, every control the user
+// types into sits in a frame, and no frame around nothing typed is painted white. With everyEnteredAmount,
+// each amount the record takes by SetValue has its edit on the screen. labelsOverEntered: positions the
 // record accepts by SetValue but computes over again at once, which the screen shows as
 // labels.
 template <class R>
@@ -228,7 +228,7 @@ void ExpectScreenConsistent(const ScreenDescription<R>& description, bool everyE
         if (cell.Editable()) {
             EXPECT_TRUE(cell.ByPosition || cell.ByField || cell.Member.index() != 0 || cell.Set || cell.Check)
                 << "an editable cell bound to nothing: " << where;
-            EXPECT_TRUE(cell.Framed && cell.White) << "a typed position without a white frame: " << where;
+            EXPECT_TRUE(cell.Framed) << "a typed position without a frame: " << where;
         } else {
             EXPECT_FALSE(cell.White) << "a white frame around nothing typed: " << where;
         }

@@ -51,7 +51,7 @@ ScreenDescription<TNipC> TNipCFrm::Description() {
     AddPlace(b67, 7);
     AddPlace(PlacesPage(s, "B. 8 - C.", "TabSheet6"), 8);
     nip3ed::AddDeclarant<R>(s.Pages.back(), "C. Oświadczenie składającego/osoby reprezentującej składającego",
-                            109, "Data wypełnienia informacji", false);
+                            109, "Data wypełnienia informacji", true);
     return s;
 }
 

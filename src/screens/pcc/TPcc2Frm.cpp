@@ -63,6 +63,8 @@ ScreenDescription<TPCC2> TPcc2Frm::Description() {
     s.FormName = QStringLiteral("Pcc2Frm");
     s.Store = StoreMode::BeforeVerify;
     s.Window = WindowStyle::Labelled;
+    // Only the frames of the amounts typed in are white.
+    s.PaintedKinds = {CellKind::Amount};
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = 782;
     s.Height = 446;

@@ -128,6 +128,8 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     s.Store = StoreMode::BeforeVerify;
     s.Window = WindowStyle::Grid;
     s.Findings = FindingsView::Text;
+    // The frames of the positions typed in are white; the count frames keep the face colour.
+    s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
     s.Left = e.Left;
     s.Top = e.Top;
     s.Width = 808;

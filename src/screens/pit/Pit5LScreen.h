@@ -79,6 +79,8 @@ public:
         s.Store = StoreMode::BeforeVerify;
         s.Window = WindowStyle::Grid;
         s.Findings = FindingsView::Text;
+        // The frames of the positions typed in are white; the count frames keep the face colour.
+        s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
         s.Opens = {Dictionary::Imiona};
         Page1(s, texts);
         Page2(s, texts);

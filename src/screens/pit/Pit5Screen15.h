@@ -41,6 +41,8 @@ public:
         s.Store = StoreMode::BeforeVerify;
         s.Window = WindowStyle::Grid;
         s.Findings = FindingsView::Text;
+        // The frames of the positions typed in are white; the count frames keep the face colour.
+        s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
         s.Left = -4;
         s.Top = -4;
         s.Width = 808;

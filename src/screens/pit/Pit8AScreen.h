@@ -69,6 +69,8 @@ template <class R> ScreenDescription<R> OlderDialog(const char* formName, int wi
     s.Store = StoreMode::OlderDialog;
     s.Window = WindowStyle::Labelled;
     s.Findings = FindingsView::Text;
+    // Only the frames of the amounts typed in are white.
+    s.PaintedKinds = {CellKind::Amount};
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = width;
     s.Height = height;

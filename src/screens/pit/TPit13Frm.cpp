@@ -87,6 +87,8 @@ ScreenDescription<TPit13> TPit13Frm::Description() {
     ScreenDescription<R> s = OlderDialog<R>("Pit13Frm", 778, 437);
     // The record has no loading switch: every amount is stored, and recomputed, as it is left.
     s.Store = StoreMode::BeforeVerify;
+    // The frames of the two long texts are white too.
+    s.PaintedKinds = {CellKind::Amount, CellKind::Memo};
     DaneIdentyfikacyjne(s);
     DochodyZaliczka(s);
     PodatekOswiadczenie(s);

@@ -83,6 +83,8 @@ ScreenDescription<TPit4> TPit4Frm::Description() {
     s.Store = StoreMode::OlderDialog;
     s.Window = WindowStyle::Labelled;
     s.Findings = FindingsView::Text;
+    // Only the frames of the amounts typed in are white.
+    s.PaintedKinds = {CellKind::Amount};
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = 788;
     s.Height = 422;

@@ -198,6 +198,8 @@ ScreenDescription<TPit5> TPit5Frm::Description() {
     s.Store = StoreMode::OlderDialog;
     s.Window = WindowStyle::Labelled;
     s.Findings = FindingsView::Text;
+    // Only the frames of the amounts and long texts typed in are white.
+    s.PaintedKinds = {CellKind::Amount, CellKind::Memo};
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = 781;
     s.Height = 447;

@@ -146,6 +146,8 @@ ScreenDescription<TPit5L> TPit5LFrm::Description() {
     s.Store = StoreMode::OlderDialog;
     s.Window = WindowStyle::Labelled;
     s.Findings = FindingsView::Text;
+    // Only the frames of the amounts and long texts typed in are white.
+    s.PaintedKinds = {CellKind::Amount, CellKind::Memo};
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = 781;
     s.Height = 447;

@@ -154,6 +154,8 @@ ScreenDescription<TVat7> TVat7Frm::Description() {
     s.FormName = QStringLiteral("Vat7Frm");
     s.Store = StoreMode::OlderDialog;
     s.Window = WindowStyle::Labelled;
+    // Only the frames of the amounts typed in are white.
+    s.PaintedKinds = {CellKind::Amount};
     s.WeryfCaption = QStringLiteral("Weryfikacja");
     s.Width = 783;
     s.Height = 430;

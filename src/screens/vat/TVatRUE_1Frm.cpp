@@ -55,6 +55,8 @@ ScreenDescription<TVatRUE> TVatRUE_1Frm::Description() {
     s.FormName = QStringLiteral("VatRUE_1Frm");
     s.Store = StoreMode::BeforeVerify;
     s.Window = WindowStyle::Grid;
+    // Only the NIP and the name are white: the frames of the dates keep the face colour.
+    s.PaintedKinds = {CellKind::Text};
     Page1(s);
     return s;
 }

@@ -102,7 +102,7 @@ void Page2(ScreenDescription<R>& s) {
     c.Row({Boxes(28, "Ogólne informacje", &R::SetOgolneInformacje, vatrtexts::OgolneInformacje())
                .Vertical()
                .Span(8),
-           C::Date(29, QStringLiteral("Data powstania obowiązku"), &R::P29).Span(4)});
+           C::Date(29, QStringLiteral("Data powstania obowiązku"), &R::P29).FaceColoured().Span(4)});
     c.Row(GroupAndPeriod(
         Boxes(30, "Rozliczanie podatku metodą kasową", &R::SetMetodaKasowa, vatrtexts::MetodaKasowa()), 31,
         "Kwartał, miesiąc/rok", "F31b", &R::P31a, &R::P31b));
@@ -144,6 +144,8 @@ ScreenDescription<TVatR> TVatR_7Frm::Description() {
     s.FormName = QStringLiteral("VatR_7Frm");
     s.Store = StoreMode::BeforeVerify;
     s.Window = WindowStyle::Grid;
+    // The frames of the periods keep the face colour.
+    s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
     Page1(s);
     Page2(s);
     return s;

@@ -96,6 +96,8 @@ ScreenDescription<TVatZ_4> TVatZ_4Frm::Description() {
     s.FormName = QStringLiteral("VatZ_4Frm");
     s.Store = StoreMode::BeforeVerify;
     s.Window = WindowStyle::Grid;
+    // The frames of the period keep the face colour.
+    s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
     Page1(s);
     return s;
 }

@@ -404,6 +404,24 @@ TEST_F(Nip3EdScreensTest, StreetCompletesByTheLetterCaseOfItsScreen) {
     EXPECT_EQ(Text(nip1, QStringLiteral("F31")), QStringLiteral("Mokra"));
 }
 
+// The declarant's first name completes respecting the letter case typed on the attachments
+// whose form says so, and ignoring it on NIP-D: "aD" finds no name beginning with "AD" there
+// but completes to "Ada" where the case does not count.
+TEST_F(Nip3EdScreensTest, DeclarantsFirstNameCompletesByTheLetterCaseOfItsScreen) {
+    const auto expectTyped = [this](TEntryScreen& screen, const char* edit, const char* shown) {
+        const QString name = QString::fromLatin1(edit);
+        Type(screen, name, QString());
+        Type(screen, name, QStringLiteral("aD"));
+        EXPECT_EQ(Text(screen, name), QString::fromLatin1(shown)) << screen.objectName().toStdString();
+        CloseScreen();
+    };
+    expectTyped(OpenNew<TNip1AFrm>(MainNip1()), "F34", "AD");
+    expectTyped(OpenNew<TNip2AFrm>(MainNip2()), "F73", "AD");
+    expectTyped(OpenNew<TNipBFrm>(MainNip1()), "F81", "AD");
+    expectTyped(OpenNew<TNipCFrm>(MainNip2()), "F109", "AD");
+    expectTyped(OpenNew<TNipDFrm>(MainNip2()), "F62", "Ada");
+}
+
 // Every page fits the window's width at its design size: nothing is hidden to the right.
 TEST_F(Nip3EdScreensTest, PagesFitTheWindowsWidth) {
     const auto expectFit = [](TEntryScreen& screen) {

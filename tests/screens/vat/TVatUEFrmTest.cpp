@@ -1,8 +1,9 @@
 // The VAT-UE screen and the one screen of its sheets: the rows typed and picked reach the
 // record and the database, a code the picker does not know comes back unchanged, a
 // refused amount is put back, a keyboard save keeps the last value typed, verification
-// leads to the control; the sheets' screen serves VAT-UE/A and VAT-UE/B, writes the
-// taxpayer back into the main declaration and writes nothing when cancelled.
+// leads to the control (on the sheets also from a row's finding); the sheets' screen
+// serves VAT-UE/A and VAT-UE/B, writes the taxpayer back into the main declaration and
+// writes nothing when cancelled.
 
 #include "screens/vat/TVatUEFrm.h"
 
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 using namespace currency_literals;
 
@@ -151,6 +153,40 @@ TEST_F(VatUEFrmTest, TheSheetScreenServesVatUEB) {
     EXPECT_EQ(ue.P1, QStringLiteral("526-000-12-46"));
     EXPECT_TRUE(ue.P7_2 && !ue.P7_1);
     EXPECT_EQ(ue.P20, 1);
+}
+
+// On the sheets' screen a double click on a finding leads to its field, on its tab: a row's
+// finding to the box of the row it is about, a position's finding to the position.
+TEST_F(VatUEFrmTest, TheSheetsFindingsLeadToTheirFields) {
+    const int main = SavedMain();
+    TVatUEAFrm screen;
+    screen.OpenB(main, 0);
+    ShowActive(screen);
+    Enter(screen, QStringLiteral("F98"), QStringLiteral("999")); // row 23: a number alone
+    Type(screen, QStringLiteral("FNazwa"), QString());
+    screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+    QPlainTextEdit* memo = screen.EdWeryf();
+    const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+    const auto doubleClick = [&](const QString& line) {
+        const qsizetype row = lines.indexOf(line);
+        ASSERT_GE(row, 0) << line.toStdString() << " not in " << lines.join(QLatin1Char('|')).toStdString();
+        screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+        const QTextCursor at(memo->document()->findBlockByNumber(static_cast<int>(row)));
+        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, memo->cursorRect(at).center());
+    };
+    struct Case {
+        const char* line;
+        const char* control;
+        int page;
+    };
+    for (const Case& c : {Case{"Część B Wiersz 23 - kod kraju nie podany", "F97", 1},
+                          Case{"Część B Wiersz 23 - kwota nie podana", "F99", 1},
+                          Case{"Pozycja 8 - nazwa podatnika nie podana", "FNazwa", 0}}) {
+        doubleClick(QString::fromUtf8(c.line));
+        EXPECT_EQ(QApplication::focusWidget(), Control(screen, QString::fromLatin1(c.control))) << c.line;
+        EXPECT_EQ(screen.PageControl()->currentIndex(), c.page) << c.line;
+    }
+    screen.CancelBtn()->click();
 }
 
 TEST_F(VatUEFrmTest, ACancelledSheetWritesNothingAndFreesItsRecord) {
