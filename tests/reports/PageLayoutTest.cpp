@@ -198,7 +198,6 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"PCC-1 page 4", Fault::TextOnFrameLine, "l3"},
     {"PCC-2 page 1", Fault::TextOnFrameLine, "l6"},
     {"PIT-11/8B page 1", Fault::ValueOverCaption, "F8"},
-    {"PIT-11/8B page 2", Fault::SquareOverText, "F79_1"},
     {"PIT-4 (15) page 1", Fault::TextOnFrameLine, "l8"},
     {"PIT-4 (15) page 2", Fault::ValueOverCaption, "F55"},
     {"PIT-4 (15) page 2", Fault::TextOnFrameLine, "l14"},

@@ -222,6 +222,10 @@ const PageDescription& VatRUE_1Page1() {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
         Writer w(p);
         w.Header(QStringLiteral("1. Numer Identyfikacji Podatkowej"), QStringLiteral("P1"), 17.5, 16, 15.5);
+        // The attachment numbers its kind of taxpayer 2 and its name 3: the office's boxes
+        // beside the NIP carry no number.
+        p.Find(QStringLiteral("Box2"))->Caption = QStringLiteral("Numer dokumentu");
+        p.Find(QStringLiteral("Box3"))->Caption = QStringLiteral("Status");
         w.Add(page::Label(0, 17, 50, 10, QStringLiteral("VAT-R/UE")).Font(20, true));
         w.Add(page::Label(55, 17, 135, 5, Utf8("ZGŁOSZENIE W ZAKRESIE TRANSAKCJI")).Font(11, true));
         w.Add(page::Label(55, 22, 135, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH")).Font(11, true));
