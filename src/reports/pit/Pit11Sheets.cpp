@@ -47,10 +47,10 @@ PageDescription Page1() {
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(100), BandW, Row,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest informacja")));
     s.Heading(101, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"));
-    s.Add(page::Box(0, 107, BandW, 17, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)")));
+    s.Add(page::Box(0, 107, BandW, 16.8, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)")));
     Check(s, G, "P7_1", 55.5, 126, "1. płatnik niebędący osobą fizyczną", 70);
     Check(s, G, "P7_2", 144.5, 126, "2. osoba fizyczna", 35);
-    s.Add(page::Box(0, 124, BandW, 14,
+    s.Add(page::Box(0, 123.8, BandW, 14.2,
                     QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia")));
     s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127, 178.1, 10.8));
     s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"));

@@ -85,7 +85,7 @@ PageDescription NewPage(const Design& d, int pageNo) {
 }
 
 void Heading(Sheet& s, double y, const char* text, double h = Head, int size = 9) {
-    s.Add(page::Label(0, y, BandW, h, Utf8(text)).Named(s.NextL()).Font(size, true).Shade());
+    s.Add(page::Head(0, y, BandW, h, Utf8(text), size).Named(s.NextL()));
 }
 
 // An amount box, whole zloty or with grosze.

@@ -176,7 +176,11 @@ PageDescription Page1(const char* version, double footerTop) {
     };
     for (int r = 0; r < 3; ++r) {
         const double y = 186 + r * Row;
-        s.Add(page::Label(0, y, edges[1], Row, Utf8(sources[r])).Named(s.NextL()).Font(7).Shade().Wrapped());
+        s.Add(page::Label(0, y, edges[1] - 0.8, Row, Utf8(sources[r]))
+                  .Named(s.NextL())
+                  .Font(7)
+                  .Shade()
+                  .Wrapped());
         for (int i = 0; i < 4; ++i) {
             const int pole = 19 + 4 * r + i;
             s.Amount(pole, edges[i + 1], y, edges[i + 2] - edges[i + 1], Row, Numbered(pole), false);

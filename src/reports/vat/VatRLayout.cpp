@@ -346,9 +346,12 @@ const PageDescription& VatZ_4Page1() {
                        "PODATKIEM OD TOWARÓW I USŁUG"),
                   9, 8);
         const double twenty = w.Y;
-        w.DateBox(QStringLiteral("F20"), QStringLiteral("P20"), 0, twenty, BandW, 169.5, 89, 170,
+        // The cells of 20 end half a millimetre short, and 21 begins there: its caption then
+        // clears the squares that stand where the form has them.
+        w.DateBox(QStringLiteral("F20"), QStringLiteral("P20"), 0, twenty, BandW, 169, 89, 170,
                   Utf8("20. Data zaprzestania wykonywania czynności (dzień - miesiąc - rok)"));
-        w.Y = 169.5;
+        p.Components.back().Place.Height = 4.5;
+        w.Y = 169;
         w.Squares(Utf8("21. Przyczyna zaprzestania wykonywania czynności (zaznaczyć właściwy kwadrat):"), 177,
                   {{"P21_1", 47, 178, "1. likwidacja", 32},
                    {"P21_2", 85, 178, "2. upadłość", 32},

@@ -34,7 +34,7 @@ struct Writer {
 
     // A grey head across the band.
     void Section(double y, const QString& text, double h = SectionH, int size = 9) {
-        Add(page::Label(0, y, BandW, h, text).Named(NextL()).Font(size, true).Shade().Wrapped());
+        Add(page::Head(0, y, BandW, h, text, size).Named(NextL()).Wrapped());
     }
     void GreyBox(double x, double y, double w, double h, const QString& caption) {
         Add(page::Box(x, y, w, h, caption).Named(NextB()).Shade());
