@@ -52,7 +52,7 @@ PageDescription Page1() {
     Check(s, G, "P7_2", 144.5, 126, "2. osoba fizyczna", 35);
     s.Add(page::Box(0, 123.8, BandW, 14.2,
                     QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia")));
-    s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127, 178.1, 10.8));
+    s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127.4, 178.1, 10.4));
     s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"));
     Address(
         s, G,
