@@ -213,7 +213,7 @@ PageDescription Page1(const Design& d) {
     for (int row = 1; row <= 8; ++row) {
         const double bottom = FirstRow + (row - 1) * RowPitch + Below, h = bottom - top;
         const int count = 16 + 3 * row;
-        s.Add(page::Label(0, top, CountX, h, Utf8(Sources[row - 1]))
+        s.Add(page::Label(0, top, CountX - 0.8, h, Utf8(Sources[row - 1]))
                   .Named(s.NextL())
                   .Font(7)
                   .Shade()
