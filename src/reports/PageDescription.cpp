@@ -56,6 +56,11 @@ PageComponent Label(double x, double y, double w, double h, const QString& text)
 PageComponent Memo(double x, double y, double w, double h, const QString& lines) {
     return Make(PartKind::Memo, x, y, w, h, lines);
 }
+PageComponent Head(double x, double y, double w, double h, const QString& text, int size) {
+    constexpr double gap = 0.4;
+    return Label(x, y + gap, w, h - gap, text).Font(size, true).Shade();
+}
+
 PageComponent Frame(double x, double y, double w, double h) {
     return Make(PartKind::Shape, x, y, w, h);
 }

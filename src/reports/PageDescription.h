@@ -189,6 +189,9 @@ PageComponent VLine(double x, double y, double h);
 PageComponent Box(double x, double y, double w, double h, const QString& caption); // a numbered box, empty
 PageComponent Cell(double x, double y, double w, double h, const QString& caption);
 PageComponent MemoBox(double x, double y, double w, double h, const QString& lines);
+// A grey section head in bold over the place from y down h; its text keeps a little below
+// the top, clear of the frame line of a box that ends there.
+PageComponent Head(double x, double y, double w, double h, const QString& text, int size);
 
 // Data components, named after their member or position unless renamed.
 PageComponent Text(const QString& name, const QString& member, double x, double y, double w, double h,

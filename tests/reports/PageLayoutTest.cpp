@@ -3,15 +3,26 @@
 // one-line text as wide as its place allows. Checked on the page descriptions of every
 // page that is built, with the widths of the texts measured in the fonts the page prints
 // them in.
+//
+// Then on the drawing itself: each page filled with a distinct value in every field and
+// drawn on a recording canvas that measures in the fonts of the page. Nothing drawn leaves
+// the sheet's band; no value's line (a character in a cell: its letter) touches the
+// letters of a caption, its own or another's; a numbered box holds its caption and one
+// line of its value; no frame line runs through or touches the letters of a caption or
+// head; no check square covers a caption or has a line through it.
 
 #include "PageTesting.h"
+#include "RecordingCanvas.h"
+#include "records/CurrentRecords.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -118,6 +129,481 @@ TEST_P(PageLayoutTest, EveryCaptionAndTextFitsItsPlace) {
         }
     }
 }
+
+// ---- The drawing of a filled page ----
+
+// The band every page keeps on its A4 sheet, in mm from the paper's top-left corner: the
+// 10 mm side margins of the forms, and clear of the top and bottom edges.
+constexpr double SheetLeft = 10;
+constexpr double SheetRight = TQuickRep::PaperWidth - 10;
+constexpr double SheetTop = 4;
+constexpr double SheetBottom = TQuickRep::PaperHeight - 1.5;
+
+constexpr int PxPerMm = 10; // the recording canvas draws at 254 dpi
+constexpr int Touch = 1;    // px: the nearness that counts as touching
+
+// The faults a drawing check finds.
+enum class Fault : std::uint8_t {
+    OutsideBand,      // drawn outside the sheet's band
+    ValueOverCaption, // a value's letters over a caption's
+    RowTooLow,        // a numbered box lower than its caption and one line of its value
+    TextOnFrameLine,  // a frame line or rule through a caption or head
+    SquareOverText,   // a check square over a caption or head
+    SquareOnLine,     // a frame line or rule through a check square
+};
+
+const char* FaultName(Fault f) {
+    switch (f) {
+    case Fault::OutsideBand:
+        return "outside the band";
+    case Fault::ValueOverCaption:
+        return "value over caption";
+    case Fault::RowTooLow:
+        return "row too low";
+    case Fault::TextOnFrameLine:
+        return "text on a frame line";
+    case Fault::SquareOverText:
+        return "square over text";
+    case Fault::SquareOnLine:
+        return "square on a frame line";
+    }
+    return "";
+}
+
+// Faults of pages that still wait for their fix: the page, the fault and the part found at
+// fault (its name, or the beginning of its text; "*" for every part of the page). A fault listed here that no
+// longer occurs fails too: take it off the list with the fix.
+struct KnownFault {
+    const char* Page;
+    Fault Kind;
+    const char* Part;
+};
+const std::vector<KnownFault> KnownLayoutFaults = {
+    // Pages of the other families.
+    {"IFT-1 page 2", Fault::TextOnFrameLine, "m1"},
+    {"IFT-1 page 2", Fault::TextOnFrameLine, "m2"},
+    {"PCC-1 page 1", Fault::ValueOverCaption, "F23"},
+    {"PCC-1 page 1", Fault::ValueOverCaption, "FNazwa"},
+    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FImie"},
+    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FKodPoczt"},
+    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FKraj"},
+    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FMiasto"},
+    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FUrzad"},
+    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FWojew"},
+    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FImie"},
+    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FKodPoczt"},
+    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FKraj"},
+    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FMiasto"},
+    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FUrzad"},
+    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FWojew"},
+    {"PIT-5L (1) page 3", Fault::ValueOverCaption, "F61"},
+    {"PIT-5L (1) page 3", Fault::ValueOverCaption, "F62"},
+    {"PIT-5L (2) page 3", Fault::ValueOverCaption, "F61"},
+    {"PIT-5L (2) page 3", Fault::ValueOverCaption, "F62"},
+    {"PIT-5L (3) page 3", Fault::ValueOverCaption, "F61"},
+    {"PIT-5L (3) page 3", Fault::ValueOverCaption, "F62"},
+    {"VAT-7 (8) page 1", Fault::ValueOverCaption, "FNazwa"},
+    {"VAT-7 (8) page 2", Fault::ValueOverCaption, "F61"},
+    {"VAT-7 (9) page 1", Fault::ValueOverCaption, "FNazwa"},
+    {"VAT-R page 1", Fault::ValueOverCaption, "FNazwa"},
+    {"VAT-R page 1", Fault::ValueOverCaption, "FUrzad"},
+    {"VAT-UE page 2", Fault::ValueOverCaption, "F21"},
+    {"VAT-UE/A page 1", Fault::ValueOverCaption, "FNazwa"},
+    {"VAT-UE/B page 1", Fault::ValueOverCaption, "FNazwa"},
+    // The NIP pages.
+    {"NIP-1 (3) page 1", Fault::SquareOverText, "F25_1"},
+    {"NIP-1 (3) page 2", Fault::ValueOverCaption, "F40"},
+    {"NIP-1 (3) page 2", Fault::ValueOverCaption, "F41"},
+    {"NIP-1 (3) page 2", Fault::ValueOverCaption, "F42"},
+    {"NIP-1 (3) page 2", Fault::ValueOverCaption, "F59"},
+    {"NIP-1 (3) page 2", Fault::RowTooLow, "F40"},
+    {"NIP-1 (3) page 2", Fault::RowTooLow, "F41"},
+    {"NIP-1 (3) page 2", Fault::RowTooLow, "F42"},
+    {"NIP-1 (3) page 3", Fault::SquareOverText, "F81_1"},
+    {"NIP-1 (3) page 3", Fault::SquareOverText, "F81_2"},
+    {"NIP-1 (3) page 4", Fault::TextOnFrameLine, "QRLabel15"},
+    {"NIP-1 (4) page 1", Fault::OutsideBand, "*"},
+    {"NIP-1 (4) page 1", Fault::TextOnFrameLine, "l13"},
+    {"NIP-1 (4) page 2", Fault::OutsideBand, "*"},
+    {"NIP-1 (4) page 2", Fault::TextOnFrameLine, "l6"},
+    {"NIP-1 (4) page 2", Fault::TextOnFrameLine, "l9"},
+    {"NIP-1 (4) page 2", Fault::SquareOverText, "F38"},
+    {"NIP-1 (4) page 3", Fault::OutsideBand, "*"},
+    {"NIP-1 (4) page 3", Fault::TextOnFrameLine, "l11"},
+    {"NIP-1 (4) page 3", Fault::TextOnFrameLine, "l8"},
+    {"NIP-1 (4) page 4", Fault::OutsideBand, "*"},
+    {"NIP-1 (4) page 4", Fault::TextOnFrameLine, "l6"},
+    {"NIP-1/A (3) page 2", Fault::TextOnFrameLine, "QRLabel10"},
+    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F41"},
+    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F50"},
+    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F51"},
+    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F54"},
+    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F55"},
+    {"NIP-2 (3) page 2", Fault::SquareOverText, "F39_1"},
+    {"NIP-2 (3) page 3", Fault::SquareOverText, "F87_1"},
+    {"NIP-2 (3) page 4", Fault::ValueOverCaption, "F137"},
+    {"NIP-2 (3) page 4", Fault::TextOnFrameLine, "QRLabel15"},
+    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_1"},
+    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_2"},
+    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_3"},
+    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_4"},
+    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_5"},
+    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_6"},
+    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_7"},
+    {"NIP-2 (4) page 3", Fault::TextOnFrameLine, "l11"},
+    {"NIP-2 (4) page 3", Fault::TextOnFrameLine, "l5"},
+    {"NIP-2 (4) page 4", Fault::TextOnFrameLine, "l6"},
+    {"NIP-2 (4) page 4", Fault::TextOnFrameLine, "l9"},
+    {"NIP-2/A (3) page 1", Fault::SquareOverText, "F22_1"},
+    {"NIP-2/A (3) page 2", Fault::TextOnFrameLine, "QRLabel1"},
+    {"NIP-2/A (3) page 2", Fault::SquareOverText, "F56_1"},
+    {"NIP-2/A (4) page 1", Fault::OutsideBand, "*"},
+    {"NIP-2/A (4) page 2", Fault::TextOnFrameLine, "l9"},
+    {"NIP-3 (3) page 2", Fault::ValueOverCaption, "F45"},
+    {"NIP-3 (3) page 2", Fault::ValueOverCaption, "F46"},
+    {"NIP-3 (3) page 2", Fault::ValueOverCaption, "F47"},
+    {"NIP-3 (3) page 2", Fault::ValueOverCaption, "F69"},
+    {"NIP-3 (3) page 2", Fault::RowTooLow, "F45"},
+    {"NIP-3 (3) page 2", Fault::RowTooLow, "F46"},
+    {"NIP-3 (3) page 2", Fault::RowTooLow, "F47"},
+    {"NIP-3 (3) page 2", Fault::TextOnFrameLine, "QRLabel13"},
+    {"NIP-3 (4) page 1", Fault::OutsideBand, "*"},
+    {"NIP-3 (4) page 1", Fault::TextOnFrameLine, "l13"},
+    {"NIP-3 (4) page 1", Fault::SquareOverText, "F16_1"},
+    {"NIP-3 (4) page 2", Fault::OutsideBand, "*"},
+    {"NIP-3 (4) page 2", Fault::TextOnFrameLine, "l10"},
+    {"NIP-3 (4) page 2", Fault::SquareOverText, "F38"},
+    {"NIP-B (3) page 1", Fault::ValueOverCaption, "F13"},
+    {"NIP-B (3) page 1", Fault::ValueOverCaption, "F14"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F12"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F16"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F20"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F24"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F28"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F32"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F36"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F40"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F44"},
+    {"NIP-B (3) page 1", Fault::SquareOverText, "F8"},
+    {"NIP-B (3) page 2", Fault::ValueOverCaption, "F53"},
+    {"NIP-B (3) page 2", Fault::ValueOverCaption, "F54"},
+    {"NIP-B (3) page 2", Fault::TextOnFrameLine, "l20"},
+    {"NIP-B (3) page 2", Fault::SquareOverText, "F52"},
+    {"NIP-B (4) page 1", Fault::ValueOverCaption, "F2"},
+    {"NIP-B (4) page 1", Fault::TextOnFrameLine, "l6"},
+    {"NIP-B (4) page 2", Fault::SquareOverText, "F48"},
+    {"NIP-B (4) page 2", Fault::SquareOverText, "F53"},
+    {"NIP-C (3) page 1", Fault::ValueOverCaption, "F45"},
+    {"NIP-C (3) page 1", Fault::ValueOverCaption, "F46"},
+    {"NIP-C (3) page 1", Fault::ValueOverCaption, "F47"},
+    {"NIP-C (3) page 1", Fault::TextOnFrameLine, "l5"},
+    {"NIP-C (3) page 2", Fault::ValueOverCaption, "F97"},
+    {"NIP-C (3) page 2", Fault::ValueOverCaption, "F98"},
+    {"NIP-C (3) page 2", Fault::TextOnFrameLine, "l5"},
+    {"NIP-C (4) page 1", Fault::ValueOverCaption, "F2"},
+    {"NIP-C (4) page 1", Fault::TextOnFrameLine, "l6"},
+    {"NIP-C (4) page 1", Fault::SquareOverText, "F16_1"},
+    {"NIP-C (4) page 1", Fault::SquareOverText, "F28_1"},
+    {"NIP-C (4) page 1", Fault::SquareOverText, "F40_1"},
+    {"NIP-C (4) page 1", Fault::SquareOverText, "F4_1"},
+    {"NIP-C (4) page 2", Fault::SquareOverText, "F52_1"},
+    {"NIP-C (4) page 2", Fault::SquareOverText, "F64_1"},
+    {"NIP-C (4) page 2", Fault::SquareOverText, "F76_1"},
+    {"NIP-C (4) page 2", Fault::SquareOverText, "F88_1"},
+    {"NIP-D (3) page 2", Fault::TextOnFrameLine, "l7"},
+    {"NIP-D (4) page 1", Fault::TextOnFrameLine, "l6"},
+    {"NIP-D (4) page 2", Fault::TextOnFrameLine, "l5"},
+};
+
+enum class Role : std::uint8_t { Caption, Value, Footer };
+
+struct PlacedText {
+    QRect Ink;
+    QRect Line;
+    QRect Room; // a value's: its line, or the ink of a character in its cell
+    QString Text;
+    std::size_t Part;
+    Role Is;
+};
+struct PlacedRule {
+    QLine Line;
+    std::size_t Part;
+};
+struct PlacedSquare {
+    QRect Rect;
+    std::size_t Part;
+};
+
+struct Drawing {
+    std::vector<PlacedText> Texts;
+    std::vector<PlacedRule> Rules;
+    std::vector<PlacedSquare> Squares;
+    std::vector<std::pair<QRect, std::size_t>> Extents; // everything drawn, fills included
+};
+
+bool IsComb(PartKind k) {
+    return k == PartKind::Month || k == PartKind::Year || k == PartKind::Date || k == PartKind::Nip ||
+           k == PartKind::Plotek;
+}
+
+// What the texts of a part are: a box's caption and its value, a static text's caption, a
+// filled label's, memo's or cell's value.
+Role RoleOf(const PageComponent* d, const QString& text, bool first) {
+    if (!d)
+        return Role::Footer;
+    if (d->Kind == PartKind::TextBox || d->Kind == PartKind::CurrBox || d->Kind == PartKind::IntBox)
+        return first && text == d->Caption ? Role::Caption : Role::Value;
+    if (IsComb(d->Kind))
+        return Role::Value;
+    return d->IsData() ? Role::Value : Role::Caption;
+}
+
+// The page drawn part by part, as its report draws it, each thing drawn kept with its part.
+Drawing Draw(TReportPage& page) {
+    const PageDescription& d = page.Description();
+    const auto& built = page.Report.Components();
+    const PageMargins& m = page.Report.Margins;
+    page.ReportBeforePrint();
+    MeasuringCanvas canvas;
+    Drawing out;
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        const PageComponent* design = i < d.Components.size() ? &d.Components[i] : nullptr; // the footer last
+        const std::size_t texts = canvas.Texts.size(), lines = canvas.Lines.size(),
+                          rects = canvas.Rects.size();
+        built[i]->PrintFill(canvas, m.Left, m.Top);
+        built[i]->PrintDrawing(canvas, m.Left, m.Top);
+        const bool square = design && design->Kind == PartKind::CheckBox;
+        for (std::size_t k = texts; k < canvas.Texts.size(); ++k) {
+            const DrawnText& t = canvas.Texts[k];
+            if (t.Text.trimmed().isEmpty())
+                continue;
+            const QRect line = MeasuringCanvas::LineBox(t);
+            const QRect ink = MeasuringCanvas::InkBox(t);
+            const bool cell = design && IsComb(design->Kind);
+            out.Texts.push_back(
+                {ink, line, cell ? ink : line, t.Text, i, RoleOf(design, t.Text, k == texts)});
+            out.Extents.emplace_back(line, i);
+        }
+        for (std::size_t k = lines; k < canvas.Lines.size(); ++k) {
+            const DrawnLine& l = canvas.Lines[k];
+            const QLine line(l.X1, l.Y1, l.X2, l.Y2);
+            if (!square)
+                out.Rules.push_back({line, i});
+            out.Extents.emplace_back(QRect(QPoint(std::min(l.X1, l.X2), std::min(l.Y1, l.Y2)),
+                                           QPoint(std::max(l.X1, l.X2), std::max(l.Y1, l.Y2))),
+                                     i);
+        }
+        for (std::size_t k = rects; k < canvas.Rects.size(); ++k) {
+            const DrawnRect& r = canvas.Rects[k];
+            const QRect rect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom));
+            out.Extents.emplace_back(rect, i);
+            if (!r.Framed)
+                continue;
+            if (square) {
+                out.Squares.push_back({rect, i});
+                continue;
+            }
+            out.Rules.push_back({QLine(r.Left, r.Top, r.Right, r.Top), i});
+            out.Rules.push_back({QLine(r.Left, r.Bottom, r.Right, r.Bottom), i});
+            out.Rules.push_back({QLine(r.Left, r.Top, r.Left, r.Bottom), i});
+            out.Rules.push_back({QLine(r.Right, r.Top, r.Right, r.Bottom), i});
+        }
+    }
+    return out;
+}
+
+// Two rectangles that share more than a touch in both directions.
+bool Cross(const QRect& a, const QRect& b) {
+    const QRect common = a.intersected(b);
+    return common.width() > Touch && common.height() > Touch;
+}
+// Two texts whose letters overlap or touch.
+bool Touches(const QRect& a, const QRect& b) {
+    return a.adjusted(-Touch, -Touch, Touch, Touch).intersects(b);
+}
+
+// A horizontal or vertical line running through a text's letters or touching them (or
+// through a square, or along its inside).
+bool Through(const QLine& l, const QRect& ink) {
+    if (l.y1() == l.y2()) {
+        const int from = std::min(l.x1(), l.x2()), to = std::max(l.x1(), l.x2());
+        return l.y1() >= ink.top() - Touch && l.y1() <= ink.bottom() + Touch &&
+               std::min(to, ink.right()) - std::max(from, ink.left()) > Touch;
+    }
+    if (l.x1() == l.x2()) {
+        const int from = std::min(l.y1(), l.y2()), to = std::max(l.y1(), l.y2());
+        return l.x1() >= ink.left() - Touch && l.x1() <= ink.right() + Touch &&
+               std::min(to, ink.bottom()) - std::max(from, ink.top()) > Touch;
+    }
+    return false;
+}
+
+struct Finding {
+    Fault Kind;
+    std::string Part;
+    std::string Detail;
+};
+
+class PageDrawingTest : public ::testing::TestWithParam<PageCase> {
+protected:
+    void SetUp() override {
+        page_ = GetParam().Make();
+        GetParam().FillDistinct(*page_);
+        drawing_ = Draw(*page_);
+    }
+
+    const PageDescription& Description() const { return page_->Description(); }
+    const Drawing& Drawn() const { return drawing_; }
+    const TReportPage& Page() const { return *page_; }
+
+    // A part by the name the page gives it, or the beginning of its text.
+    std::string PartName(std::size_t i) const {
+        const auto& parts = Description().Components;
+        if (i >= parts.size())
+            return "Footer";
+        const PageComponent& c = parts[i];
+        if (!c.Name.isEmpty())
+            return c.Name.toStdString();
+        return c.Caption.simplified().left(30).toStdString();
+    }
+
+    void Found(Fault kind, std::size_t part, const std::string& detail) {
+        const Finding f{kind, PartName(part), detail};
+        if (std::none_of(findings_.begin(), findings_.end(), [&](const Finding& g) {
+                return std::tie(g.Kind, g.Part, g.Detail) == std::tie(f.Kind, f.Part, f.Detail);
+            }))
+            findings_.push_back(f);
+    }
+
+    // Every finding fails unless the page's known faults list it; a known fault of the
+    // kind that was not found fails as well.
+    void Judge(Fault kind) {
+        const std::string page = GetParam().Name;
+        std::set<std::string> known;
+        for (const KnownFault& k : KnownLayoutFaults)
+            if (page == k.Page && k.Kind == kind)
+                known.insert(k.Part);
+        const bool any = known.contains("*"); // every part of the page
+        std::set<std::string> seen;
+        for (const Finding& f : findings_) {
+            if (f.Kind != kind)
+                continue;
+            if (any || known.contains(f.Part)) {
+                seen.insert(any ? "*" : f.Part);
+                continue;
+            }
+            ADD_FAILURE() << page << ": " << FaultName(kind) << ": " << f.Part << ": " << f.Detail;
+        }
+        for (const std::string& k : known)
+            EXPECT_TRUE(seen.contains(k)) << page << ": " << FaultName(kind) << ": " << k
+                                          << " is listed as a known fault but no longer occurs";
+    }
+
+private:
+    page_testing::DefaultPrintSettings settings_;
+    CurrentRecords records_;
+    std::unique_ptr<TReportPage> page_;
+    Drawing drawing_;
+    std::vector<Finding> findings_;
+};
+
+std::string Quoted(const QString& text) {
+    return '"' + text.left(40).toStdString() + '"';
+}
+
+std::string Mm(const QRect& r) {
+    std::ostringstream os;
+    os << '(' << r.left() / double(PxPerMm) << ", " << r.top() / double(PxPerMm) << ") - ("
+       << (r.right() + 1) / double(PxPerMm) << ", " << (r.bottom() + 1) / double(PxPerMm) << ") mm";
+    return os.str();
+}
+
+TEST_P(PageDrawingTest, EverythingDrawnLiesInsideTheSheetsBand) {
+    const PageMargins& m = Page().Report.Margins;
+    const PageDescription& d = Description();
+    const QRectF bandMm =
+        QRectF(m.Left, m.Top, d.BandWidth, d.BandHeight)
+            .intersected(QRectF(QPointF(SheetLeft, SheetTop), QPointF(SheetRight, SheetBottom)));
+    const QRect band(QPoint(static_cast<int>(bandMm.left() * PxPerMm) - Touch,
+                            static_cast<int>(bandMm.top() * PxPerMm) - Touch),
+                     QPoint(static_cast<int>(bandMm.right() * PxPerMm) + Touch,
+                            static_cast<int>(bandMm.bottom() * PxPerMm) + Touch));
+    for (const auto& [extent, part] : Drawn().Extents)
+        if (!band.contains(extent))
+            Found(Fault::OutsideBand, part, "drawn at " + Mm(extent) + ", the band is " + Mm(band));
+    Judge(Fault::OutsideBand);
+}
+
+TEST_P(PageDrawingTest, NoValueOverACaption) {
+    const Drawing& d = Drawn();
+    for (const PlacedText& v : d.Texts) {
+        if (v.Is != Role::Value)
+            continue;
+        for (const PlacedText& c : d.Texts)
+            if (c.Is == Role::Caption && Touches(v.Room, c.Ink))
+                Found(Fault::ValueOverCaption, v.Part,
+                      Quoted(v.Text) + " over " + Quoted(c.Text) + " of " + PartName(c.Part));
+    }
+    Judge(Fault::ValueOverCaption);
+}
+
+TEST_P(PageDrawingTest, EveryNumberedBoxHoldsItsCaptionAndALineOfItsValue) {
+    const auto& built = Page().Report.Components();
+    const auto& parts = Description().Components;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto* box = dynamic_cast<const TQRCustomBox*>(built[i].get());
+        if (!box || !parts[i].IsData() || box->Caption.isEmpty())
+            continue;
+        const int need =
+            MeasuringCanvas::LineHeight(box->CaptionFont) + MeasuringCanvas::LineHeight(box->Font);
+        const int height = static_cast<int>(parts[i].Place.Height * PxPerMm + 0.5);
+        if (height < need)
+            Found(Fault::RowTooLow, i,
+                  "height " + std::to_string(height / double(PxPerMm)) +
+                      " mm, its caption and a line of its "
+                      "value take " +
+                      std::to_string(need / double(PxPerMm)) + " mm");
+    }
+    Judge(Fault::RowTooLow);
+}
+
+TEST_P(PageDrawingTest, NoFrameLineThroughACaptionOrHead) {
+    const Drawing& d = Drawn();
+    for (const PlacedText& c : d.Texts) {
+        if (c.Is != Role::Caption)
+            continue;
+        for (const PlacedRule& r : d.Rules)
+            if (Through(r.Line, c.Ink)) {
+                Found(Fault::TextOnFrameLine, c.Part,
+                      Quoted(c.Text) + " crossed by a line of " + PartName(r.Part));
+                break;
+            }
+    }
+    Judge(Fault::TextOnFrameLine);
+}
+
+TEST_P(PageDrawingTest, NoCheckSquareOverACaptionOrAFrameLine) {
+    const Drawing& d = Drawn();
+    for (const PlacedSquare& s : d.Squares) {
+        for (const PlacedText& c : d.Texts)
+            if (c.Is == Role::Caption && Cross(s.Rect, c.Ink))
+                Found(Fault::SquareOverText, s.Part, "over " + Quoted(c.Text) + " of " + PartName(c.Part));
+        // The square's own frame may meet a line; no line may run through its inside.
+        const QRect inside = s.Rect.adjusted(2 * Touch, 2 * Touch, -2 * Touch, -2 * Touch);
+        for (const PlacedRule& r : d.Rules)
+            if (Through(r.Line, inside))
+                Found(Fault::SquareOnLine, s.Part, "crossed by a line of " + PartName(r.Part));
+    }
+    Judge(Fault::SquareOverText);
+    Judge(Fault::SquareOnLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageDrawingTest, ::testing::ValuesIn(AllPageCases()),
+                         [](const ::testing::TestParamInfo<PageCase>& param) {
+                             QString name = QString::fromLatin1(param.param.Name);
+                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+                             return name.toStdString();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, ::testing::ValuesIn(AllPageCases()),
                          [](const ::testing::TestParamInfo<PageCase>& param) {

@@ -6,6 +6,11 @@
 
 #include "reports/ReportCanvas.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+#include <QTextLayout>
+#include <algorithm>
 #include <vector>
 
 struct DrawnText {
@@ -69,4 +74,54 @@ public:
 
 private:
     int order_ = 0;
+};
+
+// A recording canvas that measures every text in the font it is written in, as the
+// system's fonts for Arial set it at the canvas's 254 dpi, and records a wrapped text line
+// by line where the painter's canvas writes each line: placement tests see the texts as
+// wide and as high as on paper.
+class MeasuringCanvas : public RecordingCanvas {
+public:
+    int TextWidth(const QString& text) override { return Metrics(Font).horizontalAdvance(text); }
+    int TextHeight(const QString&) override { return Metrics(Font).height(); }
+    void TextWrapped(int x, int y, int width, int bottom, const QString& text) override {
+        const QFontMetrics metrics = Metrics(Font);
+        int top = y;
+        for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+            QTextLayout layout(paragraph, QtFont(Font));
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                if (top + metrics.height() > bottom + 1) {
+                    layout.endLayout();
+                    return;
+                }
+                TextOut(x, top, paragraph.mid(line.textStart(), line.textLength()).trimmed());
+                top += metrics.height();
+            }
+            layout.endLayout();
+        }
+    }
+
+    static int LineHeight(const ReportFont& f) { return Metrics(f).height(); }
+    // The line a text takes: its advance by the font's height, from its top-left corner.
+    static QRect LineBox(const DrawnText& t) {
+        const QFontMetrics metrics = Metrics(t.Font);
+        return {t.X, t.Y, metrics.horizontalAdvance(t.Text), metrics.height()};
+    }
+    // Where its letters put ink, accents and descenders included.
+    static QRect InkBox(const DrawnText& t) {
+        const QFontMetrics metrics = Metrics(t.Font);
+        return metrics.tightBoundingRect(t.Text).translated(t.X, t.Y + metrics.ascent());
+    }
+
+private:
+    static QFont QtFont(const ReportFont& f) {
+        QFont font(f.Name);
+        font.setPixelSize(std::max(1, static_cast<int>(f.Size * 254.0 / 72 + 0.5)));
+        font.setBold(f.Bold);
+        font.setItalic(f.Italic);
+        return font;
+    }
+    static QFontMetrics Metrics(const ReportFont& f) { return QFontMetrics(QtFont(f)); }
 };

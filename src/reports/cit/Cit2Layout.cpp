@@ -202,7 +202,8 @@ const PageDescription& Cit2_16Page2() {
         s.RowText(0, 81.5, 45, 11, QStringLiteral("Stawka podatku"));
         s.Add(page::Percent(QStringLiteral("F36"), 36, 45, 81.5, 30, 11, Numbered(36))
                   .ZeroShows(QStringLiteral(" %")));
-        s.RowText(75, 81.5, AmountX - 75, 11, Utf8("Podatek należny od podstawy opodatkowania z poz. 34"));
+        s.RowText(75.8, 81.5, AmountX - 75.8, 11,
+                  Utf8("Podatek należny od podstawy opodatkowania z poz. 34"));
         s.Amount(37, AmountX, 81.5, BandW - AmountX, 11, false);
         rows(92.5, 109.5);
 

@@ -57,7 +57,7 @@ struct Sheet {
     // A grey head across the band (or from x over w).
     void Heading(double y, const QString& text, double h = HeadH, int size = 9, double x = 0,
                  double w = BandW) {
-        Add(page::Label(x, y, w, h, text).Named(NextL()).Font(size, true).Shade().Wrapped());
+        Add(page::Head(x, y, w, h, text, size).Named(NextL()).Wrapped());
     }
     // Grey text of a row or a column: a label in one line, a memo when longer.
     void RowText(double x, double y, double w, double h, const QString& text, int size = 8) {

@@ -113,10 +113,11 @@ const PageDescription& Ift1Page1() {
         s.RowText(0, 115.5, 95, 4, Utf8("* - płatnik/podmiot niebędący osobą fizyczną"), 7);
         s.RowText(95, 115.5, 95, 4, Utf8("** - płatnik/podmiot będący osobą fizyczną"), 7);
         s.Heading(119.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-        s.GreyBox(0, 124, BandW, 12.5, Utf8("7. Rodzaj płatnika/podmiotu (zaznaczyć właściwy kwadrat):"));
+        s.GreyBox(0, 124, BandW, 11.5, Utf8("7. Rodzaj płatnika/podmiotu (zaznaczyć właściwy kwadrat):"));
         s.Check(QStringLiteral("P7_1"), 24.5, 132, 100, Utf8("1. płatnik/podmiot niebędący osobą fizyczną"));
         s.Check(QStringLiteral("P7_2"), 138.5, 132, 45, Utf8("2. osoba fizyczna"));
-        s.Box(0, 136.5, BandW, 15.5, Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
+        // The caption of 8 ends above the first line of the name, which begins on the form's line.
+        s.Box(0, 135.5, BandW, 16.5, Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
         s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 10, 139.5, 178, 12));
         s.Heading(152, Utf8("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
         Rows(s, 156.5, PayerAddress);

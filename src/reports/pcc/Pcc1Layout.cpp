@@ -248,7 +248,8 @@ PageDescription Page3() {
     s.Check(QStringLiteral("P64_5"), 14, 40,
             QStringLiteral("5. oddania spółce rzeczy lub praw majątkowych do nieodpłatnego używania"), 105);
     s.Check(QStringLiteral("P64_6"), 125, 40, QStringLiteral("6. przekształcenia spółek"), 60);
-    s.Check(QStringLiteral("P64_7"), 14, 45,
+    // The last square stands a little above the form's cross, clear of the box's bottom line.
+    s.Check(QStringLiteral("P64_7"), 14, 44.3,
             QStringLiteral("7. przeniesienia na terytorium RP siedziby rzeczywistego ośrodka zarządzania "
                            "spółki kapitałowej"),
             170);

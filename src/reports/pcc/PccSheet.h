@@ -38,7 +38,7 @@ struct Sheet {
 
     // A grey head across the band.
     void Head(double y, double h, const QString& text, int size = 9) {
-        Add(page::Label(0, y, BandW, h, text).Named(NextL()).Font(size, true).Shade().Wrapped());
+        Add(page::Head(0, y, BandW, h, text, size).Named(NextL()).Wrapped());
     }
     // Grey text wrapped within its place: a row's or a column's words, a note.
     void Grey(double x, double y, double w, double h, const QString& text, int size = 8, bool bold = false) {

@@ -47,12 +47,12 @@ PageDescription Page1() {
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(100), BandW, Row,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest informacja")));
     s.Heading(101, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"));
-    s.Add(page::Box(0, 107, BandW, 17, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)")));
+    s.Add(page::Box(0, 107, BandW, 16.8, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)")));
     Check(s, G, "P7_1", 55.5, 126, "1. płatnik niebędący osobą fizyczną", 70);
     Check(s, G, "P7_2", 144.5, 126, "2. osoba fizyczna", 35);
-    s.Add(page::Box(0, 124, BandW, 14,
+    s.Add(page::Box(0, 123.8, BandW, 14.2,
                     QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia")));
-    s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127, 178.1, 10.8));
+    s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127.4, 178.1, 10.4));
     s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"));
     Address(
         s, G,
@@ -62,7 +62,7 @@ PageDescription Page1() {
     const double idTop = 187.5, idBottom = G.Top(209.5) - 1.5; // room for 22's caption above its cells
     s.Box(0, idTop, 68, idBottom - idTop, QStringLiteral("19. Numer Identyfikacji Podatkowej"));
     s.Add(
-        page::NipCells(QStringLiteral("F19"), QStringLiteral("P19"), G.X(19.5) - 2, G.CombTop(201), 60, Comb)
+        page::NipCells(QStringLiteral("F19"), QStringLiteral("P19"), G.X(19.5) - 2, G.CombTop(201), 58, Comb)
             .Converted(Conversion::Upper));
     s.Add(page::Text(QStringLiteral("F20"), QStringLiteral("P20"), 68, idTop, BandW - 68, idBottom - idTop,
                      QStringLiteral("20. Nazwisko")));
@@ -78,40 +78,70 @@ PageDescription Page1() {
              {227, 235.5, 244},
              {17.5, 56.5, 137.5, 17.5, 65.5, 159.5, 179.5, 17.5, 96, 126.5},
              false});
-    s.Add(page::Box(0, 244.5, BandW, 24,
+    s.Heading(244.5, QStringLiteral("D. INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU"));
+    s.Add(page::Box(0, 250, BandW, 20,
                     QStringLiteral("33. Koszty uzyskania przychodu (zaznaczyć właściwy kwadrat)")));
-    Check(s, G, "P33_1", 17.5, 261, "1. z jednego stosunku pracy", 85);
-    Check(s, G, "P33_2", 108.5, 261, "2. z więcej niż jednego stosunku pracy", 85);
-    Check(s, G, "P33_3", 17.5, 266.5, "3. z jednego stosunku pracy - podwyższone", 85);
-    Check(s, G, "P33_4", 108.5, 266.5, "4. z więcej niż jednego stosunku pracy - podwyższone", 85);
+    Check(s, G, "P33_1", 17.5, 261, "1. od jednego zakładu pracy", 85, 7);
+    Check(s, G, "P33_2", 108.5, 261, "2. od więcej niż jednego zakładu pracy", 85, 7);
+    Check(s, G, "P33_3", 17.5, 266.5,
+          "3. od jednego zakładu pracy, podwyższone w związku z zamieszkiwaniem podatnika poza "
+          "miejscowością, w której znajduje się zakład pracy",
+          85, 7, 2);
+    Check(s, G, "P33_4", 108.5, 266.5,
+          "4. od więcej niż jednego zakładu pracy, podwyższone w związku z zamieszkiwaniem podatnika "
+          "poza miejscowością, w której znajduje się zakład pracy",
+          86, 7, 3);
     return p;
 }
 
-// A row of part D: its text and the columns it fills (0: none) on its line of the form.
+// A row of part E: its text and the columns it fills (0: none) on its line of the form.
 struct IncomeRow {
     double Y;
     int Revenue, Costs, Income, Advance;
     const char* Text;
 };
 
+// Row 1 takes two lines: the revenue and costs of its first line (34, 35) and of its second
+// (38, 39); its income and advance (36, 37) stand beside both.
+constexpr IncomeRow Row1[] = {
+    {40.5, 34, 35, 0, 0,
+     "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+     "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacone przez "
+     "zakład pracy"},
+    {49, 38, 39, 0, 0,
+     "w tym przychody, od których koszty uzyskania odliczono na podstawie art.22 ust.9 pkt 3 ustawy"},
+};
+
 constexpr IncomeRow Rows[] = {
-    {49, 38, 39, 0, 0, ""},
-    {66, 40, 0, 41, 42, "2. Emerytury - renty krajowe"},
-    {74.5, 43, 0, 44, 45, "3. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym"},
-    {83, 46, 0, 47, 48, "4. Zasiłki pieniężne z ubezpieczenia społecznego wypłacone przez płatnika"},
-    {91.5, 49, 0, 50, 51, "5. Stypendia"},
-    {108.5, 52, 53, 54, 55, "6. Działalność wykonywana osobiście (art. 13 pkt 2 i 4-9 ustawy)"},
-    {117, 56, 57, 58, 59, "7. Prawa autorskie i inne prawa, o których mowa w art. 18 ustawy"},
-    {125.5, 60, 61, 62, 63, "8. Udział w organach stanowiących osób prawnych"},
-    {134, 64, 65, 66, 67, "9. Kontrakty menedżerskie"},
-    {142.5, 68, 69, 70, 71, "10. Inne źródła"},
-    {151, 72, 0, 73, 74, "11. Przychody zwolnione od podatku, od których płatnik pobrał zaliczkę"},
+    {66, 40, 0, 41, 42,
+     "2. Należności z tytułu udziału w dochodzie rolniczych spółdzielni produkcyjnych oraz zasiłki "
+     "pieniężne z ubezpieczenia społecznego"},
+    {74.5, 43, 0, 44, 45, "3. Emerytury - renty zagraniczne"},
+    {83, 46, 0, 47, 48, "4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym"},
+    {91.5, 49, 0, 50, 51,
+     "5. Świadczenia wypłacone z Funduszu Pracy oraz z Funduszu Gwarantowanych Świadczeń Pracowniczych"},
+    {108.5, 52, 53, 54, 55,
+     "6. Działalność wykonywana osobiście, o której mowa w art.13 pkt 2, 4, 6 (z wyjątkiem wymienionej "
+     "w poz.7) i 8 ustawy, w tym umowy zlecenia i o dzieło"},
+    {117, 56, 57, 58, 59,
+     "7. Czynności związane z pełnieniem obowiązków społecznych lub obywatelskich (art.13 pkt 5 i 6 "
+     "ustawy) - kwoty z informacji PIT-R"},
+    {125.5, 60, 61, 62, 63, "8. Udział w organach stanowiących osób prawnych (art.13 pkt 7 ustawy)"},
+    {134, 64, 65, 66, 67,
+     "9. Kontrakty menedżerskie, umowy o zarządzanie przedsiębiorstwem (art.13 pkt 9 ustawy)"},
+    {142.5, 68, 69, 70, 71, "10. Prawa autorskie i inne prawa, o których mowa w art.18 ustawy"},
+    {151, 72, 0, 73, 74, "11. Inne przychody"},
 };
 
 // The four columns of amounts: revenue, costs, income, advance.
 constexpr double TextW = 75;
 const double Rights[] = {G.Right(113.8), G.Right(139.3), G.Right(172.3), BandW};
 const double Lefts[] = {TextW, Rights[0], Rights[1], Rights[2]};
+
+// The form's row texts are small: three lines of them fill a row.
+void RowText(Sheet& s, double x, double y, double w, double h, const char* text) {
+    s.Add(page::Label(x, y, w, h, Utf8(text)).Named(s.NextL()).Font(7).Shade().Wrapped());
+}
 
 void Amount(Sheet& s, int pole, int column, double top, double height) {
     if (pole == 0)
@@ -120,11 +150,43 @@ void Amount(Sheet& s, int pole, int column, double top, double height) {
     s.Add(page::Amount(pole, Lefts[c], top, Rights[c] - Lefts[c], height, Numbered(pole)).Decimals());
 }
 
-void ColumnHeads(Sheet& s, double top, double height) {
-    const char* heads[] = {"Źródła przychodów", "Przychód", "Koszty", "Dochód", "Zaliczka pobrana"};
-    s.ColumnHead(0, top, TextW, height, Utf8(heads[0]));
-    for (std::size_t c = 0; c < 4; ++c)
-        s.ColumnHead(Lefts[c], top, Rights[c] - Lefts[c], height, Utf8(heads[c + 1]));
+// A grey column head of one or two centred lines.
+void ColumnHead(Sheet& s, double x, double top, double w, double h, const char* first,
+                const char* second = "") {
+    s.Add(page::Bar(x, top, w, h).Named(s.NextB()));
+    const double lines = *second ? 2 : 1, lineH = 3.2, y = top + (h - lines * lineH) / 2;
+    s.Add(page::Label(x + 0.5, y, w - 1, lineH, Utf8(first)).Font(7, true).Aligned(TAlignment::taCenter));
+    if (*second)
+        s.Add(page::Label(x + 0.5, y + lineH, w - 1, lineH, Utf8(second))
+                  .Font(7, true)
+                  .Aligned(TAlignment::taCenter));
+}
+
+// The heads of the five columns over the rows, with the columns' letters below them when
+// asked (the incomes are "b - c").
+void ColumnHeads(Sheet& s, double top, double height, bool letters) {
+    const double headH = letters ? height - 4 : height;
+    ColumnHead(s, 0, top, TextW, headH, "Źródła przychodów");
+    ColumnHead(s, Lefts[0], top, Rights[0] - Lefts[0], headH, "Przychód");
+    ColumnHead(s, Lefts[1], top, Rights[1] - Lefts[1], headH, "Koszty uzyskania", "przychodów");
+    ColumnHead(s, Lefts[2], top, Rights[2] - Lefts[2], headH, "Dochód", "(b-c)");
+    ColumnHead(s, Lefts[3], top, Rights[3] - Lefts[3], headH, "Zaliczka pobrana", "przez płatnika");
+    if (!letters)
+        return;
+    const char* const names[] = {"a", "b", "c", "d", "e"};
+    const double edges[] = {0, Lefts[0], Lefts[1], Lefts[2], Lefts[3], BandW};
+    for (std::size_t c = 0; c < 5; ++c)
+        s.ColumnHead(edges[c], top + headH, edges[c + 1] - edges[c], 4, Utf8(names[c]));
+}
+
+void Income(Sheet& s, const IncomeRow& row, double top, double height) {
+    // The second line of row 1 is indented under the first; every text keeps clear of the boxes.
+    const double indent = *row.Text == 'w' ? 3 : 0;
+    RowText(s, indent, top, TextW - indent - 0.3, height, row.Text);
+    Amount(s, row.Revenue, 0, top, height);
+    Amount(s, row.Costs, 1, top, height);
+    Amount(s, row.Income, 2, top, height);
+    Amount(s, row.Advance, 3, top, height);
 }
 
 PageDescription Page2() {
@@ -134,54 +196,63 @@ PageDescription Page2() {
     p.Amounts = AmountFill::CheckFirst;
     Sheet s{p};
     s.Add(page::Label(0, 3, 60, 5, QStringLiteral("PIT-11/8B")).Named(s.NextL()).Font(11, true).Shade());
-    s.Heading(12, QStringLiteral("D. DOCHODY I POBRANE ZALICZKI"));
-    ColumnHeads(s, 18, G.Top(40.5) - 18);
-    // Row 1 has two lines of revenue and costs; its income and advance stand beside both.
-    const double row1 = G.Top(40.5), row1H = G.Top(49) + Row - row1;
-    s.RowText(0, row1, TextW, row1H,
-              Utf8("1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy "
-                   "nakładczej i spółdzielczego stosunku pracy"));
-    Amount(s, 34, 0, row1, Row);
-    Amount(s, 35, 1, row1, Row);
+    s.Heading(12, QStringLiteral("E. DOCHODY PODATNIKA I POBRANE ZALICZKI"));
+    ColumnHeads(s, 18, G.Top(40.5) - 18, true);
+    // The income and advance of row 1 stand beside both its lines.
+    const double row1 = G.Top(Row1[0].Y), row1H = G.Top(Row1[1].Y) + Row - row1;
+    Income(s, Row1[0], row1, Row);
+    Income(s, Row1[1], G.Top(Row1[1].Y), Row);
     Amount(s, 36, 2, row1, row1H);
     Amount(s, 37, 3, row1, row1H);
     for (const IncomeRow& row : Rows) {
         const double top = G.Top(row.Y);
         // The form repeats its column heads above rows 2 and 6.
-        if (row.Y == 66 || row.Y == 108.5)
-            ColumnHeads(s, top - Row, Row);
-        if (*row.Text)
-            s.RowText(0, top, TextW, Row, Utf8(row.Text));
-        Amount(s, row.Revenue, 0, top, Row);
-        Amount(s, row.Costs, 1, top, Row);
-        Amount(s, row.Income, 2, top, Row);
-        Amount(s, row.Advance, 3, top, Row);
+        if (row.Revenue == 40 || row.Revenue == 52)
+            ColumnHeads(s, top - Row, Row, false);
+        Income(s, row, top, Row);
     }
     const struct {
         int Pole;
         double Y;
         const char* Text;
     } contributions[] = {
-        {75, 159.5, "Składki na ubezpieczenia społeczne, podlegające odliczeniu od dochodu"},
-        {76, 168, "Składki na ubezpieczenia społeczne, finansowane przez płatnika"},
-        {77, 185, "Składki na ubezpieczenie zdrowotne, podlegające odliczeniu od podatku"},
-        {78, 193.5, "Dochody zwolnione od podatku (art. 21 ust. 1 pkt 46 ustawy)"},
+        {75, 159.5, "Składki na ubezpieczenia społeczne, o których mowa w art.26 ust.1 pkt 2 lit.b ustawy"},
+        {76, 168, "Składki na ubezpieczenie zdrowotne, o których mowa w art.27b ust.1 pkt 2 ustawy"},
+        {77, 185,
+         "Przychody z zagranicy zwolnione od podatku na podstawie art.21 ust.1 pkt 74 ustawy, w tym renty "
+         "inwalidów wojennych"},
+        {78, 193.5,
+         "Przychody z bezzwrotnej pomocy zagranicznej zwolnione na podstawie art.21 ust.1 pkt 46 ustawy"},
     };
-    s.Heading(G.Top(185) - 5.5, QStringLiteral("E. SKŁADKI NA UBEZPIECZENIE ZDROWOTNE I DOCHODY ZWOLNIONE"));
     for (const auto& c : contributions) {
-        s.RowText(0, G.Top(c.Y), Lefts[3], Row, Utf8(c.Text));
+        if (c.Pole == 77)
+            s.Heading(G.Top(c.Y) - 5.5,
+                      QStringLiteral("F. INFORMACJA O PRZYCHODACH ZWOLNIONYCH OD PODATKU ORAZ O ZAŁĄCZNIKU"));
+        RowText(s, 0, G.Top(c.Y), Lefts[3], Row, c.Text);
         Amount(s, c.Pole, 3, G.Top(c.Y), Row);
     }
-    s.Add(page::Box(0, 194, BandW, 10.5, QStringLiteral("79. Do informacji dołączono informację PIT-R")));
+    // The words of 79 stand left of its squares, which the form has on the box's first line.
+    const double attached = G.Top(193.5) + Row;
+    s.Add(page::Box(0, attached, BandW, 11, QStringLiteral("79.")));
+    s.Add(page::Label(7, attached + 0.5, 40, 9,
+                      Utf8("Do niniejszej informacji dołączono informację PIT-R (należy zaznaczyć właściwy "
+                           "kwadrat):"))
+              .Font(7)
+              .Wrapped());
     Check(s, G, "P79_1", 59.5, 202.5, "1. tak", 20);
     Check(s, G, "P79_2", 110.5, 202.5, "2. nie", 20);
-    s.Heading(205, QStringLiteral("F. PODPIS PŁATNIKA"));
+    s.Heading(attached + 11.5,
+              QStringLiteral("G. OŚWIADCZENIE PŁATNIKA LUB OSOBY ODPOWIEDZIALNEJ ZA OBLICZENIE I POBRANIE "
+                             "PODATKU"));
     s.Add(page::Text(QStringLiteral("F80"), QStringLiteral("P80"), 0, G.Top(220), 60, Row,
                      QStringLiteral("80. Imię")));
     s.Add(page::Text(QStringLiteral("F81"), QStringLiteral("P81"), 60, G.Top(220), 60, Row,
                      QStringLiteral("81. Nazwisko")));
     s.Box(120, G.Top(220), BandW - 120, 17, QStringLiteral("82. Podpis płatnika"));
-    s.Heading(230, QStringLiteral("G. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.Note(0, G.Top(220) + Row + 0.5, 119, 7.5,
+           Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
+                "podanie danych niezgodnych z rzeczywistością."));
+    s.Heading(230, QStringLiteral("H. ADNOTACJE URZĘDU SKARBOWEGO"));
     s.GreyBox(0, 236, BandW, 20, QStringLiteral("83. Uwagi urzędu skarbowego"));
     s.GreyBox(0, 256, BandW / 2, 14, QStringLiteral("84. Identyfikator przyjmującego formularz"));
     s.GreyBox(BandW / 2, 256, BandW / 2, 14, QStringLiteral("85. Podpis przyjmującego formularz"));

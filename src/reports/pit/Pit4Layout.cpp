@@ -85,7 +85,7 @@ PageDescription NewPage(const Design& d, int pageNo) {
 }
 
 void Heading(Sheet& s, double y, const char* text, double h = Head, int size = 9) {
-    s.Add(page::Label(0, y, BandW, h, Utf8(text)).Named(s.NextL()).Font(size, true).Shade());
+    s.Add(page::Head(0, y, BandW, h, Utf8(text), size).Named(s.NextL()));
 }
 
 // An amount box, whole zloty or with grosze.
@@ -213,7 +213,7 @@ PageDescription Page1(const Design& d) {
     for (int row = 1; row <= 8; ++row) {
         const double bottom = FirstRow + (row - 1) * RowPitch + Below, h = bottom - top;
         const int count = 16 + 3 * row;
-        s.Add(page::Label(0, top, CountX, h, Utf8(Sources[row - 1]))
+        s.Add(page::Label(0, top, CountX - 0.8, h, Utf8(Sources[row - 1]))
                   .Named(s.NextL())
                   .Font(7)
                   .Shade()
@@ -288,16 +288,19 @@ PageDescription Page2(const Design& d) {
     // Part E: the statement and the person signing, on the line 163.5.
     Heading(s, 149, "E. OŚWIADCZENIE PŁATNIKA");
     s.Add(
-        page::Label(0, 154, BandW, 6,
+        page::Label(0, 154, BandW, 3.5,
                     Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
                          "za podanie danych niezgodnych z rzeczywistością."))
             .Named(s.NextL())
             .Font(7)
             .Shade()
             .Wrapped());
-    s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 0, 160, 60, 8, Utf8("55. Imię")));
-    s.Add(page::Text(QStringLiteral("F56"), QStringLiteral("P56"), 60, 160, 60, 8, Utf8("56. Nazwisko")));
-    s.Add(page::Box(120, 160, 70, 8, Utf8("57. Podpis płatnika / osoby reprezentującej")));
+    // The statement takes one line; the names' boxes reach up to it, so that a caption with
+    // a descender clears the name written along the bottom.
+    s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 0, 157.5, 60, 10.5, Utf8("55. Imię")));
+    s.Add(
+        page::Text(QStringLiteral("F56"), QStringLiteral("P56"), 60, 157.5, 60, 10.5, Utf8("56. Nazwisko")));
+    s.Add(page::Box(120, 157.5, 70, 10.5, Utf8("57. Podpis płatnika / osoby reprezentującej")));
 
     // Part F: the office's boxes.
     Heading(s, 168, "F. ADNOTACJE URZĘDU SKARBOWEGO");

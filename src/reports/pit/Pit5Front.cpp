@@ -52,7 +52,7 @@ void Draw(Sheet& s, std::span<const Place> lines) {
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), l.Kind == Line::Whole);
             break;
         case Line::Headed:
-            s.Add(page::Label(0, l.Top, AmountX, headH, Utf8(l.Head)).Named(s.NextL()).Font(8, true).Shade());
+            s.Add(page::Head(0, l.Top, AmountX, headH, Utf8(l.Head), 8).Named(s.NextL()));
             s.RowText(0, l.Top + headH, AmountX, l.Height - headH, text);
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
@@ -63,7 +63,8 @@ void Draw(Sheet& s, std::span<const Place> lines) {
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
         case Line::Kinds:
-            s.RowText(0, l.Top, 40, l.Height, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
+            // The words keep clear of the frame they open.
+            s.RowText(0.5, l.Top + 0.5, 39.5, l.Height - 0.5, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
             s.Add(page::DataMemo(Field(l.Pole), Member(l.Pole), 42, l.Top + 3.7, BandW - 43, l.Height - 3.7));
             s.Add(page::Frame(0, l.Top, BandW, l.Height));
             break;
@@ -176,7 +177,11 @@ PageDescription Page1(const char* version, double footerTop) {
     };
     for (int r = 0; r < 3; ++r) {
         const double y = 186 + r * Row;
-        s.Add(page::Label(0, y, edges[1], Row, Utf8(sources[r])).Named(s.NextL()).Font(7).Shade().Wrapped());
+        s.Add(page::Label(0, y, edges[1] - 0.8, Row, Utf8(sources[r]))
+                  .Named(s.NextL())
+                  .Font(7)
+                  .Shade()
+                  .Wrapped());
         for (int i = 0; i < 4; ++i) {
             const int pole = 19 + 4 * r + i;
             s.Amount(pole, edges[i + 1], y, edges[i + 2] - edges[i + 1], Row, Numbered(pole), false);

@@ -49,9 +49,7 @@ struct Sheet {
     QString NextB() { return QStringLiteral("b%1").arg(++Boxes); }
 
     // A grey section head across the band.
-    void Heading(double y, const QString& text) {
-        Add(page::Label(0, y, BandW, 5, text).Named(NextL()).Font(9, true).Shade());
-    }
+    void Heading(double y, const QString& text) { Add(page::Head(0, y, BandW, 5, text, 9).Named(NextL())); }
     // The grey text of a row or a column, wrapped within its place.
     void RowText(double x, double y, double w, double h, const QString& text,
                  TAlignment align = TAlignment::taLeftJustify) {

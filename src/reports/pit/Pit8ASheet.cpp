@@ -24,10 +24,12 @@ void Address(Sheet& s, const Grid& g, const AddressPlan& plan) {
 }
 
 void Check(Sheet& s, const Grid& g, const char* member, double x, double y, const char* words,
-           double wordsWidth) {
+           double wordsWidth, int size, int lines) {
     const double left = g.CheckX(x), top = g.CheckTop(y);
     s.Add(page::Check(QString::fromLatin1(member), left, top));
-    s.Add(page::Label(left + 4.5, top - 0.2, wordsWidth, 4, Utf8(words)).Font(8));
+    PageComponent& text = s.Add(page::Label(left + 4.5, top - 0.2, wordsWidth, 4, Utf8(words)).Font(size));
+    if (lines > 1)
+        text.At(left + 4.5, top - 0.2, wordsWidth, 0.42 * size * lines).Wrapped();
 }
 
 } // namespace pit8asheet

@@ -63,8 +63,9 @@ struct AddressPlan {
 
 void Address(Sheet& s, const Grid& g, const AddressPlan& plan);
 
-// A check square of member at the form's square x/y, with its words to the right.
+// A check square of member at the form's square x/y, with its words to the right in the
+// given size, wrapped within wordsWidth over as many lines as asked.
 void Check(Sheet& s, const Grid& g, const char* member, double x, double y, const char* words,
-           double wordsWidth);
+           double wordsWidth, int size = 8, int lines = 1);
 
 } // namespace pit8asheet

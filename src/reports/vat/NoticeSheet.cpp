@@ -9,7 +9,7 @@ double Writer::Down(double bottom) {
 }
 
 void Writer::Section(const QString& text, double h, int size) {
-    Add(page::Label(0, Y, BandW, h, text).Named(NextL()).Font(size, true).Shade().Wrapped());
+    Add(page::Head(0, Y, BandW, h, text, size).Named(NextL()).Wrapped());
     Y += h;
 }
 

@@ -80,7 +80,7 @@ struct Writer {
 
     // A grey head across the band.
     void Section(const QString& text, double h = SectionH, int size = 9) {
-        Add(page::Label(0, Y, BandW, h, text).Named(NextL()).Font(size, true).Shade().Wrapped());
+        Add(page::Head(0, Y, BandW, h, text, size).Named(NextL()).Wrapped());
         Y += h;
     }
     void Bar(double x, double y, double w, double h) { Add(page::Bar(x, y, w, h).Named(NextB())); }

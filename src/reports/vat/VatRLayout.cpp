@@ -222,6 +222,10 @@ const PageDescription& VatRUE_1Page1() {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
         Writer w(p);
         w.Header(QStringLiteral("1. Numer Identyfikacji Podatkowej"), QStringLiteral("P1"), 17.5, 16, 15.5);
+        // The attachment numbers its kind of taxpayer 2 and its name 3: the office's boxes
+        // beside the NIP carry no number.
+        p.Find(QStringLiteral("Box2"))->Caption = QStringLiteral("Numer dokumentu");
+        p.Find(QStringLiteral("Box3"))->Caption = QStringLiteral("Status");
         w.Add(page::Label(0, 17, 50, 10, QStringLiteral("VAT-R/UE")).Font(20, true));
         w.Add(page::Label(55, 17, 135, 5, Utf8("ZGŁOSZENIE W ZAKRESIE TRANSAKCJI")).Font(11, true));
         w.Add(page::Label(55, 22, 135, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH")).Font(11, true));
@@ -342,9 +346,12 @@ const PageDescription& VatZ_4Page1() {
                        "PODATKIEM OD TOWARÓW I USŁUG"),
                   9, 8);
         const double twenty = w.Y;
-        w.DateBox(QStringLiteral("F20"), QStringLiteral("P20"), 0, twenty, BandW, 169.5, 89, 170,
+        // The cells of 20 end half a millimetre short, and 21 begins there: its caption then
+        // clears the squares that stand where the form has them.
+        w.DateBox(QStringLiteral("F20"), QStringLiteral("P20"), 0, twenty, BandW, 169, 89, 170,
                   Utf8("20. Data zaprzestania wykonywania czynności (dzień - miesiąc - rok)"));
-        w.Y = 169.5;
+        p.Components.back().Place.Height = 4.5;
+        w.Y = 169;
         w.Squares(Utf8("21. Przyczyna zaprzestania wykonywania czynności (zaznaczyć właściwy kwadrat):"), 177,
                   {{"P21_1", 47, 178, "1. likwidacja", 32},
                    {"P21_2", 85, 178, "2. upadłość", 32},

@@ -34,7 +34,7 @@ struct Writer {
 
     // A grey head across the band.
     void Section(double y, const QString& text, double h = SectionH, int size = 9) {
-        Add(page::Label(0, y, BandW, h, text).Named(NextL()).Font(size, true).Shade().Wrapped());
+        Add(page::Head(0, y, BandW, h, text, size).Named(NextL()).Wrapped());
     }
     void GreyBox(double x, double y, double w, double h, const QString& caption) {
         Add(page::Box(x, y, w, h, caption).Named(NextB()).Shade());
@@ -57,8 +57,9 @@ struct Writer {
                 .Font(7, true)
                 .Shade());
         Add(page::Cell(AmountX, y, MarkX - AmountX, 7, amountHead).Named(NextB()).Font(7, true).Shade());
-        GreyMemo(CodeX, y, NumberX - CodeX, 7, QStringLiteral("Kod\nkraju"));
-        GreyMemo(MarkX, y, BandW - MarkX, 7, Utf8("Transakcje\ntrójstronne"));
+        // The two-line heads keep clear of the frame lines around them.
+        GreyMemo(CodeX + 0.6, y + 0.6, NumberX - CodeX - 1.2, 6.4, QStringLiteral("Kod\nkraju"));
+        GreyMemo(MarkX + 0.6, y + 0.6, BandW - MarkX - 1.2, 6.4, Utf8("Transakcje\ntrójstronne"));
         for (int i = 1; i < 4; ++i)
             Letter(i, y + 7);
     }
