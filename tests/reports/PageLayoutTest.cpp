@@ -345,7 +345,6 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"NIP-2/A (3) page 2", Fault::TextOnFrameLine, "QRLabel1"},
     {"NIP-2/A (3) page 2", Fault::SquareOverText, "F39_1"},
     {"NIP-2/A (3) page 2", Fault::SquareOverText, "F56_1"},
-    {"NIP-2/A (4) page 1", Fault::OutsideBand, "*"},
     {"NIP-2/A (4) page 2", Fault::TextOnFrameLine, "l9"},
     {"NIP-3 (3) page 1", Fault::SquareOverText, "F26_1"},
     {"NIP-3 (3) page 1", Fault::SquareOverText, "F29_1"},
