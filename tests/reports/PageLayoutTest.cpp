@@ -279,8 +279,6 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"VAT-Z page 1", Fault::SquareOverText, "F21_2"},
 
     // The NIP pages.
-    {"NIP-1 (3) page 3", Fault::SquareOverText, "F81_1"},
-    {"NIP-1 (3) page 3", Fault::SquareOverText, "F81_2"},
     {"NIP-1 (4) page 1", Fault::TextOnFrameLine, "l13"},
     {"NIP-1 (4) page 2", Fault::TextOnFrameLine, "l6"},
     {"NIP-1 (4) page 2", Fault::TextOnFrameLine, "l9"},
@@ -300,8 +298,6 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"NIP-2 (4) page 3", Fault::TextOnFrameLine, "l5"},
     {"NIP-2 (4) page 4", Fault::TextOnFrameLine, "l6"},
     {"NIP-2 (4) page 4", Fault::TextOnFrameLine, "l9"},
-    {"NIP-2/A (3) page 1", Fault::SquareOverText, "F22_1"},
-    {"NIP-2/A (3) page 2", Fault::SquareOverText, "F56_1"},
     {"NIP-2/A (4) page 2", Fault::TextOnFrameLine, "l9"},
     {"NIP-3 (4) page 1", Fault::TextOnFrameLine, "l13"},
     {"NIP-3 (4) page 1", Fault::SquareOverText, "F16_1"},

@@ -11,6 +11,7 @@ constexpr double CaptionH = 3.5; // the caption line of a box, 7 pt
 constexpr double Below = 4.5;    // a row ends this far below the line of its entries
 constexpr double BoxLead = 3;    // a box begins this far left of its entry
 constexpr double SquareHalf = Square / 2;
+constexpr double SmallSquare = 2.8;     // a square under a caption that leaves it less room
 constexpr double ChoicesCaptionH = 4.2; // a caption above check squares, clear of them
 constexpr double HeadGap = 0.4;         // a head's text below the grey above it, clear of a frame line
 constexpr double LeastHeadH = 3.4;      // a head closed up to make room for the row under it
@@ -36,7 +37,7 @@ double TextW(const QString& text, double points) {
 // How far below a box's top its caption's letters end, with a hair to spare: the inset
 // and one line of the caption's size.
 double CaptionDepth(int size) {
-    return 0.1 + 1.05 * size * 0.4054 + 0.3;
+    return 0.1 + 1.15 * size * 0.4054 + 0.3;
 }
 // The largest caption size from 7 pt down to 5 pt at which a box's caption fits its width
 // and the room above the squares, cells or lines under it.
@@ -285,15 +286,16 @@ void Writer::Row(std::vector<Item> items, double h) {
             top = std::min(top, entries[k].On ? WantedTop(items[k], entries[k], bottom) : bottom - RowHeight);
         if (h > 0)
             top = std::min(top, bottom - h);
+        const double wanted = top;
         // A row begins where the one before ended unless the form leaves room between them.
         if (top < Y + headsH + 3)
             top = Y + headsH;
-        // A row of boxes too low for a caption over a line of value: the heads above it
-        // closed up first, then the captions a point smaller and the row reaching further
-        // below its entries.
+        // A row lower than the form's, too low for a caption over a line of value or over
+        // its squares: the heads above it closed up first; then a row of boxes has its
+        // captions a point smaller and reaches further below its entries.
         const bool boxes =
             std::any_of(items.begin(), items.end(), [](const Item& i) { return i.What == Item::Kind::Text; });
-        if (boxes && bottom - top < FullRowH) {
+        if (top > wanted + 0.01 && (!boxes || bottom - top < FullRowH)) {
             for (auto& [head, height] : heads_) {
                 if (height <= LeastHeadH)
                     continue;
@@ -301,11 +303,11 @@ void Writer::Row(std::vector<Item> items, double h) {
                 height = LeastHeadH;
                 head.Font(7, true);
             }
-            top = Y + headsH;
-            if (bottom - top < FullRowH) {
-                squeezed_ = true;
-                bottom = std::max(bottom, std::min(top + LeastRowH, bottom + MostDrop));
-            }
+            top = std::max(wanted, Y + headsH);
+        }
+        if (boxes && bottom - top < FullRowH) {
+            squeezed_ = true;
+            bottom = std::max(bottom, std::min(top + LeastRowH, bottom + MostDrop));
         }
     } else {
         top = Y + headsH;
@@ -365,13 +367,14 @@ PageComponent& Writer::Data(PageComponent c) {
     return Add(std::move(c));
 }
 
-void Writer::PlaceChoices(const Item& item, double x, double w, double bottom) {
+void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, double side) {
     for (const Choice& c : item.Choices) {
         const Entry e = At(c.Record);
         if (!e.On)
             continue;
-        const double sx = e.X - SquareHalf, sy = e.Y - SquareHalf;
+        const double sx = e.X - side / 2, sy = e.Y - side / 2;
         PageComponent& square = Data(page::Check(c.Member, sx, sy));
+        square.Place.Width = square.Place.Height = side;
         if (!c.Name.isEmpty())
             square.Named(c.Name);
         if (c.Text.isEmpty())
@@ -381,7 +384,7 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom) {
         for (const Choice& other : item.Choices)
             if (const Entry o = At(other.Record); o.On && std::abs(o.Y - e.Y) < 2 && o.X > e.X)
                 limit = std::min(limit, o.X - SquareHalf - 0.5);
-        const double lx = sx + Square + 0.7, lw = limit - lx;
+        const double lx = sx + side + 0.7, lw = limit - lx;
         int size = 7;
         while (size > 5 && TextW(c.Text, size) > lw)
             --size;
@@ -406,9 +409,20 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
     double above = e.On ? contentTop - y : 1e9; // the room over what the caption stands above
     if (item.What == Item::Kind::Choices || item.What == Item::Kind::Text)
         above = 1e9;
-    for (const Choice& c : item.Choices)
-        if (const Entry at = At(c.Record); at.On)
-            above = std::min(above, at.Y - SquareHalf - y);
+    // Squares on their crosses; smaller where the caption over them would leave too little
+    // room even at its smallest.
+    double side = Square;
+    for (const double s : {Square, SmallSquare}) {
+        side = s;
+        double room = above;
+        for (const Choice& c : item.Choices)
+            if (const Entry at = At(c.Record); at.On)
+                room = std::min(room, at.Y - s / 2 - y);
+        if (item.Caption.isEmpty() || CaptionDepth(5) <= room || s == SmallSquare) {
+            above = room;
+            break;
+        }
+    }
     const int captionSize = CaptionSize(item.Caption, w, above);
     const auto box = [&](bool shaded) -> PageComponent& {
         PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(shaded));
@@ -472,7 +486,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
         PageComponent& b = box(true);
         if (!item.Name.isEmpty())
             b.Named(item.Name);
-        PlaceChoices(item, x, w, y + h);
+        PlaceChoices(item, x, w, y + h, side);
         return;
     }
     case Item::Kind::Lines:

@@ -173,7 +173,7 @@ private:
     PageComponent& Data(PageComponent c);
     // The heads waiting, one under another from `top`; gives where the last ends.
     double PlaceHeads(double top);
-    void PlaceChoices(const Item& item, double x, double w, double bottom);
+    void PlaceChoices(const Item& item, double x, double w, double bottom, double side);
 
     PageDescription& page_;
     std::span<const GridPoint> grid_;
