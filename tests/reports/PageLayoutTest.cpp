@@ -97,9 +97,11 @@ TEST_P(PageLayoutTest, EveryPartOnTheBandAndNoBoxOverAnother) {
             const QRectF common = a.intersected(b);
             if (common.width() <= Slack || common.height() <= Slack)
                 continue;
-            // A part may lie whole inside a box or frame that holds it; boxes never nest.
+            // A part may lie whole inside a box or frame that holds it; boxes never nest, but
+            // a frame may hold boxes (the cells of a position).
             const auto inside = [&](std::size_t outer, const QRectF& o, std::size_t inner, const QRectF& in) {
-                return Holds(parts[outer].Kind) && !IsBox(parts[inner].Kind) &&
+                return Holds(parts[outer].Kind) &&
+                       (!IsBox(parts[inner].Kind) || parts[outer].Kind == PartKind::Shape) &&
                        o.adjusted(-Slack, -Slack, Slack, Slack).contains(in);
             };
             EXPECT_TRUE(inside(i, a, j, b) || inside(j, b, i, a))
