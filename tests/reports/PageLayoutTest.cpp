@@ -280,11 +280,7 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"VAT-Z page 1", Fault::SquareOverText, "F21_1"},
     {"VAT-Z page 1", Fault::SquareOverText, "F21_2"},
 
-    // The NIP pages.
-    {"NIP-2 (3) page 2", Fault::SquareOverText, "F39_1"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F12"},
-    {"NIP-B (4) page 2", Fault::SquareOverText, "F48"},
-    {"NIP-B (4) page 2", Fault::SquareOverText, "F53"},
+    // The NIP pages: none.
 };
 
 enum class Role : std::uint8_t { Caption, Value, Footer };
