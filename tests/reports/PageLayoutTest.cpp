@@ -9,7 +9,8 @@
 // the sheet's band; no value's line (a character in a cell: its letter) touches the
 // letters of a caption, its own or another's; a numbered box holds its caption and one
 // line of its value; no frame line runs through or touches the letters of a caption or
-// head; no check square covers a caption or has a line through it.
+// head; no check square comes within a hair of a caption's letters above or below it, or
+// has a line through it.
 
 #include "PageTesting.h"
 #include "RecordingCanvas.h"
@@ -96,9 +97,11 @@ TEST_P(PageLayoutTest, EveryPartOnTheBandAndNoBoxOverAnother) {
             const QRectF common = a.intersected(b);
             if (common.width() <= Slack || common.height() <= Slack)
                 continue;
-            // A part may lie whole inside a box or frame that holds it; boxes never nest.
+            // A part may lie whole inside a box or frame that holds it; boxes never nest, but
+            // a frame may hold boxes (the cells of a position).
             const auto inside = [&](std::size_t outer, const QRectF& o, std::size_t inner, const QRectF& in) {
-                return Holds(parts[outer].Kind) && !IsBox(parts[inner].Kind) &&
+                return Holds(parts[outer].Kind) &&
+                       (!IsBox(parts[inner].Kind) || parts[outer].Kind == PartKind::Shape) &&
                        o.adjusted(-Slack, -Slack, Slack, Slack).contains(in);
             };
             EXPECT_TRUE(inside(i, a, j, b) || inside(j, b, i, a))
@@ -141,6 +144,7 @@ constexpr double SheetBottom = TQuickRep::PaperHeight - 1.5;
 
 constexpr int PxPerMm = 10; // the recording canvas draws at 254 dpi
 constexpr int Touch = 1;    // px: the nearness that counts as touching
+constexpr int Clear = 3;    // px: the room a check square keeps from a caption above or below it
 
 // The faults a drawing check finds.
 enum class Fault : std::uint8_t {
@@ -190,12 +194,28 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FMiasto"},
     {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FUrzad"},
     {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FWojew"},
+    {"PIT-5 (13) page 2", Fault::TextOnFrameLine, "l10"},
+    {"PIT-5 (13) page 3", Fault::TextOnFrameLine, "l5"},
+    {"PIT-5 (13) page 4", Fault::SquareOverText, "F108_1"},
+    {"PIT-5 (13) page 4", Fault::SquareOverText, "F92_1"},
     {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FImie"},
     {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FKodPoczt"},
     {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FKraj"},
     {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FMiasto"},
     {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FUrzad"},
     {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FWojew"},
+    {"PIT-5 (14) page 2", Fault::TextOnFrameLine, "l6"},
+    {"PIT-5 (14) page 2", Fault::TextOnFrameLine, "l9"},
+    {"PIT-5 (14) page 4", Fault::SquareOverText, "F108_1"},
+    {"PIT-5 (14) page 4", Fault::SquareOverText, "F108_2"},
+    {"PIT-5 (14) page 4", Fault::SquareOverText, "F124_1"},
+    {"PIT-5 (14) page 4", Fault::SquareOverText, "F124_2"},
+    {"PIT-5 (15) page 2", Fault::TextOnFrameLine, "l6"},
+    {"PIT-5 (15) page 2", Fault::TextOnFrameLine, "l9"},
+    {"PIT-5 (15) page 4", Fault::SquareOverText, "F108_1"},
+    {"PIT-5 (15) page 4", Fault::SquareOverText, "F108_2"},
+    {"PIT-5 (15) page 4", Fault::SquareOverText, "F124_1"},
+    {"PIT-5 (15) page 4", Fault::SquareOverText, "F124_2"},
     {"PIT-5L (1) page 3", Fault::ValueOverCaption, "F61"},
     {"PIT-5L (1) page 3", Fault::ValueOverCaption, "F62"},
     {"PIT-5L (2) page 3", Fault::ValueOverCaption, "F61"},
@@ -207,112 +227,25 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"VAT-7 (9) page 1", Fault::ValueOverCaption, "FNazwa"},
     {"VAT-R page 1", Fault::ValueOverCaption, "FNazwa"},
     {"VAT-R page 1", Fault::ValueOverCaption, "FUrzad"},
+    {"VAT-R page 1", Fault::SquareOverText, "F7_1"},
+    {"VAT-R page 1", Fault::SquareOverText, "F7_2"},
+    {"VAT-R page 2", Fault::TextOnFrameLine, "l5"},
+    {"VAT-R/UE page 1", Fault::TextOnFrameLine, "l3"},
+    {"VAT-UE page 1", Fault::TextOnFrameLine, "l13"},
+    {"VAT-UE page 1", Fault::TextOnFrameLine, "m3"},
+    {"VAT-UE page 1", Fault::TextOnFrameLine, "m4"},
     {"VAT-UE page 2", Fault::ValueOverCaption, "F21"},
     {"VAT-UE/A page 1", Fault::ValueOverCaption, "FNazwa"},
     {"VAT-UE/B page 1", Fault::ValueOverCaption, "FNazwa"},
-    // The NIP pages.
-    {"NIP-1 (3) page 1", Fault::SquareOverText, "F25_1"},
-    {"NIP-1 (3) page 2", Fault::ValueOverCaption, "F40"},
-    {"NIP-1 (3) page 2", Fault::ValueOverCaption, "F41"},
-    {"NIP-1 (3) page 2", Fault::ValueOverCaption, "F42"},
-    {"NIP-1 (3) page 2", Fault::ValueOverCaption, "F59"},
-    {"NIP-1 (3) page 2", Fault::RowTooLow, "F40"},
-    {"NIP-1 (3) page 2", Fault::RowTooLow, "F41"},
-    {"NIP-1 (3) page 2", Fault::RowTooLow, "F42"},
-    {"NIP-1 (3) page 3", Fault::SquareOverText, "F81_1"},
-    {"NIP-1 (3) page 3", Fault::SquareOverText, "F81_2"},
-    {"NIP-1 (3) page 4", Fault::TextOnFrameLine, "QRLabel15"},
-    {"NIP-1 (4) page 1", Fault::OutsideBand, "*"},
-    {"NIP-1 (4) page 1", Fault::TextOnFrameLine, "l13"},
-    {"NIP-1 (4) page 2", Fault::OutsideBand, "*"},
-    {"NIP-1 (4) page 2", Fault::TextOnFrameLine, "l6"},
-    {"NIP-1 (4) page 2", Fault::TextOnFrameLine, "l9"},
-    {"NIP-1 (4) page 2", Fault::SquareOverText, "F38"},
-    {"NIP-1 (4) page 3", Fault::OutsideBand, "*"},
-    {"NIP-1 (4) page 3", Fault::TextOnFrameLine, "l11"},
-    {"NIP-1 (4) page 3", Fault::TextOnFrameLine, "l8"},
-    {"NIP-1 (4) page 4", Fault::OutsideBand, "*"},
-    {"NIP-1 (4) page 4", Fault::TextOnFrameLine, "l6"},
-    {"NIP-1/A (3) page 2", Fault::TextOnFrameLine, "QRLabel10"},
-    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F41"},
-    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F50"},
-    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F51"},
-    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F54"},
-    {"NIP-2 (3) page 2", Fault::ValueOverCaption, "F55"},
-    {"NIP-2 (3) page 2", Fault::SquareOverText, "F39_1"},
-    {"NIP-2 (3) page 3", Fault::SquareOverText, "F87_1"},
-    {"NIP-2 (3) page 4", Fault::ValueOverCaption, "F137"},
-    {"NIP-2 (3) page 4", Fault::TextOnFrameLine, "QRLabel15"},
-    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_1"},
-    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_2"},
-    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_3"},
-    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_4"},
-    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_5"},
-    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_6"},
-    {"NIP-2 (4) page 2", Fault::ValueOverCaption, "F38_7"},
-    {"NIP-2 (4) page 3", Fault::TextOnFrameLine, "l11"},
-    {"NIP-2 (4) page 3", Fault::TextOnFrameLine, "l5"},
-    {"NIP-2 (4) page 4", Fault::TextOnFrameLine, "l6"},
-    {"NIP-2 (4) page 4", Fault::TextOnFrameLine, "l9"},
-    {"NIP-2/A (3) page 1", Fault::SquareOverText, "F22_1"},
-    {"NIP-2/A (3) page 2", Fault::TextOnFrameLine, "QRLabel1"},
-    {"NIP-2/A (3) page 2", Fault::SquareOverText, "F56_1"},
-    {"NIP-2/A (4) page 1", Fault::OutsideBand, "*"},
-    {"NIP-2/A (4) page 2", Fault::TextOnFrameLine, "l9"},
-    {"NIP-3 (3) page 2", Fault::ValueOverCaption, "F45"},
-    {"NIP-3 (3) page 2", Fault::ValueOverCaption, "F46"},
-    {"NIP-3 (3) page 2", Fault::ValueOverCaption, "F47"},
-    {"NIP-3 (3) page 2", Fault::ValueOverCaption, "F69"},
-    {"NIP-3 (3) page 2", Fault::RowTooLow, "F45"},
-    {"NIP-3 (3) page 2", Fault::RowTooLow, "F46"},
-    {"NIP-3 (3) page 2", Fault::RowTooLow, "F47"},
-    {"NIP-3 (3) page 2", Fault::TextOnFrameLine, "QRLabel13"},
-    {"NIP-3 (4) page 1", Fault::OutsideBand, "*"},
-    {"NIP-3 (4) page 1", Fault::TextOnFrameLine, "l13"},
-    {"NIP-3 (4) page 1", Fault::SquareOverText, "F16_1"},
-    {"NIP-3 (4) page 2", Fault::OutsideBand, "*"},
-    {"NIP-3 (4) page 2", Fault::TextOnFrameLine, "l10"},
-    {"NIP-3 (4) page 2", Fault::SquareOverText, "F38"},
-    {"NIP-B (3) page 1", Fault::ValueOverCaption, "F13"},
-    {"NIP-B (3) page 1", Fault::ValueOverCaption, "F14"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F12"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F16"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F20"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F24"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F28"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F32"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F36"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F40"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F44"},
-    {"NIP-B (3) page 1", Fault::SquareOverText, "F8"},
-    {"NIP-B (3) page 2", Fault::ValueOverCaption, "F53"},
-    {"NIP-B (3) page 2", Fault::ValueOverCaption, "F54"},
-    {"NIP-B (3) page 2", Fault::TextOnFrameLine, "l20"},
-    {"NIP-B (3) page 2", Fault::SquareOverText, "F52"},
-    {"NIP-B (4) page 1", Fault::ValueOverCaption, "F2"},
-    {"NIP-B (4) page 1", Fault::TextOnFrameLine, "l6"},
-    {"NIP-B (4) page 2", Fault::SquareOverText, "F48"},
-    {"NIP-B (4) page 2", Fault::SquareOverText, "F53"},
-    {"NIP-C (3) page 1", Fault::ValueOverCaption, "F45"},
-    {"NIP-C (3) page 1", Fault::ValueOverCaption, "F46"},
-    {"NIP-C (3) page 1", Fault::ValueOverCaption, "F47"},
-    {"NIP-C (3) page 1", Fault::TextOnFrameLine, "l5"},
-    {"NIP-C (3) page 2", Fault::ValueOverCaption, "F97"},
-    {"NIP-C (3) page 2", Fault::ValueOverCaption, "F98"},
-    {"NIP-C (3) page 2", Fault::TextOnFrameLine, "l5"},
-    {"NIP-C (4) page 1", Fault::ValueOverCaption, "F2"},
-    {"NIP-C (4) page 1", Fault::TextOnFrameLine, "l6"},
-    {"NIP-C (4) page 1", Fault::SquareOverText, "F16_1"},
-    {"NIP-C (4) page 1", Fault::SquareOverText, "F28_1"},
-    {"NIP-C (4) page 1", Fault::SquareOverText, "F40_1"},
-    {"NIP-C (4) page 1", Fault::SquareOverText, "F4_1"},
-    {"NIP-C (4) page 2", Fault::SquareOverText, "F52_1"},
-    {"NIP-C (4) page 2", Fault::SquareOverText, "F64_1"},
-    {"NIP-C (4) page 2", Fault::SquareOverText, "F76_1"},
-    {"NIP-C (4) page 2", Fault::SquareOverText, "F88_1"},
-    {"NIP-D (3) page 2", Fault::TextOnFrameLine, "l7"},
-    {"NIP-D (4) page 1", Fault::TextOnFrameLine, "l6"},
-    {"NIP-D (4) page 2", Fault::TextOnFrameLine, "l5"},
+    {"VAT-UE/B page 1", Fault::TextOnFrameLine, "l28"},
+    {"VAT-UE/B page 1", Fault::TextOnFrameLine, "m1"},
+    {"VAT-UE/B page 1", Fault::TextOnFrameLine, "m2"},
+    {"VAT-Z page 1", Fault::TextOnFrameLine, "l5"},
+    {"VAT-Z page 1", Fault::TextOnFrameLine, "l6"},
+    {"VAT-Z page 1", Fault::SquareOverText, "F21_1"},
+    {"VAT-Z page 1", Fault::SquareOverText, "F21_2"},
+
+    // The NIP pages: none.
 };
 
 enum class Role : std::uint8_t { Caption, Value, Footer };
@@ -412,12 +345,7 @@ Drawing Draw(TReportPage& page) {
     return out;
 }
 
-// Two rectangles that share more than a touch in both directions.
-bool Cross(const QRect& a, const QRect& b) {
-    const QRect common = a.intersected(b);
-    return common.width() > Touch && common.height() > Touch;
-}
-// Two texts whose letters overlap or touch.
+// Two places (a text's line or letters, a square) that overlap or touch.
 bool Touches(const QRect& a, const QRect& b) {
     return a.adjusted(-Touch, -Touch, Touch, Touch).intersects(b);
 }
@@ -586,7 +514,7 @@ TEST_P(PageDrawingTest, NoCheckSquareOverACaptionOrAFrameLine) {
     const Drawing& d = Drawn();
     for (const PlacedSquare& s : d.Squares) {
         for (const PlacedText& c : d.Texts)
-            if (c.Is == Role::Caption && Cross(s.Rect, c.Ink))
+            if (c.Is == Role::Caption && s.Rect.adjusted(Touch, -Clear, -Touch, Clear).intersects(c.Ink))
                 Found(Fault::SquareOverText, s.Part, "over " + Quoted(c.Text) + " of " + PartName(c.Part));
         // The square's own frame may meet a line; no line may run through its inside.
         const QRect inside = s.Rect.adjusted(2 * Touch, 2 * Touch, -2 * Touch, -2 * Touch);

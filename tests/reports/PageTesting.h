@@ -128,6 +128,8 @@ template <class R> std::vector<ExpectedText> FillDistinct(R& r, const PageDescri
                     expected.push_back({d.Name, d.Place, QString::number(number)});
                     break;
                 }
+                if (d.Kind == PartKind::Cell) // a code of one character in its cell
+                    value = QString(QChar(u'a' + k % 26));
                 if (d.Kind == PartKind::Plotek) // a text of as many letters as the cells hold
                     for (value.clear(); value.size() < std::max(d.Cells, 1);)
                         value += QChar(u'a' + (k + 7 * static_cast<int>(value.size())) % 26);

@@ -7,8 +7,8 @@ namespace {
 using namespace nip4;
 
 // The report margins of the four pages, the band and the footer places on it.
-const PageMargins Margins{5, 10, 10, 0};
-constexpr double BandW = 200.03;
+const PageMargins Margins{5, 10, 10, 10};
+constexpr double BandW = 190;
 constexpr double BandH = 290.25;
 constexpr double FooterW = 38.10, FooterH = 6.09;
 
@@ -48,7 +48,7 @@ const Grid& Nip1Grid() {
 
 const PageDescription& Nip1_4Page1() {
     static const PageDescription page = [] {
-        PageDescription p = NewNip1Page(1, 152.66, 271.73);
+        PageDescription p = NewNip1Page(1, 151.9, 271.73);
         Sheet s{p};
         const Grid& g = Nip1Grid();
         s.Row(g.Y(1),
@@ -56,8 +56,8 @@ const PageDescription& Nip1_4Page1() {
                Office(100, "2. Numer dokumentu"), Office(160, "3. Status")},
               16);
         s.Plain(15, 22, 30, 10, "NIP-1", 18, true);
-        s.Plain(48, 22, 160, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
-        s.Plain(48, 27.5, 160, 4, "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą", 8);
+        s.Plain(48, 22, 152, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
+        s.Plain(48, 27.5, 152, 4, "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą", 8);
         s.Note(34, 4, "Podstawa prawna:", 7, 10, 30);
         s.Note(34, 8,
                "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i "
@@ -134,7 +134,7 @@ const PageDescription& Nip1_4Page2() {
 
 const PageDescription& Nip1_4Page3() {
     static const PageDescription page = [] {
-        PageDescription p = NewNip1Page(3, 152.93, 264.32);
+        PageDescription p = NewNip1Page(3, 151.9, 264.32);
         Sheet s{p};
         s.SubHead(BandTop, "C.2.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ");
         s.Note(BandTop + 4.5, 11.5,
@@ -258,13 +258,13 @@ const PageDescription& Nip1_4Page4() {
         s.Squares(144.5, {{"P124_4", 23.5, "4. zaświadczenie o numerze identyfikacyjnym REGON"}}, 112);
         s.Squares(126.5, {{"P124_5", 115, ""}});
         s.Plain(
-            118, 125.3, 91, 8,
+            118, 125.3, 81, 8,
             "5. dokument potwierdzający uprawnienia do korzystania z lokalu lub nieruchomości wskazanej w "
             "części C.5.1",
             6);
         s.Squares(135.5, {{"P124_6", 115, ""}});
         s.Plain(
-            118, 134.3, 91, 8,
+            118, 134.3, 81, 8,
             "6. umowa z bankiem lub zaświadczenie dotyczące prowadzenia rachunku wskazanego w części C.2.1",
             6);
         s.Squares(143.5, {{"P124_7", 115, "7. inne"}});

@@ -43,7 +43,7 @@ void Unit(Sheet& s, int k, double y, double dx, const char* unit, const char* ca
 
 const PageDescription& Nip2A_4Page1() {
     static const PageDescription page = [] {
-        PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 5}, 195.00, BandH);
+        PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 10}, 190, BandH);
         Sheet s{p};
         s.Row(16.5,
               {Nip(1, 23, "1. Numer Identyfikacji Podatkowej 1) jednostki macierzystej")
@@ -51,8 +51,8 @@ const PageDescription& Nip2A_4Page1() {
                    .Stored()},
               16, 110);
         s.Plain(112, 6, 30, 8, "NIP-2/A", 16, true);
-        s.Plain(112, 14.5, 93, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
-        s.Plain(15, 24, 190, 5, "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH", 10, true);
+        s.Plain(112, 14.5, 88, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
+        s.Plain(15, 24, 180, 5, "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH", 10, true);
         s.Note(30, 4, "Formularz może być składany tylko jako załącznik do formularza NIP-2.", 7);
         s.Note(
             34, 7,
@@ -68,7 +68,7 @@ const PageDescription& Nip2A_4Page1() {
         p.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
         p.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
         Unit(s, 20, 187, 0, "B.2", "Nazwa pełna");
-        s.Footer({"NIP-2/A", 1, 2, 160, FooterTop});
+        s.Footer({"NIP-2/A", 1, 2, 156, FooterTop});
         return p;
     }();
     return page;

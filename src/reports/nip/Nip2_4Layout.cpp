@@ -224,8 +224,17 @@ const PageDescription& Nip2_4Page2() {
                6);
         s.Row(204, {Frame(18, "37. Podmiot sporządzający bilans (zaznaczyć właściwy kwadrat):")});
         s.Squares(204, {{"P37_1", 86, "1. tak"}, {"P37_2", 119, "2. nie"}});
-        s.Note(208.5, 3,
-               "38. Status szczególny (należy wpisać znak „+”, a w przypadku utraty statusu - znak „-”):", 6);
+        // Position 38 framed as every position is, its caption, cells and labels inside.
+        {
+            const double top = 203.5, bottom = 226.5, right = p.BandWidth;
+            s.Add(page::Bar(0, top, Strip, bottom - top).Named(s.NextB()));
+            s.Add(page::Frame(Strip, top, right - Strip, bottom - top));
+            s.Add(page::Label(
+                      Strip + 2, top + 0.4, right - Strip - 3, 2.6,
+                      Utf8("38. Status szczególny (należy wpisać znak „+”, a w przypadku utraty statusu - "
+                           "znak „-”):"))
+                      .Font(5));
+        }
         for (int i = 0; i < 7; ++i) {
             const Status& st = Statuses[i];
             PageComponent cell =
@@ -238,7 +247,7 @@ const PageDescription& Nip2_4Page2() {
             s.Add(cell).Font(6).CellAligned(THAlignment::haCenter, TVAlignment::vaCenter);
             s.Plain(st.X + 4.5, st.Y - 1.2, st.X < 100 ? 78 : 85, st.LabelH, st.Label, 6);
         }
-        s.Head(231.5, "B.7. INFORMACJE UZUPEŁNIAJĄCE", 4);
+        s.Head(231.5, "B.7. INFORMACJE UZUPEŁNIAJĄCE", 4, 8);
         s.Row(253,
               {Memo(39, 18,
                     "39. Rodzaj przeważającej działalności (należy podać zgodnie z Polską Klasyfikacją "

@@ -11,6 +11,13 @@ constexpr double CaptionH = 3.5; // the caption line of a box, 7 pt
 constexpr double Below = 4.5;    // a row ends this far below the line of its entries
 constexpr double BoxLead = 3;    // a box begins this far left of its entry
 constexpr double SquareHalf = Square / 2;
+constexpr double SmallSquare = 2.5;     // a square under a caption that leaves it less room
+constexpr double ChoicesCaptionH = 4.2; // a caption above check squares, clear of them
+constexpr double HeadGap = 0.4;         // a head's text below the grey above it, clear of a frame line
+constexpr double LeastHeadH = 3.4;      // a head closed up to make room for the row under it
+constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 pt
+constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
+constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
 
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -27,10 +34,16 @@ QString MemberName(int pole) {
 double TextW(const QString& text, double points) {
     return 0.19 * points * static_cast<double>(text.size()) + 1;
 }
-// The largest caption size from 7 pt down to 5 pt at which a box's caption fits its width.
-int CaptionSize(const QString& caption, double w) {
+// How far below a box's top its caption's letters end, with a hair to spare: the inset
+// and one line of the caption's size.
+double CaptionDepth(int size) {
+    return 0.1 + 1.15 * size * 0.4054 + 0.3;
+}
+// The largest caption size from 7 pt down to 5 pt at which a box's caption fits its width
+// and the room above the squares, cells or lines under it.
+int CaptionSize(const QString& caption, double w, double above = 1e9) {
     for (int size = 7; size > 5; --size)
-        if (TextW(QStringLiteral("M") + caption, size) <= w)
+        if (TextW(QStringLiteral("M") + caption, size) <= w && CaptionDepth(size) <= above)
             return size;
     return 5;
 }
@@ -182,7 +195,7 @@ Writer::Entry Writer::EntryOf(const Item& item) const {
 double Writer::Bottom(const Item& item, const Entry& e) const {
     switch (item.What) {
     case Item::Kind::Choices:
-        return e.Y + SquareHalf + 1;
+        return e.Y + SquareHalf + 0.5;
     case Item::Kind::Lines:
     case Item::Kind::Label:
         return e.Y - 1 + item.MinH;
@@ -193,18 +206,18 @@ double Writer::Bottom(const Item& item, const Entry& e) const {
 
 double Writer::WantedTop(const Item& item, const Entry& e, double bottom) const {
     if (IsComb(item.What))
-        return e.Y - 1 - CaptionH + 0.2;
+        return e.Y - 1 - CaptionDepth(7);
     switch (item.What) {
     case Item::Kind::Choices: {
         double top = e.Y;
         for (const Choice& c : item.Choices)
             if (const Entry at = At(c.Record); at.On)
                 top = std::min(top, at.Y);
-        return top - SquareHalf - (item.Caption.isEmpty() ? 1 : CaptionH);
+        return top - SquareHalf - (item.Caption.isEmpty() ? 1 : ChoicesCaptionH);
     }
     case Item::Kind::Lines:
     case Item::Kind::Label:
-        return e.Y - 1 - CaptionH + 0.2;
+        return e.Y - 1 - CaptionDepth(7);
     default:
         return bottom - RowHeight;
     }
@@ -233,13 +246,23 @@ void Writer::PurposeSection(int firstSquare) {
                  "poz.6 kwadratu nr 2)")});
 }
 
-void Writer::Note(const char* text, double h) {
+double Writer::PlaceHeads(double top) {
+    // Each head grey from its top, its text HeadGap lower: an accent of a capital stays clear
+    // of the frame line the head may stand on.
     for (auto& [head, height] : heads_) {
-        head.Place.Top = Y;
-        Y += height;
+        PageComponent strip = page::Label(head.Place.Left, top, head.Place.Width, HeadGap, QString()).Shade();
+        Add(std::move(strip));
+        head.Place.Top = top + HeadGap;
+        head.Place.Height = height - HeadGap;
         Add(std::move(head));
+        top += height;
     }
     heads_.clear();
+    return top;
+}
+
+void Writer::Note(const char* text, double h) {
+    Y = PlaceHeads(Y);
     Add(page::Label(0, Y, BandW, h, Utf8(text)).Font(7).Wrapped());
     Y += h;
 }
@@ -263,20 +286,34 @@ void Writer::Row(std::vector<Item> items, double h) {
             top = std::min(top, entries[k].On ? WantedTop(items[k], entries[k], bottom) : bottom - RowHeight);
         if (h > 0)
             top = std::min(top, bottom - h);
+        const double wanted = top;
         // A row begins where the one before ended unless the form leaves room between them.
         if (top < Y + headsH + 3)
             top = Y + headsH;
+        // A row lower than the form's, too low for a caption over a line of value or over
+        // its squares: the heads above it closed up first; then a row of boxes has its
+        // captions a point smaller and reaches further below its entries.
+        const bool boxes =
+            std::any_of(items.begin(), items.end(), [](const Item& i) { return i.What == Item::Kind::Text; });
+        if (top > wanted + 0.01 && (!boxes || bottom - top < FullRowH)) {
+            for (auto& [head, height] : heads_) {
+                if (height <= LeastHeadH)
+                    continue;
+                headsH -= height - LeastHeadH;
+                height = LeastHeadH;
+                head.Font(7, true);
+            }
+            top = std::max(wanted, Y + headsH);
+        }
+        if (boxes && bottom - top < FullRowH) {
+            squeezed_ = true;
+            bottom = std::max(bottom, std::min(top + LeastRowH, bottom + MostDrop));
+        }
     } else {
         top = Y + headsH;
         bottom = top + (h > 0 ? h : RowHeight);
     }
-    double headTop = top - headsH;
-    for (auto& [head, height] : heads_) {
-        head.Place.Top = headTop;
-        headTop += height;
-        Add(std::move(head));
-    }
-    heads_.clear();
+    PlaceHeads(top - headsH);
 
     // Each box from its entry (or after the one before, off the grid) to the next box.
     std::vector<double> lefts(items.size());
@@ -316,6 +353,7 @@ void Writer::Row(std::vector<Item> items, double h) {
         const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
         Place(items[k], lefts[k], top, right - lefts[k], bottom - top);
     }
+    squeezed_ = false;
     Y = bottom;
 }
 
@@ -329,13 +367,14 @@ PageComponent& Writer::Data(PageComponent c) {
     return Add(std::move(c));
 }
 
-void Writer::PlaceChoices(const Item& item, double x, double w, double bottom) {
+void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, double side) {
     for (const Choice& c : item.Choices) {
         const Entry e = At(c.Record);
         if (!e.On)
             continue;
-        const double sx = e.X - SquareHalf, sy = e.Y - SquareHalf;
+        const double sx = e.X - side / 2, sy = e.Y - side / 2;
         PageComponent& square = Data(page::Check(c.Member, sx, sy));
+        square.Place.Width = square.Place.Height = side;
         if (!c.Name.isEmpty())
             square.Named(c.Name);
         if (c.Text.isEmpty())
@@ -345,7 +384,7 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom) {
         for (const Choice& other : item.Choices)
             if (const Entry o = At(other.Record); o.On && std::abs(o.Y - e.Y) < 2 && o.X > e.X)
                 limit = std::min(limit, o.X - SquareHalf - 0.5);
-        const double lx = sx + Square + 0.7, lw = limit - lx;
+        const double lx = sx + side + 0.7, lw = limit - lx;
         int size = 7;
         while (size > 5 && TextW(c.Text, size) > lw)
             --size;
@@ -361,7 +400,30 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom) {
 
 void Writer::Place(const Item& item, double x, double y, double w, double h) {
     const Entry e = EntryOf(item);
-    const int captionSize = CaptionSize(item.Caption, w);
+    // Cells and lines begin a millimetre above their entry; in a box whose top came lower
+    // than the form's they may begin lower, down to just above the entry, to stay under
+    // the caption.
+    double contentTop = e.Y - 1;
+    if (e.On && (IsComb(item.What) || item.What == Item::Kind::Lines || item.What == Item::Kind::Label))
+        contentTop = std::clamp(y + CaptionDepth(7), e.Y - 1, e.Y - 0.3);
+    double above = e.On ? contentTop - y : 1e9; // the room over what the caption stands above
+    if (item.What == Item::Kind::Choices || item.What == Item::Kind::Text)
+        above = 1e9;
+    // Squares on their crosses; smaller where the caption over them would leave too little
+    // room even at its smallest.
+    double side = Square;
+    for (const double s : {Square, SmallSquare}) {
+        side = s;
+        double room = above;
+        for (const Choice& c : item.Choices)
+            if (const Entry at = At(c.Record); at.On)
+                room = std::min(room, at.Y - s / 2 - y);
+        if (item.Caption.isEmpty() || CaptionDepth(5) <= room || s == SmallSquare) {
+            above = room;
+            break;
+        }
+    }
+    const int captionSize = CaptionSize(item.Caption, w, above);
     const auto box = [&](bool shaded) -> PageComponent& {
         PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(shaded));
         if (captionSize != 7)
@@ -370,7 +432,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
     };
     // Cells begin where the form has its entry, at most as wide as the box leaves room.
     const auto comb = [&](double width, double height = Comb) {
-        const double cx = e.On ? e.X - 2 : x + 3, cy = e.On ? e.Y - 1 : y + h - height - 0.8;
+        const double cx = e.On ? e.X - 2 : x + 3, cy = e.On ? contentTop : y + h - height - 0.8;
         return ReportSize{cx, cy, std::min(width, x + w - cx - 1), height};
     };
     switch (item.What) {
@@ -381,7 +443,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
                      .Aligned(item.Flags & Centred ? TAlignment::taCenter : TAlignment::taLeftJustify));
         if (item.FontSize > 0)
             c.Font(item.FontSize);
-        c.CaptionFont(item.Flags & Small ? std::min(6, captionSize) : captionSize);
+        c.CaptionFont(item.Flags & Small || squeezed_ ? std::min(6, captionSize) : captionSize);
         return;
     }
     case Item::Kind::Date: {
@@ -424,13 +486,13 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
         PageComponent& b = box(true);
         if (!item.Name.isEmpty())
             b.Named(item.Name);
-        PlaceChoices(item, x, w, y + h);
+        PlaceChoices(item, x, w, y + h, side);
         return;
     }
     case Item::Kind::Lines:
     case Item::Kind::Label: {
         box(false);
-        const double mx = e.On ? e.X - 1.5 : x + 1.5, my = e.On ? e.Y - 1 : y + CaptionH;
+        const double mx = e.On ? e.X - 1.5 : x + 1.5, my = e.On ? contentTop : y + CaptionH;
         PageComponent c =
             item.What == Item::Kind::Lines
                 ? page::DataMemo(item.Name, item.Member, mx, my, x + w - mx - 1, y + h - my - 0.5)
@@ -489,12 +551,7 @@ void Writer::Account(int bank, int square, const char* closing, unsigned numberF
 void Writer::CodeCells(int pole, int count, int first, const char* words) {
     // The heads waiting, then the cells at their entries with their numbers to the left,
     // and the position's caption beside the first column.
-    for (auto& [head, height] : heads_) {
-        head.Place.Top = Y;
-        Y += height;
-        Add(std::move(head));
-    }
-    heads_.clear();
+    Y = PlaceHeads(Y);
     double bottom = Y, captionX = BandW, captionY = 1e9, columnRight = 0;
     for (int k = 1; k <= count; ++k) {
         const Entry e = At(first + k - 1);

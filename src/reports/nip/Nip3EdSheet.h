@@ -171,12 +171,15 @@ private:
     double WantedTop(const Item& item, const Entry& e, double bottom) const;
     void Place(const Item& item, double x, double y, double w, double h);
     PageComponent& Data(PageComponent c);
-    void PlaceChoices(const Item& item, double x, double w, double bottom);
+    // The heads waiting, one under another from `top`; gives where the last ends.
+    double PlaceHeads(double top);
+    void PlaceChoices(const Item& item, double x, double w, double bottom, double side);
 
     PageDescription& page_;
     std::span<const GridPoint> grid_;
     bool keepFonts_;
     std::vector<std::pair<PageComponent, double>> heads_; // waiting for the next row
+    bool squeezed_ = false; // the row being placed has its captions a point smaller
 };
 
 // A report page of the edition-3 NIP forms: A4 with the form's margins, the band 190 mm

@@ -7,8 +7,8 @@ namespace {
 using namespace nip4;
 
 // The report frame of NIP-1: the same margins and band.
-const PageMargins Margins{5, 10, 10, 0};
-constexpr double BandW = 200.03;
+const PageMargins Margins{5, 10, 10, 10};
+constexpr double BandW = 190;
 constexpr double BandH = 290.25;
 
 PageDescription NewNip3Page(int pageNo, double footerLeft, double footerTop) {
@@ -47,7 +47,7 @@ const Grid& Nip3Grid() {
 
 const PageDescription& Nip3_4Page1() {
     static const PageDescription page = [] {
-        PageDescription p = NewNip3Page(1, 152.66, 275.70);
+        PageDescription p = NewNip3Page(1, 151.9, 275.70);
         Sheet s{p};
         const Grid& g = Nip3Grid();
         s.Row(g.Y(1),
@@ -55,8 +55,8 @@ const PageDescription& Nip3_4Page1() {
                Office(100, "2. Numer dokumentu"), Office(160, "3. Status")},
               16);
         s.Plain(15, 22, 30, 10, "NIP-3", 18, true);
-        s.Plain(48, 22, 160, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
-        s.Plain(48, 27.5, 160, 4, "osoby fizycznej niebędącej przedsiębiorcą", 8);
+        s.Plain(48, 22, 152, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
+        s.Plain(48, 27.5, 152, 4, "osoby fizycznej niebędącej przedsiębiorcą", 8);
         s.Note(33, 4, "Podstawa prawna:", 7, 10, 30);
         s.Note(33, 7,
                "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i "
@@ -111,7 +111,7 @@ const PageDescription& Nip3_4Page2() {
                 "(zaznaczyć kwadrat w przypadku\ndołączenia dokumentu)",
                 6);
         s.Squares(169, {{"P60", 114.5, ""}});
-        s.Plain(118, 166, 91, 9,
+        s.Plain(118, 166, 81, 9,
                 "Informacja o dołączeniu dokumentu dotyczącego\npełnomocnictwa albo postanowienia sądu o "
                 "ustanowieniu kuratora\n(zaznaczyć kwadrat w przypadku dołączenia dokumentu)",
                 6);

@@ -32,7 +32,7 @@ void AttachmentSectionA(Sheet& s, const char* symbol, double nipX) {
     s.Head(40, "A. DANE IDENTYFIKACYJNE PODMIOTU");
     s.Note(45, 4, "* - dotyczy podmiotu niebędącego osobą fizyczną", 7);
     s.Note(49, 4, "** - dotyczy osoby fizycznej", 7);
-    s.Row(68, {Memo(2, 20, "2. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **").At(60)}, 15.5);
+    s.Row(68, {Memo(2, 20, "2. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **").At(60)}, 16.5);
     s.Row(76, {Text(3, 20, "3. Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **")}, 8);
 }
 

@@ -88,10 +88,10 @@ void PersonPage2(Sheet& s, const Grid& g) {
     s.Note(BandTop + 5, RowTop(g.Y(39)) - BandTop - 5,
            "Należy wypełnić, jeżeli adres zameldowania na pobyt stały jest inny niż adres miejsca "
            "zamieszkania.");
-    s.Row(g.Y(39), {Frame(20, "37."), Frame(g.X(38) - 3, "38."),
+    s.Row(g.Y(39), {Frame(20, "37."), Frame(g.X(38) - 6, "38."),
                     Date(39, g.X(39), "39. Data zameldowania (dzień - miesiąc - rok)").KeepFont()});
     s.Squares(g.Y(37), {{"P37", g.X(37), ""}});
-    s.Plain(g.X(37) + 3, g.Y(37) - 1.2, g.X(38) - 3 - Lead - 0.5 - g.X(37) - 3, 5.5,
+    s.Plain(g.X(37) + 3, g.Y(37) - 1.2, g.X(38) - 6 - Lead - 0.5 - g.X(37) - 3, 5.5,
             "Kwadrat należy zaznaczyć, jeżeli składający nie posiada adresu miejsca zameldowania", 6);
     s.Squares(g.Y(38), {{"P38", g.X(38), ""}});
     s.Plain(g.X(38) + 3, g.Y(38) - 3, g.X(39) - Lead - 0.5 - g.X(38) - 3, 8.2,

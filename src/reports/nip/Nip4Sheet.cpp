@@ -78,6 +78,7 @@ PageDescription NewPage(const char* title, PageMargins margins, double bandWidth
 void Sheet::Row(double y, std::vector<Entry> entries, double h, double right) {
     const double bottom = y + Below - MarginTop;
     const double top = bottom - h;
+    LastBottom = bottom;
     const double end = (right > 0 ? right : Right()) - MarginLeft;
     std::vector<double> lefts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -140,19 +141,27 @@ void Sheet::Squares(double y, std::vector<Square> squares, double right, int lab
     const double end = (right > 0 ? right : Right()) - MarginLeft;
     for (std::size_t i = 0; i < squares.size(); ++i) {
         const Square& s = squares[i];
+        // The square's cross at the form's point, a millimetre in from its left and half a
+        // millimetre below its top, clear of the caption over it; raised as far as its box's
+        // bottom needs, the cross still inside.
         const double x = s.X - MarginLeft - 1;
-        Add(page::Check(QString::fromLatin1(s.Member), x, y - MarginTop - 1));
+        const double top =
+            std::max(std::min(y - MarginTop - 0.5, LastBottom - SquareSide), y - MarginTop - 3.2);
+        Add(page::Check(QString::fromLatin1(s.Member), x, top));
         const QString label = Utf8(s.Label);
         if (label.isEmpty())
             continue;
         const double lx = x + 4;
         const double next = i + 1 < squares.size() ? squares[i + 1].X - MarginLeft - 1.5 : end - 0.5;
-        Add(page::Label(lx, y - MarginTop - 1.2, next - lx, 4, label).Font(labelSize));
+        Add(page::Label(lx, top - 0.2, next - lx, 3.5, label).Font(labelSize));
     }
 }
 
 void Sheet::Head(double top, const char* text, double h, int size) {
-    Add(page::Label(0, top - MarginTop, Page.BandWidth, h, Utf8(text))
+    // Grey from its top, its text HeadGap lower: an accent of a capital stays clear of the
+    // frame line the head may stand on.
+    Add(page::Label(0, top - MarginTop, Page.BandWidth, HeadGap, QString()).Shade());
+    Add(page::Label(0, top - MarginTop + HeadGap, Page.BandWidth, h - HeadGap, Utf8(text))
             .Named(NextL())
             .Font(size, true)
             .Shade());

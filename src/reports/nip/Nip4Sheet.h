@@ -17,15 +17,17 @@
 
 namespace nip4 {
 
-constexpr double MarginLeft = 10; // every page's left and top margin: the band's origin
-constexpr double MarginTop = 5;   // on the sheet
-constexpr double Below = 4.5;     // a box's bottom below its entry's line
-constexpr double RowH = 8.5;      // a row of the form
-constexpr double Lead = 2;        // a box's left edge before its entry
-constexpr double Strip = 5;       // the grey strip along the band's left edge
-constexpr double CellW = 4.5;     // a character cell
-constexpr double CombH = 5;       // the height of the cells
-constexpr double DateW = 45;      // day, month and year in their cells
+constexpr double MarginLeft = 10;  // every page's left and top margin: the band's origin
+constexpr double MarginTop = 5;    // on the sheet
+constexpr double Below = 4.5;      // a box's bottom below its entry's line
+constexpr double RowH = 8.5;       // a row of the form
+constexpr double Lead = 2;         // a box's left edge before its entry
+constexpr double Strip = 5;        // the grey strip along the band's left edge
+constexpr double CellW = 4.5;      // a character cell
+constexpr double CombH = 5;        // the height of the cells
+constexpr double DateW = 45;       // day, month and year in their cells
+constexpr double HeadGap = 0.4;    // a head's text below its grey top
+constexpr double SquareSide = 3.5; // a check square
 
 inline QString Utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -126,6 +128,7 @@ struct SymbolFooter {
 struct Sheet {
     PageDescription& Page;
     int Labels = 0, Boxes = 0;
+    double LastBottom = 1e9; // the bottom of the last row on the band
 
     PageComponent& Add(PageComponent c) { return Page.Add(std::move(c)); }
     QString NextL() { return QStringLiteral("l%1").arg(++Labels); }

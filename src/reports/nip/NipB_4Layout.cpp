@@ -28,10 +28,13 @@ void AccountBlock(Sheet& s, int j, const Account& a) {
     s.BlockNumber(a.Y, QByteArray::number(j).constData(), Row8);
     s.Row(a.Y + 8.5, {Text(k + 1, a.Name, "").Titled(k + 1, "Pełna nazwa banku (oddziału)")}, Row8);
     s.Row(a.Y + 17, {Text(k + 2, a.Name, "").Titled(k + 2, "Posiadacz rachunku")}, Row8);
+    // The last row reaches up to the one above, its square's caption a point smaller: the
+    // square may stand higher than the row's line.
     s.Row(a.Y + 25.5,
           {Text(k + 3, a.Number, "").Titled(k + 3, "Pełny numer rachunku"),
            Frame(a.Square - 8, "").Titled(k + 4, "Likwidacja rachunku")},
-          Row8);
+          RowH);
+    s.Page.Components.back().CaptionFont(5);
     const QByteArray member = QStringLiteral("P%1_1").arg(k + 4).toLatin1();
     s.Squares(a.SquareY, {{member.constData(), a.Square, ""}});
     s.Rename(QStringLiteral("F%1_1").arg(k + 4).toLatin1().constData(),
