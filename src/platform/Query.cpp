@@ -512,10 +512,42 @@ bool Table::ReadLastRows() {
 std::vector<Row> Table::RowsBefore(const FieldValue& from, int count) {
     const FieldValue first = from; // startsAt_ moves on below
     const QString& orderField = OrderFields.front();
-    // The value some rows back, then every row from it on in the table's order (whole
-    // groups of equal values, so that the next read goes on where this one began). The
-    // database sorts the rows before (its index runs forwards only), which costs about the
-    // same for a few rows or many.
+    const auto withoutValue = [&] {
+        return database_
+            ->Prepare(SelectRows() + QStringLiteral(" where %1 is null").arg(orderField), *transaction_)
+            ->Select(*transaction_, {});
+    };
+    // The index runs forwards only. So the rows from an ever shorter beginning of the name
+    // up to it are read in the table's order, until they are enough: a run that ends just
+    // before the name and holds whole groups of equal values. From the empty beginning it
+    // is every row before it.
+    if (first.IsString()) {
+        const QString name = first.AsString();
+        const int most = std::max(4 * count, 2 * (PacketRecords > 0 ? PacketRecords : 100));
+        auto range = database_->Prepare(
+            QStringLiteral("select first %1 %2.*, %2.%3 from %2 where %4 >= :LOW and %4 < :FIRST order by %4")
+                .arg(most + 1)
+                .arg(TableName, RecordVersion, orderField),
+            *transaction_);
+        for (qsizetype length = name.size() - 1; length >= 0; --length) {
+            std::vector<Row> rows = range->Select(*transaction_, {FieldValue(name.left(length)), first});
+            if (int(rows.size()) > most)
+                break; // too many between: the database sorts them instead
+            if (int(rows.size()) < count && length > 0)
+                continue;
+            if (length == 0) {
+                auto empty = withoutValue();
+                rows.insert(rows.begin(), std::make_move_iterator(empty.begin()),
+                            std::make_move_iterator(empty.end()));
+                rowsBefore_ = false;
+            } else {
+                startsAt_ = rows.front()[std::size_t(OrderColumn())];
+            }
+            return rows;
+        }
+    }
+    // The value some rows back, then every row from it on in the table's order. The
+    // database sorts the rows before, which costs about the same for a few rows or many.
     const auto back =
         database_
             ->Prepare(QStringLiteral("select first %1 %2 from %3 where %2 < :FIRST order by %2 desc")
@@ -534,10 +566,7 @@ std::vector<Row> Table::RowsBefore(const FieldValue& from, int count) {
                 ->Select(*transaction_, {startsAt_, first});
     }
     if (int(back.size()) < count) {
-        auto empty =
-            database_
-                ->Prepare(SelectRows() + QStringLiteral(" where %1 is null").arg(orderField), *transaction_)
-                ->Select(*transaction_, {});
+        auto empty = withoutValue();
         rows.insert(rows.begin(), std::make_move_iterator(empty.begin()),
                     std::make_move_iterator(empty.end()));
         rowsBefore_ = false;

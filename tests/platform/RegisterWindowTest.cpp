@@ -254,7 +254,7 @@ TEST_P(RegisterWindowTest, ASavedRowStandsAtItsPlaceAmongItsNeighbours) {
         const auto rows = EveryRow();
         const auto held = Held();
         EXPECT_TRUE(RunOf(held, rows));
-        EXPECT_LE(held.size(), 60u);
+        EXPECT_LE(held.size(), 80u); // not the whole register: a few packets around it
         const auto at =
             std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == id; });
         ASSERT_NE(at, rows.end());
