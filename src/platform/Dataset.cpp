@@ -170,6 +170,15 @@ void Dataset::Last() {
     Notify(DatasetEvent::Scrolled);
 }
 
+void Dataset::MoveToEnd() {
+    CheckBrowseMode();
+    if (HasMoreRows() && !ReadLastRows())
+        FetchAll();
+    current_ = RecordCount() - 1;
+    eof_ = rows_.empty();
+    Notify(DatasetEvent::Scrolled);
+}
+
 int Dataset::FieldIndex(QStringView name) const {
     for (std::size_t i = 0; i < defs_.size(); ++i)
         if (name.compare(defs_[i].Name, Qt::CaseInsensitive) == 0)

@@ -100,6 +100,9 @@ public:
     void First(); // the first row of all, also when the rows read begin further on
     void Next();  // reads the next rows when it reaches the last row read
     void Last();  // reads every row
+    // The last row of all. A dataset that can read its last rows by themselves reads only
+    // those (the rows before them are read when they are needed); any other reads every row.
+    void MoveToEnd();
 
     // Rows read at a time by a dataset that reads on demand: the first ones when it
     // opens, more as they are needed. 0 or less: every row when it opens.
@@ -179,6 +182,9 @@ protected:
     virtual bool HasRowsBefore() const { return false; }
     virtual int FetchRowsBefore(int) { return 0; }
     virtual void ReadFromTop() {}
+    // Reading only the last rows of all in place of the rows held; false when the dataset
+    // cannot.
+    virtual bool ReadLastRows() { return false; }
     // A locate the dataset answers on its own (from an index) instead of going through the
     // rows: the answer, or nothing when it does not answer this one.
     virtual std::optional<bool> LocateByIndex(const QStringList&, const std::vector<FieldValue>&,

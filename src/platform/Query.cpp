@@ -7,6 +7,7 @@
 #include "Win1250.h"
 
 #include <algorithm>
+#include <functional>
 
 Query::~Query() {
     cursor_.reset();
@@ -177,6 +178,8 @@ void Table::Open() {
     SetUniqueKey(KeyFields);
     Query::Open();
     if (OrderColumn() >= 0 && !KeyFields.isEmpty()) {
+        if (!reopening_)
+            nameOrder_ = ReadNameOrder();
         // Prepared now, so that the first keystroke of a search does not wait for it.
         database_->Prepare(SearchText(), *transaction_);
         database_->Prepare(ReadFromText(), *transaction_);
@@ -263,19 +266,144 @@ std::optional<bool> Table::LocateByIndex(const QStringList& keyFields, const std
         const int size = FieldDefAt(order).Size;
         if ((size > 0 && text.size() > size) || !Win1250::FirstUnencodable(text).isEmpty())
             return false; // no stored name begins with a longer text, or has such a character
-        // Under the table's collation, letters compare case aside and a small letter sorts
-        // before its capital: the small-letter text sorts before every name it begins, and
-        // after every row before the first of them. So the first match is the first row at
-        // least that text (a few more are looked at, for characters the collation and the
-        // comparison here see apart).
-        const FieldValue from = text.toLower();
         PrepareRun();
-        const auto rows = database_->Prepare(SearchText(), *transaction_)->Select(*transaction_, {from});
+        std::optional<Row> found;
+        switch (nameOrder_) {
+        case NameOrder::CaseFolded:
+            found = FirstCaseFolded(text, options);
+            break;
+        case NameOrder::CodePoint:
+            found = FirstByCodes(text, options);
+            break;
+        case NameOrder::Other:
+            found = FirstByScan(text, options);
+            break;
+        }
+        if (!found)
+            return false;
         const std::size_t nameAt = std::size_t(KeyFields.size());
-        for (const Row& row : rows)
-            if (Matches(row[nameAt], values.front(), options))
-                return MoveToKey(Row(row.begin(), row.begin() + std::ptrdiff_t(nameAt)), from);
-        return false;
+        return MoveToKey(Row(found->begin(), found->begin() + std::ptrdiff_t(nameAt)), (*found)[nameAt]);
+    }
+    return std::nullopt;
+}
+
+Table::NameOrder Table::ReadNameOrder() {
+    // The column's collation is its own or, without one, its domain's; collation 0 of a
+    // character set is the set's own, which orders by the characters' codes.
+    const auto rows =
+        database_
+            ->Prepare(QStringLiteral(
+                          "select trim(c.RDB$COLLATION_NAME), trim(c.RDB$BASE_COLLATION_NAME), "
+                          "c.RDB$COLLATION_ATTRIBUTES, trim(s.RDB$CHARACTER_SET_NAME) "
+                          "from RDB$RELATION_FIELDS rf "
+                          "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                          "join RDB$CHARACTER_SETS s on s.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID "
+                          "join RDB$COLLATIONS c on c.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID "
+                          "and c.RDB$COLLATION_ID = coalesce(rf.RDB$COLLATION_ID, f.RDB$COLLATION_ID, 0) "
+                          "where rf.RDB$RELATION_NAME = :RELATION and rf.RDB$FIELD_NAME = :FIELD"),
+                      *transaction_)
+            ->Select(*transaction_, {TableName.toUpper(), OrderFields.front().toUpper()});
+    if (rows.empty())
+        return NameOrder::Other;
+    const QString name = rows[0][0].AsString().toUpper();
+    const QString base = rows[0][1].AsString().toUpper();
+    const int attributes = rows[0][2].IsNull() ? 0 : rows[0][2].AsInteger();
+    const QString charset = rows[0][3].AsString().toUpper();
+    const QString kind = base.isEmpty() ? name : base;
+    nameCodesWin1250_ = charset == QLatin1String("WIN1250");
+    enum : int { CaseInsensitive = 2, AccentInsensitive = 4 }; // the collation's attributes
+    if ((attributes & AccentInsensitive) != 0 || name.contains(QLatin1String("_AI")))
+        return NameOrder::Other; // letters with and without accents interleave
+    if ((attributes & CaseInsensitive) != 0 || name.contains(QLatin1String("_CI")) ||
+        kind == QLatin1String("PXW_PLK"))
+        return NameOrder::CaseFolded;
+    const bool unicode = charset == QLatin1String("UTF8") || charset == QLatin1String("UNICODE_FSS");
+    if ((nameCodesWin1250_ && kind == QLatin1String("WIN1250")) ||
+        (unicode && (kind == charset || kind == QLatin1String("UCS_BASIC"))))
+        return NameOrder::CodePoint;
+    return NameOrder::Other;
+}
+
+std::optional<Row> Table::FirstCaseFolded(const QString& text, LocateOptions options) {
+    // Letters compare case aside and a small letter sorts before its capital: the
+    // small-letter text sorts before every name it begins, and after every row before the
+    // first of them. So the first match is the first row at least that text (a few more
+    // are looked at, for characters the collation and the comparison here see apart).
+    const auto rows =
+        database_->Prepare(SearchText(), *transaction_)->Select(*transaction_, {FieldValue(text.toLower())});
+    const std::size_t nameAt = std::size_t(KeyFields.size());
+    for (const Row& row : rows)
+        if (Matches(row[nameAt], text, options))
+            return row;
+    return std::nullopt;
+}
+
+std::optional<Row> Table::FirstByCodes(const QString& text, LocateOptions options) {
+    // Names that begin with one spelling of the text (its letters in one case each) stand
+    // together, and the spellings stand in the order of their codes. So the spellings are
+    // tried letter by letter, the lower code first, each prefix asked of the index: a
+    // prefix no name begins with ends its branch, and the first name that begins with the
+    // whole text in any case is the first match.
+    const auto code = [this](QChar c) {
+        if (!nameCodesWin1250_)
+            return int(c.unicode());
+        const std::string byte = Win1250::Encode(QString(c));
+        return byte.size() == 1 ? int(static_cast<unsigned char>(byte.front())) : -1;
+    };
+    const auto spellings = [&](QChar c) {
+        std::vector<QChar> cases;
+        for (const QChar v : {c.toUpper(), c.toLower(), c})
+            if (code(v) >= 0 && std::find(cases.begin(), cases.end(), v) == cases.end())
+                cases.push_back(v);
+        std::sort(cases.begin(), cases.end(), [&](QChar a, QChar b) { return code(a) < code(b); });
+        return cases;
+    };
+    auto statement = database_->Prepare(SearchText(), *transaction_);
+    const std::size_t nameAt = std::size_t(KeyFields.size());
+    int asked = 0;
+    bool tooMany = false;
+    std::function<std::optional<Row>(const QString&)> from =
+        [&](const QString& prefix) -> std::optional<Row> {
+        if (++asked > 200) { // names in many spellings: looked through instead
+            tooMany = true;
+            return std::nullopt;
+        }
+        const auto rows = statement->Select(*transaction_, {FieldValue(prefix)});
+        const auto first = std::find_if(rows.begin(), rows.end(), [&](const Row& row) {
+            return row[nameAt].AsString().startsWith(prefix);
+        });
+        if (first == rows.end())
+            return std::nullopt;
+        if (Matches((*first)[nameAt], text, options))
+            return *first;
+        for (const QChar c : spellings(text.at(prefix.size())))
+            if (auto found = from(prefix + c); found || tooMany)
+                return found;
+        return std::nullopt;
+    };
+    for (const QChar c : spellings(text.at(0)))
+        if (auto found = from(QString(c)); found || tooMany)
+            return tooMany ? FirstByScan(text, options) : found;
+    return std::nullopt;
+}
+
+std::optional<Row> Table::FirstByScan(const QString& text, LocateOptions options) {
+    // The names in the table's order, from the first, until one begins with the text.
+    const QString name = OrderFields.front();
+    auto cursor = database_
+                      ->Prepare(QStringLiteral("select %1, %2 from %3 order by %4")
+                                    .arg(KeyFields.join(QStringLiteral(", ")), name, TableName)
+                                    .arg(KeyFields.size() + 1),
+                                *transaction_)
+                      ->OpenCursor(*transaction_, {});
+    const std::size_t nameAt = std::size_t(KeyFields.size());
+    std::vector<Row> rows;
+    while (!cursor->AtEnd()) {
+        rows.clear();
+        cursor->Fetch(rows, 1000);
+        for (Row& row : rows)
+            if (Matches(row[nameAt], text, options))
+                return std::move(row);
     }
     return std::nullopt;
 }
@@ -285,8 +413,24 @@ bool Table::MoveToKey(const std::vector<FieldValue>& key, const FieldValue& from
         SetCurrentIndex(at);
         return true;
     }
-    if (from.IsNull()) { // rows without a value come first
-        if (rowsBefore_)
+    return ReadAround(key, from, 0);
+}
+
+bool Table::PlaceCurrentRow() {
+    CheckBrowseMode();
+    const int order = OrderColumn();
+    if (order < 0 || KeyFields.isEmpty() || CurrentIndex() < 0)
+        return RefreshRow();
+    const std::vector<FieldValue> key = UniqueKeyOf(CurrentIndex());
+    const FieldValue name = ValueAt(CurrentIndex(), order);
+    PrepareRun();
+    // About a grid's worth before it, so that it is shown among its neighbours.
+    return ReadAround(key, name, std::max(1, (PacketRecords > 0 ? PacketRecords : 100) / 3));
+}
+
+bool Table::ReadAround(const std::vector<FieldValue>& key, const FieldValue& from, int before) {
+    if (from.IsNull()) {               // rows without a value come first
+        if (rowsBefore_ || before > 0) // a row put in place: it may be held out of its place
             ReadFromTop();
         int at = PositionOfKey(key);
         while (at < 0 && FetchMore() > 0)
@@ -313,9 +457,9 @@ bool Table::MoveToKey(const std::vector<FieldValue>& key, const FieldValue& from
     const int packet = std::max(1, (PacketRecords > 0 ? PacketRecords : 100) / 3);
     std::size_t at = 0;
     for (;;) {
-        const std::size_t before = rows.size();
+        const std::size_t read = rows.size();
         cursor->Fetch(rows, packet);
-        const auto it = std::find_if(rows.begin() + std::ptrdiff_t(before), rows.end(), isKey);
+        const auto it = std::find_if(rows.begin() + std::ptrdiff_t(read), rows.end(), isKey);
         if (it != rows.end()) {
             at = std::size_t(it - rows.begin());
             break;
@@ -328,24 +472,82 @@ bool Table::MoveToKey(const std::vector<FieldValue>& key, const FieldValue& from
     cursor_ = cursor->AtEnd() ? nullptr : std::move(cursor);
     rowsBefore_ = true;
     startsAt_ = rows.front()[std::size_t(OrderColumn())];
+    if (before > 0 && !startsAt_.IsNull()) {
+        std::vector<Row> earlier = RowsBefore(startsAt_, before);
+        at += earlier.size();
+        rows.insert(rows.begin(), std::make_move_iterator(earlier.begin()),
+                    std::make_move_iterator(earlier.end()));
+    }
     ReplaceRows(std::move(rows), static_cast<int>(at));
     return true;
 }
 
-int Table::FetchRowsBefore(int count) {
+bool Table::ReadLastRows() {
     const int order = OrderColumn();
-    if (!rowsBefore_ || order < 0 || startsAt_.IsNull()) {
-        rowsBefore_ = false;
-        return 0;
-    }
+    if (order < 0)
+        return false;
     PrepareRun();
+    // The last names, from the end of the table's order (the database sorts them, as it
+    // does the rows before a row found), then every row from the first of them on: whole
+    // groups of equal names, so that reading the rows before goes on where these begin.
+    const int count = PacketRecords > 0 ? PacketRecords : 100;
+    const auto last = database_
+                          ->Prepare(QStringLiteral("select first %1 %2 from %3 order by %2 desc")
+                                        .arg(count)
+                                        .arg(OrderFields.front(), TableName),
+                                    *transaction_)
+                          ->Select(*transaction_, {});
+    if (int(last.size()) < count || last.back().front().IsNull())
+        return false; // hardly more rows than a packet: they are all read
+    cursor_.reset();
+    startsAt_ = last.back().front();
+    std::vector<Row> rows =
+        database_->Prepare(ReadFromText(), *transaction_)->Select(*transaction_, {startsAt_});
+    rowsBefore_ = true;
+    const int lastRow = static_cast<int>(rows.size()) - 1;
+    ReplaceRows(std::move(rows), lastRow);
+    return true;
+}
+
+std::vector<Row> Table::RowsBefore(const FieldValue& from, int count) {
+    const FieldValue first = from; // startsAt_ moves on below
     const QString& orderField = OrderFields.front();
-    const FieldValue first = startsAt_;
-    // The value some rows back, then every row from it on in the table's order (whole
-    // groups of equal values, so that the next read goes on where this one began). The
-    // database sorts the rows before (its index runs forwards only), which costs about the
-    // same for a few rows or many: they are read ten packets at a time.
-    count *= 10;
+    const auto withoutValue = [&] {
+        return database_
+            ->Prepare(SelectRows() + QStringLiteral(" where %1 is null").arg(orderField), *transaction_)
+            ->Select(*transaction_, {});
+    };
+    // The index runs forwards only. So the rows from an ever shorter beginning of the name
+    // up to it are read in the table's order, until they are enough: a run that ends just
+    // before the name and holds whole groups of equal values. From the empty beginning it
+    // is every row before it.
+    if (first.IsString()) {
+        const QString name = first.AsString();
+        const int most = std::max(4 * count, 2 * (PacketRecords > 0 ? PacketRecords : 100));
+        auto range = database_->Prepare(
+            QStringLiteral("select first %1 %2.*, %2.%3 from %2 where %4 >= :LOW and %4 < :FIRST order by %4")
+                .arg(most + 1)
+                .arg(TableName, RecordVersion, orderField),
+            *transaction_);
+        for (qsizetype length = name.size() - 1; length >= 0; --length) {
+            std::vector<Row> rows = range->Select(*transaction_, {FieldValue(name.left(length)), first});
+            if (int(rows.size()) > most)
+                break; // too many between: the database sorts them instead
+            if (int(rows.size()) < count && length > 0)
+                continue;
+            if (length == 0) {
+                auto empty = withoutValue();
+                rows.insert(rows.begin(), std::make_move_iterator(empty.begin()),
+                            std::make_move_iterator(empty.end()));
+                rowsBefore_ = false;
+            } else {
+                startsAt_ = rows.front()[std::size_t(OrderColumn())];
+            }
+            return rows;
+        }
+    }
+    // The value some rows back, then every row from it on in the table's order. The
+    // database sorts the rows before, which costs about the same for a few rows or many.
     const auto back =
         database_
             ->Prepare(QStringLiteral("select first %1 %2 from %3 where %2 < :FIRST order by %2 desc")
@@ -364,18 +566,31 @@ int Table::FetchRowsBefore(int count) {
                 ->Select(*transaction_, {startsAt_, first});
     }
     if (int(back.size()) < count) {
-        auto empty =
-            database_
-                ->Prepare(SelectRows() + QStringLiteral(" where %1 is null").arg(orderField), *transaction_)
-                ->Select(*transaction_, {});
+        auto empty = withoutValue();
         rows.insert(rows.begin(), std::make_move_iterator(empty.begin()),
                     std::make_move_iterator(empty.end()));
         rowsBefore_ = false;
     }
-    return PrependRows(std::move(rows));
+    return rows;
+}
+
+int Table::FetchRowsBefore(int count) {
+    const int order = OrderColumn();
+    if (!rowsBefore_ || order < 0 || startsAt_.IsNull()) {
+        rowsBefore_ = false;
+        return 0;
+    }
+    PrepareRun();
+    // Ten packets at a time: the sort costs about the same for a few rows or many.
+    return PrependRows(RowsBefore(startsAt_, count * 10));
 }
 
 void Table::ReadFromTop() {
+    reopening_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{reopening_};
     Close();
     Open();
 }

@@ -71,6 +71,8 @@ protected:
 // start of the first order column (case aside) or by the key is answered by the
 // database's index; when the row found lies beyond the rows read, the table reads on
 // from that row, and the rows before it are read when they are needed (scrolling up).
+// How the search asks the index depends on the collation the database gives that
+// column, read from the database's own description when the table opens.
 class Table : public Query {
 public:
     Table();
@@ -92,11 +94,26 @@ public:
     // The current row read afresh by its key (its values and record version as stored now);
     // a row no longer stored is dropped. Answers whether it is still stored.
     bool RefreshRow();
+    // The current row put at its place in the table's order, after it was added or its
+    // first order column changed: the rows are read afresh from its value of that column,
+    // as a search reads them, with some rows before it; it stays the current row. Answers
+    // whether it is still stored.
+    bool PlaceCurrentRow();
+
+    // How the database orders the first order column, by its collation: what a search by
+    // the start of a name can ask of the column's index.
+    enum class NameOrder {
+        CaseFolded, // letters compare case aside at first, a small letter just before its capital
+        CodePoint,  // character by character by its code, so a capital apart from its small letter
+        Other       // neither: a search looks through the names in the table's order
+    };
+    NameOrder NameOrdering() const { return nameOrder_; }
 
 protected:
     bool HasRowsBefore() const override { return rowsBefore_; }
     int FetchRowsBefore(int count) override;
     void ReadFromTop() override;
+    bool ReadLastRows() override;
     std::optional<bool> LocateByIndex(const QStringList& keyFields, const std::vector<FieldValue>& values,
                                       LocateOptions options) override;
 
@@ -112,7 +129,24 @@ private:
     // Moves to the row with this key: among the rows read, or by reading on from the first
     // row whose order column is at least `from`.
     bool MoveToKey(const std::vector<FieldValue>& key, const FieldValue& from);
+    // The rows read afresh from the first row whose order column is at least `from` on to
+    // the row with this key and a little further, with about `before` rows before them;
+    // that row becomes the current one.
+    bool ReadAround(const std::vector<FieldValue>& key, const FieldValue& from, int before);
+    // About `count` rows before the first one whose order column is `first` (whole groups
+    // of equal values); where they begin is kept in startsAt_, and rowsBefore_ is cleared
+    // when they are the first rows of all.
+    std::vector<Row> RowsBefore(const FieldValue& first, int count);
+    // The first row (its key fields, then its name) whose name begins with the text in the
+    // manner of `options`, found as the column's collation allows.
+    std::optional<Row> FirstCaseFolded(const QString& text, LocateOptions options);
+    std::optional<Row> FirstByCodes(const QString& text, LocateOptions options);
+    std::optional<Row> FirstByScan(const QString& text, LocateOptions options);
+    NameOrder ReadNameOrder();
     bool rowsBefore_ = false; // the rows held begin further on than the first row
     FieldValue startsAt_;     // then the order column of the first row held, as read
+    NameOrder nameOrder_ = NameOrder::CaseFolded;
+    bool nameCodesWin1250_ = true; // the column's characters compare by their code-page byte
+    bool reopening_ = false;       // read again from the top: the collation is known
     std::unique_ptr<TIBUpdateSQLW> ownUpdate_;
 };

@@ -12,17 +12,26 @@
 #include <QTimer>
 
 namespace {
-// Reads the rows before the first one shown when the user goes up from there: with the
-// arrow or page keys on the first row, or scrolling to the top; Ctrl+Home goes to the
-// first row of all.
+// Reads the rows at either end of a dataset that holds only some of them. Going up from
+// the first row held (the arrow or page keys on it, or scrolling to the top) reads the
+// rows before it; Ctrl+Home goes to the first row of all. Ctrl+End, or the scroll bar
+// dragged to its end, goes to the last row of all, reading only the last rows; the rows
+// between are read when they are scrolled to.
 class RowsBeforeReader : public QObject {
 public:
     RowsBeforeReader(QTableView* grid, DatasetModel* model) : QObject(grid), grid_(grid), model_(model) {
         grid->installEventFilter(this);
         QScrollBar* bar = grid->verticalScrollBar();
-        connect(bar, &QAbstractSlider::actionTriggered, this, [this] {
-            QTimer::singleShot(0, this, [this] {
-                if (grid_->verticalScrollBar()->value() == grid_->verticalScrollBar()->minimum())
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this](int action) {
+            // The slider has moved, the value follows once the action is done.
+            const QScrollBar* slider = grid_->verticalScrollBar();
+            const bool toEnd =
+                (action == QAbstractSlider::SliderMove || action == QAbstractSlider::SliderToMaximum) &&
+                slider->sliderPosition() >= slider->maximum() && slider->maximum() > 0;
+            QTimer::singleShot(0, this, [this, toEnd] {
+                if (toEnd)
+                    ToEnd();
+                else if (grid_->verticalScrollBar()->value() == grid_->verticalScrollBar()->minimum())
                     Read();
             });
         });
@@ -39,10 +48,14 @@ protected:
         if (watched == grid_ && event->type() == QEvent::KeyPress) {
             const auto* keyEvent = static_cast<QKeyEvent*>(event);
             const int key = keyEvent->key();
-            if (key == Qt::Key_Home && keyEvent->modifiers().testFlag(Qt::ControlModifier) &&
-                model_->CanFetchBefore()) {
+            const bool control = keyEvent->modifiers().testFlag(Qt::ControlModifier);
+            if (key == Qt::Key_Home && control && model_->CanFetchBefore()) {
                 // The first row of all, not the first one read.
                 Guarded([&] { model_->Source().First(); });
+                return true;
+            }
+            if (key == Qt::Key_End && control && model_->canFetchMore({})) {
+                ToEnd(); // the last row of all, not the last one read
                 return true;
             }
             if ((key == Qt::Key_Up || key == Qt::Key_PageUp) && grid_->currentIndex().row() <= 0)
@@ -55,6 +68,10 @@ private:
     void Read() {
         if (model_->CanFetchBefore())
             Guarded([&] { model_->FetchBefore(); });
+    }
+    void ToEnd() {
+        if (model_->canFetchMore({}))
+            Guarded([&] { model_->Source().MoveToEnd(); });
     }
     QTableView* grid_;
     DatasetModel* model_;
@@ -79,9 +96,13 @@ QTableView* NewDatasetGrid(DatasetModel* model, QWidget* parent) {
     QObject::connect(model, &DatasetModel::CurrentRowChanged, grid, [grid, model](int row) {
         if (row < 0 || row >= model->rowCount())
             return;
-        grid->selectionModel()->setCurrentIndex(model->index(row, 0), QItemSelectionModel::ClearAndSelect |
-                                                                          QItemSelectionModel::Rows);
-        grid->scrollTo(model->index(row, 0));
+        const QModelIndex index = model->index(row, 0);
+        // A row out of sight (one a search, a save or a jump to an end has moved to) is
+        // shown among its neighbours, in the middle of the grid.
+        const bool shown = grid->viewport()->rect().intersects(grid->visualRect(index));
+        grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
+        grid->scrollTo(index, shown ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtCenter);
     });
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
                      [model](const QModelIndex& current) {

@@ -307,6 +307,10 @@ void TRegisterForm::LoadControls() {
 }
 
 void TRegisterForm::SaveRecord() {
+    // The register's order: a row added, or whose name changed, moves to its place.
+    const QString orderField = table_.OrderFields.value(0);
+    const FieldValue nameBefore =
+        insert_ || orderField.isEmpty() ? FieldValue() : table_.FieldByName(orderField).Value();
     if (insert_) {
         table_.Insert();
         table_.FieldByName(u"PODATID").SetAsInteger(NewPodatId());
@@ -326,8 +330,13 @@ void TRegisterForm::SaveRecord() {
         RethrowSaveFailure(e, Item());
     }
     // The saved row read back with its new record version, against which its next change
-    // is checked; the rest of the register stays as it is.
-    table_.RefreshRow();
+    // is checked. A row whose place in the order may have changed is shown at its place:
+    // the register is read afresh around it, as a search reads it; otherwise the rest of
+    // the register stays as it is.
+    if (!orderField.isEmpty() && (insert_ || table_.FieldByName(orderField).Value() != nameBefore))
+        table_.PlaceCurrentRow();
+    else
+        table_.RefreshRow();
 }
 
 void TRegisterForm::PostBtnClick() {

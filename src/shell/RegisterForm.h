@@ -46,7 +46,8 @@ public:
     void ClearControls();
     void LoadControls();
     // Writes the controls into the register: a new row with an id from the shared
-    // sequence, or the current row; commits, reopens the register and stands on the row.
+    // sequence, or the current row; commits and stands on the row, at its place in the
+    // register's order.
     void SaveRecord();
     // "&Zapisz": the focused control's text first, the editor's own checks, every text
     // against the database's code page, the save; on

@@ -1,6 +1,7 @@
 #include "TAboutBox.h"
 
-#include <QApplication>
+#include "ProgramIcon.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,7 @@ bool TAboutBox::event(QEvent* e) {
 }
 
 void TAboutBox::FormActivate() {
-    ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    ProgramIcon->setPixmap(::ProgramIcon().pixmap(32, 32));
     // The carriage return of the product line stands on a line of its own.
     const QString product = QStringLiteral("Ewidar") + QStringLiteral("\rWersja 3.0 [2006 r.]");
     ProductName->setText(QString(product).replace(QLatin1Char('\r'), QLatin1Char('\n')));

@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "TMarginFrm.h"
 #include "controls/FormInput.h"
+#include "core/DataModule.h"
 #include "platform/PrinterCanvas.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -171,6 +173,14 @@ void TDrukFrm::MarginBtnClick() {
 }
 
 void TDrukFrm::PrintBtnClick() {
+    // A request without a page of the form would print nothing: the user is told, and the
+    // dialog stays open for the choice.
+    const int pages = deklInfo_.PageCount() > 0 ? std::min(deklInfo_.PageCount(), 4) : 4;
+    if (std::none_of(EdStr.begin(), EdStr.begin() + pages,
+                     [](const QCheckBox* box) { return box->isChecked(); })) {
+        DM->ShowWarning(QStringLiteral("Nie zaznaczono żadnej strony do wydruku."));
+        return;
+    }
     Sortuj = SortBox->isChecked();
     Kopie = EdKopie->value();
     for (std::size_t i = 0; i < 4; ++i)

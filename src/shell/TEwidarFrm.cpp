@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -285,6 +286,11 @@ void TEwidarFrm::FormCreate() {
 
 void TEwidarFrm::Execute(int podatId, bool firma) {
     Open(podatId, firma);
+    // Centred at the size it is shown at: a layout wider than the size set widens the
+    // window when it is first shown, so the window takes that size first.
+    if (QLayout* grid = layout())
+        grid->activate();
+    resize(size().expandedTo(minimumSizeHint()));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     exec();

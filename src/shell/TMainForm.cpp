@@ -2,6 +2,7 @@
 
 #include "DatasetGrid.h"
 #include "ErrorBox.h"
+#include "ProgramIcon.h"
 #include "TAboutBox.h"
 #include "TBiuroFrm.h"
 #include "TCienFrm.h"
@@ -16,6 +17,7 @@
 #include "platform/IniFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,6 +39,8 @@ TMainForm* MainForm = nullptr;
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ewidar 3.0"));
+    // The first window of the run: the program's icon, for it and every window after it.
+    QApplication::setWindowIcon(ProgramIcon());
 
     auto button = [this](const char* name, const QString& caption, const QString& hint) {
         auto* b = new QPushButton(caption, this);

@@ -2,14 +2,21 @@
 
 #include "ShellFixture.h"
 #include "platform/DatasetModel.h"
+#include "shell/TAboutBox.h"
 #include "shell/TMainForm.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -102,6 +109,64 @@ TEST_F(MainFormTest, SearchBeyondTheRowsReadAndGoingUpFromThere) {
     ASSERT_TRUE(DM->Podatnik.CanFetchBefore());
     QTest::keyClick(MainForm->GridPodat, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Abacki000"));
+}
+
+// The end of a register longer than what it has read: Ctrl+End, or the scroll bar dragged
+// to its end, shows its last rows at once; the rows between are read when scrolled to.
+TEST_F(MainFormTest, CtrlEndAndTheScrollBarAtItsEndShowTheLastRowsAtOnce) {
+    std::vector<std::vector<FieldValue>> rows;
+    for (int i = 0; i < 450; ++i)
+        rows.push_back({100 + i, QStringLiteral("Abacki%1").arg(i, 3, 10, QLatin1Char('0'))});
+    FillDatabase(
+        {{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"), rows}});
+    QTableView* grid = MainForm->GridPodat;
+    const std::function<void()> ends[] = {
+        [grid] { QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier); },
+        [grid] {
+            QScrollBar* bar = grid->verticalScrollBar();
+            bar->setSliderDown(true);
+            bar->setSliderPosition(bar->maximum());
+            bar->setSliderDown(false);
+        },
+    };
+    for (const auto& toEnd : ends) {
+        DM->trPodatnik.Commit();
+        DM->Podatnik.Open();
+        QApplication::processEvents();
+        ASSERT_TRUE(DM->Podatnik.CanFetchMore());
+        grid->setFocus();
+        toEnd();
+        QApplication::processEvents();
+        EXPECT_EQ(Current("NAZWISKO"), QStringLiteral("Żak"));
+        EXPECT_EQ(grid->currentIndex().data().toString(), QStringLiteral("Żak"));
+        EXPECT_LE(DM->Podatnik.RecordCount(), 200); // not every row before it
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+        // Going up from the first row read reads the rows before it.
+        const int held = DM->Podatnik.RecordCount();
+        grid->scrollToTop();
+        grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        QApplication::processEvents();
+        EXPECT_GT(DM->Podatnik.RecordCount(), held);
+        EXPECT_EQ(Current("NAZWISKO"), QStringLiteral("Żak"));
+    }
+}
+
+TEST_F(MainFormTest, EveryWindowAndTheAboutBoxShowTheProgramsIcon) {
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(MainForm->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    WhileModal([] { MainForm->Oprogramie1->trigger(); },
+               [](QWidget* dialog) {
+                   EXPECT_FALSE(dialog->windowIcon().isNull());
+                   QLabel* icon = static_cast<TAboutBox*>(dialog)->ProgramIcon;
+                   // The picture holds the icon: not empty, and more than one colour.
+                   const QImage image = icon->pixmap().toImage();
+                   ASSERT_FALSE(image.isNull());
+                   std::set<QRgb> colours;
+                   for (int y = 0; y < image.height(); ++y)
+                       for (int x = 0; x < image.width(); ++x)
+                           colours.insert(image.pixel(x, y));
+                   EXPECT_GT(colours.size(), 3u);
+               });
 }
 
 TEST_F(MainFormTest, TheGridMovesTheRegisterAndTheButtonsFollowTheCurrentTab) {

@@ -84,9 +84,9 @@ TEST_F(PodatnikFrmTest, SavedClientsTakeIdsFromTheSharedSequenceAndAppearInTheir
     DM->trq.Commit();
 }
 
-// A register larger than what it reads when it opens: editing a client and adding one
-// change their own rows of the grid, read again by their id; the register is not read
-// again.
+// A register larger than what it reads when it opens: editing a client changes its own
+// row of the grid, read again by its id; adding one reads the rows around its place; the
+// register is never read again from the top.
 TEST_F(PodatnikFrmTest, SavingAClientChangesItsOwnRowWithoutReadingTheRegisterAgain) {
     std::vector<std::vector<FieldValue>> rows;
     for (int i = 0; i < 300; ++i)
@@ -118,10 +118,13 @@ TEST_F(PodatnikFrmTest, SavingAClientChangesItsOwnRowWithoutReadingTheRegisterAg
     EXPECT_EQ(Scalar(QStringLiteral("select TELEFON from PODATNIK where PODATID = 1005")).AsString(),
               QStringLiteral("555 000 222"));
 
+    EXPECT_EQ(opened, 0);
+
     EXPECT_FALSE(Add({{"FNazwisko", QStringLiteral("Abacki")}, {"FImie1", QStringLiteral("Adam")}}));
     EXPECT_EQ(reg.FieldByName(u"NAZWISKO").AsString(), QStringLiteral("Abacki"));
     EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Abacki"));
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(reg.CurrentIndex(), 0);  // the first of all, before every "Nazwisko"
+    EXPECT_LE(reg.RecordCount(), 200); // what the grid shows, not the whole register
 
     // Read to its end, the register holds every client
     // once.
@@ -132,6 +135,70 @@ TEST_F(PodatnikFrmTest, SavingAClientChangesItsOwnRowWithoutReadingTheRegisterAg
     EXPECT_EQ(reg.RecordCount(), 301);
     EXPECT_EQ(ids.size(), 301u);
     reg.Unsubscribe(listener);
+}
+
+// Clients added or renamed in a register larger than what it has read stand at once at
+// their places in its order, the current row, among the rows that stand around them.
+TEST_F(PodatnikFrmTest, ASavedClientStandsAtItsPlaceInTheRegister) {
+    std::vector<std::vector<FieldValue>> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.push_back({1000 + i, QStringLiteral("Nazwisko%1").arg(i, 3, 10, QLatin1Char('0'))});
+    FillDatabase(
+        {{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"), rows}});
+    Table& reg = DM->Podatnik;
+    reg.Close();
+    reg.Open();
+    MainForm->show();
+    MainForm->UpdateButtons();
+    const auto order = [] {
+        QStringList names;
+        DM->trq.StartTransaction();
+        DM->q.SetSQL({QStringLiteral("select NAZWISKO from PODATNIK order by NAZWISKO")});
+        DM->q.Open();
+        for (int r = 0; r < DM->q.RecordCount(); ++r)
+            names << DM->q.ValueAt(r, 0).AsString();
+        DM->trq.Commit();
+        return names;
+    };
+    struct Case {
+        bool rename; // the current client renamed instead of a new one added
+        const char* name;
+    };
+    const Case cases[] = {
+        {false, "Żółkiewska-Łęcka"}, {false, "Śliwińska"}, {false, "Adamczyk"}, {true, "Nazwisko150a"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        if (c.rename) {
+            WhileModal([] { MainForm->EditBtn->click(); },
+                       [&](QWidget* form) {
+                           Control(form, "FNazwisko")->setText(name);
+                           Control<QPushButton>(form, "PostBtn")->click();
+                       });
+        } else {
+            EXPECT_FALSE(Add({{"FNazwisko", name}, {"FImie1", QStringLiteral("Anna")}}));
+        }
+        EXPECT_TRUE(prompt.Messages().empty()) << prompt.LastText().toStdString();
+        QTableView* grid = MainForm->GridPodat;
+        EXPECT_EQ(grid->currentIndex().data().toString(), name);
+        EXPECT_EQ(reg.FieldByName(u"NAZWISKO").AsString(), name);
+        // The rows shown around it are its neighbours in the register's order.
+        const QStringList all = order();
+        const qsizetype at = all.indexOf(name);
+        const int row = grid->currentIndex().row();
+        for (int offset : {-2, -1, 1, 2}) {
+            if (at + offset < 0 || at + offset >= all.size())
+                continue;
+            EXPECT_EQ(grid->model()->index(row + offset, 0).data().toString(), all[at + offset]) << offset;
+        }
+        // It is in sight, with rows of the register above it unless it is the first.
+        QApplication::processEvents();
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+        if (at > 0) {
+            EXPECT_LT(grid->rowAt(0), row);
+        }
+        EXPECT_LE(reg.RecordCount(), 200);
+    }
 }
 
 TEST_F(PodatnikFrmTest, EditingKeepsWhatTheEditorCannotShow) {

@@ -34,10 +34,12 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <optional>
 
 using namespace currency_literals;
@@ -488,6 +490,45 @@ TEST_F(EwidarFrmTest, PrintingRunsOneJobPerSheetInTheOrderOfTheCopies) {
         EXPECT_EQ(caption, QStringLiteral("VAT-7 - nadruk na oryginalnym formularzu"));
         EXPECT_EQ(CurrentVat7_9->PitId, c.jobs.isEmpty() ? 0 : pitId); // loaded only to print
     }
+}
+
+// "D&rukuj" with no page of the form ticked prints nothing: the dialog says so and stays
+// open for the choice, and a page ticked then prints.
+TEST_F(EwidarFrmTest, APrintWithNoPageTickedIsRefusedAndTheDialogStaysOpen) {
+    const int firma = AddCompany();
+    AddHeader(firma, "V7", "9", 2006, 3);
+    RecordingCanvas canvas;
+    ScopedCanvas scoped(canvas);
+    Shown().Clear();
+    bool open = false;
+    WithList(firma, true,
+             {PrintFromList(QStringLiteral("VAT-7"), 2006), {"DrukFrm", [&](QWidget* w) {
+                                                                 auto* dialog = static_cast<TDrukFrm*>(w);
+                                                                 dialog->PrintBtn->click();
+                                                                 open = dialog->isVisible();
+                                                                 EXPECT_TRUE(canvas.Events.isEmpty());
+                                                                 dialog->EdStr[1]->setChecked(true);
+                                                                 dialog->PrintBtn->click();
+                                                             }}});
+    EXPECT_TRUE(open);
+    ASSERT_EQ(Shown().Messages().size(), 1u);
+    EXPECT_EQ(Shown().LastText(), QStringLiteral("Nie zaznaczono żadnej strony do wydruku."));
+    EXPECT_TRUE(canvas.Events.contains(QStringLiteral("begin VAT-7 - Strona 2")));
+    EXPECT_FALSE(canvas.Events.contains(QStringLiteral("begin VAT-7 - Strona 1")));
+}
+
+// The list opens in the middle of the screen at the size it is shown at, the first time
+// as every time after.
+TEST_F(EwidarFrmTest, TheListOpensCentredOnTheScreen) {
+    const int osoba = AddTaxpayer();
+    std::vector<QRect> shown;
+    for (int opening = 0; opening < 2; ++opening)
+        WithList(osoba, false, {{"TEwidarFrm", [&](QWidget*) { shown.push_back(list_->geometry()); }}});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], shown[1]);
+    const QRect screen = list_->screen()->availableGeometry();
+    EXPECT_LE(std::abs(shown[0].center().x() - screen.center().x()), 4); // the frame aside
+    EXPECT_LE(std::abs(shown[0].center().y() - screen.center().y()), 4);
 }
 
 TEST_F(EwidarFrmTest, OlderVat7EditionsPrintWithTheRoutinesOfEdition8) {

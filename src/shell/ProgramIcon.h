@@ -1,0 +1,8 @@
+#pragma once
+
+// The program's icon: the sheet of a form with its letter, drawn in the sizes a title
+// bar, a task bar and the about box ask for. Every window shows it.
+
+class QIcon;
+
+QIcon ProgramIcon();
