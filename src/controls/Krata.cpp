@@ -1,7 +1,10 @@
 #include "Krata.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 QBrush ButtonFace() {
@@ -36,8 +39,11 @@ void AddRowRules(std::vector<KrataShape>& shapes, int rows, int height, int x, i
         shapes.push_back({KrataShape::Kind::Line, {x, x + i * h}, {right, x + i * h}, {}});
 }
 
+// A caption wraps at word breaks (its box is never narrower than its longest word).
+constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
 void Paint(QWidget* control, const std::vector<KrataShape>& shapes, const QPen& pen, const QBrush& brush,
-           const QFont* font) {
+           const QFont* font, int room) {
     QPainter painter(control);
     painter.setPen(pen);
     painter.setBrush(brush);
@@ -54,8 +60,7 @@ void Paint(QWidget* control, const std::vector<KrataShape>& shapes, const QPen& 
         case KrataShape::Kind::Text:
             painter.setBackgroundMode(Qt::OpaqueMode);
             painter.setBackground(brush.color());
-            painter.drawText(QRect(s.from, QSize(control->width(), control->height())),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s.text);
+            painter.drawText(QRect(s.from, QSize(room, control->height())), CaptionFlags, s.text);
             painter.setBackgroundMode(Qt::TransparentMode);
             break;
         }
@@ -78,7 +83,7 @@ void TKrataBase::SetBrush(const QBrush& brush) {
 }
 
 void TKrataBase::paintEvent(QPaintEvent*) {
-    Paint(this, Shapes(), pen_, brush_, CaptionFont());
+    Paint(this, Shapes(), pen_, brush_, CaptionFont(), TextRoom());
 }
 
 // TKrata
@@ -91,7 +96,39 @@ void TKrata::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    CaptionChanged();
     update();
+}
+
+void TKrata::CaptionChanged() {
+    if (layout() != nullptr)
+        layout()->invalidate();
+    updateGeometry();
+}
+
+int TKrata::CaptionRoom(int width) const {
+    const int x = Pen().width() / 2;
+    return std::max(width - 2 * (x + marg_[0]), 1);
+}
+
+int TKrata::CaptionWordWidth() const {
+    if (caption_.isEmpty())
+        return 0;
+    const QFontMetrics metrics(font_);
+    int word = 0;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& w : caption_.split(blanks, Qt::SkipEmptyParts))
+        word = std::max(word, metrics.horizontalAdvance(w));
+    return word + width() - CaptionRoom(width());
+}
+
+int TKrata::CaptionHeight(int width) const {
+    const int x = Pen().width() / 2;
+    if (caption_.isEmpty())
+        return x + marg_[1];
+    const QFontMetrics metrics(font_);
+    const QRect text = metrics.boundingRect(QRect(0, 0, CaptionRoom(width), 1 << 20), CaptionFlags, caption_);
+    return x + marg_[1] + std::max(text.height(), metrics.height()) + 1;
 }
 
 void TKrata::SetRows(int rows) {
@@ -105,11 +142,13 @@ void TKrata::SetMarg(int index, int value) {
     if (index < 0 || index > 1 || value <= 0 || value == marg_[index])
         return;
     marg_[index] = value;
+    CaptionChanged();
     update();
 }
 
 void TKrata::SetFont(const QFont& font) {
     font_ = font;
+    CaptionChanged();
     StyleChanged();
 }
 
@@ -216,4 +255,23 @@ void TKrata4::SetEqual(bool equal) {
         SetWidthC(width() / Cols());
         update();
     }
+}
+
+// TKrataCaptionSpace
+
+TKrataCaptionSpace::TKrataCaptionSpace(const TKrata* box, int sides)
+    : QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), box_(box), sides_(sides) {}
+
+QSize TKrataCaptionSpace::minimumSize() const {
+    // The longest word of the caption, so that only a word too long for any box is broken.
+    const int wide = std::max(box_->CaptionWordWidth() - sides_, 0);
+    return {wide, heightForWidth(wide)};
+}
+
+QSize TKrataCaptionSpace::sizeHint() const {
+    return minimumSize();
+}
+
+int TKrataCaptionSpace::heightForWidth(int itemWidth) const {
+    return box_->CaptionHeight(itemWidth + sides_);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Frames of the paper form drawn on the entry screens: TKrata is a framed box with a
-// caption in its corner and optional horizontal row rules; TKrata2, TKrata3 and TKrata4
+// caption in its corner (wrapped at word breaks when the box is too narrow for one line)
+// and optional horizontal row rules; TKrata2, TKrata3 and TKrata4
 // are framed boxes split into two, three or four columns, at given widths or in equal
 // parts. They hold no data and take no input; the other controls lie on top of them.
 //
@@ -12,6 +13,7 @@
 #include <QFont>
 #include <QPen>
 #include <QPoint>
+#include <QSpacerItem>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -45,6 +47,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The font of a caption among the shapes; none by default.
     virtual const QFont* CaptionFont() const { return nullptr; }
+    // The width a caption among the shapes wraps at.
+    virtual int TextRoom() const { return width(); }
 
 private:
     QPen pen_;
@@ -70,10 +74,22 @@ public:
 
     std::vector<KrataShape> Shapes() const override;
 
+    // The height the caption takes from the box's top edge when the box is `width` wide:
+    // its top margin and as many lines as the caption wraps into, and a pixel of air.
+    int CaptionHeight(int width) const;
+    // The caption's room on a line: the box's width less the caption's margin on both sides.
+    int CaptionRoom(int width) const;
+    // The narrowest box that holds the caption's longest word on a line.
+    int CaptionWordWidth() const;
+
 protected:
     const QFont* CaptionFont() const override { return &font_; }
+    int TextRoom() const override { return CaptionRoom(width()); }
 
 private:
+    // The layout around the controls in the box makes room for the caption again.
+    void CaptionChanged();
+
     QString caption_;
     int rows_ = 1;
     int marg_[2] = {6, 1};
@@ -157,4 +173,21 @@ private:
     int widthB4_ = 33;
     int widthC4_ = 33;
     bool equal4_ = false;
+};
+
+// The room a box's caption takes at the top of the layout inside the box: as high as the
+// caption wraps at the box's width (the item's width plus `sides`, the layout's left and
+// right margins), and narrow enough never to widen the box (its longest word).
+class TKrataCaptionSpace : public QSpacerItem {
+public:
+    TKrataCaptionSpace(const TKrata* box, int sides);
+
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+private:
+    const TKrata* box_;
+    int sides_;
 };

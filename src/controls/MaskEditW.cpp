@@ -1,5 +1,9 @@
 #include "MaskEditW.h"
 
+#include "TextInput.h"
+
+#include <algorithm>
+
 namespace {
 // Characters that an input mask of the edit control reads as commands; a literal among
 // them is escaped.
@@ -175,4 +179,14 @@ void TMaskEditW::SetText(const QString& text) {
     blockSignals(blocked);
     if (displayText() != before)
         emit textChanged(QLineEdit::text());
+}
+
+QSize TMaskEditW::minimumSizeHint() const {
+    const QSize least = QLineEdit::minimumSizeHint();
+    if (slots_.empty())
+        return least;
+    QString filled;
+    for (const Slot& s : slots_)
+        filled += s.literal ? s.ch : QLatin1Char('0');
+    return {std::max(least.width(), WidthToShow(this, filled)), least.height()};
 }

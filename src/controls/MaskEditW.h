@@ -31,6 +31,9 @@ public:
     void SetText(const QString& text);
     void Clear() { SetText(QString()); }
 
+    // Never narrower than the mask filled in: every position shows whatever is typed.
+    QSize minimumSizeHint() const override;
+
 protected:
     // A click into an edit with nothing typed puts the caret at the first position.
     void mousePressEvent(QMouseEvent* event) override;

@@ -55,6 +55,10 @@ void FilterControlCharacters(QLineEdit* edit) {
 }
 
 void WidenFor(QLineEdit* edit, const QString& sample) {
+    edit->setMinimumWidth(WidthToShow(edit, sample));
+}
+
+int WidthToShow(const QLineEdit* edit, const QString& sample) {
     // The text's width, the edit's own margins beside it and the frame the style draws.
     constexpr int InnerMargin = 2;
     const QMargins margins = edit->textMargins();
@@ -63,9 +67,9 @@ void WidenFor(QLineEdit* edit, const QString& sample) {
                      edit->sizeHint().height());
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    const QSize size = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit);
-    edit->setMinimumWidth(size.width());
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
 }
 
 void ShowControl(QWidget* control) {

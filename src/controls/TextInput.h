@@ -22,6 +22,8 @@ void FilterControlCharacters(QLineEdit* edit);
 
 // The edit is never narrower than it needs to show the sample text whole.
 void WidenFor(QLineEdit* edit, const QString& sample);
+// The width of the edit, in its font and style, that shows the sample text whole.
+int WidthToShow(const QLineEdit* edit, const QString& sample);
 
 // Makes the control visible (the page of every page control that holds it current) and
 // gives it the focus.

@@ -7,6 +7,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +18,14 @@ int NameOffset(const QFontMetrics& metrics) {
 
 // Draws item `text` of the list into rect: nothing on the blank item, else the code
 // (the first two characters) and the name (the rest) as two columns.
+// The width of the two columns with the longest name whole, and the two pixels before the code.
+int ColumnsWidth(const QFontMetrics& metrics) {
+    int name = 0;
+    for (const KrajUE& k : KrajeUE)
+        name = std::max(name, metrics.horizontalAdvance(QString::fromUtf16(k.Name)));
+    return NameOffset(metrics) + name + 4;
+}
+
 void DrawCountry(QPainter& painter, const QRect& rect, const QString& text, bool blank) {
     if (blank)
         return;
@@ -44,6 +53,11 @@ public:
         DrawCountry(*painter, o.rect, text, index.row() < 1);
         painter->restore();
     }
+    // Wide enough for the columns: the code and the longest name beside it.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize item = QStyledItemDelegate::sizeHint(option, index);
+        return {std::max(item.width(), ColumnsWidth(option.fontMetrics) + 4), item.height()};
+    }
 };
 
 } // namespace
@@ -55,6 +69,25 @@ TUECountry::TUECountry(QWidget* parent) : QComboBox(parent) {
     for (const KrajUE& k : KrajeUE)
         addItem(QString::fromUtf16(k.Code) + QString::fromUtf16(k.Name));
     setCurrentIndex(0);
+    // The open list shows every state at once: no row is left behind a scroll bar.
+    setMaxVisibleItems(count() + 1);
+}
+
+QSize TUECountry::minimumSizeHint() const {
+    return WithColumns(QComboBox::minimumSizeHint());
+}
+
+QSize TUECountry::sizeHint() const {
+    return WithColumns(QComboBox::sizeHint());
+}
+
+QSize TUECountry::WithColumns(QSize size) const {
+    // The closed list's field holds the two columns of the longest name, beside the arrow.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize field(ColumnsWidth(fontMetrics()), fontMetrics().height());
+    const QSize whole = style()->sizeFromContents(QStyle::CT_ComboBox, &option, field, this);
+    return {std::max(size.width(), whole.width()), size.height()};
 }
 
 QString TUECountry::CountryCode() const {

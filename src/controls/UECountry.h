@@ -49,6 +49,10 @@ public:
     // The number of the selected item: 0 blank, 1 to 24 an entry, 25 a code of its own.
     int ItemIndex() const { return currentIndex(); }
 
+    // Wide enough to show the longest name whole beside its code.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -57,5 +61,6 @@ private:
     enum class Part { Code, Name };
     void Select(const QString& value, Part part);
     void DropOwnCode();
+    QSize WithColumns(QSize size) const;
     static constexpr int Entries = static_cast<int>(KrajeUE.size());
 };

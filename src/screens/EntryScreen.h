@@ -33,6 +33,7 @@
 #include "TextLimits.h"
 #include "controls/AmountText.h"
 #include "controls/DateEditN.h"
+#include "controls/FormBox.h"
 #include "controls/FormInput.h"
 #include "controls/GSkEditCalc.h"
 #include "controls/Krata.h"
@@ -692,7 +693,7 @@ private:
     // Box i of a Boxes cell, with the continuation of its caption below it.
     QWidget* MakeBox(const CellDescription<R>& cell, Bound& b, std::size_t i, const QFont& font,
                      QWidget* holder) {
-        auto* box = new QCheckBox(cell.BoxCaptions[static_cast<qsizetype>(i)], holder);
+        auto* box = new TFormBox(cell.BoxCaptions[static_cast<qsizetype>(i)], holder);
         box->setObjectName(cell.BoxName(i));
         box->setFont(font);
         b.Boxes.push_back(box);
@@ -712,6 +713,7 @@ private:
         lines->addWidget(box, 0, Qt::AlignTop);
         auto* note = new QLabel(cell.BoxNotes[at], both);
         note->setFont(font);
+        note->setWordWrap(true);
         if (!beside)
             note->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                             style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));

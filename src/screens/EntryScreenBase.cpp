@@ -1,5 +1,6 @@
 #include "EntryScreenBase.h"
 
+#include "PageTabs.h"
 #include "controls/FormInput.h"
 #include "controls/Krata.h"
 #include "core/DataModule.h"
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -40,11 +42,6 @@ TWindow& Placement() {
     return WindowPlacement != nullptr ? *WindowPlacement : own;
 }
 
-// Space above a frame's contents: the caption's line and a little air.
-int CaptionHeight(const QFont& font) {
-    return QFontMetrics(font).height() + 2;
-}
-
 } // namespace
 
 TEntryScreen::TEntryScreen(const QString& formName, Style style, Findings findings,
@@ -52,7 +49,7 @@ TEntryScreen::TEntryScreen(const QString& formName, Style style, Findings findin
     : QDialog(parent), formName_(formName), style_(style) {
     setObjectName(formName);
     installEventFilter(this); // its showing reads the suggestion lists afresh
-    pageControl_ = new QTabWidget(this);
+    pageControl_ = new TPageControl(this);
     pageControl_->setObjectName(QStringLiteral("PageControl"));
     postBtn_ = new QPushButton(QStringLiteral("&Zapisz"), this);
     postBtn_->setObjectName(QStringLiteral("PostBtn"));
@@ -110,11 +107,12 @@ TEntryScreen::TEntryScreen(const QString& formName, Style style, Findings findin
         bledyGrid_->setFont(findingsFont);
         bledyGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         bledyGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-        bledyGrid_->setModel(new DatasetModel(
-            DM->BledyTbl,
-            {{QStringLiteral("NrPola"), QStringLiteral("Pozycja")}, {QStringLiteral("Opis"), {}}},
-            bledyGrid_));
-        bledyGrid_->setColumnWidth(0, 48);
+        bledyGrid_->setModel(new DatasetModel(DM->BledyTbl,
+                                              {{QStringLiteral("NrPola"), QStringLiteral("Pozycja")},
+                                               {QStringLiteral("Opis"), QStringLiteral("Opis")}},
+                                              bledyGrid_));
+        // The position column is as wide as its title needs in the grid's font, 48 at least.
+        bledyGrid_->setColumnWidth(0, std::max(48, bledyGrid_->horizontalHeader()->sectionSizeHint(0)));
         bledyGrid_->horizontalHeader()->setStretchLastSection(true);
         connect(bledyGrid_, &QTableView::doubleClicked, this, &TEntryScreen::JumpFromFindingsGrid);
         weryf->addWidget(bladPan_);
@@ -162,8 +160,17 @@ QGridLayout* TEntryScreen::AddSection(QVBoxLayout* page, const QString& caption,
         bold.setBold(true);
         frame->SetFont(bold);
         frame->SetCaption(caption);
-        grid = new QGridLayout(frame);
-        grid->setContentsMargins(3, caption.isEmpty() ? 3 : CaptionHeight(bold) + 2, 3, 3);
+        // The heading above the grid, on as many lines as the frame's width needs.
+        auto* inside = new QVBoxLayout(frame);
+        inside->setContentsMargins(3, caption.isEmpty() ? 3 : 0, 3, 3);
+        inside->setSpacing(0);
+        if (!caption.isEmpty()) {
+            inside->addItem(new TKrataCaptionSpace(frame, 6));
+            inside->addSpacing(2);
+        }
+        grid = new QGridLayout();
+        grid->setContentsMargins(0, 0, 0, 0);
+        inside->addLayout(grid);
         holder = frame;
         break;
     }
@@ -195,9 +202,12 @@ TKrata* TEntryScreen::AddFrame(QWidget* parent, const QString& name, const QStri
     frame->SetCaption(caption);
     if (white)
         frame->SetBrush(QBrush(palette().color(QPalette::Base)));
+    // The caption above the control, on as many lines as the frame's width needs.
     auto* inside = new QVBoxLayout(frame);
-    inside->setContentsMargins(4, caption.isEmpty() ? 2 : CaptionHeight(frame->Font()), 4, 2);
+    inside->setContentsMargins(4, caption.isEmpty() ? 2 : 0, 4, 2);
     inside->setSpacing(0);
+    if (!caption.isEmpty())
+        inside->addItem(new TKrataCaptionSpace(frame, 8));
     if (control != nullptr) {
         control->setParent(frame);
         inside->addWidget(control);

@@ -201,7 +201,7 @@ TEwidarFrm::TEwidarFrm(QWidget* parent)
     fit(MainGrid, ColDataWpr, 108, QStringLiteral("00-00-0000"));
     fit(MainGrid, ColMies, quarterWidth, QStringLiteral("12"));
     fit(MainGrid, ColRok, 0, QStringLiteral("2006"));
-    fit(MainGrid, ColDoZaplaty, 0, QStringLiteral("999 999,00"));
+    fit(MainGrid, ColDoZaplaty, 0, QStringLiteral("9 999 999,00"));
     fit(MainGrid, ColOpisanie, 385);
     // The attachments line up under the declarations.
     for (const int c : {ColOpisDekl, ColOpisWersji, ColDataWpr})

@@ -2,7 +2,10 @@
 
 #include "controls/Krata.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,4 +133,28 @@ TEST(KrataTest, PaintsTheOutlineAndFillsWithTheBrush) {
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(39, 19), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::white));
+}
+
+// A caption longer than its box wraps at word breaks: the room it takes grows by its lines,
+// the layout inside keeps the controls below it, and no word is ever narrower than its box.
+TEST(KrataTest, ALongCaptionWrapsAndTheControlsStayBelowIt) {
+    TKrata box;
+    box.SetCaption(QStringLiteral("6. Nastąpiła zmiana właściwości naczelnika urzędu skarbowego"));
+    const int line = QFontMetrics(box.Font()).height();
+    const int wide = QFontMetrics(box.Font()).horizontalAdvance(box.Caption()) + 40;
+    EXPECT_EQ(box.CaptionHeight(wide), box.MargTop() + line + 1);
+    EXPECT_GE(box.CaptionHeight(wide / 3), box.MargTop() + 3 * line);
+    EXPECT_LT(box.CaptionWordWidth(), wide / 3);
+
+    auto* inside = new QVBoxLayout(&box);
+    inside->setContentsMargins(4, 0, 4, 2);
+    inside->setSpacing(0);
+    inside->addItem(new TKrataCaptionSpace(&box, 8));
+    auto* control = new QLineEdit(&box);
+    inside->addWidget(control);
+    EXPECT_LE(inside->minimumSize().width(), box.CaptionWordWidth());
+    for (const int width : {wide, wide / 3}) {
+        inside->setGeometry(QRect(0, 0, width, inside->totalHeightForWidth(width)));
+        EXPECT_GE(control->y(), box.CaptionHeight(width)) << width;
+    }
 }

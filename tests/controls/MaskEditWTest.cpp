@@ -3,6 +3,7 @@
 #include "controls/MaskEditW.h"
 
 #include "Typing.h"
+#include "controls/TextInput.h"
 
 #include <gtest/gtest.h>
 
@@ -105,4 +106,13 @@ TEST(MaskEditWTest, AClickIntoAnEmptyEditStartsAtTheFirstPosition) {
     TypeText(&edit, QStringLiteral("12"));
     QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(150, 12));
     EXPECT_NE(edit.cursorPosition(), 0); // with something typed the click places the caret
+}
+
+// However narrow its place, a masked edit keeps the width that shows its mask filled in.
+TEST(MaskEditWTest, NeverNarrowerThanItsMaskFilledIn) {
+    TMaskEditW date(QStringLiteral("99.99.9999;1;_"), nullptr);
+    EXPECT_GE(date.minimumSizeHint().width(), WidthToShow(&date, QStringLiteral("00.00.0000")));
+    date.setFrame(false);
+    EXPECT_GE(date.minimumSizeHint().width(),
+              date.fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")));
 }

@@ -98,3 +98,15 @@ TEST(UECountryTest, TheMousePicksAnItemOfTheList) {
 }
 
 } // namespace
+
+// Open or closed, the list shows every name whole beside its code, and the open list every row.
+TEST(UECountryTest, EveryNameAndRowIsShownWhole) {
+    TUECountry picker;
+    picker.SetCountryCode(QStringLiteral("GB"));
+    const QFontMetrics metrics = picker.fontMetrics();
+    const int name = metrics.horizontalAdvance(QStringLiteral("Wielka Brytania"));
+    const int code = metrics.horizontalAdvance(QStringLiteral("AAA"));
+    EXPECT_GT(picker.minimumSizeHint().width(), name + code);
+    EXPECT_GT(picker.view()->sizeHintForColumn(0), name + code);
+    EXPECT_GE(picker.maxVisibleItems(), picker.count());
+}

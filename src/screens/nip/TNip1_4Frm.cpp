@@ -165,8 +165,10 @@ void Page4(ScreenDescription<R>& s) {
 
     SectionDescription<R>& f = page.Add(U("F. ADNOTACJE URZEDU SKARBOWEGO"));
     f.Row({Office<R>(131, "Uwagi rzędu skarbowego", "Krata121").Span(12)});
-    f.Row({Office<R>(132, "", "Krata124").Span(3), Office<R>(133, "", "Krata125").Span(3),
-           Office<R>(134, "", "Krata126").Span(3), Office<R>(135, "", "Krata127").Span(3)});
+    f.Row({Office<R>(132, "Identyfikator przyjmującego formularz", "Krata124").Span(3),
+           Office<R>(133, "Podpis przyjmującego formularz", "Krata125").Span(3),
+           Office<R>(134, "Data rejestracji w systemie (dzień - miesiąc - rok)", "Krata126").Span(3),
+           Office<R>(135, "Identyfikator rejestrującego formularz", "Krata127").Span(3)});
     f.Row({Office<R>(136, "Podpis rejestrującego formularz w systemie", "Krata128").Span(12)});
 }
 

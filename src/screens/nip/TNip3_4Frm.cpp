@@ -55,8 +55,10 @@ void Page2(ScreenDescription<R>& s) {
 
     SectionDescription<R>& f = page.Add(U("F. ADNOTACJE URZEDU SKARBOWEGO"));
     f.Row({Office<R>(69, "Uwagi rzędu skarbowego", "Krata95").Span(12)});
-    f.Row({Office<R>(70, "", "Krata98").Span(3), Office<R>(71, "", "Krata99").Span(3),
-           Office<R>(72, "", "Krata100").Span(3), Office<R>(73, "", "Krata101").Span(3)});
+    f.Row({Office<R>(70, "Identyfikator przyjmującego formularz", "Krata98").Span(3),
+           Office<R>(71, "Podpis przyjmującego formularz", "Krata99").Span(3),
+           Office<R>(72, "Data rejestracji w systemie (dzień - miesiąc - rok)", "Krata100").Span(3),
+           Office<R>(73, "Identyfikator rejestrującego formularz", "Krata101").Span(3)});
     f.Row({Office<R>(74, "Podpis rejestrującego formularz w systemie", "Krata102").Span(12)});
 }
 

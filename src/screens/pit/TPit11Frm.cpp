@@ -101,6 +101,7 @@ void DanePodatnika(ScreenDescription<R>& s) {
                     {T("1. od jednego zakładu pracy"), T("2. od więcej niż jednego zakładu pracy"),
                      T("3. od jednego zakładu pracy, podwyższone w związku"),
                      T("4. od więcej niż jednego zakładu pracy, podwyższone")})
+               .InColumns(2)
                .Span(12)});
     d.Row({C::Note(T("z zamieszkiwanie podatnika poza miejscowością,\r\nw której znajduje się zakład pracy"))
                .Span(6),

@@ -22,8 +22,6 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <functional>
 
@@ -420,30 +418,6 @@ TEST_F(Nip3EdScreensTest, DeclarantsFirstNameCompletesByTheLetterCaseOfItsScreen
     expectTyped(OpenNew<TNipBFrm>(MainNip1()), "F81", "AD");
     expectTyped(OpenNew<TNipCFrm>(MainNip2()), "F109", "AD");
     expectTyped(OpenNew<TNipDFrm>(MainNip2()), "F62", "Ada");
-}
-
-// Every page fits the window's width at its design size: nothing is hidden to the right.
-TEST_F(Nip3EdScreensTest, PagesFitTheWindowsWidth) {
-    const auto expectFit = [](TEntryScreen& screen) {
-        QTabWidget* pages = screen.PageControl();
-        for (int i = 0; i < pages->count(); ++i) {
-            auto* scroll = qobject_cast<QScrollArea*>(pages->widget(i));
-            if (scroll == nullptr)
-                continue;
-            pages->setCurrentIndex(i);
-            QApplication::processEvents();
-            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
-                << screen.objectName().toStdString() << " " << pages->tabText(i).toStdString();
-        }
-    };
-    expectFit(OpenNew<TNip1_3Frm>(AddRegisteredPerson({})));
-    expectFit(OpenNew<TNip3_3Frm>(AddRegisteredPerson({})));
-    expectFit(OpenNew<TNip2Frm>(AddCompany()));
-    expectFit(OpenNew<TNip1AFrm>(MainNip1()));
-    expectFit(OpenNew<TNip2AFrm>(MainNip2()));
-    expectFit(OpenNew<TNipBFrm>(MainNip1()));
-    expectFit(OpenNew<TNipCFrm>(MainNip2()));
-    expectFit(OpenNew<TNipDFrm>(MainNip2()));
 }
 
 } // namespace

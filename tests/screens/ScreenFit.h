@@ -1,0 +1,142 @@
+#pragma once
+
+// Whether an entry screen shows everything whole at its window's size: every page inside
+// the window's width, every tab of the page control in view, and on every page each
+// frame's caption, label, box, group title, column title and edited text in full in its
+// place. CutOnScreen lists what is not, one line each, as the user would name it.
+
+#include "controls/FormBox.h"
+#include "controls/Krata.h"
+#include "controls/TextInput.h"
+#include "screens/EntryScreenBase.h"
+#include "screens/PageTabs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace screen_fit {
+
+// The widget by the nearest name over it and its text.
+inline QString Where(const QWidget* w, const QString& text) {
+    const QWidget* named = w;
+    while (named != nullptr && named->objectName().isEmpty())
+        named = named->parentWidget();
+    return (named ? named->objectName() : QStringLiteral("?")) + QStringLiteral(" \"") + text +
+           QStringLiteral("\"");
+}
+
+// What one widget of a page cuts of its text.
+inline void CheckWidget(QWidget* w, QStringList& cut) {
+    const auto expect = [&](bool whole, const QString& text, int need, int has) {
+        if (!whole)
+            cut << Where(w, text) + QStringLiteral(": %1 px needed, %2 px given").arg(need).arg(has);
+    };
+    if (auto* frame = qobject_cast<TKrata*>(w)) {
+        if (frame->Caption().isEmpty())
+            return;
+        expect(frame->CaptionWordWidth() <= frame->width(), frame->Caption(), frame->CaptionWordWidth(),
+               frame->width());
+        // Nothing inside the frame lies over its caption's lines.
+        const int caption = frame->CaptionHeight(frame->width());
+        int top = frame->height();
+        for (const QObject* o : frame->children())
+            if (auto* c = qobject_cast<const QWidget*>(o); c != nullptr && c->isVisibleTo(frame))
+                top = std::min(top, c->y());
+        expect(caption <= top + 1, frame->Caption(), caption, top);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty() || label->pixmap().isNull() == false)
+            return;
+        if (label->wordWrap()) {
+            const int need = label->heightForWidth(label->width());
+            expect(need <= label->height(), label->text(), need, label->height());
+        } else {
+            const QSize need = label->sizeHint();
+            expect(need.width() <= label->width(), label->text(), need.width(), label->width());
+            expect(need.height() <= label->height() + 2, label->text(), need.height(), label->height());
+        }
+    } else if (auto* box = qobject_cast<TFormBox*>(w)) {
+        // A box's caption wraps at the box's width.
+        const int need = box->heightForWidth(box->width());
+        expect(need <= box->height(), box->text(), need, box->height());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (!button->text().isEmpty())
+            expect(button->sizeHint().width() <= button->width(), button->text(), button->sizeHint().width(),
+                   button->width());
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        expect(group->minimumSizeHint().width() <= group->width(), group->title(),
+               group->minimumSizeHint().width(), group->width());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        const QString text = edit->displayText();
+        if (!text.isEmpty())
+            expect(WidthToShow(edit, text) <= edit->width(), text, WidthToShow(edit, text), edit->width());
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+        expect(list->sizeHint().width() <= list->width(), list->currentText(), list->sizeHint().width(),
+               list->width());
+    } else if (auto* grid = qobject_cast<QTableView*>(w)) {
+        // Every column title whole and in view.
+        const QHeaderView* head = grid->horizontalHeader();
+        for (int i = 0; i < head->count(); ++i) {
+            if (head->isSectionHidden(i))
+                continue;
+            const QString title = grid->model()->headerData(i, Qt::Horizontal).toString();
+            expect(!title.isEmpty(), QStringLiteral("column %1 untitled").arg(i), 0, 0);
+            expect(head->sectionSizeHint(i) <= head->sectionSize(i), title, head->sectionSizeHint(i),
+                   head->sectionSize(i));
+            const int right = head->sectionViewportPosition(i) + head->sectionSize(i);
+            expect(right <= head->viewport()->width(), title, right, head->viewport()->width());
+        }
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        // Every tab in view, in one row or in several.
+        const QTabBar* bar = tabs->tabBar();
+        const auto* rows = qobject_cast<const TPageTabs*>(bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect place = rows != nullptr ? rows->TabPlace(i) : bar->tabRect(i);
+            expect(bar->rect().contains(place), bar->tabText(i), place.right() + 1, bar->width());
+        }
+    }
+}
+
+// Every text of the widget and of the widgets it holds, as shown now.
+inline void CheckAll(QWidget* top, QStringList& cut) {
+    CheckWidget(top, cut);
+    for (QWidget* w : top->findChildren<QWidget*>())
+        if (w->isVisibleTo(top) && w->width() > 0)
+            CheckWidget(w, cut);
+}
+
+// Shows each page of the screen in turn and lists what it does not show whole.
+inline QStringList CutOnScreen(TEntryScreen& screen) {
+    QStringList cut;
+    QTabWidget* pages = screen.PageControl();
+    QApplication::processEvents();
+    CheckWidget(pages, cut);
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QString page = pages->tabText(i) + QStringLiteral(": ");
+        QStringList found;
+        if (auto* scroll = qobject_cast<QScrollArea*>(pages->widget(i)); scroll != nullptr) {
+            if (scroll->horizontalScrollBar()->maximum() > 0)
+                found << QStringLiteral("the page is %1 px wide in %2 px")
+                             .arg(scroll->widget()->width())
+                             .arg(scroll->viewport()->width());
+        }
+        CheckAll(pages->widget(i), found);
+        for (const QString& f : found)
+            cut << page + f;
+    }
+    pages->setCurrentIndex(0);
+    return cut;
+}
+
+} // namespace screen_fit
