@@ -137,6 +137,10 @@ TEST_F(EndedBySystemTest, ASignalEndsTheProgramWhileTheStartFailureMessageIsOpen
     const ScopedPrompt real(boxes);
     for (const int number : SystemSignals::Handled) {
         SCOPED_TRACE(number);
+        // The run before ended every event loop, and the ones started after it too, as a
+        // program's end does; one pass of the application's own loop starts afresh.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         bool boxShown = false;
         // The signal is sent once the box is up, as a user's `kill` would be.
         QTimer poll;
