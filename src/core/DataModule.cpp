@@ -228,9 +228,12 @@ bool HeldByAnotherProgram(const DbError& error) {
 }
 
 SaveConflict ConflictOf(const DbError& error) {
-    for (const ISC_STATUS code : {isc_lock_conflict, isc_deadlock, isc_update_conflict})
+    for (const ISC_STATUS code : {isc_lock_conflict, isc_deadlock, isc_update_conflict, isc_lock_timeout})
         if (error.HasCode(code))
             return SaveConflict::Concurrent;
+    // The row the save was changing went away under it.
+    if (error.HasCode(isc_no_cur_rec))
+        return SaveConflict::Deleted;
     if (const auto* failed = dynamic_cast<const UpdateFailed*>(&error); failed && failed->RowGone())
         return SaveConflict::Deleted;
     return SaveConflict::None;

@@ -3,3 +3,7 @@
 QString PrintFontName = QStringLiteral("Arial");
 int PrintFontSize = 11;
 bool PrintShading = true;
+
+int ValidPrintFontSize(int size) {
+    return size >= MinPrintFontSize && size <= MaxPrintFontSize ? size : DefaultPrintFontSize;
+}

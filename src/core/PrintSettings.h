@@ -10,3 +10,10 @@
 extern QString PrintFontName; // "Arial" until the settings are read
 extern int PrintFontSize;     // points; 11 until the settings are read
 extern bool PrintShading;     // true until the settings are read
+
+// The font sizes a print setting may hold; a size read outside them takes the default.
+inline constexpr int MinPrintFontSize = 6;
+inline constexpr int MaxPrintFontSize = 72;
+inline constexpr int DefaultPrintFontSize = 11;
+// The size as read, or the default when it lies outside 6 to 72 points.
+int ValidPrintFontSize(int size);

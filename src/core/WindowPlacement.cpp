@@ -1,6 +1,12 @@
 #include "WindowPlacement.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+#include <algorithm>
 
 TWindow* WindowPlacement = nullptr;
 
@@ -30,9 +36,54 @@ bool TWindow::LoadPlacement() {
 
 void TWindow::SavePlacement() const {
     QSettings store(Organisation, AppName);
+    MakeUserSettingsPrivate(store.fileName());
     store.beginGroup(FormName);
     store.setValue(QStringLiteral("Left"), Left);
     store.setValue(QStringLiteral("Top"), Top);
     store.setValue(QStringLiteral("Width"), Width);
     store.setValue(QStringLiteral("Height"), Height);
+    store.endGroup();
+    store.sync();
+    MakeUserSettingsPrivate(store.fileName()); // written anew: its permissions once more
+}
+
+QRect OnScreen(const QPoint& place, const QSize& size, const QRect& available, const QSize& minimum) {
+    if (available.isEmpty())
+        return QRect(place, size);
+    const int width =
+        std::clamp(size.width(), std::min(minimum.width(), available.width()), available.width());
+    const int height =
+        std::clamp(size.height(), std::min(minimum.height(), available.height()), available.height());
+    const int left = std::clamp(place.x(), available.left(), available.left() + available.width() - width);
+    const int top = std::clamp(place.y(), available.top(), available.top() + available.height() - height);
+    return QRect(left, top, width, height);
+}
+
+QRect AvailableArea(const QPoint& at) {
+    if (QGuiApplication::instance() == nullptr)
+        return QRect();
+    if (QScreen* screen = QGuiApplication::screenAt(at))
+        return screen->availableGeometry();
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        return primary->availableGeometry();
+    return QRect();
+}
+
+void MakeUserSettingsPrivate(const QString& filePath) {
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QString folder = QFileInfo(filePath).absolutePath();
+    // Every folder made on the way is the user's own, as is the file's.
+    QStringList missing;
+    for (QString f = folder; !QFileInfo::exists(f) && !missing.contains(f); f = QFileInfo(f).absolutePath())
+        missing.prepend(f);
+    for (const QString& f : missing)
+        if (QDir().mkdir(f))
+            QFile::setPermissions(f, ownerOnly);
+    QFile::setPermissions(folder, ownerOnly);
+    if (!QFileInfo::exists(filePath)) {
+        QFile file(filePath);
+        if (file.open(QIODevice::WriteOnly))
+            file.close();
+    }
+    QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -3,6 +3,7 @@
 // The remembered position and size of one window, kept in the user's settings store
 // (organisation "Varnok", application "Ewidar") in a group named after the window.
 
+#include <QRect>
 #include <QString>
 
 class TWindow {
@@ -29,3 +30,17 @@ public:
 
 // The one placement object shared by the entry screens (they are modal, so they use it in turn).
 extern TWindow* WindowPlacement;
+
+// A window's place and size as read from a settings file, brought onto the screen: the
+// size within the minimum and the available area (a stored size of -5 or of two thousand
+// million pixels is none a window can have), the place moved so that the whole window
+// lies inside the available area.
+QRect OnScreen(const QPoint& place, const QSize& size, const QRect& available,
+               const QSize& minimum = QSize(160, 80));
+// The available area (without panels) of the screen that holds the point, or of the
+// primary screen when none does; an empty rectangle without any screen.
+QRect AvailableArea(const QPoint& at);
+
+// Readies a settings file of the user's own for writing: its folder is made when missing,
+// and the folder and the file are readable and writable by their owner only.
+void MakeUserSettingsPrivate(const QString& filePath);

@@ -70,16 +70,24 @@ void Database::EnsureConnected() {
         Attach();
     } catch (const DbError& e) {
         checkedLosses_ = fbapi::LostConnections();
+        // The engine's own text once, as the detail: never a second Polish text inside.
+        std::vector<std::intptr_t> codes = e.Codes();
+        if (!ConnectionLost(e))
+            codes.push_back(isc_network_error);
         throw DbError(QStringLiteral("Brak połączenia z bazą danych %1 - serwer bazy danych nie odpowiada. "
                                      "Dane w otwartych oknach nie zostały utracone: spróbuj ponownie, gdy "
-                                     "serwer będzie dostępny.\r\rKomunikat bazy danych:\r%2")
-                          .arg(DatabaseName, e.Message()),
-                      {isc_network_error});
+                                     "serwer będzie dostępny.")
+                          .arg(DatabaseName),
+                      std::move(codes), e.Detail(), e.SystemErrors());
     }
     lost_ = false;
     checkedLosses_ = fbapi::LostConnections();
     if (AfterReconnect)
         AfterReconnect();
+    const auto transactions = transactions_;
+    for (Transaction* t : transactions)
+        if (std::find(transactions_.begin(), transactions_.end(), t) != transactions_.end())
+            t->ReopenLost();
 }
 
 void Database::DropLostConnection() {
@@ -131,7 +139,7 @@ void Database::Disconnect() {
 IAttachment* Database::Attachment() {
     EnsureConnected();
     if (!attachment_)
-        throw DbError(QStringLiteral("Database not connected"));
+        throw DbError(QStringLiteral("Brak połączenia z bazą danych %1.").arg(DatabaseName));
     return attachment_;
 }
 
@@ -157,6 +165,7 @@ std::shared_ptr<SqlStatement> Database::Prepare(const ParsedSql& parsed, Transac
 }
 
 void Database::ExecuteImmediate(Transaction& transaction, const char* sql) {
+    transaction.MarkWritten();
     fbapi::Check([&](ThrowStatusWrapper* st) {
         Attachment()->execute(st, transaction.Handle(), 0, sql, SQL_DIALECT_V6, nullptr, nullptr, nullptr,
                               nullptr);

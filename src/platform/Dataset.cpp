@@ -362,7 +362,15 @@ void Dataset::Post() {
     CheckActive();
     if (state_ == DatasetState::Browse)
         return;
-    ApplyPost(state_); // a failure leaves the dataset in its edit state
+    const DatasetState posting = state_;
+    // Kept aside: a lost connection attached again while the change is written closes the
+    // dataset, and with it the edit buffer, before the change lands.
+    Row posted = editRow_;
+    ApplyPost(posting); // a failure leaves the dataset in its edit state
+    if (state_ != posting) {
+        KeepPostedAfterReopen(std::move(posted));
+        return;
+    }
     if (!uniqueColumns_.empty() && HasMoreRows())
         posted_.insert(UniqueKey(editRow_));
     if (state_ == DatasetState::Edit && std::size_t(current_) < keyedRows_ &&
@@ -382,6 +390,24 @@ void Dataset::Post() {
     oldRow_.clear();
     editRow_.clear();
     Notify(DatasetEvent::RowChanged);
+}
+
+void Dataset::KeepPostedAfterReopen(Row posted) {
+    // The dataset was closed under the change and, where the program reopens it after
+    // attaching again, read afresh before the change was written: the row written takes
+    // its place among the rows read (or joins them, when it is new), so that what is
+    // shown is what was saved. A dataset left closed has nothing to show.
+    if (!Active() || uniqueColumns_.empty() || posted.size() != defs_.size())
+        return;
+    const int at = PositionOfKey(KeyOf(posted));
+    if (at < 0) {
+        if (HasMoreRows())
+            posted_.insert(UniqueKey(posted));
+        InsertRow(RecordCount(), std::move(posted));
+        return;
+    }
+    SetCurrentIndex(at);
+    ReplaceCurrentRow(std::move(posted));
 }
 
 void Dataset::Cancel() {

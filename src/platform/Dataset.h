@@ -226,6 +226,7 @@ private:
     void DropIndex() { indexBuilt_ = false; }
     QString UniqueKey(const Row& row) const;
     void DropPostedAgain(std::vector<Row>& rows);
+    void KeepPostedAfterReopen(Row posted);
     static std::uint64_t KeyHash(const std::vector<FieldValue>& key);
     void Append(std::vector<Row>& rows);
     void DropKeyPositions() {

@@ -21,6 +21,8 @@ Firebird::IProvider* Provider();
 QString StatusText(const Firebird::IStatus* status);
 // The error codes of a failed call's status, in their order.
 std::vector<std::intptr_t> StatusCodes(const Firebird::IStatus* status);
+// The system's error numbers (errno) that a failed call's status carries, in their order.
+std::vector<std::intptr_t> SystemErrors(const Firebird::IStatus* status);
 
 // The status object of this thread, reused by every call.
 Firebird::IStatus* ThreadStatus();
@@ -31,9 +33,11 @@ bool IsConnectionLost(const DbError& error);
 // checks itself again when this has grown.
 std::uint64_t LostConnections();
 
-// The DbError of a failed call: the database's message and codes; a lost connection is
-// counted and told in Polish.
+// The DbError of a failed call: what happened in Polish, the database's own text as its
+// detail, and the codes; a lost connection is counted.
 DbError Failure(const Firebird::IStatus* status);
+// The error of a call on a connection found gone earlier (its transaction ended with it).
+DbError ConnectionLostFailure();
 
 // Runs one call of the library with a cleared throwing status; errors become DbError.
 template <typename Call> auto Check(Call&& call) {

@@ -22,7 +22,8 @@ enum class UpdateKind { Modify = 0, Insert = 1, Delete = 2 };
 // several. No row means the row's key is no longer in the table: someone else deleted it.
 class UpdateFailed : public DbError {
 public:
-    explicit UpdateFailed(std::uint64_t rows) : DbError(UpdateFailedMessage), rows_(rows) {}
+    explicit UpdateFailed(std::uint64_t rows)
+        : DbError(UpdateFailedText, {}, UpdateFailedMessage), rows_(rows) {}
     bool RowGone() const { return rows_ == 0; }
 
 private:

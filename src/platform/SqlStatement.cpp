@@ -486,6 +486,7 @@ std::uint64_t SqlStatement::Execute(Transaction& transaction, const std::vector<
     std::vector<unsigned char> in = BindInput(transaction, args);
     std::vector<unsigned char> out(outLength_);
     ITransaction* handle = transaction.Handle();
+    transaction.MarkWritten();
     fbapi::Check([&](ThrowStatusWrapper* st) {
         statement_->execute(st, handle, input_, in.data(), output_, out.data());
         return 0;

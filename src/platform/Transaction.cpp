@@ -54,6 +54,8 @@ void Transaction::StartTransaction() {
                              : attachment->startTransaction(st, sizeof DefaultTpb, DefaultTpb);
         });
     };
+    written_ = false;
+    lost_ = false;
     try {
         handle_ = start();
     } catch (const DbError& e) {
@@ -67,7 +69,7 @@ void Transaction::StartTransaction() {
 
 void Transaction::Commit() {
     if (!handle_)
-        throw DbError(QStringLiteral("Transaction is not active"));
+        throw NotActive();
     CloseDatasets();
     fbapi::Check([&](ThrowStatusWrapper* st) {
         handle_->commit(st);
@@ -78,7 +80,7 @@ void Transaction::Commit() {
 
 void Transaction::Rollback() {
     if (!handle_)
-        throw DbError(QStringLiteral("Transaction is not active"));
+        throw NotActive();
     CloseDatasets();
     fbapi::Check([&](ThrowStatusWrapper* st) {
         handle_->rollback(st);
@@ -87,9 +89,16 @@ void Transaction::Rollback() {
     handle_ = nullptr;
 }
 
+DbError Transaction::NotActive() const {
+    // Ended with a lost connection, it is the loss that the user hears of.
+    if (lost_)
+        return fbapi::ConnectionLostFailure();
+    return DbError(QStringLiteral("Transaction is not active"));
+}
+
 ITransaction* Transaction::Handle() const {
     if (!handle_)
-        throw DbError(QStringLiteral("Transaction is not active"));
+        throw NotActive();
     return handle_;
 }
 
@@ -120,6 +129,7 @@ void Transaction::AddDataset(Dataset* dataset) {
 
 void Transaction::RemoveDataset(Dataset* dataset) {
     std::erase(datasets_, dataset);
+    std::erase_if(reopen_, [dataset](const auto& kept) { return kept.first == dataset; });
 }
 
 void Transaction::CloseDatasets() {
@@ -129,8 +139,32 @@ void Transaction::CloseDatasets() {
 }
 
 void Transaction::Lost() {
+    lost_ = handle_ != nullptr;
+    reopen_.clear();
+    if (!written_)
+        for (Dataset* d : datasets_)
+            if (d->State() == DatasetState::Browse)
+                reopen_.emplace_back(d, d->CurrentIndex());
     CloseDatasets();
     Forget();
+}
+
+void Transaction::ReopenLost() {
+    const auto kept = std::move(reopen_);
+    reopen_.clear();
+    for (const auto& [dataset, at] : kept) {
+        try {
+            if (dataset->Active())
+                continue; // opened again already by its owner
+            if (!InTransaction())
+                StartTransaction();
+            dataset->Open();
+            if (at > 0)
+                dataset->SetCurrentIndex(at);
+        } catch (const DbError&) {
+            // Left closed: the next action that needs it reads it again.
+        }
+    }
 }
 
 void Transaction::Forget() {

@@ -4,6 +4,7 @@
 // transaction (commit or rollback) closes them, as the program's datasets expect.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Firebird {
@@ -12,6 +13,7 @@ class ITransaction;
 
 class Database;
 class Dataset;
+class DbError;
 
 class Transaction {
 public:
@@ -42,14 +44,28 @@ public:
     void AddDataset(Dataset* dataset);
     void RemoveDataset(Dataset* dataset);
 
+    // A statement that writes ran in the active transaction. Such a transaction lost with
+    // its connection is never begun again behind its owner's back: what it wrote is gone,
+    // and its owner must hear so.
+    void MarkWritten() { written_ = true; }
+
 private:
     friend class Database;
     void CloseDatasets();
     void Forget(); // the connection went away under the transaction
-    void Lost();   // the same, and its datasets close
+    // The same, and its datasets close; those that were showing rows in a transaction
+    // that wrote nothing are kept to be read again once the connection is back.
+    void Lost();
+    // After attaching again: the datasets kept by Lost are opened again in a new
+    // transaction, each on the row it was on. One that fails stays closed.
+    void ReopenLost();
+    DbError NotActive() const;
 
     Database* database_ = nullptr;
     Firebird::ITransaction* handle_ = nullptr;
     bool readOnly_ = false;
+    bool written_ = false;
+    bool lost_ = false; // ended by a lost connection, not begun again since
     std::vector<Dataset*> datasets_;
+    std::vector<std::pair<Dataset*, int>> reopen_; // dataset and its current row
 };

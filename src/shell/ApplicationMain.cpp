@@ -12,7 +12,10 @@
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <ibase.h>
 
 StartupObjects::StartupObjects() {
     dm_ = std::make_unique<TDM>();
@@ -40,20 +43,30 @@ StartupObjects::~StartupObjects() {
     dm_.reset();
 }
 
-bool ConnectDatabase(const QString& settingsFile, std::optional<DbError>* failure) {
+bool ConnectDatabase(const QString& settingsFile, ConnectFailure* failure) {
     DM->Baza.Disconnect();
+    ConnectFailure own;
+    ConnectFailure& out = failure ? *failure : own;
+    out = ConnectFailure{ReadDatabaseSettings(settingsFile), std::nullopt};
+    const DatabaseSettings& settings = out.Settings;
+    DM->Baza.DatabaseName = settings.Path;
+    if (!settings.FileFound || settings.Path.trimmed().isEmpty())
+        return false; // nothing names the database: the message names the file and the key
     try {
-        const DatabaseSettings settings = ReadDatabaseSettings(settingsFile);
         DM->Connect(settings.Path, settings.User, settings.Password);
+        DM->Podatnik.Open();
+        DM->Firmy.Open();
     } catch (const DbError& e) {
-        if (failure)
-            failure->emplace(e);
-        return false;
-    } catch (const std::exception&) {
+        out.Error.emplace(e);
+        DM->Podatnik.Close();
+        DM->Firmy.Close();
+        try {
+            DM->Baza.Disconnect();
+        } catch (const DbError&) {
+            // The connection that failed has nothing left to end.
+        }
         return false;
     }
-    DM->Podatnik.Open();
-    DM->Firmy.Open();
     // The suggestion lists of the declaration headers are read ahead on a connection of
     // their own once the program is up and its main window shows.
     if (MainForm)
@@ -63,22 +76,75 @@ bool ConnectDatabase(const QString& settingsFile, std::optional<DbError>* failur
     return true;
 }
 
-QString ConnectFailureMessage(const QString& databaseName, const DbError* failure) {
-    const QString head =
-        QStringLiteral("Nie udało się połączyć z bazą: ") + databaseName + QStringLiteral("\r\r");
-    if (failure && HeldByAnotherProgram(*failure))
-        return head +
-               QStringLiteral("Baza danych jest otwarta w innej uruchomionej kopii programu Ewidar\r"
+namespace {
+
+// The cause of a failed start-up connection that the engine's codes tell, and what to do.
+QString CauseOf(const DbError& e, const QString& settingsFile) {
+    const auto has = [&](std::initializer_list<std::intptr_t> codes) {
+        return std::any_of(codes.begin(), codes.end(), [&](std::intptr_t c) { return e.HasCode(c); });
+    };
+    const auto system = [&](std::initializer_list<std::intptr_t> numbers) {
+        return std::any_of(numbers.begin(), numbers.end(),
+                           [&](std::intptr_t n) { return e.HasSystemError(n); });
+    };
+    if (HeldByAnotherProgram(e))
+        return QStringLiteral("Baza danych jest otwarta w innej uruchomionej kopii programu Ewidar\r"
                               "(albo w innym programie, który korzysta z tego pliku bazy).\r"
-                              "Należy pracować w tamtej kopii albo ją zamknąć i uruchomić program ponownie.\r"
-                              "\r"
-                              "Komunikat bazy danych:\r") +
-               failure->Message();
-    return head + QStringLiteral("Najczęstsze przyczyny to:\r"
-                                 "1. Nie został uruchomiony serwer baz danych Firebird\r"
-                                 "   (Należy w Panelu Sterowania Windows uruchomić Firebird Server Manager \r"
-                                 "    i uruchomić serwer przez kliknięcie przycisku Start),\r"
-                                 "2. Błędna ścieżka określona w pliku konfiguracyjnym Ewidar.ini.");
+                              "Należy pracować w tamtej kopii albo ją zamknąć i uruchomić program ponownie.");
+    if (has({isc_login}))
+        return QStringLiteral("Serwer bazy danych nie przyjął użytkownika lub hasła.\r"
+                              "Należy podać właściwe w kluczach \"Uzytkownik\" i \"Haslo\" w sekcji [Baza] "
+                              "pliku %1.")
+            .arg(settingsFile);
+    if (has({isc_dsql_relation_err}))
+        return QStringLiteral("To nie jest baza danych programu Ewidar: brak w niej tabel programu.\r"
+                              "Należy wskazać bazę programu w kluczu \"Plik\" w sekcji [Baza] pliku %1.")
+            .arg(settingsFile);
+    if (has({isc_bad_db_format, isc_wrong_ods, isc_db_corrupt, isc_bad_checksum}))
+        return QStringLiteral("Ten plik nie jest bazą danych albo jest uszkodzony.\r"
+                              "Należy wskazać właściwy plik bazy w kluczu \"Plik\" w sekcji [Baza] pliku %1 "
+                              "albo odtworzyć bazę z kopii zapasowej.")
+            .arg(settingsFile);
+    if (has({isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost, isc_lost_db_connection,
+             isc_unavailable}))
+        return QStringLiteral("Serwer baz danych Firebird nie odpowiada.\r"
+                              "Należy sprawdzić, czy serwer jest uruchomiony i czy nazwa serwera w kluczu "
+                              "\"Plik\" w sekcji [Baza] pliku %1 jest właściwa.")
+            .arg(settingsFile);
+    if (system({ENOENT, ENOTDIR}))
+        return QStringLiteral(
+                   "Nie ma takiego pliku bazy danych.\r"
+                   "Należy wskazać istniejący plik bazy w kluczu \"Plik\" w sekcji [Baza] pliku %1.")
+            .arg(settingsFile);
+    if (has({isc_read_only_database}) || system({EROFS}))
+        return QStringLiteral(
+            "Plik bazy danych jest tylko do odczytu.\r"
+            "Należy zezwolić na zapis do pliku bazy albo przenieść go tam, gdzie zapis jest "
+            "możliwy.");
+    if (has({isc_no_priv}) || system({EACCES, EPERM}))
+        return QStringLiteral("Brak uprawnień do pliku bazy danych albo do bazy.\r"
+                              "Należy nadać użytkownikowi programu prawo odczytu i zapisu pliku bazy.");
+    return e.Text();
+}
+
+} // namespace
+
+QString ConnectFailureMessage(const ConnectFailure& failure) {
+    const DatabaseSettings& settings = failure.Settings;
+    const QString head =
+        QStringLiteral("Nie udało się połączyć z bazą: ") + settings.Path + QStringLiteral("\r\r");
+    if (!settings.FileFound)
+        return head + QStringLiteral("Brak pliku ustawień %1.\r"
+                                     "Należy go utworzyć i w sekcji [Baza] w kluczu \"Plik\" podać ścieżkę "
+                                     "do bazy danych.")
+                          .arg(settings.File);
+    if (settings.Path.trimmed().isEmpty())
+        return head + QStringLiteral("W pliku ustawień %1 brak klucza \"Plik\" w sekcji [Baza].\r"
+                                     "Należy w nim podać ścieżkę do bazy danych.")
+                          .arg(settings.File);
+    if (!failure.Error)
+        return head + QStringLiteral("Przyczyna nie jest znana.");
+    return head + DbError::WithDetail(CauseOf(*failure.Error, settings.File), failure.Error->Detail());
 }
 
 void EndedBySystem() {
@@ -92,15 +158,17 @@ int RunApplication(const QString& settingsFile) {
     // (and has nothing more to do) rather than ending the program half-way.
     std::optional<SystemSignals> systemSignals;
     StartupObjects objects;
-    std::optional<DbError> failure;
-    if (!ConnectDatabase(settingsFile, &failure)) {
-        DM->ShowWarning(ConnectFailureMessage(DM->Baza.DatabaseName, failure ? &*failure : nullptr));
+    ConnectFailure failure;
+    const bool connected = ConnectDatabase(settingsFile, &failure);
+    // After the first connection attempt, whether it succeeded or not: the database client
+    // library installs handlers of its own for SIGTERM and SIGINT when it first tries to
+    // attach, which would leave the program running (its failure message too) with the
+    // signals ignored.
+    systemSignals.emplace([](int) { EndedBySystem(); });
+    if (!connected) {
+        DM->ShowWarning(ConnectFailureMessage(failure));
         return 1;
     }
-    // After the connection: the database client library installs handlers of its own for
-    // SIGTERM and SIGINT when it first connects, which would leave the program running
-    // with its connection shut down.
-    systemSignals.emplace([](int) { EndedBySystem(); });
     MainForm->show();
     return QApplication::exec();
 }

@@ -37,17 +37,26 @@ private:
     std::unique_ptr<TFirmaFrm> firmaFrm_;
 };
 
+// Why the start-up connection failed: the settings read (the file, whether it was
+// there, the database named) and the database's error, when it gave one.
+struct ConnectFailure {
+    DatabaseSettings Settings;
+    std::optional<DbError> Error;
+};
+
 // Connects the data module to the database of the settings file and opens the taxpayer
-// and company registers. False when the connection fails (no message of its own); the
-// database's error then goes to `failure` when one is given.
-bool ConnectDatabase(const QString& settingsFile = SettingsFilePath(),
-                     std::optional<DbError>* failure = nullptr);
+// and company registers. False when the settings file or its "Plik" key is missing, when
+// the connection fails or when the registers cannot be read (no message of its own); the
+// cause then goes to `failure` when one is given.
+bool ConnectDatabase(const QString& settingsFile = SettingsFilePath(), ConnectFailure* failure = nullptr);
 
 // The message shown when the database cannot be reached; lines end in carriage returns.
-// When the database's error says that another running program has the database open,
-// the message says so with the database's own text; otherwise it lists the most
-// frequent causes.
-QString ConnectFailureMessage(const QString& databaseName, const DbError* failure = nullptr);
+// After "Nie udało się połączyć z bazą: " and the database named, it says the cause the
+// engine's error codes give (another program holding the file, a refused login, no such
+// file, not a database or a damaged one, a read-only file, no rights, a server not
+// answering, a database without the program's tables) or the settings file's fault,
+// naming the file and the key; the engine's own text follows as a detail.
+QString ConnectFailureMessage(const ConnectFailure& failure);
 
 // Ends the run as "Zakończ" does, without its question: the main window closes and
 // every message loop running (a modal window's too) ends, so the start-up objects are
@@ -57,8 +66,10 @@ void EndedBySystem();
 
 // Everything after the application object exists: the start-up objects, the
 // connection, then the main window's message loop. Without a connection the failure
-// message is shown and the answer is 1 at once. Once connected, SIGTERM, SIGINT and
-// SIGHUP end the run through EndedBySystem, and the answer is then 0.
+// message is shown and the answer is 1 once it is closed. From the first connection
+// attempt on (the database client library takes the signals over during it), SIGTERM,
+// SIGINT and SIGHUP end the run through EndedBySystem, also while the failure message is
+// shown; the answer of a connected run is then 0.
 int RunApplication(const QString& settingsFile = SettingsFilePath());
 
 // Makes Qt's own texts Polish (standard buttons such as "Tak", "Nie", "Anuluj"; the

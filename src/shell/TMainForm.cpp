@@ -13,6 +13,7 @@
 #include "controls/FormInput.h"
 #include "core/DataModule.h"
 #include "core/PrintSettings.h"
+#include "core/WindowPlacement.h"
 #include "platform/DatasetModel.h"
 #include "platform/IniFile.h"
 
@@ -166,16 +167,19 @@ void TMainForm::LoadSettings() {
     const int left = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Left"), 30);
     const int width = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 726);
     const int height = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Height"), 450);
-    move(left, top);
-    resize(width, height);
+    // Brought onto the screen: a file edited by hand or written on a larger screen must
+    // not put the window out of reach.
+    const QRect placed = OnScreen(QPoint(left, top), QSize(width, height), AvailableArea(QPoint(left, top)));
+    move(placed.topLeft());
+    resize(placed.size());
     PrintShading = ini.ReadBool(QStringLiteral("Config"), QStringLiteral("Cien"), false);
-    PrintFontSize = ini.ReadInteger(QStringLiteral("Font"), QStringLiteral("Size"), 11);
+    PrintFontSize = ValidPrintFontSize(ini.ReadInteger(QStringLiteral("Font"), QStringLiteral("Size"), 11));
     PrintFontName = ini.ReadString(QStringLiteral("Font"), QStringLiteral("Name"), QStringLiteral("Arial"));
 }
 
 void TMainForm::SaveSettings() const {
     const QString path = SettingsPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    MakeUserSettingsPrivate(path);
     IniFile ini(path);
     ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Top"), y());
     ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Left"), x());

@@ -35,4 +35,26 @@ TEST(DatabaseSettings, PathAndPasswordAreReadVerbatim) {
     EXPECT_EQ(s.Password, QStringLiteral("a,b;c=\"d\"\\e"));
 }
 
+// A file written for the program this one replaces names only the database: the login
+// that program always used is the default, and the keys override it, an empty value too.
+TEST(DatabaseSettings, WithoutUserAndPasswordKeysTheFormerLoginIsTaken) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Ewidar.ini"));
+    const auto read = [&](const char* text) {
+        QFile file(ini);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        return ReadDatabaseSettings(ini);
+    };
+    const DatabaseSettings former = read("[Baza]\nPlik=/dane/EWIDAR.FDB\n");
+    EXPECT_EQ(former.User.toUpper(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(former.Password.size(), 9);
+    EXPECT_TRUE(former.FileFound);
+    const DatabaseSettings given = read("[Baza]\nPlik=/dane/EWIDAR.FDB\nUzytkownik=jan\nHaslo=\n");
+    EXPECT_EQ(given.User, QStringLiteral("jan"));
+    EXPECT_EQ(given.Password, QString());
+    EXPECT_FALSE(ReadDatabaseSettings(dir.filePath(QStringLiteral("Brak.ini"))).FileFound);
+}
+
 } // namespace

@@ -4,8 +4,11 @@
 // it is back, what was kept in memory is saved. Skipped only where the server package
 // cannot run.
 
+#include "core/DatabaseSettings.h"
 #include "core/ValueStore.h"
 #include "platform/Database.h"
+#include "platform/Query.h"
+#include "platform/Transaction.h"
 #include "support/DirectSql.h"
 #include "support/DmFixture.h"
 
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <arpa/inet.h>
+#include <ibase.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -237,6 +241,72 @@ TEST_F(ReconnectTest, TheNextActionAfterAServerRestartAttachesAgainAndSaves) {
     EXPECT_EQ(DM->Podatnik.FieldByName(u"NAZWISKO").AsString(), QStringLiteral("Nowak"));
 }
 
+// The register editor's "Zapisz" after a restart: the change (or the new row) is written
+// while the connection attaches again, and the register keeps every row, on the one saved.
+TEST_F(ReconnectTest, ARegisterRowSavedAcrossARestartKeepsItsPlaceAndTheWholeRegister) {
+    for (const bool inserting : {false, true}) {
+        SCOPED_TRACE(inserting ? "new row" : "changed row");
+        Table& podatnik = DM->Podatnik;
+        podatnik.Close();
+        Exec(QStringLiteral("delete from PODATNIK"));
+        for (const auto& [id, surname] : {std::pair{1, "Adamska"}, {2, "Nowak"}, {3, "Zając"}})
+            Exec(QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Ewa')"),
+                 {FieldValue(id), FieldValue(QString::fromUtf8(surname))});
+        podatnik.Open();
+        ASSERT_TRUE(podatnik.Locate(QStringLiteral("PodatId"), FieldValue(2)));
+        const int id = inserting ? 4 : 2;
+        if (inserting) {
+            podatnik.Insert();
+            podatnik.FieldByName(u"PODATID").SetAsInteger(id);
+            podatnik.FieldByName(u"IMIE1").SetAsString(QStringLiteral("Jan"));
+        } else {
+            podatnik.Edit();
+        }
+        podatnik.FieldByName(u"NAZWISKO").SetAsString(QStringLiteral("Nowakowska"));
+
+        server.Stop();
+        ASSERT_TRUE(server.Start());
+        podatnik.Post();
+
+        EXPECT_EQ(
+            Scalar(QStringLiteral("select NAZWISKO from PODATNIK where PODATID = %1").arg(id)).AsString(),
+            QStringLiteral("Nowakowska"));
+        ASSERT_TRUE(podatnik.Active());
+        EXPECT_EQ(podatnik.RecordCount(), inserting ? 4 : 3);
+        EXPECT_EQ(podatnik.FieldByName(u"PODATID").AsInteger(), id);
+        EXPECT_EQ(podatnik.FieldByName(u"NAZWISKO").AsString(), QStringLiteral("Nowakowska"));
+        // The editor reads the saved row back: it is there, not taken for a deleted one.
+        EXPECT_TRUE(podatnik.RefreshRow());
+        EXPECT_EQ(podatnik.RecordCount(), inserting ? 4 : 3);
+        EXPECT_EQ(podatnik.FieldByName(u"NAZWISKO").AsString(), QStringLiteral("Nowakowska"));
+    }
+}
+
+// The declarations list of a client stays open while an entry screen saves across a
+// restart: once the save has attached again, the list shows its rows, on the same one.
+TEST_F(ReconnectTest, ADeclarationSavedAcrossARestartLeavesTheListOfDeclarationsWhole) {
+    SaveDeclaration(10, 100_zl);
+    SaveDeclaration(11, 100_zl);
+    SaveDeclaration(12, 100_zl);
+    Transaction trList(&DM->Baza);
+    Query list(&DM->Baza, &trList);
+    list.SetSQL({QStringLiteral("select PITID, URZAD from PITY where PODATID = :PodatId order by PITID")});
+    list.ParamByName(QStringLiteral("PodatId")) = 3;
+    trList.StartTransaction();
+    list.Open();
+    ASSERT_EQ(list.RecordCount(), 3);
+    list.SetCurrentIndex(1);
+
+    server.Stop();
+    ASSERT_TRUE(server.Start());
+    SaveDeclaration(11, 250_zl);
+
+    EXPECT_EQ(Stored(11), 250_zl);
+    ASSERT_TRUE(list.Active());
+    EXPECT_EQ(list.RecordCount(), 3);
+    EXPECT_EQ(list.FieldByName(u"PITID").AsInteger(), 11);
+}
+
 TEST_F(ReconnectTest, WhileTheServerIsAwayEachActionSaysSoAndOnceItIsBackTheSaveLands) {
     SaveDeclaration(10, 100_zl);
     server.Stop();
@@ -248,12 +318,54 @@ TEST_F(ReconnectTest, WhileTheServerIsAwayEachActionSaysSoAndOnceItIsBackTheSave
             EXPECT_TRUE(ConnectionLost(e)) << e.Message().toStdString();
             EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Brak połączenia z bazą danych ") + name))
                 << e.Message().toStdString();
+            // One Polish text, then the engine's own once: no second text nested inside.
+            EXPECT_EQ(e.Message().count(QStringLiteral("Komunikat bazy danych")), 1)
+                << e.Message().toStdString();
+            EXPECT_FALSE(e.Detail().contains(QStringLiteral("Połączenie"))) << e.Message().toStdString();
         }
         EXPECT_FALSE(DM->Saving());
     }
     ASSERT_TRUE(server.Start());
     SaveDeclaration(10, 300_zl);
     EXPECT_EQ(Stored(10), 300_zl);
+}
+
+// A settings file written for the program before this one names only the database: the
+// login that program always used is taken, and a server that refuses it says so; the keys
+// "Uzytkownik" and "Haslo" override it.
+TEST_F(ReconnectTest, ASettingsFileNamingOnlyTheDatabaseLogsInAsBeforeAndARefusalSaysSo) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Ewidar.ini"));
+    const auto write = [&](const QString& text) {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    };
+    write(QStringLiteral("[Baza]\nPlik=%1\n").arg(name));
+    const DatabaseSettings old = ReadDatabaseSettings(ini);
+    EXPECT_FALSE(old.User.isEmpty());
+    EXPECT_FALSE(old.Password.isEmpty());
+    Database db;
+    db.DatabaseName = old.Path;
+    db.UserName = old.User;
+    db.Password = old.Password;
+    try {
+        db.Connect(); // this server's administrator has a password of its own
+        ADD_FAILURE() << "the server took the program's former login";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.HasCode(isc_login)) << e.Message().toStdString();
+        EXPECT_TRUE(
+            e.Message().startsWith(QStringLiteral("Serwer bazy danych nie przyjął użytkownika lub hasła.")))
+            << e.Message().toStdString();
+        EXPECT_FALSE(e.Message().contains(old.Password));
+    }
+
+    write(QStringLiteral("[Baza]\nPlik=%1\nUzytkownik=SYSDBA\nHaslo=%2\n").arg(name, Password));
+    const DatabaseSettings given = ReadDatabaseSettings(ini);
+    db.UserName = given.User;
+    db.Password = given.Password;
+    db.Connect();
+    EXPECT_TRUE(db.Connected());
 }
 
 TEST_F(ReconnectTest, AReadHeldAcrossTheRestartFailsOnceInPolishThenReadsAgain) {

@@ -1,5 +1,6 @@
 #include "core/WindowPlacement.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,6 +70,52 @@ TEST_F(WindowPlacementTest, AKeyMissingAValueIsTreatedAsAbsent) {
     window.Left = 1;
     EXPECT_FALSE(window.LoadPlacement());
     EXPECT_EQ(window.Left, 1);
+}
+
+TEST(OnScreenTest, APlaceAndSizeReadFromAFileAreBroughtOntoTheScreen) {
+    const QRect screen(0, 0, 1280, 1000);
+    struct Case {
+        const char* what;
+        QPoint place;
+        QSize size;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"inside: kept", {30, 70}, {726, 450}, QRect(30, 70, 726, 450)},
+        {"far up and left", {-99999, -99999}, {726, 450}, QRect(0, 0, 726, 450)},
+        {"far down and right", {99999, 99999}, {726, 450}, QRect(554, 550, 726, 450)},
+        {"half off to the right", {1000, 100}, {726, 450}, QRect(554, 100, 726, 450)},
+        {"no size", {30, 70}, {-5, 0}, QRect(30, 70, 160, 80)},
+        {"larger than the screen", {5, 5}, {-5, 2147483647}, QRect(5, 0, 160, 1000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(OnScreen(c.place, c.size, screen), c.placed);
+    }
+    // A second screen to the left, with a panel on top.
+    EXPECT_EQ(OnScreen({-3000, 0}, {800, 600}, QRect(-1920, 40, 1920, 1040)), QRect(-1920, 40, 800, 600));
+}
+
+TEST(UserSettingsTest, TheFileAndTheFoldersMadeForItAreTheUsersOwn) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Varnok/Ewidar/Ewidar.ini"));
+    MakeUserSettingsPrivate(file);
+    const auto ownerOnlyFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const auto mask = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(file).permissions() & mask, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("Varnok/Ewidar"))).permissions() & mask, ownerOnlyFolder);
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("Varnok"))).permissions() & mask, ownerOnlyFolder);
+}
+
+TEST_F(WindowPlacementTest, ThePlacementStoreIsTheUsersOwn) {
+    window.SetFormName(QStringLiteral("TNip1_4Frm"));
+    window.SavePlacement();
+    const QString file = QSettings(QStringLiteral("Varnok"), QStringLiteral("Ewidar")).fileName();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QFileInfo(file).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace

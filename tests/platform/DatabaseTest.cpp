@@ -270,7 +270,9 @@ TEST_F(UpdateObjectTest, DeletingAVanishedRowFailsAndLeavesTheListRow) {
         list.Delete();
         FAIL() << "no error";
     } catch (const DbError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Update Failed"));
+        // Said in Polish, the library's own words as the detail.
+        EXPECT_EQ(e.Text(), UpdateFailedText);
+        EXPECT_EQ(e.Detail(), QStringLiteral("Update Failed"));
     }
     EXPECT_EQ(list.RecordCount(), 2);
     EXPECT_FALSE(updates.InTransaction());

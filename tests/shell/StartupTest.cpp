@@ -2,50 +2,122 @@
 
 #include "ShellFixture.h"
 #include "core/PrintSettings.h"
+#include "core/WindowPlacement.h"
 #include "platform/IniFile.h"
 #include "shell/TMainForm.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <ibase.h>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
 using StartupTest = ShellFixture;
 
-const QString Causes =
-    QString::fromUtf8("\r\r"
-                      "Najczęstsze przyczyny to:\r"
-                      "1. Nie został uruchomiony serwer baz danych Firebird\r"
-                      "   (Należy w Panelu Sterowania Windows uruchomić Firebird Server Manager \r"
-                      "    i uruchomić serwer przez kliknięcie przycisku Start),\r"
-                      "2. Błędna ścieżka określona w pliku konfiguracyjnym Ewidar.ini.");
+// A TCP port on loopback that nothing listens on now; 0 when none can be had.
+int FreePort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
+        return 0;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &size) == 0)
+        port = ntohs(a.sin_port);
+    ::close(s);
+    return port;
+}
 
-TEST_F(StartupTest, WithoutAReachableDatabaseTheFailureMessageIsShownAndTheProgramEnds) {
+const QString Detail = QStringLiteral("\r\rKomunikat bazy danych:\r");
+
+// Each start that cannot reach a database, with files of the test's own: the message
+// names the database and the cause, then the engine's own text; the program ends.
+TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString notADatabase = files.filePath(QStringLiteral("NOTATKI.FDB"));
+    WriteFile(notADatabase, QByteArray("To jest zwykły plik tekstowy, nie baza danych.\n").repeated(400));
+    // A database of Firebird without the program's tables.
+    const QString foreign = files.filePath(QStringLiteral("INNA.FDB"));
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty())
+        GTEST_SKIP() << "isql-fb is not installed";
+    {
+        QProcess create;
+        create.setProcessChannelMode(QProcess::MergedChannels);
+        create.start(isql, {QStringLiteral("-q")});
+        create.write(QStringLiteral("create database '%1' user 'SYSDBA';\n").arg(foreign).toUtf8());
+        create.closeWriteChannel();
+        ASSERT_TRUE(create.waitForFinished(60000));
+        ASSERT_TRUE(QFile::exists(foreign)) << create.readAll().toStdString();
+    }
+    const QString missing = files.filePath(QStringLiteral("BRAK/EWIDAR.FDB"));
+    const QString noServer = QStringLiteral("127.0.0.1/%1:%2").arg(FreePort()).arg(db.Path());
+    const QString settingsLine = QStringLiteral("w sekcji [Baza] pliku %1").arg(settingsFile);
     struct Case {
-        const char* settings; // nullptr: no settings file at all
-        const char* named;    // the database named in the message
+        const char* what;
+        std::optional<QString> settings; // none: no settings file at all
+        QString named;                   // the database named in the message
+        QString cause;                   // how the cause begins
+        bool engineText;
+    };
+    const auto plik = [](const QString& path) {
+        return QStringLiteral("[Baza]\nPlik=%1\nUzytkownik=SYSDBA\nHaslo=sekretne\n").arg(path);
     };
     const Case cases[] = {
-        {nullptr, ""},
-        {"[Baza]\nUzytkownik=sysdba\n", ""},
-        {"[Baza]\nPlik=/nie/ma/takiej/BAZY.FDB\nUzytkownik=sysdba\nHaslo=sekretne\n",
-         "/nie/ma/takiej/BAZY.FDB"},
+        {"no settings file", std::nullopt, QString(),
+         QStringLiteral(
+             "Brak pliku ustawień %1.\rNależy go utworzyć i w sekcji [Baza] w kluczu \"Plik\" podać "
+             "ścieżkę do bazy danych.")
+             .arg(settingsFile),
+         false},
+        {"no key \"Plik\"", QStringLiteral("[Baza]\nUzytkownik=sysdba\n"), QString(),
+         QStringLiteral(
+             "W pliku ustawień %1 brak klucza \"Plik\" w sekcji [Baza].\rNależy w nim podać ścieżkę do "
+             "bazy danych.")
+             .arg(settingsFile),
+         false},
+        {"no such file", plik(missing), missing,
+         QStringLiteral("Nie ma takiego pliku bazy danych.\rNależy wskazać istniejący plik bazy w kluczu "
+                        "\"Plik\" ") +
+             settingsLine,
+         true},
+        {"not a database", plik(notADatabase), notADatabase,
+         QStringLiteral("Ten plik nie jest bazą danych albo jest uszkodzony."), true},
+        {"a database without the program's tables", plik(foreign), foreign,
+         QStringLiteral("To nie jest baza danych programu Ewidar: brak w niej tabel programu."), true},
+        {"no server answering", plik(noServer), noServer,
+         QStringLiteral("Serwer baz danych Firebird nie odpowiada."), true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.named);
+        SCOPED_TRACE(c.what);
         QFile::remove(settingsFile);
         if (c.settings)
-            WriteFile(settingsFile, c.settings);
+            WriteFile(settingsFile, c.settings->toUtf8());
         prompt.Clear();
         EXPECT_EQ(RunApplication(settingsFile), 1); // returns at once: no message loop
         ASSERT_EQ(prompt.Messages().size(), 1u);
         const auto& shown = prompt.Messages()[0];
         EXPECT_EQ(shown.kind, RecordingPrompt::Shown::Kind::Warning);
         EXPECT_EQ(shown.caption, QStringLiteral("Uwaga"));
-        EXPECT_EQ(shown.text,
-                  QString::fromUtf8("Nie udało się połączyć z bazą: ") + QString::fromUtf8(c.named) + Causes);
+        const QString head =
+            QStringLiteral("Nie udało się połączyć z bazą: ") + c.named + QStringLiteral("\r\r");
+        EXPECT_TRUE(shown.text.startsWith(head + c.cause)) << shown.text.toStdString();
+        EXPECT_EQ(shown.text.contains(Detail), c.engineText) << shown.text.toStdString();
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("Panelu Sterowania")));
         EXPECT_FALSE(shown.text.contains(QStringLiteral("sekretne")));
     }
 }
@@ -57,24 +129,52 @@ const QString HeldElsewhere =
                       "\r"
                       "Komunikat bazy danych:\r");
 
-// Only the engine's "opened by another process" error gets its own message; every other
-// failure keeps the list of causes.
-TEST_F(StartupTest, TheFailureMessageTellsADatabaseHeldByAnotherCopyFromOtherFailures) {
+// The causes told by the engine's codes that files of the test's own cannot make here
+// (a test run as the administrator reads any file), each with the engine's text after it.
+TEST_F(StartupTest, TheCauseIsChosenByTheEnginesCodes) {
+    ConnectFailure failure;
+    failure.Settings.Path = QStringLiteral("/dane/EWIDAR.FDB");
+    failure.Settings.File = QStringLiteral("/program/Ewidar.ini");
+    failure.Settings.FileFound = true;
     const QString head = QString::fromUtf8("Nie udało się połączyć z bazą: /dane/EWIDAR.FDB\r\r");
-    const QString engine =
-        QStringLiteral("I/O error during \"lock\" operation for file \"/dane/EWIDAR.FDB\"\n"
-                       "-Database already opened with engine instance, incompatible with current");
-    const DbError held(engine, {isc_io_error, isc_already_opened});
-    const DbError missing(QStringLiteral("I/O error during \"open\" operation"),
-                          {isc_io_error, isc_io_open_err});
+    const QString engine = QStringLiteral("the engine's own words");
     struct Case {
-        const DbError* failure;
-        QString tail;
+        const char* what;
+        std::vector<std::intptr_t> codes;
+        std::vector<std::intptr_t> system;
+        QString cause;
     };
     const Case cases[] = {
-        {nullptr, Causes.mid(2)}, {&missing, Causes.mid(2)}, {&held, HeldElsewhere + engine}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ConnectFailureMessage(QStringLiteral("/dane/EWIDAR.FDB"), c.failure), head + c.tail);
+        {"held by another program",
+         {isc_io_error, isc_already_opened},
+         {},
+         HeldElsewhere.chopped(Detail.size())},
+        {"a refused login",
+         {isc_login},
+         {},
+         QStringLiteral(
+             "Serwer bazy danych nie przyjął użytkownika lub hasła.\rNależy podać właściwe w kluczach "
+             "\"Uzytkownik\" i \"Haslo\" w sekcji [Baza] pliku /program/Ewidar.ini.")},
+        {"a read-only file",
+         {isc_io_error, isc_io_open_err},
+         {EROFS},
+         QStringLiteral("Plik bazy danych jest tylko do odczytu.")},
+        {"no rights to the file",
+         {isc_io_error, isc_io_open_err},
+         {EACCES},
+         QStringLiteral("Brak uprawnień do pliku bazy danych albo do bazy.")},
+        {"a damaged database",
+         {isc_db_corrupt},
+         {},
+         QStringLiteral("Ten plik nie jest bazą danych albo jest uszkodzony.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        failure.Error.emplace(DbFailureText(c.codes, c.system), c.codes, engine, c.system);
+        const QString text = ConnectFailureMessage(failure);
+        EXPECT_TRUE(text.startsWith(head + c.cause)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(Detail + engine)) << text.toStdString();
+    }
 }
 
 // A second program holding the local database file, as a second running copy would: the
@@ -122,7 +222,7 @@ TEST_F(StartupTest, TheMainWindowOpensAtItsPlacementAndWritesItBackWithThePrintS
     EXPECT_FALSE(PrintShading);
 
     MainForm->move(44, 55);
-    MainForm->resize(800, 500);
+    MainForm->resize(700, 500);
     PrintFontSize = 12;
     PrintFontName = QStringLiteral("Liberation Serif");
     PrintShading = true;
@@ -131,7 +231,7 @@ TEST_F(StartupTest, TheMainWindowOpensAtItsPlacementAndWritesItBackWithThePrintS
         const IniFile ini(TMainForm::SettingsPath());
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Left"), 0), 44);
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Top"), 0), 55);
-        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 0), 800);
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 0), 700);
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Height"), 0), 500);
         EXPECT_EQ(ini.ReadString(QStringLiteral("Config"), QStringLiteral("Cien"), QString()),
                   QStringLiteral("1"));
@@ -145,9 +245,50 @@ TEST_F(StartupTest, TheMainWindowOpensAtItsPlacementAndWritesItBackWithThePrintS
     PrintFontSize = 9;
     PrintShading = false;
     ASSERT_TRUE(Start());
-    EXPECT_EQ(QRect(MainForm->pos(), MainForm->size()), QRect(44, 55, 800, 500));
+    EXPECT_EQ(QRect(MainForm->pos(), MainForm->size()), QRect(44, 55, 700, 500));
     EXPECT_EQ(PrintFontSize, 12);
     EXPECT_TRUE(PrintShading);
+}
+
+// A settings file edited by hand or written on another screen: the main window opens on
+// the screen in a size it can have, a font size outside 6 to 72 points takes the default,
+// and what is written back is as sound. The file and its folder are the user's own.
+TEST_F(StartupTest, SettingsOutsideTheScreenAndFontSizesOutOfRangeAreBroughtBack) {
+    for (const char* size : {"0", "100000", "-3"}) {
+        SCOPED_TRACE(size);
+        QDir().mkpath(QFileInfo(TMainForm::SettingsPath()).absolutePath());
+        WriteFile(TMainForm::SettingsPath(), QByteArray("[Form]\nTop=-99999\nLeft=-99999\nWidth=-5\n"
+                                                        "Height=2147483647\n[Font]\nSize=") +
+                                                 size + "\nName=Arial\n");
+        ASSERT_TRUE(Start());
+        const QRect screen = AvailableArea(MainForm->pos());
+        ASSERT_FALSE(screen.isEmpty());
+        const QRect placed(MainForm->pos(), MainForm->size());
+        EXPECT_TRUE(screen.contains(placed))
+            << placed.x() << ',' << placed.y() << ' ' << placed.width() << 'x' << placed.height();
+        EXPECT_GE(placed.width(), 160);
+        EXPECT_GE(placed.height(), 80);
+        EXPECT_EQ(PrintFontSize, 11);
+        Stop();
+        const IniFile ini(TMainForm::SettingsPath());
+        const QRect saved(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Left"), 0),
+                          ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Top"), 0),
+                          ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 0),
+                          ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Height"), 0));
+        EXPECT_TRUE(screen.contains(saved));
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Font"), QStringLiteral("Size"), 0), 11);
+    }
+    QFile::remove(TMainForm::SettingsPath());
+    QDir(QFileInfo(TMainForm::SettingsPath()).absolutePath()).removeRecursively();
+    ASSERT_TRUE(Start());
+    Stop();
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(TMainForm::SettingsPath()).permissions() & all,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(QFileInfo(TMainForm::SettingsPath()).absolutePath()).permissions() & all,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(StartupTest, QuittingFromTheMenuAsksFirstAndTheButtonDoesNot) {

@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTimer>
 #include <csignal>
 #include <optional>
@@ -125,6 +126,46 @@ TEST_F(EndedBySystemTest, ASignalEndsTheRunningProgramWithoutAQuestionAndItsSett
         const IniFile ini(TMainForm::SettingsPath());
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 0), 726);
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Height"), 0), 450);
+    }
+}
+
+// The start-up failure message is a real message box (a message loop of its own) after an
+// attach that failed: each signal still ends the program while the box is open.
+TEST_F(EndedBySystemTest, ASignalEndsTheProgramWhileTheStartFailureMessageIsOpen) {
+    WriteFile(settingsFile, "[Baza]\nPlik=/nie/ma/takiej/BAZY.FDB\n");
+    MessageBoxPrompt boxes;
+    const ScopedPrompt real(boxes);
+    for (const int number : SystemSignals::Handled) {
+        SCOPED_TRACE(number);
+        // The run before ended every event loop, and the ones started after it too, as a
+        // program's end does; one pass of the application's own loop starts afresh.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        bool boxShown = false;
+        // The signal is sent once the box is up, as a user's `kill` would be.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr)
+                return;
+            poll.stop();
+            boxShown = true;
+            std::raise(number);
+        });
+        poll.start(20);
+        bool hung = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            hung = true;
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        guard.start(10000);
+
+        EXPECT_EQ(RunApplication(settingsFile), 1);
+        EXPECT_TRUE(boxShown);
+        EXPECT_FALSE(hung);
+        EXPECT_EQ(DM, nullptr);
     }
 }
 
