@@ -2,6 +2,7 @@
 
 #include "core/Amounts.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -130,35 +131,83 @@ QString FormatSection(Currency amount, const QString& section, bool minus) {
     return (minus && scaled != 0 ? QStringLiteral("-") : QString()) + l.prefix + Digits(scaled, l) + l.suffix;
 }
 
-// The text with its thousands separators dropped and its decimal separator, if any, as a
-// point. When the text holds both "." and ",", the last of them is the decimal separator
-// and the other groups; a separator that occurs more than once only groups. nullopt when
-// the last separator occurs more than once and the other one occurs too ("1,234.567.89").
-std::optional<QString> WithDecimalPoint(const QString& text) {
-    const qsizetype commas = text.count(QLatin1Char(','));
-    const qsizetype points = text.count(QLatin1Char('.'));
+// Whether the run of digits and grouping separators is a whole number: one run of
+// digits, or thousands groups: a first group of one to three digits that does not begin
+// with 0, then groups of exactly three digits, each after one grouping separator.
+bool WholeDigits(const QString& text, QChar grouping, QString& digits) {
+    QStringList groups{QString()};
+    for (const QChar c : text) {
+        if (IsDigit(c))
+            groups.last() += c;
+        else if (c == grouping || c.isSpace())
+            groups.append(QString());
+        else
+            return false;
+    }
+    if (groups.size() > 1) {
+        const QString& first = groups.first();
+        if (first.isEmpty() || first.size() > 3 || first.at(0) == QLatin1Char('0'))
+            return false;
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            if (groups.at(i).size() != 3)
+                return false;
+    }
+    digits = groups.join(QString());
+    return true;
+}
+
+// The text as "[sign]digits[.digits]", its thousands separators dropped and its decimal
+// separator, if any, a point; nullopt when the separators fit no reading. Blanks of every
+// kind only group. Of "." and ",", the last is the decimal separator when both occur,
+// and it occurs once. A "," alone is the decimal separator, a "." alone too unless
+// exactly three digits follow it and what stands before it is a first thousands group
+// ("1.234" is 1 234, "0.125" and "1.5" are fractions). A separator that occurs more
+// than once only groups. Groups after the first have exactly three digits.
+std::optional<QString> Structured(const QString& text) {
+    QString sign;
+    QString rest = text;
+    if (!rest.isEmpty() && IsSign(rest.at(0))) {
+        sign = rest.left(1);
+        rest = rest.mid(1);
+    }
+    rest = rest.trimmed();
+    const qsizetype commas = rest.count(QLatin1Char(','));
+    const qsizetype points = rest.count(QLatin1Char('.'));
     QChar decimal;
+    QChar grouping;
     if (commas > 0 && points > 0) {
-        qsizetype last = text.size() - 1;
-        while (!IsSeparator(text.at(last)))
+        qsizetype last = rest.size() - 1;
+        while (!IsSeparator(rest.at(last)))
             --last;
-        decimal = text.at(last);
-        if (text.count(decimal) > 1)
+        decimal = rest.at(last);
+        if (rest.count(decimal) > 1)
             return std::nullopt;
+        grouping = decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
     } else if (commas == 1) {
         decimal = QLatin1Char(',');
+    } else if (commas > 1) {
+        grouping = QLatin1Char(',');
     } else if (points == 1) {
-        decimal = QLatin1Char('.');
+        const qsizetype at = rest.indexOf(QLatin1Char('.'));
+        const QString after = rest.mid(at + 1);
+        QString digits;
+        const bool thousands = after.size() == 3 && std::all_of(after.begin(), after.end(), IsDigit) &&
+                               WholeDigits(rest.left(at) + QLatin1Char(' ') + after, QChar(), digits);
+        if (thousands)
+            grouping = QLatin1Char('.');
+        else
+            decimal = QLatin1Char('.');
+    } else if (points > 1) {
+        grouping = QLatin1Char('.');
     }
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == decimal)
-            result += QLatin1Char('.');
-        else if (!IsSeparator(c))
-            result += c;
-    }
-    return result;
+    const qsizetype at = decimal.isNull() ? rest.size() : rest.indexOf(decimal);
+    const QString fraction = decimal.isNull() ? QString() : rest.mid(at + 1);
+    if (!std::all_of(fraction.begin(), fraction.end(), IsDigit))
+        return std::nullopt;
+    QString whole;
+    if (!WholeDigits(rest.left(at), grouping, whole) || (whole.isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+    return sign + whole + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
 }
 
 // Converts "[sign]digits[.digits]" exactly; nothing else is a number. An amount beyond
@@ -203,33 +252,30 @@ AmountReading Read(const QString& text, const QString& displayFormat) {
     qsizetype end = text.size();
     while (end > start && !IsDigit(text.at(end - 1)) && !IsSeparator(text.at(end - 1)))
         --end;
-    const QString s = WithoutBlanks(text.mid(start, end - start));
+    const QString s = text.mid(start, end - start);
 
-    if (const auto separated = WithDecimalPoint(s))
-        if (const auto value = Convert(*separated))
-            return {*value, false};
+    if (const auto structured = Structured(s))
+        if (const auto value = Convert(*structured))
+            return {*value};
 
     const QStringList sections = displayFormat.split(QLatin1Char(';'));
-    if (sections.size() > 2 && sections.at(2).compare(s, Qt::CaseInsensitive) == 0)
-        return {Currency(), false};
+    if (sections.size() > 2 && sections.at(2).compare(WithoutBlanks(s), Qt::CaseInsensitive) == 0)
+        return {};
 
-    // Lenient: signs, digits and separators only, the separators read as above or, when
-    // that is ambiguous, the last one as the decimal separator.
+    // Lenient: every other character dropped; the separators still read as above.
     QString kept;
     for (const QChar c : s)
-        if (IsSign(c) || IsDigit(c) || IsSeparator(c))
+        if (IsSign(c) || IsDigit(c) || IsSeparator(c) || c.isSpace())
             kept += c;
-    std::optional<QString> separated = WithDecimalPoint(kept);
-    if (!separated) {
-        const qsizetype last =
-            std::max(kept.lastIndexOf(QLatin1Char(',')), kept.lastIndexOf(QLatin1Char('.')));
-        QString lastOnly;
-        for (qsizetype i = 0; i < kept.size(); ++i)
-            if (!IsSeparator(kept.at(i)) || i == last)
-                lastOnly += i == last ? QLatin1Char('.') : kept.at(i);
-        separated = lastOnly;
-    }
-    return {Convert(*separated).value_or(Currency()), true};
+    if (!std::any_of(kept.begin(), kept.end(), IsDigit))
+        return {Currency(), true};
+    if (const auto structured = Structured(kept))
+        if (const auto value = Convert(*structured))
+            return {*value, true};
+    AmountReading refused;
+    refused.invalid = true;
+    refused.refused = true;
+    return refused;
 }
 } // namespace
 

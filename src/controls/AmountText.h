@@ -22,16 +22,20 @@ struct AmountReading {
     Currency value;
     bool invalid = false;  // the text did not convert; value is its lenient reading
     bool tooLarge = false; // the amount is beyond Currency's range; value is 0
+    bool refused = false;  // the separators fit no reading; value is 0
 };
 
-// Reads a typed amount leniently: text before the first sign, digit or separator and
-// after the last digit or separator is dropped, blanks of any kind (plain, non-breaking)
-// removed as thousands groups, and the separators read as typed: when the text holds
-// both "." and ",", the last of them is the decimal separator and the other groups
-// thousands; one that occurs more than once only groups ("1.234.567" and "1,234,567" are
-// 1 234 567, "1.234,56" and "1,234.56" are 1 234,56, "1234.56" is 1 234,56). The rest is
-// converted. When that fails, a text equal to the display format's zero section reads as
-// 0; otherwise every character but signs, digits and separators is dropped and the rest
-// converted again (0 when even that fails), and the reading is invalid. An amount beyond
-// Currency's range is never wrapped or cut: the reading is tooLarge.
+// Reads a typed amount: text before the first sign, digit or separator and after the
+// last digit or separator is dropped, and blanks of any kind (plain, non-breaking) group
+// thousands. Of "." and ",", the last is the decimal separator when both occur (and it
+// occurs once: "1.234,56" and "1,234.56" are 1 234,56); a "," alone is the decimal
+// separator ("1,234" is 1,234); a "." alone too ("1.5", "0.125"), unless exactly three
+// digits follow it after a first thousands group ("1.234" is 1 234); a separator that
+// occurs more than once only groups ("1.234.567"). Thousands groups after the first have
+// exactly three digits, so "0,5,5" or "1,2,3.4" are never read as another number. When
+// the text does not convert, a text equal to the display format's zero section reads as
+// 0; otherwise every character but signs, digits, separators and blanks is dropped and
+// the rest read again, and the reading is invalid: 0 when no digit is left, refused when
+// the separators still fit no reading. An amount beyond Currency's range is never
+// wrapped or cut: the reading is tooLarge.
 AmountReading ParseAmountText(const QString& text, const QString& displayFormat);

@@ -154,17 +154,26 @@ void TGSkEditCalc::SetFieldColor(const QColor& color) {
 }
 
 bool TGSkEditCalc::ParseText(bool reportErrors) {
+    return Parse(reportErrors, false);
+}
+
+bool TGSkEditCalc::Parse(bool reportErrors, bool typing) {
     const AmountReading reading = ParseAmountText(text(), displayFormat_);
-    if (reading.tooLarge) {
-        // Never wrapped, never cut to zero: the amount held before comes back, shown
-        // before the message so that nothing reads the refused text meanwhile.
+    if (reading.refused && typing)
+        return true; // a text half typed; it is judged when it is read or left
+    if (reading.tooLarge || reading.refused) {
+        // Never wrapped, never cut, never read as another number: the amount held before
+        // comes back, shown before the message so that nothing reads the refused text
+        // meanwhile.
         invalid_ = false;
         if (value_.IsZero())
             SetShownText(QString());
         else if (parentWidget() == nullptr)
             ShowAmount(value_, color_);
         RefreshDisplay();
-        Prompt::Current().Warning(QString::fromUtf8(CurrencyOverflow::Message), QStringLiteral("Błąd"));
+        Prompt::Current().Warning(reading.tooLarge ? QString::fromUtf8(CurrencyOverflow::Message)
+                                                   : QStringLiteral("Niepoprawna kwota."),
+                                  QStringLiteral("Błąd"));
         return true;
     }
     value_ = reading.value;
@@ -184,7 +193,7 @@ bool TGSkEditCalc::ParseText(bool reportErrors) {
 void TGSkEditCalc::TextChanged() {
     invalid_ = false;
     if ((checkOptions_ & coCheckOnChange) && !suspendCheckOnChange_)
-        ParseText(false);
+        Parse(false, true);
 }
 
 void TGSkEditCalc::focusInEvent(QFocusEvent* event) {

@@ -76,7 +76,8 @@ public:
     // and gives the control the focus back (answering false: the handling in progress
     // stops there); unreported, it sounds the error beep. An amount beyond the range
     // the program can hold is refused whether errors are reported or not: the message
-    // "Kwota jest zbyt duża." and the amount held before shown again.
+    // "Kwota jest zbyt duża." and the amount held before shown again; so is a text whose
+    // separators fit no reading ("0,5,5"), with the message "Niepoprawna kwota.".
     bool ParseText(bool reportErrors);
     bool InvalidText() const { return invalid_; }
 
@@ -90,6 +91,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // ParseText; while typing (checked on every change) a refused text is left alone.
+    bool Parse(bool reportErrors, bool typing);
     void TextChanged();
     void SetShownText(const QString& text);
     void SetFieldColor(const QColor& color);

@@ -88,6 +88,17 @@ QString FormatWholeAmount(Currency amount) {
     return FormatUnits(static_cast<std::int64_t>(DivRoundHalfAway(amount.Raw(), Currency::Scale)), 0);
 }
 
+QString FormatRate(Currency rate) {
+    QString text = FormatAmount(rate);
+    if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return text;
+}
+
 QString FormatZloty(Currency amount) {
     return FormatWholeAmount(amount) + QStringLiteral(" zł");
 }
@@ -122,8 +133,12 @@ bool IsBlankMasked(const QString& text) {
     return true;
 }
 
+bool PitTaxScaleKnown(int year) {
+    return year >= 2003 && year <= 2006;
+}
+
 Currency PitTaxScale(int year, Currency income) {
-    if (year < 2003 || year > 2006)
+    if (!PitTaxScaleKnown(year))
         return Currency();
     constexpr Currency firstLimit = 37024.00_zl;
     constexpr Currency secondLimit = 74048.00_zl;

@@ -42,6 +42,10 @@ QString FormatAmount(Currency amount);
 // The amount rounded half away from zero to whole zloty, thousands grouped: "1 235".
 QString FormatWholeAmount(Currency amount);
 
+// A rate in percent as entered: rounded half away from zero to two decimals, trailing
+// zeros of the fraction dropped, a whole rate without decimals: "0,5", "0,25", "19".
+QString FormatRate(Currency rate);
+
 // FormatWholeAmount followed by " zł".
 QString FormatZloty(Currency amount);
 
@@ -72,3 +76,6 @@ bool IsBlankMasked(const QString& text);
 // Income tax of a yearly income by the scale of the years 2003 to 2006, to the grosz.
 // Any other year gives 0.
 Currency PitTaxScale(int year, Currency income);
+
+// Whether PitTaxScale knows the scale of the year (2003 to 2006).
+bool PitTaxScaleKnown(int year);

@@ -1,5 +1,7 @@
 #include "Kinds.h"
 
+#include <QStringList>
+
 namespace {
 
 bool KnownKind(std::uint8_t kind) {
@@ -69,8 +71,16 @@ bool TDeklInfo::HasAttachments() const {
     return Kind == Kind::Nip1 || Kind == Kind::Nip2 || Kind == Kind::VatR || Kind == Kind::VatUE;
 }
 
+QString JoinParts(const QStringList& parts, const QString& separator) {
+    QStringList kept;
+    for (const QString& part : parts)
+        if (const QString t = part.trimmed(); !t.isEmpty())
+            kept << t;
+    return kept.join(separator);
+}
+
 QString DeklCaptionPerson(std::uint8_t kind, const QString& edition, const QString& a, const QString& b) {
-    return DeklCaption(kind, edition, a) + QLatin1Char(' ') + b.trimmed();
+    return DeklCaption(kind, edition, JoinParts({a, b}, QStringLiteral(" ")));
 }
 
 QString DeklCaption(std::uint8_t kind, const QString& edition, const QString& a) {
@@ -79,14 +89,12 @@ QString DeklCaption(std::uint8_t kind, const QString& edition, const QString& a)
 }
 
 QString PersonCaption(const QString& surname, const QString& firstName, const QDate& date) {
-    QString caption = surname.trimmed() + QLatin1Char(' ') + firstName.trimmed();
-    if (date.isValid()) {
-        caption += QStringLiteral(" %1-%2-%3")
-                       .arg(date.day(), 2, 10, QLatin1Char('0'))
-                       .arg(date.month(), 2, 10, QLatin1Char('0'))
-                       .arg(date.year(), 4, 10, QLatin1Char('0'));
-    }
-    return caption;
+    const QString day = date.isValid() ? QStringLiteral("%1-%2-%3")
+                                             .arg(date.day(), 2, 10, QLatin1Char('0'))
+                                             .arg(date.month(), 2, 10, QLatin1Char('0'))
+                                             .arg(date.year(), 4, 10, QLatin1Char('0'))
+                                       : QString();
+    return JoinParts({surname, firstName, day}, QStringLiteral(" "));
 }
 
 QString PageTitle(std::uint8_t kind, int page) {

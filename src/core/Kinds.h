@@ -144,7 +144,12 @@ public:
     bool HasAttachments() const;
 };
 
-// Captions; every text part is trimmed before it is joined.
+// The parts of a name or an address, each trimmed, joined by the separator; a part that is
+// empty once trimmed is left out with its separator ("Kowalska, Anna" from "Kowalska",
+// "Anna" and ""; "" from nothing but blanks).
+QString JoinParts(const QStringList& parts, const QString& separator);
+
+// Captions; every text part is trimmed before it is joined, an empty one left out.
 // "<kind name> (<edition>) - <a> <b>"
 QString DeklCaptionPerson(std::uint8_t kind, const QString& edition, const QString& a, const QString& b);
 // "<kind name> (<edition>) - <a>"

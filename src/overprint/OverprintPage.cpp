@@ -10,6 +10,9 @@
 
 namespace {
 
+// The width of the A4 sheet every form is printed on.
+constexpr float SheetWidthMm = 210.0f;
+
 // The canvas put in place of the current printer, when one is.
 PrinterCanvas* ScopedPageCanvas = nullptr;
 
@@ -58,6 +61,9 @@ void RunPage(const PageFrame& frame, WspTable table, const std::function<void(Ov
     // A printer that does not tell its unprintable offset is taken to print from the
     // corner of the sheet.
     const QPoint offset = canvas.UnprintableOffset().value_or(QPoint(0, 0));
+    // A printer that does not tell the width of its printable area is taken to leave the
+    // same margin on the right of the A4 sheet as on the left.
+    prn.PrintableRight = canvas.PrintableWidth().value_or(prn.MmToX(SheetWidthMm) - 2 * offset.x());
 
     canvas.BeginJob(title);
     try {

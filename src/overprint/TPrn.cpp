@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -69,14 +70,24 @@ float TPrn::TextWidthMm(const QString& s) const {
 
 template <class Offsets> void TPrn::PrintAt(int x, int y, const QString& s, const Offsets& offsets) {
     const auto n = std::min<qsizetype>(s.size(), static_cast<qsizetype>(offsets.size()));
-    for (qsizetype i = 0; i < n; ++i)
-        canvas_.TextOut(x + MmToX(static_cast<float>(offsets[static_cast<std::size_t>(i)])), y,
-                        QString(s[i]));
+    for (qsizetype i = 0; i < n; ++i) {
+        // A box that passes the printable area is left empty.
+        const int at = x + MmToX(static_cast<float>(offsets[static_cast<std::size_t>(i)]));
+        if (PrintableRight > 0 && at + canvas_.TextWidth(QString(s[i])) > PrintableRight)
+            return;
+        canvas_.TextOut(at, y, QString(s[i]));
+    }
+}
+
+float TPrn::RoomMm(int x) const {
+    if (PrintableRight <= 0 || DpiX <= 0)
+        return std::numeric_limits<float>::infinity();
+    return static_cast<float>(static_cast<long double>(PrintableRight - x) / DpiX * MmPerInch);
 }
 
 void TPrn::PrintText(int x, int y, const QString& s) {
     if (!s.isEmpty())
-        canvas_.TextOut(x, y, ApplyCase(s));
+        Fit(x, y, ApplyCase(s), RoomMm(x), false);
 }
 
 void TPrn::SetFont(const QString& name, int pointSize) {
@@ -86,16 +97,22 @@ void TPrn::SetFont(const QString& name, int pointSize) {
 }
 
 void TPrn::PrintFitted(int x, int y, const QString& s, float widthMm) {
-    QString t = ApplyCase(s);
+    Fit(x, y, ApplyCase(s), std::min(widthMm, RoomMm(x)), true);
+}
+
+void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont) {
     if (t.isEmpty())
         return;
+    const int size = FontSize;
     const int smallest = std::min(FontSize, MinFontSize);
-    while (TextWidthMm(t) > widthMm && FontSize > smallest)
+    while (TextWidthMm(t) > roomMm && FontSize > smallest)
         SetFont(FontName, FontSize - 1);
-    while (!t.isEmpty() && TextWidthMm(t) > widthMm)
+    while (!t.isEmpty() && TextWidthMm(t) > roomMm)
         t.chop(1);
     if (!t.isEmpty())
         canvas_.TextOut(x, y, t);
+    if (!keepFont && FontSize != size)
+        SetFont(FontName, size);
 }
 
 void TPrn::PrintRight(int x, int y, const QString& s) {
@@ -113,15 +130,25 @@ void TPrn::PrintLines(int x, int y, const QStringList& lines) {
 }
 
 void TPrn::PrintSpaced(int x, int y, const QString& s) {
+    // The boxes keep their places: a character whose box passes the printable area is left
+    // out with all that follows it.
     const QString t = ApplyCase(s);
-    for (qsizetype i = 0; i < t.size(); ++i)
-        canvas_.TextOut(x + MmToX(Step(static_cast<int>(i), 58.0L / 11)), y, QString(t[i]));
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const int at = x + MmToX(Step(static_cast<int>(i), 58.0L / 11));
+        if (PrintableRight > 0 && at + canvas_.TextWidth(QString(t[i])) > PrintableRight)
+            return;
+        canvas_.TextOut(at, y, QString(t[i]));
+    }
 }
 
 void TPrn::PrintSpaced13(int x, int y, const QString& s) {
     const auto n = std::min<qsizetype>(s.size(), 13);
-    for (qsizetype i = 0; i < n; ++i)
-        canvas_.TextOut(x + MmToX(Step(static_cast<int>(i), 69.0L / 13)), y, QString(s[i]));
+    for (qsizetype i = 0; i < n; ++i) {
+        const int at = x + MmToX(Step(static_cast<int>(i), 69.0L / 13));
+        if (PrintableRight > 0 && at + canvas_.TextWidth(QString(s[i])) > PrintableRight)
+            return;
+        canvas_.TextOut(at, y, QString(s[i]));
+    }
 }
 
 void TPrn::PrintCells14(int x, int y, const QString& s) {

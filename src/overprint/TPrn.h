@@ -9,7 +9,9 @@
 //
 // Nothing here reports a value that does not fit: a text too long for its boxes loses its
 // tail, a NIP without exactly ten digits, a year not of four characters, a two-digit
-// number outside 0 to 99 and a missing date print nothing.
+// number outside 0 to 99 and a missing date print nothing. No text passes the right edge
+// of the printable area: a text that would is printed a point smaller at a time, down to
+// six points, and only then cut at the edge.
 
 #include <QDate>
 #include <QString>
@@ -45,6 +47,10 @@ public:
     void SetDpiY(std::int32_t value) { DpiY = value; }
     void SetUpperCase() { CaseMode = 1; }
 
+    // The right edge of the printable area, in device pixels from its left edge; 0: no
+    // edge is known and texts are not fitted to it.
+    int PrintableRight = 0;
+
     // The font of what follows, kept so that a text can be fitted to its box.
     QString FontName;
     int FontSize = 0;
@@ -55,12 +61,13 @@ public:
     int MmToX(float mm) const;
     int MmToY(float mm) const;
 
-    // Through the case mode.
+    // Through the case mode; fitted to the printable area (the font of what follows is
+    // the one before).
     void PrintText(int x, int y, const QString& s);
     void PrintRight(int x, int y, const QString& s); // ends at x
-    // The text no wider than widthMm: while it is wider, the font a point smaller, down to
-    // MinFontSize (a font already smaller stays as it is); a text wider even then is cut at
-    // the width. The smaller font stays for what follows.
+    // The text no wider than widthMm nor than the printable area: while it is wider, the
+    // font a point smaller, down to MinFontSize (a font already smaller stays as it is); a
+    // text wider even then is cut at the width. The smaller font stays for what follows.
     void PrintFitted(int x, int y, const QString& s, float widthMm);
     static constexpr int MinFontSize = 6;
     void PrintLines(int x, int y, const QStringList& lines);
@@ -84,8 +91,14 @@ public:
     static QString DigitsOnly(const QString& s);
     // The width of s in the current font, in millimetres, measured without the case mode.
     float TextWidthMm(const QString& s) const;
+    // The millimetres from x to the right edge of the printable area; none when no edge is
+    // known.
+    float RoomMm(int x) const;
 
 private:
+    // t at (x, y) no wider than roomMm: smaller, then cut; the font put back unless kept.
+    void Fit(int x, int y, QString t, float roomMm, bool keepFont);
+
     // The characters of s, each at x plus its own offset in millimetres.
     template <class Offsets> void PrintAt(int x, int y, const QString& s, const Offsets& offsets);
 

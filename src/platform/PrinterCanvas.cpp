@@ -60,6 +60,15 @@ std::optional<QPoint> QtPrinterCanvas::UnprintableOffset() const {
     return printer_.pageLayout().paintRectPixels(printer_.resolution()).topLeft();
 }
 
+std::optional<int> QtPrinterCanvas::PrintableWidth() const {
+    if (!printer_.isValid())
+        return std::nullopt;
+    const QPageLayout layout = printer_.pageLayout();
+    return (printer_.fullPage() ? layout.fullRectPixels(printer_.resolution())
+                                : layout.paintRectPixels(printer_.resolution()))
+        .width();
+}
+
 void QtPrinterCanvas::SetPortrait() {
     printer_.setPageOrientation(QPageLayout::Portrait);
 }

@@ -47,6 +47,9 @@ public:
     // Where the printable area begins, in device pixels from the corner of the sheet;
     // nothing when the printer does not say.
     virtual std::optional<QPoint> UnprintableOffset() const = 0;
+    // The width of the printable area in device pixels; nothing when the printer does not
+    // say.
+    virtual std::optional<int> PrintableWidth() const { return std::nullopt; }
     virtual void SetPortrait() = 0;
 
     virtual void BeginJob(const QString& title) = 0;
@@ -78,6 +81,7 @@ public:
     int DpiX() const override;
     int DpiY() const override;
     std::optional<QPoint> UnprintableOffset() const override;
+    std::optional<int> PrintableWidth() const override;
     void SetPortrait() override;
     void BeginJob(const QString& title) override;
     void EndJob() override;

@@ -1,6 +1,7 @@
 #include "RecordText.h"
 
 #include "core/DataModule.h"
+#include "core/Kinds.h"
 
 bool IsNoDate(const QDate& date) {
     return !date.isValid() || date == QDate(1899, 12, 30);
@@ -19,7 +20,7 @@ bool LinesBlank(const QStringList& lines) {
 }
 
 QString ParentsNames(const QString& ojciec, const QString& matka) {
-    return ojciec + QStringLiteral(", ") + matka;
+    return JoinParts({ojciec, matka}, QStringLiteral(", "));
 }
 
 QString RegisterText(bool firma, const char* column) {

@@ -283,13 +283,15 @@ void TQRTextBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     WriteValue(canvas, room, Text);
 }
 
-QString TQRIntBox::ValueText() const {
-    if (Value.IsZero() && !PrintZero)
+QString ValueWithUnit(Currency value, bool printZero, const QString& number, const QString& unit) {
+    if (value.IsZero() && !printZero)
         return QString();
-    QString s = FormatWholeAmount(Value);
-    if (PrintZL)
-        s += QStringLiteral(" zł");
-    return s;
+    return number + unit;
+}
+
+QString TQRIntBox::ValueText() const {
+    return ValueWithUnit(Value, PrintZero, FormatWholeAmount(Value),
+                         PrintZL ? QStringLiteral(" zł") : QString());
 }
 
 void TQRIntBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
@@ -305,15 +307,15 @@ void TQRIntBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
 }
 
 QString TQRCurrBox::ValueText() const {
-    if (Value.IsZero() && !PrintZero)
-        return QString();
     if (PrintZL) {
         // The zloty are cut, not rounded; the grosze are those of the two-decimal text.
         const QString decimals = FormatAmount(Value);
         const Currency zloty = Currency::FromZloty(Value.Raw() / Currency::Scale);
-        return FormatWholeAmount(zloty) + QStringLiteral(" zł, ") + decimals.right(2) + QStringLiteral(" gr");
+        return ValueWithUnit(Value, PrintZero,
+                             FormatWholeAmount(zloty) + QStringLiteral(" zł, ") + decimals.right(2),
+                             QStringLiteral(" gr"));
     }
-    return IntValue ? FormatWholeAmount(Value) : FormatAmount(Value);
+    return ValueWithUnit(Value, PrintZero, IntValue ? FormatWholeAmount(Value) : FormatAmount(Value));
 }
 
 void TQRCurrBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {

@@ -193,6 +193,11 @@ protected:
     void WriteValue(ReportCanvas& canvas, const ValueRoom& room, const QString& text) const;
 };
 
+// What a value box of a report page writes, one rule for every kind of box: nothing for
+// an amount of 0 that the record does not ask to print (one the user never entered),
+// otherwise the number followed by its unit (" zł", " % "). A unit never stands alone.
+QString ValueWithUnit(Currency value, bool printZero, const QString& number, const QString& unit = {});
+
 class TQRTextBox : public TQRCustomBox {
 public:
     TAlignment TextAlignment = TAlignment::taLeftJustify;

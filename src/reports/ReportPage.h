@@ -207,8 +207,11 @@ private:
                       r.PrintCheck(static_cast<unsigned>(d.Pole)));
             break;
         case Source::Percent: {
+            // A share or rate of 0 is not printed; a page may print a text of its own
+            // in its place (a form's "%").
             const Currency v = r.GetValue(static_cast<unsigned>(d.Pole));
-            SetText(b, v.IsZero() ? d.ZeroText : FormatAmount(v) + QStringLiteral(" % "));
+            const QString text = ValueWithUnit(v, false, FormatAmount(v), QStringLiteral(" % "));
+            SetText(b, text.isEmpty() ? d.ZeroText : text);
             break;
         }
         case Source::Count: {

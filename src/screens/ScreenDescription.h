@@ -285,6 +285,11 @@ template <class R> struct ScreenCells {
         c.DisplayFormat = format;
         return c;
     }
+    // An entered rate in percent, shown as it is kept: up to two decimals, a whole rate
+    // without them ("0,5", "19"), followed by the suffix (" %").
+    static C Rate(int pole, const QString& text = {}, const QString& suffix = {}) {
+        return Amount(pole, text, QStringLiteral(",0.##") + suffix);
+    }
     // A computed amount of the record shown in a label.
     static C Computed(int pole, LabelFormat format, const QString& text = {}) {
         C c = Make(CellKind::Computed, pole, text);

@@ -85,40 +85,69 @@ TEST(AmountTextTest, ReadTypedAmount) {
     }
 }
 
-// Separators as typed: of "." and ",", the last is the decimal one when both occur; one
-// occurring more than once only groups; blanks of every kind group.
+// Separators as typed: of "." and ",", the last is the decimal one when both occur; a ","
+// alone is the decimal one, a "." alone too unless a thousands group of three digits
+// follows it; a separator occurring more than once only groups; blanks of every kind
+// group. Groups after the first have three digits: a text whose separators fit no
+// reading is refused, never read as another number.
 TEST(AmountTextTest, ReadSeparatorsAsTyped) {
     struct Case {
         const char* text;
         Currency value;
         bool invalid;
+        bool refused;
     };
     const Case cases[] = {
-        {"1.234.567", 1234567_zl, false},
-        {"1,234,567", 1234567_zl, false},
-        {"1 234,56", 1234.56_zl, false},
-        {"1_234,56", 1234.56_zl, false},
-        {"1\u202f234,56", 1234.56_zl, false}, // a narrow non-breaking space
-        {"1.234,56", 1234.56_zl, false},
-        {"1,234.56", 1234.56_zl, false},
-        {"1234.56", 1234.56_zl, false},
-        {"1.234", 1.234_zl, false}, // one separator alone is the decimal one
-        {"1.234.567,891", 1234567.891_zl, false},
-        {"1,234,567.5", 1234567.5_zl, false},
-        {"-1 234 567,5 zł", -1234567.5_zl, false},
-        {"1 000 000", 1000000_zl, false},
-        // The last separator repeated while the other one occurs too: no reading is
-        // sure, so the lenient one takes the last separator as the decimal one.
-        {"1,234.567.89", 1234567.89_zl, true},
+        {"1.234.567", 1234567_zl, false, false},
+        {"1,234,567", 1234567_zl, false, false},
+        {"1 234,56", 1234.56_zl, false, false},
+        {"1_234,56", 1234.56_zl, false, false},
+        {"1\u202f234,56", 1234.56_zl, false, false}, // a narrow non-breaking space
+        {"1.234,56", 1234.56_zl, false, false},
+        {"1,234.56", 1234.56_zl, false, false},
+        {"1234.56", 1234.56_zl, false, false},
+        {"1.234.567,891", 1234567.891_zl, false, false},
+        {"1,234,567.5", 1234567.5_zl, false, false},
+        {"-1 234 567,5 zł", -1234567.5_zl, false, false},
+        {"1 000 000", 1000000_zl, false, false},
+        {"5,", 5_zl, false, false},
+        // One "." alone: a thousands group of exactly three digits after a first group,
+        // otherwise the decimal point; one "," alone: always the decimal comma.
+        {"1.234", 1234_zl, false, false},
+        {"-12.500", -12500_zl, false, false},
+        {"1 234.567", 1234567_zl, false, false},
+        {"1.5", 1.5_zl, false, false},
+        {"1.25", 1.25_zl, false, false},
+        {"1.2345", 1.2345_zl, false, false},
+        {"0.125", 0.125_zl, false, false}, // 0 begins no thousands group
+        {".500", 0.5_zl, false, false},
+        {"1234.567", 1234.567_zl, false, false}, // four digits are no first group
+        {"1,234", 1.234_zl, false, false},
+        {"0,125", 0.125_zl, false, false},
+        // Fitting no reading.
+        {"0,5,5", 0_zl, true, true},
+        {"1,2,3.4", 0_zl, true, true},
+        {"1.5.5,5", 0_zl, true, true},
+        {"1,234.567.89", 0_zl, true, true}, // the last separator repeated
+        {"1,234,56", 0_zl, true, true},
+        {"12 34", 0_zl, true, true},
+        {"1234 567", 0_zl, true, true},
+        {"0.500.000", 0_zl, true, true},
+        {"1..5", 0_zl, true, true},
+        {"1,5 0", 0_zl, true, true},
+        {"1-2", 0_zl, true, true},
         // Other characters are dropped leniently, the separators still read as typed.
-        {"1.234.567x", 1234567_zl, false},
-        {"1a.234.567", 1234567_zl, true},
+        {"1.234.567x", 1234567_zl, false, false},
+        {"1a.234.567", 1234567_zl, true, false},
+        {"1a,2,3", 0_zl, true, true},
     };
     for (const Case& c : cases) {
         const QString text = Nb(c.text);
         const AmountReading r = ParseAmountText(text, QString());
         EXPECT_EQ(r.value, c.value) << c.text << " -> " << r.value.ToString();
         EXPECT_EQ(r.invalid, c.invalid) << c.text;
+        EXPECT_EQ(r.refused, c.refused) << c.text;
+        EXPECT_FALSE(r.tooLarge) << c.text;
     }
 }
 

@@ -62,6 +62,10 @@ TEST(GSkEditCalcTest, AsTheScreensUseItTypedTextIsShownFormattedWhenLeft) {
         {"-", "#,##0", 0_zl, "0", true},
         {"-", "#,##0;-#,##0;", 0_zl, "0", false},
         {"19", "0.00 %", 19_zl, "19,00 %", false},
+        {"1.234", ",0 zł", 1234_zl, "1_234 zł", false}, // a thousands group, not 1,234
+        {"0,5", ",0.## %", 0.5_zl, "0,5 %", false},     // a rate keeps its decimals
+        {"0,5 %", ",0.## %", 0.5_zl, "0,5 %", false},   // and reads back as it is shown
+        {"12", ",0.## %", 12_zl, "12 %", false},
         {"   ", "#,##0.00", 0_zl, "", false},
         // Reads after leaving parse what is shown.
         {"-1234,565", "", -1234.57_zl, "-1_234,57 zł", false},
@@ -174,22 +178,34 @@ TEST(GSkEditCalcTest, CheckOnChangeReadsEveryKeystroke) {
     form.Type(QStringLiteral("4x5"));
     EXPECT_EQ(beeps.count(), 1); // "4x" still reads as 4; "4x5" does not convert
     EXPECT_EQ(form.amount->text(), QStringLiteral("4x5"));
+    // A text half typed ("1,234,") is no refusal yet: no message, and the whole reads.
+    Recorded().Clear();
+    form.Type(QStringLiteral("1,234,567"));
+    EXPECT_TRUE(Recorded().Messages().empty());
+    EXPECT_EQ(form.amount->ValueReal(), 1234567_zl);
 }
 
-// An amount beyond what the program can hold is refused with a message and the amount
-// held before comes back; it never turns into 0 or wraps.
-TEST(GSkEditCalcTest, AnAmountTooLargeIsRefusedAndThePreviousOneComesBack) {
+// An amount beyond what the program can hold, or a text whose separators fit no reading,
+// is refused with a message and the amount held before comes back; it never turns into
+// 0, wraps or is read as another number.
+TEST(GSkEditCalcTest, ARefusedAmountBringsThePreviousOneBack) {
+    const char* const tooLarge = "Kwota jest zbyt duża.";
+    const char* const malformed = "Niepoprawna kwota.";
     struct Case {
         const char* typed;
         TGSkEditCheckOptions options;
         bool hadValue; // 250 before typing, else an empty field
         const char* shown;
+        const char* message;
     };
     const Case cases[] = {
-        {"1000000000000000", 0, true, "250,00"},
-        {"1.000.000.000.000.000", 0, false, ""},
-        {"-99999999999999999999", coCheckOnExit, true, "250,00"},
-        {"12345678901234567", TGSkEditCalc::DefaultCheckOptions, false, ""},
+        {"1000000000000000", 0, true, "250,00", tooLarge},
+        {"1.000.000.000.000.000", 0, false, "", tooLarge},
+        {"-99999999999999999999", coCheckOnExit, true, "250,00", tooLarge},
+        {"12345678901234567", TGSkEditCalc::DefaultCheckOptions, false, "", tooLarge},
+        {"0,5,5", 0, true, "250,00", malformed},
+        {"1,2,3.4", coCheckOnExit, true, "250,00", malformed},
+        {"1.5.5,5", 0, false, "", malformed},
     };
     for (const Case& c : cases) {
         Form form;
@@ -203,7 +219,7 @@ TEST(GSkEditCalcTest, AnAmountTooLargeIsRefusedAndThePreviousOneComesBack) {
         form.Type(QString::fromLatin1(c.typed));
         form.Leave();
         ASSERT_EQ(Recorded().Messages().size(), 1u) << c.typed;
-        EXPECT_EQ(Recorded().LastText(), QStringLiteral("Kwota jest zbyt duża.")) << c.typed;
+        EXPECT_EQ(Recorded().LastText(), QString::fromUtf8(c.message)) << c.typed;
         EXPECT_EQ(form.amount->text(), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(form.amount->ValueReal(), c.hadValue ? 250_zl : 0_zl) << c.typed;
         EXPECT_EQ(Recorded().Messages().size(), 1u) << c.typed; // reading again shows nothing more

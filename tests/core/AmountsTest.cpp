@@ -153,6 +153,19 @@ TEST(FormatAmount, WholeZlotyRoundedHalfAwayFromZero) {
     }
 }
 
+TEST(FormatAmount, RateKeepsUpToTwoDecimals) {
+    struct Case {
+        Currency rate;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.5_zl, "0,5"}, {0.1_zl, "0,1"},    {0.25_zl, "0,25"}, {19_zl, "19"},
+        {100_zl, "100"}, {0.125_zl, "0,13"}, {0_zl, "0"},       {1234.5_zl, "1 234,5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatRate(c.rate), Grouped(c.text)) << c.rate.ToString();
+}
+
 TEST(FormatAmount, MoneyHasTwoDecimalsAndTheCurrency) {
     EXPECT_EQ(FormatMoney(600_zl), QStringLiteral("600,00 zł"));
     EXPECT_EQ(FormatMoney(-1234.5_zl), Grouped("-1 234,50") + QStringLiteral(" zł"));

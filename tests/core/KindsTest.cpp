@@ -155,6 +155,30 @@ TEST(Captions, PersonCaptionAddsTheDateWhenGiven) {
               QStringLiteral("Nowak Jan"));
 }
 
+// A name or address joined from parts never shows a separator of an empty part.
+TEST(Captions, JoinedPartsLeaveOutTheEmptyOnes) {
+    struct Case {
+        QStringList parts;
+        const char* separator;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {{"Kowalczyk-Żabińska", "Małgorzata", ""}, ", ", "Kowalczyk-Żabińska, Małgorzata"},
+        {{"", "  "}, ", ", ""},
+        {{" Jan ", "", "Maria"}, ", ", "Jan, Maria"},
+        {{"", "Anna"}, " ", "Anna"},
+        {{"Nowak", "Jan", "Piotr"}, ", ", "Nowak, Jan, Piotr"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JoinParts(c.parts, QString::fromUtf8(c.separator)), QString::fromUtf8(c.joined))
+            << c.joined;
+    EXPECT_EQ(PersonCaption(QStringLiteral("Nowak"), QString(), QDate(2001, 12, 24)),
+              QStringLiteral("Nowak 24-12-2001"));
+    EXPECT_EQ(PersonCaption(QString(), QStringLiteral(" "), QDate()), QString());
+    EXPECT_EQ(DeklCaptionPerson(Kind::Nip1, QStringLiteral("4"), QString(), QStringLiteral("Jan")),
+              QStringLiteral("NIP-1 (4) - Jan"));
+}
+
 TEST(Captions, PageTitle) {
     EXPECT_EQ(PageTitle(Kind::Vat7, 2), QStringLiteral("VAT-7 - Strona 2"));
     EXPECT_EQ(PageTitle(Kind::Nip1, 12), QStringLiteral("NIP-1 - Strona 12"));

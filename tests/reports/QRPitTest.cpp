@@ -5,9 +5,11 @@
 #include "reports/QRPit.h"
 
 #include "RecordingCanvas.h"
+#include "core/Amounts.h"
 #include "reports/Report.h"
 #include "support/QtPrinters.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +198,54 @@ TEST(QRPitBoxes, AmountTexts) {
         box->PrintZero = c.PrintZero;
         EXPECT_EQ(Printed(*box)->Written(), c.Text.isEmpty() ? QStringList() : QStringList{c.Text})
             << c.Text.toStdString();
+    }
+}
+
+// One rule for every kind of value box: an amount the user never entered (0, not asked
+// for by the record) writes nothing, not even its unit; a zero the record asks for is
+// written with its unit; a value with its unit.
+TEST(QRPitBoxes, EmptyZeroAndValueByKindOfBox) {
+    struct Case {
+        const char* Kind;
+        std::function<QString(Currency, bool)> Text;
+        QString Zero, Value; // of 0 asked for, of 1 234,50
+    };
+    const auto curr = [](bool intValue, bool zl) {
+        return [=](Currency v, bool printZero) {
+            TQRCurrBox box;
+            box.Value = v;
+            box.IntValue = intValue;
+            box.PrintZL = zl;
+            box.PrintZero = printZero;
+            return box.ValueText();
+        };
+    };
+    const auto whole = [](bool zl) {
+        return [=](Currency v, bool printZero) {
+            TQRIntBox box;
+            box.Value = v;
+            box.PrintZL = zl;
+            box.PrintZero = printZero;
+            return box.ValueText();
+        };
+    };
+    const Case cases[] = {
+        {"amount", curr(false, false), "0,00", "1" + Nbsp + "234,50"},
+        {"amount in whole zloty", curr(true, false), "0", "1" + Nbsp + "235"},
+        {"zloty and grosze", curr(false, true), "0 zł, 00 gr", "1" + Nbsp + "234 zł, 50 gr"},
+        {"whole zloty", whole(false), "0", "1" + Nbsp + "235"},
+        {"whole zloty with the unit", whole(true), "0 zł", "1" + Nbsp + "235 zł"},
+        {"percent",
+         [](Currency v, bool printZero) {
+             return ValueWithUnit(v, printZero, FormatAmount(v), QStringLiteral(" % "));
+         },
+         "0,00 % ", "1" + Nbsp + "234,50 % "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Text(Currency(), false), QString()) << c.Kind << ": never entered";
+        EXPECT_EQ(c.Text(Currency(), true), c.Zero) << c.Kind << ": zero asked for";
+        EXPECT_EQ(c.Text(Currency::FromGrosze(123450), false), c.Value) << c.Kind;
+        EXPECT_EQ(c.Text(Currency::FromGrosze(123450), true), c.Value) << c.Kind;
     }
 }
 

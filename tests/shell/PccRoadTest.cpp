@@ -91,6 +91,46 @@ TEST_F(PccRoadTest, APcc1IsMadeSavedReopenedPreviewedAndPrinted) {
                    {3, "NOWAK", 101, 246.5, false}});
 }
 
+// Rates keep their decimals the whole way: typed, left twice, saved, reopened, previewed
+// and printed, and the tax is that of the exact rate.
+TEST_F(PccRoadTest, APcc1RateKeepsItsDecimals) {
+    QStringList typed, reopened, previewed;
+    TQRCompositeReport::SetPreviewFunction([&](TQRCompositeReport& report) {
+        TQuickRep& page2 = *report.Reports().at(1);
+        page2.BeforePrint();
+        for (const char* name : {"F49", "F61"})
+            previewed << page2.Find<TQRTextBox>(QString::fromLatin1(name))->Text;
+    });
+    const auto read = [](QWidget* screen, QStringList& into) {
+        for (const char* name : {"F49", "F50Lbl", "F61", "F62Lbl"})
+            into << Shown(screen, name);
+    };
+    Road(
+        "PCC-1", "Pcc1Frm", 4,
+        [&](QWidget* screen) {
+            Type(screen, "F48", "1.234.567");
+            Type(screen, "F49", "0,5");
+            Type(screen, "F60", "1000");
+            Type(screen, "F61", "0,1");
+            for (const char* name : {"F49", "F61"}) { // entered and left again
+                Focus(screen, name);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            read(screen, typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+        [&](QWidget* screen) { read(screen, reopened); });
+    const QStringList shown = {"0,5 %", "6 172,80 zł", "0,1 %", "1,00 zł"};
+    EXPECT_EQ(typed, shown);
+    EXPECT_EQ(reopened, shown);
+    EXPECT_EQ(previewed, QStringList({"0,5 % ", "0,1 % "}));
+    ExpectPrinted(pdf, 4,
+                  {{2, "0,5", 148, 220, true},
+                   {2, "172,80", 198, 220, true},
+                   {2, "0,1", 148, 262.5, true},
+                   {2, "1,00", 198, 262.5, true}});
+}
+
 TEST_F(PccRoadTest, APcc2IsMadeSavedReopenedPreviewedAndPrinted) {
     QString toPay, reopened31, reopened33;
     Road(

@@ -2,9 +2,9 @@
 
 // The PCC-1 declaration of edition 3 overprinted onto the four pages of its paper form, from
 // the current record CurrentPcc1. Each page is one print job titled "PCC-1 - Strona <n>",
-// with the margins of the kind and that page. The bases and rates of part F.1 and the base
-// of a company contract (65) print in whole zloty, every other amount in zloty and grosze,
-// each only when the record's print check says so.
+// with the margins of the kind and that page. The bases of part F.1 and the base of a
+// company contract (65) print in whole zloty, the rates with up to two decimals, every other
+// amount in zloty and grosze, each only when the record's print check says so.
 
 #include "overprint/OverprintPage.h"
 #include "records/pcc/TPcc1.h"

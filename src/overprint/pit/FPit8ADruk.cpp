@@ -2,6 +2,7 @@
 
 #include "FPit8AWsp.h"
 #include "core/Amounts.h"
+#include "core/Kinds.h"
 #include "records/CurrentRecords.h"
 
 #include <algorithm>
@@ -48,11 +49,7 @@ bool Pit8AWholeZloty(int pole) {
 }
 
 QString PayerNameLine(const QStringList& lines) {
-    QStringList kept;
-    for (const QString& line : lines)
-        if (const QString t = line.trimmed(); !t.isEmpty())
-            kept << t;
-    return kept.join(QLatin1Char(' '));
+    return JoinParts(lines, QStringLiteral(" "));
 }
 
 std::span<const PrintItem<TPit8A>> Pit8APageItems(int page) {

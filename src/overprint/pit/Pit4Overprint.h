@@ -10,6 +10,7 @@
 // position 54 and the names of the person signing.
 
 #include "core/Amounts.h"
+#include "core/Kinds.h"
 #include "overprint/OverprintPage.h"
 
 #include <array>
@@ -31,7 +32,7 @@ template <Pit4Format Counts, Pit4Format Whole> constexpr Pit4Format Pit4FormatOf
 
 // The payer's name lines on the form's one line, joined by a blank.
 template <class R> QString Pit4NameLine(const R& r) {
-    return r.P8.join(QLatin1Char(' '));
+    return JoinParts(r.P8, QStringLiteral(" "));
 }
 
 template <class R, Pit4Format Counts, Pit4Format Whole> struct Pit4Overprint {

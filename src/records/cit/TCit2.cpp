@@ -41,7 +41,7 @@ constexpr std::array Kwoty = {
     F::Amount(33).NotStored().PrintNonZero(),
     F::Amount(34).NotStored().PrintAlways(),
     F::Amount(35).NotStored().PrintAlways(),
-    F::Amount(36).Limit(MaxRate).PrintNonZero(),
+    F::Amount(36).Limit(MaxRate).Rounded(2).PrintNonZero(),
     F::Amount(37).NotStored().PrintAlways(),
     F::Amount(38).Entered().PrintNonZero(),
     F::Amount(39).NotStored().PrintAlways(),

@@ -1,6 +1,7 @@
 #include "TNip1A.h"
 
 #include "NipFindings.h"
+#include "core/Kinds.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ const nip::Layout<R>& TNip1A::Layout() {
 }
 
 QString TNip1A::Caption() const {
-    return KindNames[Kind] + QStringLiteral(" - ") + P2.trimmed() + QLatin1Char(' ') + P3.trimmed();
+    return KindNames[Kind] + QStringLiteral(" - ") + JoinParts({P2, P3}, QStringLiteral(" "));
 }
 
 QString TNip1A::Validate() const {

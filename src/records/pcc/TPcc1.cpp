@@ -75,8 +75,9 @@ constexpr std::array CzescCdoG = {
     F::Amount(69).Entered().PrintNonZero(),
     F::Amount(70).Entered().PrintNonZero(),
     F::Amount(71).NotStored().PrintNonZero(),
-    F::Amount(72).NotStored().PrintAlways(),
-    F::Amount(73).Rounded(1).PrintAlways(),
+    // The base and tax of a company contract are printed, 0 included, when part F.2 is used.
+    F::Amount(72).NotStored().PrintIf([](const TPcc1& r) { return r.HasUmowaSpolki(); }),
+    F::Amount(73).Rounded(1).PrintIf([](const TPcc1& r) { return r.HasUmowaSpolki(); }),
     F::Amount(74).NotStored().PrintAlways(),
     F::Count(84, &TPcc1::P84).PrintNonZero(),
 };
@@ -100,7 +101,7 @@ constexpr auto Own =
 constexpr std::array<FieldEntry<TPcc1>, 3> Row(int k) {
     const int b = 42 + 3 * k;
     return {F::Amount(b).Entered().PrintWith(b + 1),
-            F::Amount(b + 1).Limit(Currency::FromZloty(100)).PrintWith(b),
+            F::Amount(b + 1).Limit(Currency::FromZloty(100)).Rounded(2).PrintWith(b),
             F::Amount(b + 2).NotStored().PrintWith(b, b + 1)};
 }
 
@@ -174,6 +175,15 @@ bool TPcc1::Oswiadczenie(const QString& imie, const QString& nazwisko, const QDa
 
 bool TPcc1::HasPodatek() const {
     for (int n = 42; n <= 62; ++n)
+        if (!Slot(n).IsZero())
+            return true;
+    return false;
+}
+
+bool TPcc1::HasUmowaSpolki() const {
+    if (P64_1 || P64_2 || P64_3 || P64_4 || P64_5 || P64_6 || P64_7)
+        return true;
+    for (int n = 65; n <= 73; ++n)
         if (!Slot(n).IsZero())
             return true;
     return false;

@@ -88,6 +88,9 @@ public:
     bool HasOswiadczenie105() const { return Oswiadczenie(P105, P106, P107); }
     // Any base, rate or tax of part F.1 is not zero.
     bool HasPodatek() const;
+    // Part F.2, a company contract, is used: a box of 64 is set or an amount of 65 to 73
+    // is not zero.
+    bool HasUmowaSpolki() const;
     static QString MsgRodzajStrony(int pole);
     static QString MsgDataWypelnienia(int pole);
 

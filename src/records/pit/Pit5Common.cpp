@@ -146,6 +146,11 @@ template <class Self> QString Pit5Common<Self>::Validate() const {
         if (r.Slot(b + 2).IsZero())
             lines += MsgUdzialNiePodany(b + 2);
     }
+    // The tax by the scale stays 0 for a year whose scale the program does not know.
+    if (r.Rok > 0 && !PitTaxScaleKnown(r.Rok))
+        lines += PozycjaLine(
+            L.Tax, QStringLiteral("program nie zna skali podatku na rok %1 - podatek nie został obliczony")
+                       .arg(r.Rok));
     return FindingsText(lines);
 }
 

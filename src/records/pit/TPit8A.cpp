@@ -22,7 +22,8 @@ constexpr auto Amounts = [] {
     for (const Pit8ARow& row : Pit8ARows) {
         if (row.Rate != 0) {
             fields[i++] = F::Amount(row.Base).Entered().PrintWith(row.Rate, row.Tax);
-            fields[i++] = F::Amount(row.Rate).Limit(Currency::FromZloty(99)).PrintWith(row.Base, row.Tax);
+            fields[i++] =
+                F::Amount(row.Rate).Limit(Currency::FromZloty(99)).Rounded(2).PrintWith(row.Base, row.Tax);
             fields[i++] = F::Amount(row.Tax).Rounded(1).PrintWith(row.Base, row.Rate);
         } else {
             fields[i++] = F::Amount(row.Base).Entered().PrintWith(row.Tax);
@@ -134,7 +135,7 @@ void TPit8A::SetValue(unsigned n, Currency x) {
         if (pole == row->Rate) {
             if (x > Currency::FromZloty(99))
                 return;
-            held = follows && pole == 49 ? RoundAmount(0, x) : x;
+            held = RoundAmount(2, x); // a rate keeps two decimals, as it is stored
         } else {
             held = follows ? RoundAmount(0, x) : x;
         }

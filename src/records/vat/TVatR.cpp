@@ -1,11 +1,12 @@
 #include "TVatR.h"
 
 #include "Okres.h"
-#include "records/RecordText.h"
+#include "core/Kinds.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
 #include "records/RecordLoad.h"
+#include "records/RecordText.h"
 
 namespace {
 
@@ -120,10 +121,8 @@ void TVatR::LoadHeader() {
         P12 = RegisterText(true, "REGON");
         return;
     }
-    const QString separator = QStringLiteral(", ");
-    P10 =
-        Nazwisko.trimmed() + separator + Imie.trimmed() + separator + RegisterText(false, "IMIE2").trimmed();
-    P11 = ParentsNames(RegisterText(false, "IMIEOJCA").trimmed(), RegisterText(false, "IMIEMATKI").trimmed());
+    P10 = JoinParts({Nazwisko, Imie, RegisterText(false, "IMIE2")}, QStringLiteral(", "));
+    P11 = ParentsNames(RegisterText(false, "IMIEOJCA"), RegisterText(false, "IMIEMATKI"));
     P12 = RegisterText(false, "PESEL");
     P13 = DataUr;
 }

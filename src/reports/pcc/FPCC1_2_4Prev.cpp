@@ -1,7 +1,7 @@
 #include "FPCC1_2_4Prev.h"
 
-QString TPCC1_2_4Prev::FormatPercent(Currency value) {
-    return value.IsZero() ? QStringLiteral("% ") : FormatWholeAmount(value) + QStringLiteral(" % ");
+QString TPCC1_2_4Prev::FormatPercent(Currency value, bool printed) {
+    return ValueWithUnit(value, printed, FormatRate(value), QStringLiteral(" % "));
 }
 
 void TPCC1_2_4Prev::Fill() {
@@ -9,11 +9,10 @@ void TPCC1_2_4Prev::Fill() {
     const TPcc1* r = CurrentRecord();
     if (!r)
         return;
-    constexpr int OtherRate = 61; // the rate of row 7
     for (const Bound& b : DataComponents()) {
         if (b.Design->From != Source::Percent)
             continue;
-        const Currency rate = r->GetValue(static_cast<unsigned>(b.Design->Pole));
-        SetText(b, b.Design->Pole == OtherRate && rate.IsZero() ? QString() : FormatPercent(rate));
+        const auto pole = static_cast<unsigned>(b.Design->Pole);
+        SetText(b, FormatPercent(r->GetValue(pole), r->PrintCheck(pole)));
     }
 }

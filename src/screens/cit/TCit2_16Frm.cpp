@@ -118,7 +118,8 @@ void Page2(ScreenDescription<R>& s) {
     d3.Row(Row("Strata", Suma(35, LabelFormat::Money)));
 
     SectionDescription<R>& e = page.Add(QStringLiteral("E. OBLICZENIE NALEŻNEGO PODATKU"));
-    e.Row({C::Note(QStringLiteral("Stawka podatku")).Span(3), Kwota(36, QStringLiteral("0.00 %")).Span(3),
+    e.Row({C::Note(QStringLiteral("Stawka podatku")).Span(3),
+           C::Rate(36, QString(), QStringLiteral(" %")).Span(3),
            C::Note(QStringLiteral("Podatek należny od podstawy opodatkowania z poz. 34")).Span(3),
            Suma(37, LabelFormat::Money).Span(3)});
     e.Row(Row("Odliczenia od podatku", Kwota(38, QStringLiteral("0 zł"))));

@@ -8,7 +8,6 @@ using R = TIft1;
 using C = ScreenCells<R>;
 
 const QString Income = QStringLiteral(",0 zł;-,0 zł");
-const QString Rate = QStringLiteral(",0.00;-,0.00");
 
 CellDescription<R> Text(int pole, const char* caption, QString R::*member, const char* name = "") {
     CellDescription<R> c = C::Text(pole, QString::fromUtf8(caption), member);
@@ -108,8 +107,7 @@ void Przychody(ScreenDescription<R>& s) {
             {C::Note(QString::fromLatin1(IncomeRows[row].Symbol)).Span(1),
              C::Note(QStringLiteral("D.%1. ").arg(row + 1) + QString::fromUtf8(IncomeRows[row].Kind)).Span(4),
              C::Amount(first, QString(), Income).Span(3), C::Amount(first + 1, QString(), Income).Span(3),
-             C::Amount(first + 2, QString(), Rate).Span(1),
-             C::Computed(first + 3, LabelFormat::Zloty).Span(2)});
+             C::Rate(first + 2).Span(1), C::Computed(first + 3, LabelFormat::Zloty).Span(2)});
     }
 }
 

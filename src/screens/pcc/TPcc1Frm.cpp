@@ -115,7 +115,7 @@ std::vector<CellDescription<R>> Wiersz(int k) {
                                         .Named(QStringLiteral("F60a"))
                                         .FrameNamed(QStringLiteral("b60a"));
     return {kind.Span(5), C::Amount(base, QString(), QStringLiteral(",0;-,0")).Span(3),
-            C::Amount(base + 1, QString(), QStringLiteral(",0 %;-,0 %")).Span(2),
+            C::Rate(base + 1, QString(), QStringLiteral(" %")).Span(2),
             C::Computed(base + 2, LabelFormat::Money).Span(2)};
 }
 

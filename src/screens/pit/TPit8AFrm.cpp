@@ -9,9 +9,8 @@ using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
-// Bases in whole zloty, entered rates with two decimals, taxes in the edit's own display.
+// Bases in whole zloty, entered rates up to two decimals, taxes in the edit's own display.
 const QString Bases = QStringLiteral(",0 zł;-,0 zł");
-const QString Rates = QStringLiteral(",0.00;-,0.00");
 
 // The sources of part C, in the order of Pit8ARows.
 constexpr const char* Sources[] = {
@@ -44,8 +43,7 @@ void ColumnHeads(SectionDescription<R>& c) {
 // Row i of part C: its text, the base, the rate (entered, or the form's figure) and the tax.
 void TaxRow(SectionDescription<R>& c, std::size_t i) {
     const Pit8ARow& row = Pit8ARows[i];
-    const Cell rate =
-        row.Rate != 0 ? C::Amount(row.Rate, {}, Rates) : C::Note(QString::number(row.FixedRate));
+    const Cell rate = row.Rate != 0 ? C::Rate(row.Rate) : C::Note(QString::number(row.FixedRate));
     Cell base = C::Amount(row.Base, {}, Bases);
     if (row.Base == 30)
         base.Caption = QStringLiteral("30"); // the form's frame has no point here

@@ -61,7 +61,7 @@ TEST(Pcc1WspTest, RowsOfPartF1AndUnreadRecords) {
 }
 
 // Row 1 of part F.1 at y 2030, row 2 at 2115 ...: a row prints its three amounts when its
-// base or rate is given, the base and rate in whole zloty and the tax with grosze.
+// base or rate is given, the base in whole zloty, the rate as entered and the tax with grosze.
 TEST_F(PccDrukTest, Pcc1RowsOfPartF1PrintTogether) {
     TPcc1& r = *CurrentPcc1;
     r.SetValue(42, Currency::FromZloty(10000));
@@ -75,7 +75,7 @@ TEST_F(PccDrukTest, Pcc1RowsOfPartF1PrintTogether) {
          {EndingAt(1210, 2030, QStringLiteral("10\u00A0000")), EndingAt(1480, 2030, QStringLiteral("2")),
           EndingAt(1980, 2030, QStringLiteral("200,00")), EndingAt(1210, 2115, QStringLiteral("5\u00A0000")),
           EndingAt(1480, 2115, QStringLiteral("0")), EndingAt(1980, 2115, QStringLiteral("0,00")),
-          EndingAt(1210, 2285, QStringLiteral("0")), EndingAt(1480, 2285, QStringLiteral("3")),
+          EndingAt(1210, 2285, QStringLiteral("0")), EndingAt(1480, 2285, QStringLiteral("2,5")),
           EndingAt(1980, 2285, QStringLiteral("0,00")), EndingAt(1980, 2710, QStringLiteral("200,00"))})
         EXPECT_TRUE(Has(d)) << testing::PrintToString(d);
     for (int y : {2200, 2370, 2455, 2625})
@@ -123,8 +123,8 @@ TEST_F(PccDrukTest, Pcc1Page3CountAndCompanyContract) {
                 cells << d.Text;
         EXPECT_EQ(cells, c.Cells) << c.Count;
     }
-    EXPECT_TRUE(Has(EndingAt(1970, 1340, QStringLiteral("0,00"))));
-    EXPECT_TRUE(Has(EndingAt(1970, 1425, QStringLiteral("0,00"))));
+    EXPECT_FALSE(DrawnOn(1340)); // 72 and 73: part F.2 is not used
+    EXPECT_FALSE(DrawnOn(1425));
     EXPECT_TRUE(Has(EndingAt(1970, 1600, QStringLiteral("0,00"))));
     EXPECT_FALSE(DrawnOn(570)); // 65 is 0
 
@@ -133,6 +133,7 @@ TEST_F(PccDrukTest, Pcc1Page3CountAndCompanyContract) {
     r.SetValue(73, Currency::FromRaw(1234600));  // 123,46 as 123,50
     PrintPcc1Page3();
     EXPECT_TRUE(Has(EndingAt(1970, 570, QStringLiteral("1\u00A0001"))));
+    EXPECT_TRUE(Has(EndingAt(1970, 1340, QStringLiteral("1\u00A0001,00"))));
     EXPECT_TRUE(Has(EndingAt(1970, 1425, QStringLiteral("123,50"))));
     EXPECT_TRUE(Has(EndingAt(1970, 1600, QStringLiteral("123,50")))); // 74: 63 is 0, so 73
 }

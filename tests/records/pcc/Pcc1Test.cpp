@@ -27,7 +27,8 @@ TEST(Pcc1Tax, EachRowsTaxIsRoundedHalfUpToTenGroszeAndTheirSumIsDue) {
         Currency Base, Rate, Tax;
     };
     for (const Case c : {Case{12346_zl, 1_zl, 123.50_zl}, Case{1234_zl, 2_zl, 24.70_zl},
-                         Case{105_zl, 1_zl, 1.10_zl}, Case{104_zl, 1_zl, 1_zl}, Case{1000_zl, 0_zl, 0_zl}}) {
+                         Case{105_zl, 1_zl, 1.10_zl}, Case{104_zl, 1_zl, 1_zl}, Case{1000_zl, 0_zl, 0_zl},
+                         Case{1234567_zl, 0.5_zl, 6172.80_zl}, Case{1000_zl, 0.1_zl, 1_zl}}) {
         TPcc1 r;
         r.SetValue(60, c.Base); // row 7
         r.SetValue(61, c.Rate);
@@ -73,10 +74,10 @@ TEST_F(Pcc1, EntryRulesByPositionAndAWarningForTheComputedOnes) {
         unsigned Pole;
         Currency Entered, Held;
     };
-    for (const Case c :
-         {Case{43, 100_zl, 100_zl}, Case{43, 100.01_zl, 0_zl}, Case{42, -1_zl, 0_zl},
-          Case{42, 12.345_zl, 12.345_zl}, Case{65, 1000.50_zl, 1001_zl}, Case{65, 1000.49_zl, 1000_zl},
-          Case{73, 12.34_zl, 12.30_zl}, Case{73, 12.35_zl, 12.40_zl}}) {
+    for (const Case c : {Case{43, 100_zl, 100_zl}, Case{43, 100.01_zl, 0_zl}, Case{43, 0.5_zl, 0.5_zl},
+                         Case{43, 0.125_zl, 0.13_zl}, Case{42, -1_zl, 0_zl}, Case{42, 12.345_zl, 12.345_zl},
+                         Case{65, 1000.50_zl, 1001_zl}, Case{65, 1000.49_zl, 1000_zl},
+                         Case{73, 12.34_zl, 12.30_zl}, Case{73, 12.35_zl, 12.40_zl}}) {
         TPcc1 r;
         r.SetValue(c.Pole, c.Entered);
         EXPECT_EQ(r.GetValue(c.Pole), c.Held) << c.Pole << " " << c.Entered.Raw();
@@ -92,15 +93,20 @@ TEST_F(Pcc1, EntryRulesByPositionAndAWarningForTheComputedOnes) {
 
 TEST_F(Pcc1, PrintedPositionsOfAnEmptyDeclaration) {
     TPcc1 r;
-    for (unsigned n : {72u, 73u, 74u})
-        EXPECT_TRUE(r.PrintCheck(n)) << n;
-    for (unsigned n : {42u, 44u, 63u, 65u, 71u, 84u})
+    EXPECT_TRUE(r.PrintCheck(74));
+    for (unsigned n : {42u, 44u, 63u, 65u, 71u, 72u, 73u, 84u})
         EXPECT_FALSE(r.PrintCheck(n)) << n;
     EXPECT_TRUE(Shown().Messages().empty());
     EXPECT_FALSE(r.PrintCheck(75));
     EXPECT_EQ(Shown().LastText(), QStringLiteral("Brak pola: 75"));
     r.P84 = 2;
     EXPECT_TRUE(r.PrintCheck(84));
+    // The base and tax of a company contract, 0 included, once part F.2 is used.
+    r.SetPodstawaOpodatkowania(1, true);
+    EXPECT_TRUE(r.PrintCheck(72) && r.PrintCheck(73));
+    r.SetPodstawaOpodatkowania(1, false);
+    r.SetValue(66, Currency::FromZloty(5));
+    EXPECT_TRUE(r.PrintCheck(72) && r.PrintCheck(73));
 }
 
 TEST(Pcc1Loading, AmountsEnteredWhileLoadingAreComputedAtTheEnd) {

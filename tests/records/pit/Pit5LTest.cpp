@@ -279,7 +279,7 @@ TEST(Pit5LCaption, EditionThreeNamesItsEditionTheOlderOnesThePeriod) {
     TPit5L r1;
     r1.Rok = 2004;
     r1.Mies = 12;
-    EXPECT_EQ(r1.Caption(), QStringLiteral("PIT-5L (12/2004) -  "));
+    EXPECT_EQ(r1.Caption(), QStringLiteral("PIT-5L (12/2004) - ")); // no blank for an empty name
 }
 
 class Pit5LLoadingTest : public Pit5Test {};

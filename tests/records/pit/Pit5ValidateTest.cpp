@@ -48,6 +48,26 @@ TYPED_TEST(Pit5ValidateTest, TheHeader) {
     EXPECT_EQ(r.Validate(), Line(1, "NIP nie podany"));
 }
 
+// A year whose tax scale the program does not know leaves the tax at 0: the verification
+// says so at the tax's position, naming the year.
+TYPED_TEST(Pit5ValidateTest, AYearWithoutAKnownScaleSaysTheTaxWasNotComputed) {
+    const int tax = TypeParam::Layout.Tax;
+    for (const int rok : {2003, 2006, 2007, 2002}) {
+        TypeParam r = this->Complete();
+        r.Rok = rok;
+        r.SetValue(19, 100000_zl);
+        const QString expected =
+            PitTaxScaleKnown(rok)
+                ? QStringLiteral("W formularzu nie znaleziono błędów")
+                : QStringLiteral("Pozycja %1 - program nie zna skali podatku na rok %2 - podatek nie został "
+                                 "obliczony\n")
+                      .arg(tax)
+                      .arg(rok);
+        EXPECT_EQ(r.Validate(), expected) << rok;
+        EXPECT_EQ(r.GetValue(static_cast<unsigned>(tax)).IsZero(), !PitTaxScaleKnown(rok)) << rok;
+    }
+}
+
 TYPED_TEST(Pit5ValidateTest, AUsedRowOfPartKOrMAndAUsedPartL) {
     const auto& L = TypeParam::Layout;
     TypeParam r = this->Complete();

@@ -41,11 +41,12 @@ TEST_F(Pit8ATest, ATaxFollowsItsBaseAndRateOnlyWhileItHoldsTheComputedTax) {
         {29, 123.456_zl, {{29, 123.5_zl}}},         // a tax in tens of grosze
         {28, 30_zl, {{28, 30_zl}, {29, 123.5_zl}}}, // a rate of a typed-over row
         {48, 1000_zl, {{48, 1000_zl}, {50, 0_zl}}},
-        {49, 8.5_zl, {{49, 9_zl}, {50, 90_zl}}}, // the rate of row 13 in whole percent
+        {49, 8.5_zl, {{49, 8.5_zl}, {50, 85_zl}}}, // the rate of row 13 keeps its decimals too
         {39, 1000_zl, {}},
-        {40, 8.5_zl, {{40, 8.5_zl}, {41, 85_zl}}}, // other rates as entered
+        {40, 8.5_zl, {{40, 8.5_zl}, {41, 85_zl}}}, // rates to two decimals
+        {40, 0.125_zl, {{40, 0.13_zl}, {41, 1.3_zl}}},
         {40, 99_zl, {{40, 99_zl}, {41, 990_zl}}},
-        {52, 10.004_zl, {{52, 10_zl}, {51, 2503.6_zl}, {53, 2493.6_zl}}}, // to the grosz
+        {52, 10.004_zl, {{52, 10_zl}, {51, 2498.6_zl}, {53, 2488.6_zl}}}, // to the grosz
         {19, -5_zl, {{19, 3001_zl}}},
     };
     TPit8A r;

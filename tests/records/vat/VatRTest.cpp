@@ -113,14 +113,18 @@ TEST_F(VatR, ANewNoticeOfAPersonAndOfACompany) {
 
     TVatR r;
     r.Load(0, person);
-    EXPECT_EQ(r.P10, QStringLiteral("Kowalski, Jan, "));
+    EXPECT_EQ(r.P10, QStringLiteral("Kowalski, Jan")); // no second name: no separator for it
     EXPECT_EQ(r.P11, QStringLiteral("Adam, Ewa"));
     EXPECT_EQ(r.P12, QStringLiteral("70051712345"));
     EXPECT_EQ(r.P13, QDate(1970, 5, 17));
     EXPECT_EQ(r.P5, QStringLiteral("US Kraków"));
     EXPECT_TRUE(r.P39.isEmpty()); // the signer is not carried over
     EXPECT_EQ(r.P43, QDate::currentDate());
-    EXPECT_EQ(r.Caption(), QStringLiteral("VAT-R (7) - Kowalski, Jan,"));
+    EXPECT_EQ(r.Caption(), QStringLiteral("VAT-R (7) - Kowalski, Jan"));
+    // A person without the parents' names gets no lone separator in 11.
+    SetRegisterTexts(false, person, {{"IMIEOJCA", QString()}, {"IMIEMATKI", QString()}});
+    r.Load(0, person);
+    EXPECT_EQ(r.P11, QString());
 
     const int company = AddCompany(QStringLiteral("Beta S.A."));
     SetRegisterTexts(true, company,

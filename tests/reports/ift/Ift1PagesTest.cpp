@@ -22,14 +22,16 @@ protected:
     TIft1_2Prev page2_;
 };
 
-TEST_F(Ift1PagesTest, ARowShowsWholeOrNotAtAll) {
+// A used row shows its rate and tax, 0 included, and the incomes given; an income never
+// entered shows nothing, not even its unit; an unused row nothing at all.
+TEST_F(Ift1PagesTest, ARowShowsWhatWasGivenAndItsTax) {
     TIft1& r = *CurrentIft1;
     r.SetValue(38, Currency::FromZloty(1000));
     r.SetValue(39, Currency::FromZloty(20));
     page2_.ReportBeforePrint();
-    const char* const shown[][2] = {{"F37", "0 zł"}, {"F38", "1 000 zł"}, {"F39", "20,00"}, {"F40", "200 zł"},
-                                    {"F33", ""},     {"F34", ""},         {"F35", ""},      {"F36", ""},
-                                    {"F69", ""},     {"F72", ""}};
+    const char* const shown[][2] = {{"F37", ""}, {"F38", "1 000 zł"}, {"F39", "20,00"}, {"F40", "200 zł"},
+                                    {"F33", ""}, {"F34", ""},         {"F35", ""},      {"F36", ""},
+                                    {"F69", ""}, {"F72", ""}};
     for (const auto& [name, text] : shown)
         EXPECT_EQ(Shown(page2_, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
 }

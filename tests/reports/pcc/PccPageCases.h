@@ -20,7 +20,8 @@ inline PageCase Pcc1Page2Case() {
             if (const PageComponent* d = page.Description().Find(e.Component);
                 d && d->From == Source::Percent)
                 e.Text = TPCC1_2_4Prev::FormatPercent(
-                    typed.CurrentRecord()->GetValue(static_cast<unsigned>(d->Pole)));
+                    typed.CurrentRecord()->GetValue(static_cast<unsigned>(d->Pole)),
+                    typed.CurrentRecord()->PrintCheck(static_cast<unsigned>(d->Pole)));
         return expected;
     };
     return c;

@@ -1,5 +1,5 @@
 // The fill rules of the PCC report pages over their current records: the rates of part
-// F.1 in whole per cent (a blank rate only in row 7), the rows' amounts as the record's
+// F.1 as entered (nothing in a row not printed), the rows' amounts as the record's
 // print check asks, the name of the other transaction as entered while every other text
 // is in capitals, the count of attachments, and the three amounts of PCC-2 always shown.
 
@@ -22,13 +22,18 @@ protected:
     CurrentRecords records_;
 };
 
-TEST_F(PccPagesTest, RatesInWholePerCent) {
+TEST_F(PccPagesTest, RatesAsEnteredAndNoLonePercentSign) {
     struct Case {
         std::int64_t Raw;
+        bool Printed; // the row is printed
         const char* Text;
     };
-    for (const Case& c : {Case{0, "% "}, Case{20000, "2 % "}, Case{25000, "3 % "}, Case{1000000, "100 % "}})
-        EXPECT_EQ(TPCC1_2_4Prev::FormatPercent(Currency::FromRaw(c.Raw)), QString::fromUtf8(c.Text)) << c.Raw;
+    for (const Case& c :
+         {Case{0, false, ""}, Case{0, true, "0 % "}, Case{20000, true, "2 % "}, Case{25000, true, "2,5 % "},
+          Case{5000, true, "0,5 % "}, Case{1000, true, "0,1 % "}, Case{1000000, true, "100 % "}})
+        EXPECT_EQ(TPCC1_2_4Prev::FormatPercent(Currency::FromRaw(c.Raw), c.Printed),
+                  QString::fromUtf8(c.Text))
+            << c.Raw;
 }
 
 TEST_F(PccPagesTest, Page2RowsAsTheRecordAsks) {
@@ -45,7 +50,7 @@ TEST_F(PccPagesTest, Page2RowsAsTheRecordAsks) {
         QString Text;
     };
     // Row 1 given, row 2 empty, row 7 empty; the total.
-    for (const Box& b : {Box{"F43", "2 % "}, Box{"F46", "% "}, Box{"F61", ""}})
+    for (const Box& b : {Box{"F43", "2 % "}, Box{"F46", ""}, Box{"F61", ""}})
         EXPECT_EQ(rep.Find<TQRTextBox>(QString::fromLatin1(b.Name))->Text, b.Text) << b.Name;
     for (const Box& b : {Box{"F42", "10\u00A0000"}, Box{"F45", ""}, Box{"F60", ""}})
         EXPECT_EQ(rep.Find<TQRIntBox>(QString::fromLatin1(b.Name))->ValueText(), b.Text) << b.Name;
@@ -79,10 +84,13 @@ TEST_F(PccPagesTest, Page3CountAndCompanyContract) {
         EXPECT_EQ(rep.Find<TQRMonth>(QStringLiteral("F84"))->Text().trimmed(), QString::fromLatin1(c.Text))
             << c.Count;
     }
-    // 72 to 74 always, 65 to 71 only when not 0.
-    for (const char* name : {"F66", "F71"})
+    // 74 always; 72 and 73 while part F.2 is used; 65 to 71 only when not 0.
+    for (const char* name : {"F66", "F71", "F72", "F73"})
         EXPECT_EQ(rep.Find<TQRCurrBox>(QString::fromLatin1(name))->ValueText(), QString()) << name;
-    for (const char* name : {"F72", "F73", "F74"})
+    EXPECT_EQ(rep.Find<TQRCurrBox>(QStringLiteral("F74"))->ValueText(), QStringLiteral("0,00"));
+    r.SetPodstawaOpodatkowania(2, true);
+    page.ReportBeforePrint();
+    for (const char* name : {"F72", "F73"})
         EXPECT_EQ(rep.Find<TQRCurrBox>(QString::fromLatin1(name))->ValueText(), QStringLiteral("0,00"))
             << name;
     EXPECT_EQ(rep.Find<TQRIntBox>(QStringLiteral("F65"))->ValueText(), QString());

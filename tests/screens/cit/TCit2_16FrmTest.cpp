@@ -60,8 +60,9 @@ TEST_F(TCit2_16FrmTest, AmountsShowWhatTheRecordKept) {
     };
     Enter(screen, QStringLiteral("F19"), QStringLiteral("500"));
     for (const Case& c : {Case{"F19", "-100", Currency::FromZloty(500), nullptr},
-                          {"F36", "100", Currency::FromZloty(19), "19,00 %"},
-                          {"F36", "99", Currency::FromZloty(99), "99,00 %"},
+                          {"F36", "100", Currency::FromZloty(19), "19 %"},
+                          {"F36", "99", Currency::FromZloty(99), "99 %"},
+                          {"F36", "18,5", Currency::FromRaw(185000), "18,5 %"}, // a rate keeps its decimals
                           {"F40", "1234,56", Currency::FromZloty(1234), "1\u00a0234 zł"}}) {
         Enter(screen, QString::fromLatin1(c.edit), QString::fromLatin1(c.typed));
         EXPECT_EQ(screen.Record().GetValue(QString::fromLatin1(c.edit).mid(1).toUInt()), c.kept) << c.edit;

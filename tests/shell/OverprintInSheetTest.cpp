@@ -1,0 +1,212 @@
+// No overprinted text leaves the paper: every current record filled with the longest value
+// each of its columns holds, every page of every edition of the forms table printed on a
+// canvas whose characters widen with the font, and every text drawn ends within the A4
+// sheet's printable area; a too long text is printed smaller first, then cut. One sheet
+// printed into a real PDF file shows an ordinary long office name whole and on the paper.
+
+#include "core/PrintSettings.h"
+#include "overprint/OverprintPage.h"
+#include "platform/PrinterCanvas.h"
+#include "records/CurrentRecords.h"
+#include "records/RecordEngine.h"
+#include "records/cit/TCit2.h"
+#include "records/ift/TIft1.h"
+#include "records/nip/TNip1.h"
+#include "records/nip/TNip1A.h"
+#include "records/nip/TNip1_4.h"
+#include "records/nip/TNip2.h"
+#include "records/nip/TNip2A.h"
+#include "records/nip/TNip2A_4.h"
+#include "records/nip/TNip2_4.h"
+#include "records/nip/TNip3.h"
+#include "records/nip/TNip3_4.h"
+#include "records/nip/TNipB.h"
+#include "records/nip/TNipB_4.h"
+#include "records/nip/TNipC.h"
+#include "records/nip/TNipC_4.h"
+#include "records/nip/TNipD.h"
+#include "records/nip/TNipD_4.h"
+#include "records/pcc/TPCC2.h"
+#include "records/pcc/TPcc1.h"
+#include "records/pit/TPit11.h"
+#include "records/pit/TPit13.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
+#include "records/pit/TPit5.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
+#include "records/pit/TPit5_14.h"
+#include "records/pit/TPit5_15.h"
+#include "records/pit/TPit8A.h"
+#include "records/vat/TVatR.h"
+#include "records/vat/TVatRUE.h"
+#include "records/vat/TVatUE.h"
+#include "records/vat/TVatUEA.h"
+#include "records/vat/TVatZ_4.h"
+#include "records/vat/Vat7.h"
+#include "records/vat/Vat7_9.h"
+#include "screens/TextLimits.h"
+#include "shell/DeclarationForms.h"
+#include "support/DmFixture.h"
+#include "support/PdfReading.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <type_traits>
+
+namespace {
+
+// At 254 dpi, ten pixels to the millimetre; a character is twice as many pixels wide as its
+// font has points (2.2 mm at 11 points, as wide as a capital W), so a smaller font is narrower.
+class WideningCanvas : public PrinterCanvas {
+public:
+    struct Text {
+        int X, Y, Right;
+        QString Value;
+        int Size;
+    };
+    std::vector<Text> Texts;
+
+    int DpiX() const override { return 254; }
+    int DpiY() const override { return 254; }
+    std::optional<QPoint> UnprintableOffset() const override { return QPoint(0, 0); }
+    void SetPortrait() override {}
+    void BeginJob(const QString&) override {}
+    void EndJob() override {}
+    void AbortJob() override {}
+    void SetFont(const QString&, int pointSize) override { size_ = pointSize; }
+    void TextOut(int x, int y, const QString& text) override {
+        Texts.push_back({x, y, x + TextWidth(text), text, size_});
+    }
+    int TextWidth(const QString& text) const override { return 2 * size_ * static_cast<int>(text.size()); }
+    int TextHeight(const QString&) const override { return 4 * size_; }
+
+private:
+    int size_ = 11;
+};
+
+constexpr int SheetRight = 2100; // 210 mm
+
+// A text of n characters, capitals and Polish letters.
+QString Long(int n) {
+    const QString pattern = QStringLiteral("WĄSKI ŚĆIEŻKA ");
+    QString text;
+    while (text.size() < n)
+        text += pattern;
+    return text.left(n);
+}
+
+// Every field of the record at the longest value its column holds: header texts at their
+// column's width, other texts at the width of the table of texts, three long lines in a
+// list, thirteen-digit amounts, every box set.
+template <class R> void FillLongest(R& r) {
+    for (const FieldEntry<R>& f : R::Fields()) {
+        std::visit(
+            [&](auto held) {
+                using T = decltype(held);
+                if constexpr (std::is_same_v<T, QString>) {
+                    const int header = f.Column ? text_limits::HeaderColumn(f.Column) : 0;
+                    const int width =
+                        f.Kind == ValueKind::Naglowek && header > 0 ? header : text_limits::Tekst;
+                    record::Set(r, f, RecordValue(Long(width)));
+                } else if constexpr (std::is_same_v<T, QStringList>) {
+                    record::Set(r, f, RecordValue(QStringList{Long(80), Long(80), Long(80)}));
+                } else if constexpr (std::is_same_v<T, Currency>) {
+                    record::Set(r, f, RecordValue(Currency::FromZloty(1234567890123)));
+                } else if constexpr (std::is_same_v<T, QDate>) {
+                    record::Set(r, f, RecordValue(QDate(2006, 12, 31)));
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    record::Set(r, f, RecordValue(true));
+                } else if constexpr (std::is_same_v<T, int>) {
+                    record::Set(r, f, RecordValue(99));
+                }
+            },
+            record::Get(r, f));
+    }
+}
+
+template <class... R> void FillAll(R*... records) {
+    (FillLongest(*records), ...);
+}
+
+class OverprintInSheetTest : public DmFixture {
+protected:
+    void SetUp() override {
+        DmFixture::SetUp();
+        records_ = std::make_unique<CurrentRecords>();
+        PrintFontName = QStringLiteral("Arial");
+        PrintFontSize = 11;
+        FillAll(CurrentNip1, CurrentNip1_4, CurrentNip2, CurrentNip2_4, CurrentNip3, CurrentNip3_4,
+                CurrentNip1A, CurrentNip2A, CurrentNip2A_4, CurrentNipB, CurrentNipB_4, CurrentNipC,
+                CurrentNipC_4, CurrentNipD, CurrentNipD_4, CurrentPit4, CurrentPit4_16, CurrentPit4_17,
+                CurrentPit5, CurrentPit5_14, CurrentPit5_15, CurrentPit5L, CurrentPit5L_2, CurrentPit5L_3,
+                CurrentPit8A, CurrentPit11, CurrentPit13, CurrentVatR, CurrentVatZ_4, CurrentVatRUE,
+                CurrentVat7, CurrentVat7_9, CurrentVatUE, CurrentVatUEA, static_cast<TVatUEA*>(CurrentVatUEB),
+                CurrentPcc1, CurrentPCC2, CurrentCit2, CurrentIft1);
+    }
+    void TearDown() override {
+        records_.reset();
+        DmFixture::TearDown();
+    }
+
+private:
+    std::unique_ptr<CurrentRecords> records_;
+};
+
+TEST_F(OverprintInSheetTest, EveryTextOfEveryEditionEndsWithinThePrintableArea) {
+    int pages = 0;
+    bool shrunk = false;
+    for (const FormEdition& edition : FormEditions()) {
+        for (std::size_t page = 0; page < edition.PrintPages.size(); ++page) {
+            WideningCanvas canvas;
+            const ScopedCanvas scoped(canvas);
+            edition.PrintPages[page]();
+            ++pages;
+            for (const WideningCanvas::Text& t : canvas.Texts) {
+                EXPECT_TRUE(t.X >= 0 && t.Right <= SheetRight)
+                    << edition.Title().toStdString() << " page " << page + 1 << ": \""
+                    << t.Value.toStdString() << "\" from " << t.X << " to " << t.Right;
+                EXPECT_GE(t.Size, 6) << edition.Title().toStdString();
+                shrunk = shrunk || t.Size < PrintFontSize;
+            }
+        }
+    }
+    EXPECT_GT(pages, 60);
+    EXPECT_TRUE(shrunk); // some texts needed a smaller font
+}
+
+// Printed for real: the office of NIP-1 position 5 comes out whole, in a smaller font, on
+// the sheet.
+TEST_F(OverprintInSheetTest, ALongOfficeNameIsPrintedWholeOnThePaper) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    CurrentNip1->P5 = QStringLiteral("Naczelnik Urzędu Skarbowego Warszawa-Śródmieście");
+    CurrentNip1_4->P5 = CurrentNip1->P5;
+    int printed = 0;
+    for (const FormEdition& edition : FormEditions()) {
+        if (edition.Kind != ::Kind::Nip1 || edition.PrintPages.empty())
+            continue;
+        const QString pdf = dir.filePath(QStringLiteral("nip1-%1.pdf").arg(++printed));
+        printer.setOutputFileName(pdf);
+        edition.PrintPages.front()();
+        bool whole = false;
+        for (const pdf_reading::Word& w : pdf_reading::WordsOf(pdf)) {
+            EXPECT_LE(w.Right, 205.0) << edition.Title().toStdString() << ": " << w.Text.toStdString();
+            whole = whole || w.Text == QStringLiteral("WARSZAWA-ŚRÓDMIEŚCIE");
+        }
+        EXPECT_TRUE(whole) << edition.Title().toStdString();
+    }
+    EXPECT_EQ(printed, 2);
+}
+
+} // namespace
