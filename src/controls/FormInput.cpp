@@ -82,7 +82,11 @@ bool RestorePlacement(QWidget* window, TWindow& placement, const QString& name) 
     placement.SetFormName(name);
     if (!placement.LoadPlacement())
         return false;
-    window->setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
+    // Brought onto the screen like the main window: a stored place off the screen or a size
+    // no window can have must not put the screen out of reach.
+    const QPoint place(placement.Left, placement.Top);
+    window->setGeometry(OnScreen(place, QSize(placement.Width, placement.Height), AvailableArea(place),
+                                 window->minimumSize().expandedTo(QSize(160, 80))));
     return true;
 }
 

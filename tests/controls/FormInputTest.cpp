@@ -6,8 +6,10 @@
 #include "controls/DateEditN.h"
 #include "controls/SpinEditW.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -91,4 +93,34 @@ TEST(FormInputTest, PlacedDialogReopensWhereItWasClosed) {
     TPlacedDialog again(QStringLiteral("TProbaFrm"));
     again.show();
     EXPECT_EQ(again.geometry(), QRect(40, 60, 300, 200));
+}
+
+// A placement stored off the screen, or with a size no window can have (a settings store
+// edited by hand or written on a larger screen), opens the window whole on the screen.
+TEST(FormInputTest, PlacedDialogStoredOffTheScreenOpensOnIt) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    {
+        TPlacedDialog dialog(QStringLiteral("TProbaFrm"));
+        dialog.show();
+        dialog.setGeometry(40, 60, 300, 200);
+        dialog.accept();
+    }
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnok"),
+                    QStringLiteral("Ewidar"));
+    store.beginGroup(QStringLiteral("TProbaFrm"));
+    store.setValue(QStringLiteral("Left"), -99999);
+    store.setValue(QStringLiteral("Top"), -99999);
+    store.setValue(QStringLiteral("Width"), -5);
+    store.setValue(QStringLiteral("Height"), 2147483647);
+    store.endGroup();
+    store.sync();
+
+    TPlacedDialog again(QStringLiteral("TProbaFrm"));
+    again.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(again.geometry()))
+        << again.geometry().x() << "," << again.geometry().y() << " " << again.geometry().width() << "x"
+        << again.geometry().height();
+    EXPECT_GE(again.width(), 160);
 }
