@@ -227,8 +227,6 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"VAT-UE page 1", Fault::TextOnFrameLine, "m3"},
     {"VAT-UE page 1", Fault::TextOnFrameLine, "m4"},
     {"VAT-UE page 2", Fault::ValueOverCaption, "F21"},
-    {"VAT-UE/A page 1", Fault::ValueOverCaption, "FNazwa"},
-    {"VAT-UE/B page 1", Fault::ValueOverCaption, "FNazwa"},
     {"VAT-UE/B page 1", Fault::TextOnFrameLine, "l28"},
     {"VAT-UE/B page 1", Fault::TextOnFrameLine, "m1"},
     {"VAT-UE/B page 1", Fault::TextOnFrameLine, "m2"},
