@@ -176,7 +176,8 @@ constexpr double NipCells = 27.5, RegonCells = 113.5;
 // A row of cells (NIP 13, REGON 14) in its numbered frame, the cells 5.3 mm wide.
 void CellRow(Sheet& s, int pole, double x, double y, double w, double h, double cells, int count,
              const char* words) {
-    s.Box(x, y, w, h, Numbered(pole, words));
+    // A row lower than the others keeps its caption a point smaller, clear of the cells.
+    s.Add(page::Box(x, y, w, h, Numbered(pole, words)).CaptionFont(h < 8 ? 6 : 7));
     s.Add(page::Plotek(Field(pole), Member(pole), count, cells, y + h - 5.5, count * 5.3, Comb));
 }
 

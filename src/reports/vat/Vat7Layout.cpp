@@ -272,7 +272,8 @@ void Header(Writer& w, const HeaderGrid& g) {
     Choices(w, g.Kind, BandW);
     const double name = w.Y;
     w.Add(page::Text(QStringLiteral("FNazwa"), QStringLiteral("P9"), 0, name, BandW, w.Down(g.Name + Below),
-                     QStringLiteral("9. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **")));
+                     QStringLiteral("9. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"))
+              .CaptionFont(6)); // a low row: the smaller caption keeps clear of the name
 
     w.Section(QStringLiteral("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
     for (int row = 0; row < 3; ++row) {
