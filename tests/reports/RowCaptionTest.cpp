@@ -246,12 +246,6 @@ Span RowOf(const PageDescription& d, const PageComponent& text) {
     return row;
 }
 
-// A row whose frame is still to be drawn: position 38 of NIP-2 edition 4 stands below its
-// caption with nothing around them.
-bool Awaits(const char* page, int position) {
-    return std::string_view(page) == "NIP-2 (4) page 2" && position == 38;
-}
-
 TEST_F(RowCaptionTest, EveryRowNumberedByAPositionHoldsThatPositionsData) {
     page_testing::DefaultPrintSettings settings;
     for (const PageCase& pc : AllPageCases()) {
@@ -292,7 +286,7 @@ TEST_F(RowCaptionTest, EveryRowNumberedByAPositionHoldsThatPositionsData) {
                 std::any_of(d.Components.begin(), d.Components.end(), [&](const PageComponent& c) {
                     return c.Kind == PartKind::CheckBox && WordsOf(d, c) == &text;
                 });
-            if (n == 0 || square || boxed.contains(n) || Awaits(pc.Name, n))
+            if (n == 0 || square || boxed.contains(n))
                 continue;
             const std::vector<const PageComponent*> shown = dataOf(n);
             if (shown.empty())
