@@ -81,15 +81,21 @@ TEST(FormInputTest, NothingHappensWhenTheFocusIsOutsideTheForm) {
     EXPECT_EQ(exits, 0);
 }
 
+namespace {
+// The settings store in a folder of the test's own, and the dialog "TProbaFrm" closed there
+// at the given place.
+void CloseProbaAt(const QTemporaryDir& dir, const QRect& place) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    TPlacedDialog dialog(QStringLiteral("TProbaFrm"));
+    dialog.show();
+    dialog.setGeometry(place);
+    dialog.accept();
+}
+} // namespace
+
 TEST(FormInputTest, PlacedDialogReopensWhereItWasClosed) {
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    {
-        TPlacedDialog dialog(QStringLiteral("TProbaFrm"));
-        dialog.show();
-        dialog.setGeometry(40, 60, 300, 200);
-        dialog.accept();
-    }
+    CloseProbaAt(dir, QRect(40, 60, 300, 200));
     TPlacedDialog again(QStringLiteral("TProbaFrm"));
     again.show();
     EXPECT_EQ(again.geometry(), QRect(40, 60, 300, 200));
@@ -99,13 +105,7 @@ TEST(FormInputTest, PlacedDialogReopensWhereItWasClosed) {
 // edited by hand or written on a larger screen), opens the window whole on the screen.
 TEST(FormInputTest, PlacedDialogStoredOffTheScreenOpensOnIt) {
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    {
-        TPlacedDialog dialog(QStringLiteral("TProbaFrm"));
-        dialog.show();
-        dialog.setGeometry(40, 60, 300, 200);
-        dialog.accept();
-    }
+    CloseProbaAt(dir, QRect(40, 60, 300, 200));
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varnok"),
                     QStringLiteral("Ewidar"));
     store.beginGroup(QStringLiteral("TProbaFrm"));
