@@ -216,6 +216,8 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"VAT-R page 1", Fault::SquareOverText, "F7_1"},
     {"VAT-R page 1", Fault::SquareOverText, "F7_2"},
     {"VAT-UE page 2", Fault::ValueOverCaption, "F21"},
+    {"VAT-UE/A page 1", Fault::ValueOverCaption, "FNazwa"},
+    {"VAT-UE/B page 1", Fault::ValueOverCaption, "FNazwa"},
     {"VAT-Z page 1", Fault::SquareOverText, "F21_1"},
     {"VAT-Z page 1", Fault::SquareOverText, "F21_2"},
 

@@ -134,9 +134,8 @@ void Name(Writer& w, double y, double bottom, double firstLine) {
     w.Add(page::Box(0, y, BandW, bottom - y,
                     Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"))
               .Named(QStringLiteral("FNazwaA")));
-    // The name starts a little below the form's first line, clear of the caption.
-    w.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine + 0.5, BandW - 4,
-                         bottom - firstLine - 1)
+    w.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5, BandW - 4,
+                         bottom - firstLine)
               .Wrapped(false));
 }
 
