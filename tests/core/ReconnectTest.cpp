@@ -11,6 +11,7 @@
 #include "platform/Transaction.h"
 #include "support/DirectSql.h"
 #include "support/DmFixture.h"
+#include "support/FreePort.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,23 +32,6 @@ const QString ServerProgram = QStringLiteral("/usr/sbin/firebird");
 // The server's own files (plugins, character sets, messages), as the package installs them.
 const QString ServerRoot = QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0");
 const QString Password = QStringLiteral("ewidar-test");
-
-// A TCP port on loopback that nothing listens on now; 0 when none can be had.
-int FreePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
-        return 0;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof a;
-    int port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &size) == 0)
-        port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
 
 bool Listening(int port) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);

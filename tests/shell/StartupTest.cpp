@@ -5,6 +5,7 @@
 #include "core/WindowPlacement.h"
 #include "platform/IniFile.h"
 #include "shell/TMainForm.h"
+#include "support/FreePort.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,23 +24,6 @@
 namespace {
 
 using StartupTest = ShellFixture;
-
-// A TCP port on loopback that nothing listens on now; 0 when none can be had.
-int FreePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
-        return 0;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof a;
-    int port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &size) == 0)
-        port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
 
 const QString Detail = QStringLiteral("\r\rKomunikat bazy danych:\r");
 
