@@ -210,16 +210,6 @@ const std::vector<KnownFault> KnownLayoutFaults = {
     {"PIT-5 (15) page 4", Fault::SquareOverText, "F108_2"},
     {"PIT-5 (15) page 4", Fault::SquareOverText, "F124_1"},
     {"PIT-5 (15) page 4", Fault::SquareOverText, "F124_2"},
-    {"VAT-7 (8) page 2", Fault::ValueOverCaption, "F61"},
-    {"VAT-R page 1", Fault::ValueOverCaption, "FNazwa"},
-    {"VAT-R page 1", Fault::ValueOverCaption, "FUrzad"},
-    {"VAT-R page 1", Fault::SquareOverText, "F7_1"},
-    {"VAT-R page 1", Fault::SquareOverText, "F7_2"},
-    {"VAT-UE page 2", Fault::ValueOverCaption, "F21"},
-    {"VAT-UE/A page 1", Fault::ValueOverCaption, "FNazwa"},
-    {"VAT-UE/B page 1", Fault::ValueOverCaption, "FNazwa"},
-    {"VAT-Z page 1", Fault::SquareOverText, "F21_1"},
-    {"VAT-Z page 1", Fault::SquareOverText, "F21_2"},
 
     // The NIP pages: none.
 };

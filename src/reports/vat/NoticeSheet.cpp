@@ -35,9 +35,9 @@ void Writer::Checks(std::initializer_list<Choice> choices) {
 }
 
 void Writer::Squares(const QString& caption, double bottom, std::initializer_list<Choice> choices, double x,
-                     double w, const QString& name) {
+                     double w, const QString& name, int captionSize) {
     const double top = Y;
-    PageComponent& box = Add(page::Box(x, top, w, bottom - top, caption).Shade());
+    PageComponent& box = Add(page::Box(x, top, w, bottom - top, caption).Shade().CaptionFont(captionSize));
     if (!name.isEmpty())
         box.Named(name);
     Checks(choices);
@@ -52,8 +52,8 @@ void Writer::DateBox(const QString& name, const QString& member, double x, doubl
 
 void Writer::PeriodBox(const QString& monthName, const QString& monthMember, const QString& yearName,
                        const QString& yearMember, double x, double top, double w, double bottom,
-                       double sheetX, double sheetY, double yearDx, const QString& caption) {
-    Add(page::Box(x, top, w, bottom - top, caption));
+                       double sheetX, double sheetY, double yearDx, const QString& caption, int captionSize) {
+    Add(page::Box(x, top, w, bottom - top, caption).CaptionFont(captionSize));
     const double mx = BandX(sheetX) - 2, yx = BandX(sheetX + yearDx) - 2, y = BandY(sheetY) - 1;
     Add(page::MonthCells(monthName, monthMember, mx, y, 11, 5).NoZero());
     Add(page::Label(mx + 11, y + 0.5, yx - mx - 11, 4, QStringLiteral("/"))

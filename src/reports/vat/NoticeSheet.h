@@ -63,19 +63,21 @@ public:
     // Text boxes side by side whose entries begin at the sheet's line sheetY.
     void Row(double sheetY, std::initializer_list<TextCell> cells);
     // A grey box of a position (named `name`, or unnamed) from Y down to bottom, across
-    // x to x + w, with its squares; Y moves to bottom.
+    // x to x + w, with its squares; Y moves to bottom. A low box takes a smaller caption
+    // (captionSize points; 0 keeps the boxes' own), clear of the squares under it.
     void Squares(const QString& caption, double bottom, std::initializer_list<Choice> choices, double x = 0,
-                 double w = BandW, const QString& name = {});
+                 double w = BandW, const QString& name = {}, int captionSize = 0);
     // The squares alone, each with its text to the right.
     void Checks(std::initializer_list<Choice> choices);
     // A white box of a date from top to bottom, its cells where the date's digits begin.
     void DateBox(const QString& name, const QString& member, double x, double top, double w, double bottom,
                  double sheetX, double sheetY, const QString& caption);
     // A period of a month (or quarter) and a year in a box: the month's cells where its
-    // digits begin, the year's cells yearDx mm to the right.
+    // digits begin, the year's cells yearDx mm to the right; the caption in captionSize
+    // points (0: the boxes' own).
     void PeriodBox(const QString& monthName, const QString& monthMember, const QString& yearName,
                    const QString& yearMember, double x, double top, double w, double bottom, double sheetX,
-                   double sheetY, double yearDx, const QString& caption);
+                   double sheetY, double yearDx, const QString& caption, int captionSize = 0);
     // The NIP's box at the top left and the document's number and status beside it.
     void Header(const QString& caption, const QString& member, double sheetX, double sheetY, double bottom);
 

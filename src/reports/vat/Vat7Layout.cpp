@@ -389,7 +389,8 @@ struct ClosingGrid {
     double Names;       // the declarant's first name and surname
     double Phone;       // the telephone and the date
     double DateX;
-    int Zwrot, Imie; // the refund request's and the first name's positions
+    int Zwrot, Imie;  // the refund request's and the first name's positions
+    int NamesCaption; // the caption size of the names' row: smaller where the row is low
 };
 
 constexpr ClosingGrid Closing9{
@@ -402,6 +403,7 @@ constexpr ClosingGrid Closing9{
     79,
     64,
     66,
+    7,
 };
 
 constexpr ClosingGrid Closing8{
@@ -414,6 +416,7 @@ constexpr ClosingGrid Closing8{
     78,
     59,
     61,
+    6,
 };
 
 // The office's part ends where the instruction beside the footer begins.
@@ -440,9 +443,11 @@ void Closing(Writer& w, const ClosingGrid& g) {
     const auto field = [](int pole) { return QStringLiteral("F%1").arg(pole); };
     const auto member = [](int pole) { return QStringLiteral("P%1").arg(pole); };
     const double names = w.Y, namesH = w.Down(g.Names + Below);
-    w.Add(page::Text(field(imie), member(imie), 0, names, 50, namesH, QStringLiteral("%1. Imię").arg(imie)));
+    w.Add(page::Text(field(imie), member(imie), 0, names, 50, namesH, QStringLiteral("%1. Imię").arg(imie))
+              .CaptionFont(g.NamesCaption));
     w.Add(page::Text(field(imie + 1), member(imie + 1), 50, names, BandW - 50, namesH,
-                     QStringLiteral("%1. Nazwisko").arg(imie + 1)));
+                     QStringLiteral("%1. Nazwisko").arg(imie + 1))
+              .CaptionFont(g.NamesCaption));
     // One millimetre more, so that the date's cells stand clear under their caption.
     const double phone = w.Y, phoneH = w.Down(g.Phone + Below + 1);
     const double dateX = g.DateX - 2, dateBoxX = 58, signX = 120;

@@ -54,6 +54,7 @@ const PageDescription& VatR_7Page1() {
             0, BandW, QStringLiteral("BoxA"));
         w.Row(100.5, {{"FUrzad", "P5", 0, BandW,
                        "5. Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"}});
+        p.Find(QStringLiteral("FUrzad"))->CaptionFont(6); // a low row: clear of the office's name
         const double six = w.Y;
         w.Add(page::Box(
             0, six, BandW, w.Down(126),
@@ -62,7 +63,8 @@ const PageDescription& VatR_7Page1() {
         w.Add(page::DataMemo(QStringLiteral("F6"), QStringLiteral("P6"), 11, BandY(110.5) - 1, 178, 20));
         w.Squares(Utf8("7. Zmiana właściwości urzędu skarbowego (poz. 7 i 8 wypełnia się tylko w przypadku "
                        "aktualizacji danych):"),
-                  133.5, {{"P7_1", 30, 135, "1. nie", 40}, {"P7_2", 116, 135, "2. tak", 40}});
+                  133.5, {{"P7_1", 30, 135, "1. nie", 40}, {"P7_2", 116, 135, "2. tak", 40}}, 0, BandW, {},
+                  6);
         w.Row(142.5, {{"F8", "P8", 0, BandW,
                        "8. Poprzedni urząd skarbowy (należy wypełnić tylko w przypadku zaznaczenia w poz.7 "
                        "kwadratu nr 2)"}});
@@ -76,6 +78,7 @@ const PageDescription& VatR_7Page1() {
                   0, BandW, QStringLiteral("BoxB1"));
         w.Row(185,
               {{"FNazwa", "P10", 0, BandW, "10. Nazwa pełna * / Nazwisko, pierwsze imię, drugie imię **"}});
+        p.Find(QStringLiteral("FNazwa"))->CaptionFont(6);
         w.Row(193.5, {{"FNazwaSkr", "P11", 0, BandW, "11. Nazwa skrócona * / Imię ojca, imię matki **"}});
         const double twelve = w.Y;
         w.Row(202,
@@ -352,20 +355,25 @@ const PageDescription& VatZ_4Page1() {
                   Utf8("20. Data zaprzestania wykonywania czynności (dzień - miesiąc - rok)"));
         p.Components.back().Place.Height = 4.5;
         w.Y = 169;
+        // A low box: its caption a point smaller keeps clear of the squares under it.
         w.Squares(Utf8("21. Przyczyna zaprzestania wykonywania czynności (zaznaczyć właściwy kwadrat):"), 177,
                   {{"P21_1", 47, 178, "1. likwidacja", 32},
                    {"P21_2", 85, 178, "2. upadłość", 32},
                    {"P21_3", 123, 178, "3. śmierć podatnika", 32},
-                   {"P21_4", 161, 178, "4. inna", 24}});
+                   {"P21_4", 161, 178, "4. inna", 24}},
+                  0, BandW, {}, 6);
         w.Row(186, {{"F22", "P22", 0, BandW,
                      "22. Urząd skarbowy, w którym złożono ostatnią deklarację podatkową dla podatku od "
                      "towarów i usług"}});
-        const double period = w.Y;
+        // The period's cells keep clear of the caption above them and of the box's bottom line
+        // under them: a smaller caption, and the box a millimetre deeper than the cells.
+        const double period = w.Y, periodEnd = 195;
         w.PeriodBox(QStringLiteral("F23a"), QStringLiteral("P23Mies"), QStringLiteral("F23b"),
-                    QStringLiteral("P23Rok"), 0, period, BandW, 194, 95, 194.5, 12.5,
+                    QStringLiteral("P23Rok"), 0, period, BandW, periodEnd, 95, 194.5, 12.5,
                     Utf8("23. Kwartał, miesiąc/rok, za który podatnik złożył (złoży) ostatnią deklarację "
-                         "podatkową"));
-        w.Y = 194;
+                         "podatkową"),
+                    6);
+        w.Y = periodEnd;
         w.Section(Utf8("D. OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
         w.Row(212, {{"FImie", "P24", 0, 68, "24. Imię"}, {"FNazwisko", "P25", 68, 122, "25. Nazwisko"}});
         const double signed_ = w.Y;

@@ -129,11 +129,13 @@ void KindOfTaxpayer(Writer& w, double y, double bottom, double x1, double x2, do
     w.Add(page::Label(x2 + Square + 0.5, sy - 0.2, 30, 4, Utf8("2. osoba fizyczna")).Font(8));
 }
 
-// Position 8: its frame and caption, and the name lines from the form's first line.
-void Name(Writer& w, double y, double bottom, double firstLine) {
+// Position 8: its frame and caption (in captionSize points, 0 for the boxes' own), and the
+// name lines from the form's first line.
+void Name(Writer& w, double y, double bottom, double firstLine, int captionSize = 0) {
     w.Add(page::Box(0, y, BandW, bottom - y,
                     Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"))
-              .Named(QStringLiteral("FNazwaA")));
+              .Named(QStringLiteral("FNazwaA"))
+              .CaptionFont(captionSize));
     w.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5, BandW - 4,
                          bottom - firstLine)
               .Wrapped(false));
@@ -291,11 +293,14 @@ const PageDescription& VatUEPage2() {
         w.Note(0, countsEnd + 5, BandW, 3.5,
                Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                     "podanie danych niezgodnych z rzeczywistością."));
+        // A low row: its captions a point smaller keep clear of the names.
         const double names = countsEnd + 8.5, namesEnd = Y(153) + 4.5;
         w.Add(page::Text(QStringLiteral("F21"), QStringLiteral("P21"), 0, names, 95, namesEnd - names,
-                         Utf8("21. Imię")));
+                         Utf8("21. Imię"))
+                  .CaptionFont(6));
         w.Add(page::Text(QStringLiteral("F22"), QStringLiteral("P22"), 95, names, BandW - 95,
-                         namesEnd - names, QStringLiteral("22. Nazwisko")));
+                         namesEnd - names, QStringLiteral("22. Nazwisko"))
+                  .CaptionFont(6));
         const double phoneEnd = Y(164) + 4.5;
         w.Add(page::Text(QStringLiteral("F23"), QStringLiteral("P23"), 0, namesEnd, 55, phoneEnd - namesEnd,
                          QStringLiteral("23. Telefon kontaktowy")));
@@ -375,7 +380,9 @@ PageDescription SheetPage1(const SheetTexts& t) {
               .Font(7)
               .Shade());
     const double section = rows - 15.5;
-    Name(w, Y(66) + 4.5, section, Y(74));
+    // The name's first line lies close under the frame's top: the caption a point smaller
+    // keeps clear of it.
+    Name(w, Y(66) + 4.5, section, Y(74), 6);
     w.Section(section, Utf8(t.Section));
     w.ColumnHeads(rows - 10.5, Utf8(t.Amount));
     return p;
