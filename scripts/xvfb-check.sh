@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # First checks that scripts/run.sh, started without a graphical display, says so and ends.
 # Then starts the built program on a real X server (Xvfb) with a freshly created database,
-# waits for its main window, checks its caption and default size, and ends it through
-# its "&Zakończ" button (Alt+Z typed into the window); then starts it again once for each
-# of SIGTERM, SIGINT and SIGHUP and sends it that signal. Each time the program must end
-# by itself, cleanly, and leave its window settings file behind.
+# waits for its main window, checks its caption and default size, opens its "System" menu
+# and reads the menu back from the screen (it must show its items, not a blank
+# rectangle), and ends it through its "&Zakończ" button (Alt+Z typed into the window);
+# then starts it again once for each of SIGTERM, SIGINT and SIGHUP and sends it that
+# signal. Each time the program must end by itself, cleanly, and leave its window
+# settings file behind.
 #
-# Usage: scripts/xvfb-check.sh PATH/TO/ewidar
+# Usage: scripts/xvfb-check.sh PATH/TO/ewidar PATH/TO/ewidar_screen_colours
 # Exit 0: passed; 77: skipped because no X server could be started; anything else: failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=common.sh
 source "$root/scripts/common.sh"
-program=${1:?usage: xvfb-check.sh PATH/TO/ewidar}
+program=${1:?usage: xvfb-check.sh PATH/TO/ewidar PATH/TO/ewidar_screen_colours}
+screen_colours=${2:?usage: xvfb-check.sh PATH/TO/ewidar PATH/TO/ewidar_screen_colours}
 skip=77
 
 # Without any graphical display run.sh explains in Polish that the program needs one and
@@ -35,8 +38,18 @@ command -v xdotool >/dev/null || { echo "FAIL: xdotool is not installed (package
 work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
+# The program left running by a failed check ends first, on its X server and with its
+# database still there: a program whose database file is removed under it can keep
+# spinning on its way out, holding the database engine's machine-wide lock.
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$program_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -s KILL "$program_pid" 2>/dev/null || true
+    fi
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -113,6 +126,37 @@ if [ "$size" != "726x450" ]; then
     echo "FAIL: the main window is $size, not the default 726x450" >&2
     exit 1
 fi
+
+# A click on "System" in the menu bar opens the menu, a window of its own over the main
+# window. Read back from the screen as the X server shows it, the menu's rectangle must
+# hold its items' text on the menu's background: an unpainted popup is one colour.
+xdotool mousemove --window "$window" 25 8 click 1
+popup=""
+for _ in $(seq 50); do
+    popup=$(xdotool search --onlyvisible --class '^Ewidar$' 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+    [ -n "$popup" ] && break
+    sleep 0.1
+done
+if [ -z "$popup" ]; then
+    echo "FAIL: a click on \"System\" opened no menu" >&2
+    exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+colours=0
+for _ in $(seq 10); do
+    colours=$(QT_QPA_PLATFORM=xcb "$screen_colours" "$X" "$Y" "$WIDTH" "$HEIGHT" 2>>"$work/colours.log") ||
+        colours=0
+    [ "$colours" -gt 1 ] && break
+    sleep 0.1
+done
+if [ "$colours" -le 1 ]; then
+    echo "FAIL: the \"System\" menu (${WIDTH}x$HEIGHT+$X+$Y) shows on the screen as one colour" >&2
+    cat "$work/colours.log" >&2
+    exit 1
+fi
+xdotool key Escape
+echo "PASS: the \"System\" menu shows on the screen (${WIDTH}x$HEIGHT, $colours colours)"
+
 # Without a window manager the window gets the keyboard by being given the input focus.
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+z
