@@ -182,7 +182,7 @@ bool TQRCustomBox::PrintFrame(ReportCanvas& canvas, const PixelRect& r, ValueRoo
     }
     room.Left = r.Left + inset;
     room.Right = r.Right - inset;
-    // The bottom frame line is the last row of pixels inside the box.
+    // The value keeps a pen width and a gap above the bottom frame line.
     room.Bottom = r.Bottom - Pen.Width - canvas.YPos(ValueGap);
     return true;
 }

@@ -87,7 +87,10 @@ void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (!Brush.Clear)
         painter_.fillRect(left, top, right - left, bottom - top, Brush.Color);
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
+    // The frame runs along the place's four edges, the right and bottom ones on the first
+    // pixel after it: a neighbour's frame meets it on the same line, so that the line two
+    // boxes share is drawn once rather than as two lines a device pixel apart.
+    painter_.drawRect(left, top, right - left, bottom - top);
 }
 
 void PainterCanvas::FillRect(int left, int top, int right, int bottom) {

@@ -184,10 +184,6 @@ struct KnownFault {
 };
 const std::vector<KnownFault> KnownLayoutFaults = {
     // Pages of the other families.
-    {"IFT-1 page 2", Fault::TextOnFrameLine, "m1"},
-    {"IFT-1 page 2", Fault::TextOnFrameLine, "m2"},
-    {"PCC-1 page 1", Fault::ValueOverCaption, "F23"},
-    {"PCC-1 page 1", Fault::ValueOverCaption, "FNazwa"},
     {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FImie"},
     {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FKodPoczt"},
     {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FKraj"},

@@ -196,7 +196,8 @@ const PageDescription& Ift1Page2() {
             const double h = RowEntry(row) + Below - top;
             const int first = 33 + 4 * row;
             s.ColumnHead(SymbolX, top, KindX - SymbolX, h, Utf8(IncomeRows[row].Symbol));
-            s.RowText(KindX, top, ExemptX - KindX, h,
+            // The kind's words keep off the symbol's frame line, as the column's head does.
+            s.RowText(KindX + 0.5, top, ExemptX - KindX - 1, h,
                       QStringLiteral("D.%1. ").arg(row + 1) + Utf8(IncomeRows[row].Kind), 7);
             s.Add(page::IntAmount(first, ExemptX, top, TaxableX - ExemptX, h, Numbered(first)).WithZL());
             s.Add(

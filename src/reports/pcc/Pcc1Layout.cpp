@@ -98,7 +98,7 @@ PageDescription Page1() {
     s.Check(QStringLiteral("P7_1"), 47.5, 114.5, QStringLiteral("1. podatnik niebędący osobą fizyczną"), 80);
     s.Check(QStringLiteral("P7_2"), 137, 114.5, QStringLiteral("2. osoba fizyczna"), 45);
     s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, 122,
-            QStringLiteral("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
+            QStringLiteral("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), 6);
     s.Text(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138,
            QStringLiteral("9. Nazwa skrócona * / Imię ojca, imię matki **"));
     s.Text(QStringLiteral("F10"), QStringLiteral("P10"), 92, 134, 98, 138,
@@ -119,11 +119,13 @@ PageDescription Page1() {
         QStringLiteral("Część C wypełnia się w przypadku, gdy obowiązek podatkowy ciąży solidarnie na "
                        "kilku podatnikach. Dane pozostałych podatników wykazuje się w załączniku PCC-1/A."));
     s.Head(211, 4.5, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 8);
-    s.GreyBox(0, 215.5, BandW, 14, QStringLiteral("22. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
+    // The form writes the name of 23 7 mm under the squares of 22 (that of 8 7.5 mm under
+    // those of 7): the line between 22 and 23 keeps 3 mm above the name, as in part B.1.
+    s.GreyBox(0, 215.5, BandW, 13.5, QStringLiteral("22. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
     s.Check(QStringLiteral("P22_1"), 47.5, 225, QStringLiteral("1. podatnik niebędący osobą fizyczną"), 80);
     s.Check(QStringLiteral("P22_2"), 137, 225, QStringLiteral("2. osoba fizyczna"), 45);
-    s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229.5, BandW, 15, 232.5,
-            QStringLiteral("23. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
+    s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, 232,
+            QStringLiteral("23. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), 6);
     s.Text(24, 0, 244.5, 100, 249, QStringLiteral("Nazwa skrócona * / Imię ojca, imię matki **"));
     s.Text(25, 100, 244.5, 90, 249, QStringLiteral("Identyfikator REGON * / Numer PESEL **"));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 1, 4, Foot);

@@ -74,15 +74,16 @@ struct Sheet {
     void Date(int pole, double x, double y) {
         Add(page::DateCells(Field(pole), Member(pole), x - 2, y - 0.5, 42, 4.5));
     }
-    // The lines of a list in a frame: the caption at the top, the lines from the entry on.
+    // The lines of a list in a frame: the caption at the top, in the given size, and the
+    // lines written from the entry on, where the form's first line begins.
     void Lines(const QString& name, const QString& member, double x, double top, double w, double h,
-               double entry, const QString& caption) {
+               double entry, const QString& caption, int size = 7) {
         Add(page::Frame(x, top, w, h));
-        Add(page::Label(x + 1, top + 0.3, w - 2, entry - 0.5 - top - 0.3, caption)
+        Add(page::Label(x + 1, top + 0.3, w - 2, entry - top - 0.3, caption)
                 .Named(NextL())
-                .Font(7)
+                .Font(size)
                 .Shade());
-        Add(page::DataMemo(name, member, x + 1, entry - 0.5, w - 2, top + h - entry));
+        Add(page::DataMemo(name, member, x + 1, entry, w - 2, top + h - entry));
     }
     // The form's symbol, edition and page at the foot of the band.
     void Edition(const QString& form, const QString& edition, int page, int pages, double y) {

@@ -6,6 +6,7 @@
 #include "reports/pit/Pit8APages.h"
 
 #include "records/CurrentRecords.h"
+#include "reports/ReportCanvas.h"
 #include "reports/pit/FPit11_1_12Prev.h"
 #include "reports/pit/FPit11_2_12Prev.h"
 #include "reports/pit/FPit13_1_10Prev.h"
@@ -13,8 +14,11 @@
 #include "reports/pit/FPit8A_1_11Prev.h"
 #include "reports/pit/FPit8A_2_11Prev.h"
 
+#include <QImage>
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace currency_literals;
 
@@ -152,6 +156,39 @@ TEST_F(Pit8APagesTest, EachFormHasItsTwoPagesInOrder) {
         EXPECT_TRUE(pages[0]->UnboundSources().isEmpty()) << first;
         EXPECT_TRUE(pages[1]->UnboundSources().isEmpty()) << first;
     }
+}
+
+// Neighbouring boxes draw the line between them once: down the base column of part C the
+// head's top line, the lines between the head and the thirteen rows and the last row's
+// bottom line are all single lines.
+TEST_F(Pit8APagesTest, Pit8ARowsOfPartCShareOneLine) {
+    constexpr double Dpi = 150;
+    QImage image(static_cast<int>(210 / 25.4 * Dpi), static_cast<int>(297 / 25.4 * Dpi),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(Dpi / 0.0254));
+    image.setDotsPerMeterY(static_cast<int>(Dpi / 0.0254));
+    image.fill(Qt::white);
+    TPit8A_2_11Prev page;
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        PainterCanvas canvas(painter);
+        page.Report.PrintPage(canvas);
+    }
+    // The rows reach from 44.5 to 155 mm on the sheet; 125 mm from the left lies inside
+    // every base box, right of its number and left of its (empty) value.
+    const int x = static_cast<int>(125 / 25.4 * Dpi);
+    std::vector<int> lines; // the thickness of each run of ink, top down
+    for (int y = static_cast<int>(40 / 25.4 * Dpi), run = 0; y < static_cast<int>(160 / 25.4 * Dpi); ++y) {
+        const bool ink = qGray(image.pixel(x, y)) < 128;
+        if (ink)
+            ++run;
+        else if (run > 0) {
+            lines.push_back(run);
+            run = 0;
+        }
+    }
+    EXPECT_EQ(lines, std::vector<int>(15, 1));
 }
 
 } // namespace
