@@ -182,33 +182,8 @@ struct KnownFault {
     Fault Kind;
     const char* Part;
 };
-const std::vector<KnownFault> KnownLayoutFaults = {
-    // Pages of the other families.
-    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FImie"},
-    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FKodPoczt"},
-    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FKraj"},
-    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FMiasto"},
-    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FUrzad"},
-    {"PIT-5 (13) page 1", Fault::ValueOverCaption, "FWojew"},
-    {"PIT-5 (13) page 4", Fault::SquareOverText, "F108_1"},
-    {"PIT-5 (13) page 4", Fault::SquareOverText, "F92_1"},
-    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FImie"},
-    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FKodPoczt"},
-    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FKraj"},
-    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FMiasto"},
-    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FUrzad"},
-    {"PIT-5 (14) page 1", Fault::ValueOverCaption, "FWojew"},
-    {"PIT-5 (14) page 4", Fault::SquareOverText, "F108_1"},
-    {"PIT-5 (14) page 4", Fault::SquareOverText, "F108_2"},
-    {"PIT-5 (14) page 4", Fault::SquareOverText, "F124_1"},
-    {"PIT-5 (14) page 4", Fault::SquareOverText, "F124_2"},
-    {"PIT-5 (15) page 4", Fault::SquareOverText, "F108_1"},
-    {"PIT-5 (15) page 4", Fault::SquareOverText, "F108_2"},
-    {"PIT-5 (15) page 4", Fault::SquareOverText, "F124_1"},
-    {"PIT-5 (15) page 4", Fault::SquareOverText, "F124_2"},
-
-    // The NIP pages: none.
-};
+// Every page of every family is drawn without a known fault.
+const std::vector<KnownFault> KnownLayoutFaults = {};
 
 enum class Role : std::uint8_t { Caption, Value, Footer };
 

@@ -23,34 +23,56 @@ PageDescription Edition14(const PageDescription& page15, int pageNo) {
     return p;
 }
 
-// The caption fonts of editions 14 and 13: 8 pt on pages 1 and 2 and on part J of page 3,
-// 7 pt on part K and page 4; no style.
-void OlderCaptions(PageDescription& p, int pageNo, int kFirst) {
-    CaptionFonts(
-        p, [&](int n) { return pageNo <= 2 || (pageNo == 3 && n < kFirst) ? 8 : 7; }, false);
+// Page 4: the frames of the rules of the activity (F92 and F108 in every edition) hold their
+// squares under a caption that runs across most of the row. The squares stand on the form's
+// marks, 3.3 mm below the row's top; a 6 pt caption keeps its letters clear of them.
+void RulesCaptions(PageDescription& p, int pageNo, bool bold) {
+    if (pageNo != 4)
+        return;
+    for (int frame : {92, 108})
+        if (PageComponent* c = p.Find(Field(frame)); c && c->Kind == PartKind::TextBox)
+            c->CaptionFont(6, bold);
 }
 
-PageDescription With15Captions(PageDescription p) {
+// The caption fonts of editions 14 and 13: 8 pt on pages 1 and 2 and on part J of page 3,
+// 7 pt on part K and page 4; no style. The text boxes of parts A and B on page 1 (positions
+// 5 to 18) take 7 pt as well: on their 8.5 mm rows the descenders of an 8 pt caption reach
+// the line of the value, where the accents of an upper-case value stand.
+void OlderCaptions(PageDescription& p, int pageNo, int kFirst) {
+    constexpr int firstAddress = 5, lastAddress = 18;
+    CaptionFonts(
+        p,
+        [&](int n) {
+            if (pageNo == 1)
+                return n >= firstAddress && n <= lastAddress ? 7 : 8;
+            return pageNo == 2 || (pageNo == 3 && n < kFirst) ? 8 : 7;
+        },
+        false);
+    RulesCaptions(p, pageNo, false);
+}
+
+PageDescription With15Captions(PageDescription p, int pageNo) {
     CaptionFonts(p, 7, true);
+    RulesCaptions(p, pageNo, true);
     return p;
 }
 
 } // namespace
 
 const PageDescription& Pit5_15Page1() {
-    static const PageDescription page = With15Captions(Page1("15", 273.84));
+    static const PageDescription page = With15Captions(Page1("15", 273.84), 1);
     return page;
 }
 const PageDescription& Pit5_15Page2() {
-    static const PageDescription page = With15Captions(Page2_15());
+    static const PageDescription page = With15Captions(Page2_15(), 2);
     return page;
 }
 const PageDescription& Pit5_15Page3() {
-    static const PageDescription page = With15Captions(Page3(Plan15));
+    static const PageDescription page = With15Captions(Page3(Plan15), 3);
     return page;
 }
 const PageDescription& Pit5_15Page4() {
-    static const PageDescription page = With15Captions(Page4(Plan15));
+    static const PageDescription page = With15Captions(Page4(Plan15), 4);
     return page;
 }
 

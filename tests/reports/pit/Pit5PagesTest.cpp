@@ -206,13 +206,16 @@ TEST_F(Pit5PagesTest, CaptionsOfEachEdition) {
              Caption{Make<TPit5_15_1Prev>, "b1", 7, true, "2. Nr dokumentu"},
              Caption{Make<TPit5_14_1Prev>, "b1", 8, false, "2. Numer dokumentu"},
              Caption{Make<TPit5_1Prev>, "b1", 8, false, "2. Numer dokumentu"},
+             Caption{Make<TPit5_14_1Prev>, "FImie", 7, false, "7. Pierwsze imię"},
              Caption{Make<TPit5_15_3Prev>, "F69", 7, true, "69. Przychód"},
              Caption{Make<TPit5_14_3Prev>, "F53", 8, false, "53."},
              Caption{Make<TPit5_14_3Prev>, "F69", 7, false, "69. Przychód"},
              Caption{Make<TPit5_3Prev>, "F55", 8, false, "55."},
              Caption{Make<TPit5_3Prev>, "F71", 7, false, "71. Przychód"},
              Caption{Make<TPit5_2Prev>, "F46", 8, false, "46."},
-             Caption{Make<TPit5_4Prev>, "F92", 7, false, "92. Zasady prowadzenia działalności gospodarczej"},
+             Caption{Make<TPit5_4Prev>, "F92", 6, false, "92. Zasady prowadzenia działalności gospodarczej"},
+             Caption{Make<TPit5_15_4Prev>, "F108", 6, true,
+                     "124. Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"},
          }) {
         const auto page = c.Page();
         const auto* box = page->Report.Find<TQRCustomBox>(QString::fromLatin1(c.Box));
