@@ -6,7 +6,6 @@
 #include "platform/SqlStatement.h"
 
 #include <QHash>
-#include <array>
 #include <optional>
 
 namespace {
@@ -64,15 +63,6 @@ FieldValue Stored(Query& query, const QStringList& keys, const std::vector<Field
     if (!query.Active() || !query.Locate(keys, key))
         return FieldValue();
     return query.ValueAt(query.CurrentIndex(), ValueColumn(query, column, columnAt));
-}
-
-// The key of a value row, in a vector kept for the getters of one table: a getter is
-// called for every position of a declaration it loads.
-template <std::size_t N>
-const std::vector<FieldValue>& KeyOf(std::vector<FieldValue>& kept, std::array<FieldValue, N> values) {
-    kept.resize(N);
-    std::move(values.begin(), values.end(), kept.begin());
-    return kept;
 }
 
 // Inside a declaration's save a value row is written by a statement of its own, prepared
@@ -284,52 +274,39 @@ void CloseLookups() {
 }
 
 int GetLiczba(int pitId, int pole) {
-    static std::vector<FieldValue> key;
     static int column = -1;
-    return Stored(DM->qLiczby, PitPole, KeyOf<2>(key, {pitId, pole}), QStringLiteral("LICZBA"), column)
-        .AsInteger();
+    return Stored(DM->qLiczby, PitPole, {pitId, pole}, QStringLiteral("LICZBA"), column).AsInteger();
 }
 
 Currency GetKwota(int pitId, int pole) {
-    static std::vector<FieldValue> key;
     static int column = -1;
-    return Stored(DM->qKwoty, PitPole, KeyOf<2>(key, {pitId, pole}), QStringLiteral("KWOTA"), column)
-        .AsCurrency();
+    return Stored(DM->qKwoty, PitPole, {pitId, pole}, QStringLiteral("KWOTA"), column).AsCurrency();
 }
 
 QString GetTekst(int pitId, int pole) {
-    static std::vector<FieldValue> key;
     static int column = -1;
-    return Stored(DM->qTeksty, PitPole, KeyOf<2>(key, {pitId, pole}), QStringLiteral("TEKST"), column)
-        .AsString();
+    return Stored(DM->qTeksty, PitPole, {pitId, pole}, QStringLiteral("TEKST"), column).AsString();
 }
 
 QString GetOpis(int pitId, int pole) {
-    static std::vector<FieldValue> key;
     static int column = -1;
-    return Stored(DM->qOpisy, PitPole, KeyOf<2>(key, {pitId, pole}), QStringLiteral("OPIS"), column)
-        .AsString();
+    return Stored(DM->qOpisy, PitPole, {pitId, pole}, QStringLiteral("OPIS"), column).AsString();
 }
 
 QDate GetData(int pitId, int pole) {
-    static std::vector<FieldValue> key;
     static int column = -1;
-    return Stored(DM->qDaty, PitPole, KeyOf<2>(key, {pitId, pole}), QStringLiteral("DATA"), column).AsDate();
+    return Stored(DM->qDaty, PitPole, {pitId, pole}, QStringLiteral("DATA"), column).AsDate();
 }
 
 bool GetLogiczne(int pitId, int pole, int numer) {
-    static std::vector<FieldValue> key;
     static int column = -1;
-    return Stored(DM->qLogiczne, PitPoleNumer, KeyOf<3>(key, {pitId, pole, numer}), QStringLiteral("ZAZNACZ"),
-                  column)
+    return Stored(DM->qLogiczne, PitPoleNumer, {pitId, pole, numer}, QStringLiteral("ZAZNACZ"), column)
                .AsString() == QLatin1String("T");
 }
 
 QString GetZmienna(int pitId, const QString& nazwa) {
-    static std::vector<FieldValue> key;
     static int column = -1;
-    return Stored(DM->Zmienne, PitNazwa, KeyOf<2>(key, {pitId, nazwa}), QStringLiteral("WART"), column)
-        .AsString();
+    return Stored(DM->Zmienne, PitNazwa, {pitId, nazwa}, QStringLiteral("WART"), column).AsString();
 }
 
 void SetLiczba(int pitId, int pole, int value) {
