@@ -47,12 +47,22 @@ const QStringList PitPole = {QStringLiteral("PITID"), QStringLiteral("POLE")};
 const QStringList PitPoleNumer = {QStringLiteral("PITID"), QStringLiteral("POLE"), QStringLiteral("NUMER")};
 const QStringList PitNazwa = {QStringLiteral("PITID"), QStringLiteral("NAZWA")};
 
+// The position of the value column among the dataset's fields, found by name once and
+// kept for as long as the field there still has that name.
+int ValueColumn(const Query& query, const QString& column, int& kept) {
+    if (kept < 0 || kept >= query.FieldCount() || query.FieldDefAt(kept).Name != column)
+        kept = query.FieldIndex(column);
+    if (kept < 0)
+        throw DbError(QStringLiteral("%1: Field '%2' not found").arg(query.Name, column));
+    return kept;
+}
+
 // The stored value of the row with that key, or null when the table is closed or has none.
 FieldValue Stored(Query& query, const QStringList& keys, const std::vector<FieldValue>& key,
-                  const QString& column) {
+                  const QString& column, int& columnAt) {
     if (!query.Active() || !query.Locate(keys, key))
         return FieldValue();
-    return query.FieldByName(column).Value();
+    return query.ValueAt(query.CurrentIndex(), ValueColumn(query, column, columnAt));
 }
 
 // Inside a declaration's save a value row is written by a statement of its own, prepared
@@ -264,32 +274,39 @@ void CloseLookups() {
 }
 
 int GetLiczba(int pitId, int pole) {
-    return Stored(DM->qLiczby, PitPole, {pitId, pole}, QStringLiteral("LICZBA")).AsInteger();
+    static int column = -1;
+    return Stored(DM->qLiczby, PitPole, {pitId, pole}, QStringLiteral("LICZBA"), column).AsInteger();
 }
 
 Currency GetKwota(int pitId, int pole) {
-    return Stored(DM->qKwoty, PitPole, {pitId, pole}, QStringLiteral("KWOTA")).AsCurrency();
+    static int column = -1;
+    return Stored(DM->qKwoty, PitPole, {pitId, pole}, QStringLiteral("KWOTA"), column).AsCurrency();
 }
 
 QString GetTekst(int pitId, int pole) {
-    return Stored(DM->qTeksty, PitPole, {pitId, pole}, QStringLiteral("TEKST")).AsString();
+    static int column = -1;
+    return Stored(DM->qTeksty, PitPole, {pitId, pole}, QStringLiteral("TEKST"), column).AsString();
 }
 
 QString GetOpis(int pitId, int pole) {
-    return Stored(DM->qOpisy, PitPole, {pitId, pole}, QStringLiteral("OPIS")).AsString();
+    static int column = -1;
+    return Stored(DM->qOpisy, PitPole, {pitId, pole}, QStringLiteral("OPIS"), column).AsString();
 }
 
 QDate GetData(int pitId, int pole) {
-    return Stored(DM->qDaty, PitPole, {pitId, pole}, QStringLiteral("DATA")).AsDate();
+    static int column = -1;
+    return Stored(DM->qDaty, PitPole, {pitId, pole}, QStringLiteral("DATA"), column).AsDate();
 }
 
 bool GetLogiczne(int pitId, int pole, int numer) {
-    return Stored(DM->qLogiczne, PitPoleNumer, {pitId, pole, numer}, QStringLiteral("ZAZNACZ")).AsString() ==
-           QLatin1String("T");
+    static int column = -1;
+    return Stored(DM->qLogiczne, PitPoleNumer, {pitId, pole, numer}, QStringLiteral("ZAZNACZ"), column)
+               .AsString() == QLatin1String("T");
 }
 
 QString GetZmienna(int pitId, const QString& nazwa) {
-    return Stored(DM->Zmienne, PitNazwa, {pitId, nazwa}, QStringLiteral("WART")).AsString();
+    static int column = -1;
+    return Stored(DM->Zmienne, PitNazwa, {pitId, nazwa}, QStringLiteral("WART"), column).AsString();
 }
 
 void SetLiczba(int pitId, int pole, int value) {

@@ -3,6 +3,8 @@
 #include "DbError.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 
 const FieldDef& Field::Def() const {
     return dataset_->defs_[std::size_t(index_)];
@@ -214,12 +216,60 @@ template <typename ValueOf> QString Dataset::JoinKey(const std::vector<int>& col
     return key;
 }
 
-QString Dataset::IndexKey(const Row& row) const {
-    return JoinKey(indexColumns_, [&](std::size_t c) { return row[c]; });
+namespace {
+// A hash of a key's values as Locate compares a text key: each value's text, then a
+// separator. Values whose texts are equal hash alike; a whole number is hashed as the
+// digits of its text without making the text.
+class KeyTextHash {
+public:
+    void Add(const FieldValue& value) {
+        if (value.IsInteger()) {
+            char digits[24];
+            const char* end = std::to_chars(digits, digits + sizeof digits, value.AsInt64()).ptr;
+            for (const char* p = digits; p != end; ++p)
+                AddUnit(char16_t(*p));
+        } else {
+            const QString text = value.AsString();
+            for (const QChar c : text)
+                AddUnit(c.unicode());
+        }
+        AddUnit(char16_t(0x1F));
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    void AddUnit(char16_t c) { hash_ = (hash_ ^ c) * 1099511628211ull; }
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+} // namespace
+
+template <typename ValueOf> std::uint64_t Dataset::IndexHash(ValueOf valueOf) const {
+    KeyTextHash hash;
+    for (int column : indexColumns_)
+        hash.Add(valueOf(std::size_t(column)));
+    return hash.Value();
 }
 
-QString Dataset::IndexKey(int row) const {
-    return JoinKey(indexColumns_, [&](std::size_t c) { return rows_[std::size_t(row)].At(c); });
+std::uint64_t Dataset::IndexHash(const Row& row) const {
+    return IndexHash([&](std::size_t c) -> const FieldValue& { return row[c]; });
+}
+
+std::uint64_t Dataset::IndexHash(int row) const {
+    return IndexHash([&](std::size_t c) { return rows_[std::size_t(row)].At(c); });
+}
+
+void Dataset::IndexRow(std::uint64_t hash, int row) {
+    const std::pair entry{hash, row};
+    const auto at = std::lower_bound(index_.begin(), index_.end(), entry);
+    if (at == index_.end() || *at != entry)
+        index_.insert(at, entry);
+}
+
+void Dataset::UnindexRow(std::uint64_t hash, int row) {
+    const std::pair entry{hash, row};
+    const auto at = std::lower_bound(index_.begin(), index_.end(), entry);
+    if (at != index_.end() && *at == entry)
+        index_.erase(at);
 }
 
 bool Dataset::IndexedLocate(const std::vector<FieldValue>& values) {
@@ -235,25 +285,29 @@ bool Dataset::IndexedLocate(const std::vector<FieldValue>& values) {
         index_.clear();
         index_.reserve(rows_.size());
         for (std::size_t r = 0; r < rows_.size(); ++r)
-            index_.emplace(IndexKey(static_cast<int>(r)),
-                           static_cast<int>(r)); // the first of equal keys stays
+            index_.emplace_back(IndexHash(static_cast<int>(r)), static_cast<int>(r));
+        std::sort(index_.begin(), index_.end());
         indexBuilt_ = true;
     }
-    QString key;
+    KeyTextHash hash;
     for (const FieldValue& v : values)
-        key += v.AsString() + QChar(0x1F);
-    const auto it = index_.find(key);
-    if (it == index_.end())
-        return false;
-    // The hash only proposes the row; the ordinary comparison decides.
-    const PackedRow& row = rows_[std::size_t(it->second)];
-    for (std::size_t k = 0; k < indexColumns_.size(); ++k)
-        if (!Matches(row.At(std::size_t(indexColumns_[k])), values[k], {}))
-            return false;
-    current_ = it->second;
-    eof_ = false;
-    Notify(DatasetEvent::Scrolled);
-    return true;
+        hash.Add(v);
+    // The hash only proposes rows, the first row first; the ordinary comparison decides.
+    const std::uint64_t wanted = hash.Value();
+    for (auto it = std::lower_bound(index_.begin(), index_.end(), std::pair{wanted, INT_MIN});
+         it != index_.end() && it->first == wanted; ++it) {
+        const PackedRow& row = rows_[std::size_t(it->second)];
+        bool all = true;
+        for (std::size_t k = 0; k < indexColumns_.size() && all; ++k)
+            all = Matches(row.At(std::size_t(indexColumns_[k])), values[k], {});
+        if (all) {
+            current_ = it->second;
+            eof_ = false;
+            Notify(DatasetEvent::Scrolled);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>& values,
@@ -267,7 +321,8 @@ bool Dataset::Locate(const QStringList& keyFields, const std::vector<FieldValue>
         return a.compare(b, Qt::CaseInsensitive) == 0;
     };
     if (!indexFields_.isEmpty() && !options.CaseInsensitive && !options.PartialKey &&
-        std::equal(keyFields.begin(), keyFields.end(), indexFields_.begin(), indexFields_.end(), sameField))
+        (keyFields == indexFields_ ||
+         std::equal(keyFields.begin(), keyFields.end(), indexFields_.begin(), indexFields_.end(), sameField)))
         return IndexedLocate(values);
     std::vector<int> indexes;
     for (const QString& f : keyFields) {
@@ -378,13 +433,9 @@ void Dataset::Post() {
         DropKeyPositions();
     rows_[std::size_t(current_)] = PackedRow(editRow_);
     if (indexBuilt_) {
-        const Row& row = editRow_;
-        if (state_ == DatasetState::Edit) {
-            const auto old = index_.find(IndexKey(oldRow_));
-            if (old != index_.end() && old->second == current_)
-                index_.erase(old);
-        }
-        index_.emplace(IndexKey(row), current_);
+        if (state_ == DatasetState::Edit)
+            UnindexRow(IndexHash(oldRow_), current_);
+        IndexRow(IndexHash(editRow_), current_);
     }
     state_ = DatasetState::Browse;
     oldRow_.clear();

@@ -220,8 +220,11 @@ private:
     friend class Field;
     FieldValue& Cell(int index);
     template <typename ValueOf> QString JoinKey(const std::vector<int>& columns, ValueOf valueOf) const;
-    QString IndexKey(const Row& row) const;
-    QString IndexKey(int row) const;
+    template <typename ValueOf> std::uint64_t IndexHash(ValueOf valueOf) const;
+    std::uint64_t IndexHash(const Row& row) const;
+    std::uint64_t IndexHash(int row) const;
+    void IndexRow(std::uint64_t hash, int row);
+    void UnindexRow(std::uint64_t hash, int row);
     bool IndexedLocate(const std::vector<FieldValue>& values);
     void DropIndex() { indexBuilt_ = false; }
     QString UniqueKey(const Row& row) const;
@@ -245,7 +248,8 @@ private:
     std::vector<std::pair<QString, QString>> displayFormats_; // kept across reopening
     QStringList indexFields_;
     std::vector<int> indexColumns_;
-    std::unordered_map<QString, int> index_;
+    // The rows by a hash of their key fields' texts, in the order of hash and then row.
+    std::vector<std::pair<std::uint64_t, int>> index_;
     bool indexBuilt_ = false;
     QStringList uniqueFields_;
     std::vector<int> uniqueColumns_;

@@ -113,13 +113,17 @@ void Skip(const std::uint8_t*& p) {
 } // namespace
 
 PackedRow::PackedRow(const Row& row) : count_(std::uint32_t(row.size())) {
-    std::vector<std::uint8_t> out;
-    out.reserve(row.size() * 4);
+    // The values are put together in a buffer kept for the thread, so that packing each
+    // row of a dataset read costs one allocation, that of the row's own block.
+    thread_local std::vector<std::uint8_t> out;
+    out.clear();
     for (const FieldValue& value : row)
         Put(out, value);
     size_ = std::uint32_t(out.size());
     bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(size_);
     std::memcpy(bytes_.get(), out.data(), size_);
+    if (out.capacity() > 65536)
+        std::vector<std::uint8_t>().swap(out); // a row with a long text keeps no buffer that size
 }
 
 PackedRow::PackedRow(const PackedRow& other) : size_(other.size_), count_(other.count_) {

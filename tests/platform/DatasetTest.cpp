@@ -54,6 +54,54 @@ TEST(Dataset, KeyIndexFindsWhatAFullScanFinds) {
     EXPECT_FALSE(indexed.Locate({"PITID", "POLE"}, {2, 1}));
 }
 
+// A key given in another kind than the field holds (a number as its text, a text that only
+// looks like a number) is found by the index exactly when a full scan finds it.
+TEST(Dataset, KeyIndexComparesKeysOfAnotherKindAsAFullScanDoes) {
+    const std::vector<FieldDef> fields = {FieldDef{QStringLiteral("PITID"), FieldType::Integer, 0, 0, {}},
+                                          FieldDef{QStringLiteral("NAZWA"), FieldType::String, 20, 0, {}}};
+    MemTable plain(fields), indexed(fields);
+    indexed.SetKeyIndex({QStringLiteral("PITID"), QStringLiteral("NAZWA")});
+    const std::vector<std::pair<int, QString>> rows = {
+        {-3, QStringLiteral("Gmina")}, {7, QStringLiteral("7")}, {12, QStringLiteral("Łódź")}};
+    for (MemTable* t : {&plain, &indexed}) {
+        t->Open();
+        for (const auto& [id, name] : rows) {
+            t->Insert();
+            t->FieldByName(u"PITID").SetAsInteger(id);
+            t->FieldByName(u"NAZWA").SetAsString(name);
+            t->Post();
+        }
+    }
+    const struct {
+        FieldValue Id, Name;
+        int Row; // -1: not found
+    } cases[] = {
+        {-3, QStringLiteral("Gmina"), 0},
+        {QStringLiteral("-3"), QStringLiteral("Gmina"), 0}, // the number as its text
+        {QStringLiteral("-03"), QStringLiteral("Gmina"), -1},
+        {7, QStringLiteral("7"), 1},
+        {7, 7, -1}, // a text field is not a number
+        {12, QStringLiteral("Łódź"), 2},
+        {12, QStringLiteral("łódź"), -1},
+        {12, QStringLiteral("Łódź "), -1},
+        {1, QStringLiteral("2Gmina"), -1},
+    };
+    for (const auto& c : cases) {
+        const std::vector<FieldValue> key = {c.Id, c.Name};
+        const QString label = c.Id.AsString() + QLatin1Char('/') + c.Name.AsString();
+        plain.First();
+        indexed.First();
+        const bool a = plain.Locate({"PITID", "NAZWA"}, key);
+        const bool b = indexed.Locate({"PITID", "NAZWA"}, key);
+        EXPECT_EQ(a, c.Row >= 0) << qPrintable(label);
+        EXPECT_EQ(b, a) << qPrintable(label);
+        if (a && b) {
+            EXPECT_EQ(plain.CurrentIndex(), c.Row) << qPrintable(label);
+            EXPECT_EQ(indexed.CurrentIndex(), c.Row) << qPrintable(label);
+        }
+    }
+}
+
 TEST(Dataset, EditingNeedsEditStateAndTextsAreCutToTheFieldSize) {
     MemTable t(Fields());
     t.Open();
