@@ -10,7 +10,9 @@
 //   static constexpr const char* Wersja;      the edition as stored in PITY.WERSJA
 // and, where it has them:
 //   bool Firma;                               the client is a company
-//   void Recalc();                            run after an accepted entered amount
+//   void Recalc();                            run after an accepted entered amount; its
+//                                             computation runs inside record::Recalculate,
+//                                             which skips it when nothing it reads changed
 //   Currency DoZaplaty() const;               the amount due, PITY.DOZAPLATY
 //   static constexpr bool Periodic = false;   no ROK / MIES in the header row
 //   static QString UndefinedField(const QString& routine, int n);  its own wording of
@@ -39,8 +41,10 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 // Amounts kept in one array indexed by position number, First to Last.
 template <int First, int Last> struct AmountSlots {
@@ -663,6 +667,57 @@ template <class R> bool PrintCheck(const R& r, unsigned n, const char* routine =
     }
     DM->ShowWarning(Undefined<R>(QLatin1String(routine), pole));
     return false;
+}
+
+// Every value a recalculation of r may start from, in one fixed order, each passed to
+// `visit` until it returns false: the keys and period, every member of the field table,
+// every amount slot (a slot may be written without a field of its own) and `read`, what
+// the recalculation reads besides the record's members (the database, carried figures).
+// The computed members are among them, so a computed value written by hand recomputes too.
+template <class R, class Visit>
+void EachRecalcValue(const R& r, std::span<const RecordValue> read, Visit visit) {
+    for (int key : {r.PodatId, r.Rok, r.Mies, r.PitId})
+        if (!visit(RecordValue(key)))
+            return;
+    for (const FieldEntry<R>& f : R::Fields())
+        if (!visit(Get(r, f)))
+            return;
+    if constexpr (requires { r.Kwoty; })
+        for (const Currency& amount : r.Kwoty)
+            if (!visit(RecordValue(amount)))
+                return;
+    for (const RecordValue& value : read)
+        if (!visit(value))
+            return;
+}
+
+// Runs the record's computation `compute` unless the record and `read` are exactly as its
+// last complete recalculation left them, which the record keeps in RecalcState. A
+// computation that fails leaves nothing to compare with, so the next one runs in full.
+template <class R, class Compute> void Recalculate(R& r, std::span<const RecordValue> read, Compute compute) {
+    if (!r.RecalcState.empty()) {
+        std::size_t i = 0;
+        bool same = true;
+        EachRecalcValue(r, read, [&](const RecordValue& value) {
+            same = i < r.RecalcState.size() && r.RecalcState[i] == value;
+            ++i;
+            return same;
+        });
+        if (same && i == r.RecalcState.size())
+            return;
+        r.RecalcState.clear();
+    }
+    compute();
+    std::vector<RecordValue> state;
+    EachRecalcValue(r, read, [&](const RecordValue& value) {
+        state.push_back(value);
+        return true;
+    });
+    r.RecalcState = std::move(state);
+}
+
+template <class R, class Compute> void Recalculate(R& r, Compute compute) {
+    Recalculate(r, std::span<const RecordValue>(), compute);
 }
 
 } // namespace record

@@ -1,14 +1,15 @@
 #pragma once
 
 // What every declaration record shares: the key members of the header, the period and id
-// setters, the loading flag, the client look-up in the registers, the text of the
-// verification findings, the value tables by kind and the text form of named amounts.
+// setters, the loading flag, what its last recalculation started from, the client look-up in the registers,
+// the text of the verification findings, the value tables by kind and the text form of named amounts.
 
 #include "RecordField.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class TDeklaracja {
 public:
@@ -23,6 +24,10 @@ public:
     // The record version of the stored header row as this record last read or wrote it
     // (0: not known). A save is refused when another user has changed the row since.
     std::int64_t RecordVersion = 0;
+    // What the record held, with what its recalculation read besides, when its last
+    // complete recalculation ended (record::Recalculate); empty before the first one and
+    // after one that failed.
+    std::vector<RecordValue> RecalcState;
 
     // Rok := year when it is 1900 or later; Mies := month when 1 to 12; PitId := id when 0
     // or more. Any other value is ignored.

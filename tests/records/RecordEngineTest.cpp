@@ -1,6 +1,7 @@
 // The record engine on a small record of every kind of value: clearing, saving and
 // loading through the database, entry rules, print rules, check-box groups, by-name
-// access, the unknown-position warning and the text of named amounts.
+// access, the unknown-position warning, the text of named amounts and when a
+// recalculation computes.
 
 #include "RecordTesting.h"
 
@@ -23,13 +24,17 @@ public:
     QDate P33;
     bool P34_1 = false, P34_2 = false, P35 = false;
     std::array<Currency, 3> Biezace{};
-    int Recalcs = 0;
+    Currency Elsewhere; // what the recalculation reads besides the table, as a real one reads the database
+    int Recalcs = 0;    // computations run
 
     static constexpr const char* Wersja = "99";
     static FieldTable<TSample> Fields();
     void Recalc() {
-        ++Recalcs;
-        Slot(12) = Slot(10) + Slot(11);
+        const std::array<RecordValue, 1> read{Elsewhere};
+        record::Recalculate(*this, read, [this] {
+            ++Recalcs;
+            Slot(12) = Slot(10) + Slot(11) + Elsewhere;
+        });
     }
     Currency DoZaplaty() const { return Slot(12); }
     static QString UndefinedField(const QString& routine, int n) {
@@ -170,6 +175,61 @@ TEST_F(RecordEngineTest, ClearEmptiesAllButTheKeptMembers) {
     EXPECT_TRUE(r.P32.isEmpty());
     EXPECT_FALSE(r.P34_2);
     EXPECT_EQ(r.Biezace[1], 0_zl);
+}
+
+// A recalculation that finds the record and what it reads besides as its last one left
+// them computes nothing; a change of any of them, however it is made, computes again.
+TEST_F(RecordEngineTest, ARecalculationComputesOnlyAfterAChange) {
+    const struct {
+        const char* change;
+        void (*apply)(TSample&);
+        bool computes;
+    } cases[] = {
+        {"nothing", [](TSample&) {}, false},
+        {"an entered amount written into its slot", [](TSample& r) { r.Slot(10) = 5_zl; }, true},
+        {"a computed amount written by hand", [](TSample& r) { r.Slot(12) = 99_zl; }, true},
+        {"a share, which its entry does not recompute", [](TSample& r) { r.Slot(13) = 5_zl; }, true},
+        {"an amount member", [](TSample& r) { r.P21 = 1_zl; }, true},
+        {"a named value held in an array", [](TSample& r) { r.Biezace[2] = 1_zl; }, true},
+        {"a text", [](TSample& r) { r.P31 = QStringLiteral("x"); }, true},
+        {"a box", [](TSample& r) { r.P35 = true; }, true},
+        {"the year", [](TSample& r) { r.Rok = 2007; }, true},
+        {"what it reads besides", [](TSample& r) { r.Elsewhere = 2_zl; }, true},
+        {"a value changed and put back",
+         [](TSample& r) {
+             r.Slot(10) = 5_zl;
+             r.Slot(10) = 1_zl;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        TSample r;
+        r.Rok = 2006;
+        r.Slot(10) = 1_zl;
+        r.Slot(11) = 2_zl;
+        r.Recalc();
+        ASSERT_EQ(r.Recalcs, 1);
+        c.apply(r);
+        r.Recalc();
+        EXPECT_EQ(r.Recalcs, c.computes ? 2 : 1) << c.change;
+        EXPECT_EQ(r.Slot(12), r.Slot(10) + r.Slot(11) + r.Elsewhere) << c.change;
+        r.Recalc();
+        EXPECT_EQ(r.Recalcs, c.computes ? 2 : 1) << c.change << ", then nothing";
+    }
+}
+
+// A computation that fails leaves nothing to compare with: the next one runs, even when
+// the record is put back as the last complete one left it.
+TEST_F(RecordEngineTest, AFailedRecalculationComputesAgain) {
+    TSample r;
+    r.Slot(10) = 1_zl;
+    r.Recalc();
+    r.Slot(11) = Currency::FromRaw(std::numeric_limits<std::int64_t>::max());
+    EXPECT_THROW(r.Recalc(), std::overflow_error);
+    r.Slot(11) = 0_zl;
+    r.Recalc();
+    EXPECT_EQ(r.Recalcs, 3);
+    EXPECT_EQ(r.Slot(12), 1_zl);
 }
 
 struct EntryCase {

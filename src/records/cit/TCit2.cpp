@@ -166,30 +166,33 @@ void TCit2::SetLiczbaZalacznikow(int pole, int count) {
 }
 
 void TCit2::Recalc() {
-    const Currency zero;
-    Slot(22) = MaxAmount(Slot(19) + Slot(20) - Slot(21), zero);
-    Slot(23) = MaxAmount(Slot(21) - Slot(19) - Slot(20), zero);
-    Slot(25) = zero;
-    if (Slot(23).IsZero())
-        Slot(25) = Slot(22) + Slot(24);
-    if (Slot(22).IsZero() && Slot(24) > Slot(23))
-        Slot(25) = Slot(24) - Slot(23);
-    Slot(26) = Slot(24) < Slot(23) ? Slot(23) - Slot(24) : zero;
-    Slot(30) = Slot(27) + Slot(28) + Slot(29);
-    Slot(33) = Slot(31) + Slot(32);
-    Currency base = zero;
-    if (Slot(25) > zero)
-        base = Slot(25) - Slot(30) + Slot(33);
-    else if (Slot(33) > Slot(26))
-        base = Slot(33) - Slot(26) - Slot(30);
-    Slot(34) = CutToZloty(MaxAmount(base, zero));
-    Slot(35) = MaxAmount(Slot(26) + Slot(30) - Slot(25) - Slot(33), zero);
-    Slot(37) = TaxAtRate(Slot(34), Slot(36), 2);
-    Slot(39) = CutToZloty(Slot(37) - Slot(38)); // towards zero; deductions above the tax leave it negative
-    Slot(41) = MaxAmount(Slot(39) - Slot(40), zero);
-    Slot(42) = Slot(40) + Slot(41);
-    Slot(44) = Slot(41) - Slot(43); // a limitation above the advance leaves it negative
-    Slot(46) = TaxCut(Slot(45), Slot(36));
+    record::Recalculate(*this, [this] {
+        const Currency zero;
+        Slot(22) = MaxAmount(Slot(19) + Slot(20) - Slot(21), zero);
+        Slot(23) = MaxAmount(Slot(21) - Slot(19) - Slot(20), zero);
+        Slot(25) = zero;
+        if (Slot(23).IsZero())
+            Slot(25) = Slot(22) + Slot(24);
+        if (Slot(22).IsZero() && Slot(24) > Slot(23))
+            Slot(25) = Slot(24) - Slot(23);
+        Slot(26) = Slot(24) < Slot(23) ? Slot(23) - Slot(24) : zero;
+        Slot(30) = Slot(27) + Slot(28) + Slot(29);
+        Slot(33) = Slot(31) + Slot(32);
+        Currency base = zero;
+        if (Slot(25) > zero)
+            base = Slot(25) - Slot(30) + Slot(33);
+        else if (Slot(33) > Slot(26))
+            base = Slot(33) - Slot(26) - Slot(30);
+        Slot(34) = CutToZloty(MaxAmount(base, zero));
+        Slot(35) = MaxAmount(Slot(26) + Slot(30) - Slot(25) - Slot(33), zero);
+        Slot(37) = TaxAtRate(Slot(34), Slot(36), 2);
+        Slot(39) =
+            CutToZloty(Slot(37) - Slot(38)); // towards zero; deductions above the tax leave it negative
+        Slot(41) = MaxAmount(Slot(39) - Slot(40), zero);
+        Slot(42) = Slot(40) + Slot(41);
+        Slot(44) = Slot(41) - Slot(43); // a limitation above the advance leaves it negative
+        Slot(46) = TaxCut(Slot(45), Slot(36));
+    });
 }
 
 QDate TCit2::ProposeDoDnia() const {

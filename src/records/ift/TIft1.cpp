@@ -108,8 +108,10 @@ bool TIft1::PrintCheck(unsigned n) const {
 }
 
 void TIft1::Recalc() {
-    for (int b = 33; b < 73; b += 4)
-        Slot(b + 3) = TaxAtRate(Slot(b + 1), Slot(b + 2), 0);
+    record::Recalculate(*this, [this] {
+        for (int b = 33; b < 73; b += 4)
+            Slot(b + 3) = TaxAtRate(Slot(b + 1), Slot(b + 2), 0);
+    });
 }
 
 namespace {

@@ -77,7 +77,7 @@ void TPCC2::LoadHeader() {
 }
 
 void TPCC2::Recalc() {
-    P31 = PositiveDifference(P29, P30);
+    record::Recalculate(*this, [this] { P31 = PositiveDifference(P29, P30); });
 }
 
 namespace {

@@ -154,15 +154,17 @@ void TPcc1::LoadHeader() {
 }
 
 void TPcc1::Recalc() {
-    Currency podatek;
-    for (int b = 42; b < 42 + 3 * Wierszy; b += 3) {
-        Slot(b + 2) = TaxAtRate(Slot(b), Slot(b + 1), 1);
-        podatek += Slot(b + 2);
-    }
-    Slot(63) = podatek;
-    Slot(71) = Slot(67) + Slot(68) + Slot(69) + Slot(70);
-    Slot(72) = PositiveDifference(Slot(65), Slot(66) + Slot(71));
-    Slot(74) = Slot(63).IsZero() ? Slot(73) : Slot(63);
+    record::Recalculate(*this, [this] {
+        Currency podatek;
+        for (int b = 42; b < 42 + 3 * Wierszy; b += 3) {
+            Slot(b + 2) = TaxAtRate(Slot(b), Slot(b + 1), 1);
+            podatek += Slot(b + 2);
+        }
+        Slot(63) = podatek;
+        Slot(71) = Slot(67) + Slot(68) + Slot(69) + Slot(70);
+        Slot(72) = PositiveDifference(Slot(65), Slot(66) + Slot(71));
+        Slot(74) = Slot(63).IsZero() ? Slot(73) : Slot(63);
+    });
 }
 
 bool TPcc1::HasAdresG() const {

@@ -102,13 +102,16 @@ template <class Self> bool Pit4Form<Self>::PrintCheck(unsigned n) const {
 }
 
 template <class Self> void Pit4Form<Self>::Recalc() {
-    Currency advances;
-    for (int k = 1; k <= 8; ++k)
-        advances += Slot(18 + 3 * k);
-    Slot(43) = advances;
-    Slot(51) = MaxAmount(
-        Slot(43) + Slot(45) + Slot(46) + Slot(50) - Slot(44) - Slot(47) - Slot(48) - Slot(49), Currency());
-    Slot(53) = PositiveDifference(Slot(51), Slot(52));
+    record::Recalculate(self(), [this] {
+        Currency advances;
+        for (int k = 1; k <= 8; ++k)
+            advances += Slot(18 + 3 * k);
+        Slot(43) = advances;
+        Slot(51) =
+            MaxAmount(Slot(43) + Slot(45) + Slot(46) + Slot(50) - Slot(44) - Slot(47) - Slot(48) - Slot(49),
+                      Currency());
+        Slot(53) = PositiveDifference(Slot(51), Slot(52));
+    });
 }
 
 template <class Self> void Pit4Form<Self>::SetRodzajPlatnika(int box, bool value) {

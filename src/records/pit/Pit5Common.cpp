@@ -180,87 +180,90 @@ void Pit5Common<Self>::Mark(std::span<const int> poles, bool warn, const QString
 
 template <class Self> void Pit5Common<Self>::Recalc() {
     Self& r = self();
-    const Pit5Layout& L = Self::Layout;
-    const Currency zero;
-    auto s = [&r](int pole) -> Currency& { return r.Slot(pole); };
-    auto sum = [&r](std::span<const int> poles) {
-        Currency total;
-        for (int pole : poles)
-            if (pole != 0)
-                total += r.Slot(pole);
-        return total;
-    };
-
-    // C: dochód and strata of business and rental, and the totals.
-    s(21) = Dochod(s(19), s(20));
-    s(22) = Strata(s(19), s(20));
-    s(25) = Dochod(s(23), s(24));
-    s(26) = Strata(s(23), s(24));
-    s(27) = s(19) + s(23);
-    s(28) = s(20) + s(24);
-    s(29) = s(21) + s(25);
-    s(30) = s(22) + s(26);
-
-    // D: exempt income and losses of earlier years.
-    Mark(std::array{31, 32}, s(31) + s(32) > s(29), QString::fromUtf8(L.MsgD));
-    s(33) = MaxAmount(s(29) - s(31) - s(32), zero);
-
-    // E to G: the contributions since January up to what the income leaves, the other
-    // deductions and exemptions.
+    // The earlier months are read at every recalculation: another user may have saved one.
     const std::array<Currency, 2> skl = SklSinceJanuary();
-    s(34) = std::min(skl[0], s(33));
-    const Currency capWith = sum(L.SklCapWith);
-    if (s(34) + capWith > s(33))
-        s(34) = MaxAmount(s(33) - capWith, zero);
-    const Currency dochod = s(33) - s(34) - sum(L.Deductions);
-    Mark(L.Deductions, dochod < zero, QString::fromUtf8(L.MsgE));
-    s(L.Dochod) = MaxAmount(dochod, zero);
+    record::Recalculate(r, since_january::RecalcReads(r, skl), [&] {
+        const Pit5Layout& L = Self::Layout;
+        const Currency zero;
+        auto s = [&r](int pole) -> Currency& { return r.Slot(pole); };
+        auto sum = [&r](std::span<const int> poles) {
+            Currency total;
+            for (int pole : poles)
+                if (pole != 0)
+                    total += r.Slot(pole);
+            return total;
+        };
 
-    // I: the base, whole zloty. What raises the base first covers a business loss.
-    Currency base = s(L.Dochod);
-    if (s(21) > zero)
-        base += s(L.Raise);
-    else if (s(L.Raise) > s(22))
-        base += s(L.Raise) - s(22);
-    s(L.Base) = RoundAmount(0, base);
+        // C: dochód and strata of business and rental, and the totals.
+        s(21) = Dochod(s(19), s(20));
+        s(22) = Strata(s(19), s(20));
+        s(25) = Dochod(s(23), s(24));
+        s(26) = Strata(s(23), s(24));
+        s(27) = s(19) + s(23);
+        s(28) = s(20) + s(24);
+        s(29) = s(21) + s(25);
+        s(30) = s(22) + s(26);
 
-    // J: the tax by the scale, the health contribution since January up to what the tax
-    // and the other deductions leave, the advance of the month.
-    s(L.Tax) = RoundAmount(2, PitTaxScale(Rok, s(L.Base)));
-    const Currency taxDeductions = sum(L.TaxDeductions);
-    s(L.Zdrow) = std::min(skl[1], s(L.Tax));
-    if (s(L.Zdrow) + taxDeductions > s(L.Tax))
-        s(L.Zdrow) = MaxAmount(s(L.Tax) - taxDeductions, zero);
-    Mark(L.TaxDeductions, s(L.Zdrow) + taxDeductions > s(L.Tax), QString::fromUtf8(L.MsgJ2));
-    s(L.AfterDeductions) = MaxAmount(s(L.Tax) - s(L.Zdrow) - taxDeductions, zero);
-    s(L.Advance) = RoundAmount(L.AdvanceRound, MaxAmount(s(L.AfterDeductions) - s(L.Earlier), zero));
-    s(L.SinceJanuary) = s(L.Earlier) + s(L.Advance);
-    s(L.AfterLimit) = MaxAmount(s(L.Advance) - s(L.LimitHere), zero);
-    s(L.ToPay) = s(L.AfterLimit) + s(L.LumpSum);
+        // D: exempt income and losses of earlier years.
+        Mark(std::array{31, 32}, s(31) + s(32) > s(29), QString::fromUtf8(L.MsgD));
+        s(33) = MaxAmount(s(29) - s(31) - s(32), zero);
 
-    // K and M: each source since January; L: dochód and strata.
-    for (int k = 1; k <= L.Sources(); ++k) {
-        const int income = L.SourceIncome(k);
-        s(income) = r.PrzychPopMies[k] + r.PrzychAktMies[k];
-        s(income + 1) = r.KosztPopMies[k] + r.KosztAktMies[k];
-        s(income + 2) = Dochod(s(income), s(income + 1));
-        s(income + 3) = Strata(s(income), s(income + 1));
-    }
-    for (int j = 1; j <= 2; ++j) {
-        const int income = L.L(j) + 10;
-        s(income + 2) = Dochod(s(income), s(income + 1));
-        s(income + 3) = Strata(s(income), s(income + 1));
-    }
+        // E to G: the contributions since January (read above) up to what the income leaves,
+        // the other deductions and exemptions.
+        s(34) = std::min(skl[0], s(33));
+        const Currency capWith = sum(L.SklCapWith);
+        if (s(34) + capWith > s(33))
+            s(34) = MaxAmount(s(33) - capWith, zero);
+        const Currency dochod = s(33) - s(34) - sum(L.Deductions);
+        Mark(L.Deductions, dochod < zero, QString::fromUtf8(L.MsgE));
+        s(L.Dochod) = MaxAmount(dochod, zero);
 
-    // The business row of part C against parts K and L: income within 0.001 zł, costs exactly.
-    const Currency tolerance = Currency::FromRaw(Currency::Scale / 1000);
-    const Currency incomeGap = s(19) - SumPrzychod();
-    Mark(std::array{19}, incomeGap > tolerance || -incomeGap > tolerance,
-         QStringLiteral("Kwota jest różna od sumy\rprzychodów z części K. i L."));
-    Mark(std::array{20}, s(20) != SumKoszt(),
-         QStringLiteral("Kwota jest różna od sumy\rkosztów z części K. i L."));
-    Mark(std::array{L.LimitHere}, s(L.Advance) < s(L.LimitHere),
-         QStringLiteral("Kwota nie może przekroczyć\r") + FormatMoney(s(L.Advance)));
+        // I: the base, whole zloty. What raises the base first covers a business loss.
+        Currency base = s(L.Dochod);
+        if (s(21) > zero)
+            base += s(L.Raise);
+        else if (s(L.Raise) > s(22))
+            base += s(L.Raise) - s(22);
+        s(L.Base) = RoundAmount(0, base);
+
+        // J: the tax by the scale, the health contribution since January up to what the tax
+        // and the other deductions leave, the advance of the month.
+        s(L.Tax) = RoundAmount(2, PitTaxScale(Rok, s(L.Base)));
+        const Currency taxDeductions = sum(L.TaxDeductions);
+        s(L.Zdrow) = std::min(skl[1], s(L.Tax));
+        if (s(L.Zdrow) + taxDeductions > s(L.Tax))
+            s(L.Zdrow) = MaxAmount(s(L.Tax) - taxDeductions, zero);
+        Mark(L.TaxDeductions, s(L.Zdrow) + taxDeductions > s(L.Tax), QString::fromUtf8(L.MsgJ2));
+        s(L.AfterDeductions) = MaxAmount(s(L.Tax) - s(L.Zdrow) - taxDeductions, zero);
+        s(L.Advance) = RoundAmount(L.AdvanceRound, MaxAmount(s(L.AfterDeductions) - s(L.Earlier), zero));
+        s(L.SinceJanuary) = s(L.Earlier) + s(L.Advance);
+        s(L.AfterLimit) = MaxAmount(s(L.Advance) - s(L.LimitHere), zero);
+        s(L.ToPay) = s(L.AfterLimit) + s(L.LumpSum);
+
+        // K and M: each source since January; L: dochód and strata.
+        for (int k = 1; k <= L.Sources(); ++k) {
+            const int income = L.SourceIncome(k);
+            s(income) = r.PrzychPopMies[k] + r.PrzychAktMies[k];
+            s(income + 1) = r.KosztPopMies[k] + r.KosztAktMies[k];
+            s(income + 2) = Dochod(s(income), s(income + 1));
+            s(income + 3) = Strata(s(income), s(income + 1));
+        }
+        for (int j = 1; j <= 2; ++j) {
+            const int income = L.L(j) + 10;
+            s(income + 2) = Dochod(s(income), s(income + 1));
+            s(income + 3) = Strata(s(income), s(income + 1));
+        }
+
+        // The business row of part C against parts K and L: income within 0.001 zł, costs exactly.
+        const Currency tolerance = Currency::FromRaw(Currency::Scale / 1000);
+        const Currency incomeGap = s(19) - SumPrzychod();
+        Mark(std::array{19}, incomeGap > tolerance || -incomeGap > tolerance,
+             QStringLiteral("Kwota jest różna od sumy\rprzychodów z części K. i L."));
+        Mark(std::array{20}, s(20) != SumKoszt(),
+             QStringLiteral("Kwota jest różna od sumy\rkosztów z części K. i L."));
+        Mark(std::array{L.LimitHere}, s(L.Advance) < s(L.LimitHere),
+             QStringLiteral("Kwota nie może przekroczyć\r") + FormatMoney(s(L.Advance)));
+    });
 }
 
 template <class Self> Currency Pit5Common<Self>::Dochod(Currency przychod, Currency koszt) {

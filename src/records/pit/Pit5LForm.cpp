@@ -83,70 +83,74 @@ template <class Self> bool Pit5LForm<Self>::PrintCheck(unsigned n) const {
 
 template <class Self> void Pit5LForm<Self>::Recalc() {
     Self& r = self();
-    const Currency zero;
-    auto s = [&r](int pole) -> Currency& { return r.Slot(pole); };
-
-    // C: dochód or strata since January.
-    s(21) = Dochod(s(19), s(20));
-    s(22) = Strata(s(19), s(20));
-
-    // D: the social contributions since January up to what the income less the losses of
-    // earlier years leaves; the losses alone above the income warn.
+    // The earlier months are read at every recalculation: another user may have saved one.
     const std::array<Currency, 2> skl =
         since_january::Contributions(Kind, PodatId, Rok, Mies, SklSpolAktMies, SklZdrowAktMies);
-    s(24) = std::min(skl[0], s(21));
-    if (s(23) + s(24) > s(21))
-        s(24) = MaxAmount(std::min(s(21) - s(23), skl[0]), zero);
-    ResetFieldStatus(Status23);
-    ResetFieldStatus(Status24);
-    if (s(23) + s(24) > s(21)) {
-        const QString message = QStringLiteral("Suma kwot z części D nie może\rprzekroczyć kwoty z poz.21.");
-        SetFieldWarning(Status23, message);
-        SetFieldWarning(Status24, message);
-    }
-    s(25) = MaxAmount(s(21) - s(23) - s(24), zero);
+    record::Recalculate(r, since_january::RecalcReads(r, skl), [&] {
+        const Currency zero;
+        auto s = [&r](int pole) -> Currency& { return r.Slot(pole); };
 
-    // F: the base, whole zloty. What raises the base first covers a loss.
-    Currency base;
-    if (s(21) > zero)
-        base = s(25) + s(26);
-    else if (s(22).IsZero() || s(26) > s(22))
-        base = s(26) - s(22);
-    s(27) = RoundAmount(0, base);
+        // C: dochód or strata since January.
+        s(21) = Dochod(s(19), s(20));
+        s(22) = Strata(s(19), s(20));
 
-    // G: 19 % of the base to the grosz, the health contribution since January up to the
-    // tax, the advance of the month after the earlier months' advances.
-    s(28) = TaxAtRate(s(27), Currency::FromZloty(19), 2);
-    s(29) = std::min(skl[1], s(28));
-    ResetFieldStatus(Status29);
-    s(30) = MaxAmount(s(28) - s(29), zero);
-    s(32) = RoundAmount(Self::Edition.AdvanceRound, MaxAmount(s(30) - s(31), zero));
-    s(33) = s(31) + s(32);
-    ResetFieldStatus(Status38);
-    if (s(38) > s(32))
-        SetFieldWarning(Status38,
-                        QStringLiteral("Odliczenie nie może przekroczyć\rkwoty ") + FormatMoney(s(32)));
-    s(39) = MaxAmount(s(32) - s(38), zero);
-    s(41) = s(39) + s(40);
+        // D: the social contributions since January up to what the income less the losses of
+        // earlier years leaves; the losses alone above the income warn.
+        s(24) = std::min(skl[0], s(21));
+        if (s(23) + s(24) > s(21))
+            s(24) = MaxAmount(std::min(s(21) - s(23), skl[0]), zero);
+        ResetFieldStatus(Status23);
+        ResetFieldStatus(Status24);
+        if (s(23) + s(24) > s(21)) {
+            const QString message =
+                QStringLiteral("Suma kwot z części D nie może\rprzekroczyć kwoty z poz.21.");
+            SetFieldWarning(Status23, message);
+            SetFieldWarning(Status24, message);
+        }
+        s(25) = MaxAmount(s(21) - s(23) - s(24), zero);
 
-    // H: each business since January.
-    for (int k = 1; k <= 4; ++k) {
-        const int income = Row(k) + 5;
-        s(income) = PrzychPopMies[k] + PrzychAktMies[k];
-        s(income + 1) = KosztPopMies[k] + KosztAktMies[k];
-        s(income + 2) = Dochod(s(income), s(income + 1));
-        s(income + 3) = Strata(s(income), s(income + 1));
-    }
+        // F: the base, whole zloty. What raises the base first covers a loss.
+        Currency base;
+        if (s(21) > zero)
+            base = s(25) + s(26);
+        else if (s(22).IsZero() || s(26) > s(22))
+            base = s(26) - s(22);
+        s(27) = RoundAmount(0, base);
 
-    // Part C against part H: income within 0.001 zł, costs exactly.
-    const Currency tolerance = Currency::FromRaw(Currency::Scale / 1000);
-    const Currency incomeGap = s(19) - SumPrzychod();
-    ResetFieldStatus(Status19);
-    if (incomeGap > tolerance || -incomeGap > tolerance)
-        SetFieldWarning(Status19, QStringLiteral("Kwota jest różna od sumy\rprzychodów z części H."));
-    ResetFieldStatus(Status20);
-    if (s(20) != SumKoszt())
-        SetFieldWarning(Status20, QStringLiteral("Kwota jest różna od sumy\rkosztów z części H."));
+        // G: 19 % of the base to the grosz, the health contribution since January up to the
+        // tax, the advance of the month after the earlier months' advances.
+        s(28) = TaxAtRate(s(27), Currency::FromZloty(19), 2);
+        s(29) = std::min(skl[1], s(28));
+        ResetFieldStatus(Status29);
+        s(30) = MaxAmount(s(28) - s(29), zero);
+        s(32) = RoundAmount(Self::Edition.AdvanceRound, MaxAmount(s(30) - s(31), zero));
+        s(33) = s(31) + s(32);
+        ResetFieldStatus(Status38);
+        if (s(38) > s(32))
+            SetFieldWarning(Status38,
+                            QStringLiteral("Odliczenie nie może przekroczyć\rkwoty ") + FormatMoney(s(32)));
+        s(39) = MaxAmount(s(32) - s(38), zero);
+        s(41) = s(39) + s(40);
+
+        // H: each business since January.
+        for (int k = 1; k <= 4; ++k) {
+            const int income = Row(k) + 5;
+            s(income) = PrzychPopMies[k] + PrzychAktMies[k];
+            s(income + 1) = KosztPopMies[k] + KosztAktMies[k];
+            s(income + 2) = Dochod(s(income), s(income + 1));
+            s(income + 3) = Strata(s(income), s(income + 1));
+        }
+
+        // Part C against part H: income within 0.001 zł, costs exactly.
+        const Currency tolerance = Currency::FromRaw(Currency::Scale / 1000);
+        const Currency incomeGap = s(19) - SumPrzychod();
+        ResetFieldStatus(Status19);
+        if (incomeGap > tolerance || -incomeGap > tolerance)
+            SetFieldWarning(Status19, QStringLiteral("Kwota jest różna od sumy\rprzychodów z części H."));
+        ResetFieldStatus(Status20);
+        if (s(20) != SumKoszt())
+            SetFieldWarning(Status20, QStringLiteral("Kwota jest różna od sumy\rkosztów z części H."));
+    });
 }
 
 template <class Self> Currency Pit5LForm<Self>::Dochod(Currency przychod, Currency koszt) {

@@ -4,7 +4,8 @@
 // PIT-5L): each source of income keeps its income and costs since January as the previous
 // month's stored declaration plus the current month's named values; the contributions
 // since January are this month's plus the named values of every earlier month of the
-// year, read afresh at every recomputation; the advances due for the earlier months are
+// year, read afresh at every recomputation (a recomputation that finds them and the record
+// as the last one left them computes nothing); the advances due for the earlier months are
 // the previous month's advances since January.
 //
 // A record using it provides the members PrzychPopMies, KosztPopMies, PrzychAktMies and
@@ -18,6 +19,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 // Amounts of the sources of income, numbered from 1 as the form numbers them.
 template <int N> class PerSource {
@@ -88,6 +90,19 @@ void LoadCarryOver(R& r, SourceIncome sourceIncome, int sklSpolPole, int sklZdro
         r.SklSpolAktMies = Currency();
         r.SklZdrowAktMies = Currency();
     }
+}
+
+// What a recalculation reads besides the record's table: the contributions since January
+// `skl` as read for it, and the previous month's figures (not in the field table), for
+// record::Recalculate to compare with the last recalculation.
+template <class R> std::vector<RecordValue> RecalcReads(const R& r, const std::array<Currency, 2>& skl) {
+    constexpr int sources = decltype(r.PrzychPopMies)::Count;
+    std::vector<RecordValue> read{skl[0], skl[1], r.SklSpolPopMies, r.SklZdrowPopMies};
+    for (int k = 1; k <= sources; ++k) {
+        read.emplace_back(r.PrzychPopMies[k]);
+        read.emplace_back(r.KosztPopMies[k]);
+    }
+    return read;
 }
 
 } // namespace since_january

@@ -199,12 +199,14 @@ bool TPit11::PrintCheck(unsigned n) const {
 }
 
 void TPit11::Recalc() {
-    auto d = [this](int a, int b) { return PositiveDifference(Slot(a), Slot(b)); };
-    Slot(36) = d(34, 35) + d(38, 39);
-    for (int revenue : {40, 43, 46, 49, 72})
-        Slot(revenue + 1) = Slot(revenue);
-    for (int revenue : {52, 56, 60, 64, 68})
-        Slot(revenue + 2) = d(revenue, revenue + 1);
+    record::Recalculate(*this, [this] {
+        auto d = [this](int a, int b) { return PositiveDifference(Slot(a), Slot(b)); };
+        Slot(36) = d(34, 35) + d(38, 39);
+        for (int revenue : {40, 43, 46, 49, 72})
+            Slot(revenue + 1) = Slot(revenue);
+        for (int revenue : {52, 56, 60, 64, 68})
+            Slot(revenue + 2) = d(revenue, revenue + 1);
+    });
 }
 
 void TPit11::SetRodzajPlatnika(int box, bool value) {

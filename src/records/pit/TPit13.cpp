@@ -110,16 +110,18 @@ bool TPit13::PrintCheck(unsigned n) const {
 }
 
 void TPit13::Recalc() {
-    auto& s = *this;
-    for (int income : {20, 23, 26, 29})
-        s.Slot(income + 2) = PositiveDifference(s.Slot(income), s.Slot(income + 1));
-    s.Slot(32) = s.Slot(20) + s.Slot(23) + s.Slot(26) + s.Slot(29);
-    s.Slot(33) = s.Slot(21) + s.Slot(24) + s.Slot(27) + s.Slot(30);
-    s.Slot(34) = s.Slot(22) + s.Slot(25) + s.Slot(28) + s.Slot(31);
-    s.Slot(35) = RoundAmount(0, s.Slot(34));
-    s.Slot(36) = TaxAtRate(s.Slot(35), Currency::FromZloty(19), 1);
-    // The part realised in this declaration is lowered to the advance itself.
-    if (s.Slot(41) > s.Slot(36))
-        s.Slot(41) = s.Slot(36);
-    s.Slot(42) = s.Slot(36) - s.Slot(41);
+    record::Recalculate(*this, [this] {
+        auto& s = *this;
+        for (int income : {20, 23, 26, 29})
+            s.Slot(income + 2) = PositiveDifference(s.Slot(income), s.Slot(income + 1));
+        s.Slot(32) = s.Slot(20) + s.Slot(23) + s.Slot(26) + s.Slot(29);
+        s.Slot(33) = s.Slot(21) + s.Slot(24) + s.Slot(27) + s.Slot(30);
+        s.Slot(34) = s.Slot(22) + s.Slot(25) + s.Slot(28) + s.Slot(31);
+        s.Slot(35) = RoundAmount(0, s.Slot(34));
+        s.Slot(36) = TaxAtRate(s.Slot(35), Currency::FromZloty(19), 1);
+        // The part realised in this declaration is lowered to the advance itself.
+        if (s.Slot(41) > s.Slot(36))
+            s.Slot(41) = s.Slot(36);
+        s.Slot(42) = s.Slot(36) - s.Slot(41);
+    });
 }

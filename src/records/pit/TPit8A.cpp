@@ -151,11 +151,13 @@ bool TPit8A::PrintCheck(unsigned n) const {
 }
 
 void TPit8A::Recalc() {
-    Currency total;
-    for (const Pit8ARow& row : Pit8ARows)
-        total += Slot(row.Tax);
-    Slot(51) = total;
-    Slot(53) = PositiveDifference(Slot(51), Slot(52));
+    record::Recalculate(*this, [this] {
+        Currency total;
+        for (const Pit8ARow& row : Pit8ARows)
+            total += Slot(row.Tax);
+        Slot(51) = total;
+        Slot(53) = PositiveDifference(Slot(51), Slot(52));
+    });
 }
 
 void TPit8A::SetRodzajPlatnika(int box, bool value) {

@@ -49,16 +49,18 @@ void TVat7::Load(int podatId, int rok, int mies) {
 }
 
 void TVat7::Recalc() {
-    Slot(38) = Sum({23, 25, 27, 31, 33, 35, 36}) - Slot(37);
-    Slot(47) = Sum({39, 40, 42, 44, 45, 46});
-    const Currency left = Slot(38) - Slot(47);
-    vat7::CheckDeduction(Status48, Slot(48), left);
-    vat7::CheckDeduction(Status49, Slot(49), left - Slot(48));
-    Slot(50) = vat7::AmountToPay(Slot(38), Slot(47), Slot(48), Slot(49));
-    Slot(52) = vat7::Surplus(Slot(38), Slot(47), Slot(51));
-    Slot(55) = Slot(52) - Slot(53); // not floored
-    vat7::CheckRefund(Status53, Slot(53), Slot(52));
-    vat7::CheckRefund(Status54, Slot(54), Slot(53));
+    record::Recalculate(*this, [this] {
+        Slot(38) = Sum({23, 25, 27, 31, 33, 35, 36}) - Slot(37);
+        Slot(47) = Sum({39, 40, 42, 44, 45, 46});
+        const Currency left = Slot(38) - Slot(47);
+        vat7::CheckDeduction(Status48, Slot(48), left);
+        vat7::CheckDeduction(Status49, Slot(49), left - Slot(48));
+        Slot(50) = vat7::AmountToPay(Slot(38), Slot(47), Slot(48), Slot(49));
+        Slot(52) = vat7::Surplus(Slot(38), Slot(47), Slot(51));
+        Slot(55) = Slot(52) - Slot(53); // not floored
+        vat7::CheckRefund(Status53, Slot(53), Slot(52));
+        vat7::CheckRefund(Status54, Slot(54), Slot(53));
+    });
 }
 
 QString TVat7::Validate() const {

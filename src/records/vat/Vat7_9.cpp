@@ -52,24 +52,26 @@ void TVat7_9::Load(int podatId, int rok, int mies) {
 }
 
 void TVat7_9::Recalc() {
-    Slot(40) = Sum({20, 21, 22, 24, 26, 28, 30, 31, 32, 34, 36}); // 23 is a part of 22
-    Slot(41) = Sum({25, 27, 29, 33, 35, 37, 38}) - Slot(39);
-    Slot(50) = Sum({42, 43, 45, 47, 48, 49});
-    const Currency left = Slot(41) - Slot(50);
-    vat7::CheckDeduction(Status51, Slot(51), left);
-    vat7::CheckDeduction(Status52, Slot(52), left - Slot(51));
-    Slot(53) = vat7::AmountToPay(Slot(41), Slot(50), Slot(51), Slot(52));
-    Slot(55) = vat7::Surplus(Slot(41), Slot(50), Slot(54));
-    vat7::CheckRefund(Status56, Slot(56), Slot(55));
-    ResetFieldStatus(Status57);
-    ResetFieldStatus(Status58);
-    if (Slot(57) + Slot(58) > Slot(56)) {
-        const QString message = QStringLiteral("Suma kwot z poz.57 i 58 nie może\rprzekroczyć kwoty ") +
-                                FormatMoney(GetValue(56));
-        SetFieldWarning(Status57, message);
-        SetFieldWarning(Status58, message);
-    }
-    Slot(59) = PositiveDifference(Slot(55), Slot(56));
+    record::Recalculate(*this, [this] {
+        Slot(40) = Sum({20, 21, 22, 24, 26, 28, 30, 31, 32, 34, 36}); // 23 is a part of 22
+        Slot(41) = Sum({25, 27, 29, 33, 35, 37, 38}) - Slot(39);
+        Slot(50) = Sum({42, 43, 45, 47, 48, 49});
+        const Currency left = Slot(41) - Slot(50);
+        vat7::CheckDeduction(Status51, Slot(51), left);
+        vat7::CheckDeduction(Status52, Slot(52), left - Slot(51));
+        Slot(53) = vat7::AmountToPay(Slot(41), Slot(50), Slot(51), Slot(52));
+        Slot(55) = vat7::Surplus(Slot(41), Slot(50), Slot(54));
+        vat7::CheckRefund(Status56, Slot(56), Slot(55));
+        ResetFieldStatus(Status57);
+        ResetFieldStatus(Status58);
+        if (Slot(57) + Slot(58) > Slot(56)) {
+            const QString message = QStringLiteral("Suma kwot z poz.57 i 58 nie może\rprzekroczyć kwoty ") +
+                                    FormatMoney(GetValue(56));
+            SetFieldWarning(Status57, message);
+            SetFieldWarning(Status58, message);
+        }
+        Slot(59) = PositiveDifference(Slot(55), Slot(56));
+    });
 }
 
 QString TVat7_9::Validate() const {
