@@ -6,6 +6,7 @@
 #include "core/ValueStore.h"
 #include "platform/DbError.h"
 #include "support/DmFixture.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QProcess>
@@ -30,7 +31,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ISC_PASSWORD"), password);
         create.setProcessEnvironment(env);
-        create.start(QStringLiteral("bash"), {QStringLiteral(EWIDAR_CREATE_DB_SCRIPT), name, user});
+        create.start(QStringLiteral("bash"), {CreateDbScript(), name, user});
         ASSERT_TRUE(create.waitForFinished(60000));
         ASSERT_EQ(create.exitCode(), 0) << create.readAllStandardError().toStdString();
         dm = std::make_unique<TDM>();

@@ -42,8 +42,7 @@ void PrintTo(const Collation& collation, std::ostream* out) {
 
 // A database made from the schema with its collation clauses replaced; empty on failure.
 QString MadeWithCollation(const QTemporaryDir& dir, const QString& clause) {
-    const QString schemaPath =
-        QFileInfo(QStringLiteral(EWIDAR_CREATE_DB_SCRIPT)).dir().filePath(QStringLiteral("../db/schema.sql"));
+    const QString schemaPath = SchemaFile();
     QFile schema(schemaPath);
     if (!schema.open(QIODevice::ReadOnly))
         return {};

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the page tests run over every report page: a table of the pages (PageCases.cpp; a
-// new page joins it with one line), a fill of the page's record with a distinct value in
-// every member and position the page shows, and the texts that value must print.
+// What the page tests run over every report page: a table of the pages (PageCases.cpp joins
+// the tables of the families; a new page joins its family's table with one line), a fill of
+// the page's record with a distinct value in every member and position the page shows, and
+// the texts that value must print.
 
 #include "core/PrintSettings.h"
 #include "records/RecordEngine.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -34,6 +36,16 @@ inline void PrintTo(const PageCase& c, std::ostream* os) {
 
 // Every report page that is built.
 const std::vector<PageCase>& AllPageCases();
+
+// The pages of each family. Each family's table is a unit of its own (cit/CitIftPageCases.cpp,
+// ...), so that the page classes it instantiates compile side by side.
+std::vector<PageCase> CitIftPageCases();
+std::vector<PageCase> VatPageCases();
+std::vector<PageCase> Pit5PageCases();
+std::vector<PageCase> PitPageCases();
+std::vector<PageCase> PccPageCases();
+std::vector<PageCase> Nip3EdPageCases();
+std::vector<PageCase> Nip4PageCases();
 
 namespace page_testing {
 
@@ -69,88 +81,48 @@ template <class R> void SetMember(R& r, const QString& name, const RecordValue& 
         record::Set(r, *f, value);
 }
 
-template <class R> std::vector<ExpectedText> FillDistinct(R& r, const PageDescription& page) {
-    std::vector<ExpectedText> expected;
-    int k = 0;
-    for (const PageComponent& d : page.Components) {
-        if (!d.IsData())
-            continue;
-        ++k;
-        const int n = d.Pole;
-        QString text;
-        switch (d.From) {
-        case Source::Amount:
-        case Source::Percent: {
-            const Currency value = Currency::FromZloty(100 + n % 800);
-            if (const FieldEntry<R>* f = record::Find<R>(ValueKind::Kwota, n))
-                record::Ref<Currency>(r, *f) = value;
-            else if (const FieldEntry<R>* count = record::Find<R>(ValueKind::Liczba, n))
-                record::Ref<int>(r, *count) = 100 + n % 800;
-            if (d.From == Source::Percent)
-                text = FormatAmount(value) + QStringLiteral("%");
-            else if (d.Kind == PartKind::CurrBox && !d.IntValue)
-                text = FormatAmount(value);
-            else
-                text = FormatWholeAmount(value);
-            break;
-        }
-        case Source::Count:
-            if (const FieldEntry<R>* f = record::Find<R>(ValueKind::Liczba, n))
-                record::Ref<int>(r, *f) = 1 + n % 90;
-            text = QString::number(1 + n % 90);
-            break;
-        case Source::Member:
-            switch (d.Kind) {
-            case PartKind::CheckBox:
-                SetMember(r, d.Member, true);
-                break;
-            case PartKind::Month:
-                SetMember(r, d.Member, 7);
-                text = QStringLiteral("07");
-                break;
-            case PartKind::Year:
-                SetMember(r, d.Member, 2006);
-                text = QStringLiteral("2006");
-                break;
-            case PartKind::Date: {
-                const QDate date(2001 + k % 20, 1 + k % 12, 1 + k % 28);
-                SetMember(r, d.Member, date);
-                text = date.toString(QStringLiteral("ddMMyyyy"));
-                break;
-            }
-            default: {
-                QString value = QStringLiteral("v") + d.Member.toLower();
-                const auto held = report_page::MemberValue(r, d.Member);
-                if (d.Kind == PartKind::Plotek && held && std::holds_alternative<int>(*held)) {
-                    // A number in cells: as many digits as the cells hold.
-                    const int number = 1 + k % 9;
-                    SetMember(r, d.Member, number);
-                    expected.push_back({d.Name, d.Place, QString::number(number)});
-                    break;
-                }
-                if (d.Kind == PartKind::Cell) // a code of one character in its cell
-                    value = QString(QChar(u'a' + k % 26));
-                if (d.Kind == PartKind::Plotek) // a text of as many letters as the cells hold
-                    for (value.clear(); value.size() < std::max(d.Cells, 1);)
-                        value += QChar(u'a' + (k + 7 * static_cast<int>(value.size())) % 26);
-                if (held && std::holds_alternative<QStringList>(*held))
-                    SetMember(r, d.Member, QStringList{value});
-                else
-                    SetMember(r, d.Member, value);
-                const bool stored = d.Conv == Conversion::AsStored || d.Conv == Conversion::NoDashes ||
-                                    (d.Conv == Conversion::Default && d.Kind == PartKind::Nip);
-                text = stored ? value : ReportUpper(value);
-                break;
-            }
-            }
-            break;
-        case Source::None:
-            break;
-        }
-        if (!text.isEmpty())
-            expected.push_back({d.Name, d.Place, text});
+// A record of any class as FillDistinct fills it: the fill itself is compiled once, not
+// once for every record class of the page table.
+class FillTarget {
+public:
+    virtual ~FillTarget() = default;
+    // The amount at position `pole`; false when the record has no amount there.
+    virtual bool SetAmount(int pole, Currency value) = 0;
+    // The count at position `pole`, when the record has one there.
+    virtual void SetCount(int pole, int value) = 0;
+    virtual void SetMember(const QString& name, const RecordValue& value) = 0;
+    virtual std::optional<RecordValue> MemberValue(const QString& name) const = 0;
+};
+
+template <class R> class RecordFillTarget final : public FillTarget {
+public:
+    explicit RecordFillTarget(R& r) : r_(r) {}
+    bool SetAmount(int pole, Currency value) override {
+        const FieldEntry<R>* f = record::Find<R>(ValueKind::Kwota, pole);
+        if (f)
+            record::Ref<Currency>(r_, *f) = value;
+        return f != nullptr;
     }
-    return expected;
+    void SetCount(int pole, int value) override {
+        if (const FieldEntry<R>* f = record::Find<R>(ValueKind::Liczba, pole))
+            record::Ref<int>(r_, *f) = value;
+    }
+    void SetMember(const QString& name, const RecordValue& value) override {
+        page_testing::SetMember(r_, name, value);
+    }
+    std::optional<RecordValue> MemberValue(const QString& name) const override {
+        return report_page::MemberValue(r_, name);
+    }
+
+private:
+    R& r_;
+};
+
+std::vector<ExpectedText> FillDistinct(FillTarget& r, const PageDescription& page);
+
+template <class R> std::vector<ExpectedText> FillDistinct(R& r, const PageDescription& page) {
+    RecordFillTarget<R> target(r);
+    return FillDistinct(static_cast<FillTarget&>(target), page);
 }
 
 } // namespace page_testing

@@ -9,6 +9,7 @@
 #include "screens/pit/TPit5_15Frm.h"
 #include "screens/vat/TVat7Frm.h"
 #include "screens/vat/TVat7_9Frm.h"
+#include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +19,7 @@ namespace {
 
 // The text columns of a table of db/schema.sql and their widths.
 std::map<QString, int> SchemaWidths(const QString& table) {
-    QFile file(QFileInfo(QStringLiteral(EWIDAR_CREATE_DB_SCRIPT)).absolutePath() +
-               QStringLiteral("/../db/schema.sql"));
+    QFile file(SchemaFile());
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QString script = QString::fromUtf8(file.readAll());
     const qsizetype start = script.indexOf(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" ("));

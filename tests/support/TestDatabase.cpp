@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <stdexcept>
 
@@ -56,4 +57,12 @@ QString TestDatabase::ServerMissing() {
 
 std::string WhereName(TestDatabase::Where where) {
     return where == TestDatabase::Where::Server ? "Server" : "Embedded";
+}
+
+QString CreateDbScript() {
+    return QStringLiteral(EWIDAR_CREATE_DB_SCRIPT);
+}
+
+QString SchemaFile() {
+    return QFileInfo(CreateDbScript()).dir().filePath(QStringLiteral("../db/schema.sql"));
 }

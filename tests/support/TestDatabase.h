@@ -35,3 +35,9 @@ private:
 
 // The parameter name of a test run in both places ("Embedded", "Server").
 std::string WhereName(TestDatabase::Where where);
+
+// The script that creates a database (scripts/create-db.sh) and the schema it runs
+// (db/schema.sql). Their paths are compiled into this support library alone, so that no
+// test unit carries a path of the checkout it was built in.
+QString CreateDbScript();
+QString SchemaFile();

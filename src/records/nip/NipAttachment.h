@@ -102,13 +102,34 @@ public:
     int GlPitId = 0; // the main declaration
 
     QString KindSymbol() const { return Symbol(); }
-    void Load(int glPitId, int pitId) { nip::LoadAttachment(Self(), glPitId, pitId); }
-    void LoadStored(int pitId) { nip::LoadStoredValues(Self(), pitId); }
-    bool Save() { return nip::SaveAttachment(Self()); }
-    void Clear() { nip::Clear(Self()); }
-    void ReadValuesOf(ValueKind kind, int pitId) { nip::ReadOwnValues(Self(), kind, pitId); }
-    void WriteValuesOf(ValueKind kind) const { nip::WriteOwnValues(static_cast<const R&>(*this), kind); }
+    // Not inline: each record's unit instantiates them once (its header says so with extern
+    // template), rather than every unit that loads or saves the record.
+    void Load(int glPitId, int pitId);
+    void LoadStored(int pitId);
+    bool Save();
+    void Clear();
+    void ReadValuesOf(ValueKind kind, int pitId);
+    void WriteValuesOf(ValueKind kind) const;
 
 private:
     R& Self() { return static_cast<R&>(*this); }
 };
+
+template <class R> void TNipAttachment<R>::Load(int glPitId, int pitId) {
+    nip::LoadAttachment(Self(), glPitId, pitId);
+}
+template <class R> void TNipAttachment<R>::LoadStored(int pitId) {
+    nip::LoadStoredValues(Self(), pitId);
+}
+template <class R> bool TNipAttachment<R>::Save() {
+    return nip::SaveAttachment(Self());
+}
+template <class R> void TNipAttachment<R>::Clear() {
+    nip::Clear(Self());
+}
+template <class R> void TNipAttachment<R>::ReadValuesOf(ValueKind kind, int pitId) {
+    nip::ReadOwnValues(Self(), kind, pitId);
+}
+template <class R> void TNipAttachment<R>::WriteValuesOf(ValueKind kind) const {
+    nip::WriteOwnValues(static_cast<const R&>(*this), kind);
+}

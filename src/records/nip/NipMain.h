@@ -134,13 +134,34 @@ public:
     static constexpr auto Tables = nip::Tables;
 
     QString KindSymbol() const { return Symbol(); }
-    void Load(int pitId, int podatId) { nip::LoadMain(Self(), pitId, podatId); }
-    void LoadStored(int pitId) { nip::LoadStoredMain(Self(), pitId); }
-    bool Save() { return record::Save(Self()); }
-    void Clear() { nip::Clear(Self()); }
-    void ReadValuesOf(ValueKind kind, int pitId) { nip::ReadOwnValues(Self(), kind, pitId); }
-    void WriteValuesOf(ValueKind kind) const { nip::WriteOwnValues(static_cast<const R&>(*this), kind); }
+    // Not inline: each record's unit instantiates them once (its header says so with extern
+    // template), rather than every unit that loads or saves the record.
+    void Load(int pitId, int podatId);
+    void LoadStored(int pitId);
+    bool Save();
+    void Clear();
+    void ReadValuesOf(ValueKind kind, int pitId);
+    void WriteValuesOf(ValueKind kind) const;
 
 private:
     R& Self() { return static_cast<R&>(*this); }
 };
+
+template <class R> void TNipMain<R>::Load(int pitId, int podatId) {
+    nip::LoadMain(Self(), pitId, podatId);
+}
+template <class R> void TNipMain<R>::LoadStored(int pitId) {
+    nip::LoadStoredMain(Self(), pitId);
+}
+template <class R> bool TNipMain<R>::Save() {
+    return record::Save(Self());
+}
+template <class R> void TNipMain<R>::Clear() {
+    nip::Clear(Self());
+}
+template <class R> void TNipMain<R>::ReadValuesOf(ValueKind kind, int pitId) {
+    nip::ReadOwnValues(Self(), kind, pitId);
+}
+template <class R> void TNipMain<R>::WriteValuesOf(ValueKind kind) const {
+    nip::WriteOwnValues(static_cast<const R&>(*this), kind);
+}

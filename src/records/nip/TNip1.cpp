@@ -123,3 +123,5 @@ QString TNip1::Validate() const {
     nip::Verify<R>(*this, Records, found);
     return found.Text();
 }
+
+template class TNipMain<TNip1>;

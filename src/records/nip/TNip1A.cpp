@@ -71,3 +71,5 @@ QString TNip1A::Validate() const {
     nip::Verify<R>(*this, Signer, found);
     return found.Text();
 }
+
+template class TNipAttachment<TNip1A>;

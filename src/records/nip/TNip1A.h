@@ -42,3 +42,6 @@ public:
     // The verification text, lines ended by a line feed.
     QString Validate() const;
 };
+
+// Loading and saving are instantiated once, in TNip1A.cpp.
+extern template class TNipAttachment<TNip1A>;

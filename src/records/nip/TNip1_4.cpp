@@ -178,3 +178,5 @@ void TNip1_4::Validate() {
         nip::Verify<R>(*this, Representative, found, 125);
     nip::Verify<R>(*this, Closing, found);
 }
+
+template class TNipMain<TNip1_4>;

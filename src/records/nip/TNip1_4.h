@@ -75,3 +75,6 @@ public:
     // Fills the findings table.
     void Validate();
 };
+
+// Loading and saving are instantiated once, in TNip1_4.cpp.
+extern template class TNipMain<TNip1_4>;

@@ -194,3 +194,5 @@ QString TNip2::Validate() const {
     nip::Verify<R>(*this, Signer, found);
     return found.Text();
 }
+
+template class TNipMain<TNip2>;

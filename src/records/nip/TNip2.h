@@ -94,3 +94,6 @@ public:
     // The verification text, lines ended by a line feed.
     QString Validate() const;
 };
+
+// Loading and saving are instantiated once, in TNip2.cpp.
+extern template class TNipMain<TNip2>;

@@ -59,3 +59,5 @@ QString TNip2A::Validate() const {
     nip::Verify<R>(*this, PartC, found);
     return found.Text();
 }
+
+template class TNipAttachment<TNip2A>;

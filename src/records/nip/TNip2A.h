@@ -39,3 +39,6 @@ public:
     // The verification text, lines ended by a line feed.
     QString Validate() const;
 };
+
+// Loading and saving are instantiated once, in TNip2A.cpp.
+extern template class TNipAttachment<TNip2A>;

@@ -63,3 +63,5 @@ void TNip2A_4::Validate() {
             nip::Verify<R>(*this, Unit, found, Jednostki.Start(k));
     nip::Verify<R>(*this, PartC, found);
 }
+
+template class TNipAttachment<TNip2A_4>;

@@ -68,3 +68,6 @@ public:
     // Fills the findings table.
     void Validate();
 };
+
+// Loading and saving are instantiated once, in TNip2A_4.cpp.
+extern template class TNipAttachment<TNip2A_4>;

@@ -215,3 +215,5 @@ void TNip2_4::Validate() {
     if (!P117.isEmpty() || !P118.isEmpty() || !IsEmptyNip(P120))
         nip::Verify<R>(*this, Representative, found, 117);
 }
+
+template class TNipMain<TNip2_4>;

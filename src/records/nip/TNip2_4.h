@@ -98,3 +98,6 @@ public:
     // Fills the findings table.
     void Validate();
 };
+
+// Loading and saving are instantiated once, in TNip2_4.cpp.
+extern template class TNipMain<TNip2_4>;

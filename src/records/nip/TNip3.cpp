@@ -113,3 +113,5 @@ QString TNip3::Validate() const {
     nip::Verify<R>(*this, Closing, found);
     return found.Text();
 }
+
+template class TNipMain<TNip3>;

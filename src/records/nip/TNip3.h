@@ -59,3 +59,6 @@ public:
     // The verification text, lines ended by a carriage return.
     QString Validate() const;
 };
+
+// Loading and saving are instantiated once, in TNip3.cpp.
+extern template class TNipMain<TNip3>;

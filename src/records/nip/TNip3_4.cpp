@@ -119,3 +119,5 @@ void TNip3_4::Validate() {
         nip::Verify<R>(*this, Account, found, 53);
     nip::Verify<R>(*this, Signature, found);
 }
+
+template class TNipMain<TNip3_4>;

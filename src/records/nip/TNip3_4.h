@@ -49,3 +49,6 @@ public:
     // Fills the findings table.
     void Validate();
 };
+
+// Loading and saving are instantiated once, in TNip3_4.cpp.
+extern template class TNipMain<TNip3_4>;

@@ -57,3 +57,5 @@ QString TNipB::Validate() const {
     nip::Verify<R>(*this, Signer, found);
     return found.Text();
 }
+
+template class TNipAttachment<TNipB>;

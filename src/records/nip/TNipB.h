@@ -52,3 +52,6 @@ public:
     // The verification text, lines ended by a line feed.
     QString Validate() const;
 };
+
+// Loading and saving are instantiated once, in TNipB.cpp.
+extern template class TNipAttachment<TNipB>;

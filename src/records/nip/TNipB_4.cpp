@@ -74,3 +74,5 @@ void TNipB_4::Validate() {
                          [this](int k) { return k == 0 || HasRachunek(k + 1); });
     nip::Verify<R>(*this, Footer, found);
 }
+
+template class TNipAttachment<TNipB_4>;

@@ -48,3 +48,6 @@ public:
     // Fills the findings table.
     void Validate();
 };
+
+// Loading and saving are instantiated once, in TNipB_4.cpp.
+extern template class TNipAttachment<TNipB_4>;

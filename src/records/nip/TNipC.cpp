@@ -56,3 +56,5 @@ QString TNipC::Validate() const {
     nip::Verify<R>(*this, Signer, found);
     return found.Text();
 }
+
+template class TNipAttachment<TNipC>;

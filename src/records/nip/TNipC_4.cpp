@@ -54,3 +54,5 @@ void TNipC_4::Validate() {
     nip::VerifyBlocks<R>(*this, Places, Place, found, [this](int k) { return k == 0 || HasAdres(k + 1); });
     nip::Verify<R>(*this, Footer, found);
 }
+
+template class TNipAttachment<TNipC_4>;

@@ -44,3 +44,6 @@ public:
     // Fills the findings table; the NIP is required when the main declaration is an update.
     void Validate();
 };
+
+// Loading and saving are instantiated once, in TNipC_4.cpp.
+extern template class TNipAttachment<TNipC_4>;

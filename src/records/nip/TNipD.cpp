@@ -58,3 +58,5 @@ QString TNipD::Validate() const {
     nip::VerifyBlocks<R>(*this, Partners, Partner, found, [this](int k) { return HasWspolnik(k + 1); });
     return found.Text();
 }
+
+template class TNipAttachment<TNipD>;

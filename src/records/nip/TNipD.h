@@ -41,3 +41,6 @@ public:
     // The verification text, lines ended by a line feed.
     QString Validate() const;
 };
+
+// Loading and saving are instantiated once, in TNipD.cpp.
+extern template class TNipAttachment<TNipD>;

@@ -66,3 +66,5 @@ void TNipD_4::Validate() {
     nip::VerifyBlocks<R>(*this, Partners, Partner, found, [this](int k) { return HasWspolnik(k + 1); });
     nip::Verify<R>(*this, Footer, found);
 }
+
+template class TNipAttachment<TNipD_4>;

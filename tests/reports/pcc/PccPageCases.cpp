@@ -1,7 +1,4 @@
-#pragma once
-
-// The PCC report pages in the table of every page. Page 2 of PCC-1 writes its rates in
-// whole per cent, so what its rate boxes must print is that.
+// The PCC pages in the table of every report page.
 
 #include "../PageTesting.h"
 #include "reports/pcc/FPCC1_1_4Prev.h"
@@ -10,7 +7,11 @@
 #include "reports/pcc/FPCC1_4_4Prev.h"
 #include "reports/pcc/FPcc2Prev.h"
 
-inline PageCase Pcc1Page2Case() {
+namespace {
+
+// Page 2 of PCC-1 writes its rates in whole per cent, so what its rate boxes must print is
+// that.
+PageCase Pcc1Page2Case() {
     PageCase c = CaseOf<TPCC1_2_4Prev>("PCC-1 page 2");
     c.FillDistinct = [](TReportPage& page) {
         auto& typed = static_cast<TPCC1_2_4Prev&>(page);
@@ -25,4 +26,14 @@ inline PageCase Pcc1Page2Case() {
         return expected;
     };
     return c;
+}
+
+} // namespace
+
+std::vector<PageCase> PccPageCases() {
+    return {
+        CaseOf<TPCC1_1_4Prev>("PCC-1 page 1"), Pcc1Page2Case(),
+        CaseOf<TPCC1_3_4Prev>("PCC-1 page 3"), CaseOf<TPCC1_4_4Prev>("PCC-1 page 4"),
+        CaseOf<TPcc2Prev>("PCC-2 page 1"),
+    };
 }

@@ -1,0 +1,16 @@
+// The CIT-2 and IFT-1 pages in the table of every report page.
+
+#include "../PageTesting.h"
+#include "reports/cit/FCit2_16_1Prev.h"
+#include "reports/cit/FCit2_16_2Prev.h"
+#include "reports/ift/FIft1_1Prev.h"
+#include "reports/ift/FIft1_2Prev.h"
+
+std::vector<PageCase> CitIftPageCases() {
+    return {
+        CaseOf<TCit2_16_1Prev>("CIT-2 (16) page 1"),
+        CaseOf<TCit2_16_2Prev>("CIT-2 (16) page 2"),
+        CaseOf<TIft1_1Prev>("IFT-1 page 1"),
+        CaseOf<TIft1_2Prev>("IFT-1 page 2"),
+    };
+}

@@ -1,0 +1,29 @@
+// The VAT pages in the table of every report page.
+
+#include "../PageTesting.h"
+#include "reports/vat/FVat7_1Prev.h"
+#include "reports/vat/FVat7_2Prev.h"
+#include "reports/vat/FVat7_9_1Prev.h"
+#include "reports/vat/FVat7_9_2Prev.h"
+#include "reports/vat/FVatRUE_1_1Prev.h"
+#include "reports/vat/FVatR_1_7Prev.h"
+#include "reports/vat/FVatR_2_7Prev.h"
+#include "reports/vat/FVatUEA_1Prev.h"
+#include "reports/vat/FVatUEA_2Prev.h"
+#include "reports/vat/FVatUEB_1Prev.h"
+#include "reports/vat/FVatUEB_2Prev.h"
+#include "reports/vat/FVatUE_1Prev.h"
+#include "reports/vat/FVatUE_2Prev.h"
+#include "reports/vat/FVatZ_4Prev.h"
+
+std::vector<PageCase> VatPageCases() {
+    return {
+        CaseOf<TVat7_9_1Prev>("VAT-7 (9) page 1"),  CaseOf<TVat7_9_2Prev>("VAT-7 (9) page 2"),
+        CaseOf<TVat7_1Prev>("VAT-7 (8) page 1"),    CaseOf<TVat7_2Prev>("VAT-7 (8) page 2"),
+        CaseOf<TVatR_1_7Prev>("VAT-R page 1"),      CaseOf<TVatR_2_7Prev>("VAT-R page 2"),
+        CaseOf<TVatRUE_1_1Prev>("VAT-R/UE page 1"), CaseOf<TVatZ_4Prev>("VAT-Z page 1"),
+        CaseOf<TVatUE_1Prev>("VAT-UE page 1"),      CaseOf<TVatUE_2Prev>("VAT-UE page 2"),
+        CaseOf<TVatUEA_1Prev>("VAT-UE/A page 1"),   CaseOf<TVatUEA_2Prev>("VAT-UE/A page 2"),
+        CaseOf<TVatUEB_1Prev>("VAT-UE/B page 1"),   CaseOf<TVatUEB_2Prev>("VAT-UE/B page 2"),
+    };
+}
