@@ -85,23 +85,30 @@ const Sample& OfficeSample() {
     return sample;
 }
 
-// A new declaration saved the way a record saves one: header and values in one transaction.
-int SaveDeclaration() {
-    const Sample& sample = OfficeSample();
-    const Values& v = DeclarationValues();
-    TDM::Save save(*DM);
-    const int id = NewPitId();
+// A new header row of a month of 2007 inserted through DM->Pity, opened on its id, with the
+// sample client's data copied from an existing declaration; the caller sets its own
+// columns, posts and closes.
+Query& InsertHeader(int id, int month) {
     OpenPity(id);
     Query& pity = DM->Pity;
     pity.Insert();
     pity.FieldByName(u"PITID").SetAsInteger(id);
-    for (const auto& [column, value] : sample.Header)
+    for (const auto& [column, value] : OfficeSample().Header)
         pity.FieldByName(column).SetValue(value);
     pity.FieldByName(u"ROK").SetAsInteger(2007);
-    pity.FieldByName(u"MIES").SetAsInteger(1);
+    pity.FieldByName(u"MIES").SetAsInteger(month);
+    pity.FieldByName(u"DATA_WPR").SetAsDate(QDate(2007, month + 1, 20));
+    return pity;
+}
+
+// A new declaration saved the way a record saves one: header and values in one transaction.
+int SaveDeclaration() {
+    const Values& v = DeclarationValues();
+    TDM::Save save(*DM);
+    const int id = NewPitId();
+    Query& pity = InsertHeader(id, 1);
     pity.FieldByName(u"DATA_DEKL").SetAsDate(QDate(2007, 2, 20));
     pity.FieldByName(u"DOZAPLATY").SetAsCurrency(Currency::FromGrosze(123456));
-    pity.FieldByName(u"DATA_WPR").SetAsDate(QDate(2007, 2, 20));
     pity.Post();
     ClosePity();
     OpenKwoty(id);
@@ -208,7 +215,7 @@ void RawDeclarationLoad(benchmark::State& state) {
 // and beside it without them (the trigger made inactive for the benchmark).
 void HeaderSaveWith(benchmark::State& state, bool lists) {
     Run(state, [&] {
-        const Sample& sample = OfficeSample();
+        OfficeSample(); // looked up before timing starts
         const auto trigger = [](const char* how) {
             Transaction tr(&DM->Baza);
             tr.StartTransaction();
@@ -220,17 +227,7 @@ void HeaderSaveWith(benchmark::State& state, bool lists) {
         for (auto _ : state) {
             TimedIteration timed(state);
             TDM::Save save(*DM);
-            const int id = NewPitId();
-            OpenPity(id);
-            Query& pity = DM->Pity;
-            pity.Insert();
-            pity.FieldByName(u"PITID").SetAsInteger(id);
-            for (const auto& [column, value] : sample.Header)
-                pity.FieldByName(column).SetValue(value);
-            pity.FieldByName(u"ROK").SetAsInteger(2007);
-            pity.FieldByName(u"MIES").SetAsInteger(2);
-            pity.FieldByName(u"DATA_WPR").SetAsDate(QDate(2007, 3, 20));
-            pity.Post();
+            InsertHeader(NewPitId(), 2).Post();
             ClosePity();
             save.Commit();
         }
