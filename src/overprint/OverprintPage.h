@@ -25,9 +25,9 @@
 // puts another one in its place.
 
 #include "TPrn.h"
-#include "TWspTable.h"
 #include "platform/Currency.h"
 #include "records/HoldsAmounts.h"
+#include "sheets/TWspTable.h"
 
 #include <QDate>
 #include <QPoint>

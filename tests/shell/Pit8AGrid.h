@@ -3,8 +3,8 @@
 // The PIT-13 overprint table on the sheet: its places are measured from the form's
 // reference corner, so for the report pages' grid they are moved by where that corner lies.
 
-#include "overprint/pit/FPit13Wsp.h"
 #include "reports/pit/Pit8ASheets.h"
+#include "sheets/pit/FPit13Wsp.h"
 
 inline constexpr auto Pit13OnSheet = [] {
     auto table = Pit13Wsp;

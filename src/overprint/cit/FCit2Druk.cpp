@@ -1,8 +1,8 @@
 #include "FCit2Druk.h"
 
-#include "FCit2Wsp.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
+#include "sheets/cit/FCit2Wsp.h"
 
 namespace {
 

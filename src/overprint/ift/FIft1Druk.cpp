@@ -1,8 +1,8 @@
 #include "FIft1Druk.h"
 
-#include "FIft1Wsp.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
+#include "sheets/ift/FIft1Wsp.h"
 
 #include <array>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "FNip1ADruk.h"
 
-#include "FNip1AWsp.h"
 #include "Nip3EdItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNip1AWsp.h"
 
 namespace {
 

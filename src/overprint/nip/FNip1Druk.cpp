@@ -1,8 +1,8 @@
 #include "FNip1Druk.h"
 
-#include "FNip1Wsp.h"
 #include "Nip3EdItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNip1Wsp.h"
 
 namespace {
 

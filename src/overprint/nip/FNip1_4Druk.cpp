@@ -1,8 +1,8 @@
 #include "FNip1_4Druk.h"
 
-#include "FNip1_4Wsp.h"
 #include "Nip4PersonItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNip1_4Wsp.h"
 
 namespace {
 

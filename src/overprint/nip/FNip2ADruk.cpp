@@ -1,8 +1,8 @@
 #include "FNip2ADruk.h"
 
-#include "FNip2AWsp.h"
 #include "Nip3EdItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNip2AWsp.h"
 
 namespace {
 

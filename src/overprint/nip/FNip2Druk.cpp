@@ -1,8 +1,8 @@
 #include "FNip2Druk.h"
 
-#include "FNip2Wsp.h"
 #include "Nip3EdItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNip2Wsp.h"
 
 namespace {
 

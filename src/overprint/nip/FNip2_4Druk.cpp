@@ -1,8 +1,8 @@
 #include "FNip2_4Druk.h"
 
-#include "FNip2_4Wsp.h"
 #include "Nip4PrintRuns.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNip2_4Wsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FNip3Druk.h"
 
-#include "FNip3Wsp.h"
 #include "Nip3EdItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNip3Wsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FNip3_4Druk.h"
 
-#include "FNip3_4Wsp.h"
 #include "Nip4PersonItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNip3_4Wsp.h"
 
 namespace {
 

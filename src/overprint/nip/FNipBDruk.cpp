@@ -1,8 +1,8 @@
 #include "FNipBDruk.h"
 
-#include "FNipBWsp.h"
 #include "Nip3EdItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNipBWsp.h"
 
 namespace {
 

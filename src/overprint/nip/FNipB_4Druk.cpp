@@ -1,8 +1,8 @@
 #include "FNipB_4Druk.h"
 
-#include "FNipB_4Wsp.h"
 #include "Nip4PrintRuns.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNipB_4Wsp.h"
 
 namespace {
 

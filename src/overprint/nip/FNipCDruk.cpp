@@ -1,8 +1,8 @@
 #include "FNipCDruk.h"
 
-#include "FNipCWsp.h"
 #include "Nip3EdItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNipCWsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FNipC_4Druk.h"
 
-#include "FNipC_4Wsp.h"
 #include "Nip4PrintRuns.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNipC_4Wsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FNipDDruk.h"
 
-#include "FNipDWsp.h"
 #include "Nip3EdItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNipDWsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FNipD_4Druk.h"
 
-#include "FNipD_4Wsp.h"
 #include "Nip4PrintRuns.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNipD_4Wsp.h"
 
 namespace {
 

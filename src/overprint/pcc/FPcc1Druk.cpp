@@ -1,9 +1,9 @@
 #include "FPcc1Druk.h"
 
-#include "FPcc1Wsp.h"
 #include "core/Amounts.h"
 #include "core/Kinds.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pcc/FPcc1Wsp.h"
 
 namespace {
 

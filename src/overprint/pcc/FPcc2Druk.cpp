@@ -1,8 +1,8 @@
 #include "FPcc2Druk.h"
 
-#include "FPcc2Wsp.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pcc/FPcc2Wsp.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "FPit11_12Druk.h"
 
-#include "FPit11Wsp.h"
 #include "FPit8ADruk.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit11Wsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FPit13Druk.h"
 
-#include "FPit13Wsp.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit13Wsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FPit4_15Druk.h"
 
-#include "FPit4Wsp.h"
 #include "Pit4Overprint.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit4Wsp.h"
 
 std::span<const PrintItem<TPit4>> Pit4_15PageItems(int page) {
     return Pit4Overprint<TPit4, FormatAmount, FormatAmount>::Page(page);

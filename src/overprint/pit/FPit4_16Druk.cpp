@@ -1,8 +1,8 @@
 #include "FPit4_16Druk.h"
 
-#include "FPit4_16Wsp.h"
 #include "Pit4Overprint.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit4_16Wsp.h"
 
 std::span<const PrintItem<TPit4_16>> Pit4_16PageItems(int page) {
     return Pit4Overprint<TPit4_16, FormatWholeAmount, FormatAmount>::Page(page);

@@ -1,8 +1,8 @@
 #include "FPit4_17Druk.h"
 
-#include "FPit4_17Wsp.h"
 #include "Pit4Overprint.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit4_17Wsp.h"
 
 std::span<const PrintItem<TPit4_17>> Pit4_17PageItems(int page) {
     return Pit4Overprint<TPit4_17, FormatWholeAmount, FormatWholeAmount>::Page(page);

@@ -1,9 +1,9 @@
 #include "FPit5Druk.h"
 
-#include "FPit5Wsp.h"
 #include "Pit5Page1.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit5Wsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FPit5LDruk.h"
 
-#include "FPit5LWsp.h"
 #include "Pit5LPrintItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit5LWsp.h"
 
 std::span<const PrintItem<TPit5L>> Pit5LPageItems(int page) {
     return Pit5LPrintItems<TPit5L, FormatAmount, FormatAmount>::Page(page);

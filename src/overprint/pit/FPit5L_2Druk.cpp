@@ -1,8 +1,8 @@
 #include "FPit5L_2Druk.h"
 
-#include "FPit5L_2Wsp.h"
 #include "Pit5LPrintItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit5L_2Wsp.h"
 
 std::span<const PrintItem<TPit5L_2>> Pit5L_2PageItems(int page) {
     return Pit5LPrintItems<TPit5L_2, FormatWholeAmount, FormatAmount>::Page(page);

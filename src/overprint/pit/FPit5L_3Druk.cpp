@@ -1,8 +1,8 @@
 #include "FPit5L_3Druk.h"
 
-#include "FPit5L_3Wsp.h"
 #include "Pit5LPrintItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit5L_3Wsp.h"
 
 std::span<const PrintItem<TPit5L_3>> Pit5L_3PageItems(int page) {
     return Pit5LPrintItems<TPit5L_3, FormatWholeAmount, FormatWholeAmount>::Page(page);

@@ -1,8 +1,8 @@
 #include "FPit5_14Druk.h"
 
-#include "FPit5_14Wsp.h"
 #include "Pit5Pages15.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit5_14Wsp.h"
 
 std::span<const PrintItem<TPit5_14>> Pit5_14PageItems(int page) {
     return Pit5Pages15<TPit5_14, FormatAmount>::Page(page);

@@ -1,8 +1,8 @@
 #include "FPit5_15Druk.h"
 
-#include "FPit5_15Wsp.h"
 #include "Pit5Pages15.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit5_15Wsp.h"
 
 std::span<const PrintItem<TPit5_15>> Pit5_15PageItems(int page) {
     return Pit5Pages15<TPit5_15, FormatWholeAmount>::Page(page);

@@ -1,9 +1,9 @@
 #include "FPit8ADruk.h"
 
-#include "FPit8AWsp.h"
 #include "core/Amounts.h"
 #include "core/Kinds.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit8AWsp.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "FVat7Druk.h"
 
-#include "FVat7Wsp.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVat7Wsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "FVat7_9Druk.h"
 
-#include "FVat7_9Wsp.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVat7_9Wsp.h"
 
 namespace {
 

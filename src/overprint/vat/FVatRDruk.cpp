@@ -1,7 +1,7 @@
 #include "FVatRDruk.h"
 
-#include "FVatRWsp.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVatRWsp.h"
 
 namespace {
 

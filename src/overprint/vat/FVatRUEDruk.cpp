@@ -1,7 +1,7 @@
 #include "FVatRUEDruk.h"
 
-#include "FVatRUEWsp.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVatRUEWsp.h"
 
 namespace {
 

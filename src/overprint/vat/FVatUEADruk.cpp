@@ -1,8 +1,8 @@
 #include "FVatUEADruk.h"
 
-#include "FVatUEAWsp.h"
 #include "VatUERowItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVatUEAWsp.h"
 
 namespace {
 

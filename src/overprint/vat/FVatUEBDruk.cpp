@@ -1,7 +1,7 @@
 #include "FVatUEBDruk.h"
 
-#include "FVatUEBWsp.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVatUEBWsp.h"
 
 void PrintVatUEBPage1() {
     PrintPage<TVatUEA>(*CurrentVatUEB, {::Kind::VatUEB, 1}, VatUEBWsp, VatUEAPage1Items());

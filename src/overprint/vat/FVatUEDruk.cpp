@@ -1,8 +1,8 @@
 #include "FVatUEDruk.h"
 
-#include "FVatUEWsp.h"
 #include "VatUERowItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVatUEWsp.h"
 
 namespace {
 

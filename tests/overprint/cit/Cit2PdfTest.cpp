@@ -4,7 +4,7 @@
 #include "../../../tools/reportshots/Cit2Sample.h"
 #include "../PdfPlaces.h"
 #include "overprint/cit/FCit2Druk.h"
-#include "overprint/cit/FCit2Wsp.h"
+#include "sheets/cit/FCit2Wsp.h"
 
 namespace {
 

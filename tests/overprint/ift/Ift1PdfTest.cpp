@@ -4,7 +4,7 @@
 #include "../../../tools/reportshots/Ift1Sample.h"
 #include "../PdfPlaces.h"
 #include "overprint/ift/FIft1Druk.h"
-#include "overprint/ift/FIft1Wsp.h"
+#include "sheets/ift/FIft1Wsp.h"
 
 namespace {
 

@@ -6,22 +6,22 @@
 // (the one-character codes of NIP-2) is the digit k.
 
 #include "overprint/nip/FNip1ADruk.h"
-#include "overprint/nip/FNip1AWsp.h"
 #include "overprint/nip/FNip1Druk.h"
-#include "overprint/nip/FNip1Wsp.h"
 #include "overprint/nip/FNip2ADruk.h"
-#include "overprint/nip/FNip2AWsp.h"
 #include "overprint/nip/FNip2Druk.h"
-#include "overprint/nip/FNip2Wsp.h"
 #include "overprint/nip/FNip3Druk.h"
-#include "overprint/nip/FNip3Wsp.h"
 #include "overprint/nip/FNipBDruk.h"
-#include "overprint/nip/FNipBWsp.h"
 #include "overprint/nip/FNipCDruk.h"
-#include "overprint/nip/FNipCWsp.h"
 #include "overprint/nip/FNipDDruk.h"
-#include "overprint/nip/FNipDWsp.h"
 #include "records/CurrentRecords.h"
+#include "sheets/nip/FNip1AWsp.h"
+#include "sheets/nip/FNip1Wsp.h"
+#include "sheets/nip/FNip2AWsp.h"
+#include "sheets/nip/FNip2Wsp.h"
+#include "sheets/nip/FNip3Wsp.h"
+#include "sheets/nip/FNipBWsp.h"
+#include "sheets/nip/FNipCWsp.h"
+#include "sheets/nip/FNipDWsp.h"
 
 #include <functional>
 #include <string>

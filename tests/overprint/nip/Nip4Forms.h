@@ -6,22 +6,22 @@
 // which position it came from).
 
 #include "overprint/nip/FNip1_4Druk.h"
-#include "overprint/nip/FNip1_4Wsp.h"
 #include "overprint/nip/FNip2A_4Druk.h"
-#include "overprint/nip/FNip2A_4Wsp.h"
 #include "overprint/nip/FNip2_4Druk.h"
-#include "overprint/nip/FNip2_4Wsp.h"
 #include "overprint/nip/FNip3_4Druk.h"
-#include "overprint/nip/FNip3_4Wsp.h"
 #include "overprint/nip/FNipB_4Druk.h"
-#include "overprint/nip/FNipB_4Wsp.h"
 #include "overprint/nip/FNipC_4Druk.h"
-#include "overprint/nip/FNipC_4Wsp.h"
 #include "overprint/nip/FNipD_4Druk.h"
-#include "overprint/nip/FNipD_4Wsp.h"
 #include "records/CurrentRecords.h"
 #include "records/RecordEngine.h"
 #include "records/nip/NipRecord.h"
+#include "sheets/nip/FNip1_4Wsp.h"
+#include "sheets/nip/FNip2A_4Wsp.h"
+#include "sheets/nip/FNip2_4Wsp.h"
+#include "sheets/nip/FNip3_4Wsp.h"
+#include "sheets/nip/FNipB_4Wsp.h"
+#include "sheets/nip/FNipC_4Wsp.h"
+#include "sheets/nip/FNipD_4Wsp.h"
 
 #include <functional>
 #include <utility>

@@ -7,9 +7,9 @@
 #include "core/Amounts.h"
 #include "core/Margins.h"
 #include "overprint/pcc/FPcc1Druk.h"
-#include "overprint/pcc/FPcc1Wsp.h"
 #include "overprint/pcc/FPcc2Druk.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pcc/FPcc1Wsp.h"
 
 #include <gtest/gtest.h>
 #include <set>

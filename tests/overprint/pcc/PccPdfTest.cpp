@@ -8,11 +8,11 @@
 #include "core/Amounts.h"
 #include "core/PrintSettings.h"
 #include "overprint/pcc/FPcc1Druk.h"
-#include "overprint/pcc/FPcc1Wsp.h"
 #include "overprint/pcc/FPcc2Druk.h"
-#include "overprint/pcc/FPcc2Wsp.h"
 #include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pcc/FPcc1Wsp.h"
+#include "sheets/pcc/FPcc2Wsp.h"
 #include "support/PdfReading.h"
 
 #include <QPageLayout>

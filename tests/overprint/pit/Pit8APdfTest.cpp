@@ -5,14 +5,14 @@
 
 #include "../RecordingCanvas.h"
 #include "core/PrintSettings.h"
-#include "overprint/pit/FPit11Wsp.h"
 #include "overprint/pit/FPit11_12Druk.h"
 #include "overprint/pit/FPit13Druk.h"
-#include "overprint/pit/FPit13Wsp.h"
 #include "overprint/pit/FPit8ADruk.h"
-#include "overprint/pit/FPit8AWsp.h"
 #include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit11Wsp.h"
+#include "sheets/pit/FPit13Wsp.h"
+#include "sheets/pit/FPit8AWsp.h"
 #include "support/PdfReading.h"
 
 #include <QPageLayout>

@@ -6,9 +6,9 @@
 #include "../RecordingCanvas.h"
 #include "core/PrintSettings.h"
 #include "overprint/vat/FVat7_9Druk.h"
-#include "overprint/vat/FVat7_9Wsp.h"
 #include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVat7_9Wsp.h"
 #include "support/PdfReading.h"
 
 #include <QDir>

@@ -5,15 +5,15 @@
 #include "../RecordingCanvas.h"
 #include "core/PrintSettings.h"
 #include "overprint/vat/FVatUEADruk.h"
-#include "overprint/vat/FVatUEAWsp.h"
 #include "overprint/vat/FVatUEBDruk.h"
-#include "overprint/vat/FVatUEBWsp.h"
 #include "overprint/vat/FVatUEDruk.h"
-#include "overprint/vat/FVatUEWsp.h"
 #include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
+#include "sheets/vat/FVatUEAWsp.h"
+#include "sheets/vat/FVatUEBWsp.h"
+#include "sheets/vat/FVatUEWsp.h"
 #include "support/PdfReading.h"
 
 #include <QFile>
