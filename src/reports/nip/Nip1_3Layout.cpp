@@ -1,6 +1,7 @@
 #include "Nip1_3Layout.h"
 
 #include "Nip3EdSheet.h"
+#include "sheets/nip/FNip1Wsp.h"
 
 using namespace nip3edsheet;
 
@@ -39,7 +40,7 @@ const PageDescription& Nip1_3Page1() {
         PageDescription p = NipPage(Symbol, {5, 10, 10, 10}, BandH);
         p.Footer =
             FooterDescription{TFormularz::fmNip1, 1, QStringLiteral("3"), {151.87, 270.14, 38.10, 6.09}};
-        Writer w(p, Nip1Grid, false);
+        Writer w(p, Nip1Wsp, false);
         w.Header("Numer Identyfikacji Podatkowej");
         w.Title(Symbol,
                 {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ",
@@ -78,7 +79,7 @@ const PageDescription& Nip1_3Page2() {
     static const PageDescription page = [] {
         constexpr double BandH = 285.75;
         PageDescription p = NipPage(Symbol, {5, 5, 10, 0}, BandH);
-        Writer w(p, Nip1Grid, false);
+        Writer w(p, Nip1Wsp, false);
         w.Section("QRLabel5", "B.3. ADRES MIEJSCA ZAMELDOWANIA");
         w.Address(27);
         w.Row({Squares("", {{"P39_1", Correspondence, 39, "F39"}}, "BoxB3")});
@@ -125,7 +126,7 @@ const PageDescription& Nip1_3Page3() {
     static const PageDescription page = [] {
         constexpr double BandH = 290.25;
         PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
-        Writer w(p, Nip1Grid, false);
+        Writer w(p, Nip1Wsp, false);
         w.Section("QRLabel1", "C.5. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ (cd.)");
         for (const int bank : {69, 73, 77})
             w.Account(bank, bank + 3);
@@ -165,7 +166,7 @@ const PageDescription& Nip1_3Page4() {
     static const PageDescription page = [] {
         constexpr double BandH = 290.51;
         PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
-        Writer w(p, Nip1Grid, false);
+        Writer w(p, Nip1Wsp, false);
         w.Section("QRLabel5", "C.8. ADRES SIEDZIBY");
         w.Row({Squares("", {{"P103_1", Correspondence, 103, "F103"}}, "BoxC8")});
         w.Address(104);

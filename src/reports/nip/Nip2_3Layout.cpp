@@ -1,6 +1,7 @@
 #include "Nip2_3Layout.h"
 
 #include "Nip3EdSheet.h"
+#include "sheets/nip/FNip2Wsp.h"
 
 using namespace nip3edsheet;
 
@@ -37,7 +38,7 @@ void PlaceOfBusiness(Writer& w, int reason, int square) {
 const PageDescription& Nip2_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 10, 10, 10}, BandH);
-        Writer w(p, Nip2Grid, false);
+        Writer w(p, Nip2Wsp, false);
         w.Header("Numer Identyfikacji Podatkowej 1) składającego");
         w.Title(Symbol,
                 {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA",
@@ -85,7 +86,7 @@ const PageDescription& Nip2_3Page1() {
 const PageDescription& Nip2_3Page2() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip2Grid, false);
+        Writer w(p, Nip2Wsp, false);
         w.Section("l1", "B.4. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOSCI ORAZ JEJ ZAKOŃCZENIA");
         w.Row({Squares(
             "27. Rodzaj daty (zaznaczyć właściwy kwadrat):",
@@ -148,7 +149,7 @@ const PageDescription& Nip2_3Page2() {
 const PageDescription& Nip2_3Page3() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip2Grid, false);
+        Writer w(p, Nip2Wsp, false);
         w.Section("QRLabel5", "B.10. INFORMACJA O DOKUMENTACJI RACHUNKOWEJ");
         w.Row({Squares("58. Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):",
                        {{"P58_1", "1. księgi rachunkowe", 171},
@@ -178,7 +179,7 @@ const PageDescription& Nip2_3Page3() {
 const PageDescription& Nip2_3Page4() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip2Grid, false);
+        Writer w(p, Nip2Wsp, false);
         w.Section("QRLabel41", "C. DANE JEDNOSTKI MACIERZYSTEJ");
         w.Section("QRLabel42", "C.1. DANE IDENTYFIKACYJNE", 4.5);
         w.Row({Text(113, "Nazwa pełna")});

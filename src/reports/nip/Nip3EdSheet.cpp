@@ -161,9 +161,9 @@ Item BlankCells(int pole, const QString& caption, int count, const char* cellsNa
 }
 
 Writer::Entry Writer::At(int record) const {
-    if (record <= 0 || static_cast<std::size_t>(record) >= grid_.size())
+    if (record <= 0 || static_cast<std::size_t>(record) > grid_.size())
         return {};
-    const GridPoint& p = grid_[static_cast<std::size_t>(record)];
+    const TWspPoint& p = grid_[record];
     if (p.X == 0 && p.Y == 0)
         return {};
     return {p.X - 10.0, p.Y - 5.0, true};

@@ -1,7 +1,7 @@
 #pragma once
 
 // The writer of the edition-3 NIP report pages: a page laid out from the top down in rows
-// of numbered boxes, each box on the paper form's grid (Nip3EdGrid.h). A row is a list of
+// of numbered boxes, each box on the paper form's sheet (sheets/nip). A row is a list of
 // items side by side (text boxes, date, NIP and cell rows in their boxes, groups of check
 // squares, counts of attachments, empty or grey boxes). The grid gives every item its
 // place: a box begins 3 mm left of where the form has its entry and reaches to the next
@@ -16,8 +16,8 @@
 // unless it is marked Upper. On the attachment pages every data component keeps its design
 // font (Arial 11, or the size the item gives), whatever the print settings say.
 
-#include "Nip3EdGrid.h"
 #include "reports/PageDescription.h"
+#include "sheets/TWspTable.h"
 
 #include <span>
 #include <vector>
@@ -115,7 +115,7 @@ Item BlankCells(int pole, const QString& caption, int count, const char* cellsNa
 
 class Writer {
 public:
-    Writer(PageDescription& page, std::span<const GridPoint> grid, bool keepFonts)
+    Writer(PageDescription& page, WspTable grid, bool keepFonts)
         : page_(page), grid_(grid), keepFonts_(keepFonts) {}
 
     double Y = 0;           // where the next row may begin
@@ -176,7 +176,7 @@ private:
     void PlaceChoices(const Item& item, double x, double w, double bottom, double side);
 
     PageDescription& page_;
-    std::span<const GridPoint> grid_;
+    WspTable grid_;
     bool keepFonts_;
     std::vector<std::pair<PageComponent, double>> heads_; // waiting for the next row
     bool squeezed_ = false; // the row being placed has its captions a point smaller

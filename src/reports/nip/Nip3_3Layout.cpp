@@ -1,6 +1,7 @@
 #include "Nip3_3Layout.h"
 
 #include "Nip3EdSheet.h"
+#include "sheets/nip/FNip3Wsp.h"
 
 using namespace nip3edsheet;
 
@@ -23,7 +24,7 @@ const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu ka
 const PageDescription& Nip3_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
-        Writer w(p, Nip3Grid, false);
+        Writer w(p, Nip3Wsp, false);
         w.Header("Numer Identyfikacji Podatkowej");
         w.Title(Symbol, {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ"}, Basis, "Box", 14);
         w.PurposeSection(70);
@@ -64,7 +65,7 @@ const PageDescription& Nip3_3Page2() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
         p.Footer = FooterDescription{TFormularz::fmNip3, 2, QStringLiteral("3"), {0, 275.17, 38.10, 6.09}};
-        Writer w(p, Nip3Grid, false);
+        Writer w(p, Nip3Wsp, false);
         w.Section("QRLabel22", "B.4. ADRES MIEJSCA ZAMELDOWANIA");
         w.Address(31, Stored, Plain, true, Big, {DateBox(43, "Data zameldowania (dzień - miesiąc - rok)")});
         w.Row({Squares(

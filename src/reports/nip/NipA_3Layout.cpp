@@ -1,6 +1,8 @@
 #include "NipA_3Layout.h"
 
 #include "Nip3EdSheet.h"
+#include "sheets/nip/FNip1AWsp.h"
+#include "sheets/nip/FNip2AWsp.h"
 
 using namespace nip3edsheet;
 
@@ -98,7 +100,7 @@ void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const ch
 const PageDescription& Nip2A_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-2/A", {5, 5, 10, 5}, BandH);
-        Writer w(p, Nip2AGrid, true);
+        Writer w(p, Nip2AWsp, true);
         w.Header("Numer Identyfikacji Podatkowej 1) jednostki macierzystej", false);
         w.Title("NIP-2/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A,
                 "Box", 9);
@@ -125,7 +127,7 @@ const PageDescription& Nip2A_3Page1() {
 const PageDescription& Nip2A_3Page2() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-2/A", {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip2AGrid, true);
+        Writer w(p, Nip2AWsp, true);
         Unit(w, 39, 82,
              {{"QRLabel5", "B.3. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
               {"QRLabel42", "B.3.1. DANE IDENTYFIKACYJNE"},
@@ -149,7 +151,7 @@ const PageDescription& Nip2A_3Page2() {
 const PageDescription& Nip1A_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-1/A", {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip1AGrid, true);
+        Writer w(p, Nip1AWsp, true);
         w.Header("Numer Identyfikacji Podatkowej 1)", false);
         w.Title("NIP-1/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"},
                 Basis1A, "Box", 9);
@@ -183,7 +185,7 @@ const PageDescription& Nip1A_3Page1() {
 const PageDescription& Nip1A_3Page2() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-1/A", {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip1AGrid, true);
+        Writer w(p, Nip1AWsp, true);
         Registration(w, 20, 44,
                      {{"QRLabel16", "B.3. REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
                       {"QRLabel23", "B.3.1. POWÓD ZGŁOSZENIA INFORMACJI"},

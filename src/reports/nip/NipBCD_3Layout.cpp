@@ -1,6 +1,9 @@
 #include "NipBCD_3Layout.h"
 
 #include "Nip3EdSheet.h"
+#include "sheets/nip/FNipBWsp.h"
+#include "sheets/nip/FNipCWsp.h"
+#include "sheets/nip/FNipDWsp.h"
 
 using namespace nip3edsheet;
 
@@ -99,7 +102,7 @@ void PartnerAddress(Writer& w, int c, const char* name, const char* head) {
 const PageDescription& NipB_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-B", {5, 5, 10, 10}, BandH);
-        Writer w(p, NipBGrid, true);
+        Writer w(p, NipBWsp, true);
         FilerHead(w, "NIP-B", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "WYKAZ RACHUNKÓW BANKOWYCH"}, 85);
         w.Section("l5", "B. WYKAZ RACHUNKÓW BANKOWYCH");
         for (int bank = 5; bank <= 41; bank += 4)
@@ -115,7 +118,7 @@ const PageDescription& NipB_3Page1() {
 const PageDescription& NipB_3Page2() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-B", {5, 5, 10, 10}, BandH);
-        Writer w(p, NipBGrid, true);
+        Writer w(p, NipBWsp, true);
         w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
         for (int bank = 45; bank <= 77; bank += 4)
             w.Account(bank, bank + 3);
@@ -130,7 +133,7 @@ const PageDescription& NipB_3Page2() {
 const PageDescription& NipC_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-C", {5, 10, 10, 10}, BandH);
-        Writer w(p, NipCGrid, true);
+        Writer w(p, NipCWsp, true);
         FilerHead(w, "NIP-C", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"},
                   112);
         w.Section("l5", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI");
@@ -147,7 +150,7 @@ const PageDescription& NipC_3Page1() {
 const PageDescription& NipC_3Page2() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-C", {5, 10, 10, 10}, BandH);
-        Writer w(p, NipCGrid, true);
+        Writer w(p, NipCWsp, true);
         w.Section("l1", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI (cd.)");
         for (int k = 4; k < 8; ++k)
             PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
@@ -162,7 +165,7 @@ const PageDescription& NipC_3Page2() {
 const PageDescription& NipD_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-D", {5, 10, 10, 10}, BandH);
-        Writer w(p, NipDGrid, true);
+        Writer w(p, NipDWsp, true);
         w.Header("Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej", false);
         w.Title("NIP-D", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
         w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
@@ -185,7 +188,7 @@ const PageDescription& NipD_3Page1() {
 const PageDescription& NipD_3Page2() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-D", {5, 10, 10, 10}, BandH);
-        Writer w(p, NipDGrid, true);
+        Writer w(p, NipDWsp, true);
         PartnerAddress(w, 24, "l1", "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
         PartnerData(w, 43, 87, "l2", "B.3. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l5",
                     "B.3.1. DANE IDENTYFIKACYJNE");
