@@ -40,7 +40,7 @@ double Writer::Down(double bottom) {
 }
 
 PageComponent& Writer::Heading(double y, const QString& text, double h, int size, double x, double w) {
-    return Add(page::Head(x, y, w < 0 ? BandW : w, h, text, size).Named(NextL()).Wrapped());
+    return Add(page::Head(x, y, w < 0 ? BandW : w, h, text, size).Named(NextL()).Wrapped(HeadsWrap));
 }
 
 void Writer::Section(const QString& text, double h, int size) {
@@ -137,6 +137,15 @@ PageComponent& Writer::Check(const QString& member, double x, double y, const QS
     return Add(page::Label(sx + Square + 1, sy - 0.2, w, 4, text).Font(size));
 }
 
+void Writer::Check(const Grid& g, const char* member, double x, double y, const QString& words, double w,
+                   int size, int lines) {
+    const double left = g.CheckX(x), top = g.CheckTop(y);
+    Add(page::Check(QString::fromLatin1(member), left, top));
+    PageComponent& text = Add(page::Label(left + 4.5, top - 0.2, w, 4, words).Font(size));
+    if (lines > 1)
+        text.At(left + 4.5, top - 0.2, w, 0.42 * size * lines).Wrapped();
+}
+
 void Writer::Checks(std::span<const Choice> choices, int size, double end) {
     const auto x = [this](double v) { return Points ? Points->X(v) : v; };
     const auto y = [this](double v) { return Points ? Points->Y(v) : v; };
@@ -164,6 +173,29 @@ PageComponent& Writer::ChoiceBox(const QString& caption, double bottom, std::spa
 void Writer::Remark(const QString& text, double h, int size) {
     Grey(0, Y, BandW, h, text, size);
     Y += h;
+}
+
+void Writer::Address(const Grid& g, const AddressPlan& plan, double rowH) {
+    static const char* const roles[] = {"FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
+                                        "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta"};
+    static const char* const words[] = {"Kraj",    "Województwo", "Powiat",      "Gmina",        "Ulica",
+                                        "Nr domu", "Nr lokalu",   "Miejscowość", "Kod pocztowy", "Poczta"};
+    constexpr int rowOf[] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2};
+    for (std::size_t i = 0; i < 10; ++i) {
+        const int row = rowOf[i];
+        const bool firstOfRow = i == 0 || rowOf[i - 1] != row;
+        const bool lastOfRow = i == 9 || rowOf[i + 1] != row;
+        const double left = firstOfRow ? 0 : g.X(plan.Xs[i]) - 4;
+        const double right = lastOfRow ? BandW : g.X(plan.Xs[i + 1]) - 4;
+        const int pole = plan.First + static_cast<int>(i);
+        const Entry e{plan.ByRole ? QString::fromLatin1(roles[i]) : Field(pole),
+                      Member(pole),
+                      left,
+                      right - left,
+                      Numbered(pole, Utf8(words[i])),
+                      plan.CentredNumbers && (i == 5 || i == 6)};
+        Boxes(g.Top(plan.Ys[static_cast<std::size_t>(row)]), rowH, std::span(&e, 1));
+    }
 }
 
 PageComponent& Writer::Date(const QString& name, const QString& member, double x, double y, double h) {

@@ -12,6 +12,7 @@
 
 #include "reports/PageDescription.h"
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -35,6 +36,27 @@ struct Grid {
 
     constexpr double X(double x) const { return x + Dx - 10; }
     constexpr double Y(double y) const { return y + Dy - 5; }
+    // A value box on the form's line y reaches 3.5 mm above it, so that the value written
+    // along its bottom begins on the line; a row of cells begins 1.5 mm above the line; an
+    // amount box ends at the form's column edge x; a check square stands 1 mm above and left
+    // of the form's square at x/y.
+    constexpr double Top(double y) const { return y + Dy - 5 - 3.5; }
+    constexpr double CombTop(double y) const { return y + Dy - 5 - 1.5; }
+    constexpr double Right(double x) const { return X(x) + 0.3; }
+    constexpr double CheckX(double x) const { return X(x) - 1; }
+    constexpr double CheckTop(double y) const { return y + Dy - 5 - 1; }
+};
+
+// The ten boxes of an address (country to post office) in rows of 3, 4 and 3 on the form's
+// lines Ys, each box beginning 4 mm left of where its value begins on the form (the first
+// of a row at the band's edge, the last reaching the other edge). Named by role (FKraj ...
+// FPoczta) or by position (F23 ...); the house and flat numbers centred when asked.
+struct AddressPlan {
+    int First;                   // the position of the country
+    bool ByRole;                 // FKraj ... rather than F<n>
+    std::array<double, 3> Ys;    // the lines of the three rows
+    std::array<double, 10> Xs;   // where each value begins
+    bool CentredNumbers = false; // house and flat numbers centred
 };
 
 // A text box of a row: its component, member, left edge, width, caption, and whether its
@@ -69,7 +91,8 @@ public:
 
     PageDescription& Page;
     double BandW;
-    double Y = 0; // where the next part begins, for the parts written from the top down
+    double Y = 0;          // where the next part begins, for the parts written from the top down
+    bool HeadsWrap = true; // false: every head holds one line
     // The grid of the squares' points when they are the paper form's points rather than the band's.
     std::optional<Grid> Points;
 
@@ -81,7 +104,8 @@ public:
     // The height from Y down to bottom; Y moves there.
     double Down(double bottom);
 
-    // A grey head in bold from y down h, across the band (or from x over w), wrapped.
+    // A grey head in bold from y down h, across the band (or from x over w), wrapped when
+    // HeadsWrap.
     PageComponent& Heading(double y, const QString& text, double h = 5, int size = 9, double x = 0,
                            double w = -1);
     // A grey head across the band at Y; Y moves below it.
@@ -130,6 +154,10 @@ public:
     // the text.
     PageComponent& Check(const QString& member, double x, double y, const QString& text, double w,
                          int size = 7);
+    // A check square at the form's square x/y on the grid, its words to the right in the
+    // given size, wrapped within w over as many lines as asked.
+    void Check(const Grid& g, const char* member, double x, double y, const QString& words, double w,
+               int size = 8, int lines = 1);
     // The squares of a line; a text of no width reaches the next square, or end.
     void Checks(std::span<const Choice> choices, int size = 7, double end = 0);
     void Checks(std::initializer_list<Choice> choices, int size = 7) { Checks(std::span(choices), size); }
@@ -144,6 +172,9 @@ public:
     }
     // A grey note across the band at Y, h high; Y moves below it.
     void Remark(const QString& text, double h, int size = 7);
+
+    // The boxes of an address, rowH high, on the grid.
+    void Address(const Grid& g, const AddressPlan& plan, double rowH = 8.5);
 
     // The cells of a date whose first digit begins at (x, y).
     PageComponent& Date(const QString& name, const QString& member, double x, double y, double h = 5);
