@@ -1,10 +1,12 @@
 #include "Cit2Layout.h"
 
-#include "CitIftSheet.h"
+#include "reports/SheetWriter.h"
 
 namespace {
 
-using namespace citsheet;
+using namespace sheet;
+
+constexpr double BandW = 190;
 
 const PageMargins Page1Margins{4, 5, 10, 10};
 const PageMargins Page2Margins{5, 5, 10, 10};
@@ -14,28 +16,20 @@ constexpr double ColumnW = BandW / 5;
 // The amount column of pages 2's rows, and the rate's box of part E.
 constexpr double AmountX = 140;
 
-// An address box: position, control name, row, left edge, width, caption.
-struct AddressBox {
-    int Pole;
-    const char* Name;
-    int Row;
-    double X, W;
-    const char* Words;
-    bool Centred;
+// The address: three rows of boxes, each reaching down to Below under its entry line.
+const Entry AddressRows[3][4] = {
+    {{"FKraj", "P9", 0, 45, "9. Kraj"},
+     {"FWojew", "P10", 45, 80, "10. Województwo"},
+     {"FPowiat", "P11", 125, 65, "11. Powiat"}},
+    {{"FGmina", "P12", 0, 55, "12. Gmina"},
+     {"FUlica", "P13", 55, 95, "13. Ulica"},
+     {"FPosesja", "P14", 150, 20, "14. Nr domu", true},
+     {"FLokal", "P15", 170, 20, "15. Nr lokalu", true}},
+    {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
+     {"FKodPoczt", "P17", 85, 30, "17. Kod pocztowy", true},
+     {"FPoczta", "P18", 115, 75, "18. Poczta"}},
 };
-
-constexpr AddressBox Address[] = {
-    {9, "FKraj", 0, 0, 45, "Kraj", false},
-    {10, "FWojew", 0, 45, 80, "Województwo", false},
-    {11, "FPowiat", 0, 125, 65, "Powiat", false},
-    {12, "FGmina", 1, 0, 55, "Gmina", false},
-    {13, "FUlica", 1, 55, 95, "Ulica", false},
-    {14, "FPosesja", 1, 150, 20, "Nr domu", true},
-    {15, "FLokal", 1, 170, 20, "Nr lokalu", true},
-    {16, "FMiasto", 2, 0, 85, "Miejscowość", false},
-    {17, "FKodPoczt", 2, 85, 30, "Kod pocztowy", true},
-    {18, "FPoczta", 2, 115, 75, "Poczta", false},
-};
+constexpr std::size_t AddressBoxes[3] = {3, 4, 3};
 
 // Where the entries of the address rows begin on the band.
 constexpr double AddressEntry[] = {131.5, 140, 148.5};
@@ -52,8 +46,9 @@ const char* const Objasnienia =
 
 const PageDescription& Cit2_16Page1() {
     static const PageDescription page = [] {
-        PageDescription p = NewPage("CIT-2", TFormularz::fmCit2, "16", 1, Page1Margins, 287, true);
-        Sheet s{p};
+        PageDescription p = NewPage(QStringLiteral("CIT-2"), Page1Margins, BandW, 287, true);
+        p.Footer = CornerFooter(TFormularz::fmCit2, 1, QStringLiteral("16"), BandW, 287 - 6.5);
+        Writer s{p};
         // The header: the NIP's comb begins at the form's first digit.
         s.Box(0, 0, 95, 17, QStringLiteral("1. Numer Identyfikacji Podatkowej podatnika"));
         s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 7, 12, 59, 4.5));
@@ -78,57 +73,50 @@ const PageDescription& Cit2_16Page1() {
         s.Text(6, 0, 76, BandW, 9.5, "Urząd skarbowy, do którego adresowana jest deklaracja")
             .Named(QStringLiteral("FUrzad"));
         s.GreyBox(0, 85.5, BandW, 9.5, QStringLiteral("7. Cel złożenia deklaracji:"));
-        s.Check(QStringLiteral("P7_1"), 30, 90, 70,
-                Utf8("1. złożenie po raz pierwszy deklaracji za dany okres"));
-        s.Check(QStringLiteral("P7_2"), 105, 90, 80, Utf8("2. korekta deklaracji za dany okres"));
+        s.Check(QStringLiteral("P7_1"), 30, 90, Utf8("1. złożenie po raz pierwszy deklaracji za dany okres"),
+                70);
+        s.Check(QStringLiteral("P7_2"), 105, 90, Utf8("2. korekta deklaracji za dany okres"), 80);
 
         s.Heading(95, QStringLiteral("B. DANE PODATNIKA"));
         s.Heading(100, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
         s.Text(8, 0, 104.5, BandW, 15, "Pełna nazwa").Named(QStringLiteral("FNazwa"));
         s.Heading(119.5, QStringLiteral("B.2. ADRES SIEDZIBY"), 4.5, 8);
-        double top = 124;
-        for (int row = 0; row < 3; ++row) {
-            const double bottom = AddressEntry[row] + Below;
-            for (const AddressBox& a : Address)
-                if (a.Row == row)
-                    s.Add(page::Text(Utf8(a.Name), Member(a.Pole), a.X, top, a.W, bottom - top,
-                                     Numbered(a.Pole, a.Words)))
-                        .Aligned(a.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
-            top = bottom;
-        }
+        s.Y = 124;
+        for (std::size_t row = 0; row < 3; ++row)
+            s.Row(AddressEntry[row], std::span(AddressRows[row], AddressBoxes[row]));
 
         s.Heading(153, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
         const char* const heads[] = {"Przychody", "Przychody uzyskane poza terytorium RP",
                                      "Koszty uzyskania przychodów", "Dochód", "Strata"};
         for (int i = 0; i < 5; ++i)
-            s.ColumnHead(ColumnW * i, 158, ColumnW, 7.5, Utf8(heads[i]));
+            s.FramedHead(ColumnW * i, 158, ColumnW, 7.5, Utf8(heads[i]));
         for (int i = 0; i < 5; ++i)
-            s.Amount(19 + i, ColumnW * i, 165.5, ColumnW, 13, false);
+            s.Amount(19 + i, ColumnW * i, 165.5, ColumnW, 13, Numbered(19 + i), false);
         s.RowText(0, 178.5, ColumnW * 4, 8.5,
                   Utf8("Straty z lat ubiegłych, o których mowa w art. 7 ust. 3 pkt 2-4 i ust. 4a ustawy"));
-        s.Amount(24, ColumnW * 4, 178.5, ColumnW, 8.5, false);
+        s.Amount(24, ColumnW * 4, 178.5, ColumnW, 8.5, Numbered(24), false);
         s.RowText(0, 187, ColumnW * 3, 17, Utf8("Dochód / strata po uwzględnieniu kwoty z poz. 24"));
-        s.ColumnHead(ColumnW * 3, 187, ColumnW, 4.5, Utf8("Dochód"));
-        s.ColumnHead(ColumnW * 4, 187, ColumnW, 4.5, Utf8("Strata"));
-        s.Amount(25, ColumnW * 3, 191.5, ColumnW, 12.5, false);
-        s.Amount(26, ColumnW * 4, 191.5, ColumnW, 12.5, false);
+        s.FramedHead(ColumnW * 3, 187, ColumnW, 4.5, Utf8("Dochód"));
+        s.FramedHead(ColumnW * 4, 187, ColumnW, 4.5, Utf8("Strata"));
+        s.Amount(25, ColumnW * 3, 191.5, ColumnW, 12.5, Numbered(25), false);
+        s.Amount(26, ColumnW * 4, 191.5, ColumnW, 12.5, Numbered(26), false);
 
         s.Heading(204, QStringLiteral("D. USTALENIE PODSTAWY OPODATKOWANIA"));
         s.Heading(209, QStringLiteral("D.1. DOCHODY (PRZYCHODY) WOLNE I ODLICZENIA OD DOCHODU"), 4.5, 8);
-        s.Note(0, 213.5, BandW, 7, Utf8("Kwoty należy podawać narastająco od początku roku podatkowego."));
+        s.Memo(0, 213.5, BandW, 7, Utf8("Kwoty należy podawać narastająco od początku roku podatkowego."));
         const char* const rows[] = {
             "Dochody (przychody) wolne od podatku",
             "Odliczenia od dochodu na podstawie art. 18 ustawy",
             "Odliczenia od dochodu z tytułu wydatków inwestycyjnych",
             "Razem (suma kwot z poz. 27 do 29)",
         };
-        top = 220.5;
+        double top = 220.5;
         for (int i = 0; i < 4; ++i) {
             s.RowText(0, top, 152, 8.5, Utf8(rows[i]));
-            s.Amount(27 + i, 152, top, BandW - 152, 8.5, false);
+            s.Amount(27 + i, 152, top, BandW - 152, 8.5, Numbered(27 + i), false);
             top += 8.5;
         }
-        s.Note(0, 256, 150, 20,
+        s.Memo(0, 256, 150, 20,
                Utf8("Kwoty w poz. 19 do 48 wpisuje się w złotych i groszach, z wyjątkiem poz. 34 i 39 do 47, "
                     "które zaokrągla się do pełnych złotych."));
         return p;
@@ -179,20 +167,21 @@ constexpr CountBox Counts[] = {
 
 const PageDescription& Cit2_16Page2() {
     static const PageDescription page = [] {
-        PageDescription p = NewPage("CIT-2", TFormularz::fmCit2, "16", 2, Page2Margins, 287, true);
-        Sheet s{p};
+        PageDescription p = NewPage(QStringLiteral("CIT-2"), Page2Margins, BandW, 287, true);
+        p.Footer = CornerFooter(TFormularz::fmCit2, 2, QStringLiteral("16"), BandW, 287 - 6.5);
+        Writer s{p};
         const auto rows = [&s](double from, double to) {
             for (const AmountRow& r : Page2Rows)
                 if (r.Top >= from && r.Top < to) {
                     s.RowText(0, r.Top, AmountX, r.Height, Utf8(r.Text));
-                    s.Amount(r.Pole, AmountX, r.Top, BandW - AmountX, r.Height, r.Whole);
+                    s.Amount(r.Pole, AmountX, r.Top, BandW - AmountX, r.Height, Numbered(r.Pole), r.Whole);
                 }
         };
         s.Heading(0, Utf8("D.2. KWOTY ZWIĘKSZAJĄCE PODSTAWĘ OPODATKOWANIA / ZMNIEJSZAJĄCE STRATĘ"));
-        s.Note(0, 5, BandW, 11, Utf8("Kwoty należy podawać narastająco od początku roku podatkowego."));
+        s.Memo(0, 5, BandW, 11, Utf8("Kwoty należy podawać narastająco od początku roku podatkowego."));
         rows(16, 41.5);
         s.Heading(41.5, QStringLiteral("D.3. PODSTAWA OPODATKOWANIA / STRATA"));
-        s.Note(0, 46.5, BandW, 12.5,
+        s.Memo(0, 46.5, BandW, 12.5,
                Utf8("Podstawa opodatkowania: kwota z poz. 25 pomniejszona o kwotę z poz. 30 i powiększona o "
                     "kwotę z poz. 33. Strata: kwota z poz. 26 powiększona o kwotę z poz. 30 i pomniejszona o "
                     "kwotę z poz. 33."));
@@ -204,13 +193,13 @@ const PageDescription& Cit2_16Page2() {
                   .ZeroShows(QStringLiteral(" %")));
         s.RowText(75.8, 81.5, AmountX - 75.8, 11,
                   Utf8("Podatek należny od podstawy opodatkowania z poz. 34"));
-        s.Amount(37, AmountX, 81.5, BandW - AmountX, 11, false);
+        s.Amount(37, AmountX, 81.5, BandW - AmountX, 11, Numbered(37), false);
         rows(92.5, 109.5);
 
         s.Heading(109.5, Utf8("F. USTALENIE ZOBOWIĄZANIA PODATKOWEGO"));
         rows(114.5, 160.5);
         s.Heading(160.5, Utf8("G. INNE ZOBOWIĄZANIA PODATKOWE"));
-        s.Note(0, 165.5, BandW, 12,
+        s.Memo(0, 165.5, BandW, 12,
                Utf8("Dochód przeznaczony na cele inne niż określone w art. 17 ustawy oraz podatek od niego, "
                     "podatek na podstawie art. 37 i 39 ustawy i odsetki za zwłokę."));
         rows(177.5, 211.5);

@@ -1,67 +1,39 @@
 #include "Ift1Layout.h"
 
-#include "reports/cit/CitIftSheet.h"
-
-#include <span>
+#include "reports/SheetWriter.h"
 
 namespace {
 
-using namespace citsheet;
+using namespace sheet;
+
+constexpr double BandW = 190;
 
 const PageMargins Page1Margins{5, 10, 10, 10};
 const PageMargins Page2Margins{5, 5, 10, 10};
 // The footer holds the symbol "IFT-1/IFT-1R", which is longer than the usual one.
 constexpr double FooterW = 52;
 
-// A text box of a row of boxes: position, control name (empty: F and the position), left
-// edge, width, caption.
-struct RowBox {
-    int Pole;
-    const char* Name;
-    double X, W;
-    const char* Words;
-    bool Centred = false;
-};
+// The rows of boxes, each reaching down to Below under the form's entry line.
+const Entry PayerRow1[] = {{"FKraj", "P9", 0, 56, "9. Kraj"}, {"FWojew", "P10", 56, 134, "10. Województwo"}};
+const Entry PayerRow2[] = {{"FPowiat", "P11", 0, 91, "11. Powiat"}, {"FGmina", "P12", 91, 99, "12. Gmina"}};
+const Entry PayerRow3[] = {{"FUlica", "P13", 0, 112, "13. Ulica"},
+                           {"FPosesja", "P14", 112, 38, "14. Nr domu", true},
+                           {"FLokal", "P15", 150, 40, "15. Nr lokalu", true}};
+const Entry PayerRow4[] = {{"FMiasto", "P16", 0, 71, "16. Miejscowość"},
+                           {"FKodPoczt", "P17", 71, 38, "17. Kod pocztowy", true},
+                           {"FPoczta", "P18", 109, 81, "18. Poczta"}};
 
-// A row of boxes reaching down to Below under the form's entry line.
-struct BoxRow {
-    double Entry;
-    std::span<const RowBox> Boxes;
-};
-
-constexpr RowBox PayerRow1[] = {{9, "FKraj", 0, 56, "Kraj"}, {10, "FWojew", 56, 134, "Województwo"}};
-constexpr RowBox PayerRow2[] = {{11, "FPowiat", 0, 91, "Powiat"}, {12, "FGmina", 91, 99, "Gmina"}};
-constexpr RowBox PayerRow3[] = {{13, "FUlica", 0, 112, "Ulica"},
-                                {14, "FPosesja", 112, 38, "Nr domu", true},
-                                {15, "FLokal", 150, 40, "Nr lokalu", true}};
-constexpr RowBox PayerRow4[] = {{16, "FMiasto", 0, 71, "Miejscowość"},
-                                {17, "FKodPoczt", 71, 38, "Kod pocztowy", true},
-                                {18, "FPoczta", 109, 81, "Poczta"}};
-constexpr BoxRow PayerAddress[] = {
-    {164.5, PayerRow1}, {173, PayerRow2}, {181.5, PayerRow3}, {190, PayerRow4}};
-
-constexpr RowBox RecipientRow1[] = {{19, "", 0, 91, "Nazwisko"}, {20, "", 91, 99, "Imię"}};
-constexpr RowBox RecipientRow2[] = {{21, "", 0, 91, "Imię ojca"}, {22, "", 91, 99, "Imię matki"}};
-constexpr RowBox RecipientRow4[] = {{25, "", 0, 91, "Numer identyfikacyjny podatnika"},
-                                    {26, "", 91, 99, "Rodzaj numeru identyfikacyjnego"}};
-constexpr RowBox RecipientRow5[] = {
-    {27, "", 0, 53, "Kraj"}, {28, "", 53, 92, "Miejscowość"}, {29, "", 145, 45, "Kod pocztowy", true}};
-constexpr RowBox RecipientRow6[] = {
-    {30, "", 0, 112, "Ulica"}, {31, "", 112, 38, "Nr domu", true}, {32, "", 150, 40, "Nr lokalu", true}};
-
-// Lays the rows out from top down; returns where the last one ends.
-double Rows(Sheet& s, double top, std::span<const BoxRow> rows) {
-    for (const BoxRow& row : rows) {
-        const double bottom = row.Entry + Below;
-        for (const RowBox& b : row.Boxes) {
-            const QString name = *b.Name ? Utf8(b.Name) : Field(b.Pole);
-            s.Add(page::Text(name, Member(b.Pole), b.X, top, b.W, bottom - top, Numbered(b.Pole, b.Words)))
-                .Aligned(b.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
-        }
-        top = bottom;
-    }
-    return top;
-}
+const Entry RecipientRow1[] = {{"F19", "P19", 0, 91, "19. Nazwisko"}, {"F20", "P20", 91, 99, "20. Imię"}};
+const Entry RecipientRow2[] = {{"F21", "P21", 0, 91, "21. Imię ojca"},
+                               {"F22", "P22", 91, 99, "22. Imię matki"}};
+const Entry RecipientRow4[] = {{"F25", "P25", 0, 91, "25. Numer identyfikacyjny podatnika"},
+                               {"F26", "P26", 91, 99, "26. Rodzaj numeru identyfikacyjnego"}};
+const Entry RecipientRow5[] = {{"F27", "P27", 0, 53, "27. Kraj"},
+                               {"F28", "P28", 53, 92, "28. Miejscowość"},
+                               {"F29", "P29", 145, 45, "29. Kod pocztowy", true}};
+const Entry RecipientRow6[] = {{"F30", "P30", 0, 112, "30. Ulica"},
+                               {"F31", "P31", 112, 38, "31. Nr domu", true},
+                               {"F32", "P32", 150, 40, "32. Nr lokalu", true}};
 
 const char* const Objasnienia =
     "Podstawa prawna: Art. 26 ust. 3a i art. 42 ust. 2 pkt 2 ustawy z dnia 26 lipca 1991 r. o podatku "
@@ -78,9 +50,9 @@ const char* const Objasnienia =
 
 const PageDescription& Ift1Page1() {
     static const PageDescription page = [] {
-        PageDescription p =
-            NewPage("IFT-1/IFT-1R", TFormularz::fmIft1, "5", 1, Page1Margins, 290, false, FooterW);
-        Sheet s{p};
+        PageDescription p = NewPage(QStringLiteral("IFT-1/IFT-1R"), Page1Margins, BandW, 290);
+        p.Footer = CornerFooter(TFormularz::fmIft1, 1, QStringLiteral("5"), BandW, 290 - 6.5, FooterW);
+        Writer s{p};
         // The header: the NIP's cells, the document's number and the date of transfer.
         s.Box(0, 0, 75, 23.5, QStringLiteral("1. Identyfikator podatkowy NIP płatnika"));
         s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 18.5, 69, 4.5));
@@ -114,31 +86,38 @@ const PageDescription& Ift1Page1() {
         s.RowText(95, 115.5, 95, 4, Utf8("** - płatnik/podmiot będący osobą fizyczną"), 7);
         s.Heading(119.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
         s.GreyBox(0, 124, BandW, 11.5, Utf8("7. Rodzaj płatnika/podmiotu (zaznaczyć właściwy kwadrat):"));
-        s.Check(QStringLiteral("P7_1"), 24.5, 132, 100, Utf8("1. płatnik/podmiot niebędący osobą fizyczną"));
-        s.Check(QStringLiteral("P7_2"), 138.5, 132, 45, Utf8("2. osoba fizyczna"));
+        s.Check(QStringLiteral("P7_1"), 24.5, 132, Utf8("1. płatnik/podmiot niebędący osobą fizyczną"), 100);
+        s.Check(QStringLiteral("P7_2"), 138.5, 132, Utf8("2. osoba fizyczna"), 45);
         // The caption of 8 ends above the first line of the name, which begins on the form's line.
         s.Box(0, 135.5, BandW, 16.5, Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
         s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 10, 139.5, 178, 12));
         s.Heading(152, Utf8("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
-        Rows(s, 156.5, PayerAddress);
+        s.Y = 156.5;
+        s.Row(164.5, PayerRow1);
+        s.Row(173, PayerRow2);
+        s.Row(181.5, PayerRow3);
+        s.Row(190, PayerRow4);
 
         s.Heading(194.5, Utf8("C. DANE ODBIORCY NALEŻNOŚCI"));
         s.Heading(199.5, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-        s.Note(
+        s.Memo(
             0, 204, BandW, 7.5,
             Utf8("Dane osoby, która uzyskała przychód (dochód) i od której pobrano zryczałtowany podatek."));
-        const BoxRow recipient[] = {{215.5, RecipientRow1}, {224, RecipientRow2}};
-        double top = Rows(s, 211.5, recipient);
+        s.Y = 211.5;
+        s.Row(215.5, RecipientRow1);
+        s.Row(224, RecipientRow2);
+        const double top = s.Y;
         // The date of birth: its cells begin at the form's first digit.
         const double birthBottom = 232.5 + Below;
         s.Box(0, top, 70, birthBottom - top, QStringLiteral("23. Data urodzenia (dzień - miesiąc - rok)"));
         s.Add(page::DateCells(QStringLiteral("F23"), QStringLiteral("P23"), 21.5, 232, 42, 5));
         s.Text(24, 70, top, BandW - 70, birthBottom - top, "Miejsce urodzenia");
-        const BoxRow identity[] = {{241, RecipientRow4}};
-        top = Rows(s, birthBottom, identity);
-        s.Heading(top, QStringLiteral("C.2. ADRES ZAMIESZKANIA"), 4.5, 8);
-        const BoxRow address[] = {{258, RecipientRow5}, {266.5, RecipientRow6}};
-        Rows(s, top + 4.5, address);
+        s.Y = birthBottom;
+        s.Row(241, RecipientRow4);
+        s.Heading(s.Y, QStringLiteral("C.2. ADRES ZAMIESZKANIA"), 4.5, 8);
+        s.Y += 4.5;
+        s.Row(258, RecipientRow5);
+        s.Row(266.5, RecipientRow6);
         return p;
     }();
     return page;
@@ -180,29 +159,29 @@ const char* const Oswiadczenie =
 
 const PageDescription& Ift1Page2() {
     static const PageDescription page = [] {
-        PageDescription p =
-            NewPage("IFT-1/IFT-1R", TFormularz::fmIft1, "5", 2, Page2Margins, 287, true, FooterW);
-        Sheet s{p};
+        PageDescription p = NewPage(QStringLiteral("IFT-1/IFT-1R"), Page2Margins, BandW, 287, true);
+        p.Footer = CornerFooter(TFormularz::fmIft1, 2, QStringLiteral("5"), BandW, 287 - 6.5, FooterW);
+        Writer s{p};
         s.Heading(0, Utf8("D. RODZAJE PRZYCHODÓW (DOCHODÓW) I WYSOKOŚĆ POBRANEGO ZRYCZAŁTOWANEGO PODATKU"), 5,
                   8);
-        s.ColumnHead(SymbolX, 5, KindX - SymbolX, 35, QStringLiteral("Symbol"));
-        s.ColumnHead(KindX, 5, ExemptX - KindX, 35, Utf8("Rodzaj przychodu (dochodu)"));
-        s.ColumnHead(ExemptX, 5, TaxableX - ExemptX, 35, Utf8("Przychód (dochód) zwolniony od podatku"));
-        s.ColumnHead(TaxableX, 5, RateX - TaxableX, 35, Utf8("Przychód (dochód) podlegający opodatkowaniu"));
-        s.ColumnHead(RateX, 5, TaxX - RateX, 35, Utf8("Stawka podatku (%)"));
-        s.ColumnHead(TaxX, 5, BandW - TaxX, 35, Utf8("Kwota pobranego podatku"));
+        s.FramedHead(SymbolX, 5, KindX - SymbolX, 35, QStringLiteral("Symbol"));
+        s.FramedHead(KindX, 5, ExemptX - KindX, 35, Utf8("Rodzaj przychodu (dochodu)"));
+        s.FramedHead(ExemptX, 5, TaxableX - ExemptX, 35, Utf8("Przychód (dochód) zwolniony od podatku"));
+        s.FramedHead(TaxableX, 5, RateX - TaxableX, 35, Utf8("Przychód (dochód) podlegający opodatkowaniu"));
+        s.FramedHead(RateX, 5, TaxX - RateX, 35, Utf8("Stawka podatku (%)"));
+        s.FramedHead(TaxX, 5, BandW - TaxX, 35, Utf8("Kwota pobranego podatku"));
         double top = 40;
         for (int row = 0; row < 10; ++row) {
             const double h = RowEntry(row) + Below - top;
             const int first = 33 + 4 * row;
-            s.ColumnHead(SymbolX, top, KindX - SymbolX, h, Utf8(IncomeRows[row].Symbol));
+            s.FramedHead(SymbolX, top, KindX - SymbolX, h, Utf8(IncomeRows[row].Symbol));
             // The kind's words keep off the symbol's frame line, as the column's head does.
             s.RowText(KindX + 0.5, top, ExemptX - KindX - 1, h,
                       QStringLiteral("D.%1. ").arg(row + 1) + Utf8(IncomeRows[row].Kind), 7);
             s.Add(page::IntAmount(first, ExemptX, top, TaxableX - ExemptX, h, Numbered(first)).WithZL());
             s.Add(
                 page::IntAmount(first + 1, TaxableX, top, RateX - TaxableX, h, Numbered(first + 1)).WithZL());
-            s.Amount(first + 2, RateX, top, TaxX - RateX, h, false);
+            s.Amount(first + 2, RateX, top, TaxX - RateX, h, Numbered(first + 2), false);
             s.Add(page::IntAmount(first + 3, TaxX, top, BandW - TaxX, h, Numbered(first + 3)).WithZL());
             top += h;
         }

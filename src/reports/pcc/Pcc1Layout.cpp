@@ -1,12 +1,12 @@
 #include "Pcc1Layout.h"
 
-#include "PccSheet.h"
-
-#include <span>
+#include "reports/SheetWriter.h"
 
 namespace {
 
-using namespace pccsheet;
+using namespace sheet;
+
+constexpr double BandW = 190;
 
 // The band lies 10 mm right of and 5 mm below the sheet's corner on all four pages.
 constexpr PageMargins Margins{5, 10, 10, 10};
@@ -19,50 +19,39 @@ PageDescription NewPcc1Page() {
     return NewPage(QStringLiteral("PCC-1"), Margins);
 }
 
-// One part of an address: its row, where its box begins and its words; the last box of a
-// row reaches the band's edge.
-struct AddressPart {
-    int Row;
-    double X;
-    const char16_t* Words;
-};
-
-constexpr AddressPart Address10[] = {
-    {0, 0, u"Kraj"},          {0, 45, u"Województwo"}, {0, 135, u"Powiat"},    {1, 0, u"Gmina"},
-    {1, 53, u"Ulica"},        {1, 150, u"Nr domu"},    {1, 170, u"Nr lokalu"}, {2, 0, u"Miejscowość"},
-    {2, 86, u"Kod pocztowy"}, {2, 127, u"Poczta"},
-};
-
-// The boxes of an address: first is the first position, names its boxes' names when the
-// form's design names them after the field (else F and the position), tops[r] where row r
-// begins and entries[r] its entry line.
-void Address(Sheet& s, std::span<const AddressPart> parts, int first, std::span<const QString> names,
-             const double (&tops)[4], const double (&entries)[3]) {
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const AddressPart& a = parts[i];
-        const bool last = i + 1 == parts.size() || parts[i + 1].Row != a.Row;
-        const double right = last ? BandW : parts[i + 1].X;
-        const int pole = first + static_cast<int>(i);
-        const QString name = names.empty() ? Field(pole) : names[i];
-        // The short parts in the middle of a row are centred, as the form writes them.
-        const TAlignment align =
-            right - a.X <= 45 && a.X > 0 ? TAlignment::taCenter : TAlignment::taLeftJustify;
-        s.Text(name, Member(pole), a.X, tops[a.Row], right - a.X, entries[a.Row],
-               Numbered(pole, QString::fromUtf16(a.Words)))
-            .Aligned(align);
-    }
-}
-
-const QString AddressNamesB[] = {
-    QStringLiteral("FKraj"),   QStringLiteral("FWojew"),  QStringLiteral("FPowiat"),
-    QStringLiteral("FGmina"),  QStringLiteral("FUlica"),  QStringLiteral("FPosesja"),
-    QStringLiteral("FLokal"),  QStringLiteral("FMiasto"), QStringLiteral("FKodPoczt"),
-    QStringLiteral("FPoczta"),
-};
+// The addresses: rows of boxes, each reaching down to Below under its entry line.
+const Entry AddressB1[] = {{"FKraj", "P11", 0, 45, "11. Kraj"},
+                           {"FWojew", "P12", 45, 90, "12. Województwo"},
+                           {"FPowiat", "P13", 135, 55, "13. Powiat"}};
+const Entry AddressB2[] = {{"FGmina", "P14", 0, 53, "14. Gmina"},
+                           {"FUlica", "P15", 53, 97, "15. Ulica"},
+                           {"FPosesja", "P16", 150, 20, "16. Nr domu", true},
+                           {"FLokal", "P17", 170, 20, "17. Nr lokalu", true}};
+const Entry AddressB3[] = {{"FMiasto", "P18", 0, 86, "18. Miejscowość"},
+                           {"FKodPoczt", "P19", 86, 41, "19. Kod pocztowy", true},
+                           {"FPoczta", "P20", 127, 63, "20. Poczta"}};
+const Entry AddressC1[] = {{"F26", "P26", 0, 46, "26. Kraj"},
+                           {"F27", "P27", 46, 92, "27. Województwo"},
+                           {"F28", "P28", 138, 52, "28. Powiat"}};
+const Entry AddressC2[] = {{"F29", "P29", 0, 58, "29. Gmina"},
+                           {"F30", "P30", 58, 93, "30. Ulica"},
+                           {"F31", "P31", 151, 20, "31. Nr domu", true},
+                           {"F32", "P32", 171, 19, "32. Nr lokalu", true}};
+const Entry AddressC3[] = {{"F33", "P33", 0, 89, "33. Miejscowość"},
+                           {"F34", "P34", 89, 38, "34. Kod pocztowy", true},
+                           {"F35", "P35", 127, 63, "35. Poczta"}};
+const Entry AddressG1[] = {{"F75", "P75", 0, 90, "75. Województwo"}, {"F76", "P76", 90, 100, "76. Powiat"}};
+const Entry AddressG2[] = {{"F77", "P77", 0, 55, "77. Gmina"},
+                           {"F78", "P78", 55, 94, "78. Ulica"},
+                           {"F79", "P79", 149, 20, "79. Nr domu", true},
+                           {"F80", "P80", 169, 21, "80. Nr lokalu", true}};
+const Entry AddressG3[] = {{"F81", "P81", 0, 86, "81. Miejscowość"},
+                           {"F82", "P82", 86, 40, "82. Kod pocztowy", true},
+                           {"F83", "P83", 126, 64, "83. Poczta"}};
 
 PageDescription Page1() {
     PageDescription p = NewPcc1Page();
-    Sheet s{p};
+    Writer s{p};
     s.Box(0, 0, 75, 15, QStringLiteral("1. Identyfikator podatkowy NIP podatnika"));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2, 9.5, 69, 4.5));
     s.Box(75, 0, 75, 15, QStringLiteral("2. Identyfikator podatkowy NIP (część C)"));
@@ -76,7 +65,7 @@ PageDescription Page1() {
               .Font(10, true));
     s.GreyBox(0, 28, 35, 13, QStringLiteral("4. Status"));
     s.Box(35, 28, 70, 13, QStringLiteral("5. Data dokonania czynności (dzień - miesiąc - rok)"));
-    s.Date(5, 50, 36);
+    s.Date(Field(5), Member(5), 50, 36, 4.5);
     s.GreyMemo(
         0, 42, BandW, 31,
         QStringLiteral("Podstawa prawna: Art. 10 ust. 1 ustawy z dnia 9 września 2000 r. o podatku od "
@@ -87,24 +76,27 @@ PageDescription Page1() {
                        "Miejsce składania: Urząd skarbowy właściwy ze względu na miejsce położenia rzeczy "
                        "lub miejsce wykonywania prawa majątkowego, siedzibę lub miejsce zamieszkania "
                        "nabywcy albo siedzibę spółki."));
-    s.Head(75, 5, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"));
-    s.Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 80, BandW, 87,
-           QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja"));
-    s.Head(91.5, 5, QStringLiteral("B. DANE PODATNIKA DOKONUJĄCEGO ZAPŁATY I NIEZWOLNIONEGO OD PODATKU"));
+    s.Heading(75, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5);
+    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 80, BandW, 87,
+             QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja"));
+    s.Heading(91.5, QStringLiteral("B. DANE PODATNIKA DOKONUJĄCEGO ZAPŁATY I NIEZWOLNIONEGO OD PODATKU"), 5);
     s.Grey(0, 96.5, 95, 4, NotNatural, 7);
     s.Grey(95, 96.5, 95, 4, Natural, 7);
-    s.Head(100.5, 4.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 8);
+    s.Heading(100.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
     s.GreyBox(0, 105, BandW, 14, QStringLiteral("7. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
     s.Check(QStringLiteral("P7_1"), 47.5, 114.5, QStringLiteral("1. podatnik niebędący osobą fizyczną"), 80);
     s.Check(QStringLiteral("P7_2"), 137, 114.5, QStringLiteral("2. osoba fizyczna"), 45);
     s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, 122,
             QStringLiteral("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), 6);
-    s.Text(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138,
-           QStringLiteral("9. Nazwa skrócona * / Imię ojca, imię matki **"));
-    s.Text(QStringLiteral("F10"), QStringLiteral("P10"), 92, 134, 98, 138,
-           QStringLiteral("10. Identyfikator REGON * / Numer PESEL **"));
-    s.Head(142.5, 4.5, QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 8);
-    Address(s, Address10, 11, AddressNamesB, {147, 159.5, 168, 176.5}, {155, 163.5, 172});
+    s.TextTo(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138,
+             QStringLiteral("9. Nazwa skrócona * / Imię ojca, imię matki **"));
+    s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 92, 134, 98, 138,
+             QStringLiteral("10. Identyfikator REGON * / Numer PESEL **"));
+    s.Heading(142.5, QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
+    s.Y = 147;
+    s.Row(155, AddressB1);
+    s.Row(163.5, AddressB2);
+    s.Row(172, AddressB3);
     s.GreyBox(0, 176.5, BandW, 19.5,
               QStringLiteral("21. Podmiot składający deklarację - strona czynności cywilnoprawnej "
                              "(zaznaczyć właściwy kwadrat):"));
@@ -113,12 +105,12 @@ PageDescription Page1() {
     s.Check(QStringLiteral("P21_3"), 98, 191, QStringLiteral("3. spółka"), 34);
     s.Check(QStringLiteral("P21_4"), 137, 191, QStringLiteral("4. inna strona"), 45);
 
-    s.Head(196, 5, QStringLiteral("C. DANE POZOSTAŁYCH PODATNIKÓW"));
+    s.Heading(196, QStringLiteral("C. DANE POZOSTAŁYCH PODATNIKÓW"), 5);
     s.GreyMemo(
         0, 201, BandW, 10,
         QStringLiteral("Część C wypełnia się w przypadku, gdy obowiązek podatkowy ciąży solidarnie na "
                        "kilku podatnikach. Dane pozostałych podatników wykazuje się w załączniku PCC-1/A."));
-    s.Head(211, 4.5, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 8);
+    s.Heading(211, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
     // The form writes the name of 23 7 mm under the squares of 22 (that of 8 7.5 mm under
     // those of 7): the line between 22 and 23 keeps 3 mm above the name, as in part B.1.
     s.GreyBox(0, 215.5, BandW, 13.5, QStringLiteral("22. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
@@ -126,8 +118,8 @@ PageDescription Page1() {
     s.Check(QStringLiteral("P22_2"), 137, 225, QStringLiteral("2. osoba fizyczna"), 45);
     s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, 232,
             QStringLiteral("23. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), 6);
-    s.Text(24, 0, 244.5, 100, 249, QStringLiteral("Nazwa skrócona * / Imię ojca, imię matki **"));
-    s.Text(25, 100, 244.5, 90, 249, QStringLiteral("Identyfikator REGON * / Numer PESEL **"));
+    s.TextTo(24, 0, 244.5, 100, 249, QStringLiteral("Nazwa skrócona * / Imię ojca, imię matki **"));
+    s.TextTo(25, 100, 244.5, 90, 249, QStringLiteral("Identyfikator REGON * / Numer PESEL **"));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 1, 4, Foot);
     return p;
 }
@@ -148,21 +140,19 @@ constexpr double BaseX = 70, RateX = 112, TaxX = 139;
 
 PageDescription Page2() {
     PageDescription p = NewPcc1Page();
-    Sheet s{p};
-    s.Head(5, 5, QStringLiteral("C.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 8);
-    constexpr AddressPart AddressC[] = {
-        {0, 0, u"Kraj"},          {0, 46, u"Województwo"}, {0, 138, u"Powiat"},    {1, 0, u"Gmina"},
-        {1, 58, u"Ulica"},        {1, 151, u"Nr domu"},    {1, 171, u"Nr lokalu"}, {2, 0, u"Miejscowość"},
-        {2, 89, u"Kod pocztowy"}, {2, 127, u"Poczta"},
-    };
-    Address(s, AddressC, 26, {}, {10, 24, 32.5, 41}, {19.5, 28, 36.5});
+    Writer s{p};
+    s.Heading(5, QStringLiteral("C.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 5, 8);
+    s.Y = 10;
+    s.Row(19.5, AddressC1);
+    s.Row(28, AddressC2);
+    s.Row(36.5, AddressC3);
     s.GreyBox(0, 41, BandW, 18,
               QStringLiteral("36. Strona czynności cywilnoprawnej (zaznaczyć właściwy kwadrat):"));
     s.Check(QStringLiteral("P36_1"), 19, 55, QStringLiteral("1. zbywca"), 37);
     s.Check(QStringLiteral("P36_2"), 62, 55, QStringLiteral("2. nabywca"), 33);
     s.Check(QStringLiteral("P36_3"), 100, 55, QStringLiteral("3. inna strona"), 40);
 
-    s.Head(59, 5, QStringLiteral("D. PRZEDMIOT OPODATKOWANIA I TREŚĆ CZYNNOŚCI CYWILNOPRAWNEJ"));
+    s.Heading(59, QStringLiteral("D. PRZEDMIOT OPODATKOWANIA I TREŚĆ CZYNNOŚCI CYWILNOPRAWNEJ"), 5);
     s.GreyBox(0, 64, BandW, 11.5,
               QStringLiteral("37. Przedmiot opodatkowania (zaznaczyć właściwy kwadrat):"));
     s.Check(QStringLiteral("P37_1"), 61, 71.5, QStringLiteral("1. umowa"), 33);
@@ -178,14 +168,14 @@ PageDescription Page2() {
     s.Lines(QStringLiteral("F40"), QStringLiteral("P40"), 0, 93.5, BandW, 56.5, 99,
             QStringLiteral("40. Określenie przedmiotu opodatkowania i treść czynności cywilnoprawnej"));
 
-    s.Head(150, 5, QStringLiteral("E. INFORMACJA O ZWOLNIENIU OD PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"));
+    s.Heading(150, QStringLiteral("E. INFORMACJA O ZWOLNIENIU OD PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
     s.GreyBox(0, 155, BandW, 8, QStringLiteral("41. Podatnik korzysta ze zwolnienia od podatku:"));
     s.Check(QStringLiteral("P41_1"), 62.5, 158.5, QStringLiteral("1. tak"), 25);
     s.Check(QStringLiteral("P41_2"), 126.5, 158.5, QStringLiteral("2. nie"), 25);
 
-    s.Head(163, 5, QStringLiteral("F. OBLICZENIE NALEŻNEGO PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"));
-    s.Head(168, 4.5, QStringLiteral("F.1. CZYNNOŚCI CYWILNOPRAWNE Z WYJĄTKIEM UMOWY SPÓŁKI / ZMIANY UMOWY"),
-           8);
+    s.Heading(163, QStringLiteral("F. OBLICZENIE NALEŻNEGO PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
+    s.Heading(168, QStringLiteral("F.1. CZYNNOŚCI CYWILNOPRAWNE Z WYJĄTKIEM UMOWY SPÓŁKI / ZMIANY UMOWY"),
+              4.5, 8);
     const double heads = 172.5, rows = 194;
     s.GreyMemo(0, heads, BaseX, rows - heads, QStringLiteral("Rodzaj czynności cywilnoprawnej\n\na"), 7,
                true);
@@ -237,9 +227,9 @@ constexpr double AmountX = 130;
 
 PageDescription Page3() {
     PageDescription p = NewPcc1Page();
-    Sheet s{p};
-    s.Head(5, 5, QStringLiteral("F.2. OBLICZENIE NALEŻNEGO PODATKU OD UMOWY SPÓŁKI / ZMIANY UMOWY"));
-    s.Head(10, 4.5, QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA"), 8);
+    Writer s{p};
+    s.Heading(5, QStringLiteral("F.2. OBLICZENIE NALEŻNEGO PODATKU OD UMOWY SPÓŁKI / ZMIANY UMOWY"), 5);
+    s.Heading(10, QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA"), 4.5, 8);
     s.GreyBox(0, 14.5, BandW, 34,
               QStringLiteral("64. Podstawa opodatkowania dotyczy (zaznaczyć właściwy kwadrat):"));
     s.Check(QStringLiteral("P64_1"), 14, 29.5, QStringLiteral("1. zawarcia umowy spółki"), 53);
@@ -271,12 +261,12 @@ PageDescription Page3() {
     };
     for (const AmountRow& r : F2) {
         if (r.Pole == 67)
-            s.Head(65, 5, QStringLiteral("F.2.2. ODLICZENIA OD PODSTAWY OPODATKOWANIA - ART.6 UST.9 USTAWY"),
-                   8);
+            s.Heading(65, QStringLiteral("F.2.2. ODLICZENIA OD PODSTAWY OPODATKOWANIA - ART.6 UST.9 USTAWY"),
+                      5, 8);
         if (r.Pole == 72)
-            s.Head(116.5, 4.5, QStringLiteral("F.2.3. OBLICZENIE NALEŻNEGO PODATKU"), 8);
+            s.Heading(116.5, QStringLiteral("F.2.3. OBLICZENIE NALEŻNEGO PODATKU"), 4.5, 8);
         if (r.Pole == 74)
-            s.Head(142, 5, QStringLiteral("F.3. PODATEK DO ZAPŁATY"));
+            s.Heading(142, QStringLiteral("F.3. PODATEK DO ZAPŁATY"), 5);
         const double h = r.Entry + Below - r.Top;
         s.Grey(0, r.Top, AmountX, h, QString::fromUtf16(r.Words));
         const QString caption = QStringLiteral("%1.").arg(r.Pole);
@@ -286,31 +276,29 @@ PageDescription Page3() {
             s.Add(page::Amount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption)).Decimals();
     }
 
-    s.Head(159.5, 5, QStringLiteral("G. INFORMACJE DODATKOWE"));
+    s.Heading(159.5, QStringLiteral("G. INFORMACJE DODATKOWE"), 5);
     s.GreyMemo(
         0, 164.5, BandW, 8,
         QStringLiteral("Adres położenia rzeczy lub miejsca wykonywania prawa majątkowego - należy wypełnić, "
                        "gdy jest inny niż adres podany w części B."));
-    constexpr AddressPart AddressG[] = {
-        {0, 0, u"Województwo"}, {0, 90, u"Powiat"},       {1, 0, u"Gmina"},
-        {1, 55, u"Ulica"},      {1, 149, u"Nr domu"},     {1, 169, u"Nr lokalu"},
-        {2, 0, u"Miejscowość"}, {2, 86, u"Kod pocztowy"}, {2, 126, u"Poczta"},
-    };
-    Address(s, AddressG, 75, {}, {172.5, 186, 194.5, 203}, {181.5, 190, 198.5});
+    s.Y = 172.5;
+    s.Row(181.5, AddressG1);
+    s.Row(190, AddressG2);
+    s.Row(198.5, AddressG3);
 
-    s.Head(203, 5, QStringLiteral("H. INFORMACJA O ZAŁĄCZNIKACH"));
+    s.Heading(203, QStringLiteral("H. INFORMACJA O ZAŁĄCZNIKACH"), 5);
     s.GreyBox(0, 208, 90, 12, QStringLiteral("Liczba dołączonych załączników"));
     s.Box(90, 208, 100, 12, QStringLiteral("84. Liczba załączników PCC-1/A"));
     s.Add(page::MonthCells(QStringLiteral("F84"), QStringLiteral("P84"), 92, 214, 11, 5));
 
-    s.Head(220, 5, QStringLiteral("I. OŚWIADCZENIE I PODPISY"));
-    s.Head(225, 4.5, QStringLiteral("I.1. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI B"), 8);
-    s.Text(85, 0, 229.5, 82, 241.5, QStringLiteral("Imię"));
-    s.Text(86, 82, 229.5, 108, 241.5, QStringLiteral("Nazwisko"));
+    s.Heading(220, QStringLiteral("I. OŚWIADCZENIE I PODPISY"), 5);
+    s.Heading(225, QStringLiteral("I.1. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI B"), 4.5, 8);
+    s.TextTo(85, 0, 229.5, 82, 241.5, QStringLiteral("Imię"));
+    s.TextTo(86, 82, 229.5, 108, 241.5, QStringLiteral("Nazwisko"));
     s.Box(0, 246, 95, 12, QStringLiteral("87. Data wypełnienia deklaracji (dzień - miesiąc - rok)"));
-    s.Date(87, 41, 250);
+    s.Date(Field(87), Member(87), 41, 250, 4.5);
     s.Box(95, 246, 95, 12, QStringLiteral("88. Podpis podatnika"));
-    s.Head(260, 5, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.Heading(260, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"), 5);
     s.GreyBox(0, 265, BandW, 16, QStringLiteral("Uwagi urzędu skarbowego"));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 3, 4, Foot);
     return p;
@@ -324,29 +312,29 @@ struct Statement {
 
 PageDescription Page4() {
     PageDescription p = NewPcc1Page();
-    Sheet s{p};
+    Writer s{p};
     constexpr Statement Statements[] = {
         {89, 10, 19, 23.5, 27.5, 31.5}, {93, 31.5, 36, 40.5, 44.5, 49.5},     {97, 54.5, 61.5, 66, 70, 75},
         {101, 80, 87, 91.5, 95.5, 100}, {105, 100, 105, 109.5, 113.5, 118.5},
     };
     for (const Statement& b : Statements) {
         if (b.First == 89)
-            s.Head(5, 5, QStringLiteral("I.2. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI B"));
+            s.Heading(5, QStringLiteral("I.2. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI B"), 5);
         if (b.First == 97)
-            s.Head(49.5, 5, QStringLiteral("I.3. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI C"));
+            s.Heading(49.5, QStringLiteral("I.3. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI C"), 5);
         if (b.First == 101)
-            s.Head(75, 5, QStringLiteral("I.4. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI C"));
-        s.Text(b.First, 0, b.Top, 82, b.Entry, QStringLiteral("Imię"));
-        s.Text(b.First + 1, 82, b.Top, 108, b.Entry, QStringLiteral("Nazwisko"));
+            s.Heading(75, QStringLiteral("I.4. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI C"), 5);
+        s.TextTo(b.First, 0, b.Top, 82, b.Entry, QStringLiteral("Imię"));
+        s.TextTo(b.First + 1, 82, b.Top, 108, b.Entry, QStringLiteral("Nazwisko"));
         s.Box(0, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Data wypełnienia").arg(b.First + 2));
-        s.Date(b.First + 2, 41, b.DateY);
+        s.Date(Field(b.First + 2), Member(b.First + 2), 41, b.DateY, 4.5);
         s.Box(95, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Podpis").arg(b.First + 3));
     }
-    s.Head(121, 5, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.Heading(121, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"), 5);
     s.GreyBox(0, 126, BandW, 24, QStringLiteral("Uwagi urzędu skarbowego"));
     s.GreyBox(0, 150, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
     s.GreyBox(95, 150, 95, 10, QStringLiteral("Podpis przyjmującego formularz"));
-    s.Head(162, 5, QStringLiteral("Pouczenie"));
+    s.Heading(162, QStringLiteral("Pouczenie"), 5);
     s.GreyMemo(
         0, 167, BandW, 14,
         QStringLiteral("W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 74 lub wpłacenia jej "

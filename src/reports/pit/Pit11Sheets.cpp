@@ -1,18 +1,35 @@
-#include "Pit8ASheet.h"
 #include "Pit8ASheets.h"
+#include "reports/SheetWriter.h"
 
 // PIT-11/8B, edition 12: page 1 the payer and the taxpayer, page 2 the income by source,
 // the contributions, the PIT-R attachment, the person signing and the office's boxes.
 
-using namespace pit8asheet;
+using namespace sheet;
 
 namespace {
+
+constexpr double BandW = 190;
+constexpr double Row = 8.5;
+constexpr double Comb = 4.5;
+constexpr double HeadW = 189.97; // the heads keep the width of the PIT-5 band
+
+// A page: A4, margins top 5, left and right 10 mm, the band 190 x 290 mm.
+PageDescription NewPage(const QString& title, double bottom) {
+    return sheet::NewPage(title, {5, bottom, 10, 10});
+}
+
+// A page's writer: its heads hold one line.
+Writer PitWriter(PageDescription& p, double bandW) {
+    Writer s{p, bandW};
+    s.HeadsWrap = false;
+    return s;
+}
 
 constexpr Grid G{};
 
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-11/8B"), 5);
-    Sheet s{p};
+    Writer s = PitWriter(p, BandW);
     s.Add(page::Box(0, 3, 80, 12, QStringLiteral("1. Numer Identyfikacji Podatkowej płatnika"))
               .Named(s.NextB()));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(16.5) - 2, G.CombTop(15.5), 70,
@@ -43,22 +60,23 @@ PageDescription Page1() {
               .Font(8)
               .Wrapped()
               .Shade());
-    s.Heading(76, QStringLiteral("A. MIEJSCE SKŁADANIA INFORMACJI"));
+    s.Heading(76, QStringLiteral("A. MIEJSCE SKŁADANIA INFORMACJI"), 5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(100), BandW, Row,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest informacja")));
-    s.Heading(101, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"));
+    s.Heading(101, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"), 5, 9, 0, HeadW);
     s.Add(page::Box(0, 107, BandW, 16.8, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)")));
-    Check(s, G, "P7_1", 55.5, 126, "1. płatnik niebędący osobą fizyczną", 70);
-    Check(s, G, "P7_2", 144.5, 126, "2. osoba fizyczna", 35);
+    s.Check(G, "P7_1", 55.5, 126, "1. płatnik niebędący osobą fizyczną", 70);
+    s.Check(G, "P7_2", 144.5, 126, "2. osoba fizyczna", 35);
     s.Add(page::Box(0, 123.8, BandW, 14.2,
                     QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia")));
     s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127.4, 178.1, 10.4));
-    s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"));
-    Address(
-        s, G,
+    s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"), 5, 9, 0, HeadW);
+    s.Address(
+        G,
         {9, true, {159, 167.5, 176}, {17.5, 56.5, 137.5, 17.5, 65.5, 159.5, 179.5, 17.5, 96, 126.5}, false});
-    s.Heading(176.5, QStringLiteral("C. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA PODATNIKA"));
-    s.Heading(182, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"));
+    s.Heading(176.5, QStringLiteral("C. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA PODATNIKA"), 5, 9, 0,
+              HeadW);
+    s.Heading(182, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 5, 9, 0, HeadW);
     const double idTop = 187.5, idBottom = G.Top(209.5) - 1.5; // room for 22's caption above its cells
     s.Box(0, idTop, 68, idBottom - idTop, QStringLiteral("19. Numer Identyfikacji Podatkowej"));
     s.Add(
@@ -71,26 +89,25 @@ PageDescription Page1() {
     s.Box(128, idBottom, BandW - 128, G.Top(209.5) + Row - idBottom, QStringLiteral("22. Data urodzenia"));
     s.Add(page::DateCells(QStringLiteral("F22"), QStringLiteral("P22"), G.X(151) - 2, G.CombTop(209.5), 45,
                           Comb));
-    s.Heading(G.Top(227) - 5.5, QStringLiteral("C.2. ADRES ZAMIESZKANIA"));
-    Address(s, G,
-            {23,
-             false,
-             {227, 235.5, 244},
-             {17.5, 56.5, 137.5, 17.5, 65.5, 159.5, 179.5, 17.5, 96, 126.5},
-             false});
-    s.Heading(244.5, QStringLiteral("D. INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU"));
+    s.Heading(G.Top(227) - 5.5, QStringLiteral("C.2. ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
+    s.Address(G, {23,
+                  false,
+                  {227, 235.5, 244},
+                  {17.5, 56.5, 137.5, 17.5, 65.5, 159.5, 179.5, 17.5, 96, 126.5},
+                  false});
+    s.Heading(244.5, QStringLiteral("D. INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU"), 5, 9, 0, HeadW);
     s.Add(page::Box(0, 250, BandW, 20,
                     QStringLiteral("33. Koszty uzyskania przychodu (zaznaczyć właściwy kwadrat)")));
-    Check(s, G, "P33_1", 17.5, 261, "1. od jednego zakładu pracy", 85, 7);
-    Check(s, G, "P33_2", 108.5, 261, "2. od więcej niż jednego zakładu pracy", 85, 7);
-    Check(s, G, "P33_3", 17.5, 266.5,
-          "3. od jednego zakładu pracy, podwyższone w związku z zamieszkiwaniem podatnika poza "
-          "miejscowością, w której znajduje się zakład pracy",
-          85, 7, 2);
-    Check(s, G, "P33_4", 108.5, 266.5,
-          "4. od więcej niż jednego zakładu pracy, podwyższone w związku z zamieszkiwaniem podatnika "
-          "poza miejscowością, w której znajduje się zakład pracy",
-          86, 7, 3);
+    s.Check(G, "P33_1", 17.5, 261, "1. od jednego zakładu pracy", 85, 7);
+    s.Check(G, "P33_2", 108.5, 261, "2. od więcej niż jednego zakładu pracy", 85, 7);
+    s.Check(G, "P33_3", 17.5, 266.5,
+            "3. od jednego zakładu pracy, podwyższone w związku z zamieszkiwaniem podatnika poza "
+            "miejscowością, w której znajduje się zakład pracy",
+            85, 7, 2);
+    s.Check(G, "P33_4", 108.5, 266.5,
+            "4. od więcej niż jednego zakładu pracy, podwyższone w związku z zamieszkiwaniem podatnika "
+            "poza miejscowością, w której znajduje się zakład pracy",
+            86, 7, 3);
     return p;
 }
 
@@ -139,11 +156,11 @@ const double Rights[] = {G.Right(113.8), G.Right(139.3), G.Right(172.3), BandW};
 const double Lefts[] = {TextW, Rights[0], Rights[1], Rights[2]};
 
 // The form's row texts are small: three lines of them fill a row.
-void RowText(Sheet& s, double x, double y, double w, double h, const char* text) {
+void RowText(Writer& s, double x, double y, double w, double h, const char* text) {
     s.Add(page::Label(x, y, w, h, Utf8(text)).Named(s.NextL()).Font(7).Shade().Wrapped());
 }
 
-void Amount(Sheet& s, int pole, int column, double top, double height) {
+void Amount(Writer& s, int pole, int column, double top, double height) {
     if (pole == 0)
         return;
     const auto c = static_cast<std::size_t>(column);
@@ -151,7 +168,7 @@ void Amount(Sheet& s, int pole, int column, double top, double height) {
 }
 
 // A grey column head of one or two centred lines.
-void ColumnHead(Sheet& s, double x, double top, double w, double h, const char* first,
+void ColumnHead(Writer& s, double x, double top, double w, double h, const char* first,
                 const char* second = "") {
     s.Add(page::Bar(x, top, w, h).Named(s.NextB()));
     const double lines = *second ? 2 : 1, lineH = 3.2, y = top + (h - lines * lineH) / 2;
@@ -164,7 +181,7 @@ void ColumnHead(Sheet& s, double x, double top, double w, double h, const char* 
 
 // The heads of the five columns over the rows, with the columns' letters below them when
 // asked (the incomes are "b - c").
-void ColumnHeads(Sheet& s, double top, double height, bool letters) {
+void ColumnHeads(Writer& s, double top, double height, bool letters) {
     const double headH = letters ? height - 4 : height;
     ColumnHead(s, 0, top, TextW, headH, "Źródła przychodów");
     ColumnHead(s, Lefts[0], top, Rights[0] - Lefts[0], headH, "Przychód");
@@ -179,7 +196,7 @@ void ColumnHeads(Sheet& s, double top, double height, bool letters) {
         s.ColumnHead(edges[c], top + headH, edges[c + 1] - edges[c], 4, Utf8(names[c]));
 }
 
-void Income(Sheet& s, const IncomeRow& row, double top, double height) {
+void Income(Writer& s, const IncomeRow& row, double top, double height) {
     // The second line of row 1 is indented under the first; every text keeps clear of the boxes.
     const double indent = *row.Text == 'w' ? 3 : 0;
     RowText(s, indent, top, TextW - indent - 0.3, height, row.Text);
@@ -194,9 +211,9 @@ PageDescription Page2() {
     // An amount the record does not print stays empty, whatever it holds (the income of row 1
     // computed from its second line alone, for instance), as on the overprint.
     p.Amounts = AmountFill::CheckFirst;
-    Sheet s{p};
+    Writer s = PitWriter(p, BandW);
     s.Add(page::Label(0, 3, 60, 5, QStringLiteral("PIT-11/8B")).Named(s.NextL()).Font(11, true).Shade());
-    s.Heading(12, QStringLiteral("E. DOCHODY PODATNIKA I POBRANE ZALICZKI"));
+    s.Heading(12, QStringLiteral("E. DOCHODY PODATNIKA I POBRANE ZALICZKI"), 5, 9, 0, HeadW);
     ColumnHeads(s, 18, G.Top(40.5) - 18, true);
     // The income and advance of row 1 stand beside both its lines.
     const double row1 = G.Top(Row1[0].Y), row1H = G.Top(Row1[1].Y) + Row - row1;
@@ -227,7 +244,8 @@ PageDescription Page2() {
     for (const auto& c : contributions) {
         if (c.Pole == 77)
             s.Heading(G.Top(c.Y) - 5.5,
-                      QStringLiteral("F. INFORMACJA O PRZYCHODACH ZWOLNIONYCH OD PODATKU ORAZ O ZAŁĄCZNIKU"));
+                      QStringLiteral("F. INFORMACJA O PRZYCHODACH ZWOLNIONYCH OD PODATKU ORAZ O ZAŁĄCZNIKU"),
+                      5, 9, 0, HeadW);
         RowText(s, 0, G.Top(c.Y), Lefts[3], Row, c.Text);
         Amount(s, c.Pole, 3, G.Top(c.Y), Row);
     }
@@ -239,11 +257,12 @@ PageDescription Page2() {
                            "kwadrat):"))
               .Font(7)
               .Wrapped());
-    Check(s, G, "P79_1", 59.5, 202.5, "1. tak", 20);
-    Check(s, G, "P79_2", 110.5, 202.5, "2. nie", 20);
+    s.Check(G, "P79_1", 59.5, 202.5, "1. tak", 20);
+    s.Check(G, "P79_2", 110.5, 202.5, "2. nie", 20);
     s.Heading(attached + 11.5,
               QStringLiteral("G. OŚWIADCZENIE PŁATNIKA LUB OSOBY ODPOWIEDZIALNEJ ZA OBLICZENIE I POBRANIE "
-                             "PODATKU"));
+                             "PODATKU"),
+              5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("F80"), QStringLiteral("P80"), 0, G.Top(220), 60, Row,
                      QStringLiteral("80. Imię")));
     s.Add(page::Text(QStringLiteral("F81"), QStringLiteral("P81"), 60, G.Top(220), 60, Row,
@@ -252,7 +271,7 @@ PageDescription Page2() {
     s.Note(0, G.Top(220) + Row + 0.5, 119, 7.5,
            Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                 "podanie danych niezgodnych z rzeczywistością."));
-    s.Heading(230, QStringLiteral("H. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.Heading(230, QStringLiteral("H. ADNOTACJE URZĘDU SKARBOWEGO"), 5, 9, 0, HeadW);
     s.GreyBox(0, 236, BandW, 20, QStringLiteral("83. Uwagi urzędu skarbowego"));
     s.GreyBox(0, 256, BandW / 2, 14, QStringLiteral("84. Identyfikator przyjmującego formularz"));
     s.GreyBox(BandW / 2, 256, BandW / 2, 14, QStringLiteral("85. Podpis przyjmującego formularz"));

@@ -1,13 +1,30 @@
-#include "Pit8ASheet.h"
 #include "Pit8ASheets.h"
+#include "reports/SheetWriter.h"
 
 // PIT-13, edition 10: page 1 the header, the taxpayer and the income from shares and
 // securities with the advance; page 2 the limitation of the advance by decisions of the
 // tax authority, the amount to pay, the date of filling and the office's boxes.
 
-using namespace pit8asheet;
+using namespace sheet;
 
 namespace {
+
+constexpr double BandW = 190;
+constexpr double Row = 8.5;
+constexpr double Comb = 4.5;
+constexpr double HeadW = 189.97; // the heads keep the width of the PIT-5 band
+
+// A page: A4, margins top 5, left and right 10 mm, the band 190 x 290 mm.
+PageDescription NewPage(const QString& title, double bottom) {
+    return sheet::NewPage(title, {5, bottom, 10, 10});
+}
+
+// A page's writer: its heads hold one line.
+Writer PitWriter(PageDescription& p, double bandW) {
+    Writer s{p, bandW};
+    s.HeadsWrap = false;
+    return s;
+}
 
 constexpr Grid G{Pit13CornerX, Pit13CornerY};
 
@@ -18,7 +35,7 @@ FooterDescription Footer(int pageNo, double left, double top) {
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
     p.Footer = Footer(1, 151.6, 277.0);
-    Sheet s{p};
+    Writer s = PitWriter(p, BandW);
     s.Add(page::Box(0, 3, 80, 13, QStringLiteral("1. Numer Identyfikacji Podatkowej")).Named(s.NextB()));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(5) - 2, G.CombTop(3.5), 60, Comb));
     s.Add(page::Box(80, 3, 55, 13, QStringLiteral("2. Nr dokumentu")).Named(s.NextB()).Shade());
@@ -49,11 +66,11 @@ PageDescription Page1() {
               .Font(8)
               .Wrapped()
               .Shade());
-    s.Heading(78, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"));
+    s.Heading(78, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(80), BandW, Row,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
-    s.Heading(94, QStringLiteral("B. DANE PODATNIKA"));
-    s.Heading(99.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"));
+    s.Heading(94, QStringLiteral("B. DANE PODATNIKA"), 5, 9, 0, HeadW);
+    s.Heading(99.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 5, 9, 0, HeadW);
     // The rows of 7 and of 8 and 9 begin 1 mm higher, so that 9's caption stands above its cells.
     const double row8 = G.Top(114) - 1, row8H = G.Top(114) + Row - row8;
     s.Add(page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row,
@@ -63,13 +80,13 @@ PageDescription Page1() {
     s.Box(128, row8, BandW - 128, row8H, QStringLiteral("9. Data urodzenia"));
     s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("DataUr"), G.X(144) - 2, G.CombTop(114),
                           45, Comb));
-    s.Heading(G.Top(131) - 5.5, QStringLiteral("B.2. ADRES ZAMIESZKANIA"));
-    Address(s, G, {10, true, {131, 139.5, 148}, {10, 49, 130, 10, 58, 152, 172, 10, 88.5, 119}, true});
+    s.Heading(G.Top(131) - 5.5, QStringLiteral("B.2. ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
+    s.Address(G, {10, true, {131, 139.5, 148}, {10, 49, 130, 10, 58, 152, 172, 10, 88.5, 119}, true});
 
     // Part C: four rows of revenue, costs and income, the first on two lines, and the sums.
     const double textW = 62, r1 = G.Right(107), r2 = G.Right(147.5), r3 = G.Right(188);
     const double lefts[] = {textW, r1, r2}, rights[] = {r1, r2, r3};
-    s.Heading(163, QStringLiteral("C. USTALENIE DOCHODU"));
+    s.Heading(163, QStringLiteral("C. USTALENIE DOCHODU"), 5, 9, 0, HeadW);
     const double headTop = 168.5;
     s.ColumnHead(0, headTop, textW, G.Top(181) - headTop, QStringLiteral("Źródła przychodów"));
     const char* heads[] = {"Przychód", "Koszty uzyskania", "Dochód"};
@@ -90,7 +107,7 @@ PageDescription Page1() {
     };
     for (const auto& row : rows) {
         const double top = G.Top(row.Y);
-        s.RowText(0, top, textW, row.Height, Utf8(row.Text));
+        s.Grey(0, top, textW, row.Height, Utf8(row.Text));
         for (std::size_t c = 0; c < 3; ++c) {
             const int pole = row.First + static_cast<int>(c);
             s.Add(page::Amount(pole, lefts[c], top, rights[c] - lefts[c], Row, Numbered(pole)).Decimals());
@@ -102,12 +119,11 @@ PageDescription Page1() {
               .Named(QStringLiteral("QRCurrBox2")));
     p.Components.back().From = Source::None;
     p.Components.back().KeepFont();
-    s.Heading(G.Top(240) - 5.5, QStringLiteral("D. OBLICZENIE NALEŻNEJ ZALICZKI"));
-    s.RowText(0, G.Top(240), r2, Row,
-              Utf8("Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"));
+    s.Heading(G.Top(240) - 5.5, QStringLiteral("D. OBLICZENIE NALEŻNEJ ZALICZKI"), 5, 9, 0, HeadW);
+    s.Grey(0, G.Top(240), r2, Row, Utf8("Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"));
     s.Add(page::Amount(35, r2, G.Top(240), r3 - r2, Row, Numbered(35)).Decimals());
-    s.RowText(0, G.Top(248.5), r2, Row,
-              Utf8("Należna zaliczka (po zaokrągleniu do pełnych dziesiątek groszy) - 19% kwoty z poz. 35"));
+    s.Grey(0, G.Top(248.5), r2, Row,
+           Utf8("Należna zaliczka (po zaokrągleniu do pełnych dziesiątek groszy) - 19% kwoty z poz. 35"));
     s.Add(page::Amount(36, r2, G.Top(248.5), r3 - r2, Row, Numbered(36)).Decimals());
     return p;
 }
@@ -115,8 +131,8 @@ PageDescription Page1() {
 PageDescription Page2() {
     PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
     p.Footer = Footer(2, 0.3, 273.6);
-    Sheet s{p};
-    s.Heading(2, QStringLiteral("E. OGRANICZENIE POBORU ZALICZEK"));
+    Writer s = PitWriter(p, BandW);
+    s.Heading(2, QStringLiteral("E. OGRANICZENIE POBORU ZALICZEK"), 5, 9, 0, HeadW);
     s.Note(0, 7.5, BandW, 6.5,
            QStringLiteral("Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na "
                           "podstawie art. 22 § 2a Ordynacji podatkowej."));
@@ -142,16 +158,16 @@ PageDescription Page2() {
     };
     for (const auto& a : amounts) {
         if (a.Pole == 42)
-            s.Heading(G.Top(a.Y) - 5.5, QStringLiteral("F. OBLICZENIE KWOTY DO ZAPŁATY"));
-        s.RowText(0, G.Top(a.Y), amountX, Row, Utf8(a.Text));
+            s.Heading(G.Top(a.Y) - 5.5, QStringLiteral("F. OBLICZENIE KWOTY DO ZAPŁATY"), 5, 9, 0, HeadW);
+        s.Grey(0, G.Top(a.Y), amountX, Row, Utf8(a.Text));
         s.Add(page::Amount(a.Pole, amountX, G.Top(a.Y), amountR - amountX, Row, Numbered(a.Pole)).Decimals());
     }
-    s.Heading(75.5, QStringLiteral("G. OŚWIADCZENIE PODATNIKA"));
+    s.Heading(75.5, QStringLiteral("G. OŚWIADCZENIE PODATNIKA"), 5, 9, 0, HeadW);
     s.Box(0, 81, BandW / 2, 11, QStringLiteral("43. Data wypełnienia deklaracji"));
     s.Add(
         page::DateCells(QStringLiteral("F43"), QStringLiteral("P43"), G.X(42) - 2, G.CombTop(80), 45, Comb));
     s.Box(BandW / 2, 81, BandW / 2, 11, QStringLiteral("44. Podpis podatnika"));
-    s.Heading(94, QStringLiteral("H. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.Heading(94, QStringLiteral("H. ADNOTACJE URZĘDU SKARBOWEGO"), 5, 9, 0, HeadW);
     for (const auto& [name, x, y, w, h, caption] :
          {std::tuple{"F45", 0.0, 100.0, BandW, 20.0, "45. Uwagi urzędu skarbowego"},
           std::tuple{"F46", 0.0, 120.0, BandW / 2, 14.0, "46. Identyfikator przyjmującego formularz"},

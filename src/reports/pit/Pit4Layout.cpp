@@ -1,6 +1,6 @@
 #include "Pit4Layout.h"
 
-#include "Pit5Sheet.h"
+#include "reports/SheetWriter.h"
 
 // Every place is in millimetres on the band, which lies 10 mm right of the sheet's corner
 // and 4 mm (page 1) or 5 mm (page 2) below it. The rows follow the paper form: each data box
@@ -11,13 +11,10 @@
 
 namespace {
 
-using pit5sheet::Sheet;
-using pit5sheet::Utf8;
+using namespace sheet;
 
 constexpr double BandW = 190;
-constexpr double Below = 4.5;
-constexpr double Head = 5;     // a grey section head
-constexpr double Square = 3.5; // a check square
+constexpr double Head = 5; // a grey section head
 
 struct Spot {
     double X, Y;
@@ -84,37 +81,27 @@ PageDescription NewPage(const Design& d, int pageNo) {
     return p;
 }
 
-void Heading(Sheet& s, double y, const char* text, double h = Head, int size = 9) {
-    s.Add(page::Head(0, y, BandW, h, Utf8(text), size).Named(s.NextL()));
+// A grey head across the band in one line.
+void Heading(Writer& s, double y, const char* text, double h = Head, int size = 9) {
+    s.Heading(y, Utf8(text), h, size).Wrapped(false);
 }
 
 // An amount box, whole zloty or with grosze.
-void AmountBox(Sheet& s, int pole, double x, double y, double w, double h, bool whole) {
-    s.Amount(pole, x, y, w, h, QStringLiteral("%1.").arg(pole), whole);
+void AmountBox(Writer& s, int pole, double x, double y, double w, double h, bool whole) {
+    s.Amount(pole, x, y, w, h, Numbered(pole), whole);
 }
 
-// The boxes of the address, row by row: entry lines 140, 148.5 and 157.
-struct AddressBox {
-    const char* Name;
-    int Pole;
-    int Row;
-    double X, W;
-    const char* Caption;
-    bool Centred;
-};
-
-constexpr AddressBox Address[] = {
-    {"FKraj", 9, 0, 0, 45, "9. Kraj", false},
-    {"FWojew", 10, 0, 45, 80, "10. Województwo", false},
-    {"FPowiat", 11, 0, 125, 65, "11. Powiat", false},
-    {"FGmina", 12, 1, 0, 55, "12. Gmina", false},
-    {"FUlica", 13, 1, 55, 93, "13. Ulica", false},
-    {"FPosesja", 14, 1, 148, 20, "14. Nr domu", true},
-    {"FLokal", 15, 1, 168, 22, "15. Nr lokalu", true},
-    {"FMiasto", 16, 2, 0, 85, "16. Miejscowość", false},
-    {"FKodPoczt", 17, 2, 85, 30, "17. Kod pocztowy", true},
-    {"FPoczta", 18, 2, 115, 75, "18. Poczta", false},
-};
+// The address: three rows of boxes, each reaching down to Below under its entry line.
+const Entry Address1[] = {{"FKraj", "P9", 0, 45, "9. Kraj"},
+                          {"FWojew", "P10", 45, 80, "10. Województwo"},
+                          {"FPowiat", "P11", 125, 65, "11. Powiat"}};
+const Entry Address2[] = {{"FGmina", "P12", 0, 55, "12. Gmina"},
+                          {"FUlica", "P13", 55, 93, "13. Ulica"},
+                          {"FPosesja", "P14", 148, 20, "14. Nr domu", true},
+                          {"FLokal", "P15", 168, 22, "15. Nr lokalu", true}};
+const Entry Address3[] = {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
+                          {"FKodPoczt", "P17", 85, 30, "17. Kod pocztowy", true},
+                          {"FPoczta", "P18", 115, 75, "18. Poczta"}};
 
 // The rows of part C: the line of the first entry, and the rows 8.22 mm apart.
 constexpr double FirstRow = 190;
@@ -136,7 +123,7 @@ constexpr const char* Sources[] = {
 
 PageDescription Page1(const Design& d) {
     PageDescription p = NewPage(d, 1);
-    Sheet s{p};
+    Writer s{p};
     // The NIP's thirteen cells a little above the form's entry line (12.5 mm).
     s.Add(page::Box(0, 0, 95, 16, Utf8(d.NipCaption)));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 0.5, 10.5, 69, 4.5));
@@ -194,13 +181,12 @@ PageDescription Page1(const Design& d) {
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 115.5, 173.8, 11.6));
 
     Heading(s, 130.5, "B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **", 4.5, 8);
-    const double rows[] = {135, 144.5, 153, 161.5};
-    for (const AddressBox& a : Address) {
-        const double y = rows[a.Row], h = rows[a.Row + 1] - y;
-        s.Add(page::Text(Utf8(a.Name), QStringLiteral("P%1").arg(a.Pole), a.X, y, a.W, h, Utf8(a.Caption)))
-            .Aligned(a.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify)
-            .Converted(a.Pole == 17 ? Conversion::AsStored : Conversion::Default);
-    }
+    s.Y = 135;
+    s.Row(140, Address1);
+    s.Row(148.5, Address2);
+    s.Row(157, Address3);
+    // The postal code is written as stored.
+    s.Page.Find(QStringLiteral("FKodPoczt"))->Converted(Conversion::AsStored);
 
     // Part C: the eight sources, each row with its count, payments and advances.
     Heading(s, 161.5, "C. OBLICZENIE POBRANEGO PODATKU");
@@ -262,7 +248,7 @@ constexpr double SettlementX = 140;
 
 PageDescription Page2(const Design& d) {
     PageDescription p = NewPage(d, 2);
-    Sheet s{p};
+    Writer s{p};
     Heading(s, 4, "C. OBLICZENIE POBRANEGO PODATKU (cd.)");
     double top = 9;
     double entry = 20;

@@ -1,11 +1,11 @@
-#include "Pit5Sheet.h"
+#include "Pit5Plan.h"
 
 // Pages 3 and 4 on the grid of the official form. Every place is in millimetres on the band,
 // which begins 10 mm from the sheet's left edge and 5 mm from its top. A row of the form is
 // 8.5 mm high and its value is written about 4 mm under the row's top; the boxes below are
 // placed so that each value lands where the form expects it.
 
-namespace pit5sheet {
+namespace pit5plan {
 
 namespace {
 
@@ -13,14 +13,14 @@ constexpr double Form = Row; // a row of the form
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame; the cells begin at `cells`, as
 // wide as the form's (5.3 mm), under the caption.
-void CellRow(Sheet& s, int pole, double x, double y, double w, double cells, int count, const char* words) {
+void CellRow(Writer& s, int pole, double x, double y, double w, double cells, int count, const char* words) {
     s.Box(x, y, w, Form, Numbered(pole, words));
     s.Add(page::Plotek(Field(pole), Member(pole), count, cells, y + 3.5, count * 5.3, 4.5));
 }
 
 // Five columns across a row from `left` to the band's edge: the share, then income, costs,
 // income less costs and loss.
-void ShareAndAmounts(Sheet& s, double left, double y, int share) {
+void ShareAndAmounts(Writer& s, double left, double y, int share) {
     static const char* const heads[] = {"Przychód", "Koszty", "Dochód", "Strata"};
     const double w = (BandW - left) / 5;
     s.Add(page::Percent(Field(share), share, left, y, w, Form, Numbered(share, "Udział")));
@@ -32,8 +32,8 @@ void ShareAndAmounts(Sheet& s, double left, double y, int share) {
 // place; share and amounts.
 constexpr double KSplit = 99; // where the REGON and the place begin
 
-void KRow(Sheet& s, const Plan& plan, double y, int p, int row) {
-    s.RowText(0, y, No, 3 * Form, QStringLiteral("%1.").arg(row), TAlignment::taCenter);
+void KRow(Writer& s, const Plan& plan, double y, int p, int row) {
+    s.Grey(0, y, No, 3 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
     CellRow(s, p, No, y, KSplit - No, plan.KNipCells, 13, "Numer Identyfikacji Podatkowej");
     CellRow(s, p + 1, KSplit, y, BandW - KSplit, plan.KRegonCells, 14, "Identyfikator REGON");
     s.Text(p + 2, No, y + Form, KSplit - No, Form, "Nazwa pełna");
@@ -53,8 +53,8 @@ constexpr double Squares[] = {9, 85, 136}; // the squares of the rules of the ac
 // A business of part L: kind; NIP, REGON; name, place; permit number and the dates of the
 // permit and of the start; the rules of the activity; share and amounts; the exempt income
 // and the amount raising the base.
-void LBusinessRows(Sheet& s, const Plan& plan, double y, int p, int part) {
-    s.RowText(0, y, LNo, LBusiness, QStringLiteral("L.%1.").arg(part), TAlignment::taCenter);
+void LBusinessRows(Writer& s, const Plan& plan, double y, int p, int part) {
+    s.Grey(0, y, LNo, LBusiness, QStringLiteral("L.%1.").arg(part)).Aligned(TAlignment::taCenter);
     s.Text(p, LNo, y, BandW - LNo, Form, "Rodzaj działalności");
     y += Form;
     CellRow(s, p + 1, LNo, y, LSplit - LNo, LNipCells, 13, "Numer Identyfikacji Podatkowej");
@@ -89,8 +89,8 @@ void LBusinessRows(Sheet& s, const Plan& plan, double y, int p, int part) {
 }
 
 // A row of part M: source and place; share and amounts.
-void MRow(Sheet& s, double y, int p, int row) {
-    s.RowText(0, y, LNo, 2 * Form, QStringLiteral("%1.").arg(row), TAlignment::taCenter);
+void MRow(Writer& s, double y, int p, int row) {
+    s.Grey(0, y, LNo, 2 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
     s.Text(p, LNo, y, LSplit - LNo, Form, "Źródło przychodu");
     s.Text(p + 1, LSplit, y, BandW - LSplit, Form, "Miejsce położenia źródła przychodu");
     ShareAndAmounts(s, LNo, y + Form, p + 2);
@@ -189,7 +189,7 @@ const Plan Plan13{
 
 PageDescription Page3(const Plan& plan) {
     PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
-    Sheet s{p};
+    Writer s = PitWriter(p);
     Draw(s, plan.Page3);
     for (int r = 0; r < plan.KRows; ++r)
         KRow(s, plan, plan.KTop + r * plan.KPitch, plan.KFirst + 9 * r, r + 1);
@@ -198,7 +198,7 @@ PageDescription Page3(const Plan& plan) {
 
 PageDescription Page4(const Plan& plan) {
     PageDescription p = NewPage(4, plan.Version, 292.89, 0, plan.Footer4Top);
-    Sheet s{p};
+    Writer s = PitWriter(p);
     s.Heading(6, QStringLiteral("L. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
     s.Note(0, 11, BandW, 4,
            QStringLiteral("prowadzona na terenie specjalnej strefy ekonomicznej na podstawie zezwolenia. ") +
@@ -220,7 +220,7 @@ PageDescription Page4(const Plan& plan) {
 
     constexpr double n = 188.5;
     s.Heading(n, QStringLiteral("N. INFORMACJA O ZAŁĄCZNIKACH"));
-    s.RowText(0, n + 5, LNo, Form, QString());
+    s.Grey(0, n + 5, LNo, Form, QString());
     const double w = (BandW - LNo) / static_cast<double>(plan.Counts.size());
     for (std::size_t i = 0; i < plan.Counts.size(); ++i) {
         const auto& [pole, words] = plan.Counts[i];
@@ -248,4 +248,4 @@ PageDescription Page4(const Plan& plan) {
     return p;
 }
 
-} // namespace pit5sheet
+} // namespace pit5plan

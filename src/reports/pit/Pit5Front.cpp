@@ -1,4 +1,4 @@
-#include "Pit5Sheet.h"
+#include "Pit5Plan.h"
 
 #include <span>
 
@@ -8,7 +8,7 @@
 // right edge, a text box begins a little left of where the form's text begins. Places are
 // millimetres on the band (the sheet less the page margins).
 
-namespace pit5sheet {
+namespace pit5plan {
 
 namespace {
 
@@ -33,9 +33,16 @@ constexpr Place PartD[] = {
      "Dochód po odliczeniu dochodu zwolnionego i strat (poz. 29 - poz. 31 - poz. 32)"},
 };
 
+// The lines of a text list under their numbered caption, framed.
+void FramedList(Writer& s, double x, double y, double w, double h, int pole, const QString& caption) {
+    s.Grey(x + 1, y + 0.5, w - 2, 4, QStringLiteral("%1. %2").arg(pole).arg(caption));
+    s.Add(page::DataMemo(Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5));
+    s.Add(page::Frame(x, y, w, h));
+}
+
 } // namespace
 
-void Draw(Sheet& s, std::span<const Place> lines) {
+void Draw(Writer& s, std::span<const Place> lines) {
     constexpr double headH = 4.2;
     for (const Place& l : lines) {
         const QString text = Utf8(l.Text);
@@ -48,36 +55,36 @@ void Draw(Sheet& s, std::span<const Place> lines) {
             break;
         case Line::Amount:
         case Line::Whole:
-            s.RowText(0, l.Top, AmountX, l.Height, text);
+            s.Grey(0, l.Top, AmountX, l.Height, text);
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), l.Kind == Line::Whole);
             break;
         case Line::Headed:
             s.Add(page::Head(0, l.Top, AmountX, headH, Utf8(l.Head), 8).Named(s.NextL()));
-            s.RowText(0, l.Top + headH, AmountX, l.Height - headH, text);
+            s.Grey(0, l.Top + headH, AmountX, l.Height - headH, text);
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
         case Line::Text:
-            s.RowText(0, l.Top, AmountX, l.Height, text);
+            s.Grey(0, l.Top, AmountX, l.Height, text);
             break;
         case Line::Box:
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
         case Line::Kinds:
             // The words keep clear of the frame they open.
-            s.RowText(0.5, l.Top + 0.5, 39.5, l.Height - 0.5, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
+            s.Grey(0.5, l.Top + 0.5, 39.5, l.Height - 0.5, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
             s.Add(page::DataMemo(Field(l.Pole), Member(l.Pole), 42, l.Top + 3.7, BandW - 43, l.Height - 3.7));
             s.Add(page::Frame(0, l.Top, BandW, l.Height));
             break;
         case Line::Decisions:
-            s.Lines(0, l.Top, BandW / 2, l.Height, l.Pole,
-                    QStringLiteral("Numer(-y) decyzji organu podatkowego"));
-            s.Lines(BandW / 2, l.Top, BandW / 2, l.Height, l.Pole + 1,
-                    QStringLiteral("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"));
+            FramedList(s, 0, l.Top, BandW / 2, l.Height, l.Pole,
+                       QStringLiteral("Numer(-y) decyzji organu podatkowego"));
+            FramedList(s, BandW / 2, l.Top, BandW / 2, l.Height, l.Pole + 1,
+                       QStringLiteral("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"));
             break;
         case Line::List: {
             const double bottom = l.Top + l.Height;
             s.Add(page::Frame(0, l.Top, l.Width, l.Height));
-            s.RowText(1, l.Top + 0.5, ListX - 2, 4, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
+            s.Grey(1, l.Top + 0.5, ListX - 2, 4, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
             s.Add(page::DataMemo(Field(l.Pole), Member(l.Pole), ListX, l.First, l.Width - ListX - 1,
                                  bottom - l.First - 0.2));
             break;
@@ -90,7 +97,7 @@ void Draw(Sheet& s, std::span<const Place> lines) {
 
 PageDescription Page1(const char* version, double footerTop) {
     PageDescription p = NewPage(1, version, 287.07, 151.87, footerTop);
-    Sheet s{p};
+    Writer s = PitWriter(p);
     s.Box(0, 5, 80, 11.5, QStringLiteral("1. Numer Identyfikacji Podatkowej"));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 5, 10.5, 65, Comb));
     s.GreyBox(80, 5, 60, 11.5, QStringLiteral("2. Nr dokumentu"));
@@ -195,7 +202,7 @@ PageDescription Page1(const char* version, double footerTop) {
 // Editions 14 and 15: parts E to J.2 (positions 34 to 50).
 PageDescription Page2_15() {
     PageDescription p = NewPage(2, "15", 287.07, 0, 274.11);
-    Sheet s{p};
+    Writer s = PitWriter(p);
     Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::List, 41.5, 17, 36, "Podać rodzaj:", "", 53.5},
@@ -235,7 +242,7 @@ PageDescription Page2_15() {
 PageDescription Page2_13() {
     PageDescription p = NewPage(2, "13", 287.07, 0, 275.96);
     p.Footer->Place.Height = 6.09;
-    Sheet s{p};
+    Writer s = PitWriter(p);
     Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::Heading, 43, 5, 0, "E.2. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH"},
@@ -265,4 +272,4 @@ PageDescription Page2_13() {
     return p;
 }
 
-} // namespace pit5sheet
+} // namespace pit5plan

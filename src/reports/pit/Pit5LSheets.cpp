@@ -1,6 +1,6 @@
 #include "Pit5LSheets.h"
 
-#include "Pit5Sheet.h"
+#include "Pit5Plan.h"
 
 // The three pages on the grid of the paper form: every data box stands where the form has
 // its position, so that a value written along the box's bottom edge begins on the form's
@@ -9,7 +9,7 @@
 // of page 2 or 3 ends where the form's line of its position is, in millimetres from the
 // top of the sheet. The grey parts are named as the form's design names them.
 
-using namespace pit5sheet;
+using namespace pit5plan;
 
 namespace {
 
@@ -34,7 +34,7 @@ PageDescription NewPage(int pageNo, double bandHeight, double footerLeft, double
 
 PageDescription Page1() {
     PageDescription p = NewPage(1, 287.07, 151.6, 269.3);
-    Sheet s{p};
+    Writer s = PitWriter(p);
     s.Box(0, 5, 80, 12, QStringLiteral("1. Numer Identyfikacji Podatkowej"));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 11.5, 65, Comb));
     s.GreyBox(80, 5, 60, 12, QStringLiteral("2. Nr dokumentu"));
@@ -131,7 +131,7 @@ PageDescription Page1() {
 
 PageDescription Page2() {
     PageDescription p = NewPage(2, 287.07, FooterLeft, 270.1);
-    Sheet s{p};
+    Writer s = PitWriter(p);
     static constexpr Place lines[] = {
         {Line::Heading, 10, 5, 0, "E. DOCHÓD PO ODLICZENIACH"},
         {Line::Amount, 16, Row, 25, "Dochód po odliczeniach (poz. 21 - poz. 23 - poz. 24)"},
@@ -174,7 +174,7 @@ constexpr double Split = 98; // where the REGON and the place begin
 constexpr double NipCells = 27.5, RegonCells = 113.5;
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame, the cells 5.3 mm wide.
-void CellRow(Sheet& s, int pole, double x, double y, double w, double h, double cells, int count,
+void CellRow(Writer& s, int pole, double x, double y, double w, double h, double cells, int count,
              const char* words) {
     // A row lower than the others keeps its caption a point smaller, clear of the cells.
     s.Add(page::Box(x, y, w, h, Numbered(pole, words)).CaptionFont(h < 8 ? 6 : 7));
@@ -183,9 +183,9 @@ void CellRow(Sheet& s, int pole, double x, double y, double w, double h, double 
 
 // A business of part H: the row number, then NIP and REGON; full name and place; share,
 // income, costs, income less costs and loss. `bottom` is where its first line ends.
-void HRow(Sheet& s, double top, double bottom, int b, int row) {
+void HRow(Writer& s, double top, double bottom, int b, int row) {
     const double first = bottom - top;
-    s.RowText(0, top, No, first + 2 * Row, QStringLiteral("%1.").arg(row), TAlignment::taCenter);
+    s.Grey(0, top, No, first + 2 * Row, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
     CellRow(s, b, No, top, Split - No, first, NipCells, 13, "Numer Identyfikacji Podatkowej");
     CellRow(s, b + 1, Split, top, BandW - Split, first, RegonCells, 14, "Identyfikator REGON");
     s.Text(b + 2, No, bottom, Split - No, Row, "Nazwa pełna");
@@ -199,7 +199,7 @@ void HRow(Sheet& s, double top, double bottom, int b, int row) {
 
 PageDescription Page3() {
     PageDescription p = NewPage(3, 292.89, FooterLeft, 269.9);
-    Sheet s{p};
+    Writer s = PitWriter(p);
     s.Heading(4.5, QStringLiteral("H. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
     s.Note(0, 10, BandW, 4, Narastajaco);
     // The lines of the four rows end where the form has them; the third row starts

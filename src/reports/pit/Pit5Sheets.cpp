@@ -1,8 +1,8 @@
 #include "Pit5Sheets.h"
 
-#include "Pit5Sheet.h"
+#include "Pit5Plan.h"
 
-using namespace pit5sheet;
+using namespace pit5plan;
 
 namespace {
 

@@ -1,20 +1,37 @@
 #include "Pit8ASheets.h"
 
-#include "Pit8ASheet.h"
+#include "reports/SheetWriter.h"
 
 // PIT-8A, edition 11: page 1 the header, the office and the payer; page 2 part C (thirteen
 // rows of a base, a rate and the tax, the total, the payer's fee and the amount due), the
 // declaration of the payer and the office's boxes.
 
-using namespace pit8asheet;
+using namespace sheet;
 
 namespace {
+
+constexpr double BandW = 190;
+constexpr double Row = 8.5;
+constexpr double Comb = 4.5;
+constexpr double HeadW = 189.97; // the heads keep the width of the PIT-5 band
+
+// A page: A4, margins top 5, left and right 10 mm, the band 190 x 290 mm.
+PageDescription NewPage(const QString& title, double bottom) {
+    return sheet::NewPage(title, {5, bottom, 10, 10});
+}
+
+// A page's writer: its heads hold one line.
+Writer PitWriter(PageDescription& p, double bandW) {
+    Writer s{p, bandW};
+    s.HeadsWrap = false;
+    return s;
+}
 
 constexpr Grid G{};
 
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-8A"), 5);
-    Sheet s{p};
+    Writer s = PitWriter(p, BandW);
     s.Add(page::Box(0, 3, 80, 12, QStringLiteral("1. Numer Identyfikacji Podatkowej płatnika"))
               .Named(s.NextB()));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(13) - 2, G.CombTop(14.5), 70, Comb)
@@ -47,18 +64,18 @@ PageDescription Page1() {
               .Font(8)
               .Wrapped()
               .Shade());
-    s.Heading(88, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"));
+    s.Heading(88, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(107), BandW, Row,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
-    s.Heading(108, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"));
+    s.Heading(108, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"), 5, 9, 0, HeadW);
     s.Add(page::Box(0, 114, BandW, 19, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)")));
-    Check(s, G, "P7_1", 58, 134, "1. płatnik niebędący osobą fizyczną", 70);
-    Check(s, G, "P7_2", 146, 134, "2. osoba fizyczna", 35);
+    s.Check(G, "P7_1", 58, 134, "1. płatnik niebędący osobą fizyczną", 70);
+    s.Check(G, "P7_2", 146, 134, "2. osoba fizyczna", 35);
     s.Add(page::Box(0, 133, BandW, 18,
                     QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia")));
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 136.5, 178.1, 11.4));
-    s.Heading(152, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"));
-    Address(s, G, {9, true, {166, 174.5, 183}, {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129}, true});
+    s.Heading(152, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
+    s.Address(G, {9, true, {166, 174.5, 183}, {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129}, true});
     s.Note(0, 185, BandW, 4,
            QStringLiteral("Kwoty podatku wykazuje się w części C deklaracji, na stronie 2."));
     return p;
@@ -111,9 +128,9 @@ const double BaseRight = G.Right(144), RateRight = G.Right(155) + 5, TaxRight = 
 
 PageDescription Page2() {
     PageDescription p = NewPage(QStringLiteral("PIT-8A"), 10);
-    Sheet s{p};
+    Writer s = PitWriter(p, BandW);
     s.Add(page::Label(0, 3, 60, 5, QStringLiteral("PIT-8A")).Named(s.NextL()).Font(11, true).Shade());
-    s.Heading(23, QStringLiteral("C. OBLICZENIE ZRYCZAŁTOWANEGO PODATKU"));
+    s.Heading(23, QStringLiteral("C. OBLICZENIE ZRYCZAŁTOWANEGO PODATKU"), 5, 9, 0, HeadW);
     const double headTop = 29, headH = G.Top(48) - headTop;
     s.ColumnHead(0, headTop, RowTextW, headH, QStringLiteral("Źródła przychodów"));
     s.ColumnHead(RowTextW, headTop, BaseRight - RowTextW, headH, QStringLiteral("Podstawa obliczenia"));
@@ -121,7 +138,7 @@ PageDescription Page2() {
     s.ColumnHead(RateRight, headTop, TaxRight - RateRight, headH, QStringLiteral("Zryczałtowany podatek"));
     for (int i = 0; const TaxRow& row : Rows) {
         const double top = G.Top(48 + 8.5 * i++);
-        s.RowText(0, top, RowTextW, Row, Utf8(row.Text));
+        s.Grey(0, top, RowTextW, Row, Utf8(row.Text));
         s.Add(page::Amount(row.Base, RowTextW, top, BaseRight - RowTextW, Row, Numbered(row.Base)));
         if (row.Rate != 0)
             s.Add(page::Amount(row.Rate, BaseRight, top, RateRight - BaseRight, Row, Numbered(row.Rate))
@@ -142,11 +159,11 @@ PageDescription Page2() {
         {53, 175.5, "Kwota do wpłaty (poz. 51 - poz. 52)"},
     };
     for (const auto& t : totals) {
-        s.RowText(0, G.Top(t.Y), RateRight, Row, Utf8(t.Text));
+        s.Grey(0, G.Top(t.Y), RateRight, Row, Utf8(t.Text));
         s.Add(page::Amount(t.Pole, RateRight, G.Top(t.Y), TaxRight - RateRight, Row, Numbered(t.Pole))
                   .Decimals());
     }
-    s.Heading(178, QStringLiteral("D. OŚWIADCZENIE PŁATNIKA"));
+    s.Heading(178, QStringLiteral("D. OŚWIADCZENIE PŁATNIKA"), 5, 9, 0, HeadW);
     s.Note(0, 183.5, BandW, 8,
            QStringLiteral(
                "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
@@ -157,7 +174,7 @@ PageDescription Page2() {
     s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 60, G.Top(207), 60, Row,
                      QStringLiteral("55. Nazwisko")));
     s.Box(120, G.Top(207), BandW - 120, 17, QStringLiteral("56. Podpis (i pieczątka) płatnika"));
-    s.Heading(218, QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"));
+    s.Heading(218, QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"), 5, 9, 0, HeadW);
     s.Add(page::Box(0, 224, BandW, 20, QStringLiteral("57. Uwagi urzędu skarbowego"))
               .Named(QStringLiteral("F57"))
               .Shade());

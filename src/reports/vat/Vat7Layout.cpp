@@ -1,11 +1,14 @@
 #include "Vat7Layout.h"
 
 #include "records/vat/Vat7FormTexts.h"
+#include "reports/SheetWriter.h"
 
 #include <optional>
 #include <span>
 
 namespace {
+
+using namespace sheet;
 
 // Every place is in millimetres on the band, which lies 10 mm right of and 5 mm below the
 // sheet's corner on all four pages. The pages follow the rows of the paper form: each row
@@ -13,14 +16,12 @@ namespace {
 // an amount ends at its column's right edge). A data box reaches from whatever lies above
 // it down to Below under that line, so that its value, written along the box's bottom,
 // begins level with the form's entry. Heads, captions and grey bars fill what lies between.
-constexpr double Below = 4.5;
 // The rows of part C of edition 9 end higher, to leave the totals under them their full
 // 17 mm above the footer; their values then begin about 2 mm above the form's entry.
 constexpr double Below9C = 2.5;
 
 constexpr double BandW = 190;
 constexpr double SectionH = 5;
-constexpr double Square = 3.5; // a check square
 
 // The columns of the amount rows: the row's text, the base (or net value) and the tax;
 // the right edge of each amount column lies a few millimetres right of where the form's
@@ -39,10 +40,6 @@ struct Spot {
     double X, Y;
 };
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // The text broken at blanks into lines of at most chars characters, for a framed text
 // that prints its lines as given.
 QString Broken(const QString& text, int chars) {
@@ -57,105 +54,56 @@ QString Broken(const QString& text, int chars) {
     return lines + line;
 }
 
-// Lays a page out from the top down. Y is where the next part begins: a head takes its own
-// height, a row of boxes reaches down to Below under its entry line. Names the static parts
-// as the form's design does: l1.. labels, m1.. memos, b1.. boxes.
-struct Writer {
-    PageDescription& Page;
-    Columns Cols;
-    double Y = 0;
-    int Labels = 0, Memos = 0, Boxes = 0;
+// A row's grey text: a label in one line, a memo when longer.
+void RowText(Writer& w, double x, double y, double width, double h, const QString& text) {
+    w.RowText(x, y, width, h, text, 8, 60);
+}
 
-    PageComponent& Add(PageComponent c) { return Page.Add(std::move(c)); }
-    QString NextL() { return QStringLiteral("l%1").arg(++Labels); }
-    QString NextM() { return QStringLiteral("m%1").arg(++Memos); }
-    QString NextB() { return QStringLiteral("b%1").arg(++Boxes); }
+void AmountBox(Writer& w, int pole, double x, double y, double width, double h,
+               const QString& caption = QString()) {
+    w.Add(page::Amount(pole, x, y, width, h, caption.isEmpty() ? QStringLiteral("%1.").arg(pole) : caption));
+}
 
-    // The height from Y down to bottom; Y moves there.
-    double Down(double bottom) {
-        const double h = bottom - Y;
-        Y = bottom;
-        return h;
-    }
+// A head over the text column at Y with the amount columns' heads beside it: an empty text
+// leaves the text column grey, an empty base head lets the text run over the base column.
+void ColumnHeads(Writer& w, const Columns& c, double h, const QString& text, const QString& base,
+                 const QString& tax) {
+    const double textW = base.isEmpty() ? c.TaxX : c.TextW();
+    if (text.isEmpty())
+        w.Bar(0, w.Y, textW, h);
+    else
+        w.Grey(0, w.Y, textW, h, text, 8, true);
+    if (!base.isEmpty())
+        w.ColumnHead(c.BaseX, w.Y, c.BaseW(), h, base);
+    w.ColumnHead(c.TaxX, w.Y, c.TaxW(), h, tax);
+    w.Y += h;
+}
 
-    // A grey head across the band.
-    void Section(const QString& text, double h = SectionH, int size = 9) {
-        Add(page::Head(0, Y, BandW, h, text, size).Named(NextL()).Wrapped());
-        Y += h;
+// A row of the text, the base and the tax down to below under entry; 0 leaves a grey bar in
+// the column, an empty text and no amounts a grey bar across.
+void Row(Writer& w, const Columns& c, double entry, const QString& text, int base, int tax,
+         double below = Below) {
+    const double y = w.Y, h = w.Down(entry + below);
+    if (text.isEmpty() && base == 0 && tax == 0) {
+        w.Bar(0, y, BandW, h);
+        return;
     }
-    void Bar(double x, double y, double w, double h) { Add(page::Bar(x, y, w, h).Named(NextB())); }
-    void ColumnHead(double x, double y, double w, double h, const QString& text) {
-        Add(page::Cell(x, y, w, h, text).Named(NextB()).Font(7, true).Shade());
-    }
-    // A head over the text column with the amount columns' heads beside it: an empty text
-    // leaves the text column grey, an empty base head lets the text run over the base column.
-    void ColumnHeads(double h, const QString& text, const QString& base, const QString& tax) {
-        const double textW = base.isEmpty() ? Cols.TaxX : Cols.TextW();
-        if (text.isEmpty())
-            Bar(0, Y, textW, h);
-        else
-            Add(page::Label(0, Y, textW, h, text).Named(NextL()).Font(8, true).Shade().Wrapped());
-        if (!base.isEmpty())
-            ColumnHead(Cols.BaseX, Y, Cols.BaseW(), h, base);
-        ColumnHead(Cols.TaxX, Y, Cols.TaxW(), h, tax);
-        Y += h;
-    }
-    // A row's text, grey, in one line (a label) or wrapped (a memo).
-    void RowText(double x, double y, double w, double h, const QString& text) {
-        if (text.size() <= 60)
-            Add(page::Label(x, y, w, h, text).Named(NextL()).Font(8).Shade().Wrapped());
-        else
-            Add(page::Memo(x, y, w, h, text).Named(NextM()).Font(8).Shade());
-    }
-    void AmountBox(int pole, double x, double y, double w, double h, const QString& caption = QString()) {
-        Add(page::Amount(pole, x, y, w, h, caption.isEmpty() ? QStringLiteral("%1.").arg(pole) : caption));
-    }
-    // A row of the text, the base and the tax down to below under entry; 0 leaves a grey
-    // bar in the column, an empty text and no amounts a grey bar across.
-    void Row(double entry, const QString& text, int base, int tax, double below = Below) {
-        const double y = Y, h = Down(entry + below);
-        if (text.isEmpty() && base == 0 && tax == 0) {
-            Bar(0, y, BandW, h);
-            return;
-        }
-        RowText(0, y, Cols.TextW(), h, text);
-        if (base != 0)
-            AmountBox(base, Cols.BaseX, y, Cols.BaseW(), h);
-        else
-            Bar(Cols.BaseX, y, Cols.BaseW(), h);
-        if (tax != 0)
-            AmountBox(tax, Cols.TaxX, y, Cols.TaxW(), h);
-        else
-            Bar(Cols.TaxX, y, Cols.TaxW(), h);
-    }
-    // A row of one amount in the last column, its text over the rest.
-    void Single(double entry, const QString& text, int pole) {
-        const double y = Y, h = Down(entry + Below);
-        RowText(0, y, Cols.TaxX, h, text);
-        AmountBox(pole, Cols.TaxX, y, Cols.TaxW(), h);
-    }
-    // A check square around the spot where the form's cross begins, its text to the right.
-    void Check(const QString& member, Spot at, const QString& text, double w, int size = 8) {
-        const double x = at.X - 0.5, y = at.Y - 0.5;
-        Add(page::Check(member, x, y));
-        Add(page::Label(x + Square + 1, y - 0.2, w, 4, text).Font(size));
-    }
-};
+    RowText(w, 0, y, c.TextW(), h, text);
+    if (base != 0)
+        AmountBox(w, base, c.BaseX, y, c.BaseW(), h);
+    else
+        w.Bar(c.BaseX, y, c.BaseW(), h);
+    if (tax != 0)
+        AmountBox(w, tax, c.TaxX, y, c.TaxW(), h);
+    else
+        w.Bar(c.TaxX, y, c.TaxW(), h);
+}
 
-// A row of squares: the member, where its cross begins and its text.
-struct Choice {
-    const char* Member;
-    Spot At;
-    const char* Text;
-};
-
-// The squares of one line, each text reaching to the next square or to end.
-void Choices(Writer& w, std::span<const Choice> choices, double end, int size = 8) {
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        const double next = i + 1 < choices.size() ? choices[i + 1].At.X - 0.5 : end;
-        const double w0 = next - (choices[i].At.X - 0.5 + Square + 1) - 0.5;
-        w.Check(Utf8(choices[i].Member), choices[i].At, Utf8(choices[i].Text), w0, size);
-    }
+// A row of one amount in the last column, its text over the rest.
+void Single(Writer& w, const Columns& c, double entry, const QString& text, int pole) {
+    const double y = w.Y, h = w.Down(entry + Below);
+    RowText(w, 0, y, c.TaxX, h, text);
+    AmountBox(w, pole, c.TaxX, y, c.TaxW(), h);
 }
 
 // The rows of page 1 above part C, given by their entry lines; the two editions differ in
@@ -178,9 +126,8 @@ constexpr HeaderGrid Header9{
     {0, 36, BandW, 8.5},
     150,
     54.5,
-    {{"P7_1", {120, 55}, "1. złożenie deklaracji"}, {"P7_2", {160, 55}, "2. korekta deklaracji"}},
-    {{"P8_1", {37, 80.5}, "1. podatnik niebędący osobą fizyczną"},
-     {"P8_2", {126, 80.5}, "2. osoba fizyczna"}},
+    {{"P7_1", 120, 55, "1. złożenie deklaracji"}, {"P7_2", 160, 55, "2. korekta deklaracji"}},
+    {{"P8_1", 37, 80.5, "1. podatnik niebędący osobą fizyczną"}, {"P8_2", 126, 80.5, "2. osoba fizyczna"}},
     88.5,
     {105.5, 114, 122.5},
 };
@@ -192,9 +139,8 @@ constexpr HeaderGrid Header8{
     {110, 23.5, 80, 11},
     58,
     46.5,
-    {{"P7_1", {122, 47}, "1. złożenie deklaracji"}, {"P7_2", {161, 47}, "2. korekta deklaracji"}},
-    {{"P8_1", {51, 72.5}, "1. podatnik niebędący osobą fizyczną"},
-     {"P8_2", {140, 72.5}, "2. osoba fizyczna"}},
+    {{"P7_1", 122, 47, "1. złożenie deklaracji"}, {"P7_2", 161, 47, "2. korekta deklaracji"}},
+    {{"P8_1", 51, 72.5, "1. podatnik niebędący osobą fizyczną"}, {"P8_2", 140, 72.5, "2. osoba fizyczna"}},
     80,
     {96.5, 105, 113.5},
 };
@@ -248,14 +194,14 @@ void Header(Writer& w, const HeaderGrid& g) {
 
     w.Y = g.Office - Below - SectionH;
     w.Section(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
-    const double purposeX = g.Purpose[0].At.X - 8, office = w.Y, officeH = w.Down(g.Office + Below);
+    const double purposeX = g.Purpose[0].X - 8, office = w.Y, officeH = w.Down(g.Office + Below);
     w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, office, purposeX, officeH,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
     w.Add(
         page::Box(purposeX, office, BandW - purposeX, officeH, QStringLiteral("7. Cel złożenia formularza:"))
             .Named(w.NextB())
             .Shade());
-    Choices(w, g.Purpose, BandW, 7);
+    w.Checks(g.Purpose, 7, BandW);
 
     w.Section(QStringLiteral("B. DANE PODATNIKA"));
     // The footnotes of the captions below, side by side.
@@ -269,7 +215,7 @@ void Header(Writer& w, const HeaderGrid& g) {
     w.Add(page::Box(0, kind, BandW, w.Down(g.Name - 3.5), QStringLiteral("8. Rodzaj podatnika:"))
               .Named(w.NextB())
               .Shade());
-    Choices(w, g.Kind, BandW);
+    w.Checks(g.Kind, 8, BandW);
     const double name = w.Y;
     w.Add(page::Text(QStringLiteral("FNazwa"), QStringLiteral("P9"), 0, name, BandW, w.Down(g.Name + Below),
                      QStringLiteral("9. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"))
@@ -301,19 +247,19 @@ struct Totals {
 
 // Part C: its head, the column heads and the rows, each reaching below under its entry.
 void Sales(Writer& w, std::span<const SalesRow> rows, double below, const std::optional<Totals>& totals) {
+    const Columns& c = Page1Columns;
     w.Section(QStringLiteral("C. ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU"), 4.5);
     w.Section(QStringLiteral("NALEŻNEGO, A TAKŻE TRANSAKCJI WYKONYWANYCH POZA TERYTORIUM KRAJU"), 4.5);
-    w.ColumnHeads(6, QString(), QStringLiteral("Podstawa opodatkowania w zł"),
-                  QStringLiteral("Podatek należny w zł"));
+    ColumnHeads(w, c, 6, QString(), QStringLiteral("Podstawa opodatkowania w zł"),
+                QStringLiteral("Podatek należny w zł"));
     for (const SalesRow& r : rows)
-        w.Row(r.Entry, r.Text, r.Base, r.Tax, below);
+        Row(w, c, r.Entry, r.Text, r.Base, r.Tax, below);
     if (!totals)
         return;
-    const Columns& c = w.Cols;
     w.Add(page::Label(0, w.Y, c.TextW(), 5, QStringLiteral("Razem")).Named(w.NextL()).Font(9, true).Shade());
     w.Add(page::Memo(0, w.Y + 5, c.TextW(), 12, totals->Sums).Named(w.NextM()).Font(7).Shade());
-    w.AmountBox(totals->Base, c.BaseX, w.Y, c.BaseW(), 17);
-    w.AmountBox(totals->Tax, c.TaxX, w.Y, c.TaxW(), 17);
+    AmountBox(w, totals->Base, c.BaseX, w.Y, c.BaseW(), 17);
+    AmountBox(w, totals->Tax, c.TaxX, w.Y, c.TaxW(), 17);
     w.Y += 17;
 }
 
@@ -326,7 +272,7 @@ PageDescription Page1(const QString& title, const HeaderGrid& grid, std::span<co
     p.BandWidth = BandW;
     p.BandHeight = 290;
     p.Footer = FooterDescription{TFormularz::fmVat7, 1, version, {151.9, footerTop, 38.1, 6.1}};
-    Writer w{p, Page1Columns};
+    Writer w{p};
     Header(w, grid);
     Sales(w, rows, below, totals);
     return p;
@@ -344,22 +290,23 @@ const QString Pouczenie = QStringLiteral(
 // their net value and input tax, the corrections and the total, then the deductions, the
 // amount to pay and the surplus. Returns the position after the surplus.
 int InputTaxAndLiability(Writer& w, double d, int first) {
+    const Columns& c = Page2Columns;
     // The two heads (5 mm each) over the first row, whose box begins 4 mm above its entry.
     w.Y = d - 14;
     w.Section(QStringLiteral("D. ROZLICZENIE PODATKU NALICZONEGO"));
-    w.ColumnHeads(5, QStringLiteral("D.1. PRZENIESIENIA"), QString(),
-                  QStringLiteral("Podatek do odliczenia w zł"));
-    w.Single(d, vat7texts::Nadwyzka(), first);
-    w.Single(d + 8.5, vat7texts::Spis(), first + 1);
-    w.ColumnHeads(
-        8.5, QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"),
-        QStringLiteral("Wartość netto w zł"), QStringLiteral("Podatek naliczony w zł"));
-    w.Row(d + 25.5, vat7texts::SrodkiTrwale(), first + 2, first + 3);
-    w.Row(d + 34, vat7texts::Pozostale(), first + 4, first + 5);
+    ColumnHeads(w, c, 5, QStringLiteral("D.1. PRZENIESIENIA"), QString(),
+                QStringLiteral("Podatek do odliczenia w zł"));
+    Single(w, c, d, vat7texts::Nadwyzka(), first);
+    Single(w, c, d + 8.5, vat7texts::Spis(), first + 1);
+    ColumnHeads(w, c, 8.5,
+                QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"),
+                QStringLiteral("Wartość netto w zł"), QStringLiteral("Podatek naliczony w zł"));
+    Row(w, c, d + 25.5, vat7texts::SrodkiTrwale(), first + 2, first + 3);
+    Row(w, c, d + 34, vat7texts::Pozostale(), first + 4, first + 5);
     w.Section(QStringLiteral("D.3. PODATEK NALICZONY – DO ODLICZENIA (w zł)"));
-    w.Single(d + 50.5, vat7texts::KorektaSrodkow(), first + 6);
-    w.Single(d + 59, vat7texts::KorektaPozostalych(), first + 7);
-    w.Single(d + 67.5, vat7texts::RazemNaliczony(), first + 8);
+    Single(w, c, d + 50.5, vat7texts::KorektaSrodkow(), first + 6);
+    Single(w, c, d + 59, vat7texts::KorektaPozostalych(), first + 7);
+    Single(w, c, d + 67.5, vat7texts::RazemNaliczony(), first + 8);
 
     w.Section(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"));
     const QString texts[] = {
@@ -368,7 +315,7 @@ int InputTaxAndLiability(Writer& w, double d, int first) {
     int pole = first + 9;
     double entry = d + 84.5;
     for (const QString& text : texts) {
-        w.Single(entry, text, pole++);
+        Single(w, c, entry, text, pole++);
         entry += 8.5;
     }
     return pole;
@@ -378,9 +325,9 @@ int InputTaxAndLiability(Writer& w, double d, int first) {
 void Information(Writer& w, const QString& text, std::span<const Choice> squares) {
     w.Section(QStringLiteral("F. INFORMACJE DODATKOWE"));
     const double y = w.Y;
-    w.Bar(0, y, BandW, w.Down(squares[0].At.Y + 5));
+    w.Bar(0, y, BandW, w.Down(squares[0].Y + 5));
     w.Add(page::Label(2, y + 0.5, 186, 4, text).Font(7));
-    Choices(w, squares, BandW, 7);
+    w.Checks(squares, 7, BandW);
 }
 
 // The rows of parts G and H of page 2, given by their entry lines, and the positions.
@@ -394,10 +341,10 @@ struct ClosingGrid {
 };
 
 constexpr ClosingGrid Closing9{
-    {{"P64_1", {40, 208}, "1. tak"},
-     {"P64_2", {66, 208}, "2. nie"},
-     {"P65_1", {132, 208}, "1. tak"},
-     {"P65_2", {158, 208}, "2. nie"}},
+    {{"P64_1", 40, 208, "1. tak"},
+     {"P64_2", 66, 208, "2. nie"},
+     {"P65_1", 132, 208, "1. tak"},
+     {"P65_2", 158, 208, "2. nie"}},
     225,
     233.5,
     79,
@@ -407,10 +354,10 @@ constexpr ClosingGrid Closing9{
 };
 
 constexpr ClosingGrid Closing8{
-    {{"P59_1", {40, 223}, "1. tak"},
-     {"P59_2", {65, 223}, "2. nie"},
-     {"P60_1", {132, 223}, "1. tak"},
-     {"P60_2", {157, 223}, "2. nie"}},
+    {{"P59_1", 40, 223, "1. tak"},
+     {"P59_2", 65, 223, "2. nie"},
+     {"P60_1", 132, 223, "1. tak"},
+     {"P60_2", 157, 223, "2. nie"}},
     239.5,
     248,
     78,
@@ -426,7 +373,7 @@ constexpr double OfficeEnd = 271;
 void Closing(Writer& w, const ClosingGrid& g) {
     const int zwrot = g.Zwrot, imie = g.Imie;
     w.Section(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
-    const double requests = w.Y, requestsH = w.Down(g.Requests[0].At.Y + 5);
+    const double requests = w.Y, requestsH = w.Down(g.Requests[0].Y + 5);
     w.Add(page::Box(0, requests, 95, requestsH, QStringLiteral("%1. Wniosek o zwrot podatku").arg(zwrot))
               .Named(w.NextB())
               .Shade());
@@ -434,8 +381,8 @@ void Closing(Writer& w, const ClosingGrid& g) {
                     QStringLiteral("%1. Wniosek o przyspieszenie terminu zwrotu podatku").arg(zwrot + 1))
               .Named(w.NextB())
               .Shade());
-    Choices(w, std::span(g.Requests).first(2), 95);
-    Choices(w, std::span(g.Requests).last(2), BandW);
+    w.Checks(std::span(g.Requests).first(2), 8, 95);
+    w.Checks(std::span(g.Requests).last(2), 8, BandW);
 
     w.Section(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"), 4.5);
     w.Add(page::Memo(0, w.Y, BandW, 3.5, vat7texts::Oswiadczenie()).Named(w.NextM()).Font(7).Shade());
@@ -524,23 +471,23 @@ const PageDescription& Vat7_9Page2() {
     static const PageDescription page = [] {
         PageDescription p = Page2Frame(QStringLiteral("9"));
         p.Amounts = AmountFill::CheckFirst;
-        Writer w{p, Page2Columns};
+        Writer w{p};
+        const Columns& c = Page2Columns;
         const double d = 28;
         const int pole = InputTaxAndLiability(w, d, 42);
         {
             const double y = w.Y, h = w.Down(d + 135.5 + Below);
-            const Columns& c = w.Cols;
-            w.RowText(0, y, c.TextW(), h, QStringLiteral("w tym:"));
-            w.AmountBox(pole, c.BaseX, y, c.BaseW(), h, QStringLiteral("%1. w terminie 60 dni").arg(pole));
-            w.AmountBox(pole + 1, c.TaxX, y, c.TaxW(), h,
-                        QStringLiteral("%1. w terminie 180 dni").arg(pole + 1));
+            RowText(w, 0, y, c.TextW(), h, QStringLiteral("w tym:"));
+            AmountBox(w, pole, c.BaseX, y, c.BaseW(), h, QStringLiteral("%1. w terminie 60 dni").arg(pole));
+            AmountBox(w, pole + 1, c.TaxX, y, c.TaxW(), h,
+                      QStringLiteral("%1. w terminie 180 dni").arg(pole + 1));
         }
-        w.Single(d + 144, vat7texts::DoPrzeniesienia(), pole + 2);
+        Single(w, c, d + 144, vat7texts::DoPrzeniesienia(), pole + 2);
         static constexpr Choice squares[] = {
-            {"P60", {13, 191}, "60. art. 119 ustawy"},
-            {"P61", {58, 191}, "61. art. 120 ust. 4 lub 5 ustawy"},
-            {"P62", {104, 191}, "62. art. 122 ustawy"},
-            {"P63", {150, 191}, "63. art. 136 ustawy"},
+            {"P60", 13, 191, "60. art. 119 ustawy"},
+            {"P61", 58, 191, "61. art. 120 ust. 4 lub 5 ustawy"},
+            {"P62", 104, 191, "62. art. 122 ustawy"},
+            {"P63", 150, 191, "63. art. 136 ustawy"},
         };
         Information(w,
                     QStringLiteral("Zaznaczyć właściwe kwadraty, jeżeli w okresie rozliczeniowym podatnik "
@@ -596,26 +543,28 @@ const PageDescription& Vat7_8Page1() {
 const PageDescription& Vat7_8Page2() {
     static const PageDescription page = [] {
         PageDescription p = Page2Frame(QStringLiteral("8"));
-        Writer w{p, Page2Columns};
+        Writer w{p};
+        const Columns& c = Page2Columns;
         const double d = 27;
         const int pole = InputTaxAndLiability(w, d, 39);
-        w.Single(d + 135.5, QStringLiteral("w tym w terminie 180 dni"), pole);
-        w.Single(d + 144, vat7texts::DoPrzeniesienia(), pole + 1);
+        Single(w, c, d + 135.5, QStringLiteral("w tym w terminie 180 dni"), pole);
+        Single(w, c, d + 144, vat7texts::DoPrzeniesienia(), pole + 1);
         static constexpr Choice squares[] = {
-            {"P56_1", {16, 189}, "1. art. 86 ust. 8 pkt 1"},
-            {"P56_2", {54, 189}, "2. art. 119"},
-            {"P56_3", {92, 189}, "3. art. 120 ust. 4"},
-            {"P56_4", {130, 189}, "4. art. 122"},
-            {"P56_5", {156, 189}, "5. art. 136"},
+            {"P56_1", 16, 189, "1. art. 86 ust. 8 pkt 1"},
+            {"P56_2", 54, 189, "2. art. 119"},
+            {"P56_3", 92, 189, "3. art. 120 ust. 4"},
+            {"P56_4", 130, 189, "4. art. 122"},
+            {"P56_5", 156, 189, "5. art. 136"},
         };
         Information(w,
                     QStringLiteral("56. Podatnik wykonywał w okresie rozliczeniowym czynności określone w:"),
                     squares);
-        w.Single(197,
-                 QStringLiteral(
-                     "Kwota podatku naliczonego nie podlegająca odliczeniu przy nabyciu paliw silnikowych"),
-                 57);
-        w.Single(205.5, QStringLiteral("Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"), 58);
+        Single(w, c, 197,
+               QStringLiteral(
+                   "Kwota podatku naliczonego nie podlegająca odliczeniu przy nabyciu paliw silnikowych"),
+               57);
+        Single(w, c, 205.5, QStringLiteral("Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"),
+               58);
         Closing(w, Closing8);
         return p;
     }();

@@ -1,6 +1,10 @@
 #include "VatUELayout.h"
 
+#include "reports/SheetWriter.h"
+
 namespace {
+
+using namespace sheet;
 
 // Every place is in millimetres on the band, which lies 10 mm right of and 5 mm below the
 // sheet's corner on all six pages. The rows follow the lines of the paper form: a row of
@@ -8,8 +12,6 @@ namespace {
 // bottom, begins level with the form's entry.
 constexpr double BandW = 189.97;
 constexpr double BandH = 289.98;
-constexpr double SectionH = 5;
-constexpr double Square = 3.5;
 constexpr double AmountLine = 3.6; // from a row's top to the top of its amount's text
 
 // The columns of a counterparty row: its number, the country code, the VAT number, the
@@ -17,90 +19,57 @@ constexpr double AmountLine = 3.6; // from a row's top to the top of its amount'
 constexpr double CodeX = 8, NumberX = 25, AmountX = 120, MarkX = 168;
 constexpr double CodeCell = 58.0 / 11; // the code's cells, as wide as on the form
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
+// The heads of the row columns at y, 7 mm, and the column letters a to d under them.
+void Letter(Writer& w, int i, double y);
+void ColumnHeads(Writer& w, double y, const QString& amountHead) {
+    w.Bar(0, y, CodeX, 7);
+    w.Bar(0, y + 7, CodeX, 3.5);
+    Letter(w, 0, y + 7);
+    w.ColumnHead(NumberX, y, AmountX - NumberX, 7, QStringLiteral("Numer Identyfikacyjny VAT kontrahenta"));
+    w.ColumnHead(AmountX, y, MarkX - AmountX, 7, amountHead);
+    // The two-line heads keep clear of the frame lines around them.
+    w.GreyMemo(CodeX + 0.6, y + 0.6, NumberX - CodeX - 1.2, 6.4, QStringLiteral("Kod\nkraju"));
+    w.GreyMemo(MarkX + 0.6, y + 0.6, BandW - MarkX - 1.2, 6.4, Utf8("Transakcje\ntrójstronne"));
+    for (int i = 1; i < 4; ++i)
+        Letter(w, i, y + 7);
+}
+// The column letters a to d alone, 3.5 mm high.
+void Letters(Writer& w, double y) {
+    w.Bar(0, y, CodeX, 3.5);
+    for (int i = 0; i < 4; ++i)
+        Letter(w, i, y);
+}
+// Letter i of the columns (a to d), 3.5 mm high.
+void Letter(Writer& w, int i, double y) {
+    static constexpr double xs[] = {CodeX, NumberX, AmountX, MarkX, BandW};
+    w.Add(page::Cell(xs[i], y, xs[i + 1] - xs[i], 3.5, QString(QChar(u'a' + i)))
+              .Named(w.NextB())
+              .Font(7)
+              .Shade());
 }
 
-// Lays a page out, naming its shaded parts as the form's design does: l1.. labels, m1..
-// memos, b1.. boxes and shapes.
-struct Writer {
-    PageDescription& Page;
-    int Labels = 0, Memos = 0, Boxes = 0;
-
-    PageComponent& Add(PageComponent c) { return Page.Add(std::move(c)); }
-    QString NextL() { return QStringLiteral("l%1").arg(++Labels); }
-    QString NextM() { return QStringLiteral("m%1").arg(++Memos); }
-    QString NextB() { return QStringLiteral("b%1").arg(++Boxes); }
-
-    // A grey head across the band.
-    void Section(double y, const QString& text, double h = SectionH, int size = 9) {
-        Add(page::Head(0, y, BandW, h, text, size).Named(NextL()).Wrapped());
+// Rows from to to of a record whose row k begins at position first + 4k, the first of them
+// at y, numbered from number, pitch apart.
+void Rows(Writer& w, int first, int from, int to, int number, double y, double pitch) {
+    for (int k = from; k <= to; ++k, y += pitch) {
+        const int p = first + 4 * k;
+        const QString row = QStringLiteral("Wiersze[%1].").arg(k);
+        w.Add(page::Label(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++))
+                  .Named(w.NextL())
+                  .Font(8)
+                  .Shade());
+        w.Add(page::Frame(CodeX, y, NumberX - CodeX, pitch));
+        w.Add(page::Plotek(QStringLiteral("F%1").arg(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8, y + 1.5,
+                           2 * CodeCell, pitch - 3));
+        w.Add(page::Text(QStringLiteral("F%1").arg(p + 1), row + QStringLiteral("Numer"), NumberX, y,
+                         AmountX - NumberX, pitch, QString()));
+        w.Add(page::Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString()).Decimals());
+        w.Add(page::Frame(MarkX, y, BandW - MarkX, pitch));
+        w.Add(page::Check(row + QStringLiteral("Trojstronna"), MarkX + (BandW - MarkX - Square) / 2,
+                          y + (pitch - Square) / 2)
+                  .Named(QStringLiteral("F%1").arg(p + 3)));
     }
-    void GreyBox(double x, double y, double w, double h, const QString& caption) {
-        Add(page::Box(x, y, w, h, caption).Named(NextB()).Shade());
-    }
-    void Note(double x, double y, double w, double h, const QString& text, int size = 7) {
-        Add(page::Label(x, y, w, h, text).Named(NextL()).Font(size).Shade().Wrapped());
-    }
-    void GreyMemo(double x, double y, double w, double h, const QString& lines, int size = 7) {
-        Add(page::Memo(x, y, w, h, lines).Named(NextM()).Font(size).Shade());
-    }
-
-    // The heads of the row columns at y, 7 mm, and the column letters a to d under them.
-    void ColumnHeads(double y, const QString& amountHead) {
-        Add(page::Bar(0, y, CodeX, 7).Named(NextB()));
-        Add(page::Bar(0, y + 7, CodeX, 3.5).Named(NextB()));
-        Letter(0, y + 7);
-        Add(page::Cell(NumberX, y, AmountX - NumberX, 7,
-                       QStringLiteral("Numer Identyfikacyjny VAT kontrahenta"))
-                .Named(NextB())
-                .Font(7, true)
-                .Shade());
-        Add(page::Cell(AmountX, y, MarkX - AmountX, 7, amountHead).Named(NextB()).Font(7, true).Shade());
-        // The two-line heads keep clear of the frame lines around them.
-        GreyMemo(CodeX + 0.6, y + 0.6, NumberX - CodeX - 1.2, 6.4, QStringLiteral("Kod\nkraju"));
-        GreyMemo(MarkX + 0.6, y + 0.6, BandW - MarkX - 1.2, 6.4, Utf8("Transakcje\ntrójstronne"));
-        for (int i = 1; i < 4; ++i)
-            Letter(i, y + 7);
-    }
-    // The column letters a to d alone, 3.5 mm high.
-    void Letters(double y) {
-        Add(page::Bar(0, y, CodeX, 3.5).Named(NextB()));
-        for (int i = 0; i < 4; ++i)
-            Letter(i, y);
-    }
-    // Letter i of the columns (a to d), 3.5 mm high.
-    void Letter(int i, double y) {
-        static constexpr double xs[] = {CodeX, NumberX, AmountX, MarkX, BandW};
-        Add(page::Cell(xs[i], y, xs[i + 1] - xs[i], 3.5, QString(QChar(u'a' + i)))
-                .Named(NextB())
-                .Font(7)
-                .Shade());
-    }
-
-    // Rows from to to of a record whose row k begins at position first + 4k, the first
-    // of them at y, numbered from number, pitch apart.
-    void Rows(int first, int from, int to, int number, double y, double pitch) {
-        for (int k = from; k <= to; ++k, y += pitch) {
-            const int p = first + 4 * k;
-            const QString row = QStringLiteral("Wiersze[%1].").arg(k);
-            Add(page::Label(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++))
-                    .Named(NextL())
-                    .Font(8)
-                    .Shade());
-            Add(page::Frame(CodeX, y, NumberX - CodeX, pitch));
-            Add(page::Plotek(QStringLiteral("F%1").arg(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8,
-                             y + 1.5, 2 * CodeCell, pitch - 3));
-            Add(page::Text(QStringLiteral("F%1").arg(p + 1), row + QStringLiteral("Numer"), NumberX, y,
-                           AmountX - NumberX, pitch, QString()));
-            Add(page::Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString()).Decimals());
-            Add(page::Frame(MarkX, y, BandW - MarkX, pitch));
-            Add(page::Check(row + QStringLiteral("Trojstronna"), MarkX + (BandW - MarkX - Square) / 2,
-                            y + (pitch - Square) / 2)
-                    .Named(QStringLiteral("F%1").arg(p + 3)));
-        }
-    }
-};
+}
 
 // The first row's top for an amount entry at the form's line y (on the band).
 constexpr double RowTop(double entry) {
@@ -121,12 +90,8 @@ void NipRow(Writer& w, double h, double nipX, double nipY) {
 void KindOfTaxpayer(Writer& w, double y, double bottom, double x1, double x2, double crossY) {
     w.Add(
         page::Box(0, y, BandW, bottom - y, QStringLiteral("7. Rodzaj podatnika:")).Named(w.NextB()).Shade());
-    const double sy = crossY - 0.5;
-    w.Add(page::Check(QStringLiteral("P7_1"), x1 - 0.5, sy));
-    w.Add(page::Label(x1 + Square + 0.5, sy - 0.2, 80, 4, Utf8("1. podatnik niebędący osobą fizyczną"))
-              .Font(8));
-    w.Add(page::Check(QStringLiteral("P7_2"), x2 - 0.5, sy));
-    w.Add(page::Label(x2 + Square + 0.5, sy - 0.2, 30, 4, Utf8("2. osoba fizyczna")).Font(8));
+    w.Check(QStringLiteral("P7_1"), x1, crossY, Utf8("1. podatnik niebędący osobą fizyczną"), 80, 8);
+    w.Check(QStringLiteral("P7_2"), x2, crossY, Utf8("2. osoba fizyczna"), 30, 8);
 }
 
 // Position 8: its frame and caption (in captionSize points, 0 for the boxes' own), and the
@@ -142,32 +107,21 @@ void Name(Writer& w, double y, double bottom, double firstLine, int captionSize 
 }
 
 void Footnotes(Writer& w, double y) {
-    w.Note(0, y, 95, 4, Utf8("* - dotyczy podmiotów niebędących osobami fizycznymi"));
-    w.Note(95, y, BandW - 95, 4, Utf8("** - dotyczy podmiotów będących osobami fizycznymi"));
+    w.Grey(0, y, 95, 4, Utf8("* - dotyczy podmiotów niebędących osobami fizycznymi"), 7);
+    w.Grey(95, y, BandW - 95, 4, Utf8("** - dotyczy podmiotów będących osobami fizycznymi"), 7);
 }
 
-// The boxes of the address, row by row.
-struct AddressBox {
-    const char* Name;
-    const char* Member;
-    int Row;
-    double X, W;
-    const char* Caption;
-    bool Centred;
-};
-
-constexpr AddressBox Address[] = {
-    {"FKraj", "P9", 0, 0, 45, "9. Kraj", false},
-    {"FWojew", "P10", 0, 45, 80, "10. Województwo", false},
-    {"FPowiat", "P11", 0, 125, 64.97, "11. Powiat", false},
-    {"FGmina", "P12", 1, 0, 55, "12. Gmina", false},
-    {"FUlica", "P13", 1, 55, 95, "13. Ulica", false},
-    {"FPosesja", "P14", 1, 150, 20, "14. Nr domu", true},
-    {"FLokal", "P15", 1, 170, 19.97, "15. Nr lokalu", true},
-    {"FMiasto", "P16", 2, 0, 85, "16. Miejscowość", false},
-    {"FKodPoczt", "P17", 2, 85, 30, "17. Kod pocztowy", true},
-    {"FPoczta", "P18", 2, 115, 74.97, "18. Poczta", false},
-};
+// The address: three rows of boxes, each reaching down to Below under its entry line.
+const Entry Address1[] = {{"FKraj", "P9", 0, 45, "9. Kraj"},
+                          {"FWojew", "P10", 45, 80, "10. Województwo"},
+                          {"FPowiat", "P11", 125, 64.97, "11. Powiat"}};
+const Entry Address2[] = {{"FGmina", "P12", 0, 55, "12. Gmina"},
+                          {"FUlica", "P13", 55, 95, "13. Ulica"},
+                          {"FPosesja", "P14", 150, 20, "14. Nr domu", true},
+                          {"FLokal", "P15", 170, 19.97, "15. Nr lokalu", true}};
+const Entry Address3[] = {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
+                          {"FKodPoczt", "P17", 85, 30, "17. Kod pocztowy", true},
+                          {"FPoczta", "P18", 115, 74.97, "18. Poczta"}};
 
 PageDescription Sheet(TFormularz form, int pageNo) {
     PageDescription p;
@@ -175,8 +129,7 @@ PageDescription Sheet(TFormularz form, int pageNo) {
     p.BandWidth = BandW;
     p.BandHeight = BandH;
     p.Duplex = pageNo == 2;
-    p.Footer = FooterDescription{
-        form, pageNo, QStringLiteral("1"), {pageNo == 1 ? BandW - 38.1 : 0, BandH - 6.2, 38.1, 6.1}};
+    p.Footer = CornerFooter(form, pageNo, QStringLiteral("1"), BandW, BandH - 6.2);
     return p;
 }
 
@@ -199,7 +152,7 @@ const PageDescription& VatUEPage1() {
     static const PageDescription page = [] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 1);
         p.Title = QStringLiteral("VAT-UE");
-        Writer w{p};
+        Writer w{p, BandW};
         NipRow(w, 17, X(22.5) - 1, Y(16.5) - 1);
         w.Add(page::Label(0, 18, 40, 9, QStringLiteral("VAT-UE")).Named(w.NextL()).Font(18, true).Shade());
         w.Add(page::Label(42, 18, BandW - 42, 5, Utf8("INFORMACJA PODSUMOWUJĄCA O DOKONANYCH"))
@@ -218,43 +171,39 @@ const PageDescription& VatUEPage1() {
         w.Add(page::Box(78, 30, 30, 12, QStringLiteral("5. Rok")));
         w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), X(92.5) - 1.5, Y(42) - 1, 22,
                               5.5));
-        w.Note(0, 43, BandW, 9,
+        w.Grey(0, 43, BandW, 9,
                Utf8("Podstawa prawna: art. 100 ust. 1 pkt 1 i 2 ustawy z dnia 11 marca 2004 r. o podatku od "
-                    "towarów i usług."));
+                    "towarów i usług."),
+               7);
         w.GreyMemo(
             0, 52, BandW, 11,
             Utf8("Składający: podatnicy, o których mowa w art. 15 ustawy, zarejestrowani jako podatnicy "
                  "VAT UE."));
-        w.Note(0, 63, BandW, 9,
+        w.Grey(0, 63, BandW, 9,
                Utf8("Termin składania: do 15. dnia miesiąca następującego po kwartale, w którym powstał "
-                    "obowiązek podatkowy."));
+                    "obowiązek podatkowy."),
+               7);
         w.GreyMemo(0, 72, BandW, 14, Utf8("Miejsce składania: urząd skarbowy właściwy dla podatnika."));
-        w.Section(86, Utf8("A. MIEJSCE SKŁADANIA INFORMACJI"));
+        w.Heading(86, Utf8("A. MIEJSCE SKŁADANIA INFORMACJI"));
         const double office = Y(102) + 4.5;
         w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 91, BandW, office - 91,
                          Utf8("6. Urząd skarbowy, do którego adresowana jest informacja")));
-        w.Section(office, QStringLiteral("B. DANE PODATNIKA"));
+        w.Heading(office, QStringLiteral("B. DANE PODATNIKA"));
         Footnotes(w, office + 5);
-        w.Section(office + 9, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+        w.Heading(office + 9, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
         KindOfTaxpayer(w, office + 13.5, Y(128) + 4.5, X(60.5), X(149.5), Y(128));
         const double address = Y(137) + 14;
         Name(w, Y(128) + 4.5, address, Y(137));
-        w.Section(address, Utf8("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
-        const double entries[] = {Y(161), Y(169.5), Y(178)};
-        double top = address + 4.5;
-        for (int row = 0; row < 3; ++row) {
-            const double bottom = entries[row] + 4.5;
-            for (const AddressBox& a : Address)
-                if (a.Row == row)
-                    w.Add(page::Text(Utf8(a.Name), Utf8(a.Member), a.X, top, a.W, bottom - top,
-                                     Utf8(a.Caption)))
-                        .Aligned(a.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
-            top = bottom;
-        }
+        w.Heading(address, Utf8("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
+        w.Y = address + 4.5;
+        w.Row(Y(161), Address1);
+        w.Row(Y(169.5), Address2);
+        w.Row(Y(178), Address3);
+        const double top = w.Y;
         const double rows = RowTop(Y(203.5));
-        w.Section(top, Utf8("C. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW"), rows - 10.5 - top);
-        w.ColumnHeads(rows - 10.5, Utf8("Kwota dostaw w zł"));
-        w.Rows(UEFirst, 0, 9, 1, rows, UERowPitch);
+        w.Heading(top, Utf8("C. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW"), rows - 10.5 - top);
+        ColumnHeads(w, rows - 10.5, Utf8("Kwota dostaw w zł"));
+        Rows(w, UEFirst, 0, 9, 1, rows, UERowPitch);
         return p;
     }();
     return page;
@@ -263,21 +212,21 @@ const PageDescription& VatUEPage1() {
 const PageDescription& VatUEPage2() {
     static const PageDescription page = [] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 2);
-        Writer w{p};
+        Writer w{p, BandW};
         // Part C rows 11 and 12 under the column letters.
         const double rowsC = RowTop(Y(17));
-        w.Letters(rowsC - 3.5);
-        w.Rows(UEFirst, 10, 11, 11, rowsC, UERowPitch);
+        Letters(w, rowsC - 3.5);
+        Rows(w, UEFirst, 10, 11, 11, rowsC, UERowPitch);
         const double rowsD = RowTop(Y(51));
         const double endC = rowsC + 2 * UERowPitch;
-        w.Section(endC, Utf8("D. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW"), rowsD - 10.5 - endC);
-        w.ColumnHeads(rowsD - 10.5, Utf8("Kwota nabyć w zł"));
-        w.Rows(UEFirst, 12, 20, 1, rowsD, UERowPitch);
+        w.Heading(endC, Utf8("D. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW"), rowsD - 10.5 - endC);
+        ColumnHeads(w, rowsD - 10.5, Utf8("Kwota nabyć w zł"));
+        Rows(w, UEFirst, 12, 20, 1, rowsD, UERowPitch);
 
         // Part E: the counts of the sheets in their cells at the form's entries.
         const double e = rowsD + 9 * UERowPitch;
-        w.Section(e, Utf8("E. INFORMACJA O ZAŁĄCZNIKACH"));
-        w.Note(0, e + 5, BandW, 3.5, Utf8("Liczba dołączonych załączników:"));
+        w.Heading(e, Utf8("E. INFORMACJA O ZAŁĄCZNIKACH"));
+        w.Grey(0, e + 5, BandW, 3.5, Utf8("Liczba dołączonych załączników:"), 7);
         const double counts = e + 8.5, countsEnd = Y(135) + 6;
         w.Add(page::Box(0, counts, 95, countsEnd - counts, QStringLiteral("19. VAT-UE/A")));
         w.Add(page::MonthCells(QStringLiteral("F19"), QStringLiteral("P19"), X(57) - 1, Y(135) - 0.5,
@@ -289,10 +238,11 @@ const PageDescription& VatUEPage2() {
                   .NoZero());
 
         // Part F: the person signing.
-        w.Section(countsEnd, Utf8("F. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
-        w.Note(0, countsEnd + 5, BandW, 3.5,
+        w.Heading(countsEnd, Utf8("F. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
+        w.Grey(0, countsEnd + 5, BandW, 3.5,
                Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
-                    "podanie danych niezgodnych z rzeczywistością."));
+                    "podanie danych niezgodnych z rzeczywistością."),
+               7);
         // A low row: its captions a point smaller keep clear of the names.
         const double names = countsEnd + 8.5, namesEnd = Y(153) + 4.5;
         w.Add(page::Text(QStringLiteral("F21"), QStringLiteral("P21"), 0, names, 95, namesEnd - names,
@@ -314,7 +264,7 @@ const PageDescription& VatUEPage2() {
                   .Named(QStringLiteral("F140")));
 
         // Part G: the office's boxes.
-        w.Section(sign, QStringLiteral("G. ADNOTACJE ORGANU PODATKOWEGO"));
+        w.Heading(sign, QStringLiteral("G. ADNOTACJE ORGANU PODATKOWEGO"));
         w.GreyBox(0, sign + 5, BandW, 30, QStringLiteral("26. Uwagi organu podatkowego"));
         w.GreyBox(0, sign + 35, 95, 12, Utf8("27. Identyfikator przyjmującego formularz"));
         w.GreyBox(95, sign + 35, BandW - 95, 12, Utf8("28. Podpis przyjmującego formularz"));
@@ -347,10 +297,10 @@ constexpr SheetTexts SheetB{
 PageDescription SheetPage1(const SheetTexts& t) {
     PageDescription p = Sheet(t.Form, 1);
     p.Title = Utf8(t.Symbol);
-    Writer w{p};
+    Writer w{p, BandW};
     const double rows = RowTop(Y(106));
     // The rows' labels take the first names, as on the form's design.
-    w.Rows(SheetFirst, 0, 20, 1, rows, SheetRowPitch);
+    Rows(w, SheetFirst, 0, 20, 1, rows, SheetRowPitch);
     NipRow(w, 14, X(22.5) - 1, Y(13.5) - 1);
     w.Add(page::Label(0, 15, 40, 9, Utf8(t.Symbol)).Named(w.NextL()).Font(16, true).Shade());
     w.Add(page::Label(42, 15, BandW - 42, 5, Utf8("INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH"))
@@ -367,7 +317,7 @@ PageDescription SheetPage1(const SheetTexts& t) {
     w.Add(page::Label(130, 33, 30, 4, Utf8("6. Numer załącznika")).Font(7));
     w.Add(page::MonthCells(QStringLiteral("FNrZal"), QStringLiteral("P6"), X(171.5) - 1, Y(39) - 1,
                            2 * CodeCell, 5.5));
-    w.Section(48, Utf8("A. DANE IDENTYFIKACYJNE PODATNIKA"));
+    w.Heading(48, Utf8("A. DANE IDENTYFIKACYJNE PODATNIKA"));
     Footnotes(w, 53);
     KindOfTaxpayer(w, 57, Y(66) + 4.5, X(60.5), X(148.5), Y(66));
     // The note on when the sheet is used, between the period and part A.
@@ -383,18 +333,18 @@ PageDescription SheetPage1(const SheetTexts& t) {
     // The name's first line lies close under the frame's top: the caption a point smaller
     // keeps clear of it.
     Name(w, Y(66) + 4.5, section, Y(74), 6);
-    w.Section(section, Utf8(t.Section));
-    w.ColumnHeads(rows - 10.5, Utf8(t.Amount));
+    w.Heading(section, Utf8(t.Section));
+    ColumnHeads(w, rows - 10.5, Utf8(t.Amount));
     return p;
 }
 
 // Page 2 of a sheet: rows 22 to 53 under the column letters.
 PageDescription SheetPage2(const SheetTexts& t) {
     PageDescription p = Sheet(t.Form, 2);
-    Writer w{p};
+    Writer w{p, BandW};
     const double rows = RowTop(Y(14.5));
-    w.Rows(SheetFirst, 21, 52, 22, rows, SheetRowPitch);
-    w.Letters(rows - 3.5);
+    Rows(w, SheetFirst, 21, 52, 22, rows, SheetRowPitch);
+    Letters(w, rows - 3.5);
     return p;
 }
 

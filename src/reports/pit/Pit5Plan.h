@@ -1,18 +1,17 @@
 #pragma once
 
-// What the PIT-5 page descriptions share: the band's columns, the writer that names the
-// grey parts as the form's design does, the new page with its footer, and the plan of pages
-// 3 and 4 of an edition. Pit5Front.cpp draws pages 1 and 2, Pit5Back.cpp pages 3 and 4,
-// Pit5Sheets.cpp derives the older editions.
+// What the PIT-5 page descriptions share: the band's columns, the new page with its footer,
+// the lines a page is drawn from, and the plan of pages 3 and 4 of an edition. Pit5Front.cpp draws pages 1
+// and 2, Pit5Back.cpp pages 3 and 4, Pit5Sheets.cpp derives the older editions.
 
-#include "reports/PageDescription.h"
+#include "reports/SheetWriter.h"
 
 #include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
 
-namespace pit5sheet {
+namespace pit5plan {
 
 constexpr double BandW = 189.97;
 constexpr double Row = 8.5;                 // a row of the form
@@ -20,72 +19,13 @@ constexpr double AmountX = 140;             // the amount of a single-amount row
 constexpr double AmountW = BandW - AmountX; //
 constexpr double No = 8;                    // the row number column of part K
 
-inline QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-inline QString Field(int pole) {
-    return QStringLiteral("F%1").arg(pole);
-}
-inline QString Member(int pole) {
-    return QStringLiteral("P%1").arg(pole);
-}
-// A box's caption: its number, and its words if any ("68. Udział", "19.").
-inline QString Numbered(int pole, const char* words = "") {
-    const QString text = Utf8(words);
-    return text.isEmpty() ? QStringLiteral("%1.").arg(pole) : QStringLiteral("%1. %2").arg(pole).arg(text);
-}
+using sheet::Field;
+using sheet::Member;
+using sheet::Numbered;
+using sheet::Utf8;
+using sheet::Writer;
 
 inline const QString Narastajaco = QStringLiteral("Kwoty należy podawać narastająco od początku roku.");
-
-// Names the grey parts as the form's design does (l1.. labels, m1.. memos, b1.. boxes);
-// the white static parts carry no name.
-struct Sheet {
-    PageDescription& Page;
-    int Labels = 0, Memos = 0, Boxes = 0;
-
-    PageComponent& Add(PageComponent c) { return Page.Add(std::move(c)); }
-    QString NextL() { return QStringLiteral("l%1").arg(++Labels); }
-    QString NextM() { return QStringLiteral("m%1").arg(++Memos); }
-    QString NextB() { return QStringLiteral("b%1").arg(++Boxes); }
-
-    // A grey section head across the band.
-    void Heading(double y, const QString& text) { Add(page::Head(0, y, BandW, 5, text, 9).Named(NextL())); }
-    // The grey text of a row or a column, wrapped within its place.
-    void RowText(double x, double y, double w, double h, const QString& text,
-                 TAlignment align = TAlignment::taLeftJustify) {
-        Add(page::Label(x, y, w, h, text).Named(NextL()).Font(8).Shade().Wrapped().Aligned(align));
-    }
-    // A grey column head, centred.
-    void ColumnHead(double x, double y, double w, double h, const QString& text) {
-        Add(page::Cell(x, y, w, h, text).Named(NextB()).Font(7, true).Shade());
-    }
-    // A small white note.
-    void Note(double x, double y, double w, double h, const QString& text) {
-        Add(page::Label(x, y, w, h, text).Font(7).Wrapped());
-    }
-    // A numbered box that only shows its caption: white, or grey where the office writes.
-    void Box(double x, double y, double w, double h, const QString& caption) {
-        Add(page::Box(x, y, w, h, caption));
-    }
-    void GreyBox(double x, double y, double w, double h, const QString& caption) {
-        Add(page::Box(x, y, w, h, caption).Named(NextB()).Shade());
-    }
-    void Amount(int pole, double x, double y, double w, double h, const QString& caption, bool whole) {
-        PageComponent& c = Add(page::Amount(pole, x, y, w, h, caption));
-        if (!whole)
-            c.Decimals();
-    }
-    // The lines of a text list under their numbered caption, framed.
-    void Lines(double x, double y, double w, double h, int pole, const QString& caption) {
-        RowText(x + 1, y + 0.5, w - 2, 4, QStringLiteral("%1. %2").arg(pole).arg(caption));
-        Add(page::DataMemo(Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5));
-        Add(page::Frame(x, y, w, h));
-    }
-    void Text(int pole, double x, double y, double w, double h, const char* words,
-              TAlignment align = TAlignment::taLeftJustify) {
-        Add(page::Text(Field(pole), Member(pole), x, y, w, h, Numbered(pole, words)).Aligned(align));
-    }
-};
 
 inline PageDescription NewPage(int pageNo, const char* version, double bandHeight, double footerLeft,
                                double footerTop) {
@@ -122,6 +62,13 @@ inline void ReplaceText(PageDescription& p, const char* from, const char* to) {
             c.Caption = Utf8(to);
 }
 
+// A PIT page's writer: its heads hold one line.
+inline Writer PitWriter(PageDescription& p, double bandW = BandW) {
+    Writer s{p, bandW};
+    s.HeadsWrap = false;
+    return s;
+}
+
 // One line of a page, top to bottom, at its place on the band.
 enum class Line : std::uint8_t {
     Heading,   // a grey section head across the band
@@ -148,7 +95,7 @@ struct Place {
 };
 
 // Draws the lines in their order.
-void Draw(Sheet& s, std::span<const Place> lines);
+void Draw(Writer& s, std::span<const Place> lines);
 
 // ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
 
@@ -180,4 +127,4 @@ PageDescription Page2_13();
 PageDescription Page3(const Plan& plan);
 PageDescription Page4(const Plan& plan);
 
-} // namespace pit5sheet
+} // namespace pit5plan

@@ -1,0 +1,221 @@
+#include "SheetWriter.h"
+
+namespace sheet {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString Field(int pole) {
+    return QStringLiteral("F%1").arg(pole);
+}
+
+QString Member(int pole) {
+    return QStringLiteral("P%1").arg(pole);
+}
+
+QString Numbered(int pole, const QString& words) {
+    return words.isEmpty() ? QStringLiteral("%1.").arg(pole) : QStringLiteral("%1. %2").arg(pole).arg(words);
+}
+
+PageDescription NewPage(const QString& title, PageMargins margins, double bandW, double bandH, bool duplex) {
+    PageDescription p;
+    p.Title = title;
+    p.Margins = margins;
+    p.BandWidth = bandW;
+    p.BandHeight = bandH;
+    p.Duplex = duplex;
+    return p;
+}
+
+FooterDescription CornerFooter(TFormularz form, int pageNo, const QString& version, double bandW, double top,
+                               double w) {
+    return FooterDescription{form, pageNo, version, {pageNo == 1 ? bandW - w : 0, top, w, 6.1}};
+}
+
+double Writer::Down(double bottom) {
+    const double h = bottom - Y;
+    Y = bottom;
+    return h;
+}
+
+PageComponent& Writer::Heading(double y, const QString& text, double h, int size, double x, double w) {
+    return Add(page::Head(x, y, w < 0 ? BandW : w, h, text, size).Named(NextL()).Wrapped(HeadsWrap));
+}
+
+void Writer::Section(const QString& text, double h, int size) {
+    Heading(Y, text, h, size);
+    Y += h;
+}
+
+PageComponent& Writer::Grey(double x, double y, double w, double h, const QString& text, int size,
+                            bool bold) {
+    return Add(page::Label(x, y, w, h, text).Named(NextL()).Font(size, bold).Shade().Wrapped());
+}
+
+PageComponent& Writer::GreyMemo(double x, double y, double w, double h, const QString& text, int size,
+                                bool bold) {
+    return Add(page::Memo(x, y, w, h, text).Named(NextM()).Font(size, bold).Shade());
+}
+
+void Writer::RowText(double x, double y, double w, double h, const QString& text, int size, int labelChars) {
+    if (text.size() <= labelChars)
+        Grey(x, y, w, h, text, size);
+    else
+        GreyMemo(x, y, w, h, text, size);
+}
+
+PageComponent& Writer::Note(double x, double y, double w, double h, const QString& text) {
+    return Add(page::Label(x, y, w, h, text).Font(7).Wrapped());
+}
+
+PageComponent& Writer::Memo(double x, double y, double w, double h, const QString& text, int size) {
+    return Add(page::Memo(x, y, w, h, text).Font(size));
+}
+
+PageComponent& Writer::Bar(double x, double y, double w, double h) {
+    return Add(page::Bar(x, y, w, h).Named(NextB()));
+}
+
+PageComponent& Writer::ColumnHead(double x, double y, double w, double h, const QString& text) {
+    return Add(page::Cell(x, y, w, h, text).Named(NextB()).Font(7, true).Shade());
+}
+
+void Writer::FramedHead(double x, double y, double w, double h, const QString& text) {
+    Add(page::Frame(x, y, w, h).Named(NextB()).Shade());
+    Add(page::Label(x + 0.5, y + 0.5, w - 1, h - 1, text)
+            .Named(NextL())
+            .Font(7, true)
+            .Aligned(TAlignment::taCenter)
+            .Wrapped());
+}
+
+PageComponent& Writer::Box(double x, double y, double w, double h, const QString& caption) {
+    return Add(page::Box(x, y, w, h, caption));
+}
+
+PageComponent& Writer::GreyBox(double x, double y, double w, double h, const QString& caption) {
+    return Add(page::Box(x, y, w, h, caption).Named(NextB()).Shade());
+}
+
+PageComponent& Writer::Text(int pole, double x, double y, double w, double h, const QString& words) {
+    return Add(page::Text(Field(pole), Member(pole), x, y, w, h, Numbered(pole, words)));
+}
+
+PageComponent& Writer::TextTo(const QString& name, const QString& member, double x, double top, double w,
+                              double entry, const QString& caption) {
+    return Add(page::Text(name, member, x, top, w, entry + Below - top, caption));
+}
+
+PageComponent& Writer::TextTo(int pole, double x, double top, double w, double entry, const QString& words) {
+    return TextTo(Field(pole), Member(pole), x, top, w, entry, Numbered(pole, words));
+}
+
+PageComponent& Writer::Amount(int pole, double x, double y, double w, double h, const QString& caption,
+                              bool whole) {
+    PageComponent& c = Add(page::Amount(pole, x, y, w, h, caption));
+    if (!whole)
+        c.Decimals();
+    return c;
+}
+
+void Writer::Boxes(double top, double h, std::span<const Entry> entries) {
+    for (const Entry& e : entries)
+        Add(page::Text(e.Name, e.Member, e.X, top, e.W, h, e.Caption))
+            .Aligned(e.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
+}
+
+void Writer::Row(double entry, std::span<const Entry> entries) {
+    const double top = Y, h = Down(entry + Below);
+    Boxes(top, h, entries);
+}
+
+PageComponent& Writer::Check(const QString& member, double x, double y, const QString& text, double w,
+                             int size) {
+    const double sx = x - 0.5, sy = y - 0.5;
+    Add(page::Check(member, sx, sy));
+    return Add(page::Label(sx + Square + 1, sy - 0.2, w, 4, text).Font(size));
+}
+
+void Writer::Check(const Grid& g, const char* member, double x, double y, const QString& words, double w,
+                   int size, int lines) {
+    const double left = g.CheckX(x), top = g.CheckTop(y);
+    Add(page::Check(QString::fromLatin1(member), left, top));
+    PageComponent& text = Add(page::Label(left + 4.5, top - 0.2, w, 4, words).Font(size));
+    if (lines > 1)
+        text.At(left + 4.5, top - 0.2, w, 0.42 * size * lines).Wrapped();
+}
+
+void Writer::Checks(std::span<const Choice> choices, int size, double end) {
+    const auto x = [this](double v) { return Points ? Points->X(v) : v; };
+    const auto y = [this](double v) { return Points ? Points->Y(v) : v; };
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const Choice& c = choices[i];
+        double w = c.TextW;
+        if (w <= 0) {
+            const double next = i + 1 < choices.size() ? x(choices[i + 1].X) - 0.5 : end;
+            w = next - (x(c.X) - 0.5 + Square + 1) - 0.5;
+        }
+        Check(QString::fromLatin1(c.Member), x(c.X), y(c.Y), Utf8(c.Text), w, size);
+    }
+}
+
+PageComponent& Writer::ChoiceBox(const QString& caption, double bottom, std::span<const Choice> choices,
+                                 double x, double w, int captionSize, int size) {
+    const double top = Y, width = w < 0 ? BandW : w;
+    const std::size_t at = Page.Components.size();
+    Add(page::Box(x, top, width, bottom - top, caption).Shade().CaptionFont(captionSize));
+    Checks(choices, size, x + width);
+    Y = bottom;
+    return Page.Components[at];
+}
+
+void Writer::Remark(const QString& text, double h, int size) {
+    Grey(0, Y, BandW, h, text, size);
+    Y += h;
+}
+
+void Writer::Address(const Grid& g, const AddressPlan& plan, double rowH) {
+    static const char* const roles[] = {"FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
+                                        "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta"};
+    static const char* const words[] = {"Kraj",    "Województwo", "Powiat",      "Gmina",        "Ulica",
+                                        "Nr domu", "Nr lokalu",   "Miejscowość", "Kod pocztowy", "Poczta"};
+    constexpr int rowOf[] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2};
+    for (std::size_t i = 0; i < 10; ++i) {
+        const int row = rowOf[i];
+        const bool firstOfRow = i == 0 || rowOf[i - 1] != row;
+        const bool lastOfRow = i == 9 || rowOf[i + 1] != row;
+        const double left = firstOfRow ? 0 : g.X(plan.Xs[i]) - 4;
+        const double right = lastOfRow ? BandW : g.X(plan.Xs[i + 1]) - 4;
+        const int pole = plan.First + static_cast<int>(i);
+        const Entry e{plan.ByRole ? QString::fromLatin1(roles[i]) : Field(pole),
+                      Member(pole),
+                      left,
+                      right - left,
+                      Numbered(pole, Utf8(words[i])),
+                      plan.CentredNumbers && (i == 5 || i == 6)};
+        Boxes(g.Top(plan.Ys[static_cast<std::size_t>(row)]), rowH, std::span(&e, 1));
+    }
+}
+
+PageComponent& Writer::Date(const QString& name, const QString& member, double x, double y, double h) {
+    return Add(page::DateCells(name, member, x - 2, y - 0.5, 42, h));
+}
+
+void Writer::Lines(const QString& name, const QString& member, double x, double top, double w, double h,
+                   double entry, const QString& caption, int size) {
+    Add(page::Frame(x, top, w, h));
+    Add(page::Label(x + 1, top + 0.3, w - 2, entry - top - 0.3, caption).Named(NextL()).Font(size).Shade());
+    Add(page::DataMemo(name, member, x + 1, entry, w - 2, top + h - entry));
+}
+
+void Writer::Edition(const QString& form, const QString& edition, int page, int pages, double y) {
+    Add(page::Label(BandW - 42, y, 16, 5, form).Font(9, true));
+    Add(page::Label(BandW - 26, y, 8, 5, edition).Font(8));
+    Add(page::Label(BandW - 14, y, 5, 5, QString::number(page))
+            .Font(8, true)
+            .Aligned(TAlignment::taRightJustify));
+    Add(page::Label(BandW - 9, y, 9, 5, QStringLiteral("/%1").arg(pages)).Font(8));
+}
+
+} // namespace sheet
