@@ -148,4 +148,8 @@ inline void ExpectEveryWordAtItsPlace(const std::vector<pdf_reading::Word>& word
     }
 }
 
+inline void ExpectAt(const std::vector<pdf_reading::Word>& words, const Expected& expected) {
+    ExpectEveryWordAtItsPlace(words, {expected});
+}
+
 } // namespace pdf_places

@@ -3,9 +3,9 @@
 // a millimetre), whatever the printer's unprintable margin, and Polish capitals survive;
 // the sheets of one command make one document, and a sheet that fails leaves none of it.
 
+#include "../PdfPlaces.h"
 #include "overprint/vat/FVat7_9Druk.h"
 #include "overprint/vat/FVat7_9Wsp.h"
-#include "support/PdfFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,31 +17,12 @@
 
 namespace {
 
+using pdf_places::ExpectAt;
+using pdf_places::Expected;
 using pdf_reading::Word;
 using pdf_reading::WordsOf;
 
 using Vat7PdfTest = PdfFixture;
-
-struct Expected {
-    QString Text;
-    double X, Y;
-    bool EndsAtX = false; // amounts end at their X
-};
-
-void ExpectAt(const std::vector<Word>& words, const Expected& e) {
-    constexpr double Tolerance = 0.1;
-    const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) {
-        return w.Text == e.Text && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
-               std::abs(w.Top - e.Y) <= Tolerance;
-    });
-    if (found != words.end())
-        return;
-    std::ostringstream near;
-    for (const Word& w : words)
-        if (w.Text == e.Text)
-            near << ' ' << w.Left << '-' << w.Right << '/' << w.Top;
-    ADD_FAILURE() << e.Text.toStdString() << " not at " << e.X << "/" << e.Y << "; found at:" << near.str();
-}
 
 TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
     TVat7_9& r = *CurrentVat7_9;

@@ -2,6 +2,7 @@
 // with pdftotext: every item of every page, each row's code, number, amount and cross
 // included, lies at its place on the sheet within a tenth of a millimetre.
 
+#include "../PdfPlaces.h"
 #include "overprint/vat/FVatUEADruk.h"
 #include "overprint/vat/FVatUEAWsp.h"
 #include "overprint/vat/FVatUEBDruk.h"
@@ -10,7 +11,6 @@
 #include "overprint/vat/FVatUEWsp.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
-#include "support/PdfFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,31 +19,12 @@
 
 namespace {
 
+using pdf_places::ExpectAt;
+using pdf_places::Expected;
 using pdf_reading::Word;
 using pdf_reading::WordsOf;
 
 constexpr double CodePitch = 58.0 / 11, NipPitch = 69.0 / 13;
-
-struct Expected {
-    QString Text;
-    double X, Y;
-    bool EndsAtX = false; // amounts end at their X
-};
-
-void ExpectAt(const std::vector<Word>& words, const Expected& e) {
-    constexpr double Tolerance = 0.1;
-    const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) {
-        return w.Text == e.Text && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
-               std::abs(w.Top - e.Y) <= Tolerance;
-    });
-    if (found != words.end())
-        return;
-    std::ostringstream near;
-    for (const Word& w : words)
-        if (w.Text == e.Text)
-            near << ' ' << w.Left << '-' << w.Right << '/' << w.Top;
-    ADD_FAILURE() << e.Text.toStdString() << " not at " << e.X << "/" << e.Y << "; found at:" << near.str();
-}
 
 class VatUEPdfTest : public PdfFixture {
 protected:
