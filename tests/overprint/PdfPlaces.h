@@ -2,63 +2,22 @@
 
 // A filled declaration printed through the real printer into a PDF file and read back with
 // pdftotext: every item of a page that prints something must begin (texts, boxes, dates,
-// crosses) or end (amounts) within a tenth of a millimetre of its table record, on the
-// record's line, whatever the printer's unprintable margin. The word expected is derived
-// from the item and the record: the first word of a text in capitals, the first character
-// of a row of boxes, the last group of an amount.
+// crosses) or end (amounts, counts) within a tenth of a millimetre of its table record (a
+// value beside its record that far to the right; a derived point at the y of the record it
+// names), on the record's line, whatever the printer's unprintable margin. The word
+// expected is derived from the item and the record: the first word of a text in capitals,
+// the first character of a row of boxes, the last group of an amount.
 
-#include "RecordingCanvas.h"
-#include "core/PrintSettings.h"
-#include "platform/PrinterCanvas.h"
-#include "records/CurrentRecords.h"
-#include "support/PdfReading.h"
+#include "overprint/OverprintPage.h"
+#include "support/PdfFixture.h"
 
-#include <QFile>
-#include <QPageLayout>
-#include <QPrinter>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
-#include <optional>
 #include <span>
 #include <sstream>
-
-class OverprintPdfFixture : public DmFixture {
-protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
-        DmFixture::SetUp();
-        records_ = std::make_unique<CurrentRecords>();
-        PrintFontName = QStringLiteral("Arial");
-        PrintFontSize = 11;
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        // A printable area that does not begin at the corner of the sheet.
-        printer.setPageMargins(QMarginsF(6, 9, 6, 6), QPageLayout::Millimeter);
-    }
-    void TearDown() override {
-        records_.reset();
-        DmFixture::TearDown();
-    }
-
-    std::vector<pdf_reading::Word> PrintToPdf(void (*page)(), const QString& name) {
-        const QString pdf = dir_.filePath(name);
-        CurrentPrinter().setOutputFileName(pdf);
-        page();
-        EXPECT_TRUE(QFile::exists(pdf));
-        return pdf_reading::WordsOf(pdf);
-    }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<CurrentRecords> records_;
-};
+#include <vector>
 
 namespace pdf_places {
 
@@ -66,6 +25,7 @@ struct Expected {
     QString Text;
     double X, Y;
     bool EndsAtX = false;
+    int Record = 0; // the item's table record, for the message
 };
 
 inline QString FirstWord(const QString& s) {
@@ -84,87 +44,112 @@ inline QString LastWord(const QString& s) {
 template <class R> std::vector<Expected> ExpectedOf(const R& r, const PrintItem<R>& item, WspTable table) {
     using overprint::Read;
     std::vector<Expected> out;
-    const auto at = [&](int k, const QString& text, bool right = false) {
+    if (item.When && !item.When(r))
+        return out;
+    const double x = table[item.K].X + item.Dx;
+    const double y = item.KY ? table[item.KY].Y + item.Dy : table[item.K].Y;
+    const auto at = [&](const QString& text, bool right = false) {
         if (!text.isEmpty())
-            out.push_back({text, table[k].X, table[k].Y, right});
+            out.push_back({text, x, y, right, item.K});
     };
     switch (item.Op) {
     case PrintOp::Amounts:
         if constexpr (HoldsAmounts<R>) {
             for (int k = item.K; k <= item.Last; ++k)
-                if (r.PrintCheck(static_cast<unsigned>(k)))
-                    at(k, LastWord(item.Format(r.GetValue(static_cast<unsigned>(k)))), true);
+                if ((!item.Takes || item.Takes(k)) && r.PrintCheck(static_cast<unsigned>(k))) {
+                    const QString last = LastWord(item.Format(r.GetValue(static_cast<unsigned>(k))));
+                    if (!last.isEmpty())
+                        out.push_back({last, table[k].X, table[k].Y, true, k});
+                }
+        }
+        break;
+    case PrintOp::Count:
+        if constexpr (HoldsAmounts<R>) {
+            if (r.PrintCheck(static_cast<unsigned>(item.K)))
+                at(QString::number(Read<int>(r, item.Source)), true);
         }
         break;
     case PrintOp::Text:
-        at(item.K, FirstWord(Read<QString>(r, item.Source)));
+        at(FirstWord(Read<QString>(r, item.Source)));
         break;
     case PrintOp::Lines: {
         const QStringList lines = Read<QStringList>(r, item.Source);
-        at(item.K, lines.isEmpty() ? QString() : FirstWord(lines.front()));
+        at(lines.isEmpty() ? QString() : FirstWord(lines.front()));
         break;
     }
     case PrintOp::Spaced13:
     case PrintOp::Cells14:
     case PrintOp::Cells11:
     case PrintOp::Cells5:
-        at(item.K, Read<QString>(r, item.Source).left(1));
+        at(Read<QString>(r, item.Source).left(1));
         break;
     case PrintOp::Spaced:
-        at(item.K, TPrn::UpperCased(Read<QString>(r, item.Source).left(1)));
+        at(TPrn::UpperCased(Read<QString>(r, item.Source).left(1)));
         break;
     case PrintOp::Nip3223:
     case PrintOp::Nip3322: {
         const QString digits = TPrn::DigitsOnly(Read<QString>(r, item.Source));
-        at(item.K, digits.size() == 10 ? digits.left(1) : QString());
+        at(digits.size() == 10 ? digits.left(1) : QString());
         break;
     }
     case PrintOp::Regon:
-        at(item.K, TPrn::DigitsOnly(Read<QString>(r, item.Source)).left(1));
+        at(TPrn::DigitsOnly(Read<QString>(r, item.Source)).left(1));
+        break;
+    case PrintOp::Year:
+        at(QString::number(Read<int>(r, item.Source)).left(1));
         break;
     case PrintOp::TwoDigits: {
         const int n = Read<int>(r, item.Source);
-        at(item.K, n >= 0 && n <= 99 ? QString::number(n / 10) : QString());
+        at(n >= 0 && n <= 99 ? QString::number(n / 10) : QString());
         break;
     }
     case PrintOp::Date: {
         const QDate d = Read<QDate>(r, item.Source);
-        at(item.K, d.isValid() ? d.toString(QStringLiteral("dd")).left(1) : QString());
+        at(d.isValid() ? d.toString(QStringLiteral("dd")).left(1) : QString());
         break;
     }
     case PrintOp::Cross:
-        at(item.K, Read<bool>(r, item.Source) ? QStringLiteral("X") : QString());
+        at(Read<bool>(r, item.Source) ? QStringLiteral("X") : QString());
         break;
-    default:
-        ADD_FAILURE() << "no expectation for the operation of record " << item.K;
     }
     return out;
 }
 
-// Every place the page's items print lies within 0.1 mm of its record; the sample must
-// fill every item, so that none goes unchecked.
+// What every item of a page prints of record r. Each item must print something, so that
+// none goes unchecked.
 template <class R>
-void ExpectEveryItemAtItsPlace(const std::vector<pdf_reading::Word>& words, const R& r,
-                               std::span<const PrintItem<R>> items, WspTable table) {
-    constexpr double Tolerance = 0.1;
+std::vector<Expected> ExpectedOfPage(const R& r, std::span<const PrintItem<R>> items, WspTable table) {
+    std::vector<Expected> all;
     for (const PrintItem<R>& item : items) {
         const std::vector<Expected> expected = ExpectedOf(r, item, table);
         EXPECT_FALSE(expected.empty()) << "the sample prints nothing at record " << item.K;
-        for (const Expected& e : expected) {
-            const bool found = std::any_of(words.begin(), words.end(), [&](const pdf_reading::Word& w) {
-                return w.Text == e.Text && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
-                       std::abs(w.Top - e.Y) <= Tolerance;
-            });
-            if (found)
-                continue;
-            std::ostringstream near;
-            for (const pdf_reading::Word& w : words)
-                if (w.Text == e.Text)
-                    near << ' ' << w.Left << '-' << w.Right << '/' << w.Top;
-            ADD_FAILURE() << "record " << item.K << ": " << e.Text.toStdString() << " not at " << e.X << '/'
-                          << e.Y << "; found at:" << near.str();
-        }
+        all.insert(all.end(), expected.begin(), expected.end());
     }
+    return all;
+}
+
+// Every expected word lies within 0.1 mm of its place.
+inline void ExpectEveryWordAtItsPlace(const std::vector<pdf_reading::Word>& words,
+                                      const std::vector<Expected>& expected) {
+    constexpr double Tolerance = 0.1;
+    for (const Expected& e : expected) {
+        const bool found = std::any_of(words.begin(), words.end(), [&](const pdf_reading::Word& w) {
+            return w.Text == e.Text && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
+                   std::abs(w.Top - e.Y) <= Tolerance;
+        });
+        if (found)
+            continue;
+        std::ostringstream near;
+        for (const pdf_reading::Word& w : words)
+            if (w.Text == e.Text)
+                near << ' ' << w.Left << '-' << w.Right << '/' << w.Top;
+        ADD_FAILURE() << "record " << e.Record << ": " << e.Text.toStdString() << " not at " << e.X << '/'
+                      << e.Y << "; found at:" << near.str();
+    }
+}
+
+inline void ExpectAt(const std::vector<pdf_reading::Word>& words, const Expected& expected) {
+    ExpectEveryWordAtItsPlace(words, {expected});
 }
 
 } // namespace pdf_places

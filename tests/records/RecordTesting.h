@@ -7,6 +7,7 @@
 #include "platform/Prompt.h"
 #include "records/RecordEngine.h"
 #include "support/DmFixture.h"
+#include "support/EveryField.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -138,39 +139,18 @@ void ExpectFieldTableConsistent(std::initializer_list<const char*> namesReadElse
     }
 }
 
-// A distinct, non-empty value for each field, so that a value landing in the wrong member
-// or table shows.
-template <class R> RecordValue SampleValue(const FieldEntry<R>& f, int i) {
-    switch (record::Empty(f).index()) {
-    case 0:
-        return 1000 + i;
-    case 2:
-        return QStringLiteral("t%1 ąę").arg(i);
-    case 3:
-        return QStringList{QStringLiteral("w%1").arg(i), QStringLiteral("druga")};
-    case 4:
-        return QDate(2006, 1, 1).addDays(i);
-    case 5:
-        return true;
-    default:
-        return Currency::FromGrosze(100 * i + 37 + (f.Kind == ValueKind::Zmienna ? 1 : 0));
-    }
-}
-
 // Sets every stored member to a distinct value; the box groups hold box 1.
 template <class R> void SetSampleValues(R& written) {
-    int i = 0;
-    for (const FieldEntry<R>& f : R::Fields()) {
-        ++i;
-        if (!f.Stored)
-            continue;
-        RecordValue v = SampleValue(f, i);
-        if (f.Kind == ValueKind::Naglowek && std::holds_alternative<QString>(v))
-            v = QStringLiteral("h%1").arg(i); // short enough for every header column
-        if (f.Kind == ValueKind::Logiczne && f.IsExclusive)
-            v = f.Numer == 1; // one box of an exclusive group
-        record::Set(written, f, v);
-    }
+    every_field::Fill(written,
+                      [](const FieldEntry<R>& f, std::size_t held, int i) -> std::optional<RecordValue> {
+                          if (!f.Stored)
+                              return std::nullopt;
+                          if (f.Kind == ValueKind::Naglowek && held == 2)
+                              return QStringLiteral("h%1").arg(i); // short enough for every header column
+                          if (f.Kind == ValueKind::Logiczne && f.IsExclusive)
+                              return f.Numer == 1; // one box of an exclusive group
+                          return every_field::Distinct(f, held, i);
+                      });
 }
 
 // Compares every member that is both saved and read back.

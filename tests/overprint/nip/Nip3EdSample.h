@@ -22,6 +22,7 @@
 #include "sheets/nip/FNipBWsp.h"
 #include "sheets/nip/FNipCWsp.h"
 #include "sheets/nip/FNipDWsp.h"
+#include "support/EveryField.h"
 
 #include <functional>
 #include <string>
@@ -37,28 +38,23 @@ inline QString DigitsText(int pole) {
 }
 
 template <class R> void FillNip3EdSample(R& r, SampleText text) {
-    for (const FieldEntry<R>& f : R::Fields()) {
+    every_field::Fill(r, [text](const FieldEntry<R>& f, std::size_t held, int) -> std::optional<RecordValue> {
         const int pole = f.Pole;
-        switch (record::HeldType(f)) {
+        switch (held) {
         case 0:
-            record::Ref<int>(r, f) = 10 + pole % 80;
-            break;
+            return 10 + pole % 80;
         case 2:
-            record::Ref<QString>(r, f) = f.Numer > 0 ? QString::number(f.Numer) : text(pole);
-            break;
+            return f.Numer > 0 ? QString::number(f.Numer) : text(pole);
         case 3:
-            record::Ref<QStringList>(r, f) = {text(pole), QStringLiteral("druga linia")};
-            break;
+            return QStringList{text(pole), QStringLiteral("druga linia")};
         case 4:
-            record::Ref<QDate>(r, f) = QDate(2005, 1 + pole % 12, 10 + pole % 18);
-            break;
+            return QDate(2005, 1 + pole % 12, 10 + pole % 18);
         case 5:
-            record::Ref<bool>(r, f) = true;
-            break;
+            return true;
         default:
-            break;
+            return std::nullopt;
         }
-    }
+    });
 }
 
 // One page of a form, whatever its record: how to print it and what it prints, as the

@@ -22,6 +22,7 @@
 #include "sheets/nip/FNipB_4Wsp.h"
 #include "sheets/nip/FNipC_4Wsp.h"
 #include "sheets/nip/FNipD_4Wsp.h"
+#include "support/EveryField.h"
 
 #include <functional>
 #include <utility>
@@ -40,22 +41,22 @@ inline QDate DateOf(int k) {
 // Every field of r given a value: texts their marker, lists the marker and a second line,
 // dates a date of their own, counts 2, boxes set.
 template <class R> void FillAll(R& r) {
-    for (const FieldEntry<R>& f : R::Fields()) {
-        const auto& m = f.Member;
-        const bool slot = std::holds_alternative<std::monostate>(m);
-        if (std::holds_alternative<QStringList R::*>(m))
-            record::Ref<QStringList>(r, f) = {Marker(f.Pole), QStringLiteral("drugi")};
-        else if (std::holds_alternative<int R::*>(m))
-            record::Ref<int>(r, f) = 2;
-        else if (std::holds_alternative<QDate R::*>(m) || (slot && f.Kind == ValueKind::Data))
-            record::Ref<QDate>(r, f) = DateOf(f.Pole);
-        else if (std::holds_alternative<bool R::*>(m) || std::holds_alternative<bool& (*)(R&)>(m) ||
-                 (slot && f.Kind == ValueKind::Logiczne))
-            record::Ref<bool>(r, f) = true;
-        else if (std::holds_alternative<QString R::*>(m) || std::holds_alternative<QString& (*)(R&)>(m) ||
-                 (slot && (f.Kind == ValueKind::Tekst || f.Kind == ValueKind::Naglowek)))
-            record::Ref<QString>(r, f) = Marker(f.Pole);
-    }
+    every_field::Fill(r, [](const FieldEntry<R>& f, std::size_t held, int) -> std::optional<RecordValue> {
+        switch (held) {
+        case 0:
+            return 2;
+        case 2:
+            return Marker(f.Pole);
+        case 3:
+            return QStringList{Marker(f.Pole), QStringLiteral("drugi")};
+        case 4:
+            return DateOf(f.Pole);
+        case 5:
+            return true;
+        default:
+            return std::nullopt;
+        }
+    });
 }
 
 // What an item is, whatever its record class.

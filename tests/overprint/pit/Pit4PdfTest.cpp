@@ -5,20 +5,11 @@
 
 #include "Pit4Places.h"
 #include "core/Amounts.h"
-#include "core/PrintSettings.h"
 #include "overprint/pit/FPit4_15Druk.h"
 #include "overprint/pit/FPit4_16Druk.h"
 #include "overprint/pit/FPit4_17Druk.h"
-#include "platform/PrinterCanvas.h"
-#include "records/CurrentRecords.h"
-#include "support/DmFixture.h"
-#include "support/PdfReading.h"
+#include "support/PdfFixture.h"
 
-#include <QFile>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -29,37 +20,9 @@ namespace {
 using pdf_reading::Word;
 using pdf_reading::WordsOf;
 
-class Pit4PdfTest : public DmFixture {
+class Pit4PdfTest : public PdfFixture {
 protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
-        DmFixture::SetUp();
-        records_ = std::make_unique<CurrentRecords>();
-        PrintFontName = QStringLiteral("Arial");
-        PrintFontSize = 11;
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        // A printable area that does not begin at the corner of the sheet.
-        printer.setPageMargins(QMarginsF(7, 8, 6, 6), QPageLayout::Millimeter);
-    }
-    void TearDown() override {
-        records_.reset();
-        DmFixture::TearDown();
-    }
-
-    std::vector<Word> PrintToPdf(void (*page)(), const QString& name) {
-        const QString pdf = dir_.filePath(name);
-        CurrentPrinter().setOutputFileName(pdf);
-        page();
-        EXPECT_TRUE(QFile::exists(pdf));
-        return WordsOf(pdf);
-    }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<CurrentRecords> records_;
+    QMarginsF Margins() const override { return {7, 8, 6, 6}; }
 };
 
 // The word at the place: beginning there, or for an amount ending there.

@@ -3,20 +3,12 @@
 // a millimetre), whatever the printer's unprintable margin, and Polish capitals survive;
 // the sheets of one command make one document, and a sheet that fails leaves none of it.
 
-#include "../RecordingCanvas.h"
-#include "core/PrintSettings.h"
+#include "../PdfPlaces.h"
 #include "overprint/vat/FVat7_9Druk.h"
-#include "platform/PrinterCanvas.h"
-#include "records/CurrentRecords.h"
 #include "sheets/vat/FVat7_9Wsp.h"
-#include "support/PdfReading.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -25,64 +17,12 @@
 
 namespace {
 
+using pdf_places::ExpectAt;
+using pdf_places::Expected;
 using pdf_reading::Word;
 using pdf_reading::WordsOf;
 
-class Vat7PdfTest : public DmFixture {
-protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
-        DmFixture::SetUp();
-        records_ = std::make_unique<CurrentRecords>();
-        PrintFontName = QStringLiteral("Arial");
-        PrintFontSize = 11;
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        // A printable area that does not begin at the corner of the sheet.
-        printer.setPageMargins(QMarginsF(6, 9, 6, 6), QPageLayout::Millimeter);
-    }
-    void TearDown() override {
-        records_.reset();
-        DmFixture::TearDown();
-    }
-
-    QString PdfPath(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-
-    std::vector<Word> PrintToPdf(void (*page)(), const char* name) {
-        const QString pdf = PdfPath(name);
-        CurrentPrinter().setOutputFileName(pdf);
-        page();
-        EXPECT_TRUE(QFile::exists(pdf));
-        return WordsOf(pdf);
-    }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<CurrentRecords> records_;
-};
-
-struct Expected {
-    QString Text;
-    double X, Y;
-    bool EndsAtX = false; // amounts end at their X
-};
-
-void ExpectAt(const std::vector<Word>& words, const Expected& e) {
-    constexpr double Tolerance = 0.1;
-    const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) {
-        return w.Text == e.Text && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
-               std::abs(w.Top - e.Y) <= Tolerance;
-    });
-    if (found != words.end())
-        return;
-    std::ostringstream near;
-    for (const Word& w : words)
-        if (w.Text == e.Text)
-            near << ' ' << w.Left << '-' << w.Right << '/' << w.Top;
-    ADD_FAILURE() << e.Text.toStdString() << " not at " << e.X << "/" << e.Y << "; found at:" << near.str();
-}
+using Vat7PdfTest = PdfFixture;
 
 TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
     TVat7_9& r = *CurrentVat7_9;
@@ -99,7 +39,7 @@ TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
     r.P66 = QStringLiteral("Michał");
     r.P70 = QDate(2006, 12, 20);
 
-    const std::vector<Word> page1 = PrintToPdf(&PrintVat7_9Page1, "page1.pdf");
+    const std::vector<Word> page1 = PrintToPdf(&PrintVat7_9Page1, QStringLiteral("page1.pdf"));
     for (const Expected& e : {
              Expected{QStringLiteral("5"), 17, 16.5},
              Expected{QStringLiteral("6"), 17 + 12 * 69.0 / 13, 16.5}, // the 13th cell
@@ -118,7 +58,7 @@ TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
         return w.Text == QStringLiteral("ŁÓDŹ-BAŁUTY") && std::abs(w.Top - 59.5) <= 0.1;
     }));
 
-    const std::vector<Word> page2 = PrintToPdf(&PrintVat7_9Page2, "page2.pdf");
+    const std::vector<Word> page2 = PrintToPdf(&PrintVat7_9Page2, QStringLiteral("page2.pdf"));
     for (const Expected& e : {
              Expected{QStringLiteral("321"), 196, 41.5, true},
              Expected{QStringLiteral("MICHAŁ"), 18, 230},
@@ -139,7 +79,7 @@ void Fill(TVat7_9& r) {
 // printed on its own.
 TEST_F(Vat7PdfTest, ADocumentHoldsItsSheetsInTheOrderPrinted) {
     Fill(*CurrentVat7_9);
-    const QString pdf = PdfPath("both.pdf");
+    const QString pdf = PdfPath(QStringLiteral("both.pdf"));
     CurrentPrinter().setOutputFileName(pdf);
     {
         PrintDocument document(CurrentPrinter(), QStringLiteral("VAT-7"));
@@ -174,7 +114,7 @@ TEST_F(Vat7PdfTest, AFailedSheetLeavesNoPartOfItsDocument) {
         QByteArray earlier; // the file's content before; none when empty
     };
     for (const Case& c : {Case{"alone.pdf", false, {}}, Case{"document.pdf", true, "earlier sheets"}}) {
-        const QString pdf = PdfPath(c.file);
+        const QString pdf = PdfPath(QString::fromLatin1(c.file));
         if (!c.earlier.isEmpty()) {
             QFile earlier(pdf);
             ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
@@ -193,7 +133,7 @@ TEST_F(Vat7PdfTest, AFailedSheetLeavesNoPartOfItsDocument) {
         EXPECT_EQ(CurrentPrinter().outputFileName(), pdf);
     }
     // Nothing but the earlier file is left in the folder.
-    EXPECT_EQ(QDir(PdfPath("")).entryList(QDir::Files | QDir::Hidden), QStringList({"document.pdf"}));
+    EXPECT_EQ(QDir(PdfPath(QString())).entryList(QDir::Files | QDir::Hidden), QStringList({"document.pdf"}));
 }
 
 } // namespace

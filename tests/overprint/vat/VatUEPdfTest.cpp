@@ -2,25 +2,16 @@
 // with pdftotext: every item of every page, each row's code, number, amount and cross
 // included, lies at its place on the sheet within a tenth of a millimetre.
 
-#include "../RecordingCanvas.h"
-#include "core/PrintSettings.h"
+#include "../PdfPlaces.h"
 #include "overprint/vat/FVatUEADruk.h"
 #include "overprint/vat/FVatUEBDruk.h"
 #include "overprint/vat/FVatUEDruk.h"
-#include "platform/PrinterCanvas.h"
-#include "records/CurrentRecords.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
 #include "sheets/vat/FVatUEAWsp.h"
 #include "sheets/vat/FVatUEBWsp.h"
 #include "sheets/vat/FVatUEWsp.h"
-#include "support/PdfReading.h"
 
-#include <QFile>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -28,62 +19,18 @@
 
 namespace {
 
+using pdf_places::ExpectAt;
+using pdf_places::Expected;
 using pdf_reading::Word;
 using pdf_reading::WordsOf;
 
 constexpr double CodePitch = 58.0 / 11, NipPitch = 69.0 / 13;
 
-struct Expected {
-    QString Text;
-    double X, Y;
-    bool EndsAtX = false; // amounts end at their X
-};
-
-void ExpectAt(const std::vector<Word>& words, const Expected& e) {
-    constexpr double Tolerance = 0.1;
-    const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) {
-        return w.Text == e.Text && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
-               std::abs(w.Top - e.Y) <= Tolerance;
-    });
-    if (found != words.end())
-        return;
-    std::ostringstream near;
-    for (const Word& w : words)
-        if (w.Text == e.Text)
-            near << ' ' << w.Left << '-' << w.Right << '/' << w.Top;
-    ADD_FAILURE() << e.Text.toStdString() << " not at " << e.X << "/" << e.Y << "; found at:" << near.str();
-}
-
-class VatUEPdfTest : public DmFixture {
+class VatUEPdfTest : public PdfFixture {
 protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
-        DmFixture::SetUp();
-        records_ = std::make_unique<CurrentRecords>();
-        PrintFontName = QStringLiteral("Arial");
-        PrintFontSize = 11;
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageMargins(QMarginsF(6, 9, 6, 6), QPageLayout::Millimeter);
-    }
-    void TearDown() override {
-        records_.reset();
-        DmFixture::TearDown();
-    }
-
     std::vector<Word> PrintToPdf(void (*page)(), const char* name) {
-        const QString pdf = dir_.filePath(QString::fromLatin1(name));
-        CurrentPrinter().setOutputFileName(pdf);
-        page();
-        EXPECT_TRUE(QFile::exists(pdf));
-        return WordsOf(pdf);
+        return PdfFixture::PrintToPdf(page, QString::fromLatin1(name));
     }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<CurrentRecords> records_;
 };
 
 // Every row filled: row k's code "DE", its number "N<k>X", its amount 100 + k zloty, its
