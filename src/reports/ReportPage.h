@@ -6,12 +6,8 @@
 // font for the data components that write text, and the fill of every data component from
 // the current record of the page's record class.
 //
-// A page class names its description and its current record:
-//
-//     class TVat7_9_1Prev : public ReportPage<TVat7_9> {
-//     public:
-//         TVat7_9_1Prev() : ReportPage(Vat7_9Page1(), &CurrentVat7_9) {}
-//     };
+// A page names its description and its current record; the pages of a form family are the
+// rows of its table (see PageTable.h).
 //
 // Text members are read by name through the record's field table ("P6", "Nazwisko"), the
 // period through Mies and Rok, amounts through the record's GetValue and PrintCheck.
@@ -265,12 +261,6 @@ private:
 // The pages of one form edition in page order, as the declarations list creates them for
 // one preview and frees them after it.
 using ReportPages = std::vector<std::unique_ptr<TReportPage>>;
-
-template <class... Page> ReportPages MakePages() {
-    ReportPages pages;
-    (pages.push_back(std::make_unique<Page>()), ...);
-    return pages;
-}
 
 // The pages joined into one composite report titled with the form's name ("VAT-7"): shown
 // in the preview (modal, through TQRCompositeReport's preview function), or printed.

@@ -9,10 +9,6 @@
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
 #include "reports/CompositeReport.h"
-#include "reports/vat/FVat7_1Prev.h"
-#include "reports/vat/FVat7_2Prev.h"
-#include "reports/vat/FVat7_9_1Prev.h"
-#include "reports/vat/FVat7_9_2Prev.h"
 #include "reports/vat/Vat7Pages.h"
 #include "support/QtPrinters.h"
 

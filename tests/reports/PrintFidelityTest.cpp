@@ -8,8 +8,8 @@
 #include "PageTesting.h"
 #include "ReportPdf.h"
 #include "records/CurrentRecords.h"
-#include "reports/pit/FPit5_15_3Prev.h"
-#include "reports/vat/FVat7_9_1Prev.h"
+#include "reports/pit/Pit5Pages.h"
+#include "reports/vat/Vat7Pages.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

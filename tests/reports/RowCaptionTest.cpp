@@ -7,8 +7,7 @@
 
 #include "PageTesting.h"
 #include "records/CurrentRecords.h"
-#include "reports/pit/FPit11_1_12Prev.h"
-#include "reports/pit/FPit11_2_12Prev.h"
+#include "reports/pit/Pit8APages.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,9 +1,76 @@
 #pragma once
 
-// The report pages of the NIP forms of edition 3, each form's pages in page order, for the
-// preview of the declarations list (see ReportPage.h, PreviewPages).
+// The report pages of the NIP forms of edition 3, each form's pages in page order, for the preview
+// of the declarations list (see ReportPage.h, PreviewPages). They come from the family's table of
+// pages, a row a page (see PageTable.h), which also gives the page classes their names.
 
-#include "reports/ReportPage.h"
+#include "Nip1_3Layout.h"
+#include "Nip2_3Layout.h"
+#include "Nip3_3Layout.h"
+#include "NipA_3Layout.h"
+#include "NipBCD_3Layout.h"
+#include "records/CurrentRecords.h"
+#include "records/nip/TNip1.h"
+#include "records/nip/TNip1A.h"
+#include "records/nip/TNip2.h"
+#include "records/nip/TNip2A.h"
+#include "records/nip/TNip3.h"
+#include "records/nip/TNipB.h"
+#include "records/nip/TNipC.h"
+#include "records/nip/TNipD.h"
+#include "reports/PageTable.h"
+
+// NIP-1 of edition 3, page 3: the full name of the accounting office (F84) is written a
+// point smaller at a time while it is wider than its box, down to 6 pt; a name that is wider
+// even then is cut at the box on its one line.
+class TNip1_3_3Prev : public TablePage<&CurrentNip1, 3, Nip1_3Page3> {
+public:
+    TNip1_3_3Prev() { Report.Find<TQRTextBox>(QStringLiteral("F84"))->OneLine = true; }
+};
+
+// clang-format off
+using NipEdition3PageTable = PageTable<
+    TablePage<&CurrentNip1, 1, Nip1_3Page1>,
+    TablePage<&CurrentNip1, 2, Nip1_3Page2>,
+    TNip1_3_3Prev,
+    TablePage<&CurrentNip1, 4, Nip1_3Page4>,
+    TablePage<&CurrentNip2, 1, Nip2_3Page1>,
+    TablePage<&CurrentNip2, 2, Nip2_3Page2>,
+    TablePage<&CurrentNip2, 3, Nip2_3Page3>,
+    TablePage<&CurrentNip2, 4, Nip2_3Page4>,
+    TablePage<&CurrentNip3, 1, Nip3_3Page1>,
+    TablePage<&CurrentNip3, 2, Nip3_3Page2>,
+    TablePage<&CurrentNip1A, 1, Nip1A_3Page1>,
+    TablePage<&CurrentNip1A, 2, Nip1A_3Page2>,
+    TablePage<&CurrentNip2A, 1, Nip2A_3Page1>,
+    TablePage<&CurrentNip2A, 2, Nip2A_3Page2>,
+    TablePage<&CurrentNipB, 1, NipB_3Page1>,
+    TablePage<&CurrentNipB, 2, NipB_3Page2>,
+    TablePage<&CurrentNipC, 1, NipC_3Page1>,
+    TablePage<&CurrentNipC, 2, NipC_3Page2>,
+    TablePage<&CurrentNipD, 1, NipD_3Page1>,
+    TablePage<&CurrentNipD, 2, NipD_3Page2>>;
+// clang-format on
+
+using TNip1_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1, 1>;
+using TNip1_3_2Prev = NipEdition3PageTable::Page<&CurrentNip1, 2>;
+using TNip1_3_4Prev = NipEdition3PageTable::Page<&CurrentNip1, 4>;
+using TNip2_3_1Prev = NipEdition3PageTable::Page<&CurrentNip2, 1>;
+using TNip2_3_2Prev = NipEdition3PageTable::Page<&CurrentNip2, 2>;
+using TNip2_3_3Prev = NipEdition3PageTable::Page<&CurrentNip2, 3>;
+using TNip2_3_4Prev = NipEdition3PageTable::Page<&CurrentNip2, 4>;
+using TNip3_3_1Prev = NipEdition3PageTable::Page<&CurrentNip3, 1>;
+using TNip3_3_2Prev = NipEdition3PageTable::Page<&CurrentNip3, 2>;
+using TNip1A_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1A, 1>;
+using TNip1A_3_2Prev = NipEdition3PageTable::Page<&CurrentNip1A, 2>;
+using TNip2A_3_1Prev = NipEdition3PageTable::Page<&CurrentNip2A, 1>;
+using TNip2A_3_2Prev = NipEdition3PageTable::Page<&CurrentNip2A, 2>;
+using TNipB_3_1Prev = NipEdition3PageTable::Page<&CurrentNipB, 1>;
+using TNipB_3_2Prev = NipEdition3PageTable::Page<&CurrentNipB, 2>;
+using TNipC_3_1Prev = NipEdition3PageTable::Page<&CurrentNipC, 1>;
+using TNipC_3_2Prev = NipEdition3PageTable::Page<&CurrentNipC, 2>;
+using TNipD_3_1Prev = NipEdition3PageTable::Page<&CurrentNipD, 1>;
+using TNipD_3_2Prev = NipEdition3PageTable::Page<&CurrentNipD, 2>;
 
 ReportPages Nip1Pages();
 ReportPages Nip2Pages();

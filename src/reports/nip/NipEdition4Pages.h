@@ -1,10 +1,67 @@
 #pragma once
 
-// The report pages of the edition-4 NIP forms in page order, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages): the four of NIP-1 and NIP-2, the two
-// of NIP-3 and of each attachment (NIP-2/A, NIP-B, NIP-C, NIP-D).
+// The report pages of the edition-4 NIP forms in page order, for the preview of the declarations
+// list (see ReportPage.h, PreviewPages): the four of NIP-1 and NIP-2, the two of NIP-3 and of each
+// attachment (NIP-2/A, NIP-B, NIP-C, NIP-D). They come from the family's table of pages, a row a
+// page (see PageTable.h), which also gives the page classes their names.
 
-#include "reports/ReportPage.h"
+#include "Nip1_4Layout.h"
+#include "Nip2A_4Layout.h"
+#include "Nip2_4Layout.h"
+#include "Nip3_4Layout.h"
+#include "NipB_4Layout.h"
+#include "NipC_4Layout.h"
+#include "NipD_4Layout.h"
+#include "records/CurrentRecords.h"
+#include "records/nip/TNip1_4.h"
+#include "records/nip/TNip2A_4.h"
+#include "records/nip/TNip2_4.h"
+#include "records/nip/TNip3_4.h"
+#include "records/nip/TNipB_4.h"
+#include "records/nip/TNipC_4.h"
+#include "records/nip/TNipD_4.h"
+#include "reports/PageTable.h"
+
+// clang-format off
+using NipEdition4PageTable = PageTable<
+    TablePage<&CurrentNip1_4, 1, Nip1_4Page1>,
+    TablePage<&CurrentNip1_4, 2, Nip1_4Page2>,
+    TablePage<&CurrentNip1_4, 3, Nip1_4Page3>,
+    TablePage<&CurrentNip1_4, 4, Nip1_4Page4>,
+    TablePage<&CurrentNip2_4, 1, Nip2_4Page1>,
+    TablePage<&CurrentNip2_4, 2, Nip2_4Page2>,
+    TablePage<&CurrentNip2_4, 3, Nip2_4Page3>,
+    TablePage<&CurrentNip2_4, 4, Nip2_4Page4>,
+    TablePage<&CurrentNip3_4, 1, Nip3_4Page1>,
+    TablePage<&CurrentNip3_4, 2, Nip3_4Page2>,
+    TablePage<&CurrentNip2A_4, 1, Nip2A_4Page1>,
+    TablePage<&CurrentNip2A_4, 2, Nip2A_4Page2>,
+    TablePage<&CurrentNipB_4, 1, NipB_4Page1>,
+    TablePage<&CurrentNipB_4, 2, NipB_4Page2>,
+    TablePage<&CurrentNipC_4, 1, NipC_4Page1>,
+    TablePage<&CurrentNipC_4, 2, NipC_4Page2>,
+    TablePage<&CurrentNipD_4, 1, NipD_4Page1>,
+    TablePage<&CurrentNipD_4, 2, NipD_4Page2>>;
+// clang-format on
+
+using TNip1_4_1Prev = NipEdition4PageTable::Page<&CurrentNip1_4, 1>;
+using TNip1_4_2Prev = NipEdition4PageTable::Page<&CurrentNip1_4, 2>;
+using TNip1_4_3Prev = NipEdition4PageTable::Page<&CurrentNip1_4, 3>;
+using TNip1_4_4Prev = NipEdition4PageTable::Page<&CurrentNip1_4, 4>;
+using TNip2_4_1Prev = NipEdition4PageTable::Page<&CurrentNip2_4, 1>;
+using TNip2_4_2Prev = NipEdition4PageTable::Page<&CurrentNip2_4, 2>;
+using TNip2_4_3Prev = NipEdition4PageTable::Page<&CurrentNip2_4, 3>;
+using TNip2_4_4Prev = NipEdition4PageTable::Page<&CurrentNip2_4, 4>;
+using TNip3_4_1Prev = NipEdition4PageTable::Page<&CurrentNip3_4, 1>;
+using TNip3_4_2Prev = NipEdition4PageTable::Page<&CurrentNip3_4, 2>;
+using TNip2A_4_1Prev = NipEdition4PageTable::Page<&CurrentNip2A_4, 1>;
+using TNip2A_4_2Prev = NipEdition4PageTable::Page<&CurrentNip2A_4, 2>;
+using TNipB_4_1Prev = NipEdition4PageTable::Page<&CurrentNipB_4, 1>;
+using TNipB_4_2Prev = NipEdition4PageTable::Page<&CurrentNipB_4, 2>;
+using TNipC_4_1Prev = NipEdition4PageTable::Page<&CurrentNipC_4, 1>;
+using TNipC_4_2Prev = NipEdition4PageTable::Page<&CurrentNipC_4, 2>;
+using TNipD_4_1Prev = NipEdition4PageTable::Page<&CurrentNipD_4, 1>;
+using TNipD_4_2Prev = NipEdition4PageTable::Page<&CurrentNipD_4, 2>;
 
 ReportPages Nip1_4Pages();
 ReportPages Nip2_4Pages();

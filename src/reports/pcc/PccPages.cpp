@@ -1,15 +1,36 @@
 #include "PccPages.h"
 
-#include "FPCC1_1_4Prev.h"
-#include "FPCC1_2_4Prev.h"
-#include "FPCC1_3_4Prev.h"
-#include "FPCC1_4_4Prev.h"
-#include "FPcc2Prev.h"
+QString TPCC1_2_4Prev::FormatPercent(Currency value, bool printed) {
+    return ValueWithUnit(value, printed, FormatRate(value), QStringLiteral(" % "));
+}
+
+void TPCC1_2_4Prev::Fill() {
+    ReportPage::Fill();
+    const TPcc1* r = CurrentRecord();
+    if (!r)
+        return;
+    for (const Bound& b : DataComponents()) {
+        if (b.Design->From != Source::Percent)
+            continue;
+        const auto pole = static_cast<unsigned>(b.Design->Pole);
+        SetText(b, FormatPercent(r->GetValue(pole), r->PrintCheck(pole)));
+    }
+}
+
+void TPCC1_3_4Prev::Fill() {
+    ReportPage::Fill();
+    const TPcc1* r = CurrentRecord();
+    if (!r)
+        return;
+    constexpr int Attached = 84;
+    if (auto* count = Report.Find<TQRMonth>(QStringLiteral("F84")))
+        count->PrintZero = r->PrintCheck(Attached);
+}
 
 ReportPages Pcc1Pages() {
-    return MakePages<TPCC1_1_4Prev, TPCC1_2_4Prev, TPCC1_3_4Prev, TPCC1_4_4Prev>();
+    return PccPageTable::Pages<&CurrentPcc1>();
 }
 
 ReportPages Pcc2Pages() {
-    return MakePages<TPcc2Prev>();
+    return PccPageTable::Pages<&CurrentPCC2>();
 }

@@ -1,18 +1,13 @@
 #include "VatRPages.h"
 
-#include "FVatRUE_1_1Prev.h"
-#include "FVatR_1_7Prev.h"
-#include "FVatR_2_7Prev.h"
-#include "FVatZ_4Prev.h"
-
 ReportPages VatRPages() {
-    return MakePages<TVatR_1_7Prev, TVatR_2_7Prev>();
+    return VatRPageTable::Pages<&CurrentVatR>();
 }
 
 ReportPages VatRUEPages() {
-    return MakePages<TVatRUE_1_1Prev>();
+    return VatRPageTable::Pages<&CurrentVatRUE>();
 }
 
 ReportPages VatZPages() {
-    return MakePages<TVatZ_4Prev>();
+    return VatRPageTable::Pages<&CurrentVatZ_4>();
 }

@@ -1,9 +1,31 @@
 #pragma once
 
 // The report pages of VAT-UE, VAT-UE/A and VAT-UE/B in page order, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages).
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
+// row a page (see PageTable.h), which also gives the page classes their names.
 
-#include "reports/ReportPage.h"
+#include "VatUELayout.h"
+#include "records/CurrentRecords.h"
+#include "records/vat/TVatUE.h"
+#include "records/vat/TVatUEA.h"
+#include "reports/PageTable.h"
+
+// clang-format off
+using VatUEPageTable = PageTable<
+    TablePage<&CurrentVatUE, 1, VatUEPage1>,
+    TablePage<&CurrentVatUE, 2, VatUEPage2>,
+    TablePage<&CurrentVatUEA, 1, VatUEAPage1>,
+    TablePage<&CurrentVatUEA, 2, VatUEAPage2>,
+    TablePage<&CurrentVatUEB, 1, VatUEBPage1, TVatUEA>,
+    TablePage<&CurrentVatUEB, 2, VatUEBPage2, TVatUEA>>;
+// clang-format on
+
+using TVatUE_1Prev = VatUEPageTable::Page<&CurrentVatUE, 1>;
+using TVatUE_2Prev = VatUEPageTable::Page<&CurrentVatUE, 2>;
+using TVatUEA_1Prev = VatUEPageTable::Page<&CurrentVatUEA, 1>;
+using TVatUEA_2Prev = VatUEPageTable::Page<&CurrentVatUEA, 2>;
+using TVatUEB_1Prev = VatUEPageTable::Page<&CurrentVatUEB, 1>;
+using TVatUEB_2Prev = VatUEPageTable::Page<&CurrentVatUEB, 2>;
 
 ReportPages VatUEPages();
 ReportPages VatUEAPages();

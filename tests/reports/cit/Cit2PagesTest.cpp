@@ -2,11 +2,11 @@
 // amounts in grosze or whole zloty as the form has them, the counts of attachments and the
 // header texts in capitals.
 
+#include "reports/cit/Cit2Pages.h"
+
 #include "../../../tools/reportshots/Cit2Sample.h"
 #include "CitIftShown.h"
 #include "records/CurrentRecords.h"
-#include "reports/cit/FCit2_16_1Prev.h"
-#include "reports/cit/FCit2_16_2Prev.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,8 @@
 // The CIT-2 and IFT-1 pages in the table of every report page.
 
 #include "../PageTesting.h"
-#include "reports/cit/FCit2_16_1Prev.h"
-#include "reports/cit/FCit2_16_2Prev.h"
-#include "reports/ift/FIft1_1Prev.h"
-#include "reports/ift/FIft1_2Prev.h"
+#include "reports/cit/Cit2Pages.h"
+#include "reports/ift/Ift1Pages.h"
 
 std::vector<PageCase> CitIftPageCases() {
     return {

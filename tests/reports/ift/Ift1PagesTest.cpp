@@ -2,11 +2,11 @@
 // incomes and tax in whole zloty with " zł", its rate with two decimals; the NIP as stored,
 // the texts and the payer's name lines in capitals.
 
+#include "reports/ift/Ift1Pages.h"
+
 #include "../../../tools/reportshots/Ift1Sample.h"
 #include "../cit/CitIftShown.h"
 #include "records/CurrentRecords.h"
-#include "reports/ift/FIft1_1Prev.h"
-#include "reports/ift/FIft1_2Prev.h"
 
 #include <gtest/gtest.h>
 

@@ -1,26 +1,7 @@
 // The NIP pages of edition 3 in the table of every report page.
 
 #include "../PageTesting.h"
-#include "reports/nip/FNip1A_3_1Prev.h"
-#include "reports/nip/FNip1A_3_2Prev.h"
-#include "reports/nip/FNip1_3_1Prev.h"
-#include "reports/nip/FNip1_3_2Prev.h"
-#include "reports/nip/FNip1_3_3Prev.h"
-#include "reports/nip/FNip1_3_4Prev.h"
-#include "reports/nip/FNip2A_3_1Prev.h"
-#include "reports/nip/FNip2A_3_2Prev.h"
-#include "reports/nip/FNip2_3_1Prev.h"
-#include "reports/nip/FNip2_3_2Prev.h"
-#include "reports/nip/FNip2_3_3Prev.h"
-#include "reports/nip/FNip2_3_4Prev.h"
-#include "reports/nip/FNip3_3_1Prev.h"
-#include "reports/nip/FNip3_3_2Prev.h"
-#include "reports/nip/FNipB_3_1Prev.h"
-#include "reports/nip/FNipB_3_2Prev.h"
-#include "reports/nip/FNipC_3_1Prev.h"
-#include "reports/nip/FNipC_3_2Prev.h"
-#include "reports/nip/FNipD_3_1Prev.h"
-#include "reports/nip/FNipD_3_2Prev.h"
+#include "reports/nip/NipEdition3Pages.h"
 
 std::vector<PageCase> Nip3EdPageCases() {
     return {

@@ -1,24 +1,7 @@
 // The NIP pages of edition 4 in the table of every report page.
 
 #include "../PageTesting.h"
-#include "reports/nip/FNip1_4_1Prev.h"
-#include "reports/nip/FNip1_4_2Prev.h"
-#include "reports/nip/FNip1_4_3Prev.h"
-#include "reports/nip/FNip1_4_4Prev.h"
-#include "reports/nip/FNip2A_4_1Prev.h"
-#include "reports/nip/FNip2A_4_2Prev.h"
-#include "reports/nip/FNip2_4_1Prev.h"
-#include "reports/nip/FNip2_4_2Prev.h"
-#include "reports/nip/FNip2_4_3Prev.h"
-#include "reports/nip/FNip2_4_4Prev.h"
-#include "reports/nip/FNip3_4_1Prev.h"
-#include "reports/nip/FNip3_4_2Prev.h"
-#include "reports/nip/FNipB_4_1Prev.h"
-#include "reports/nip/FNipB_4_2Prev.h"
-#include "reports/nip/FNipC_4_1Prev.h"
-#include "reports/nip/FNipC_4_2Prev.h"
-#include "reports/nip/FNipD_4_1Prev.h"
-#include "reports/nip/FNipD_4_2Prev.h"
+#include "reports/nip/NipEdition4Pages.h"
 
 std::vector<PageCase> Nip4PageCases() {
     return {

@@ -1,11 +1,7 @@
 // The PCC pages in the table of every report page.
 
 #include "../PageTesting.h"
-#include "reports/pcc/FPCC1_1_4Prev.h"
-#include "reports/pcc/FPCC1_2_4Prev.h"
-#include "reports/pcc/FPCC1_3_4Prev.h"
-#include "reports/pcc/FPCC1_4_4Prev.h"
-#include "reports/pcc/FPcc2Prev.h"
+#include "reports/pcc/PccPages.h"
 
 namespace {
 

@@ -7,10 +7,6 @@
 
 #include "../PageTesting.h"
 #include "records/CurrentRecords.h"
-#include "reports/pcc/FPCC1_1_4Prev.h"
-#include "reports/pcc/FPCC1_2_4Prev.h"
-#include "reports/pcc/FPCC1_3_4Prev.h"
-#include "reports/pcc/FPcc2Prev.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,6 @@
 #include "records/pit/TPit4_16.h"
 #include "records/pit/TPit4_17.h"
 #include "reports/PageTesting.h"
-#include "reports/pit/FPit4_16_1Prev.h"
-#include "reports/pit/FPit4_16_2Prev.h"
-#include "reports/pit/FPit4_17_1Prev.h"
-#include "reports/pit/FPit4_17_2Prev.h"
-#include "reports/pit/FPit4_1Prev.h"
-#include "reports/pit/FPit4_2Prev.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,6 @@
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
 #include "records/pit/TPit5L_3.h"
-#include "reports/pit/FPit5L_2Prev.h"
-#include "reports/pit/FPit5L_2_2Prev.h"
-#include "reports/pit/FPit5L_3Prev.h"
-#include "reports/pit/FPit5L_3_2Prev.h"
-#include "reports/pit/FPit5L_3_3Prev.h"
 
 #include <functional>
 #include <gtest/gtest.h>

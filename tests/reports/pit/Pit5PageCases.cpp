@@ -1,18 +1,7 @@
 // The PIT-5 pages of its three editions in the table of every report page.
 
 #include "../PageTesting.h"
-#include "reports/pit/FPit5_14_1Prev.h"
-#include "reports/pit/FPit5_14_2Prev.h"
-#include "reports/pit/FPit5_14_3Prev.h"
-#include "reports/pit/FPit5_14_4Prev.h"
-#include "reports/pit/FPit5_15_1Prev.h"
-#include "reports/pit/FPit5_15_2Prev.h"
-#include "reports/pit/FPit5_15_3Prev.h"
-#include "reports/pit/FPit5_15_4Prev.h"
-#include "reports/pit/FPit5_1Prev.h"
-#include "reports/pit/FPit5_2Prev.h"
-#include "reports/pit/FPit5_3Prev.h"
-#include "reports/pit/FPit5_4Prev.h"
+#include "reports/pit/Pit5Pages.h"
 
 std::vector<PageCase> Pit5PageCases() {
     return {

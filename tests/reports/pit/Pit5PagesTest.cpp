@@ -8,17 +8,6 @@
 #include "records/pit/TPit5.h"
 #include "records/pit/TPit5_14.h"
 #include "records/pit/TPit5_15.h"
-#include "reports/pit/FPit5_14_1Prev.h"
-#include "reports/pit/FPit5_14_2Prev.h"
-#include "reports/pit/FPit5_14_3Prev.h"
-#include "reports/pit/FPit5_15_1Prev.h"
-#include "reports/pit/FPit5_15_2Prev.h"
-#include "reports/pit/FPit5_15_3Prev.h"
-#include "reports/pit/FPit5_15_4Prev.h"
-#include "reports/pit/FPit5_1Prev.h"
-#include "reports/pit/FPit5_2Prev.h"
-#include "reports/pit/FPit5_3Prev.h"
-#include "reports/pit/FPit5_4Prev.h"
 
 #include <functional>
 #include <gtest/gtest.h>

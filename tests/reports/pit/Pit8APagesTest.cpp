@@ -7,12 +7,6 @@
 
 #include "records/CurrentRecords.h"
 #include "reports/ReportCanvas.h"
-#include "reports/pit/FPit11_1_12Prev.h"
-#include "reports/pit/FPit11_2_12Prev.h"
-#include "reports/pit/FPit13_1_10Prev.h"
-#include "reports/pit/FPit13_2_10Prev.h"
-#include "reports/pit/FPit8A_1_11Prev.h"
-#include "reports/pit/FPit8A_2_11Prev.h"
 
 #include <QImage>
 #include <QPainter>

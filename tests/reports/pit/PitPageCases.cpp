@@ -1,27 +1,9 @@
 // The PIT pages besides PIT-5: PIT-8A, PIT-11/8B, PIT-13, PIT-4 and PIT-5L in the table of every report page.
 
 #include "../PageTesting.h"
-#include "reports/pit/FPit11_1_12Prev.h"
-#include "reports/pit/FPit11_2_12Prev.h"
-#include "reports/pit/FPit13_1_10Prev.h"
-#include "reports/pit/FPit13_2_10Prev.h"
-#include "reports/pit/FPit4_16_1Prev.h"
-#include "reports/pit/FPit4_16_2Prev.h"
-#include "reports/pit/FPit4_17_1Prev.h"
-#include "reports/pit/FPit4_17_2Prev.h"
-#include "reports/pit/FPit4_1Prev.h"
-#include "reports/pit/FPit4_2Prev.h"
-#include "reports/pit/FPit5L_1Prev.h"
-#include "reports/pit/FPit5L_2Prev.h"
-#include "reports/pit/FPit5L_2_1Prev.h"
-#include "reports/pit/FPit5L_2_2Prev.h"
-#include "reports/pit/FPit5L_2_3Prev.h"
-#include "reports/pit/FPit5L_3Prev.h"
-#include "reports/pit/FPit5L_3_1Prev.h"
-#include "reports/pit/FPit5L_3_2Prev.h"
-#include "reports/pit/FPit5L_3_3Prev.h"
-#include "reports/pit/FPit8A_1_11Prev.h"
-#include "reports/pit/FPit8A_2_11Prev.h"
+#include "reports/pit/Pit4Pages.h"
+#include "reports/pit/Pit5LPages.h"
+#include "reports/pit/Pit8APages.h"
 
 std::vector<PageCase> PitPageCases() {
     return {

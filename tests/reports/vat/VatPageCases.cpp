@@ -1,20 +1,9 @@
 // The VAT pages in the table of every report page.
 
 #include "../PageTesting.h"
-#include "reports/vat/FVat7_1Prev.h"
-#include "reports/vat/FVat7_2Prev.h"
-#include "reports/vat/FVat7_9_1Prev.h"
-#include "reports/vat/FVat7_9_2Prev.h"
-#include "reports/vat/FVatRUE_1_1Prev.h"
-#include "reports/vat/FVatR_1_7Prev.h"
-#include "reports/vat/FVatR_2_7Prev.h"
-#include "reports/vat/FVatUEA_1Prev.h"
-#include "reports/vat/FVatUEA_2Prev.h"
-#include "reports/vat/FVatUEB_1Prev.h"
-#include "reports/vat/FVatUEB_2Prev.h"
-#include "reports/vat/FVatUE_1Prev.h"
-#include "reports/vat/FVatUE_2Prev.h"
-#include "reports/vat/FVatZ_4Prev.h"
+#include "reports/vat/Vat7Pages.h"
+#include "reports/vat/VatRPages.h"
+#include "reports/vat/VatUEPages.h"
 
 std::vector<PageCase> VatPageCases() {
     return {

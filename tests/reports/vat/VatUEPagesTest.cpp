@@ -7,11 +7,6 @@
 #include "records/CurrentRecords.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
-#include "reports/vat/FVatUEA_1Prev.h"
-#include "reports/vat/FVatUEB_1Prev.h"
-#include "reports/vat/FVatUEB_2Prev.h"
-#include "reports/vat/FVatUE_1Prev.h"
-#include "reports/vat/FVatUE_2Prev.h"
 
 #include <gtest/gtest.h>
 

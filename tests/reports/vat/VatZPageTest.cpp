@@ -5,7 +5,7 @@
 #include "../RecordingCanvas.h"
 #include "records/CurrentRecords.h"
 #include "records/vat/TVatZ_4.h"
-#include "reports/vat/FVatZ_4Prev.h"
+#include "reports/vat/VatRPages.h"
 
 #include <QRect>
 #include <gtest/gtest.h>

@@ -1,0 +1,94 @@
+#pragma once
+
+// The report pages of a form family as one table, a row a page:
+//
+//     using Pit5PageTable = PageTable<
+//         TablePage<&CurrentPit5_15, 1, Pit5_15Page1>,
+//         TablePage<&CurrentPit5_15, 2, Pit5_15Page2>,
+//         ...>;
+//
+// A row names the current record the page reads, which is one per form edition and so
+// names the form and its edition; the page's number in the edition; and the routine that
+// describes the page. The page reads the record through the record class the current
+// record points to, or through the class a row names after the routine (a VAT-UE/B sheet
+// is read as a VAT-UE/A sheet).
+//
+// An edition's pages for the preview are the rows of its current record in table order,
+// and a page class is found by its edition and number (Pit5PageTable::Page<&CurrentPit5_15,
+// 1>). A page that does something of its own is a class derived from its row's TablePage,
+// standing in the table in the row's place. The table does not compile when an edition's
+// pages are not numbered 1, 2, ... in table order, or when a page it is asked for is not
+// one of its rows.
+
+#include "ReportPage.h"
+
+#include <cstddef>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+
+using PageDescriber = const PageDescription& (*)();
+
+namespace page_table {
+// The record class of a current record: TPit5_15 for &CurrentPit5_15.
+template <auto Current> using RecordOf = std::remove_pointer_t<std::remove_pointer_t<decltype(Current)>>;
+} // namespace page_table
+
+template <auto Current, int Number, PageDescriber Describe, class R = page_table::RecordOf<Current>>
+class TablePage : public ReportPage<R> {
+public:
+    // The edition the page belongs to, by the address of its current record.
+    static constexpr const void* Edition = Current;
+    static constexpr int PageNo = Number;
+
+    TablePage() : ReportPage<R>(Describe(), Current) {}
+};
+
+template <class... Row> class PageTable {
+    static constexpr std::size_t Rows = sizeof...(Row);
+    static constexpr const void* Editions[] = {Row::Edition...};
+    static constexpr int Numbers[] = {Row::PageNo...};
+
+    static constexpr bool NumberedInOrder() {
+        for (std::size_t i = 0; i < Rows; ++i) {
+            int before = 0;
+            for (std::size_t j = 0; j < i; ++j)
+                before += Editions[j] == Editions[i] ? 1 : 0;
+            if (Numbers[i] != before + 1)
+                return false;
+        }
+        return true;
+    }
+    static_assert(NumberedInOrder(), "an edition's pages must be numbered 1, 2, ... in table order");
+
+    static constexpr std::size_t IndexOf(const void* edition, int number) {
+        for (std::size_t i = 0; i < Rows; ++i)
+            if (Editions[i] == edition && Numbers[i] == number)
+                return i;
+        return Rows;
+    }
+
+    template <auto Current, int Number> struct Find {
+        static constexpr std::size_t Index = IndexOf(Current, Number);
+        static_assert(Index < Rows, "the table has no such page");
+        using Type = std::tuple_element_t<Index, std::tuple<Row...>>;
+    };
+
+public:
+    // The page class of the edition's page Number.
+    template <auto Current, int Number> using Page = typename Find<Current, Number>::Type;
+
+    // The edition's pages in page order, as the declarations list creates them for one
+    // preview.
+    template <auto Current> static ReportPages Pages() {
+        static_assert(IndexOf(Current, 1) < Rows, "the table has no page of this edition");
+        ReportPages pages;
+        (
+            [&pages] {
+                if constexpr (Row::Edition == static_cast<const void*>(Current))
+                    pages.push_back(std::make_unique<Row>());
+            }(),
+            ...);
+        return pages;
+    }
+};

@@ -1,0 +1,37 @@
+// The preview's page lists come from the family page tables: a page that does something of
+// its own stands in its edition's list at its page number, not a plain page of the same
+// description.
+
+#include "PageTesting.h"
+#include "records/CurrentRecords.h"
+#include "reports/nip/NipEdition3Pages.h"
+#include "reports/pcc/PccPages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class Page> bool Is(const TReportPage& page) {
+    return dynamic_cast<const Page*>(&page) != nullptr;
+}
+
+} // namespace
+
+TEST(PageTableTest, ListsHoldThePagesWithBehaviourOfTheirOwn) {
+    page_testing::DefaultPrintSettings settings;
+    CurrentRecords records;
+    struct Case {
+        const char* Name;
+        ReportPages (*Make)();
+        std::size_t Count;
+        std::size_t At;
+        bool (*IsOwn)(const TReportPage&);
+    };
+    for (const Case& c : {Case{"NIP-1 page 3", Nip1Pages, 4, 2, Is<TNip1_3_3Prev>},
+                          Case{"PCC-1 page 2", Pcc1Pages, 4, 1, Is<TPCC1_2_4Prev>},
+                          Case{"PCC-1 page 3", Pcc1Pages, 4, 2, Is<TPCC1_3_4Prev>}}) {
+        const ReportPages pages = c.Make();
+        ASSERT_EQ(pages.size(), c.Count) << c.Name;
+        EXPECT_TRUE(c.IsOwn(*pages[c.At])) << c.Name;
+    }
+}
