@@ -50,6 +50,7 @@
 #include "screens/TextLimits.h"
 #include "shell/DeclarationForms.h"
 #include "support/DmFixture.h"
+#include "support/EveryField.h"
 #include "support/PdfReading.h"
 
 #include <QPageLayout>
@@ -105,29 +106,24 @@ QString Long(int n) {
 // column's width, other texts at the width of the table of texts, three long lines in a
 // list, thirteen-digit amounts, every box set.
 template <class R> void FillLongest(R& r) {
-    for (const FieldEntry<R>& f : R::Fields()) {
-        std::visit(
-            [&](auto held) {
-                using T = decltype(held);
-                if constexpr (std::is_same_v<T, QString>) {
-                    const int header = f.Column ? text_limits::HeaderColumn(f.Column) : 0;
-                    const int width =
-                        f.Kind == ValueKind::Naglowek && header > 0 ? header : text_limits::Tekst;
-                    record::Set(r, f, RecordValue(Long(width)));
-                } else if constexpr (std::is_same_v<T, QStringList>) {
-                    record::Set(r, f, RecordValue(QStringList{Long(80), Long(80), Long(80)}));
-                } else if constexpr (std::is_same_v<T, Currency>) {
-                    record::Set(r, f, RecordValue(Currency::FromZloty(1234567890123)));
-                } else if constexpr (std::is_same_v<T, QDate>) {
-                    record::Set(r, f, RecordValue(QDate(2006, 12, 31)));
-                } else if constexpr (std::is_same_v<T, bool>) {
-                    record::Set(r, f, RecordValue(true));
-                } else if constexpr (std::is_same_v<T, int>) {
-                    record::Set(r, f, RecordValue(99));
-                }
-            },
-            record::Get(r, f));
-    }
+    every_field::Fill(r, [](const FieldEntry<R>& f, std::size_t held, int) -> std::optional<RecordValue> {
+        switch (held) {
+        case 0:
+            return 99;
+        case 2: {
+            const int header = f.Column ? text_limits::HeaderColumn(f.Column) : 0;
+            return Long(f.Kind == ValueKind::Naglowek && header > 0 ? header : text_limits::Tekst);
+        }
+        case 3:
+            return QStringList{Long(80), Long(80), Long(80)};
+        case 4:
+            return QDate(2006, 12, 31);
+        case 5:
+            return true;
+        default:
+            return Currency::FromZloty(1234567890123);
+        }
+    });
 }
 
 template <class... R> void FillAll(R*... records) {

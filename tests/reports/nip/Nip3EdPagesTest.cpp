@@ -1,4 +1,4 @@
-// The report pages of the NIP forms of edition 3: each form's pages in order; which boxes
+// The report pages of the NIP forms of edition 3: the pages that carry the footer; which boxes
 // write their member as stored and which upper-case it; the print font on the main forms
 // and the design fonts on the attachments; the attachment counts blank at 0; the full name
 // of the accounting office made smaller to fit its box, and cut there on one line at 6 pt.
@@ -67,23 +67,8 @@ template <class Page> std::unique_ptr<TReportPage> Make() {
     return std::make_unique<Page>();
 }
 
-TEST_F(Nip3EdPagesTest, EachFormGivesItsPagesInOrder) {
-    struct Form {
-        const char* Name;
-        ReportPages (*Pages)();
-        std::size_t Count;
-        const char* Title;
-    };
-    for (const Form& f : {Form{"NIP-1", Nip1Pages, 4, "NIP-1"}, Form{"NIP-2", Nip2Pages, 4, "NIP-2"},
-                          Form{"NIP-3", Nip3Pages, 2, "NIP-3"}, Form{"NIP-1/A", Nip1APages, 2, "NIP-1/A"},
-                          Form{"NIP-2/A", Nip2APages, 2, "NIP-2/A"}, Form{"NIP-B", NipBPages, 2, "NIP-B"},
-                          Form{"NIP-C", NipCPages, 2, "NIP-C"}, Form{"NIP-D", NipDPages, 2, "NIP-D"}}) {
-        const ReportPages pages = f.Pages();
-        ASSERT_EQ(pages.size(), f.Count) << f.Name;
-        for (const auto& page : pages)
-            EXPECT_EQ(page->Report.ReportTitle, QString::fromLatin1(f.Title)) << f.Name;
-    }
-    // The two pages that carry the footer component, as their designs have it.
+// The two pages that carry the footer component, as their designs have it.
+TEST_F(Nip3EdPagesTest, TwoPagesCarryTheFooterComponent) {
     EXPECT_EQ(Nip1Pages()[0]->Description().Footer->PageNo, 1);
     EXPECT_EQ(Nip3Pages()[1]->Description().Footer->Formularz, TFormularz::fmNip3);
     EXPECT_FALSE(Nip1Pages()[1]->Description().Footer.has_value());

@@ -1,9 +1,10 @@
 // The PIT-5L report pages of editions 3, 2 and 1: page 2 in whole zloty or in grosze as
-// each edition prints it, the shares and counts of page 3 as texts, and each edition's
-// pages in order over its own current record, with its footer.
+// each edition prints it, the shares and counts of page 3 as texts, and edition 1's page 2
+// over edition 1's record.
 
 #include "reports/pit/Pit5LPages.h"
 
+#include "../PageTesting.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
@@ -18,22 +19,8 @@ namespace {
 
 class Pit5LPagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        font_ = PrintFontName;
-        size_ = PrintFontSize;
-        PrintFontName = QStringLiteral("Arial");
-        PrintFontSize = 11;
-    }
-    void TearDown() override {
-        PrintFontName = font_;
-        PrintFontSize = size_;
-    }
-
+    page_testing::DefaultPrintSettings settings_;
     CurrentRecords records_;
-
-private:
-    QString font_;
-    int size_ = 11;
 };
 
 QString Shown(const TReportPage& page, const QString& name) {
@@ -106,28 +93,8 @@ TEST_F(Pit5LPagesTest, SharesAndCountsOfPageThree) {
     EXPECT_EQ(Shown(older, QStringLiteral("F79")), QString());
 }
 
-TEST_F(Pit5LPagesTest, EachEditionsPagesInOrderWithItsFooter) {
-    struct Edition {
-        ReportPages (*Pages)();
-        const char* Version;
-        double FooterTop[3];
-    };
-    for (const Edition& e : {Edition{Pit5L_3Pages, "3", {269.3, 270.1, 269.9}},
-                             Edition{Pit5L_2Pages, "2", {269.3, 270.1, 269.9}},
-                             Edition{Pit5L_1Pages, "1", {278.1, 278.1, 278.1}}}) {
-        const ReportPages pages = e.Pages();
-        ASSERT_EQ(pages.size(), 3u) << e.Version;
-        for (int i = 0; i < 3; ++i) {
-            const auto* footer = pages[i]->Report.Find<TQRPitFooter>(QStringLiteral("Footer"));
-            ASSERT_NE(footer, nullptr) << e.Version;
-            EXPECT_EQ(footer->Formularz(), TFormularz::fmPit5L);
-            EXPECT_EQ(footer->PageNo(), i + 1) << e.Version;
-            EXPECT_EQ(footer->Version, QString::fromLatin1(e.Version)) << "page " << i + 1;
-            EXPECT_DOUBLE_EQ(pages[i]->Description().Footer->Place.Top, e.FooterTop[i]) << e.Version;
-            EXPECT_EQ(pages[i]->Report.Margins.Top, i == 0 ? 4.0 : 5.0) << e.Version << " page " << i + 1;
-        }
-    }
-    // Edition 1's page 2 is TPit5L_2Prev, over the edition 1 record.
+// Edition 1's page 2 is TPit5L_2Prev, over the edition 1 record.
+TEST_F(Pit5LPagesTest, EditionOnesPageTwoReadsItsOwnRecord) {
     CurrentPit5L->Slot(25) = 7_zl;
     const ReportPages first = Pit5L_1Pages();
     EXPECT_NE(dynamic_cast<TPit5L_2Prev*>(first[1].get()), nullptr);

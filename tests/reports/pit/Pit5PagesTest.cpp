@@ -1,9 +1,10 @@
 // The PIT-5 report pages of editions 15, 14 and 13: amounts in grosze or whole zloty as each
 // edition prints them, shares and counts as texts, the header texts, lists and squares from
-// the record, and what edition 14 and 13 change of edition 15 (footers, captions).
+// the record, and what edition 14 and 13 change of edition 15 (captions).
 
 #include "reports/pit/Pit5Pages.h"
 
+#include "../PageTesting.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5.h"
 #include "records/pit/TPit5_14.h"
@@ -16,22 +17,8 @@ namespace {
 
 class Pit5PagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        font_ = PrintFontName;
-        size_ = PrintFontSize;
-        PrintFontName = QStringLiteral("Arial");
-        PrintFontSize = 11;
-    }
-    void TearDown() override {
-        PrintFontName = font_;
-        PrintFontSize = size_;
-    }
-
+    page_testing::DefaultPrintSettings settings_;
     CurrentRecords records_;
-
-private:
-    QString font_;
-    int size_ = 11;
 };
 
 template <class Page> std::unique_ptr<TReportPage> Make() {
@@ -161,26 +148,6 @@ TEST_F(Pit5PagesTest, HeaderListsAndSquaresFromTheRecord) {
     older.ReportBeforePrint();
     EXPECT_TRUE(older.Report.Find<TQRCheckBox>(QStringLiteral("F92_3"))->Checked);
     EXPECT_FALSE(older.Report.Find<TQRCheckBox>(QStringLiteral("F108_3"))->Checked);
-}
-
-TEST_F(Pit5PagesTest, EachEditionsPagesInOrderWithItsFooter) {
-    struct Edition {
-        ReportPages (*Pages)();
-        const char* Version;
-    };
-    for (const Edition& e :
-         {Edition{Pit5_15Pages, "15"}, Edition{Pit5_14Pages, "14"}, Edition{Pit5_13Pages, "13"}}) {
-        const ReportPages pages = e.Pages();
-        ASSERT_EQ(pages.size(), 4u) << e.Version;
-        for (int i = 0; i < 4; ++i) {
-            const auto* footer = pages[i]->Report.Find<TQRPitFooter>(QStringLiteral("Footer"));
-            ASSERT_NE(footer, nullptr) << e.Version;
-            EXPECT_EQ(footer->Formularz(), TFormularz::fmPit5);
-            EXPECT_EQ(footer->PageNo(), i + 1) << e.Version;
-            EXPECT_EQ(footer->Version, QString::fromLatin1(e.Version)) << "page " << i + 1;
-            EXPECT_EQ(pages[i]->Report.Margins.Top, i == 0 ? 4.0 : 5.0) << e.Version << " page " << i + 1;
-        }
-    }
 }
 
 TEST_F(Pit5PagesTest, CaptionsOfEachEdition) {

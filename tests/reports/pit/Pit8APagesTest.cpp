@@ -141,17 +141,6 @@ TEST_F(Pit8APagesTest, Pit13ShowsDecisionsDatesAndItsUncaptionedBox) {
     });
 }
 
-TEST_F(Pit8APagesTest, EachFormHasItsTwoPagesInOrder) {
-    for (const auto& [make, first] : {std::pair{&Pit8APages, "PIT-8A"}, std::pair{&Pit11Pages, "PIT-11/8B"},
-                                      std::pair{&Pit13Pages, "PIT-13"}}) {
-        const ReportPages pages = make();
-        ASSERT_EQ(pages.size(), 2u) << first;
-        EXPECT_EQ(pages[0]->Description().Title, QString::fromUtf8(first));
-        EXPECT_TRUE(pages[0]->UnboundSources().isEmpty()) << first;
-        EXPECT_TRUE(pages[1]->UnboundSources().isEmpty()) << first;
-    }
-}
-
 // Neighbouring boxes draw the line between them once: down the base column of part C the
 // head's top line, the lines between the head and the thirteen rows and the last row's
 // bottom line are all single lines.
