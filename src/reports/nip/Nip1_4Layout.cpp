@@ -1,6 +1,7 @@
 #include "Nip1_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip1_4Wsp.h"
 
 namespace {
 
@@ -19,28 +20,9 @@ PageDescription NewNip1Page(int pageNo, double footerLeft, double footerTop, dou
     return p;
 }
 
-// Where the paper NIP-1 has its entries.
+// Where the paper NIP-1 has its entries: its sheet, the boxes from record 130.
 const Grid& Nip1Grid() {
-    static const Grid grid = {
-        {"1", 22, 16.5},       {"5", 101, 93.5},      {"7", 20, 110.5},      {"8", 26, 136},
-        {"9", 88, 136},        {"10", 20, 144.5},     {"11", 111, 144.5},    {"12", 20, 153},
-        {"13", 111, 153},      {"14", 36, 161.5},     {"15", 86, 161.5},     {"17", 86, 170},
-        {"18", 20, 178.5},     {"19", 116, 178.5},    {"20", 20, 187},       {"22", 20, 221.5},
-        {"23", 55, 221.5},     {"24", 111, 221.5},    {"25", 146.5, 221.5},  {"26", 86.5, 238.5},
-        {"27", 20, 247},       {"28", 59, 247},       {"29", 140, 247},      {"30", 20, 255.5},
-        {"31", 68, 255.5},     {"32", 162, 255.5},    {"33", 182, 255.5},    {"34", 20, 264},
-        {"35", 116, 264},      {"36", 141, 264},      {"37", 23.5, 33},      {"38", 90.5, 33},
-        {"39", 149.5, 34},     {"40", 18.5, 42.5},    {"41", 57.5, 42.5},    {"42", 138.5, 42.5},
-        {"43", 18.5, 51},      {"44", 66.5, 51},      {"45", 160.5, 51},     {"46", 180.5, 51},
-        {"47", 18.5, 59.5},    {"48", 110, 59.5},     {"49", 140, 59.5},     {"50", 24.5, 76.5},
-        {"51", 18.5, 85},      {"52", 110, 85},       {"53", 18.5, 119},     {"54", 81.5, 119},
-        {"55", 18.5, 127.5},   {"56", 33.5, 136},     {"57", 187.5, 137},    {"4_1", 23, 94},
-        {"4_2", 60.5, 94},     {"6_1", 69, 102},      {"6_2", 138, 102},     {"16_1", 30, 170.5},
-        {"16_2", 58, 170.5},   {"21_8", 33.5, 204},   {"21_9", 46.5, 204},   {"21_10", 60, 204},
-        {"21_11", 73.5, 204},  {"21_12", 87, 204},    {"21_13", 100.5, 204}, {"21_14", 113.5, 204},
-        {"21_15", 127, 204},   {"21_17", 140.5, 204}, {"21_18", 153.5, 204}, {"21_19", 167.5, 204},
-        {"21_20", 180.5, 204},
-    };
+    static const Grid grid{Nip1_4Wsp, 130};
     return grid;
 }
 
@@ -92,21 +74,23 @@ const PageDescription& Nip1_4Page2() {
     static const PageDescription page = [] {
         PageDescription p = NewNip1Page(2, 0, 274.37);
         Sheet s{p};
-        PersonPage2(s, Nip1Grid());
+        const Grid& g = Nip1Grid();
+        PersonPage2(s, g);
 
         s.Head(140.5, "C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ");
         s.SubHead(145.5, "C.1. INFORMACJE O DZIAŁALNOŚCI GOSPODARCZEJ, W TYM O REJESTRACJI W EWIDENCJI");
         s.SubHead(150, "DZIAŁALNOŚCI GOSPODARCZEJ");
-        s.Row(162, {Date(58, 85.5, "58. Data rozpoczęcia działalności (dzień - miesiąc - rok)").From(15)});
-        s.Row(170.5,
-              {Cells(59, 9, 85.5, "59. Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)")
+        s.Row(g.Y(58),
+              {Date(58, g.X(58), "58. Data rozpoczęcia działalności (dzień - miesiąc - rok)").From(15)});
+        s.Row(g.Y(59),
+              {Cells(59, 9, g.X(59), "59. Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)")
                    .From(15)});
-        s.Row(194,
-              {Memo(60, 18.5,
+        s.Row(g.Y(61),
+              {Memo(60, g.X(60),
                     "60. Rodzaj przeważającej działalności (należy podać zgodnie z Polską Klasyfikacją "
                     "Działalności)")
                    .At(188),
-               Cells(61, 5, 163.5, "61. Kod PKD").From(150).At(194)},
+               Cells(61, 5, g.X(61), "61. Kod PKD").From(150).At(194)},
               19);
         s.Row(205,
               {Frame(20, "62. Status szczególny prowadzonej działalności (zaznaczyć właściwe kwadraty):")});
@@ -118,15 +102,15 @@ const PageDescription& Nip1_4Page2() {
         s.SubHead(214.5, "C.2.1. RACHUNEK NA KTÓRY BĘDZIE DOKONYWANY ZWROT PODATKU");
         s.Note(219, 5,
                "Rachunek może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową.");
-        s.Row(228, {Text(63, 18.5, "63. Kraj siedziby banku (oddziału)"),
-                    Text(64, 81.5, "64. Pełna nazwa banku (oddziału)")});
-        s.Row(236.5, {Text(65, 18.5, "65. Posiadacz rachunku")});
-        s.Row(245, {Text(66, 43.5, "66. Pełny numer rachunku")});
+        s.Row(g.Y(63), {Text(63, g.X(63), "63. Kraj siedziby banku (oddziału)"),
+                        Text(64, g.X(64), "64. Pełna nazwa banku (oddziału)")});
+        s.Row(g.Y(65), {Text(65, g.X(65), "65. Posiadacz rachunku")});
+        s.Row(g.Y(66), {Text(66, g.X(66), "66. Pełny numer rachunku")});
         s.Note(
             249.5, 7,
             "W przypadku zmiany rachunku do zwrotu podatku należy podać numer rachunku bankowego poprzednio "
             "wskazanego do zwrotu.");
-        s.Row(261, {Text(67, 43.5, "67. Numer rachunku bankowego poprzednio wskazanego do zwrotu")});
+        s.Row(g.Y(67), {Text(67, g.X(67), "67. Numer rachunku bankowego poprzednio wskazanego do zwrotu")});
         return p;
     }();
     return page;
@@ -136,20 +120,23 @@ const PageDescription& Nip1_4Page3() {
     static const PageDescription page = [] {
         PageDescription p = NewNip1Page(3, 151.9, 264.32);
         Sheet s{p};
+        const Grid& g = Nip1Grid();
         s.SubHead(BandTop, "C.2.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ");
         s.Note(BandTop + 4.5, 11.5,
                "Należy podać rachunki związane z prowadzoną działalnością gospodarczą (inne niż wskazany w "
                "części C.2.1). Zaznaczenie kwadratu w poz. 72 lub 77 oznacza likwidację rachunku.",
                7);
-        s.Row(25, {Text(68, 19.5, "68. Kraj siedziby banku (oddziału)"),
-                   Text(69, 81.5, "69. Pełna nazwa banku (oddziału)")});
-        s.Row(33.5, {Text(70, 19.5, "70. Posiadacz rachunku")});
-        s.Row(42, {Text(71, 27.5, "71. Pełny numer rachunku"), Frame(176, "72. Likwidacja rachunku")});
+        s.Row(g.Y(68), {Text(68, g.X(68), "68. Kraj siedziby banku (oddziału)"),
+                        Text(69, g.X(69), "69. Pełna nazwa banku (oddziału)")});
+        s.Row(g.Y(70), {Text(70, g.X(70), "70. Posiadacz rachunku")});
+        s.Row(g.Y(71),
+              {Text(71, g.X(71), "71. Pełny numer rachunku"), Frame(176, "72. Likwidacja rachunku")});
         s.Squares(43, {{"P72", 183.5, ""}});
-        s.Row(50.5, {Text(73, 19.5, "73. Kraj siedziby banku (oddziału)"),
-                     Text(74, 81.5, "74. Pełna nazwa banku (oddziału)")});
-        s.Row(59, {Text(75, 19.5, "75. Posiadacz rachunku")});
-        s.Row(67.5, {Text(76, 27.5, "76. Pełny numer rachunku"), Frame(176, "77. Likwidacja rachunku")});
+        s.Row(g.Y(73), {Text(73, g.X(73), "73. Kraj siedziby banku (oddziału)"),
+                        Text(74, g.X(74), "74. Pełna nazwa banku (oddziału)")});
+        s.Row(g.Y(75), {Text(75, g.X(75), "75. Posiadacz rachunku")});
+        s.Row(g.Y(76),
+              {Text(76, g.X(76), "76. Pełny numer rachunku"), Frame(176, "77. Likwidacja rachunku")});
         s.Squares(68, {{"P77", 183.5, ""}});
 
         s.Head(72, "C.3. RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA");
@@ -165,16 +152,16 @@ const PageDescription& Nip1_4Page3() {
                         {"P79_2", 136.5, "2. we własnym zakresie"}});
         s.SubHead(106.5, "C.3.2. BIURO RACHUNKOWE");
         s.Note(111, 3.5, "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej");
-        s.Row(118.5,
-              {Nip(80, 25.5, "80. NIP").Stored(), Text(81, 83.5, "81. Nazwa pełna* / Nazwisko i imię**")});
+        s.Row(g.Y(80), {Nip(80, g.X(80), "80. NIP").Stored(),
+                        Text(81, g.X(81), "81. Nazwa pełna* / Nazwisko i imię**")});
         s.SubHead(123, "C.3.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");
-        s.Row(135,
-              {Text(82, 19.5, "82. Kraj"), Text(83, 58.5, "83. Województwo"), Text(84, 139.5, "84. Powiat")});
-        s.Row(143.5, {Text(85, 19.5, "85. Gmina"), Text(86, 67.5, "86. Ulica"),
-                      Text(87, 161.5, "87. Nr domu").Centred(),
-                      Text(88, 181.5, "88. Nr lokalu").Centred().Named("f88")});
-        s.Row(152, {Text(89, 19.5, "89. Miejscowość"), Text(90, 98, "90. Kod pocztowy").Centred(),
-                    Text(91, 128, "91. Poczta")});
+        s.Row(g.Y(82), {Text(82, g.X(82), "82. Kraj"), Text(83, g.X(83), "83. Województwo"),
+                        Text(84, g.X(84), "84. Powiat")});
+        s.Row(g.Y(85), {Text(85, g.X(85), "85. Gmina"), Text(86, g.X(86), "86. Ulica"),
+                        Text(87, g.X(87), "87. Nr domu").Centred(),
+                        Text(88, g.X(88), "88. Nr lokalu").Centred().Named("f88")});
+        s.Row(g.Y(89), {Text(89, g.X(89), "89. Miejscowość"), Text(90, g.X(90), "90. Kod pocztowy").Centred(),
+                        Text(91, g.X(91), "91. Poczta")});
 
         s.Head(156.5, "C.4. INFORMACJA O WPISIE DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB DO INNEJ", 4.5);
         s.Head(161, "EWIDENCJI LUB REJESTRU", 4.5);
@@ -183,12 +170,12 @@ const PageDescription& Nip1_4Page3() {
             "Należy podać dane o wpisie do ewidencji działalności gospodarczej albo do innej ewidencji lub "
             "rejestru, do którego wpis jest wymagany przepisami prawa.",
             7);
-        s.Row(177, {Text(92, 19.5, "92. Nazwa organu prowadzącego ewidencję lub rejestr")});
-        s.Row(185.5, {Text(93, 19.5, "93. Nazwa ewidencji lub rejestru")});
-        s.Row(194, {Date(94, 60.5, "94. Data rejestracji lub data zmiany (dzień - miesiąc - rok)"),
-                    Cells(95, 11, 126.5, "95. Numer w ewidencji lub w rejestrze")});
-        s.Row(202.5, {Text(96, 19.5, "96. Nazwa pełna (firma przedsiębiorcy)")});
-        s.Row(211, {Text(97, 19.5, "97. Nazwa skrócona")});
+        s.Row(g.Y(92), {Text(92, g.X(92), "92. Nazwa organu prowadzącego ewidencję lub rejestr")});
+        s.Row(g.Y(93), {Text(93, g.X(93), "93. Nazwa ewidencji lub rejestru")});
+        s.Row(g.Y(94), {Date(94, g.X(94), "94. Data rejestracji lub data zmiany (dzień - miesiąc - rok)"),
+                        Cells(95, 11, g.X(95), "95. Numer w ewidencji lub w rejestrze")});
+        s.Row(g.Y(96), {Text(96, g.X(96), "96. Nazwa pełna (firma przedsiębiorcy)")});
+        s.Row(g.Y(97), {Text(97, g.X(97), "97. Nazwa skrócona")});
 
         s.Head(215.5, "C.5. ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI");
         s.SubHead(220.5, "C.5.1. ADRES GŁÓWNEGO MIEJSCA WYKONYWANIA DZIAŁALNOŚCI");
@@ -196,18 +183,19 @@ const PageDescription& Nip1_4Page3() {
                "Zaznaczenie kwadratu w poz. 98 oznacza, że korespondencja ma być kierowana na adres głównego "
                "miejsca wykonywania działalności.",
                7);
-        s.Row(236.5, {Frame(20, "98."), Date(99, 151.5, "99. Adres ważny od (dzień - miesiąc - rok)")});
+        s.Row(g.Y(99), {Frame(20, "98."), Date(99, g.X(99), "99. Adres ważny od (dzień - miesiąc - rok)")});
         s.Squares(235,
                   {{"P98", 28.5,
                     "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres."}},
                   151.5 - Lead);
-        s.Row(245, {Text(100, 19.5, "100. Kraj"), Text(101, 58.5, "101. Województwo"),
-                    Text(102, 139.5, "102. Powiat")});
-        s.Row(253.5,
-              {Text(103, 19.5, "103. Gmina"), Text(104, 67.5, "104. Ulica"),
-               Text(105, 161.5, "105. Nr domu").Centred(), Text(106, 181.5, "106. Nr lokalu").Centred()});
-        s.Row(262, {Text(107, 19.5, "107. Miejscowość"), Text(108, 100.5, "108. Kod pocztowy").Centred(),
-                    Text(109, 130.5, "109. Poczta")});
+        s.Row(g.Y(100), {Text(100, g.X(100), "100. Kraj"), Text(101, g.X(101), "101. Województwo"),
+                         Text(102, g.X(102), "102. Powiat")});
+        s.Row(g.Y(103), {Text(103, g.X(103), "103. Gmina"), Text(104, g.X(104), "104. Ulica"),
+                         Text(105, g.X(105), "105. Nr domu").Centred(),
+                         Text(106, g.X(106), "106. Nr lokalu").Centred()});
+        s.Row(g.Y(107),
+              {Text(107, g.X(107), "107. Miejscowość"), Text(108, g.X(108), "108. Kod pocztowy").Centred(),
+               Text(109, g.X(109), "109. Poczta")});
         return p;
     }();
     return page;
@@ -217,6 +205,7 @@ const PageDescription& Nip1_4Page4() {
     static const PageDescription page = [] {
         PageDescription p = NewNip1Page(4, 0, 270.93, 290.51);
         Sheet s{p};
+        const Grid& g = Nip1Grid();
         s.SubHead(BandTop, "C.5.2. ADRESY POZOSTAŁYCH MIEJSC WYKONYWANIA DZIAŁALNOŚCI");
         s.Note(
             BandTop + 4.5, 20.5,
@@ -227,20 +216,24 @@ const PageDescription& Nip1_4Page4() {
         s.Row(34, {Frame(18, "110. Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):")});
         s.Squares(34, {{"P110_1", 30, "1. prowadzenie działalności pod tym adresem"},
                        {"P110_2", 119, "2. zakończenie działalności pod tym adresem"}});
-        s.Row(42,
-              {Text(111, 18, "111. Kraj"), Text(112, 57, "112. Województwo"), Text(113, 138, "113. Powiat")},
+        s.Row(g.Y(111),
+              {Text(111, g.X(111), "111. Kraj"), Text(112, g.X(112), "112. Województwo"),
+               Text(113, g.X(113), "113. Powiat")},
               8);
-        s.Row(50.5, {Text(114, 18, "114. Gmina"), Text(115, 66, "115. Ulica"),
-                     Text(116, 160, "116. Nr domu").Centred(), Text(117, 180, "117. Nr lokalu").Centred()});
-        s.Row(59, {Text(118, 18, "118. Miejscowość"), Text(119, 97, "119. Kod pocztowy").Centred(),
-                   Text(120, 127.5, "120. Poczta")});
-        s.Row(67.5, {Text(121, 18, "121. Określenie opisowe adresu nietypowego")});
+        s.Row(g.Y(114), {Text(114, g.X(114), "114. Gmina"), Text(115, g.X(115), "115. Ulica"),
+                         Text(116, g.X(116), "116. Nr domu").Centred(),
+                         Text(117, g.X(117), "117. Nr lokalu").Centred()});
+        s.Row(g.Y(118),
+              {Text(118, g.X(118), "118. Miejscowość"), Text(119, g.X(119), "119. Kod pocztowy").Centred(),
+               Text(120, g.X(120), "120. Poczta")});
+        s.Row(g.Y(121), {Text(121, g.X(121), "121. Określenie opisowe adresu nietypowego")});
 
         s.Head(72, "D. INFORMACJA O ZAŁĄCZNIKACH");
         s.SubHead(77, "D.1. DOŁĄCZONE FORMULARZE");
         s.Note(81.5, 3.5, "Należy podać liczbę dołączonych formularzy.");
-        s.Row(93, {Count(122, 58, "122. NIP-B"),
-                   Count(123, 150, "123. NIP-C lub lista, o której mowa w części C.5.2").From(105)});
+        s.Row(g.Y(122),
+              {Count(122, g.X(122), "122. NIP-B"),
+               Count(123, g.X(123), "123. NIP-C lub lista, o której mowa w części C.5.2").From(105)});
         s.SubHead(97.5,
                   "D.2. DOŁĄCZONE DOKUMENTY (NALEŻY ZAZNACZYĆ KWADRATY OZNACZAJĄCE DOKUMENTY DOŁĄCZONE");
         s.SubHead(102, "DO ZGŁOSZENIA)");
@@ -270,11 +263,11 @@ const PageDescription& Nip1_4Page4() {
         s.Squares(143.5, {{"P124_7", 115, "7. inne"}});
 
         s.Head(150, "E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO");
-        s.Row(161, {Text(125, 18, "125. Imię"), Text(126, 110, "126. Nazwisko")});
-        s.Row(169.5, {Cells(127, 10, 82, "127. NIP").Stored()});
-        s.Row(178, {Text(128, 18, "128. Adres do korespondencji")});
-        s.Row(195,
-              {Date(129, 39, "129. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"),
+        s.Row(g.Y(125), {Text(125, g.X(125), "125. Imię"), Text(126, g.X(126), "126. Nazwisko")});
+        s.Row(g.Y(127), {Cells(127, 10, g.X(127), "127. NIP").Stored()});
+        s.Row(g.Y(128), {Text(128, g.X(128), "128. Adres do korespondencji")});
+        s.Row(g.Y(129),
+              {Date(129, g.X(129), "129. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"),
                Frame(95, "130. Podpis (i pieczątka) składającego / osoby reprezentującej składającego "
                          "(niepotrzebne skreślić).")},
               12.5);

@@ -1,10 +1,17 @@
 #include "Nip2A_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip2A_4Wsp.h"
 
 namespace {
 
 using namespace nip4;
+
+// Where the paper NIP-2/A has its entries: its sheet.
+const Grid& Nip2AGrid() {
+    static const Grid grid{Nip2A_4Wsp};
+    return grid;
+}
 
 constexpr double BandH = 289.98;
 constexpr double FooterTop = 282;
@@ -45,8 +52,9 @@ const PageDescription& Nip2A_4Page1() {
     static const PageDescription page = [] {
         PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 10}, 190, BandH);
         Sheet s{p};
-        s.Row(16.5,
-              {Nip(1, 23, "1. Numer Identyfikacji Podatkowej 1) jednostki macierzystej")
+        const Grid& g = Nip2AGrid();
+        s.Row(g.Y(1),
+              {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej 1) jednostki macierzystej")
                    .Named("FNIP")
                    .Stored()},
               16, 110);
@@ -61,9 +69,9 @@ const PageDescription& Nip2A_4Page1() {
             7);
         s.Head(54, "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
         s.Note(59, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
-        s.Row(67.5, {Text(2, 20, "2. Nazwa pełna")});
-        s.Row(76, {Text(3, 20, "3. Nazwa skrócona"),
-                   Cells(4, 9, 152, "4. Numer Identyfikacyjny REGON").Stored()});
+        s.Row(67.5, {Text(2, g.X(2), "2. Nazwa pełna")});
+        s.Row(g.Y(3), {Text(3, g.X(3), "3. Nazwa skrócona"),
+                       Cells(4, 9, g.X(4), "4. Numer Identyfikacyjny REGON").Stored()});
         Unit(s, 5, 102, 0, "B.1", "Nazwa pełna");
         p.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
         p.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
@@ -78,11 +86,13 @@ const PageDescription& Nip2A_4Page2() {
     static const PageDescription page = [] {
         PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 10}, 189.97, BandH);
         Sheet s{p};
+        const Grid& g = Nip2AGrid();
         Unit(s, 35, 26, -2, "B.3", "Nazwa organu");
         Unit(s, 50, 111, -2, "B.4", "Nazwa pełna");
         s.Rename("F63", "f63");
         s.Head(183, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
-        s.Row(195.5, {Date(65, 86, "65. Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});
+        s.Row(g.Y(65),
+              {Date(65, g.X(65), "65. Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});
         s.Row(213, {Frame(20, "66. Podpis"), Frame(107, "67. Podpis")}, 13);
         s.Head(217.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
         s.Row(238, {Office(15, "68. Uwagi urzędu skarbowego")}, 20);

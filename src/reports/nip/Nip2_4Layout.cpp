@@ -1,10 +1,17 @@
 #include "Nip2_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip2_4Wsp.h"
 
 namespace {
 
 using namespace nip4;
+
+// Where the paper NIP-2 has its entries: its sheet.
+const Grid& Nip2Grid() {
+    static const Grid grid{Nip2_4Wsp};
+    return grid;
+}
 
 constexpr double BandW = 189.97;
 constexpr double BandH = 289.98;
@@ -93,8 +100,9 @@ const PageDescription& Nip2_4Page1() {
     static const PageDescription page = [] {
         PageDescription p = NewNip2Page(1);
         Sheet s{p};
-        s.Row(16.5,
-              {Nip(1, 23.5, "1. Numer Identyfikacji Podatkowej (NIP)").Named("FNIP").Stored(),
+        const Grid& g = Nip2Grid();
+        s.Row(g.Y(1),
+              {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)").Named("FNIP").Stored(),
                Office(100, "2. Numer dokumentu"), Office(150, "3. Status")},
               16);
         s.Plain(15, 22, 30, 10, "NIP-2", 18, true);
@@ -134,28 +142,30 @@ const PageDescription& Nip2_4Page1() {
                         {"P4_2", 66.5, "2. zgłoszenie aktualizacyjne"},
                         {"P4_3", 106,
                          "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego"}});
-        s.Row(110,
-              {Text(5, 21.5, "5. Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie")
+        s.Row(g.Y(5),
+              {Text(5, g.X(5), "5. Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie")
                    .Named("FUrzad")},
               8);
         s.Row(118.5, {Frame(21.5, "6. Nastąpiła zmiana właściwości naczelnika urzędu skarbowego (zaznaczyć "
                                   "właściwy kwadrat):")});
         s.Squares(118.5, {{"P6_1", 77.5, "1. nie"}, {"P6_2", 138.5, "2. tak"}});
-        s.Row(127, {Text(7, 21.5,
-                         "7. Poprzedni naczelnik urzędu skarbowego (wypełnić tylko w przypadku zaznaczenia w "
-                         "poz.6 kwadratu nr 2)")});
+        s.Row(g.Y(7),
+              {Text(7, g.X(7),
+                    "7. Poprzedni naczelnik urzędu skarbowego (wypełnić tylko w przypadku zaznaczenia w "
+                    "poz.6 kwadratu nr 2)")});
 
         s.Head(131.5, "B. DANE SKŁADAJĄCEGO");
         s.Note(136.5, 3, "Nazwy należy podać w dokładnym brzmieniu.", 6);
         s.SubHead(139.5, "B.1. DANE IDENTYFIKACYJNE");
-        s.Row(152, {Text(8, 21.5, "8. Nazwa pełna"), Frame(178, "9. Zmiana w poz.8")});
+        s.Row(g.Y(8), {Text(8, g.X(8), "8. Nazwa pełna"), Frame(178, "9. Zmiana w poz.8")});
         s.Squares(153, {{"P9", 185.5, ""}});
-        s.Row(160.5, {Text(10, 21.5, "10. Nazwa skrócona")});
-        s.Row(169, {Cells(11, 15, 57.5,
-                          "11. Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów "
-                          "gospodarki narodowej)")
-                        .Stored(),
-                    Frame(178, "12. Zmiana w poz.11")});
+        s.Row(g.Y(10), {Text(10, g.X(10), "10. Nazwa skrócona")});
+        s.Row(g.Y(11),
+              {Cells(11, 15, g.X(11),
+                     "11. Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów "
+                     "gospodarki narodowej)")
+                   .Stored(),
+               Frame(178, "12. Zmiana w poz.11")});
         s.Squares(171, {{"P12", 185.5, ""}});
         s.SubHead(173.5, "B.2. DANE O REJESTRACJI W KRAJOWYM REJESTRZE SĄDOWYM LUB W INNYM REJESTRZE");
         s.Note(
@@ -164,19 +174,19 @@ const PageDescription& Nip2_4Page1() {
             "wpis jest wymagany przepisami prawa; w przypadku zmiany tych danych należy zaznaczyć kwadrat w "
             "poz. 17.",
             7);
-        s.Row(195, {Text(13, 21.5, "13. Nazwa organu prowadzącego rejestr"),
-                    Text(14, 102.5, "14. Nazwa rejestru")});
-        s.Row(203.5, {Date(15, 52.5, "15. Data rejestracji lub zmiany (dzień - miesiąc - rok)"),
-                      Cells(16, 11, 106.5, "16. Numer w rejestrze").Stored(),
-                      Frame(173, "17. Zmiana w części B.2")});
+        s.Row(g.Y(13), {Text(13, g.X(13), "13. Nazwa organu prowadzącego rejestr"),
+                        Text(14, g.X(14), "14. Nazwa rejestru")});
+        s.Row(g.Y(15), {Date(15, g.X(15), "15. Data rejestracji lub zmiany (dzień - miesiąc - rok)"),
+                        Cells(16, 11, g.X(16), "16. Numer w rejestrze").Stored(),
+                        Frame(173, "17. Zmiana w części B.2")});
         s.Squares(203.5, {{"P17", 182.5, ""}});
         s.SubHead(208, "B.3. ADRES SIEDZIBY");
-        s.Row(220, {Date(18, 87.5, "18. Adres ważny od (dzień - miesiąc - rok)").From(15)});
+        s.Row(g.Y(18), {Date(18, g.X(18), "18. Adres ważny od (dzień - miesiąc - rok)").From(15)});
         s.Address(19, {21.5, 60.5, 141.5, 21.5, 69.5, 163.5, 183.5, 21.5, 117.5, 142.5}, 228.5, 237, 245.5);
         p.Find(QStringLiteral("F27"))->Conv = Conversion::AsStored;
         s.SubHead(250, "B.4. KONTAKT");
-        s.Row(262, {Text(29, 33.5, "29. Telefon").Stored()});
-        s.Row(270.5, {Text(30, 21.5, "30. Faks").Stored(), Text(31, 113.5, "31. E-mail").Stored()});
+        s.Row(g.Y(29), {Text(29, g.X(29), "29. Telefon").Stored()});
+        s.Row(g.Y(30), {Text(30, g.X(30), "30. Faks").Stored(), Text(31, g.X(31), "31. E-mail").Stored()});
         Footer(s, 1);
         return p;
     }();
@@ -187,9 +197,10 @@ const PageDescription& Nip2_4Page2() {
     static const PageDescription page = [] {
         PageDescription p = NewNip2Page(2);
         Sheet s{p};
+        const Grid& g = Nip2Grid();
         s.Head(BandTop, "B.5. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI ORAZ JEJ ZAKOŃCZENIA");
-        s.Row(26, {Frame(18, "32. Rodzaj daty (zaznaczyć właściwy kwadrat):"),
-                   Date(33, 139, "33. Data (dzień - miesiąc - rok)")});
+        s.Row(g.Y(33), {Frame(18, "32. Rodzaj daty (zaznaczyć właściwy kwadrat):"),
+                        Date(33, g.X(33), "33. Data (dzień - miesiąc - rok)")});
         s.Squares(26,
                   {{"P32_1", 24, "1. rozpoczęcie działalności"}, {"P32_2", 73, "2. ustanie bytu prawnego"}},
                   139 - Lead);
@@ -248,18 +259,18 @@ const PageDescription& Nip2_4Page2() {
             s.Plain(st.X + 4.5, st.Y - 1.2, st.X < 100 ? 78 : 85, st.LabelH, st.Label, 6);
         }
         s.Head(231.5, "B.7. INFORMACJE UZUPEŁNIAJĄCE", 4, 8);
-        s.Row(253,
-              {Memo(39, 18,
+        s.Row(g.Y(40),
+              {Memo(39, g.X(39),
                     "39. Rodzaj przeważającej działalności (należy podać zgodnie z Polską Klasyfikacją "
                     "Działalności)")
                    .At(243),
-               Cells(40, 5, 164, "40. Kod PKD").From(150).Stored()},
+               Cells(40, 5, g.X(40), "40. Kod PKD").From(150).Stored()},
               22);
         s.Head(257.5, "B.8. INFORMACJA O NUMERACH IDENTYFIKCYJNYCH UZYSKANYCH W INNYCH KRAJACH", 4.5);
         s.Note(262, 6,
                "Należy podać numery identyfikacyjne uzyskane w innych krajach dla celów podatkowych.");
-        s.Row(272, {Text(41, 18, "41. Kraj"), Text(42, 53.5, "42. Numer"), Text(43, 109.5, "43. Kraj"),
-                    Text(44, 145.5, "44. Numer")});
+        s.Row(g.Y(41), {Text(41, g.X(41), "41. Kraj"), Text(42, g.X(42), "42. Numer"),
+                        Text(43, g.X(43), "43. Kraj"), Text(44, g.X(44), "44. Numer")});
         Footer(s, 2);
         return p;
     }();
@@ -270,24 +281,26 @@ const PageDescription& Nip2_4Page3() {
     static const PageDescription page = [] {
         PageDescription p = NewNip2Page(3);
         Sheet s{p};
+        const Grid& g = Nip2Grid();
         s.Head(BandTop, "B.9. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ");
         s.SubHead(BandTop + 5, "B.9.1. RACHUNEK, NA KTÓRY BĘDZIE DOKONYWANY ZWROT PODATKU");
         s.Note(BandTop + 9.5, 15.5,
                "Rachunek może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową. W "
                "przypadku zmiany rachunku do zwrotu podatku należy wypełnić również poz. 49.",
                7);
-        s.Row(34, {Text(45, 19.5, "45. Kraj siedziby banku (oddziału)"),
-                   Text(46, 82.5, "46. Pełna nazwa banku (oddziału)")});
-        s.Row(42.5, {Text(47, 19.5, "47. Posiadacz rachunku")});
-        s.Row(51, {Text(48, 46.5, "48. Pełny numer rachunku")});
+        s.Row(g.Y(45), {Text(45, g.X(45), "45. Kraj siedziby banku (oddziału)"),
+                        Text(46, g.X(46), "46. Pełna nazwa banku (oddziału)")});
+        s.Row(g.Y(47), {Text(47, g.X(47), "47. Posiadacz rachunku")});
+        s.Row(g.Y(48), {Text(48, g.X(48), "48. Pełny numer rachunku")});
         s.Note(55.5, 8.5, "Numer rachunku bankowego poprzednio wskazanego do zwrotu podatku.", 7);
-        s.Row(68, {Text(49, 46.5, "49. Numer rachunku bankowego poprzednio wskazanego do zwrotu")});
+        s.Row(g.Y(49), {Text(49, g.X(49), "49. Numer rachunku bankowego poprzednio wskazanego do zwrotu")});
         s.SubHead(72.5, "B.9.2. RACHUNKI BANKOWE ZWIĄZANE Z DZIAŁALNOŚCIĄ");
         s.Note(77, 3.5, "Zaznaczenie kwadratu w poz. 54 oznacza likwidację rachunku.");
-        s.Row(84.5, {Text(50, 19.5, "50. Kraj siedziby banku (oddziału)"),
-                     Text(51, 75, "51. Pełna nazwa banku (oddziału)")});
-        s.Row(93, {Text(52, 19.5, "52. Posiadacz rachunku")});
-        s.Row(101.5, {Text(53, 31.5, "53. Pełny numer rachunku"), Frame(172, "54. Likwidacja rachunku")});
+        s.Row(g.Y(50), {Text(50, g.X(50), "50. Kraj siedziby banku (oddziału)"),
+                        Text(51, g.X(51), "51. Pełna nazwa banku (oddziału)")});
+        s.Row(g.Y(52), {Text(52, g.X(52), "52. Posiadacz rachunku")});
+        s.Row(g.Y(53),
+              {Text(53, g.X(53), "53. Pełny numer rachunku"), Frame(172, "54. Likwidacja rachunku")});
         s.Squares(102.5, {{"P54", 181.5, ""}});
 
         s.Head(106, "B.10. INFORMACJA O DOKUMENTACJI RACHUNKOWEJ");
@@ -302,8 +315,8 @@ const PageDescription& Nip2_4Page3() {
                         {"P56_2", 136.5, "2. we własnym zakresie"}});
         s.SubHead(131.5, "B.10.1. BIURO RACHUNKOWE ");
         s.Note(136, 4.5, "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej");
-        s.Row(144.5, {Cells(57, 10, 22.5, "57. NIP").NoDashes(),
-                      Text(58, 80.5, "58. Nazwa pełna * / Nazwisko i imię **")});
+        s.Row(g.Y(57), {Cells(57, 10, g.X(57), "57. NIP").NoDashes(),
+                        Text(58, g.X(58), "58. Nazwa pełna * / Nazwisko i imię **")});
         s.SubHead(149, "B.10.2. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");
         s.Address(59, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 161, 169.5, 178);
         s.Rename("F68", "f68");
@@ -321,13 +334,13 @@ const PageDescription& Nip2_4Page3() {
         s.Address(70, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 211, 219.5, 228, true,
                   8);
         s.Rename("F75", "f75");
-        s.Row(236.5, {Text(80, 19.5, "80. Określenie opisowe adresu nietypowego").Named("f80")});
+        s.Row(g.Y(80), {Text(80, g.X(80), "80. Określenie opisowe adresu nietypowego").Named("f80")});
         s.Row(245, {Frame(19.5, "81.")});
         s.BlockNumber(245, "2");
         s.Squares(245, {{"P81_1", 41.5, "1. prowadzenie działalności pod tym adresem"},
                         {"P81_2", 130.5, "2. zakończenie działalności pod tym adresem"}});
         s.Address(82, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 253, 261, 269, true, 8);
-        s.Row(277, {Text(92, 19.5, "92. Określenie opisowe adresu nietypowego")}, 8);
+        s.Row(g.Y(92), {Text(92, g.X(92), "92. Określenie opisowe adresu nietypowego")}, 8);
         Footer(s, 3);
         return p;
     }();
@@ -338,13 +351,15 @@ const PageDescription& Nip2_4Page4() {
     static const PageDescription page = [] {
         PageDescription p = NewNip2Page(4);
         Sheet s{p};
+        const Grid& g = Nip2Grid();
         s.Head(BandTop, "C. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ I ADRES JEJ SIEDZIBY");
         s.Note(BandTop + 5, 11.5,
                "Wypełnia jednostka organizacyjna wyodrębniona w ramach jednostki macierzystej. Nazwy należy "
                "podać w dokładnym brzmieniu.",
                7);
-        s.Row(26, {Text(93, 18, "93. Nazwa pełna")});
-        s.Row(34.5, {Cells(94, 10, 21, "94. NIP").NoDashes(), Text(95, 79, "95. Nazwa skrócona")});
+        s.Row(g.Y(93), {Text(93, g.X(93), "93. Nazwa pełna")});
+        s.Row(g.Y(94),
+              {Cells(94, 10, g.X(94), "94. NIP").NoDashes(), Text(95, g.X(95), "95. Nazwa skrócona")});
         s.Address(96, {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127}, 43, 51.5, 60);
         for (const char* name : {"F101", "F102", "F104"})
             p.Find(QString::fromLatin1(name))->Align = TAlignment::taLeftJustify;
@@ -352,9 +367,9 @@ const PageDescription& Nip2_4Page4() {
         s.Head(64.5, "D. INFORMACJA O ZAŁĄCZNIKACH");
         s.SubHead(69.5, "D.1. DOŁĄCZONE FORMULARZE");
         s.Note(74, 3.5, "Należy podać liczbę dołączonych formularzy.");
-        s.Row(85, {Count(106, 32, "106. NIP-2/A"), Count(107, 73, "107. NIP-B"),
-                   Count(108, 124, "108. NIP-C lub lista, o której mowa w części B.11").From(100),
-                   Count(109, 175, "109. NIP-D")});
+        s.Row(g.Y(106), {Count(106, g.X(106), "106. NIP-2/A"), Count(107, g.X(107), "107. NIP-B"),
+                         Count(108, g.X(108), "108. NIP-C lub lista, o której mowa w części B.11").From(100),
+                         Count(109, g.X(109), "109. NIP-D")});
         s.SubHead(89.5,
                   "D.2. DOŁĄCZONE DOKUMENTY (NALEŻY ZAZNACZYĆ KWADRATY OZNACZAJĄCE DOKUMENTY DOŁĄCZONE");
         s.SubHead(94, "DO ZGŁOSZENIA)");
@@ -380,17 +395,17 @@ const PageDescription& Nip2_4Page4() {
 
         s.Head(149.5, "E. DANE I PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO");
         s.Note(154.5, 10, "Należy podać dane osób upoważnionych do reprezentowania składającego.", 7);
-        s.Row(177,
+        s.Row(g.Y(112),
               {Frame(18, "111. Pieczęć składającego"),
-               Date(112, 140, "112. Data wypełnienia formularza (dzień - miesiąc - rok)").From(128)},
+               Date(112, g.X(112), "112. Data wypełnienia formularza (dzień - miesiąc - rok)").From(128)},
               17);
-        s.Row(187, {Text(113, 26, "113. Imię "), Text(114, 69, "114. Nazwisko")}, RowH, 128);
+        s.Row(g.Y(113), {Text(113, g.X(113), "113. Imię "), Text(114, g.X(114), "114. Nazwisko")}, RowH, 128);
         s.BlockNumber(187, "1");
-        s.Row(195.5, {Cells(116, 10, 50, "116. NIP").NoDashes()}, RowH, 128);
+        s.Row(195.5, {Cells(116, 10, g.X(116), "116. NIP").NoDashes()}, RowH, 128);
         s.Row(195.5, {Frame(128, "115. Podpis").From(128)}, 17.5);
-        s.Row(204, {Text(117, 26, "117. Imię"), Text(118, 69, "118. Nazwisko")}, RowH, 128);
+        s.Row(g.Y(117), {Text(117, g.X(117), "117. Imię"), Text(118, g.X(118), "118. Nazwisko")}, RowH, 128);
         s.BlockNumber(204, "2");
-        s.Row(212.5, {Cells(120, 10, 50, "120. NIP").NoDashes()}, RowH, 128);
+        s.Row(212.5, {Cells(120, 10, g.X(120), "120. NIP").NoDashes()}, RowH, 128);
         s.Row(212.5, {Frame(128, "119. Podpis").From(128)}, 17);
 
         s.Head(217, "F. ADNOTACJE URZĘDU SKARBOWEGO");

@@ -1,6 +1,7 @@
 #include "Nip3_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip3_4Wsp.h"
 
 namespace {
 
@@ -18,28 +19,9 @@ PageDescription NewNip3Page(int pageNo, double footerLeft, double footerTop) {
     return p;
 }
 
-// Where the paper NIP-3 has its entries.
+// Where the paper NIP-3 has its entries: its sheet, the boxes from record 69.
 const Grid& Nip3Grid() {
-    static const Grid grid = {
-        {"1", 23, 16.5},       {"5", 102, 93},       {"7", 21, 110},        {"8", 27, 135.5},
-        {"9", 89, 135.5},      {"10", 21, 144},      {"11", 112, 144},      {"12", 21, 152.5},
-        {"13", 112, 152.5},    {"14", 37, 161},      {"15", 87, 161},       {"17", 87, 169.5},
-        {"18", 21, 178},       {"19", 117, 178},     {"20", 21, 186.5},     {"22", 21, 221},
-        {"23", 56, 221},       {"24", 112, 221},     {"25", 147.5, 221},    {"26", 148, 238},
-        {"27", 21, 246.5},     {"28", 60, 246.5},    {"29", 142.5, 246.5},  {"30", 21, 255},
-        {"31", 69, 255},       {"32", 163, 255},     {"33", 183, 255},      {"34", 21, 263.5},
-        {"35", 117.5, 263.5},  {"36", 142.5, 263.5}, {"37", 23.5, 33},      {"38", 90.5, 33},
-        {"39", 149.5, 34},     {"40", 18.5, 42.5},   {"41", 57.5, 42.5},    {"42", 140, 42.5},
-        {"43", 18.5, 51},      {"44", 66.5, 51},     {"45", 160.5, 51},     {"46", 180.5, 51},
-        {"47", 18.5, 59.5},    {"48", 110, 59.5},    {"49", 140, 59.5},     {"50", 24.5, 76.5},
-        {"51", 18.5, 85},      {"52", 110, 85},      {"53", 18.5, 119},     {"54", 81.5, 119},
-        {"55", 18.5, 127.5},   {"56", 33.5, 136},    {"57", 187.5, 137},    {"4_1", 24, 93},
-        {"4_2", 62, 93},       {"6_1", 70, 102},     {"6_2", 138.5, 102},   {"16_1", 31, 169},
-        {"16_2", 58, 169},     {"21_8", 33, 204},    {"21_9", 46, 204},     {"21_10", 58.5, 204},
-        {"21_11", 73, 204},    {"21_12", 86.5, 204}, {"21_13", 100, 204},   {"21_14", 113, 204},
-        {"21_15", 127, 204},   {"21_17", 140, 204},  {"21_18", 153.5, 204}, {"21_19", 167, 204},
-        {"21_20", 180.5, 204},
-    };
+    static const Grid grid{Nip3_4Wsp, 69};
     return grid;
 }
 
@@ -93,7 +75,8 @@ const PageDescription& Nip3_4Page2() {
     static const PageDescription page = [] {
         PageDescription p = NewNip3Page(2, 0, 278.34);
         Sheet s{p};
-        PersonPage2(s, Nip3Grid());
+        const Grid& g = Nip3Grid();
+        PersonPage2(s, g);
         // The post code of the registered address is left-aligned on this form.
         p.Find(QStringLiteral("F48"))->Align = TAlignment::taLeftJustify;
 
@@ -102,8 +85,9 @@ const PageDescription& Nip3_4Page2() {
                "Datę zakończenia działalności gospodarczej wypełniają osoby, które zakończyły jednoosobowe "
                "prowadzenie działalności gospodarczej.",
                7);
-        s.Row(161, {Date(58, 86.5, "58. Data zakończenia działalności gospodarczej (dzień - miesiąc - rok)")
-                        .From(15)});
+        s.Row(g.Y(58),
+              {Date(58, g.X(58), "58. Data zakończenia działalności gospodarczej (dzień - miesiąc - rok)")
+                   .From(15)});
         s.Row(171, {Frame(20, "59."), Frame(107, "60.")}, 10);
         s.Squares(169, {{"P59", 23.5, ""}});
         s.Plain(27, 166, 77, 9,
@@ -122,9 +106,9 @@ const PageDescription& Nip3_4Page2() {
             "Dane osoby reprezentującej składającego wypełnia się, gdy zgłoszenie podpisuje pełnomocnik lub "
             "kurator.",
             7);
-        s.Row(195.5,
-              {Text(61, 18.5, "61. Imię"), Text(62, 76.5, "62. Nazwisko"), Cells(63, 10, 145.5, "63. NIP")});
-        s.Row(204, {Text(64, 18.5, "64. Adres do korespondencji")});
+        s.Row(g.Y(61), {Text(61, g.X(61), "61. Imię"), Text(62, g.X(62), "62. Nazwisko"),
+                        Cells(63, 10, g.X(63), "63. NIP")});
+        s.Row(g.Y(64), {Text(64, g.X(64), "64. Adres do korespondencji")});
         s.Row(
             212.5,
             {Date(65, 38.5, "65. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"),
@@ -133,8 +117,8 @@ const PageDescription& Nip3_4Page2() {
 
         s.Head(217, "E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ");
         s.Note(222, 12, "Wypełnia podmiot, za pośrednictwem którego zgłoszenie jest przekazywane.", 7);
-        s.Row(238, {Cells(67, 10, 23.5, "67. NIP"),
-                    Text(68, 79.5, "68. Pieczęć, nazwa pełna lub imię i nazwisko podmiotu")});
+        s.Row(g.Y(67), {Cells(67, 10, g.X(67), "67. NIP"),
+                        Text(68, g.X(68), "68. Pieczęć, nazwa pełna lub imię i nazwisko podmiotu")});
 
         s.Head(242.5, "F. ADNOTACJE URZEDU SKARBOWEGO");
         s.Row(253, {Office(15, "69. Uwagi rzędu skarbowego")}, 10);

@@ -3,28 +3,25 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace nip4 {
 
-const char* Grid::Key(int pole) {
-    // The keys of positions 1 to 199, made once.
-    static const std::array<std::array<char, 4>, 200> keys = [] {
-        std::array<std::array<char, 4>, 200> k{};
-        for (int i = 0; i < 200; ++i) {
-            const QByteArray text = QByteArray::number(i);
-            std::memcpy(k[static_cast<std::size_t>(i)].data(), text.constData(),
-                        static_cast<std::size_t>(text.size()));
-        }
-        return k;
-    }();
-    return keys.at(static_cast<std::size_t>(pole)).data();
+int Grid::Record(const char* box) const {
+    static constexpr std::array<const char*, 18> boxes = {
+        "4_1",   "4_2",   "6_1",   "6_2",   "16_1",  "16_2",  "21_8",  "21_9",  "21_10",
+        "21_11", "21_12", "21_13", "21_14", "21_15", "21_17", "21_18", "21_19", "21_20"};
+    for (std::size_t i = 0; firstBox_ > 0 && i < boxes.size(); ++i)
+        if (std::strcmp(boxes[i], box) == 0)
+            return firstBox_ + static_cast<int>(i);
+    throw std::logic_error(std::string("no grid point ") + box);
 }
 
-const GridPoint& Grid::Find(const char* key) const {
-    for (const GridPoint& p : points_)
-        if (std::strcmp(p.Key, key) == 0)
-            return p;
-    throw std::logic_error(std::string("no grid point ") + key);
+const TWspPoint& Grid::At(int record) const {
+    const TWspPoint& p = table_[record];
+    if (p.X == 0 && p.Y == 0)
+        throw std::logic_error("no grid point for record " + std::to_string(record));
+    return p;
 }
 
 } // namespace nip4

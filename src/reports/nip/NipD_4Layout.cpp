@@ -1,10 +1,17 @@
 #include "NipD_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNipD_4Wsp.h"
 
 namespace {
 
 using namespace nip4;
+
+// Where the paper NIP-D has its entries: its sheet.
+const Grid& NipDGrid() {
+    static const Grid grid{NipD_4Wsp};
+    return grid;
+}
 
 constexpr double BandW = 189.97;
 constexpr double BandH = 289.98;
@@ -89,8 +96,9 @@ const PageDescription& NipD_4Page1() {
     static const PageDescription page = [] {
         PageDescription p = NewNipDPage(1, 151.87, 265.91);
         Sheet s{p};
-        s.Row(16.5,
-              {Nip(1, 33, "1. Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej")
+        const Grid& g = NipDGrid();
+        s.Row(g.Y(1),
+              {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej")
                    .Named("FNIP")
                    .Stored()},
               16, 120);
@@ -102,8 +110,9 @@ const PageDescription& NipD_4Page1() {
         s.Note(32, 4, "do zgłoszenia NIP-2.", 7);
         s.Head(50, "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
         s.Note(55, 3.5, "Nazwy należy podać w dokładnym brzmieniu.", 7);
-        s.Row(68, {Text(2, 20, "2. Nazwa pełna")});
-        s.Row(76.5, {Text(3, 20, "3. Nazwa skrócona"), Cells(4, 9, 150, "4. Numer Identyfikacyjny REGON")});
+        s.Row(68, {Text(2, g.X(2), "2. Nazwa pełna")});
+        s.Row(g.Y(3),
+              {Text(3, g.X(3), "3. Nazwa skrócona"), Cells(4, 9, g.X(4), "4. Numer Identyfikacyjny REGON")});
         s.Head(81, "B. WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ");
         s.Note(86, 3.5, "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.", 7);
         PartnerData(s, 5,
@@ -149,6 +158,7 @@ const PageDescription& NipD_4Page2() {
     static const PageDescription page = [] {
         PageDescription p = NewNipDPage(2, 0, 268.02);
         Sheet s{p};
+        const Grid& g = NipDGrid();
         s.SubHead(BandTop, "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
         s.Address(29, Page2X, 25.5, 34, 42.5);
         PartnerData(s, 39,
@@ -157,7 +167,8 @@ const PageDescription& NipD_4Page2() {
         s.SubHead(115.5, "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
         s.Address(46, Page2X, 127.5, 136, 144.5);
         s.Head(149, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
-        s.Row(162, {Date(56, 86, "56. Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});
+        s.Row(g.Y(56),
+              {Date(56, g.X(56), "56. Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});
         s.Row(180, {Frame(20, "57. Podpis"), Frame(107, "58. Podpis")}, 13.5);
         s.Head(184.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
         s.Row(205, {Office(15, "59. Uwagi urzędu skarbowego")}, 20);
