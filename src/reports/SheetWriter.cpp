@@ -18,13 +18,15 @@ QString Numbered(int pole, const QString& words) {
     return words.isEmpty() ? QStringLiteral("%1.").arg(pole) : QStringLiteral("%1. %2").arg(pole).arg(words);
 }
 
-PageDescription NewPage(const QString& title, PageMargins margins, double bandW, double bandH, bool duplex) {
+PageDescription NewPage(const QString& title, PageMargins margins, double bandW, double bandH, bool duplex,
+                        std::optional<FooterDescription> footer) {
     PageDescription p;
     p.Title = title;
     p.Margins = margins;
     p.BandWidth = bandW;
     p.BandHeight = bandH;
     p.Duplex = duplex;
+    p.Footer = std::move(footer);
     return p;
 }
 
@@ -63,6 +65,10 @@ void Writer::RowText(double x, double y, double w, double h, const QString& text
         Grey(x, y, w, h, text, size);
     else
         GreyMemo(x, y, w, h, text, size);
+}
+
+PageComponent& Writer::Title(double x, double y, double w, double h, const QString& text, int size) {
+    return Add(page::Label(x, y, w, h, text).Named(NextL()).Font(size, true).Shade());
 }
 
 PageComponent& Writer::Note(double x, double y, double w, double h, const QString& text) {
@@ -117,6 +123,15 @@ PageComponent& Writer::Amount(int pole, double x, double y, double w, double h, 
     if (!whole)
         c.Decimals();
     return c;
+}
+
+void Writer::AmountRow(double top, double h, const QString& text, int pole, double amountX, bool whole,
+                       int labelChars) {
+    if (labelChars < 0)
+        Grey(0, top, amountX, h, text);
+    else
+        RowText(0, top, amountX, h, text, 8, labelChars);
+    Amount(pole, amountX, top, BandW - amountX, h, Numbered(pole), whole);
 }
 
 void Writer::Boxes(double top, double h, std::span<const Entry> entries) {

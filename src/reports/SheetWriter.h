@@ -78,9 +78,9 @@ struct Choice {
     double TextW = 0;
 };
 
-// A page with its sheet: title, margins, band; no footer.
+// A page with its sheet: title, margins, band, and its footer if it has one.
 PageDescription NewPage(const QString& title, PageMargins margins, double bandW = 190, double bandH = 290,
-                        bool duplex = false);
+                        bool duplex = false, std::optional<FooterDescription> footer = std::nullopt);
 // The footer of page pageNo at top: page 1's at the band's right edge, the others' at its left.
 FooterDescription CornerFooter(TFormularz form, int pageNo, const QString& version, double bandW, double top,
                                double w = 38.1);
@@ -120,6 +120,8 @@ public:
     // A row's grey text: Grey while it is at most labelChars long, a grey memo when longer.
     void RowText(double x, double y, double w, double h, const QString& text, int size = 8,
                  int labelChars = 70);
+    // A grey title in bold in one line: a form's symbol or name.
+    PageComponent& Title(double x, double y, double w, double h, const QString& text, int size);
     // White text: a small wrapped note, or lines as given.
     PageComponent& Note(double x, double y, double w, double h, const QString& text);
     PageComponent& Memo(double x, double y, double w, double h, const QString& text, int size = 7);
@@ -144,6 +146,12 @@ public:
     PageComponent& Amount(int pole, double x, double y, double w, double h, const QString& caption,
                           bool whole);
 
+    // A row of the form from top down h: its grey text left of amountX, the amount of
+    // position pole from there to the band's edge. The text is a label, or with labelChars
+    // >= 0 a memo when longer than that.
+    void AmountRow(double top, double h, const QString& text, int pole, double amountX, bool whole,
+                   int labelChars = -1);
+
     // Text boxes side by side from top down h.
     void Boxes(double top, double h, std::span<const Entry> entries);
     // Text boxes side by side from Y down to Below under entry; Y moves there.
@@ -160,7 +168,6 @@ public:
                int size = 8, int lines = 1);
     // The squares of a line; a text of no width reaches the next square, or end.
     void Checks(std::span<const Choice> choices, int size = 7, double end = 0);
-    void Checks(std::initializer_list<Choice> choices, int size = 7) { Checks(std::span(choices), size); }
     // A grey box of a position from Y down to bottom across x to x + w (the band when w < 0),
     // its caption in captionSize points (0: the boxes' own), with its squares; Y moves to
     // bottom. Returns the box.

@@ -17,19 +17,16 @@ constexpr double ColumnW = BandW / 5;
 constexpr double AmountX = 140;
 
 // The address: three rows of boxes, each reaching down to Below under its entry line.
-const Entry AddressRows[3][4] = {
-    {{"FKraj", "P9", 0, 45, "9. Kraj"},
-     {"FWojew", "P10", 45, 80, "10. Województwo"},
-     {"FPowiat", "P11", 125, 65, "11. Powiat"}},
-    {{"FGmina", "P12", 0, 55, "12. Gmina"},
-     {"FUlica", "P13", 55, 95, "13. Ulica"},
-     {"FPosesja", "P14", 150, 20, "14. Nr domu", true},
-     {"FLokal", "P15", 170, 20, "15. Nr lokalu", true}},
-    {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
-     {"FKodPoczt", "P17", 85, 30, "17. Kod pocztowy", true},
-     {"FPoczta", "P18", 115, 75, "18. Poczta"}},
-};
-constexpr std::size_t AddressBoxes[3] = {3, 4, 3};
+const Entry Address1[] = {{"FKraj", "P9", 0, 45, "9. Kraj"},
+                          {"FWojew", "P10", 45, 80, "10. Województwo"},
+                          {"FPowiat", "P11", 125, 65, "11. Powiat"}};
+const Entry Address2[] = {{"FGmina", "P12", 0, 55, "12. Gmina"},
+                          {"FUlica", "P13", 55, 95, "13. Ulica"},
+                          {"FPosesja", "P14", 150, 20, "14. Nr domu", true},
+                          {"FLokal", "P15", 170, 20, "15. Nr lokalu", true}};
+const Entry Address3[] = {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
+                          {"FKodPoczt", "P17", 85, 30, "17. Kod pocztowy", true},
+                          {"FPoczta", "P18", 115, 75, "18. Poczta"}};
 
 // Where the entries of the address rows begin on the band.
 constexpr double AddressEntry[] = {131.5, 140, 148.5};
@@ -54,20 +51,18 @@ const PageDescription& Cit2_16Page1() {
         s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 7, 12, 59, 4.5));
         s.GreyBox(95, 0, 50, 17, QStringLiteral("2. Nr dokumentu"));
         s.GreyBox(145, 0, 45, 17, QStringLiteral("3. Status"));
-        s.Add(page::Label(0, 18, 30, 10, QStringLiteral("CIT-2")).Named(s.NextL()).Font(18, true).Shade());
-        s.Add(page::Memo(32, 18, BandW - 32, 10,
-                         Utf8("DEKLARACJA O WYSOKOŚCI DOCHODU (STRATY) OSIĄGNIĘTEGO PRZEZ PODATNIKA PODATKU "
-                              "DOCHODOWEGO OD OSÓB PRAWNYCH I NALEŻNYCH ZALICZEK MIESIĘCZNYCH"))
-                  .Named(s.NextM())
-                  .Font(8, true)
-                  .Shade());
+        s.Title(0, 18, 30, 10, QStringLiteral("CIT-2"), 18);
+        s.GreyMemo(32, 18, BandW - 32, 10,
+                   Utf8("DEKLARACJA O WYSOKOŚCI DOCHODU (STRATY) OSIĄGNIĘTEGO PRZEZ PODATNIKA PODATKU "
+                        "DOCHODOWEGO OD OSÓB PRAWNYCH I NALEŻNYCH ZALICZEK MIESIĘCZNYCH"),
+                   8, true);
         // The period: the cells of each date begin at the form's first digit.
         s.RowText(0, 29, 23, 14.5, QStringLiteral("za okres"), 9);
         s.Box(23, 29, 62, 14.5, QStringLiteral("4. od (dzień - miesiąc - rok)"));
         s.Add(page::DateCells(QStringLiteral("FOdDnia"), QStringLiteral("P4"), 29, 37.5, 42, 5));
         s.Box(85, 29, 62, 14.5, QStringLiteral("5. do (dzień - miesiąc - rok)"));
         s.Add(page::DateCells(QStringLiteral("FDoDnia"), QStringLiteral("P5"), 85, 37.5, 42, 5));
-        s.Add(page::Memo(0, 44, BandW, 27, Utf8(Objasnienia)).Named(s.NextM()).Font(7).Shade());
+        s.GreyMemo(0, 44, BandW, 27, Utf8(Objasnienia), 7);
 
         s.Heading(71, QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
         s.Text(6, 0, 76, BandW, 9.5, "Urząd skarbowy, do którego adresowana jest deklaracja")
@@ -82,8 +77,9 @@ const PageDescription& Cit2_16Page1() {
         s.Text(8, 0, 104.5, BandW, 15, "Pełna nazwa").Named(QStringLiteral("FNazwa"));
         s.Heading(119.5, QStringLiteral("B.2. ADRES SIEDZIBY"), 4.5, 8);
         s.Y = 124;
-        for (std::size_t row = 0; row < 3; ++row)
-            s.Row(AddressEntry[row], std::span(AddressRows[row], AddressBoxes[row]));
+        s.Row(AddressEntry[0], Address1);
+        s.Row(AddressEntry[1], Address2);
+        s.Row(AddressEntry[2], Address3);
 
         s.Heading(153, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
         const char* const heads[] = {"Przychody", "Przychody uzyskane poza terytorium RP",
@@ -112,8 +108,7 @@ const PageDescription& Cit2_16Page1() {
         };
         double top = 220.5;
         for (int i = 0; i < 4; ++i) {
-            s.RowText(0, top, 152, 8.5, Utf8(rows[i]));
-            s.Amount(27 + i, 152, top, BandW - 152, 8.5, Numbered(27 + i), false);
+            s.AmountRow(top, 8.5, Utf8(rows[i]), 27 + i, 152, false, 70);
             top += 8.5;
         }
         s.Memo(0, 256, 150, 20,
@@ -173,8 +168,7 @@ const PageDescription& Cit2_16Page2() {
         const auto rows = [&s](double from, double to) {
             for (const AmountRow& r : Page2Rows)
                 if (r.Top >= from && r.Top < to) {
-                    s.RowText(0, r.Top, AmountX, r.Height, Utf8(r.Text));
-                    s.Amount(r.Pole, AmountX, r.Top, BandW - AmountX, r.Height, Numbered(r.Pole), r.Whole);
+                    s.AmountRow(r.Top, r.Height, Utf8(r.Text), r.Pole, AmountX, r.Whole, 70);
                 }
         };
         s.Heading(0, Utf8("D.2. KWOTY ZWIĘKSZAJĄCE PODSTAWĘ OPODATKOWANIA / ZMNIEJSZAJĄCE STRATĘ"));

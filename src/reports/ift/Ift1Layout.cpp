@@ -59,23 +59,18 @@ const PageDescription& Ift1Page1() {
         s.Text(2, 75, 0, 60, 23.5, "Nr dokumentu");
         s.Box(135, 0, BandW - 135, 23.5, QStringLiteral("3. Data przekazania"));
         s.Add(page::DateCells(QStringLiteral("F3"), QStringLiteral("P3"), 143.5, 18.5, 42, 5));
-        s.Add(page::Label(0, 24.5, 45, 10, QStringLiteral("IFT-1/IFT-1R"))
-                  .Named(s.NextL())
-                  .Font(14, true)
-                  .Shade());
-        s.Add(page::Memo(46, 24.5, BandW - 46, 11,
-                         Utf8("INFORMACJA O WYSOKOŚCI PRZYCHODU (DOCHODU) UZYSKANEGO PRZEZ OSOBY NIEMAJĄCE "
-                              "MIEJSCA ZAMIESZKANIA LUB SIEDZIBY NA TERYTORIUM RZECZYPOSPOLITEJ POLSKIEJ"))
-                  .Named(s.NextM())
-                  .Font(8, true)
-                  .Shade());
+        s.Title(0, 24.5, 45, 10, QStringLiteral("IFT-1/IFT-1R"), 14);
+        s.GreyMemo(46, 24.5, BandW - 46, 11,
+                   Utf8("INFORMACJA O WYSOKOŚCI PRZYCHODU (DOCHODU) UZYSKANEGO PRZEZ OSOBY NIEMAJĄCE "
+                        "MIEJSCA ZAMIESZKANIA LUB SIEDZIBY NA TERYTORIUM RZECZYPOSPOLITEJ POLSKIEJ"),
+                   8, true);
         // The period: the cells of each date begin at the form's first digit.
         s.RowText(0, 36, 60, 14.5, Utf8("Informacja za okres"), 9);
         s.Box(60, 36, 65, 14.5, QStringLiteral("4. od (dzień - miesiąc - rok)"));
         s.Add(page::DateCells(QStringLiteral("FOdDnia"), QStringLiteral("P4"), 73.5, 44.5, 42, 5));
         s.Box(125, 36, 65, 14.5, QStringLiteral("5. do (dzień - miesiąc - rok)"));
         s.Add(page::DateCells(QStringLiteral("FDoDnia"), QStringLiteral("P5"), 133.5, 44.5, 42, 5));
-        s.Add(page::Memo(0, 50.5, BandW, 41.5, Utf8(Objasnienia)).Named(s.NextM()).Font(7).Shade());
+        s.GreyMemo(0, 50.5, BandW, 41.5, Utf8(Objasnienia), 7);
 
         s.Heading(92, QStringLiteral("A. MIEJSCE SKŁADANIA INFORMACJI"));
         s.Box(0, 97, BandW, 13.5, QStringLiteral("6. Urząd skarbowy, do którego adresowana jest informacja"));
@@ -188,7 +183,7 @@ const PageDescription& Ift1Page2() {
 
         s.Heading(top, Utf8("E. OŚWIADCZENIE PŁATNIKA/PODMIOTU LUB OSOBY WYZNACZONEJ PRZEZ PŁATNIKA/PODMIOT"),
                   5, 8);
-        s.Add(page::Memo(0, top + 5, BandW, 29, Utf8(Oswiadczenie)).Named(s.NextM()).Font(8).Shade());
+        s.GreyMemo(0, top + 5, BandW, 29, Utf8(Oswiadczenie), 8);
         s.Text(73, 0, 168, 81, 9.5, "Imię");
         s.Text(74, 81, 168, BandW - 81, 9.5, "Nazwisko");
         s.Box(0, 177.5, 95, 19, QStringLiteral("75. Data wypełnienia informacji (dzień - miesiąc - rok)"));

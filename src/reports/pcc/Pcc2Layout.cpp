@@ -90,8 +90,7 @@ PageDescription Page() {
     };
     for (const Row& r : Rows) {
         const double h = r.Entry + Below - r.Top;
-        s.Grey(0, r.Top, 120, h, QString::fromUtf16(r.Words));
-        s.Add(page::Amount(r.Pole, 120, r.Top, 70, h, QStringLiteral("%1.").arg(r.Pole))).Decimals();
+        s.AmountRow(r.Top, h, QString::fromUtf16(r.Words), r.Pole, 120, false);
     }
     s.Heading(189, QStringLiteral("E. OŚWIADCZENIE PŁATNIKA"), 5);
     s.TextTo(32, 0, 194, 71, 202, QStringLiteral("Imię"));

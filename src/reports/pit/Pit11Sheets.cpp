@@ -34,9 +34,9 @@ PageDescription Page1() {
               .Named(s.NextB()));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(16.5) - 2, G.CombTop(15.5), 70,
                          Comb));
-    s.Add(page::Box(80, 3, 55, 12, QStringLiteral("2. Nr dokumentu")).Named(s.NextB()).Shade());
-    s.Add(page::Box(135, 3, BandW - 135, 12, QStringLiteral("3. Status")).Named(s.NextB()).Shade());
-    s.Add(page::Label(0, 17, 36, 10, QStringLiteral("PIT-11/8B")).Named(s.NextL()).Font(16, true).Shade());
+    s.GreyBox(80, 3, 55, 12, QStringLiteral("2. Nr dokumentu"));
+    s.GreyBox(135, 3, BandW - 135, 12, QStringLiteral("3. Status"));
+    s.Title(0, 17, 36, 10, QStringLiteral("PIT-11/8B"), 16);
     s.Add(page::Label(38, 17, BandW - 38, 5,
                       QStringLiteral("INFORMACJA O DOCHODACH ORAZ O POBRANYCH ZALICZKACH"))
               .Font(11, true));
@@ -47,28 +47,24 @@ PageDescription Page1() {
         page::DateCells(QStringLiteral("F4"), QStringLiteral("P4"), G.X(50.5) - 2, G.CombTop(49), 45, Comb));
     s.Add(page::Box(92, 35, 62, 13, QStringLiteral("5. Do (dzień - miesiąc - rok)")).Named(s.NextB()));
     s.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), G.X(115) - 2, G.CombTop(49), 45, Comb));
-    s.Add(page::Memo(
-              0, 48, BandW, 25,
-              QStringLiteral(
-                  "Podstawa prawna: Art. 35 ust. 6, art. 39 ust. 1 i art. 42 ust. 2 pkt 1 ustawy z dnia 26 "
-                  "lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. "
-                  "176, z późn. zm.).\n"
-                  "Składający: Płatnicy: zakłady pracy, oddziały, placówki i inne jednostki "
-                  "organizacyjne oraz osoby fizyczne wypłacające należności.\n"
-                  "Termin składania: Do końca lutego roku następującego po roku podatkowym."))
-              .Named(s.NextM())
-              .Font(8)
-              .Wrapped()
-              .Shade());
+    s.GreyMemo(0, 48, BandW, 25,
+               QStringLiteral(
+                   "Podstawa prawna: Art. 35 ust. 6, art. 39 ust. 1 i art. 42 ust. 2 pkt 1 ustawy z dnia 26 "
+                   "lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. "
+                   "176, z późn. zm.).\n"
+                   "Składający: Płatnicy: zakłady pracy, oddziały, placówki i inne jednostki "
+                   "organizacyjne oraz osoby fizyczne wypłacające należności.\n"
+                   "Termin składania: Do końca lutego roku następującego po roku podatkowym."),
+               8)
+        .Wrapped();
     s.Heading(76, QStringLiteral("A. MIEJSCE SKŁADANIA INFORMACJI"), 5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(100), BandW, Row,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest informacja")));
     s.Heading(101, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"), 5, 9, 0, HeadW);
-    s.Add(page::Box(0, 107, BandW, 16.8, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)")));
+    s.Box(0, 107, BandW, 16.8, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)"));
     s.Check(G, "P7_1", 55.5, 126, "1. płatnik niebędący osobą fizyczną", 70);
     s.Check(G, "P7_2", 144.5, 126, "2. osoba fizyczna", 35);
-    s.Add(page::Box(0, 123.8, BandW, 14.2,
-                    QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia")));
+    s.Box(0, 123.8, BandW, 14.2, QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"));
     s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127.4, 178.1, 10.4));
     s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"), 5, 9, 0, HeadW);
     s.Address(
@@ -96,8 +92,7 @@ PageDescription Page1() {
                   {17.5, 56.5, 137.5, 17.5, 65.5, 159.5, 179.5, 17.5, 96, 126.5},
                   false});
     s.Heading(244.5, QStringLiteral("D. INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU"), 5, 9, 0, HeadW);
-    s.Add(page::Box(0, 250, BandW, 20,
-                    QStringLiteral("33. Koszty uzyskania przychodu (zaznaczyć właściwy kwadrat)")));
+    s.Box(0, 250, BandW, 20, QStringLiteral("33. Koszty uzyskania przychodu (zaznaczyć właściwy kwadrat)"));
     s.Check(G, "P33_1", 17.5, 261, "1. od jednego zakładu pracy", 85, 7);
     s.Check(G, "P33_2", 108.5, 261, "2. od więcej niż jednego zakładu pracy", 85, 7);
     s.Check(G, "P33_3", 17.5, 266.5,
@@ -157,7 +152,7 @@ const double Lefts[] = {TextW, Rights[0], Rights[1], Rights[2]};
 
 // The form's row texts are small: three lines of them fill a row.
 void RowText(Writer& s, double x, double y, double w, double h, const char* text) {
-    s.Add(page::Label(x, y, w, h, Utf8(text)).Named(s.NextL()).Font(7).Shade().Wrapped());
+    s.Grey(x, y, w, h, Utf8(text), 7);
 }
 
 void Amount(Writer& s, int pole, int column, double top, double height) {
@@ -212,7 +207,7 @@ PageDescription Page2() {
     // computed from its second line alone, for instance), as on the overprint.
     p.Amounts = AmountFill::CheckFirst;
     Writer s = PitWriter(p, BandW);
-    s.Add(page::Label(0, 3, 60, 5, QStringLiteral("PIT-11/8B")).Named(s.NextL()).Font(11, true).Shade());
+    s.Title(0, 3, 60, 5, QStringLiteral("PIT-11/8B"), 11);
     s.Heading(12, QStringLiteral("E. DOCHODY PODATNIKA I POBRANE ZALICZKI"), 5, 9, 0, HeadW);
     ColumnHeads(s, 18, G.Top(40.5) - 18, true);
     // The income and advance of row 1 stand beside both its lines.
@@ -251,7 +246,7 @@ PageDescription Page2() {
     }
     // The words of 79 stand left of its squares, which the form has on the box's first line.
     const double attached = G.Top(193.5) + Row;
-    s.Add(page::Box(0, attached, BandW, 11, QStringLiteral("79.")));
+    s.Box(0, attached, BandW, 11, QStringLiteral("79."));
     s.Add(page::Label(7, attached + 0.5, 40, 9,
                       Utf8("Do niniejszej informacji dołączono informację PIT-R (należy zaznaczyć właściwy "
                            "kwadrat):"))

@@ -38,9 +38,9 @@ PageDescription Page1() {
     Writer s = PitWriter(p, BandW);
     s.Add(page::Box(0, 3, 80, 13, QStringLiteral("1. Numer Identyfikacji Podatkowej")).Named(s.NextB()));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(5) - 2, G.CombTop(3.5), 60, Comb));
-    s.Add(page::Box(80, 3, 55, 13, QStringLiteral("2. Nr dokumentu")).Named(s.NextB()).Shade());
-    s.Add(page::Box(135, 3, BandW - 135, 13, QStringLiteral("3. Status")).Named(s.NextB()).Shade());
-    s.Add(page::Label(0, 19, 26, 10, QStringLiteral("PIT-13")).Named(s.NextL()).Font(20, true).Shade());
+    s.GreyBox(80, 3, 55, 13, QStringLiteral("2. Nr dokumentu"));
+    s.GreyBox(135, 3, BandW - 135, 13, QStringLiteral("3. Status"));
+    s.Title(0, 19, 26, 10, QStringLiteral("PIT-13"), 20);
     s.Add(page::Label(28, 19, BandW - 28, 5,
                       QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
               .Font(11, true));
@@ -53,19 +53,16 @@ PageDescription Page1() {
     s.Add(page::Box(61, 36, 33, 12, QStringLiteral("5. Rok")).Named(s.NextB()));
     s.Add(
         page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), G.X(68) - 2, G.CombTop(36), 22, Comb));
-    s.Add(page::Memo(
-              0, 50, BandW, 26,
-              QStringLiteral(
-                  "Podstawa prawna: Art. 44 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym "
-                  "od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.).\n"
-                  "Składający: Podatnicy uzyskujący dochody z odpłatnego zbycia udziałów, akcji i innych "
-                  "papierów wartościowych.\n"
-                  "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
-                  "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."))
-              .Named(s.NextM())
-              .Font(8)
-              .Wrapped()
-              .Shade());
+    s.GreyMemo(0, 50, BandW, 26,
+               QStringLiteral(
+                   "Podstawa prawna: Art. 44 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym "
+                   "od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.).\n"
+                   "Składający: Podatnicy uzyskujący dochody z odpłatnego zbycia udziałów, akcji i innych "
+                   "papierów wartościowych.\n"
+                   "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+                   "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."),
+               8)
+        .Wrapped();
     s.Heading(78, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(80), BandW, Row,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));

@@ -70,15 +70,11 @@ constexpr Design Edition17{"17",
                            270.9};
 
 PageDescription NewPage(const Design& d, int pageNo) {
-    PageDescription p;
-    p.Title = QStringLiteral("PIT-4");
-    p.Margins = {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10};
-    p.BandWidth = BandW;
-    p.BandHeight = pageNo == 1 ? 287.1 : 291.6;
-    p.Footer = FooterDescription{TFormularz::fmPit4, pageNo, Utf8(d.Version),
-                                 pageNo == 1 ? ReportSize{151.9, 273.8, 38.1, 6.1}
-                                             : ReportSize{0.3, d.Footer2Top, 38.1, 6.1}};
-    return p;
+    return sheet::NewPage(QStringLiteral("PIT-4"), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW,
+                          pageNo == 1 ? 287.1 : 291.6, false,
+                          FooterDescription{TFormularz::fmPit4, pageNo, Utf8(d.Version),
+                                            pageNo == 1 ? ReportSize{151.9, 273.8, 38.1, 6.1}
+                                                        : ReportSize{0.3, d.Footer2Top, 38.1, 6.1}});
 }
 
 // A grey head across the band in one line.
@@ -125,7 +121,7 @@ PageDescription Page1(const Design& d) {
     PageDescription p = NewPage(d, 1);
     Writer s{p};
     // The NIP's thirteen cells a little above the form's entry line (12.5 mm).
-    s.Add(page::Box(0, 0, 95, 16, Utf8(d.NipCaption)));
+    s.Box(0, 0, 95, 16, Utf8(d.NipCaption));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 0.5, 10.5, 69, 4.5));
     s.GreyBox(95, 0, 50, 16, Utf8(d.DocCaption));
     s.GreyBox(145, 0, 45, 16, QStringLiteral("3. Status"));
@@ -135,9 +131,9 @@ PageDescription Page1(const Design& d) {
               .Font(10, true));
     s.Add(page::Label(30, 22, 160, 4, Utf8("od dochodów (przychodów) wypłaconych w miesiącu")).Font(8));
     // The month's and the year's cells a little above the form's entry line (39 mm).
-    s.Add(page::Box(55, 28, 22, 15, Utf8("4. Miesiąc")));
+    s.Box(55, 28, 22, 15, Utf8("4. Miesiąc"));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 59.5, 37, 11, 5));
-    s.Add(page::Box(80, 28, 32, 15, QStringLiteral("5. Rok")));
+    s.Box(80, 28, 32, 15, QStringLiteral("5. Rok"));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 87, 37, 22, 5));
     if (d.PeriodLabel)
         s.Add(page::Label(115, 30, 75, 4, Utf8("Deklaracja za miesiąc i rok")).Named(s.NextL()).Font(7));
@@ -176,8 +172,7 @@ PageDescription Page1(const Design& d) {
         s.Add(page::Check(Utf8(members[i]), at.X - 0.5, at.Y - 0.5));
         s.Add(page::Label(at.X + Square + 1, at.Y - 0.7, 50, 4, Utf8(kinds[i])).Font(8));
     }
-    s.Add(page::Box(0, 110.5, BandW, 20,
-                    Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **")));
+    s.Box(0, 110.5, BandW, 20, Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 115.5, 173.8, 11.6));
 
     Heading(s, 130.5, "B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **", 4.5, 8);
@@ -199,11 +194,7 @@ PageDescription Page1(const Design& d) {
     for (int row = 1; row <= 8; ++row) {
         const double bottom = FirstRow + (row - 1) * RowPitch + Below, h = bottom - top;
         const int count = 16 + 3 * row;
-        s.Add(page::Label(0, top, CountX - 0.8, h, Utf8(Sources[row - 1]))
-                  .Named(s.NextL())
-                  .Font(7)
-                  .Shade()
-                  .Wrapped());
+        s.Grey(0, top, CountX - 0.8, h, Utf8(Sources[row - 1]), 7);
         AmountBox(s, count, CountX, top, PaymentsX - CountX, h, true);
         AmountBox(s, count + 1, PaymentsX, top, AdvancesX - PaymentsX, h, false);
         AmountBox(s, count + 2, AdvancesX, top, BandW - AdvancesX, h, d.WholeAdvances);
@@ -254,8 +245,7 @@ PageDescription Page2(const Design& d) {
     double entry = 20;
     for (const Settlement& r : Settlements) {
         const double h = entry + Below - top;
-        s.Add(page::Label(0, top, SettlementX, h, Utf8(r.Text)).Named(s.NextL()).Font(8).Shade().Wrapped());
-        AmountBox(s, r.Pole, SettlementX, top, BandW - SettlementX, h, r.Whole && d.WholeAdvances);
+        s.AmountRow(top, h, Utf8(r.Text), r.Pole, SettlementX, r.Whole && d.WholeAdvances);
         top = entry + Below;
         entry += 8.5;
     }
@@ -273,20 +263,16 @@ PageDescription Page2(const Design& d) {
 
     // Part E: the statement and the person signing, on the line 163.5.
     Heading(s, 149, "E. OŚWIADCZENIE PŁATNIKA");
-    s.Add(
-        page::Label(0, 154, BandW, 3.5,
-                    Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
-                         "za podanie danych niezgodnych z rzeczywistością."))
-            .Named(s.NextL())
-            .Font(7)
-            .Shade()
-            .Wrapped());
+    s.Grey(0, 154, BandW, 3.5,
+           Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
+                "za podanie danych niezgodnych z rzeczywistością."),
+           7);
     // The statement takes one line; the names' boxes reach up to it, so that a caption with
     // a descender clears the name written along the bottom.
     s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 0, 157.5, 60, 10.5, Utf8("55. Imię")));
     s.Add(
         page::Text(QStringLiteral("F56"), QStringLiteral("P56"), 60, 157.5, 60, 10.5, Utf8("56. Nazwisko")));
-    s.Add(page::Box(120, 157.5, 70, 10.5, Utf8("57. Podpis płatnika / osoby reprezentującej")));
+    s.Box(120, 157.5, 70, 10.5, Utf8("57. Podpis płatnika / osoby reprezentującej"));
 
     // Part F: the office's boxes.
     Heading(s, 168, "F. ADNOTACJE URZĘDU SKARBOWEGO");

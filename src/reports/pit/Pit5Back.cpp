@@ -208,12 +208,10 @@ PageDescription Page4(const Plan& plan) {
     LBusinessRows(s, plan, l1 + LBusiness, plan.LFirst + 16, 2);
 
     constexpr double m = 142.5;
-    s.Add(page::Memo(0, m, BandW, 5,
-                     QStringLiteral(
-                         "M. NAJEM, PODNAJEM, DZIERŻAWA, PODDZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"))
-              .Named(s.NextM())
-              .Font(9, true)
-              .Shade());
+    s.GreyMemo(
+        0, m, BandW, 5,
+        QStringLiteral("M. NAJEM, PODNAJEM, DZIERŻAWA, PODDZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"), 9,
+        true);
     s.Note(0, m + 5, BandW, 4, Narastajaco);
     MRow(s, m + 9, plan.MFirst, 1);
     MRow(s, m + 9 + 2 * Form + 0.5, plan.MFirst + 7, 2);
@@ -230,13 +228,11 @@ PageDescription Page4(const Plan& plan) {
 
     constexpr double o = 204;
     s.Heading(o, QStringLiteral("O. OŚWIADCZENIE I PODPIS PODATNIKA"));
-    s.Add(page::Memo(0, o + 5, BandW, 8,
-                     QStringLiteral(
-                         "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
-                         "za podanie danych niezgodnych z rzeczywistością."))
-              .Named(s.NextM())
-              .Font(7)
-              .Shade());
+    s.GreyMemo(
+        0, o + 5, BandW, 8,
+        QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
+                       "za podanie danych niezgodnych z rzeczywistością."),
+        7);
     const int sign = plan.Counts.back().first + 1;
     s.Add(page::Box(0, o + 13, BandW, 12, Numbered(sign, "Podpis podatnika")).Named(Utf8(plan.SignName)));
 

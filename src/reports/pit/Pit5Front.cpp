@@ -55,8 +55,7 @@ void Draw(Writer& s, std::span<const Place> lines) {
             break;
         case Line::Amount:
         case Line::Whole:
-            s.Grey(0, l.Top, AmountX, l.Height, text);
-            s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), l.Kind == Line::Whole);
+            s.AmountRow(l.Top, l.Height, text, l.Pole, AmountX, l.Kind == Line::Whole);
             break;
         case Line::Headed:
             s.Add(page::Head(0, l.Top, AmountX, headH, Utf8(l.Head), 8).Named(s.NextL()));
@@ -102,7 +101,7 @@ PageDescription Page1(const char* version, double footerTop) {
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 5, 10.5, 65, Comb));
     s.GreyBox(80, 5, 60, 11.5, QStringLiteral("2. Nr dokumentu"));
     s.GreyBox(140, 5, BandW - 140, 11.5, QStringLiteral("3. Status"));
-    s.Add(page::Label(0, 18.5, 28, 10, QStringLiteral("PIT-5")).Named(s.NextL()).Font(20, true).Shade());
+    s.Title(0, 18.5, 28, 10, QStringLiteral("PIT-5"), 20);
     s.Add(page::Label(30, 18.5, BandW - 30, 5,
                       QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
               .Font(11, true));
@@ -112,47 +111,35 @@ PageDescription Page1(const char* version, double footerTop) {
     s.Box(46, 30, 46, 12, QStringLiteral("4. Miesiąc - rok"));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 51, 36.5, 12, Comb));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 66, 36.5, 22, Comb));
-    s.Add(
-        page::Memo(
-            0, 45, BandW, 31,
-            QStringLiteral(
-                "Podstawa prawna: Art. 44 ust. 1 i 3 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o podatku "
-                "dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
-                "\"ustawą\".\n"
-                "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej lub z "
-                "najmu, podnajmu, dzierżawy, poddzierżawy i innych umów o podobnym charakterze, opodatkowane "
-                "według skali.\n"
-                "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
-                "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."))
-            .Named(s.NextM())
-            .Font(8)
-            .Wrapped()
-            .Shade());
+    s.GreyMemo(
+         0, 45, BandW, 31,
+         QStringLiteral(
+             "Podstawa prawna: Art. 44 ust. 1 i 3 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o podatku "
+             "dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
+             "\"ustawą\".\n"
+             "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej lub z "
+             "najmu, podnajmu, dzierżawy, poddzierżawy i innych umów o podobnym charakterze, opodatkowane "
+             "według skali.\n"
+             "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+             "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."),
+         8)
+        .Wrapped();
 
     // Parts A and B: the heads, and the text boxes row by row.
-    struct Named {
-        const char* Name;
-        int Pole;
-        double X, Y, W;
-        const char* Caption;
-        TAlignment Align;
-    };
-    constexpr TAlignment left = TAlignment::taLeftJustify, centre = TAlignment::taCenter;
-    static const Named texts[] = {
-        {"FUrzad", 5, 0, 85.5, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja", left},
-        {"FNazwisko", 6, 0, 111, BandW, "6. Nazwisko", left},
-        {"FImie", 7, 0, 119.5, 135, "7. Pierwsze imię", left},
-        {"FKraj", 9, 0, 136.5, 48, "9. Kraj", left},
-        {"FWojew", 10, 48, 136.5, 81, "10. Województwo", left},
-        {"FPowiat", 11, 129, 136.5, BandW - 129, "11. Powiat", left},
-        {"FGmina", 12, 0, 145, 57, "12. Gmina", left},
-        {"FUlica", 13, 57, 145, 91, "13. Ulica", left},
-        {"FPosesja", 14, 148, 145, 20, "14. Nr domu", centre},
-        {"FLokal", 15, 168, 145, BandW - 168, "15. Nr lokalu", centre},
-        {"FMiasto", 16, 0, 153.5, 87, "16. Miejscowość", left},
-        {"FKodPoczt", 17, 87, 153.5, 30, "17. Kod pocztowy", centre},
-        {"FPoczta", 18, 117, 153.5, BandW - 117, "18. Poczta", left},
-    };
+    static const Entry row0[] = {
+        {"FUrzad", "P5", 0, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja"}};
+    static const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, "6. Nazwisko"}};
+    static const Entry row2[] = {{"FImie", "P7", 0, 135, "7. Pierwsze imię"}};
+    static const Entry row3[] = {{"FKraj", "P9", 0, 48, "9. Kraj"},
+                                 {"FWojew", "P10", 48, 81, "10. Województwo"},
+                                 {"FPowiat", "P11", 129, BandW - 129, "11. Powiat"}};
+    static const Entry row4[] = {{"FGmina", "P12", 0, 57, "12. Gmina"},
+                                 {"FUlica", "P13", 57, 91, "13. Ulica"},
+                                 {"FPosesja", "P14", 148, 20, "14. Nr domu", true},
+                                 {"FLokal", "P15", 168, BandW - 168, "15. Nr lokalu", true}};
+    static const Entry row5[] = {{"FMiasto", "P16", 0, 87, "16. Miejscowość"},
+                                 {"FKodPoczt", "P17", 87, 30, "17. Kod pocztowy", true},
+                                 {"FPoczta", "P18", 117, BandW - 117, "18. Poczta"}};
     static const std::pair<double, const char*> sections[] = {
         {78.5, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
         {98, "B. DANE PODATNIKA"},
@@ -161,8 +148,12 @@ PageDescription Page1(const char* version, double footerTop) {
     };
     for (const auto& [y, text] : sections)
         s.Heading(y, Utf8(text));
-    for (const Named& t : texts)
-        s.Add(page::Text(Utf8(t.Name), Member(t.Pole), t.X, t.Y, t.W, Row, Utf8(t.Caption)).Aligned(t.Align));
+    s.Boxes(85.5, Row, row0);
+    s.Boxes(111, Row, row1);
+    s.Boxes(119.5, Row, row2);
+    s.Boxes(136.5, Row, row3);
+    s.Boxes(145, Row, row4);
+    s.Boxes(153.5, Row, row5);
     s.Box(135, 119.5, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
     s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), 140, 123, 48, Comb));
 
@@ -184,11 +175,7 @@ PageDescription Page1(const char* version, double footerTop) {
     };
     for (int r = 0; r < 3; ++r) {
         const double y = 186 + r * Row;
-        s.Add(page::Label(0, y, edges[1] - 0.8, Row, Utf8(sources[r]))
-                  .Named(s.NextL())
-                  .Font(7)
-                  .Shade()
-                  .Wrapped());
+        s.Grey(0, y, edges[1] - 0.8, Row, Utf8(sources[r]), 7);
         for (int i = 0; i < 4; ++i) {
             const int pole = 19 + 4 * r + i;
             s.Amount(pole, edges[i + 1], y, edges[i + 2] - edges[i + 1], Row, Numbered(pole), false);

@@ -19,15 +19,10 @@ constexpr double Comb = 4.5; // the height of a row of cells
 constexpr double FooterLeft = BandW - 38.1;
 
 PageDescription NewPage(int pageNo, double bandHeight, double footerLeft, double footerTop) {
-    PageDescription p;
-    p.Title = QStringLiteral("PIT-5L");
-    p.Margins = {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10};
-    p.BandWidth = BandW;
-    p.BandHeight = bandHeight;
-    p.Duplex = true;
-    p.Footer = FooterDescription{
-        TFormularz::fmPit5L, pageNo, QStringLiteral("3"), {footerLeft, footerTop, 38.1, 6.1}};
-    return p;
+    return sheet::NewPage(
+        QStringLiteral("PIT-5L"), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW, bandHeight, true,
+        FooterDescription{
+            TFormularz::fmPit5L, pageNo, QStringLiteral("3"), {footerLeft, footerTop, 38.1, 6.1}});
 }
 
 // ---- page 1: the header, parts A to D ----
@@ -39,7 +34,7 @@ PageDescription Page1() {
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 11.5, 65, Comb));
     s.GreyBox(80, 5, 60, 12, QStringLiteral("2. Nr dokumentu"));
     s.GreyBox(140, 5, BandW - 140, 12, QStringLiteral("3. Status"));
-    s.Add(page::Label(0, 18.5, 30, 10, QStringLiteral("PIT-5L")).Named(s.NextL()).Font(20, true).Shade());
+    s.Title(0, 18.5, 30, 10, QStringLiteral("PIT-5L"), 20);
     s.Add(page::Label(32, 18.5, BandW - 32, 5, QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ"))
               .Font(11, true));
     s.Add(page::Label(32, 23.5, BandW - 32, 5, QStringLiteral("NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
@@ -47,45 +42,33 @@ PageDescription Page1() {
     s.Box(40, 30, 50, 12.5, QStringLiteral("4. Miesiąc - rok"));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 46.5, 37, 12, Comb));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 61.5, 37, 22, Comb));
-    s.Add(page::Memo(
-              0, 45, BandW, 32,
-              QStringLiteral(
-                  "Podstawa prawna: Art. 44 ust. 1, 3 i 6 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o "
-                  "podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), "
-                  "zwanej dalej \"ustawą\".\n"
-                  "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej, "
-                  "opodatkowane według stawki 19%, o której mowa w art. 30c ustawy.\n"
-                  "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
-                  "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."))
-              .Named(s.NextM())
-              .Font(8)
-              .Wrapped()
-              .Shade());
+    s.GreyMemo(0, 45, BandW, 32,
+               QStringLiteral(
+                   "Podstawa prawna: Art. 44 ust. 1, 3 i 6 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o "
+                   "podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), "
+                   "zwanej dalej \"ustawą\".\n"
+                   "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej, "
+                   "opodatkowane według stawki 19%, o której mowa w art. 30c ustawy.\n"
+                   "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+                   "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."),
+               8)
+        .Wrapped();
 
     // Parts A and B: the heads, and the text boxes row by row.
-    struct Named {
-        const char* Name;
-        int Pole;
-        double X, Y, W;
-        const char* Caption;
-        TAlignment Align;
-    };
-    constexpr TAlignment left = TAlignment::taLeftJustify, centre = TAlignment::taCenter;
-    static const Named texts[] = {
-        {"FUrzad", 5, 0, 85, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja", left},
-        {"FNazwisko", 6, 0, 110.5, BandW, "6. Nazwisko", left},
-        {"FImie", 7, 0, 119, 135, "7. Pierwsze imię", left},
-        {"FKraj", 9, 0, 135.5, 46, "9. Kraj", left},
-        {"FWojew", 10, 46, 135.5, 81, "10. Województwo", left},
-        {"FPowiat", 11, 127, 135.5, BandW - 127, "11. Powiat", left},
-        {"FGmina", 12, 0, 144, 55, "12. Gmina", left},
-        {"FUlica", 13, 55, 144, 94, "13. Ulica", left},
-        {"FPosesja", 14, 149, 144, 20, "14. Nr domu", centre},
-        {"FLokal", 15, 169, 144, BandW - 169, "15. Nr lokalu", centre},
-        {"FMiasto", 16, 0, 152.5, 85, "16. Miejscowość", left},
-        {"FKodPoczt", 17, 85, 152.5, 31, "17. Kod pocztowy", centre},
-        {"FPoczta", 18, 116, 152.5, BandW - 116, "18. Poczta", left},
-    };
+    static const Entry row0[] = {
+        {"FUrzad", "P5", 0, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja"}};
+    static const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, "6. Nazwisko"}};
+    static const Entry row2[] = {{"FImie", "P7", 0, 135, "7. Pierwsze imię"}};
+    static const Entry row3[] = {{"FKraj", "P9", 0, 46, "9. Kraj"},
+                                 {"FWojew", "P10", 46, 81, "10. Województwo"},
+                                 {"FPowiat", "P11", 127, BandW - 127, "11. Powiat"}};
+    static const Entry row4[] = {{"FGmina", "P12", 0, 55, "12. Gmina"},
+                                 {"FUlica", "P13", 55, 94, "13. Ulica"},
+                                 {"FPosesja", "P14", 149, 20, "14. Nr domu", true},
+                                 {"FLokal", "P15", 169, BandW - 169, "15. Nr lokalu", true}};
+    static const Entry row5[] = {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
+                                 {"FKodPoczt", "P17", 85, 31, "17. Kod pocztowy", true},
+                                 {"FPoczta", "P18", 116, BandW - 116, "18. Poczta"}};
     static const std::pair<double, const char*> sections[] = {
         {79, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
         {97, "B. DANE PODATNIKA"},
@@ -94,8 +77,12 @@ PageDescription Page1() {
     };
     for (const auto& [y, text] : sections)
         s.Heading(y, Utf8(text));
-    for (const Named& t : texts)
-        s.Add(page::Text(Utf8(t.Name), Member(t.Pole), t.X, t.Y, t.W, Row, Utf8(t.Caption)).Aligned(t.Align));
+    s.Boxes(85, Row, row0);
+    s.Boxes(110.5, Row, row1);
+    s.Boxes(119, Row, row2);
+    s.Boxes(135.5, Row, row3);
+    s.Boxes(144, Row, row4);
+    s.Boxes(152.5, Row, row5);
     s.Box(135, 119, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
     s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), 141.5, 122, 48, Comb));
 
@@ -110,11 +97,7 @@ PageDescription Page1() {
         s.ColumnHead(edges[i], 172, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
         s.ColumnHead(edges[i], 180.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
     }
-    s.Add(page::Label(0, 185, edges[1], Row, QStringLiteral("Pozarolnicza działalność gospodarcza"))
-              .Named(s.NextL())
-              .Font(8)
-              .Shade()
-              .Wrapped());
+    s.Grey(0, 185, edges[1], Row, QStringLiteral("Pozarolnicza działalność gospodarcza"), 8);
     for (int i = 0; i < 4; ++i)
         s.Amount(19 + i, edges[i + 1], 185, edges[i + 2] - edges[i + 1], Row, Numbered(19 + i), false);
 
@@ -219,13 +202,11 @@ PageDescription Page3() {
 
     constexpr double j = 137;
     s.Heading(j, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"));
-    s.Add(page::Memo(0, j + 5, BandW, 8,
-                     QStringLiteral(
-                         "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
-                         "za podanie danych niezgodnych z rzeczywistością."))
-              .Named(s.NextM())
-              .Font(7)
-              .Shade());
+    s.GreyMemo(
+        0, j + 5, BandW, 8,
+        QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
+                       "za podanie danych niezgodnych z rzeczywistością."),
+        7);
     s.Box(0, j + 13, BandW, 14, QStringLiteral("82. Podpis podatnika"));
 
     constexpr double k = 167;

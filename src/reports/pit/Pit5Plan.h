@@ -19,6 +19,7 @@ constexpr double AmountX = 140;             // the amount of a single-amount row
 constexpr double AmountW = BandW - AmountX; //
 constexpr double No = 8;                    // the row number column of part K
 
+using sheet::Entry;
 using sheet::Field;
 using sheet::Member;
 using sheet::Numbered;
@@ -29,14 +30,12 @@ inline const QString Narastajaco = QStringLiteral("Kwoty należy podawać narast
 
 inline PageDescription NewPage(int pageNo, const char* version, double bandHeight, double footerLeft,
                                double footerTop) {
-    PageDescription p;
-    p.Title = QStringLiteral("PIT-5");
-    p.Margins = {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10};
-    p.BandWidth = BandW;
-    p.BandHeight = bandHeight;
-    p.Footer = FooterDescription{
-        TFormularz::fmPit5, pageNo, Utf8(version), {footerLeft, footerTop, 38.1, pageNo == 2 ? 5.82 : 6.09}};
-    return p;
+    return sheet::NewPage(QStringLiteral("PIT-5"), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW, bandHeight,
+                          false,
+                          FooterDescription{TFormularz::fmPit5,
+                                            pageNo,
+                                            Utf8(version),
+                                            {footerLeft, footerTop, 38.1, pageNo == 2 ? 5.82 : 6.09}});
 }
 
 // The caption font of the numbered boxes whose number `size` gives (0: left as it is).

@@ -36,9 +36,9 @@ PageDescription Page1() {
               .Named(s.NextB()));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(13) - 2, G.CombTop(14.5), 70, Comb)
               .Converted(Conversion::Upper));
-    s.Add(page::Box(80, 3, 55, 12, QStringLiteral("2. Nr dokumentu")).Named(s.NextB()).Shade());
-    s.Add(page::Box(135, 3, BandW - 135, 12, QStringLiteral("3. Status")).Named(s.NextB()).Shade());
-    s.Add(page::Label(0, 18, 30, 10, QStringLiteral("PIT-8A")).Named(s.NextL()).Font(20, true).Shade());
+    s.GreyBox(80, 3, 55, 12, QStringLiteral("2. Nr dokumentu"));
+    s.GreyBox(135, 3, BandW - 135, 12, QStringLiteral("3. Status"));
+    s.Title(0, 18, 30, 10, QStringLiteral("PIT-8A"), 20);
     s.Add(page::Label(32, 18, BandW - 32, 5, QStringLiteral("DEKLARACJA O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM"))
               .Font(11, true));
     s.Note(32, 23.5, BandW - 32, 4,
@@ -50,29 +50,25 @@ PageDescription Page1() {
     s.Add(page::Box(68, 44, 32, 12, QStringLiteral("5. Rok")).Named(s.NextB()));
     s.Add(
         page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), G.X(84) - 2, G.CombTop(57), 22, Comb));
-    s.Add(page::Memo(
-              0, 58, BandW, 27,
-              QStringLiteral(
-                  "Podstawa prawna: Art. 42 ust. 1a ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
-                  "osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
-                  "\"ustawą\".\n"
-                  "Składający: Płatnicy zryczałtowanego podatku dochodowego od osób fizycznych.\n"
-                  "Termin składania: Do 20 dnia miesiąca następującego po miesiącu, w którym pobrano "
-                  "podatek.\n"
-                  "Miejsce składania: Urząd skarbowy według siedziby lub miejsca zamieszkania płatnika."))
-              .Named(s.NextM())
-              .Font(8)
-              .Wrapped()
-              .Shade());
+    s.GreyMemo(0, 58, BandW, 27,
+               QStringLiteral(
+                   "Podstawa prawna: Art. 42 ust. 1a ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
+                   "osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
+                   "\"ustawą\".\n"
+                   "Składający: Płatnicy zryczałtowanego podatku dochodowego od osób fizycznych.\n"
+                   "Termin składania: Do 20 dnia miesiąca następującego po miesiącu, w którym pobrano "
+                   "podatek.\n"
+                   "Miejsce składania: Urząd skarbowy według siedziby lub miejsca zamieszkania płatnika."),
+               8)
+        .Wrapped();
     s.Heading(88, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(107), BandW, Row,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
     s.Heading(108, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"), 5, 9, 0, HeadW);
-    s.Add(page::Box(0, 114, BandW, 19, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)")));
+    s.Box(0, 114, BandW, 19, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)"));
     s.Check(G, "P7_1", 58, 134, "1. płatnik niebędący osobą fizyczną", 70);
     s.Check(G, "P7_2", 146, 134, "2. osoba fizyczna", 35);
-    s.Add(page::Box(0, 133, BandW, 18,
-                    QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia")));
+    s.Box(0, 133, BandW, 18, QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"));
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 136.5, 178.1, 11.4));
     s.Heading(152, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
     s.Address(G, {9, true, {166, 174.5, 183}, {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129}, true});
@@ -129,7 +125,7 @@ const double BaseRight = G.Right(144), RateRight = G.Right(155) + 5, TaxRight = 
 PageDescription Page2() {
     PageDescription p = NewPage(QStringLiteral("PIT-8A"), 10);
     Writer s = PitWriter(p, BandW);
-    s.Add(page::Label(0, 3, 60, 5, QStringLiteral("PIT-8A")).Named(s.NextL()).Font(11, true).Shade());
+    s.Title(0, 3, 60, 5, QStringLiteral("PIT-8A"), 11);
     s.Heading(23, QStringLiteral("C. OBLICZENIE ZRYCZAŁTOWANEGO PODATKU"), 5, 9, 0, HeadW);
     const double headTop = 29, headH = G.Top(48) - headTop;
     s.ColumnHead(0, headTop, RowTextW, headH, QStringLiteral("Źródła przychodów"));

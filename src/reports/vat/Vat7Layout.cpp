@@ -102,8 +102,7 @@ void Row(Writer& w, const Columns& c, double entry, const QString& text, int bas
 // A row of one amount in the last column, its text over the rest.
 void Single(Writer& w, const Columns& c, double entry, const QString& text, int pole) {
     const double y = w.Y, h = w.Down(entry + Below);
-    RowText(w, 0, y, c.TaxX, h, text);
-    AmountBox(w, pole, c.TaxX, y, c.TaxW(), h);
+    w.AmountRow(y, h, text, pole, c.TaxX, true, 60);
 }
 
 // The rows of page 1 above part C, given by their entry lines; the two editions differ in
@@ -145,46 +144,35 @@ constexpr HeaderGrid Header8{
     {96.5, 105, 113.5},
 };
 
-// The boxes of the address, row by row.
-struct AddressBox {
-    const char* Name;
-    const char* Member;
-    int Row;
-    double X, W;
-    const char* Caption;
-    bool Centred;
-};
-
-constexpr AddressBox Address[] = {
-    {"FKraj", "P10", 0, 0, 45, "10. Kraj", false},
-    {"FWojew", "P11", 0, 45, 80, "11. Województwo", false},
-    {"FPowiat", "P12", 0, 125, 65, "12. Powiat", false},
-    {"FGmina", "P13", 1, 0, 55, "13. Gmina", false},
-    {"FUlica", "P14", 1, 55, 95, "14. Ulica", false},
-    {"FPosesja", "P15", 1, 150, 20, "15. Nr domu", true},
-    {"FLokal", "P16", 1, 170, 20, "16. Nr lokalu", true},
-    {"FMiasto", "P17", 2, 0, 85, "17. Miejscowość", false},
-    {"FKodPoczt", "P18", 2, 85, 30, "18. Kod pocztowy", true},
-    {"FPoczta", "P19", 2, 115, 75, "19. Poczta", false},
-};
+// The address: three rows of boxes, each reaching down to Below under its entry line.
+const Entry Address1[] = {{"FKraj", "P10", 0, 45, "10. Kraj"},
+                          {"FWojew", "P11", 45, 80, "11. Województwo"},
+                          {"FPowiat", "P12", 125, 65, "12. Powiat"}};
+const Entry Address2[] = {{"FGmina", "P13", 0, 55, "13. Gmina"},
+                          {"FUlica", "P14", 55, 95, "14. Ulica"},
+                          {"FPosesja", "P15", 150, 20, "15. Nr domu", true},
+                          {"FLokal", "P16", 170, 20, "16. Nr lokalu", true}};
+const Entry Address3[] = {{"FMiasto", "P17", 0, 85, "17. Miejscowość"},
+                          {"FKodPoczt", "P18", 85, 30, "18. Kod pocztowy", true},
+                          {"FPoczta", "P19", 115, 75, "19. Poczta"}};
 
 // The header, part A and part B of page 1.
 void Header(Writer& w, const HeaderGrid& g) {
     const double top = g.Nip.Y + Below;
-    w.Add(page::Box(0, 0, 95, top, QStringLiteral("1. Numer Identyfikacji Podatkowej podatnika")));
+    w.Box(0, 0, 95, top, QStringLiteral("1. Numer Identyfikacji Podatkowej podatnika"));
     w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), g.Nip.X - 2, g.Nip.Y - 1.5, 59, 4.5));
-    w.Add(page::Box(95, 0, 50, top, QStringLiteral("2. Nr dokumentu")).Named(w.NextB()).Shade());
-    w.Add(page::Box(145, 0, 45, top, QStringLiteral("3. Status")).Named(w.NextB()).Shade());
+    w.GreyBox(95, 0, 50, top, QStringLiteral("2. Nr dokumentu"));
+    w.GreyBox(145, 0, 45, top, QStringLiteral("3. Status"));
 
     w.Add(page::Label(0, top + 1, 28, 9, QStringLiteral("VAT-7")).Font(18, true));
     w.Add(page::Label(30, top + 1, 160, 6, QStringLiteral("DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"))
               .Font(11, true));
     // The month's and the year's cells a little above the form's entry, in their boxes.
     const double period = g.Month.Y - 5.5;
-    w.Add(page::Box(g.Month.X - 6, period, 22, 11, QStringLiteral("4. Miesiąc")));
+    w.Box(g.Month.X - 6, period, 22, 11, QStringLiteral("4. Miesiąc"));
     w.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), g.Month.X - 2, g.Month.Y - 1, 11,
                            5));
-    w.Add(page::Box(g.Year.X - 5, period, 30, 11, QStringLiteral("5. Rok")));
+    w.Box(g.Year.X - 5, period, 30, 11, QStringLiteral("5. Rok"));
     w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), g.Year.X - 2, g.Year.Y - 1, 22, 5));
     w.Add(page::MemoBox(g.Basis.Left, g.Basis.Top, g.Basis.Width, g.Basis.Height,
                         Broken(vat7texts::PodstawaPrawna(), g.BasisChars))
@@ -197,10 +185,7 @@ void Header(Writer& w, const HeaderGrid& g) {
     const double purposeX = g.Purpose[0].X - 8, office = w.Y, officeH = w.Down(g.Office + Below);
     w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, office, purposeX, officeH,
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
-    w.Add(
-        page::Box(purposeX, office, BandW - purposeX, officeH, QStringLiteral("7. Cel złożenia formularza:"))
-            .Named(w.NextB())
-            .Shade());
+    w.GreyBox(purposeX, office, BandW - purposeX, officeH, QStringLiteral("7. Cel złożenia formularza:"));
     w.Checks(g.Purpose, 7, BandW);
 
     w.Section(QStringLiteral("B. DANE PODATNIKA"));
@@ -212,9 +197,7 @@ void Header(Writer& w, const HeaderGrid& g) {
     w.Y += 4;
     w.Section(QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
     const double kind = w.Y;
-    w.Add(page::Box(0, kind, BandW, w.Down(g.Name - 3.5), QStringLiteral("8. Rodzaj podatnika:"))
-              .Named(w.NextB())
-              .Shade());
+    w.GreyBox(0, kind, BandW, w.Down(g.Name - 3.5), QStringLiteral("8. Rodzaj podatnika:"));
     w.Checks(g.Kind, 8, BandW);
     const double name = w.Y;
     w.Add(page::Text(QStringLiteral("FNazwa"), QStringLiteral("P9"), 0, name, BandW, w.Down(g.Name + Below),
@@ -222,13 +205,9 @@ void Header(Writer& w, const HeaderGrid& g) {
               .CaptionFont(6)); // a low row: the smaller caption keeps clear of the name
 
     w.Section(QStringLiteral("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
-    for (int row = 0; row < 3; ++row) {
-        const double y = w.Y, h = w.Down(g.Address[row] + Below);
-        for (const AddressBox& a : Address)
-            if (a.Row == row)
-                w.Add(page::Text(Utf8(a.Name), Utf8(a.Member), a.X, y, a.W, h, Utf8(a.Caption)))
-                    .Aligned(a.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
-    }
+    w.Row(g.Address[0], Address1);
+    w.Row(g.Address[1], Address2);
+    w.Row(g.Address[2], Address3);
 }
 
 // A row of part C: the line of its entry, its text, the base and the tax positions.
@@ -256,8 +235,8 @@ void Sales(Writer& w, std::span<const SalesRow> rows, double below, const std::o
         Row(w, c, r.Entry, r.Text, r.Base, r.Tax, below);
     if (!totals)
         return;
-    w.Add(page::Label(0, w.Y, c.TextW(), 5, QStringLiteral("Razem")).Named(w.NextL()).Font(9, true).Shade());
-    w.Add(page::Memo(0, w.Y + 5, c.TextW(), 12, totals->Sums).Named(w.NextM()).Font(7).Shade());
+    w.Title(0, w.Y, c.TextW(), 5, QStringLiteral("Razem"), 9);
+    w.GreyMemo(0, w.Y + 5, c.TextW(), 12, totals->Sums, 7);
     AmountBox(w, totals->Base, c.BaseX, w.Y, c.BaseW(), 17);
     AmountBox(w, totals->Tax, c.TaxX, w.Y, c.TaxW(), 17);
     w.Y += 17;
@@ -266,12 +245,9 @@ void Sales(Writer& w, std::span<const SalesRow> rows, double below, const std::o
 PageDescription Page1(const QString& title, const HeaderGrid& grid, std::span<const SalesRow> rows,
                       double below, const std::optional<Totals>& totals, const QString& version,
                       double footerTop) {
-    PageDescription p;
-    p.Title = title;
-    p.Margins = {5, 10, 10, 10};
-    p.BandWidth = BandW;
-    p.BandHeight = 290;
-    p.Footer = FooterDescription{TFormularz::fmVat7, 1, version, {151.9, footerTop, 38.1, 6.1}};
+    PageDescription p =
+        NewPage(title, {5, 10, 10, 10}, BandW, 290, false,
+                FooterDescription{TFormularz::fmVat7, 1, version, {151.9, footerTop, 38.1, 6.1}});
     Writer w{p};
     Header(w, grid);
     Sales(w, rows, below, totals);
@@ -374,18 +350,14 @@ void Closing(Writer& w, const ClosingGrid& g) {
     const int zwrot = g.Zwrot, imie = g.Imie;
     w.Section(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
     const double requests = w.Y, requestsH = w.Down(g.Requests[0].Y + 5);
-    w.Add(page::Box(0, requests, 95, requestsH, QStringLiteral("%1. Wniosek o zwrot podatku").arg(zwrot))
-              .Named(w.NextB())
-              .Shade());
-    w.Add(page::Box(95, requests, 95, requestsH,
-                    QStringLiteral("%1. Wniosek o przyspieszenie terminu zwrotu podatku").arg(zwrot + 1))
-              .Named(w.NextB())
-              .Shade());
+    w.GreyBox(0, requests, 95, requestsH, QStringLiteral("%1. Wniosek o zwrot podatku").arg(zwrot));
+    w.GreyBox(95, requests, 95, requestsH,
+              QStringLiteral("%1. Wniosek o przyspieszenie terminu zwrotu podatku").arg(zwrot + 1));
     w.Checks(std::span(g.Requests).first(2), 8, 95);
     w.Checks(std::span(g.Requests).last(2), 8, BandW);
 
     w.Section(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"), 4.5);
-    w.Add(page::Memo(0, w.Y, BandW, 3.5, vat7texts::Oswiadczenie()).Named(w.NextM()).Font(7).Shade());
+    w.GreyMemo(0, w.Y, BandW, 3.5, vat7texts::Oswiadczenie(), 7);
     w.Y += 3.5;
     const auto field = [](int pole) { return QStringLiteral("F%1").arg(pole); };
     const auto member = [](int pole) { return QStringLiteral("P%1").arg(pole); };
@@ -400,41 +372,29 @@ void Closing(Writer& w, const ClosingGrid& g) {
     const double dateX = g.DateX - 2, dateBoxX = 58, signX = 120;
     w.Add(page::Text(field(imie + 3), member(imie + 3), 0, phone, dateBoxX, phoneH,
                      QStringLiteral("%1. Telefon kontaktowy").arg(imie + 3)));
-    w.Add(page::Box(dateBoxX, phone, signX - dateBoxX, phoneH,
-                    QStringLiteral("%1. Data wypełnienia (dzień-miesiąc-rok)").arg(imie + 4)));
+    w.Box(dateBoxX, phone, signX - dateBoxX, phoneH,
+          QStringLiteral("%1. Data wypełnienia (dzień-miesiąc-rok)").arg(imie + 4));
     w.Add(page::DateCells(field(imie + 4), member(imie + 4), dateX, g.Phone - 0.5, 42, 5));
-    w.Add(
-        page::Box(signX, phone, BandW - signX, phoneH,
-                  QStringLiteral("%1. Podpis podatnika lub osoby reprezentującej podatnika").arg(imie + 2)));
+    w.Box(signX, phone, BandW - signX, phoneH,
+          QStringLiteral("%1. Podpis podatnika lub osoby reprezentującej podatnika").arg(imie + 2));
 
     w.Section(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"), 4.5);
     const int office = imie + 5;
     const double remarks = w.Y;
-    w.Add(page::Box(0, remarks, BandW, w.Down(OfficeEnd - 6.5),
-                    QStringLiteral("%1. Uwagi urzędu skarbowego").arg(office))
-              .Named(w.NextB())
-              .Shade());
+    w.GreyBox(0, remarks, BandW, w.Down(OfficeEnd - 6.5),
+              QStringLiteral("%1. Uwagi urzędu skarbowego").arg(office));
     const double receipt = w.Y, receiptH = w.Down(OfficeEnd);
-    w.Add(page::Box(0, receipt, 95, receiptH,
-                    QStringLiteral("%1. Identyfikator przyjmującego formularz").arg(office + 1))
-              .Named(w.NextB())
-              .Shade());
-    w.Add(page::Box(95, receipt, 95, receiptH,
-                    QStringLiteral("%1. Podpis przyjmującego formularz").arg(office + 2))
-              .Named(w.NextB())
-              .Shade());
+    w.GreyBox(0, receipt, 95, receiptH,
+              QStringLiteral("%1. Identyfikator przyjmującego formularz").arg(office + 1));
+    w.GreyBox(95, receipt, 95, receiptH,
+              QStringLiteral("%1. Podpis przyjmującego formularz").arg(office + 2));
     // Beside the footer.
     w.Add(page::Memo(40, OfficeEnd + 1, BandW - 40, 15, Pouczenie).Font(7));
 }
 
 PageDescription Page2Frame(const QString& version) {
-    PageDescription p;
-    p.Margins = {5, 5, 10, 10};
-    p.BandWidth = BandW;
-    p.BandHeight = 287.1;
-    p.Duplex = true;
-    p.Footer = FooterDescription{TFormularz::fmVat7, 2, version, {0, 277.5, 38.1, 6.1}};
-    return p;
+    return NewPage(QString(), {5, 5, 10, 10}, BandW, 287.1, true,
+                   FooterDescription{TFormularz::fmVat7, 2, version, {0, 277.5, 38.1, 6.1}});
 }
 
 // Row i of part C of edition 9.

@@ -97,10 +97,9 @@ const PageDescription& VatR_7Page1() {
                                "5. Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"}});
         p.Find(QStringLiteral("FUrzad"))->CaptionFont(6); // a low row: clear of the office's name
         const double six = w.Y;
-        w.Add(page::Box(
-            0, six, BandW, w.Down(126),
-            Utf8("6. Organ podatkowy obcego państwa, w którym podatnik jest zarejestrowany na potrzeby "
-                 "podatku od wartości dodanej, wraz z adresem")));
+        w.Box(0, six, BandW, w.Down(126),
+              Utf8("6. Organ podatkowy obcego państwa, w którym podatnik jest zarejestrowany na potrzeby "
+                   "podatku od wartości dodanej, wraz z adresem"));
         w.Add(page::DataMemo(QStringLiteral("F6"), QStringLiteral("P6"), 11, Form.Y(110.5) - 1, 178, 20));
         w.ChoiceBox(Utf8("7. Zmiana właściwości urzędu skarbowego (poz. 7 i 8 wypełnia się tylko w przypadku "
                          "aktualizacji danych):"),
@@ -144,10 +143,9 @@ const PageDescription& VatR_7Page1() {
                             {"FEmail", "P26", 122, 68, "26. Adres e-mail"}});
         w.Section(Utf8("B.3. DANE DODATKOWE PODATNIKA BĘDĄCEGO OSOBĄ ZAGRANICZNĄ"), 4.5, 8);
         const double foreign = w.Y;
-        w.Add(
-            page::Box(0, foreign, BandW, w.Down(268),
-                      Utf8("27. Numer identyfikacyjny na potrzeby podatku od wartości dodanej nadany w innym "
-                           "państwie członkowskim, wraz z kodem kraju")));
+        w.Box(0, foreign, BandW, w.Down(268),
+              Utf8("27. Numer identyfikacyjny na potrzeby podatku od wartości dodanej nadany w innym "
+                   "państwie członkowskim, wraz z kodem kraju"));
         w.Add(page::DataLabel(QStringLiteral("F27"), QStringLiteral("P27"), 11, Form.Y(267.5) - 1, 178, 5.5));
         Foot(w, QStringLiteral("VAT-R(7)  1/2"));
         return p;
@@ -250,8 +248,7 @@ const PageDescription& VatR_7Page2() {
         w.Row(Form.Y(242), {{"F42", "P42", 0, 50, "42. Adres e-mail"}});
         DateBox(w, QStringLiteral("F43"), QStringLiteral("P43"), 50, last, 65, w.Y, 66.5, 242,
                 Utf8("43. Data wypełnienia (dzień - miesiąc - rok)"));
-        w.Add(page::Box(115, last, 75, w.Y - last,
-                        Utf8("44. Podpis podatnika lub osoby reprezentującej podatnika")));
+        w.Box(115, last, 75, w.Y - last, Utf8("44. Podpis podatnika lub osoby reprezentującej podatnika"));
 
         w.Section(Utf8("E. ADNOTACJE URZĘDU SKARBOWEGO"));
         const double office = w.Y;
@@ -329,9 +326,9 @@ const PageDescription& VatRUE_1Page1() {
              0, BandW)
             .Named(QStringLiteral("FTelefon"));
         const double seven = w.Y;
-        w.Add(page::Box(0, seven, BandW, w.Down(182),
-                        Utf8("7. Data zaprzestania wykonywania czynności wymienionych w poz. 6 "
-                             "(dzień - miesiąc - rok)")));
+        w.Box(0, seven, BandW, w.Down(182),
+              Utf8("7. Data zaprzestania wykonywania czynności wymienionych w poz. 6 "
+                   "(dzień - miesiąc - rok)"));
         w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), Form.X(114.5) - 2,
                               Form.Y(182.5) - 0.5, 42, 5));
         w.ChoiceBox(Utf8("8. Czy podatnik złożył kaucję w urzędzie skarbowym:"), 193,
@@ -434,8 +431,8 @@ const PageDescription& VatZ_4Page1() {
         const double signed_ = w.Y;
         DateBox(w, QStringLiteral("FDataDekl"), QStringLiteral("P26"), 0, signed_, 95, 221, 41, 220.5,
                 Utf8("26. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"));
-        w.Add(page::Box(95, signed_, 95, 221 - signed_,
-                        Utf8("27. Podpis podatnika lub osoby reprezentującej podatnika")));
+        w.Box(95, signed_, 95, 221 - signed_,
+              Utf8("27. Podpis podatnika lub osoby reprezentującej podatnika"));
         w.Y = 221;
         w.Section(Utf8("E. ADNOTACJE URZĘDU SKARBOWEGO"));
         const double office = w.Y;

@@ -88,8 +88,7 @@ void NipRow(Writer& w, double h, double nipX, double nipY) {
 
 // The squares of position 7 in their box from y to bottom, each square at the form's cross.
 void KindOfTaxpayer(Writer& w, double y, double bottom, double x1, double x2, double crossY) {
-    w.Add(
-        page::Box(0, y, BandW, bottom - y, QStringLiteral("7. Rodzaj podatnika:")).Named(w.NextB()).Shade());
+    w.GreyBox(0, y, BandW, bottom - y, QStringLiteral("7. Rodzaj podatnika:"));
     w.Check(QStringLiteral("P7_1"), x1, crossY, Utf8("1. podatnik niebędący osobą fizyczną"), 80, 8);
     w.Check(QStringLiteral("P7_2"), x2, crossY, Utf8("2. osoba fizyczna"), 30, 8);
 }
@@ -124,13 +123,8 @@ const Entry Address3[] = {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
                           {"FPoczta", "P18", 115, 74.97, "18. Poczta"}};
 
 PageDescription Sheet(TFormularz form, int pageNo) {
-    PageDescription p;
-    p.Margins = {5, 2, 10, 10};
-    p.BandWidth = BandW;
-    p.BandHeight = BandH;
-    p.Duplex = pageNo == 2;
-    p.Footer = CornerFooter(form, pageNo, QStringLiteral("1"), BandW, BandH - 6.2);
-    return p;
+    return NewPage(QString(), {5, 2, 10, 10}, BandW, BandH, pageNo == 2,
+                   CornerFooter(form, pageNo, QStringLiteral("1"), BandW, BandH - 6.2));
 }
 
 // The form's entries on the band: the sheet's millimetres less the band's place.
@@ -154,21 +148,15 @@ const PageDescription& VatUEPage1() {
         p.Title = QStringLiteral("VAT-UE");
         Writer w{p, BandW};
         NipRow(w, 17, X(22.5) - 1, Y(16.5) - 1);
-        w.Add(page::Label(0, 18, 40, 9, QStringLiteral("VAT-UE")).Named(w.NextL()).Font(18, true).Shade());
-        w.Add(page::Label(42, 18, BandW - 42, 5, Utf8("INFORMACJA PODSUMOWUJĄCA O DOKONANYCH"))
-                  .Named(w.NextL())
-                  .Font(10, true)
-                  .Shade());
-        w.Add(page::Label(42, 23, BandW - 42, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH I NABYCIACH TOWARÓW"))
-                  .Named(w.NextL())
-                  .Font(10, true)
-                  .Shade());
+        w.Title(0, 18, 40, 9, QStringLiteral("VAT-UE"), 18);
+        w.Title(42, 18, BandW - 42, 5, Utf8("INFORMACJA PODSUMOWUJĄCA O DOKONANYCH"), 10);
+        w.Title(42, 23, BandW - 42, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH I NABYCIACH TOWARÓW"), 10);
         // The quarter and the year, their cells at the form's entries.
         w.Add(page::Label(20, 35, 34, 5, Utf8("za kwartał i rok:")).Named(w.NextL()).Font(8).Shade());
-        w.Add(page::Box(56, 30, 22, 12, Utf8("4. Kwartał")));
+        w.Box(56, 30, 22, 12, Utf8("4. Kwartał"));
         w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, X(75.5) - 1.5, Y(42) - 1,
                            CodeCell, 5.5));
-        w.Add(page::Box(78, 30, 30, 12, QStringLiteral("5. Rok")));
+        w.Box(78, 30, 30, 12, QStringLiteral("5. Rok"));
         w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), X(92.5) - 1.5, Y(42) - 1, 22,
                               5.5));
         w.Grey(0, 43, BandW, 9,
@@ -228,11 +216,11 @@ const PageDescription& VatUEPage2() {
         w.Heading(e, Utf8("E. INFORMACJA O ZAŁĄCZNIKACH"));
         w.Grey(0, e + 5, BandW, 3.5, Utf8("Liczba dołączonych załączników:"), 7);
         const double counts = e + 8.5, countsEnd = Y(135) + 6;
-        w.Add(page::Box(0, counts, 95, countsEnd - counts, QStringLiteral("19. VAT-UE/A")));
+        w.Box(0, counts, 95, countsEnd - counts, QStringLiteral("19. VAT-UE/A"));
         w.Add(page::MonthCells(QStringLiteral("F19"), QStringLiteral("P19"), X(57) - 1, Y(135) - 0.5,
                                2 * CodeCell, 5.5)
                   .NoZero());
-        w.Add(page::Box(95, counts, BandW - 95, countsEnd - counts, QStringLiteral("20. VAT-UE/B")));
+        w.Box(95, counts, BandW - 95, countsEnd - counts, QStringLiteral("20. VAT-UE/B"));
         w.Add(page::MonthCells(QStringLiteral("F20"), QStringLiteral("P20"), X(149) - 1, Y(135) - 0.5,
                                2 * CodeCell, 5.5)
                   .NoZero());
@@ -254,8 +242,8 @@ const PageDescription& VatUEPage2() {
         const double phoneEnd = Y(164) + 4.5;
         w.Add(page::Text(QStringLiteral("F23"), QStringLiteral("P23"), 0, namesEnd, 55, phoneEnd - namesEnd,
                          QStringLiteral("23. Telefon kontaktowy")));
-        w.Add(page::Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd,
-                        Utf8("24. Data wypełnienia (dzień - miesiąc - rok)")));
+        w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd,
+              Utf8("24. Data wypełnienia (dzień - miesiąc - rok)"));
         w.Add(page::DateCells(QStringLiteral("F24"), QStringLiteral("P24"), X(68) - 0.5, Y(164) - 1.5, 42,
                               5.5));
         const double sign = phoneEnd + 12;
@@ -302,17 +290,14 @@ PageDescription SheetPage1(const SheetTexts& t) {
     // The rows' labels take the first names, as on the form's design.
     Rows(w, SheetFirst, 0, 20, 1, rows, SheetRowPitch);
     NipRow(w, 14, X(22.5) - 1, Y(13.5) - 1);
-    w.Add(page::Label(0, 15, 40, 9, Utf8(t.Symbol)).Named(w.NextL()).Font(16, true).Shade());
-    w.Add(page::Label(42, 15, BandW - 42, 5, Utf8("INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH"))
-              .Named(w.NextL())
-              .Font(10, true)
-              .Shade());
-    w.Add(page::Label(42, 20, BandW - 42, 5, Utf8(t.Title2)).Named(w.NextL()).Font(10, true).Shade());
+    w.Title(0, 15, 40, 9, Utf8(t.Symbol), 16);
+    w.Title(42, 15, BandW - 42, 5, Utf8("INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH"), 10);
+    w.Title(42, 20, BandW - 42, 5, Utf8(t.Title2), 10);
     // The period and the sheet's number, their cells at the form's entries.
-    w.Add(page::Box(70, 27, 24, 12, Utf8("4. Kwartał")));
+    w.Box(70, 27, 24, 12, Utf8("4. Kwartał"));
     w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, X(87.5) - 1.5, Y(39) - 1,
                        CodeCell, 5.5));
-    w.Add(page::Box(94, 27, 30, 12, QStringLiteral("5. Rok")));
+    w.Box(94, 27, 30, 12, QStringLiteral("5. Rok"));
     w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), X(105.5) - 1, Y(39) - 1, 22, 5.5));
     w.Add(page::Label(130, 33, 30, 4, Utf8("6. Numer załącznika")).Font(7));
     w.Add(page::MonthCells(QStringLiteral("FNrZal"), QStringLiteral("P6"), X(171.5) - 1, Y(39) - 1,
