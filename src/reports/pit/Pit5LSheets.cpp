@@ -1,6 +1,7 @@
 #include "Pit5LSheets.h"
 
 #include "Pit5Plan.h"
+#include "reports/EditionChanges.h"
 
 // The three pages on the grid of the paper form: every data box stands where the form has
 // its position, so that a value written along the box's bottom edge begins on the form's
@@ -217,19 +218,24 @@ PageDescription Page3() {
     return p;
 }
 
+// The captions edition 2 words differently from edition 3.
+constexpr CaptionChange Edition2Captions[] = {
+    {1, AtPosition(2), "2. Nr dokumentu", "2. Numer dokumentu"},
+    {2, AtPosition(27), "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)",
+     "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
+    {2, AtPosition(32), "Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)",
+     "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)"},
+};
+
 // Edition 2: the edition in the footer, page 2 in zloty and grosze with the wording of
 // its rounding.
-PageDescription Edition2(const PageDescription& page3) {
+PageDescription Edition2(const PageDescription& page3, int pageNo) {
     PageDescription p = page3;
     p.Footer->Version = QStringLiteral("2");
     for (PageComponent& c : p.Components)
         if (c.Kind == PartKind::CurrBox)
             c.Decimals();
-    ReplaceText(p, "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)",
-                "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)");
-    ReplaceText(p, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)",
-                "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)");
-    ReplaceText(p, "2. Nr dokumentu", "2. Numer dokumentu");
+    ChangeCaptions(p, pageNo, Edition2Captions);
     return p;
 }
 
@@ -256,15 +262,15 @@ const PageDescription& Pit5L_3Page3() {
     return page;
 }
 const PageDescription& Pit5L_2Page1() {
-    static const PageDescription page = Edition2(Pit5L_3Page1());
+    static const PageDescription page = Edition2(Pit5L_3Page1(), 1);
     return page;
 }
 const PageDescription& Pit5L_2Page2() {
-    static const PageDescription page = Edition2(Pit5L_3Page2());
+    static const PageDescription page = Edition2(Pit5L_3Page2(), 2);
     return page;
 }
 const PageDescription& Pit5L_2Page3() {
-    static const PageDescription page = Edition2(Pit5L_3Page3());
+    static const PageDescription page = Edition2(Pit5L_3Page3(), 3);
     return page;
 }
 const PageDescription& Pit5L_1Page1() {

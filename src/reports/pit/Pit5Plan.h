@@ -55,12 +55,6 @@ inline void CaptionFonts(PageDescription& p, int size, bool bold) {
         p, [size](int) { return size; }, bold);
 }
 
-inline void ReplaceText(PageDescription& p, const char* from, const char* to) {
-    for (PageComponent& c : p.Components)
-        if (c.Caption == Utf8(from))
-            c.Caption = Utf8(to);
-}
-
 // A PIT page's writer: its heads hold one line.
 inline Writer PitWriter(PageDescription& p, double bandW = BandW) {
     Writer s{p, bandW};

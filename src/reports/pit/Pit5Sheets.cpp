@@ -1,10 +1,20 @@
 #include "Pit5Sheets.h"
 
 #include "Pit5Plan.h"
+#include "reports/EditionChanges.h"
 
 using namespace pit5plan;
 
 namespace {
+
+// The captions edition 14 words differently from edition 15.
+constexpr CaptionChange Edition14Captions[] = {
+    {1, AtPosition(2), "2. Nr dokumentu", "2. Numer dokumentu"},
+    {2, AtPart("E.3."), "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1. DO E.2.",
+     "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"},
+    {3, AtPosition(53), "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)",
+     "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)"},
+};
 
 // Edition 14's differences from edition 15 on every page.
 PageDescription Edition14(const PageDescription& page15, int pageNo) {
@@ -13,11 +23,7 @@ PageDescription Edition14(const PageDescription& page15, int pageNo) {
     for (int pole : {52, 53, 54, 57, 58, 59, 60, 61, 62, 63})
         if (PageComponent* c = p.Find(Field(pole)); c && c->Kind == PartKind::CurrBox)
             c->Decimals();
-    ReplaceText(p, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)",
-                "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)");
-    ReplaceText(p, "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1. DO E.2.",
-                "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2");
-    ReplaceText(p, "2. Nr dokumentu", "2. Numer dokumentu");
+    ChangeCaptions(p, pageNo, Edition14Captions);
     if (pageNo == 1)
         p.Add(page::Label(0, 281, 30, 4, QStringLiteral("Min. Fin.")).Font(7));
     return p;
