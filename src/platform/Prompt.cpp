@@ -1,37 +1,31 @@
 #include "Prompt.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QtGlobal>
 #include <utility>
 
 namespace {
 Prompt* installed = nullptr;
 
-// The program's texts break lines with a bare carriage return; show those as line breaks.
-QString ShownText(QString text) {
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-}
+// What a process without an installed prompt does: it tells the error output.
+class UnattendedPrompt : public Prompt {
+public:
+    void Warning(const QString& text, const QString& caption) override {
+        qWarning("%s: %s", qUtf8Printable(caption), qUtf8Printable(text));
+    }
+    bool Confirm(const QString& text, const QString& caption) override {
+        qWarning("%s: %s (Nie)", qUtf8Printable(caption), qUtf8Printable(text));
+        return false;
+    }
+};
 } // namespace
 
 Prompt& Prompt::Current() {
-    static MessageBoxPrompt boxes;
-    return installed ? *installed : boxes;
+    static UnattendedPrompt unattended;
+    return installed ? *installed : unattended;
 }
 
 Prompt* Prompt::Install(Prompt* prompt) {
     return std::exchange(installed, prompt);
-}
-
-void MessageBoxPrompt::Warning(const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Warning, caption, ShownText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
-}
-
-bool MessageBoxPrompt::Confirm(const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Question, caption, ShownText(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    return box.exec() == QMessageBox::Yes;
 }
 
 void RecordingPrompt::Warning(const QString& text, const QString& caption) {

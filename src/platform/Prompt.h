@@ -1,7 +1,8 @@
 #pragma once
 
-// The one way the program shows a message box. Production code installs nothing and
-// gets real message boxes; tests install a recording prompt and assert the exact text.
+// The one way the program shows a message box. The program installs real message boxes
+// (platform/MessageBoxPrompt.h) at its start; tests install a recording prompt and assert
+// the exact text. Nothing here needs windows, so code without them can ask too.
 
 #include <QString>
 #include <deque>
@@ -15,18 +16,12 @@ public:
     // A message box with Yes and No buttons and the question icon; true on Yes.
     virtual bool Confirm(const QString& text, const QString& caption) = 0;
 
-    // The prompt in force: the installed one, or real message boxes.
+    // The prompt in force: the installed one; without one, the message goes to the error
+    // output and a question is answered No (no one is there to answer it).
     static Prompt& Current();
-    // Installs a prompt (not owned); nullptr restores real message boxes. Returns the
-    // prompt installed before (null: real message boxes).
+    // Installs a prompt (not owned); nullptr leaves none installed. Returns the prompt
+    // installed before (null: none).
     static Prompt* Install(Prompt* prompt);
-};
-
-// Real message boxes (Qt Widgets).
-class MessageBoxPrompt : public Prompt {
-public:
-    void Warning(const QString& text, const QString& caption) override;
-    bool Confirm(const QString& text, const QString& caption) override;
 };
 
 // Remembers every message instead of showing it; answers questions from a queue.

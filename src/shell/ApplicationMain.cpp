@@ -7,6 +7,7 @@
 #include "TMainForm.h"
 #include "TPodatnikFrm.h"
 #include "core/DataModule.h"
+#include "platform/MessageBoxPrompt.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -186,6 +187,8 @@ bool LoadQtTranslation() {
 
 int ApplicationMain(int argc, char** argv) {
     QApplication app(argc, argv);
+    MessageBoxPrompt boxes;
+    const ScopedPrompt shown(boxes);
     QApplication::setApplicationName(QStringLiteral("Ewidar"));
     QApplication::setOrganizationName(QStringLiteral("Varnok"));
     LoadQtTranslation();

@@ -5,6 +5,7 @@
 
 #include "ShellFixture.h"
 #include "platform/IniFile.h"
+#include "platform/MessageBoxPrompt.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
