@@ -1,3 +1,4 @@
+#include "Pit8ABand.h"
 #include "Pit8ASheets.h"
 #include "reports/SheetWriter.h"
 
@@ -5,25 +6,9 @@
 // the contributions, the PIT-R attachment, the person signing and the office's boxes.
 
 using namespace sheet;
+using namespace pit8aband;
 
 namespace {
-
-constexpr double BandW = 190;
-constexpr double Row = 8.5;
-constexpr double Comb = 4.5;
-constexpr double HeadW = 189.97; // the heads keep the width of the PIT-5 band
-
-// A page: A4, margins top 5, left and right 10 mm, the band 190 x 290 mm.
-PageDescription NewPage(const QString& title, double bottom) {
-    return sheet::NewPage(title, {5, bottom, 10, 10});
-}
-
-// A page's writer: its heads hold one line.
-Writer PitWriter(PageDescription& p, double bandW) {
-    Writer s{p, bandW};
-    s.HeadsWrap = false;
-    return s;
-}
 
 constexpr Grid G{};
 
