@@ -1,4 +1,5 @@
 #include "Pit8ASheets.h"
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 // PIT-11/8B, edition 12: page 1 the payer and the taxpayer, page 2 the income by source,
@@ -276,11 +277,9 @@ PageDescription Page2() {
 } // namespace
 
 const PageDescription& Pit11_1_12Page() {
-    static const PageDescription p = Page1();
-    return p;
+    return DescribedOnce<Page1>();
 }
 
 const PageDescription& Pit11_2_12Page() {
-    static const PageDescription p = Page2();
-    return p;
+    return DescribedOnce<Page2>();
 }
