@@ -1,5 +1,6 @@
 #include "Cit2Layout.h"
 
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 namespace {
@@ -42,7 +43,7 @@ const char* const Objasnienia =
 } // namespace
 
 const PageDescription& Cit2_16Page1() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = NewPage(QStringLiteral("CIT-2"), Page1Margins, BandW, 287, true);
         p.Footer = CornerFooter(TFormularz::fmCit2, 1, QStringLiteral("16"), BandW, 287 - 6.5);
         Writer s{p};
@@ -115,8 +116,7 @@ const PageDescription& Cit2_16Page1() {
                Utf8("Kwoty w poz. 19 do 48 wpisuje się w złotych i groszach, z wyjątkiem poz. 34 i 39 do 47, "
                     "które zaokrągla się do pełnych złotych."));
         return p;
-    }();
-    return page;
+    }>();
 }
 
 namespace {
@@ -161,7 +161,7 @@ constexpr CountBox Counts[] = {
 } // namespace
 
 const PageDescription& Cit2_16Page2() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = NewPage(QStringLiteral("CIT-2"), Page2Margins, BandW, 287, true);
         p.Footer = CornerFooter(TFormularz::fmCit2, 2, QStringLiteral("16"), BandW, 287 - 6.5);
         Writer s{p};
@@ -214,6 +214,5 @@ const PageDescription& Cit2_16Page2() {
         s.GreyBox(0, 261, BandW, 12, QStringLiteral("58. Uwagi urzędu skarbowego"));
         s.GreyBox(40, 273, BandW - 40, 7.5, QStringLiteral("59. Identyfikator przyjmującego formularz"));
         return p;
-    }();
-    return page;
+    }>();
 }

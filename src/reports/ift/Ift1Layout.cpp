@@ -1,5 +1,6 @@
 #include "Ift1Layout.h"
 
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 namespace {
@@ -49,7 +50,7 @@ const char* const Objasnienia =
 } // namespace
 
 const PageDescription& Ift1Page1() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = NewPage(QStringLiteral("IFT-1/IFT-1R"), Page1Margins, BandW, 290);
         p.Footer = CornerFooter(TFormularz::fmIft1, 1, QStringLiteral("5"), BandW, 290 - 6.5, FooterW);
         Writer s{p};
@@ -114,8 +115,7 @@ const PageDescription& Ift1Page1() {
         s.Row(258, RecipientRow5);
         s.Row(266.5, RecipientRow6);
         return p;
-    }();
-    return page;
+    }>();
 }
 
 namespace {
@@ -153,7 +153,7 @@ const char* const Oswiadczenie =
 } // namespace
 
 const PageDescription& Ift1Page2() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = NewPage(QStringLiteral("IFT-1/IFT-1R"), Page2Margins, BandW, 287, true);
         p.Footer = CornerFooter(TFormularz::fmIft1, 2, QStringLiteral("5"), BandW, 287 - 6.5, FooterW);
         Writer s{p};
@@ -195,6 +195,5 @@ const PageDescription& Ift1Page2() {
         s.GreyBox(0, 221.5, 95, 8.5, Utf8("Identyfikator przyjmującego formularz"));
         s.GreyBox(95, 221.5, 95, 8.5, Utf8("Podpis przyjmującego formularz"));
         return p;
-    }();
-    return page;
+    }>();
 }

@@ -1,5 +1,6 @@
 #include "Pcc1Layout.h"
 
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 namespace {
@@ -348,21 +349,17 @@ PageDescription Page4() {
 } // namespace
 
 const PageDescription& Pcc1Page1() {
-    static const PageDescription p = Page1();
-    return p;
+    return DescribedOnce<[] { return Page1(); }>();
 }
 
 const PageDescription& Pcc1Page2() {
-    static const PageDescription p = Page2();
-    return p;
+    return DescribedOnce<[] { return Page2(); }>();
 }
 
 const PageDescription& Pcc1Page3() {
-    static const PageDescription p = Page3();
-    return p;
+    return DescribedOnce<[] { return Page3(); }>();
 }
 
 const PageDescription& Pcc1Page4() {
-    static const PageDescription p = Page4();
-    return p;
+    return DescribedOnce<[] { return Page4(); }>();
 }

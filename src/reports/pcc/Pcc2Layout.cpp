@@ -1,5 +1,6 @@
 #include "Pcc2Layout.h"
 
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 namespace {
@@ -109,6 +110,5 @@ PageDescription Page() {
 } // namespace
 
 const PageDescription& Pcc2Page() {
-    static const PageDescription p = Page();
-    return p;
+    return DescribedOnce<[] { return Page(); }>();
 }

@@ -1,5 +1,6 @@
 #include "Pit8ABand.h"
 #include "Pit8ASheets.h"
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 // PIT-11/8B, edition 12: page 1 the payer and the taxpayer, page 2 the income by source,
@@ -261,11 +262,9 @@ PageDescription Page2() {
 } // namespace
 
 const PageDescription& Pit11_1_12Page() {
-    static const PageDescription p = Page1();
-    return p;
+    return DescribedOnce<Page1>();
 }
 
 const PageDescription& Pit11_2_12Page() {
-    static const PageDescription p = Page2();
-    return p;
+    return DescribedOnce<Page2>();
 }

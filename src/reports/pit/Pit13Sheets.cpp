@@ -1,5 +1,6 @@
 #include "Pit8ABand.h"
 #include "Pit8ASheets.h"
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 // PIT-13, edition 10: page 1 the header, the taxpayer and the income from shares and
@@ -161,11 +162,9 @@ PageDescription Page2() {
 } // namespace
 
 const PageDescription& Pit13_1_10Page() {
-    static const PageDescription p = Page1();
-    return p;
+    return DescribedOnce<Page1>();
 }
 
 const PageDescription& Pit13_2_10Page() {
-    static const PageDescription p = Page2();
-    return p;
+    return DescribedOnce<Page2>();
 }

@@ -1,5 +1,6 @@
 #include "Pit4Layout.h"
 
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 // Every place is in millimetres on the band, which lies 10 mm right of the sheet's corner
@@ -298,26 +299,20 @@ PageDescription Page2(const Design& d) {
 } // namespace
 
 const PageDescription& Pit4_15Page1() {
-    static const PageDescription page = Page1(Edition15);
-    return page;
+    return DescribedOnce<[] { return Page1(Edition15); }>();
 }
 const PageDescription& Pit4_15Page2() {
-    static const PageDescription page = Page2(Edition15);
-    return page;
+    return DescribedOnce<[] { return Page2(Edition15); }>();
 }
 const PageDescription& Pit4_16Page1() {
-    static const PageDescription page = Page1(Edition16);
-    return page;
+    return DescribedOnce<[] { return Page1(Edition16); }>();
 }
 const PageDescription& Pit4_16Page2() {
-    static const PageDescription page = Page2(Edition16);
-    return page;
+    return DescribedOnce<[] { return Page2(Edition16); }>();
 }
 const PageDescription& Pit4_17Page1() {
-    static const PageDescription page = Page1(Edition17);
-    return page;
+    return DescribedOnce<[] { return Page1(Edition17); }>();
 }
 const PageDescription& Pit4_17Page2() {
-    static const PageDescription page = Page2(Edition17);
-    return page;
+    return DescribedOnce<[] { return Page2(Edition17); }>();
 }

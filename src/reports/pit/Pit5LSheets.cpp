@@ -1,6 +1,7 @@
 #include "Pit5LSheets.h"
 
 #include "Pit5Plan.h"
+#include "reports/DescribedOnce.h"
 #include "reports/EditionChanges.h"
 
 // The three pages on the grid of the paper form: every data box stands where the form has
@@ -250,38 +251,29 @@ PageDescription Edition1(const PageDescription& page2) {
 } // namespace
 
 const PageDescription& Pit5L_3Page1() {
-    static const PageDescription page = Page1();
-    return page;
+    return DescribedOnce<[] { return Page1(); }>();
 }
 const PageDescription& Pit5L_3Page2() {
-    static const PageDescription page = Page2();
-    return page;
+    return DescribedOnce<Page2>();
 }
 const PageDescription& Pit5L_3Page3() {
-    static const PageDescription page = Page3();
-    return page;
+    return DescribedOnce<[] { return Page3(); }>();
 }
 const PageDescription& Pit5L_2Page1() {
-    static const PageDescription page = Edition2(Pit5L_3Page1(), 1);
-    return page;
+    return DescribedOnce<[] { return Edition2(Pit5L_3Page1(), 1); }>();
 }
 const PageDescription& Pit5L_2Page2() {
-    static const PageDescription page = Edition2(Pit5L_3Page2(), 2);
-    return page;
+    return DescribedOnce<[] { return Edition2(Pit5L_3Page2(), 2); }>();
 }
 const PageDescription& Pit5L_2Page3() {
-    static const PageDescription page = Edition2(Pit5L_3Page3(), 3);
-    return page;
+    return DescribedOnce<[] { return Edition2(Pit5L_3Page3(), 3); }>();
 }
 const PageDescription& Pit5L_1Page1() {
-    static const PageDescription page = Edition1(Pit5L_2Page1());
-    return page;
+    return DescribedOnce<[] { return Edition1(Pit5L_2Page1()); }>();
 }
 const PageDescription& Pit5L_1Page2() {
-    static const PageDescription page = Edition1(Pit5L_2Page2());
-    return page;
+    return DescribedOnce<[] { return Edition1(Pit5L_2Page2()); }>();
 }
 const PageDescription& Pit5L_1Page3() {
-    static const PageDescription page = Edition1(Pit5L_2Page3());
-    return page;
+    return DescribedOnce<[] { return Edition1(Pit5L_2Page3()); }>();
 }

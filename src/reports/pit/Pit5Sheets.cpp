@@ -1,6 +1,7 @@
 #include "Pit5Sheets.h"
 
 #include "Pit5Plan.h"
+#include "reports/DescribedOnce.h"
 #include "reports/EditionChanges.h"
 
 using namespace pit5plan;
@@ -66,20 +67,16 @@ PageDescription With15Captions(PageDescription p, int pageNo) {
 } // namespace
 
 const PageDescription& Pit5_15Page1() {
-    static const PageDescription page = With15Captions(Page1("15", 273.84), 1);
-    return page;
+    return DescribedOnce<[] { return With15Captions(Page1("15", 273.84), 1); }>();
 }
 const PageDescription& Pit5_15Page2() {
-    static const PageDescription page = With15Captions(Page2_15(), 2);
-    return page;
+    return DescribedOnce<[] { return With15Captions(Page2_15(), 2); }>();
 }
 const PageDescription& Pit5_15Page3() {
-    static const PageDescription page = With15Captions(Page3(Plan15), 3);
-    return page;
+    return DescribedOnce<[] { return With15Captions(Page3(Plan15), 3); }>();
 }
 const PageDescription& Pit5_15Page4() {
-    static const PageDescription page = With15Captions(Page4(Plan15), 4);
-    return page;
+    return DescribedOnce<[] { return With15Captions(Page4(Plan15), 4); }>();
 }
 
 namespace {
@@ -91,31 +88,26 @@ PageDescription Older14(const PageDescription& page15, int pageNo) {
 } // namespace
 
 const PageDescription& Pit5_14Page1() {
-    static const PageDescription page = Older14(Pit5_15Page1(), 1);
-    return page;
+    return DescribedOnce<[] { return Older14(Pit5_15Page1(), 1); }>();
 }
 const PageDescription& Pit5_14Page2() {
-    static const PageDescription page = Older14(Pit5_15Page2(), 2);
-    return page;
+    return DescribedOnce<[] { return Older14(Pit5_15Page2(), 2); }>();
 }
 const PageDescription& Pit5_14Page3() {
-    static const PageDescription page = Older14(Pit5_15Page3(), 3);
-    return page;
+    return DescribedOnce<[] { return Older14(Pit5_15Page3(), 3); }>();
 }
 const PageDescription& Pit5_14Page4() {
-    static const PageDescription page = Older14(Pit5_15Page4(), 4);
-    return page;
+    return DescribedOnce<[] { return Older14(Pit5_15Page4(), 4); }>();
 }
 
 // Edition 13: page 1 is edition 14's with its own footer; pages 2 to 4 at its positions.
 const PageDescription& Pit5_13Page1() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = Pit5_14Page1();
         p.Footer->Version = QStringLiteral("13");
         p.Footer->Place.Top = 278.08;
         return p;
-    }();
-    return page;
+    }>();
 }
 
 namespace {
@@ -126,14 +118,11 @@ PageDescription Older13(PageDescription p, int pageNo) {
 } // namespace
 
 const PageDescription& Pit5_13Page2() {
-    static const PageDescription page = Older13(Page2_13(), 2);
-    return page;
+    return DescribedOnce<[] { return Older13(Page2_13(), 2); }>();
 }
 const PageDescription& Pit5_13Page3() {
-    static const PageDescription page = Older13(Page3(Plan13), 3);
-    return page;
+    return DescribedOnce<[] { return Older13(Page3(Plan13), 3); }>();
 }
 const PageDescription& Pit5_13Page4() {
-    static const PageDescription page = Older13(Page4(Plan13), 4);
-    return page;
+    return DescribedOnce<[] { return Older13(Page4(Plan13), 4); }>();
 }

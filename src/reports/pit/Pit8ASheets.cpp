@@ -1,6 +1,7 @@
 #include "Pit8ASheets.h"
 
 #include "Pit8ABand.h"
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 // PIT-8A, edition 11: page 1 the header, the office and the payer; page 2 part C (thirteen
@@ -171,11 +172,9 @@ PageDescription Page2() {
 } // namespace
 
 const PageDescription& Pit8A_1_11Page() {
-    static const PageDescription p = Page1();
-    return p;
+    return DescribedOnce<Page1>();
 }
 
 const PageDescription& Pit8A_2_11Page() {
-    static const PageDescription p = Page2();
-    return p;
+    return DescribedOnce<Page2>();
 }

@@ -1,6 +1,7 @@
 #include "Vat7Layout.h"
 
 #include "records/vat/Vat7FormTexts.h"
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 #include <optional>
@@ -405,7 +406,7 @@ const QString& Row9(int i) {
 } // namespace
 
 const PageDescription& Vat7_9Page1() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         const SalesRow rows[] = {
             {147, Row9(0), 20, 0},    {155.5, Row9(1), 21, 0},  {164, Row9(2), 22, 0},
             {172.5, Row9(3), 23, 0},  {181, Row9(4), 24, 25},   {189.5, Row9(5), 26, 27},
@@ -423,12 +424,11 @@ const PageDescription& Vat7_9Page1() {
                   QStringLiteral("9"), 277.5);
         p.Amounts = AmountFill::CheckFirst;
         return p;
-    }();
-    return page;
+    }>();
 }
 
 const PageDescription& Vat7_9Page2() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = Page2Frame(QStringLiteral("9"));
         p.Amounts = AmountFill::CheckFirst;
         Writer w{p};
@@ -455,12 +455,11 @@ const PageDescription& Vat7_9Page2() {
                     squares);
         Closing(w, Closing9);
         return p;
-    }();
-    return page;
+    }>();
 }
 
 const PageDescription& Vat7_8Page1() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         const SalesRow rows[] = {
             {138.5, Utf8("1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku"),
              20, 0},
@@ -496,12 +495,11 @@ const PageDescription& Vat7_8Page1() {
         p.Find(QStringLiteral("FMies"))->KeepFont();
         p.Find(QStringLiteral("FRok"))->KeepFont();
         return p;
-    }();
-    return page;
+    }>();
 }
 
 const PageDescription& Vat7_8Page2() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = Page2Frame(QStringLiteral("8"));
         Writer w{p};
         const Columns& c = Page2Columns;
@@ -527,6 +525,5 @@ const PageDescription& Vat7_8Page2() {
                58);
         Closing(w, Closing8);
         return p;
-    }();
-    return page;
+    }>();
 }

@@ -1,5 +1,6 @@
 #include "VatRLayout.h"
 
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 namespace {
@@ -60,7 +61,7 @@ const QString Footnotes = QStringLiteral("* - dotyczy podatnika niebędącego os
 } // namespace
 
 const PageDescription& VatR_7Page1() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
         Writer w(p);
         w.Points = Form;
@@ -149,12 +150,11 @@ const PageDescription& VatR_7Page1() {
         w.Add(page::DataLabel(QStringLiteral("F27"), QStringLiteral("P27"), 11, Form.Y(267.5) - 1, 178, 5.5));
         Foot(w, QStringLiteral("VAT-R(7)  1/2"));
         return p;
-    }();
-    return page;
+    }>();
 }
 
 const PageDescription& VatR_7Page2() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
         Writer w(p);
         w.Points = Form;
@@ -259,12 +259,11 @@ const PageDescription& VatR_7Page2() {
         w.Add(page::Box(95, receipt, 95, 275 - receipt, Utf8("47. Podpis przyjmującego formularz")).Shade());
         Foot(w, QStringLiteral("VAT-R(7)  2/2"));
         return p;
-    }();
-    return page;
+    }>();
 }
 
 const PageDescription& VatRUE_1Page1() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
         Writer w(p);
         w.Points = Form;
@@ -337,12 +336,11 @@ const PageDescription& VatRUE_1Page1() {
         w.Remark(Footnotes, 4);
         Foot(w, QStringLiteral("VAT-R/UE(1)  1/1"));
         return p;
-    }();
-    return page;
+    }>();
 }
 
 const PageDescription& VatZ_4Page1() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-Z"));
         Writer w(p);
         w.Points = Form;
@@ -449,6 +447,5 @@ const PageDescription& VatZ_4Page1() {
         w.Add(page::Label(0, 253, BandW, 4, Footnotes).Named(w.NextL()).Font(7).Shade());
         Foot(w, QStringLiteral("VAT-Z(4)  1/1"));
         return p;
-    }();
-    return page;
+    }>();
 }

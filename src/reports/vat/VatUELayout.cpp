@@ -1,5 +1,6 @@
 #include "VatUELayout.h"
 
+#include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
 
 namespace {
@@ -143,7 +144,7 @@ constexpr int UEFirst = 25, SheetFirst = 9;
 } // namespace
 
 const PageDescription& VatUEPage1() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 1);
         p.Title = QStringLiteral("VAT-UE");
         Writer w{p, BandW};
@@ -193,12 +194,11 @@ const PageDescription& VatUEPage1() {
         ColumnHeads(w, rows - 10.5, Utf8("Kwota dostaw w zł"));
         Rows(w, UEFirst, 0, 9, 1, rows, UERowPitch);
         return p;
-    }();
-    return page;
+    }>();
 }
 
 const PageDescription& VatUEPage2() {
-    static const PageDescription page = [] {
+    return DescribedOnce<[] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 2);
         Writer w{p, BandW};
         // Part C rows 11 and 12 under the column letters.
@@ -257,8 +257,7 @@ const PageDescription& VatUEPage2() {
         w.GreyBox(0, sign + 35, 95, 12, Utf8("27. Identyfikator przyjmującego formularz"));
         w.GreyBox(95, sign + 35, BandW - 95, 12, Utf8("28. Podpis przyjmującego formularz"));
         return p;
-    }();
-    return page;
+    }>();
 }
 
 namespace {
@@ -336,21 +335,17 @@ PageDescription SheetPage2(const SheetTexts& t) {
 } // namespace
 
 const PageDescription& VatUEAPage1() {
-    static const PageDescription page = SheetPage1(SheetA);
-    return page;
+    return DescribedOnce<[] { return SheetPage1(SheetA); }>();
 }
 
 const PageDescription& VatUEAPage2() {
-    static const PageDescription page = SheetPage2(SheetA);
-    return page;
+    return DescribedOnce<[] { return SheetPage2(SheetA); }>();
 }
 
 const PageDescription& VatUEBPage1() {
-    static const PageDescription page = SheetPage1(SheetB);
-    return page;
+    return DescribedOnce<[] { return SheetPage1(SheetB); }>();
 }
 
 const PageDescription& VatUEBPage2() {
-    static const PageDescription page = SheetPage2(SheetB);
-    return page;
+    return DescribedOnce<[] { return SheetPage2(SheetB); }>();
 }
