@@ -19,9 +19,7 @@ constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 
 constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
 constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+using sheet::Utf8;
 QString FieldName(int pole, const char* name) {
     return name ? QString::fromLatin1(name) : QStringLiteral("F%1").arg(pole);
 }
@@ -54,10 +52,6 @@ bool IsComb(Item::Kind k) {
 }
 
 } // namespace
-
-QString Numbered(int pole, const char* words) {
-    return QStringLiteral("%1. %2").arg(pole).arg(Utf8(words));
-}
 
 QString BoxOf(int pole, int k) {
     return QStringLiteral("P%1_%2").arg(pole).arg(k);
@@ -631,15 +625,6 @@ void Writer::Foot(double bandH, const char* symbol, const char* edition, int pag
     }
     Add(page::Label(x + 2, y, 5, 5.5, QString::number(pageNo)).Font(11, true));
     Add(page::Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(pages)).Font(7));
-}
-
-PageDescription NipPage(const char* title, PageMargins margins, double bandH) {
-    PageDescription p;
-    p.Title = Utf8(title);
-    p.Margins = margins;
-    p.BandWidth = BandW;
-    p.BandHeight = bandH;
-    return p;
 }
 
 } // namespace nip3edsheet

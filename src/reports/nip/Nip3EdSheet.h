@@ -17,6 +17,7 @@
 // font (Arial 11, or the size the item gives), whatever the print settings say.
 
 #include "reports/PageDescription.h"
+#include "reports/SheetWriter.h"
 #include "sheets/TWspTable.h"
 
 #include <span>
@@ -85,7 +86,9 @@ struct Item {
 };
 
 // "5. Gmina" of position 5 and its words.
-QString Numbered(int pole, const char* words);
+inline QString Numbered(int pole, const char* words) {
+    return sheet::Numbered(pole, sheet::Utf8(words));
+}
 
 // A text box of a position, named F and the number (or `name`).
 Item Text(int pole, const char* words, unsigned flags = Plain, const char* name = nullptr);
@@ -184,6 +187,8 @@ private:
 
 // A report page of the edition-3 NIP forms: A4 with the form's margins, the band 190 mm
 // wide.
-PageDescription NipPage(const char* title, PageMargins margins, double bandH);
+inline PageDescription NipPage(const char* title, PageMargins margins, double bandH) {
+    return sheet::NewPage(sheet::Utf8(title), margins, BandW, bandH);
+}
 
 } // namespace nip3edsheet

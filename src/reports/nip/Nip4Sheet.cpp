@@ -30,10 +30,6 @@ double CombWidth(const Entry& e) {
 
 } // namespace
 
-QString Numbered(int pole, const char* words) {
-    return QStringLiteral("%1. %2").arg(pole).arg(Utf8(words));
-}
-
 Entry& Entry::Titled(int pole, const char* words) {
     Caption = Numbered(pole, words);
     return *this;
@@ -64,15 +60,6 @@ Entry Frame(double x, const char* caption) {
 }
 Entry Office(double x, const char* caption) {
     return Make(Is::Office, 0, x, caption);
-}
-
-PageDescription NewPage(const char* title, PageMargins margins, double bandWidth, double bandHeight) {
-    PageDescription p;
-    p.Title = Utf8(title);
-    p.Margins = margins;
-    p.BandWidth = bandWidth;
-    p.BandHeight = bandHeight;
-    return p;
 }
 
 void Sheet::Row(double y, std::vector<Entry> entries, double h, double right) {

@@ -11,6 +11,7 @@
 // forms' designs name them: l1.. heads and notes, b1.. grey frames and bars.
 
 #include "reports/PageDescription.h"
+#include "reports/SheetWriter.h"
 
 #include <array>
 #include <vector>
@@ -29,9 +30,7 @@ constexpr double DateW = 45;       // day, month and year in their cells
 constexpr double HeadGap = 0.4;    // a head's text below its grey top
 constexpr double SquareSide = 3.5; // a check square
 
-inline QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+using sheet::Utf8;
 
 enum class Is : std::uint8_t {
     Text,   // a text box of the member
@@ -99,7 +98,9 @@ struct Entry {
 };
 
 // A position's caption: its number and its words ("33. Likwidacja rachunku").
-QString Numbered(int pole, const char* words);
+inline QString Numbered(int pole, const char* words) {
+    return sheet::Numbered(pole, Utf8(words));
+}
 
 Entry Text(int pole, double x, const char* caption);
 Entry Date(int pole, double x, const char* caption);
@@ -161,6 +162,8 @@ struct Sheet {
 };
 
 // A page of the given band on A4 with the report margins of the forms.
-PageDescription NewPage(const char* title, PageMargins margins, double bandWidth, double bandHeight);
+inline PageDescription NewPage(const char* title, PageMargins margins, double bandWidth, double bandHeight) {
+    return sheet::NewPage(Utf8(title), margins, bandWidth, bandHeight);
+}
 
 } // namespace nip4
