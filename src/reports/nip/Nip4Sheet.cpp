@@ -186,7 +186,7 @@ void Sheet::Address(int first, const std::array<double, 10>& x, double y1, doubl
                                         "Nr domu", "Nr lokalu",   "Miejscowość", "Kod pocztowy", "Poczta"};
     std::vector<Entry> rows[3];
     for (int i = 0; i < 10; ++i) {
-        Entry e = Text(first + i, x[static_cast<std::size_t>(i)], "").Titled(first + i, words[i]);
+        Entry e = nip4::Text(first + i, x[static_cast<std::size_t>(i)], "").Titled(first + i, words[i]);
         if (i == 5 || i == 6 || (i == 8 && centredPostCode))
             e.Centred();
         rows[i < 3 ? 0 : i < 7 ? 1 : 2].push_back(e);

@@ -126,14 +126,13 @@ struct SymbolFooter {
     double Left, Top;
 };
 
-struct Sheet {
-    PageDescription& Page;
-    int Labels = 0, Boxes = 0;
+// The NIP layer over the report writer: its rows, squares and heads are given at the
+// paper form's points on the sheet and placed on the band.
+struct Sheet : sheet::Writer {
+    explicit Sheet(PageDescription& page) : sheet::Writer(page, page.BandWidth) {}
+
     double LastBottom = 1e9; // the bottom of the last row on the band
 
-    PageComponent& Add(PageComponent c) { return Page.Add(std::move(c)); }
-    QString NextL() { return QStringLiteral("l%1").arg(++Labels); }
-    QString NextB() { return QStringLiteral("b%1").arg(++Boxes); }
     double Right() const { return MarginLeft + Page.BandWidth; }
 
     // A row of boxes on the entry line y; h is the row's height, `right` where its last
