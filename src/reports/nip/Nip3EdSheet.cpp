@@ -13,7 +13,6 @@ constexpr double BoxLead = 3;    // a box begins this far left of its entry
 constexpr double SquareHalf = Square / 2;
 constexpr double SmallSquare = 2.5;     // a square under a caption that leaves it less room
 constexpr double ChoicesCaptionH = 4.2; // a caption above check squares, clear of them
-constexpr double HeadGap = 0.4;         // a head's text below the grey above it, clear of a frame line
 constexpr double LeastHeadH = 3.4;      // a head closed up to make room for the row under it
 constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 pt
 constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
@@ -241,14 +240,10 @@ void Writer::PurposeSection(int firstSquare) {
 }
 
 double Writer::PlaceHeads(double top) {
-    // Each head grey from its top, its text HeadGap lower: an accent of a capital stays clear
-    // of the frame line the head may stand on.
+    // Each head grey from its top, its text clear of the frame line it may stand on.
+    sheet::Writer w(page_, BandW);
     for (auto& [head, height] : heads_) {
-        PageComponent strip = page::Label(head.Place.Left, top, head.Place.Width, HeadGap, QString()).Shade();
-        Add(std::move(strip));
-        head.Place.Top = top + HeadGap;
-        head.Place.Height = height - HeadGap;
-        Add(std::move(head));
+        w.GappedHead(std::move(head), top, height);
         top += height;
     }
     heads_.clear();

@@ -145,13 +145,8 @@ void Sheet::Squares(double y, std::vector<Square> squares, double right, int lab
 }
 
 void Sheet::Head(double top, const char* text, double h, int size) {
-    // Grey from its top, its text HeadGap lower: an accent of a capital stays clear of the
-    // frame line the head may stand on.
-    Add(page::Label(0, top - MarginTop, Page.BandWidth, HeadGap, QString()).Shade());
-    Add(page::Label(0, top - MarginTop + HeadGap, Page.BandWidth, h - HeadGap, Utf8(text))
-            .Named(NextL())
-            .Font(size, true)
-            .Shade());
+    GappedHead(page::Label(0, 0, Page.BandWidth, h, Utf8(text)).Named(NextL()).Font(size, true).Shade(),
+               top - MarginTop, h);
 }
 
 void Sheet::Note(double top, double h, const char* text, int size, double x, double w) {

@@ -27,7 +27,6 @@ constexpr double Strip = 5;        // the grey strip along the band's left edge
 constexpr double CellW = 4.5;      // a character cell
 constexpr double CombH = 5;        // the height of the cells
 constexpr double DateW = 45;       // day, month and year in their cells
-constexpr double HeadGap = 0.4;    // a head's text below its grey top
 constexpr double SquareSide = 3.5; // a check square
 
 using sheet::Utf8;
