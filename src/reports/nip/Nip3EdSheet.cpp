@@ -232,18 +232,19 @@ void Writer::PurposeSection(int firstSquare) {
         "4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
         {{"P4_1", "1. zgłoszenie identyfikacyjne", q}, {"P4_2", "2. zgłoszenie aktualizacyjne", q + 1}},
         "BoxA")});
-    Row({Text(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", Plain, "FUrzad")});
+    Row({nip3edsheet::Text(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", Plain,
+                           "FUrzad")});
     Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
                  {{"P6_1", "1. nie", q + 2}, {"P6_2", "2. tak", q + 3}}, "Box5")});
-    Row({Text(7, "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w "
-                 "poz.6 kwadratu nr 2)")});
+    Row({nip3edsheet::Text(
+        7, "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w "
+           "poz.6 kwadratu nr 2)")});
 }
 
 double Writer::PlaceHeads(double top) {
     // Each head grey from its top, its text clear of the frame line it may stand on.
-    sheet::Writer w(page_, BandW);
     for (auto& [head, height] : heads_) {
-        w.GappedHead(std::move(head), top, height);
+        GappedHead(std::move(head), top, height);
         top += height;
     }
     heads_.clear();
@@ -519,20 +520,24 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
 void Writer::Address(int first, unsigned codeFlags, unsigned townFlags, bool centred, unsigned postFlags,
                      std::vector<Item> extra) {
     const unsigned middle = centred ? Centred : Plain;
-    Row({Text(first, "Kraj"), Text(first + 1, "Województwo"), Text(first + 2, "Powiat")});
-    Row({Text(first + 3, "Gmina"), Text(first + 4, "Ulica"), Text(first + 5, "Nr domu", middle),
-         Text(first + 6, "Nr lokalu", middle)});
-    Row({Text(first + 7, "Miejscowość", townFlags), Text(first + 8, "Kod pocztowy", codeFlags),
-         Text(first + 9, "Poczta", postFlags)});
-    std::vector<Item> last = {Text(first + 10, "Telefon", Stored), Text(first + 11, "Faks", Stored)};
+    Row({nip3edsheet::Text(first, "Kraj"), nip3edsheet::Text(first + 1, "Województwo"),
+         nip3edsheet::Text(first + 2, "Powiat")});
+    Row({nip3edsheet::Text(first + 3, "Gmina"), nip3edsheet::Text(first + 4, "Ulica"),
+         nip3edsheet::Text(first + 5, "Nr domu", middle), nip3edsheet::Text(first + 6, "Nr lokalu", middle)});
+    Row({nip3edsheet::Text(first + 7, "Miejscowość", townFlags),
+         nip3edsheet::Text(first + 8, "Kod pocztowy", codeFlags),
+         nip3edsheet::Text(first + 9, "Poczta", postFlags)});
+    std::vector<Item> last = {nip3edsheet::Text(first + 10, "Telefon", Stored),
+                              nip3edsheet::Text(first + 11, "Faks", Stored)};
     for (Item& item : extra)
         last.push_back(std::move(item));
     Row(std::move(last));
 }
 
 void Writer::Account(int bank, int square, const char* closing, unsigned numberFlags) {
-    Row({Text(bank, "Pełna nazwa banku (oddziału)"), Text(bank + 1, "Pełny numer rachunku", numberFlags)});
-    Row({Text(bank + 2, "Posiadacz rachunku"),
+    Row({nip3edsheet::Text(bank, "Pełna nazwa banku (oddziału)"),
+         nip3edsheet::Text(bank + 1, "Pełny numer rachunku", numberFlags)});
+    Row({nip3edsheet::Text(bank + 2, "Posiadacz rachunku"),
          Squares(Numbered(bank + 3, closing),
                  {{BoxOf(bank + 3, 1), "", square, QStringLiteral("F%1").arg(bank + 3)}})});
 }

@@ -116,15 +116,14 @@ Item GreyDate(double w, const QString& caption, const char* name, const char* da
 // A box with `count` empty cells, named `cellsName`, its cells where record `pole` is.
 Item BlankCells(int pole, const QString& caption, int count, const char* cellsName);
 
-class Writer {
+// The edition-3 layer over the report writer: rows of items placed on the form's grid,
+// Y where the next row may begin.
+class Writer : public sheet::Writer {
 public:
     Writer(PageDescription& page, WspTable grid, bool keepFonts)
-        : page_(page), grid_(grid), keepFonts_(keepFonts) {}
+        : sheet::Writer(page, nip3edsheet::BandW), grid_(grid), keepFonts_(keepFonts) {}
 
-    double Y = 0;           // where the next row may begin
     double RowHeight = 8.5; // the height of a row of text boxes, as the form's rows
-
-    PageComponent& Add(PageComponent c) { return page_.Add(std::move(c)); }
 
     // A grey head across the band, named as the form's design names it, laid directly
     // above the next row.
@@ -178,7 +177,6 @@ private:
     double PlaceHeads(double top);
     void PlaceChoices(const Item& item, double x, double w, double bottom, double side);
 
-    PageDescription& page_;
     WspTable grid_;
     bool keepFonts_;
     std::vector<std::pair<PageComponent, double>> heads_; // waiting for the next row
