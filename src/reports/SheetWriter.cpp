@@ -45,6 +45,13 @@ PageComponent& Writer::Heading(double y, const QString& text, double h, int size
     return Add(page::Head(x, y, w < 0 ? BandW : w, h, text, size).Named(NextL()).Wrapped(HeadsWrap));
 }
 
+PageComponent& Writer::GappedHead(PageComponent head, double top, double h) {
+    Add(page::Label(head.Place.Left, top, head.Place.Width, HeadGap, QString()).Shade());
+    head.Place.Top = top + HeadGap;
+    head.Place.Height = h - HeadGap;
+    return Add(std::move(head));
+}
+
 void Writer::Section(const QString& text, double h, int size) {
     Heading(Y, text, h, size);
     Y += h;

@@ -20,7 +20,8 @@
 namespace sheet {
 
 inline constexpr double Below = 4.5;
-inline constexpr double Square = 3.5; // a check square
+inline constexpr double Square = 3.5;  // a check square
+inline constexpr double HeadGap = 0.4; // a grey head's text below its grey top
 
 QString Utf8(const char* text);
 // The component and the member of position pole: F<pole>, P<pole>.
@@ -108,6 +109,9 @@ public:
     // HeadsWrap.
     PageComponent& Heading(double y, const QString& text, double h = 5, int size = 9, double x = 0,
                            double w = -1);
+    // A grey head standing on a frame line: grey from top, its text HeadGap lower, so that an
+    // accent of a capital stays clear of the line; head is placed from there down to top + h.
+    PageComponent& GappedHead(PageComponent head, double top, double h);
     // A grey head across the band at Y; Y moves below it.
     void Section(const QString& text, double h = 5, int size = 9);
 

@@ -13,15 +13,12 @@ constexpr double BoxLead = 3;    // a box begins this far left of its entry
 constexpr double SquareHalf = Square / 2;
 constexpr double SmallSquare = 2.5;     // a square under a caption that leaves it less room
 constexpr double ChoicesCaptionH = 4.2; // a caption above check squares, clear of them
-constexpr double HeadGap = 0.4;         // a head's text below the grey above it, clear of a frame line
 constexpr double LeastHeadH = 3.4;      // a head closed up to make room for the row under it
 constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 pt
 constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
 constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+using sheet::Utf8;
 QString FieldName(int pole, const char* name) {
     return name ? QString::fromLatin1(name) : QStringLiteral("F%1").arg(pole);
 }
@@ -54,10 +51,6 @@ bool IsComb(Item::Kind k) {
 }
 
 } // namespace
-
-QString Numbered(int pole, const char* words) {
-    return QStringLiteral("%1. %2").arg(pole).arg(Utf8(words));
-}
 
 QString BoxOf(int pole, int k) {
     return QStringLiteral("P%1_%2").arg(pole).arg(k);
@@ -239,22 +232,19 @@ void Writer::PurposeSection(int firstSquare) {
         "4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
         {{"P4_1", "1. zgłoszenie identyfikacyjne", q}, {"P4_2", "2. zgłoszenie aktualizacyjne", q + 1}},
         "BoxA")});
-    Row({Text(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", Plain, "FUrzad")});
+    Row({nip3edsheet::Text(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", Plain,
+                           "FUrzad")});
     Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
                  {{"P6_1", "1. nie", q + 2}, {"P6_2", "2. tak", q + 3}}, "Box5")});
-    Row({Text(7, "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w "
-                 "poz.6 kwadratu nr 2)")});
+    Row({nip3edsheet::Text(
+        7, "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w "
+           "poz.6 kwadratu nr 2)")});
 }
 
 double Writer::PlaceHeads(double top) {
-    // Each head grey from its top, its text HeadGap lower: an accent of a capital stays clear
-    // of the frame line the head may stand on.
+    // Each head grey from its top, its text clear of the frame line it may stand on.
     for (auto& [head, height] : heads_) {
-        PageComponent strip = page::Label(head.Place.Left, top, head.Place.Width, HeadGap, QString()).Shade();
-        Add(std::move(strip));
-        head.Place.Top = top + HeadGap;
-        head.Place.Height = height - HeadGap;
-        Add(std::move(head));
+        GappedHead(std::move(head), top, height);
         top += height;
     }
     heads_.clear();
@@ -530,20 +520,24 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
 void Writer::Address(int first, unsigned codeFlags, unsigned townFlags, bool centred, unsigned postFlags,
                      std::vector<Item> extra) {
     const unsigned middle = centred ? Centred : Plain;
-    Row({Text(first, "Kraj"), Text(first + 1, "Województwo"), Text(first + 2, "Powiat")});
-    Row({Text(first + 3, "Gmina"), Text(first + 4, "Ulica"), Text(first + 5, "Nr domu", middle),
-         Text(first + 6, "Nr lokalu", middle)});
-    Row({Text(first + 7, "Miejscowość", townFlags), Text(first + 8, "Kod pocztowy", codeFlags),
-         Text(first + 9, "Poczta", postFlags)});
-    std::vector<Item> last = {Text(first + 10, "Telefon", Stored), Text(first + 11, "Faks", Stored)};
+    Row({nip3edsheet::Text(first, "Kraj"), nip3edsheet::Text(first + 1, "Województwo"),
+         nip3edsheet::Text(first + 2, "Powiat")});
+    Row({nip3edsheet::Text(first + 3, "Gmina"), nip3edsheet::Text(first + 4, "Ulica"),
+         nip3edsheet::Text(first + 5, "Nr domu", middle), nip3edsheet::Text(first + 6, "Nr lokalu", middle)});
+    Row({nip3edsheet::Text(first + 7, "Miejscowość", townFlags),
+         nip3edsheet::Text(first + 8, "Kod pocztowy", codeFlags),
+         nip3edsheet::Text(first + 9, "Poczta", postFlags)});
+    std::vector<Item> last = {nip3edsheet::Text(first + 10, "Telefon", Stored),
+                              nip3edsheet::Text(first + 11, "Faks", Stored)};
     for (Item& item : extra)
         last.push_back(std::move(item));
     Row(std::move(last));
 }
 
 void Writer::Account(int bank, int square, const char* closing, unsigned numberFlags) {
-    Row({Text(bank, "Pełna nazwa banku (oddziału)"), Text(bank + 1, "Pełny numer rachunku", numberFlags)});
-    Row({Text(bank + 2, "Posiadacz rachunku"),
+    Row({nip3edsheet::Text(bank, "Pełna nazwa banku (oddziału)"),
+         nip3edsheet::Text(bank + 1, "Pełny numer rachunku", numberFlags)});
+    Row({nip3edsheet::Text(bank + 2, "Posiadacz rachunku"),
          Squares(Numbered(bank + 3, closing),
                  {{BoxOf(bank + 3, 1), "", square, QStringLiteral("F%1").arg(bank + 3)}})});
 }
@@ -631,15 +625,6 @@ void Writer::Foot(double bandH, const char* symbol, const char* edition, int pag
     }
     Add(page::Label(x + 2, y, 5, 5.5, QString::number(pageNo)).Font(11, true));
     Add(page::Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(pages)).Font(7));
-}
-
-PageDescription NipPage(const char* title, PageMargins margins, double bandH) {
-    PageDescription p;
-    p.Title = Utf8(title);
-    p.Margins = margins;
-    p.BandWidth = BandW;
-    p.BandHeight = bandH;
-    return p;
 }
 
 } // namespace nip3edsheet

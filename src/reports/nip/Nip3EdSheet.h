@@ -17,6 +17,7 @@
 // font (Arial 11, or the size the item gives), whatever the print settings say.
 
 #include "reports/PageDescription.h"
+#include "reports/SheetWriter.h"
 #include "sheets/TWspTable.h"
 
 #include <span>
@@ -85,7 +86,9 @@ struct Item {
 };
 
 // "5. Gmina" of position 5 and its words.
-QString Numbered(int pole, const char* words);
+inline QString Numbered(int pole, const char* words) {
+    return sheet::Numbered(pole, sheet::Utf8(words));
+}
 
 // A text box of a position, named F and the number (or `name`).
 Item Text(int pole, const char* words, unsigned flags = Plain, const char* name = nullptr);
@@ -113,15 +116,14 @@ Item GreyDate(double w, const QString& caption, const char* name, const char* da
 // A box with `count` empty cells, named `cellsName`, its cells where record `pole` is.
 Item BlankCells(int pole, const QString& caption, int count, const char* cellsName);
 
-class Writer {
+// The edition-3 layer over the report writer: rows of items placed on the form's grid,
+// Y where the next row may begin.
+class Writer : public sheet::Writer {
 public:
     Writer(PageDescription& page, WspTable grid, bool keepFonts)
-        : page_(page), grid_(grid), keepFonts_(keepFonts) {}
+        : sheet::Writer(page, nip3edsheet::BandW), grid_(grid), keepFonts_(keepFonts) {}
 
-    double Y = 0;           // where the next row may begin
     double RowHeight = 8.5; // the height of a row of text boxes, as the form's rows
-
-    PageComponent& Add(PageComponent c) { return page_.Add(std::move(c)); }
 
     // A grey head across the band, named as the form's design names it, laid directly
     // above the next row.
@@ -175,7 +177,6 @@ private:
     double PlaceHeads(double top);
     void PlaceChoices(const Item& item, double x, double w, double bottom, double side);
 
-    PageDescription& page_;
     WspTable grid_;
     bool keepFonts_;
     std::vector<std::pair<PageComponent, double>> heads_; // waiting for the next row
@@ -184,6 +185,8 @@ private:
 
 // A report page of the edition-3 NIP forms: A4 with the form's margins, the band 190 mm
 // wide.
-PageDescription NipPage(const char* title, PageMargins margins, double bandH);
+inline PageDescription NipPage(const char* title, PageMargins margins, double bandH) {
+    return sheet::NewPage(sheet::Utf8(title), margins, BandW, bandH);
+}
 
 } // namespace nip3edsheet

@@ -30,10 +30,6 @@ double CombWidth(const Entry& e) {
 
 } // namespace
 
-QString Numbered(int pole, const char* words) {
-    return QStringLiteral("%1. %2").arg(pole).arg(Utf8(words));
-}
-
 Entry& Entry::Titled(int pole, const char* words) {
     Caption = Numbered(pole, words);
     return *this;
@@ -64,15 +60,6 @@ Entry Frame(double x, const char* caption) {
 }
 Entry Office(double x, const char* caption) {
     return Make(Is::Office, 0, x, caption);
-}
-
-PageDescription NewPage(const char* title, PageMargins margins, double bandWidth, double bandHeight) {
-    PageDescription p;
-    p.Title = Utf8(title);
-    p.Margins = margins;
-    p.BandWidth = bandWidth;
-    p.BandHeight = bandHeight;
-    return p;
 }
 
 void Sheet::Row(double y, std::vector<Entry> entries, double h, double right) {
@@ -158,13 +145,8 @@ void Sheet::Squares(double y, std::vector<Square> squares, double right, int lab
 }
 
 void Sheet::Head(double top, const char* text, double h, int size) {
-    // Grey from its top, its text HeadGap lower: an accent of a capital stays clear of the
-    // frame line the head may stand on.
-    Add(page::Label(0, top - MarginTop, Page.BandWidth, HeadGap, QString()).Shade());
-    Add(page::Label(0, top - MarginTop + HeadGap, Page.BandWidth, h - HeadGap, Utf8(text))
-            .Named(NextL())
-            .Font(size, true)
-            .Shade());
+    GappedHead(page::Label(0, 0, Page.BandWidth, h, Utf8(text)).Named(NextL()).Font(size, true).Shade(),
+               top - MarginTop, h);
 }
 
 void Sheet::Note(double top, double h, const char* text, int size, double x, double w) {
@@ -199,7 +181,7 @@ void Sheet::Address(int first, const std::array<double, 10>& x, double y1, doubl
                                         "Nr domu", "Nr lokalu",   "Miejscowość", "Kod pocztowy", "Poczta"};
     std::vector<Entry> rows[3];
     for (int i = 0; i < 10; ++i) {
-        Entry e = Text(first + i, x[static_cast<std::size_t>(i)], "").Titled(first + i, words[i]);
+        Entry e = nip4::Text(first + i, x[static_cast<std::size_t>(i)], "").Titled(first + i, words[i]);
         if (i == 5 || i == 6 || (i == 8 && centredPostCode))
             e.Centred();
         rows[i < 3 ? 0 : i < 7 ? 1 : 2].push_back(e);

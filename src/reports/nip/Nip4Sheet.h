@@ -11,6 +11,7 @@
 // forms' designs name them: l1.. heads and notes, b1.. grey frames and bars.
 
 #include "reports/PageDescription.h"
+#include "reports/SheetWriter.h"
 
 #include <array>
 #include <vector>
@@ -26,12 +27,9 @@ constexpr double Strip = 5;        // the grey strip along the band's left edge
 constexpr double CellW = 4.5;      // a character cell
 constexpr double CombH = 5;        // the height of the cells
 constexpr double DateW = 45;       // day, month and year in their cells
-constexpr double HeadGap = 0.4;    // a head's text below its grey top
 constexpr double SquareSide = 3.5; // a check square
 
-inline QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+using sheet::Utf8;
 
 enum class Is : std::uint8_t {
     Text,   // a text box of the member
@@ -99,7 +97,9 @@ struct Entry {
 };
 
 // A position's caption: its number and its words ("33. Likwidacja rachunku").
-QString Numbered(int pole, const char* words);
+inline QString Numbered(int pole, const char* words) {
+    return sheet::Numbered(pole, Utf8(words));
+}
 
 Entry Text(int pole, double x, const char* caption);
 Entry Date(int pole, double x, const char* caption);
@@ -125,14 +125,13 @@ struct SymbolFooter {
     double Left, Top;
 };
 
-struct Sheet {
-    PageDescription& Page;
-    int Labels = 0, Boxes = 0;
+// The NIP layer over the report writer: its rows, squares and heads are given at the
+// paper form's points on the sheet and placed on the band.
+struct Sheet : sheet::Writer {
+    explicit Sheet(PageDescription& page) : sheet::Writer(page, page.BandWidth) {}
+
     double LastBottom = 1e9; // the bottom of the last row on the band
 
-    PageComponent& Add(PageComponent c) { return Page.Add(std::move(c)); }
-    QString NextL() { return QStringLiteral("l%1").arg(++Labels); }
-    QString NextB() { return QStringLiteral("b%1").arg(++Boxes); }
     double Right() const { return MarginLeft + Page.BandWidth; }
 
     // A row of boxes on the entry line y; h is the row's height, `right` where its last
@@ -161,6 +160,8 @@ struct Sheet {
 };
 
 // A page of the given band on A4 with the report margins of the forms.
-PageDescription NewPage(const char* title, PageMargins margins, double bandWidth, double bandHeight);
+inline PageDescription NewPage(const char* title, PageMargins margins, double bandWidth, double bandHeight) {
+    return sheet::NewPage(Utf8(title), margins, bandWidth, bandHeight);
+}
 
 } // namespace nip4
