@@ -75,6 +75,10 @@ template <class... Row> class PageTable {
     };
 
 public:
+    // Calls f.template operator()<Row>() for every row, in table order (the page tests walk a
+    // family's pages this way, so that a page added to the table is tested with the others).
+    template <class F> static void EachRow(F&& f) { (f.template operator()<Row>(), ...); }
+
     // The page class of the edition's page Number.
     template <auto Current, int Number> using Page = typename Find<Current, Number>::Type;
 

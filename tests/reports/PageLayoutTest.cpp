@@ -465,14 +465,14 @@ TEST_P(PageDrawingTest, NoCheckSquareOverACaptionOrAFrameLine) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageDrawingTest, ::testing::ValuesIn(AllPageCases()),
                          [](const ::testing::TestParamInfo<PageCase>& param) {
-                             QString name = QString::fromLatin1(param.param.Name);
+                             QString name = QString::fromStdString(param.param.Name);
                              name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
                              return name.toStdString();
                          });
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, ::testing::ValuesIn(AllPageCases()),
                          [](const ::testing::TestParamInfo<PageCase>& param) {
-                             QString name = QString::fromLatin1(param.param.Name);
+                             QString name = QString::fromStdString(param.param.Name);
                              name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
                              return name.toStdString();
                          });

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // A text that a data component must print inside its place on the band.
@@ -24,7 +26,7 @@ struct ExpectedText {
 };
 
 struct PageCase {
-    const char* Name;
+    std::string Name;
     std::function<std::unique_ptr<TReportPage>()> Make;
     // Fills the page's current record; gives what each data component must then print.
     std::function<std::vector<ExpectedText>(TReportPage&)> FillDistinct;
@@ -127,10 +129,40 @@ template <class R> std::vector<ExpectedText> FillDistinct(R& r, const PageDescri
 
 } // namespace page_testing
 
-template <class Page> PageCase CaseOf(const char* name) {
-    return {name, [] { return std::make_unique<Page>(); },
+template <class Page> PageCase CaseOf(std::string name) {
+    return {std::move(name), [] { return std::make_unique<Page>(); },
             [](TReportPage& page) {
                 auto& typed = static_cast<Page&>(page);
                 return page_testing::FillDistinct(*typed.CurrentRecord(), page.Description());
             }};
+}
+
+// The name a family's cases give the pages of one edition ("PIT-5 (15)"), by its current
+// record.
+struct EditionName {
+    const void* Edition;
+    const char* Name;
+};
+
+// A case for every row of a page table, named "<edition's name> page <number>". A row of
+// an edition the names leave out throws, so that a page added to a table cannot go untested.
+template <class Table>
+void AddTableCases(std::vector<PageCase>& cases, std::initializer_list<EditionName> names) {
+    Table::EachRow([&]<class Page>() {
+        const auto named = std::find_if(names.begin(), names.end(),
+                                        [](const EditionName& n) { return n.Edition == Page::Edition; });
+        if (named == names.end())
+            throw std::logic_error("a page table row of an edition the page cases do not name");
+        cases.push_back(CaseOf<Page>(std::string(named->Name) + " page " + std::to_string(Page::PageNo)));
+    });
+}
+
+// Puts a case of its own in place of the table's case of the same name; a name no case has
+// throws.
+inline void ReplaceCase(std::vector<PageCase>& cases, PageCase own) {
+    const auto it =
+        std::find_if(cases.begin(), cases.end(), [&](const PageCase& c) { return c.Name == own.Name; });
+    if (it == cases.end())
+        throw std::logic_error("no page case named " + own.Name);
+    *it = std::move(own);
 }

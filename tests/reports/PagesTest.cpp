@@ -76,7 +76,7 @@ TEST_F(ReportPageTest, EveryValuePrintsInsideItsBox) {
         const auto page = c.Make();
         const std::vector<ExpectedText> expected = c.FillDistinct(*page);
         const QString pdf = dir.filePath(QStringLiteral("page%1.pdf").arg(++index));
-        PrintToPdf(page->Report, QString::fromUtf8(c.Name), pdf);
+        PrintToPdf(page->Report, QString::fromStdString(c.Name), pdf);
         // Line by line, each from the left: pdftotext's own order follows the columns it
         // guesses on the page, which may split the cells of one date or number.
         std::vector<Word> words = WordsOf(pdf);

@@ -1,6 +1,7 @@
 // The PCC pages in the table of every report page.
 
 #include "../PageTesting.h"
+#include "records/CurrentRecords.h"
 #include "reports/pcc/PccPages.h"
 
 namespace {
@@ -27,9 +28,8 @@ PageCase Pcc1Page2Case() {
 } // namespace
 
 std::vector<PageCase> PccPageCases() {
-    return {
-        CaseOf<TPCC1_1_4Prev>("PCC-1 page 1"), Pcc1Page2Case(),
-        CaseOf<TPCC1_3_4Prev>("PCC-1 page 3"), CaseOf<TPCC1_4_4Prev>("PCC-1 page 4"),
-        CaseOf<TPcc2Prev>("PCC-2 page 1"),
-    };
+    std::vector<PageCase> cases;
+    AddTableCases<PccPageTable>(cases, {{&CurrentPcc1, "PCC-1"}, {&CurrentPCC2, "PCC-2"}});
+    ReplaceCase(cases, Pcc1Page2Case());
+    return cases;
 }
