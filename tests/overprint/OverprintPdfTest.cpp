@@ -9,8 +9,9 @@
 const std::vector<PdfForm>& AllPdfForms() {
     static const std::vector<PdfForm> forms = [] {
         std::vector<PdfForm> all;
-        for (std::vector<PdfForm> (*family)() : {CitIftPdfForms, Nip3EdPdfForms, Nip4PdfForms, PccPdfForms,
-                                                 Pit5LPdfForms, Pit8APdfForms, VatRPdfForms})
+        for (std::vector<PdfForm> (*family)() :
+             {CitIftPdfForms, Nip3EdPdfForms, Nip4PdfForms, PccPdfForms, Pit4PdfForms, Pit5PdfForms,
+              Pit5LPdfForms, Pit8APdfForms, Vat7PdfForms, VatRPdfForms, VatUEPdfForms})
             for (PdfForm& form : family())
                 all.push_back(std::move(form));
         return all;

@@ -9,6 +9,7 @@
 #include "PdfPlaces.h"
 
 #include <QMarginsF>
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <ostream>
@@ -33,10 +34,13 @@ inline void PrintTo(const PdfForm& form, std::ostream* os) {
     *os << form.Name;
 }
 
-// A page of the form whose current record is `current`.
-template <class R>
-PdfFormPage PdfPageOf(R* const& current, WspTable table, void (*print)(), std::span<const PrintItem<R>> items,
-                      std::size_t count = 0) {
+// A page of the form whose current record is `current`, printed by items of its class or
+// of a class it derives from (a sheet that prints another's items). The pointer is held
+// by reference, as the current records are made anew for each test.
+template <class R, class Current = R>
+PdfFormPage PdfPageOf(Current* const& current, WspTable table, void (*print)(),
+                      std::span<const PrintItem<R>> items, std::size_t count = 0) {
+    static_assert(std::derived_from<Current, R>);
     return {print, [&current, table, items] { return pdf_places::ExpectedOfPage<R>(*current, items, table); },
             count};
 }
@@ -48,6 +52,10 @@ std::vector<PdfForm> CitIftPdfForms();
 std::vector<PdfForm> Nip3EdPdfForms();
 std::vector<PdfForm> Nip4PdfForms();
 std::vector<PdfForm> PccPdfForms();
+std::vector<PdfForm> Pit4PdfForms();
+std::vector<PdfForm> Pit5PdfForms();
 std::vector<PdfForm> Pit5LPdfForms();
 std::vector<PdfForm> Pit8APdfForms();
+std::vector<PdfForm> Vat7PdfForms();
 std::vector<PdfForm> VatRPdfForms();
+std::vector<PdfForm> VatUEPdfForms();

@@ -1,0 +1,117 @@
+#pragma once
+
+// A row of the overprint's forms table filled from its pages' items: every record member an
+// item prints is given a value that prints, derived from the item's table record, so that
+// a value printed at another item's place does not pass. Texts are "ż<record>w" (their
+// capitals carry a Polish letter), lists that and a second line, boxed numbers digits
+// beginning with a digit of the record, dates a day of their own, a year 2006, a month 7,
+// other two-digit numbers and counts their record, boxes set, and each amount position n
+// 1001·n zloty 37 grosze (its last group of digits is n, in zloty and grosze or whole).
+// What an item derives through a function of its own (a name joined from lines, a row of
+// a grid) a row fills beside.
+
+#include "PdfForms.h"
+
+#include <QMarginsF>
+#include <concepts>
+#include <initializer_list>
+#include <span>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace pdf_fill {
+
+// Digits in the boxes of op: their count as the form has them, the first from record k.
+inline QString Digits(PrintOp op, int k) {
+    const qsizetype n = op == PrintOp::Cells11   ? 11
+                        : op == PrintOp::Cells5  ? 5
+                        : op == PrintOp::Cells14 ? 14
+                        : op == PrintOp::Regon   ? 9
+                                                 : 10;
+    return (QString::number(k % 9 + 1) + QStringLiteral("2345678901234")).left(n);
+}
+
+inline QString TextOf(const PrintOp op, int k) {
+    switch (op) {
+    case PrintOp::Spaced13:
+        return QString::number(k % 9 + 1) + QStringLiteral("26-000-12-46");
+    case PrintOp::Cells14:
+    case PrintOp::Cells11:
+    case PrintOp::Cells5:
+    case PrintOp::Nip3223:
+    case PrintOp::Nip3322:
+    case PrintOp::Regon:
+        return Digits(op, k);
+    default:
+        return QStringLiteral("ż%1w").arg(k);
+    }
+}
+
+inline int NumberOf(PrintOp op, int k) {
+    if (op == PrintOp::Year)
+        return 2006;
+    if (op == PrintOp::TwoDigits)
+        return k < 10 ? 7 : k % 100;
+    return k;
+}
+
+inline Currency AmountOf(int n) {
+    return Currency::FromRaw((1000LL * n + n) * Currency::Scale + 3700);
+}
+
+template <class R> void FillItems(R& r, std::span<const PrintItem<R>> items) {
+    for (const PrintItem<R>& item : items) {
+        const int k = item.K;
+        if (item.Op == PrintOp::Amounts) {
+            if constexpr (requires { r.Slot(k); }) {
+                for (int n = item.K; n <= item.Last; ++n)
+                    if (!item.Takes || item.Takes(n))
+                        r.Slot(n) = AmountOf(n);
+            }
+        } else if (auto s = std::get_if<QString R::*>(&item.Source))
+            r.** s = TextOf(item.Op, k);
+        else if (auto l = std::get_if<QStringList R::*>(&item.Source))
+            r.** l = QStringList{TextOf(item.Op, k), QStringLiteral("druga")};
+        else if (auto d = std::get_if<QDate R::*>(&item.Source))
+            r.** d = QDate(2006, 1 + k % 12, 10 + k % 19);
+        else if (auto n = std::get_if<int R::*>(&item.Source))
+            r.** n = NumberOf(item.Op, k);
+        else if (auto b = std::get_if<bool R::*>(&item.Source))
+            r.** b = true;
+    }
+}
+
+template <class R> using PageItems = std::pair<void (*)(), std::span<const PrintItem<R>>>;
+
+// The row of a form edition whose current record is `current`: its pages' items filled,
+// then `beside` for what the items reach through functions of their own.
+template <class R, class Current = R>
+PdfForm ItemsRow(const char* name, Current* const& current, WspTable table, std::vector<PageItems<R>> pages,
+                 void (*beside)(R&) = nullptr, QMarginsF margins = PdfForm{}.Margins) {
+    PdfForm form{name,
+                 [&current, pages, beside] {
+                     for (const auto& page : pages)
+                         FillItems<R>(*current, page.second);
+                     if (beside)
+                         beside(*current);
+                 },
+                 {},
+                 margins};
+    for (const auto& [print, items] : pages)
+        form.Pages.push_back(PdfPageOf<R, Current>(current, table, print, items));
+    return form;
+}
+
+// The pages 1 to n of a unit that gives its items by page number.
+template <class R>
+std::vector<PageItems<R>> NumberedPages(std::initializer_list<void (*)()> prints,
+                                        std::span<const PrintItem<R>> (*items)(int)) {
+    std::vector<PageItems<R>> pages;
+    int n = 0;
+    for (void (*print)() : prints)
+        pages.emplace_back(print, items(++n));
+    return pages;
+}
+
+} // namespace pdf_fill
