@@ -2,10 +2,21 @@
 
 #include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
+#include "sheets/cit/FCit2Captions.h"
 
 namespace {
 
 using namespace sheet;
+
+constexpr CaptionTable Sheet(Cit2Captions);
+
+// The form's caption of position k (or of its box `box`), and with the position's number.
+QString Words(int k, int box = 0) {
+    return Utf8(Sheet(k, box));
+}
+QString Caption(int k) {
+    return Numbered(k, Words(k));
+}
 
 constexpr double BandW = 190;
 
@@ -17,17 +28,17 @@ constexpr double ColumnW = BandW / 5;
 // The amount column of pages 2's rows, and the rate's box of part E.
 constexpr double AmountX = 140;
 
+// The text box of position k, named `name`, captioned as the form captions the position.
+Entry At(int k, const char* name, double x, double w, bool centred = false) {
+    return {QString::fromLatin1(name), Member(k), x, w, Caption(k), centred};
+}
+
 // The address: three rows of boxes, each reaching down to Below under its entry line.
-const Entry Address1[] = {{"FKraj", "P9", 0, 45, "9. Kraj"},
-                          {"FWojew", "P10", 45, 80, "10. Województwo"},
-                          {"FPowiat", "P11", 125, 65, "11. Powiat"}};
-const Entry Address2[] = {{"FGmina", "P12", 0, 55, "12. Gmina"},
-                          {"FUlica", "P13", 55, 95, "13. Ulica"},
-                          {"FPosesja", "P14", 150, 20, "14. Nr domu", true},
-                          {"FLokal", "P15", 170, 20, "15. Nr lokalu", true}};
-const Entry Address3[] = {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
-                          {"FKodPoczt", "P17", 85, 30, "17. Kod pocztowy", true},
-                          {"FPoczta", "P18", 115, 75, "18. Poczta"}};
+const Entry Address1[] = {At(9, "FKraj", 0, 45), At(10, "FWojew", 45, 80), At(11, "FPowiat", 125, 65)};
+const Entry Address2[] = {At(12, "FGmina", 0, 55), At(13, "FUlica", 55, 95),
+                          At(14, "FPosesja", 150, 20, true), At(15, "FLokal", 170, 20, true)};
+const Entry Address3[] = {At(16, "FMiasto", 0, 85), At(17, "FKodPoczt", 85, 30, true),
+                          At(18, "FPoczta", 115, 75)};
 
 // Where the entries of the address rows begin on the band.
 constexpr double AddressEntry[] = {131.5, 140, 148.5};
@@ -48,10 +59,10 @@ const PageDescription& Cit2_16Page1() {
         p.Footer = CornerFooter(TFormularz::fmCit2, 1, QStringLiteral("16"), BandW, 287 - 6.5);
         Writer s{p};
         // The header: the NIP's comb begins at the form's first digit.
-        s.Box(0, 0, 95, 17, QStringLiteral("1. Numer Identyfikacji Podatkowej podatnika"));
+        s.Box(0, 0, 95, 17, Caption(1));
         s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 7, 12, 59, 4.5));
         s.GreyBox(95, 0, 50, 17, QStringLiteral("2. Nr dokumentu"));
-        s.GreyBox(145, 0, 45, 17, QStringLiteral("3. Status"));
+        s.GreyBox(145, 0, 45, 17, Caption(3));
         s.Title(0, 18, 30, 10, QStringLiteral("CIT-2"), 18);
         s.GreyMemo(32, 18, BandW - 32, 10,
                    Utf8("DEKLARACJA O WYSOKOŚCI DOCHODU (STRATY) OSIĄGNIĘTEGO PRZEZ PODATNIKA PODATKU "
@@ -66,16 +77,14 @@ const PageDescription& Cit2_16Page1() {
         s.GreyMemo(0, 44, BandW, 27, Utf8(Objasnienia), 7);
 
         s.Heading(71, QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
-        s.Text(6, 0, 76, BandW, 9.5, "Urząd skarbowy, do którego adresowana jest deklaracja")
-            .Named(QStringLiteral("FUrzad"));
+        s.Text(6, 0, 76, BandW, 9.5, Words(6)).Named(QStringLiteral("FUrzad"));
         s.GreyBox(0, 85.5, BandW, 9.5, QStringLiteral("7. Cel złożenia deklaracji:"));
-        s.Check(QStringLiteral("P7_1"), 30, 90, Utf8("1. złożenie po raz pierwszy deklaracji za dany okres"),
-                70);
-        s.Check(QStringLiteral("P7_2"), 105, 90, Utf8("2. korekta deklaracji za dany okres"), 80);
+        s.Check(QStringLiteral("P7_1"), 30, 90, Words(7, 1), 70);
+        s.Check(QStringLiteral("P7_2"), 105, 90, Words(7, 2), 80);
 
         s.Heading(95, QStringLiteral("B. DANE PODATNIKA"));
         s.Heading(100, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-        s.Text(8, 0, 104.5, BandW, 15, "Pełna nazwa").Named(QStringLiteral("FNazwa"));
+        s.Text(8, 0, 104.5, BandW, 15, Words(8)).Named(QStringLiteral("FNazwa"));
         s.Heading(119.5, QStringLiteral("B.2. ADRES SIEDZIBY"), 4.5, 8);
         s.Y = 124;
         s.Row(AddressEntry[0], Address1);
@@ -83,16 +92,14 @@ const PageDescription& Cit2_16Page1() {
         s.Row(AddressEntry[2], Address3);
 
         s.Heading(153, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
-        const char* const heads[] = {"Przychody", "Przychody uzyskane poza terytorium RP",
-                                     "Koszty uzyskania przychodów", "Dochód", "Strata"};
         for (int i = 0; i < 5; ++i)
-            s.FramedHead(ColumnW * i, 158, ColumnW, 7.5, Utf8(heads[i]));
+            s.FramedHead(ColumnW * i, 158, ColumnW, 7.5, Words(19 + i));
         for (int i = 0; i < 5; ++i)
             s.Amount(19 + i, ColumnW * i, 165.5, ColumnW, 13, Numbered(19 + i), false);
         s.RowText(0, 178.5, ColumnW * 4, 8.5,
                   Utf8("Straty z lat ubiegłych, o których mowa w art. 7 ust. 3 pkt 2-4 i ust. 4a ustawy"));
         s.Amount(24, ColumnW * 4, 178.5, ColumnW, 8.5, Numbered(24), false);
-        s.RowText(0, 187, ColumnW * 3, 17, Utf8("Dochód / strata po uwzględnieniu kwoty z poz. 24"));
+        s.RowText(0, 187, ColumnW * 3, 17, Words(25));
         s.FramedHead(ColumnW * 3, 187, ColumnW, 4.5, Utf8("Dochód"));
         s.FramedHead(ColumnW * 4, 187, ColumnW, 4.5, Utf8("Strata"));
         s.Amount(25, ColumnW * 3, 191.5, ColumnW, 12.5, Numbered(25), false);
@@ -101,15 +108,9 @@ const PageDescription& Cit2_16Page1() {
         s.Heading(204, QStringLiteral("D. USTALENIE PODSTAWY OPODATKOWANIA"));
         s.Heading(209, QStringLiteral("D.1. DOCHODY (PRZYCHODY) WOLNE I ODLICZENIA OD DOCHODU"), 4.5, 8);
         s.Memo(0, 213.5, BandW, 7, Utf8("Kwoty należy podawać narastająco od początku roku podatkowego."));
-        const char* const rows[] = {
-            "Dochody (przychody) wolne od podatku",
-            "Odliczenia od dochodu na podstawie art. 18 ustawy",
-            "Odliczenia od dochodu z tytułu wydatków inwestycyjnych",
-            "Razem (suma kwot z poz. 27 do 29)",
-        };
         double top = 220.5;
-        for (int i = 0; i < 4; ++i) {
-            s.AmountRow(top, 8.5, Utf8(rows[i]), 27 + i, 152, false, 70);
+        for (int k = 27; k <= 30; ++k) {
+            s.AmountRow(top, 8.5, Words(k), k, 152, false, 70);
             top += 8.5;
         }
         s.Memo(0, 256, 150, 20,
@@ -121,42 +122,27 @@ const PageDescription& Cit2_16Page1() {
 
 namespace {
 
-// A row of page 2: its text over the band and its amount in the right column.
+// A row of page 2: its position's words over the band and its amount in the right column.
 struct AmountRow {
     double Top, Height;
     int Pole;
-    const char* Text;
     bool Whole;
 };
 
 constexpr AmountRow Page2Rows[] = {
-    {16, 8.5, 31, "Kwoty zwiększające podstawę opodatkowania na podstawie art. 11 ustawy", false},
-    {24.5, 8.5, 32, "Inne kwoty zwiększające podstawę opodatkowania / zmniejszające stratę", false},
-    {33, 8.5, 33, "Razem (suma kwot z poz. 31 i 32)", false},
-    {59, 9, 34, "Podstawa opodatkowania (po zaokrągleniu do pełnych złotych)", true},
-    {68, 8.5, 35, "Strata", false},
-    {92.5, 8.5, 38, "Odliczenia od podatku", false},
-    {101, 8.5, 39, "Podatek należny po odliczeniach (różnica kwot z poz. 37 i 38)", true},
-    {114.5, 12, 40, "Suma należnych zaliczek za poprzednie miesiące", true},
-    {126.5, 8.5, 41, "Należna zaliczka za okres, za który składana jest deklaracja", true},
-    {135, 8.5, 42, "Suma należnych zaliczek od początku roku (suma kwot z poz. 40 i 41)", true},
-    {143.5, 8.5, 43, "Kwota ograniczenia zaliczek na podstawie decyzji organu podatkowego", true},
-    {152, 8.5, 44, "Zaliczka do wpłaty (różnica kwot z poz. 41 i 43)", true},
-    {177.5, 8.5, 45, "Dochód przeznaczony na cele inne niż określone w art. 17 ustawy", true},
-    {186, 8.5, 46, "Podatek od dochodu z poz. 45", true},
-    {194.5, 8.5, 47, "Podatek na podstawie art. 37 i 39 ustawy", true},
-    {203, 8.5, 48, "Odsetki za zwłokę", false},
+    {16, 8.5, 31, false},   {24.5, 8.5, 32, false}, {33, 8.5, 33, false},   {59, 9, 34, true},
+    {68, 8.5, 35, false},   {92.5, 8.5, 38, false}, {101, 8.5, 39, true},   {114.5, 12, 40, true},
+    {126.5, 8.5, 41, true}, {135, 8.5, 42, true},   {143.5, 8.5, 43, true}, {152, 8.5, 44, true},
+    {177.5, 8.5, 45, true}, {186, 8.5, 46, true},   {194.5, 8.5, 47, true}, {203, 8.5, 48, false},
 };
 
-// The counts of attached forms: position, caption, left edge, width.
+// The counts of attached forms: position, left edge, width.
 struct CountBox {
     int Pole;
-    const char* Words;
     double X, W;
 };
 
-constexpr CountBox Counts[] = {
-    {49, "CIT-ST", 95, 25}, {50, "CIT-S", 120, 25}, {51, "SSE-M", 145, 25}, {52, "CIT-2/O", 170, 20}};
+constexpr CountBox Counts[] = {{49, 95, 25}, {50, 120, 25}, {51, 145, 25}, {52, 170, 20}};
 
 } // namespace
 
@@ -168,7 +154,7 @@ const PageDescription& Cit2_16Page2() {
         const auto rows = [&s](double from, double to) {
             for (const AmountRow& r : Page2Rows)
                 if (r.Top >= from && r.Top < to) {
-                    s.AmountRow(r.Top, r.Height, Utf8(r.Text), r.Pole, AmountX, r.Whole, 70);
+                    s.AmountRow(r.Top, r.Height, Words(r.Pole), r.Pole, AmountX, r.Whole, 70);
                 }
         };
         s.Heading(0, Utf8("D.2. KWOTY ZWIĘKSZAJĄCE PODSTAWĘ OPODATKOWANIA / ZMNIEJSZAJĄCE STRATĘ"));
@@ -182,11 +168,10 @@ const PageDescription& Cit2_16Page2() {
         rows(59, 76.5);
 
         s.Heading(76.5, Utf8("E. OBLICZENIE NALEŻNEGO PODATKU"));
-        s.RowText(0, 81.5, 45, 11, QStringLiteral("Stawka podatku"));
+        s.RowText(0, 81.5, 45, 11, Words(36));
         s.Add(page::Percent(QStringLiteral("F36"), 36, 45, 81.5, 30, 11, Numbered(36))
                   .ZeroShows(QStringLiteral(" %")));
-        s.RowText(75.8, 81.5, AmountX - 75.8, 11,
-                  Utf8("Podatek należny od podstawy opodatkowania z poz. 34"));
+        s.RowText(75.8, 81.5, AmountX - 75.8, 11, Words(37));
         s.Amount(37, AmountX, 81.5, BandW - AmountX, 11, Numbered(37), false);
         rows(92.5, 109.5);
 
@@ -200,19 +185,19 @@ const PageDescription& Cit2_16Page2() {
 
         s.Heading(211.5, Utf8("H. INFORMACJA O ZAŁĄCZNIKACH"), 10, 9, 0, 95);
         for (const CountBox& c : Counts)
-            s.Add(page::Count(Field(c.Pole), c.Pole, c.X, 211.5, c.W, 10, Numbered(c.Pole, c.Words)));
+            s.Add(page::Count(Field(c.Pole), c.Pole, c.X, 211.5, c.W, 10, Caption(c.Pole)));
 
         s.Heading(221.5, Utf8("I. OŚWIADCZENIE OSÓB ODPOWIEDZIALNYCH"));
-        s.Text(53, 0, 226.5, 95, 11, "Imię i nazwisko osoby odpowiedzialnej za prowadzenie ksiąg");
-        s.Text(54, 95, 226.5, 95, 11, "Imię i nazwisko osoby odpowiedzialnej za obliczenie podatku");
-        s.Box(0, 237.5, 70, 18.5, QStringLiteral("56. Data wypełnienia deklaracji"));
+        s.Text(53, 0, 226.5, 95, 11, Words(53));
+        s.Text(54, 95, 226.5, 95, 11, Words(54));
+        s.Box(0, 237.5, 70, 18.5, Caption(56));
         s.Add(page::DateCells(QStringLiteral("FDataDekl"), QStringLiteral("P56"), 23, 249.5, 42, 5));
         s.Box(70, 237.5, 60, 18.5, QStringLiteral("55. Podpis osoby z poz. 53"));
         s.Box(130, 237.5, 60, 18.5, QStringLiteral("57. Podpis osoby z poz. 54"));
 
         s.Heading(256, Utf8("J. ADNOTACJE URZĘDU SKARBOWEGO"));
-        s.GreyBox(0, 261, BandW, 12, QStringLiteral("58. Uwagi urzędu skarbowego"));
-        s.GreyBox(40, 273, BandW - 40, 7.5, QStringLiteral("59. Identyfikator przyjmującego formularz"));
+        s.GreyBox(0, 261, BandW, 12, Caption(58));
+        s.GreyBox(40, 273, BandW - 40, 7.5, Caption(59));
         return p;
     }>();
 }

@@ -1,11 +1,14 @@
 #include "Pcc1Layout.h"
 
+#include "PccSheetWords.h"
 #include "reports/DescribedOnce.h"
-#include "reports/SheetWriter.h"
+#include "sheets/pcc/FPcc1Captions.h"
 
 namespace {
 
 using namespace sheet;
+
+const pcc_page::SheetWords W{Pcc1Captions};
 
 constexpr double BandW = 190;
 
@@ -21,34 +24,20 @@ PageDescription NewPcc1Page() {
 }
 
 // The addresses: rows of boxes, each reaching down to Below under its entry line.
-const Entry AddressB1[] = {{"FKraj", "P11", 0, 45, "11. Kraj"},
-                           {"FWojew", "P12", 45, 90, "12. Województwo"},
-                           {"FPowiat", "P13", 135, 55, "13. Powiat"}};
-const Entry AddressB2[] = {{"FGmina", "P14", 0, 53, "14. Gmina"},
-                           {"FUlica", "P15", 53, 97, "15. Ulica"},
-                           {"FPosesja", "P16", 150, 20, "16. Nr domu", true},
-                           {"FLokal", "P17", 170, 20, "17. Nr lokalu", true}};
-const Entry AddressB3[] = {{"FMiasto", "P18", 0, 86, "18. Miejscowość"},
-                           {"FKodPoczt", "P19", 86, 41, "19. Kod pocztowy", true},
-                           {"FPoczta", "P20", 127, 63, "20. Poczta"}};
-const Entry AddressC1[] = {{"F26", "P26", 0, 46, "26. Kraj"},
-                           {"F27", "P27", 46, 92, "27. Województwo"},
-                           {"F28", "P28", 138, 52, "28. Powiat"}};
-const Entry AddressC2[] = {{"F29", "P29", 0, 58, "29. Gmina"},
-                           {"F30", "P30", 58, 93, "30. Ulica"},
-                           {"F31", "P31", 151, 20, "31. Nr domu", true},
-                           {"F32", "P32", 171, 19, "32. Nr lokalu", true}};
-const Entry AddressC3[] = {{"F33", "P33", 0, 89, "33. Miejscowość"},
-                           {"F34", "P34", 89, 38, "34. Kod pocztowy", true},
-                           {"F35", "P35", 127, 63, "35. Poczta"}};
-const Entry AddressG1[] = {{"F75", "P75", 0, 90, "75. Województwo"}, {"F76", "P76", 90, 100, "76. Powiat"}};
-const Entry AddressG2[] = {{"F77", "P77", 0, 55, "77. Gmina"},
-                           {"F78", "P78", 55, 94, "78. Ulica"},
-                           {"F79", "P79", 149, 20, "79. Nr domu", true},
-                           {"F80", "P80", 169, 21, "80. Nr lokalu", true}};
-const Entry AddressG3[] = {{"F81", "P81", 0, 86, "81. Miejscowość"},
-                           {"F82", "P82", 86, 40, "82. Kod pocztowy", true},
-                           {"F83", "P83", 126, 64, "83. Poczta"}};
+const Entry AddressB1[] = {W.TextBox("FKraj", 11, 0, 45), W.TextBox("FWojew", 12, 45, 90),
+                           W.TextBox("FPowiat", 13, 135, 55)};
+const Entry AddressB2[] = {W.TextBox("FGmina", 14, 0, 53), W.TextBox("FUlica", 15, 53, 97),
+                           W.TextBox("FPosesja", 16, 150, 20, true), W.TextBox("FLokal", 17, 170, 20, true)};
+const Entry AddressB3[] = {W.TextBox("FMiasto", 18, 0, 86), W.TextBox("FKodPoczt", 19, 86, 41, true),
+                           W.TextBox("FPoczta", 20, 127, 63)};
+const Entry AddressC1[] = {W.TextBox(26, 0, 46), W.TextBox(27, 46, 92), W.TextBox(28, 138, 52)};
+const Entry AddressC2[] = {W.TextBox(29, 0, 58), W.TextBox(30, 58, 93), W.TextBox(31, 151, 20, true),
+                           W.TextBox(32, 171, 19, true)};
+const Entry AddressC3[] = {W.TextBox(33, 0, 89), W.TextBox(34, 89, 38, true), W.TextBox(35, 127, 63)};
+const Entry AddressG1[] = {W.TextBox(75, 0, 90), W.TextBox(76, 90, 100)};
+const Entry AddressG2[] = {W.TextBox(77, 0, 55), W.TextBox(78, 55, 94), W.TextBox(79, 149, 20, true),
+                           W.TextBox(80, 169, 21, true)};
+const Entry AddressG3[] = {W.TextBox(81, 0, 86), W.TextBox(82, 86, 40, true), W.TextBox(83, 126, 64)};
 
 PageDescription Page1() {
     PageDescription p = NewPcc1Page();
@@ -78,19 +67,16 @@ PageDescription Page1() {
                        "lub miejsce wykonywania prawa majątkowego, siedzibę lub miejsce zamieszkania "
                        "nabywcy albo siedzibę spółki."));
     s.Heading(75, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5);
-    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 80, BandW, 87,
-             QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja"));
+    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 80, BandW, 87, W.Numbered(6));
     s.Heading(91.5, QStringLiteral("B. DANE PODATNIKA DOKONUJĄCEGO ZAPŁATY I NIEZWOLNIONEGO OD PODATKU"), 5);
     s.Grey(0, 96.5, 95, 4, NotNatural, 7);
     s.Grey(95, 96.5, 95, 4, Natural, 7);
     s.Heading(100.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
     s.GreyBox(0, 105, BandW, 14, QStringLiteral("7. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P7_1"), 47.5, 114.5, QStringLiteral("1. podatnik niebędący osobą fizyczną"), 80);
-    s.Check(QStringLiteral("P7_2"), 137, 114.5, QStringLiteral("2. osoba fizyczna"), 45);
-    s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, 122,
-            QStringLiteral("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), 6);
-    s.TextTo(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138,
-             QStringLiteral("9. Nazwa skrócona * / Imię ojca, imię matki **"));
+    s.Check(QStringLiteral("P7_1"), 47.5, 114.5, W(7, 1), 80);
+    s.Check(QStringLiteral("P7_2"), 137, 114.5, W(7, 2), 45);
+    s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, 122, W.Numbered(8), 6);
+    s.TextTo(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138, W.Numbered(9));
     s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 92, 134, 98, 138,
              QStringLiteral("10. Identyfikator REGON * / Numer PESEL **"));
     s.Heading(142.5, QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
@@ -101,10 +87,10 @@ PageDescription Page1() {
     s.GreyBox(0, 176.5, BandW, 19.5,
               QStringLiteral("21. Podmiot składający deklarację - strona czynności cywilnoprawnej "
                              "(zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P21_1"), 25, 191, QStringLiteral("1. zbywca"), 30);
-    s.Check(QStringLiteral("P21_2"), 60, 191, QStringLiteral("2. nabywca"), 33);
-    s.Check(QStringLiteral("P21_3"), 98, 191, QStringLiteral("3. spółka"), 34);
-    s.Check(QStringLiteral("P21_4"), 137, 191, QStringLiteral("4. inna strona"), 45);
+    s.Check(QStringLiteral("P21_1"), 25, 191, W(21, 1), 30);
+    s.Check(QStringLiteral("P21_2"), 60, 191, W(21, 2), 33);
+    s.Check(QStringLiteral("P21_3"), 98, 191, W(21, 3), 34);
+    s.Check(QStringLiteral("P21_4"), 137, 191, W(21, 4), 45);
 
     s.Heading(196, QStringLiteral("C. DANE POZOSTAŁYCH PODATNIKÓW"), 5);
     s.GreyMemo(
@@ -115,26 +101,23 @@ PageDescription Page1() {
     // The form writes the name of 23 7 mm under the squares of 22 (that of 8 7.5 mm under
     // those of 7): the line between 22 and 23 keeps 3 mm above the name, as in part B.1.
     s.GreyBox(0, 215.5, BandW, 13.5, QStringLiteral("22. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P22_1"), 47.5, 225, QStringLiteral("1. podatnik niebędący osobą fizyczną"), 80);
-    s.Check(QStringLiteral("P22_2"), 137, 225, QStringLiteral("2. osoba fizyczna"), 45);
-    s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, 232,
-            QStringLiteral("23. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), 6);
-    s.TextTo(24, 0, 244.5, 100, 249, QStringLiteral("Nazwa skrócona * / Imię ojca, imię matki **"));
+    s.Check(QStringLiteral("P22_1"), 47.5, 225, W(22, 1), 80);
+    s.Check(QStringLiteral("P22_2"), 137, 225, W(22, 2), 45);
+    s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, 232, W.Numbered(23), 6);
+    s.TextTo(24, 0, 244.5, 100, 249, W(24));
     s.TextTo(25, 100, 244.5, 90, 249, QStringLiteral("Identyfikator REGON * / Numer PESEL **"));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 1, 4, Foot);
     return p;
 }
 
-// The seven kinds of transaction of part F.1, each a row of base, rate and tax.
-const QString Kinds[] = {
-    QStringLiteral("1. Umowa sprzedaży"),
-    QStringLiteral("2. Umowa zamiany"),
-    QStringLiteral("3. Umowa pożyczki lub depozytu nieprawidłowego"),
-    QStringLiteral("4. Umowa darowizny - w części dotyczącej przejęcia długów i ciężarów"),
-    QStringLiteral("5. Umowa renty"),
-    QStringLiteral("6. Ustanowienie odpłatnego użytkowania, w tym nieprawidłowego"),
-    QStringLiteral("7. Inna (wymienić jaka):"),
-};
+// The kind of transaction of row k of part F.1 (from 0), numbered: the form's caption of the
+// row's base, the gift's row worded here.
+QString Kind(int k, int base) {
+    const QString words =
+        k == 3 ? QStringLiteral("Umowa darowizny - w części dotyczącej przejęcia długów i ciężarów")
+               : W(base);
+    return QStringLiteral("%1. %2").arg(k + 1).arg(words);
+}
 
 // The columns of part F.1: the kind, the base, the rate and the tax.
 constexpr double BaseX = 70, RateX = 112, TaxX = 139;
@@ -149,30 +132,29 @@ PageDescription Page2() {
     s.Row(36.5, AddressC3);
     s.GreyBox(0, 41, BandW, 18,
               QStringLiteral("36. Strona czynności cywilnoprawnej (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P36_1"), 19, 55, QStringLiteral("1. zbywca"), 37);
-    s.Check(QStringLiteral("P36_2"), 62, 55, QStringLiteral("2. nabywca"), 33);
-    s.Check(QStringLiteral("P36_3"), 100, 55, QStringLiteral("3. inna strona"), 40);
+    s.Check(QStringLiteral("P36_1"), 19, 55, W(36, 1), 37);
+    s.Check(QStringLiteral("P36_2"), 62, 55, W(36, 2), 33);
+    s.Check(QStringLiteral("P36_3"), 100, 55, W(36, 3), 40);
 
     s.Heading(59, QStringLiteral("D. PRZEDMIOT OPODATKOWANIA I TREŚĆ CZYNNOŚCI CYWILNOPRAWNEJ"), 5);
     s.GreyBox(0, 64, BandW, 11.5,
               QStringLiteral("37. Przedmiot opodatkowania (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P37_1"), 61, 71.5, QStringLiteral("1. umowa"), 33);
-    s.Check(QStringLiteral("P37_2"), 100, 71.5, QStringLiteral("2. zmiana umowy"), 43);
-    s.Check(QStringLiteral("P37_3"), 148, 71.5, QStringLiteral("3. orzeczenie sądu lub ugoda"), 37.5);
+    s.Check(QStringLiteral("P37_1"), 61, 71.5, W(37, 1), 33);
+    s.Check(QStringLiteral("P37_2"), 100, 71.5, W(37, 2), 43);
+    s.Check(QStringLiteral("P37_3"), 148, 71.5, W(37, 3), 37.5);
     s.GreyBox(0, 75.5, BandW, 9,
               QStringLiteral("38. Miejsce położenia rzeczy lub miejsce wykonywania prawa majątkowego:"));
-    s.Check(QStringLiteral("P38_1"), 61, 80.5, QStringLiteral("1. terytorium RP"), 33);
-    s.Check(QStringLiteral("P38_2"), 100, 80.5, QStringLiteral("2. poza terytorium RP"), 40);
+    s.Check(QStringLiteral("P38_1"), 61, 80.5, W(38, 1), 33);
+    s.Check(QStringLiteral("P38_2"), 100, 80.5, W(38, 2), 40);
     s.GreyBox(0, 84.5, BandW, 9, QStringLiteral("39. Miejsce dokonania czynności cywilnoprawnej:"));
-    s.Check(QStringLiteral("P39_1"), 61, 89.5, QStringLiteral("1. terytorium RP"), 33);
-    s.Check(QStringLiteral("P39_2"), 100, 89.5, QStringLiteral("2. poza terytorium RP"), 40);
-    s.Lines(QStringLiteral("F40"), QStringLiteral("P40"), 0, 93.5, BandW, 56.5, 99,
-            QStringLiteral("40. Określenie przedmiotu opodatkowania i treść czynności cywilnoprawnej"));
+    s.Check(QStringLiteral("P39_1"), 61, 89.5, W(39, 1), 33);
+    s.Check(QStringLiteral("P39_2"), 100, 89.5, W(39, 2), 40);
+    s.Lines(QStringLiteral("F40"), QStringLiteral("P40"), 0, 93.5, BandW, 56.5, 99, W.Numbered(40));
 
     s.Heading(150, QStringLiteral("E. INFORMACJA O ZWOLNIENIU OD PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
     s.GreyBox(0, 155, BandW, 8, QStringLiteral("41. Podatnik korzysta ze zwolnienia od podatku:"));
-    s.Check(QStringLiteral("P41_1"), 62.5, 158.5, QStringLiteral("1. tak"), 25);
-    s.Check(QStringLiteral("P41_2"), 126.5, 158.5, QStringLiteral("2. nie"), 25);
+    s.Check(QStringLiteral("P41_1"), 62.5, 158.5, W(41, 1), 25);
+    s.Check(QStringLiteral("P41_2"), 126.5, 158.5, W(41, 2), 25);
 
     s.Heading(163, QStringLiteral("F. OBLICZENIE NALEŻNEGO PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
     s.Heading(168, QStringLiteral("F.1. CZYNNOŚCI CYWILNOPRAWNE Z WYJĄTKIEM UMOWY SPÓŁKI / ZMIANY UMOWY"),
@@ -196,10 +178,10 @@ PageDescription Page2() {
         const int base = 42 + 3 * k;
         const double top = rows + 8.5 * k, h = k < 6 ? 8.5 : 17;
         if (k < 6) {
-            s.Grey(0, top, BaseX, h, Kinds[k]);
+            s.Grey(0, top, BaseX, h, Kind(k, base));
         } else {
             s.Add(page::Frame(0, top, BaseX, h));
-            s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kinds[k]);
+            s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kind(k, base));
             s.Add(
                 page::DataMemo(QStringLiteral("F60a"), QStringLiteral("P60a"), 1, top + 6, BaseX - 2, h - 6.5)
                     .Converted(Conversion::AsStored)
@@ -218,10 +200,11 @@ PageDescription Page2() {
 }
 
 // A row of part F.2 or F.3: grey words, the amount at the right; entry is its entry line.
+// Words of its own, or none for the form's caption of the row's position.
 struct AmountRow {
     int Pole;
     double Top, Entry;
-    const char16_t* Words;
+    const char16_t* Words = nullptr;
 };
 
 constexpr double AmountX = 130;
@@ -233,14 +216,12 @@ PageDescription Page3() {
     s.Heading(10, QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA"), 4.5, 8);
     s.GreyBox(0, 14.5, BandW, 34,
               QStringLiteral("64. Podstawa opodatkowania dotyczy (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P64_1"), 14, 29.5, QStringLiteral("1. zawarcia umowy spółki"), 53);
-    s.Check(QStringLiteral("P64_2"), 73, 29.5, QStringLiteral("2. zwiększenia majątku spółki"), 100);
-    s.Check(QStringLiteral("P64_3"), 14, 34.5, QStringLiteral("3. dopłat"), 53);
-    s.Check(QStringLiteral("P64_4"), 73, 34.5,
-            QStringLiteral("4. pożyczki udzielonej spółce przez wspólnika"), 100);
-    s.Check(QStringLiteral("P64_5"), 14, 40,
-            QStringLiteral("5. oddania spółce rzeczy lub praw majątkowych do nieodpłatnego używania"), 105);
-    s.Check(QStringLiteral("P64_6"), 125, 40, QStringLiteral("6. przekształcenia spółek"), 60);
+    s.Check(QStringLiteral("P64_1"), 14, 29.5, W(64, 1), 53);
+    s.Check(QStringLiteral("P64_2"), 73, 29.5, W(64, 2), 100);
+    s.Check(QStringLiteral("P64_3"), 14, 34.5, W(64, 3), 53);
+    s.Check(QStringLiteral("P64_4"), 73, 34.5, W(64, 4), 100);
+    s.Check(QStringLiteral("P64_5"), 14, 40, W(64, 5), 105);
+    s.Check(QStringLiteral("P64_6"), 125, 40, W(64, 6), 60);
     // The last square stands a little above the form's cross, clear of the box's bottom line.
     s.Check(QStringLiteral("P64_7"), 14, 44.3,
             QStringLiteral("7. przeniesienia na terytorium RP siedziby rzeczywistego ośrodka zarządzania "
@@ -250,15 +231,15 @@ PageDescription Page3() {
         {65, 48.5, 52,
          u"Podstawa opodatkowania ustalona zgodnie z art. 6 ust. 1 pkt 8 ustawy "
          u"(po zaokrągleniu do pełnych złotych)"},
-        {66, 56.5, 60.5, u"Kwota kapitału zakładowego zwolniona z podatku"},
-        {67, 70, 78, u"Opłaty i koszty związane z zawarciem umowy spółki lub jej zmianą"},
-        {68, 82.5, 86.5, u"Wartość niematerialnych i prawnych przeznaczonych na pokrycie kapitału"},
+        {66, 56.5, 60.5},
+        {67, 70, 78},
+        {68, 82.5, 86.5},
         {69, 91, 95, u"Kwota kapitału zakładowego przekazana na cele określone w ustawie"},
-        {70, 99.5, 103.5, u"Inne odliczenia"},
-        {71, 108, 112, u"Razem odliczenia (suma kwot z poz. 67 do 70)"},
-        {72, 121, 129, u"Podstawa obliczenia podatku (poz. 65 - poz. 66 - poz. 71)"},
-        {73, 133.5, 137.5, u"Kwota należnego podatku (po zaokrągleniu do 10 groszy)"},
-        {74, 147, 155, u"Kwota podatku do zapłaty (poz. 63 lub poz. 73)"},
+        {70, 99.5, 103.5},
+        {71, 108, 112},
+        {72, 121, 129},
+        {73, 133.5, 137.5},
+        {74, 147, 155},
     };
     for (const AmountRow& r : F2) {
         if (r.Pole == 67)
@@ -269,7 +250,7 @@ PageDescription Page3() {
         if (r.Pole == 74)
             s.Heading(142, QStringLiteral("F.3. PODATEK DO ZAPŁATY"), 5);
         const double h = r.Entry + Below - r.Top;
-        s.Grey(0, r.Top, AmountX, h, QString::fromUtf16(r.Words));
+        s.Grey(0, r.Top, AmountX, h, r.Words ? QString::fromUtf16(r.Words) : W(r.Pole));
         const QString caption = QStringLiteral("%1.").arg(r.Pole);
         if (r.Pole == 65)
             s.Add(page::IntAmount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption));
@@ -294,8 +275,8 @@ PageDescription Page3() {
 
     s.Heading(220, QStringLiteral("I. OŚWIADCZENIE I PODPISY"), 5);
     s.Heading(225, QStringLiteral("I.1. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI B"), 4.5, 8);
-    s.TextTo(85, 0, 229.5, 82, 241.5, QStringLiteral("Imię"));
-    s.TextTo(86, 82, 229.5, 108, 241.5, QStringLiteral("Nazwisko"));
+    s.TextTo(85, 0, 229.5, 82, 241.5, W(85));
+    s.TextTo(86, 82, 229.5, 108, 241.5, W(86));
     s.Box(0, 246, 95, 12, QStringLiteral("87. Data wypełnienia deklaracji (dzień - miesiąc - rok)"));
     s.Date(Field(87), Member(87), 41, 250, 4.5);
     s.Box(95, 246, 95, 12, QStringLiteral("88. Podpis podatnika"));
@@ -325,9 +306,9 @@ PageDescription Page4() {
             s.Heading(49.5, QStringLiteral("I.3. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI C"), 5);
         if (b.First == 101)
             s.Heading(75, QStringLiteral("I.4. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI C"), 5);
-        s.TextTo(b.First, 0, b.Top, 82, b.Entry, QStringLiteral("Imię"));
-        s.TextTo(b.First + 1, 82, b.Top, 108, b.Entry, QStringLiteral("Nazwisko"));
-        s.Box(0, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Data wypełnienia").arg(b.First + 2));
+        s.TextTo(b.First, 0, b.Top, 82, b.Entry, W(b.First));
+        s.TextTo(b.First + 1, 82, b.Top, 108, b.Entry, W(b.First + 1));
+        s.Box(0, b.DateTop, 95, b.End - b.DateTop, W.Numbered(b.First + 2));
         s.Date(Field(b.First + 2), Member(b.First + 2), 41, b.DateY, 4.5);
         s.Box(95, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Podpis").arg(b.First + 3));
     }

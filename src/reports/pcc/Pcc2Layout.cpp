@@ -1,33 +1,28 @@
 #include "Pcc2Layout.h"
 
+#include "PccSheetWords.h"
 #include "reports/DescribedOnce.h"
-#include "reports/SheetWriter.h"
+#include "sheets/pcc/FPcc2Captions.h"
 
 namespace {
 
 using namespace sheet;
 
+const pcc_page::SheetWords W{Pcc2Captions};
+
 constexpr double BandW = 190;
 
 // The addresses of the payer and of the notary office: rows of boxes, each reaching down
 // to Below under its entry line.
-const Entry Payer1[] = {{"FWojew", "P11", 0, 91, "11. Województwo"},
-                        {"FPowiat", "P12", 91, 99, "12. Powiat"}};
-const Entry Payer2[] = {{"FGmina", "P13", 0, 48, "13. Gmina"},
-                        {"FUlica", "P14", 48, 94, "14. Ulica"},
-                        {"FPosesja", "P15", 142, 20, "15. Nr domu", true},
-                        {"FLokal", "P16", 162, 28, "16. Nr lokalu", true}};
-const Entry Payer3[] = {{"FMiasto", "P17", 0, 79, "17. Miejscowość"},
-                        {"FKodPoczt", "P18", 79, 30, "18. Kod pocztowy", true},
-                        {"FPoczta", "P19", 109, 81, "19. Poczta"}};
-const Entry Office1[] = {{"F20", "P20", 0, 91, "20. Województwo"}, {"F21", "P21", 91, 99, "21. Powiat"}};
-const Entry Office2[] = {{"F22", "P22", 0, 48, "22. Gmina"},
-                         {"F23", "P23", 48, 94, "23. Ulica"},
-                         {"F24", "P24", 142, 20, "24. Nr domu", true},
-                         {"F25", "P25", 162, 28, "25. Nr lokalu", true}};
-const Entry Office3[] = {{"F26", "P26", 0, 79, "26. Miejscowość"},
-                         {"F27", "P27", 79, 30, "27. Kod pocztowy", true},
-                         {"F28", "P28", 109, 81, "28. Poczta"}};
+const Entry Payer1[] = {W.TextBox("FWojew", 11, 0, 91), W.TextBox("FPowiat", 12, 91, 99)};
+const Entry Payer2[] = {W.TextBox("FGmina", 13, 0, 48), W.TextBox("FUlica", 14, 48, 94),
+                        W.TextBox("FPosesja", 15, 142, 20, true), W.TextBox("FLokal", 16, 162, 28, true)};
+const Entry Payer3[] = {W.TextBox("FMiasto", 17, 0, 79), W.TextBox("FKodPoczt", 18, 79, 30, true),
+                        W.TextBox("FPoczta", 19, 109, 81)};
+const Entry Office1[] = {W.TextBox(20, 0, 91), W.TextBox(21, 91, 99)};
+const Entry Office2[] = {W.TextBox(22, 0, 48), W.TextBox(23, 48, 94), W.TextBox(24, 142, 20, true),
+                         W.TextBox(25, 162, 28, true)};
+const Entry Office3[] = {W.TextBox(26, 0, 79), W.TextBox(27, 79, 30, true), W.TextBox(28, 109, 81)};
 
 PageDescription Page() {
     // The band lies 10 mm right of and 5 mm below the sheet's corner.
@@ -39,9 +34,9 @@ PageDescription Page() {
     s.GreyBox(120, 0, 30, 10, QStringLiteral("3. Status"));
     s.Add(page::Label(152, 1, 24, 8, QStringLiteral("PCC-2")).Font(16, true));
     s.Add(page::Label(177, 3, 8, 5, QStringLiteral("(1)")).Font(8));
-    s.Box(0, 10.5, 80, 10.5, QStringLiteral("4. Od dnia"));
+    s.Box(0, 10.5, 80, 10.5, W.Numbered(4));
     s.Date(Field(4), Member(4), 29, 15.5, 4.5);
-    s.Box(80, 10.5, 110, 10.5, QStringLiteral("5. Do dnia"));
+    s.Box(80, 10.5, 110, 10.5, W.Numbered(5));
     s.Date(Field(5), Member(5), 91, 15.5, 4.5);
     s.Add(page::Label(
               0, 22, BandW, 6,
@@ -54,15 +49,13 @@ PageDescription Page() {
                        "cywilnoprawnych.\nTermin składania: Do 7 dnia miesiąca następującego po miesiącu, "
                        "w którym pobrano podatek."));
     s.Heading(40, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5);
-    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 45, BandW, 49.5,
-             QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja"));
+    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 45, BandW, 49.5, W.Numbered(6));
     s.Heading(54, QStringLiteral("B. DANE PŁATNIKA"), 5);
     s.Heading(59, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
     s.GreyBox(0, 63.5, 60, 16, QStringLiteral("7. Rodzaj płatnika:"));
     s.Check(QStringLiteral("P7_1"), 3.5, 76, QStringLiteral("1. notariusz"), 20);
     s.Check(QStringLiteral("P7_2"), 28.5, 76, QStringLiteral("2. nabywca rzeczy"), 26);
-    s.TextTo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 60, 63.5, 130, 75,
-             QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"));
+    s.TextTo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 60, 63.5, 130, 75, W.Numbered(8));
     s.TextTo(QStringLiteral("FNazwaSkr"), QStringLiteral("P9"), 0, 79.5, 91, 83.5,
              QStringLiteral("9. Nazwa skrócona / Imię ojca, imię matki"));
     s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 91, 79.5, 99, 83.5,
@@ -82,21 +75,16 @@ PageDescription Page() {
     struct Row {
         int Pole;
         double Top, Entry;
-        const char16_t* Words;
     };
-    constexpr Row Rows[] = {
-        {29, 161, 167.5, u"Kwota pobranego podatku"},
-        {30, 172, 176, u"Wynagrodzenie płatnika z tytułu poboru podatku"},
-        {31, 180.5, 184.5, u"Kwota do zapłaty (poz. 29 - poz. 30)"},
-    };
+    constexpr Row Rows[] = {{29, 161, 167.5}, {30, 172, 176}, {31, 180.5, 184.5}};
     for (const Row& r : Rows) {
         const double h = r.Entry + Below - r.Top;
-        s.AmountRow(r.Top, h, QString::fromUtf16(r.Words), r.Pole, 120, false);
+        s.AmountRow(r.Top, h, W(r.Pole), r.Pole, 120, false);
     }
     s.Heading(189, QStringLiteral("E. OŚWIADCZENIE PŁATNIKA"), 5);
-    s.TextTo(32, 0, 194, 71, 202, QStringLiteral("Imię"));
-    s.TextTo(33, 71, 194, 119, 202, QStringLiteral("Nazwisko"));
-    s.Box(0, 206.5, 95, 9, QStringLiteral("34. Data wypełnienia"));
+    s.TextTo(32, 0, 194, 71, 202, W(32));
+    s.TextTo(33, 71, 194, 119, 202, W(33));
+    s.Box(0, 206.5, 95, 9, W.Numbered(34));
     s.Date(Field(34), Member(34), 22, 210.5, 4.5);
     s.Box(95, 206.5, 95, 9, QStringLiteral("35. Podpis płatnika"));
     s.Heading(217, QStringLiteral("F. ADNOTACJE URZĘDU SKARBOWEGO"), 5);

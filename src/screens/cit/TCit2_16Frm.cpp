@@ -1,9 +1,18 @@
 #include "TCit2_16Frm.h"
 
+#include "sheets/cit/FCit2Captions.h"
+
 namespace {
 
 using R = TCit2;
 using C = ScreenCells<R>;
+
+constexpr CaptionTable Sheet(Cit2Captions);
+
+// The form's caption of position k, or of its box `box`.
+QString Words(int k, int box = 0) {
+    return QString::fromUtf8(Sheet(k, box));
+}
 
 // The amount editors without a format of their own show the currency format.
 CellDescription<R> Kwota(int pole, const QString& format = QString()) {
@@ -12,9 +21,14 @@ CellDescription<R> Kwota(int pole, const QString& format = QString()) {
 CellDescription<R> Suma(int pole, LabelFormat format) {
     return C::Computed(pole, format);
 }
-// A row of parts D to G: the form's description of the position, then its box.
-std::vector<CellDescription<R>> Row(const char* text, CellDescription<R> box) {
-    return {C::Note(QString::fromUtf8(text)).Span(9), box.Span(3)};
+// A row of parts D to G: the form's description of the box's position, then the box.
+std::vector<CellDescription<R>> Row(CellDescription<R> box) {
+    return {C::Note(Words(box.Pole)).Span(9), box.Span(3)};
+}
+// A text of the record captioned as its position is on the form, its control named `name`
+// (empty: after the position).
+CellDescription<R> Text(int pole, QString R::*member, const char* name = "") {
+    return C::Text(pole, Words(pole), member).Named(QString::fromLatin1(name));
 }
 // A date stored as soon as its edit is left, through the setter given.
 CellDescription<R> DateOnExit(int pole, const char* text, const char* name, QDate R::*member,
@@ -30,13 +44,8 @@ void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("TabMain"), QStringLiteral("ScrollBox2"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Text(1, QStringLiteral("Numer Identyfikacji Podatkowej podatnika"), &R::P1)
-                 .Named(QStringLiteral("FNip"))
-                 .Masked(QStringLiteral("999-99-99-999;1;_"))
-                 .MaxLen(13)
-                 .Span(5),
-             C::Frame(2, QStringLiteral("Numer dokumentu")).Span(4),
-             C::Frame(3, QStringLiteral("Status")).Span(3)});
+    top.Row({Text(1, &R::P1, "FNip").Masked(QStringLiteral("999-99-99-999;1;_")).MaxLen(13).Span(5),
+             C::Frame(2, QStringLiteral("Numer dokumentu")).Span(4), C::Frame(3, Words(3)).Span(3)});
     top.Row({C::Note(QStringLiteral("CIT-2")).Span(2),
              C::Note(QStringLiteral(
                          "DEKLARACJA O WYSOKOŚCI DOCHODU (STRATY) OSIĄGNIĘTEGO PRZEZ PODATNIKA PODATKU "
@@ -55,53 +64,42 @@ void Page1(ScreenDescription<R>& s) {
              .Span(12)});
 
     SectionDescription<R>& a = page.Add(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
-    a.Row({C::Text(6, QStringLiteral("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
-               .Named(QStringLiteral("FUrzad"))
-               .Completes(LookupSource::Urzedy)
-               .Span(12)});
-    a.Row({C::Boxes(7, QStringLiteral("Cel złożenia deklaracji"), &R::SetCel,
-                    {QStringLiteral("1. złożenie po raz pierwszy deklaracji za dany okres"),
-                     QStringLiteral("2. korekta deklaracji za dany okres")})
+    a.Row({Text(6, &R::P6, "FUrzad").Completes(LookupSource::Urzedy).Span(12)});
+    a.Row({C::Boxes(7, QStringLiteral("Cel złożenia deklaracji"), &R::SetCel, {Words(7, 1), Words(7, 2)})
                .Span(12)});
 
     SectionDescription<R>& b = page.Add(QStringLiteral("B. DANE PODATNIKA"));
     b.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
-    b.Row({C::Text(8, QStringLiteral("Pełna nazwa"), &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
+    b.Row({Text(8, &R::P8, "FNazwa").Span(12)});
     SectionDescription<R>& adres = page.Add(QStringLiteral("B.2 ADRES SIEDZIBY"));
-    const auto text = [](int pole, const char* caption, QString R::*member, const char* name) {
-        return C::Text(pole, QString::fromUtf8(caption), member).Named(QString::fromLatin1(name));
-    };
-    adres.Row({text(9, "Kraj", &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
-               text(10, "Województwo", &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
-               text(11, "Powiat", &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-    adres.Row({text(12, "Gmina", &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
-               text(13, "Ulica", &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
-               text(14, "Nr domu", &R::P14, "FPosesja").Span(2),
-               text(15, "Nr lokalu", &R::P15, "FLokal").Span(2)});
-    adres.Row({text(16, "Miejscowość", &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-               text(17, "Kod pocztowy", &R::P17, "FKodPoczt").Span(3),
-               text(18, "Poczta", &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
+    adres.Row({Text(9, &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
+               Text(10, &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
+               Text(11, &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
+    adres.Row({Text(12, &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
+               Text(13, &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
+               Text(14, &R::P14, "FPosesja").Span(2), Text(15, &R::P15, "FLokal").Span(2)});
+    adres.Row({Text(16, &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
+               Text(17, &R::P17, "FKodPoczt").Span(3),
+               Text(18, &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
 
     SectionDescription<R>& c =
         page.Add(QStringLiteral("C. USTALENIE DOCHODU / STRATY"), SectionStyle::Framed, 15);
-    c.Row({C::Heading(QStringLiteral("Przychody")).Span(3),
-           C::Heading(QStringLiteral("Przychody uzyskane poza terytorium RP")).Span(3),
-           C::Heading(QStringLiteral("Koszty uzyskania przychodów")).Span(3),
-           C::Heading(QStringLiteral("Dochód")).Span(3), C::Heading(QStringLiteral("Strata")).Span(3)});
+    c.Row({C::Heading(Words(19)).Span(3), C::Heading(Words(20)).Span(3), C::Heading(Words(21)).Span(3),
+           C::Heading(Words(22)).Span(3), C::Heading(Words(23)).Span(3)});
     c.Row({Kwota(19).Span(3), Kwota(20).Span(3), Kwota(21).Span(3), Suma(22, LabelFormat::Money).Span(3),
            Suma(23, LabelFormat::Money).Span(3)});
     c.Row(
         {C::Note(QStringLiteral("Straty, o których mowa w art. 7 ust. 3 pkt 2-4 i ust. 4a ustawy")).Span(12),
          Kwota(24).Span(3)});
-    c.Row({C::Note(QStringLiteral("Dochód / strata po uwzględnieniu kwoty z poz. 24")).Span(9),
-           Suma(25, LabelFormat::Money).Span(3), Suma(26, LabelFormat::Money).Span(3)});
+    c.Row({C::Note(Words(25)).Span(9), Suma(25, LabelFormat::Money).Span(3),
+           Suma(26, LabelFormat::Money).Span(3)});
 
     SectionDescription<R>& d = page.Add(QStringLiteral("D. USTALENIE PODSTAWY OPODATKOWANIA"));
     d.Row({C::Note(QStringLiteral("D.1. DOCHODY (PRZYCHODY) WOLNE I ODLICZENIA OD DOCHODU")).Span(12)});
-    d.Row(Row("Dochody (przychody) wolne od podatku", Kwota(27)));
-    d.Row(Row("Odliczenia od dochodu na podstawie art. 18 ustawy", Kwota(28)));
-    d.Row(Row("Odliczenia od dochodu z tytułu wydatków inwestycyjnych", Kwota(29)));
-    d.Row(Row("Razem (suma kwot z poz. 27 do 29)", Suma(30, LabelFormat::Money)));
+    d.Row(Row(Kwota(27)));
+    d.Row(Row(Kwota(28)));
+    d.Row(Row(Kwota(29)));
+    d.Row(Row(Suma(30, LabelFormat::Money)));
 }
 
 void Page2(ScreenDescription<R>& s) {
@@ -109,60 +107,48 @@ void Page2(ScreenDescription<R>& s) {
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox3"));
     SectionDescription<R>& d2 =
         page.Add(QStringLiteral("D.2. KWOTY ZWIĘKSZAJĄCE PODSTAWĘ OPODATKOWANIA / ZMNIEJSZAJĄCE STRATĘ"));
-    d2.Row(Row("Kwoty zwiększające podstawę opodatkowania na podstawie art. 11 ustawy", Kwota(31)));
-    d2.Row(Row("Inne kwoty zwiększające podstawę opodatkowania / zmniejszające stratę", Kwota(32)));
-    d2.Row(Row("Razem (suma kwot z poz. 31 i 32)", Suma(33, LabelFormat::Money)));
+    d2.Row(Row(Kwota(31)));
+    d2.Row(Row(Kwota(32)));
+    d2.Row(Row(Suma(33, LabelFormat::Money)));
 
     SectionDescription<R>& d3 = page.Add(QStringLiteral("D.3. PODSTAWA OPODATKOWANIA / STRATA"));
-    d3.Row(Row("Podstawa opodatkowania (po zaokrągleniu do pełnych złotych)", Suma(34, LabelFormat::Zloty)));
-    d3.Row(Row("Strata", Suma(35, LabelFormat::Money)));
+    d3.Row(Row(Suma(34, LabelFormat::Zloty)));
+    d3.Row(Row(Suma(35, LabelFormat::Money)));
 
     SectionDescription<R>& e = page.Add(QStringLiteral("E. OBLICZENIE NALEŻNEGO PODATKU"));
-    e.Row({C::Note(QStringLiteral("Stawka podatku")).Span(3),
-           C::Rate(36, QString(), QStringLiteral(" %")).Span(3),
-           C::Note(QStringLiteral("Podatek należny od podstawy opodatkowania z poz. 34")).Span(3),
-           Suma(37, LabelFormat::Money).Span(3)});
-    e.Row(Row("Odliczenia od podatku", Kwota(38, QStringLiteral("0 zł"))));
-    e.Row(Row("Podatek należny po odliczeniach (różnica kwot z poz. 37 i 38)", Suma(39, LabelFormat::Zloty)));
+    e.Row({C::Note(Words(36)).Span(3), C::Rate(36, QString(), QStringLiteral(" %")).Span(3),
+           C::Note(Words(37)).Span(3), Suma(37, LabelFormat::Money).Span(3)});
+    e.Row(Row(Kwota(38, QStringLiteral("0 zł"))));
+    e.Row(Row(Suma(39, LabelFormat::Zloty)));
 
     SectionDescription<R>& f = page.Add(QStringLiteral("F. USTALENIE ZOBOWIĄZANIA PODATKOWEGO"));
-    f.Row({C::Note(QStringLiteral("Suma należnych zaliczek za poprzednie miesiące")).Span(8),
+    f.Row({C::Note(Words(40)).Span(8),
            C::Button(QStringLiteral("WstawBtn"), QStringLiteral("Wczytaj z poprzedniej deklaracji"),
                      [](R& r) { r.SetValue(40, r.GetPreviousAdvances()); }),
            Kwota(40, QStringLiteral(",0 zł")).Span(3)});
-    f.Row(Row("Należna zaliczka za okres, za który składana jest deklaracja", Suma(41, LabelFormat::Zloty)));
-    f.Row(Row("Suma należnych zaliczek od początku roku (suma kwot z poz. 40 i 41)",
-              Suma(42, LabelFormat::Zloty)));
-    f.Row(Row("Kwota ograniczenia zaliczek na podstawie decyzji organu podatkowego",
-              Kwota(43, QStringLiteral(",0 zł"))));
-    f.Row(Row("Zaliczka do wpłaty (różnica kwot z poz. 41 i 43)", Suma(44, LabelFormat::Zloty)));
+    f.Row(Row(Suma(41, LabelFormat::Zloty)));
+    f.Row(Row(Suma(42, LabelFormat::Zloty)));
+    f.Row(Row(Kwota(43, QStringLiteral(",0 zł"))));
+    f.Row(Row(Suma(44, LabelFormat::Zloty)));
 
     SectionDescription<R>& g = page.Add(QStringLiteral("G. INNE ZOBOWIĄZANIA PODATKOWE"));
-    g.Row(Row("Dochód przeznaczony na cele inne niż określone w art. 17 ustawy", Kwota(45)));
-    g.Row(Row("Podatek od dochodu z poz. 45", Suma(46, LabelFormat::Zloty).PrintChecked()));
-    g.Row(Row("Podatek na podstawie art. 37 i 39 ustawy", Kwota(47)));
-    g.Row(Row("Odsetki za zwłokę", Kwota(48)));
+    g.Row(Row(Kwota(45)));
+    g.Row(Row(Suma(46, LabelFormat::Zloty).PrintChecked()));
+    g.Row(Row(Kwota(47)));
+    g.Row(Row(Kwota(48)));
 
     SectionDescription<R>& h = page.Add(QStringLiteral("H. INFORMACJA O ZAŁĄCZNIKACH"));
-    h.Row({C::Count(49, QStringLiteral("CIT-ST"), &R::P49).Span(3),
-           C::Count(50, QStringLiteral("CIT-S"), &R::P50).Span(3),
-           C::Count(51, QStringLiteral("SSE-M"), &R::P51).Span(3),
-           C::Count(52, QStringLiteral("CIT-2/O"), &R::P52).Span(3)});
+    h.Row({C::Count(49, Words(49), &R::P49).Span(3), C::Count(50, Words(50), &R::P50).Span(3),
+           C::Count(51, Words(51), &R::P51).Span(3), C::Count(52, Words(52), &R::P52).Span(3)});
 
     SectionDescription<R>& i = page.Add(QStringLiteral("I. OŚWIADCZENIE OSÓB ODPOWIEDZIALNYCH"));
-    i.Row({C::Text(53, QStringLiteral("Imię i nazwisko osoby odpowiedzialnej za prowadzenie ksiąg"), &R::P53)
-               .Span(6),
-           C::Text(54, QStringLiteral("Imię i nazwisko osoby odpowiedzialnej za obliczenie podatku"), &R::P54)
-               .Span(6)});
+    i.Row({Text(53, &R::P53).Span(6), Text(54, &R::P54).Span(6)});
     i.Row({C::Frame(55, QStringLiteral("Podpisy osób odpowiedzialnych")).Span(6),
-           DateOnExit(56, "Data wypełnienia deklaracji", "FData_Dekl", &R::P56,
-                      [](R& r, const QDate& d) { r.P56 = d; })
-               .Span(3),
+           DateOnExit(56, Sheet(56), "FData_Dekl", &R::P56, [](R& r, const QDate& d) { r.P56 = d; }).Span(3),
            C::Frame(57, QString()).Span(3)});
 
     SectionDescription<R>& j = page.Add(QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"));
-    j.Row({C::Frame(58, QStringLiteral("Uwagi urzędu skarbowego")).Span(6),
-           C::Frame(59, QStringLiteral("Identyfikator przyjmującego formularz")).Span(6)});
+    j.Row({C::Frame(58, Words(58)).Span(6), C::Frame(59, Words(59)).Span(6)});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TIft1Frm.h"
 
 #include "core/ValueStore.h"
+#include "sheets/ift/FIft1Captions.h"
 
 namespace {
 
@@ -9,8 +10,17 @@ using C = ScreenCells<R>;
 
 const QString Income = QStringLiteral(",0 zł;-,0 zł");
 
-CellDescription<R> Text(int pole, const char* caption, QString R::*member, const char* name = "") {
-    CellDescription<R> c = C::Text(pole, QString::fromUtf8(caption), member);
+constexpr CaptionTable Sheet(Ift1Captions);
+
+// The form's caption of position k, or of its box `box`.
+QString Words(int k, int box = 0) {
+    return QString::fromUtf8(Sheet(k, box));
+}
+
+// A text of the record captioned as its position is on the form, its control named `name`
+// (empty: after the position).
+CellDescription<R> Text(int pole, QString R::*member, const char* name = "") {
+    CellDescription<R> c = C::Text(pole, Words(pole), member);
     return *name ? c.Named(QString::fromLatin1(name)) : c;
 }
 
@@ -22,33 +32,27 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     od.Caption = QStringLiteral("4,5. Informacja za okres [Od-Do]");
     CellDescription<R> doDnia = C::Date(5, QString(), &R::P5).Named(QStringLiteral("FDoDnia"));
     doDnia.Caption.clear();
-    top.Row({Text(2, "Numer dokumentu", &R::P2).Span(4),
+    top.Row({C::Text(2, QStringLiteral("Numer dokumentu"), &R::P2).Span(4),
              C::Date(3, QStringLiteral("Data przekazania "), &R::P3).Named(QStringLiteral("F3")).Span(3),
              od.Span(3), doDnia.Span(2)});
-    top.Row({Text(6, "Urząd skarbowy, do którego adresowana jest informacja", &R::P6, "FUrzad")
-                 .Completes(LookupSource::Urzedy)
-                 .Span(12)});
+    top.Row({Text(6, &R::P6, "FUrzad").Completes(LookupSource::Urzedy).Span(12)});
 
     SectionDescription<R>& b =
         page.Add(QStringLiteral("B. Dane płatnika/podmiotu wypłacającego należność"), SectionStyle::Group);
-    b.Row({Text(1, "Identyfikator podatkowy NIP płatnika", &R::P1, "FNIP").MaxLen(13).Span(4),
+    b.Row({Text(1, &R::P1, "FNIP").MaxLen(13).Span(4),
            C::Boxes(7, QStringLiteral("Rodzaj płatnika/podmiotu"), &R::SetRodzajPlatnika,
-                    {QStringLiteral("1. płatnik/podmiot niebędący osobą fizyczną"),
-                     QStringLiteral("2. osoba fizyczna")})
+                    {Words(7, 1), Words(7, 2)})
                .Span(8)});
-    b.Row({C::Memo(8, QStringLiteral("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), &R::P8)
-               .Named(QStringLiteral("FNazwa"))
-               .Span(12)});
-    b.Row({Text(9, "Kraj", &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
-           Text(10, "Województwo", &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
-           Text(11, "Powiat", &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-    b.Row({Text(12, "Gmina", &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
-           Text(13, "Ulica", &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
-           Text(14, "Nr domu", &R::P14, "FPosesja").MaxLen(10).Span(2),
-           Text(15, "Nr lokalu", &R::P15, "FLokal").MaxLen(10).Span(2)});
-    b.Row({Text(16, "Miejscowość", &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-           Text(17, "Kod pocztowy", &R::P17, "FKodPoczt").MaxLen(10).Span(3),
-           Text(18, "Poczta", &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
+    b.Row({C::Memo(8, Words(8), &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
+    b.Row({Text(9, &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
+           Text(10, &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
+           Text(11, &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
+    b.Row({Text(12, &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
+           Text(13, &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
+           Text(14, &R::P14, "FPosesja").MaxLen(10).Span(2), Text(15, &R::P15, "FLokal").MaxLen(10).Span(2)});
+    b.Row({Text(16, &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
+           Text(17, &R::P17, "FKodPoczt").MaxLen(10).Span(3),
+           Text(18, &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
     b.Row({C::Note(QStringLiteral("* - płatnik/podmiot niebędący osobą fizyczną")).Span(6),
            C::Note(QStringLiteral("** - płatnik/podmiot będący osobą fizyczną")).Span(6)});
 }
@@ -56,38 +60,23 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
 void Odbiorca(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet1"));
     SectionDescription<R>& c = page.Add(QStringLiteral("C. Dane odbiorcy należności"), SectionStyle::Group);
-    c.Row({Text(19, "Nazwisko", &R::P19).Span(6),
-           Text(20, "Imię", &R::P20).Completes(LookupSource::Imiona).Span(6)});
-    c.Row({Text(21, "Imię ojca", &R::P21).Completes(LookupSource::Meskie).Span(6),
-           Text(22, "Imię matki", &R::P22).Completes(LookupSource::Zenskie).Span(6)});
-    c.Row({C::Date(23, QStringLiteral("Data urodzenia"), &R::P23).Span(4),
-           Text(24, "Miejsce urodzenia", &R::P24).Span(8)});
-    c.Row({Text(25, "Numer identyfikacyjny podatnika", &R::P25).Span(6),
-           Text(26, "Rodzaj numeru identyfikacyjnego", &R::P26).Span(6)});
-    c.Row({Text(27, "Kraj", &R::P27).Completes(LookupSource::Kraje).Span(4),
-           Text(28, "Miejscowość", &R::P28).Completes(LookupSource::Miasta).Span(5),
-           Text(29, "Kod pocztowy", &R::P29).Span(3)});
-    c.Row({Text(30, "Ulica", &R::P30).Completes(LookupSource::Ulice).Span(6),
-           Text(31, "Nr domu", &R::P31).Span(3), Text(32, "Nr lokalu", &R::P32).Span(3)});
+    c.Row({Text(19, &R::P19).Span(6), Text(20, &R::P20).Completes(LookupSource::Imiona).Span(6)});
+    c.Row({Text(21, &R::P21).Completes(LookupSource::Meskie).Span(6),
+           Text(22, &R::P22).Completes(LookupSource::Zenskie).Span(6)});
+    c.Row({C::Date(23, QStringLiteral("Data urodzenia"), &R::P23).Span(4), Text(24, &R::P24).Span(8)});
+    c.Row({Text(25, &R::P25).Span(6), Text(26, &R::P26).Span(6)});
+    c.Row({Text(27, &R::P27).Completes(LookupSource::Kraje).Span(4),
+           Text(28, &R::P28).Completes(LookupSource::Miasta).Span(5), Text(29, &R::P29).Span(3)});
+    c.Row({Text(30, &R::P30).Completes(LookupSource::Ulice).Span(6), Text(31, &R::P31).Span(3),
+           Text(32, &R::P32).Span(3)});
 }
 
-struct IncomeRow {
-    const char* Symbol;
-    const char* Kind;
-};
-
-constexpr IncomeRow IncomeRows[] = {
-    {"8", "Przychody z tytułu żeglugi morskiej i śródlądowej oraz transportu lotniczego"},
-    {"10", "Dywidendy"},
-    {"11", "Odsetki"},
-    {"12", "Należności licencyjne"},
-    {"14", "Dochody z wolnych zawodów"},
-    {"16", "Wynagrodzenie dyrektorów"},
-    {"17", "Dochody z działalności artystycznej lub sportowej"},
-    {"18", "Emerytury, renty i inne świadczenia"},
-    {"21", "Inne dochody"},
-    {"99", "Przychody określone zgodnie z art. 29-30a ustawy"},
-};
+// The kind of income of the row whose first position is `first`: the form's caption of that
+// position, the last row's shortened here.
+QString Kind(int row, int first) {
+    return row < TIft1::Wierszy - 1 ? Words(first)
+                                    : QStringLiteral("Przychody określone zgodnie z art. 29-30a ustawy");
+}
 
 void Przychody(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D."), QStringLiteral("TabSheet2"));
@@ -103,11 +92,10 @@ void Przychody(ScreenDescription<R>& s) {
            C::Heading(QStringLiteral("Podatek pobrany")).Span(2)});
     for (int row = 0; row < TIft1::Wierszy; ++row) {
         const int first = 33 + 4 * row;
-        d.Row(
-            {C::Note(QString::fromLatin1(IncomeRows[row].Symbol)).Span(1),
-             C::Note(QStringLiteral("D.%1. ").arg(row + 1) + QString::fromUtf8(IncomeRows[row].Kind)).Span(4),
-             C::Amount(first, QString(), Income).Span(3), C::Amount(first + 1, QString(), Income).Span(3),
-             C::Rate(first + 2).Span(1), C::Computed(first + 3, LabelFormat::Zloty).Span(2)});
+        d.Row({C::Note(QString::fromLatin1(Ift1IncomeSymbols[row])).Span(1),
+               C::Note(QStringLiteral("D.%1. ").arg(row + 1) + Kind(row, first)).Span(4),
+               C::Amount(first, QString(), Income).Span(3), C::Amount(first + 1, QString(), Income).Span(3),
+               C::Rate(first + 2).Span(1), C::Computed(first + 3, LabelFormat::Zloty).Span(2)});
     }
 }
 
@@ -117,8 +105,7 @@ void Oswiadczenie(ScreenDescription<R>& s) {
     e.Row({C::Note(QStringLiteral(
                        "E. OŚWIADCZENIE PŁATNIKA/PODMIOTU LUB OSOBY WYZNACZONEJ PRZEZ PŁATNIKA/PODMIOT"))
                .Span(12)});
-    e.Row({Text(73, "Imię", &R::P73).Completes(LookupSource::Imiona).Span(4),
-           Text(74, "Nazwisko", &R::P74).Span(5),
+    e.Row({Text(73, &R::P73).Completes(LookupSource::Imiona).Span(4), Text(74, &R::P74).Span(5),
            C::Date(75, QStringLiteral("Data wypełnienia"), &R::P75).Span(3)});
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
-// What the PCC-1 and PCC-2 screens share: an address on three rows, each part completing
-// from its dictionary, the house and flat numbers and the postal code held to 10
-// characters; and the first name and surname of a statement.
+// What the PCC-1 and PCC-2 screens share: cells captioned from the edition's form sheet, an
+// address on three rows, each part completing from its dictionary, the house and flat
+// numbers and the postal code held to 10 characters; and the first name and surname of a
+// statement.
 
 #include "screens/ScreenDescription.h"
+#include "sheets/SheetCaptions.h"
 
 #include <array>
 #include <span>
@@ -12,42 +14,68 @@
 
 namespace pcc_screen {
 
-// One part of an address: its words, the dictionary it completes from, whether it is one of
-// the short parts, its grid columns.
+// One part of an address: the dictionary it completes from, whether it is one of the short
+// parts, its grid columns.
 struct AddressPart {
-    const char16_t* Words;
     LookupSource Lookup;
     bool Short;
     int Columns;
 };
 
 inline constexpr std::array<AddressPart, 10> Parts = {{
-    {u"Kraj", LookupSource::Kraje, false, 3},
-    {u"Województwo", LookupSource::Wojew, false, 5},
-    {u"Powiat", LookupSource::Powiaty, false, 4},
-    {u"Gmina", LookupSource::Gminy, false, 4},
-    {u"Ulica", LookupSource::Ulice, false, 4},
-    {u"Nr domu", LookupSource::None, true, 2},
-    {u"Nr lokalu", LookupSource::None, true, 2},
-    {u"Miejscowość", LookupSource::Miasta, false, 5},
-    {u"Kod pocztowy", LookupSource::None, true, 3},
-    {u"Poczta", LookupSource::Poczty, false, 4},
+    {LookupSource::Kraje, false, 3},
+    {LookupSource::Wojew, false, 5},
+    {LookupSource::Powiaty, false, 4},
+    {LookupSource::Gminy, false, 4},
+    {LookupSource::Ulice, false, 4},
+    {LookupSource::None, true, 2},
+    {LookupSource::None, true, 2},
+    {LookupSource::Miasta, false, 5},
+    {LookupSource::None, true, 3},
+    {LookupSource::Poczty, false, 4},
 }};
+
+// The cells of an edition's screen whose captions are the edition's form sheet's: a cell
+// named by its position (and box) takes the caption the form prints there.
+template <class R> struct SheetCells {
+    using C = ScreenCells<R>;
+
+    CaptionTable Sheet;
+
+    // The form's caption of position k, or of its box `box`.
+    QString Words(int k, int box = 0) const { return QString::fromUtf8(Sheet(k, box)); }
+    // The captions of boxes 1 to n of position k.
+    std::vector<QString> BoxWords(int k, int n) const {
+        std::vector<QString> words;
+        for (int box = 1; box <= n; ++box)
+            words.push_back(Words(k, box));
+        return words;
+    }
+
+    CellDescription<R> Text(int pole, QString R::*member) const { return C::Text(pole, Words(pole), member); }
+    CellDescription<R> Memo(int pole, QStringList R::*member) const {
+        return C::Memo(pole, Words(pole), member);
+    }
+    CellDescription<R> Date(int pole, QDate R::*member) const { return C::Date(pole, Words(pole), member); }
+    // The n boxes of position pole, each captioned as the form captions it, the position
+    // captioned `text`.
+    CellDescription<R> Boxes(int pole, const QString& text, void (R::*setter)(int, bool), int n) const {
+        return C::Boxes(pole, text, setter, BoxWords(pole, n));
+    }
+};
 
 // The address of positions first.. on three rows of section s; with a country when
 // withCountry (ten parts, else nine from the voivodeship), the controls named `names` or
 // after their positions. The voivodeship shares the district's row without a country.
 template <class R>
-void Address(SectionDescription<R>& s, int first, bool withCountry, std::span<QString R::*const> members,
-             std::span<const char* const> names = {}) {
-    using C = ScreenCells<R>;
+void Address(const SheetCells<R>& cells, SectionDescription<R>& s, int first, bool withCountry,
+             std::span<QString R::*const> members, std::span<const char* const> names = {}) {
     std::vector<CellDescription<R>> row;
     const std::size_t from = withCountry ? 0 : 1;
     for (std::size_t i = from; i < Parts.size(); ++i) {
         const AddressPart& a = Parts[i];
         const std::size_t k = i - from;
-        CellDescription<R> c =
-            C::Text(first + static_cast<int>(k), QString::fromUtf16(a.Words), members[k]).Span(a.Columns);
+        CellDescription<R> c = cells.Text(first + static_cast<int>(k), members[k]).Span(a.Columns);
         if (!names.empty())
             c = c.Named(QString::fromLatin1(names[k]));
         if (a.Lookup != LookupSource::None)
@@ -68,13 +96,16 @@ void Address(SectionDescription<R>& s, int first, bool withCountry, std::span<QS
 }
 
 // The first name (completing from the first names) and the surname of a statement, and its
-// date of filling.
+// date of filling, captioned as the form captions them (the date `dateText` when given).
 template <class R>
-std::vector<CellDescription<R>> Statement(int first, QString R::*imie, QString R::*nazwisko, QDate R::*data) {
-    using C = ScreenCells<R>;
-    return {C::Text(first, QStringLiteral("Imię"), imie).Completes(LookupSource::Imiona).Span(4),
-            C::Text(first + 1, QStringLiteral("Nazwisko"), nazwisko).Span(5),
-            C::Date(first + 2, QStringLiteral("Data wypełnienia"), data).Span(3)};
+std::vector<CellDescription<R>> Statement(const SheetCells<R>& cells, int first, QString R::*imie,
+                                          QString R::*nazwisko, QDate R::*data,
+                                          const char* dateText = nullptr) {
+    const CellDescription<R> date = dateText
+                                        ? ScreenCells<R>::Date(first + 2, QString::fromUtf8(dateText), data)
+                                        : cells.Date(first + 2, data);
+    return {cells.Text(first, imie).Completes(LookupSource::Imiona).Span(4),
+            cells.Text(first + 1, nazwisko).Span(5), date.Span(3)};
 }
 
 } // namespace pcc_screen

@@ -1,14 +1,14 @@
 #include "TPcc1Frm.h"
 
 #include "PccScreenParts.h"
+#include "sheets/pcc/FPcc1Captions.h"
 
 namespace {
 
 using R = TPcc1;
 using C = ScreenCells<R>;
 
-const QString NotNatural = QStringLiteral("1. podatnik niebędący osobą fizyczną");
-const QString Natural = QStringLiteral("2. osoba fizyczna");
+const pcc_screen::SheetCells<R> S{Pcc1Captions};
 
 constexpr std::array<QString R::*, 10> AddressB = {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                                                    &R::P16, &R::P17, &R::P18, &R::P19, &R::P20};
@@ -27,26 +27,16 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     data.Row({C::Date(5, QStringLiteral("Data dokonania czynności"), &R::P5).Span(4)});
     SectionDescription<R>& a =
         page.Add(QStringLiteral("A. Miejsce składania deklaracji"), SectionStyle::Group);
-    a.Row({C::Text(6, QStringLiteral("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
-               .Named(QStringLiteral("FUrzad"))
-               .Completes(LookupSource::Urzedy)
-               .Span(12)});
+    a.Row({S.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b =
         page.Add(QStringLiteral("B. Dane podatnika dokonującego zapłaty i niezwolnionego od podatku"),
                  SectionStyle::Group);
     b.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           C::Boxes(7, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika, {NotNatural, Natural})
-               .Span(8)});
-    b.Row({C::Memo(8, QStringLiteral("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), &R::P8)
-               .Named(QStringLiteral("FNazwa"))
-               .Span(12)});
-    b.Row({C::Text(9, QStringLiteral("Nazwa skrócona * / Imię ojca, imię matki **"), &R::P9).Span(6),
-           C::Text(10, QStringLiteral("REGON * / PESEL **"), &R::P10).Span(6)});
-    pcc_screen::Address<R>(b, 11, true, AddressB, AddressNamesB);
-    b.Row({C::Boxes(21, QStringLiteral("Podmiot składający deklarację"), &R::SetRodzajStrony,
-                    {QStringLiteral("1. zbywca"), QStringLiteral("2. nabywca"), QStringLiteral("3. spółka"),
-                     QStringLiteral("4. inna strona")})
-               .Span(12)});
+           S.Boxes(7, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika, 2).Span(8)});
+    b.Row({S.Memo(8, &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
+    b.Row({S.Text(9, &R::P9).Span(6), C::Text(10, QStringLiteral("REGON * / PESEL **"), &R::P10).Span(6)});
+    pcc_screen::Address<R>(S, b, 11, true, AddressB, AddressNamesB);
+    b.Row({S.Boxes(21, QStringLiteral("Podmiot składający deklarację"), &R::SetRodzajStrony, 4).Span(12)});
 }
 
 void PozostaliPodatnicy(ScreenDescription<R>& s) {
@@ -54,21 +44,11 @@ void PozostaliPodatnicy(ScreenDescription<R>& s) {
         s.AddPage(QStringLiteral("Dane ident. cd."), QStringLiteral("TabSheet2"));
     SectionDescription<R>& c = page.Add(QStringLiteral("C. Dane pozostałych podatników"));
     c.Row({C::Text(2, QStringLiteral("NIP"), &R::P2).MaxLen(13).Span(4),
-           C::Boxes(22, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnikaC, {NotNatural, Natural})
-               .Span(8)});
-    c.Row({C::Memo(23, QStringLiteral("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), &R::P23)
-               .Span(12)});
-    c.Row({C::Text(24, QStringLiteral("Nazwa skrócona * / Imię ojca, imię matki **"), &R::P24).Span(6),
-           C::Text(25, QStringLiteral("REGON * / PESEL **"), &R::P25).Span(6)});
-    pcc_screen::Address<R>(c, 26, true, AddressC);
-    c.Row({C::Boxes(
-               36, QStringLiteral("Strona czynności cywilnoprawnej"), &R::SetRodzajStronyC,
-               {QStringLiteral("1. zbywca"), QStringLiteral("2. nabywca"), QStringLiteral("3. inna strona")})
-               .Span(12)});
-}
-
-std::vector<QString> Terytorium() {
-    return {QStringLiteral("1. terytorium RP"), QStringLiteral("2. poza terytorium RP")};
+           S.Boxes(22, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnikaC, 2).Span(8)});
+    c.Row({S.Memo(23, &R::P23).Span(12)});
+    c.Row({S.Text(24, &R::P24).Span(6), C::Text(25, QStringLiteral("REGON * / PESEL **"), &R::P25).Span(6)});
+    pcc_screen::Address<R>(S, c, 26, true, AddressC);
+    c.Row({S.Boxes(36, QStringLiteral("Strona czynności cywilnoprawnej"), &R::SetRodzajStronyC, 3).Span(12)});
 }
 
 void Przedmiot(ScreenDescription<R>& s) {
@@ -76,44 +56,39 @@ void Przedmiot(ScreenDescription<R>& s) {
         s.AddPage(QStringLiteral("Przedmiot opodatkowania"), QStringLiteral("TabSheet5"));
     SectionDescription<R>& d =
         page.Add(QStringLiteral("D. Przedmiot opodatkowania i treść czynności cywilnoprawnej"));
-    d.Row({C::Boxes(37, QStringLiteral("Przedmiot opodatkowania"), &R::SetPrzedmiotOpodatkowania,
-                    {QStringLiteral("1. umowa"), QStringLiteral("2. zmiana umowy"),
-                     QStringLiteral("3. orzeczenie sądu lub ugoda")})
-               .Span(12)});
-    d.Row({C::Boxes(38, QStringLiteral("Miejsce położenia rzeczy lub miejsce wykonywania prawa majątkowego"),
-                    &R::SetMiejscePolozenia, Terytorium())
-               .Span(6),
-           C::Boxes(39, QStringLiteral("Miejsce dokonania czynności cywilnoprawnej"), &R::SetMiejsceCzynnosci,
-                    Terytorium())
-               .Span(6)});
-    d.Row({C::Memo(40, QStringLiteral("Określenie przedmiotu opodatkowania i treść czynności cywilnoprawnej"),
-                   &R::P40)
-               .Span(12)});
+    d.Row(
+        {S.Boxes(37, QStringLiteral("Przedmiot opodatkowania"), &R::SetPrzedmiotOpodatkowania, 3).Span(12)});
+    d.Row(
+        {S.Boxes(38, QStringLiteral("Miejsce położenia rzeczy lub miejsce wykonywania prawa majątkowego"),
+                 &R::SetMiejscePolozenia, 2)
+             .Span(6),
+         S.Boxes(39, QStringLiteral("Miejsce dokonania czynności cywilnoprawnej"), &R::SetMiejsceCzynnosci, 2)
+             .Span(6)});
+    d.Row({S.Memo(40, &R::P40).Span(12)});
     SectionDescription<R>& e =
         page.Add(QStringLiteral("E. Informacja o zwolnieniu od podatku od czynności cywilnoprawnych"));
-    e.Row({C::Boxes(41, QStringLiteral("Podatnik korzysta ze zwolnienia od podatku"), &R::SetZwolnienie,
-                    {QStringLiteral("1. tak"), QStringLiteral("2. nie")})
+    e.Row({S.Boxes(41, QStringLiteral("Podatnik korzysta ze zwolnienia od podatku"), &R::SetZwolnienie, 2)
                .Span(12)});
 }
 
-const QString Rodzaje[TPcc1::Wierszy - 1] = {
-    QStringLiteral("Umowa sprzedaży"),
-    QStringLiteral("Umowa zamiany"),
-    QStringLiteral("Umowa pożyczki lub depozytu nieprawidłowego"),
-    QStringLiteral("Umowa darowizny - w części dotyczącej przejęcia przez obdarowanego długów i ciężarów"),
-    QStringLiteral("Umowa renty"),
-    QStringLiteral("Ustanowienie odpłatnego użytkowania, w tym nieprawidłowego"),
-};
+// The kind of row k of part F.1 (from 0), numbered: the form's caption of the row's base,
+// the gift's row worded here.
+QString Rodzaj(int k, int base) {
+    const QString words =
+        k == 3 ? QStringLiteral(
+                     "Umowa darowizny - w części dotyczącej przejęcia przez obdarowanego długów i ciężarów")
+               : S.Words(base);
+    return QStringLiteral("%1. %2").arg(k + 1).arg(words);
+}
 
 // A row of part F.1: the kind (row 7: the memo naming it), the base in whole zloty, the
 // rate in per cent and the tax.
 std::vector<CellDescription<R>> Wiersz(int k) {
     const int base = 42 + 3 * k;
-    CellDescription<R> kind = k < TPcc1::Wierszy - 1
-                                  ? C::Note(QStringLiteral("%1. %2").arg(k + 1).arg(Rodzaje[k]))
-                                  : C::Memo(0, QStringLiteral("7. Inna (wymienić jaka):"), &R::P60Opis)
-                                        .Named(QStringLiteral("F60a"))
-                                        .FrameNamed(QStringLiteral("b60a"));
+    CellDescription<R> kind = k < TPcc1::Wierszy - 1 ? C::Note(Rodzaj(k, base))
+                                                     : C::Memo(0, Rodzaj(k, base), &R::P60Opis)
+                                                           .Named(QStringLiteral("F60a"))
+                                                           .FrameNamed(QStringLiteral("b60a"));
     return {kind.Span(5), C::Amount(base, QString(), QStringLiteral(",0;-,0")).Span(3),
             C::Rate(base + 1, QString(), QStringLiteral(" %")).Span(2),
             C::Computed(base + 2, LabelFormat::Money).Span(2)};
@@ -133,8 +108,13 @@ void Podatek(ScreenDescription<R>& s) {
            C::Computed(63, LabelFormat::Money).Span(2)});
 }
 
-std::vector<CellDescription<R>> Kwota(const char* text, CellDescription<R> box) {
-    return {C::Note(QString::fromUtf8(text)).Span(9), box.Span(3)};
+// A row of an amount: its words, then its box.
+std::vector<CellDescription<R>> Kwota(const QString& text, CellDescription<R> box) {
+    return {C::Note(text).Span(9), box.Span(3)};
+}
+// A row of an amount captioned by the form's words of its position.
+std::vector<CellDescription<R>> Kwota(CellDescription<R> box) {
+    return Kwota(S.Words(box.Pole), std::move(box));
 }
 CellDescription<R> Zl(int pole) {
     return C::Amount(pole, QString(), QStringLiteral(",0.00 zł"));
@@ -145,36 +125,32 @@ void UmowaSpolki(ScreenDescription<R>& s) {
     SectionDescription<R>& f2 =
         page.Add(QStringLiteral("F.2. OBLICZENIE NALEŻNEGO PODATKU OD UMOWY SPÓŁKI / ZMIANY UMOWY"));
     f2.Row({C::Note(QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA")).Span(12)});
-    f2.Row({C::Boxes(
-                64, QStringLiteral("Podstawa opodatkowania dotyczy"), &R::SetPodstawaOpodatkowania,
-                {QStringLiteral("1. zawarcia umowy spółki"), QStringLiteral("2. zwiększenia majątku spółki"),
-                 QStringLiteral("3. dopłat"), QStringLiteral("4. pożyczki udzielonej spółce przez wspólnika"),
-                 QStringLiteral("5. oddania spółce rzeczy lub praw majątkowych do nieodpłatnego używania"),
-                 QStringLiteral("6. przekształcenia spółek"),
-                 QStringLiteral("7. przeniesienia siedziby spółki kapitałowej na terytorium RP")})
+    std::vector<QString> podstawa = S.BoxWords(64, 6);
+    podstawa.push_back(QStringLiteral("7. przeniesienia siedziby spółki kapitałowej na terytorium RP"));
+    f2.Row({C::Boxes(64, QStringLiteral("Podstawa opodatkowania dotyczy"), &R::SetPodstawaOpodatkowania,
+                     std::move(podstawa))
                 .Vertical()
                 .Span(12)});
-    f2.Row(Kwota("Podstawa opodatkowania (po zaokrągleniu do pełnych złotych)", Zl(65)));
-    f2.Row(Kwota("Kwota kapitału zakładowego zwolniona z podatku", Zl(66)));
+    f2.Row(Kwota(QStringLiteral("Podstawa opodatkowania (po zaokrągleniu do pełnych złotych)"), Zl(65)));
+    f2.Row(Kwota(Zl(66)));
     f2.Row({C::Note(QStringLiteral("F.2.2. ODLICZENIA OD PODSTAWY OPODATKOWANIA - ART.6 UST.9 USTAWY"))
                 .Span(12)});
-    f2.Row(Kwota("Opłaty i koszty związane z zawarciem umowy spółki lub jej zmianą", Zl(67)));
-    f2.Row(Kwota("Wartość niematerialnych i prawnych przeznaczonych na pokrycie kapitału", Zl(68)));
-    f2.Row(Kwota("Kwota kapitału przekazana na cele określone w ustawie", Zl(69)));
-    f2.Row(Kwota("Inne odliczenia", Zl(70)));
-    f2.Row(Kwota("Razem odliczenia (suma kwot z poz. 67 do 70)", C::Computed(71, LabelFormat::Money)));
+    f2.Row(Kwota(Zl(67)));
+    f2.Row(Kwota(Zl(68)));
+    f2.Row(Kwota(QStringLiteral("Kwota kapitału przekazana na cele określone w ustawie"), Zl(69)));
+    f2.Row(Kwota(Zl(70)));
+    f2.Row(Kwota(C::Computed(71, LabelFormat::Money)));
 }
 
 void Zaplata(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Podatek cd."), QStringLiteral("TabSheet1"));
     SectionDescription<R>& f23 = page.Add(QStringLiteral("F.2.3. OBLICZENIE NALEŻNEGO PODATKU"));
-    f23.Row(Kwota("Podstawa obliczenia podatku (poz. 65 - poz. 66 - poz. 71)",
-                  C::Computed(72, LabelFormat::Money)));
-    f23.Row(Kwota("Kwota należnego podatku (po zaokrągleniu do 10 groszy)", Zl(73)));
+    f23.Row(Kwota(C::Computed(72, LabelFormat::Money)));
+    f23.Row(Kwota(Zl(73)));
     SectionDescription<R>& f3 = page.Add(QStringLiteral("F.3. PODATEK DO ZAPŁATY"));
-    f3.Row(Kwota("Kwota podatku do zapłaty (poz. 63 lub poz. 73)", C::Computed(74, LabelFormat::Money)));
+    f3.Row(Kwota(C::Computed(74, LabelFormat::Money)));
     SectionDescription<R>& g = page.Add(QStringLiteral("G. Informacje dodatkowe"), SectionStyle::Group);
-    pcc_screen::Address<R>(g, 75, false, AddressG);
+    pcc_screen::Address<R>(S, g, 75, false, AddressG);
     SectionDescription<R>& h = page.Add(QStringLiteral("H. Informacja o załącznikach"), SectionStyle::Group);
     h.Row({C::Count(84, QStringLiteral("Liczba dołączonych załączników PCC-1/A"), &R::P84).Span(6)});
 }
@@ -182,15 +158,15 @@ void Zaplata(ScreenDescription<R>& s) {
 void Oswiadczenia(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Oświadczenia"), QStringLiteral("TabSheet4"));
     page.Add(QStringLiteral("I.1. Oświadczenie podatnika wymienionego w części B"))
-        .Row(pcc_screen::Statement<R>(85, &R::P85, &R::P86, &R::P87));
+        .Row(pcc_screen::Statement<R>(S, 85, &R::P85, &R::P86, &R::P87, "Data wypełnienia"));
     page.Add(QStringLiteral("I.2. Oświadczenia osób reprezentujących podatnika wymienionego w części B"))
-        .Row(pcc_screen::Statement<R>(89, &R::P89, &R::P90, &R::P91))
-        .Row(pcc_screen::Statement<R>(93, &R::P93, &R::P94, &R::P95));
+        .Row(pcc_screen::Statement<R>(S, 89, &R::P89, &R::P90, &R::P91))
+        .Row(pcc_screen::Statement<R>(S, 93, &R::P93, &R::P94, &R::P95));
     page.Add(QStringLiteral("I.3. Oświadczenie podatnika wymienionego w części C"))
-        .Row(pcc_screen::Statement<R>(97, &R::P97, &R::P98, &R::P99));
+        .Row(pcc_screen::Statement<R>(S, 97, &R::P97, &R::P98, &R::P99));
     page.Add(QStringLiteral("I.4. Oświadczenia osób reprezentujących podatnika wymienionego w części C"))
-        .Row(pcc_screen::Statement<R>(101, &R::P101, &R::P102, &R::P103))
-        .Row(pcc_screen::Statement<R>(105, &R::P105, &R::P106, &R::P107));
+        .Row(pcc_screen::Statement<R>(S, 101, &R::P101, &R::P102, &R::P103))
+        .Row(pcc_screen::Statement<R>(S, 105, &R::P105, &R::P106, &R::P107));
 }
 
 } // namespace

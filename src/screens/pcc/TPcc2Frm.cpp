@@ -1,11 +1,14 @@
 #include "TPcc2Frm.h"
 
 #include "PccScreenParts.h"
+#include "sheets/pcc/FPcc2Captions.h"
 
 namespace {
 
 using R = TPCC2;
 using C = ScreenCells<R>;
+
+const pcc_screen::SheetCells<R> S{Pcc2Captions};
 
 constexpr std::array<QString R::*, 9> AddressPlatnika = {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                                                          &R::P16, &R::P17, &R::P18, &R::P19};
@@ -17,43 +20,35 @@ constexpr std::array<const char*, 9> AddressNames = {"FWojew", "FPowiat", "FGmin
 void Platnik(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A. - B."), QStringLiteral("TabMain"));
     page.Add(QStringLiteral("Okres"), SectionStyle::Group)
-        .Row({C::Date(4, QStringLiteral("Od dnia"), &R::P4).Named(QStringLiteral("FOdDnia")).Span(4),
-              C::Date(5, QStringLiteral("Do dnia"), &R::P5).Named(QStringLiteral("FDoDnia")).Span(4)});
+        .Row({S.Date(4, &R::P4).Named(QStringLiteral("FOdDnia")).Span(4),
+              S.Date(5, &R::P5).Named(QStringLiteral("FDoDnia")).Span(4)});
     page.Add(QStringLiteral("A. Miejsce składania deklaracji"), SectionStyle::Group)
-        .Row({C::Text(6, QStringLiteral("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
-                  .Named(QStringLiteral("FUrzad"))
-                  .Completes(LookupSource::Urzedy)
-                  .Span(12)});
+        .Row({S.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(QStringLiteral("B. Dane płatnika"), SectionStyle::Group);
     b.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
            C::Boxes(
                7, QStringLiteral("Rodzaj płatnika"), &R::SetRodzajPlatnika,
                {QStringLiteral("1. płatnik niebędący osobą fizyczną"), QStringLiteral("2. osoba fizyczna")})
                .Span(8)});
-    b.Row({C::Text(8, QStringLiteral("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"), &R::P8)
-               .Named(QStringLiteral("FNazwa"))
-               .Span(12)});
+    b.Row({S.Text(8, &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
     b.Row({C::Text(9, QStringLiteral("Nazwa skrócona/Imię ojca, imię matki"), &R::P9)
                .Named(QStringLiteral("FNazwaSkr"))
                .Span(8),
            C::Text(10, QStringLiteral("REGON/PESEL"), &R::P10).Span(4)});
-    pcc_screen::Address<R>(b, 11, false, AddressPlatnika, AddressNames);
+    pcc_screen::Address<R>(S, b, 11, false, AddressPlatnika, AddressNames);
 }
 
 void Kancelaria(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C. - E."), QStringLiteral("TabSheet4"));
     pcc_screen::Address<R>(
-        page.Add(QStringLiteral("C. Adres miejsca położenia kancelarii notarialnej"), SectionStyle::Group),
+        S, page.Add(QStringLiteral("C. Adres miejsca położenia kancelarii notarialnej"), SectionStyle::Group),
         20, false, AddressKancelarii);
     SectionDescription<R>& d = page.Add(QStringLiteral("D. Dane dotyczące należności"), SectionStyle::Group);
-    d.Row({C::Note(QStringLiteral("Kwota pobranego podatku")).Span(8),
-           C::Amount(29, QString(), QStringLiteral(",0.00 zł")).Span(4)});
-    d.Row({C::Note(QStringLiteral("Wynagrodzenie płatnika z tytułu poboru podatku")).Span(8),
-           C::Amount(30, QString(), QStringLiteral(",0.00 zł")).Span(4)});
-    d.Row({C::Note(QStringLiteral("Kwota do zapłaty (poz. 29 - poz. 30)")).Span(8),
-           C::Computed(31, LabelFormat::Money).Span(4)});
+    d.Row({C::Note(S.Words(29)).Span(8), C::Amount(29, QString(), QStringLiteral(",0.00 zł")).Span(4)});
+    d.Row({C::Note(S.Words(30)).Span(8), C::Amount(30, QString(), QStringLiteral(",0.00 zł")).Span(4)});
+    d.Row({C::Note(S.Words(31)).Span(8), C::Computed(31, LabelFormat::Money).Span(4)});
     page.Add(QStringLiteral("E. Oświadczenie płatnika"), SectionStyle::Group)
-        .Row(pcc_screen::Statement<R>(32, &R::P32, &R::P33, &R::P34));
+        .Row(pcc_screen::Statement<R>(S, 32, &R::P32, &R::P33, &R::P34));
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+// The captions of the IFT-1/IFT-1R form, edition 5, as the entry screen and the report page
+// both show them. Boxes 1 and 2 are those of position 7; the kind of income of a row of
+// part D captions the row's first position (33, 37, ...), the form numbering the row itself.
+
+#include "sheets/SheetCaptions.h"
+
+inline constexpr TCaptionTable<39> Ift1Captions = {{
+    {1, 0, "Identyfikator podatkowy NIP płatnika"},
+    {6, 0, "Urząd skarbowy, do którego adresowana jest informacja"},
+    {7, 1, "1. płatnik/podmiot niebędący osobą fizyczną"},
+    {7, 2, "2. osoba fizyczna"},
+    {8, 0, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"},
+    {9, 0, "Kraj"},
+    {10, 0, "Województwo"},
+    {11, 0, "Powiat"},
+    {12, 0, "Gmina"},
+    {13, 0, "Ulica"},
+    {14, 0, "Nr domu"},
+    {15, 0, "Nr lokalu"},
+    {16, 0, "Miejscowość"},
+    {17, 0, "Kod pocztowy"},
+    {18, 0, "Poczta"},
+    {19, 0, "Nazwisko"},
+    {20, 0, "Imię"},
+    {21, 0, "Imię ojca"},
+    {22, 0, "Imię matki"},
+    {24, 0, "Miejsce urodzenia"},
+    {25, 0, "Numer identyfikacyjny podatnika"},
+    {26, 0, "Rodzaj numeru identyfikacyjnego"},
+    {27, 0, "Kraj"},
+    {28, 0, "Miejscowość"},
+    {29, 0, "Kod pocztowy"},
+    {30, 0, "Ulica"},
+    {31, 0, "Nr domu"},
+    {32, 0, "Nr lokalu"},
+    {33, 0, "Przychody z tytułu żeglugi morskiej i śródlądowej oraz transportu lotniczego"},
+    {37, 0, "Dywidendy"},
+    {41, 0, "Odsetki"},
+    {45, 0, "Należności licencyjne"},
+    {49, 0, "Dochody z wolnych zawodów"},
+    {53, 0, "Wynagrodzenie dyrektorów"},
+    {57, 0, "Dochody z działalności artystycznej lub sportowej"},
+    {61, 0, "Emerytury, renty i inne świadczenia"},
+    {65, 0, "Inne dochody"},
+    {73, 0, "Imię"},
+    {74, 0, "Nazwisko"},
+}};
+static_assert(CaptionsOrdered(Ift1Captions));
+
+// The symbols of the kinds of income of part D, row by row.
+inline constexpr const char* Ift1IncomeSymbols[] = {"8",  "10", "11", "12", "14",
+                                                    "16", "17", "18", "21", "99"};
