@@ -10,11 +10,29 @@
 
 #ifndef Q_MOC_RUN
 #include "screens/TextLimits.h"
+#include "sheets/SheetCaptions.h"
 #endif
 
 #include <array>
+#include <vector>
 
 namespace nip_screen {
+
+// The captions of an edition's form sheet, which its report pages print alike: a cell named
+// only by its position (and box) takes its caption from here.
+struct SheetCaptions {
+    CaptionTable Table;
+
+    QString operator()(int pole, int box = 0) const { return QString::fromUtf8(Table(pole, box)); }
+    // The captions of the boxes of position `pole`, in order.
+    std::vector<QString> Boxes(int pole) const {
+        std::vector<QString> boxes;
+        for (const TSheetCaption& c : Table.Records())
+            if (c.K == pole && c.Box > 0)
+                boxes.push_back(QString::fromUtf8(c.Text));
+        return boxes;
+    }
+};
 
 // The mask of the 13 places of a NIP (digits, signs or blanks) at the head of a sheet.
 inline const QString NipMask = QStringLiteral("#############;1;_");
@@ -63,6 +81,25 @@ template <class R> CellDescription<R> BlockNumber(int k) {
 template <class R> void AddAddress(SectionDescription<R>& section, int first) {
     auto part = [first](int offset, const char* caption, int maxLength, LookupSource lookup) {
         return Text<R>(first + offset, caption, maxLength).Completes(lookup);
+    };
+    section.Row({part(0, "Kraj", 25, LookupSource::Kraje).Span(3),
+                 part(1, "Województwo", 80, LookupSource::Wojew).Span(3),
+                 part(2, "Powiat", 80, LookupSource::Powiaty).Span(3),
+                 part(3, "Gmina", 80, LookupSource::Gminy).Span(3)});
+    section.Row({part(4, "Ulica", 80, LookupSource::Ulice).Span(6),
+                 part(5, "Nr domu", 6, LookupSource::None).Span(3),
+                 part(6, "Nr lokalu", 6, LookupSource::None).Span(3)});
+    section.Row({part(7, "Miejscowość", 80, LookupSource::Miasta).Span(5),
+                 part(8, "Kod pocztowy", text_limits::Tekst, LookupSource::None).Span(2),
+                 part(9, "Poczta", 80, LookupSource::Poczty).Span(5)});
+}
+
+// The rows of an address kept by position from `first` on, captioned from the sheet: country, voivodeship,
+// district, commune, street, house number, flat number, town, post code (any text), post office; the named
+// parts complete from their dictionaries as the user types.
+template <class R> void AddAddress(SectionDescription<R>& section, int first, const SheetCaptions& captions) {
+    auto part = [first, &captions](int offset, const char*, int maxLength, LookupSource lookup) {
+        return Text<R>(first + offset, captions(first + offset), maxLength).Completes(lookup);
     };
     section.Row({part(0, "Kraj", 25, LookupSource::Kraje).Span(3),
                  part(1, "Województwo", 80, LookupSource::Wojew).Span(3),
