@@ -223,22 +223,6 @@ void Sheet::Footer(const SymbolFooter& f) {
             .Font(7));
 }
 
-void Sheet::Address(int first, const std::array<double, 10>& x, double y1, double y2, double y3,
-                    bool centredPostCode, double h) {
-    static const char* const words[] = {"Kraj",    "Województwo", "Powiat",      "Gmina",        "Ulica",
-                                        "Nr domu", "Nr lokalu",   "Miejscowość", "Kod pocztowy", "Poczta"};
-    std::vector<Entry> rows[3];
-    for (int i = 0; i < 10; ++i) {
-        Entry e = nip4::Text(first + i, x[static_cast<std::size_t>(i)], "").Titled(first + i, words[i]);
-        if (i == 5 || i == 6 || (i == 8 && centredPostCode))
-            e.Centred();
-        rows[i < 3 ? 0 : i < 7 ? 1 : 2].push_back(e);
-    }
-    Row(y1, rows[0], h);
-    Row(y2, rows[1], h);
-    Row(y3, rows[2], h);
-}
-
 void Sheet::Address(const Grid& g, int first, const std::array<double, 10>& x, double y1, double y2,
                     double y3, bool centredPostCode, double h) {
     std::vector<Entry> rows[3];

@@ -164,10 +164,8 @@ struct Sheet : sheet::Writer {
     void Footer(const SymbolFooter& f);
     // The ten positions of an address from `first` (country, voivodeship, district;
     // commune, street, house and flat number; town, post code, post office) on the rows
-    // y1, y2 and y3, their entries at x; house number, flat number and post code centred.
-    void Address(int first, const std::array<double, 10>& x, double y1, double y2, double y3,
-                 bool centredPostCode = true, double h = RowH);
-    // The same, captioned from the sheet `g`.
+    // y1, y2 and y3, their entries at x, captioned from the sheet g; house number, flat
+    // number and post code centred.
     void Address(const Grid& g, int first, const std::array<double, 10>& x, double y1, double y2, double y3,
                  bool centredPostCode = true, double h = RowH);
     // A data component named after its position, renamed as the form's design names it.

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the caption tables of the edition-4 NIP forms share: the ten parts of an address,
-// which every form prints alike wherever it asks for one, and the joining of a table from
+// which every form prints alike wherever it asks for one, the filer's lines at the head of
+// the attachments, and the joining of a table from
 // its pieces into the order of positions and boxes.
 
 #include "sheets/SheetCaptions.h"
@@ -19,6 +20,14 @@ constexpr TCaptionTable<10> AddressCaptions(int first) {
     for (int i = 0; i < 10; ++i)
         table[static_cast<std::size_t>(i)] = {static_cast<std::int16_t>(first + i), 0, parts[i]};
     return table;
+}
+
+// The name lines and the REGON or PESEL (positions 2 and 3) of the filer of a NIP-B or NIP-C.
+constexpr TCaptionTable<2> FilerCaptions() {
+    return {{
+        {2, 0, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"},
+        {3, 0, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **"},
+    }};
 }
 
 // The records of all `pieces` in ascending order of (k, box); a record given twice stays
