@@ -1,6 +1,7 @@
 #include "Nip1_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip1_4Captions.h"
 #include "sheets/nip/FNip1_4Wsp.h"
 
 namespace {
@@ -22,7 +23,7 @@ PageDescription NewNip1Page(int pageNo, double footerLeft, double footerTop, dou
 
 // Where the paper NIP-1 has its entries: its sheet, the boxes from record 130.
 const Grid& Nip1Grid() {
-    static const Grid grid{Nip1_4Wsp, 130};
+    static const Grid grid{Nip1_4Wsp, Nip1_4Captions, 130};
     return grid;
 }
 
@@ -155,13 +156,9 @@ const PageDescription& Nip1_4Page3() {
         s.Row(g.Y(80), {Nip(80, g.X(80), "80. NIP").Stored(),
                         Text(81, g.X(81), "81. Nazwa pełna* / Nazwisko i imię**")});
         s.SubHead(123, "C.3.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");
-        s.Row(g.Y(82), {Text(82, g.X(82), "82. Kraj"), Text(83, g.X(83), "83. Województwo"),
-                        Text(84, g.X(84), "84. Powiat")});
-        s.Row(g.Y(85), {Text(85, g.X(85), "85. Gmina"), Text(86, g.X(86), "86. Ulica"),
-                        Text(87, g.X(87), "87. Nr domu").Centred(),
-                        Text(88, g.X(88), "88. Nr lokalu").Centred().Named("f88")});
-        s.Row(g.Y(89), {Text(89, g.X(89), "89. Miejscowość"), Text(90, g.X(90), "90. Kod pocztowy").Centred(),
-                        Text(91, g.X(91), "91. Poczta")});
+        s.Row(g.Y(82), {Text(g, 82), Text(g, 83), Text(g, 84)});
+        s.Row(g.Y(85), {Text(g, 85), Text(g, 86), Text(g, 87).Centred(), Text(g, 88).Centred().Named("f88")});
+        s.Row(g.Y(89), {Text(g, 89), Text(g, 90).Centred(), Text(g, 91)});
 
         s.Head(156.5, "C.4. INFORMACJA O WPISIE DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB DO INNEJ", 4.5);
         s.Head(161, "EWIDENCJI LUB REJESTRU", 4.5);
@@ -188,14 +185,9 @@ const PageDescription& Nip1_4Page3() {
                   {{"P98", 28.5,
                     "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres."}},
                   151.5 - Lead);
-        s.Row(g.Y(100), {Text(100, g.X(100), "100. Kraj"), Text(101, g.X(101), "101. Województwo"),
-                         Text(102, g.X(102), "102. Powiat")});
-        s.Row(g.Y(103), {Text(103, g.X(103), "103. Gmina"), Text(104, g.X(104), "104. Ulica"),
-                         Text(105, g.X(105), "105. Nr domu").Centred(),
-                         Text(106, g.X(106), "106. Nr lokalu").Centred()});
-        s.Row(g.Y(107),
-              {Text(107, g.X(107), "107. Miejscowość"), Text(108, g.X(108), "108. Kod pocztowy").Centred(),
-               Text(109, g.X(109), "109. Poczta")});
+        s.Row(g.Y(100), {Text(g, 100), Text(g, 101), Text(g, 102)});
+        s.Row(g.Y(103), {Text(g, 103), Text(g, 104), Text(g, 105).Centred(), Text(g, 106).Centred()});
+        s.Row(g.Y(107), {Text(g, 107), Text(g, 108).Centred(), Text(g, 109)});
         return p;
     }();
     return page;
@@ -216,16 +208,9 @@ const PageDescription& Nip1_4Page4() {
         s.Row(34, {Frame(18, "110. Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):")});
         s.Squares(34, {{"P110_1", 30, "1. prowadzenie działalności pod tym adresem"},
                        {"P110_2", 119, "2. zakończenie działalności pod tym adresem"}});
-        s.Row(g.Y(111),
-              {Text(111, g.X(111), "111. Kraj"), Text(112, g.X(112), "112. Województwo"),
-               Text(113, g.X(113), "113. Powiat")},
-              8);
-        s.Row(g.Y(114), {Text(114, g.X(114), "114. Gmina"), Text(115, g.X(115), "115. Ulica"),
-                         Text(116, g.X(116), "116. Nr domu").Centred(),
-                         Text(117, g.X(117), "117. Nr lokalu").Centred()});
-        s.Row(g.Y(118),
-              {Text(118, g.X(118), "118. Miejscowość"), Text(119, g.X(119), "119. Kod pocztowy").Centred(),
-               Text(120, g.X(120), "120. Poczta")});
+        s.Row(g.Y(111), {Text(g, 111), Text(g, 112), Text(g, 113)}, 8);
+        s.Row(g.Y(114), {Text(g, 114), Text(g, 115), Text(g, 116).Centred(), Text(g, 117).Centred()});
+        s.Row(g.Y(118), {Text(g, 118), Text(g, 119).Centred(), Text(g, 120)});
         s.Row(g.Y(121), {Text(121, g.X(121), "121. Określenie opisowe adresu nietypowego")});
 
         s.Head(72, "D. INFORMACJA O ZAŁĄCZNIKACH");

@@ -1,6 +1,7 @@
 #include "Nip3_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip3_4Captions.h"
 #include "sheets/nip/FNip3_4Wsp.h"
 
 namespace {
@@ -21,7 +22,7 @@ PageDescription NewNip3Page(int pageNo, double footerLeft, double footerTop) {
 
 // Where the paper NIP-3 has its entries: its sheet, the boxes from record 69.
 const Grid& Nip3Grid() {
-    static const Grid grid{Nip3_4Wsp, 69};
+    static const Grid grid{Nip3_4Wsp, Nip3_4Captions, 69};
     return grid;
 }
 

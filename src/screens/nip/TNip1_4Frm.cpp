@@ -1,6 +1,7 @@
 #include "TNip1_4Frm.h"
 
 #include "NipScreen4.h"
+#include "sheets/nip/FNip1_4Captions.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ const PersonTexts Nip1Texts = {
     .P53Lookup = LookupSource::None,
     .KrataP37 = "Krata39",
     .KrataP38 = "Krata41",
+    .Sheet = {Nip1_4Captions},
 };
 
 CellDescription<R> Account(int pole, const char* caption, QString R::*member, FieldStatus R::*status) {
@@ -94,7 +96,8 @@ void Page3(ScreenDescription<R>& s) {
              "SpeedButton1", "Wprowadź adres biura podatkowego\njako miejsce przechowywania dokumentacji", 82)
              .Span(1)});
     Address<R>(c3, 82,
-               {&R::P82, &R::P83, &R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89, &R::P90, &R::P91});
+               {&R::P82, &R::P83, &R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89, &R::P90, &R::P91},
+               Nip1Texts.Sheet);
 
     SectionDescription<R>& c4 =
         page.Add(U("C.4. DANE WYNIKAJĄCE Z WPISU DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB"));
@@ -115,7 +118,8 @@ void Page3(ScreenDescription<R>& s) {
             Date<R>(99, "Adres ważny od", &R::P99).Span(4)});
     Address<R>(
         c5, 100,
-        {&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105, &R::P106, &R::P107, &R::P108, &R::P109});
+        {&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105, &R::P106, &R::P107, &R::P108, &R::P109},
+        Nip1Texts.Sheet);
 }
 
 void Page4(ScreenDescription<R>& s) {
@@ -128,7 +132,8 @@ void Page4(ScreenDescription<R>& s) {
                  .Span(12)});
     Address<R>(
         c52, 111,
-        {&R::P111, &R::P112, &R::P113, &R::P114, &R::P115, &R::P116, &R::P117, &R::P118, &R::P119, &R::P120});
+        {&R::P111, &R::P112, &R::P113, &R::P114, &R::P115, &R::P116, &R::P117, &R::P118, &R::P119, &R::P120},
+        Nip1Texts.Sheet);
     c52.Row({Text<R>(121, "Określenie opisowe adresu nietypowego", &R::P121, 80).Span(12)});
 
     SectionDescription<R>& d = page.Add(U("D. INFORMACJA O ZAŁĄCZNIKACH"));

@@ -42,4 +42,41 @@ template <std::size_t... N> constexpr TCaptionTable<(N + ...)> Joined(const TCap
     return table;
 }
 
+// The positions of the person that NIP-1 and NIP-3 share, from the form's purpose (4) to the
+// personal bank account (57), with their addresses of residence (27) and registration (40).
+constexpr TCaptionTable<49> PersonCaptions() {
+    return Joined(std::to_array<TSheetCaption>({
+                      {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
+                      {4, 1, "1. zgłoszenie identyfikacyjne"},
+                      {4, 2, "2. zgłoszenie aktualizacyjne"},
+                      {5, 0, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"},
+                      {6, 1, "1. nie"},
+                      {6, 2, "2. tak"},
+                      {8, 0, "Numer ewidencyjny PESEL"},
+                      {9, 0, "Nazwisko"},
+                      {10, 0, "Pierwsze imię"},
+                      {11, 0, "Drugie imię"},
+                      {12, 0, "Imię ojca"},
+                      {13, 0, "Imię matki"},
+                      {15, 0, "Miejsce (miejscowość) urodzenia"},
+                      {16, 0, "Płeć (zaznaczyć właściwy kwadrat):"},
+                      {16, 1, "1. kobieta"},
+                      {16, 2, "2. mężczyzna"},
+                      {17, 0, "Nazwisko rodowe (według świadectwa urodzenia)"},
+                      {22, 0, "Kraj"},
+                      {23, 0, "Numer"},
+                      {24, 0, "Kraj"},
+                      {25, 0, "Numer"},
+                      {50, 0, "Telefon"},
+                      {51, 0, "Faks"},
+                      {52, 0, "E-mail"},
+                      {53, 0, "Kraj siedziby banku (oddziału)"},
+                      {54, 0, "Pełna nazwa banku (oddziału)"},
+                      {55, 0, "Posiadacz rachunku"},
+                      {56, 0, "Pełny numer rachunku"},
+                      {57, 0, "Rezygnacja"},
+                  }),
+                  AddressCaptions(27), AddressCaptions(40));
+}
+
 } // namespace nip4
