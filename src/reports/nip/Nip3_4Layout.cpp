@@ -35,7 +35,7 @@ const PageDescription& Nip3_4Page1() {
         const Grid& g = Nip3Grid();
         s.Row(g.Y(1),
               {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)").Named("FNIP").Stored(),
-               Office(100, "2. Numer dokumentu"), Office(160, "3. Status")},
+               Office(100, g, 2), Office(160, g, 3)},
               16);
         s.Plain(15, 22, 30, 10, "NIP-3", 18, true);
         s.Plain(48, 22, 152, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);

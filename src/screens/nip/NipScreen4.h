@@ -212,7 +212,8 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
     top.Row({Nip<R>(1, "Numer Identyfikacji Podatkowej", &R::P1, &R::P1Status, "999-999-99-99;1;_")
                  .Named(QStringLiteral("FNip"))
                  .Span(5),
-             Office<R>(2, "Numer dokumentu", "Krata2").Span(4), Office<R>(3, "Status", "Krata3").Span(3)});
+             Office<R>(2, t.Sheet.Table(2), "Krata2").Span(4),
+             Office<R>(3, t.Sheet.Table(3), "Krata3").Span(3)});
     top.Row({Note<R>(t.Title).Span(12)});
 
     SectionDescription<R>& a = page.Add(U("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));

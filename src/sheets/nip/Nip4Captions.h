@@ -22,6 +22,18 @@ constexpr TCaptionTable<10> AddressCaptions(int first) {
     return table;
 }
 
+// A bank account from the bank's country, position `first`: the country, the bank, the
+// holder and the account's number.
+constexpr TCaptionTable<4> BankAccountCaptions(int first) {
+    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+    return {{
+        {at(0), 0, "Kraj siedziby banku (oddziału)"},
+        {at(1), 0, "Pełna nazwa banku (oddziału)"},
+        {at(2), 0, "Posiadacz rachunku"},
+        {at(3), 0, "Pełny numer rachunku"},
+    }};
+}
+
 // The name lines and the REGON or PESEL (positions 2 and 3) of the filer of a NIP-B or NIP-C.
 constexpr TCaptionTable<2> FilerCaptions() {
     return {{
@@ -42,10 +54,12 @@ template <std::size_t... N> constexpr TCaptionTable<(N + ...)> Joined(const TCap
     return table;
 }
 
-// The positions of the person that NIP-1 and NIP-3 share, from the form's purpose (4) to the
-// personal bank account (57), with their addresses of residence (27) and registration (40).
-constexpr TCaptionTable<49> PersonCaptions() {
+// The positions that NIP-1 and NIP-3 share, from the document's number (2) to the personal
+// bank account (53 to 57), with the addresses of residence (27) and registration (40).
+constexpr TCaptionTable<51> PersonCaptions() {
     return Joined(std::to_array<TSheetCaption>({
+                      {2, 0, "Numer dokumentu"},
+                      {3, 0, "Status"},
                       {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
                       {4, 1, "1. zgłoszenie identyfikacyjne"},
                       {4, 2, "2. zgłoszenie aktualizacyjne"},
@@ -70,13 +84,9 @@ constexpr TCaptionTable<49> PersonCaptions() {
                       {50, 0, "Telefon"},
                       {51, 0, "Faks"},
                       {52, 0, "E-mail"},
-                      {53, 0, "Kraj siedziby banku (oddziału)"},
-                      {54, 0, "Pełna nazwa banku (oddziału)"},
-                      {55, 0, "Posiadacz rachunku"},
-                      {56, 0, "Pełny numer rachunku"},
                       {57, 0, "Rezygnacja"},
                   }),
-                  AddressCaptions(27), AddressCaptions(40));
+                  AddressCaptions(27), AddressCaptions(40), BankAccountCaptions(53));
 }
 
 } // namespace nip4
