@@ -1,6 +1,7 @@
 #include "Nip1_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip1_4Captions.h"
 #include "sheets/nip/FNip1_4Wsp.h"
 
 namespace {
@@ -22,7 +23,7 @@ PageDescription NewNip1Page(int pageNo, double footerLeft, double footerTop, dou
 
 // Where the paper NIP-1 has its entries: its sheet, the boxes from record 130.
 const Grid& Nip1Grid() {
-    static const Grid grid{Nip1_4Wsp, 130};
+    static const Grid grid{Nip1_4Wsp, Nip1_4Captions, 130};
     return grid;
 }
 
@@ -35,7 +36,7 @@ const PageDescription& Nip1_4Page1() {
         const Grid& g = Nip1Grid();
         s.Row(g.Y(1),
               {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)").Named("FNIP").Stored(),
-               Office(100, "2. Numer dokumentu"), Office(160, "3. Status")},
+               Office(100, g, 2), Office(160, g, 3)},
               16);
         s.Plain(15, 22, 30, 10, "NIP-1", 18, true);
         s.Plain(48, 22, 152, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
@@ -82,30 +83,24 @@ const PageDescription& Nip1_4Page2() {
         s.SubHead(150, "DZIAŁALNOŚCI GOSPODARCZEJ");
         s.Row(g.Y(58),
               {Date(58, g.X(58), "58. Data rozpoczęcia działalności (dzień - miesiąc - rok)").From(15)});
-        s.Row(g.Y(59),
-              {Cells(59, 9, g.X(59), "59. Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)")
-                   .From(15)});
+        s.Row(g.Y(59), {Cells(g, 59, 9).From(15)});
         s.Row(g.Y(61),
               {Memo(60, g.X(60),
                     "60. Rodzaj przeważającej działalności (należy podać zgodnie z Polską Klasyfikacją "
                     "Działalności)")
                    .At(188),
-               Cells(61, 5, g.X(61), "61. Kod PKD").From(150).At(194)},
+               Cells(g, 61, 5).From(150).At(194)},
               19);
-        s.Row(205,
-              {Frame(20, "62. Status szczególny prowadzonej działalności (zaznaczyć właściwe kwadraty):")});
-        s.Squares(205, {{"P62_1", 23.5, "1. prowadzi zakład pracy chronionej"},
-                        {"P62_2", 71.5, "2. nie prowadzi zakładu pracy chronionej"},
-                        {"P62_3", 122.5, "3. prowadzi zagraniczne przedsiębiorstwo drobnej wytwórczości"}});
+        s.Row(205, {Frame(20, g, 62)});
+        s.Squares(205, g, 62, {23.5, 71.5, 122.5});
 
         s.Head(209.5, "C.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ GOSPODARCZĄ");
         s.SubHead(214.5, "C.2.1. RACHUNEK NA KTÓRY BĘDZIE DOKONYWANY ZWROT PODATKU");
         s.Note(219, 5,
                "Rachunek może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową.");
-        s.Row(g.Y(63), {Text(63, g.X(63), "63. Kraj siedziby banku (oddziału)"),
-                        Text(64, g.X(64), "64. Pełna nazwa banku (oddziału)")});
-        s.Row(g.Y(65), {Text(65, g.X(65), "65. Posiadacz rachunku")});
-        s.Row(g.Y(66), {Text(66, g.X(66), "66. Pełny numer rachunku")});
+        s.Row(g.Y(63), {Text(g, 63), Text(g, 64)});
+        s.Row(g.Y(65), {Text(g, 65)});
+        s.Row(g.Y(66), {Text(g, 66)});
         s.Note(
             249.5, 7,
             "W przypadku zmiany rachunku do zwrotu podatku należy podać numer rachunku bankowego poprzednio "
@@ -126,42 +121,28 @@ const PageDescription& Nip1_4Page3() {
                "Należy podać rachunki związane z prowadzoną działalnością gospodarczą (inne niż wskazany w "
                "części C.2.1). Zaznaczenie kwadratu w poz. 72 lub 77 oznacza likwidację rachunku.",
                7);
-        s.Row(g.Y(68), {Text(68, g.X(68), "68. Kraj siedziby banku (oddziału)"),
-                        Text(69, g.X(69), "69. Pełna nazwa banku (oddziału)")});
-        s.Row(g.Y(70), {Text(70, g.X(70), "70. Posiadacz rachunku")});
-        s.Row(g.Y(71),
-              {Text(71, g.X(71), "71. Pełny numer rachunku"), Frame(176, "72. Likwidacja rachunku")});
+        s.Row(g.Y(68), {Text(g, 68), Text(g, 69)});
+        s.Row(g.Y(70), {Text(g, 70)});
+        s.Row(g.Y(71), {Text(g, 71), Frame(176, "72. Likwidacja rachunku")});
         s.Squares(43, {{"P72", 183.5, ""}});
-        s.Row(g.Y(73), {Text(73, g.X(73), "73. Kraj siedziby banku (oddziału)"),
-                        Text(74, g.X(74), "74. Pełna nazwa banku (oddziału)")});
-        s.Row(g.Y(75), {Text(75, g.X(75), "75. Posiadacz rachunku")});
-        s.Row(g.Y(76),
-              {Text(76, g.X(76), "76. Pełny numer rachunku"), Frame(176, "77. Likwidacja rachunku")});
+        s.Row(g.Y(73), {Text(g, 73), Text(g, 74)});
+        s.Row(g.Y(75), {Text(g, 75)});
+        s.Row(g.Y(76), {Text(g, 76), Frame(176, "77. Likwidacja rachunku")});
         s.Squares(68, {{"P77", 183.5, ""}});
 
         s.Head(72, "C.3. RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA");
         s.SubHead(77, "C.3.1. PROWADZENIE DOKUMENTACJI RACHUNKOWEJ");
-        s.Row(93,
-              {Frame(19.5, "78. Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):")});
-        s.Squares(93, {{"P78_1", 22.5, "1. księgi rachunkowe"},
-                       {"P78_2", 61.5, "2. podatkowa księga przychodów i rozchodów"},
-                       {"P78_3", 128.5, "3. inne ewidencje"},
-                       {"P78_4", 163, "4. nie jest prowadzona"}});
-        s.Row(102, {Frame(19.5, "79. Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):")});
-        s.Squares(102, {{"P79_1", 46.5, "1. w biurze rachunkowym lub przez inny podmiot"},
-                        {"P79_2", 136.5, "2. we własnym zakresie"}});
+        s.Row(93, {Frame(19.5, g, 78)});
+        s.Squares(93, g, 78, {22.5, 61.5, 128.5, 163});
+        s.Row(102, {Frame(19.5, g, 79)});
+        s.Squares(102, g, 79, {46.5, 136.5});
         s.SubHead(106.5, "C.3.2. BIURO RACHUNKOWE");
         s.Note(111, 3.5, "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej");
-        s.Row(g.Y(80), {Nip(80, g.X(80), "80. NIP").Stored(),
-                        Text(81, g.X(81), "81. Nazwa pełna* / Nazwisko i imię**")});
+        s.Row(g.Y(80), {Nip(g, 80).Stored(), Text(g, 81)});
         s.SubHead(123, "C.3.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");
-        s.Row(g.Y(82), {Text(82, g.X(82), "82. Kraj"), Text(83, g.X(83), "83. Województwo"),
-                        Text(84, g.X(84), "84. Powiat")});
-        s.Row(g.Y(85), {Text(85, g.X(85), "85. Gmina"), Text(86, g.X(86), "86. Ulica"),
-                        Text(87, g.X(87), "87. Nr domu").Centred(),
-                        Text(88, g.X(88), "88. Nr lokalu").Centred().Named("f88")});
-        s.Row(g.Y(89), {Text(89, g.X(89), "89. Miejscowość"), Text(90, g.X(90), "90. Kod pocztowy").Centred(),
-                        Text(91, g.X(91), "91. Poczta")});
+        s.Row(g.Y(82), {Text(g, 82), Text(g, 83), Text(g, 84)});
+        s.Row(g.Y(85), {Text(g, 85), Text(g, 86), Text(g, 87).Centred(), Text(g, 88).Centred().Named("f88")});
+        s.Row(g.Y(89), {Text(g, 89), Text(g, 90).Centred(), Text(g, 91)});
 
         s.Head(156.5, "C.4. INFORMACJA O WPISIE DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB DO INNEJ", 4.5);
         s.Head(161, "EWIDENCJI LUB REJESTRU", 4.5);
@@ -170,12 +151,12 @@ const PageDescription& Nip1_4Page3() {
             "Należy podać dane o wpisie do ewidencji działalności gospodarczej albo do innej ewidencji lub "
             "rejestru, do którego wpis jest wymagany przepisami prawa.",
             7);
-        s.Row(g.Y(92), {Text(92, g.X(92), "92. Nazwa organu prowadzącego ewidencję lub rejestr")});
-        s.Row(g.Y(93), {Text(93, g.X(93), "93. Nazwa ewidencji lub rejestru")});
+        s.Row(g.Y(92), {Text(g, 92)});
+        s.Row(g.Y(93), {Text(g, 93)});
         s.Row(g.Y(94), {Date(94, g.X(94), "94. Data rejestracji lub data zmiany (dzień - miesiąc - rok)"),
-                        Cells(95, 11, g.X(95), "95. Numer w ewidencji lub w rejestrze")});
-        s.Row(g.Y(96), {Text(96, g.X(96), "96. Nazwa pełna (firma przedsiębiorcy)")});
-        s.Row(g.Y(97), {Text(97, g.X(97), "97. Nazwa skrócona")});
+                        Cells(g, 95, 11)});
+        s.Row(g.Y(96), {Text(g, 96)});
+        s.Row(g.Y(97), {Text(g, 97)});
 
         s.Head(215.5, "C.5. ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI");
         s.SubHead(220.5, "C.5.1. ADRES GŁÓWNEGO MIEJSCA WYKONYWANIA DZIAŁALNOŚCI");
@@ -188,14 +169,9 @@ const PageDescription& Nip1_4Page3() {
                   {{"P98", 28.5,
                     "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres."}},
                   151.5 - Lead);
-        s.Row(g.Y(100), {Text(100, g.X(100), "100. Kraj"), Text(101, g.X(101), "101. Województwo"),
-                         Text(102, g.X(102), "102. Powiat")});
-        s.Row(g.Y(103), {Text(103, g.X(103), "103. Gmina"), Text(104, g.X(104), "104. Ulica"),
-                         Text(105, g.X(105), "105. Nr domu").Centred(),
-                         Text(106, g.X(106), "106. Nr lokalu").Centred()});
-        s.Row(g.Y(107),
-              {Text(107, g.X(107), "107. Miejscowość"), Text(108, g.X(108), "108. Kod pocztowy").Centred(),
-               Text(109, g.X(109), "109. Poczta")});
+        s.Row(g.Y(100), {Text(g, 100), Text(g, 101), Text(g, 102)});
+        s.Row(g.Y(103), {Text(g, 103), Text(g, 104), Text(g, 105).Centred(), Text(g, 106).Centred()});
+        s.Row(g.Y(107), {Text(g, 107), Text(g, 108).Centred(), Text(g, 109)});
         return p;
     }();
     return page;
@@ -213,27 +189,17 @@ const PageDescription& Nip1_4Page4() {
             "liczby takich miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych miejsc zawierającą "
             "dane wymagane w tej części. Nie dotyczy miejsc wykonywania działalności bez stałego adresu.",
             7);
-        s.Row(34, {Frame(18, "110. Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):")});
-        s.Squares(34, {{"P110_1", 30, "1. prowadzenie działalności pod tym adresem"},
-                       {"P110_2", 119, "2. zakończenie działalności pod tym adresem"}});
-        s.Row(g.Y(111),
-              {Text(111, g.X(111), "111. Kraj"), Text(112, g.X(112), "112. Województwo"),
-               Text(113, g.X(113), "113. Powiat")},
-              8);
-        s.Row(g.Y(114), {Text(114, g.X(114), "114. Gmina"), Text(115, g.X(115), "115. Ulica"),
-                         Text(116, g.X(116), "116. Nr domu").Centred(),
-                         Text(117, g.X(117), "117. Nr lokalu").Centred()});
-        s.Row(g.Y(118),
-              {Text(118, g.X(118), "118. Miejscowość"), Text(119, g.X(119), "119. Kod pocztowy").Centred(),
-               Text(120, g.X(120), "120. Poczta")});
-        s.Row(g.Y(121), {Text(121, g.X(121), "121. Określenie opisowe adresu nietypowego")});
+        s.Row(34, {Frame(18, g, 110)});
+        s.Squares(34, g, 110, {30, 119});
+        s.Row(g.Y(111), {Text(g, 111), Text(g, 112), Text(g, 113)}, 8);
+        s.Row(g.Y(114), {Text(g, 114), Text(g, 115), Text(g, 116).Centred(), Text(g, 117).Centred()});
+        s.Row(g.Y(118), {Text(g, 118), Text(g, 119).Centred(), Text(g, 120)});
+        s.Row(g.Y(121), {Text(g, 121)});
 
         s.Head(72, "D. INFORMACJA O ZAŁĄCZNIKACH");
         s.SubHead(77, "D.1. DOŁĄCZONE FORMULARZE");
         s.Note(81.5, 3.5, "Należy podać liczbę dołączonych formularzy.");
-        s.Row(g.Y(122),
-              {Count(122, g.X(122), "122. NIP-B"),
-               Count(123, g.X(123), "123. NIP-C lub lista, o której mowa w części C.5.2").From(105)});
+        s.Row(g.Y(122), {Count(g, 122), Count(g, 123).From(105)});
         s.SubHead(97.5,
                   "D.2. DOŁĄCZONE DOKUMENTY (NALEŻY ZAZNACZYĆ KWADRATY OZNACZAJĄCE DOKUMENTY DOŁĄCZONE");
         s.SubHead(102, "DO ZGŁOSZENIA)");
@@ -243,7 +209,7 @@ const PageDescription& Nip1_4Page4() {
             "do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, jeżeli są one "
             "wymagane.",
             7);
-        s.Row(145.5, {Frame(18, "124. Dołączone dokumenty (zaznaczyć właściwe kwadraty):")}, 32);
+        s.Row(145.5, {Frame(18, g, 124)}, 32);
         s.Squares(129.5, {{"P124_1", 23.5, "1. pełnomocnictwo"}}, 112);
         s.Squares(134.5, {{"P124_2", 23.5, "2. postanowienie sądu o ustanowieniu kuratora"}}, 112);
         s.Squares(139.5, {{"P124_3", 23.5, "3. wpis do ewidencji działalności gospodarczej lub rejestru"}},
@@ -263,25 +229,20 @@ const PageDescription& Nip1_4Page4() {
         s.Squares(143.5, {{"P124_7", 115, "7. inne"}});
 
         s.Head(150, "E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO");
-        s.Row(g.Y(125), {Text(125, g.X(125), "125. Imię"), Text(126, g.X(126), "126. Nazwisko")});
-        s.Row(g.Y(127), {Cells(127, 10, g.X(127), "127. NIP").Stored()});
-        s.Row(g.Y(128), {Text(128, g.X(128), "128. Adres do korespondencji")});
+        s.Row(g.Y(125), {Text(g, 125), Text(g, 126)});
+        s.Row(g.Y(127), {Cells(g, 127, 10).Stored()});
+        s.Row(g.Y(128), {Text(g, 128)});
         s.Row(g.Y(129),
               {Date(129, g.X(129), "129. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"),
-               Frame(95, "130. Podpis (i pieczątka) składającego / osoby reprezentującej składającego "
-                         "(niepotrzebne skreślić).")},
+               Frame(95, g, 130)},
               12.5);
 
         s.Head(199.5, "F. ADNOTACJE URZĘDU SKARBOWEGO");
         s.Row(220, {Office(15, "131. Uwagi urzędu skarbowego")}, 20);
-        s.Row(230,
-              {Office(15, "132. Identyfikator przyjmującego formularz"),
-               Office(110, "133. Podpis przyjmującego formularz")},
-              10);
+        s.Row(230, {Office(15, g, 132), Office(110, g, 133)}, 10);
         s.Row(240,
-              {Office(15, "134. Data rejestracji w systemie (dzień - miesiąc - rok)"),
-               Office(87, "135. Identyfikator rejestrującego formularz "),
-               Office(150, "136. Podpis rejestrującego formularz w systemie")},
+              {Office(15, g, 134), Office(87, "135. Identyfikator rejestrującego formularz "),
+               Office(150, g, 136)},
               10);
         return p;
     }();

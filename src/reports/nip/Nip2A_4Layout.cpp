@@ -1,15 +1,16 @@
 #include "Nip2A_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip2A_4Captions.h"
 #include "sheets/nip/FNip2A_4Wsp.h"
 
 namespace {
 
 using namespace nip4;
 
-// Where the paper NIP-2/A has its entries: its sheet.
+// Where the paper NIP-2/A has its entries and how it captions them: its sheet.
 const Grid& Nip2AGrid() {
-    static const Grid grid{Nip2A_4Wsp};
+    static const Grid grid{Nip2A_4Wsp, Nip2A_4Captions};
     return grid;
 }
 
@@ -18,31 +19,27 @@ constexpr double FooterTop = 282;
 
 // One internal unit from its first position k: the reason squares on the line y, then
 // name, short name, NIP and REGON, then the seat's address; dx: the page's shift of the
-// form's columns against page 1; `unit` is the unit's section ("B.1"), `caption` the words
-// of its first name's box.
-void Unit(Sheet& s, int k, double y, double dx, const char* unit, const char* caption) {
+// form's columns against page 1; `unit` is the unit's section ("B.1"), `name` the words of
+// its first name's box where the page words it otherwise than the sheet (none: the sheet's).
+void Unit(Sheet& s, const Grid& g, int k, double y, double dx, const char* unit, const char* name = nullptr) {
     const auto at = [dx](double x) { return x + dx; };
     const auto head = [unit](const char* rest) { return QByteArray(unit) + rest; };
     s.Head(y - 9, head(". DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ").constData());
-    s.Row(y, {Frame(at(20), "").Titled(k, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):")});
-    const QByteArray m1 = QStringLiteral("P%1_1").arg(k).toLatin1();
-    const QByteArray m2 = QStringLiteral("P%1_2").arg(k).toLatin1();
-    const QByteArray m3 = QStringLiteral("P%1_3").arg(k).toLatin1();
-    s.Squares(y, {{m1.constData(), at(25), "1. utworzenie (rejestracja)"},
-                  {m2.constData(), at(91.5), "2. zmiana danych"},
-                  {m3.constData(), at(152), "3. likwidacja (wyrejestrowanie)"}});
+    s.Row(y, {Frame(at(20), g, k)});
+    s.Squares(y, g, k, {at(25), at(91.5), at(152)});
     s.SubHead(y + 4.5, head(".1. DANE IDENTYFIKACYJNE").constData());
     s.Note(y + 9, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
-    s.Row(y + 16.5, {Text(k + 1, at(20), "").Titled(k + 1, caption)});
-    s.Row(y + 25, {Text(k + 2, at(20), "").Titled(k + 2, "Nazwa skrócona")});
+    s.Row(y + 16.5, {Text(k + 1, at(20), "").Titled(k + 1, name ? name : g.Caption(k + 1))});
+    s.Row(y + 25, {Text(k + 2, at(20), "").Titled(k + 2, g.Caption(k + 2))});
     s.Row(
         y + 33.5,
-        {Cells(k + 3, 10, at(34), "").Titled(k + 3, "NIP 1)"),
+        {Cells(k + 3, 10, at(34), "").Titled(k + 3, g.Caption(k + 3)),
          Cells(k + 4, 15, at(122), "")
              .Titled(k + 4, "Numer Identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów)")
              .From(at(100))});
     s.SubHead(y + 38, head(".2. ADRES SIEDZIBY").constData());
-    s.Address(k + 5, {at(20), at(59), at(140.5), at(20), at(68), at(162), at(182), at(20), at(99), at(129.5)},
+    s.Address(g, k + 5,
+              {at(20), at(59), at(140.5), at(20), at(68), at(162), at(182), at(20), at(99), at(129.5)},
               y + 50.5, y + 59, y + 67.5);
 }
 
@@ -69,13 +66,12 @@ const PageDescription& Nip2A_4Page1() {
             7);
         s.Head(54, "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
         s.Note(59, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
-        s.Row(67.5, {Text(2, g.X(2), "2. Nazwa pełna")});
-        s.Row(g.Y(3), {Text(3, g.X(3), "3. Nazwa skrócona"),
-                       Cells(4, 9, g.X(4), "4. Numer Identyfikacyjny REGON").Stored()});
-        Unit(s, 5, 102, 0, "B.1", "Nazwa pełna");
+        s.Row(67.5, {Text(g, 2)});
+        s.Row(g.Y(3), {Text(g, 3), Cells(4, 9, g.X(4), "4. Numer Identyfikacyjny REGON").Stored()});
+        Unit(s, g, 5, 102, 0, "B.1");
         p.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
         p.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
-        Unit(s, 20, 187, 0, "B.2", "Nazwa pełna");
+        Unit(s, g, 20, 187, 0, "B.2");
         s.Footer({"NIP-2/A", 1, 2, 156, FooterTop});
         return p;
     }();
@@ -87,8 +83,8 @@ const PageDescription& Nip2A_4Page2() {
         PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 10}, 189.97, BandH);
         Sheet s{p};
         const Grid& g = Nip2AGrid();
-        Unit(s, 35, 26, -2, "B.3", "Nazwa organu");
-        Unit(s, 50, 111, -2, "B.4", "Nazwa pełna");
+        Unit(s, g, 35, 26, -2, "B.3", "Nazwa organu");
+        Unit(s, g, 50, 111, -2, "B.4");
         s.Rename("F63", "f63");
         s.Head(183, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
         s.Row(g.Y(65),

@@ -1,15 +1,16 @@
 #include "Nip2_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip2_4Captions.h"
 #include "sheets/nip/FNip2_4Wsp.h"
 
 namespace {
 
 using namespace nip4;
 
-// Where the paper NIP-2 has its entries: its sheet.
+// Where the paper NIP-2 has its entries and how it captions them: its sheet.
 const Grid& Nip2Grid() {
-    static const Grid grid{Nip2_4Wsp};
+    static const Grid grid{Nip2_4Wsp, Nip2_4Captions};
     return grid;
 }
 
@@ -26,72 +27,70 @@ void Footer(Sheet& s, int pageNo) {
     s.Footer({"NIP-2", pageNo, 4, pageNo % 2 == 1 ? (pageNo == 1 ? 158.75 : 158.22) : 6.61, FooterTop});
 }
 
-// The squares of position 36 in two columns, each with its label; a label too long for
-// one line goes on in a second label below it.
+// The squares of position 36 in two columns, each labelled with its caption on the sheet;
+// a caption too long for one line goes on in a second label below it.
 struct LegalForm {
     double X, Y;
-    const char* Label;
-    const char* More;
+    const char* More = "";
 };
 
 constexpr LegalForm LegalForms[] = {
-    {18, 86, "1. organy władzy, administracji rządowej (kod 01)", ""},
-    {18, 91, "2. organy kontroli państwowej i ochrona prawa (kod 02)", ""},
-    {18, 96, "3. wspólnoty samorządowe (kod 03)", ""},
-    {18, 101.5, "4. sądy i trybunały (kod 06)", ""},
-    {18, 106.5, "5. Skarb Państwa (kod 09)", ""},
-    {18, 111.5, "6. spółki jawne *** (kod 18)", ""},
-    {18, 116.5, "7. spółki partnerski *** (kod 15)", ""},
-    {18, 121.5, "8. spółki komandytowe *** (kod 20)", ""},
-    {18, 126.5, "9. spółki komandytowo-akcyjne *** (kod 21)", ""},
-    {18, 131.5, "10. spółki z ograniczoną odpowiedzialnością (kod 17)", ""},
-    {18, 136.5, "11. spółki akcyjne (kod 16)", ""},
-    {18, 142.5, "12. spółki cywilne *** prowadzące działalność w oparciu",
-     "o umowę zawartą na podstawie Kodeksu cywilnego (kod 19)"},
-    {18, 151, "13. spółki przewidziane przepisami innych ustaw niż",
+    {18, 86},
+    {18, 91},
+    {18, 96},
+    {18, 101.5},
+    {18, 106.5},
+    {18, 111.5},
+    {18, 116.5},
+    {18, 121.5},
+    {18, 126.5},
+    {18, 131.5},
+    {18, 136.5},
+    {18, 142.5, "o umowę zawartą na podstawie Kodeksu cywilnego (kod 19)"},
+    {18, 151,
      "Kodeks spółek handlowych i Kodeks cywilny, w tym spółki\nutworzone na podstawie przepisów prawa obcego "
      "(kod 23)"},
-    {18, 162, "14. przedsiębiorstwa państwowe (kod 24)", ""},
-    {18, 167, "15. państwowe jednostki organizacyjne (kod 28)", ""},
-    {18, 172, "16. gminne samorządowe jednostki organizacyjne (kod 29)", ""},
-    {109, 86, "17. powiatowe samorządowe jednostki organizacyjne (kod30)", ""},
-    {109, 91, "18. wojewódzkie samorządowe jednostki organizacyjne (kod 31)", ""},
-    {109, 96, "19. spółdzielnie (kod 40)", ""},
-    {109, 101, "20. fundacje (kod 48)", ""},
-    {109, 106, "21. fundusze (kod 49)", ""},
-    {109, 111, "22. Kościół Katolicki (kod 50)", ""},
-    {109, 116, "23. inne kościoły lub związki wyznaniowe (kod 51)", ""},
-    {109, 121, "24. stowarzyszenia (kod 55)", ""},
-    {109, 126, "25. organizacje społeczne oddzielnie nie wymienione (kod 60)", ""},
-    {109, 131.5, "26. partie polityczne (kod 70)", ""},
-    {109, 136.5, "27. związki zawodowe (kod 72)", ""},
-    {109, 141.5, "28. organizacje pracodawców (kod 73)", ""},
-    {109, 146.5, "29. samorząd gospodarczy i zawodowy (kod 76)", ""},
-    {109, 151.5, "30. oddziały przedsiębiorców zagranicznych (kod 79)", ""},
-    {109, 157, "31. przedstawicielstwa przedsiębiorstw zagranicznych (kod 80)", ""},
-    {109, 162, "32. wspólnoty mieszkaniowe (kod 85)", ""},
-    {109, 167, "33. związki grup producentów rolnych (kod 90)", ""},
-    {109, 172, "34. bez szczególnej formy prawnej (kod 99)", ""},
+    {18, 162},
+    {18, 167},
+    {18, 172},
+    {109, 86},
+    {109, 91},
+    {109, 96},
+    {109, 101},
+    {109, 106},
+    {109, 111},
+    {109, 116},
+    {109, 121},
+    {109, 126},
+    {109, 131.5},
+    {109, 136.5},
+    {109, 141.5},
+    {109, 146.5},
+    {109, 151.5},
+    {109, 157},
+    {109, 162},
+    {109, 167},
+    {109, 172},
 };
 
-// The seven cells of position 38, each with its label.
+// The seven cells of position 38, each with its label: the box's caption on the sheet, or
+// the page's own words where the entry screen words the box differently.
 struct Status {
     double X, Y;
-    const char* Label;
     double LabelH;
+    const char* Own = nullptr;
 };
 
 constexpr Status Statuses[] = {
-    {18.5, 213, "1. bank lub inna instytucja finansowa", 4},
-    {18.5, 218, "2. zagraniczne przedsiębiorstwo drobnej wytwórczości", 4},
-    {18.5, 223, "3. zakład pracy chronionej", 4},
-    {18.5, 228, "4. spółka z udziałem kapitału zagranicznego", 4},
-    {102.5, 213, "5. jednoosobowa spółka Skarbu Państwa (samorządu terytorialnego)", 4},
-    {102.5, 218,
+    {18.5, 213, 4},
+    {18.5, 218, 4},
+    {18.5, 223, 4},
+    {18.5, 228, 4},
+    {102.5, 213, 4},
+    {102.5, 218, 9,
      "6. spółka handlowa, w której Skarb Państwa, państwowe osoby prawne, spółdzielnie lub jednostki "
-     "samorządu terytorialnego posiadają łącznie nie więcej niż 50% udziałów (akcji)",
-     9},
-    {102.5, 228.5, "7. zakład aktywności zawodowej", 4},
+     "samorządu terytorialnego posiadają łącznie nie więcej niż 50% udziałów (akcji)"},
+    {102.5, 228.5, 4},
 };
 
 } // namespace
@@ -101,10 +100,7 @@ const PageDescription& Nip2_4Page1() {
         PageDescription p = NewNip2Page(1);
         Sheet s{p};
         const Grid& g = Nip2Grid();
-        s.Row(g.Y(1),
-              {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)").Named("FNIP").Stored(),
-               Office(100, "2. Numer dokumentu"), Office(150, "3. Status")},
-              16);
+        s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored(), Office(100, g, 2), Office(150, g, 3)}, 16);
         s.Plain(15, 22, 30, 10, "NIP-2", 18, true);
         s.Plain(48, 22, 150, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
         s.Plain(48, 27.5, 150, 4, "osoby prawnej lub jednostki organizacyjnej niemającej osobowości prawnej",
@@ -137,18 +133,12 @@ const PageDescription& Nip2_4Page1() {
         s.Note(87, 4, "Zgłoszenie aktualizacyjne składa się w przypadku zmiany danych objętych zgłoszeniem.",
                6);
         s.Note(91, 7, "Poz. 6 wypełnia się tylko w przypadku zgłoszenia aktualizacyjnego.", 6);
-        s.Row(102, {Frame(21.5, "4. Przeznaczenie formularza (zaznaczyć właściwy kwadrat):")});
-        s.Squares(102, {{"P4_1", 26.5, "1. zgłoszenie identyfikacyjne"},
-                        {"P4_2", 66.5, "2. zgłoszenie aktualizacyjne"},
-                        {"P4_3", 106,
-                         "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego"}});
-        s.Row(g.Y(5),
-              {Text(5, g.X(5), "5. Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie")
-                   .Named("FUrzad")},
-              8);
+        s.Row(102, {Frame(21.5, g, 4)});
+        s.Squares(102, g, 4, {26.5, 66.5, 106});
+        s.Row(g.Y(5), {Text(g, 5).Named("FUrzad")}, 8);
         s.Row(118.5, {Frame(21.5, "6. Nastąpiła zmiana właściwości naczelnika urzędu skarbowego (zaznaczyć "
                                   "właściwy kwadrat):")});
-        s.Squares(118.5, {{"P6_1", 77.5, "1. nie"}, {"P6_2", 138.5, "2. tak"}});
+        s.Squares(118.5, g, 6, {77.5, 138.5});
         s.Row(g.Y(7),
               {Text(7, g.X(7),
                     "7. Poprzedni naczelnik urzędu skarbowego (wypełnić tylko w przypadku zaznaczenia w "
@@ -157,15 +147,15 @@ const PageDescription& Nip2_4Page1() {
         s.Head(131.5, "B. DANE SKŁADAJĄCEGO");
         s.Note(136.5, 3, "Nazwy należy podać w dokładnym brzmieniu.", 6);
         s.SubHead(139.5, "B.1. DANE IDENTYFIKACYJNE");
-        s.Row(g.Y(8), {Text(8, g.X(8), "8. Nazwa pełna"), Frame(178, "9. Zmiana w poz.8")});
+        s.Row(g.Y(8), {Text(g, 8), Frame(178, g, 9)});
         s.Squares(153, {{"P9", 185.5, ""}});
-        s.Row(g.Y(10), {Text(10, g.X(10), "10. Nazwa skrócona")});
+        s.Row(g.Y(10), {Text(g, 10)});
         s.Row(g.Y(11),
               {Cells(11, 15, g.X(11),
                      "11. Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów "
                      "gospodarki narodowej)")
                    .Stored(),
-               Frame(178, "12. Zmiana w poz.11")});
+               Frame(178, g, 12)});
         s.Squares(171, {{"P12", 185.5, ""}});
         s.SubHead(173.5, "B.2. DANE O REJESTRACJI W KRAJOWYM REJESTRZE SĄDOWYM LUB W INNYM REJESTRZE");
         s.Note(
@@ -174,19 +164,18 @@ const PageDescription& Nip2_4Page1() {
             "wpis jest wymagany przepisami prawa; w przypadku zmiany tych danych należy zaznaczyć kwadrat w "
             "poz. 17.",
             7);
-        s.Row(g.Y(13), {Text(13, g.X(13), "13. Nazwa organu prowadzącego rejestr"),
-                        Text(14, g.X(14), "14. Nazwa rejestru")});
+        s.Row(g.Y(13), {Text(g, 13), Text(g, 14)});
         s.Row(g.Y(15), {Date(15, g.X(15), "15. Data rejestracji lub zmiany (dzień - miesiąc - rok)"),
-                        Cells(16, 11, g.X(16), "16. Numer w rejestrze").Stored(),
-                        Frame(173, "17. Zmiana w części B.2")});
+                        Cells(g, 16, 11).Stored(), Frame(173, g, 17)});
         s.Squares(203.5, {{"P17", 182.5, ""}});
         s.SubHead(208, "B.3. ADRES SIEDZIBY");
         s.Row(g.Y(18), {Date(18, g.X(18), "18. Adres ważny od (dzień - miesiąc - rok)").From(15)});
-        s.Address(19, {21.5, 60.5, 141.5, 21.5, 69.5, 163.5, 183.5, 21.5, 117.5, 142.5}, 228.5, 237, 245.5);
+        s.Address(g, 19, {21.5, 60.5, 141.5, 21.5, 69.5, 163.5, 183.5, 21.5, 117.5, 142.5}, 228.5, 237,
+                  245.5);
         p.Find(QStringLiteral("F27"))->Conv = Conversion::AsStored;
         s.SubHead(250, "B.4. KONTAKT");
-        s.Row(g.Y(29), {Text(29, g.X(29), "29. Telefon").Stored()});
-        s.Row(g.Y(30), {Text(30, g.X(30), "30. Faks").Stored(), Text(31, g.X(31), "31. E-mail").Stored()});
+        s.Row(g.Y(29), {Text(g, 29).Stored()});
+        s.Row(g.Y(30), {Text(g, 30).Stored(), Text(g, 31).Stored()});
         Footer(s, 1);
         return p;
     }();
@@ -199,29 +188,25 @@ const PageDescription& Nip2_4Page2() {
         Sheet s{p};
         const Grid& g = Nip2Grid();
         s.Head(BandTop, "B.5. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI ORAZ JEJ ZAKOŃCZENIA");
-        s.Row(g.Y(33), {Frame(18, "32. Rodzaj daty (zaznaczyć właściwy kwadrat):"),
-                        Date(33, g.X(33), "33. Data (dzień - miesiąc - rok)")});
-        s.Squares(26,
-                  {{"P32_1", 24, "1. rozpoczęcie działalności"}, {"P32_2", 73, "2. ustanie bytu prawnego"}},
-                  139 - Lead);
+        s.Row(g.Y(33), {Frame(18, g, 32), Date(33, g.X(33), "33. Data (dzień - miesiąc - rok)")});
+        s.Squares(26, g, 32, {24, 73}, 139 - Lead);
         s.Head(30.5, "B.6. FORMA ORGANIZACYJNO - PRAWNA");
         s.Note(35.5, 8.5,
                "Jednostka macierzysta, która ma wyodrębnione jednostki wewnętrzne, dołącza do zgłoszenia "
                "załącznik NIP-2/A z danymi tych jednostek.",
                7);
-        s.Row(52, {Frame(18, "34. Forma organizacyjna (zaznaczyć właściwy kwadrat):")});
+        s.Row(52, {Frame(18, g, 34)});
         s.Squares(52, {{"P34_1", 18, "1. jednostka samodzielna"},
                        {"P34_2", 74, "2. jednostka macierzysta"},
                        {"P34_3", 120, "3. jednostka wewnętrzna"},
                        {"P34_4", 171, "4. inna"}});
-        s.Row(68, {Frame(18, "35. Podstawowa forma prawna (zaznaczyć właściwy kwadrat):")});
-        s.Squares(68, {{"P35_1", 28, "1. osoba prawna"},
-                       {"P35_2", 109.5, "2. jednostka organizacyjna niemająca osobowości prawnej"}});
-        s.Row(172, {Frame(18, "36. Szczególna forma prawna (zaznaczyć właściwy kwadrat):")}, 104);
+        s.Row(68, {Frame(18, g, 35)});
+        s.Squares(68, g, 35, {28, 109.5});
+        s.Row(172, {Frame(18, g, 36)}, 104);
         for (int i = 0; i < 34; ++i) {
             const LegalForm& f = LegalForms[i];
             const QByteArray member = QStringLiteral("P36_%1").arg(i + 1).toLatin1();
-            s.Squares(f.Y, {{member.constData(), f.X, f.Label}}, f.X < 100 ? 107.5 : 0);
+            s.Squares(f.Y, {{member.constData(), f.X, g.Caption(36, i + 1)}}, f.X < 100 ? 107.5 : 0);
             if (*f.More) {
                 const double lines = 1 + QString::fromUtf8(f.More).count(QLatin1Char('\n'));
                 s.Plain(f.X + 4, f.Y + 2.8, f.X < 100 ? 84 : 86, 3 * lines + 1, f.More, 6);
@@ -233,8 +218,8 @@ const PageDescription& Nip2_4Page2() {
                "komandytowo-akcyjnych "
                "podają swoje dane w załączniku NIP-D.",
                6);
-        s.Row(204, {Frame(18, "37. Podmiot sporządzający bilans (zaznaczyć właściwy kwadrat):")});
-        s.Squares(204, {{"P37_1", 86, "1. tak"}, {"P37_2", 119, "2. nie"}});
+        s.Row(204, {Frame(18, g, 37)});
+        s.Squares(204, g, 37, {86, 119});
         // Position 38 framed as every position is, its caption, cells and labels inside.
         {
             const double top = 203.5, bottom = 226.5, right = p.BandWidth;
@@ -256,7 +241,8 @@ const PageDescription& Nip2_4Page2() {
             cell.Conv = Conversion::AsStored;
             cell.KeepsFont = true;
             s.Add(cell).Font(6).CellAligned(THAlignment::haCenter, TVAlignment::vaCenter);
-            s.Plain(st.X + 4.5, st.Y - 1.2, st.X < 100 ? 78 : 85, st.LabelH, st.Label, 6);
+            s.Plain(st.X + 4.5, st.Y - 1.2, st.X < 100 ? 78 : 85, st.LabelH,
+                    st.Own ? st.Own : g.Caption(38, i + 1), 6);
         }
         s.Head(231.5, "B.7. INFORMACJE UZUPEŁNIAJĄCE", 4, 8);
         s.Row(g.Y(40),
@@ -264,13 +250,12 @@ const PageDescription& Nip2_4Page2() {
                     "39. Rodzaj przeważającej działalności (należy podać zgodnie z Polską Klasyfikacją "
                     "Działalności)")
                    .At(243),
-               Cells(40, 5, g.X(40), "40. Kod PKD").From(150).Stored()},
+               Cells(g, 40, 5).From(150).Stored()},
               22);
         s.Head(257.5, "B.8. INFORMACJA O NUMERACH IDENTYFIKCYJNYCH UZYSKANYCH W INNYCH KRAJACH", 4.5);
         s.Note(262, 6,
                "Należy podać numery identyfikacyjne uzyskane w innych krajach dla celów podatkowych.");
-        s.Row(g.Y(41), {Text(41, g.X(41), "41. Kraj"), Text(42, g.X(42), "42. Numer"),
-                        Text(43, g.X(43), "43. Kraj"), Text(44, g.X(44), "44. Numer")});
+        s.Row(g.Y(41), {Text(g, 41), Text(g, 42), Text(g, 43), Text(g, 44)});
         Footer(s, 2);
         return p;
     }();
@@ -288,37 +273,29 @@ const PageDescription& Nip2_4Page3() {
                "Rachunek może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową. W "
                "przypadku zmiany rachunku do zwrotu podatku należy wypełnić również poz. 49.",
                7);
-        s.Row(g.Y(45), {Text(45, g.X(45), "45. Kraj siedziby banku (oddziału)"),
-                        Text(46, g.X(46), "46. Pełna nazwa banku (oddziału)")});
-        s.Row(g.Y(47), {Text(47, g.X(47), "47. Posiadacz rachunku")});
-        s.Row(g.Y(48), {Text(48, g.X(48), "48. Pełny numer rachunku")});
+        s.Row(g.Y(45), {Text(g, 45), Text(g, 46)});
+        s.Row(g.Y(47), {Text(g, 47)});
+        s.Row(g.Y(48), {Text(g, 48)});
         s.Note(55.5, 8.5, "Numer rachunku bankowego poprzednio wskazanego do zwrotu podatku.", 7);
-        s.Row(g.Y(49), {Text(49, g.X(49), "49. Numer rachunku bankowego poprzednio wskazanego do zwrotu")});
+        s.Row(g.Y(49), {Text(g, 49)});
         s.SubHead(72.5, "B.9.2. RACHUNKI BANKOWE ZWIĄZANE Z DZIAŁALNOŚCIĄ");
         s.Note(77, 3.5, "Zaznaczenie kwadratu w poz. 54 oznacza likwidację rachunku.");
-        s.Row(g.Y(50), {Text(50, g.X(50), "50. Kraj siedziby banku (oddziału)"),
-                        Text(51, g.X(51), "51. Pełna nazwa banku (oddziału)")});
-        s.Row(g.Y(52), {Text(52, g.X(52), "52. Posiadacz rachunku")});
-        s.Row(g.Y(53),
-              {Text(53, g.X(53), "53. Pełny numer rachunku"), Frame(172, "54. Likwidacja rachunku")});
+        s.Row(g.Y(50), {Text(g, 50), Text(g, 51)});
+        s.Row(g.Y(52), {Text(g, 52)});
+        s.Row(g.Y(53), {Text(g, 53), Frame(172, g, 54)});
         s.Squares(102.5, {{"P54", 181.5, ""}});
 
         s.Head(106, "B.10. INFORMACJA O DOKUMENTACJI RACHUNKOWEJ");
-        s.Row(118,
-              {Frame(19.5, "55. Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):")});
-        s.Squares(118, {{"P55_1", 22.5, "1. księgi rachunkowe"},
-                        {"P55_2", 61, "2. podatkowa księga przychodów i rozchodów"},
-                        {"P55_3", 127.5, "3. inne ewidencje"},
-                        {"P55_4", 163, "4. nie jest prowadzona"}});
-        s.Row(127, {Frame(19.5, "56. Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):")});
-        s.Squares(127, {{"P56_1", 46.5, "1. w biurze rachunkowym lub przez inny podmiot"},
-                        {"P56_2", 136.5, "2. we własnym zakresie"}});
+        s.Row(118, {Frame(19.5, g, 55)});
+        s.Squares(118, g, 55, {22.5, 61, 127.5, 163});
+        s.Row(127, {Frame(19.5, g, 56)});
+        s.Squares(127, g, 56, {46.5, 136.5});
         s.SubHead(131.5, "B.10.1. BIURO RACHUNKOWE ");
         s.Note(136, 4.5, "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej");
-        s.Row(g.Y(57), {Cells(57, 10, g.X(57), "57. NIP").NoDashes(),
-                        Text(58, g.X(58), "58. Nazwa pełna * / Nazwisko i imię **")});
+        s.Row(g.Y(57),
+              {Cells(g, 57, 10).NoDashes(), Text(58, g.X(58), "58. Nazwa pełna * / Nazwisko i imię **")});
         s.SubHead(149, "B.10.2. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");
-        s.Address(59, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 161, 169.5, 178);
+        s.Address(g, 59, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 161, 169.5, 178);
         s.Rename("F68", "f68");
 
         s.Head(182.5, "B.11. ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI");
@@ -327,20 +304,19 @@ const PageDescription& Nip2_4Page3() {
             "Należy podać adresy miejsc wykonywania działalności. W przypadku większej liczby takich miejsc "
             "należy wypełnić załącznik NIP-C lub dołączyć listę tych miejsc.",
             7);
-        s.Row(203, {Frame(19.5, "69. Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):")});
+        s.Row(203, {Frame(19.5, g, 69)});
         s.BlockNumber(203, "1");
-        s.Squares(203, {{"P69_1", 41.5, "1. prowadzenie działalności pod tym adresem"},
-                        {"P69_2", 130.5, "2. zakończenie działalności pod tym adresem"}});
-        s.Address(70, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 211, 219.5, 228, true,
-                  8);
+        s.Squares(203, g, 69, {41.5, 130.5});
+        s.Address(g, 70, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 211, 219.5, 228,
+                  true, 8);
         s.Rename("F75", "f75");
-        s.Row(g.Y(80), {Text(80, g.X(80), "80. Określenie opisowe adresu nietypowego").Named("f80")});
+        s.Row(g.Y(80), {Text(g, 80).Named("f80")});
         s.Row(245, {Frame(19.5, "81.")});
         s.BlockNumber(245, "2");
-        s.Squares(245, {{"P81_1", 41.5, "1. prowadzenie działalności pod tym adresem"},
-                        {"P81_2", 130.5, "2. zakończenie działalności pod tym adresem"}});
-        s.Address(82, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 253, 261, 269, true, 8);
-        s.Row(g.Y(92), {Text(92, g.X(92), "92. Określenie opisowe adresu nietypowego")}, 8);
+        s.Squares(245, g, 81, {41.5, 130.5});
+        s.Address(g, 82, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 253, 261, 269, true,
+                  8);
+        s.Row(g.Y(92), {Text(g, 92)}, 8);
         Footer(s, 3);
         return p;
     }();
@@ -357,19 +333,16 @@ const PageDescription& Nip2_4Page4() {
                "Wypełnia jednostka organizacyjna wyodrębniona w ramach jednostki macierzystej. Nazwy należy "
                "podać w dokładnym brzmieniu.",
                7);
-        s.Row(g.Y(93), {Text(93, g.X(93), "93. Nazwa pełna")});
-        s.Row(g.Y(94),
-              {Cells(94, 10, g.X(94), "94. NIP").NoDashes(), Text(95, g.X(95), "95. Nazwa skrócona")});
-        s.Address(96, {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127}, 43, 51.5, 60);
+        s.Row(g.Y(93), {Text(g, 93)});
+        s.Row(g.Y(94), {Cells(g, 94, 10).NoDashes(), Text(g, 95)});
+        s.Address(g, 96, {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127}, 43, 51.5, 60);
         for (const char* name : {"F101", "F102", "F104"})
             p.Find(QString::fromLatin1(name))->Align = TAlignment::taLeftJustify;
 
         s.Head(64.5, "D. INFORMACJA O ZAŁĄCZNIKACH");
         s.SubHead(69.5, "D.1. DOŁĄCZONE FORMULARZE");
         s.Note(74, 3.5, "Należy podać liczbę dołączonych formularzy.");
-        s.Row(g.Y(106), {Count(106, g.X(106), "106. NIP-2/A"), Count(107, g.X(107), "107. NIP-B"),
-                         Count(108, g.X(108), "108. NIP-C lub lista, o której mowa w części B.11").From(100),
-                         Count(109, g.X(109), "109. NIP-D")});
+        s.Row(g.Y(106), {Count(g, 106), Count(g, 107), Count(g, 108).From(100), Count(g, 109)});
         s.SubHead(89.5,
                   "D.2. DOŁĄCZONE DOKUMENTY (NALEŻY ZAZNACZYĆ KWADRATY OZNACZAJĄCE DOKUMENTY DOŁĄCZONE");
         s.SubHead(94, "DO ZGŁOSZENIA)");
@@ -378,46 +351,44 @@ const PageDescription& Nip2_4Page4() {
             "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim zawarte, a "
             "do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych.",
             7);
-        s.Row(145, {Frame(18, "110. Dołączone dokumenty (zaznaczyć właściwe kwadraty):")}, 38.5);
-        s.Squares(120, {{"P110_1", 23, "1. pełnomocnictwo"}}, 107.5);
-        s.Squares(125, {{"P110_2", 23, "2. postanowienie sądu o ustanowieniu kuratora"}}, 107.5);
-        s.Squares(130, {{"P110_3", 23, "3. odpis z Krajowego Rejestru Sądowego lub innego rejestru,"}},
-                  107.5);
+        s.Row(145, {Frame(18, g, 110)}, 38.5);
+        s.Squares(120, {{"P110_1", 23, g.Caption(110, 1)}}, 107.5);
+        s.Squares(125, {{"P110_2", 23, g.Caption(110, 2)}}, 107.5);
+        s.Squares(130, {{"P110_3", 23, g.Caption(110, 3)}}, 107.5);
         s.Plain(27, 132.8, 80, 4, "w którym składający jest zarejestrowany", 6);
-        s.Squares(138, {{"P110_4", 23, "4. umowa, statut lub inny dokument dotyczący powstania"}}, 107.5);
+        s.Squares(138, {{"P110_4", 23, g.Caption(110, 4)}}, 107.5);
         s.Plain(27, 140.8, 80, 4, "składającego", 6);
-        s.Squares(120, {{"P110_5", 109, "5. zaświadczenie o numerze identyfikacyjnym REGON"}});
-        s.Squares(125.5, {{"P110_6", 109, "6. dokument potwierdzający uprawnienia do korzystania"}});
+        s.Squares(120, {{"P110_5", 109, g.Caption(110, 5)}});
+        s.Squares(125.5, {{"P110_6", 109, g.Caption(110, 6)}});
         s.Plain(113, 128.3, 86, 4, "z lokalu lub nieruchomości wskazanej w części B.3", 6);
-        s.Squares(134.5, {{"P110_7", 109, "7. umowa z bankiem lub zaświadczenie dotyczące prowadzenia"}});
+        s.Squares(134.5, {{"P110_7", 109, g.Caption(110, 7)}});
         s.Plain(113, 137.3, 86, 4, "rachunku wskazanego w części B.9.1", 6);
-        s.Squares(143.5, {{"P110_8", 109, "8. inne"}});
+        s.Squares(143.5, {{"P110_8", 109, g.Caption(110, 8)}});
 
         s.Head(149.5, "E. DANE I PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO");
         s.Note(154.5, 10, "Należy podać dane osób upoważnionych do reprezentowania składającego.", 7);
         s.Row(g.Y(112),
-              {Frame(18, "111. Pieczęć składającego"),
+              {Frame(18, g, 111),
                Date(112, g.X(112), "112. Data wypełnienia formularza (dzień - miesiąc - rok)").From(128)},
               17);
-        s.Row(g.Y(113), {Text(113, g.X(113), "113. Imię "), Text(114, g.X(114), "114. Nazwisko")}, RowH, 128);
+        s.Row(g.Y(113), {Text(113, g.X(113), "113. Imię "), Text(g, 114)}, RowH, 128);
         s.BlockNumber(187, "1");
-        s.Row(195.5, {Cells(116, 10, g.X(116), "116. NIP").NoDashes()}, RowH, 128);
+        s.Row(195.5, {Cells(g, 116, 10).NoDashes()}, RowH, 128);
         s.Row(195.5, {Frame(128, "115. Podpis").From(128)}, 17.5);
-        s.Row(g.Y(117), {Text(117, g.X(117), "117. Imię"), Text(118, g.X(118), "118. Nazwisko")}, RowH, 128);
+        s.Row(g.Y(117), {Text(g, 117), Text(g, 118)}, RowH, 128);
         s.BlockNumber(204, "2");
-        s.Row(212.5, {Cells(120, 10, g.X(120), "120. NIP").NoDashes()}, RowH, 128);
+        s.Row(212.5, {Cells(g, 120, 10).NoDashes()}, RowH, 128);
         s.Row(212.5, {Frame(128, "119. Podpis").From(128)}, 17);
 
         s.Head(217, "F. ADNOTACJE URZĘDU SKARBOWEGO");
-        s.Row(238, {Office(15, "121. Uwagi urzędu skarbowego")}, 20);
+        s.Row(238, {Office(15, g, 121)}, 20);
         s.Row(251.5,
               {Office(15, "122. Identyfikator przyjmującego formularz"),
                Office(100, "123. Podpis przyjmującego formularz")},
               9);
         s.Row(261,
               {Office(15, "124. Data rejestracji w systemie (dzień - miesiąc - rok)"),
-               Office(75, "125. Identyfikator rejestrującego formularz"),
-               Office(128, "126. Podpis rejestrującego formularz w systemie")},
+               Office(75, "125. Identyfikator rejestrującego formularz"), Office(128, g, 126)},
               9);
         Footer(s, 4);
         return p;

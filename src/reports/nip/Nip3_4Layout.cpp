@@ -1,6 +1,7 @@
 #include "Nip3_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNip3_4Captions.h"
 #include "sheets/nip/FNip3_4Wsp.h"
 
 namespace {
@@ -21,7 +22,7 @@ PageDescription NewNip3Page(int pageNo, double footerLeft, double footerTop) {
 
 // Where the paper NIP-3 has its entries: its sheet, the boxes from record 69.
 const Grid& Nip3Grid() {
-    static const Grid grid{Nip3_4Wsp, 69};
+    static const Grid grid{Nip3_4Wsp, Nip3_4Captions, 69};
     return grid;
 }
 
@@ -34,7 +35,7 @@ const PageDescription& Nip3_4Page1() {
         const Grid& g = Nip3Grid();
         s.Row(g.Y(1),
               {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)").Named("FNIP").Stored(),
-               Office(100, "2. Numer dokumentu"), Office(160, "3. Status")},
+               Office(100, g, 2), Office(160, g, 3)},
               16);
         s.Plain(15, 22, 30, 10, "NIP-3", 18, true);
         s.Plain(48, 22, 152, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);

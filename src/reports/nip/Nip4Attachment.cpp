@@ -19,7 +19,7 @@ PageDescription AttachmentPage(const char* symbol, int pageNo) {
     return p;
 }
 
-void AttachmentSectionA(Sheet& s, const char* symbol, double nipX) {
+void AttachmentSectionA(Sheet& s, const Grid& g, const char* symbol, double nipX) {
     s.Row(16.5, {Nip(1, nipX, "1. Numer Identyfikacji Podatkowej 1)").Named("FNIP").Upper()}, 16, 110);
     s.Plain(112, 6, 40, 8, symbol, 16, true);
     s.Plain(112, 14.5, 85, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", 8, true);
@@ -32,8 +32,8 @@ void AttachmentSectionA(Sheet& s, const char* symbol, double nipX) {
     s.Head(40, "A. DANE IDENTYFIKACYJNE PODMIOTU");
     s.Note(45, 4, "* - dotyczy podmiotu niebędącego osobą fizyczną", 7);
     s.Note(49, 4, "** - dotyczy osoby fizycznej", 7);
-    s.Row(68, {Memo(2, 20, "2. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **").At(60)}, 16.5);
-    s.Row(76, {Text(3, 20, "3. Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **")}, 8);
+    s.Row(68, {Memo(2, 20, "").Titled(2, g.Caption(2)).At(60)}, 16.5);
+    s.Row(76, {Text(3, 20, "").Titled(3, g.Caption(3))}, 8);
 }
 
 void AttachmentClosing(Sheet& s, int pole, double dateX, double dateY) {

@@ -9,8 +9,9 @@
 namespace nip4 {
 
 PageDescription AttachmentPage(const char* symbol, int pageNo);
-// Section A below the header; nipX: where the NIP's cells begin on the sheet. Ends at 80.5.
-void AttachmentSectionA(Sheet& s, const char* symbol, double nipX);
+// Section A below the header, captioned from the form's sheet g; nipX: where the NIP's
+// cells begin on the sheet. Ends at 80.5.
+void AttachmentSectionA(Sheet& s, const Grid& g, const char* symbol, double nipX);
 // Sections C and D from `top` on the sheet: the date of position `pole` at dateX on the
 // line dateY, the signatures of the next two positions and the office's box after them.
 void AttachmentClosing(Sheet& s, int pole, double dateX, double dateY);

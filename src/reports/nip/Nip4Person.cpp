@@ -9,17 +9,12 @@ void PersonPage1(Sheet& s, const Grid& g, bool centredPostCode) {
     s.Note(RowTop(g.Y(5)) - 6.5, 6.5,
            "W poz. 4 należy zaznaczyć kwadrat nr 1, gdy zgłoszenie jest składane w celu nadania NIP, albo "
            "kwadrat nr 2, gdy zgłoszenie jest składane w związku ze zmianą danych objętych zgłoszeniem.");
-    s.Row(g.Y(5), {Frame(20, "4. Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"),
-                   Text(5, g.X(5), "5. Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie")
-                       .Named("FUrzad")});
-    s.Squares(g.Y("4_1"),
-              {{"P4_1", g.X("4_1"), "1. zgłoszenie identyfikacyjne"},
-               {"P4_2", g.X("4_2"), "2. zgłoszenie aktualizacyjne"}},
-              g.X(5) - Lead);
+    s.Row(g.Y(5), {Frame(20, g, 4), Text(g, 5).Named("FUrzad")});
+    s.Squares(g.Y("4_1"), g, 4, {g.X("4_1"), g.X("4_2")}, g.X(5) - Lead);
     s.Row(g.Y("6_1"),
           {Frame(20, "6. Nastąpiła zmiana właściwości naczelnika urzędu skarbowego (dotyczy tylko "
                      "zgłoszenia aktualizacyjnego)")});
-    s.Squares(g.Y("6_1"), {{"P6_1", g.X("6_1"), "1. nie"}, {"P6_2", g.X("6_2"), "2. tak"}});
+    s.Squares(g.Y("6_1"), g, 6, {g.X("6_1"), g.X("6_2")});
     s.Row(g.Y(7),
           {Text(7, g.X(7),
                 "7. Poprzednio właściwy naczelnik urzędu skarbowego (należy wypełnić tylko w "
@@ -28,17 +23,13 @@ void PersonPage1(Sheet& s, const Grid& g, bool centredPostCode) {
 
     s.Head(RowBottom(g.Y(7)), "B. DANE SKŁADAJĄCEGO");
     s.SubHead(RowBottom(g.Y(7)) + 5, "B.1. DANE IDENTYFIKACYJNE");
-    s.Row(g.Y(8), {Cells(8, 11, g.X(8), "8. Numer ewidencyjny PESEL").Stored(),
-                   Text(9, g.X(9), "9. Nazwisko").Named("FNazwisko")});
-    s.Row(g.Y(10),
-          {Text(10, g.X(10), "10. Pierwsze imię").Named("FImie1"), Text(11, g.X(11), "11. Drugie imię")});
-    s.Row(g.Y(12), {Text(12, g.X(12), "12. Imię ojca"), Text(13, g.X(13), "13. Imię matki")});
-    s.Row(g.Y(14), {Date(14, g.X(14), "14. Data urodzenia (dzień - miesiąc - rok)").Named("FDataUr"),
-                    Text(15, g.X(15), "15. Miejsce (miejscowość) urodzenia")});
-    s.Row(g.Y(17), {Frame(20, "16. Płeć (zaznaczyć właściwy kwadrat):"),
-                    Text(17, g.X(17), "17. Nazwisko rodowe (według świadectwa urodzenia)")});
-    s.Squares(g.Y("16_1"), {{"P16_1", g.X("16_1"), "1. kobieta"}, {"P16_2", g.X("16_2"), "2. mężczyzna"}},
-              g.X(17) - Lead);
+    s.Row(g.Y(8), {Cells(g, 8, 11).Stored(), Text(g, 9).Named("FNazwisko")});
+    s.Row(g.Y(10), {Text(g, 10).Named("FImie1"), Text(g, 11)});
+    s.Row(g.Y(12), {Text(g, 12), Text(g, 13)});
+    s.Row(g.Y(14),
+          {Date(14, g.X(14), "14. Data urodzenia (dzień - miesiąc - rok)").Named("FDataUr"), Text(g, 15)});
+    s.Row(g.Y(17), {Frame(20, g, 16), Text(g, 17)});
+    s.Squares(g.Y("16_1"), g, 16, {g.X("16_1"), g.X("16_2")}, g.X(17) - Lead);
     s.Row(g.Y(18), {Text(18, g.X(18), "18. Rodzaj dokumentu stwierdzającego tożsamość 2)"),
                     Cells(19, 15, g.X(19), "19. Seria i numer dokumentu stwierdzającego tożsamość 2)")});
     s.Row(g.Y(20), {Text(20, g.X(20),
@@ -65,22 +56,18 @@ void PersonPage1(Sheet& s, const Grid& g, bool centredPostCode) {
     s.SubHead(RowBottom(y21), "B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH");
     s.Note(RowBottom(y21) + 4.5, RowTop(g.Y(22)) - RowBottom(y21) - 4.5,
            "Należy podać numery identyfikacyjne uzyskane w innych krajach dla celów podatkowych.");
-    s.Row(g.Y(22), {Text(22, g.X(22), "22. Kraj"), Text(23, g.X(23), "23. Numer"),
-                    Text(24, g.X(24), "24. Kraj"), Text(25, g.X(25), "25. Numer")});
+    s.Row(g.Y(22), {Text(g, 22), Text(g, 23), Text(g, 24), Text(g, 25)});
 
     s.SubHead(RowBottom(g.Y(22)), "B.4. ADRES MIEJSCA ZAMIESZKANIA");
     s.Note(RowBottom(g.Y(22)) + 4.5, RowTop(g.Y(26)) - RowBottom(g.Y(22)) - 4.5,
            "Adres miejsca zamieszkania decyduje o właściwości miejscowej naczelnika urzędu skarbowego.");
     s.Row(g.Y(26), {Date(26, g.X(26), "26. Data zamieszkania (dzień - miesiąc - rok)").From(15)});
-    s.Row(g.Y(27), {Text(27, g.X(27), "27. Kraj"), Text(28, g.X(28), "28. Województwo"),
-                    Text(29, g.X(29), "29. Powiat")});
-    s.Row(g.Y(30),
-          {Text(30, g.X(30), "30. Gmina"), Text(31, g.X(31), "31. Ulica"),
-           Text(32, g.X(32), "32. Nr domu").Centred(), Text(33, g.X(33), "33. Nr lokalu").Centred()});
-    Entry postCode = Text(35, g.X(35), "35. Kod pocztowy");
+    s.Row(g.Y(27), {Text(g, 27), Text(g, 28), Text(g, 29)});
+    s.Row(g.Y(30), {Text(g, 30), Text(g, 31), Text(g, 32).Centred(), Text(g, 33).Centred()});
+    Entry postCode = Text(g, 35);
     if (centredPostCode)
         postCode.Centred();
-    s.Row(g.Y(34), {Text(34, g.X(34), "34. Miejscowość"), postCode, Text(36, g.X(36), "36. Poczta")});
+    s.Row(g.Y(34), {Text(g, 34), postCode, Text(g, 36)});
 }
 
 void PersonPage2(Sheet& s, const Grid& g) {
@@ -98,17 +85,13 @@ void PersonPage2(Sheet& s, const Grid& g) {
             "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na niżej podany adres miejsca "
             "zameldowania",
             6);
-    s.Row(g.Y(40), {Text(40, g.X(40), "40. Kraj"), Text(41, g.X(41), "41. Województwo"),
-                    Text(42, g.X(42), "42. Powiat")});
-    s.Row(g.Y(43),
-          {Text(43, g.X(43), "43. Gmina"), Text(44, g.X(44), "44. Ulica"),
-           Text(45, g.X(45), "45. Nr domu").Centred(), Text(46, g.X(46), "46. Nr lokalu").Centred()});
-    s.Row(g.Y(47), {Text(47, g.X(47), "47. Miejscowość"), Text(48, g.X(48), "48. Kod pocztowy").Centred(),
-                    Text(49, g.X(49), "49. Poczta")});
+    s.Row(g.Y(40), {Text(g, 40), Text(g, 41), Text(g, 42)});
+    s.Row(g.Y(43), {Text(g, 43), Text(g, 44), Text(g, 45).Centred(), Text(g, 46).Centred()});
+    s.Row(g.Y(47), {Text(g, 47), Text(g, 48).Centred(), Text(g, 49)});
 
     s.Head(RowBottom(g.Y(47)), "B.6. KONTAKT");
-    s.Row(g.Y(50), {Text(50, g.X(50), "50. Telefon")});
-    s.Row(g.Y(51), {Text(51, g.X(51), "51. Faks"), Text(52, g.X(52), "52. E-mail")});
+    s.Row(g.Y(50), {Text(g, 50)});
+    s.Row(g.Y(51), {Text(g, 51), Text(g, 52)});
 
     s.Head(RowBottom(g.Y(51)), "B.7. OSOBISTY RACHUNEK BANKOWY ");
     s.Note(RowBottom(g.Y(51)) + 5, RowTop(g.Y(53)) - RowBottom(g.Y(51)) - 5,
@@ -117,10 +100,9 @@ void PersonPage2(Sheet& s, const Grid& g) {
            "może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową. Zaznaczenie "
            "kwadratu w poz. 57 oznacza rezygnację z rachunku wskazanego wcześniej.",
            7);
-    s.Row(g.Y(53), {Text(53, g.X(53), "53. Kraj siedziby banku (oddziału)"),
-                    Text(54, g.X(54), "54. Pełna nazwa banku (oddziału)")});
-    s.Row(g.Y(55), {Text(55, g.X(55), "55. Posiadacz rachunku")});
-    s.Row(g.Y(56), {Text(56, g.X(56), "56. Pełny numer rachunku"), Frame(g.X(57) - 7, "57. Rezygnacja")});
+    s.Row(g.Y(53), {Text(g, 53), Text(g, 54)});
+    s.Row(g.Y(55), {Text(g, 55)});
+    s.Row(g.Y(56), {Text(g, 56), Frame(g.X(57) - 7, g, 57)});
     s.Squares(g.Y(57), {{"P57", g.X(57), ""}});
 }
 

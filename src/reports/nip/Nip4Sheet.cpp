@@ -62,6 +62,44 @@ Entry Office(double x, const char* caption) {
     return Make(Is::Office, 0, x, caption);
 }
 
+namespace {
+
+Entry FromSheet(Is kind, const Grid& g, int pole, double x) {
+    Entry e = Make(kind, pole, x, "");
+    e.Caption = Numbered(pole, g.Caption(pole));
+    return e;
+}
+
+} // namespace
+
+Entry Text(const Grid& g, int pole) {
+    return FromSheet(Is::Text, g, pole, g.X(pole));
+}
+Entry Date(const Grid& g, int pole) {
+    return FromSheet(Is::Date, g, pole, g.X(pole));
+}
+Entry Nip(const Grid& g, int pole) {
+    return FromSheet(Is::Nip, g, pole, g.X(pole));
+}
+Entry Cells(const Grid& g, int pole, int cells) {
+    Entry e = FromSheet(Is::Cells, g, pole, g.X(pole));
+    e.Cells = cells;
+    return e;
+}
+Entry Count(const Grid& g, int pole) {
+    return FromSheet(Is::Count, g, pole, g.X(pole));
+}
+Entry Frame(double x, const Grid& g, int pole) {
+    Entry e = FromSheet(Is::Frame, g, pole, x);
+    e.Pole = 0;
+    return e;
+}
+Entry Office(double x, const Grid& g, int pole) {
+    Entry e = FromSheet(Is::Office, g, pole, x);
+    e.Pole = 0;
+    return e;
+}
+
 void Sheet::Row(double y, std::vector<Entry> entries, double h, double right) {
     const double bottom = y + Below - MarginTop;
     const double top = bottom - h;
@@ -144,6 +182,16 @@ void Sheet::Squares(double y, std::vector<Square> squares, double right, int lab
     }
 }
 
+void Sheet::Squares(double y, const Grid& g, int pole, const std::vector<double>& x, double right) {
+    std::vector<QByteArray> members;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        members.push_back(QStringLiteral("P%1_%2").arg(pole).arg(i + 1).toLatin1());
+    std::vector<Square> squares;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        squares.push_back({members[i].constData(), x[i], g.Caption(pole, static_cast<int>(i) + 1)});
+    Squares(y, squares, right);
+}
+
 void Sheet::Head(double top, const char* text, double h, int size) {
     GappedHead(page::Label(0, 0, Page.BandWidth, h, Utf8(text)).Named(NextL()).Font(size, true).Shade(),
                top - MarginTop, h);
@@ -175,13 +223,12 @@ void Sheet::Footer(const SymbolFooter& f) {
             .Font(7));
 }
 
-void Sheet::Address(int first, const std::array<double, 10>& x, double y1, double y2, double y3,
-                    bool centredPostCode, double h) {
-    static const char* const words[] = {"Kraj",    "Województwo", "Powiat",      "Gmina",        "Ulica",
-                                        "Nr domu", "Nr lokalu",   "Miejscowość", "Kod pocztowy", "Poczta"};
+void Sheet::Address(const Grid& g, int first, const std::array<double, 10>& x, double y1, double y2,
+                    double y3, bool centredPostCode, double h) {
     std::vector<Entry> rows[3];
     for (int i = 0; i < 10; ++i) {
-        Entry e = nip4::Text(first + i, x[static_cast<std::size_t>(i)], "").Titled(first + i, words[i]);
+        Entry e =
+            nip4::Text(first + i, x[static_cast<std::size_t>(i)], "").Titled(first + i, g.Caption(first + i));
         if (i == 5 || i == 6 || (i == 8 && centredPostCode))
             e.Centred();
         rows[i < 3 ? 0 : i < 7 ? 1 : 2].push_back(e);

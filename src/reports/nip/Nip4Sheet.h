@@ -10,6 +10,7 @@
 // the position's caption, their first cell at the entry. Grey parts are named as the
 // forms' designs name them: l1.. heads and notes, b1.. grey frames and bars.
 
+#include "Nip4Grid.h"
 #include "reports/PageDescription.h"
 #include "reports/SheetWriter.h"
 
@@ -110,6 +111,16 @@ Entry Memo(int pole, double x, const char* caption);
 Entry Frame(double x, const char* caption);
 Entry Office(double x, const char* caption);
 
+// The entries of a position at its point on the sheet `g`, captioned with its number and the
+// sheet's caption; a frame or grey box, which has no point of its own, from x.
+Entry Text(const Grid& g, int pole);
+Entry Date(const Grid& g, int pole);
+Entry Nip(const Grid& g, int pole);
+Entry Cells(const Grid& g, int pole, int cells);
+Entry Count(const Grid& g, int pole);
+Entry Frame(double x, const Grid& g, int pole);
+Entry Office(double x, const Grid& g, int pole);
+
 // A check square whose cross the form has at X, Y on the sheet, and its label.
 struct Square {
     const char* Member;
@@ -140,6 +151,9 @@ struct Sheet : sheet::Writer {
     // Check squares on the line y with their labels, each label reaching to the next
     // square (the last to `right` on the sheet).
     void Squares(double y, std::vector<Square> squares, double right = 0, int labelSize = 6);
+    // The squares P<pole>_1, P<pole>_2, ... of a position at x on the line y, labelled with
+    // their captions on the sheet `g`.
+    void Squares(double y, const Grid& g, int pole, const std::vector<double>& x, double right = 0);
     // A grey head across the band, from `top` on the sheet.
     void Head(double top, const char* text, double h = 5, int size = 9);
     void SubHead(double top, const char* text, double h = 4.5) { Head(top, text, h, 8); }
@@ -150,8 +164,9 @@ struct Sheet : sheet::Writer {
     void Footer(const SymbolFooter& f);
     // The ten positions of an address from `first` (country, voivodeship, district;
     // commune, street, house and flat number; town, post code, post office) on the rows
-    // y1, y2 and y3, their entries at x; house number, flat number and post code centred.
-    void Address(int first, const std::array<double, 10>& x, double y1, double y2, double y3,
+    // y1, y2 and y3, their entries at x, captioned from the sheet g; house number, flat
+    // number and post code centred.
+    void Address(const Grid& g, int first, const std::array<double, 10>& x, double y1, double y2, double y3,
                  bool centredPostCode = true, double h = RowH);
     // A data component named after its position, renamed as the form's design names it.
     void Rename(const char* from, const char* to);

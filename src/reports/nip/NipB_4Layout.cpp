@@ -1,10 +1,18 @@
 #include "NipB_4Layout.h"
 
 #include "Nip4Attachment.h"
+#include "sheets/nip/FNipB_4Captions.h"
+#include "sheets/nip/FNipB_4Wsp.h"
 
 namespace {
 
 using namespace nip4;
+
+// How the paper NIP-B captions its entries: its sheet.
+const Grid& NipBGrid() {
+    static const Grid grid{NipB_4Wsp, NipB_4Captions};
+    return grid;
+}
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -17,22 +25,17 @@ struct Account {
 };
 
 // Account block j from position k = 5j - 1: country, bank, holder, number, liquidation.
-void AccountBlock(Sheet& s, int j, const Account& a) {
+void AccountBlock(Sheet& s, const Grid& g, int j, const Account& a) {
     const int k = 5 * j - 1;
-    s.Row(a.Y,
-          {Text(k, a.Country, "")
-               .Titled(k,
-                       "Kraj siedziby banku (oddziału) (należy podać gdy rachunek jest prowadzony za granicą "
-                       "Rzeczpospolitej Polskiej)")},
-          Row8);
+    s.Row(a.Y, {Text(k, a.Country, "").Titled(k, g.Caption(k))}, Row8);
     s.BlockNumber(a.Y, QByteArray::number(j).constData(), Row8);
-    s.Row(a.Y + 8.5, {Text(k + 1, a.Name, "").Titled(k + 1, "Pełna nazwa banku (oddziału)")}, Row8);
-    s.Row(a.Y + 17, {Text(k + 2, a.Name, "").Titled(k + 2, "Posiadacz rachunku")}, Row8);
+    s.Row(a.Y + 8.5, {Text(k + 1, a.Name, "").Titled(k + 1, g.Caption(k + 1))}, Row8);
+    s.Row(a.Y + 17, {Text(k + 2, a.Name, "").Titled(k + 2, g.Caption(k + 2))}, Row8);
     // The last row reaches up to the one above, its square's caption a point smaller: the
     // square may stand higher than the row's line.
     s.Row(a.Y + 25.5,
-          {Text(k + 3, a.Number, "").Titled(k + 3, "Pełny numer rachunku"),
-           Frame(a.Square - 8, "").Titled(k + 4, "Likwidacja rachunku")},
+          {Text(k + 3, a.Number, "").Titled(k + 3, g.Caption(k + 3)),
+           Frame(a.Square - 8, "").Titled(k + 4, g.Caption(k + 4))},
           RowH);
     s.Page.Components.back().CaptionFont(5);
     const QByteArray member = QStringLiteral("P%1_1").arg(k + 4).toLatin1();
@@ -47,7 +50,7 @@ const PageDescription& NipB_4Page1() {
     static const PageDescription page = [] {
         PageDescription p = AttachmentPage("NIP-B", 1);
         Sheet s{p};
-        AttachmentSectionA(s, "NIP-B", 24);
+        AttachmentSectionA(s, NipBGrid(), "NIP-B", 24);
         s.Head(80.5, "B. WYKAZ RACHUNKÓW BANKOWYCH");
         s.Note(85.5, 3.5, "Należy podać rachunki związane z prowadzoną działalnością gospodarczą.", 7);
         static constexpr Account accounts[] = {{93, 28, 20, 35, 184, 119.5},
@@ -56,7 +59,7 @@ const PageDescription& NipB_4Page1() {
                                                {195.5, 28, 20, 35, 184, 221.5},
                                                {229, 28, 20, 35, 184, 255.5}};
         for (int j = 1; j <= 5; ++j)
-            AccountBlock(s, j, accounts[j - 1]);
+            AccountBlock(s, NipBGrid(), j, accounts[j - 1]);
         s.Rename("F26", "f26");
         return p;
     }();
@@ -73,7 +76,7 @@ const PageDescription& NipB_4Page2() {
                                                {118.5, 25, 17, 33, 182, 143.5},
                                                {152.5, 25, 17, 33, 182, 177.5}};
         for (int j = 6; j <= 10; ++j)
-            AccountBlock(s, j, accounts[j - 6]);
+            AccountBlock(s, NipBGrid(), j, accounts[j - 6]);
         AttachmentClosing(s, 54, 84, 194);
         return p;
     }();

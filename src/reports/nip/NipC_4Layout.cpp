@@ -1,10 +1,18 @@
 #include "NipC_4Layout.h"
 
 #include "Nip4Attachment.h"
+#include "sheets/nip/FNipC_4Captions.h"
+#include "sheets/nip/FNipC_4Wsp.h"
 
 namespace {
 
 using namespace nip4;
+
+// How the paper NIP-C captions its entries: its sheet.
+const Grid& NipCGrid() {
+    static const Grid grid{NipC_4Wsp, NipC_4Captions};
+    return grid;
+}
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -19,15 +27,12 @@ struct Place {
 
 // Address block j from the reason position r = 12j - 8.
 void PlaceBlock(Sheet& s, int j, const Place& b) {
+    const Grid& g = NipCGrid();
     const int r = 12 * j - 8;
-    s.Row(b.SquareY, {Frame(20, "").Titled(r, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):")},
-          Row8);
+    s.Row(b.SquareY, {Frame(20, g, r)}, Row8);
     s.BlockNumber(b.SquareY, QByteArray::number(j).constData(), Row8);
-    const QByteArray m1 = QStringLiteral("P%1_1").arg(r).toLatin1();
-    const QByteArray m2 = QStringLiteral("P%1_2").arg(r).toLatin1();
-    s.Squares(b.SquareY, {{m1.constData(), b.Square1, "1. prowadzenie działalności pod tym adresem"},
-                          {m2.constData(), b.Square2, "2. zakończenie działalności pod tym adresem"}});
-    s.Address(r + 1, b.X, b.Y1, b.Y1 + 8.5, b.Y1 + 17, true, Row8);
+    s.Squares(b.SquareY, g, r, {b.Square1, b.Square2});
+    s.Address(g, r + 1, b.X, b.Y1, b.Y1 + 8.5, b.Y1 + 17, true, Row8);
     s.Row(b.Y1 + 25.5, {Text(r + 11, b.X[0], "").Titled(r + 11, "Określenie opisowe nietypowego adresu")},
           Row8);
 }
@@ -41,7 +46,7 @@ const PageDescription& NipC_4Page1() {
     static const PageDescription page = [] {
         PageDescription p = AttachmentPage("NIP-C", 1);
         Sheet s{p};
-        AttachmentSectionA(s, "NIP-C", 25);
+        AttachmentSectionA(s, NipCGrid(), "NIP-C", 25);
         s.Head(80.5, "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI");
         s.Note(
             85.5, 12,

@@ -1,6 +1,7 @@
 #include "NipD_4Layout.h"
 
 #include "Nip4Person.h"
+#include "sheets/nip/FNipD_4Captions.h"
 #include "sheets/nip/FNipD_4Wsp.h"
 
 namespace {
@@ -9,7 +10,7 @@ using namespace nip4;
 
 // Where the paper NIP-D has its entries: its sheet.
 const Grid& NipDGrid() {
-    static const Grid grid{NipD_4Wsp};
+    static const Grid grid{NipD_4Wsp, NipD_4Captions};
     return grid;
 }
 
@@ -43,46 +44,24 @@ struct Partner {
 // Positions p to p+6 of a partner block: why the partner is reported, the date, the form
 // of participation, the kind of entity, the name, NIP and REGON or PESEL; the address
 // follows on its own. `unit` is the block's section ("B.1").
-void PartnerData(Sheet& s, int p, const Partner& b, const char* unit, const char* nameWords) {
+void PartnerData(Sheet& s, const Grid& g, int p, const Partner& b, const char* unit, const char* nameWords) {
     const auto head = [unit](const char* rest) { return QByteArray(unit) + rest; };
     s.SubHead(RowTop(b.DateY, b.DateY - b.ReasonY + 8.5) - 4.5,
               head(". DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").constData());
     Entry date = Date(p + 1, b.DateX, "");
     date.Caption = QStringLiteral("%1. Data wystąpienia okoliczności wskazanej w poz.%2").arg(p + 1).arg(p);
-    s.Row(
-        b.DateY,
-        {Frame(20, "").Titled(p, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"), date.From(140)},
-        b.DateY - b.ReasonY + 8.5);
-    const char* const reasons[] = {"1. zgłoszenie przystąpienia do spółki / grupy",
-                                   "2. wystąpienie ze spółki / grupy", "3. zmiana danych"};
+    s.Row(b.DateY, {Frame(20, g, p), date.From(140)}, b.DateY - b.ReasonY + 8.5);
     for (int i = 0; i < 3; ++i) {
         const QByteArray m = Member(p, i + 1);
-        s.Squares(b.ReasonY + 4.5 * i, {{m.constData(), b.ReasonX, reasons[i]}}, 138);
+        s.Squares(b.ReasonY + 4.5 * i, {{m.constData(), b.ReasonX, g.Caption(p, i + 1)}}, 138);
     }
-    s.Row(b.FormY,
-          {Frame(20, "").Titled(
-              p + 2, "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i grupy "
-                     "(zaznaczyć właściwy/e kwadrat/y):")});
-    const char* const forms[] = {"1. komplementariusz", "2. komandytariusz", "3. spółka dominująca",
-                                 "4. spółka reprezentująca grupę", "5. spółka zależna"};
-    std::vector<QByteArray> formMembers;
-    std::vector<Square> formSquares;
-    for (int i = 0; i < 5; ++i)
-        formMembers.push_back(Member(p + 2, i + 1));
-    for (int i = 0; i < 5; ++i)
-        formSquares.push_back({formMembers[static_cast<std::size_t>(i)].constData(),
-                               b.FormX[static_cast<std::size_t>(i)], forms[i]});
-    s.Squares(b.FormY, formSquares);
+    s.Row(b.FormY, {Frame(20, g, p + 2)});
+    s.Squares(b.FormY, g, p + 2, std::vector<double>(b.FormX.begin(), b.FormX.end()));
     s.SubHead(RowBottom(b.FormY), head(".1. DANE IDENTYFIKACYJNE").constData());
-    s.Row(b.KindY, {Frame(20, "").Titled(p + 3, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):")});
-    const char* const kinds[] = {"1. wspólnik niebędący osobą fizyczną", "2. osoba fizyczna",
-                                 "3. spółka tworząca grupę"};
-    const QByteArray k1 = Member(p + 3, 1), k2 = Member(p + 3, 2), k3 = Member(p + 3, 3);
-    s.Squares(b.KindY, {{k1.constData(), b.KindX[0], kinds[0]},
-                        {k2.constData(), b.KindX[1], kinds[1]},
-                        {k3.constData(), b.KindX[2], kinds[2]}});
+    s.Row(b.KindY, {Frame(20, g, p + 3)});
+    s.Squares(b.KindY, g, p + 3, std::vector<double>(b.KindX.begin(), b.KindX.end()));
     s.Row(b.NameY, {Text(p + 4, b.NameX, "").Titled(p + 4, nameWords)}, 8);
-    s.Row(b.NipY, {Cells(p + 5, 10, b.NipX, "").Titled(p + 5, "NIP"),
+    s.Row(b.NipY, {Cells(p + 5, 10, b.NipX, "").Titled(p + 5, g.Caption(p + 5)),
                    Text(p + 6, b.RegonX, "")
                        .Titled(p + 6, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **")});
 }
@@ -110,12 +89,11 @@ const PageDescription& NipD_4Page1() {
         s.Note(32, 4, "do zgłoszenia NIP-2.", 7);
         s.Head(50, "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
         s.Note(55, 3.5, "Nazwy należy podać w dokładnym brzmieniu.", 7);
-        s.Row(68, {Text(2, g.X(2), "2. Nazwa pełna")});
-        s.Row(g.Y(3),
-              {Text(3, g.X(3), "3. Nazwa skrócona"), Cells(4, 9, g.X(4), "4. Numer Identyfikacyjny REGON")});
+        s.Row(68, {Text(g, 2)});
+        s.Row(g.Y(3), {Text(g, 3), Cells(4, 9, g.X(4), "4. Numer Identyfikacyjny REGON")});
         s.Head(81, "B. WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ");
         s.Note(86, 3.5, "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.", 7);
-        PartnerData(s, 5,
+        PartnerData(s, g, 5,
                     {33,
                      102,
                      153,
@@ -131,8 +109,8 @@ const PageDescription& NipD_4Page1() {
                      153.5},
                     "B.1", "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **");
         s.SubHead(158, "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
-        s.Address(12, Page1X, 170, 178.5, 187);
-        PartnerData(s, 22,
+        s.Address(g, 12, Page1X, 170, 178.5, 187);
+        PartnerData(s, g, 22,
                     {33,
                      204,
                      153,
@@ -160,12 +138,12 @@ const PageDescription& NipD_4Page2() {
         Sheet s{p};
         const Grid& g = NipDGrid();
         s.SubHead(BandTop, "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-        s.Address(29, Page2X, 25.5, 34, 42.5);
-        PartnerData(s, 39,
+        s.Address(g, 29, Page2X, 25.5, 34, 42.5);
+        PartnerData(s, g, 39,
                     {31, 59, 153, 68, 77, {27, 58, 86, 117, 159}, 94, {40, 96, 134}, 18, 102.5, 23, 79, 111},
                     "B.3", "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **");
         s.SubHead(115.5, "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-        s.Address(46, Page2X, 127.5, 136, 144.5);
+        s.Address(g, 46, Page2X, 127.5, 136, 144.5);
         s.Head(149, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
         s.Row(g.Y(56),
               {Date(56, g.X(56), "56. Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});

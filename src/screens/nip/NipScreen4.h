@@ -6,6 +6,7 @@
 // the person's positions 1 to 57 that NIP-1 and NIP-3 have alike, the address blocks, and the
 // "»" buttons that copy the office's data into the form.
 
+#include "NipSheetScreen.h"
 #include "screens/EntryScreen.h"
 
 #ifndef Q_MOC_RUN
@@ -43,6 +44,13 @@ CellDescription<R> Text(int pole, const char* caption, QString R::*member, int m
     return maxLength > 0 ? c.MaxLen(maxLength) : c;
 }
 
+// A text named only by its position, captioned from the form's sheet.
+template <class R>
+CellDescription<R> Text(const SheetCaptions& sheet, int pole, QString R::*member, int maxLength = 0,
+                        LookupSource lookup = LookupSource::None) {
+    return Text<R>(pole, sheet.Table(pole), member, maxLength, lookup);
+}
+
 template <class R> CellDescription<R> Date(int pole, const char* caption, QDate R::*member) {
     return ScreenCells<R>::Date(pole, U(caption), member);
 }
@@ -70,6 +78,12 @@ CellDescription<R> Group(int pole, const char* caption, void (R::*setter)(int, b
     for (const char* box : boxes)
         captions.push_back(U(box));
     return ScreenCells<R>::Boxes(pole, U(caption), setter, captions);
+}
+
+// The boxes of a position, captioned as the form's sheet captions the position and each box.
+template <class R>
+CellDescription<R> Group(const SheetCaptions& sheet, int pole, void (R::*setter)(int, bool)) {
+    return ScreenCells<R>::Boxes(pole, sheet(pole), setter, sheet.Boxes(pole));
 }
 
 // Boxes each set on its own, numbered as given.
@@ -100,33 +114,32 @@ template <class R> CellDescription<R> Office(int pole, const char* caption, cons
 
 // An address of ten positions from `first`: country, voivodeship, district, commune,
 // street, house and flat number, town, postal code (any text, no mask) and post office,
-// completing from their dictionaries. `names` are the controls' names (empty: F<N>);
-// `countryLength` the country's limit (0: none).
+// completing from their dictionaries, captioned from the form's sheet. `names` are the
+// controls' names (empty: F<N>); `countryLength` the country's limit (0: none).
 template <class R>
 void Address(SectionDescription<R>& section, int first, const std::array<QString R::*, 10>& members,
-             int countryLength = 25, const std::array<const char*, 10>& names = {}) {
+             const SheetCaptions& sheet, int countryLength = 25,
+             const std::array<const char*, 10>& names = {}) {
     struct Part {
-        const char* caption;
         int length;
         LookupSource lookup;
     };
     static constexpr std::array<Part, 10> parts = {{
-        {"Kraj", 0, LookupSource::Kraje},
-        {"Województwo", 80, LookupSource::Wojew},
-        {"Powiat", 80, LookupSource::Powiaty},
-        {"Gmina", 80, LookupSource::Gminy},
-        {"Ulica", 80, LookupSource::Ulice},
-        {"Nr domu", 6, LookupSource::None},
-        {"Nr lokalu", 6, LookupSource::None},
-        {"Miejscowość", 80, LookupSource::Miasta},
-        {"Kod pocztowy", 0, LookupSource::None},
-        {"Poczta", 80, LookupSource::Poczty},
+        {0, LookupSource::Kraje},
+        {80, LookupSource::Wojew},
+        {80, LookupSource::Powiaty},
+        {80, LookupSource::Gminy},
+        {80, LookupSource::Ulice},
+        {6, LookupSource::None},
+        {6, LookupSource::None},
+        {80, LookupSource::Miasta},
+        {0, LookupSource::None},
+        {80, LookupSource::Poczty},
     }};
     std::array<CellDescription<R>, 10> cells;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const int length = k == 0 ? countryLength : parts[k].length;
-        cells[k] =
-            Text<R>(first + static_cast<int>(k), parts[k].caption, members[k], length, parts[k].lookup);
+        cells[k] = Text<R>(sheet, first + static_cast<int>(k), members[k], length, parts[k].lookup);
         if (names[k] != nullptr)
             cells[k] = cells[k].Named(QString::fromLatin1(names[k]));
     }
@@ -188,6 +201,7 @@ struct PersonTexts {
     LookupSource P53Lookup; // the bank's country
     const char* KrataP37;   // the frames of the single boxes 37 and 38
     const char* KrataP38;
+    SheetCaptions Sheet; // the captions the form's report pages print alike
 };
 
 // Page 1: the header and parts A and B.1 to B.4 (positions 1 to 36).
@@ -198,38 +212,33 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
     top.Row({Nip<R>(1, "Numer Identyfikacji Podatkowej", &R::P1, &R::P1Status, "999-999-99-99;1;_")
                  .Named(QStringLiteral("FNip"))
                  .Span(5),
-             Office<R>(2, "Numer dokumentu", "Krata2").Span(4), Office<R>(3, "Status", "Krata3").Span(3)});
+             Office<R>(2, t.Sheet.Table(2), "Krata2").Span(4),
+             Office<R>(3, t.Sheet.Table(3), "Krata3").Span(3)});
     top.Row({Note<R>(t.Title).Span(12)});
 
     SectionDescription<R>& a = page.Add(U("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
-    a.Row({Group<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", &R::SetPrzeznaczenie,
-                    {"1. zgłoszenie identyfikacyjne", "2. zgłoszenie aktualizacyjne"})
-               .Span(12)});
-    a.Row({Text<R>(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", &R::P5, 150,
-                   LookupSource::Urzedy)
-               .Named(QStringLiteral("FUrzad"))
-               .Span(12)});
-    a.Row({Group<R>(6, "Nastąpiła zmiana właściwości naczelnika urzędu skarbowego", &R::SetZmianaUrzedu,
-                    {"1. nie", "2. tak"})
+    a.Row({Group<R>(t.Sheet, 4, &R::SetPrzeznaczenie).Span(12)});
+    a.Row({Text<R>(t.Sheet, 5, &R::P5, 150, LookupSource::Urzedy).Named(QStringLiteral("FUrzad")).Span(12)});
+    a.Row({ScreenCells<R>::Boxes(6, U("Nastąpiła zmiana właściwości naczelnika urzędu skarbowego"),
+                                 &R::SetZmianaUrzedu, t.Sheet.Boxes(6))
                .Span(5),
            Text<R>(7, "Poprzednio właściwy naczelnik urzędu skarbowego", &R::P7, 150, LookupSource::Urzedy)
                .Span(7)});
 
     SectionDescription<R>& b1 = page.Add(U("B. DANE SKŁADAJĄCEGO"));
     b1.Row({Note<R>("B.1. DANE IDENTYFIKACYJNE").Span(12)});
-    b1.Row({Number<R>(8, "Numer ewidencyjny PESEL", &R::P8, "99999999999;1;_", &R::P8Status,
+    b1.Row({Number<R>(8, t.Sheet.Table(8), &R::P8, "99999999999;1;_", &R::P8Status,
                       [](R& r, const QString& text) { r.CheckPesel(text); })
                 .Span(4),
-            Text<R>(9, "Nazwisko", &R::P9, 80).Span(8)});
-    b1.Row({Text<R>(10, "Pierwsze imię", &R::P10, 80, LookupSource::Imiona).Span(3),
-            Text<R>(11, "Drugie imię", &R::P11, 80, LookupSource::Imiona).Span(3),
-            Text<R>(12, "Imię ojca", &R::P12, 80, LookupSource::Meskie).Span(3),
-            Text<R>(13, "Imię matki", &R::P13, 80, LookupSource::Zenskie).Span(3)});
+            Text<R>(t.Sheet, 9, &R::P9, 80).Span(8)});
+    b1.Row({Text<R>(t.Sheet, 10, &R::P10, 80, LookupSource::Imiona).Span(3),
+            Text<R>(t.Sheet, 11, &R::P11, 80, LookupSource::Imiona).Span(3),
+            Text<R>(t.Sheet, 12, &R::P12, 80, LookupSource::Meskie).Span(3),
+            Text<R>(t.Sheet, 13, &R::P13, 80, LookupSource::Zenskie).Span(3)});
     b1.Row({Date<R>(14, "Data urodzenia", &R::P14).Span(3),
-            Text<R>(15, "Miejsce (miejscowość) urodzenia", &R::P15, 80, LookupSource::Miasta).Span(5),
-            Group<R>(16, "Płeć (zaznaczyć właściwy kwadrat):", &R::SetPlec, {"1. kobieta", "2. mężczyzna"})
-                .Span(4)});
-    b1.Row({Text<R>(17, "Nazwisko rodowe (według świadectwa urodzenia)", &R::P17, 80).Span(12)});
+            Text<R>(t.Sheet, 15, &R::P15, 80, LookupSource::Miasta).Span(5),
+            Group<R>(t.Sheet, 16, &R::SetPlec).Span(4)});
+    b1.Row({Text<R>(t.Sheet, 17, &R::P17, 80).Span(12)});
     b1.Row({Text<R>(18, t.P18, &R::P18, 80).Span(6), Text<R>(19, t.P19, &R::P19, t.P19Length).Span(6)});
     b1.Row({Text<R>(20, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)", &R::P20, 120).Span(12)});
 
@@ -240,13 +249,14 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
 
     SectionDescription<R>& b3 =
         page.Add(U("B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
-    b3.Row({Text<R>(22, "Kraj", &R::P22, 25).Span(3), Text<R>(23, "Numer", &R::P23, 25).Span(3),
-            Text<R>(24, "Kraj", &R::P24, 25).Span(3), Text<R>(25, "Numer", &R::P25, 25).Span(3)});
+    b3.Row({Text<R>(t.Sheet, 22, &R::P22, 25).Span(3), Text<R>(t.Sheet, 23, &R::P23, 25).Span(3),
+            Text<R>(t.Sheet, 24, &R::P24, 25).Span(3), Text<R>(t.Sheet, 25, &R::P25, 25).Span(3)});
 
     SectionDescription<R>& b4 = page.Add(U("B.4. ADRES MIEJSCA ZAMIESZKANIA"));
     b4.Row({Date<R>(26, "Data zameldowania", &R::P26).Span(4)});
     Address<R>(b4, 27,
-               {&R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36}, 0,
+               {&R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36},
+               t.Sheet, 0,
                {"FKraj", "Fwojew", "FPowiat", "FGmina", "FUlica", "FPosesja", "FLokal", "FMiasto",
                 "FKodPoczt", "FPoczta"});
 }
@@ -268,20 +278,21 @@ ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts
             Note<R>("korespondencja ma być wysyłana na niżej\npodany adres miejsca zameldowania").Span(7)});
     b5.Row({Date<R>(39, "Data zameldowania", &R::P39).Span(4)});
     Address<R>(b5, 40,
-               {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49});
+               {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49},
+               t.Sheet);
 
     SectionDescription<R>& b6 = page.Add(U("B.6. KONTAKT"));
-    b6.Row({Text<R>(50, "Telefon", &R::P50, t.P50Length).Span(4), Text<R>(51, "Faks", &R::P51, 80).Span(4),
-            Text<R>(52, "E-mail", &R::P52, 80).Span(4)});
+    b6.Row({Text<R>(t.Sheet, 50, &R::P50, t.P50Length).Span(4), Text<R>(t.Sheet, 51, &R::P51, 80).Span(4),
+            Text<R>(t.Sheet, 52, &R::P52, 80).Span(4)});
 
     SectionDescription<R>& b7 = page.Add(U("B.7. OSOBISTY RACHUNEK BANKOWY"));
-    b7.Row({Text<R>(53, "Kraj siedziby banku (oddziału)", &R::P53, 80, t.P53Lookup).Span(4),
-            Text<R>(54, "Pełna nazwa banku (oddziału)", &R::P54, 120).Span(8)});
-    b7.Row({Text<R>(55, "Posiadacz rachunku", &R::P55, 120).Span(12)});
-    b7.Row({Number<R>(56, "Pełny numer rachunku", &R::P56, nullptr, &R::P56Status, std::move(account))
+    b7.Row(
+        {Text<R>(t.Sheet, 53, &R::P53, 80, t.P53Lookup).Span(4), Text<R>(t.Sheet, 54, &R::P54, 120).Span(8)});
+    b7.Row({Text<R>(t.Sheet, 55, &R::P55, 120).Span(12)});
+    b7.Row({Number<R>(56, t.Sheet.Table(56), &R::P56, nullptr, &R::P56Status, std::move(account))
                 .MaxLen(120)
                 .Span(10),
-            Single<R>(57, "Rezygnacja", &R::P57).Span(2)});
+            Single<R>(57, t.Sheet.Table(57), &R::P57).Span(2)});
     return page;
 }
 

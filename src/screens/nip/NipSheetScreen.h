@@ -10,11 +10,29 @@
 
 #ifndef Q_MOC_RUN
 #include "screens/TextLimits.h"
+#include "sheets/SheetCaptions.h"
 #endif
 
 #include <array>
+#include <vector>
 
 namespace nip_screen {
+
+// The captions of an edition's form sheet, which its report pages print alike: a cell named
+// only by its position (and box) takes its caption from here.
+struct SheetCaptions {
+    CaptionTable Table;
+
+    QString operator()(int pole, int box = 0) const { return QString::fromUtf8(Table(pole, box)); }
+    // The captions of the boxes of position `pole`, in order.
+    std::vector<QString> Boxes(int pole) const {
+        std::vector<QString> boxes;
+        for (const TSheetCaption& c : Table.Records())
+            if (c.K == pole && c.Box > 0)
+                boxes.push_back(QString::fromUtf8(c.Text));
+        return boxes;
+    }
+};
 
 // The mask of the 13 places of a NIP (digits, signs or blanks) at the head of a sheet.
 inline const QString NipMask = QStringLiteral("#############;1;_");
@@ -57,23 +75,20 @@ template <class R> CellDescription<R> BlockNumber(int k) {
     return ScreenCells<R>::Heading(QString::number(k));
 }
 
-// The rows of an address kept by position from `first` on: country, voivodeship, district,
-// commune, street, house number, flat number, town, post code (any text), post office; the
-// named parts complete from their dictionaries as the user types.
-template <class R> void AddAddress(SectionDescription<R>& section, int first) {
-    auto part = [first](int offset, const char* caption, int maxLength, LookupSource lookup) {
-        return Text<R>(first + offset, caption, maxLength).Completes(lookup);
+// The rows of an address kept by position from `first` on, captioned from the sheet: country, voivodeship,
+// district, commune, street, house number, flat number, town, post code (any text), post office; the named
+// parts complete from their dictionaries as the user types.
+template <class R> void AddAddress(SectionDescription<R>& section, int first, const SheetCaptions& captions) {
+    auto part = [first, &captions](int offset, int maxLength, LookupSource lookup) {
+        return Text<R>(first + offset, captions(first + offset), maxLength).Completes(lookup);
     };
-    section.Row({part(0, "Kraj", 25, LookupSource::Kraje).Span(3),
-                 part(1, "Województwo", 80, LookupSource::Wojew).Span(3),
-                 part(2, "Powiat", 80, LookupSource::Powiaty).Span(3),
-                 part(3, "Gmina", 80, LookupSource::Gminy).Span(3)});
-    section.Row({part(4, "Ulica", 80, LookupSource::Ulice).Span(6),
-                 part(5, "Nr domu", 6, LookupSource::None).Span(3),
-                 part(6, "Nr lokalu", 6, LookupSource::None).Span(3)});
-    section.Row({part(7, "Miejscowość", 80, LookupSource::Miasta).Span(5),
-                 part(8, "Kod pocztowy", text_limits::Tekst, LookupSource::None).Span(2),
-                 part(9, "Poczta", 80, LookupSource::Poczty).Span(5)});
+    section.Row({part(0, 25, LookupSource::Kraje).Span(3), part(1, 80, LookupSource::Wojew).Span(3),
+                 part(2, 80, LookupSource::Powiaty).Span(3), part(3, 80, LookupSource::Gminy).Span(3)});
+    section.Row({part(4, 80, LookupSource::Ulice).Span(6), part(5, 6, LookupSource::None).Span(3),
+                 part(6, 6, LookupSource::None).Span(3)});
+    section.Row({part(7, 80, LookupSource::Miasta).Span(5),
+                 part(8, text_limits::Tekst, LookupSource::None).Span(2),
+                 part(9, 80, LookupSource::Poczty).Span(5)});
 }
 
 // The closing sections of a sheet: C with the date of filling and the two signatures that
@@ -94,7 +109,8 @@ void AddClosing(ScreenPageDescription<R>& page, const char* signedBy, int datePo
 
 // The head of a NIP-B or NIP-C: the form's title, the note that it is only an attachment,
 // and section A with the NIP (its status shown), the name lines and the REGON or PESEL.
-template <class R> void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title) {
+template <class R>
+void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title, const SheetCaptions& captions) {
     using C = ScreenCells<R>;
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({C::Note(QString::fromUtf8(title)).Span(12)});
@@ -108,12 +124,8 @@ template <class R> void AddNameSheetHead(ScreenPageDescription<R>& page, const c
                .CheckedBy([](R& r, const QString& text) { r.CheckNip(text); })
                .ShowsStatus(&R::P1Status)
                .Span(6)});
-    a.Row({C::Memo(2, QStringLiteral("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), &R::P2)
-               .Named(QStringLiteral("FNazwa"))
-               .Span(12)});
-    a.Row({C::Text(3, QStringLiteral("Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **"), &R::P3)
-               .MaxLen(150)
-               .Span(12)});
+    a.Row({C::Memo(2, captions(2), &R::P2).Named(QStringLiteral("FNazwa")).Span(12)});
+    a.Row({C::Text(3, captions(3), &R::P3).MaxLen(150).Span(12)});
     a.Row({C::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
            C::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
 }

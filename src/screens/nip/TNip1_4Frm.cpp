@@ -1,6 +1,7 @@
 #include "TNip1_4Frm.h"
 
 #include "NipScreen4.h"
+#include "sheets/nip/FNip1_4Captions.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ const PersonTexts Nip1Texts = {
     .P53Lookup = LookupSource::None,
     .KrataP37 = "Krata39",
     .KrataP38 = "Krata41",
+    .Sheet = {Nip1_4Captions},
 };
+const SheetCaptions& Sheet = Nip1Texts.Sheet;
 
 CellDescription<R> Account(int pole, const char* caption, QString R::*member, FieldStatus R::*status) {
     return Number<R>(pole, caption, member, nullptr, status,
@@ -30,10 +33,10 @@ CellDescription<R> Account(int pole, const char* caption, QString R::*member, Fi
 // the number's check off), the bank, the holder and the number.
 void AccountBlock(SectionDescription<R>& section, int first, const std::array<QString R::*, 4>& members,
                   FieldStatus R::*status) {
-    section.Row({Text<R>(first, "Kraj siedziby banku (oddziału)", members[0], 80).Span(4),
-                 Text<R>(first + 1, "Pełna nazwa banku (oddziału)", members[1], 120).Span(8)});
-    section.Row({Text<R>(first + 2, "Posiadacz rachunku", members[2], 120).Span(12)});
-    section.Row({Account(first + 3, "Pełny numer rachunku", members[3], status).Span(12)});
+    section.Row(
+        {Text<R>(Sheet, first, members[0], 80).Span(4), Text<R>(Sheet, first + 1, members[1], 120).Span(8)});
+    section.Row({Text<R>(Sheet, first + 2, members[2], 120).Span(12)});
+    section.Row({Account(first + 3, Sheet.Table(first + 3), members[3], status).Span(12)});
 }
 
 void Page2(ScreenDescription<R>& s) {
@@ -41,17 +44,12 @@ void Page2(ScreenDescription<R>& s) {
         PersonPage2<R>(s, Nip1Texts, [](R& r, const QString& text) { r.CheckAccount(56, text); });
     SectionDescription<R>& c = page.Add(U("C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"));
     c.Row({Date<R>(58, "Data rozpoczęcia działalności", &R::P58).Span(4),
-           Number<R>(59, "Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)", &R::P59,
-                     "999999999;1;_", &R::P59Status, [](R& r, const QString& text) { r.CheckRegon(text); })
+           Number<R>(59, Sheet.Table(59), &R::P59, "999999999;1;_", &R::P59Status,
+                     [](R& r, const QString& text) { r.CheckRegon(text); })
                .Span(8)});
     c.Row({C::Memo(60, U("Rodzaj przeważającej działalności"), &R::P60).MaxLen(250).Span(9),
-           Text<R>(61, "Kod PKD", &R::P61, 5).Span(3)});
-    c.Row({Group<R>(
-               62, "Status szczególny prowadzonej działalności (zaznaczyć właściwe kwadraty):", &R::SetStatus,
-               {"1. prowadzi zakład pracy chronionej", "2. nie prowadzi zakładu pracy chronionej",
-                "3. prowadzi zagraniczne przedsiębiorstwo drobnej wytwórczości"})
-               .Vertical()
-               .Span(12)});
+           Text<R>(Sheet, 61, &R::P61, 5).Span(3)});
+    c.Row({Group<R>(Sheet, 62, &R::SetStatus).Vertical().Span(12)});
 
     SectionDescription<R>& c2 = page.Add(U("C.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ GOSPODARCZĄ"));
     c2.Row({Note<R>("C.2.1. RACHUNEK NA KTÓRY BĘDZIE DOKONYWANY ZWROT PODATKU").Span(12)});
@@ -73,38 +71,30 @@ void Page3(ScreenDescription<R>& s) {
     SectionDescription<R>& c3 =
         page.Add(U("C.3. RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA"));
     c3.Row({Note<R>("C.3.1. PROWADZENIE DOKUMENTACJI RACHUNKOWEJ").Span(12)});
-    c3.Row({Group<R>(78, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):",
-                     &R::SetRodzajDokumentacji,
-                     {"1. księgi rachunkowe", "2. podatkowa księga przychodów i rozchodów",
-                      "3. inne ewidencje", "4. nie jest prowadzona"})
-                .Vertical()
-                .Span(12)});
-    c3.Row({Group<R>(79, "Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):",
-                     &R::SetProwadzenieDokumentacji,
-                     {"1. w biurze rachunkowym lub przez inny podmiot", "2. we własnym zakresie"})
-                .Vertical()
-                .Span(12)});
+    c3.Row({Group<R>(Sheet, 78, &R::SetRodzajDokumentacji).Vertical().Span(12)});
+    c3.Row({Group<R>(Sheet, 79, &R::SetProwadzenieDokumentacji).Vertical().Span(12)});
     c3.Row({Note<R>("C.3.2. BIURO RACHUNKOWE").Span(12)});
-    c3.Row({Nip<R>(80, "NIP", &R::P80, &R::P80Status).Span(3),
+    c3.Row({Nip<R>(80, Sheet.Table(80), &R::P80, &R::P80Status).Span(3),
             OfficeButton<R>("NazwBtn", "Wprowadź NIP i nazwę biura podatkowego", 80).Span(1),
-            Text<R>(81, "Nazwa pełna* / Nazwisko i imię**", &R::P81).Span(8)});
+            Text<R>(Sheet, 81, &R::P81).Span(8)});
     c3.Row(
         {Note<R>("C.3.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ").Span(11),
          OfficeAddressButton<R>(
              "SpeedButton1", "Wprowadź adres biura podatkowego\njako miejsce przechowywania dokumentacji", 82)
              .Span(1)});
     Address<R>(c3, 82,
-               {&R::P82, &R::P83, &R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89, &R::P90, &R::P91});
+               {&R::P82, &R::P83, &R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89, &R::P90, &R::P91},
+               Sheet);
 
     SectionDescription<R>& c4 =
         page.Add(U("C.4. DANE WYNIKAJĄCE Z WPISU DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB"));
     c4.Row({Note<R>("REJESTRU").Span(12)});
-    c4.Row({Text<R>(92, "Nazwa organu prowadzącego ewidencję lub rejestr", &R::P92, 150).Span(12)});
-    c4.Row({Text<R>(93, "Nazwa ewidencji lub rejestru", &R::P93, 150).Span(12)});
+    c4.Row({Text<R>(Sheet, 92, &R::P92, 150).Span(12)});
+    c4.Row({Text<R>(Sheet, 93, &R::P93, 150).Span(12)});
     c4.Row({Date<R>(94, "Data rejestracji lub zmiany", &R::P94).Span(4),
-            Text<R>(95, "Numer w ewidencji lub w rejestrze", &R::P95, 11).Span(8)});
-    c4.Row({Text<R>(96, "Nazwa pełna (firma przedsiębiorcy)", &R::P96, 150).Span(12)});
-    c4.Row({Text<R>(97, "Nazwa skrócona", &R::P97, 150).Span(12)});
+            Text<R>(Sheet, 95, &R::P95, 11).Span(8)});
+    c4.Row({Text<R>(Sheet, 96, &R::P96, 150).Span(12)});
+    c4.Row({Text<R>(Sheet, 97, &R::P97, 150).Span(12)});
 
     SectionDescription<R>& c5 = page.Add(U("C.5. ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI"));
     c5.Row({Note<R>("C.5.1. ADRES GŁÓWNEGO MIEJSCA WYKONYWANIA DZIAŁALNOŚCI").Span(12)});
@@ -115,29 +105,28 @@ void Page3(ScreenDescription<R>& s) {
             Date<R>(99, "Adres ważny od", &R::P99).Span(4)});
     Address<R>(
         c5, 100,
-        {&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105, &R::P106, &R::P107, &R::P108, &R::P109});
+        {&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105, &R::P106, &R::P107, &R::P108, &R::P109},
+        Sheet);
 }
 
 void Page4(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(U("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
     SectionDescription<R>& c52 = page.Add(U("C.5.2. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
-    c52.Row({Group<R>(110, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):", &R::SetPowodAdresu,
-                      {"1. prowadzenie działalności pod tym adresem",
-                       "2. zakończenie działalności pod tym adresem"})
-                 .Span(12)});
+    c52.Row({Group<R>(Sheet, 110, &R::SetPowodAdresu).Span(12)});
     Address<R>(
         c52, 111,
-        {&R::P111, &R::P112, &R::P113, &R::P114, &R::P115, &R::P116, &R::P117, &R::P118, &R::P119, &R::P120});
-    c52.Row({Text<R>(121, "Określenie opisowe adresu nietypowego", &R::P121, 80).Span(12)});
+        {&R::P111, &R::P112, &R::P113, &R::P114, &R::P115, &R::P116, &R::P117, &R::P118, &R::P119, &R::P120},
+        Sheet);
+    c52.Row({Text<R>(Sheet, 121, &R::P121, 80).Span(12)});
 
     SectionDescription<R>& d = page.Add(U("D. INFORMACJA O ZAŁĄCZNIKACH"));
     d.Row({Note<R>("D.1. DOŁĄCZONE FORMULARZE").Span(12)});
-    d.Row({C::CountLabel(122, U("NIP-B"), &R::P122).Span(4),
-           C::CountLabel(123, U("NIP-C lub lista, o której mowa w części C.5.2"), &R::P123).Span(8)});
+    d.Row(
+        {C::CountLabel(122, Sheet(122), &R::P122).Span(4), C::CountLabel(123, Sheet(123), &R::P123).Span(8)});
     d.Row({Note<R>("D.2. DOŁĄCZONE DOKUMENTY ALBO ICH UWIERZYTELNIONE LUB POŚWIADCZONE\nURZĘDOWO KOPIE")
                .Span(12)});
-    d.Row({Independent<R>(124, "Dołączone dokumenty (zaznaczyć właściwe kwadraty):", {1, 2, 3, 4, 5, 6, 7},
+    d.Row({Independent<R>(124, Sheet.Table(124), {1, 2, 3, 4, 5, 6, 7},
                           {"1. pełnomocnictwo", "2. postanowienie sądu o ustanowieniu kuratora",
                            "3. wpis do ewidencji działalności gospodarczej lub rejestru",
                            "4. zaświadczenie o numerze identyfikacyjnym REGON",
@@ -152,24 +141,19 @@ void Page4(ScreenDescription<R>& s) {
 
     SectionDescription<R>& e =
         page.Add(U("E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
-    e.Row({Text<R>(125, "Imię", &R::P125, 80, LookupSource::Imiona).Span(5),
-           RepresentativeButton<R>("SpeedButton2", 125).Span(1),
-           Text<R>(126, "Nazwisko", &R::P126, 80).Span(6)});
-    e.Row({Nip<R>(127, "NIP", &R::P127, &R::P127Status).Span(4),
-           Text<R>(128, "Adres do korespondencji", &R::P128, 80).Span(8)});
-    e.Row({Date<R>(129, "Data wypełnienia zgłoszenia", &R::P129).Span(4),
-           C::Frame(130,
-                    U("Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne "
-                      "skreślić)."))
-               .Span(8)});
+    e.Row({Text<R>(Sheet, 125, &R::P125, 80, LookupSource::Imiona).Span(5),
+           RepresentativeButton<R>("SpeedButton2", 125).Span(1), Text<R>(Sheet, 126, &R::P126, 80).Span(6)});
+    e.Row({Nip<R>(127, Sheet.Table(127), &R::P127, &R::P127Status).Span(4),
+           Text<R>(Sheet, 128, &R::P128, 80).Span(8)});
+    e.Row({Date<R>(129, "Data wypełnienia zgłoszenia", &R::P129).Span(4), C::Frame(130, Sheet(130)).Span(8)});
 
     SectionDescription<R>& f = page.Add(U("F. ADNOTACJE URZEDU SKARBOWEGO"));
     f.Row({Office<R>(131, "Uwagi rzędu skarbowego", "Krata121").Span(12)});
-    f.Row({Office<R>(132, "Identyfikator przyjmującego formularz", "Krata124").Span(3),
-           Office<R>(133, "Podpis przyjmującego formularz", "Krata125").Span(3),
-           Office<R>(134, "Data rejestracji w systemie (dzień - miesiąc - rok)", "Krata126").Span(3),
+    f.Row({Office<R>(132, Sheet.Table(132), "Krata124").Span(3),
+           Office<R>(133, Sheet.Table(133), "Krata125").Span(3),
+           Office<R>(134, Sheet.Table(134), "Krata126").Span(3),
            Office<R>(135, "Identyfikator rejestrującego formularz", "Krata127").Span(3)});
-    f.Row({Office<R>(136, "Podpis rejestrującego formularz w systemie", "Krata128").Span(12)});
+    f.Row({Office<R>(136, Sheet.Table(136), "Krata128").Span(12)});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TNip2A_4Frm.h"
 
 #include "NipSheetScreen.h"
+#include "sheets/nip/FNip2A_4Captions.h"
 
 #include <array>
 
@@ -13,17 +14,21 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
+constexpr nip_screen::SheetCaptions Caption{Nip2A_4Captions};
+
 // The unit of section B.k starts at position 15k - 10 (5, 20, 35, 50); what differs between
-// the four: the setter of the reason and the statuses of the NIP and the REGON.
+// the four: the setter of the reason, the statuses of the NIP and the REGON, and the
+// caption of the full name where the sheet's words are not the screen's (unit 3).
 struct Unit {
     void (R::*Powod)(int, bool);
     FieldStatus R::*NipStatus;
     FieldStatus R::*RegonStatus;
+    const char* OwnName = nullptr;
 };
 const std::array<Unit, 4> Units = {{
     {&R::SetPowodZgloszenia5, &R::P8Status, &R::P9Status},
     {&R::SetPowodZgloszenia20, &R::P23Status, &R::P24Status},
-    {&R::SetPowodZgloszenia35, &R::P38Status, &R::P39Status},
+    {&R::SetPowodZgloszenia35, &R::P38Status, &R::P39Status, "Nazwa pełna"},
     {&R::SetPowodZgloszenia50, &R::P53Status, &R::P54Status},
 }};
 
@@ -33,14 +38,11 @@ void AddUnit(ScreenPageDescription<R>& page, int k) {
     const int b = 15 * k - 10;
     SectionDescription<R>& s =
         page.Add(Utf8("B.%1. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ (PODATNIKA LUB PŁATNIKA)").arg(k));
-    s.Row({C::Boxes(b, Utf8("Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):"), u.Powod,
-                    {Utf8("1. utworzenie (rejestracja)"), Utf8("2. zmiana danych"),
-                     Utf8("3. likwidacja (wyrejestrowanie)")})
-               .Span(12)});
+    s.Row({C::Boxes(b, Caption(b), u.Powod, Caption.Boxes(b)).Span(12)});
     SectionDescription<R>& dane = page.Add(Utf8("B.%1.1. DANE IDENTYFIKACYJNE").arg(k));
-    dane.Row({nip_screen::Text<R>(b + 1, "Nazwa pełna", 150).Span(12)});
-    dane.Row({nip_screen::Text<R>(b + 2, "Nazwa skrócona", 150).Span(12)});
-    dane.Row({nip_screen::Number<R>(b + 3, "NIP 1)", 10, &R::CheckNip, u.NipStatus)
+    dane.Row({nip_screen::Text<R>(b + 1, u.OwnName ? Utf8(u.OwnName) : Caption(b + 1), 150).Span(12)});
+    dane.Row({nip_screen::Text<R>(b + 2, Caption(b + 2), 150).Span(12)});
+    dane.Row({nip_screen::Number<R>(b + 3, Caption(b + 3), 10, &R::CheckNip, u.NipStatus)
                   .Masked(QStringLiteral("##########;1;_"))
                   .Span(4),
               nip_screen::Number<R>(b + 4,
@@ -49,7 +51,7 @@ void AddUnit(ScreenPageDescription<R>& page, int k) {
                                     15, &R::CheckRegon, u.RegonStatus)
                   .Span(8)});
     SectionDescription<R>& adres = page.Add(Utf8("B.%1.2. ADRES SIEDZIBY").arg(k));
-    nip_screen::AddAddress(adres, b + 5);
+    nip_screen::AddAddress(adres, b + 5, Caption);
 }
 
 void Page1(ScreenDescription<R>& s) {
@@ -73,8 +75,8 @@ void Page1(ScreenDescription<R>& s) {
                .CheckedBy([](R& r, const QString& text) { r.CheckRegon(4, text); })
                .ShowsStatus(&R::P4Status)
                .Span(6)});
-    a.Row({C::Text(2, Utf8("Nazwa pełna"), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
-    a.Row({C::Text(3, Utf8("Nazwa skrócona"), &R::P3).MaxLen(150).Span(12)});
+    a.Row({C::Text(2, Caption(2), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
+    a.Row({C::Text(3, Caption(3), &R::P3).MaxLen(150).Span(12)});
     SectionDescription<R>& b =
         page.Add(Utf8("B. DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH"), SectionStyle::Bare);
     b.Row({C::Note(Utf8("Nazwy jednostek należy podać w brzmieniu zgodnym z dokumentem o ich utworzeniu."))

@@ -1,6 +1,8 @@
 #include "TNip2_4Frm.h"
 
+#include "NipSheetScreen.h"
 #include "core/TBiuro.h"
+#include "sheets/nip/FNip2_4Captions.h"
 
 #include <QPushButton>
 #include <array>
@@ -14,6 +16,8 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
+constexpr nip_screen::SheetCaptions Caption{Nip2_4Captions};
+
 // A text of the record, its edit named `name` (or after its position) and holding at most
 // `maxLength` characters (0: no limit of its own).
 CellDescription<R> Text(int pole, const char* caption, QString R::*member, int maxLength,
@@ -21,18 +25,21 @@ CellDescription<R> Text(int pole, const char* caption, QString R::*member, int m
     CellDescription<R> c = C::Text(pole, Utf8(caption), member).MaxLen(maxLength);
     return name ? c.Named(QString::fromLatin1(name)) : c;
 }
+CellDescription<R> Text(int pole, QString R::*member, int maxLength, const char* name = nullptr) {
+    return Text(pole, Caption.Table(pole), member, maxLength, name);
+}
 
 // A NIP of position `pole`, ten digits, checked as it is stored; its status shown.
-CellDescription<R> Nip(int pole, const char* caption, QString R::*member, FieldStatus R::*status) {
-    return C::Text(pole, Utf8(caption), member)
+CellDescription<R> Nip(int pole, QString R::*member, FieldStatus R::*status) {
+    return C::Text(pole, Caption(pole), member)
         .Masked(QStringLiteral("9999999999;1;_"))
         .CheckedBy([pole](R& r, const QString& text) { r.CheckNip(pole, text); })
         .ShowsStatus(status);
 }
 
 // A bank account of position `pole`, checked as it is stored; its status shown.
-CellDescription<R> Account(int pole, const char* caption, QString R::*member, FieldStatus R::*status) {
-    return Text(pole, caption, member, 120)
+CellDescription<R> Account(int pole, QString R::*member, FieldStatus R::*status) {
+    return Text(pole, member, 120)
         .CheckedBy([pole](R& r, const QString& text) { r.CheckAccount(pole, text); })
         .ShowsStatus(status);
 }
@@ -45,55 +52,58 @@ CellDescription<R> Boxes(int pole, const char* caption, void (R::*setter)(int, b
     return C::Boxes(pole, Utf8(caption), setter, std::move(captions));
 }
 
+// The boxes of a position, captioned as the sheet captions the position and each box.
+CellDescription<R> Boxes(int pole, void (R::*setter)(int, bool)) {
+    return C::Boxes(pole, Caption(pole), setter, Caption.Boxes(pole));
+}
+
 // The ten parts of an address from position `first` on: the members in order, the edits'
 // names (none: after their positions) and the country's limit (0: none). The named parts
 // complete from their dictionaries.
 void AddAddress(SectionDescription<R>& s, int first, const std::array<QString R::*, 10>& members,
                 const std::array<const char*, 10>& names, int krajLimit) {
-    auto part = [&](int i, const char* caption, int limit, LookupSource lookup) {
+    auto part = [&](int i, int limit, LookupSource lookup) {
         const auto k = static_cast<std::size_t>(i);
-        return Text(first + i, caption, members[k], limit, names[k]).Completes(lookup);
+        return Text(first + i, members[k], limit, names[k]).Completes(lookup);
     };
-    s.Row({part(0, "Kraj", krajLimit, LookupSource::Kraje).Span(3),
-           part(1, "Województwo", 80, LookupSource::Wojew).Span(3),
-           part(2, "Powiat", 80, LookupSource::Powiaty).Span(3),
-           part(3, "Gmina", 80, LookupSource::Gminy).Span(3)});
-    s.Row({part(4, "Ulica", 80, LookupSource::Ulice).Span(6),
-           part(5, "Nr domu", 6, LookupSource::None).Span(3),
-           part(6, "Nr lokalu", 6, LookupSource::None).Span(3)});
-    s.Row({part(7, "Miejscowość", 80, LookupSource::Miasta).Span(5),
-           part(8, "Kod pocztowy", 0, LookupSource::None).Span(2),
-           part(9, "Poczta", 80, LookupSource::Poczty).Span(5)});
+    s.Row({part(0, krajLimit, LookupSource::Kraje).Span(3), part(1, 80, LookupSource::Wojew).Span(3),
+           part(2, 80, LookupSource::Powiaty).Span(3), part(3, 80, LookupSource::Gminy).Span(3)});
+    s.Row({part(4, 80, LookupSource::Ulice).Span(6), part(5, 6, LookupSource::None).Span(3),
+           part(6, 6, LookupSource::None).Span(3)});
+    s.Row({part(7, 80, LookupSource::Miasta).Span(5), part(8, 0, LookupSource::None).Span(2),
+           part(9, 80, LookupSource::Poczty).Span(5)});
 }
 
 constexpr std::array<const char*, 10> ByPosition = {};
 
 // The one box of a position, without a caption of its own, in the position's frame.
-CellDescription<R> Single(int pole, const char* caption, bool R::*member) {
+CellDescription<R> Single(int pole, bool R::*member) {
     CellDescription<R> c = C::Box(pole, QString(), member);
-    c.Caption = C::PoleCaption(pole, Utf8(caption));
+    c.Caption = C::PoleCaption(pole, Caption(pole));
     return c;
 }
 
-// Why an address of a place of business is reported.
+// A box of the form with no control, under its position's caption.
+CellDescription<R> Frame(int pole) {
+    return C::Frame(pole, Caption(pole));
+}
+
+// Why an address of a place of business is reported; each address captioned as the first.
 CellDescription<R> PowodAdresu(int pole, void (R::*setter)(int, bool)) {
-    return Boxes(
-        pole, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):", setter,
-        {"1. prowadzenie działalności pod tym adresem", "2. zakończenie działalności pod tym adresem"});
+    return C::Boxes(pole, Caption(69), setter, Caption.Boxes(pole));
 }
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Text(1, QStringLiteral("Numer Identyfikacji Podatkowej (NIP)"), &R::P1)
+    top.Row({C::Text(1, Caption(1), &R::P1)
                  .Named(QStringLiteral("FNip"))
                  .Masked(QStringLiteral("999-99-99-999;1;_"))
                  .CheckedBy([](R& r, const QString& text) { r.CheckNip(1, text); })
                  .ShowsStatus(&R::P1Status)
                  .Span(5),
-             C::Frame(2, QStringLiteral("Numer dokumentu")).Span(4),
-             C::Frame(3, QStringLiteral("Status")).Span(3)});
+             Frame(2).Span(4), Frame(3).Span(3)});
     top.Row({C::Note(Utf8("NIP-2\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY PRAWNEJ LUB "
                           "JEDNOSTKI ORGANIZACYJNEJ NIEMAJĄCEJ OSOBOWOŚCI PRAWNEJ"))
                  .Span(12)});
@@ -103,37 +113,27 @@ void Page1(ScreenDescription<R>& s) {
                  .Span(12)});
 
     SectionDescription<R>& a = page.Add(Utf8("A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA"));
-    a.Row({Boxes(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", &R::SetPrzeznaczenie,
-                 {"1. zgłoszenie identyfikacyjne", "2. zgłoszenie aktualizacyjne",
-                  "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego"})
-               .Vertical()
-               .Span(12)});
+    a.Row({Boxes(4, &R::SetPrzeznaczenie).Vertical().Span(12)});
+    a.Row({Text(5, &R::P5, 150, "FUrzad").Completes(LookupSource::Urzedy).Span(12)});
     a.Row(
-        {Text(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", &R::P5, 150, "FUrzad")
-             .Completes(LookupSource::Urzedy)
-             .Span(12)});
-    a.Row(
-        {Boxes(6, "Zmiana właściwości urzędu skarbowego (dotyczy tylko zgłoszenia aktualizacyjnego)",
-               &R::SetZmianaUrzedu, {"1. nie", "2. tak"})
+        {C::Boxes(6, Utf8("Zmiana właściwości urzędu skarbowego (dotyczy tylko zgłoszenia aktualizacyjnego)"),
+                  &R::SetZmianaUrzedu, Caption.Boxes(6))
              .Span(5),
          Text(7, "Poprzednio właściwy urząd skarbowy", &R::P7, 150).Completes(LookupSource::Urzedy).Span(7)});
 
     SectionDescription<R>& b1 = page.Add(Utf8("B. DANE PODMIOTU\nB.1. DANE IDENTYFIKACYJNE"));
-    b1.Row(
-        {Text(8, "Nazwa pełna", &R::P8, 80, "FNazwa").Span(10), Single(9, "Zmiana w poz.8", &R::P9).Span(2)});
-    b1.Row({Text(10, "Nazwa skrócona", &R::P10, 80, "FNazwaSkr").Span(12)});
+    b1.Row({Text(8, &R::P8, 80, "FNazwa").Span(10), Single(9, &R::P9).Span(2)});
+    b1.Row({Text(10, &R::P10, 80, "FNazwaSkr").Span(12)});
     b1.Row({Text(11, "Numer identyfikacyjny REGON", &R::P11, 80)
                 .CheckedBy([](R& r, const QString& text) { r.CheckRegon(text); })
                 .ShowsStatus(&R::P11Status)
                 .Span(10),
-            Single(12, "Zmiana w poz.11", &R::P12).Span(2)});
+            Single(12, &R::P12).Span(2)});
 
     SectionDescription<R>& b2 = page.Add(Utf8("B.2. DANE REJESTROWE"));
-    b2.Row({Text(13, "Nazwa organu prowadzącego rejestr", &R::P13, 25).Span(6),
-            Text(14, "Nazwa rejestru", &R::P14, 25).Span(6)});
+    b2.Row({Text(13, &R::P13, 25).Span(6), Text(14, &R::P14, 25).Span(6)});
     b2.Row({C::Date(15, QStringLiteral("Data rejestracji lub zmiany"), &R::P15).Span(4),
-            Text(16, "Numer w rejestrze", &R::P16, 25).Span(5),
-            Single(17, "Zmiana w części B.2", &R::P17).Span(3)});
+            Text(16, &R::P16, 25).Span(5), Single(17, &R::P17).Span(3)});
 
     SectionDescription<R>& b3 = page.Add(Utf8("B.3. ADRES SIEDZIBY"));
     b3.Row({C::Date(18, Utf8("Adres ważny od"), &R::P18).Span(4)});
@@ -144,22 +144,17 @@ void Page1(ScreenDescription<R>& s) {
                0);
 
     SectionDescription<R>& b4 = page.Add(Utf8("B.4. DANE KONTAKTOWE"));
-    b4.Row({Text(29, "Telefon", &R::P29, 80).Span(4), Text(30, "Faks", &R::P30, 80).Span(4),
-            Text(31, "E-mail", &R::P31, 80).Span(4)});
+    b4.Row({Text(29, &R::P29, 80).Span(4), Text(30, &R::P30, 80).Span(4), Text(31, &R::P31, 80).Span(4)});
 }
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
     SectionDescription<R>& b5 = page.Add(Utf8("B.5. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI"));
-    b5.Row({Boxes(32, "Rodzaj daty (zaznaczyć właściwy kwadrat):", &R::SetRodzajDaty,
-                  {"1. rozpoczęcie działalności", "2. ustanie bytu prawnego"})
-                .Span(8),
-            C::Date(33, QStringLiteral("Data"), &R::P33).Span(4)});
+    b5.Row({Boxes(32, &R::SetRodzajDaty).Span(8), C::Date(33, QStringLiteral("Data"), &R::P33).Span(4)});
 
     SectionDescription<R>& b6 = page.Add(Utf8("B.6. FORMA ORGANIZACYJNO-PRAWNA"));
-    b6.Row({Boxes(34, "Forma organizacyjna (zaznaczyć właściwy kwadrat):", &R::SetFormaOrganizacyjna,
-                  {"", "", "", ""})
+    b6.Row({Boxes(34, Caption.Table(34), &R::SetFormaOrganizacyjna, {"", "", "", ""})
                 .Continued(1, Utf8("1. podmiot mający wyodrębnione jednostki wewnętrzne\n(podatników lub "
                                    "płatników) - jednostka macierzysta"))
                 .Continued(2, Utf8("2. wyodrębniona jednostka wewnętrzna\nbędąca podatnikiem lub płatnikiem"))
@@ -168,44 +163,8 @@ void Page2(ScreenDescription<R>& s) {
                 .Continued(4, Utf8("4. podatkowa grupa kapitałowa"))
                 .InColumns(2)
                 .Span(12)});
-    b6.Row({Boxes(35, "Podstawowa forma prawna (zaznaczyć właściwy kwadrat):", &R::SetFormaPrawna,
-                  {"1. osoba prawna", "2. jednostka organizacyjna niemająca osobowości prawnej"})
-                .Span(12)});
-    b6.Row({Boxes(36, "Szczególna forma prawna (zaznaczyć właściwy kwadrat):", &R::SetSzczegolnaFormaPrawna,
-                  {"1. organy władzy, administracji rządowej (kod 01)",
-                   "2. organy kontroli państwowej i ochrona prawa (kod 02)",
-                   "3. wspólnoty samorządowe (kod 03)",
-                   "4. sądy i trybunały (kod 06)",
-                   "5. Skarb Państwa (kod 09)",
-                   "6. spółki jawne *** (kod 18)",
-                   "7. spółki partnerski *** (kod 15)",
-                   "8. spółki komandytowe *** (kod 20)",
-                   "9. spółki komandytowo-akcyjne *** (kod 21)",
-                   "10. spółki z ograniczoną odpowiedzialnością (kod 17)",
-                   "11. spółki akcyjne (kod 16)",
-                   "12. spółki cywilne *** prowadzące działalność w oparciu",
-                   "13. spółki przewidziane przepisami innych ustaw niż",
-                   "14. przedsiębiorstwa państwowe (kod 24)",
-                   "15. państwowe jednostki organizacyjne (kod 28)",
-                   "16. gminne samorządowe jednostki organizacyjne (kod 29)",
-                   "17. powiatowe samorządowe jednostki organizacyjne (kod30)",
-                   "18. wojewódzkie samorządowe jednostki organizacyjne (kod 31)",
-                   "19. spółdzielnie (kod 40)",
-                   "20. fundacje (kod 48)",
-                   "21. fundusze (kod 49)",
-                   "22. Kościół Katolicki (kod 50)",
-                   "23. inne kościoły lub związki wyznaniowe (kod 51)",
-                   "24. stowarzyszenia (kod 55)",
-                   "25. organizacje społeczne oddzielnie nie wymienione (kod 60)",
-                   "26. partie polityczne (kod 70)",
-                   "27. związki zawodowe (kod 72)",
-                   "28. organizacje pracodawców (kod 73)",
-                   "29. samorząd gospodarczy i zawodowy (kod 76)",
-                   "30. oddziały przedsiębiorców zagranicznych (kod 79)",
-                   "31. przedstawicielstwa przedsiębiorstw zagranicznych (kod 80)",
-                   "32. wspólnoty mieszkaniowe (kod 85)",
-                   "33. związki grup producentów rolnych (kod 90)",
-                   "34. bez szczególnej formy prawnej (kod 99)"})
+    b6.Row({Boxes(35, &R::SetFormaPrawna).Span(12)});
+    b6.Row({Boxes(36, &R::SetSzczegolnaFormaPrawna)
                 .Continued(12, Utf8("o umowę zawartą na podstawie Kodeksu cywilnego (kod 19)"))
                 .Continued(13, Utf8("Kodeks spółek handlowych i Kodeks cywilny\n(kod 23)"))
                 .InColumns(2)
@@ -215,21 +174,16 @@ void Page2(ScreenDescription<R>& s) {
              Utf8("*** Spółki cywilne, jawne, partnerskie, komandytowe i komandytowo-akcyjne składają wraz "
                   "ze zgłoszeniem formularz NIP-D."))
              .Span(12)});
-    b6.Row({Boxes(37, "Podmiot sporządzający bilans (zaznaczyć właściwy kwadrat):", &R::SetBilans,
-                  {"1. tak", "2. nie"})
-                .Span(12)});
+    b6.Row({Boxes(37, &R::SetBilans).Span(12)});
     b6.Row({C::Codes(38,
                      Utf8("Status szczególny (wpisać znak \"+\" w przypadku posiadania statusu, znak \"-\" w "
                           "przypadku jego utraty):"),
                      &R::SetStatus,
-                     {Utf8("1. bank lub inna instytucja finansowa"),
-                      Utf8("2. zagraniczne przedsiębiorstwo drobnej wytwórczości"),
-                      Utf8("3. zakład pracy chronionej"), Utf8("4. spółka z udziałem kapitału zagranicznego"),
-                      Utf8("5. jednoosobowa spółka Skarbu Państwa (samorządu terytorialnego)"),
+                     {Caption(38, 1), Caption(38, 2), Caption(38, 3), Caption(38, 4), Caption(38, 5),
                       Utf8("6. spółka handlowa, w której Skarb Państwa, państwowe przedsiębiorstwa,\n"
                            "spółdzielnie i jednostki samorządu terytorialnego posiadają\n"
                            "nie więcej niż 50% udziałów (akcji)"),
-                      Utf8("7. zakład aktywności zawodowej")})
+                      Caption(38, 7)})
                 .Span(12)});
 
     SectionDescription<R>& b7 = page.Add(Utf8("B.7. INFORMACJE UZUPEŁNIAJĄCE"));
@@ -238,11 +192,11 @@ void Page2(ScreenDescription<R>& s) {
                     &R::P39)
                 .MaxLen(250)
                 .Span(9),
-            Text(40, "Kod PKD", &R::P40, 5).Span(3)});
+            Text(40, &R::P40, 5).Span(3)});
 
     SectionDescription<R>& b8 = page.Add(Utf8("B.8. NUMERY IDENTYFIKACYJNE UZYSKANE ZA GRANICĄ"));
-    b8.Row({Text(41, "Kraj", &R::P41, 25).Span(3), Text(42, "Numer", &R::P42, 25).Span(3),
-            Text(43, "Kraj", &R::P43, 25).Span(3), Text(44, "Numer", &R::P44, 25).Span(3)});
+    b8.Row({Text(41, &R::P41, 25).Span(3), Text(42, &R::P42, 25).Span(3), Text(43, &R::P43, 25).Span(3),
+            Text(44, &R::P44, 25).Span(3)});
 }
 
 void Page3(ScreenDescription<R>& s) {
@@ -250,38 +204,25 @@ void Page3(ScreenDescription<R>& s) {
         s.AddPage(QStringLiteral("Strona &3"), QStringLiteral("Tab3"), QStringLiteral("ScrollBox3"));
     SectionDescription<R>& b91 =
         page.Add(Utf8("B.9. RACHUNKI BANKOWE\nB.9.1. RACHUNEK WSKAZANY DO ZWROTU PODATKU"));
-    b91.Row({Text(45, "Kraj siedziby banku (oddziału)", &R::P45, 80).Span(4),
-             Text(46, "Pełna nazwa banku (oddziału)", &R::P46, 120).Span(8)});
-    b91.Row({Text(47, "Posiadacz rachunku", &R::P47, 120).Span(5),
-             Account(48, "Pełny numer rachunku", &R::P48, &R::P48Status).Span(7)});
-    b91.Row({Account(49, "Numer rachunku bankowego poprzednio wskazanego do zwrotu", &R::P49, &R::P49Status)
-                 .Span(12)});
+    b91.Row({Text(45, &R::P45, 80).Span(4), Text(46, &R::P46, 120).Span(8)});
+    b91.Row({Text(47, &R::P47, 120).Span(5), Account(48, &R::P48, &R::P48Status).Span(7)});
+    b91.Row({Account(49, &R::P49, &R::P49Status).Span(12)});
 
     SectionDescription<R>& b92 = page.Add(Utf8("B.9.2. POZOSTAŁE RACHUNKI"));
-    b92.Row({Text(50, "Kraj siedziby banku (oddziału)", &R::P50, 80).Span(4),
-             Text(51, "Pełna nazwa banku (oddziału)", &R::P51, 120).Span(8)});
-    b92.Row({Text(52, "Posiadacz rachunku", &R::P52, 120).Span(4),
-             Account(53, "Pełny numer rachunku", &R::P53, &R::P53Status).Span(6),
-             Single(54, "Likwidacja rachunku", &R::P54).Span(2)});
+    b92.Row({Text(50, &R::P50, 80).Span(4), Text(51, &R::P51, 120).Span(8)});
+    b92.Row({Text(52, &R::P52, 120).Span(4), Account(53, &R::P53, &R::P53Status).Span(6),
+             Single(54, &R::P54).Span(2)});
 
     SectionDescription<R>& b10 = page.Add(Utf8("B.10. DOKUMENTACJA RACHUNKOWA"));
-    b10.Row({Boxes(55, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):",
-                   &R::SetRodzajDokumentacji,
-                   {"1. księgi rachunkowe", "2. podatkowa księga przychodów i rozchodów", "3. inne ewidencje",
-                    "4. nie jest prowadzona"})
-                 .InColumns(2)
-                 .Span(12)});
-    b10.Row({Boxes(56, "Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):",
-                   &R::SetProwadzenieDokumentacji,
-                   {"1. w biurze rachunkowym lub przez inny podmiot", "2. we własnym zakresie"})
-                 .Span(12)});
+    b10.Row({Boxes(55, &R::SetRodzajDokumentacji).InColumns(2).Span(12)});
+    b10.Row({Boxes(56, &R::SetProwadzenieDokumentacji).Span(12)});
 
     SectionDescription<R>& b101 =
         page.Add(Utf8("B.10.1. DANE PODMIOTU PROWADZĄCEGO DOKUMENTACJĘ RACHUNKOWĄ"));
     b101.Row({C::CopyButton(QStringLiteral("SpeedButton2"), Utf8("Wprowadź NIP i nazwę biura podatkowego"),
                             &TNip2_4Frm::WstawBiuro)
                   .Span(1),
-              Nip(57, "NIP", &R::P57, &R::P57Status).Span(3),
+              Nip(57, &R::P57, &R::P57Status).Span(3),
               Text(58, "Nazwa pełna* / Nazwisko i imię**", &R::P58, 0).Span(8)});
 
     SectionDescription<R>& b102 = page.Add(Utf8("B.10.2. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI"));
@@ -299,39 +240,33 @@ void Page3(ScreenDescription<R>& s) {
     AddAddress(b11, 70,
                {&R::P70, &R::P71, &R::P72, &R::P73, &R::P74, &R::P75, &R::P76, &R::P77, &R::P78, &R::P79},
                ByPosition, 0);
-    b11.Row({Text(80, "Określenie opisowe adresu nietypowego", &R::P80, 80).Span(12)});
+    b11.Row({Text(80, &R::P80, 80).Span(12)});
     b11.Row({PowodAdresu(81, &R::SetPowodAdresu81).Span(12)});
     AddAddress(b11, 82,
                {&R::P82, &R::P83, &R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89, &R::P90, &R::P91},
                ByPosition, 0);
-    b11.Row({Text(92, "Określenie opisowe adresu nietypowego", &R::P92, 80).Span(12)});
+    b11.Row({Text(92, &R::P92, 80).Span(12)});
 }
 
 void Page4(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
     SectionDescription<R>& c = page.Add(Utf8("C. DANE JEDNOSTKI MACIERZYSTEJ"));
-    c.Row({Text(93, "Nazwa pełna", &R::P93, 120).Span(9), Nip(94, "NIP", &R::P94, &R::P94Status).Span(3)});
-    c.Row({Text(95, "Nazwa skrócona", &R::P95, 80).Span(12)});
+    c.Row({Text(93, &R::P93, 120).Span(9), Nip(94, &R::P94, &R::P94Status).Span(3)});
+    c.Row({Text(95, &R::P95, 80).Span(12)});
     AddAddress(
         c, 96,
         {&R::P96, &R::P97, &R::P98, &R::P99, &R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
         ByPosition, 0);
 
     SectionDescription<R>& d1 = page.Add(Utf8("D. ZAŁĄCZNIKI\nD.1. DOŁĄCZONE FORMULARZE"));
-    d1.Row({C::CountLabel(106, QStringLiteral("NIP-2/A"), &R::P106).Span(2),
-            C::CountLabel(107, QStringLiteral("NIP-B"), &R::P107).Span(2),
-            C::CountLabel(108, Utf8("NIP-C lub lista, o której mowa w części B.11"), &R::P108).Span(6),
-            C::CountLabel(109, QStringLiteral("NIP-D"), &R::P109).Span(2)});
+    d1.Row({C::CountLabel(106, Caption(106), &R::P106).Span(2),
+            C::CountLabel(107, Caption(107), &R::P107).Span(2),
+            C::CountLabel(108, Caption(108), &R::P108).Span(6),
+            C::CountLabel(109, Caption(109), &R::P109).Span(2)});
 
     SectionDescription<R>& d2 = page.Add(Utf8("D.2. DOŁĄCZONE DOKUMENTY"));
-    d2.Row({Boxes(110, "Dołączone dokumenty (zaznaczyć właściwe kwadraty):", &R::SetDokumenty,
-                  {"1. pełnomocnictwo", "2. postanowienie sądu o ustanowieniu kuratora",
-                   "3. odpis z Krajowego Rejestru Sądowego lub innego rejestru,",
-                   "4. umowa, statut lub inny dokument dotyczący powstania",
-                   "5. zaświadczenie o numerze identyfikacyjnym REGON",
-                   "6. dokument potwierdzający uprawnienia do korzystania",
-                   "7. umowa z bankiem lub zaświadczenie dotyczące prowadzenia", "8. inne"})
+    d2.Row({Boxes(110, &R::SetDokumenty)
                 .Continued(3, Utf8("ewidencji"))
                 .Continued(4, Utf8("podmiotu"))
                 .Continued(6, Utf8("z lokalu"))
@@ -340,20 +275,19 @@ void Page4(ScreenDescription<R>& s) {
                 .Span(12)});
 
     SectionDescription<R>& e = page.Add(Utf8("E. PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO"));
-    e.Row({C::Frame(111, Utf8("Pieczęć składającego")).Span(6),
-           C::Date(112, Utf8("Data wypełnienia formularza"), &R::P112).Span(6)});
+    e.Row({Frame(111).Span(6), C::Date(112, Utf8("Data wypełnienia formularza"), &R::P112).Span(6)});
     e.Row({Text(113, "Imię", &R::P113, 80).Completes(LookupSource::Imiona).Span(4),
-           Text(114, "Nazwisko", &R::P114, 80).Span(5), Nip(116, "NIP", &R::P116, &R::P116Status).Span(3)});
+           Text(114, &R::P114, 80).Span(5), Nip(116, &R::P116, &R::P116Status).Span(3)});
     e.Row({C::Frame(115, Utf8("Podpis i pieczątka osoby reprezentującej składającego")).Span(12)});
-    e.Row({Text(117, "Imię", &R::P117, 80).Completes(LookupSource::Imiona).Span(4),
-           Text(118, "Nazwisko", &R::P118, 80).Span(5), Nip(120, "NIP", &R::P120, &R::P120Status).Span(3)});
+    e.Row({Text(117, &R::P117, 80).Completes(LookupSource::Imiona).Span(4), Text(118, &R::P118, 80).Span(5),
+           Nip(120, &R::P120, &R::P120Status).Span(3)});
     e.Row({C::Frame(119, Utf8("Podpis i pieczątka osoby reprezentującej składającego")).Span(12)});
 
     SectionDescription<R>& f = page.Add(Utf8("F. ADNOTACJE URZĘDU SKARBOWEGO"));
-    f.Row({C::Frame(121, Utf8("Uwagi urzędu skarbowego")).Span(12)});
+    f.Row({Frame(121).Span(12)});
     f.Row({C::Frame(122, QString()).Span(3), C::Frame(123, QString()).Span(3),
            C::Frame(124, QString()).Span(3), C::Frame(125, QString()).Span(3)});
-    f.Row({C::Frame(126, Utf8("Podpis rejestrującego formularz w systemie")).Span(12)});
+    f.Row({Frame(126).Span(12)});
     SectionDescription<R>& pouczenie = page.Add(QString(), SectionStyle::Bare);
     pouczenie.Row(
         {C::Note(Utf8("Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku "

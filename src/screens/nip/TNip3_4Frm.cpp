@@ -1,6 +1,7 @@
 #include "TNip3_4Frm.h"
 
 #include "NipScreen4.h"
+#include "sheets/nip/FNip3_4Captions.h"
 
 #include <QPushButton>
 
@@ -20,6 +21,7 @@ const PersonTexts Nip3Texts = {
     .P53Lookup = LookupSource::Kraje,
     .KrataP37 = "Krata8",
     .KrataP38 = "Krata9",
+    .Sheet = {Nip3_4Captions},
 };
 
 void Page2(ScreenDescription<R>& s) {

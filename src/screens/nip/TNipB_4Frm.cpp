@@ -1,11 +1,14 @@
 #include "TNipB_4Frm.h"
 
 #include "NipSheetScreen.h"
+#include "sheets/nip/FNipB_4Captions.h"
 
 namespace {
 
 using R = TNipB_4;
 using C = ScreenCells<R>;
+
+constexpr nip_screen::SheetCaptions Caption{NipB_4Captions};
 
 // The status of each account number, accounts 1 to 10.
 constexpr std::array<FieldStatus R::*, 10> AccountStatus = {
@@ -16,17 +19,13 @@ constexpr std::array<FieldStatus R::*, 10> AccountStatus = {
 // the number (checked unless the bank is abroad) and the closing of the account.
 void AddAccount(SectionDescription<R>& section, int k) {
     const int first = 5 * k - 1;
-    section.Row({nip_screen::BlockNumber<R>(k).Span(1),
-                 nip_screen::Text<R>(first,
-                                     "Kraj siedziby banku (oddziału) (należy podać gdy rachunek jest "
-                                     "prowadzony za granicą Rzeczpospolitej Polskiej)",
-                                     80)
-                     .Span(11)});
-    section.Row({nip_screen::Text<R>(first + 1, "Pełna nazwa banku (oddziału)", 80).Span(6),
-                 nip_screen::Text<R>(first + 2, "Posiadacz rachunku", 120).Span(6)});
+    section.Row(
+        {nip_screen::BlockNumber<R>(k).Span(1), nip_screen::Text<R>(first, Caption(first), 80).Span(11)});
+    section.Row({nip_screen::Text<R>(first + 1, Caption(first + 1), 80).Span(6),
+                 nip_screen::Text<R>(first + 2, Caption(first + 2), 120).Span(6)});
     CellDescription<R> closing = C::Mark(first + 4);
-    closing.Caption = C::PoleCaption(first + 4, QStringLiteral("Likwidacja rachunku"));
-    section.Row({nip_screen::Number<R>(first + 3, "Pełny numer rachunku", 120, &R::CheckAccount,
+    closing.Caption = C::PoleCaption(first + 4, Caption(first + 4));
+    section.Row({nip_screen::Number<R>(first + 3, Caption(first + 3), 120, &R::CheckAccount,
                                        AccountStatus[static_cast<std::size_t>(k - 1)])
                      .Span(9),
                  closing.Span(3)});
@@ -35,7 +34,7 @@ void AddAccount(SectionDescription<R>& section, int k) {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
-    nip_screen::AddNameSheetHead(page, "NIP-B\nINFORMACJA O RACHUNKACH BANKOWYCH");
+    nip_screen::AddNameSheetHead(page, "NIP-B\nINFORMACJA O RACHUNKACH BANKOWYCH", Caption);
     SectionDescription<R>& b = page.Add(QStringLiteral("B. WYKAZ RACHUNKÓW BANKOWYCH"));
     b.Row({C::Note(QStringLiteral(
                        "W przypadku większej liczby rachunków należy wypełnić kolejny formularz NIP-B."))

@@ -1,0 +1,32 @@
+#pragma once
+
+// The captions of the NIP-B form, edition 4, that its entry screen and its report pages
+// print alike: the filer's lines and the five positions of each of the ten accounts.
+
+#include "sheets/nip/Nip4Captions.h"
+
+namespace nipb_4 {
+
+// The account whose bank's country is position k.
+constexpr TCaptionTable<5> AccountCaptions(int k) {
+    const auto at = [k](int offset) { return static_cast<std::int16_t>(k + offset); };
+    return {{
+        {at(0), 0,
+         "Kraj siedziby banku (oddziału) (należy podać gdy rachunek jest prowadzony za granicą "
+         "Rzeczpospolitej "
+         "Polskiej)"},
+        {at(1), 0, "Pełna nazwa banku (oddziału)"},
+        {at(2), 0, "Posiadacz rachunku"},
+        {at(3), 0, "Pełny numer rachunku"},
+        {at(4), 0, "Likwidacja rachunku"},
+    }};
+}
+
+} // namespace nipb_4
+
+inline constexpr auto NipB_4Captions =
+    nip4::Joined(nip4::FilerCaptions(), nipb_4::AccountCaptions(4), nipb_4::AccountCaptions(9),
+                 nipb_4::AccountCaptions(14), nipb_4::AccountCaptions(19), nipb_4::AccountCaptions(24),
+                 nipb_4::AccountCaptions(29), nipb_4::AccountCaptions(34), nipb_4::AccountCaptions(39),
+                 nipb_4::AccountCaptions(44), nipb_4::AccountCaptions(49));
+static_assert(CaptionsOrdered(NipB_4Captions));
