@@ -167,8 +167,9 @@ void TabB9(ScreenDescription<R>& s) {
                 .Continued(1, QStringLiteral("na rachunek wskazany pod nr 1. "))
                 .Span(12)});
     for (int b : {46, 50, 54}) {
-        b9.Row({Text<R>(b, "Pełna nazwa banku (oddziału)").Span(12)});
-        b9.Row({Text<R>(b + 1, "Pełny numer rachunku").Span(5), Text<R>(b + 2, "Posiadacz rachunku").Span(4),
+        b9.Row({Text<R>(b, nip3edcaptions::Bank).Span(12)});
+        b9.Row({Text<R>(b + 1, nip3edcaptions::AccountNumber).Span(5),
+                Text<R>(b + 2, nip3edcaptions::Holder).Span(4),
                 nip3ed::Single<R>(b + 3, "", "Likwidacja rachunku").Span(3)});
     }
 }

@@ -28,8 +28,8 @@ void Page1(ScreenDescription<R>& s) {
                  .Named(QStringLiteral("FNip"))
                  .Masked(QStringLiteral("999-999-99-99;1;_"))
                  .Span(5),
-             C::Frame(2, QStringLiteral("Numer dokumentu")).Span(4),
-             C::Frame(3, QStringLiteral("Status")).Span(3)});
+             C::Frame(2, QString::fromUtf8(nip3edcaptions::DocumentNumber)).Span(4),
+             C::Frame(3, QString::fromUtf8(nip3edcaptions::Status)).Span(3)});
     top.Row(
         {C::Note(QStringLiteral("NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE")).Span(12)});
 
@@ -79,9 +79,9 @@ void Page2(ScreenDescription<R>& s) {
     AddAddress(page.Add(QStringLiteral("B.5. ADRES MIEJSCA ZAMIESZKANIA")), 45, "Data zamieszkania");
 
     SectionDescription<R>& b6 = page.Add(QStringLiteral("B.6. OSOBISTY RACHUNEK BANKOWY"));
-    b6.Row({Text<R>(58, "Pełna nazwa banku (oddziału)", 120).Span(12)});
-    b6.Row({Text<R>(59, "Pełny numer rachunku", 120).Span(5), Text<R>(60, "Posiadacz rachunku", 120).Span(5),
-            Single<R>(61, "Rezygnacja").Span(2)});
+    b6.Row({Text<R>(58, nip3edcaptions::Bank, 120).Span(12)});
+    b6.Row({Text<R>(59, nip3edcaptions::AccountNumber, 120).Span(5),
+            Text<R>(60, nip3edcaptions::Holder, 120).Span(5), Single<R>(61, "Rezygnacja").Span(2)});
 
     SectionDescription<R>& c = page.Add(QStringLiteral("C. INFORMACJE DODATKOWE"));
     c.Row({C::Display(

@@ -10,10 +10,9 @@ using C = ScreenCells<R>;
 // Account j (1 to 19) at positions 4j + 1 to 4j + 4.
 void AddAccount(SectionDescription<R>& section, int j) {
     const int b = 4 * j + 1;
-    section.Row(
-        {nip3ed::BlockNumber<R>(j).Span(1), nip3ed::Text<R>(b, "Pełna nazwa banku (oddziału)").Span(11)});
-    section.Row({C::Note(QString()).Span(1), nip3ed::Text<R>(b + 1, "Pełny numer rachunku").Span(5),
-                 nip3ed::Text<R>(b + 2, "Posiadacz rachunku").Span(4),
+    section.Row({nip3ed::BlockNumber<R>(j).Span(1), nip3ed::Text<R>(b, nip3edcaptions::Bank).Span(11)});
+    section.Row({C::Note(QString()).Span(1), nip3ed::Text<R>(b + 1, nip3edcaptions::AccountNumber).Span(5),
+                 nip3ed::Text<R>(b + 2, nip3edcaptions::Holder).Span(4),
                  nip3ed::Single<R>(b + 3, "Likwidacja rachunku").Span(2)});
 }
 
