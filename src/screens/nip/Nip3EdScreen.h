@@ -107,11 +107,10 @@ template <class R> CellDescription<R> BlockNumber(int k) {
 // PESEL, kept in the main declaration's header. The NIP is a plain edit of 13 characters:
 // the main declaration keeps it with its hyphens, which an edit taking digits alone would
 // show as blanks and write back into the main declaration so.
-template <class R> void AddKindSheetHead(SectionDescription<R>& a) {
+// The kind of entity is captioned from the edition's sheet.
+template <class R> void AddKindSheetHead(SectionDescription<R>& a, const CaptionTable& captions) {
     a.Row({Text<R>(1, "NIP").Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           Boxes<R>(2, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):", &R::SetRodzajPodmiotu,
-                    {"1. podmiot niebędący osobą fizyczną", "2. osoba fizyczna"})
-               .Span(8)});
+           Boxes<R>(captions, 2, &R::SetRodzajPodmiotu, 2).Span(8)});
     a.Row({Memo<R>(3, "Nazwa pełna* / Nazwisko, pierwsze imię, data urodzenia**").Span(8),
            Text<R>(4, "Numer identyfikacyjny REGON* / Numer ewidencyjny PESEL**", 11).Span(4)});
     a.Row({ScreenCells<R>::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
@@ -177,8 +176,8 @@ void AddDeclarant(ScreenPageDescription<R>& page, const char* title, int first, 
                   bool nameCased) {
     SectionDescription<R>& c = page.Add(QString::fromUtf8(title), SectionStyle::Group);
     c.Row({ScreenCells<R>::Note(Oswiadczam).Span(12)});
-    c.Row({Text<R>(first, "Imię").Completes(LookupSource::Imiona, nameCased).Span(4),
-           Text<R>(first + 1, "Nazwisko").Span(4), Date<R>(first + 2, dateCaption).Span(4)});
+    c.Row({Text<R>(first, nip3edcaptions::FirstName).Completes(LookupSource::Imiona, nameCased).Span(4),
+           Text<R>(first + 1, nip3edcaptions::Surname).Span(4), Date<R>(first + 2, dateCaption).Span(4)});
 }
 
 // The window of the group-box screens: a fixed dialog with the buttons beside the pages,

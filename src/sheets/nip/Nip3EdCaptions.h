@@ -2,9 +2,10 @@
 
 // The captions the edition-3 NIP forms print alike wherever the same block stands: the
 // document's number and status beside the NIP at the top (positions 2 and 3 of the main
-// forms), the twelve parts of an address, the three of a bank account and section A of NIP-1 and NIP-3
-// (the form's purpose, the tax office, the change of office and the earlier office). The
-// screens' and the report pages' helpers of these blocks both take their captions from here.
+// forms), the twelve parts of an address, the three of a bank account, the names of the
+// signer of an attachment and section A of NIP-1 and NIP-3 (the form's purpose, the tax
+// office, the change of office and the earlier office). The screens' and the report pages'
+// helpers of these blocks both take their captions from here.
 
 #include <array>
 
@@ -22,6 +23,10 @@ inline constexpr std::array<const char*, 12> Address = {
 inline constexpr const char* Bank = "Pełna nazwa banku (oddziału)";
 inline constexpr const char* AccountNumber = "Pełny numer rachunku";
 inline constexpr const char* Holder = "Posiadacz rachunku";
+
+// The signer of an attachment's closing section.
+inline constexpr const char* FirstName = "Imię";
+inline constexpr const char* Surname = "Nazwisko";
 
 // Section A: the boxes of the purpose (position 4) and of the change of office (position
 // 6), the tax office (5) and the earlier office (7).
