@@ -1,26 +1,14 @@
 #pragma once
 
 // The captions of the NIP-1 form, edition 3, that its entry screen and its report pages show
-// alike. The purpose section (4 to 7), the addresses and the bank accounts take theirs from
-// the edition-3 family's captions.
+// alike. The NIP and the identification data (1, 8 to 20), the purpose section (4 to 7), the
+// addresses and the bank accounts take theirs from the edition-3 family's captions.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/Nip3EdCaptions.h"
 
-inline constexpr TCaptionTable<67> Nip1Captions = {{
-    {1, 0, "Numer Identyfikacji Podatkowej"},
-    {8, 0, "Numer ewidencyjny PESEL"},
-    {9, 0, "Nazwisko"},
-    {10, 0, "Pierwsze imię"},
-    {11, 0, "Drugie imię"},
-    {12, 0, "Imię ojca"},
-    {13, 0, "Imię matki"},
-    {15, 0, "Miejsce (miejscowość) urodzenia"},
-    {16, 0, "Płeć (zaznaczyć właściwy kwadrat):"},
-    {16, 1, "1. kobieta"},
-    {16, 2, "2. mężczyzna"},
-    {17, 0, "Nazwisko rodowe (według świadectwa urodzenia)"},
-    {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość"},
-    {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
+// The positions after the identification data.
+inline constexpr TCaptionTable<53> Nip1LaterCaptions = {{
     {21, 0, "Kraj"},
     {22, 1, "1. podatkowy"},
     {22, 2, "2. ubezpieczeniowy"},
@@ -75,4 +63,7 @@ inline constexpr TCaptionTable<67> Nip1Captions = {{
     {150, 0, "Identyfikator przyjmującego formularz"},
     {156, 0, "Podpis rejestrującego formularz w systemie"},
 }};
+
+inline constexpr TCaptionTable<67> Nip1Captions =
+    nip3edcaptions::Joined(nip3edcaptions::Person, Nip1LaterCaptions);
 static_assert(CaptionsOrdered(Nip1Captions));

@@ -7,7 +7,11 @@
 // office, the change of office and the earlier office). The screens' and the report pages'
 // helpers of these blocks both take their captions from here.
 
+#include "sheets/SheetCaptions.h"
+
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace nip3edcaptions {
 
@@ -38,5 +42,33 @@ inline constexpr const char* Office = "Naczelnik urzędu skarbowego, do którego
 inline constexpr const char* EarlierOffice =
     "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w poz.6 "
     "kwadratu nr 2)";
+
+// The NIP (1) and the identification data (8 to 20) of the person filing, which NIP-1 and
+// NIP-3 print alike.
+inline constexpr TCaptionTable<14> Person = {{
+    {1, 0, "Numer Identyfikacji Podatkowej"},
+    {8, 0, "Numer ewidencyjny PESEL"},
+    {9, 0, "Nazwisko"},
+    {10, 0, "Pierwsze imię"},
+    {11, 0, "Drugie imię"},
+    {12, 0, "Imię ojca"},
+    {13, 0, "Imię matki"},
+    {15, 0, "Miejsce (miejscowość) urodzenia"},
+    {16, 0, "Płeć (zaznaczyć właściwy kwadrat):"},
+    {16, 1, "1. kobieta"},
+    {16, 2, "2. mężczyzna"},
+    {17, 0, "Nazwisko rodowe (według świadectwa urodzenia)"},
+    {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość"},
+    {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
+}};
+
+// A table followed by another whose positions come after the first's.
+template <std::size_t A, std::size_t B>
+constexpr TCaptionTable<A + B> Joined(const TCaptionTable<A>& first, const TCaptionTable<B>& second) {
+    TCaptionTable<A + B> table{};
+    std::copy(first.begin(), first.end(), table.begin());
+    std::copy(second.begin(), second.end(), table.begin() + A);
+    return table;
+}
 
 } // namespace nip3edcaptions
