@@ -1,6 +1,7 @@
 #include "Nip2_3Layout.h"
 
 #include "Nip3EdSheet.h"
+#include "sheets/nip/FNip2Captions.h"
 #include "sheets/nip/FNip2Wsp.h"
 
 using namespace nip3edsheet;
@@ -8,6 +9,7 @@ using namespace nip3edsheet;
 namespace {
 
 constexpr const char* Symbol = "NIP-2";
+constexpr CaptionTable Captions(Nip2Captions);
 constexpr double BandH = 289.98;
 
 const char* const Basis =
@@ -27,9 +29,7 @@ const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu ka
 // The reason for a place of business (squares at records `square` and the next) and its
 // address, the postal code upper-cased.
 void PlaceOfBusiness(Writer& w, int reason, int square) {
-    w.Row({Squares(Numbered(reason, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"),
-                   {{BoxOf(reason, 1), "1. prowadzenie działalności pod tym adresem", square},
-                    {BoxOf(reason, 2), "2. zakończenie działalności pod tym adresem", square + 1}})});
+    w.Row({Squares(Captions, reason, {square, square + 1})});
     w.Address(reason + 1, Upper | Centred);
 }
 
@@ -47,33 +47,31 @@ const PageDescription& Nip2_3Page1() {
         w.Section("QRLabel22", "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
         w.Row(
             {Squares("4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
-                     {{"P4_1", "1. zgłoszenie identyfikacyjne", 141},
-                      {"P4_2", "2. zgłoszenie aktualizacyjne", 142},
+                     {{"P4_1", Captions(4, 1), 141},
+                      {"P4_2", Captions(4, 2), 142},
                       {"P4_3",
                        "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego (art.12 "
                        "ust.1 i 1a ustawy)",
                        143}},
                      "BoxA")});
-        w.Row(
-            {Text(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", Plain, "FUrzad")});
+        w.Row({Text(Captions, 5, Plain, "FUrzad")});
         w.Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
-                       {{"P6_1", "1. nie", 144}, {"P6_2", "2. tak", 145}}, "Box5")});
+                       {{"P6_1", Captions(6, 1), 144}, {"P6_2", Captions(6, 2), 145}}, "Box5")});
         w.Row(
             {Text(7, "Poprzedni naczelnik urzędu skarbowego (wypełnić tylko w przypadku zaznaczenia w poz.6 "
                      "kwadratu nr 2)")});
         w.Section("QRLabel41", "B. DANE SKŁADAJĄCEGO");
         w.Section("QRLabel42", "B.1. DANE IDENTYFIKACYJNE", 4.5);
-        w.Row({Text(8, "Nazwa pełna")});
-        w.Row({Text(9, "Nazwa skrócona")});
+        w.Row({Text(Captions, 8)});
+        w.Row({Text(Captions, 9)});
         w.Row({CellsBox(
             10, 15,
             "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki "
             "narodowej)")});
         w.Section("QRLabel25", "B.2. ORGAN PROWADZACY REJESTR LUB EWIDENCJĘ", 4.5);
         w.Row({Text(11, "Nazwa organu")});
-        w.Row({Text(12, "Nazwa rejestru")});
-        w.Row(
-            {DateBox(13, "Data rejestracji (dzień - miesiąc - rok)"), CellsBox(14, 11, "Numer w rejestrze")});
+        w.Row({Text(Captions, 12)});
+        w.Row({DateBox(13, "Data rejestracji (dzień - miesiąc - rok)"), CellsBox(Captions, 14, 11)});
         w.Section("QRLabel18", "B.3. ADRES SIEDZIBY", 4.5);
         w.Address(15);
         w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2816/IB")).Font(7, true));
@@ -88,21 +86,17 @@ const PageDescription& Nip2_3Page2() {
         PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
         Writer w(p, Nip2Wsp, false);
         w.Section("l1", "B.4. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOSCI ORAZ JEJ ZAKOŃCZENIA");
-        w.Row({Squares(
-            "27. Rodzaj daty (zaznaczyć właściwy kwadrat):",
-            {{"P27_1", "1. rozpoczęcie działalności", 146},
-             {"P27_2", "2. ustanie bytu prawnego (w tym także likwidacja związana z wyrejestrowaniem)", 147}},
-            "B1")});
+        w.Row({Squares(Captions, 27, {146, 147}, "B1")});
         w.Row({DateBox(28, "Data (dzień - miesiąc - rok)")});
         w.Section("l2", "B.5. FORMA ORGANIZACYJNO - PRAWNA");
-        w.Row({Squares("29. Forma organizacyjna (zaznaczyć właściwy kwadrat):",
+        w.Row({Squares(Numbered(Captions, 29),
                        {{"P29_1", "1. podmiot majacy wyodrębnione", 148},
-                        {"P29_2", "2. wyodrębniona jednostka", 149},
+                        {"P29_2", Captions(29, 2), 149},
                         {"P29_3", "3. podmiot niebędący", 150},
-                        {"P29_4", "4. podatkowa", 151}},
+                        {"P29_4", Captions(29, 4), 151}},
                        "B2")});
-        w.Row({Squares("30. Podstawowa forma prawna (zaznaczyć właściwy kwadrat):",
-                       {{"P30_1", "1. osoba prawna", 152},
+        w.Row({Squares(Numbered(Captions, 30),
+                       {{"P30_1", Captions(30, 1), 152},
                         {"P30_2", "2. jednostka organizacyjna niemająca osobowości prawnej", 153}},
                        "B3")});
         w.Row({LabelBox(
@@ -110,26 +104,23 @@ const PageDescription& Nip2_3Page2() {
                    "Szczególna forma prawna - w oparciu o &8 rozporządzenia Rady Ministrów z dnia 27 lipca "
                    "1999 r. w sprawie sposobu i metodologii",
                    9),
-               CellsBox(32, 2, "Kod")});
-        w.Row({Squares("33. Bilans (zaznaczyć właściwy kwadrat):",
+               CellsBox(Captions, 32, 2)});
+        w.Row({Squares(Numbered(Captions, 33),
                        {{"P33_1", "1. Podmiot sporządzający bilans", 154},
                         {"P33_2", "2. Podmiot niesporządzający bilansu", 155}},
                        "BoxB4")});
         w.Section("l6", "B.6. INFORMACJE UZUPEŁNIAJĄCE", 4);
-        w.CodeCells(34, 7, 156,
-                    "Status szczególny (we właściwe kwadraty należy wpisać znak \"+\", a w przypadku utraty "
-                    "statusu znak \"-\"):");
+        w.CodeCells(34, 7, 156, Captions(34));
         w.Section("l7", "B.7. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH");
         for (const auto& [kraj, square] : {std::pair{35, 163}, std::pair{38, 165}})
-            w.Row({Text(kraj, "Kraj"),
+            w.Row({Text(Captions, kraj),
                    Squares(Numbered(kraj + 1, "Rodzaj numeru:"),
-                           {{BoxOf(kraj + 1, 1), "1. podatkowy", square},
-                            {BoxOf(kraj + 1, 2), "2. ubezpieczeniowy", square + 1}}),
-                   Text(kraj + 2, "Numer")});
+                           {{BoxOf(kraj + 1, 1), Captions(kraj + 1, 1), square},
+                            {BoxOf(kraj + 1, 2), Captions(kraj + 1, 2), square + 1}}),
+                   Text(Captions, kraj + 2)});
         w.Section("l9", "B.8. RODZAJ DZIAŁALNOŚCI");
-        w.Row({LinesBox(41, "Rodzaj przeważającej działalności", 12), CellsBox(42, 5, "Kod PKD"),
-               Grey(22, QStringLiteral("43. Kod EKD"), "F43"),
-               Grey(22, QStringLiteral("44. Kod KGN"), "F44")});
+        w.Row({LinesBox(Captions, 41, 12), CellsBox(Captions, 42, 5), Grey(22, Numbered(Captions, 43), "F43"),
+               Grey(22, Numbered(Captions, 44), "F44")});
         w.Section("l14", "B.9. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ");
         w.Row({Squares(
             "",
@@ -139,7 +130,7 @@ const PageDescription& Nip2_3Page2() {
               167, "F45"}},
             "BoxB9")});
         for (const auto& [bank, square] : {std::pair{46, 168}, std::pair{50, 169}, std::pair{54, 170}})
-            w.Account(bank, square);
+            w.Account(Captions, bank, square);
         w.Foot(BandH, Symbol, "3", 2, 4);
         return p;
     }();
@@ -151,18 +142,15 @@ const PageDescription& Nip2_3Page3() {
         PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
         Writer w(p, Nip2Wsp, false);
         w.Section("QRLabel5", "B.10. INFORMACJA O DOKUMENTACJI RACHUNKOWEJ");
-        w.Row({Squares("58. Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):",
-                       {{"P58_1", "1. księgi rachunkowe", 171},
+        w.Row({Squares(Numbered(Captions, 58),
+                       {{"P58_1", Captions(58, 1), 171},
                         {"P58_2", "2. podatkowa księga przychodów i rozchodów", 172},
-                        {"P58_3", "3. inne ewidencje", 173},
-                        {"P58_4", "4. nie jest prowadzona", 174}},
+                        {"P58_3", Captions(58, 3), 173},
+                        {"P58_4", Captions(58, 4), 174}},
                        "BoxB10")});
-        w.Row({Squares("59. Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):",
-                       {{"P59_1", "1. w biurze rachunkowym lub przez inny podmiot", 175},
-                        {"P59_2", "2. we własnym zakresie", 176}},
-                       "B1")});
+        w.Row({Squares(Captions, 59, {175, 176}, "B1")});
         w.Section("QRLabel46", "B.10.1. BIURO RACHUNKOWE", 4.5);
-        w.Row({NipBox(60, "Numer Identyfikacji Podatkowej"), Text(61, "Nazwa pełna* / Nazwisko i imię**")});
+        w.Row({NipBox(Captions, 60), Text(Captions, 61)});
         w.Section("QRLabel8", "B.10.2. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ", 4.5);
         w.Address(62, Upper | Centred);
         w.Section("QRLabel22", "B.11. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI");
@@ -182,23 +170,21 @@ const PageDescription& Nip2_3Page4() {
         Writer w(p, Nip2Wsp, false);
         w.Section("QRLabel41", "C. DANE JEDNOSTKI MACIERZYSTEJ");
         w.Section("QRLabel42", "C.1. DANE IDENTYFIKACYJNE", 4.5);
-        w.Row({Text(113, "Nazwa pełna")});
-        w.Row({Text(114, "Nazwa skrócona")});
-        w.Row({NipBox(115, "Numer Identyfikacji Podatkowej"),
-               CellsBox(116, 9, "Numer Identyfikacyjny REGON", Upper)});
+        w.Row({Text(Captions, 113)});
+        w.Row({Text(Captions, 114)});
+        w.Row({NipBox(Captions, 115), CellsBox(116, 9, "Numer Identyfikacyjny REGON", Upper)});
         w.Section("QRLabel6", "C.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ", 4.5);
-        w.Row({Text(117, "Nazwa organu")});
-        w.Row({Text(118, "Nazwa rejestru")});
-        w.Row({DateBox(119, "Data rejestracji (dzeń - miesiąc - rok)"),
-               CellsBox(120, 11, "Numer w rejestrze", Upper)});
+        w.Row({Text(Captions, 117)});
+        w.Row({Text(Captions, 118)});
+        w.Row({DateBox(119, "Data rejestracji (dzeń - miesiąc - rok)"), CellsBox(Captions, 120, 11, Upper)});
         w.Section("QRLabel22", "C.3. ADRES SIEDZIBY", 4.5);
         w.Address(121, Stored, Plain, false, Big);
         w.Section("QRLabel4", "D. INFORMACJA O ZAŁĄCZNIKACH");
-        w.Row({CountBox(133, "NIP-2/A"), CountBox(134, "NIP-B"),
-               CountBox(135, "NIP-C lub lista, o której mowa w części B.11"), CountBox(136, "NIP-D")});
+        w.Row({CountBox(Captions, 133), CountBox(Captions, 134),
+               CountBox(135, "NIP-C lub lista, o której mowa w części B.11"), CountBox(Captions, 136)});
         w.Section("QRLabel15", "E. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO");
         w.Note(Statement);
-        w.Row({Text(137, "Imię"), Text(138, "Nazwisko")});
+        w.Row({Text(Captions, 137), Text(Captions, 138)});
         w.Row({DateBox(139, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
         w.Row({Empty(0, QStringLiteral("140. Podpis i pieczątka osoby reprezentujacej składającego"))}, 10);
         w.Section("QRLabel23", "F. ADNOTACJE URZĘDU SKARBOWEGO");

@@ -69,6 +69,10 @@ Item Text(int pole, const char* words, unsigned flags, const char* name) {
     return i;
 }
 
+Item Text(const CaptionTable& captions, int pole, unsigned flags, const char* name) {
+    return Text(pole, captions(pole), flags, name);
+}
+
 Item DateBox(int pole, const char* words, const char* name) {
     Item i = Text(pole, words, Plain, name);
     i.What = Item::Kind::Date;
@@ -105,6 +109,16 @@ Item Squares(const QString& caption, std::vector<Choice> choices, const char* na
     i.Name = name ? QString::fromLatin1(name) : QString();
     i.Choices = std::move(choices);
     return i;
+}
+
+Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records, const char* name) {
+    std::vector<Choice> choices;
+    int box = 1;
+    for (const int record : records) {
+        choices.emplace_back(BoxOf(pole, box), captions(pole, box), record);
+        ++box;
+    }
+    return Squares(Numbered(captions, pole), std::move(choices), name);
 }
 
 Item LinesBox(int pole, const char* words, double h, int fontSize) {
@@ -228,17 +242,13 @@ void Writer::Section(const char* name, const char* text, double h) {
 void Writer::PurposeSection(int firstSquare) {
     const int q = firstSquare;
     Section("QRLabel22", "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
-    Row({Squares(
-        "4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
-        {{"P4_1", "1. zgłoszenie identyfikacyjne", q}, {"P4_2", "2. zgłoszenie aktualizacyjne", q + 1}},
-        "BoxA")});
-    Row({nip3edsheet::Text(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", Plain,
-                           "FUrzad")});
+    Row({Squares("4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
+                 {{"P4_1", nip3edcaptions::Identifying, q}, {"P4_2", nip3edcaptions::Updating, q + 1}},
+                 "BoxA")});
+    Row({nip3edsheet::Text(5, nip3edcaptions::Office, Plain, "FUrzad")});
     Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
-                 {{"P6_1", "1. nie", q + 2}, {"P6_2", "2. tak", q + 3}}, "Box5")});
-    Row({nip3edsheet::Text(
-        7, "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w "
-           "poz.6 kwadratu nr 2)")});
+                 {{"P6_1", nip3edcaptions::No, q + 2}, {"P6_2", nip3edcaptions::Yes, q + 3}}, "Box5")});
+    Row({nip3edsheet::Text(7, nip3edcaptions::EarlierOffice)});
 }
 
 double Writer::PlaceHeads(double top) {
@@ -520,24 +530,24 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
 void Writer::Address(int first, unsigned codeFlags, unsigned townFlags, bool centred, unsigned postFlags,
                      std::vector<Item> extra) {
     const unsigned middle = centred ? Centred : Plain;
-    Row({nip3edsheet::Text(first, "Kraj"), nip3edsheet::Text(first + 1, "Województwo"),
-         nip3edsheet::Text(first + 2, "Powiat")});
-    Row({nip3edsheet::Text(first + 3, "Gmina"), nip3edsheet::Text(first + 4, "Ulica"),
-         nip3edsheet::Text(first + 5, "Nr domu", middle), nip3edsheet::Text(first + 6, "Nr lokalu", middle)});
-    Row({nip3edsheet::Text(first + 7, "Miejscowość", townFlags),
-         nip3edsheet::Text(first + 8, "Kod pocztowy", codeFlags),
-         nip3edsheet::Text(first + 9, "Poczta", postFlags)});
-    std::vector<Item> last = {nip3edsheet::Text(first + 10, "Telefon", Stored),
-                              nip3edsheet::Text(first + 11, "Faks", Stored)};
+    const auto& part = nip3edcaptions::Address;
+    Row({nip3edsheet::Text(first, part[0]), nip3edsheet::Text(first + 1, part[1]),
+         nip3edsheet::Text(first + 2, part[2])});
+    Row({nip3edsheet::Text(first + 3, part[3]), nip3edsheet::Text(first + 4, part[4]),
+         nip3edsheet::Text(first + 5, part[5], middle), nip3edsheet::Text(first + 6, part[6], middle)});
+    Row({nip3edsheet::Text(first + 7, part[7], townFlags), nip3edsheet::Text(first + 8, part[8], codeFlags),
+         nip3edsheet::Text(first + 9, part[9], postFlags)});
+    std::vector<Item> last = {nip3edsheet::Text(first + 10, part[10], Stored),
+                              nip3edsheet::Text(first + 11, part[11], Stored)};
     for (Item& item : extra)
         last.push_back(std::move(item));
     Row(std::move(last));
 }
 
 void Writer::Account(int bank, int square, const char* closing, unsigned numberFlags) {
-    Row({nip3edsheet::Text(bank, "Pełna nazwa banku (oddziału)"),
-         nip3edsheet::Text(bank + 1, "Pełny numer rachunku", numberFlags)});
-    Row({nip3edsheet::Text(bank + 2, "Posiadacz rachunku"),
+    Row({nip3edsheet::Text(bank, nip3edcaptions::Bank),
+         nip3edsheet::Text(bank + 1, nip3edcaptions::AccountNumber, numberFlags)});
+    Row({nip3edsheet::Text(bank + 2, nip3edcaptions::Holder),
          Squares(Numbered(bank + 3, closing),
                  {{BoxOf(bank + 3, 1), "", square, QStringLiteral("F%1").arg(bank + 3)}})});
 }
@@ -583,10 +593,10 @@ void Writer::Header(const char* nipCaption, bool numbered) {
                         e.On ? e.Y - 1 : bottom - Comb - 0.8, 65, Comb)
              .Converted(Conversion::AsStored));
     Add(page::Box(95, Y, 50, h,
-                  numbered ? QStringLiteral("2. Numer dokumentu") : QStringLiteral("Numer dokumentu"))
+                  numbered ? Numbered(2, nip3edcaptions::DocumentNumber) : Utf8(nip3edcaptions::DocumentNumber))
             .Named(QStringLiteral("Box2"))
             .Shade());
-    Add(page::Box(145, Y, BandW - 145, h, numbered ? QStringLiteral("3. Status") : QStringLiteral("Status"))
+    Add(page::Box(145, Y, BandW - 145, h, numbered ? Numbered(3, nip3edcaptions::Status) : Utf8(nip3edcaptions::Status))
             .Named(QStringLiteral("Box3"))
             .Shade());
     Y = bottom;

@@ -18,7 +18,9 @@
 
 #include "reports/PageDescription.h"
 #include "reports/SheetWriter.h"
+#include "sheets/SheetCaptions.h"
 #include "sheets/TWspTable.h"
+#include "sheets/nip/Nip3EdCaptions.h"
 
 #include <span>
 #include <vector>
@@ -90,6 +92,11 @@ inline QString Numbered(int pole, const char* words) {
     return sheet::Numbered(pole, sheet::Utf8(words));
 }
 
+// "5. Gmina" of position 5 captioned on the edition's sheet.
+inline QString Numbered(const CaptionTable& captions, int pole) {
+    return Numbered(pole, captions(pole));
+}
+
 // A text box of a position, named F and the number (or `name`).
 Item Text(int pole, const char* words, unsigned flags = Plain, const char* name = nullptr);
 // A date in its box.
@@ -115,6 +122,29 @@ Item Grey(double w, const QString& caption, const char* name = nullptr);
 Item GreyDate(double w, const QString& caption, const char* name, const char* dateName);
 // A box with `count` empty cells, named `cellsName`, its cells where record `pole` is.
 Item BlankCells(int pole, const QString& caption, int count, const char* cellsName);
+
+// The same items of a position captioned from the edition's sheet.
+Item Text(const CaptionTable& captions, int pole, unsigned flags = Plain, const char* name = nullptr);
+inline Item DateBox(const CaptionTable& captions, int pole, const char* name = nullptr) {
+    return DateBox(pole, captions(pole), name);
+}
+inline Item NipBox(const CaptionTable& captions, int pole, const char* name = nullptr) {
+    return NipBox(pole, captions(pole), name);
+}
+inline Item CellsBox(const CaptionTable& captions, int pole, int count, unsigned flags = Stored,
+                     const char* name = nullptr) {
+    return CellsBox(pole, count, captions(pole), flags, name);
+}
+inline Item CountBox(const CaptionTable& captions, int pole) {
+    return CountBox(pole, captions(pole));
+}
+inline Item LinesBox(const CaptionTable& captions, int pole, double h, int fontSize = 0) {
+    return LinesBox(pole, captions(pole), h, fontSize);
+}
+// The squares of position `pole`, box 1 first, at the grid records `records`: the position
+// numbered and every box captioned from the edition's sheet, each named P<pole>_<box>.
+Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records,
+             const char* name = nullptr);
 
 // The edition-3 layer over the report writer: rows of items placed on the form's grid,
 // Y where the next row may begin.
@@ -144,6 +174,10 @@ public:
     // that position. The number is upper-cased unless `numberFlags` says Stored.
     void Account(int bank, int square, const char* closing = "Likwidacja rachunku",
                  unsigned numberFlags = Plain);
+    // The same with the square's caption from the edition's sheet.
+    void Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags = Plain) {
+        Account(bank, square, captions(bank + 3), numberFlags);
+    }
     // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), the change
     // of office (6) and the earlier office (7); the four squares at the grid records from
     // `firstSquare`.

@@ -1,6 +1,7 @@
 #include "Nip3_3Layout.h"
 
 #include "Nip3EdSheet.h"
+#include "sheets/nip/FNip3Captions.h"
 #include "sheets/nip/FNip3Wsp.h"
 
 using namespace nip3edsheet;
@@ -8,6 +9,7 @@ using namespace nip3edsheet;
 namespace {
 
 constexpr const char* Symbol = "NIP-3";
+constexpr CaptionTable Captions(Nip3Captions);
 constexpr double BandH = 290.25;
 
 const char* const Basis =
@@ -25,35 +27,29 @@ const PageDescription& Nip3_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
         Writer w(p, Nip3Wsp, false);
-        w.Header("Numer Identyfikacji Podatkowej");
+        w.Header(Captions(1));
         w.Title(Symbol, {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ"}, Basis, "Box", 14);
         w.PurposeSection(70);
         w.Section("QRLabel41", "B. DANE SKŁADAJĄCEGO");
         w.Section("QRLabel42", "B.1. DANE IDENTYFIKACYJNE", 4.5);
-        w.Row({CellsBox(8, 11, "Numer ewidencyjny PESEL"), Text(9, "Nazwisko", Plain, "FNazwisko")});
-        w.Row({Text(10, "Pierwsze imię", Plain, "FImie1"), Text(11, "Drugie imię")});
-        w.Row({Text(12, "Imię ojca"), Text(13, "Imię matki")});
-        w.Row({DateBox(14, "Data urodzenia (dzień - miesiąc - rok)", "FDataUr"),
-               Text(15, "Miejsce (miejscowość) urodzenia")});
-        w.Row({Squares("16. Płeć (zaznaczyć właściwy kwadrat):",
-                       {{"P16_1", "1. kobieta", 74}, {"P16_2", "2. mężczyzna", 75}}, "BoxB1"),
-               Text(17, "Nazwisko rodowe (według świadectwa urodzenia)")});
-        w.Row({Text(18, "Rodzaj dokumentu stwierdzającego tożsamość"),
-               Text(19, "Seria i numer dokumentu stwierdzającego tożsamość")});
-        w.Row({Text(20, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)")});
+        w.Row({CellsBox(Captions, 8, 11), Text(Captions, 9, Plain, "FNazwisko")});
+        w.Row({Text(Captions, 10, Plain, "FImie1"), Text(Captions, 11)});
+        w.Row({Text(Captions, 12), Text(Captions, 13)});
+        w.Row({DateBox(14, "Data urodzenia (dzień - miesiąc - rok)", "FDataUr"), Text(Captions, 15)});
+        w.Row({Squares(Captions, 16, {74, 75}, "BoxB1"), Text(Captions, 17)});
+        w.Row({Text(Captions, 18), Text(19, "Seria i numer dokumentu stwierdzającego tożsamość")});
+        w.Row({Text(Captions, 20)});
         w.Section("QRLabel43", "B.2. INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1.", 4.5);
-        w.Row({Text(21, "Numery zmienionych poz.", Stored),
-               DateBox(22, "Data zmiany (dzień - miesiąc - rok)"),
-               Text(23, "Numery zmienionych poz.", Stored),
-               DateBox(24, "Data zmiany (dzień - miesiąc - rok)")});
+        w.Row({Text(Captions, 21, Stored), DateBox(22, "Data zmiany (dzień - miesiąc - rok)"),
+               Text(Captions, 23, Stored), DateBox(24, "Data zmiany (dzień - miesiąc - rok)")});
         w.Section("QRLabel46", "B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH",
                   4.5);
         for (const auto& [kraj, square] : {std::pair{25, 76}, std::pair{28, 78}})
-            w.Row({Text(kraj, "Kraj"),
+            w.Row({Text(Captions, kraj),
                    Squares(Numbered(kraj + 1, "Rodzaj numeru:"),
-                           {{BoxOf(kraj + 1, 1), "1. podatkowy", square},
-                            {BoxOf(kraj + 1, 2), "2. ubezpieczeniowy", square + 1}}),
-                   Text(kraj + 2, "Numer", Stored)});
+                           {{BoxOf(kraj + 1, 1), Captions(kraj + 1, 1), square},
+                            {BoxOf(kraj + 1, 2), Captions(kraj + 1, 2), square + 1}}),
+                   Text(Captions, kraj + 2, Stored)});
         w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2818/IB")).Font(7, true));
         w.Foot(BandH, Symbol, "3", 1, 2);
         return p;
@@ -76,23 +72,22 @@ const PageDescription& Nip3_3Page2() {
         w.Section("QRLabel5", "B.5. ADRES MIEJSCA ZAMIESZKANIA");
         w.Address(45, Stored, Plain, true, Plain, {DateBox(57, "Data zameldowania (dzień - miesiąc - rok)")});
         w.Section("QRLabel8", "B.6. OSOBISTY RACHUNEK BANKOWY");
-        w.Account(58, 61, "Rezygnacja", Stored);
+        w.Account(Captions, 58, 61, Stored);
         w.Section("QRLabel41", "C. INFORMACJE DODATKOWE");
-        w.Row({BlankCells(62, QStringLiteral("62. NIP-3"), 2, "QRMonth1"),
+        w.Row({BlankCells(62, Numbered(Captions, 62), 2, "QRMonth1"),
                DateBox(63, "Data zakończenia działalności gospodarczej (dzień-miesiąc-rok)")});
         w.Section("QRLabel13", "D. OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ");
         w.Note(Statement);
-        w.Row({Text(64, "Imię"), Text(65, "Nazwisko")});
+        w.Row({Text(Captions, 64), Text(Captions, 65)});
         w.Row({DateBox(66, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
         w.Row({Empty(0, QStringLiteral("67. Podpis składającego / osoby reprezentującej składającego "
                                        "(niepotrzebne skreślić)"))},
               10);
         w.Section("QRLabel20", "E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ");
-        w.Row({NipBox(68, "Numer Identyfikacji Podatkowej"),
-               LinesBox(69, "Nazwa pełna lub imię i nazwisko podmiotu", 10)});
+        w.Row({NipBox(Captions, 68), LinesBox(Captions, 69, 10)});
         w.Section("QRLabel23", "F. ADNOTACJE URZEDU SKARBOWEGO");
         w.Row({Grey(0, QStringLiteral("70. Uwagi rzędu skarbowego"), "QRTextBox25")}, 7);
-        w.Row({Grey(63, QStringLiteral("71. Identyfikator przyjmującego formularz"), "QRTextBox26"),
+        w.Row({Grey(63, Numbered(Captions, 71), "QRTextBox26"),
                GreyDate(63, QStringLiteral("72. Data wpływu formularza"), "QRTextBox27", "QRDate1"),
                Grey(0, QStringLiteral("73. Podpis przyjmującego formularz"), "QRTextBox28")});
         w.Row({Grey(95, QStringLiteral("74. Data nadania NIP"), "QRTextBox29"),

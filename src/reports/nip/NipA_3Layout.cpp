@@ -1,7 +1,9 @@
 #include "NipA_3Layout.h"
 
 #include "Nip3EdSheet.h"
+#include "sheets/nip/FNip1ACaptions.h"
 #include "sheets/nip/FNip1AWsp.h"
+#include "sheets/nip/FNip2ACaptions.h"
 #include "sheets/nip/FNip2AWsp.h"
 
 using namespace nip3edsheet;
@@ -25,6 +27,9 @@ const char* const Basis1A =
 const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
                               "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
 
+constexpr CaptionTable Captions1A(Nip1ACaptions);
+constexpr CaptionTable Captions2A(Nip2ACaptions);
+
 // The heads of one unit of NIP-2/A: the unit, its identification data and its seat.
 struct UnitHeads {
     const char* Unit[2];
@@ -39,11 +44,11 @@ void Unit(Writer& w, int k, int square, const UnitHeads& heads, const char* full
     w.Section(heads.Unit[0], heads.Unit[1]);
     w.Section(heads.Data[0], heads.Data[1], 4.5);
     w.Row({Squares(Numbered(k, "Powód zgłoszenia (zaznaczyć właściwy kwadrat):"),
-                   {{BoxOf(k, 1), "1. utworzenie (rejestracja)", square},
-                    {BoxOf(k, 2), "2. zmiana danych", square + 1},
-                    {BoxOf(k, 3), "3. likwidacja (wyrejestrowanie)", square + 2}})});
+                   {{BoxOf(k, 1), Captions2A(k, 1), square},
+                    {BoxOf(k, 2), Captions2A(k, 2), square + 1},
+                    {BoxOf(k, 3), Captions2A(k, 3), square + 2}})});
     w.Row({Text(k + 1, fullName)});
-    w.Row({Text(k + 2, "Nazwa skrócona")});
+    w.Row({Text(Captions2A, k + 2)});
     w.Row(
         {NipBox(k + 3, nip),
          CellsBox(k + 4, 15,
@@ -66,18 +71,14 @@ struct RegistrationHeads {
 void Registration(Writer& w, int k, int square, const RegistrationHeads& heads) {
     w.Section(heads.Registration[0], heads.Registration[1]);
     w.Section(heads.Reason[0], heads.Reason[1], 4.5);
-    w.Row({Squares(Numbered(k, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"),
-                   {{BoxOf(k, 1), "1. zgłoszenie rejestracji", square},
-                    {BoxOf(k, 2), "2. aktualizacja danych", square + 1},
-                    {BoxOf(k, 3), "3. wyrejestrowanie", square + 2}})});
+    w.Row({Squares(Captions1A, k, {square, square + 1, square + 2})});
     w.Section(heads.Organ[0], heads.Organ[1], 4.5);
-    w.Row({Text(k + 1, "Nazwa organu")});
-    w.Row({Text(k + 2, "Nazwa rejestru")});
-    w.Row({DateBox(k + 3, "Data rejestracji (dzień - miesiąc - rok)"),
-           CellsBox(k + 4, 11, "Numer w rejestrze")});
+    w.Row({Text(Captions1A, k + 1)});
+    w.Row({Text(Captions1A, k + 2)});
+    w.Row({DateBox(k + 3, "Data rejestracji (dzień - miesiąc - rok)"), CellsBox(Captions1A, k + 4, 11)});
     w.Section(heads.Names[0], heads.Names[1], 4.5);
-    w.Row({Text(k + 5, "Nazwa pełna")});
-    w.Row({Text(k + 6, "Nazwa skrócona")});
+    w.Row({Text(Captions1A, k + 5)});
+    w.Row({Text(Captions1A, k + 6)});
 }
 
 // Part C (the signer) and part D (the office) at the foot of page 2.
@@ -85,7 +86,7 @@ void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const ch
              const QString& signature, const char* signatureName, const char* dName) {
     w.Section(cName, cHead);
     w.Note(Statement);
-    w.Row({Text(imie, "Imię"), Text(imie + 1, "Nazwisko")});
+    w.Row({Text(imie, nip3edcaptions::FirstName), Text(imie + 1, nip3edcaptions::Surname)});
     w.Row({DateBox(imie + 2, dateWords)});
     Item sign = Empty(0, signature);
     sign.Name = signatureName ? QString::fromLatin1(signatureName) : QString();
@@ -105,18 +106,18 @@ const PageDescription& Nip2A_3Page1() {
         w.Title("NIP-2/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A,
                 "Box", 9);
         w.Section("QRLabel41", "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
-        w.Row({Text(2, "Nazwa pełna")});
-        w.Row({Text(3, "Nazwa skrócona"), CellsBox(4, 11, "Numer Identyfikacyjny REGON")});
+        w.Row({Text(Captions2A, 2)});
+        w.Row({Text(Captions2A, 3), CellsBox(4, 11, "Numer Identyfikacyjny REGON")});
         Unit(w, 5, 76,
              {{"QRLabel5", "B.1. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
               {"QRLabel42", "B.1.1. DANE IDENTYFIKACYJNE"},
               {"QRLabel15", "B.1.2. ADRES SIEDZIBY"}},
-             "Nazwa pełna", "Numer Identyfikacji Podatkowej 1)");
+             Captions2A(6), "Numer Identyfikacji Podatkowej 1)");
         Unit(w, 22, 79,
              {{"QRLabel16", "B.2. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
               {"QRLabel23", "B.2.1. DANE IDENTYFIKACYJNE"},
               {"QRLabel25", "B.2.2. ADRES SIEDZIBY"}},
-             "Nazwa pełna", "Numer Identyfikacji Podatkowej");
+             Captions2A(23), "Numer Identyfikacji Podatkowej");
         w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2817/IB")).Font(7, true));
         w.Foot(BandH, "NIP-2/A", "3", 1, 2);
         return p;
@@ -156,10 +157,10 @@ const PageDescription& Nip1A_3Page1() {
         w.Title("NIP-1/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"},
                 Basis1A, "Box", 9);
         w.Section("l2", "A. DANE SKŁADAJĄCEGO");
-        w.Row({Text(2, "Nazwisko", Plain, "FNazwisko")});
-        w.Row({Text(3, "Pierwsze imię", Plain, "FImie"),
+        w.Row({Text(Captions1A, 2, Plain, "FNazwisko")});
+        w.Row({Text(Captions1A, 3, Plain, "FImie"),
                DateBox(4, "Data urodzenia (dzień - miesiac - rok)", "FDataUr")});
-        w.Row({CellsBox(5, 11, "Numer ewidencyjny PESEL", Stored, "FPesel")});
+        w.Row({CellsBox(Captions1A, 5, 11, Stored, "FPesel")});
         w.Section("l3", "B. DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI");
         Registration(
             w, 6, 38,

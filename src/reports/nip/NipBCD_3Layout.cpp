@@ -1,8 +1,11 @@
 #include "NipBCD_3Layout.h"
 
 #include "Nip3EdSheet.h"
+#include "sheets/nip/FNipBCaptions.h"
 #include "sheets/nip/FNipBWsp.h"
+#include "sheets/nip/FNipCCaptions.h"
 #include "sheets/nip/FNipCWsp.h"
+#include "sheets/nip/FNipDCaptions.h"
 #include "sheets/nip/FNipDWsp.h"
 
 using namespace nip3edsheet;
@@ -21,16 +24,18 @@ const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu ka
 const char* const Footnotes = "* - dotyczy podmiotu niebędącego osobą fizyczną     "
                               "** - dotyczy osoby fizycznej";
 
+constexpr CaptionTable CaptionsB(NipBCaptions);
+constexpr CaptionTable CaptionsC(NipCCaptions);
+constexpr CaptionTable CaptionsD(NipDCaptions);
+
 // The head of NIP-B and NIP-C: the filer's NIP, kind (squares at grid records `square`
-// and the next), name lines and REGON or PESEL.
-void FilerHead(Writer& w, const char* symbol, std::initializer_list<const char*> title, int square) {
+// and the next, captioned from the edition's sheet), name lines and REGON or PESEL.
+void FilerHead(Writer& w, const CaptionTable& captions, const char* symbol,
+               std::initializer_list<const char*> title, int square) {
     w.Header("Numer Identyfikacji Podatkowej 1)", false);
     w.Title(symbol, title, Basis, "Box0", 7);
     w.Section("l2", "A. DANE IDENTYFIKACYJNE PODMIOTU");
-    w.Row({Squares(
-        "2. Rodzaj podmiotu (zaznaczyć właściwy kwadrat):",
-        {{"P2_1", "1. podmiot niebędący osobą fizyczną", square}, {"P2_2", "2. osoba fizyczna", square + 1}},
-        "BoxA")});
+    w.Row({Squares(captions, 2, {square, square + 1}, "BoxA")});
     w.Row({LinesBox(3, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **", 12, 10)});
     w.Row({Text(4, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **", Stored | Big)});
 }
@@ -39,7 +44,7 @@ void FilerHead(Writer& w, const char* symbol, std::initializer_list<const char*>
 void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const char* dName) {
     w.Section(cName, cHead);
     w.Note(Statement);
-    w.Row({Text(imie, "Imię"), Text(imie + 1, "Nazwisko")});
+    w.Row({Text(imie, nip3edcaptions::FirstName), Text(imie + 1, nip3edcaptions::Surname)});
     w.Row({DateBox(imie + 2, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
     const QByteArray signature = QStringLiteral("F%1").arg(imie + 3).toLatin1();
     Item sign = Empty(0, Numbered(imie + 3, "Podpis składającego / osoby reprezentującej składającego "
@@ -54,9 +59,7 @@ void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const ch
 // A place of business of NIP-C from position b (its squares at grid records `square` and
 // the next): the reason and the address.
 void PlaceOfBusiness(Writer& w, int b, int square) {
-    w.Row({Squares(Numbered(b, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"),
-                   {{BoxOf(b, 1), "1. prowadzenie działalności pod tym adresem", square},
-                    {BoxOf(b, 2), "2. zakończenie działalności pod tym adresem", square + 1}})});
+    w.Row({Squares(CaptionsC, b, {square, square + 1})});
     w.Address(b + 1);
 }
 
@@ -67,24 +70,15 @@ void PartnerData(Writer& w, int c, int square, const char* blockName, const char
                  const char* dataName, const char* dataHead) {
     w.Section(blockName, blockHead, 4.5);
     w.Row({Squares(Numbered(c, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"),
-                   {{BoxOf(c, 1), "1. zgłoszenie przystąpienia do spółki / grupy", square},
-                    {BoxOf(c, 2), "2. wystąpienie ze spółki / grupy", square + 1},
-                    {BoxOf(c, 3), "3. zmiana danych", square + 2}}),
+                   {{BoxOf(c, 1), CaptionsD(c, 1), square},
+                    {BoxOf(c, 2), CaptionsD(c, 2), square + 1},
+                    {BoxOf(c, 3), CaptionsD(c, 3), square + 2}}),
            DateBox(c + 1, "Data przystąpienia lub wystąpienia ze spólki / grupy (dzień - miesiąc - rok):")});
-    w.Row({Squares(Numbered(c + 2, "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i "
-                                   "grupy (zaznaczyć właściwy/e kwadrat/y):"),
-                   {{BoxOf(c + 2, 1), "1. komplementariusz", square + 3},
-                    {BoxOf(c + 2, 2), "2. komandytariusz", square + 4},
-                    {BoxOf(c + 2, 3), "3. spółka dominująca", square + 5},
-                    {BoxOf(c + 2, 4), "4. spółka reprezentująca grupę", square + 6},
-                    {BoxOf(c + 2, 5), "5. spółka zależna", square + 7}})});
+    w.Row({Squares(CaptionsD, c + 2, {square + 3, square + 4, square + 5, square + 6, square + 7})});
     // The identification data begin with the kind of the partner: the form leaves no room
     // for a head between the kind and the name.
     w.Section(dataName, dataHead, 4.5);
-    w.Row({Squares(Numbered(c + 3, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"),
-                   {{BoxOf(c + 3, 1), "1. wspólnik niebędący osobą fizyczną", square + 8},
-                    {BoxOf(c + 3, 2), "2. osoba fizyczna", square + 9},
-                    {BoxOf(c + 3, 3), "3. spółka wchodząca w skład grupy", square + 10}})});
+    w.Row({Squares(CaptionsD, c + 3, {square + 8, square + 9, square + 10})});
     w.Row({Text(c + 4, "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **")});
     w.Row({NipBox(c + 5, "Numer Identyfikacji Podatkowej 1)"),
            Text(c + 6, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **", Stored | Big | Small)});
@@ -103,10 +97,11 @@ const PageDescription& NipB_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-B", {5, 5, 10, 10}, BandH);
         Writer w(p, NipBWsp, true);
-        FilerHead(w, "NIP-B", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "WYKAZ RACHUNKÓW BANKOWYCH"}, 85);
+        FilerHead(w, CaptionsB, "NIP-B",
+                  {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "WYKAZ RACHUNKÓW BANKOWYCH"}, 85);
         w.Section("l5", "B. WYKAZ RACHUNKÓW BANKOWYCH");
         for (int bank = 5; bank <= 41; bank += 4)
-            w.Account(bank, bank + 3);
+            w.Account(CaptionsB, bank, bank + 3);
         w.Note(Footnotes);
         w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2822/IB")).Font(7, true));
         w.Foot(BandH, "NIP-B", "3", 1, 2);
@@ -121,7 +116,7 @@ const PageDescription& NipB_3Page2() {
         Writer w(p, NipBWsp, true);
         w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
         for (int bank = 45; bank <= 77; bank += 4)
-            w.Account(bank, bank + 3);
+            w.Account(CaptionsB, bank, bank + 3);
         SignOff(w, 81, "l20", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
                 "l23");
         w.Foot(BandH, "NIP-B", "3", 2, 2);
@@ -134,8 +129,8 @@ const PageDescription& NipC_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-C", {5, 10, 10, 10}, BandH);
         Writer w(p, NipCWsp, true);
-        FilerHead(w, "NIP-C", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"},
-                  112);
+        FilerHead(w, CaptionsC, "NIP-C",
+                  {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"}, 112);
         w.Section("l5", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI");
         for (int k = 0; k < 4; ++k)
             PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
@@ -169,8 +164,8 @@ const PageDescription& NipD_3Page1() {
         w.Header("Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej", false);
         w.Title("NIP-D", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
         w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
-        w.Row({Text(2, "Nazwa pełna")});
-        w.Row({Text(3, "Nazwa skrócona"), CellsBox(4, 9, "Numer Identyfikacyjny REGON")});
+        w.Row({Text(CaptionsD, 2)});
+        w.Row({Text(CaptionsD, 3), CellsBox(4, 9, "Numer Identyfikacyjny REGON")});
         w.Section("l6", "B. WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY");
         PartnerData(w, 5, 65, "l8", "B.1. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l11",
                     "B.1.1. DANE IDENTYFIKACYJNE");

@@ -7,6 +7,8 @@
 // texts stored just before verifying and saving, the findings as text).
 
 #include "screens/EntryScreen.h"
+#include "sheets/SheetCaptions.h"
+#include "sheets/nip/Nip3EdCaptions.h"
 
 #ifndef Q_MOC_RUN
 #include "core/ValueStore.h"
@@ -16,11 +18,6 @@
 #include <initializer_list>
 
 namespace nip3ed {
-
-// The parts of an address, in the order of the form.
-inline constexpr std::array<const char*, 12> AdresCzesci = {
-    "Kraj",      "Województwo", "Powiat",       "Gmina",  "Ulica",   "Nr domu",
-    "Nr lokalu", "Miejscowość", "Kod pocztowy", "Poczta", "Telefon", "Faks"};
 
 // The dictionary each part of an address completes from.
 inline constexpr std::array<LookupSource, 12> AdresSlowniki = {
@@ -55,6 +52,21 @@ template <class R> CellDescription<R> Memo(int pole, const char* caption, int ma
     return maxLength > 0 ? c.MaxLen(maxLength) : c;
 }
 
+// The same cells captioned from the edition's sheet by their position.
+template <class R> CellDescription<R> Text(const CaptionTable& captions, int pole, int maxLength = 0) {
+    return Text<R>(pole, captions(pole), maxLength);
+}
+template <class R> CellDescription<R> Date(const CaptionTable& captions, int pole) {
+    return Date<R>(pole, captions(pole));
+}
+template <class R> CellDescription<R> Memo(const CaptionTable& captions, int pole, int maxLength = 0) {
+    return Memo<R>(pole, captions(pole), maxLength);
+}
+// A frame of position `pole` that shows its caption only.
+template <class R> CellDescription<R> Frame(const CaptionTable& captions, int pole) {
+    return ScreenCells<R>::Frame(pole, QString::fromUtf8(captions(pole)));
+}
+
 // The boxes of position `pole` with their captions, box 1 first. Without a setter a box
 // goes to the record by its position and the record's own rule for the position.
 template <class R>
@@ -64,6 +76,15 @@ CellDescription<R> Boxes(int pole, const char* caption, void (R::*setter)(int, b
     for (const char* box : boxes)
         captions.push_back(QString::fromUtf8(box));
     return ScreenCells<R>::Boxes(pole, QString::fromUtf8(caption), setter, std::move(captions));
+}
+// The `count` boxes of position `pole`, the position and every box captioned from the
+// edition's sheet.
+template <class R>
+CellDescription<R> Boxes(const CaptionTable& captions, int pole, void (R::*setter)(int, bool), int count) {
+    std::vector<QString> boxes;
+    for (int box = 1; box <= count; ++box)
+        boxes.push_back(QString::fromUtf8(captions(pole, box)));
+    return ScreenCells<R>::Boxes(pole, QString::fromUtf8(captions(pole)), setter, std::move(boxes));
 }
 
 // The one box of position `pole` (kept under box 1), named after the position alone ("F45"):
@@ -86,11 +107,10 @@ template <class R> CellDescription<R> BlockNumber(int k) {
 // PESEL, kept in the main declaration's header. The NIP is a plain edit of 13 characters:
 // the main declaration keeps it with its hyphens, which an edit taking digits alone would
 // show as blanks and write back into the main declaration so.
-template <class R> void AddKindSheetHead(SectionDescription<R>& a) {
+// The kind of entity is captioned from the edition's sheet.
+template <class R> void AddKindSheetHead(SectionDescription<R>& a, const CaptionTable& captions) {
     a.Row({Text<R>(1, "NIP").Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           Boxes<R>(2, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):", &R::SetRodzajPodmiotu,
-                    {"1. podmiot niebędący osobą fizyczną", "2. osoba fizyczna"})
-               .Span(8)});
+           Boxes<R>(captions, 2, &R::SetRodzajPodmiotu, 2).Span(8)});
     a.Row({Memo<R>(3, "Nazwa pełna* / Nazwisko, pierwsze imię, data urodzenia**").Span(8),
            Text<R>(4, "Numer identyfikacyjny REGON* / Numer ewidencyjny PESEL**", 11).Span(4)});
     a.Row({ScreenCells<R>::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
@@ -104,20 +124,13 @@ template <class R> void AddKindSheetHead(SectionDescription<R>& a) {
 template <class R> void AddPurposeSection(ScreenPageDescription<R>& page, void (R::*zmiana)(int, bool)) {
     SectionDescription<R>& a = page.Add(QStringLiteral("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
     a.Row({Boxes<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", nullptr,
-                    {"1. zgłoszenie identyfikacyjne", "2. zgłoszenie aktualizacyjne"})
+                    {nip3edcaptions::Identifying, nip3edcaptions::Updating})
                .Span(12)});
-    a.Row({Text<R>(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", 150)
-               .Completes(LookupSource::Urzedy)
-               .Span(12)});
-    a.Row({Boxes<R>(6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat):", zmiana, {"1. nie", "2. tak"})
+    a.Row({Text<R>(5, nip3edcaptions::Office, 150).Completes(LookupSource::Urzedy).Span(12)});
+    a.Row({Boxes<R>(6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat):", zmiana,
+                    {nip3edcaptions::No, nip3edcaptions::Yes})
                .Span(4),
-           Text<R>(
-               7,
-               "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w poz.6 "
-               "kwadratu nr 2)",
-               150)
-               .Completes(LookupSource::Urzedy)
-               .Span(8)});
+           Text<R>(7, nip3edcaptions::EarlierOffice, 150).Completes(LookupSource::Urzedy).Span(8)});
 }
 
 // How an address is laid out and completed.
@@ -134,7 +147,8 @@ template <class R> std::array<CellDescription<R>, 12> AddressCells(int first, co
         const LookupSource source = AdresSlowniki[i];
         const bool cased =
             a.WielkoscLiter && (source == LookupSource::Ulice || source == LookupSource::Miasta);
-        CellDescription<R> c = Text<R>(first + static_cast<int>(i), AdresCzesci[i], (*a.Limity)[i]);
+        CellDescription<R> c =
+            Text<R>(first + static_cast<int>(i), nip3edcaptions::Address[i], (*a.Limity)[i]);
         if (source != LookupSource::None)
             c = c.Completes(source, cased);
         if (a.Nazwy != nullptr)
@@ -162,8 +176,8 @@ void AddDeclarant(ScreenPageDescription<R>& page, const char* title, int first, 
                   bool nameCased) {
     SectionDescription<R>& c = page.Add(QString::fromUtf8(title), SectionStyle::Group);
     c.Row({ScreenCells<R>::Note(Oswiadczam).Span(12)});
-    c.Row({Text<R>(first, "Imię").Completes(LookupSource::Imiona, nameCased).Span(4),
-           Text<R>(first + 1, "Nazwisko").Span(4), Date<R>(first + 2, dateCaption).Span(4)});
+    c.Row({Text<R>(first, nip3edcaptions::FirstName).Completes(LookupSource::Imiona, nameCased).Span(4),
+           Text<R>(first + 1, nip3edcaptions::Surname).Span(4), Date<R>(first + 2, dateCaption).Span(4)});
 }
 
 // The window of the group-box screens: a fixed dialog with the buttons beside the pages,

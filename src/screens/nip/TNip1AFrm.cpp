@@ -1,11 +1,14 @@
 #include "TNip1AFrm.h"
 
 #include "Nip3EdScreen.h"
+#include "sheets/nip/FNip1ACaptions.h"
 
 namespace {
 
 using R = TNip1A;
 using C = ScreenCells<R>;
+
+constexpr CaptionTable Captions(Nip1ACaptions);
 
 constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia6, &R::SetPowodZgloszenia13,
                                                          &R::SetPowodZgloszenia20, &R::SetPowodZgloszenia27};
@@ -17,9 +20,9 @@ void PageA(ScreenDescription<R>& s) {
                .Named(QStringLiteral("FNIP"))
                .Masked(QStringLiteral("999-999-99-99;1;_"))
                .Span(4),
-           nip3ed::Text<R>(5, "Numer ewidencyjny PESEL", 11).Named(QStringLiteral("FPesel")).Span(4)});
-    a.Row({nip3ed::Text<R>(2, "Nazwisko").Named(QStringLiteral("FNazwisko")).Span(5),
-           nip3ed::Text<R>(3, "Pierwsze imię")
+           nip3ed::Text<R>(Captions, 5, 11).Named(QStringLiteral("FPesel")).Span(4)});
+    a.Row({nip3ed::Text<R>(Captions, 2).Named(QStringLiteral("FNazwisko")).Span(5),
+           nip3ed::Text<R>(Captions, 3)
                .Named(QStringLiteral("FImie"))
                .Completes(LookupSource::Imiona, true)
                .Span(4),
@@ -36,21 +39,18 @@ void PageB(ScreenDescription<R>& s, int k) {
         page.Add(QStringLiteral("B.%1. Rejestracja w organie prowadzącym rejestr lub ewidencję").arg(k),
                  SectionStyle::Group);
     sec.Row({C::Note(QStringLiteral("B.%1.1. Powód zgłoszenia informacji").arg(nr)).Span(12)});
-    sec.Row({nip3ed::Boxes<R>(b, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):",
-                              Powod[static_cast<std::size_t>(k - 1)],
-                              {"1. zgłoszenie rejestracji", "2. aktualizacja danych", "3. wyrejestrowanie"})
-                 .Span(12)});
+    sec.Row({nip3ed::Boxes<R>(Captions, b, Powod[static_cast<std::size_t>(k - 1)], 3).Span(12)});
     sec.Row({C::Note(QStringLiteral("B.%1.2. Organ prowadzący rejestr lub ewidencję").arg(nr)).Span(12)});
-    sec.Row({nip3ed::Text<R>(b + 1, "Nazwa organu").Span(12)});
-    sec.Row({nip3ed::Text<R>(b + 2, "Nazwa rejestru").Span(12)});
-    sec.Row({nip3ed::Date<R>(b + 3, "Data rejestracji").Span(4),
-             nip3ed::Text<R>(b + 4, "Numer w rejestrze", 11).Span(8)});
+    sec.Row({nip3ed::Text<R>(Captions, b + 1).Span(12)});
+    sec.Row({nip3ed::Text<R>(Captions, b + 2).Span(12)});
+    sec.Row(
+        {nip3ed::Date<R>(b + 3, "Data rejestracji").Span(4), nip3ed::Text<R>(Captions, b + 4, 11).Span(8)});
     sec.Row({C::Note(QStringLiteral("B.%1.3. Nazwy, pod jakimi działalność została zarejestrowana (zgodnie z "
                                     "dokumentem rejestracji)")
                          .arg(nr))
                  .Span(12)});
-    sec.Row({nip3ed::Text<R>(b + 5, "Nazwa pełna").Span(12)});
-    sec.Row({nip3ed::Text<R>(b + 6, "Nazwa skrócona").Span(12)});
+    sec.Row({nip3ed::Text<R>(Captions, b + 5).Span(12)});
+    sec.Row({nip3ed::Text<R>(Captions, b + 6).Span(12)});
 }
 
 } // namespace

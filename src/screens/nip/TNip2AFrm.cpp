@@ -1,11 +1,14 @@
 #include "TNip2AFrm.h"
 
 #include "Nip3EdScreen.h"
+#include "sheets/nip/FNip2ACaptions.h"
 
 namespace {
 
 using R = TNip2A;
 using C = ScreenCells<R>;
+
+constexpr CaptionTable Captions(Nip2ACaptions);
 
 constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia5, &R::SetPowodZgloszenia22,
                                                          &R::SetPowodZgloszenia39, &R::SetPowodZgloszenia56};
@@ -18,13 +21,13 @@ void AddUnit(ScreenDescription<R>& s, int k) {
         s.AddPage(QStringLiteral("B.%1.").arg(k), QString::fromLatin1(Tabs[static_cast<std::size_t>(k - 1)]))
             .Add(QStringLiteral("B.%1.  Dane wyodrębnionej jednostki wewnętrznej").arg(k),
                  SectionStyle::Group);
-    sec.Row({nip3ed::Boxes<R>(
-                 b, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):",
-                 Powod[static_cast<std::size_t>(k - 1)],
-                 {"1. utworzenie (rejestracja)", "2. zmiana danych", "3. likwidacja (wyrejestrowanie)"})
+    sec.Row({nip3ed::Boxes<R>(b, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):",
+                              Powod[static_cast<std::size_t>(k - 1)],
+                              {Captions(b, 1), Captions(b, 2), Captions(b, 3)})
                  .Span(12)});
+    // The full name of units 3 and 4 the printout captions otherwise.
     sec.Row({nip3ed::Text<R>(b + 1, "Nazwa pełna").Span(12)});
-    sec.Row({nip3ed::Text<R>(b + 2, "Nazwa skrócona").Span(12)});
+    sec.Row({nip3ed::Text<R>(Captions, b + 2).Span(12)});
     sec.Row({nip3ed::Text<R>(b + 3, "NIP").Masked(QStringLiteral("999-99-99-999;1;_")).Span(4),
              nip3ed::Text<R>(b + 4,
                              "REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki narodowej)")
@@ -47,8 +50,8 @@ ScreenDescription<TNip2A> TNip2AFrm::Description() {
                .Masked(QStringLiteral("999-99-99-999;1;_"))
                .Span(4),
            nip3ed::Text<R>(4, "Numer identyfikacyjny REGON", 9).Span(4)});
-    a.Row({nip3ed::Text<R>(2, "Nazwa pełna").Span(12)});
-    a.Row({nip3ed::Text<R>(3, "Nazwa skrócona").Span(12)});
+    a.Row({nip3ed::Text<R>(Captions, 2).Span(12)});
+    a.Row({nip3ed::Text<R>(Captions, 3).Span(12)});
     for (int k = 1; k <= 4; ++k)
         AddUnit(s, k);
     nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")),

@@ -1,6 +1,7 @@
 #include "TNip2Frm.h"
 
 #include "Nip3EdScreen.h"
+#include "sheets/nip/FNip2Captions.h"
 
 #include <QPushButton>
 
@@ -12,6 +13,8 @@ using nip3ed::Boxes;
 using nip3ed::Date;
 using nip3ed::Text;
 
+constexpr CaptionTable Captions(Nip2Captions);
+
 // The count of attached forms of position `pole`, shown and never stored.
 CellDescription<R> Count(int pole, const char* caption, int R::*member) {
     return C::Display(
@@ -21,11 +24,7 @@ CellDescription<R> Count(int pole, const char* caption, int R::*member) {
 
 // An address of business with its reason, from position `pole` on.
 void AddPlace(SectionDescription<R>& section, int pole, void (R::*setter)(int, bool)) {
-    section.Row({Boxes<R>(pole, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):", setter,
-                          {"1. prowadzenie działalności pod tym adresem",
-                           "2. zakończenie działalności pod tym adresem"})
-                     .Vertical()
-                     .Span(12)});
+    section.Row({Boxes<R>(Captions, pole, setter, 2).Vertical().Span(12)});
     nip3ed::AddAddress<R>(section, pole + 1, {.WielkoscLiter = true});
 }
 
@@ -34,19 +33,16 @@ void TabA(ScreenDescription<R>& s) {
     SectionDescription<R>& a =
         page.Add(QStringLiteral("A. Cel i miejsce złożenia zgłoszenia"), SectionStyle::Group);
     a.Row({Boxes<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", &R::SetPrzeznaczenie,
-                    {"1. zgłoszenie identyfikacyjne", "2. zgłoszenie aktualizacyjne",
+                    {Captions(4, 1), Captions(4, 2),
                      "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego"})
                .Vertical()
                .Continued(3, QStringLiteral("(art.12 ust.1 i 1a ustawy)"))
                .Span(12)});
-    a.Row({Text<R>(5, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie")
-               .Named(QStringLiteral("FUrzad"))
-               .Completes(LookupSource::Urzedy)
-               .Span(12)});
+    a.Row({Text<R>(Captions, 5).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     a.Row(
         {Boxes<R>(
              6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat w przypadku zgłoszenia aktualizacyjnego):",
-             &R::SetZmianaDanych, {"1. nie", "2. tak"})
+             &R::SetZmianaDanych, {Captions(6, 1), Captions(6, 2)})
              .Span(12)});
     a.Row({C::Note(QStringLiteral(
                        "Zakres zmiany danych spowodował zmianę właściwości naczelnika urzędu skarbowego"))
@@ -57,8 +53,8 @@ void TabA(ScreenDescription<R>& s) {
                .Named(QStringLiteral("FNIP"))
                .Masked(QStringLiteral("999-99-99-999;1;_"))
                .Span(4)});
-    b.Row({Text<R>(8, "Nazwa pełna").Named(QStringLiteral("FNazwa")).Span(12)});
-    b.Row({Text<R>(9, "Nazwa skrócona").Named(QStringLiteral("FNazwaSkr")).Span(12)});
+    b.Row({Text<R>(Captions, 8).Named(QStringLiteral("FNazwa")).Span(12)});
+    b.Row({Text<R>(Captions, 9).Named(QStringLiteral("FNazwaSkr")).Span(12)});
     b.Row(
         {Text<R>(10,
                  "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru gospodarki narodowej)")
@@ -71,9 +67,9 @@ void TabB2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("B.2. - B.3."), QStringLiteral("TabSheet2"));
     SectionDescription<R>& b2 = page.Add(QStringLiteral("B.2. Organ rejestrowy"), SectionStyle::Group);
     b2.Row({Text<R>(11, "Nazwa organu rejestrowego").Span(12)});
-    b2.Row({Text<R>(12, "Nazwa rejestru").Span(12)});
+    b2.Row({Text<R>(Captions, 12).Span(12)});
     b2.Row({Date<R>(13, "Data rejestracji").Span(4),
-            Text<R>(14, "Numer w rejestrze").Masked(QStringLiteral("99999999999;1;_")).Span(8)});
+            Text<R>(Captions, 14).Masked(QStringLiteral("99999999999;1;_")).Span(8)});
     nip3ed::AddAddress<R>(
         page.Add(QStringLiteral("B.3. Adres siedziby"), SectionStyle::Group), 15,
         {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true, .Nazwy = &nip3ed::AdresNaglowka});
@@ -84,17 +80,13 @@ void TabB4(ScreenDescription<R>& s) {
     SectionDescription<R>& b4 =
         page.Add(QStringLiteral("B.4. Daty dotyczące prowadzonej działalności oraz jej zakończenia"),
                  SectionStyle::Group);
-    b4.Row({Boxes<R>(27, "Rodzaj daty (zaznaczyć właściwy kwadrat):", &R::SetRodzajDaty,
-                     {"1. rozpoczęcie działalności",
-                      "2. ustanie bytu prawnego (w tym także likwidacja związana z wyrejestrowaniem)"})
-                .Vertical()
-                .Span(12)});
+    b4.Row({Boxes<R>(Captions, 27, &R::SetRodzajDaty, 2).Vertical().Span(12)});
     b4.Row({Date<R>(28, "Data").Span(4)});
     SectionDescription<R>& b5 =
         page.Add(QStringLiteral("B.5. Forma organizacyjno-prawna"), SectionStyle::Group);
-    b5.Row({Boxes<R>(29, "Forma organizacyjna (zaznaczyć właściwy kwadrat):", &R::SetFormaOrganizacyjna,
-                     {"1. podmiot mający wyodrębnione", "2. wyodrębniona jednostka", "3. podmiot nie będący",
-                      "4. podatkowa"})
+    b5.Row({Boxes<R>(
+                29, Captions(29), &R::SetFormaOrganizacyjna,
+                {"1. podmiot mający wyodrębnione", Captions(29, 2), "3. podmiot nie będący", Captions(29, 4)})
                 .InColumns(2)
                 .Continued(1, QStringLiteral("jednostki wewnętrzne\n(podatników lub płatników)\n- jednostka "
                                              "macierzysta"))
@@ -103,10 +95,10 @@ void TabB4(ScreenDescription<R>& s) {
                     3, QStringLiteral("wyodrębnioną jednostką\nwewnętrzną i nie mający\ntakich jednostek"))
                 .Continued(4, QStringLiteral("grupa\nkapitałowa"))
                 .Span(12)});
-    b5.Row({Boxes<R>(30, "Podstawowa forma prawna (zaznaczyć właściwy kwadrat):", &R::SetFormaPrawna,
-                     {"1. osoba prawna", "2. jednostka organizacyjna nie mająca osobowości prawnej"})
+    b5.Row({Boxes<R>(30, Captions(30), &R::SetFormaPrawna,
+                     {Captions(30, 1), "2. jednostka organizacyjna nie mająca osobowości prawnej"})
                 .Span(12)});
-    b5.Row({Text<R>(31, "Szczególna forma prawna.").Span(10), Text<R>(32, "Kod", 2).Span(2)});
+    b5.Row({Text<R>(31, "Szczególna forma prawna.").Span(10), Text<R>(Captions, 32, 2).Span(2)});
     b5.Row(
         {C::Note(
              QStringLiteral(
@@ -124,37 +116,34 @@ void TabB6(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("B.6. - B.8."), QStringLiteral("TabB3"));
     SectionDescription<R>& b6 =
         page.Add(QStringLiteral("B.6. Informacje uzupełniające"), SectionStyle::Group);
-    b6.Row({Boxes<R>(33, "Bilans (zaznaczyć właściwy kwadrat):", &R::SetBilans,
+    b6.Row({Boxes<R>(33, Captions(33), &R::SetBilans,
                      {"1. podmiot sporządzający bilans", "2. podmiot niesporządzający bilansu"})
                 .Span(12)});
-    b6.Row(
-        {C::Codes(
-             34,
-             QStringLiteral("Status szczególny (we właściwe kwadraty należy wpisać znak \"+\", a w przypadku "
-                            "utraty statusu znak \"-\"):"),
-             &R::SetStatus,
-             {QStringLiteral("1. bank lub inna instytucja finansowa"),
-              QStringLiteral("2. zagraniczne przedsiębiorstwo drobnej\nwytwórczości"),
-              QStringLiteral("3. zakład pracy chronionej"),
-              QStringLiteral("4. spółka z udziałem kapitału zagranicznego"),
-              QStringLiteral("5. jednoosobowa spółka Skarbu Państwa (samorządu ter.)"),
-              QStringLiteral("6. spółka prawa handlowego, w której udział Skarbu Państwa,\nprzedsiębiorstw "
-                             "państwowych, spółdzielni i jednostek\nsamorządu terytorialnego nie przekracza "
-                             "50%"),
-              QStringLiteral("7. zakład aktywności zawodowej")})
-             .InColumns(2)
-             .Span(12)});
+    b6.Row({C::Codes(34, QString::fromUtf8(Captions(34)), &R::SetStatus,
+                     {QStringLiteral("1. bank lub inna instytucja finansowa"),
+                      QStringLiteral("2. zagraniczne przedsiębiorstwo drobnej\nwytwórczości"),
+                      QStringLiteral("3. zakład pracy chronionej"),
+                      QStringLiteral("4. spółka z udziałem kapitału zagranicznego"),
+                      QStringLiteral("5. jednoosobowa spółka Skarbu Państwa (samorządu ter.)"),
+                      QStringLiteral(
+                          "6. spółka prawa handlowego, w której udział Skarbu Państwa,\nprzedsiębiorstw "
+                          "państwowych, spółdzielni i jednostek\nsamorządu terytorialnego nie przekracza "
+                          "50%"),
+                      QStringLiteral("7. zakład aktywności zawodowej")})
+                .InColumns(2)
+                .Span(12)});
     SectionDescription<R>& b7 =
         page.Add(QStringLiteral("B.7. Informacja o numerach identyfikacyjnych uzyskanych w innych krajach"),
                  SectionStyle::Group);
     for (int first : {35, 38})
-        b7.Row({Text<R>(first, "Kraj", 25).Span(3),
-                Boxes<R>(first + 1, "Cel:", nullptr, {"1. podatkowy", "2. ubezpieczeniowy"}).Span(5),
-                Text<R>(first + 2, "Numer", 25).Span(4)});
+        b7.Row(
+            {Text<R>(Captions, first, 25).Span(3),
+             Boxes<R>(first + 1, "Cel:", nullptr, {Captions(first + 1, 1), Captions(first + 1, 2)}).Span(5),
+             Text<R>(Captions, first + 2, 25).Span(4)});
     SectionDescription<R>& b8 = page.Add(QStringLiteral("B.8. Rodzaj działalności"), SectionStyle::Group);
-    b8.Row({nip3ed::Memo<R>(41, "Rodzaj przeważającej działalności", 250).Span(12)});
-    b8.Row({Text<R>(42, "Kod PKD", 5).Span(4), C::Frame(43, QStringLiteral("Kod EKD")).Span(4),
-            C::Frame(44, QStringLiteral("Kod KGN")).Span(4)});
+    b8.Row({nip3ed::Memo<R>(Captions, 41, 250).Span(12)});
+    b8.Row({Text<R>(Captions, 42, 5).Span(4), nip3ed::Frame<R>(Captions, 43).Span(4),
+            nip3ed::Frame<R>(Captions, 44).Span(4)});
 }
 
 void TabB9(ScreenDescription<R>& s) {
@@ -167,9 +156,10 @@ void TabB9(ScreenDescription<R>& s) {
                 .Continued(1, QStringLiteral("na rachunek wskazany pod nr 1. "))
                 .Span(12)});
     for (int b : {46, 50, 54}) {
-        b9.Row({Text<R>(b, "Pełna nazwa banku (oddziału)").Span(12)});
-        b9.Row({Text<R>(b + 1, "Pełny numer rachunku").Span(5), Text<R>(b + 2, "Posiadacz rachunku").Span(4),
-                nip3ed::Single<R>(b + 3, "", "Likwidacja rachunku").Span(3)});
+        b9.Row({Text<R>(b, nip3edcaptions::Bank).Span(12)});
+        b9.Row({Text<R>(b + 1, nip3edcaptions::AccountNumber).Span(5),
+                Text<R>(b + 2, nip3edcaptions::Holder).Span(4),
+                nip3ed::Single<R>(b + 3, "", Captions(b + 3)).Span(3)});
     }
 }
 
@@ -179,19 +169,13 @@ void TabB10(ScreenDescription<R>& s) {
             .Add(QStringLiteral(
                      "B.10. Rodzaj prowadzonej dokumentacji rachunkowej i miejsce jej przechowywania"),
                  SectionStyle::Group);
-    b10.Row({Boxes<R>(58, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):",
-                      &R::SetRodzajDokumentacji,
-                      {"1. księgi rachunkowe", "2. podatkowa księga ", "3. inne ewidencje",
-                       "4. nie jest prowadzona"})
+    b10.Row({Boxes<R>(58, Captions(58), &R::SetRodzajDokumentacji,
+                      {Captions(58, 1), "2. podatkowa księga ", Captions(58, 3), Captions(58, 4)})
                  .InColumns(2)
                  .Continued(2, QStringLiteral("przychodów i rozchodów"))
                  .Span(12)});
-    b10.Row({Boxes<R>(59, "Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):",
-                      &R::SetProwadzenieDokumentacji,
-                      {"1. w biurze rachunkowym lub przez inny podmiot", "2. we własnym zakresie"})
-                 .Span(12)});
-    b10.Row({Text<R>(60, "Numer Identyfikacji Podatkowej", 13).Span(4),
-             Text<R>(61, "Nazwa pełna* / Nazwisko i imię**").Span(8)});
+    b10.Row({Boxes<R>(Captions, 59, &R::SetProwadzenieDokumentacji, 2).Span(12)});
+    b10.Row({Text<R>(Captions, 60, 13).Span(4), Text<R>(Captions, 61).Span(8)});
     nip3ed::AddAddress<R>(b10, 62, {.WielkoscLiter = true});
 }
 
@@ -206,9 +190,9 @@ void TabB11(ScreenDescription<R>& s) {
              100, &R::SetPowodAdresu100);
     SectionDescription<R>& c =
         page.Add(QStringLiteral("C. Dane jednostki macierzystej"), SectionStyle::Group);
-    c.Row({Text<R>(113, "Nazwa pełna").Span(12)});
-    c.Row({Text<R>(114, "Nazwa skrócona").Span(12)});
-    c.Row({Text<R>(115, "Numer Identyfikacji Podatkowej").Masked(QStringLiteral("999-99-99-999;1;_")).Span(6),
+    c.Row({Text<R>(Captions, 113).Span(12)});
+    c.Row({Text<R>(Captions, 114).Span(12)});
+    c.Row({Text<R>(Captions, 115).Masked(QStringLiteral("999-99-99-999;1;_")).Span(6),
            Text<R>(116, "Numer identyfikacyjny REGON").Masked(QStringLiteral("999999999;1;_")).Span(6)});
 }
 
@@ -216,10 +200,10 @@ void TabC2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.2. - C.3."), QStringLiteral("TabSheet1"));
     SectionDescription<R>& c2 =
         page.Add(QStringLiteral("C.2. Organ prowadzący rejestr lub ewidencję"), SectionStyle::Group);
-    c2.Row({Text<R>(117, "Nazwa organu", 150).Span(12)});
-    c2.Row({Text<R>(118, "Nazwa rejestru", 150).Span(12)});
+    c2.Row({Text<R>(Captions, 117, 150).Span(12)});
+    c2.Row({Text<R>(Captions, 118, 150).Span(12)});
     c2.Row({Date<R>(119, "Data rejestracji").Span(4),
-            Text<R>(120, "Numer w rejestrze").Masked(QStringLiteral("99999999999;1;_")).Span(8)});
+            Text<R>(Captions, 120).Masked(QStringLiteral("99999999999;1;_")).Span(8)});
     nip3ed::AddAddress<R>(page.Add(QStringLiteral("C.3. Adres siedziby"), SectionStyle::Group), 121,
                           {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true});
 }
@@ -227,11 +211,11 @@ void TabC2(ScreenDescription<R>& s) {
 void TabDE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D, E"), QStringLiteral("TabSheet11"));
     SectionDescription<R>& d = page.Add(QStringLiteral("D. Informacja o załącznikach"), SectionStyle::Group);
-    d.Row({Count(133, "NIP-2/A", &R::P133).Span(3), Count(134, "NIP-B", &R::P134).Span(3),
-           Count(135, "NIP-C", &R::P135).Span(3), Count(136, "NIP-D", &R::P136).Span(3)});
+    d.Row({Count(133, Captions(133), &R::P133).Span(3), Count(134, Captions(134), &R::P134).Span(3),
+           Count(135, "NIP-C", &R::P135).Span(3), Count(136, Captions(136), &R::P136).Span(3)});
     SectionDescription<R>& e =
         page.Add(QStringLiteral("E. Oświadczenie osoby reprezentującej składającego"), SectionStyle::Group);
-    e.Row({Text<R>(137, "Imię").Completes(LookupSource::Imiona).Span(4), Text<R>(138, "Nazwisko").Span(4),
+    e.Row({Text<R>(Captions, 137).Completes(LookupSource::Imiona).Span(4), Text<R>(Captions, 138).Span(4),
            Date<R>(139, "Data wypełnienia formularza").Span(4)});
 }
 

@@ -1,20 +1,22 @@
 #include "TNipBFrm.h"
 
 #include "Nip3EdScreen.h"
+#include "sheets/nip/FNipBCaptions.h"
 
 namespace {
 
 using R = TNipB;
 using C = ScreenCells<R>;
 
+constexpr CaptionTable Captions(NipBCaptions);
+
 // Account j (1 to 19) at positions 4j + 1 to 4j + 4.
 void AddAccount(SectionDescription<R>& section, int j) {
     const int b = 4 * j + 1;
-    section.Row(
-        {nip3ed::BlockNumber<R>(j).Span(1), nip3ed::Text<R>(b, "Pełna nazwa banku (oddziału)").Span(11)});
-    section.Row({C::Note(QString()).Span(1), nip3ed::Text<R>(b + 1, "Pełny numer rachunku").Span(5),
-                 nip3ed::Text<R>(b + 2, "Posiadacz rachunku").Span(4),
-                 nip3ed::Single<R>(b + 3, "Likwidacja rachunku").Span(2)});
+    section.Row({nip3ed::BlockNumber<R>(j).Span(1), nip3ed::Text<R>(b, nip3edcaptions::Bank).Span(11)});
+    section.Row({C::Note(QString()).Span(1), nip3ed::Text<R>(b + 1, nip3edcaptions::AccountNumber).Span(5),
+                 nip3ed::Text<R>(b + 2, nip3edcaptions::Holder).Span(4),
+                 nip3ed::Single<R>(b + 3, Captions(b + 3)).Span(2)});
 }
 
 // A tab of accounts first to last under the continued heading of part B.
@@ -38,7 +40,7 @@ ScreenDescription<TNipB> TNipBFrm::Description() {
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
     nip3ed::AddKindSheetHead<R>(
-        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group));
+        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group), Captions);
     AddAccount(main.Add(QStringLiteral("B. Wykaz rachunków bankowych"), SectionStyle::Group), 1);
     AccountsPage(s, "B.1.", "TabSheet3", 2, 5);
     AccountsPage(s, "B.2.", "TabSheet4", 6, 9);

@@ -1,0 +1,32 @@
+#pragma once
+
+// The captions of the NIP-2/A form, edition 3, that its entry screen and its report pages
+// show alike: the parent unit's names and the four separate units. The units' seat
+// addresses and the declarant's closing section take theirs from the edition-3 family's
+// captions.
+
+#include "sheets/SheetCaptions.h"
+
+inline constexpr TCaptionTable<20> Nip2ACaptions = {{
+    {2, 0, "Nazwa pełna"},
+    {3, 0, "Nazwa skrócona"},
+    {5, 1, "1. utworzenie (rejestracja)"},
+    {5, 2, "2. zmiana danych"},
+    {5, 3, "3. likwidacja (wyrejestrowanie)"},
+    {6, 0, "Nazwa pełna"},
+    {7, 0, "Nazwa skrócona"},
+    {22, 1, "1. utworzenie (rejestracja)"},
+    {22, 2, "2. zmiana danych"},
+    {22, 3, "3. likwidacja (wyrejestrowanie)"},
+    {23, 0, "Nazwa pełna"},
+    {24, 0, "Nazwa skrócona"},
+    {39, 1, "1. utworzenie (rejestracja)"},
+    {39, 2, "2. zmiana danych"},
+    {39, 3, "3. likwidacja (wyrejestrowanie)"},
+    {41, 0, "Nazwa skrócona"},
+    {56, 1, "1. utworzenie (rejestracja)"},
+    {56, 2, "2. zmiana danych"},
+    {56, 3, "3. likwidacja (wyrejestrowanie)"},
+    {58, 0, "Nazwa skrócona"},
+}};
+static_assert(CaptionsOrdered(Nip2ACaptions));

@@ -1,0 +1,33 @@
+#pragma once
+
+// The captions of the NIP-3 form, edition 3, that its entry screen and its report pages show
+// alike. The NIP and the identification data (1, 8 to 20), the purpose section (4 to 7), the
+// addresses and the bank account take theirs from the edition-3 family's captions.
+
+#include "sheets/SheetCaptions.h"
+#include "sheets/nip/Nip3EdCaptions.h"
+
+// The positions after the identification data.
+inline constexpr TCaptionTable<17> Nip3LaterCaptions = {{
+    {21, 0, "Numery zmienionych poz."},
+    {23, 0, "Numery zmienionych poz."},
+    {25, 0, "Kraj"},
+    {26, 1, "1. podatkowy"},
+    {26, 2, "2. ubezpieczeniowy"},
+    {27, 0, "Numer"},
+    {28, 0, "Kraj"},
+    {29, 1, "1. podatkowy"},
+    {29, 2, "2. ubezpieczeniowy"},
+    {30, 0, "Numer"},
+    {61, 0, "Rezygnacja"},
+    {62, 0, "NIP-3"},
+    {64, 0, "Imię"},
+    {65, 0, "Nazwisko"},
+    {68, 0, "Numer Identyfikacji Podatkowej"},
+    {69, 0, "Nazwa pełna lub imię i nazwisko podmiotu"},
+    {71, 0, "Identyfikator przyjmującego formularz"},
+}};
+
+inline constexpr TCaptionTable<31> Nip3Captions =
+    nip3edcaptions::Joined(nip3edcaptions::Person, Nip3LaterCaptions);
+static_assert(CaptionsOrdered(Nip3Captions));
