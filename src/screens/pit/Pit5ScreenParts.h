@@ -10,8 +10,8 @@
 // positions of the form, only a help to the user, and each pair shows either the income
 // or the loss (neither when both are 0).
 
+#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
-#include "sheets/SheetCaptions.h"
 #include "sheets/pit/PitCaptions.h"
 
 namespace pit5screen {
@@ -31,26 +31,8 @@ template <class R> QString Period(const R& r) {
     return QString::number(r.Mies) + QStringLiteral("   ") + QString::number(r.Rok);
 }
 
-// The caption of position k (or of its box) as the edition's form sheet holds it.
-inline QString Caption(const CaptionTable& sheet, int k, int box = 0) {
-    return QString::fromUtf8(sheet(k, box));
-}
-
-// Cells named by their position alone, captioned as the edition's sheet captions it.
-template <class R> struct SheetCells {
-    CaptionTable Sheet;
-
-    QString Cap(int pole, int box = 0) const { return Caption(Sheet, pole, box); }
-    // The text of position pole, bound to member.
-    CellDescription<R> Text(int pole, QString R::*member) const {
-        return ScreenCells<R>::Text(pole, Cap(pole), member);
-    }
-    // A row of the form: the position's caption, then its box.
-    std::vector<CellDescription<R>> Line(CellDescription<R> box) const {
-        const QString caption = Cap(box.Pole);
-        return {ScreenCells<R>::Note(caption).Span(8), box.Span(4)};
-    }
-};
+using pitscreen::Caption;
+using pitscreen::SheetCells;
 
 inline QString Name(const char* prefix, int k, const char* suffix) {
     return QLatin1String(prefix) + QString::number(k) + QLatin1String(suffix);
