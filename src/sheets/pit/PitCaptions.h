@@ -41,6 +41,12 @@ inline constexpr const char* Miejscowosc = "Miejscowość";
 inline constexpr const char* KodPocztowy = "Kod pocztowy";
 inline constexpr const char* Poczta = "Poczta";
 
+// The address of the forms that have it at positions 9 to 18.
+inline constexpr TSheetCaption Adres[] = {
+    {9, 0, Kraj},    {10, 0, Wojewodztwo}, {11, 0, Powiat},      {12, 0, Gmina},       {13, 0, Ulica},
+    {14, 0, NrDomu}, {15, 0, NrLokalu},    {16, 0, Miejscowosc}, {17, 0, KodPocztowy}, {18, 0, Poczta},
+};
+
 // A business or a rental of PIT-5: who and where, its share and its figures.
 inline constexpr const char* NazwaPelna = "Nazwa pełna";
 inline constexpr const char* MiejsceDzialalnosci = "Miejsce prowadzenia działalności";
