@@ -2,6 +2,7 @@
 #include "Pit8ASheets.h"
 #include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
+#include "sheets/pit/FPit11Captions.h"
 
 // PIT-11/8B, edition 12: page 1 the payer and the taxpayer, page 2 the income by source,
 // the contributions, the PIT-R attachment, the person signing and the office's boxes.
@@ -12,6 +13,7 @@ using namespace pit8aband;
 namespace {
 
 constexpr Grid G{};
+const CaptionTable Captions(Pit11Captions);
 
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-11/8B"), 5);
@@ -49,8 +51,8 @@ PageDescription Page1() {
     s.Heading(101, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"), 5, 9, 0, HeadW);
     s.Box(0, 107, BandW, 16.8, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)"));
     s.Check(G, "P7_1", 55.5, 126, "1. płatnik niebędący osobą fizyczną", 70);
-    s.Check(G, "P7_2", 144.5, 126, "2. osoba fizyczna", 35);
-    s.Box(0, 123.8, BandW, 14.2, QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"));
+    s.Check(G, "P7_2", 144.5, 126, Utf8(Captions(7, 2)), 35);
+    s.Box(0, 123.8, BandW, 14.2, Captioned(Captions, 8));
     s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127.4, 178.1, 10.4));
     s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"), 5, 9, 0, HeadW);
     s.Address(
@@ -65,10 +67,10 @@ PageDescription Page1() {
         page::NipCells(QStringLiteral("F19"), QStringLiteral("P19"), G.X(19.5) - 2, G.CombTop(201), 58, Comb)
             .Converted(Conversion::Upper));
     s.Add(page::Text(QStringLiteral("F20"), QStringLiteral("P20"), 68, idTop, BandW - 68, idBottom - idTop,
-                     QStringLiteral("20. Nazwisko")));
+                     Captioned(Captions, 20)));
     s.Add(page::Text(QStringLiteral("F21"), QStringLiteral("P21"), 0, idBottom, 128,
-                     G.Top(209.5) + Row - idBottom, QStringLiteral("21. Pierwsze imię")));
-    s.Box(128, idBottom, BandW - 128, G.Top(209.5) + Row - idBottom, QStringLiteral("22. Data urodzenia"));
+                     G.Top(209.5) + Row - idBottom, Captioned(Captions, 21)));
+    s.Box(128, idBottom, BandW - 128, G.Top(209.5) + Row - idBottom, Captioned(Captions, 22));
     s.Add(page::DateCells(QStringLiteral("F22"), QStringLiteral("P22"), G.X(151) - 2, G.CombTop(209.5), 45,
                           Comb));
     s.Heading(G.Top(227) - 5.5, QStringLiteral("C.2. ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
@@ -214,8 +216,8 @@ PageDescription Page2() {
         double Y;
         const char* Text;
     } contributions[] = {
-        {75, 159.5, "Składki na ubezpieczenia społeczne, o których mowa w art.26 ust.1 pkt 2 lit.b ustawy"},
-        {76, 168, "Składki na ubezpieczenie zdrowotne, o których mowa w art.27b ust.1 pkt 2 ustawy"},
+        {75, 159.5, Captions(75)},
+        {76, 168, Captions(76)},
         {77, 185,
          "Przychody z zagranicy zwolnione od podatku na podstawie art.21 ust.1 pkt 74 ustawy, w tym renty "
          "inwalidów wojennych"},
@@ -245,9 +247,9 @@ PageDescription Page2() {
                              "PODATKU"),
               5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("F80"), QStringLiteral("P80"), 0, G.Top(220), 60, Row,
-                     QStringLiteral("80. Imię")));
+                     Captioned(Captions, 80)));
     s.Add(page::Text(QStringLiteral("F81"), QStringLiteral("P81"), 60, G.Top(220), 60, Row,
-                     QStringLiteral("81. Nazwisko")));
+                     Captioned(Captions, 81)));
     s.Box(120, G.Top(220), BandW - 120, 17, QStringLiteral("82. Podpis płatnika"));
     s.Note(0, G.Top(220) + Row + 0.5, 119, 7.5,
            Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "

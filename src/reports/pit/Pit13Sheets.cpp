@@ -2,6 +2,7 @@
 #include "Pit8ASheets.h"
 #include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
+#include "sheets/pit/FPit13Captions.h"
 
 // PIT-13, edition 10: page 1 the header, the taxpayer and the income from shares and
 // securities with the advance; page 2 the limitation of the advance by decisions of the
@@ -13,6 +14,7 @@ using namespace pit8aband;
 namespace {
 
 constexpr Grid G{Pit13CornerX, Pit13CornerY};
+const CaptionTable Captions(Pit13Captions);
 
 FooterDescription Footer(int pageNo, double left, double top) {
     return {TFormularz::fmPit13, pageNo, QStringLiteral("10"), {left, top, 38.1, 6.09}};
@@ -51,16 +53,16 @@ PageDescription Page1() {
         .Wrapped();
     s.Heading(78, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(80), BandW, Row,
-                     QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
+                     Captioned(Captions, 6)));
     s.Heading(94, QStringLiteral("B. DANE PODATNIKA"), 5, 9, 0, HeadW);
     s.Heading(99.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 5, 9, 0, HeadW);
     // The rows of 7 and of 8 and 9 begin 1 mm higher, so that 9's caption stands above its cells.
     const double row8 = G.Top(114) - 1, row8H = G.Top(114) + Row - row8;
     s.Add(page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row,
-                     QStringLiteral("7. Nazwisko")));
+                     Captioned(Captions, 7)));
     s.Add(page::Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H,
-                     QStringLiteral("8. Pierwsze imię")));
-    s.Box(128, row8, BandW - 128, row8H, QStringLiteral("9. Data urodzenia"));
+                     Captioned(Captions, 8)));
+    s.Box(128, row8, BandW - 128, row8H, Captioned(Captions, 9));
     s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("DataUr"), G.X(144) - 2, G.CombTop(114),
                           45, Comb));
     s.Heading(G.Top(131) - 5.5, QStringLiteral("B.2. ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
@@ -120,12 +122,10 @@ PageDescription Page2() {
            QStringLiteral("Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na "
                           "podstawie art. 22 § 2a Ordynacji podatkowej."));
     const double boxTop = 14, boxBottom = G.Top(28);
-    s.Box(0, boxTop, BandW / 2, boxBottom - boxTop,
-          QStringLiteral("37. Numer(-y) decyzji organu podatkowego"));
+    s.Box(0, boxTop, BandW / 2, boxBottom - boxTop, Captioned(Captions, 37));
     s.Add(page::DataMemo(QStringLiteral("F37"), QStringLiteral("P37"), G.X(10) - 1, G.Top(13.5) + 3, 83,
                          boxBottom - G.Top(13.5) - 3.5));
-    s.Box(BandW / 2, boxTop, BandW / 2, boxBottom - boxTop,
-          QStringLiteral("38. Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"));
+    s.Box(BandW / 2, boxTop, BandW / 2, boxBottom - boxTop, Captioned(Captions, 38));
     s.Add(page::DataMemo(QStringLiteral("F38"), QStringLiteral("P38"), G.X(101) - 1, G.Top(13.5) + 3, 83,
                          boxBottom - G.Top(13.5) - 3.5));
     const double amountX = 140, amountR = G.Right(188);
@@ -134,9 +134,9 @@ PageDescription Page2() {
         double Y;
         const char* Text;
     } amounts[] = {
-        {39, 28, "Kwota wynikająca z decyzji organu podatkowego"},
-        {40, 36.5, "Kwota zrealizowana w poprzednich miesiącach"},
-        {41, 45, "Kwota do zrealizowania w niniejszej deklaracji"},
+        {39, 28, Captions(39)},
+        {40, 36.5, Captions(40)},
+        {41, 45, Captions(41)},
         {42, 62, "Kwota do zapłaty (poz. 36 - poz. 41)"},
     };
     for (const auto& a : amounts) {
@@ -146,7 +146,7 @@ PageDescription Page2() {
         s.Add(page::Amount(a.Pole, amountX, G.Top(a.Y), amountR - amountX, Row, Numbered(a.Pole)).Decimals());
     }
     s.Heading(75.5, QStringLiteral("G. OŚWIADCZENIE PODATNIKA"), 5, 9, 0, HeadW);
-    s.Box(0, 81, BandW / 2, 11, QStringLiteral("43. Data wypełnienia deklaracji"));
+    s.Box(0, 81, BandW / 2, 11, Captioned(Captions, 43));
     s.Add(
         page::DateCells(QStringLiteral("F43"), QStringLiteral("P43"), G.X(42) - 2, G.CombTop(80), 45, Comb));
     s.Box(BandW / 2, 81, BandW / 2, 11, QStringLiteral("44. Podpis podatnika"));

@@ -2,13 +2,16 @@
 
 #include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
+#include "sheets/pit/FPit4_17Captions.h"
 
 // Every place is in millimetres on the band, which lies 10 mm right of the sheet's corner
 // and 4 mm (page 1) or 5 mm (page 2) below it. The rows follow the paper form: each data box
 // reaches down to Below under the line where the form's entry begins, so that its value,
 // written along the box's bottom, begins level with the form's entry. The editions' entry
 // lines lie at most a millimetre apart, and their columns at most four, so one grid of boxes
-// holds all three; only the squares of position 7 stand where each edition has them.
+// holds all three; only the squares of position 7 stand where each edition has them. The
+// captions the editions' screens show alike come from the edition's form sheet, the others
+// from the words the PIT forms share.
 
 namespace {
 
@@ -24,7 +27,8 @@ struct Spot {
 // What an edition draws differently.
 struct Design {
     const char* Version;
-    const char* NipCaption;
+    CaptionTable Captions;
+    const char* NipCaption; // the words of positions 1 and 2
     const char* DocCaption;
     Spot Kind[2];       // where the crosses of position 7 begin
     bool WholeAdvances; // the advances, their total and 44, 45, 49, 50, 52 in whole zloty
@@ -45,25 +49,18 @@ constexpr const char* Notes2006 =
     "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.\n"
     "3) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych.";
 
-constexpr Design Edition15{"15",
-                           "1. Numer Identyfikacji Podatkowej podatnika",
-                           "2. Numer dokumentu",
-                           {{46, 106}, {135, 106}},
-                           false,
-                           true,
-                           nullptr,
-                           273.6};
-constexpr Design Edition16{"16",
-                           "1. Numer Identyfikacji Podatkowej podatnika",
-                           "2. Numer dokumentu",
-                           {{38, 107}, {127, 107}},
-                           false,
-                           true,
-                           Notes2005,
-                           270.9};
+constexpr const char* NipPodatnika = "Numer Identyfikacji Podatkowej podatnika";
+
+constexpr Design Edition15{
+    "15", Pit4_15Captions, NipPodatnika, pitcaption::NumerDokumentu, {{46, 106}, {135, 106}}, false,
+    true, nullptr,         273.6};
+constexpr Design Edition16{
+    "16", Pit4_16Captions, NipPodatnika, pitcaption::NumerDokumentu, {{38, 107}, {127, 107}}, false,
+    true, Notes2005,       270.9};
 constexpr Design Edition17{"17",
-                           "1. Numer Identyfikacji Podatkowej płatnika",
-                           "2. Nr dokumentu",
+                           Pit4_17Captions,
+                           pitcaption::NipPlatnika,
+                           pitcaption::NrDokumentu,
                            {{38, 107}, {127, 107}},
                            true,
                            false,
@@ -83,58 +80,66 @@ void Heading(Writer& s, double y, const char* text, double h = Head, int size = 
     s.Heading(y, Utf8(text), h, size).Wrapped(false);
 }
 
+// Position pole's caption in the given words, or in the edition's sheet's.
+QString Captioned(int pole, const char* words) {
+    return Numbered(pole, Utf8(words));
+}
+QString Captioned(const Design& d, int pole, int box = 0) {
+    return Captioned(pole, d.Captions(pole, box));
+}
+
 // An amount box, whole zloty or with grosze.
 void AmountBox(Writer& s, int pole, double x, double y, double w, double h, bool whole) {
     s.Amount(pole, x, y, w, h, Numbered(pole), whole);
 }
 
 // The address: three rows of boxes, each reaching down to Below under its entry line.
-const Entry Address1[] = {{"FKraj", "P9", 0, 45, "9. Kraj"},
-                          {"FWojew", "P10", 45, 80, "10. Województwo"},
-                          {"FPowiat", "P11", 125, 65, "11. Powiat"}};
-const Entry Address2[] = {{"FGmina", "P12", 0, 55, "12. Gmina"},
-                          {"FUlica", "P13", 55, 93, "13. Ulica"},
-                          {"FPosesja", "P14", 148, 20, "14. Nr domu", true},
-                          {"FLokal", "P15", 168, 22, "15. Nr lokalu", true}};
-const Entry Address3[] = {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
-                          {"FKodPoczt", "P17", 85, 30, "17. Kod pocztowy", true},
-                          {"FPoczta", "P18", 115, 75, "18. Poczta"}};
+void Address(Writer& s, const Design& d) {
+    const auto c = [&d](int pole) { return Captioned(d, pole); };
+    s.Row(
+        140,
+        {{"FKraj", "P9", 0, 45, c(9)}, {"FWojew", "P10", 45, 80, c(10)}, {"FPowiat", "P11", 125, 65, c(11)}});
+    s.Row(148.5, {{"FGmina", "P12", 0, 55, c(12)},
+                  {"FUlica", "P13", 55, 93, c(13)},
+                  {"FPosesja", "P14", 148, 20, c(14), true},
+                  {"FLokal", "P15", 168, 22, c(15), true}});
+    s.Row(157, {{"FMiasto", "P16", 0, 85, c(16)},
+                {"FKodPoczt", "P17", 85, 30, c(17), true},
+                {"FPoczta", "P18", 115, 75, c(18)}});
+}
 
 // The rows of part C: the line of the first entry, and the rows 8.22 mm apart.
 constexpr double FirstRow = 190;
 constexpr double RowPitch = 8.22;
 constexpr double CountX = 78, PaymentsX = 110, AdvancesX = 150;
 
-constexpr const char* Sources[] = {
-    "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej i "
-    "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacane przez "
-    "zakład pracy",
-    "2. Należności z tytułu pracy w rolniczych spółdzielniach produkcyjnych (dniówki obrachunkowe, udziały)",
-    "3. Emerytury - renty krajowe oraz inne świadczenia o podobnym charakterze",
-    "4. Emerytury - renty zagraniczne",
-    "5. Świadczenia z ubezpieczenia społecznego wypłacane przez organ rentowy",
-    "6. Należności za pracę osób tymczasowo aresztowanych lub skazanych",
-    "7. Świadczenia z Funduszu Pracy i Funduszu Gwarantowanych Świadczeń Pracowniczych",
-    "8. Inne przychody",
-};
+// The source of row 1 to 8; the sheet captions the rows from the second on at their first
+// position.
+const char* Source(const Design& d, int row) {
+    if (row == 1)
+        return "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej i "
+               "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacane "
+               "przez zakład pracy";
+    return d.Captions(16 + 3 * row);
+}
 
 PageDescription Page1(const Design& d) {
     PageDescription p = NewPage(d, 1);
     Writer s{p};
     // The NIP's thirteen cells a little above the form's entry line (12.5 mm).
-    s.Box(0, 0, 95, 16, Utf8(d.NipCaption));
+    s.Box(0, 0, 95, 16, Captioned(1, d.NipCaption));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 0.5, 10.5, 69, 4.5));
-    s.GreyBox(95, 0, 50, 16, Utf8(d.DocCaption));
-    s.GreyBox(145, 0, 45, 16, QStringLiteral("3. Status"));
+    s.GreyBox(95, 0, 50, 16, Captioned(2, d.DocCaption));
+    s.GreyBox(145, 0, 45, 16, Captioned(3, pitcaption::Status));
 
     s.Add(page::Label(0, 17, 28, 9, QStringLiteral("PIT-4")).Font(18, true));
     s.Add(page::Label(30, 17, 160, 5, Utf8("DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY"))
               .Font(10, true));
     s.Add(page::Label(30, 22, 160, 4, Utf8("od dochodów (przychodów) wypłaconych w miesiącu")).Font(8));
     // The month's and the year's cells a little above the form's entry line (39 mm).
-    s.Box(55, 28, 22, 15, Utf8("4. Miesiąc"));
+    s.Box(55, 28, 22, 15, Captioned(4, pitcaption::Miesiac));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 59.5, 37, 11, 5));
-    s.Box(80, 28, 32, 15, QStringLiteral("5. Rok"));
+    s.Box(80, 28, 32, 15, Captioned(5, pitcaption::Rok));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 87, 37, 22, 5));
     if (d.PeriodLabel)
         s.Add(page::Label(115, 30, 75, 4, Utf8("Deklaracja za miesiąc i rok")).Named(s.NextL()).Font(7));
@@ -153,7 +158,7 @@ PageDescription Page1(const Design& d) {
     // Part A: the office, its entry on the line 81.
     Heading(s, 65, "A. MIEJSCE SKŁADANIA DEKLARACJI");
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 70, BandW, 81 + Below - 70,
-                     Utf8("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
+                     Captioned(d, 6)));
 
     // Part B: the kind of payer, the name (its lines from 116) and the address.
     Heading(s, 85.5, "B. DANE PŁATNIKA");
@@ -165,22 +170,20 @@ PageDescription Page1(const Design& d) {
               .Named(s.NextL())
               .Font(7)
               .Shade());
-    s.GreyBox(0, 94.5, BandW, 16, Utf8("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat):"));
-    const char* kinds[] = {"1. płatnik niebędący osobą fizyczną", "2. osoba fizyczna"};
+    s.GreyBox(0, 94.5, BandW, 16, Captioned(7, pitcaption::RodzajPlatnika));
+    const char* kinds[] = {"1. płatnik niebędący osobą fizyczną", d.Captions(7, 2)};
     const char* members[] = {"P7_1", "P7_2"};
     for (int i = 0; i < 2; ++i) {
         const Spot at = d.Kind[i];
         s.Add(page::Check(Utf8(members[i]), at.X - 0.5, at.Y - 0.5));
         s.Add(page::Label(at.X + Square + 1, at.Y - 0.7, 50, 4, Utf8(kinds[i])).Font(8));
     }
-    s.Box(0, 110.5, BandW, 20, Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"));
+    s.Box(0, 110.5, BandW, 20, Captioned(8, pitcaption::NazwaPlatnika));
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 115.5, 173.8, 11.6));
 
     Heading(s, 130.5, "B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **", 4.5, 8);
     s.Y = 135;
-    s.Row(140, Address1);
-    s.Row(148.5, Address2);
-    s.Row(157, Address3);
+    Address(s, d);
     // The postal code is written as stored.
     s.Page.Find(QStringLiteral("FKodPoczt"))->Converted(Conversion::AsStored);
 
@@ -195,7 +198,7 @@ PageDescription Page1(const Design& d) {
     for (int row = 1; row <= 8; ++row) {
         const double bottom = FirstRow + (row - 1) * RowPitch + Below, h = bottom - top;
         const int count = 16 + 3 * row;
-        s.Grey(0, top, CountX - 0.8, h, Utf8(Sources[row - 1]), 7);
+        s.Grey(0, top, CountX - 0.8, h, Utf8(Source(d, row)), 7);
         AmountBox(s, count, CountX, top, PaymentsX - CountX, h, true);
         AmountBox(s, count + 1, PaymentsX, top, AdvancesX - PaymentsX, h, false);
         AmountBox(s, count + 2, AdvancesX, top, BandW - AdvancesX, h, d.WholeAdvances);
@@ -215,25 +218,23 @@ PageDescription Page1(const Design& d) {
 // The rows of page 2 from 44 to 53, their entries from the line 20, 8.5 mm apart.
 struct Settlement {
     int Pole;
-    const char* Text;
-    bool Whole; // in whole zloty where the edition takes the advances so
+    bool Whole;                 // in whole zloty where the edition takes the advances so
+    const char* Text = nullptr; // the row's words when they are not the sheet's caption
 };
 
 constexpr Settlement Settlements[] = {
-    {44, "Zaliczki, których pobór został ograniczony na podstawie przepisów ustawy - Ordynacja podatkowa",
-     true},
-    {45, "Kwota należna w związku z ograniczeniem poboru zaliczek w poprzednich miesiącach", true},
-    {46, "Podatek dodatkowo pobrany z rozliczenia za ubiegły rok", false},
-    {47, "Nadpłata zaliczona z rozliczenia za ubiegły rok", false},
-    {48, "Nadpłata zwrócona w gotówce z rozliczenia za ubiegły rok", false},
-    {49, "Podatek pobrany przekazany na rachunek funduszu rehabilitacji osób niepełnosprawnych", true},
-    {50, "Zaliczki pobrane od należności z tytułu działalności wymienionej w art. 13 i 18 ustawy", true},
-    {51,
+    {44, true},
+    {45, true},
+    {46, false},
+    {47, false},
+    {48, false},
+    {49, true},
+    {50, true},
+    {51, false,
      "Kwota pobranego podatku do przekazania do urzędu skarbowego (poz. 43 + poz. 45 + poz. 46 + poz. 50 - "
-     "poz. 44 - poz. 47 - poz. 48 - poz. 49)",
-     false},
-    {52, "Wynagrodzenie płatnika z tytułu terminowego wpłacania podatku, od kwoty z poz. 51", true},
-    {53, "Kwota do wpłaty (poz. 51 - poz. 52)", false},
+     "poz. 44 - poz. 47 - poz. 48 - poz. 49)"},
+    {52, true},
+    {53, false, "Kwota do wpłaty (poz. 51 - poz. 52)"},
 };
 
 constexpr double SettlementX = 140;
@@ -246,19 +247,15 @@ PageDescription Page2(const Design& d) {
     double entry = 20;
     for (const Settlement& r : Settlements) {
         const double h = entry + Below - top;
-        s.AmountRow(top, h, Utf8(r.Text), r.Pole, SettlementX, r.Whole && d.WholeAdvances);
+        s.AmountRow(top, h, Utf8(r.Text ? r.Text : d.Captions(r.Pole)), r.Pole, SettlementX,
+                    r.Whole && d.WholeAdvances);
         top = entry + Below;
         entry += 8.5;
     }
 
     // Part D: the explanation, its lines from the line 116.
     Heading(s, 101, "D. WYJAŚNIENIE DOTYCZĄCE WPŁATY");
-    s.Add(
-        page::Label(1, 106.5, 188, 4,
-                    Utf8("54. Wyjaśnienie różnicy między kwotą pobranego podatku a kwotą wpłaconego podatku"))
-            .Named(s.NextL())
-            .Font(8)
-            .Shade());
+    s.Add(page::Label(1, 106.5, 188, 4, Captioned(d, 54)).Named(s.NextL()).Font(8).Shade());
     s.Add(page::DataMemo(QStringLiteral("F54"), QStringLiteral("P54"), 2, 115, 186, 33));
     s.Add(page::Frame(0, 106, BandW, 43));
 
@@ -270,16 +267,15 @@ PageDescription Page2(const Design& d) {
            7);
     // The statement takes one line; the names' boxes reach up to it, so that a caption with
     // a descender clears the name written along the bottom.
-    s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 0, 157.5, 60, 10.5, Utf8("55. Imię")));
-    s.Add(
-        page::Text(QStringLiteral("F56"), QStringLiteral("P56"), 60, 157.5, 60, 10.5, Utf8("56. Nazwisko")));
+    s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 0, 157.5, 60, 10.5, Captioned(d, 55)));
+    s.Add(page::Text(QStringLiteral("F56"), QStringLiteral("P56"), 60, 157.5, 60, 10.5, Captioned(d, 56)));
     s.Box(120, 157.5, 70, 10.5, Utf8("57. Podpis płatnika / osoby reprezentującej"));
 
     // Part F: the office's boxes.
     Heading(s, 168, "F. ADNOTACJE URZĘDU SKARBOWEGO");
-    s.GreyBox(0, 173, BandW, 25, Utf8("58. Uwagi urzędu skarbowego"));
-    s.GreyBox(0, 198, 95, 12, Utf8("59. Identyfikator przyjmującego formularz"));
-    s.GreyBox(95, 198, 95, 12, Utf8("60. Podpis przyjmującego formularz"));
+    s.GreyBox(0, 173, BandW, 25, Captioned(58, pitcaption::UwagiUrzedu));
+    s.GreyBox(0, 198, 95, 12, Captioned(59, pitcaption::IdentyfikatorPrzyjmujacego));
+    s.GreyBox(95, 198, 95, 12, Captioned(60, pitcaption::PodpisPrzyjmujacego));
     if (d.Notes) {
         s.Add(page::Label(0, 212, 40, 4, Utf8("Objaśnienia:")).Named(s.NextL()).Font(8, true));
         s.Add(page::Memo(0, 216, BandW, 30, Utf8(d.Notes)).Named(s.NextM()).Font(7));

@@ -1,9 +1,12 @@
 #include "Pit5Plan.h"
+#include "sheets/pit/FPit5_13Captions.h"
+#include "sheets/pit/FPit5_15Captions.h"
 
 // Pages 3 and 4 on the grid of the official form. Every place is in millimetres on the band,
 // which begins 10 mm from the sheet's left edge and 5 mm from its top. A row of the form is
 // 8.5 mm high and its value is written about 4 mm under the row's top; the boxes below are
-// placed so that each value lands where the form expects it.
+// placed so that each value lands where the form expects it, captioned from the edition's
+// sheet.
 
 namespace pit5plan {
 
@@ -20,12 +23,17 @@ void CellRow(Writer& s, int pole, double x, double y, double w, double cells, in
 
 // Five columns across a row from `left` to the band's edge: the share, then income, costs,
 // income less costs and loss.
-void ShareAndAmounts(Writer& s, double left, double y, int share) {
-    static const char* const heads[] = {"Przychód", "Koszty", "Dochód", "Strata"};
+void ShareAndAmounts(Writer& s, const Plan& plan, double left, double y, int share) {
     const double w = (BandW - left) / 5;
-    s.Add(page::Percent(Field(share), share, left, y, w, Form, Numbered(share, "Udział")));
+    s.Add(page::Percent(Field(share), share, left, y, w, Form, Numbered(plan.Captions, share)));
     for (int i = 0; i < 4; ++i)
-        s.Amount(share + 1 + i, left + (i + 1) * w, y, w, Form, Numbered(share + 1 + i, heads[i]), false);
+        s.Amount(share + 1 + i, left + (i + 1) * w, y, w, Form, Numbered(plan.Captions, share + 1 + i),
+                 false);
+}
+
+// The text box of position pole under its caption from the sheet.
+void Text(Writer& s, const Plan& plan, int pole, double x, double y, double w) {
+    s.Text(pole, x, y, w, Form, Utf8(plan.Captions(pole)));
 }
 
 // Part K (page 3): the row number, then three rows of the form: NIP and REGON; full name and
@@ -34,11 +42,11 @@ constexpr double KSplit = 99; // where the REGON and the place begin
 
 void KRow(Writer& s, const Plan& plan, double y, int p, int row) {
     s.Grey(0, y, No, 3 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, p, No, y, KSplit - No, plan.KNipCells, 13, "Numer Identyfikacji Podatkowej");
-    CellRow(s, p + 1, KSplit, y, BandW - KSplit, plan.KRegonCells, 14, "Identyfikator REGON");
-    s.Text(p + 2, No, y + Form, KSplit - No, Form, "Nazwa pełna");
-    s.Text(p + 3, KSplit, y + Form, BandW - KSplit, Form, "Miejsce prowadzenia działalności");
-    ShareAndAmounts(s, No, y + 2 * Form, p + 4);
+    CellRow(s, p, No, y, KSplit - No, plan.KNipCells, 13, pitcaption::Nip);
+    CellRow(s, p + 1, KSplit, y, BandW - KSplit, plan.KRegonCells, 14, pitcaption::Regon);
+    Text(s, plan, p + 2, No, y + Form, KSplit - No);
+    Text(s, plan, p + 3, KSplit, y + Form, BandW - KSplit);
+    ShareAndAmounts(s, plan, No, y + 2 * Form, p + 4);
 }
 
 // Parts L and M (page 4) share the form's columns.
@@ -55,15 +63,15 @@ constexpr double Squares[] = {9, 85, 136}; // the squares of the rules of the ac
 // and the amount raising the base.
 void LBusinessRows(Writer& s, const Plan& plan, double y, int p, int part) {
     s.Grey(0, y, LNo, LBusiness, QStringLiteral("L.%1.").arg(part)).Aligned(TAlignment::taCenter);
-    s.Text(p, LNo, y, BandW - LNo, Form, "Rodzaj działalności");
+    Text(s, plan, p, LNo, y, BandW - LNo);
     y += Form;
-    CellRow(s, p + 1, LNo, y, LSplit - LNo, LNipCells, 13, "Numer Identyfikacji Podatkowej");
-    CellRow(s, p + 2, LSplit, y, BandW - LSplit, LRegonCells, 14, "Identyfikator REGON");
+    CellRow(s, p + 1, LNo, y, LSplit - LNo, LNipCells, 13, pitcaption::Nip);
+    CellRow(s, p + 2, LSplit, y, BandW - LSplit, LRegonCells, 14, pitcaption::Regon);
     y += Form;
-    s.Text(p + 3, LNo, y, LSplit - LNo, Form, "Nazwa pełna");
-    s.Text(p + 4, LSplit, y, BandW - LSplit, Form, "Miejsce prowadzenia działalności");
+    Text(s, plan, p + 3, LNo, y, LSplit - LNo);
+    Text(s, plan, p + 4, LSplit, y, BandW - LSplit);
     y += Form;
-    s.Text(p + 5, LNo, y, Permit - LNo, Form, "Numer zezwolenia");
+    Text(s, plan, p + 5, LNo, y, Permit - LNo);
     s.Box(Permit, y, StartAt - Permit, Form, Numbered(p + 6, plan.PermitDate));
     s.Add(page::DateCells(Field(p + 6), Member(p + 6), PermitCells, y + 3.5, 48, 4.5));
     s.Box(StartAt, y, BandW - StartAt, Form, Numbered(p + 7, plan.StartDate));
@@ -72,51 +80,51 @@ void LBusinessRows(Writer& s, const Plan& plan, double y, int p, int part) {
     // The frame of the squares is named after the edition-13 position of the rules.
     s.Add(
         page::Box(LNo, y, BandW - LNo, Form, Numbered(p + 8, plan.Rules)).Named(Field(p - plan.LFirst + 92)));
-    static const char* const rules[] = {"1. podatnik nie korzysta ze zwolnień i preferencji",
-                                        "2. podatnik korzysta z preferencji",
-                                        "3. podatnik korzysta ze zwolnienia"};
     for (int k = 0; k < 3; ++k) {
         const double next = k < 2 ? Squares[k + 1] : BandW;
         s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k + 1), Squares[k], y + 3.3));
-        s.Add(page::Label(Squares[k] + 4.5, y + 3.2, next - Squares[k] - 5, 4, Utf8(rules[k])).Font(8));
+        s.Add(page::Label(Squares[k] + 4.5, y + 3.2, next - Squares[k] - 5, 4,
+                          Utf8(plan.Captions(p + 8, k + 1)))
+                  .Font(8));
     }
     y += Form;
-    ShareAndAmounts(s, LNo, y, p + 9);
+    ShareAndAmounts(s, plan, LNo, y, p + 9);
     y += Form;
-    s.Amount(p + 14, LNo, y, LSplit - LNo, Form, Numbered(p + 14, "Dochód zwolniony od podatku"), false);
-    s.Amount(p + 15, LSplit, y, BandW - LSplit, Form,
-             Numbered(p + 15, "Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę"), false);
+    s.Amount(p + 14, LNo, y, LSplit - LNo, Form, Numbered(plan.Captions, p + 14), false);
+    s.Amount(p + 15, LSplit, y, BandW - LSplit, Form, Numbered(p + 15, Utf8(pitcaption::Zwiekszajaca)),
+             false);
 }
 
 // A row of part M: source and place; share and amounts.
-void MRow(Writer& s, double y, int p, int row) {
+void MRow(Writer& s, const Plan& plan, double y, int p, int row) {
     s.Grey(0, y, LNo, 2 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    s.Text(p, LNo, y, LSplit - LNo, Form, "Źródło przychodu");
-    s.Text(p + 1, LSplit, y, BandW - LSplit, Form, "Miejsce położenia źródła przychodu");
-    ShareAndAmounts(s, LNo, y + Form, p + 2);
+    Text(s, plan, p, LNo, y, LSplit - LNo);
+    Text(s, plan, p + 1, LSplit, y, BandW - LSplit);
+    ShareAndAmounts(s, plan, LNo, y + Form, p + 2);
 }
 
 } // namespace
 
 const Plan Plan15{
     .Version = "15",
+    .Captions = Pit5_15Captions,
     .Page3 =
         {
             {Line::Heading, 10, Row, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
-            {Line::Amount, 15, Row, 51, "Podatek po odliczeniach od początku roku"},
+            {Line::Amount, 15, Row, 51, FromSheet},
             {Line::Whole, 23.5, Row, 52, "Zaliczki należne za poprzednie miesiące"},
-            {Line::Whole, 32, Row, 53, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)"},
+            {Line::Whole, 32, Row, 53, FromSheet},
             {Line::Whole, 40.5, Row, 54, "Zaliczki należne od początku roku"},
             {Line::Heading, 51, Row, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
-            {Line::Decisions, 56, 18, 55, ""},
+            {Line::Decisions, 56, 18, 55},
             {Line::Whole, 74, Row, 57, "Kwota ograniczenia wynikająca z decyzji"},
             {Line::Whole, 82.5, Row, 58, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
             {Line::Whole, 91, Row, 59, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
             {Line::Heading, 103, Row, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
-            {Line::Whole, 108, Row, 60, "Zaliczka po ograniczeniu"},
+            {Line::Whole, 108, Row, 60, FromSheet},
             {Line::Whole, 116.5, Row, 61,
              "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-            {Line::Whole, 125, Row, 62, "Kwota do zapłaty"},
+            {Line::Whole, 125, Row, 62, FromSheet},
             {Line::Whole, 133.5, Row, 63, "Odsetki za zwłokę"},
             {Line::Heading, 142, Row, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
             {Line::Note, 147, 3, 0, "Kwoty należy podawać narastająco od początku roku."},
@@ -129,42 +137,42 @@ const Plan Plan15{
     .KRegonCells = 112,
     .LFirst = 100,
     .MFirst = 132,
-    .Counts = {{146, "PIT-5/A"}, {147, "PIT-5/X"}, {148, "SSE-M"}, {149, "Remanent likwidacyjny"}},
+    .Counts = {146, 147, 148, 149},
     .Footer3Left = 151.87,
     .Footer3Top = 269.35,
     .Footer4Top = 273.05,
     .PermitDate = "Data wydania zezwolenia (dzień-miesiąc-rok)",
     .StartDate = "Data rozpoczęcia działalności (dzień-miesiąc-rok)",
-    .Rules = "Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):",
+    .Rules = pitcaption::Zasady,
     .SignName = "F150",
 };
 
 const Plan Plan13{
     .Version = "13",
+    .Captions = Pit5_13Captions,
     .Page3 =
         {
             {Line::Heading, 10, Row, 0, "J.2. ODLICZENIA OD PODATKU"},
             {Line::Amount, 15, Row, 48, "Składki na ubezpieczenie zdrowotne"},
             {Line::Amount, 23.5, Row, 49, "Ulgi inwestycyjne przyznane przed 1992 r."},
             {Line::Amount, 32, Row, 50, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
-            {Line::Kinds, 40.5, Row, 51, "Podać rodzaj:"},
+            {Line::Kinds, 40.5, Row, 51, FromSheet},
             {Line::Amount, 49, Row, 52, "Inne odliczenia od podatku"},
             {Line::Heading, 61, Row, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
-            {Line::Amount, 66, Row, 53, "Podatek po odliczeniach od początku roku"},
+            {Line::Amount, 66, Row, 53, FromSheet},
             {Line::Amount, 74.5, Row, 54, "Zaliczki należne za poprzednie miesiące"},
-            {Line::Amount, 83, Row, 55,
-             "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)"},
+            {Line::Amount, 83, Row, 55, FromSheet},
             {Line::Amount, 91.5, Row, 56, "Zaliczki należne od początku roku"},
             {Line::Heading, 105, Row, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
-            {Line::Decisions, 110, 15, 57, ""},
+            {Line::Decisions, 110, 15, 57},
             {Line::Amount, 125, Row, 59, "Kwota ograniczenia wynikająca z decyzji"},
             {Line::Amount, 133.5, Row, 60, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
             {Line::Amount, 142, Row, 61, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
             {Line::Heading, 154, Row, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
-            {Line::Amount, 159, Row, 62, "Zaliczka po ograniczeniu"},
+            {Line::Amount, 159, Row, 62, FromSheet},
             {Line::Amount, 167.5, Row, 63,
              "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-            {Line::Amount, 176, Row, 64, "Kwota do zapłaty"},
+            {Line::Amount, 176, Row, 64, FromSheet},
             {Line::Amount, 184.5, Row, 65, "Odsetki za zwłokę"},
             {Line::Heading, 193, Row, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
             {Line::Note, 198, 4, 0, "Kwoty należy podawać narastająco od początku roku."},
@@ -177,12 +185,12 @@ const Plan Plan13{
     .KRegonCells = 115,
     .LFirst = 84,
     .MFirst = 116,
-    .Counts = {{130, "PIT-5/A"}, {131, "PIT-5/X"}, {132, "Remanent likwidacyjny"}},
+    .Counts = {130, 131, 132},
     .Footer3Left = 151.87,
     .Footer3Top = 278.08,
     .Footer4Top = 274.64,
-    .PermitDate = "Data wydania zezwolenia",
-    .StartDate = "Data rozpoczęcia działalności",
+    .PermitDate = pitcaption::DataZezwolenia,
+    .StartDate = pitcaption::DataRozpoczecia,
     .Rules = "Zasady prowadzenia działalności gospodarczej",
     .SignName = "QRTextBox26",
 };
@@ -190,7 +198,7 @@ const Plan Plan13{
 PageDescription Page3(const Plan& plan) {
     PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
     Writer s = PitWriter(p);
-    Draw(s, plan.Page3);
+    Draw(s, plan.Captions, plan.Page3);
     for (int r = 0; r < plan.KRows; ++r)
         KRow(s, plan, plan.KTop + r * plan.KPitch, plan.KFirst + 9 * r, r + 1);
     return p;
@@ -213,17 +221,17 @@ PageDescription Page4(const Plan& plan) {
         QStringLiteral("M. NAJEM, PODNAJEM, DZIERŻAWA, PODDZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"), 9,
         true);
     s.Note(0, m + 5, BandW, 4, Narastajaco);
-    MRow(s, m + 9, plan.MFirst, 1);
-    MRow(s, m + 9 + 2 * Form + 0.5, plan.MFirst + 7, 2);
+    MRow(s, plan, m + 9, plan.MFirst, 1);
+    MRow(s, plan, m + 9 + 2 * Form + 0.5, plan.MFirst + 7, 2);
 
     constexpr double n = 188.5;
     s.Heading(n, QStringLiteral("N. INFORMACJA O ZAŁĄCZNIKACH"));
     s.Grey(0, n + 5, LNo, Form, QString());
     const double w = (BandW - LNo) / static_cast<double>(plan.Counts.size());
     for (std::size_t i = 0; i < plan.Counts.size(); ++i) {
-        const auto& [pole, words] = plan.Counts[i];
+        const int pole = plan.Counts[i];
         s.Add(page::Count(Field(pole), pole, LNo + static_cast<double>(i) * w, n + 5, w, Form,
-                          Numbered(pole, words)));
+                          Numbered(plan.Captions, pole)));
     }
 
     constexpr double o = 204;
@@ -233,7 +241,7 @@ PageDescription Page4(const Plan& plan) {
         QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
                        "za podanie danych niezgodnych z rzeczywistością."),
         7);
-    const int sign = plan.Counts.back().first + 1;
+    const int sign = plan.Counts.back() + 1;
     s.Add(page::Box(0, o + 13, BandW, 12, Numbered(sign, "Podpis podatnika")).Named(Utf8(plan.SignName)));
 
     constexpr double office = 231;

@@ -1,4 +1,6 @@
 #include "Pit5Plan.h"
+#include "sheets/pit/FPit5_13Captions.h"
+#include "sheets/pit/FPit5_15Captions.h"
 
 #include <span>
 
@@ -28,24 +30,24 @@ constexpr Place Head2[] = {
 constexpr Place PartD[] = {
     {Line::Heading, 213.5, 5, 0, "D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"},
     {Line::Amount, 220, Row, 31, "Dochód zwolniony od podatku"},
-    {Line::Amount, 228.5, Row, 32, "Straty z lat ubiegłych"},
+    {Line::Amount, 228.5, Row, 32, FromSheet},
     {Line::Amount, 237, Row, 33,
      "Dochód po odliczeniu dochodu zwolnionego i strat (poz. 29 - poz. 31 - poz. 32)"},
 };
 
 // The lines of a text list under their numbered caption, framed.
-void FramedList(Writer& s, double x, double y, double w, double h, int pole, const QString& caption) {
-    s.Grey(x + 1, y + 0.5, w - 2, 4, QStringLiteral("%1. %2").arg(pole).arg(caption));
+void FramedList(Writer& s, const CaptionTable& captions, double x, double y, double w, double h, int pole) {
+    s.Grey(x + 1, y + 0.5, w - 2, 4, Numbered(captions, pole));
     s.Add(page::DataMemo(Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5));
     s.Add(page::Frame(x, y, w, h));
 }
 
 } // namespace
 
-void Draw(Writer& s, std::span<const Place> lines) {
+void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines) {
     constexpr double headH = 4.2;
     for (const Place& l : lines) {
-        const QString text = Utf8(l.Text);
+        const QString text = Utf8(l.Text == FromSheet ? captions(l.Pole) : l.Text);
         switch (l.Kind) {
         case Line::Heading:
             s.Heading(l.Top, text);
@@ -75,10 +77,8 @@ void Draw(Writer& s, std::span<const Place> lines) {
             s.Add(page::Frame(0, l.Top, BandW, l.Height));
             break;
         case Line::Decisions:
-            FramedList(s, 0, l.Top, BandW / 2, l.Height, l.Pole,
-                       QStringLiteral("Numer(-y) decyzji organu podatkowego"));
-            FramedList(s, BandW / 2, l.Top, BandW / 2, l.Height, l.Pole + 1,
-                       QStringLiteral("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"));
+            FramedList(s, captions, 0, l.Top, BandW / 2, l.Height, l.Pole);
+            FramedList(s, captions, BandW / 2, l.Top, BandW / 2, l.Height, l.Pole + 1);
             break;
         case Line::List: {
             const double bottom = l.Top + l.Height;
@@ -97,10 +97,11 @@ void Draw(Writer& s, std::span<const Place> lines) {
 PageDescription Page1(const char* version, double footerTop) {
     PageDescription p = NewPage(1, version, 287.07, 151.87, footerTop);
     Writer s = PitWriter(p);
-    s.Box(0, 5, 80, 11.5, QStringLiteral("1. Numer Identyfikacji Podatkowej"));
+    const CaptionTable captions(Pit5_15Captions);
+    s.Box(0, 5, 80, 11.5, Numbered(captions, 1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 5, 10.5, 65, Comb));
-    s.GreyBox(80, 5, 60, 11.5, QStringLiteral("2. Nr dokumentu"));
-    s.GreyBox(140, 5, BandW - 140, 11.5, QStringLiteral("3. Status"));
+    s.GreyBox(80, 5, 60, 11.5, Numbered(captions, 2));
+    s.GreyBox(140, 5, BandW - 140, 11.5, Numbered(captions, 3));
     s.Title(0, 18.5, 28, 10, QStringLiteral("PIT-5"), 20);
     s.Add(page::Label(30, 18.5, BandW - 30, 5,
                       QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
@@ -108,7 +109,7 @@ PageDescription Page1(const char* version, double footerTop) {
     s.Note(30, 23.5, BandW - 30, 4,
            QStringLiteral("od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, dzierżawy i "
                           "innych umów o podobnym charakterze"));
-    s.Box(46, 30, 46, 12, QStringLiteral("4. Miesiąc - rok"));
+    s.Box(46, 30, 46, 12, Numbered(captions, 4));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 51, 36.5, 12, Comb));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 66, 36.5, 22, Comb));
     s.GreyMemo(
@@ -126,20 +127,21 @@ PageDescription Page1(const char* version, double footerTop) {
         .Wrapped();
 
     // Parts A and B: the heads, and the text boxes row by row.
-    static const Entry row0[] = {
+    const auto c = [&captions](int pole) { return Numbered(captions, pole); };
+    const Entry row0[] = {
         {"FUrzad", "P5", 0, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja"}};
-    static const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, "6. Nazwisko"}};
-    static const Entry row2[] = {{"FImie", "P7", 0, 135, "7. Pierwsze imię"}};
-    static const Entry row3[] = {{"FKraj", "P9", 0, 48, "9. Kraj"},
-                                 {"FWojew", "P10", 48, 81, "10. Województwo"},
-                                 {"FPowiat", "P11", 129, BandW - 129, "11. Powiat"}};
-    static const Entry row4[] = {{"FGmina", "P12", 0, 57, "12. Gmina"},
-                                 {"FUlica", "P13", 57, 91, "13. Ulica"},
-                                 {"FPosesja", "P14", 148, 20, "14. Nr domu", true},
-                                 {"FLokal", "P15", 168, BandW - 168, "15. Nr lokalu", true}};
-    static const Entry row5[] = {{"FMiasto", "P16", 0, 87, "16. Miejscowość"},
-                                 {"FKodPoczt", "P17", 87, 30, "17. Kod pocztowy", true},
-                                 {"FPoczta", "P18", 117, BandW - 117, "18. Poczta"}};
+    const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, c(6)}};
+    const Entry row2[] = {{"FImie", "P7", 0, 135, c(7)}};
+    const Entry row3[] = {{"FKraj", "P9", 0, 48, c(9)},
+                          {"FWojew", "P10", 48, 81, c(10)},
+                          {"FPowiat", "P11", 129, BandW - 129, c(11)}};
+    const Entry row4[] = {{"FGmina", "P12", 0, 57, c(12)},
+                          {"FUlica", "P13", 57, 91, c(13)},
+                          {"FPosesja", "P14", 148, 20, c(14), true},
+                          {"FLokal", "P15", 168, BandW - 168, c(15), true}};
+    const Entry row5[] = {{"FMiasto", "P16", 0, 87, c(16)},
+                          {"FKodPoczt", "P17", 87, 30, c(17), true},
+                          {"FPoczta", "P18", 117, BandW - 117, c(18)}};
     static const std::pair<double, const char*> sections[] = {
         {78.5, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
         {98, "B. DANE PODATNIKA"},
@@ -182,7 +184,7 @@ PageDescription Page1(const char* version, double footerTop) {
         }
     }
 
-    Draw(s, PartD);
+    Draw(s, captions, PartD);
     return p;
 }
 
@@ -190,12 +192,13 @@ PageDescription Page1(const char* version, double footerTop) {
 PageDescription Page2_15() {
     PageDescription p = NewPage(2, "15", 287.07, 0, 274.11);
     Writer s = PitWriter(p);
-    Draw(s, Head2);
+    const CaptionTable captions(Pit5_15Captions);
+    Draw(s, captions, Head2);
     static constexpr Place rest[] = {
-        {Line::List, 41.5, 17, 36, "Podać rodzaj:", "", 53.5},
+        {Line::List, 41.5, 17, 36, FromSheet, "", 53.5},
         {Line::Headed, 58.5, Row, 37, "Wydatki mieszkaniowe",
          "E.2. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH"},
-        {Line::List, 67, 17, 38, "Podać rodzaj:", "", 79},
+        {Line::List, 67, 17, 38, FromSheet, "", 79},
         {Line::Headed, 84, Row, 39, "Kwota odliczeń",
          "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1. DO E.2."},
         {Line::Heading, 94, 5, 0, "F. ODLICZENIE Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"},
@@ -208,20 +211,20 @@ PageDescription Page2_15() {
          "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 37 - poz. 39 - poz. 40 - poz. 41)"},
         {Line::Heading, 153.5, 5, 0, "I. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
         {Line::Amount, 159.5, 17.5, 43, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
-        {Line::Whole, 177, 17, 44, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
+        {Line::Whole, 177, 17, 44, FromSheet},
         {Line::Heading, 195.5, 5, 0, "J. OBLICZENIE NALEŻNEGO PODATKU"},
         {Line::Heading, 201, 5, 0, "J.1. OBLICZENIE PODATKU"},
         {Line::Amount, 207, 12, 45, "Podatek obliczony według skali"},
         {Line::Heading, 220.5, 5, 0, "J.2. ODLICZENIA OD PODATKU"},
         {Line::Amount, 226.5, 10.5, 46, "Składki na ubezpieczenie zdrowotne"},
-        {Line::Amount, 237, Row, 47, "Ulgi inwestycyjne przyznane przed 1992 r."},
+        {Line::Amount, 237, Row, 47, FromSheet},
         {Line::Amount, 245.5, Row, 48, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
         // The other deductions from the tax: their kinds beside their amount.
         {Line::Text, 254, 3.5, 0, "Inne odliczenia od podatku"},
-        {Line::List, 257.5, 8.5, 49, "Podać rodzaj:", "", 257.5, AmountX},
+        {Line::List, 257.5, 8.5, 49, FromSheet, "", 257.5, AmountX},
         {Line::Box, 254, 12, 50},
     };
-    Draw(s, rest);
+    Draw(s, captions, rest);
     return p;
 }
 
@@ -230,18 +233,19 @@ PageDescription Page2_13() {
     PageDescription p = NewPage(2, "13", 287.07, 0, 275.96);
     p.Footer->Place.Height = 6.09;
     Writer s = PitWriter(p);
-    Draw(s, Head2);
+    const CaptionTable captions(Pit5_13Captions);
+    Draw(s, captions, Head2);
     static constexpr Place rest[] = {
         {Line::Heading, 43, 5, 0, "E.2. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH"},
         {Line::Amount, 49, 18, 36, "Wydatki mieszkaniowe poniesione w latach ubiegłych"},
-        {Line::List, 67, 8, 37, "Podać rodzaj:", "", 70},
+        {Line::List, 67, 8, 37, FromSheet, "", 70},
         {Line::Amount, 75, Row, 38, "Wydatki mieszkaniowe poniesione w roku podatkowym"},
-        {Line::List, 83.5, 17, 39, "Podać rodzaj:", "", 95.5},
+        {Line::List, 83.5, 17, 39, FromSheet, "", 95.5},
         {Line::Headed, 100.5, Row, 40, "Kwota odliczeń",
          "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"},
         {Line::Heading, 110.5, 5, 0, "F. ODLICZENIE Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"},
         {Line::Amount, 116.5, 9.5, 41, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
-        {Line::Amount, 126, Row, 42, "Premia inwestycyjna"},
+        {Line::Amount, 126, Row, 42, FromSheet},
         {Line::Heading, 136, 5, 0, "G. DOCHÓD ZWOLNIONY OD PODATKU"},
         {Line::Amount, 142, 18, 43,
          "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
@@ -250,12 +254,12 @@ PageDescription Page2_13() {
          "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 36 - poz. 38 - poz. 40 do 43)"},
         {Line::Heading, 178.5, 5, 0, "I. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
         {Line::Amount, 184.5, 17.5, 45, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
-        {Line::Amount, 202, 17, 46, "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
+        {Line::Amount, 202, 17, 46, FromSheet},
         {Line::Heading, 220.5, 5, 0, "J. OBLICZENIE NALEŻNEGO PODATKU"},
         {Line::Heading, 226, 5, 0, "J.1. OBLICZENIE PODATKU"},
         {Line::Amount, 232, 13, 47, "Podatek obliczony według skali"},
     };
-    Draw(s, rest);
+    Draw(s, captions, rest);
     return p;
 }
 

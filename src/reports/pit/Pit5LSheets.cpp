@@ -3,19 +3,22 @@
 #include "Pit5Plan.h"
 #include "reports/DescribedOnce.h"
 #include "reports/EditionChanges.h"
+#include "sheets/pit/FPit5L_3Captions.h"
 
 // The three pages on the grid of the paper form: every data box stands where the form has
 // its position, so that a value written along the box's bottom edge begins on the form's
 // line. The band begins 10 mm from the sheet's left edge and 4 mm (page 1) or 5 mm (pages 2
 // and 3) from its top; a value is written about 5 mm above the bottom of its box, so a box
 // of page 2 or 3 ends where the form's line of its position is, in millimetres from the
-// top of the sheet. The grey parts are named as the form's design names them.
+// top of the sheet. The grey parts are named as the form's design names them; the captions
+// of the positions come from the edition's sheet.
 
 using namespace pit5plan;
 
 namespace {
 
 constexpr double Comb = 4.5; // the height of a row of cells
+const CaptionTable Captions(Pit5L_3Captions);
 // The footer of pages 2 and 3 ends at the band's right edge (the form has it 0.03 mm
 // further right, off the band).
 constexpr double FooterLeft = BandW - 38.1;
@@ -32,16 +35,16 @@ PageDescription NewPage(int pageNo, double bandHeight, double footerLeft, double
 PageDescription Page1() {
     PageDescription p = NewPage(1, 287.07, 151.6, 269.3);
     Writer s = PitWriter(p);
-    s.Box(0, 5, 80, 12, QStringLiteral("1. Numer Identyfikacji Podatkowej"));
+    s.Box(0, 5, 80, 12, Numbered(Captions, 1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 11.5, 65, Comb));
-    s.GreyBox(80, 5, 60, 12, QStringLiteral("2. Nr dokumentu"));
-    s.GreyBox(140, 5, BandW - 140, 12, QStringLiteral("3. Status"));
+    s.GreyBox(80, 5, 60, 12, Numbered(Captions, 2));
+    s.GreyBox(140, 5, BandW - 140, 12, Numbered(Captions, 3));
     s.Title(0, 18.5, 30, 10, QStringLiteral("PIT-5L"), 20);
     s.Add(page::Label(32, 18.5, BandW - 32, 5, QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ"))
               .Font(11, true));
     s.Add(page::Label(32, 23.5, BandW - 32, 5, QStringLiteral("NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
               .Font(11, true));
-    s.Box(40, 30, 50, 12.5, QStringLiteral("4. Miesiąc - rok"));
+    s.Box(40, 30, 50, 12.5, Numbered(Captions, 4));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 46.5, 37, 12, Comb));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 61.5, 37, 22, Comb));
     s.GreyMemo(0, 45, BandW, 32,
@@ -57,20 +60,21 @@ PageDescription Page1() {
         .Wrapped();
 
     // Parts A and B: the heads, and the text boxes row by row.
-    static const Entry row0[] = {
+    const auto c = [](int pole) { return Numbered(Captions, pole); };
+    const Entry row0[] = {
         {"FUrzad", "P5", 0, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja"}};
-    static const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, "6. Nazwisko"}};
-    static const Entry row2[] = {{"FImie", "P7", 0, 135, "7. Pierwsze imię"}};
-    static const Entry row3[] = {{"FKraj", "P9", 0, 46, "9. Kraj"},
-                                 {"FWojew", "P10", 46, 81, "10. Województwo"},
-                                 {"FPowiat", "P11", 127, BandW - 127, "11. Powiat"}};
-    static const Entry row4[] = {{"FGmina", "P12", 0, 55, "12. Gmina"},
-                                 {"FUlica", "P13", 55, 94, "13. Ulica"},
-                                 {"FPosesja", "P14", 149, 20, "14. Nr domu", true},
-                                 {"FLokal", "P15", 169, BandW - 169, "15. Nr lokalu", true}};
-    static const Entry row5[] = {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
-                                 {"FKodPoczt", "P17", 85, 31, "17. Kod pocztowy", true},
-                                 {"FPoczta", "P18", 116, BandW - 116, "18. Poczta"}};
+    const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, c(6)}};
+    const Entry row2[] = {{"FImie", "P7", 0, 135, c(7)}};
+    const Entry row3[] = {{"FKraj", "P9", 0, 46, c(9)},
+                          {"FWojew", "P10", 46, 81, c(10)},
+                          {"FPowiat", "P11", 127, BandW - 127, c(11)}};
+    const Entry row4[] = {{"FGmina", "P12", 0, 55, c(12)},
+                          {"FUlica", "P13", 55, 94, c(13)},
+                          {"FPosesja", "P14", 149, 20, c(14), true},
+                          {"FLokal", "P15", 169, BandW - 169, c(15), true}};
+    const Entry row5[] = {{"FMiasto", "P16", 0, 85, c(16)},
+                          {"FKodPoczt", "P17", 85, 31, c(17), true},
+                          {"FPoczta", "P18", 116, BandW - 116, c(18)}};
     static const std::pair<double, const char*> sections[] = {
         {79, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
         {97, "B. DANE PODATNIKA"},
@@ -105,10 +109,10 @@ PageDescription Page1() {
 
     static constexpr Place partD[] = {
         {Line::Heading, 196.5, 5, 0, "D. ODLICZENIE STRAT I SKŁADEK NA UBEZPIECZENIE SPOŁECZNE"},
-        {Line::Amount, 202, Row, 23, "Straty z lat ubiegłych"},
+        {Line::Amount, 202, Row, 23, FromSheet},
         {Line::Amount, 210.5, Row, 24, "Składki na ubezpieczenie społeczne"},
     };
-    Draw(s, partD);
+    Draw(s, Captions, partD);
     return p;
 }
 
@@ -129,26 +133,25 @@ PageDescription Page2() {
         {Line::Heading, 92.5, 5, 0, "G.2. ODLICZENIA OD PODATKU"},
         {Line::Amount, 98, 11, 29, "Składka na ubezpieczenie zdrowotne"},
         {Line::Heading, 110, 5, 0, "G.3. OBLICZENE NALEŻNEJ ZALICZKI"},
-        {Line::Amount, 117, Row, 30, "Podatek po odliczeniach od początku roku"},
-        {Line::Whole, 125.5, Row, 31, "Suma należnych zaliczek za poprzednie miesiące"},
-        {Line::Whole, 134, Row, 32, "Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)"},
-        {Line::Whole, 142.5, Row, 33, "Suma należnych zaliczek od początku roku"},
+        {Line::Amount, 117, Row, 30, FromSheet},
+        {Line::Whole, 125.5, Row, 31, FromSheet},
+        {Line::Whole, 134, Row, 32, FromSheet},
+        {Line::Whole, 142.5, Row, 33, FromSheet},
         {Line::Heading, 152, 5, 0, "G.4. OGRANICZENIE POBORU ZALICZEK"},
         {Line::Note, 157, 3.5, 0,
          "Na podstawie art. 22 § 2a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa"},
-        {Line::Decisions, 160.5, 23.5, 34, ""},
-        {Line::Whole, 184.5, Row, 36, "Kwota wynikająca z decyzji organu podatkowego"},
-        {Line::Whole, 193, Row, 37, "Kwota zrealizowana w poprzednich miesiącach"},
-        {Line::Whole, 201.5, Row, 38, "Kwota do zrealizowania w niniejszej deklaracji"},
+        {Line::Decisions, 160.5, 23.5, 34},
+        {Line::Whole, 184.5, Row, 36, FromSheet},
+        {Line::Whole, 193, Row, 37, FromSheet},
+        {Line::Whole, 201.5, Row, 38, FromSheet},
         {Line::Heading, 211.5, 5, 0, "G.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
-        {Line::Whole, 219, Row, 39, "Zaliczka po ograniczeniu"},
-        {Line::Whole, 227.5, Row, 40,
-         "Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-        {Line::Whole, 236, Row, 41, "Kwota do zapłaty"},
+        {Line::Whole, 219, Row, 39, FromSheet},
+        {Line::Whole, 227.5, Row, 40, FromSheet},
+        {Line::Whole, 236, Row, 41, FromSheet},
         {Line::Whole, 244.5, Row, 42,
          "Odsetki od wydatków na nabycie środków trwałych (art. 44 ust. 8 ustawy)"},
     };
-    Draw(s, lines);
+    Draw(s, Captions, lines);
     return p;
 }
 
@@ -159,10 +162,9 @@ constexpr double Split = 98; // where the REGON and the place begin
 constexpr double NipCells = 27.5, RegonCells = 113.5;
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame, the cells 5.3 mm wide.
-void CellRow(Writer& s, int pole, double x, double y, double w, double h, double cells, int count,
-             const char* words) {
+void CellRow(Writer& s, int pole, double x, double y, double w, double h, double cells, int count) {
     // A row lower than the others keeps its caption a point smaller, clear of the cells.
-    s.Add(page::Box(x, y, w, h, Numbered(pole, words)).CaptionFont(h < 8 ? 6 : 7));
+    s.Add(page::Box(x, y, w, h, Numbered(Captions, pole)).CaptionFont(h < 8 ? 6 : 7));
     s.Add(page::Plotek(Field(pole), Member(pole), count, cells, y + h - 5.5, count * 5.3, Comb));
 }
 
@@ -171,15 +173,14 @@ void CellRow(Writer& s, int pole, double x, double y, double w, double h, double
 void HRow(Writer& s, double top, double bottom, int b, int row) {
     const double first = bottom - top;
     s.Grey(0, top, No, first + 2 * Row, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, b, No, top, Split - No, first, NipCells, 13, "Numer Identyfikacji Podatkowej");
-    CellRow(s, b + 1, Split, top, BandW - Split, first, RegonCells, 14, "Identyfikator REGON");
-    s.Text(b + 2, No, bottom, Split - No, Row, "Nazwa pełna");
-    s.Text(b + 3, Split, bottom, BandW - Split, Row, "Miejsce prowadzenia działalności");
-    static const char* const heads[] = {"Przychód", "Koszty", "Dochód", "Strata"};
+    CellRow(s, b, No, top, Split - No, first, NipCells, 13);
+    CellRow(s, b + 1, Split, top, BandW - Split, first, RegonCells, 14);
+    s.Text(b + 2, No, bottom, Split - No, Row, Utf8(Captions(b + 2)));
+    s.Text(b + 3, Split, bottom, BandW - Split, Row, Utf8(Captions(b + 3)));
     const double w = (BandW - No) / 5, y = bottom + Row;
-    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, Numbered(b + 4, "Udział")));
+    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, Numbered(Captions, b + 4)));
     for (int i = 0; i < 4; ++i)
-        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, Numbered(b + 5 + i, heads[i]), false);
+        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, Numbered(Captions, b + 5 + i), false);
 }
 
 PageDescription Page3() {
@@ -195,12 +196,11 @@ PageDescription Page3() {
     HRow(s, 92, 100.5, 70, 4);
 
     s.Heading(119.5, QStringLiteral("I. INFORMACJA O ZAŁĄCZNIKACH"));
-    static const std::pair<int, const char*> counts[] = {
-        {79, "PIT-5/A"}, {80, "PIT-5/X"}, {81, "Remanent likwidacyjny"}};
     const double w = BandW / 3;
-    for (int i = 0; i < 3; ++i)
-        s.Add(page::Count(Field(counts[i].first), counts[i].first, i * w, 125.5, w, Row,
-                          Numbered(counts[i].first, counts[i].second)));
+    for (int i = 0; i < 3; ++i) {
+        const int pole = 79 + i;
+        s.Add(page::Count(Field(pole), pole, i * w, 125.5, w, Row, Numbered(Captions, pole)));
+    }
 
     constexpr double j = 137;
     s.Heading(j, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"));
@@ -209,13 +209,13 @@ PageDescription Page3() {
         QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
                        "za podanie danych niezgodnych z rzeczywistością."),
         7);
-    s.Box(0, j + 13, BandW, 14, QStringLiteral("82. Podpis podatnika"));
+    s.Box(0, j + 13, BandW, 14, Numbered(Captions, 82));
 
     constexpr double k = 167;
     s.Heading(k, QStringLiteral("K. ADNOTACJE URZĘDU SKARBOWEGO"));
-    s.GreyBox(0, k + 5, BandW, 18, QStringLiteral("83. Uwagi urzędu skarbowego"));
-    s.GreyBox(0, k + 23, BandW / 2, 12, QStringLiteral("84. Identyfikator przyjmującego formularz"));
-    s.GreyBox(BandW / 2, k + 23, BandW / 2, 12, QStringLiteral("85. Podpis przyjmującego formularz"));
+    s.GreyBox(0, k + 5, BandW, 18, Numbered(Captions, 83));
+    s.GreyBox(0, k + 23, BandW / 2, 12, Numbered(Captions, 84));
+    s.GreyBox(BandW / 2, k + 23, BandW / 2, 12, Numbered(Captions, 85));
     return p;
 }
 
@@ -223,9 +223,8 @@ PageDescription Page3() {
 constexpr CaptionChange Edition2Captions[] = {
     {1, AtPosition(2), "2. Nr dokumentu", "2. Numer dokumentu"},
     {2, AtPosition(27), "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)",
-     "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"},
-    {2, AtPosition(32), "Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)",
-     "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)"},
+     pitcaption::PodstawaZlote},
+    {2, AtPosition(32), pitcaption::ZaliczkaZlotego, pitcaption::ZaliczkaGrosze},
 };
 
 // Edition 2: the edition in the footer, page 2 in zloty and grosze with the wording of

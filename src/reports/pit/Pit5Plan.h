@@ -5,6 +5,7 @@
 // and 2, Pit5Back.cpp pages 3 and 4, Pit5Sheets.cpp derives the older editions.
 
 #include "reports/SheetWriter.h"
+#include "sheets/SheetCaptions.h"
 
 #include <functional>
 #include <initializer_list>
@@ -25,6 +26,11 @@ using sheet::Member;
 using sheet::Numbered;
 using sheet::Utf8;
 using sheet::Writer;
+
+// Position pole's caption as the edition's sheet holds it, after its number ("6. Nazwisko").
+inline QString Numbered(const CaptionTable& captions, int pole) {
+    return sheet::Numbered(pole, Utf8(captions(pole)));
+}
 
 inline const QString Narastajaco = QStringLiteral("Kwoty należy podawać narastająco od początku roku.");
 
@@ -76,36 +82,40 @@ enum class Line : std::uint8_t {
     Decisions, // the numbers and the dates of the decisions, side by side
 };
 
+// The text of a line that is its position's caption on the edition's sheet.
+inline constexpr const char* FromSheet = nullptr;
+
 struct Place {
     Line Kind;
     double Top;
     double Height = Row;
     int Pole = 0;
-    const char* Text = "";
+    const char* Text = ""; // FromSheet: the caption of Pole
     const char* Head = ""; // the section head of a Headed row
     double First = 0;      // a List's first line
     double Width = BandW;  // a List's frame
 };
 
-// Draws the lines in their order.
-void Draw(Writer& s, std::span<const Place> lines);
+// Draws the lines in their order, the texts taken from the sheet from its captions.
+void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines);
 
 // ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
 
 struct Plan {
     const char* Version;
+    CaptionTable Captions;    // the edition's sheet
     std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
     int KFirst;               // part K: first position, rows, where its first row begins
     int KRows;
     double KTop, KPitch;
-    double KNipCells, KRegonCells;                   // where the cells of part K's NIP and REGON begin
-    int LFirst;                                      // part L, two businesses of 16 positions
-    int MFirst;                                      // part M, two rows of 7 positions
-    std::vector<std::pair<int, const char*>> Counts; // part N
+    double KNipCells, KRegonCells; // where the cells of part K's NIP and REGON begin
+    int LFirst;                    // part L, two businesses of 16 positions
+    int MFirst;                    // part M, two rows of 7 positions
+    std::vector<int> Counts;       // part N
     double Footer3Left, Footer3Top, Footer4Top;
-    const char* PermitDate; // the date captions of part L
-    const char* StartDate;
-    const char* Rules;    // the caption of the rules of the activity
+    const char* PermitDate; // the date captions of part L and the caption of the rules of the
+    const char* StartDate;  // activity, worded differently by the editions' screens and pages
+    const char* Rules;
     const char* SignName; // the name of the taxpayer's signature box
 };
 

@@ -3,6 +3,7 @@
 #include "Pit5Plan.h"
 #include "reports/DescribedOnce.h"
 #include "reports/EditionChanges.h"
+#include "sheets/pit/PitCaptions.h"
 
 using namespace pit5plan;
 
@@ -13,8 +14,7 @@ constexpr CaptionChange Edition14Captions[] = {
     {1, AtPosition(2), "2. Nr dokumentu", "2. Numer dokumentu"},
     {2, AtPart("E.3."), "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1. DO E.2.",
      "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"},
-    {3, AtPosition(53), "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)",
-     "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)"},
+    {3, AtPosition(53), pitcaption::ZaliczkaZlote, pitcaption::ZaliczkaGrosze},
 };
 
 // Edition 14's differences from edition 15 on every page.

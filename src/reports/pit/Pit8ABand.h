@@ -5,6 +5,7 @@
 // keep the width of the PIT-5 band and hold one line.
 
 #include "reports/SheetWriter.h"
+#include "sheets/SheetCaptions.h"
 
 namespace pit8aband {
 
@@ -16,6 +17,11 @@ inline constexpr double HeadW = 189.97;
 // A page whose band ends bottom millimetres above the sheet's lower edge.
 inline PageDescription NewPage(const QString& title, double bottom) {
     return sheet::NewPage(title, {5, bottom, 10, 10});
+}
+
+// Position pole's caption (or its box's) as the form's sheet holds it, after its number.
+inline QString Captioned(const CaptionTable& captions, int pole, int box = 0) {
+    return sheet::Numbered(pole, sheet::Utf8(captions(pole, box)));
 }
 
 // A page's writer: its heads hold one line.

@@ -3,6 +3,7 @@
 #include "Pit8ABand.h"
 #include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
+#include "sheets/pit/FPit8ACaptions.h"
 
 // PIT-8A, edition 11: page 1 the header, the office and the payer; page 2 part C (thirteen
 // rows of a base, a rate and the tax, the total, the payer's fee and the amount due), the
@@ -14,6 +15,7 @@ using namespace pit8aband;
 namespace {
 
 constexpr Grid G{};
+const CaptionTable Captions(Pit8ACaptions);
 
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-8A"), 5);
@@ -49,12 +51,12 @@ PageDescription Page1() {
         .Wrapped();
     s.Heading(88, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(107), BandW, Row,
-                     QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
+                     Captioned(Captions, 6)));
     s.Heading(108, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"), 5, 9, 0, HeadW);
     s.Box(0, 114, BandW, 19, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)"));
     s.Check(G, "P7_1", 58, 134, "1. płatnik niebędący osobą fizyczną", 70);
-    s.Check(G, "P7_2", 146, 134, "2. osoba fizyczna", 35);
-    s.Box(0, 133, BandW, 18, QStringLiteral("8. Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"));
+    s.Check(G, "P7_2", 146, 134, Utf8(Captions(7, 2)), 35);
+    s.Box(0, 133, BandW, 18, Captioned(Captions, 8));
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 136.5, 178.1, 11.4));
     s.Heading(152, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
     s.Address(G, {9, true, {166, 174.5, 183}, {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129}, true});
@@ -152,9 +154,9 @@ PageDescription Page2() {
                "podanie danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba "
                "wyznaczona do obliczenia i pobrania podatku."));
     s.Add(page::Text(QStringLiteral("F54"), QStringLiteral("P54"), 0, G.Top(207), 60, Row,
-                     QStringLiteral("54. Imię")));
+                     Captioned(Captions, 54)));
     s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 60, G.Top(207), 60, Row,
-                     QStringLiteral("55. Nazwisko")));
+                     Captioned(Captions, 55)));
     s.Box(120, G.Top(207), BandW - 120, 17, QStringLiteral("56. Podpis (i pieczątka) płatnika"));
     s.Heading(218, QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"), 5, 9, 0, HeadW);
     s.Add(page::Box(0, 224, BandW, 20, QStringLiteral("57. Uwagi urzędu skarbowego"))

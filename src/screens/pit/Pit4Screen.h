@@ -4,50 +4,50 @@
 // whose members are the same): the texts of the form they share, the payer's address, and
 // the two pages of the 2005 and 2006 forms, which the screens of editions 16 and 17 take
 // with the differences of their edition (Pit4Edition below). Edition 15 lays the same
-// positions out on the older dialog (TPit4Frm).
+// positions out on the older dialog (TPit4Frm). A cell named by its position alone takes its
+// caption from the edition's form sheet.
 
+#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
+#include "sheets/pit/FPit4_17Captions.h"
 
-#include <array>
+#include <vector>
 
 namespace pit4screen {
+
+using pitscreen::Caption;
+using pitscreen::SheetCells;
 
 inline QString T(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// The sources of income of part C, row 1 to 8: the number of taxpayers of row k is
-// position 16 + 3k, the payments 17 + 3k, the advances due 18 + 3k.
-inline const std::array<const char*, 8> Zrodla = {
-    "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
-    "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacone przez "
-    "zakład pracy",
-    "2. Należności z tytułu pracy w rolniczych spółdzielniach produkcyjnych (dniówki obrachunkowe, udziały)",
-    "3. Emerytury - renty krajowe oraz inne świadczenia o podobnym charakterze",
-    "4. Emerytury - renty zagraniczne",
-    "5. Świadczenia z ubezpieczenia społecznego wypłacane przez organ rentowy",
-    "6. Należności za pracę osób tymczasowo aresztowanych lub skazanych",
-    "7. Świadczenia z Funduszu Pracy i Funduszu Gwarantowanych Świadczeń Pracowniczych",
-    "8. Inne przychody",
-};
+// The source of income of part C in row 1 to 8: the number of taxpayers of row k is
+// position 16 + 3k, the payments 17 + 3k, the advances due 18 + 3k. The sheet captions the
+// rows from the second on at their first position; the screens word the first row their own way.
+inline QString Zrodlo(const CaptionTable& sheet, int row) {
+    if (row == 1)
+        return T(
+            "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+            "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacone "
+            "przez zakład pracy");
+    return Caption(sheet, 16 + 3 * row);
+}
 
-// The rows of positions 44 to 53.
-inline const std::array<const char*, 10> Rozliczenie = {
-    "Zaliczki, których pobór został ograniczony na podstawie przepisów ustawy - Ordynacja podatkowa",
-    "Kwota należna w związku z ograniczeniem poboru zaliczek w poprzednich miesiącach",
-    "Podatek dodatkowo pobrany z rozliczenia za ubiegły rok",
-    "Nadpłata zaliczona z rozliczenia za ubiegły rok",
-    "Nadpłata zwrócona w gotówce z rozliczenia za ubiegły rok",
-    "Podatek pobrany przekazany na rachunek funduszu rehabilitacji osób niepełnosprawnych",
-    "Zaliczki pobrane od należności z tytułu działalności wymienionej w art. 13 i 18 ustawy",
-    "Kwota pobranego podatku do przekazania do urzędu skarbowego",
-    "Wynagrodzenie płatnika z tytułu terminowego wpłacania podatku, od kwoty z poz. 51",
-    "Kwota do wpłaty",
-};
+// The row of position 44 to 53: the sheet's caption, but 51 and 53 without the sums the form
+// spells out.
+inline QString Rozliczenie(const CaptionTable& sheet, int pole) {
+    if (pole == 51)
+        return T("Kwota pobranego podatku do przekazania do urzędu skarbowego");
+    if (pole == 53)
+        return T("Kwota do wpłaty");
+    return Caption(sheet, pole);
+}
 
-inline const char* const Rodzaje[] = {"1. płatnk niebędący osobą fizyczną", "2. osoba fizyczna"};
-inline const char* const Wyjasnienie =
-    "Wyjaśnienie różnicy między kwotą pobranego podatku a kwotą wpłaconego podatku";
+// The kinds of payer of position 7: the first as the screens spell it, the second the sheet's.
+inline std::vector<QString> Rodzaje(const CaptionTable& sheet) {
+    return {T("1. płatnk niebędący osobą fizyczną"), Caption(sheet, 7, 2)};
+}
 inline const char* const Oswiadczenie = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
                                         "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
 
@@ -57,25 +57,24 @@ inline bool WholeOnTheForm(int pole) {
 }
 
 // The payer's address, positions 9 to 18, in three rows of a twelve-column section.
-template <class R> void Address(SectionDescription<R>& s) {
-    using C = ScreenCells<R>;
-    s.Row({C::Text(9, T("Kraj"), &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-           C::Text(10, T("Województwo"), &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-           C::Text(11, T("Powiat"), &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
-    s.Row({C::Text(12, T("Gmina"), &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
-           C::Text(13, T("Ulica"), &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
-           C::Text(14, T("Nr domu"), &R::P14).Named(T("FPosesja")).MaxLen(10).Span(2),
-           C::Text(15, T("Nr lokalu"), &R::P15).Named(T("FLokal")).MaxLen(10).Span(2)});
-    s.Row({C::Text(16, T("Miejscowość"), &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
-           C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).MaxLen(10).Span(2),
-           C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+template <class R> void Address(SectionDescription<R>& s, const SheetCells<R>& f) {
+    s.Row({f.Text(9, &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
+           f.Text(10, &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
+           f.Text(11, &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
+    s.Row({f.Text(12, &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
+           f.Text(13, &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
+           f.Text(14, &R::P14).Named(T("FPosesja")).MaxLen(10).Span(2),
+           f.Text(15, &R::P15).Named(T("FLokal")).MaxLen(10).Span(2)});
+    s.Row({f.Text(16, &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
+           f.Text(17, &R::P17).Named(T("FKodPoczt")).MaxLen(10).Span(2),
+           f.Text(18, &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
 }
 
 // What the 2005 and 2006 screens do differently.
 struct Pit4Edition {
     QString FormName;
     int Left = 0, Top = 0;
-    QString NrDokumentu;   // the frame of position 2
+    CaptionTable Sheet;    // the edition's captions
     QString Payments;      // display format of the payments and of 46 to 48
     QString Whole;         // of the advances and of 44, 45, 49, 50, 52
     LabelFormat Total;     // the label of 43
@@ -88,7 +87,7 @@ inline Pit4Edition Edition2006() {
     return {T("Pit4_17Frm"),
             0,
             0,
-            T("Nr dokumentu"),
+            Pit4_17Captions,
             T("#,##0.00"),
             T("#,##0"),
             LabelFormat::Whole,
@@ -103,7 +102,7 @@ inline Pit4Edition Edition2005() {
         T("Pit4_16Frm"),
         -4,
         -4,
-        T("Numer dokumentu"),
+        Pit4_16Captions,
         QString(),
         QString(),
         LabelFormat::Money,
@@ -122,6 +121,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     const auto weight = [&](Cell c) { return e.BoldAmounts ? c : c.Plain(); };
     const auto amount = [&](int pole, const QString& format) { return weight(C::Amount(pole, {}, format)); };
     const QString counts = T(",0");
+    const SheetCells<R> f{e.Sheet};
 
     ScreenDescription<R> s;
     s.FormName = e.FormName;
@@ -138,38 +138,31 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
 
     ScreenPageDescription<R>& p1 = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
     SectionDescription<R>& top = p1.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Text(1, T("Numer Identyfikacji Podatkowej płatnika"), &R::P1)
+    top.Row({C::Text(1, T(pitcaption::NipPlatnika), &R::P1)
                  .Named(T("FNip"))
                  .Masked(T("#############;1;_"))
                  .Span(6),
-             C::Frame(2, e.NrDokumentu).Span(3), C::Frame(3, T("Status")).Span(3)});
+             C::Frame(2, f.Cap(2)).Span(3), C::Frame(3, f.Cap(3)).Span(3)});
     top.Row({C::Note(T("PIT-4 DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY")).Span(8),
              C::Display(
-                 T("FMies"), T("Miesiąc"), [](R& r) { return QString::number(r.Mies); }, 4)
+                 T("FMies"), f.Cap(4), [](R& r) { return QString::number(r.Mies); }, 4)
                  .Span(2),
              C::Display(
-                 T("FRok"), T("Rok"), [](R& r) { return QString::number(r.Rok); }, 5)
+                 T("FRok"), f.Cap(5), [](R& r) { return QString::number(r.Rok); }, 5)
                  .Span(2)});
     p1.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"))
-        .Row({C::Text(6, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
-                  .Named(T("FUrzad"))
-                  .Completes(LookupSource::Urzedy)
-                  .Span(12)});
+        .Row({f.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = p1.Add(T("B. DANE PŁATNIKA"));
-    b.Row({C::Boxes(7, T("Rodzaj płatnika (zaznaczyć właściwy kwadrat):"), &R::SetRodzajPlatnika,
-                    {T(Rodzaje[0]), T(Rodzaje[1])})
-               .Span(12)});
-    b.Row({C::Memo(8, T("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), &R::P8)
-               .Named(T("FNazwa"))
-               .Span(12)});
+    b.Row({C::Boxes(7, f.Cap(7), &R::SetRodzajPlatnika, Rodzaje(e.Sheet)).Span(12)});
+    b.Row({C::Memo(8, f.Cap(8), &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")).Span(12)});
-    Address(b);
+    Address(b, f);
     SectionDescription<R>& c = p1.Add(T("C. OBLICZENIE POBRANEGO PODATKU"));
     c.Row({C::Note(T("Źródła dochodów")).Span(6), C::Note(T("Liczba\r\npodatników")).Span(2),
            C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
     for (int row = 1; row <= 8; ++row) {
         const int first = 16 + 3 * row;
-        c.Row({C::Note(T(Zrodla[static_cast<std::size_t>(row - 1)])).Span(6), amount(first, counts).Span(2),
+        c.Row({C::Note(Zrodlo(e.Sheet, row)).Span(6), amount(first, counts).Span(2),
                amount(first + 1, e.Payments).Span(2), amount(first + 2, e.Whole).Span(2)});
     }
     c.Row({C::Note(T("RAZEM")).Span(10), weight(C::Computed(43, e.Total)).Span(2)});
@@ -177,22 +170,20 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     ScreenPageDescription<R>& p2 = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
     SectionDescription<R>& cd = p2.Add(T("C. OBLICZENIE POBRANEGO PODATKU (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
-        const QString text = T(Rozliczenie[static_cast<std::size_t>(pole - 44)]);
+        const QString text = Rozliczenie(e.Sheet, pole);
         const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, e.ToPay))
                                                   : amount(pole, WholeOnTheForm(pole) ? e.Whole : e.Payments);
         cd.Row({C::Note(text).Span(9), box.Span(3)});
     }
-    p2.Add(T("D. WYJAŚNIENIE DOTYCZĄCE WPŁATY")).Row({weight(C::Memo(54, T(Wyjasnienie), &R::P54)).Span(12)});
+    p2.Add(T("D. WYJAŚNIENIE DOTYCZĄCE WPŁATY")).Row({weight(C::Memo(54, f.Cap(54), &R::P54)).Span(12)});
     SectionDescription<R>& oswiadczenie = p2.Add(T("E. OŚWIADCZENIE PŁATNIKA"));
     oswiadczenie.Row({C::Note(T(Oswiadczenie)).Span(12)});
-    oswiadczenie.Row(
-        {C::Text(55, T("Imię"), &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
-         C::Text(56, T("Nazwisko"), &R::P56).Named(T("FNazwisko")).Span(4),
-         C::Frame(57, T("Podpis płatnika / osoby reprezentującej płatnika")).Span(4)});
-    SectionDescription<R>& f = p2.Add(T("F. ADNOTACJE URZĘDU SKARBOWEGO"));
-    f.Row({C::Frame(58, T("Uwagi urzędu skarbowego")).Span(12)});
-    f.Row({C::Frame(59, T("Identyfikator przyjmującego formularz")).Span(6),
-           C::Frame(60, T("Podpis przyjmującego formularz")).Span(6)});
+    oswiadczenie.Row({f.Text(55, &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
+                      f.Text(56, &R::P56).Named(T("FNazwisko")).Span(4),
+                      C::Frame(57, T("Podpis płatnika / osoby reprezentującej płatnika")).Span(4)});
+    SectionDescription<R>& office = p2.Add(T("F. ADNOTACJE URZĘDU SKARBOWEGO"));
+    office.Row({C::Frame(58, f.Cap(58)).Span(12)});
+    office.Row({C::Frame(59, f.Cap(59)).Span(6), C::Frame(60, f.Cap(60)).Span(6)});
     SectionDescription<R>& notes = p2.Add(QString(), SectionStyle::Bare);
     for (const QString& note : e.Footnotes)
         notes.Row({C::Note(note).Span(12)});

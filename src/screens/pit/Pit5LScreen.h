@@ -5,7 +5,8 @@
 // holds the header and parts C and D, page 2 the base, the tax and the advance (parts E to
 // G), page 3 the four businesses of part H, the attachments and the frames of the
 // signature and the office. The description is edition 3's; the edition 2 screen takes it
-// with its own texts and changes what differs (TPit5L_2Frm).
+// with its own texts and sheet and changes what differs (TPit5L_2Frm). A cell named by its
+// position alone takes its caption from the edition's sheet.
 //
 // The rows of part H show, under each business, the figures taken over from the previous
 // declaration and the current month's, as the PIT-5 screens do (Pit5ScreenParts.h); here
@@ -56,16 +57,13 @@ template <class R> void TakenOverShownAboveZero(SectionDescription<R>& s, int k)
             }
 }
 
-// The texts the editions word differently.
+// The texts of the screen that the editions word differently.
 struct Pit5LTexts {
-    QString NrDokumentu;   // the frame of position 2
     QString Ubezpieczenie; // "Składki na ubezpieczenie społeczne" (the rows of part D)
-    QString Zaliczka;      // the line of position 32
 };
 
 inline Pit5LTexts Texts2006() {
-    return {T("Nr dokumentu"), T("Składki na ubezpieczenie społeczne"),
-            T("Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)")};
+    return {T("Składki na ubezpieczenie społeczne")};
 }
 
 template <class R> class Pit5LPages {
@@ -73,7 +71,9 @@ public:
     using C = ScreenCells<R>;
     using Cell = CellDescription<R>;
 
-    static ScreenDescription<R> Describe(const QString& formName, const Pit5LTexts& texts) {
+    static ScreenDescription<R> Describe(const QString& formName, const Pit5LTexts& texts,
+                                         const CaptionTable& sheet) {
+        const Pit5LPages pages{sheet};
         ScreenDescription<R> s;
         s.FormName = formName;
         s.Store = StoreMode::BeforeVerify;
@@ -82,13 +82,17 @@ public:
         // The frames of the positions typed in are white; the count frames keep the face colour.
         s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
         s.Opens = {Dictionary::Imiona};
-        Page1(s, texts);
-        Page2(s, texts);
-        Page3(s);
+        pages.Page1(s, texts);
+        pages.Page2(s);
+        pages.Page3(s);
         return s;
     }
 
 private:
+    explicit Pit5LPages(const CaptionTable& sheet) : sheet_{sheet} {}
+
+    const pit5screen::SheetCells<R> sheet_;
+
     static Cell Amt(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0.00")); }
     static Cell Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
     static Cell Lbl(int pole) { return C::Computed(pole, LabelFormat::TwoDecimals); }
@@ -99,18 +103,15 @@ private:
     }
     static std::vector<Cell> Line(const char* text, Cell box) { return Line(T(text), std::move(box)); }
 
-    static void Page1(ScreenDescription<R>& s, const Pit5LTexts& texts) {
+    void Page1(ScreenDescription<R>& s, const Pit5LTexts& texts) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
         SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-        top.Row({C::Text(1, T("Numer Identyfikacji Podatkowej"), &R::P1)
-                     .Named(T("FNip"))
-                     .Masked(T("999-999-99-99;1;_"))
-                     .Span(5),
-                 C::Frame(2, texts.NrDokumentu).Span(4), C::Frame(3, T("Status")).Span(3)});
+        top.Row({sheet_.Text(1, &R::P1).Named(T("FNip")).Masked(T("999-999-99-99;1;_")).Span(5),
+                 C::Frame(2, sheet_.Cap(2)).Span(4), C::Frame(3, sheet_.Cap(3)).Span(3)});
         top.Row({C::Note(T("PIT-5L DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
                      .Span(8),
                  C::Display(
-                     T("FRok"), T("Miesiąc - rok"), [](R& r) { return pit5screen::Period(r); }, 4)
+                     T("FRok"), sheet_.Cap(4), [](R& r) { return pit5screen::Period(r); }, 4)
                      .Span(4)});
         top.Row({C::Note(T("Podstawa prawna: art. 44 ust. 1, 3 i 6 ustawy z dnia 26 lipca 1991 r. o podatku "
                            "dochodowym od osób fizycznych. Składający: podatnik osiągający dochody z "
@@ -125,28 +126,20 @@ private:
 
         SectionDescription<R>& b = page.Add(T("B. DANE PODATNIKA"));
         b.Row({C::Note(T("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
-        b.Row({C::Text(6, T("Nazwisko"), &R::Nazwisko).Named(T("FNazwisko")).Span(5),
-               C::Text(7, T("Pierwsze imię"), &R::Imie)
-                   .Named(T("fImie"))
-                   .Completes(LookupSource::Imiona)
-                   .Span(4),
+        b.Row({sheet_.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
+               sheet_.Text(7, &R::Imie).Named(T("fImie")).Completes(LookupSource::Imiona).Span(4),
                C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(3)});
         b.Row({C::Note(T("B.2. ADRES ZAMIESZKANIA")).Span(12)});
-        b.Row(
-            {C::Text(9, T("Kraj"), &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-             C::Text(10, T("Województwo"), &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-             C::Text(11, T("Powiat"), &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
-        b.Row({C::Text(12, T("Gmina"), &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
-               C::Text(13, T("Ulica"), &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
-               C::Text(14, T("Nr domu"), &R::P14).Named(T("FPosesja")).Span(2),
-               C::Text(15, T("Nr lokalu"), &R::P15).Named(T("FLokal")).Span(2)});
-        b.Row(
-            {C::Text(16, T("Miejscowość"), &R::P16)
-                 .Named(T("FMiasto"))
-                 .Completes(LookupSource::Miasta)
-                 .Span(5),
-             C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).Span(2),
-             C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+        b.Row({sheet_.Text(9, &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
+               sheet_.Text(10, &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
+               sheet_.Text(11, &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
+        b.Row({sheet_.Text(12, &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
+               sheet_.Text(13, &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
+               sheet_.Text(14, &R::P14).Named(T("FPosesja")).Span(2),
+               sheet_.Text(15, &R::P15).Named(T("FLokal")).Span(2)});
+        b.Row({sheet_.Text(16, &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
+               sheet_.Text(17, &R::P17).Named(T("FKodPoczt")).Span(2),
+               sheet_.Text(18, &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
 
         SectionDescription<R>& c = page.Add(T("C. USTALENIE DOCHODU / STRATY"), SectionStyle::Framed, 24);
         c.Row({C::Heading(T("Źródło przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),
@@ -158,13 +151,13 @@ private:
                Lbl(22).PrintChecked().Span(4)});
 
         SectionDescription<R>& d = page.Add(T("D. ODLICZENIE STRAT I SKŁADEK NA UBEZPIECZENIE SPOŁECZNE"));
-        d.Row(Line("Straty z lat ubiegłych", Amt(23).ShowsStatus(&R::Status23)));
+        d.Row(sheet_.Line(Amt(23).ShowsStatus(&R::Status23)));
         pit5screen::ContributionRows<R>(d, texts.Ubezpieczenie, T("SklSpol"), &R::SklSpolPopMies,
                                         &R::SklSpolAktMies, &R::SetSklSpolAktMies, Pit5Style());
         d.Row(Line(texts.Ubezpieczenie + T(" odliczone od dochodu"), Lbl(24).ShowsStatus(&R::Status24)));
     }
 
-    static void Page2(ScreenDescription<R>& s, const Pit5LTexts& texts) {
+    void Page2(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
         page.Add(T("E. DOCHÓD PO ODLICZENIACH"))
             .Row(Line("Dochód po odliczeniu strat i składek (poz.21 - poz.23 - poz.24)", Lbl(25)));
@@ -180,26 +173,24 @@ private:
         g2.Row(Line("Składka na ubezpieczenie zdrowotne odliczona od początku roku",
                     Lbl(29).ShowsStatus(&R::Status29)));
         SectionDescription<R>& g3 = page.Add(T("G.3. OBLICZENE NALEŻNEJ ZALICZKI"));
-        g3.Row(Line("Podatek po odliczeniach od początku roku", Lbl(30)));
-        g3.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Whole(31)));
-        g3.Row(Line(texts.Zaliczka, WholeLbl(32)));
-        g3.Row(Line("Suma należnych zaliczek od początku roku", WholeLbl(33)));
+        g3.Row(sheet_.Line(Lbl(30)));
+        g3.Row(sheet_.Line(Whole(31)));
+        g3.Row(sheet_.Line(WholeLbl(32)));
+        g3.Row(sheet_.Line(WholeLbl(33)));
         SectionDescription<R>& g4 = page.Add(
             T("G.4. OGRANICZENIE POBORU ZALICZEK - NA PODSTAWIE ART.22 §2A USTAWY Z DNIA 29.08.1997 R. -"));
-        g4.Row({C::Memo(34, T("Numer(-y) decyzji organu podatkowego"), &R::P34).Span(6),
-                C::Memo(35, T("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"), &R::P35).Span(6)});
-        g4.Row(Line("Kwota wynikająca z decyzji organu podatkowego", Whole(36)));
-        g4.Row(Line("Kwota zrealizowana w poprzednich miesiącach", Whole(37)));
-        g4.Row(Line("Kwota do zrealizowania w niniejszej deklaracji", Whole(38).ShowsStatus(&R::Status38)));
+        g4.Row({C::Memo(34, sheet_.Cap(34), &R::P34).Span(6), C::Memo(35, sheet_.Cap(35), &R::P35).Span(6)});
+        g4.Row(sheet_.Line(Whole(36)));
+        g4.Row(sheet_.Line(Whole(37)));
+        g4.Row(sheet_.Line(Whole(38).ShowsStatus(&R::Status38)));
         SectionDescription<R>& g5 = page.Add(T("G.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"));
-        g5.Row(Line("Zaliczka po ograniczeniu", WholeLbl(39)));
-        g5.Row(
-            Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Whole(40)));
-        g5.Row(Line("Kwota do zapłaty", WholeLbl(41)));
+        g5.Row(sheet_.Line(WholeLbl(39)));
+        g5.Row(sheet_.Line(Whole(40)));
+        g5.Row(sheet_.Line(WholeLbl(41)));
         g5.Row(Line("Kwota odsetek od wydatków na nabycie środków trwałych", Whole(42)));
     }
 
-    static void Page3(ScreenDescription<R>& s) {
+    void Page3(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
         SectionDescription<R>& h = page.Add(T("H. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
         const auto texts = BusinessTexts<R>();
@@ -207,26 +198,25 @@ private:
             const int b = R::Row(row);
             const auto& m = texts[static_cast<std::size_t>(row - 1)];
             h.Row({C::Note(QString::number(row) + QLatin1Char('.')).Span(1),
-                   C::Text(b, T("Numer Identyfikacji Podatkowej"), m[0]).MaxLen(13).Span(4),
-                   C::Text(b + 1, T("Identyfikator REGON"), m[1]).MaxLen(14).Span(3),
-                   C::Text(b + 2, T("Nazwa pełna"), m[2]).Span(4)});
-            h.Row({C::Text(b + 3, T("Miejsce prowadzenia działalności"), m[3]).Span(12)});
+                   sheet_.Text(b, m[0]).MaxLen(13).Span(4), sheet_.Text(b + 1, m[1]).MaxLen(14).Span(3),
+                   sheet_.Text(b + 2, m[2]).Span(4)});
+            h.Row({sheet_.Text(b + 3, m[3]).Span(12)});
             pit5screen::SourceRows(h, row, Pit5Style());
             TakenOverShownAboveZero(h, row);
-            h.Row({C::Amount(b + 4, T("Udział"), QStringLiteral(",0.00 %")).Span(4),
-                   C::Computed(b + 5, LabelFormat::TwoDecimals, T("Przychód")).PrintChecked().Span(2),
-                   C::Computed(b + 6, LabelFormat::TwoDecimals, T("Koszty")).PrintChecked().Span(2),
-                   C::Computed(b + 7, LabelFormat::TwoDecimals, T("Dochód")).PrintChecked().Span(2),
-                   C::Computed(b + 8, LabelFormat::TwoDecimals, T("Strata")).PrintChecked().Span(2)});
+            auto figure = [&](int pole) {
+                return C::Computed(pole, LabelFormat::TwoDecimals, sheet_.Cap(pole)).PrintChecked().Span(2);
+            };
+            h.Row({C::Amount(b + 4, sheet_.Cap(b + 4), QStringLiteral(",0.00 %")).Span(4), figure(b + 5),
+                   figure(b + 6), figure(b + 7), figure(b + 8)});
         }
         page.Add(T("I. INFORMACJA O ZAŁĄCZNIKACH"))
-            .Row({C::Count(79, T("PIT-5/A"), &R::P79).Span(4), C::Count(80, T("PIT-5/X"), &R::P80).Span(4),
-                  C::Count(81, T("Remanent likwidacyjny"), &R::P81).Span(4)});
-        page.Add(T("J. OŚWIADCZENIE I PODPIS PODATNIKA")).Row({C::Frame(82, T("Podpis podatnika")).Span(12)});
+            .Row({C::Count(79, sheet_.Cap(79), &R::P79).Span(4),
+                  C::Count(80, sheet_.Cap(80), &R::P80).Span(4),
+                  C::Count(81, sheet_.Cap(81), &R::P81).Span(4)});
+        page.Add(T("J. OŚWIADCZENIE I PODPIS PODATNIKA")).Row({C::Frame(82, sheet_.Cap(82)).Span(12)});
         page.Add(T("K. ADNOTACJE URZĘDU SKARBOWEGO"))
-            .Row({C::Frame(83, T("Uwagi urzędu skarbowego")).Span(6),
-                  C::Frame(84, T("Identyfikator przyjmującego formularz")).Span(3),
-                  C::Frame(85, T("Podpis przyjmującego formularz")).Span(3)});
+            .Row({C::Frame(83, sheet_.Cap(83)).Span(6), C::Frame(84, sheet_.Cap(84)).Span(3),
+                  C::Frame(85, sheet_.Cap(85)).Span(3)});
     }
 };
 

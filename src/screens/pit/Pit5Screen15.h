@@ -5,27 +5,22 @@
 // deductions and the tax on page 2, the advance, its limitation and the business rows of
 // part K on page 3, the zones of part L, the rental rows of part M and the attachments on
 // page 4. The description is the 2006 screen's; the 2005 screen takes it with its own
-// texts and changes what differs (TPit5_14Frm).
+// texts and sheet and changes what differs (TPit5_14Frm). A cell named by its position
+// alone takes its caption from the edition's sheet.
 
 #include "Pit5ScreenParts.h"
 
 namespace pit5screen {
 
-// The texts of the form that its two editions word differently.
+// The texts of the screen that its two editions word differently.
 struct Pit5Texts15 {
-    QString NrDokumentu;      // the frame of position 2
-    QString Podstawa;         // 44
-    QString Zaliczka;         // 53
     QString NaglowekE3;       // the heading of E.3
     QString InneOdliczenia;   // the row of 50
     QString PodstawaPrawnaJ4; // the legal basis of J.4
 };
 
 inline Pit5Texts15 Texts2006() {
-    return {QStringLiteral("Nr dokumentu"),
-            QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"),
-            QStringLiteral("Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)"),
-            QStringLiteral("E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH E.1 I E.2"),
+    return {QStringLiteral("E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH E.1 I E.2"),
             QStringLiteral("Inne odliczenia od podatku"),
             QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. Z 2005 R. NR 8, POZ.60, Z PÓŹN. ZM.)")};
 }
@@ -35,7 +30,9 @@ public:
     using C = ScreenCells<R>;
     using Cell = CellDescription<R>;
 
-    static ScreenDescription<R> Describe(const QString& formName, int height, const Pit5Texts15& texts) {
+    static ScreenDescription<R> Describe(const QString& formName, int height, const Pit5Texts15& texts,
+                                         const CaptionTable& sheet) {
+        const Pit5Pages15 pages{sheet};
         ScreenDescription<R> s;
         s.FormName = formName;
         s.Store = StoreMode::BeforeVerify;
@@ -47,19 +44,22 @@ public:
         s.Top = -4;
         s.Width = 808;
         s.Height = height;
-        Page1(s, texts);
-        Page2(s, texts);
-        Page3(s, texts);
-        Page4(s);
+        pages.Page1(s);
+        pages.Page2(s, texts);
+        pages.Page3(s, texts);
+        pages.Page4(s);
         return s;
     }
 
 private:
+    explicit Pit5Pages15(const CaptionTable& sheet) : sheet_{sheet} {}
+
+    const SheetCells<R> sheet_;
+
+    Cell Share(int pole) const { return C::Amount(pole, sheet_.Cap(pole), QStringLiteral(",0.00 %")); }
+
     static Cell Amt(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0.00")); }
     static Cell Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
-    static Cell Share(int pole) {
-        return C::Amount(pole, QStringLiteral("Udział"), QStringLiteral(",0.00 %"));
-    }
     static Cell Lbl(int pole, const QString& text = {}) {
         return C::Computed(pole, LabelFormat::TwoDecimals, text);
     }
@@ -72,17 +72,14 @@ private:
     }
     static std::vector<Cell> Line(const char* text, Cell box) { return Line(T(text), std::move(box)); }
 
-    static void Page1(ScreenDescription<R>& s, const Pit5Texts15& texts) {
+    void Page1(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
         SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-        top.Row({C::Text(1, T("Numer Identyfikacji Podatkowej"), &R::P1)
-                     .Named(T("FNip"))
-                     .Masked(T("999-999-99-99;1;_"))
-                     .Span(5),
-                 C::Frame(2, texts.NrDokumentu).Span(4), C::Frame(3, T("Status")).Span(3)});
+        top.Row({sheet_.Text(1, &R::P1).Named(T("FNip")).Masked(T("999-999-99-99;1;_")).Span(5),
+                 C::Frame(2, sheet_.Cap(2)).Span(4), C::Frame(3, sheet_.Cap(3)).Span(3)});
         top.Row({Note("PIT-5 DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY").Span(8),
                  C::Display(
-                     T("FRok"), T("Miesiąc - rok"), [](R& r) { return Period(r); }, 4)
+                     T("FRok"), sheet_.Cap(4), [](R& r) { return Period(r); }, 4)
                      .Span(4)});
         top.Row(
             {Note(
@@ -99,28 +96,20 @@ private:
 
         SectionDescription<R>& b = page.Add(T("B. DANE PODATNIKA"));
         b.Row({Note("B.1. DANE IDENTYFIKACYJNE").Span(12)});
-        b.Row({C::Text(6, T("Nazwisko"), &R::Nazwisko).Named(T("FNazwisko")).Span(5),
-               C::Text(7, T("Pierwsze imię"), &R::Imie)
-                   .Named(T("FImie"))
-                   .Completes(LookupSource::Imiona)
-                   .Span(4),
+        b.Row({sheet_.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
+               sheet_.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
                C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(3)});
         b.Row({Note("B.2. ADRES ZAMIESZKANIA").Span(12)});
-        b.Row(
-            {C::Text(9, T("Kraj"), &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-             C::Text(10, T("Województwo"), &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-             C::Text(11, T("Powiat"), &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
-        b.Row({C::Text(12, T("Gmina"), &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
-               C::Text(13, T("Ulica"), &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
-               C::Text(14, T("Nr domu"), &R::P14).Named(T("FPosesja")).Span(2),
-               C::Text(15, T("Nr lokalu"), &R::P15).Named(T("FLokal")).Span(2)});
-        b.Row(
-            {C::Text(16, T("Miejscowość"), &R::P16)
-                 .Named(T("FMiasto"))
-                 .Completes(LookupSource::Miasta)
-                 .Span(5),
-             C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).Span(2),
-             C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+        b.Row({sheet_.Text(9, &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
+               sheet_.Text(10, &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
+               sheet_.Text(11, &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
+        b.Row({sheet_.Text(12, &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
+               sheet_.Text(13, &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
+               sheet_.Text(14, &R::P14).Named(T("FPosesja")).Span(2),
+               sheet_.Text(15, &R::P15).Named(T("FLokal")).Span(2)});
+        b.Row({sheet_.Text(16, &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
+               sheet_.Text(17, &R::P17).Named(T("FKodPoczt")).Span(2),
+               sheet_.Text(18, &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
 
         PartC(page.Add(T("C. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW OD POCZĄTKU ROKU"), SectionStyle::Framed,
                        24),
@@ -128,11 +117,11 @@ private:
 
         SectionDescription<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"));
         d.Row(Line("Dochód zwolniony od podatku na podstawie ustawy", Amt(31).ShowsStatus()));
-        d.Row(Line("Straty z lat ubiegłych", Amt(32).ShowsStatus()));
+        d.Row(sheet_.Line(Amt(32).ShowsStatus()));
         d.Row(Line("Dochód po odliczeniach (poz.29 - poz.31 - poz.32)", Lbl(33)));
     }
 
-    static void Page2(ScreenDescription<R>& s, const Pit5Texts15& texts) {
+    void Page2(ScreenDescription<R>& s, const Pit5Texts15& texts) const {
         const Pit5Style style;
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
         SectionDescription<R>& e1 = page.Add(T("E. ODLICZENIA OD DOCHODU - E.1. SKŁADKI I INNE ODLICZENIA"));
@@ -141,9 +130,9 @@ private:
         e1.Row(Line("Składki na ubezpieczenia społeczne zapłacone od początku roku", Lbl(34)));
         e1.Row(Line("Inne odliczenia od dochodu, od początku roku", Amt(35).ShowsStatus()));
         SectionDescription<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
-        e2.Row({C::Memo(36, T("Podać rodzaj:"), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
+        e2.Row({C::Memo(36, sheet_.Cap(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
         SectionDescription<R>& e3 = page.Add(texts.NaglowekE3);
-        e3.Row({C::Memo(38, T("Podać rodzaj:"), &R::P38).Span(8), Amt(39).ShowsStatus().Span(4)});
+        e3.Row({C::Memo(38, sheet_.Cap(38), &R::P38).Span(8), Amt(39).ShowsStatus().Span(4)});
         page.Add(T("F. ODLICZENIA Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"))
             .Row(Line("Kwota odliczeń od początku roku", Amt(40).ShowsStatus()));
         page.Add(T("G. DOCHÓD ZWOLNIONY W SPECJALNEJ STREFIE EKONOMICZNEJ"))
@@ -152,40 +141,39 @@ private:
             .Row(Line("Dochód po odliczeniu ulg i zwolnień", Lbl(42).PrintChecked()));
         SectionDescription<R>& i = page.Add(T("I. PODSTAWA OBLICZENIA PODATKU"));
         i.Row(Line("Kwoty zwiększające podstawę obliczenia podatku / zmniejszające stratę", Amt(43)));
-        i.Row(Line(texts.Podstawa, WholeLbl(44).PrintChecked()));
+        i.Row(sheet_.Line(WholeLbl(44).PrintChecked()));
         SectionDescription<R>& j = page.Add(T("J. OBLICZENIE NALEŻNEJ ZALICZKI"));
         j.Row(Line("J.1. Podatek od dochodu z poz.44, obliczony według skali", Lbl(45)));
         SectionDescription<R>& j2 = page.Add(T("J.2. ODLICZENIA OD PODATKU"));
         ContributionRows<R>(j2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"), &R::SklZdrowPopMies,
                             &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
         j2.Row(Line("Składka na ubezpieczenie zdrowotne zapłacona od początku roku", Lbl(46)));
-        j2.Row(Line("Ulgi inwestycyjne przyznane przed 1992 r.", Amt(47).ShowsStatus()));
+        j2.Row(sheet_.Line(Amt(47).ShowsStatus()));
         j2.Row(Line("Ulga z tytułu wyszkolenia uczniów", Amt(48).ShowsStatus()));
-        j2.Row({C::Note(texts.InneOdliczenia).Span(4), C::Memo(49, T("Podać rodzaj:"), &R::P49).Span(4),
+        j2.Row({C::Note(texts.InneOdliczenia).Span(4), C::Memo(49, sheet_.Cap(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
     }
 
-    static void Page3(ScreenDescription<R>& s, const Pit5Texts15& texts) {
+    void Page3(ScreenDescription<R>& s, const Pit5Texts15& texts) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
         SectionDescription<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
-        j3.Row(Line("Podatek po odliczeniach od początku roku", Lbl(51).PrintChecked()));
+        j3.Row(sheet_.Line(Lbl(51).PrintChecked()));
         j3.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Whole(52)));
-        j3.Row(Line(texts.Zaliczka, WholeLbl(53).PrintChecked()));
+        j3.Row(sheet_.Line(WholeLbl(53).PrintChecked()));
         j3.Row(Line("Suma należnych zaliczek od początku roku", WholeLbl(54).PrintChecked()));
 
         SectionDescription<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
         j4.Row({C::Note(texts.PodstawaPrawnaJ4).Span(12)});
-        j4.Row({C::Memo(55, T("Numer(-y) decyzji organu podatkowego"), &R::P55).Span(6),
-                C::Memo(56, T("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"), &R::P56).Span(6)});
+        j4.Row({C::Memo(55, sheet_.Cap(55), &R::P55).Span(6), C::Memo(56, sheet_.Cap(56), &R::P56).Span(6)});
         j4.Row({Note("Kwota wynikająca z decyzji, zrealizowana wcześniej, do zrealizowania w tej deklaracji")
                     .Span(3),
                 Whole(57).Span(3), Whole(58).Span(3), Whole(59).ShowsStatus().Span(3)});
 
         SectionDescription<R>& j5 = page.Add(T("J.5. KWOTA DO ZAPŁATY"));
-        j5.Row(Line("Zaliczka po ograniczeniu", WholeLbl(60).PrintChecked()));
+        j5.Row(sheet_.Line(WholeLbl(60).PrintChecked()));
         j5.Row(
             Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Whole(61)));
-        j5.Row(Line("Kwota do zapłaty", WholeLbl(62).PrintChecked()));
+        j5.Row(sheet_.Line(WholeLbl(62).PrintChecked()));
         j5.Row(Line("Kwota odsetek od wydatków na nabycie środków trwałych", Whole(63)));
 
         SectionDescription<R>& k = page.Add(T("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
@@ -196,17 +184,15 @@ private:
         for (int row = 1; row <= 4; ++row) {
             const int first = R::Layout.K(row);
             const auto& m = texts4[static_cast<std::size_t>(row - 1)];
-            k.Row({C::Text(first, T("Numer Identyfikacji Podatkowej"), m[0]).MaxLen(13).Span(4),
-                   C::Text(first + 1, T("Identyfikator REGON"), m[1]).MaxLen(14).Span(3),
-                   C::Text(first + 2, T("Nazwa pełna"), m[2]).Span(5)});
-            k.Row({C::Text(first + 3, T("Miejsce prowadzenia działalności"), m[3]).Span(9),
-                   Share(first + 4).Span(3)});
+            k.Row({sheet_.Text(first, m[0]).MaxLen(13).Span(4),
+                   sheet_.Text(first + 1, m[1]).MaxLen(14).Span(3), sheet_.Text(first + 2, m[2]).Span(5)});
+            k.Row({sheet_.Text(first + 3, m[3]).Span(9), Share(first + 4).Span(3)});
             SourceRows(k, row, Pit5Style());
-            SinceJanuary(k, first + 5, Pit5Style());
+            SinceJanuary(k, first + 5, Pit5Style(), sheet_.Sheet);
         }
     }
 
-    static void Page4(ScreenDescription<R>& s) {
+    void Page4(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &4"), T("Tab4"), T("ScrollBox4"));
         const PartLMembers<R> parts[] = {
             {{&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
@@ -219,7 +205,7 @@ private:
         const char* headings[] = {"L.1. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ",
                                   "L.2. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ"};
         for (int j = 1; j <= 2; ++j)
-            PartL(page.Add(T(headings[j - 1])), R::Layout.L(j), parts[j - 1], Pit5Style());
+            PartL(page.Add(T(headings[j - 1])), R::Layout.L(j), parts[j - 1], Pit5Style(), sheet_.Sheet);
 
         SectionDescription<R>& m =
             page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
@@ -227,18 +213,17 @@ private:
         for (int row = 1; row <= 2; ++row) {
             const int first = R::Layout.M(row);
             const auto& t = rental[static_cast<std::size_t>(row - 1)];
-            m.Row({C::Note(QString::number(row) + QLatin1Char('.')).Span(1),
-                   C::Text(first, T("Źródło przychodu"), t[0]).Span(4),
-                   C::Text(first + 1, T("Miejsce położenia źródła przychodu"), t[1]).Span(4),
-                   Share(first + 2).Span(3)});
+            m.Row({C::Note(QString::number(row) + QLatin1Char('.')).Span(1), sheet_.Text(first, t[0]).Span(4),
+                   sheet_.Text(first + 1, t[1]).Span(4), Share(first + 2).Span(3)});
             SourceRows(m, R::Layout.KRows + row, Pit5Style());
-            SinceJanuary(m, first + 3, Pit5Style());
+            SinceJanuary(m, first + 3, Pit5Style(), sheet_.Sheet);
         }
 
         SectionDescription<R>& n = page.Add(T("N. INFORMACJA O ZAŁĄCZNIKACH"));
-        n.Row({C::Count(146, T("PIT-5/A"), &R::P146).Span(3), C::Count(147, T("PIT-5/X"), &R::P147).Span(3),
-               C::Count(148, T("SSE-M"), &R::P148).Span(3),
-               C::Count(149, T("Remanent likwidacyjny"), &R::P149).Span(3)});
+        n.Row({C::Count(146, sheet_.Cap(146), &R::P146).Span(3),
+               C::Count(147, sheet_.Cap(147), &R::P147).Span(3),
+               C::Count(148, sheet_.Cap(148), &R::P148).Span(3),
+               C::Count(149, sheet_.Cap(149), &R::P149).Span(3)});
         SectionDescription<R>& o = page.Add(T("O. PODPIS PODATNIKA"));
         o.Row({C::Frame(150, T("Data wypełnienia deklaracji")).Span(4),
                C::Frame(151, T("Podpis podatnika")).Span(8)});

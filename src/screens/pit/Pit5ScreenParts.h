@@ -10,7 +10,9 @@
 // positions of the form, only a help to the user, and each pair shows either the income
 // or the loss (neither when both are 0).
 
+#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
+#include "sheets/pit/PitCaptions.h"
 
 namespace pit5screen {
 
@@ -28,6 +30,9 @@ inline Currency Strata(Currency przychod, Currency koszt) {
 template <class R> QString Period(const R& r) {
     return QString::number(r.Mies) + QStringLiteral("   ") + QString::number(r.Rok);
 }
+
+using pitscreen::Caption;
+using pitscreen::SheetCells;
 
 inline QString Name(const char* prefix, int k, const char* suffix) {
     return QLatin1String(prefix) + QString::number(k) + QLatin1String(suffix);
@@ -61,9 +66,11 @@ struct Pit5Style {
     QString Shares = QStringLiteral(",0.00 %");   // of the share edits
     LabelFormat Labels = LabelFormat::TwoDecimals;
     bool PrintChecked = true; // the labels of income and loss follow the record's print check
-    QString Nip = QStringLiteral("Numer Identyfikacji Podatkowej");
-    QString Regon = QStringLiteral("Identyfikator REGON");
-    QString Raise = QStringLiteral("Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę");
+    // The NIP and REGON of a business of part L, and its amount raising the base: the form's
+    // words unless the edition's screen shortens them.
+    QString Nip = QString::fromUtf8(pitcaption::Nip);
+    QString Regon = QString::fromUtf8(pitcaption::Regon);
+    QString Raise = QString::fromUtf8(pitcaption::Zwiekszajaca);
     QString Taken = QStringLiteral("Z poprzedniej deklaracji"); // the title of the taken-over row
     int TitleColumns = 4; // the row titles of the source rows; each amount takes two columns of the rest
 };
@@ -131,16 +138,16 @@ void ContributionRows(SectionDescription<R>& s, const QString& what, const QStri
 }
 
 // The row's figures since January, under its source rows: income and costs, then its
-// income or loss.
-template <class R> void SinceJanuary(SectionDescription<R>& s, int przychod, const Pit5Style& style) {
+// income or loss, captioned as the sheet captions them.
+template <class R>
+void SinceJanuary(SectionDescription<R>& s, int przychod, const Pit5Style& style, const CaptionTable& sheet) {
     using C = ScreenCells<R>;
-    auto label = [&](int pole, const char* text, bool printChecked) {
-        CellDescription<R> c = C::Computed(pole, style.Labels, QString::fromUtf8(text)).Span(2);
+    auto label = [&](int pole, bool printChecked) {
+        CellDescription<R> c = C::Computed(pole, style.Labels, Caption(sheet, pole)).Span(2);
         return printChecked && style.PrintChecked ? c.PrintChecked() : c;
     };
-    s.Row({C::Note(QStringLiteral("Od początku roku")).Span(4), label(przychod, "Przychód", false),
-           label(przychod + 1, "Koszty", false), label(przychod + 2, "Dochód", true),
-           label(przychod + 3, "Strata", true)});
+    s.Row({C::Note(QStringLiteral("Od początku roku")).Span(4), label(przychod, false),
+           label(przychod + 1, false), label(przychod + 2, true), label(przychod + 3, true)});
 }
 
 // The members of one part L: its six texts, two dates and the setter of its box group.
@@ -150,35 +157,35 @@ template <class R> struct PartLMembers {
     void (R::*Boxes)(int, bool);
 };
 
-// A business in a special economic zone (part L.1 or L.2), its positions from `first`.
+// A business in a special economic zone (part L.1 or L.2), its positions from `first`,
+// captioned from the sheet. The dates and the rules keep the form's words of the editions
+// whose sheet words them otherwise; NIP, REGON and the raising amount are the style's.
 template <class R>
-void PartL(SectionDescription<R>& l, int first, const PartLMembers<R>& m, const Pit5Style& style) {
+void PartL(SectionDescription<R>& l, int first, const PartLMembers<R>& m, const Pit5Style& style,
+           const CaptionTable& sheet) {
     using C = ScreenCells<R>;
+    const SheetCells<R> f{sheet};
     auto t = [](const char* text) { return QString::fromUtf8(text); };
-    auto amount = [&](int pole, const QString& text) { return C::Amount(pole, text, style.Amounts); };
-    auto net = [&](int pole, const char* text) {
-        CellDescription<R> c = C::Computed(pole, style.Labels, t(text)).Span(3);
+    auto amount = [&](int pole) { return C::Amount(pole, f.Cap(pole), style.Amounts); };
+    auto net = [&](int pole) {
+        CellDescription<R> c = C::Computed(pole, style.Labels, f.Cap(pole)).Span(3);
         return style.PrintChecked ? c.PrintChecked() : c;
     };
-    l.Row({C::Text(first, t("Rodzaj działalności"), m.Texts[0]).Span(12)});
+    const int rules = first + 8;
+    l.Row({f.Text(first, m.Texts[0]).Span(12)});
     l.Row({C::Text(first + 1, style.Nip, m.Texts[1]).MaxLen(13).Span(4),
            C::Text(first + 2, style.Regon, m.Texts[2]).MaxLen(14).Span(3),
-           C::Text(first + 3, t("Nazwa pełna"), m.Texts[3]).Span(5)});
-    l.Row({C::Text(first + 4, t("Miejsce prowadzenia działalności"), m.Texts[4]).Span(8),
-           C::Text(first + 5, t("Numer zezwolenia"), m.Texts[5]).Span(4)});
-    l.Row({C::Date(first + 6, t("Data wydania zezwolenia"), m.Dates[0]).Span(6),
-           C::Date(first + 7, t("Data rozpoczęcia działalności"), m.Dates[1]).Span(6)});
-    l.Row({C::Boxes(first + 8,
-                    t("Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"), m.Boxes,
-                    {t("1. podatnik nie korzysta ze zwolnień i preferencji"),
-                     t("2. podatnik korzysta z preferencji"), t("3. podatnik korzysta ze zwolnienia")})
-               .Vertical()
-               .Span(9),
-           C::Amount(first + 9, t("Udział"), style.Shares).Span(3)});
-    l.Row({amount(first + 10, t("Przychód")).Span(3), amount(first + 11, t("Koszty")).Span(3),
-           net(first + 12, "Dochód"), net(first + 13, "Strata")});
-    l.Row({amount(first + 14, t("Dochód zwolniony od podatku")).Span(4),
-           amount(first + 15, style.Raise).Span(8)});
+           f.Text(first + 3, m.Texts[3]).Span(5)});
+    l.Row({f.Text(first + 4, m.Texts[4]).Span(8), f.Text(first + 5, m.Texts[5]).Span(4)});
+    l.Row({C::Date(first + 6, t(pitcaption::DataZezwolenia), m.Dates[0]).Span(6),
+           C::Date(first + 7, t(pitcaption::DataRozpoczecia), m.Dates[1]).Span(6)});
+    l.Row(
+        {C::Boxes(rules, t(pitcaption::Zasady), m.Boxes, {f.Cap(rules, 1), f.Cap(rules, 2), f.Cap(rules, 3)})
+             .Vertical()
+             .Span(9),
+         C::Amount(first + 9, f.Cap(first + 9), style.Shares).Span(3)});
+    l.Row({amount(first + 10).Span(3), amount(first + 11).Span(3), net(first + 12), net(first + 13)});
+    l.Row({amount(first + 14).Span(4), C::Amount(first + 15, style.Raise, style.Amounts).Span(8)});
 }
 
 // Part C on a section of 24 columns: business and rental income, costs, income and loss,

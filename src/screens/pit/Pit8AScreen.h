@@ -4,6 +4,7 @@
 // ten parts in three rows (named by role, FKraj ... FPoczta, or by position), the kind of
 // payer and the amount formats of the older dialog.
 
+#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
 
 #include <array>
@@ -54,10 +55,11 @@ template <class R> void PayerAddress(SectionDescription<R>& s) {
                true);
 }
 
-// The kind of payer, position 7, in the record's group.
-template <class R> CellDescription<R> KindOfPayer() {
+// The kind of payer, position 7, in the record's group; the second kind as the sheet
+// captions it.
+template <class R> CellDescription<R> KindOfPayer(const CaptionTable& sheet) {
     return ScreenCells<R>::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika,
-                                 {T("1. płatnk niebędący osobą fizyczną"), T("2. osoba fizyczna")});
+                                 {T("1. płatnk niebędący osobą fizyczną"), pitscreen::Caption(sheet, 7, 2)});
 }
 
 // The header every one of these screens has: a fixed dialog storing amounts and boxes at

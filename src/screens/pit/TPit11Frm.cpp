@@ -1,6 +1,7 @@
 #include "TPit11Frm.h"
 
 #include "Pit8AScreen.h"
+#include "sheets/pit/FPit11Captions.h"
 
 namespace {
 
@@ -8,6 +9,9 @@ using R = TPit11;
 using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
 using namespace pit8ascreen;
+
+// The cells captioned from the form's sheet.
+const pitscreen::SheetCells<R> Sheet{Pit11Captions};
 
 Cell Amt(int pole) {
     return C::Amount(pole, {}, DefaultDisplay);
@@ -74,10 +78,9 @@ void DanePlatnika(ScreenDescription<R>& s) {
                   .Completes(LookupSource::Urzedy)
                   .Span(12)});
     SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
-    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3), KindOfPayer<R>().Span(9)});
-    b.Row({C::Memo(8, T("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"), &R::P8)
-               .Named(T("FNazwa"))
-               .Span(12)});
+    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+           KindOfPayer<R>(Sheet.Sheet).Span(9)});
+    b.Row({C::Memo(8, Sheet.Cap(8), &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
     PayerAddress(b);
 }
@@ -86,12 +89,9 @@ void DanePodatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabSheet1"));
     page.Add(T("C. DANE PODATNIKA - dane identyfikacyjne"), SectionStyle::Group)
         .Row({C::Text(19, T("NIP"), &R::P19).Masked(T("999-999-99-99;1;_")).MaxLen(13).Span(3),
-              C::Text(20, T("Nazwisko"), &R::P20).Named(T("FNazwisko")).Span(4),
-              C::Text(21, T("Pierwsze imię"), &R::P21)
-                  .Named(T("FImie"))
-                  .Completes(LookupSource::Imiona)
-                  .Span(3),
-              C::Date(22, T("Data urodzenia"), &R::P22).Named(T("FDataUr")).Span(2)});
+              Sheet.Text(20, &R::P20).Named(T("FNazwisko")).Span(4),
+              Sheet.Text(21, &R::P21).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
+              C::Date(22, Sheet.Cap(22), &R::P22).Named(T("FDataUr")).Span(2)});
     Address<R>(page.Add(T("C. DANE PODATNIKA - adres zamieszkania"), SectionStyle::Group), 23,
                {&R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32},
                false);
@@ -121,12 +121,8 @@ void Dochody(ScreenDescription<R>& s) {
     ColumnHeads(e2);
     for (std::size_t i = 7; i < std::size(Rows); ++i)
         Income(e2, Rows[i]);
-    e2.Row({C::Note(T("Składki na ubezpieczenia społeczne, o których mowa w art.26 ust.1 pkt 2 lit.b ustawy"))
-                .Span(10),
-            Amt(75).Span(2)});
-    e2.Row({C::Note(T("Składki na ubezpieczenie zdrowotne, o których mowa w art.27b ust.1 pkt 2 ustawy"))
-                .Span(10),
-            Amt(76).Span(2)});
+    for (int pole : {75, 76})
+        e2.Row({C::Note(Sheet.Cap(pole)).Span(10), Amt(pole).Span(2)});
 }
 
 void ZwolnioneIOswiadczenie(ScreenDescription<R>& s) {
@@ -152,8 +148,7 @@ void ZwolnioneIOswiadczenie(ScreenDescription<R>& s) {
     g.Row({C::Note(T("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                      "podanie danych niezgodnych z rzeczywistością."))
                .Span(12)});
-    g.Row({C::Text(80, T("Imię"), &R::P80).Completes(LookupSource::Imiona).Span(6),
-           C::Text(81, T("Nazwisko"), &R::P81).Span(6)});
+    g.Row({Sheet.Text(80, &R::P80).Completes(LookupSource::Imiona).Span(6), Sheet.Text(81, &R::P81).Span(6)});
 }
 
 } // namespace

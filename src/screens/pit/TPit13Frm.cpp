@@ -1,6 +1,7 @@
 #include "TPit13Frm.h"
 
 #include "Pit8AScreen.h"
+#include "sheets/pit/FPit13Captions.h"
 
 namespace {
 
@@ -15,8 +16,11 @@ Cell Amt(int pole, const char* text = "") {
 Cell Lbl(int pole, const char* text = "") {
     return C::Computed(pole, LabelFormat::Money, T(text));
 }
+std::vector<Cell> Line(const QString& text, Cell box) {
+    return {C::Note(text).Span(9), box.Span(3)};
+}
 std::vector<Cell> Line(const char* text, Cell box) {
-    return {C::Note(T(text)).Span(9), box.Span(3)};
+    return Line(T(text), std::move(box));
 }
 
 constexpr const char* Sources[] = {
@@ -29,18 +33,18 @@ constexpr const char* Sources[] = {
     "4. Inne przychody",
 };
 
+// The cells captioned from the form's sheet.
+const pitscreen::SheetCells<R> Sheet{Pit13Captions};
+
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane identyfikacyjne"), T("TabMain"));
     page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
-        .Row({C::Text(6, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
-                  .Named(T("FUrzad"))
-                  .Completes(LookupSource::Urzedy)
-                  .Span(12)});
+        .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(T("B. Dane podatnika"), SectionStyle::Group);
     b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).Masked(T("999-999-99-99;1;_")).MaxLen(13).Span(3),
-           C::Text(7, T("Nazwisko"), &R::Nazwisko).Named(T("FNazwisko")).Span(4),
-           C::Text(8, T("Pierwsze imię"), &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
-           C::Date(9, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(2)});
+           Sheet.Text(7, &R::Nazwisko).Named(T("FNazwisko")).Span(4),
+           Sheet.Text(8, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
+           C::Date(9, Sheet.Cap(9), &R::DataUr).Named(T("FDataUr")).Span(2)});
     b.Row({C::Note(T("Adres zamieszkania")).Span(12)});
     Address<R>(b, 10,
                {&R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19},
@@ -69,14 +73,11 @@ void PodatekOswiadczenie(ScreenDescription<R>& s) {
     SectionDescription<R>& e = page.Add(
         T("E. OGRANICZENIE POBORU ZALICZEK NA PODSTAWIE DECYZJI ORGANU PODATKOWEGO (ART.22 § 2A ORDYNACJI "
           "PODATKOWEJ)"));
-    e.Row({C::Memo(37, T("Numer(-y) decyzji organu podatkowego"), &R::P37).Span(6),
-           C::Memo(38, T("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"), &R::P38).Span(6)});
-    e.Row(Line("Kwota wynikająca z decyzji organu podatkowego", Amt(39)));
-    e.Row(Line("Kwota zrealizowana w poprzednich miesiącach", Amt(40)));
-    e.Row(Line("Kwota do zrealizowania w niniejszej deklaracji", Amt(41)));
+    e.Row({C::Memo(37, Sheet.Cap(37), &R::P37).Span(6), C::Memo(38, Sheet.Cap(38), &R::P38).Span(6)});
+    for (int pole : {39, 40, 41})
+        e.Row(Line(Sheet.Cap(pole), Amt(pole)));
     page.Add(T("F. OBLICZENIE KWOTY DO ZAPŁATY")).Row(Line("Kwota do zapłaty", Lbl(42)));
-    page.Add(T("G. OŚWIADCZENIE PODATNIKA"))
-        .Row({C::Date(43, T("Data wypełnienia deklaracji"), &R::P43).Span(4)});
+    page.Add(T("G. OŚWIADCZENIE PODATNIKA")).Row({C::Date(43, Sheet.Cap(43), &R::P43).Span(4)});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TPit4Frm.h"
 
 #include "Pit4Screen.h"
+#include "sheets/pit/FPit4_15Captions.h"
 
 namespace {
 
@@ -21,23 +22,22 @@ Cell Lbl(int pole) {
     return C::Computed(pole, LabelFormat::Money);
 }
 
+// The cells captioned from the edition's sheet.
+const pitscreen::SheetCells<R> Sheet{Pit4_15Captions};
+
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane identyfikacyjne"), T("TabDaneIdent"));
     page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
-        .Row({C::Text(6, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
-                  .Named(T("FUrzad"))
-                  .Completes(LookupSource::Urzedy)
-                  .Span(12)});
+        .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
-    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
-           C::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika,
-                    {T(pit4screen::Rodzaje[0]), T(pit4screen::Rodzaje[1])})
-               .Span(9)});
+    b.Row(
+        {C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+         C::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika, pit4screen::Rodzaje(Sheet.Sheet)).Span(9)});
     b.Row({C::Memo(8, T("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"), &R::P8)
                .Named(T("FNazwa"))
                .Span(12)});
     b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
-    pit4screen::Address(b);
+    pit4screen::Address(b, Sheet);
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {
@@ -47,8 +47,8 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
            C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
     for (int row = 1; row <= 8; ++row) {
         const int first = 16 + 3 * row;
-        c.Row({C::Note(T(pit4screen::Zrodla[static_cast<std::size_t>(row - 1)])).Span(6),
-               Amt(first, Counts).Span(2), Amt(first + 1).Span(2), Amt(first + 2).Span(2)});
+        c.Row({C::Note(pit4screen::Zrodlo(Sheet.Sheet, row)).Span(6), Amt(first, Counts).Span(2),
+               Amt(first + 1).Span(2), Amt(first + 2).Span(2)});
     }
     c.Row({C::Note(T("RAZEM")).Span(10), Lbl(43).Span(2)});
 }
@@ -58,19 +58,18 @@ void ObliczenieCd(ScreenDescription<R>& s) {
     SectionDescription<R>& c = page.Add(T("C. OBLICZENIE POBRANEGO PODATKU (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? Lbl(pole) : Amt(pole);
-        c.Row(
-            {C::Note(T(pit4screen::Rozliczenie[static_cast<std::size_t>(pole - 44)])).Span(9), box.Span(3)});
+        c.Row({C::Note(pit4screen::Rozliczenie(Sheet.Sheet, pole)).Span(9), box.Span(3)});
     }
 }
 
 void OswiadczeniePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Oświadczenie płatnika"), T("TabSheet4"));
     page.Add(T("D. Wyjaśnienie dotyczące wpłaty"), SectionStyle::Group)
-        .Row({C::Memo(54, T(pit4screen::Wyjasnienie), &R::P54).Span(12)});
+        .Row({C::Memo(54, Sheet.Cap(54), &R::P54).Span(12)});
     SectionDescription<R>& e = page.Add(T("E. Oświadczenie płatnika"), SectionStyle::Group);
     e.Row({C::Note(T(pit4screen::Oswiadczenie)).Span(12)});
-    e.Row({C::Text(55, T("Imię"), &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(6),
-           C::Text(56, T("Nazwisko"), &R::P56).Named(T("FNazwisko")).Span(6)});
+    e.Row({Sheet.Text(55, &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(6),
+           Sheet.Text(56, &R::P56).Named(T("FNazwisko")).Span(6)});
 }
 
 } // namespace

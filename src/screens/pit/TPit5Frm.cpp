@@ -1,6 +1,7 @@
 #include "TPit5Frm.h"
 
 #include "Pit5ScreenParts.h"
+#include "sheets/pit/FPit5_13Captions.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ std::vector<Cell> Line(const char* text, Cell box) {
     return {C::Note(T(text)).Span(8), box.Span(4)};
 }
 
+// The cells captioned from the edition's sheet.
+const SheetCells<R> Sheet{Pit5_13Captions};
+
 void DanePodatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
     page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
@@ -48,20 +52,20 @@ void DanePodatnika(ScreenDescription<R>& s) {
     SectionDescription<R>& b = page.Add(T("B. Dane podatnika"), SectionStyle::Group);
     b.Row({C::Note(T("B.1. Dane identyfikacyjne")).Span(12)});
     b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).Masked(T("999-999-99-99;1;_")).Span(3),
-           C::Text(6, T("Nazwisko"), &R::Nazwisko).Named(T("FNazwisko")).Span(4),
-           C::Text(7, T("Pierwsze imię"), &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
+           Sheet.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(4),
+           Sheet.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
            C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(2)});
     b.Row({C::Note(T("B.2. Adres zamieszkania")).Span(12)});
-    b.Row({C::Text(9, T("Kraj"), &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-           C::Text(10, T("Województwo"), &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-           C::Text(11, T("Powiat"), &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
-    b.Row({C::Text(12, T("Gmina"), &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
-           C::Text(13, T("Ulica"), &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
-           C::Text(14, T("Nr domu"), &R::P14).Named(T("FPosesja")).MaxLen(10).Span(2),
-           C::Text(15, T("Nr lokalu"), &R::P15).Named(T("FLokal")).MaxLen(10).Span(2)});
-    b.Row({C::Text(16, T("Miejscowość"), &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
-           C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).MaxLen(10).Span(2),
-           C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+    b.Row({Sheet.Text(9, &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
+           Sheet.Text(10, &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
+           Sheet.Text(11, &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
+    b.Row({Sheet.Text(12, &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
+           Sheet.Text(13, &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
+           Sheet.Text(14, &R::P14).Named(T("FPosesja")).MaxLen(10).Span(2),
+           Sheet.Text(15, &R::P15).Named(T("FLokal")).MaxLen(10).Span(2)});
+    b.Row({Sheet.Text(16, &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
+           Sheet.Text(17, &R::P17).Named(T("FKodPoczt")).MaxLen(10).Span(2),
+           Sheet.Text(18, &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
 }
 
 void DochodyCdoE(ScreenDescription<R>& s) {
@@ -70,7 +74,7 @@ void DochodyCdoE(ScreenDescription<R>& s) {
           T("Koszty uzyskania przychodów"));
     SectionDescription<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONGO I STRAT"));
     d.Row(Line("Dochód zwolniony od podatku na podstawie ustawy", Amt(31).ShowsStatus()));
-    d.Row(Line("Straty z lat ubiegłych", Amt(32).ShowsStatus()));
+    d.Row(Sheet.Line(Amt(32).ShowsStatus()));
     d.Row(Line("Dochód po odliczeniu dochodu zwolnionego i strat", Lbl(33)));
     SectionDescription<R>& e = page.Add(T("E. ODLICZENIA OD DOCHODU"));
     ContributionRows<R>(e, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
@@ -83,13 +87,12 @@ void OdliczeniaE2doF(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("E.2. - F."), T("TabSheet7"));
     SectionDescription<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
     e2.Row(Line("Wydatki poniesione w latach ubiegłych, nieodliczone", Amt(36).ShowsStatus()));
-    e2.Row({C::Memo(37, T("Podać rodzaj:"), &R::P37).Span(8), Amt(38).ShowsStatus().Span(4)});
+    e2.Row({C::Memo(37, Sheet.Cap(37), &R::P37).Span(8), Amt(38).ShowsStatus().Span(4)});
     SectionDescription<R>& e3 = page.Add(T("E.3. INNE ODLICZENIA"));
-    e3.Row(
-        {C::Memo(39, T("Podać rodzaj:"), &R::P39).Span(8), Amt(40, "Inne odliczenia").ShowsStatus().Span(4)});
+    e3.Row({C::Memo(39, Sheet.Cap(39), &R::P39).Span(8), Amt(40, "Inne odliczenia").ShowsStatus().Span(4)});
     SectionDescription<R>& f = page.Add(T("F. ULGI INWESTYCYJNE"));
     f.Row(Line("Dodatkowe zmniejszenie z tytułu wydatków inwestycyjnych", Amt(41).ShowsStatus()));
-    f.Row(Line("Premia inwestycyjna", Amt(42).ShowsStatus()));
+    f.Row(Sheet.Line(Amt(42).ShowsStatus()));
 }
 
 void ObliczenieGdoJ(ScreenDescription<R>& s) {
@@ -99,7 +102,7 @@ void ObliczenieGdoJ(ScreenDescription<R>& s) {
     page.Add(T("H. DOCHÓD PO ODLICZENIACH")).Row(Line("Dochód po odliczeniu ulg i zwolnień", Lbl(44)));
     SectionDescription<R>& i = page.Add(T("I. PODSTAWA OBLICZENIA PODATKU"));
     i.Row(Line("Kwoty zwiększające podstawę obliczenia podatku lub zmniejszające stratę", Amt(45)));
-    i.Row(Line("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)", Lbl(46)));
+    i.Row(Sheet.Line(Lbl(46)));
     page.Add(T("J. OBLICZENIE NALEŻNEJ ZALICZKI"))
         .Row(Line("Podatek od dochodu z poz.46, obliczony według skali", Lbl(47)));
 }
@@ -112,26 +115,25 @@ void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
     j2.Row(Line("Składka na ubezpieczenie zdrowotne odliczona od początku roku", Lbl(48)));
     j2.Row(Line("Ulgi inwestycyjne przyznane przed 1992 r., nieodliczone", Amt(49).ShowsStatus()));
     j2.Row(Line("Ulga z tytułu wyszkolenia uczniów", Amt(50).ShowsStatus()));
-    j2.Row({C::Memo(51, T("Podać rodzaj:"), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
+    j2.Row({C::Memo(51, Sheet.Cap(51), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
     SectionDescription<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
-    j3.Row(Line("Podatek po odliczeniach od początku roku", Lbl(53)));
+    j3.Row(Sheet.Line(Lbl(53)));
     j3.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Lbl(54)));
-    j3.Row(Line("Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)", Lbl(55)));
+    j3.Row(Sheet.Line(Lbl(55)));
     j3.Row(Line("Suma należnych zaliczek od początku roku", Lbl(56)));
 }
 
 void OgraniczenieJ4doJ5(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("J.4. - J.5."), T("TabSheet2"));
     SectionDescription<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
-    j4.Row({C::Memo(57, T("Numer(-y) decyzji organu podatkowego"), &R::P57).Span(6),
-            C::Memo(58, T("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"), &R::P58).Span(6)});
+    j4.Row({C::Memo(57, Sheet.Cap(57), &R::P57).Span(6), C::Memo(58, Sheet.Cap(58), &R::P58).Span(6)});
     j4.Row(Line("Kwota wynikająca z decyzji organu podatkowego", Amt(59)));
     j4.Row(Line("Kwota zrealizowana w poprzednich miesiącach", Amt(60)));
     j4.Row(Line("Kwota do zrealizowania w niniejszej deklaracji", Amt(61).ShowsStatus()));
     SectionDescription<R>& j5 = page.Add(T("J.5. KWOTA DO ZAPŁATY"));
-    j5.Row(Line("Zaliczka po ograniczeniu", Lbl(62)));
+    j5.Row(Sheet.Line(Lbl(62)));
     j5.Row(Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Amt(63)));
-    j5.Row(Line("Kwota do zapłaty", Lbl(64)));
+    j5.Row(Sheet.Line(Lbl(64)));
     j5.Row(Line("Odsetki od wydatków na nabycie składników majątku, według ustawy", Amt(65)));
 }
 
@@ -144,12 +146,11 @@ void DzialalnoscK(ScreenDescription<R>& s) {
         const int first = R::Layout.K(row);
         const auto& m = texts[static_cast<std::size_t>(row - 1)];
         k.Row({C::Text(first, T("NIP"), m[0]).MaxLen(13).Span(3),
-               C::Text(first + 1, T("REGON"), m[1]).MaxLen(14).Span(3),
-               C::Text(first + 2, T("Nazwa pełna"), m[2]).Span(6)});
-        k.Row({C::Text(first + 3, T("Miejsce prowadzenia działalności"), m[3]).Span(9),
-               C::Amount(first + 4, T("Udział"), Style().Shares).Span(3)});
+               C::Text(first + 1, T("REGON"), m[1]).MaxLen(14).Span(3), Sheet.Text(first + 2, m[2]).Span(6)});
+        k.Row({Sheet.Text(first + 3, m[3]).Span(9),
+               C::Amount(first + 4, Sheet.Cap(first + 4), Style().Shares).Span(3)});
         SourceRows(k, row, Style());
-        SinceJanuary(k, first + 5, Style());
+        SinceJanuary(k, first + 5, Style(), Pit5_13Captions);
     }
 }
 
@@ -165,7 +166,7 @@ void DzialalnoscL(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddPage(T(tabs[j - 1][0]), T(tabs[j - 1][1]));
         PartL(page.Add(T(j == 1 ? "L.1. DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ"
                                 : "L.2. DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ")),
-              R::Layout.L(j), parts[j - 1], Style());
+              R::Layout.L(j), parts[j - 1], Style(), Pit5_13Captions);
     }
 }
 
@@ -177,15 +178,15 @@ void NajemM(ScreenDescription<R>& s) {
     for (int row = 1; row <= 2; ++row) {
         const int first = R::Layout.M(row);
         const auto& t = texts[static_cast<std::size_t>(row - 1)];
-        m.Row({C::Text(first, T("Źródło przychodu"), t[0]).Span(5),
-               C::Text(first + 1, T("Miejsce położenia źródła przychodu"), t[1]).Span(4),
-               C::Amount(first + 2, T("Udział"), Style().Shares).Span(3)});
+        m.Row({Sheet.Text(first, t[0]).Span(5), Sheet.Text(first + 1, t[1]).Span(4),
+               C::Amount(first + 2, Sheet.Cap(first + 2), Style().Shares).Span(3)});
         SourceRows(m, R::Layout.KRows + row, Style());
-        SinceJanuary(m, first + 3, Style());
+        SinceJanuary(m, first + 3, Style(), Pit5_13Captions);
     }
     page.Add(T("N. INFORMACJA O ZAŁĄCZNIKACH"))
-        .Row({C::Count(130, T("PIT-5/A"), &R::P130).Span(4), C::Count(131, T("PIT-5/X"), &R::P131).Span(4),
-              C::Count(132, T("Remanent likwidacyjny"), &R::P132).Span(4)});
+        .Row({C::Count(130, Sheet.Cap(130), &R::P130).Span(4),
+              C::Count(131, Sheet.Cap(131), &R::P131).Span(4),
+              C::Count(132, Sheet.Cap(132), &R::P132).Span(4)});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TPit5LFrm.h"
 
 #include "Pit5LScreen.h"
+#include "sheets/pit/FPit5L_1Captions.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ std::vector<Cell> Line(const char* text, Cell box) {
     return {C::Note(T(text)).Span(8), box.Span(4)};
 }
 
+// The cells captioned from the edition's sheet.
+const pit5screen::SheetCells<R> Sheet{Pit5L_1Captions};
+
 void DanePodatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
     page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
@@ -43,20 +47,20 @@ void DanePodatnika(ScreenDescription<R>& s) {
     SectionDescription<R>& b = page.Add(T("B. Dane podatnika"), SectionStyle::Group);
     b.Row({C::Note(T("B.1. Dane identyfikacyjne")).Span(12)});
     b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).Masked(T("999-999-99-99;1;_")).Span(3),
-           C::Text(6, T("Nazwisko"), &R::Nazwisko).Named(T("FNazwisko")).Span(4),
-           C::Text(7, T("Pierwsze imię"), &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
+           Sheet.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(4),
+           Sheet.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
            C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(2)});
     b.Row({C::Note(T("B.2. Adres zamieszkania")).Span(12)});
-    b.Row({C::Text(9, T("Kraj"), &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-           C::Text(10, T("Województwo"), &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-           C::Text(11, T("Powiat"), &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
-    b.Row({C::Text(12, T("Gmina"), &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
-           C::Text(13, T("Ulica"), &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
-           C::Text(14, T("Nr domu"), &R::P14).Named(T("FPosesja")).MaxLen(10).Span(2),
-           C::Text(15, T("Nr lokalu"), &R::P15).Named(T("FLokal")).MaxLen(10).Span(2)});
-    b.Row({C::Text(16, T("Miejscowość"), &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
-           C::Text(17, T("Kod pocztowy"), &R::P17).Named(T("FKodPoczt")).MaxLen(10).Span(2),
-           C::Text(18, T("Poczta"), &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+    b.Row({Sheet.Text(9, &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
+           Sheet.Text(10, &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
+           Sheet.Text(11, &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
+    b.Row({Sheet.Text(12, &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
+           Sheet.Text(13, &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
+           Sheet.Text(14, &R::P14).Named(T("FPosesja")).MaxLen(10).Span(2),
+           Sheet.Text(15, &R::P15).Named(T("FLokal")).MaxLen(10).Span(2)});
+    b.Row({Sheet.Text(16, &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
+           Sheet.Text(17, &R::P17).Named(T("FKodPoczt")).MaxLen(10).Span(2),
+           Sheet.Text(18, &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
 }
 
 void DochodCdoE(ScreenDescription<R>& s) {
@@ -69,7 +73,7 @@ void DochodCdoE(ScreenDescription<R>& s) {
            Amt(19).ShowsStatus(&R::Status19).Span(4), pit5lscreen::PrzeliczBtn<R>().Span(1),
            Amt(20).ShowsStatus(&R::Status20).Span(6), Lbl(21).Span(4), Lbl(22).Span(4)});
     SectionDescription<R>& d = page.Add(T("D. Odliczenie strat i składek na ubezpieczenie społeczne"));
-    d.Row(Line("Straty z lat ubiegłych", Amt(23).ShowsStatus(&R::Status23)));
+    d.Row(Sheet.Line(Amt(23).ShowsStatus(&R::Status23)));
     pit5screen::ContributionRows<R>(d, T("Składki na ubezpieczenia społeczne"), T("SklSpol"),
                                     &R::SklSpolPopMies, &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
     d.Row(Line("Składki na ubezpieczenia społeczne odliczone od dochodu", Lbl(24).ShowsStatus(&R::Status24)));
@@ -80,7 +84,7 @@ void PodatekFdoG(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("F. - G."), T("TabSheet1"));
     SectionDescription<R>& f = page.Add(T("F. Ustalenie podstawy obliczenia podatku"));
     f.Row(Line("Kwoty zwiększające podstawę obliczenia podatku lub zmniejszające stratę", Amt(26)));
-    f.Row(Line("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)", Lbl(27)));
+    f.Row(Sheet.Line(Lbl(27)));
     SectionDescription<R>& g = page.Add(T("G. Obliczenie należnego podatku"));
     g.Row(Line("Podatek od podstawy z poz.27 według stawki", Lbl(28)));
     pit5screen::ContributionRows<R>(g, T("Składka na powszechne ubezpieczenie zdrowotne"), T("SklZdrow"),
@@ -88,24 +92,23 @@ void PodatekFdoG(ScreenDescription<R>& s) {
                                     Style());
     g.Row(Line("Składka na ubezpieczenie zdrowotne odliczona od początku roku",
                Lbl(29).ShowsStatus(&R::Status29).FrameNamed(T("b29a"))));
-    g.Row(Line("Podatek po odliczeniach od początku roku", Lbl(30)));
-    g.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Lbl(31)));
-    g.Row(Line("Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)", Lbl(32)));
-    g.Row(Line("Suma należnych zaliczek od początku roku", Lbl(33)));
+    g.Row(Sheet.Line(Lbl(30)));
+    g.Row(Sheet.Line(Lbl(31)));
+    g.Row(Sheet.Line(Lbl(32)));
+    g.Row(Sheet.Line(Lbl(33)));
 }
 
 void OgraniczenieG(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("G."), T("TabSheet2"));
     SectionDescription<R>& g4 = page.Add(T("G. Ograniczenie poboru zaliczek"));
-    g4.Row({C::Memo(34, T("Numer(-y) decyzji organu podatkowego"), &R::P34).Span(6),
-            C::Memo(35, T("Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)"), &R::P35).Span(6)});
-    g4.Row(Line("Kwota wynikająca z decyzji organu podatkowego", Amt(36)));
-    g4.Row(Line("Kwota zrealizowana w poprzednich miesiącach", Amt(37)));
-    g4.Row(Line("Kwota do zrealizowania w niniejszej deklaracji", Amt(38).ShowsStatus(&R::Status38)));
+    g4.Row({C::Memo(34, Sheet.Cap(34), &R::P34).Span(6), C::Memo(35, Sheet.Cap(35), &R::P35).Span(6)});
+    g4.Row(Sheet.Line(Amt(36)));
+    g4.Row(Sheet.Line(Amt(37)));
+    g4.Row(Sheet.Line(Amt(38).ShowsStatus(&R::Status38)));
     SectionDescription<R>& g5 = page.Add(T("Obliczenie zobowiązania przypadającego do zapłaty"));
-    g5.Row(Line("Zaliczka po ograniczeniu", Lbl(39)));
-    g5.Row(Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Amt(40)));
-    g5.Row(Line("Kwota do zapłaty", Lbl(41)));
+    g5.Row(Sheet.Line(Lbl(39)));
+    g5.Row(Sheet.Line(Amt(40)));
+    g5.Row(Sheet.Line(Lbl(41)));
     g5.Row(Line("Odsetki od wydatków na nabycie składników majątku, według ustawy", Amt(42)));
 }
 
@@ -120,20 +123,18 @@ void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab,
         const int b = R::Row(row);
         const auto& m = texts[static_cast<std::size_t>(row - 1)];
         h.Row({C::Text(b, T("NIP"), m[0]).MaxLen(13).Span(3),
-               C::Text(b + 1, T("REGON"), m[1]).MaxLen(14).Span(3),
-               C::Text(b + 2, T("Nazwa pełna"), m[2]).Span(6)});
-        h.Row({C::Text(b + 3, T("Miejsce prowadzenia działalności"), m[3]).Span(9),
-               C::Amount(b + 4, T("Udział"), Style().Shares).Span(3)});
+               C::Text(b + 1, T("REGON"), m[1]).MaxLen(14).Span(3), Sheet.Text(b + 2, m[2]).Span(6)});
+        h.Row({Sheet.Text(b + 3, m[3]).Span(9), C::Amount(b + 4, Sheet.Cap(b + 4), Style().Shares).Span(3)});
         pit5screen::SourceRows(h, row, Style());
-        pit5screen::SinceJanuary(h, b + 5, Style());
+        pit5screen::SinceJanuary(h, b + 5, Style(), Sheet.Sheet);
     }
 }
 
 void Zalaczniki(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Załączniki"), T("TabSheet5"));
     page.Add(T("I. Informacja o załącznikach"))
-        .Row({C::Count(79, T("PIT-5/A"), &R::P79).Span(4), C::Count(80, T("PIT-5/X"), &R::P80).Span(4),
-              C::Count(81, T("Remanent likwidacyjny"), &R::P81).Span(4)});
+        .Row({C::Count(79, Sheet.Cap(79), &R::P79).Span(4), C::Count(80, Sheet.Cap(80), &R::P80).Span(4),
+              C::Count(81, Sheet.Cap(81), &R::P81).Span(4)});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TPit5L_2Frm.h"
 
 #include "Pit5LScreen.h"
+#include "sheets/pit/FPit5L_2Captions.h"
 
 namespace {
 
@@ -9,8 +10,7 @@ using R = TPit5L_2;
 const QString ShareFormat = QStringLiteral(",0.00 %");
 
 pit5lscreen::Pit5LTexts Texts2005() {
-    return {QStringLiteral("Numer dokumentu"), QStringLiteral("Składki na ubezpieczenia społeczne"),
-            QStringLiteral("Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)")};
+    return {QStringLiteral("Składki na ubezpieczenia społeczne")};
 }
 
 // What the 2005 screen changes in a cell of the 2006 one: the advances of the earlier
@@ -33,7 +33,8 @@ void Change(CellDescription<R>& cell) {
 TPit5L_2Frm::TPit5L_2Frm(QWidget* parent) : EntryScreen<TPit5L_2>(Description(), parent) {}
 
 ScreenDescription<TPit5L_2> TPit5L_2Frm::Description() {
-    ScreenDescription<R> s = pit5lscreen::Pit5LPages<R>::Describe(QStringLiteral("Pit5L_2Frm"), Texts2005());
+    ScreenDescription<R> s =
+        pit5lscreen::Pit5LPages<R>::Describe(QStringLiteral("Pit5L_2Frm"), Texts2005(), Pit5L_2Captions);
     for (ScreenPageDescription<R>& page : s.Pages)
         for (SectionDescription<R>& section : page.Sections)
             for (RowDescription<R>& row : section.Rows)

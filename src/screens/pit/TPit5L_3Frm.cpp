@@ -1,10 +1,11 @@
 #include "TPit5L_3Frm.h"
 
 #include "Pit5LScreen.h"
+#include "sheets/pit/FPit5L_3Captions.h"
 
 TPit5L_3Frm::TPit5L_3Frm(QWidget* parent) : EntryScreen<TPit5L_3>(Description(), parent) {}
 
 ScreenDescription<TPit5L_3> TPit5L_3Frm::Description() {
-    return pit5lscreen::Pit5LPages<TPit5L_3>::Describe(QStringLiteral("Pit5L_3Frm"),
-                                                       pit5lscreen::Texts2006());
+    return pit5lscreen::Pit5LPages<TPit5L_3>::Describe(QStringLiteral("Pit5L_3Frm"), pit5lscreen::Texts2006(),
+                                                       Pit5L_3Captions);
 }

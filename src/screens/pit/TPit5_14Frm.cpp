@@ -1,6 +1,7 @@
 #include "TPit5_14Frm.h"
 
 #include "Pit5Screen15.h"
+#include "sheets/pit/FPit5_14Captions.h"
 
 namespace {
 
@@ -9,10 +10,7 @@ using R = TPit5_14;
 const QString ShareFormat = QStringLiteral(",0.00 %");
 
 pit5screen::Pit5Texts15 Texts2005() {
-    return {QStringLiteral("Numer dokumentu"),
-            QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"),
-            QStringLiteral("Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)"),
-            QStringLiteral("E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"),
+    return {QStringLiteral("E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"),
             QStringLiteral("Inne odliczenia"),
             QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. NR 137, POZ.926, Z PÓŹN. ZM.)")};
 }
@@ -38,7 +36,7 @@ TPit5_14Frm::TPit5_14Frm(QWidget* parent) : EntryScreen<TPit5_14>(Description(),
 
 ScreenDescription<TPit5_14> TPit5_14Frm::Description() {
     ScreenDescription<R> s =
-        pit5screen::Pit5Pages15<R>::Describe(QStringLiteral("Pit5_14Frm"), 574, Texts2005());
+        pit5screen::Pit5Pages15<R>::Describe(QStringLiteral("Pit5_14Frm"), 574, Texts2005(), Pit5_14Captions);
     for (ScreenPageDescription<R>& page : s.Pages)
         for (SectionDescription<R>& section : page.Sections)
             for (RowDescription<R>& row : section.Rows)

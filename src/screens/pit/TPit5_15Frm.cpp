@@ -1,10 +1,11 @@
 #include "TPit5_15Frm.h"
 
 #include "Pit5Screen15.h"
+#include "sheets/pit/FPit5_15Captions.h"
 
 TPit5_15Frm::TPit5_15Frm(QWidget* parent) : EntryScreen<TPit5_15>(Description(), parent) {}
 
 ScreenDescription<TPit5_15> TPit5_15Frm::Description() {
     return pit5screen::Pit5Pages15<TPit5_15>::Describe(QStringLiteral("Pit5_15Frm"), 580,
-                                                       pit5screen::Texts2006());
+                                                       pit5screen::Texts2006(), Pit5_15Captions);
 }

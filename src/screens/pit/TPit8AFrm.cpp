@@ -1,6 +1,7 @@
 #include "TPit8AFrm.h"
 
 #include "Pit8AScreen.h"
+#include "sheets/pit/FPit8ACaptions.h"
 
 namespace {
 
@@ -8,6 +9,9 @@ using R = TPit8A;
 using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
 using namespace pit8ascreen;
+
+// The cells captioned from the form's sheet.
+const pitscreen::SheetCells<R> Sheet{Pit8ACaptions};
 
 // Bases in whole zloty, entered rates up to two decimals, taxes in the edit's own display.
 const QString Bases = QStringLiteral(",0 zł;-,0 zł");
@@ -54,15 +58,11 @@ void TaxRow(SectionDescription<R>& c, std::size_t i) {
 void DanePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane płatnika"), T("TabMain"));
     page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
-        .Row({C::Text(6, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
-                  .Named(T("FUrzad"))
-                  .Completes(LookupSource::Urzedy)
-                  .Span(12)});
+        .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
-    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3), KindOfPayer<R>().Span(9)});
-    b.Row({C::Memo(8, T("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"), &R::P8)
-               .Named(T("FNazwa"))
-               .Span(12)});
+    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+           KindOfPayer<R>(Sheet.Sheet).Span(9)});
+    b.Row({C::Memo(8, Sheet.Cap(8), &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
     PayerAddress(b);
 }
@@ -91,8 +91,7 @@ void ObliczeniePodatkuCd(ScreenDescription<R>& s) {
     SectionDescription<R>& d =
         page.Add(T("D. Oświadczenie płatnika lub osoby wyznaczonej do obliczenia i pobrania podatku"),
                  SectionStyle::Group);
-    d.Row({C::Text(54, T("Imię"), &R::P54).Completes(LookupSource::Imiona).Span(6),
-           C::Text(55, T("Nazwisko"), &R::P55).Span(6)});
+    d.Row({Sheet.Text(54, &R::P54).Completes(LookupSource::Imiona).Span(6), Sheet.Text(55, &R::P55).Span(6)});
 }
 
 } // namespace

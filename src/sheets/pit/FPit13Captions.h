@@ -1,0 +1,21 @@
+#pragma once
+
+// The captions of the PIT-13 form as its entry screen and its report pages both show them:
+// the office, the taxpayer's name and date of birth, the limitation of the advances by a
+// decision and the date of filling in.
+
+#include "PitCaptions.h"
+
+inline constexpr TCaptionTable<10> Pit13Captions = {{
+    {6, 0, pitcaption::Urzad},
+    {7, 0, pitcaption::Nazwisko},
+    {8, 0, pitcaption::PierwszeImie},
+    {9, 0, pitcaption::DataUrodzenia},
+    {37, 0, pitcaption::NumeryDecyzji},
+    {38, 0, pitcaption::DatyDecyzji},
+    {39, 0, pitcaption::KwotaZDecyzji},
+    {40, 0, pitcaption::ZrealizowanaWczesniej},
+    {41, 0, pitcaption::DoZrealizowania},
+    {43, 0, "Data wypełnienia deklaracji"},
+}};
+static_assert(CaptionsOrdered(Pit13Captions));

@@ -1,0 +1,138 @@
+#pragma once
+
+// The captions the PIT forms print word for word in more than one edition, or in more than
+// one position of an edition (the rows of the businesses and of the rentals), named once
+// for the editions' caption tables and for the few descriptions shared by editions that
+// word them differently.
+
+#include "sheets/SheetCaptions.h"
+
+#include <cstddef>
+
+namespace pitcaption {
+
+// The header, the taxpayer or payer and the address.
+inline constexpr const char* Nip = "Numer Identyfikacji Podatkowej";
+inline constexpr const char* NipPlatnika = "Numer Identyfikacji Podatkowej płatnika";
+inline constexpr const char* NrDokumentu = "Nr dokumentu";
+inline constexpr const char* NumerDokumentu = "Numer dokumentu";
+inline constexpr const char* Status = "Status";
+inline constexpr const char* MiesiacRok = "Miesiąc - rok";
+inline constexpr const char* Miesiac = "Miesiąc";
+inline constexpr const char* Rok = "Rok";
+inline constexpr const char* Urzad = "Urząd skarbowy, do którego adresowana jest deklaracja";
+inline constexpr const char* RodzajPlatnika = "Rodzaj płatnika (zaznaczyć właściwy kwadrat):";
+inline constexpr const char* OsobaFizyczna = "2. osoba fizyczna";
+inline constexpr const char* NazwaPlatnika = "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **";
+inline constexpr const char* Imie = "Imię";
+inline constexpr const char* DataUrodzenia = "Data urodzenia";
+inline constexpr const char* NazwaLubNazwisko = "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia";
+inline constexpr const char* Regon = "Identyfikator REGON";
+inline constexpr const char* Nazwisko = "Nazwisko";
+inline constexpr const char* PierwszeImie = "Pierwsze imię";
+inline constexpr const char* Kraj = "Kraj";
+inline constexpr const char* Wojewodztwo = "Województwo";
+inline constexpr const char* Powiat = "Powiat";
+inline constexpr const char* Gmina = "Gmina";
+inline constexpr const char* Ulica = "Ulica";
+inline constexpr const char* NrDomu = "Nr domu";
+inline constexpr const char* NrLokalu = "Nr lokalu";
+inline constexpr const char* Miejscowosc = "Miejscowość";
+inline constexpr const char* KodPocztowy = "Kod pocztowy";
+inline constexpr const char* Poczta = "Poczta";
+
+// The address of the forms that have it at positions 9 to 18.
+inline constexpr TSheetCaption Adres[] = {
+    {9, 0, Kraj},    {10, 0, Wojewodztwo}, {11, 0, Powiat},      {12, 0, Gmina},       {13, 0, Ulica},
+    {14, 0, NrDomu}, {15, 0, NrLokalu},    {16, 0, Miejscowosc}, {17, 0, KodPocztowy}, {18, 0, Poczta},
+};
+
+// A business or a rental of PIT-5: who and where, its share and its figures.
+inline constexpr const char* NazwaPelna = "Nazwa pełna";
+inline constexpr const char* MiejsceDzialalnosci = "Miejsce prowadzenia działalności";
+inline constexpr const char* Udzial = "Udział";
+inline constexpr const char* Przychod = "Przychód";
+inline constexpr const char* Koszty = "Koszty";
+inline constexpr const char* Dochod = "Dochód";
+inline constexpr const char* Strata = "Strata";
+inline constexpr const char* RodzajDzialalnosci = "Rodzaj działalności";
+inline constexpr const char* NumerZezwolenia = "Numer zezwolenia";
+inline constexpr const char* DataZezwolenia = "Data wydania zezwolenia";
+inline constexpr const char* DataRozpoczecia = "Data rozpoczęcia działalności";
+inline constexpr const char* Zasady =
+    "Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):";
+inline constexpr const char* NieKorzysta = "1. podatnik nie korzysta ze zwolnień i preferencji";
+inline constexpr const char* Preferencje = "2. podatnik korzysta z preferencji";
+inline constexpr const char* Zwolnienie = "3. podatnik korzysta ze zwolnienia";
+inline constexpr const char* DochodZwolniony = "Dochód zwolniony od podatku";
+inline constexpr const char* Zwiekszajaca =
+    "Kwota zwiększająca podstawę opodatkowania / zmniejszająca stratę";
+inline constexpr const char* ZrodloPrzychodu = "Źródło przychodu";
+inline constexpr const char* MiejscePolozenia = "Miejsce położenia źródła przychodu";
+
+// The rows of the tax and the advance.
+inline constexpr const char* PodajRodzaj = "Podać rodzaj:";
+inline constexpr const char* StratyLatUbieglych = "Straty z lat ubiegłych";
+inline constexpr const char* PodstawaZlote =
+    "Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)";
+inline constexpr const char* PodatekPoOdliczeniach = "Podatek po odliczeniach od początku roku";
+inline constexpr const char* ZaliczkaZlote =
+    "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych złotych)";
+inline constexpr const char* ZaliczkaGrosze =
+    "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)";
+inline constexpr const char* ZaliczkaZlotego =
+    "Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)";
+inline constexpr const char* ZaliczkiPoprzednie = "Suma należnych zaliczek za poprzednie miesiące";
+inline constexpr const char* ZaliczkiOdPoczatku = "Suma należnych zaliczek od początku roku";
+inline constexpr const char* KwotaZDecyzji = "Kwota wynikająca z decyzji organu podatkowego";
+inline constexpr const char* ZrealizowanaWczesniej = "Kwota zrealizowana w poprzednich miesiącach";
+inline constexpr const char* DoZrealizowania = "Kwota do zrealizowania w niniejszej deklaracji";
+inline constexpr const char* Remanentowy =
+    "Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego";
+inline constexpr const char* NumeryDecyzji = "Numer(-y) decyzji organu podatkowego";
+inline constexpr const char* DatyDecyzji = "Data(-y) decyzji organu podatkowego (dzień-miesiąc-rok)";
+inline constexpr const char* ZaliczkaPoOgraniczeniu = "Zaliczka po ograniczeniu";
+inline constexpr const char* KwotaDoZaplaty = "Kwota do zapłaty";
+inline constexpr const char* Pit5A = "PIT-5/A";
+inline constexpr const char* Pit5X = "PIT-5/X";
+inline constexpr const char* Remanent = "Remanent likwidacyjny";
+
+// The office's frames.
+inline constexpr const char* UwagiUrzedu = "Uwagi urzędu skarbowego";
+inline constexpr const char* IdentyfikatorPrzyjmujacego = "Identyfikator przyjmującego formularz";
+inline constexpr const char* PodpisPrzyjmujacego = "Podpis przyjmującego formularz";
+
+} // namespace pitcaption
+
+// An edition's table as its neighbour's with some captions worded differently. A change
+// that names a position or box the neighbour has no caption for is no constant expression,
+// so the table that asks for it does not compile.
+template <std::size_t N, std::size_t M>
+constexpr TCaptionTable<N> Reworded(const TCaptionTable<N>& neighbour, const TSheetCaption (&changes)[M]) {
+    TCaptionTable<N> table = neighbour;
+    for (const TSheetCaption& change : changes) {
+        bool found = false;
+        for (TSheetCaption& r : table)
+            if (r.K == change.K && r.Box == change.Box) {
+                r.Text = change.Text;
+                found = true;
+            }
+        if (!found)
+            throw "a changed caption the neighbouring edition does not have";
+    }
+    return table;
+}
+
+// An edition's table as its neighbour's with captions of more positions or boxes. Both are
+// in ascending order; the joined table is too, which its header checks.
+template <std::size_t N, std::size_t M>
+constexpr TCaptionTable<N + M> Joined(const TCaptionTable<N>& neighbour, const TSheetCaption (&more)[M]) {
+    TCaptionTable<N + M> table{};
+    std::size_t i = 0, j = 0;
+    for (TSheetCaption& r : table) {
+        const bool takeMore = j < M && (i == N || more[j].K < neighbour[i].K ||
+                                        (more[j].K == neighbour[i].K && more[j].Box < neighbour[i].Box));
+        r = takeMore ? more[j++] : neighbour[i++];
+    }
+    return table;
+}
