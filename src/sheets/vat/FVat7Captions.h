@@ -3,31 +3,9 @@
 // The captions of the VAT-7 form, edition 8. The rows of part C and the amounts of part F
 // are captioned at their first position by the row's words, with the row's own number.
 
-#include "sheets/SheetCaptions.h"
-#include "sheets/vat/VatCaptions.h"
+#include "sheets/vat/Vat7HeadCaptions.h"
 
-inline constexpr TCaptionTable<50> Vat7Captions = {{
-    {1, 0, vatcaption::Nip},
-    {2, 0, vatcaption::NrDokumentu},
-    {3, 0, vatcaption::Status},
-    {4, 0, vatcaption::Miesiac},
-    {5, 0, vatcaption::Rok},
-    {6, 0, vatcaption::Urzad},
-    {7, 1, vatcaption::Zlozenie},
-    {7, 2, vatcaption::Korekta},
-    {8, 1, vatcaption::NieOsobaFizyczna},
-    {8, 2, vatcaption::OsobaFizyczna},
-    {9, 0, vatcaption::Nazwa},
-    {10, 0, vatcaption::Kraj},
-    {11, 0, vatcaption::Wojewodztwo},
-    {12, 0, vatcaption::Powiat},
-    {13, 0, vatcaption::Gmina},
-    {14, 0, vatcaption::Ulica},
-    {15, 0, vatcaption::NrDomu},
-    {16, 0, vatcaption::NrLokalu},
-    {17, 0, vatcaption::Miejscowosc},
-    {18, 0, vatcaption::KodPocztowy},
-    {19, 0, vatcaption::Poczta},
+inline constexpr auto Vat7Captions = Vat7EditionCaptions(TCaptionTable<29>{{
     {20, 0, "1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku"},
     {21, 0, "2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%"},
     {22, 0, "3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%"},
@@ -57,5 +35,5 @@ inline constexpr TCaptionTable<50> Vat7Captions = {{
     {66, 0, vatcaption::Uwagi},
     {67, 0, vatcaption::Identyfikator},
     {68, 0, vatcaption::PodpisPrzyjmujacego},
-}};
+}});
 static_assert(CaptionsOrdered(Vat7Captions));
