@@ -1,8 +1,11 @@
 #include "Vat7Layout.h"
 
+#include "SheetCaptioned.h"
 #include "records/vat/Vat7FormTexts.h"
 #include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
+#include "sheets/vat/FVat7Captions.h"
+#include "sheets/vat/FVat7_9Captions.h"
 
 #include <optional>
 #include <span>
@@ -113,8 +116,8 @@ struct HeaderGrid {
     ReportSize Basis; // the legal basis, its lines at most BasisChars long
     int BasisChars;
     double Office; // the tax office and the purpose of the declaration
-    Choice Purpose[2];
-    Choice Kind[2]; // the kind of taxpayer
+    SheetSquare Purpose[2];
+    SheetSquare Kind[2]; // the kind of taxpayer
     double Name;
     double Address[3];
 };
@@ -126,8 +129,8 @@ constexpr HeaderGrid Header9{
     {0, 36, BandW, 8.5},
     150,
     54.5,
-    {{"P7_1", 120, 55, "1. złożenie deklaracji"}, {"P7_2", 160, 55, "2. korekta deklaracji"}},
-    {{"P8_1", 37, 80.5, "1. podatnik niebędący osobą fizyczną"}, {"P8_2", 126, 80.5, "2. osoba fizyczna"}},
+    {{"P7_1", 120, 55}, {"P7_2", 160, 55}},
+    {{"P8_1", 37, 80.5}, {"P8_2", 126, 80.5}},
     88.5,
     {105.5, 114, 122.5},
 };
@@ -139,41 +142,29 @@ constexpr HeaderGrid Header8{
     {110, 23.5, 80, 11},
     58,
     46.5,
-    {{"P7_1", 122, 47, "1. złożenie deklaracji"}, {"P7_2", 161, 47, "2. korekta deklaracji"}},
-    {{"P8_1", 51, 72.5, "1. podatnik niebędący osobą fizyczną"}, {"P8_2", 140, 72.5, "2. osoba fizyczna"}},
+    {{"P7_1", 122, 47}, {"P7_2", 161, 47}},
+    {{"P8_1", 51, 72.5}, {"P8_2", 140, 72.5}},
     80,
     {96.5, 105, 113.5},
 };
 
-// The address: three rows of boxes, each reaching down to Below under its entry line.
-const Entry Address1[] = {{"FKraj", "P10", 0, 45, "10. Kraj"},
-                          {"FWojew", "P11", 45, 80, "11. Województwo"},
-                          {"FPowiat", "P12", 125, 65, "12. Powiat"}};
-const Entry Address2[] = {{"FGmina", "P13", 0, 55, "13. Gmina"},
-                          {"FUlica", "P14", 55, 95, "14. Ulica"},
-                          {"FPosesja", "P15", 150, 20, "15. Nr domu", true},
-                          {"FLokal", "P16", 170, 20, "16. Nr lokalu", true}};
-const Entry Address3[] = {{"FMiasto", "P17", 0, 85, "17. Miejscowość"},
-                          {"FKodPoczt", "P18", 85, 30, "18. Kod pocztowy", true},
-                          {"FPoczta", "P19", 115, 75, "19. Poczta"}};
-
 // The header, part A and part B of page 1.
-void Header(Writer& w, const HeaderGrid& g) {
+void Header(Writer& w, const HeaderGrid& g, const SheetCaptioned& cap) {
     const double top = g.Nip.Y + Below;
-    w.Box(0, 0, 95, top, QStringLiteral("1. Numer Identyfikacji Podatkowej podatnika"));
+    w.Box(0, 0, 95, top, cap(1));
     w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), g.Nip.X - 2, g.Nip.Y - 1.5, 59, 4.5));
-    w.GreyBox(95, 0, 50, top, QStringLiteral("2. Nr dokumentu"));
-    w.GreyBox(145, 0, 45, top, QStringLiteral("3. Status"));
+    w.GreyBox(95, 0, 50, top, cap(2));
+    w.GreyBox(145, 0, 45, top, cap(3));
 
     w.Add(page::Label(0, top + 1, 28, 9, QStringLiteral("VAT-7")).Font(18, true));
     w.Add(page::Label(30, top + 1, 160, 6, QStringLiteral("DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"))
               .Font(11, true));
     // The month's and the year's cells a little above the form's entry, in their boxes.
     const double period = g.Month.Y - 5.5;
-    w.Box(g.Month.X - 6, period, 22, 11, QStringLiteral("4. Miesiąc"));
+    w.Box(g.Month.X - 6, period, 22, 11, cap(4));
     w.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), g.Month.X - 2, g.Month.Y - 1, 11,
                            5));
-    w.Box(g.Year.X - 5, period, 30, 11, QStringLiteral("5. Rok"));
+    w.Box(g.Year.X - 5, period, 30, 11, cap(5));
     w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), g.Year.X - 2, g.Year.Y - 1, 22, 5));
     w.Add(page::MemoBox(g.Basis.Left, g.Basis.Top, g.Basis.Width, g.Basis.Height,
                         Broken(vat7texts::PodstawaPrawna(), g.BasisChars))
@@ -184,10 +175,9 @@ void Header(Writer& w, const HeaderGrid& g) {
     w.Y = g.Office - Below - SectionH;
     w.Section(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
     const double purposeX = g.Purpose[0].X - 8, office = w.Y, officeH = w.Down(g.Office + Below);
-    w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, office, purposeX, officeH,
-                     QStringLiteral("6. Urząd skarbowy, do którego adresowana jest deklaracja")));
+    w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, office, purposeX, officeH, cap(6)));
     w.GreyBox(purposeX, office, BandW - purposeX, officeH, QStringLiteral("7. Cel złożenia formularza:"));
-    w.Checks(g.Purpose, 7, BandW);
+    w.Checks(cap.Squares(7, g.Purpose), 7, BandW);
 
     w.Section(QStringLiteral("B. DANE PODATNIKA"));
     // The footnotes of the captions below, side by side.
@@ -199,19 +189,28 @@ void Header(Writer& w, const HeaderGrid& g) {
     w.Section(QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
     const double kind = w.Y;
     w.GreyBox(0, kind, BandW, w.Down(g.Name - 3.5), QStringLiteral("8. Rodzaj podatnika:"));
-    w.Checks(g.Kind, 8, BandW);
+    w.Checks(cap.Squares(8, g.Kind), 8, BandW);
     const double name = w.Y;
     w.Add(page::Text(QStringLiteral("FNazwa"), QStringLiteral("P9"), 0, name, BandW, w.Down(g.Name + Below),
-                     QStringLiteral("9. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"))
+                     cap(9))
               .CaptionFont(6)); // a low row: the smaller caption keeps clear of the name
 
     w.Section(QStringLiteral("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
-    w.Row(g.Address[0], Address1);
-    w.Row(g.Address[1], Address2);
-    w.Row(g.Address[2], Address3);
+    // The address: three rows of boxes, each reaching down to Below under its entry line.
+    w.Row(g.Address[0], {{"FKraj", "P10", 0, 45, cap(10)},
+                         {"FWojew", "P11", 45, 80, cap(11)},
+                         {"FPowiat", "P12", 125, 65, cap(12)}});
+    w.Row(g.Address[1], {{"FGmina", "P13", 0, 55, cap(13)},
+                         {"FUlica", "P14", 55, 95, cap(14)},
+                         {"FPosesja", "P15", 150, 20, cap(15), true},
+                         {"FLokal", "P16", 170, 20, cap(16), true}});
+    w.Row(g.Address[2], {{"FMiasto", "P17", 0, 85, cap(17)},
+                         {"FKodPoczt", "P18", 85, 30, cap(18), true},
+                         {"FPoczta", "P19", 115, 75, cap(19)}});
 }
 
-// A row of part C: the line of its entry, its text, the base and the tax positions.
+// A row of part C: the line of its entry, its text, the base and the tax positions. A row
+// of amounts with no text of its own shows the sheet's caption of its first position.
 struct SalesRow {
     double Entry;
     QString Text;
@@ -226,14 +225,17 @@ struct Totals {
 };
 
 // Part C: its head, the column heads and the rows, each reaching below under its entry.
-void Sales(Writer& w, std::span<const SalesRow> rows, double below, const std::optional<Totals>& totals) {
+void Sales(Writer& w, const SheetCaptioned& cap, std::span<const SalesRow> rows, double below,
+           const std::optional<Totals>& totals) {
     const Columns& c = Page1Columns;
     w.Section(QStringLiteral("C. ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU"), 4.5);
     w.Section(QStringLiteral("NALEŻNEGO, A TAKŻE TRANSAKCJI WYKONYWANYCH POZA TERYTORIUM KRAJU"), 4.5);
     ColumnHeads(w, c, 6, QString(), QStringLiteral("Podstawa opodatkowania w zł"),
                 QStringLiteral("Podatek należny w zł"));
-    for (const SalesRow& r : rows)
-        Row(w, c, r.Entry, r.Text, r.Base, r.Tax, below);
+    for (const SalesRow& r : rows) {
+        const int first = r.Base != 0 ? r.Base : r.Tax;
+        Row(w, c, r.Entry, r.Text.isEmpty() && first != 0 ? cap.Words(first) : r.Text, r.Base, r.Tax, below);
+    }
     if (!totals)
         return;
     w.Title(0, w.Y, c.TextW(), 5, QStringLiteral("Razem"), 9);
@@ -243,15 +245,15 @@ void Sales(Writer& w, std::span<const SalesRow> rows, double below, const std::o
     w.Y += 17;
 }
 
-PageDescription Page1(const QString& title, const HeaderGrid& grid, std::span<const SalesRow> rows,
-                      double below, const std::optional<Totals>& totals, const QString& version,
-                      double footerTop) {
+PageDescription Page1(const QString& title, const HeaderGrid& grid, const SheetCaptioned& cap,
+                      std::span<const SalesRow> rows, double below, const std::optional<Totals>& totals,
+                      const QString& version, double footerTop) {
     PageDescription p =
         NewPage(title, {5, 10, 10, 10}, BandW, 290, false,
                 FooterDescription{TFormularz::fmVat7, 1, version, {151.9, footerTop, 38.1, 6.1}});
     Writer w{p};
-    Header(w, grid);
-    Sales(w, rows, below, totals);
+    Header(w, grid, cap);
+    Sales(w, cap, rows, below, totals);
     return p;
 }
 
@@ -309,19 +311,16 @@ void Information(Writer& w, const QString& text, std::span<const Choice> squares
 
 // The rows of parts G and H of page 2, given by their entry lines, and the positions.
 struct ClosingGrid {
-    Choice Requests[4]; // the refund and the accelerated refund: yes, no
-    double Names;       // the declarant's first name and surname
-    double Phone;       // the telephone and the date
+    SheetSquare Requests[4]; // the refund and the accelerated refund: yes, no
+    double Names;            // the declarant's first name and surname
+    double Phone;            // the telephone and the date
     double DateX;
     int Zwrot, Imie;  // the refund request's and the first name's positions
     int NamesCaption; // the caption size of the names' row: smaller where the row is low
 };
 
 constexpr ClosingGrid Closing9{
-    {{"P64_1", 40, 208, "1. tak"},
-     {"P64_2", 66, 208, "2. nie"},
-     {"P65_1", 132, 208, "1. tak"},
-     {"P65_2", 158, 208, "2. nie"}},
+    {{"P64_1", 40, 208}, {"P64_2", 66, 208}, {"P65_1", 132, 208}, {"P65_2", 158, 208}},
     225,
     233.5,
     79,
@@ -331,10 +330,7 @@ constexpr ClosingGrid Closing9{
 };
 
 constexpr ClosingGrid Closing8{
-    {{"P59_1", 40, 223, "1. tak"},
-     {"P59_2", 65, 223, "2. nie"},
-     {"P60_1", 132, 223, "1. tak"},
-     {"P60_2", 157, 223, "2. nie"}},
+    {{"P59_1", 40, 223}, {"P59_2", 65, 223}, {"P60_1", 132, 223}, {"P60_2", 157, 223}},
     239.5,
     248,
     78,
@@ -347,15 +343,15 @@ constexpr ClosingGrid Closing8{
 constexpr double OfficeEnd = 271;
 
 // Parts G to I and the instruction: the requests, the declarant and the office's boxes.
-void Closing(Writer& w, const ClosingGrid& g) {
+void Closing(Writer& w, const ClosingGrid& g, const SheetCaptioned& cap) {
     const int zwrot = g.Zwrot, imie = g.Imie;
     w.Section(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
     const double requests = w.Y, requestsH = w.Down(g.Requests[0].Y + 5);
-    w.GreyBox(0, requests, 95, requestsH, QStringLiteral("%1. Wniosek o zwrot podatku").arg(zwrot));
-    w.GreyBox(95, requests, 95, requestsH,
-              QStringLiteral("%1. Wniosek o przyspieszenie terminu zwrotu podatku").arg(zwrot + 1));
-    w.Checks(std::span(g.Requests).first(2), 8, 95);
-    w.Checks(std::span(g.Requests).last(2), 8, BandW);
+    w.GreyBox(0, requests, 95, requestsH, cap(zwrot));
+    w.GreyBox(95, requests, 95, requestsH, cap(zwrot + 1));
+    const auto squares = cap.Squares(zwrot, g.Requests, 2);
+    w.Checks(std::span(squares).first(2), 8, 95);
+    w.Checks(std::span(squares).last(2), 8, BandW);
 
     w.Section(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"), 4.5);
     w.GreyMemo(0, w.Y, BandW, 3.5, vat7texts::Oswiadczenie(), 7);
@@ -363,32 +359,25 @@ void Closing(Writer& w, const ClosingGrid& g) {
     const auto field = [](int pole) { return QStringLiteral("F%1").arg(pole); };
     const auto member = [](int pole) { return QStringLiteral("P%1").arg(pole); };
     const double names = w.Y, namesH = w.Down(g.Names + Below);
-    w.Add(page::Text(field(imie), member(imie), 0, names, 50, namesH, QStringLiteral("%1. Imię").arg(imie))
-              .CaptionFont(g.NamesCaption));
-    w.Add(page::Text(field(imie + 1), member(imie + 1), 50, names, BandW - 50, namesH,
-                     QStringLiteral("%1. Nazwisko").arg(imie + 1))
+    w.Add(page::Text(field(imie), member(imie), 0, names, 50, namesH, cap(imie)).CaptionFont(g.NamesCaption));
+    w.Add(page::Text(field(imie + 1), member(imie + 1), 50, names, BandW - 50, namesH, cap(imie + 1))
               .CaptionFont(g.NamesCaption));
     // One millimetre more, so that the date's cells stand clear under their caption.
     const double phone = w.Y, phoneH = w.Down(g.Phone + Below + 1);
     const double dateX = g.DateX - 2, dateBoxX = 58, signX = 120;
-    w.Add(page::Text(field(imie + 3), member(imie + 3), 0, phone, dateBoxX, phoneH,
-                     QStringLiteral("%1. Telefon kontaktowy").arg(imie + 3)));
+    w.Add(page::Text(field(imie + 3), member(imie + 3), 0, phone, dateBoxX, phoneH, cap(imie + 3)));
     w.Box(dateBoxX, phone, signX - dateBoxX, phoneH,
           QStringLiteral("%1. Data wypełnienia (dzień-miesiąc-rok)").arg(imie + 4));
     w.Add(page::DateCells(field(imie + 4), member(imie + 4), dateX, g.Phone - 0.5, 42, 5));
-    w.Box(signX, phone, BandW - signX, phoneH,
-          QStringLiteral("%1. Podpis podatnika lub osoby reprezentującej podatnika").arg(imie + 2));
+    w.Box(signX, phone, BandW - signX, phoneH, cap(imie + 2));
 
     w.Section(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"), 4.5);
     const int office = imie + 5;
     const double remarks = w.Y;
-    w.GreyBox(0, remarks, BandW, w.Down(OfficeEnd - 6.5),
-              QStringLiteral("%1. Uwagi urzędu skarbowego").arg(office));
+    w.GreyBox(0, remarks, BandW, w.Down(OfficeEnd - 6.5), cap(office));
     const double receipt = w.Y, receiptH = w.Down(OfficeEnd);
-    w.GreyBox(0, receipt, 95, receiptH,
-              QStringLiteral("%1. Identyfikator przyjmującego formularz").arg(office + 1));
-    w.GreyBox(95, receipt, 95, receiptH,
-              QStringLiteral("%1. Podpis przyjmującego formularz").arg(office + 2));
+    w.GreyBox(0, receipt, 95, receiptH, cap(office + 1));
+    w.GreyBox(95, receipt, 95, receiptH, cap(office + 2));
     // Beside the footer.
     w.Add(page::Memo(40, OfficeEnd + 1, BandW - 40, 15, Pouczenie).Font(7));
 }
@@ -416,7 +405,7 @@ const PageDescription& Vat7_9Page1() {
         };
         // The footer stands under the totals, where it stands on page 2.
         PageDescription p =
-            Page1(QStringLiteral("VAT-7"), Header9, rows, Below9C,
+            Page1(QStringLiteral("VAT-7"), Header9, Vat7_9Captions, rows, Below9C,
                   Totals{40, 41,
                          QStringLiteral(
                              "Suma kwot z poz. 20, 21, 22, 24, 26, 28, 30, 31, 32, 34 i 36 oraz suma kwot z "
@@ -431,6 +420,7 @@ const PageDescription& Vat7_9Page2() {
     return DescribedOnce<[] {
         PageDescription p = Page2Frame(QStringLiteral("9"));
         p.Amounts = AmountFill::CheckFirst;
+        const SheetCaptioned cap(Vat7_9Captions);
         Writer w{p};
         const Columns& c = Page2Columns;
         const double d = 28;
@@ -438,9 +428,8 @@ const PageDescription& Vat7_9Page2() {
         {
             const double y = w.Y, h = w.Down(d + 135.5 + Below);
             RowText(w, 0, y, c.TextW(), h, QStringLiteral("w tym:"));
-            AmountBox(w, pole, c.BaseX, y, c.BaseW(), h, QStringLiteral("%1. w terminie 60 dni").arg(pole));
-            AmountBox(w, pole + 1, c.TaxX, y, c.TaxW(), h,
-                      QStringLiteral("%1. w terminie 180 dni").arg(pole + 1));
+            AmountBox(w, pole, c.BaseX, y, c.BaseW(), h, cap(pole));
+            AmountBox(w, pole + 1, c.TaxX, y, c.TaxW(), h, cap(pole + 1));
         }
         Single(w, c, d + 144, vat7texts::DoPrzeniesienia(), pole + 2);
         static constexpr Choice squares[] = {
@@ -453,7 +442,7 @@ const PageDescription& Vat7_9Page2() {
                     QStringLiteral("Zaznaczyć właściwe kwadraty, jeżeli w okresie rozliczeniowym podatnik "
                                    "dokonał czynności, o których mowa w:"),
                     squares);
-        Closing(w, Closing9);
+        Closing(w, Closing9, cap);
         return p;
     }>();
 }
@@ -461,27 +450,20 @@ const PageDescription& Vat7_9Page2() {
 const PageDescription& Vat7_8Page1() {
     return DescribedOnce<[] {
         const SalesRow rows[] = {
-            {138.5, Utf8("1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku"),
-             20, 0},
-            {147, Utf8("2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%"),
-             21, 0},
-            {155.5,
-             Utf8("3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%"), 22,
-             23},
-            {164, Utf8("4. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 7%"),
-             24, 25},
-            {172.5,
-             Utf8("5. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 22%"), 26,
-             27},
-            {181, Utf8("6. Wewnątrzwspólnotowa dostawa towarów"), 28, 0},
-            {189.5, Utf8("7. Eksport towarów"), 29, 0},
+            {138.5, QString(), 20, 0},
+            {147, QString(), 21, 0},
+            {155.5, QString(), 22, 23},
+            {164, QString(), 24, 25},
+            {172.5, QString(), 26, 27},
+            {181, QString(), 28, 0},
+            {189.5, QString(), 29, 0},
             {198, QString(), 0, 0},
-            {205.5, Utf8("8. Wewnątrzwspólnotowe nabycie towarów"), 30, 31},
-            {214, Utf8("9. Import usług"), 32, 33},
-            {222.5, Utf8("10. Dostawa towarów, dla której podatnikiem jest nabywca"), 34, 35},
+            {205.5, QString(), 30, 31},
+            {214, QString(), 32, 33},
+            {222.5, QString(), 34, 35},
             {231, QString(), 0, 0},
-            {239.5, Utf8("11. Podatek należny od towarów objętych spisem z natury"), 0, 36},
-            {248, Utf8("12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu"), 0, 37},
+            {239.5, QString(), 0, 36},
+            {248, QString(), 0, 37},
             {256.5,
              Utf8(
                  "Razem podatek należny: suma kwot z poz. 23, 25, 27, 31, 33, 35 i 36 pomniejszona o kwotę z "
@@ -489,8 +471,8 @@ const PageDescription& Vat7_8Page1() {
              0, 38},
         };
         // The edition's own design names its report so.
-        PageDescription p =
-            Page1(QStringLiteral("VAT-R"), Header8, rows, Below, std::nullopt, QStringLiteral("8"), 281.5);
+        PageDescription p = Page1(QStringLiteral("VAT-R"), Header8, Vat7Captions, rows, Below, std::nullopt,
+                                  QStringLiteral("8"), 281.5);
         // The period keeps the design font on this edition.
         p.Find(QStringLiteral("FMies"))->KeepFont();
         p.Find(QStringLiteral("FRok"))->KeepFont();
@@ -501,11 +483,12 @@ const PageDescription& Vat7_8Page1() {
 const PageDescription& Vat7_8Page2() {
     return DescribedOnce<[] {
         PageDescription p = Page2Frame(QStringLiteral("8"));
+        const SheetCaptioned cap(Vat7Captions);
         Writer w{p};
         const Columns& c = Page2Columns;
         const double d = 27;
         const int pole = InputTaxAndLiability(w, d, 39);
-        Single(w, c, d + 135.5, QStringLiteral("w tym w terminie 180 dni"), pole);
+        Single(w, c, d + 135.5, cap.Words(pole), pole);
         Single(w, c, d + 144, vat7texts::DoPrzeniesienia(), pole + 1);
         static constexpr Choice squares[] = {
             {"P56_1", 16, 189, "1. art. 86 ust. 8 pkt 1"},
@@ -514,16 +497,10 @@ const PageDescription& Vat7_8Page2() {
             {"P56_4", 130, 189, "4. art. 122"},
             {"P56_5", 156, 189, "5. art. 136"},
         };
-        Information(w,
-                    QStringLiteral("56. Podatnik wykonywał w okresie rozliczeniowym czynności określone w:"),
-                    squares);
-        Single(w, c, 197,
-               QStringLiteral(
-                   "Kwota podatku naliczonego nie podlegająca odliczeniu przy nabyciu paliw silnikowych"),
-               57);
-        Single(w, c, 205.5, QStringLiteral("Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"),
-               58);
-        Closing(w, Closing8);
+        Information(w, cap(56), squares);
+        Single(w, c, 197, cap.Words(57), 57);
+        Single(w, c, 205.5, cap.Words(58), 58);
+        Closing(w, Closing8, cap);
         return p;
     }>();
 }

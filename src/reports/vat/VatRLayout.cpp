@@ -1,7 +1,14 @@
 #include "VatRLayout.h"
 
+#include "SheetCaptioned.h"
 #include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
+#include "sheets/vat/FVatRCaptions.h"
+#include "sheets/vat/FVatRUECaptions.h"
+#include "sheets/vat/FVatZ_4Captions.h"
+
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -19,13 +26,18 @@ PageDescription NoticePage(const QString& title) {
 
 // The NIP's box at the top left, its cells where the form's first digit begins, and the
 // document's number and status beside it, down to bottom.
-void Header(Writer& w, const QString& caption, const QString& member, double sheetX, double sheetY,
-            double bottom) {
-    w.Box(0, 0, 95, bottom, caption);
-    w.Add(page::NipCells(QStringLiteral("FNIP"), member, Form.X(sheetX) - 2, Form.Y(sheetY) - 1.5, 72, 4.5));
-    w.Box(95, 0, 50, bottom, QStringLiteral("2. Numer dokumentu")).Named(QStringLiteral("Box2")).Shade();
-    w.Box(145, 0, 45, bottom, QStringLiteral("3. Status")).Named(QStringLiteral("Box3")).Shade();
+void Header(Writer& w, const QString& nip, const QString& document, const QString& status, double sheetX,
+            double sheetY, double bottom) {
+    w.Box(0, 0, 95, bottom, nip);
+    w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), Form.X(sheetX) - 2,
+                         Form.Y(sheetY) - 1.5, 72, 4.5));
+    w.Box(95, 0, 50, bottom, document).Named(QStringLiteral("Box2")).Shade();
+    w.Box(145, 0, 45, bottom, status).Named(QStringLiteral("Box3")).Shade();
     w.Y = bottom;
+}
+// The header of a notice whose positions 1 to 3 are the NIP, the document's number and status.
+void Header(Writer& w, const SheetCaptioned& cap, double sheetX, double sheetY, double bottom) {
+    Header(w, cap(1), cap(2), cap(3), sheetX, sheetY, bottom);
 }
 
 // A white box of a date from top to bottom, its cells where the date's digits begin.
@@ -50,6 +62,30 @@ void PeriodBox(Writer& w, const QString& monthName, const QString& monthMember, 
     w.Add(page::YearCells(yearName, yearMember, yx, y, 22, 5));
 }
 
+// The address of a notice at thirteen positions from first, country to e-mail, in rows of 3,
+// 4, 3 and 3 boxes on the form's lines ys: each box from its left edge in xs to the next
+// box's (the last of a row to the band's edge), the house and flat numbers and the postal
+// code centred. The fax box's name differs between the notices.
+void Address(Writer& w, const SheetCaptioned& cap, int first, const std::array<double, 4>& ys,
+             const std::array<double, 13>& xs, const QString& faxName) {
+    static constexpr const char* names[13] = {"FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
+                                              "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta",
+                                              "FTelefon", nullptr,  "FEmail"};
+    static constexpr std::size_t rowSizes[4] = {3, 4, 3, 3};
+    std::size_t k = 0;
+    for (std::size_t row = 0; row < 4; ++row) {
+        std::vector<Entry> entries;
+        for (std::size_t i = 0; i < rowSizes[row]; ++i, ++k) {
+            const double right = i + 1 < rowSizes[row] ? xs[k + 1] : BandW;
+            const int pole = first + int(k);
+            const bool centred = k == 5 || k == 6 || k == 8;
+            entries.push_back({names[k] ? QString::fromLatin1(names[k]) : faxName, Member(pole), xs[k],
+                               right - xs[k], cap(pole), centred});
+        }
+        w.Row(ys[row], entries);
+    }
+}
+
 // The form's symbol, edition and page at the foot of the band.
 void Foot(Writer& w, const QString& text) {
     w.Add(page::Label(150, 284, 40, 5, text).Font(8, true).Aligned(TAlignment::taRightJustify));
@@ -63,9 +99,10 @@ const QString Footnotes = QStringLiteral("* - dotyczy podatnika niebędącego os
 const PageDescription& VatR_7Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
+        const SheetCaptioned cap(VatRCaptions);
         Writer w(p);
         w.Points = Form;
-        Header(w, QStringLiteral("1. Numer Identyfikacji Podatkowej"), QStringLiteral("P1"), 20, 16, 15.5);
+        Header(w, cap, 20, 16, 15.5);
         w.Add(page::Label(0, 17, 40, 10, QStringLiteral("VAT-R")).Font(20, true));
         w.Add(page::Label(45, 17, 145, 5, QStringLiteral("ZGŁOSZENIE REJESTRACYJNE W ZAKRESIE"))
                   .Font(11, true));
@@ -89,13 +126,10 @@ const PageDescription& VatR_7Page1() {
         w.Section(Utf8("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA ORAZ INFORMACJA DOTYCZĄCA WŁAŚCIWOŚCI "
                        "URZĘDU SKARBOWEGO"),
                   9, 8);
-        w.ChoiceBox(
-             Utf8("4. Cel złożenia zgłoszenia (zaznaczyć właściwy kwadrat):"), 92,
-             {{"P4_1", 62, 92.5, "1. rejestracyjny", 55}, {"P4_2", 128, 92.5, "2. aktualizacja danych", 55}},
-             0, BandW)
+        w.ChoiceBox(Utf8("4. Cel złożenia zgłoszenia (zaznaczyć właściwy kwadrat):"), 92,
+                    cap.Squares(4, {{"P4_1", 62, 92.5, 55}, {"P4_2", 128, 92.5, 55}}), 0, BandW)
             .Named(QStringLiteral("BoxA"));
-        w.Row(Form.Y(100.5), {{"FUrzad", "P5", 0, BandW,
-                               "5. Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"}});
+        w.Row(Form.Y(100.5), {{"FUrzad", "P5", 0, BandW, cap(5)}});
         p.Find(QStringLiteral("FUrzad"))->CaptionFont(6); // a low row: clear of the office's name
         const double six = w.Y;
         w.Box(0, six, BandW, w.Down(126),
@@ -104,7 +138,7 @@ const PageDescription& VatR_7Page1() {
         w.Add(page::DataMemo(QStringLiteral("F6"), QStringLiteral("P6"), 11, Form.Y(110.5) - 1, 178, 20));
         w.ChoiceBox(Utf8("7. Zmiana właściwości urzędu skarbowego (poz. 7 i 8 wypełnia się tylko w przypadku "
                          "aktualizacji danych):"),
-                    133.5, {{"P7_1", 30, 135, "1. nie", 40}, {"P7_2", 116, 135, "2. tak", 40}}, 0, BandW, 6);
+                    133.5, cap.Squares(7, {{"P7_1", 30, 135, 40}, {"P7_2", 116, 135, 40}}), 0, BandW, 6);
         w.Row(Form.Y(142.5),
               {{"F8", "P8", 0, BandW,
                 "8. Poprzedni urząd skarbowy (należy wypełnić tylko w przypadku zaznaczenia w poz.7 "
@@ -112,36 +146,20 @@ const PageDescription& VatR_7Page1() {
         w.Section(QStringLiteral("B. DANE PODATNIKA"));
         w.Remark(Footnotes, 4);
         w.Section(QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-        w.ChoiceBox(Utf8("9. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"), 176.5,
-                    {{"P9_1", 47, 177.5, "1. podatnik niebędący osobą fizyczną", 58},
-                     {"P9_2", 111, 177.5, "2. osoba fizyczna", 33},
-                     {"P9_3", 149, 177.5, "3. osoba zagraniczna", 36}},
-                    0, BandW)
+        w.ChoiceBox(
+             Utf8("9. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"), 176.5,
+             cap.Squares(9, {{"P9_1", 47, 177.5, 58}, {"P9_2", 111, 177.5, 33}, {"P9_3", 149, 177.5, 36}}), 0,
+             BandW)
             .Named(QStringLiteral("BoxB1"));
-        w.Row(Form.Y(185),
-              {{"FNazwa", "P10", 0, BandW, "10. Nazwa pełna * / Nazwisko, pierwsze imię, drugie imię **"}});
+        w.Row(Form.Y(185), {{"FNazwa", "P10", 0, BandW, cap(10)}});
         p.Find(QStringLiteral("FNazwa"))->CaptionFont(6);
-        w.Row(Form.Y(193.5),
-              {{"FNazwaSkr", "P11", 0, BandW, "11. Nazwa skrócona * / Imię ojca, imię matki **"}});
+        w.Row(Form.Y(193.5), {{"FNazwaSkr", "P11", 0, BandW, cap(11)}});
         const double twelve = w.Y;
-        w.Row(Form.Y(202),
-              {{"F12", "P12", 0, 110, "12. Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **"}});
-        DateBox(w, QStringLiteral("F13"), QStringLiteral("P13"), 110, twelve, 80, w.Y, 156, 202,
-                Utf8("13. Data rozpoczęcia działalności * / Data urodzenia **"));
+        w.Row(Form.Y(202), {{"F12", "P12", 0, 110, cap(12)}});
+        DateBox(w, QStringLiteral("F13"), QStringLiteral("P13"), 110, twelve, 80, w.Y, 156, 202, cap(13));
         w.Section(QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
-        w.Row(Form.Y(218.5), {{"FKraj", "P14", 0, 39, "14. Kraj"},
-                              {"FWojew", "P15", 39, 81, "15. Województwo"},
-                              {"FPowiat", "P16", 120, 70, "16. Powiat"}});
-        w.Row(Form.Y(227), {{"FGmina", "P17", 0, 48, "17. Gmina"},
-                            {"FUlica", "P18", 48, 94, "18. Ulica"},
-                            {"FPosesja", "P19", 142, 22, "19. Nr domu", true},
-                            {"FLokal", "P20", 164, 26, "20. Nr lokalu", true}});
-        w.Row(Form.Y(235.5), {{"FMiasto", "P21", 0, 78, "21. Miejscowość"},
-                              {"FKodPoczt", "P22", 78, 32, "22. Kod pocztowy", true},
-                              {"FPoczta", "P23", 110, 80, "23. Poczta"}});
-        w.Row(Form.Y(244), {{"FTelefon", "P24", 0, 61, "24. Telefon"},
-                            {"FFaks", "P25", 61, 61, "25. Fax"},
-                            {"FEmail", "P26", 122, 68, "26. Adres e-mail"}});
+        Address(w, cap, 14, {Form.Y(218.5), Form.Y(227), Form.Y(235.5), Form.Y(244)},
+                {0, 39, 120, 0, 48, 142, 164, 0, 78, 110, 0, 61, 122}, QStringLiteral("FFaks"));
         w.Section(Utf8("B.3. DANE DODATKOWE PODATNIKA BĘDĄCEGO OSOBĄ ZAGRANICZNĄ"), 4.5, 8);
         const double foreign = w.Y;
         w.Box(0, foreign, BandW, w.Down(268),
@@ -156,6 +174,7 @@ const PageDescription& VatR_7Page1() {
 const PageDescription& VatR_7Page2() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
+        const SheetCaptioned cap(VatRCaptions);
         Writer w(p);
         w.Points = Form;
         w.Y = 5;
@@ -165,98 +184,95 @@ const PageDescription& VatR_7Page2() {
         constexpr double Split = 128, RightW = BandW - Split, TextW = 110;
         const double c1 = w.Y;
         w.ChoiceBox(Utf8("28. Ogólne informacje (można zaznaczyć więcej niż jeden kwadrat):"), 84,
-                    {{"P28_1", 19.5, 32.5, "1. podatnik czynny", TextW},
-                     {"P28_2", 19.5, 37.5, "2. podatnik zwolniony (art. 113 ust. 1 lub 9 ustawy)", TextW},
-                     {"P28_3", 19.5, 42.5, "3. podatnik zwolniony (art. 43 ust. 1 ustawy)", TextW},
-                     {"P28_4", 19.5, 47.5, "4. rezygnacja ze zwolnienia", TextW},
-                     {"P28_5", 19.5, 57.5, "5. wykonywanie wyłącznie czynności zwolnionych", TextW},
-                     {"P28_6", 19.5, 62.5, "6. sprzedaż wysyłkowa z terytorium kraju", TextW},
-                     {"P28_7", 19.5, 67.5, "7. sprzedaż wysyłkowa na terytorium kraju", TextW},
-                     {"P28_8", 19.5, 72.5, "8. świadczenie usług elektronicznych", TextW},
-                     {"P28_9", 19.5, 76.5, "9. rolnik ryczałtowy rezygnujący ze zwolnienia", TextW},
-                     {"P28_10", 19.5, 84.5, "10. inne okoliczności", TextW}},
+                    cap.Squares(28, {{"P28_1", 19.5, 32.5, TextW},
+                                     {"P28_2", 19.5, 37.5, TextW},
+                                     {"P28_3", 19.5, 42.5, TextW},
+                                     {"P28_4", 19.5, 47.5, TextW},
+                                     {"P28_5", 19.5, 57.5, TextW},
+                                     {"P28_6", 19.5, 62.5, TextW},
+                                     {"P28_7", 19.5, 67.5, TextW},
+                                     {"P28_8", 19.5, 72.5, TextW},
+                                     {"P28_9", 19.5, 76.5, TextW},
+                                     {"P28_10", 19.5, 84.5, TextW}}),
                     0, Split)
             .Named(QStringLiteral("BoxC1"));
         w.Add(page::Bar(Split, c1, RightW, 44 - c1));
-        DateBox(w, QStringLiteral("F29"), QStringLiteral("P29"), Split, 44, RightW, 56, 143.5, 55,
-                Utf8("29. Data powstania obowiązku"));
+        DateBox(w, QStringLiteral("F29"), QStringLiteral("P29"), Split, 44, RightW, 56, 143.5, 55, cap(29));
         w.Add(page::Bar(Split, 56, RightW, 84 - 56));
 
         // The groups of 30, 32 and 34 on the left, the periods 31, 33 and 35 beside them.
         struct Period {
             int Pole;
             double Top, Bottom, SheetY;
-            const char* Caption;
         };
         const auto period = [&](const Period& q) {
             const QString n = QString::number(q.Pole);
             PeriodBox(w, QStringLiteral("F%1a").arg(n), QStringLiteral("P%1Mies").arg(n),
                       QStringLiteral("F%1b").arg(n), QStringLiteral("P%1Rok").arg(n), Split, q.Top, RightW,
-                      q.Bottom, 148.5, q.SheetY, 12, Utf8(q.Caption));
+                      q.Bottom, 148.5, q.SheetY, 12, cap(q.Pole));
         };
         const double g30 = w.Y;
-        w.ChoiceBox(Utf8("30. Rozliczanie podatku metodą kasową:"), 105.5,
-                    {{"P30_1", 19.5, 97, "1. wybór metody kasowej", TextW},
-                     {"P30_2", 19.5, 102, "2. rezygnacja z metody kasowej", TextW},
-                     {"P30_3", 19.5, 107, "3. nie dotyczy", TextW}},
-                    0, Split);
+        w.ChoiceBox(
+            Utf8("30. Rozliczanie podatku metodą kasową:"), 105.5,
+            cap.Squares(
+                30, {{"P30_1", 19.5, 97, TextW}, {"P30_2", 19.5, 102, TextW}, {"P30_3", 19.5, 107, TextW}}),
+            0, Split);
         w.Add(page::Bar(Split, g30, RightW, 96 - g30));
-        period({31, 96, 108.5, 109, "31. Kwartał, miesiąc/rok"});
+        period({31, 96, 108.5, 109});
         w.ChoiceBox(Utf8("32. Składanie deklaracji za okresy kwartalne:"), 127,
-                    {{"P32_1", 19.5, 118.5, "1. wybór rozliczeń kwartalnych", TextW},
-                     {"P32_2", 19.5, 123.5, "2. rezygnacja z rozliczeń kwartalnych", TextW},
-                     {"P32_3", 19.5, 128, "3. nie dotyczy", TextW}},
+                    cap.Squares(32, {{"P32_1", 19.5, 118.5, TextW},
+                                     {"P32_2", 19.5, 123.5, TextW},
+                                     {"P32_3", 19.5, 128, TextW}}),
                     0, Split);
         w.Add(page::Bar(Split, 108.5, RightW, 113 - 108.5));
-        period({33, 113, 125.5, 126, "33. Kwartał/rok"});
+        period({33, 113, 125.5, 126});
         w.Add(page::Bar(Split, 125.5, RightW, 141 - 125.5));
         w.ChoiceBox(Utf8("34. Szczególne procedury:"), 157,
-                    {{"P34_1", 19.5, 137, "1. procedura marży (turystyka)", TextW},
-                     {"P34_2", 19.5, 145, "2. procedura marży (towary używane)", TextW},
-                     {"P34_3", 19.5, 153, "3. złoto inwestycyjne", TextW},
-                     {"P34_4", 19.5, 158, "4. nie dotyczy", TextW}},
+                    cap.Squares(34, {{"P34_1", 19.5, 137, TextW},
+                                     {"P34_2", 19.5, 145, TextW},
+                                     {"P34_3", 19.5, 153, TextW},
+                                     {"P34_4", 19.5, 158, TextW}}),
                     0, Split);
-        period({35, 141, 153.5, 154, "35. Miesiąc/rok"});
+        period({35, 141, 153.5, 154});
         w.Add(page::Bar(Split, 153.5, RightW, 157 - 153.5));
 
         w.Section(Utf8("C.2. INFORMACJE DOTYCZĄCE SKŁADANIA DEKLARACJI"), 4.5, 8);
         const double c2 = w.Y;
         w.ChoiceBox(Utf8("36. Podatnik będzie składał deklaracje:"), 195,
-                    {{"P36_1", 19.5, 180, "1. VAT-7", TextW},
-                     {"P36_2", 19.5, 185, "2. VAT-7K", TextW},
-                     {"P36_3", 19.5, 190, "3. VAT-8", TextW},
-                     {"P36_4", 19.5, 196, "4. VAT-12", TextW}},
+                    cap.Squares(36, {{"P36_1", 19.5, 180, TextW},
+                                     {"P36_2", 19.5, 185, TextW},
+                                     {"P36_3", 19.5, 190, TextW},
+                                     {"P36_4", 19.5, 196, TextW}}),
                     0, Split)
             .Named(QStringLiteral("BoxC2"));
         w.Add(page::Bar(Split, c2, RightW, 180 - c2));
-        period({37, 180, 192.5, 193, "37. Kwartał, miesiąc/rok"});
+        period({37, 180, 192.5, 193});
         w.Add(page::Bar(Split, 192.5, RightW, 195 - 192.5));
 
         w.Section(Utf8("C.3. INFORMACJA O ZAŁĄCZNIKU"), 4.5, 8);
         w.ChoiceBox(Utf8("38. Do zgłoszenia dołączono VAT-R/UE:"), 211.5,
-                    {{"P38_1", 66.5, 212, "1. tak", 30}, {"P38_2", 133.5, 212, "2. nie", 30}}, 0, BandW)
+                    cap.Squares(38, {{"P38_1", 66.5, 212, 30}, {"P38_2", 133.5, 212, 30}}), 0, BandW)
             .Named(QStringLiteral("BoxC3"));
 
         w.Section(Utf8("D. OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
         w.Remark(Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                       "podanie danych niezgodnych z rzeczywistością."),
                  3.5);
-        w.Row(Form.Y(229), {{"F39", "P39", 0, 46, "39. Imię"},
-                            {"F40", "P40", 46, 84, "40. Nazwisko"},
-                            {"F41", "P41", 130, 60, "41. Telefon kontaktowy"}});
+        w.Row(Form.Y(229), {{"F39", "P39", 0, 46, cap(39)},
+                            {"F40", "P40", 46, 84, cap(40)},
+                            {"F41", "P41", 130, 60, cap(41)}});
         const double last = w.Y;
-        w.Row(Form.Y(242), {{"F42", "P42", 0, 50, "42. Adres e-mail"}});
+        w.Row(Form.Y(242), {{"F42", "P42", 0, 50, cap(42)}});
         DateBox(w, QStringLiteral("F43"), QStringLiteral("P43"), 50, last, 65, w.Y, 66.5, 242,
                 Utf8("43. Data wypełnienia (dzień - miesiąc - rok)"));
-        w.Box(115, last, 75, w.Y - last, Utf8("44. Podpis podatnika lub osoby reprezentującej podatnika"));
+        w.Box(115, last, 75, w.Y - last, cap(44));
 
         w.Section(Utf8("E. ADNOTACJE URZĘDU SKARBOWEGO"));
         const double office = w.Y;
-        w.Add(page::Box(0, office, BandW, w.Down(262), Utf8("45. Uwagi urzędu skarbowego")).Shade());
+        w.Add(page::Box(0, office, BandW, w.Down(262), cap(45)).Shade());
         const double receipt = w.Y;
-        w.Add(page::Box(0, receipt, 95, w.Down(275), Utf8("46. Identyfikator przyjmującego formularz"))
-                  .Shade());
-        w.Add(page::Box(95, receipt, 95, 275 - receipt, Utf8("47. Podpis przyjmującego formularz")).Shade());
+        w.Add(page::Box(0, receipt, 95, w.Down(275), cap(46)).Shade());
+        w.Add(page::Box(95, receipt, 95, 275 - receipt, cap(47)).Shade());
         Foot(w, QStringLiteral("VAT-R(7)  2/2"));
         return p;
     }>();
@@ -265,13 +281,12 @@ const PageDescription& VatR_7Page2() {
 const PageDescription& VatRUE_1Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
+        const SheetCaptioned cap(VatRUECaptions);
         Writer w(p);
         w.Points = Form;
-        Header(w, QStringLiteral("1. Numer Identyfikacji Podatkowej"), QStringLiteral("P1"), 17.5, 16, 15.5);
         // The attachment numbers its kind of taxpayer 2 and its name 3: the office's boxes
         // beside the NIP carry no number.
-        p.Find(QStringLiteral("Box2"))->Caption = QStringLiteral("Numer dokumentu");
-        p.Find(QStringLiteral("Box3"))->Caption = QStringLiteral("Status");
+        Header(w, cap(1), QStringLiteral("Numer dokumentu"), QStringLiteral("Status"), 17.5, 16, 15.5);
         w.Add(page::Label(0, 17, 50, 10, QStringLiteral("VAT-R/UE")).Font(20, true));
         w.Add(page::Label(55, 17, 135, 5, Utf8("ZGŁOSZENIE W ZAKRESIE TRANSAKCJI")).Font(11, true));
         w.Add(page::Label(55, 22, 135, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH")).Font(11, true));
@@ -290,23 +305,18 @@ const PageDescription& VatRUE_1Page1() {
         w.Y = 56;
         w.Section(QStringLiteral("A. DANE PODATNIKA"));
         w.Section(QStringLiteral("A.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-        w.ChoiceBox(Utf8("2. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"), 74.5,
-                    {{"P2_1", 60.5, 76, "1. podatnik niebędący osobą fizyczną", 80},
-                     {"P2_2", 149.5, 76, "2. osoba fizyczna", 35}},
-                    0, BandW)
+        w.ChoiceBox(cap(2), 74.5, cap.Squares(2, {{"P2_1", 60.5, 76, 80}, {"P2_2", 149.5, 76, 35}}), 0, BandW)
             .Named(QStringLiteral("BoxA1"));
-        w.Row(Form.Y(83.5),
-              {{"FNazwa", "P3", 0, BandW, "3. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"}});
+        w.Row(Form.Y(83.5), {{"FNazwa", "P3", 0, BandW, cap(3)}});
         w.Section(Utf8("B. INFORMACJE DOTYCZĄCE WYKONYWANIA TRANSAKCJI WEWNĄTRZWSPÓLNOTOWYCH"));
         constexpr double TextW = 160;
-        w.ChoiceBox(
-             Utf8("4. Rejestracja podatników VAT UE (można zaznaczyć więcej niż jeden kwadrat):"), 122.5,
-             {{"P4_1", 26.5, 104.5, "1. wewnątrzwspólnotowa dostawa towarów", TextW},
-              {"P4_2", 26.5, 109.5, "2. wewnątrzwspólnotowe nabycie towarów przez podatnika czynnego", TextW},
-              {"P4_3", 26.5, 115,
-               "3. wewnątrzwspólnotowe nabycie towarów przez podatnika zwolnionego lub osobę prawną", TextW},
-              {"P4_4", 26.5, 123, "4. nabycie usług, o których mowa w art. 28 ustawy", TextW}},
-             0, BandW)
+        w.ChoiceBox(Utf8("4. Rejestracja podatników VAT UE (można zaznaczyć więcej niż jeden kwadrat):"),
+                    122.5,
+                    cap.Squares(4, {{"P4_1", 26.5, 104.5, TextW},
+                                    {"P4_2", 26.5, 109.5, TextW},
+                                    {"P4_3", 26.5, 115, TextW},
+                                    {"P4_4", 26.5, 123, TextW}}),
+                    0, BandW)
             .Named(QStringLiteral("FKraj"));
         const double five = w.Y;
         w.Add(page::Box(0, five, BandW, w.Down(133.5),
@@ -315,14 +325,12 @@ const PageDescription& VatRUE_1Page1() {
                   .Named(QStringLiteral("FMiasto")));
         w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), Form.X(134.5) - 2,
                               Form.Y(134) - 0.5, 42, 5));
-        w.ChoiceBox(
-             Utf8("6. Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych:"), 162.5,
-             {{"P6_1", 26.5, 145.5, "1. zakończenie wewnątrzwspólnotowych dostaw towarów", TextW},
-              {"P6_2", 26.5, 151.5, "2. zakończenie wewnątrzwspólnotowych nabyć towarów", TextW},
-              {"P6_3", 26.5, 157.5, "3. zakończenie nabywania usług, o których mowa w art. 28 ustawy", TextW},
-              {"P6_4", 26.5, 163.5, "4. rezygnacja z opodatkowania wewnątrzwspólnotowego nabycia towarów",
-               TextW}},
-             0, BandW)
+        w.ChoiceBox(Utf8("6. Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych:"), 162.5,
+                    cap.Squares(6, {{"P6_1", 26.5, 145.5, TextW},
+                                    {"P6_2", 26.5, 151.5, TextW},
+                                    {"P6_3", 26.5, 157.5, TextW},
+                                    {"P6_4", 26.5, 163.5, TextW}}),
+                    0, BandW)
             .Named(QStringLiteral("FTelefon"));
         const double seven = w.Y;
         w.Box(0, seven, BandW, w.Down(182),
@@ -331,7 +339,7 @@ const PageDescription& VatRUE_1Page1() {
         w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), Form.X(114.5) - 2,
                               Form.Y(182.5) - 0.5, 42, 5));
         w.ChoiceBox(Utf8("8. Czy podatnik złożył kaucję w urzędzie skarbowym:"), 193,
-                    {{"P8_1", 60.5, 194, "1. tak", 30}, {"P8_2", 111.5, 194, "2. nie", 30}}, 0, BandW)
+                    cap.Squares(8, {{"P8_1", 60.5, 194, 30}, {"P8_2", 111.5, 194, 30}}), 0, BandW)
             .Named(QStringLiteral("BoxB"));
         w.Remark(Footnotes, 4);
         Foot(w, QStringLiteral("VAT-R/UE(1)  1/1"));
@@ -342,9 +350,10 @@ const PageDescription& VatRUE_1Page1() {
 const PageDescription& VatZ_4Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-Z"));
+        const SheetCaptioned cap(VatZ_4Captions);
         Writer w(p);
         w.Points = Form;
-        Header(w, QStringLiteral("1. Numer Identyfikacji Podatkowej"), QStringLiteral("P1"), 18, 16.5, 16);
+        Header(w, cap, 18, 16.5, 16);
         p.Find(QStringLiteral("Box2"))->Named(QStringLiteral("b1"));
         p.Find(QStringLiteral("Box3"))->Named(QStringLiteral("b2"));
         w.Add(page::Label(0, 17, 40, 10, QStringLiteral("VAT-Z")).Font(20, true));
@@ -367,31 +376,15 @@ const PageDescription& VatZ_4Page1() {
                 .Shade());
         w.Y = 61;
         w.Section(Utf8("A. MIEJSCE SKŁADANIA ZGŁOSZENIA"));
-        w.Row(Form.Y(76), {{"FUrzad", "P4", 0, BandW,
-                            "4. Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"}});
+        w.Row(Form.Y(76), {{"FUrzad", "P4", 0, BandW, cap(4)}});
         w.Section(QStringLiteral("B. DANE PODATNIKA"));
         w.Section(QStringLiteral("B.1. DANE IDENTYFIKACYJNE * / DANE PERSONALNE **"), 4.5, 8);
-        w.ChoiceBox(Utf8("5. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"), 100.5,
-                    {{"P5_1", 47, 102, "1. podatnik niebędący osobą fizyczną", 80},
-                     {"P5_2", 149, 102, "2. osoba fizyczna", 35}},
-                    0, BandW)
+        w.ChoiceBox(cap(5), 100.5, cap.Squares(5, {{"P5_1", 47, 102, 80}, {"P5_2", 149, 102, 35}}), 0, BandW)
             .Named(QStringLiteral("b5"));
-        w.Row(Form.Y(110),
-              {{"FNazwa", "P6", 0, BandW, "6. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"}});
+        w.Row(Form.Y(110), {{"FNazwa", "P6", 0, BandW, cap(6)}});
         w.Section(QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
-        w.Row(Form.Y(126.5), {{"FKraj", "P7", 0, 39, "7. Kraj"},
-                              {"FWojew", "P8", 39, 81, "8. Województwo"},
-                              {"FPowiat", "P9", 120, 70, "9. Powiat"}});
-        w.Row(Form.Y(135), {{"FGmina", "P10", 0, 48, "10. Gmina"},
-                            {"FUlica", "P11", 48, 94, "11. Ulica"},
-                            {"FPosesja", "P12", 142, 21, "12. Nr domu", true},
-                            {"FLokal", "P13", 163, 27, "13. Nr lokalu", true}});
-        w.Row(Form.Y(143.5), {{"FMiasto", "P14", 0, 78, "14. Miejscowość"},
-                              {"FKodPoczt", "P15", 78, 32, "15. Kod pocztowy", true},
-                              {"FPoczta", "P16", 110, 80, "16. Poczta"}});
-        w.Row(Form.Y(152), {{"FTelefon", "P17", 0, 60, "17. Telefon"},
-                            {"FFax", "P18", 60, 62, "18. Fax"},
-                            {"FEmail", "P19", 122, 68, "19. Adres e-mail"}});
+        Address(w, cap, 7, {Form.Y(126.5), Form.Y(135), Form.Y(143.5), Form.Y(152)},
+                {0, 39, 120, 0, 48, 142, 163, 0, 78, 110, 0, 60, 122}, QStringLiteral("FFax"));
         w.Section(Utf8("C. ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI PODLEGAJĄCYCH OPODATKOWANIU "
                        "PODATKIEM OD TOWARÓW I USŁUG"),
                   9, 8);
@@ -405,45 +398,31 @@ const PageDescription& VatZ_4Page1() {
         // A low box: its caption a point smaller keeps clear of the squares under it.
         w.ChoiceBox(Utf8("21. Przyczyna zaprzestania wykonywania czynności (zaznaczyć właściwy kwadrat):"),
                     177,
-                    {{"P21_1", 47, 178, "1. likwidacja", 32},
-                     {"P21_2", 85, 178, "2. upadłość", 32},
-                     {"P21_3", 123, 178, "3. śmierć podatnika", 32},
-                     {"P21_4", 161, 178, "4. inna", 24}},
+                    cap.Squares(21, {{"P21_1", 47, 178, 32},
+                                     {"P21_2", 85, 178, 32},
+                                     {"P21_3", 123, 178, 32},
+                                     {"P21_4", 161, 178, 24}}),
                     0, BandW, 6);
-        w.Row(Form.Y(186),
-              {{"F22", "P22", 0, BandW,
-                "22. Urząd skarbowy, w którym złożono ostatnią deklarację podatkową dla podatku od "
-                "towarów i usług"}});
+        w.Row(Form.Y(186), {{"F22", "P22", 0, BandW, cap(22)}});
         // The period's cells keep clear of the caption above them and of the box's bottom line
         // under them: a smaller caption, and the box a millimetre deeper than the cells.
         const double period = w.Y, periodEnd = 195;
         PeriodBox(w, QStringLiteral("F23a"), QStringLiteral("P23Mies"), QStringLiteral("F23b"),
-                  QStringLiteral("P23Rok"), 0, period, BandW, periodEnd, 95, 194.5, 12.5,
-                  Utf8("23. Kwartał, miesiąc/rok, za który podatnik złożył (złoży) ostatnią deklarację "
-                       "podatkową"),
-                  6);
+                  QStringLiteral("P23Rok"), 0, period, BandW, periodEnd, 95, 194.5, 12.5, cap(23), 6);
         w.Y = periodEnd;
         w.Section(Utf8("D. OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
-        w.Row(Form.Y(212),
-              {{"FImie", "P24", 0, 68, "24. Imię"}, {"FNazwisko", "P25", 68, 122, "25. Nazwisko"}});
+        w.Row(Form.Y(212), {{"FImie", "P24", 0, 68, cap(24)}, {"FNazwisko", "P25", 68, 122, cap(25)}});
         const double signed_ = w.Y;
         DateBox(w, QStringLiteral("FDataDekl"), QStringLiteral("P26"), 0, signed_, 95, 221, 41, 220.5,
                 Utf8("26. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"));
-        w.Box(95, signed_, 95, 221 - signed_,
-              Utf8("27. Podpis podatnika lub osoby reprezentującej podatnika"));
+        w.Box(95, signed_, 95, 221 - signed_, cap(27));
         w.Y = 221;
         w.Section(Utf8("E. ADNOTACJE URZĘDU SKARBOWEGO"));
         const double office = w.Y;
-        w.Add(page::Box(0, office, BandW, w.Down(240), Utf8("28. Uwagi urzędu skarbowego"))
-                  .Named(QStringLiteral("b11"))
-                  .Shade());
+        w.Add(page::Box(0, office, BandW, w.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade());
         const double receipt = w.Y;
-        w.Add(page::Box(0, receipt, 95, w.Down(252), Utf8("29. Identyfikator przyjmującego formularz"))
-                  .Named(QStringLiteral("b12"))
-                  .Shade());
-        w.Add(page::Box(95, receipt, 95, 252 - receipt, Utf8("30. Podpis przyjmującego formularz"))
-                  .Named(QStringLiteral("b13"))
-                  .Shade());
+        w.Add(page::Box(0, receipt, 95, w.Down(252), cap(29)).Named(QStringLiteral("b12")).Shade());
+        w.Add(page::Box(95, receipt, 95, 252 - receipt, cap(30)).Named(QStringLiteral("b13")).Shade());
         w.Add(page::Label(0, 253, BandW, 4, Footnotes).Named(w.NextL()).Font(7).Shade());
         Foot(w, QStringLiteral("VAT-Z(4)  1/1"));
         return p;

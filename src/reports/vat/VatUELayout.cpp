@@ -1,7 +1,13 @@
 #include "VatUELayout.h"
 
+#include "SheetCaptioned.h"
 #include "reports/DescribedOnce.h"
 #include "reports/SheetWriter.h"
+#include "sheets/vat/FVatUEACaptions.h"
+#include "sheets/vat/FVatUEAWsp.h"
+#include "sheets/vat/FVatUEBCaptions.h"
+#include "sheets/vat/FVatUECaptions.h"
+#include "sheets/vat/FVatUEWsp.h"
 
 namespace {
 
@@ -88,19 +94,19 @@ void NipRow(Writer& w, double h, double nipX, double nipY) {
 }
 
 // The squares of position 7 in their box from y to bottom, each square at the form's cross.
-void KindOfTaxpayer(Writer& w, double y, double bottom, double x1, double x2, double crossY) {
+void KindOfTaxpayer(Writer& w, const SheetCaptioned& cap, double y, double bottom, double x1, double x2,
+                    double crossY) {
     w.GreyBox(0, y, BandW, bottom - y, QStringLiteral("7. Rodzaj podatnika:"));
-    w.Check(QStringLiteral("P7_1"), x1, crossY, Utf8("1. podatnik niebędący osobą fizyczną"), 80, 8);
-    w.Check(QStringLiteral("P7_2"), x2, crossY, Utf8("2. osoba fizyczna"), 30, 8);
+    w.Check(QStringLiteral("P7_1"), x1, crossY, cap.Words(7, 1), 80, 8);
+    w.Check(QStringLiteral("P7_2"), x2, crossY, cap.Words(7, 2), 30, 8);
 }
 
 // Position 8: its frame and caption (in captionSize points, 0 for the boxes' own), and the
 // name lines from the form's first line.
-void Name(Writer& w, double y, double bottom, double firstLine, int captionSize = 0) {
-    w.Add(page::Box(0, y, BandW, bottom - y,
-                    Utf8("8. Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"))
-              .Named(QStringLiteral("FNazwaA"))
-              .CaptionFont(captionSize));
+void Name(Writer& w, const SheetCaptioned& cap, double y, double bottom, double firstLine,
+          int captionSize = 0) {
+    w.Add(
+        page::Box(0, y, BandW, bottom - y, cap(8)).Named(QStringLiteral("FNazwaA")).CaptionFont(captionSize));
     w.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5, BandW - 4,
                          bottom - firstLine)
               .Wrapped(false));
@@ -110,18 +116,6 @@ void Footnotes(Writer& w, double y) {
     w.Grey(0, y, 95, 4, Utf8("* - dotyczy podmiotów niebędących osobami fizycznymi"), 7);
     w.Grey(95, y, BandW - 95, 4, Utf8("** - dotyczy podmiotów będących osobami fizycznymi"), 7);
 }
-
-// The address: three rows of boxes, each reaching down to Below under its entry line.
-const Entry Address1[] = {{"FKraj", "P9", 0, 45, "9. Kraj"},
-                          {"FWojew", "P10", 45, 80, "10. Województwo"},
-                          {"FPowiat", "P11", 125, 64.97, "11. Powiat"}};
-const Entry Address2[] = {{"FGmina", "P12", 0, 55, "12. Gmina"},
-                          {"FUlica", "P13", 55, 95, "13. Ulica"},
-                          {"FPosesja", "P14", 150, 20, "14. Nr domu", true},
-                          {"FLokal", "P15", 170, 19.97, "15. Nr lokalu", true}};
-const Entry Address3[] = {{"FMiasto", "P16", 0, 85, "16. Miejscowość"},
-                          {"FKodPoczt", "P17", 85, 30, "17. Kod pocztowy", true},
-                          {"FPoczta", "P18", 115, 74.97, "18. Poczta"}};
 
 PageDescription Sheet(TFormularz form, int pageNo) {
     return NewPage(QString(), {5, 2, 10, 10}, BandW, BandH, pageNo == 2,
@@ -136,10 +130,12 @@ constexpr double Y(double sheet) {
     return sheet - 5;
 }
 
-constexpr double UERowPitch = 8.44, SheetRowPitch = 8.43;
-
 // Positions of the first row of VAT-UE and of a sheet.
 constexpr int UEFirst = 25, SheetFirst = 9;
+
+// The row pitches of the forms' grids.
+constexpr double UERowPitch = vat_ue_wsp::RowPitch100(VatUEWsp, UEFirst, 0) / 100.0;
+constexpr double SheetRowPitch = vat_ue_wsp::RowPitch100(VatUEAWsp, SheetFirst, 0) / 100.0;
 
 } // namespace
 
@@ -147,6 +143,7 @@ const PageDescription& VatUEPage1() {
     return DescribedOnce<[] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 1);
         p.Title = QStringLiteral("VAT-UE");
+        const SheetCaptioned cap(VatUECaptions);
         Writer w{p, BandW};
         NipRow(w, 17, X(22.5) - 1, Y(16.5) - 1);
         w.Title(0, 18, 40, 9, QStringLiteral("VAT-UE"), 18);
@@ -175,19 +172,26 @@ const PageDescription& VatUEPage1() {
         w.GreyMemo(0, 72, BandW, 14, Utf8("Miejsce składania: urząd skarbowy właściwy dla podatnika."));
         w.Heading(86, Utf8("A. MIEJSCE SKŁADANIA INFORMACJI"));
         const double office = Y(102) + 4.5;
-        w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 91, BandW, office - 91,
-                         Utf8("6. Urząd skarbowy, do którego adresowana jest informacja")));
+        w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 91, BandW, office - 91, cap(6)));
         w.Heading(office, QStringLiteral("B. DANE PODATNIKA"));
         Footnotes(w, office + 5);
         w.Heading(office + 9, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-        KindOfTaxpayer(w, office + 13.5, Y(128) + 4.5, X(60.5), X(149.5), Y(128));
+        KindOfTaxpayer(w, cap, office + 13.5, Y(128) + 4.5, X(60.5), X(149.5), Y(128));
         const double address = Y(137) + 14;
-        Name(w, Y(128) + 4.5, address, Y(137));
+        Name(w, cap, Y(128) + 4.5, address, Y(137));
         w.Heading(address, Utf8("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
         w.Y = address + 4.5;
-        w.Row(Y(161), Address1);
-        w.Row(Y(169.5), Address2);
-        w.Row(Y(178), Address3);
+        // The address: three rows of boxes, each reaching down to Below under its entry line.
+        w.Row(Y(161), {{"FKraj", "P9", 0, 45, cap(9)},
+                       {"FWojew", "P10", 45, 80, cap(10)},
+                       {"FPowiat", "P11", 125, 64.97, cap(11)}});
+        w.Row(Y(169.5), {{"FGmina", "P12", 0, 55, cap(12)},
+                         {"FUlica", "P13", 55, 95, cap(13)},
+                         {"FPosesja", "P14", 150, 20, cap(14), true},
+                         {"FLokal", "P15", 170, 19.97, cap(15), true}});
+        w.Row(Y(178), {{"FMiasto", "P16", 0, 85, cap(16)},
+                       {"FKodPoczt", "P17", 85, 30, cap(17), true},
+                       {"FPoczta", "P18", 115, 74.97, cap(18)}});
         const double top = w.Y;
         const double rows = RowTop(Y(203.5));
         w.Heading(top, Utf8("C. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW"), rows - 10.5 - top);
@@ -200,6 +204,7 @@ const PageDescription& VatUEPage1() {
 const PageDescription& VatUEPage2() {
     return DescribedOnce<[] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 2);
+        const SheetCaptioned cap(VatUECaptions);
         Writer w{p, BandW};
         // Part C rows 11 and 12 under the column letters.
         const double rowsC = RowTop(Y(17));
@@ -233,15 +238,15 @@ const PageDescription& VatUEPage2() {
                7);
         // A low row: its captions a point smaller keep clear of the names.
         const double names = countsEnd + 8.5, namesEnd = Y(153) + 4.5;
-        w.Add(page::Text(QStringLiteral("F21"), QStringLiteral("P21"), 0, names, 95, namesEnd - names,
-                         Utf8("21. Imię"))
-                  .CaptionFont(6));
+        w.Add(
+            page::Text(QStringLiteral("F21"), QStringLiteral("P21"), 0, names, 95, namesEnd - names, cap(21))
+                .CaptionFont(6));
         w.Add(page::Text(QStringLiteral("F22"), QStringLiteral("P22"), 95, names, BandW - 95,
-                         namesEnd - names, QStringLiteral("22. Nazwisko"))
+                         namesEnd - names, cap(22))
                   .CaptionFont(6));
         const double phoneEnd = Y(164) + 4.5;
         w.Add(page::Text(QStringLiteral("F23"), QStringLiteral("P23"), 0, namesEnd, 55, phoneEnd - namesEnd,
-                         QStringLiteral("23. Telefon kontaktowy")));
+                         cap(23)));
         w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd,
               Utf8("24. Data wypełnienia (dzień - miesiąc - rok)"));
         w.Add(page::DateCells(QStringLiteral("F24"), QStringLiteral("P24"), X(68) - 0.5, Y(164) - 1.5, 42,
@@ -262,9 +267,10 @@ const PageDescription& VatUEPage2() {
 
 namespace {
 
-// The texts a VAT-UE/B sheet has of its own.
+// The texts a VAT-UE/B sheet has of its own, and its captions.
 struct SheetTexts {
     TFormularz Form;
+    CaptionTable Captions;
     const char* Symbol;         // l22
     const char* Title2;         // l24
     const char* Section;        // l28
@@ -272,18 +278,26 @@ struct SheetTexts {
     const char* Counterparties; // the note's second line
 };
 
-constexpr SheetTexts SheetA{TFormularz::fmVatUEA, "VAT-UE/A",
-                            "DOSTAWACH TOWARÓW",  "B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW",
-                            "Kwota dostaw w zł",  "nabywców, wykazanych w części C informacji VAT-UE."};
-constexpr SheetTexts SheetB{
-    TFormularz::fmVatUEB,    "VAT-UE/B",
-    "NABYCIACH TOWARÓW",     "B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW",
-    "Kwota transakcji w zł", "dostawców, wykazanych w części D informacji VAT-UE."};
+constexpr SheetTexts SheetA{TFormularz::fmVatUEA,
+                            VatUEACaptions,
+                            "VAT-UE/A",
+                            "DOSTAWACH TOWARÓW",
+                            "B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW",
+                            "Kwota dostaw w zł",
+                            "nabywców, wykazanych w części C informacji VAT-UE."};
+constexpr SheetTexts SheetB{TFormularz::fmVatUEB,
+                            VatUEBCaptions,
+                            "VAT-UE/B",
+                            "NABYCIACH TOWARÓW",
+                            "B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW",
+                            "Kwota transakcji w zł",
+                            "dostawców, wykazanych w części D informacji VAT-UE."};
 
 // Page 1 of a sheet: its row numbers first (l1 to l21), then the header and the heads.
 PageDescription SheetPage1(const SheetTexts& t) {
     PageDescription p = Sheet(t.Form, 1);
     p.Title = Utf8(t.Symbol);
+    const SheetCaptioned cap(t.Captions);
     Writer w{p, BandW};
     const double rows = RowTop(Y(106));
     // The rows' labels take the first names, as on the form's design.
@@ -303,7 +317,7 @@ PageDescription SheetPage1(const SheetTexts& t) {
                            2 * CodeCell, 5.5));
     w.Heading(48, Utf8("A. DANE IDENTYFIKACYJNE PODATNIKA"));
     Footnotes(w, 53);
-    KindOfTaxpayer(w, 57, Y(66) + 4.5, X(60.5), X(148.5), Y(66));
+    KindOfTaxpayer(w, cap, 57, Y(66) + 4.5, X(60.5), X(148.5), Y(66));
     // The note on when the sheet is used, between the period and part A.
     w.Add(page::MemoBox(
               0, 40, BandW, 8,
@@ -316,7 +330,7 @@ PageDescription SheetPage1(const SheetTexts& t) {
     const double section = rows - 15.5;
     // The name's first line lies close under the frame's top: the caption a point smaller
     // keeps clear of it.
-    Name(w, Y(66) + 4.5, section, Y(74), 6);
+    Name(w, cap, Y(66) + 4.5, section, Y(74), 6);
     w.Heading(section, Utf8(t.Section));
     ColumnHeads(w, rows - 10.5, Utf8(t.Amount));
     return p;

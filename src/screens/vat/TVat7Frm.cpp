@@ -1,11 +1,13 @@
 #include "TVat7Frm.h"
 
 #include "Vat7Texts.h"
+#include "sheets/vat/FVat7Captions.h"
 
 namespace {
 
 using R = TVat7;
 using C = ScreenCells<R>;
+const SheetCells<R> Sheet{Vat7Captions};
 
 const QString Format = QStringLiteral(",0;-,0");
 
@@ -25,11 +27,15 @@ std::vector<CellDescription<R>> Row(const QString& text, CellDescription<R> firs
 std::vector<CellDescription<R>> Row(const QString& text, CellDescription<R> only) {
     return {C::Note(text).Span(9), only.Span(3)};
 }
+// Rows captioned as the sheet captions their first position.
+std::vector<CellDescription<R>> Row(CellDescription<R> first, CellDescription<R> second) {
+    return Row(Sheet(first.Pole), std::move(first), std::move(second));
+}
+std::vector<CellDescription<R>> Row(CellDescription<R> only) {
+    return Row(Sheet(only.Pole), std::move(only));
+}
 std::vector<CellDescription<R>> Columns(const QString& first, const QString& second) {
     return {C::Note(QString()).Span(6), C::Heading(first).Span(3), C::Heading(second).Span(3)};
-}
-std::vector<QString> TakNie() {
-    return {QStringLiteral("1. tak"), QStringLiteral("2. nie")};
 }
 
 void Identyfikacja(ScreenDescription<R>& s) {
@@ -37,58 +43,37 @@ void Identyfikacja(ScreenDescription<R>& s) {
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabDaneIdent"));
     SectionDescription<R>& a =
         page.Add(QStringLiteral("A. Miejsce i cel składania deklaracji"), SectionStyle::Group);
-    a.Row({C::Text(6, vat7texts::Urzad(), &R::P6)
-               .Named(QStringLiteral("FUrzad"))
-               .Completes(LookupSource::Urzedy)
-               .Span(8),
-           C::Boxes(7, QStringLiteral("Cel złożenia formularza"), &R::SetCel,
-                    {QStringLiteral("1. złożenie deklaracji"), QStringLiteral("2. korekta deklaracji")})
-               .Vertical()
-               .Span(4)});
+    a.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(8),
+           Sheet.Boxes(7, QStringLiteral("Cel złożenia formularza"), &R::SetCel, 2).Vertical().Span(4)});
     SectionDescription<R>& b = page.Add(QStringLiteral("B. Dane podatnika"), SectionStyle::Group);
     b.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           C::Boxes(
-               8, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika,
-               {QStringLiteral("1. podatnik niebędący osobą fizyczną"), QStringLiteral("2. osoba fizyczna")})
-               .Span(8)});
-    b.Row({C::Text(9, vat7texts::Nazwa(), &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
+           Sheet.Boxes(8, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika, 2).Span(8)});
+    b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
     b.Row({C::Note(QStringLiteral("Adres siedziby * / Adres zamieszkania **")).Span(12)});
-    vat7texts::Address<R>(b, 10);
+    vat7texts::Address<R>(b, Sheet, 10);
 }
 
 void Sprzedaz(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.1 - C.2."), QStringLiteral("TabC1"));
     SectionDescription<R>& c = page.Add(QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"));
     c.Row(Columns(QStringLiteral("Podstawa opodatkowania"), QStringLiteral("Podatek należny")));
-    c.Row(Row(
-        QStringLiteral("1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku"),
-        Kwota(20), None()));
-    c.Row(Row(
-        QStringLiteral("2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%"),
-        Kwota(21), None()));
-    c.Row(Row(
-        QStringLiteral("3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%"),
-        Kwota(22), Kwota(23)));
-    c.Row(Row(
-        QStringLiteral("4. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 7%"),
-        Kwota(24), Kwota(25)));
-    c.Row(Row(
-        QStringLiteral("5. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 22%"),
-        Kwota(26), Kwota(27)));
-    c.Row(Row(QStringLiteral("6. Wewnątrzwspólnotowa dostawa towarów"), Kwota(28), None()));
-    c.Row(Row(QStringLiteral("7. Eksport towarów"), Kwota(29), None()));
-    c.Row(Row(QStringLiteral("8. Wewnątrzwspólnotowe nabycie towarów"), Kwota(30), Kwota(31)));
-    c.Row(Row(QStringLiteral("9. Import usług"), Kwota(32), Kwota(33)));
-    c.Row(Row(QStringLiteral("10. Dostawa towarów, dla której podatnikiem jest nabywca"), Kwota(34),
-              Kwota(35)));
+    c.Row(Row(Kwota(20), None()));
+    c.Row(Row(Kwota(21), None()));
+    c.Row(Row(Kwota(22), Kwota(23)));
+    c.Row(Row(Kwota(24), Kwota(25)));
+    c.Row(Row(Kwota(26), Kwota(27)));
+    c.Row(Row(Kwota(28), None()));
+    c.Row(Row(Kwota(29), None()));
+    c.Row(Row(Kwota(30), Kwota(31)));
+    c.Row(Row(Kwota(32), Kwota(33)));
+    c.Row(Row(Kwota(34), Kwota(35)));
 }
 
 void Naliczony(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.3 - D.2."), QStringLiteral("TabC3"));
     SectionDescription<R>& c3 = page.Add(QStringLiteral("C.3. ROZLICZENIE PODATKU NALEŻNEGO"));
-    c3.Row(Row(QStringLiteral("11. Podatek należny od towarów objętych spisem z natury"), Kwota(36)));
-    c3.Row(Row(QStringLiteral("12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu"),
-               Kwota(37)));
+    c3.Row(Row(Kwota(36)));
+    c3.Row(Row(Kwota(37)));
     c3.Row(Row(QStringLiteral("Razem podatek należny"), Suma(38)));
     SectionDescription<R>& d1 = page.Add(QStringLiteral("D.1. PRZENIESIENIA"));
     d1.Row(Row(vat7texts::Nadwyzka(), Kwota(39)));
@@ -120,30 +105,24 @@ void Zwrot(ScreenDescription<R>& s) {
     SectionDescription<R>& e =
         page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"));
     e.Row(Row(vat7texts::DoZwrotu(), Kwota(53).ShowsStatus(&R::Status53)));
-    e.Row(Row(QStringLiteral("w tym w terminie 180 dni"), Kwota(54).ShowsStatus(&R::Status54)));
+    e.Row(Row(Kwota(54).ShowsStatus(&R::Status54)));
     e.Row(Row(vat7texts::DoPrzeniesienia(), Suma(55)));
     SectionDescription<R>& f = page.Add(QStringLiteral("F. INFORMACJE DODATKOWE"));
-    f.Row({C::Boxes(56, QStringLiteral("Podatnik wykonywał w okresie rozliczeniowym czynności określone w:"),
-                    &R::SetCzynnosci,
+    f.Row({C::Boxes(56, Sheet(56), &R::SetCzynnosci,
                     {QStringLiteral("1. art.86 ust.8 pkt 1 ustawy"), QStringLiteral("2. art.119 ustawy"),
                      QStringLiteral("3. art.120 ust.4 ustawy"), QStringLiteral("4. art.122 ustawy"),
                      QStringLiteral("5. art.136 ustawy")})
                .Vertical()
                .Span(12)});
-    f.Row(Row(
-        QStringLiteral("Kwota podatku naliczonego nie podlegająca odliczeniu przy nabyciu paliw silnikowych"),
-        Kwota(57)));
-    f.Row(Row(QStringLiteral("Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"), Kwota(58)));
+    f.Row(Row(Kwota(57)));
+    f.Row(Row(Kwota(58)));
     SectionDescription<R>& g = page.Add(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
-    g.Row({C::Boxes(59, QStringLiteral("Wniosek o zwrot podatku"), &R::SetWniosekZwrot, TakNie()).Span(6),
-           C::Boxes(60, QStringLiteral("Wniosek o przyspieszenie terminu zwrotu podatku"),
-                    &R::SetWniosekPrzyspieszenie, TakNie())
-               .Span(6)});
+    g.Row({Sheet.Boxes(59, &R::SetWniosekZwrot, 2).Span(6),
+           Sheet.Boxes(60, &R::SetWniosekPrzyspieszenie, 2).Span(6)});
     SectionDescription<R>& h =
         page.Add(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
-    h.Row({C::Text(61, QStringLiteral("Imię"), &R::P61).Completes(LookupSource::Imiona).Span(3),
-           C::Text(62, QStringLiteral("Nazwisko"), &R::P62).Span(3),
-           C::Text(64, QStringLiteral("Telefon kontaktowy"), &R::P64).Span(3),
+    h.Row({Sheet.Text(61, &R::P61).Completes(LookupSource::Imiona).Span(3), Sheet.Text(62, &R::P62).Span(3),
+           Sheet.Text(64, &R::P64).Span(3),
            C::Date(65, QStringLiteral("Data wypełnienia"), &R::P65).Span(3)});
 }
 

@@ -1,11 +1,13 @@
 #include "TVat7_9Frm.h"
 
 #include "Vat7Texts.h"
+#include "sheets/vat/FVat7_9Captions.h"
 
 namespace {
 
 using R = TVat7_9;
 using C = ScreenCells<R>;
+const SheetCells<R> Sheet{Vat7_9Captions};
 
 // A row of section C to E: its text of the form, then its base and tax boxes (or a grey
 // box where the form has none).
@@ -24,40 +26,29 @@ void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox2"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Text(1, QStringLiteral("Numer Identyfikacji Podatkowej podatnika"), &R::P1)
+    top.Row({Sheet.Text(1, &R::P1)
                  .Named(QStringLiteral("FNip"))
                  .Masked(QStringLiteral("#############;1;_"))
                  .Span(5),
-             C::Frame(2, QStringLiteral("Nr dokumentu")).Span(4),
-             C::Frame(3, QStringLiteral("Status")).Span(3)});
-    top.Row(
-        {C::Note(vat7texts::Tytul()).Span(6),
-         C::Display(
-             QStringLiteral("FMies"), QStringLiteral("Miesiąc"), [](R& r) { return QString::number(r.Mies); },
-             4)
-             .Span(3),
-         C::Display(
-             QStringLiteral("FRok"), QStringLiteral("Rok"), [](R& r) { return QString::number(r.Rok); }, 5)
-             .Span(3)});
+             Sheet.Frame(2).Span(4), Sheet.Frame(3).Span(3)});
+    top.Row({C::Note(vat7texts::Tytul()).Span(6),
+             C::Display(
+                 QStringLiteral("FMies"), Sheet(4), [](R& r) { return QString::number(r.Mies); }, 4)
+                 .Span(3),
+             C::Display(
+                 QStringLiteral("FRok"), Sheet(5), [](R& r) { return QString::number(r.Rok); }, 5)
+                 .Span(3)});
     top.Row({C::Note(vat7texts::PodstawaPrawna()).Span(12)});
 
     SectionDescription<R>& a = page.Add(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
-    a.Row({C::Text(6, vat7texts::Urzad(), &R::P6)
-               .Named(QStringLiteral("FUrzad"))
-               .Completes(LookupSource::Urzedy)
-               .Span(8),
-           C::Boxes(7, QStringLiteral("Cel złożenia formularza"), &R::SetCel,
-                    {QStringLiteral("1. złożenie deklaracji"), QStringLiteral("2. korekta deklaracji")})
-               .Span(4)});
+    a.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(8),
+           Sheet.Boxes(7, QStringLiteral("Cel złożenia formularza"), &R::SetCel, 2).Span(4)});
 
     SectionDescription<R>& b = page.Add(QStringLiteral("B. DANE PODATNIKA"));
     b.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
-    b.Row({C::Boxes(
-               8, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika,
-               {QStringLiteral("1. podatnik niebędący osobą fizyczną"), QStringLiteral("2. osoba fizyczna")})
-               .Span(12)});
-    b.Row({C::Text(9, vat7texts::Nazwa(), &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
-    vat7texts::Address<R>(page.Add(QStringLiteral("B.2 ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")), 0);
+    b.Row({Sheet.Boxes(8, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika, 2).Span(12)});
+    b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
+    vat7texts::Address<R>(page.Add(QStringLiteral("B.2 ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")), Sheet, 0);
 
     SectionDescription<R>& c =
         page.Add(QStringLiteral("C. ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU"));
@@ -111,9 +102,8 @@ void Page2(ScreenDescription<R>& s) {
     e.Row(Row(vat7texts::KasyZwrot(), C::Amount(54)));
     e.Row(Row(vat7texts::NadwyzkaNaliczonego(), C::Computed(55, LabelFormat::Whole)));
     e.Row(Row(vat7texts::DoZwrotu(), C::Amount(56).ShowsStatus(&R::Status56)));
-    e.Row({C::Note(QStringLiteral("w tym:")).Span(6),
-           C::Amount(57, QStringLiteral("w terminie 60 dni")).ShowsStatus(&R::Status57).Span(3),
-           C::Amount(58, QStringLiteral("w terminie 180 dni")).ShowsStatus(&R::Status58).Span(3)});
+    e.Row({C::Note(QStringLiteral("w tym:")).Span(6), Sheet.Amount(57).ShowsStatus(&R::Status57).Span(3),
+           Sheet.Amount(58).ShowsStatus(&R::Status58).Span(3)});
     e.Row(Row(vat7texts::DoPrzeniesienia(), C::Computed(59, LabelFormat::Whole)));
 
     SectionDescription<R>& f = page.Add(QStringLiteral("F. INFORMACJE DODATKOWE"));
@@ -123,26 +113,19 @@ void Page2(ScreenDescription<R>& s) {
            C::Box(63, QStringLiteral("art.136 ustawy"), &R::P63).Span(3)});
 
     SectionDescription<R>& g = page.Add(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
-    g.Row({C::Boxes(64, QStringLiteral("Wniosek o zwrot podatku"), &R::SetWniosekZwrot,
-                    {QStringLiteral("1. tak"), QStringLiteral("2. nie")})
-               .Span(6),
-           C::Boxes(65, QStringLiteral("Wniosek o przyspieszenie terminu zwrotu podatku"),
-                    &R::SetWniosekPrzyspieszenie, {QStringLiteral("1. tak"), QStringLiteral("2. nie")})
-               .Span(6)});
+    g.Row({Sheet.Boxes(64, &R::SetWniosekZwrot, 2).Span(6),
+           Sheet.Boxes(65, &R::SetWniosekPrzyspieszenie, 2).Span(6)});
 
     SectionDescription<R>& h =
         page.Add(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
     h.Row({C::Note(vat7texts::Oswiadczenie()).Span(12)});
-    h.Row({C::Text(66, QStringLiteral("Imię"), &R::P66).Completes(LookupSource::Imiona).Span(6),
-           C::Text(67, QStringLiteral("Nazwisko"), &R::P67).Span(6)});
-    h.Row({C::Text(69, QStringLiteral("Telefon kontaktowy"), &R::P69).Span(4),
-           C::Date(70, QStringLiteral("Data wypełnienia"), &R::P70).Span(3),
-           C::Frame(68, QStringLiteral("Podpis podatnika lub osoby reprezentującej podatnika")).Span(5)});
+    h.Row({Sheet.Text(66, &R::P66).Completes(LookupSource::Imiona).Span(6), Sheet.Text(67, &R::P67).Span(6)});
+    h.Row({Sheet.Text(69, &R::P69).Span(4), C::Date(70, QStringLiteral("Data wypełnienia"), &R::P70).Span(3),
+           Sheet.Frame(68).Span(5)});
 
     SectionDescription<R>& i = page.Add(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"));
-    i.Row({C::Frame(71, QStringLiteral("Uwagi urzędu skarbowego")).Span(12)});
-    i.Row({C::Frame(72, QStringLiteral("Identyfikator przyjmującego formularz")).Span(6),
-           C::Frame(73, QStringLiteral("Podpis przyjmującego formularz")).Span(6)});
+    i.Row({Sheet.Frame(71).Span(12)});
+    i.Row({Sheet.Frame(72).Span(6), Sheet.Frame(73).Span(6)});
     SectionDescription<R>& notes = page.Add(QString(), SectionStyle::Bare);
     notes.Row({C::Note(vat7texts::Pouczenie()).Span(12)});
 }

@@ -1,17 +1,19 @@
 #include "TVatRUE_1Frm.h"
 
-#include "records/vat/VatRFormTexts.h"
+#include "SheetCells.h"
+#include "sheets/vat/FVatRUECaptions.h"
 
 namespace {
 
 using R = TVatRUE;
 using C = ScreenCells<R>;
+const SheetCells<R> Sheet{VatRUECaptions};
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("TabMain"), QStringLiteral("ScrollBox1"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Text(1, QStringLiteral("Numer Identyfikacji Podatkowej"), &R::P1)
+    top.Row({Sheet.Text(1, &R::P1)
                  .Named(QStringLiteral("FNip"))
                  .Masked(QStringLiteral("#############;1;_"))
                  .Span(6),
@@ -21,31 +23,23 @@ void Page1(ScreenDescription<R>& s) {
 
     SectionDescription<R>& a = page.Add(QStringLiteral("A. DANE PODATNIKA"));
     a.Row({C::Note(QStringLiteral("A.1. DANE IDENTYFIKACYJNE")).Span(12)});
-    a.Row({C::Boxes(
-               2, QStringLiteral("Rodzaj podatnika (zaznaczyć właściwy kwadrat):"), &R::SetRodzajPodatnika,
-               {QStringLiteral("1. podatnik niebędący osobą fizyczną"), QStringLiteral("2. osoba fizyczna")})
-               .Span(12)});
-    a.Row({C::Text(3, QStringLiteral("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), &R::P3)
-               .Named(QStringLiteral("FNazwa"))
-               .Span(12)});
+    a.Row({Sheet.Boxes(2, &R::SetRodzajPodatnika, 2).Span(12)});
+    a.Row({Sheet.Text(3, &R::P3).Named(QStringLiteral("FNazwa")).Span(12)});
 
     SectionDescription<R>& b =
         page.Add(QStringLiteral("B. INFORMACJE DOTYCZĄCE WYKONYWANIA TRANSAKCJI WEWNĄTRZWSPÓLNOTOWYCH"));
-    const QStringList rejestracja = vatrtexts::RejestracjaUE(), zakonczenie = vatrtexts::ZakonczenieUE();
-    b.Row({C::Boxes(4, QStringLiteral("Rejestracja podatników VAT UE"), &R::SetRejestracja,
-                    {rejestracja.begin(), rejestracja.end()})
+    b.Row({Sheet.Boxes(4, QStringLiteral("Rejestracja podatników VAT UE"), &R::SetRejestracja, 4)
                .Vertical()
                .Span(8),
            C::Date(5, QStringLiteral("Przewidywana data rozpoczęcia czynności z poz. 4"), &R::P5).Span(4)});
-    b.Row(
-        {C::Boxes(6, QStringLiteral("Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych"),
-                  &R::SetZakonczenie, {zakonczenie.begin(), zakonczenie.end()})
-             .Vertical()
-             .Span(8),
-         C::Date(7, QStringLiteral("Data ostatniej czynności z poz. 6"), &R::P7).Span(4)});
-    b.Row({C::Boxes(8, QStringLiteral("Kaucja złożona w urzędzie skarbowym"), &R::SetKaucja,
-                    {QStringLiteral("1. tak"), QStringLiteral("2. nie")})
-               .Span(12)});
+    b.Row({Sheet
+               .Boxes(6,
+                      QStringLiteral("Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych"),
+                      &R::SetZakonczenie, 4)
+               .Vertical()
+               .Span(8),
+           C::Date(7, QStringLiteral("Data ostatniej czynności z poz. 6"), &R::P7).Span(4)});
+    b.Row({Sheet.Boxes(8, QStringLiteral("Kaucja złożona w urzędzie skarbowym"), &R::SetKaucja, 2).Span(12)});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TVatUEAFrm.h"
 
 #include "VatUEScreen.h"
+#include "sheets/vat/FVatUEACaptions.h"
 
 #include <QGroupBox>
 
@@ -31,7 +32,8 @@ ScreenDescription<TVatUEA> TVatUEAFrm::Description() {
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
     SectionDescription<R>& a =
         main.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE PODATNIKA"), SectionStyle::Group);
-    vat_ue_screen::Podatnik(a);
+    // The screen serves both sheets, which caption these positions alike.
+    vat_ue_screen::Podatnik(a, SheetCells<R>{VatUEACaptions});
     vat_ue_screen::Przypisy(a);
     const QString amount = Utf8("Kwota dostaw w zł"); // the same heading for both kinds
     SectionDescription<R>& b1 = main.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoA"));

@@ -1,37 +1,35 @@
 #include "TVatUEFrm.h"
 
 #include "VatUEScreen.h"
+#include "sheets/vat/FVatUECaptions.h"
 
 namespace {
 
 using R = TVatUE;
 using C = ScreenCells<R>;
+const SheetCells<R> Sheet{VatUECaptions};
 using vat_ue_screen::Utf8;
 
 void Identyfikacja(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
     SectionDescription<R>& a = page.Add(Utf8("A. Miejsce i cel składania deklaracji"), SectionStyle::Group);
-    a.Row({C::Text(6, Utf8("Urząd skarbowy, do którego adresowana jest informacja"), &R::P6)
-               .Named(QStringLiteral("FUrzad"))
-               .Completes(LookupSource::Urzedy)
-               .Span(12)});
+    a.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(QStringLiteral("B. Dane podatnika"), SectionStyle::Group);
-    vat_ue_screen::Podatnik(b);
+    vat_ue_screen::Podatnik(b, Sheet);
     b.Row({C::Note(QStringLiteral("Adres siedziby * / Adres zamieszkania **")).Span(12)});
-    const auto text = [](int pole, const char* caption, QString R::*member, const char* name) {
-        return C::Text(pole, Utf8(caption), member).Named(QString::fromLatin1(name));
+    const auto text = [](int pole, QString R::*member, const char* name) {
+        return Sheet.Text(pole, member).Named(QString::fromLatin1(name));
     };
-    b.Row({text(9, "Kraj", &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
-           text(10, "Województwo", &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
-           text(11, "Powiat", &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-    b.Row({text(12, "Gmina", &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
-           text(13, "Ulica", &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
-           text(14, "Nr domu", &R::P14, "FPosesja").MaxLen(10).Span(2),
-           text(15, "Nr lokalu", &R::P15, "FLokal").MaxLen(10).Span(2)});
-    b.Row({text(16, "Miejscowość", &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-           text(17, "Kod pocztowy", &R::P17, "FKodPoczt").MaxLen(10).Span(3),
-           text(18, "Poczta", &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
+    b.Row({text(9, &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
+           text(10, &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
+           text(11, &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
+    b.Row({text(12, &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
+           text(13, &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
+           text(14, &R::P14, "FPosesja").MaxLen(10).Span(2), text(15, &R::P15, "FLokal").MaxLen(10).Span(2)});
+    b.Row({text(16, &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
+           text(17, &R::P17, "FKodPoczt").MaxLen(10).Span(3),
+           text(18, &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
     vat_ue_screen::Przypisy(b);
 }
 
@@ -60,10 +58,8 @@ void Nabycia(ScreenDescription<R>& s) {
                .Span(2)});
     SectionDescription<R>& f =
         page.Add(Utf8("F. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"), SectionStyle::Group);
-    f.Row({C::Text(21, Utf8("Imię"), &R::P21).Completes(LookupSource::Imiona).Span(3),
-           C::Text(22, QStringLiteral("Nazwisko"), &R::P22).Span(3),
-           C::Text(23, QStringLiteral("Telefon kontaktowy"), &R::P23).Span(3),
-           C::Date(24, Utf8("Data wypełnienia"), &R::P24).Span(3)});
+    f.Row({Sheet.Text(21, &R::P21).Completes(LookupSource::Imiona).Span(3), Sheet.Text(22, &R::P22).Span(3),
+           Sheet.Text(23, &R::P23).Span(3), C::Date(24, Utf8("Data wypełnienia"), &R::P24).Span(3)});
 }
 
 } // namespace

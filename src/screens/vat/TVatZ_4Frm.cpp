@@ -1,23 +1,23 @@
 #include "TVatZ_4Frm.h"
 
 #include "VatROkres.h"
+#include "sheets/vat/FVatZ_4Captions.h"
 
 namespace {
 
 using R = TVatZ_4;
 using C = ScreenCells<R>;
-
-using vatr_screen::Text;
+const SheetCells<R> Sheet{VatZ_4Captions};
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("TabMain"), QStringLiteral("ScrollBox2"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({Text(1, "Numer Identyfikacji Podatkowej", &R::P1, "FNip")
+    top.Row({Sheet.Text(1, &R::P1)
+                 .Named(QStringLiteral("FNip"))
                  .Masked(QStringLiteral("#############;1;_"))
                  .Span(5),
-             C::Frame(2, QStringLiteral("Numer dokumentu")).Span(4),
-             C::Frame(3, QStringLiteral("Status")).Span(3)});
+             Sheet.Frame(2).Span(4), Sheet.Frame(3).Span(3)});
     top.Row({C::Note(QStringLiteral("VAT-Z\nZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI\n"
                                     "PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG"))
                  .Span(12)});
@@ -28,19 +28,14 @@ void Page1(ScreenDescription<R>& s) {
              .Span(12)});
 
     SectionDescription<R>& a = page.Add(QStringLiteral("A. MIEJSCE SKŁADANIA ZGŁOSZENIA"));
-    a.Row({Text(4, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie", &R::P4, "FUrzad")
-               .Completes(LookupSource::Urzedy)
-               .Span(12)});
+    a.Row({Sheet.Text(4, &R::P4).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
 
     SectionDescription<R>& b = page.Add(QStringLiteral("B. DANE PODATNIKA"));
     b.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE * / DANE PERSONALNE **")).Span(12)});
-    b.Row({C::Boxes(
-               5, QStringLiteral("Rodzaj podatnika (zaznaczyć właściwy kwadrat):"), &R::SetRodzajPodatnika,
-               {QStringLiteral("1. podatnik niebędący osobą fizyczną"), QStringLiteral("2. osoba fizyczna")})
-               .Span(12)});
-    b.Row({Text(6, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **", &R::P6, "FNazwa").Span(12)});
+    b.Row({Sheet.Boxes(5, &R::SetRodzajPodatnika, 2).Span(12)});
+    b.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FNazwa")).Span(12)});
 
-    vatr_screen::Adres<R>(page, 7,
+    vatr_screen::Adres<R>(page, Sheet, 7,
                           {&R::P7, &R::P8, &R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                            &R::P16, &R::P17, &R::P18, &R::P19},
                           "FFax");
@@ -50,24 +45,15 @@ void Page1(ScreenDescription<R>& s) {
     c.Row({C::Note(QStringLiteral("OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG")).Span(12)});
     c.Row({C::Date(20, QStringLiteral("Data zaprzestania wkonywania czynności"), &R::P20).Span(6),
            C::Note(QString()).Span(6)});
-    c.Row(
-        {C::Boxes(21,
-                  QStringLiteral("Przyczyna zaprzestania wkonywania czynności (zaznaczyć właściwy kwadrat):"),
-                  &R::SetPrzyczyna,
-                  {QStringLiteral("1. likwidacja"), QStringLiteral("2. upadłość"),
-                   QStringLiteral("3. śmierć podatnika"), QStringLiteral("4. inna")})
-             .Span(12)});
-    c.Row({Text(22,
-                "Urząd skarbowy, w którym złożono ostatnią deklarację podatkową dla podatku od towarów i "
-                "usług",
-                &R::P22)
-               .Completes(LookupSource::Urzedy)
+    c.Row({Sheet
+               .Boxes(21,
+                      QStringLiteral(
+                          "Przyczyna zaprzestania wkonywania czynności (zaznaczyć właściwy kwadrat):"),
+                      &R::SetPrzyczyna, 4)
                .Span(12)});
+    c.Row({Sheet.Text(22, &R::P22).Completes(LookupSource::Urzedy).Span(12)});
     std::vector<CellDescription<R>> okres = vatr_screen::Okres<R>(
-        23,
-        QStringLiteral("Kwartał, miesiąc/rok, za który podatnik złożył (złoży) ostatnią deklarację "
-                       "podatkową"),
-        QStringLiteral("F23a"), QStringLiteral("F23b"), &R::P23Mies, &R::P23Rok,
+        23, Sheet(23), QStringLiteral("F23a"), QStringLiteral("F23b"), &R::P23Mies, &R::P23Rok,
         [](R& r, int v) { r.SetOkresMiesiac(v); }, [](R& r, int v) { r.SetOkresRok(v); }, 3);
     // The position's caption over the month, the year beside it.
     okres[0] = okres[0].Span(8);
@@ -76,17 +62,16 @@ void Page1(ScreenDescription<R>& s) {
 
     SectionDescription<R>& d =
         page.Add(QStringLiteral("D. OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
-    d.Row({Text(24, "Imię", &R::P24, "FImie").Completes(LookupSource::Imiona).Span(4),
-           Text(25, "Nazwisko", &R::P25, "FNazwisko").Span(8)});
+    d.Row({Sheet.Text(24, &R::P24).Named(QStringLiteral("FImie")).Completes(LookupSource::Imiona).Span(4),
+           Sheet.Text(25, &R::P25).Named(QStringLiteral("FNazwisko")).Span(8)});
     d.Row({C::Date(26, QStringLiteral("Data wypełnienia zgłoszenia"), &R::P26)
                .Named(QStringLiteral("FDataDekl"))
                .Span(4),
-           C::Frame(27, QStringLiteral("Podpis podatnika lub osoby reprezentującej podatnika")).Span(8)});
+           Sheet.Frame(27).Span(8)});
 
     SectionDescription<R>& e = page.Add(QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"));
-    e.Row({C::Frame(28, QStringLiteral("Uwagi urzędu skarbowego")).Span(12)});
-    e.Row({C::Frame(29, QStringLiteral("Identyfikator przyjmującego formularz")).Span(6),
-           C::Frame(30, QStringLiteral("Podpis przyjmującego formularz")).Span(6)});
+    e.Row({Sheet.Frame(28).Span(12)});
+    e.Row({Sheet.Frame(29).Span(6), Sheet.Frame(30).Span(6)});
 }
 
 } // namespace

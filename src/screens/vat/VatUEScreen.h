@@ -6,6 +6,7 @@
 // the list of member states, the counterparty's VAT number, the amount in whole zloty and
 // the triangular-transaction mark, under one heading row.
 
+#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
 
 #ifndef Q_MOC_RUN
@@ -97,16 +98,13 @@ int RowFindingPosition(const QString& line, const std::vector<std::pair<QChar, i
     return 0;
 }
 
-// NIP, the kind of taxpayer and the name, with the footnotes of the name's caption.
-template <class R> void Podatnik(SectionDescription<R>& s) {
+// NIP, the kind of taxpayer and the name, with the footnotes of the name's caption; the
+// boxes and the name captioned by the sheet.
+template <class R> void Podatnik(SectionDescription<R>& s, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
     s.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           C::Boxes(7, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika,
-                    {Utf8("1. podatnik niebędący osobą fizyczną"), QStringLiteral("2. osoba fizyczna")})
-               .Span(8)});
-    s.Row({C::Memo(8, Utf8("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"), &R::P8)
-               .Named(QStringLiteral("FNazwa"))
-               .Span(12)});
+           sheet.Boxes(7, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika, 2).Span(8)});
+    s.Row({C::Memo(8, sheet(8), &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
 }
 
 template <class R> void Przypisy(SectionDescription<R>& s) {

@@ -1,0 +1,25 @@
+#pragma once
+
+// The captions of the VAT-R/UE form, edition 1.
+
+#include "sheets/SheetCaptions.h"
+#include "sheets/vat/VatCaptions.h"
+
+inline constexpr TCaptionTable<15> VatRUECaptions = {{
+    {1, 0, vatcaption::NipZgloszenia},
+    {2, 0, vatcaption::RodzajZaznaczyc},
+    {2, 1, vatcaption::NieOsobaFizyczna},
+    {2, 2, vatcaption::OsobaFizyczna},
+    {3, 0, vatcaption::Nazwa},
+    {4, 1, "1. wewnątrzwspólnotowa dostawa towarów"},
+    {4, 2, "2. wewnątrzwspólnotowe nabycie towarów przez podatnika czynnego"},
+    {4, 3, "3. wewnątrzwspólnotowe nabycie towarów przez podatnika zwolnionego lub osobę prawną"},
+    {4, 4, "4. nabycie usług, o których mowa w art. 28 ustawy"},
+    {6, 1, "1. zakończenie wewnątrzwspólnotowych dostaw towarów"},
+    {6, 2, "2. zakończenie wewnątrzwspólnotowych nabyć towarów"},
+    {6, 3, "3. zakończenie nabywania usług, o których mowa w art. 28 ustawy"},
+    {6, 4, "4. rezygnacja z opodatkowania wewnątrzwspólnotowego nabycia towarów"},
+    {8, 1, vatcaption::Tak},
+    {8, 2, vatcaption::Nie},
+}};
+static_assert(CaptionsOrdered(VatRUECaptions));

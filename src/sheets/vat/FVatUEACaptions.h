@@ -1,0 +1,13 @@
+#pragma once
+
+// The captions of the VAT-UE/A form.
+
+#include "sheets/SheetCaptions.h"
+#include "sheets/vat/VatCaptions.h"
+
+inline constexpr TCaptionTable<3> VatUEACaptions = {{
+    {7, 1, vatcaption::NieOsobaFizyczna},
+    {7, 2, vatcaption::OsobaFizyczna},
+    {8, 0, vatcaption::Nazwa},
+}};
+static_assert(CaptionsOrdered(VatUEACaptions));

@@ -1,0 +1,7 @@
+#pragma once
+
+// The captions of the VAT-UE/B form: the VAT-UE/A sheet's, caption for caption.
+
+#include "FVatUEACaptions.h"
+
+inline constexpr auto VatUEBCaptions = VatUEACaptions;
