@@ -10,6 +10,7 @@
 // ascending order of (k, box); `CaptionsOrdered` lets the table's header check that at
 // compile time. The texts are UTF-8.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,69 @@ template <std::size_t N> constexpr bool CaptionsOrdered(const TCaptionTable<N>& 
             return false;
     }
     return true;
+}
+
+// A table made of pieces: the records of all of them in ascending order of (k, box). A
+// record given twice stays twice, for `CaptionsOrdered` to refuse.
+template <std::size_t... N>
+constexpr TCaptionTable<(N + ...)> JoinedCaptions(const TCaptionTable<N>&... pieces) {
+    TCaptionTable<(N + ...)> table{};
+    auto at = table.begin();
+    ((at = std::copy(pieces.begin(), pieces.end(), at)), ...);
+    std::sort(table.begin(), table.end(), [](const TSheetCaption& x, const TSheetCaption& y) {
+        return x.K < y.K || (x.K == y.K && x.Box < y.Box);
+    });
+    return table;
+}
+// The same with the last piece written out in place.
+template <std::size_t N, std::size_t M>
+constexpr TCaptionTable<N + M> JoinedCaptions(const TCaptionTable<N>& table, const TSheetCaption (&more)[M]) {
+    return JoinedCaptions(table, std::to_array(more));
+}
+
+// An edition's table as its neighbour's with some captions worded differently. A change
+// that names a position or box the neighbour has no caption for is no constant expression,
+// so the table that asks for it does not compile.
+template <std::size_t N, std::size_t M>
+constexpr TCaptionTable<N> RewordedCaptions(const TCaptionTable<N>& neighbour,
+                                            const TSheetCaption (&changes)[M]) {
+    TCaptionTable<N> table = neighbour;
+    for (const TSheetCaption& change : changes) {
+        bool found = false;
+        for (TSheetCaption& r : table)
+            if (r.K == change.K && r.Box == change.Box) {
+                r.Text = change.Text;
+                found = true;
+            }
+        if (!found)
+            throw "a changed caption the neighbouring edition does not have";
+    }
+    return table;
+}
+
+// The ten parts of an address whose country is position `first`, as every form words
+// them: country, voivodeship, district, commune, street, house and flat number, town, post
+// code and post office.
+namespace address {
+inline constexpr const char* Kraj = "Kraj";
+inline constexpr const char* Wojewodztwo = "Województwo";
+inline constexpr const char* Powiat = "Powiat";
+inline constexpr const char* Gmina = "Gmina";
+inline constexpr const char* Ulica = "Ulica";
+inline constexpr const char* NrDomu = "Nr domu";
+inline constexpr const char* NrLokalu = "Nr lokalu";
+inline constexpr const char* Miejscowosc = "Miejscowość";
+inline constexpr const char* KodPocztowy = "Kod pocztowy";
+inline constexpr const char* Poczta = "Poczta";
+} // namespace address
+inline constexpr std::array<const char*, 10> AddressParts = {
+    address::Kraj,   address::Wojewodztwo, address::Powiat,      address::Gmina,       address::Ulica,
+    address::NrDomu, address::NrLokalu,    address::Miejscowosc, address::KodPocztowy, address::Poczta};
+constexpr TCaptionTable<10> AddressCaptions(int first) {
+    TCaptionTable<10> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = {static_cast<std::int16_t>(first + static_cast<int>(i)), 0, AddressParts[i]};
+    return table;
 }
 
 // A table read by position and box.

@@ -64,6 +64,5 @@ inline constexpr TCaptionTable<53> Nip1LaterCaptions = {{
     {156, 0, "Podpis rejestrującego formularz w systemie"},
 }};
 
-inline constexpr TCaptionTable<67> Nip1Captions =
-    nip3edcaptions::Joined(nip3edcaptions::Person, Nip1LaterCaptions);
+inline constexpr TCaptionTable<67> Nip1Captions = JoinedCaptions(nip3edcaptions::Person, Nip1LaterCaptions);
 static_assert(CaptionsOrdered(Nip1Captions));

@@ -28,6 +28,5 @@ inline constexpr TCaptionTable<17> Nip3LaterCaptions = {{
     {71, 0, "Identyfikator przyjmującego formularz"},
 }};
 
-inline constexpr TCaptionTable<31> Nip3Captions =
-    nip3edcaptions::Joined(nip3edcaptions::Person, Nip3LaterCaptions);
+inline constexpr TCaptionTable<31> Nip3Captions = JoinedCaptions(nip3edcaptions::Person, Nip3LaterCaptions);
 static_assert(CaptionsOrdered(Nip3Captions));

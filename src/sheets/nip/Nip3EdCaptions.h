@@ -62,13 +62,4 @@ inline constexpr TCaptionTable<14> Person = {{
     {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
 }};
 
-// A table followed by another whose positions come after the first's.
-template <std::size_t A, std::size_t B>
-constexpr TCaptionTable<A + B> Joined(const TCaptionTable<A>& first, const TCaptionTable<B>& second) {
-    TCaptionTable<A + B> table{};
-    std::copy(first.begin(), first.end(), table.begin());
-    std::copy(second.begin(), second.end(), table.begin() + A);
-    return table;
-}
-
 } // namespace nip3edcaptions

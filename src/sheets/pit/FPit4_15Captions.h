@@ -8,7 +8,7 @@
 #include "PitCaptions.h"
 
 // With the address at positions 9 to 18.
-inline constexpr auto Pit4_15Captions = Joined(
+inline constexpr auto Pit4_15Captions = JoinedCaptions(
     TCaptionTable<20>{{
         {6, 0, pitcaption::Urzad},
         {7, 2, pitcaption::OsobaFizyczna},
@@ -34,5 +34,5 @@ inline constexpr auto Pit4_15Captions = Joined(
         {55, 0, pitcaption::Imie},
         {56, 0, pitcaption::Nazwisko},
     }},
-    pitcaption::Adres);
+    AddressCaptions(9));
 static_assert(CaptionsOrdered(Pit4_15Captions));

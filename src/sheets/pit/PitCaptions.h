@@ -30,22 +30,6 @@ inline constexpr const char* NazwaLubNazwisko = "Nazwa pełna / Nazwisko, pierws
 inline constexpr const char* Regon = "Identyfikator REGON";
 inline constexpr const char* Nazwisko = "Nazwisko";
 inline constexpr const char* PierwszeImie = "Pierwsze imię";
-inline constexpr const char* Kraj = "Kraj";
-inline constexpr const char* Wojewodztwo = "Województwo";
-inline constexpr const char* Powiat = "Powiat";
-inline constexpr const char* Gmina = "Gmina";
-inline constexpr const char* Ulica = "Ulica";
-inline constexpr const char* NrDomu = "Nr domu";
-inline constexpr const char* NrLokalu = "Nr lokalu";
-inline constexpr const char* Miejscowosc = "Miejscowość";
-inline constexpr const char* KodPocztowy = "Kod pocztowy";
-inline constexpr const char* Poczta = "Poczta";
-
-// The address of the forms that have it at positions 9 to 18.
-inline constexpr TSheetCaption Adres[] = {
-    {9, 0, Kraj},    {10, 0, Wojewodztwo}, {11, 0, Powiat},      {12, 0, Gmina},       {13, 0, Ulica},
-    {14, 0, NrDomu}, {15, 0, NrLokalu},    {16, 0, Miejscowosc}, {17, 0, KodPocztowy}, {18, 0, Poczta},
-};
 
 // A business or a rental of PIT-5: who and where, its share and its figures.
 inline constexpr const char* NazwaPelna = "Nazwa pełna";
@@ -103,36 +87,3 @@ inline constexpr const char* IdentyfikatorPrzyjmujacego = "Identyfikator przyjmu
 inline constexpr const char* PodpisPrzyjmujacego = "Podpis przyjmującego formularz";
 
 } // namespace pitcaption
-
-// An edition's table as its neighbour's with some captions worded differently. A change
-// that names a position or box the neighbour has no caption for is no constant expression,
-// so the table that asks for it does not compile.
-template <std::size_t N, std::size_t M>
-constexpr TCaptionTable<N> Reworded(const TCaptionTable<N>& neighbour, const TSheetCaption (&changes)[M]) {
-    TCaptionTable<N> table = neighbour;
-    for (const TSheetCaption& change : changes) {
-        bool found = false;
-        for (TSheetCaption& r : table)
-            if (r.K == change.K && r.Box == change.Box) {
-                r.Text = change.Text;
-                found = true;
-            }
-        if (!found)
-            throw "a changed caption the neighbouring edition does not have";
-    }
-    return table;
-}
-
-// An edition's table as its neighbour's with captions of more positions or boxes. Both are
-// in ascending order; the joined table is too, which its header checks.
-template <std::size_t N, std::size_t M>
-constexpr TCaptionTable<N + M> Joined(const TCaptionTable<N>& neighbour, const TSheetCaption (&more)[M]) {
-    TCaptionTable<N + M> table{};
-    std::size_t i = 0, j = 0;
-    for (TSheetCaption& r : table) {
-        const bool takeMore = j < M && (i == N || more[j].K < neighbour[i].K ||
-                                        (more[j].K == neighbour[i].K && more[j].Box < neighbour[i].Box));
-        r = takeMore ? more[j++] : neighbour[i++];
-    }
-    return table;
-}
