@@ -107,9 +107,8 @@ const PageDescription& Nip3_4Page2() {
             "Dane osoby reprezentującej składającego wypełnia się, gdy zgłoszenie podpisuje pełnomocnik lub "
             "kurator.",
             7);
-        s.Row(g.Y(61), {Text(61, g.X(61), "61. Imię"), Text(62, g.X(62), "62. Nazwisko"),
-                        Cells(63, 10, g.X(63), "63. NIP")});
-        s.Row(g.Y(64), {Text(64, g.X(64), "64. Adres do korespondencji")});
+        s.Row(g.Y(61), {Text(g, 61), Text(g, 62), Cells(g, 63, 10)});
+        s.Row(g.Y(64), {Text(g, 64)});
         s.Row(
             212.5,
             {Date(65, 38.5, "65. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"),
@@ -118,20 +117,12 @@ const PageDescription& Nip3_4Page2() {
 
         s.Head(217, "E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ");
         s.Note(222, 12, "Wypełnia podmiot, za pośrednictwem którego zgłoszenie jest przekazywane.", 7);
-        s.Row(g.Y(67), {Cells(67, 10, g.X(67), "67. NIP"),
-                        Text(68, g.X(68), "68. Pieczęć, nazwa pełna lub imię i nazwisko podmiotu")});
+        s.Row(g.Y(67), {Cells(g, 67, 10), Text(g, 68)});
 
         s.Head(242.5, "F. ADNOTACJE URZEDU SKARBOWEGO");
-        s.Row(253, {Office(15, "69. Uwagi rzędu skarbowego")}, 10);
-        s.Row(263,
-              {Office(15, "70. Identyfikator przyjmującego formularz"),
-               Office(110, "71. Podpis przyjmującego formularz")},
-              10);
-        s.Row(273,
-              {Office(15, "72. Data rejestracji w systemie (dzień - miesiąc - rok)"),
-               Office(87, "73. Identyfikator rejestrującego formularz"),
-               Office(150, "74. Podpis rejestrującego formularz w systemie")},
-              10);
+        s.Row(253, {Office(15, g, 69)}, 10);
+        s.Row(263, {Office(15, g, 70), Office(110, g, 71)}, 10);
+        s.Row(273, {Office(15, g, 72), Office(87, g, 73), Office(150, g, 74)}, 10);
         return p;
     }();
     return page;
