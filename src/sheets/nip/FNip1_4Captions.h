@@ -6,10 +6,9 @@
 
 #include "sheets/nip/Nip4Captions.h"
 
-inline constexpr auto Nip1_4Captions = nip4::Joined(
+inline constexpr auto Nip1_4Captions = JoinedCaptions(
     nip4::PersonCaptions(), nip4::BankAccountCaptions(63), nip4::BankAccountCaptions(68),
-    nip4::BankAccountCaptions(73), nip4::AddressCaptions(82), nip4::AddressCaptions(100),
-    nip4::AddressCaptions(111),
+    nip4::BankAccountCaptions(73), AddressCaptions(82), AddressCaptions(100), AddressCaptions(111),
     std::to_array<TSheetCaption>({
         {59, 0, "Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)"},
         {61, 0, "Kod PKD"},

@@ -7,18 +7,18 @@
 #include "sheets/nip/Nip4Captions.h"
 
 inline constexpr auto Nip3_4Captions =
-    nip4::Joined(nip4::PersonCaptions(), std::to_array<TSheetCaption>({
-                                             {61, 0, "Imię"},
-                                             {62, 0, "Nazwisko"},
-                                             {63, 0, "NIP"},
-                                             {64, 0, "Adres do korespondencji"},
-                                             {67, 0, "NIP"},
-                                             {68, 0, "Pieczęć, nazwa pełna lub imię i nazwisko podmiotu"},
-                                             {69, 0, "Uwagi rzędu skarbowego"},
-                                             {70, 0, "Identyfikator przyjmującego formularz"},
-                                             {71, 0, "Podpis przyjmującego formularz"},
-                                             {72, 0, "Data rejestracji w systemie (dzień - miesiąc - rok)"},
-                                             {73, 0, "Identyfikator rejestrującego formularz"},
-                                             {74, 0, "Podpis rejestrującego formularz w systemie"},
-                                         }));
+    JoinedCaptions(nip4::PersonCaptions(), std::to_array<TSheetCaption>({
+                                               {61, 0, "Imię"},
+                                               {62, 0, "Nazwisko"},
+                                               {63, 0, "NIP"},
+                                               {64, 0, "Adres do korespondencji"},
+                                               {67, 0, "NIP"},
+                                               {68, 0, "Pieczęć, nazwa pełna lub imię i nazwisko podmiotu"},
+                                               {69, 0, "Uwagi rzędu skarbowego"},
+                                               {70, 0, "Identyfikator przyjmującego formularz"},
+                                               {71, 0, "Podpis przyjmującego formularz"},
+                                               {72, 0, "Data rejestracji w systemie (dzień - miesiąc - rok)"},
+                                               {73, 0, "Identyfikator rejestrującego formularz"},
+                                               {74, 0, "Podpis rejestrującego formularz w systemie"},
+                                           }));
 static_assert(CaptionsOrdered(Nip3_4Captions));

@@ -25,8 +25,8 @@ constexpr TCaptionTable<5> AccountCaptions(int k) {
 } // namespace nipb_4
 
 inline constexpr auto NipB_4Captions =
-    nip4::Joined(nip4::FilerCaptions(), nipb_4::AccountCaptions(4), nipb_4::AccountCaptions(9),
-                 nipb_4::AccountCaptions(14), nipb_4::AccountCaptions(19), nipb_4::AccountCaptions(24),
-                 nipb_4::AccountCaptions(29), nipb_4::AccountCaptions(34), nipb_4::AccountCaptions(39),
-                 nipb_4::AccountCaptions(44), nipb_4::AccountCaptions(49));
+    JoinedCaptions(nip4::FilerCaptions(), nipb_4::AccountCaptions(4), nipb_4::AccountCaptions(9),
+                   nipb_4::AccountCaptions(14), nipb_4::AccountCaptions(19), nipb_4::AccountCaptions(24),
+                   nipb_4::AccountCaptions(29), nipb_4::AccountCaptions(34), nipb_4::AccountCaptions(39),
+                   nipb_4::AccountCaptions(44), nipb_4::AccountCaptions(49));
 static_assert(CaptionsOrdered(NipB_4Captions));

@@ -11,18 +11,18 @@ namespace nipc_4 {
 // The place whose reason is position r, its address from r + 1.
 constexpr TCaptionTable<13> PlaceCaptions(int r) {
     const auto at = static_cast<std::int16_t>(r);
-    return nip4::Joined(std::to_array<TSheetCaption>({
-                            {at, 0, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"},
-                            {at, 1, "1. prowadzenie działalności pod tym adresem"},
-                            {at, 2, "2. zakończenie działalności pod tym adresem"},
-                        }),
-                        nip4::AddressCaptions(r + 1));
+    return JoinedCaptions(std::to_array<TSheetCaption>({
+                              {at, 0, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"},
+                              {at, 1, "1. prowadzenie działalności pod tym adresem"},
+                              {at, 2, "2. zakończenie działalności pod tym adresem"},
+                          }),
+                          AddressCaptions(r + 1));
 }
 
 } // namespace nipc_4
 
 inline constexpr auto NipC_4Captions =
-    nip4::Joined(nip4::FilerCaptions(), nipc_4::PlaceCaptions(4), nipc_4::PlaceCaptions(16),
-                 nipc_4::PlaceCaptions(28), nipc_4::PlaceCaptions(40), nipc_4::PlaceCaptions(52),
-                 nipc_4::PlaceCaptions(64), nipc_4::PlaceCaptions(76), nipc_4::PlaceCaptions(88));
+    JoinedCaptions(nip4::FilerCaptions(), nipc_4::PlaceCaptions(4), nipc_4::PlaceCaptions(16),
+                   nipc_4::PlaceCaptions(28), nipc_4::PlaceCaptions(40), nipc_4::PlaceCaptions(52),
+                   nipc_4::PlaceCaptions(64), nipc_4::PlaceCaptions(76), nipc_4::PlaceCaptions(88));
 static_assert(CaptionsOrdered(NipC_4Captions));

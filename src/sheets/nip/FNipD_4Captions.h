@@ -11,7 +11,7 @@ namespace nipd_4 {
 // The partner whose reason is position p, its address from p + 7.
 constexpr TCaptionTable<25> PartnerCaptions(int p) {
     const auto at = [p](int offset) { return static_cast<std::int16_t>(p + offset); };
-    return nip4::Joined(
+    return JoinedCaptions(
         std::to_array<TSheetCaption>({
             {at(0), 0, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"},
             {at(0), 1, "1. zgłoszenie przystąpienia do spółki / grupy"},
@@ -31,15 +31,15 @@ constexpr TCaptionTable<25> PartnerCaptions(int p) {
             {at(3), 3, "3. spółka tworząca grupę"},
             {at(5), 0, "NIP"},
         }),
-        nip4::AddressCaptions(p + 7));
+        AddressCaptions(p + 7));
 }
 
 } // namespace nipd_4
 
 inline constexpr auto NipD_4Captions =
-    nip4::Joined(std::to_array<TSheetCaption>({
-                     {2, 0, "Nazwa pełna"},
-                     {3, 0, "Nazwa skrócona"},
-                 }),
-                 nipd_4::PartnerCaptions(5), nipd_4::PartnerCaptions(22), nipd_4::PartnerCaptions(39));
+    JoinedCaptions(std::to_array<TSheetCaption>({
+                       {2, 0, "Nazwa pełna"},
+                       {3, 0, "Nazwa skrócona"},
+                   }),
+                   nipd_4::PartnerCaptions(5), nipd_4::PartnerCaptions(22), nipd_4::PartnerCaptions(39));
 static_assert(CaptionsOrdered(NipD_4Captions));

@@ -11,17 +11,6 @@
 
 namespace nip4 {
 
-// The parts of the address whose country is position `first`: country, voivodeship,
-// district, commune, street, house and flat number, town, post code and post office.
-constexpr TCaptionTable<10> AddressCaptions(int first) {
-    constexpr const char* parts[] = {"Kraj",    "Województwo", "Powiat",      "Gmina",        "Ulica",
-                                     "Nr domu", "Nr lokalu",   "Miejscowość", "Kod pocztowy", "Poczta"};
-    TCaptionTable<10> table;
-    for (int i = 0; i < 10; ++i)
-        table[static_cast<std::size_t>(i)] = {static_cast<std::int16_t>(first + i), 0, parts[i]};
-    return table;
-}
-
 // A bank account from the bank's country, position `first`: the country, the bank, the
 // holder and the account's number.
 constexpr TCaptionTable<4> BankAccountCaptions(int first) {
@@ -42,51 +31,39 @@ constexpr TCaptionTable<2> FilerCaptions() {
     }};
 }
 
-// The records of all `pieces` in ascending order of (k, box); a record given twice stays
-// twice, for `CaptionsOrdered` to refuse.
-template <std::size_t... N> constexpr TCaptionTable<(N + ...)> Joined(const TCaptionTable<N>&... pieces) {
-    TCaptionTable<(N + ...)> table;
-    auto at = table.begin();
-    ((at = std::copy(pieces.begin(), pieces.end(), at)), ...);
-    std::sort(table.begin(), table.end(), [](const TSheetCaption& x, const TSheetCaption& y) {
-        return x.K < y.K || (x.K == y.K && x.Box < y.Box);
-    });
-    return table;
-}
-
 // The positions that NIP-1 and NIP-3 share, from the document's number (2) to the personal
 // bank account (53 to 57), with the addresses of residence (27) and registration (40).
 constexpr TCaptionTable<51> PersonCaptions() {
-    return Joined(std::to_array<TSheetCaption>({
-                      {2, 0, "Numer dokumentu"},
-                      {3, 0, "Status"},
-                      {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
-                      {4, 1, "1. zgłoszenie identyfikacyjne"},
-                      {4, 2, "2. zgłoszenie aktualizacyjne"},
-                      {5, 0, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"},
-                      {6, 1, "1. nie"},
-                      {6, 2, "2. tak"},
-                      {8, 0, "Numer ewidencyjny PESEL"},
-                      {9, 0, "Nazwisko"},
-                      {10, 0, "Pierwsze imię"},
-                      {11, 0, "Drugie imię"},
-                      {12, 0, "Imię ojca"},
-                      {13, 0, "Imię matki"},
-                      {15, 0, "Miejsce (miejscowość) urodzenia"},
-                      {16, 0, "Płeć (zaznaczyć właściwy kwadrat):"},
-                      {16, 1, "1. kobieta"},
-                      {16, 2, "2. mężczyzna"},
-                      {17, 0, "Nazwisko rodowe (według świadectwa urodzenia)"},
-                      {22, 0, "Kraj"},
-                      {23, 0, "Numer"},
-                      {24, 0, "Kraj"},
-                      {25, 0, "Numer"},
-                      {50, 0, "Telefon"},
-                      {51, 0, "Faks"},
-                      {52, 0, "E-mail"},
-                      {57, 0, "Rezygnacja"},
-                  }),
-                  AddressCaptions(27), AddressCaptions(40), BankAccountCaptions(53));
+    return JoinedCaptions(std::to_array<TSheetCaption>({
+                              {2, 0, "Numer dokumentu"},
+                              {3, 0, "Status"},
+                              {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
+                              {4, 1, "1. zgłoszenie identyfikacyjne"},
+                              {4, 2, "2. zgłoszenie aktualizacyjne"},
+                              {5, 0, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"},
+                              {6, 1, "1. nie"},
+                              {6, 2, "2. tak"},
+                              {8, 0, "Numer ewidencyjny PESEL"},
+                              {9, 0, "Nazwisko"},
+                              {10, 0, "Pierwsze imię"},
+                              {11, 0, "Drugie imię"},
+                              {12, 0, "Imię ojca"},
+                              {13, 0, "Imię matki"},
+                              {15, 0, "Miejsce (miejscowość) urodzenia"},
+                              {16, 0, "Płeć (zaznaczyć właściwy kwadrat):"},
+                              {16, 1, "1. kobieta"},
+                              {16, 2, "2. mężczyzna"},
+                              {17, 0, "Nazwisko rodowe (według świadectwa urodzenia)"},
+                              {22, 0, "Kraj"},
+                              {23, 0, "Numer"},
+                              {24, 0, "Kraj"},
+                              {25, 0, "Numer"},
+                              {50, 0, "Telefon"},
+                              {51, 0, "Faks"},
+                              {52, 0, "E-mail"},
+                              {57, 0, "Rezygnacja"},
+                          }),
+                          AddressCaptions(27), AddressCaptions(40), BankAccountCaptions(53));
 }
 
 } // namespace nip4

@@ -8,15 +8,20 @@
 
 #include <cstddef>
 
-inline constexpr TCaptionTable<21> Vat7HeadCaptions = {{
-    {1, 0, vatcaption::Nip},           {2, 0, vatcaption::NrDokumentu},  {3, 0, vatcaption::Status},
-    {4, 0, vatcaption::Miesiac},       {5, 0, vatcaption::Rok},          {6, 0, vatcaption::Urzad},
-    {7, 1, vatcaption::Zlozenie},      {7, 2, vatcaption::Korekta},      {8, 1, vatcaption::NieOsobaFizyczna},
-    {8, 2, vatcaption::OsobaFizyczna}, {9, 0, vatcaption::Nazwa},        {10, 0, vatcaption::Kraj},
-    {11, 0, vatcaption::Wojewodztwo},  {12, 0, vatcaption::Powiat},      {13, 0, vatcaption::Gmina},
-    {14, 0, vatcaption::Ulica},        {15, 0, vatcaption::NrDomu},      {16, 0, vatcaption::NrLokalu},
-    {17, 0, vatcaption::Miejscowosc},  {18, 0, vatcaption::KodPocztowy}, {19, 0, vatcaption::Poczta},
-}};
+inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<11>{{
+                                                            {1, 0, vatcaption::Nip},
+                                                            {2, 0, vatcaption::NrDokumentu},
+                                                            {3, 0, vatcaption::Status},
+                                                            {4, 0, vatcaption::Miesiac},
+                                                            {5, 0, vatcaption::Rok},
+                                                            {6, 0, vatcaption::Urzad},
+                                                            {7, 1, vatcaption::Zlozenie},
+                                                            {7, 2, vatcaption::Korekta},
+                                                            {8, 1, vatcaption::NieOsobaFizyczna},
+                                                            {8, 2, vatcaption::OsobaFizyczna},
+                                                            {9, 0, vatcaption::Nazwa},
+                                                        }},
+                                                        AddressCaptions(10));
 
 // An edition's captions: the head's, then the edition's own from position 20 on.
 template <std::size_t N> constexpr auto Vat7EditionCaptions(const TCaptionTable<N>& own) {

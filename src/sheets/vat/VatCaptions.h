@@ -3,6 +3,8 @@
 // Captions the VAT forms print in the same words on several forms or editions, under
 // different position numbers; each edition's caption table names them.
 
+#include "sheets/SheetCaptions.h"
+
 namespace vatcaption {
 
 inline constexpr const char* Nip = "Numer Identyfikacji Podatkowej podatnika";
@@ -22,17 +24,6 @@ inline constexpr const char* NieOsobaFizyczna = "1. podatnik niebędący osobą 
 inline constexpr const char* OsobaFizyczna = "2. osoba fizyczna";
 inline constexpr const char* Nazwa = "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **";
 
-// The address of the seat or residence, positions 10 to 19 on every edition.
-inline constexpr const char* Kraj = "Kraj";
-inline constexpr const char* Wojewodztwo = "Województwo";
-inline constexpr const char* Powiat = "Powiat";
-inline constexpr const char* Gmina = "Gmina";
-inline constexpr const char* Ulica = "Ulica";
-inline constexpr const char* NrDomu = "Nr domu";
-inline constexpr const char* NrLokalu = "Nr lokalu";
-inline constexpr const char* Miejscowosc = "Miejscowość";
-inline constexpr const char* KodPocztowy = "Kod pocztowy";
-inline constexpr const char* Poczta = "Poczta";
 // The notices' address goes on with the telephone, the fax and the e-mail.
 inline constexpr const char* TelefonAdresu = "Telefon";
 inline constexpr const char* Fax = "Fax";
