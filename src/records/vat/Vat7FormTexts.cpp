@@ -10,12 +10,6 @@ QString PodstawaPrawna() {
         "Podstawa prawna: Art. 99 ust. 1 ustawy z dnia 11 marca 2004 r. o podatku od towarów "
         "i usług (Dz. U. Nr 54, poz. 535, z późn. zm.).");
 }
-QString Urzad() {
-    return QStringLiteral("Urząd skarbowy, do którego adresowana jest deklaracja");
-}
-QString Nazwa() {
-    return QStringLiteral("Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **");
-}
 QString Oswiadczenie() {
     return QStringLiteral(
         "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "

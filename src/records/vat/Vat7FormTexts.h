@@ -10,8 +10,6 @@ namespace vat7texts {
 
 QString Tytul();
 QString PodstawaPrawna();
-QString Urzad();
-QString Nazwa();
 QString Oswiadczenie();
 QString Pouczenie();
 // The rows of section C of edition 9, row 1 to 13 and the total.
