@@ -1,6 +1,7 @@
 #include "Cit2Layout.h"
 
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/cit/FCit2Captions.h"
 
@@ -8,15 +9,7 @@ namespace {
 
 using namespace sheet;
 
-constexpr CaptionTable Sheet(Cit2Captions);
-
-// The form's caption of position k (or of its box `box`), and with the position's number.
-QString Words(int k, int box = 0) {
-    return Utf8(Sheet(k, box));
-}
-QString Caption(int k) {
-    return Numbered(k, Words(k));
-}
+const SheetCaptioned S{Cit2Captions};
 
 constexpr double BandW = 190;
 
@@ -28,17 +21,17 @@ constexpr double ColumnW = BandW / 5;
 // The amount column of pages 2's rows, and the rate's box of part E.
 constexpr double AmountX = 140;
 
-// The text box of position k, named `name`, captioned as the form captions the position.
-Entry At(int k, const char* name, double x, double w, bool centred = false) {
-    return {QString::fromLatin1(name), Member(k), x, w, Caption(k), centred};
-}
-
 // The address: three rows of boxes, each reaching down to Below under its entry line.
-const Entry Address1[] = {At(9, "FKraj", 0, 45), At(10, "FWojew", 45, 80), At(11, "FPowiat", 125, 65)};
-const Entry Address2[] = {At(12, "FGmina", 0, 55), At(13, "FUlica", 55, 95),
-                          At(14, "FPosesja", 150, 20, true), At(15, "FLokal", 170, 20, true)};
-const Entry Address3[] = {At(16, "FMiasto", 0, 85), At(17, "FKodPoczt", 85, 30, true),
-                          At(18, "FPoczta", 115, 75)};
+const Entry Address1[] = {S.TextBox(QStringLiteral("FKraj"), 9, 0, 45),
+                          S.TextBox(QStringLiteral("FWojew"), 10, 45, 80),
+                          S.TextBox(QStringLiteral("FPowiat"), 11, 125, 65)};
+const Entry Address2[] = {S.TextBox(QStringLiteral("FGmina"), 12, 0, 55),
+                          S.TextBox(QStringLiteral("FUlica"), 13, 55, 95),
+                          S.TextBox(QStringLiteral("FPosesja"), 14, 150, 20, true),
+                          S.TextBox(QStringLiteral("FLokal"), 15, 170, 20, true)};
+const Entry Address3[] = {S.TextBox(QStringLiteral("FMiasto"), 16, 0, 85),
+                          S.TextBox(QStringLiteral("FKodPoczt"), 17, 85, 30, true),
+                          S.TextBox(QStringLiteral("FPoczta"), 18, 115, 75)};
 
 // Where the entries of the address rows begin on the band.
 constexpr double AddressEntry[] = {131.5, 140, 148.5};
@@ -59,10 +52,10 @@ const PageDescription& Cit2_16Page1() {
         p.Footer = CornerFooter(TFormularz::fmCit2, 1, QStringLiteral("16"), BandW, 287 - 6.5);
         Writer s{p};
         // The header: the NIP's comb begins at the form's first digit.
-        s.Box(0, 0, 95, 17, Caption(1));
+        s.Box(0, 0, 95, 17, S(1));
         s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 7, 12, 59, 4.5));
         s.GreyBox(95, 0, 50, 17, QStringLiteral("2. Nr dokumentu"));
-        s.GreyBox(145, 0, 45, 17, Caption(3));
+        s.GreyBox(145, 0, 45, 17, S(3));
         s.Title(0, 18, 30, 10, QStringLiteral("CIT-2"), 18);
         s.GreyMemo(32, 18, BandW - 32, 10,
                    Utf8("DEKLARACJA O WYSOKOŚCI DOCHODU (STRATY) OSIĄGNIĘTEGO PRZEZ PODATNIKA PODATKU "
@@ -77,14 +70,14 @@ const PageDescription& Cit2_16Page1() {
         s.GreyMemo(0, 44, BandW, 27, Utf8(Objasnienia), 7);
 
         s.Heading(71, QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
-        s.Text(6, 0, 76, BandW, 9.5, Words(6)).Named(QStringLiteral("FUrzad"));
+        s.Text(6, 0, 76, BandW, 9.5, S.Words(6)).Named(QStringLiteral("FUrzad"));
         s.GreyBox(0, 85.5, BandW, 9.5, QStringLiteral("7. Cel złożenia deklaracji:"));
-        s.Check(QStringLiteral("P7_1"), 30, 90, Words(7, 1), 70);
-        s.Check(QStringLiteral("P7_2"), 105, 90, Words(7, 2), 80);
+        s.Check(QStringLiteral("P7_1"), 30, 90, S.Words(7, 1), 70);
+        s.Check(QStringLiteral("P7_2"), 105, 90, S.Words(7, 2), 80);
 
         s.Heading(95, QStringLiteral("B. DANE PODATNIKA"));
         s.Heading(100, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-        s.Text(8, 0, 104.5, BandW, 15, Words(8)).Named(QStringLiteral("FNazwa"));
+        s.Text(8, 0, 104.5, BandW, 15, S.Words(8)).Named(QStringLiteral("FNazwa"));
         s.Heading(119.5, QStringLiteral("B.2. ADRES SIEDZIBY"), 4.5, 8);
         s.Y = 124;
         s.Row(AddressEntry[0], Address1);
@@ -93,13 +86,13 @@ const PageDescription& Cit2_16Page1() {
 
         s.Heading(153, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
         for (int i = 0; i < 5; ++i)
-            s.FramedHead(ColumnW * i, 158, ColumnW, 7.5, Words(19 + i));
+            s.FramedHead(ColumnW * i, 158, ColumnW, 7.5, S.Words(19 + i));
         for (int i = 0; i < 5; ++i)
             s.Amount(19 + i, ColumnW * i, 165.5, ColumnW, 13, Numbered(19 + i), false);
         s.RowText(0, 178.5, ColumnW * 4, 8.5,
                   Utf8("Straty z lat ubiegłych, o których mowa w art. 7 ust. 3 pkt 2-4 i ust. 4a ustawy"));
         s.Amount(24, ColumnW * 4, 178.5, ColumnW, 8.5, Numbered(24), false);
-        s.RowText(0, 187, ColumnW * 3, 17, Words(25));
+        s.RowText(0, 187, ColumnW * 3, 17, S.Words(25));
         s.FramedHead(ColumnW * 3, 187, ColumnW, 4.5, Utf8("Dochód"));
         s.FramedHead(ColumnW * 4, 187, ColumnW, 4.5, Utf8("Strata"));
         s.Amount(25, ColumnW * 3, 191.5, ColumnW, 12.5, Numbered(25), false);
@@ -110,7 +103,7 @@ const PageDescription& Cit2_16Page1() {
         s.Memo(0, 213.5, BandW, 7, Utf8("Kwoty należy podawać narastająco od początku roku podatkowego."));
         double top = 220.5;
         for (int k = 27; k <= 30; ++k) {
-            s.AmountRow(top, 8.5, Words(k), k, 152, false, 70);
+            s.AmountRow(top, 8.5, S.Words(k), k, 152, false, 70);
             top += 8.5;
         }
         s.Memo(0, 256, 150, 20,
@@ -154,7 +147,7 @@ const PageDescription& Cit2_16Page2() {
         const auto rows = [&s](double from, double to) {
             for (const AmountRow& r : Page2Rows)
                 if (r.Top >= from && r.Top < to) {
-                    s.AmountRow(r.Top, r.Height, Words(r.Pole), r.Pole, AmountX, r.Whole, 70);
+                    s.AmountRow(r.Top, r.Height, S.Words(r.Pole), r.Pole, AmountX, r.Whole, 70);
                 }
         };
         s.Heading(0, Utf8("D.2. KWOTY ZWIĘKSZAJĄCE PODSTAWĘ OPODATKOWANIA / ZMNIEJSZAJĄCE STRATĘ"));
@@ -168,10 +161,10 @@ const PageDescription& Cit2_16Page2() {
         rows(59, 76.5);
 
         s.Heading(76.5, Utf8("E. OBLICZENIE NALEŻNEGO PODATKU"));
-        s.RowText(0, 81.5, 45, 11, Words(36));
+        s.RowText(0, 81.5, 45, 11, S.Words(36));
         s.Add(page::Percent(QStringLiteral("F36"), 36, 45, 81.5, 30, 11, Numbered(36))
                   .ZeroShows(QStringLiteral(" %")));
-        s.RowText(75.8, 81.5, AmountX - 75.8, 11, Words(37));
+        s.RowText(75.8, 81.5, AmountX - 75.8, 11, S.Words(37));
         s.Amount(37, AmountX, 81.5, BandW - AmountX, 11, Numbered(37), false);
         rows(92.5, 109.5);
 
@@ -185,19 +178,19 @@ const PageDescription& Cit2_16Page2() {
 
         s.Heading(211.5, Utf8("H. INFORMACJA O ZAŁĄCZNIKACH"), 10, 9, 0, 95);
         for (const CountBox& c : Counts)
-            s.Add(page::Count(Field(c.Pole), c.Pole, c.X, 211.5, c.W, 10, Caption(c.Pole)));
+            s.Add(page::Count(Field(c.Pole), c.Pole, c.X, 211.5, c.W, 10, S(c.Pole)));
 
         s.Heading(221.5, Utf8("I. OŚWIADCZENIE OSÓB ODPOWIEDZIALNYCH"));
-        s.Text(53, 0, 226.5, 95, 11, Words(53));
-        s.Text(54, 95, 226.5, 95, 11, Words(54));
-        s.Box(0, 237.5, 70, 18.5, Caption(56));
+        s.Text(53, 0, 226.5, 95, 11, S.Words(53));
+        s.Text(54, 95, 226.5, 95, 11, S.Words(54));
+        s.Box(0, 237.5, 70, 18.5, S(56));
         s.Add(page::DateCells(QStringLiteral("FDataDekl"), QStringLiteral("P56"), 23, 249.5, 42, 5));
         s.Box(70, 237.5, 60, 18.5, QStringLiteral("55. Podpis osoby z poz. 53"));
         s.Box(130, 237.5, 60, 18.5, QStringLiteral("57. Podpis osoby z poz. 54"));
 
         s.Heading(256, Utf8("J. ADNOTACJE URZĘDU SKARBOWEGO"));
-        s.GreyBox(0, 261, BandW, 12, Caption(58));
-        s.GreyBox(40, 273, BandW - 40, 7.5, Caption(59));
+        s.GreyBox(0, 261, BandW, 12, S(58));
+        s.GreyBox(40, 273, BandW - 40, 7.5, S(59));
         return p;
     }>();
 }

@@ -1,6 +1,7 @@
 #include "Ift1Layout.h"
 
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/ift/FIft1Captions.h"
 
@@ -8,15 +9,7 @@ namespace {
 
 using namespace sheet;
 
-constexpr CaptionTable Sheet(Ift1Captions);
-
-// The form's caption of position k (or of its box `box`), and with the position's number.
-QString Words(int k, int box = 0) {
-    return Utf8(Sheet(k, box));
-}
-QString Caption(int k) {
-    return Numbered(k, Words(k));
-}
+const SheetCaptioned S{Ift1Captions};
 
 constexpr double BandW = 190;
 
@@ -25,31 +18,24 @@ const PageMargins Page2Margins{5, 5, 10, 10};
 // The footer holds the symbol "IFT-1/IFT-1R", which is longer than the usual one.
 constexpr double FooterW = 52;
 
-// The text box of position k, named `name` (or after the position), captioned as the form
-// captions the position.
-Entry At(int k, const QString& name, double x, double w, bool centred = false) {
-    return {name, Member(k), x, w, Caption(k), centred};
-}
-Entry At(int k, double x, double w, bool centred = false) {
-    return At(k, Field(k), x, w, centred);
-}
-
 // The rows of boxes, each reaching down to Below under the form's entry line.
-const Entry PayerRow1[] = {At(9, QStringLiteral("FKraj"), 0, 56), At(10, QStringLiteral("FWojew"), 56, 134)};
-const Entry PayerRow2[] = {At(11, QStringLiteral("FPowiat"), 0, 91),
-                           At(12, QStringLiteral("FGmina"), 91, 99)};
-const Entry PayerRow3[] = {At(13, QStringLiteral("FUlica"), 0, 112),
-                           At(14, QStringLiteral("FPosesja"), 112, 38, true),
-                           At(15, QStringLiteral("FLokal"), 150, 40, true)};
-const Entry PayerRow4[] = {At(16, QStringLiteral("FMiasto"), 0, 71),
-                           At(17, QStringLiteral("FKodPoczt"), 71, 38, true),
-                           At(18, QStringLiteral("FPoczta"), 109, 81)};
+const Entry PayerRow1[] = {S.TextBox(QStringLiteral("FKraj"), 9, 0, 56),
+                           S.TextBox(QStringLiteral("FWojew"), 10, 56, 134)};
+const Entry PayerRow2[] = {S.TextBox(QStringLiteral("FPowiat"), 11, 0, 91),
+                           S.TextBox(QStringLiteral("FGmina"), 12, 91, 99)};
+const Entry PayerRow3[] = {S.TextBox(QStringLiteral("FUlica"), 13, 0, 112),
+                           S.TextBox(QStringLiteral("FPosesja"), 14, 112, 38, true),
+                           S.TextBox(QStringLiteral("FLokal"), 15, 150, 40, true)};
+const Entry PayerRow4[] = {S.TextBox(QStringLiteral("FMiasto"), 16, 0, 71),
+                           S.TextBox(QStringLiteral("FKodPoczt"), 17, 71, 38, true),
+                           S.TextBox(QStringLiteral("FPoczta"), 18, 109, 81)};
 
-const Entry RecipientRow1[] = {At(19, 0, 91), At(20, 91, 99)};
-const Entry RecipientRow2[] = {At(21, 0, 91), At(22, 91, 99)};
-const Entry RecipientRow4[] = {At(25, 0, 91), At(26, 91, 99)};
-const Entry RecipientRow5[] = {At(27, 0, 53), At(28, 53, 92), At(29, 145, 45, true)};
-const Entry RecipientRow6[] = {At(30, 0, 112), At(31, 112, 38, true), At(32, 150, 40, true)};
+const Entry RecipientRow1[] = {S.TextBox(19, 0, 91), S.TextBox(20, 91, 99)};
+const Entry RecipientRow2[] = {S.TextBox(21, 0, 91), S.TextBox(22, 91, 99)};
+const Entry RecipientRow4[] = {S.TextBox(25, 0, 91), S.TextBox(26, 91, 99)};
+const Entry RecipientRow5[] = {S.TextBox(27, 0, 53), S.TextBox(28, 53, 92), S.TextBox(29, 145, 45, true)};
+const Entry RecipientRow6[] = {S.TextBox(30, 0, 112), S.TextBox(31, 112, 38, true),
+                               S.TextBox(32, 150, 40, true)};
 
 const char* const Objasnienia =
     "Podstawa prawna: Art. 26 ust. 3a i art. 42 ust. 2 pkt 2 ustawy z dnia 26 lipca 1991 r. o podatku "
@@ -70,7 +56,7 @@ const PageDescription& Ift1Page1() {
         p.Footer = CornerFooter(TFormularz::fmIft1, 1, QStringLiteral("5"), BandW, 290 - 6.5, FooterW);
         Writer s{p};
         // The header: the NIP's cells, the document's number and the date of transfer.
-        s.Box(0, 0, 75, 23.5, Caption(1));
+        s.Box(0, 0, 75, 23.5, S(1));
         s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 18.5, 69, 4.5));
         s.Text(2, 75, 0, 60, 23.5, "Nr dokumentu");
         s.Box(135, 0, BandW - 135, 23.5, QStringLiteral("3. Data przekazania"));
@@ -89,7 +75,7 @@ const PageDescription& Ift1Page1() {
         s.GreyMemo(0, 50.5, BandW, 41.5, Utf8(Objasnienia), 7);
 
         s.Heading(92, QStringLiteral("A. MIEJSCE SKŁADANIA INFORMACJI"));
-        s.Box(0, 97, BandW, 13.5, Caption(6));
+        s.Box(0, 97, BandW, 13.5, S(6));
         s.Add(page::DataLabel(QStringLiteral("FUrzad"), QStringLiteral("P6"), 2, 104, BandW - 4, 6));
 
         s.Heading(110.5, Utf8("B. DANE PŁATNIKA/PODMIOTU WYPŁACAJĄCEGO NALEŻNOŚĆ"));
@@ -97,10 +83,10 @@ const PageDescription& Ift1Page1() {
         s.RowText(95, 115.5, 95, 4, Utf8("** - płatnik/podmiot będący osobą fizyczną"), 7);
         s.Heading(119.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
         s.GreyBox(0, 124, BandW, 11.5, Utf8("7. Rodzaj płatnika/podmiotu (zaznaczyć właściwy kwadrat):"));
-        s.Check(QStringLiteral("P7_1"), 24.5, 132, Words(7, 1), 100);
-        s.Check(QStringLiteral("P7_2"), 138.5, 132, Words(7, 2), 45);
+        s.Check(QStringLiteral("P7_1"), 24.5, 132, S.Words(7, 1), 100);
+        s.Check(QStringLiteral("P7_2"), 138.5, 132, S.Words(7, 2), 45);
         // The caption of 8 ends above the first line of the name, which begins on the form's line.
-        s.Box(0, 135.5, BandW, 16.5, Caption(8));
+        s.Box(0, 135.5, BandW, 16.5, S(8));
         s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 10, 139.5, 178, 12));
         s.Heading(152, Utf8("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
         s.Y = 156.5;
@@ -122,7 +108,7 @@ const PageDescription& Ift1Page1() {
         const double birthBottom = 232.5 + Below;
         s.Box(0, top, 70, birthBottom - top, QStringLiteral("23. Data urodzenia (dzień - miesiąc - rok)"));
         s.Add(page::DateCells(QStringLiteral("F23"), QStringLiteral("P23"), 21.5, 232, 42, 5));
-        s.Text(24, 70, top, BandW - 70, birthBottom - top, Words(24));
+        s.Text(24, 70, top, BandW - 70, birthBottom - top, S.Words(24));
         s.Y = birthBottom;
         s.Row(241, RecipientRow4);
         s.Heading(s.Y, QStringLiteral("C.2. ADRES ZAMIESZKANIA"), 4.5, 8);
@@ -141,7 +127,7 @@ constexpr double SymbolX = 0, KindX = 10, ExemptX = 70, TaxableX = 105, RateX = 
 // The kind of income of row `row` (from 0), whose first position is `first`: the form's
 // caption of that position, the last row's written out in full here.
 QString Kind(int row, int first) {
-    return row < 9 ? Words(first)
+    return row < 9 ? S.Words(first)
                    : Utf8("Przychody określone zgodnie z art. 29-30a ustawy o podatku dochodowym od osób "
                           "fizycznych");
 }
@@ -189,8 +175,8 @@ const PageDescription& Ift1Page2() {
         s.Heading(top, Utf8("E. OŚWIADCZENIE PŁATNIKA/PODMIOTU LUB OSOBY WYZNACZONEJ PRZEZ PŁATNIKA/PODMIOT"),
                   5, 8);
         s.GreyMemo(0, top + 5, BandW, 29, Utf8(Oswiadczenie), 8);
-        s.Text(73, 0, 168, 81, 9.5, Words(73));
-        s.Text(74, 81, 168, BandW - 81, 9.5, Words(74));
+        s.Text(73, 0, 168, 81, 9.5, S.Words(73));
+        s.Text(74, 81, 168, BandW - 81, 9.5, S.Words(74));
         s.Box(0, 177.5, 95, 19, QStringLiteral("75. Data wypełnienia informacji (dzień - miesiąc - rok)"));
         s.Add(page::DateCells(QStringLiteral("F75"), QStringLiteral("P75"), 38.5, 186.5, 42, 5));
         s.Box(95, 177.5, 95, 19, Utf8("Podpis płatnika/osoby wyznaczonej przez płatnika"));

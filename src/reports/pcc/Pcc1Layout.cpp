@@ -1,14 +1,14 @@
 #include "Pcc1Layout.h"
 
-#include "PccSheetWords.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "sheets/pcc/FPcc1Captions.h"
 
 namespace {
 
 using namespace sheet;
 
-const pcc_page::SheetWords W{Pcc1Captions};
+const SheetCaptioned W{Pcc1Captions};
 
 constexpr double BandW = 190;
 
@@ -67,16 +67,16 @@ PageDescription Page1() {
                        "lub miejsce wykonywania prawa majątkowego, siedzibę lub miejsce zamieszkania "
                        "nabywcy albo siedzibę spółki."));
     s.Heading(75, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5);
-    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 80, BandW, 87, W.Numbered(6));
+    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 80, BandW, 87, W(6));
     s.Heading(91.5, QStringLiteral("B. DANE PODATNIKA DOKONUJĄCEGO ZAPŁATY I NIEZWOLNIONEGO OD PODATKU"), 5);
     s.Grey(0, 96.5, 95, 4, NotNatural, 7);
     s.Grey(95, 96.5, 95, 4, Natural, 7);
     s.Heading(100.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
     s.GreyBox(0, 105, BandW, 14, QStringLiteral("7. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P7_1"), 47.5, 114.5, W(7, 1), 80);
-    s.Check(QStringLiteral("P7_2"), 137, 114.5, W(7, 2), 45);
-    s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, 122, W.Numbered(8), 6);
-    s.TextTo(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138, W.Numbered(9));
+    s.Check(QStringLiteral("P7_1"), 47.5, 114.5, W.Words(7, 1), 80);
+    s.Check(QStringLiteral("P7_2"), 137, 114.5, W.Words(7, 2), 45);
+    s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, 122, W(8), 6);
+    s.TextTo(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138, W(9));
     s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 92, 134, 98, 138,
              QStringLiteral("10. Identyfikator REGON * / Numer PESEL **"));
     s.Heading(142.5, QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
@@ -87,10 +87,10 @@ PageDescription Page1() {
     s.GreyBox(0, 176.5, BandW, 19.5,
               QStringLiteral("21. Podmiot składający deklarację - strona czynności cywilnoprawnej "
                              "(zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P21_1"), 25, 191, W(21, 1), 30);
-    s.Check(QStringLiteral("P21_2"), 60, 191, W(21, 2), 33);
-    s.Check(QStringLiteral("P21_3"), 98, 191, W(21, 3), 34);
-    s.Check(QStringLiteral("P21_4"), 137, 191, W(21, 4), 45);
+    s.Check(QStringLiteral("P21_1"), 25, 191, W.Words(21, 1), 30);
+    s.Check(QStringLiteral("P21_2"), 60, 191, W.Words(21, 2), 33);
+    s.Check(QStringLiteral("P21_3"), 98, 191, W.Words(21, 3), 34);
+    s.Check(QStringLiteral("P21_4"), 137, 191, W.Words(21, 4), 45);
 
     s.Heading(196, QStringLiteral("C. DANE POZOSTAŁYCH PODATNIKÓW"), 5);
     s.GreyMemo(
@@ -101,10 +101,10 @@ PageDescription Page1() {
     // The form writes the name of 23 7 mm under the squares of 22 (that of 8 7.5 mm under
     // those of 7): the line between 22 and 23 keeps 3 mm above the name, as in part B.1.
     s.GreyBox(0, 215.5, BandW, 13.5, QStringLiteral("22. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P22_1"), 47.5, 225, W(22, 1), 80);
-    s.Check(QStringLiteral("P22_2"), 137, 225, W(22, 2), 45);
-    s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, 232, W.Numbered(23), 6);
-    s.TextTo(24, 0, 244.5, 100, 249, W(24));
+    s.Check(QStringLiteral("P22_1"), 47.5, 225, W.Words(22, 1), 80);
+    s.Check(QStringLiteral("P22_2"), 137, 225, W.Words(22, 2), 45);
+    s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, 232, W(23), 6);
+    s.TextTo(24, 0, 244.5, 100, 249, W.Words(24));
     s.TextTo(25, 100, 244.5, 90, 249, QStringLiteral("Identyfikator REGON * / Numer PESEL **"));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 1, 4, Foot);
     return p;
@@ -115,7 +115,7 @@ PageDescription Page1() {
 QString Kind(int k, int base) {
     const QString words =
         k == 3 ? QStringLiteral("Umowa darowizny - w części dotyczącej przejęcia długów i ciężarów")
-               : W(base);
+               : W.Words(base);
     return QStringLiteral("%1. %2").arg(k + 1).arg(words);
 }
 
@@ -132,29 +132,29 @@ PageDescription Page2() {
     s.Row(36.5, AddressC3);
     s.GreyBox(0, 41, BandW, 18,
               QStringLiteral("36. Strona czynności cywilnoprawnej (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P36_1"), 19, 55, W(36, 1), 37);
-    s.Check(QStringLiteral("P36_2"), 62, 55, W(36, 2), 33);
-    s.Check(QStringLiteral("P36_3"), 100, 55, W(36, 3), 40);
+    s.Check(QStringLiteral("P36_1"), 19, 55, W.Words(36, 1), 37);
+    s.Check(QStringLiteral("P36_2"), 62, 55, W.Words(36, 2), 33);
+    s.Check(QStringLiteral("P36_3"), 100, 55, W.Words(36, 3), 40);
 
     s.Heading(59, QStringLiteral("D. PRZEDMIOT OPODATKOWANIA I TREŚĆ CZYNNOŚCI CYWILNOPRAWNEJ"), 5);
     s.GreyBox(0, 64, BandW, 11.5,
               QStringLiteral("37. Przedmiot opodatkowania (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P37_1"), 61, 71.5, W(37, 1), 33);
-    s.Check(QStringLiteral("P37_2"), 100, 71.5, W(37, 2), 43);
-    s.Check(QStringLiteral("P37_3"), 148, 71.5, W(37, 3), 37.5);
+    s.Check(QStringLiteral("P37_1"), 61, 71.5, W.Words(37, 1), 33);
+    s.Check(QStringLiteral("P37_2"), 100, 71.5, W.Words(37, 2), 43);
+    s.Check(QStringLiteral("P37_3"), 148, 71.5, W.Words(37, 3), 37.5);
     s.GreyBox(0, 75.5, BandW, 9,
               QStringLiteral("38. Miejsce położenia rzeczy lub miejsce wykonywania prawa majątkowego:"));
-    s.Check(QStringLiteral("P38_1"), 61, 80.5, W(38, 1), 33);
-    s.Check(QStringLiteral("P38_2"), 100, 80.5, W(38, 2), 40);
+    s.Check(QStringLiteral("P38_1"), 61, 80.5, W.Words(38, 1), 33);
+    s.Check(QStringLiteral("P38_2"), 100, 80.5, W.Words(38, 2), 40);
     s.GreyBox(0, 84.5, BandW, 9, QStringLiteral("39. Miejsce dokonania czynności cywilnoprawnej:"));
-    s.Check(QStringLiteral("P39_1"), 61, 89.5, W(39, 1), 33);
-    s.Check(QStringLiteral("P39_2"), 100, 89.5, W(39, 2), 40);
-    s.Lines(QStringLiteral("F40"), QStringLiteral("P40"), 0, 93.5, BandW, 56.5, 99, W.Numbered(40));
+    s.Check(QStringLiteral("P39_1"), 61, 89.5, W.Words(39, 1), 33);
+    s.Check(QStringLiteral("P39_2"), 100, 89.5, W.Words(39, 2), 40);
+    s.Lines(QStringLiteral("F40"), QStringLiteral("P40"), 0, 93.5, BandW, 56.5, 99, W(40));
 
     s.Heading(150, QStringLiteral("E. INFORMACJA O ZWOLNIENIU OD PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
     s.GreyBox(0, 155, BandW, 8, QStringLiteral("41. Podatnik korzysta ze zwolnienia od podatku:"));
-    s.Check(QStringLiteral("P41_1"), 62.5, 158.5, W(41, 1), 25);
-    s.Check(QStringLiteral("P41_2"), 126.5, 158.5, W(41, 2), 25);
+    s.Check(QStringLiteral("P41_1"), 62.5, 158.5, W.Words(41, 1), 25);
+    s.Check(QStringLiteral("P41_2"), 126.5, 158.5, W.Words(41, 2), 25);
 
     s.Heading(163, QStringLiteral("F. OBLICZENIE NALEŻNEGO PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
     s.Heading(168, QStringLiteral("F.1. CZYNNOŚCI CYWILNOPRAWNE Z WYJĄTKIEM UMOWY SPÓŁKI / ZMIANY UMOWY"),
@@ -216,12 +216,12 @@ PageDescription Page3() {
     s.Heading(10, QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA"), 4.5, 8);
     s.GreyBox(0, 14.5, BandW, 34,
               QStringLiteral("64. Podstawa opodatkowania dotyczy (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P64_1"), 14, 29.5, W(64, 1), 53);
-    s.Check(QStringLiteral("P64_2"), 73, 29.5, W(64, 2), 100);
-    s.Check(QStringLiteral("P64_3"), 14, 34.5, W(64, 3), 53);
-    s.Check(QStringLiteral("P64_4"), 73, 34.5, W(64, 4), 100);
-    s.Check(QStringLiteral("P64_5"), 14, 40, W(64, 5), 105);
-    s.Check(QStringLiteral("P64_6"), 125, 40, W(64, 6), 60);
+    s.Check(QStringLiteral("P64_1"), 14, 29.5, W.Words(64, 1), 53);
+    s.Check(QStringLiteral("P64_2"), 73, 29.5, W.Words(64, 2), 100);
+    s.Check(QStringLiteral("P64_3"), 14, 34.5, W.Words(64, 3), 53);
+    s.Check(QStringLiteral("P64_4"), 73, 34.5, W.Words(64, 4), 100);
+    s.Check(QStringLiteral("P64_5"), 14, 40, W.Words(64, 5), 105);
+    s.Check(QStringLiteral("P64_6"), 125, 40, W.Words(64, 6), 60);
     // The last square stands a little above the form's cross, clear of the box's bottom line.
     s.Check(QStringLiteral("P64_7"), 14, 44.3,
             QStringLiteral("7. przeniesienia na terytorium RP siedziby rzeczywistego ośrodka zarządzania "
@@ -250,7 +250,7 @@ PageDescription Page3() {
         if (r.Pole == 74)
             s.Heading(142, QStringLiteral("F.3. PODATEK DO ZAPŁATY"), 5);
         const double h = r.Entry + Below - r.Top;
-        s.Grey(0, r.Top, AmountX, h, r.Words ? QString::fromUtf16(r.Words) : W(r.Pole));
+        s.Grey(0, r.Top, AmountX, h, r.Words ? QString::fromUtf16(r.Words) : W.Words(r.Pole));
         const QString caption = QStringLiteral("%1.").arg(r.Pole);
         if (r.Pole == 65)
             s.Add(page::IntAmount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption));
@@ -275,8 +275,8 @@ PageDescription Page3() {
 
     s.Heading(220, QStringLiteral("I. OŚWIADCZENIE I PODPISY"), 5);
     s.Heading(225, QStringLiteral("I.1. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI B"), 4.5, 8);
-    s.TextTo(85, 0, 229.5, 82, 241.5, W(85));
-    s.TextTo(86, 82, 229.5, 108, 241.5, W(86));
+    s.TextTo(85, 0, 229.5, 82, 241.5, W.Words(85));
+    s.TextTo(86, 82, 229.5, 108, 241.5, W.Words(86));
     s.Box(0, 246, 95, 12, QStringLiteral("87. Data wypełnienia deklaracji (dzień - miesiąc - rok)"));
     s.Date(Field(87), Member(87), 41, 250, 4.5);
     s.Box(95, 246, 95, 12, QStringLiteral("88. Podpis podatnika"));
@@ -306,9 +306,9 @@ PageDescription Page4() {
             s.Heading(49.5, QStringLiteral("I.3. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI C"), 5);
         if (b.First == 101)
             s.Heading(75, QStringLiteral("I.4. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI C"), 5);
-        s.TextTo(b.First, 0, b.Top, 82, b.Entry, W(b.First));
-        s.TextTo(b.First + 1, 82, b.Top, 108, b.Entry, W(b.First + 1));
-        s.Box(0, b.DateTop, 95, b.End - b.DateTop, W.Numbered(b.First + 2));
+        s.TextTo(b.First, 0, b.Top, 82, b.Entry, W.Words(b.First));
+        s.TextTo(b.First + 1, 82, b.Top, 108, b.Entry, W.Words(b.First + 1));
+        s.Box(0, b.DateTop, 95, b.End - b.DateTop, W(b.First + 2));
         s.Date(Field(b.First + 2), Member(b.First + 2), 41, b.DateY, 4.5);
         s.Box(95, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Podpis").arg(b.First + 3));
     }

@@ -1,14 +1,14 @@
 #include "Pcc2Layout.h"
 
-#include "PccSheetWords.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "sheets/pcc/FPcc2Captions.h"
 
 namespace {
 
 using namespace sheet;
 
-const pcc_page::SheetWords W{Pcc2Captions};
+const SheetCaptioned W{Pcc2Captions};
 
 constexpr double BandW = 190;
 
@@ -34,9 +34,9 @@ PageDescription Page() {
     s.GreyBox(120, 0, 30, 10, QStringLiteral("3. Status"));
     s.Add(page::Label(152, 1, 24, 8, QStringLiteral("PCC-2")).Font(16, true));
     s.Add(page::Label(177, 3, 8, 5, QStringLiteral("(1)")).Font(8));
-    s.Box(0, 10.5, 80, 10.5, W.Numbered(4));
+    s.Box(0, 10.5, 80, 10.5, W(4));
     s.Date(Field(4), Member(4), 29, 15.5, 4.5);
-    s.Box(80, 10.5, 110, 10.5, W.Numbered(5));
+    s.Box(80, 10.5, 110, 10.5, W(5));
     s.Date(Field(5), Member(5), 91, 15.5, 4.5);
     s.Add(page::Label(
               0, 22, BandW, 6,
@@ -49,13 +49,13 @@ PageDescription Page() {
                        "cywilnoprawnych.\nTermin składania: Do 7 dnia miesiąca następującego po miesiącu, "
                        "w którym pobrano podatek."));
     s.Heading(40, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5);
-    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 45, BandW, 49.5, W.Numbered(6));
+    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 45, BandW, 49.5, W(6));
     s.Heading(54, QStringLiteral("B. DANE PŁATNIKA"), 5);
     s.Heading(59, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
     s.GreyBox(0, 63.5, 60, 16, QStringLiteral("7. Rodzaj płatnika:"));
     s.Check(QStringLiteral("P7_1"), 3.5, 76, QStringLiteral("1. notariusz"), 20);
     s.Check(QStringLiteral("P7_2"), 28.5, 76, QStringLiteral("2. nabywca rzeczy"), 26);
-    s.TextTo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 60, 63.5, 130, 75, W.Numbered(8));
+    s.TextTo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 60, 63.5, 130, 75, W(8));
     s.TextTo(QStringLiteral("FNazwaSkr"), QStringLiteral("P9"), 0, 79.5, 91, 83.5,
              QStringLiteral("9. Nazwa skrócona / Imię ojca, imię matki"));
     s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 91, 79.5, 99, 83.5,
@@ -79,12 +79,12 @@ PageDescription Page() {
     constexpr Row Rows[] = {{29, 161, 167.5}, {30, 172, 176}, {31, 180.5, 184.5}};
     for (const Row& r : Rows) {
         const double h = r.Entry + Below - r.Top;
-        s.AmountRow(r.Top, h, W(r.Pole), r.Pole, 120, false);
+        s.AmountRow(r.Top, h, W.Words(r.Pole), r.Pole, 120, false);
     }
     s.Heading(189, QStringLiteral("E. OŚWIADCZENIE PŁATNIKA"), 5);
-    s.TextTo(32, 0, 194, 71, 202, W(32));
-    s.TextTo(33, 71, 194, 119, 202, W(33));
-    s.Box(0, 206.5, 95, 9, W.Numbered(34));
+    s.TextTo(32, 0, 194, 71, 202, W.Words(32));
+    s.TextTo(33, 71, 194, 119, 202, W.Words(33));
+    s.Box(0, 206.5, 95, 9, W(34));
     s.Date(Field(34), Member(34), 22, 210.5, 4.5);
     s.Box(95, 206.5, 95, 9, QStringLiteral("35. Podpis płatnika"));
     s.Heading(217, QStringLiteral("F. ADNOTACJE URZĘDU SKARBOWEGO"), 5);

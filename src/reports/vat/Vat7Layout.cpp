@@ -1,8 +1,8 @@
 #include "Vat7Layout.h"
 
-#include "SheetCaptioned.h"
 #include "records/vat/Vat7FormTexts.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/vat/FVat7Captions.h"
 #include "sheets/vat/FVat7_9Captions.h"

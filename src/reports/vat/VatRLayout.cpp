@@ -1,7 +1,7 @@
 #include "VatRLayout.h"
 
-#include "SheetCaptioned.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/vat/FVatRCaptions.h"
 #include "sheets/vat/FVatRUECaptions.h"

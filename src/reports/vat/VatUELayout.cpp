@@ -1,7 +1,7 @@
 #include "VatUELayout.h"
 
-#include "SheetCaptioned.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/vat/FVatUEACaptions.h"
 #include "sheets/vat/FVatUEAWsp.h"

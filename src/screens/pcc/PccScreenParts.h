@@ -6,6 +6,7 @@
 // statement.
 
 #include "screens/ScreenDescription.h"
+#include "screens/SheetCells.h"
 #include "sheets/SheetCaptions.h"
 
 #include <array>
@@ -34,35 +35,6 @@ inline constexpr std::array<AddressPart, 10> Parts = {{
     {LookupSource::None, true, 3},
     {LookupSource::Poczty, false, 4},
 }};
-
-// The cells of an edition's screen whose captions are the edition's form sheet's: a cell
-// named by its position (and box) takes the caption the form prints there.
-template <class R> struct SheetCells {
-    using C = ScreenCells<R>;
-
-    CaptionTable Sheet;
-
-    // The form's caption of position k, or of its box `box`.
-    QString Words(int k, int box = 0) const { return QString::fromUtf8(Sheet(k, box)); }
-    // The captions of boxes 1 to n of position k.
-    std::vector<QString> BoxWords(int k, int n) const {
-        std::vector<QString> words;
-        for (int box = 1; box <= n; ++box)
-            words.push_back(Words(k, box));
-        return words;
-    }
-
-    CellDescription<R> Text(int pole, QString R::*member) const { return C::Text(pole, Words(pole), member); }
-    CellDescription<R> Memo(int pole, QStringList R::*member) const {
-        return C::Memo(pole, Words(pole), member);
-    }
-    CellDescription<R> Date(int pole, QDate R::*member) const { return C::Date(pole, Words(pole), member); }
-    // The n boxes of position pole, each captioned as the form captions it, the position
-    // captioned `text`.
-    CellDescription<R> Boxes(int pole, const QString& text, void (R::*setter)(int, bool), int n) const {
-        return C::Boxes(pole, text, setter, BoxWords(pole, n));
-    }
-};
 
 // The address of positions first.. on three rows of section s; with a country when
 // withCountry (ten parts, else nine from the voivodeship), the controls named `names` or

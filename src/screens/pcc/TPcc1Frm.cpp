@@ -8,7 +8,7 @@ namespace {
 using R = TPcc1;
 using C = ScreenCells<R>;
 
-const pcc_screen::SheetCells<R> S{Pcc1Captions};
+const SheetCells<R> S{Pcc1Captions};
 
 constexpr std::array<QString R::*, 10> AddressB = {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                                                    &R::P16, &R::P17, &R::P18, &R::P19, &R::P20};
@@ -77,7 +77,7 @@ QString Rodzaj(int k, int base) {
     const QString words =
         k == 3 ? QStringLiteral(
                      "Umowa darowizny - w części dotyczącej przejęcia przez obdarowanego długów i ciężarów")
-               : S.Words(base);
+               : S(base);
     return QStringLiteral("%1. %2").arg(k + 1).arg(words);
 }
 
@@ -114,7 +114,7 @@ std::vector<CellDescription<R>> Kwota(const QString& text, CellDescription<R> bo
 }
 // A row of an amount captioned by the form's words of its position.
 std::vector<CellDescription<R>> Kwota(CellDescription<R> box) {
-    return Kwota(S.Words(box.Pole), std::move(box));
+    return Kwota(S(box.Pole), std::move(box));
 }
 CellDescription<R> Zl(int pole) {
     return C::Amount(pole, QString(), QStringLiteral(",0.00 zł"));
@@ -125,7 +125,7 @@ void UmowaSpolki(ScreenDescription<R>& s) {
     SectionDescription<R>& f2 =
         page.Add(QStringLiteral("F.2. OBLICZENIE NALEŻNEGO PODATKU OD UMOWY SPÓŁKI / ZMIANY UMOWY"));
     f2.Row({C::Note(QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA")).Span(12)});
-    std::vector<QString> podstawa = S.BoxWords(64, 6);
+    std::vector<QString> podstawa = S.BoxCaptions(64, 6);
     podstawa.push_back(QStringLiteral("7. przeniesienia siedziby spółki kapitałowej na terytorium RP"));
     f2.Row({C::Boxes(64, QStringLiteral("Podstawa opodatkowania dotyczy"), &R::SetPodstawaOpodatkowania,
                      std::move(podstawa))

@@ -8,7 +8,7 @@ namespace {
 using R = TPCC2;
 using C = ScreenCells<R>;
 
-const pcc_screen::SheetCells<R> S{Pcc2Captions};
+const SheetCells<R> S{Pcc2Captions};
 
 constexpr std::array<QString R::*, 9> AddressPlatnika = {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                                                          &R::P16, &R::P17, &R::P18, &R::P19};
@@ -44,9 +44,9 @@ void Kancelaria(ScreenDescription<R>& s) {
         S, page.Add(QStringLiteral("C. Adres miejsca położenia kancelarii notarialnej"), SectionStyle::Group),
         20, false, AddressKancelarii);
     SectionDescription<R>& d = page.Add(QStringLiteral("D. Dane dotyczące należności"), SectionStyle::Group);
-    d.Row({C::Note(S.Words(29)).Span(8), C::Amount(29, QString(), QStringLiteral(",0.00 zł")).Span(4)});
-    d.Row({C::Note(S.Words(30)).Span(8), C::Amount(30, QString(), QStringLiteral(",0.00 zł")).Span(4)});
-    d.Row({C::Note(S.Words(31)).Span(8), C::Computed(31, LabelFormat::Money).Span(4)});
+    d.Row({C::Note(S(29)).Span(8), C::Amount(29, QString(), QStringLiteral(",0.00 zł")).Span(4)});
+    d.Row({C::Note(S(30)).Span(8), C::Amount(30, QString(), QStringLiteral(",0.00 zł")).Span(4)});
+    d.Row({C::Note(S(31)).Span(8), C::Computed(31, LabelFormat::Money).Span(4)});
     page.Add(QStringLiteral("E. Oświadczenie płatnika"), SectionStyle::Group)
         .Row(pcc_screen::Statement<R>(S, 32, &R::P32, &R::P33, &R::P34));
 }

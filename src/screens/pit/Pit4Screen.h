@@ -7,16 +7,13 @@
 // positions out on the older dialog (TPit4Frm). A cell named by its position alone takes its
 // caption from the edition's form sheet.
 
-#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
+#include "screens/SheetCells.h"
 #include "sheets/pit/FPit4_17Captions.h"
 
 #include <vector>
 
 namespace pit4screen {
-
-using pitscreen::Caption;
-using pitscreen::SheetCells;
 
 inline QString T(const char* text) {
     return QString::fromUtf8(text);
@@ -31,7 +28,7 @@ inline QString Zrodlo(const CaptionTable& sheet, int row) {
             "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
             "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacone "
             "przez zakład pracy");
-    return Caption(sheet, 16 + 3 * row);
+    return SheetCaption(sheet, 16 + 3 * row);
 }
 
 // The row of position 44 to 53: the sheet's caption, but 51 and 53 without the sums the form
@@ -41,12 +38,12 @@ inline QString Rozliczenie(const CaptionTable& sheet, int pole) {
         return T("Kwota pobranego podatku do przekazania do urzędu skarbowego");
     if (pole == 53)
         return T("Kwota do wpłaty");
-    return Caption(sheet, pole);
+    return SheetCaption(sheet, pole);
 }
 
 // The kinds of payer of position 7: the first as the screens spell it, the second the sheet's.
 inline std::vector<QString> Rodzaje(const CaptionTable& sheet) {
-    return {T("1. płatnk niebędący osobą fizyczną"), Caption(sheet, 7, 2)};
+    return {T("1. płatnk niebędący osobą fizyczną"), SheetCaption(sheet, 7, 2)};
 }
 inline const char* const Oswiadczenie = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
                                         "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
@@ -142,19 +139,19 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
                  .Named(T("FNip"))
                  .Masked(T("#############;1;_"))
                  .Span(6),
-             C::Frame(2, f.Cap(2)).Span(3), C::Frame(3, f.Cap(3)).Span(3)});
+             C::Frame(2, f(2)).Span(3), C::Frame(3, f(3)).Span(3)});
     top.Row({C::Note(T("PIT-4 DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY")).Span(8),
              C::Display(
-                 T("FMies"), f.Cap(4), [](R& r) { return QString::number(r.Mies); }, 4)
+                 T("FMies"), f(4), [](R& r) { return QString::number(r.Mies); }, 4)
                  .Span(2),
              C::Display(
-                 T("FRok"), f.Cap(5), [](R& r) { return QString::number(r.Rok); }, 5)
+                 T("FRok"), f(5), [](R& r) { return QString::number(r.Rok); }, 5)
                  .Span(2)});
     p1.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"))
         .Row({f.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = p1.Add(T("B. DANE PŁATNIKA"));
-    b.Row({C::Boxes(7, f.Cap(7), &R::SetRodzajPlatnika, Rodzaje(e.Sheet)).Span(12)});
-    b.Row({C::Memo(8, f.Cap(8), &R::P8).Named(T("FNazwa")).Span(12)});
+    b.Row({C::Boxes(7, f(7), &R::SetRodzajPlatnika, Rodzaje(e.Sheet)).Span(12)});
+    b.Row({C::Memo(8, f(8), &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")).Span(12)});
     Address(b, f);
     SectionDescription<R>& c = p1.Add(T("C. OBLICZENIE POBRANEGO PODATKU"));
@@ -175,15 +172,15 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
                                                   : amount(pole, WholeOnTheForm(pole) ? e.Whole : e.Payments);
         cd.Row({C::Note(text).Span(9), box.Span(3)});
     }
-    p2.Add(T("D. WYJAŚNIENIE DOTYCZĄCE WPŁATY")).Row({weight(C::Memo(54, f.Cap(54), &R::P54)).Span(12)});
+    p2.Add(T("D. WYJAŚNIENIE DOTYCZĄCE WPŁATY")).Row({weight(C::Memo(54, f(54), &R::P54)).Span(12)});
     SectionDescription<R>& oswiadczenie = p2.Add(T("E. OŚWIADCZENIE PŁATNIKA"));
     oswiadczenie.Row({C::Note(T(Oswiadczenie)).Span(12)});
     oswiadczenie.Row({f.Text(55, &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
                       f.Text(56, &R::P56).Named(T("FNazwisko")).Span(4),
                       C::Frame(57, T("Podpis płatnika / osoby reprezentującej płatnika")).Span(4)});
     SectionDescription<R>& office = p2.Add(T("F. ADNOTACJE URZĘDU SKARBOWEGO"));
-    office.Row({C::Frame(58, f.Cap(58)).Span(12)});
-    office.Row({C::Frame(59, f.Cap(59)).Span(6), C::Frame(60, f.Cap(60)).Span(6)});
+    office.Row({C::Frame(58, f(58)).Span(12)});
+    office.Row({C::Frame(59, f(59)).Span(6), C::Frame(60, f(60)).Span(6)});
     SectionDescription<R>& notes = p2.Add(QString(), SectionStyle::Bare);
     for (const QString& note : e.Footnotes)
         notes.Row({C::Note(note).Span(12)});

@@ -91,7 +91,7 @@ public:
 private:
     explicit Pit5LPages(const CaptionTable& sheet) : sheet_{sheet} {}
 
-    const pit5screen::SheetCells<R> sheet_;
+    const SheetCells<R> sheet_;
 
     static Cell Amt(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0.00")); }
     static Cell Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
@@ -107,11 +107,11 @@ private:
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
         SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
         top.Row({sheet_.Text(1, &R::P1).Named(T("FNip")).Masked(T("999-999-99-99;1;_")).Span(5),
-                 C::Frame(2, sheet_.Cap(2)).Span(4), C::Frame(3, sheet_.Cap(3)).Span(3)});
+                 C::Frame(2, sheet_(2)).Span(4), C::Frame(3, sheet_(3)).Span(3)});
         top.Row({C::Note(T("PIT-5L DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
                      .Span(8),
                  C::Display(
-                     T("FRok"), sheet_.Cap(4), [](R& r) { return pit5screen::Period(r); }, 4)
+                     T("FRok"), sheet_(4), [](R& r) { return pit5screen::Period(r); }, 4)
                      .Span(4)});
         top.Row({C::Note(T("Podstawa prawna: art. 44 ust. 1, 3 i 6 ustawy z dnia 26 lipca 1991 r. o podatku "
                            "dochodowym od osób fizycznych. Składający: podatnik osiągający dochody z "
@@ -179,7 +179,7 @@ private:
         g3.Row(sheet_.Line(WholeLbl(33)));
         SectionDescription<R>& g4 = page.Add(
             T("G.4. OGRANICZENIE POBORU ZALICZEK - NA PODSTAWIE ART.22 §2A USTAWY Z DNIA 29.08.1997 R. -"));
-        g4.Row({C::Memo(34, sheet_.Cap(34), &R::P34).Span(6), C::Memo(35, sheet_.Cap(35), &R::P35).Span(6)});
+        g4.Row({C::Memo(34, sheet_(34), &R::P34).Span(6), C::Memo(35, sheet_(35), &R::P35).Span(6)});
         g4.Row(sheet_.Line(Whole(36)));
         g4.Row(sheet_.Line(Whole(37)));
         g4.Row(sheet_.Line(Whole(38).ShowsStatus(&R::Status38)));
@@ -204,19 +204,18 @@ private:
             pit5screen::SourceRows(h, row, Pit5Style());
             TakenOverShownAboveZero(h, row);
             auto figure = [&](int pole) {
-                return C::Computed(pole, LabelFormat::TwoDecimals, sheet_.Cap(pole)).PrintChecked().Span(2);
+                return C::Computed(pole, LabelFormat::TwoDecimals, sheet_(pole)).PrintChecked().Span(2);
             };
-            h.Row({C::Amount(b + 4, sheet_.Cap(b + 4), QStringLiteral(",0.00 %")).Span(4), figure(b + 5),
+            h.Row({C::Amount(b + 4, sheet_(b + 4), QStringLiteral(",0.00 %")).Span(4), figure(b + 5),
                    figure(b + 6), figure(b + 7), figure(b + 8)});
         }
         page.Add(T("I. INFORMACJA O ZAŁĄCZNIKACH"))
-            .Row({C::Count(79, sheet_.Cap(79), &R::P79).Span(4),
-                  C::Count(80, sheet_.Cap(80), &R::P80).Span(4),
-                  C::Count(81, sheet_.Cap(81), &R::P81).Span(4)});
-        page.Add(T("J. OŚWIADCZENIE I PODPIS PODATNIKA")).Row({C::Frame(82, sheet_.Cap(82)).Span(12)});
+            .Row({C::Count(79, sheet_(79), &R::P79).Span(4), C::Count(80, sheet_(80), &R::P80).Span(4),
+                  C::Count(81, sheet_(81), &R::P81).Span(4)});
+        page.Add(T("J. OŚWIADCZENIE I PODPIS PODATNIKA")).Row({C::Frame(82, sheet_(82)).Span(12)});
         page.Add(T("K. ADNOTACJE URZĘDU SKARBOWEGO"))
-            .Row({C::Frame(83, sheet_.Cap(83)).Span(6), C::Frame(84, sheet_.Cap(84)).Span(3),
-                  C::Frame(85, sheet_.Cap(85)).Span(3)});
+            .Row({C::Frame(83, sheet_(83)).Span(6), C::Frame(84, sheet_(84)).Span(3),
+                  C::Frame(85, sheet_(85)).Span(3)});
     }
 };
 

@@ -56,7 +56,7 @@ private:
 
     const SheetCells<R> sheet_;
 
-    Cell Share(int pole) const { return C::Amount(pole, sheet_.Cap(pole), QStringLiteral(",0.00 %")); }
+    Cell Share(int pole) const { return C::Amount(pole, sheet_(pole), QStringLiteral(",0.00 %")); }
 
     static Cell Amt(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0.00")); }
     static Cell Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
@@ -76,10 +76,10 @@ private:
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
         SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
         top.Row({sheet_.Text(1, &R::P1).Named(T("FNip")).Masked(T("999-999-99-99;1;_")).Span(5),
-                 C::Frame(2, sheet_.Cap(2)).Span(4), C::Frame(3, sheet_.Cap(3)).Span(3)});
+                 C::Frame(2, sheet_(2)).Span(4), C::Frame(3, sheet_(3)).Span(3)});
         top.Row({Note("PIT-5 DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY").Span(8),
                  C::Display(
-                     T("FRok"), sheet_.Cap(4), [](R& r) { return Period(r); }, 4)
+                     T("FRok"), sheet_(4), [](R& r) { return Period(r); }, 4)
                      .Span(4)});
         top.Row(
             {Note(
@@ -130,9 +130,9 @@ private:
         e1.Row(Line("Składki na ubezpieczenia społeczne zapłacone od początku roku", Lbl(34)));
         e1.Row(Line("Inne odliczenia od dochodu, od początku roku", Amt(35).ShowsStatus()));
         SectionDescription<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
-        e2.Row({C::Memo(36, sheet_.Cap(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
+        e2.Row({C::Memo(36, sheet_(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
         SectionDescription<R>& e3 = page.Add(texts.NaglowekE3);
-        e3.Row({C::Memo(38, sheet_.Cap(38), &R::P38).Span(8), Amt(39).ShowsStatus().Span(4)});
+        e3.Row({C::Memo(38, sheet_(38), &R::P38).Span(8), Amt(39).ShowsStatus().Span(4)});
         page.Add(T("F. ODLICZENIA Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"))
             .Row(Line("Kwota odliczeń od początku roku", Amt(40).ShowsStatus()));
         page.Add(T("G. DOCHÓD ZWOLNIONY W SPECJALNEJ STREFIE EKONOMICZNEJ"))
@@ -150,7 +150,7 @@ private:
         j2.Row(Line("Składka na ubezpieczenie zdrowotne zapłacona od początku roku", Lbl(46)));
         j2.Row(sheet_.Line(Amt(47).ShowsStatus()));
         j2.Row(Line("Ulga z tytułu wyszkolenia uczniów", Amt(48).ShowsStatus()));
-        j2.Row({C::Note(texts.InneOdliczenia).Span(4), C::Memo(49, sheet_.Cap(49), &R::P49).Span(4),
+        j2.Row({C::Note(texts.InneOdliczenia).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
     }
 
@@ -164,7 +164,7 @@ private:
 
         SectionDescription<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
         j4.Row({C::Note(texts.PodstawaPrawnaJ4).Span(12)});
-        j4.Row({C::Memo(55, sheet_.Cap(55), &R::P55).Span(6), C::Memo(56, sheet_.Cap(56), &R::P56).Span(6)});
+        j4.Row({C::Memo(55, sheet_(55), &R::P55).Span(6), C::Memo(56, sheet_(56), &R::P56).Span(6)});
         j4.Row({Note("Kwota wynikająca z decyzji, zrealizowana wcześniej, do zrealizowania w tej deklaracji")
                     .Span(3),
                 Whole(57).Span(3), Whole(58).Span(3), Whole(59).ShowsStatus().Span(3)});
@@ -188,7 +188,7 @@ private:
                    sheet_.Text(first + 1, m[1]).MaxLen(14).Span(3), sheet_.Text(first + 2, m[2]).Span(5)});
             k.Row({sheet_.Text(first + 3, m[3]).Span(9), Share(first + 4).Span(3)});
             SourceRows(k, row, Pit5Style());
-            SinceJanuary(k, first + 5, Pit5Style(), sheet_.Sheet);
+            SinceJanuary(k, first + 5, Pit5Style(), sheet_.Table());
         }
     }
 
@@ -205,7 +205,7 @@ private:
         const char* headings[] = {"L.1. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ",
                                   "L.2. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ"};
         for (int j = 1; j <= 2; ++j)
-            PartL(page.Add(T(headings[j - 1])), R::Layout.L(j), parts[j - 1], Pit5Style(), sheet_.Sheet);
+            PartL(page.Add(T(headings[j - 1])), R::Layout.L(j), parts[j - 1], Pit5Style(), sheet_.Table());
 
         SectionDescription<R>& m =
             page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
@@ -216,14 +216,12 @@ private:
             m.Row({C::Note(QString::number(row) + QLatin1Char('.')).Span(1), sheet_.Text(first, t[0]).Span(4),
                    sheet_.Text(first + 1, t[1]).Span(4), Share(first + 2).Span(3)});
             SourceRows(m, R::Layout.KRows + row, Pit5Style());
-            SinceJanuary(m, first + 3, Pit5Style(), sheet_.Sheet);
+            SinceJanuary(m, first + 3, Pit5Style(), sheet_.Table());
         }
 
         SectionDescription<R>& n = page.Add(T("N. INFORMACJA O ZAŁĄCZNIKACH"));
-        n.Row({C::Count(146, sheet_.Cap(146), &R::P146).Span(3),
-               C::Count(147, sheet_.Cap(147), &R::P147).Span(3),
-               C::Count(148, sheet_.Cap(148), &R::P148).Span(3),
-               C::Count(149, sheet_.Cap(149), &R::P149).Span(3)});
+        n.Row({C::Count(146, sheet_(146), &R::P146).Span(3), C::Count(147, sheet_(147), &R::P147).Span(3),
+               C::Count(148, sheet_(148), &R::P148).Span(3), C::Count(149, sheet_(149), &R::P149).Span(3)});
         SectionDescription<R>& o = page.Add(T("O. PODPIS PODATNIKA"));
         o.Row({C::Frame(150, T("Data wypełnienia deklaracji")).Span(4),
                C::Frame(151, T("Podpis podatnika")).Span(8)});

@@ -10,8 +10,8 @@
 // positions of the form, only a help to the user, and each pair shows either the income
 // or the loss (neither when both are 0).
 
-#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
+#include "screens/SheetCells.h"
 #include "sheets/pit/PitCaptions.h"
 
 namespace pit5screen {
@@ -30,9 +30,6 @@ inline Currency Strata(Currency przychod, Currency koszt) {
 template <class R> QString Period(const R& r) {
     return QString::number(r.Mies) + QStringLiteral("   ") + QString::number(r.Rok);
 }
-
-using pitscreen::Caption;
-using pitscreen::SheetCells;
 
 inline QString Name(const char* prefix, int k, const char* suffix) {
     return QLatin1String(prefix) + QString::number(k) + QLatin1String(suffix);
@@ -143,7 +140,7 @@ template <class R>
 void SinceJanuary(SectionDescription<R>& s, int przychod, const Pit5Style& style, const CaptionTable& sheet) {
     using C = ScreenCells<R>;
     auto label = [&](int pole, bool printChecked) {
-        CellDescription<R> c = C::Computed(pole, style.Labels, Caption(sheet, pole)).Span(2);
+        CellDescription<R> c = C::Computed(pole, style.Labels, SheetCaption(sheet, pole)).Span(2);
         return printChecked && style.PrintChecked ? c.PrintChecked() : c;
     };
     s.Row({C::Note(QStringLiteral("Od początku roku")).Span(4), label(przychod, false),
@@ -166,9 +163,9 @@ void PartL(SectionDescription<R>& l, int first, const PartLMembers<R>& m, const 
     using C = ScreenCells<R>;
     const SheetCells<R> f{sheet};
     auto t = [](const char* text) { return QString::fromUtf8(text); };
-    auto amount = [&](int pole) { return C::Amount(pole, f.Cap(pole), style.Amounts); };
+    auto amount = [&](int pole) { return C::Amount(pole, f(pole), style.Amounts); };
     auto net = [&](int pole) {
-        CellDescription<R> c = C::Computed(pole, style.Labels, f.Cap(pole)).Span(3);
+        CellDescription<R> c = C::Computed(pole, style.Labels, f(pole)).Span(3);
         return style.PrintChecked ? c.PrintChecked() : c;
     };
     const int rules = first + 8;
@@ -179,11 +176,10 @@ void PartL(SectionDescription<R>& l, int first, const PartLMembers<R>& m, const 
     l.Row({f.Text(first + 4, m.Texts[4]).Span(8), f.Text(first + 5, m.Texts[5]).Span(4)});
     l.Row({C::Date(first + 6, t(pitcaption::DataZezwolenia), m.Dates[0]).Span(6),
            C::Date(first + 7, t(pitcaption::DataRozpoczecia), m.Dates[1]).Span(6)});
-    l.Row(
-        {C::Boxes(rules, t(pitcaption::Zasady), m.Boxes, {f.Cap(rules, 1), f.Cap(rules, 2), f.Cap(rules, 3)})
-             .Vertical()
-             .Span(9),
-         C::Amount(first + 9, f.Cap(first + 9), style.Shares).Span(3)});
+    l.Row({C::Boxes(rules, t(pitcaption::Zasady), m.Boxes, {f(rules, 1), f(rules, 2), f(rules, 3)})
+               .Vertical()
+               .Span(9),
+           C::Amount(first + 9, f(first + 9), style.Shares).Span(3)});
     l.Row({amount(first + 10).Span(3), amount(first + 11).Span(3), net(first + 12), net(first + 13)});
     l.Row({amount(first + 14).Span(4), C::Amount(first + 15, style.Raise, style.Amounts).Span(8)});
 }

@@ -4,8 +4,8 @@
 // ten parts in three rows (named by role, FKraj ... FPoczta, or by position), the kind of
 // payer and the amount formats of the older dialog.
 
-#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
+#include "screens/SheetCells.h"
 
 #include <array>
 
@@ -59,7 +59,7 @@ template <class R> void PayerAddress(SectionDescription<R>& s) {
 // captions it.
 template <class R> CellDescription<R> KindOfPayer(const CaptionTable& sheet) {
     return ScreenCells<R>::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika,
-                                 {T("1. płatnk niebędący osobą fizyczną"), pitscreen::Caption(sheet, 7, 2)});
+                                 {T("1. płatnk niebędący osobą fizyczną"), SheetCaption(sheet, 7, 2)});
 }
 
 // The header every one of these screens has: a fixed dialog storing amounts and boxes at

@@ -11,7 +11,7 @@ using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
 // The cells captioned from the form's sheet.
-const pitscreen::SheetCells<R> Sheet{Pit11Captions};
+const SheetCells<R> Sheet{Pit11Captions};
 
 Cell Amt(int pole) {
     return C::Amount(pole, {}, DefaultDisplay);
@@ -79,8 +79,8 @@ void DanePlatnika(ScreenDescription<R>& s) {
                   .Span(12)});
     SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
     b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
-           KindOfPayer<R>(Sheet.Sheet).Span(9)});
-    b.Row({C::Memo(8, Sheet.Cap(8), &R::P8).Named(T("FNazwa")).Span(12)});
+           KindOfPayer<R>(Sheet.Table()).Span(9)});
+    b.Row({C::Memo(8, Sheet(8), &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
     PayerAddress(b);
 }
@@ -91,7 +91,7 @@ void DanePodatnika(ScreenDescription<R>& s) {
         .Row({C::Text(19, T("NIP"), &R::P19).Masked(T("999-999-99-99;1;_")).MaxLen(13).Span(3),
               Sheet.Text(20, &R::P20).Named(T("FNazwisko")).Span(4),
               Sheet.Text(21, &R::P21).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
-              C::Date(22, Sheet.Cap(22), &R::P22).Named(T("FDataUr")).Span(2)});
+              C::Date(22, Sheet(22), &R::P22).Named(T("FDataUr")).Span(2)});
     Address<R>(page.Add(T("C. DANE PODATNIKA - adres zamieszkania"), SectionStyle::Group), 23,
                {&R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32},
                false);
@@ -122,7 +122,7 @@ void Dochody(ScreenDescription<R>& s) {
     for (std::size_t i = 7; i < std::size(Rows); ++i)
         Income(e2, Rows[i]);
     for (int pole : {75, 76})
-        e2.Row({C::Note(Sheet.Cap(pole)).Span(10), Amt(pole).Span(2)});
+        e2.Row({C::Note(Sheet(pole)).Span(10), Amt(pole).Span(2)});
 }
 
 void ZwolnioneIOswiadczenie(ScreenDescription<R>& s) {

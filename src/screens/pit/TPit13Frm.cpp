@@ -34,7 +34,7 @@ constexpr const char* Sources[] = {
 };
 
 // The cells captioned from the form's sheet.
-const pitscreen::SheetCells<R> Sheet{Pit13Captions};
+const SheetCells<R> Sheet{Pit13Captions};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane identyfikacyjne"), T("TabMain"));
@@ -44,7 +44,7 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).Masked(T("999-999-99-99;1;_")).MaxLen(13).Span(3),
            Sheet.Text(7, &R::Nazwisko).Named(T("FNazwisko")).Span(4),
            Sheet.Text(8, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
-           C::Date(9, Sheet.Cap(9), &R::DataUr).Named(T("FDataUr")).Span(2)});
+           C::Date(9, Sheet(9), &R::DataUr).Named(T("FDataUr")).Span(2)});
     b.Row({C::Note(T("Adres zamieszkania")).Span(12)});
     Address<R>(b, 10,
                {&R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19},
@@ -73,11 +73,11 @@ void PodatekOswiadczenie(ScreenDescription<R>& s) {
     SectionDescription<R>& e = page.Add(
         T("E. OGRANICZENIE POBORU ZALICZEK NA PODSTAWIE DECYZJI ORGANU PODATKOWEGO (ART.22 § 2A ORDYNACJI "
           "PODATKOWEJ)"));
-    e.Row({C::Memo(37, Sheet.Cap(37), &R::P37).Span(6), C::Memo(38, Sheet.Cap(38), &R::P38).Span(6)});
+    e.Row({C::Memo(37, Sheet(37), &R::P37).Span(6), C::Memo(38, Sheet(38), &R::P38).Span(6)});
     for (int pole : {39, 40, 41})
-        e.Row(Line(Sheet.Cap(pole), Amt(pole)));
+        e.Row(Line(Sheet(pole), Amt(pole)));
     page.Add(T("F. OBLICZENIE KWOTY DO ZAPŁATY")).Row(Line("Kwota do zapłaty", Lbl(42)));
-    page.Add(T("G. OŚWIADCZENIE PODATNIKA")).Row({C::Date(43, Sheet.Cap(43), &R::P43).Span(4)});
+    page.Add(T("G. OŚWIADCZENIE PODATNIKA")).Row({C::Date(43, Sheet(43), &R::P43).Span(4)});
 }
 
 } // namespace

@@ -23,16 +23,16 @@ Cell Lbl(int pole) {
 }
 
 // The cells captioned from the edition's sheet.
-const pitscreen::SheetCells<R> Sheet{Pit4_15Captions};
+const SheetCells<R> Sheet{Pit4_15Captions};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane identyfikacyjne"), T("TabDaneIdent"));
     page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
         .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
-    b.Row(
-        {C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
-         C::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika, pit4screen::Rodzaje(Sheet.Sheet)).Span(9)});
+    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+           C::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika, pit4screen::Rodzaje(Sheet.Table()))
+               .Span(9)});
     b.Row({C::Memo(8, T("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"), &R::P8)
                .Named(T("FNazwa"))
                .Span(12)});
@@ -47,7 +47,7 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
            C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
     for (int row = 1; row <= 8; ++row) {
         const int first = 16 + 3 * row;
-        c.Row({C::Note(pit4screen::Zrodlo(Sheet.Sheet, row)).Span(6), Amt(first, Counts).Span(2),
+        c.Row({C::Note(pit4screen::Zrodlo(Sheet.Table(), row)).Span(6), Amt(first, Counts).Span(2),
                Amt(first + 1).Span(2), Amt(first + 2).Span(2)});
     }
     c.Row({C::Note(T("RAZEM")).Span(10), Lbl(43).Span(2)});
@@ -58,14 +58,14 @@ void ObliczenieCd(ScreenDescription<R>& s) {
     SectionDescription<R>& c = page.Add(T("C. OBLICZENIE POBRANEGO PODATKU (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? Lbl(pole) : Amt(pole);
-        c.Row({C::Note(pit4screen::Rozliczenie(Sheet.Sheet, pole)).Span(9), box.Span(3)});
+        c.Row({C::Note(pit4screen::Rozliczenie(Sheet.Table(), pole)).Span(9), box.Span(3)});
     }
 }
 
 void OswiadczeniePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Oświadczenie płatnika"), T("TabSheet4"));
     page.Add(T("D. Wyjaśnienie dotyczące wpłaty"), SectionStyle::Group)
-        .Row({C::Memo(54, Sheet.Cap(54), &R::P54).Span(12)});
+        .Row({C::Memo(54, Sheet(54), &R::P54).Span(12)});
     SectionDescription<R>& e = page.Add(T("E. Oświadczenie płatnika"), SectionStyle::Group);
     e.Row({C::Note(T(pit4screen::Oswiadczenie)).Span(12)});
     e.Row({Sheet.Text(55, &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(6),

@@ -87,9 +87,9 @@ void OdliczeniaE2doF(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("E.2. - F."), T("TabSheet7"));
     SectionDescription<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
     e2.Row(Line("Wydatki poniesione w latach ubiegłych, nieodliczone", Amt(36).ShowsStatus()));
-    e2.Row({C::Memo(37, Sheet.Cap(37), &R::P37).Span(8), Amt(38).ShowsStatus().Span(4)});
+    e2.Row({C::Memo(37, Sheet(37), &R::P37).Span(8), Amt(38).ShowsStatus().Span(4)});
     SectionDescription<R>& e3 = page.Add(T("E.3. INNE ODLICZENIA"));
-    e3.Row({C::Memo(39, Sheet.Cap(39), &R::P39).Span(8), Amt(40, "Inne odliczenia").ShowsStatus().Span(4)});
+    e3.Row({C::Memo(39, Sheet(39), &R::P39).Span(8), Amt(40, "Inne odliczenia").ShowsStatus().Span(4)});
     SectionDescription<R>& f = page.Add(T("F. ULGI INWESTYCYJNE"));
     f.Row(Line("Dodatkowe zmniejszenie z tytułu wydatków inwestycyjnych", Amt(41).ShowsStatus()));
     f.Row(Sheet.Line(Amt(42).ShowsStatus()));
@@ -115,7 +115,7 @@ void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
     j2.Row(Line("Składka na ubezpieczenie zdrowotne odliczona od początku roku", Lbl(48)));
     j2.Row(Line("Ulgi inwestycyjne przyznane przed 1992 r., nieodliczone", Amt(49).ShowsStatus()));
     j2.Row(Line("Ulga z tytułu wyszkolenia uczniów", Amt(50).ShowsStatus()));
-    j2.Row({C::Memo(51, Sheet.Cap(51), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
+    j2.Row({C::Memo(51, Sheet(51), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
     SectionDescription<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
     j3.Row(Sheet.Line(Lbl(53)));
     j3.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Lbl(54)));
@@ -126,7 +126,7 @@ void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
 void OgraniczenieJ4doJ5(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("J.4. - J.5."), T("TabSheet2"));
     SectionDescription<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
-    j4.Row({C::Memo(57, Sheet.Cap(57), &R::P57).Span(6), C::Memo(58, Sheet.Cap(58), &R::P58).Span(6)});
+    j4.Row({C::Memo(57, Sheet(57), &R::P57).Span(6), C::Memo(58, Sheet(58), &R::P58).Span(6)});
     j4.Row(Line("Kwota wynikająca z decyzji organu podatkowego", Amt(59)));
     j4.Row(Line("Kwota zrealizowana w poprzednich miesiącach", Amt(60)));
     j4.Row(Line("Kwota do zrealizowania w niniejszej deklaracji", Amt(61).ShowsStatus()));
@@ -148,7 +148,7 @@ void DzialalnoscK(ScreenDescription<R>& s) {
         k.Row({C::Text(first, T("NIP"), m[0]).MaxLen(13).Span(3),
                C::Text(first + 1, T("REGON"), m[1]).MaxLen(14).Span(3), Sheet.Text(first + 2, m[2]).Span(6)});
         k.Row({Sheet.Text(first + 3, m[3]).Span(9),
-               C::Amount(first + 4, Sheet.Cap(first + 4), Style().Shares).Span(3)});
+               C::Amount(first + 4, Sheet(first + 4), Style().Shares).Span(3)});
         SourceRows(k, row, Style());
         SinceJanuary(k, first + 5, Style(), Pit5_13Captions);
     }
@@ -179,14 +179,13 @@ void NajemM(ScreenDescription<R>& s) {
         const int first = R::Layout.M(row);
         const auto& t = texts[static_cast<std::size_t>(row - 1)];
         m.Row({Sheet.Text(first, t[0]).Span(5), Sheet.Text(first + 1, t[1]).Span(4),
-               C::Amount(first + 2, Sheet.Cap(first + 2), Style().Shares).Span(3)});
+               C::Amount(first + 2, Sheet(first + 2), Style().Shares).Span(3)});
         SourceRows(m, R::Layout.KRows + row, Style());
         SinceJanuary(m, first + 3, Style(), Pit5_13Captions);
     }
     page.Add(T("N. INFORMACJA O ZAŁĄCZNIKACH"))
-        .Row({C::Count(130, Sheet.Cap(130), &R::P130).Span(4),
-              C::Count(131, Sheet.Cap(131), &R::P131).Span(4),
-              C::Count(132, Sheet.Cap(132), &R::P132).Span(4)});
+        .Row({C::Count(130, Sheet(130), &R::P130).Span(4), C::Count(131, Sheet(131), &R::P131).Span(4),
+              C::Count(132, Sheet(132), &R::P132).Span(4)});
 }
 
 } // namespace

@@ -35,7 +35,7 @@ std::vector<Cell> Line(const char* text, Cell box) {
 }
 
 // The cells captioned from the edition's sheet.
-const pit5screen::SheetCells<R> Sheet{Pit5L_1Captions};
+const SheetCells<R> Sheet{Pit5L_1Captions};
 
 void DanePodatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
@@ -101,7 +101,7 @@ void PodatekFdoG(ScreenDescription<R>& s) {
 void OgraniczenieG(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("G."), T("TabSheet2"));
     SectionDescription<R>& g4 = page.Add(T("G. Ograniczenie poboru zaliczek"));
-    g4.Row({C::Memo(34, Sheet.Cap(34), &R::P34).Span(6), C::Memo(35, Sheet.Cap(35), &R::P35).Span(6)});
+    g4.Row({C::Memo(34, Sheet(34), &R::P34).Span(6), C::Memo(35, Sheet(35), &R::P35).Span(6)});
     g4.Row(Sheet.Line(Amt(36)));
     g4.Row(Sheet.Line(Amt(37)));
     g4.Row(Sheet.Line(Amt(38).ShowsStatus(&R::Status38)));
@@ -124,17 +124,17 @@ void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab,
         const auto& m = texts[static_cast<std::size_t>(row - 1)];
         h.Row({C::Text(b, T("NIP"), m[0]).MaxLen(13).Span(3),
                C::Text(b + 1, T("REGON"), m[1]).MaxLen(14).Span(3), Sheet.Text(b + 2, m[2]).Span(6)});
-        h.Row({Sheet.Text(b + 3, m[3]).Span(9), C::Amount(b + 4, Sheet.Cap(b + 4), Style().Shares).Span(3)});
+        h.Row({Sheet.Text(b + 3, m[3]).Span(9), C::Amount(b + 4, Sheet(b + 4), Style().Shares).Span(3)});
         pit5screen::SourceRows(h, row, Style());
-        pit5screen::SinceJanuary(h, b + 5, Style(), Sheet.Sheet);
+        pit5screen::SinceJanuary(h, b + 5, Style(), Sheet.Table());
     }
 }
 
 void Zalaczniki(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Załączniki"), T("TabSheet5"));
     page.Add(T("I. Informacja o załącznikach"))
-        .Row({C::Count(79, Sheet.Cap(79), &R::P79).Span(4), C::Count(80, Sheet.Cap(80), &R::P80).Span(4),
-              C::Count(81, Sheet.Cap(81), &R::P81).Span(4)});
+        .Row({C::Count(79, Sheet(79), &R::P79).Span(4), C::Count(80, Sheet(80), &R::P80).Span(4),
+              C::Count(81, Sheet(81), &R::P81).Span(4)});
 }
 
 } // namespace

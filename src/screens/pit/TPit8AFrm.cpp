@@ -11,7 +11,7 @@ using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
 // The cells captioned from the form's sheet.
-const pitscreen::SheetCells<R> Sheet{Pit8ACaptions};
+const SheetCells<R> Sheet{Pit8ACaptions};
 
 // Bases in whole zloty, entered rates up to two decimals, taxes in the edit's own display.
 const QString Bases = QStringLiteral(",0 zł;-,0 zł");
@@ -61,8 +61,8 @@ void DanePlatnika(ScreenDescription<R>& s) {
         .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
     b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
-           KindOfPayer<R>(Sheet.Sheet).Span(9)});
-    b.Row({C::Memo(8, Sheet.Cap(8), &R::P8).Named(T("FNazwa")).Span(12)});
+           KindOfPayer<R>(Sheet.Table()).Span(9)});
+    b.Row({C::Memo(8, Sheet(8), &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
     PayerAddress(b);
 }

@@ -1,6 +1,6 @@
 #include "TVatRUE_1Frm.h"
 
-#include "SheetCells.h"
+#include "screens/SheetCells.h"
 #include "sheets/vat/FVatRUECaptions.h"
 
 namespace {

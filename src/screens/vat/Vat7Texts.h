@@ -3,8 +3,8 @@
 // The texts of the VAT-7 paper form that both editions' screens show (kept beside the
 // record, where the report pages read them too), and the address block they share.
 
-#include "SheetCells.h"
 #include "records/vat/Vat7FormTexts.h"
+#include "screens/SheetCells.h"
 
 namespace vat7texts {
 

@@ -5,8 +5,8 @@
 // it. Each reaches the record through the record's setter when it is left and shows back what the record
 // took, so a year the record refuses (below 1900) gives way at once to the year it holds.
 
-#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
+#include "screens/SheetCells.h"
 
 #include <array>
 #include <functional>

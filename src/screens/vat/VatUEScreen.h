@@ -6,8 +6,8 @@
 // the list of member states, the counterparty's VAT number, the amount in whole zloty and
 // the triangular-transaction mark, under one heading row.
 
-#include "SheetCells.h"
 #include "screens/ScreenDescription.h"
+#include "screens/SheetCells.h"
 
 #ifndef Q_MOC_RUN
 #include "records/vat/WierszeUE.h"

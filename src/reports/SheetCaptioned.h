@@ -1,7 +1,8 @@
 #pragma once
 
 // A report page's captions taken from its edition's form sheet: the box of position k shows
-// "k. caption", a row of amounts its words, a square its box's caption.
+// "k. caption", a row of amounts its words, a square its box's caption, a text box of a row
+// of entries "k. caption".
 
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
@@ -29,6 +30,15 @@ public:
     QString operator()(int k) const { return sheet::Numbered(k, Words(k)); }
     // The caption as the form words it, without a number added.
     QString Words(int k, int box = 0) const { return sheet::Utf8(captions_(k, box)); }
+
+    // The text box of position k in a row of entries, named `name` (or after the position),
+    // captioned "k. caption".
+    sheet::Entry TextBox(const QString& name, int k, double x, double w, bool centred = false) const {
+        return {name, sheet::Member(k), x, w, (*this)(k), centred};
+    }
+    sheet::Entry TextBox(int k, double x, double w, bool centred = false) const {
+        return TextBox(sheet::Field(k), k, x, w, centred);
+    }
 
     // The squares of position k, box 1 first, captioned as the form captions its boxes; the
     // squares after the position's `boxes` squares (0: all of them) are position k + 1's,

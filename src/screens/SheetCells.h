@@ -1,0 +1,60 @@
+#pragma once
+
+// The cells of a screen whose captions the edition's form sheet gives: a cell named by its
+// position shows the caption the form prints there, and the boxes of a position show their
+// boxes' captions.
+//
+//     const SheetCells<TPcc2> S{Pcc2Captions};
+//     a.Row({S.Text(6, &TPcc2::P6).Span(12)});            // "Urząd skarbowy, do którego ..."
+//     b.Row({S.Boxes(7, S(7), &TPcc2::SetRodzaj, 2)});     // the position's two boxes
+
+#include "screens/ScreenDescription.h"
+#include "sheets/SheetCaptions.h"
+
+#include <vector>
+
+// The caption of position k (or of its box `box`) as the sheet's table holds it.
+inline QString SheetCaption(const CaptionTable& captions, int k, int box = 0) {
+    return QString::fromUtf8(captions(k, box));
+}
+
+template <class R> class SheetCells {
+public:
+    using C = ScreenCells<R>;
+    using Cell = CellDescription<R>;
+
+    explicit constexpr SheetCells(CaptionTable captions) : captions_(captions) {}
+
+    // The caption of position k, or of its box `box`.
+    QString operator()(int k, int box = 0) const { return SheetCaption(captions_, k, box); }
+    // The captions of boxes 1 to count of position k.
+    std::vector<QString> BoxCaptions(int k, int count) const {
+        std::vector<QString> boxes;
+        for (int box = 1; box <= count; ++box)
+            boxes.push_back((*this)(k, box));
+        return boxes;
+    }
+    const CaptionTable& Table() const { return captions_; }
+
+    Cell Text(int k, QString R::*member) const { return C::Text(k, (*this)(k), member); }
+    Cell Memo(int k, QStringList R::*member) const { return C::Memo(k, (*this)(k), member); }
+    Cell Date(int k, QDate R::*member) const { return C::Date(k, (*this)(k), member); }
+    Cell Frame(int k) const { return C::Frame(k, (*this)(k)); }
+    Cell Amount(int k) const { return C::Amount(k, (*this)(k)); }
+    // Boxes 1 to count of position k, under the position's caption or under text where the
+    // screen words the position otherwise.
+    Cell Boxes(int k, void (R::*setter)(int, bool), int count) const {
+        return Boxes(k, (*this)(k), setter, count);
+    }
+    Cell Boxes(int k, const QString& text, void (R::*setter)(int, bool), int count) const {
+        return C::Boxes(k, text, setter, BoxCaptions(k, count));
+    }
+    // A row of the form: the caption of the box's position over eight columns, then the box.
+    std::vector<Cell> Line(Cell box) const {
+        const QString caption = (*this)(box.Pole);
+        return {C::Note(caption).Span(8), box.Span(4)};
+    }
+
+private:
+    CaptionTable captions_;
+};
