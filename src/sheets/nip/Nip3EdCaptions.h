@@ -8,6 +8,7 @@
 // helpers of these blocks both take their captions from here.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/NipPersonCaptions.h"
 
 #include <algorithm>
 #include <array>
@@ -45,21 +46,11 @@ inline constexpr const char* EarlierOffice =
 
 // The NIP (1) and the identification data (8 to 20) of the person filing, which NIP-1 and
 // NIP-3 print alike.
-inline constexpr TCaptionTable<14> Person = {{
-    {1, 0, "Numer Identyfikacji Podatkowej"},
-    {8, 0, "Numer ewidencyjny PESEL"},
-    {9, 0, "Nazwisko"},
-    {10, 0, "Pierwsze imię"},
-    {11, 0, "Drugie imię"},
-    {12, 0, "Imię ojca"},
-    {13, 0, "Imię matki"},
-    {15, 0, "Miejsce (miejscowość) urodzenia"},
-    {16, 0, "Płeć (zaznaczyć właściwy kwadrat):"},
-    {16, 1, "1. kobieta"},
-    {16, 2, "2. mężczyzna"},
-    {17, 0, "Nazwisko rodowe (według świadectwa urodzenia)"},
-    {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość"},
-    {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
-}};
+inline constexpr auto Person = JoinedCaptions(
+    nipcaption::PersonIdentity, {
+                                    {1, 0, "Numer Identyfikacji Podatkowej"},
+                                    {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość"},
+                                    {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
+                                });
 
 } // namespace nip3edcaptions

@@ -6,6 +6,7 @@
 // its pieces into the order of positions and boxes.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/NipPersonCaptions.h"
 
 #include <algorithm>
 
@@ -43,17 +44,6 @@ constexpr TCaptionTable<51> PersonCaptions() {
                               {5, 0, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"},
                               {6, 1, "1. nie"},
                               {6, 2, "2. tak"},
-                              {8, 0, "Numer ewidencyjny PESEL"},
-                              {9, 0, "Nazwisko"},
-                              {10, 0, "Pierwsze imię"},
-                              {11, 0, "Drugie imię"},
-                              {12, 0, "Imię ojca"},
-                              {13, 0, "Imię matki"},
-                              {15, 0, "Miejsce (miejscowość) urodzenia"},
-                              {16, 0, "Płeć (zaznaczyć właściwy kwadrat):"},
-                              {16, 1, "1. kobieta"},
-                              {16, 2, "2. mężczyzna"},
-                              {17, 0, "Nazwisko rodowe (według świadectwa urodzenia)"},
                               {22, 0, "Kraj"},
                               {23, 0, "Numer"},
                               {24, 0, "Kraj"},
@@ -63,7 +53,8 @@ constexpr TCaptionTable<51> PersonCaptions() {
                               {52, 0, "E-mail"},
                               {57, 0, "Rezygnacja"},
                           }),
-                          AddressCaptions(27), AddressCaptions(40), BankAccountCaptions(53));
+                          nipcaption::PersonIdentity, AddressCaptions(27), AddressCaptions(40),
+                          BankAccountCaptions(53));
 }
 
 } // namespace nip4
