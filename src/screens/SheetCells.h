@@ -6,7 +6,6 @@
 //
 //     const SheetCells<TPcc2> S{Pcc2Captions};
 //     a.Row({S.Text(6, &TPcc2::P6).Span(12)});            // "Urząd skarbowy, do którego ..."
-//     b.Row({S.Boxes(7, S(7), &TPcc2::SetRodzaj, 2)});     // the position's two boxes
 
 #include "screens/ScreenDescription.h"
 #include "sheets/SheetCaptions.h"
