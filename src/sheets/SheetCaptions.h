@@ -73,6 +73,16 @@ constexpr TCaptionTable<N> RewordedCaptions(const TCaptionTable<N>& neighbour,
     return table;
 }
 
+// The captions of a block the form repeats at other positions (a row of a business, say):
+// `block` written from position 0, moved to begin at position `first`.
+template <std::size_t N>
+constexpr TCaptionTable<N> ShiftedCaptions(const TCaptionTable<N>& block, int first) {
+    TCaptionTable<N> table = block;
+    for (TSheetCaption& r : table)
+        r.K = static_cast<std::int16_t>(r.K + first);
+    return table;
+}
+
 // The ten parts of an address whose country is position `first`, as every form words
 // them: country, voivodeship, district, commune, street, house and flat number, town, post
 // code and post office.

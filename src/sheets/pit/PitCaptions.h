@@ -86,4 +86,41 @@ inline constexpr const char* UwagiUrzedu = "Uwagi urzędu skarbowego";
 inline constexpr const char* IdentyfikatorPrzyjmujacego = "Identyfikator przyjmującego formularz";
 inline constexpr const char* PodpisPrzyjmujacego = "Podpis przyjmującego formularz";
 
+// The blocks of PIT-5 and PIT-5L repeated for each business, business in a special economic
+// zone and rental, from the block's first position (see ShiftedCaptions).
+inline constexpr TCaptionTable<7> Business = {{
+    {0, 0, NazwaPelna},
+    {1, 0, MiejsceDzialalnosci},
+    {2, 0, Udzial},
+    {3, 0, Przychod},
+    {4, 0, Koszty},
+    {5, 0, Dochod},
+    {6, 0, Strata},
+}};
+inline constexpr TCaptionTable<14> ZoneBusiness = {{
+    {0, 0, NazwaPelna},
+    {1, 0, MiejsceDzialalnosci},
+    {2, 0, NumerZezwolenia},
+    {3, 0, DataZezwolenia},
+    {4, 0, DataRozpoczecia},
+    {5, 1, NieKorzysta},
+    {5, 2, Preferencje},
+    {5, 3, Zwolnienie},
+    {6, 0, Udzial},
+    {7, 0, Przychod},
+    {8, 0, Koszty},
+    {9, 0, Dochod},
+    {10, 0, Strata},
+    {11, 0, DochodZwolniony},
+}};
+inline constexpr TCaptionTable<7> Rental = {{
+    {0, 0, ZrodloPrzychodu},
+    {1, 0, MiejscePolozenia},
+    {2, 0, Udzial},
+    {3, 0, Przychod},
+    {4, 0, Koszty},
+    {5, 0, Dochod},
+    {6, 0, Strata},
+}};
+
 } // namespace pitcaption
