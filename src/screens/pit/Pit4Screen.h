@@ -7,6 +7,7 @@
 // positions out on the older dialog (TPit4Frm). A cell named by its position alone takes its
 // caption from the edition's form sheet.
 
+#include "PitAddress.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
 #include "sheets/pit/FPit4_17Captions.h"
@@ -51,20 +52,6 @@ inline const char* const Oswiadczenie = "Oświadczam, że są mi znane przepisy 
 // The positions 44 to 53 that an edition may take in whole zloty, and the counts.
 inline bool WholeOnTheForm(int pole) {
     return pole == 44 || pole == 45 || pole == 49 || pole == 50 || pole == 52;
-}
-
-// The payer's address, positions 9 to 18, in three rows of a twelve-column section.
-template <class R> void Address(SectionDescription<R>& s, const SheetCells<R>& f) {
-    s.Row({f.Text(9, &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-           f.Text(10, &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-           f.Text(11, &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
-    s.Row({f.Text(12, &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
-           f.Text(13, &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
-           f.Text(14, &R::P14).Named(T("FPosesja")).MaxLen(10).Span(2),
-           f.Text(15, &R::P15).Named(T("FLokal")).MaxLen(10).Span(2)});
-    s.Row({f.Text(16, &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
-           f.Text(17, &R::P17).Named(T("FKodPoczt")).MaxLen(10).Span(2),
-           f.Text(18, &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
 }
 
 // What the 2005 and 2006 screens do differently.
@@ -153,7 +140,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     b.Row({C::Boxes(7, f(7), &R::SetRodzajPlatnika, Rodzaje(e.Sheet)).Span(12)});
     b.Row({C::Memo(8, f(8), &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")).Span(12)});
-    Address(b, f);
+    pitscreen::AddressRows9(b);
     SectionDescription<R>& c = p1.Add(T("C. OBLICZENIE POBRANEGO PODATKU"));
     c.Row({C::Note(T("Źródła dochodów")).Span(6), C::Note(T("Liczba\r\npodatników")).Span(2),
            C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});

@@ -13,6 +13,7 @@
 // every taken-over label and every income and loss label shows only an amount above 0.
 
 #include "Pit5ScreenParts.h"
+#include "PitAddress.h"
 
 #include <array>
 
@@ -130,16 +131,7 @@ private:
                sheet_.Text(7, &R::Imie).Named(T("fImie")).Completes(LookupSource::Imiona).Span(4),
                C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(3)});
         b.Row({C::Note(T("B.2. ADRES ZAMIESZKANIA")).Span(12)});
-        b.Row({sheet_.Text(9, &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-               sheet_.Text(10, &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-               sheet_.Text(11, &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
-        b.Row({sheet_.Text(12, &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
-               sheet_.Text(13, &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
-               sheet_.Text(14, &R::P14).Named(T("FPosesja")).Span(2),
-               sheet_.Text(15, &R::P15).Named(T("FLokal")).Span(2)});
-        b.Row({sheet_.Text(16, &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
-               sheet_.Text(17, &R::P17).Named(T("FKodPoczt")).Span(2),
-               sheet_.Text(18, &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+        pitscreen::AddressRows9(b, false);
 
         SectionDescription<R>& c = page.Add(T("C. USTALENIE DOCHODU / STRATY"), SectionStyle::Framed, 24);
         c.Row({C::Heading(T("Źródło przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),

@@ -9,6 +9,7 @@
 // alone takes its caption from the edition's sheet.
 
 #include "Pit5ScreenParts.h"
+#include "PitAddress.h"
 
 namespace pit5screen {
 
@@ -100,16 +101,7 @@ private:
                sheet_.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
                C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(3)});
         b.Row({Note("B.2. ADRES ZAMIESZKANIA").Span(12)});
-        b.Row({sheet_.Text(9, &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-               sheet_.Text(10, &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-               sheet_.Text(11, &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
-        b.Row({sheet_.Text(12, &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
-               sheet_.Text(13, &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
-               sheet_.Text(14, &R::P14).Named(T("FPosesja")).Span(2),
-               sheet_.Text(15, &R::P15).Named(T("FLokal")).Span(2)});
-        b.Row({sheet_.Text(16, &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
-               sheet_.Text(17, &R::P17).Named(T("FKodPoczt")).Span(2),
-               sheet_.Text(18, &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+        pitscreen::AddressRows9(b, false);
 
         PartC(page.Add(T("C. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW OD POCZĄTKU ROKU"), SectionStyle::Framed,
                        24),

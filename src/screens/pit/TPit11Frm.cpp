@@ -92,9 +92,9 @@ void DanePodatnika(ScreenDescription<R>& s) {
               Sheet.Text(20, &R::P20).Named(T("FNazwisko")).Span(4),
               Sheet.Text(21, &R::P21).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
               C::Date(22, Sheet(22), &R::P22).Named(T("FDataUr")).Span(2)});
-    Address<R>(page.Add(T("C. DANE PODATNIKA - adres zamieszkania"), SectionStyle::Group), 23,
-               {&R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32},
-               false);
+    pitscreen::AddressRows<R>(
+        page.Add(T("C. DANE PODATNIKA - adres zamieszkania"), SectionStyle::Group), 23,
+        {&R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32}, false);
     SectionDescription<R>& d =
         page.Add(T("D. Informacja o kosztach uzyskania przychodu"), SectionStyle::Group);
     d.Row({C::Boxes(33, {}, &R::SetKosztyUzyskania,

@@ -46,9 +46,9 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
            Sheet.Text(8, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
            C::Date(9, Sheet(9), &R::DataUr).Named(T("FDataUr")).Span(2)});
     b.Row({C::Note(T("Adres zamieszkania")).Span(12)});
-    Address<R>(b, 10,
-               {&R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19},
-               true);
+    pitscreen::AddressRows<R>(
+        b, 10, {&R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19},
+        true);
 }
 
 void DochodyZaliczka(ScreenDescription<R>& s) {

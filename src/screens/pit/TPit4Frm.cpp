@@ -37,7 +37,7 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
                .Named(T("FNazwa"))
                .Span(12)});
     b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
-    pit4screen::Address(b, Sheet);
+    pitscreen::AddressRows9(b);
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {

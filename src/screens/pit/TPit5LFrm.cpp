@@ -1,6 +1,7 @@
 #include "TPit5LFrm.h"
 
 #include "Pit5LScreen.h"
+#include "PitAddress.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 
 namespace {
@@ -51,16 +52,7 @@ void DanePodatnika(ScreenDescription<R>& s) {
            Sheet.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
            C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(2)});
     b.Row({C::Note(T("B.2. Adres zamieszkania")).Span(12)});
-    b.Row({Sheet.Text(9, &R::P9).Named(T("FKraj")).Completes(LookupSource::Kraje).Span(4),
-           Sheet.Text(10, &R::P10).Named(T("FWojew")).Completes(LookupSource::Wojew).Span(4),
-           Sheet.Text(11, &R::P11).Named(T("FPowiat")).Completes(LookupSource::Powiaty).Span(4)});
-    b.Row({Sheet.Text(12, &R::P12).Named(T("FGmina")).Completes(LookupSource::Gminy).Span(4),
-           Sheet.Text(13, &R::P13).Named(T("FUlica")).Completes(LookupSource::Ulice).Span(4),
-           Sheet.Text(14, &R::P14).Named(T("FPosesja")).MaxLen(10).Span(2),
-           Sheet.Text(15, &R::P15).Named(T("FLokal")).MaxLen(10).Span(2)});
-    b.Row({Sheet.Text(16, &R::P16).Named(T("FMiasto")).Completes(LookupSource::Miasta).Span(5),
-           Sheet.Text(17, &R::P17).Named(T("FKodPoczt")).MaxLen(10).Span(2),
-           Sheet.Text(18, &R::P18).Named(T("FPoczta")).Completes(LookupSource::Poczty).Span(5)});
+    pitscreen::AddressRows9(b);
 }
 
 void DochodCdoE(ScreenDescription<R>& s) {
