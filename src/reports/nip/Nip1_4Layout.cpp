@@ -34,37 +34,18 @@ const PageDescription& Nip1_4Page1() {
         PageDescription p = NewNip1Page(1, 151.9, 271.73);
         Sheet s{p};
         const Grid& g = Nip1Grid();
-        s.Row(g.Y(1),
-              {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)").Named("FNIP").Stored(),
-               Office(100, g, 2), Office(160, g, 3)},
-              16);
-        s.Plain(15, 22, 30, 10, "NIP-1", 18, true);
-        s.Plain(48, 22, 152, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
-        s.Plain(48, 27.5, 152, 4, "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą", 8);
-        s.Note(34, 4, "Podstawa prawna:", 7, 10, 30);
-        s.Note(34, 8,
-               "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i "
-               "płatników (Dz. U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.",
-               7, 40, 0);
-        s.Note(42, 4, "Składający:", 7, 10, 30);
-        s.Note(
-            42, 12,
-            "Formularz przeznaczony dla osób fizycznych prowadzących jednoosobowo działalność gospodarczą, "
-            "będących podatnikami lub płatnikami podatków albo płatnikami składek na ubezpieczenia społeczne "
-            "lub ubezpieczenie zdrowotne.",
-            7, 40, 0);
-        s.Note(54, 4, "Termin składania:", 7, 10, 30);
-        s.Note(
-            54, 8,
-            "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
-            "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia, w którym nastąpiła zmiana "
-            "danych.",
-            7, 40, 0);
-        s.Note(62, 4, "Miejsce składania:", 7, 10, 30);
-        s.Note(62, 12,
+        s.FormHead(g, Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)"), 160, "NIP-1",
+                   "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą", 152);
+        s.Notes(
+            {{{34, 8, RegistrationAct},
+              {42, 12,
+               "Formularz przeznaczony dla osób fizycznych prowadzących jednoosobowo działalność "
+               "gospodarczą, będących podatnikami lub płatnikami podatków albo płatnikami składek na "
+               "ubezpieczenia społeczne lub ubezpieczenie zdrowotne."},
+              {54, 8, FilingTerm},
+              {62, 12,
                "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
-               "skarbowy właściwy w dniu składania zgłoszenia.",
-               7, 40, 0);
+               "skarbowy właściwy w dniu składania zgłoszenia."}}});
         PersonPage1(s, g, true);
         return p;
     }();

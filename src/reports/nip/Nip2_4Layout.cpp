@@ -100,35 +100,17 @@ const PageDescription& Nip2_4Page1() {
         PageDescription p = NewNip2Page(1);
         Sheet s{p};
         const Grid& g = Nip2Grid();
-        s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored(), Office(100, g, 2), Office(150, g, 3)}, 16);
-        s.Plain(15, 22, 30, 10, "NIP-2", 18, true);
-        s.Plain(48, 22, 150, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
-        s.Plain(48, 27.5, 150, 4, "osoby prawnej lub jednostki organizacyjnej niemającej osobowości prawnej",
-                8);
-        s.Note(34, 4, "Podstawa prawna:", 7, 10, 30);
-        s.Note(34, 8,
-               "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i "
-               "płatników (Dz. U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.",
-               7, 40, 0);
-        s.Note(42, 4, "Składający:", 7, 10, 30);
-        s.Note(
-            42, 12,
-            "Formularz przeznaczony dla osób prawnych oraz jednostek organizacyjnych niemających osobowości "
-            "prawnej, będących podatnikami lub płatnikami podatków albo płatnikami składek na ubezpieczenia "
-            "społeczne lub ubezpieczenie zdrowotne.",
-            7, 40, 0);
-        s.Note(54, 4, "Termin składania:", 7, 10, 30);
-        s.Note(
-            54, 12,
-            "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
-            "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia, w którym nastąpiła zmiana "
-            "danych.",
-            7, 40, 0);
-        s.Note(66, 4, "Miejsce składania:", 7, 10, 30);
-        s.Note(66, 12,
-               "Urząd skarbowy według siedziby składającego; zgłoszenie aktualizacyjne - urząd skarbowy "
-               "właściwy w dniu składania zgłoszenia.",
-               7, 40, 0);
+        s.FormHead(g, Nip(g, 1), 150, "NIP-2",
+                   "osoby prawnej lub jednostki organizacyjnej niemającej osobowości prawnej", 150);
+        s.Notes({{{34, 8, RegistrationAct},
+                  {42, 12,
+                   "Formularz przeznaczony dla osób prawnych oraz jednostek organizacyjnych niemających "
+                   "osobowości prawnej, będących podatnikami lub płatnikami podatków albo płatnikami składek "
+                   "na ubezpieczenia społeczne lub ubezpieczenie zdrowotne."},
+                  {54, 12, FilingTerm},
+                  {66, 12,
+                   "Urząd skarbowy według siedziby składającego; zgłoszenie aktualizacyjne - urząd skarbowy "
+                   "właściwy w dniu składania zgłoszenia."}}});
         s.Head(82, "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA ");
         s.Note(87, 4, "Zgłoszenie aktualizacyjne składa się w przypadku zmiany danych objętych zgłoszeniem.",
                6);

@@ -33,39 +33,23 @@ const PageDescription& Nip3_4Page1() {
         PageDescription p = NewNip3Page(1, 151.9, 275.70);
         Sheet s{p};
         const Grid& g = Nip3Grid();
-        s.Row(g.Y(1),
-              {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)").Named("FNIP").Stored(),
-               Office(100, g, 2), Office(160, g, 3)},
-              16);
-        s.Plain(15, 22, 30, 10, "NIP-3", 18, true);
-        s.Plain(48, 22, 152, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
-        s.Plain(48, 27.5, 152, 4, "osoby fizycznej niebędącej przedsiębiorcą", 8);
-        s.Note(33, 4, "Podstawa prawna:", 7, 10, 30);
-        s.Note(33, 7,
-               "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i "
-               "płatników (Dz. U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.",
-               7, 40, 0);
-        s.Note(40, 4, "Składający:", 7, 10, 30);
-        s.Note(
-            40, 19,
-            "Formularz przeznaczony dla osób fizycznych będących podatnikami lub płatnikami podatków albo "
-            "płatnikami składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne, które nie prowadzą "
-            "jednoosobowo działalności gospodarczej, w tym:\n"
-            "- osób, które zakończyły prowadzenie działalności gospodarczej,\n"
-            "- wspólników spółek cywilnych, jawnych, partnerskich i komandytowych,\n"
-            "- osób prowadzących działy specjalne produkcji rolnej.",
-            7, 40, 0);
-        s.Note(59, 4, "Termin składania:", 7, 10, 30);
-        s.Note(
-            59, 7,
-            "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
-            "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych.",
-            7, 40, 0);
-        s.Note(66, 4, "Miejsce składania:", 7, 10, 30);
-        s.Note(66, 7,
+        s.FormHead(g, Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)"), 160, "NIP-3",
+                   "osoby fizycznej niebędącej przedsiębiorcą", 152);
+        s.Notes(
+            {{{33, 7, RegistrationAct},
+              {40, 19,
+               "Formularz przeznaczony dla osób fizycznych będących podatnikami lub płatnikami podatków "
+               "albo płatnikami składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne, które nie "
+               "prowadzą jednoosobowo działalności gospodarczej, w tym:\n"
+               "- osób, które zakończyły prowadzenie działalności gospodarczej,\n"
+               "- wspólników spółek cywilnych, jawnych, partnerskich i komandytowych,\n"
+               "- osób prowadzących działy specjalne produkcji rolnej."},
+              {59, 7,
+               "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem "
+               "pierwszej deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."},
+              {66, 7,
                "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
-               "skarbowy właściwy w dniu składania zgłoszenia.",
-               7, 40, 0);
+               "skarbowy właściwy w dniu składania zgłoszenia."}}});
         PersonPage1(s, g, false);
         return p;
     }();

@@ -223,6 +223,23 @@ void Sheet::Footer(const SymbolFooter& f) {
             .Font(7));
 }
 
+void Sheet::FormHead(const Grid& g, Entry nip, double statusX, const char* symbol, const char* whom,
+                     double w) {
+    Row(g.Y(1), {nip.Named("FNIP").Stored(), Office(100, g, 2), Office(statusX, g, 3)}, 16);
+    Plain(15, 22, 30, 10, symbol, 18, true);
+    Plain(48, 22, w, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
+    Plain(48, 27.5, w, 4, whom, 8);
+}
+
+void Sheet::Notes(const std::array<Basis, 4>& lines) {
+    static const char* const labels[] = {
+        "Podstawa prawna:", "Składający:", "Termin składania:", "Miejsce składania:"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Note(lines[i].Top, 4, labels[i], 7, 10, 30);
+        Note(lines[i].Top, lines[i].H, lines[i].Text, 7, 40, 0);
+    }
+}
+
 void Sheet::Address(const Grid& g, int first, const std::array<double, 10>& x, double y1, double y2,
                     double y3, bool centredPostCode, double h) {
     std::vector<Entry> rows[3];

@@ -128,6 +128,20 @@ struct Square {
     const char* Label;
 };
 
+// A line of the main forms' opening notes: its words, H high from Top on the sheet.
+struct Basis {
+    double Top, H;
+    const char* Text;
+};
+
+// The act the main forms are filed under, and when a filing is due where it is the same.
+inline constexpr const char* RegistrationAct =
+    "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i "
+    "płatników (Dz. U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.";
+inline constexpr const char* FilingTerm =
+    "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
+    "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia, w którym nastąpiła zmiana danych.";
+
 // The page's footer drawn by four labels: the form's symbol, its edition, the page and
 // the count of pages, in one line from `left` on the band.
 struct SymbolFooter {
@@ -162,6 +176,13 @@ struct Sheet : sheet::Writer {
     // A white text of the form, not shaded.
     void Plain(double x, double top, double w, double h, const char* text, int size = 7, bool bold = false);
     void Footer(const SymbolFooter& f);
+    // The head of a main form's first page: the NIP box `nip` beside the office's boxes of
+    // the document number (from 100 on the sheet) and the status (from statusX), then the
+    // form's symbol and, `w` wide beside it, the kind of filing and whom the form is for.
+    void FormHead(const Grid& g, Entry nip, double statusX, const char* symbol, const char* whom, double w);
+    // The opening notes under the head, each line's grey label at the sheet's left and its
+    // words beside it: the legal basis, who files, when and where.
+    void Notes(const std::array<Basis, 4>& lines);
     // The ten positions of an address from `first` (country, voivodeship, district;
     // commune, street, house and flat number; town, post code, post office) on the rows
     // y1, y2 and y3, their entries at x, captioned from the sheet g; house number, flat
