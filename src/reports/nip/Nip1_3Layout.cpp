@@ -11,17 +11,8 @@ namespace {
 constexpr const char* Symbol = "NIP-1";
 constexpr CaptionTable Captions(Nip1Captions);
 
-const char* const Basis =
-    "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
-    "i płatników.\n"
-    "Składający: Osoba fizyczna prowadząca jednoosobowo działalność gospodarczą.\n"
-    "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego.";
-
-const char* const Footnotes = "* - dotyczy podmiotu niebędącego osobą fizyczną     "
-                              "** - dotyczy osoby fizycznej";
-
-const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
-                              "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
+const char* const Basis = "Składający: Osoba fizyczna prowadząca jednoosobowo działalność gospodarczą.\n"
+                          "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego.";
 
 // A place of business: its reason (squares at records `square` and the next) and address.
 void PlaceOfBusiness(Writer& w, int reason, int square) {
@@ -56,13 +47,9 @@ const PageDescription& Nip1_3Page1() {
         w.Section("QRLabel46", "B.2. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH",
                   4.5);
         for (const auto& [kraj, square] : {std::pair{21, 154}, std::pair{24, 156}})
-            w.Row({Text(Captions, kraj),
-                   Squares(Numbered(kraj + 1, "Rodzaj numeru:"),
-                           {{BoxOf(kraj + 1, 1), Captions(kraj + 1, 1), square},
-                            {BoxOf(kraj + 1, 2), Captions(kraj + 1, 2), square + 1}}),
-                   Text(Captions, kraj + 2, Stored)});
-        w.Note(Footnotes);
-        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2814/IB")).Font(7, true));
+            w.ForeignNumber(Captions, kraj, square);
+        w.Footnotes();
+        w.Reference(BandH, "Min.Fin. 2814/IB");
         return p;
     }();
     return page;
@@ -134,7 +121,7 @@ const PageDescription& Nip1_3Page3() {
         w.Section("QRLabel31", "C.7.2. NAZWY Z DOKUMENTU REJESTRACJI", 4.5);
         w.Row({Text(Captions, 101)});
         w.Row({Text(Captions, 102)});
-        w.Note(Footnotes);
+        w.Footnotes();
         w.Foot(BandH, Symbol, "3", 3, 4);
         return p;
     }();
@@ -156,7 +143,7 @@ const PageDescription& Nip1_3Page4() {
         w.Section("QRLabel41", "D. INFORMACJA O ZAŁĄCZNIKACH");
         w.Row({CountBox(Captions, 142), CountBox(Captions, 143), CountBox(Captions, 144)});
         w.Section("QRLabel15", "E. OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ");
-        w.Note(Statement);
+        w.Statement();
         w.Row({Text(Captions, 145), Text(Captions, 146)});
         w.Row({DateBox(147, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
         w.Row({Empty(0, QStringLiteral("148. Podpis (i pieczątka) składającego / osoby reprezentującej "

@@ -1,6 +1,7 @@
 #include "Nip1_4Layout.h"
 
 #include "Nip4Person.h"
+#include "NipTexts.h"
 #include "sheets/nip/FNip1_4Captions.h"
 #include "sheets/nip/FNip1_4Wsp.h"
 
@@ -118,7 +119,7 @@ const PageDescription& Nip1_4Page3() {
         s.Row(102, {Frame(19.5, g, 79)});
         s.Squares(102, g, 79, {46.5, 136.5});
         s.SubHead(106.5, "C.3.2. BIURO RACHUNKOWE");
-        s.Note(111, 3.5, "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej");
+        s.Note(111, 3.5, niptexts::Footnotes);
         s.Row(g.Y(80), {Nip(g, 80).Stored(), Text(g, 81)});
         s.SubHead(123, "C.3.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");
         s.Row(g.Y(82), {Text(g, 82), Text(g, 83), Text(g, 84)});

@@ -13,18 +13,10 @@ constexpr CaptionTable Captions(Nip2Captions);
 constexpr double BandH = 289.98;
 
 const char* const Basis =
-    "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
-    "i płatników.\n"
     "Składający: Osoba prawna lub jednostka organizacyjna niemająca osobowości prawnej będąca podatnikiem "
     "lub "
     "płatnikiem.\n"
     "Miejsce składania: Urząd skarbowy według siedziby składającego.";
-
-const char* const Footnotes = "* - dotyczy podmiotu niebędącego osobą fizyczną     "
-                              "** - dotyczy osoby fizycznej";
-
-const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
-                              "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
 
 // The reason for a place of business (squares at records `square` and the next) and its
 // address, the postal code upper-cased.
@@ -74,8 +66,7 @@ const PageDescription& Nip2_3Page1() {
         w.Row({DateBox(13, "Data rejestracji (dzień - miesiąc - rok)"), CellsBox(Captions, 14, 11)});
         w.Section("QRLabel18", "B.3. ADRES SIEDZIBY", 4.5);
         w.Address(15);
-        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2816/IB")).Font(7, true));
-        w.Foot(BandH, Symbol, "3", 1, 4);
+        w.Foot(BandH, Symbol, "3", 1, 4, "Min.Fin. 2816/IB");
         return p;
     }();
     return page;
@@ -113,11 +104,7 @@ const PageDescription& Nip2_3Page2() {
         w.CodeCells(34, 7, 156, Captions(34));
         w.Section("l7", "B.7. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH");
         for (const auto& [kraj, square] : {std::pair{35, 163}, std::pair{38, 165}})
-            w.Row({Text(Captions, kraj),
-                   Squares(Numbered(kraj + 1, "Rodzaj numeru:"),
-                           {{BoxOf(kraj + 1, 1), Captions(kraj + 1, 1), square},
-                            {BoxOf(kraj + 1, 2), Captions(kraj + 1, 2), square + 1}}),
-                   Text(Captions, kraj + 2)});
+            w.ForeignNumber(Captions, kraj, square, Plain);
         w.Section("l9", "B.8. RODZAJ DZIAŁALNOŚCI");
         w.Row({LinesBox(Captions, 41, 12), CellsBox(Captions, 42, 5), Grey(22, Numbered(Captions, 43), "F43"),
                Grey(22, Numbered(Captions, 44), "F44")});
@@ -157,7 +144,7 @@ const PageDescription& Nip2_3Page3() {
         PlaceOfBusiness(w, 74, 177);
         PlaceOfBusiness(w, 87, 179);
         PlaceOfBusiness(w, 100, 181);
-        w.Note(Footnotes);
+        w.Footnotes();
         w.Foot(BandH, Symbol, "3", 3, 4);
         return p;
     }();
@@ -183,7 +170,7 @@ const PageDescription& Nip2_3Page4() {
         w.Row({CountBox(Captions, 133), CountBox(Captions, 134),
                CountBox(135, "NIP-C lub lista, o której mowa w części B.11"), CountBox(Captions, 136)});
         w.Section("QRLabel15", "E. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO");
-        w.Note(Statement);
+        w.Statement();
         w.Row({Text(Captions, 137), Text(Captions, 138)});
         w.Row({DateBox(139, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
         w.Row({Empty(0, QStringLiteral("140. Podpis i pieczątka osoby reprezentujacej składającego"))}, 10);

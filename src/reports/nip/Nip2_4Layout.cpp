@@ -1,6 +1,7 @@
 #include "Nip2_4Layout.h"
 
 #include "Nip4Person.h"
+#include "NipTexts.h"
 #include "sheets/nip/FNip2_4Captions.h"
 #include "sheets/nip/FNip2_4Wsp.h"
 
@@ -273,7 +274,7 @@ const PageDescription& Nip2_4Page3() {
         s.Row(127, {Frame(19.5, g, 56)});
         s.Squares(127, g, 56, {46.5, 136.5});
         s.SubHead(131.5, "B.10.1. BIURO RACHUNKOWE ");
-        s.Note(136, 4.5, "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej");
+        s.Note(136, 4.5, niptexts::Footnotes);
         s.Row(g.Y(57),
               {Cells(g, 57, 10).NoDashes(), Text(58, g.X(58), "58. Nazwa pełna * / Nazwisko i imię **")});
         s.SubHead(149, "B.10.2. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");

@@ -1,5 +1,7 @@
 #include "Nip3EdSheet.h"
 
+#include "NipTexts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -265,6 +267,15 @@ void Writer::Note(const char* text, double h) {
     Y = PlaceHeads(Y);
     Add(page::Label(0, Y, BandW, h, Utf8(text)).Font(7).Wrapped());
     Y += h;
+}
+
+void Writer::Footnotes() {
+    Note(niptexts::Footnotes);
+}
+
+void Writer::Statement() {
+    Note("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
+         "danych niezgodnych z rzeczywistością.");
 }
 
 void Writer::Row(std::vector<Item> items, double h) {
@@ -544,6 +555,14 @@ void Writer::Address(int first, unsigned codeFlags, unsigned townFlags, bool cen
     Row(std::move(last));
 }
 
+void Writer::ForeignNumber(const CaptionTable& captions, int kraj, int square, unsigned numberFlags) {
+    Row({nip3edsheet::Text(captions, kraj),
+         Squares(Numbered(kraj + 1, "Rodzaj numeru:"),
+                 {{BoxOf(kraj + 1, 1), captions(kraj + 1, 1), square},
+                  {BoxOf(kraj + 1, 2), captions(kraj + 1, 2), square + 1}}),
+         nip3edsheet::Text(captions, kraj + 2, numberFlags)});
+}
+
 void Writer::Account(int bank, int square, const char* closing, unsigned numberFlags) {
     Row({nip3edsheet::Text(bank, nip3edcaptions::Bank),
          nip3edsheet::Text(bank + 1, nip3edcaptions::AccountNumber, numberFlags)});
@@ -593,10 +612,12 @@ void Writer::Header(const char* nipCaption, bool numbered) {
                         e.On ? e.Y - 1 : bottom - Comb - 0.8, 65, Comb)
              .Converted(Conversion::AsStored));
     Add(page::Box(95, Y, 50, h,
-                  numbered ? Numbered(2, nip3edcaptions::DocumentNumber) : Utf8(nip3edcaptions::DocumentNumber))
+                  numbered ? Numbered(2, nip3edcaptions::DocumentNumber)
+                           : Utf8(nip3edcaptions::DocumentNumber))
             .Named(QStringLiteral("Box2"))
             .Shade());
-    Add(page::Box(145, Y, BandW - 145, h, numbered ? Numbered(3, nip3edcaptions::Status) : Utf8(nip3edcaptions::Status))
+    Add(page::Box(145, Y, BandW - 145, h,
+                  numbered ? Numbered(3, nip3edcaptions::Status) : Utf8(nip3edcaptions::Status))
             .Named(QStringLiteral("Box3"))
             .Shade());
     Y = bottom;
@@ -612,18 +633,24 @@ void Writer::Title(const char* symbol, std::initializer_list<const char*> title,
         y += 4.5;
     }
     Y = std::max(top + 10, y) + 1;
-    Add(page::MemoBox(0, Y, BandW, basisH, Utf8(basis))
+    const QString act = QStringLiteral("Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach "
+                                       "ewidencji i identyfikacji podatników i płatników.\n");
+    Add(page::MemoBox(0, Y, BandW, basisH, act + Utf8(basis))
             .Named(QString::fromLatin1(basisName))
             .Font(7)
             .Shade());
     Y += basisH;
 }
 
+void Writer::Reference(double bandH, const char* reference) {
+    Add(page::Label(0, bandH - 5, 40, 4, Utf8(reference)).Font(7, true));
+}
+
 void Writer::Foot(double bandH, const char* symbol, const char* edition, int pageNo, int pages,
                   const char* reference) {
     const double y = bandH - 6;
     if (reference)
-        Add(page::Label(0, y + 1, 40, 4, Utf8(reference)).Font(7, true));
+        Reference(bandH, reference);
     const QString sym = Utf8(symbol);
     const double symW = 2.6 * static_cast<double>(sym.size()) + 2;
     double x = BandW - 16 - (*edition ? 7 : 0) - symW;

@@ -160,6 +160,10 @@ public:
     void Section(const char* name, const char* text, double h = 5);
     // A small white note across the band, laid at once.
     void Note(const char* text, double h = 3.5);
+    // The note of what * and ** in the captions stand for, and the filer's statement above
+    // the signatures.
+    void Footnotes();
+    void Statement();
     // Items side by side on the grid; a row of items off the grid is h high.
     void Row(std::vector<Item> items, double h = 0);
     // The twelve texts of an address from position `first` in the form's four rows:
@@ -169,6 +173,10 @@ public:
     // office are written, `centred` whether house and flat are.
     void Address(int first, unsigned codeFlags = Stored | Centred, unsigned townFlags = Plain,
                  bool centred = true, unsigned postFlags = Plain, std::vector<Item> extra = {});
+    // A number the filer has been given in another country in a row: the country, the kind of
+    // number (the squares of position kraj + 1 at grid records `square` and the next) and the
+    // number, written as `numberFlags` say.
+    void ForeignNumber(const CaptionTable& captions, int kraj, int square, unsigned numberFlags = Stored);
     // A bank account in two rows: bank and number; holder, and the square of position
     // bank + 3 (at grid record `square`) in its box ("Likwidacja rachunku"), named F and
     // that position. The number is upper-cased unless `numberFlags` says Stored.
@@ -188,13 +196,16 @@ public:
     // The NIP's box at the top left with the document's number and status beside it,
     // numbered 2 and 3 on the main forms, not numbered on the attachments.
     void Header(const char* nipCaption, bool numbered = true);
-    // The form's symbol, its title beside it and the grey box of its legal basis.
+    // The form's symbol, its title beside it and the grey box of its legal basis: the act
+    // the forms are filed under, then `basis`.
     void Title(const char* symbol, std::initializer_list<const char*> title, const char* basis,
                const char* basisName, double basisH);
-    // The footer drawn with labels: the symbol (bold), the edition in brackets (none when
-    // empty), the page and "/" with the page count; the form's reference on the left.
+    // The footer drawn with labels: the form's reference on the left when given, the symbol
+    // (bold), the edition in brackets (none when empty), the page and "/" with the page count.
     void Foot(double bandH, const char* symbol, const char* edition, int pageNo, int pages,
               const char* reference = nullptr);
+    // The form's reference at the foot of the band's left edge.
+    void Reference(double bandH, const char* reference);
 
 private:
     struct Entry {

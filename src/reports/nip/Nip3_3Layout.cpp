@@ -13,13 +13,8 @@ constexpr CaptionTable Captions(Nip3Captions);
 constexpr double BandH = 290.25;
 
 const char* const Basis =
-    "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
-    "i płatników.\n"
     "Składający: Osoba fizyczna niebędąca podatnikiem prowadzącym jednoosobowo działalność gospodarczą.\n"
     "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego.";
-
-const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
-                              "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
 
 } // namespace
 
@@ -45,13 +40,8 @@ const PageDescription& Nip3_3Page1() {
         w.Section("QRLabel46", "B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH",
                   4.5);
         for (const auto& [kraj, square] : {std::pair{25, 76}, std::pair{28, 78}})
-            w.Row({Text(Captions, kraj),
-                   Squares(Numbered(kraj + 1, "Rodzaj numeru:"),
-                           {{BoxOf(kraj + 1, 1), Captions(kraj + 1, 1), square},
-                            {BoxOf(kraj + 1, 2), Captions(kraj + 1, 2), square + 1}}),
-                   Text(Captions, kraj + 2, Stored)});
-        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2818/IB")).Font(7, true));
-        w.Foot(BandH, Symbol, "3", 1, 2);
+            w.ForeignNumber(Captions, kraj, square);
+        w.Foot(BandH, Symbol, "3", 1, 2, "Min.Fin. 2818/IB");
         return p;
     }();
     return page;
@@ -77,7 +67,7 @@ const PageDescription& Nip3_3Page2() {
         w.Row({BlankCells(62, Numbered(Captions, 62), 2, "QRMonth1"),
                DateBox(63, "Data zakończenia działalności gospodarczej (dzień-miesiąc-rok)")});
         w.Section("QRLabel13", "D. OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ");
-        w.Note(Statement);
+        w.Statement();
         w.Row({Text(Captions, 64), Text(Captions, 65)});
         w.Row({DateBox(66, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
         w.Row({Empty(0, QStringLiteral("67. Podpis składającego / osoby reprezentującej składającego "

@@ -13,19 +13,12 @@ namespace {
 constexpr double BandH = 289.98;
 
 const char* const Basis2A =
-    "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
-    "i płatników.\n"
     "Załącznik do zgłoszenia NIP-2 składany przez podmiot mający wyodrębnione jednostki wewnętrzne będące "
     "podatnikami lub płatnikami.";
 
 const char* const Basis1A =
-    "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
-    "i płatników.\n"
     "Załącznik do zgłoszenia NIP-1 składany w przypadku rejestracji działalności w więcej niż jednym organie "
     "prowadzącym rejestr lub ewidencję.";
-
-const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
-                              "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
 
 constexpr CaptionTable Captions1A(Nip1ACaptions);
 constexpr CaptionTable Captions2A(Nip2ACaptions);
@@ -85,7 +78,7 @@ void Registration(Writer& w, int k, int square, const RegistrationHeads& heads) 
 void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const char* dateWords,
              const QString& signature, const char* signatureName, const char* dName) {
     w.Section(cName, cHead);
-    w.Note(Statement);
+    w.Statement();
     w.Row({Text(imie, nip3edcaptions::FirstName), Text(imie + 1, nip3edcaptions::Surname)});
     w.Row({DateBox(imie + 2, dateWords)});
     Item sign = Empty(0, signature);
@@ -118,8 +111,7 @@ const PageDescription& Nip2A_3Page1() {
               {"QRLabel23", "B.2.1. DANE IDENTYFIKACYJNE"},
               {"QRLabel25", "B.2.2. ADRES SIEDZIBY"}},
              Captions2A(23), "Numer Identyfikacji Podatkowej");
-        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2817/IB")).Font(7, true));
-        w.Foot(BandH, "NIP-2/A", "3", 1, 2);
+        w.Foot(BandH, "NIP-2/A", "3", 1, 2, "Min.Fin. 2817/IB");
         return p;
     }();
     return page;
@@ -176,8 +168,7 @@ const PageDescription& Nip1A_3Page1() {
              {"l10", "B.2.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
              {"l11", "B.2.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM "
                      "REJESTRACJI)"}});
-        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2815/IB")).Font(7, true));
-        w.Foot(BandH, "NIP-1/A", "3", 1, 2);
+        w.Foot(BandH, "NIP-1/A", "3", 1, 2, "Min.Fin. 2815/IB");
         return p;
     }();
     return page;

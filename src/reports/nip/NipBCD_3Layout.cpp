@@ -14,15 +14,7 @@ namespace {
 
 constexpr double BandH = 289.98;
 
-const char* const Basis = "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i "
-                          "identyfikacji podatników i płatników.\n"
-                          "Załącznik do zgłoszenia identyfikacyjnego / aktualizacyjnego NIP-1 lub NIP-2.";
-
-const char* const Statement = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
-                              "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
-
-const char* const Footnotes = "* - dotyczy podmiotu niebędącego osobą fizyczną     "
-                              "** - dotyczy osoby fizycznej";
+const char* const Basis = "Załącznik do zgłoszenia identyfikacyjnego / aktualizacyjnego NIP-1 lub NIP-2.";
 
 constexpr CaptionTable CaptionsB(NipBCaptions);
 constexpr CaptionTable CaptionsC(NipCCaptions);
@@ -43,7 +35,7 @@ void FilerHead(Writer& w, const CaptionTable& captions, const char* symbol,
 // Part C (the signer) and part D (the office) at the foot of the last page.
 void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const char* dName) {
     w.Section(cName, cHead);
-    w.Note(Statement);
+    w.Statement();
     w.Row({Text(imie, nip3edcaptions::FirstName), Text(imie + 1, nip3edcaptions::Surname)});
     w.Row({DateBox(imie + 2, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
     const QByteArray signature = QStringLiteral("F%1").arg(imie + 3).toLatin1();
@@ -102,9 +94,8 @@ const PageDescription& NipB_3Page1() {
         w.Section("l5", "B. WYKAZ RACHUNKÓW BANKOWYCH");
         for (int bank = 5; bank <= 41; bank += 4)
             w.Account(CaptionsB, bank, bank + 3);
-        w.Note(Footnotes);
-        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2822/IB")).Font(7, true));
-        w.Foot(BandH, "NIP-B", "3", 1, 2);
+        w.Footnotes();
+        w.Foot(BandH, "NIP-B", "3", 1, 2, "Min.Fin. 2822/IB");
         return p;
     }();
     return page;
@@ -134,9 +125,8 @@ const PageDescription& NipC_3Page1() {
         w.Section("l5", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI");
         for (int k = 0; k < 4; ++k)
             PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
-        w.Note(Footnotes);
-        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2823/IB")).Font(7, true));
-        w.Foot(BandH, "NIP-C", "3", 1, 2);
+        w.Footnotes();
+        w.Foot(BandH, "NIP-C", "3", 1, 2, "Min.Fin. 2823/IB");
         return p;
     }();
     return page;
@@ -172,9 +162,8 @@ const PageDescription& NipD_3Page1() {
         PartnerAddress(w, 5, "l12", "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
         PartnerData(w, 24, 76, "l13", "B.2. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l16",
                     "B.2.1. DANE IDENTYFIKACYJNE");
-        w.Note(Footnotes);
-        w.Add(page::Label(0, BandH - 5, 40, 4, QStringLiteral("Min.Fin. 2824/IB")).Font(7, true));
-        w.Foot(BandH, "NIP-D", "3", 1, 2);
+        w.Footnotes();
+        w.Foot(BandH, "NIP-D", "3", 1, 2, "Min.Fin. 2824/IB");
         return p;
     }();
     return page;
