@@ -122,9 +122,8 @@ const PageDescription& Nip1_4Page3() {
         s.Note(111, 3.5, niptexts::Footnotes);
         s.Row(g.Y(80), {Nip(g, 80).Stored(), Text(g, 81)});
         s.SubHead(123, "C.3.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");
-        s.Row(g.Y(82), {Text(g, 82), Text(g, 83), Text(g, 84)});
-        s.Row(g.Y(85), {Text(g, 85), Text(g, 86), Text(g, 87).Centred(), Text(g, 88).Centred().Named("f88")});
-        s.Row(g.Y(89), {Text(g, 89), Text(g, 90).Centred(), Text(g, 91)});
+        s.Address(g, 82);
+        s.Rename("F88", "f88");
 
         s.Head(156.5, "C.4. INFORMACJA O WPISIE DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB DO INNEJ", 4.5);
         s.Head(161, "EWIDENCJI LUB REJESTRU", 4.5);
@@ -151,9 +150,7 @@ const PageDescription& Nip1_4Page3() {
                   {{"P98", 28.5,
                     "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres."}},
                   151.5 - Lead);
-        s.Row(g.Y(100), {Text(g, 100), Text(g, 101), Text(g, 102)});
-        s.Row(g.Y(103), {Text(g, 103), Text(g, 104), Text(g, 105).Centred(), Text(g, 106).Centred()});
-        s.Row(g.Y(107), {Text(g, 107), Text(g, 108).Centred(), Text(g, 109)});
+        s.Address(g, 100);
         return p;
     }();
     return page;
@@ -173,9 +170,7 @@ const PageDescription& Nip1_4Page4() {
             7);
         s.Row(34, {Frame(18, g, 110)});
         s.Squares(34, g, 110, {30, 119});
-        s.Row(g.Y(111), {Text(g, 111), Text(g, 112), Text(g, 113)}, 8);
-        s.Row(g.Y(114), {Text(g, 114), Text(g, 115), Text(g, 116).Centred(), Text(g, 117).Centred()});
-        s.Row(g.Y(118), {Text(g, 118), Text(g, 119).Centred(), Text(g, 120)});
+        s.Address(g, 111, true, 8);
         s.Row(g.Y(121), {Text(g, 121)});
 
         s.Head(72, "D. INFORMACJA O ZAŁĄCZNIKACH");

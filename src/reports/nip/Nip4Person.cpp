@@ -62,12 +62,7 @@ void PersonPage1(Sheet& s, const Grid& g, bool centredPostCode) {
     s.Note(RowBottom(g.Y(22)) + 4.5, RowTop(g.Y(26)) - RowBottom(g.Y(22)) - 4.5,
            "Adres miejsca zamieszkania decyduje o właściwości miejscowej naczelnika urzędu skarbowego.");
     s.Row(g.Y(26), {Date(26, g.X(26), "26. Data zamieszkania (dzień - miesiąc - rok)").From(15)});
-    s.Row(g.Y(27), {Text(g, 27), Text(g, 28), Text(g, 29)});
-    s.Row(g.Y(30), {Text(g, 30), Text(g, 31), Text(g, 32).Centred(), Text(g, 33).Centred()});
-    Entry postCode = Text(g, 35);
-    if (centredPostCode)
-        postCode.Centred();
-    s.Row(g.Y(34), {Text(g, 34), postCode, Text(g, 36)});
+    s.Address(g, 27, centredPostCode);
 }
 
 void PersonPage2(Sheet& s, const Grid& g) {
@@ -85,9 +80,7 @@ void PersonPage2(Sheet& s, const Grid& g) {
             "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na niżej podany adres miejsca "
             "zameldowania",
             6);
-    s.Row(g.Y(40), {Text(g, 40), Text(g, 41), Text(g, 42)});
-    s.Row(g.Y(43), {Text(g, 43), Text(g, 44), Text(g, 45).Centred(), Text(g, 46).Centred()});
-    s.Row(g.Y(47), {Text(g, 47), Text(g, 48).Centred(), Text(g, 49)});
+    s.Address(g, 40);
 
     s.Head(RowBottom(g.Y(47)), "B.6. KONTAKT");
     s.Row(g.Y(50), {Text(g, 50)});

@@ -242,6 +242,20 @@ void Sheet::Notes(const std::array<Basis, 4>& lines) {
 
 void Sheet::Address(const Grid& g, int first, const std::array<double, 10>& x, double y1, double y2,
                     double y3, bool centredPostCode, double h) {
+    AddressRows(g, first, x, {y1, y2, y3}, centredPostCode, {h, h, h});
+}
+
+void Sheet::Address(const Grid& g, int first, bool centredPostCode, double firstH) {
+    std::array<double, 10> x{};
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = g.X(first + static_cast<int>(i));
+    AddressRows(g, first, x, {g.Y(first), g.Y(first + 3), g.Y(first + 7)}, centredPostCode,
+                {firstH, RowH, RowH});
+}
+
+void Sheet::AddressRows(const Grid& g, int first, const std::array<double, 10>& x,
+                        const std::array<double, 3>& y, bool centredPostCode,
+                        const std::array<double, 3>& h) {
     std::vector<Entry> rows[3];
     for (int i = 0; i < 10; ++i) {
         Entry e =
@@ -250,9 +264,8 @@ void Sheet::Address(const Grid& g, int first, const std::array<double, 10>& x, d
             e.Centred();
         rows[i < 3 ? 0 : i < 7 ? 1 : 2].push_back(e);
     }
-    Row(y1, rows[0], h);
-    Row(y2, rows[1], h);
-    Row(y3, rows[2], h);
+    for (std::size_t r = 0; r < 3; ++r)
+        Row(y[r], rows[r], h[r]);
 }
 
 void Sheet::Rename(const char* from, const char* to) {

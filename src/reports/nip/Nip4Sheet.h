@@ -189,10 +189,18 @@ struct Sheet : sheet::Writer {
     // number and post code centred.
     void Address(const Grid& g, int first, const std::array<double, 10>& x, double y1, double y2, double y3,
                  bool centredPostCode = true, double h = RowH);
+    // The same with every entry at its point on the sheet g; the first row firstH high.
+    void Address(const Grid& g, int first, bool centredPostCode = true, double firstH = RowH);
     // A data component named after its position, renamed as the form's design names it.
     void Rename(const char* from, const char* to);
+
     // A block number in the grey strip of the row whose entry line is y.
     void BlockNumber(double y, const char* number, double h = RowH);
+
+private:
+    // The address's three rows on the lines y, h high.
+    void AddressRows(const Grid& g, int first, const std::array<double, 10>& x,
+                     const std::array<double, 3>& y, bool centredPostCode, const std::array<double, 3>& h);
 };
 
 // A page of the given band on A4 with the report margins of the forms.
