@@ -1,7 +1,5 @@
 #include "Nip3EdSheet.h"
 
-#include "NipTexts.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +8,6 @@ namespace nip3edsheet {
 namespace {
 
 constexpr double CaptionH = 3.5; // the caption line of a box, 7 pt
-constexpr double Below = 4.5;    // a row ends this far below the line of its entries
 constexpr double BoxLead = 3;    // a box begins this far left of its entry
 constexpr double SquareHalf = Square / 2;
 constexpr double SmallSquare = 2.5;     // a square under a caption that leaves it less room
@@ -20,6 +17,7 @@ constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 
 constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
 constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
 
+using sheet::Below; // a row ends this far below the line of its entries
 using sheet::Utf8;
 QString FieldName(int pole, const char* name) {
     return name ? QString::fromLatin1(name) : QStringLiteral("F%1").arg(pole);
@@ -265,7 +263,7 @@ double Writer::PlaceHeads(double top) {
 
 void Writer::Note(const char* text, double h) {
     Y = PlaceHeads(Y);
-    Add(page::Label(0, Y, BandW, h, Utf8(text)).Font(7).Wrapped());
+    sheet::Writer::Note(0, Y, BandW, h, Utf8(text));
     Y += h;
 }
 

@@ -16,6 +16,7 @@
 // unless it is marked Upper. On the attachment pages every data component keeps its design
 // font (Arial 11, or the size the item gives), whatever the print settings say.
 
+#include "NipTexts.h"
 #include "reports/PageDescription.h"
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
@@ -29,7 +30,7 @@ namespace nip3edsheet {
 
 inline constexpr double BandW = 190;
 inline constexpr double Comb = 4.5;
-inline constexpr double Square = 3.5;
+using sheet::Square;
 
 // How an item writes its value.
 enum Style : unsigned {
@@ -88,9 +89,7 @@ struct Item {
 };
 
 // "5. Gmina" of position 5 and its words.
-inline QString Numbered(int pole, const char* words) {
-    return sheet::Numbered(pole, sheet::Utf8(words));
-}
+using niptexts::Numbered;
 
 // "5. Gmina" of position 5 captioned on the edition's sheet.
 inline QString Numbered(const CaptionTable& captions, int pole) {

@@ -171,7 +171,7 @@ void Sheet::Squares(double y, std::vector<Square> squares, double right, int lab
         // bottom needs, the cross still inside.
         const double x = s.X - MarginLeft - 1;
         const double top =
-            std::max(std::min(y - MarginTop - 0.5, LastBottom - SquareSide), y - MarginTop - 3.2);
+            std::max(std::min(y - MarginTop - 0.5, LastBottom - sheet::Square), y - MarginTop - 3.2);
         Add(page::Check(QString::fromLatin1(s.Member), x, top));
         const QString label = Utf8(s.Label);
         if (label.isEmpty())

@@ -11,6 +11,7 @@
 // forms' designs name them: l1.. heads and notes, b1.. grey frames and bars.
 
 #include "Nip4Grid.h"
+#include "NipTexts.h"
 #include "reports/PageDescription.h"
 #include "reports/SheetWriter.h"
 
@@ -19,17 +20,16 @@
 
 namespace nip4 {
 
-constexpr double MarginLeft = 10;  // every page's left and top margin: the band's origin
-constexpr double MarginTop = 5;    // on the sheet
-constexpr double Below = 4.5;      // a box's bottom below its entry's line
-constexpr double RowH = 8.5;       // a row of the form
-constexpr double Lead = 2;         // a box's left edge before its entry
-constexpr double Strip = 5;        // the grey strip along the band's left edge
-constexpr double CellW = 4.5;      // a character cell
-constexpr double CombH = 5;        // the height of the cells
-constexpr double DateW = 45;       // day, month and year in their cells
-constexpr double SquareSide = 3.5; // a check square
+constexpr double MarginLeft = 10; // every page's left and top margin: the band's origin
+constexpr double MarginTop = 5;   // on the sheet
+constexpr double RowH = 8.5;      // a row of the form
+constexpr double Lead = 2;        // a box's left edge before its entry
+constexpr double Strip = 5;       // the grey strip along the band's left edge
+constexpr double CellW = 4.5;     // a character cell
+constexpr double CombH = 5;       // the height of the cells
+constexpr double DateW = 45;      // day, month and year in their cells
 
+using sheet::Below; // a box's bottom below its entry's line
 using sheet::Utf8;
 
 enum class Is : std::uint8_t {
@@ -97,10 +97,7 @@ struct Entry {
     Entry& Titled(int pole, const char* words);
 };
 
-// A position's caption: its number and its words ("33. Likwidacja rachunku").
-inline QString Numbered(int pole, const char* words) {
-    return sheet::Numbered(pole, Utf8(words));
-}
+using niptexts::Numbered;
 
 Entry Text(int pole, double x, const char* caption);
 Entry Date(int pole, double x, const char* caption);
