@@ -143,12 +143,9 @@ const PageDescription& Nip1_3Page4() {
         w.Section("QRLabel41", "D. INFORMACJA O ZAŁĄCZNIKACH");
         w.Row({CountBox(Captions, 142), CountBox(Captions, 143), CountBox(Captions, 144)});
         w.Section("QRLabel15", "E. OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ");
-        w.Statement();
-        w.Row({Text(Captions, 145), Text(Captions, 146)});
-        w.Row({DateBox(147, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
-        w.Row({Empty(0, QStringLiteral("148. Podpis (i pieczątka) składającego / osoby reprezentującej "
-                                       "składającego (niepotrzebne skreślić)"))},
-              10);
+        w.Signer(
+            145,
+            "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)");
         w.Section("QRLabel23", "F. ADNOTACJE URZĘDU SKARBOWEGO");
         w.Row({Grey(0, QStringLiteral("149. Uwagi urzędu skarbowego"), "QRTextBox25")}, 10);
         w.Row({Grey(63, Numbered(Captions, 150), "QRTextBox26"),

@@ -170,10 +170,7 @@ const PageDescription& Nip2_3Page4() {
         w.Row({CountBox(Captions, 133), CountBox(Captions, 134),
                CountBox(135, "NIP-C lub lista, o której mowa w części B.11"), CountBox(Captions, 136)});
         w.Section("QRLabel15", "E. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO");
-        w.Statement();
-        w.Row({Text(Captions, 137), Text(Captions, 138)});
-        w.Row({DateBox(139, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
-        w.Row({Empty(0, QStringLiteral("140. Podpis i pieczątka osoby reprezentujacej składającego"))}, 10);
+        w.Signer(137, "Podpis i pieczątka osoby reprezentujacej składającego");
         w.Section("QRLabel23", "F. ADNOTACJE URZĘDU SKARBOWEGO");
         w.Row({Grey(0, QStringLiteral("141. Uwagi urzędu skarbowego"), "F141")}, 10);
         w.Row({Grey(63, QStringLiteral("142. Identyfikator przyjmującego formularz"), "F142"),

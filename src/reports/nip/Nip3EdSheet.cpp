@@ -276,6 +276,26 @@ void Writer::Statement() {
          "danych niezgodnych z rzeczywistością.");
 }
 
+void Writer::Signer(int imie, const char* signature, const char* signatureName, const char* dateWords) {
+    Statement();
+    Row({nip3edsheet::Text(imie, nip3edcaptions::FirstName),
+         nip3edsheet::Text(imie + 1, nip3edcaptions::Surname)});
+    Row({DateBox(imie + 2, dateWords)});
+    Item sign = Empty(0, Numbered(imie + 3, signature));
+    if (signatureName)
+        sign.Name = QString::fromLatin1(signatureName);
+    Row({sign}, 10);
+}
+
+void Writer::SignOff(int imie, const char* cName, const char* cHead, const char* dName, const char* signature,
+                     const char* signatureName, const char* dateWords) {
+    Section(cName, cHead);
+    Signer(imie, signature, signatureName, dateWords);
+    Section(dName, "D. ADNOTACJE URZĘDU SKARBOWEGO");
+    const QByteArray office = sheet::Field(imie + 4).toLatin1();
+    Row({nip3edsheet::Grey(0, Numbered(imie + 4, "Uwagi urzędu skarbowego"), office.constData())}, 10);
+}
+
 void Writer::Row(std::vector<Item> items, double h) {
     double headsH = 0;
     for (const auto& head : heads_)

@@ -145,6 +145,11 @@ inline Item LinesBox(const CaptionTable& captions, int pole, double h, int fontS
 Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records,
              const char* name = nullptr);
 
+// The words of the signature's box and of the date of filling where a form has no others.
+inline constexpr const char* SignatureWords =
+    "Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)";
+inline constexpr const char* FillingDate = "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)";
+
 // The edition-3 layer over the report writer: rows of items placed on the form's grid,
 // Y where the next row may begin.
 class Writer : public sheet::Writer {
@@ -163,6 +168,16 @@ public:
     // the signatures.
     void Footnotes();
     void Statement();
+    // The statement and the signer under it: the first name and surname (positions imie and
+    // imie + 1), the date of filling (imie + 2) and the box of the signature (imie + 3), 10 mm
+    // high, named signatureName when given.
+    void Signer(int imie, const char* signature = SignatureWords, const char* signatureName = nullptr,
+                const char* dateWords = FillingDate);
+    // What closes an attachment: part C, its head named cName, with the signer; part D, its
+    // head named dName, with the office's notes (position imie + 4, named after it).
+    void SignOff(int imie, const char* cName, const char* cHead, const char* dName,
+                 const char* signature = SignatureWords, const char* signatureName = nullptr,
+                 const char* dateWords = FillingDate);
     // Items side by side on the grid; a row of items off the grid is h high.
     void Row(std::vector<Item> items, double h = 0);
     // The twelve texts of an address from position `first` in the form's four rows:

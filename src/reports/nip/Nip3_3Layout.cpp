@@ -67,12 +67,7 @@ const PageDescription& Nip3_3Page2() {
         w.Row({BlankCells(62, Numbered(Captions, 62), 2, "QRMonth1"),
                DateBox(63, "Data zakończenia działalności gospodarczej (dzień-miesiąc-rok)")});
         w.Section("QRLabel13", "D. OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ");
-        w.Statement();
-        w.Row({Text(Captions, 64), Text(Captions, 65)});
-        w.Row({DateBox(66, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
-        w.Row({Empty(0, QStringLiteral("67. Podpis składającego / osoby reprezentującej składającego "
-                                       "(niepotrzebne skreślić)"))},
-              10);
+        w.Signer(64);
         w.Section("QRLabel20", "E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ");
         w.Row({NipBox(Captions, 68), LinesBox(Captions, 69, 10)});
         w.Section("QRLabel23", "F. ADNOTACJE URZEDU SKARBOWEGO");

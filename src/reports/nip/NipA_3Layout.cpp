@@ -74,21 +74,6 @@ void Registration(Writer& w, int k, int square, const RegistrationHeads& heads) 
     w.Row({Text(Captions1A, k + 6)});
 }
 
-// Part C (the signer) and part D (the office) at the foot of page 2.
-void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const char* dateWords,
-             const QString& signature, const char* signatureName, const char* dName) {
-    w.Section(cName, cHead);
-    w.Statement();
-    w.Row({Text(imie, nip3edcaptions::FirstName), Text(imie + 1, nip3edcaptions::Surname)});
-    w.Row({DateBox(imie + 2, dateWords)});
-    Item sign = Empty(0, signature);
-    sign.Name = signatureName ? QString::fromLatin1(signatureName) : QString();
-    w.Row({sign}, 10);
-    w.Section(dName, "D. ADNOTACJE URZĘDU SKARBOWEGO");
-    const QByteArray office = QStringLiteral("F%1").arg(imie + 4).toLatin1();
-    w.Row({Grey(0, Numbered(imie + 4, "Uwagi urzędu skarbowego"), office.constData())}, 10);
-}
-
 } // namespace
 
 const PageDescription& Nip2A_3Page1() {
@@ -131,10 +116,8 @@ const PageDescription& Nip2A_3Page2() {
               {"QRLabel23", "B.4.1. DANE IDENTYFIKACYJNE"},
               {"QRLabel25", "B.4.2. ADRES SIEDZIBY"}},
              "Nazwa organu", "Numer Identyfikacji Podatkowej");
-        SignOff(w, 73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
-                "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)",
-                QStringLiteral("76. Podpis i pieczątka osoby reprezentujacej składającego"), nullptr,
-                "QRLabel6");
+        w.SignOff(73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO", "QRLabel6",
+                  "Podpis i pieczątka osoby reprezentujacej składającego");
         w.Foot(BandH, "NIP-2/A", "3", 2, 2);
         return p;
     }();
@@ -190,11 +173,8 @@ const PageDescription& Nip1A_3Page2() {
                       {"QRLabel8", "B.4.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
                       {"QRLabel9", "B.4.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z "
                                    "DOKUMENTEM REJESTRACJI)"}});
-        SignOff(w, 34, "QRLabel10", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
-                "Data wypełnienia informacji (dzień - miesiąc - rok)",
-                QStringLiteral("37. Podpis składającego / osoby reprezentującej składającego (niepotrzebne "
-                               "skreślić)"),
-                "F84", "QRLabel18");
+        w.SignOff(34, "QRLabel10", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
+                  "QRLabel18", SignatureWords, "F84", "Data wypełnienia informacji (dzień - miesiąc - rok)");
         w.Foot(BandH, "NIP-1/A", "3", 2, 2);
         return p;
     }();

@@ -32,22 +32,6 @@ void FilerHead(Writer& w, const CaptionTable& captions, const char* symbol,
     w.Row({Text(4, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **", Stored | Big)});
 }
 
-// Part C (the signer) and part D (the office) at the foot of the last page.
-void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const char* dName) {
-    w.Section(cName, cHead);
-    w.Statement();
-    w.Row({Text(imie, nip3edcaptions::FirstName), Text(imie + 1, nip3edcaptions::Surname)});
-    w.Row({DateBox(imie + 2, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
-    const QByteArray signature = QStringLiteral("F%1").arg(imie + 3).toLatin1();
-    Item sign = Empty(0, Numbered(imie + 3, "Podpis składającego / osoby reprezentującej składającego "
-                                            "(niepotrzebne skreślić)"));
-    sign.Name = QString::fromLatin1(signature);
-    w.Row({sign}, 10);
-    w.Section(dName, "D. ADNOTACJE URZĘDU SKARBOWEGO");
-    const QByteArray office = QStringLiteral("F%1").arg(imie + 4).toLatin1();
-    w.Row({Grey(0, Numbered(imie + 4, "Uwagi urzędu skarbowego"), office.constData())}, 10);
-}
-
 // A place of business of NIP-C from position b (its squares at grid records `square` and
 // the next): the reason and the address.
 void PlaceOfBusiness(Writer& w, int b, int square) {
@@ -108,8 +92,8 @@ const PageDescription& NipB_3Page2() {
         w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
         for (int bank = 45; bank <= 77; bank += 4)
             w.Account(CaptionsB, bank, bank + 3);
-        SignOff(w, 81, "l20", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
-                "l23");
+        w.SignOff(81, "l20", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
+                  "l23", SignatureWords, "F84");
         w.Foot(BandH, "NIP-B", "3", 2, 2);
         return p;
     }();
@@ -139,8 +123,8 @@ const PageDescription& NipC_3Page2() {
         w.Section("l1", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI (cd.)");
         for (int k = 4; k < 8; ++k)
             PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
-        SignOff(w, 109, "l5", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
-                "l8");
+        w.SignOff(109, "l5", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
+                  "l8", SignatureWords, "F112");
         w.Foot(BandH, "NIP-C", "3", 2, 2);
         return p;
     }();
@@ -177,7 +161,8 @@ const PageDescription& NipD_3Page2() {
         PartnerData(w, 43, 87, "l2", "B.3. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l5",
                     "B.3.1. DANE IDENTYFIKACYJNE");
         PartnerAddress(w, 43, "l6", "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-        SignOff(w, 62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9");
+        w.SignOff(62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9",
+                  SignatureWords, "F65");
         w.Foot(BandH, "NIP-D", "3", 2, 2);
         return p;
     }();
