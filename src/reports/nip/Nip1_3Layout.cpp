@@ -147,14 +147,7 @@ const PageDescription& Nip1_3Page4() {
             145,
             "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)");
         w.Section("QRLabel23", "F. ADNOTACJE URZĘDU SKARBOWEGO");
-        w.Row({Grey(0, QStringLiteral("149. Uwagi urzędu skarbowego"), "QRTextBox25")}, 10);
-        w.Row({Grey(63, Numbered(Captions, 150), "QRTextBox26"),
-               GreyDate(63, QStringLiteral("151. Data wpływu formularza"), "QRTextBox27", "QRDate1"),
-               Grey(0, QStringLiteral("152. Podpis przyjmującego formularz"), "QRTextBox28")});
-        w.Row({Grey(95, QStringLiteral("153. Data nadania NIP"), "QRTextBox29"),
-               Grey(0, QStringLiteral("154. Identyfikator rejestrującego"), "QRTextBox30")});
-        w.Row({GreyDate(95, QStringLiteral("155. Data rejestracji w systemie"), "QRTextBox31", "QRDate2"),
-               Grey(0, Numbered(Captions, 156), "QRTextBox32")});
+        w.OfficeNotes(Captions, 149, DesignOfficeNames);
         w.Foot(BandH, Symbol, "3", 4, 4);
         return p;
     }();

@@ -172,14 +172,8 @@ const PageDescription& Nip2_3Page4() {
         w.Section("QRLabel15", "E. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO");
         w.Signer(137, "Podpis i pieczątka osoby reprezentujacej składającego");
         w.Section("QRLabel23", "F. ADNOTACJE URZĘDU SKARBOWEGO");
-        w.Row({Grey(0, QStringLiteral("141. Uwagi urzędu skarbowego"), "F141")}, 10);
-        w.Row({Grey(63, QStringLiteral("142. Identyfikator przyjmującego formularz"), "F142"),
-               GreyDate(63, QStringLiteral("143. Data wpływu formularza"), "F143", "F142a"),
-               Grey(0, QStringLiteral("144. Podpis przyjmującego formularz"), "F144")});
-        w.Row({Grey(95, QStringLiteral("145. Data nadania NIP"), "F145"),
-               Grey(0, QStringLiteral("146. Identyfikator rejestrującego"), "F146")});
-        w.Row({GreyDate(95, QStringLiteral("147. Data rejestracji w systemie"), "F147", "F154a"),
-               Grey(0, QStringLiteral("148. Podpis rejestrującego formularz w systemie"), "F148")});
+        w.OfficeNotes(Captions, 141,
+                      {"F141", "F142", "F143", "F144", "F145", "F146", "F147", "F148", "F142a", "F154a"});
         w.Foot(BandH, Symbol, "", 4, 4);
         return p;
     }();

@@ -45,6 +45,14 @@ int CaptionSize(const QString& caption, double w, double above = 1e9) {
     return 5;
 }
 
+// The caption of position k on the sheet, or `words` where the sheet has none.
+const char* CaptionOr(const CaptionTable& captions, int k, const char* words) {
+    for (const TSheetCaption& r : captions.Records())
+        if (r.K == k && r.Box == 0)
+            return r.Text;
+    return words;
+}
+
 bool IsComb(Item::Kind k) {
     return k == Item::Kind::Date || k == Item::Kind::Nip || k == Item::Kind::Cells ||
            k == Item::Kind::Count || k == Item::Kind::BlankCells;
@@ -285,6 +293,26 @@ void Writer::Signer(int imie, const char* signature, const char* signatureName, 
     if (signatureName)
         sign.Name = QString::fromLatin1(signatureName);
     Row({sign}, 10);
+}
+
+void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH,
+                         const char* notes) {
+    static const char* const words[] = {"Uwagi urzędu skarbowego",
+                                        "Identyfikator przyjmującego formularz",
+                                        "Data wpływu formularza",
+                                        "Podpis przyjmującego formularz",
+                                        "Data nadania NIP",
+                                        "Identyfikator rejestrującego",
+                                        "Data rejestracji w systemie",
+                                        "Podpis rejestrującego formularz w systemie"};
+    const auto caption = [&](int i) {
+        return Numbered(first + i, i == 0 && notes ? notes : CaptionOr(captions, first + i, words[i]));
+    };
+    Row({nip3edsheet::Grey(0, caption(0), names[0])}, notesH);
+    Row({nip3edsheet::Grey(63, caption(1), names[1]), GreyDate(63, caption(2), names[2], names[8]),
+         nip3edsheet::Grey(0, caption(3), names[3])});
+    Row({nip3edsheet::Grey(95, caption(4), names[4]), nip3edsheet::Grey(0, caption(5), names[5])});
+    Row({GreyDate(95, caption(6), names[6], names[9]), nip3edsheet::Grey(0, caption(7), names[7])});
 }
 
 void Writer::SignOff(int imie, const char* cName, const char* cHead, const char* dName, const char* signature,

@@ -23,6 +23,7 @@
 #include "sheets/TWspTable.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -150,6 +151,13 @@ inline constexpr const char* SignatureWords =
     "Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)";
 inline constexpr const char* FillingDate = "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)";
 
+// The names of the office's boxes as the forms' designs give them: the eight boxes of part F,
+// then the cells of its two dates.
+using OfficeNames = std::array<const char*, 10>;
+inline constexpr OfficeNames DesignOfficeNames = {"QRTextBox25", "QRTextBox26", "QRTextBox27", "QRTextBox28",
+                                                  "QRTextBox29", "QRTextBox30", "QRTextBox31", "QRTextBox32",
+                                                  "QRDate1",     "QRDate2"};
+
 // The edition-3 layer over the report writer: rows of items placed on the form's grid,
 // Y where the next row may begin.
 class Writer : public sheet::Writer {
@@ -173,6 +181,13 @@ public:
     // high, named signatureName when given.
     void Signer(int imie, const char* signature = SignatureWords, const char* signatureName = nullptr,
                 const char* dateWords = FillingDate);
+    // Part F, the office's grey boxes of positions first to first + 7 in three rows: its
+    // notes, notesH high; who took the form in, when, and their signature; when the NIP was
+    // given and who registered it; when it was registered and their signature. A box takes
+    // its caption from the edition's sheet where the sheet has one, else the words the forms
+    // give it (the notes' words unless `notes` says otherwise).
+    void OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH = 10,
+                     const char* notes = nullptr);
     // What closes an attachment: part C, its head named cName, with the signer; part D, its
     // head named dName, with the office's notes (position imie + 4, named after it).
     void SignOff(int imie, const char* cName, const char* cHead, const char* dName,

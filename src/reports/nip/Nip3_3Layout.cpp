@@ -71,14 +71,7 @@ const PageDescription& Nip3_3Page2() {
         w.Section("QRLabel20", "E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ");
         w.Row({NipBox(Captions, 68), LinesBox(Captions, 69, 10)});
         w.Section("QRLabel23", "F. ADNOTACJE URZEDU SKARBOWEGO");
-        w.Row({Grey(0, QStringLiteral("70. Uwagi rzędu skarbowego"), "QRTextBox25")}, 7);
-        w.Row({Grey(63, Numbered(Captions, 71), "QRTextBox26"),
-               GreyDate(63, QStringLiteral("72. Data wpływu formularza"), "QRTextBox27", "QRDate1"),
-               Grey(0, QStringLiteral("73. Podpis przyjmującego formularz"), "QRTextBox28")});
-        w.Row({Grey(95, QStringLiteral("74. Data nadania NIP"), "QRTextBox29"),
-               Grey(0, QStringLiteral("75. Identyfikator rejestrującego"), "QRTextBox30")});
-        w.Row({GreyDate(95, QStringLiteral("76. Data rejestracji w systemie"), "QRTextBox31", "QRDate2"),
-               Grey(0, QStringLiteral("77. Podpis rejestrującego formularz w systemie"), "QRTextBox32")});
+        w.OfficeNotes(Captions, 70, DesignOfficeNames, 7, "Uwagi rzędu skarbowego");
         return p;
     }();
     return page;
