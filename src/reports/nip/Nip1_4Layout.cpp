@@ -9,17 +9,9 @@ namespace {
 
 using namespace nip4;
 
-// The report margins of the four pages, the band and the footer places on it.
-const PageMargins Margins{5, 10, 10, 10};
-constexpr double BandW = 190;
-constexpr double BandH = 290.25;
-constexpr double FooterW = 38.10, FooterH = 6.09;
-
-PageDescription NewNip1Page(int pageNo, double footerLeft, double footerTop, double bandH = BandH) {
-    PageDescription p = NewPage("NIP-1", Margins, BandW, bandH);
-    p.Footer = FooterDescription{
-        TFormularz::fmNip1, pageNo, QStringLiteral("4"), {footerLeft, footerTop, FooterW, FooterH}};
-    return p;
+// A page of NIP-1 with its footer at footerLeft/footerTop on the band.
+PageDescription NewNip1Page(int pageNo, double footerLeft, double footerTop, double bandH = PersonBandH) {
+    return PersonFormPage("NIP-1", TFormularz::fmNip1, pageNo, footerLeft, footerTop, bandH);
 }
 
 // Where the paper NIP-1 has its entries: its sheet, the boxes from record 130.

@@ -8,16 +8,9 @@ namespace {
 
 using namespace nip4;
 
-// The report frame of NIP-1: the same margins and band.
-const PageMargins Margins{5, 10, 10, 10};
-constexpr double BandW = 190;
-constexpr double BandH = 290.25;
-
+// A page of NIP-3 with its footer at footerLeft/footerTop on the band.
 PageDescription NewNip3Page(int pageNo, double footerLeft, double footerTop) {
-    PageDescription p = NewPage("NIP-3", Margins, BandW, BandH);
-    p.Footer = FooterDescription{
-        TFormularz::fmNip3, pageNo, QStringLiteral("4"), {footerLeft, footerTop, 38.10, 6.09}};
-    return p;
+    return PersonFormPage("NIP-3", TFormularz::fmNip3, pageNo, footerLeft, footerTop);
 }
 
 // Where the paper NIP-3 has its entries: its sheet, the boxes from record 69.

@@ -4,6 +4,13 @@
 
 namespace nip4 {
 
+PageDescription PersonFormPage(const char* symbol, TFormularz form, int pageNo, double footerLeft,
+                               double footerTop, double bandH) {
+    PageDescription p = NewPage(symbol, {5, 10, 10, 10}, 190, bandH);
+    p.Footer = FooterDescription{form, pageNo, QStringLiteral("4"), {footerLeft, footerTop, 38.10, 6.09}};
+    return p;
+}
+
 void PersonPage1(Sheet& s, const Grid& g, bool centredPostCode) {
     s.Head(RowTop(g.Y(5)) - 11.5, "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
     s.Note(RowTop(g.Y(5)) - 6.5, 6.5,

@@ -10,6 +10,12 @@
 
 namespace nip4 {
 
+// A page of the form `form` (NIP-1 or NIP-3, `symbol`): A4 with the margins of both, the band
+// 190 mm wide and bandH high, and its footer of page pageNo at footerLeft/footerTop on the band.
+constexpr double PersonBandH = 290.25;
+PageDescription PersonFormPage(const char* symbol, TFormularz form, int pageNo, double footerLeft,
+                               double footerTop, double bandH = PersonBandH);
+
 // Sections A (below its head) and B.1 to B.4; `centredPostCode`: position 35 centred.
 void PersonPage1(Sheet& s, const Grid& g, bool centredPostCode);
 // Sections B.5 to B.7, from the band's top.
