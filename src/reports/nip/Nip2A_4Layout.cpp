@@ -30,10 +30,10 @@ void Unit(Sheet& s, const Grid& g, int k, double y, double dx, const char* unit,
     s.SubHead(y + 4.5, head(".1. DANE IDENTYFIKACYJNE").constData());
     s.Note(y + 9, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
     s.Row(y + 16.5, {Text(k + 1, at(20), "").Titled(k + 1, name ? name : g.Caption(k + 1))});
-    s.Row(y + 25, {Text(k + 2, at(20), "").Titled(k + 2, g.Caption(k + 2))});
+    s.Row(y + 25, {Text(g, k + 2, at(20))});
     s.Row(
         y + 33.5,
-        {Cells(k + 3, 10, at(34), "").Titled(k + 3, g.Caption(k + 3)),
+        {Cells(g, k + 3, 10, at(34)),
          Cells(k + 4, 15, at(122), "")
              .Titled(k + 4, "Numer Identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów)")
              .From(at(100))});

@@ -32,8 +32,8 @@ void AttachmentSectionA(Sheet& s, const Grid& g, const char* symbol, double nipX
     s.Head(40, "A. DANE IDENTYFIKACYJNE PODMIOTU");
     s.Note(45, 4, "* - dotyczy podmiotu niebędącego osobą fizyczną", 7);
     s.Note(49, 4, "** - dotyczy osoby fizycznej", 7);
-    s.Row(68, {Memo(2, 20, "").Titled(2, g.Caption(2)).At(60)}, 16.5);
-    s.Row(76, {Text(3, 20, "").Titled(3, g.Caption(3))}, 8);
+    s.Row(68, {Memo(g, 2, 20).At(60)}, 16.5);
+    s.Row(76, {Text(g, 3, 20)}, 8);
 }
 
 void AttachmentClosing(Sheet& s, int pole, double dateX, double dateY) {

@@ -82,12 +82,21 @@ Entry Nip(const Grid& g, int pole) {
     return FromSheet(Is::Nip, g, pole, g.X(pole));
 }
 Entry Cells(const Grid& g, int pole, int cells) {
-    Entry e = FromSheet(Is::Cells, g, pole, g.X(pole));
-    e.Cells = cells;
-    return e;
+    return Cells(g, pole, cells, g.X(pole));
 }
 Entry Count(const Grid& g, int pole) {
     return FromSheet(Is::Count, g, pole, g.X(pole));
+}
+Entry Text(const Grid& g, int pole, double x) {
+    return FromSheet(Is::Text, g, pole, x);
+}
+Entry Cells(const Grid& g, int pole, int cells, double x) {
+    Entry e = FromSheet(Is::Cells, g, pole, x);
+    e.Cells = cells;
+    return e;
+}
+Entry Memo(const Grid& g, int pole, double x) {
+    return FromSheet(Is::Memo, g, pole, x);
 }
 Entry Frame(double x, const Grid& g, int pole) {
     Entry e = FromSheet(Is::Frame, g, pole, x);
@@ -258,8 +267,7 @@ void Sheet::AddressRows(const Grid& g, int first, const std::array<double, 10>& 
                         const std::array<double, 3>& h) {
     std::vector<Entry> rows[3];
     for (int i = 0; i < 10; ++i) {
-        Entry e =
-            nip4::Text(first + i, x[static_cast<std::size_t>(i)], "").Titled(first + i, g.Caption(first + i));
+        Entry e = nip4::Text(g, first + i, x[static_cast<std::size_t>(i)]);
         if (i == 5 || i == 6 || (i == 8 && centredPostCode))
             e.Centred();
         rows[i < 3 ? 0 : i < 7 ? 1 : 2].push_back(e);

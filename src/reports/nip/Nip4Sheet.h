@@ -116,6 +116,10 @@ Entry Nip(const Grid& g, int pole);
 Entry Cells(const Grid& g, int pole, int cells);
 Entry Count(const Grid& g, int pole);
 Entry Frame(double x, const Grid& g, int pole);
+// The same captioned from the sheet g, their entries at x rather than at the position's point.
+Entry Text(const Grid& g, int pole, double x);
+Entry Cells(const Grid& g, int pole, int cells, double x);
+Entry Memo(const Grid& g, int pole, double x);
 Entry Office(double x, const Grid& g, int pole);
 
 // A check square whose cross the form has at X, Y on the sheet, and its label.

@@ -27,16 +27,13 @@ struct Account {
 // Account block j from position k = 5j - 1: country, bank, holder, number, liquidation.
 void AccountBlock(Sheet& s, const Grid& g, int j, const Account& a) {
     const int k = 5 * j - 1;
-    s.Row(a.Y, {Text(k, a.Country, "").Titled(k, g.Caption(k))}, Row8);
+    s.Row(a.Y, {Text(g, k, a.Country)}, Row8);
     s.BlockNumber(a.Y, QByteArray::number(j).constData(), Row8);
-    s.Row(a.Y + 8.5, {Text(k + 1, a.Name, "").Titled(k + 1, g.Caption(k + 1))}, Row8);
-    s.Row(a.Y + 17, {Text(k + 2, a.Name, "").Titled(k + 2, g.Caption(k + 2))}, Row8);
+    s.Row(a.Y + 8.5, {Text(g, k + 1, a.Name)}, Row8);
+    s.Row(a.Y + 17, {Text(g, k + 2, a.Name)}, Row8);
     // The last row reaches up to the one above, its square's caption a point smaller: the
     // square may stand higher than the row's line.
-    s.Row(a.Y + 25.5,
-          {Text(k + 3, a.Number, "").Titled(k + 3, g.Caption(k + 3)),
-           Frame(a.Square - 8, "").Titled(k + 4, g.Caption(k + 4))},
-          RowH);
+    s.Row(a.Y + 25.5, {Text(g, k + 3, a.Number), Frame(a.Square - 8, g, k + 4)}, RowH);
     s.Page.Components.back().CaptionFont(5);
     const QByteArray member = QStringLiteral("P%1_1").arg(k + 4).toLatin1();
     s.Squares(a.SquareY, {{member.constData(), a.Square, ""}});

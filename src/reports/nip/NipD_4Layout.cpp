@@ -62,7 +62,7 @@ void PartnerData(Sheet& s, const Grid& g, int p, const Partner& b, const char* u
     s.Row(b.KindY, {Frame(20, g, p + 3)});
     s.Squares(b.KindY, g, p + 3, std::vector<double>(b.KindX.begin(), b.KindX.end()));
     s.Row(b.NameY, {Text(p + 4, b.NameX, "").Titled(p + 4, nameWords)}, 8);
-    s.Row(b.NipY, {Cells(p + 5, 10, b.NipX, "").Titled(p + 5, g.Caption(p + 5)),
+    s.Row(b.NipY, {Cells(g, p + 5, 10, b.NipX),
                    Text(p + 6, b.RegonX, "")
                        .Titled(p + 6, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **")});
 }
