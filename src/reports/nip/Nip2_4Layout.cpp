@@ -94,6 +94,10 @@ constexpr Status Statuses[] = {
     {102.5, 228.5, 4},
 };
 
+// Where the entries of page 3's addresses begin, country to post office.
+constexpr std::array<double, 10> Page3AddressX = {19.5,  58.5,  139.5, 19.5, 67.5,
+                                                  161.5, 181.5, 19.5,  98,   128.5};
+
 } // namespace
 
 const PageDescription& Nip2_4Page1() {
@@ -278,7 +282,7 @@ const PageDescription& Nip2_4Page3() {
         s.Row(g.Y(57),
               {Cells(g, 57, 10).NoDashes(), Text(58, g.X(58), "58. Nazwa pełna * / Nazwisko i imię **")});
         s.SubHead(149, "B.10.2. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");
-        s.Address(g, 59, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 161, 169.5, 178);
+        s.Address(g, 59, Page3AddressX, 161, 169.5, 178);
         s.Rename("F68", "f68");
 
         s.Head(182.5, "B.11. ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI");
@@ -290,15 +294,13 @@ const PageDescription& Nip2_4Page3() {
         s.Row(203, {Frame(19.5, g, 69)});
         s.BlockNumber(203, "1");
         s.Squares(203, g, 69, {41.5, 130.5});
-        s.Address(g, 70, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 211, 219.5, 228,
-                  true, 8);
+        s.Address(g, 70, Page3AddressX, 211, 219.5, 228, true, 8);
         s.Rename("F75", "f75");
         s.Row(g.Y(80), {Text(g, 80).Named("f80")});
         s.Row(245, {Frame(19.5, "81.")});
         s.BlockNumber(245, "2");
         s.Squares(245, g, 81, {41.5, 130.5});
-        s.Address(g, 82, {19.5, 58.5, 139.5, 19.5, 67.5, 161.5, 181.5, 19.5, 98, 128.5}, 253, 261, 269, true,
-                  8);
+        s.Address(g, 82, Page3AddressX, 253, 261, 269, true, 8);
         s.Row(g.Y(92), {Text(g, 92)}, 8);
         Footer(s, 3);
         return p;
