@@ -1,7 +1,7 @@
 #include "Nip1_4Layout.h"
 
 #include "Nip4Person.h"
-#include "NipTexts.h"
+#include "NipParts.h"
 #include "sheets/nip/FNip1_4Captions.h"
 #include "sheets/nip/FNip1_4Wsp.h"
 
@@ -111,7 +111,7 @@ const PageDescription& Nip1_4Page3() {
         s.Row(102, {Frame(19.5, g, 79)});
         s.Squares(102, g, 79, {46.5, 136.5});
         s.SubHead(106.5, "C.3.2. BIURO RACHUNKOWE");
-        s.Note(111, 3.5, niptexts::Footnotes);
+        s.Note(111, 3.5, nipparts::Footnotes);
         s.Row(g.Y(80), {Nip(g, 80).Stored(), Text(g, 81)});
         s.SubHead(123, "C.3.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");
         s.Address(g, 82);

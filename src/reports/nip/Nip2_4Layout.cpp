@@ -1,7 +1,7 @@
 #include "Nip2_4Layout.h"
 
 #include "Nip4Person.h"
-#include "NipTexts.h"
+#include "NipParts.h"
 #include "sheets/nip/FNip2_4Captions.h"
 #include "sheets/nip/FNip2_4Wsp.h"
 
@@ -220,14 +220,7 @@ const PageDescription& Nip2_4Page2() {
         }
         for (int i = 0; i < 7; ++i) {
             const Status& st = Statuses[i];
-            PageComponent cell =
-                page::Cell(st.X - MarginLeft - 1, st.Y - MarginTop - 1.5, 4.5, 4.5, QString());
-            cell.Name = QStringLiteral("F38_%1").arg(i + 1);
-            cell.From = Source::Member;
-            cell.Member = QStringLiteral("P38_%1").arg(i + 1);
-            cell.Conv = Conversion::AsStored;
-            cell.KeepsFont = true;
-            s.Add(cell).Font(6).CellAligned(THAlignment::haCenter, TVAlignment::vaCenter);
+            s.Add(nipparts::CodeCell(38, i + 1, st.X - MarginLeft - 1, st.Y - MarginTop - 1.5, 4.5));
             s.Plain(st.X + 4.5, st.Y - 1.2, st.X < 100 ? 78 : 85, st.LabelH,
                     st.Own ? st.Own : g.Caption(38, i + 1), 6);
         }
@@ -278,7 +271,7 @@ const PageDescription& Nip2_4Page3() {
         s.Row(127, {Frame(19.5, g, 56)});
         s.Squares(127, g, 56, {46.5, 136.5});
         s.SubHead(131.5, "B.10.1. BIURO RACHUNKOWE ");
-        s.Note(136, 4.5, niptexts::Footnotes);
+        s.Note(136, 4.5, nipparts::Footnotes);
         s.Row(g.Y(57),
               {Cells(g, 57, 10).NoDashes(), Text(58, g.X(58), "58. Nazwa pełna * / Nazwisko i imię **")});
         s.SubHead(149, "B.10.2. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ");

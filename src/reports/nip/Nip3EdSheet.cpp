@@ -276,7 +276,7 @@ void Writer::Note(const char* text, double h) {
 }
 
 void Writer::Footnotes() {
-    Note(niptexts::Footnotes);
+    Note(nipparts::Footnotes);
 }
 
 void Writer::Statement() {
@@ -626,15 +626,7 @@ void Writer::CodeCells(int pole, int count, int first, const char* words) {
         const Entry e = At(first + k - 1);
         const double cx = e.X - 1.5, cy = e.Y - 1;
         Add(page::Label(cx - 5, cy + 0.7, 4.5, 3.6, QStringLiteral("%1.").arg(k)).Font(7));
-        PageComponent c = page::Cell(cx, cy, 5, 5, QString());
-        c.Named(QStringLiteral("F%1_%2").arg(pole).arg(k))
-            .Font(6)
-            .CellAligned(THAlignment::haCenter, TVAlignment::vaCenter)
-            .Converted(Conversion::AsStored)
-            .KeepFont();
-        c.From = Source::Member;
-        c.Member = BoxOf(pole, k);
-        Add(std::move(c));
+        Add(nipparts::CodeCell(pole, k, cx, cy, 5));
         bottom = std::max(bottom, cy + 5.5);
         captionY = std::min(captionY, cy);
         if (k == 1)

@@ -16,7 +16,7 @@
 // unless it is marked Upper. On the attachment pages every data component keeps its design
 // font (Arial 11, or the size the item gives), whatever the print settings say.
 
-#include "NipTexts.h"
+#include "NipParts.h"
 #include "reports/PageDescription.h"
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
@@ -90,7 +90,7 @@ struct Item {
 };
 
 // "5. Gmina" of position 5 and its words.
-using niptexts::Numbered;
+using nipparts::Numbered;
 
 // "5. Gmina" of position 5 captioned on the edition's sheet.
 inline QString Numbered(const CaptionTable& captions, int pole) {

@@ -11,7 +11,7 @@
 // forms' designs name them: l1.. heads and notes, b1.. grey frames and bars.
 
 #include "Nip4Grid.h"
-#include "NipTexts.h"
+#include "NipParts.h"
 #include "reports/PageDescription.h"
 #include "reports/SheetWriter.h"
 
@@ -97,7 +97,7 @@ struct Entry {
     Entry& Titled(int pole, const char* words);
 };
 
-using niptexts::Numbered;
+using nipparts::Numbered;
 
 Entry Text(int pole, double x, const char* caption);
 Entry Date(int pole, double x, const char* caption);

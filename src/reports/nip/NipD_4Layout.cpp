@@ -1,7 +1,7 @@
 #include "NipD_4Layout.h"
 
 #include "Nip4Person.h"
-#include "NipTexts.h"
+#include "NipParts.h"
 #include "sheets/nip/FNipD_4Captions.h"
 #include "sheets/nip/FNipD_4Wsp.h"
 
@@ -126,7 +126,7 @@ const PageDescription& NipD_4Page1() {
                      101,
                      255},
                     "B.2", "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **");
-        s.Note(259.5, 3.5, niptexts::Footnotes, 7);
+        s.Note(259.5, 3.5, nipparts::Footnotes, 7);
         return p;
     }();
     return page;
