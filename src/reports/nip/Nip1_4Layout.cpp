@@ -27,8 +27,7 @@ const PageDescription& Nip1_4Page1() {
         PageDescription p = NewNip1Page(1, 151.9, 271.73);
         Sheet s{p};
         const Grid& g = Nip1Grid();
-        s.FormHead(g, Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)"), 160, "NIP-1",
-                   "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą", 152);
+        s.FormHead(g, 160, "NIP-1", "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą", 152);
         s.Notes(
             {{{34, 8, RegistrationAct},
               {42, 12,

@@ -105,7 +105,7 @@ const PageDescription& Nip2_4Page1() {
         PageDescription p = NewNip2Page(1);
         Sheet s{p};
         const Grid& g = Nip2Grid();
-        s.FormHead(g, Nip(g, 1), 150, "NIP-2",
+        s.FormHead(g, 150, "NIP-2",
                    "osoby prawnej lub jednostki organizacyjnej niemającej osobowości prawnej", 150);
         s.Notes({{{34, 8, RegistrationAct},
                   {42, 12,

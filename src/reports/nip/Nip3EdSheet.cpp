@@ -45,14 +45,6 @@ int CaptionSize(const QString& caption, double w, double above = 1e9) {
     return 5;
 }
 
-// The caption of position k on the sheet, or `words` where the sheet has none.
-const char* CaptionOr(const CaptionTable& captions, int k, const char* words) {
-    for (const TSheetCaption& r : captions.Records())
-        if (r.K == k && r.Box == 0)
-            return r.Text;
-    return words;
-}
-
 bool IsComb(Item::Kind k) {
     return k == Item::Kind::Date || k == Item::Kind::Nip || k == Item::Kind::Cells ||
            k == Item::Kind::Count || k == Item::Kind::BlankCells;
@@ -306,7 +298,8 @@ void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNa
                                         "Data rejestracji w systemie",
                                         "Podpis rejestrującego formularz w systemie"};
     const auto caption = [&](int i) {
-        return Numbered(first + i, i == 0 && notes ? notes : CaptionOr(captions, first + i, words[i]));
+        return Numbered(first + i,
+                        i == 0 && notes ? notes : nipparts::CaptionOr(captions, first + i, words[i]));
     };
     Row({nip3edsheet::Grey(0, caption(0), names[0])}, notesH);
     Row({nip3edsheet::Grey(63, caption(1), names[1]), GreyDate(63, caption(2), names[2], names[8]),

@@ -26,8 +26,7 @@ const PageDescription& Nip3_4Page1() {
         PageDescription p = NewNip3Page(1, 151.9, 275.70);
         Sheet s{p};
         const Grid& g = Nip3Grid();
-        s.FormHead(g, Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej (NIP)"), 160, "NIP-3",
-                   "osoby fizycznej niebędącej przedsiębiorcą", 152);
+        s.FormHead(g, 160, "NIP-3", "osoby fizycznej niebędącej przedsiębiorcą", 152);
         s.Notes(
             {{{33, 7, RegistrationAct},
               {40, 19,

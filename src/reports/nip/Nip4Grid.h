@@ -9,6 +9,7 @@
 // page and throws. The grid also holds the captions of the edition's sheet, read by position
 // and box; a caption the sheet lacks throws likewise.
 
+#include "NipParts.h"
 #include "sheets/SheetCaptions.h"
 #include "sheets/TWspTable.h"
 
@@ -25,6 +26,10 @@ public:
     double Y(int pole) const { return At(pole).Y; }
     // The caption of position `pole` (without its number), or of its box `box`.
     const char* Caption(int pole, int box = 0) const { return captions_(pole, box); }
+    // The caption of position `pole`, or `words` where the sheet has none.
+    const char* CaptionOr(int pole, const char* words) const {
+        return nipparts::CaptionOr(captions_, pole, words);
+    }
 
 private:
     int Record(const char* box) const;

@@ -177,10 +177,10 @@ struct Sheet : sheet::Writer {
     // A white text of the form, not shaded.
     void Plain(double x, double top, double w, double h, const char* text, int size = 7, bool bold = false);
     void Footer(const SymbolFooter& f);
-    // The head of a main form's first page: the NIP box `nip` beside the office's boxes of
-    // the document number (from 100 on the sheet) and the status (from statusX), then the
-    // form's symbol and, `w` wide beside it, the kind of filing and whom the form is for.
-    void FormHead(const Grid& g, Entry nip, double statusX, const char* symbol, const char* whom, double w);
+    // The head of a main form's first page: the NIP's box beside the office's boxes of the
+    // document number (from 100 on the sheet) and the status (from statusX), then the form's
+    // symbol and, `w` wide beside it, the kind of filing and whom the form is for.
+    void FormHead(const Grid& g, double statusX, const char* symbol, const char* whom, double w);
     // The opening notes under the head, each line's grey label at the sheet's left and its
     // words beside it: the legal basis, who files, when and where.
     void Notes(const std::array<Basis, 4>& lines);
