@@ -3,6 +3,7 @@
 // What the entry screens of PIT-8A, PIT-11/8B and PIT-13 share: the texts, the payer's
 // address, the kind of payer and the amount formats of the older dialog.
 
+#include "OlderDialog.h"
 #include "PitAddress.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
@@ -30,22 +31,6 @@ template <class R> CellDescription<R> KindOfPayer(const CaptionTable& sheet) {
                                  {T("1. płatnk niebędący osobą fizyczną"), SheetCaption(sheet, 7, 2)});
 }
 
-// The header every one of these screens has: a fixed dialog storing amounts and boxes at
-// once and the rest before verifying and saving, findings as text, the first names opened
-// with the other dictionaries.
-template <class R> ScreenDescription<R> OlderDialog(const char* formName, int width, int height) {
-    ScreenDescription<R> s;
-    s.FormName = QString::fromLatin1(formName);
-    s.Store = StoreMode::OlderDialog;
-    s.Window = WindowStyle::Labelled;
-    s.Findings = FindingsView::Text;
-    // Only the frames of the amounts typed in are white.
-    s.PaintedKinds = {CellKind::Amount};
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = width;
-    s.Height = height;
-    s.Opens = {Dictionary::Imiona};
-    return s;
-}
+using pitscreen::OlderDialog;
 
 } // namespace pit8ascreen
