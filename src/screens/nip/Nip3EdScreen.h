@@ -91,6 +91,31 @@ template <class R> void AddKindSheetHead(SectionDescription<R>& a, const SheetCe
            ScreenCells<R>::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
 }
 
+// The window of NIP-1 and NIP-3: every value stored as its control is left, the findings as
+// text, the three name lists opened after the declaration loads.
+template <class R> ScreenDescription<R> PersonWindow(const char* formName) {
+    ScreenDescription<R> s;
+    s.FormName = QString::fromLatin1(formName);
+    s.Store = StoreMode::OnExit;
+    s.Window = WindowStyle::Grid;
+    s.Findings = FindingsView::Text;
+    s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
+    s.OpensAfterLoad = true;
+    return s;
+}
+
+// The head of NIP-1 and NIP-3: the NIP as typed with its hyphens, and the boxes of the
+// document's number and status the office fills. The section is returned for the form's
+// titles to follow.
+template <class R>
+SectionDescription<R>& AddHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet) {
+    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
+    top.Row({sheet.Text(1).Named(QStringLiteral("FNip")).Masked(QStringLiteral("999-999-99-99;1;_")).Span(5),
+             ScreenCells<R>::Frame(2, QString::fromUtf8(nip3edcaptions::DocumentNumber)).Span(4),
+             ScreenCells<R>::Frame(3, QString::fromUtf8(nip3edcaptions::Status)).Span(3)});
+    return top;
+}
+
 // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), whether the
 // data change (6) and the earlier office (7). Position 4 goes to the record by its
 // position, its two boxes excluding each other there; position 6 through `zmiana`, or by

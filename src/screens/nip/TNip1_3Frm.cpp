@@ -33,10 +33,7 @@ void AddAccount(SectionDescription<R>& section, int b) {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
-    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({Sheet.Text(1).Named(QStringLiteral("FNip")).Masked(QStringLiteral("999-999-99-99;1;_")).Span(5),
-             C::Frame(2, QString::fromUtf8(nip3edcaptions::DocumentNumber)).Span(4),
-             C::Frame(3, QString::fromUtf8(nip3edcaptions::Status)).Span(3)});
+    SectionDescription<R>& top = nip3ed::AddHead(page, Sheet);
     top.Row({C::Note(QStringLiteral("NIP-1\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nosoby "
                                     "fizycznej prowadzącej jednoosobowo działalność gospodarczą"))
                  .Span(12)});
@@ -173,14 +170,8 @@ void Page4(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TNip1> TNip1_3Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Nip1_3Frm");
-    s.Store = StoreMode::OnExit;
-    s.Window = WindowStyle::Grid;
-    s.Findings = FindingsView::Text;
-    // The three name lists, committed when the window closes.
-    s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
-    s.OpensAfterLoad = true;
+    ScreenDescription<R> s = nip3ed::PersonWindow<R>("Nip1_3Frm");
+    // The three name lists are committed when the window closes.
     s.OnClose = [] {
         CloseImiona();
         CloseMeskie();

@@ -26,10 +26,7 @@ void AddAddress(SectionDescription<R>& section, int first, const char* date) {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
-    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({Sheet.Text(1).Named(QStringLiteral("FNip")).Masked(QStringLiteral("999-999-99-99;1;_")).Span(5),
-             C::Frame(2, QString::fromUtf8(nip3edcaptions::DocumentNumber)).Span(4),
-             C::Frame(3, QString::fromUtf8(nip3edcaptions::Status)).Span(3)});
+    SectionDescription<R>& top = nip3ed::AddHead(page, Sheet);
     top.Row(
         {C::Note(QStringLiteral("NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE")).Span(12)});
 
@@ -112,15 +109,9 @@ void Page2(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TNip3> TNip3_3Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Nip3_3Frm");
-    s.Store = StoreMode::OnExit;
-    s.Window = WindowStyle::Grid;
-    s.Findings = FindingsView::Text;
+    // None of the name lists is committed when the window closes.
+    ScreenDescription<R> s = nip3ed::PersonWindow<R>("Nip3_3Frm");
     s.WeryfCaption = QStringLiteral("&Weryfkacja");
-    // The name lists open with the screen; none is committed when it closes.
-    s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
-    s.OpensAfterLoad = true;
     Page1(s);
     Page2(s);
     return s;
