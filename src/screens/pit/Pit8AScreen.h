@@ -3,8 +3,8 @@
 // What the entry screens of PIT-8A, PIT-11/8B and PIT-13 share: the texts, the payer's
 // address, the kind of payer and the amount formats of the older dialog.
 
-#include "OlderDialog.h"
 #include "PitAddress.h"
+#include "PitWindow.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
 
@@ -29,6 +29,21 @@ template <class R> void PayerAddress(SectionDescription<R>& s) {
 template <class R> CellDescription<R> KindOfPayer(const CaptionTable& sheet) {
     return ScreenCells<R>::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika,
                                  {T("1. płatnk niebędący osobą fizyczną"), SheetCaption(sheet, 7, 2)});
+}
+
+// The payer's sections of PIT-8A and PIT-11/8B: A with the tax office (`office`, the cell
+// of position 6), B with the NIP, the kind of payer, the name and the address.
+template <class R>
+void AddPayer(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, CellDescription<R> office) {
+    using C = ScreenCells<R>;
+    page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
+        .Row({office.Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+    SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
+    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+           KindOfPayer<R>(sheet.Table()).Span(9)});
+    b.Row({C::Memo(8, sheet(8), &R::P8).Named(T("FNazwa")).Span(12)});
+    b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
+    PayerAddress(b);
 }
 
 using pitscreen::OlderDialog;

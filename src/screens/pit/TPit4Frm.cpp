@@ -1,7 +1,7 @@
 #include "TPit4Frm.h"
 
-#include "OlderDialog.h"
 #include "Pit4Screen.h"
+#include "PitWindow.h"
 #include "sheets/pit/FPit4_15Captions.h"
 
 namespace {

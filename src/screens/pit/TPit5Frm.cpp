@@ -1,7 +1,7 @@
 #include "TPit5Frm.h"
 
-#include "OlderDialog.h"
 #include "Pit5ScreenParts.h"
+#include "PitWindow.h"
 #include "sheets/pit/FPit5_13Captions.h"
 
 namespace {

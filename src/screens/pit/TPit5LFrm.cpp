@@ -1,7 +1,7 @@
 #include "TPit5LFrm.h"
 
-#include "OlderDialog.h"
 #include "Pit5LScreen.h"
+#include "PitWindow.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 
 namespace {
