@@ -33,13 +33,30 @@ public:
             boxes.push_back((*this)(k, box));
         return boxes;
     }
+    // The captions of every box of position k the sheet gives, box 1 first.
+    std::vector<QString> BoxCaptions(int k) const {
+        std::vector<QString> boxes;
+        for (const TSheetCaption& c : captions_.Records())
+            if (c.K == k && c.Box > 0)
+                boxes.push_back(QString::fromUtf8(c.Text));
+        return boxes;
+    }
     const CaptionTable& Table() const { return captions_; }
 
     Cell Text(int k, QString R::*member) const { return C::Text(k, (*this)(k), member); }
     Cell Memo(int k, QStringList R::*member) const { return C::Memo(k, (*this)(k), member); }
     Cell Date(int k, QDate R::*member) const { return C::Date(k, (*this)(k), member); }
+    // A text, date or memo of position k kept through the record's field table rather than
+    // in a member of its own (the slots of a form's repeated blocks).
+    Cell Text(int k) const { return C::Field(CellKind::Text, k, (*this)(k)); }
+    Cell Memo(int k) const { return C::Field(CellKind::Memo, k, (*this)(k)); }
+    Cell Date(int k) const { return C::Field(CellKind::Date, k, (*this)(k)); }
     Cell Frame(int k) const { return C::Frame(k, (*this)(k)); }
     Cell Amount(int k) const { return C::Amount(k, (*this)(k)); }
+    // Every box of position k the sheet gives, under the position's caption.
+    Cell Boxes(int k, void (R::*setter)(int, bool)) const {
+        return C::Boxes(k, (*this)(k), setter, BoxCaptions(k));
+    }
     // Boxes 1 to count of position k, under the position's caption or under text where the
     // screen words the position otherwise.
     Cell Boxes(int k, void (R::*setter)(int, bool), int count) const {

@@ -7,7 +7,7 @@
 // texts stored just before verifying and saving, the findings as text).
 
 #include "screens/EntryScreen.h"
-#include "sheets/SheetCaptions.h"
+#include "screens/SheetCells.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 
 #ifndef Q_MOC_RUN
@@ -52,47 +52,21 @@ template <class R> CellDescription<R> Memo(int pole, const char* caption, int ma
     return maxLength > 0 ? c.MaxLen(maxLength) : c;
 }
 
-// The same cells captioned from the edition's sheet by their position.
-template <class R> CellDescription<R> Text(const CaptionTable& captions, int pole, int maxLength = 0) {
-    return Text<R>(pole, captions(pole), maxLength);
-}
-template <class R> CellDescription<R> Date(const CaptionTable& captions, int pole) {
-    return Date<R>(pole, captions(pole));
-}
-template <class R> CellDescription<R> Memo(const CaptionTable& captions, int pole, int maxLength = 0) {
-    return Memo<R>(pole, captions(pole), maxLength);
-}
-// A frame of position `pole` that shows its caption only.
-template <class R> CellDescription<R> Frame(const CaptionTable& captions, int pole) {
-    return ScreenCells<R>::Frame(pole, QString::fromUtf8(captions(pole)));
-}
-
 // The boxes of position `pole` with their captions, box 1 first. Without a setter a box
 // goes to the record by its position and the record's own rule for the position.
 template <class R>
-CellDescription<R> Boxes(int pole, const char* caption, void (R::*setter)(int, bool),
-                         std::initializer_list<const char*> boxes) {
-    std::vector<QString> captions;
-    for (const char* box : boxes)
-        captions.push_back(QString::fromUtf8(box));
-    return ScreenCells<R>::Boxes(pole, QString::fromUtf8(caption), setter, std::move(captions));
-}
-// The `count` boxes of position `pole`, the position and every box captioned from the
-// edition's sheet.
-template <class R>
-CellDescription<R> Boxes(const CaptionTable& captions, int pole, void (R::*setter)(int, bool), int count) {
-    std::vector<QString> boxes;
-    for (int box = 1; box <= count; ++box)
-        boxes.push_back(QString::fromUtf8(captions(pole, box)));
-    return ScreenCells<R>::Boxes(pole, QString::fromUtf8(captions(pole)), setter, std::move(boxes));
+CellDescription<R> Boxes(int pole, const QString& caption, void (R::*setter)(int, bool),
+                         std::initializer_list<QString> boxes) {
+    return ScreenCells<R>::Boxes(pole, caption, setter, std::vector<QString>(boxes));
 }
 
 // The one box of position `pole` (kept under box 1), named after the position alone ("F45"):
 // the frame carries `frameText`, the box `boxText`.
-template <class R> CellDescription<R> Single(int pole, const char* frameText, const char* boxText = "") {
+template <class R>
+CellDescription<R> Single(int pole, const QString& frameText, const QString& boxText = QString()) {
     CellDescription<R> c = ScreenCells<R>::Mark(pole);
-    c.Caption = ScreenCells<R>::PoleCaption(pole, QString::fromUtf8(frameText));
-    c.BoxCaptions = QStringList{QString::fromUtf8(boxText)};
+    c.Caption = ScreenCells<R>::PoleCaption(pole, frameText);
+    c.BoxCaptions = QStringList{boxText};
     return c;
 }
 
@@ -108,13 +82,38 @@ template <class R> CellDescription<R> BlockNumber(int k) {
 // the main declaration keeps it with its hyphens, which an edit taking digits alone would
 // show as blanks and write back into the main declaration so.
 // The kind of entity is captioned from the edition's sheet.
-template <class R> void AddKindSheetHead(SectionDescription<R>& a, const CaptionTable& captions) {
+template <class R> void AddKindSheetHead(SectionDescription<R>& a, const SheetCells<R>& sheet) {
     a.Row({Text<R>(1, "NIP").Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           Boxes<R>(captions, 2, &R::SetRodzajPodmiotu, 2).Span(8)});
+           sheet.Boxes(2, &R::SetRodzajPodmiotu, 2).Span(8)});
     a.Row({Memo<R>(3, "Nazwa pełna* / Nazwisko, pierwsze imię, data urodzenia**").Span(8),
            Text<R>(4, "Numer identyfikacyjny REGON* / Numer ewidencyjny PESEL**", 11).Span(4)});
     a.Row({ScreenCells<R>::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
            ScreenCells<R>::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
+}
+
+// The window of NIP-1 and NIP-3: every value stored as its control is left, the findings as
+// text, the three name lists opened after the declaration loads.
+template <class R> ScreenDescription<R> PersonWindow(const char* formName) {
+    ScreenDescription<R> s;
+    s.FormName = QString::fromLatin1(formName);
+    s.Store = StoreMode::OnExit;
+    s.Window = WindowStyle::Grid;
+    s.Findings = FindingsView::Text;
+    s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
+    s.OpensAfterLoad = true;
+    return s;
+}
+
+// The head of NIP-1 and NIP-3: the NIP as typed with its hyphens, and the boxes of the
+// document's number and status the office fills. The section is returned for the form's
+// titles to follow.
+template <class R>
+SectionDescription<R>& AddHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet) {
+    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
+    top.Row({sheet.Text(1).Named(QStringLiteral("FNip")).Masked(QStringLiteral("999-999-99-99;1;_")).Span(5),
+             ScreenCells<R>::Frame(2, QString::fromUtf8(nip3edcaptions::DocumentNumber)).Span(4),
+             ScreenCells<R>::Frame(3, QString::fromUtf8(nip3edcaptions::Status)).Span(3)});
+    return top;
 }
 
 // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), whether the

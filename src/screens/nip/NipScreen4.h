@@ -38,17 +38,17 @@ ScreenDescription<R> Frame(const char* formName, const char* weryfCaption, const
 }
 
 template <class R>
-CellDescription<R> Text(int pole, const char* caption, QString R::*member, int maxLength = 0,
+CellDescription<R> Text(int pole, const QString& caption, QString R::*member, int maxLength = 0,
                         LookupSource lookup = LookupSource::None) {
-    CellDescription<R> c = ScreenCells<R>::Text(pole, U(caption), member).Completes(lookup);
+    CellDescription<R> c = ScreenCells<R>::Text(pole, caption, member).Completes(lookup);
     return maxLength > 0 ? c.MaxLen(maxLength) : c;
 }
 
 // A text named only by its position, captioned from the form's sheet.
 template <class R>
-CellDescription<R> Text(const SheetCaptions& sheet, int pole, QString R::*member, int maxLength = 0,
+CellDescription<R> Text(const SheetCells<R>& sheet, int pole, QString R::*member, int maxLength = 0,
                         LookupSource lookup = LookupSource::None) {
-    return Text<R>(pole, sheet.Table(pole), member, maxLength, lookup);
+    return Text<R>(pole, sheet(pole), member, maxLength, lookup);
 }
 
 template <class R> CellDescription<R> Date(int pole, const char* caption, QDate R::*member) {
@@ -57,14 +57,14 @@ template <class R> CellDescription<R> Date(int pole, const char* caption, QDate 
 
 // A number stored through the record's check routine, its status shown on the edit.
 template <class R>
-CellDescription<R> Number(int pole, const char* caption, QString R::*member, const char* mask,
+CellDescription<R> Number(int pole, const QString& caption, QString R::*member, const char* mask,
                           FieldStatus R::*status, std::function<void(R&, const QString&)> check) {
     CellDescription<R> c =
-        ScreenCells<R>::Text(pole, U(caption), member).CheckedBy(std::move(check)).ShowsStatus(status);
+        ScreenCells<R>::Text(pole, caption, member).CheckedBy(std::move(check)).ShowsStatus(status);
     return mask != nullptr ? c.Masked(QString::fromLatin1(mask)) : c;
 }
 template <class R>
-CellDescription<R> Nip(int pole, const char* caption, QString R::*member, FieldStatus R::*status,
+CellDescription<R> Nip(int pole, const QString& caption, QString R::*member, FieldStatus R::*status,
                        const char* mask = "9999999999;1;_") {
     return Number<R>(pole, caption, member, mask, status,
                      [pole](R& r, const QString& text) { r.CheckNip(pole, text); });
@@ -72,24 +72,15 @@ CellDescription<R> Nip(int pole, const char* caption, QString R::*member, FieldS
 
 // The boxes of a group of one box at most, through the record's group setter.
 template <class R>
-CellDescription<R> Group(int pole, const char* caption, void (R::*setter)(int, bool),
-                         std::initializer_list<const char*> boxes) {
-    std::vector<QString> captions;
-    for (const char* box : boxes)
-        captions.push_back(U(box));
-    return ScreenCells<R>::Boxes(pole, U(caption), setter, captions);
-}
-
-// The boxes of a position, captioned as the form's sheet captions the position and each box.
-template <class R>
-CellDescription<R> Group(const SheetCaptions& sheet, int pole, void (R::*setter)(int, bool)) {
-    return ScreenCells<R>::Boxes(pole, sheet(pole), setter, sheet.Boxes(pole));
+CellDescription<R> Group(int pole, const QString& caption, void (R::*setter)(int, bool),
+                         std::initializer_list<QString> boxes) {
+    return ScreenCells<R>::Boxes(pole, caption, setter, std::vector<QString>(boxes));
 }
 
 // Boxes each set on its own, numbered as given.
 template <class R>
-CellDescription<R> Independent(int pole, const char* caption, std::vector<int> numbers,
-                               std::initializer_list<const char*> boxes) {
+CellDescription<R> Independent(int pole, const QString& caption, std::vector<int> numbers,
+                               std::initializer_list<QString> boxes) {
     CellDescription<R> c = Group<R>(pole, caption, nullptr, boxes);
     c.BoxNumbers = std::move(numbers);
     return c;
@@ -97,9 +88,10 @@ CellDescription<R> Independent(int pole, const char* caption, std::vector<int> n
 
 // A position of one box, written into its member; the frame captioned "<pole>. <caption>".
 template <class R>
-CellDescription<R> Single(int pole, const char* frameCaption, bool R::*member, const char* boxCaption = "") {
+CellDescription<R> Single(int pole, const QString& frameCaption, bool R::*member,
+                          const char* boxCaption = "") {
     CellDescription<R> c = ScreenCells<R>::Box(pole, U(boxCaption), member);
-    c.Caption = ScreenCells<R>::PoleCaption(pole, U(frameCaption));
+    c.Caption = ScreenCells<R>::PoleCaption(pole, frameCaption);
     return c;
 }
 
@@ -108,8 +100,8 @@ template <class R> CellDescription<R> Note(const char* text) {
 }
 
 // A box of the form for the tax office, with no control, under its frame's name.
-template <class R> CellDescription<R> Office(int pole, const char* caption, const char* frameName) {
-    return ScreenCells<R>::Frame(pole, U(caption)).FrameNamed(QString::fromLatin1(frameName));
+template <class R> CellDescription<R> Office(int pole, const QString& caption, const char* frameName) {
+    return ScreenCells<R>::Frame(pole, caption).FrameNamed(QString::fromLatin1(frameName));
 }
 
 // An address of ten positions from `first`: country, voivodeship, district, commune,
@@ -118,7 +110,7 @@ template <class R> CellDescription<R> Office(int pole, const char* caption, cons
 // controls' names (empty: F<N>); `countryLength` the country's limit (0: none).
 template <class R>
 void Address(SectionDescription<R>& section, int first, const std::array<QString R::*, 10>& members,
-             const SheetCaptions& sheet, int countryLength = 25,
+             const SheetCells<R>& sheet, int countryLength = 25,
              const std::array<const char*, 10>& names = {}) {
     struct Part {
         int length;
@@ -201,44 +193,44 @@ struct PersonTexts {
     LookupSource P53Lookup; // the bank's country
     const char* KrataP37;   // the frames of the single boxes 37 and 38
     const char* KrataP38;
-    SheetCaptions Sheet; // the captions the form's report pages print alike
+    CaptionTable Sheet; // the captions the form's report pages print alike
 };
 
 // Page 1: the header and parts A and B.1 to B.4 (positions 1 to 36).
 template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& t) {
+    const SheetCells<R> sheet{t.Sheet};
     ScreenPageDescription<R>& page =
         s.AddPage(U("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({Nip<R>(1, "Numer Identyfikacji Podatkowej", &R::P1, &R::P1Status, "999-999-99-99;1;_")
                  .Named(QStringLiteral("FNip"))
                  .Span(5),
-             Office<R>(2, t.Sheet.Table(2), "Krata2").Span(4),
-             Office<R>(3, t.Sheet.Table(3), "Krata3").Span(3)});
+             Office<R>(2, sheet(2), "Krata2").Span(4), Office<R>(3, sheet(3), "Krata3").Span(3)});
     top.Row({Note<R>(t.Title).Span(12)});
 
     SectionDescription<R>& a = page.Add(U("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
-    a.Row({Group<R>(t.Sheet, 4, &R::SetPrzeznaczenie).Span(12)});
-    a.Row({Text<R>(t.Sheet, 5, &R::P5, 150, LookupSource::Urzedy).Named(QStringLiteral("FUrzad")).Span(12)});
+    a.Row({sheet.Boxes(4, &R::SetPrzeznaczenie).Span(12)});
+    a.Row({Text<R>(sheet, 5, &R::P5, 150, LookupSource::Urzedy).Named(QStringLiteral("FUrzad")).Span(12)});
     a.Row({ScreenCells<R>::Boxes(6, U("Nastąpiła zmiana właściwości naczelnika urzędu skarbowego"),
-                                 &R::SetZmianaUrzedu, t.Sheet.Boxes(6))
+                                 &R::SetZmianaUrzedu, sheet.BoxCaptions(6))
                .Span(5),
            Text<R>(7, "Poprzednio właściwy naczelnik urzędu skarbowego", &R::P7, 150, LookupSource::Urzedy)
                .Span(7)});
 
     SectionDescription<R>& b1 = page.Add(U("B. DANE SKŁADAJĄCEGO"));
     b1.Row({Note<R>("B.1. DANE IDENTYFIKACYJNE").Span(12)});
-    b1.Row({Number<R>(8, t.Sheet.Table(8), &R::P8, "99999999999;1;_", &R::P8Status,
+    b1.Row({Number<R>(8, sheet(8), &R::P8, "99999999999;1;_", &R::P8Status,
                       [](R& r, const QString& text) { r.CheckPesel(text); })
                 .Span(4),
-            Text<R>(t.Sheet, 9, &R::P9, 80).Span(8)});
-    b1.Row({Text<R>(t.Sheet, 10, &R::P10, 80, LookupSource::Imiona).Span(3),
-            Text<R>(t.Sheet, 11, &R::P11, 80, LookupSource::Imiona).Span(3),
-            Text<R>(t.Sheet, 12, &R::P12, 80, LookupSource::Meskie).Span(3),
-            Text<R>(t.Sheet, 13, &R::P13, 80, LookupSource::Zenskie).Span(3)});
+            Text<R>(sheet, 9, &R::P9, 80).Span(8)});
+    b1.Row({Text<R>(sheet, 10, &R::P10, 80, LookupSource::Imiona).Span(3),
+            Text<R>(sheet, 11, &R::P11, 80, LookupSource::Imiona).Span(3),
+            Text<R>(sheet, 12, &R::P12, 80, LookupSource::Meskie).Span(3),
+            Text<R>(sheet, 13, &R::P13, 80, LookupSource::Zenskie).Span(3)});
     b1.Row({Date<R>(14, "Data urodzenia", &R::P14).Span(3),
-            Text<R>(t.Sheet, 15, &R::P15, 80, LookupSource::Miasta).Span(5),
-            Group<R>(t.Sheet, 16, &R::SetPlec).Span(4)});
-    b1.Row({Text<R>(t.Sheet, 17, &R::P17, 80).Span(12)});
+            Text<R>(sheet, 15, &R::P15, 80, LookupSource::Miasta).Span(5),
+            sheet.Boxes(16, &R::SetPlec).Span(4)});
+    b1.Row({Text<R>(sheet, 17, &R::P17, 80).Span(12)});
     b1.Row({Text<R>(18, t.P18, &R::P18, 80).Span(6), Text<R>(19, t.P19, &R::P19, t.P19Length).Span(6)});
     b1.Row({Text<R>(20, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)", &R::P20, 120).Span(12)});
 
@@ -249,14 +241,14 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
 
     SectionDescription<R>& b3 =
         page.Add(U("B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
-    b3.Row({Text<R>(t.Sheet, 22, &R::P22, 25).Span(3), Text<R>(t.Sheet, 23, &R::P23, 25).Span(3),
-            Text<R>(t.Sheet, 24, &R::P24, 25).Span(3), Text<R>(t.Sheet, 25, &R::P25, 25).Span(3)});
+    b3.Row({Text<R>(sheet, 22, &R::P22, 25).Span(3), Text<R>(sheet, 23, &R::P23, 25).Span(3),
+            Text<R>(sheet, 24, &R::P24, 25).Span(3), Text<R>(sheet, 25, &R::P25, 25).Span(3)});
 
     SectionDescription<R>& b4 = page.Add(U("B.4. ADRES MIEJSCA ZAMIESZKANIA"));
     b4.Row({Date<R>(26, "Data zameldowania", &R::P26).Span(4)});
     Address<R>(b4, 27,
                {&R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36},
-               t.Sheet, 0,
+               sheet, 0,
                {"FKraj", "Fwojew", "FPowiat", "FGmina", "FUlica", "FPosesja", "FLokal", "FMiasto",
                 "FKodPoczt", "FPoczta"});
 }
@@ -265,6 +257,7 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
 template <class R>
 ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts& t,
                                       std::function<void(R&, const QString&)> account) {
+    const SheetCells<R> sheet{t.Sheet};
     ScreenPageDescription<R>& page =
         s.AddPage(U("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
     SectionDescription<R>& b5 = page.Add(U("B.5. ADRES MIEJSCA ZAMELDOWANIA"));
@@ -279,20 +272,18 @@ ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts
     b5.Row({Date<R>(39, "Data zameldowania", &R::P39).Span(4)});
     Address<R>(b5, 40,
                {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49},
-               t.Sheet);
+               sheet);
 
     SectionDescription<R>& b6 = page.Add(U("B.6. KONTAKT"));
-    b6.Row({Text<R>(t.Sheet, 50, &R::P50, t.P50Length).Span(4), Text<R>(t.Sheet, 51, &R::P51, 80).Span(4),
-            Text<R>(t.Sheet, 52, &R::P52, 80).Span(4)});
+    b6.Row({Text<R>(sheet, 50, &R::P50, t.P50Length).Span(4), Text<R>(sheet, 51, &R::P51, 80).Span(4),
+            Text<R>(sheet, 52, &R::P52, 80).Span(4)});
 
     SectionDescription<R>& b7 = page.Add(U("B.7. OSOBISTY RACHUNEK BANKOWY"));
+    b7.Row({Text<R>(sheet, 53, &R::P53, 80, t.P53Lookup).Span(4), Text<R>(sheet, 54, &R::P54, 120).Span(8)});
+    b7.Row({Text<R>(sheet, 55, &R::P55, 120).Span(12)});
     b7.Row(
-        {Text<R>(t.Sheet, 53, &R::P53, 80, t.P53Lookup).Span(4), Text<R>(t.Sheet, 54, &R::P54, 120).Span(8)});
-    b7.Row({Text<R>(t.Sheet, 55, &R::P55, 120).Span(12)});
-    b7.Row({Number<R>(56, t.Sheet.Table(56), &R::P56, nullptr, &R::P56Status, std::move(account))
-                .MaxLen(120)
-                .Span(10),
-            Single<R>(57, t.Sheet.Table(57), &R::P57).Span(2)});
+        {Number<R>(56, sheet(56), &R::P56, nullptr, &R::P56Status, std::move(account)).MaxLen(120).Span(10),
+         Single<R>(57, sheet(57), &R::P57).Span(2)});
     return page;
 }
 

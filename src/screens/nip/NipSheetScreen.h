@@ -7,32 +7,16 @@
 // tax office's annotations.
 
 #include "screens/EntryScreen.h"
+#include "screens/SheetCells.h"
 
 #ifndef Q_MOC_RUN
 #include "screens/TextLimits.h"
-#include "sheets/SheetCaptions.h"
 #endif
 
 #include <array>
 #include <vector>
 
 namespace nip_screen {
-
-// The captions of an edition's form sheet, which its report pages print alike: a cell named
-// only by its position (and box) takes its caption from here.
-struct SheetCaptions {
-    CaptionTable Table;
-
-    QString operator()(int pole, int box = 0) const { return QString::fromUtf8(Table(pole, box)); }
-    // The captions of the boxes of position `pole`, in order.
-    std::vector<QString> Boxes(int pole) const {
-        std::vector<QString> boxes;
-        for (const TSheetCaption& c : Table.Records())
-            if (c.K == pole && c.Box > 0)
-                boxes.push_back(QString::fromUtf8(c.Text));
-        return boxes;
-    }
-};
 
 // The mask of the 13 places of a NIP (digits, signs or blanks) at the head of a sheet.
 inline const QString NipMask = QStringLiteral("#############;1;_");
@@ -78,9 +62,9 @@ template <class R> CellDescription<R> BlockNumber(int k) {
 // The rows of an address kept by position from `first` on, captioned from the sheet: country, voivodeship,
 // district, commune, street, house number, flat number, town, post code (any text), post office; the named
 // parts complete from their dictionaries as the user types.
-template <class R> void AddAddress(SectionDescription<R>& section, int first, const SheetCaptions& captions) {
-    auto part = [first, &captions](int offset, int maxLength, LookupSource lookup) {
-        return Text<R>(first + offset, captions(first + offset), maxLength).Completes(lookup);
+template <class R> void AddAddress(SectionDescription<R>& section, int first, const SheetCells<R>& sheet) {
+    auto part = [first, &sheet](int offset, int maxLength, LookupSource lookup) {
+        return sheet.Text(first + offset).MaxLen(maxLength).Completes(lookup);
     };
     section.Row({part(0, 25, LookupSource::Kraje).Span(3), part(1, 80, LookupSource::Wojew).Span(3),
                  part(2, 80, LookupSource::Powiaty).Span(3), part(3, 80, LookupSource::Gminy).Span(3)});
@@ -110,7 +94,7 @@ void AddClosing(ScreenPageDescription<R>& page, const char* signedBy, int datePo
 // The head of a NIP-B or NIP-C: the form's title, the note that it is only an attachment,
 // and section A with the NIP (its status shown), the name lines and the REGON or PESEL.
 template <class R>
-void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title, const SheetCaptions& captions) {
+void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({C::Note(QString::fromUtf8(title)).Span(12)});
@@ -124,8 +108,8 @@ void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title, const S
                .CheckedBy([](R& r, const QString& text) { r.CheckNip(text); })
                .ShowsStatus(&R::P1Status)
                .Span(6)});
-    a.Row({C::Memo(2, captions(2), &R::P2).Named(QStringLiteral("FNazwa")).Span(12)});
-    a.Row({C::Text(3, captions(3), &R::P3).MaxLen(150).Span(12)});
+    a.Row({sheet.Memo(2, &R::P2).Named(QStringLiteral("FNazwa")).Span(12)});
+    a.Row({sheet.Text(3, &R::P3).MaxLen(150).Span(12)});
     a.Row({C::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
            C::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
 }

@@ -8,7 +8,7 @@ namespace {
 using R = TNip1A;
 using C = ScreenCells<R>;
 
-constexpr CaptionTable Captions(Nip1ACaptions);
+const SheetCells<R> Sheet{Nip1ACaptions};
 
 constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia6, &R::SetPowodZgloszenia13,
                                                          &R::SetPowodZgloszenia20, &R::SetPowodZgloszenia27};
@@ -20,12 +20,9 @@ void PageA(ScreenDescription<R>& s) {
                .Named(QStringLiteral("FNIP"))
                .Masked(QStringLiteral("999-999-99-99;1;_"))
                .Span(4),
-           nip3ed::Text<R>(Captions, 5, 11).Named(QStringLiteral("FPesel")).Span(4)});
-    a.Row({nip3ed::Text<R>(Captions, 2).Named(QStringLiteral("FNazwisko")).Span(5),
-           nip3ed::Text<R>(Captions, 3)
-               .Named(QStringLiteral("FImie"))
-               .Completes(LookupSource::Imiona, true)
-               .Span(4),
+           Sheet.Text(5).MaxLen(11).Named(QStringLiteral("FPesel")).Span(4)});
+    a.Row({Sheet.Text(2).Named(QStringLiteral("FNazwisko")).Span(5),
+           Sheet.Text(3).Named(QStringLiteral("FImie")).Completes(LookupSource::Imiona, true).Span(4),
            nip3ed::Date<R>(4, "Data urodzenia").Named(QStringLiteral("FDataUr")).Span(3)});
 }
 
@@ -39,18 +36,17 @@ void PageB(ScreenDescription<R>& s, int k) {
         page.Add(QStringLiteral("B.%1. Rejestracja w organie prowadzącym rejestr lub ewidencję").arg(k),
                  SectionStyle::Group);
     sec.Row({C::Note(QStringLiteral("B.%1.1. Powód zgłoszenia informacji").arg(nr)).Span(12)});
-    sec.Row({nip3ed::Boxes<R>(Captions, b, Powod[static_cast<std::size_t>(k - 1)], 3).Span(12)});
+    sec.Row({Sheet.Boxes(b, Powod[static_cast<std::size_t>(k - 1)], 3).Span(12)});
     sec.Row({C::Note(QStringLiteral("B.%1.2. Organ prowadzący rejestr lub ewidencję").arg(nr)).Span(12)});
-    sec.Row({nip3ed::Text<R>(Captions, b + 1).Span(12)});
-    sec.Row({nip3ed::Text<R>(Captions, b + 2).Span(12)});
-    sec.Row(
-        {nip3ed::Date<R>(b + 3, "Data rejestracji").Span(4), nip3ed::Text<R>(Captions, b + 4, 11).Span(8)});
+    sec.Row({Sheet.Text(b + 1).Span(12)});
+    sec.Row({Sheet.Text(b + 2).Span(12)});
+    sec.Row({nip3ed::Date<R>(b + 3, "Data rejestracji").Span(4), Sheet.Text(b + 4).MaxLen(11).Span(8)});
     sec.Row({C::Note(QStringLiteral("B.%1.3. Nazwy, pod jakimi działalność została zarejestrowana (zgodnie z "
                                     "dokumentem rejestracji)")
                          .arg(nr))
                  .Span(12)});
-    sec.Row({nip3ed::Text<R>(Captions, b + 5).Span(12)});
-    sec.Row({nip3ed::Text<R>(Captions, b + 6).Span(12)});
+    sec.Row({Sheet.Text(b + 5).Span(12)});
+    sec.Row({Sheet.Text(b + 6).Span(12)});
 }
 
 } // namespace

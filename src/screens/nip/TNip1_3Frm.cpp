@@ -12,13 +12,13 @@ using nip3ed::Date;
 using nip3ed::Single;
 using nip3ed::Text;
 
-constexpr CaptionTable Captions(Nip1Captions);
+const SheetCells<R> Sheet{Nip1Captions};
 
 // The count of attached forms of position `pole`, shown and never stored.
 CellDescription<R> Count(int pole, int R::*member) {
     return C::Display(
-        QStringLiteral("F%1").arg(pole), QString::fromUtf8(Captions(pole)),
-        [member](R& r) { return QString::number(r.*member); }, pole);
+        QStringLiteral("F%1").arg(pole), Sheet(pole), [member](R& r) { return QString::number(r.*member); },
+        pole);
 }
 
 // A bank account from position `b`: the bank, the number, the holder (the bank and the
@@ -27,19 +27,13 @@ void AddAccount(SectionDescription<R>& section, int b) {
     section.Row({Text<R>(b, nip3edcaptions::Bank, 120).Span(12)});
     section.Row({Text<R>(b + 1, nip3edcaptions::AccountNumber, 80).Span(5),
                  Text<R>(b + 2, nip3edcaptions::Holder, 120).Span(5),
-                 Single<R>(b + 3, Captions(b + 3)).Span(2)});
+                 Single<R>(b + 3, Sheet(b + 3)).Span(2)});
 }
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
-    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({Text<R>(Captions, 1)
-                 .Named(QStringLiteral("FNip"))
-                 .Masked(QStringLiteral("999-999-99-99;1;_"))
-                 .Span(5),
-             C::Frame(2, QString::fromUtf8(nip3edcaptions::DocumentNumber)).Span(4),
-             C::Frame(3, QString::fromUtf8(nip3edcaptions::Status)).Span(3)});
+    SectionDescription<R>& top = nip3ed::AddHead(page, Sheet);
     top.Row({C::Note(QStringLiteral("NIP-1\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nosoby "
                                     "fizycznej prowadzącej jednoosobowo działalność gospodarczą"))
                  .Span(12)});
@@ -52,30 +46,26 @@ void Page1(ScreenDescription<R>& s) {
 
     SectionDescription<R>& b1 = page.Add(QStringLiteral("B. DANE SKŁADAJĄCEGO"));
     b1.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
-    b1.Row({Text<R>(Captions, 8).Masked(QStringLiteral("99999999999;1;_")).Span(4),
-            Text<R>(Captions, 9).Span(8)});
-    b1.Row({Text<R>(Captions, 10).Completes(LookupSource::Imiona).Span(4),
-            Text<R>(Captions, 11).Completes(LookupSource::Imiona).Span(4),
-            Text<R>(Captions, 12).Completes(LookupSource::Meskie).Span(4)});
-    b1.Row({Text<R>(Captions, 13).Completes(LookupSource::Zenskie).Span(4),
+    b1.Row({Sheet.Text(8).Masked(QStringLiteral("99999999999;1;_")).Span(4), Sheet.Text(9).Span(8)});
+    b1.Row({Sheet.Text(10).Completes(LookupSource::Imiona).Span(4),
+            Sheet.Text(11).Completes(LookupSource::Imiona).Span(4),
+            Sheet.Text(12).Completes(LookupSource::Meskie).Span(4)});
+    b1.Row({Sheet.Text(13).Completes(LookupSource::Zenskie).Span(4),
             Date<R>(14, "Data urodzenia").Named(QStringLiteral("FDataUr")).Span(3),
-            Text<R>(Captions, 15).Completes(LookupSource::Miasta).Span(5)});
-    b1.Row({Boxes<R>(Captions, 16, &R::SetPlec, 2).Span(4), Text<R>(Captions, 17).Span(8)});
-    b1.Row({Text<R>(Captions, 18).Span(6),
-            Text<R>(19, "Seria i nr dokumentu stwierdzającego tożsamość").Span(6)});
-    b1.Row({Text<R>(Captions, 20, 150).Span(12)});
+            Sheet.Text(15).Completes(LookupSource::Miasta).Span(5)});
+    b1.Row({Sheet.Boxes(16, &R::SetPlec, 2).Span(4), Sheet.Text(17).Span(8)});
+    b1.Row({Sheet.Text(18).Span(6), Text<R>(19, "Seria i nr dokumentu stwierdzającego tożsamość").Span(6)});
+    b1.Row({Sheet.Text(20).MaxLen(150).Span(12)});
     SectionDescription<R>& b2 =
         page.Add(QStringLiteral("B.2. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
-    b2.Row(
-        {Text<R>(Captions, 21, 25).Completes(LookupSource::Kraje).Span(3),
-         Boxes<R>(22, "Cel (zaznaczyć właściwe kwadraty):", &R::SetCel22, {Captions(22, 1), Captions(22, 2)})
-             .Span(5),
-         Text<R>(Captions, 23, 25).Span(4)});
-    b2.Row(
-        {Text<R>(Captions, 24, 25).Completes(LookupSource::Kraje).Span(3),
-         Boxes<R>(25, "Cel (zaznaczyć właściwe kwadraty):", &R::SetCel25, {Captions(25, 1), Captions(25, 2)})
-             .Span(5),
-         Text<R>(Captions, 26, 25).Span(4)});
+    b2.Row({Sheet.Text(21).MaxLen(25).Completes(LookupSource::Kraje).Span(3),
+            Boxes<R>(22, "Cel (zaznaczyć właściwe kwadraty):", &R::SetCel22, {Sheet(22, 1), Sheet(22, 2)})
+                .Span(5),
+            Sheet.Text(23).MaxLen(25).Span(4)});
+    b2.Row({Sheet.Text(24).MaxLen(25).Completes(LookupSource::Kraje).Span(3),
+            Boxes<R>(25, "Cel (zaznaczyć właściwe kwadraty):", &R::SetCel25, {Sheet(25, 1), Sheet(25, 2)})
+                .Span(5),
+            Sheet.Text(26).MaxLen(25).Span(4)});
 }
 
 void Page2(ScreenDescription<R>& s) {
@@ -85,7 +75,7 @@ void Page2(ScreenDescription<R>& s) {
     std::array<CellDescription<R>, 12> zameldowanie = nip3ed::AddressCells<R>(27, {});
     zameldowanie[2] = zameldowanie[2].MaxLen(0); // the district of this address takes any length
     nip3ed::AddAddress<R>(b3, zameldowanie);
-    b3.Row({Single<R>(39, "", Captions(39, 1)).Span(12)});
+    b3.Row({Single<R>(39, "", Sheet(39, 1)).Span(12)});
     nip3ed::AddAddress<R>(page.Add(QStringLiteral("B.4. ADRES MIEJSCA ZAMIESZKANIA")), 40);
     SectionDescription<R>& b5 = page.Add(QStringLiteral("B.5. OSOBISTY RACHUNEK BANKOWY"));
     AddAccount(b5, 52);
@@ -93,17 +83,16 @@ void Page2(ScreenDescription<R>& s) {
     SectionDescription<R>& c =
         page.Add(QStringLiteral("C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"));
     c.Row({C::Note(QStringLiteral("C.1. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI")).Span(12)});
-    c.Row({Boxes<R>(Captions, 56, &R::SetRodzajDaty, 3).Vertical().Span(8), Date<R>(57, "Data").Span(4)});
+    c.Row({Sheet.Boxes(56, &R::SetRodzajDaty, 3).Vertical().Span(8), Date<R>(57, "Data").Span(4)});
     c.Row({C::Note(QStringLiteral("C.2. NUMER IDENTYFIKACYJNY REGON")).Span(12)});
-    c.Row({Text<R>(Captions, 58, 9).Span(12)});
+    c.Row({Sheet.Text(58).MaxLen(9).Span(12)});
     c.Row({C::Note(QStringLiteral("C.3. RODZAJ DZIAŁALNOŚCI")).Span(12)});
-    c.Row({nip3ed::Memo<R>(Captions, 59, 250).Span(12)});
-    c.Row({Text<R>(Captions, 60, 5).Span(4), nip3ed::Frame<R>(Captions, 61).Span(4),
-           nip3ed::Frame<R>(Captions, 62).Span(4)});
+    c.Row({Sheet.Memo(59).MaxLen(250).Span(12)});
+    c.Row({Sheet.Text(60).MaxLen(5).Span(4), Sheet.Frame(61).Span(4), Sheet.Frame(62).Span(4)});
     c.Row({C::Note(QStringLiteral("C.4. INFORMACJA O STATUSIE SZCZEGÓLNYM PROWADZONEJ DZIAŁALNOŚCI"))
                .Span(12)});
     c.Row({Boxes<R>(63, "Status szczególny prowadzonej działalności (zaznaczyć właściwe kwadraty):",
-                    &R::SetStatus, {"1. prowadzi zakład pracy chronionej ", Captions(63, 2), Captions(63, 3)})
+                    &R::SetStatus, {"1. prowadzi zakład pracy chronionej ", Sheet(63, 2), Sheet(63, 3)})
                .Vertical()
                .Span(12)});
     c.Row({C::Note(QStringLiteral("C.5. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ"))
@@ -123,22 +112,22 @@ void Page3(ScreenDescription<R>& s) {
 
     SectionDescription<R>& c6 = page.Add(QStringLiteral("C.6. INFORMACJE O DOKUMENTACJI RACHUNKOWEJ"));
     c6.Row({C::Note(QStringLiteral("C.6.1. PROWADZENIE DOKUMENTACJI RACHUNKOWEJ")).Span(12)});
-    c6.Row({Boxes<R>(Captions, 81, &R::SetRodzajDokumentacji, 4).InColumns(2).Span(12)});
-    c6.Row({Boxes<R>(Captions, 82, &R::SetProwadzenieDokumentacji, 2).Span(12)});
+    c6.Row({Sheet.Boxes(81, &R::SetRodzajDokumentacji, 4).InColumns(2).Span(12)});
+    c6.Row({Sheet.Boxes(82, &R::SetProwadzenieDokumentacji, 2).Span(12)});
     c6.Row({C::Note(QStringLiteral("C.6.2. BIURO RACHUNKOWE")).Span(12)});
-    c6.Row({Text<R>(Captions, 83, 13).Span(4), Text<R>(Captions, 84).Span(8)});
+    c6.Row({Sheet.Text(83).MaxLen(13).Span(4), Sheet.Text(84).Span(8)});
     c6.Row(
         {C::Note(QStringLiteral("C.6.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ")).Span(12)});
     nip3ed::AddAddress<R>(c6, 85);
 
     SectionDescription<R>& c7 = page.Add(QStringLiteral("C.7. INFORMACJE O REJESTRACJI"));
     c7.Row({C::Note(QStringLiteral("C.7.1. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ")).Span(12)});
-    c7.Row({Text<R>(Captions, 97, 150).Span(12)});
-    c7.Row({Text<R>(Captions, 98, 150).Span(6), Date<R>(99, "Data rejestracji").Span(3),
-            Text<R>(Captions, 100, 11).Span(3)});
+    c7.Row({Sheet.Text(97).MaxLen(150).Span(12)});
+    c7.Row({Sheet.Text(98).MaxLen(150).Span(6), Date<R>(99, "Data rejestracji").Span(3),
+            Sheet.Text(100).MaxLen(11).Span(3)});
     c7.Row({C::Note(QStringLiteral("C.7.2. NAZWY Z DOKUMENTU REJESTRACJI")).Span(12)});
-    c7.Row({Text<R>(Captions, 101, 150).Span(12)});
-    c7.Row({Text<R>(Captions, 102, 150).Span(12)});
+    c7.Row({Sheet.Text(101).MaxLen(150).Span(12)});
+    c7.Row({Sheet.Text(102).MaxLen(150).Span(12)});
 }
 
 void Page4(ScreenDescription<R>& s) {
@@ -153,7 +142,7 @@ void Page4(ScreenDescription<R>& s) {
     SectionDescription<R>& c9 = page.Add(QStringLiteral("C.9. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
     for (const auto& [pole, setter] :
          {std::pair{116, &R::SetPowodAdresu116}, std::pair{129, &R::SetPowodAdresu129}}) {
-        c9.Row({Boxes<R>(Captions, pole, setter, 2).Span(12)});
+        c9.Row({Sheet.Boxes(pole, setter, 2).Span(12)});
         nip3ed::AddAddress<R>(c9, pole + 1);
     }
 
@@ -162,7 +151,7 @@ void Page4(ScreenDescription<R>& s) {
 
     SectionDescription<R>& e = page.Add(
         QStringLiteral("E. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
-    e.Row({Text<R>(Captions, 145).Completes(LookupSource::Imiona).Span(4), Text<R>(Captions, 146).Span(8)});
+    e.Row({Sheet.Text(145).Completes(LookupSource::Imiona).Span(4), Sheet.Text(146).Span(8)});
     e.Row(
         {Date<R>(147, "Data wypełniania zgłoszenia").Span(4),
          C::Frame(148, QStringLiteral("Podpis (pieczątka) składającego / osoby reprezentującej składającego"))
@@ -170,26 +159,19 @@ void Page4(ScreenDescription<R>& s) {
 
     SectionDescription<R>& f = page.Add(QStringLiteral("F. ADNOTACJE URZEDU SKARBOWEGO"));
     f.Row({C::Frame(149, QStringLiteral("Uwagi rzędu skarbowego")).Span(12)});
-    f.Row({nip3ed::Frame<R>(Captions, 150).Span(6),
-           C::Frame(151, QStringLiteral("Podpis przyjmującego formularz")).Span(6)});
+    f.Row(
+        {Sheet.Frame(150).Span(6), C::Frame(151, QStringLiteral("Podpis przyjmującego formularz")).Span(6)});
     f.Row({C::Frame(152, QStringLiteral("Data wprowadzenia formularza do systemu")).Span(4),
            C::Frame(153, QStringLiteral("Identyfikator rejestrującego formularz w systemie")).Span(4),
            C::Frame(154, QStringLiteral("Data weryfikacji")).Span(4)});
-    f.Row({C::Frame(155, QStringLiteral("Identyfikator weryfikującego")).Span(6),
-           nip3ed::Frame<R>(Captions, 156).Span(6)});
+    f.Row({C::Frame(155, QStringLiteral("Identyfikator weryfikującego")).Span(6), Sheet.Frame(156).Span(6)});
 }
 
 } // namespace
 
 ScreenDescription<TNip1> TNip1_3Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Nip1_3Frm");
-    s.Store = StoreMode::OnExit;
-    s.Window = WindowStyle::Grid;
-    s.Findings = FindingsView::Text;
-    // The three name lists, committed when the window closes.
-    s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
-    s.OpensAfterLoad = true;
+    ScreenDescription<R> s = nip3ed::PersonWindow<R>("Nip1_3Frm");
+    // The three name lists are committed when the window closes.
     s.OnClose = [] {
         CloseImiona();
         CloseMeskie();

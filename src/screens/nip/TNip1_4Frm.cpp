@@ -21,9 +21,9 @@ const PersonTexts Nip1Texts = {
     .KrataP38 = "Krata41",
     .Sheet = {Nip1_4Captions},
 };
-const SheetCaptions& Sheet = Nip1Texts.Sheet;
+const SheetCells<R> Sheet{Nip1_4Captions};
 
-CellDescription<R> Account(int pole, const char* caption, QString R::*member, FieldStatus R::*status) {
+CellDescription<R> Account(int pole, const QString& caption, QString R::*member, FieldStatus R::*status) {
     return Number<R>(pole, caption, member, nullptr, status,
                      [pole](R& r, const QString& text) { r.CheckAccount(pole, text); })
         .MaxLen(120);
@@ -36,7 +36,7 @@ void AccountBlock(SectionDescription<R>& section, int first, const std::array<QS
     section.Row(
         {Text<R>(Sheet, first, members[0], 80).Span(4), Text<R>(Sheet, first + 1, members[1], 120).Span(8)});
     section.Row({Text<R>(Sheet, first + 2, members[2], 120).Span(12)});
-    section.Row({Account(first + 3, Sheet.Table(first + 3), members[3], status).Span(12)});
+    section.Row({Account(first + 3, Sheet(first + 3), members[3], status).Span(12)});
 }
 
 void Page2(ScreenDescription<R>& s) {
@@ -44,12 +44,12 @@ void Page2(ScreenDescription<R>& s) {
         PersonPage2<R>(s, Nip1Texts, [](R& r, const QString& text) { r.CheckAccount(56, text); });
     SectionDescription<R>& c = page.Add(U("C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"));
     c.Row({Date<R>(58, "Data rozpoczęcia działalności", &R::P58).Span(4),
-           Number<R>(59, Sheet.Table(59), &R::P59, "999999999;1;_", &R::P59Status,
-                     [](R& r, const QString& text) { r.CheckRegon(text); })
-               .Span(8)});
+           Number<R>(59, Sheet(59), &R::P59, "999999999;1;_", &R::P59Status, [](R& r, const QString& text) {
+               r.CheckRegon(text);
+           }).Span(8)});
     c.Row({C::Memo(60, U("Rodzaj przeważającej działalności"), &R::P60).MaxLen(250).Span(9),
            Text<R>(Sheet, 61, &R::P61, 5).Span(3)});
-    c.Row({Group<R>(Sheet, 62, &R::SetStatus).Vertical().Span(12)});
+    c.Row({Sheet.Boxes(62, &R::SetStatus).Vertical().Span(12)});
 
     SectionDescription<R>& c2 = page.Add(U("C.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ GOSPODARCZĄ"));
     c2.Row({Note<R>("C.2.1. RACHUNEK NA KTÓRY BĘDZIE DOKONYWANY ZWROT PODATKU").Span(12)});
@@ -71,10 +71,10 @@ void Page3(ScreenDescription<R>& s) {
     SectionDescription<R>& c3 =
         page.Add(U("C.3. RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA"));
     c3.Row({Note<R>("C.3.1. PROWADZENIE DOKUMENTACJI RACHUNKOWEJ").Span(12)});
-    c3.Row({Group<R>(Sheet, 78, &R::SetRodzajDokumentacji).Vertical().Span(12)});
-    c3.Row({Group<R>(Sheet, 79, &R::SetProwadzenieDokumentacji).Vertical().Span(12)});
+    c3.Row({Sheet.Boxes(78, &R::SetRodzajDokumentacji).Vertical().Span(12)});
+    c3.Row({Sheet.Boxes(79, &R::SetProwadzenieDokumentacji).Vertical().Span(12)});
     c3.Row({Note<R>("C.3.2. BIURO RACHUNKOWE").Span(12)});
-    c3.Row({Nip<R>(80, Sheet.Table(80), &R::P80, &R::P80Status).Span(3),
+    c3.Row({Nip<R>(80, Sheet(80), &R::P80, &R::P80Status).Span(3),
             OfficeButton<R>("NazwBtn", "Wprowadź NIP i nazwę biura podatkowego", 80).Span(1),
             Text<R>(Sheet, 81, &R::P81).Span(8)});
     c3.Row(
@@ -113,7 +113,7 @@ void Page4(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(U("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
     SectionDescription<R>& c52 = page.Add(U("C.5.2. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
-    c52.Row({Group<R>(Sheet, 110, &R::SetPowodAdresu).Span(12)});
+    c52.Row({Sheet.Boxes(110, &R::SetPowodAdresu).Span(12)});
     Address<R>(
         c52, 111,
         {&R::P111, &R::P112, &R::P113, &R::P114, &R::P115, &R::P116, &R::P117, &R::P118, &R::P119, &R::P120},
@@ -126,7 +126,7 @@ void Page4(ScreenDescription<R>& s) {
         {C::CountLabel(122, Sheet(122), &R::P122).Span(4), C::CountLabel(123, Sheet(123), &R::P123).Span(8)});
     d.Row({Note<R>("D.2. DOŁĄCZONE DOKUMENTY ALBO ICH UWIERZYTELNIONE LUB POŚWIADCZONE\nURZĘDOWO KOPIE")
                .Span(12)});
-    d.Row({Independent<R>(124, Sheet.Table(124), {1, 2, 3, 4, 5, 6, 7},
+    d.Row({Independent<R>(124, Sheet(124), {1, 2, 3, 4, 5, 6, 7},
                           {"1. pełnomocnictwo", "2. postanowienie sądu o ustanowieniu kuratora",
                            "3. wpis do ewidencji działalności gospodarczej lub rejestru",
                            "4. zaświadczenie o numerze identyfikacyjnym REGON",
@@ -143,17 +143,16 @@ void Page4(ScreenDescription<R>& s) {
         page.Add(U("E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
     e.Row({Text<R>(Sheet, 125, &R::P125, 80, LookupSource::Imiona).Span(5),
            RepresentativeButton<R>("SpeedButton2", 125).Span(1), Text<R>(Sheet, 126, &R::P126, 80).Span(6)});
-    e.Row({Nip<R>(127, Sheet.Table(127), &R::P127, &R::P127Status).Span(4),
+    e.Row({Nip<R>(127, Sheet(127), &R::P127, &R::P127Status).Span(4),
            Text<R>(Sheet, 128, &R::P128, 80).Span(8)});
     e.Row({Date<R>(129, "Data wypełnienia zgłoszenia", &R::P129).Span(4), C::Frame(130, Sheet(130)).Span(8)});
 
     SectionDescription<R>& f = page.Add(U("F. ADNOTACJE URZEDU SKARBOWEGO"));
     f.Row({Office<R>(131, "Uwagi rzędu skarbowego", "Krata121").Span(12)});
-    f.Row({Office<R>(132, Sheet.Table(132), "Krata124").Span(3),
-           Office<R>(133, Sheet.Table(133), "Krata125").Span(3),
-           Office<R>(134, Sheet.Table(134), "Krata126").Span(3),
+    f.Row({Office<R>(132, Sheet(132), "Krata124").Span(3), Office<R>(133, Sheet(133), "Krata125").Span(3),
+           Office<R>(134, Sheet(134), "Krata126").Span(3),
            Office<R>(135, "Identyfikator rejestrującego formularz", "Krata127").Span(3)});
-    f.Row({Office<R>(136, Sheet.Table(136), "Krata128").Span(12)});
+    f.Row({Office<R>(136, Sheet(136), "Krata128").Span(12)});
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 using R = TNip2A;
 using C = ScreenCells<R>;
 
-constexpr CaptionTable Captions(Nip2ACaptions);
+const SheetCells<R> Sheet{Nip2ACaptions};
 
 constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia5, &R::SetPowodZgloszenia22,
                                                          &R::SetPowodZgloszenia39, &R::SetPowodZgloszenia56};
@@ -22,12 +22,11 @@ void AddUnit(ScreenDescription<R>& s, int k) {
             .Add(QStringLiteral("B.%1.  Dane wyodrębnionej jednostki wewnętrznej").arg(k),
                  SectionStyle::Group);
     sec.Row({nip3ed::Boxes<R>(b, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):",
-                              Powod[static_cast<std::size_t>(k - 1)],
-                              {Captions(b, 1), Captions(b, 2), Captions(b, 3)})
+                              Powod[static_cast<std::size_t>(k - 1)], {Sheet(b, 1), Sheet(b, 2), Sheet(b, 3)})
                  .Span(12)});
     // The full name of units 3 and 4 the printout captions otherwise.
     sec.Row({nip3ed::Text<R>(b + 1, "Nazwa pełna").Span(12)});
-    sec.Row({nip3ed::Text<R>(Captions, b + 2).Span(12)});
+    sec.Row({Sheet.Text(b + 2).Span(12)});
     sec.Row({nip3ed::Text<R>(b + 3, "NIP").Masked(QStringLiteral("999-99-99-999;1;_")).Span(4),
              nip3ed::Text<R>(b + 4,
                              "REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki narodowej)")
@@ -50,8 +49,8 @@ ScreenDescription<TNip2A> TNip2AFrm::Description() {
                .Masked(QStringLiteral("999-99-99-999;1;_"))
                .Span(4),
            nip3ed::Text<R>(4, "Numer identyfikacyjny REGON", 9).Span(4)});
-    a.Row({nip3ed::Text<R>(Captions, 2).Span(12)});
-    a.Row({nip3ed::Text<R>(Captions, 3).Span(12)});
+    a.Row({Sheet.Text(2).Span(12)});
+    a.Row({Sheet.Text(3).Span(12)});
     for (int k = 1; k <= 4; ++k)
         AddUnit(s, k);
     nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")),

@@ -14,7 +14,7 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-constexpr nip_screen::SheetCaptions Caption{Nip2A_4Captions};
+const SheetCells<R> Sheet{Nip2A_4Captions};
 
 // The unit of section B.k starts at position 15k - 10 (5, 20, 35, 50); what differs between
 // the four: the setter of the reason, the statuses of the NIP and the REGON, and the
@@ -38,11 +38,11 @@ void AddUnit(ScreenPageDescription<R>& page, int k) {
     const int b = 15 * k - 10;
     SectionDescription<R>& s =
         page.Add(Utf8("B.%1. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ (PODATNIKA LUB PŁATNIKA)").arg(k));
-    s.Row({C::Boxes(b, Caption(b), u.Powod, Caption.Boxes(b)).Span(12)});
+    s.Row({Sheet.Boxes(b, u.Powod).Span(12)});
     SectionDescription<R>& dane = page.Add(Utf8("B.%1.1. DANE IDENTYFIKACYJNE").arg(k));
-    dane.Row({nip_screen::Text<R>(b + 1, u.OwnName ? Utf8(u.OwnName) : Caption(b + 1), 150).Span(12)});
-    dane.Row({nip_screen::Text<R>(b + 2, Caption(b + 2), 150).Span(12)});
-    dane.Row({nip_screen::Number<R>(b + 3, Caption(b + 3), 10, &R::CheckNip, u.NipStatus)
+    dane.Row({nip_screen::Text<R>(b + 1, u.OwnName ? Utf8(u.OwnName) : Sheet(b + 1), 150).Span(12)});
+    dane.Row({Sheet.Text(b + 2).MaxLen(150).Span(12)});
+    dane.Row({nip_screen::Number<R>(b + 3, Sheet(b + 3), 10, &R::CheckNip, u.NipStatus)
                   .Masked(QStringLiteral("##########;1;_"))
                   .Span(4),
               nip_screen::Number<R>(b + 4,
@@ -51,7 +51,7 @@ void AddUnit(ScreenPageDescription<R>& page, int k) {
                                     15, &R::CheckRegon, u.RegonStatus)
                   .Span(8)});
     SectionDescription<R>& adres = page.Add(Utf8("B.%1.2. ADRES SIEDZIBY").arg(k));
-    nip_screen::AddAddress(adres, b + 5, Caption);
+    nip_screen::AddAddress(adres, b + 5, Sheet);
 }
 
 void Page1(ScreenDescription<R>& s) {
@@ -75,8 +75,8 @@ void Page1(ScreenDescription<R>& s) {
                .CheckedBy([](R& r, const QString& text) { r.CheckRegon(4, text); })
                .ShowsStatus(&R::P4Status)
                .Span(6)});
-    a.Row({C::Text(2, Caption(2), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
-    a.Row({C::Text(3, Caption(3), &R::P3).MaxLen(150).Span(12)});
+    a.Row({C::Text(2, Sheet(2), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
+    a.Row({C::Text(3, Sheet(3), &R::P3).MaxLen(150).Span(12)});
     SectionDescription<R>& b =
         page.Add(Utf8("B. DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH"), SectionStyle::Bare);
     b.Row({C::Note(Utf8("Nazwy jednostek należy podać w brzmieniu zgodnym z dokumentem o ich utworzeniu."))

@@ -13,18 +13,18 @@ using nip3ed::Boxes;
 using nip3ed::Date;
 using nip3ed::Text;
 
-constexpr CaptionTable Captions(Nip2Captions);
+const SheetCells<R> Sheet{Nip2Captions};
 
 // The count of attached forms of position `pole`, shown and never stored.
-CellDescription<R> Count(int pole, const char* caption, int R::*member) {
+CellDescription<R> Count(int pole, const QString& caption, int R::*member) {
     return C::Display(
-        QStringLiteral("F%1").arg(pole), QString::fromUtf8(caption),
-        [member](R& r) { return QString::number(r.*member); }, pole);
+        QStringLiteral("F%1").arg(pole), caption, [member](R& r) { return QString::number(r.*member); },
+        pole);
 }
 
 // An address of business with its reason, from position `pole` on.
 void AddPlace(SectionDescription<R>& section, int pole, void (R::*setter)(int, bool)) {
-    section.Row({Boxes<R>(Captions, pole, setter, 2).Vertical().Span(12)});
+    section.Row({Sheet.Boxes(pole, setter, 2).Vertical().Span(12)});
     nip3ed::AddAddress<R>(section, pole + 1, {.WielkoscLiter = true});
 }
 
@@ -33,16 +33,16 @@ void TabA(ScreenDescription<R>& s) {
     SectionDescription<R>& a =
         page.Add(QStringLiteral("A. Cel i miejsce złożenia zgłoszenia"), SectionStyle::Group);
     a.Row({Boxes<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", &R::SetPrzeznaczenie,
-                    {Captions(4, 1), Captions(4, 2),
+                    {Sheet(4, 1), Sheet(4, 2),
                      "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego"})
                .Vertical()
                .Continued(3, QStringLiteral("(art.12 ust.1 i 1a ustawy)"))
                .Span(12)});
-    a.Row({Text<R>(Captions, 5).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+    a.Row({Sheet.Text(5).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     a.Row(
         {Boxes<R>(
              6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat w przypadku zgłoszenia aktualizacyjnego):",
-             &R::SetZmianaDanych, {Captions(6, 1), Captions(6, 2)})
+             &R::SetZmianaDanych, {Sheet(6, 1), Sheet(6, 2)})
              .Span(12)});
     a.Row({C::Note(QStringLiteral(
                        "Zakres zmiany danych spowodował zmianę właściwości naczelnika urzędu skarbowego"))
@@ -53,8 +53,8 @@ void TabA(ScreenDescription<R>& s) {
                .Named(QStringLiteral("FNIP"))
                .Masked(QStringLiteral("999-99-99-999;1;_"))
                .Span(4)});
-    b.Row({Text<R>(Captions, 8).Named(QStringLiteral("FNazwa")).Span(12)});
-    b.Row({Text<R>(Captions, 9).Named(QStringLiteral("FNazwaSkr")).Span(12)});
+    b.Row({Sheet.Text(8).Named(QStringLiteral("FNazwa")).Span(12)});
+    b.Row({Sheet.Text(9).Named(QStringLiteral("FNazwaSkr")).Span(12)});
     b.Row(
         {Text<R>(10,
                  "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru gospodarki narodowej)")
@@ -67,9 +67,9 @@ void TabB2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("B.2. - B.3."), QStringLiteral("TabSheet2"));
     SectionDescription<R>& b2 = page.Add(QStringLiteral("B.2. Organ rejestrowy"), SectionStyle::Group);
     b2.Row({Text<R>(11, "Nazwa organu rejestrowego").Span(12)});
-    b2.Row({Text<R>(Captions, 12).Span(12)});
+    b2.Row({Sheet.Text(12).Span(12)});
     b2.Row({Date<R>(13, "Data rejestracji").Span(4),
-            Text<R>(Captions, 14).Masked(QStringLiteral("99999999999;1;_")).Span(8)});
+            Sheet.Text(14).Masked(QStringLiteral("99999999999;1;_")).Span(8)});
     nip3ed::AddAddress<R>(
         page.Add(QStringLiteral("B.3. Adres siedziby"), SectionStyle::Group), 15,
         {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true, .Nazwy = &nip3ed::AdresNaglowka});
@@ -80,13 +80,12 @@ void TabB4(ScreenDescription<R>& s) {
     SectionDescription<R>& b4 =
         page.Add(QStringLiteral("B.4. Daty dotyczące prowadzonej działalności oraz jej zakończenia"),
                  SectionStyle::Group);
-    b4.Row({Boxes<R>(Captions, 27, &R::SetRodzajDaty, 2).Vertical().Span(12)});
+    b4.Row({Sheet.Boxes(27, &R::SetRodzajDaty, 2).Vertical().Span(12)});
     b4.Row({Date<R>(28, "Data").Span(4)});
     SectionDescription<R>& b5 =
         page.Add(QStringLiteral("B.5. Forma organizacyjno-prawna"), SectionStyle::Group);
-    b5.Row({Boxes<R>(
-                29, Captions(29), &R::SetFormaOrganizacyjna,
-                {"1. podmiot mający wyodrębnione", Captions(29, 2), "3. podmiot nie będący", Captions(29, 4)})
+    b5.Row({Boxes<R>(29, Sheet(29), &R::SetFormaOrganizacyjna,
+                     {"1. podmiot mający wyodrębnione", Sheet(29, 2), "3. podmiot nie będący", Sheet(29, 4)})
                 .InColumns(2)
                 .Continued(1, QStringLiteral("jednostki wewnętrzne\n(podatników lub płatników)\n- jednostka "
                                              "macierzysta"))
@@ -95,10 +94,10 @@ void TabB4(ScreenDescription<R>& s) {
                     3, QStringLiteral("wyodrębnioną jednostką\nwewnętrzną i nie mający\ntakich jednostek"))
                 .Continued(4, QStringLiteral("grupa\nkapitałowa"))
                 .Span(12)});
-    b5.Row({Boxes<R>(30, Captions(30), &R::SetFormaPrawna,
-                     {Captions(30, 1), "2. jednostka organizacyjna nie mająca osobowości prawnej"})
+    b5.Row({Boxes<R>(30, Sheet(30), &R::SetFormaPrawna,
+                     {Sheet(30, 1), "2. jednostka organizacyjna nie mająca osobowości prawnej"})
                 .Span(12)});
-    b5.Row({Text<R>(31, "Szczególna forma prawna.").Span(10), Text<R>(Captions, 32, 2).Span(2)});
+    b5.Row({Text<R>(31, "Szczególna forma prawna.").Span(10), Sheet.Text(32).MaxLen(2).Span(2)});
     b5.Row(
         {C::Note(
              QStringLiteral(
@@ -116,10 +115,10 @@ void TabB6(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("B.6. - B.8."), QStringLiteral("TabB3"));
     SectionDescription<R>& b6 =
         page.Add(QStringLiteral("B.6. Informacje uzupełniające"), SectionStyle::Group);
-    b6.Row({Boxes<R>(33, Captions(33), &R::SetBilans,
+    b6.Row({Boxes<R>(33, Sheet(33), &R::SetBilans,
                      {"1. podmiot sporządzający bilans", "2. podmiot niesporządzający bilansu"})
                 .Span(12)});
-    b6.Row({C::Codes(34, QString::fromUtf8(Captions(34)), &R::SetStatus,
+    b6.Row({C::Codes(34, Sheet(34), &R::SetStatus,
                      {QStringLiteral("1. bank lub inna instytucja finansowa"),
                       QStringLiteral("2. zagraniczne przedsiębiorstwo drobnej\nwytwórczości"),
                       QStringLiteral("3. zakład pracy chronionej"),
@@ -136,14 +135,12 @@ void TabB6(ScreenDescription<R>& s) {
         page.Add(QStringLiteral("B.7. Informacja o numerach identyfikacyjnych uzyskanych w innych krajach"),
                  SectionStyle::Group);
     for (int first : {35, 38})
-        b7.Row(
-            {Text<R>(Captions, first, 25).Span(3),
-             Boxes<R>(first + 1, "Cel:", nullptr, {Captions(first + 1, 1), Captions(first + 1, 2)}).Span(5),
-             Text<R>(Captions, first + 2, 25).Span(4)});
+        b7.Row({Sheet.Text(first).MaxLen(25).Span(3),
+                Boxes<R>(first + 1, "Cel:", nullptr, {Sheet(first + 1, 1), Sheet(first + 1, 2)}).Span(5),
+                Sheet.Text(first + 2).MaxLen(25).Span(4)});
     SectionDescription<R>& b8 = page.Add(QStringLiteral("B.8. Rodzaj działalności"), SectionStyle::Group);
-    b8.Row({nip3ed::Memo<R>(Captions, 41, 250).Span(12)});
-    b8.Row({Text<R>(Captions, 42, 5).Span(4), nip3ed::Frame<R>(Captions, 43).Span(4),
-            nip3ed::Frame<R>(Captions, 44).Span(4)});
+    b8.Row({Sheet.Memo(41).MaxLen(250).Span(12)});
+    b8.Row({Sheet.Text(42).MaxLen(5).Span(4), Sheet.Frame(43).Span(4), Sheet.Frame(44).Span(4)});
 }
 
 void TabB9(ScreenDescription<R>& s) {
@@ -159,7 +156,7 @@ void TabB9(ScreenDescription<R>& s) {
         b9.Row({Text<R>(b, nip3edcaptions::Bank).Span(12)});
         b9.Row({Text<R>(b + 1, nip3edcaptions::AccountNumber).Span(5),
                 Text<R>(b + 2, nip3edcaptions::Holder).Span(4),
-                nip3ed::Single<R>(b + 3, "", Captions(b + 3)).Span(3)});
+                nip3ed::Single<R>(b + 3, "", Sheet(b + 3)).Span(3)});
     }
 }
 
@@ -169,13 +166,13 @@ void TabB10(ScreenDescription<R>& s) {
             .Add(QStringLiteral(
                      "B.10. Rodzaj prowadzonej dokumentacji rachunkowej i miejsce jej przechowywania"),
                  SectionStyle::Group);
-    b10.Row({Boxes<R>(58, Captions(58), &R::SetRodzajDokumentacji,
-                      {Captions(58, 1), "2. podatkowa księga ", Captions(58, 3), Captions(58, 4)})
+    b10.Row({Boxes<R>(58, Sheet(58), &R::SetRodzajDokumentacji,
+                      {Sheet(58, 1), "2. podatkowa księga ", Sheet(58, 3), Sheet(58, 4)})
                  .InColumns(2)
                  .Continued(2, QStringLiteral("przychodów i rozchodów"))
                  .Span(12)});
-    b10.Row({Boxes<R>(Captions, 59, &R::SetProwadzenieDokumentacji, 2).Span(12)});
-    b10.Row({Text<R>(Captions, 60, 13).Span(4), Text<R>(Captions, 61).Span(8)});
+    b10.Row({Sheet.Boxes(59, &R::SetProwadzenieDokumentacji, 2).Span(12)});
+    b10.Row({Sheet.Text(60).MaxLen(13).Span(4), Sheet.Text(61).Span(8)});
     nip3ed::AddAddress<R>(b10, 62, {.WielkoscLiter = true});
 }
 
@@ -190,9 +187,9 @@ void TabB11(ScreenDescription<R>& s) {
              100, &R::SetPowodAdresu100);
     SectionDescription<R>& c =
         page.Add(QStringLiteral("C. Dane jednostki macierzystej"), SectionStyle::Group);
-    c.Row({Text<R>(Captions, 113).Span(12)});
-    c.Row({Text<R>(Captions, 114).Span(12)});
-    c.Row({Text<R>(Captions, 115).Masked(QStringLiteral("999-99-99-999;1;_")).Span(6),
+    c.Row({Sheet.Text(113).Span(12)});
+    c.Row({Sheet.Text(114).Span(12)});
+    c.Row({Sheet.Text(115).Masked(QStringLiteral("999-99-99-999;1;_")).Span(6),
            Text<R>(116, "Numer identyfikacyjny REGON").Masked(QStringLiteral("999999999;1;_")).Span(6)});
 }
 
@@ -200,10 +197,10 @@ void TabC2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.2. - C.3."), QStringLiteral("TabSheet1"));
     SectionDescription<R>& c2 =
         page.Add(QStringLiteral("C.2. Organ prowadzący rejestr lub ewidencję"), SectionStyle::Group);
-    c2.Row({Text<R>(Captions, 117, 150).Span(12)});
-    c2.Row({Text<R>(Captions, 118, 150).Span(12)});
+    c2.Row({Sheet.Text(117).MaxLen(150).Span(12)});
+    c2.Row({Sheet.Text(118).MaxLen(150).Span(12)});
     c2.Row({Date<R>(119, "Data rejestracji").Span(4),
-            Text<R>(Captions, 120).Masked(QStringLiteral("99999999999;1;_")).Span(8)});
+            Sheet.Text(120).Masked(QStringLiteral("99999999999;1;_")).Span(8)});
     nip3ed::AddAddress<R>(page.Add(QStringLiteral("C.3. Adres siedziby"), SectionStyle::Group), 121,
                           {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true});
 }
@@ -211,11 +208,11 @@ void TabC2(ScreenDescription<R>& s) {
 void TabDE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D, E"), QStringLiteral("TabSheet11"));
     SectionDescription<R>& d = page.Add(QStringLiteral("D. Informacja o załącznikach"), SectionStyle::Group);
-    d.Row({Count(133, Captions(133), &R::P133).Span(3), Count(134, Captions(134), &R::P134).Span(3),
-           Count(135, "NIP-C", &R::P135).Span(3), Count(136, Captions(136), &R::P136).Span(3)});
+    d.Row({Count(133, Sheet(133), &R::P133).Span(3), Count(134, Sheet(134), &R::P134).Span(3),
+           Count(135, "NIP-C", &R::P135).Span(3), Count(136, Sheet(136), &R::P136).Span(3)});
     SectionDescription<R>& e =
         page.Add(QStringLiteral("E. Oświadczenie osoby reprezentującej składającego"), SectionStyle::Group);
-    e.Row({Text<R>(Captions, 137).Completes(LookupSource::Imiona).Span(4), Text<R>(Captions, 138).Span(4),
+    e.Row({Sheet.Text(137).Completes(LookupSource::Imiona).Span(4), Sheet.Text(138).Span(4),
            Date<R>(139, "Data wypełnienia formularza").Span(4)});
 }
 

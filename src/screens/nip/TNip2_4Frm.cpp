@@ -16,22 +16,22 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-constexpr nip_screen::SheetCaptions Caption{Nip2_4Captions};
+const SheetCells<R> Sheet{Nip2_4Captions};
 
 // A text of the record, its edit named `name` (or after its position) and holding at most
 // `maxLength` characters (0: no limit of its own).
-CellDescription<R> Text(int pole, const char* caption, QString R::*member, int maxLength,
+CellDescription<R> Text(int pole, const QString& caption, QString R::*member, int maxLength,
                         const char* name = nullptr) {
-    CellDescription<R> c = C::Text(pole, Utf8(caption), member).MaxLen(maxLength);
+    CellDescription<R> c = C::Text(pole, caption, member).MaxLen(maxLength);
     return name ? c.Named(QString::fromLatin1(name)) : c;
 }
 CellDescription<R> Text(int pole, QString R::*member, int maxLength, const char* name = nullptr) {
-    return Text(pole, Caption.Table(pole), member, maxLength, name);
+    return Text(pole, Sheet(pole), member, maxLength, name);
 }
 
 // A NIP of position `pole`, ten digits, checked as it is stored; its status shown.
 CellDescription<R> Nip(int pole, QString R::*member, FieldStatus R::*status) {
-    return C::Text(pole, Caption(pole), member)
+    return C::Text(pole, Sheet(pole), member)
         .Masked(QStringLiteral("9999999999;1;_"))
         .CheckedBy([pole](R& r, const QString& text) { r.CheckNip(pole, text); })
         .ShowsStatus(status);
@@ -44,17 +44,9 @@ CellDescription<R> Account(int pole, QString R::*member, FieldStatus R::*status)
         .ShowsStatus(status);
 }
 
-CellDescription<R> Boxes(int pole, const char* caption, void (R::*setter)(int, bool),
-                         std::initializer_list<const char*> texts) {
-    std::vector<QString> captions;
-    for (const char* t : texts)
-        captions.push_back(Utf8(t));
-    return C::Boxes(pole, Utf8(caption), setter, std::move(captions));
-}
-
-// The boxes of a position, captioned as the sheet captions the position and each box.
-CellDescription<R> Boxes(int pole, void (R::*setter)(int, bool)) {
-    return C::Boxes(pole, Caption(pole), setter, Caption.Boxes(pole));
+CellDescription<R> Boxes(int pole, const QString& caption, void (R::*setter)(int, bool),
+                         std::initializer_list<QString> texts) {
+    return C::Boxes(pole, caption, setter, std::vector<QString>(texts));
 }
 
 // The ten parts of an address from position `first` on: the members in order, the edits'
@@ -79,25 +71,25 @@ constexpr std::array<const char*, 10> ByPosition = {};
 // The one box of a position, without a caption of its own, in the position's frame.
 CellDescription<R> Single(int pole, bool R::*member) {
     CellDescription<R> c = C::Box(pole, QString(), member);
-    c.Caption = C::PoleCaption(pole, Caption(pole));
+    c.Caption = C::PoleCaption(pole, Sheet(pole));
     return c;
 }
 
 // A box of the form with no control, under its position's caption.
 CellDescription<R> Frame(int pole) {
-    return C::Frame(pole, Caption(pole));
+    return C::Frame(pole, Sheet(pole));
 }
 
 // Why an address of a place of business is reported; each address captioned as the first.
 CellDescription<R> PowodAdresu(int pole, void (R::*setter)(int, bool)) {
-    return C::Boxes(pole, Caption(69), setter, Caption.Boxes(pole));
+    return C::Boxes(pole, Sheet(69), setter, Sheet.BoxCaptions(pole));
 }
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Text(1, Caption(1), &R::P1)
+    top.Row({C::Text(1, Sheet(1), &R::P1)
                  .Named(QStringLiteral("FNip"))
                  .Masked(QStringLiteral("999-99-99-999;1;_"))
                  .CheckedBy([](R& r, const QString& text) { r.CheckNip(1, text); })
@@ -113,11 +105,11 @@ void Page1(ScreenDescription<R>& s) {
                  .Span(12)});
 
     SectionDescription<R>& a = page.Add(Utf8("A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA"));
-    a.Row({Boxes(4, &R::SetPrzeznaczenie).Vertical().Span(12)});
+    a.Row({Sheet.Boxes(4, &R::SetPrzeznaczenie).Vertical().Span(12)});
     a.Row({Text(5, &R::P5, 150, "FUrzad").Completes(LookupSource::Urzedy).Span(12)});
     a.Row(
         {C::Boxes(6, Utf8("Zmiana właściwości urzędu skarbowego (dotyczy tylko zgłoszenia aktualizacyjnego)"),
-                  &R::SetZmianaUrzedu, Caption.Boxes(6))
+                  &R::SetZmianaUrzedu, Sheet.BoxCaptions(6))
              .Span(5),
          Text(7, "Poprzednio właściwy urząd skarbowy", &R::P7, 150).Completes(LookupSource::Urzedy).Span(7)});
 
@@ -151,10 +143,11 @@ void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
     SectionDescription<R>& b5 = page.Add(Utf8("B.5. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI"));
-    b5.Row({Boxes(32, &R::SetRodzajDaty).Span(8), C::Date(33, QStringLiteral("Data"), &R::P33).Span(4)});
+    b5.Row(
+        {Sheet.Boxes(32, &R::SetRodzajDaty).Span(8), C::Date(33, QStringLiteral("Data"), &R::P33).Span(4)});
 
     SectionDescription<R>& b6 = page.Add(Utf8("B.6. FORMA ORGANIZACYJNO-PRAWNA"));
-    b6.Row({Boxes(34, Caption.Table(34), &R::SetFormaOrganizacyjna, {"", "", "", ""})
+    b6.Row({Boxes(34, Sheet(34), &R::SetFormaOrganizacyjna, {"", "", "", ""})
                 .Continued(1, Utf8("1. podmiot mający wyodrębnione jednostki wewnętrzne\n(podatników lub "
                                    "płatników) - jednostka macierzysta"))
                 .Continued(2, Utf8("2. wyodrębniona jednostka wewnętrzna\nbędąca podatnikiem lub płatnikiem"))
@@ -163,8 +156,8 @@ void Page2(ScreenDescription<R>& s) {
                 .Continued(4, Utf8("4. podatkowa grupa kapitałowa"))
                 .InColumns(2)
                 .Span(12)});
-    b6.Row({Boxes(35, &R::SetFormaPrawna).Span(12)});
-    b6.Row({Boxes(36, &R::SetSzczegolnaFormaPrawna)
+    b6.Row({Sheet.Boxes(35, &R::SetFormaPrawna).Span(12)});
+    b6.Row({Sheet.Boxes(36, &R::SetSzczegolnaFormaPrawna)
                 .Continued(12, Utf8("o umowę zawartą na podstawie Kodeksu cywilnego (kod 19)"))
                 .Continued(13, Utf8("Kodeks spółek handlowych i Kodeks cywilny\n(kod 23)"))
                 .InColumns(2)
@@ -174,16 +167,16 @@ void Page2(ScreenDescription<R>& s) {
              Utf8("*** Spółki cywilne, jawne, partnerskie, komandytowe i komandytowo-akcyjne składają wraz "
                   "ze zgłoszeniem formularz NIP-D."))
              .Span(12)});
-    b6.Row({Boxes(37, &R::SetBilans).Span(12)});
+    b6.Row({Sheet.Boxes(37, &R::SetBilans).Span(12)});
     b6.Row({C::Codes(38,
                      Utf8("Status szczególny (wpisać znak \"+\" w przypadku posiadania statusu, znak \"-\" w "
                           "przypadku jego utraty):"),
                      &R::SetStatus,
-                     {Caption(38, 1), Caption(38, 2), Caption(38, 3), Caption(38, 4), Caption(38, 5),
+                     {Sheet(38, 1), Sheet(38, 2), Sheet(38, 3), Sheet(38, 4), Sheet(38, 5),
                       Utf8("6. spółka handlowa, w której Skarb Państwa, państwowe przedsiębiorstwa,\n"
                            "spółdzielnie i jednostki samorządu terytorialnego posiadają\n"
                            "nie więcej niż 50% udziałów (akcji)"),
-                      Caption(38, 7)})
+                      Sheet(38, 7)})
                 .Span(12)});
 
     SectionDescription<R>& b7 = page.Add(Utf8("B.7. INFORMACJE UZUPEŁNIAJĄCE"));
@@ -214,8 +207,8 @@ void Page3(ScreenDescription<R>& s) {
              Single(54, &R::P54).Span(2)});
 
     SectionDescription<R>& b10 = page.Add(Utf8("B.10. DOKUMENTACJA RACHUNKOWA"));
-    b10.Row({Boxes(55, &R::SetRodzajDokumentacji).InColumns(2).Span(12)});
-    b10.Row({Boxes(56, &R::SetProwadzenieDokumentacji).Span(12)});
+    b10.Row({Sheet.Boxes(55, &R::SetRodzajDokumentacji).InColumns(2).Span(12)});
+    b10.Row({Sheet.Boxes(56, &R::SetProwadzenieDokumentacji).Span(12)});
 
     SectionDescription<R>& b101 =
         page.Add(Utf8("B.10.1. DANE PODMIOTU PROWADZĄCEGO DOKUMENTACJĘ RACHUNKOWĄ"));
@@ -260,13 +253,12 @@ void Page4(ScreenDescription<R>& s) {
         ByPosition, 0);
 
     SectionDescription<R>& d1 = page.Add(Utf8("D. ZAŁĄCZNIKI\nD.1. DOŁĄCZONE FORMULARZE"));
-    d1.Row({C::CountLabel(106, Caption(106), &R::P106).Span(2),
-            C::CountLabel(107, Caption(107), &R::P107).Span(2),
-            C::CountLabel(108, Caption(108), &R::P108).Span(6),
-            C::CountLabel(109, Caption(109), &R::P109).Span(2)});
+    d1.Row(
+        {C::CountLabel(106, Sheet(106), &R::P106).Span(2), C::CountLabel(107, Sheet(107), &R::P107).Span(2),
+         C::CountLabel(108, Sheet(108), &R::P108).Span(6), C::CountLabel(109, Sheet(109), &R::P109).Span(2)});
 
     SectionDescription<R>& d2 = page.Add(Utf8("D.2. DOŁĄCZONE DOKUMENTY"));
-    d2.Row({Boxes(110, &R::SetDokumenty)
+    d2.Row({Sheet.Boxes(110, &R::SetDokumenty)
                 .Continued(3, Utf8("ewidencji"))
                 .Continued(4, Utf8("podmiotu"))
                 .Continued(6, Utf8("z lokalu"))

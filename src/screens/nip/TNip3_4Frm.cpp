@@ -23,7 +23,7 @@ const PersonTexts Nip3Texts = {
     .KrataP38 = "Krata9",
     .Sheet = {Nip3_4Captions},
 };
-const SheetCaptions& Sheet = Nip3Texts.Sheet;
+const SheetCells<R> Sheet{Nip3_4Captions};
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
@@ -43,25 +43,22 @@ void Page2(ScreenDescription<R>& s) {
         page.Add(U("D. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
     d.Row({Text<R>(Sheet, 61, &R::P61, 80, LookupSource::Imiona).Span(5),
            RepresentativeButton<R>("SpeedButton1", 61).Span(1), Text<R>(Sheet, 62, &R::P62, 80).Span(6)});
-    d.Row({Nip<R>(63, Sheet.Table(63), &R::P63, &R::P63Status).Span(4),
-           Text<R>(Sheet, 64, &R::P64, 80).Span(8)});
+    d.Row({Nip<R>(63, Sheet(63), &R::P63, &R::P63Status).Span(4), Text<R>(Sheet, 64, &R::P64, 80).Span(8)});
     d.Row({Date<R>(65, "Data wypełniania zgłoszenia", &R::P65).Span(4),
            Note<R>("66. Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)")
                .Span(8)});
 
     SectionDescription<R>& e =
         page.Add(U("E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ"));
-    e.Row({Nip<R>(67, Sheet.Table(67), &R::P67, &R::P67Status).Span(4),
+    e.Row({Nip<R>(67, Sheet(67), &R::P67, &R::P67Status).Span(4),
            OfficeButton<R>("NazwBtn", "Wprowadź NIP i nazwę biura podatkowego", 67).Span(1),
            Text<R>(Sheet, 68, &R::P68, 80).Span(7)});
 
     SectionDescription<R>& f = page.Add(U("F. ADNOTACJE URZEDU SKARBOWEGO"));
-    f.Row({Office<R>(69, Sheet.Table(69), "Krata95").Span(12)});
-    f.Row({Office<R>(70, Sheet.Table(70), "Krata98").Span(3),
-           Office<R>(71, Sheet.Table(71), "Krata99").Span(3),
-           Office<R>(72, Sheet.Table(72), "Krata100").Span(3),
-           Office<R>(73, Sheet.Table(73), "Krata101").Span(3)});
-    f.Row({Office<R>(74, Sheet.Table(74), "Krata102").Span(12)});
+    f.Row({Office<R>(69, Sheet(69), "Krata95").Span(12)});
+    f.Row({Office<R>(70, Sheet(70), "Krata98").Span(3), Office<R>(71, Sheet(71), "Krata99").Span(3),
+           Office<R>(72, Sheet(72), "Krata100").Span(3), Office<R>(73, Sheet(73), "Krata101").Span(3)});
+    f.Row({Office<R>(74, Sheet(74), "Krata102").Span(12)});
 }
 
 } // namespace

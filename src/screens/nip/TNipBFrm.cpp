@@ -8,7 +8,7 @@ namespace {
 using R = TNipB;
 using C = ScreenCells<R>;
 
-constexpr CaptionTable Captions(NipBCaptions);
+const SheetCells<R> Sheet{NipBCaptions};
 
 // Account j (1 to 19) at positions 4j + 1 to 4j + 4.
 void AddAccount(SectionDescription<R>& section, int j) {
@@ -16,7 +16,7 @@ void AddAccount(SectionDescription<R>& section, int j) {
     section.Row({nip3ed::BlockNumber<R>(j).Span(1), nip3ed::Text<R>(b, nip3edcaptions::Bank).Span(11)});
     section.Row({C::Note(QString()).Span(1), nip3ed::Text<R>(b + 1, nip3edcaptions::AccountNumber).Span(5),
                  nip3ed::Text<R>(b + 2, nip3edcaptions::Holder).Span(4),
-                 nip3ed::Single<R>(b + 3, Captions(b + 3)).Span(2)});
+                 nip3ed::Single<R>(b + 3, Sheet(b + 3)).Span(2)});
 }
 
 // A tab of accounts first to last under the continued heading of part B.
@@ -40,7 +40,7 @@ ScreenDescription<TNipB> TNipBFrm::Description() {
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
     nip3ed::AddKindSheetHead<R>(
-        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group), Captions);
+        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group), Sheet);
     AddAccount(main.Add(QStringLiteral("B. Wykaz rachunków bankowych"), SectionStyle::Group), 1);
     AccountsPage(s, "B.1.", "TabSheet3", 2, 5);
     AccountsPage(s, "B.2.", "TabSheet4", 6, 9);

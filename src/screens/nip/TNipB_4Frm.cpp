@@ -8,7 +8,7 @@ namespace {
 using R = TNipB_4;
 using C = ScreenCells<R>;
 
-constexpr nip_screen::SheetCaptions Caption{NipB_4Captions};
+const SheetCells<R> Sheet{NipB_4Captions};
 
 // The status of each account number, accounts 1 to 10.
 constexpr std::array<FieldStatus R::*, 10> AccountStatus = {
@@ -19,13 +19,11 @@ constexpr std::array<FieldStatus R::*, 10> AccountStatus = {
 // the number (checked unless the bank is abroad) and the closing of the account.
 void AddAccount(SectionDescription<R>& section, int k) {
     const int first = 5 * k - 1;
-    section.Row(
-        {nip_screen::BlockNumber<R>(k).Span(1), nip_screen::Text<R>(first, Caption(first), 80).Span(11)});
-    section.Row({nip_screen::Text<R>(first + 1, Caption(first + 1), 80).Span(6),
-                 nip_screen::Text<R>(first + 2, Caption(first + 2), 120).Span(6)});
+    section.Row({nip_screen::BlockNumber<R>(k).Span(1), Sheet.Text(first).MaxLen(80).Span(11)});
+    section.Row({Sheet.Text(first + 1).MaxLen(80).Span(6), Sheet.Text(first + 2).MaxLen(120).Span(6)});
     CellDescription<R> closing = C::Mark(first + 4);
-    closing.Caption = C::PoleCaption(first + 4, Caption(first + 4));
-    section.Row({nip_screen::Number<R>(first + 3, Caption(first + 3), 120, &R::CheckAccount,
+    closing.Caption = C::PoleCaption(first + 4, Sheet(first + 4));
+    section.Row({nip_screen::Number<R>(first + 3, Sheet(first + 3), 120, &R::CheckAccount,
                                        AccountStatus[static_cast<std::size_t>(k - 1)])
                      .Span(9),
                  closing.Span(3)});
@@ -34,7 +32,7 @@ void AddAccount(SectionDescription<R>& section, int k) {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
-    nip_screen::AddNameSheetHead(page, "NIP-B\nINFORMACJA O RACHUNKACH BANKOWYCH", Caption);
+    nip_screen::AddNameSheetHead(page, "NIP-B\nINFORMACJA O RACHUNKACH BANKOWYCH", Sheet);
     SectionDescription<R>& b = page.Add(QStringLiteral("B. WYKAZ RACHUNKÓW BANKOWYCH"));
     b.Row({C::Note(QStringLiteral(
                        "W przypadku większej liczby rachunków należy wypełnić kolejny formularz NIP-B."))

@@ -7,7 +7,7 @@ namespace {
 
 using R = TNipC;
 
-constexpr CaptionTable Captions(NipCCaptions);
+const SheetCells<R> Sheet{NipCCaptions};
 
 // The setter of the reason of each place, places 1 to 8.
 constexpr std::array<void (R::*)(int, bool), 8> Powod = {
@@ -17,9 +17,8 @@ constexpr std::array<void (R::*)(int, bool), 8> Powod = {
 // Place j (1 to 8) at positions b = 13j - 8 to b + 12: the reason and the address.
 void AddPlace(SectionDescription<R>& section, int j) {
     const int b = 13 * j - 8;
-    section.Row(
-        {nip3ed::BlockNumber<R>(j).Span(1),
-         nip3ed::Boxes<R>(Captions, b, Powod[static_cast<std::size_t>(j - 1)], 2).Vertical().Span(11)});
+    section.Row({nip3ed::BlockNumber<R>(j).Span(1),
+                 Sheet.Boxes(b, Powod[static_cast<std::size_t>(j - 1)], 2).Vertical().Span(11)});
     nip3ed::AddAddress<R>(section, b + 1, {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true});
 }
 
@@ -37,7 +36,7 @@ ScreenDescription<TNipC> TNipCFrm::Description() {
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
     nip3ed::AddKindSheetHead<R>(
-        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group), Captions);
+        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group), Sheet);
     AddPlace(main.Add(QStringLiteral("B. Miejsca prowadzenia działalności cd."), SectionStyle::Group), 1);
     SectionDescription<R>& b23 = PlacesPage(s, "B. 2-3", "TabSheet3");
     AddPlace(b23, 2);

@@ -8,7 +8,7 @@ namespace {
 using R = TNipC_4;
 using C = ScreenCells<R>;
 
-constexpr nip_screen::SheetCaptions Caption{NipC_4Captions};
+const SheetCells<R> Sheet{NipC_4Captions};
 
 // The setter of the reason of each place, places 1 to 8.
 constexpr std::array<void (R::*)(int, bool), 8> Powod = {
@@ -20,16 +20,15 @@ constexpr std::array<void (R::*)(int, bool), 8> Powod = {
 void AddPlace(SectionDescription<R>& section, int k) {
     const int first = 12 * k - 8;
     section.Row({nip_screen::BlockNumber<R>(k).Span(1),
-                 C::Boxes(first, Caption(first), Powod[static_cast<std::size_t>(k - 1)], Caption.Boxes(first))
-                     .Span(11)});
-    nip_screen::AddAddress(section, first + 1, Caption);
+                 Sheet.Boxes(first, Powod[static_cast<std::size_t>(k - 1)]).Span(11)});
+    nip_screen::AddAddress(section, first + 1, Sheet);
     section.Row({nip_screen::Text<R>(first + 11, "Określenie opisowe adresu nietypowego", 80).Span(12)});
 }
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
-    nip_screen::AddNameSheetHead(page, "NIP-C\nINFORMACJA O MIEJSCACH WYKONYWANIA\nDZIAŁALNOŚCI", Caption);
+    nip_screen::AddNameSheetHead(page, "NIP-C\nINFORMACJA O MIEJSCACH WYKONYWANIA\nDZIAŁALNOŚCI", Sheet);
     SectionDescription<R>& b = page.Add(QStringLiteral("B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI"));
     b.Row(
         {C::Note(QStringLiteral("W przypadku większej liczby miejsc wykonywania działalności należy wypełnić "

@@ -7,7 +7,7 @@ namespace {
 
 using R = TNipD;
 
-constexpr CaptionTable Captions(NipDCaptions);
+const SheetCells<R> Sheet{NipDCaptions};
 
 struct Wspolnik {
     void (R::*Powod)(int, bool);
@@ -29,12 +29,12 @@ void AddPartner(ScreenDescription<R>& s, int j, const char* caption, const char*
             .Add(QStringLiteral("B. Wspólnicy / spółki wchodzące w skład grupy"), SectionStyle::Group);
     sec.Row({nip3ed::BlockNumber<R>(j).Span(1),
              nip3ed::Boxes<R>(b, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):", set.Powod,
-                              {Captions(b, 1), Captions(b, 2), Captions(b, 3)})
+                              {Sheet(b, 1), Sheet(b, 2), Sheet(b, 3)})
                  .Vertical()
                  .Span(7),
              nip3ed::Date<R>(b + 1, "Data przystąpienia lub wystąpienia ze spółki / grupy").Span(4)});
-    sec.Row({nip3ed::Boxes<R>(Captions, b + 2, set.Forma, 5).InColumns(3).Span(12)});
-    sec.Row({nip3ed::Boxes<R>(Captions, b + 3, set.Rodzaj, 3).Vertical().Span(12)});
+    sec.Row({Sheet.Boxes(b + 2, set.Forma, 5).InColumns(3).Span(12)});
+    sec.Row({Sheet.Boxes(b + 3, set.Rodzaj, 3).Vertical().Span(12)});
     sec.Row({nip3ed::Text<R>(b + 4, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **").Span(12)});
     sec.Row({nip3ed::Text<R>(b + 5, "Numer Identyfikacji Podatkowej", 13).Span(4),
              nip3ed::Text<R>(b + 6, "Numer identyfikacyjny REGON*/Numer ewidencyjny PESEL **").Span(8)});
@@ -54,8 +54,8 @@ ScreenDescription<TNipD> TNipDFrm::Description() {
             .Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group);
     a.Row({nip3ed::Text<R>(1, "NIP").Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
            nip3ed::Text<R>(4, "Numer identyfikacyjny REGON", 9).Span(4)});
-    a.Row({nip3ed::Text<R>(Captions, 2).Span(12)});
-    a.Row({nip3ed::Text<R>(Captions, 3).Span(12)});
+    a.Row({Sheet.Text(2).Span(12)});
+    a.Row({Sheet.Text(3).Span(12)});
     AddPartner(s, 1, "B. 2-3", "TabSheet3");
     AddPartner(s, 2, "B. 4-5", "TabSheet4");
     AddPartner(s, 3, "B. 6-7", "TabSheet5");

@@ -8,7 +8,7 @@ namespace {
 using R = TNipD_4;
 using C = ScreenCells<R>;
 
-constexpr nip_screen::SheetCaptions Caption{NipD_4Captions};
+const SheetCells<R> Sheet{NipD_4Captions};
 
 // What differs between partners 1 to 3: the setters of their boxes and the status of their NIP.
 struct Partner {
@@ -36,15 +36,15 @@ void AddPartnerData(ScreenPageDescription<R>& page, int k) {
     SectionDescription<R>& b =
         page.Add(QStringLiteral("B.%1. DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").arg(k));
     b.Row(
-        {C::Boxes(p, Caption(p), w.Powod, Caption.Boxes(p)).Vertical().Span(6),
+        {Sheet.Boxes(p, w.Powod).Vertical().Span(6),
          nip_screen::Date<R>(p + 1, QStringLiteral("Data wystąpienia okoliczności wskazanej w poz.%1").arg(p))
              .Span(6)});
-    b.Row({C::Boxes(p + 2, Caption(p + 2), w.Forma, Caption.Boxes(p + 2)).InColumns(3).Span(12)});
-    b.Row({C::Boxes(p + 3, Caption(p + 3), w.Rodzaj, Caption.Boxes(p + 3)).Span(12)});
+    b.Row({Sheet.Boxes(p + 2, w.Forma).InColumns(3).Span(12)});
+    b.Row({Sheet.Boxes(p + 3, w.Rodzaj).Span(12)});
     SectionDescription<R>& dane = page.Add(QStringLiteral("B.%1.1. DANE IDENTYFIKACYJNE").arg(k));
     dane.Row({nip_screen::Text<R>(p + 4, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **", 150)
                   .Span(12)});
-    dane.Row({nip_screen::Number<R>(p + 5, Caption(p + 5), 10, &R::CheckNip, w.NipStatus)
+    dane.Row({nip_screen::Number<R>(p + 5, Sheet(p + 5), 10, &R::CheckNip, w.NipStatus)
                   .Masked(QStringLiteral("##########;1;_"))
                   .Span(5),
               nip_screen::Text<R>(p + 6, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **", 80)
@@ -57,7 +57,7 @@ void AddPartnerData(ScreenPageDescription<R>& page, int k) {
 void AddPartnerAddress(ScreenPageDescription<R>& page, int k) {
     SectionDescription<R>& adres =
         page.Add(QStringLiteral("B.%1.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **").arg(k));
-    nip_screen::AddAddress(adres, First(k) + 7, Caption);
+    nip_screen::AddAddress(adres, First(k) + 7, Sheet);
 }
 
 void Page1(ScreenDescription<R>& s) {
@@ -83,8 +83,8 @@ void Page1(ScreenDescription<R>& s) {
                .CheckedBy([](R& r, const QString& text) { r.CheckNip(1, text); })
                .ShowsStatus(&R::P1Status)
                .Span(12)});
-    a.Row({C::Text(2, Caption(2), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
-    a.Row({C::Text(3, Caption(3), &R::P3).Named(QStringLiteral("FNazwaSkr")).MaxLen(150).Span(8),
+    a.Row({C::Text(2, Sheet(2), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
+    a.Row({C::Text(3, Sheet(3), &R::P3).Named(QStringLiteral("FNazwaSkr")).MaxLen(150).Span(8),
            C::Text(4, QStringLiteral("Numer identyfikacyjny REGON"), &R::P4)
                .Named(QStringLiteral("FRegon"))
                .Masked(QStringLiteral("#########;1;_"))

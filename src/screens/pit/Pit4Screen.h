@@ -8,6 +8,7 @@
 // caption from the edition's form sheet.
 
 #include "PitAddress.h"
+#include "PitWindow.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
 #include "sheets/pit/FPit4_17Captions.h"
@@ -107,13 +108,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     const QString counts = T(",0");
     const SheetCells<R> f{e.Sheet};
 
-    ScreenDescription<R> s;
-    s.FormName = e.FormName;
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Grid;
-    s.Findings = FindingsView::Text;
-    // The frames of the positions typed in are white; the count frames keep the face colour.
-    s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
+    ScreenDescription<R> s = pitscreen::GridWindow<R>(e.FormName);
     s.Left = e.Left;
     s.Top = e.Top;
     s.Width = 808;

@@ -14,6 +14,7 @@
 
 #include "Pit5ScreenParts.h"
 #include "PitAddress.h"
+#include "PitWindow.h"
 
 #include <array>
 
@@ -75,13 +76,7 @@ public:
     static ScreenDescription<R> Describe(const QString& formName, const Pit5LTexts& texts,
                                          const CaptionTable& sheet) {
         const Pit5LPages pages{sheet};
-        ScreenDescription<R> s;
-        s.FormName = formName;
-        s.Store = StoreMode::BeforeVerify;
-        s.Window = WindowStyle::Grid;
-        s.Findings = FindingsView::Text;
-        // The frames of the positions typed in are white; the count frames keep the face colour.
-        s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
+        ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
         s.Opens = {Dictionary::Imiona};
         pages.Page1(s, texts);
         pages.Page2(s);

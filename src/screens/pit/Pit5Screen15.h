@@ -10,6 +10,7 @@
 
 #include "Pit5ScreenParts.h"
 #include "PitAddress.h"
+#include "PitWindow.h"
 
 namespace pit5screen {
 
@@ -34,13 +35,7 @@ public:
     static ScreenDescription<R> Describe(const QString& formName, int height, const Pit5Texts15& texts,
                                          const CaptionTable& sheet) {
         const Pit5Pages15 pages{sheet};
-        ScreenDescription<R> s;
-        s.FormName = formName;
-        s.Store = StoreMode::BeforeVerify;
-        s.Window = WindowStyle::Grid;
-        s.Findings = FindingsView::Text;
-        // The frames of the positions typed in are white; the count frames keep the face colour.
-        s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
+        ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
         s.Left = -4;
         s.Top = -4;
         s.Width = 808;

@@ -10,9 +10,13 @@
 // positions of the form, only a help to the user, and each pair shows either the income
 // or the loss (neither when both are 0).
 
+#include "PitAddress.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
 #include "sheets/pit/PitCaptions.h"
+
+#include <array>
+#include <vector>
 
 namespace pit5screen {
 
@@ -206,6 +210,96 @@ template <class R> void PartC(SectionDescription<R>& c, const Pit5Style& style, 
            label(26, 4, true)});
     c.Row({C::Note(t("RAZEM")).Span(5), label(27, 5, false), label(28, 6, false), label(29, 4, true),
            label(30, 4, true)});
+}
+
+// The style of the older screens (PIT-5 and PIT-5L of 2004): two decimals, shares in
+// percent, labels in the currency format, and no label hidden by the print check.
+inline Pit5Style OlderStyle() {
+    Pit5Style s;
+    s.Amounts = QStringLiteral(",0.00;-,0.00");
+    s.Shares = QStringLiteral(",0.00 %;-,0.00 %");
+    s.Labels = LabelFormat::Money;
+    s.PrintChecked = false;
+    s.Taken = QStringLiteral("Z poprzedniej dekl.");
+    return s;
+}
+
+// The cells of the older screens' rows, which a screen names once
+// (`constexpr pit5screen::OlderAmount<R> Amt;`): an amount entered in the older style, a
+// label in the currency format, and a row of the form (its text, then its box).
+template <class R> struct OlderAmount {
+    CellDescription<R> operator()(int pole, const char* text = "") const {
+        return ScreenCells<R>::Amount(pole, QString::fromUtf8(text), OlderStyle().Amounts);
+    }
+};
+template <class R> struct MoneyLabel {
+    CellDescription<R> operator()(int pole, const char* text = "") const {
+        return ScreenCells<R>::Computed(pole, LabelFormat::Money, QString::fromUtf8(text));
+    }
+};
+template <class R> struct FormLine {
+    std::vector<CellDescription<R>> operator()(const char* text, CellDescription<R> box) const {
+        return {ScreenCells<R>::Note(QString::fromUtf8(text)).Span(8), box.Span(4)};
+    }
+};
+
+// The older screens' page of the taxpayer: the tax office, the NIP, the surname and first
+// name as the sheet captions them, the date of birth, and the address.
+template <class R> void OlderTaxpayerPage(ScreenDescription<R>& s, const SheetCells<R>& sheet) {
+    using C = ScreenCells<R>;
+    auto t = [](const char* text) { return QString::fromUtf8(text); };
+    ScreenPageDescription<R>& page = s.AddPage(t("Dane podatnika"), t("TabMain"));
+    page.Add(t("A. Miejsce składania deklaracji"), SectionStyle::Group)
+        .Row({C::Text(5, t("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P5)
+                  .Named(t("FUrzad"))
+                  .Completes(LookupSource::Urzedy)
+                  .Span(12)});
+    SectionDescription<R>& b = page.Add(t("B. Dane podatnika"), SectionStyle::Group);
+    b.Row({C::Note(t("B.1. Dane identyfikacyjne")).Span(12)});
+    b.Row({C::Text(1, t("NIP"), &R::P1).Named(t("FNIP")).Masked(t("999-999-99-99;1;_")).Span(3),
+           sheet.Text(6, &R::Nazwisko).Named(t("FNazwisko")).Span(4),
+           sheet.Text(7, &R::Imie).Named(t("FImie")).Completes(LookupSource::Imiona).Span(3),
+           C::Date(8, t("Data urodzenia"), &R::DataUr).Named(t("FDataUr")).Span(2)});
+    b.Row({C::Note(t("B.2. Adres zamieszkania")).Span(12)});
+    pitscreen::AddressRows9(b);
+}
+
+// Business `row` of the older screens, its positions from `first`: NIP, REGON and the two
+// texts the sheet captions, the share, the taken-over and current-month figures, and the
+// figures since January.
+template <class R>
+void OlderBusiness(SectionDescription<R>& s, const SheetCells<R>& sheet, int row, int first,
+                   const std::array<QString R::*, 4>& texts, const Pit5Style& style) {
+    using C = ScreenCells<R>;
+    s.Row({C::Text(first, QStringLiteral("NIP"), texts[0]).MaxLen(13).Span(3),
+           C::Text(first + 1, QStringLiteral("REGON"), texts[1]).MaxLen(14).Span(3),
+           sheet.Text(first + 2, texts[2]).Span(6)});
+    s.Row({sheet.Text(first + 3, texts[3]).Span(9),
+           C::Amount(first + 4, sheet(first + 4), style.Shares).Span(3)});
+    SourceRows(s, row, style);
+    SinceJanuary(s, first + 5, style, sheet.Table());
+}
+
+// A 2005 screen as the 2006 one it is built on, in the 2005 formats: labels and amount
+// edits show the currency format, the shares keep their percent, and the amount edit of
+// the earlier months' advances at `pole` gives way to `advances`, in its columns.
+template <class R>
+void InMoneyFormats(ScreenDescription<R>& s, int pole, const CellDescription<R>& advances) {
+    const QString shares = QStringLiteral(",0.00 %");
+    for (ScreenPageDescription<R>& page : s.Pages)
+        for (SectionDescription<R>& section : page.Sections)
+            for (RowDescription<R>& row : section.Rows)
+                for (CellDescription<R>& cell : row.Cells) {
+                    if (cell.Pole == pole && cell.Kind == CellKind::Amount) {
+                        CellDescription<R> label = advances;
+                        label.Columns = cell.Columns;
+                        cell = label;
+                    } else if (cell.Kind == CellKind::Computed) {
+                        cell.Format = LabelFormat::Money;
+                    } else if (cell.Kind == CellKind::Amount && cell.DisplayFormat != shares) {
+                        cell.DisplayFormat.clear();
+                    }
+                }
 }
 
 } // namespace pit5screen

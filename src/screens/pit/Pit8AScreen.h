@@ -4,6 +4,7 @@
 // address, the kind of payer and the amount formats of the older dialog.
 
 #include "PitAddress.h"
+#include "PitWindow.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
 
@@ -30,22 +31,21 @@ template <class R> CellDescription<R> KindOfPayer(const CaptionTable& sheet) {
                                  {T("1. płatnk niebędący osobą fizyczną"), SheetCaption(sheet, 7, 2)});
 }
 
-// The header every one of these screens has: a fixed dialog storing amounts and boxes at
-// once and the rest before verifying and saving, findings as text, the first names opened
-// with the other dictionaries.
-template <class R> ScreenDescription<R> OlderDialog(const char* formName, int width, int height) {
-    ScreenDescription<R> s;
-    s.FormName = QString::fromLatin1(formName);
-    s.Store = StoreMode::OlderDialog;
-    s.Window = WindowStyle::Labelled;
-    s.Findings = FindingsView::Text;
-    // Only the frames of the amounts typed in are white.
-    s.PaintedKinds = {CellKind::Amount};
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = width;
-    s.Height = height;
-    s.Opens = {Dictionary::Imiona};
-    return s;
+// The payer's sections of PIT-8A and PIT-11/8B: A with the tax office (`office`, the cell
+// of position 6), B with the NIP, the kind of payer, the name and the address.
+template <class R>
+void AddPayer(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, CellDescription<R> office) {
+    using C = ScreenCells<R>;
+    page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
+        .Row({office.Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+    SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
+    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+           KindOfPayer<R>(sheet.Table()).Span(9)});
+    b.Row({C::Memo(8, sheet(8), &R::P8).Named(T("FNazwa")).Span(12)});
+    b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
+    PayerAddress(b);
 }
+
+using pitscreen::OlderDialog;
 
 } // namespace pit8ascreen

@@ -72,17 +72,7 @@ void DanePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane płatnika"), T("TabMain"));
     page.Add(T("Okres"), SectionStyle::Group)
         .Row({C::Date(4, T("Od dnia"), &R::P4).Span(3), C::Date(5, T("Do dnia"), &R::P5).Span(3)});
-    page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
-        .Row({C::Text(6, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6)
-                  .Named(T("FUrzad"))
-                  .Completes(LookupSource::Urzedy)
-                  .Span(12)});
-    SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
-    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
-           KindOfPayer<R>(Sheet.Table()).Span(9)});
-    b.Row({C::Memo(8, Sheet(8), &R::P8).Named(T("FNazwa")).Span(12)});
-    b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
-    PayerAddress(b);
+    AddPayer(page, Sheet, C::Text(6, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6));
 }
 
 void DanePodatnika(ScreenDescription<R>& s) {

@@ -1,6 +1,7 @@
 #include "TPit4Frm.h"
 
 #include "Pit4Screen.h"
+#include "PitWindow.h"
 #include "sheets/pit/FPit4_15Captions.h"
 
 namespace {
@@ -77,17 +78,7 @@ void OswiadczeniePlatnika(ScreenDescription<R>& s) {
 TPit4Frm::TPit4Frm(QWidget* parent) : EntryScreen<TPit4>(Description(), parent) {}
 
 ScreenDescription<TPit4> TPit4Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Pit4Frm");
-    s.Store = StoreMode::OlderDialog;
-    s.Window = WindowStyle::Labelled;
-    s.Findings = FindingsView::Text;
-    // Only the frames of the amounts typed in are white.
-    s.PaintedKinds = {CellKind::Amount};
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = 788;
-    s.Height = 422;
-    s.Opens = {Dictionary::Imiona};
+    ScreenDescription<R> s = pitscreen::OlderDialog<R>("Pit4Frm", 788, 422);
     DaneIdentyfikacyjne(s);
     ObliczeniePodatku(s);
     ObliczenieCd(s);

@@ -1,7 +1,7 @@
 #include "TPit5Frm.h"
 
 #include "Pit5ScreenParts.h"
-#include "PitAddress.h"
+#include "PitWindow.h"
 #include "sheets/pit/FPit5_13Captions.h"
 
 namespace {
@@ -11,54 +11,24 @@ using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
 using namespace pit5screen;
 
-// The amounts of this edition: two decimals, shares in percent, labels in the currency
-// format, and no label hidden by the print check.
+// The older style, with the screen's own shorter words for a business of part L.
 Pit5Style Style() {
-    Pit5Style s;
-    s.Amounts = QStringLiteral(",0.00;-,0.00");
-    s.Shares = QStringLiteral(",0.00 %;-,0.00 %");
-    s.Labels = LabelFormat::Money;
-    s.PrintChecked = false;
+    Pit5Style s = OlderStyle();
     s.Nip = QStringLiteral("NIP");
     s.Regon = QStringLiteral("REGON");
     s.Raise = QStringLiteral("Kwota zwiększająca podstawę opodat. / zmniejszająca stratę");
-    s.Taken = QStringLiteral("Z poprzedniej dekl.");
     return s;
 }
 
 QString T(const char* text) {
     return QString::fromUtf8(text);
 }
-Cell Amt(int pole, const char* text = "") {
-    return C::Amount(pole, T(text), Style().Amounts);
-}
-Cell Lbl(int pole, const char* text = "") {
-    return C::Computed(pole, LabelFormat::Money, T(text));
-}
-// A row of the form: its text, then its box.
-std::vector<Cell> Line(const char* text, Cell box) {
-    return {C::Note(T(text)).Span(8), box.Span(4)};
-}
+constexpr OlderAmount<R> Amt;
+constexpr MoneyLabel<R> Lbl;
+constexpr FormLine<R> Line;
 
 // The cells captioned from the edition's sheet.
 const SheetCells<R> Sheet{Pit5_13Captions};
-
-void DanePodatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
-    page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
-        .Row({C::Text(5, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P5)
-                  .Named(T("FUrzad"))
-                  .Completes(LookupSource::Urzedy)
-                  .Span(12)});
-    SectionDescription<R>& b = page.Add(T("B. Dane podatnika"), SectionStyle::Group);
-    b.Row({C::Note(T("B.1. Dane identyfikacyjne")).Span(12)});
-    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).Masked(T("999-999-99-99;1;_")).Span(3),
-           Sheet.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(4),
-           Sheet.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
-           C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(2)});
-    b.Row({C::Note(T("B.2. Adres zamieszkania")).Span(12)});
-    pitscreen::AddressRows9(b);
-}
 
 void DochodyCdoE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
@@ -136,13 +106,7 @@ void DzialalnoscK(ScreenDescription<R>& s) {
         {{&R::P66, &R::P67, &R::P68, &R::P69}, {&R::P75, &R::P76, &R::P77, &R::P78}}};
     for (int row = 1; row <= 2; ++row) {
         const int first = R::Layout.K(row);
-        const auto& m = texts[static_cast<std::size_t>(row - 1)];
-        k.Row({C::Text(first, T("NIP"), m[0]).MaxLen(13).Span(3),
-               C::Text(first + 1, T("REGON"), m[1]).MaxLen(14).Span(3), Sheet.Text(first + 2, m[2]).Span(6)});
-        k.Row({Sheet.Text(first + 3, m[3]).Span(9),
-               C::Amount(first + 4, Sheet(first + 4), Style().Shares).Span(3)});
-        SourceRows(k, row, Style());
-        SinceJanuary(k, first + 5, Style(), Pit5_13Captions);
+        OlderBusiness(k, Sheet, row, first, texts[static_cast<std::size_t>(row - 1)], Style());
     }
 }
 
@@ -185,17 +149,11 @@ void NajemM(ScreenDescription<R>& s) {
 TPit5Frm::TPit5Frm(QWidget* parent) : EntryScreen<TPit5>(Description(), parent) {}
 
 ScreenDescription<TPit5> TPit5Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Pit5Frm");
-    s.Store = StoreMode::OlderDialog;
-    s.Window = WindowStyle::Labelled;
-    s.Findings = FindingsView::Text;
-    // Only the frames of the amounts and long texts typed in are white.
+    ScreenDescription<R> s = pitscreen::OlderDialog<R>("Pit5Frm", 781, 447);
+    // The frames of the long texts typed in are white too; no dictionary opens with it.
     s.PaintedKinds = {CellKind::Amount, CellKind::Memo};
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = 781;
-    s.Height = 447;
-    DanePodatnika(s);
+    s.Opens.clear();
+    OlderTaxpayerPage(s, Sheet);
     DochodyCdoE(s);
     OdliczeniaE2doF(s);
     ObliczenieGdoJ(s);

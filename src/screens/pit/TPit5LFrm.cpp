@@ -1,7 +1,7 @@
 #include "TPit5LFrm.h"
 
 #include "Pit5LScreen.h"
-#include "PitAddress.h"
+#include "PitWindow.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 
 namespace {
@@ -12,48 +12,16 @@ using Cell = CellDescription<R>;
 using pit5lscreen::T;
 using pit5screen::Pit5Style;
 
-// The amounts of this edition: two decimals, shares in percent, labels in the currency
-// format, and no label hidden by the print check.
 Pit5Style Style() {
-    Pit5Style s;
-    s.Amounts = QStringLiteral(",0.00;-,0.00");
-    s.Shares = QStringLiteral(",0.00 %;-,0.00 %");
-    s.Labels = LabelFormat::Money;
-    s.PrintChecked = false;
-    s.Taken = QStringLiteral("Z poprzedniej dekl.");
-    return s;
+    return pit5screen::OlderStyle();
 }
 
-Cell Amt(int pole, const char* text = "") {
-    return C::Amount(pole, T(text), Style().Amounts);
-}
-Cell Lbl(int pole, const char* text = "") {
-    return C::Computed(pole, LabelFormat::Money, T(text));
-}
-// A row of the form: its text, then its box.
-std::vector<Cell> Line(const char* text, Cell box) {
-    return {C::Note(T(text)).Span(8), box.Span(4)};
-}
+constexpr pit5screen::OlderAmount<R> Amt;
+constexpr pit5screen::MoneyLabel<R> Lbl;
+constexpr pit5screen::FormLine<R> Line;
 
 // The cells captioned from the edition's sheet.
 const SheetCells<R> Sheet{Pit5L_1Captions};
-
-void DanePodatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
-    page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
-        .Row({C::Text(5, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P5)
-                  .Named(T("FUrzad"))
-                  .Completes(LookupSource::Urzedy)
-                  .Span(12)});
-    SectionDescription<R>& b = page.Add(T("B. Dane podatnika"), SectionStyle::Group);
-    b.Row({C::Note(T("B.1. Dane identyfikacyjne")).Span(12)});
-    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).Masked(T("999-999-99-99;1;_")).Span(3),
-           Sheet.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(4),
-           Sheet.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
-           C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(2)});
-    b.Row({C::Note(T("B.2. Adres zamieszkania")).Span(12)});
-    pitscreen::AddressRows9(b);
-}
 
 void DochodCdoE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
@@ -113,12 +81,7 @@ void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab,
     const auto texts = pit5lscreen::BusinessTexts<R>();
     for (int row = first; row <= last; ++row) {
         const int b = R::Row(row);
-        const auto& m = texts[static_cast<std::size_t>(row - 1)];
-        h.Row({C::Text(b, T("NIP"), m[0]).MaxLen(13).Span(3),
-               C::Text(b + 1, T("REGON"), m[1]).MaxLen(14).Span(3), Sheet.Text(b + 2, m[2]).Span(6)});
-        h.Row({Sheet.Text(b + 3, m[3]).Span(9), C::Amount(b + 4, Sheet(b + 4), Style().Shares).Span(3)});
-        pit5screen::SourceRows(h, row, Style());
-        pit5screen::SinceJanuary(h, b + 5, Style(), Sheet.Table());
+        pit5screen::OlderBusiness(h, Sheet, row, b, texts[static_cast<std::size_t>(row - 1)], Style());
     }
 }
 
@@ -134,18 +97,10 @@ void Zalaczniki(ScreenDescription<R>& s) {
 TPit5LFrm::TPit5LFrm(QWidget* parent) : EntryScreen<TPit5L>(Description(), parent) {}
 
 ScreenDescription<TPit5L> TPit5LFrm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Pit5LFrm");
-    s.Store = StoreMode::OlderDialog;
-    s.Window = WindowStyle::Labelled;
-    s.Findings = FindingsView::Text;
-    // Only the frames of the amounts and long texts typed in are white.
+    ScreenDescription<R> s = pitscreen::OlderDialog<R>("Pit5LFrm", 781, 447);
+    // The frames of the long texts typed in are white too.
     s.PaintedKinds = {CellKind::Amount, CellKind::Memo};
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = 781;
-    s.Height = 447;
-    s.Opens = {Dictionary::Imiona};
-    DanePodatnika(s);
+    pit5screen::OlderTaxpayerPage(s, Sheet);
     DochodCdoE(s);
     PodatekFdoG(s);
     OgraniczenieG(s);

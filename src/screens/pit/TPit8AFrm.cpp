@@ -57,14 +57,7 @@ void TaxRow(SectionDescription<R>& c, std::size_t i) {
 
 void DanePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane płatnika"), T("TabMain"));
-    page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
-        .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-    SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
-    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
-           KindOfPayer<R>(Sheet.Table()).Span(9)});
-    b.Row({C::Memo(8, Sheet(8), &R::P8).Named(T("FNazwa")).Span(12)});
-    b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
-    PayerAddress(b);
+    AddPayer(page, Sheet, Sheet.Text(6, &R::P6));
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {

@@ -1,6 +1,7 @@
 #include "TVat7_9Frm.h"
 
 #include "Vat7Texts.h"
+#include "VatSheetHead.h"
 #include "sheets/vat/FVat7_9Captions.h"
 
 namespace {
@@ -25,12 +26,7 @@ CellDescription<R> None() {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox2"));
-    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({Sheet.Text(1, &R::P1)
-                 .Named(QStringLiteral("FNip"))
-                 .Masked(QStringLiteral("#############;1;_"))
-                 .Span(5),
-             Sheet.Frame(2).Span(4), Sheet.Frame(3).Span(3)});
+    SectionDescription<R>& top = vat_sheet::AddHead(page, Sheet);
     top.Row({C::Note(vat7texts::Tytul()).Span(6),
              C::Display(
                  QStringLiteral("FMies"), Sheet(4), [](R& r) { return QString::number(r.Mies); }, 4)
@@ -123,9 +119,7 @@ void Page2(ScreenDescription<R>& s) {
     h.Row({Sheet.Text(69, &R::P69).Span(4), C::Date(70, QStringLiteral("Data wypełnienia"), &R::P70).Span(3),
            Sheet.Frame(68).Span(5)});
 
-    SectionDescription<R>& i = page.Add(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"));
-    i.Row({Sheet.Frame(71).Span(12)});
-    i.Row({Sheet.Frame(72).Span(6), Sheet.Frame(73).Span(6)});
+    vat_sheet::AddOfficeNotes(page, QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"), Sheet, 71);
     SectionDescription<R>& notes = page.Add(QString(), SectionStyle::Bare);
     notes.Row({C::Note(vat7texts::Pouczenie()).Span(12)});
 }

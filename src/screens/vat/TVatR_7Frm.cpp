@@ -1,6 +1,7 @@
 #include "TVatR_7Frm.h"
 
 #include "VatROkres.h"
+#include "VatSheetHead.h"
 #include "sheets/vat/FVatRCaptions.h"
 
 namespace {
@@ -31,12 +32,7 @@ std::vector<CellDescription<R>> GroupAndPeriod(CellDescription<R> group, int pol
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("TabMain"), QStringLiteral("ScrollBox1"));
-    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({Sheet.Text(1, &R::P1)
-                 .Named(QStringLiteral("FNip"))
-                 .Masked(QStringLiteral("#############;1;_"))
-                 .Span(5),
-             Sheet.Frame(2).Span(4), Sheet.Frame(3).Span(3)});
+    SectionDescription<R>& top = vat_sheet::AddHead(page, Sheet);
     top.Row({C::Note(QStringLiteral("VAT-R\nZGŁOSZENIE REJESTRACYJNE W ZAKRESIE\nPODATKU OD TOWARÓW I USŁUG"))
                  .Span(12)});
     top.Row({C::Note(QStringLiteral(
@@ -110,20 +106,13 @@ void Page2(ScreenDescription<R>& s) {
     d.Row({Sheet.Text(41, &R::P41).Span(4), Sheet.Text(42, &R::P42).Span(8)});
     d.Row({C::Date(43, QStringLiteral("Data wypełnienia"), &R::P43).Span(4), Sheet.Frame(44).Span(8)});
 
-    SectionDescription<R>& e = page.Add(QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"));
-    e.Row({Sheet.Frame(45).Span(12)});
-    e.Row({Sheet.Frame(46).Span(6), Sheet.Frame(47).Span(6)});
+    vat_sheet::AddOfficeNotes(page, QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"), Sheet, 45);
 }
 
 } // namespace
 
 ScreenDescription<TVatR> TVatR_7Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("VatR_7Frm");
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Grid;
-    // The frames of the periods keep the face colour.
-    s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
+    ScreenDescription<R> s = vatr_screen::NoticeWindow<R>("VatR_7Frm");
     Page1(s);
     Page2(s);
     return s;

@@ -1,6 +1,7 @@
 #include "TVatZ_4Frm.h"
 
 #include "VatROkres.h"
+#include "VatSheetHead.h"
 #include "sheets/vat/FVatZ_4Captions.h"
 
 namespace {
@@ -12,12 +13,7 @@ const SheetCells<R> Sheet{VatZ_4Captions};
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("TabMain"), QStringLiteral("ScrollBox2"));
-    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({Sheet.Text(1, &R::P1)
-                 .Named(QStringLiteral("FNip"))
-                 .Masked(QStringLiteral("#############;1;_"))
-                 .Span(5),
-             Sheet.Frame(2).Span(4), Sheet.Frame(3).Span(3)});
+    SectionDescription<R>& top = vat_sheet::AddHead(page, Sheet);
     top.Row({C::Note(QStringLiteral("VAT-Z\nZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI\n"
                                     "PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG"))
                  .Span(12)});
@@ -69,20 +65,13 @@ void Page1(ScreenDescription<R>& s) {
                .Span(4),
            Sheet.Frame(27).Span(8)});
 
-    SectionDescription<R>& e = page.Add(QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"));
-    e.Row({Sheet.Frame(28).Span(12)});
-    e.Row({Sheet.Frame(29).Span(6), Sheet.Frame(30).Span(6)});
+    vat_sheet::AddOfficeNotes(page, QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"), Sheet, 28);
 }
 
 } // namespace
 
 ScreenDescription<TVatZ_4> TVatZ_4Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("VatZ_4Frm");
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Grid;
-    // The frames of the period keep the face colour.
-    s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
+    ScreenDescription<R> s = vatr_screen::NoticeWindow<R>("VatZ_4Frm");
     Page1(s);
     return s;
 }

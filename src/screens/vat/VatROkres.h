@@ -14,6 +14,17 @@
 
 namespace vatr_screen {
 
+// The window of a notice: the values stored before verifying and saving, the findings in a
+// grid; the frames of the periods keep the face colour.
+template <class R> ScreenDescription<R> NoticeWindow(const char* formName) {
+    ScreenDescription<R> s;
+    s.FormName = QString::fromLatin1(formName);
+    s.Store = StoreMode::BeforeVerify;
+    s.Window = WindowStyle::Grid;
+    s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
+    return s;
+}
+
 template <class R>
 std::vector<CellDescription<R>>
 Okres(int pole, const QString& caption, const QString& monthName, const QString& yearName, int R::*miesiac,

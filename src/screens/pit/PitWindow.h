@@ -1,0 +1,41 @@
+#pragma once
+
+// The windows of the PIT screens; a screen that differs in one of their settings says so
+// after taking it.
+
+#include "screens/ScreenDescription.h"
+
+namespace pitscreen {
+
+// The older editions': a fixed dialog storing amounts and boxes at once and the rest before
+// verifying and saving, findings as text, the frames of the amounts typed in white, the first
+// names opened with the other dictionaries.
+
+template <class R> ScreenDescription<R> OlderDialog(const char* formName, int width, int height) {
+    ScreenDescription<R> s;
+    s.FormName = QString::fromLatin1(formName);
+    s.Store = StoreMode::OlderDialog;
+    s.Window = WindowStyle::Labelled;
+    s.Findings = FindingsView::Text;
+    s.PaintedKinds = {CellKind::Amount};
+    s.WeryfCaption = QStringLiteral("Weryfikacja");
+    s.Width = width;
+    s.Height = height;
+    s.Opens = {Dictionary::Imiona};
+    return s;
+}
+
+// The newer editions': a window with a grid of pages, every value stored before verifying
+// and saving, findings as text; the frames of the positions typed in are white, the count
+// frames keep the face colour.
+template <class R> ScreenDescription<R> GridWindow(const QString& formName) {
+    ScreenDescription<R> s;
+    s.FormName = formName;
+    s.Store = StoreMode::BeforeVerify;
+    s.Window = WindowStyle::Grid;
+    s.Findings = FindingsView::Text;
+    s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
+    return s;
+}
+
+} // namespace pitscreen
