@@ -17,10 +17,86 @@
 #include <cerrno>
 #include <exception>
 #include <ibase.h>
+#include <utility>
+
+namespace {
+
+// The settings of `settingsFile` read into `out` and the database they name given to the
+// data module; false when nothing names one (the message names the file and the key).
+bool ReadSettings(const QString& settingsFile, ConnectFailure& out) {
+    out = ConnectFailure{ReadDatabaseSettings(settingsFile), std::nullopt};
+    DM->Baza.DatabaseName = out.Settings.Path;
+    return out.Settings.FileFound && !out.Settings.Path.trimmed().isEmpty();
+}
+
+// A connection that failed: its cause kept, the registers closed and what is left of it
+// let go.
+bool Failed(ConnectFailure& out, const DbError& e) {
+    out.Error.emplace(e);
+    DM->Podatnik.Close();
+    DM->Firmy.Close();
+    try {
+        DM->Baza.Disconnect();
+    } catch (const DbError&) {
+        // The connection that failed has nothing left to end.
+    }
+    return false;
+}
+
+// Both registers opened on the connection made.
+bool OpenRegisters(ConnectFailure& out) {
+    try {
+        DM->Podatnik.Open();
+        DM->Firmy.Open();
+    } catch (const DbError& e) {
+        return Failed(out, e);
+    }
+    // The suggestion lists of the declaration headers are read ahead on a connection of
+    // their own once the program is up and its main window shows.
+    if (MainForm)
+        QTimer::singleShot(0, MainForm, [] { DM->ReadSuggestionsAhead(); });
+    else
+        DM->ReadSuggestionsAhead();
+    return true;
+}
+
+} // namespace
 
 StartupObjects::StartupObjects() {
     dm_ = std::make_unique<TDM>();
     DM = dm_.get();
+    MakeWindows();
+}
+
+StartupObjects::StartupObjects(const QString& settingsFile) {
+    dm_ = std::make_unique<TDM>();
+    DM = dm_.get();
+    // The windows made meanwhile only keep the connection's address and register their
+    // transactions with it; nothing reads through it before Connect has waited.
+    attaching_ = std::async(std::launch::async, [settingsFile] {
+        Attached attached;
+        ConnectFailure& out = attached.Failure;
+        if (!ReadSettings(settingsFile, out))
+            return attached;
+        try {
+            // The data module's connect without letting go of an earlier database's
+            // connection and suggestion lists (a new data module has none): it touches the
+            // connection alone.
+            Database& baza = DM->Baza;
+            baza.DatabaseName = out.Settings.Path;
+            baza.UserName = out.Settings.User;
+            baza.Password = out.Settings.Password;
+            baza.Connect();
+            attached.Ok = true;
+        } catch (const DbError& e) {
+            out.Error.emplace(e);
+        }
+        return attached;
+    });
+    MakeWindows();
+}
+
+void StartupObjects::MakeWindows() {
     mainForm_ = std::make_unique<TMainForm>();
     MainForm = mainForm_.get();
     podatnikFrm_ = std::make_unique<TPodatnikFrm>(MainForm);
@@ -32,6 +108,8 @@ StartupObjects::StartupObjects() {
 }
 
 StartupObjects::~StartupObjects() {
+    if (attaching_.valid())
+        attaching_.wait();
     FirmaFrm = nullptr;
     firmaFrm_.reset();
     EwidarFrm = nullptr;
@@ -44,37 +122,28 @@ StartupObjects::~StartupObjects() {
     dm_.reset();
 }
 
+bool StartupObjects::Connect(ConnectFailure* failure) {
+    ConnectFailure own;
+    ConnectFailure& out = failure ? *failure : own;
+    Attached attached = attaching_.get();
+    out = std::move(attached.Failure);
+    if (const std::optional<DbError> error = std::exchange(out.Error, std::nullopt))
+        return Failed(out, *error);
+    return attached.Ok && OpenRegisters(out);
+}
+
 bool ConnectDatabase(const QString& settingsFile, ConnectFailure* failure) {
     DM->Baza.Disconnect();
     ConnectFailure own;
     ConnectFailure& out = failure ? *failure : own;
-    out = ConnectFailure{ReadDatabaseSettings(settingsFile), std::nullopt};
-    const DatabaseSettings& settings = out.Settings;
-    DM->Baza.DatabaseName = settings.Path;
-    if (!settings.FileFound || settings.Path.trimmed().isEmpty())
-        return false; // nothing names the database: the message names the file and the key
-    try {
-        DM->Connect(settings.Path, settings.User, settings.Password);
-        DM->Podatnik.Open();
-        DM->Firmy.Open();
-    } catch (const DbError& e) {
-        out.Error.emplace(e);
-        DM->Podatnik.Close();
-        DM->Firmy.Close();
-        try {
-            DM->Baza.Disconnect();
-        } catch (const DbError&) {
-            // The connection that failed has nothing left to end.
-        }
+    if (!ReadSettings(settingsFile, out))
         return false;
+    try {
+        DM->Connect(out.Settings.Path, out.Settings.User, out.Settings.Password);
+    } catch (const DbError& e) {
+        return Failed(out, e);
     }
-    // The suggestion lists of the declaration headers are read ahead on a connection of
-    // their own once the program is up and its main window shows.
-    if (MainForm)
-        QTimer::singleShot(0, MainForm, [] { DM->ReadSuggestionsAhead(); });
-    else
-        DM->ReadSuggestionsAhead();
-    return true;
+    return OpenRegisters(out);
 }
 
 namespace {
@@ -158,9 +227,9 @@ int RunApplication(const QString& settingsFile) {
     // Outlives the start-up objects, so a second signal during the shutdown is caught
     // (and has nothing more to do) rather than ending the program half-way.
     std::optional<SystemSignals> systemSignals;
-    StartupObjects objects;
+    StartupObjects objects(settingsFile);
     ConnectFailure failure;
-    const bool connected = ConnectDatabase(settingsFile, &failure);
+    const bool connected = objects.Connect(&failure);
     // After the first connection attempt, whether it succeeded or not: the database client
     // library installs handlers of its own for SIGTERM and SIGINT when it first tries to
     // attach, which would leave the program running (its failure message too) with the

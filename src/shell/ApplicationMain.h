@@ -9,6 +9,7 @@
 #include "platform/DbError.h"
 
 #include <QString>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,13 @@ class TFirmaFrm;
 class TMainForm;
 class TPodatnikFrm;
 
+// Why the start-up connection failed: the settings read (the file, whether it was
+// there, the database named) and the database's error, when it gave one.
+struct ConnectFailure {
+    DatabaseSettings Settings;
+    std::optional<DbError> Error;
+};
+
 // The objects created at start-up (data module, main window, taxpayer editor,
 // declarations list, company editor, in this order, published as DM, MainForm,
 // PodatnikFrm, EwidarFrm and FirmaFrm) and destroyed in the reverse order; the main
@@ -25,23 +33,35 @@ class TPodatnikFrm;
 class StartupObjects {
 public:
     StartupObjects();
+    // The same objects, with the database named in `settingsFile` attached on a thread of
+    // its own while the windows are made (the engine's start and the attach take about as
+    // long as the windows); Connect finishes the connection.
+    explicit StartupObjects(const QString& settingsFile);
     ~StartupObjects();
     StartupObjects(const StartupObjects&) = delete;
     StartupObjects& operator=(const StartupObjects&) = delete;
 
+    // After the second constructor: waits for the attach, then opens the registers, with
+    // the answer and the failure of ConnectDatabase on that settings file.
+    bool Connect(ConnectFailure* failure);
+
 private:
+    // What the attach begun by the constructor came to: the settings read and, when it
+    // did not attach, the database's error.
+    struct Attached {
+        bool Ok = false;
+        ConnectFailure Failure;
+    };
+
+    void MakeWindows();
+
     std::unique_ptr<TDM> dm_;
+    // Destroyed before the data module: a constructor that fails waits for the attach.
+    std::future<Attached> attaching_;
     std::unique_ptr<TMainForm> mainForm_;
     std::unique_ptr<TPodatnikFrm> podatnikFrm_;
     std::unique_ptr<TEwidarFrm> ewidarFrm_;
     std::unique_ptr<TFirmaFrm> firmaFrm_;
-};
-
-// Why the start-up connection failed: the settings read (the file, whether it was
-// there, the database named) and the database's error, when it gave one.
-struct ConnectFailure {
-    DatabaseSettings Settings;
-    std::optional<DbError> Error;
 };
 
 // Connects the data module to the database of the settings file and opens the taxpayer
