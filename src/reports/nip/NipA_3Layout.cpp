@@ -86,7 +86,7 @@ void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const ch
              const QString& signature, const char* signatureName, const char* dName) {
     w.Section(cName, cHead);
     w.Note(Statement);
-    w.Row({Text(imie, nip3edcaptions::FirstName), Text(imie + 1, nip3edcaptions::Surname)});
+    w.Row({Text(imie, common::Imie), Text(imie + 1, common::Nazwisko)});
     w.Row({DateBox(imie + 2, dateWords)});
     Item sign = Empty(0, signature);
     sign.Name = signatureName ? QString::fromLatin1(signatureName) : QString();

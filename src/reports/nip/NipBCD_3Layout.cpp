@@ -44,7 +44,7 @@ void FilerHead(Writer& w, const CaptionTable& captions, const char* symbol,
 void SignOff(Writer& w, int imie, const char* cName, const char* cHead, const char* dName) {
     w.Section(cName, cHead);
     w.Note(Statement);
-    w.Row({Text(imie, nip3edcaptions::FirstName), Text(imie + 1, nip3edcaptions::Surname)});
+    w.Row({Text(imie, common::Imie), Text(imie + 1, common::Nazwisko)});
     w.Row({DateBox(imie + 2, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)")});
     const QByteArray signature = QStringLiteral("F%1").arg(imie + 3).toLatin1();
     Item sign = Empty(0, Numbered(imie + 3, "Podpis składającego / osoby reprezentującej składającego "

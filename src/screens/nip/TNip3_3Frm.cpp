@@ -31,8 +31,8 @@ void Page1(ScreenDescription<R>& s) {
                  .Named(QStringLiteral("FNip"))
                  .Masked(QStringLiteral("999-999-99-99;1;_"))
                  .Span(5),
-             C::Frame(2, QString::fromUtf8(nip3edcaptions::DocumentNumber)).Span(4),
-             C::Frame(3, QString::fromUtf8(nip3edcaptions::Status)).Span(3)});
+             C::Frame(2, QString::fromUtf8(common::NumerDokumentu)).Span(4),
+             C::Frame(3, QString::fromUtf8(common::Status)).Span(3)});
     top.Row(
         {C::Note(QStringLiteral("NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE")).Span(12)});
 

@@ -9,7 +9,7 @@
 inline constexpr TCaptionTable<22> NipBCaptions = {{
     {2, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
     {2, 1, "1. podmiot niebędący osobą fizyczną"},
-    {2, 2, "2. osoba fizyczna"},
+    {2, 2, common::OsobaFizyczna},
     {8, 0, "Likwidacja rachunku"},
     {12, 0, "Likwidacja rachunku"},
     {16, 0, "Likwidacja rachunku"},

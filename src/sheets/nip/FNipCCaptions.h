@@ -9,7 +9,7 @@
 inline constexpr TCaptionTable<27> NipCCaptions = {{
     {2, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
     {2, 1, "1. podmiot niebędący osobą fizyczną"},
-    {2, 2, "2. osoba fizyczna"},
+    {2, 2, common::OsobaFizyczna},
     {5, 0, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"},
     {5, 1, "1. prowadzenie działalności pod tym adresem"},
     {5, 2, "2. zakończenie działalności pod tym adresem"},

@@ -8,7 +8,7 @@
 #include "sheets/SheetCaptions.h"
 
 inline constexpr TCaptionTable<41> NipDCaptions = {{
-    {2, 0, "Nazwa pełna"},
+    {2, 0, common::NazwaPelna},
     {3, 0, "Nazwa skrócona"},
     {5, 1, "1. zgłoszenie przystąpienia do spółki / grupy"},
     {5, 2, "2. wystąpienie ze spółki / grupy"},
@@ -23,7 +23,7 @@ inline constexpr TCaptionTable<41> NipDCaptions = {{
     {7, 5, "5. spółka zależna"},
     {8, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
     {8, 1, "1. wspólnik niebędący osobą fizyczną"},
-    {8, 2, "2. osoba fizyczna"},
+    {8, 2, common::OsobaFizyczna},
     {8, 3, "3. spółka wchodząca w skład grupy"},
     {24, 1, "1. zgłoszenie przystąpienia do spółki / grupy"},
     {24, 2, "2. wystąpienie ze spółki / grupy"},
@@ -38,7 +38,7 @@ inline constexpr TCaptionTable<41> NipDCaptions = {{
     {26, 5, "5. spółka zależna"},
     {27, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
     {27, 1, "1. wspólnik niebędący osobą fizyczną"},
-    {27, 2, "2. osoba fizyczna"},
+    {27, 2, common::OsobaFizyczna},
     {27, 3, "3. spółka wchodząca w skład grupy"},
     {43, 1, "1. zgłoszenie przystąpienia do spółki / grupy"},
     {43, 2, "2. wystąpienie ze spółki / grupy"},
@@ -53,7 +53,7 @@ inline constexpr TCaptionTable<41> NipDCaptions = {{
     {45, 5, "5. spółka zależna"},
     {46, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
     {46, 1, "1. wspólnik niebędący osobą fizyczną"},
-    {46, 2, "2. osoba fizyczna"},
+    {46, 2, common::OsobaFizyczna},
     {46, 3, "3. spółka wchodząca w skład grupy"},
 }};
 static_assert(CaptionsOrdered(NipDCaptions));

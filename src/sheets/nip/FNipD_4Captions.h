@@ -27,7 +27,7 @@ constexpr TCaptionTable<25> PartnerCaptions(int p) {
             {at(2), 5, "5. spółka zależna"},
             {at(3), 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
             {at(3), 1, "1. wspólnik niebędący osobą fizyczną"},
-            {at(3), 2, "2. osoba fizyczna"},
+            {at(3), 2, common::OsobaFizyczna},
             {at(3), 3, "3. spółka tworząca grupę"},
             {at(5), 0, "NIP"},
         }),
@@ -38,7 +38,7 @@ constexpr TCaptionTable<25> PartnerCaptions(int p) {
 
 inline constexpr auto NipD_4Captions =
     JoinedCaptions(std::to_array<TSheetCaption>({
-                       {2, 0, "Nazwa pełna"},
+                       {2, 0, common::NazwaPelna},
                        {3, 0, "Nazwa skrócona"},
                    }),
                    nipd_4::PartnerCaptions(5), nipd_4::PartnerCaptions(22), nipd_4::PartnerCaptions(39));

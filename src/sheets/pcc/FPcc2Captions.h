@@ -9,8 +9,8 @@
 inline constexpr TCaptionTable<28> Pcc2Captions = {{
     {4, 0, "Od dnia"},
     {5, 0, "Do dnia"},
-    {6, 0, pcccaption::Urzad},
-    {8, 0, "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"},
+    {6, 0, common::Urzad},
+    {8, 0, common::NazwaLubNazwisko},
     {11, 0, address::Wojewodztwo},
     {12, 0, address::Powiat},
     {13, 0, address::Gmina},
@@ -32,8 +32,8 @@ inline constexpr TCaptionTable<28> Pcc2Captions = {{
     {29, 0, "Kwota pobranego podatku"},
     {30, 0, "Wynagrodzenie płatnika z tytułu poboru podatku"},
     {31, 0, "Kwota do zapłaty (poz. 29 - poz. 30)"},
-    {32, 0, pcccaption::Imie},
-    {33, 0, pcccaption::Nazwisko},
+    {32, 0, common::Imie},
+    {33, 0, common::Nazwisko},
     {34, 0, pcccaption::DataWypelnienia},
 }};
 static_assert(CaptionsOrdered(Pcc2Captions));

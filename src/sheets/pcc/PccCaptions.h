@@ -7,11 +7,8 @@
 
 namespace pcccaption {
 
-inline constexpr const char* Urzad = "Urząd skarbowy, do którego adresowana jest deklaracja";
-
-// A statement: the first name and surname of who makes it, and the date of filling.
-inline constexpr const char* Imie = "Imię";
-inline constexpr const char* Nazwisko = "Nazwisko";
+// A statement's date of filling; the first name and surname of who makes it are the common
+// words of SheetCaptions.h.
 inline constexpr const char* DataWypelnienia = "Data wypełnienia";
 
 } // namespace pcccaption

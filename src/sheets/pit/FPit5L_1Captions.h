@@ -9,12 +9,12 @@
 // With the address at positions 9 to 18.
 inline constexpr auto Pit5L_1Captions = JoinedCaptions(
     TCaptionTable<19>{{
-        {6, 0, pitcaption::Nazwisko},
-        {7, 0, pitcaption::PierwszeImie},
+        {6, 0, common::Nazwisko},
+        {7, 0, common::PierwszeImie},
         {23, 0, pitcaption::StratyLatUbieglych},
         {27, 0, pitcaption::PodstawaZlote},
         {30, 0, pitcaption::PodatekPoOdliczeniach},
-        {31, 0, pitcaption::ZaliczkiPoprzednie},
+        {31, 0, common::ZaliczkiPoprzednie},
         {32, 0, pitcaption::ZaliczkaGrosze},
         {33, 0, pitcaption::ZaliczkiOdPoczatku},
         {34, 0, pitcaption::NumeryDecyzji},

@@ -10,8 +10,8 @@
 // With the address at positions 9 to 18.
 inline constexpr auto Pit5_13Captions = JoinedCaptions(
     TCaptionTable<19>{{
-        {6, 0, pitcaption::Nazwisko},
-        {7, 0, pitcaption::PierwszeImie},
+        {6, 0, common::Nazwisko},
+        {7, 0, common::PierwszeImie},
         {32, 0, pitcaption::StratyLatUbieglych},
         {37, 0, pitcaption::PodajRodzaj},
         {39, 0, pitcaption::PodajRodzaj},

@@ -12,33 +12,17 @@
 namespace pitcaption {
 
 // The header, the taxpayer or payer and the address.
-inline constexpr const char* Nip = "Numer Identyfikacji Podatkowej";
 inline constexpr const char* NipPlatnika = "Numer Identyfikacji Podatkowej płatnika";
-inline constexpr const char* NrDokumentu = "Nr dokumentu";
-inline constexpr const char* NumerDokumentu = "Numer dokumentu";
-inline constexpr const char* Status = "Status";
 inline constexpr const char* MiesiacRok = "Miesiąc - rok";
-inline constexpr const char* Miesiac = "Miesiąc";
-inline constexpr const char* Rok = "Rok";
-inline constexpr const char* Urzad = "Urząd skarbowy, do którego adresowana jest deklaracja";
 inline constexpr const char* RodzajPlatnika = "Rodzaj płatnika (zaznaczyć właściwy kwadrat):";
-inline constexpr const char* OsobaFizyczna = "2. osoba fizyczna";
-inline constexpr const char* NazwaPlatnika = "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **";
-inline constexpr const char* Imie = "Imię";
 inline constexpr const char* DataUrodzenia = "Data urodzenia";
-inline constexpr const char* NazwaLubNazwisko = "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia";
 inline constexpr const char* Regon = "Identyfikator REGON";
-inline constexpr const char* Nazwisko = "Nazwisko";
-inline constexpr const char* PierwszeImie = "Pierwsze imię";
 
 // A business or a rental of PIT-5: who and where, its share and its figures.
-inline constexpr const char* NazwaPelna = "Nazwa pełna";
 inline constexpr const char* MiejsceDzialalnosci = "Miejsce prowadzenia działalności";
 inline constexpr const char* Udzial = "Udział";
 inline constexpr const char* Przychod = "Przychód";
 inline constexpr const char* Koszty = "Koszty";
-inline constexpr const char* Dochod = "Dochód";
-inline constexpr const char* Strata = "Strata";
 inline constexpr const char* RodzajDzialalnosci = "Rodzaj działalności";
 inline constexpr const char* NumerZezwolenia = "Numer zezwolenia";
 inline constexpr const char* DataZezwolenia = "Data wydania zezwolenia";
@@ -66,7 +50,6 @@ inline constexpr const char* ZaliczkaGrosze =
     "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)";
 inline constexpr const char* ZaliczkaZlotego =
     "Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)";
-inline constexpr const char* ZaliczkiPoprzednie = "Suma należnych zaliczek za poprzednie miesiące";
 inline constexpr const char* ZaliczkiOdPoczatku = "Suma należnych zaliczek od początku roku";
 inline constexpr const char* KwotaZDecyzji = "Kwota wynikająca z decyzji organu podatkowego";
 inline constexpr const char* ZrealizowanaWczesniej = "Kwota zrealizowana w poprzednich miesiącach";
@@ -81,24 +64,19 @@ inline constexpr const char* Pit5A = "PIT-5/A";
 inline constexpr const char* Pit5X = "PIT-5/X";
 inline constexpr const char* Remanent = "Remanent likwidacyjny";
 
-// The office's frames.
-inline constexpr const char* UwagiUrzedu = "Uwagi urzędu skarbowego";
-inline constexpr const char* IdentyfikatorPrzyjmujacego = "Identyfikator przyjmującego formularz";
-inline constexpr const char* PodpisPrzyjmujacego = "Podpis przyjmującego formularz";
-
 // The blocks of PIT-5 and PIT-5L repeated for each business, business in a special economic
 // zone and rental, from the block's first position (see ShiftedCaptions).
 inline constexpr TCaptionTable<7> Business = {{
-    {0, 0, NazwaPelna},
+    {0, 0, common::NazwaPelna},
     {1, 0, MiejsceDzialalnosci},
     {2, 0, Udzial},
     {3, 0, Przychod},
     {4, 0, Koszty},
-    {5, 0, Dochod},
-    {6, 0, Strata},
+    {5, 0, common::Dochod},
+    {6, 0, common::Strata},
 }};
 inline constexpr TCaptionTable<14> ZoneBusiness = {{
-    {0, 0, NazwaPelna},
+    {0, 0, common::NazwaPelna},
     {1, 0, MiejsceDzialalnosci},
     {2, 0, NumerZezwolenia},
     {3, 0, DataZezwolenia},
@@ -109,8 +87,8 @@ inline constexpr TCaptionTable<14> ZoneBusiness = {{
     {6, 0, Udzial},
     {7, 0, Przychod},
     {8, 0, Koszty},
-    {9, 0, Dochod},
-    {10, 0, Strata},
+    {9, 0, common::Dochod},
+    {10, 0, common::Strata},
     {11, 0, DochodZwolniony},
 }};
 inline constexpr TCaptionTable<7> Rental = {{
@@ -119,8 +97,8 @@ inline constexpr TCaptionTable<7> Rental = {{
     {2, 0, Udzial},
     {3, 0, Przychod},
     {4, 0, Koszty},
-    {5, 0, Dochod},
-    {6, 0, Strata},
+    {5, 0, common::Dochod},
+    {6, 0, common::Strata},
 }};
 
 } // namespace pitcaption

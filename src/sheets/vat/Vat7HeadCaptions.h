@@ -9,17 +9,17 @@
 #include <cstddef>
 
 inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<11>{{
-                                                            {1, 0, vatcaption::Nip},
-                                                            {2, 0, vatcaption::NrDokumentu},
-                                                            {3, 0, vatcaption::Status},
-                                                            {4, 0, vatcaption::Miesiac},
-                                                            {5, 0, vatcaption::Rok},
-                                                            {6, 0, vatcaption::Urzad},
+                                                            {1, 0, common::NipPodatnika},
+                                                            {2, 0, common::NrDokumentu},
+                                                            {3, 0, common::Status},
+                                                            {4, 0, common::Miesiac},
+                                                            {5, 0, common::Rok},
+                                                            {6, 0, common::Urzad},
                                                             {7, 1, vatcaption::Zlozenie},
                                                             {7, 2, vatcaption::Korekta},
-                                                            {8, 1, vatcaption::NieOsobaFizyczna},
-                                                            {8, 2, vatcaption::OsobaFizyczna},
-                                                            {9, 0, vatcaption::Nazwa},
+                                                            {8, 1, common::NieOsobaFizyczna},
+                                                            {8, 2, common::OsobaFizyczna},
+                                                            {9, 0, common::Nazwa},
                                                         }},
                                                         AddressCaptions(10));
 
