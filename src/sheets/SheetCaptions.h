@@ -151,6 +151,17 @@ inline constexpr const char* IdentyfikatorPrzyjmujacego = "Identyfikator przyjmu
 inline constexpr const char* PodpisPrzyjmujacego = "Podpis przyjmującego formularz";
 } // namespace common
 
+// The office's three frames from position `first`, as the forms that have them word them:
+// its remarks, the identifier and the signature of who received the form.
+constexpr TCaptionTable<3> OfficeCaptions(int first) {
+    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+    return {{
+        {at(0), 0, common::UwagiUrzedu},
+        {at(1), 0, common::IdentyfikatorPrzyjmujacego},
+        {at(2), 0, common::PodpisPrzyjmujacego},
+    }};
+}
+
 // A table read by position and box.
 class CaptionTable {
 public:

@@ -6,7 +6,7 @@
 #include "sheets/vat/VatCaptions.h"
 
 inline constexpr auto VatRCaptions =
-    JoinedCaptions(TCaptionTable<57>{{
+    JoinedCaptions(TCaptionTable<54>{{
                        {1, 0, common::Nip},
                        {2, 0, common::NumerDokumentu},
                        {3, 0, common::Status},
@@ -61,9 +61,6 @@ inline constexpr auto VatRCaptions =
                        {41, 0, vatcaption::Telefon},
                        {42, 0, vatcaption::Email},
                        {44, 0, vatcaption::Podpis},
-                       {45, 0, common::UwagiUrzedu},
-                       {46, 0, common::IdentyfikatorPrzyjmujacego},
-                       {47, 0, common::PodpisPrzyjmujacego},
                    }},
-                   AddressCaptions(14));
+                   OfficeCaptions(45), AddressCaptions(14));
 static_assert(CaptionsOrdered(VatRCaptions));

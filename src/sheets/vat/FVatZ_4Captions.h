@@ -6,7 +6,7 @@
 #include "sheets/vat/VatCaptions.h"
 
 inline constexpr auto VatZ_4Captions = JoinedCaptions(
-    TCaptionTable<23>{{
+    TCaptionTable<20>{{
         {1, 0, common::Nip},
         {2, 0, common::NumerDokumentu},
         {3, 0, common::Status},
@@ -28,9 +28,6 @@ inline constexpr auto VatZ_4Captions = JoinedCaptions(
         {24, 0, common::Imie},
         {25, 0, common::Nazwisko},
         {27, 0, vatcaption::Podpis},
-        {28, 0, common::UwagiUrzedu},
-        {29, 0, common::IdentyfikatorPrzyjmujacego},
-        {30, 0, common::PodpisPrzyjmujacego},
     }},
-    AddressCaptions(7));
+    OfficeCaptions(28), AddressCaptions(7));
 static_assert(CaptionsOrdered(VatZ_4Captions));

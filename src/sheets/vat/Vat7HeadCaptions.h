@@ -23,6 +23,23 @@ inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<11>{{
                                                         }},
                                                         AddressCaptions(10));
 
+// The closing of every edition from the request for a refund (position 0 here): the two
+// requests with their yes and no, the names, signature and telephone of who signs, and the
+// office's frames (see ShiftedCaptions).
+inline constexpr auto Vat7Closing = JoinedCaptions(TCaptionTable<10>{{
+                                                       {0, 0, vatcaption::WniosekZwrot},
+                                                       {0, 1, common::Tak1},
+                                                       {0, 2, common::Nie2},
+                                                       {1, 0, vatcaption::WniosekPrzyspieszenie},
+                                                       {1, 1, common::Tak1},
+                                                       {1, 2, common::Nie2},
+                                                       {2, 0, common::Imie},
+                                                       {3, 0, common::Nazwisko},
+                                                       {4, 0, vatcaption::Podpis},
+                                                       {5, 0, vatcaption::Telefon},
+                                                   }},
+                                                   OfficeCaptions(7));
+
 // An edition's captions: the head's, then the edition's own from position 20 on.
 template <std::size_t N> constexpr auto Vat7EditionCaptions(const TCaptionTable<N>& own) {
     constexpr std::size_t head = Vat7HeadCaptions.size();
