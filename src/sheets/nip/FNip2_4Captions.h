@@ -4,6 +4,7 @@
 // print alike: the positions' own (box 0) and their boxes'.
 
 #include "sheets/nip/Nip4Captions.h"
+#include "sheets/nip/NipCaptions.h"
 
 inline constexpr auto Nip2_4Captions =
     JoinedCaptions(std::to_array<TSheetCaption>({
@@ -87,15 +88,7 @@ inline constexpr auto Nip2_4Captions =
                        {42, 0, "Numer"},
                        {43, 0, "Kraj"},
                        {44, 0, "Numer"},
-                       {45, 0, "Kraj siedziby banku (oddziału)"},
-                       {46, 0, "Pełna nazwa banku (oddziału)"},
-                       {47, 0, "Posiadacz rachunku"},
-                       {48, 0, "Pełny numer rachunku"},
                        {49, 0, "Numer rachunku bankowego poprzednio wskazanego do zwrotu"},
-                       {50, 0, "Kraj siedziby banku (oddziału)"},
-                       {51, 0, "Pełna nazwa banku (oddziału)"},
-                       {52, 0, "Posiadacz rachunku"},
-                       {53, 0, "Pełny numer rachunku"},
                        {54, 0, "Likwidacja rachunku"},
                        {55, 0, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
                        {55, 1, "1. księgi rachunkowe"},
@@ -107,13 +100,8 @@ inline constexpr auto Nip2_4Captions =
                        {56, 2, "2. we własnym zakresie"},
                        {57, 0, "NIP"},
                    }),
-                   AddressCaptions(59),
-                   std::to_array<TSheetCaption>({
-                       {69, 0, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"},
-                       {69, 1, "1. prowadzenie działalności pod tym adresem"},
-                       {69, 2, "2. zakończenie działalności pod tym adresem"},
-                   }),
-                   AddressCaptions(70),
+                   nip4::BankAccountCaptions(45), nip4::BankAccountCaptions(50), AddressCaptions(59),
+                   ShiftedCaptions(nipcaption::AddressReason, 69), AddressCaptions(70),
                    std::to_array<TSheetCaption>({
                        {80, 0, "Określenie opisowe adresu nietypowego"},
                        {81, 1, "1. prowadzenie działalności pod tym adresem"},

@@ -8,7 +8,7 @@
 #include "sheets/pcc/PccCaptions.h"
 
 inline constexpr auto Pcc1Captions =
-    JoinedCaptions(TCaptionTable<72>{{
+    JoinedCaptions(TCaptionTable<48>{{
                        {6, 0, common::Urzad},
                        {7, 1, common::NieOsobaFizyczna},
                        {7, 2, common::OsobaFizyczna},
@@ -55,32 +55,11 @@ inline constexpr auto Pcc1Captions =
                        {72, 0, "Podstawa obliczenia podatku (poz. 65 - poz. 66 - poz. 71)"},
                        {73, 0, "Kwota należnego podatku (po zaokrągleniu do 10 groszy)"},
                        {74, 0, "Kwota podatku do zapłaty (poz. 63 lub poz. 73)"},
-                       {75, 0, address::Wojewodztwo},
-                       {76, 0, address::Powiat},
-                       {77, 0, address::Gmina},
-                       {78, 0, address::Ulica},
-                       {79, 0, address::NrDomu},
-                       {80, 0, address::NrLokalu},
-                       {81, 0, address::Miejscowosc},
-                       {82, 0, address::KodPocztowy},
-                       {83, 0, address::Poczta},
                        {85, 0, common::Imie},
                        {86, 0, common::Nazwisko},
-                       {89, 0, common::Imie},
-                       {90, 0, common::Nazwisko},
-                       {91, 0, pcccaption::DataWypelnienia},
-                       {93, 0, common::Imie},
-                       {94, 0, common::Nazwisko},
-                       {95, 0, pcccaption::DataWypelnienia},
-                       {97, 0, common::Imie},
-                       {98, 0, common::Nazwisko},
-                       {99, 0, pcccaption::DataWypelnienia},
-                       {101, 0, common::Imie},
-                       {102, 0, common::Nazwisko},
-                       {103, 0, pcccaption::DataWypelnienia},
-                       {105, 0, common::Imie},
-                       {106, 0, common::Nazwisko},
-                       {107, 0, pcccaption::DataWypelnienia},
                    }},
-                   AddressCaptions(11), AddressCaptions(26));
+                   AddressCaptions(11), AddressCaptions(26), pcccaption::DomesticAddressCaptions(75),
+                   ShiftedCaptions(pcccaption::Statement, 89), ShiftedCaptions(pcccaption::Statement, 93),
+                   ShiftedCaptions(pcccaption::Statement, 97), ShiftedCaptions(pcccaption::Statement, 101),
+                   ShiftedCaptions(pcccaption::Statement, 105));
 static_assert(CaptionsOrdered(Pcc1Captions));
