@@ -108,6 +108,60 @@ constexpr TCaptionTable<10> AddressCaptions(int first) {
     return table;
 }
 
+// Words that forms of several families print alike under their own position numbers: the
+// filer's NIP and names, the document's number and status, the tax office, the kind of
+// filer, the yes and no boxes, the figures a tax return and an advance share, and the
+// office's frames.
+namespace common {
+inline constexpr const char* Nip = "Numer Identyfikacji Podatkowej";
+inline constexpr const char* NipPodatnika = "Numer Identyfikacji Podatkowej podatnika";
+inline constexpr const char* NrDokumentu = "Nr dokumentu";
+inline constexpr const char* NumerDokumentu = "Numer dokumentu";
+inline constexpr const char* Status = "Status";
+inline constexpr const char* Miesiac = "Miesiąc";
+inline constexpr const char* Rok = "Rok";
+inline constexpr const char* Urzad = "Urząd skarbowy, do którego adresowana jest deklaracja";
+inline constexpr const char* UrzadInformacji = "Urząd skarbowy, do którego adresowana jest informacja";
+inline constexpr const char* Naczelnik = "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie";
+inline constexpr const char* AktualizacjaDanych = "2. aktualizacja danych";
+inline constexpr const char* NieOsobaFizyczna = "1. podatnik niebędący osobą fizyczną";
+inline constexpr const char* OsobaFizyczna = "2. osoba fizyczna";
+inline constexpr const char* Nazwa = "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **";
+inline constexpr const char* NazwaLubNazwisko = "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia";
+inline constexpr const char* NazwaSkroconaLubRodzice = "Nazwa skrócona * / Imię ojca, imię matki **";
+inline constexpr const char* RegonLubPesel = "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **";
+inline constexpr const char* NazwaPelna = "Nazwa pełna";
+inline constexpr const char* Imie = "Imię";
+inline constexpr const char* Nazwisko = "Nazwisko";
+inline constexpr const char* PierwszeImie = "Pierwsze imię";
+inline constexpr const char* ImieOjca = "Imię ojca";
+inline constexpr const char* ImieMatki = "Imię matki";
+inline constexpr const char* Telefon = "Telefon";
+inline constexpr const char* Tak1 = "1. tak";
+inline constexpr const char* Nie2 = "2. nie";
+inline constexpr const char* Nie1 = "1. nie";
+inline constexpr const char* Tak2 = "2. tak";
+inline constexpr const char* Dochod = "Dochód";
+inline constexpr const char* Strata = "Strata";
+inline constexpr const char* ZaliczkiPoprzednie = "Suma należnych zaliczek za poprzednie miesiące";
+inline constexpr const char* SseM = "SSE-M";
+inline constexpr const char* DataWypelnienia = "Data wypełnienia deklaracji";
+inline constexpr const char* UwagiUrzedu = "Uwagi urzędu skarbowego";
+inline constexpr const char* IdentyfikatorPrzyjmujacego = "Identyfikator przyjmującego formularz";
+inline constexpr const char* PodpisPrzyjmujacego = "Podpis przyjmującego formularz";
+} // namespace common
+
+// The office's three frames from position `first`, as the forms that have them word them:
+// its remarks, the identifier and the signature of who received the form.
+constexpr TCaptionTable<3> OfficeCaptions(int first) {
+    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+    return {{
+        {at(0), 0, common::UwagiUrzedu},
+        {at(1), 0, common::IdentyfikatorPrzyjmujacego},
+        {at(2), 0, common::PodpisPrzyjmujacego},
+    }};
+}
+
 // A table read by position and box.
 class CaptionTable {
 public:

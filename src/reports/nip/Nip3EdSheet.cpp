@@ -245,9 +245,9 @@ void Writer::PurposeSection(int firstSquare) {
     Row({Squares("4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
                  {{"P4_1", nip3edcaptions::Identifying, q}, {"P4_2", nip3edcaptions::Updating, q + 1}},
                  "BoxA")});
-    Row({nip3edsheet::Text(5, nip3edcaptions::Office, Plain, "FUrzad")});
+    Row({nip3edsheet::Text(5, common::Naczelnik, Plain, "FUrzad")});
     Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
-                 {{"P6_1", nip3edcaptions::No, q + 2}, {"P6_2", nip3edcaptions::Yes, q + 3}}, "Box5")});
+                 {{"P6_1", common::Nie1, q + 2}, {"P6_2", common::Tak2, q + 3}}, "Box5")});
     Row({nip3edsheet::Text(7, nip3edcaptions::EarlierOffice)});
 }
 
@@ -278,8 +278,7 @@ void Writer::Statement() {
 
 void Writer::Signer(int imie, const char* signature, const char* signatureName, const char* dateWords) {
     Statement();
-    Row({nip3edsheet::Text(imie, nip3edcaptions::FirstName),
-         nip3edsheet::Text(imie + 1, nip3edcaptions::Surname)});
+    Row({nip3edsheet::Text(imie, common::Imie), nip3edsheet::Text(imie + 1, common::Nazwisko)});
     Row({DateBox(imie + 2, dateWords)});
     Item sign = Empty(0, Numbered(imie + 3, signature));
     if (signatureName)
@@ -642,13 +641,10 @@ void Writer::Header(const char* nipCaption, bool numbered) {
     Data(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), e.On ? e.X - 2 : 3,
                         e.On ? e.Y - 1 : bottom - Comb - 0.8, 65, Comb)
              .Converted(Conversion::AsStored));
-    Add(page::Box(95, Y, 50, h,
-                  numbered ? Numbered(2, nip3edcaptions::DocumentNumber)
-                           : Utf8(nip3edcaptions::DocumentNumber))
+    Add(page::Box(95, Y, 50, h, numbered ? Numbered(2, common::NumerDokumentu) : Utf8(common::NumerDokumentu))
             .Named(QStringLiteral("Box2"))
             .Shade());
-    Add(page::Box(145, Y, BandW - 145, h,
-                  numbered ? Numbered(3, nip3edcaptions::Status) : Utf8(nip3edcaptions::Status))
+    Add(page::Box(145, Y, BandW - 145, h, numbered ? Numbered(3, common::Status) : Utf8(common::Status))
             .Named(QStringLiteral("Box3"))
             .Shade());
     Y = bottom;

@@ -52,15 +52,15 @@ constexpr const char* Notes2006 =
 constexpr const char* NipPodatnika = "Numer Identyfikacji Podatkowej podatnika";
 
 constexpr Design Edition15{
-    "15", Pit4_15Captions, NipPodatnika, pitcaption::NumerDokumentu, {{46, 106}, {135, 106}}, false,
+    "15", Pit4_15Captions, NipPodatnika, common::NumerDokumentu, {{46, 106}, {135, 106}}, false,
     true, nullptr,         273.6};
 constexpr Design Edition16{
-    "16", Pit4_16Captions, NipPodatnika, pitcaption::NumerDokumentu, {{38, 107}, {127, 107}}, false,
+    "16", Pit4_16Captions, NipPodatnika, common::NumerDokumentu, {{38, 107}, {127, 107}}, false,
     true, Notes2005,       270.9};
 constexpr Design Edition17{"17",
                            Pit4_17Captions,
                            pitcaption::NipPlatnika,
-                           pitcaption::NrDokumentu,
+                           common::NrDokumentu,
                            {{38, 107}, {127, 107}},
                            true,
                            false,
@@ -130,16 +130,16 @@ PageDescription Page1(const Design& d) {
     s.Box(0, 0, 95, 16, Captioned(1, d.NipCaption));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 0.5, 10.5, 69, 4.5));
     s.GreyBox(95, 0, 50, 16, Captioned(2, d.DocCaption));
-    s.GreyBox(145, 0, 45, 16, Captioned(3, pitcaption::Status));
+    s.GreyBox(145, 0, 45, 16, Captioned(3, common::Status));
 
     s.Add(page::Label(0, 17, 28, 9, QStringLiteral("PIT-4")).Font(18, true));
     s.Add(page::Label(30, 17, 160, 5, Utf8("DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY"))
               .Font(10, true));
     s.Add(page::Label(30, 22, 160, 4, Utf8("od dochodów (przychodów) wypłaconych w miesiącu")).Font(8));
     // The month's and the year's cells a little above the form's entry line (39 mm).
-    s.Box(55, 28, 22, 15, Captioned(4, pitcaption::Miesiac));
+    s.Box(55, 28, 22, 15, Captioned(4, common::Miesiac));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 59.5, 37, 11, 5));
-    s.Box(80, 28, 32, 15, Captioned(5, pitcaption::Rok));
+    s.Box(80, 28, 32, 15, Captioned(5, common::Rok));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 87, 37, 22, 5));
     if (d.PeriodLabel)
         s.Add(page::Label(115, 30, 75, 4, Utf8("Deklaracja za miesiąc i rok")).Named(s.NextL()).Font(7));
@@ -178,7 +178,7 @@ PageDescription Page1(const Design& d) {
         s.Add(page::Check(Utf8(members[i]), at.X - 0.5, at.Y - 0.5));
         s.Add(page::Label(at.X + Square + 1, at.Y - 0.7, 50, 4, Utf8(kinds[i])).Font(8));
     }
-    s.Box(0, 110.5, BandW, 20, Captioned(8, pitcaption::NazwaPlatnika));
+    s.Box(0, 110.5, BandW, 20, Captioned(8, common::Nazwa));
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 115.5, 173.8, 11.6));
 
     Heading(s, 130.5, "B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **", 4.5, 8);
@@ -273,9 +273,9 @@ PageDescription Page2(const Design& d) {
 
     // Part F: the office's boxes.
     Heading(s, 168, "F. ADNOTACJE URZĘDU SKARBOWEGO");
-    s.GreyBox(0, 173, BandW, 25, Captioned(58, pitcaption::UwagiUrzedu));
-    s.GreyBox(0, 198, 95, 12, Captioned(59, pitcaption::IdentyfikatorPrzyjmujacego));
-    s.GreyBox(95, 198, 95, 12, Captioned(60, pitcaption::PodpisPrzyjmujacego));
+    s.GreyBox(0, 173, BandW, 25, Captioned(58, common::UwagiUrzedu));
+    s.GreyBox(0, 198, 95, 12, Captioned(59, common::IdentyfikatorPrzyjmujacego));
+    s.GreyBox(95, 198, 95, 12, Captioned(60, common::PodpisPrzyjmujacego));
     if (d.Notes) {
         s.Add(page::Label(0, 212, 40, 4, Utf8("Objaśnienia:")).Named(s.NextL()).Font(8, true));
         s.Add(page::Memo(0, 216, BandW, 30, Utf8(d.Notes)).Named(s.NextM()).Font(7));

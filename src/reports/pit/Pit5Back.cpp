@@ -42,7 +42,7 @@ constexpr double KSplit = 99; // where the REGON and the place begin
 
 void KRow(Writer& s, const Plan& plan, double y, int p, int row) {
     s.Grey(0, y, No, 3 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, p, No, y, KSplit - No, plan.KNipCells, 13, pitcaption::Nip);
+    CellRow(s, p, No, y, KSplit - No, plan.KNipCells, 13, common::Nip);
     CellRow(s, p + 1, KSplit, y, BandW - KSplit, plan.KRegonCells, 14, pitcaption::Regon);
     Text(s, plan, p + 2, No, y + Form, KSplit - No);
     Text(s, plan, p + 3, KSplit, y + Form, BandW - KSplit);
@@ -65,7 +65,7 @@ void LBusinessRows(Writer& s, const Plan& plan, double y, int p, int part) {
     s.Grey(0, y, LNo, LBusiness, QStringLiteral("L.%1.").arg(part)).Aligned(TAlignment::taCenter);
     Text(s, plan, p, LNo, y, BandW - LNo);
     y += Form;
-    CellRow(s, p + 1, LNo, y, LSplit - LNo, LNipCells, 13, pitcaption::Nip);
+    CellRow(s, p + 1, LNo, y, LSplit - LNo, LNipCells, 13, common::Nip);
     CellRow(s, p + 2, LSplit, y, BandW - LSplit, LRegonCells, 14, pitcaption::Regon);
     y += Form;
     Text(s, plan, p + 3, LNo, y, LSplit - LNo);

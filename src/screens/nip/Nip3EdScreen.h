@@ -111,8 +111,8 @@ template <class R>
 SectionDescription<R>& AddHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet) {
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({sheet.Text(1).Named(QStringLiteral("FNip")).Masked(QStringLiteral("999-999-99-99;1;_")).Span(5),
-             ScreenCells<R>::Frame(2, QString::fromUtf8(nip3edcaptions::DocumentNumber)).Span(4),
-             ScreenCells<R>::Frame(3, QString::fromUtf8(nip3edcaptions::Status)).Span(3)});
+             ScreenCells<R>::Frame(2, QString::fromUtf8(common::NumerDokumentu)).Span(4),
+             ScreenCells<R>::Frame(3, QString::fromUtf8(common::Status)).Span(3)});
     return top;
 }
 
@@ -125,9 +125,9 @@ template <class R> void AddPurposeSection(ScreenPageDescription<R>& page, void (
     a.Row({Boxes<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", nullptr,
                     {nip3edcaptions::Identifying, nip3edcaptions::Updating})
                .Span(12)});
-    a.Row({Text<R>(5, nip3edcaptions::Office, 150).Completes(LookupSource::Urzedy).Span(12)});
+    a.Row({Text<R>(5, common::Naczelnik, 150).Completes(LookupSource::Urzedy).Span(12)});
     a.Row({Boxes<R>(6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat):", zmiana,
-                    {nip3edcaptions::No, nip3edcaptions::Yes})
+                    {common::Nie1, common::Tak2})
                .Span(4),
            Text<R>(7, nip3edcaptions::EarlierOffice, 150).Completes(LookupSource::Urzedy).Span(8)});
 }
@@ -175,8 +175,8 @@ void AddDeclarant(ScreenPageDescription<R>& page, const char* title, int first, 
                   bool nameCased) {
     SectionDescription<R>& c = page.Add(QString::fromUtf8(title), SectionStyle::Group);
     c.Row({ScreenCells<R>::Note(Oswiadczam).Span(12)});
-    c.Row({Text<R>(first, nip3edcaptions::FirstName).Completes(LookupSource::Imiona, nameCased).Span(4),
-           Text<R>(first + 1, nip3edcaptions::Surname).Span(4), Date<R>(first + 2, dateCaption).Span(4)});
+    c.Row({Text<R>(first, common::Imie).Completes(LookupSource::Imiona, nameCased).Span(4),
+           Text<R>(first + 1, common::Nazwisko).Span(4), Date<R>(first + 2, dateCaption).Span(4)});
 }
 
 // The window of the group-box screens: a fixed dialog with the buttons beside the pages,

@@ -69,7 +69,7 @@ struct Pit5Style {
     bool PrintChecked = true; // the labels of income and loss follow the record's print check
     // The NIP and REGON of a business of part L, and its amount raising the base: the form's
     // words unless the edition's screen shortens them.
-    QString Nip = QString::fromUtf8(pitcaption::Nip);
+    QString Nip = QString::fromUtf8(common::Nip);
     QString Regon = QString::fromUtf8(pitcaption::Regon);
     QString Raise = QString::fromUtf8(pitcaption::Zwiekszajaca);
     QString Taken = QStringLiteral("Z poprzedniej deklaracji"); // the title of the taken-over row

@@ -4,47 +4,30 @@
 // show alike: the declarant and the four registrations. The declarant's closing section
 // takes its own from the edition-3 family's captions.
 
-#include "sheets/SheetCaptions.h"
+#include "sheets/nip/NipCaptions.h"
 
-inline constexpr TCaptionTable<39> Nip1ACaptions = {{
-    {2, 0, "Nazwisko"},
-    {3, 0, "Pierwsze imię"},
-    {5, 0, "Numer ewidencyjny PESEL"},
-    {6, 0, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"},
-    {6, 1, "1. zgłoszenie rejestracji"},
-    {6, 2, "2. aktualizacja danych"},
-    {6, 3, "3. wyrejestrowanie"},
-    {7, 0, "Nazwa organu"},
-    {8, 0, "Nazwa rejestru"},
-    {10, 0, "Numer w rejestrze"},
-    {11, 0, "Nazwa pełna"},
-    {12, 0, "Nazwa skrócona"},
-    {13, 0, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"},
-    {13, 1, "1. zgłoszenie rejestracji"},
-    {13, 2, "2. aktualizacja danych"},
-    {13, 3, "3. wyrejestrowanie"},
-    {14, 0, "Nazwa organu"},
-    {15, 0, "Nazwa rejestru"},
-    {17, 0, "Numer w rejestrze"},
-    {18, 0, "Nazwa pełna"},
-    {19, 0, "Nazwa skrócona"},
-    {20, 0, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"},
-    {20, 1, "1. zgłoszenie rejestracji"},
-    {20, 2, "2. aktualizacja danych"},
-    {20, 3, "3. wyrejestrowanie"},
-    {21, 0, "Nazwa organu"},
-    {22, 0, "Nazwa rejestru"},
-    {24, 0, "Numer w rejestrze"},
-    {25, 0, "Nazwa pełna"},
-    {26, 0, "Nazwa skrócona"},
-    {27, 0, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"},
-    {27, 1, "1. zgłoszenie rejestracji"},
-    {27, 2, "2. aktualizacja danych"},
-    {27, 3, "3. wyrejestrowanie"},
-    {28, 0, "Nazwa organu"},
-    {29, 0, "Nazwa rejestru"},
-    {31, 0, "Numer w rejestrze"},
-    {32, 0, "Nazwa pełna"},
-    {33, 0, "Nazwa skrócona"},
-}};
+namespace nip1a {
+
+// A registration from its reason: the reason with its boxes, the register and the names.
+inline constexpr auto Registration =
+    JoinedCaptions(TCaptionTable<6>{{
+                       {0, 0, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"},
+                       {0, 1, "1. zgłoszenie rejestracji"},
+                       {0, 2, common::AktualizacjaDanych},
+                       {0, 3, "3. wyrejestrowanie"},
+                       {5, 0, common::NazwaPelna},
+                       {6, 0, "Nazwa skrócona"},
+                   }},
+                   ShiftedCaptions(nipcaption::Register, 1));
+
+} // namespace nip1a
+
+inline constexpr TCaptionTable<39> Nip1ACaptions =
+    JoinedCaptions(TCaptionTable<3>{{
+                       {2, 0, common::Nazwisko},
+                       {3, 0, common::PierwszeImie},
+                       {5, 0, "Numer ewidencyjny PESEL"},
+                   }},
+                   ShiftedCaptions(nip1a::Registration, 6), ShiftedCaptions(nip1a::Registration, 13),
+                   ShiftedCaptions(nip1a::Registration, 20), ShiftedCaptions(nip1a::Registration, 27));
 static_assert(CaptionsOrdered(Nip1ACaptions));

@@ -5,10 +5,12 @@
 // bank accounts and addresses.
 
 #include "sheets/nip/Nip4Captions.h"
+#include "sheets/nip/NipCaptions.h"
 
 inline constexpr auto Nip1_4Captions = JoinedCaptions(
     nip4::PersonCaptions(), nip4::BankAccountCaptions(63), nip4::BankAccountCaptions(68),
     nip4::BankAccountCaptions(73), AddressCaptions(82), AddressCaptions(100), AddressCaptions(111),
+    ShiftedCaptions(nipcaption::AddressReason, 110),
     std::to_array<TSheetCaption>({
         {59, 0, "Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)"},
         {61, 0, "Kod PKD"},
@@ -31,21 +33,18 @@ inline constexpr auto Nip1_4Captions = JoinedCaptions(
         {95, 0, "Numer w ewidencji lub w rejestrze"},
         {96, 0, "Nazwa pełna (firma przedsiębiorcy)"},
         {97, 0, "Nazwa skrócona"},
-        {110, 0, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"},
-        {110, 1, "1. prowadzenie działalności pod tym adresem"},
-        {110, 2, "2. zakończenie działalności pod tym adresem"},
         {121, 0, "Określenie opisowe adresu nietypowego"},
         {122, 0, "NIP-B"},
         {123, 0, "NIP-C lub lista, o której mowa w części C.5.2"},
         {124, 0, "Dołączone dokumenty (zaznaczyć właściwe kwadraty):"},
-        {125, 0, "Imię"},
-        {126, 0, "Nazwisko"},
+        {125, 0, common::Imie},
+        {126, 0, common::Nazwisko},
         {127, 0, "NIP"},
         {128, 0, "Adres do korespondencji"},
         {130, 0,
          "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)."},
-        {132, 0, "Identyfikator przyjmującego formularz"},
-        {133, 0, "Podpis przyjmującego formularz"},
+        {132, 0, common::IdentyfikatorPrzyjmujacego},
+        {133, 0, common::PodpisPrzyjmujacego},
         {134, 0, "Data rejestracji w systemie (dzień - miesiąc - rok)"},
         {136, 0, "Podpis rejestrującego formularz w systemie"},
     }));

@@ -8,17 +8,17 @@
 #include "sheets/SheetCaptions.h"
 
 inline constexpr TCaptionTable<20> Nip2ACaptions = {{
-    {2, 0, "Nazwa pełna"},
+    {2, 0, common::NazwaPelna},
     {3, 0, "Nazwa skrócona"},
     {5, 1, "1. utworzenie (rejestracja)"},
     {5, 2, "2. zmiana danych"},
     {5, 3, "3. likwidacja (wyrejestrowanie)"},
-    {6, 0, "Nazwa pełna"},
+    {6, 0, common::NazwaPelna},
     {7, 0, "Nazwa skrócona"},
     {22, 1, "1. utworzenie (rejestracja)"},
     {22, 2, "2. zmiana danych"},
     {22, 3, "3. likwidacja (wyrejestrowanie)"},
-    {23, 0, "Nazwa pełna"},
+    {23, 0, common::NazwaPelna},
     {24, 0, "Nazwa skrócona"},
     {39, 1, "1. utworzenie (rejestracja)"},
     {39, 2, "2. zmiana danych"},

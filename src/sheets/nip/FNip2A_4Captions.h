@@ -27,11 +27,11 @@ constexpr TCaptionTable<16> UnitCaptions(int k) {
 // The full name of units 1, 2 and 4 is captioned alike; unit 3's report page words it
 // otherwise.
 inline constexpr auto Nip2A_4Captions = JoinedCaptions(std::to_array<TSheetCaption>({
-                                                           {2, 0, "Nazwa pełna"},
+                                                           {2, 0, common::NazwaPelna},
                                                            {3, 0, "Nazwa skrócona"},
-                                                           {6, 0, "Nazwa pełna"},
-                                                           {21, 0, "Nazwa pełna"},
-                                                           {51, 0, "Nazwa pełna"},
+                                                           {6, 0, common::NazwaPelna},
+                                                           {21, 0, common::NazwaPelna},
+                                                           {51, 0, common::NazwaPelna},
                                                        }),
                                                        nip2a_4::UnitCaptions(5), nip2a_4::UnitCaptions(20),
                                                        nip2a_4::UnitCaptions(35), nip2a_4::UnitCaptions(50));

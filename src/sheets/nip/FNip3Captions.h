@@ -21,11 +21,11 @@ inline constexpr TCaptionTable<17> Nip3LaterCaptions = {{
     {30, 0, "Numer"},
     {61, 0, "Rezygnacja"},
     {62, 0, "NIP-3"},
-    {64, 0, "Imię"},
-    {65, 0, "Nazwisko"},
-    {68, 0, "Numer Identyfikacji Podatkowej"},
+    {64, 0, common::Imie},
+    {65, 0, common::Nazwisko},
+    {68, 0, common::Nip},
     {69, 0, "Nazwa pełna lub imię i nazwisko podmiotu"},
-    {71, 0, "Identyfikator przyjmującego formularz"},
+    {71, 0, common::IdentyfikatorPrzyjmujacego},
 }};
 
 inline constexpr TCaptionTable<31> Nip3Captions = JoinedCaptions(nip3edcaptions::Person, Nip3LaterCaptions);

@@ -8,15 +8,15 @@
 
 inline constexpr auto Nip3_4Captions =
     JoinedCaptions(nip4::PersonCaptions(), std::to_array<TSheetCaption>({
-                                               {61, 0, "Imię"},
-                                               {62, 0, "Nazwisko"},
+                                               {61, 0, common::Imie},
+                                               {62, 0, common::Nazwisko},
                                                {63, 0, "NIP"},
                                                {64, 0, "Adres do korespondencji"},
                                                {67, 0, "NIP"},
                                                {68, 0, "Pieczęć, nazwa pełna lub imię i nazwisko podmiotu"},
                                                {69, 0, "Uwagi rzędu skarbowego"},
-                                               {70, 0, "Identyfikator przyjmującego formularz"},
-                                               {71, 0, "Podpis przyjmującego formularz"},
+                                               {70, 0, common::IdentyfikatorPrzyjmujacego},
+                                               {71, 0, common::PodpisPrzyjmujacego},
                                                {72, 0, "Data rejestracji w systemie (dzień - miesiąc - rok)"},
                                                {73, 0, "Identyfikator rejestrującego formularz"},
                                                {74, 0, "Podpis rejestrującego formularz w systemie"},

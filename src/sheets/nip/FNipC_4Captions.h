@@ -5,18 +5,13 @@
 // boxes and the address.
 
 #include "sheets/nip/Nip4Captions.h"
+#include "sheets/nip/NipCaptions.h"
 
 namespace nipc_4 {
 
 // The place whose reason is position r, its address from r + 1.
 constexpr TCaptionTable<13> PlaceCaptions(int r) {
-    const auto at = static_cast<std::int16_t>(r);
-    return JoinedCaptions(std::to_array<TSheetCaption>({
-                              {at, 0, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"},
-                              {at, 1, "1. prowadzenie działalności pod tym adresem"},
-                              {at, 2, "2. zakończenie działalności pod tym adresem"},
-                          }),
-                          AddressCaptions(r + 1));
+    return JoinedCaptions(ShiftedCaptions(nipcaption::AddressReason, r), AddressCaptions(r + 1));
 }
 
 } // namespace nipc_4

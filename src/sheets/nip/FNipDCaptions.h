@@ -5,55 +5,22 @@
 // kind. The partners' addresses and the signer's names take theirs from the edition-3
 // family's captions.
 
-#include "sheets/SheetCaptions.h"
+#include "sheets/nip/NipCaptions.h"
 
-inline constexpr TCaptionTable<41> NipDCaptions = {{
-    {2, 0, "Nazwa pełna"},
-    {3, 0, "Nazwa skrócona"},
-    {5, 1, "1. zgłoszenie przystąpienia do spółki / grupy"},
-    {5, 2, "2. wystąpienie ze spółki / grupy"},
-    {5, 3, "3. zmiana danych"},
-    {7, 0,
-     "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i grupy (zaznaczyć właściwy/e "
-     "kwadrat/y):"},
-    {7, 1, "1. komplementariusz"},
-    {7, 2, "2. komandytariusz"},
-    {7, 3, "3. spółka dominująca"},
-    {7, 4, "4. spółka reprezentująca grupę"},
-    {7, 5, "5. spółka zależna"},
-    {8, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
-    {8, 1, "1. wspólnik niebędący osobą fizyczną"},
-    {8, 2, "2. osoba fizyczna"},
-    {8, 3, "3. spółka wchodząca w skład grupy"},
-    {24, 1, "1. zgłoszenie przystąpienia do spółki / grupy"},
-    {24, 2, "2. wystąpienie ze spółki / grupy"},
-    {24, 3, "3. zmiana danych"},
-    {26, 0,
-     "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i grupy (zaznaczyć właściwy/e "
-     "kwadrat/y):"},
-    {26, 1, "1. komplementariusz"},
-    {26, 2, "2. komandytariusz"},
-    {26, 3, "3. spółka dominująca"},
-    {26, 4, "4. spółka reprezentująca grupę"},
-    {26, 5, "5. spółka zależna"},
-    {27, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
-    {27, 1, "1. wspólnik niebędący osobą fizyczną"},
-    {27, 2, "2. osoba fizyczna"},
-    {27, 3, "3. spółka wchodząca w skład grupy"},
-    {43, 1, "1. zgłoszenie przystąpienia do spółki / grupy"},
-    {43, 2, "2. wystąpienie ze spółki / grupy"},
-    {43, 3, "3. zmiana danych"},
-    {45, 0,
-     "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i grupy (zaznaczyć właściwy/e "
-     "kwadrat/y):"},
-    {45, 1, "1. komplementariusz"},
-    {45, 2, "2. komandytariusz"},
-    {45, 3, "3. spółka dominująca"},
-    {45, 4, "4. spółka reprezentująca grupę"},
-    {45, 5, "5. spółka zależna"},
-    {46, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
-    {46, 1, "1. wspólnik niebędący osobą fizyczną"},
-    {46, 2, "2. osoba fizyczna"},
-    {46, 3, "3. spółka wchodząca w skład grupy"},
-}};
+namespace nipd {
+
+// The partner whose reason is position p; this edition's third kind is a member of a group.
+constexpr TCaptionTable<13> PartnerCaptions(int p) {
+    return ShiftedCaptions(JoinedCaptions(nipcaption::Partner, {{3, 3, "3. spółka wchodząca w skład grupy"}}),
+                           p);
+}
+
+} // namespace nipd
+
+inline constexpr TCaptionTable<41> NipDCaptions =
+    JoinedCaptions(TCaptionTable<2>{{
+                       {2, 0, common::NazwaPelna},
+                       {3, 0, "Nazwa skrócona"},
+                   }},
+                   nipd::PartnerCaptions(5), nipd::PartnerCaptions(24), nipd::PartnerCaptions(43));
 static_assert(CaptionsOrdered(NipDCaptions));

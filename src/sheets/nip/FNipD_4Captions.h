@@ -5,40 +5,27 @@
 // form of participation and the kind with their boxes, the NIP and the address.
 
 #include "sheets/nip/Nip4Captions.h"
+#include "sheets/nip/NipCaptions.h"
 
 namespace nipd_4 {
 
 // The partner whose reason is position p, its address from p + 7.
 constexpr TCaptionTable<25> PartnerCaptions(int p) {
     const auto at = [p](int offset) { return static_cast<std::int16_t>(p + offset); };
-    return JoinedCaptions(
-        std::to_array<TSheetCaption>({
-            {at(0), 0, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"},
-            {at(0), 1, "1. zgłoszenie przystąpienia do spółki / grupy"},
-            {at(0), 2, "2. wystąpienie ze spółki / grupy"},
-            {at(0), 3, "3. zmiana danych"},
-            {at(2), 0,
-             "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i grupy (zaznaczyć "
-             "właściwy/e kwadrat/y):"},
-            {at(2), 1, "1. komplementariusz"},
-            {at(2), 2, "2. komandytariusz"},
-            {at(2), 3, "3. spółka dominująca"},
-            {at(2), 4, "4. spółka reprezentująca grupę"},
-            {at(2), 5, "5. spółka zależna"},
-            {at(3), 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
-            {at(3), 1, "1. wspólnik niebędący osobą fizyczną"},
-            {at(3), 2, "2. osoba fizyczna"},
-            {at(3), 3, "3. spółka tworząca grupę"},
-            {at(5), 0, "NIP"},
-        }),
-        AddressCaptions(p + 7));
+    return JoinedCaptions(ShiftedCaptions(nipcaption::Partner, p),
+                          std::to_array<TSheetCaption>({
+                              {at(0), 0, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"},
+                              {at(3), 3, "3. spółka tworząca grupę"},
+                              {at(5), 0, "NIP"},
+                          }),
+                          AddressCaptions(p + 7));
 }
 
 } // namespace nipd_4
 
 inline constexpr auto NipD_4Captions =
     JoinedCaptions(std::to_array<TSheetCaption>({
-                       {2, 0, "Nazwa pełna"},
+                       {2, 0, common::NazwaPelna},
                        {3, 0, "Nazwa skrócona"},
                    }),
                    nipd_4::PartnerCaptions(5), nipd_4::PartnerCaptions(22), nipd_4::PartnerCaptions(39));

@@ -27,8 +27,8 @@ constexpr TCaptionTable<4> BankAccountCaptions(int first) {
 // The name lines and the REGON or PESEL (positions 2 and 3) of the filer of a NIP-B or NIP-C.
 constexpr TCaptionTable<2> FilerCaptions() {
     return {{
-        {2, 0, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **"},
-        {3, 0, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **"},
+        {2, 0, common::Nazwa},
+        {3, 0, common::RegonLubPesel},
     }};
 }
 
@@ -36,19 +36,19 @@ constexpr TCaptionTable<2> FilerCaptions() {
 // bank account (53 to 57), with the addresses of residence (27) and registration (40).
 constexpr TCaptionTable<51> PersonCaptions() {
     return JoinedCaptions(std::to_array<TSheetCaption>({
-                              {2, 0, "Numer dokumentu"},
-                              {3, 0, "Status"},
+                              {2, 0, common::NumerDokumentu},
+                              {3, 0, common::Status},
                               {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
                               {4, 1, "1. zgłoszenie identyfikacyjne"},
                               {4, 2, "2. zgłoszenie aktualizacyjne"},
-                              {5, 0, "Naczelnik urzędu skarbowego, do którego adresowane jest zgłoszenie"},
-                              {6, 1, "1. nie"},
-                              {6, 2, "2. tak"},
+                              {5, 0, common::Naczelnik},
+                              {6, 1, common::Nie1},
+                              {6, 2, common::Tak2},
                               {22, 0, "Kraj"},
                               {23, 0, "Numer"},
                               {24, 0, "Kraj"},
                               {25, 0, "Numer"},
-                              {50, 0, "Telefon"},
+                              {50, 0, common::Telefon},
                               {51, 0, "Faks"},
                               {52, 0, "E-mail"},
                               {57, 0, "Rezygnacja"},

@@ -9,11 +9,11 @@ namespace nipcaption {
 
 inline constexpr TCaptionTable<11> PersonIdentity = {{
     {8, 0, "Numer ewidencyjny PESEL"},
-    {9, 0, "Nazwisko"},
-    {10, 0, "Pierwsze imię"},
+    {9, 0, common::Nazwisko},
+    {10, 0, common::PierwszeImie},
     {11, 0, "Drugie imię"},
-    {12, 0, "Imię ojca"},
-    {13, 0, "Imię matki"},
+    {12, 0, common::ImieOjca},
+    {13, 0, common::ImieMatki},
     {15, 0, "Miejsce (miejscowość) urodzenia"},
     {16, 0, "Płeć (zaznaczyć właściwy kwadrat):"},
     {16, 1, "1. kobieta"},

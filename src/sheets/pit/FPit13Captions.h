@@ -7,15 +7,15 @@
 #include "PitCaptions.h"
 
 inline constexpr TCaptionTable<10> Pit13Captions = {{
-    {6, 0, pitcaption::Urzad},
-    {7, 0, pitcaption::Nazwisko},
-    {8, 0, pitcaption::PierwszeImie},
+    {6, 0, common::Urzad},
+    {7, 0, common::Nazwisko},
+    {8, 0, common::PierwszeImie},
     {9, 0, pitcaption::DataUrodzenia},
     {37, 0, pitcaption::NumeryDecyzji},
     {38, 0, pitcaption::DatyDecyzji},
     {39, 0, pitcaption::KwotaZDecyzji},
     {40, 0, pitcaption::ZrealizowanaWczesniej},
     {41, 0, pitcaption::DoZrealizowania},
-    {43, 0, "Data wypełnienia deklaracji"},
+    {43, 0, common::DataWypelnienia},
 }};
 static_assert(CaptionsOrdered(Pit13Captions));

@@ -10,8 +10,8 @@
 // With the address at positions 9 to 18.
 inline constexpr auto Pit4_15Captions = JoinedCaptions(
     TCaptionTable<20>{{
-        {6, 0, pitcaption::Urzad},
-        {7, 2, pitcaption::OsobaFizyczna},
+        {6, 0, common::Urzad},
+        {7, 2, common::OsobaFizyczna},
         {22, 0,
          "2. Należności z tytułu pracy w rolniczych spółdzielniach produkcyjnych (dniówki obrachunkowe, "
          "udziały)"},
@@ -31,8 +31,8 @@ inline constexpr auto Pit4_15Captions = JoinedCaptions(
         {50, 0, "Zaliczki pobrane od należności z tytułu działalności wymienionej w art. 13 i 18 ustawy"},
         {52, 0, "Wynagrodzenie płatnika z tytułu terminowego wpłacania podatku, od kwoty z poz. 51"},
         {54, 0, "Wyjaśnienie różnicy między kwotą pobranego podatku a kwotą wpłaconego podatku"},
-        {55, 0, pitcaption::Imie},
-        {56, 0, pitcaption::Nazwisko},
+        {55, 0, common::Imie},
+        {56, 0, common::Nazwisko},
     }},
     AddressCaptions(9));
 static_assert(CaptionsOrdered(Pit4_15Captions));

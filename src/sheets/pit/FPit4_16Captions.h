@@ -6,16 +6,14 @@
 
 #include "FPit4_15Captions.h"
 
-inline constexpr auto Pit4_16Captions =
-    JoinedCaptions(Pit4_15Captions, {
-                                        {2, 0, pitcaption::NumerDokumentu},
-                                        {3, 0, pitcaption::Status},
-                                        {4, 0, pitcaption::Miesiac},
-                                        {5, 0, pitcaption::Rok},
-                                        {7, 0, pitcaption::RodzajPlatnika},
-                                        {8, 0, pitcaption::NazwaPlatnika},
-                                        {58, 0, pitcaption::UwagiUrzedu},
-                                        {59, 0, pitcaption::IdentyfikatorPrzyjmujacego},
-                                        {60, 0, pitcaption::PodpisPrzyjmujacego},
-                                    });
+inline constexpr auto Pit4_16Captions = JoinedCaptions(Pit4_15Captions,
+                                                       TCaptionTable<6>{{
+                                                           {2, 0, common::NumerDokumentu},
+                                                           {3, 0, common::Status},
+                                                           {4, 0, common::Miesiac},
+                                                           {5, 0, common::Rok},
+                                                           {7, 0, pitcaption::RodzajPlatnika},
+                                                           {8, 0, common::Nazwa},
+                                                       }},
+                                                       OfficeCaptions(58));
 static_assert(CaptionsOrdered(Pit4_16Captions));

@@ -6,5 +6,5 @@
 #include "FPit4_16Captions.h"
 
 inline constexpr auto Pit4_17Captions = JoinedCaptions(
-    RewordedCaptions(Pit4_16Captions, {{2, 0, pitcaption::NrDokumentu}}), {{1, 0, pitcaption::NipPlatnika}});
+    RewordedCaptions(Pit4_16Captions, {{2, 0, common::NrDokumentu}}), {{1, 0, pitcaption::NipPlatnika}});
 static_assert(CaptionsOrdered(Pit4_17Captions));

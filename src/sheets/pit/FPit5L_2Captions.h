@@ -5,5 +5,5 @@
 
 #include "FPit5L_3Captions.h"
 
-inline constexpr TCaptionTable<Pit5L_3Captions.size()> Pit5L_2Captions = RewordedCaptions(
-    Pit5L_3Captions, {{2, 0, pitcaption::NumerDokumentu}, {32, 0, pitcaption::ZaliczkaGrosze}});
+inline constexpr TCaptionTable<Pit5L_3Captions.size()> Pit5L_2Captions =
+    RewordedCaptions(Pit5L_3Captions, {{2, 0, common::NumerDokumentu}, {32, 0, pitcaption::ZaliczkaGrosze}});

@@ -7,11 +7,9 @@
 
 #include "PitCaptions.h"
 
-// With the address at positions 9 to 18.
 inline constexpr auto Pit5_13Captions = JoinedCaptions(
-    TCaptionTable<19>{{
-        {6, 0, pitcaption::Nazwisko},
-        {7, 0, pitcaption::PierwszeImie},
+    pitcaption::Taxpayer,
+    TCaptionTable<17>{{
         {32, 0, pitcaption::StratyLatUbieglych},
         {37, 0, pitcaption::PodajRodzaj},
         {39, 0, pitcaption::PodajRodzaj},
@@ -32,5 +30,5 @@ inline constexpr auto Pit5_13Captions = JoinedCaptions(
     }},
     ShiftedCaptions(pitcaption::Business, 68), ShiftedCaptions(pitcaption::Business, 77),
     ShiftedCaptions(pitcaption::ZoneBusiness, 87), ShiftedCaptions(pitcaption::ZoneBusiness, 103),
-    ShiftedCaptions(pitcaption::Rental, 116), ShiftedCaptions(pitcaption::Rental, 123), AddressCaptions(9));
+    ShiftedCaptions(pitcaption::Rental, 116), ShiftedCaptions(pitcaption::Rental, 123));
 static_assert(CaptionsOrdered(Pit5_13Captions));

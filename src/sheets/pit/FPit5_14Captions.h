@@ -5,5 +5,5 @@
 
 #include "FPit5_15Captions.h"
 
-inline constexpr TCaptionTable<Pit5_15Captions.size()> Pit5_14Captions = RewordedCaptions(
-    Pit5_15Captions, {{2, 0, pitcaption::NumerDokumentu}, {53, 0, pitcaption::ZaliczkaGrosze}});
+inline constexpr TCaptionTable<Pit5_15Captions.size()> Pit5_14Captions =
+    RewordedCaptions(Pit5_15Captions, {{2, 0, common::NumerDokumentu}, {53, 0, pitcaption::ZaliczkaGrosze}});

@@ -8,15 +8,32 @@
 
 #include "PitCaptions.h"
 
-// With the address at positions 9 to 18.
+namespace pit5_15 {
+
+// A business of part L from its kind (position 0 here): its NIP and REGON, name, place and
+// permit, the boxes of its rules, its figures, the income exempt and the amount raising the
+// base. The dates of the permit and of the start keep the screen's own words.
+inline constexpr auto ZoneRow = JoinedCaptions(TCaptionTable<12>{{
+                                                   {0, 0, pitcaption::RodzajDzialalnosci},
+                                                   {1, 0, common::Nip},
+                                                   {2, 0, pitcaption::Regon},
+                                                   {3, 0, common::NazwaPelna},
+                                                   {4, 0, pitcaption::MiejsceDzialalnosci},
+                                                   {5, 0, pitcaption::NumerZezwolenia},
+                                                   {8, 0, pitcaption::Zasady},
+                                                   {8, 1, pitcaption::NieKorzysta},
+                                                   {8, 2, pitcaption::Preferencje},
+                                                   {8, 3, pitcaption::Zwolnienie},
+                                                   {14, 0, pitcaption::DochodZwolniony},
+                                                   {15, 0, pitcaption::Zwiekszajaca},
+                                               }},
+                                               ShiftedCaptions(pitcaption::Figures, 9));
+
+} // namespace pit5_15
+
 inline constexpr auto Pit5_15Captions = JoinedCaptions(
-    TCaptionTable<64>{{
-        {1, 0, pitcaption::Nip},
-        {2, 0, pitcaption::NrDokumentu},
-        {3, 0, pitcaption::Status},
-        {4, 0, pitcaption::MiesiacRok},
-        {6, 0, pitcaption::Nazwisko},
-        {7, 0, pitcaption::PierwszeImie},
+    pitcaption::Head, pitcaption::Taxpayer,
+    TCaptionTable<16>{{
         {32, 0, pitcaption::StratyLatUbieglych},
         {36, 0, pitcaption::PodajRodzaj},
         {38, 0, pitcaption::PodajRodzaj},
@@ -29,54 +46,13 @@ inline constexpr auto Pit5_15Captions = JoinedCaptions(
         {56, 0, pitcaption::DatyDecyzji},
         {60, 0, pitcaption::ZaliczkaPoOgraniczeniu},
         {62, 0, pitcaption::KwotaDoZaplaty},
-        {64, 0, pitcaption::Nip},
-        {65, 0, pitcaption::Regon},
-        {73, 0, pitcaption::Nip},
-        {74, 0, pitcaption::Regon},
-        {82, 0, pitcaption::Nip},
-        {83, 0, pitcaption::Regon},
-        {91, 0, pitcaption::Nip},
-        {92, 0, pitcaption::Regon},
-        {100, 0, pitcaption::RodzajDzialalnosci},
-        {101, 0, pitcaption::Nip},
-        {102, 0, pitcaption::Regon},
-        {103, 0, pitcaption::NazwaPelna},
-        {104, 0, pitcaption::MiejsceDzialalnosci},
-        {105, 0, pitcaption::NumerZezwolenia},
-        {108, 0, pitcaption::Zasady},
-        {108, 1, pitcaption::NieKorzysta},
-        {108, 2, pitcaption::Preferencje},
-        {108, 3, pitcaption::Zwolnienie},
-        {109, 0, pitcaption::Udzial},
-        {110, 0, pitcaption::Przychod},
-        {111, 0, pitcaption::Koszty},
-        {112, 0, pitcaption::Dochod},
-        {113, 0, pitcaption::Strata},
-        {114, 0, pitcaption::DochodZwolniony},
-        {115, 0, pitcaption::Zwiekszajaca},
-        {116, 0, pitcaption::RodzajDzialalnosci},
-        {117, 0, pitcaption::Nip},
-        {118, 0, pitcaption::Regon},
-        {119, 0, pitcaption::NazwaPelna},
-        {120, 0, pitcaption::MiejsceDzialalnosci},
-        {121, 0, pitcaption::NumerZezwolenia},
-        {124, 0, pitcaption::Zasady},
-        {124, 1, pitcaption::NieKorzysta},
-        {124, 2, pitcaption::Preferencje},
-        {124, 3, pitcaption::Zwolnienie},
-        {125, 0, pitcaption::Udzial},
-        {126, 0, pitcaption::Przychod},
-        {127, 0, pitcaption::Koszty},
-        {128, 0, pitcaption::Dochod},
-        {129, 0, pitcaption::Strata},
-        {130, 0, pitcaption::DochodZwolniony},
-        {131, 0, pitcaption::Zwiekszajaca},
         {146, 0, pitcaption::Pit5A},
         {147, 0, pitcaption::Pit5X},
-        {148, 0, "SSE-M"},
+        {148, 0, common::SseM},
         {149, 0, pitcaption::Remanent},
     }},
-    ShiftedCaptions(pitcaption::Business, 66), ShiftedCaptions(pitcaption::Business, 75),
-    ShiftedCaptions(pitcaption::Business, 84), ShiftedCaptions(pitcaption::Business, 93),
-    ShiftedCaptions(pitcaption::Rental, 132), ShiftedCaptions(pitcaption::Rental, 139), AddressCaptions(9));
+    ShiftedCaptions(pitcaption::NumberedBusiness, 64), ShiftedCaptions(pitcaption::NumberedBusiness, 73),
+    ShiftedCaptions(pitcaption::NumberedBusiness, 82), ShiftedCaptions(pitcaption::NumberedBusiness, 91),
+    ShiftedCaptions(pit5_15::ZoneRow, 100), ShiftedCaptions(pit5_15::ZoneRow, 116),
+    ShiftedCaptions(pitcaption::Rental, 132), ShiftedCaptions(pitcaption::Rental, 139));
 static_assert(CaptionsOrdered(Pit5_15Captions));

@@ -6,10 +6,10 @@
 #include "PitCaptions.h"
 
 inline constexpr TCaptionTable<5> Pit8ACaptions = {{
-    {6, 0, pitcaption::Urzad},
-    {7, 2, pitcaption::OsobaFizyczna},
-    {8, 0, pitcaption::NazwaLubNazwisko},
-    {54, 0, pitcaption::Imie},
-    {55, 0, pitcaption::Nazwisko},
+    {6, 0, common::Urzad},
+    {7, 2, common::OsobaFizyczna},
+    {8, 0, common::NazwaLubNazwisko},
+    {54, 0, common::Imie},
+    {55, 0, common::Nazwisko},
 }};
 static_assert(CaptionsOrdered(Pit8ACaptions));

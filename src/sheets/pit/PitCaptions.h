@@ -12,33 +12,17 @@
 namespace pitcaption {
 
 // The header, the taxpayer or payer and the address.
-inline constexpr const char* Nip = "Numer Identyfikacji Podatkowej";
 inline constexpr const char* NipPlatnika = "Numer Identyfikacji Podatkowej płatnika";
-inline constexpr const char* NrDokumentu = "Nr dokumentu";
-inline constexpr const char* NumerDokumentu = "Numer dokumentu";
-inline constexpr const char* Status = "Status";
 inline constexpr const char* MiesiacRok = "Miesiąc - rok";
-inline constexpr const char* Miesiac = "Miesiąc";
-inline constexpr const char* Rok = "Rok";
-inline constexpr const char* Urzad = "Urząd skarbowy, do którego adresowana jest deklaracja";
 inline constexpr const char* RodzajPlatnika = "Rodzaj płatnika (zaznaczyć właściwy kwadrat):";
-inline constexpr const char* OsobaFizyczna = "2. osoba fizyczna";
-inline constexpr const char* NazwaPlatnika = "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **";
-inline constexpr const char* Imie = "Imię";
 inline constexpr const char* DataUrodzenia = "Data urodzenia";
-inline constexpr const char* NazwaLubNazwisko = "Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia";
 inline constexpr const char* Regon = "Identyfikator REGON";
-inline constexpr const char* Nazwisko = "Nazwisko";
-inline constexpr const char* PierwszeImie = "Pierwsze imię";
 
 // A business or a rental of PIT-5: who and where, its share and its figures.
-inline constexpr const char* NazwaPelna = "Nazwa pełna";
 inline constexpr const char* MiejsceDzialalnosci = "Miejsce prowadzenia działalności";
 inline constexpr const char* Udzial = "Udział";
 inline constexpr const char* Przychod = "Przychód";
 inline constexpr const char* Koszty = "Koszty";
-inline constexpr const char* Dochod = "Dochód";
-inline constexpr const char* Strata = "Strata";
 inline constexpr const char* RodzajDzialalnosci = "Rodzaj działalności";
 inline constexpr const char* NumerZezwolenia = "Numer zezwolenia";
 inline constexpr const char* DataZezwolenia = "Data wydania zezwolenia";
@@ -66,7 +50,6 @@ inline constexpr const char* ZaliczkaGrosze =
     "Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)";
 inline constexpr const char* ZaliczkaZlotego =
     "Należna zaliczka za miesiąc (po zaokrągleniu do pełnego złotego)";
-inline constexpr const char* ZaliczkiPoprzednie = "Suma należnych zaliczek za poprzednie miesiące";
 inline constexpr const char* ZaliczkiOdPoczatku = "Suma należnych zaliczek od początku roku";
 inline constexpr const char* KwotaZDecyzji = "Kwota wynikająca z decyzji organu podatkowego";
 inline constexpr const char* ZrealizowanaWczesniej = "Kwota zrealizowana w poprzednich miesiącach";
@@ -81,46 +64,78 @@ inline constexpr const char* Pit5A = "PIT-5/A";
 inline constexpr const char* Pit5X = "PIT-5/X";
 inline constexpr const char* Remanent = "Remanent likwidacyjny";
 
-// The office's frames.
-inline constexpr const char* UwagiUrzedu = "Uwagi urzędu skarbowego";
-inline constexpr const char* IdentyfikatorPrzyjmujacego = "Identyfikator przyjmującego formularz";
-inline constexpr const char* PodpisPrzyjmujacego = "Podpis przyjmującego formularz";
-
 // The blocks of PIT-5 and PIT-5L repeated for each business, business in a special economic
-// zone and rental, from the block's first position (see ShiftedCaptions).
-inline constexpr TCaptionTable<7> Business = {{
-    {0, 0, NazwaPelna},
-    {1, 0, MiejsceDzialalnosci},
-    {2, 0, Udzial},
-    {3, 0, Przychod},
-    {4, 0, Koszty},
-    {5, 0, Dochod},
-    {6, 0, Strata},
+// zone and rental, from the block's first position (see ShiftedCaptions). Each ends in the
+// same five figures: the share, the income, the costs, the profit and the loss.
+inline constexpr TCaptionTable<5> Figures = {{
+    {0, 0, Udzial},
+    {1, 0, Przychod},
+    {2, 0, Koszty},
+    {3, 0, common::Dochod},
+    {4, 0, common::Strata},
 }};
-inline constexpr TCaptionTable<14> ZoneBusiness = {{
-    {0, 0, NazwaPelna},
-    {1, 0, MiejsceDzialalnosci},
-    {2, 0, NumerZezwolenia},
-    {3, 0, DataZezwolenia},
-    {4, 0, DataRozpoczecia},
-    {5, 1, NieKorzysta},
-    {5, 2, Preferencje},
-    {5, 3, Zwolnienie},
-    {6, 0, Udzial},
-    {7, 0, Przychod},
-    {8, 0, Koszty},
-    {9, 0, Dochod},
-    {10, 0, Strata},
-    {11, 0, DochodZwolniony},
+inline constexpr auto Business = JoinedCaptions(TCaptionTable<2>{{
+                                                    {0, 0, common::NazwaPelna},
+                                                    {1, 0, MiejsceDzialalnosci},
+                                                }},
+                                                ShiftedCaptions(Figures, 2));
+inline constexpr auto ZoneBusiness = JoinedCaptions(TCaptionTable<9>{{
+                                                        {0, 0, common::NazwaPelna},
+                                                        {1, 0, MiejsceDzialalnosci},
+                                                        {2, 0, NumerZezwolenia},
+                                                        {3, 0, DataZezwolenia},
+                                                        {4, 0, DataRozpoczecia},
+                                                        {5, 1, NieKorzysta},
+                                                        {5, 2, Preferencje},
+                                                        {5, 3, Zwolnienie},
+                                                        {11, 0, DochodZwolniony},
+                                                    }},
+                                                    ShiftedCaptions(Figures, 6));
+inline constexpr auto Rental = JoinedCaptions(TCaptionTable<2>{{
+                                                  {0, 0, ZrodloPrzychodu},
+                                                  {1, 0, MiejscePolozenia},
+                                              }},
+                                              ShiftedCaptions(Figures, 2));
+// A business of the later editions, which print its NIP and REGON before it.
+inline constexpr auto NumberedBusiness = JoinedCaptions(TCaptionTable<2>{{
+                                                            {0, 0, common::Nip},
+                                                            {1, 0, Regon},
+                                                        }},
+                                                        ShiftedCaptions(Business, 2));
+
+// The head of the later editions of PIT-5 and PIT-5L: the NIP, the document's number, its
+// status and the period.
+inline constexpr TCaptionTable<4> Head = {{
+    {1, 0, common::Nip},
+    {2, 0, common::NrDokumentu},
+    {3, 0, common::Status},
+    {4, 0, MiesiacRok},
 }};
-inline constexpr TCaptionTable<7> Rental = {{
-    {0, 0, ZrodloPrzychodu},
-    {1, 0, MiejscePolozenia},
-    {2, 0, Udzial},
-    {3, 0, Przychod},
-    {4, 0, Koszty},
-    {5, 0, Dochod},
-    {6, 0, Strata},
+// The taxpayer's surname, first name and address, alike on every edition of PIT-5 and
+// PIT-5L.
+inline constexpr auto Taxpayer = JoinedCaptions(TCaptionTable<2>{{
+                                                    {6, 0, common::Nazwisko},
+                                                    {7, 0, common::PierwszeImie},
+                                                }},
+                                                AddressCaptions(9));
+// The rows of the tax, the advance and its limitation and the attachments that every
+// edition of PIT-5L words alike.
+inline constexpr TCaptionTable<15> Pit5LRows = {{
+    {23, 0, StratyLatUbieglych},
+    {30, 0, PodatekPoOdliczeniach},
+    {31, 0, common::ZaliczkiPoprzednie},
+    {33, 0, ZaliczkiOdPoczatku},
+    {34, 0, NumeryDecyzji},
+    {35, 0, DatyDecyzji},
+    {36, 0, KwotaZDecyzji},
+    {37, 0, ZrealizowanaWczesniej},
+    {38, 0, DoZrealizowania},
+    {39, 0, ZaliczkaPoOgraniczeniu},
+    {40, 0, Remanentowy},
+    {41, 0, KwotaDoZaplaty},
+    {79, 0, Pit5A},
+    {80, 0, Pit5X},
+    {81, 0, Remanent},
 }};
 
 } // namespace pitcaption

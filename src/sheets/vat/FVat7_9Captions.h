@@ -4,21 +4,9 @@
 
 #include "sheets/vat/Vat7HeadCaptions.h"
 
-inline constexpr auto Vat7_9Captions = Vat7EditionCaptions(TCaptionTable<15>{{
-    {57, 0, "w terminie 60 dni"},
-    {58, 0, "w terminie 180 dni"},
-    {64, 0, vatcaption::WniosekZwrot},
-    {64, 1, vatcaption::Tak},
-    {64, 2, vatcaption::Nie},
-    {65, 0, vatcaption::WniosekPrzyspieszenie},
-    {65, 1, vatcaption::Tak},
-    {65, 2, vatcaption::Nie},
-    {66, 0, vatcaption::Imie},
-    {67, 0, vatcaption::Nazwisko},
-    {68, 0, vatcaption::Podpis},
-    {69, 0, vatcaption::Telefon},
-    {71, 0, vatcaption::Uwagi},
-    {72, 0, vatcaption::Identyfikator},
-    {73, 0, vatcaption::PodpisPrzyjmujacego},
-}});
+inline constexpr auto Vat7_9Captions = Vat7EditionCaptions(JoinedCaptions(TCaptionTable<2>{{
+                                                                              {57, 0, "w terminie 60 dni"},
+                                                                              {58, 0, "w terminie 180 dni"},
+                                                                          }},
+                                                                          ShiftedCaptions(Vat7Closing, 64)));
 static_assert(CaptionsOrdered(Vat7_9Captions));

@@ -6,11 +6,11 @@
 #include "sheets/vat/VatCaptions.h"
 
 inline constexpr TCaptionTable<15> VatRUECaptions = {{
-    {1, 0, vatcaption::NipZgloszenia},
+    {1, 0, common::Nip},
     {2, 0, vatcaption::RodzajZaznaczyc},
-    {2, 1, vatcaption::NieOsobaFizyczna},
-    {2, 2, vatcaption::OsobaFizyczna},
-    {3, 0, vatcaption::Nazwa},
+    {2, 1, common::NieOsobaFizyczna},
+    {2, 2, common::OsobaFizyczna},
+    {3, 0, common::Nazwa},
     {4, 1, "1. wewnątrzwspólnotowa dostawa towarów"},
     {4, 2, "2. wewnątrzwspólnotowe nabycie towarów przez podatnika czynnego"},
     {4, 3, "3. wewnątrzwspólnotowe nabycie towarów przez podatnika zwolnionego lub osobę prawną"},
@@ -19,7 +19,7 @@ inline constexpr TCaptionTable<15> VatRUECaptions = {{
     {6, 2, "2. zakończenie wewnątrzwspólnotowych nabyć towarów"},
     {6, 3, "3. zakończenie nabywania usług, o których mowa w art. 28 ustawy"},
     {6, 4, "4. rezygnacja z opodatkowania wewnątrzwspólnotowego nabycia towarów"},
-    {8, 1, vatcaption::Tak},
-    {8, 2, vatcaption::Nie},
+    {8, 1, common::Tak1},
+    {8, 2, common::Nie2},
 }};
 static_assert(CaptionsOrdered(VatRUECaptions));

@@ -6,8 +6,8 @@
 #include "sheets/vat/VatCaptions.h"
 
 inline constexpr TCaptionTable<3> VatUEACaptions = {{
-    {7, 1, vatcaption::NieOsobaFizyczna},
-    {7, 2, vatcaption::OsobaFizyczna},
-    {8, 0, vatcaption::Nazwa},
+    {7, 1, common::NieOsobaFizyczna},
+    {7, 2, common::OsobaFizyczna},
+    {8, 0, common::Nazwa},
 }};
 static_assert(CaptionsOrdered(VatUEACaptions));

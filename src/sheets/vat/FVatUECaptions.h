@@ -5,15 +5,14 @@
 #include "sheets/SheetCaptions.h"
 #include "sheets/vat/VatCaptions.h"
 
-inline constexpr auto VatUECaptions =
-    JoinedCaptions(TCaptionTable<7>{{
-                       {6, 0, "Urząd skarbowy, do którego adresowana jest informacja"},
-                       {7, 1, vatcaption::NieOsobaFizyczna},
-                       {7, 2, vatcaption::OsobaFizyczna},
-                       {8, 0, vatcaption::Nazwa},
-                       {21, 0, vatcaption::Imie},
-                       {22, 0, vatcaption::Nazwisko},
-                       {23, 0, vatcaption::Telefon},
-                   }},
-                   AddressCaptions(9));
+inline constexpr auto VatUECaptions = JoinedCaptions(TCaptionTable<7>{{
+                                                         {6, 0, common::UrzadInformacji},
+                                                         {7, 1, common::NieOsobaFizyczna},
+                                                         {7, 2, common::OsobaFizyczna},
+                                                         {8, 0, common::Nazwa},
+                                                         {21, 0, common::Imie},
+                                                         {22, 0, common::Nazwisko},
+                                                         {23, 0, vatcaption::Telefon},
+                                                     }},
+                                                     AddressCaptions(9));
 static_assert(CaptionsOrdered(VatUECaptions));

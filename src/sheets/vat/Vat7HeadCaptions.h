@@ -9,19 +9,36 @@
 #include <cstddef>
 
 inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<11>{{
-                                                            {1, 0, vatcaption::Nip},
-                                                            {2, 0, vatcaption::NrDokumentu},
-                                                            {3, 0, vatcaption::Status},
-                                                            {4, 0, vatcaption::Miesiac},
-                                                            {5, 0, vatcaption::Rok},
-                                                            {6, 0, vatcaption::Urzad},
+                                                            {1, 0, common::NipPodatnika},
+                                                            {2, 0, common::NrDokumentu},
+                                                            {3, 0, common::Status},
+                                                            {4, 0, common::Miesiac},
+                                                            {5, 0, common::Rok},
+                                                            {6, 0, common::Urzad},
                                                             {7, 1, vatcaption::Zlozenie},
                                                             {7, 2, vatcaption::Korekta},
-                                                            {8, 1, vatcaption::NieOsobaFizyczna},
-                                                            {8, 2, vatcaption::OsobaFizyczna},
-                                                            {9, 0, vatcaption::Nazwa},
+                                                            {8, 1, common::NieOsobaFizyczna},
+                                                            {8, 2, common::OsobaFizyczna},
+                                                            {9, 0, common::Nazwa},
                                                         }},
                                                         AddressCaptions(10));
+
+// The closing of every edition from the request for a refund (position 0 here): the two
+// requests with their yes and no, the names, signature and telephone of who signs, and the
+// office's frames (see ShiftedCaptions).
+inline constexpr auto Vat7Closing = JoinedCaptions(TCaptionTable<10>{{
+                                                       {0, 0, vatcaption::WniosekZwrot},
+                                                       {0, 1, common::Tak1},
+                                                       {0, 2, common::Nie2},
+                                                       {1, 0, vatcaption::WniosekPrzyspieszenie},
+                                                       {1, 1, common::Tak1},
+                                                       {1, 2, common::Nie2},
+                                                       {2, 0, common::Imie},
+                                                       {3, 0, common::Nazwisko},
+                                                       {4, 0, vatcaption::Podpis},
+                                                       {5, 0, vatcaption::Telefon},
+                                                   }},
+                                                   OfficeCaptions(7));
 
 // An edition's captions: the head's, then the edition's own from position 20 on.
 template <std::size_t N> constexpr auto Vat7EditionCaptions(const TCaptionTable<N>& own) {

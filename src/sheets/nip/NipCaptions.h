@@ -1,0 +1,51 @@
+#pragma once
+
+// The blocks that NIP forms of both editions print alike wherever they stand: the kind of
+// the filer of an attachment, the reason an address is given, a register and a partner of
+// NIP-D. A block written from position 0 is placed with ShiftedCaptions.
+
+#include "sheets/SheetCaptions.h"
+
+namespace nipcaption {
+
+// The kind of the filer of NIP-B and NIP-C (position 2) with its boxes.
+inline constexpr TCaptionTable<3> FilerKind = {{
+    {2, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
+    {2, 1, "1. podmiot niebędący osobą fizyczną"},
+    {2, 2, common::OsobaFizyczna},
+}};
+
+// The reason an address is given, with its two boxes.
+inline constexpr TCaptionTable<3> AddressReason = {{
+    {0, 0, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"},
+    {0, 1, "1. prowadzenie działalności pod tym adresem"},
+    {0, 2, "2. zakończenie działalności pod tym adresem"},
+}};
+
+// A register: the body keeping it, its name and the number in it.
+inline constexpr TCaptionTable<3> Register = {{
+    {0, 0, "Nazwa organu"},
+    {1, 0, "Nazwa rejestru"},
+    {3, 0, "Numer w rejestrze"},
+}};
+
+// A partner of NIP-D from its reason: the reason's boxes, the form of participation with its
+// boxes and the kind with the first two of its boxes.
+inline constexpr TCaptionTable<12> Partner = {{
+    {0, 1, "1. zgłoszenie przystąpienia do spółki / grupy"},
+    {0, 2, "2. wystąpienie ze spółki / grupy"},
+    {0, 3, "3. zmiana danych"},
+    {2, 0,
+     "Forma uczestnictwa - dotyczy spółki komandytowej, komandytowo-akcyjnej i grupy (zaznaczyć właściwy/e "
+     "kwadrat/y):"},
+    {2, 1, "1. komplementariusz"},
+    {2, 2, "2. komandytariusz"},
+    {2, 3, "3. spółka dominująca"},
+    {2, 4, "4. spółka reprezentująca grupę"},
+    {2, 5, "5. spółka zależna"},
+    {3, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},
+    {3, 1, "1. wspólnik niebędący osobą fizyczną"},
+    {3, 2, common::OsobaFizyczna},
+}};
+
+} // namespace nipcaption
