@@ -44,6 +44,37 @@ void FramedList(Writer& s, const CaptionTable& captions, double x, double y, dou
 
 } // namespace
 
+void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan) {
+    static const char* const heads[] = {"A. MIEJSCE SKŁADANIA DEKLARACJI", "B. DANE PODATNIKA",
+                                        "B.1. DANE IDENTYFIKACYJNE", "B.2. ADRES ZAMIESZKANIA"};
+    for (std::size_t i = 0; i < plan.Heads.size(); ++i)
+        s.Heading(plan.Heads[i], Utf8(heads[i]));
+    const auto c = [&captions](int pole) { return Numbered(captions, pole); };
+    const auto& x = plan.Lefts;
+    const Entry office[] = {{"FUrzad", "P5", 0, BandW, sheet::Numbered(5, Utf8(pitcaption::Urzad))}};
+    const Entry name[] = {{"FNazwisko", "P6", 0, BandW, c(6)}};
+    const Entry firstName[] = {{"FImie", "P7", 0, 135, c(7)}};
+    const Entry address1[] = {{"FKraj", "P9", 0, x[0], c(9)},
+                              {"FWojew", "P10", x[0], x[1] - x[0], c(10)},
+                              {"FPowiat", "P11", x[1], BandW - x[1], c(11)}};
+    const Entry address2[] = {{"FGmina", "P12", 0, x[2], c(12)},
+                              {"FUlica", "P13", x[2], x[3] - x[2], c(13)},
+                              {"FPosesja", "P14", x[3], x[4] - x[3], c(14), true},
+                              {"FLokal", "P15", x[4], BandW - x[4], c(15), true}};
+    const Entry address3[] = {{"FMiasto", "P16", 0, x[5], c(16)},
+                              {"FKodPoczt", "P17", x[5], x[6] - x[5], c(17), true},
+                              {"FPoczta", "P18", x[6], BandW - x[6], c(18)}};
+    s.Boxes(plan.Office, Row, office);
+    s.Boxes(plan.Name, Row, name);
+    s.Boxes(plan.FirstName, Row, firstName);
+    s.Boxes(plan.Address, Row, address1);
+    s.Boxes(plan.Address + Row, Row, address2);
+    s.Boxes(plan.Address + 2 * Row, Row, address3);
+    s.Box(135, plan.FirstName, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
+    s.Add(
+        page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), plan.BirthX, plan.BirthY, 48, Comb));
+}
+
 void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines) {
     constexpr double headH = 4.2;
     for (const Place& l : lines) {
@@ -126,38 +157,8 @@ PageDescription Page1(const char* version, double footerTop) {
          8)
         .Wrapped();
 
-    // Parts A and B: the heads, and the text boxes row by row.
-    const auto c = [&captions](int pole) { return Numbered(captions, pole); };
-    const Entry row0[] = {
-        {"FUrzad", "P5", 0, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja"}};
-    const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, c(6)}};
-    const Entry row2[] = {{"FImie", "P7", 0, 135, c(7)}};
-    const Entry row3[] = {{"FKraj", "P9", 0, 48, c(9)},
-                          {"FWojew", "P10", 48, 81, c(10)},
-                          {"FPowiat", "P11", 129, BandW - 129, c(11)}};
-    const Entry row4[] = {{"FGmina", "P12", 0, 57, c(12)},
-                          {"FUlica", "P13", 57, 91, c(13)},
-                          {"FPosesja", "P14", 148, 20, c(14), true},
-                          {"FLokal", "P15", 168, BandW - 168, c(15), true}};
-    const Entry row5[] = {{"FMiasto", "P16", 0, 87, c(16)},
-                          {"FKodPoczt", "P17", 87, 30, c(17), true},
-                          {"FPoczta", "P18", 117, BandW - 117, c(18)}};
-    static const std::pair<double, const char*> sections[] = {
-        {78.5, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
-        {98, "B. DANE PODATNIKA"},
-        {104.5, "B.1. DANE IDENTYFIKACYJNE"},
-        {130, "B.2. ADRES ZAMIESZKANIA"},
-    };
-    for (const auto& [y, text] : sections)
-        s.Heading(y, Utf8(text));
-    s.Boxes(85.5, Row, row0);
-    s.Boxes(111, Row, row1);
-    s.Boxes(119.5, Row, row2);
-    s.Boxes(136.5, Row, row3);
-    s.Boxes(145, Row, row4);
-    s.Boxes(153.5, Row, row5);
-    s.Box(135, 119.5, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
-    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), 140, 123, 48, Comb));
+    Taxpayer(s, captions,
+             {{78.5, 98, 104.5, 130}, 85.5, 111, 119.5, 136.5, {48, 129, 57, 148, 168, 87, 117}, 140, 123});
 
     // Part C: the sources in rows, the amounts in the form's four columns.
     s.Heading(163.5, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));

@@ -59,38 +59,8 @@ PageDescription Page1() {
                8)
         .Wrapped();
 
-    // Parts A and B: the heads, and the text boxes row by row.
-    const auto c = [](int pole) { return Numbered(Captions, pole); };
-    const Entry row0[] = {
-        {"FUrzad", "P5", 0, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja"}};
-    const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, c(6)}};
-    const Entry row2[] = {{"FImie", "P7", 0, 135, c(7)}};
-    const Entry row3[] = {{"FKraj", "P9", 0, 46, c(9)},
-                          {"FWojew", "P10", 46, 81, c(10)},
-                          {"FPowiat", "P11", 127, BandW - 127, c(11)}};
-    const Entry row4[] = {{"FGmina", "P12", 0, 55, c(12)},
-                          {"FUlica", "P13", 55, 94, c(13)},
-                          {"FPosesja", "P14", 149, 20, c(14), true},
-                          {"FLokal", "P15", 169, BandW - 169, c(15), true}};
-    const Entry row5[] = {{"FMiasto", "P16", 0, 85, c(16)},
-                          {"FKodPoczt", "P17", 85, 31, c(17), true},
-                          {"FPoczta", "P18", 116, BandW - 116, c(18)}};
-    static const std::pair<double, const char*> sections[] = {
-        {79, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
-        {97, "B. DANE PODATNIKA"},
-        {104, "B.1. DANE IDENTYFIKACYJNE"},
-        {129.5, "B.2. ADRES ZAMIESZKANIA"},
-    };
-    for (const auto& [y, text] : sections)
-        s.Heading(y, Utf8(text));
-    s.Boxes(85, Row, row0);
-    s.Boxes(110.5, Row, row1);
-    s.Boxes(119, Row, row2);
-    s.Boxes(135.5, Row, row3);
-    s.Boxes(144, Row, row4);
-    s.Boxes(152.5, Row, row5);
-    s.Box(135, 119, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
-    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), 141.5, 122, 48, Comb));
+    Taxpayer(s, Captions,
+             {{79, 97, 104, 129.5}, 85, 110.5, 119, 135.5, {46, 127, 55, 149, 169, 85, 116}, 141.5, 122});
 
     // Part C: the one source of income, its amounts in the form's four columns.
     s.Heading(163, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));

@@ -7,6 +7,7 @@
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -98,6 +99,17 @@ struct Place {
 
 // Draws the lines in their order, the texts taken from the sheet from its captions.
 void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines);
+
+// Parts A and B of page 1, at the same positions on PIT-5 and PIT-5L: the office (5), the
+// taxpayer's name, first name and date of birth (6 to 8) and the address (9 to 18), every
+// text box a row high.
+struct TaxpayerPlan {
+    std::array<double, 4> Heads;             // the heads of A, B, B.1 and B.2
+    double Office, Name, FirstName, Address; // the rows' tops; the address's three rows follow
+    std::array<double, 7> Lefts;             // where the address's boxes after each row's first begin
+    double BirthX, BirthY;                   // where the cells of the date of birth begin
+};
+void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan);
 
 // ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
 
