@@ -1,4 +1,5 @@
 #include "Pit5Plan.h"
+#include "reports/SheetCaptioned.h"
 #include "sheets/pit/FPit5_13Captions.h"
 #include "sheets/pit/FPit5_15Captions.h"
 
@@ -49,27 +50,17 @@ void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan)
                                         "B.1. DANE IDENTYFIKACYJNE", "B.2. ADRES ZAMIESZKANIA"};
     for (std::size_t i = 0; i < plan.Heads.size(); ++i)
         s.Heading(plan.Heads[i], Utf8(heads[i]));
-    const auto c = [&captions](int pole) { return Numbered(captions, pole); };
-    const auto& x = plan.Lefts;
+    const SheetCaptioned cap(captions);
     const Entry office[] = {{"FUrzad", "P5", 0, BandW, sheet::Numbered(5, Utf8(pitcaption::Urzad))}};
-    const Entry name[] = {{"FNazwisko", "P6", 0, BandW, c(6)}};
-    const Entry firstName[] = {{"FImie", "P7", 0, 135, c(7)}};
-    const Entry address1[] = {{"FKraj", "P9", 0, x[0], c(9)},
-                              {"FWojew", "P10", x[0], x[1] - x[0], c(10)},
-                              {"FPowiat", "P11", x[1], BandW - x[1], c(11)}};
-    const Entry address2[] = {{"FGmina", "P12", 0, x[2], c(12)},
-                              {"FUlica", "P13", x[2], x[3] - x[2], c(13)},
-                              {"FPosesja", "P14", x[3], x[4] - x[3], c(14), true},
-                              {"FLokal", "P15", x[4], BandW - x[4], c(15), true}};
-    const Entry address3[] = {{"FMiasto", "P16", 0, x[5], c(16)},
-                              {"FKodPoczt", "P17", x[5], x[6] - x[5], c(17), true},
-                              {"FPoczta", "P18", x[6], BandW - x[6], c(18)}};
+    const Entry name[] = {cap.TextBox(QStringLiteral("FNazwisko"), 6, 0, BandW)};
+    const Entry firstName[] = {cap.TextBox(QStringLiteral("FImie"), 7, 0, 135)};
     s.Boxes(plan.Office, Row, office);
     s.Boxes(plan.Name, Row, name);
     s.Boxes(plan.FirstName, Row, firstName);
-    s.Boxes(plan.Address, Row, address1);
-    s.Boxes(plan.Address + Row, Row, address2);
-    s.Boxes(plan.Address + 2 * Row, Row, address3);
+    // The address's rows a row high each: every entry line Below above its row's end.
+    s.Y = plan.Address;
+    const double entry = plan.Address + Row - sheet::Below;
+    cap.AddressRows(s, 9, {entry, entry + Row, entry + 2 * Row}, plan.Lefts);
     s.Box(135, plan.FirstName, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
     s.Add(
         page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), plan.BirthX, plan.BirthY, 48, Comb));
