@@ -241,11 +241,7 @@ PageDescription Page2() {
               QStringLiteral("G. OŚWIADCZENIE PŁATNIKA LUB OSOBY ODPOWIEDZIALNEJ ZA OBLICZENIE I POBRANIE "
                              "PODATKU"),
               5, 9, 0, HeadW);
-    s.Add(page::Text(QStringLiteral("F80"), QStringLiteral("P80"), 0, G.Top(220), 60, Row,
-                     Captioned(Captions, 80)));
-    s.Add(page::Text(QStringLiteral("F81"), QStringLiteral("P81"), 60, G.Top(220), 60, Row,
-                     Captioned(Captions, 81)));
-    s.Box(120, G.Top(220), BandW - 120, 17, QStringLiteral("82. Podpis płatnika"));
+    Signer(s, Captions, 80, G.Top(220), QStringLiteral("82. Podpis płatnika"));
     s.Note(0, G.Top(220) + Row + 0.5, 119, 7.5,
            Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                 "podanie danych niezgodnych z rzeczywistością."));

@@ -53,6 +53,18 @@ inline void FormTitle(sheet::Writer& s, double y, double w, int size, const QStr
     s.Note(w + 2, y + 5.5, BandW - w - 2, 4, subject);
 }
 
+// The first name and the surname of the one signing (positions first and first + 1) and the
+// box of the signature, captioned sign, from top.
+inline void Signer(sheet::Writer& s, const CaptionTable& captions, int first, double top,
+                   const QString& sign) {
+    for (int i = 0; i < 2; ++i) {
+        const int pole = first + i;
+        s.Add(page::Text(sheet::Field(pole), sheet::Member(pole), 60 * i, top, 60, Row,
+                         Captioned(captions, pole)));
+    }
+    s.Box(120, top, BandW - 120, 17, sign);
+}
+
 // The office's part headed at y under its letter: its remarks across the band, the
 // identifier and the signature of the one receiving the form below, at positions first to
 // first + 2. The boxes are named after their positions, or as the design's grey boxes

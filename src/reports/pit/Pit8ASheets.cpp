@@ -149,11 +149,7 @@ PageDescription Page2() {
                "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                "podanie danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba "
                "wyznaczona do obliczenia i pobrania podatku."));
-    s.Add(page::Text(QStringLiteral("F54"), QStringLiteral("P54"), 0, G.Top(207), 60, Row,
-                     Captioned(Captions, 54)));
-    s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 60, G.Top(207), 60, Row,
-                     Captioned(Captions, 55)));
-    s.Box(120, G.Top(207), BandW - 120, 17, QStringLiteral("56. Podpis (i pieczątka) płatnika"));
+    Signer(s, Captions, 54, G.Top(207), QStringLiteral("56. Podpis (i pieczątka) płatnika"));
     OfficePart(s, 218, 'E', 57, true);
     return p;
 }
