@@ -66,6 +66,17 @@ void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan)
         page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), plan.BirthX, plan.BirthY, 48, Comb));
 }
 
+void IncomeHeads(Writer& s, double y, double top, const std::array<double, 6>& edges, const char* sources) {
+    s.Heading(y, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
+    s.Note(0, y + 5, BandW, 4, Narastajaco);
+    const char* const heads[] = {sources, "Przychód", "Koszty uzyskania", "Dochód (b - c)", "Strata (c - b)"};
+    const char* const letters[] = {"a", "b", "c", "d", "e"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        s.ColumnHead(edges[i], top, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
+        s.ColumnHead(edges[i], top + 8.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
+    }
+}
+
 void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines) {
     constexpr double headH = 4.2;
     for (const Place& l : lines) {
@@ -152,16 +163,8 @@ PageDescription Page1(const char* version, double footerTop) {
              {{78.5, 98, 104.5, 130}, 85.5, 111, 119.5, 136.5, {48, 129, 57, 148, 168, 87, 117}, 140, 123});
 
     // Part C: the sources in rows, the amounts in the form's four columns.
-    s.Heading(163.5, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
-    s.Note(0, 168.5, BandW, 4, Narastajaco);
-    static constexpr double edges[] = {0, 58, 92, 125, 158, BandW};
-    static const char* const heads[] = {"Źródła przychodów", "Przychód", "Koszty uzyskania", "Dochód (b - c)",
-                                        "Strata (c - b)"};
-    static const char* const letters[] = {"a", "b", "c", "d", "e"};
-    for (int i = 0; i < 5; ++i) {
-        s.ColumnHead(edges[i], 173, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
-        s.ColumnHead(edges[i], 181.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
-    }
+    static constexpr std::array<double, 6> edges = {0, 58, 92, 125, 158, BandW};
+    IncomeHeads(s, 163.5, 173, edges, "Źródła przychodów");
     static const char* const sources[] = {
         "1. Pozarolnicza działalność gospodarcza",
         "2. Najem, podnajem, dzierżawa, poddzierżawa i inne umowy o podobnym charakterze",

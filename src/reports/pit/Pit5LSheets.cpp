@@ -63,16 +63,8 @@ PageDescription Page1() {
              {{79, 97, 104, 129.5}, 85, 110.5, 119, 135.5, {46, 127, 55, 149, 169, 85, 116}, 141.5, 122});
 
     // Part C: the one source of income, its amounts in the form's four columns.
-    s.Heading(163, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
-    s.Note(0, 168, BandW, 4, Narastajaco);
-    static constexpr double edges[] = {0, 56, 88, 121, 154, BandW};
-    static const char* const heads[] = {"Źródło przychodów", "Przychód", "Koszty uzyskania", "Dochód (b - c)",
-                                        "Strata (c - b)"};
-    static const char* const letters[] = {"a", "b", "c", "d", "e"};
-    for (int i = 0; i < 5; ++i) {
-        s.ColumnHead(edges[i], 172, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
-        s.ColumnHead(edges[i], 180.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
-    }
+    static constexpr std::array<double, 6> edges = {0, 56, 88, 121, 154, BandW};
+    IncomeHeads(s, 163, 172, edges, "Źródło przychodów");
     s.Grey(0, 185, edges[1], Row, QStringLiteral("Pozarolnicza działalność gospodarcza"), 8);
     for (int i = 0; i < 4; ++i)
         s.Amount(19 + i, edges[i + 1], 185, edges[i + 2] - edges[i + 1], Row, Numbered(19 + i), false);

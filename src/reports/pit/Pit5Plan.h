@@ -111,6 +111,11 @@ struct TaxpayerPlan {
 };
 void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan);
 
+// The head of part C of page 1 from y: the part's head, the note that the amounts run from
+// the year's start, and from top the heads of the five columns between edges, their letters
+// below; the first column's head is sources.
+void IncomeHeads(Writer& s, double y, double top, const std::array<double, 6>& edges, const char* sources);
+
 // ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
 
 struct Plan {
