@@ -234,22 +234,29 @@ PageDescription Page4(const Plan& plan) {
                           Numbered(plan.Captions, pole)));
     }
 
-    constexpr double o = 204;
-    s.Heading(o, QStringLiteral("O. OŚWIADCZENIE I PODPIS PODATNIKA"));
+    const int sign = plan.Counts.back() + 1;
+    Declaration(s, 204, QStringLiteral("O. OŚWIADCZENIE I PODPIS PODATNIKA"), 12,
+                Numbered(sign, "Podpis podatnika"))
+        .Named(Utf8(plan.SignName));
+    Office(s, 231, QStringLiteral("ADNOTACJE URZĘDU SKARBOWEGO"), sign + 1);
+    return p;
+}
+
+PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign) {
+    s.Heading(y, head);
     s.GreyMemo(
-        0, o + 5, BandW, 8,
+        0, y + 5, BandW, 8,
         QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
                        "za podanie danych niezgodnych z rzeczywistością."),
         7);
-    const int sign = plan.Counts.back() + 1;
-    s.Add(page::Box(0, o + 13, BandW, 12, Numbered(sign, "Podpis podatnika")).Named(Utf8(plan.SignName)));
+    return s.Box(0, y + 13, BandW, signH, sign);
+}
 
-    constexpr double office = 231;
-    s.Heading(office, QStringLiteral("ADNOTACJE URZĘDU SKARBOWEGO"));
-    s.GreyBox(0, office + 5, BandW, 18, Numbered(sign + 1, "Uwagi urzędu skarbowego"));
-    s.GreyBox(0, office + 23, BandW / 2, 12, Numbered(sign + 2, "Identyfikator przyjmującego formularz"));
-    s.GreyBox(BandW / 2, office + 23, BandW / 2, 12, Numbered(sign + 3, "Podpis przyjmującego formularz"));
-    return p;
+void Office(Writer& s, double y, const QString& head, int first) {
+    s.Heading(y, head);
+    s.GreyBox(0, y + 5, BandW, 18, Numbered(first, pitcaption::UwagiUrzedu));
+    s.GreyBox(0, y + 23, BandW / 2, 12, Numbered(first + 1, pitcaption::IdentyfikatorPrzyjmujacego));
+    s.GreyBox(BandW / 2, y + 23, BandW / 2, 12, Numbered(first + 2, pitcaption::PodpisPrzyjmujacego));
 }
 
 } // namespace pit5plan

@@ -164,20 +164,8 @@ PageDescription Page3() {
         s.Add(page::Count(Field(pole), pole, i * w, 125.5, w, Row, Numbered(Captions, pole)));
     }
 
-    constexpr double j = 137;
-    s.Heading(j, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"));
-    s.GreyMemo(
-        0, j + 5, BandW, 8,
-        QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
-                       "za podanie danych niezgodnych z rzeczywistością."),
-        7);
-    s.Box(0, j + 13, BandW, 14, Numbered(Captions, 82));
-
-    constexpr double k = 167;
-    s.Heading(k, QStringLiteral("K. ADNOTACJE URZĘDU SKARBOWEGO"));
-    s.GreyBox(0, k + 5, BandW, 18, Numbered(Captions, 83));
-    s.GreyBox(0, k + 23, BandW / 2, 12, Numbered(Captions, 84));
-    s.GreyBox(BandW / 2, k + 23, BandW / 2, 12, Numbered(Captions, 85));
+    Declaration(s, 137, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"), 14, Numbered(Captions, 82));
+    Office(s, 167, QStringLiteral("K. ADNOTACJE URZĘDU SKARBOWEGO"), 83);
     return p;
 }
 

@@ -143,6 +143,13 @@ extern const Plan Plan13;
 PageDescription Page1(const char* version, double footerTop);
 PageDescription Page2_15();
 PageDescription Page2_13();
+// The taxpayer's declaration headed at y: the part's head, the words of the declaration and
+// the box of the signature, signH high and captioned sign. Returns the box.
+PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign);
+// The office's part headed at y: the part's head, its remarks, and the identifier and the
+// signature of the one receiving the form, at positions first to first + 2.
+void Office(Writer& s, double y, const QString& head, int first);
+
 // Pages 3 and 4 at the positions of an edition's plan.
 PageDescription Page3(const Plan& plan);
 PageDescription Page4(const Plan& plan);
