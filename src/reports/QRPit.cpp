@@ -52,6 +52,14 @@ bool TQRCustomPit::Begin(ReportCanvas& canvas) const {
     return true;
 }
 
+std::optional<PixelRect> TQRCustomPit::BeginFramed(ReportCanvas& canvas, double ofsX, double ofsY) const {
+    if (!Begin(canvas))
+        return std::nullopt;
+    const PixelRect r = Corners(canvas, ofsX, ofsY);
+    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    return r;
+}
+
 void TQRComb::DrawComb(ReportCanvas& canvas, const PixelRect& r, int n, int cw) {
     const int tick = (r.Top - r.Bottom) / 3;
     canvas.Line(r.Left, r.Bottom, r.Left + n * cw, r.Bottom);
@@ -333,12 +341,10 @@ TQRCell::TQRCell() {
 }
 
 void TQRCell::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!Begin(canvas))
+    const std::optional<PixelRect> framed = BeginFramed(canvas, ofsX, ofsY);
+    if (!framed || Caption.isEmpty())
         return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-    if (Caption.isEmpty())
-        return;
+    const PixelRect& r = *framed;
     const int tw = canvas.TextWidth(Caption);
     const int th = canvas.TextHeight(QStringLiteral("0"));
     int x = r.Left;
@@ -360,10 +366,10 @@ TQRMemoBox::TQRMemoBox() {
 }
 
 void TQRMemoBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!Begin(canvas))
+    const std::optional<PixelRect> framed = BeginFramed(canvas, ofsX, ofsY);
+    if (!framed)
         return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    const PixelRect& r = *framed;
     const int th = canvas.TextHeight(QStringLiteral("0"));
     const int m = th / 4 != 0 ? th / 4 : 2 * Pen.Width;
     for (int i = 0; i < Lines.size(); ++i)
@@ -376,13 +382,10 @@ TQRCheckBox::TQRCheckBox() {
 }
 
 void TQRCheckBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!Begin(canvas))
-        return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-    if (Checked) {
-        canvas.Line(r.Left, r.Top, r.Right, r.Bottom);
-        canvas.Line(r.Right, r.Top, r.Left, r.Bottom);
+    const std::optional<PixelRect> r = BeginFramed(canvas, ofsX, ofsY);
+    if (r && Checked) {
+        canvas.Line(r->Left, r->Top, r->Right, r->Bottom);
+        canvas.Line(r->Right, r->Top, r->Left, r->Bottom);
     }
 }
 
@@ -431,12 +434,12 @@ void TQRPitFooter::SetPageNo(int page) {
 }
 
 void TQRPitFooter::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!Begin(canvas))
+    const std::optional<PixelRect> framed = BeginFramed(canvas, ofsX, ofsY);
+    if (!framed)
         return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
+    const PixelRect& r = *framed;
     const int w = r.Right - r.Left;
     const int h = r.Bottom - r.Top;
-    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
     const int split = (w * 2) / 3;
     canvas.Line(r.Left + split, r.Top, r.Left + split, r.Bottom);
     canvas.Font.Bold = true;

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 struct ReportSize {
     double Left = 0;
@@ -76,6 +77,9 @@ public:
 protected:
     // A clear brush, the pen and the font on the canvas; false outside the final pass.
     bool Begin(ReportCanvas& canvas) const;
+    // Begin, then the frame around the component's place: the place in pixels, nothing
+    // outside the final pass.
+    std::optional<PixelRect> BeginFramed(ReportCanvas& canvas, double ofsX, double ofsY) const;
 };
 
 // A comb of cells above a base line with ticks a third of its height; nothing is filled.

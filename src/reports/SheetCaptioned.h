@@ -7,6 +7,7 @@
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -56,6 +57,15 @@ public:
     std::vector<sheet::Choice> Squares(int k, std::initializer_list<SheetSquare> squares) const {
         return Squares(k, std::span(squares));
     }
+
+    // The ten boxes of the address whose country is position k, in rows of 3, 4 and 3
+    // (country, voivodeship, district; commune, street, house, flat; town, post code, post
+    // office), each row from the writer's Y down to Below under its entry line. The first box
+    // of a row begins at the band's edge, the others at lefts, and the last reaches the band's
+    // other edge; the house and flat numbers and the post code are centred. The boxes are
+    // named by role (FKraj ... FPoczta), or after their positions when byRole is false.
+    void AddressRows(sheet::Writer& w, int k, const std::array<double, 3>& entries,
+                     const std::array<double, 7>& lefts, bool byRole = true) const;
 
 private:
     CaptionTable captions_;

@@ -1,5 +1,7 @@
 #include "SheetWriter.h"
 
+#include "sheets/SheetCaptions.h"
+
 namespace sheet {
 
 QString Utf8(const char* text) {
@@ -200,8 +202,6 @@ void Writer::Remark(const QString& text, double h, int size) {
 void Writer::Address(const Grid& g, const AddressPlan& plan, double rowH) {
     static const char* const roles[] = {"FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
                                         "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta"};
-    static const char* const words[] = {"Kraj",    "Województwo", "Powiat",      "Gmina",        "Ulica",
-                                        "Nr domu", "Nr lokalu",   "Miejscowość", "Kod pocztowy", "Poczta"};
     constexpr int rowOf[] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2};
     for (std::size_t i = 0; i < 10; ++i) {
         const int row = rowOf[i];
@@ -214,7 +214,7 @@ void Writer::Address(const Grid& g, const AddressPlan& plan, double rowH) {
                       Member(pole),
                       left,
                       right - left,
-                      Numbered(pole, Utf8(words[i])),
+                      Numbered(pole, Utf8(AddressParts[i])),
                       plan.CentredNumbers && (i == 5 || i == 6)};
         Boxes(g.Top(plan.Ys[static_cast<std::size_t>(row)]), rowH, std::span(&e, 1));
     }

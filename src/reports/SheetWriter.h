@@ -184,7 +184,8 @@ public:
     // A grey note across the band at Y, h high; Y moves below it.
     void Remark(const QString& text, double h, int size = 7);
 
-    // The boxes of an address, rowH high, on the grid.
+    // The boxes of an address, rowH high, on the grid, each captioned with its number and
+    // the part of the address it holds, as the sheets word an address.
     void Address(const Grid& g, const AddressPlan& plan, double rowH = 8.5);
 
     // The cells of a date whose first digit begins at (x, y).

@@ -21,21 +21,6 @@ constexpr double ColumnW = BandW / 5;
 // The amount column of pages 2's rows, and the rate's box of part E.
 constexpr double AmountX = 140;
 
-// The address: three rows of boxes, each reaching down to Below under its entry line.
-const Entry Address1[] = {S.TextBox(QStringLiteral("FKraj"), 9, 0, 45),
-                          S.TextBox(QStringLiteral("FWojew"), 10, 45, 80),
-                          S.TextBox(QStringLiteral("FPowiat"), 11, 125, 65)};
-const Entry Address2[] = {S.TextBox(QStringLiteral("FGmina"), 12, 0, 55),
-                          S.TextBox(QStringLiteral("FUlica"), 13, 55, 95),
-                          S.TextBox(QStringLiteral("FPosesja"), 14, 150, 20, true),
-                          S.TextBox(QStringLiteral("FLokal"), 15, 170, 20, true)};
-const Entry Address3[] = {S.TextBox(QStringLiteral("FMiasto"), 16, 0, 85),
-                          S.TextBox(QStringLiteral("FKodPoczt"), 17, 85, 30, true),
-                          S.TextBox(QStringLiteral("FPoczta"), 18, 115, 75)};
-
-// Where the entries of the address rows begin on the band.
-constexpr double AddressEntry[] = {131.5, 140, 148.5};
-
 const char* const Objasnienia =
     "Podstawa prawna: Art. 25 ust. 1 ustawy z dnia 15 lutego 1992 r. o podatku dochodowym od osób prawnych "
     "(Dz. U. z 2000 r. Nr 54, poz. 654, z późn. zm.), zwanej dalej „ustawą”.\n"
@@ -80,9 +65,7 @@ const PageDescription& Cit2_16Page1() {
         s.Text(8, 0, 104.5, BandW, 15, S.Words(8)).Named(QStringLiteral("FNazwa"));
         s.Heading(119.5, QStringLiteral("B.2. ADRES SIEDZIBY"), 4.5, 8);
         s.Y = 124;
-        s.Row(AddressEntry[0], Address1);
-        s.Row(AddressEntry[1], Address2);
-        s.Row(AddressEntry[2], Address3);
+        S.AddressRows(s, 9, {131.5, 140, 148.5}, {45, 125, 55, 150, 170, 85, 115});
 
         s.Heading(153, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
         for (int i = 0; i < 5; ++i)

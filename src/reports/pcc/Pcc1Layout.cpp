@@ -23,17 +23,7 @@ PageDescription NewPcc1Page() {
     return NewPage(QStringLiteral("PCC-1"), Margins);
 }
 
-// The addresses: rows of boxes, each reaching down to Below under its entry line.
-const Entry AddressB1[] = {W.TextBox("FKraj", 11, 0, 45), W.TextBox("FWojew", 12, 45, 90),
-                           W.TextBox("FPowiat", 13, 135, 55)};
-const Entry AddressB2[] = {W.TextBox("FGmina", 14, 0, 53), W.TextBox("FUlica", 15, 53, 97),
-                           W.TextBox("FPosesja", 16, 150, 20, true), W.TextBox("FLokal", 17, 170, 20, true)};
-const Entry AddressB3[] = {W.TextBox("FMiasto", 18, 0, 86), W.TextBox("FKodPoczt", 19, 86, 41, true),
-                           W.TextBox("FPoczta", 20, 127, 63)};
-const Entry AddressC1[] = {W.TextBox(26, 0, 46), W.TextBox(27, 46, 92), W.TextBox(28, 138, 52)};
-const Entry AddressC2[] = {W.TextBox(29, 0, 58), W.TextBox(30, 58, 93), W.TextBox(31, 151, 20, true),
-                           W.TextBox(32, 171, 19, true)};
-const Entry AddressC3[] = {W.TextBox(33, 0, 89), W.TextBox(34, 89, 38, true), W.TextBox(35, 127, 63)};
+// The address of part G: rows of boxes, each reaching down to Below under its entry line.
 const Entry AddressG1[] = {W.TextBox(75, 0, 90), W.TextBox(76, 90, 100)};
 const Entry AddressG2[] = {W.TextBox(77, 0, 55), W.TextBox(78, 55, 94), W.TextBox(79, 149, 20, true),
                            W.TextBox(80, 169, 21, true)};
@@ -81,9 +71,7 @@ PageDescription Page1() {
              QStringLiteral("10. Identyfikator REGON * / Numer PESEL **"));
     s.Heading(142.5, QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
     s.Y = 147;
-    s.Row(155, AddressB1);
-    s.Row(163.5, AddressB2);
-    s.Row(172, AddressB3);
+    W.AddressRows(s, 11, {155, 163.5, 172}, {45, 135, 53, 150, 170, 86, 127});
     s.GreyBox(0, 176.5, BandW, 19.5,
               QStringLiteral("21. Podmiot składający deklarację - strona czynności cywilnoprawnej "
                              "(zaznaczyć właściwy kwadrat):"));
@@ -127,9 +115,7 @@ PageDescription Page2() {
     Writer s{p};
     s.Heading(5, QStringLiteral("C.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 5, 8);
     s.Y = 10;
-    s.Row(19.5, AddressC1);
-    s.Row(28, AddressC2);
-    s.Row(36.5, AddressC3);
+    W.AddressRows(s, 26, {19.5, 28, 36.5}, {46, 138, 58, 151, 171, 89, 127}, false);
     s.GreyBox(0, 41, BandW, 18,
               QStringLiteral("36. Strona czynności cywilnoprawnej (zaznaczyć właściwy kwadrat):"));
     s.Check(QStringLiteral("P36_1"), 19, 55, W.Words(36, 1), 37);

@@ -18,17 +18,12 @@ const CaptionTable Captions(Pit11Captions);
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-11/8B"), 5);
     Writer s = PitWriter(p, BandW);
-    s.Add(page::Box(0, 3, 80, 12, QStringLiteral("1. Numer Identyfikacji Podatkowej płatnika"))
-              .Named(s.NextB()));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(16.5) - 2, G.CombTop(15.5), 70,
-                         Comb));
-    s.GreyBox(80, 3, 55, 12, QStringLiteral("2. Nr dokumentu"));
-    s.GreyBox(135, 3, BandW - 135, 12, QStringLiteral("3. Status"));
-    s.Title(0, 17, 36, 10, QStringLiteral("PIT-11/8B"), 16);
-    s.Add(page::Label(38, 17, BandW - 38, 5,
-                      QStringLiteral("INFORMACJA O DOCHODACH ORAZ O POBRANYCH ZALICZKACH"))
-              .Font(11, true));
-    s.Note(38, 22.5, BandW - 38, 4, QStringLiteral("na podatek dochodowy od osób fizycznych"));
+    NipRow(s, pitcaption::NipPlatnika, 12,
+           page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(16.5) - 2, G.CombTop(15.5), 70,
+                          Comb));
+    FormTitle(s, 17, 36, 16, QStringLiteral("PIT-11/8B"),
+              QStringLiteral("INFORMACJA O DOCHODACH ORAZ O POBRANYCH ZALICZKACH"),
+              QStringLiteral("na podatek dochodowy od osób fizycznych"));
     s.Add(page::Label(0, 30, 40, 4, QStringLiteral("za okres:")).Font(8, true));
     s.Add(page::Box(30, 35, 62, 13, QStringLiteral("4. Od (dzień - miesiąc - rok)")).Named(s.NextB()));
     s.Add(
@@ -246,18 +241,11 @@ PageDescription Page2() {
               QStringLiteral("G. OŚWIADCZENIE PŁATNIKA LUB OSOBY ODPOWIEDZIALNEJ ZA OBLICZENIE I POBRANIE "
                              "PODATKU"),
               5, 9, 0, HeadW);
-    s.Add(page::Text(QStringLiteral("F80"), QStringLiteral("P80"), 0, G.Top(220), 60, Row,
-                     Captioned(Captions, 80)));
-    s.Add(page::Text(QStringLiteral("F81"), QStringLiteral("P81"), 60, G.Top(220), 60, Row,
-                     Captioned(Captions, 81)));
-    s.Box(120, G.Top(220), BandW - 120, 17, QStringLiteral("82. Podpis płatnika"));
+    Signer(s, Captions, 80, G.Top(220), QStringLiteral("82. Podpis płatnika"));
     s.Note(0, G.Top(220) + Row + 0.5, 119, 7.5,
            Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                 "podanie danych niezgodnych z rzeczywistością."));
-    s.Heading(230, QStringLiteral("H. ADNOTACJE URZĘDU SKARBOWEGO"), 5, 9, 0, HeadW);
-    s.GreyBox(0, 236, BandW, 20, QStringLiteral("83. Uwagi urzędu skarbowego"));
-    s.GreyBox(0, 256, BandW / 2, 14, QStringLiteral("84. Identyfikator przyjmującego formularz"));
-    s.GreyBox(BandW / 2, 256, BandW / 2, 14, QStringLiteral("85. Podpis przyjmującego formularz"));
+    OfficePart(s, 230, 'H', 83, false);
     return p;
 }
 

@@ -24,16 +24,12 @@ PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
     p.Footer = Footer(1, 151.6, 277.0);
     Writer s = PitWriter(p, BandW);
-    s.Add(page::Box(0, 3, 80, 13, QStringLiteral("1. Numer Identyfikacji Podatkowej")).Named(s.NextB()));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(5) - 2, G.CombTop(3.5), 60, Comb));
-    s.GreyBox(80, 3, 55, 13, QStringLiteral("2. Nr dokumentu"));
-    s.GreyBox(135, 3, BandW - 135, 13, QStringLiteral("3. Status"));
-    s.Title(0, 19, 26, 10, QStringLiteral("PIT-13"), 20);
-    s.Add(page::Label(28, 19, BandW - 28, 5,
-                      QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
-              .Font(11, true));
-    s.Note(
-        28, 24.5, BandW - 28, 4,
+    NipRow(
+        s, pitcaption::Nip, 13,
+        page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(5) - 2, G.CombTop(3.5), 60, Comb));
+    FormTitle(
+        s, 19, 26, 20, QStringLiteral("PIT-13"),
+        QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"),
         QStringLiteral("od dochodów z odpłatnego zbycia udziałów (akcji) i innych papierów wartościowych"));
     s.Add(page::Box(28, 36, 33, 12, QStringLiteral("4. Miesiąc")).Named(s.NextB()));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), G.X(35) - 2, G.CombTop(36), 12,
@@ -150,12 +146,7 @@ PageDescription Page2() {
     s.Add(
         page::DateCells(QStringLiteral("F43"), QStringLiteral("P43"), G.X(42) - 2, G.CombTop(80), 45, Comb));
     s.Box(BandW / 2, 81, BandW / 2, 11, QStringLiteral("44. Podpis podatnika"));
-    s.Heading(94, QStringLiteral("H. ADNOTACJE URZĘDU SKARBOWEGO"), 5, 9, 0, HeadW);
-    for (const auto& [name, x, y, w, h, caption] :
-         {std::tuple{"F45", 0.0, 100.0, BandW, 20.0, "45. Uwagi urzędu skarbowego"},
-          std::tuple{"F46", 0.0, 120.0, BandW / 2, 14.0, "46. Identyfikator przyjmującego formularz"},
-          std::tuple{"F47", BandW / 2, 120.0, BandW / 2, 14.0, "47. Podpis przyjmującego formularz"}})
-        s.Add(page::Box(x, y, w, h, Utf8(caption)).Named(QString::fromLatin1(name)).Shade());
+    OfficePart(s, 94, 'H', 45, true);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "Pit4Layout.h"
 
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/pit/FPit4_17Captions.h"
 
@@ -93,21 +94,6 @@ void AmountBox(Writer& s, int pole, double x, double y, double w, double h, bool
     s.Amount(pole, x, y, w, h, Numbered(pole), whole);
 }
 
-// The address: three rows of boxes, each reaching down to Below under its entry line.
-void Address(Writer& s, const Design& d) {
-    const auto c = [&d](int pole) { return Captioned(d, pole); };
-    s.Row(
-        140,
-        {{"FKraj", "P9", 0, 45, c(9)}, {"FWojew", "P10", 45, 80, c(10)}, {"FPowiat", "P11", 125, 65, c(11)}});
-    s.Row(148.5, {{"FGmina", "P12", 0, 55, c(12)},
-                  {"FUlica", "P13", 55, 93, c(13)},
-                  {"FPosesja", "P14", 148, 20, c(14), true},
-                  {"FLokal", "P15", 168, 22, c(15), true}});
-    s.Row(157, {{"FMiasto", "P16", 0, 85, c(16)},
-                {"FKodPoczt", "P17", 85, 30, c(17), true},
-                {"FPoczta", "P18", 115, 75, c(18)}});
-}
-
 // The rows of part C: the line of the first entry, and the rows 8.22 mm apart.
 constexpr double FirstRow = 190;
 constexpr double RowPitch = 8.22;
@@ -183,7 +169,7 @@ PageDescription Page1(const Design& d) {
 
     Heading(s, 130.5, "B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **", 4.5, 8);
     s.Y = 135;
-    Address(s, d);
+    SheetCaptioned(d.Captions).AddressRows(s, 9, {140, 148.5, 157}, {45, 125, 55, 148, 168, 85, 115});
     // The postal code is written as stored.
     s.Page.Find(QStringLiteral("FKodPoczt"))->Converted(Conversion::AsStored);
 

@@ -103,32 +103,59 @@ void MRow(Writer& s, const Plan& plan, double y, int p, int row) {
     ShareAndAmounts(s, plan, LNo, y + Form, p + 2);
 }
 
+// Parts J.3 to J.5 and the head of part K, the same rows in every edition at the edition's
+// places: the advance from the tax after deductions (position First) on, its limitation by
+// decisions of the tax authority, and the amount due. The first amount has grosze, the
+// others are as Kind gives them.
+struct AdvanceRows {
+    int First;
+    Line Kind;
+    double J3, J4, J5, K;     // the tops of the parts' heads
+    double DecisionsH, NoteH; // the heights of the decisions and of part K's note
+};
+
+// The lines given, then the rows of parts J.3 to J.5 and the head of part K.
+std::vector<Place> WithAdvance(std::vector<Place> lines, const AdvanceRows& a) {
+    const int k = a.First;
+    const double limits = a.J4 + 5 + a.DecisionsH;
+    lines.insert(
+        lines.end(),
+        {
+            {Line::Heading, a.J3, Row, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
+            {Line::Amount, a.J3 + 5, Row, k, FromSheet},
+            {a.Kind, a.J3 + 13.5, Row, k + 1, "Zaliczki należne za poprzednie miesiące"},
+            {a.Kind, a.J3 + 22, Row, k + 2, FromSheet},
+            {a.Kind, a.J3 + 30.5, Row, k + 3, "Zaliczki należne od początku roku"},
+            {Line::Heading, a.J4, Row, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
+            {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
+            {a.Kind, limits, Row, k + 6, "Kwota ograniczenia wynikająca z decyzji"},
+            {a.Kind, limits + 8.5, Row, k + 7, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
+            {a.Kind, limits + 17, Row, k + 8, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
+            {Line::Heading, a.J5, Row, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
+            {a.Kind, a.J5 + 5, Row, k + 9, FromSheet},
+            {a.Kind, a.J5 + 13.5, Row, k + 10,
+             "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
+            {a.Kind, a.J5 + 22, Row, k + 11, FromSheet},
+            {a.Kind, a.J5 + 30.5, Row, k + 12, "Odsetki za zwłokę"},
+            {Line::Heading, a.K, Row, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
+            {Line::Note, a.K + 5, a.NoteH, 0, "Kwoty należy podawać narastająco od początku roku."},
+        });
+    return lines;
+}
+
 } // namespace
 
 const Plan Plan15{
     .Version = "15",
     .Captions = Pit5_15Captions,
-    .Page3 =
-        {
-            {Line::Heading, 10, Row, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
-            {Line::Amount, 15, Row, 51, FromSheet},
-            {Line::Whole, 23.5, Row, 52, "Zaliczki należne za poprzednie miesiące"},
-            {Line::Whole, 32, Row, 53, FromSheet},
-            {Line::Whole, 40.5, Row, 54, "Zaliczki należne od początku roku"},
-            {Line::Heading, 51, Row, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
-            {Line::Decisions, 56, 18, 55},
-            {Line::Whole, 74, Row, 57, "Kwota ograniczenia wynikająca z decyzji"},
-            {Line::Whole, 82.5, Row, 58, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
-            {Line::Whole, 91, Row, 59, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
-            {Line::Heading, 103, Row, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
-            {Line::Whole, 108, Row, 60, FromSheet},
-            {Line::Whole, 116.5, Row, 61,
-             "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-            {Line::Whole, 125, Row, 62, FromSheet},
-            {Line::Whole, 133.5, Row, 63, "Odsetki za zwłokę"},
-            {Line::Heading, 142, Row, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
-            {Line::Note, 147, 3, 0, "Kwoty należy podawać narastająco od początku roku."},
-        },
+    .Page3 = WithAdvance({}, {.First = 51,
+                              .Kind = Line::Whole,
+                              .J3 = 10,
+                              .J4 = 51,
+                              .J5 = 103,
+                              .K = 142,
+                              .DecisionsH = 18,
+                              .NoteH = 3}),
     .KFirst = 64,
     .KRows = 4,
     .KTop = 150,
@@ -150,7 +177,7 @@ const Plan Plan15{
 const Plan Plan13{
     .Version = "13",
     .Captions = Pit5_13Captions,
-    .Page3 =
+    .Page3 = WithAdvance(
         {
             {Line::Heading, 10, Row, 0, "J.2. ODLICZENIA OD PODATKU"},
             {Line::Amount, 15, Row, 48, "Składki na ubezpieczenie zdrowotne"},
@@ -158,25 +185,15 @@ const Plan Plan13{
             {Line::Amount, 32, Row, 50, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
             {Line::Kinds, 40.5, Row, 51, FromSheet},
             {Line::Amount, 49, Row, 52, "Inne odliczenia od podatku"},
-            {Line::Heading, 61, Row, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
-            {Line::Amount, 66, Row, 53, FromSheet},
-            {Line::Amount, 74.5, Row, 54, "Zaliczki należne za poprzednie miesiące"},
-            {Line::Amount, 83, Row, 55, FromSheet},
-            {Line::Amount, 91.5, Row, 56, "Zaliczki należne od początku roku"},
-            {Line::Heading, 105, Row, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
-            {Line::Decisions, 110, 15, 57},
-            {Line::Amount, 125, Row, 59, "Kwota ograniczenia wynikająca z decyzji"},
-            {Line::Amount, 133.5, Row, 60, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
-            {Line::Amount, 142, Row, 61, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
-            {Line::Heading, 154, Row, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
-            {Line::Amount, 159, Row, 62, FromSheet},
-            {Line::Amount, 167.5, Row, 63,
-             "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-            {Line::Amount, 176, Row, 64, FromSheet},
-            {Line::Amount, 184.5, Row, 65, "Odsetki za zwłokę"},
-            {Line::Heading, 193, Row, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
-            {Line::Note, 198, 4, 0, "Kwoty należy podawać narastająco od początku roku."},
         },
+        {.First = 53,
+         .Kind = Line::Amount,
+         .J3 = 61,
+         .J4 = 105,
+         .J5 = 154,
+         .K = 193,
+         .DecisionsH = 15,
+         .NoteH = 4}),
     .KFirst = 66,
     .KRows = 2,
     .KTop = 202,
@@ -234,22 +251,29 @@ PageDescription Page4(const Plan& plan) {
                           Numbered(plan.Captions, pole)));
     }
 
-    constexpr double o = 204;
-    s.Heading(o, QStringLiteral("O. OŚWIADCZENIE I PODPIS PODATNIKA"));
+    const int sign = plan.Counts.back() + 1;
+    Declaration(s, 204, QStringLiteral("O. OŚWIADCZENIE I PODPIS PODATNIKA"), 12,
+                Numbered(sign, "Podpis podatnika"))
+        .Named(Utf8(plan.SignName));
+    Office(s, 231, QStringLiteral("ADNOTACJE URZĘDU SKARBOWEGO"), sign + 1);
+    return p;
+}
+
+PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign) {
+    s.Heading(y, head);
     s.GreyMemo(
-        0, o + 5, BandW, 8,
+        0, y + 5, BandW, 8,
         QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
                        "za podanie danych niezgodnych z rzeczywistością."),
         7);
-    const int sign = plan.Counts.back() + 1;
-    s.Add(page::Box(0, o + 13, BandW, 12, Numbered(sign, "Podpis podatnika")).Named(Utf8(plan.SignName)));
+    return s.Box(0, y + 13, BandW, signH, sign);
+}
 
-    constexpr double office = 231;
-    s.Heading(office, QStringLiteral("ADNOTACJE URZĘDU SKARBOWEGO"));
-    s.GreyBox(0, office + 5, BandW, 18, Numbered(sign + 1, "Uwagi urzędu skarbowego"));
-    s.GreyBox(0, office + 23, BandW / 2, 12, Numbered(sign + 2, "Identyfikator przyjmującego formularz"));
-    s.GreyBox(BandW / 2, office + 23, BandW / 2, 12, Numbered(sign + 3, "Podpis przyjmującego formularz"));
-    return p;
+void Office(Writer& s, double y, const QString& head, int first) {
+    s.Heading(y, head);
+    s.GreyBox(0, y + 5, BandW, 18, Numbered(first, pitcaption::UwagiUrzedu));
+    s.GreyBox(0, y + 23, BandW / 2, 12, Numbered(first + 1, pitcaption::IdentyfikatorPrzyjmujacego));
+    s.GreyBox(BandW / 2, y + 23, BandW / 2, 12, Numbered(first + 2, pitcaption::PodpisPrzyjmujacego));
 }
 
 } // namespace pit5plan

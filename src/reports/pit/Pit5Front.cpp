@@ -1,4 +1,5 @@
 #include "Pit5Plan.h"
+#include "reports/SheetCaptioned.h"
 #include "sheets/pit/FPit5_13Captions.h"
 #include "sheets/pit/FPit5_15Captions.h"
 
@@ -43,6 +44,38 @@ void FramedList(Writer& s, const CaptionTable& captions, double x, double y, dou
 }
 
 } // namespace
+
+void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan) {
+    static const char* const heads[] = {"A. MIEJSCE SKŁADANIA DEKLARACJI", "B. DANE PODATNIKA",
+                                        "B.1. DANE IDENTYFIKACYJNE", "B.2. ADRES ZAMIESZKANIA"};
+    for (std::size_t i = 0; i < plan.Heads.size(); ++i)
+        s.Heading(plan.Heads[i], Utf8(heads[i]));
+    const SheetCaptioned cap(captions);
+    const Entry office[] = {{"FUrzad", "P5", 0, BandW, sheet::Numbered(5, Utf8(pitcaption::Urzad))}};
+    const Entry name[] = {cap.TextBox(QStringLiteral("FNazwisko"), 6, 0, BandW)};
+    const Entry firstName[] = {cap.TextBox(QStringLiteral("FImie"), 7, 0, 135)};
+    s.Boxes(plan.Office, Row, office);
+    s.Boxes(plan.Name, Row, name);
+    s.Boxes(plan.FirstName, Row, firstName);
+    // The address's rows a row high each: every entry line Below above its row's end.
+    s.Y = plan.Address;
+    const double entry = plan.Address + Row - sheet::Below;
+    cap.AddressRows(s, 9, {entry, entry + Row, entry + 2 * Row}, plan.Lefts);
+    s.Box(135, plan.FirstName, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
+    s.Add(
+        page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), plan.BirthX, plan.BirthY, 48, Comb));
+}
+
+void IncomeHeads(Writer& s, double y, double top, const std::array<double, 6>& edges, const char* sources) {
+    s.Heading(y, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
+    s.Note(0, y + 5, BandW, 4, Narastajaco);
+    const char* const heads[] = {sources, "Przychód", "Koszty uzyskania", "Dochód (b - c)", "Strata (c - b)"};
+    const char* const letters[] = {"a", "b", "c", "d", "e"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        s.ColumnHead(edges[i], top, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
+        s.ColumnHead(edges[i], top + 8.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
+    }
+}
 
 void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines) {
     constexpr double headH = 4.2;
@@ -126,50 +159,12 @@ PageDescription Page1(const char* version, double footerTop) {
          8)
         .Wrapped();
 
-    // Parts A and B: the heads, and the text boxes row by row.
-    const auto c = [&captions](int pole) { return Numbered(captions, pole); };
-    const Entry row0[] = {
-        {"FUrzad", "P5", 0, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja"}};
-    const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, c(6)}};
-    const Entry row2[] = {{"FImie", "P7", 0, 135, c(7)}};
-    const Entry row3[] = {{"FKraj", "P9", 0, 48, c(9)},
-                          {"FWojew", "P10", 48, 81, c(10)},
-                          {"FPowiat", "P11", 129, BandW - 129, c(11)}};
-    const Entry row4[] = {{"FGmina", "P12", 0, 57, c(12)},
-                          {"FUlica", "P13", 57, 91, c(13)},
-                          {"FPosesja", "P14", 148, 20, c(14), true},
-                          {"FLokal", "P15", 168, BandW - 168, c(15), true}};
-    const Entry row5[] = {{"FMiasto", "P16", 0, 87, c(16)},
-                          {"FKodPoczt", "P17", 87, 30, c(17), true},
-                          {"FPoczta", "P18", 117, BandW - 117, c(18)}};
-    static const std::pair<double, const char*> sections[] = {
-        {78.5, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
-        {98, "B. DANE PODATNIKA"},
-        {104.5, "B.1. DANE IDENTYFIKACYJNE"},
-        {130, "B.2. ADRES ZAMIESZKANIA"},
-    };
-    for (const auto& [y, text] : sections)
-        s.Heading(y, Utf8(text));
-    s.Boxes(85.5, Row, row0);
-    s.Boxes(111, Row, row1);
-    s.Boxes(119.5, Row, row2);
-    s.Boxes(136.5, Row, row3);
-    s.Boxes(145, Row, row4);
-    s.Boxes(153.5, Row, row5);
-    s.Box(135, 119.5, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
-    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), 140, 123, 48, Comb));
+    Taxpayer(s, captions,
+             {{78.5, 98, 104.5, 130}, 85.5, 111, 119.5, 136.5, {48, 129, 57, 148, 168, 87, 117}, 140, 123});
 
     // Part C: the sources in rows, the amounts in the form's four columns.
-    s.Heading(163.5, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
-    s.Note(0, 168.5, BandW, 4, Narastajaco);
-    static constexpr double edges[] = {0, 58, 92, 125, 158, BandW};
-    static const char* const heads[] = {"Źródła przychodów", "Przychód", "Koszty uzyskania", "Dochód (b - c)",
-                                        "Strata (c - b)"};
-    static const char* const letters[] = {"a", "b", "c", "d", "e"};
-    for (int i = 0; i < 5; ++i) {
-        s.ColumnHead(edges[i], 173, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
-        s.ColumnHead(edges[i], 181.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
-    }
+    static constexpr std::array<double, 6> edges = {0, 58, 92, 125, 158, BandW};
+    IncomeHeads(s, 163.5, 173, edges, "Źródła przychodów");
     static const char* const sources[] = {
         "1. Pozarolnicza działalność gospodarcza",
         "2. Najem, podnajem, dzierżawa, poddzierżawa i inne umowy o podobnym charakterze",

@@ -59,50 +59,12 @@ PageDescription Page1() {
                8)
         .Wrapped();
 
-    // Parts A and B: the heads, and the text boxes row by row.
-    const auto c = [](int pole) { return Numbered(Captions, pole); };
-    const Entry row0[] = {
-        {"FUrzad", "P5", 0, BandW, "5. Urząd skarbowy, do którego adresowana jest deklaracja"}};
-    const Entry row1[] = {{"FNazwisko", "P6", 0, BandW, c(6)}};
-    const Entry row2[] = {{"FImie", "P7", 0, 135, c(7)}};
-    const Entry row3[] = {{"FKraj", "P9", 0, 46, c(9)},
-                          {"FWojew", "P10", 46, 81, c(10)},
-                          {"FPowiat", "P11", 127, BandW - 127, c(11)}};
-    const Entry row4[] = {{"FGmina", "P12", 0, 55, c(12)},
-                          {"FUlica", "P13", 55, 94, c(13)},
-                          {"FPosesja", "P14", 149, 20, c(14), true},
-                          {"FLokal", "P15", 169, BandW - 169, c(15), true}};
-    const Entry row5[] = {{"FMiasto", "P16", 0, 85, c(16)},
-                          {"FKodPoczt", "P17", 85, 31, c(17), true},
-                          {"FPoczta", "P18", 116, BandW - 116, c(18)}};
-    static const std::pair<double, const char*> sections[] = {
-        {79, "A. MIEJSCE SKŁADANIA DEKLARACJI"},
-        {97, "B. DANE PODATNIKA"},
-        {104, "B.1. DANE IDENTYFIKACYJNE"},
-        {129.5, "B.2. ADRES ZAMIESZKANIA"},
-    };
-    for (const auto& [y, text] : sections)
-        s.Heading(y, Utf8(text));
-    s.Boxes(85, Row, row0);
-    s.Boxes(110.5, Row, row1);
-    s.Boxes(119, Row, row2);
-    s.Boxes(135.5, Row, row3);
-    s.Boxes(144, Row, row4);
-    s.Boxes(152.5, Row, row5);
-    s.Box(135, 119, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
-    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), 141.5, 122, 48, Comb));
+    Taxpayer(s, Captions,
+             {{79, 97, 104, 129.5}, 85, 110.5, 119, 135.5, {46, 127, 55, 149, 169, 85, 116}, 141.5, 122});
 
     // Part C: the one source of income, its amounts in the form's four columns.
-    s.Heading(163, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
-    s.Note(0, 168, BandW, 4, Narastajaco);
-    static constexpr double edges[] = {0, 56, 88, 121, 154, BandW};
-    static const char* const heads[] = {"Źródło przychodów", "Przychód", "Koszty uzyskania", "Dochód (b - c)",
-                                        "Strata (c - b)"};
-    static const char* const letters[] = {"a", "b", "c", "d", "e"};
-    for (int i = 0; i < 5; ++i) {
-        s.ColumnHead(edges[i], 172, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
-        s.ColumnHead(edges[i], 180.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
-    }
+    static constexpr std::array<double, 6> edges = {0, 56, 88, 121, 154, BandW};
+    IncomeHeads(s, 163, 172, edges, "Źródło przychodów");
     s.Grey(0, 185, edges[1], Row, QStringLiteral("Pozarolnicza działalność gospodarcza"), 8);
     for (int i = 0; i < 4; ++i)
         s.Amount(19 + i, edges[i + 1], 185, edges[i + 2] - edges[i + 1], Row, Numbered(19 + i), false);
@@ -202,20 +164,8 @@ PageDescription Page3() {
         s.Add(page::Count(Field(pole), pole, i * w, 125.5, w, Row, Numbered(Captions, pole)));
     }
 
-    constexpr double j = 137;
-    s.Heading(j, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"));
-    s.GreyMemo(
-        0, j + 5, BandW, 8,
-        QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
-                       "za podanie danych niezgodnych z rzeczywistością."),
-        7);
-    s.Box(0, j + 13, BandW, 14, Numbered(Captions, 82));
-
-    constexpr double k = 167;
-    s.Heading(k, QStringLiteral("K. ADNOTACJE URZĘDU SKARBOWEGO"));
-    s.GreyBox(0, k + 5, BandW, 18, Numbered(Captions, 83));
-    s.GreyBox(0, k + 23, BandW / 2, 12, Numbered(Captions, 84));
-    s.GreyBox(BandW / 2, k + 23, BandW / 2, 12, Numbered(Captions, 85));
+    Declaration(s, 137, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"), 14, Numbered(Captions, 82));
+    Office(s, 167, QStringLiteral("K. ADNOTACJE URZĘDU SKARBOWEGO"), 83);
     return p;
 }
 

@@ -7,6 +7,7 @@
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -99,6 +100,22 @@ struct Place {
 // Draws the lines in their order, the texts taken from the sheet from its captions.
 void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines);
 
+// Parts A and B of page 1, at the same positions on PIT-5 and PIT-5L: the office (5), the
+// taxpayer's name, first name and date of birth (6 to 8) and the address (9 to 18), every
+// text box a row high.
+struct TaxpayerPlan {
+    std::array<double, 4> Heads;             // the heads of A, B, B.1 and B.2
+    double Office, Name, FirstName, Address; // the rows' tops; the address's three rows follow
+    std::array<double, 7> Lefts;             // where the address's boxes after each row's first begin
+    double BirthX, BirthY;                   // where the cells of the date of birth begin
+};
+void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan);
+
+// The head of part C of page 1 from y: the part's head, the note that the amounts run from
+// the year's start, and from top the heads of the five columns between edges, their letters
+// below; the first column's head is sources.
+void IncomeHeads(Writer& s, double y, double top, const std::array<double, 6>& edges, const char* sources);
+
 // ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
 
 struct Plan {
@@ -126,6 +143,13 @@ extern const Plan Plan13;
 PageDescription Page1(const char* version, double footerTop);
 PageDescription Page2_15();
 PageDescription Page2_13();
+// The taxpayer's declaration headed at y: the part's head, the words of the declaration and
+// the box of the signature, signH high and captioned sign. Returns the box.
+PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign);
+// The office's part headed at y: the part's head, its remarks, and the identifier and the
+// signature of the one receiving the form, at positions first to first + 2.
+void Office(Writer& s, double y, const QString& head, int first);
+
 // Pages 3 and 4 at the positions of an edition's plan.
 PageDescription Page3(const Plan& plan);
 PageDescription Page4(const Plan& plan);

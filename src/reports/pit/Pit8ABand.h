@@ -2,10 +2,14 @@
 
 // The band the PIT-8A, PIT-11/8B and PIT-13 pages share: A4 with margins top 5, left and
 // right 10 mm, the band 190 mm wide, rows of 8.5 mm and character cells of 4.5 mm; the heads
-// keep the width of the PIT-5 band and hold one line.
+// keep the width of the PIT-5 band and hold one line. The three forms also share the top of
+// their first page and the office's part.
 
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
+#include "sheets/pit/PitCaptions.h"
+
+#include <utility>
 
 namespace pit8aband {
 
@@ -29,6 +33,58 @@ inline sheet::Writer PitWriter(PageDescription& p, double bandW) {
     sheet::Writer s{p, bandW};
     s.HeadsWrap = false;
     return s;
+}
+
+// The top of page 1: from 3 mm down h, the box of the NIP (position 1, captioned nip) with
+// its cells, and the office's boxes of the document's number and status.
+inline void NipRow(sheet::Writer& s, const char* nip, double h, PageComponent cells) {
+    using sheet::Numbered, sheet::Utf8;
+    s.Add(page::Box(0, 3, 80, h, Numbered(1, Utf8(nip))).Named(s.NextB()));
+    s.Add(std::move(cells));
+    s.GreyBox(80, 3, 55, h, Numbered(2, Utf8(pitcaption::NrDokumentu)));
+    s.GreyBox(135, 3, BandW - 135, h, Numbered(3, Utf8(pitcaption::Status)));
+}
+
+// The form's symbol from y, w wide in size points, with its name and its subject beside it.
+inline void FormTitle(sheet::Writer& s, double y, double w, int size, const QString& symbol,
+                      const QString& name, const QString& subject) {
+    s.Title(0, y, w, 10, symbol, size);
+    s.Add(page::Label(w + 2, y, BandW - w - 2, 5, name).Font(11, true));
+    s.Note(w + 2, y + 5.5, BandW - w - 2, 4, subject);
+}
+
+// The first name and the surname of the one signing (positions first and first + 1) and the
+// box of the signature, captioned sign, from top.
+inline void Signer(sheet::Writer& s, const CaptionTable& captions, int first, double top,
+                   const QString& sign) {
+    for (int i = 0; i < 2; ++i) {
+        const int pole = first + i;
+        s.Add(page::Text(sheet::Field(pole), sheet::Member(pole), 60 * i, top, 60, Row,
+                         Captioned(captions, pole)));
+    }
+    s.Box(120, top, BandW - 120, 17, sign);
+}
+
+// The office's part headed at y under its letter: its remarks across the band, the
+// identifier and the signature of the one receiving the form below, at positions first to
+// first + 2. The boxes are named after their positions, or as the design's grey boxes
+// (b..) when byPosition is false.
+inline void OfficePart(sheet::Writer& s, double y, char letter, int first, bool byPosition) {
+    s.Heading(y, QStringLiteral("%1. ADNOTACJE URZĘDU SKARBOWEGO").arg(QLatin1Char(letter)), 5, 9, 0, HeadW);
+    const struct {
+        double X, Y, W, H;
+        const char* Words;
+    } boxes[] = {{0, y + 6, BandW, 20, pitcaption::UwagiUrzedu},
+                 {0, y + 26, BandW / 2, 14, pitcaption::IdentyfikatorPrzyjmujacego},
+                 {BandW / 2, y + 26, BandW / 2, 14, pitcaption::PodpisPrzyjmujacego}};
+    for (int i = 0; const auto& b : boxes) {
+        const int pole = first + i++;
+        const QString caption = sheet::Numbered(pole, sheet::Utf8(b.Words));
+        if (byPosition)
+            s.Add(page::Box(b.X, b.Y, b.W, b.H, caption).Named(sheet::Field(pole)).Shade());
+        else
+            s.GreyBox(b.X, b.Y, b.W, b.H, caption);
+    }
 }
 
 } // namespace pit8aband

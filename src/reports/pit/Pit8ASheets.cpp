@@ -20,17 +20,13 @@ const CaptionTable Captions(Pit8ACaptions);
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-8A"), 5);
     Writer s = PitWriter(p, BandW);
-    s.Add(page::Box(0, 3, 80, 12, QStringLiteral("1. Numer Identyfikacji Podatkowej płatnika"))
-              .Named(s.NextB()));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(13) - 2, G.CombTop(14.5), 70, Comb)
-              .Converted(Conversion::Upper));
-    s.GreyBox(80, 3, 55, 12, QStringLiteral("2. Nr dokumentu"));
-    s.GreyBox(135, 3, BandW - 135, 12, QStringLiteral("3. Status"));
-    s.Title(0, 18, 30, 10, QStringLiteral("PIT-8A"), 20);
-    s.Add(page::Label(32, 18, BandW - 32, 5, QStringLiteral("DEKLARACJA O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM"))
-              .Font(11, true));
-    s.Note(32, 23.5, BandW - 32, 4,
-           QStringLiteral("od niektórych przychodów osiąganych przez osoby fizyczne"));
+    NipRow(
+        s, pitcaption::NipPlatnika, 12,
+        page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(13) - 2, G.CombTop(14.5), 70, Comb)
+            .Converted(Conversion::Upper));
+    FormTitle(s, 18, 30, 20, QStringLiteral("PIT-8A"),
+              QStringLiteral("DEKLARACJA O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM"),
+              QStringLiteral("od niektórych przychodów osiąganych przez osoby fizyczne"));
     s.Add(page::Label(0, 33, 38, 5, QStringLiteral("za miesiąc i rok:")).Font(8, true));
     s.Add(page::Box(40, 44, 28, 12, QStringLiteral("4. Miesiąc")).Named(s.NextB()));
     s.Add(page::MonthCells(QStringLiteral("Fmies"), QStringLiteral("Mies"), G.X(57) - 2, G.CombTop(57), 12,
@@ -153,21 +149,8 @@ PageDescription Page2() {
                "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                "podanie danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba "
                "wyznaczona do obliczenia i pobrania podatku."));
-    s.Add(page::Text(QStringLiteral("F54"), QStringLiteral("P54"), 0, G.Top(207), 60, Row,
-                     Captioned(Captions, 54)));
-    s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 60, G.Top(207), 60, Row,
-                     Captioned(Captions, 55)));
-    s.Box(120, G.Top(207), BandW - 120, 17, QStringLiteral("56. Podpis (i pieczątka) płatnika"));
-    s.Heading(218, QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"), 5, 9, 0, HeadW);
-    s.Add(page::Box(0, 224, BandW, 20, QStringLiteral("57. Uwagi urzędu skarbowego"))
-              .Named(QStringLiteral("F57"))
-              .Shade());
-    s.Add(page::Box(0, 244, BandW / 2, 14, QStringLiteral("58. Identyfikator przyjmującego formularz"))
-              .Named(QStringLiteral("F58"))
-              .Shade());
-    s.Add(page::Box(BandW / 2, 244, BandW / 2, 14, QStringLiteral("59. Podpis przyjmującego formularz"))
-              .Named(QStringLiteral("F59"))
-              .Shade());
+    Signer(s, Captions, 54, G.Top(207), QStringLiteral("56. Podpis (i pieczątka) płatnika"));
+    OfficePart(s, 218, 'E', 57, true);
     return p;
 }
 

@@ -196,17 +196,7 @@ void Header(Writer& w, const HeaderGrid& g, const SheetCaptioned& cap) {
               .CaptionFont(6)); // a low row: the smaller caption keeps clear of the name
 
     w.Section(QStringLiteral("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
-    // The address: three rows of boxes, each reaching down to Below under its entry line.
-    w.Row(g.Address[0], {{"FKraj", "P10", 0, 45, cap(10)},
-                         {"FWojew", "P11", 45, 80, cap(11)},
-                         {"FPowiat", "P12", 125, 65, cap(12)}});
-    w.Row(g.Address[1], {{"FGmina", "P13", 0, 55, cap(13)},
-                         {"FUlica", "P14", 55, 95, cap(14)},
-                         {"FPosesja", "P15", 150, 20, cap(15), true},
-                         {"FLokal", "P16", 170, 20, cap(16), true}});
-    w.Row(g.Address[2], {{"FMiasto", "P17", 0, 85, cap(17)},
-                         {"FKodPoczt", "P18", 85, 30, cap(18), true},
-                         {"FPoczta", "P19", 115, 75, cap(19)}});
+    cap.AddressRows(w, 10, {g.Address[0], g.Address[1], g.Address[2]}, {45, 125, 55, 150, 170, 85, 115});
 }
 
 // A row of part C: the line of its entry, its text, the base and the tax positions. A row

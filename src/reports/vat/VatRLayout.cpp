@@ -62,28 +62,17 @@ void PeriodBox(Writer& w, const QString& monthName, const QString& monthMember, 
     w.Add(page::YearCells(yearName, yearMember, yx, y, 22, 5));
 }
 
-// The address of a notice at thirteen positions from first, country to e-mail, in rows of 3,
-// 4, 3 and 3 boxes on the form's lines ys: each box from its left edge in xs to the next
-// box's (the last of a row to the band's edge), the house and flat numbers and the postal
-// code centred. The fax box's name differs between the notices.
-void Address(Writer& w, const SheetCaptioned& cap, int first, const std::array<double, 4>& ys,
-             const std::array<double, 13>& xs, const QString& faxName) {
-    static constexpr const char* names[13] = {"FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
-                                              "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta",
-                                              "FTelefon", nullptr,  "FEmail"};
-    static constexpr std::size_t rowSizes[4] = {3, 4, 3, 3};
-    std::size_t k = 0;
-    for (std::size_t row = 0; row < 4; ++row) {
-        std::vector<Entry> entries;
-        for (std::size_t i = 0; i < rowSizes[row]; ++i, ++k) {
-            const double right = i + 1 < rowSizes[row] ? xs[k + 1] : BandW;
-            const int pole = first + int(k);
-            const bool centred = k == 5 || k == 6 || k == 8;
-            entries.push_back({names[k] ? QString::fromLatin1(names[k]) : faxName, Member(pole), xs[k],
-                               right - xs[k], cap(pole), centred});
-        }
-        w.Row(ys[row], entries);
-    }
+// The address of a notice at thirteen positions from first: the ten of the address on the
+// form's lines ys, the address's boxes after each row's first beginning at lefts; then the
+// telephone, the fax and the e-mail on line phone, the fax's box beginning at fax and the
+// e-mail's at email. The fax box's name differs between the notices.
+void Address(Writer& w, const SheetCaptioned& cap, int first, const std::array<double, 3>& ys,
+             const std::array<double, 7>& lefts, double phone, double fax, double email,
+             const QString& faxName) {
+    cap.AddressRows(w, first, ys, lefts);
+    w.Row(phone, {cap.TextBox(QStringLiteral("FTelefon"), first + 10, 0, fax),
+                  cap.TextBox(faxName, first + 11, fax, email - fax),
+                  cap.TextBox(QStringLiteral("FEmail"), first + 12, email, BandW - email)});
 }
 
 // The form's symbol, edition and page at the foot of the band.
@@ -158,8 +147,8 @@ const PageDescription& VatR_7Page1() {
         w.Row(Form.Y(202), {{"F12", "P12", 0, 110, cap(12)}});
         DateBox(w, QStringLiteral("F13"), QStringLiteral("P13"), 110, twelve, 80, w.Y, 156, 202, cap(13));
         w.Section(QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
-        Address(w, cap, 14, {Form.Y(218.5), Form.Y(227), Form.Y(235.5), Form.Y(244)},
-                {0, 39, 120, 0, 48, 142, 164, 0, 78, 110, 0, 61, 122}, QStringLiteral("FFaks"));
+        Address(w, cap, 14, {Form.Y(218.5), Form.Y(227), Form.Y(235.5)}, {39, 120, 48, 142, 164, 78, 110},
+                Form.Y(244), 61, 122, QStringLiteral("FFaks"));
         w.Section(Utf8("B.3. DANE DODATKOWE PODATNIKA BĘDĄCEGO OSOBĄ ZAGRANICZNĄ"), 4.5, 8);
         const double foreign = w.Y;
         w.Box(0, foreign, BandW, w.Down(268),
@@ -383,8 +372,8 @@ const PageDescription& VatZ_4Page1() {
             .Named(QStringLiteral("b5"));
         w.Row(Form.Y(110), {{"FNazwa", "P6", 0, BandW, cap(6)}});
         w.Section(QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
-        Address(w, cap, 7, {Form.Y(126.5), Form.Y(135), Form.Y(143.5), Form.Y(152)},
-                {0, 39, 120, 0, 48, 142, 163, 0, 78, 110, 0, 60, 122}, QStringLiteral("FFax"));
+        Address(w, cap, 7, {Form.Y(126.5), Form.Y(135), Form.Y(143.5)}, {39, 120, 48, 142, 163, 78, 110},
+                Form.Y(152), 60, 122, QStringLiteral("FFax"));
         w.Section(Utf8("C. ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI PODLEGAJĄCYCH OPODATKOWANIU "
                        "PODATKIEM OD TOWARÓW I USŁUG"),
                   9, 8);

@@ -181,17 +181,7 @@ const PageDescription& VatUEPage1() {
         Name(w, cap, Y(128) + 4.5, address, Y(137));
         w.Heading(address, Utf8("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
         w.Y = address + 4.5;
-        // The address: three rows of boxes, each reaching down to Below under its entry line.
-        w.Row(Y(161), {{"FKraj", "P9", 0, 45, cap(9)},
-                       {"FWojew", "P10", 45, 80, cap(10)},
-                       {"FPowiat", "P11", 125, 64.97, cap(11)}});
-        w.Row(Y(169.5), {{"FGmina", "P12", 0, 55, cap(12)},
-                         {"FUlica", "P13", 55, 95, cap(13)},
-                         {"FPosesja", "P14", 150, 20, cap(14), true},
-                         {"FLokal", "P15", 170, 19.97, cap(15), true}});
-        w.Row(Y(178), {{"FMiasto", "P16", 0, 85, cap(16)},
-                       {"FKodPoczt", "P17", 85, 30, cap(17), true},
-                       {"FPoczta", "P18", 115, 74.97, cap(18)}});
+        cap.AddressRows(w, 9, {Y(161), Y(169.5), Y(178)}, {45, 125, 55, 150, 170, 85, 115});
         const double top = w.Y;
         const double rows = RowTop(Y(203.5));
         w.Heading(top, Utf8("C. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW"), rows - 10.5 - top);
