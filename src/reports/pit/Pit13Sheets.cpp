@@ -25,7 +25,7 @@ PageDescription Page1() {
     p.Footer = Footer(1, 151.6, 277.0);
     Writer s = PitWriter(p, BandW);
     NipRow(
-        s, pitcaption::Nip, 13,
+        s, common::Nip, 13,
         page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(5) - 2, G.CombTop(3.5), 60, Comb));
     FormTitle(
         s, 19, 26, 20, QStringLiteral("PIT-13"),

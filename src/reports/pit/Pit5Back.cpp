@@ -271,9 +271,9 @@ PageComponent& Declaration(Writer& s, double y, const QString& head, double sign
 
 void Office(Writer& s, double y, const QString& head, int first) {
     s.Heading(y, head);
-    s.GreyBox(0, y + 5, BandW, 18, Numbered(first, pitcaption::UwagiUrzedu));
-    s.GreyBox(0, y + 23, BandW / 2, 12, Numbered(first + 1, pitcaption::IdentyfikatorPrzyjmujacego));
-    s.GreyBox(BandW / 2, y + 23, BandW / 2, 12, Numbered(first + 2, pitcaption::PodpisPrzyjmujacego));
+    s.GreyBox(0, y + 5, BandW, 18, Numbered(first, common::UwagiUrzedu));
+    s.GreyBox(0, y + 23, BandW / 2, 12, Numbered(first + 1, common::IdentyfikatorPrzyjmujacego));
+    s.GreyBox(BandW / 2, y + 23, BandW / 2, 12, Numbered(first + 2, common::PodpisPrzyjmujacego));
 }
 
 } // namespace pit5plan

@@ -51,7 +51,7 @@ void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan)
     for (std::size_t i = 0; i < plan.Heads.size(); ++i)
         s.Heading(plan.Heads[i], Utf8(heads[i]));
     const SheetCaptioned cap(captions);
-    const Entry office[] = {{"FUrzad", "P5", 0, BandW, sheet::Numbered(5, Utf8(pitcaption::Urzad))}};
+    const Entry office[] = {{"FUrzad", "P5", 0, BandW, sheet::Numbered(5, Utf8(common::Urzad))}};
     const Entry name[] = {cap.TextBox(QStringLiteral("FNazwisko"), 6, 0, BandW)};
     const Entry firstName[] = {cap.TextBox(QStringLiteral("FImie"), 7, 0, 135)};
     s.Boxes(plan.Office, Row, office);

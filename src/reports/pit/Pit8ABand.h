@@ -41,8 +41,8 @@ inline void NipRow(sheet::Writer& s, const char* nip, double h, PageComponent ce
     using sheet::Numbered, sheet::Utf8;
     s.Add(page::Box(0, 3, 80, h, Numbered(1, Utf8(nip))).Named(s.NextB()));
     s.Add(std::move(cells));
-    s.GreyBox(80, 3, 55, h, Numbered(2, Utf8(pitcaption::NrDokumentu)));
-    s.GreyBox(135, 3, BandW - 135, h, Numbered(3, Utf8(pitcaption::Status)));
+    s.GreyBox(80, 3, 55, h, Numbered(2, Utf8(common::NrDokumentu)));
+    s.GreyBox(135, 3, BandW - 135, h, Numbered(3, Utf8(common::Status)));
 }
 
 // The form's symbol from y, w wide in size points, with its name and its subject beside it.
@@ -74,9 +74,9 @@ inline void OfficePart(sheet::Writer& s, double y, char letter, int first, bool 
     const struct {
         double X, Y, W, H;
         const char* Words;
-    } boxes[] = {{0, y + 6, BandW, 20, pitcaption::UwagiUrzedu},
-                 {0, y + 26, BandW / 2, 14, pitcaption::IdentyfikatorPrzyjmujacego},
-                 {BandW / 2, y + 26, BandW / 2, 14, pitcaption::PodpisPrzyjmujacego}};
+    } boxes[] = {{0, y + 6, BandW, 20, common::UwagiUrzedu},
+                 {0, y + 26, BandW / 2, 14, common::IdentyfikatorPrzyjmujacego},
+                 {BandW / 2, y + 26, BandW / 2, 14, common::PodpisPrzyjmujacego}};
     for (int i = 0; const auto& b : boxes) {
         const int pole = first + i++;
         const QString caption = sheet::Numbered(pole, sheet::Utf8(b.Words));
