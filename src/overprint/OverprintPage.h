@@ -15,6 +15,13 @@
 //     };
 //     void PrintVat7_9Page1() { PrintPage(*CurrentVat7_9, {::Kind::Vat7, 1}, Vat7_9Wsp, Page1); }
 //
+// A page whose texts stand at consecutive positions writes them as one run, and joins its
+// items and runs into one list in print order:
+//
+//     constexpr auto Page1 = P::List(P::Spaced13(1, &R::P1),
+//                                    P::Texts(6, {&R::P6, &R::P7, &R::P8}),  // 6, 7 and 8
+//                                    P::Amounts(20, 41, FormatAmount));
+//
 // PrintPage runs the page as one print job on the page canvas: the job title, portrait,
 // the printer's resolution and unprintable offset, the print font, the margins of the kind
 // and page, then every item at its record's place. A job is ended only when it was begun;
@@ -34,11 +41,14 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -170,6 +180,15 @@ template <class R> struct PrintItem {
     }
 };
 
+namespace overprint {
+
+// How many items a part of a page's list holds: a run, or one item.
+template <class T> struct RunLength : std::integral_constant<std::size_t, 1> {};
+template <class T, std::size_t N>
+struct RunLength<std::array<T, N>> : std::integral_constant<std::size_t, N> {};
+
+} // namespace overprint
+
 // The builders of a unit's items.
 template <class R> struct PrintItems {
     using Item = PrintItem<R>;
@@ -200,7 +219,43 @@ template <class R> struct PrintItems {
         return i;
     }
     static constexpr Item Amount(int k, QString (*format)(Currency)) { return Amounts(k, k, format); }
+    // Texts at the positions from `first` on, each printing its member: first + i prints
+    // members[i].
+    template <std::size_t N>
+    static constexpr std::array<Item, N> Texts(int first, QString R::*const (&members)[N]) {
+        std::array<Item, N> run{};
+        for (std::size_t i = 0; i < N; ++i)
+            run[i] = Text(first + static_cast<int>(i), members[i]);
+        return run;
+    }
+    // A page's items from single items and runs of them, in the order written.
+    template <class... Parts>
+    static constexpr std::array<Item, (overprint::RunLength<Parts>::value + ...)>
+    List(const Parts&... parts) {
+        std::array<Item, (overprint::RunLength<Parts>::value + ...)> list{};
+        std::size_t i = 0;
+        const auto put = [&](const auto& part) {
+            if constexpr (requires { part.size(); }) {
+                for (const Item& item : part)
+                    list[i++] = item;
+            } else {
+                list[i++] = part;
+            }
+        };
+        (put(parts), ...);
+        return list;
+    }
 };
+
+// The items of page `page` of a unit whose pages are given in order from page 1; none for
+// another number.
+template <class R>
+std::span<const PrintItem<R>> NumberedPage(int page,
+                                           std::initializer_list<std::span<const PrintItem<R>>> pages) {
+    if (page < 1 || static_cast<std::size_t>(page) > pages.size())
+        return {};
+    return pages.begin()[page - 1];
+}
 
 namespace overprint {
 
