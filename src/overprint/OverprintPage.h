@@ -18,9 +18,9 @@
 // A page whose texts stand at consecutive positions writes them as one run, and joins its
 // items and runs into one list in print order:
 //
-//     constexpr auto Page1 = P::List(P::Spaced13(1, &R::P1),
-//                                    P::Texts(6, {&R::P6, &R::P7, &R::P8}),  // 6, 7 and 8
-//                                    P::Amounts(20, 41, FormatAmount));
+//     constexpr auto Page1 = ItemList(P::Spaced13(1, &R::P1),
+//                                     P::Texts(6, {&R::P6, &R::P7, &R::P8}),  // 6, 7 and 8
+//                                     P::Amounts(20, 41, FormatAmount));
 //
 // PrintPage runs the page as one print job on the page canvas: the job title, portrait,
 // the printer's resolution and unprintable offset, the print font, the margins of the kind
@@ -34,6 +34,7 @@
 #include "TPrn.h"
 #include "platform/Currency.h"
 #include "records/HoldsAmounts.h"
+#include "records/TableParts.h"
 #include "sheets/TWspTable.h"
 
 #include <QDate>
@@ -48,7 +49,6 @@
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -180,15 +180,6 @@ template <class R> struct PrintItem {
     }
 };
 
-namespace overprint {
-
-// How many items a part of a page's list holds: a run, or one item.
-template <class T> struct RunLength : std::integral_constant<std::size_t, 1> {};
-template <class T, std::size_t N>
-struct RunLength<std::array<T, N>> : std::integral_constant<std::size_t, N> {};
-
-} // namespace overprint
-
 // The builders of a unit's items.
 template <class R> struct PrintItems {
     using Item = PrintItem<R>;
@@ -228,24 +219,24 @@ template <class R> struct PrintItems {
             run[i] = Text(first + static_cast<int>(i), members[i]);
         return run;
     }
-    // A page's items from single items and runs of them, in the order written.
-    template <class... Parts>
-    static constexpr std::array<Item, (overprint::RunLength<Parts>::value + ...)>
-    List(const Parts&... parts) {
-        std::array<Item, (overprint::RunLength<Parts>::value + ...)> list{};
-        std::size_t i = 0;
-        const auto put = [&](const auto& part) {
-            if constexpr (requires { part.size(); }) {
-                for (const Item& item : part)
-                    list[i++] = item;
-            } else {
-                list[i++] = part;
-            }
-        };
-        (put(parts), ...);
-        return list;
-    }
 };
+
+namespace overprint {
+
+template <class R> constexpr std::array<PrintItem<R>, 1> AsRun(const PrintItem<R>& item) {
+    return {item};
+}
+template <class R, std::size_t N>
+constexpr const std::array<PrintItem<R>, N>& AsRun(const std::array<PrintItem<R>, N>& run) {
+    return run;
+}
+
+} // namespace overprint
+
+// A page's items from single items and runs of them, in the order written.
+template <class... Parts> constexpr auto ItemList(const Parts&... parts) {
+    return table_parts::Join(overprint::AsRun(parts)...);
+}
 
 // The items of page `page` of a unit whose pages are given in order from page 1; none for
 // another number.

@@ -189,7 +189,7 @@ TEST_F(OverprintPageTest, SourcesConditionsAndPlacesBeside) {
 // A run of texts puts each member at its own position, and a list keeps the order written;
 // a unit's pages are found by their numbers from 1.
 TEST_F(OverprintPageTest, ListsOfItemsAndRunsKeepTheirOrder) {
-    static constexpr auto page1 = P::List(
+    static constexpr auto page1 = ItemList(
         P::Text(5, &Sample::Name), P::Texts(2, {&Sample::Nip, &Sample::Name}), P::Text(1, &Sample::Nip));
     Print(page1);
     const std::vector<Drawn> expected = {

@@ -13,17 +13,17 @@ using P = PrintItems<R>;
 // Page 1: the NIPs, the date of the transaction, part A and part B, and part C's kind and
 // name.
 constexpr auto Page1 =
-    P::List(P::Spaced13(1, &R::P1), P::Spaced13(2, &R::P2), P::Date(5, &R::P5), P::Text(6, &R::P6),
-            P::Cross(108, &R::P7_1), P::Cross(109, &R::P7_2), P::Lines(8, &R::P8),
-            P::Texts(9, {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17,
-                         &R::P18, &R::P19, &R::P20}),
-            P::Cross(110, &R::P21_1), P::Cross(111, &R::P21_2), P::Cross(112, &R::P21_3),
-            P::Cross(113, &R::P21_4), P::Cross(114, &R::P22_1), P::Cross(115, &R::P22_2),
-            P::Lines(23, &R::P23), P::Texts(24, {&R::P24, &R::P25}));
+    ItemList(P::Spaced13(1, &R::P1), P::Spaced13(2, &R::P2), P::Date(5, &R::P5), P::Text(6, &R::P6),
+             P::Cross(108, &R::P7_1), P::Cross(109, &R::P7_2), P::Lines(8, &R::P8),
+             P::Texts(9, {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17,
+                          &R::P18, &R::P19, &R::P20}),
+             P::Cross(110, &R::P21_1), P::Cross(111, &R::P21_2), P::Cross(112, &R::P21_3),
+             P::Cross(113, &R::P21_4), P::Cross(114, &R::P22_1), P::Cross(115, &R::P22_2),
+             P::Lines(23, &R::P23), P::Texts(24, {&R::P24, &R::P25}));
 
 // Page 2: part C's address, parts D and E, and part F.1 row by row, with the name of the
 // other transaction above row 7 (at the x of position 26, 11 mm below row 6).
-constexpr auto Page2 = P::List(
+constexpr auto Page2 = ItemList(
     P::Texts(26, {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35}),
     P::Cross(116, &R::P36_1), P::Cross(117, &R::P36_2), P::Cross(118, &R::P36_3), P::Cross(119, &R::P37_1),
     P::Cross(120, &R::P37_2), P::Cross(121, &R::P37_3), P::Cross(122, &R::P38_1), P::Cross(123, &R::P38_2),
@@ -46,7 +46,7 @@ bool AttachedPrinted(const R& r) {
 
 // Page 3: part F.2 (a company contract), F.3, the address of part G, the attachments and the
 // taxpayer's statement.
-constexpr auto Page3 = P::List(
+constexpr auto Page3 = ItemList(
     P::Cross(129, &R::P64_1), P::Cross(130, &R::P64_2), P::Cross(131, &R::P64_3), P::Cross(132, &R::P64_4),
     P::Cross(133, &R::P64_5), P::Cross(134, &R::P64_6), P::Cross(135, &R::P64_7),
     P::Amount(65, FormatWholeAmountPcc1), P::Amounts(66, 74, FormatAmount),

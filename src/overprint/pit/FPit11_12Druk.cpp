@@ -13,7 +13,7 @@ using P = PrintItems<R>;
 // The payer (NIP as entered, raised to the top edge when it would fall above it), the
 // period, the office, the kind of payer, the name and address; the taxpayer (NIP in boxes
 // 3-3-2-2), the address and the boxes of the costs of earning income.
-constexpr auto Page1 = P::List(
+constexpr auto Page1 = ItemList(
     P::Spaced13(1, &R::P1).Clamped(), P::Date(4, &R::P4), P::Date(5, &R::P5), P::Text(6, &R::P6),
     P::Cross(82, &R::P7_1), P::Cross(83, &R::P7_2), P::Text(8, &PayerName<R>), PitAddress9<R>,
     P::Nip3322(19, &R::P19), P::Texts(20, {&R::P20, &R::P21}), P::Date(22, &R::P22),

@@ -12,7 +12,7 @@ using P = PrintItems<R>;
 // The NIP in boxes 3-3-2-2, 3.5 mm below the reference corner and so raised to the top
 // edge when the margins would put it above; the period, the office, the taxpayer, the
 // address and parts C and D.
-constexpr auto Page1 = P::List(
+constexpr auto Page1 = ItemList(
     P::Nip3322(1, &R::P1).Clamped(), P::TwoDigits(4, &R::Mies), P::Year(5, &R::Rok),
     P::Texts(6, {&R::P6, &R::Nazwisko, &R::Imie}), P::Date(9, &R::DataUr),
     P::Texts(10, {&R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19}),

@@ -23,8 +23,8 @@ bool NotWholeZloty(int pole) {
 // The header: the NIP as entered, the period, the office, the kind of payer, the name and
 // the address.
 constexpr auto Page1 =
-    P::List(P::Spaced13(1, &R::P1), P::TwoDigits(4, &R::Mies), P::Year(5, &R::Rok), P::Text(6, &R::P6),
-            P::Cross(56, &R::P7_1), P::Cross(57, &R::P7_2), P::Text(8, &PayerName<R>), PitAddress9<R>);
+    ItemList(P::Spaced13(1, &R::P1), P::TwoDigits(4, &R::Mies), P::Year(5, &R::Rok), P::Text(6, &R::P6),
+             P::Cross(56, &R::P7_1), P::Cross(57, &R::P7_2), P::Text(8, &PayerName<R>), PitAddress9<R>);
 
 // Part C in two passes, the bases in whole zloty first, then the rates, taxes and totals;
 // then the person signing.

@@ -41,12 +41,12 @@ template <class R, Pit4Format Counts, Pit4Format Whole> struct Pit4Overprint {
                           Pit4FormatOf<Counts, Whole>(first + static_cast<int>(I)))...};
     }
 
-    static constexpr auto Page1 =
-        P::List(P::Spaced13(1, &R::P1).Clamped(), P::TwoDigits(4, &R::Mies), P::Year(5, &R::Rok),
-                P::Text(6, &R::P6), P::Cross(58, &R::P7_1), P::Cross(59, &R::P7_2), P::Text(8, &PayerName<R>),
-                PitAddress9<R>, AmountsFrom(19, std::make_index_sequence<43 - 19 + 1>()));
-    static constexpr auto Page2 = P::List(AmountsFrom(44, std::make_index_sequence<53 - 44 + 1>()),
-                                          P::Lines(54, &R::P54), P::Texts(55, {&R::P55, &R::P56}));
+    static constexpr auto Page1 = ItemList(P::Spaced13(1, &R::P1).Clamped(), P::TwoDigits(4, &R::Mies),
+                                           P::Year(5, &R::Rok), P::Text(6, &R::P6), P::Cross(58, &R::P7_1),
+                                           P::Cross(59, &R::P7_2), P::Text(8, &PayerName<R>), PitAddress9<R>,
+                                           AmountsFrom(19, std::make_index_sequence<43 - 19 + 1>()));
+    static constexpr auto Page2 = ItemList(AmountsFrom(44, std::make_index_sequence<53 - 44 + 1>()),
+                                           P::Lines(54, &R::P54), P::Texts(55, {&R::P55, &R::P56}));
 
     // What page 1 or 2 prints, in print order; nothing for another number.
     static std::span<const PrintItem<R>> Page(int page) { return NumberedPage<R>(page, {Page1, Page2}); }

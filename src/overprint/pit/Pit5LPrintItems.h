@@ -23,9 +23,9 @@ template <class R, QString (*Base)(Currency), QString (*Whole)(Currency)> struct
     using P = PrintItems<R>;
 
     static constexpr auto Page1 =
-        P::List(P::Nip3322(1, &R::P1), P::TwoDigits(4, &R::Mies), P::Year(4, &R::Rok).Beside(15),
-                P::Texts(5, {&R::P5, &R::Nazwisko, &R::Imie}), P::Date(8, &R::DataUr), PitAddress9<R>,
-                P::Amounts(19, 24, FormatAmount));
+        ItemList(P::Nip3322(1, &R::P1), P::TwoDigits(4, &R::Mies), P::Year(4, &R::Rok).Beside(15),
+                 P::Texts(5, {&R::P5, &R::Nazwisko, &R::Imie}), P::Date(8, &R::DataUr), PitAddress9<R>,
+                 P::Amounts(19, 24, FormatAmount));
 
     static constexpr PrintItem<R> Page2[] = {
         P::Amounts(25, 26, FormatAmount), P::Amount(27, Base),   P::Amounts(28, 30, FormatAmount),

@@ -11,7 +11,7 @@
 template <class R> struct Pit5Page1 {
     using P = PrintItems<R>;
     static constexpr auto Items =
-        P::List(P::Nip3322(1, &R::P1), P::TwoDigits(4, &R::Mies), P::Year(4, &R::Rok).Beside(15),
-                P::Texts(5, {&R::P5, &R::Nazwisko, &R::Imie}), P::Date(8, &R::DataUr), PitAddress9<R>,
-                P::Amounts(19, 33, FormatAmount));
+        ItemList(P::Nip3322(1, &R::P1), P::TwoDigits(4, &R::Mies), P::Year(4, &R::Rok).Beside(15),
+                 P::Texts(5, {&R::P5, &R::Nazwisko, &R::Imie}), P::Date(8, &R::DataUr), PitAddress9<R>,
+                 P::Amounts(19, 33, FormatAmount));
 };

@@ -14,7 +14,7 @@ bool RokGiven(const R& r) {
     return r.P23Rok > 0;
 }
 
-constexpr auto Page1 = P::List(
+constexpr auto Page1 = ItemList(
     P::Spaced13(1, &R::P1), P::Text(4, &R::P4), P::Cross(27, &R::P5_1), P::Cross(28, &R::P5_2),
     P::Texts(6, {&R::P6, &R::P7, &R::P8, &R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                  &R::P16, &R::P17, &R::P18, &R::P19}),
