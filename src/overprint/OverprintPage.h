@@ -15,6 +15,13 @@
 //     };
 //     void PrintVat7_9Page1() { PrintPage(*CurrentVat7_9, {::Kind::Vat7, 1}, Vat7_9Wsp, Page1); }
 //
+// A page whose texts stand at consecutive positions writes them as one run, and joins its
+// items and runs into one list in print order:
+//
+//     constexpr auto Page1 = ItemList(P::Spaced13(1, &R::P1),
+//                                     P::Texts(6, {&R::P6, &R::P7, &R::P8}),  // 6, 7 and 8
+//                                     P::Amounts(20, 41, FormatAmount));
+//
 // PrintPage runs the page as one print job on the page canvas: the job title, portrait,
 // the printer's resolution and unprintable offset, the print font, the margins of the kind
 // and page, then every item at its record's place. A job is ended only when it was begun;
@@ -27,6 +34,7 @@
 #include "TPrn.h"
 #include "platform/Currency.h"
 #include "records/HoldsAmounts.h"
+#include "records/TableParts.h"
 #include "sheets/TWspTable.h"
 
 #include <QDate>
@@ -34,6 +42,8 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -200,7 +210,43 @@ template <class R> struct PrintItems {
         return i;
     }
     static constexpr Item Amount(int k, QString (*format)(Currency)) { return Amounts(k, k, format); }
+    // Texts at the positions from `first` on, each printing its member: first + i prints
+    // members[i].
+    template <std::size_t N>
+    static constexpr std::array<Item, N> Texts(int first, QString R::*const (&members)[N]) {
+        std::array<Item, N> run{};
+        for (std::size_t i = 0; i < N; ++i)
+            run[i] = Text(first + static_cast<int>(i), members[i]);
+        return run;
+    }
 };
+
+namespace overprint {
+
+template <class R> constexpr std::array<PrintItem<R>, 1> AsRun(const PrintItem<R>& item) {
+    return {item};
+}
+template <class R, std::size_t N>
+constexpr const std::array<PrintItem<R>, N>& AsRun(const std::array<PrintItem<R>, N>& run) {
+    return run;
+}
+
+} // namespace overprint
+
+// A page's items from single items and runs of them, in the order written.
+template <class... Parts> constexpr auto ItemList(const Parts&... parts) {
+    return table_parts::Join(overprint::AsRun(parts)...);
+}
+
+// The items of page `page` of a unit whose pages are given in order from page 1; none for
+// another number.
+template <class R>
+std::span<const PrintItem<R>> NumberedPage(int page,
+                                           std::initializer_list<std::span<const PrintItem<R>>> pages) {
+    if (page < 1 || static_cast<std::size_t>(page) > pages.size())
+        return {};
+    return pages.begin()[page - 1];
+}
 
 namespace overprint {
 

@@ -186,6 +186,25 @@ TEST_F(OverprintPageTest, SourcesConditionsAndPlacesBeside) {
     EXPECT_FALSE(canvas.Words().join(QString()).contains(QStringLiteral("123")));
 }
 
+// A run of texts puts each member at its own position, and a list keeps the order written;
+// a unit's pages are found by their numbers from 1.
+TEST_F(OverprintPageTest, ListsOfItemsAndRunsKeepTheirOrder) {
+    static constexpr auto page1 = ItemList(
+        P::Text(5, &Sample::Name), P::Texts(2, {&Sample::Nip, &Sample::Name}), P::Text(1, &Sample::Nip));
+    Print(page1);
+    const std::vector<Drawn> expected = {
+        {300, 700, QStringLiteral("ŻÓŁW")},
+        {1000, 400, QStringLiteral("123-456-78-90")},
+        {1000, 500, QStringLiteral("ŻÓŁW")},
+        {220, 165, QStringLiteral("123-456-78-90")},
+    };
+    EXPECT_EQ(canvas.Texts, expected);
+
+    static constexpr PrintItem<Sample> page2[] = {P::Text(4, &Sample::Name)};
+    for (const auto& [page, first] : {std::pair{1, page1.data()}, {2, page2}, {0, nullptr}, {3, nullptr}})
+        EXPECT_EQ(NumberedPage<Sample>(page, {page1, page2}).data(), first) << "page " << page;
+}
+
 TEST_F(OverprintPageTest, AFailingPageIsAbortedAndItsErrorPassesOn) {
     constexpr PrintItem<Sample> items[] = {P::Text(1, &Sample::Nip), P::Text(5, &Sample::Name),
                                            P::Text(2, &Sample::Nip)};

@@ -8,19 +8,18 @@ namespace {
 
 using R = TNip2;
 using N = nip3ed::Items<R>;
-using nip3ed::Join;
 using nip3ed::Stored;
 using nip3ed::Upper;
 
 // The company: identification, tax offices, names, registration and seat.
 constexpr auto Page1 =
-    Join(N::Nip3223<1>().Clamped(), N::Crosses<4, 3>(141), N::Text<5>(Upper), N::Crosses<6, 2>(144),
-         N::Text<7>(Upper), N::Texts<8, 9>(Stored), N::Regon<10>(), N::Texts<11, 12>(Upper), N::Date<13>(),
-         N::Spaced<14>(Stored), N::Texts<15, 26>(Upper));
+    ItemList(N::Nip3223<1>().Clamped(), N::Crosses<4, 3>(141), N::Text<5>(Upper), N::Crosses<6, 2>(144),
+             N::Text<7>(Upper), N::Texts<8, 9>(Stored), N::Regon<10>(), N::Texts<11, 12>(Upper),
+             N::Date<13>(), N::Spaced<14>(Stored), N::Texts<15, 26>(Upper));
 
 // The dates, legal and organisational forms, special status codes, foreign identifiers,
 // the business and its three accounts.
-constexpr auto Page2 = Join(
+constexpr auto Page2 = ItemList(
     N::Crosses<27, 2>(146), N::Date<28>(), N::Crosses<29, 4>(148), N::Crosses<30, 2>(152), N::Text<31>(Upper),
     N::Spaced<32>(Upper), N::Crosses<33, 2>(154), N::Codes<34, 7>(156), N::Text<35>(Upper),
     N::Crosses<36, 2>(163), N::Texts<37, 38>(Upper), N::Crosses<39, 2>(165), N::Text<40>(Upper),
@@ -30,15 +29,15 @@ constexpr auto Page2 = Join(
 // The accounting records and who keeps them, with the keeper's address; three places of
 // business, each with its reason.
 constexpr auto Page3 =
-    Join(N::Crosses<58, 4>(171), N::Crosses<59, 2>(175), N::Spaced13<60>(), N::Text<61>(Upper),
-         N::Address<62>(), N::Crosses<74, 2>(177), N::Address<75>(), N::Crosses<87, 2>(179), N::Address<88>(),
-         N::Crosses<100, 2>(181), N::Address<101>());
+    ItemList(N::Crosses<58, 4>(171), N::Crosses<59, 2>(175), N::Spaced13<60>(), N::Text<61>(Upper),
+             N::Address<62>(), N::Crosses<74, 2>(177), N::Address<75>(), N::Crosses<87, 2>(179),
+             N::Address<88>(), N::Crosses<100, 2>(181), N::Address<101>());
 
 // The parent unit, the attachments and the person signing.
 constexpr auto Page4 =
-    Join(N::Texts<113, 114>(Upper), N::Nip3223<115>(), N::Spaced<116>(Stored), N::Texts<117, 118>(Upper),
-         N::Date<119>(), N::Spaced<120>(Stored), N::Address<121>(), N::Count<133>(), N::Count<134>(),
-         N::Count<135>(), N::Count<136>(), N::Texts<137, 138>(Upper), N::Date<139>());
+    ItemList(N::Texts<113, 114>(Upper), N::Nip3223<115>(), N::Spaced<116>(Stored), N::Texts<117, 118>(Upper),
+             N::Date<119>(), N::Spaced<120>(Stored), N::Address<121>(), N::Count<133>(), N::Count<134>(),
+             N::Count<135>(), N::Count<136>(), N::Texts<137, 138>(Upper), N::Date<139>());
 
 void Print(int page, std::span<const PrintItem<R>> items) {
     PrintPage<R>(*CurrentNip2, {::Kind::Nip2, page, false}, Nip2Wsp, items);

@@ -8,7 +8,6 @@ namespace {
 
 using R = TNipB;
 using N = nip3ed::Items<R>;
-using nip3ed::Join;
 using nip3ed::Stored;
 using nip3ed::Upper;
 
@@ -16,11 +15,11 @@ using nip3ed::Upper;
 constexpr auto Account = [](auto b) { return N::Account<decltype(b)::value>(); };
 
 // The entity and accounts 1 to 10.
-constexpr auto Page1 = Join(N::Spaced13<1>().Clamped(), N::Crosses<2, 2>(85), N::Lines<3>(),
-                            N::Text<4>(Upper), nip3ed::Blocks<5, 4, 10>(Account));
+constexpr auto Page1 = ItemList(N::Spaced13<1>().Clamped(), N::Crosses<2, 2>(85), N::Lines<3>(),
+                                N::Text<4>(Upper), nip3ed::Blocks<5, 4, 10>(Account));
 
 // Accounts 11 to 19 and the person signing.
-constexpr auto Page2 = Join(nip3ed::Blocks<45, 4, 9>(Account), N::Texts<81, 82>(Upper), N::Date<83>());
+constexpr auto Page2 = ItemList(nip3ed::Blocks<45, 4, 9>(Account), N::Texts<81, 82>(Upper), N::Date<83>());
 
 void Print(int page, std::span<const PrintItem<R>> items) {
     PrintPage<R>(*CurrentNipB, {::Kind::NipB, page, false}, NipBWsp, items);

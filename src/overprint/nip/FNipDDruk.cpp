@@ -8,7 +8,6 @@ namespace {
 
 using R = TNipD;
 using N = nip3ed::Items<R>;
-using nip3ed::Join;
 using nip3ed::Stored;
 using nip3ed::Upper;
 
@@ -17,18 +16,18 @@ using nip3ed::Upper;
 // leaving, the name, NIP and REGON or PESEL. Its address follows from b + 7.
 template <int B> constexpr auto Partner() {
     constexpr int S = 65 + (B - 5) / 19 * 11;
-    return Join(N::Crosses<B, 3>(S), N::Date<B + 1>(), N::Crosses<B + 2, 5>(S + 3),
-                N::Crosses<B + 3, 3>(S + 8), N::Text<B + 4>(Upper), N::Spaced13<B + 5>(),
-                N::Text<B + 6>(Upper));
+    return ItemList(N::Crosses<B, 3>(S), N::Date<B + 1>(), N::Crosses<B + 2, 5>(S + 3),
+                    N::Crosses<B + 3, 3>(S + 8), N::Text<B + 4>(Upper), N::Spaced13<B + 5>(),
+                    N::Text<B + 6>(Upper));
 }
 
 // The partnership, partner 1 and the head of partner 2.
-constexpr auto Page1 = Join(N::Nip3223<1>().Clamped(), N::Texts<2, 3>(Upper), N::Spaced<4>(Stored),
-                            Partner<5>(), N::Address<12>(), Partner<24>());
+constexpr auto Page1 = ItemList(N::Nip3223<1>().Clamped(), N::Texts<2, 3>(Upper), N::Spaced<4>(Stored),
+                                Partner<5>(), N::Address<12>(), Partner<24>());
 
 // Partner 2's address, partner 3 and the person signing.
 constexpr auto Page2 =
-    Join(N::Address<31>(), Partner<43>(), N::Address<50>(), N::Texts<62, 63>(Upper), N::Date<64>());
+    ItemList(N::Address<31>(), Partner<43>(), N::Address<50>(), N::Texts<62, 63>(Upper), N::Date<64>());
 
 void Print(int page, std::span<const PrintItem<R>> items) {
     PrintPage<R>(*CurrentNipD, {::Kind::NipD, page, false}, NipDWsp, items);

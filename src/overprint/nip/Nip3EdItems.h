@@ -8,7 +8,7 @@
 //
 //     Items<R>::Texts<27, 31>(Upper)   positions 27 to 31 through PrintText, in capitals
 //     Items<R>::Crosses<56, 3>(158)    boxes 1 to 3 of position 56 at records 158 to 160
-//     Join(item, run, ...)             one page's list, in print order
+//     ItemList(item, run, ...)         one page's list, in print order
 
 #include "overprint/OverprintPage.h"
 #include "records/nip/NipRecord.h"
@@ -108,24 +108,11 @@ template <class R> struct Items {
     }
 };
 
-template <class R> constexpr std::array<PrintItem<R>, 1> AsList(const PrintItem<R>& item) {
-    return {item};
-}
-template <class R, std::size_t N>
-constexpr std::array<PrintItem<R>, N> AsList(const std::array<PrintItem<R>, N>& items) {
-    return items;
-}
-
-// Single items and runs, one list in their order.
-template <class... Parts> constexpr auto Join(const Parts&... parts) {
-    return nip::Concat(AsList(parts)...);
-}
-
 // The lists of Count blocks, the first at position First and each Stride positions after
 // the one before, joined; block(b) gives the list of the block at b (a std::integral_constant).
 template <int First, int Stride, int Count, class Block> constexpr auto Blocks(Block block) {
     return [block]<int... I>(std::integer_sequence<int, I...>) {
-        return Join(block(std::integral_constant<int, First + I * Stride>{})...);
+        return ItemList(block(std::integral_constant<int, First + I * Stride>{})...);
     }
     (std::make_integer_sequence<int, Count>{});
 }

@@ -12,68 +12,33 @@ using P = PrintItems<R>;
 
 // Page 1: the NIPs, the date of the transaction, part A and part B, and part C's kind and
 // name.
-constexpr PrintItem<R> Page1[] = {
-    P::Spaced13(1, &R::P1),   P::Spaced13(2, &R::P2),   P::Date(5, &R::P5),       P::Text(6, &R::P6),
-    P::Cross(108, &R::P7_1),  P::Cross(109, &R::P7_2),  P::Lines(8, &R::P8),      P::Text(9, &R::P9),
-    P::Text(10, &R::P10),     P::Text(11, &R::P11),     P::Text(12, &R::P12),     P::Text(13, &R::P13),
-    P::Text(14, &R::P14),     P::Text(15, &R::P15),     P::Text(16, &R::P16),     P::Text(17, &R::P17),
-    P::Text(18, &R::P18),     P::Text(19, &R::P19),     P::Text(20, &R::P20),     P::Cross(110, &R::P21_1),
-    P::Cross(111, &R::P21_2), P::Cross(112, &R::P21_3), P::Cross(113, &R::P21_4), P::Cross(114, &R::P22_1),
-    P::Cross(115, &R::P22_2), P::Lines(23, &R::P23),    P::Text(24, &R::P24),     P::Text(25, &R::P25),
-};
+constexpr auto Page1 =
+    ItemList(P::Spaced13(1, &R::P1), P::Spaced13(2, &R::P2), P::Date(5, &R::P5), P::Text(6, &R::P6),
+             P::Cross(108, &R::P7_1), P::Cross(109, &R::P7_2), P::Lines(8, &R::P8),
+             P::Texts(9, {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17,
+                          &R::P18, &R::P19, &R::P20}),
+             P::Cross(110, &R::P21_1), P::Cross(111, &R::P21_2), P::Cross(112, &R::P21_3),
+             P::Cross(113, &R::P21_4), P::Cross(114, &R::P22_1), P::Cross(115, &R::P22_2),
+             P::Lines(23, &R::P23), P::Texts(24, {&R::P24, &R::P25}));
 
 // Page 2: part C's address, parts D and E, and part F.1 row by row, with the name of the
 // other transaction above row 7 (at the x of position 26, 11 mm below row 6).
-constexpr PrintItem<R> Page2[] = {
-    P::Text(26, &R::P26),
-    P::Text(27, &R::P27),
-    P::Text(28, &R::P28),
-    P::Text(29, &R::P29),
-    P::Text(30, &R::P30),
-    P::Text(31, &R::P31),
-    P::Text(32, &R::P32),
-    P::Text(33, &R::P33),
-    P::Text(34, &R::P34),
-    P::Text(35, &R::P35),
-    P::Cross(116, &R::P36_1),
-    P::Cross(117, &R::P36_2),
-    P::Cross(118, &R::P36_3),
-    P::Cross(119, &R::P37_1),
-    P::Cross(120, &R::P37_2),
-    P::Cross(121, &R::P37_3),
-    P::Cross(122, &R::P38_1),
-    P::Cross(123, &R::P38_2),
-    P::Cross(124, &R::P39_1),
-    P::Cross(125, &R::P39_2),
-    P::Lines(40, &R::P40),
-    P::Cross(126, &R::P41_1),
+constexpr auto Page2 = ItemList(
+    P::Texts(26, {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35}),
+    P::Cross(116, &R::P36_1), P::Cross(117, &R::P36_2), P::Cross(118, &R::P36_3), P::Cross(119, &R::P37_1),
+    P::Cross(120, &R::P37_2), P::Cross(121, &R::P37_3), P::Cross(122, &R::P38_1), P::Cross(123, &R::P38_2),
+    P::Cross(124, &R::P39_1), P::Cross(125, &R::P39_2), P::Lines(40, &R::P40), P::Cross(126, &R::P41_1),
     P::Cross(127, &R::P41_2),
     // In position order, each with its own format: the bases in whole zloty, the rates as
     // entered (up to two decimals), the taxes with grosze.
-    P::Amount(42, FormatWholeAmountPcc1),
-    P::Amount(43, FormatRate),
-    P::Amount(44, FormatAmount),
-    P::Amount(45, FormatWholeAmountPcc1),
-    P::Amount(46, FormatRate),
-    P::Amount(47, FormatAmount),
-    P::Amount(48, FormatWholeAmountPcc1),
-    P::Amount(49, FormatRate),
-    P::Amount(50, FormatAmount),
-    P::Amount(51, FormatWholeAmountPcc1),
-    P::Amount(52, FormatRate),
-    P::Amount(53, FormatAmount),
-    P::Amount(54, FormatWholeAmountPcc1),
-    P::Amount(55, FormatRate),
-    P::Amount(56, FormatAmount),
-    P::Amount(57, FormatWholeAmountPcc1),
-    P::Amount(58, FormatRate),
-    P::Amount(59, FormatAmount),
-    P::Lines(26, &R::P60Opis).Under(57, 11.0f),
-    P::Amount(60, FormatWholeAmountPcc1),
-    P::Amount(61, FormatRate),
-    P::Amount(62, FormatAmount),
-    P::Amount(63, FormatAmount),
-};
+    P::Amount(42, FormatWholeAmountPcc1), P::Amount(43, FormatRate), P::Amount(44, FormatAmount),
+    P::Amount(45, FormatWholeAmountPcc1), P::Amount(46, FormatRate), P::Amount(47, FormatAmount),
+    P::Amount(48, FormatWholeAmountPcc1), P::Amount(49, FormatRate), P::Amount(50, FormatAmount),
+    P::Amount(51, FormatWholeAmountPcc1), P::Amount(52, FormatRate), P::Amount(53, FormatAmount),
+    P::Amount(54, FormatWholeAmountPcc1), P::Amount(55, FormatRate), P::Amount(56, FormatAmount),
+    P::Amount(57, FormatWholeAmountPcc1), P::Amount(58, FormatRate), P::Amount(59, FormatAmount),
+    P::Lines(26, &R::P60Opis).Under(57, 11.0f), P::Amount(60, FormatWholeAmountPcc1),
+    P::Amount(61, FormatRate), P::Amount(62, FormatAmount), P::Amount(63, FormatAmount));
 
 bool AttachedPrinted(const R& r) {
     return r.PrintCheck(84);
@@ -81,30 +46,12 @@ bool AttachedPrinted(const R& r) {
 
 // Page 3: part F.2 (a company contract), F.3, the address of part G, the attachments and the
 // taxpayer's statement.
-constexpr PrintItem<R> Page3[] = {
-    P::Cross(129, &R::P64_1),
-    P::Cross(130, &R::P64_2),
-    P::Cross(131, &R::P64_3),
-    P::Cross(132, &R::P64_4),
-    P::Cross(133, &R::P64_5),
-    P::Cross(134, &R::P64_6),
-    P::Cross(135, &R::P64_7),
-    P::Amount(65, FormatWholeAmountPcc1),
-    P::Amounts(66, 74, FormatAmount),
-    P::Text(75, &R::P75),
-    P::Text(76, &R::P76),
-    P::Text(77, &R::P77),
-    P::Text(78, &R::P78),
-    P::Text(79, &R::P79),
-    P::Text(80, &R::P80),
-    P::Text(81, &R::P81),
-    P::Text(82, &R::P82),
-    P::Text(83, &R::P83),
-    P::TwoDigits(84, &R::P84).If(AttachedPrinted),
-    P::Text(85, &R::P85),
-    P::Text(86, &R::P86),
-    P::Date(87, &R::P87),
-};
+constexpr auto Page3 = ItemList(
+    P::Cross(129, &R::P64_1), P::Cross(130, &R::P64_2), P::Cross(131, &R::P64_3), P::Cross(132, &R::P64_4),
+    P::Cross(133, &R::P64_5), P::Cross(134, &R::P64_6), P::Cross(135, &R::P64_7),
+    P::Amount(65, FormatWholeAmountPcc1), P::Amounts(66, 74, FormatAmount),
+    P::Texts(75, {&R::P75, &R::P76, &R::P77, &R::P78, &R::P79, &R::P80, &R::P81, &R::P82, &R::P83}),
+    P::TwoDigits(84, &R::P84).If(AttachedPrinted), P::Texts(85, {&R::P85, &R::P86}), P::Date(87, &R::P87));
 
 // Page 4: the five further statements, first name, surname and date each.
 constexpr PrintItem<R> Page4[] = {
@@ -125,18 +72,7 @@ QString FormatWholeAmountPcc1(Currency amount) {
 }
 
 std::span<const PrintItem<TPcc1>> Pcc1PageItems(int page) {
-    switch (page) {
-    case 1:
-        return Page1;
-    case 2:
-        return Page2;
-    case 3:
-        return Page3;
-    case 4:
-        return Page4;
-    default:
-        return {};
-    }
+    return NumberedPage<R>(page, {Page1, Page2, Page3, Page4});
 }
 
 void PrintPcc1Page1() {

@@ -9,40 +9,15 @@ namespace {
 using R = TPCC2;
 using P = PrintItems<R>;
 
-constexpr PrintItem<R> Page1[] = {
-    P::Spaced13(1, &R::P1),
-    P::Date(4, &R::P4),
-    P::Date(5, &R::P5),
-    P::Text(6, &R::P6),
-    P::Cross(36, &R::P7_1),
-    P::Cross(37, &R::P7_2),
-    P::Text(8, &R::P8),
-    P::Text(9, &R::P9),
-    P::Text(10, &R::P10),
-    // The payer's address, then the notary office's, voivodeship to post office.
-    P::Text(11, &R::P11),
-    P::Text(12, &R::P12),
-    P::Text(13, &R::P13),
-    P::Text(14, &R::P14),
-    P::Text(15, &R::P15),
-    P::Text(16, &R::P16),
-    P::Text(17, &R::P17),
-    P::Text(18, &R::P18),
-    P::Text(19, &R::P19),
-    P::Text(20, &R::P20),
-    P::Text(21, &R::P21),
-    P::Text(22, &R::P22),
-    P::Text(23, &R::P23),
-    P::Text(24, &R::P24),
-    P::Text(25, &R::P25),
-    P::Text(26, &R::P26),
-    P::Text(27, &R::P27),
-    P::Text(28, &R::P28),
-    P::Amounts(29, 31, FormatAmount),
-    P::Text(32, &R::P32),
-    P::Text(33, &R::P33),
-    P::Date(34, &R::P34),
-};
+constexpr auto Page1 =
+    ItemList(P::Spaced13(1, &R::P1), P::Date(4, &R::P4), P::Date(5, &R::P5), P::Text(6, &R::P6),
+             P::Cross(36, &R::P7_1), P::Cross(37, &R::P7_2),
+             // The name, short name and REGON or PESEL; the payer's address, then the notary
+             // office's, voivodeship to post office.
+             P::Texts(8, {&R::P8, &R::P9, &R::P10}),
+             P::Texts(11, {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19}),
+             P::Texts(20, {&R::P20, &R::P21, &R::P22, &R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28}),
+             P::Amounts(29, 31, FormatAmount), P::Texts(32, {&R::P32, &R::P33}), P::Date(34, &R::P34));
 
 } // namespace
 

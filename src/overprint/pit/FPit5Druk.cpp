@@ -57,18 +57,7 @@ constexpr PrintItem<R> Page4[] = {
 } // namespace
 
 std::span<const PrintItem<TPit5>> Pit5PageItems(int page) {
-    switch (page) {
-    case 1:
-        return Pit5Page1<R>::Items;
-    case 2:
-        return Page2;
-    case 3:
-        return Page3;
-    case 4:
-        return Page4;
-    default:
-        return {};
-    }
+    return NumberedPage<R>(page, {Pit5Page1<R>::Items, Page2, Page3, Page4});
 }
 
 void PrintPit5Page1() {

@@ -9,7 +9,6 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit8A.h"
 
-#include <QStringList>
 #include <span>
 
 void PrintPit8APage1();
@@ -20,7 +19,3 @@ std::span<const PrintItem<TPit8A>> Pit8APageItems(int page);
 
 // The positions of page 2 printed in whole zloty: the base of each tax row.
 bool Pit8AWholeZloty(int pole);
-
-// The payer's name lines on the one line the form has for them: the lines that are not
-// blank, trimmed, joined by one blank (PIT-8A and PIT-11/8B).
-QString PayerNameLine(const QStringList& lines);

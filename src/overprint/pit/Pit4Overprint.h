@@ -12,6 +12,7 @@
 #include "core/Amounts.h"
 #include "core/Kinds.h"
 #include "overprint/OverprintPage.h"
+#include "overprint/pit/PitPayerItems.h"
 
 #include <array>
 #include <span>
@@ -30,11 +31,6 @@ template <Pit4Format Counts, Pit4Format Whole> constexpr Pit4Format Pit4FormatOf
     return k == 43 || k == 44 || k == 45 || k == 49 || k == 50 || k == 52 ? Whole : FormatAmount;
 }
 
-// The payer's name lines on the form's one line, joined by a blank.
-template <class R> QString Pit4NameLine(const R& r) {
-    return JoinParts(r.P8, QStringLiteral(" "));
-}
-
 template <class R, Pit4Format Counts, Pit4Format Whole> struct Pit4Overprint {
     using P = PrintItems<R>;
 
@@ -45,58 +41,13 @@ template <class R, Pit4Format Counts, Pit4Format Whole> struct Pit4Overprint {
                           Pit4FormatOf<Counts, Whole>(first + static_cast<int>(I)))...};
     }
 
-    static constexpr auto Header = std::array{
-        P::Spaced13(1, &R::P1).Clamped(),
-        P::TwoDigits(4, &R::Mies),
-        P::Year(5, &R::Rok),
-        P::Text(6, &R::P6),
-        P::Cross(58, &R::P7_1),
-        P::Cross(59, &R::P7_2),
-        P::Text(8, &Pit4NameLine<R>),
-        P::Text(9, &R::P9),
-        P::Text(10, &R::P10),
-        P::Text(11, &R::P11),
-        P::Text(12, &R::P12),
-        P::Text(13, &R::P13),
-        P::Text(14, &R::P14),
-        P::Text(15, &R::P15),
-        P::Text(16, &R::P16),
-        P::Text(17, &R::P17),
-        P::Text(18, &R::P18),
-    };
-    static constexpr auto PartC = AmountsFrom(19, std::make_index_sequence<43 - 19 + 1>());
-    static constexpr auto Settlements = AmountsFrom(44, std::make_index_sequence<53 - 44 + 1>());
-    static constexpr auto Statement = std::array{
-        P::Lines(54, &R::P54),
-        P::Text(55, &R::P55),
-        P::Text(56, &R::P56),
-    };
-
-    static constexpr auto Page1 = [] {
-        std::array<PrintItem<R>, Header.size() + PartC.size()> page{};
-        std::size_t i = 0;
-        for (const auto& item : Header)
-            page[i++] = item;
-        for (const auto& item : PartC)
-            page[i++] = item;
-        return page;
-    }();
-    static constexpr auto Page2 = [] {
-        std::array<PrintItem<R>, Settlements.size() + Statement.size()> page{};
-        std::size_t i = 0;
-        for (const auto& item : Settlements)
-            page[i++] = item;
-        for (const auto& item : Statement)
-            page[i++] = item;
-        return page;
-    }();
+    static constexpr auto Page1 = ItemList(P::Spaced13(1, &R::P1).Clamped(), P::TwoDigits(4, &R::Mies),
+                                           P::Year(5, &R::Rok), P::Text(6, &R::P6), P::Cross(58, &R::P7_1),
+                                           P::Cross(59, &R::P7_2), P::Text(8, &PayerName<R>), PitAddress9<R>,
+                                           AmountsFrom(19, std::make_index_sequence<43 - 19 + 1>()));
+    static constexpr auto Page2 = ItemList(AmountsFrom(44, std::make_index_sequence<53 - 44 + 1>()),
+                                           P::Lines(54, &R::P54), P::Texts(55, {&R::P55, &R::P56}));
 
     // What page 1 or 2 prints, in print order; nothing for another number.
-    static std::span<const PrintItem<R>> Page(int page) {
-        if (page == 1)
-            return Page1;
-        if (page == 2)
-            return Page2;
-        return {};
-    }
+    static std::span<const PrintItem<R>> Page(int page) { return NumberedPage<R>(page, {Page1, Page2}); }
 };

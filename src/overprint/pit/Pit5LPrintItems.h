@@ -15,20 +15,17 @@
 
 #include "core/Amounts.h"
 #include "overprint/OverprintPage.h"
+#include "overprint/pit/PitPayerItems.h"
 
 #include <span>
 
 template <class R, QString (*Base)(Currency), QString (*Whole)(Currency)> struct Pit5LPrintItems {
     using P = PrintItems<R>;
 
-    static constexpr PrintItem<R> Page1[] = {
-        P::Nip3322(1, &R::P1),  P::TwoDigits(4, &R::Mies), P::Year(4, &R::Rok).Beside(15),
-        P::Text(5, &R::P5),     P::Text(6, &R::Nazwisko),  P::Text(7, &R::Imie),
-        P::Date(8, &R::DataUr), P::Text(9, &R::P9),        P::Text(10, &R::P10),
-        P::Text(11, &R::P11),   P::Text(12, &R::P12),      P::Text(13, &R::P13),
-        P::Text(14, &R::P14),   P::Text(15, &R::P15),      P::Text(16, &R::P16),
-        P::Text(17, &R::P17),   P::Text(18, &R::P18),      P::Amounts(19, 24, FormatAmount),
-    };
+    static constexpr auto Page1 =
+        ItemList(P::Nip3322(1, &R::P1), P::TwoDigits(4, &R::Mies), P::Year(4, &R::Rok).Beside(15),
+                 P::Texts(5, {&R::P5, &R::Nazwisko, &R::Imie}), P::Date(8, &R::DataUr), PitAddress9<R>,
+                 P::Amounts(19, 24, FormatAmount));
 
     static constexpr PrintItem<R> Page2[] = {
         P::Amounts(25, 26, FormatAmount), P::Amount(27, Base),   P::Amounts(28, 30, FormatAmount),
@@ -64,15 +61,6 @@ template <class R, QString (*Base)(Currency), QString (*Whole)(Currency)> struct
 
     // What page 1 to 3 prints, in print order; nothing for another number.
     static std::span<const PrintItem<R>> Page(int page) {
-        switch (page) {
-        case 1:
-            return Page1;
-        case 2:
-            return Page2;
-        case 3:
-            return Page3;
-        default:
-            return {};
-        }
+        return NumberedPage<R>(page, {Page1, Page2, Page3});
     }
 };

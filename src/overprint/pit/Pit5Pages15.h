@@ -101,17 +101,6 @@ template <class R, QString (*Whole)(Currency)> struct Pit5Pages15 {
 
     // What page 1 to 4 prints, in print order; nothing for another number.
     static std::span<const PrintItem<R>> Page(int page) {
-        switch (page) {
-        case 1:
-            return Pit5Page1<R>::Items;
-        case 2:
-            return Page2;
-        case 3:
-            return Page3;
-        case 4:
-            return Page4;
-        default:
-            return {};
-        }
+        return NumberedPage<R>(page, {Pit5Page1<R>::Items, Page2, Page3, Page4});
     }
 };

@@ -24,10 +24,10 @@ constexpr std::array Header = {
     P::Cross(221, &R::P7_1), P::Cross(222, &R::P7_2), P::Lines(8, &R::P8),
 };
 
-constexpr auto Page1 = Join(Header, RowItems<R, R::PierwszyWiersz, 0, 20>(),
-                            std::array{AmountItems<R, R::PierwszyWiersz, 0, 20>()});
-constexpr auto Page2 =
-    Join(RowItems<R, R::PierwszyWiersz, 21, 52>(), std::array{AmountItems<R, R::PierwszyWiersz, 21, 52>()});
+constexpr auto Page1 = ItemList(Header, RowItems<R, R::PierwszyWiersz, 0, 20>(),
+                                std::array{AmountItems<R, R::PierwszyWiersz, 0, 20>()});
+constexpr auto Page2 = ItemList(RowItems<R, R::PierwszyWiersz, 21, 52>(),
+                                std::array{AmountItems<R, R::PierwszyWiersz, 21, 52>()});
 
 } // namespace
 

@@ -38,10 +38,10 @@ constexpr std::array Closing = {
     P::Date(24, &R::P24),
 };
 
-constexpr auto Page1 = Join(Header, RowItems<R, R::PierwszyWiersz, 0, 9>(),
-                            std::array{AmountItems<R, R::PierwszyWiersz, 0, 9>()});
-constexpr auto Page2 = Join(RowItems<R, R::PierwszyWiersz, 10, 20>(), Closing,
-                            std::array{AmountItems<R, R::PierwszyWiersz, 10, 20>()});
+constexpr auto Page1 = ItemList(Header, RowItems<R, R::PierwszyWiersz, 0, 9>(),
+                                std::array{AmountItems<R, R::PierwszyWiersz, 0, 9>()});
+constexpr auto Page2 = ItemList(RowItems<R, R::PierwszyWiersz, 10, 20>(), Closing,
+                                std::array{AmountItems<R, R::PierwszyWiersz, 10, 20>()});
 
 } // namespace
 

@@ -8,7 +8,6 @@
 #include "core/Amounts.h"
 #include "overprint/OverprintPage.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -57,14 +56,6 @@ template <class R, int First, int From, int To> constexpr auto RowItems() {
 // The amounts of rows From to To.
 template <class R, int First, int From, int To> constexpr PrintItem<R> AmountItems() {
     return PrintItems<R>::Amounts(First + 2 + 4 * From, First + 2 + 4 * To, &WholeAmount).Only(&RowAmount);
-}
-
-// The arrays joined in order.
-template <class T, std::size_t... N> constexpr auto Join(const std::array<T, N>&... parts) {
-    std::array<T, (N + ...)> all{};
-    std::size_t i = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
-    return all;
 }
 
 } // namespace vat_ue_items

@@ -6,6 +6,7 @@
 #include "overprint/pit/FPit11_12Druk.h"
 #include "overprint/pit/FPit13Druk.h"
 #include "overprint/pit/FPit8ADruk.h"
+#include "overprint/pit/PitPayerItems.h"
 #include "records/CurrentRecords.h"
 
 #include <algorithm>
