@@ -93,43 +93,26 @@ template <class R> bool SaveAttachment(R& r) {
 
 } // namespace nip
 
-// The operations every NIP attachment has: it is keyed by its main declaration.
-template <class R> class TNipAttachment : public TDeklaracja {
+// The loading and saving of a NIP attachment: it is keyed by its main declaration.
+template <class R> class TNipAttachment : public TNipRecord<R> {
 public:
-    using TDeklaracja::TDeklaracja;
-    static constexpr auto Tables = nip::Tables;
+    using TNipRecord<R>::TNipRecord;
 
     int GlPitId = 0; // the main declaration
 
-    QString KindSymbol() const { return Symbol(); }
     // Not inline: each record's unit instantiates them once (its header says so with extern
     // template), rather than every unit that loads or saves the record.
     void Load(int glPitId, int pitId);
     void LoadStored(int pitId);
     bool Save();
-    void Clear();
-    void ReadValuesOf(ValueKind kind, int pitId);
-    void WriteValuesOf(ValueKind kind) const;
-
-private:
-    R& Self() { return static_cast<R&>(*this); }
 };
 
 template <class R> void TNipAttachment<R>::Load(int glPitId, int pitId) {
-    nip::LoadAttachment(Self(), glPitId, pitId);
+    nip::LoadAttachment(this->Self(), glPitId, pitId);
 }
 template <class R> void TNipAttachment<R>::LoadStored(int pitId) {
-    nip::LoadStoredValues(Self(), pitId);
+    nip::LoadStoredValues(this->Self(), pitId);
 }
 template <class R> bool TNipAttachment<R>::Save() {
-    return nip::SaveAttachment(Self());
-}
-template <class R> void TNipAttachment<R>::Clear() {
-    nip::Clear(Self());
-}
-template <class R> void TNipAttachment<R>::ReadValuesOf(ValueKind kind, int pitId) {
-    nip::ReadOwnValues(Self(), kind, pitId);
-}
-template <class R> void TNipAttachment<R>::WriteValuesOf(ValueKind kind) const {
-    nip::WriteOwnValues(static_cast<const R&>(*this), kind);
+    return nip::SaveAttachment(this->Self());
 }

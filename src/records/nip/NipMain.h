@@ -126,42 +126,25 @@ template <class R> void LoadMain(R& r, int pitId, int podatId) {
 
 } // namespace nip
 
-// The operations every NIP main declaration has, run from its tables.
-template <class R> class TNipMain : public TDeklaracja {
+// The loading and saving of a NIP main declaration.
+template <class R> class TNipMain : public TNipRecord<R> {
 public:
-    using TDeklaracja::TDeklaracja;
+    using TNipRecord<R>::TNipRecord;
     static constexpr bool Periodic = false;
-    static constexpr auto Tables = nip::Tables;
 
-    QString KindSymbol() const { return Symbol(); }
     // Not inline: each record's unit instantiates them once (its header says so with extern
     // template), rather than every unit that loads or saves the record.
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     bool Save();
-    void Clear();
-    void ReadValuesOf(ValueKind kind, int pitId);
-    void WriteValuesOf(ValueKind kind) const;
-
-private:
-    R& Self() { return static_cast<R&>(*this); }
 };
 
 template <class R> void TNipMain<R>::Load(int pitId, int podatId) {
-    nip::LoadMain(Self(), pitId, podatId);
+    nip::LoadMain(this->Self(), pitId, podatId);
 }
 template <class R> void TNipMain<R>::LoadStored(int pitId) {
-    nip::LoadStoredMain(Self(), pitId);
+    nip::LoadStoredMain(this->Self(), pitId);
 }
 template <class R> bool TNipMain<R>::Save() {
-    return record::Save(Self());
-}
-template <class R> void TNipMain<R>::Clear() {
-    nip::Clear(Self());
-}
-template <class R> void TNipMain<R>::ReadValuesOf(ValueKind kind, int pitId) {
-    nip::ReadOwnValues(Self(), kind, pitId);
-}
-template <class R> void TNipMain<R>::WriteValuesOf(ValueKind kind) const {
-    nip::WriteOwnValues(static_cast<const R&>(*this), kind);
+    return record::Save(this->Self());
 }

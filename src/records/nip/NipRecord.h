@@ -458,3 +458,19 @@ template <class R> void WriteOwnValues(const R& r, ValueKind kind) {
 }
 
 } // namespace nip
+
+// What every NIP record has, main declaration or attachment: its value tables and the
+// operations that run from them. TNipMain and TNipAttachment add loading and saving.
+template <class R> class TNipRecord : public TDeklaracja {
+public:
+    using TDeklaracja::TDeklaracja;
+    static constexpr auto Tables = nip::Tables;
+
+    QString KindSymbol() const { return Symbol(); }
+    void Clear() { nip::Clear(Self()); }
+    void ReadValuesOf(ValueKind kind, int pitId) { nip::ReadOwnValues(Self(), kind, pitId); }
+    void WriteValuesOf(ValueKind kind) const { nip::WriteOwnValues(static_cast<const R&>(*this), kind); }
+
+protected:
+    R& Self() { return static_cast<R&>(*this); }
+};

@@ -1,9 +1,9 @@
 #pragma once
 
-// Pieces of the PIT-5 field tables that every edition shares: the header, the rows of
-// parts K, L and M, the named values of the current month, and the print rules that look
-// at more than one position. A table is joined from these pieces and the edition's own
-// list of parts C to J.
+// Pieces of the PIT-5 field tables that every edition shares: the header, parts C and D,
+// the rows of parts K, L and M, the named values of the current month, and the print rules
+// that look at more than one position. A table is joined from these pieces and the
+// edition's own list of parts E to J.
 
 #include "records/HeaderFields.h"
 #include "records/RecordEngine.h"
@@ -61,6 +61,36 @@ template <class R> constexpr auto Header() {
     using F = FieldsOf<R>;
     return Join(std::array{F::Header("NIP", &R::P1, "P1"), F::Header("URZAD", &R::P5, "P5")},
                 header_fields::PersonAlsoAs<R>(6), header_fields::Address(9, header_fields::P9ToP18<R>));
+}
+
+// Parts C and D (19 to 34), alike in every edition but for the dochód and strata of a row
+// of part C: edition 13 prints them by the row's rule (BusinessNetPrinted, RentalNetPrinted),
+// later editions only when they hold an amount. Of the computed amounts, the contributions
+// (34) are stored: the next month's declaration reads them.
+template <class R, bool NetByRowRule> constexpr auto PartsCAndD() {
+    using F = FieldsOf<R>;
+    const auto net = [](int pole, bool (*rowRule)(const R&)) {
+        const FieldEntry<R> f = F::Amount(pole).NotStored();
+        return NetByRowRule ? f.PrintIf(rowRule) : f.PrintNonZero();
+    };
+    constexpr auto business = &BusinessPrinted<R>;
+    constexpr auto rental = &RentalPrinted<R>;
+    return std::array{F::Amount(19).Entered().PrintIf(business),
+                      F::Amount(20).Entered().PrintIf(business),
+                      net(21, &BusinessNetPrinted<R, 21>),
+                      net(22, &BusinessNetPrinted<R, 22>),
+                      F::Amount(23).Entered().PrintIf(rental),
+                      F::Amount(24).Entered().PrintIf(rental),
+                      net(25, &RentalNetPrinted<R, 25>),
+                      net(26, &RentalNetPrinted<R, 26>),
+                      F::Amount(27).NotStored().PrintAlways(),
+                      F::Amount(28).NotStored().PrintAlways(),
+                      F::Amount(29).NotStored().PrintIf(&TotalDochodPrinted<R>),
+                      F::Amount(30).NotStored().PrintIf(&TotalStrataPrinted<R>),
+                      F::Amount(31).Entered().PrintNonZero(),
+                      F::Amount(32).Entered().PrintNonZero(),
+                      F::Amount(33).NotStored().PrintAlways(),
+                      F::Amount(34).PrintNonZero()};
 }
 
 // The amounts of a part K row starting at `first`: share, income and costs since January

@@ -8,30 +8,12 @@
 
 template <class R> constexpr auto Pit5Fields15() {
     using F = FieldsOf<R>;
-    constexpr auto business = &pit5::BusinessPrinted<R>;
-    constexpr auto rental = &pit5::RentalPrinted<R>;
     const auto counts = std::array{
         F::Count(146, &R::P146).Keep().PrintNonZero(), F::Count(147, &R::P147).Keep().PrintNonZero(),
         F::Count(148, &R::P148).Keep().PrintNonZero(), F::Count(149, &R::P149).Keep().PrintNonZero()};
-    // Parts C to J. Of the computed amounts, the contributions (34, 46) and the advances
-    // since January (54) are stored: the next month's declaration reads them.
-    const auto partsCtoJ = std::array{
-        F::Amount(19).Entered().PrintIf(business),
-        F::Amount(20).Entered().PrintIf(business),
-        F::Amount(21).NotStored().PrintNonZero(),
-        F::Amount(22).NotStored().PrintNonZero(),
-        F::Amount(23).Entered().PrintIf(rental),
-        F::Amount(24).Entered().PrintIf(rental),
-        F::Amount(25).NotStored().PrintNonZero(),
-        F::Amount(26).NotStored().PrintNonZero(),
-        F::Amount(27).NotStored().PrintAlways(),
-        F::Amount(28).NotStored().PrintAlways(),
-        F::Amount(29).NotStored().PrintIf(&pit5::TotalDochodPrinted<R>),
-        F::Amount(30).NotStored().PrintIf(&pit5::TotalStrataPrinted<R>),
-        F::Amount(31).Entered().PrintNonZero(),
-        F::Amount(32).Entered().PrintNonZero(),
-        F::Amount(33).NotStored().PrintAlways(),
-        F::Amount(34).PrintNonZero(),
+    // Parts E to J. Of the computed amounts, the contributions (46) and the advances since
+    // January (54) are stored: the next month's declaration reads them.
+    const auto partsEtoJ = std::array{
         F::Amount(35).Entered().PrintNonZero(),
         F::Amount(37).Entered().PrintNonZero(),
         F::Amount(39).Entered().PrintNonZero(),
@@ -74,11 +56,11 @@ template <class R> constexpr auto Pit5Fields15() {
         std::array{F::Check(108, 1, &R::P108_1).Exclusive(), F::Check(108, 2, &R::P108_2).Exclusive(),
                    F::Check(108, 3, &R::P108_3).Exclusive(), F::Check(124, 1, &R::P124_1).Exclusive(),
                    F::Check(124, 2, &R::P124_2).Exclusive(), F::Check(124, 3, &R::P124_3).Exclusive()};
-    return pit5::Join(pit5::Header<R>(), counts, partsCtoJ, pit5::KRowAmounts<R, 1>(64),
-                      pit5::KRowAmounts<R, 2>(73), pit5::KRowAmounts<R, 3>(82), pit5::KRowAmounts<R, 4>(91),
-                      pit5::LPartAmounts<R, 1>(100), pit5::LPartAmounts<R, 2>(116),
-                      pit5::MRowAmounts<R, 1>(132), pit5::MRowAmounts<R, 2>(139), memos, texts, dates, boxes,
-                      pit5::CurrentMonth<R, 6>());
+    return pit5::Join(pit5::Header<R>(), counts, pit5::PartsCAndD<R, false>(), partsEtoJ,
+                      pit5::KRowAmounts<R, 1>(64), pit5::KRowAmounts<R, 2>(73), pit5::KRowAmounts<R, 3>(82),
+                      pit5::KRowAmounts<R, 4>(91), pit5::LPartAmounts<R, 1>(100),
+                      pit5::LPartAmounts<R, 2>(116), pit5::MRowAmounts<R, 1>(132),
+                      pit5::MRowAmounts<R, 2>(139), memos, texts, dates, boxes, pit5::CurrentMonth<R, 6>());
 }
 
 // Edition 14: the advances of the earlier months (52) are only carried, never entered nor

@@ -6,56 +6,25 @@ namespace {
 
 using F = FieldsOf<TPit5>;
 using R = TPit5;
-constexpr auto business = &pit5::BusinessPrinted<R>;
-constexpr auto rental = &pit5::RentalPrinted<R>;
-
 constexpr auto counts =
     std::array{F::Count(130, &R::P130).Keep().PrintNonZero(), F::Count(131, &R::P131).Keep().PrintNonZero(),
                F::Count(132, &R::P132).Keep().PrintNonZero()};
-// Parts C to J. Of the computed amounts, the contributions (34, 48) and the advances since
+// Parts E to J. Of the computed amounts, the contributions (48) and the advances since
 // January (56) are stored: the next month's declaration reads them.
-constexpr auto partsCtoJ = std::array{
-    F::Amount(19).Entered().PrintIf(business),
-    F::Amount(20).Entered().PrintIf(business),
-    F::Amount(21).NotStored().PrintIf(&pit5::BusinessNetPrinted<R, 21>),
-    F::Amount(22).NotStored().PrintIf(&pit5::BusinessNetPrinted<R, 22>),
-    F::Amount(23).Entered().PrintIf(rental),
-    F::Amount(24).Entered().PrintIf(rental),
-    F::Amount(25).NotStored().PrintIf(&pit5::RentalNetPrinted<R, 25>),
-    F::Amount(26).NotStored().PrintIf(&pit5::RentalNetPrinted<R, 26>),
-    F::Amount(27).NotStored().PrintAlways(),
-    F::Amount(28).NotStored().PrintAlways(),
-    F::Amount(29).NotStored().PrintIf(&pit5::TotalDochodPrinted<R>),
-    F::Amount(30).NotStored().PrintIf(&pit5::TotalStrataPrinted<R>),
-    F::Amount(31).Entered().PrintNonZero(),
-    F::Amount(32).Entered().PrintNonZero(),
-    F::Amount(33).NotStored().PrintAlways(),
-    F::Amount(34).PrintNonZero(),
-    F::Amount(35).Entered().PrintNonZero(),
-    F::Amount(36).Entered().PrintNonZero(),
-    F::Amount(38).Entered().PrintNonZero(),
-    F::Amount(40).Entered().PrintNonZero(),
-    F::Amount(41).Entered().PrintNonZero(),
-    F::Amount(42).Entered().PrintNonZero(),
-    F::Amount(43).Entered().PrintNonZero(),
-    F::Amount(44).NotStored().PrintAlways(),
-    F::Amount(45).Entered().PrintNonZero(),
-    F::Amount(46).NotStored().PrintAlways(),
-    F::Amount(47).NotStored().PrintAlways(),
-    F::Amount(48).PrintNonZero(),
-    F::Amount(49).Entered().PrintNonZero(),
-    F::Amount(50).Entered().PrintNonZero(),
-    F::Amount(52).Entered().PrintNonZero(),
-    F::Amount(53).NotStored().PrintAlways(),
+constexpr auto partsEtoJ = std::array{
+    F::Amount(35).Entered().PrintNonZero(),    F::Amount(36).Entered().PrintNonZero(),
+    F::Amount(38).Entered().PrintNonZero(),    F::Amount(40).Entered().PrintNonZero(),
+    F::Amount(41).Entered().PrintNonZero(),    F::Amount(42).Entered().PrintNonZero(),
+    F::Amount(43).Entered().PrintNonZero(),    F::Amount(44).NotStored().PrintAlways(),
+    F::Amount(45).Entered().PrintNonZero(),    F::Amount(46).NotStored().PrintAlways(),
+    F::Amount(47).NotStored().PrintAlways(),   F::Amount(48).PrintNonZero(),
+    F::Amount(49).Entered().PrintNonZero(),    F::Amount(50).Entered().PrintNonZero(),
+    F::Amount(52).Entered().PrintNonZero(),    F::Amount(53).NotStored().PrintAlways(),
     F::Amount(54).NotStored().PrintAlways(), // carried from the previous month at every load
-    F::Amount(55).NotStored().PrintAlways(),
-    F::Amount(56).PrintAlways(),
-    F::Amount(59).Entered().PrintWith(60, 61),
-    F::Amount(60).Entered().PrintWith(59, 61),
-    F::Amount(61).Entered().PrintWith(59, 60),
-    F::Amount(62).NotStored().PrintAlways(),
-    F::Amount(63).Entered().PrintNonZero(),
-    F::Amount(64).NotStored().PrintAlways(),
+    F::Amount(55).NotStored().PrintAlways(),   F::Amount(56).PrintAlways(),
+    F::Amount(59).Entered().PrintWith(60, 61), F::Amount(60).Entered().PrintWith(59, 61),
+    F::Amount(61).Entered().PrintWith(59, 60), F::Amount(62).NotStored().PrintAlways(),
+    F::Amount(63).Entered().PrintNonZero(),    F::Amount(64).NotStored().PrintAlways(),
     F::Amount(65).Entered().PrintNonZero(),
 };
 constexpr auto memos = std::array{F::Memo(37, &R::P37), F::Memo(39, &R::P39), F::Memo(51, &R::P51),
@@ -75,9 +44,10 @@ constexpr auto boxes =
                F::Check(108, 2, &R::P108_2).Exclusive(), F::Check(108, 3, &R::P108_3).Exclusive()};
 
 constexpr auto Table13 =
-    pit5::Join(pit5::Header<R>(), counts, partsCtoJ, pit5::KRowAmounts<R, 1>(66), pit5::KRowAmounts<R, 2>(75),
-               pit5::LPartAmounts<R, 1>(84), pit5::LPartAmounts<R, 2>(100), pit5::MRowAmounts<R, 1>(116),
-               pit5::MRowAmounts<R, 2>(123), memos, texts, dates, boxes, pit5::CurrentMonth<R, 4>());
+    pit5::Join(pit5::Header<R>(), counts, pit5::PartsCAndD<R, true>(), partsEtoJ, pit5::KRowAmounts<R, 1>(66),
+               pit5::KRowAmounts<R, 2>(75), pit5::LPartAmounts<R, 1>(84), pit5::LPartAmounts<R, 2>(100),
+               pit5::MRowAmounts<R, 1>(116), pit5::MRowAmounts<R, 2>(123), memos, texts, dates, boxes,
+               pit5::CurrentMonth<R, 4>());
 
 } // namespace
 
