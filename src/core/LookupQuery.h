@@ -8,12 +8,13 @@
 #include "DataModule.h"
 
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 using LookupParam = std::pair<const char*, FieldValue>;
 
 template <typename Read>
-auto RunLookup(const QStringList& lines, std::initializer_list<LookupParam> params, Read&& read) {
+auto RunLookup(const QStringList& lines, std::span<const LookupParam> params, Read&& read) {
     Query& q = DM->q;
     if (DM->trq.InTransaction())
         DM->trq.Commit();
@@ -29,4 +30,10 @@ auto RunLookup(const QStringList& lines, std::initializer_list<LookupParam> para
         q.ParamByName(QLatin1String(name)) = value;
     q.Open();
     return read(q);
+}
+
+template <typename Read>
+auto RunLookup(const QStringList& lines, std::initializer_list<LookupParam> params, Read&& read) {
+    return RunLookup(lines, std::span<const LookupParam>(params.begin(), params.size()),
+                     std::forward<Read>(read));
 }

@@ -116,16 +116,29 @@ int PreviousMonthPitId(int kind, int podatId, int year, int month) {
     return month == 1 ? FindPitId(kind, podatId, year - 1, 12) : FindPitId(kind, podatId, year, month - 1);
 }
 
-std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int podatId, int year,
-                                                                  int month) {
+std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int podatId, int year, int month,
+                                                                  const QStringList& names) {
+    std::vector<Param> params = {
+        {"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}};
+    // The names asked for, each a parameter of its own; with the declaration's id they make
+    // the key of ZMIENNE, so only those rows are read.
+    static const char* const nazwy[] = {"Nazwa0", "Nazwa1", "Nazwa2", "Nazwa3"};
+    if (names.isEmpty() || names.size() > qsizetype(std::size(nazwy)))
+        throw DbError(QStringLiteral("EarlierMonthsNamedValues: %1 names").arg(names.size()));
+    QStringList in;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        params.emplace_back(nazwy[i], FieldValue(names[i]));
+        in << QLatin1Char(':') + QLatin1String(nazwy[i]);
+    }
     // "+ 0" keeps the database from starting at ZMIENNE (a scan of every named value): it
     // finds the client's headers by PITY_PODATID and then their named values by key.
     return RunLookup(
         {"SELECT z.Nazwa, z.Wart", "FROM Pity p JOIN Zmienne z ON z.PitId = p.PitId + 0",
          "WHERE p.Symbol=:Symbol AND p.PodatId=:PodatId AND p.Rok=:Rok", "AND p.Mies >= 1 AND p.Mies < :Mies",
+         "AND z.Nazwa IN (" + in.join(QStringLiteral(", ")) + ")",
          "AND p.PitId + 0 = (SELECT Min(f.PitId + 0) FROM Pity f WHERE f.Symbol=p.Symbol",
          "AND f.PodatId=p.PodatId AND f.Rok=p.Rok AND f.Mies=p.Mies)", "ORDER BY p.Mies"},
-        {{"Symbol", KindSymbols[kind]}, {"PodatId", podatId}, {"Rok", year}, {"Mies", month}}, [](Query& q) {
+        params, [](Query& q) {
             std::vector<std::pair<QString, QString>> values;
             for (q.First(); !q.Eof(); q.Next())
                 values.emplace_back(q.FieldByName(u"NAZWA").AsString(), q.FieldByName(u"WART").AsString());

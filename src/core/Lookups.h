@@ -5,6 +5,7 @@
 // parameter; each look-up commits its short transaction before it answers.
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -25,10 +26,12 @@ int FindPitId(int kind, int podatId, int year, int month);
 int LastPitId(int kind, int podatId);
 // FindPitId for the month before (December of the year before for January).
 int PreviousMonthPitId(int kind, int podatId, int year, int month);
-// The named values (name, text) of the client's declarations of that kind for the months
-// 1 to month - 1 of the year, in month order; a month's declaration is the one FindPitId
-// finds (the lowest id), a month without one adds nothing. One query for all the months.
-std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int podatId, int year, int month);
+// The named values (name, text) among `names` (one to four) of the client's declarations of
+// that kind for the months 1 to month - 1 of the year, in month order; a month's declaration
+// is the one FindPitId finds (the lowest id), a month without one adds nothing. One query
+// for all the months.
+std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int podatId, int year, int month,
+                                                                  const QStringList& names);
 int CountAttachments(int mainPitId, int kind);
 // The 1-based place of an attachment among its kind's attachments, in id order; 0 when absent.
 int AttachmentOrdinal(int mainPitId, int pitId, int kind);

@@ -160,6 +160,7 @@ namespace {
 TEST_F(LookupsTest, EarlierMonthsNamedValuesTakeEachMonthsFirstDeclarationOnly) {
     // Client 7, PIT-5 of 2006: January; February twice (the lower id counts); March is the
     // month asked about; a VAT-7 of January and another client's January are not its own.
+    // A name not asked for is left out.
     Add({601, "P5", 7, 2006, 1});
     Add({603, "P5", 7, 2006, 2});
     Add({602, "P5", 7, 2006, 2});
@@ -172,13 +173,15 @@ TEST_F(LookupsTest, EarlierMonthsNamedValuesTakeEachMonthsFirstDeclarationOnly) 
     for (const auto& [pitId, text] : values) {
         OpenZmienne(pitId);
         SetZmienna(pitId, QStringLiteral("SKLSPOLAKTMIES"), QString::fromUtf8(text));
+        SetZmienna(pitId, QStringLiteral("PRZYCHAKTMIES1"), QStringLiteral("99"));
         CloseZmienne();
     }
-    const auto found = EarlierMonthsNamedValues(Kind::Pit5, 7, 2006, 3);
+    const QStringList names = {QStringLiteral("SKLSPOLAKTMIES"), QStringLiteral("SKLZDROWAKTMIES")};
+    const auto found = EarlierMonthsNamedValues(Kind::Pit5, 7, 2006, 3, names);
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0].second, QStringLiteral("1"));
-    EXPECT_EQ(found[1].second, QStringLiteral("2"));
-    EXPECT_TRUE(EarlierMonthsNamedValues(Kind::Pit5, 7, 2006, 1).empty());
+    EXPECT_EQ(found[0], std::pair(QStringLiteral("SKLSPOLAKTMIES"), QStringLiteral("1")));
+    EXPECT_EQ(found[1], std::pair(QStringLiteral("SKLSPOLAKTMIES"), QStringLiteral("2")));
+    EXPECT_TRUE(EarlierMonthsNamedValues(Kind::Pit5, 7, 2006, 1, names).empty());
 }
 
 } // namespace

@@ -24,7 +24,8 @@ Currency GetZmiennaOf(int pitId, const QString& name) {
 std::array<Currency, 2> Contributions(int kind, int podatId, int rok, int mies, Currency spolAkt,
                                       Currency zdrowAkt) {
     std::array<Currency, 2> total = {spolAkt, zdrowAkt};
-    for (const auto& [nazwa, wart] : EarlierMonthsNamedValues(kind, podatId, rok, mies)) {
+    static const QStringList names = {QStringLiteral("SKLSPOLAKTMIES"), QStringLiteral("SKLZDROWAKTMIES")};
+    for (const auto& [nazwa, wart] : EarlierMonthsNamedValues(kind, podatId, rok, mies, names)) {
         if (nazwa == QLatin1String("SKLSPOLAKTMIES"))
             total[0] += NamedAmount(wart);
         else if (nazwa == QLatin1String("SKLZDROWAKTMIES"))
