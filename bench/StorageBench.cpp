@@ -89,11 +89,14 @@ const Sample& OfficeSample() {
 // sample client's data copied from an existing declaration; the caller sets its own
 // columns, posts and closes.
 Query& InsertHeader(int id, int month) {
+    // The sample first: finding it reads through the data module's datasets, which would
+    // take the header row out of insert mode.
+    const Sample& sample = OfficeSample();
     OpenPity(id);
     Query& pity = DM->Pity;
     pity.Insert();
     pity.FieldByName(u"PITID").SetAsInteger(id);
-    for (const auto& [column, value] : OfficeSample().Header)
+    for (const auto& [column, value] : sample.Header)
         pity.FieldByName(column).SetValue(value);
     pity.FieldByName(u"ROK").SetAsInteger(2007);
     pity.FieldByName(u"MIES").SetAsInteger(month);
