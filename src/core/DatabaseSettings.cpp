@@ -14,8 +14,12 @@ const QString DefaultUser = QStringLiteral("sysdba");
 const QString DefaultPassword = QStringLiteral("plumcider");
 } // namespace
 
+QString SettingsFileIn(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("Ewidar.ini"));
+}
+
 QString SettingsFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Ewidar.ini"));
+    return SettingsFileIn(QCoreApplication::applicationDirPath());
 }
 
 DatabaseSettings ReadDatabaseSettings(const QString& iniPath) {

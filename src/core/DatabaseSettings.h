@@ -16,6 +16,8 @@ struct DatabaseSettings {
     bool FileFound = false; // whether it was there to be read
 };
 
+// "Ewidar.ini" in `folder`.
+QString SettingsFileIn(const QString& folder);
 // "Ewidar.ini" in the executable's directory.
 QString SettingsFilePath();
 DatabaseSettings ReadDatabaseSettings(const QString& iniPath = SettingsFilePath());

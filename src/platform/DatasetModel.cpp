@@ -15,7 +15,7 @@ DatasetModel::~DatasetModel() {
 
 void DatasetModel::Subscribe() {
     rows_ = dataset_->Active() ? dataset_->RecordCount() : 0;
-    indicated_ = -1;
+    indicated_ = dataset_->Active() ? dataset_->CurrentIndex() : -1;
     subscription_ = dataset_->Subscribe([this](DatasetEvent e) { OnEvent(static_cast<int>(e)); });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/MessageBoxPrompt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -51,14 +52,32 @@ bool OpenRegisters(ConnectFailure& out) {
     } catch (const DbError& e) {
         return Failed(out, e);
     }
-    // The suggestion lists of the declaration headers are read ahead on a connection of
-    // their own once the program is up and its main window shows.
+    return true;
+}
+
+// The suggestion lists of the declaration headers read ahead on a connection of their
+// own, once the program is up and its main window shows.
+void ReadListsAhead() {
     if (MainForm)
         QTimer::singleShot(0, MainForm, [] { DM->ReadSuggestionsAhead(); });
     else
         DM->ReadSuggestionsAhead();
-    return true;
 }
+
+// The folder of the running program, found before the application object exists (where
+// the application finds its own on Linux); else the folder of the name it was started by.
+QString ProgramFolder(const char* startedAs) {
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (!program.isEmpty())
+        return QFileInfo(program).absolutePath();
+    return QFileInfo(QString::fromLocal8Bit(startedAs)).absolutePath();
+}
+
+// Runs `destroy` when the scope ends.
+template <class F> struct AtScopeEnd {
+    F destroy;
+    ~AtScopeEnd() { destroy(); }
+};
 
 } // namespace
 
@@ -66,13 +85,14 @@ StartupObjects::StartupObjects() {
     dm_ = std::make_unique<TDM>();
     DM = dm_.get();
     MakeWindows();
+    MainForm->ShowRegisters();
 }
 
 StartupObjects::StartupObjects(const QString& settingsFile) {
     dm_ = std::make_unique<TDM>();
     DM = dm_.get();
-    // The windows made meanwhile only keep the connection's address and register their
-    // transactions with it; nothing reads through it before Connect has waited.
+    // Nothing else touches the data module before Connect has waited: the main window
+    // made meanwhile shows the registers only then, the other windows are made later.
     attaching_ = std::async(std::launch::async, [settingsFile] {
         Attached attached;
         ConnectFailure& out = attached.Failure;
@@ -87,49 +107,66 @@ StartupObjects::StartupObjects(const QString& settingsFile) {
             baza.UserName = out.Settings.User;
             baza.Password = out.Settings.Password;
             baza.Connect();
-            attached.Ok = true;
         } catch (const DbError& e) {
             out.Error.emplace(e);
+            return attached;
         }
+        attached.Ok = OpenRegisters(out);
         return attached;
     });
-    MakeWindows();
 }
+
+namespace {
+// A window of the run made the first time it is used, owned by `owner`, under the main
+// window.
+template <class Form> void MadeWhenUsed(StartupForm<Form>& global, std::unique_ptr<Form>& owner) {
+    global.MakeWith([&owner] {
+        owner = std::make_unique<Form>(MainForm);
+        return owner.get();
+    });
+}
+
+template <class Form> void LetGo(StartupForm<Form>& global, std::unique_ptr<Form>& owner) {
+    global.MakeWith({});
+    global = nullptr;
+    owner.reset();
+}
+} // namespace
 
 void StartupObjects::MakeWindows() {
-    mainForm_ = std::make_unique<TMainForm>();
+    mainForm_ = std::make_unique<TMainForm>(nullptr, false);
     MainForm = mainForm_.get();
-    podatnikFrm_ = std::make_unique<TPodatnikFrm>(MainForm);
-    PodatnikFrm = podatnikFrm_.get();
-    ewidarFrm_ = std::make_unique<TEwidarFrm>(MainForm);
-    EwidarFrm = ewidarFrm_.get();
-    firmaFrm_ = std::make_unique<TFirmaFrm>(MainForm);
-    FirmaFrm = firmaFrm_.get();
+    MadeWhenUsed(PodatnikFrm, podatnikFrm_);
+    MadeWhenUsed(EwidarFrm, ewidarFrm_);
+    MadeWhenUsed(FirmaFrm, firmaFrm_);
 }
 
-StartupObjects::~StartupObjects() {
+void StartupObjects::Destroy() {
     if (attaching_.valid())
         attaching_.wait();
-    FirmaFrm = nullptr;
-    firmaFrm_.reset();
-    EwidarFrm = nullptr;
-    ewidarFrm_.reset();
-    PodatnikFrm = nullptr;
-    podatnikFrm_.reset();
+    LetGo(FirmaFrm, firmaFrm_);
+    LetGo(EwidarFrm, ewidarFrm_);
+    LetGo(PodatnikFrm, podatnikFrm_);
     MainForm = nullptr;
     mainForm_.reset();
     DM = nullptr;
     dm_.reset();
 }
 
+StartupObjects::~StartupObjects() {
+    Destroy();
+}
+
 bool StartupObjects::Connect(ConnectFailure* failure) {
     ConnectFailure own;
     ConnectFailure& out = failure ? *failure : own;
     Attached attached = attaching_.get();
+    if (MainForm)
+        MainForm->ShowRegisters();
     out = std::move(attached.Failure);
     if (const std::optional<DbError> error = std::exchange(out.Error, std::nullopt))
         return Failed(out, *error);
-    return attached.Ok && OpenRegisters(out);
+    return attached.Ok;
 }
 
 bool ConnectDatabase(const QString& settingsFile, ConnectFailure* failure) {
@@ -143,7 +180,10 @@ bool ConnectDatabase(const QString& settingsFile, ConnectFailure* failure) {
     } catch (const DbError& e) {
         return Failed(out, e);
     }
-    return OpenRegisters(out);
+    if (!OpenRegisters(out))
+        return false;
+    ReadListsAhead();
+    return true;
 }
 
 namespace {
@@ -224,10 +264,17 @@ void EndedBySystem() {
 }
 
 int RunApplication(const QString& settingsFile) {
+    StartupObjects objects(settingsFile);
+    return RunApplication(objects);
+}
+
+int RunApplication(StartupObjects& objects) {
     // Outlives the start-up objects, so a second signal during the shutdown is caught
     // (and has nothing more to do) rather than ending the program half-way.
     std::optional<SystemSignals> systemSignals;
-    StartupObjects objects(settingsFile);
+    const auto destroyed = [&objects] { objects.Destroy(); };
+    const AtScopeEnd<decltype(destroyed)> last{destroyed};
+    objects.MakeWindows();
     ConnectFailure failure;
     const bool connected = objects.Connect(&failure);
     // After the first connection attempt, whether it succeeded or not: the database client
@@ -239,6 +286,7 @@ int RunApplication(const QString& settingsFile) {
         DM->ShowWarning(ConnectFailureMessage(failure));
         return 1;
     }
+    ReadListsAhead();
     MainForm->show();
     return QApplication::exec();
 }
@@ -255,6 +303,9 @@ bool LoadQtTranslation() {
 }
 
 int ApplicationMain(int argc, char** argv) {
+    // The database is attached and the registers read from the start, while the
+    // application object is made.
+    StartupObjects objects(SettingsFileIn(ProgramFolder(argv[0])));
     QApplication app(argc, argv);
     MessageBoxPrompt boxes;
     const ScopedPrompt shown(boxes);
@@ -262,7 +313,7 @@ int ApplicationMain(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Varnok"));
     LoadQtTranslation();
     try {
-        return RunApplication();
+        return RunApplication(objects);
     } catch (const std::exception& e) {
         // An error opening the registers after the connection: its text, then the end.
         ShowError(e);

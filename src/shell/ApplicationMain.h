@@ -1,9 +1,9 @@
 #pragma once
 
-// Start-up and shutdown of the program: the data module and the long-lived forms are
-// created in order, the database named in "Ewidar.ini" beside the executable is
-// connected and both registers opened; then the main window runs until it is closed,
-// and everything is destroyed in the reverse order of its creation.
+// Start-up and shutdown of the program: the data module is made and the database named
+// in "Ewidar.ini" beside the executable is connected and both registers opened on a
+// thread of their own while the main window is made; then the main window runs until it
+// is closed, and everything is destroyed in the reverse order of its creation.
 
 #include "core/DatabaseSettings.h"
 #include "platform/DbError.h"
@@ -26,34 +26,40 @@ struct ConnectFailure {
     std::optional<DbError> Error;
 };
 
-// The objects created at start-up (data module, main window, taxpayer editor,
-// declarations list, company editor, in this order, published as DM, MainForm,
-// PodatnikFrm, EwidarFrm and FirmaFrm) and destroyed in the reverse order; the main
-// window writes its settings as it goes.
+// The objects created at start-up (data module, main window; the taxpayer editor, the
+// declarations list and the company editor when each is first used), published as DM,
+// MainForm, PodatnikFrm, EwidarFrm and FirmaFrm, and destroyed in the reverse order of
+// their making; the main window writes its settings as it goes.
 class StartupObjects {
 public:
+    // The data module and the windows, for a connection made later (ConnectDatabase).
     StartupObjects();
-    // The same objects, with the database named in `settingsFile` attached on a thread of
-    // its own while the windows are made (the engine's start and the attach take about as
-    // long as the windows); Connect finishes the connection.
+    // The data module alone, with the database named in `settingsFile` attached and both
+    // registers opened on a thread of their own; Connect waits for them, then MakeWindows
+    // makes the windows. May be made before the application object: the engine's start,
+    // the attach and the registers' first rows take about as long as the application's
+    // own start, which mostly waits.
     explicit StartupObjects(const QString& settingsFile);
     ~StartupObjects();
     StartupObjects(const StartupObjects&) = delete;
     StartupObjects& operator=(const StartupObjects&) = delete;
 
-    // After the second constructor: waits for the attach, then opens the registers, with
-    // the answer and the failure of ConnectDatabase on that settings file.
+    // After the second constructor: waits for the attach and the registers, with the
+    // answer and the failure of ConnectDatabase on that settings file.
     bool Connect(ConnectFailure* failure);
+    // The main window, and how the other windows are made when first used.
+    void MakeWindows();
+    // Everything made, destroyed in the reverse order of its making (what the destructor
+    // does, earlier: before the application object goes).
+    void Destroy();
 
 private:
-    // What the attach begun by the constructor came to: the settings read and, when it
-    // did not attach, the database's error.
+    // What the connection begun by the constructor came to: the settings read and, when
+    // it failed, the database's error.
     struct Attached {
         bool Ok = false;
         ConnectFailure Failure;
     };
-
-    void MakeWindows();
 
     std::unique_ptr<TDM> dm_;
     // Destroyed before the data module: a constructor that fails waits for the attach.
@@ -91,6 +97,9 @@ void EndedBySystem();
 // SIGINT and SIGHUP end the run through EndedBySystem, also while the failure message is
 // shown; the answer of a connected run is then 0.
 int RunApplication(const QString& settingsFile = SettingsFilePath());
+// The same on start-up objects made from a settings file (their connection perhaps begun
+// before the application object); they are destroyed before this returns.
+int RunApplication(StartupObjects& objects);
 
 // Makes Qt's own texts Polish (standard buttons such as "Tak", "Nie", "Anuluj"; the
 // print, page-setup, file and preview dialogs) from Qt's translation "qtbase_pl" in its

@@ -33,7 +33,7 @@
 #include <algorithm>
 #include <array>
 
-TEwidarFrm* EwidarFrm = nullptr;
+StartupForm<TEwidarFrm> EwidarFrm;
 
 namespace {
 

@@ -8,6 +8,7 @@
 // whole run, so the year chosen in it is kept from one opening to the next; it owns the
 // current records that the previews and overprints load.
 
+#include "StartupForm.h"
 #include "core/Kinds.h"
 #include "platform/IBUpdateSQLW.h"
 #include "platform/Query.h"
@@ -132,4 +133,4 @@ private:
     std::unique_ptr<CurrentRecords> currentRecords_;
 };
 
-extern TEwidarFrm* EwidarFrm;
+extern StartupForm<TEwidarFrm> EwidarFrm;

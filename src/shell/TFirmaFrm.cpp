@@ -4,7 +4,7 @@
 
 #include <QVBoxLayout>
 
-TFirmaFrm* FirmaFrm = nullptr;
+StartupForm<TFirmaFrm> FirmaFrm;
 
 TFirmaFrm::TFirmaFrm(QWidget* parent)
     : TRegisterForm(QStringLiteral("FirmaFrm"), QStringLiteral("Dane firmy"), DM->Firmy, DM->trFirmy,

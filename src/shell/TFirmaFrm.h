@@ -4,6 +4,7 @@
 // its current row, on four pages of labelled controls. Nothing in it is required.
 
 #include "RegisterForm.h"
+#include "StartupForm.h"
 
 class TFirmaFrm : public TRegisterForm {
     Q_OBJECT
@@ -11,4 +12,4 @@ public:
     explicit TFirmaFrm(QWidget* parent = nullptr);
 };
 
-extern TFirmaFrm* FirmaFrm;
+extern StartupForm<TFirmaFrm> FirmaFrm;

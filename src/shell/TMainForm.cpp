@@ -16,6 +16,7 @@
 #include "core/WindowPlacement.h"
 #include "platform/DatasetModel.h"
 #include "platform/IniFile.h"
+#include "platform/MemTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +38,7 @@
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent, bool registersNow) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ewidar 3.0"));
     // The first window of the run: the program's icon, for it and every window after it.
@@ -70,12 +71,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     TabPodat->setObjectName(QStringLiteral("TabPodat"));
     TabFirma = new QWidget;
     TabFirma->setObjectName(QStringLiteral("TabFirma"));
-    GridPodat = Grid(DM->Podatnik, {{QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko")},
-                                    {QStringLiteral("IMIE1"), QStringLiteral("Imię")},
-                                    {QStringLiteral("NIP"), QStringLiteral("NIP")}});
+    GridPodat = Grid(podatModel_, {{QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko")},
+                                   {QStringLiteral("IMIE1"), QStringLiteral("Imię")},
+                                   {QStringLiteral("NIP"), QStringLiteral("NIP")}});
     GridPodat->setObjectName(QStringLiteral("GridPodat"));
-    GridFirma = Grid(DM->Firmy, {{QStringLiteral("NAZWA"), QStringLiteral("Nazwa")},
-                                 {QStringLiteral("NIP"), QStringLiteral("NIP")}});
+    GridFirma = Grid(firmaModel_, {{QStringLiteral("NAZWA"), QStringLiteral("Nazwa")},
+                                   {QStringLiteral("NIP"), QStringLiteral("NIP")}});
     GridFirma->setObjectName(QStringLiteral("GridFirma"));
     for (auto [tab, grid] : {std::pair{TabPodat, GridPodat}, std::pair{TabFirma, GridFirma}}) {
         auto* layout = new QVBoxLayout(tab);
@@ -139,6 +140,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
             [this](const QString& text) { Guarded([&] { EdSzukajChange(text); }); });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
 
+    if (registersNow)
+        ShowRegisters();
     FormCreate();
 }
 
@@ -146,11 +149,18 @@ TMainForm::~TMainForm() {
     FormDestroy();
 }
 
-QTableView* TMainForm::Grid(Dataset& dataset, const QList<QPair<QString, QString>>& columns) {
+void TMainForm::ShowRegisters() {
+    podatModel_->SetSource(DM->Podatnik);
+    firmaModel_->SetSource(DM->Firmy);
+}
+
+QTableView* TMainForm::Grid(DatasetModel*& model, const QList<QPair<QString, QString>>& columns) {
     QList<DatasetModel::Column> modelColumns;
     for (const auto& [field, title] : columns)
         modelColumns.append({field, title});
-    auto* model = new DatasetModel(dataset, modelColumns, this);
+    // Until ShowRegisters the grid stands on no rows at all.
+    static MemTable noRows({});
+    model = new DatasetModel(noRows, modelColumns, this);
     QTableView* grid = NewDatasetGrid(model);
     grid->setColumnWidth(0, 220);
     return grid;

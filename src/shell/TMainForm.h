@@ -19,9 +19,15 @@ class QTableView;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    // With `registersNow` false the grids show no rows until ShowRegisters, and making
+    // the window touches no dataset: the start-up makes it while the registers are read
+    // on a thread of their own.
+    explicit TMainForm(QWidget* parent = nullptr, bool registersNow = true);
     // Writes the settings back.
     ~TMainForm() override;
+
+    // The grids on the taxpayer and company registers.
+    void ShowRegisters();
 
     // The window's settings file "Ewidar.ini" in the user's configuration folder:
     // placement of the main window, print font and shading.
@@ -70,7 +76,10 @@ private:
     void FormActivate();
     bool OnTabPodat() const;
     Dataset& CurrentRegister() const;
-    QTableView* Grid(Dataset& dataset, const QList<QPair<QString, QString>>& columns);
+    QTableView* Grid(DatasetModel*& model, const QList<QPair<QString, QString>>& columns);
+
+    DatasetModel* podatModel_;
+    DatasetModel* firmaModel_;
 };
 
 extern TMainForm* MainForm;

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TPodatnikFrm* PodatnikFrm = nullptr;
+StartupForm<TPodatnikFrm> PodatnikFrm;
 
 TPodatnikFrm::TPodatnikFrm(QWidget* parent)
     : TRegisterForm(QStringLiteral("PodatnikFrm"), QStringLiteral("Dane podatnika"), DM->Podatnik,

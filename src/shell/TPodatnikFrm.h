@@ -5,6 +5,7 @@
 // completion of first names and address parts from the data module's lists.
 
 #include "RegisterForm.h"
+#include "StartupForm.h"
 
 class TypeAhead;
 
@@ -20,4 +21,4 @@ private:
     void BindTypeAhead();
 };
 
-extern TPodatnikFrm* PodatnikFrm;
+extern StartupForm<TPodatnikFrm> PodatnikFrm;

@@ -4,20 +4,26 @@
 #include "core/PrintSettings.h"
 #include "core/WindowPlacement.h"
 #include "platform/IniFile.h"
+#include "shell/TEwidarFrm.h"
+#include "shell/TFirmaFrm.h"
 #include "shell/TMainForm.h"
+#include "shell/TPodatnikFrm.h"
 #include "support/FreePort.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <ibase.h>
 #include <netinet/in.h>
 #include <optional>
+#include <set>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -191,6 +197,51 @@ TEST_F(StartupTest, ADatabaseOpenInAnotherRunningProgramIsNamedAsTheCause) {
     EXPECT_TRUE(other.waitForFinished(10000));
     // Once the other program has let the file go, this one opens it.
     EXPECT_TRUE(Start());
+}
+
+// The program's own start: the registers are read on a thread of their own while the main
+// window is made; the window shows nothing of them until the connection is done, then
+// stands on the first row of each, marked; the editors and the declarations list are made
+// only when first used, under the main window, and go with the rest at the end.
+TEST_F(StartupTest, TheMainWindowMadeWhileTheRegistersAreReadShowsThemOnceConnected) {
+    FillDatabase(
+        {{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"),
+          {{1, QStringLiteral("Nowak")}, {2, QStringLiteral("Kowalski")}, {3, QStringLiteral("Żak")}}},
+         {QStringLiteral("insert into FIRMY (PODATID, NAZWA) values (:ID, :N)"),
+          {{4, QStringLiteral("Agro-Rol S.A.")}}}});
+    StartupObjects started(settingsFile);
+    started.MakeWindows();
+    QAbstractItemModel* taxpayers = MainForm->GridPodat->model();
+    EXPECT_EQ(taxpayers->rowCount(), 0);
+    EXPECT_EQ(PodatnikFrm.Made(), nullptr);
+    EXPECT_EQ(EwidarFrm.Made(), nullptr);
+    EXPECT_EQ(FirmaFrm.Made(), nullptr);
+
+    ConnectFailure failure;
+    ASSERT_TRUE(started.Connect(&failure));
+    EXPECT_EQ(taxpayers->rowCount(), 3);
+    EXPECT_EQ(MainForm->GridFirma->model()->rowCount(), 1);
+    EXPECT_EQ(MainForm->GridPodat->currentIndex().row(), 0);
+    EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Kowalski"));
+    EXPECT_EQ(taxpayers->headerData(0, Qt::Vertical).toString(), QStringLiteral("\u25B8"));
+    // Moving on repaints the first row's mark away, not only the second row's.
+    QSignalSpy marks(taxpayers, &QAbstractItemModel::headerDataChanged);
+    DM->Podatnik.Next();
+    std::set<int> repainted;
+    for (const QList<QVariant>& changed : marks)
+        for (int row = changed[1].toInt(); row <= changed[2].toInt(); ++row)
+            repainted.insert(row);
+    EXPECT_EQ(repainted, (std::set<int>{0, 1}));
+    EXPECT_EQ(taxpayers->headerData(0, Qt::Vertical).toString(), QString());
+
+    TPodatnikFrm* editor = PodatnikFrm;
+    EXPECT_EQ(PodatnikFrm.Made(), editor);
+    EXPECT_EQ(editor->parentWidget(), MainForm);
+    EXPECT_EQ(FirmaFrm.Made(), nullptr);
+    started.Destroy();
+    EXPECT_EQ(MainForm, nullptr);
+    EXPECT_EQ(DM, nullptr);
+    EXPECT_EQ(PodatnikFrm.Made(), nullptr);
 }
 
 TEST_F(StartupTest, TheMainWindowOpensAtItsPlacementAndWritesItBackWithThePrintSettings) {
