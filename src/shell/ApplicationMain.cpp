@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -89,6 +91,9 @@ StartupObjects::StartupObjects() {
 }
 
 StartupObjects::StartupObjects(const QString& settingsFile) {
+    // Qt takes the first thread that uses its objects for the program's main thread: this
+    // one, before the connection's thread opens the settings file.
+    QThread::currentThread();
     dm_ = std::make_unique<TDM>();
     DM = dm_.get();
     // Nothing else touches the data module before Connect has waited: the main window
@@ -275,6 +280,11 @@ int RunApplication(StartupObjects& objects) {
     const auto destroyed = [&objects] { objects.Destroy(); };
     const AtScopeEnd<decltype(destroyed)> last{destroyed};
     objects.MakeWindows();
+    // While the registers may still be read: the main window's own window on the screen
+    // made and its widgets laid out, so that showing it afterwards only maps and paints it.
+    MainForm->winId();
+    MainForm->ensurePolished();
+    MainForm->layout()->activate();
     ConnectFailure failure;
     const bool connected = objects.Connect(&failure);
     // After the first connection attempt, whether it succeeded or not: the database client
