@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "platform/Prompt.h"
 
+#include <algorithm>
 #include <ibase.h> // the engine's error codes
 
 TDM* DM = nullptr;
@@ -291,6 +292,8 @@ void TDM::Save::Restore() {
         query.SetTransaction(&own);
     });
     dm_.saving_ = false;
+    dm_.drawnInSave_.clear();
+    dm_.openedInSave_.clear();
     done_ = true;
 }
 
@@ -300,6 +303,16 @@ void TDM::Save::Commit() {
     dm_.trSave.Commit();
     dm_.Podpowiedzi.Committed();
     Restore();
+}
+
+bool TDM::OpensEmpty(const Query& query, int pitId) {
+    if (!saving_ || std::find(drawnInSave_.begin(), drawnInSave_.end(), pitId) == drawnInSave_.end())
+        return false;
+    const std::pair<const Query*, int> opening{&query, pitId};
+    if (std::find(openedInSave_.begin(), openedInSave_.end(), opening) != openedInSave_.end())
+        return false; // it may hold what this save has written
+    openedInSave_.push_back(opening);
+    return true;
 }
 
 TDM::Read::Read(TDM& dm) : dm_(dm) {

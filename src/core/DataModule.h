@@ -17,6 +17,8 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TDM {
 public:
@@ -56,6 +58,11 @@ public:
         bool done_ = false;
     };
     bool Saving() const { return saving_; }
+    // A declaration id drawn inside the running save: no value rows can have it yet.
+    void DrawnInSave(int pitId) { drawnInSave_.push_back(pitId); }
+    // Whether opening `query` for `pitId` now can find no rows, because the id was drawn in
+    // the running save and the query has not been opened for it since; the opening counts.
+    bool OpensEmpty(const Query& query, int pitId);
 
     // Reading one declaration as one unit. While a read is open, the header dataset and
     // the value tables read through one read-only transaction, which the database starts
@@ -112,6 +119,8 @@ public:
 private:
     bool saving_ = false;
     bool reading_ = false;
+    std::vector<int> drawnInSave_;
+    std::vector<std::pair<const Query*, int>> openedInSave_;
     // The registers' current rows (0: none) while a lost connection is attached again;
     // nothing for a register that was closed.
     std::optional<int> podatnikAt_, firmyAt_;

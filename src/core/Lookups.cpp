@@ -60,7 +60,10 @@ int NewPodatId() {
 }
 
 int NewPitId() {
-    return DrawId(DM->GetNewPitId);
+    const int pitId = DrawId(DM->GetNewPitId);
+    if (DM->Saving())
+        DM->DrawnInSave(pitId);
+    return pitId;
 }
 
 bool PodatnikExists(int podatId) {

@@ -32,7 +32,11 @@ void OpenDataset(Query& query, std::optional<int> pitId) {
     }
     if (pitId)
         query.ParamByName(QStringLiteral("PitId")) = *pitId;
-    query.Open();
+    // A declaration saved for the first time has no rows to read yet.
+    if (pitId && DM->OpensEmpty(query, *pitId))
+        query.OpenEmpty();
+    else
+        query.Open();
 }
 
 void CloseDataset(Query& query) {

@@ -101,6 +101,15 @@ std::shared_ptr<SqlStatement> Query::Prepared() {
     return database_->Prepare(*parsed_, *transaction_);
 }
 
+void Query::OpenEmpty() {
+    if (Active())
+        return;
+    if (BeforeOpen)
+        BeforeOpen(*this);
+    PrepareRun();
+    Activate(Prepared()->Columns(), {});
+}
+
 void Query::Open() {
     if (Active())
         return;

@@ -38,6 +38,9 @@ public:
 
     // Reads the rows; starts the transaction when it is not active.
     void Open() override;
+    // Opens with the statement's columns and no rows, without running it: for rows the
+    // caller knows cannot exist yet. Starts the transaction as Open does.
+    void OpenEmpty();
     void Close() override;
     // Runs a statement that returns no rows; answers the number of rows it changed.
     std::uint64_t ExecSQL();

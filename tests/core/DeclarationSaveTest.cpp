@@ -163,4 +163,34 @@ TEST_F(DeclarationSaveTest, AReadSeesOneDeclarationInOneTransactionAndCannotWrit
     CloseKwoty();
 }
 
+// A declaration saved for the first time reads nothing of its own tables (its id is new),
+// but a table opened again in the same save holds what the save wrote to it; an earlier
+// declaration's tables are read as always.
+TEST_F(DeclarationSaveTest, ANewDeclarationsTablesOpenedAgainInTheSaveHoldWhatItWrote) {
+    const int earlier = NewPitId();
+    {
+        TDM::Save save(*DM);
+        Write(earlier, true, QStringLiteral("pierwsza"));
+        save.Commit();
+    }
+    TDM::Save save(*DM);
+    const int id = NewPitId();
+    Write(id, true, QStringLiteral("druga"));
+    OpenKwoty(id);
+    EXPECT_EQ(DM->qKwoty.RecordCount(), 10);
+    EXPECT_EQ(GetKwota(id, 15), 15.00_zl);
+    SetKwota(id, 15, 30.00_zl); // the row is there: changed, not added a second time
+    CloseKwoty();
+    OpenTeksty(id);
+    EXPECT_EQ(GetTekst(id, 5), QStringLiteral("druga"));
+    CloseTeksty();
+    OpenKwoty(earlier);
+    EXPECT_EQ(GetKwota(earlier, 19), 19.00_zl);
+    CloseKwoty();
+    save.Commit();
+    OpenKwoty(id);
+    EXPECT_EQ(GetKwota(id, 15), 30.00_zl);
+    CloseKwoty();
+}
+
 } // namespace
