@@ -101,22 +101,24 @@ std::shared_ptr<SqlStatement> Query::Prepared() {
     return database_->Prepare(*parsed_, *transaction_);
 }
 
-void Query::OpenEmpty() {
+std::shared_ptr<SqlStatement> Query::PreparedToOpen() {
     if (Active())
-        return;
+        return nullptr;
     if (BeforeOpen)
         BeforeOpen(*this);
     PrepareRun();
-    Activate(Prepared()->Columns(), {});
+    return Prepared();
+}
+
+void Query::OpenEmpty() {
+    if (const auto statement = PreparedToOpen())
+        Activate(statement->Columns(), {});
 }
 
 void Query::Open() {
-    if (Active())
+    const auto statement = PreparedToOpen();
+    if (!statement)
         return;
-    if (BeforeOpen)
-        BeforeOpen(*this);
-    PrepareRun();
-    auto statement = Prepared();
     const std::vector<FieldValue> args = Arguments(statement->ParamNames());
     std::vector<Row> rows;
     if (PacketRecords > 0) {

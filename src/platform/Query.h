@@ -58,6 +58,9 @@ protected:
     std::vector<FieldValue> Arguments(const QStringList& names);
     void PrepareRun();
     std::shared_ptr<SqlStatement> Prepared();
+    // Before an opening: the statement to open, its transaction started; null when the
+    // query is open already.
+    std::shared_ptr<SqlStatement> PreparedToOpen();
 
     Database* database_ = nullptr;
     Transaction* transaction_ = nullptr;
