@@ -47,14 +47,9 @@ bool Failed(ConnectFailure& out, const DbError& e) {
 }
 
 // Both registers opened on the connection made.
-bool OpenRegisters(ConnectFailure& out) {
-    try {
-        DM->Podatnik.Open();
-        DM->Firmy.Open();
-    } catch (const DbError& e) {
-        return Failed(out, e);
-    }
-    return true;
+void OpenRegisters() {
+    DM->Podatnik.Open();
+    DM->Firmy.Open();
 }
 
 // The suggestion lists of the declaration headers read ahead on a connection of their
@@ -74,12 +69,6 @@ QString ProgramFolder(const char* startedAs) {
         return QFileInfo(program).absolutePath();
     return QFileInfo(QString::fromLocal8Bit(startedAs)).absolutePath();
 }
-
-// Runs `destroy` when the scope ends.
-template <class F> struct AtScopeEnd {
-    F destroy;
-    ~AtScopeEnd() { destroy(); }
-};
 
 } // namespace
 
@@ -112,11 +101,12 @@ StartupObjects::StartupObjects(const QString& settingsFile) {
             baza.UserName = out.Settings.User;
             baza.Password = out.Settings.Password;
             baza.Connect();
+            OpenRegisters();
         } catch (const DbError& e) {
-            out.Error.emplace(e);
+            out.Error.emplace(e); // Connect lets go of what is left
             return attached;
         }
-        attached.Ok = OpenRegisters(out);
+        attached.Ok = true;
         return attached;
     });
 }
@@ -182,11 +172,10 @@ bool ConnectDatabase(const QString& settingsFile, ConnectFailure* failure) {
         return false;
     try {
         DM->Connect(out.Settings.Path, out.Settings.User, out.Settings.Password);
+        OpenRegisters();
     } catch (const DbError& e) {
         return Failed(out, e);
     }
-    if (!OpenRegisters(out))
-        return false;
     ReadListsAhead();
     return true;
 }
@@ -277,8 +266,10 @@ int RunApplication(StartupObjects& objects) {
     // Outlives the start-up objects, so a second signal during the shutdown is caught
     // (and has nothing more to do) rather than ending the program half-way.
     std::optional<SystemSignals> systemSignals;
-    const auto destroyed = [&objects] { objects.Destroy(); };
-    const AtScopeEnd<decltype(destroyed)> last{destroyed};
+    struct DestroyedAtEnd {
+        StartupObjects& objects;
+        ~DestroyedAtEnd() { objects.Destroy(); }
+    } last{objects};
     objects.MakeWindows();
     // While the registers may still be read: the main window's own window on the screen
     // made and its widgets laid out, so that showing it afterwards only maps and paints it.
