@@ -54,6 +54,15 @@ void GoalReporter::ReportRuns(const std::vector<Run>& runs) {
                 f.Counters[counter] = value.value;
         }
     }
+    // The floors timed beside these runs, judged under their own names.
+    for (auto& [name, times] : TakeBesideTimes()) {
+        auto [it, added] = figures_.try_emplace(name);
+        if (added) {
+            order_.push_back(name);
+            it->second.Family = name;
+        }
+        it->second.Times = std::move(times);
+    }
     ConsoleReporter::ReportRuns(runs);
 }
 

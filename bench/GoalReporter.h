@@ -3,7 +3,7 @@
 // The console report of Google Benchmark, followed by the goals. Each benchmark is judged
 // apart, every argument (a page, a form) on its own line, on its median:
 //  - of its operations, for the benchmarks that time each operation themselves
-//    (RecordIteration);
+//    (RecordIteration), and for the floors timed beside another benchmark (RecordBeside);
 //  - otherwise of its repetitions, when it ran with --benchmark_repetitions;
 //  - otherwise only the mean is known, and the line says so.
 // Keystrokes are judged on their slowest operation.

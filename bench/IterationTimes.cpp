@@ -17,3 +17,18 @@ void RecordIteration(benchmark::State& state, double seconds) {
 std::vector<double> TakeIterationTimes() {
     return std::exchange(Kept(), {});
 }
+
+namespace {
+std::map<std::string, std::vector<double>>& KeptBeside() {
+    static std::map<std::string, std::vector<double>> kept;
+    return kept;
+}
+} // namespace
+
+void RecordBeside(const std::string& name, double seconds) {
+    KeptBeside()[name].push_back(seconds);
+}
+
+std::map<std::string, std::vector<double>> TakeBesideTimes() {
+    return std::exchange(KeptBeside(), {});
+}

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <map>
+#include <string>
 #include <vector>
 
 // Sets the iteration's manual time and keeps it.
@@ -13,6 +15,14 @@ void RecordIteration(benchmark::State& state, double seconds);
 
 // The times kept since the last call, in the order they were recorded.
 std::vector<double> TakeIterationTimes();
+
+// Keeps the time of an operation a benchmark times beside its own, alternating with it so
+// that both meet the same machine and disk: the floor it is measured against, judged under
+// `name` as if it were a benchmark of its own.
+void RecordBeside(const std::string& name, double seconds);
+
+// The times kept beside since the last call, by name.
+std::map<std::string, std::vector<double>> TakeBesideTimes();
 
 // Times the iteration of the loop it is made in, from its making to the end of the loop's
 // body, and keeps the time (RecordIteration).

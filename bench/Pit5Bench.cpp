@@ -17,6 +17,8 @@
 #include "records/pit/TPit5_15.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -149,33 +151,22 @@ template <typename Body> void Run(benchmark::State& state, Body&& body) {
     }
 }
 
-void Pit5LoadRecalcSave(benchmark::State& state) {
-    Run(state, [&] {
-        const Pit5Sample& s = Sample();
-        const int copy = LoadRecalcSave();
-        if (CountRows(copy) != s.Values)
-            throw DbError(
-                QStringLiteral("the saved copy holds %1 values, June %2").arg(CountRows(copy)).arg(s.Values));
-        for (auto _ : state) {
-            TimedIteration timed(state);
-            benchmark::DoNotOptimize(LoadRecalcSave());
-        }
-        state.counters["values"] = s.Values;
-    });
-}
-
 // The rows of June's declaration as the record writes them: the header row and each value
-// that is not empty. The long texts go into TEKSTY at their positions (a bare statement
-// has no blob writer), which makes the floor a little lower, not higher.
+// that is not empty, the long texts as the text blobs of OPISY.
 struct RawRows {
     std::vector<std::pair<int, std::int64_t>> Kwoty, Liczby; // position, grosze or count
-    std::vector<std::pair<int, std::string>> Teksty;
+    std::vector<std::pair<int, std::string>> Teksty, Opisy;
     std::vector<std::pair<int, QDate>> Daty;
     std::vector<std::pair<int, int>> Logiczne; // position, box
     std::vector<std::pair<std::string, std::string>> Zmienne;
     std::vector<std::string> Header; // NIP, surname, first name, office, the ten address texts
     QDate DataUr;
     std::int64_t DoZaplaty = 0;
+
+    std::size_t Values() const {
+        return Kwoty.size() + Liczby.size() + Teksty.size() + Opisy.size() + Daty.size() + Logiczne.size() +
+               Zmienne.size();
+    }
 };
 
 RawRows JuneRows() {
@@ -201,7 +192,7 @@ RawRows JuneRows() {
             break;
         case ValueKind::Opis:
             if (!std::get<QStringList>(v).isEmpty())
-                rows.Teksty.emplace_back(f.Pole, Win1250::Encode(LinesToText(std::get<QStringList>(v))));
+                rows.Opisy.emplace_back(f.Pole, Win1250::Encode(LinesToText(std::get<QStringList>(v))));
             break;
         case ValueKind::Data:
             if (std::get<QDate>(v).isValid())
@@ -226,88 +217,136 @@ RawRows JuneRows() {
     return rows;
 }
 
-void RawPit5Save(benchmark::State& state) {
-    Run(state, [&] {
-        using Firebird::ITransaction;
-        const RawRows rows = JuneRows();
-        const std::size_t values = rows.Kwoty.size() + rows.Liczby.size() + rows.Teksty.size() +
-                                   rows.Daty.size() + rows.Logiczne.size() + rows.Zmienne.size();
-        if (int(values) != Sample().Values)
+// June's rows written through the bare Firebird interface: one statement per table, prepared
+// once, each save in one transaction with its id drawn from the sequence in it.
+class RawPit5Writer {
+public:
+    RawPit5Writer() : rows_(JuneRows()), a_(DM->Baza.Attachment()) {
+        if (int(rows_.Values()) != Sample().Values)
             throw DbError(QStringLiteral("the raw save writes %1 values, the record %2")
-                              .arg(values)
+                              .arg(rows_.Values())
                               .arg(Sample().Values));
-        Firebird::IAttachment* a = DM->Baza.Attachment();
-        ITransaction* prepare = StartRawTransaction(a);
-        RawStatement pity(
-            a, prepare,
+        Firebird::ITransaction* prepare = StartRawTransaction(a_);
+        pity_.emplace(
+            a_, prepare,
             "INSERT INTO PITY (PITID, SYMBOL, WERSJA, ROK, MIES, PODATID, FIRMA, DATAUR, DOZAPLATY, "
             "DATA_WPR, NIP, URZAD, NAZWISKO, IMIE, KRAJ, WOJEW, POWIAT, GMINA, ULICA, POSESJA, "
             "LOKAL, MIASTO, KODPOCZT, POCZTA) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        RawStatement kwoty(a, prepare, "INSERT INTO KWOTY (PITID, POLE, KWOTA) VALUES (?, ?, ?)");
-        RawStatement liczby(a, prepare, "INSERT INTO LICZBY (PITID, POLE, LICZBA) VALUES (?, ?, ?)");
-        RawStatement teksty(a, prepare, "INSERT INTO TEKSTY (PITID, POLE, TEKST) VALUES (?, ?, ?)");
-        RawStatement daty(a, prepare, "INSERT INTO DATY (PITID, POLE, DATA) VALUES (?, ?, ?)");
-        RawStatement logiczne(a, prepare,
-                              "INSERT INTO LOGICZNE (PITID, POLE, NUMER, ZAZNACZ) VALUES (?, ?, ?, ?)");
-        RawStatement zmienne(a, prepare, "INSERT INTO ZMIENNE (PITID, NAZWA, WART) VALUES (?, ?, ?)");
+        kwoty_.emplace(a_, prepare, "INSERT INTO KWOTY (PITID, POLE, KWOTA) VALUES (?, ?, ?)");
+        liczby_.emplace(a_, prepare, "INSERT INTO LICZBY (PITID, POLE, LICZBA) VALUES (?, ?, ?)");
+        teksty_.emplace(a_, prepare, "INSERT INTO TEKSTY (PITID, POLE, TEKST) VALUES (?, ?, ?)");
+        opisy_.emplace(a_, prepare, "INSERT INTO OPISY (PITID, POLE, OPIS) VALUES (?, ?, ?)");
+        daty_.emplace(a_, prepare, "INSERT INTO DATY (PITID, POLE, DATA) VALUES (?, ?, ?)");
+        logiczne_.emplace(a_, prepare,
+                          "INSERT INTO LOGICZNE (PITID, POLE, NUMER, ZAZNACZ) VALUES (?, ?, ?, ?)");
+        zmienne_.emplace(a_, prepare, "INSERT INTO ZMIENNE (PITID, NAZWA, WART) VALUES (?, ?, ?)");
         // Every save draws its own id from the sequence, as a save of a new declaration must.
-        RawStatement ids(a, prepare, "SELECT GEN_ID(GEN_PITID, 1) FROM RDB$DATABASE");
+        ids_.emplace(a_, prepare, "SELECT GEN_ID(GEN_PITID, 1) FROM RDB$DATABASE");
         CommitRaw(prepare);
+    }
+
+    int Save() {
+        Firebird::ITransaction* t = StartRawTransaction(a_);
+        const int id = int(ids_->SelectInt(t));
+        RawStatement& pity = *pity_;
+        pity.SetInt(0, id);
+        pity.SetText(1, "P5");
+        pity.SetText(2, "15");
+        pity.SetInt(3, CopyRok);
+        pity.SetInt(4, Mies);
+        pity.SetInt(5, Sample().PodatId);
+        pity.SetText(6, "N");
+        pity.SetDate(7, rows_.DataUr);
+        pity.SetInt(8, rows_.DoZaplaty);
+        pity.SetDate(9, QDate(2006, 7, 20));
+        for (std::size_t i = 0; i < rows_.Header.size(); ++i)
+            pity.SetText(unsigned(10 + i), rows_.Header[i]);
+        pity.Execute(t);
+        // Each value row: the declaration's id, the key of the value, then the value.
+        const auto insert = [&](RawStatement& st, const auto& table, auto setRest) {
+            for (const auto& [key, value] : table) {
+                st.SetInt(0, id);
+                setRest(st, key, value);
+                st.Execute(t);
+            }
+        };
+        const auto intValue = [](RawStatement& st, int pole, std::int64_t v) {
+            st.SetInt(1, pole);
+            st.SetInt(2, v);
+        };
+        const auto text = [](RawStatement& st, int pole, const std::string& bytes) {
+            st.SetInt(1, pole);
+            st.SetText(2, bytes);
+        };
+        insert(*kwoty_, rows_.Kwoty, intValue);
+        insert(*liczby_, rows_.Liczby, intValue);
+        insert(*teksty_, rows_.Teksty, text);
+        insert(*opisy_, rows_.Opisy, [&](RawStatement& st, int pole, const std::string& bytes) {
+            st.SetInt(1, pole);
+            st.SetBlob(2, a_, t, bytes);
+        });
+        insert(*daty_, rows_.Daty, [](RawStatement& st, int pole, const QDate& date) {
+            st.SetInt(1, pole);
+            st.SetDate(2, date);
+        });
+        insert(*logiczne_, rows_.Logiczne, [&](RawStatement& st, int pole, int numer) {
+            intValue(st, pole, numer);
+            st.SetText(3, "T");
+        });
+        insert(*zmienne_, rows_.Zmienne,
+               [](RawStatement& st, const std::string& name, const std::string& wart) {
+                   st.SetText(1, name);
+                   st.SetText(2, wart);
+               });
+        CommitRaw(t);
+        return id;
+    }
+
+private:
+    RawRows rows_;
+    Firebird::IAttachment* a_;
+    std::optional<RawStatement> pity_, kwoty_, liczby_, teksty_, opisy_, daty_, logiczne_, zmienne_, ids_;
+};
+
+double Seconds(const std::chrono::steady_clock::time_point& since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The record's load-recalc-save and the bare save of the same rows, one after the other in
+// every iteration (in turn first), each timed on its own: the disk's pace drifts from one
+// second to the next, and both meet the same. The bare save is judged as RawPit5Save.
+void Pit5LoadRecalcSave(benchmark::State& state) {
+    Run(state, [&] {
+        const Pit5Sample& s = Sample();
+        RawPit5Writer raw;
+        for (const int copy : {LoadRecalcSave(), raw.Save()})
+            if (CountRows(copy) != s.Values)
+                throw DbError(QStringLiteral("a saved copy holds %1 values, June %2")
+                                  .arg(CountRows(copy))
+                                  .arg(s.Values));
+        bool rawFirst = false;
         for (auto _ : state) {
-            TimedIteration timed(state);
-            ITransaction* t = StartRawTransaction(a);
-            const int id = int(ids.SelectInt(t));
-            pity.SetInt(0, id);
-            pity.SetText(1, "P5");
-            pity.SetText(2, "15");
-            pity.SetInt(3, CopyRok);
-            pity.SetInt(4, Mies);
-            pity.SetInt(5, Sample().PodatId);
-            pity.SetText(6, "N");
-            pity.SetDate(7, rows.DataUr);
-            pity.SetInt(8, rows.DoZaplaty);
-            pity.SetDate(9, QDate(2006, 7, 20));
-            for (std::size_t i = 0; i < rows.Header.size(); ++i)
-                pity.SetText(unsigned(10 + i), rows.Header[i]);
-            pity.Execute(t);
-            // Each value row: the declaration's id, the key of the value, then the value.
-            const auto insert = [&](RawStatement& st, const auto& table, auto setRest) {
-                for (const auto& [key, value] : table) {
-                    st.SetInt(0, id);
-                    setRest(st, key, value);
-                    st.Execute(t);
-                }
+            rawFirst = !rawFirst;
+            double rawSeconds = 0;
+            const auto timeRaw = [&] {
+                const auto start = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(raw.Save());
+                rawSeconds = Seconds(start);
             };
-            const auto intValue = [](RawStatement& st, int pole, std::int64_t v) {
-                st.SetInt(1, pole);
-                st.SetInt(2, v);
-            };
-            insert(kwoty, rows.Kwoty, intValue);
-            insert(liczby, rows.Liczby, intValue);
-            insert(teksty, rows.Teksty, [](RawStatement& st, int pole, const auto& text) {
-                st.SetInt(1, pole);
-                st.SetText(2, text);
-            });
-            insert(daty, rows.Daty, [](RawStatement& st, int pole, const QDate& date) {
-                st.SetInt(1, pole);
-                st.SetDate(2, date);
-            });
-            insert(logiczne, rows.Logiczne, [&](RawStatement& st, int pole, int numer) {
-                intValue(st, pole, numer);
-                st.SetText(3, "T");
-            });
-            insert(zmienne, rows.Zmienne, [](RawStatement& st, const auto& name, const auto& text) {
-                st.SetText(1, name);
-                st.SetText(2, text);
-            });
-            CommitRaw(t);
+            if (rawFirst)
+                timeRaw();
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(LoadRecalcSave());
+            RecordIteration(state, Seconds(start));
+            if (!rawFirst)
+                timeRaw();
+            RecordBeside("RawPit5Save", rawSeconds);
         }
-        state.counters["values"] = double(values);
+        state.counters["values"] = s.Values;
     });
 }
 
 } // namespace
 
 BENCHMARK(Pit5LoadRecalcSave)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(RawPit5Save)->Unit(benchmark::kMillisecond)->UseManualTime();

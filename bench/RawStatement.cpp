@@ -105,6 +105,21 @@ void RawStatement::SetDate(unsigned i, const QDate& date) {
         fbapi::Util()->encodeDate(unsigned(date.year()), unsigned(date.month()), unsigned(date.day())));
 }
 
+void RawStatement::SetBlob(unsigned i, IAttachment* attachment, ITransaction* transaction,
+                           std::string_view bytes) {
+    ISC_QUAD id{};
+    fbapi::Check([&](ThrowStatusWrapper* st) {
+        IBlob* blob = attachment->createBlob(st, transaction, &id, 0, nullptr);
+        for (std::size_t pos = 0; pos < bytes.size(); pos += 32768) {
+            const std::size_t n = std::min<std::size_t>(32768, bytes.size() - pos);
+            blob->putSegment(st, static_cast<unsigned>(n), bytes.data() + pos);
+        }
+        blob->close(st);
+        return 0;
+    });
+    Put(Value(i), id);
+}
+
 void RawStatement::Execute(ITransaction* transaction) {
     fbapi::Check([&](ThrowStatusWrapper* st) {
         statement_->execute(st, transaction, input_, inBuffer_.data(), output_, outBuffer_.data());

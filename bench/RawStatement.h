@@ -37,6 +37,9 @@ public:
     // Text already in the connection's character set, cut to the column's width.
     void SetText(unsigned i, std::string_view bytes);
     void SetDate(unsigned i, const QDate& date);
+    // A text blob written in `transaction` from the bytes, as the column's value.
+    void SetBlob(unsigned i, Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
+                 std::string_view bytes);
 
     void Execute(Firebird::ITransaction* transaction);
     // Runs a select of one row and answers its first column, a whole number.

@@ -1,9 +1,13 @@
 #pragma once
 
-// One read-only question over the declaration headers, asked on the data module's
-// general-purpose query with bound parameters. The rows are handed to `read` while the
-// query is open; its short transaction is committed afterwards (which closes the query),
-// also when `read` throws.
+// One read-only question over the declarations, asked on the data module's general-purpose
+// query with bound parameters. The rows are handed to `read` while the query is open; the
+// query is closed afterwards, also when `read` throws.
+//
+// It is asked in the read transaction the declarations are read in, kept open from one
+// read to the next (read-only and read committed: each question sees what is committed
+// when it is asked). A transaction started and ended for each question would leave the
+// database's transaction inventory to be written once more by the next save's commit.
 
 #include "DataModule.h"
 
@@ -16,15 +20,16 @@ using LookupParam = std::pair<const char*, FieldValue>;
 template <typename Read>
 auto RunLookup(const QStringList& lines, std::span<const LookupParam> params, Read&& read) {
     Query& q = DM->q;
-    if (DM->trq.InTransaction())
-        DM->trq.Commit();
-    DM->trq.StartTransaction();
-    struct CommitAtEnd {
-        ~CommitAtEnd() {
-            if (DM->trq.InTransaction())
-                DM->trq.Commit();
+    q.Close();
+    if (!DM->trRead.InTransaction())
+        DM->trRead.StartTransaction();
+    q.SetTransaction(&DM->trRead);
+    struct CloseAtEnd {
+        ~CloseAtEnd() {
+            DM->q.Close();
+            DM->q.SetTransaction(&DM->trq);
         }
-    } commit;
+    } close;
     q.SetSQL(lines);
     for (const auto& [name, value] : params)
         q.ParamByName(QLatin1String(name)) = value;

@@ -149,6 +149,29 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
         });
 }
 
+std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles) {
+    std::vector<Currency> amounts(poles.size());
+    if (poles.empty())
+        return amounts;
+    // The positions are whole numbers of the caller's layout, written into the statement so
+    // that each caller's list is one statement, prepared once.
+    QStringList in;
+    for (int pole : poles)
+        in << QString::number(pole);
+    RunLookup({"SELECT Pole, Kwota", "FROM Kwoty", "WHERE PitId=:PitId",
+               "AND Pole IN (" + in.join(QStringLiteral(", ")) + ")"},
+              {{"PitId", pitId}}, [&](Query& q) {
+                  for (q.First(); !q.Eof(); q.Next()) {
+                      const int pole = q.ValueAt(q.CurrentIndex(), 0).AsInteger();
+                      const Currency amount = q.ValueAt(q.CurrentIndex(), 1).AsCurrency();
+                      for (std::size_t i = 0; i < poles.size(); ++i)
+                          if (poles[i] == pole)
+                              amounts[i] = amount;
+                  }
+              });
+    return amounts;
+}
+
 int CountAttachments(int mainPitId, int kind) {
     return FirstInt(
         {"SELECT COUNT(*) AS Licznik", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol"},

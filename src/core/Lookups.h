@@ -1,11 +1,14 @@
 #pragma once
 
 // New ids from the database's two id procedures, and the questions the records and the
-// declarations list ask about the declaration headers. Every value is sent as a bound
-// parameter; each look-up commits its short transaction before it answers.
+// declarations list ask about the declarations. Every value is sent as a bound parameter;
+// each look-up is asked in the read transaction kept open between reads.
+
+#include "platform/Currency.h"
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,9 @@ int PreviousMonthPitId(int kind, int podatId, int year, int month);
 // for all the months.
 std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int podatId, int year, int month,
                                                                   const QStringList& names);
+// The amounts at positions `poles` of declaration `pitId`, in that order, as stored: 0 for a
+// position without a row or with no amount. Only those rows are read, by the table's key.
+std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles);
 int CountAttachments(int mainPitId, int kind);
 // The 1-based place of an attachment among its kind's attachments, in id order; 0 when absent.
 int AttachmentOrdinal(int mainPitId, int pitId, int kind);

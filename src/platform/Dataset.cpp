@@ -182,8 +182,10 @@ void Dataset::MoveToEnd() {
 }
 
 int Dataset::FieldIndex(QStringView name) const {
+    // Names that differ in length never match, whatever their case: most are told apart
+    // without comparing their letters.
     for (std::size_t i = 0; i < defs_.size(); ++i)
-        if (name.compare(defs_[i].Name, Qt::CaseInsensitive) == 0)
+        if (name.size() == defs_[i].Name.size() && name.compare(defs_[i].Name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }

@@ -72,7 +72,21 @@ TEST_F(LookupsTest, PeriodLookupsFindTheEarliestDeclarationOfThePeriod) {
     EXPECT_EQ(PreviousMonthPitId(Kind::Vat7, 7, 2006, 1), 102); // January looks at December before
     EXPECT_EQ(PreviousMonthPitId(Kind::Vat7, 8, 2006, 3), 104);
     EXPECT_EQ(PreviousMonthPitId(Kind::Vat7, 8, 2006, 2), 0);
-    EXPECT_FALSE(DM->trq.InTransaction());
+    EXPECT_FALSE(DM->q.Active());
+}
+
+// Look-ups between two saves start and end no transaction of their own (each would be
+// written to the transaction inventory by the next save's commit), yet each sees what was
+// committed before it was asked.
+TEST_F(LookupsTest, LookupsShareOneReadTransactionAndSeeLaterCommits) {
+    Add({111, "V7", 7, 2006, 3});
+    EXPECT_EQ(FindPitId(Kind::Vat7, 7, 2006, 3), 111);
+    ASSERT_TRUE(DM->trRead.InTransaction());
+    const std::int64_t read = DM->trRead.Id();
+    Add({110, "V7", 7, 2006, 3});
+    EXPECT_EQ(FindPitId(Kind::Vat7, 7, 2006, 3), 110);
+    EXPECT_EQ(PreviousMonthPitId(Kind::Vat7, 7, 2006, 4), 110);
+    EXPECT_EQ(DM->trRead.Id(), read);
     EXPECT_FALSE(DM->q.Active());
 }
 
@@ -102,7 +116,7 @@ TEST_F(LookupsTest, KindAndClientLookups) {
 TEST_F(LookupsTest, AStoredEditionThatIsNoNumberIsAnError) {
     Add({301, "N1", 7, 0, 0, 0, "", "4a"});
     EXPECT_THROW(GetWersja(301), DbError);
-    EXPECT_FALSE(DM->trq.InTransaction());
+    EXPECT_FALSE(DM->q.Active());
 }
 
 TEST_F(LookupsTest, AttachmentsCountAndNumberInIdOrder) {

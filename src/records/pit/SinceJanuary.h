@@ -72,14 +72,21 @@ void LoadCarryOver(R& r, SourceIncome sourceIncome, int sklSpolPole, int sklZdro
     r.SklZdrowPopMies = Currency();
     if (r.Mies > 1) {
         if (const int prev = PreviousMonthPitId(r.Kind, r.PodatId, r.Rok, r.Mies); prev > 0) {
-            OpenKwoty(prev);
+            // Only the amounts carried over are read, not all of the month's.
+            std::array<int, 2 * sources + 2> poles{};
             for (int k = 1; k <= sources; ++k) {
-                r.PrzychPopMies[k] = GetKwota(prev, sourceIncome(k));
-                r.KosztPopMies[k] = GetKwota(prev, sourceIncome(k) + 1);
+                poles[std::size_t(2 * k - 2)] = sourceIncome(k);
+                poles[std::size_t(2 * k - 1)] = sourceIncome(k) + 1;
             }
-            r.SklSpolPopMies = GetKwota(prev, sklSpolPole);
-            r.SklZdrowPopMies = GetKwota(prev, sklZdrowPole);
-            CloseKwoty();
+            poles[2 * sources] = sklSpolPole;
+            poles[2 * sources + 1] = sklZdrowPole;
+            const std::vector<Currency> amounts = StoredAmounts(prev, poles);
+            for (int k = 1; k <= sources; ++k) {
+                r.PrzychPopMies[k] = amounts[std::size_t(2 * k - 2)];
+                r.KosztPopMies[k] = amounts[std::size_t(2 * k - 1)];
+            }
+            r.SklSpolPopMies = amounts[2 * sources];
+            r.SklZdrowPopMies = amounts[2 * sources + 1];
         }
     }
     if (r.PitId > 0) {
