@@ -1,8 +1,9 @@
 // Start-up of the program, its memory once started, and the search in its registers, on
 // an empty database and on the office data:
-//  - StartupEmpty, StartupOffice: the built program started as a new process until its
-//    main window is painted on the X server (a private Xvfb; the program is then killed);
-//  - StartupQtWindow: the same for a Qt program showing an empty window, the floor;
+//  - StartupOffice: the built program started as a new process on the office data until its
+//    main window is painted on the X server (a private Xvfb; the program is then killed),
+//    in turn with the same program on an empty database (StartupEmpty) and with a Qt
+//    program showing an empty window (StartupQtWindow, the floor), timed the same way;
 //  - MemoryAfterStartup: the program started on the office data and left idle until its
 //    resident memory stops growing (the main window reads the registers in idle time);
 //  - RegisterSearch, RegisterSearchCold: one keystroke in the main window's search edit,
@@ -109,35 +110,44 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-void Startup(benchmark::State& state, const QString& program) {
+// The program on the office data, judged against the same program on an empty database
+// (StartupEmpty) and against the empty Qt window (StartupQtWindow): the three are started in
+// turn, each iteration beginning with the next of them, and each start is timed on its own.
+// The machine's pace drifts from one second to the next (a start varies by 10-15 % between
+// runs a minute apart); taken in turn, the three meet the same.
+void StartupOffice(benchmark::State& state) {
     std::string error;
     XDisplay* display = Display(error);
     if (!display) {
         state.SkipWithError(error.c_str());
         return;
     }
+    const QString programs[] = {Programs().OfficeProgram, Programs().EmptyProgram,
+                                QStringLiteral(EWIDAR_EMPTY_WINDOW)};
+    const char* const beside[] = {nullptr, "StartupEmpty", "StartupQtWindow"};
     try {
-        Started(program, *display).Painted(); // fills the file caches; not counted
+        for (const QString& program : programs)
+            Started(program, *display).Painted(); // fills the file caches; not counted
         std::vector<double> mapped;
+        std::size_t first = 0;
         for (auto _ : state) {
-            Started started(program, *display);
-            RecordIteration(state, Seconds(started.Start, started.Painted()));
-            mapped.push_back(Seconds(started.Start, started.Mapped));
+            for (std::size_t k = 0; k < std::size(programs); ++k) {
+                const std::size_t i = (first + k) % std::size(programs);
+                Started started(programs[i], *display);
+                const double seconds = Seconds(started.Start, started.Painted());
+                if (beside[i]) {
+                    RecordBeside(beside[i], seconds);
+                    continue;
+                }
+                RecordIteration(state, seconds);
+                mapped.push_back(Seconds(started.Start, started.Mapped));
+            }
+            first = (first + 1) % std::size(programs);
         }
         state.counters["mapped_ms"] = Median(mapped) * 1000; // the window mapped, before its paint
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
-}
-
-void StartupEmpty(benchmark::State& state) {
-    Startup(state, Programs().EmptyProgram);
-}
-void StartupQtWindow(benchmark::State& state) {
-    Startup(state, QStringLiteral(EWIDAR_EMPTY_WINDOW));
-}
-void StartupOffice(benchmark::State& state) {
-    Startup(state, Programs().OfficeProgram);
 }
 
 // The program on the office data, left idle until its resident memory has not grown for
@@ -250,8 +260,6 @@ void RegisterSearchCold(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(StartupQtWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
-BENCHMARK(StartupEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(StartupOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 BENCHMARK(MemoryAfterStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(RegisterSearch)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);

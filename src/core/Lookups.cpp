@@ -133,18 +133,28 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
         params.emplace_back(nazwy[i], FieldValue(names[i]));
         in << QLatin1Char(':') + QLatin1String(nazwy[i]);
     }
-    // "+ 0" keeps the database from starting at ZMIENNE (a scan of every named value): it
-    // finds the client's headers by PITY_PODATID and then their named values by key.
+    // The client's headers of those months are found by PITY_PODATID and each one's named
+    // values by the key of ZMIENNE; every declaration of a month comes, with or without
+    // values (the outer join), in id order, and only the month's first one is kept.
     return RunLookup(
-        {"SELECT z.Nazwa, z.Wart", "FROM Pity p JOIN Zmienne z ON z.PitId = p.PitId + 0",
+        {"SELECT p.Mies, p.PitId, z.Nazwa, z.Wart",
+         "FROM Pity p LEFT JOIN Zmienne z ON z.PitId = p.PitId AND z.Nazwa IN (" +
+             in.join(QStringLiteral(", ")) + ")",
          "WHERE p.Symbol=:Symbol AND p.PodatId=:PodatId AND p.Rok=:Rok", "AND p.Mies >= 1 AND p.Mies < :Mies",
-         "AND z.Nazwa IN (" + in.join(QStringLiteral(", ")) + ")",
-         "AND p.PitId + 0 = (SELECT Min(f.PitId + 0) FROM Pity f WHERE f.Symbol=p.Symbol",
-         "AND f.PodatId=p.PodatId AND f.Rok=p.Rok AND f.Mies=p.Mies)", "ORDER BY p.Mies"},
+         "ORDER BY p.Mies, p.PitId"},
         params, [](Query& q) {
             std::vector<std::pair<QString, QString>> values;
-            for (q.First(); !q.Eof(); q.Next())
-                values.emplace_back(q.FieldByName(u"NAZWA").AsString(), q.FieldByName(u"WART").AsString());
+            int read = 0, kept = 0; // the month read and its declaration
+            for (q.First(); !q.Eof(); q.Next()) {
+                const int row = q.CurrentIndex();
+                const int mies = q.ValueAt(row, 0).AsInteger(), pitId = q.ValueAt(row, 1).AsInteger();
+                if (mies != read) {
+                    read = mies;
+                    kept = pitId;
+                }
+                if (pitId == kept && !q.ValueAt(row, 2).IsNull())
+                    values.emplace_back(q.ValueAt(row, 2).AsString(), q.ValueAt(row, 3).AsString());
+            }
             return values;
         });
 }

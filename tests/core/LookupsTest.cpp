@@ -198,4 +198,13 @@ TEST_F(LookupsTest, EarlierMonthsNamedValuesTakeEachMonthsFirstDeclarationOnly) 
     EXPECT_TRUE(EarlierMonthsNamedValues(Kind::Pit5, 7, 2006, 1, names).empty());
 }
 
+TEST_F(LookupsTest, AMonthsFirstDeclarationWithoutNamedValuesAddsNothingFromTheNextOne) {
+    Add({611, "P5", 9, 2006, 1});
+    Add({612, "P5", 9, 2006, 1});
+    OpenZmienne(612);
+    SetZmienna(612, QStringLiteral("SKLSPOLAKTMIES"), QStringLiteral("5"));
+    CloseZmienne();
+    EXPECT_TRUE(EarlierMonthsNamedValues(Kind::Pit5, 9, 2006, 2, {QStringLiteral("SKLSPOLAKTMIES")}).empty());
+}
+
 } // namespace
