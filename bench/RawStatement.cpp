@@ -107,17 +107,7 @@ void RawStatement::SetDate(unsigned i, const QDate& date) {
 
 void RawStatement::SetBlob(unsigned i, IAttachment* attachment, ITransaction* transaction,
                            std::string_view bytes) {
-    ISC_QUAD id{};
-    fbapi::Check([&](ThrowStatusWrapper* st) {
-        IBlob* blob = attachment->createBlob(st, transaction, &id, 0, nullptr);
-        for (std::size_t pos = 0; pos < bytes.size(); pos += 32768) {
-            const std::size_t n = std::min<std::size_t>(32768, bytes.size() - pos);
-            blob->putSegment(st, static_cast<unsigned>(n), bytes.data() + pos);
-        }
-        blob->close(st);
-        return 0;
-    });
-    Put(Value(i), id);
+    Put(Value(i), fbapi::WriteBlob(attachment, transaction, bytes));
 }
 
 void RawStatement::Execute(ITransaction* transaction) {

@@ -99,6 +99,21 @@ DbError ConnectionLostFailure() {
     return DbError(LostText, {isc_network_error});
 }
 
+ISC_QUAD WriteBlob(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
+                   std::string_view bytes) {
+    ISC_QUAD id{};
+    Check([&](Firebird::ThrowStatusWrapper* st) {
+        Firebird::IBlob* blob = attachment->createBlob(st, transaction, &id, 0, nullptr);
+        for (std::size_t pos = 0; pos < bytes.size(); pos += 32768) {
+            const std::size_t n = std::min<std::size_t>(32768, bytes.size() - pos);
+            blob->putSegment(st, static_cast<unsigned>(n), bytes.data() + pos);
+        }
+        blob->close(st);
+        return 0;
+    });
+    return id;
+}
+
 } // namespace fbapi
 
 QString DbFailureText(const std::vector<std::intptr_t>& codes,

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <firebird/Interface.h>
+#include <string_view>
 #include <utility>
 
 namespace fbapi {
@@ -49,5 +50,10 @@ template <typename Call> auto Check(Call&& call) {
         throw Failure(e.getStatus());
     }
 }
+
+// A blob written in `transaction` from the bytes (in segments the library takes), closed;
+// its id, to be given as a column's value.
+ISC_QUAD WriteBlob(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
+                   std::string_view bytes);
 
 } // namespace fbapi

@@ -139,18 +139,7 @@ std::int64_t ScaledNumber(const FieldValue& value, int scale) {
 }
 
 ISC_QUAD WriteBlob(Transaction& transaction, const std::string& bytes) {
-    ISC_QUAD id{};
-    fbapi::Check([&](ThrowStatusWrapper* st) {
-        IBlob* blob = transaction.DefaultDatabase()->Attachment()->createBlob(st, transaction.Handle(), &id,
-                                                                              0, nullptr);
-        for (std::size_t pos = 0; pos < bytes.size(); pos += 32768) {
-            const std::size_t n = std::min<std::size_t>(32768, bytes.size() - pos);
-            blob->putSegment(st, static_cast<unsigned>(n), bytes.data() + pos);
-        }
-        blob->close(st);
-        return 0;
-    });
-    return id;
+    return fbapi::WriteBlob(transaction.DefaultDatabase()->Attachment(), transaction.Handle(), bytes);
 }
 
 std::string ReadBlob(Transaction& transaction, ISC_QUAD id) {
