@@ -5,7 +5,9 @@
 #include "Transaction.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ibase.h>
+#include <thread>
 
 using namespace Firebird;
 
@@ -28,8 +30,30 @@ void Database::Connect() {
 }
 
 void Database::Attach() {
+    // The embedded engine reports its database file open in another program when it finds
+    // the file locked by another open of it. Within this program that happens for a moment
+    // when a child process is started while the engine opens the file: the engine opens it
+    // a second time to write it synchronously (the database's forced writes), and the child
+    // holds the first open, with its lock, until it closes what it inherited, a few
+    // milliseconds later. A database truly open in another program stays locked through the
+    // attempts and is reported as before.
+    constexpr int attempts = 10;
+    constexpr auto pause = std::chrono::milliseconds(25);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            attachment_ = AttachOnce();
+            return;
+        } catch (const DbError& e) {
+            if (attempt == attempts || !e.HasCode(isc_already_opened))
+                throw;
+        }
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+Firebird::IAttachment* Database::AttachOnce() {
     const std::string name = DatabaseName.toLocal8Bit().toStdString();
-    attachment_ = fbapi::Check([&](ThrowStatusWrapper* st) {
+    return fbapi::Check([&](ThrowStatusWrapper* st) {
         IXpbBuilder* dpb = fbapi::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
         struct Dispose {
             IXpbBuilder* b;

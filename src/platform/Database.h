@@ -69,6 +69,7 @@ public:
 
 private:
     void Attach();
+    Firebird::IAttachment* AttachOnce();
     void DropLostConnection();
 
     Firebird::IAttachment* attachment_ = nullptr;

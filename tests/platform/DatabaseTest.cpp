@@ -9,7 +9,13 @@
 #include "platform/Transaction.h"
 #include "support/TestDatabase.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <ibase.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace currency_literals;
 
@@ -56,6 +62,55 @@ protected:
     TestDatabase file;
     Database db;
 };
+
+// Another open of the database file holding the engine's lock on it: what a child process
+// started while the engine opens the file holds for a moment, or another program for good.
+class OtherOpen {
+public:
+    explicit OtherOpen(const QString& path)
+        : fd_(::open(path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0);
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~OtherOpen() { Close(); }
+    OtherOpen(const OtherOpen&) = delete;
+    OtherOpen& operator=(const OtherOpen&) = delete;
+    void Close() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+TEST(DatabaseAttachTest, AMomentaryLockOnTheFileIsWaitedOutALastingOneReported) {
+    TestDatabase file;
+    {
+        OtherOpen child(file.Path());
+        std::thread closing([&child] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            child.Close();
+        });
+        Database db;
+        db.DatabaseName = file.Path();
+        db.UserName = QStringLiteral("SYSDBA");
+        EXPECT_NO_THROW(db.Connect());
+        closing.join();
+        EXPECT_NE(db.Attachment(), nullptr);
+    }
+    OtherOpen otherProgram(file.Path());
+    Database db;
+    db.DatabaseName = file.Path();
+    db.UserName = QStringLiteral("SYSDBA");
+    try {
+        db.Connect();
+        ADD_FAILURE() << "connected to a database another program holds";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.HasCode(isc_already_opened));
+    }
+}
 
 TEST_F(DatabaseTest, AmountsTravelExactlyAndRoundToTheColumnsGrosze) {
     const struct {
