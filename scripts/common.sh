@@ -5,7 +5,7 @@ EWIDAR_PACKAGES=(
     g++ cmake ninja-build
     qt6-base-dev qt6-translations-l10n
     libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
-    libgtest-dev libbenchmark-dev
+    libpng-dev libgtest-dev libbenchmark-dev
     fonts-liberation2 poppler-utils
     xvfb xdotool
 )
