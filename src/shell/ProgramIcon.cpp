@@ -24,7 +24,7 @@ QImage IconImage(int size) {
     image.format = PNG_FORMAT_RGBA;
     QImage pixels(int(image.width), int(image.height), QImage::Format_RGBA8888);
     if (pixels.isNull() ||
-        !png_image_finish_read(&image, nullptr, pixels.bits(), pixels.bytesPerLine(), nullptr)) {
+        !png_image_finish_read(&image, nullptr, pixels.bits(), png_int_32(pixels.bytesPerLine()), nullptr)) {
         png_image_free(&image);
         return {};
     }
