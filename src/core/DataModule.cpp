@@ -82,9 +82,6 @@ TDM::TDM()
         table.TableName = name;
         table.KeyFields = {QStringLiteral("PODATID")};
         table.OrderFields = {order};
-        // The first rows come in before the main window shows: a maximized grid's screen of
-        // them, the rest as the grid is scrolled.
-        table.PacketRecords = 50;
     };
     reg(Podatnik, trPodatnik, QStringLiteral("PODATNIK"), QStringLiteral("NAZWISKO"));
     reg(Firmy, trFirmy, QStringLiteral("FIRMY"), QStringLiteral("NAZWA"));

@@ -182,6 +182,10 @@ std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles) {
     return amounts;
 }
 
+Currency StoredAmount(int pitId, int pole) {
+    return StoredAmounts(pitId, std::span<const int>(&pole, 1)).front();
+}
+
 int CountAttachments(int mainPitId, int kind) {
     return FirstInt(
         {"SELECT COUNT(*) AS Licznik", "FROM Pity", "WHERE GlPitId=:GlPitId", "AND Symbol=:Symbol"},

@@ -38,6 +38,8 @@ std::vector<std::pair<QString, QString>> EarlierMonthsNamedValues(int kind, int 
 // The amounts at positions `poles` of declaration `pitId`, in that order, as stored: 0 for a
 // position without a row or with no amount. Only those rows are read, by the table's key.
 std::vector<Currency> StoredAmounts(int pitId, std::span<const int> poles);
+// The amount at position `pole` of declaration `pitId`, read the same way.
+Currency StoredAmount(int pitId, int pole);
 int CountAttachments(int mainPitId, int kind);
 // The 1-based place of an attachment among its kind's attachments, in id order; 0 when absent.
 int AttachmentOrdinal(int mainPitId, int pitId, int kind);

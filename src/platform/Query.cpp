@@ -167,7 +167,9 @@ void Query::ApplyDelete() {
 }
 
 Table::Table() {
-    PacketRecords = 100; // a few screens of a grid
+    // A maximized grid's screen of rows, the rest read as the grid is scrolled: a register
+    // is opened before the main window shows, and its first rows are on the way.
+    PacketRecords = 50;
 }
 
 Table::~Table() = default;

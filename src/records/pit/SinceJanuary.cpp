@@ -40,7 +40,7 @@ std::optional<Currency> PreviousMonthAmount(int kind, int podatId, int rok, int 
     const int prev = FindPitId(kind, podatId, rok, mies - 1);
     if (prev <= 0)
         return std::nullopt;
-    return StoredAmounts(prev, std::span<const int>(&pole, 1)).front();
+    return StoredAmount(prev, pole);
 }
 
 void CarryEarlierAdvances(int kind, int podatId, int rok, int mies, Currency& earlier, int sinceJanuary,

@@ -72,21 +72,20 @@ void LoadCarryOver(R& r, SourceIncome sourceIncome, int sklSpolPole, int sklZdro
     r.SklZdrowPopMies = Currency();
     if (r.Mies > 1) {
         if (const int prev = PreviousMonthPitId(r.Kind, r.PodatId, r.Rok, r.Mies); prev > 0) {
-            // Only the amounts carried over are read, not all of the month's.
-            std::array<int, 2 * sources + 2> poles{};
-            for (int k = 1; k <= sources; ++k) {
-                poles[std::size_t(2 * k - 2)] = sourceIncome(k);
-                poles[std::size_t(2 * k - 1)] = sourceIncome(k) + 1;
-            }
-            poles[2 * sources] = sklSpolPole;
-            poles[2 * sources + 1] = sklZdrowPole;
+            // Only the amounts carried over are read, not all of the month's: each source's
+            // income and costs, then the two contributions, taken back in that order.
+            std::vector<int> poles;
+            for (int k = 1; k <= sources; ++k)
+                poles.insert(poles.end(), {sourceIncome(k), sourceIncome(k) + 1});
+            poles.insert(poles.end(), {sklSpolPole, sklZdrowPole});
             const std::vector<Currency> amounts = StoredAmounts(prev, poles);
+            auto next = amounts.begin();
             for (int k = 1; k <= sources; ++k) {
-                r.PrzychPopMies[k] = amounts[std::size_t(2 * k - 2)];
-                r.KosztPopMies[k] = amounts[std::size_t(2 * k - 1)];
+                r.PrzychPopMies[k] = *next++;
+                r.KosztPopMies[k] = *next++;
             }
-            r.SklSpolPopMies = amounts[2 * sources];
-            r.SklZdrowPopMies = amounts[2 * sources + 1];
+            r.SklSpolPopMies = *next++;
+            r.SklZdrowPopMies = *next;
         }
     }
     if (r.PitId > 0) {

@@ -1,5 +1,6 @@
 #include "Vat7.h"
 
+#include "core/Lookups.h"
 #include "records/HeaderFields.h"
 #include "records/RecordLoad.h"
 
@@ -43,7 +44,7 @@ void TVat7::Load(int podatId, int rok, int mies) {
     record::ApplyPrefill(*this, {.ImieDekl = &TVat7::P61, .NazwDekl = &TVat7::P62, .DataDekl = &TVat7::P65});
     // The previous month's position 55 and text 64, whatever edition it was saved in.
     if (const int prev = PreviousMonth()) {
-        SetValue(39, vat7::StoredAmount(prev, 55));
+        SetValue(39, StoredAmount(prev, 55));
         P64 = vat7::StoredText(prev, 64);
     }
 }

@@ -54,13 +54,6 @@ QString ValidateDeklarujacy(int imiePole, const QString& imie, int nazwiskoPole,
     return lines;
 }
 
-Currency StoredAmount(int pitId, int pole) {
-    OpenKwoty(pitId);
-    const Currency amount = GetKwota(pitId, pole);
-    CloseKwoty();
-    return amount;
-}
-
 QString StoredText(int pitId, int pole) {
     OpenTeksty(pitId);
     QString text = GetTekst(pitId, pole);

@@ -132,8 +132,7 @@ QString ValidateWniosek(int zwrot, bool zwrotTak, bool zwrotNie, int przyspiesze
 QString ValidateDeklarujacy(int imiePole, const QString& imie, int nazwiskoPole, const QString& nazwisko,
                             int dataPole, const QDate& data);
 
-// One amount and one text of a stored declaration, each table opened and closed around it.
-Currency StoredAmount(int pitId, int pole);
+// One text of a stored declaration, its table opened and closed around it.
 QString StoredText(int pitId, int pole);
 
 } // namespace vat7

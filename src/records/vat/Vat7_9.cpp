@@ -1,5 +1,6 @@
 #include "Vat7_9.h"
 
+#include "core/Lookups.h"
 #include "records/HeaderFields.h"
 #include "records/RecordLoad.h"
 
@@ -39,11 +40,11 @@ void TVat7_9::Load(int podatId, int rok, int mies) {
     // The surplus carried forward and the telephone, where the previous month's edition keeps them.
     switch (GetWersja(prev)) {
     case 8:
-        SetValue(42, vat7::StoredAmount(prev, 55));
+        SetValue(42, StoredAmount(prev, 55));
         P69 = vat7::StoredText(prev, 64);
         break;
     case 9:
-        SetValue(42, vat7::StoredAmount(prev, 59));
+        SetValue(42, StoredAmount(prev, 59));
         P69 = vat7::StoredText(prev, 69);
         break;
     default:

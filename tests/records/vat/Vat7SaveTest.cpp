@@ -3,6 +3,7 @@
 // back in whole zloty, the fraction cut towards zero.
 
 #include "Vat7Testing.h"
+#include "core/Lookups.h"
 #include "records/vat/Vat7Base.h"
 
 using namespace currency_literals;
@@ -26,8 +27,8 @@ template <class R> void ExpectGroszeDroppedOnSave(int client, int rok) {
     EXPECT_EQ(back.GetValue(20), 1234_zl);
     EXPECT_EQ(back.GetValue(21), -12_zl);
     ASSERT_TRUE(back.Save());
-    EXPECT_EQ(vat7::StoredAmount(r.PitId, 20), 1234_zl);
-    EXPECT_EQ(vat7::StoredAmount(r.PitId, 21), -12_zl);
+    EXPECT_EQ(StoredAmount(r.PitId, 20), 1234_zl);
+    EXPECT_EQ(StoredAmount(r.PitId, 21), -12_zl);
 }
 
 TEST_F(Vat7Save, AStoredAmountWithGroszeIsWrittenBackAsShown) {
