@@ -101,7 +101,9 @@ StartupObjects::StartupObjects(const QString& settingsFile) {
             baza.UserName = out.Settings.User;
             baza.Password = out.Settings.Password;
             baza.Connect();
-            OpenRegisters();
+            // The companies' tab is not the one shown at start: that register is opened
+            // once the main window has been painted (OpenCompanies).
+            DM->Podatnik.Open();
         } catch (const DbError& e) {
             out.Error.emplace(e); // Connect lets go of what is left
             return attached;
@@ -157,11 +159,28 @@ bool StartupObjects::Connect(ConnectFailure* failure) {
     ConnectFailure& out = failure ? *failure : own;
     Attached attached = attaching_.get();
     if (MainForm)
-        MainForm->ShowRegisters();
+        MainForm->ShowTaxpayers();
     out = std::move(attached.Failure);
+    settings_ = out.Settings;
     if (const std::optional<DbError> error = std::exchange(out.Error, std::nullopt))
         return Failed(out, *error);
     return attached.Ok;
+}
+
+bool StartupObjects::OpenCompanies(ConnectFailure* failure) {
+    ConnectFailure own;
+    ConnectFailure& out = failure ? *failure : own;
+    out = ConnectFailure{settings_, std::nullopt};
+    try {
+        DM->Firmy.Open();
+    } catch (const DbError& e) {
+        return Failed(out, e);
+    }
+    if (MainForm) {
+        MainForm->ShowCompanies();
+        MainForm->UpdateButtons(); // the companies' tab may be the one shown by now
+    }
+    return true;
 }
 
 bool ConnectDatabase(const QString& settingsFile, ConnectFailure* failure) {
@@ -287,7 +306,15 @@ int RunApplication(StartupObjects& objects) {
         DM->ShowWarning(ConnectFailureMessage(failure));
         return 1;
     }
-    ReadListsAhead();
+    MainForm->AfterFirstPaint([&objects] {
+        ConnectFailure companies;
+        if (!objects.OpenCompanies(&companies)) {
+            DM->ShowWarning(ConnectFailureMessage(companies));
+            QCoreApplication::exit(1);
+            return;
+        }
+        ReadListsAhead();
+    });
     MainForm->show();
     return QApplication::exec();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // Start-up and shutdown of the program: the data module is made and the database named
-// in "Ewidar.ini" beside the executable is connected and both registers opened on a
-// thread of their own while the main window is made; then the main window runs until it
-// is closed, and everything is destroyed in the reverse order of its creation.
+// in "Ewidar.ini" beside the executable is connected and the taxpayer register opened on
+// a thread of their own while the main window is made; the company register is opened
+// once the main window has been painted; then the main window runs until it is closed,
+// and everything is destroyed in the reverse order of its creation.
 
 #include "core/DatabaseSettings.h"
 #include "platform/DbError.h"
@@ -34,8 +35,8 @@ class StartupObjects {
 public:
     // The data module and the windows, for a connection made later (ConnectDatabase).
     StartupObjects();
-    // The data module alone, with the database named in `settingsFile` attached and both
-    // registers opened on a thread of their own; MakeWindows makes the windows meanwhile,
+    // The data module alone, with the database named in `settingsFile` attached and the
+    // taxpayer register opened on a thread of their own; MakeWindows makes the windows meanwhile,
     // Connect waits for the thread. May be made before the application object: the
     // engine's start, the attach and the registers' first rows take about as long as the
     // application's own start, which mostly waits.
@@ -44,9 +45,14 @@ public:
     StartupObjects(const StartupObjects&) = delete;
     StartupObjects& operator=(const StartupObjects&) = delete;
 
-    // After the second constructor: waits for the attach and the registers, with the
-    // answer and the failure of ConnectDatabase on that settings file.
+    // After the second constructor: waits for the attach and the taxpayer register, shown
+    // in the main window, with the answer and the failure of ConnectDatabase on that
+    // settings file.
     bool Connect(ConnectFailure* failure);
+    // After Connect: the company register opened and shown in the main window, with the
+    // answer and the failure of ConnectDatabase. The program does it once the main window
+    // has first been painted: the companies' tab is not the one shown at start.
+    bool OpenCompanies(ConnectFailure* failure);
     // The main window, and how the other windows are made when first used.
     void MakeWindows();
     // Everything made, destroyed in the reverse order of its making (what the destructor
@@ -62,6 +68,7 @@ private:
     };
 
     std::unique_ptr<TDM> dm_;
+    DatabaseSettings settings_;
     // Destroyed before the data module: a constructor that fails waits for the attach.
     std::future<Attached> attaching_;
     std::unique_ptr<TMainForm> mainForm_;

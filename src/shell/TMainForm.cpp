@@ -35,6 +35,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 TMainForm* MainForm = nullptr;
 
@@ -150,8 +151,26 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::ShowRegisters() {
+    ShowTaxpayers();
+    ShowCompanies();
+}
+
+void TMainForm::ShowTaxpayers() {
     podatModel_->SetSource(DM->Podatnik);
+}
+
+void TMainForm::ShowCompanies() {
     firmaModel_->SetSource(DM->Firmy);
+}
+
+void TMainForm::AfterFirstPaint(std::function<void()> then) {
+    afterFirstPaint_ = std::move(then);
+    QTimer::singleShot(1000, this, [this] { RunAfterFirstPaint(); });
+}
+
+void TMainForm::RunAfterFirstPaint() {
+    if (std::function<void()> then = std::exchange(afterFirstPaint_, nullptr))
+        then();
 }
 
 QTableView* TMainForm::Grid(DatasetModel*& model, const QList<QPair<QString, QString>>& columns) {
@@ -213,6 +232,12 @@ void TMainForm::FormDestroy() {
 bool TMainForm::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
+    if (e->type() == QEvent::Paint && !firstPaintSeen_) {
+        // The paint is sent to the screen as the event that asked for it ends; the work
+        // waiting for it comes after that.
+        firstPaintSeen_ = true;
+        QTimer::singleShot(0, this, [this] { RunAfterFirstPaint(); });
+    }
     return QMainWindow::event(e);
 }
 

@@ -7,6 +7,7 @@
 // its own settings file.
 
 #include <QMainWindow>
+#include <functional>
 
 class Dataset;
 class DatasetModel;
@@ -28,6 +29,11 @@ public:
 
     // The grids on the taxpayer and company registers.
     void ShowRegisters();
+    void ShowTaxpayers();
+    void ShowCompanies();
+    // `then` run once the window has first been painted (or a second after this, for a
+    // window that is not painted): work the first sight of the window need not wait for.
+    void AfterFirstPaint(std::function<void()> then);
 
     // The window's settings file "Ewidar.ini" in the user's configuration folder:
     // placement of the main window, print font and shading.
@@ -71,6 +77,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void RunAfterFirstPaint();
     void FormCreate();
     void FormDestroy();
     void FormActivate();
@@ -80,6 +87,8 @@ private:
 
     DatasetModel* podatModel_;
     DatasetModel* firmaModel_;
+    std::function<void()> afterFirstPaint_;
+    bool firstPaintSeen_ = false;
 };
 
 extern TMainForm* MainForm;

@@ -18,14 +18,17 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <functional>
 #include <ibase.h>
 #include <netinet/in.h>
 #include <optional>
 #include <set>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -199,10 +202,56 @@ TEST_F(StartupTest, ADatabaseOpenInAnotherRunningProgramIsNamedAsTheCause) {
     EXPECT_TRUE(Start());
 }
 
-// The program's own start: the registers are read on a thread of their own while the main
+// A run of the program ended from outside once `done` holds (checked every millisecond),
+// or after ten seconds; its answer, and whether `done` came to hold.
+std::pair<int, bool> RunUntil(const QString& settingsFile, const std::function<bool()>& done) {
+    bool held = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!held && MainForm && done()) {
+            held = true;
+            EndedBySystem();
+        }
+    });
+    poll.start(1);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    guard.start(10000);
+    const int answer = RunApplication(settingsFile);
+    return {answer, held};
+}
+
+// The companies' tab is not the one shown at start: in a run of the program that register
+// is opened once the main window has been painted, then shown; one that cannot be read
+// then ends the run with the start's failure message.
+TEST_F(StartupTest, TheCompaniesAreOpenedOnceTheMainWindowHasBeenPainted) {
+    FillDatabase({{QStringLiteral("insert into FIRMY (PODATID, NAZWA) values (:ID, :N)"),
+                   {{4, QStringLiteral("Agro-Rol S.A.")}}}});
+    const auto [answer, shown] = RunUntil(settingsFile, [] {
+        const QModelIndex first = MainForm->GridFirma->model()->index(0, 0);
+        return first.data().toString() == QStringLiteral("Agro-Rol S.A.");
+    });
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(prompt.Messages().empty());
+
+    FillDatabase({{QStringLiteral("alter table FIRMY alter column NAZWA to NAZWA_DAWNA")}});
+    const auto [failed, never] = RunUntil(settingsFile, [] { return false; });
+    EXPECT_EQ(failed, 1);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    const QString text = prompt.Messages()[0].text;
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Nie udało się połączyć z bazą: ") + db.Path() + "\r\r"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("NAZWA"))) << text.toStdString();
+    EXPECT_EQ(DM, nullptr);
+    EXPECT_EQ(MainForm, nullptr);
+}
+
+// The program's own start: the taxpayers are read on a thread of their own while the main
 // window is made; the window shows nothing of them until the connection is done, then
-// stands on the first row of each, marked; the editors and the declarations list are made
-// only when first used, under the main window, and go with the rest at the end.
+// stands on the first row, marked, and on the first company once that register is opened; the editors and the
+// declarations list are made only when first used, under the main window, and go with the rest at the end.
 TEST_F(StartupTest, TheMainWindowMadeWhileTheRegistersAreReadShowsThemOnceConnected) {
     FillDatabase(
         {{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"),
@@ -220,6 +269,9 @@ TEST_F(StartupTest, TheMainWindowMadeWhileTheRegistersAreReadShowsThemOnceConnec
     ConnectFailure failure;
     ASSERT_TRUE(started.Connect(&failure));
     EXPECT_EQ(taxpayers->rowCount(), 3);
+    // The companies' tab is not the one shown first: that register comes after.
+    EXPECT_EQ(MainForm->GridFirma->model()->rowCount(), 0);
+    ASSERT_TRUE(started.OpenCompanies(&failure));
     EXPECT_EQ(MainForm->GridFirma->model()->rowCount(), 1);
     EXPECT_EQ(MainForm->GridPodat->currentIndex().row(), 0);
     EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Kowalski"));
