@@ -33,10 +33,13 @@ QImage IconImage(int size) {
 
 } // namespace
 
-QIcon ProgramIcon() {
+QIcon ProgramIcon(int largest) {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 256})
+    for (const int size : {16, 24, 32, 48, 256}) {
+        if (size > largest)
+            break;
         if (const QImage image = IconImage(size); !image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }

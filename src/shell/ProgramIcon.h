@@ -5,4 +5,5 @@
 
 class QIcon;
 
-QIcon ProgramIcon();
+// The icon in its sizes of up to `largest` pixels.
+QIcon ProgramIcon(int largest = 256);

@@ -43,7 +43,9 @@ TMainForm::TMainForm(QWidget* parent, bool registersNow) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Ewidar 3.0"));
     // The first window of the run: the program's icon, for it and every window after it.
-    QApplication::setWindowIcon(ProgramIcon());
+    // Its largest size (a quarter of a megabyte handed to the window system with each
+    // window) is added once the window has first been painted.
+    QApplication::setWindowIcon(ProgramIcon(48));
 
     auto button = [this](const char* name, const QString& caption, const QString& hint) {
         auto* b = new QPushButton(caption, this);
@@ -165,10 +167,14 @@ void TMainForm::ShowCompanies() {
 
 void TMainForm::AfterFirstPaint(std::function<void()> then) {
     afterFirstPaint_ = std::move(then);
-    QTimer::singleShot(1000, this, [this] { RunAfterFirstPaint(); });
+    QTimer::singleShot(1000, this, [this] { FirstPaintDone(); });
 }
 
-void TMainForm::RunAfterFirstPaint() {
+void TMainForm::FirstPaintDone() {
+    if (!wholeIcon_) {
+        wholeIcon_ = true;
+        QApplication::setWindowIcon(ProgramIcon());
+    }
     if (std::function<void()> then = std::exchange(afterFirstPaint_, nullptr))
         then();
 }
@@ -236,7 +242,7 @@ bool TMainForm::event(QEvent* e) {
         // The paint is sent to the screen as the event that asked for it ends; the work
         // waiting for it comes after that.
         firstPaintSeen_ = true;
-        QTimer::singleShot(0, this, [this] { RunAfterFirstPaint(); });
+        QTimer::singleShot(0, this, [this] { FirstPaintDone(); });
     }
     return QMainWindow::event(e);
 }

@@ -77,7 +77,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void RunAfterFirstPaint();
+    // The program's icon made whole, then what waits for the first paint.
+    void FirstPaintDone();
     void FormCreate();
     void FormDestroy();
     void FormActivate();
@@ -89,6 +90,7 @@ private:
     DatasetModel* firmaModel_;
     std::function<void()> afterFirstPaint_;
     bool firstPaintSeen_ = false;
+    bool wholeIcon_ = false;
 };
 
 extern TMainForm* MainForm;

@@ -223,14 +223,16 @@ std::pair<int, bool> RunUntil(const QString& settingsFile, const std::function<b
 }
 
 // The companies' tab is not the one shown at start: in a run of the program that register
-// is opened once the main window has been painted, then shown; one that cannot be read
+// is opened once the main window has been painted, then shown, as is the icon's largest
+// size; one that cannot be read
 // then ends the run with the start's failure message.
 TEST_F(StartupTest, TheCompaniesAreOpenedOnceTheMainWindowHasBeenPainted) {
     FillDatabase({{QStringLiteral("insert into FIRMY (PODATID, NAZWA) values (:ID, :N)"),
                    {{4, QStringLiteral("Agro-Rol S.A.")}}}});
     const auto [answer, shown] = RunUntil(settingsFile, [] {
         const QModelIndex first = MainForm->GridFirma->model()->index(0, 0);
-        return first.data().toString() == QStringLiteral("Agro-Rol S.A.");
+        return first.data().toString() == QStringLiteral("Agro-Rol S.A.") &&
+               QApplication::windowIcon().availableSizes().contains(QSize(256, 256));
     });
     EXPECT_EQ(answer, 0);
     EXPECT_TRUE(shown);
