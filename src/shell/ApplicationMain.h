@@ -36,10 +36,10 @@ public:
     // The data module and the windows, for a connection made later (ConnectDatabase).
     StartupObjects();
     // The data module alone, with the database named in `settingsFile` attached and the
-    // taxpayer register opened on a thread of their own; MakeWindows makes the windows meanwhile,
-    // Connect waits for the thread. May be made before the application object: the
-    // engine's start, the attach and the registers' first rows take about as long as the
-    // application's own start, which mostly waits.
+    // taxpayer register opened on a thread of their own; MakeWindows makes the windows
+    // meanwhile, Connect waits for the thread. May be made before the application object:
+    // the engine's start, the attach and the taxpayers' first rows take about as long as
+    // the application's own start, which mostly waits.
     explicit StartupObjects(const QString& settingsFile);
     ~StartupObjects();
     StartupObjects(const StartupObjects&) = delete;
