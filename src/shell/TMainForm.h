@@ -27,7 +27,8 @@ public:
     // Writes the settings back.
     ~TMainForm() override;
 
-    // The grids on the taxpayer and company registers.
+    // The grids on the taxpayer and company registers: both, or one of them (the start
+    // shows the companies only after the window's first paint).
     void ShowRegisters();
     void ShowTaxpayers();
     void ShowCompanies();

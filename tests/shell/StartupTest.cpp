@@ -224,8 +224,7 @@ std::pair<int, bool> RunUntil(const QString& settingsFile, const std::function<b
 
 // The companies' tab is not the one shown at start: in a run of the program that register
 // is opened once the main window has been painted, then shown, as is the icon's largest
-// size; one that cannot be read
-// then ends the run with the start's failure message.
+// size; one that cannot be read then ends the run with the start's failure message.
 TEST_F(StartupTest, TheCompaniesAreOpenedOnceTheMainWindowHasBeenPainted) {
     FillDatabase({{QStringLiteral("insert into FIRMY (PODATID, NAZWA) values (:ID, :N)"),
                    {{4, QStringLiteral("Agro-Rol S.A.")}}}});
@@ -252,8 +251,9 @@ TEST_F(StartupTest, TheCompaniesAreOpenedOnceTheMainWindowHasBeenPainted) {
 
 // The program's own start: the taxpayers are read on a thread of their own while the main
 // window is made; the window shows nothing of them until the connection is done, then
-// stands on the first row, marked, and on the first company once that register is opened; the editors and the
-// declarations list are made only when first used, under the main window, and go with the rest at the end.
+// stands on the first row, marked, and on the first company once that register is opened;
+// the editors and the declarations list are made only when first used, under the main
+// window, and go with the rest at the end.
 TEST_F(StartupTest, TheMainWindowMadeWhileTheRegistersAreReadShowsThemOnceConnected) {
     FillDatabase(
         {{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"),
