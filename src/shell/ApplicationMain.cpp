@@ -1,6 +1,7 @@
 #include "ApplicationMain.h"
 
 #include "ErrorBox.h"
+#include "ProgramStyle.h"
 #include "SystemSignals.h"
 #include "TEwidarFrm.h"
 #include "TFirmaFrm.h"
@@ -335,6 +336,7 @@ int ApplicationMain(int argc, char** argv) {
     // application object is made.
     StartupObjects objects(SettingsFileIn(ProgramFolder(argv[0])));
     QApplication app(argc, argv);
+    QApplication::setStyle(new ProgramStyle(QApplication::style()));
     MessageBoxPrompt boxes;
     const ScopedPrompt shown(boxes);
     QApplication::setApplicationName(QStringLiteral("Ewidar"));
