@@ -23,12 +23,6 @@ PageDescription NewPcc1Page() {
     return NewPage(QStringLiteral("PCC-1"), Margins);
 }
 
-// The address of part G: rows of boxes, each reaching down to Below under its entry line.
-const Entry AddressG1[] = {W.TextBox(75, 0, 90), W.TextBox(76, 90, 100)};
-const Entry AddressG2[] = {W.TextBox(77, 0, 55), W.TextBox(78, 55, 94), W.TextBox(79, 149, 20, true),
-                           W.TextBox(80, 169, 21, true)};
-const Entry AddressG3[] = {W.TextBox(81, 0, 86), W.TextBox(82, 86, 40, true), W.TextBox(83, 126, 64)};
-
 PageDescription Page1() {
     PageDescription p = NewPcc1Page();
     Writer s{p};
@@ -249,6 +243,11 @@ PageDescription Page3() {
         0, 164.5, BandW, 8,
         QStringLiteral("Adres położenia rzeczy lub miejsca wykonywania prawa majątkowego - należy wypełnić, "
                        "gdy jest inny niż adres podany w części B."));
+    // The address of part G: rows of boxes, each reaching down to Below under its entry line.
+    const Entry AddressG1[] = {W.TextBox(75, 0, 90), W.TextBox(76, 90, 100)};
+    const Entry AddressG2[] = {W.TextBox(77, 0, 55), W.TextBox(78, 55, 94), W.TextBox(79, 149, 20, true),
+                               W.TextBox(80, 169, 21, true)};
+    const Entry AddressG3[] = {W.TextBox(81, 0, 86), W.TextBox(82, 86, 40, true), W.TextBox(83, 126, 64)};
     s.Y = 172.5;
     s.Row(181.5, AddressG1);
     s.Row(190, AddressG2);

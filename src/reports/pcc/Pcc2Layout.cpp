@@ -12,18 +12,6 @@ const SheetCaptioned W{Pcc2Captions};
 
 constexpr double BandW = 190;
 
-// The addresses of the payer and of the notary office: rows of boxes, each reaching down
-// to Below under its entry line.
-const Entry Payer1[] = {W.TextBox("FWojew", 11, 0, 91), W.TextBox("FPowiat", 12, 91, 99)};
-const Entry Payer2[] = {W.TextBox("FGmina", 13, 0, 48), W.TextBox("FUlica", 14, 48, 94),
-                        W.TextBox("FPosesja", 15, 142, 20, true), W.TextBox("FLokal", 16, 162, 28, true)};
-const Entry Payer3[] = {W.TextBox("FMiasto", 17, 0, 79), W.TextBox("FKodPoczt", 18, 79, 30, true),
-                        W.TextBox("FPoczta", 19, 109, 81)};
-const Entry Office1[] = {W.TextBox(20, 0, 91), W.TextBox(21, 91, 99)};
-const Entry Office2[] = {W.TextBox(22, 0, 48), W.TextBox(23, 48, 94), W.TextBox(24, 142, 20, true),
-                         W.TextBox(25, 162, 28, true)};
-const Entry Office3[] = {W.TextBox(26, 0, 79), W.TextBox(27, 79, 30, true), W.TextBox(28, 109, 81)};
-
 PageDescription Page() {
     // The band lies 10 mm right of and 5 mm below the sheet's corner.
     PageDescription p = NewPage(QStringLiteral("PCC-2"), {5, 5, 10, 10});
@@ -60,6 +48,17 @@ PageDescription Page() {
              QStringLiteral("9. Nazwa skrócona / Imię ojca, imię matki"));
     s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 91, 79.5, 99, 83.5,
              QStringLiteral("10. REGON / PESEL"));
+    // The addresses of the payer and of the notary office: rows of boxes, each reaching down
+    // to Below under its entry line.
+    const Entry Payer1[] = {W.TextBox("FWojew", 11, 0, 91), W.TextBox("FPowiat", 12, 91, 99)};
+    const Entry Payer2[] = {W.TextBox("FGmina", 13, 0, 48), W.TextBox("FUlica", 14, 48, 94),
+                            W.TextBox("FPosesja", 15, 142, 20, true), W.TextBox("FLokal", 16, 162, 28, true)};
+    const Entry Payer3[] = {W.TextBox("FMiasto", 17, 0, 79), W.TextBox("FKodPoczt", 18, 79, 30, true),
+                            W.TextBox("FPoczta", 19, 109, 81)};
+    const Entry Office1[] = {W.TextBox(20, 0, 91), W.TextBox(21, 91, 99)};
+    const Entry Office2[] = {W.TextBox(22, 0, 48), W.TextBox(23, 48, 94), W.TextBox(24, 142, 20, true),
+                             W.TextBox(25, 162, 28, true)};
+    const Entry Office3[] = {W.TextBox(26, 0, 79), W.TextBox(27, 79, 30, true), W.TextBox(28, 109, 81)};
     s.Heading(88, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"), 4.5, 8);
     s.Y = 92.5;
     s.Row(100.5, Payer1);
