@@ -182,7 +182,17 @@ QString Table::SelectRows() const {
 void Table::Open() {
     if (Active())
         return;
+    OpenRows();
+    PrepareSearch();
+}
+
+void Table::OpenRows() {
+    if (Active())
+        return;
     rowsBefore_ = false;
+    // Opened anew (not read again from the top), the table may stand on another database.
+    if (!reopening_)
+        nameOrderKnown_ = false;
     QStringList lines{SelectRows()};
     if (!OrderFields.isEmpty())
         lines.append(QStringLiteral("order by %1").arg(OrderFields.join(QStringLiteral(", "))));
@@ -190,15 +200,29 @@ void Table::Open() {
         SetSQL(lines);
     SetUniqueKey(KeyFields);
     Query::Open();
-    if (OrderColumn() >= 0 && !KeyFields.isEmpty()) {
-        if (!reopening_)
-            nameOrder_ = ReadNameOrder();
-        // Prepared now, so that the first keystroke of a search does not wait for it.
-        database_->Prepare(SearchText(), *transaction_);
-        database_->Prepare(ReadFromText(), *transaction_);
-    }
     if (!ownUpdate_)
         BuildUpdateObject();
+}
+
+void Table::PrepareSearch() {
+    if (!Active() || OrderColumn() < 0 || KeyFields.isEmpty())
+        return;
+    KnownNameOrder();
+    // Prepared now, so that the first keystroke of a search does not wait for it.
+    database_->Prepare(SearchText(), *transaction_);
+    database_->Prepare(ReadFromText(), *transaction_);
+}
+
+Table::NameOrder Table::NameOrdering() {
+    return Active() && OrderColumn() >= 0 ? KnownNameOrder() : nameOrder_;
+}
+
+Table::NameOrder Table::KnownNameOrder() {
+    if (!nameOrderKnown_) {
+        nameOrder_ = ReadNameOrder();
+        nameOrderKnown_ = true;
+    }
+    return nameOrder_;
 }
 
 bool Table::RefreshRow() {
@@ -281,7 +305,7 @@ std::optional<bool> Table::LocateByIndex(const QStringList& keyFields, const std
             return false; // no stored name begins with a longer text, or has such a character
         PrepareRun();
         std::optional<Row> found;
-        switch (nameOrder_) {
+        switch (KnownNameOrder()) {
         case NameOrder::CaseFolded:
             found = FirstCaseFolded(text, options);
             break;

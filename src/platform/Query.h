@@ -96,6 +96,12 @@ public:
     static inline const QString RecordVersion = QStringLiteral("RDB$RECORD_VERSION");
 
     void Open() override;
+    // Open without readying the search by the first order column: its collation read and
+    // the search's statements prepared, which PrepareSearch does later (a search does it
+    // itself when nothing has). The program's start reads the taxpayers' first rows so, and
+    // readies their search once the main window shows.
+    void OpenRows();
+    void PrepareSearch();
 
     // The current row read afresh by its key (its values and record version as stored now);
     // a row no longer stored is dropped. Answers whether it is still stored.
@@ -113,7 +119,7 @@ public:
         CodePoint,  // character by character by its code, so a capital apart from its small letter
         Other       // neither: a search looks through the names in the table's order
     };
-    NameOrder NameOrdering() const { return nameOrder_; }
+    NameOrder NameOrdering();
 
 protected:
     bool HasRowsBefore() const override { return rowsBefore_; }
@@ -149,9 +155,12 @@ private:
     std::optional<Row> FirstByCodes(const QString& text, LocateOptions options);
     std::optional<Row> FirstByScan(const QString& text, LocateOptions options);
     NameOrder ReadNameOrder();
+    // The name order, read first when it is not known since the table was opened.
+    NameOrder KnownNameOrder();
     bool rowsBefore_ = false; // the rows held begin further on than the first row
     FieldValue startsAt_;     // then the order column of the first row held, as read
     NameOrder nameOrder_ = NameOrder::CaseFolded;
+    bool nameOrderKnown_ = false;  // nameOrder_ read since the table was opened
     bool nameCodesWin1250_ = true; // the column's characters compare by their code-page byte
     bool reopening_ = false;       // read again from the top: the collation is known
     std::unique_ptr<TIBUpdateSQLW> ownUpdate_;

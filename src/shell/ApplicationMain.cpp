@@ -102,9 +102,10 @@ StartupObjects::StartupObjects(const QString& settingsFile) {
             baza.UserName = out.Settings.User;
             baza.Password = out.Settings.Password;
             baza.Connect();
-            // The companies' tab is not the one shown at start: that register is opened
-            // once the main window has been painted (OpenCompanies).
-            DM->Podatnik.Open();
+            // The taxpayers' first rows, the ones the main window shows; their search is
+            // readied and the companies' register (the tab not shown at start) is opened
+            // once the main window has been painted (FinishRegisters).
+            DM->Podatnik.OpenRows();
         } catch (const DbError& e) {
             out.Error.emplace(e); // Connect lets go of what is left
             return attached;
@@ -168,11 +169,12 @@ bool StartupObjects::Connect(ConnectFailure* failure) {
     return attached.Ok;
 }
 
-bool StartupObjects::OpenCompanies(ConnectFailure* failure) {
+bool StartupObjects::FinishRegisters(ConnectFailure* failure) {
     ConnectFailure own;
     ConnectFailure& out = failure ? *failure : own;
     out = ConnectFailure{settings_, std::nullopt};
     try {
+        DM->Podatnik.PrepareSearch();
         DM->Firmy.Open();
     } catch (const DbError& e) {
         return Failed(out, e);
@@ -308,9 +310,9 @@ int RunApplication(StartupObjects& objects) {
         return 1;
     }
     MainForm->AfterFirstPaint([&objects] {
-        ConnectFailure companies;
-        if (!objects.OpenCompanies(&companies)) {
-            DM->ShowWarning(ConnectFailureMessage(companies));
+        ConnectFailure registers;
+        if (!objects.FinishRegisters(&registers)) {
+            DM->ShowWarning(ConnectFailureMessage(registers));
             QCoreApplication::exit(1);
             return;
         }

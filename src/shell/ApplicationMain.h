@@ -49,10 +49,12 @@ public:
     // in the main window, with the answer and the failure of ConnectDatabase on that
     // settings file.
     bool Connect(ConnectFailure* failure);
-    // After Connect: the company register opened and shown in the main window, with the
-    // answer and the failure of ConnectDatabase. The program does it once the main window
-    // has first been painted: the companies' tab is not the one shown at start.
-    bool OpenCompanies(ConnectFailure* failure);
+    // After Connect: the taxpayers' search readied (see Table::OpenRows) and the company
+    // register opened and shown in the main window, with the answer and the failure of
+    // ConnectDatabase. The program does it once the main window has first been painted: the
+    // companies' tab is not the one shown at start, and no one searches before the window
+    // shows.
+    bool FinishRegisters(ConnectFailure* failure);
     // The main window, and how the other windows are made when first used.
     void MakeWindows();
     // Everything made, destroyed in the reverse order of its making (what the destructor

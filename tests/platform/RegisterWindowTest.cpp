@@ -145,6 +145,7 @@ protected:
 };
 
 TEST_P(RegisterWindowTest, SearchFindsWhatAScanOfEveryRowFindsWithoutReadingTheRowsBefore) {
+    bool rowsOnly = false;
     for (const char* typed :
          {"a",     "ą",      "Ąb",           "c",   "ć",    "kow",   "KOWALS", "l",   "ł",
           "nowak", "Nowak-", "nowako",       "o'",  "s",    "ś",     "z",      "ż",   "Żak",
@@ -158,14 +159,20 @@ TEST_P(RegisterWindowTest, SearchFindsWhatAScanOfEveryRowFindsWithoutReadingTheR
                 break;
             }
         reg.Close();
-        reg.Open();
-        EXPECT_EQ(reg.NameOrdering(), GetParam().Order);
+        // Every other time opened without its search readied: the search reads the
+        // column's collation itself.
+        rowsOnly = !rowsOnly;
+        if (rowsOnly)
+            reg.OpenRows();
+        else
+            reg.Open();
         reg.SetCurrentIndex(3);
         const int before = Id();
         const bool found = reg.Locate(QStringLiteral("NAZWISKO"), text, {true, true});
         EXPECT_EQ(found, expected.has_value()) << typed;
         EXPECT_EQ(Id(), expected.value_or(before)) << typed;
         EXPECT_LE(reg.RecordCount(), 40) << typed;
+        EXPECT_EQ(reg.NameOrdering(), GetParam().Order);
     }
 }
 

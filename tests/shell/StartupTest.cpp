@@ -273,7 +273,7 @@ TEST_F(StartupTest, TheMainWindowMadeWhileTheRegistersAreReadShowsThemOnceConnec
     EXPECT_EQ(taxpayers->rowCount(), 3);
     // The companies' tab is not the one shown first: that register comes after.
     EXPECT_EQ(MainForm->GridFirma->model()->rowCount(), 0);
-    ASSERT_TRUE(started.OpenCompanies(&failure));
+    ASSERT_TRUE(started.FinishRegisters(&failure));
     EXPECT_EQ(MainForm->GridFirma->model()->rowCount(), 1);
     EXPECT_EQ(MainForm->GridPodat->currentIndex().row(), 0);
     EXPECT_EQ(MainForm->GridPodat->currentIndex().data().toString(), QStringLiteral("Kowalski"));
