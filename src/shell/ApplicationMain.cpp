@@ -11,6 +11,7 @@
 #include "platform/MessageBoxPrompt.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QLayout>
 #include <QLibraryInfo>
@@ -21,6 +22,7 @@
 #include <cerrno>
 #include <exception>
 #include <ibase.h>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -337,6 +339,12 @@ int ApplicationMain(int argc, char** argv) {
     // The database is attached and the registers read from the start, while the
     // application object is made.
     StartupObjects objects(SettingsFileIn(ProgramFolder(argv[0])));
+    // The session bus connected on a thread of its own meanwhile: Qt's accessibility
+    // connects to it as the main window's first widgets are made, and the main thread
+    // waited for it there (where no bus is named, for a launcher started and gone, some
+    // ten milliseconds). The connection is the one Qt keeps for the program; the
+    // accessibility then finds it made.
+    std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle(QApplication::style()));
     MessageBoxPrompt boxes;
