@@ -1,10 +1,11 @@
 #pragma once
 
 // Start-up and shutdown of the program: the data module is made and the database named
-// in "Ewidar.ini" beside the executable is connected and the taxpayer register opened on
-// a thread of their own while the main window is made; the company register is opened
-// once the main window has been painted; then the main window runs until it is closed,
-// and everything is destroyed in the reverse order of its creation.
+// in "Ewidar.ini" beside the executable is connected and the taxpayers' first rows read on
+// a thread of their own while the main window is made; the taxpayers' search is readied
+// and the company register opened once the main window has been painted; then the main
+// window runs until it is closed, and everything is destroyed in the reverse order of its
+// creation.
 
 #include "core/DatabaseSettings.h"
 #include "platform/DbError.h"
@@ -36,10 +37,10 @@ public:
     // The data module and the windows, for a connection made later (ConnectDatabase).
     StartupObjects();
     // The data module alone, with the database named in `settingsFile` attached and the
-    // taxpayer register opened on a thread of their own; MakeWindows makes the windows
-    // meanwhile, Connect waits for the thread. May be made before the application object:
-    // the engine's start, the attach and the taxpayers' first rows take about as long as
-    // the application's own start, which mostly waits.
+    // taxpayers' first rows read (Table::OpenRows) on a thread of their own; MakeWindows
+    // makes the windows meanwhile, Connect waits for the thread. May be made before the
+    // application object: the engine's start, the attach and the taxpayers' first rows
+    // take about as long as the application's own start, which mostly waits.
     explicit StartupObjects(const QString& settingsFile);
     ~StartupObjects();
     StartupObjects(const StartupObjects&) = delete;
