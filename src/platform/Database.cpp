@@ -172,19 +172,20 @@ std::shared_ptr<SqlStatement> Database::Prepare(const QString& sql, Transaction&
 }
 
 std::shared_ptr<SqlStatement> Database::Prepare(const ParsedSql& parsed, Transaction& transaction) {
-    const auto cached = statements_.find(parsed.Text);
-    if (cached != statements_.end() && !cached->second->CursorOpen())
-        return cached->second;
+    constexpr std::size_t KeptPerText = 2;
+    if (const auto cached = statements_.find(parsed.Text); cached != statements_.end())
+        for (const auto& kept : cached->second)
+            if (!kept->CursorOpen())
+                return kept;
     IStatement* statement = fbapi::Check([&](ThrowStatusWrapper* st) {
         return Attachment()->prepare(st, transaction.Handle(), 0, parsed.Text.c_str(), SQL_DIALECT_V6,
                                      IStatement::PREPARE_PREFETCH_METADATA);
     });
     auto prepared = std::make_shared<SqlStatement>(statement, parsed.ParamNames);
-    if (cached != statements_.end())
-        return prepared; // the kept one is busy reading rows: this one serves once
-    if (statements_.size() > 500)
+    if (statements_.size() > 500 && !statements_.contains(parsed.Text))
         statements_.clear(); // texts built at run time must not grow the cache without end
-    statements_.emplace(parsed.Text, prepared);
+    if (auto& kept = statements_[parsed.Text]; kept.size() < KeptPerText)
+        kept.push_back(prepared);
     return prepared;
 }
 

@@ -57,8 +57,9 @@ public:
     // cancelled. Nothing happens when none is running.
     void CancelRunning();
 
-    // The prepared form of a statement with :Name parameters, reused on later calls
-    // (while the kept one has a cursor open, a fresh one is prepared for the caller).
+    // The prepared form of a statement with :Name parameters, reused on later calls. A text
+    // keeps up to two prepared forms: a table reading on through one cursor reads afresh
+    // through the other. While both have a cursor open, a fresh one serves the caller once.
     std::shared_ptr<SqlStatement> Prepare(const QString& sql, Transaction& transaction);
     std::shared_ptr<SqlStatement> Prepare(const ParsedSql& sql, Transaction& transaction);
     // Runs a statement without parameters or result (savepoints and the like).
@@ -76,5 +77,5 @@ private:
     bool lost_ = false;               // the connection was lost and is not attached again yet
     std::uint64_t checkedLosses_ = 0; // the count of lost-connection failures when last checked
     std::vector<Transaction*> transactions_;
-    std::unordered_map<std::string, std::shared_ptr<SqlStatement>> statements_;
+    std::unordered_map<std::string, std::vector<std::shared_ptr<SqlStatement>>> statements_;
 };

@@ -5,6 +5,7 @@
 #include "platform/DbError.h"
 #include "platform/IBUpdateSQLW.h"
 #include "platform/Query.h"
+#include "platform/SqlStatement.h"
 #include "platform/StoredProc.h"
 #include "platform/Transaction.h"
 #include "support/TestDatabase.h"
@@ -192,6 +193,31 @@ TEST_F(DatabaseTest, ParametersAreValuesNeverSql) {
     q.Open();
     EXPECT_EQ(q.RecordCount(), 1);
     EXPECT_THROW(q.ParamByName(QStringLiteral("Nope")), DbError);
+}
+
+TEST_F(DatabaseTest, AStatementReadingOnLeavesItsTextASecondPreparedForm) {
+    // A table reading on through one cursor while it reads afresh from another row (a
+    // search in a register) prepares the text once more only the first time.
+    Transaction tr(&db);
+    tr.StartTransaction();
+    const QString sql = QStringLiteral("select RDB$RELATION_ID from RDB$DATABASE");
+    const auto first = db.Prepare(sql, tr);
+    EXPECT_EQ(db.Prepare(sql, tr), first);
+    auto readingOn = first->OpenCursor(tr, {});
+    const auto second = db.Prepare(sql, tr);
+    ASSERT_NE(second, first);
+    auto readingAfresh = second->OpenCursor(tr, {});
+    const auto once = db.Prepare(sql, tr); // both busy: serves this caller only
+    EXPECT_NE(once, first);
+    EXPECT_NE(once, second);
+    readingOn.reset();
+    EXPECT_EQ(db.Prepare(sql, tr), first);
+    readingOn = first->OpenCursor(tr, {});
+    readingAfresh.reset();
+    EXPECT_EQ(db.Prepare(sql, tr), second);
+    std::vector<Row> rows;
+    readingOn->Fetch(rows, -1);
+    EXPECT_EQ(rows.size(), 1u);
 }
 
 TEST_F(DatabaseTest, CommitClosesItsDatasetsAndDisconnectCommits) {
