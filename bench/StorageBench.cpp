@@ -213,10 +213,15 @@ void RawDeclarationLoad(benchmark::State& state) {
     });
 }
 
-// A declaration's header row written in a save of its own, as DeclarationSave writes it:
-// with the suggestion lists kept by the database (its trigger adding the header's values),
-// and beside it without them (the trigger made inactive for the benchmark).
-void HeaderSaveWith(benchmark::State& state, bool lists) {
+// A declaration's header row written in a save of its own, as DeclarationSave writes it,
+// with the suggestion lists kept by the database (its trigger adding the header's values);
+// beside it, as HeaderSaveWithoutLists, the same save with that trigger made inactive for
+// the benchmark. The two are timed in turn, a block of each, so that both meet the same
+// disk: its pace drifts from one second to the next by more than the trigger costs. The
+// first save after the trigger is switched reads the table's triggers again and is not
+// timed.
+void HeaderSave(benchmark::State& state) {
+    constexpr int Block = 20;
     Run(state, [&] {
         OfficeSample(); // looked up before timing starts
         const auto trigger = [](const char* how) {
@@ -225,24 +230,27 @@ void HeaderSaveWith(benchmark::State& state, bool lists) {
             DM->Baza.ExecuteImmediate(tr, (std::string("ALTER TRIGGER PITY_PODPOWIEDZI ") + how).c_str());
             tr.Commit();
         };
-        if (!lists)
-            trigger("INACTIVE");
-        for (auto _ : state) {
-            TimedIteration timed(state);
-            TDM::Save save(*DM);
+        const auto save = [] {
+            const auto start = std::chrono::steady_clock::now();
+            TDM::Save unit(*DM);
             InsertHeader(NewPitId(), 2).Post();
             ClosePity();
-            save.Commit();
+            unit.Commit();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        int saved = 0;
+        for (auto _ : state) {
+            if (saved++ % Block == 0) {
+                trigger("INACTIVE");
+                save();
+                for (int i = 0; i < Block; ++i)
+                    RecordBeside("HeaderSaveWithoutLists", save());
+                trigger("ACTIVE");
+                save();
+            }
+            RecordIteration(state, save());
         }
-        if (!lists)
-            trigger("ACTIVE");
     });
-}
-void HeaderSave(benchmark::State& state) {
-    HeaderSaveWith(state, true);
-}
-void HeaderSaveWithoutLists(benchmark::State& state) {
-    HeaderSaveWith(state, false);
 }
 
 void NewPitIdBench(benchmark::State& state) {
@@ -322,6 +330,5 @@ BENCHMARK(RawInsert300)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(DeclarationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(RawDeclarationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(HeaderSave)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(HeaderSaveWithoutLists)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(NewPitIdBench)->Name("NewPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(FindPitIdBench)->Name("FindPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();
