@@ -1,7 +1,8 @@
 #pragma once
 
-// The main window's idle time in a benchmark: the window reads the registers a packet at a
-// time while idle, and a benchmark that wants them read gives it that time.
+// The main window's idle time in a benchmark: the window reads a register's rows as its grid
+// needs them (the grid asks for more from posted events once its last rows show), and a
+// benchmark that wants that reading done before it times anything gives it that time.
 
 #include <chrono>
 

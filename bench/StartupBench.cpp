@@ -5,7 +5,8 @@
 //    in turn with the same program on an empty database (StartupEmpty) and with a Qt
 //    program showing an empty window (StartupQtWindow, the floor), timed the same way;
 //  - MemoryAfterStartup: the program started on the office data and left idle until its
-//    resident memory stops growing (the main window reads the registers in idle time);
+//    resident memory stops growing (what it reads after its first paint included: the
+//    companies' register, the suggestion lists);
 //  - RegisterSearch, RegisterSearchCold: one keystroke in the main window's search edit,
 //    the grid following the row found; cold, the register is read afresh for each
 //    surname and typing starts at once, the window reading on between keystrokes.
@@ -203,8 +204,8 @@ QStringList Surnames(int count) {
 // Types the surnames into the main window's search edit, one keystroke per iteration,
 // up to eight letters of each. Cold: the register is read afresh before each surname
 // and typing starts at once; between keystrokes the window has the idle time a quick
-// typist leaves it (KeystrokeGap), in which it reads on. Otherwise the window has had its
-// idle time to read the registers first.
+// typist leaves it (KeystrokeGap), in which it reads on. Otherwise the rows earlier searches
+// read stay, and the window has had its idle time before the first keystroke.
 void Search(benchmark::State& state, bool cold) {
     if (DM->trPodatnik.InTransaction())
         DM->trPodatnik.Commit();
