@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -85,29 +86,40 @@ template <typename Body> void Run(benchmark::State& state, Body&& body) {
     }
 }
 
-// Loads the stored declaration, then saves it again at every iteration; the header's
-// select and update are those of the check, or those without it.
-void Resaves(benchmark::State& state, bool checked) {
+// Loads the stored declaration, then saves it again at every iteration, checked. With
+// `floor`, every iteration also saves it without the check (the header's select and update
+// as they were before it), before the checked save in one iteration and after it in the
+// next, timed on its own and judged as DeclarationResaveUnchecked: the disk's pace drifts
+// from one second to the next by more than the check costs, and both meet the same.
+void Resaves(benchmark::State& state, bool floor) {
     Run(state, [&] {
         TPit5_15 r;
         r.Load(SampleClient(), Rok, Mies);
-        std::optional<UncheckedHeader> unchecked;
-        if (!checked)
-            unchecked.emplace();
         int turn = 0;
+        const auto unchecked = [&] {
+            const UncheckedHeader header;
+            const auto start = std::chrono::steady_clock::now();
+            Resave(r, turn, false);
+            RecordBeside("DeclarationResaveUnchecked",
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        };
+        bool floorFirst = false;
         for (auto _ : state) {
-            TimedIteration timed(state);
-            Resave(r, turn, checked);
+            floorFirst = !floorFirst;
+            if (floor && floorFirst)
+                unchecked();
+            {
+                TimedIteration timed(state);
+                Resave(r, turn, true);
+            }
+            if (floor && !floorFirst)
+                unchecked();
         }
     });
 }
 
 void DeclarationResave(benchmark::State& state) {
     Resaves(state, true);
-}
-
-void DeclarationResaveUnchecked(benchmark::State& state) {
-    Resaves(state, false);
 }
 
 // A second client on a connection of its own: a declaration of 300 values written per
@@ -169,7 +181,7 @@ void DeclarationResaveBesideAnotherClient(benchmark::State& state) {
     Run(state, [&] { other = std::make_unique<OtherClient>(); });
     if (!other)
         return;
-    Resaves(state, true);
+    Resaves(state, false);
     state.counters["other_saves"] = benchmark::Counter(other->Saves(), benchmark::Counter::kIsRate);
     const QString error = other->Error();
     other.reset();
@@ -179,6 +191,5 @@ void DeclarationResaveBesideAnotherClient(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(DeclarationResaveUnchecked)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(DeclarationResave)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(DeclarationResaveBesideAnotherClient)->Unit(benchmark::kMillisecond)->UseManualTime();
