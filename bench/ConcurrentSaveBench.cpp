@@ -96,25 +96,22 @@ void Resaves(benchmark::State& state, bool floor) {
         TPit5_15 r;
         r.Load(SampleClient(), Rok, Mies);
         int turn = 0;
-        const auto unchecked = [&] {
-            const UncheckedHeader header;
+        const auto resave = [&](bool checked) {
+            std::optional<UncheckedHeader> header;
+            if (!checked)
+                header.emplace();
             const auto start = std::chrono::steady_clock::now();
-            Resave(r, turn, false);
-            RecordBeside("DeclarationResaveUnchecked",
-                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            Resave(r, turn, checked);
+            return SecondsSince(start);
         };
         bool floorFirst = false;
-        for (auto _ : state) {
-            floorFirst = !floorFirst;
-            if (floor && floorFirst)
-                unchecked();
-            {
-                TimedIteration timed(state);
-                Resave(r, turn, true);
-            }
-            if (floor && !floorFirst)
-                unchecked();
-        }
+        for (auto _ : state)
+            if (floor)
+                TimeInTurn(
+                    state, floorFirst, "DeclarationResaveUnchecked", [&] { return resave(true); },
+                    [&] { return resave(false); });
+            else
+                RecordIteration(state, resave(true));
     });
 }
 

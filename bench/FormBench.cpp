@@ -25,7 +25,7 @@ void OverprintPage(benchmark::State& state, const std::function<void()>& fill, v
         for (auto _ : state) {
             const auto start = Clock::now();
             page();
-            RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
+            RecordIteration(state, SecondsSince(start));
         }
     });
 }
@@ -46,7 +46,7 @@ void ReportPage(benchmark::State& state, const std::function<void()>& fill, Repo
         TQRCompositeReport report(title);
         report.Add(page);
         report.Print(printer);
-        RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
+        RecordIteration(state, SecondsSince(start));
     }
 }
 

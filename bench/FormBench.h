@@ -42,7 +42,7 @@ void ScreenOpen(benchmark::State& state, Setup&& setup, Open&& open) {
             open(*screen, stored);
             screen->show();
             QApplication::processEvents();
-            RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
+            RecordIteration(state, SecondsSince(start));
             if (screen->Record().PitId == 0)
                 throw DbError(QStringLiteral("the stored declaration was not loaded"));
             screen.reset();

@@ -24,16 +24,36 @@ void RecordBeside(const std::string& name, double seconds);
 // The times kept beside since the last call, by name.
 std::map<std::string, std::vector<double>> TakeBesideTimes();
 
+// The seconds from `start` until now, on the clock every benchmark times with.
+inline double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One iteration timed in turn with the floor it is judged against: `floor` runs before
+// `measured` in one iteration and after it in the next (`floorFirst` flips at each call),
+// each answering the seconds it took. The measured time is the iteration's, the floor's is
+// kept beside under `floorName`. Both meet the same machine and disk, whose pace drifts
+// from one second to the next by more than the two differ.
+template <class Measured, class Floor>
+void TimeInTurn(benchmark::State& state, bool& floorFirst, const std::string& floorName, Measured&& measured,
+                Floor&& floor) {
+    floorFirst = !floorFirst;
+    double floorSeconds = 0;
+    if (floorFirst)
+        floorSeconds = floor();
+    RecordIteration(state, measured());
+    if (!floorFirst)
+        floorSeconds = floor();
+    RecordBeside(floorName, floorSeconds);
+}
+
 // Times the iteration of the loop it is made in, from its making to the end of the loop's
 // body, and keeps the time (RecordIteration).
 class TimedIteration {
 public:
     explicit TimedIteration(benchmark::State& state)
         : state_(state), start_(std::chrono::steady_clock::now()) {}
-    ~TimedIteration() {
-        RecordIteration(state_,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
-    }
+    ~TimedIteration() { RecordIteration(state_, SecondsSince(start_)); }
     TimedIteration(const TimedIteration&) = delete;
     TimedIteration& operator=(const TimedIteration&) = delete;
 

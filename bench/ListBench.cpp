@@ -81,7 +81,7 @@ void ListRefresh(benchmark::State& state) {
             else
                 list.FRok->setValue(FirstYear + (i / 2) % Years);
             list.MainGrid->viewport()->repaint();
-            RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
+            RecordIteration(state, SecondsSince(start));
             if (list.MainGrid->model()->rowCount() != 12)
                 throw DbError(QStringLiteral("the list does not show the twelve months"));
         }

@@ -60,8 +60,7 @@ template <void (*Page)()> void Overprint(benchmark::State& state) {
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             Page();
-            RecordIteration(state,
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            RecordIteration(state, SecondsSince(start));
         }
     } catch (const DbError& e) {
         state.SkipWithError(e.Message().toStdString().c_str());

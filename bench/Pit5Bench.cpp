@@ -309,10 +309,6 @@ private:
     std::optional<RawStatement> pity_, kwoty_, liczby_, teksty_, opisy_, daty_, logiczne_, zmienne_, ids_;
 };
 
-double Seconds(const std::chrono::steady_clock::time_point& since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 // The record's load-recalc-save and the bare save of the same rows, one after the other in
 // every iteration (in turn first), each timed on its own: the disk's pace drifts from one
 // second to the next, and both meet the same. The bare save is judged as RawPit5Save.
@@ -325,24 +321,16 @@ void Pit5LoadRecalcSave(benchmark::State& state) {
                 throw DbError(QStringLiteral("a saved copy holds %1 values, June %2")
                                   .arg(CountRows(copy))
                                   .arg(s.Values));
-        bool rawFirst = false;
-        for (auto _ : state) {
-            rawFirst = !rawFirst;
-            double rawSeconds = 0;
-            const auto timeRaw = [&] {
-                const auto start = std::chrono::steady_clock::now();
-                benchmark::DoNotOptimize(raw.Save());
-                rawSeconds = Seconds(start);
-            };
-            if (rawFirst)
-                timeRaw();
+        const auto timed = [](auto save) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(LoadRecalcSave());
-            RecordIteration(state, Seconds(start));
-            if (!rawFirst)
-                timeRaw();
-            RecordBeside("RawPit5Save", rawSeconds);
-        }
+            benchmark::DoNotOptimize(save());
+            return SecondsSince(start);
+        };
+        bool rawFirst = false;
+        for (auto _ : state)
+            TimeInTurn(
+                state, rawFirst, "RawPit5Save", [&] { return timed(LoadRecalcSave); },
+                [&] { return timed([&] { return raw.Save(); }); });
         state.counters["values"] = s.Values;
     });
 }

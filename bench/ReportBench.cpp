@@ -30,8 +30,7 @@ void Vat7ReportPage(benchmark::State& state) {
         TQRCompositeReport report(QStringLiteral("VAT-7"));
         report.Add(page);
         report.Print(printer);
-        RecordIteration(state,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        RecordIteration(state, SecondsSince(start));
     }
 }
 

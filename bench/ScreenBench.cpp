@@ -98,7 +98,7 @@ void Pit5ScreenOpen(benchmark::State& state) {
             screen->Open(podatId, Rok, Mies);
             screen->show();
             QApplication::processEvents();
-            RecordIteration(state, std::chrono::duration<double>(Clock::now() - start).count());
+            RecordIteration(state, SecondsSince(start));
             if (screen->Record().PitId == 0)
                 throw DbError(QStringLiteral("June's declaration was not loaded"));
             screen.reset();

@@ -236,7 +236,7 @@ void Search(benchmark::State& state, bool cold) {
         const auto start = Clock::now();
         form.EdSzukaj->setText(word.left(typed));
         QApplication::processEvents(); // the grid moves and repaints
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double seconds = SecondsSince(start);
         RecordIteration(state, seconds);
         worst = std::max(worst, seconds);
         if (typed == word.size() || typed == 8) {

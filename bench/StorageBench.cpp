@@ -236,7 +236,7 @@ void HeaderSave(benchmark::State& state) {
             InsertHeader(NewPitId(), 2).Post();
             ClosePity();
             unit.Commit();
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            return SecondsSince(start);
         };
         int saved = 0;
         for (auto _ : state) {

@@ -173,7 +173,8 @@ std::shared_ptr<SqlStatement> Database::Prepare(const QString& sql, Transaction&
 
 std::shared_ptr<SqlStatement> Database::Prepare(const ParsedSql& parsed, Transaction& transaction) {
     constexpr std::size_t KeptPerText = 2;
-    if (const auto cached = statements_.find(parsed.Text); cached != statements_.end())
+    auto cached = statements_.find(parsed.Text);
+    if (cached != statements_.end())
         for (const auto& kept : cached->second)
             if (!kept->CursorOpen())
                 return kept;
@@ -182,10 +183,13 @@ std::shared_ptr<SqlStatement> Database::Prepare(const ParsedSql& parsed, Transac
                                      IStatement::PREPARE_PREFETCH_METADATA);
     });
     auto prepared = std::make_shared<SqlStatement>(statement, parsed.ParamNames);
-    if (statements_.size() > 500 && !statements_.contains(parsed.Text))
-        statements_.clear(); // texts built at run time must not grow the cache without end
-    if (auto& kept = statements_[parsed.Text]; kept.size() < KeptPerText)
-        kept.push_back(prepared);
+    if (cached == statements_.end()) {
+        if (statements_.size() > 500)
+            statements_.clear(); // texts built at run time must not grow the cache without end
+        cached = statements_.try_emplace(parsed.Text).first;
+    }
+    if (cached->second.size() < KeptPerText)
+        cached->second.push_back(prepared);
     return prepared;
 }
 
