@@ -242,6 +242,22 @@ QString WithoutBlanks(const QString& text) {
     return result;
 }
 
+AmountReading Refused() {
+    AmountReading refused;
+    refused.invalid = true;
+    refused.refused = true;
+    return refused;
+}
+
+// A sign after the number ("100-") or brackets ("(100)") write a negative amount in other
+// conventions; neither is ever read as another number.
+bool SignOutOfPlace(const QString& text, qsizetype numberEnd) {
+    const bool digits = std::any_of(text.begin(), text.end(), IsDigit);
+    const QString after = text.mid(numberEnd);
+    return digits && (text.contains(QLatin1Char('(')) || text.contains(QLatin1Char(')')) ||
+                      std::any_of(after.begin(), after.end(), IsSign));
+}
+
 AmountReading Read(const QString& text, const QString& displayFormat) {
     if (text.trimmed().isEmpty())
         return {};
@@ -252,6 +268,8 @@ AmountReading Read(const QString& text, const QString& displayFormat) {
     qsizetype end = text.size();
     while (end > start && !IsDigit(text.at(end - 1)) && !IsSeparator(text.at(end - 1)))
         --end;
+    if (SignOutOfPlace(text, end))
+        return Refused();
     const QString s = text.mid(start, end - start);
 
     if (const auto structured = Structured(s))
@@ -272,10 +290,14 @@ AmountReading Read(const QString& text, const QString& displayFormat) {
     if (const auto structured = Structured(kept))
         if (const auto value = Convert(*structured))
             return {*value, true};
-    AmountReading refused;
-    refused.invalid = true;
-    refused.refused = true;
-    return refused;
+    return Refused();
+}
+
+// The amount rounded half away from zero to the places (at most four), as the display
+// rounds it. A result beyond the range raises CurrencyOverflow.
+Currency RoundedTo(Currency amount, int places) {
+    const auto unit = static_cast<std::int64_t>(Pow10(4 - std::clamp(places, 0, 4)));
+    return Currency::Checked(DivRoundHalfAway(amount.Raw(), unit) * unit);
 }
 } // namespace
 
@@ -295,9 +317,15 @@ QString FormatCurrencyText(Currency amount) {
     return FormatAmount(amount) + QStringLiteral(" zł");
 }
 
+int AmountPlaces(const QString& displayFormat) {
+    return displayFormat.isEmpty() ? 2 : std::min(Layout(Sections(displayFormat).at(0)).decPlaces, 4);
+}
+
 AmountReading ParseAmountText(const QString& text, const QString& displayFormat) {
     try {
-        return Read(text, displayFormat);
+        AmountReading reading = Read(text, displayFormat);
+        reading.value = RoundedTo(reading.value, AmountPlaces(displayFormat));
+        return reading;
     } catch (const CurrencyOverflow&) {
         AmountReading tooLarge;
         tooLarge.invalid = true;

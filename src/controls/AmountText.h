@@ -36,6 +36,13 @@ struct AmountReading {
 // the text does not convert, a text equal to the display format's zero section reads as
 // 0; otherwise every character but signs, digits, separators and blanks is dropped and
 // the rest read again, and the reading is invalid: 0 when no digit is left, refused when
-// the separators still fit no reading. An amount beyond Currency's range is never
-// wrapped or cut: the reading is tooLarge.
+// the separators still fit no reading. A sign after the number ("100-", "12 zł-") or a
+// bracket ("(100)") is refused. The amount is rounded half away from zero to the places
+// the display format shows (AmountPlaces), so that what is read is what is shown. An
+// amount beyond Currency's range is never wrapped or cut: the reading is tooLarge.
 AmountReading ParseAmountText(const QString& text, const QString& displayFormat);
+
+// The decimal places an amount shown in the display format has: those of its first
+// section's placeholders after the point (at most four); two for the currency format
+// (an empty display format).
+int AmountPlaces(const QString& displayFormat);

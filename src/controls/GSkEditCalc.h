@@ -71,13 +71,15 @@ public:
     void UpdateDisplay(bool focused);
     void ShowAmount(Currency amount, const QColor& color);
 
-    // Reads the text into the stored amount. A text that does not convert keeps its
+    // Reads the text into the stored amount, rounded to the places the display format
+    // shows, so that the amount taken is the one shown. A text that does not convert keeps its
     // lenient reading and, when errors are reported, shows "Niepoprawna zawartość pola"
     // and gives the control the focus back (answering false: the handling in progress
     // stops there); unreported, it sounds the error beep. An amount beyond the range
     // the program can hold is refused whether errors are reported or not: the message
     // "Kwota jest zbyt duża." and the amount held before shown again; so is a text whose
-    // separators fit no reading ("0,5,5"), with the message "Niepoprawna kwota.".
+    // separators fit no reading ("0,5,5") or whose sign stands after the number or in
+    // brackets ("100-", "(100)"), with the message "Niepoprawna kwota.".
     bool ParseText(bool reportErrors);
     bool InvalidText() const { return invalid_; }
 

@@ -10,9 +10,11 @@
 // while the window's focused control is one of its editors; a handler per editor
 // (one TypeAhead bound to one editor) completes only while that editor has the focus.
 //
-// Per editor the only state is its tag: the caret position left by the last change of
-// its text, or the length of its text when the editor was entered. Only a change that
-// moved the caret right of the tag (forward typing) searches.
+// Per editor the state is its tag: the caret position left by the last change of its
+// text, or the length of its text when the editor was entered. Only a change that moved
+// the caret right of the tag (forward typing) searches. While a proposal stands (the
+// added tail selected, nothing done since), Esc takes it back: the editor holds the text
+// as typed again, and the key goes no further (the window is not closed by it).
 
 #include <QObject>
 #include <QPointer>
@@ -44,8 +46,8 @@ public:
     TypeAhead(TypeAheadSource source, QObject* parent, bool caseSensitive = false);
 
     // Adds an editor to the handler's set: typing into it runs Change, a text set by the
-    // program only sets its tag, and, unless trackEnter is false, receiving the focus
-    // runs Enter.
+    // program only sets its tag, Esc takes a standing proposal back, and, unless
+    // trackEnter is false, receiving the focus runs Enter.
     void Bind(QLineEdit* editor, bool trackEnter = true);
     const std::vector<QPointer<QLineEdit>>& Editors() const { return editors_; }
 
@@ -62,6 +64,13 @@ public:
     // or a null string when none does.
     QString Find(const QString& key) const;
 
+    // Whether a proposal stands in the editor: its added tail selected, nothing typed,
+    // moved or set since.
+    static bool ProposalShown(const QLineEdit* editor);
+    // Takes a standing proposal back: the text as typed, the caret where it was. False
+    // when no proposal stands.
+    static bool TakeBackProposal(QLineEdit* editor);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,4 +80,5 @@ private:
     TypeAheadSource source_;
     bool caseSensitive_;
     std::vector<QPointer<QLineEdit>> editors_;
+    std::vector<QPointer<QLineEdit>> untracked_; // bound without trackEnter
 };

@@ -3,6 +3,7 @@
 #include "PageTabs.h"
 #include "controls/FormInput.h"
 #include "controls/Krata.h"
+#include "controls/ScrollWheel.h"
 #include "core/DataModule.h"
 #include "core/Findings.h"
 #include "core/HeaderListsTable.h"
@@ -240,6 +241,8 @@ void TEntryScreen::RegisterPosition(int n, QWidget* control) {
 void TEntryScreen::RegisterInput(QWidget* input) {
     if (!inputs_.empty() && input != nullptr)
         inputs_.back().push_back(input);
+    // The page scrolls under the wheel; a count or a list turns only when focused.
+    WheelOnlyWhenFocused(input);
 }
 
 const std::vector<QWidget*>& TEntryScreen::PageInputs(int page) const {

@@ -72,7 +72,8 @@ protected:
     // inputs in the order they were registered.
     void FinishPages();
     void RegisterPosition(int n, QWidget* control);
-    // The next input of the page added last.
+    // The next input of the page added last. The wheel changes it (a count, a list) only
+    // while it has the focus; otherwise the wheel scrolls the page.
     void RegisterInput(QWidget* input);
 
     // Design placement; a remembered one replaces it on grid screens.

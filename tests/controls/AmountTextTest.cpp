@@ -75,7 +75,7 @@ TEST(AmountTextTest, ReadTypedAmount) {
         {"- -", "#,##0;-#,##0;-", 0_zl, true},
         {"   ", "", 0_zl, false},
         {"", "", 0_zl, false},
-        {"0,00005", "", 0.0001_zl, false}, // past four places, rounded
+        {"0,00005", "0.0000", 0.0001_zl, false}, // past four places, rounded
     };
     for (const Case& c : cases) {
         const AmountReading r = ParseAmountText(Nb(c.text), QString::fromUtf8(c.format));
@@ -89,7 +89,8 @@ TEST(AmountTextTest, ReadTypedAmount) {
 // alone is the decimal one, a "." alone too unless a thousands group of three digits
 // follows it; a separator occurring more than once only groups; blanks of every kind
 // group. Groups after the first have three digits: a text whose separators fit no
-// reading is refused, never read as another number.
+// reading is refused, never read as another number. Read in a format of four places, so
+// that no rounding hides a misread digit.
 TEST(AmountTextTest, ReadSeparatorsAsTyped) {
     struct Case {
         const char* text;
@@ -143,7 +144,7 @@ TEST(AmountTextTest, ReadSeparatorsAsTyped) {
     };
     for (const Case& c : cases) {
         const QString text = Nb(c.text);
-        const AmountReading r = ParseAmountText(text, QString());
+        const AmountReading r = ParseAmountText(text, QStringLiteral("0.0000"));
         EXPECT_EQ(r.value, c.value) << c.text << " -> " << r.value.ToString();
         EXPECT_EQ(r.invalid, c.invalid) << c.text;
         EXPECT_EQ(r.refused, c.refused) << c.text;
@@ -169,8 +170,50 @@ TEST(AmountTextTest, ReadBeyondTheRangeIsTooLarge) {
         {"9999999999999999x9", true, Currency()}, // too large in the lenient reading too
     };
     for (const Case& c : cases) {
-        const AmountReading r = ParseAmountText(Nb(c.text), QString());
+        const AmountReading r = ParseAmountText(Nb(c.text), QStringLiteral("0.0000"));
         EXPECT_EQ(r.tooLarge, c.tooLarge) << c.text;
         EXPECT_EQ(r.value, c.value) << c.text;
     }
+}
+
+// A typed amount is taken rounded to the places its field shows (half away from zero, as
+// shown), so that what is shown, summed and saved is one number; a sign after the number
+// or brackets are refused, never read as the positive amount.
+TEST(AmountTextTest, ReadRoundedToTheFieldsPlacesAndSignsOutOfPlaceRefused) {
+    struct Case {
+        const char* text;
+        const char* format;
+        Currency value;
+        bool refused;
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {"12,345", "#,##0.00", 12.35_zl, false, false},
+        {"12,345", "", 12.35_zl, false, false}, // the currency format: two places
+        {"-12,345", "#,##0.00", -12.35_zl, false, false},
+        {"12,3449", "#,##0.00", 12.34_zl, false, false},
+        {"12,5", "#,##0", 13_zl, false, false},
+        {"-2,5", ",0 zł", -3_zl, false, false},
+        {"0,125", ",0.##", 0.13_zl, false, false}, // a rate: up to two places
+        {"19,5", "0.00 %", 19.5_zl, false, false},
+        {"1a2,345", "#,##0.00", 12.35_zl, false, false}, // the lenient reading too
+        {"922 337 203 685 477,5807", "", Currency::FromRaw(9223372036854775800), false, false},
+        {"922 337 203 685 477,5", "#,##0", Currency(), false, true}, // rounds beyond the range
+        {"100-", "#,##0.00", Currency(), true, false},
+        {"(100)", "#,##0.00", Currency(), true, false},
+        {"(100", "", Currency(), true, false},
+        {"100 zł-", "", Currency(), true, false},
+        {"-100-", "", Currency(), true, false},
+        {"100+", "", Currency(), true, false},
+        {"-100", "", -100_zl, false, false},
+        {"-", "", Currency(), false, false}, // a lone minus stays the lenient zero
+    };
+    for (const Case& c : cases) {
+        const AmountReading r = ParseAmountText(Nb(c.text), QString::fromUtf8(c.format));
+        EXPECT_EQ(r.value, c.value) << c.text << " " << c.format << " -> " << r.value.ToString();
+        EXPECT_EQ(r.refused, c.refused) << c.text;
+        EXPECT_EQ(r.tooLarge, c.tooLarge) << c.text;
+    }
+    EXPECT_EQ(AmountPlaces(QString()), 2);
+    EXPECT_EQ(AmountPlaces(QStringLiteral("#,##0;-#,##0.00")), 0);
 }

@@ -206,6 +206,10 @@ TEST(GSkEditCalcTest, ARefusedAmountBringsThePreviousOneBack) {
         {"0,5,5", 0, true, "250,00", malformed},
         {"1,2,3.4", coCheckOnExit, true, "250,00", malformed},
         {"1.5.5,5", 0, false, "", malformed},
+        // A sign after the number or in brackets: never a silent +100.
+        {"100-", 0, true, "250,00", malformed},
+        {"(100)", 0, false, "", malformed},
+        {"(100)", coCheckOnExit, true, "250,00", malformed},
     };
     for (const Case& c : cases) {
         Form form;

@@ -7,10 +7,12 @@
 #include "platform/MemTable.h"
 #include "support/DmFixture.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -206,6 +208,52 @@ TEST(TypeAheadTest, VoivodeshipsCompleteInListOrder) {
         TypeText(e, QString::fromUtf8(c.typed));
         const QString shown = QString::fromUtf8(c.shown);
         ExpectShown(e, shown, c.selStart, c.selStart < 0 ? 0 : int(shown.size()) - c.selStart);
+    }
+}
+
+// Esc while a proposal stands takes the proposal back, the text as typed, and the dialog
+// stays open; once nothing is proposed (taken back, moved past, typed on), Esc reaches the
+// dialog and cancels it. The key goes through the window as a typed key does.
+TEST(TypeAheadTest, EscTakesAStandingProposalBackAndOnlyThenCancelsTheDialog) {
+    struct Case {
+        const char* typed;
+        std::function<void(QLineEdit*)> then; // what the user does before Esc
+        const char* shown;                    // after the first Esc; the dialog closed when null
+    };
+    const Case cases[] = {
+        {"ma", [](QLineEdit*) {}, "Ma"}, // the first letter as the first proposal gave it
+        {"ś", [](QLineEdit*) {}, "ś"},
+        {"ma", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_End); }, nullptr},
+        {"maz", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Backspace); }, nullptr},
+        {"x", [](QLineEdit*) {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* editor = new QLineEdit(&dialog);
+        layout->addWidget(editor);
+        TypeAhead handler(TypeAheadSource::Wojewodztwa(), &dialog);
+        handler.Bind(editor);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        editor->setFocus(Qt::TabFocusReason);
+        TypeText(editor, QString::fromUtf8(c.typed));
+        c.then(editor);
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+        if (c.shown == nullptr) {
+            EXPECT_FALSE(dialog.isVisible()) << c.typed;
+            EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.typed;
+            continue;
+        }
+        ASSERT_TRUE(dialog.isVisible()) << c.typed;
+        ExpectShown(editor, QString::fromUtf8(c.shown), -1, 0);
+        EXPECT_EQ(editor->cursorPosition(), int(QString::fromUtf8(c.typed).size())) << c.typed;
+        // Typing on completes again; Esc with nothing proposed then cancels.
+        QTest::keyClick(editor, Qt::Key_Z);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible()) << c.typed;
     }
 }
 
