@@ -92,10 +92,11 @@ TEST_F(Pit5_15FrmTest, ArrowButtonsCopyTheSumsOfTheDetailParts) {
     EXPECT_FALSE(Red(screen, QStringLiteral("F19")));
     EXPECT_FALSE(Red(screen, QStringLiteral("F20")));
 
-    // Sums in fractions of a grosz go in exactly, so that no warning follows the button.
-    Enter(screen, QStringLiteral("FPrzych2AktMies"), QStringLiteral("0,0049"));
+    // A fraction of a grosz typed is taken as shown, to the grosz, and the sum the button
+    // copies is that of the amounts shown, so that no warning follows the button.
+    Enter(screen, QStringLiteral("FPrzych2AktMies"), QStringLiteral("0,005"));
     press("PrzeliczBtn");
-    EXPECT_EQ(screen.Record().GetValue(19), 1200.0049_zl);
+    EXPECT_EQ(screen.Record().GetValue(19), 1200.01_zl);
     EXPECT_FALSE(Red(screen, QStringLiteral("F19")));
 
     // The rental button sums part M into 23 and 24.
