@@ -7,3 +7,7 @@ bool PrintShading = true;
 int ValidPrintFontSize(int size) {
     return size >= MinPrintFontSize && size <= MaxPrintFontSize ? size : DefaultPrintFontSize;
 }
+
+QString ValidPrintFontName(const QString& name) {
+    return name.trimmed().isEmpty() ? QStringLiteral("Arial") : name;
+}

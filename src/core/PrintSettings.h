@@ -17,3 +17,5 @@ inline constexpr int MaxPrintFontSize = 72;
 inline constexpr int DefaultPrintFontSize = 11;
 // The size as read, or the default when it lies outside 6 to 72 points.
 int ValidPrintFontSize(int size);
+// The font name as read, or "Arial" when it is empty: a font must be named to be printed in.
+QString ValidPrintFontName(const QString& name);

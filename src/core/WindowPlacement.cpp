@@ -59,6 +59,12 @@ QRect OnScreen(const QPoint& place, const QSize& size, const QRect& available, c
     return QRect(left, top, width, height);
 }
 
+QSize PossibleSize(const QSize& stored, const QSize& standard) {
+    constexpr int largest = (1 << 24) - 1; // the largest side of a window
+    const auto possible = [](int side) { return side > 0 && side <= largest; };
+    return possible(stored.width()) && possible(stored.height()) ? stored : standard;
+}
+
 QRect AvailableArea(const QPoint& at) {
     if (QGuiApplication::instance() == nullptr)
         return QRect();

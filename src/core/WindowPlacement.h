@@ -37,6 +37,10 @@ extern TWindow* WindowPlacement;
 // lies inside the available area.
 QRect OnScreen(const QPoint& place, const QSize& size, const QRect& available,
                const QSize& minimum = QSize(160, 80));
+// A size as read from a settings file when a window can have it, else `standard`: a side
+// not above zero or beyond the largest a window can have (16 777 215 pixels), such as -5 or
+// 2147483647, says nothing of the size the window had, so the whole size is the standard one.
+QSize PossibleSize(const QSize& stored, const QSize& standard);
 // The available area (without panels) of the screen that holds the point, or of the
 // primary screen when none does; an empty rectangle without any screen.
 QRect AvailableArea(const QPoint& at);

@@ -5,9 +5,13 @@
 #include "Transaction.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <ibase.h>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace Firebird;
 
@@ -29,25 +33,52 @@ void Database::Connect() {
     checkedLosses_ = fbapi::LostConnections();
 }
 
+namespace {
+// Whether the local database file `name` is free of another open's lock within `wait`:
+// the embedded engine holds its file locked (exclusively) while it has it open. Told by
+// the lock itself, taken shared for an instant and let go; false at once for a name that
+// is no file here (a server's database), and when the lock stays held.
+bool FreedWithin(const std::string& name, std::chrono::milliseconds wait) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    bool freed = false;
+    for (;;) {
+        if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+            ::flock(fd, LOCK_UN);
+            freed = true;
+            break;
+        }
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::close(fd);
+    return freed;
+}
+} // namespace
+
 void Database::Attach() {
     // The embedded engine reports its database file open in another program when it finds
     // the file locked by another open of it. Within this program that happens for a moment
     // when a child process is started while the engine opens the file: the engine opens it
     // a second time to write it synchronously (the database's forced writes), and the child
     // holds the first open, with its lock, until it closes what it inherited, a few
-    // milliseconds later. A database truly open in another program stays locked through the
-    // attempts and is reported as before.
-    constexpr int attempts = 10;
-    constexpr auto pause = std::chrono::milliseconds(25);
+    // milliseconds later. The engine is asked again only once the lock is seen free: an
+    // attach refused this way may keep it waiting some seconds, so a database truly open in
+    // another program is reported after one refusal and a quarter of a second.
+    constexpr int attempts = 3;
+    constexpr auto wait = std::chrono::milliseconds(250);
     for (int attempt = 1;; ++attempt) {
         try {
             attachment_ = AttachOnce();
             return;
         } catch (const DbError& e) {
-            if (attempt == attempts || !e.HasCode(isc_already_opened))
+            if (attempt == attempts || !e.HasCode(isc_already_opened) ||
+                !FreedWithin(DatabaseName.toLocal8Bit().toStdString(), wait))
                 throw;
         }
-        std::this_thread::sleep_for(pause);
     }
 }
 

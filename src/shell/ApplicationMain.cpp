@@ -32,7 +32,7 @@ namespace {
 bool ReadSettings(const QString& settingsFile, ConnectFailure& out) {
     out = ConnectFailure{ReadDatabaseSettings(settingsFile), std::nullopt};
     DM->Baza.DatabaseName = out.Settings.Path;
-    return out.Settings.FileFound && !out.Settings.Path.trimmed().isEmpty();
+    return out.Settings.FileRead && !out.Settings.Path.trimmed().isEmpty();
 }
 
 // A connection that failed: its cause kept, the registers closed and what is left of it
@@ -206,8 +206,81 @@ bool ConnectDatabase(const QString& settingsFile, ConnectFailure* failure) {
 
 namespace {
 
-// The cause of a failed start-up connection that the engine's codes tell, and what to do.
-QString CauseOf(const DbError& e, const QString& settingsFile) {
+// What to do about a database the key "Plik" names wrongly.
+QString NameTheRightOne(const QString& settingsFile) {
+    return QStringLiteral("w kluczu \"Plik\" w sekcji [Baza] pliku %1").arg(settingsFile);
+}
+
+QString NoSuchFile(const QString& settingsFile) {
+    return QStringLiteral("Nie ma takiego pliku bazy danych.\rNależy wskazać istniejący plik bazy ") +
+           NameTheRightOne(settingsFile) + u'.';
+}
+
+QString NotADatabase(const QString& settingsFile) {
+    return QStringLiteral(
+               "Ten plik nie jest bazą danych albo jest uszkodzony.\rNależy wskazać właściwy plik bazy ") +
+           NameTheRightOne(settingsFile) + QStringLiteral(" albo odtworzyć bazę z kopii zapasowej.");
+}
+
+QString ReadOnlyFile() {
+    return QStringLiteral(
+        "Plik bazy danych jest tylko do odczytu.\r"
+        "Należy zezwolić na zapis do pliku bazy albo przenieść go tam, gdzie zapis jest możliwy.");
+}
+
+QString NoRights() {
+    return QStringLiteral("Brak uprawnień do pliku bazy danych albo do bazy.\r"
+                          "Należy nadać użytkownikowi programu prawo odczytu i zapisu pliku bazy.");
+}
+
+// The cause of a failure to open, read or write the database file, which the engine gives
+// one code for whatever the file is: told by the file itself where this machine sees it,
+// else by the system's error numbers of a local file or the engine's codes.
+QString FileCause(const DbError& e, const QString& database, const QString& settingsFile) {
+    const auto system = [&](std::initializer_list<std::intptr_t> numbers) {
+        return std::any_of(numbers.begin(), numbers.end(),
+                           [&](std::intptr_t n) { return e.HasSystemError(n); });
+    };
+    // The engine opened the file but may not write it, or could not open it at all.
+    const bool notWritten = e.HasCode(isc_no_priv) || e.HasCode(isc_read_only_database);
+    const bool notOpened = e.HasCode(isc_io_open_err) || system({ENOENT, ENOTDIR, EACCES, EPERM, EROFS});
+    switch (ExamineDatabaseFile(DatabaseFileOnThisMachine(database))) {
+    case DatabaseFileState::Missing:
+        return NoSuchFile(settingsFile);
+    case DatabaseFileState::NotADatabase:
+        return NotADatabase(settingsFile);
+    case DatabaseFileState::Unreadable:
+        return NoRights();
+    case DatabaseFileState::ReadOnly:
+        return ReadOnlyFile();
+    case DatabaseFileState::Whole:
+        // A whole database the engine could not open or write: its user's rights (a server
+        // runs as a user of its own); one it could not read has a fault of its disk.
+        if (notWritten || notOpened)
+            return NoRights();
+        return QStringLiteral("Błąd odczytu lub zapisu pliku bazy danych.");
+    case DatabaseFileState::Unseen:
+        break;
+    }
+    if (system({ENOENT, ENOTDIR}))
+        return NoSuchFile(settingsFile);
+    if (e.HasCode(isc_read_only_database) || system({EROFS}))
+        return ReadOnlyFile();
+    if (notWritten || system({EACCES, EPERM}))
+        return NoRights();
+    if (notOpened && IsServerDatabase(database))
+        return QStringLiteral("Serwer bazy danych nie może otworzyć pliku bazy danych: nie ma takiego pliku "
+                              "albo serwer nie ma do niego uprawnień.\rNależy sprawdzić ścieżkę ") +
+               NameTheRightOne(settingsFile) + QStringLiteral(" i uprawnienia serwera do pliku bazy.");
+    // A file the engine opened and could not read as a database: a folder, a file cut short.
+    if (!notOpened && IsServerDatabase(database))
+        return NotADatabase(settingsFile);
+    return QStringLiteral("Błąd odczytu lub zapisu pliku bazy danych.");
+}
+
+// The cause of a failed start-up connection that the engine's codes tell, and what to do;
+// where one code stands for several causes, the file decides.
+QString CauseOf(const DbError& e, const QString& database, const QString& settingsFile) {
     const auto has = [&](std::initializer_list<std::intptr_t> codes) {
         return std::any_of(codes.begin(), codes.end(), [&](std::intptr_t c) { return e.HasCode(c); });
     };
@@ -229,30 +302,21 @@ QString CauseOf(const DbError& e, const QString& settingsFile) {
                               "Należy wskazać bazę programu w kluczu \"Plik\" w sekcji [Baza] pliku %1.")
             .arg(settingsFile);
     if (has({isc_bad_db_format, isc_wrong_ods, isc_db_corrupt, isc_bad_checksum}))
-        return QStringLiteral("Ten plik nie jest bazą danych albo jest uszkodzony.\r"
-                              "Należy wskazać właściwy plik bazy w kluczu \"Plik\" w sekcji [Baza] pliku %1 "
-                              "albo odtworzyć bazę z kopii zapasowej.")
-            .arg(settingsFile);
+        return NotADatabase(settingsFile);
     if (has({isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost, isc_lost_db_connection,
              isc_unavailable}))
         return QStringLiteral("Serwer baz danych Firebird nie odpowiada.\r"
                               "Należy sprawdzić, czy serwer jest uruchomiony i czy nazwa serwera w kluczu "
                               "\"Plik\" w sekcji [Baza] pliku %1 jest właściwa.")
             .arg(settingsFile);
-    if (system({ENOENT, ENOTDIR}))
-        return QStringLiteral(
-                   "Nie ma takiego pliku bazy danych.\r"
-                   "Należy wskazać istniejący plik bazy w kluczu \"Plik\" w sekcji [Baza] pliku %1.")
-            .arg(settingsFile);
-    if (has({isc_read_only_database}) || system({EROFS}))
-        return QStringLiteral(
-            "Plik bazy danych jest tylko do odczytu.\r"
-            "Należy zezwolić na zapis do pliku bazy albo przenieść go tam, gdzie zapis jest "
-            "możliwy.");
-    if (has({isc_no_priv}) || system({EACCES, EPERM}))
-        return QStringLiteral("Brak uprawnień do pliku bazy danych albo do bazy.\r"
-                              "Należy nadać użytkownikowi programu prawo odczytu i zapisu pliku bazy.");
-    return e.Text();
+    if (system({ENOSPC, EDQUOT}))
+        return QStringLiteral("Brak miejsca na dysku, na którym leży baza danych.\r"
+                              "Należy zwolnić miejsce na dysku i uruchomić program ponownie.");
+    if (has({isc_io_error, isc_io_read_err, isc_io_write_err, isc_io_open_err, isc_io_create_err,
+             isc_io_access_err, isc_no_priv, isc_read_only_database}) ||
+        !e.SystemErrors().empty())
+        return FileCause(e, database, settingsFile);
+    return QStringLiteral("Baza danych nie wykonała tej operacji.");
 }
 
 } // namespace
@@ -266,13 +330,20 @@ QString ConnectFailureMessage(const ConnectFailure& failure) {
                                      "Należy go utworzyć i w sekcji [Baza] w kluczu \"Plik\" podać ścieżkę "
                                      "do bazy danych.")
                           .arg(settings.File);
+    if (!settings.FileRead)
+        return head +
+               QStringLiteral("Nie można odczytać pliku ustawień %1.\r"
+                              "Należy sprawdzić, czy jest to zwykły plik, i nadać użytkownikowi programu "
+                              "prawo jego odczytu.")
+                   .arg(settings.File);
     if (settings.Path.trimmed().isEmpty())
         return head + QStringLiteral("W pliku ustawień %1 brak klucza \"Plik\" w sekcji [Baza].\r"
                                      "Należy w nim podać ścieżkę do bazy danych.")
                           .arg(settings.File);
     if (!failure.Error)
         return head + QStringLiteral("Przyczyna nie jest znana.");
-    return head + DbError::WithDetail(CauseOf(*failure.Error, settings.File), failure.Error->Detail());
+    return head + DbError::WithDetail(CauseOf(*failure.Error, settings.Path, settings.File),
+                                      failure.Error->Detail());
 }
 
 void EndedBySystem() {

@@ -89,9 +89,11 @@ bool ConnectDatabase(const QString& settingsFile = SettingsFilePath(), ConnectFa
 // The message shown when the database cannot be reached; lines end in carriage returns.
 // After "Nie udało się połączyć z bazą: " and the database named, it says the cause the
 // engine's error codes give (another program holding the file, a refused login, no such
-// file, not a database or a damaged one, a read-only file, no rights, a server not
-// answering, a database without the program's tables) or the settings file's fault,
-// naming the file and the key; the engine's own text follows as a detail.
+// file, not a database or a damaged one, a read-only file, no rights, a full disk, a server
+// not answering, a database without the program's tables), where one code stands for
+// several of them told by the file itself as this machine sees it, or the settings file's
+// fault (missing, unreadable, without the key), naming the file and the key; the engine's
+// own text follows as a detail.
 QString ConnectFailureMessage(const ConnectFailure& failure);
 
 // Ends the run as "Zakończ" does, without its question: the main window closes and

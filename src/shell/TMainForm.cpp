@@ -200,16 +200,18 @@ void TMainForm::LoadSettings() {
     const IniFile ini(SettingsPath());
     const int top = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Top"), 70);
     const int left = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Left"), 30);
-    const int width = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 726);
-    const int height = ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Height"), 450);
+    const QSize size(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 726),
+                     ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Height"), 450));
     // Brought onto the screen: a file edited by hand or written on a larger screen must
-    // not put the window out of reach.
-    const QRect placed = OnScreen(QPoint(left, top), QSize(width, height), AvailableArea(QPoint(left, top)));
+    // not put the window out of reach, and a size no window can have is the standard one.
+    const QRect placed =
+        OnScreen(QPoint(left, top), PossibleSize(size, QSize(726, 450)), AvailableArea(QPoint(left, top)));
     move(placed.topLeft());
     resize(placed.size());
     PrintShading = ini.ReadBool(QStringLiteral("Config"), QStringLiteral("Cien"), false);
     PrintFontSize = ValidPrintFontSize(ini.ReadInteger(QStringLiteral("Font"), QStringLiteral("Size"), 11));
-    PrintFontName = ini.ReadString(QStringLiteral("Font"), QStringLiteral("Name"), QStringLiteral("Arial"));
+    PrintFontName = ValidPrintFontName(
+        ini.ReadString(QStringLiteral("Font"), QStringLiteral("Name"), QStringLiteral("Arial")));
 }
 
 void TMainForm::SaveSettings() const {

@@ -1,7 +1,9 @@
 #include "core/DatabaseSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,93 @@ TEST(DatabaseSettings, WithoutUserAndPasswordKeysTheFormerLoginIsTaken) {
     EXPECT_EQ(given.User, QStringLiteral("jan"));
     EXPECT_EQ(given.Password, QString());
     EXPECT_FALSE(ReadDatabaseSettings(dir.filePath(QStringLiteral("Brak.ini"))).FileFound);
+}
+
+// A settings file that is there but cannot be read is told from one that is missing.
+TEST(DatabaseSettings, AFileThatCannotBeReadIsFoundButNotRead) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Ewidar.ini"));
+    const DatabaseSettings missing = ReadDatabaseSettings(ini);
+    EXPECT_FALSE(missing.FileFound);
+    EXPECT_FALSE(missing.FileRead);
+    ASSERT_TRUE(QDir().mkpath(ini));
+    const DatabaseSettings folder = ReadDatabaseSettings(ini);
+    EXPECT_TRUE(folder.FileFound);
+    EXPECT_FALSE(folder.FileRead);
+}
+
+// Where the file a database name names can be looked at from this machine.
+TEST(DatabaseFile, OnlyAFullPathOfThisMachineOrOfItsLoopbackServerIsLookedAt) {
+    struct Case {
+        const char* name;
+        bool server;
+        const char* here;
+    };
+    const Case cases[] = {
+        {"/dane/EWIDAR.FDB", false, "/dane/EWIDAR.FDB"},
+        {"EWIDAR.FDB", false, ""}, // relative, or an alias the engine resolves
+        {"localhost:/dane/EWIDAR.FDB", true, "/dane/EWIDAR.FDB"},
+        {"LocalHost/3051:/dane/EWIDAR.FDB", true, "/dane/EWIDAR.FDB"},
+        {"127.0.0.2:/dane/EWIDAR.FDB", true, "/dane/EWIDAR.FDB"},
+        {"[::1]:/dane/EWIDAR.FDB", true, "/dane/EWIDAR.FDB"},
+        {"inet://localhost:3050//dane/EWIDAR.FDB", true, "/dane/EWIDAR.FDB"},
+        {"serwer:/dane/EWIDAR.FDB", true, ""},
+        {"192.168.1.5/3050:/dane/EWIDAR.FDB", true, ""},
+        {"serwer:C:\\Bazy\\EWIDAR.FDB", true, ""},
+        {"localhost:ewidar", true, ""}, // an alias of the server
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsServerDatabase(QString::fromLatin1(c.name)), c.server);
+        EXPECT_EQ(DatabaseFileOnThisMachine(QString::fromLatin1(c.name)), QString::fromLatin1(c.here));
+    }
+}
+
+// What a file is, told from the file: there, a file, readable, its first page the header
+// page of a Firebird database, as long as that page says, writable.
+TEST(DatabaseFile, TheFileItselfTellsWhatItIs) {
+    QTemporaryDir dir;
+    // A header page of 1024 bytes whose next page read is page 3: four pages at least.
+    QByteArray header(1024, '\0');
+    header[0] = 1;
+    qToLittleEndian<quint16>(1024, header.data() + 16);
+    qToLittleEndian<quint16>(0x800C, header.data() + 18);
+    qToLittleEndian<quint32>(3, header.data() + 20);
+    const QByteArray whole = header + QByteArray(3 * 1024, 'x');
+    QByteArray older = whole;
+    older[19] = 0; // the version of a database of another engine
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QFileDevice::Permissions rights;
+        DatabaseFileState state;
+    };
+    const Case cases[] = {
+        {"whole", whole, rw, DatabaseFileState::Whole},
+        {"empty", {}, rw, DatabaseFileState::NotADatabase},
+        {"text", QByteArray("To nie jest baza.\n").repeated(100), rw, DatabaseFileState::NotADatabase},
+        {"header alone", header, rw, DatabaseFileState::NotADatabase},
+        {"cut within a page", whole.chopped(10), rw, DatabaseFileState::NotADatabase},
+        {"of another engine", older, rw, DatabaseFileState::NotADatabase},
+        {"read-only", whole, QFileDevice::ReadOwner | QFileDevice::ReadGroup, DatabaseFileState::ReadOnly},
+        {"no one may read", whole, {}, DatabaseFileState::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        QFile::setPermissions(path, c.rights);
+        EXPECT_EQ(ExamineDatabaseFile(path), c.state);
+    }
+    EXPECT_EQ(ExamineDatabaseFile(dir.filePath(QStringLiteral("brak"))), DatabaseFileState::Missing);
+    EXPECT_EQ(ExamineDatabaseFile(dir.filePath(QStringLiteral("brak/EWIDAR.FDB"))),
+              DatabaseFileState::Missing);
+    EXPECT_EQ(ExamineDatabaseFile(dir.path()), DatabaseFileState::NotADatabase);
+    EXPECT_EQ(ExamineDatabaseFile(QString()), DatabaseFileState::Unseen);
 }
 
 } // namespace

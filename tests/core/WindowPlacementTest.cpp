@@ -96,6 +96,28 @@ TEST(OnScreenTest, APlaceAndSizeReadFromAFileAreBroughtOntoTheScreen) {
     EXPECT_EQ(OnScreen({-3000, 0}, {800, 600}, QRect(-1920, 40, 1920, 1040)), QRect(-1920, 40, 800, 600));
 }
 
+// A size no window can have says nothing of the window: the standard size is taken whole.
+TEST(OnScreenTest, ASizeNoWindowCanHaveTakesTheStandardSize) {
+    const QSize standard(726, 450);
+    struct Case {
+        QSize stored;
+        QSize taken;
+    };
+    const Case cases[] = {
+        {{700, 500}, {700, 500}},
+        {{1, 16777215}, {1, 16777215}},
+        {{-5, 2147483647}, standard},
+        {{-5, 500}, standard},
+        {{700, 0}, standard},
+        {{16777216, 500}, standard},
+        {{700, -2147483647 - 1}, standard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stored.width() << 'x' << c.stored.height());
+        EXPECT_EQ(PossibleSize(c.stored, standard), c.taken);
+    }
+}
+
 TEST(UserSettingsTest, TheFileAndTheFoldersMadeForItAreTheUsersOwn) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Varnok/Ewidar/Ewidar.ini"));

@@ -36,14 +36,97 @@ using StartupTest = ShellFixture;
 
 const QString Detail = QStringLiteral("\r\rKomunikat bazy danych:\r");
 
-// Each start that cannot reach a database, with files of the test's own: the message
-// names the database and the cause, then the engine's own text; the program ends.
+// Files of the test's own that are no database the program can use, in a folder a
+// server on this machine may read too.
+struct BadFiles {
+    QTemporaryDir dir;
+    QString missing, text, empty, shortText, cut, folder, readOnly, noOne;
+
+    // `database`: a database of the program, copied to make a cut-short and a read-only one.
+    explicit BadFiles(const QString& database) {
+        QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+        const auto made = [&](const char* name, const QByteArray& bytes, QFileDevice::Permissions rights) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            QFile::setPermissions(path, rights);
+            return path;
+        };
+        QFile whole(database);
+        EXPECT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray copy = whole.readAll();
+        const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther;
+        const auto readers = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        missing = dir.filePath(QStringLiteral("BRAK/EWIDAR.FDB"));
+        text = made("NOTATKI.FDB",
+                    QByteArray("To jest zwykły plik tekstowy, nie baza danych.\n").repeated(400), everyone);
+        empty = made("PUSTY.FDB", {}, everyone);
+        shortText = made("KROTKI.FDB", "Notatka\n", everyone);
+        cut = made("UCIETA.FDB", copy.left(8192), everyone);
+        readOnly = made("TYLKODOODCZYTU.FDB", copy, readers);
+        noOne = made("ZAMKNIETA.FDB", copy, {});
+        folder = dir.filePath(QStringLiteral("FOLDER.FDB"));
+        QDir().mkpath(folder);
+    }
+};
+
+const QString NoSuchFile = QStringLiteral("Nie ma takiego pliku bazy danych.");
+const QString NotADatabase = QStringLiteral("Ten plik nie jest bazą danych albo jest uszkodzony.");
+const QString ReadOnly = QStringLiteral("Plik bazy danych jest tylko do odczytu.");
+const QString NoRights = QStringLiteral("Brak uprawnień do pliku bazy danych albo do bazy.");
+
+struct StartCase {
+    std::string what;
+    std::optional<QString> settings; // none: no settings file at all
+    QString named;                   // the database named in the message
+    QString cause;                   // how the cause begins
+    bool engineText = true;
+};
+
+// The settings file naming `path` with `user` and `password`.
+QString Plik(const QString& path, const QString& user = QStringLiteral("SYSDBA"),
+             const QString& password = QStringLiteral("sekretne")) {
+    return QStringLiteral("[Baza]\nPlik=%1\nUzytkownik=%2\nHaslo=%3\n").arg(path, user, password);
+}
+
+// Each start that cannot reach a database: the message names the database and the cause,
+// then the engine's own text; the program ends. Nothing was being saved, and none says so.
+void ExpectCauses(const QString& settingsFile, RecordingPrompt& prompt, const std::vector<StartCase>& cases) {
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(settingsFile);
+        QDir(settingsFile).removeRecursively();
+        if (c.settings && c.settings->isNull())
+            QDir().mkpath(settingsFile); // a settings file that cannot be read: a folder
+        else if (c.settings) {
+            QFile file(settingsFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.settings->toUtf8());
+        }
+        prompt.Clear();
+        EXPECT_EQ(RunApplication(settingsFile), 1); // returns at once: no message loop
+        ASSERT_EQ(prompt.Messages().size(), 1u);
+        const auto& shown = prompt.Messages()[0];
+        EXPECT_EQ(shown.kind, RecordingPrompt::Shown::Kind::Warning);
+        EXPECT_EQ(shown.caption, QStringLiteral("Uwaga"));
+        const QString head =
+            QStringLiteral("Nie udało się połączyć z bazą: ") + c.named + QStringLiteral("\r\r");
+        EXPECT_TRUE(shown.text.startsWith(head + c.cause)) << shown.text.toStdString();
+        EXPECT_EQ(shown.text.contains(Detail), c.engineText) << shown.text.toStdString();
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("Nic nie zostało"))) << shown.text.toStdString();
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("Panelu Sterowania")));
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("sekretne")));
+    }
+    QDir(settingsFile).removeRecursively();
+}
+
 TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
+    // A database of Firebird without the program's tables.
     QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
-    const QString notADatabase = files.filePath(QStringLiteral("NOTATKI.FDB"));
-    WriteFile(notADatabase, QByteArray("To jest zwykły plik tekstowy, nie baza danych.\n").repeated(400));
-    // A database of Firebird without the program's tables.
     const QString foreign = files.filePath(QStringLiteral("INNA.FDB"));
     const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
     if (isql.isEmpty())
@@ -57,62 +140,66 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
         ASSERT_TRUE(create.waitForFinished(60000));
         ASSERT_TRUE(QFile::exists(foreign)) << create.readAll().toStdString();
     }
-    const QString missing = files.filePath(QStringLiteral("BRAK/EWIDAR.FDB"));
+    const BadFiles bad(db.Path());
     const QString noServer = QStringLiteral("127.0.0.1/%1:%2").arg(FreePort()).arg(db.Path());
     const QString settingsLine = QStringLiteral("w sekcji [Baza] pliku %1").arg(settingsFile);
-    struct Case {
-        const char* what;
-        std::optional<QString> settings; // none: no settings file at all
-        QString named;                   // the database named in the message
-        QString cause;                   // how the cause begins
-        bool engineText;
-    };
-    const auto plik = [](const QString& path) {
-        return QStringLiteral("[Baza]\nPlik=%1\nUzytkownik=SYSDBA\nHaslo=sekretne\n").arg(path);
-    };
-    const Case cases[] = {
-        {"no settings file", std::nullopt, QString(),
-         QStringLiteral(
-             "Brak pliku ustawień %1.\rNależy go utworzyć i w sekcji [Baza] w kluczu \"Plik\" podać "
-             "ścieżkę do bazy danych.")
-             .arg(settingsFile),
-         false},
-        {"no key \"Plik\"", QStringLiteral("[Baza]\nUzytkownik=sysdba\n"), QString(),
-         QStringLiteral(
-             "W pliku ustawień %1 brak klucza \"Plik\" w sekcji [Baza].\rNależy w nim podać ścieżkę do "
-             "bazy danych.")
-             .arg(settingsFile),
-         false},
-        {"no such file", plik(missing), missing,
-         QStringLiteral("Nie ma takiego pliku bazy danych.\rNależy wskazać istniejący plik bazy w kluczu "
-                        "\"Plik\" ") +
-             settingsLine,
-         true},
-        {"not a database", plik(notADatabase), notADatabase,
-         QStringLiteral("Ten plik nie jest bazą danych albo jest uszkodzony."), true},
-        {"a database without the program's tables", plik(foreign), foreign,
-         QStringLiteral("To nie jest baza danych programu Ewidar: brak w niej tabel programu."), true},
-        {"no server answering", plik(noServer), noServer,
-         QStringLiteral("Serwer baz danych Firebird nie odpowiada."), true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(settingsFile);
-        if (c.settings)
-            WriteFile(settingsFile, c.settings->toUtf8());
-        prompt.Clear();
-        EXPECT_EQ(RunApplication(settingsFile), 1); // returns at once: no message loop
-        ASSERT_EQ(prompt.Messages().size(), 1u);
-        const auto& shown = prompt.Messages()[0];
-        EXPECT_EQ(shown.kind, RecordingPrompt::Shown::Kind::Warning);
-        EXPECT_EQ(shown.caption, QStringLiteral("Uwaga"));
-        const QString head =
-            QStringLiteral("Nie udało się połączyć z bazą: ") + c.named + QStringLiteral("\r\r");
-        EXPECT_TRUE(shown.text.startsWith(head + c.cause)) << shown.text.toStdString();
-        EXPECT_EQ(shown.text.contains(Detail), c.engineText) << shown.text.toStdString();
-        EXPECT_FALSE(shown.text.contains(QStringLiteral("Panelu Sterowania")));
-        EXPECT_FALSE(shown.text.contains(QStringLiteral("sekretne")));
-    }
+    ExpectCauses(
+        settingsFile, prompt,
+        {
+            {"no settings file", std::nullopt, QString(),
+             QStringLiteral(
+                 "Brak pliku ustawień %1.\rNależy go utworzyć i w sekcji [Baza] w kluczu \"Plik\" podać "
+                 "ścieżkę do bazy danych.")
+                 .arg(settingsFile),
+             false},
+            {"a settings file that cannot be read", QString(), QString(),
+             QStringLiteral("Nie można odczytać pliku ustawień %1.\r").arg(settingsFile), false},
+            {"no key \"Plik\"", QStringLiteral("[Baza]\nUzytkownik=sysdba\n"), QString(),
+             QStringLiteral(
+                 "W pliku ustawień %1 brak klucza \"Plik\" w sekcji [Baza].\rNależy w nim podać ścieżkę do "
+                 "bazy danych.")
+                 .arg(settingsFile),
+             false},
+            {"no such file", Plik(bad.missing), bad.missing,
+             NoSuchFile + QStringLiteral("\rNależy wskazać istniejący plik bazy w kluczu \"Plik\" ") +
+                 settingsLine},
+            {"a text file", Plik(bad.text), bad.text, NotADatabase},
+            {"a short text file", Plik(bad.shortText), bad.shortText, NotADatabase},
+            {"an empty file", Plik(bad.empty), bad.empty, NotADatabase},
+            {"a database cut short", Plik(bad.cut), bad.cut, NotADatabase},
+            {"a folder", Plik(bad.folder), bad.folder, NotADatabase},
+            {"a read-only file", Plik(bad.readOnly), bad.readOnly, ReadOnly},
+            {"a file no one may read", Plik(bad.noOne), bad.noOne, NoRights},
+            {"a database without the program's tables", Plik(foreign), foreign,
+             QStringLiteral("To nie jest baza danych programu Ewidar: brak w niej tabel programu.")},
+            {"no server answering", Plik(noServer), noServer,
+             QStringLiteral("Serwer baz danych Firebird nie odpowiada.")},
+        });
+}
+
+// The same files named through a Firebird server on this machine's loopback, which runs as a
+// user of its own: the program looks at the file itself where the engine's code says
+// nothing more than that the server could not open, read or write it.
+TEST_F(StartupTest, TheCauseOfAServerDatabaseOnThisMachineIsToldByItsFile) {
+    const QString host = qEnvironmentVariable("EWIDAR_TEST_SERVER");
+    if (host.isEmpty())
+        GTEST_SKIP() << "no Firebird server named in EWIDAR_TEST_SERVER";
+    const QString user = qEnvironmentVariable("EWIDAR_TEST_SERVER_USER");
+    const QString password = qEnvironmentVariable("EWIDAR_TEST_SERVER_PASSWORD");
+    const BadFiles bad(db.Path());
+    const auto on = [&](const QString& path) { return host + u':' + path; };
+    const auto plik = [&](const QString& path) { return Plik(on(path), user, password); };
+    ExpectCauses(settingsFile, prompt,
+                 {
+                     {"no such file", plik(bad.missing), on(bad.missing), NoSuchFile},
+                     {"a text file", plik(bad.text), on(bad.text), NotADatabase},
+                     {"a short text file", plik(bad.shortText), on(bad.shortText), NotADatabase},
+                     {"an empty file", plik(bad.empty), on(bad.empty), NotADatabase},
+                     {"a database cut short", plik(bad.cut), on(bad.cut), NotADatabase},
+                     {"a folder", plik(bad.folder), on(bad.folder), NotADatabase},
+                     {"a read-only file", plik(bad.readOnly), on(bad.readOnly), ReadOnly},
+                     {"a file no one may read", plik(bad.noOne), on(bad.noOne), NoRights},
+                 });
 }
 
 const QString HeldElsewhere =
@@ -122,51 +209,75 @@ const QString HeldElsewhere =
                       "\r"
                       "Komunikat bazy danych:\r");
 
-// The causes told by the engine's codes that files of the test's own cannot make here
-// (a test run as the administrator reads any file), each with the engine's text after it.
+// The causes told by the engine's codes alone, for databases whose file this machine cannot
+// look at (a server elsewhere, a name the engine resolves itself) and for the codes files of
+// the test's own cannot make here, each with the engine's text after it.
 TEST_F(StartupTest, TheCauseIsChosenByTheEnginesCodes) {
     ConnectFailure failure;
-    failure.Settings.Path = QStringLiteral("/dane/EWIDAR.FDB");
     failure.Settings.File = QStringLiteral("/program/Ewidar.ini");
     failure.Settings.FileFound = true;
-    const QString head = QString::fromUtf8("Nie udało się połączyć z bazą: /dane/EWIDAR.FDB\r\r");
+    failure.Settings.FileRead = true;
     const QString engine = QStringLiteral("the engine's own words");
+    const QString server = QStringLiteral("serwer:/dane/EWIDAR.FDB");
+    const QString local = QStringLiteral("EWIDAR.FDB"); // a name the engine resolves
     struct Case {
         const char* what;
+        QString database;
         std::vector<std::intptr_t> codes;
         std::vector<std::intptr_t> system;
         QString cause;
     };
     const Case cases[] = {
         {"held by another program",
+         local,
          {isc_io_error, isc_already_opened},
          {},
          HeldElsewhere.chopped(Detail.size())},
         {"a refused login",
+         server,
          {isc_login},
          {},
          QStringLiteral(
              "Serwer bazy danych nie przyjął użytkownika lub hasła.\rNależy podać właściwe w kluczach "
              "\"Uzytkownik\" i \"Haslo\" w sekcji [Baza] pliku /program/Ewidar.ini.")},
-        {"a read-only file",
+        {"no such local file", local, {isc_io_error, isc_io_open_err}, {ENOENT}, NoSuchFile},
+        {"a read-only file system", local, {isc_io_error, isc_io_open_err}, {EROFS}, ReadOnly},
+        {"no rights to a local file", local, {isc_io_error, isc_io_open_err}, {EACCES}, NoRights},
+        {"a local file that cannot be read",
+         local,
+         {isc_io_error, isc_io_read_err},
+         {EIO},
+         QStringLiteral("Błąd odczytu lub zapisu pliku bazy danych.\r\r")},
+        {"a damaged database", server, {isc_db_corrupt}, {}, NotADatabase},
+        {"a server's file it cannot open",
+         server,
          {isc_io_error, isc_io_open_err},
-         {EROFS},
-         QStringLiteral("Plik bazy danych jest tylko do odczytu.")},
-        {"no rights to the file",
-         {isc_io_error, isc_io_open_err},
-         {EACCES},
-         QStringLiteral("Brak uprawnień do pliku bazy danych albo do bazy.")},
-        {"a damaged database",
-         {isc_db_corrupt},
          {},
-         QStringLiteral("Ten plik nie jest bazą danych albo jest uszkodzony.")},
+         QStringLiteral("Serwer bazy danych nie może otworzyć pliku bazy danych: nie ma takiego pliku albo "
+                        "serwer nie ma do niego uprawnień.")},
+        {"a server's file it cannot read", server, {isc_io_error, isc_io_read_err}, {}, NotADatabase},
+        {"a server's file it may not write", server, {isc_no_priv}, {}, NoRights},
+        {"a full disk",
+         local,
+         {isc_io_error, isc_io_write_err},
+         {ENOSPC},
+         QStringLiteral("Brak miejsca na dysku, na którym leży baza danych.\rNależy zwolnić miejsce")},
+        {"anything else",
+         server,
+         {isc_random},
+         {},
+         QStringLiteral("Baza danych nie wykonała tej operacji.\r\r")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        failure.Settings.Path = c.database;
         failure.Error.emplace(DbFailureText(c.codes, c.system), c.codes, engine, c.system);
         const QString text = ConnectFailureMessage(failure);
-        EXPECT_TRUE(text.startsWith(head + c.cause)) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Nie udało się połączyć z bazą: ") + c.database + "\r\r" +
+                                    c.cause))
+            << text.toStdString();
         EXPECT_TRUE(text.endsWith(Detail + engine)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Nic nie zostało"))) << text.toStdString();
     }
 }
 
@@ -340,24 +451,39 @@ TEST_F(StartupTest, TheMainWindowOpensAtItsPlacementAndWritesItBackWithThePrintS
 }
 
 // A settings file edited by hand or written on another screen: the main window opens on
-// the screen in a size it can have, a font size outside 6 to 72 points takes the default,
-// and what is written back is as sound. The file and its folder are the user's own.
+// the screen, in the standard size when the size read is none a window can have; a font
+// size outside 6 to 72 points and an empty font name take their defaults, and what is
+// written back is as sound. The file and its folder are the user's own.
 TEST_F(StartupTest, SettingsOutsideTheScreenAndFontSizesOutOfRangeAreBroughtBack) {
-    for (const char* size : {"0", "100000", "-3"}) {
-        SCOPED_TRACE(size);
+    struct Case {
+        const char* size;
+        const char* name;
+        const char* width;
+        const char* height;
+        QString font; // the font name taken
+    };
+    const Case cases[] = {
+        {"0", "", "-5", "2147483647", QStringLiteral("Arial")},
+        {"100000", "   ", "0", "300", QStringLiteral("Arial")},
+        {"-3", "Liberation Serif", "16777216", "400", QStringLiteral("Liberation Serif")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
         QDir().mkpath(QFileInfo(TMainForm::SettingsPath()).absolutePath());
-        WriteFile(TMainForm::SettingsPath(), QByteArray("[Form]\nTop=-99999\nLeft=-99999\nWidth=-5\n"
-                                                        "Height=2147483647\n[Font]\nSize=") +
-                                                 size + "\nName=Arial\n");
+        WriteFile(TMainForm::SettingsPath(), QByteArray("[Form]\nTop=-99999\nLeft=-99999\nWidth=") + c.width +
+                                                 "\nHeight=" + c.height + "\n[Font]\nSize=" + c.size +
+                                                 "\nName=" + c.name + "\n");
         ASSERT_TRUE(Start());
         const QRect screen = AvailableArea(MainForm->pos());
         ASSERT_FALSE(screen.isEmpty());
+        ASSERT_GE(screen.width(), 726);
+        ASSERT_GE(screen.height(), 450);
         const QRect placed(MainForm->pos(), MainForm->size());
         EXPECT_TRUE(screen.contains(placed))
             << placed.x() << ',' << placed.y() << ' ' << placed.width() << 'x' << placed.height();
-        EXPECT_GE(placed.width(), 160);
-        EXPECT_GE(placed.height(), 80);
+        EXPECT_EQ(placed.size(), QSize(726, 450));
         EXPECT_EQ(PrintFontSize, 11);
+        EXPECT_EQ(PrintFontName, c.font);
         Stop();
         const IniFile ini(TMainForm::SettingsPath());
         const QRect saved(ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Left"), 0),
@@ -365,7 +491,9 @@ TEST_F(StartupTest, SettingsOutsideTheScreenAndFontSizesOutOfRangeAreBroughtBack
                           ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Width"), 0),
                           ini.ReadInteger(QStringLiteral("Form"), QStringLiteral("Height"), 0));
         EXPECT_TRUE(screen.contains(saved));
+        EXPECT_EQ(saved.size(), QSize(726, 450));
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("Font"), QStringLiteral("Size"), 0), 11);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Font"), QStringLiteral("Name"), QString()), c.font);
     }
     QFile::remove(TMainForm::SettingsPath());
     QDir(QFileInfo(TMainForm::SettingsPath()).absolutePath()).removeRecursively();
