@@ -13,7 +13,6 @@
 #include "records/CurrentRecords.h"
 #include "reports/PageTesting.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -127,54 +126,7 @@ TEST_P(FormAgreementTest, EveryBoxOfTheScreenMeansOnThePagesWhatItMeansOnTheScre
                         << faults.str();
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::size_t>& info) {
-    QString name = RecordFileName(FormCases().at(info.param));
-    name.chop(4);
-    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
-    return name.toStdString();
-}
-
-// Every caption and box label that the screen and the report pages show for a position the
-// sheet names is the sheet's: the ground of taking them all from the sheet. Not yet held (the
-// screens and pages still type their own words); run by hand to count what differs.
-TEST_P(FormAgreementTest, DISABLED_EveryCaptionShownIsTheSheets) {
-    const FormCase& c = FormCases().at(GetParam());
-    const Sides sides = c.Read();
-    std::map<std::pair<int, int>, QString> sheet;
-    for (const Said& s : sides.Sheet)
-        sheet.emplace(std::pair(s.Pole, s.Box), Meaning(s.Text));
-    std::ostringstream faults;
-    const auto check = [&](const std::vector<Said>& side, const char* what, int& shown, int& other,
-                           int& unnamed) {
-        for (const Said& s : side) {
-            const QString meaning = Meaning(s.Text);
-            if (meaning.isEmpty())
-                continue;
-            ++shown;
-            const auto it = sheet.find({s.Pole, s.Box});
-            if (it == sheet.end()) {
-                ++unnamed;
-                faults << "  " << what << " position " << s.Pole << " box " << s.Box << ": " << Quoted(s.Text)
-                       << ", the sheet names none\n";
-            } else if (it->second != meaning) {
-                ++other;
-                faults << "  " << what << " position " << s.Pole << " box " << s.Box << ": " << Quoted(s.Text)
-                       << ", the sheet \"" << it->second.toStdString() << "\"\n";
-            }
-        }
-    };
-    int screenShown = 0, screenOther = 0, screenUnnamed = 0;
-    int pageShown = 0, pageOther = 0, pageUnnamed = 0;
-    check(sides.Screen, "screen", screenShown, screenOther, screenUnnamed);
-    check(sides.Report, "page", pageShown, pageOther, pageUnnamed);
-    EXPECT_EQ(screenOther + screenUnnamed + pageOther + pageUnnamed, 0)
-        << c.Name << ": screen " << screenShown << " texts, " << screenOther << " other than the sheet's, "
-        << screenUnnamed << " the sheet lacks; pages " << pageShown << " texts, " << pageOther
-        << " other than the sheet's, " << pageUnnamed << " the sheet lacks\n"
-        << faults.str();
-}
-
 INSTANTIATE_TEST_SUITE_P(Editions, FormAgreementTest, ::testing::Range<std::size_t>(0, FormCases().size()),
-                         CaseName);
+                         [](const ::testing::TestParamInfo<std::size_t>& p) { return TestName(p.param); });
 
 } // namespace

@@ -22,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <map>
@@ -103,15 +102,8 @@ TEST_P(FormRecordsTest, SheetScreenAndPagesSayWhatTheReviewedRecordSays) {
                      "tests/fixtures/forms and commit it with the change.";
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::size_t>& info) {
-    QString name = RecordFileName(FormCases().at(info.param));
-    name.chop(4);
-    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
-    return name.toStdString();
-}
-
 INSTANTIATE_TEST_SUITE_P(Editions, FormRecordsTest, ::testing::Range<std::size_t>(0, FormCases().size()),
-                         CaseName);
+                         [](const ::testing::TestParamInfo<std::size_t>& p) { return TestName(p.param); });
 
 // Every edition the declarations list opens on a screen and previews has its record, and
 // every record belongs to an edition.

@@ -417,6 +417,13 @@ QString RecordFileName(const FormCase& c) {
     return name + QStringLiteral(".txt");
 }
 
+std::string TestName(std::size_t i) {
+    QString name = RecordFileName(FormCases().at(i));
+    name.chop(4);
+    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
+    return name.toStdString();
+}
+
 QStringList RecordLines(const Sides& s) {
     using Key = std::tuple<int, int, int, int, double, double, QString>;
     std::vector<Key> lines;

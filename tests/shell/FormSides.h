@@ -26,6 +26,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace form_sides {
@@ -63,6 +64,9 @@ QString Meaning(const QString& text);
 // The file name of an edition's record: its name with every character other than a letter or
 // a digit left out ("NIP-2 (4)" gives "NIP24"), and ".txt".
 QString RecordFileName(const FormCase& c);
+
+// The name of case i in a test's name: its record's name with letters, digits and '_' only.
+std::string TestName(std::size_t i);
 
 // The record of an edition: one line for each point of its sheet and each caption or label a
 // side gives, sorted by position, box, side, page and place, so that any change shows as a
