@@ -1,0 +1,132 @@
+// The entry screen and the report pages of an edition mean the same by every box: each box
+// of a position the screen shows (a check box, a one-character code) is paired with the
+// boxes of the same position and number on the report pages, and the label the page draws
+// beside it must say what the screen's label says, after the number, the letter case, the
+// blanks and the line breaks are set aside (FormSides.h: Meaning). A page that draws the box
+// with no words beside it, or with other words, fails naming the edition, the position, the
+// box and both texts.
+//
+// The ground of the next step, run by hand (--gtest_also_run_disabled_tests): every caption
+// and box label the screen and the pages show is the one the edition's sheet gives.
+
+#include "FormSides.h"
+#include "records/CurrentRecords.h"
+#include "reports/PageTesting.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using namespace form_sides;
+
+// Boxes known to be labelled otherwise on the screen and the page: boxes first to last of a
+// position. Every entry goes when its side that is wrong is reworded; a listed box that
+// agrees fails, so that the list only shrinks.
+struct KnownBoxes {
+    const char* Edition;
+    int Pole;
+    int First, Last;
+};
+constexpr KnownBoxes KnownWrongLabels[] = {
+    // TODO: removed when the rewordings of the wrong meanings land (the record's words hold).
+    {"NIP-1 (4)", 72, 1, 1},
+    {"NIP-1 (4)", 77, 1, 1},
+    {"NIP-1 (3)", 103, 1, 1},
+    {"NIP-3 (3)", 44, 1, 1},
+    {"NIP-2 (4)", 34, 1, 4},
+    {"NIP-2 (3)", 29, 1, 4},
+    {"NIP-2 (3)", 34, 1, 7},
+    {"PCC-2", 7, 1, 2},
+    // Found by this test and not mended yet: the screen shortens or rewords the form's label
+    // (NIP-2 edition 4), misspells it ("płatnk", "z zamieszkiwanie"), the page leaves out
+    // "ustawy" (VAT-7 edition 8) or says another thing (PCC-1 position 64 box 7).
+    {"NIP-2 (4)", 36, 13, 13},
+    {"NIP-2 (4)", 38, 6, 6},
+    {"NIP-2 (4)", 110, 3, 4},
+    {"NIP-2 (4)", 110, 6, 7},
+    {"PIT-4 (17)", 7, 1, 1},
+    {"PIT-4 (16)", 7, 1, 1},
+    {"PIT-4 (15)", 7, 1, 1},
+    {"PIT-8A", 7, 1, 1},
+    {"PIT-11/8B", 7, 1, 1},
+    {"PIT-11/8B", 33, 3, 3},
+    {"VAT-7 (8)", 56, 1, 5},
+    {"PCC-1", 64, 7, 7},
+};
+
+bool Known(const FormCase& c, int pole, int box) {
+    return std::any_of(std::begin(KnownWrongLabels), std::end(KnownWrongLabels), [&](const KnownBoxes& k) {
+        return QLatin1String(k.Edition) == QLatin1String(c.Name) && k.Pole == pole && k.First <= box &&
+               box <= k.Last;
+    });
+}
+
+std::string Quoted(const QString& text) {
+    QString t = text;
+    return '"' + t.replace(QLatin1Char('\n'), QStringLiteral("\\n")).toStdString() + '"';
+}
+
+class FormAgreementTest : public ::testing::TestWithParam<std::size_t> {
+protected:
+    page_testing::DefaultPrintSettings settings_;
+    CurrentRecords records_;
+};
+
+TEST_P(FormAgreementTest, EveryBoxOfTheScreenMeansOnThePagesWhatItMeansOnTheScreen) {
+    const FormCase& c = FormCases().at(GetParam());
+    const Sides sides = c.Read();
+    std::multimap<std::pair<int, int>, const Said*> onPages;
+    for (const Said& r : sides.Report)
+        if (r.Box > 0)
+            onPages.emplace(std::pair(r.Pole, r.Box), &r);
+
+    // A position of one box whose label is empty on the screen shows its words in the
+    // position's caption.
+    std::map<int, int> boxesOnScreen;
+    std::map<int, QString> captionOnScreen;
+    for (const Said& s : sides.Screen)
+        if (s.Box > 0)
+            ++boxesOnScreen[s.Pole];
+        else
+            captionOnScreen.emplace(s.Pole, s.Text);
+    std::ostringstream faults;
+    int paired = 0, wrong = 0;
+    for (const Said& s : sides.Screen) {
+        if (s.Box == 0)
+            continue;
+        const QString label =
+            Meaning(s.Text).isEmpty() && boxesOnScreen[s.Pole] == 1 ? captionOnScreen[s.Pole] : s.Text;
+        if (Meaning(label).isEmpty())
+            continue;
+        const auto [first, last] = onPages.equal_range({s.Pole, s.Box});
+        for (auto it = first; it != last; ++it) {
+            const Said& r = *it->second;
+            ++paired;
+            const bool agree = Meaning(r.Text) == Meaning(label);
+            if (agree && Known(c, s.Pole, s.Box)) {
+                ++wrong;
+                faults << "  position " << s.Pole << " box " << s.Box
+                       << ": agrees now; take it off the list of known wrong labels\n";
+            }
+            if (agree || Known(c, s.Pole, s.Box))
+                continue;
+            ++wrong;
+            faults << "  position " << s.Pole << " box " << s.Box << ": screen " << Quoted(label)
+                   << ", report page " << r.Page << ' '
+                   << (Meaning(r.Text).isEmpty() ? std::string("no label (") + Quoted(r.Text) + ")"
+                                                 : Quoted(r.Text))
+                   << '\n';
+        }
+    }
+    EXPECT_EQ(wrong, 0) << c.Name << ": " << wrong << " of " << paired
+                        << " boxes paired by position say another thing on the report page than on the "
+                           "screen:\n"
+                        << faults.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, FormAgreementTest, ::testing::Range<std::size_t>(0, FormCases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& p) { return TestName(p.param); });
+
+} // namespace

@@ -1,0 +1,461 @@
+#include "FormSides.h"
+
+#include "core/Kinds.h"
+#include "reports/cit/Cit2Pages.h"
+#include "reports/ift/Ift1Pages.h"
+#include "reports/nip/NipEdition3Pages.h"
+#include "reports/nip/NipEdition4Pages.h"
+#include "reports/pcc/PccPages.h"
+#include "reports/pit/Pit4Pages.h"
+#include "reports/pit/Pit5LPages.h"
+#include "reports/pit/Pit5Pages.h"
+#include "reports/pit/Pit8APages.h"
+#include "reports/vat/Vat7Pages.h"
+#include "reports/vat/VatRPages.h"
+#include "reports/vat/VatUEPages.h"
+#include "screens/AllEntryScreens.h"
+#include "sheets/cit/FCit2Captions.h"
+#include "sheets/cit/FCit2Wsp.h"
+#include "sheets/ift/FIft1Captions.h"
+#include "sheets/ift/FIft1Wsp.h"
+#include "sheets/nip/FNip1ACaptions.h"
+#include "sheets/nip/FNip1AWsp.h"
+#include "sheets/nip/FNip1Captions.h"
+#include "sheets/nip/FNip1Wsp.h"
+#include "sheets/nip/FNip1_4Captions.h"
+#include "sheets/nip/FNip1_4Wsp.h"
+#include "sheets/nip/FNip2ACaptions.h"
+#include "sheets/nip/FNip2AWsp.h"
+#include "sheets/nip/FNip2A_4Captions.h"
+#include "sheets/nip/FNip2A_4Wsp.h"
+#include "sheets/nip/FNip2Captions.h"
+#include "sheets/nip/FNip2Wsp.h"
+#include "sheets/nip/FNip2_4Captions.h"
+#include "sheets/nip/FNip2_4Wsp.h"
+#include "sheets/nip/FNip3Captions.h"
+#include "sheets/nip/FNip3Wsp.h"
+#include "sheets/nip/FNip3_4Captions.h"
+#include "sheets/nip/FNip3_4Wsp.h"
+#include "sheets/nip/FNipBCaptions.h"
+#include "sheets/nip/FNipBWsp.h"
+#include "sheets/nip/FNipB_4Captions.h"
+#include "sheets/nip/FNipB_4Wsp.h"
+#include "sheets/nip/FNipCCaptions.h"
+#include "sheets/nip/FNipCWsp.h"
+#include "sheets/nip/FNipC_4Captions.h"
+#include "sheets/nip/FNipC_4Wsp.h"
+#include "sheets/nip/FNipDCaptions.h"
+#include "sheets/nip/FNipDWsp.h"
+#include "sheets/nip/FNipD_4Captions.h"
+#include "sheets/nip/FNipD_4Wsp.h"
+#include "sheets/pcc/FPcc1Captions.h"
+#include "sheets/pcc/FPcc1Wsp.h"
+#include "sheets/pcc/FPcc2Captions.h"
+#include "sheets/pcc/FPcc2Wsp.h"
+#include "sheets/pit/FPit11Captions.h"
+#include "sheets/pit/FPit11Wsp.h"
+#include "sheets/pit/FPit13Captions.h"
+#include "sheets/pit/FPit13Wsp.h"
+#include "sheets/pit/FPit4Wsp.h"
+#include "sheets/pit/FPit4_15Captions.h"
+#include "sheets/pit/FPit4_16Captions.h"
+#include "sheets/pit/FPit4_16Wsp.h"
+#include "sheets/pit/FPit4_17Captions.h"
+#include "sheets/pit/FPit4_17Wsp.h"
+#include "sheets/pit/FPit5LWsp.h"
+#include "sheets/pit/FPit5L_1Captions.h"
+#include "sheets/pit/FPit5L_2Captions.h"
+#include "sheets/pit/FPit5L_2Wsp.h"
+#include "sheets/pit/FPit5L_3Captions.h"
+#include "sheets/pit/FPit5L_3Wsp.h"
+#include "sheets/pit/FPit5Wsp.h"
+#include "sheets/pit/FPit5_13Captions.h"
+#include "sheets/pit/FPit5_14Captions.h"
+#include "sheets/pit/FPit5_14Wsp.h"
+#include "sheets/pit/FPit5_15Captions.h"
+#include "sheets/pit/FPit5_15Wsp.h"
+#include "sheets/pit/FPit8ACaptions.h"
+#include "sheets/pit/FPit8AWsp.h"
+#include "sheets/vat/FVat7Captions.h"
+#include "sheets/vat/FVat7Wsp.h"
+#include "sheets/vat/FVat7_9Captions.h"
+#include "sheets/vat/FVat7_9Wsp.h"
+#include "sheets/vat/FVatRCaptions.h"
+#include "sheets/vat/FVatRUECaptions.h"
+#include "sheets/vat/FVatRUEWsp.h"
+#include "sheets/vat/FVatRWsp.h"
+#include "sheets/vat/FVatUEACaptions.h"
+#include "sheets/vat/FVatUEAWsp.h"
+#include "sheets/vat/FVatUEBCaptions.h"
+#include "sheets/vat/FVatUEBWsp.h"
+#include "sheets/vat/FVatUECaptions.h"
+#include "sheets/vat/FVatUEWsp.h"
+#include "sheets/vat/FVatZ_4Captions.h"
+#include "sheets/vat/FVatZ_4Wsp.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace form_sides {
+
+namespace {
+
+int NumberedPosition(const PageComponent& c);
+
+bool Overlap(double top1, double h1, double top2, double h2) {
+    return top1 < top2 + h2 && top2 < top1 + h1;
+}
+
+bool IsText(const PageComponent& c) {
+    return !c.IsData() && (c.Kind == PartKind::Label || c.Kind == PartKind::Memo) &&
+           !c.Caption.trimmed().isEmpty();
+}
+
+// The text drawn right of the check square at index i on its line: the label or memo
+// whose left edge is nearest the square's right edge, at most 6 mm from it; -1 when none.
+int BesideSquare(const std::vector<PageComponent>& cs, std::size_t i, const std::vector<bool>& used) {
+    const ReportSize& sq = cs[i].Place;
+    const double right = sq.Left + sq.Width;
+    int best = -1;
+    double bestGap = 0;
+    for (std::size_t j = 0; j < cs.size(); ++j) {
+        const PageComponent& c = cs[j];
+        if (used[j] || !IsText(c) || !Overlap(sq.Top, sq.Height, c.Place.Top, c.Place.Height))
+            continue;
+        const double gap = c.Place.Left - right;
+        if (gap < -0.5 || gap > 6)
+            continue;
+        if (best < 0 || gap < bestGap) {
+            best = static_cast<int>(j);
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+// The texts written on the lines right below the text at index j, beginning where it begins
+// and taken by no square: the rest of a box's label broken over several lines.
+QString LinesBelow(const std::vector<PageComponent>& cs, std::size_t j, std::vector<bool>& used) {
+    QString text = cs[j].Caption;
+    ReportSize last = cs[j].Place;
+    for (bool found = true; found;) {
+        found = false;
+        for (std::size_t k = 0; k < cs.size(); ++k) {
+            const ReportSize& p = cs[k].Place;
+            if (used[k] || !IsText(cs[k]) || std::abs(p.Left - last.Left) > 1 ||
+                p.Top < last.Top + last.Height - 1.5 || p.Top > last.Top + last.Height + 1.5)
+                continue;
+            used[k] = true;
+            text += QLatin1Char('\n') + cs[k].Caption;
+            last = p;
+            found = true;
+            break;
+        }
+    }
+    return text;
+}
+
+// The caption of the static numbered box of position pole that holds the square at index i
+// (a position of one box whose words are the box's caption); empty when none.
+QString HoldingBox(const std::vector<PageComponent>& cs, std::size_t i, int pole) {
+    const ReportSize& sq = cs[i].Place;
+    for (const PageComponent& c : cs) {
+        const ReportSize& p = c.Place;
+        if (NumberedPosition(c) == pole && p.Left <= sq.Left && sq.Left + sq.Width <= p.Left + p.Width &&
+            p.Top <= sq.Top && sq.Top + sq.Height <= p.Top + p.Height)
+            return c.Caption;
+    }
+    return {};
+}
+
+// The grey text written just before the value box at index i, on its line and left of it
+// (a row's words before its amount); -1 when none.
+int RowTextBefore(const std::vector<PageComponent>& cs, std::size_t i, const std::vector<bool>& used) {
+    const ReportSize& box = cs[i].Place;
+    for (std::size_t back = 1; back <= 3 && back <= i; ++back) {
+        const std::size_t j = i - back;
+        const PageComponent& c = cs[j];
+        if (c.IsData())
+            return -1;
+        if (used[j] || !IsText(c))
+            continue;
+        const double middle = c.Place.Top + c.Place.Height / 2;
+        if (c.Place.Left + c.Place.Width <= box.Left + 0.5 && middle > box.Top &&
+            middle < box.Top + box.Height)
+            return static_cast<int>(j);
+    }
+    return -1;
+}
+
+// The position a static box's or cell's caption begins with ("19.", "19. Nazwa"); 0: none.
+int NumberedPosition(const PageComponent& c) {
+    if (c.IsData() ||
+        (c.Kind != PartKind::TextBox && c.Kind != PartKind::MemoBox && c.Kind != PartKind::Cell))
+        return 0;
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.(\\s|$)"));
+    const QRegularExpressionMatch m = numbered.match(c.Caption);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+template <class R> std::pair<int, int> PositionOf(const PageComponent& c) {
+    switch (c.From) {
+    case Source::Amount:
+    case Source::Percent:
+    case Source::Count:
+        return {c.Pole, 0};
+    case Source::Member:
+        if (const FieldEntry<R>* f = record::FieldByName<R>(c.Member))
+            // A check square, or the cell of one character of a position's codes, is a box.
+            return {f->Pole, c.Kind == PartKind::CheckBox ? std::max<int>(f->Numer, 1)
+                             : c.Kind == PartKind::Cell   ? f->Numer
+                                                          : 0};
+        return {0, 0};
+    case Source::None:
+        break;
+    }
+    return {0, 0};
+}
+
+template <class R> std::vector<Said> ReportSays(ReportPages (*make)()) {
+    std::vector<Said> said;
+    const ReportPages pages = make();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int page = static_cast<int>(p) + 1;
+        const std::vector<PageComponent>& cs = pages[p]->Description().Components;
+        std::vector<bool> used(cs.size(), false);
+        // The squares take the texts beside them first, so that a box's label is never taken
+        // for a row's words.
+        std::vector<std::pair<std::size_t, int>> squares; // a square and the text beside it
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            if (!cs[i].IsData() || PositionOf<R>(cs[i]).first == 0 || PositionOf<R>(cs[i]).second == 0)
+                continue;
+            const int j = BesideSquare(cs, i, used);
+            if (j >= 0)
+                used[static_cast<std::size_t>(j)] = true;
+            squares.emplace_back(i, j);
+        }
+        std::map<int, int> boxesOf;
+        for (const auto& square : squares)
+            ++boxesOf[PositionOf<R>(cs[square.first]).first];
+        for (const auto& [i, j] : squares) {
+            const auto [pole, box] = PositionOf<R>(cs[i]);
+            const QString text = j >= 0               ? LinesBelow(cs, static_cast<std::size_t>(j), used)
+                                 : boxesOf[pole] == 1 ? HoldingBox(cs, i, pole)
+                                                      : QString();
+            said.push_back({pole, box, text, page, cs[i].Place});
+        }
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            const PageComponent& c = cs[i];
+            if (c.IsData() && PositionOf<R>(c).second > 0)
+                continue;
+            if (c.IsData()) {
+                const auto [pole, box] = PositionOf<R>(c);
+                if (pole == 0)
+                    continue;
+                QString text = c.Caption;
+                if (Meaning(text).isEmpty())
+                    if (const int j = RowTextBefore(cs, i, used); j >= 0) {
+                        used[static_cast<std::size_t>(j)] = true;
+                        const QString& row = cs[static_cast<std::size_t>(j)].Caption;
+                        text = text.isEmpty() ? row : text + QLatin1Char(' ') + row;
+                    }
+                said.push_back({pole, box, text, page, c.Place});
+            } else if (const int pole = NumberedPosition(c); pole > 0) {
+                said.push_back({pole, 0, c.Caption, page, c.Place});
+            }
+        }
+    }
+    return said;
+}
+
+template <class R> std::vector<Said> ScreenSays(const ScreenDescription<R>& s) {
+    std::vector<Said> said;
+    for (const ScreenPageDescription<R>& page : s.Pages)
+        for (const SectionDescription<R>& section : page.Sections) {
+            // A row of notes alone under a row of boxes in columns goes on with the labels of
+            // the boxes of the last line, a note under each.
+            const CellDescription<R>* boxesAbove = nullptr;
+            std::size_t boxesAboveEnd = 0;
+            for (const RowDescription<R>& row : section.Rows) {
+                const bool notesOnly = std::all_of(row.Cells.begin(), row.Cells.end(),
+                                                   [](const auto& c) { return c.Kind == CellKind::Note; });
+                if (notesOnly && boxesAbove &&
+                    static_cast<std::size_t>(boxesAbove->BoxColumns) == row.Cells.size()) {
+                    const std::size_t first = boxesAboveEnd - row.Cells.size();
+                    for (std::size_t k = 0; k < row.Cells.size(); ++k)
+                        said[first + k].Text += QLatin1Char('\n') + row.Cells[k].Caption;
+                    boxesAbove = nullptr;
+                    continue;
+                }
+                boxesAbove =
+                    row.Cells.size() == 1 && row.Cells[0].Kind == CellKind::Boxes ? &row.Cells[0] : nullptr;
+                const CellDescription<R>* before = nullptr;
+                const std::size_t rowStart = said.size();
+                for (const CellDescription<R>& cell : row.Cells) {
+                    // A note right of a position's boxes goes on with its last box's label.
+                    if (cell.Kind == CellKind::Note && before && before->Pole != 0 &&
+                        said.size() > rowStart && said.back().Box > 0) {
+                        said.back().Text += QLatin1Char('\n') + cell.Caption;
+                        continue;
+                    }
+                    if (cell.Pole != 0) {
+                        QString caption = cell.Caption;
+                        if (before && before->Kind == CellKind::Note && Meaning(caption).isEmpty())
+                            caption += QLatin1Char(' ') + before->Caption;
+                        said.push_back({cell.Pole, 0, caption, 0, {}});
+                        if (cell.Kind == CellKind::Boxes || cell.Kind == CellKind::Codes)
+                            for (qsizetype i = 0; i < cell.BoxCaptions.size(); ++i) {
+                                QString text = cell.BoxCaptions[i];
+                                if (i < cell.BoxNotes.size() && !cell.BoxNotes[i].isEmpty())
+                                    text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
+                                            cell.BoxNotes[i];
+                                said.push_back({cell.Pole,
+                                                std::max(cell.BoxNumber(static_cast<std::size_t>(i)), 1),
+                                                text,
+                                                0,
+                                                {}});
+                            }
+                    }
+                    before = &cell;
+                }
+                boxesAboveEnd = said.size();
+            }
+        }
+    return said;
+}
+
+std::vector<Said> SheetSays(const CaptionTable& captions) {
+    std::vector<Said> said;
+    for (const TSheetCaption& c : captions.Records())
+        said.push_back({c.K, c.Box, QString::fromUtf8(c.Text), 0, {}});
+    return said;
+}
+
+template <class R> R RecordOf(const ScreenDescription<R>&);
+
+template <class Screen>
+FormCase Case(const char* name, std::uint8_t kind, const char* edition, WspTable points,
+              CaptionTable captions, ReportPages (*pages)()) {
+    return {name, kind, edition, [=] {
+                using R = decltype(RecordOf(Screen::Description()));
+                Sides s;
+                s.Points.assign(points.Records().begin(), points.Records().end());
+                s.Sheet = SheetSays(captions);
+                s.Screen = ScreenSays(Screen::Description());
+                s.Report = ReportSays<R>(pages);
+                return s;
+            }};
+}
+
+} // namespace
+
+const std::vector<FormCase>& FormCases() {
+    static const std::vector<FormCase> cases = {
+        Case<TNip1_4Frm>("NIP-1 (4)", Kind::Nip1, "4", Nip1_4Wsp, Nip1_4Captions, Nip1_4Pages),
+        Case<TNip1_3Frm>("NIP-1 (3)", Kind::Nip1, "3", Nip1Wsp, Nip1Captions, Nip1Pages),
+        Case<TNip2_4Frm>("NIP-2 (4)", Kind::Nip2, "4", Nip2_4Wsp, Nip2_4Captions, Nip2_4Pages),
+        Case<TNip2Frm>("NIP-2 (3)", Kind::Nip2, "3", Nip2Wsp, Nip2Captions, Nip2Pages),
+        Case<TNip3_4Frm>("NIP-3 (4)", Kind::Nip3, "4", Nip3_4Wsp, Nip3_4Captions, Nip3_4Pages),
+        Case<TNip3_3Frm>("NIP-3 (3)", Kind::Nip3, "3", Nip3Wsp, Nip3Captions, Nip3Pages),
+        Case<TNip1AFrm>("NIP-1/A", Kind::Nip1A, "", Nip1AWsp, Nip1ACaptions, Nip1APages),
+        Case<TNip2A_4Frm>("NIP-2/A (4)", Kind::Nip2A, "4", Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4Pages),
+        Case<TNip2AFrm>("NIP-2/A (3)", Kind::Nip2A, "3", Nip2AWsp, Nip2ACaptions, Nip2APages),
+        Case<TNipB_4Frm>("NIP-B (4)", Kind::NipB, "4", NipB_4Wsp, NipB_4Captions, NipB_4Pages),
+        Case<TNipBFrm>("NIP-B (3)", Kind::NipB, "3", NipBWsp, NipBCaptions, NipBPages),
+        Case<TNipC_4Frm>("NIP-C (4)", Kind::NipC, "4", NipC_4Wsp, NipC_4Captions, NipC_4Pages),
+        Case<TNipCFrm>("NIP-C (3)", Kind::NipC, "3", NipCWsp, NipCCaptions, NipCPages),
+        Case<TNipD_4Frm>("NIP-D (4)", Kind::NipD, "4", NipD_4Wsp, NipD_4Captions, NipD_4Pages),
+        Case<TNipDFrm>("NIP-D (3)", Kind::NipD, "3", NipDWsp, NipDCaptions, NipDPages),
+        Case<TPit4_17Frm>("PIT-4 (17)", Kind::Pit4, "17", Pit4_17Wsp, Pit4_17Captions, Pit4_17Pages),
+        Case<TPit4_16Frm>("PIT-4 (16)", Kind::Pit4, "16", Pit4_16Wsp, Pit4_16Captions, Pit4_16Pages),
+        Case<TPit4Frm>("PIT-4 (15)", Kind::Pit4, "15", Pit4Wsp, Pit4_15Captions, Pit4_15Pages),
+        Case<TPit5_15Frm>("PIT-5 (15)", Kind::Pit5, "15", Pit5_15Wsp, Pit5_15Captions, Pit5_15Pages),
+        Case<TPit5_14Frm>("PIT-5 (14)", Kind::Pit5, "14", Pit5_14Wsp, Pit5_14Captions, Pit5_14Pages),
+        Case<TPit5Frm>("PIT-5 (13)", Kind::Pit5, "13", Pit5Wsp, Pit5_13Captions, Pit5_13Pages),
+        Case<TPit5L_3Frm>("PIT-5L (3)", Kind::Pit5L, "3", Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3Pages),
+        Case<TPit5L_2Frm>("PIT-5L (2)", Kind::Pit5L, "2", Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2Pages),
+        Case<TPit5LFrm>("PIT-5L (1)", Kind::Pit5L, "1", Pit5LWsp, Pit5L_1Captions, Pit5L_1Pages),
+        Case<TPit8AFrm>("PIT-8A", Kind::Pit8A, "", Pit8AWsp, Pit8ACaptions, Pit8APages),
+        Case<TPit13Frm>("PIT-13", Kind::Pit13, "", Pit13Wsp, Pit13Captions, Pit13Pages),
+        Case<TPit11Frm>("PIT-11/8B", Kind::Pit11, "", Pit11Wsp, Pit11Captions, Pit11Pages),
+        Case<TVat7_9Frm>("VAT-7 (9)", Kind::Vat7, "9", Vat7_9Wsp, Vat7_9Captions, Vat7_9Pages),
+        Case<TVat7Frm>("VAT-7 (8)", Kind::Vat7, "8", Vat7Wsp, Vat7Captions, Vat7_8Pages),
+        Case<TVatUEFrm>("VAT-UE", Kind::VatUE, "", VatUEWsp, VatUECaptions, VatUEPages),
+        Case<TVatUEAFrm>("VAT-UE/A", Kind::VatUEA, "", VatUEAWsp, VatUEACaptions, VatUEAPages),
+        Case<TVatUEAFrm>("VAT-UE/B", Kind::VatUEB, "", VatUEBWsp, VatUEBCaptions, VatUEBPages),
+        Case<TVatR_7Frm>("VAT-R", Kind::VatR, "", VatRWsp, VatRCaptions, VatRPages),
+        Case<TVatRUE_1Frm>("VAT-R/UE", Kind::VatRUE, "", VatRUEWsp, VatRUECaptions, VatRUEPages),
+        Case<TVatZ_4Frm>("VAT-Z", Kind::VatZ, "", VatZ_4Wsp, VatZ_4Captions, VatZPages),
+        Case<TPcc1Frm>("PCC-1", Kind::Pcc1, "", Pcc1Wsp, Pcc1Captions, Pcc1Pages),
+        Case<TPcc2Frm>("PCC-2", Kind::Pcc2, "", Pcc2Wsp, Pcc2Captions, Pcc2Pages),
+        Case<TCit2_16Frm>("CIT-2", Kind::Cit2, "", Cit2Wsp, Cit2Captions, Cit2_16Pages),
+        Case<TIft1Frm>("IFT-1", Kind::Ift1, "", Ift1Wsp, Ift1Captions, Ift1Pages),
+    };
+    return cases;
+}
+
+QString Meaning(const QString& text) {
+    static const QRegularExpression brokenWord(QStringLiteral("(\\w)-\\s*\\n\\s*(\\w)"));
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00A0}]+"));
+    static const QRegularExpression number(QStringLiteral("^\\d+\\s*[.)]"));
+    QString m = text;
+    m.replace(brokenWord, QStringLiteral("\\1\\2"));
+    m = m.trimmed();
+    m.remove(number);
+    m.remove(blanks);
+    return m.toLower();
+}
+
+QString RecordFileName(const FormCase& c) {
+    static const QRegularExpression others(QStringLiteral("[^A-Za-z0-9-]+"));
+    QString name = QString::fromLatin1(c.Name);
+    name.replace(others, QStringLiteral("_"));
+    while (name.endsWith(QLatin1Char('_')))
+        name.chop(1);
+    return name + QStringLiteral(".txt");
+}
+
+std::string TestName(std::size_t i) {
+    QString name = RecordFileName(FormCases().at(i));
+    name.chop(4);
+    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
+    return name.toStdString();
+}
+
+QStringList RecordLines(const Sides& s) {
+    using Key = std::tuple<int, int, int, int, double, double, QString>;
+    std::vector<Key> lines;
+    const auto mm = [](double v) { return QString::number(v, 'f', 1); };
+    const auto one = [](const QString& text) {
+        QString t = text;
+        return t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    };
+    const auto at = [](const Said& w) {
+        return w.Box == 0 ? QString::number(w.Pole) : QStringLiteral("%1 box %2").arg(w.Pole).arg(w.Box);
+    };
+    for (const TWspRecord& r : s.Points)
+        if (r.Point.X != 0 || r.Point.Y != 0)
+            lines.emplace_back(r.K, 0, 0, 0, 0, 0,
+                               QStringLiteral("%1 point %2 %3").arg(r.K).arg(mm(r.Point.X), mm(r.Point.Y)));
+    for (const Said& w : s.Sheet)
+        lines.emplace_back(w.Pole, w.Box, 1, 0, 0, 0, at(w) + QStringLiteral(" sheet: ") + one(w.Text));
+    for (const Said& w : s.Screen)
+        lines.emplace_back(w.Pole, w.Box, 2, 0, 0, 0, at(w) + QStringLiteral(" screen: ") + one(w.Text));
+    for (const Said& w : s.Report)
+        lines.emplace_back(
+            w.Pole, w.Box, 3, w.Page, w.Place.Top, w.Place.Left,
+            at(w) +
+                QStringLiteral(" page %1 at %2 %3 size %4 %5: ")
+                    .arg(w.Page)
+                    .arg(mm(w.Place.Left), mm(w.Place.Top), mm(w.Place.Width), mm(w.Place.Height)) +
+                one(w.Text));
+    std::sort(lines.begin(), lines.end());
+    QStringList out;
+    for (const Key& k : lines)
+        out << std::get<6>(k);
+    return out;
+}
+
+} // namespace form_sides

@@ -1,0 +1,76 @@
+#pragma once
+
+// What each form edition says of its positions, side by side: the points of its sheet's
+// coordinate table, the captions and box labels of its sheet's caption table, the captions
+// and box labels its entry screen shows, and the captions and box labels its report pages
+// draw, with the page and the place. The form tests compare the sides with each other and
+// with the reviewed records of the editions.
+//
+// A screen cell says what its description gives it: a position's caption (with the words of
+// a note standing before a bare "n." in its row), the caption of each of its boxes (with the
+// note continued below it), the caption of each of its one-character codes. A report page
+// says what its components draw: a data component's caption, the text beside a check square
+// (the label or memo right of the square on its line, with the lines right below it that no
+// other square takes; a square with none beside it inside a box numbered with its position
+// is labelled by that box's caption), the caption of a static box or cell numbered with a
+// position, and the grey text written just before a value box on its line. A note beside a
+// position's boxes on the screen, or a row of notes under a row of boxes in columns, goes on
+// with the labels of the boxes it stands by.
+// A position and box of a report component come from its position, or from its member
+// through the record's field table; a component that names neither says nothing here.
+
+#include "reports/PageDescription.h"
+#include "sheets/SheetCaptions.h"
+#include "sheets/TWspTable.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace form_sides {
+
+// One caption or box label a side gives a position (box 0) or one of its boxes (1, 2, ...).
+struct Said {
+    int Pole = 0;
+    int Box = 0;
+    QString Text;
+    int Page = 0;     // the report page, 1 for the first; 0 on the sheet and the screen
+    ReportSize Place; // on the report page's band, in mm
+};
+
+struct Sides {
+    std::vector<TWspRecord> Points; // the sheet's coordinate table, record by record
+    std::vector<Said> Sheet, Screen, Report;
+};
+
+// An edition of the declarations list that has an entry screen and report pages.
+struct FormCase {
+    const char* Name; // "VAT-R", "NIP-2 (4)"
+    std::uint8_t Kind;
+    const char* Edition; // as the declarations list names it; empty for a form of one edition
+    std::function<Sides()> Read;
+};
+
+const std::vector<FormCase>& FormCases();
+
+// A caption or label as its meaning is compared: without the leading number of its position
+// or box ("28.", "1.", "1)"), in small letters, with every blank and line break set aside (a
+// word broken at a line's end by a dash joined again), so that "art.119" and "art. 119", or
+// a label broken over other lines, mean the same.
+QString Meaning(const QString& text);
+
+// The file name of an edition's record: its name with every character other than a letter or
+// a digit left out ("NIP-2 (4)" gives "NIP24"), and ".txt".
+QString RecordFileName(const FormCase& c);
+
+// The name of case i in a test's name: its record's name with letters, digits and '_' only.
+std::string TestName(std::size_t i);
+
+// The record of an edition: one line for each point of its sheet and each caption or label a
+// side gives, sorted by position, box, side, page and place, so that any change shows as a
+// changed line.
+QStringList RecordLines(const Sides& s);
+
+} // namespace form_sides
