@@ -13,7 +13,7 @@ const SheetCaptioned S{Cit2Captions};
 
 constexpr double BandW = 190;
 
-const PageMargins Page1Margins{4, 5, 10, 10};
+const PageMargins Page1Margins{5, 5, 10, 10};
 const PageMargins Page2Margins{5, 5, 10, 10};
 
 // The five columns of part C: revenue, revenue earned abroad, costs, income, loss.
@@ -51,7 +51,7 @@ const PageDescription& Cit2_16Page1() {
         s.Box(23, 29, 62, 14.5, QStringLiteral("4. od (dzień - miesiąc - rok)"));
         s.Add(page::DateCells(QStringLiteral("FOdDnia"), QStringLiteral("P4"), 29, 37.5, 42, 5));
         s.Box(85, 29, 62, 14.5, QStringLiteral("5. do (dzień - miesiąc - rok)"));
-        s.Add(page::DateCells(QStringLiteral("FDoDnia"), QStringLiteral("P5"), 85, 37.5, 42, 5));
+        s.Add(page::DateCells(QStringLiteral("FDoDnia"), QStringLiteral("P5"), 86, 37.5, 42, 5));
         s.GreyMemo(0, 44, BandW, 27, Utf8(Objasnienia), 7);
 
         s.Heading(71, QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
