@@ -172,8 +172,9 @@ const PageDescription& Cit2_16Page2() {
         s.Box(130, 237.5, 60, 18.5, QStringLiteral("57. Podpis osoby z poz. 54"));
 
         s.Heading(256, Utf8("J. ADNOTACJE URZĘDU SKARBOWEGO"));
-        s.GreyBox(0, 261, BandW, 12, S(58));
-        s.GreyBox(40, 273, BandW - 40, 7.5, S(59));
+        // 58 and 59 across the band, the footer under them.
+        s.GreyBox(0, 261, BandW, 9.5, S(58));
+        s.GreyBox(0, 270.5, BandW, 10, S(59));
         return p;
     }>();
 }
