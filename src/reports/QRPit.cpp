@@ -73,7 +73,7 @@ void TQRComb::PrintComb(ReportCanvas& canvas, double ofsX, double ofsY, int n, c
     const PixelRect r = Corners(canvas, ofsX, ofsY);
     const int cw = (r.Right - r.Left) / n;
     DrawComb(canvas, r, n, cw);
-    WriteCells(canvas, r, cw, text);
+    WriteCells(canvas, r, cw, text.left(n));
 }
 
 void TQRComb::WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text) {

@@ -92,7 +92,8 @@ protected:
     static void DrawComb(ReportCanvas& canvas, const PixelRect& r, int n, int cw);
     // Every character of text, the k-th centred in the k-th cell, when the font fits.
     static void WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text);
-    // A comb of n cells over the component's place with the text in it.
+    // A comb of n cells over the component's place with the text in it, cut at the last
+    // cell as a box cuts a value longer than its room.
     void PrintComb(ReportCanvas& canvas, double ofsX, double ofsY, int n, const QString& text) const;
 };
 
@@ -132,7 +133,7 @@ public:
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
-// A NIP in 13 cells, exactly as stored (dashes included).
+// A NIP in 13 cells, exactly as stored (dashes included); a longer one is cut at the last cell.
 class TQRNIP : public TQRComb {
 public:
     TQRNIP();
@@ -140,7 +141,7 @@ public:
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
-// A row of Ilosc cells; a longer text goes on in cells of the same width to the right.
+// A row of Ilosc cells; a longer text is cut at the last cell.
 class TQRPlotek : public TQRComb {
 public:
     TQRPlotek();

@@ -221,7 +221,8 @@ void Writer::Address(const Grid& g, const AddressPlan& plan, double rowH) {
 }
 
 PageComponent& Writer::Date(const QString& name, const QString& member, double x, double y, double h) {
-    return Add(page::DateCells(name, member, x - 2, y - 0.5, 42, h));
+    // Its base line clear of the bottom frame of the box, Below under the entry's line.
+    return Add(page::DateCells(name, member, x - 2, std::min(y - 0.5, y + Below - CombClear - h), 42, h));
 }
 
 void Writer::Lines(const QString& name, const QString& member, double x, double top, double w, double h,

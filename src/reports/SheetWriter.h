@@ -20,8 +20,9 @@
 namespace sheet {
 
 inline constexpr double Below = 4.5;
-inline constexpr double Square = 3.5;  // a check square
-inline constexpr double HeadGap = 0.4; // a grey head's text below its grey top
+inline constexpr double Square = 3.5;    // a check square
+inline constexpr double CombClear = 0.5; // a comb's base line above the frame line under it
+inline constexpr double HeadGap = 0.4;   // a grey head's text below its grey top
 
 QString Utf8(const char* text);
 // The component and the member of position pole: F<pole>, P<pole>.

@@ -8,9 +8,9 @@
 // drawn on a recording canvas that measures in the fonts of the page. Nothing drawn leaves
 // the sheet's band; no value's line (a character in a cell: its letter) touches the
 // letters of a caption, its own or another's; a numbered box holds its caption and one
-// line of its value; no frame line runs through or touches the letters of a caption or
-// head; no check square comes within a hair of a caption's letters above or below it, or
-// has a line through it.
+// line of its value; every text, check square and comb keeps 0.3 mm clear of every line
+// it does not sit on (a comb's letters sit on its own base line and between its own ticks),
+// and every check square as far from every text and every other square.
 
 #include "PageTesting.h"
 #include "RecordingCanvas.h"
@@ -21,6 +21,7 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -136,24 +137,26 @@ TEST_P(PageLayoutTest, EveryCaptionAndTextFitsItsPlace) {
 // ---- The drawing of a filled page ----
 
 // The band every page keeps on its A4 sheet, in mm from the paper's top-left corner: the
-// 10 mm side margins of the forms, and clear of the top and bottom edges.
+// 10 mm side margins of the forms, and 5 mm from the top and bottom edges, inside what
+// printers leave unprinted at the edge.
 constexpr double SheetLeft = 10;
 constexpr double SheetRight = TQuickRep::PaperWidth - 10;
-constexpr double SheetTop = 4;
-constexpr double SheetBottom = TQuickRep::PaperHeight - 1.5;
+constexpr double SheetTop = 5;
+constexpr double SheetBottom = TQuickRep::PaperHeight - 5;
 
 constexpr int PxPerMm = 10; // the recording canvas draws at 254 dpi
 constexpr int Touch = 1;    // px: the nearness that counts as touching
-constexpr int Clear = 3;    // px: the room a check square keeps from a caption above or below it
+constexpr int Clear = 3;    // px: the room a text, square or comb keeps from a line, 0.3 mm
 
 // The faults a drawing check finds.
 enum class Fault : std::uint8_t {
     OutsideBand,      // drawn outside the sheet's band
     ValueOverCaption, // a value's letters over a caption's
     RowTooLow,        // a numbered box lower than its caption and one line of its value
-    TextOnFrameLine,  // a frame line or rule through a caption or head
-    SquareOverText,   // a check square over a caption or head
-    SquareOnLine,     // a frame line or rule through a check square
+    TextOnFrameLine,  // a frame line or rule through or near a text
+    SquareOverText,   // a check square over or near a text or another square
+    SquareOnLine,     // a frame line or rule through or near a check square
+    CombOnLine,       // a frame line or rule through or near a comb's base line or ticks
 };
 
 const char* FaultName(Fault f) {
@@ -167,9 +170,11 @@ const char* FaultName(Fault f) {
     case Fault::TextOnFrameLine:
         return "text on a frame line";
     case Fault::SquareOverText:
-        return "square over text";
+        return "square at a text or square";
     case Fault::SquareOnLine:
         return "square on a frame line";
+    case Fault::CombOnLine:
+        return "comb on a frame line";
     }
     return "";
 }
@@ -282,25 +287,17 @@ Drawing Draw(TReportPage& page) {
     return out;
 }
 
+// A horizontal or vertical line that runs through the place or passes within `room` of it.
+bool Near(const QLine& l, const QRect& place, int room) {
+    const QRect around = place.adjusted(-room, -room, room, room);
+    const QRect extent(QPoint(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
+                       QPoint(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2())));
+    return around.intersects(extent);
+}
+
 // Two places (a text's line or letters, a square) that overlap or touch.
 bool Touches(const QRect& a, const QRect& b) {
     return a.adjusted(-Touch, -Touch, Touch, Touch).intersects(b);
-}
-
-// A horizontal or vertical line running through a text's letters or touching them (or
-// through a square, or along its inside).
-bool Through(const QLine& l, const QRect& ink) {
-    if (l.y1() == l.y2()) {
-        const int from = std::min(l.x1(), l.x2()), to = std::max(l.x1(), l.x2());
-        return l.y1() >= ink.top() - Touch && l.y1() <= ink.bottom() + Touch &&
-               std::min(to, ink.right()) - std::max(from, ink.left()) > Touch;
-    }
-    if (l.x1() == l.x2()) {
-        const int from = std::min(l.y1(), l.y2()), to = std::max(l.y1(), l.y2());
-        return l.x1() >= ink.left() - Touch && l.x1() <= ink.right() + Touch &&
-               std::min(to, ink.bottom()) - std::max(from, ink.top()) > Touch;
-    }
-    return false;
 }
 
 struct Finding {
@@ -432,32 +429,56 @@ TEST_P(PageDrawingTest, EveryNumberedBoxHoldsItsCaptionAndALineOfItsValue) {
     Judge(Fault::RowTooLow);
 }
 
-TEST_P(PageDrawingTest, NoFrameLineThroughACaptionOrHead) {
+TEST_P(PageDrawingTest, EveryTextClearOfTheLines) {
     const Drawing& d = Drawn();
-    for (const PlacedText& c : d.Texts) {
-        if (c.Is != Role::Caption)
-            continue;
+    const auto& parts = Description().Components;
+    for (const PlacedText& t : d.Texts) {
+        // A comb's letters stand on its base line between its ticks.
+        const bool comb = t.Part < parts.size() && IsComb(parts[t.Part].Kind);
         for (const PlacedRule& r : d.Rules)
-            if (Through(r.Line, c.Ink)) {
-                Found(Fault::TextOnFrameLine, c.Part,
-                      Quoted(c.Text) + " crossed by a line of " + PartName(r.Part));
+            if (!(comb && r.Part == t.Part) && Near(r.Line, t.Ink, Clear)) {
+                Found(Fault::TextOnFrameLine, t.Part,
+                      Quoted(t.Text) + " at " + Mm(t.Ink) + " on a line of " + PartName(r.Part) + " at " +
+                          Mm(QRect(r.Line.p1(), r.Line.p2()).normalized()));
                 break;
             }
     }
     Judge(Fault::TextOnFrameLine);
 }
 
+TEST_P(PageDrawingTest, EveryCombClearOfOtherLines) {
+    const Drawing& d = Drawn();
+    const auto& parts = Description().Components;
+    std::map<std::size_t, QRect> combs; // each comb's base line and ticks
+    for (const PlacedRule& r : d.Rules)
+        if (r.Part < parts.size() && IsComb(parts[r.Part].Kind))
+            combs[r.Part] |= QRect(r.Line.p1(), r.Line.p2()).normalized();
+    for (const auto& [part, comb] : combs)
+        for (const PlacedRule& r : d.Rules)
+            if (r.Part != part && Near(r.Line, comb, Clear)) {
+                Found(Fault::CombOnLine, part,
+                      "at " + Mm(comb) + " on a line of " + PartName(r.Part) + " at " +
+                          Mm(QRect(r.Line.p1(), r.Line.p2()).normalized()));
+                break;
+            }
+    Judge(Fault::CombOnLine);
+}
+
 TEST_P(PageDrawingTest, NoCheckSquareOverACaptionOrAFrameLine) {
     const Drawing& d = Drawn();
     for (const PlacedSquare& s : d.Squares) {
+        const QRect around = s.Rect.adjusted(-Clear, -Clear, Clear, Clear);
         for (const PlacedText& c : d.Texts)
-            if (c.Is == Role::Caption && s.Rect.adjusted(Touch, -Clear, -Touch, Clear).intersects(c.Ink))
-                Found(Fault::SquareOverText, s.Part, "over " + Quoted(c.Text) + " of " + PartName(c.Part));
-        // The square's own frame may meet a line; no line may run through its inside.
-        const QRect inside = s.Rect.adjusted(2 * Touch, 2 * Touch, -2 * Touch, -2 * Touch);
+            if (around.intersects(c.Ink))
+                Found(Fault::SquareOverText, s.Part, "at " + Quoted(c.Text) + " of " + PartName(c.Part));
+        for (const PlacedSquare& other : d.Squares)
+            if (other.Part != s.Part && around.intersects(other.Rect))
+                Found(Fault::SquareOverText, s.Part, "at the square " + PartName(other.Part));
         for (const PlacedRule& r : d.Rules)
-            if (Through(r.Line, inside))
-                Found(Fault::SquareOnLine, s.Part, "crossed by a line of " + PartName(r.Part));
+            if (Near(r.Line, s.Rect, Clear))
+                Found(Fault::SquareOnLine, s.Part,
+                      "at " + Mm(s.Rect) + " on a line of " + PartName(r.Part) + " at " +
+                          Mm(QRect(r.Line.p1(), r.Line.p2()).normalized()));
     }
     Judge(Fault::SquareOverText);
     Judge(Fault::SquareOnLine);

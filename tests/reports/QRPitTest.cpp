@@ -51,12 +51,17 @@ TEST(QRPitCombs, CharactersAreCentredInTheirCells) {
                                                             {"2", 290}, {"0", 342}, {"0", 394}, {"6", 446}};
     EXPECT_EQ(Cells(*Printed(*date)), dateCells);
 
-    // Three characters in a row of two cells: the third goes on to the right of the comb.
+    // Three characters in a row of two cells, and a NIP of 14 characters in its 13: the
+    // text is cut at the last cell, nothing is written past the comb's frame.
     auto plotek = Placed<TQRPlotek>(10, 5);
     plotek->SetIlosc(2);
     plotek->Text = QStringLiteral("ABC");
-    EXPECT_EQ(Cells(*Printed(*plotek)),
-              (std::vector<std::pair<QString, int>>{{"A", 29}, {"B", 79}, {"C", 129}}));
+    EXPECT_EQ(Cells(*Printed(*plotek)), (std::vector<std::pair<QString, int>>{{"A", 29}, {"B", 79}}));
+    auto nip = Placed<TQRNIP>(65, 5);
+    nip->NIP = QStringLiteral("123-456-78-190");
+    const auto nipCells = Cells(*Printed(*nip));
+    ASSERT_EQ(nipCells.size(), 13U);
+    EXPECT_EQ(nipCells.back().first, QStringLiteral("9"));
 }
 
 TEST(QRPitCombs, TextOfEachComb) {

@@ -48,4 +48,6 @@ inline void FillCit2Sample(TCit2& r) {
                                        {47, 30000},
                                        {48, 1234}})
         r.SetValue(static_cast<unsigned>(pole), Currency::FromRaw(std::int64_t{grosze} * 100));
+    // What the entries leave to the record, computed by its own rules.
+    r.Recalc();
 }

@@ -55,4 +55,6 @@ inline void FillIft1Sample(TIft1& r) {
                                                        {69, 0, 4200000, 2000}})
         for (const auto& [pole, grosze] : {std::pair{first, exempt}, {first + 1, taxable}, {first + 2, rate}})
             r.SetValue(static_cast<unsigned>(pole), Currency::FromRaw(std::int64_t{grosze} * 100));
+    // What the entries leave to the record, computed by its own rules.
+    r.Recalc();
 }

@@ -74,6 +74,8 @@ inline void FillPcc1Sample(TPcc1& r) {
     r.P97 = QStringLiteral("Michał");
     r.P98 = QStringLiteral("Żółkiewski");
     r.P99 = QDate(2006, 4, 11);
+    // What the entries leave to the record, computed by its own rules.
+    r.Recalc();
 }
 
 inline void FillPcc2Sample(TPCC2& r) {
@@ -108,4 +110,6 @@ inline void FillPcc2Sample(TPCC2& r) {
     r.P32 = QStringLiteral("Ewa");
     r.P33 = QStringLiteral("Kowalska");
     r.P34 = QDate(2006, 4, 5);
+    // What the entries leave to the record, computed by its own rules.
+    r.Recalc();
 }

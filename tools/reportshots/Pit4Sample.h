@@ -45,4 +45,6 @@ template <class R> void FillPit4Sample(R& r, int rok) {
     r.P54 = QStringList{QStringLiteral("Wynagrodzenie płatnika potrącone z kwoty do przekazania.")};
     r.P55 = QStringLiteral("Anna");
     r.P56 = QStringLiteral("Zielińska");
+    // What the entries leave to the record, computed by its own rules.
+    r.Recalc();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // A PIT-5L as an office fills it in: a wholesaler's March with one business of its own and
-// a share in a partnership, since January, the social contributions deducted. The same
-// sample serves the three editions, whose records have the same members. Used by the
-// pictures of the report pages.
+// a share in a partnership, since January, the social contributions deducted. The office
+// enters the amounts; the record computes the rest by its own rules. The same sample serves
+// the three editions, whose records have the same members. Used by the pictures of the
+// report pages; the record reads the earlier months from the open database.
 
 #include <QDate>
 #include <QStringList>
@@ -40,11 +41,23 @@ template <class R> void FillPit5LSample(R& r, int rok) {
     r.P54 = QStringLiteral("Zielińska i Wspólnicy sp. j.");
     r.P55 = QStringLiteral("Wieliczka");
     r.P79 = 1;
-    for (const auto& [pole, grosze] :
-         {std::pair{19, 9840000LL}, {20, 7512050LL}, {21, 2327950LL}, {24, 245631LL},  {25, 2082319LL},
-          {27, 2082300LL},          {28, 395637LL},  {29, 58227LL},   {30, 337410LL},  {31, 214800LL},
-          {32, 122600LL},           {33, 337400LL},  {36, 50000LL},   {37, 20000LL},   {38, 10000LL},
-          {39, 112600LL},           {41, 112600LL},  {47, 10000LL},   {48, 7440000LL}, {49, 5912050LL},
-          {50, 1527950LL},          {56, 5000LL},    {57, 2400000LL}, {58, 1600000LL}, {59, 800000LL}})
+    // Income and costs since January, the earlier months' advances, the deductions and the
+    // shares in the two businesses.
+    for (const auto& [pole, grosze] : {std::pair{19, 9840000LL},
+                                       {20, 7512050LL},
+                                       {31, 214800LL},
+                                       {36, 50000LL},
+                                       {37, 20000LL},
+                                       {38, 10000LL},
+                                       {47, 10000LL},
+                                       {56, 5000LL}})
         r.Slot(pole) = Currency::FromGrosze(grosze);
+    // The businesses' rows of part H, which part C sums, and the month's contributions.
+    r.PrzychAktMies[1] = Currency::FromGrosze(7440000);
+    r.KosztAktMies[1] = Currency::FromGrosze(5912050);
+    r.PrzychAktMies[2] = Currency::FromGrosze(2400000);
+    r.KosztAktMies[2] = Currency::FromGrosze(1600000);
+    r.SklSpolAktMies = Currency::FromGrosze(245631);
+    r.SklZdrowAktMies = Currency::FromGrosze(58227);
+    r.Recalc();
 }

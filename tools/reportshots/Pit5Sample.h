@@ -1,8 +1,9 @@
 #pragma once
 
 // A PIT-5 of edition 15 as an office fills it in: a shopkeeper's March 2006 with business
-// and rental income since January, a loss of past years deducted. Used by the pictures of
-// the report pages.
+// and rental income since January, a loss of past years deducted. The office enters the
+// amounts; the record computes the rest by its own rules. Used by the pictures of the
+// report pages; the record reads the earlier months from the open database.
 
 #include "records/pit/TPit5_15.h"
 
@@ -28,17 +29,17 @@ inline void FillPit5_15Sample(TPit5_15& r) {
     r.P16 = QStringLiteral("Warszawa");
     r.P17 = QStringLiteral("02-620");
     r.P18 = QStringLiteral("Warszawa");
-    // Income, costs and income less costs since January: the shop, the flat let, both.
-    for (const auto& [pole, grosze] : {std::pair{19, 4520000LL},
-                                       {20, 3175040LL},
-                                       {21, 1344960LL},
-                                       {23, 600000LL},
-                                       {24, 120000LL},
-                                       {25, 480000LL},
-                                       {27, 5120000LL},
-                                       {28, 3295040LL},
-                                       {29, 1824960LL},
-                                       {32, 200000LL},
-                                       {33, 1624960LL}})
+    // Income and costs since January of the shop and of the flat let, a loss of past years.
+    for (const auto& [pole, grosze] :
+         {std::pair{19, 4520000LL}, {20, 3175040LL}, {23, 600000LL}, {24, 120000LL}, {32, 200000LL}})
         r.Slot(pole) = Currency::FromGrosze(grosze);
+    // The shop's row of part K and the flat's of part M, as part C has them, and the month's
+    // contributions.
+    r.PrzychAktMies[1] = Currency::FromGrosze(4520000);
+    r.KosztAktMies[1] = Currency::FromGrosze(3175040);
+    r.PrzychAktMies[TPit5_15::Layout.KRows + 1] = Currency::FromGrosze(600000);
+    r.KosztAktMies[TPit5_15::Layout.KRows + 1] = Currency::FromGrosze(120000);
+    r.SklSpolAktMies = Currency::FromGrosze(245631);
+    r.SklZdrowAktMies = Currency::FromGrosze(58227);
+    r.Recalc();
 }

@@ -1,8 +1,9 @@
 // Pictures of the report pages for the documentation: every page of every form built, each
 // over a sample declaration, shaded, drawn at 150 dpi and saved as a
-// PNG.
+// PNG. The samples' records compute their amounts by their own rules, reading the earlier
+// months from the database given (an empty one: scripts/reportshots.sh makes it).
 //
-// Usage: ewidar_reportshots OUTPUT_FOLDER
+// Usage: ewidar_reportshots DATABASE OUTPUT_FOLDER
 
 #include "Cit2Sample.h"
 #include "Ift1Sample.h"
@@ -15,6 +16,7 @@
 #include "Vat7Sample.h"
 #include "VatRSample.h"
 #include "VatUESample.h"
+#include "core/DataModule.h"
 #include "core/PrintSettings.h"
 #include "records/CurrentRecords.h"
 #include "records/cit/TCit2.h"
@@ -84,11 +86,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ewidar_reportshots OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: ewidar_reportshots DATABASE OUTPUT_FOLDER\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    TDM dm;
+    DM = &dm;
+    dm.Connect(QString::fromLocal8Bit(argv[1]), QStringLiteral("SYSDBA"), QString());
+    const QDir out(QString::fromLocal8Bit(argv[2]));
     CurrentRecords records;
     PrintShading = true;
     FillVat7_9Sample(*CurrentVat7_9);
@@ -148,9 +153,11 @@ int main(int argc, char** argv) {
                 out.filePath(QStringLiteral("%1-page%2.png").arg(QLatin1String(form.Name)).arg(i + 1));
             if (!Save(form.Pages[i]->Report, file)) {
                 std::fprintf(stderr, "ewidar_reportshots: cannot write %s\n", qPrintable(file));
+                DM = nullptr;
                 return 1;
             }
             std::printf("%s\n", qPrintable(file));
         }
+    DM = nullptr;
     return 0;
 }

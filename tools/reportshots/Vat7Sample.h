@@ -52,4 +52,6 @@ inline void FillVat7_9Sample(TVat7_9& r) {
                                       {46, 41800},
                                       {47, 9196}})
         r.SetValue(static_cast<unsigned>(pole), Currency::FromZloty(zloty));
+    // What the entries leave to the record, computed by its own rules.
+    r.Recalc();
 }

@@ -13,7 +13,7 @@ const SheetCaptioned S{Cit2Captions};
 
 constexpr double BandW = 190;
 
-const PageMargins Page1Margins{4, 5, 10, 10};
+const PageMargins Page1Margins{5, 5, 10, 10};
 const PageMargins Page2Margins{5, 5, 10, 10};
 
 // The five columns of part C: revenue, revenue earned abroad, costs, income, loss.
@@ -51,7 +51,7 @@ const PageDescription& Cit2_16Page1() {
         s.Box(23, 29, 62, 14.5, QStringLiteral("4. od (dzień - miesiąc - rok)"));
         s.Add(page::DateCells(QStringLiteral("FOdDnia"), QStringLiteral("P4"), 29, 37.5, 42, 5));
         s.Box(85, 29, 62, 14.5, QStringLiteral("5. do (dzień - miesiąc - rok)"));
-        s.Add(page::DateCells(QStringLiteral("FDoDnia"), QStringLiteral("P5"), 85, 37.5, 42, 5));
+        s.Add(page::DateCells(QStringLiteral("FDoDnia"), QStringLiteral("P5"), 86, 37.5, 42, 5));
         s.GreyMemo(0, 44, BandW, 27, Utf8(Objasnienia), 7);
 
         s.Heading(71, QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
@@ -172,8 +172,9 @@ const PageDescription& Cit2_16Page2() {
         s.Box(130, 237.5, 60, 18.5, QStringLiteral("57. Podpis osoby z poz. 54"));
 
         s.Heading(256, Utf8("J. ADNOTACJE URZĘDU SKARBOWEGO"));
-        s.GreyBox(0, 261, BandW, 12, S(58));
-        s.GreyBox(40, 273, BandW - 40, 7.5, S(59));
+        // 58 and 59 across the band, the footer under them.
+        s.GreyBox(0, 261, BandW, 9.5, S(58));
+        s.GreyBox(0, 270.5, BandW, 10, S(59));
         return p;
     }>();
 }

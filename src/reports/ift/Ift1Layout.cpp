@@ -53,14 +53,14 @@ const char* const Objasnienia =
 const PageDescription& Ift1Page1() {
     return DescribedOnce<[] {
         PageDescription p = NewPage(QStringLiteral("IFT-1/IFT-1R"), Page1Margins, BandW, 290);
-        p.Footer = CornerFooter(TFormularz::fmIft1, 1, QStringLiteral("5"), BandW, 290 - 6.5, FooterW);
+        p.Footer = CornerFooter(TFormularz::fmIft1, 1, QStringLiteral("5"), BandW, 290 - 9.5, FooterW);
         Writer s{p};
         // The header: the NIP's cells, the document's number and the date of transfer.
         s.Box(0, 0, 75, 23.5, S(1));
         s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 18.5, 69, 4.5));
         s.Text(2, 75, 0, 60, 23.5, "Nr dokumentu");
         s.Box(135, 0, BandW - 135, 23.5, QStringLiteral("3. Data przekazania"));
-        s.Add(page::DateCells(QStringLiteral("F3"), QStringLiteral("P3"), 143.5, 18.5, 42, 5));
+        s.Add(page::DateCells(QStringLiteral("F3"), QStringLiteral("P3"), 143.5, 18, 42, 5));
         s.Title(0, 24.5, 45, 10, QStringLiteral("IFT-1/IFT-1R"), 14);
         s.GreyMemo(46, 24.5, BandW - 46, 11,
                    Utf8("INFORMACJA O WYSOKOŚCI PRZYCHODU (DOCHODU) UZYSKANEGO PRZEZ OSOBY NIEMAJĄCE "
@@ -107,7 +107,7 @@ const PageDescription& Ift1Page1() {
         // The date of birth: its cells begin at the form's first digit.
         const double birthBottom = 232.5 + Below;
         s.Box(0, top, 70, birthBottom - top, QStringLiteral("23. Data urodzenia (dzień - miesiąc - rok)"));
-        s.Add(page::DateCells(QStringLiteral("F23"), QStringLiteral("P23"), 21.5, 232, 42, 5));
+        s.Add(page::DateCells(QStringLiteral("F23"), QStringLiteral("P23"), 21.5, 231.5, 42, 5));
         s.Text(24, 70, top, BandW - 70, birthBottom - top, S.Words(24));
         s.Y = birthBottom;
         s.Row(241, RecipientRow4);

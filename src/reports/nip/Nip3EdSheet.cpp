@@ -479,9 +479,11 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
             b.CaptionFont(captionSize);
         return b;
     };
-    // Cells begin where the form has its entry, at most as wide as the box leaves room.
+    // Cells begin where the form has its entry, at most as wide as the box leaves room, their
+    // base line clear of the box's bottom frame.
     const auto comb = [&](double width, double height = Comb) {
-        const double cx = e.On ? e.X - 2 : x + 3, cy = e.On ? contentTop : y + h - height - 0.8;
+        const double cx = e.On ? e.X - 2 : x + 3, cy = std::min(e.On ? contentTop : y + h - height - 0.8,
+                                                                y + h - height - sheet::CombClear);
         return ReportSize{cx, cy, std::min(width, x + w - cx - 1), height};
     };
     switch (item.What) {
@@ -669,13 +671,21 @@ void Writer::Title(const char* symbol, std::initializer_list<const char*> title,
     Y += basisH;
 }
 
+namespace {
+
+// The lowest the foot of a page stands on the band, which lies 5 mm below the sheet's top:
+// its letters end 5 mm above the sheet's bottom edge, inside what printers print.
+constexpr double LowestFoot = 288.4;
+
+} // namespace
+
 void Writer::Reference(double bandH, const char* reference) {
-    Add(page::Label(0, bandH - 5, 40, 4, Utf8(reference)).Font(7, true));
+    Add(page::Label(0, std::min(bandH, LowestFoot) - 5, 40, 4, Utf8(reference)).Font(7, true));
 }
 
 void Writer::Foot(double bandH, const char* symbol, const char* edition, int pageNo, int pages,
                   const char* reference) {
-    const double y = bandH - 6;
+    const double y = std::min(bandH, LowestFoot) - 6;
     if (reference)
         Reference(bandH, reference);
     const QString sym = Utf8(symbol);

@@ -152,19 +152,21 @@ void Sheet::Row(double y, std::vector<Entry> entries, double h, double right) {
             continue;
         }
         const double cw = std::min(CombWidth(e), room);
+        // The comb's base line keeps clear of the box's bottom frame.
+        const double combTop = std::min(cy, bottom - CombClear - CombH);
         PageComponent cells;
         switch (e.Kind) {
         case Is::Date:
-            cells = page::DateCells(name, member, x, cy, cw, CombH);
+            cells = page::DateCells(name, member, x, combTop, cw, CombH);
             break;
         case Is::Nip:
-            cells = page::NipCells(name, member, x, cy, cw, CombH);
+            cells = page::NipCells(name, member, x, combTop, cw, CombH);
             break;
         case Is::Count:
-            cells = page::MonthCells(name, member, x, cy, cw, CombH).NoZero();
+            cells = page::MonthCells(name, member, x, combTop, cw, CombH).NoZero();
             break;
         default:
-            cells = page::Plotek(name, member, e.Cells, x, cy, cw, CombH);
+            cells = page::Plotek(name, member, e.Cells, x, combTop, cw, CombH);
             break;
         }
         Add(cells).Converted(e.Conv).KeepFont(e.Keeps);
@@ -179,8 +181,8 @@ void Sheet::Squares(double y, std::vector<Square> squares, double right, int lab
         // millimetre below its top, clear of the caption over it; raised as far as its box's
         // bottom needs, the cross still inside.
         const double x = s.X - MarginLeft - 1;
-        const double top =
-            std::max(std::min(y - MarginTop - 0.5, LastBottom - sheet::Square), y - MarginTop - 3.2);
+        const double top = std::max(std::min(y - MarginTop - 0.5, LastBottom - CombClear - sheet::Square),
+                                    y - MarginTop - 3.2);
         Add(page::Check(QString::fromLatin1(s.Member), x, top));
         const QString label = Utf8(s.Label);
         if (label.isEmpty())

@@ -30,6 +30,7 @@ constexpr double CombH = 5;       // the height of the cells
 constexpr double DateW = 45;      // day, month and year in their cells
 
 using sheet::Below; // a box's bottom below its entry's line
+using sheet::CombClear;
 using sheet::Utf8;
 
 enum class Is : std::uint8_t {

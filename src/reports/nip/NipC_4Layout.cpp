@@ -31,7 +31,8 @@ void PlaceBlock(Sheet& s, int j, const Place& b) {
     const int r = 12 * j - 8;
     s.Row(b.SquareY, {Frame(20, g, r)}, Row8);
     s.BlockNumber(b.SquareY, QByteArray::number(j).constData(), Row8);
-    s.Squares(b.SquareY, g, r, {b.Square1, b.Square2});
+    // The squares half a millimetre lower than the others, clear of the caption's descenders.
+    s.Squares(b.SquareY + 0.5, g, r, {b.Square1, b.Square2});
     s.Address(g, r + 1, b.X, b.Y1, b.Y1 + 8.5, b.Y1 + 17, true, Row8);
     s.Row(b.Y1 + 25.5, {Text(r + 11, b.X[0], "").Titled(r + 11, "Określenie opisowe nietypowego adresu")},
           Row8);

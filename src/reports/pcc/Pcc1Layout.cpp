@@ -14,7 +14,7 @@ constexpr double BandW = 190;
 
 // The band lies 10 mm right of and 5 mm below the sheet's corner on all four pages.
 constexpr PageMargins Margins{5, 10, 10, 10};
-constexpr double Foot = 284; // the edition mark
+constexpr double Foot = 283; // the edition mark
 
 const QString NotNatural = QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną");
 const QString Natural = QStringLiteral("** - dotyczy podatnika będącego osobą fizyczną");
@@ -294,7 +294,7 @@ PageDescription Page4() {
         s.TextTo(b.First, 0, b.Top, 82, b.Entry, W.Words(b.First));
         s.TextTo(b.First + 1, 82, b.Top, 108, b.Entry, W.Words(b.First + 1));
         s.Box(0, b.DateTop, 95, b.End - b.DateTop, W(b.First + 2));
-        s.Date(Field(b.First + 2), Member(b.First + 2), 41, b.DateY, 4.5);
+        s.Date(Field(b.First + 2), Member(b.First + 2), 41, std::min(b.DateY, b.End - Below), 4.5);
         s.Box(95, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Podpis").arg(b.First + 3));
     }
     s.Heading(121, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"), 5);

@@ -90,7 +90,7 @@ PageDescription Page() {
     s.GreyBox(0, 222, BandW, 20, QStringLiteral("Uwagi urzędu skarbowego"));
     s.GreyBox(0, 242, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
     s.GreyBox(95, 242, 95, 10, QStringLiteral("Podpis przyjmującego formularz"));
-    s.Edition(QStringLiteral("PCC-2"), QStringLiteral("(1)"), 1, 1, 284);
+    s.Edition(QStringLiteral("PCC-2"), QStringLiteral("(1)"), 1, 1, 283);
     return p;
 }
 

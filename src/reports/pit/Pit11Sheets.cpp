@@ -45,8 +45,8 @@ PageDescription Page1() {
                      QStringLiteral("6. Urząd skarbowy, do którego adresowana jest informacja")));
     s.Heading(101, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"), 5, 9, 0, HeadW);
     s.Box(0, 107, BandW, 16.8, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)"));
-    s.Check(G, "P7_1", 55.5, 126, "1. płatnik niebędący osobą fizyczną", 70);
-    s.Check(G, "P7_2", 144.5, 126, Utf8(Captions(7, 2)), 35);
+    s.Check(G, "P7_1", 55.5, 125.5, "1. płatnik niebędący osobą fizyczną", 70);
+    s.Check(G, "P7_2", 144.5, 125.5, Utf8(Captions(7, 2)), 35);
     s.Box(0, 123.8, BandW, 14.2, Captioned(Captions, 8));
     s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127.4, 178.1, 10.4));
     s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"), 5, 9, 0, HeadW);

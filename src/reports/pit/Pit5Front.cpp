@@ -86,7 +86,8 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines)
             s.Heading(l.Top, text);
             break;
         case Line::Note:
-            s.Note(0, l.Top, BandW, l.Height, text);
+            // In a row of 3 mm in 6 points, its letters clear of the line under it.
+            s.Note(0, l.Top, BandW, l.Height, text).Font(l.Height < 3.5 ? 6 : 7);
             break;
         case Line::Amount:
         case Line::Whole:

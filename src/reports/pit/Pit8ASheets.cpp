@@ -118,7 +118,9 @@ PageDescription Page2() {
     s.ColumnHead(RateRight, headTop, TaxRight - RateRight, headH, QStringLiteral("Zryczałtowany podatek"));
     for (int i = 0; const TaxRow& row : Rows) {
         const double top = G.Top(48 + 8.5 * i++);
-        s.Grey(0, top, RowTextW, Row, Utf8(row.Text));
+        // The text's lines end a millimetre before the base column's frame, the grey filled up to it.
+        s.Grey(0, top, RowTextW - 1, Row, Utf8(row.Text));
+        s.Add(page::Label(RowTextW - 1, top, 1, Row, QString()).Shade());
         s.Add(page::Amount(row.Base, RowTextW, top, BaseRight - RowTextW, Row, Numbered(row.Base)));
         if (row.Rate != 0)
             s.Add(page::Amount(row.Rate, BaseRight, top, RateRight - BaseRight, Row, Numbered(row.Rate))

@@ -58,9 +58,12 @@ QString Broken(const QString& text, int chars) {
     return lines + line;
 }
 
-// A row's grey text: a label in one line, a memo when longer.
+// A row's grey text: a label in one line, a memo when longer; its lines end a millimetre
+// before the amount column's frame, the grey filled up to it.
 void RowText(Writer& w, double x, double y, double width, double h, const QString& text) {
-    w.RowText(x, y, width, h, text, 8, 60);
+    constexpr double gap = 1;
+    w.RowText(x, y, width - gap, h, text, 8, 60);
+    w.Add(page::Label(x + width - gap, y, gap, h, QString()).Shade());
 }
 
 void AmountBox(Writer& w, int pole, double x, double y, double width, double h,
@@ -462,7 +465,7 @@ const PageDescription& Vat7_8Page1() {
         };
         // The edition's own design names its report so.
         PageDescription p = Page1(QStringLiteral("VAT-R"), Header8, Vat7Captions, rows, Below, std::nullopt,
-                                  QStringLiteral("8"), 281.5);
+                                  QStringLiteral("8"), 280.5);
         // The period keeps the design font on this edition.
         p.Find(QStringLiteral("FMies"))->KeepFont();
         p.Find(QStringLiteral("FRok"))->KeepFont();

@@ -181,7 +181,7 @@ const PageDescription& VatR_7Page2() {
                                      {"P28_6", 19.5, 62.5, TextW},
                                      {"P28_7", 19.5, 67.5, TextW},
                                      {"P28_8", 19.5, 72.5, TextW},
-                                     {"P28_9", 19.5, 76.5, TextW},
+                                     {"P28_9", 19.5, 77.5, TextW},
                                      {"P28_10", 19.5, 84.5, TextW}}),
                     0, Split)
             .Named(QStringLiteral("BoxC1"));
@@ -313,7 +313,7 @@ const PageDescription& VatRUE_1Page1() {
                              "(dzień - miesiąc - rok)"))
                   .Named(QStringLiteral("FMiasto")));
         w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), Form.X(134.5) - 2,
-                              Form.Y(134) - 0.5, 42, 5));
+                              Form.Y(134) - 1.2, 42, 5));
         w.ChoiceBox(Utf8("6. Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych:"), 162.5,
                     cap.Squares(6, {{"P6_1", 26.5, 145.5, TextW},
                                     {"P6_2", 26.5, 151.5, TextW},
@@ -326,7 +326,7 @@ const PageDescription& VatRUE_1Page1() {
               Utf8("7. Data zaprzestania wykonywania czynności wymienionych w poz. 6 "
                    "(dzień - miesiąc - rok)"));
         w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), Form.X(114.5) - 2,
-                              Form.Y(182.5) - 0.5, 42, 5));
+                              Form.Y(182.5) - 1.2, 42, 5));
         w.ChoiceBox(Utf8("8. Czy podatnik złożył kaucję w urzędzie skarbowym:"), 193,
                     cap.Squares(8, {{"P8_1", 60.5, 194, 30}, {"P8_2", 111.5, 194, 30}}), 0, BandW)
             .Named(QStringLiteral("BoxB"));

@@ -119,7 +119,7 @@ void Footnotes(Writer& w, double y) {
 
 PageDescription Sheet(TFormularz form, int pageNo) {
     return NewPage(QString(), {5, 2, 10, 10}, BandW, BandH, pageNo == 2,
-                   CornerFooter(form, pageNo, QStringLiteral("1"), BandW, BandH - 6.2));
+                   CornerFooter(form, pageNo, QStringLiteral("1"), BandW, BandH - 9.2));
 }
 
 // The form's entries on the band: the sheet's millimetres less the band's place.
