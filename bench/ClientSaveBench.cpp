@@ -103,4 +103,4 @@ void ClientSave(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(ClientSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(ClientSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(100);

@@ -135,7 +135,7 @@ BENCHMARK(FirstCompletingKeystroke)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(5);
+    ->Iterations(15);
 BENCHMARK(LaterCompletingKeystroke)
     ->Unit(benchmark::kMicrosecond)
     ->UseManualTime()

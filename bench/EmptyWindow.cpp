@@ -1,6 +1,6 @@
 // The floor of the start-up benchmarks: a Qt program and nothing else, showing a window
 // under the main window's title with one line of text (so that the benchmark sees it
-// painted), linked to the Qt libraries alone.
+// painted) at the size of the program's main window, linked to the Qt libraries alone.
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     auto* text = new QLabel(QStringLiteral("Pusty program: okno i nic więcej"), &window);
     text->setMargin(20);
     window.setCentralWidget(text);
-    window.resize(800, 600);
+    window.resize(726, 450); // the main window's size when the program starts
     window.show();
     return app.exec();
 }

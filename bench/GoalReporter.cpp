@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <unistd.h>
@@ -14,6 +15,17 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Slowest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+// The value that `share` of the values do not exceed (the nearest rank).
+double Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(share * double(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
 // The benchmark's name with its arguments, without the run's settings
@@ -94,7 +106,7 @@ std::vector<std::string> GoalReporter::Of(const std::string& family) const {
 
 void GoalReporter::Finalize() {
     std::ostream& out = GetOutputStream();
-    char line[240];
+    char line[400];
     std::snprintf(line, sizeof line, "\nGoals (data %d x the office's; wall time per operation):\n", times_);
     out << line;
     // Each goal on a ratio of medians: the measured operation against its floor.
@@ -119,57 +131,77 @@ void GoalReporter::Finalize() {
         std::snprintf(medians, sizeof medians, "%.3f ms / %.3f ms", measured->Seconds * 1000,
                       floor->Seconds * 1000);
         if (r.Goal > 0)
-            std::snprintf(line, sizeof line, "  %-40s %8.2f x    goal <= %g x   %s   (%s; %s)\n", name, ratio,
-                          r.Goal, ratio <= r.Goal ? "met" : "MISSED", medians, measured->How.c_str());
+            std::snprintf(line, sizeof line, "  %-40s %8.2f x    goal <= %g x   %s   (%s; %s; floor %s)\n",
+                          name, ratio, r.Goal, ratio <= r.Goal ? "met" : "MISSED", medians,
+                          measured->How.c_str(), floor->How.c_str());
         else // shown beside its floor, without a goal
             std::snprintf(line, sizeof line, "  %-40s %8.2f x   (%s; %s)\n", name, ratio, medians,
                           measured->How.c_str());
         out << line;
     }
-    // Goals on the typical operation.
-    for (const auto& [family, limitMs] : {std::pair<const char*, double>{"DeclarationLoad", 5},
-                                          {"NewPitId", 1},
-                                          {"FindPitId", 1},
-                                          {"Pit5ScreenOpen", 150},
-                                          {"Pit5ScreenAmount", 1},
-                                          {"ListRefresh", 50},
-                                          {"FirstCompletingKeystroke", 50},
-                                          {"ClientSave", 50},
-                                          {"Vat7ReportPage", 100},
-                                          {"Vat7OverprintPage1", 50},
-                                          {"Vat7OverprintPage2", 50},
-                                          {"Pit4ScreenOpen", 150},
-                                          {"Pit4OverprintPage", 50},
-                                          {"Pit4ReportPage", 100},
-                                          {"Pit5LScreenOpen", 150},
-                                          {"Pit5LOverprintPage", 50},
-                                          {"Pit5LReportPage", 100},
-                                          {"CitIftScreenOpen", 150},
-                                          {"CitIftOverprintPage", 50},
-                                          {"CitIftReportPage", 100},
-                                          {"PccScreenOpen", 150},
-                                          {"PccOverprintPage", 50},
-                                          {"PccReportPage", 100},
-                                          {"Pit11ScreenOpen", 150},
-                                          {"Pit11OverprintPage", 50},
-                                          {"Pit11ReportPage", 100},
-                                          {"VatUEScreenOpen", 150},
-                                          {"VatUEOverprintPage", 50},
-                                          {"VatUEReportPage", 100},
-                                          {"VatRScreenOpen", 150},
-                                          {"VatROverprintPage", 50},
-                                          {"VatRReportPage", 100},
-                                          {"NipScreenOpen", 150},
-                                          {"NipOverprintPage", 50},
-                                          {"NipReportPage", 100}})
-        for (const std::string& name : Of(family))
-            if (const auto typical = Typical(name)) {
+    // Goals on the typical operation; where a user waits for each operation (a screen
+    // opening, a client's save, a first completion), its slowest is judged beside it.
+    struct Limit {
+        const char* Family;
+        double MedianMs;
+        double SlowestMs; // 0: the slowest is only shown
+    };
+    constexpr double Screen = 100, ScreenSlowest = 150;
+    for (const Limit& l : {Limit{"DeclarationLoad", 5, 0},
+                           {"NewPitId", 1, 0},
+                           {"FindPitId", 1, 0},
+                           {"Pit5ScreenOpen", Screen, ScreenSlowest},
+                           {"Pit5ScreenAmount", 1, 0},
+                           {"ListRefresh", 50, 0},
+                           {"FirstCompletingKeystroke", 50, 50},
+                           {"ClientSave", 50, 50},
+                           {"Vat7ReportPage", 100, 0},
+                           {"Vat7OverprintPage1", 50, 0},
+                           {"Vat7OverprintPage2", 50, 0},
+                           {"Pit4ScreenOpen", Screen, ScreenSlowest},
+                           {"Pit4OverprintPage", 50, 0},
+                           {"Pit4ReportPage", 100, 0},
+                           {"Pit5LScreenOpen", Screen, ScreenSlowest},
+                           {"Pit5LOverprintPage", 50, 0},
+                           {"Pit5LReportPage", 100, 0},
+                           {"CitIftScreenOpen", Screen, ScreenSlowest},
+                           {"CitIftOverprintPage", 50, 0},
+                           {"CitIftReportPage", 100, 0},
+                           {"PccScreenOpen", Screen, ScreenSlowest},
+                           {"PccOverprintPage", 50, 0},
+                           {"PccReportPage", 100, 0},
+                           {"Pit11ScreenOpen", Screen, ScreenSlowest},
+                           {"Pit11OverprintPage", 50, 0},
+                           {"Pit11ReportPage", 100, 0},
+                           {"VatUEScreenOpen", Screen, ScreenSlowest},
+                           {"VatUEOverprintPage", 50, 0},
+                           {"VatUEReportPage", 100, 0},
+                           {"VatRScreenOpen", Screen, ScreenSlowest},
+                           {"VatROverprintPage", 50, 0},
+                           {"VatRReportPage", 100, 0},
+                           {"NipScreenOpen", Screen, ScreenSlowest},
+                           {"NipOverprintPage", 50, 0},
+                           {"NipReportPage", 100, 0}})
+        for (const std::string& name : Of(l.Family)) {
+            const Figure& f = figures_.at(name);
+            if (l.SlowestMs > 0 && !f.Times.empty()) {
+                const double median = Median(f.Times) * 1000, worst = Slowest(f.Times) * 1000;
+                const bool met = median < l.MedianMs && worst < l.SlowestMs;
+                std::snprintf(
+                    line, sizeof line,
+                    "  %-40s %8.3f ms   goal < %g ms, slowest < %g ms   %s   (median of %zu; slowest "
+                    "%.3f ms, 90th percentile %.3f ms)\n",
+                    name.c_str(), median, l.MedianMs, l.SlowestMs, met ? "met" : "MISSED", f.Times.size(),
+                    worst, Percentile(f.Times, 0.9) * 1000);
+                out << line;
+            } else if (const auto typical = Typical(name)) {
                 const double ms = typical->Seconds * 1000;
                 std::snprintf(line, sizeof line, "  %-40s %8.3f ms   goal < %g ms   %s   (%s)\n",
-                              name.c_str(), ms, limitMs, ms < limitMs ? "met" : "MISSED",
+                              name.c_str(), ms, l.MedianMs, ms < l.MedianMs ? "met" : "MISSED",
                               typical->How.c_str());
                 out << line;
             }
+        }
     // Goals on the slowest operation: no keystroke may keep the user waiting.
     for (const auto& [family, limitMs] : {std::pair<const char*, double>{"RegisterSearch", 5},
                                           {"RegisterSearchCold", 5},
@@ -178,7 +210,7 @@ void GoalReporter::Finalize() {
             const Figure& f = figures_.at(name);
             if (f.Times.empty())
                 continue;
-            const double worst = *std::max_element(f.Times.begin(), f.Times.end()) * 1000;
+            const double worst = Slowest(f.Times) * 1000;
             std::snprintf(line, sizeof line,
                           "  %-40s %8.3f ms   goal < %g ms   %s   (slowest of %zu; median %.3f ms)\n",
                           name.c_str(), worst, limitMs, worst < limitMs ? "met" : "MISSED", f.Times.size(),
@@ -189,10 +221,12 @@ void GoalReporter::Finalize() {
     for (const std::string& name : Of("MemoryAfterStartup")) {
         const auto& counters = figures_.at(name).Counters;
         if (const auto mb = counters.find("MB"); mb != counters.end()) {
+            const auto median = counters.find("MB_median");
             std::snprintf(line, sizeof line,
                           "  %-40s %8.1f MB   goal: at ten times <= 1.5 x at office scale (compare the two "
-                          "runs)\n",
-                          name.c_str(), mb->second);
+                          "runs; the largest of %zu starts, median %.1f MB)\n",
+                          name.c_str(), mb->second, figures_.at(name).Times.size(),
+                          median != counters.end() ? median->second : mb->second);
             out << line;
         }
     }

@@ -6,7 +6,9 @@
 //    (RecordIteration), and for the floors timed beside another benchmark (RecordBeside);
 //  - otherwise of its repetitions, when it ran with --benchmark_repetitions;
 //  - otherwise only the mean is known, and the line says so.
-// Keystrokes are judged on their slowest operation.
+// Keystrokes are judged on their slowest operation; the operations a user waits for one by
+// one (a screen's opening, a client's save, a first completion) on their median and their
+// slowest.
 //
 // The goals between two scales need two runs: EWIDAR_BENCH_FIGURES_OUT=FILE writes each
 // benchmark's figure (the median in seconds, or the memory in MB) to FILE, and a later run

@@ -181,7 +181,9 @@ void MemoryAfterStartup(benchmark::State& state) {
             megabytes.push_back(bytes / (1024 * 1024));
             RecordIteration(state, Seconds(started.Start, grew));
         }
-        state.counters["MB"] = Median(megabytes);
+        // The largest of the starts is judged: a start that took more is what the office meets.
+        state.counters["MB"] = *std::max_element(megabytes.begin(), megabytes.end());
+        state.counters["MB_median"] = Median(megabytes);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
@@ -262,6 +264,6 @@ void RegisterSearchCold(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(StartupOffice)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
-BENCHMARK(MemoryAfterStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(MemoryAfterStartup)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 BENCHMARK(RegisterSearch)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);
 BENCHMARK(RegisterSearchCold)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(500);

@@ -1,7 +1,7 @@
 // The benchmarks of declaration storage on the office data: save and load of a
-// 300-value declaration through the data module, the id and look-up calls a record
-// makes, and the same 300 value rows written through the bare client interface, the
-// floor the save is measured against.
+// 300-value declaration through the data module, each timed in turn with the same rows
+// written or read through the bare client interface, the floor it is measured against; the
+// id and look-up calls a record makes.
 
 #include "IterationTimes.h"
 #include "RawStatement.h"
@@ -13,6 +13,9 @@
 #include "platform/Win1250.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -162,54 +165,136 @@ template <typename Body> void Run(benchmark::State& state, Body&& body) {
     }
 }
 
+// The seconds `body` takes.
+template <typename Body> double Timed(Body&& body) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(body());
+    return SecondsSince(start);
+}
+
+// The same 300 value rows of a new declaration inserted through the bare client interface:
+// one statement per table, prepared once (as the data module keeps its statements for the
+// whole connection), run for each row in one transaction, then a commit. Ids are taken from
+// the sequence a thousand at a time.
+class RawInserter {
+public:
+    RawInserter()
+        : a_(DM->Baza.Attachment()), prepare_(StartRawTransaction(a_)),
+          kwoty_(a_, prepare_, "INSERT INTO KWOTY (PITID, POLE, KWOTA) VALUES (?, ?, ?)"),
+          teksty_(a_, prepare_, "INSERT INTO TEKSTY (PITID, POLE, TEKST) VALUES (?, ?, ?)"),
+          logiczne_(a_, prepare_, "INSERT INTO LOGICZNE (PITID, POLE, NUMER, ZAZNACZ) VALUES (?, ?, ?, ?)"),
+          ids_(a_, prepare_, "SELECT GEN_ID(GEN_PITID, 1000) FROM RDB$DATABASE") {
+        CommitRaw(prepare_);
+        for (const QString& t : DeclarationValues().Teksty)
+            texts_.push_back(Win1250::Encode(t));
+    }
+
+    // Inserts the rows of one new declaration and commits; answers its id.
+    int Insert() {
+        const Values& v = DeclarationValues();
+        Firebird::ITransaction* t = StartRawTransaction(a_);
+        if (next_ > last_) {
+            last_ = int(ids_.SelectInt(t));
+            next_ = last_ - 999;
+        }
+        const int id = next_++;
+        for (int i = 0; i < Amounts; ++i) {
+            kwoty_.SetInt(0, id);
+            kwoty_.SetInt(1, i + 1);
+            kwoty_.SetInt(2, v.Kwoty[std::size_t(i)].Raw() / 100); // NUMERIC(18,2): grosze
+            kwoty_.Execute(t);
+        }
+        for (int i = 0; i < Texts; ++i) {
+            teksty_.SetInt(0, id);
+            teksty_.SetInt(1, i + 1);
+            teksty_.SetText(2, texts_[std::size_t(i)]);
+            teksty_.Execute(t);
+        }
+        for (int i = 0; i < Boxes; ++i) {
+            logiczne_.SetInt(0, id);
+            logiczne_.SetInt(1, i + 1);
+            logiczne_.SetInt(2, 1);
+            logiczne_.SetText(3, "T");
+            logiczne_.Execute(t);
+        }
+        CommitRaw(t);
+        return id;
+    }
+
+private:
+    Firebird::IAttachment* a_;
+    Firebird::ITransaction* prepare_;
+    RawStatement kwoty_, teksty_, logiczne_, ids_;
+    std::vector<std::string> texts_;
+    int next_ = 1, last_ = 0;
+};
+
+// The declaration saved through the data module and its 300 value rows inserted bare, one
+// after the other in every iteration (in turn first), each timed on its own: the disk's pace
+// drifts from one second to the next by more than the two differ. The bare insert is judged
+// as RawInsert300.
 void DeclarationSave(benchmark::State& state) {
     Run(state, [&] {
         OfficeSample(); // read before the clock starts
-        for (auto _ : state) {
-            TimedIteration timed(state);
-            benchmark::DoNotOptimize(SaveDeclaration());
-        }
+        RawInserter raw;
+        bool rawFirst = false;
+        for (auto _ : state)
+            TimeInTurn(
+                state, rawFirst, "RawInsert300", [] { return Timed(SaveDeclaration); },
+                [&] { return Timed([&] { return raw.Insert(); }); });
     });
 }
 
+// The rows of a declaration read through the bare client interface: the header row with
+// its record version and the three value tables, four statements prepared once, run in one
+// read-only read-committed transaction per load, every row fetched.
+class RawReader {
+public:
+    RawReader()
+        : a_(DM->Baza.Attachment()), prepare_(StartRawTransaction(a_)),
+          pity_(a_, prepare_, "SELECT PITY.*, PITY.RDB$RECORD_VERSION FROM PITY WHERE PITID = ?"),
+          kwoty_(a_, prepare_, "SELECT * FROM KWOTY WHERE PITID = ? ORDER BY POLE"),
+          teksty_(a_, prepare_, "SELECT * FROM TEKSTY WHERE PITID = ? ORDER BY POLE"),
+          logiczne_(a_, prepare_, "SELECT * FROM LOGICZNE WHERE PITID = ? ORDER BY POLE, NUMER") {
+        CommitRaw(prepare_);
+    }
+
+    // Reads declaration `id`; answers the rows read.
+    int Load(int id) {
+        Firebird::ITransaction* t = StartRawTransaction(a_, true);
+        int rows = 0;
+        for (RawStatement* select : {&pity_, &kwoty_, &teksty_, &logiczne_}) {
+            select->SetInt(0, id);
+            rows += select->FetchAll(t);
+        }
+        CommitRaw(t);
+        return rows;
+    }
+
+private:
+    Firebird::IAttachment* a_;
+    Firebird::ITransaction* prepare_;
+    RawStatement pity_, kwoty_, teksty_, logiczne_;
+};
+
+// The declaration loaded through the data module and its rows read bare, one after the other
+// in every iteration (in turn first), each timed on its own; the bare read is judged as
+// RawDeclarationLoad. Before timing starts, the values loaded are checked against those
+// saved and the rows of the bare read counted.
 void DeclarationLoad(benchmark::State& state) {
     Run(state, [&] {
         const int id = SaveDeclaration();
         if (LoadDeclaration(id) != DeclarationValues().Checksum)
             throw DbError(QStringLiteral("the declaration loaded differs from the one saved"));
-        for (auto _ : state) {
-            TimedIteration timed(state);
-            benchmark::DoNotOptimize(LoadDeclaration(id));
-        }
-    });
-}
-
-// The same rows read through the bare client interface: the header row and the three value
-// tables of the declaration, statements prepared once, one read-only transaction per load.
-void RawDeclarationLoad(benchmark::State& state) {
-    Run(state, [&] {
-        using Firebird::ITransaction;
-        const int id = SaveDeclaration();
-        Firebird::IAttachment* a = DM->Baza.Attachment();
-        ITransaction* prepare = StartRawTransaction(a);
-        RawStatement pity(a, prepare, "SELECT PITY.*, PITY.RDB$RECORD_VERSION FROM PITY WHERE PITID = ?");
-        RawStatement kwoty(a, prepare, "SELECT * FROM KWOTY WHERE PITID = ? ORDER BY POLE");
-        RawStatement teksty(a, prepare, "SELECT * FROM TEKSTY WHERE PITID = ? ORDER BY POLE");
-        RawStatement logiczne(a, prepare, "SELECT * FROM LOGICZNE WHERE PITID = ? ORDER BY POLE, NUMER");
-        CommitRaw(prepare);
-        int rows = 0;
-        for (auto _ : state) {
-            TimedIteration timed(state);
-            ITransaction* t = StartRawTransaction(a, true);
-            rows = 0;
-            for (RawStatement* select : {&pity, &kwoty, &teksty, &logiczne}) {
-                select->SetInt(0, id);
-                rows += select->FetchAll(t);
-            }
-            CommitRaw(t);
-        }
-        if (rows != 1 + Amounts + Texts + Boxes)
+        RawReader raw;
+        if (const int rows = raw.Load(id); rows != 1 + Amounts + Texts + Boxes)
             throw DbError(QStringLiteral("the raw load read %1 rows").arg(rows));
+        bool rawFirst = false;
+        for (auto _ : state)
+            TimeInTurn(
+                state, rawFirst, "RawDeclarationLoad",
+                [&] { return Timed([&] { return LoadDeclaration(id); }); },
+                [&] { return Timed([&] { return raw.Load(id); }); });
     });
 }
 
@@ -274,61 +359,10 @@ void FindPitIdBench(benchmark::State& state) {
     });
 }
 
-void RawInsert300(benchmark::State& state) {
-    Run(state, [&] {
-        using Firebird::ITransaction;
-        Firebird::IAttachment* a = DM->Baza.Attachment();
-        // Prepared once, as the data module keeps its statements for the whole connection.
-        ITransaction* prepare = StartRawTransaction(a);
-        RawStatement kwoty(a, prepare, "INSERT INTO KWOTY (PITID, POLE, KWOTA) VALUES (?, ?, ?)");
-        RawStatement teksty(a, prepare, "INSERT INTO TEKSTY (PITID, POLE, TEKST) VALUES (?, ?, ?)");
-        RawStatement logiczne(a, prepare,
-                              "INSERT INTO LOGICZNE (PITID, POLE, NUMER, ZAZNACZ) VALUES (?, ?, ?, ?)");
-        RawStatement ids(a, prepare, "SELECT GEN_ID(GEN_PITID, 1000) FROM RDB$DATABASE");
-        CommitRaw(prepare);
-        const Values& v = DeclarationValues();
-        std::vector<std::string> texts;
-        for (const QString& t : v.Teksty)
-            texts.push_back(Win1250::Encode(t));
-        int next = 1, last = 0; // ids are taken from the sequence a thousand at a time
-        for (auto _ : state) {
-            TimedIteration timed(state);
-            ITransaction* t = StartRawTransaction(a);
-            if (next > last) {
-                last = int(ids.SelectInt(t));
-                next = last - 999;
-            }
-            const int id = next++;
-            for (int i = 0; i < Amounts; ++i) {
-                kwoty.SetInt(0, id);
-                kwoty.SetInt(1, i + 1);
-                kwoty.SetInt(2, v.Kwoty[std::size_t(i)].Raw() / 100); // NUMERIC(18,2): grosze
-                kwoty.Execute(t);
-            }
-            for (int i = 0; i < Texts; ++i) {
-                teksty.SetInt(0, id);
-                teksty.SetInt(1, i + 1);
-                teksty.SetText(2, texts[std::size_t(i)]);
-                teksty.Execute(t);
-            }
-            for (int i = 0; i < Boxes; ++i) {
-                logiczne.SetInt(0, id);
-                logiczne.SetInt(1, i + 1);
-                logiczne.SetInt(2, 1);
-                logiczne.SetText(3, "T");
-                logiczne.Execute(t);
-            }
-            CommitRaw(t);
-        }
-    });
-}
-
 } // namespace
 
 BENCHMARK(DeclarationSave)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(RawInsert300)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(DeclarationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(RawDeclarationLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(HeaderSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(NewPitIdBench)->Name("NewPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(FindPitIdBench)->Name("FindPitId")->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -16,16 +17,27 @@ int NameOffset(const QFontMetrics& metrics) {
     return metrics.horizontalAdvance(QStringLiteral("AAA")) + 2;
 }
 
-// Draws item `text` of the list into rect: nothing on the blank item, else the code
-// (the first two characters) and the name (the rest) as two columns.
 // The width of the two columns with the longest name whole, and the two pixels before the code.
-int ColumnsWidth(const QFontMetrics& metrics) {
+// It depends on the font alone, and a sheet of 53 pickers asks for it for every item of every
+// list each time a list is laid out: measured once per font and kept.
+int ColumnsWidth(const QFont& font) {
+    // By the font's description: a QFont kept until the program's end would outlive the
+    // font engines it holds.
+    static QHash<QString, int> measured;
+    const QString key = font.key();
+    if (const auto it = measured.constFind(key); it != measured.constEnd())
+        return *it;
+    const QFontMetrics metrics(font);
     int name = 0;
     for (const KrajUE& k : KrajeUE)
         name = std::max(name, metrics.horizontalAdvance(QString::fromUtf16(k.Name)));
-    return NameOffset(metrics) + name + 4;
+    const int width = NameOffset(metrics) + name + 4;
+    measured.insert(key, width);
+    return width;
 }
 
+// Draws item `text` of the list into rect: nothing on the blank item, else the code
+// (the first two characters) and the name (the rest) as two columns.
 void DrawCountry(QPainter& painter, const QRect& rect, const QString& text, bool blank) {
     if (blank)
         return;
@@ -56,13 +68,22 @@ public:
     // Wide enough for the columns: the code and the longest name beside it.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize item = QStyledItemDelegate::sizeHint(option, index);
-        return {std::max(item.width(), ColumnsWidth(option.fontMetrics) + 4), item.height()};
+        return {std::max(item.width(), ColumnsWidth(option.font) + 4), item.height()};
     }
 };
 
 } // namespace
 
 TUECountry::TUECountry(QWidget* parent) : QComboBox(parent) {
+    AddEntries();
+}
+
+TUECountry::TUECountry(const QFont& font, QWidget* parent) : QComboBox(parent) {
+    setFont(font);
+    AddEntries();
+}
+
+void TUECountry::AddEntries() {
     setEditable(false);
     setItemDelegate(new CountryDelegate(this));
     addItem(QStringLiteral("   "));
@@ -85,7 +106,7 @@ QSize TUECountry::WithColumns(QSize size) const {
     // The closed list's field holds the two columns of the longest name, beside the arrow.
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QSize field(ColumnsWidth(fontMetrics()), fontMetrics().height());
+    const QSize field(ColumnsWidth(font()), fontMetrics().height());
     const QSize whole = style()->sizeFromContents(QStyle::CT_ComboBox, &option, field, this);
     return {std::max(size.width(), whole.width()), size.height()};
 }

@@ -31,6 +31,9 @@ class TUECountry : public QComboBox {
     Q_OBJECT
 public:
     explicit TUECountry(QWidget* parent = nullptr);
+    // With its font set before the list has items, so that setting it does not lay out
+    // every item of the list again.
+    TUECountry(const QFont& font, QWidget* parent);
 
     // The code or name of the selected entry; empty for the blank item.
     QString CountryCode() const;
@@ -60,6 +63,7 @@ protected:
 private:
     enum class Part { Code, Name };
     void Select(const QString& value, Part part);
+    void AddEntries();
     void DropOwnCode();
     QSize WithColumns(QSize size) const;
     static constexpr int Entries = static_cast<int>(KrajeUE.size());

@@ -496,7 +496,7 @@ private:
             break;
         }
         case CellKind::Country: {
-            auto* picker = new TUECountry(parent);
+            auto* picker = new TUECountry(font, parent);
             control = picker;
             if (StoredWhenLeft(cell))
                 OnExit(picker, [this, &b] { FieldExit(b); });

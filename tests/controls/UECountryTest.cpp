@@ -6,8 +6,10 @@
 #include "Typing.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -99,14 +101,28 @@ TEST(UECountryTest, TheMousePicksAnItemOfTheList) {
 
 } // namespace
 
-// Open or closed, the list shows every name whole beside its code, and the open list every row.
+// Open or closed, the list shows every name whole beside its code, and the open list every
+// row, in whatever font the picker has: the widths measured for one font are not another's.
 TEST(UECountryTest, EveryNameAndRowIsShownWhole) {
-    TUECountry picker;
-    picker.SetCountryCode(QStringLiteral("GB"));
-    const QFontMetrics metrics = picker.fontMetrics();
-    const int name = metrics.horizontalAdvance(QStringLiteral("Wielka Brytania"));
-    const int code = metrics.horizontalAdvance(QStringLiteral("AAA"));
-    EXPECT_GT(picker.minimumSizeHint().width(), name + code);
-    EXPECT_GT(picker.view()->sizeHintForColumn(0), name + code);
-    EXPECT_GE(picker.maxVisibleItems(), picker.count());
+    const QFont plain = QApplication::font();
+    QFont bold = plain, large = plain;
+    bold.setBold(true);
+    large.setPointSizeF(plain.pointSizeF() * 2);
+    for (const QFont& font : {plain, large, bold, plain}) {
+        for (bool fontFirst : {true, false}) {
+            auto made =
+                fontFirst ? std::make_unique<TUECountry>(font, nullptr) : std::make_unique<TUECountry>();
+            TUECountry& picker = *made;
+            picker.setFont(font);
+            picker.SetCountryCode(QStringLiteral("GB"));
+            const QFontMetrics metrics(font);
+            const int name = metrics.horizontalAdvance(QStringLiteral("Wielka Brytania"));
+            const int code = metrics.horizontalAdvance(QStringLiteral("AAA"));
+            const QString which =
+                font.toString() + (fontFirst ? QStringLiteral(" first") : QStringLiteral(" later"));
+            EXPECT_GT(picker.minimumSizeHint().width(), name + code) << qPrintable(which);
+            EXPECT_GT(picker.view()->sizeHintForColumn(0), name + code) << qPrintable(which);
+            EXPECT_GE(picker.maxVisibleItems(), picker.count()) << qPrintable(which);
+        }
+    }
 }

@@ -4,14 +4,7 @@
 //
 // Usage: ewidar_screenshots DATABASE OUTPUT_FOLDER
 
-#include "CitIftShots.h"
-#include "NipShots.h"
-#include "PccShots.h"
-#include "Pit4Shots.h"
-#include "Pit5LShots.h"
-#include "Pit8AShots.h"
-#include "VatRShots.h"
-#include "VatUEShots.h"
+#include "Shots.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
 #include "screens/vat/TVat7_9Frm.h"

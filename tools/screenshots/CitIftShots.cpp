@@ -1,11 +1,10 @@
-#pragma once
-
 // The pictures of the CIT-2 and IFT-1 entry screens: each opened on a new declaration of a
 // sample company, filled with the sample of the report pages, its first page saved as
 // "cit2-16-page1.png" and "ift1-page1.png".
 
 #include "../reportshots/Cit2Sample.h"
 #include "../reportshots/Ift1Sample.h"
+#include "Shots.h"
 #include "screens/cit/TCit2_16Frm.h"
 #include "screens/ift/TIft1Frm.h"
 
@@ -13,8 +12,7 @@
 #include <QString>
 #include <functional>
 
-inline bool ShootCitIft(const QString& folder, int company,
-                        const std::function<bool(TEntryScreen&, const QString&)>& shoot) {
+bool ShootCitIft(const QString& folder, int company, const ShootScreen& shoot) {
     bool ok = true;
     {
         TCit2_16Frm screen;

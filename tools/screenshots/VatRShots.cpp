@@ -1,10 +1,9 @@
-#pragma once
-
 // The pictures of the entry screens of the VAT notices: VAT-R and its VAT-R/UE opened for a
 // sample company, VAT-Z for a sample company, each filled with the sample of the report
 // pages, its first page saved as "vatr-page1.png", "vatrue-page1.png" and "vatz-page1.png".
 
 #include "../reportshots/VatRSample.h"
+#include "Shots.h"
 #include "screens/vat/TVatRUE_1Frm.h"
 #include "screens/vat/TVatR_7Frm.h"
 #include "screens/vat/TVatZ_4Frm.h"
@@ -13,8 +12,7 @@
 #include <QString>
 #include <functional>
 
-inline bool ShootVatR(const QString& folder, int company,
-                      const std::function<bool(TEntryScreen&, const QString&)>& shoot) {
+bool ShootVatR(const QString& folder, int company, const ShootScreen& shoot) {
     bool ok = true;
     int main = 0;
     {

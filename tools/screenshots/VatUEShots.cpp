@@ -1,11 +1,10 @@
-#pragma once
-
 // The pictures of the VAT-UE entry screen and of the screen of its sheets: each opened on
 // a sample company's declaration (a sheet: on a VAT-UE/A of that declaration), filled with
 // the sample of the report pages, its first page saved as "vatue-page1.png" and
 // "vatuea-page1.png".
 
 #include "../reportshots/VatUESample.h"
+#include "Shots.h"
 #include "screens/vat/TVatUEAFrm.h"
 #include "screens/vat/TVatUEFrm.h"
 
@@ -13,8 +12,7 @@
 #include <QString>
 #include <functional>
 
-inline bool ShootVatUE(const QString& folder, int company,
-                       const std::function<bool(TEntryScreen&, const QString&)>& shoot) {
+bool ShootVatUE(const QString& folder, int company, const ShootScreen& shoot) {
     bool ok = true;
     int main = 0;
     {

@@ -1,9 +1,8 @@
-#pragma once
-
 // The pictures of the PIT-5L entry screens: each edition opened on a new March declaration
 // of a sample taxpayer, a business of part H with this month's income and costs, the
 // ">" pressed, its first page saved as "pit5l-<edition>-page1.png".
 
+#include "Shots.h"
 #include "screens/pit/TPit5LFrm.h"
 #include "screens/pit/TPit5L_2Frm.h"
 #include "screens/pit/TPit5L_3Frm.h"
@@ -15,8 +14,7 @@
 namespace pit5l_shots {
 
 template <class Screen>
-bool ShootEdition(const QString& folder, int client, int rok, const char* file,
-                  const std::function<bool(TEntryScreen&, const QString&)>& shoot) {
+bool ShootEdition(const QString& folder, int client, int rok, const char* file, const ShootScreen& shoot) {
     Screen screen;
     screen.Open(client, rok, 3);
     auto& r = screen.Record();
@@ -33,8 +31,7 @@ bool ShootEdition(const QString& folder, int client, int rok, const char* file,
 } // namespace pit5l_shots
 
 // The three editions' screens of the taxpayer `client`.
-inline bool ShootPit5L(const QString& folder, int client,
-                       const std::function<bool(TEntryScreen&, const QString&)>& shoot) {
+bool ShootPit5L(const QString& folder, int client, const ShootScreen& shoot) {
     bool ok = pit5l_shots::ShootEdition<TPit5L_3Frm>(folder, client, 2006, "pit5l-3-page1.png", shoot);
     ok = pit5l_shots::ShootEdition<TPit5L_2Frm>(folder, client, 2005, "pit5l-2-page1.png", shoot) && ok;
     return pit5l_shots::ShootEdition<TPit5LFrm>(folder, client, 2004, "pit5l-1-page1.png", shoot) && ok;

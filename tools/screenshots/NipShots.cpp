@@ -1,11 +1,10 @@
-#pragma once
-
 // The pictures of the NIP entry screens of editions 4 and 3: each main form opened for a
 // sample taxpayer (NIP-1, NIP-3) or company (NIP-2), filled with the sample of the report
 // pages and saved, each attachment opened on its main declaration and filled the same
 // way; the first page of each saved as "<form>-<edition>-page1.png".
 
 #include "../reportshots/NipSample.h"
+#include "Shots.h"
 #include "screens/nip/TNip1AFrm.h"
 #include "screens/nip/TNip1_3Frm.h"
 #include "screens/nip/TNip1_4Frm.h"
@@ -26,13 +25,11 @@
 #include <QString>
 #include <functional>
 
-using NipShoot = std::function<bool(TEntryScreen&, const QString&)>;
-
 // The screen opened on (first, second), filled, saved when asked, shown and shot; answers
 // the saved declaration's id (0 when not saved or when the picture failed).
 template <class Screen>
 int ShootNip(const QString& folder, const char* name, int first, int second, bool save,
-             const NipShoot& shoot) {
+             const ShootScreen& shoot) {
     Screen screen;
     screen.Open(first, second);
     const int client = screen.Record().PodatId;
@@ -46,7 +43,7 @@ int ShootNip(const QString& folder, const char* name, int first, int second, boo
     return ok ? (save ? screen.Record().PitId : 1) : 0;
 }
 
-inline bool ShootNip(const QString& folder, int taxpayer, int company, const NipShoot& shoot) {
+bool ShootNip(const QString& folder, int taxpayer, int company, const ShootScreen& shoot) {
     bool ok = true;
     const int nip1 = ShootNip<TNip1_4Frm>(folder, "nip1-4", 0, taxpayer, true, shoot);
     const int nip2 = ShootNip<TNip2_4Frm>(folder, "nip2-4", 0, company, true, shoot);

@@ -1,10 +1,9 @@
-#pragma once
-
 // The pictures of the PCC-1 and PCC-2 entry screens: each opened on a new declaration of a
 // sample company, filled with the sample of the report pages, its first page saved as
 // "pcc1-page1.png" and "pcc2-page1.png".
 
 #include "../reportshots/PccSample.h"
+#include "Shots.h"
 #include "screens/pcc/TPcc1Frm.h"
 #include "screens/pcc/TPcc2Frm.h"
 
@@ -12,8 +11,7 @@
 #include <QString>
 #include <functional>
 
-inline bool ShootPcc(const QString& folder, int company,
-                     const std::function<bool(TEntryScreen&, const QString&)>& shoot) {
+bool ShootPcc(const QString& folder, int company, const ShootScreen& shoot) {
     bool ok = true;
     {
         TPcc1Frm screen;

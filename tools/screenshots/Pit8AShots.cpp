@@ -1,9 +1,8 @@
-#pragma once
-
 // The pictures of the PIT-8A, PIT-11/8B and PIT-13 entry screens: each opened on a new
 // declaration of a sample client, its office filled in, its first page saved as
 // "pit8a-page1.png", "pit11-page1.png" and "pit13-page1.png".
 
+#include "Shots.h"
 #include "screens/pit/TPit11Frm.h"
 #include "screens/pit/TPit13Frm.h"
 #include "screens/pit/TPit8AFrm.h"
@@ -13,8 +12,7 @@
 #include <functional>
 
 // `company` pays PIT-8A and PIT-11/8B, `person` files PIT-13.
-inline bool ShootPit8A(const QString& folder, int company, int person,
-                       const std::function<bool(TEntryScreen&, const QString&)>& shoot) {
+bool ShootPit8A(const QString& folder, int company, int person, const ShootScreen& shoot) {
     const QString office = QStringLiteral("Pierwszy Urząd Skarbowy Kraków");
     bool ok = true;
     {

@@ -1,9 +1,8 @@
-#pragma once
-
 // The pictures of the PIT-4 entry screens: each edition opened on a new March declaration
 // of a sample company, two rows of part C filled, its first page saved as
 // "pit4-<edition>-page1.png".
 
+#include "Shots.h"
 #include "screens/pit/TPit4Frm.h"
 #include "screens/pit/TPit4_16Frm.h"
 #include "screens/pit/TPit4_17Frm.h"
@@ -16,8 +15,7 @@
 namespace pit4_shots {
 
 template <class Screen>
-bool ShootEdition(const QString& folder, int company, int rok, const char* file,
-                  const std::function<bool(TEntryScreen&, const QString&)>& shoot) {
+bool ShootEdition(const QString& folder, int company, int rok, const char* file, const ShootScreen& shoot) {
     Screen screen;
     screen.Open(true, company, rok, 3);
     auto& r = screen.Record();
@@ -35,8 +33,7 @@ bool ShootEdition(const QString& folder, int company, int rok, const char* file,
 } // namespace pit4_shots
 
 // The three editions' screens of the company `company`.
-inline bool ShootPit4(const QString& folder, int company,
-                      const std::function<bool(TEntryScreen&, const QString&)>& shoot) {
+bool ShootPit4(const QString& folder, int company, const ShootScreen& shoot) {
     bool ok = pit4_shots::ShootEdition<TPit4_17Frm>(folder, company, 2006, "pit4-17-page1.png", shoot);
     ok = pit4_shots::ShootEdition<TPit4_16Frm>(folder, company, 2005, "pit4-16-page1.png", shoot) && ok;
     return pit4_shots::ShootEdition<TPit4Frm>(folder, company, 2004, "pit4-15-page1.png", shoot) && ok;
