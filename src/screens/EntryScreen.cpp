@@ -24,6 +24,38 @@ QString FormatLabel(Currency amount, LabelFormat format) {
     return {};
 }
 
+QString FormatEdit(Currency amount, const QString& format) {
+    return format.isEmpty() ? FormatCurrencyText(amount) : FormatFloatPattern(amount, format);
+}
+
+AmountBounds AmountRange(const EntryRule& rule) {
+    // Whole zloty, or the places the field rounds to: the largest amount cut to them stays
+    // in range (rounding it would leave it).
+    const std::int64_t step = rule.Cut || rule.Round == 0 ? Currency::Scale
+                              : rule.Round == 1           ? Currency::Scale / 10
+                              : rule.Round == 2           ? Currency::Scale / 100
+                                                          : 1;
+    const std::int64_t high = rule.Limit >= Currency() ? rule.Limit.Raw() : Currency::Max().Raw();
+    const std::int64_t low = rule.Negatives ? Currency::Min().Raw() : 0;
+    return {Currency::FromRaw(low - low % step), Currency::FromRaw(high - high % step)};
+}
+
+QStringList AmountTexts(const AmountBounds& range, const QString& format) {
+    return {FormatEdit(range.Low, format), FormatEdit(range.High, format)};
+}
+
+QStringList AmountTexts(const AmountBounds& range, LabelFormat format) {
+    return {FormatLabel(range.Low, format), FormatLabel(range.High, format)};
+}
+
+QStringList ShortTextSample(int chars) {
+    // Longer texts are names and addresses, read by scrolling the edit like the form's box.
+    constexpr int Short = 13; // a NIP with its dashes
+    if (chars <= 0 || chars > Short)
+        return {};
+    return {QString(chars, QLatin1Char('8'))};
+}
+
 void ApplyStatus(QWidget* control, const FieldStatus& status) {
     // The record's colour code: 255 is red, 0 the normal black.
     const QColor color = status.Color == 255 ? QColor(Qt::red) : QColor(Qt::black);

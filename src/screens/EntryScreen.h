@@ -70,6 +70,22 @@ namespace screens {
 
 // The text of an amount in a computed label.
 QString FormatLabel(Currency amount, LabelFormat format);
+// The text of an amount in an amount edit with the display format (empty: the currency
+// format).
+QString FormatEdit(Currency amount, const QString& format);
+// The amounts an entered amount may take under its field's rule: up to its limit (or the
+// largest amount), down to 0 or, when negatives are taken, to the smallest amount; whole
+// zloty or rounded as the field keeps them.
+struct AmountBounds {
+    Currency Low, High;
+};
+AmountBounds AmountRange(const EntryRule& rule);
+// The texts of the largest and smallest amount in the range as the edit or label shows them.
+QStringList AmountTexts(const AmountBounds& range, const QString& format);
+QStringList AmountTexts(const AmountBounds& range, LabelFormat format);
+// The digits a short text shows at most (a code, a number, a house number): that many
+// digits; nothing for a longer text, which scrolls in its edit.
+QStringList ShortTextSample(int chars);
 // Red with the record's text as a hint, or black without one.
 void ApplyStatus(QWidget* control, const FieldStatus& status);
 void OpenDictionary(Dictionary dictionary);
@@ -512,6 +528,7 @@ private:
                 control->setFont(font);
         }
         b.Control = control;
+        FitLargestValue(b);
         if (cell.Editable())
             RegisterInput(control);
         for (QCheckBox* box : b.Boxes)
@@ -527,6 +544,40 @@ private:
         if (!cell.Framed || cell.Kind == CellKind::Note)
             return control;
         return AddFrame(parent, cell.FrameObjectName(), cell.Caption, Painted(cell), control);
+    }
+
+    // Every value control as wide as the largest value it takes needs: an amount its field's
+    // range as formatted, a computed amount any amount, a count its bounds, a short text its
+    // length in digits.
+    void FitLargestValue(const Bound& b) {
+        const CellDescription<R>& cell = *b.Cell;
+        switch (cell.Kind) {
+        case CellKind::Amount:
+            FitLargest(b.Control, screens::AmountTexts(AmountRangeOf(cell), cell.DisplayFormat));
+            break;
+        case CellKind::Computed:
+            FitLargest(b.Control, screens::AmountTexts({Currency::Min(), Currency::Max()}, cell.Format));
+            break;
+        case CellKind::Count: {
+            const auto* spin = static_cast<const TSpinEditW*>(b.Control);
+            FitLargest(b.Control, {QString::number(spin->minimum()), QString::number(spin->maximum())});
+            break;
+        }
+        case CellKind::Text:
+            if (cell.Mask.isEmpty())
+                FitLargest(b.Control, screens::ShortTextSample(TextLimit(cell)));
+            break;
+        default:
+            break;
+        }
+    }
+    // The range of an amount cell: its field's; an amount of the record's own (Extra) any.
+    static screens::AmountBounds AmountRangeOf(const CellDescription<R>& cell) {
+        if constexpr (HoldsAmounts<R>)
+            if (cell.ByPosition)
+                if (const FieldEntry<R>* f = record::Find<R>(ValueKind::Kwota, cell.Pole))
+                    return screens::AmountRange(f->Rule);
+        return {Currency::Min(), Currency::Max()};
     }
 
     // The frame of a typed cell of a kind the screen paints shows the window colour.

@@ -4,6 +4,7 @@
 #include "controls/FormInput.h"
 #include "controls/Krata.h"
 #include "controls/ScrollWheel.h"
+#include "controls/TextInput.h"
 #include "core/DataModule.h"
 #include "core/Findings.h"
 #include "core/HeaderListsTable.h"
@@ -18,11 +19,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -251,6 +255,35 @@ const std::vector<QWidget*>& TEntryScreen::PageInputs(int page) const {
                                                                 : none;
 }
 
+QString TEntryScreen::LargestText(const QWidget* control) const {
+    const auto it = largest_.find(control);
+    return it == largest_.end() ? QString() : it->second;
+}
+
+void TEntryScreen::FitLargest(QWidget* control, const QStringList& texts) {
+    if (control == nullptr || texts.isEmpty())
+        return;
+    const QFontMetrics metrics(control->font());
+    const QString widest =
+        *std::max_element(texts.begin(), texts.end(), [&](const QString& a, const QString& b) {
+            return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+        });
+    largest_[control] = widest;
+    int need = 0;
+    if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+        // The spin edit's own size takes its bounds' texts, the arrows and the frame.
+        need = spin->sizeHint().width();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        need = WidthToShow(edit, widest);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QString shown = label->text();
+        label->setText(widest);
+        need = label->sizeHint().width();
+        label->setText(shown);
+    }
+    control->setMinimumWidth(std::max(control->minimumWidth(), need));
+}
+
 QWidget* TEntryScreen::PositionControl(int n) const {
     const auto it = positions_.find(n);
     return it == positions_.end() ? nullptr : it->second;
@@ -277,8 +310,28 @@ void TEntryScreen::PlaceWindow(int left, int top, int width, int height) {
         setFixedSize(width, height);
         return;
     }
-    if (!RestorePlacement(this, Placement(), formName_))
+    atDefaultSize_ = !RestorePlacement(this, Placement(), formName_);
+    if (atDefaultSize_)
         setGeometry(left, top, width, height);
+}
+
+void TEntryScreen::WidenForPages() {
+    if (widened_ || !atDefaultSize_)
+        return;
+    widened_ = true;
+    const QWidget* first = pageControl_->widget(0);
+    int need = 0;
+    for (int i = 0; i < pageControl_->count(); ++i)
+        if (auto* scroll = qobject_cast<QScrollArea*>(pageControl_->widget(i)))
+            need = std::max(need, scroll->widget()->minimumSizeHint().width());
+    // A page scrolls up and down beside its scroll bar.
+    const int room = first->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, first);
+    if (need <= room)
+        return;
+    if (style_ == Style::Labelled)
+        setFixedSize(width() + need - room, height());
+    else
+        resize(width() + need - room, height());
 }
 
 void TEntryScreen::SavePlacement() const {
@@ -325,8 +378,10 @@ void TEntryScreen::RefreshFindingsGrid() {
 bool TEntryScreen::eventFilter(QObject* watched, QEvent* event) {
     // Each showing offers what other users have saved since: the lists the database
     // keeps are read again at their next use.
-    if (watched == this && event->type() == QEvent::Show)
+    if (watched == this && event->type() == QEvent::Show) {
+        WidenForPages();
         ReadHeaderListsAfresh();
+    }
     if (edWeryf_ != nullptr && watched == edWeryf_->viewport() &&
         event->type() == QEvent::MouseButtonDblClick) {
         JumpFromFindingsText(static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -42,6 +42,11 @@ public:
 
     // The control of position n (the first box of a box position); null when none.
     QWidget* PositionControl(int n) const;
+    // The text of the widest value a value control shows (an amount edit or a computed
+    // amount its field's largest or smallest, as formatted; a count its bound; a short
+    // text its length in digits); the control is never narrower than that text needs.
+    // Empty for any other control.
+    QString LargestText(const QWidget* control) const;
     // Shows the page that holds position n's control and gives it the focus; nothing when
     // the position has no control.
     void GoToPosition(int n);
@@ -72,6 +77,9 @@ protected:
     // inputs in the order they were registered.
     void FinishPages();
     void RegisterPosition(int n, QWidget* control);
+    // The widest of the texts in the control's font becomes its largest text, and the
+    // control is made at least as wide as that text needs.
+    void FitLargest(QWidget* control, const QStringList& texts);
     // The next input of the page added last. The wheel changes it (a count, a list) only
     // while it has the focus; otherwise the wheel scrolls the page.
     void RegisterInput(QWidget* input);
@@ -99,6 +107,9 @@ private:
     void JumpFromFindingsText(const QPoint& at);
     void JumpFromFindingsGrid(const QModelIndex& index);
     void SavePlacement() const;
+    // At the window's first showing at its default size: wider by what its widest page
+    // lacks, so that every page shows its values whole without scrolling sideways.
+    void WidenForPages();
 
     QString formName_;
     Style style_;
@@ -111,5 +122,8 @@ private:
     QPushButton* postBtn_ = nullptr;
     QPushButton* cancelBtn_ = nullptr;
     std::map<int, QWidget*> positions_;
+    std::map<const QWidget*, QString> largest_;
+    bool atDefaultSize_ = true; // no remembered placement replaced the design size
+    bool widened_ = false;
     std::vector<std::vector<QWidget*>> inputs_; // per form page
 };

@@ -201,7 +201,8 @@ TEwidarFrm::TEwidarFrm(QWidget* parent)
     fit(MainGrid, ColDataWpr, 108, QStringLiteral("00-00-0000"));
     fit(MainGrid, ColMies, quarterWidth, QStringLiteral("12"));
     fit(MainGrid, ColRok, 0, QStringLiteral("2006"));
-    fit(MainGrid, ColDoZaplaty, 0, QStringLiteral("9 999 999,00"));
+    // The amount due as shown: the largest a declaration can owe, with " zł".
+    fit(MainGrid, ColDoZaplaty, 0, FormatMoney(Currency::Max()));
     fit(MainGrid, ColOpisanie, 385);
     // The attachments line up under the declarations.
     for (const int c : {ColOpisDekl, ColOpisWersji, ColDataWpr})

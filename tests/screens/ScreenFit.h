@@ -3,9 +3,12 @@
 // Whether an entry screen shows everything whole at its window's size: every page inside
 // the window's width, every tab of the page control in view, and on every page each
 // frame's caption, label, box, group title, column title and edited text in full in its
-// place. CutOnScreen lists what is not, one line each, as the user would name it.
+// place, and no box's caption going on below its frame, outside it. CutOnScreen lists
+// what is not, one line each, as the user would name it; ShowLargestValues first fills
+// every value control with the widest value it takes.
 
 #include "controls/FormBox.h"
+#include "controls/GSkEditCalc.h"
 #include "controls/Krata.h"
 #include "controls/TextInput.h"
 #include "screens/EntryScreenBase.h"
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -106,6 +110,28 @@ inline void CheckWidget(QWidget* w, QStringList& cut) {
     }
 }
 
+// A label going on with a sentence (its text begins with a small letter) right below a frame
+// of boxes and outside it: the end of a box's caption drawn outside the box's frame.
+inline void CheckBoxCaptionsInFrames(QWidget* page, QStringList& cut) {
+    for (TKrata* frame : page->findChildren<TKrata*>()) {
+        if (!frame->isVisibleTo(page) || frame->findChildren<TFormBox*>().isEmpty())
+            continue;
+        const QRect boxes(frame->mapTo(page, QPoint(0, 0)), frame->size());
+        const int line = frame->fontMetrics().height();
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            const QString text = label->text().trimmed();
+            if (text.isEmpty() || !text.front().isLower() || !label->isVisibleTo(page) ||
+                frame->isAncestorOf(label) || label->findChild<QWidget*>() != nullptr)
+                continue;
+            const QRect at(label->mapTo(page, QPoint(0, 0)), label->size());
+            if (at.top() > boxes.bottom() && at.top() <= boxes.bottom() + 2 * line &&
+                at.left() < boxes.right() && at.right() > boxes.left())
+                cut << Where(label, text) + QStringLiteral(": below the frame of boxes ") +
+                           frame->objectName() + QStringLiteral(", outside it");
+        }
+    }
+}
+
 // Every text of the widget and of the widgets it holds, as shown now.
 inline void CheckAll(QWidget* top, QStringList& cut) {
     CheckWidget(top, cut);
@@ -132,11 +158,36 @@ inline QStringList CutOnScreen(TEntryScreen& screen) {
                              .arg(scroll->viewport()->width());
         }
         CheckAll(pages->widget(i), found);
+        CheckBoxCaptionsInFrames(pages->widget(i), found);
         for (const QString& f : found)
             cut << page + f;
     }
     pages->setCurrentIndex(0);
     return cut;
+}
+
+// Fills every value control of the screen's pages with the widest value it takes, as the
+// screen shows it (the values are not stored: nothing is left). An amount edit or a count
+// without one is listed.
+inline QStringList ShowLargestValues(TEntryScreen& screen) {
+    QStringList missing;
+    for (QWidget* w : screen.PageControl()->findChildren<QWidget*>()) {
+        const QString text = screen.LargestText(w);
+        if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+            if (text.isEmpty())
+                missing << Where(w, QStringLiteral("count"));
+            spin->setValue(text.toInt());
+        } else if (auto* amount = qobject_cast<TGSkEditCalc*>(w)) {
+            if (text.isEmpty())
+                missing << Where(w, QStringLiteral("amount"));
+            amount->setText(text);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && !text.isEmpty()) {
+            edit->setText(text);
+        } else if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !text.isEmpty()) {
+            label->setText(text);
+        }
+    }
+    return missing;
 }
 
 } // namespace screen_fit

@@ -1,6 +1,8 @@
 // Every entry screen the declarations list opens, opened as the list opens it on a new
-// declaration at its window's default size: each page inside the window, each tab in view,
-// and every caption, heading, column title and edited text shown whole.
+// declaration at its window's default size, every value control filled with the widest
+// value it takes: each page inside the window, each tab in view, and every caption,
+// heading, column title, value and edited text shown whole, each box's caption in its
+// frame.
 
 #include "screens/ScreenFit.h"
 
@@ -77,6 +79,8 @@ TEST_P(ScreenFitTest, EveryPageAndTextIsShownWholeAtTheDefaultSize) {
             return;
         shown = true;
         QTimer::singleShot(0, screen, [screen] {
+            const QStringList missing = screen_fit::ShowLargestValues(*screen);
+            EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
             const QStringList cut = screen_fit::CutOnScreen(*screen);
             EXPECT_TRUE(cut.isEmpty()) << screen->objectName().toStdString() << " " << screen->width() << "x"
                                        << screen->height() << "\n"

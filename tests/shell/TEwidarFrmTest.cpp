@@ -37,6 +37,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -127,18 +128,28 @@ protected:
     std::unique_ptr<TEwidarFrm> list_;
 };
 
-// At the window's default size every column is as wide as its title needs and the last
-// title, "Opis", is in view, for a monthly, a quarterly and a one-off kind.
-TEST_F(EwidarFrmTest, ColumnsFitTheirTitlesAtTheDefaultWidth) {
+// At the window's default size every column is as wide as its title needs, every column
+// but the last, "Opis", as its values need (the amount due the largest a declaration can
+// owe), and the last title is in view, for a monthly, a quarterly and a one-off kind.
+TEST_F(EwidarFrmTest, ColumnsFitTheirTitlesAndValuesAtTheDefaultWidth) {
     const int osoba = AddTaxpayer();
+    AddHeader(osoba, "V7", "9", 2006, 12, Currency::Max());
+    AddHeader(osoba, "VUE", "1", 2006, 4, Currency::Max());
     const auto fits = [](const QTableView* grid) {
         const QHeaderView* header = grid->horizontalHeader();
+        const QAbstractItemModel* m = grid->model();
+        const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
         int last = -1;
         for (int c = 0; c < header->count(); ++c) {
             if (grid->isColumnHidden(c))
                 continue;
-            SCOPED_TRACE(grid->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+            SCOPED_TRACE(m->headerData(c, Qt::Horizontal).toString().toStdString());
             EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+            for (int r = 0; r < m->rowCount() && c + 1 < header->count(); ++r) {
+                const QString value = m->data(m->index(r, c)).toString();
+                SCOPED_TRACE(value.toStdString());
+                EXPECT_LE(grid->fontMetrics().horizontalAdvance(value) + margin, header->sectionSize(c));
+            }
             last = c;
         }
         ASSERT_GE(last, 0);

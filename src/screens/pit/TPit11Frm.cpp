@@ -87,17 +87,17 @@ void DanePodatnika(ScreenDescription<R>& s) {
         {&R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32}, false);
     SectionDescription<R>& d =
         page.Add(T("D. Informacja o kosztach uzyskania przychodu"), SectionStyle::Group);
-    d.Row({C::Boxes(33, {}, &R::SetKosztyUzyskania,
-                    {T("1. od jednego zakładu pracy"), T("2. od więcej niż jednego zakładu pracy"),
-                     T("3. od jednego zakładu pracy, podwyższone w związku"),
-                     T("4. od więcej niż jednego zakładu pracy, podwyższone")})
-               .InColumns(2)
-               .Span(12)});
-    d.Row({C::Note(T("z zamieszkiwanie podatnika poza miejscowością,\r\nw której znajduje się zakład pracy"))
-               .Span(6),
-           C::Note(T("w związku z zamieszkiwaniem podatnika poza miejscowością,\r\nw której znajduje się "
-                     "zakład pracy"))
-               .Span(6)});
+    d.Row(
+        {C::Boxes(33, {}, &R::SetKosztyUzyskania,
+                  {T("1. od jednego zakładu pracy"), T("2. od więcej niż jednego zakładu pracy"),
+                   T("3. od jednego zakładu pracy, podwyższone w związku"),
+                   T("4. od więcej niż jednego zakładu pracy, podwyższone")})
+             .InColumns(2)
+             .Continued(
+                 3, T("z zamieszkiwanie podatnika poza miejscowością,\r\nw której znajduje się zakład pracy"))
+             .Continued(4, T("w związku z zamieszkiwaniem podatnika poza miejscowością,\r\nw której znajduje "
+                             "się zakład pracy"))
+             .Span(12)});
 }
 
 void Dochody(ScreenDescription<R>& s) {
