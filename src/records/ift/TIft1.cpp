@@ -47,12 +47,12 @@ constexpr bool (*RowPrints[TIft1::Wierszy])(const TIft1&) = {
     &RowPrinted<6>, &RowPrinted<7>, &RowPrinted<8>, &RowPrinted<9>, &RowPrinted<10>};
 
 // One row of part D: exempt and taxable income in whole zloty, the rate to the grosz, and
-// the tax, computed and not stored. The rate and the tax print while the row is used, 0
-// included; an income only when it is given.
+// the tax, computed and not stored; all four print while the row is used, 0 included, and
+// none of them while it is not.
 constexpr std::array<FieldEntry<TIft1>, 4> Row(int k) {
     const int b = 33 + 4 * k;
     const auto used = RowPrints[k];
-    return {F::Amount(b).Rounded(0).PrintNonZero(), F::Amount(b + 1).Rounded(0).PrintNonZero(),
+    return {F::Amount(b).Rounded(0).PrintIf(used), F::Amount(b + 1).Rounded(0).PrintIf(used),
             F::Amount(b + 2).Rounded(2).Limit(RateLimit).PrintIf(used),
             F::Amount(b + 3).NotStored().PrintIf(used)};
 }
@@ -100,11 +100,7 @@ bool TIft1::RowUsed(int row) const {
 }
 
 bool TIft1::PrintCheck(unsigned n) const {
-    if (n < 33 || n > 72)
-        return false;
-    if ((n - 33) % 4 < 2) // an income
-        return !Slot(static_cast<int>(n)).IsZero();
-    return RowUsed(static_cast<int>(n - 33) / 4 + 1);
+    return n >= 33 && n <= 72 && RowUsed(static_cast<int>(n - 33) / 4 + 1);
 }
 
 void TIft1::Recalc() {

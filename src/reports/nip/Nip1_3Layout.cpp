@@ -134,8 +134,7 @@ const PageDescription& Nip1_3Page4() {
         PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
         Writer w(p, Nip1Wsp, false);
         w.Section("QRLabel5", "C.8. ADRES SIEDZIBY");
-        // The printout words the seat's square of correspondence as the residence's.
-        w.Row({Squares("", {{"P103_1", Captions(39, 1), 103, "F103"}}, "BoxC8")});
+        w.Row({Squares("", {{"P103_1", Captions(103, 1), 103, "F103"}}, "BoxC8")});
         w.Address(104);
         w.Section("QRLabel22", "C.9. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI");
         PlaceOfBusiness(w, 116, 170);

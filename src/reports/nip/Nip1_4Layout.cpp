@@ -96,11 +96,11 @@ const PageDescription& Nip1_4Page3() {
                7);
         s.Row(g.Y(68), {Text(g, 68), Text(g, 69)});
         s.Row(g.Y(70), {Text(g, 70)});
-        s.Row(g.Y(71), {Text(g, 71), Frame(173, "72. Likwidacja rachunku")});
+        s.Row(g.Y(71), {Text(g, 71), Frame(173, g, 72)});
         s.Squares(43, {{"P72", 183.5, ""}});
         s.Row(g.Y(73), {Text(g, 73), Text(g, 74)});
         s.Row(g.Y(75), {Text(g, 75)});
-        s.Row(g.Y(76), {Text(g, 76), Frame(173, "77. Likwidacja rachunku")});
+        s.Row(g.Y(76), {Text(g, 76), Frame(173, g, 77)});
         s.Squares(68, {{"P77", 183.5, ""}});
 
         s.Head(72, "C.3. RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA");

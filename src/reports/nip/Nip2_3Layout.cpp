@@ -80,12 +80,10 @@ const PageDescription& Nip2_3Page2() {
         w.Row({Squares(Captions, 27, {146, 147}, "B1")});
         w.Row({DateBox(28, "Data (dzień - miesiąc - rok)")});
         w.Section("l2", "B.5. FORMA ORGANIZACYJNO - PRAWNA");
-        w.Row({Squares(Numbered(Captions, 29),
-                       {{"P29_1", "1. podmiot majacy wyodrębnione", 148},
-                        {"P29_2", Captions(29, 2), 149},
-                        {"P29_3", "3. podmiot niebędący", 150},
-                        {"P29_4", Captions(29, 4), 151}},
-                       "B2")});
+        // The forms' labels wrap below their squares.
+        Item forms = Squares(Captions, 29, {148, 149, 150, 151}, "B2");
+        forms.MinH = 7;
+        w.Row({forms});
         w.Row({Squares(Numbered(Captions, 30),
                        {{"P30_1", Captions(30, 1), 152},
                         {"P30_2", "2. jednostka organizacyjna niemająca osobowości prawnej", 153}},
@@ -101,7 +99,7 @@ const PageDescription& Nip2_3Page2() {
                         {"P33_2", "2. Podmiot niesporządzający bilansu", 155}},
                        "BoxB4")});
         w.Section("l6", "B.6. INFORMACJE UZUPEŁNIAJĄCE", 4);
-        w.CodeCells(34, 7, 156, Captions(34));
+        w.CodeCells(Captions, 34, 7, 156);
         w.Section("l7", "B.7. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH");
         for (const auto& [kraj, square] : {std::pair{35, 163}, std::pair{38, 165}})
             w.ForeignNumber(Captions, kraj, square, Plain);

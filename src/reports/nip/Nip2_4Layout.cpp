@@ -182,11 +182,15 @@ const PageDescription& Nip2_4Page2() {
                "Jednostka macierzysta, która ma wyodrębnione jednostki wewnętrzne, dołącza do zgłoszenia "
                "załącznik NIP-2/A z danymi tych jednostek.",
                7);
-        s.Row(52, {Frame(18, g, 34)});
-        s.Squares(52, {{"P34_1", 18, "1. jednostka samodzielna"},
-                       {"P34_2", 74, "2. jednostka macierzysta"},
-                       {"P34_3", 120, "3. jednostka wewnętrzna"},
-                       {"P34_4", 171, "4. inna"}});
+        // The four forms in two columns, as the entry screen has them, each label in two lines
+        // beside its square.
+        s.Row(59.5, {Frame(18, g, 34)}, 15.5);
+        for (int box = 1; box <= 4; ++box) {
+            const double x = box <= 2 ? 18 : 109.5, y = box % 2 ? 53 : 58.5;
+            const QByteArray member = QStringLiteral("P34_%1").arg(box).toLatin1();
+            s.Squares(y, {{member.constData(), x, ""}});
+            s.Plain(x + 3, y - 0.7, 86, 5.5, g.Caption(34, box), 6);
+        }
         s.Row(68, {Frame(18, g, 35)});
         s.Squares(68, g, 35, {28, 109.5});
         s.Row(172, {Frame(18, g, 36)}, 104);
@@ -290,7 +294,7 @@ const PageDescription& Nip2_4Page3() {
         s.Address(g, 70, Page3AddressX, 211, 219.5, 228, true, 8);
         s.Rename("F75", "f75");
         s.Row(g.Y(80), {Text(g, 80).Named("f80")});
-        s.Row(245, {Frame(19.5, "81.")});
+        s.Row(245, {Frame(19.5, g, 81)});
         s.BlockNumber(245, "2");
         s.Squares(245, g, 81, {41.5, 130.5});
         s.Address(g, 82, Page3AddressX, 253, 261, 269, true, 8);

@@ -202,7 +202,7 @@ Writer::Entry Writer::EntryOf(const Item& item) const {
 double Writer::Bottom(const Item& item, const Entry& e) const {
     switch (item.What) {
     case Item::Kind::Choices:
-        return e.Y + SquareHalf + 0.5;
+        return e.Y + std::max(SquareHalf + 0.5, item.MinH);
     case Item::Kind::Lines:
     case Item::Kind::Label:
         return e.Y - 1 + item.MinH;
@@ -611,25 +611,33 @@ void Writer::Account(int bank, int square, const char* closing, unsigned numberF
                  {{BoxOf(bank + 3, 1), "", square, QStringLiteral("F%1").arg(bank + 3)}})});
 }
 
-void Writer::CodeCells(int pole, int count, int first, const char* words) {
-    // The heads waiting, then the cells at their entries with their numbers to the left,
-    // and the position's caption beside the first column.
+void Writer::CodeCells(const CaptionTable& captions, int pole, int count, int first) {
+    // The first column's labels take LabelW, its caption the rest up to the next column;
+    // a label wider than its room wraps in two lines of 5 pt within its cell's height.
+    constexpr double LabelW = 37, CellH = 5;
     Y = PlaceHeads(Y);
-    double bottom = Y, captionX = BandW, captionY = 1e9, columnRight = 0;
+    double bottom = Y, captionY = 1e9, firstX = 0, nextX = BandW;
+    for (int k = 1; k <= count; ++k) {
+        const Entry e = At(first + k - 1);
+        if (k == 1)
+            firstX = e.X;
+        else if (e.X > firstX + 1)
+            nextX = std::min(nextX, e.X - 1.5);
+    }
     for (int k = 1; k <= count; ++k) {
         const Entry e = At(first + k - 1);
         const double cx = e.X - 1.5, cy = e.Y - 1;
-        Add(page::Label(cx - 5, cy + 0.7, 4.5, 3.6, QStringLiteral("%1.").arg(k)).Font(7));
-        Add(nipparts::CodeCell(pole, k, cx, cy, 5));
-        bottom = std::max(bottom, cy + 5.5);
+        Add(nipparts::CodeCell(pole, k, cx, cy, CellH));
+        const double lx = cx + CellH + 1;
+        const double lw = e.X > firstX + 1 ? BandW - lx - 0.5 : LabelW;
+        const QString label = Utf8(captions(pole, k));
+        Add(page::Label(lx, cy, lw, CellH, label).Font(TextW(label, 6) <= lw ? 6 : 5).Wrapped());
+        bottom = std::max(bottom, cy + CellH + 0.5);
         captionY = std::min(captionY, cy);
-        if (k == 1)
-            columnRight = cx + 5;
-        else if (cx > columnRight)
-            captionX = std::min(captionX, cx - 6);
     }
-    Add(page::Label(columnRight + 3, captionY, captionX - columnRight - 4, bottom - captionY - 0.5,
-                    Numbered(pole, words))
+    const double captionX = firstX - 1.5 + CellH + 1 + LabelW + 1;
+    Add(page::Label(captionX, captionY, nextX - captionX - 1, bottom - captionY - 0.5,
+                    Numbered(pole, captions(pole)))
             .Font(7)
             .Wrapped());
     Y = bottom;

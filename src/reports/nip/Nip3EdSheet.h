@@ -85,7 +85,7 @@ struct Item {
     unsigned Flags = Plain;
     int CellCount = 0;
     int FontSize = 0;
-    double MinH = 0;
+    double MinH = 0; // a memo's or label's height; how far a box of squares reaches below them
     std::vector<Choice> Choices;
 };
 
@@ -220,8 +220,9 @@ public:
     // `firstSquare`.
     void PurposeSection(int firstSquare);
     // Codes of one character, P<pole>_1 ..., in cells at the grid records from `first`, as
-    // stored, in their design font of 6 pt, under the caption of position `pole`.
-    void CodeCells(int pole, int count, int first, const char* words);
+    // stored, in their design font of 6 pt, each labelled right of it with its box's caption
+    // on the edition's sheet; the position's caption stands beside the first column's labels.
+    void CodeCells(const CaptionTable& captions, int pole, int count, int first);
     // The NIP's box at the top left with the document's number and status beside it,
     // numbered 2 and 3 on the main forms, not numbered on the attachments.
     void Header(const char* nipCaption, bool numbered = true);

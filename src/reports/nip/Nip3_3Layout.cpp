@@ -54,11 +54,7 @@ const PageDescription& Nip3_3Page2() {
         Writer w(p, Nip3Wsp, false);
         w.Section("QRLabel22", "B.4. ADRES MIEJSCA ZAMELDOWANIA");
         w.Address(31, Stored, Plain, true, Big, {DateBox(43, "Data zameldowania (dzień - miesiąc - rok)")});
-        w.Row({Squares(
-            "",
-            {{"P44_1", "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres.",
-              44, "F44"}},
-            "Box4")});
+        w.Row({Squares("", {{"P44_1", Captions(44, 1), 44, "F44"}}, "Box4")});
         w.Section("QRLabel5", "B.5. ADRES MIEJSCA ZAMIESZKANIA");
         w.Address(45, Stored, Plain, true, Plain, {DateBox(57, "Data zameldowania (dzień - miesiąc - rok)")});
         w.Section("QRLabel8", "B.6. OSOBISTY RACHUNEK BANKOWY");

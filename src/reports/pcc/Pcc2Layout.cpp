@@ -40,9 +40,10 @@ PageDescription Page() {
     s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 45, BandW, 49.5, W(6));
     s.Heading(54, QStringLiteral("B. DANE PŁATNIKA"), 5);
     s.Heading(59, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-    s.GreyBox(0, 63.5, 60, 16, QStringLiteral("7. Rodzaj płatnika:"));
-    s.Check(QStringLiteral("P7_1"), 3.5, 76, QStringLiteral("1. notariusz"), 20);
-    s.Check(QStringLiteral("P7_2"), 28.5, 76, QStringLiteral("2. nabywca rzeczy"), 26);
+    s.GreyBox(0, 63.5, 60, 16, W(7) + QLatin1Char(':'));
+    // The payer's kinds one under the other: the first is too long to stand beside the second.
+    s.Check(QStringLiteral("P7_1"), 3.5, 70.5, W.Words(7, 1), 51);
+    s.Check(QStringLiteral("P7_2"), 3.5, 75.5, W.Words(7, 2), 51);
     s.TextTo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 60, 63.5, 130, 75, W(8));
     s.TextTo(QStringLiteral("FNazwaSkr"), QStringLiteral("P9"), 0, 79.5, 91, 83.5,
              QStringLiteral("9. Nazwa skrócona / Imię ojca, imię matki"));

@@ -134,9 +134,7 @@ void Page4(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
     SectionDescription<R>& c8 = page.Add(QStringLiteral("C.8. ADRES SIEDZIBY"));
-    c8.Row({Single<R>(103, "",
-                      "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na powyższy adres.")
-                .Span(12)});
+    c8.Row({Single<R>(103, "", Sheet(103, 1)).Span(12)});
     nip3ed::AddAddress<R>(c8, 104);
 
     SectionDescription<R>& c9 = page.Add(QStringLiteral("C.9. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));

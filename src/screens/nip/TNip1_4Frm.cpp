@@ -64,9 +64,9 @@ void Page3(ScreenDescription<R>& s) {
     SectionDescription<R>& c22 = page.Add(U(
         "C.2.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ (z wyjątkiem rachunku wskazanego do zwrotów w poz.63-66"));
     AccountBlock(c22, 68, {&R::P68, &R::P69, &R::P70, &R::P71}, &R::P71Status);
-    c22.Row({Single<R>(72, "Rezygnacja", &R::P72).FrameNamed(QStringLiteral("Krata50")).Span(3)});
+    c22.Row({Single<R>(72, Sheet(72), &R::P72).FrameNamed(QStringLiteral("Krata50")).Span(3)});
     AccountBlock(c22, 73, {&R::P73, &R::P74, &R::P75, &R::P76}, &R::P76Status);
-    c22.Row({Single<R>(77, "Rezygnacja", &R::P77).FrameNamed(QStringLiteral("Krata55")).Span(3)});
+    c22.Row({Single<R>(77, Sheet(77), &R::P77).FrameNamed(QStringLiteral("Krata55")).Span(3)});
 
     SectionDescription<R>& c3 =
         page.Add(U("C.3. RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA"));

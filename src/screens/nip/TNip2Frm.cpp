@@ -84,16 +84,7 @@ void TabB4(ScreenDescription<R>& s) {
     b4.Row({Date<R>(28, "Data").Span(4)});
     SectionDescription<R>& b5 =
         page.Add(QStringLiteral("B.5. Forma organizacyjno-prawna"), SectionStyle::Group);
-    b5.Row({Boxes<R>(29, Sheet(29), &R::SetFormaOrganizacyjna,
-                     {"1. podmiot mający wyodrębnione", Sheet(29, 2), "3. podmiot nie będący", Sheet(29, 4)})
-                .InColumns(2)
-                .Continued(1, QStringLiteral("jednostki wewnętrzne\n(podatników lub płatników)\n- jednostka "
-                                             "macierzysta"))
-                .Continued(2, QStringLiteral("wewnętrzna będąca\npodatnikiem lub\npłatnikiem"))
-                .Continued(
-                    3, QStringLiteral("wyodrębnioną jednostką\nwewnętrzną i nie mający\ntakich jednostek"))
-                .Continued(4, QStringLiteral("grupa\nkapitałowa"))
-                .Span(12)});
+    b5.Row({Sheet.Boxes(29, &R::SetFormaOrganizacyjna).InColumns(2).Span(12)});
     b5.Row({Boxes<R>(30, Sheet(30), &R::SetFormaPrawna,
                      {Sheet(30, 1), "2. jednostka organizacyjna nie mająca osobowości prawnej"})
                 .Span(12)});

@@ -44,11 +44,6 @@ CellDescription<R> Account(int pole, QString R::*member, FieldStatus R::*status)
         .ShowsStatus(status);
 }
 
-CellDescription<R> Boxes(int pole, const QString& caption, void (R::*setter)(int, bool),
-                         std::initializer_list<QString> texts) {
-    return C::Boxes(pole, caption, setter, std::vector<QString>(texts));
-}
-
 // The ten parts of an address from position `first` on: the members in order, the edits'
 // names (none: after their positions) and the country's limit (0: none). The named parts
 // complete from their dictionaries.
@@ -78,11 +73,6 @@ CellDescription<R> Single(int pole, bool R::*member) {
 // A box of the form with no control, under its position's caption.
 CellDescription<R> Frame(int pole) {
     return C::Frame(pole, Sheet(pole));
-}
-
-// Why an address of a place of business is reported; each address captioned as the first.
-CellDescription<R> PowodAdresu(int pole, void (R::*setter)(int, bool)) {
-    return C::Boxes(pole, Sheet(69), setter, Sheet.BoxCaptions(pole));
 }
 
 void Page1(ScreenDescription<R>& s) {
@@ -147,15 +137,7 @@ void Page2(ScreenDescription<R>& s) {
         {Sheet.Boxes(32, &R::SetRodzajDaty).Span(8), C::Date(33, QStringLiteral("Data"), &R::P33).Span(4)});
 
     SectionDescription<R>& b6 = page.Add(Utf8("B.6. FORMA ORGANIZACYJNO-PRAWNA"));
-    b6.Row({Boxes(34, Sheet(34), &R::SetFormaOrganizacyjna, {"", "", "", ""})
-                .Continued(1, Utf8("1. podmiot mający wyodrębnione jednostki wewnętrzne\n(podatników lub "
-                                   "płatników) - jednostka macierzysta"))
-                .Continued(2, Utf8("2. wyodrębniona jednostka wewnętrzna\nbędąca podatnikiem lub płatnikiem"))
-                .Continued(3, Utf8("3. podmiot nie będący wyodrębnioną jednostką\nwewnętrzną i nie mający "
-                                   "takich jednostek"))
-                .Continued(4, Utf8("4. podatkowa grupa kapitałowa"))
-                .InColumns(2)
-                .Span(12)});
+    b6.Row({Sheet.Boxes(34, &R::SetFormaOrganizacyjna).InColumns(2).Span(12)});
     b6.Row({Sheet.Boxes(35, &R::SetFormaPrawna).Span(12)});
     b6.Row({Sheet.Boxes(36, &R::SetSzczegolnaFormaPrawna)
                 .Continued(12, Utf8("o umowę zawartą na podstawie Kodeksu cywilnego (kod 19)"))
@@ -229,12 +211,12 @@ void Page3(ScreenDescription<R>& s) {
                ByPosition, 25);
 
     SectionDescription<R>& b11 = page.Add(Utf8("B.11. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
-    b11.Row({PowodAdresu(69, &R::SetPowodAdresu69).Span(12)});
+    b11.Row({Sheet.Boxes(69, &R::SetPowodAdresu69).Span(12)});
     AddAddress(b11, 70,
                {&R::P70, &R::P71, &R::P72, &R::P73, &R::P74, &R::P75, &R::P76, &R::P77, &R::P78, &R::P79},
                ByPosition, 0);
     b11.Row({Text(80, &R::P80, 80).Span(12)});
-    b11.Row({PowodAdresu(81, &R::SetPowodAdresu81).Span(12)});
+    b11.Row({Sheet.Boxes(81, &R::SetPowodAdresu81).Span(12)});
     AddAddress(b11, 82,
                {&R::P82, &R::P83, &R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89, &R::P90, &R::P91},
                ByPosition, 0);

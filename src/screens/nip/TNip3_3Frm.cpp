@@ -68,9 +68,7 @@ void Page2(ScreenDescription<R>& s) {
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
     SectionDescription<R>& b4 = page.Add(QStringLiteral("B.4. ADRES MIEJSCA ZAMELDOWANIA"));
     AddAddress(b4, 31, "Data zameldowania");
-    b4.Row(
-        {Single<R>(44, "", "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysłana na powyższy adres")
-             .Span(12)});
+    b4.Row({Single<R>(44, "", Sheet(44, 1)).Span(12)});
     AddAddress(page.Add(QStringLiteral("B.5. ADRES MIEJSCA ZAMIESZKANIA")), 45, "Data zamieszkania");
 
     SectionDescription<R>& b6 = page.Add(QStringLiteral("B.6. OSOBISTY RACHUNEK BANKOWY"));

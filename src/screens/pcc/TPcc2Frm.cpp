@@ -26,10 +26,7 @@ void Platnik(ScreenDescription<R>& s) {
         .Row({S.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(QStringLiteral("B. Dane płatnika"), SectionStyle::Group);
     b.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           C::Boxes(
-               7, QStringLiteral("Rodzaj płatnika"), &R::SetRodzajPlatnika,
-               {QStringLiteral("1. płatnik niebędący osobą fizyczną"), QStringLiteral("2. osoba fizyczna")})
-               .Span(8)});
+           S.Boxes(7, &R::SetRodzajPlatnika).Span(8)});
     b.Row({S.Text(8, &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
     b.Row({C::Text(9, QStringLiteral("Nazwa skrócona/Imię ojca, imię matki"), &R::P9)
                .Named(QStringLiteral("FNazwaSkr"))

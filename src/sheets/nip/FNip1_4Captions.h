@@ -18,6 +18,8 @@ inline constexpr auto Nip1_4Captions = JoinedCaptions(
         {62, 1, "1. prowadzi zakład pracy chronionej"},
         {62, 2, "2. nie prowadzi zakładu pracy chronionej"},
         {62, 3, "3. prowadzi zagraniczne przedsiębiorstwo drobnej wytwórczości"},
+        {72, 0, "Likwidacja rachunku"},
+        {77, 0, "Likwidacja rachunku"},
         {78, 0, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
         {78, 1, "1. księgi rachunkowe"},
         {78, 2, "2. podatkowa księga przychodów i rozchodów"},

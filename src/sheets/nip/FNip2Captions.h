@@ -8,8 +8,8 @@
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
 
-inline constexpr TCaptionTable<64> Nip2Captions = JoinedCaptions(
-    TCaptionTable<52>{{
+inline constexpr TCaptionTable<73> Nip2Captions = JoinedCaptions(
+    TCaptionTable<56>{{
         {4, 1, nip3edcaptions::Identifying},
         {4, 2, nip3edcaptions::Updating},
         {5, 0, common::Naczelnik},
@@ -22,9 +22,6 @@ inline constexpr TCaptionTable<64> Nip2Captions = JoinedCaptions(
         {27, 0, "Rodzaj daty (zaznaczyć właściwy kwadrat):"},
         {27, 1, "1. rozpoczęcie działalności"},
         {27, 2, "2. ustanie bytu prawnego (w tym także likwidacja związana z wyrejestrowaniem)"},
-        {29, 0, "Forma organizacyjna (zaznaczyć właściwy kwadrat):"},
-        {29, 2, "2. wyodrębniona jednostka"},
-        {29, 4, "4. podatkowa"},
         {30, 0, "Podstawowa forma prawna (zaznaczyć właściwy kwadrat):"},
         {30, 1, "1. osoba prawna"},
         {32, 0, "Kod"},
@@ -32,6 +29,15 @@ inline constexpr TCaptionTable<64> Nip2Captions = JoinedCaptions(
         {34, 0,
          "Status szczególny (we właściwe kwadraty należy wpisać znak \"+\", a w przypadku utraty statusu "
          "znak \"-\"):"},
+        {34, 1, "1. bank lub inna instytucja finansowa"},
+        {34, 2, "2. zagraniczne przedsiębiorstwo drobnej wytwórczości"},
+        {34, 3, "3. zakład pracy chronionej"},
+        {34, 4, "4. spółka z udziałem kapitału zagranicznego"},
+        {34, 5, "5. jednoosobowa spółka Skarbu Państwa (samorządu terytorialnego)"},
+        {34, 6,
+         "6. spółka prawa handlowego, w której udział Skarbu Państwa, przedsiębiorstw państwowych, "
+         "spółdzielni i jednostek samorządu terytorialnego nie przekracza 50%"},
+        {34, 7, "7. zakład aktywności zawodowej"},
         {35, 0, "Kraj"},
         {36, 1, "1. podatkowy"},
         {36, 2, "2. ubezpieczeniowy"},
@@ -65,6 +71,7 @@ inline constexpr TCaptionTable<64> Nip2Captions = JoinedCaptions(
         {137, 0, common::Imie},
         {138, 0, common::Nazwisko},
     }},
-    ShiftedCaptions(nipcaption::AddressReason, 74), ShiftedCaptions(nipcaption::AddressReason, 87),
-    ShiftedCaptions(nipcaption::AddressReason, 100), ShiftedCaptions(nipcaption::Register, 117));
+    ShiftedCaptions(nipcaption::OrganisationalForm, 29), ShiftedCaptions(nipcaption::AddressReason, 74),
+    ShiftedCaptions(nipcaption::AddressReason, 87), ShiftedCaptions(nipcaption::AddressReason, 100),
+    ShiftedCaptions(nipcaption::Register, 117));
 static_assert(CaptionsOrdered(Nip2Captions));

@@ -8,7 +8,7 @@
 #include "sheets/nip/Nip3EdCaptions.h"
 
 // The positions after the identification data.
-inline constexpr TCaptionTable<17> Nip3LaterCaptions = {{
+inline constexpr TCaptionTable<18> Nip3LaterCaptions = {{
     {21, 0, "Numery zmienionych poz."},
     {23, 0, "Numery zmienionych poz."},
     {25, 0, "Kraj"},
@@ -19,6 +19,7 @@ inline constexpr TCaptionTable<17> Nip3LaterCaptions = {{
     {29, 1, "1. podatkowy"},
     {29, 2, "2. ubezpieczeniowy"},
     {30, 0, "Numer"},
+    {44, 1, nip3edcaptions::CorrespondenceBelow},
     {61, 0, "Rezygnacja"},
     {62, 0, "NIP-3"},
     {64, 0, common::Imie},
@@ -28,5 +29,5 @@ inline constexpr TCaptionTable<17> Nip3LaterCaptions = {{
     {71, 0, common::IdentyfikatorPrzyjmujacego},
 }};
 
-inline constexpr TCaptionTable<31> Nip3Captions = JoinedCaptions(nip3edcaptions::Person, Nip3LaterCaptions);
+inline constexpr TCaptionTable<32> Nip3Captions = JoinedCaptions(nip3edcaptions::Person, Nip3LaterCaptions);
 static_assert(CaptionsOrdered(Nip3Captions));

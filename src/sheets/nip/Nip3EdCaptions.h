@@ -43,4 +43,8 @@ inline constexpr auto Person = JoinedCaptions(
                                     {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
                                 });
 
+// The box of an address to which correspondence is sent, the address following it.
+inline constexpr const char* CorrespondenceBelow =
+    "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres.";
+
 } // namespace nip3edcaptions

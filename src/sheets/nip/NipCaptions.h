@@ -15,6 +15,17 @@ inline constexpr TCaptionTable<3> FilerKind = {{
     {2, 2, common::OsobaFizyczna},
 }};
 
+// The organisational form of a NIP-2 filer, with its four boxes.
+inline constexpr TCaptionTable<5> OrganisationalForm = {{
+    {0, 0, "Forma organizacyjna (zaznaczyć właściwy kwadrat):"},
+    {0, 1,
+     "1. podmiot mający wyodrębnione jednostki wewnętrzne (podatników lub płatników) - jednostka "
+     "macierzysta"},
+    {0, 2, "2. wyodrębniona jednostka wewnętrzna będąca podatnikiem lub płatnikiem"},
+    {0, 3, "3. podmiot nie będący wyodrębnioną jednostką wewnętrzną i nie mający takich jednostek"},
+    {0, 4, "4. podatkowa grupa kapitałowa"},
+}};
+
 // The reason an address is given, with its two boxes.
 inline constexpr TCaptionTable<3> AddressReason = {{
     {0, 0, "Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):"},

@@ -76,10 +76,14 @@ TEST_F(Ift1DrukTest, Page2PrintsUsedRowsWholeAndTheStatement) {
     Print(&PrintIft1Page2);
     EXPECT_EQ(canvas.Events[1], QStringLiteral("begin IFT-1/IFT-1R - Strona 2"));
     const int dx = -10, dy = 20;
+    // A used row prints all four boxes, an income of 0 as "0".
     const std::vector<Drawn> expected = {
+        Right(1130 + dx, 580 + dy, QStringLiteral("0")),
         Right(1460 + dx, 580 + dy, QStringLiteral("1 000")),
         Right(1635 + dx, 580 + dy, QStringLiteral("20,00")),
         Right(1965 + dx, 580 + dy, QStringLiteral("200")),
+        Right(1130 + dx, 1345 + dy, QStringLiteral("0")),
+        Right(1460 + dx, 1345 + dy, QStringLiteral("0")),
         Right(1635 + dx, 1345 + dy, QStringLiteral("5,00")),
         Right(1965 + dx, 1345 + dy, QStringLiteral("0")),
         {185 + dx, 1780 + dy, QStringLiteral("ŁUCJA")},

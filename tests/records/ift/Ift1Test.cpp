@@ -50,12 +50,12 @@ TEST(Ift1Tax, TheTaxOfARowIsRoundedHalfUpToWholeZloty) {
     }
 }
 
-TEST(Ift1Print, AUsedRowPrintsItsRateTaxAndTheIncomesGivenAndAnEmptyRowNothing) {
+TEST(Ift1Print, EveryPositionOfAUsedRowIsPrintedZeroIncludedAndNothingOfAnEmptyOne) {
     TIft1 r;
-    r.SetValue(37, 50_zl); // row 2: exempt income only
-    for (unsigned n : {37u, 39u, 40u})
+    r.SetValue(37, 50_zl); // row 2: exempt income only; its taxable income 38 prints 0
+    for (unsigned n = 37; n <= 40; ++n)
         EXPECT_TRUE(r.PrintCheck(n)) << n;
-    for (unsigned n : {38u, 33u, 36u, 41u, 72u, 32u, 73u})
+    for (unsigned n : {33u, 36u, 41u, 72u, 32u, 73u})
         EXPECT_FALSE(r.PrintCheck(n)) << n;
     r.SetValue(71, 10_zl);
     EXPECT_TRUE(r.PrintCheck(72));

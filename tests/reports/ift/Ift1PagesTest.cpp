@@ -22,16 +22,19 @@ protected:
     TIft1_2Prev page2_;
 };
 
-// A used row shows its rate and tax, 0 included, and the incomes given; an income never
-// entered shows nothing, not even its unit; an unused row nothing at all.
-TEST_F(Ift1PagesTest, ARowShowsWhatWasGivenAndItsTax) {
+// A used row shows all four boxes, a zero income as "0 zł"; an unused row nothing at all,
+// not even a unit.
+TEST_F(Ift1PagesTest, AUsedRowShowsAllFourBoxesAndAnUnusedRowNothing) {
     TIft1& r = *CurrentIft1;
-    r.SetValue(38, Currency::FromZloty(1000));
+    r.SetValue(38, Currency::FromZloty(1000)); // row 2: taxable income and rate
     r.SetValue(39, Currency::FromZloty(20));
+    r.SetValue(71, Currency::FromZloty(5)); // row 10: a rate alone uses the row
     page2_.ReportBeforePrint();
-    const char* const shown[][2] = {{"F37", ""}, {"F38", "1 000 zł"}, {"F39", "20,00"}, {"F40", "200 zł"},
-                                    {"F33", ""}, {"F34", ""},         {"F35", ""},      {"F36", ""},
-                                    {"F69", ""}, {"F72", ""}};
+    const char* const shown[][2] = {
+        {"F37", "0 zł"}, {"F38", "1 000 zł"}, {"F39", "20,00"}, {"F40", "200 zł"},
+        {"F69", "0 zł"}, {"F70", "0 zł"},     {"F71", "5,00"},  {"F72", "0 zł"},
+        {"F33", ""},     {"F34", ""},         {"F35", ""},      {"F36", ""},
+    };
     for (const auto& [name, text] : shown)
         EXPECT_EQ(Shown(page2_, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;
 }

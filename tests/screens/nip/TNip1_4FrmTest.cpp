@@ -37,7 +37,7 @@ TEST_F(TNip1_4FrmTest, FramesPagesAndNamesFollowTheForm) {
         {"b59", "59. Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)", true},
         {"b60", "60. Rodzaj przeważającej działalności", true},
         {"b67", "67. Numer rachunku bankowgo poprzednio wskazanego do zwrotu", true},
-        {"Krata50", "72. Rezygnacja", false},
+        {"Krata50", "72. Likwidacja rachunku", false},
         {"b81", "81. Nazwa pełna* / Nazwisko i imię**", true},
         {"b122", "122. NIP-B", false},
         {"Krata70", "124. Dołączone dokumenty (zaznaczyć właściwe kwadraty):", false},
