@@ -13,7 +13,7 @@ const SheetCaptioned S{Cit2Captions};
 
 constexpr double BandW = 190;
 
-const PageMargins Page1Margins{5, 5, 10, 10};
+const PageMargins Page1Margins{4, 5, 10, 10};
 const PageMargins Page2Margins{5, 5, 10, 10};
 
 // The five columns of part C: revenue, revenue earned abroad, costs, income, loss.

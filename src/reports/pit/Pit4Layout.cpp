@@ -69,7 +69,8 @@ constexpr Design Edition17{"17",
                            270.9};
 
 PageDescription NewPage(const Design& d, int pageNo) {
-    return sheet::NewPage(QStringLiteral("PIT-4"), {5, 5, 10, 10}, BandW, pageNo == 1 ? 287 : 291.6, false,
+    return sheet::NewPage(QStringLiteral("PIT-4"), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW,
+                          pageNo == 1 ? 287 : 291.6, false,
                           FooterDescription{TFormularz::fmPit4, pageNo, Utf8(d.Version),
                                             pageNo == 1 ? ReportSize{151.9, 273.8, 38.1, 6.1}
                                                         : ReportSize{0.3, d.Footer2Top, 38.1, 6.1}});

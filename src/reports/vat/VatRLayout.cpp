@@ -181,7 +181,7 @@ const PageDescription& VatR_7Page2() {
                                      {"P28_6", 19.5, 62.5, TextW},
                                      {"P28_7", 19.5, 67.5, TextW},
                                      {"P28_8", 19.5, 72.5, TextW},
-                                     {"P28_9", 19.5, 77.5, TextW},
+                                     {"P28_9", 19.5, 76.5, TextW},
                                      {"P28_10", 19.5, 84.5, TextW}}),
                     0, Split)
             .Named(QStringLiteral("BoxC1"));
