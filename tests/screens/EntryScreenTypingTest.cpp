@@ -70,8 +70,9 @@ TEST_F(EntryScreenTypingTest, WheelOverAnUnfocusedCountOrListChangesNothingOnAny
             }
         }
         if (screen->objectName() == QLatin1String("VatR_7Frm") ||
-            screen->objectName() == QLatin1String("Cit2_16Frm"))
+            screen->objectName() == QLatin1String("Cit2_16Frm")) {
             EXPECT_GT(met, 0) << screen->objectName().toStdString();
+        }
     }
 }
 

@@ -30,15 +30,6 @@ struct KnownBoxes {
     int First, Last;
 };
 constexpr KnownBoxes KnownWrongLabels[] = {
-    // TODO: removed when the rewordings of the wrong meanings land (the record's words hold).
-    {"NIP-1 (4)", 72, 1, 1},
-    {"NIP-1 (4)", 77, 1, 1},
-    {"NIP-1 (3)", 103, 1, 1},
-    {"NIP-3 (3)", 44, 1, 1},
-    {"NIP-2 (4)", 34, 1, 4},
-    {"NIP-2 (3)", 29, 1, 4},
-    {"NIP-2 (3)", 34, 1, 7},
-    {"PCC-2", 7, 1, 2},
     // Found by this test and not mended yet: the screen shortens or rewords the form's label
     // (NIP-2 edition 4), misspells it ("płatnk", "z zamieszkiwanie"), the page leaves out
     // "ustawy" (VAT-7 edition 8) or says another thing (PCC-1 position 64 box 7).

@@ -109,19 +109,7 @@ void TabB6(ScreenDescription<R>& s) {
     b6.Row({Boxes<R>(33, Sheet(33), &R::SetBilans,
                      {"1. podmiot sporządzający bilans", "2. podmiot niesporządzający bilansu"})
                 .Span(12)});
-    b6.Row({C::Codes(34, Sheet(34), &R::SetStatus,
-                     {QStringLiteral("1. bank lub inna instytucja finansowa"),
-                      QStringLiteral("2. zagraniczne przedsiębiorstwo drobnej\nwytwórczości"),
-                      QStringLiteral("3. zakład pracy chronionej"),
-                      QStringLiteral("4. spółka z udziałem kapitału zagranicznego"),
-                      QStringLiteral("5. jednoosobowa spółka Skarbu Państwa (samorządu ter.)"),
-                      QStringLiteral(
-                          "6. spółka prawa handlowego, w której udział Skarbu Państwa,\nprzedsiębiorstw "
-                          "państwowych, spółdzielni i jednostek\nsamorządu terytorialnego nie przekracza "
-                          "50%"),
-                      QStringLiteral("7. zakład aktywności zawodowej")})
-                .InColumns(2)
-                .Span(12)});
+    b6.Row({C::Codes(34, Sheet(34), &R::SetStatus, Sheet.BoxCaptions(34, 7)).InColumns(2).Span(12)});
     SectionDescription<R>& b7 =
         page.Add(QStringLiteral("B.7. Informacja o numerach identyfikacyjnych uzyskanych w innych krajach"),
                  SectionStyle::Group);
