@@ -240,7 +240,36 @@ SaveConflict ConflictOf(const DbError& error) {
     return SaveConflict::None;
 }
 
-void RethrowSaveFailure(const DbError& error, SavedItem item) {
+std::optional<bool> StoredNow(SavedItem item, int id) {
+    static const char* const tables[] = {"PITY", "PODATNIK", "FIRMY"};
+    static const char* const keys[] = {"PITID", "PODATID", "PODATID"};
+    const auto at = static_cast<std::size_t>(item);
+    try {
+        Transaction tr(&DM->Baza);
+        tr.SetReadOnly(true);
+        Query q(&DM->Baza, &tr);
+        q.SetSQL({QStringLiteral("select count(*) from %1 where %2 = :ID")
+                      .arg(QLatin1String(tables[at]), QLatin1String(keys[at]))});
+        q.ParamByName(QStringLiteral("ID")) = id;
+        q.Open();
+        const bool stored = q.FieldByName(u"COUNT").AsInteger() > 0;
+        tr.Commit();
+        return stored;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+void RethrowSaveFailure(const DbError& error, SavedItem item, int id) {
+    // A lost connection is told as such; reading would only attach again behind it.
+    if (id != 0 && !ConnectionLost(error)) {
+        if (const std::optional<bool> stored = StoredNow(item, id)) {
+            if (!*stored)
+                throw DbError(DeletedMeanwhileMessage(item));
+            if (ConflictOf(error) == SaveConflict::Deleted)
+                throw DbError(ChangedMeanwhileMessage(item));
+        }
+    }
     switch (ConflictOf(error)) {
     case SaveConflict::Concurrent:
         throw DbError(ConcurrentSaveMessage(item));

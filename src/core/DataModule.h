@@ -136,10 +136,20 @@ bool HeldByAnotherProgram(const DbError& error);
 enum class SaveConflict { None, Concurrent, Deleted };
 SaveConflict ConflictOf(const DbError& error);
 
+// Whether the stored row of `item` with this id (a declaration's PITID, a register row's
+// PODATID) is there now, as committed: read in a read-only transaction of its own. Nothing
+// when it cannot be read.
+std::optional<bool> StoredNow(SavedItem item, int id);
+
 // Called inside the handler that caught `error` from a save: a conflict with another user
 // raises a DbError with its Polish message for `item`; anything else is raised again as it
-// is. Either way the caller's rollback has already left the database as it was.
-[[noreturn]] void RethrowSaveFailure(const DbError& error, SavedItem item);
+// is. Either way the caller's rollback has already left the database as it was. For the
+// save of a row already stored (`id` not 0), whether that row is still there decides, read
+// afresh, whatever the engine said: a save racing another user's deletion fails with one of
+// several codes, sometimes one of the engine's own consistency checks. A row gone was
+// deleted meanwhile; a row still there whose change found nothing to change (its record
+// version moved) was changed meanwhile.
+[[noreturn]] void RethrowSaveFailure(const DbError& error, SavedItem item, int id = 0);
 
 // The one data module of the run.
 extern TDM* DM;

@@ -202,18 +202,34 @@ std::shared_ptr<SqlStatement> Database::Prepare(const QString& sql, Transaction&
     return Prepare(ParseParams(sql), transaction);
 }
 
+namespace {
+constexpr std::size_t KeptPerText = 2;
+}
+
 std::shared_ptr<SqlStatement> Database::Prepare(const ParsedSql& parsed, Transaction& transaction) {
-    constexpr std::size_t KeptPerText = 2;
-    auto cached = statements_.find(parsed.Text);
-    if (cached != statements_.end())
+    if (const auto cached = statements_.find(parsed.Text); cached != statements_.end())
         for (const auto& kept : cached->second)
             if (!kept->CursorOpen())
                 return kept;
+    return PrepareNew(parsed, transaction);
+}
+
+void Database::PrepareKept(const QString& sql, Transaction& transaction) {
+    const ParsedSql parsed = ParseParams(sql);
+    const auto cached = statements_.find(parsed.Text);
+    for (std::size_t kept = cached == statements_.end() ? 0 : cached->second.size(); kept < KeptPerText;
+         ++kept)
+        PrepareNew(parsed, transaction);
+}
+
+// A fresh prepared form of the text, kept when the text keeps fewer than KeptPerText.
+std::shared_ptr<SqlStatement> Database::PrepareNew(const ParsedSql& parsed, Transaction& transaction) {
     IStatement* statement = fbapi::Check([&](ThrowStatusWrapper* st) {
         return Attachment()->prepare(st, transaction.Handle(), 0, parsed.Text.c_str(), SQL_DIALECT_V6,
                                      IStatement::PREPARE_PREFETCH_METADATA);
     });
     auto prepared = std::make_shared<SqlStatement>(statement, parsed.ParamNames);
+    auto cached = statements_.find(parsed.Text);
     if (cached == statements_.end()) {
         if (statements_.size() > 500)
             statements_.clear(); // texts built at run time must not grow the cache without end

@@ -62,6 +62,9 @@ public:
     // through the other. While both have a cursor open, a fresh one serves the caller once.
     std::shared_ptr<SqlStatement> Prepare(const QString& sql, Transaction& transaction);
     std::shared_ptr<SqlStatement> Prepare(const ParsedSql& sql, Transaction& transaction);
+    // Every prepared form a text keeps made now, ahead of need: a table reading on through
+    // one cursor then reads afresh through the other without preparing it first.
+    void PrepareKept(const QString& sql, Transaction& transaction);
     // Runs a statement without parameters or result (savepoints and the like).
     void ExecuteImmediate(Transaction& transaction, const char* sql);
 
@@ -72,6 +75,7 @@ private:
     void Attach();
     Firebird::IAttachment* AttachOnce();
     void DropLostConnection();
+    std::shared_ptr<SqlStatement> PrepareNew(const ParsedSql& parsed, Transaction& transaction);
 
     Firebird::IAttachment* attachment_ = nullptr;
     bool lost_ = false;               // the connection was lost and is not attached again yet

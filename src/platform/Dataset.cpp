@@ -420,6 +420,8 @@ void Dataset::Post() {
     if (state_ == DatasetState::Browse)
         return;
     const DatasetState posting = state_;
+    if (BeforePost)
+        BeforePost(*this);
     // Kept aside: a lost connection attached again while the change is written closes the
     // dataset, and with it the edit buffer, before the change lands.
     Row posted = editRow_;

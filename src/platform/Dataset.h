@@ -164,6 +164,9 @@ public:
 
     // Runs before the rows are read; may set field display formats.
     std::function<void(Dataset&)> BeforeOpen;
+    // Runs when a posted change is about to be written; an error it raises leaves the
+    // dataset in its edit state, as a failed write does.
+    std::function<void(Dataset&)> BeforePost;
 
     // The transaction this dataset reads through went away.
     virtual void TransactionGone(Transaction*) {}

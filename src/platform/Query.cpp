@@ -208,9 +208,15 @@ void Table::PrepareSearch() {
     if (!Active() || OrderColumn() < 0 || KeyFields.isEmpty())
         return;
     KnownNameOrder();
-    // Prepared now, so that the first keystroke of a search does not wait for it.
+    // Prepared now, so that no keystroke of a search waits for them: the search, both forms
+    // of the rows read on from a row found (a search reads afresh while the one before still
+    // reads on), and the rows before one found among the last.
     database_->Prepare(SearchText(), *transaction_);
-    database_->Prepare(ReadFromText(), *transaction_);
+    database_->PrepareKept(ReadFromText(), *transaction_);
+    const int screen = Screen();
+    database_->Prepare(RangeText(MostBefore(screen)), *transaction_);
+    database_->Prepare(BackText(screen, true), *transaction_);
+    database_->Prepare(BetweenText(), *transaction_);
 }
 
 Table::NameOrder Table::NameOrdering() {
@@ -506,6 +512,10 @@ bool Table::ReadAround(const std::vector<FieldValue>& key, const FieldValue& fro
     }
     if (rows.size() - at < std::size_t(packet) && !cursor->AtEnd())
         cursor->Fetch(rows, packet); // and as many after the row found
+    // A row among the last of all comes with a screen of the rows before it: the grid shows
+    // the register's end filled, not the row alone.
+    if (cursor->AtEnd() && rows.size() - at < std::size_t(Screen()))
+        before = std::max(before, Screen());
     cursor_ = cursor->AtEnd() ? nullptr : std::move(cursor);
     rowsBefore_ = true;
     startsAt_ = rows.front()[std::size_t(OrderColumn())];
@@ -546,6 +556,32 @@ bool Table::ReadLastRows() {
     return true;
 }
 
+int Table::Screen() const {
+    return PacketRecords > 0 ? PacketRecords : 100;
+}
+
+int Table::MostBefore(int count) const {
+    return std::max(4 * count, 2 * Screen());
+}
+
+QString Table::RangeText(int most) const {
+    return QStringLiteral("select first %1 %2.*, %2.%3 from %2 where %4 >= :LOW and %4 < :FIRST order by %4")
+        .arg(most + 1)
+        .arg(TableName, RecordVersion, OrderFields.front());
+}
+
+QString Table::BackText(int count, bool fromLow) const {
+    return QStringLiteral("select first %1 %2 from %3 where %4%2 < :FIRST order by %2 desc")
+        .arg(count)
+        .arg(OrderFields.front(), TableName,
+             fromLow ? QStringLiteral("%1 >= :LOW and ").arg(OrderFields.front()) : QString());
+}
+
+QString Table::BetweenText() const {
+    return SelectRows() +
+           QStringLiteral(" where %1 >= :LOW and %1 < :FIRST order by %1").arg(OrderFields.front());
+}
+
 std::vector<Row> Table::RowsBefore(const FieldValue& from, int count) {
     const FieldValue first = from; // startsAt_ moves on below
     const QString& orderField = OrderFields.front();
@@ -558,18 +594,17 @@ std::vector<Row> Table::RowsBefore(const FieldValue& from, int count) {
     // up to it are read in the table's order, until they are enough: a run that ends just
     // before the name and holds whole groups of equal values. From the empty beginning it
     // is every row before it.
+    std::optional<FieldValue> low; // a beginning with too many rows between it and the name
     if (first.IsString()) {
         const QString name = first.AsString();
-        const int most = std::max(4 * count, 2 * (PacketRecords > 0 ? PacketRecords : 100));
-        auto range = database_->Prepare(
-            QStringLiteral("select first %1 %2.*, %2.%3 from %2 where %4 >= :LOW and %4 < :FIRST order by %4")
-                .arg(most + 1)
-                .arg(TableName, RecordVersion, orderField),
-            *transaction_);
+        const int most = MostBefore(count);
+        auto range = database_->Prepare(RangeText(most), *transaction_);
         for (qsizetype length = name.size() - 1; length >= 0; --length) {
             std::vector<Row> rows = range->Select(*transaction_, {FieldValue(name.left(length)), first});
-            if (int(rows.size()) > most)
+            if (int(rows.size()) > most) {
+                low = FieldValue(name.left(length));
                 break; // too many between: the database sorts them instead
+            }
             if (int(rows.size()) < count && length > 0)
                 continue;
             if (length == 0) {
@@ -584,25 +619,20 @@ std::vector<Row> Table::RowsBefore(const FieldValue& from, int count) {
         }
     }
     // The value some rows back, then every row from it on in the table's order. The
-    // database sorts the rows before, which costs about the same for a few rows or many.
+    // database sorts the rows before (only those from the beginning that had too many, when
+    // there is one), which costs about the same for a few rows or many.
+    std::vector<FieldValue> backArgs;
+    if (low)
+        backArgs.push_back(*low);
+    backArgs.push_back(first);
     const auto back =
-        database_
-            ->Prepare(QStringLiteral("select first %1 %2 from %3 where %2 < :FIRST order by %2 desc")
-                          .arg(count)
-                          .arg(orderField, TableName),
-                      *transaction_)
-            ->Select(*transaction_, {first});
+        database_->Prepare(BackText(count, low.has_value()), *transaction_)->Select(*transaction_, backArgs);
     std::vector<Row> rows;
     if (!back.empty()) {
         startsAt_ = back.back().front();
-        rows =
-            database_
-                ->Prepare(SelectRows() +
-                              QStringLiteral(" where %1 >= :LOW and %1 < :FIRST order by %1").arg(orderField),
-                          *transaction_)
-                ->Select(*transaction_, {startsAt_, first});
+        rows = database_->Prepare(BetweenText(), *transaction_)->Select(*transaction_, {startsAt_, first});
     }
-    if (int(back.size()) < count) {
+    if (int(back.size()) < count && !low) {
         auto empty = withoutValue();
         rows.insert(rows.begin(), std::make_move_iterator(empty.begin()),
                     std::make_move_iterator(empty.end()));

@@ -149,6 +149,15 @@ private:
     // of equal values); where they begin is kept in startsAt_, and rowsBefore_ is cleared
     // when they are the first rows of all.
     std::vector<Row> RowsBefore(const FieldValue& first, int count);
+    // A screen of rows: as many as a maximized grid shows.
+    int Screen() const;
+    // The statements RowsBefore reads through: the rows from a beginning of the name up to
+    // it (at most `most` and one), the value `count` rows back (from such a beginning, or
+    // from anywhere), and the rows from a value up to the name.
+    int MostBefore(int count) const;
+    QString RangeText(int most) const;
+    QString BackText(int count, bool fromLow) const;
+    QString BetweenText() const;
     // The first row (its key fields, then its name) whose name begins with the text in the
     // manner of `options`, found as the column's collation allows.
     std::optional<Row> FirstCaseFolded(const QString& text, LocateOptions options);

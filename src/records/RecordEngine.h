@@ -537,7 +537,7 @@ template <class R> bool Save(R& r) {
         r.RecordVersion = version;
     } catch (const DbError& e) {
         r.PitId = previousId;
-        RethrowSaveFailure(e, SavedItem::Deklaracja);
+        RethrowSaveFailure(e, SavedItem::Deklaracja, previousId);
     } catch (...) {
         r.PitId = previousId;
         throw;

@@ -33,13 +33,24 @@ QImage IconImage(int size) {
 
 } // namespace
 
-QIcon ProgramIcon(int largest) {
-    QIcon icon;
+QList<QImage> ProgramIconImages(int largest) {
+    QList<QImage> images;
     for (const int size : {16, 24, 32, 48, 256}) {
         if (size > largest)
             break;
-        if (const QImage image = IconImage(size); !image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        if (QImage image = IconImage(size); !image.isNull())
+            images.append(std::move(image));
     }
+    return images;
+}
+
+QIcon ProgramIconOf(const QList<QImage>& images) {
+    QIcon icon;
+    for (const QImage& image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
+}
+
+QIcon ProgramIcon(int largest) {
+    return ProgramIconOf(ProgramIconImages(largest));
 }

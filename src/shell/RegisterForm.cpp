@@ -283,18 +283,6 @@ SavedItem TRegisterForm::Item() const {
     return table_.TableName == QLatin1String("FIRMY") ? SavedItem::Firma : SavedItem::Podatnik;
 }
 
-bool TRegisterForm::StillStored(int id) const {
-    Transaction tr(table_.GetDatabase());
-    tr.SetReadOnly(true);
-    Query q(table_.GetDatabase(), &tr);
-    q.SetSQL({QStringLiteral("select count(*) from %1 where PODATID = :PODATID").arg(table_.TableName)});
-    q.ParamByName(QStringLiteral("PODATID")) = id;
-    q.Open();
-    const bool stored = q.FieldByName(u"COUNT").AsInteger() > 0;
-    tr.Commit();
-    return stored;
-}
-
 void TRegisterForm::ClearControls() {
     LimitToColumns();
     ClearColumns();
@@ -318,16 +306,13 @@ void TRegisterForm::SaveRecord() {
         table_.Edit();
     }
     SaveColumns(table_);
+    const int id = table_.FieldByName(u"PODATID").AsInteger();
     try {
         table_.Post(); // written and committed in a short transaction of its own
     } catch (const DbError& e) {
         // Another user saving, having saved or having deleted this row is told in Polish;
-        // nothing was written. A row whose change found nothing to change is still there
-        // when someone else saved it since it was read.
-        if (!insert_ && ConflictOf(e) == SaveConflict::Deleted &&
-            StillStored(table_.FieldByName(u"PODATID").AsInteger()))
-            throw DbError(ChangedMeanwhileMessage(Item()));
-        RethrowSaveFailure(e, Item());
+        // nothing was written. Whether the row is still stored decides which.
+        RethrowSaveFailure(e, Item(), insert_ ? 0 : id);
     }
     // The saved row read back with its new record version, against which its next change
     // is checked. A row whose place in the order may have changed is shown at its place:

@@ -114,8 +114,6 @@ protected:
 private:
     // Which register this editor writes, as the messages name it.
     SavedItem Item() const;
-    // Whether the register still holds the row of that id, as committed now.
-    bool StillStored(int id) const;
 
     Table& table_;
     Transaction& transaction_;

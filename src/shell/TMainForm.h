@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <thread>
 
 class Dataset;
 class DatasetModel;
@@ -78,7 +79,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The program's icon made whole, then what waits for the first paint.
+    // The program's icon made whole (its sizes decoded on a thread of their own), then what
+    // waits for the first paint.
     void FirstPaintDone();
     void FormCreate();
     void FormDestroy();
@@ -92,6 +94,7 @@ private:
     std::function<void()> afterFirstPaint_;
     bool firstPaintSeen_ = false;
     bool wholeIcon_ = false;
+    std::thread iconReader_; // decodes the icon's sizes after the first paint
 };
 
 extern TMainForm* MainForm;

@@ -59,11 +59,19 @@ TEST_F(FetchOnDemandTest, ReadsAPacketAtOpenAndMoreAsNavigationAndLocateNeedThem
     EXPECT_FALSE(names.Eof());
 
     // A search by the start of the name is answered by the index: the table reads on
-    // from the row found, a packet's worth, and no row before it.
-    ASSERT_TRUE(names.Locate(QStringLiteral("IMIE"), QStringLiteral("zb"), {true, true}));
-    EXPECT_TRUE(names.FieldByName(u"IMIE").AsString().startsWith(QStringLiteral("Zb")));
+    // from the row found, a packet's worth, and no row before it ...
+    ASSERT_TRUE(names.Locate(QStringLiteral("IMIE"), QStringLiteral("mar"), {true, true}));
+    EXPECT_TRUE(names.FieldByName(u"IMIE").AsString().startsWith(QStringLiteral("Mar")));
     EXPECT_EQ(names.CurrentIndex(), 0);
     EXPECT_LE(names.RecordCount(), 50);
+    EXPECT_TRUE(names.CanFetchBefore());
+    // ... but a screen of them when it is among the last of all, so that a grid shows the
+    // end of the register filled, not the row alone.
+    ASSERT_TRUE(names.Locate(QStringLiteral("IMIE"), QStringLiteral("zb"), {true, true}));
+    EXPECT_TRUE(names.FieldByName(u"IMIE").AsString().startsWith(QStringLiteral("Zb")));
+    EXPECT_GE(names.CurrentIndex(), names.PacketRecords);
+    EXPECT_LE(names.RecordCount(), 2 * names.PacketRecords);
+    EXPECT_FALSE(names.CanFetchMore());
     EXPECT_TRUE(names.CanFetchBefore());
     // A search that matches nothing reads nothing and stays where it was.
     const QString at = names.FieldByName(u"IMIE").AsString();

@@ -1,9 +1,9 @@
 // A register searched by the start of its names and by its key: the answers are those
 // of a search through every row in the register's order, found without reading the rows
-// before them; the rows before are read when needed, and the whole register read that
-// way is the register read from the top. Each runs on a database made from the schema and
-// on databases whose name columns carry another collation, or none, as an office's
-// database made from the data model may.
+// before them (but a screen of them for a row among the last); the rows before are read when needed, and the
+// whole register read that way is the register read from the top. Each runs on a database made from the
+// schema and on databases whose name columns carry another collation, or none, as an office's database made
+// from the data model may.
 
 #include "platform/Database.h"
 #include "platform/DatasetModel.h"
@@ -203,7 +203,7 @@ TEST_P(RegisterWindowTest, LocateByKeyAndFirstReachRowsNotRead) {
     const int last = everyRow.back().first;
     ASSERT_TRUE(reg.Locate(QStringLiteral("PodatId"), FieldValue(last)));
     EXPECT_EQ(Id(), last);
-    EXPECT_LE(reg.RecordCount(), 40);
+    EXPECT_LE(reg.RecordCount(), 80); // the last row and a screen of the rows before it
     EXPECT_FALSE(reg.Locate(QStringLiteral("PodatId"), FieldValue(99999)));
     EXPECT_EQ(Id(), last);
     // Back to the first row of all, read from the top again.
@@ -213,6 +213,32 @@ TEST_P(RegisterWindowTest, LocateByKeyAndFirstReachRowsNotRead) {
     // A key among the rows read is found there.
     ASSERT_TRUE(reg.Locate(QStringLiteral("PodatId"), FieldValue(everyRow[5].first)));
     EXPECT_EQ(reg.CurrentIndex(), 5);
+}
+
+// A row found among the last of all comes with a screen of the rows before it, so that a
+// grid shows the end of the register filled instead of the row alone.
+TEST_P(RegisterWindowTest, ARowFoundAmongTheLastComesWithAScreenOfTheRowsBeforeIt) {
+    Query insert(&db, &tr);
+    insert.SetSQL(
+        {QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (9001, :N, 'Jan')")});
+    // After the last name in every collation: the last name with a letter more.
+    const QString name = everyRow.back().second + QString::fromUtf8("ż");
+    insert.ParamByName(QStringLiteral("N")) = name;
+    insert.ExecSQL();
+    tr.Commit();
+    everyRow = EveryRow();
+    ASSERT_EQ(everyRow.back().first, 9001);
+    reg.Open();
+    ASSERT_TRUE(reg.Locate(QStringLiteral("NAZWISKO"), name.toLower(), {true, true}));
+    EXPECT_EQ(Id(), 9001);
+    EXPECT_EQ(reg.CurrentIndex(), reg.RecordCount() - 1);
+    EXPECT_GE(reg.RecordCount(), reg.PacketRecords + 1);
+    EXPECT_LE(reg.RecordCount(), 80); // not every row before it
+    EXPECT_TRUE(RunOf(Held(), everyRow));
+    EXPECT_TRUE(reg.CanFetchBefore());
+    while (reg.CanFetchBefore())
+        reg.FetchBefore();
+    EXPECT_EQ(Held(), everyRow);
 }
 
 // A row changed after a search moved the table on is not held twice when the rows before

@@ -1,7 +1,8 @@
 // Two users on one database, embedded and through a Firebird server: a declaration's save
 // meeting another connection's open save, committed save or deletion of the same
-// declaration is refused with its Polish message and writes nothing; one's own saves in a
-// row go through; saves of different declarations at the same time both land.
+// declaration, also one committed while the save runs, is refused with its Polish message
+// and writes nothing; one's own saves in a row go through; saves of different declarations
+// at the same time both land.
 
 #include "RecordTesting.h"
 #include "records/vat/Vat7_9.h"
@@ -76,6 +77,9 @@ TEST_P(ConcurrentSaveTest, AnotherUsersSaveOrDeletionRefusesTheSaveAndWritesNoth
         std::vector<const char*> other; // the other user's statements
         bool committed;                 // committed before our save, or left open
         QString message;
+        // Run as our save is about to write the header it has read and checked, instead of
+        // before the save: the race of two clerks.
+        bool asWritten = false;
     };
     // The program's own save always rewrites the header row, whatever else it changes.
     const Case cases[] = {
@@ -106,6 +110,11 @@ TEST_P(ConcurrentSaveTest, AnotherUsersSaveOrDeletionRefusesTheSaveAndWritesNoth
          {"delete from KWOTY where PITID = :ID", "delete from PITY where PITID = :ID"},
          true,
          DeletedMeanwhileMessage(SavedItem::Deklaracja)},
+        {"a deletion committed as the header is written",
+         {"delete from KWOTY where PITID = :ID", "delete from PITY where PITID = :ID"},
+         true,
+         DeletedMeanwhileMessage(SavedItem::Deklaracja),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,17 +126,30 @@ TEST_P(ConcurrentSaveTest, AnotherUsersSaveOrDeletionRefusesTheSaveAndWritesNoth
         r.SetValue(21, 300_zl);
 
         OtherUser other(Db());
-        for (const char* sql : c.other)
-            other.Run(QLatin1String(sql), id);
-        if (c.committed)
-            other.Commit();
-        const QString before = Snapshot();
+        const auto otherWork = [&] {
+            for (const char* sql : c.other)
+                other.Run(QLatin1String(sql), id);
+            if (c.committed)
+                other.Commit();
+        };
+        QString before;
+        if (c.asWritten) {
+            DM->Pity.BeforePost = [&](Dataset&) {
+                DM->Pity.BeforePost = nullptr;
+                otherWork();
+                before = Snapshot();
+            };
+        } else {
+            otherWork();
+            before = Snapshot();
+        }
         try {
             r.Save();
             ADD_FAILURE() << "the save went through";
         } catch (const DbError& e) {
             EXPECT_EQ(e.Message(), c.message);
         }
+        DM->Pity.BeforePost = nullptr;
         EXPECT_EQ(r.PitId, id);
         EXPECT_FALSE(DM->Saving());
         if (!c.committed)

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,16 @@ protected:
                                       "values (1, 'N1', '4', 1, 'N', '2006-01-02')")}});
         ASSERT_TRUE(Start());
         MainForm->show();
+    }
+
+    // 450 taxpayers more, all before the others: more than a register reads when it opens.
+    void AddManyTaxpayers() {
+        std::vector<std::vector<FieldValue>> rows;
+        for (int i = 0; i < 450; ++i)
+            rows.push_back({100 + i, QStringLiteral("Abacki%1").arg(i, 3, 10, QLatin1Char('0'))});
+        FillDatabase(
+            {{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"),
+              rows}});
     }
 
     static QString Current(const char* field) {
@@ -114,11 +125,7 @@ TEST_F(MainFormTest, SearchBeyondTheRowsReadAndGoingUpFromThere) {
 // The end of a register longer than what it has read: Ctrl+End, or the scroll bar dragged
 // to its end, shows its last rows at once; the rows between are read when scrolled to.
 TEST_F(MainFormTest, CtrlEndAndTheScrollBarAtItsEndShowTheLastRowsAtOnce) {
-    std::vector<std::vector<FieldValue>> rows;
-    for (int i = 0; i < 450; ++i)
-        rows.push_back({100 + i, QStringLiteral("Abacki%1").arg(i, 3, 10, QLatin1Char('0'))});
-    FillDatabase(
-        {{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"), rows}});
+    AddManyTaxpayers();
     QTableView* grid = MainForm->GridPodat;
     const std::function<void()> ends[] = {
         [grid] { QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier); },
@@ -151,8 +158,56 @@ TEST_F(MainFormTest, CtrlEndAndTheScrollBarAtItsEndShowTheLastRowsAtOnce) {
     }
 }
 
+// A row found or saved among the last of a register longer than what it has read: the
+// grid shows it with the rows before it, filled, and its scroll bar stands at the end.
+TEST_F(MainFormTest, ARowAmongTheLastIsShownWithTheRowsBeforeItAndTheScrollBarAtTheEnd) {
+    AddManyTaxpayers();
+    QTableView* grid = MainForm->GridPodat;
+    const auto shownAtTheEnd = [grid](const QString& name) {
+        QApplication::processEvents();
+        EXPECT_EQ(Current("NAZWISKO"), name);
+        EXPECT_EQ(grid->currentIndex().data().toString(), name);
+        EXPECT_EQ(grid->currentIndex().row(), grid->model()->rowCount() - 1);
+        EXPECT_LE(DM->Podatnik.RecordCount(), 200); // not every row before it
+        // Every line of the grid holds a row; the row is the last one shown.
+        const int lines = grid->viewport()->height() / grid->rowHeight(0);
+        EXPECT_GE(grid->model()->rowCount(), lines);
+        EXPECT_GT(grid->rowAt(0), 0);
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+        const QScrollBar* bar = grid->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), bar->maximum());
+    };
+    const auto reopened = [] {
+        DM->trPodatnik.Commit();
+        DM->Podatnik.Open();
+        QApplication::processEvents();
+        ASSERT_TRUE(DM->Podatnik.CanFetchMore());
+    };
+    reopened();
+    MainForm->EdSzukaj->setText(QString::fromUtf8("żak"));
+    shownAtTheEnd(QString::fromUtf8("Żak"));
+
+    // Renamed in its editor, a row moves to the end of the register.
+    MainForm->EdSzukaj->setText(QString());
+    reopened();
+    WhileModal([] { MainForm->EditBtn->click(); },
+               [](QWidget* form) {
+                   Control(form, "FNazwisko")->setText(QString::fromUtf8("Żyła"));
+                   Control<QPushButton>(form, "PostBtn")->click();
+               });
+    shownAtTheEnd(QString::fromUtf8("Żyła"));
+}
+
 TEST_F(MainFormTest, EveryWindowAndTheAboutBoxShowTheProgramsIcon) {
     EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(MainForm->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    // Its largest size comes after the first paint, decoded away from the windows' thread.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QApplication::windowIcon().availableSizes().contains(QSize(256, 256)) && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
     EXPECT_EQ(MainForm->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     WhileModal([] { MainForm->Oprogramie1->trigger(); },
                [](QWidget* dialog) {

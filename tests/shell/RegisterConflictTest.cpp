@@ -1,7 +1,8 @@
 // The register editor's save meeting another user's work on the same row, embedded and
-// through a Firebird server: an open save, a committed save and a deletion are each told
-// in Polish, nothing is written and the editor stays open with what was typed. The
-// registers hold no read-write transaction between saves.
+// through a Firebird server: an open save, a committed save and a deletion, also one that
+// lands as the change is written, are each told in Polish, nothing is written and the
+// editor stays open with what was typed. The registers hold no read-write transaction
+// between saves.
 
 #include "ShellFixture.h"
 #include "controls/MaskEditW.h"
@@ -9,6 +10,7 @@
 #include "support/OtherUser.h"
 
 #include <QPushButton>
+#include <ibase.h>
 
 namespace {
 
@@ -49,6 +51,14 @@ protected:
             .AsString();
     }
 
+    // The engine's internal consistency check, as a write racing a deletion may meet it.
+    static DbError EngineFailure() {
+        const std::vector<std::intptr_t> codes = {isc_bug_check};
+        return DbError(
+            DbFailureText(codes, {}), codes,
+            QStringLiteral("internal Firebird consistency check (cannot update erased record (188))"));
+    }
+
     // The program's own transactions that may write and are open now.
     static int OpenWriteTransactions() {
         return Scalar(QStringLiteral("select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = "
@@ -58,32 +68,57 @@ protected:
 };
 
 TEST_P(RegisterConflictTest, AnotherUsersSaveOrDeletionIsToldAndNothingIsWritten) {
+    // When the other user's work lands: while the editor is open, or between the editor's
+    // save and the change reaching the database (the race of two clerks).
+    enum class When { InEditor, AsWritten };
     struct Case {
         const char* what;
         const char* other;
         bool committed;
+        When when;
+        bool engineFails; // the write fails with the engine's internal error, not its conflict
         QString message;
     };
     const Case cases[] = {
-        {"an open save", "update PODATNIK set TELEFON = '123' where PODATID = :ID", false,
-         ConcurrentSaveMessage(SavedItem::Podatnik)},
+        {"an open save", "update PODATNIK set TELEFON = '123' where PODATID = :ID", false, When::InEditor,
+         false, ConcurrentSaveMessage(SavedItem::Podatnik)},
         // Saving the row as it was read would put the old NIP back.
         {"a committed save", "update PODATNIK set NIP = '222-222-22-22' where PODATID = :ID", true,
-         ChangedMeanwhileMessage(SavedItem::Podatnik)},
-        {"a committed deletion", "delete from PODATNIK where PODATID = :ID", true,
+         When::InEditor, false, ChangedMeanwhileMessage(SavedItem::Podatnik)},
+        {"a committed deletion", "delete from PODATNIK where PODATID = :ID", true, When::InEditor, false,
          DeletedMeanwhileMessage(SavedItem::Podatnik)},
+        {"a deletion committed as the change is written", "delete from PODATNIK where PODATID = :ID", true,
+         When::AsWritten, false, DeletedMeanwhileMessage(SavedItem::Podatnik)},
+        // What the engine says of such a race varies; whether the row is there decides.
+        {"a deletion the engine reports as its own failure", "delete from PODATNIK where PODATID = :ID", true,
+         When::AsWritten, true, DeletedMeanwhileMessage(SavedItem::Podatnik)},
+        {"the engine's own failure on a row still there",
+         "update PODATNIK set TELEFON = '123' where PODATID = :ID", false, When::AsWritten, true,
+         EngineFailure().Message()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OneTaxpayer();
         OtherUser other(db);
-        const QString nip = c.committed ? QStringLiteral("222-222-22-22") : QStringLiteral("111-111-11-11");
-        const bool open = EditAndSave([&](QWidget* form) {
-            Control(form, "FTelefon")->setText(QStringLiteral("555 000 111"));
+        const auto otherWork = [&] {
             other.Run(QLatin1String(c.other), 7);
             if (c.committed)
                 other.Commit();
+        };
+        DM->Podatnik.BeforePost = [&](Dataset&) {
+            if (c.when == When::AsWritten)
+                otherWork();
+            if (c.engineFails)
+                throw EngineFailure();
+        };
+        const QString nip = c.committed && c.when == When::InEditor ? QStringLiteral("222-222-22-22")
+                                                                    : QStringLiteral("111-111-11-11");
+        const bool open = EditAndSave([&](QWidget* form) {
+            Control(form, "FTelefon")->setText(QStringLiteral("555 000 111"));
+            if (c.when == When::InEditor)
+                otherWork();
         });
+        DM->Podatnik.BeforePost = nullptr;
         EXPECT_TRUE(open);
         EXPECT_EQ(prompt.LastText(), c.message);
         other.Rollback();

@@ -83,7 +83,7 @@ template <class R> bool SaveAttachment(R& r) {
         r.RecordVersion = version;
     } catch (const DbError& e) {
         r.PitId = previousId;
-        RethrowSaveFailure(e, SavedItem::Deklaracja);
+        RethrowSaveFailure(e, SavedItem::Deklaracja, r.GlPitId);
     } catch (...) {
         r.PitId = previousId;
         throw;
