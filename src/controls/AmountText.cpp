@@ -293,10 +293,14 @@ AmountReading Read(const QString& text, const QString& displayFormat) {
     return Refused();
 }
 
-// The amount rounded half away from zero to the places (at most four), as the display
-// rounds it. A result beyond the range raises CurrencyOverflow.
-Currency RoundedTo(Currency amount, int places) {
+// The amount as a field of that many places (at most four) takes it: a whole-zloty field
+// drops the grosze (towards zero), as its record keeps a whole-zloty amount; a field with
+// decimals rounds half away from zero, as the display rounds it. A result beyond the range
+// raises CurrencyOverflow.
+Currency TakenTo(Currency amount, int places) {
     const auto unit = static_cast<std::int64_t>(Pow10(4 - std::clamp(places, 0, 4)));
+    if (places <= 0)
+        return Currency::FromRaw(amount.Raw() / unit * unit);
     return Currency::Checked(DivRoundHalfAway(amount.Raw(), unit) * unit);
 }
 } // namespace
@@ -324,7 +328,7 @@ int AmountPlaces(const QString& displayFormat) {
 AmountReading ParseAmountText(const QString& text, const QString& displayFormat) {
     try {
         AmountReading reading = Read(text, displayFormat);
-        reading.value = RoundedTo(reading.value, AmountPlaces(displayFormat));
+        reading.value = TakenTo(reading.value, AmountPlaces(displayFormat));
         return reading;
     } catch (const CurrencyOverflow&) {
         AmountReading tooLarge;

@@ -37,8 +37,10 @@ struct AmountReading {
 // 0; otherwise every character but signs, digits, separators and blanks is dropped and
 // the rest read again, and the reading is invalid: 0 when no digit is left, refused when
 // the separators still fit no reading. A sign after the number ("100-", "12 zł-") or a
-// bracket ("(100)") is refused. The amount is rounded half away from zero to the places
-// the display format shows (AmountPlaces), so that what is read is what is shown. An
+// bracket ("(100)") is refused. The amount is taken to the places the display format shows
+// (AmountPlaces), so that what is read is what is shown and kept: rounded half away from
+// zero where it shows decimals, its grosze dropped (towards zero) in a whole-zloty field,
+// as the records keep whole-zloty amounts. An
 // amount beyond Currency's range is never wrapped or cut: the reading is tooLarge.
 AmountReading ParseAmountText(const QString& text, const QString& displayFormat);
 

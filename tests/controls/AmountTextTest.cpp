@@ -192,13 +192,13 @@ TEST(AmountTextTest, ReadRoundedToTheFieldsPlacesAndSignsOutOfPlaceRefused) {
         {"12,345", "", 12.35_zl, false, false}, // the currency format: two places
         {"-12,345", "#,##0.00", -12.35_zl, false, false},
         {"12,3449", "#,##0.00", 12.34_zl, false, false},
-        {"12,5", "#,##0", 13_zl, false, false},
-        {"-2,5", ",0 zł", -3_zl, false, false},
+        {"12,5", "#,##0", 12_zl, false, false},    // whole zloty: the grosze dropped
+        {"-2,5", ",0 zł", -2_zl, false, false},    // towards zero
         {"0,125", ",0.##", 0.13_zl, false, false}, // a rate: up to two places
         {"19,5", "0.00 %", 19.5_zl, false, false},
         {"1a2,345", "#,##0.00", 12.35_zl, false, false}, // the lenient reading too
         {"922 337 203 685 477,5807", "", Currency::FromRaw(9223372036854775800), false, false},
-        {"922 337 203 685 477,5", "#,##0", Currency(), false, true}, // rounds beyond the range
+        {"922 337 203 685 477,99", "", Currency(), false, true}, // rounds beyond the range
         {"100-", "#,##0.00", Currency(), true, false},
         {"(100)", "#,##0.00", Currency(), true, false},
         {"(100", "", Currency(), true, false},

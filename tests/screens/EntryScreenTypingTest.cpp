@@ -130,7 +130,10 @@ TEST_F(EntryScreenTypingTest, EscClosesAnOpenListNotTheScreen) {
         TVatUEFrm& screen = Opened(std::make_unique<TVatUEFrm>(), client, 2006, 2);
         c.open(screen);
         ShownMessages().Clear();
-        QTest::keyClick(screen.windowHandle(), Qt::Key_Escape);
+        // An open list holds the keyboard, as the window system gives it every key while
+        // the list is open: the key goes to the list's window, else to the screen's.
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup->windowHandle() : screen.windowHandle(), Qt::Key_Escape);
         EXPECT_FALSE(c.stillOpen(screen)) << c.list;
         ASSERT_TRUE(screen.isVisible()) << c.list;
         ShowActive(screen);

@@ -179,7 +179,10 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
 
 // The same files named through a Firebird server on this machine's loopback, which runs as a
 // user of its own: the program looks at the file itself where the engine's code says
-// nothing more than that the server could not open, read or write it.
+// nothing more than that the server could not open, read or write it. Files that are not a
+// whole database (text, empty, cut short) are not handed to the shared server: a damaged
+// file can bring the server down for every other test; the same look at the file tells
+// them in the local cases above.
 TEST_F(StartupTest, TheCauseOfAServerDatabaseOnThisMachineIsToldByItsFile) {
     const QString host = qEnvironmentVariable("EWIDAR_TEST_SERVER");
     if (host.isEmpty())
@@ -192,10 +195,6 @@ TEST_F(StartupTest, TheCauseOfAServerDatabaseOnThisMachineIsToldByItsFile) {
     ExpectCauses(settingsFile, prompt,
                  {
                      {"no such file", plik(bad.missing), on(bad.missing), NoSuchFile},
-                     {"a text file", plik(bad.text), on(bad.text), NotADatabase},
-                     {"a short text file", plik(bad.shortText), on(bad.shortText), NotADatabase},
-                     {"an empty file", plik(bad.empty), on(bad.empty), NotADatabase},
-                     {"a database cut short", plik(bad.cut), on(bad.cut), NotADatabase},
                      {"a folder", plik(bad.folder), on(bad.folder), NotADatabase},
                      {"a read-only file", plik(bad.readOnly), on(bad.readOnly), ReadOnly},
                      {"a file no one may read", plik(bad.noOne), on(bad.noOne), NoRights},
