@@ -293,14 +293,15 @@ AmountReading Read(const QString& text, const QString& displayFormat) {
     return Refused();
 }
 
-// The amount as a field of that many places (at most four) takes it: a whole-zloty field
-// drops the grosze (towards zero), as its record keeps a whole-zloty amount; a field with
-// decimals rounds half away from zero, as the display rounds it. A result beyond the range
-// raises CurrencyOverflow.
+// The amount as a field of that many places (at most four) takes it: a field with decimals
+// rounds half away from zero, as the display rounds it; a whole-zloty field hands the amount
+// on as typed, for its record takes it to whole zloty by the form's own rule (some round,
+// some drop the grosze) and the field then shows what the record kept. A result beyond the
+// range raises CurrencyOverflow.
 Currency TakenTo(Currency amount, int places) {
-    const auto unit = static_cast<std::int64_t>(Pow10(4 - std::clamp(places, 0, 4)));
     if (places <= 0)
-        return Currency::FromRaw(amount.Raw() / unit * unit);
+        return amount;
+    const auto unit = static_cast<std::int64_t>(Pow10(4 - std::clamp(places, 0, 4)));
     return Currency::Checked(DivRoundHalfAway(amount.Raw(), unit) * unit);
 }
 } // namespace

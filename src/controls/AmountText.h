@@ -39,8 +39,8 @@ struct AmountReading {
 // the separators still fit no reading. A sign after the number ("100-", "12 zł-") or a
 // bracket ("(100)") is refused. The amount is taken to the places the display format shows
 // (AmountPlaces), so that what is read is what is shown and kept: rounded half away from
-// zero where it shows decimals, its grosze dropped (towards zero) in a whole-zloty field,
-// as the records keep whole-zloty amounts. An
+// zero where it shows decimals; a whole-zloty field hands it on as typed, its record taking
+// it to whole zloty by the form's rule and the field showing what was kept. An
 // amount beyond Currency's range is never wrapped or cut: the reading is tooLarge.
 AmountReading ParseAmountText(const QString& text, const QString& displayFormat);
 

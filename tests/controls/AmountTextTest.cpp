@@ -192,8 +192,8 @@ TEST(AmountTextTest, ReadRoundedToTheFieldsPlacesAndSignsOutOfPlaceRefused) {
         {"12,345", "", 12.35_zl, false, false}, // the currency format: two places
         {"-12,345", "#,##0.00", -12.35_zl, false, false},
         {"12,3449", "#,##0.00", 12.34_zl, false, false},
-        {"12,5", "#,##0", 12_zl, false, false},    // whole zloty: the grosze dropped
-        {"-2,5", ",0 zł", -2_zl, false, false},    // towards zero
+        {"12,5", "#,##0", 12.5_zl, false, false}, // whole zloty: its record takes it
+        {"-2,5", ",0 zł", -2.5_zl, false, false},
         {"0,125", ",0.##", 0.13_zl, false, false}, // a rate: up to two places
         {"19,5", "0.00 %", 19.5_zl, false, false},
         {"1a2,345", "#,##0.00", 12.35_zl, false, false}, // the lenient reading too
