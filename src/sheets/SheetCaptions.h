@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 struct TSheetCaption {
     std::int16_t K = 0;
@@ -161,6 +162,36 @@ constexpr TCaptionTable<3> OfficeCaptions(int first) {
         {at(2), 0, common::PodpisPrzyjmujacego},
     }};
 }
+
+// The headings of a form's parts: the part's mark as the form prints it ("A.", "B.1."), its
+// words as the form prints them, and where an entry screen words the heading otherwise (in
+// small letters, shortened) the screen's words beside them. Written in the form's order.
+struct TSheetHeading {
+    const char* Part = "";
+    const char* Text = "";
+    const char* Screen = nullptr; // the screen's words where they differ from the form's
+};
+
+template <std::size_t N> using THeadingTable = std::array<TSheetHeading, N>;
+
+// A table of headings read by the part's mark; a mark the table lacks is a fault of the
+// description asking for it, and throws std::out_of_range naming it.
+class HeadingTable {
+public:
+    template <std::size_t N> constexpr HeadingTable(const THeadingTable<N>& table) : records_(table) {}
+
+    constexpr std::span<const TSheetHeading> Records() const { return records_; }
+
+    // The heading as the form prints it, its mark first ("A. MIEJSCE SKŁADANIA DEKLARACJI").
+    std::string Printed(const char* part) const;
+    // The heading as the entry screen shows it: the screen's words where the table gives
+    // them, else the form's.
+    std::string OnScreen(const char* part) const;
+
+private:
+    const TSheetHeading& Find(const char* part) const;
+    std::span<const TSheetHeading> records_;
+};
 
 // A table read by position and box.
 class CaptionTable {

@@ -44,4 +44,17 @@ TEST(SheetCaptionsTest, AMissingCaptionThrowsNamingIt) {
     }
 }
 
+constexpr THeadingTable<2> Headings = {{
+    {"A.", "MIEJSCE SKŁADANIA DEKLARACJI", "Miejsce składania deklaracji"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+}};
+
+TEST(SheetCaptionsTest, HeadingsPrintTheFormsWordsAndShowTheScreensWhereGiven) {
+    const HeadingTable t(Headings);
+    EXPECT_EQ(t.Printed("A."), "A. MIEJSCE SKŁADANIA DEKLARACJI");
+    EXPECT_EQ(t.OnScreen("A."), "A. Miejsce składania deklaracji");
+    EXPECT_EQ(t.OnScreen("B.1."), "B.1. DANE IDENTYFIKACYJNE");
+    EXPECT_THROW(t.Printed("B."), std::out_of_range);
+}
+
 } // namespace
