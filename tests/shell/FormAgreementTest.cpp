@@ -5,9 +5,7 @@
 // blanks and the line breaks are set aside (FormSides.h: Meaning). A page that draws the box
 // with no words beside it, or with other words, fails naming the edition, the position, the
 // box and both texts.
-//
-// The ground of the next step, run by hand (--gtest_also_run_disabled_tests): every caption
-// and box label the screen and the pages show is the one the edition's sheet gives.
+
 
 #include "FormSides.h"
 #include "records/CurrentRecords.h"

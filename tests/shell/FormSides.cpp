@@ -335,18 +335,27 @@ std::vector<Said> SheetSays(const CaptionTable& captions) {
 
 template <class R> R RecordOf(const ScreenDescription<R>&);
 
+// An edition whose screen words some captions otherwise than its form: the sheet's screen
+// variant beside its printed captions.
 template <class Screen>
 FormCase Case(const char* name, std::uint8_t kind, const char* edition, WspTable points,
-              CaptionTable captions, ReportPages (*pages)()) {
+              CaptionTable captions, CaptionTable onScreen, ReportPages (*pages)()) {
     return {name, kind, edition, [=] {
                 using R = decltype(RecordOf(Screen::Description()));
                 Sides s;
                 s.Points.assign(points.Records().begin(), points.Records().end());
                 s.Sheet = SheetSays(captions);
+                s.SheetOnScreen = SheetSays(onScreen);
                 s.Screen = ScreenSays(Screen::Description());
                 s.Report = ReportSays<R>(pages);
                 return s;
             }};
+}
+
+template <class Screen>
+FormCase Case(const char* name, std::uint8_t kind, const char* edition, WspTable points,
+              CaptionTable captions, ReportPages (*pages)()) {
+    return Case<Screen>(name, kind, edition, points, captions, captions, pages);
 }
 
 } // namespace

@@ -43,6 +43,9 @@ struct Said {
 struct Sides {
     std::vector<TWspRecord> Points; // the sheet's coordinate table, record by record
     std::vector<Said> Sheet, Screen, Report;
+    // The sheet's captions as its entry screen words them (its screen variant; the printed
+    // ones where the sheet has none).
+    std::vector<Said> SheetOnScreen;
 };
 
 // An edition of the declarations list that has an entry screen and report pages.

@@ -1,0 +1,96 @@
+// Every caption and box label an edition's entry screen shows and its report pages draw is
+// the one its sheet gives for that position and box: a report page draws the printed words,
+// a screen the screen's words where the sheet holds them apart, else the printed ones. The
+// comparison is by meaning (FormSides.h: Meaning), so a number, the letter case, blanks and
+// line breaks do not count; a text the sheet has no caption for, or other words, fails
+// naming the edition, the side, the position and box, and both texts.
+//
+// Editions whose screens or pages still write captions of their own are listed; a listed
+// edition that agrees fails, so that the list only shrinks.
+
+#include "FormSides.h"
+#include "records/CurrentRecords.h"
+#include "reports/PageTesting.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using namespace form_sides;
+
+constexpr const char* NotYetFromTheSheet[] = {
+    "NIP-1 (4)",   "NIP-1 (3)",   "NIP-2 (4)",  "NIP-2 (3)",  "NIP-3 (4)",  "NIP-3 (3)",  "NIP-1/A",
+    "NIP-2/A (4)", "NIP-2/A (3)", "NIP-B (4)",  "NIP-B (3)",  "NIP-C (4)",  "NIP-C (3)",  "NIP-D (4)",
+    "NIP-D (3)",   "PIT-4 (17)",  "PIT-4 (16)", "PIT-4 (15)", "PIT-5 (15)", "PIT-5 (14)", "PIT-5 (13)",
+    "PIT-5L (3)",  "PIT-5L (2)",  "PIT-5L (1)", "PIT-8A",     "PIT-13",     "PIT-11/8B",  "VAT-7 (9)",
+    "VAT-7 (8)",   "VAT-UE",      "VAT-UE/A",   "VAT-UE/B",   "VAT-R",      "VAT-R/UE",   "VAT-Z",
+    "PCC-1",       "PCC-2",       "CIT-2",      "IFT-1",
+};
+
+bool Listed(const FormCase& c) {
+    return std::any_of(std::begin(NotYetFromTheSheet), std::end(NotYetFromTheSheet),
+                       [&](const char* name) { return QLatin1String(name) == QLatin1String(c.Name); });
+}
+
+using Captions = std::map<std::pair<int, int>, QString>;
+
+Captions ByPosition(const std::vector<Said>& sheet) {
+    Captions m;
+    for (const Said& s : sheet)
+        m.emplace(std::pair(s.Pole, s.Box), s.Text);
+    return m;
+}
+
+std::string Quoted(const QString& text) {
+    QString t = text;
+    return '"' + t.replace(QLatin1Char('\n'), QStringLiteral("\\n")).toStdString() + '"';
+}
+
+// The texts of one side that are not the sheet's, one line each.
+int Compare(const std::vector<Said>& side, const Captions& sheet, const char* sideName,
+            std::ostream& faults) {
+    int wrong = 0;
+    for (const Said& s : side) {
+        if (s.Pole <= 0)
+            continue;
+        const auto it = sheet.find({s.Pole, s.Box});
+        if (it != sheet.end() && Meaning(it->second) == Meaning(s.Text))
+            continue;
+        ++wrong;
+        faults << "  " << sideName;
+        if (s.Page > 0)
+            faults << " page " << s.Page;
+        faults << ", position " << s.Pole;
+        if (s.Box > 0)
+            faults << " box " << s.Box;
+        faults << ": " << Quoted(s.Text) << ", sheet "
+               << (it == sheet.end() ? std::string("none") : Quoted(it->second)) << '\n';
+    }
+    return wrong;
+}
+
+class FormSheetTest : public ::testing::TestWithParam<std::size_t> {
+protected:
+    page_testing::DefaultPrintSettings settings_;
+    CurrentRecords records_;
+};
+
+TEST_P(FormSheetTest, EveryCaptionShownIsTheSheets) {
+    const FormCase& c = FormCases().at(GetParam());
+    const Sides sides = c.Read();
+    std::ostringstream faults;
+    const int wrong = Compare(sides.Screen, ByPosition(sides.SheetOnScreen), "screen", faults) +
+                      Compare(sides.Report, ByPosition(sides.Sheet), "report", faults);
+    if (Listed(c))
+        EXPECT_GT(wrong, 0) << c.Name << ": every caption is the sheet's now; take it off the list";
+    else
+        EXPECT_EQ(wrong, 0) << c.Name << ": " << wrong << " captions or box labels are not the sheet's:\n"
+                            << faults.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, FormSheetTest, ::testing::Range<std::size_t>(0, FormCases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& p) { return TestName(p.param); });
+
+} // namespace
