@@ -6,7 +6,6 @@
 // with no words beside it, or with other words, fails naming the edition, the position, the
 // box and both texts.
 
-
 #include "FormSides.h"
 #include "records/CurrentRecords.h"
 #include "reports/PageTesting.h"
