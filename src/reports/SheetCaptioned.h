@@ -26,11 +26,16 @@ public:
     template <std::size_t N>
     constexpr SheetCaptioned(const TCaptionTable<N>& captions) : captions_(captions) {}
     constexpr SheetCaptioned(CaptionTable captions) : captions_(captions) {}
+    constexpr SheetCaptioned(CaptionTable captions, HeadingTable headings)
+        : captions_(captions), headings_(headings) {}
 
     // Position k's caption after its number.
     QString operator()(int k) const { return sheet::Numbered(k, Words(k)); }
     // The caption as the form words it, without a number added.
     QString Words(int k, int box = 0) const { return sheet::Utf8(captions_(k, box)); }
+
+    // The heading of part `part` ("B.1.") as the form prints it.
+    QString Heading(const char* part) const { return QString::fromStdString(headings_.Printed(part)); }
 
     // The text box of position k in a row of entries, named `name` (or after the position),
     // captioned "k. caption".
@@ -68,5 +73,7 @@ public:
                      const std::array<double, 7>& lefts, bool byRole = true) const;
 
 private:
+    static constexpr THeadingTable<0> NoHeadings{};
     CaptionTable captions_;
+    HeadingTable headings_{NoHeadings};
 };

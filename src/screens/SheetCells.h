@@ -23,9 +23,13 @@ public:
     using Cell = CellDescription<R>;
 
     explicit constexpr SheetCells(CaptionTable captions) : captions_(captions) {}
+    constexpr SheetCells(CaptionTable captions, HeadingTable headings)
+        : captions_(captions), headings_(headings) {}
 
     // The caption of position k, or of its box `box`.
     QString operator()(int k, int box = 0) const { return SheetCaption(captions_, k, box); }
+    // The heading of part `part` ("B.1.") as the screen words it.
+    QString Heading(const char* part) const { return QString::fromStdString(headings_.OnScreen(part)); }
     // The captions of boxes 1 to count of position k.
     std::vector<QString> BoxCaptions(int k, int count) const {
         std::vector<QString> boxes;
@@ -72,5 +76,7 @@ public:
     }
 
 private:
+    static constexpr THeadingTable<0> NoHeadings{};
     CaptionTable captions_;
+    HeadingTable headings_{NoHeadings};
 };
