@@ -25,11 +25,10 @@ const TWspPoint& BoundSheet::Point(int k, int box) const {
             if (b.Pole == k)
                 record = b.First + box - 1;
     }
-    const TWspPoint& p = points_[record];
-    if (record == 0 || (p.X == 0 && p.Y == 0))
+    if (record == 0 || (points_[record].X == 0 && points_[record].Y == 0))
         throw std::logic_error("no point on the sheet for position " + std::to_string(k) + " box " +
                                std::to_string(box));
-    return p;
+    return points_[record];
 }
 
 double BoundSheet::XOf(int k, int box) const {
