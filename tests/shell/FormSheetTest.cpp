@@ -2,7 +2,8 @@
 // the one its sheet gives for that position and box: a report page draws the printed words,
 // a screen the screen's words where the sheet holds them apart, else the printed ones. The
 // comparison is by meaning (FormSides.h: Meaning), so a number, the letter case, blanks and
-// line breaks do not count; a text the sheet has no caption for, or other words, fails
+// line breaks do not count, and a box showing its number alone is named elsewhere (a
+// column's head); a text the sheet has no caption for, or other words, fails
 // naming the edition, the side, the position and box, and both texts.
 //
 // Editions whose screens or pages still write captions of their own are listed; a listed
@@ -26,7 +27,7 @@ constexpr const char* NotYetFromTheSheet[] = {
     "NIP-D (3)",   "PIT-4 (17)",  "PIT-4 (16)", "PIT-4 (15)", "PIT-5 (15)", "PIT-5 (14)", "PIT-5 (13)",
     "PIT-5L (3)",  "PIT-5L (2)",  "PIT-5L (1)", "PIT-8A",     "PIT-13",     "PIT-11/8B",  "VAT-7 (9)",
     "VAT-7 (8)",   "VAT-UE",      "VAT-UE/A",   "VAT-UE/B",   "VAT-R",      "VAT-R/UE",   "VAT-Z",
-    "PCC-1",       "PCC-2",       "CIT-2",      "IFT-1",
+    "PCC-1",       "PCC-2",
 };
 
 bool Listed(const FormCase& c) {
@@ -54,6 +55,10 @@ int Compare(const std::vector<Said>& side, const Captions& sheet, const char* si
     int wrong = 0;
     for (const Said& s : side) {
         if (s.Pole <= 0)
+            continue;
+        // A box that shows its number alone (a column's head or the row's text beside it
+        // names it) says nothing against the sheet.
+        if (Meaning(s.Text).isEmpty())
             continue;
         const auto it = sheet.find({s.Pole, s.Box});
         if (it != sheet.end() && Meaning(it->second) == Meaning(s.Text))
