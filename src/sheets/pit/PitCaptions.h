@@ -18,6 +18,23 @@ inline constexpr const char* RodzajPlatnika = "Rodzaj płatnika (zaznaczyć wła
 inline constexpr const char* DataUrodzenia = "Data urodzenia";
 inline constexpr const char* Regon = "Identyfikator REGON";
 
+// The payer of PIT-8A and PIT-11/8B: the NIP, the kind of payer, the name and the address;
+// the entry screens name the NIP and the kind in short, the first kind misspelt as the
+// screens have always shown it.
+inline constexpr auto Payer = JoinedCaptions(TCaptionTable<5>{{
+                                                 {1, 0, NipPlatnika},
+                                                 {7, 0, "Rodzaj płatnika (zaznaczyć właściwy kwadrat)"},
+                                                 {7, 1, "1. płatnik niebędący osobą fizyczną"},
+                                                 {7, 2, common::OsobaFizyczna},
+                                                 {8, 0, common::NazwaLubNazwisko},
+                                             }},
+                                             AddressCaptions(9));
+inline constexpr TSheetCaption PayerOnScreen[] = {
+    {1, 0, "NIP"},
+    {7, 0, "Rodzaj płatnika"},
+    {7, 1, "1. płatnk niebędący osobą fizyczną"},
+};
+
 // A business or a rental of PIT-5: who and where, its share and its figures.
 inline constexpr const char* MiejsceDzialalnosci = "Miejsce prowadzenia działalności";
 inline constexpr const char* Udzial = "Udział";
