@@ -10,9 +10,8 @@
 // reaches down to Below under the line where the form's entry begins, so that its value,
 // written along the box's bottom, begins level with the form's entry. The editions' entry
 // lines lie at most a millimetre apart, and their columns at most four, so one grid of boxes
-// holds all three; only the squares of position 7 stand where each edition has them. The
-// captions the editions' screens show alike come from the edition's form sheet, the others
-// from the words the PIT forms share.
+// holds all three; only the squares of position 7 stand where each edition has them. Every
+// caption comes from the edition's form sheet.
 
 namespace {
 
@@ -29,8 +28,6 @@ struct Spot {
 struct Design {
     const char* Version;
     CaptionTable Captions;
-    const char* NipCaption; // the words of positions 1 and 2
-    const char* DocCaption;
     Spot Kind[2];       // where the crosses of position 7 begin
     bool WholeAdvances; // the advances, their total and 44, 45, 49, 50, 52 in whole zloty
     bool PeriodLabel;   // the label under the period of the older forms
@@ -50,23 +47,9 @@ constexpr const char* Notes2006 =
     "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.\n"
     "3) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych.";
 
-constexpr const char* NipPodatnika = "Numer Identyfikacji Podatkowej podatnika";
-
-constexpr Design Edition15{
-    "15", Pit4_15Captions, NipPodatnika, common::NumerDokumentu, {{46, 106}, {135, 106}}, false,
-    true, nullptr,         273.6};
-constexpr Design Edition16{
-    "16", Pit4_16Captions, NipPodatnika, common::NumerDokumentu, {{38, 107}, {127, 107}}, false,
-    true, Notes2005,       270.9};
-constexpr Design Edition17{"17",
-                           Pit4_17Captions,
-                           pitcaption::NipPlatnika,
-                           common::NrDokumentu,
-                           {{38, 107}, {127, 107}},
-                           true,
-                           false,
-                           Notes2006,
-                           270.9};
+constexpr Design Edition15{"15", Pit4_15Captions, {{46, 106}, {135, 106}}, false, true, nullptr, 273.6};
+constexpr Design Edition16{"16", Pit4_16Captions, {{38, 107}, {127, 107}}, false, true, Notes2005, 270.9};
+constexpr Design Edition17{"17", Pit4_17Captions, {{38, 107}, {127, 107}}, true, false, Notes2006, 270.9};
 
 PageDescription NewPage(const Design& d, int pageNo) {
     return sheet::NewPage(QStringLiteral("PIT-4"), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW,
@@ -81,14 +64,10 @@ void Heading(Writer& s, double y, const char* text, double h = Head, int size = 
     s.Heading(y, Utf8(text), h, size).Wrapped(false);
 }
 
-// Position pole's caption in the given words, or in the edition's sheet's.
-QString Captioned(int pole, const char* words) {
-    return Numbered(pole, Utf8(words));
-}
+// Position pole's caption (or its box's) after its number, as the edition's sheet words it.
 QString Captioned(const Design& d, int pole, int box = 0) {
-    return Captioned(pole, d.Captions(pole, box));
+    return Numbered(pole, Utf8(d.Captions(pole, box)));
 }
-
 // An amount box, whole zloty or with grosze.
 void AmountBox(Writer& s, int pole, double x, double y, double w, double h, bool whole) {
     s.Amount(pole, x, y, w, h, Numbered(pole), whole);
@@ -99,33 +78,23 @@ constexpr double FirstRow = 190;
 constexpr double RowPitch = 8.22;
 constexpr double CountX = 78, PaymentsX = 110, AdvancesX = 150;
 
-// The source of row 1 to 8; the sheet captions the rows from the second on at their first
-// position.
-const char* Source(const Design& d, int row) {
-    if (row == 1)
-        return "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej i "
-               "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacane "
-               "przez zakład pracy";
-    return d.Captions(16 + 3 * row);
-}
-
 PageDescription Page1(const Design& d) {
     PageDescription p = NewPage(d, 1);
     Writer s{p};
     // The NIP's thirteen cells a little above the form's entry line (12.5 mm).
-    s.Box(0, 0, 95, 16, Captioned(1, d.NipCaption));
+    s.Box(0, 0, 95, 16, Captioned(d, 1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 0.5, 10.5, 69, 4.5));
-    s.GreyBox(95, 0, 50, 16, Captioned(2, d.DocCaption));
-    s.GreyBox(145, 0, 45, 16, Captioned(3, common::Status));
+    s.GreyBox(95, 0, 50, 16, Captioned(d, 2));
+    s.GreyBox(145, 0, 45, 16, Captioned(d, 3));
 
     s.Add(page::Label(0, 17, 28, 9, QStringLiteral("PIT-4")).Font(18, true));
     s.Add(page::Label(30, 17, 160, 5, Utf8("DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY"))
               .Font(10, true));
     s.Add(page::Label(30, 22, 160, 4, Utf8("od dochodów (przychodów) wypłaconych w miesiącu")).Font(8));
     // The month's and the year's cells a little above the form's entry line (39 mm).
-    s.Box(55, 28, 22, 15, Captioned(4, common::Miesiac));
+    s.Box(55, 28, 22, 15, Captioned(d, 4));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 59.5, 37, 11, 5));
-    s.Box(80, 28, 32, 15, Captioned(5, common::Rok));
+    s.Box(80, 28, 32, 15, Captioned(d, 5));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 87, 37, 22, 5));
     if (d.PeriodLabel)
         s.Add(page::Label(115, 30, 75, 4, Utf8("Deklaracja za miesiąc i rok")).Named(s.NextL()).Font(7));
@@ -156,15 +125,15 @@ PageDescription Page1(const Design& d) {
               .Named(s.NextL())
               .Font(7)
               .Shade());
-    s.GreyBox(0, 94.5, BandW, 16, Captioned(7, pitcaption::RodzajPlatnika));
-    const char* kinds[] = {"1. płatnik niebędący osobą fizyczną", d.Captions(7, 2)};
+    s.GreyBox(0, 94.5, BandW, 16, Captioned(d, 7));
+    const char* kinds[] = {d.Captions(7, 1), d.Captions(7, 2)};
     const char* members[] = {"P7_1", "P7_2"};
     for (int i = 0; i < 2; ++i) {
         const Spot at = d.Kind[i];
         s.Add(page::Check(Utf8(members[i]), at.X - 0.5, at.Y - 0.5));
         s.Add(page::Label(at.X + Square + 1, at.Y - 0.7, 50, 4, Utf8(kinds[i])).Font(8));
     }
-    s.Box(0, 110.5, BandW, 20, Captioned(8, common::Nazwa));
+    s.Box(0, 110.5, BandW, 20, Captioned(d, 8));
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 115.5, 173.8, 11.6));
 
     Heading(s, 130.5, "B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **", 4.5, 8);
@@ -184,15 +153,14 @@ PageDescription Page1(const Design& d) {
     for (int row = 1; row <= 8; ++row) {
         const double bottom = FirstRow + (row - 1) * RowPitch + Below, h = bottom - top;
         const int count = 16 + 3 * row;
-        s.Grey(0, top, CountX - 0.8, h, Utf8(Source(d, row)), 7);
+        s.Grey(0, top, CountX - 0.8, h, Utf8(d.Captions(count)), 7);
         AmountBox(s, count, CountX, top, PaymentsX - CountX, h, true);
         AmountBox(s, count + 1, PaymentsX, top, AdvancesX - PaymentsX, h, false);
         AmountBox(s, count + 2, AdvancesX, top, BandW - AdvancesX, h, d.WholeAdvances);
         top = bottom;
     }
     const double total = FirstRow + 8 * RowPitch + Below;
-    s.Add(page::Label(0, top, AdvancesX, total - top,
-                      Utf8("Razem (suma kwot z poz. 21, 24, 27, 30, 33, 36, 39 i 42)"))
+    s.Add(page::Label(0, top, AdvancesX, total - top, Utf8(d.Captions(43)))
               .Named(s.NextL())
               .Font(8, true)
               .Shade()
@@ -204,23 +172,12 @@ PageDescription Page1(const Design& d) {
 // The rows of page 2 from 44 to 53, their entries from the line 20, 8.5 mm apart.
 struct Settlement {
     int Pole;
-    bool Whole;                 // in whole zloty where the edition takes the advances so
-    const char* Text = nullptr; // the row's words when they are not the sheet's caption
+    bool Whole; // in whole zloty where the edition takes the advances so
 };
 
 constexpr Settlement Settlements[] = {
-    {44, true},
-    {45, true},
-    {46, false},
-    {47, false},
-    {48, false},
-    {49, true},
-    {50, true},
-    {51, false,
-     "Kwota pobranego podatku do przekazania do urzędu skarbowego (poz. 43 + poz. 45 + poz. 46 + poz. 50 - "
-     "poz. 44 - poz. 47 - poz. 48 - poz. 49)"},
-    {52, true},
-    {53, false, "Kwota do wpłaty (poz. 51 - poz. 52)"},
+    {44, true}, {45, true}, {46, false}, {47, false}, {48, false},
+    {49, true}, {50, true}, {51, false}, {52, true},  {53, false},
 };
 
 constexpr double SettlementX = 140;
@@ -233,8 +190,7 @@ PageDescription Page2(const Design& d) {
     double entry = 20;
     for (const Settlement& r : Settlements) {
         const double h = entry + Below - top;
-        s.AmountRow(top, h, Utf8(r.Text ? r.Text : d.Captions(r.Pole)), r.Pole, SettlementX,
-                    r.Whole && d.WholeAdvances);
+        s.AmountRow(top, h, Utf8(d.Captions(r.Pole)), r.Pole, SettlementX, r.Whole && d.WholeAdvances);
         top = entry + Below;
         entry += 8.5;
     }
@@ -255,13 +211,13 @@ PageDescription Page2(const Design& d) {
     // a descender clears the name written along the bottom.
     s.Add(page::Text(QStringLiteral("F55"), QStringLiteral("P55"), 0, 157.5, 60, 10.5, Captioned(d, 55)));
     s.Add(page::Text(QStringLiteral("F56"), QStringLiteral("P56"), 60, 157.5, 60, 10.5, Captioned(d, 56)));
-    s.Box(120, 157.5, 70, 10.5, Utf8("57. Podpis płatnika / osoby reprezentującej"));
+    s.Box(120, 157.5, 70, 10.5, Captioned(d, 57));
 
     // Part F: the office's boxes.
     Heading(s, 168, "F. ADNOTACJE URZĘDU SKARBOWEGO");
-    s.GreyBox(0, 173, BandW, 25, Captioned(58, common::UwagiUrzedu));
-    s.GreyBox(0, 198, 95, 12, Captioned(59, common::IdentyfikatorPrzyjmujacego));
-    s.GreyBox(95, 198, 95, 12, Captioned(60, common::PodpisPrzyjmujacego));
+    s.GreyBox(0, 173, BandW, 25, Captioned(d, 58));
+    s.GreyBox(0, 198, 95, 12, Captioned(d, 59));
+    s.GreyBox(95, 198, 95, 12, Captioned(d, 60));
     if (d.Notes) {
         s.Add(page::Label(0, 212, 40, 4, Utf8("Objaśnienia:")).Named(s.NextL()).Font(8, true));
         s.Add(page::Memo(0, 216, BandW, 30, Utf8(d.Notes)).Named(s.NextM()).Font(7));

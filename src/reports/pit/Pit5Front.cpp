@@ -45,12 +45,12 @@ void FramedList(Writer& s, const CaptionTable& captions, double x, double y, dou
 
 } // namespace
 
-void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan) {
-    static const char* const heads[] = {"A. MIEJSCE SKŁADANIA DEKLARACJI", "B. DANE PODATNIKA",
-                                        "B.1. DANE IDENTYFIKACYJNE", "B.2. ADRES ZAMIESZKANIA"};
+void Taxpayer(Writer& s, const CaptionTable& captions, const HeadingTable& headings,
+              const TaxpayerPlan& plan) {
+    const SheetCaptioned cap(captions, headings);
+    static const char* const heads[] = {"A.", "B.", "B.1.", "B.2."};
     for (std::size_t i = 0; i < plan.Heads.size(); ++i)
-        s.Heading(plan.Heads[i], Utf8(heads[i]));
-    const SheetCaptioned cap(captions);
+        s.Heading(plan.Heads[i], cap.Heading(heads[i]));
     const Entry office[] = {cap.TextBox(QStringLiteral("FUrzad"), 5, 0, BandW)};
     const Entry name[] = {cap.TextBox(QStringLiteral("FNazwisko"), 6, 0, BandW)};
     const Entry firstName[] = {cap.TextBox(QStringLiteral("FImie"), 7, 0, 135)};
@@ -66,8 +66,9 @@ void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan)
         page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), plan.BirthX, plan.BirthY, 48, Comb));
 }
 
-void IncomeHeads(Writer& s, double y, double top, const std::array<double, 6>& edges, const char* sources) {
-    s.Heading(y, QStringLiteral("C. USTALENIE DOCHODU / STRATY"));
+void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
+                 const std::array<double, 6>& edges, const char* sources) {
+    s.Heading(y, QString::fromStdString(headings.Printed("C.")));
     s.Note(0, y + 5, BandW, 4, Narastajaco);
     const char* const heads[] = {sources, "Przychód", "Koszty uzyskania", "Dochód (b - c)", "Strata (c - b)"};
     const char* const letters[] = {"a", "b", "c", "d", "e"};
@@ -77,13 +78,15 @@ void IncomeHeads(Writer& s, double y, double top, const std::array<double, 6>& e
     }
 }
 
-void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines) {
+void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
+          const HeadingTable& headings) {
     constexpr double headH = 4.2;
     for (const Place& l : lines) {
         const QString text = Utf8(l.Text == FromSheet ? captions(l.Pole) : l.Text);
         switch (l.Kind) {
         case Line::Heading:
-            s.Heading(l.Top, text);
+            s.Heading(l.Top,
+                      headings.Records().empty() ? text : QString::fromStdString(headings.Printed(l.Text)));
             break;
         case Line::Note:
             // In a row of 3 mm in 6 points, its letters clear of the line under it.
@@ -160,12 +163,12 @@ PageDescription Page1(const char* version, double footerTop) {
          8)
         .Wrapped();
 
-    Taxpayer(s, captions,
+    Taxpayer(s, captions, pitcaption::TaxpayerHeadings,
              {{78.5, 98, 104.5, 130}, 85.5, 111, 119.5, 136.5, {48, 129, 57, 148, 168, 87, 117}, 140, 123});
 
     // Part C: the sources in rows, the amounts in the form's four columns.
     static constexpr std::array<double, 6> edges = {0, 58, 92, 125, 158, BandW};
-    IncomeHeads(s, 163.5, 173, edges, "Źródła przychodów");
+    IncomeHeads(s, pitcaption::TaxpayerHeadings, 163.5, 173, edges, "Źródła przychodów");
     static const char* const sources[] = {
         "1. Pozarolnicza działalność gospodarcza",
         "2. Najem, podnajem, dzierżawa, poddzierżawa i inne umowy o podobnym charakterze",

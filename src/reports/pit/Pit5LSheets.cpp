@@ -2,6 +2,7 @@
 
 #include "Pit5Plan.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "sheets/pit/FPit5L_2Captions.h"
 
 // The three pages on the grid of the paper form: every data box stands where the form has
@@ -57,22 +58,22 @@ PageDescription Page1(const CaptionTable& captions) {
                8)
         .Wrapped();
 
-    Taxpayer(s, captions,
+    Taxpayer(s, captions, Pit5L_3Headings,
              {{79, 97, 104, 129.5}, 85, 110.5, 119, 135.5, {46, 127, 55, 149, 169, 85, 116}, 141.5, 122});
 
     // Part C: the one source of income, its amounts in the form's four columns.
     static constexpr std::array<double, 6> edges = {0, 56, 88, 121, 154, BandW};
-    IncomeHeads(s, 163, 172, edges, "Źródło przychodów");
+    IncomeHeads(s, Pit5L_3Headings, 163, 172, edges, "Źródło przychodów");
     s.Grey(0, 185, edges[1], Row, Utf8(captions(19)), 8);
     for (int i = 0; i < 4; ++i)
         s.Amount(19 + i, edges[i + 1], 185, edges[i + 2] - edges[i + 1], Row, Numbered(19 + i), false);
 
     static constexpr Place partD[] = {
-        {Line::Heading, 196.5, 5, 0, "D. ODLICZENIE STRAT I SKŁADEK NA UBEZPIECZENIE SPOŁECZNE"},
+        {Line::Heading, 196.5, 5, 0, "D."},
         {Line::Amount, 202, Row, 23, FromSheet},
         {Line::Amount, 210.5, Row, 24, FromSheet},
     };
-    Draw(s, captions, partD);
+    Draw(s, captions, partD, Pit5L_3Headings);
     return p;
 }
 
@@ -82,35 +83,35 @@ PageDescription Page2(const CaptionTable& captions) {
     PageDescription p = NewPage(2, 287.07, FooterLeft, 270.1);
     Writer s = PitWriter(p);
     static constexpr Place lines[] = {
-        {Line::Heading, 10, 5, 0, "E. DOCHÓD PO ODLICZENIACH"},
+        {Line::Heading, 10, 5, 0, "E."},
         {Line::Amount, 16, Row, 25, FromSheet},
-        {Line::Heading, 25.5, 5, 0, "F. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
+        {Line::Heading, 25.5, 5, 0, "F."},
         {Line::Amount, 33, 17, 26, FromSheet},
         {Line::Whole, 50, 17, 27, FromSheet},
-        {Line::Heading, 68, 5, 0, "G. OBLICZENIE NALEŻNEGO PODATKU"},
-        {Line::Heading, 73.5, 5, 0, "G.1. OBLICZENIE PODATKU"},
+        {Line::Heading, 68, 5, 0, "G."},
+        {Line::Heading, 73.5, 5, 0, "G.1."},
         {Line::Amount, 79, 13, 28, FromSheet},
-        {Line::Heading, 92.5, 5, 0, "G.2. ODLICZENIA OD PODATKU"},
+        {Line::Heading, 92.5, 5, 0, "G.2."},
         {Line::Amount, 98, 11, 29, FromSheet},
-        {Line::Heading, 110, 5, 0, "G.3. OBLICZENE NALEŻNEJ ZALICZKI"},
+        {Line::Heading, 110, 5, 0, "G.3."},
         {Line::Amount, 117, Row, 30, FromSheet},
         {Line::Whole, 125.5, Row, 31, FromSheet},
         {Line::Whole, 134, Row, 32, FromSheet},
         {Line::Whole, 142.5, Row, 33, FromSheet},
-        {Line::Heading, 152, 5, 0, "G.4. OGRANICZENIE POBORU ZALICZEK"},
+        {Line::Heading, 152, 5, 0, "G.4."},
         {Line::Note, 157, 3.5, 0,
          "Na podstawie art. 22 § 2a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa"},
         {Line::Decisions, 160.5, 23.5, 34},
         {Line::Whole, 184.5, Row, 36, FromSheet},
         {Line::Whole, 193, Row, 37, FromSheet},
         {Line::Whole, 201.5, Row, 38, FromSheet},
-        {Line::Heading, 211.5, 5, 0, "G.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
+        {Line::Heading, 211.5, 5, 0, "G.5."},
         {Line::Whole, 219, Row, 39, FromSheet},
         {Line::Whole, 227.5, Row, 40, FromSheet},
         {Line::Whole, 236, Row, 41, FromSheet},
         {Line::Whole, 244.5, Row, 42, FromSheet},
     };
-    Draw(s, captions, lines);
+    Draw(s, captions, lines, Pit5L_3Headings);
     return p;
 }
 
@@ -146,7 +147,8 @@ void HRow(Writer& s, const CaptionTable& captions, double top, double bottom, in
 PageDescription Page3(const CaptionTable& captions) {
     PageDescription p = NewPage(3, 292.89, FooterLeft, 269.9);
     Writer s = PitWriter(p);
-    s.Heading(4.5, QStringLiteral("H. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+    const SheetCaptioned sheet(captions, Pit5L_3Headings);
+    s.Heading(4.5, sheet.Heading("H."));
     s.Note(0, 10, BandW, 4, Narastajaco);
     // The lines of the four rows end where the form has them; the third row starts
     // right under the second.
@@ -155,15 +157,15 @@ PageDescription Page3(const CaptionTable& captions) {
     HRow(s, captions, 67, 74.5, 61, 3);
     HRow(s, captions, 92, 100.5, 70, 4);
 
-    s.Heading(119.5, QStringLiteral("I. INFORMACJA O ZAŁĄCZNIKACH"));
+    s.Heading(119.5, sheet.Heading("I."));
     const double w = BandW / 3;
     for (int i = 0; i < 3; ++i) {
         const int pole = 79 + i;
         s.Add(page::Count(Field(pole), pole, i * w, 125.5, w, Row, Numbered(captions, pole)));
     }
 
-    Declaration(s, 137, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"), 14, Numbered(captions, 82));
-    Office(s, 167, QStringLiteral("K. ADNOTACJE URZĘDU SKARBOWEGO"), 83);
+    Declaration(s, 137, sheet.Heading("J."), 14, sheet(82));
+    Office(s, 167, sheet.Heading("K."), 83);
     return p;
 }
 

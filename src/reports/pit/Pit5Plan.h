@@ -97,8 +97,10 @@ struct Place {
     double Width = BandW;  // a List's frame
 };
 
-// Draws the lines in their order, the texts taken from the sheet from its captions.
-void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines);
+// Draws the lines in their order, the texts taken from the sheet from its captions; a
+// heading's text is its part's mark where the sheet's headings are given.
+void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
+          const HeadingTable& headings = THeadingTable<0>{});
 
 // Parts A and B of page 1, at the same positions on PIT-5 and PIT-5L: the office (5), the
 // taxpayer's name, first name and date of birth (6 to 8) and the address (9 to 18), every
@@ -109,12 +111,14 @@ struct TaxpayerPlan {
     std::array<double, 7> Lefts;             // where the address's boxes after each row's first begin
     double BirthX, BirthY;                   // where the cells of the date of birth begin
 };
-void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan);
+void Taxpayer(Writer& s, const CaptionTable& captions, const HeadingTable& headings,
+              const TaxpayerPlan& plan);
 
 // The head of part C of page 1 from y: the part's head, the note that the amounts run from
 // the year's start, and from top the heads of the five columns between edges, their letters
 // below; the first column's head is sources.
-void IncomeHeads(Writer& s, double y, double top, const std::array<double, 6>& edges, const char* sources);
+void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
+                 const std::array<double, 6>& edges, const char* sources);
 
 // ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
 

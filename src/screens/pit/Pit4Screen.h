@@ -21,32 +21,6 @@ inline QString T(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// The source of income of part C in row 1 to 8: the number of taxpayers of row k is
-// position 16 + 3k, the payments 17 + 3k, the advances due 18 + 3k. The sheet captions the
-// rows from the second on at their first position; the screens word the first row their own way.
-inline QString Zrodlo(const CaptionTable& sheet, int row) {
-    if (row == 1)
-        return T(
-            "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
-            "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacone "
-            "przez zakład pracy");
-    return SheetCaption(sheet, 16 + 3 * row);
-}
-
-// The row of position 44 to 53: the sheet's caption, but 51 and 53 without the sums the form
-// spells out.
-inline QString Rozliczenie(const CaptionTable& sheet, int pole) {
-    if (pole == 51)
-        return T("Kwota pobranego podatku do przekazania do urzędu skarbowego");
-    if (pole == 53)
-        return T("Kwota do wpłaty");
-    return SheetCaption(sheet, pole);
-}
-
-// The kinds of payer of position 7: the first as the screens spell it, the second the sheet's.
-inline std::vector<QString> Rodzaje(const CaptionTable& sheet) {
-    return {T("1. płatnk niebędący osobą fizyczną"), SheetCaption(sheet, 7, 2)};
-}
 inline const char* const Oswiadczenie = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
                                         "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
 
@@ -72,7 +46,7 @@ inline Pit4Edition Edition2006() {
     return {T("Pit4_17Frm"),
             0,
             0,
-            Pit4_17Captions,
+            Pit4_17ScreenCaptions,
             T("#,##0.00"),
             T("#,##0"),
             LabelFormat::Whole,
@@ -87,7 +61,7 @@ inline Pit4Edition Edition2005() {
         T("Pit4_16Frm"),
         -4,
         -4,
-        Pit4_16Captions,
+        Pit4_16ScreenCaptions,
         QString(),
         QString(),
         LabelFormat::Money,
@@ -117,10 +91,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
 
     ScreenPageDescription<R>& p1 = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
     SectionDescription<R>& top = p1.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Text(1, T(pitcaption::NipPlatnika), &R::P1)
-                 .Named(T("FNip"))
-                 .Masked(T("#############;1;_"))
-                 .Span(6),
+    top.Row({f.Text(1, &R::P1).Named(T("FNip")).Masked(T("#############;1;_")).Span(6),
              C::Frame(2, f(2)).Span(3), C::Frame(3, f(3)).Span(3)});
     top.Row({C::Note(T("PIT-4 DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY")).Span(8),
              C::Display(
@@ -132,34 +103,34 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     p1.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"))
         .Row({f.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = p1.Add(T("B. DANE PŁATNIKA"));
-    b.Row({C::Boxes(7, f(7), &R::SetRodzajPlatnika, Rodzaje(e.Sheet)).Span(12)});
-    b.Row({C::Memo(8, f(8), &R::P8).Named(T("FNazwa")).Span(12)});
+    b.Row({f.Boxes(7, &R::SetRodzajPlatnika).Span(12)});
+    b.Row({f.Memo(8, &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")).Span(12)});
     pitscreen::AddressRows9(b);
     SectionDescription<R>& c = p1.Add(T("C. OBLICZENIE POBRANEGO PODATKU"));
     c.Row({C::Note(T("Źródła dochodów")).Span(6), C::Note(T("Liczba\r\npodatników")).Span(2),
            C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
+    // The source of row k is captioned at its number of taxpayers, position 16 + 3k; its
+    // payments and advances follow.
     for (int row = 1; row <= 8; ++row) {
         const int first = 16 + 3 * row;
-        c.Row({C::Note(Zrodlo(e.Sheet, row)).Span(6), amount(first, counts).Span(2),
+        c.Row({C::Note(f(first)).Span(6), amount(first, counts).Span(2),
                amount(first + 1, e.Payments).Span(2), amount(first + 2, e.Whole).Span(2)});
     }
-    c.Row({C::Note(T("RAZEM")).Span(10), weight(C::Computed(43, e.Total)).Span(2)});
+    c.Row({C::Note(f(43)).Span(10), weight(C::Computed(43, e.Total)).Span(2)});
 
     ScreenPageDescription<R>& p2 = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
     SectionDescription<R>& cd = p2.Add(T("C. OBLICZENIE POBRANEGO PODATKU (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
-        const QString text = Rozliczenie(e.Sheet, pole);
         const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, e.ToPay))
                                                   : amount(pole, WholeOnTheForm(pole) ? e.Whole : e.Payments);
-        cd.Row({C::Note(text).Span(9), box.Span(3)});
+        cd.Row({C::Note(f(pole)).Span(9), box.Span(3)});
     }
     p2.Add(T("D. WYJAŚNIENIE DOTYCZĄCE WPŁATY")).Row({weight(C::Memo(54, f(54), &R::P54)).Span(12)});
     SectionDescription<R>& oswiadczenie = p2.Add(T("E. OŚWIADCZENIE PŁATNIKA"));
     oswiadczenie.Row({C::Note(T(Oswiadczenie)).Span(12)});
     oswiadczenie.Row({f.Text(55, &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
-                      f.Text(56, &R::P56).Named(T("FNazwisko")).Span(4),
-                      C::Frame(57, T("Podpis płatnika / osoby reprezentującej płatnika")).Span(4)});
+                      f.Text(56, &R::P56).Named(T("FNazwisko")).Span(4), f.Frame(57).Span(4)});
     SectionDescription<R>& office = p2.Add(T("F. ADNOTACJE URZĘDU SKARBOWEGO"));
     office.Row({C::Frame(58, f(58)).Span(12)});
     office.Row({C::Frame(59, f(59)).Span(6), C::Frame(60, f(60)).Span(6)});

@@ -74,8 +74,8 @@ public:
     using Cell = CellDescription<R>;
 
     static ScreenDescription<R> Describe(const QString& formName, const Pit5LTexts& texts,
-                                         const CaptionTable& sheet) {
-        const Pit5LPages pages{sheet};
+                                         const CaptionTable& sheet, const HeadingTable& headings) {
+        const Pit5LPages pages{sheet, headings};
         ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
         s.Opens = {Dictionary::Imiona};
         pages.Page1(s, texts);
@@ -85,7 +85,7 @@ public:
     }
 
 private:
-    explicit Pit5LPages(const CaptionTable& sheet) : sheet_{sheet} {}
+    Pit5LPages(const CaptionTable& sheet, const HeadingTable& headings) : sheet_{sheet, headings} {}
 
     const SheetCells<R> sheet_;
 
@@ -109,18 +109,18 @@ private:
                            "pozarolniczej działalności gospodarczej, opodatkowane według stawki 19%."))
                      .Span(12)});
 
-        page.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"))
+        page.Add(sheet_.Heading("A."))
             .Row({sheet_.Text(5, &R::P5).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
 
-        SectionDescription<R>& b = page.Add(T("B. DANE PODATNIKA"));
-        b.Row({C::Note(T("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
+        SectionDescription<R>& b = page.Add(sheet_.Heading("B."));
+        b.Row({C::Note(sheet_.Heading("B.1.")).Span(12)});
         b.Row({sheet_.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
                sheet_.Text(7, &R::Imie).Named(T("fImie")).Completes(LookupSource::Imiona).Span(4),
                sheet_.Date(8, &R::DataUr).Named(T("FDataUr")).Span(3)});
-        b.Row({C::Note(T("B.2. ADRES ZAMIESZKANIA")).Span(12)});
+        b.Row({C::Note(sheet_.Heading("B.2.")).Span(12)});
         pitscreen::AddressRows9(b, false);
 
-        SectionDescription<R>& c = page.Add(T("C. USTALENIE DOCHODU / STRATY"), SectionStyle::Framed, 24);
+        SectionDescription<R>& c = page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24);
         c.Row({C::Heading(T("Źródło przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),
                C::Heading(T("Koszty uzyskania przychodów")).Span(6), C::Heading(T("Dochód (b-c)")).Span(4),
                C::Heading(T("Strata (c-b)")).Span(4)});
@@ -128,7 +128,7 @@ private:
                PrzeliczBtn<R>().Span(1), Amt(20).ShowsStatus(&R::Status20).Span(6),
                Lbl(21).PrintChecked().Span(4), Lbl(22).PrintChecked().Span(4)});
 
-        SectionDescription<R>& d = page.Add(T("D. ODLICZENIE STRAT I SKŁADEK NA UBEZPIECZENIE SPOŁECZNE"));
+        SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
         d.Row(sheet_.Line(Amt(23).ShowsStatus(&R::Status23)));
         pit5screen::ContributionRows<R>(d, texts.Ubezpieczenie, T("SklSpol"), &R::SklSpolPopMies,
                                         &R::SklSpolAktMies, &R::SetSklSpolAktMies, Pit5Style());
@@ -137,28 +137,27 @@ private:
 
     void Page2(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
-        page.Add(T("E. DOCHÓD PO ODLICZENIACH")).Row(sheet_.Line(Lbl(25)));
-        SectionDescription<R>& f = page.Add(T("F. USTALENIE PODSTAWY OBLICZENIA PODATKU"));
+        page.Add(sheet_.Heading("E.")).Row(sheet_.Line(Lbl(25)));
+        SectionDescription<R>& f = page.Add(sheet_.Heading("F."));
         f.Row(sheet_.Line(Amt(26)));
         f.Row(sheet_.Line(WholeLbl(27)));
-        page.Add(T("G. OBLICZENIE NALEŻNEGO PODATKU - G.1. PODATEK")).Row(sheet_.Line(Lbl(28)));
-        SectionDescription<R>& g2 = page.Add(T("G.2. ODLICZENIA OD PODATKU"));
+        page.Add(sheet_.Heading("G.")).Row(sheet_.Line(Lbl(28)));
+        SectionDescription<R>& g2 = page.Add(sheet_.Heading("G.2."));
         pit5screen::ContributionRows<R>(g2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"),
                                         &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies,
                                         Pit5Style());
         g2.Row(sheet_.Line(Lbl(29).ShowsStatus(&R::Status29)));
-        SectionDescription<R>& g3 = page.Add(T("G.3. OBLICZENE NALEŻNEJ ZALICZKI"));
+        SectionDescription<R>& g3 = page.Add(sheet_.Heading("G.3."));
         g3.Row(sheet_.Line(Lbl(30)));
         g3.Row(sheet_.Line(Whole(31)));
         g3.Row(sheet_.Line(WholeLbl(32)));
         g3.Row(sheet_.Line(WholeLbl(33)));
-        SectionDescription<R>& g4 = page.Add(
-            T("G.4. OGRANICZENIE POBORU ZALICZEK - NA PODSTAWIE ART.22 §2A USTAWY Z DNIA 29.08.1997 R. -"));
+        SectionDescription<R>& g4 = page.Add(sheet_.Heading("G.4."));
         g4.Row({C::Memo(34, sheet_(34), &R::P34).Span(6), C::Memo(35, sheet_(35), &R::P35).Span(6)});
         g4.Row(sheet_.Line(Whole(36)));
         g4.Row(sheet_.Line(Whole(37)));
         g4.Row(sheet_.Line(Whole(38).ShowsStatus(&R::Status38)));
-        SectionDescription<R>& g5 = page.Add(T("G.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"));
+        SectionDescription<R>& g5 = page.Add(sheet_.Heading("G.5."));
         g5.Row(sheet_.Line(WholeLbl(39)));
         g5.Row(sheet_.Line(Whole(40)));
         g5.Row(sheet_.Line(WholeLbl(41)));
@@ -167,7 +166,7 @@ private:
 
     void Page3(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
-        SectionDescription<R>& h = page.Add(T("H. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+        SectionDescription<R>& h = page.Add(sheet_.Heading("H."));
         const auto texts = BusinessTexts<R>();
         for (int row = 1; row <= 4; ++row) {
             const int b = R::Row(row);
@@ -184,11 +183,11 @@ private:
             h.Row({C::Amount(b + 4, sheet_(b + 4), QStringLiteral(",0.00 %")).Span(4), figure(b + 5),
                    figure(b + 6), figure(b + 7), figure(b + 8)});
         }
-        page.Add(T("I. INFORMACJA O ZAŁĄCZNIKACH"))
+        page.Add(sheet_.Heading("I."))
             .Row({C::Count(79, sheet_(79), &R::P79).Span(4), C::Count(80, sheet_(80), &R::P80).Span(4),
                   C::Count(81, sheet_(81), &R::P81).Span(4)});
-        page.Add(T("J. OŚWIADCZENIE I PODPIS PODATNIKA")).Row({C::Frame(82, sheet_(82)).Span(12)});
-        page.Add(T("K. ADNOTACJE URZĘDU SKARBOWEGO"))
+        page.Add(sheet_.Heading("J.")).Row({C::Frame(82, sheet_(82)).Span(12)});
+        page.Add(sheet_.Heading("K."))
             .Row({C::Frame(83, sheet_(83)).Span(6), C::Frame(84, sheet_(84)).Span(3),
                   C::Frame(85, sheet_(85)).Span(3)});
     }

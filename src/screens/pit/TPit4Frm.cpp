@@ -24,19 +24,16 @@ Cell Lbl(int pole) {
 }
 
 // The cells captioned from the edition's sheet.
-const SheetCells<R> Sheet{Pit4_15Captions};
+const SheetCells<R> Sheet{Pit4_15ScreenCaptions};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane identyfikacyjne"), T("TabDaneIdent"));
     page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
         .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
-    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
-           C::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika, pit4screen::Rodzaje(Sheet.Table()))
-               .Span(9)});
-    b.Row({C::Memo(8, T("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"), &R::P8)
-               .Named(T("FNazwa"))
-               .Span(12)});
+    b.Row({Sheet.Text(1, &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+           Sheet.Boxes(7, &R::SetRodzajPlatnika).Span(9)});
+    b.Row({Sheet.Memo(8, &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
     pitscreen::AddressRows9(b);
 }
@@ -48,10 +45,10 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
            C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
     for (int row = 1; row <= 8; ++row) {
         const int first = 16 + 3 * row;
-        c.Row({C::Note(pit4screen::Zrodlo(Sheet.Table(), row)).Span(6), Amt(first, Counts).Span(2),
-               Amt(first + 1).Span(2), Amt(first + 2).Span(2)});
+        c.Row({C::Note(Sheet(first)).Span(6), Amt(first, Counts).Span(2), Amt(first + 1).Span(2),
+               Amt(first + 2).Span(2)});
     }
-    c.Row({C::Note(T("RAZEM")).Span(10), Lbl(43).Span(2)});
+    c.Row({C::Note(Sheet(43)).Span(10), Lbl(43).Span(2)});
 }
 
 void ObliczenieCd(ScreenDescription<R>& s) {
@@ -59,7 +56,7 @@ void ObliczenieCd(ScreenDescription<R>& s) {
     SectionDescription<R>& c = page.Add(T("C. OBLICZENIE POBRANEGO PODATKU (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? Lbl(pole) : Amt(pole);
-        c.Row({C::Note(pit4screen::Rozliczenie(Sheet.Table(), pole)).Span(9), box.Span(3)});
+        c.Row({C::Note(Sheet(pole)).Span(9), box.Span(3)});
     }
 }
 

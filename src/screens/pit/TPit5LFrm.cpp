@@ -20,31 +20,31 @@ constexpr pit5screen::OlderAmount<R> Amt;
 constexpr pit5screen::MoneyLabel<R> Lbl;
 
 // The cells captioned from the edition's sheet.
-const SheetCells<R> Sheet{Pit5L_1ScreenCaptions};
+const SheetCells<R> Sheet{Pit5L_1ScreenCaptions, Pit5L_1ScreenHeadings};
 
 void DochodCdoE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
-    SectionDescription<R>& c = page.Add(T("C. USTALENIE DOCHODU / STRATY"), SectionStyle::Framed, 24);
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."), SectionStyle::Framed, 24);
     c.Row({C::Heading(T("Źródła przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),
            C::Heading(T("Koszty uzyskania przychodów")).Span(6), C::Heading(T("Dochód (b-c)")).Span(4),
            C::Heading(T("Strata (c-b)")).Span(4)});
     c.Row({C::Note(Sheet(19)).Span(5), Amt(19).ShowsStatus(&R::Status19).Span(4),
            pit5lscreen::PrzeliczBtn<R>().Span(1), Amt(20).ShowsStatus(&R::Status20).Span(6), Lbl(21).Span(4),
            Lbl(22).Span(4)});
-    SectionDescription<R>& d = page.Add(T("D. Odliczenie strat i składek na ubezpieczenie społeczne"));
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row(Sheet.Line(Amt(23).ShowsStatus(&R::Status23)));
     pit5screen::ContributionRows<R>(d, T("Składki na ubezpieczenia społeczne"), T("SklSpol"),
                                     &R::SklSpolPopMies, &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
     d.Row(Sheet.Line(Lbl(24).ShowsStatus(&R::Status24)));
-    page.Add(T("E. Dochód po odliczeniach")).Row(Sheet.Line(Lbl(25)));
+    page.Add(Sheet.Heading("E.")).Row(Sheet.Line(Lbl(25)));
 }
 
 void PodatekFdoG(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("F. - G."), T("TabSheet1"));
-    SectionDescription<R>& f = page.Add(T("F. Ustalenie podstawy obliczenia podatku"));
+    SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
     f.Row(Sheet.Line(Amt(26)));
     f.Row(Sheet.Line(Lbl(27)));
-    SectionDescription<R>& g = page.Add(T("G. Obliczenie należnego podatku"));
+    SectionDescription<R>& g = page.Add(Sheet.Heading("G."));
     g.Row(Sheet.Line(Lbl(28)));
     pit5screen::ContributionRows<R>(g, T("Składka na powszechne ubezpieczenie zdrowotne"), T("SklZdrow"),
                                     &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies,
@@ -71,11 +71,11 @@ void OgraniczenieG(ScreenDescription<R>& s) {
 }
 
 // Part H, rows first and last on one tab: each business's texts and share, its taken-over
-// and current-month figures, and its figures since January.
-void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab, const char* name,
-                  const char* heading) {
+// and current-month figures, and its figures since January; the second tab's heading says
+// the part goes on.
+void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab, const char* name) {
     ScreenPageDescription<R>& page = s.AddPage(T(tab), T(name));
-    SectionDescription<R>& h = page.Add(T(heading));
+    SectionDescription<R>& h = page.Add(Sheet.Heading("H.") + (first > 1 ? T(" cd.") : QString()));
     const auto texts = pit5lscreen::BusinessTexts<R>();
     for (int row = first; row <= last; ++row) {
         const int b = R::Row(row);
@@ -85,7 +85,7 @@ void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab,
 
 void Zalaczniki(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Załączniki"), T("TabSheet5"));
-    page.Add(T("I. Informacja o załącznikach"))
+    page.Add(Sheet.Heading("I."))
         .Row({C::Count(79, Sheet(79), &R::P79).Span(4), C::Count(80, Sheet(80), &R::P80).Span(4),
               C::Count(81, Sheet(81), &R::P81).Span(4)});
 }
@@ -102,8 +102,8 @@ ScreenDescription<TPit5L> TPit5LFrm::Description() {
     DochodCdoE(s);
     PodatekFdoG(s);
     OgraniczenieG(s);
-    DzialalnoscH(s, 1, 2, "H. 1 - 2", "TabSheet3", "H. Pozarolnicza działalność gospodarcza");
-    DzialalnoscH(s, 3, 4, "H. 3 - 4", "TabSheet4", "H. Pozarolnicza działalność gospodarcza cd.");
+    DzialalnoscH(s, 1, 2, "H. 1 - 2", "TabSheet3");
+    DzialalnoscH(s, 3, 4, "H. 3 - 4", "TabSheet4");
     Zalaczniki(s);
     return s;
 }

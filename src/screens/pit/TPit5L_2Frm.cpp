@@ -17,7 +17,7 @@ TPit5L_2Frm::TPit5L_2Frm(QWidget* parent) : EntryScreen<TPit5L_2>(Description(),
 
 ScreenDescription<TPit5L_2> TPit5L_2Frm::Description() {
     ScreenDescription<R> s = pit5lscreen::Pit5LPages<R>::Describe(QStringLiteral("Pit5L_2Frm"), Texts2005(),
-                                                                  Pit5L_2ScreenCaptions);
+                                                                  Pit5L_2ScreenCaptions, Pit5L_3Headings);
     // The advances of the earlier months are the record's, carried from the previous month.
     pit5screen::InMoneyFormats(s, 31, ScreenCells<R>::Computed(31, LabelFormat::Money));
     return s;

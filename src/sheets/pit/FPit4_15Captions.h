@@ -1,17 +1,30 @@
 #pragma once
 
-// The captions of the PIT-4 form, edition 15, as its entry screen and its report pages both
-// show them: the office, the payer's address, the rows of the sources of part C from the
-// second on (each at the row's first position, the number of taxpayers), the rows of the
-// settlement and the explanation and names of parts D and E.
+// The captions of the PIT-4 form, edition 15, as its report pages print them: the header, the
+// office, the payer, the rows of the sources of part C (each at the row's first position, the
+// number of taxpayers) and their total, the rows of the settlement, parts D and E and the
+// office's frames. The screens name the sums of 51 and 53 and the first row in their own
+// words, the first kind of payer misspelt as they have always shown it.
 
 #include "PitCaptions.h"
 
 // With the address at positions 9 to 18.
 inline constexpr auto Pit4_15Captions = JoinedCaptions(
-    TCaptionTable<20>{{
+    TCaptionTable<33>{{
+        {1, 0, common::NipPodatnika},
+        {2, 0, common::NumerDokumentu},
+        {3, 0, common::Status},
+        {4, 0, common::Miesiac},
+        {5, 0, common::Rok},
         {6, 0, common::Urzad},
+        {7, 0, pitcaption::RodzajPlatnika},
+        {7, 1, "1. płatnik niebędący osobą fizyczną"},
         {7, 2, common::OsobaFizyczna},
+        {8, 0, common::Nazwa},
+        {19, 0,
+         "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej i "
+         "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacane "
+         "przez zakład pracy"},
         {22, 0,
          "2. Należności z tytułu pracy w rolniczych spółdzielniach produkcyjnych (dniówki obrachunkowe, "
          "udziały)"},
@@ -21,6 +34,7 @@ inline constexpr auto Pit4_15Captions = JoinedCaptions(
         {34, 0, "6. Należności za pracę osób tymczasowo aresztowanych lub skazanych"},
         {37, 0, "7. Świadczenia z Funduszu Pracy i Funduszu Gwarantowanych Świadczeń Pracowniczych"},
         {40, 0, "8. Inne przychody"},
+        {43, 0, "Razem (suma kwot z poz. 21, 24, 27, 30, 33, 36, 39 i 42)"},
         {44, 0,
          "Zaliczki, których pobór został ograniczony na podstawie przepisów ustawy - Ordynacja podatkowa"},
         {45, 0, "Kwota należna w związku z ograniczeniem poboru zaliczek w poprzednich miesiącach"},
@@ -29,10 +43,32 @@ inline constexpr auto Pit4_15Captions = JoinedCaptions(
         {48, 0, "Nadpłata zwrócona w gotówce z rozliczenia za ubiegły rok"},
         {49, 0, "Podatek pobrany przekazany na rachunek funduszu rehabilitacji osób niepełnosprawnych"},
         {50, 0, "Zaliczki pobrane od należności z tytułu działalności wymienionej w art. 13 i 18 ustawy"},
+        {51, 0,
+         "Kwota pobranego podatku do przekazania do urzędu skarbowego (poz. 43 + poz. 45 + poz. 46 + "
+         "poz. 50 - poz. 44 - poz. 47 - poz. 48 - poz. 49)"},
         {52, 0, "Wynagrodzenie płatnika z tytułu terminowego wpłacania podatku, od kwoty z poz. 51"},
+        {53, 0, "Kwota do wpłaty (poz. 51 - poz. 52)"},
         {54, 0, "Wyjaśnienie różnicy między kwotą pobranego podatku a kwotą wpłaconego podatku"},
         {55, 0, common::Imie},
         {56, 0, common::Nazwisko},
+        {57, 0, "Podpis płatnika / osoby reprezentującej"},
     }},
-    AddressCaptions(9));
+    AddressCaptions(9), OfficeCaptions(58));
 static_assert(CaptionsOrdered(Pit4_15Captions));
+
+// The screens' wordings, shared by the editions.
+inline constexpr TSheetCaption Pit4OnScreen[] = {
+    {7, 1, "1. płatnk niebędący osobą fizyczną"},
+    {19, 0,
+     "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+     "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacone "
+     "przez zakład pracy"},
+    {43, 0, "RAZEM"},
+    {51, 0, "Kwota pobranego podatku do przekazania do urzędu skarbowego"},
+    {53, 0, "Kwota do wpłaty"},
+    {57, 0, "Podpis płatnika / osoby reprezentującej płatnika"},
+};
+// The older screen of this edition names the NIP, the kind of payer and the name in short.
+inline constexpr TCaptionTable<Pit4_15Captions.size()> Pit4_15ScreenCaptions =
+    RewordedCaptions(RewordedCaptions(Pit4_15Captions, Pit4OnScreen),
+                     {{1, 0, "NIP"}, {7, 0, "Rodzaj płatnika"}, {8, 0, common::NazwaLubNazwisko}});

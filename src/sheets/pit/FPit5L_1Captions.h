@@ -30,3 +30,12 @@ inline constexpr TCaptionTable<Pit5L_1Captions.size()> Pit5L_1ScreenCaptions = R
                          {70, 0, "NIP"},
                          {71, 0, "REGON"},
                      });
+
+// The screen words the headings of its parts in small letters.
+inline constexpr auto Pit5L_1ScreenHeadings =
+    ScreenWorded(Pit5L_3Headings, {{"D.", "Odliczenie strat i składek na ubezpieczenie społeczne"},
+                                   {"E.", "Dochód po odliczeniach"},
+                                   {"F.", "Ustalenie podstawy obliczenia podatku"},
+                                   {"G.", "Obliczenie należnego podatku"},
+                                   {"H.", "Pozarolnicza działalność gospodarcza"},
+                                   {"I.", "Informacja o załącznikach"}});

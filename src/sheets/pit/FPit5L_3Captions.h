@@ -32,3 +32,24 @@ inline constexpr TSheetCaption Pit5LOnScreen[] = {
 };
 inline constexpr TCaptionTable<Pit5L_3Captions.size()> Pit5L_3ScreenCaptions =
     RewordedCaptions(Pit5L_3Captions, Pit5LOnScreen);
+
+// The headings of the parts, the same on every edition's pages; the screens of editions 3
+// and 2 join G and G.1 under one heading and name the law G.4 rests on.
+inline constexpr auto Pit5L_3Headings = JoinedHeadings(
+    pitcaption::TaxpayerHeadings,
+    THeadingTable<13>{{
+        {"D.", "ODLICZENIE STRAT I SKŁADEK NA UBEZPIECZENIE SPOŁECZNE"},
+        {"E.", "DOCHÓD PO ODLICZENIACH"},
+        {"F.", "USTALENIE PODSTAWY OBLICZENIA PODATKU"},
+        {"G.", "OBLICZENIE NALEŻNEGO PODATKU", "OBLICZENIE NALEŻNEGO PODATKU - G.1. PODATEK"},
+        {"G.1.", "OBLICZENIE PODATKU"},
+        {"G.2.", "ODLICZENIA OD PODATKU"},
+        {"G.3.", "OBLICZENE NALEŻNEJ ZALICZKI"},
+        {"G.4.", "OGRANICZENIE POBORU ZALICZEK",
+         "OGRANICZENIE POBORU ZALICZEK - NA PODSTAWIE ART.22 §2A USTAWY Z DNIA 29.08.1997 R. -"},
+        {"G.5.", "OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
+        {"H.", "POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
+        {"I.", "INFORMACJA O ZAŁĄCZNIKACH"},
+        {"J.", "OŚWIADCZENIE I PODPIS PODATNIKA"},
+        {"K.", "ADNOTACJE URZĘDU SKARBOWEGO"},
+    }});

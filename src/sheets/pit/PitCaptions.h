@@ -7,7 +7,38 @@
 
 #include "sheets/SheetCaptions.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
+
+// A table of headings made of two pieces, in the order given.
+template <std::size_t N, std::size_t M>
+constexpr THeadingTable<N + M> JoinedHeadings(const THeadingTable<N>& first, const THeadingTable<M>& second) {
+    THeadingTable<N + M> table{};
+    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), table.begin()));
+    return table;
+}
+
+// A part's heading as a screen words it: its mark and the screen's words.
+struct ScreenHeading {
+    const char* Part;
+    const char* Screen;
+};
+// A table of headings whose screen words some parts otherwise. A change naming a part the
+// table lacks is no constant expression, so the table asking for it does not compile.
+template <std::size_t N, std::size_t M>
+constexpr THeadingTable<N> ScreenWorded(const THeadingTable<N>& printed, const ScreenHeading (&changes)[M]) {
+    THeadingTable<N> table = printed;
+    for (const ScreenHeading& change : changes) {
+        auto it = std::find_if(table.begin(), table.end(), [&](const TSheetHeading& h) {
+            return std::string_view(h.Part) == change.Part;
+        });
+        if (it == table.end())
+            throw "a changed heading the table does not have";
+        it->Screen = change.Screen;
+    }
+    return table;
+}
 
 namespace pitcaption {
 
@@ -137,6 +168,15 @@ inline constexpr auto Taxpayer = JoinedCaptions(TCaptionTable<4>{{
                                                     {8, 0, "Data urodzenia (dzień-miesiąc-rok)"},
                                                 }},
                                                 AddressCaptions(9));
+// The headings of the taxpayer's parts and of the income, alike on every edition of PIT-5
+// and PIT-5L.
+inline constexpr THeadingTable<5> TaxpayerHeadings = {{
+    {"A.", "MIEJSCE SKŁADANIA DEKLARACJI"},
+    {"B.", "DANE PODATNIKA"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "ADRES ZAMIESZKANIA"},
+    {"C.", "USTALENIE DOCHODU / STRATY"},
+}};
 // The rows of the tax, the advance and its limitation and the attachments that every
 // edition of PIT-5L words alike.
 inline constexpr TCaptionTable<25> Pit5LRows = {{
