@@ -26,7 +26,7 @@ constexpr const char* NotYetFromTheSheet[] = {
     "NIP-D (3)",   "PIT-4 (17)",  "PIT-4 (16)", "PIT-4 (15)", "PIT-5 (15)", "PIT-5 (14)", "PIT-5 (13)",
     "PIT-5L (3)",  "PIT-5L (2)",  "PIT-5L (1)", "PIT-8A",     "PIT-13",     "PIT-11/8B",  "VAT-7 (9)",
     "VAT-7 (8)",   "VAT-UE",      "VAT-UE/A",   "VAT-UE/B",   "VAT-R",      "VAT-R/UE",   "VAT-Z",
-    "PCC-1",       "PCC-2",       "CIT-2",      "IFT-1",
+    "CIT-2",       "IFT-1",
 };
 
 bool Listed(const FormCase& c) {
@@ -48,15 +48,23 @@ std::string Quoted(const QString& text) {
     return '"' + t.replace(QLatin1Char('\n'), QStringLiteral("\\n")).toStdString() + '"';
 }
 
-// The texts of one side that are not the sheet's, one line each.
+// The words of a caption without its numbers: a row of a table says its position's number
+// and then the row's own ("42. 1. Umowa sprzedaży").
+QString Words(const QString& text) {
+    return Meaning(Meaning(text));
+}
+
+// The texts of one side that are not the sheet's, one line each. A value drawn without a
+// caption of its own (its frame or row captions it) says nothing; a box that shows its
+// number alone agrees with a sheet that gives no words for it.
 int Compare(const std::vector<Said>& side, const Captions& sheet, const char* sideName,
             std::ostream& faults) {
     int wrong = 0;
     for (const Said& s : side) {
-        if (s.Pole <= 0)
+        if (s.Pole <= 0 || (s.Box == 0 && s.Text.isEmpty()))
             continue;
         const auto it = sheet.find({s.Pole, s.Box});
-        if (it != sheet.end() && Meaning(it->second) == Meaning(s.Text))
+        if (it != sheet.end() ? Words(it->second) == Words(s.Text) : Words(s.Text).isEmpty())
             continue;
         ++wrong;
         faults << "  " << sideName;

@@ -8,7 +8,7 @@ namespace {
 
 using namespace sheet;
 
-const SheetCaptioned W{Pcc1Captions};
+const SheetCaptioned W{Pcc1Captions, Pcc1Headings};
 
 constexpr double BandW = 190;
 
@@ -26,19 +26,19 @@ PageDescription NewPcc1Page() {
 PageDescription Page1() {
     PageDescription p = NewPcc1Page();
     Writer s{p};
-    s.Box(0, 0, 75, 15, QStringLiteral("1. Identyfikator podatkowy NIP podatnika"));
+    s.Box(0, 0, 75, 15, W(1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2, 9.5, 69, 4.5));
-    s.Box(75, 0, 75, 15, QStringLiteral("2. Identyfikator podatkowy NIP (część C)"));
+    s.Box(75, 0, 75, 15, W(2));
     s.Add(page::NipCells(QStringLiteral("F2"), QStringLiteral("P2"), 76, 9.5, 69, 4.5));
-    s.GreyBox(150, 0, 40, 15, QStringLiteral("3. Nr dokumentu"));
+    s.GreyBox(150, 0, 40, 15, W(3));
 
     s.Add(page::Label(0, 16, 22, 9, QStringLiteral("PCC-1")).Font(16, true));
     s.Add(page::Label(22, 19, 8, 5, QStringLiteral("(3)")).Font(8));
     s.Add(page::Label(32, 16, 158, 6,
                       QStringLiteral("DEKLARACJA W SPRAWIE PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"))
               .Font(10, true));
-    s.GreyBox(0, 28, 35, 13, QStringLiteral("4. Status"));
-    s.Box(35, 28, 70, 13, QStringLiteral("5. Data dokonania czynności (dzień - miesiąc - rok)"));
+    s.GreyBox(0, 28, 35, 13, W(4));
+    s.Box(35, 28, 70, 13, W(5));
     s.Date(Field(5), Member(5), 50, 36, 4.5);
     s.GreyMemo(
         0, 42, BandW, 31,
@@ -50,55 +50,49 @@ PageDescription Page1() {
                        "Miejsce składania: Urząd skarbowy właściwy ze względu na miejsce położenia rzeczy "
                        "lub miejsce wykonywania prawa majątkowego, siedzibę lub miejsce zamieszkania "
                        "nabywcy albo siedzibę spółki."));
-    s.Heading(75, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5);
+    s.Heading(75, W.Heading("A."), 5);
     s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 80, BandW, 87, W(6));
-    s.Heading(91.5, QStringLiteral("B. DANE PODATNIKA DOKONUJĄCEGO ZAPŁATY I NIEZWOLNIONEGO OD PODATKU"), 5);
+    s.Heading(91.5, W.Heading("B."), 5);
     s.Grey(0, 96.5, 95, 4, NotNatural, 7);
     s.Grey(95, 96.5, 95, 4, Natural, 7);
-    s.Heading(100.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-    s.GreyBox(0, 105, BandW, 14, QStringLiteral("7. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
+    s.Heading(100.5, W.Heading("B.1."), 4.5, 8);
+    s.GreyBox(0, 105, BandW, 14, W(7));
     s.Check(QStringLiteral("P7_1"), 47.5, 114.5, W.Words(7, 1), 80);
     s.Check(QStringLiteral("P7_2"), 137, 114.5, W.Words(7, 2), 45);
     s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, 122, W(8), 6);
     s.TextTo(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138, W(9));
-    s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 92, 134, 98, 138,
-             QStringLiteral("10. Identyfikator REGON * / Numer PESEL **"));
-    s.Heading(142.5, QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
+    s.TextTo(10, 92, 134, 98, 138, W.Words(10));
+    s.Heading(142.5, W.Heading("B.2."), 4.5, 8);
     s.Y = 147;
     W.AddressRows(s, 11, {155, 163.5, 172}, {45, 135, 53, 150, 170, 86, 127});
-    s.GreyBox(0, 176.5, BandW, 19.5,
-              QStringLiteral("21. Podmiot składający deklarację - strona czynności cywilnoprawnej "
-                             "(zaznaczyć właściwy kwadrat):"));
+    s.GreyBox(0, 176.5, BandW, 19.5, W(21));
     s.Check(QStringLiteral("P21_1"), 25, 191, W.Words(21, 1), 30);
     s.Check(QStringLiteral("P21_2"), 60, 191, W.Words(21, 2), 33);
     s.Check(QStringLiteral("P21_3"), 98, 191, W.Words(21, 3), 34);
     s.Check(QStringLiteral("P21_4"), 137, 191, W.Words(21, 4), 45);
 
-    s.Heading(196, QStringLiteral("C. DANE POZOSTAŁYCH PODATNIKÓW"), 5);
+    s.Heading(196, W.Heading("C."), 5);
     s.GreyMemo(
         0, 201, BandW, 10,
         QStringLiteral("Część C wypełnia się w przypadku, gdy obowiązek podatkowy ciąży solidarnie na "
                        "kilku podatnikach. Dane pozostałych podatników wykazuje się w załączniku PCC-1/A."));
-    s.Heading(211, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+    s.Heading(211, W.Heading("C.1."), 4.5, 8);
     // The form writes the name of 23 7 mm under the squares of 22 (that of 8 7.5 mm under
     // those of 7): the line between 22 and 23 keeps 3 mm above the name, as in part B.1.
-    s.GreyBox(0, 215.5, BandW, 13.5, QStringLiteral("22. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
+    s.GreyBox(0, 215.5, BandW, 13.5, W(22));
     s.Check(QStringLiteral("P22_1"), 47.5, 225, W.Words(22, 1), 80);
     s.Check(QStringLiteral("P22_2"), 137, 225, W.Words(22, 2), 45);
     s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, 232, W(23), 6);
     s.TextTo(24, 0, 244.5, 100, 249, W.Words(24));
-    s.TextTo(25, 100, 244.5, 90, 249, QStringLiteral("Identyfikator REGON * / Numer PESEL **"));
+    s.TextTo(25, 100, 244.5, 90, 249, W.Words(25));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 1, 4, Foot);
     return p;
 }
 
 // The kind of transaction of row k of part F.1 (from 0), numbered: the form's caption of the
-// row's base, the gift's row worded here.
+// row's base.
 QString Kind(int k, int base) {
-    const QString words =
-        k == 3 ? QStringLiteral("Umowa darowizny - w części dotyczącej przejęcia długów i ciężarów")
-               : W.Words(base);
-    return QStringLiteral("%1. %2").arg(k + 1).arg(words);
+    return QStringLiteral("%1. %2").arg(k + 1).arg(W.Words(base));
 }
 
 // The columns of part F.1: the kind, the base, the rate and the tax.
@@ -107,38 +101,34 @@ constexpr double BaseX = 70, RateX = 112, TaxX = 139;
 PageDescription Page2() {
     PageDescription p = NewPcc1Page();
     Writer s{p};
-    s.Heading(5, QStringLiteral("C.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 5, 8);
+    s.Heading(5, W.Heading("C.2."), 5, 8);
     s.Y = 10;
     W.AddressRows(s, 26, {19.5, 28, 36.5}, {46, 138, 58, 151, 171, 89, 127}, false);
-    s.GreyBox(0, 41, BandW, 18,
-              QStringLiteral("36. Strona czynności cywilnoprawnej (zaznaczyć właściwy kwadrat):"));
+    s.GreyBox(0, 41, BandW, 18, W(36));
     s.Check(QStringLiteral("P36_1"), 19, 55, W.Words(36, 1), 37);
     s.Check(QStringLiteral("P36_2"), 62, 55, W.Words(36, 2), 33);
     s.Check(QStringLiteral("P36_3"), 100, 55, W.Words(36, 3), 40);
 
-    s.Heading(59, QStringLiteral("D. PRZEDMIOT OPODATKOWANIA I TREŚĆ CZYNNOŚCI CYWILNOPRAWNEJ"), 5);
-    s.GreyBox(0, 64, BandW, 11.5,
-              QStringLiteral("37. Przedmiot opodatkowania (zaznaczyć właściwy kwadrat):"));
+    s.Heading(59, W.Heading("D."), 5);
+    s.GreyBox(0, 64, BandW, 11.5, W(37));
     s.Check(QStringLiteral("P37_1"), 61, 71.5, W.Words(37, 1), 33);
     s.Check(QStringLiteral("P37_2"), 100, 71.5, W.Words(37, 2), 43);
     s.Check(QStringLiteral("P37_3"), 148, 71.5, W.Words(37, 3), 37.5);
-    s.GreyBox(0, 75.5, BandW, 9,
-              QStringLiteral("38. Miejsce położenia rzeczy lub miejsce wykonywania prawa majątkowego:"));
+    s.GreyBox(0, 75.5, BandW, 9, W(38));
     s.Check(QStringLiteral("P38_1"), 61, 80.5, W.Words(38, 1), 33);
     s.Check(QStringLiteral("P38_2"), 100, 80.5, W.Words(38, 2), 40);
-    s.GreyBox(0, 84.5, BandW, 9, QStringLiteral("39. Miejsce dokonania czynności cywilnoprawnej:"));
+    s.GreyBox(0, 84.5, BandW, 9, W(39));
     s.Check(QStringLiteral("P39_1"), 61, 89.5, W.Words(39, 1), 33);
     s.Check(QStringLiteral("P39_2"), 100, 89.5, W.Words(39, 2), 40);
     s.Lines(QStringLiteral("F40"), QStringLiteral("P40"), 0, 93.5, BandW, 56.5, 99, W(40));
 
-    s.Heading(150, QStringLiteral("E. INFORMACJA O ZWOLNIENIU OD PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
-    s.GreyBox(0, 155, BandW, 8, QStringLiteral("41. Podatnik korzysta ze zwolnienia od podatku:"));
+    s.Heading(150, W.Heading("E."), 5);
+    s.GreyBox(0, 155, BandW, 8, W(41));
     s.Check(QStringLiteral("P41_1"), 62.5, 158.5, W.Words(41, 1), 25);
     s.Check(QStringLiteral("P41_2"), 126.5, 158.5, W.Words(41, 2), 25);
 
-    s.Heading(163, QStringLiteral("F. OBLICZENIE NALEŻNEGO PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
-    s.Heading(168, QStringLiteral("F.1. CZYNNOŚCI CYWILNOPRAWNE Z WYJĄTKIEM UMOWY SPÓŁKI / ZMIANY UMOWY"),
-              4.5, 8);
+    s.Heading(163, W.Heading("F."), 5);
+    s.Heading(168, W.Heading("F.1."), 4.5, 8);
     const double heads = 172.5, rows = 194;
     s.GreyMemo(0, heads, BaseX, rows - heads, QStringLiteral("Rodzaj czynności cywilnoprawnej\n\na"), 7,
                true);
@@ -160,12 +150,13 @@ PageDescription Page2() {
         if (k < 6) {
             s.Grey(0, top, BaseX, h, Kind(k, base));
         } else {
+            // The row's words are written last, beside the base they caption.
             s.Add(page::Frame(0, top, BaseX, h));
-            s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kind(k, base));
             s.Add(
                 page::DataMemo(QStringLiteral("F60a"), QStringLiteral("P60a"), 1, top + 6, BaseX - 2, h - 6.5)
                     .Converted(Conversion::AsStored)
                     .KeepFont());
+            s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kind(k, base));
         }
         s.Add(page::IntAmount(base, BaseX, top, RateX - BaseX, h, QStringLiteral("%1.").arg(base)));
         s.Add(page::Percent(Field(base + 1), base + 1, RateX, top, TaxX - RateX, h,
@@ -173,18 +164,17 @@ PageDescription Page2() {
         s.Add(page::Amount(base + 2, TaxX, top, BandW - TaxX, h, QStringLiteral("%1.").arg(base + 2)))
             .Decimals();
     }
-    s.Grey(0, 262, TaxX, 8.5, QStringLiteral("Kwota należnego podatku (suma kwot z kol. d)"), 8, true);
+    s.Grey(0, 262, TaxX, 8.5, W.Words(63), 8, true);
     s.Add(page::Amount(63, TaxX, 262, BandW - TaxX, 8.5, QStringLiteral("63."))).Decimals();
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 2, 4, Foot);
     return p;
 }
 
-// A row of part F.2 or F.3: grey words, the amount at the right; entry is its entry line.
-// Words of its own, or none for the form's caption of the row's position.
+// A row of part F.2 or F.3: the form's caption of its position in grey, the amount at the
+// right; entry is its entry line.
 struct AmountRow {
     int Pole;
     double Top, Entry;
-    const char16_t* Words = nullptr;
 };
 
 constexpr double AmountX = 130;
@@ -192,10 +182,9 @@ constexpr double AmountX = 130;
 PageDescription Page3() {
     PageDescription p = NewPcc1Page();
     Writer s{p};
-    s.Heading(5, QStringLiteral("F.2. OBLICZENIE NALEŻNEGO PODATKU OD UMOWY SPÓŁKI / ZMIANY UMOWY"), 5);
-    s.Heading(10, QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA"), 4.5, 8);
-    s.GreyBox(0, 14.5, BandW, 34,
-              QStringLiteral("64. Podstawa opodatkowania dotyczy (zaznaczyć właściwy kwadrat):"));
+    s.Heading(5, W.Heading("F.2."), 5);
+    s.Heading(10, W.Heading("F.2.1."), 4.5, 8);
+    s.GreyBox(0, 14.5, BandW, 34, W(64));
     s.Check(QStringLiteral("P64_1"), 14, 29.5, W.Words(64, 1), 53);
     s.Check(QStringLiteral("P64_2"), 73, 29.5, W.Words(64, 2), 100);
     s.Check(QStringLiteral("P64_3"), 14, 34.5, W.Words(64, 3), 53);
@@ -203,34 +192,20 @@ PageDescription Page3() {
     s.Check(QStringLiteral("P64_5"), 14, 40, W.Words(64, 5), 105);
     s.Check(QStringLiteral("P64_6"), 125, 40, W.Words(64, 6), 60);
     // The last square stands a little above the form's cross, clear of the box's bottom line.
-    s.Check(QStringLiteral("P64_7"), 14, 44.3,
-            QStringLiteral("7. przeniesienia na terytorium RP siedziby rzeczywistego ośrodka zarządzania "
-                           "spółki kapitałowej"),
-            170);
+    s.Check(QStringLiteral("P64_7"), 14, 44.3, W.Words(64, 7), 170);
     constexpr AmountRow F2[] = {
-        {65, 48.5, 52,
-         u"Podstawa opodatkowania ustalona zgodnie z art. 6 ust. 1 pkt 8 ustawy "
-         u"(po zaokrągleniu do pełnych złotych)"},
-        {66, 56.5, 60.5},
-        {67, 70, 78},
-        {68, 82.5, 86.5},
-        {69, 91, 95, u"Kwota kapitału zakładowego przekazana na cele określone w ustawie"},
-        {70, 99.5, 103.5},
-        {71, 108, 112},
-        {72, 121, 129},
-        {73, 133.5, 137.5},
-        {74, 147, 155},
+        {65, 48.5, 52},    {66, 56.5, 60.5}, {67, 70, 78},   {68, 82.5, 86.5},   {69, 91, 95},
+        {70, 99.5, 103.5}, {71, 108, 112},   {72, 121, 129}, {73, 133.5, 137.5}, {74, 147, 155},
     };
     for (const AmountRow& r : F2) {
         if (r.Pole == 67)
-            s.Heading(65, QStringLiteral("F.2.2. ODLICZENIA OD PODSTAWY OPODATKOWANIA - ART.6 UST.9 USTAWY"),
-                      5, 8);
+            s.Heading(65, W.Heading("F.2.2."), 5, 8);
         if (r.Pole == 72)
-            s.Heading(116.5, QStringLiteral("F.2.3. OBLICZENIE NALEŻNEGO PODATKU"), 4.5, 8);
+            s.Heading(116.5, W.Heading("F.2.3."), 4.5, 8);
         if (r.Pole == 74)
-            s.Heading(142, QStringLiteral("F.3. PODATEK DO ZAPŁATY"), 5);
+            s.Heading(142, W.Heading("F.3."), 5);
         const double h = r.Entry + Below - r.Top;
-        s.Grey(0, r.Top, AmountX, h, r.Words ? QString::fromUtf16(r.Words) : W.Words(r.Pole));
+        s.Grey(0, r.Top, AmountX, h, W.Words(r.Pole));
         const QString caption = QStringLiteral("%1.").arg(r.Pole);
         if (r.Pole == 65)
             s.Add(page::IntAmount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption));
@@ -238,7 +213,7 @@ PageDescription Page3() {
             s.Add(page::Amount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption)).Decimals();
     }
 
-    s.Heading(159.5, QStringLiteral("G. INFORMACJE DODATKOWE"), 5);
+    s.Heading(159.5, W.Heading("G."), 5);
     s.GreyMemo(
         0, 164.5, BandW, 8,
         QStringLiteral("Adres położenia rzeczy lub miejsca wykonywania prawa majątkowego - należy wypełnić, "
@@ -253,19 +228,19 @@ PageDescription Page3() {
     s.Row(190, AddressG2);
     s.Row(198.5, AddressG3);
 
-    s.Heading(203, QStringLiteral("H. INFORMACJA O ZAŁĄCZNIKACH"), 5);
+    s.Heading(203, W.Heading("H."), 5);
     s.GreyBox(0, 208, 90, 12, QStringLiteral("Liczba dołączonych załączników"));
-    s.Box(90, 208, 100, 12, QStringLiteral("84. Liczba załączników PCC-1/A"));
+    s.Box(90, 208, 100, 12, W(84));
     s.Add(page::MonthCells(QStringLiteral("F84"), QStringLiteral("P84"), 92, 214, 11, 5));
 
-    s.Heading(220, QStringLiteral("I. OŚWIADCZENIE I PODPISY"), 5);
-    s.Heading(225, QStringLiteral("I.1. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI B"), 4.5, 8);
+    s.Heading(220, W.Heading("I."), 5);
+    s.Heading(225, W.Heading("I.1."), 4.5, 8);
     s.TextTo(85, 0, 229.5, 82, 241.5, W.Words(85));
     s.TextTo(86, 82, 229.5, 108, 241.5, W.Words(86));
-    s.Box(0, 246, 95, 12, QStringLiteral("87. Data wypełnienia deklaracji (dzień - miesiąc - rok)"));
+    s.Box(0, 246, 95, 12, W(87));
     s.Date(Field(87), Member(87), 41, 250, 4.5);
-    s.Box(95, 246, 95, 12, QStringLiteral("88. Podpis podatnika"));
-    s.Heading(260, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"), 5);
+    s.Box(95, 246, 95, 12, W(88));
+    s.Heading(260, W.Heading("J."), 5);
     s.GreyBox(0, 265, BandW, 16, QStringLiteral("Uwagi urzędu skarbowego"));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 3, 4, Foot);
     return p;
@@ -286,18 +261,18 @@ PageDescription Page4() {
     };
     for (const Statement& b : Statements) {
         if (b.First == 89)
-            s.Heading(5, QStringLiteral("I.2. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI B"), 5);
+            s.Heading(5, W.Heading("I.2."), 5);
         if (b.First == 97)
-            s.Heading(49.5, QStringLiteral("I.3. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI C"), 5);
+            s.Heading(49.5, W.Heading("I.3."), 5);
         if (b.First == 101)
-            s.Heading(75, QStringLiteral("I.4. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI C"), 5);
+            s.Heading(75, W.Heading("I.4."), 5);
         s.TextTo(b.First, 0, b.Top, 82, b.Entry, W.Words(b.First));
         s.TextTo(b.First + 1, 82, b.Top, 108, b.Entry, W.Words(b.First + 1));
         s.Box(0, b.DateTop, 95, b.End - b.DateTop, W(b.First + 2));
         s.Date(Field(b.First + 2), Member(b.First + 2), 41, std::min(b.DateY, b.End - Below), 4.5);
-        s.Box(95, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Podpis").arg(b.First + 3));
+        s.Box(95, b.DateTop, 95, b.End - b.DateTop, W(b.First + 3));
     }
-    s.Heading(121, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"), 5);
+    s.Heading(121, W.Heading("J."), 5);
     s.GreyBox(0, 126, BandW, 24, QStringLiteral("Uwagi urzędu skarbowego"));
     s.GreyBox(0, 150, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
     s.GreyBox(95, 150, 95, 10, QStringLiteral("Podpis przyjmującego formularz"));

@@ -8,7 +8,7 @@ namespace {
 
 using namespace sheet;
 
-const SheetCaptioned W{Pcc2Captions};
+const SheetCaptioned W{Pcc2Captions, Pcc2Headings};
 
 constexpr double BandW = 190;
 
@@ -16,10 +16,10 @@ PageDescription Page() {
     // The band lies 10 mm right of and 5 mm below the sheet's corner.
     PageDescription p = NewPage(QStringLiteral("PCC-2"), {5, 5, 10, 10});
     Writer s{p};
-    s.Box(0, 0, 80, 10, QStringLiteral("1. Identyfikator podatkowy NIP płatnika"));
+    s.Box(0, 0, 80, 10, W(1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 1, 4.5, 69, 4.5));
-    s.GreyBox(80, 0, 40, 10, QStringLiteral("2. Nr dokumentu"));
-    s.GreyBox(120, 0, 30, 10, QStringLiteral("3. Status"));
+    s.GreyBox(80, 0, 40, 10, W(2));
+    s.GreyBox(120, 0, 30, 10, W(3));
     s.Add(page::Label(152, 1, 24, 8, QStringLiteral("PCC-2")).Font(16, true));
     s.Add(page::Label(177, 3, 8, 5, QStringLiteral("(1)")).Font(8));
     s.Box(0, 10.5, 80, 10.5, W(4));
@@ -36,19 +36,17 @@ PageDescription Page() {
                        "czynności cywilnoprawnych.\nSkładający: Płatnicy podatku od czynności "
                        "cywilnoprawnych.\nTermin składania: Do 7 dnia miesiąca następującego po miesiącu, "
                        "w którym pobrano podatek."));
-    s.Heading(40, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5);
+    s.Heading(40, W.Heading("A."), 5);
     s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 45, BandW, 49.5, W(6));
-    s.Heading(54, QStringLiteral("B. DANE PŁATNIKA"), 5);
-    s.Heading(59, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-    s.GreyBox(0, 63.5, 60, 16, W(7) + QLatin1Char(':'));
+    s.Heading(54, W.Heading("B."), 5);
+    s.Heading(59, W.Heading("B.1."), 4.5, 8);
+    s.GreyBox(0, 63.5, 60, 16, W(7));
     // The payer's kinds one under the other: the first is too long to stand beside the second.
     s.Check(QStringLiteral("P7_1"), 3.5, 70.5, W.Words(7, 1), 51);
     s.Check(QStringLiteral("P7_2"), 3.5, 75.5, W.Words(7, 2), 51);
     s.TextTo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 60, 63.5, 130, 75, W(8));
-    s.TextTo(QStringLiteral("FNazwaSkr"), QStringLiteral("P9"), 0, 79.5, 91, 83.5,
-             QStringLiteral("9. Nazwa skrócona / Imię ojca, imię matki"));
-    s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 91, 79.5, 99, 83.5,
-             QStringLiteral("10. REGON / PESEL"));
+    s.TextTo(QStringLiteral("FNazwaSkr"), QStringLiteral("P9"), 0, 79.5, 91, 83.5, W(9));
+    s.TextTo(10, 91, 79.5, 99, 83.5, W.Words(10));
     // The addresses of the payer and of the notary office: rows of boxes, each reaching down
     // to Below under its entry line.
     const Entry Payer1[] = {W.TextBox("FWojew", 11, 0, 91), W.TextBox("FPowiat", 12, 91, 99)};
@@ -60,18 +58,18 @@ PageDescription Page() {
     const Entry Office2[] = {W.TextBox(22, 0, 48), W.TextBox(23, 48, 94), W.TextBox(24, 142, 20, true),
                              W.TextBox(25, 162, 28, true)};
     const Entry Office3[] = {W.TextBox(26, 0, 79), W.TextBox(27, 79, 30, true), W.TextBox(28, 109, 81)};
-    s.Heading(88, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"), 4.5, 8);
+    s.Heading(88, W.Heading("B.2."), 4.5, 8);
     s.Y = 92.5;
     s.Row(100.5, Payer1);
     s.Row(109, Payer2);
     s.Row(117.5, Payer3);
-    s.Heading(122, QStringLiteral("C. ADRES MIEJSCA POŁOŻENIA KANCELARII NOTARIALNEJ"), 4.5);
+    s.Heading(122, W.Heading("C."), 4.5);
     s.Y = 126.5;
     s.Row(134.5, Office1);
     s.Row(143, Office2);
     s.Row(151.5, Office3);
 
-    s.Heading(156, QStringLiteral("D. DANE DOTYCZĄCE NALEŻNOŚCI"), 5);
+    s.Heading(156, W.Heading("D."), 5);
     struct Row {
         int Pole;
         double Top, Entry;
@@ -81,13 +79,13 @@ PageDescription Page() {
         const double h = r.Entry + Below - r.Top;
         s.AmountRow(r.Top, h, W.Words(r.Pole), r.Pole, 120, false);
     }
-    s.Heading(189, QStringLiteral("E. OŚWIADCZENIE PŁATNIKA"), 5);
+    s.Heading(189, W.Heading("E."), 5);
     s.TextTo(32, 0, 194, 71, 202, W.Words(32));
     s.TextTo(33, 71, 194, 119, 202, W.Words(33));
     s.Box(0, 206.5, 95, 9, W(34));
     s.Date(Field(34), Member(34), 22, 210.5, 4.5);
-    s.Box(95, 206.5, 95, 9, QStringLiteral("35. Podpis płatnika"));
-    s.Heading(217, QStringLiteral("F. ADNOTACJE URZĘDU SKARBOWEGO"), 5);
+    s.Box(95, 206.5, 95, 9, W(35));
+    s.Heading(217, W.Heading("F."), 5);
     s.GreyBox(0, 222, BandW, 20, QStringLiteral("Uwagi urzędu skarbowego"));
     s.GreyBox(0, 242, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
     s.GreyBox(95, 242, 95, 10, QStringLiteral("Podpis przyjmującego formularz"));
