@@ -3,12 +3,16 @@
 #include "reports/DescribedOnce.h"
 #include "reports/SheetCaptioned.h"
 #include "sheets/pcc/FPcc2Captions.h"
+#include "sheets/pcc/FPcc2Wsp.h"
 
 namespace {
 
 using namespace sheet;
 
 const SheetCaptioned W{Pcc2Captions, Pcc2Headings};
+const WspTable Points{Pcc2Wsp};
+// The form's points: the band lies 10 mm right of and 5 mm below the sheet's corner.
+constexpr Grid Form{};
 
 constexpr double BandW = 190;
 
@@ -41,9 +45,16 @@ PageDescription Page() {
     s.Heading(54, W.Heading("B."), 5);
     s.Heading(59, W.Heading("B.1."), 4.5, 8);
     s.GreyBox(0, 63.5, 60, 16, W(7));
-    // The payer's kinds one under the other: the first is too long to stand beside the second.
-    s.Check(QStringLiteral("P7_1"), 3.5, 70.5, W.Words(7, 1), 51);
-    s.Check(QStringLiteral("P7_2"), 3.5, 75.5, W.Words(7, 2), 51);
+    // The payer's kinds on the form's squares, side by side: the first kind's words, too long
+    // for the room before the second square, end level with its square over three lines.
+    const TWspPoint first = Points[36], second = Points[37];
+    const double left = Form.CheckX(first.X) + Square + 1, lines = 3 * 0.42 * 7;
+    s.Add(page::Check(QStringLiteral("P7_1"), Form.CheckX(first.X), Form.CheckTop(first.Y)));
+    s.Add(page::Label(left, Form.CheckTop(first.Y) + Square + 0.2 - lines, Form.CheckX(second.X) - 1 - left,
+                      lines, W.Words(7, 1))
+              .Font(7)
+              .Wrapped());
+    s.Check(Form, "P7_2", second.X, second.Y, W.Words(7, 2), 27, 7);
     s.TextTo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 60, 63.5, 130, 75, W(8));
     s.TextTo(QStringLiteral("FNazwaSkr"), QStringLiteral("P9"), 0, 79.5, 91, 83.5, W(9));
     s.TextTo(10, 91, 79.5, 99, 83.5, W.Words(10));
