@@ -2,7 +2,8 @@
 // the one its sheet gives for that position and box: a report page draws the printed words,
 // a screen the screen's words where the sheet holds them apart, else the printed ones. The
 // comparison is by meaning (FormSides.h: Meaning), so a number, the letter case, blanks and
-// line breaks do not count; a text the sheet has no caption for, or other words, fails
+// line breaks do not count, and a box showing its number alone is named elsewhere (a
+// column's head); a text the sheet has no caption for, or other words, fails
 // naming the edition, the side, the position and box, and both texts.
 //
 // Editions whose screens or pages still write captions of their own are listed; a listed
@@ -20,14 +21,44 @@ namespace {
 
 using namespace form_sides;
 
+// clang-format off
 constexpr const char* NotYetFromTheSheet[] = {
-    "NIP-1 (4)",   "NIP-1 (3)",   "NIP-2 (4)",  "NIP-2 (3)",  "NIP-3 (4)",  "NIP-3 (3)",  "NIP-1/A",
-    "NIP-2/A (4)", "NIP-2/A (3)", "NIP-B (4)",  "NIP-B (3)",  "NIP-C (4)",  "NIP-C (3)",  "NIP-D (4)",
-    "NIP-D (3)",   "PIT-4 (17)",  "PIT-4 (16)", "PIT-4 (15)", "PIT-5 (15)", "PIT-5 (14)", "PIT-5 (13)",
-    "PIT-5L (3)",  "PIT-5L (2)",  "PIT-5L (1)", "PIT-8A",     "PIT-13",     "PIT-11/8B",  "VAT-7 (9)",
-    "VAT-7 (8)",   "VAT-UE",      "VAT-UE/A",   "VAT-UE/B",   "VAT-R",      "VAT-R/UE",   "VAT-Z",
-    "CIT-2",       "IFT-1",
+    "NIP-1 (4)",
+    "NIP-1 (3)",
+    "NIP-2 (4)",
+    "NIP-2 (3)",
+    "NIP-3 (4)",
+    "NIP-3 (3)",
+    "NIP-1/A",
+    "NIP-2/A (4)",
+    "NIP-2/A (3)",
+    "NIP-B (4)",
+    "NIP-B (3)",
+    "NIP-C (4)",
+    "NIP-C (3)",
+    "NIP-D (4)",
+    "NIP-D (3)",
+    "PIT-4 (17)",
+    "PIT-4 (16)",
+    "PIT-4 (15)",
+    "PIT-5 (15)",
+    "PIT-5 (14)",
+    "PIT-5 (13)",
+    "PIT-5L (3)",
+    "PIT-5L (2)",
+    "PIT-5L (1)",
+    "PIT-13",
+    "PIT-11/8B",
+    "VAT-7 (9)",
+    "VAT-7 (8)",
+    "VAT-UE",
+    "VAT-UE/A",
+    "VAT-UE/B",
+    "VAT-R",
+    "VAT-R/UE",
+    "VAT-Z",
 };
+// clang-format on
 
 bool Listed(const FormCase& c) {
     return std::any_of(std::begin(NotYetFromTheSheet), std::end(NotYetFromTheSheet),
@@ -48,23 +79,19 @@ std::string Quoted(const QString& text) {
     return '"' + t.replace(QLatin1Char('\n'), QStringLiteral("\\n")).toStdString() + '"';
 }
 
-// The words of a caption without its numbers: a row of a table says its position's number
-// and then the row's own ("42. 1. Umowa sprzedaży").
-QString Words(const QString& text) {
-    return Meaning(Meaning(text));
-}
-
-// The texts of one side that are not the sheet's, one line each. A value drawn without a
-// caption of its own (its frame or row captions it) says nothing; a box that shows its
-// number alone agrees with a sheet that gives no words for it.
+// The texts of one side that are not the sheet's, one line each.
 int Compare(const std::vector<Said>& side, const Captions& sheet, const char* sideName,
             std::ostream& faults) {
     int wrong = 0;
     for (const Said& s : side) {
-        if (s.Pole <= 0 || (s.Box == 0 && s.Text.isEmpty()))
+        if (s.Pole <= 0)
+            continue;
+        // A box that shows its number alone (a column's head or the row's text beside it
+        // names it) says nothing against the sheet.
+        if (Meaning(s.Text).isEmpty())
             continue;
         const auto it = sheet.find({s.Pole, s.Box});
-        if (it != sheet.end() ? Words(it->second) == Words(s.Text) : Words(s.Text).isEmpty())
+        if (it != sheet.end() && Meaning(it->second) == Meaning(s.Text))
             continue;
         ++wrong;
         faults << "  " << sideName;

@@ -271,6 +271,9 @@ template <class R> std::vector<Said> ReportSays(ReportPages (*make)()) {
 }
 
 template <class R> std::vector<Said> ScreenSays(const ScreenDescription<R>& s) {
+    // A note of figures alone before a cell showing its number (a row's fixed rate before its
+    // tax) is no caption of it.
+    static const QRegularExpression letter(QStringLiteral("[^\\W\\d_]"));
     std::vector<Said> said;
     for (const ScreenPageDescription<R>& page : s.Pages)
         for (const SectionDescription<R>& section : page.Sections) {
@@ -302,7 +305,8 @@ template <class R> std::vector<Said> ScreenSays(const ScreenDescription<R>& s) {
                     }
                     if (cell.Pole != 0) {
                         QString caption = cell.Caption;
-                        if (before && before->Kind == CellKind::Note && Meaning(caption).isEmpty())
+                        if (before && before->Kind == CellKind::Note && Meaning(caption).isEmpty() &&
+                            (caption.isEmpty() || Meaning(before->Caption).contains(letter)))
                             caption += QLatin1Char(' ') + before->Caption;
                         said.push_back({cell.Pole, 0, caption, 0, {}});
                         if (cell.Kind == CellKind::Boxes || cell.Kind == CellKind::Codes)
@@ -383,12 +387,16 @@ const std::vector<FormCase>& FormCases() {
         Case<TPit5_15Frm>("PIT-5 (15)", Kind::Pit5, "15", Pit5_15Wsp, Pit5_15Captions, Pit5_15Pages),
         Case<TPit5_14Frm>("PIT-5 (14)", Kind::Pit5, "14", Pit5_14Wsp, Pit5_14Captions, Pit5_14Pages),
         Case<TPit5Frm>("PIT-5 (13)", Kind::Pit5, "13", Pit5Wsp, Pit5_13Captions, Pit5_13Pages),
-        Case<TPit5L_3Frm>("PIT-5L (3)", Kind::Pit5L, "3", Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3Pages),
-        Case<TPit5L_2Frm>("PIT-5L (2)", Kind::Pit5L, "2", Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2Pages),
-        Case<TPit5LFrm>("PIT-5L (1)", Kind::Pit5L, "1", Pit5LWsp, Pit5L_1Captions, Pit5L_1Pages),
-        Case<TPit8AFrm>("PIT-8A", Kind::Pit8A, "", Pit8AWsp, Pit8ACaptions, Pit8APages),
+        Case<TPit5L_3Frm>("PIT-5L (3)", Kind::Pit5L, "3", Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions,
+                          Pit5L_3Pages),
+        Case<TPit5L_2Frm>("PIT-5L (2)", Kind::Pit5L, "2", Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions,
+                          Pit5L_2Pages),
+        Case<TPit5LFrm>("PIT-5L (1)", Kind::Pit5L, "1", Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions,
+                        Pit5L_1Pages),
+        Case<TPit8AFrm>("PIT-8A", Kind::Pit8A, "", Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions, Pit8APages),
         Case<TPit13Frm>("PIT-13", Kind::Pit13, "", Pit13Wsp, Pit13Captions, Pit13Pages),
-        Case<TPit11Frm>("PIT-11/8B", Kind::Pit11, "", Pit11Wsp, Pit11Captions, Pit11Pages),
+        Case<TPit11Frm>("PIT-11/8B", Kind::Pit11, "", Pit11Wsp, Pit11Captions, Pit11ScreenCaptions,
+                        Pit11Pages),
         Case<TVat7_9Frm>("VAT-7 (9)", Kind::Vat7, "9", Vat7_9Wsp, Vat7_9Captions, Vat7_9Pages),
         Case<TVat7Frm>("VAT-7 (8)", Kind::Vat7, "8", Vat7Wsp, Vat7Captions, Vat7_8Pages),
         Case<TVatUEFrm>("VAT-UE", Kind::VatUE, "", VatUEWsp, VatUECaptions, VatUEPages),
@@ -399,8 +407,8 @@ const std::vector<FormCase>& FormCases() {
         Case<TVatZ_4Frm>("VAT-Z", Kind::VatZ, "", VatZ_4Wsp, VatZ_4Captions, VatZPages),
         Case<TPcc1Frm>("PCC-1", Kind::Pcc1, "", Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Pages),
         Case<TPcc2Frm>("PCC-2", Kind::Pcc2, "", Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Pages),
-        Case<TCit2_16Frm>("CIT-2", Kind::Cit2, "", Cit2Wsp, Cit2Captions, Cit2_16Pages),
-        Case<TIft1Frm>("IFT-1", Kind::Ift1, "", Ift1Wsp, Ift1Captions, Ift1Pages),
+        Case<TCit2_16Frm>("CIT-2", Kind::Cit2, "", Cit2Wsp, Cit2Captions, Cit2ScreenCaptions, Cit2_16Pages),
+        Case<TIft1Frm>("IFT-1", Kind::Ift1, "", Ift1Wsp, Ift1Captions, Ift1ScreenCaptions, Ift1Pages),
     };
     return cases;
 }
@@ -408,7 +416,10 @@ const std::vector<FormCase>& FormCases() {
 QString Meaning(const QString& text) {
     static const QRegularExpression brokenWord(QStringLiteral("(\\w)-\\s*\\n\\s*(\\w)"));
     static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00A0}]+"));
-    static const QRegularExpression number(QStringLiteral("^\\d+\\s*[.)]"));
+    // The position's number ("19.", or "30" on a frame without its point) and a row's number
+    // after it ("19. 1. Nagrody ...").
+    static const QRegularExpression number(
+        QStringLiteral("^\\d+\\s*([.)]|$|\\s+(?=\\d+\\s*[.)]))(\\s*\\d+\\s*[.)](?=\\s))?"));
     QString m = text;
     m.replace(brokenWord, QStringLiteral("\\1\\2"));
     m = m.trimmed();

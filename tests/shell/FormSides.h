@@ -59,7 +59,8 @@ struct FormCase {
 const std::vector<FormCase>& FormCases();
 
 // A caption or label as its meaning is compared: without the leading number of its position
-// or box ("28.", "1.", "1)"), in small letters, with every blank and line break set aside (a
+// or box ("28.", "1.", "1)", a frame's bare "30") and a row's number after it ("19. 1. ..."),
+// in small letters, with every blank and line break set aside (a
 // word broken at a line's end by a dash joined again), so that "art.119" and "art. 119", or
 // a label broken over other lines, mean the same.
 QString Meaning(const QString& text);

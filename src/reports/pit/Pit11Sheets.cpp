@@ -1,6 +1,7 @@
 #include "Pit8ABand.h"
 #include "Pit8ASheets.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/pit/FPit11Captions.h"
 
@@ -14,21 +15,22 @@ namespace {
 
 constexpr Grid G{};
 const CaptionTable Captions(Pit11Captions);
+const SheetCaptioned W{Pit11Captions, Pit11Headings};
 
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-11/8B"), 5);
     Writer s = PitWriter(p, BandW);
-    NipRow(s, pitcaption::NipPlatnika, 12,
+    NipRow(s, W, 12,
            page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(16.5) - 2, G.CombTop(15.5), 70,
                           Comb));
     FormTitle(s, 17, 36, 16, QStringLiteral("PIT-11/8B"),
               QStringLiteral("INFORMACJA O DOCHODACH ORAZ O POBRANYCH ZALICZKACH"),
               QStringLiteral("na podatek dochodowy od osób fizycznych"));
     s.Add(page::Label(0, 30, 40, 4, QStringLiteral("za okres:")).Font(8, true));
-    s.Add(page::Box(30, 35, 62, 13, QStringLiteral("4. Od (dzień - miesiąc - rok)")).Named(s.NextB()));
+    s.Add(page::Box(30, 35, 62, 13, W(4)).Named(s.NextB()));
     s.Add(
         page::DateCells(QStringLiteral("F4"), QStringLiteral("P4"), G.X(50.5) - 2, G.CombTop(49), 45, Comb));
-    s.Add(page::Box(92, 35, 62, 13, QStringLiteral("5. Do (dzień - miesiąc - rok)")).Named(s.NextB()));
+    s.Add(page::Box(92, 35, 62, 13, W(5)).Named(s.NextB()));
     s.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), G.X(115) - 2, G.CombTop(49), 45, Comb));
     s.GreyMemo(0, 48, BandW, 25,
                QStringLiteral(
@@ -40,13 +42,12 @@ PageDescription Page1() {
                    "Termin składania: Do końca lutego roku następującego po roku podatkowym."),
                8)
         .Wrapped();
-    s.Heading(76, QStringLiteral("A. MIEJSCE SKŁADANIA INFORMACJI"), 5, 9, 0, HeadW);
-    s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(100), BandW, Row,
-                     QStringLiteral("6. Urząd skarbowy, do którego adresowana jest informacja")));
-    s.Heading(101, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"), 5, 9, 0, HeadW);
-    s.Box(0, 107, BandW, 16.8, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)"));
-    s.Check(G, "P7_1", 55.5, 125.5, "1. płatnik niebędący osobą fizyczną", 70);
-    s.Check(G, "P7_2", 144.5, 125.5, Utf8(Captions(7, 2)), 35);
+    s.Heading(76, W.Heading("A."), 5, 9, 0, HeadW);
+    s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(100), BandW, Row, W(6)));
+    s.Heading(101, W.Heading("B."), 5, 9, 0, HeadW);
+    s.Box(0, 107, BandW, 16.8, W(7));
+    s.Check(G, "P7_1", 55.5, 125.5, W.Words(7, 1), 70);
+    s.Check(G, "P7_2", 144.5, 125.5, W.Words(7, 2), 35);
     s.Box(0, 123.8, BandW, 14.2, Captioned(Captions, 8));
     s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127.4, 178.1, 10.4));
     s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"), 5, 9, 0, HeadW);
@@ -245,7 +246,7 @@ PageDescription Page2() {
     s.Note(0, G.Top(220) + Row + 0.5, 119, 7.5,
            Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                 "podanie danych niezgodnych z rzeczywistością."));
-    OfficePart(s, 230, 'H', 83, false);
+    OfficePart(s, W, 230, "H.", 83, false);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "Pit8ABand.h"
 #include "Pit8ASheets.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/pit/FPit13Captions.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr Grid G{Pit13CornerX, Pit13CornerY};
 const CaptionTable Captions(Pit13Captions);
+const SheetCaptioned W{Pit13Captions, Pit13Headings};
 
 FooterDescription Footer(int pageNo, double left, double top) {
     return {TFormularz::fmPit13, pageNo, QStringLiteral("10"), {left, top, 38.1, 6.09}};
@@ -25,16 +27,16 @@ PageDescription Page1() {
     p.Footer = Footer(1, 151.6, 277.0);
     Writer s = PitWriter(p, BandW);
     NipRow(
-        s, common::Nip, 13,
+        s, W, 13,
         page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(5) - 2, G.CombTop(3.5), 60, Comb));
     FormTitle(
         s, 19, 26, 20, QStringLiteral("PIT-13"),
         QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"),
         QStringLiteral("od dochodów z odpłatnego zbycia udziałów (akcji) i innych papierów wartościowych"));
-    s.Add(page::Box(28, 36, 33, 12, QStringLiteral("4. Miesiąc")).Named(s.NextB()));
+    s.Add(page::Box(28, 36, 33, 12, W(4)).Named(s.NextB()));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), G.X(35) - 2, G.CombTop(36), 12,
                            Comb));
-    s.Add(page::Box(61, 36, 33, 12, QStringLiteral("5. Rok")).Named(s.NextB()));
+    s.Add(page::Box(61, 36, 33, 12, W(5)).Named(s.NextB()));
     s.Add(
         page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), G.X(68) - 2, G.CombTop(36), 22, Comb));
     s.GreyMemo(0, 50, BandW, 26,
@@ -146,7 +148,7 @@ PageDescription Page2() {
     s.Add(
         page::DateCells(QStringLiteral("F43"), QStringLiteral("P43"), G.X(42) - 2, G.CombTop(80), 45, Comb));
     s.Box(BandW / 2, 81, BandW / 2, 11, QStringLiteral("44. Podpis podatnika"));
-    OfficePart(s, 94, 'H', 45, true);
+    OfficePart(s, W, 94, "H.", 45, true);
     return p;
 }
 

@@ -51,7 +51,7 @@ void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan)
     for (std::size_t i = 0; i < plan.Heads.size(); ++i)
         s.Heading(plan.Heads[i], Utf8(heads[i]));
     const SheetCaptioned cap(captions);
-    const Entry office[] = {{"FUrzad", "P5", 0, BandW, sheet::Numbered(5, Utf8(common::Urzad))}};
+    const Entry office[] = {cap.TextBox(QStringLiteral("FUrzad"), 5, 0, BandW)};
     const Entry name[] = {cap.TextBox(QStringLiteral("FNazwisko"), 6, 0, BandW)};
     const Entry firstName[] = {cap.TextBox(QStringLiteral("FImie"), 7, 0, 135)};
     s.Boxes(plan.Office, Row, office);
@@ -61,7 +61,7 @@ void Taxpayer(Writer& s, const CaptionTable& captions, const TaxpayerPlan& plan)
     s.Y = plan.Address;
     const double entry = plan.Address + Row - sheet::Below;
     cap.AddressRows(s, 9, {entry, entry + Row, entry + 2 * Row}, plan.Lefts);
-    s.Box(135, plan.FirstName, BandW - 135, Row, QStringLiteral("8. Data urodzenia (dzień-miesiąc-rok)"));
+    s.Box(135, plan.FirstName, BandW - 135, Row, cap(8));
     s.Add(
         page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), plan.BirthX, plan.BirthY, 48, Comb));
 }

@@ -2,8 +2,7 @@
 
 #include "Pit5Plan.h"
 #include "reports/DescribedOnce.h"
-#include "reports/EditionChanges.h"
-#include "sheets/pit/FPit5L_3Captions.h"
+#include "sheets/pit/FPit5L_2Captions.h"
 
 // The three pages on the grid of the paper form: every data box stands where the form has
 // its position, so that a value written along the box's bottom edge begins on the form's
@@ -11,14 +10,13 @@
 // and 3) from its top; a value is written about 5 mm above the bottom of its box, so a box
 // of page 2 or 3 ends where the form's line of its position is, in millimetres from the
 // top of the sheet. The grey parts are named as the form's design names them; the captions
-// of the positions come from the edition's sheet.
+// of the positions come from the edition's sheet, each page drawn with its own edition's.
 
 using namespace pit5plan;
 
 namespace {
 
 constexpr double Comb = 4.5; // the height of a row of cells
-const CaptionTable Captions(Pit5L_3Captions);
 // The footer of pages 2 and 3 ends at the band's right edge (the form has it 0.03 mm
 // further right, off the band).
 constexpr double FooterLeft = BandW - 38.1;
@@ -32,19 +30,19 @@ PageDescription NewPage(int pageNo, double bandHeight, double footerLeft, double
 
 // ---- page 1: the header, parts A to D ----
 
-PageDescription Page1() {
+PageDescription Page1(const CaptionTable& captions) {
     PageDescription p = NewPage(1, 287.07, 151.6, 269.3);
     Writer s = PitWriter(p);
-    s.Box(0, 5, 80, 12, Numbered(Captions, 1));
+    s.Box(0, 5, 80, 12, Numbered(captions, 1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 11.5, 65, Comb));
-    s.GreyBox(80, 5, 60, 12, Numbered(Captions, 2));
-    s.GreyBox(140, 5, BandW - 140, 12, Numbered(Captions, 3));
+    s.GreyBox(80, 5, 60, 12, Numbered(captions, 2));
+    s.GreyBox(140, 5, BandW - 140, 12, Numbered(captions, 3));
     s.Title(0, 18.5, 30, 10, QStringLiteral("PIT-5L"), 20);
     s.Add(page::Label(32, 18.5, BandW - 32, 5, QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ"))
               .Font(11, true));
     s.Add(page::Label(32, 23.5, BandW - 32, 5, QStringLiteral("NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
               .Font(11, true));
-    s.Box(40, 30, 50, 12.5, Numbered(Captions, 4));
+    s.Box(40, 30, 50, 12.5, Numbered(captions, 4));
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 46.5, 37, 12, Comb));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 61.5, 37, 22, Comb));
     s.GreyMemo(0, 45, BandW, 32,
@@ -59,41 +57,41 @@ PageDescription Page1() {
                8)
         .Wrapped();
 
-    Taxpayer(s, Captions,
+    Taxpayer(s, captions,
              {{79, 97, 104, 129.5}, 85, 110.5, 119, 135.5, {46, 127, 55, 149, 169, 85, 116}, 141.5, 122});
 
     // Part C: the one source of income, its amounts in the form's four columns.
     static constexpr std::array<double, 6> edges = {0, 56, 88, 121, 154, BandW};
     IncomeHeads(s, 163, 172, edges, "Źródło przychodów");
-    s.Grey(0, 185, edges[1], Row, QStringLiteral("Pozarolnicza działalność gospodarcza"), 8);
+    s.Grey(0, 185, edges[1], Row, Utf8(captions(19)), 8);
     for (int i = 0; i < 4; ++i)
         s.Amount(19 + i, edges[i + 1], 185, edges[i + 2] - edges[i + 1], Row, Numbered(19 + i), false);
 
     static constexpr Place partD[] = {
         {Line::Heading, 196.5, 5, 0, "D. ODLICZENIE STRAT I SKŁADEK NA UBEZPIECZENIE SPOŁECZNE"},
         {Line::Amount, 202, Row, 23, FromSheet},
-        {Line::Amount, 210.5, Row, 24, "Składki na ubezpieczenie społeczne"},
+        {Line::Amount, 210.5, Row, 24, FromSheet},
     };
-    Draw(s, Captions, partD);
+    Draw(s, captions, partD);
     return p;
 }
 
 // ---- page 2: parts E to G ----
 
-PageDescription Page2() {
+PageDescription Page2(const CaptionTable& captions) {
     PageDescription p = NewPage(2, 287.07, FooterLeft, 270.1);
     Writer s = PitWriter(p);
     static constexpr Place lines[] = {
         {Line::Heading, 10, 5, 0, "E. DOCHÓD PO ODLICZENIACH"},
-        {Line::Amount, 16, Row, 25, "Dochód po odliczeniach (poz. 21 - poz. 23 - poz. 24)"},
+        {Line::Amount, 16, Row, 25, FromSheet},
         {Line::Heading, 25.5, 5, 0, "F. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
-        {Line::Amount, 33, 17, 26, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
-        {Line::Whole, 50, 17, 27, "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"},
+        {Line::Amount, 33, 17, 26, FromSheet},
+        {Line::Whole, 50, 17, 27, FromSheet},
         {Line::Heading, 68, 5, 0, "G. OBLICZENIE NALEŻNEGO PODATKU"},
         {Line::Heading, 73.5, 5, 0, "G.1. OBLICZENIE PODATKU"},
-        {Line::Amount, 79, 13, 28, "Podatek według stawki 19% od podstawy obliczenia podatku z poz. 27"},
+        {Line::Amount, 79, 13, 28, FromSheet},
         {Line::Heading, 92.5, 5, 0, "G.2. ODLICZENIA OD PODATKU"},
-        {Line::Amount, 98, 11, 29, "Składka na ubezpieczenie zdrowotne"},
+        {Line::Amount, 98, 11, 29, FromSheet},
         {Line::Heading, 110, 5, 0, "G.3. OBLICZENE NALEŻNEJ ZALICZKI"},
         {Line::Amount, 117, Row, 30, FromSheet},
         {Line::Whole, 125.5, Row, 31, FromSheet},
@@ -110,10 +108,9 @@ PageDescription Page2() {
         {Line::Whole, 219, Row, 39, FromSheet},
         {Line::Whole, 227.5, Row, 40, FromSheet},
         {Line::Whole, 236, Row, 41, FromSheet},
-        {Line::Whole, 244.5, Row, 42,
-         "Odsetki od wydatków na nabycie środków trwałych (art. 44 ust. 8 ustawy)"},
+        {Line::Whole, 244.5, Row, 42, FromSheet},
     };
-    Draw(s, Captions, lines);
+    Draw(s, captions, lines);
     return p;
 }
 
@@ -124,68 +121,60 @@ constexpr double Split = 98; // where the REGON and the place begin
 constexpr double NipCells = 27.5, RegonCells = 113.5;
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame, the cells 5.3 mm wide.
-void CellRow(Writer& s, int pole, double x, double y, double w, double h, double cells, int count) {
+void CellRow(Writer& s, const CaptionTable& captions, int pole, double x, double y, double w, double h,
+             double cells, int count) {
     // A row lower than the others keeps its caption a point smaller, clear of the cells.
-    s.Add(page::Box(x, y, w, h, Numbered(Captions, pole)).CaptionFont(h < 8 ? 6 : 7));
+    s.Add(page::Box(x, y, w, h, Numbered(captions, pole)).CaptionFont(h < 8 ? 6 : 7));
     s.Add(page::Plotek(Field(pole), Member(pole), count, cells, y + h - 5.5, count * 5.3, Comb));
 }
 
 // A business of part H: the row number, then NIP and REGON; full name and place; share,
 // income, costs, income less costs and loss. `bottom` is where its first line ends.
-void HRow(Writer& s, double top, double bottom, int b, int row) {
+void HRow(Writer& s, const CaptionTable& captions, double top, double bottom, int b, int row) {
     const double first = bottom - top;
     s.Grey(0, top, No, first + 2 * Row, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, b, No, top, Split - No, first, NipCells, 13);
-    CellRow(s, b + 1, Split, top, BandW - Split, first, RegonCells, 14);
-    s.Text(b + 2, No, bottom, Split - No, Row, Utf8(Captions(b + 2)));
-    s.Text(b + 3, Split, bottom, BandW - Split, Row, Utf8(Captions(b + 3)));
+    CellRow(s, captions, b, No, top, Split - No, first, NipCells, 13);
+    CellRow(s, captions, b + 1, Split, top, BandW - Split, first, RegonCells, 14);
+    s.Text(b + 2, No, bottom, Split - No, Row, Utf8(captions(b + 2)));
+    s.Text(b + 3, Split, bottom, BandW - Split, Row, Utf8(captions(b + 3)));
     const double w = (BandW - No) / 5, y = bottom + Row;
-    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, Numbered(Captions, b + 4)));
+    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, Numbered(captions, b + 4)));
     for (int i = 0; i < 4; ++i)
-        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, Numbered(Captions, b + 5 + i), false);
+        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, Numbered(captions, b + 5 + i), false);
 }
 
-PageDescription Page3() {
+PageDescription Page3(const CaptionTable& captions) {
     PageDescription p = NewPage(3, 292.89, FooterLeft, 269.9);
     Writer s = PitWriter(p);
     s.Heading(4.5, QStringLiteral("H. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
     s.Note(0, 10, BandW, 4, Narastajaco);
     // The lines of the four rows end where the form has them; the third row starts
     // right under the second.
-    HRow(s, 15.5, 24, 43, 1);
-    HRow(s, 41.5, 50, 52, 2);
-    HRow(s, 67, 74.5, 61, 3);
-    HRow(s, 92, 100.5, 70, 4);
+    HRow(s, captions, 15.5, 24, 43, 1);
+    HRow(s, captions, 41.5, 50, 52, 2);
+    HRow(s, captions, 67, 74.5, 61, 3);
+    HRow(s, captions, 92, 100.5, 70, 4);
 
     s.Heading(119.5, QStringLiteral("I. INFORMACJA O ZAŁĄCZNIKACH"));
     const double w = BandW / 3;
     for (int i = 0; i < 3; ++i) {
         const int pole = 79 + i;
-        s.Add(page::Count(Field(pole), pole, i * w, 125.5, w, Row, Numbered(Captions, pole)));
+        s.Add(page::Count(Field(pole), pole, i * w, 125.5, w, Row, Numbered(captions, pole)));
     }
 
-    Declaration(s, 137, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"), 14, Numbered(Captions, 82));
+    Declaration(s, 137, QStringLiteral("J. OŚWIADCZENIE I PODPIS PODATNIKA"), 14, Numbered(captions, 82));
     Office(s, 167, QStringLiteral("K. ADNOTACJE URZĘDU SKARBOWEGO"), 83);
     return p;
 }
 
-// The captions edition 2 words differently from edition 3.
-constexpr CaptionChange Edition2Captions[] = {
-    {1, AtPosition(2), "2. Nr dokumentu", "2. Numer dokumentu"},
-    {2, AtPosition(27), "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)",
-     pitcaption::PodstawaZlote},
-    {2, AtPosition(32), pitcaption::ZaliczkaZlotego, pitcaption::ZaliczkaGrosze},
-};
-
-// Edition 2: the edition in the footer, page 2 in zloty and grosze with the wording of
-// its rounding.
-PageDescription Edition2(const PageDescription& page3, int pageNo) {
+// Edition 2: edition 3's page drawn with edition 2's words, the edition in the footer, the
+// amounts in zloty and grosze.
+PageDescription Edition2(const PageDescription& page3) {
     PageDescription p = page3;
     p.Footer->Version = QStringLiteral("2");
     for (PageComponent& c : p.Components)
         if (c.Kind == PartKind::CurrBox)
             c.Decimals();
-    ChangeCaptions(p, pageNo, Edition2Captions);
     return p;
 }
 
@@ -200,22 +189,22 @@ PageDescription Edition1(const PageDescription& page2) {
 } // namespace
 
 const PageDescription& Pit5L_3Page1() {
-    return DescribedOnce<[] { return Page1(); }>();
+    return DescribedOnce<[] { return Page1(Pit5L_3Captions); }>();
 }
 const PageDescription& Pit5L_3Page2() {
-    return DescribedOnce<Page2>();
+    return DescribedOnce<[] { return Page2(Pit5L_3Captions); }>();
 }
 const PageDescription& Pit5L_3Page3() {
-    return DescribedOnce<[] { return Page3(); }>();
+    return DescribedOnce<[] { return Page3(Pit5L_3Captions); }>();
 }
 const PageDescription& Pit5L_2Page1() {
-    return DescribedOnce<[] { return Edition2(Pit5L_3Page1(), 1); }>();
+    return DescribedOnce<[] { return Edition2(Page1(Pit5L_2Captions)); }>();
 }
 const PageDescription& Pit5L_2Page2() {
-    return DescribedOnce<[] { return Edition2(Pit5L_3Page2(), 2); }>();
+    return DescribedOnce<[] { return Edition2(Page2(Pit5L_2Captions)); }>();
 }
 const PageDescription& Pit5L_2Page3() {
-    return DescribedOnce<[] { return Edition2(Pit5L_3Page3(), 3); }>();
+    return DescribedOnce<[] { return Edition2(Page3(Pit5L_2Captions)); }>();
 }
 const PageDescription& Pit5L_1Page1() {
     return DescribedOnce<[] { return Edition1(Pit5L_2Page1()); }>();

@@ -5,6 +5,7 @@
 // keep the width of the PIT-5 band and hold one line. The three forms also share the top of
 // their first page and the office's part.
 
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
 #include "sheets/pit/PitCaptions.h"
@@ -35,14 +36,13 @@ inline sheet::Writer PitWriter(PageDescription& p, double bandW) {
     return s;
 }
 
-// The top of page 1: from 3 mm down h, the box of the NIP (position 1, captioned nip) with
-// its cells, and the office's boxes of the document's number and status.
-inline void NipRow(sheet::Writer& s, const char* nip, double h, PageComponent cells) {
-    using sheet::Numbered, sheet::Utf8;
-    s.Add(page::Box(0, 3, 80, h, Numbered(1, Utf8(nip))).Named(s.NextB()));
+// The top of page 1: from 3 mm down h, the box of the NIP (position 1) with its cells, and
+// the office's boxes of the document's number and status (2 and 3).
+inline void NipRow(sheet::Writer& s, const SheetCaptioned& w, double h, PageComponent cells) {
+    s.Add(page::Box(0, 3, 80, h, w(1)).Named(s.NextB()));
     s.Add(std::move(cells));
-    s.GreyBox(80, 3, 55, h, Numbered(2, Utf8(common::NrDokumentu)));
-    s.GreyBox(135, 3, BandW - 135, h, Numbered(3, Utf8(common::Status)));
+    s.GreyBox(80, 3, 55, h, w(2));
+    s.GreyBox(135, 3, BandW - 135, h, w(3));
 }
 
 // The form's symbol from y, w wide in size points, with its name and its subject beside it.
@@ -65,21 +65,19 @@ inline void Signer(sheet::Writer& s, const CaptionTable& captions, int first, do
     s.Box(120, top, BandW - 120, 17, sign);
 }
 
-// The office's part headed at y under its letter: its remarks across the band, the
+// The office's part headed at y under its part's mark: its remarks across the band, the
 // identifier and the signature of the one receiving the form below, at positions first to
 // first + 2. The boxes are named after their positions, or as the design's grey boxes
 // (b..) when byPosition is false.
-inline void OfficePart(sheet::Writer& s, double y, char letter, int first, bool byPosition) {
-    s.Heading(y, QStringLiteral("%1. ADNOTACJE URZĘDU SKARBOWEGO").arg(QLatin1Char(letter)), 5, 9, 0, HeadW);
+inline void OfficePart(sheet::Writer& s, const SheetCaptioned& w, double y, const char* part, int first,
+                       bool byPosition) {
+    s.Heading(y, w.Heading(part), 5, 9, 0, HeadW);
     const struct {
         double X, Y, W, H;
-        const char* Words;
-    } boxes[] = {{0, y + 6, BandW, 20, common::UwagiUrzedu},
-                 {0, y + 26, BandW / 2, 14, common::IdentyfikatorPrzyjmujacego},
-                 {BandW / 2, y + 26, BandW / 2, 14, common::PodpisPrzyjmujacego}};
+    } boxes[] = {{0, y + 6, BandW, 20}, {0, y + 26, BandW / 2, 14}, {BandW / 2, y + 26, BandW / 2, 14}};
     for (int i = 0; const auto& b : boxes) {
         const int pole = first + i++;
-        const QString caption = sheet::Numbered(pole, sheet::Utf8(b.Words));
+        const QString caption = w(pole);
         if (byPosition)
             s.Add(page::Box(b.X, b.Y, b.W, b.H, caption).Named(sheet::Field(pole)).Shade());
         else

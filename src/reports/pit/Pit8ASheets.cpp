@@ -2,6 +2,7 @@
 
 #include "Pit8ABand.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/pit/FPit8ACaptions.h"
 
@@ -16,22 +17,23 @@ namespace {
 
 constexpr Grid G{};
 const CaptionTable Captions(Pit8ACaptions);
+const SheetCaptioned W{Pit8ACaptions, Pit8AHeadings};
 
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-8A"), 5);
     Writer s = PitWriter(p, BandW);
     NipRow(
-        s, pitcaption::NipPlatnika, 12,
+        s, W, 12,
         page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(13) - 2, G.CombTop(14.5), 70, Comb)
             .Converted(Conversion::Upper));
     FormTitle(s, 18, 30, 20, QStringLiteral("PIT-8A"),
               QStringLiteral("DEKLARACJA O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM"),
               QStringLiteral("od niektórych przychodów osiąganych przez osoby fizyczne"));
     s.Add(page::Label(0, 33, 38, 5, QStringLiteral("za miesiąc i rok:")).Font(8, true));
-    s.Add(page::Box(40, 44, 28, 12, QStringLiteral("4. Miesiąc")).Named(s.NextB()));
+    s.Add(page::Box(40, 44, 28, 12, W(4)).Named(s.NextB()));
     s.Add(page::MonthCells(QStringLiteral("Fmies"), QStringLiteral("Mies"), G.X(57) - 2, G.CombTop(57), 12,
                            Comb));
-    s.Add(page::Box(68, 44, 32, 12, QStringLiteral("5. Rok")).Named(s.NextB()));
+    s.Add(page::Box(68, 44, 32, 12, W(5)).Named(s.NextB()));
     s.Add(
         page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), G.X(84) - 2, G.CombTop(57), 22, Comb));
     s.GreyMemo(0, 58, BandW, 27,
@@ -45,59 +47,32 @@ PageDescription Page1() {
                    "Miejsce składania: Urząd skarbowy według siedziby lub miejsca zamieszkania płatnika."),
                8)
         .Wrapped();
-    s.Heading(88, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5, 9, 0, HeadW);
+    s.Heading(88, W.Heading("A."), 5, 9, 0, HeadW);
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(107), BandW, Row,
                      Captioned(Captions, 6)));
-    s.Heading(108, QStringLiteral("B. DANE IDENTYFIKACYJNE PŁATNIKA"), 5, 9, 0, HeadW);
-    s.Box(0, 114, BandW, 19, QStringLiteral("7. Rodzaj płatnika (zaznaczyć właściwy kwadrat)"));
-    s.Check(G, "P7_1", 58, 134, "1. płatnik niebędący osobą fizyczną", 70);
-    s.Check(G, "P7_2", 146, 134, Utf8(Captions(7, 2)), 35);
+    s.Heading(108, W.Heading("B."), 5, 9, 0, HeadW);
+    s.Box(0, 114, BandW, 19, W(7));
+    s.Check(G, "P7_1", 58, 134, W.Words(7, 1), 70);
+    s.Check(G, "P7_2", 146, 134, W.Words(7, 2), 35);
     s.Box(0, 133, BandW, 18, Captioned(Captions, 8));
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 136.5, 178.1, 11.4));
-    s.Heading(152, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
+    s.Heading(152, W.Heading("B.2."), 5, 9, 0, HeadW);
     s.Address(G, {9, true, {166, 174.5, 183}, {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129}, true});
     s.Note(0, 185, BandW, 4,
            QStringLiteral("Kwoty podatku wykazuje się w części C deklaracji, na stronie 2."));
     return p;
 }
 
+// A row's words are the caption of its base.
 struct TaxRow {
     int Base, Rate, Tax; // Rate: the position of an entered rate, or 0
     const char* Fixed;   // the rate printed on the form when none is entered
-    const char* Text;
 };
 
 constexpr TaxRow Rows[] = {
-    {19, 0, 20, "10",
-     "1. Nagrody w konkursach, grach i zakładach wzajemnych oraz nagrody związane ze sprzedażą premiową "
-     "(art. 30 ust. 1 pkt 2)"},
-    {21, 0, 22, "10",
-     "2. Świadczenia otrzymane przez emerytów i rencistów, byłych pracowników płatnika "
-     "(art. 30 ust. 1 pkt 4)"},
-    {23, 0, 24, "20",
-     "3. Świadczenia pieniężne funkcjonariuszy i żołnierzy zwolnionych ze służby stałej "
-     "(art. 30 ust. 1 pkt 4a)"},
-    {25, 0, 26, "20",
-     "4. Jednorazowe odszkodowanie za skrócony okres wypowiedzenia żołnierzy zawodowych "
-     "(art. 30 ust. 1 pkt 13)"},
-    {27, 28, 29, "", "5. Należności osób zagranicznych, wymienione w art.29 ustawy"},
-    {30, 31, 32, "",
-     "6. Odsetki od pożyczek, odsetki i dyskonto od papierów wartościowych (art. 30 ust. 1 "
-     "pkt 1 i 2)"},
-    {33, 34, 35, "",
-     "7. Odsetki i inne przychody od oszczędności, środków na rachunkach (art. 30a ust. 1 "
-     "pkt 3)"},
-    {36, 37, 38, "",
-     "8. Dywidendy i inne przychody z udziału w zyskach osób prawnych (art. 30 ust. 1 pkt 4)"},
-    {39, 40, 41, "", "9. Przychody z tytułu udziału w funduszach kapitałowych (art. 30a ust. 1 pkt 5)"},
-    {42, 0, 43, "19",
-     "10. Kwoty wypłacone po śmierci członka otwartego funduszu emerytalnego (art. 30 "
-     "ust. 1 pkt 7)"},
-    {44, 0, 45, "19",
-     "11. Dochód członka pracowniczego funduszu emerytalnego z tytułu wypłaty (art. 30a "
-     "ust. 1 pkt 7)"},
-    {46, 0, 47, "19", "12. Dochód ze sprzedaży praw poboru (art. 30a ust. 1 pkt 8)"},
-    {48, 49, 50, "", "13. Inne należności"},
+    {19, 0, 20, "10"}, {21, 0, 22, "10"}, {23, 0, 24, "20"}, {25, 0, 26, "20"}, {27, 28, 29, ""},
+    {30, 31, 32, ""},  {33, 34, 35, ""},  {36, 37, 38, ""},  {39, 40, 41, ""},  {42, 0, 43, "19"},
+    {44, 0, 45, "19"}, {46, 0, 47, "19"}, {48, 49, 50, ""},
 };
 
 // The columns of part C, from the form's ends of the base, rate and tax columns; the rate's
@@ -110,7 +85,7 @@ PageDescription Page2() {
     PageDescription p = NewPage(QStringLiteral("PIT-8A"), 10);
     Writer s = PitWriter(p, BandW);
     s.Title(0, 3, 60, 5, QStringLiteral("PIT-8A"), 11);
-    s.Heading(23, QStringLiteral("C. OBLICZENIE ZRYCZAŁTOWANEGO PODATKU"), 5, 9, 0, HeadW);
+    s.Heading(23, W.Heading("C."), 5, 9, 0, HeadW);
     const double headTop = 29, headH = G.Top(48) - headTop;
     s.ColumnHead(0, headTop, RowTextW, headH, QStringLiteral("Źródła przychodów"));
     s.ColumnHead(RowTextW, headTop, BaseRight - RowTextW, headH, QStringLiteral("Podstawa obliczenia"));
@@ -119,7 +94,7 @@ PageDescription Page2() {
     for (int i = 0; const TaxRow& row : Rows) {
         const double top = G.Top(48 + 8.5 * i++);
         // The text's lines end a millimetre before the base column's frame, the grey filled up to it.
-        s.Grey(0, top, RowTextW - 1, Row, Utf8(row.Text));
+        s.Grey(0, top, RowTextW - 1, Row, W.Words(row.Base));
         s.Add(page::Label(RowTextW - 1, top, 1, Row, QString()).Shade());
         s.Add(page::Amount(row.Base, RowTextW, top, BaseRight - RowTextW, Row, Numbered(row.Base)));
         if (row.Rate != 0)
@@ -132,27 +107,20 @@ PageDescription Page2() {
     const struct {
         int Pole;
         double Y;
-        const char* Text;
-    } totals[] = {
-        {51, 158.5, "Łączny zryczałtowany podatek dochodowy (suma kwot z poz. 20 do 50)"},
-        {52, 167,
-         "Wynagrodzenie płatnika z tytułu terminowej wpłaty podatku z poz. 51 (art. 28 Ordynacji "
-         "podatkowej)"},
-        {53, 175.5, "Kwota do wpłaty (poz. 51 - poz. 52)"},
-    };
+    } totals[] = {{51, 158.5}, {52, 167}, {53, 175.5}};
     for (const auto& t : totals) {
-        s.Grey(0, G.Top(t.Y), RateRight, Row, Utf8(t.Text));
+        s.Grey(0, G.Top(t.Y), RateRight, Row, W.Words(t.Pole));
         s.Add(page::Amount(t.Pole, RateRight, G.Top(t.Y), TaxRight - RateRight, Row, Numbered(t.Pole))
                   .Decimals());
     }
-    s.Heading(178, QStringLiteral("D. OŚWIADCZENIE PŁATNIKA"), 5, 9, 0, HeadW);
+    s.Heading(178, W.Heading("D."), 5, 9, 0, HeadW);
     s.Note(0, 183.5, BandW, 8,
            QStringLiteral(
                "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                "podanie danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba "
                "wyznaczona do obliczenia i pobrania podatku."));
-    Signer(s, Captions, 54, G.Top(207), QStringLiteral("56. Podpis (i pieczątka) płatnika"));
-    OfficePart(s, 218, 'E', 57, true);
+    Signer(s, Captions, 54, G.Top(207), W(56));
+    OfficePart(s, W, 218, "E.", 57, true);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "TIft1Frm.h"
 
 #include "core/ValueStore.h"
+#include "screens/SheetCells.h"
 #include "sheets/ift/FIft1Captions.h"
 
 namespace {
@@ -10,17 +11,13 @@ using C = ScreenCells<R>;
 
 const QString Income = QStringLiteral(",0 zł;-,0 zł");
 
-constexpr CaptionTable Sheet(Ift1Captions);
-
-// The form's caption of position k, or of its box `box`.
-QString Words(int k, int box = 0) {
-    return QString::fromUtf8(Sheet(k, box));
-}
+// The captions and headings as the screen words them.
+const SheetCells<R> S{Ift1ScreenCaptions, Ift1Headings};
 
 // A text of the record captioned as its position is on the form, its control named `name`
 // (empty: after the position).
 CellDescription<R> Text(int pole, QString R::*member, const char* name = "") {
-    CellDescription<R> c = C::Text(pole, Words(pole), member);
+    CellDescription<R> c = C::Text(pole, S(pole), member);
     return *name ? c.Named(QString::fromLatin1(name)) : c;
 }
 
@@ -28,22 +25,18 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Group);
-    CellDescription<R> od = C::Date(4, QString(), &R::P4).Named(QStringLiteral("FOdDnia"));
-    od.Caption = QStringLiteral("4,5. Informacja za okres [Od-Do]");
-    CellDescription<R> doDnia = C::Date(5, QString(), &R::P5).Named(QStringLiteral("FDoDnia"));
-    doDnia.Caption.clear();
-    top.Row({C::Text(2, QStringLiteral("Numer dokumentu"), &R::P2).Span(4),
-             C::Date(3, QStringLiteral("Data przekazania "), &R::P3).Named(QStringLiteral("F3")).Span(3),
-             od.Span(3), doDnia.Span(2)});
+    // One caption over the two dates of the period, numbered with both.
+    CellDescription<R> od = S.Date(4, &R::P4).Named(QStringLiteral("FOdDnia"));
+    od.Caption = S(4);
+    CellDescription<R> doDnia = S.Date(5, &R::P5).Named(QStringLiteral("FDoDnia"));
+    doDnia.Caption = S(5);
+    top.Row({S.Text(2, &R::P2).Span(4), S.Date(3, &R::P3).Named(QStringLiteral("F3")).Span(3), od.Span(3),
+             doDnia.Span(2)});
     top.Row({Text(6, &R::P6, "FUrzad").Completes(LookupSource::Urzedy).Span(12)});
 
-    SectionDescription<R>& b =
-        page.Add(QStringLiteral("B. Dane płatnika/podmiotu wypłacającego należność"), SectionStyle::Group);
-    b.Row({Text(1, &R::P1, "FNIP").MaxLen(13).Span(4),
-           C::Boxes(7, QStringLiteral("Rodzaj płatnika/podmiotu"), &R::SetRodzajPlatnika,
-                    {Words(7, 1), Words(7, 2)})
-               .Span(8)});
-    b.Row({C::Memo(8, Words(8), &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
+    SectionDescription<R>& b = page.Add(S.Heading("B."), SectionStyle::Group);
+    b.Row({Text(1, &R::P1, "FNIP").MaxLen(13).Span(4), S.Boxes(7, &R::SetRodzajPlatnika, 2).Span(8)});
+    b.Row({C::Memo(8, S(8), &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
     b.Row({Text(9, &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
            Text(10, &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
            Text(11, &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
@@ -59,11 +52,11 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
 
 void Odbiorca(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet1"));
-    SectionDescription<R>& c = page.Add(QStringLiteral("C. Dane odbiorcy należności"), SectionStyle::Group);
+    SectionDescription<R>& c = page.Add(S.Heading("C."), SectionStyle::Group);
     c.Row({Text(19, &R::P19).Span(6), Text(20, &R::P20).Completes(LookupSource::Imiona).Span(6)});
     c.Row({Text(21, &R::P21).Completes(LookupSource::Meskie).Span(6),
            Text(22, &R::P22).Completes(LookupSource::Zenskie).Span(6)});
-    c.Row({C::Date(23, QStringLiteral("Data urodzenia"), &R::P23).Span(4), Text(24, &R::P24).Span(8)});
+    c.Row({S.Date(23, &R::P23).Span(4), Text(24, &R::P24).Span(8)});
     c.Row({Text(25, &R::P25).Span(6), Text(26, &R::P26).Span(6)});
     c.Row({Text(27, &R::P27).Completes(LookupSource::Kraje).Span(4),
            Text(28, &R::P28).Completes(LookupSource::Miasta).Span(5), Text(29, &R::P29).Span(3)});
@@ -71,19 +64,10 @@ void Odbiorca(ScreenDescription<R>& s) {
            Text(32, &R::P32).Span(3)});
 }
 
-// The kind of income of the row whose first position is `first`: the form's caption of that
-// position, the last row's shortened here.
-QString Kind(int row, int first) {
-    return row < TIft1::Wierszy - 1 ? Words(first)
-                                    : QStringLiteral("Przychody określone zgodnie z art. 29-30a ustawy");
-}
-
 void Przychody(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D."), QStringLiteral("TabSheet2"));
     SectionDescription<R>& d = page.Add(QString(), SectionStyle::Group, 14);
-    d.Row({C::Note(QStringLiteral(
-                       "D. RODZAJE PRZYCHODÓW (DOCHODÓW) I WYSOKOŚĆ POBRANEGO ZRYCZAŁTOWANEGO PODATKU"))
-               .Span(14)});
+    d.Row({C::Note(S.Heading("D.")).Span(14)});
     d.Row({C::Heading(QStringLiteral("Symbol")).Span(1),
            C::Heading(QStringLiteral("Rodzaj przychodu")).Span(4),
            C::Heading(QStringLiteral("Przychód zwolniony")).Span(3),
@@ -92,8 +76,7 @@ void Przychody(ScreenDescription<R>& s) {
            C::Heading(QStringLiteral("Podatek pobrany")).Span(2)});
     for (int row = 0; row < TIft1::Wierszy; ++row) {
         const int first = 33 + 4 * row;
-        d.Row({C::Note(QString::fromLatin1(Ift1IncomeSymbols[row])).Span(1),
-               C::Note(QStringLiteral("D.%1. ").arg(row + 1) + Kind(row, first)).Span(4),
+        d.Row({C::Note(QString::fromLatin1(Ift1IncomeSymbols[row])).Span(1), C::Note(S(first)).Span(4),
                C::Amount(first, QString(), Income).Span(3), C::Amount(first + 1, QString(), Income).Span(3),
                C::Rate(first + 2).Span(1), C::Computed(first + 3, LabelFormat::Zloty).Span(2)});
     }
@@ -102,11 +85,9 @@ void Przychody(ScreenDescription<R>& s) {
 void Oswiadczenie(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("E."), QStringLiteral("TabSheet5"));
     SectionDescription<R>& e = page.Add(QString(), SectionStyle::Group);
-    e.Row({C::Note(QStringLiteral(
-                       "E. OŚWIADCZENIE PŁATNIKA/PODMIOTU LUB OSOBY WYZNACZONEJ PRZEZ PŁATNIKA/PODMIOT"))
-               .Span(12)});
+    e.Row({C::Note(S.Heading("E.")).Span(12)});
     e.Row({Text(73, &R::P73).Completes(LookupSource::Imiona).Span(4), Text(74, &R::P74).Span(5),
-           C::Date(75, QStringLiteral("Data wypełnienia"), &R::P75).Span(3)});
+           S.Date(75, &R::P75).Span(3)});
 }
 
 } // namespace

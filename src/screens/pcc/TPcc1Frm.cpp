@@ -56,11 +56,9 @@ void Przedmiot(ScreenDescription<R>& s) {
     page.Add(S.Heading("E.")).Row({S.Boxes(41, &R::SetZwolnienie).Span(12)});
 }
 
-// The kind of row k of part F.1 (from 0), numbered: the caption of the row's base; the
-// other transaction's in the form's words, over the memo naming it.
+// The kind of row k of part F.1 (from 0), numbered: the caption of the row's base.
 QString Rodzaj(int k, int base) {
-    const QString words = k < TPcc1::Wierszy - 1 ? S(base) : SheetCaption(Pcc1Captions, base);
-    return QStringLiteral("%1. %2").arg(k + 1).arg(words);
+    return QStringLiteral("%1. %2").arg(k + 1).arg(S(base));
 }
 
 // A row of part F.1: the kind (row 7: the memo naming it), the base in whole zloty, the

@@ -93,11 +93,6 @@ private:
     static Cell Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
     static Cell Lbl(int pole) { return C::Computed(pole, LabelFormat::TwoDecimals); }
     static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
-    // A row of the form: its text, then its box.
-    static std::vector<Cell> Line(const QString& text, Cell box) {
-        return {C::Note(text).Span(8), box.Span(4)};
-    }
-    static std::vector<Cell> Line(const char* text, Cell box) { return Line(T(text), std::move(box)); }
 
     void Page1(ScreenDescription<R>& s, const Pit5LTexts& texts) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
@@ -115,16 +110,13 @@ private:
                      .Span(12)});
 
         page.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"))
-            .Row({C::Text(5, T("Urząd skarbowy, do którego adresowane jest zeznanie"), &R::P5)
-                      .Named(T("FUrzad"))
-                      .Completes(LookupSource::Urzedy)
-                      .Span(12)});
+            .Row({sheet_.Text(5, &R::P5).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
 
         SectionDescription<R>& b = page.Add(T("B. DANE PODATNIKA"));
         b.Row({C::Note(T("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
         b.Row({sheet_.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
                sheet_.Text(7, &R::Imie).Named(T("fImie")).Completes(LookupSource::Imiona).Span(4),
-               C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(3)});
+               sheet_.Date(8, &R::DataUr).Named(T("FDataUr")).Span(3)});
         b.Row({C::Note(T("B.2. ADRES ZAMIESZKANIA")).Span(12)});
         pitscreen::AddressRows9(b, false);
 
@@ -132,33 +124,29 @@ private:
         c.Row({C::Heading(T("Źródło przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),
                C::Heading(T("Koszty uzyskania przychodów")).Span(6), C::Heading(T("Dochód (b-c)")).Span(4),
                C::Heading(T("Strata (c-b)")).Span(4)});
-        c.Row({C::Note(T("Pozarolnicza działalność gospodarcza")).Span(5),
-               Amt(19).ShowsStatus(&R::Status19).Span(4), PrzeliczBtn<R>().Span(1),
-               Amt(20).ShowsStatus(&R::Status20).Span(6), Lbl(21).PrintChecked().Span(4),
-               Lbl(22).PrintChecked().Span(4)});
+        c.Row({C::Note(sheet_(19)).Span(5), Amt(19).ShowsStatus(&R::Status19).Span(4),
+               PrzeliczBtn<R>().Span(1), Amt(20).ShowsStatus(&R::Status20).Span(6),
+               Lbl(21).PrintChecked().Span(4), Lbl(22).PrintChecked().Span(4)});
 
         SectionDescription<R>& d = page.Add(T("D. ODLICZENIE STRAT I SKŁADEK NA UBEZPIECZENIE SPOŁECZNE"));
         d.Row(sheet_.Line(Amt(23).ShowsStatus(&R::Status23)));
         pit5screen::ContributionRows<R>(d, texts.Ubezpieczenie, T("SklSpol"), &R::SklSpolPopMies,
                                         &R::SklSpolAktMies, &R::SetSklSpolAktMies, Pit5Style());
-        d.Row(Line(texts.Ubezpieczenie + T(" odliczone od dochodu"), Lbl(24).ShowsStatus(&R::Status24)));
+        d.Row(sheet_.Line(Lbl(24).ShowsStatus(&R::Status24)));
     }
 
     void Page2(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
-        page.Add(T("E. DOCHÓD PO ODLICZENIACH"))
-            .Row(Line("Dochód po odliczeniu strat i składek (poz.21 - poz.23 - poz.24)", Lbl(25)));
+        page.Add(T("E. DOCHÓD PO ODLICZENIACH")).Row(sheet_.Line(Lbl(25)));
         SectionDescription<R>& f = page.Add(T("F. USTALENIE PODSTAWY OBLICZENIA PODATKU"));
-        f.Row(Line("Kwoty zwiększające podstawę obliczenia podatku / zmniejszające stratę", Amt(26)));
-        f.Row(Line("Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)", WholeLbl(27)));
-        page.Add(T("G. OBLICZENIE NALEŻNEGO PODATKU - G.1. PODATEK"))
-            .Row(Line("Podatek od podstawy z poz.27 według stawki 19%", Lbl(28)));
+        f.Row(sheet_.Line(Amt(26)));
+        f.Row(sheet_.Line(WholeLbl(27)));
+        page.Add(T("G. OBLICZENIE NALEŻNEGO PODATKU - G.1. PODATEK")).Row(sheet_.Line(Lbl(28)));
         SectionDescription<R>& g2 = page.Add(T("G.2. ODLICZENIA OD PODATKU"));
         pit5screen::ContributionRows<R>(g2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"),
                                         &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies,
                                         Pit5Style());
-        g2.Row(Line("Składka na ubezpieczenie zdrowotne odliczona od początku roku",
-                    Lbl(29).ShowsStatus(&R::Status29)));
+        g2.Row(sheet_.Line(Lbl(29).ShowsStatus(&R::Status29)));
         SectionDescription<R>& g3 = page.Add(T("G.3. OBLICZENE NALEŻNEJ ZALICZKI"));
         g3.Row(sheet_.Line(Lbl(30)));
         g3.Row(sheet_.Line(Whole(31)));
@@ -174,7 +162,7 @@ private:
         g5.Row(sheet_.Line(WholeLbl(39)));
         g5.Row(sheet_.Line(Whole(40)));
         g5.Row(sheet_.Line(WholeLbl(41)));
-        g5.Row(Line("Kwota odsetek od wydatków na nabycie środków trwałych", Whole(42)));
+        g5.Row(sheet_.Line(Whole(42)));
     }
 
     void Page3(ScreenDescription<R>& s) const {

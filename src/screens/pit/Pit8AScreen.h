@@ -24,11 +24,9 @@ template <class R> void PayerAddress(SectionDescription<R>& s) {
     pitscreen::AddressRows9(s);
 }
 
-// The kind of payer, position 7, in the record's group; the second kind as the sheet
-// captions it.
-template <class R> CellDescription<R> KindOfPayer(const CaptionTable& sheet) {
-    return ScreenCells<R>::Boxes(7, T("Rodzaj płatnika"), &R::SetRodzajPlatnika,
-                                 {T("1. płatnk niebędący osobą fizyczną"), SheetCaption(sheet, 7, 2)});
+// The kind of payer, position 7, in the record's group, captioned by the sheet.
+template <class R> CellDescription<R> KindOfPayer(const SheetCells<R>& sheet) {
+    return sheet.Boxes(7, &R::SetRodzajPlatnika);
 }
 
 // The payer's sections of PIT-8A and PIT-11/8B: A with the tax office (`office`, the cell
@@ -36,12 +34,11 @@ template <class R> CellDescription<R> KindOfPayer(const CaptionTable& sheet) {
 template <class R>
 void AddPayer(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, CellDescription<R> office) {
     using C = ScreenCells<R>;
-    page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
+    page.Add(sheet.Heading("A."), SectionStyle::Group)
         .Row({office.Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-    SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
-    b.Row({C::Text(1, T("NIP"), &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
-           KindOfPayer<R>(sheet.Table()).Span(9)});
-    b.Row({C::Memo(8, sheet(8), &R::P8).Named(T("FNazwa")).Span(12)});
+    SectionDescription<R>& b = page.Add(sheet.Heading("B."), SectionStyle::Group);
+    b.Row({sheet.Text(1, &R::P1).Named(T("FNIP")).MaxLen(13).Span(3), KindOfPayer<R>(sheet).Span(9)});
+    b.Row({sheet.Memo(8, &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
     PayerAddress(b);
 }

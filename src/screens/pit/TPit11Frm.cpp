@@ -11,7 +11,7 @@ using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
 // The cells captioned from the form's sheet.
-const SheetCells<R> Sheet{Pit11Captions};
+const SheetCells<R> Sheet{Pit11ScreenCaptions, Pit11Headings};
 
 Cell Amt(int pole) {
     return C::Amount(pole, {}, DefaultDisplay);
@@ -71,8 +71,8 @@ void Income(SectionDescription<R>& e, const IncomeRow& row) {
 void DanePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane płatnika"), T("TabMain"));
     page.Add(T("Okres"), SectionStyle::Group)
-        .Row({C::Date(4, T("Od dnia"), &R::P4).Span(3), C::Date(5, T("Do dnia"), &R::P5).Span(3)});
-    AddPayer(page, Sheet, C::Text(6, T("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P6));
+        .Row({Sheet.Date(4, &R::P4).Span(3), Sheet.Date(5, &R::P5).Span(3)});
+    AddPayer(page, Sheet, Sheet.Text(6, &R::P6));
 }
 
 void DanePodatnika(ScreenDescription<R>& s) {

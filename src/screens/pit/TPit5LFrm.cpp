@@ -18,10 +18,9 @@ Pit5Style Style() {
 
 constexpr pit5screen::OlderAmount<R> Amt;
 constexpr pit5screen::MoneyLabel<R> Lbl;
-constexpr pit5screen::FormLine<R> Line;
 
 // The cells captioned from the edition's sheet.
-const SheetCells<R> Sheet{Pit5L_1Captions};
+const SheetCells<R> Sheet{Pit5L_1ScreenCaptions};
 
 void DochodCdoE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
@@ -29,29 +28,28 @@ void DochodCdoE(ScreenDescription<R>& s) {
     c.Row({C::Heading(T("Źródła przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),
            C::Heading(T("Koszty uzyskania przychodów")).Span(6), C::Heading(T("Dochód (b-c)")).Span(4),
            C::Heading(T("Strata (c-b)")).Span(4)});
-    c.Row({C::Note(T("Pozarolnicza działalność gospodarcza")).Span(5),
-           Amt(19).ShowsStatus(&R::Status19).Span(4), pit5lscreen::PrzeliczBtn<R>().Span(1),
-           Amt(20).ShowsStatus(&R::Status20).Span(6), Lbl(21).Span(4), Lbl(22).Span(4)});
+    c.Row({C::Note(Sheet(19)).Span(5), Amt(19).ShowsStatus(&R::Status19).Span(4),
+           pit5lscreen::PrzeliczBtn<R>().Span(1), Amt(20).ShowsStatus(&R::Status20).Span(6), Lbl(21).Span(4),
+           Lbl(22).Span(4)});
     SectionDescription<R>& d = page.Add(T("D. Odliczenie strat i składek na ubezpieczenie społeczne"));
     d.Row(Sheet.Line(Amt(23).ShowsStatus(&R::Status23)));
     pit5screen::ContributionRows<R>(d, T("Składki na ubezpieczenia społeczne"), T("SklSpol"),
                                     &R::SklSpolPopMies, &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
-    d.Row(Line("Składki na ubezpieczenia społeczne odliczone od dochodu", Lbl(24).ShowsStatus(&R::Status24)));
-    page.Add(T("E. Dochód po odliczeniach")).Row(Line("Dochód po odliczeniu strat i składek", Lbl(25)));
+    d.Row(Sheet.Line(Lbl(24).ShowsStatus(&R::Status24)));
+    page.Add(T("E. Dochód po odliczeniach")).Row(Sheet.Line(Lbl(25)));
 }
 
 void PodatekFdoG(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("F. - G."), T("TabSheet1"));
     SectionDescription<R>& f = page.Add(T("F. Ustalenie podstawy obliczenia podatku"));
-    f.Row(Line("Kwoty zwiększające podstawę obliczenia podatku lub zmniejszające stratę", Amt(26)));
+    f.Row(Sheet.Line(Amt(26)));
     f.Row(Sheet.Line(Lbl(27)));
     SectionDescription<R>& g = page.Add(T("G. Obliczenie należnego podatku"));
-    g.Row(Line("Podatek od podstawy z poz.27 według stawki", Lbl(28)));
+    g.Row(Sheet.Line(Lbl(28)));
     pit5screen::ContributionRows<R>(g, T("Składka na powszechne ubezpieczenie zdrowotne"), T("SklZdrow"),
                                     &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies,
                                     Style());
-    g.Row(Line("Składka na ubezpieczenie zdrowotne odliczona od początku roku",
-               Lbl(29).ShowsStatus(&R::Status29).FrameNamed(T("b29a"))));
+    g.Row(Sheet.Line(Lbl(29).ShowsStatus(&R::Status29).FrameNamed(T("b29a"))));
     g.Row(Sheet.Line(Lbl(30)));
     g.Row(Sheet.Line(Lbl(31)));
     g.Row(Sheet.Line(Lbl(32)));
@@ -69,7 +67,7 @@ void OgraniczenieG(ScreenDescription<R>& s) {
     g5.Row(Sheet.Line(Lbl(39)));
     g5.Row(Sheet.Line(Amt(40)));
     g5.Row(Sheet.Line(Lbl(41)));
-    g5.Row(Line("Odsetki od wydatków na nabycie składników majątku, według ustawy", Amt(42)));
+    g5.Row(Sheet.Line(Amt(42)));
 }
 
 // Part H, rows first and last on one tab: each business's texts and share, its taken-over

@@ -104,8 +104,7 @@ inline constexpr auto Pcc1Captions = JoinedCaptions(
 static_assert(CaptionsOrdered(Pcc1Captions));
 
 // The entry screen names the NIPs, the date and the boxed positions shortly, and the gift's
-// row and the deductions of part F.2 in its own words; the base of the other transaction's
-// row shows its number alone, the row's words standing over the memo that names it.
+// row and the deductions of part F.2 in its own words.
 inline constexpr auto Pcc1ScreenCaptions = RewordedCaptions(
     Pcc1Captions,
     {{1, 0, "NIP"},
@@ -122,7 +121,6 @@ inline constexpr auto Pcc1ScreenCaptions = RewordedCaptions(
      {39, 0, "Miejsce dokonania czynności cywilnoprawnej"},
      {41, 0, "Podatnik korzysta ze zwolnienia od podatku"},
      {51, 0, "Umowa darowizny - w części dotyczącej przejęcia przez obdarowanego długów i ciężarów"},
-     {60, 0, ""},
      {63, 0, "Kwota należnego podatku (suma kwot z kolumny d)"},
      {64, 0, "Podstawa opodatkowania dotyczy"},
      {65, 0, "Podstawa opodatkowania (po zaokrągleniu do pełnych złotych)"},

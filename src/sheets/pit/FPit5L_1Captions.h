@@ -1,17 +1,32 @@
 #pragma once
 
-// The captions of the PIT-5L form, edition 1, as its entry screen and its report pages both
-// show them. The screen names the NIP and REGON of the businesses in short and words several
-// rows of the tax in its own way; those keep their own words.
+// The captions of the PIT-5L form, edition 1: its pages are edition 2's, worded alike. Its
+// screen names the NIP and REGON in short and words several rows of the tax in its own way.
 
-#include "PitCaptions.h"
+#include "FPit5L_2Captions.h"
 
-inline constexpr auto Pit5L_1Captions =
-    JoinedCaptions(pitcaption::Taxpayer, pitcaption::Pit5LRows,
-                   TCaptionTable<2>{{
-                       {27, 0, pitcaption::PodstawaZlote},
-                       {32, 0, pitcaption::ZaliczkaGrosze},
-                   }},
-                   ShiftedCaptions(pitcaption::Business, 45), ShiftedCaptions(pitcaption::Business, 54),
-                   ShiftedCaptions(pitcaption::Business, 63), ShiftedCaptions(pitcaption::Business, 72));
-static_assert(CaptionsOrdered(Pit5L_1Captions));
+inline constexpr TCaptionTable<Pit5L_2Captions.size()> Pit5L_1Captions = Pit5L_2Captions;
+
+inline constexpr TCaptionTable<Pit5L_1Captions.size()> Pit5L_1ScreenCaptions = RewordedCaptions(
+    Pit5L_1Captions, {
+                         {1, 0, "NIP"},
+                         {8, 0, "Data urodzenia"},
+                         {24, 0, "Składki na ubezpieczenia społeczne odliczone od dochodu"},
+                         {25, 0, "Dochód po odliczeniu strat i składek"},
+                         {26, 0,
+                          "Kwoty zwiększające podstawę obliczenia podatku lub "
+                          "zmniejszające stratę"},
+                         {28, 0, "Podatek od podstawy z poz.27 według stawki"},
+                         {29, 0, "Składka na ubezpieczenie zdrowotne odliczona od początku roku"},
+                         {42, 0,
+                          "Odsetki od wydatków na nabycie składników majątku, według "
+                          "ustawy"},
+                         {43, 0, "NIP"},
+                         {44, 0, "REGON"},
+                         {52, 0, "NIP"},
+                         {53, 0, "REGON"},
+                         {61, 0, "NIP"},
+                         {62, 0, "REGON"},
+                         {70, 0, "NIP"},
+                         {71, 0, "REGON"},
+                     });

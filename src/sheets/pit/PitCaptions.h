@@ -18,6 +18,23 @@ inline constexpr const char* RodzajPlatnika = "Rodzaj płatnika (zaznaczyć wła
 inline constexpr const char* DataUrodzenia = "Data urodzenia";
 inline constexpr const char* Regon = "Identyfikator REGON";
 
+// The payer of PIT-8A and PIT-11/8B: the NIP, the kind of payer, the name and the address;
+// the entry screens name the NIP and the kind in short, the first kind misspelt as the
+// screens have always shown it.
+inline constexpr auto Payer = JoinedCaptions(TCaptionTable<5>{{
+                                                 {1, 0, NipPlatnika},
+                                                 {7, 0, "Rodzaj płatnika (zaznaczyć właściwy kwadrat)"},
+                                                 {7, 1, "1. płatnik niebędący osobą fizyczną"},
+                                                 {7, 2, common::OsobaFizyczna},
+                                                 {8, 0, common::NazwaLubNazwisko},
+                                             }},
+                                             AddressCaptions(9));
+inline constexpr TSheetCaption PayerOnScreen[] = {
+    {1, 0, "NIP"},
+    {7, 0, "Rodzaj płatnika"},
+    {7, 1, "1. płatnk niebędący osobą fizyczną"},
+};
+
 // A business or a rental of PIT-5: who and where, its share and its figures.
 inline constexpr const char* MiejsceDzialalnosci = "Miejsce prowadzenia działalności";
 inline constexpr const char* Udzial = "Udział";
@@ -111,17 +128,28 @@ inline constexpr TCaptionTable<4> Head = {{
     {3, 0, common::Status},
     {4, 0, MiesiacRok},
 }};
-// The taxpayer's surname, first name and address, alike on every edition of PIT-5 and
-// PIT-5L.
-inline constexpr auto Taxpayer = JoinedCaptions(TCaptionTable<2>{{
+// The office, the taxpayer's surname, first name, date of birth and address, alike on
+// every edition of PIT-5 and PIT-5L.
+inline constexpr auto Taxpayer = JoinedCaptions(TCaptionTable<4>{{
+                                                    {5, 0, common::Urzad},
                                                     {6, 0, common::Nazwisko},
                                                     {7, 0, common::PierwszeImie},
+                                                    {8, 0, "Data urodzenia (dzień-miesiąc-rok)"},
                                                 }},
                                                 AddressCaptions(9));
 // The rows of the tax, the advance and its limitation and the attachments that every
 // edition of PIT-5L words alike.
-inline constexpr TCaptionTable<15> Pit5LRows = {{
+inline constexpr TCaptionTable<25> Pit5LRows = {{
+    {19, 0, "Pozarolnicza działalność gospodarcza"},
+    {20, 0, ""},
+    {21, 0, ""},
+    {22, 0, ""},
     {23, 0, StratyLatUbieglych},
+    {24, 0, "Składki na ubezpieczenie społeczne"},
+    {25, 0, "Dochód po odliczeniach (poz. 21 - poz. 23 - poz. 24)"},
+    {26, 0, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
+    {28, 0, "Podatek według stawki 19% od podstawy obliczenia podatku z poz. 27"},
+    {29, 0, "Składka na ubezpieczenie zdrowotne"},
     {30, 0, PodatekPoOdliczeniach},
     {31, 0, common::ZaliczkiPoprzednie},
     {33, 0, ZaliczkiOdPoczatku},
@@ -133,6 +161,7 @@ inline constexpr TCaptionTable<15> Pit5LRows = {{
     {39, 0, ZaliczkaPoOgraniczeniu},
     {40, 0, Remanentowy},
     {41, 0, KwotaDoZaplaty},
+    {42, 0, "Odsetki od wydatków na nabycie środków trwałych (art. 44 ust. 8 ustawy)"},
     {79, 0, Pit5A},
     {80, 0, Pit5X},
     {81, 0, Remanent},
