@@ -187,13 +187,12 @@ struct KnownFault {
     Fault Kind;
     const char* Part;
 };
-// The first pages of PIT-4 and CIT-2 begin 4 mm below the sheet's top: lowered, their
+// The first pages of PIT-4 begin 4 mm below the sheet's top: lowered, their
 // squares would leave the form's points.
 const std::vector<KnownFault> KnownLayoutFaults = {
     {"PIT-4 (15) page 1", Fault::OutsideBand, "*"},
     {"PIT-4 (16) page 1", Fault::OutsideBand, "*"},
     {"PIT-4 (17) page 1", Fault::OutsideBand, "*"},
-    {"CIT-2 (16) page 1", Fault::OutsideBand, "*"},
 };
 
 enum class Role : std::uint8_t { Caption, Value, Footer };

@@ -40,10 +40,12 @@ const PageDescription& Cit2_16Page1() {
         BoundSheet s{p, Cit2Sheet};
         const SheetCaptioned& S = s.Words;
         // The header: the NIP's comb begins at the form's first digit.
-        s.Frame(1, 0, 17, 0, 95);
+        // The head's frames begin 1 mm down the band, 5 mm from the sheet's top edge, where
+        // many printers print nothing; the band keeps the form's points.
+        s.Frame(1, 1, 17, 0, 95);
         s.Nip(1, 59, 17, "FNIP");
-        s.Frame(2, 0, 17, 95, 145, true);
-        s.Frame(3, 0, 17, 145, BandW, true);
+        s.Frame(2, 1, 17, 95, 145, true);
+        s.Frame(3, 1, 17, 145, BandW, true);
         s.Title(0, 18, 30, 10, QStringLiteral("CIT-2"), 18);
         s.GreyMemo(32, 18, BandW - 32, 10,
                    Utf8("DEKLARACJA O WYSOKOŚCI DOCHODU (STRATY) OSIĄGNIĘTEGO PRZEZ PODATNIKA PODATKU "
