@@ -1,5 +1,6 @@
 #include "Pcc1Layout.h"
 
+#include "PccStatement.h"
 #include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
 #include "sheets/pcc/FPcc1Captions.h"
@@ -234,18 +235,15 @@ PageDescription Page3() {
 
     s.Part("I.", 220, 5);
     s.Part("I.1.", 225, 4.5, 8);
-    s.Text(85, 229.5, 0, 82);
-    s.Text(86, 229.5, 82, BandW);
-    s.Box(0, 246, 95, 12, s.Words(87));
-    s.Date(Field(87), Member(87), s.XOf(87), s.YOf(87), 4.5);
-    s.Box(95, 246, 95, 12, s.Words(88));
+    PccStatement(s, 85, 229.5, 82, 246, 258);
     s.Part("J.", 260, 5);
     s.GreyBox(0, 265, BandW, 16, QStringLiteral("Uwagi urzędu skarbowego"));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 3, 4, Foot);
     return p;
 }
 
-// A statement: first name and surname on one row, the date and the signature below.
+// A statement's rows: first name and surname from Top, the date and the signature from
+// DateTop down to End.
 struct Statement {
     int First;
     double Top, DateTop, End;
@@ -265,12 +263,7 @@ PageDescription Page4() {
             s.Part("I.3.", 49.5, 5);
         if (b.First == 101)
             s.Part("I.4.", 75, 5);
-        s.Text(b.First, b.Top, 0, 82);
-        s.Text(b.First + 1, b.Top, 82, BandW);
-        s.Box(0, b.DateTop, 95, b.End - b.DateTop, s.Words(b.First + 2));
-        const int date = b.First + 2;
-        s.Date(Field(date), Member(date), s.XOf(date), std::min(s.YOf(date), b.End - Below), 4.5);
-        s.Box(95, b.DateTop, 95, b.End - b.DateTop, s.Words(b.First + 3));
+        PccStatement(s, b.First, b.Top, 82, b.DateTop, b.End);
     }
     s.Part("J.", 121, 5);
     s.GreyBox(0, 126, BandW, 24, QStringLiteral("Uwagi urzędu skarbowego"));

@@ -1,5 +1,6 @@
 #include "Pcc2Layout.h"
 
+#include "PccStatement.h"
 #include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
 #include "sheets/pcc/FPcc2Captions.h"
@@ -89,11 +90,7 @@ PageDescription Page() {
     for (int k = 29; k <= 31; ++k)
         s.AmountRow(k, 120, false);
     s.Part("E.", 189, 5);
-    s.Text(32, 194, 0, 71);
-    s.Text(33, 194, 71, BandW);
-    s.Box(0, 206.5, 95, 9, s.Words(34));
-    s.Date(Field(34), Member(34), s.XOf(34), s.YOf(34), 4.5);
-    s.Box(95, 206.5, 95, 9, s.Words(35));
+    PccStatement(s, 32, 194, 71, 206.5, 215.5);
     s.Part("F.", 217, 5);
     s.GreyBox(0, 222, BandW, 20, QStringLiteral("Uwagi urzędu skarbowego"));
     s.GreyBox(0, 242, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
