@@ -237,7 +237,7 @@ PageDescription Page3() {
     s.Part("I.1.", 225, 4.5, 8);
     PccStatement(s, 85, 229.5, 82, 246, 258);
     s.Part("J.", 260, 5);
-    s.GreyBox(0, 265, BandW, 16, QStringLiteral("Uwagi urzędu skarbowego"));
+    s.GreyBox(0, 265, BandW, 16, Utf8(common::UwagiUrzedu));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 3, 4, Foot);
     return p;
 }
@@ -266,9 +266,9 @@ PageDescription Page4() {
         PccStatement(s, b.First, b.Top, 82, b.DateTop, b.End);
     }
     s.Part("J.", 121, 5);
-    s.GreyBox(0, 126, BandW, 24, QStringLiteral("Uwagi urzędu skarbowego"));
-    s.GreyBox(0, 150, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
-    s.GreyBox(95, 150, 95, 10, QStringLiteral("Podpis przyjmującego formularz"));
+    s.GreyBox(0, 126, BandW, 24, Utf8(common::UwagiUrzedu));
+    s.GreyBox(0, 150, 95, 10, Utf8(common::IdentyfikatorPrzyjmujacego));
+    s.GreyBox(95, 150, 95, 10, Utf8(common::PodpisPrzyjmujacego));
     s.Heading(162, QStringLiteral("Pouczenie"), 5);
     s.GreyMemo(
         0, 167, BandW, 14,

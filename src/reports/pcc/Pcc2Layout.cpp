@@ -92,9 +92,9 @@ PageDescription Page() {
     s.Part("E.", 189, 5);
     PccStatement(s, 32, 194, 71, 206.5, 215.5);
     s.Part("F.", 217, 5);
-    s.GreyBox(0, 222, BandW, 20, QStringLiteral("Uwagi urzędu skarbowego"));
-    s.GreyBox(0, 242, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
-    s.GreyBox(95, 242, 95, 10, QStringLiteral("Podpis przyjmującego formularz"));
+    s.GreyBox(0, 222, BandW, 20, Utf8(common::UwagiUrzedu));
+    s.GreyBox(0, 242, 95, 10, Utf8(common::IdentyfikatorPrzyjmujacego));
+    s.GreyBox(95, 242, 95, 10, Utf8(common::PodpisPrzyjmujacego));
     s.Edition(QStringLiteral("PCC-2"), QStringLiteral("(1)"), 1, 1, 283);
     return p;
 }
