@@ -157,15 +157,13 @@ PageDescription Page2() {
                     .KeepFont());
             s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kind(s.Words, k, base));
         }
-        s.Add(page::IntAmount(base, BaseX, top, RateX - BaseX, h, QStringLiteral("%1.").arg(base)));
-        s.Add(page::Percent(Field(base + 1), base + 1, RateX, top, TaxX - RateX, h,
-                            QStringLiteral("%1.").arg(base + 1)));
-        s.Add(page::Amount(base + 2, TaxX, top, BandW - TaxX, h, QStringLiteral("%1.").arg(base + 2)))
-            .Decimals();
+        s.IntAmount(base, top, BaseX, RateX);
+        s.Add(page::Percent(Field(base + 1), base + 1, RateX, top, TaxX - RateX, h, Numbered(base + 1)));
+        s.Amount(base + 2, top, TaxX, BandW, false);
     }
     const double total = s.YOf(63) + Below - 8.5;
     s.Grey(0, total, TaxX, 8.5, s.Words.Words(63), 8, true);
-    s.Add(page::Amount(63, TaxX, total, BandW - TaxX, 8.5, QStringLiteral("63."))).Decimals();
+    s.Amount(63, total, TaxX, BandW, false);
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 2, 4, Foot);
     return p;
 }
@@ -202,13 +200,11 @@ PageDescription Page3() {
             s.Part("F.2.3.", 116.5, 4.5, 8);
         if (r.Pole == 74)
             s.Part("F.3.", 142, 5);
-        const double h = s.YOf(r.Pole) + Below - r.Top;
-        s.Grey(0, r.Top, AmountX, h, s.Words.Words(r.Pole));
-        const QString caption = QStringLiteral("%1.").arg(r.Pole);
+        s.Grey(0, r.Top, AmountX, s.Bottom(r.Pole) - r.Top, s.Words.Words(r.Pole));
         if (r.Pole == 65)
-            s.Add(page::IntAmount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption));
+            s.IntAmount(r.Pole, r.Top, AmountX, BandW);
         else
-            s.Add(page::Amount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption)).Decimals();
+            s.Amount(r.Pole, r.Top, AmountX, BandW, false);
     }
 
     s.Part("G.", 159.5, 5);
