@@ -21,7 +21,8 @@ std::vector<const PageCase*> PagesOf(const char* edition) {
 }
 
 // The text standing right beside the square or cell of `member` on any page of the edition:
-// a label or memo beginning within 2 mm right of it, its top level with the square's.
+// a label or memo beginning within 2 mm right of it, its top level with the square's or its
+// lines reaching down beside the square (a label broken over the lines above its square).
 std::optional<QString> LabelBeside(const char* edition, const QString& member) {
     for (const PageCase* c : PagesOf(edition)) {
         const std::unique_ptr<TReportPage> page = c->Make();
@@ -33,7 +34,9 @@ std::optional<QString> LabelBeside(const char* edition, const QString& member) {
             for (const PageComponent& text : parts)
                 if ((text.Kind == PartKind::Label || text.Kind == PartKind::Memo) && !text.IsData() &&
                     text.Place.Left >= right - 0.01 && text.Place.Left <= right + 2 &&
-                    std::abs(text.Place.Top - box.Place.Top) < 1)
+                    (std::abs(text.Place.Top - box.Place.Top) < 1 ||
+                     (text.Place.Top < box.Place.Top &&
+                      text.Place.Top + text.Place.Height >= box.Place.Top + box.Place.Height)))
                     return text.Caption;
             return QString();
         }

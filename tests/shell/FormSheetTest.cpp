@@ -51,8 +51,6 @@ constexpr const char* NotYetFromTheSheet[] = {
     "VAT-R",
     "VAT-R/UE",
     "VAT-Z",
-    "PCC-1",
-    "PCC-2",
 };
 // clang-format on
 

@@ -408,8 +408,8 @@ const std::vector<FormCase>& FormCases() {
         Case<TVatR_7Frm>("VAT-R", Kind::VatR, "", VatRWsp, VatRCaptions, VatRPages),
         Case<TVatRUE_1Frm>("VAT-R/UE", Kind::VatRUE, "", VatRUEWsp, VatRUECaptions, VatRUEPages),
         Case<TVatZ_4Frm>("VAT-Z", Kind::VatZ, "", VatZ_4Wsp, VatZ_4Captions, VatZPages),
-        Case<TPcc1Frm>("PCC-1", Kind::Pcc1, "", Pcc1Wsp, Pcc1Captions, Pcc1Pages),
-        Case<TPcc2Frm>("PCC-2", Kind::Pcc2, "", Pcc2Wsp, Pcc2Captions, Pcc2Pages),
+        Case<TPcc1Frm>("PCC-1", Kind::Pcc1, "", Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Pages),
+        Case<TPcc2Frm>("PCC-2", Kind::Pcc2, "", Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Pages),
         Case<TCit2_16Frm>("CIT-2", Kind::Cit2, "", Cit2Wsp, Cit2Captions, Cit2ScreenCaptions, Cit2_16Pages),
         Case<TIft1Frm>("IFT-1", Kind::Ift1, "", Ift1Wsp, Ift1Captions, Ift1ScreenCaptions, Ift1Pages),
     };

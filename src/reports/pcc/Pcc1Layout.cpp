@@ -1,14 +1,25 @@
 #include "Pcc1Layout.h"
 
+#include "PccStatement.h"
+#include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
-#include "reports/SheetCaptioned.h"
 #include "sheets/pcc/FPcc1Captions.h"
+#include "sheets/pcc/FPcc1Wsp.h"
 
 namespace {
 
 using namespace sheet;
 
-const SheetCaptioned W{Pcc1Captions};
+// The squares of the positions of boxes: 7, 21, 22, 36 to 39, 41 and 64.
+constexpr BoxRecords Pcc1Boxes[] = {{7, 108},  {21, 110}, {22, 114}, {36, 116}, {37, 119},
+                                    {38, 122}, {39, 124}, {41, 126}, {64, 129}};
+// The pages lie on the form's points: the band 10 mm right of and 5 mm below the sheet's corner.
+constexpr SheetBinding Pcc1Sheet{Pcc1Wsp, Pcc1Captions, Pcc1Headings, Pcc1Boxes};
+
+// The form's lines of the three rows of the address whose country is position k.
+std::array<double, 3> AddressLines(const BoundSheet& s, int k) {
+    return {s.YOf(k), s.YOf(k + 3), s.YOf(k + 7)};
+}
 
 constexpr double BandW = 190;
 
@@ -25,21 +36,21 @@ PageDescription NewPcc1Page() {
 
 PageDescription Page1() {
     PageDescription p = NewPcc1Page();
-    Writer s{p};
-    s.Box(0, 0, 75, 15, QStringLiteral("1. Identyfikator podatkowy NIP podatnika"));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2, 9.5, 69, 4.5));
-    s.Box(75, 0, 75, 15, QStringLiteral("2. Identyfikator podatkowy NIP (część C)"));
-    s.Add(page::NipCells(QStringLiteral("F2"), QStringLiteral("P2"), 76, 9.5, 69, 4.5));
-    s.GreyBox(150, 0, 40, 15, QStringLiteral("3. Nr dokumentu"));
+    BoundSheet s{p, Pcc1Sheet};
+    s.Box(0, 0, 75, 15, s.Words(1));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - 1, s.YOf(1) - 1, 69, 4.5));
+    s.Box(75, 0, 75, 15, s.Words(2));
+    s.Add(page::NipCells(QStringLiteral("F2"), QStringLiteral("P2"), s.XOf(2) - 1, s.YOf(2) - 1, 69, 4.5));
+    s.GreyBox(150, 0, 40, 15, s.Words(3));
 
     s.Add(page::Label(0, 16, 22, 9, QStringLiteral("PCC-1")).Font(16, true));
     s.Add(page::Label(22, 19, 8, 5, QStringLiteral("(3)")).Font(8));
     s.Add(page::Label(32, 16, 158, 6,
                       QStringLiteral("DEKLARACJA W SPRAWIE PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"))
               .Font(10, true));
-    s.GreyBox(0, 28, 35, 13, QStringLiteral("4. Status"));
-    s.Box(35, 28, 70, 13, QStringLiteral("5. Data dokonania czynności (dzień - miesiąc - rok)"));
-    s.Date(Field(5), Member(5), 50, 36, 4.5);
+    s.GreyBox(0, 28, 35, 13, s.Words(4));
+    s.Box(35, 28, 70, 13, s.Words(5));
+    s.Date(Field(5), Member(5), s.XOf(5), s.YOf(5), 4.5);
     s.GreyMemo(
         0, 42, BandW, 31,
         QStringLiteral("Podstawa prawna: Art. 10 ust. 1 ustawy z dnia 9 września 2000 r. o podatku od "
@@ -50,55 +61,44 @@ PageDescription Page1() {
                        "Miejsce składania: Urząd skarbowy właściwy ze względu na miejsce położenia rzeczy "
                        "lub miejsce wykonywania prawa majątkowego, siedzibę lub miejsce zamieszkania "
                        "nabywcy albo siedzibę spółki."));
-    s.Heading(75, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5);
-    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 80, BandW, 87, W(6));
-    s.Heading(91.5, QStringLiteral("B. DANE PODATNIKA DOKONUJĄCEGO ZAPŁATY I NIEZWOLNIONEGO OD PODATKU"), 5);
+    s.Part("A.", 75, 5);
+    s.Text(6, 80, 0, BandW, "FUrzad");
+    s.Part("B.", 91.5, 5);
     s.Grey(0, 96.5, 95, 4, NotNatural, 7);
     s.Grey(95, 96.5, 95, 4, Natural, 7);
-    s.Heading(100.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-    s.GreyBox(0, 105, BandW, 14, QStringLiteral("7. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P7_1"), 47.5, 114.5, W.Words(7, 1), 80);
-    s.Check(QStringLiteral("P7_2"), 137, 114.5, W.Words(7, 2), 45);
-    s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, 122, W(8), 6);
-    s.TextTo(QStringLiteral("F9"), QStringLiteral("P9"), 0, 134, 92, 138, W(9));
-    s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 92, 134, 98, 138,
-             QStringLiteral("10. Identyfikator REGON * / Numer PESEL **"));
-    s.Heading(142.5, QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
+    s.Part("B.1.", 100.5, 4.5, 8);
+    s.GreyBox(0, 105, BandW, 14, s.Words(7));
+    s.Squares(7, 2, BandW);
+    s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, s.YOf(8), s.Words(8), 6);
+    s.Text(9, 134, 0, 92);
+    s.Text(10, 134, 92, BandW);
+    s.Part("B.2.", 142.5, 4.5, 8);
     s.Y = 147;
-    W.AddressRows(s, 11, {155, 163.5, 172}, {45, 135, 53, 150, 170, 86, 127});
-    s.GreyBox(0, 176.5, BandW, 19.5,
-              QStringLiteral("21. Podmiot składający deklarację - strona czynności cywilnoprawnej "
-                             "(zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P21_1"), 25, 191, W.Words(21, 1), 30);
-    s.Check(QStringLiteral("P21_2"), 60, 191, W.Words(21, 2), 33);
-    s.Check(QStringLiteral("P21_3"), 98, 191, W.Words(21, 3), 34);
-    s.Check(QStringLiteral("P21_4"), 137, 191, W.Words(21, 4), 45);
+    s.Words.AddressRows(s, 11, AddressLines(s, 11), {45, 135, 53, 150, 170, 86, 127});
+    s.GreyBox(0, 176.5, BandW, 19.5, s.Words(21));
+    s.Squares(21, 4, BandW);
 
-    s.Heading(196, QStringLiteral("C. DANE POZOSTAŁYCH PODATNIKÓW"), 5);
+    s.Part("C.", 196, 5);
     s.GreyMemo(
         0, 201, BandW, 10,
         QStringLiteral("Część C wypełnia się w przypadku, gdy obowiązek podatkowy ciąży solidarnie na "
                        "kilku podatnikach. Dane pozostałych podatników wykazuje się w załączniku PCC-1/A."));
-    s.Heading(211, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+    s.Part("C.1.", 211, 4.5, 8);
     // The form writes the name of 23 7 mm under the squares of 22 (that of 8 7.5 mm under
     // those of 7): the line between 22 and 23 keeps 3 mm above the name, as in part B.1.
-    s.GreyBox(0, 215.5, BandW, 13.5, QStringLiteral("22. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P22_1"), 47.5, 225, W.Words(22, 1), 80);
-    s.Check(QStringLiteral("P22_2"), 137, 225, W.Words(22, 2), 45);
-    s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, 232, W(23), 6);
-    s.TextTo(24, 0, 244.5, 100, 249, W.Words(24));
-    s.TextTo(25, 100, 244.5, 90, 249, QStringLiteral("Identyfikator REGON * / Numer PESEL **"));
+    s.GreyBox(0, 215.5, BandW, 13.5, s.Words(22));
+    s.Squares(22, 2, BandW);
+    s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, s.YOf(23), s.Words(23), 6);
+    s.Text(24, 244.5, 0, 100);
+    s.Text(25, 244.5, 100, BandW);
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 1, 4, Foot);
     return p;
 }
 
 // The kind of transaction of row k of part F.1 (from 0), numbered: the form's caption of the
-// row's base, the gift's row worded here.
-QString Kind(int k, int base) {
-    const QString words =
-        k == 3 ? QStringLiteral("Umowa darowizny - w części dotyczącej przejęcia długów i ciężarów")
-               : W.Words(base);
-    return QStringLiteral("%1. %2").arg(k + 1).arg(words);
+// row's base.
+QString Kind(const SheetCaptioned& words, int k, int base) {
+    return QStringLiteral("%1. %2").arg(k + 1).arg(words.Words(base));
 }
 
 // The columns of part F.1: the kind, the base, the rate and the tax.
@@ -106,39 +106,28 @@ constexpr double BaseX = 70, RateX = 112, TaxX = 139;
 
 PageDescription Page2() {
     PageDescription p = NewPcc1Page();
-    Writer s{p};
-    s.Heading(5, QStringLiteral("C.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 5, 8);
+    BoundSheet s{p, Pcc1Sheet};
+    s.Part("C.2.", 5, 5, 8);
     s.Y = 10;
-    W.AddressRows(s, 26, {19.5, 28, 36.5}, {46, 138, 58, 151, 171, 89, 127}, false);
-    s.GreyBox(0, 41, BandW, 18,
-              QStringLiteral("36. Strona czynności cywilnoprawnej (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P36_1"), 19, 55, W.Words(36, 1), 37);
-    s.Check(QStringLiteral("P36_2"), 62, 55, W.Words(36, 2), 33);
-    s.Check(QStringLiteral("P36_3"), 100, 55, W.Words(36, 3), 40);
+    s.Words.AddressRows(s, 26, AddressLines(s, 26), {46, 138, 58, 151, 171, 89, 127}, false);
+    s.GreyBox(0, 41, BandW, 18, s.Words(36));
+    s.Squares(36, 3, BandW);
 
-    s.Heading(59, QStringLiteral("D. PRZEDMIOT OPODATKOWANIA I TREŚĆ CZYNNOŚCI CYWILNOPRAWNEJ"), 5);
-    s.GreyBox(0, 64, BandW, 11.5,
-              QStringLiteral("37. Przedmiot opodatkowania (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P37_1"), 61, 71.5, W.Words(37, 1), 33);
-    s.Check(QStringLiteral("P37_2"), 100, 71.5, W.Words(37, 2), 43);
-    s.Check(QStringLiteral("P37_3"), 148, 71.5, W.Words(37, 3), 37.5);
-    s.GreyBox(0, 75.5, BandW, 9,
-              QStringLiteral("38. Miejsce położenia rzeczy lub miejsce wykonywania prawa majątkowego:"));
-    s.Check(QStringLiteral("P38_1"), 61, 80.5, W.Words(38, 1), 33);
-    s.Check(QStringLiteral("P38_2"), 100, 80.5, W.Words(38, 2), 40);
-    s.GreyBox(0, 84.5, BandW, 9, QStringLiteral("39. Miejsce dokonania czynności cywilnoprawnej:"));
-    s.Check(QStringLiteral("P39_1"), 61, 89.5, W.Words(39, 1), 33);
-    s.Check(QStringLiteral("P39_2"), 100, 89.5, W.Words(39, 2), 40);
-    s.Lines(QStringLiteral("F40"), QStringLiteral("P40"), 0, 93.5, BandW, 56.5, 99, W(40));
+    s.Part("D.", 59, 5);
+    s.GreyBox(0, 64, BandW, 11.5, s.Words(37));
+    s.Squares(37, 3, BandW);
+    s.GreyBox(0, 75.5, BandW, 9, s.Words(38));
+    s.Squares(38, 2, BandW);
+    s.GreyBox(0, 84.5, BandW, 9, s.Words(39));
+    s.Squares(39, 2, BandW);
+    s.Lines(QStringLiteral("F40"), QStringLiteral("P40"), 0, 93.5, BandW, 56.5, s.YOf(40), s.Words(40));
 
-    s.Heading(150, QStringLiteral("E. INFORMACJA O ZWOLNIENIU OD PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
-    s.GreyBox(0, 155, BandW, 8, QStringLiteral("41. Podatnik korzysta ze zwolnienia od podatku:"));
-    s.Check(QStringLiteral("P41_1"), 62.5, 158.5, W.Words(41, 1), 25);
-    s.Check(QStringLiteral("P41_2"), 126.5, 158.5, W.Words(41, 2), 25);
+    s.Part("E.", 150, 5);
+    s.GreyBox(0, 155, BandW, 8, s.Words(41));
+    s.Squares(41, 2, BandW);
 
-    s.Heading(163, QStringLiteral("F. OBLICZENIE NALEŻNEGO PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"), 5);
-    s.Heading(168, QStringLiteral("F.1. CZYNNOŚCI CYWILNOPRAWNE Z WYJĄTKIEM UMOWY SPÓŁKI / ZMIANY UMOWY"),
-              4.5, 8);
+    s.Part("F.", 163, 5);
+    s.Part("F.1.", 168, 4.5, 8);
     const double heads = 172.5, rows = 194;
     s.GreyMemo(0, heads, BaseX, rows - heads, QStringLiteral("Rodzaj czynności cywilnoprawnej\n\na"), 7,
                true);
@@ -152,155 +141,130 @@ PageDescription Page2() {
                QStringLiteral("Kwota należnego podatku obliczona zgodnie z art. 7 ustawy (po zaokrągleniu do "
                               "10 groszy)\nd"),
                7, true);
-    // Rows 1 to 6 8.5 mm high from their entries at 198.0 + 8.5 r; row 7 holds the name of
-    // the other transaction over two lines of the form.
+    // Rows 1 to 6 8.5 mm high down to their bases' entries; row 7 holds the name of the other
+    // transaction over two lines of the form.
     for (int k = 0; k < 7; ++k) {
         const int base = 42 + 3 * k;
-        const double top = rows + 8.5 * k, h = k < 6 ? 8.5 : 17;
+        const double h = k < 6 ? 8.5 : 17, top = s.YOf(base) + Below - h;
         if (k < 6) {
-            s.Grey(0, top, BaseX, h, Kind(k, base));
+            s.Grey(0, top, BaseX, h, Kind(s.Words, k, base));
         } else {
+            // The row's words are written last, beside the base they caption.
             s.Add(page::Frame(0, top, BaseX, h));
-            s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kind(k, base));
             s.Add(
                 page::DataMemo(QStringLiteral("F60a"), QStringLiteral("P60a"), 1, top + 6, BaseX - 2, h - 6.5)
                     .Converted(Conversion::AsStored)
                     .KeepFont());
+            s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kind(s.Words, k, base));
         }
-        s.Add(page::IntAmount(base, BaseX, top, RateX - BaseX, h, QStringLiteral("%1.").arg(base)));
-        s.Add(page::Percent(Field(base + 1), base + 1, RateX, top, TaxX - RateX, h,
-                            QStringLiteral("%1.").arg(base + 1)));
-        s.Add(page::Amount(base + 2, TaxX, top, BandW - TaxX, h, QStringLiteral("%1.").arg(base + 2)))
-            .Decimals();
+        s.IntAmount(base, top, BaseX, RateX);
+        s.Add(page::Percent(Field(base + 1), base + 1, RateX, top, TaxX - RateX, h, Numbered(base + 1)));
+        s.Amount(base + 2, top, TaxX, BandW, false);
     }
-    s.Grey(0, 262, TaxX, 8.5, QStringLiteral("Kwota należnego podatku (suma kwot z kol. d)"), 8, true);
-    s.Add(page::Amount(63, TaxX, 262, BandW - TaxX, 8.5, QStringLiteral("63."))).Decimals();
+    const double total = s.YOf(63) + Below - 8.5;
+    s.Grey(0, total, TaxX, 8.5, s.Words.Words(63), 8, true);
+    s.Amount(63, total, TaxX, BandW, false);
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 2, 4, Foot);
     return p;
 }
 
-// A row of part F.2 or F.3: grey words, the amount at the right; entry is its entry line.
-// Words of its own, or none for the form's caption of the row's position.
+// A row of part F.2 or F.3 from its top down to its position's entry: the form's caption
+// of its position in grey, the amount at the right.
 struct AmountRow {
     int Pole;
-    double Top, Entry;
-    const char16_t* Words = nullptr;
+    double Top;
 };
 
 constexpr double AmountX = 130;
 
 PageDescription Page3() {
     PageDescription p = NewPcc1Page();
-    Writer s{p};
-    s.Heading(5, QStringLiteral("F.2. OBLICZENIE NALEŻNEGO PODATKU OD UMOWY SPÓŁKI / ZMIANY UMOWY"), 5);
-    s.Heading(10, QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA"), 4.5, 8);
-    s.GreyBox(0, 14.5, BandW, 34,
-              QStringLiteral("64. Podstawa opodatkowania dotyczy (zaznaczyć właściwy kwadrat):"));
-    s.Check(QStringLiteral("P64_1"), 14, 29.5, W.Words(64, 1), 53);
-    s.Check(QStringLiteral("P64_2"), 73, 29.5, W.Words(64, 2), 100);
-    s.Check(QStringLiteral("P64_3"), 14, 34.5, W.Words(64, 3), 53);
-    s.Check(QStringLiteral("P64_4"), 73, 34.5, W.Words(64, 4), 100);
-    s.Check(QStringLiteral("P64_5"), 14, 40, W.Words(64, 5), 105);
-    s.Check(QStringLiteral("P64_6"), 125, 40, W.Words(64, 6), 60);
-    // The last square stands a little above the form's cross, clear of the box's bottom line.
-    s.Check(QStringLiteral("P64_7"), 14, 44.3,
-            QStringLiteral("7. przeniesienia na terytorium RP siedziby rzeczywistego ośrodka zarządzania "
-                           "spółki kapitałowej"),
-            170);
+    BoundSheet s{p, Pcc1Sheet};
+    s.Part("F.2.", 5, 5);
+    s.Part("F.2.1.", 10, 4.5, 8);
+    s.GreyBox(0, 14.5, BandW, 34, s.Words(64));
+    // Boxes 1 to 6 two or three to a line; the last square stands a little above the form's
+    // cross, clear of the box's bottom line.
+    constexpr double textW[] = {53, 100, 53, 100, 105, 60, 170};
+    for (int box = 1; box <= 7; ++box)
+        s.Check(QStringLiteral("P64_%1").arg(box), s.XOf(64, box), s.YOf(64, box) - (box == 7 ? 0.7 : 0),
+                s.Words.Words(64, box), textW[box - 1]);
     constexpr AmountRow F2[] = {
-        {65, 48.5, 52,
-         u"Podstawa opodatkowania ustalona zgodnie z art. 6 ust. 1 pkt 8 ustawy "
-         u"(po zaokrągleniu do pełnych złotych)"},
-        {66, 56.5, 60.5},
-        {67, 70, 78},
-        {68, 82.5, 86.5},
-        {69, 91, 95, u"Kwota kapitału zakładowego przekazana na cele określone w ustawie"},
-        {70, 99.5, 103.5},
-        {71, 108, 112},
-        {72, 121, 129},
-        {73, 133.5, 137.5},
-        {74, 147, 155},
+        {65, 48.5}, {66, 56.5}, {67, 70},  {68, 82.5},  {69, 91},
+        {70, 99.5}, {71, 108},  {72, 121}, {73, 133.5}, {74, 147},
     };
     for (const AmountRow& r : F2) {
         if (r.Pole == 67)
-            s.Heading(65, QStringLiteral("F.2.2. ODLICZENIA OD PODSTAWY OPODATKOWANIA - ART.6 UST.9 USTAWY"),
-                      5, 8);
+            s.Part("F.2.2.", 65, 5, 8);
         if (r.Pole == 72)
-            s.Heading(116.5, QStringLiteral("F.2.3. OBLICZENIE NALEŻNEGO PODATKU"), 4.5, 8);
+            s.Part("F.2.3.", 116.5, 4.5, 8);
         if (r.Pole == 74)
-            s.Heading(142, QStringLiteral("F.3. PODATEK DO ZAPŁATY"), 5);
-        const double h = r.Entry + Below - r.Top;
-        s.Grey(0, r.Top, AmountX, h, r.Words ? QString::fromUtf16(r.Words) : W.Words(r.Pole));
-        const QString caption = QStringLiteral("%1.").arg(r.Pole);
+            s.Part("F.3.", 142, 5);
+        s.Grey(0, r.Top, AmountX, s.Bottom(r.Pole) - r.Top, s.Words.Words(r.Pole));
         if (r.Pole == 65)
-            s.Add(page::IntAmount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption));
+            s.IntAmount(r.Pole, r.Top, AmountX, BandW);
         else
-            s.Add(page::Amount(r.Pole, AmountX, r.Top, BandW - AmountX, h, caption)).Decimals();
+            s.Amount(r.Pole, r.Top, AmountX, BandW, false);
     }
 
-    s.Heading(159.5, QStringLiteral("G. INFORMACJE DODATKOWE"), 5);
+    s.Part("G.", 159.5, 5);
     s.GreyMemo(
         0, 164.5, BandW, 8,
         QStringLiteral("Adres położenia rzeczy lub miejsca wykonywania prawa majątkowego - należy wypełnić, "
                        "gdy jest inny niż adres podany w części B."));
     // The address of part G: rows of boxes, each reaching down to Below under its entry line.
-    const Entry AddressG1[] = {W.TextBox(75, 0, 90), W.TextBox(76, 90, 100)};
-    const Entry AddressG2[] = {W.TextBox(77, 0, 55), W.TextBox(78, 55, 94), W.TextBox(79, 149, 20, true),
-                               W.TextBox(80, 169, 21, true)};
-    const Entry AddressG3[] = {W.TextBox(81, 0, 86), W.TextBox(82, 86, 40, true), W.TextBox(83, 126, 64)};
+    const Entry AddressG1[] = {s.Words.TextBox(75, 0, 90), s.Words.TextBox(76, 90, 100)};
+    const Entry AddressG2[] = {s.Words.TextBox(77, 0, 55), s.Words.TextBox(78, 55, 94),
+                               s.Words.TextBox(79, 149, 20, true), s.Words.TextBox(80, 169, 21, true)};
+    const Entry AddressG3[] = {s.Words.TextBox(81, 0, 86), s.Words.TextBox(82, 86, 40, true),
+                               s.Words.TextBox(83, 126, 64)};
     s.Y = 172.5;
-    s.Row(181.5, AddressG1);
-    s.Row(190, AddressG2);
-    s.Row(198.5, AddressG3);
+    s.Row(s.YOf(75), AddressG1);
+    s.Row(s.YOf(77), AddressG2);
+    s.Row(s.YOf(81), AddressG3);
 
-    s.Heading(203, QStringLiteral("H. INFORMACJA O ZAŁĄCZNIKACH"), 5);
+    s.Part("H.", 203, 5);
     s.GreyBox(0, 208, 90, 12, QStringLiteral("Liczba dołączonych załączników"));
-    s.Box(90, 208, 100, 12, QStringLiteral("84. Liczba załączników PCC-1/A"));
-    s.Add(page::MonthCells(QStringLiteral("F84"), QStringLiteral("P84"), 92, 214, 11, 5));
+    s.Box(90, 208, 100, 12, s.Words(84));
+    s.Add(page::MonthCells(QStringLiteral("F84"), QStringLiteral("P84"), s.XOf(84) - 2.5, s.YOf(84) - 1, 11,
+                           5));
 
-    s.Heading(220, QStringLiteral("I. OŚWIADCZENIE I PODPISY"), 5);
-    s.Heading(225, QStringLiteral("I.1. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI B"), 4.5, 8);
-    s.TextTo(85, 0, 229.5, 82, 241.5, W.Words(85));
-    s.TextTo(86, 82, 229.5, 108, 241.5, W.Words(86));
-    s.Box(0, 246, 95, 12, QStringLiteral("87. Data wypełnienia deklaracji (dzień - miesiąc - rok)"));
-    s.Date(Field(87), Member(87), 41, 250, 4.5);
-    s.Box(95, 246, 95, 12, QStringLiteral("88. Podpis podatnika"));
-    s.Heading(260, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"), 5);
-    s.GreyBox(0, 265, BandW, 16, QStringLiteral("Uwagi urzędu skarbowego"));
+    s.Part("I.", 220, 5);
+    s.Part("I.1.", 225, 4.5, 8);
+    PccStatement(s, 85, 229.5, 82, 246, 258);
+    s.Part("J.", 260, 5);
+    s.GreyBox(0, 265, BandW, 16, Utf8(common::UwagiUrzedu));
     s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 3, 4, Foot);
     return p;
 }
 
-// A statement: first name and surname on one row, the date and the signature below.
+// A statement's rows: first name and surname from Top, the date and the signature from
+// DateTop down to End.
 struct Statement {
     int First;
-    double Top, Entry, DateTop, DateY, End;
+    double Top, DateTop, End;
 };
 
 PageDescription Page4() {
     PageDescription p = NewPcc1Page();
-    Writer s{p};
+    BoundSheet s{p, Pcc1Sheet};
     constexpr Statement Statements[] = {
-        {89, 10, 19, 23.5, 27.5, 31.5}, {93, 31.5, 36, 40.5, 44.5, 49.5},     {97, 54.5, 61.5, 66, 70, 75},
-        {101, 80, 87, 91.5, 95.5, 100}, {105, 100, 105, 109.5, 113.5, 118.5},
+        {89, 10, 23.5, 31.5}, {93, 31.5, 40.5, 49.5},   {97, 54.5, 66, 75},
+        {101, 80, 91.5, 100}, {105, 100, 109.5, 118.5},
     };
     for (const Statement& b : Statements) {
         if (b.First == 89)
-            s.Heading(5, QStringLiteral("I.2. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI B"), 5);
+            s.Part("I.2.", 5, 5);
         if (b.First == 97)
-            s.Heading(49.5, QStringLiteral("I.3. OŚWIADCZENIE PODATNIKA WYMIENIONEGO W CZĘŚCI C"), 5);
+            s.Part("I.3.", 49.5, 5);
         if (b.First == 101)
-            s.Heading(75, QStringLiteral("I.4. OŚWIADCZENIA OSÓB REPREZENTUJĄCYCH PODATNIKA Z CZĘŚCI C"), 5);
-        s.TextTo(b.First, 0, b.Top, 82, b.Entry, W.Words(b.First));
-        s.TextTo(b.First + 1, 82, b.Top, 108, b.Entry, W.Words(b.First + 1));
-        s.Box(0, b.DateTop, 95, b.End - b.DateTop, W(b.First + 2));
-        s.Date(Field(b.First + 2), Member(b.First + 2), 41, std::min(b.DateY, b.End - Below), 4.5);
-        s.Box(95, b.DateTop, 95, b.End - b.DateTop, QStringLiteral("%1. Podpis").arg(b.First + 3));
+            s.Part("I.4.", 75, 5);
+        PccStatement(s, b.First, b.Top, 82, b.DateTop, b.End);
     }
-    s.Heading(121, QStringLiteral("J. ADNOTACJE URZĘDU SKARBOWEGO"), 5);
-    s.GreyBox(0, 126, BandW, 24, QStringLiteral("Uwagi urzędu skarbowego"));
-    s.GreyBox(0, 150, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
-    s.GreyBox(95, 150, 95, 10, QStringLiteral("Podpis przyjmującego formularz"));
+    s.Part("J.", 121, 5);
+    s.GreyBox(0, 126, BandW, 24, Utf8(common::UwagiUrzedu));
+    s.GreyBox(0, 150, 95, 10, Utf8(common::IdentyfikatorPrzyjmujacego));
+    s.GreyBox(95, 150, 95, 10, Utf8(common::PodpisPrzyjmujacego));
     s.Heading(162, QStringLiteral("Pouczenie"), 5);
     s.GreyMemo(
         0, 167, BandW, 14,

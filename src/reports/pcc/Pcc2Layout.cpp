@@ -1,31 +1,36 @@
 #include "Pcc2Layout.h"
 
+#include "PccStatement.h"
+#include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
-#include "reports/SheetCaptioned.h"
 #include "sheets/pcc/FPcc2Captions.h"
+#include "sheets/pcc/FPcc2Wsp.h"
 
 namespace {
 
 using namespace sheet;
 
-const SheetCaptioned W{Pcc2Captions};
+// The squares of position 7; the page lies on the form's points, the band 10 mm right of and
+// 5 mm below the sheet's corner.
+constexpr BoxRecords Pcc2Boxes[] = {{7, 36}};
+constexpr SheetBinding Pcc2Sheet{Pcc2Wsp, Pcc2Captions, Pcc2Headings, Pcc2Boxes};
 
 constexpr double BandW = 190;
 
 PageDescription Page() {
     // The band lies 10 mm right of and 5 mm below the sheet's corner.
     PageDescription p = NewPage(QStringLiteral("PCC-2"), {5, 5, 10, 10});
-    Writer s{p};
-    s.Box(0, 0, 80, 10, QStringLiteral("1. Identyfikator podatkowy NIP płatnika"));
+    BoundSheet s{p, Pcc2Sheet};
+    s.Box(0, 0, 80, 10, s.Words(1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 1, 4.5, 69, 4.5));
-    s.GreyBox(80, 0, 40, 10, QStringLiteral("2. Nr dokumentu"));
-    s.GreyBox(120, 0, 30, 10, QStringLiteral("3. Status"));
+    s.GreyBox(80, 0, 40, 10, s.Words(2));
+    s.GreyBox(120, 0, 30, 10, s.Words(3));
     s.Add(page::Label(152, 1, 24, 8, QStringLiteral("PCC-2")).Font(16, true));
     s.Add(page::Label(177, 3, 8, 5, QStringLiteral("(1)")).Font(8));
-    s.Box(0, 10.5, 80, 10.5, W(4));
-    s.Date(Field(4), Member(4), 29, 15.5, 4.5);
-    s.Box(80, 10.5, 110, 10.5, W(5));
-    s.Date(Field(5), Member(5), 91, 15.5, 4.5);
+    s.Box(0, 10.5, 80, 10.5, s.Words(4));
+    s.Date(Field(4), Member(4), s.XOf(4), s.YOf(4), 4.5);
+    s.Box(80, 10.5, 110, 10.5, s.Words(5));
+    s.Date(Field(5), Member(5), s.XOf(5), s.YOf(5), 4.5);
     s.Add(page::Label(
               0, 22, BandW, 6,
               QStringLiteral("DEKLARACJA O PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH POBRANYM PRZEZ PŁATNIKA"))
@@ -36,61 +41,60 @@ PageDescription Page() {
                        "czynności cywilnoprawnych.\nSkładający: Płatnicy podatku od czynności "
                        "cywilnoprawnych.\nTermin składania: Do 7 dnia miesiąca następującego po miesiącu, "
                        "w którym pobrano podatek."));
-    s.Heading(40, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5);
-    s.TextTo(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 45, BandW, 49.5, W(6));
-    s.Heading(54, QStringLiteral("B. DANE PŁATNIKA"), 5);
-    s.Heading(59, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
-    s.GreyBox(0, 63.5, 60, 16, W(7) + QLatin1Char(':'));
-    // The payer's kinds one under the other: the first is too long to stand beside the second.
-    s.Check(QStringLiteral("P7_1"), 3.5, 70.5, W.Words(7, 1), 51);
-    s.Check(QStringLiteral("P7_2"), 3.5, 75.5, W.Words(7, 2), 51);
-    s.TextTo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 60, 63.5, 130, 75, W(8));
-    s.TextTo(QStringLiteral("FNazwaSkr"), QStringLiteral("P9"), 0, 79.5, 91, 83.5,
-             QStringLiteral("9. Nazwa skrócona / Imię ojca, imię matki"));
-    s.TextTo(QStringLiteral("F10"), QStringLiteral("P10"), 91, 79.5, 99, 83.5,
-             QStringLiteral("10. REGON / PESEL"));
+    s.Part("A.", 40, 5);
+    s.Text(6, 45, 0, BandW, "FUrzad");
+    s.Part("B.", 54, 5);
+    s.Part("B.1.", 59, 4.5, 8);
+    s.GreyBox(0, 63.5, 60, 16, s.Words(7));
+    // The payer's kinds on the form's squares side by side, each square 1 mm above and left of
+    // its cross, 1 mm clear of the frame below: the first kind's words, too long for the room
+    // before the second square, end level with its square over three lines.
+    const double x1 = s.XOf(7, 1) - 1, x2 = s.XOf(7, 2) - 1, top = s.YOf(7, 1) - 1, lines = 3 * 0.42 * 7;
+    s.Add(page::Check(QStringLiteral("P7_1"), x1, top));
+    s.Add(page::Label(x1 + Square + 1, top + Square + 0.2 - lines, x2 - x1 - Square - 2, lines,
+                      s.Words.Words(7, 1))
+              .Font(7)
+              .Wrapped());
+    s.Add(page::Check(QStringLiteral("P7_2"), x2, top));
+    s.Add(page::Label(x2 + Square + 1, top - 0.2, 27, 4, s.Words.Words(7, 2)).Font(7));
+    s.Text(8, 63.5, 60, BandW, "FNazwa");
+    s.Text(9, 79.5, 0, 91, "FNazwaSkr");
+    s.Text(10, 79.5, 91, BandW);
     // The addresses of the payer and of the notary office: rows of boxes, each reaching down
     // to Below under its entry line.
-    const Entry Payer1[] = {W.TextBox("FWojew", 11, 0, 91), W.TextBox("FPowiat", 12, 91, 99)};
-    const Entry Payer2[] = {W.TextBox("FGmina", 13, 0, 48), W.TextBox("FUlica", 14, 48, 94),
-                            W.TextBox("FPosesja", 15, 142, 20, true), W.TextBox("FLokal", 16, 162, 28, true)};
-    const Entry Payer3[] = {W.TextBox("FMiasto", 17, 0, 79), W.TextBox("FKodPoczt", 18, 79, 30, true),
-                            W.TextBox("FPoczta", 19, 109, 81)};
-    const Entry Office1[] = {W.TextBox(20, 0, 91), W.TextBox(21, 91, 99)};
-    const Entry Office2[] = {W.TextBox(22, 0, 48), W.TextBox(23, 48, 94), W.TextBox(24, 142, 20, true),
-                             W.TextBox(25, 162, 28, true)};
-    const Entry Office3[] = {W.TextBox(26, 0, 79), W.TextBox(27, 79, 30, true), W.TextBox(28, 109, 81)};
-    s.Heading(88, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA"), 4.5, 8);
+    const Entry Payer1[] = {s.Words.TextBox("FWojew", 11, 0, 91), s.Words.TextBox("FPowiat", 12, 91, 99)};
+    const Entry Payer2[] = {s.Words.TextBox("FGmina", 13, 0, 48), s.Words.TextBox("FUlica", 14, 48, 94),
+                            s.Words.TextBox("FPosesja", 15, 142, 20, true),
+                            s.Words.TextBox("FLokal", 16, 162, 28, true)};
+    const Entry Payer3[] = {s.Words.TextBox("FMiasto", 17, 0, 79),
+                            s.Words.TextBox("FKodPoczt", 18, 79, 30, true),
+                            s.Words.TextBox("FPoczta", 19, 109, 81)};
+    const Entry Office1[] = {s.Words.TextBox(20, 0, 91), s.Words.TextBox(21, 91, 99)};
+    const Entry Office2[] = {s.Words.TextBox(22, 0, 48), s.Words.TextBox(23, 48, 94),
+                             s.Words.TextBox(24, 142, 20, true), s.Words.TextBox(25, 162, 28, true)};
+    const Entry Office3[] = {s.Words.TextBox(26, 0, 79), s.Words.TextBox(27, 79, 30, true),
+                             s.Words.TextBox(28, 109, 81)};
+    s.Part("B.2.", 88, 4.5, 8);
     s.Y = 92.5;
-    s.Row(100.5, Payer1);
-    s.Row(109, Payer2);
-    s.Row(117.5, Payer3);
-    s.Heading(122, QStringLiteral("C. ADRES MIEJSCA POŁOŻENIA KANCELARII NOTARIALNEJ"), 4.5);
+    s.Row(s.YOf(11), Payer1);
+    s.Row(s.YOf(13), Payer2);
+    s.Row(s.YOf(17), Payer3);
+    s.Part("C.", 122, 4.5);
     s.Y = 126.5;
-    s.Row(134.5, Office1);
-    s.Row(143, Office2);
-    s.Row(151.5, Office3);
+    s.Row(s.YOf(20), Office1);
+    s.Row(s.YOf(22), Office2);
+    s.Row(s.YOf(26), Office3);
 
-    s.Heading(156, QStringLiteral("D. DANE DOTYCZĄCE NALEŻNOŚCI"), 5);
-    struct Row {
-        int Pole;
-        double Top, Entry;
-    };
-    constexpr Row Rows[] = {{29, 161, 167.5}, {30, 172, 176}, {31, 180.5, 184.5}};
-    for (const Row& r : Rows) {
-        const double h = r.Entry + Below - r.Top;
-        s.AmountRow(r.Top, h, W.Words(r.Pole), r.Pole, 120, false);
-    }
-    s.Heading(189, QStringLiteral("E. OŚWIADCZENIE PŁATNIKA"), 5);
-    s.TextTo(32, 0, 194, 71, 202, W.Words(32));
-    s.TextTo(33, 71, 194, 119, 202, W.Words(33));
-    s.Box(0, 206.5, 95, 9, W(34));
-    s.Date(Field(34), Member(34), 22, 210.5, 4.5);
-    s.Box(95, 206.5, 95, 9, QStringLiteral("35. Podpis płatnika"));
-    s.Heading(217, QStringLiteral("F. ADNOTACJE URZĘDU SKARBOWEGO"), 5);
-    s.GreyBox(0, 222, BandW, 20, QStringLiteral("Uwagi urzędu skarbowego"));
-    s.GreyBox(0, 242, 95, 10, QStringLiteral("Identyfikator przyjmującego formularz"));
-    s.GreyBox(95, 242, 95, 10, QStringLiteral("Podpis przyjmującego formularz"));
+    s.Part("D.", 156, 5);
+    s.Y = 161;
+    for (int k = 29; k <= 31; ++k)
+        s.AmountRow(k, 120, false);
+    s.Part("E.", 189, 5);
+    PccStatement(s, 32, 194, 71, 206.5, 215.5);
+    s.Part("F.", 217, 5);
+    s.GreyBox(0, 222, BandW, 20, Utf8(common::UwagiUrzedu));
+    s.GreyBox(0, 242, 95, 10, Utf8(common::IdentyfikatorPrzyjmujacego));
+    s.GreyBox(95, 242, 95, 10, Utf8(common::PodpisPrzyjmujacego));
     s.Edition(QStringLiteral("PCC-2"), QStringLiteral("(1)"), 1, 1, 283);
     return p;
 }

@@ -68,16 +68,12 @@ void Address(const SheetCells<R>& cells, SectionDescription<R>& s, int first, bo
 }
 
 // The first name (completing from the first names) and the surname of a statement, and its
-// date of filling, captioned as the form captions them (the date `dateText` when given).
+// date of filling, captioned as the form captions them.
 template <class R>
 std::vector<CellDescription<R>> Statement(const SheetCells<R>& cells, int first, QString R::*imie,
-                                          QString R::*nazwisko, QDate R::*data,
-                                          const char* dateText = nullptr) {
-    const CellDescription<R> date = dateText
-                                        ? ScreenCells<R>::Date(first + 2, QString::fromUtf8(dateText), data)
-                                        : cells.Date(first + 2, data);
+                                          QString R::*nazwisko, QDate R::*data) {
     return {cells.Text(first, imie).Completes(LookupSource::Imiona).Span(4),
-            cells.Text(first + 1, nazwisko).Span(5), date.Span(3)};
+            cells.Text(first + 1, nazwisko).Span(5), cells.Date(first + 2, data).Span(3)};
 }
 
 } // namespace pcc_screen

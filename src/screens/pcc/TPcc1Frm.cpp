@@ -8,7 +8,7 @@ namespace {
 using R = TPcc1;
 using C = ScreenCells<R>;
 
-const SheetCells<R> S{Pcc1Captions};
+const SheetCells<R> S{Pcc1ScreenCaptions, Pcc1Headings};
 
 constexpr std::array<QString R::*, 10> AddressB = {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                                                    &R::P16, &R::P17, &R::P18, &R::P19, &R::P20};
@@ -23,62 +23,42 @@ constexpr std::array<const char*, 10> AddressNamesB = {"FKraj",     "FWojew",   
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
-    SectionDescription<R>& data = page.Add(QStringLiteral("Data dokonania czynności"), SectionStyle::Group);
-    data.Row({C::Date(5, QStringLiteral("Data dokonania czynności"), &R::P5).Span(4)});
-    SectionDescription<R>& a =
-        page.Add(QStringLiteral("A. Miejsce składania deklaracji"), SectionStyle::Group);
+    page.Add(S(5), SectionStyle::Group).Row({S.Date(5, &R::P5).Span(4)});
+    SectionDescription<R>& a = page.Add(S.Heading("A."), SectionStyle::Group);
     a.Row({S.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-    SectionDescription<R>& b =
-        page.Add(QStringLiteral("B. Dane podatnika dokonującego zapłaty i niezwolnionego od podatku"),
-                 SectionStyle::Group);
-    b.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           S.Boxes(7, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika, 2).Span(8)});
+    SectionDescription<R>& b = page.Add(S.Heading("B."), SectionStyle::Group);
+    b.Row({S.Text(1, &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
+           S.Boxes(7, &R::SetRodzajPodatnika).Span(8)});
     b.Row({S.Memo(8, &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
-    b.Row({S.Text(9, &R::P9).Span(6), C::Text(10, QStringLiteral("REGON * / PESEL **"), &R::P10).Span(6)});
+    b.Row({S.Text(9, &R::P9).Span(6), S.Text(10, &R::P10).Span(6)});
     pcc_screen::Address<R>(S, b, 11, true, AddressB, AddressNamesB);
-    b.Row({S.Boxes(21, QStringLiteral("Podmiot składający deklarację"), &R::SetRodzajStrony, 4).Span(12)});
+    b.Row({S.Boxes(21, &R::SetRodzajStrony).Span(12)});
 }
 
 void PozostaliPodatnicy(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Dane ident. cd."), QStringLiteral("TabSheet2"));
-    SectionDescription<R>& c = page.Add(QStringLiteral("C. Dane pozostałych podatników"));
-    c.Row({C::Text(2, QStringLiteral("NIP"), &R::P2).MaxLen(13).Span(4),
-           S.Boxes(22, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnikaC, 2).Span(8)});
+    SectionDescription<R>& c = page.Add(S.Heading("C."));
+    c.Row({S.Text(2, &R::P2).MaxLen(13).Span(4), S.Boxes(22, &R::SetRodzajPodatnikaC).Span(8)});
     c.Row({S.Memo(23, &R::P23).Span(12)});
-    c.Row({S.Text(24, &R::P24).Span(6), C::Text(25, QStringLiteral("REGON * / PESEL **"), &R::P25).Span(6)});
+    c.Row({S.Text(24, &R::P24).Span(6), S.Text(25, &R::P25).Span(6)});
     pcc_screen::Address<R>(S, c, 26, true, AddressC);
-    c.Row({S.Boxes(36, QStringLiteral("Strona czynności cywilnoprawnej"), &R::SetRodzajStronyC, 3).Span(12)});
+    c.Row({S.Boxes(36, &R::SetRodzajStronyC).Span(12)});
 }
 
 void Przedmiot(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Przedmiot opodatkowania"), QStringLiteral("TabSheet5"));
-    SectionDescription<R>& d =
-        page.Add(QStringLiteral("D. Przedmiot opodatkowania i treść czynności cywilnoprawnej"));
-    d.Row(
-        {S.Boxes(37, QStringLiteral("Przedmiot opodatkowania"), &R::SetPrzedmiotOpodatkowania, 3).Span(12)});
-    d.Row(
-        {S.Boxes(38, QStringLiteral("Miejsce położenia rzeczy lub miejsce wykonywania prawa majątkowego"),
-                 &R::SetMiejscePolozenia, 2)
-             .Span(6),
-         S.Boxes(39, QStringLiteral("Miejsce dokonania czynności cywilnoprawnej"), &R::SetMiejsceCzynnosci, 2)
-             .Span(6)});
+    SectionDescription<R>& d = page.Add(S.Heading("D."));
+    d.Row({S.Boxes(37, &R::SetPrzedmiotOpodatkowania).Span(12)});
+    d.Row({S.Boxes(38, &R::SetMiejscePolozenia).Span(6), S.Boxes(39, &R::SetMiejsceCzynnosci).Span(6)});
     d.Row({S.Memo(40, &R::P40).Span(12)});
-    SectionDescription<R>& e =
-        page.Add(QStringLiteral("E. Informacja o zwolnieniu od podatku od czynności cywilnoprawnych"));
-    e.Row({S.Boxes(41, QStringLiteral("Podatnik korzysta ze zwolnienia od podatku"), &R::SetZwolnienie, 2)
-               .Span(12)});
+    page.Add(S.Heading("E.")).Row({S.Boxes(41, &R::SetZwolnienie).Span(12)});
 }
 
-// The kind of row k of part F.1 (from 0), numbered: the form's caption of the row's base,
-// the gift's row worded here.
+// The kind of row k of part F.1 (from 0), numbered: the caption of the row's base.
 QString Rodzaj(int k, int base) {
-    const QString words =
-        k == 3 ? QStringLiteral(
-                     "Umowa darowizny - w części dotyczącej przejęcia przez obdarowanego długów i ciężarów")
-               : S(base);
-    return QStringLiteral("%1. %2").arg(k + 1).arg(words);
+    return QStringLiteral("%1. %2").arg(k + 1).arg(S(base));
 }
 
 // A row of part F.1: the kind (row 7: the memo naming it), the base in whole zloty, the
@@ -96,25 +76,20 @@ std::vector<CellDescription<R>> Wiersz(int k) {
 
 void Podatek(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Podatek"), QStringLiteral("TabSheet3"));
-    SectionDescription<R>& f =
-        page.Add(QStringLiteral("F.1. Obliczenie należnego podatku od czynności cywilnoprawnej"));
+    SectionDescription<R>& f = page.Add(S.Heading("F.1."));
     f.Row({C::Heading(QStringLiteral("Rodzaj czynności cywilnoprawnej")).Span(5),
            C::Heading(QStringLiteral("Podstawa opodatkowania (art. 6), po zaokrągleniu do pełnych złotych"))
                .Span(3),
            C::Heading(QStringLiteral("Stawka podatku (art. 7)")).Span(2),
            C::Heading(QStringLiteral("Obliczony należny podatek")).Span(2)});
     f.RowGrid(0, TPcc1::Wierszy - 1, Wiersz);
-    f.Row({C::Note(QStringLiteral("Kwota należnego podatku (suma kwot z kolumny d)")).Span(10),
-           C::Computed(63, LabelFormat::Money).Span(2)});
+    f.Row({C::Note(S(63)).Span(10), C::Computed(63, LabelFormat::Money).Span(2)});
 }
 
-// A row of an amount: its words, then its box.
-std::vector<CellDescription<R>> Kwota(const QString& text, CellDescription<R> box) {
-    return {C::Note(text).Span(9), box.Span(3)};
-}
-// A row of an amount captioned by the form's words of its position.
+// A row of an amount: the words of its position, then its box.
 std::vector<CellDescription<R>> Kwota(CellDescription<R> box) {
-    return Kwota(S(box.Pole), std::move(box));
+    const QString words = S(box.Pole);
+    return {C::Note(words).Span(9), box.Span(3)};
 }
 CellDescription<R> Zl(int pole) {
     return C::Amount(pole, QString(), QStringLiteral(",0.00 zł"));
@@ -122,49 +97,39 @@ CellDescription<R> Zl(int pole) {
 
 void UmowaSpolki(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Podatek cd."), QStringLiteral("TabSheet6"));
-    SectionDescription<R>& f2 =
-        page.Add(QStringLiteral("F.2. OBLICZENIE NALEŻNEGO PODATKU OD UMOWY SPÓŁKI / ZMIANY UMOWY"));
-    f2.Row({C::Note(QStringLiteral("F.2.1. OKREŚLENIE PODSTAWY OPODATKOWANIA")).Span(12)});
-    std::vector<QString> podstawa = S.BoxCaptions(64, 6);
-    podstawa.push_back(QStringLiteral("7. przeniesienia siedziby spółki kapitałowej na terytorium RP"));
-    f2.Row({C::Boxes(64, QStringLiteral("Podstawa opodatkowania dotyczy"), &R::SetPodstawaOpodatkowania,
-                     std::move(podstawa))
-                .Vertical()
-                .Span(12)});
-    f2.Row(Kwota(QStringLiteral("Podstawa opodatkowania (po zaokrągleniu do pełnych złotych)"), Zl(65)));
+    SectionDescription<R>& f2 = page.Add(S.Heading("F.2."));
+    f2.Row({C::Note(S.Heading("F.2.1.")).Span(12)});
+    f2.Row({S.Boxes(64, &R::SetPodstawaOpodatkowania).Vertical().Span(12)});
+    f2.Row(Kwota(Zl(65)));
     f2.Row(Kwota(Zl(66)));
-    f2.Row({C::Note(QStringLiteral("F.2.2. ODLICZENIA OD PODSTAWY OPODATKOWANIA - ART.6 UST.9 USTAWY"))
-                .Span(12)});
+    f2.Row({C::Note(S.Heading("F.2.2.")).Span(12)});
     f2.Row(Kwota(Zl(67)));
     f2.Row(Kwota(Zl(68)));
-    f2.Row(Kwota(QStringLiteral("Kwota kapitału przekazana na cele określone w ustawie"), Zl(69)));
+    f2.Row(Kwota(Zl(69)));
     f2.Row(Kwota(Zl(70)));
     f2.Row(Kwota(C::Computed(71, LabelFormat::Money)));
 }
 
 void Zaplata(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Podatek cd."), QStringLiteral("TabSheet1"));
-    SectionDescription<R>& f23 = page.Add(QStringLiteral("F.2.3. OBLICZENIE NALEŻNEGO PODATKU"));
+    SectionDescription<R>& f23 = page.Add(S.Heading("F.2.3."));
     f23.Row(Kwota(C::Computed(72, LabelFormat::Money)));
     f23.Row(Kwota(Zl(73)));
-    SectionDescription<R>& f3 = page.Add(QStringLiteral("F.3. PODATEK DO ZAPŁATY"));
+    SectionDescription<R>& f3 = page.Add(S.Heading("F.3."));
     f3.Row(Kwota(C::Computed(74, LabelFormat::Money)));
-    SectionDescription<R>& g = page.Add(QStringLiteral("G. Informacje dodatkowe"), SectionStyle::Group);
+    SectionDescription<R>& g = page.Add(S.Heading("G."), SectionStyle::Group);
     pcc_screen::Address<R>(S, g, 75, false, AddressG);
-    SectionDescription<R>& h = page.Add(QStringLiteral("H. Informacja o załącznikach"), SectionStyle::Group);
-    h.Row({C::Count(84, QStringLiteral("Liczba dołączonych załączników PCC-1/A"), &R::P84).Span(6)});
+    page.Add(S.Heading("H."), SectionStyle::Group).Row({C::Count(84, S(84), &R::P84).Span(6)});
 }
 
 void Oswiadczenia(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Oświadczenia"), QStringLiteral("TabSheet4"));
-    page.Add(QStringLiteral("I.1. Oświadczenie podatnika wymienionego w części B"))
-        .Row(pcc_screen::Statement<R>(S, 85, &R::P85, &R::P86, &R::P87, "Data wypełnienia"));
-    page.Add(QStringLiteral("I.2. Oświadczenia osób reprezentujących podatnika wymienionego w części B"))
+    page.Add(S.Heading("I.1.")).Row(pcc_screen::Statement<R>(S, 85, &R::P85, &R::P86, &R::P87));
+    page.Add(S.Heading("I.2."))
         .Row(pcc_screen::Statement<R>(S, 89, &R::P89, &R::P90, &R::P91))
         .Row(pcc_screen::Statement<R>(S, 93, &R::P93, &R::P94, &R::P95));
-    page.Add(QStringLiteral("I.3. Oświadczenie podatnika wymienionego w części C"))
-        .Row(pcc_screen::Statement<R>(S, 97, &R::P97, &R::P98, &R::P99));
-    page.Add(QStringLiteral("I.4. Oświadczenia osób reprezentujących podatnika wymienionego w części C"))
+    page.Add(S.Heading("I.3.")).Row(pcc_screen::Statement<R>(S, 97, &R::P97, &R::P98, &R::P99));
+    page.Add(S.Heading("I.4."))
         .Row(pcc_screen::Statement<R>(S, 101, &R::P101, &R::P102, &R::P103))
         .Row(pcc_screen::Statement<R>(S, 105, &R::P105, &R::P106, &R::P107));
 }

@@ -8,7 +8,7 @@ namespace {
 using R = TPCC2;
 using C = ScreenCells<R>;
 
-const SheetCells<R> S{Pcc2Captions};
+const SheetCells<R> S{Pcc2ScreenCaptions, Pcc2Headings};
 
 constexpr std::array<QString R::*, 9> AddressPlatnika = {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                                                          &R::P16, &R::P17, &R::P18, &R::P19};
@@ -22,29 +22,24 @@ void Platnik(ScreenDescription<R>& s) {
     page.Add(QStringLiteral("Okres"), SectionStyle::Group)
         .Row({S.Date(4, &R::P4).Named(QStringLiteral("FOdDnia")).Span(4),
               S.Date(5, &R::P5).Named(QStringLiteral("FDoDnia")).Span(4)});
-    page.Add(QStringLiteral("A. Miejsce składania deklaracji"), SectionStyle::Group)
+    page.Add(S.Heading("A."), SectionStyle::Group)
         .Row({S.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. Dane płatnika"), SectionStyle::Group);
-    b.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
+    SectionDescription<R>& b = page.Add(S.Heading("B."), SectionStyle::Group);
+    b.Row({S.Text(1, &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
            S.Boxes(7, &R::SetRodzajPlatnika).Span(8)});
     b.Row({S.Text(8, &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
-    b.Row({C::Text(9, QStringLiteral("Nazwa skrócona/Imię ojca, imię matki"), &R::P9)
-               .Named(QStringLiteral("FNazwaSkr"))
-               .Span(8),
-           C::Text(10, QStringLiteral("REGON/PESEL"), &R::P10).Span(4)});
+    b.Row({S.Text(9, &R::P9).Named(QStringLiteral("FNazwaSkr")).Span(8), S.Text(10, &R::P10).Span(4)});
     pcc_screen::Address<R>(S, b, 11, false, AddressPlatnika, AddressNames);
 }
 
 void Kancelaria(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C. - E."), QStringLiteral("TabSheet4"));
-    pcc_screen::Address<R>(
-        S, page.Add(QStringLiteral("C. Adres miejsca położenia kancelarii notarialnej"), SectionStyle::Group),
-        20, false, AddressKancelarii);
-    SectionDescription<R>& d = page.Add(QStringLiteral("D. Dane dotyczące należności"), SectionStyle::Group);
+    pcc_screen::Address<R>(S, page.Add(S.Heading("C."), SectionStyle::Group), 20, false, AddressKancelarii);
+    SectionDescription<R>& d = page.Add(S.Heading("D."), SectionStyle::Group);
     d.Row({C::Note(S(29)).Span(8), C::Amount(29, QString(), QStringLiteral(",0.00 zł")).Span(4)});
     d.Row({C::Note(S(30)).Span(8), C::Amount(30, QString(), QStringLiteral(",0.00 zł")).Span(4)});
     d.Row({C::Note(S(31)).Span(8), C::Computed(31, LabelFormat::Money).Span(4)});
-    page.Add(QStringLiteral("E. Oświadczenie płatnika"), SectionStyle::Group)
+    page.Add(S.Heading("E."), SectionStyle::Group)
         .Row(pcc_screen::Statement<R>(S, 32, &R::P32, &R::P33, &R::P34));
 }
 

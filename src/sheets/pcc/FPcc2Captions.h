@@ -1,24 +1,47 @@
 #pragma once
 
-// The captions of the PCC-2 form, edition 1, as the entry screen and the report page both
-// show them.
+// The captions of the PCC-2 form, edition 1, as the report page prints them, the entry
+// screen's wording of those it words otherwise, and the headings of the form's parts.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/pcc/PccCaptions.h"
 
-inline constexpr TCaptionTable<31> Pcc2Captions =
-    JoinedCaptions(TCaptionTable<10>{{
+inline constexpr TCaptionTable<37> Pcc2Captions = JoinedCaptions(
+    TCaptionTable<15>{{{1, 0, "Identyfikator podatkowy NIP płatnika"},
+                       {2, 0, common::NrDokumentu},
+                       {3, 0, common::Status},
                        {4, 0, "Od dnia"},
                        {5, 0, "Do dnia"},
                        {6, 0, common::Urzad},
-                       {7, 0, "Rodzaj płatnika"},
+                       {7, 0, "Rodzaj płatnika:"},
                        {7, 1, "1. płatnik niebędący osobą fizyczną"},
                        {7, 2, common::OsobaFizyczna},
                        {8, 0, common::NazwaLubNazwisko},
+                       {9, 0, "Nazwa skrócona / Imię ojca, imię matki"},
+                       {10, 0, "REGON / PESEL"},
                        {29, 0, "Kwota pobranego podatku"},
                        {30, 0, "Wynagrodzenie płatnika z tytułu poboru podatku"},
-                       {31, 0, "Kwota do zapłaty (poz. 29 - poz. 30)"},
-                   }},
-                   pcccaption::DomesticAddressCaptions(11), pcccaption::DomesticAddressCaptions(20),
-                   ShiftedCaptions(pcccaption::Statement, 32));
+                       {31, 0, "Kwota do zapłaty (poz. 29 - poz. 30)"}}},
+    pcccaption::DomesticAddressCaptions(11), pcccaption::DomesticAddressCaptions(20),
+    ShiftedCaptions(pcccaption::Statement, 32), TCaptionTable<1>{{{35, 0, "Podpis płatnika"}}});
 static_assert(CaptionsOrdered(Pcc2Captions));
+
+// The entry screen names the NIP alone, the kind of payer without the form's colon, and the
+// short name and the REGON without blanks around the stroke.
+inline constexpr auto Pcc2ScreenCaptions =
+    RewordedCaptions(Pcc2Captions, {{1, 0, "NIP"},
+                                    {7, 0, "Rodzaj płatnika"},
+                                    {9, 0, "Nazwa skrócona/Imię ojca, imię matki"},
+                                    {10, 0, "REGON/PESEL"}});
+
+inline constexpr THeadingTable<8> Pcc2Headings = {{
+    {"A.", "MIEJSCE SKŁADANIA DEKLARACJI", "Miejsce składania deklaracji"},
+    {"B.", "DANE PŁATNIKA", "Dane płatnika"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "ADRES SIEDZIBY / ADRES ZAMIESZKANIA"},
+    {"C.", "ADRES MIEJSCA POŁOŻENIA KANCELARII NOTARIALNEJ",
+     "Adres miejsca położenia kancelarii notarialnej"},
+    {"D.", "DANE DOTYCZĄCE NALEŻNOŚCI", "Dane dotyczące należności"},
+    {"E.", "OŚWIADCZENIE PŁATNIKA", "Oświadczenie płatnika"},
+    {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
+}};
