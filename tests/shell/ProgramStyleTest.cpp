@@ -2,8 +2,11 @@
 
 #include <QCommonStyle>
 #include <QImage>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -61,4 +64,31 @@ TEST(ProgramStyleTest, EveryOtherIconIsTheStylesOwnAtOnce) {
     const QIcon icon = style.standardIcon(QStyle::SP_MessageBoxWarning);
     EXPECT_EQ(counting->Asked, 1);
     EXPECT_TRUE(Drawn(icon, 32) == Drawn(plain.standardIcon(QStyle::SP_MessageBoxWarning), 32));
+}
+
+// A vertical scroll bar drawn in bands looks exactly as the base style draws it whole: of
+// several heights (the lowest drawn whole), at either end and between, pressed.
+TEST(ProgramStyleTest, ATallScrollBarDrawnInBandsLooksAsTheStylesOwn) {
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(plain);
+    const auto drawn = [](QScrollBar& bar, QStyle* with) {
+        bar.setStyle(with);
+        return bar.grab().toImage();
+    };
+    struct Bar {
+        int height, value;
+        bool pressed;
+    };
+    const Bar bars[] = {{95, 0, false},   {96, 50, false},    {200, 100, false}, {1000, 0, false},
+                        {1000, 37, true}, {1000, 100, false}, {2100, 60, false}};
+    for (const Bar& b : bars) {
+        QScrollBar bar(Qt::Vertical);
+        bar.resize(bar.sizeHint().width(), b.height);
+        bar.setRange(0, 100);
+        bar.setPageStep(b.height / 20);
+        bar.setValue(b.value);
+        bar.setSliderDown(b.pressed);
+        EXPECT_TRUE(drawn(bar, plain.get()) == drawn(bar, &style)) << b.height << " at " << b.value;
+    }
 }
