@@ -115,8 +115,7 @@ void ProgramStyle::InBands(const QStyleOption* option, QPainter* painter, Draw d
         painter->save();
         painter->setCompositionMode(QPainter::CompositionMode_Source);
         painter->setOpacity(1);
-        painter->resetTransform();
-        painter->drawImage(lines.topLeft() - offset, band);
+        painter->drawImage(lines.topLeft() - offset, band); // where the painter puts those lines
         painter->restore();
     }
     inBand_ = false;

@@ -67,15 +67,12 @@ TEST(ProgramStyleTest, EveryOtherIconIsTheStylesOwnAtOnce) {
 }
 
 // A vertical scroll bar drawn in bands looks exactly as the base style draws it whole: of
-// several heights (the lowest drawn whole), at either end and between, pressed.
+// several heights (the lowest drawn whole), at either end and between, pressed, and away
+// from the corner of the window it is drawn in.
 TEST(ProgramStyleTest, ATallScrollBarDrawnInBandsLooksAsTheStylesOwn) {
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
     ProgramStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_TRUE(plain);
-    const auto drawn = [](QScrollBar& bar, QStyle* with) {
-        bar.setStyle(with);
-        return bar.grab().toImage();
-    };
     struct Bar {
         int height, value;
         bool pressed;
@@ -83,12 +80,18 @@ TEST(ProgramStyleTest, ATallScrollBarDrawnInBandsLooksAsTheStylesOwn) {
     const Bar bars[] = {{95, 0, false},   {96, 50, false},    {200, 100, false}, {1000, 0, false},
                         {1000, 37, true}, {1000, 100, false}, {2100, 60, false}};
     for (const Bar& b : bars) {
-        QScrollBar bar(Qt::Vertical);
-        bar.resize(bar.sizeHint().width(), b.height);
-        bar.setRange(0, 100);
-        bar.setPageStep(b.height / 20);
-        bar.setValue(b.value);
-        bar.setSliderDown(b.pressed);
-        EXPECT_TRUE(drawn(bar, plain.get()) == drawn(bar, &style)) << b.height << " at " << b.value;
+        QWidget window;
+        auto* bar = new QScrollBar(Qt::Vertical, &window);
+        bar->setGeometry(7, 11, bar->sizeHint().width(), b.height);
+        window.resize(bar->width() + 20, b.height + 30);
+        bar->setRange(0, 100);
+        bar->setPageStep(b.height / 20);
+        bar->setValue(b.value);
+        bar->setSliderDown(b.pressed);
+        const auto drawn = [&](QStyle* with) {
+            bar->setStyle(with);
+            return window.grab().toImage();
+        };
+        EXPECT_TRUE(drawn(plain.get()) == drawn(&style)) << b.height << " at " << b.value;
     }
 }
