@@ -15,6 +15,9 @@
 #include "OfficeData.h"
 #include "core/DataModule.h"
 #include "platform/DbError.h"
+#ifdef EWIDAR_BENCH_SHELL
+#include "shell/ProgramStyle.h"
+#endif
 
 #include <QApplication>
 #include <QFile>
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#ifdef EWIDAR_BENCH_SHELL
+    // The windows drawn in the program's style, as the program draws them.
+    QApplication::setStyle(new ProgramStyle(QApplication::style()));
+#endif
     // A part of a benchmark that runs in a fresh process of its own.
     if (const int code = RunChildPart(); code >= 0)
         return code;

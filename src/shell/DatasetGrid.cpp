@@ -76,10 +76,58 @@ private:
     QTableView* grid_;
     DatasetModel* model_;
 };
+
+// A grid whose lines stay filled: while a line below the last row would be empty, the rows
+// still to come are read, and then the rows before the first one held (a dataset that has
+// moved on to a row among its last ones), until the lines are full or every row is held.
+// Rows read before for that put the grid at its end, which keeps in sight the rows shown
+// until then, the current one among them, with the scroll bar at its end as well.
+class FilledGrid : public QTableView {
+public:
+    FilledGrid(DatasetModel* model, QWidget* parent) : QTableView(parent), model_(model) {}
+
+    // Called where no one holds a position among the rows: a window grown, the dataset moved
+    // to another row (a search, a save, a jump to an end) or given other rows.
+    void Fill() {
+        Dataset& dataset = model_->Source();
+        bool read = false, readBefore = false;
+        while (model_->rowCount() > 0 && dataset.State() == DatasetState::Browse && EmptyLine()) {
+            const int held = model_->rowCount();
+            if (model_->canFetchMore({})) {
+                Guarded([&] { model_->fetchMore({}); });
+            } else if (model_->CanFetchBefore()) {
+                Guarded([&] { model_->FetchBefore(); });
+                readBefore = true;
+            }
+            if (model_->rowCount() == held)
+                break;
+            read = true;
+        }
+        if (read) // the rows read laid out now, not after the next paint
+            updateGeometries();
+        if (readBefore)
+            verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        Fill();
+    }
+
+private:
+    // Whether a whole line below the last row would stay empty with the grid at its end.
+    bool EmptyLine() const {
+        const int line = verticalHeader()->defaultSectionSize();
+        return line > 0 && verticalHeader()->length() + line <= viewport()->height();
+    }
+
+    DatasetModel* model_;
+};
 } // namespace
 
 QTableView* NewDatasetGrid(DatasetModel* model, QWidget* parent) {
-    auto* grid = new QTableView(parent);
+    auto* grid = new FilledGrid(model, parent);
     grid->setModel(model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -93,7 +141,9 @@ QTableView* NewDatasetGrid(DatasetModel* model, QWidget* parent) {
     // Wide enough for the row indicator wherever the current row is: the header measures
     // only some of its rows.
     grid->verticalHeader()->setMinimumWidth(grid->fontMetrics().horizontalAdvance(QChar(0x25B8)) + 8);
-    QObject::connect(model, &DatasetModel::CurrentRowChanged, grid, [grid, model](int row) {
+    QObject::connect(model, &DatasetModel::CurrentRowChanged, grid, [grid, model] {
+        grid->Fill(); // rows read before it move the current row on
+        const int row = model->Source().CurrentIndex();
         if (row < 0 || row >= model->rowCount())
             return;
         const QModelIndex index = model->index(row, 0);

@@ -199,6 +199,77 @@ TEST_F(MainFormTest, ARowAmongTheLastIsShownWithTheRowsBeforeItAndTheScrollBarAt
     shownAtTheEnd(QString::fromUtf8("Żyła"));
 }
 
+// At the heights of maximised windows, a row found or renamed anywhere in a long register:
+// no empty line shows below the last row while rows before could fill it, the row is in
+// sight, and where the rows after it are fewer than the lines the scroll bar stands at its
+// end. The names Zb000 to Zb119 come just before "Żak", the last of all.
+TEST_F(MainFormTest, AGridOfAnyHeightIsFilledWhereverTheRowItMovedToStands) {
+    AddManyTaxpayers();
+    std::vector<std::vector<FieldValue>> nearTheEnd;
+    for (int i = 0; i < 120; ++i)
+        nearTheEnd.push_back({1000 + i, QStringLiteral("Zb%1").arg(i, 3, 10, QLatin1Char('0'))});
+    FillDatabase({{QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (:ID, :N, 'Jan')"),
+                   nearTheEnd}});
+    struct Case {
+        QSize window;
+        const char* typed;     // searched for
+        const char* renamedTo; // or the first row renamed so
+        const char* current;
+        int rowsAfter;           // -1: far from the end
+        bool grownAfter = false; // the window maximised only once the row is shown
+    };
+    const QSize fullHd(1920, 1040), wide(2560, 1400), tall(3840, 2100);
+    const Case cases[] = {
+        {fullHd, "żak", nullptr, "Żak", 0},
+        {fullHd, "zb100", nullptr, "Zb100", 20},
+        {fullHd, "zb070", nullptr, "Zb070", 50},
+        {wide, "zb070", nullptr, "Zb070", 50},
+        {tall, "żak", nullptr, "Żak", 0},
+        {tall, "zb100", nullptr, "Zb100", 20},
+        {tall, "zb070", nullptr, "Zb070", 50},
+        {tall, "abacki200", nullptr, "Abacki200", -1},
+        {tall, "zb100", nullptr, "Zb100", 20, true},
+        {tall, nullptr, "Zb1005", "Zb1005", 20}, // renamed among the last: the only row renamed
+    };
+    QTableView* grid = MainForm->GridPodat;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.height() << " " << (c.typed ? c.typed : c.renamedTo)
+                                        << (c.grownAfter ? " grown after" : ""));
+        MainForm->EdSzukaj->setText(QString());
+        MainForm->resize(c.grownAfter ? QSize(726, 450) : c.window);
+        DM->trPodatnik.Commit();
+        DM->Podatnik.Open();
+        QApplication::processEvents();
+        if (c.typed) {
+            MainForm->EdSzukaj->setText(QString::fromUtf8(c.typed));
+        } else {
+            WhileModal([] { MainForm->EditBtn->click(); },
+                       [&](QWidget* form) {
+                           Control(form, "FNazwisko")->setText(QString::fromUtf8(c.renamedTo));
+                           Control<QPushButton>(form, "PostBtn")->click();
+                       });
+        }
+        QApplication::processEvents();
+        if (c.grownAfter) {
+            MainForm->resize(c.window);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(grid->currentIndex().data().toString(), QString::fromUtf8(c.current));
+        const int line = grid->rowHeight(0);
+        const int lines = grid->viewport()->height() / line;
+        ASSERT_GT(lines, 40);
+        // The last line of the grid holds a row, and so does every line above it.
+        EXPECT_GE(grid->rowAt(grid->viewport()->height() - line), 0);
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+        const QScrollBar* bar = grid->verticalScrollBar();
+        if (c.rowsAfter >= 0 && c.rowsAfter < lines) {
+            EXPECT_EQ(grid->model()->rowCount() - 1 - grid->currentIndex().row(), c.rowsAfter);
+            EXPECT_GT(bar->maximum(), 0);
+            EXPECT_EQ(bar->value(), bar->maximum());
+        }
+    }
+}
+
 TEST_F(MainFormTest, EveryWindowAndTheAboutBoxShowTheProgramsIcon) {
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_EQ(MainForm->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());

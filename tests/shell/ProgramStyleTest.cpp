@@ -2,8 +2,11 @@
 
 #include <QCommonStyle>
 #include <QImage>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -61,4 +64,34 @@ TEST(ProgramStyleTest, EveryOtherIconIsTheStylesOwnAtOnce) {
     const QIcon icon = style.standardIcon(QStyle::SP_MessageBoxWarning);
     EXPECT_EQ(counting->Asked, 1);
     EXPECT_TRUE(Drawn(icon, 32) == Drawn(plain.standardIcon(QStyle::SP_MessageBoxWarning), 32));
+}
+
+// A vertical scroll bar drawn in bands looks exactly as the base style draws it whole: of
+// several heights (the lowest drawn whole), at either end and between, pressed, and away
+// from the corner of the window it is drawn in.
+TEST(ProgramStyleTest, ATallScrollBarDrawnInBandsLooksAsTheStylesOwn) {
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(plain);
+    struct Bar {
+        int height, value;
+        bool pressed;
+    };
+    const Bar bars[] = {{95, 0, false},   {96, 50, false},    {200, 100, false}, {1000, 0, false},
+                        {1000, 37, true}, {1000, 100, false}, {2100, 60, false}};
+    for (const Bar& b : bars) {
+        QWidget window;
+        auto* bar = new QScrollBar(Qt::Vertical, &window);
+        bar->setGeometry(7, 11, bar->sizeHint().width(), b.height);
+        window.resize(bar->width() + 20, b.height + 30);
+        bar->setRange(0, 100);
+        bar->setPageStep(b.height / 20);
+        bar->setValue(b.value);
+        bar->setSliderDown(b.pressed);
+        const auto drawn = [&](QStyle* with) {
+            bar->setStyle(with);
+            return window.grab().toImage();
+        };
+        EXPECT_TRUE(drawn(plain.get()) == drawn(&style)) << b.height << " at " << b.value;
+    }
 }
