@@ -23,4 +23,10 @@ inline constexpr const char* KwartalMiesiacRok = "Kwartał, miesiąc/rok";
 inline constexpr const char* Podpis = "Podpis podatnika lub osoby reprezentującej podatnika";
 inline constexpr const char* Telefon = "Telefon kontaktowy";
 
+// Headings of the notices' parts.
+inline constexpr const char* AdresSiedziby = "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **";
+inline constexpr const char* Oswiadczenie =
+    "OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA";
+inline constexpr const char* Adnotacje = "ADNOTACJE URZĘDU SKARBOWEGO";
+
 } // namespace vatcaption
