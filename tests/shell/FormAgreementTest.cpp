@@ -28,8 +28,8 @@ struct KnownBoxes {
 };
 constexpr KnownBoxes KnownWrongLabels[] = {
     // Found by this test and not mended yet: the screen shortens or rewords the form's label
-    // (NIP-2 edition 4), misspells it ("płatnk", "z zamieszkiwanie"), the page leaves out
-    // "ustawy" (VAT-7 edition 8) or says another thing (PCC-1 position 64 box 7).
+    // (NIP-2 edition 4), misspells it ("płatnk", "z zamieszkiwanie") or says another thing
+    // (PCC-1 position 64 box 7).
     {"NIP-2 (4)", 36, 13, 13},
     {"NIP-2 (4)", 38, 6, 6},
     {"NIP-2 (4)", 110, 3, 4},
@@ -40,7 +40,6 @@ constexpr KnownBoxes KnownWrongLabels[] = {
     {"PIT-8A", 7, 1, 1},
     {"PIT-11/8B", 7, 1, 1},
     {"PIT-11/8B", 33, 3, 3},
-    {"VAT-7 (8)", 56, 1, 5},
     {"PCC-1", 64, 7, 7},
 };
 
