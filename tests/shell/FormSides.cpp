@@ -395,7 +395,7 @@ const std::vector<FormCase>& FormCases() {
         Case<TVatUEAFrm>("VAT-UE/A", Kind::VatUEA, "", VatUEAWsp, VatUEACaptions, VatUEAPages),
         Case<TVatUEAFrm>("VAT-UE/B", Kind::VatUEB, "", VatUEBWsp, VatUEBCaptions, VatUEBPages),
         Case<TVatR_7Frm>("VAT-R", Kind::VatR, "", VatRWsp, VatRCaptions, VatRScreenCaptions, VatRPages),
-        Case<TVatRUE_1Frm>("VAT-R/UE", Kind::VatRUE, "", VatRUEWsp, VatRUECaptions, VatRUEPages),
+        Case<TVatRUE_1Frm>("VAT-R/UE", Kind::VatRUE, "", VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions, VatRUEPages),
         Case<TVatZ_4Frm>("VAT-Z", Kind::VatZ, "", VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions, VatZPages),
         Case<TPcc1Frm>("PCC-1", Kind::Pcc1, "", Pcc1Wsp, Pcc1Captions, Pcc1Pages),
         Case<TPcc2Frm>("PCC-2", Kind::Pcc2, "", Pcc2Wsp, Pcc2Captions, Pcc2Pages),

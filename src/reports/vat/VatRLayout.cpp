@@ -259,12 +259,12 @@ const PageDescription& VatR_7Page2() {
 const PageDescription& VatRUE_1Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
-        const SheetCaptioned cap(VatRUECaptions);
+        const SheetCaptioned cap(VatRUECaptions, VatRUEHeadings);
         Writer w(p);
         w.Points = Form;
         // The attachment numbers its kind of taxpayer 2 and its name 3: the office's boxes
         // beside the NIP carry no number.
-        Header(w, cap(1), QStringLiteral("Numer dokumentu"), QStringLiteral("Status"), 17.5, 16, 15.5);
+        Header(w, cap(1), Utf8(common::NumerDokumentu), Utf8(common::Status), 17.5, 16, 15.5);
         w.Add(page::Label(0, 17, 50, 10, QStringLiteral("VAT-R/UE")).Font(20, true));
         w.Add(page::Label(55, 17, 135, 5, Utf8("ZGŁOSZENIE W ZAKRESIE TRANSAKCJI")).Font(11, true));
         w.Add(page::Label(55, 22, 135, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH")).Font(11, true));
@@ -281,15 +281,14 @@ const PageDescription& VatRUE_1Page1() {
                 .Font(7)
                 .Shade());
         w.Y = 56;
-        w.Section(QStringLiteral("A. DANE PODATNIKA"));
-        w.Section(QStringLiteral("A.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+        w.Section(cap.Heading("A."));
+        w.Section(cap.Heading("A.1."), 4.5, 8);
         w.ChoiceBox(cap(2), 74.5, cap.Squares(2, {{"P2_1", 60.5, 76, 80}, {"P2_2", 149.5, 76, 35}}), 0, BandW)
             .Named(QStringLiteral("BoxA1"));
         w.Row(Form.Y(83.5), {{"FNazwa", "P3", 0, BandW, cap(3)}});
-        w.Section(Utf8("B. INFORMACJE DOTYCZĄCE WYKONYWANIA TRANSAKCJI WEWNĄTRZWSPÓLNOTOWYCH"));
+        w.Section(cap.Heading("B."));
         constexpr double TextW = 160;
-        w.ChoiceBox(Utf8("4. Rejestracja podatników VAT UE (można zaznaczyć więcej niż jeden kwadrat):"),
-                    122.5,
+        w.ChoiceBox(cap(4), 122.5,
                     cap.Squares(4, {{"P4_1", 26.5, 104.5, TextW},
                                     {"P4_2", 26.5, 109.5, TextW},
                                     {"P4_3", 26.5, 115, TextW},
@@ -297,13 +296,11 @@ const PageDescription& VatRUE_1Page1() {
                     0, BandW)
             .Named(QStringLiteral("FKraj"));
         const double five = w.Y;
-        w.Add(page::Box(0, five, BandW, w.Down(133.5),
-                        Utf8("5. Przewidywana data rozpoczęcia wykonywania czynności wymienionych w poz. 4 "
-                             "(dzień - miesiąc - rok)"))
-                  .Named(QStringLiteral("FMiasto")));
+        w.Add(page::Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto")));
         w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), Form.X(134.5) - 2,
-                              Form.Y(134) - 1.2, 42, 5));
-        w.ChoiceBox(Utf8("6. Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych:"), 162.5,
+                              Form.Y(134) - 1.2, 42, 5))
+            .Caption = cap(5);
+        w.ChoiceBox(cap(6), 162.5,
                     cap.Squares(6, {{"P6_1", 26.5, 145.5, TextW},
                                     {"P6_2", 26.5, 151.5, TextW},
                                     {"P6_3", 26.5, 157.5, TextW},
@@ -311,12 +308,11 @@ const PageDescription& VatRUE_1Page1() {
                     0, BandW)
             .Named(QStringLiteral("FTelefon"));
         const double seven = w.Y;
-        w.Box(0, seven, BandW, w.Down(182),
-              Utf8("7. Data zaprzestania wykonywania czynności wymienionych w poz. 6 "
-                   "(dzień - miesiąc - rok)"));
+        w.Box(0, seven, BandW, w.Down(182), cap(7));
         w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), Form.X(114.5) - 2,
-                              Form.Y(182.5) - 1.2, 42, 5));
-        w.ChoiceBox(Utf8("8. Czy podatnik złożył kaucję w urzędzie skarbowym:"), 193,
+                              Form.Y(182.5) - 1.2, 42, 5))
+            .Caption = cap(7);
+        w.ChoiceBox(cap(8), 193,
                     cap.Squares(8, {{"P8_1", 60.5, 194, 30}, {"P8_2", 111.5, 194, 30}}), 0, BandW)
             .Named(QStringLiteral("BoxB"));
         w.Remark(Footnotes, 4);
