@@ -25,7 +25,7 @@ constexpr const char* NotYetFromTheSheet[] = {
     "NIP-2/A (4)", "NIP-2/A (3)", "NIP-B (4)",  "NIP-B (3)",  "NIP-C (4)",  "NIP-C (3)",  "NIP-D (4)",
     "NIP-D (3)",   "PIT-4 (17)",  "PIT-4 (16)", "PIT-4 (15)", "PIT-5 (15)", "PIT-5 (14)", "PIT-5 (13)",
     "PIT-5L (3)",  "PIT-5L (2)",  "PIT-5L (1)", "PIT-8A",     "PIT-13",     "PIT-11/8B",  "VAT-7 (9)",
-    "VAT-7 (8)",   "VAT-UE",      "VAT-UE/A",   "VAT-UE/B",
+    "VAT-7 (8)",   "VAT-UE",
     "PCC-1",       "PCC-2",       "CIT-2",      "IFT-1",
 };
 

@@ -312,8 +312,8 @@ const PageDescription& VatRUE_1Page1() {
         w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), Form.X(114.5) - 2,
                               Form.Y(182.5) - 1.2, 42, 5))
             .Caption = cap(7);
-        w.ChoiceBox(cap(8), 193,
-                    cap.Squares(8, {{"P8_1", 60.5, 194, 30}, {"P8_2", 111.5, 194, 30}}), 0, BandW)
+        w.ChoiceBox(cap(8), 193, cap.Squares(8, {{"P8_1", 60.5, 194, 30}, {"P8_2", 111.5, 194, 30}}), 0,
+                    BandW)
             .Named(QStringLiteral("BoxB"));
         w.Remark(Footnotes, 4);
         Foot(w, QStringLiteral("VAT-R/UE(1)  1/1"));

@@ -33,7 +33,7 @@ ScreenDescription<TVatUEA> TVatUEAFrm::Description() {
     SectionDescription<R>& a =
         main.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE PODATNIKA"), SectionStyle::Group);
     // The screen serves both sheets, which caption these positions alike.
-    vat_ue_screen::Podatnik(a, SheetCells<R>{VatUEACaptions});
+    vat_ue_screen::Podatnik(a, SheetCells<R>{VatUEAScreenCaptions});
     vat_ue_screen::Przypisy(a);
     const QString amount = Utf8("Kwota dostaw w zł"); // the same heading for both kinds
     SectionDescription<R>& b1 = main.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoA"));

@@ -7,7 +7,7 @@ namespace {
 
 using R = TVatUE;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{VatUECaptions};
+const SheetCells<R> Sheet{VatUEScreenCaptions};
 using vat_ue_screen::Utf8;
 
 void Identyfikacja(ScreenDescription<R>& s) {
@@ -59,7 +59,7 @@ void Nabycia(ScreenDescription<R>& s) {
     SectionDescription<R>& f =
         page.Add(Utf8("F. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"), SectionStyle::Group);
     f.Row({Sheet.Text(21, &R::P21).Completes(LookupSource::Imiona).Span(3), Sheet.Text(22, &R::P22).Span(3),
-           Sheet.Text(23, &R::P23).Span(3), C::Date(24, Utf8("Data wypełnienia"), &R::P24).Span(3)});
+           Sheet.Text(23, &R::P23).Span(3), Sheet.Date(24, &R::P24).Span(3)});
 }
 
 } // namespace

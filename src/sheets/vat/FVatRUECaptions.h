@@ -17,7 +17,8 @@ inline constexpr TCaptionTable<20> VatRUECaptions = {{
     {4, 2, "2. wewnątrzwspólnotowe nabycie towarów przez podatnika czynnego"},
     {4, 3, "3. wewnątrzwspólnotowe nabycie towarów przez podatnika zwolnionego lub osobę prawną"},
     {4, 4, "4. nabycie usług, o których mowa w art. 28 ustawy"},
-    {5, 0, "Przewidywana data rozpoczęcia wykonywania czynności wymienionych w poz. 4 (dzień - miesiąc - rok)"},
+    {5, 0,
+     "Przewidywana data rozpoczęcia wykonywania czynności wymienionych w poz. 4 (dzień - miesiąc - rok)"},
     {6, 0, "Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych:"},
     {6, 1, "1. zakończenie wewnątrzwspólnotowych dostaw towarów"},
     {6, 2, "2. zakończenie wewnątrzwspólnotowych nabyć towarów"},
@@ -31,14 +32,14 @@ inline constexpr TCaptionTable<20> VatRUECaptions = {{
 static_assert(CaptionsOrdered(VatRUECaptions));
 
 // The screen names the positions shorter.
-inline constexpr auto VatRUEScreenCaptions =
-    RewordedCaptions(VatRUECaptions, {
-                                         {4, 0, "Rejestracja podatników VAT UE"},
-                                         {5, 0, "Przewidywana data rozpoczęcia czynności z poz. 4"},
-                                         {6, 0, "Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych"},
-                                         {7, 0, "Data ostatniej czynności z poz. 6"},
-                                         {8, 0, "Kaucja złożona w urzędzie skarbowym"},
-                                     });
+inline constexpr auto VatRUEScreenCaptions = RewordedCaptions(
+    VatRUECaptions, {
+                        {4, 0, "Rejestracja podatników VAT UE"},
+                        {5, 0, "Przewidywana data rozpoczęcia czynności z poz. 4"},
+                        {6, 0, "Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych"},
+                        {7, 0, "Data ostatniej czynności z poz. 6"},
+                        {8, 0, "Kaucja złożona w urzędzie skarbowym"},
+                    });
 
 inline constexpr THeadingTable<3> VatRUEHeadings = {{
     {"A.", "DANE PODATNIKA"},

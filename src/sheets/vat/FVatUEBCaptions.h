@@ -5,3 +5,4 @@
 #include "FVatUEACaptions.h"
 
 inline constexpr auto VatUEBCaptions = VatUEACaptions;
+inline constexpr auto VatUEBScreenCaptions = VatUEAScreenCaptions;

@@ -12,6 +12,15 @@ inline constexpr const char* RodzajZaznaczyc = "Rodzaj podatnika (zaznaczyć wł
 inline constexpr const char* Zlozenie = "1. złożenie deklaracji";
 inline constexpr const char* Korekta = "2. korekta deklaracji";
 
+// VAT-UE and its sheets: the quarter, the kind of taxpayer, and the words their screens give
+// otherwise (the NIP shortened, the kind without the colon).
+inline constexpr const char* Kwartal = "Kwartał";
+inline constexpr const char* RodzajPodatnika = "Rodzaj podatnika:";
+inline constexpr TSheetCaption UEScreenWords[] = {
+    {1, 0, "NIP"},
+    {7, 0, "Rodzaj podatnika"},
+};
+
 // The notices' address goes on with the telephone, the fax and the e-mail.
 inline constexpr const char* Fax = "Fax";
 inline constexpr const char* Email = "Adres e-mail";
