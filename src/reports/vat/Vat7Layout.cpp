@@ -176,20 +176,20 @@ void Header(Writer& w, const HeaderGrid& g, const SheetCaptioned& cap) {
               .Shade());
 
     w.Y = g.Office - Below - SectionH;
-    w.Section(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
+    w.Section(cap.Heading("A."));
     const double purposeX = g.Purpose[0].X - 8, office = w.Y, officeH = w.Down(g.Office + Below);
     w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, office, purposeX, officeH, cap(6)));
     w.GreyBox(purposeX, office, BandW - purposeX, officeH, cap(7));
     w.Checks(cap.Squares(7, g.Purpose), 7, BandW);
 
-    w.Section(QStringLiteral("B. DANE PODATNIKA"));
+    w.Section(cap.Heading("B."));
     // The footnotes of the captions below, side by side.
     const QString notes[] = {QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną"),
                              QStringLiteral("** - dotyczy podatnika będącego osobą fizyczną")};
     for (int i = 0; i < 2; ++i)
         w.Add(page::Label(95 * i, w.Y, 95, 4, notes[i]).Named(w.NextL()).Font(7).Shade());
     w.Y += 4;
-    w.Section(QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+    w.Section(cap.Heading("B.1."), 4.5, 8);
     const double kind = w.Y;
     w.GreyBox(0, kind, BandW, w.Down(g.Name - 3.5), cap(8));
     w.Checks(cap.Squares(8, g.Kind), 8, BandW);
@@ -198,7 +198,7 @@ void Header(Writer& w, const HeaderGrid& g, const SheetCaptioned& cap) {
                      cap(9))
               .CaptionFont(6)); // a low row: the smaller caption keeps clear of the name
 
-    w.Section(QStringLiteral("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
+    w.Section(cap.Heading("B.2."), 4.5, 8);
     cap.AddressRows(w, 10, {g.Address[0], g.Address[1], g.Address[2]}, {45, 125, 55, 150, 170, 85, 115});
 }
 
@@ -220,8 +220,8 @@ struct Totals {
 void Sales(Writer& w, const SheetCaptioned& cap, std::span<const SalesRow> rows, double below,
            const std::optional<Totals>& totals) {
     const Columns& c = Page1Columns;
-    w.Section(QStringLiteral("C. ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU"), 4.5);
-    w.Section(QStringLiteral("NALEŻNEGO, A TAKŻE TRANSAKCJI WYKONYWANYCH POZA TERYTORIUM KRAJU"), 4.5);
+    for (const QString& line : cap.Heading("C.").split(QLatin1Char('\n')))
+        w.Section(line, 4.5);
     ColumnHeads(w, c, 6, QString(), QStringLiteral("Podstawa opodatkowania w zł"),
                 QStringLiteral("Podatek należny w zł"));
     for (const SalesRow& r : rows) {
@@ -264,21 +264,19 @@ int InputTaxAndLiability(Writer& w, const SheetCaptioned& cap, double d, int fir
     const Columns& c = Page2Columns;
     // The two heads (5 mm each) over the first row, whose box begins 4 mm above its entry.
     w.Y = d - 14;
-    w.Section(QStringLiteral("D. ROZLICZENIE PODATKU NALICZONEGO"));
-    ColumnHeads(w, c, 5, QStringLiteral("D.1. PRZENIESIENIA"), QString(),
-                QStringLiteral("Podatek do odliczenia w zł"));
+    w.Section(cap.Heading("D."));
+    ColumnHeads(w, c, 5, cap.Heading("D.1."), QString(), QStringLiteral("Podatek do odliczenia w zł"));
     Single(w, c, d, cap.Words(first), first);
     Single(w, c, d + 8.5, cap.Words(first + 1), first + 1);
-    ColumnHeads(w, c, 8.5,
-                QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"),
-                QStringLiteral("Wartość netto w zł"), QStringLiteral("Podatek naliczony w zł"));
+    ColumnHeads(w, c, 8.5, cap.Heading("D.2."), QStringLiteral("Wartość netto w zł"),
+                QStringLiteral("Podatek naliczony w zł"));
     Row(w, c, d + 25.5, cap.Words(first + 2), first + 2, first + 3);
     Row(w, c, d + 34, cap.Words(first + 4), first + 4, first + 5);
-    w.Section(QStringLiteral("D.3. PODATEK NALICZONY – DO ODLICZENIA (w zł)"));
+    w.Section(cap.Heading("D.3."));
     for (int i = 0; i < 3; ++i)
         Single(w, c, d + 50.5 + 8.5 * i, cap.Words(first + 6 + i), first + 6 + i);
 
-    w.Section(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"));
+    w.Section(cap.Heading("E."));
     int pole = first + 9;
     for (double entry = d + 84.5; pole < first + 15; ++pole, entry += 8.5)
         Single(w, c, entry, cap.Words(pole), pole);
@@ -297,7 +295,7 @@ struct InfoSquare {
 // its text reaching the next square.
 void Information(Writer& w, const SheetCaptioned& cap, const QString& text,
                  std::span<const InfoSquare> squares) {
-    w.Section(QStringLiteral("F. INFORMACJE DODATKOWE"));
+    w.Section(cap.Heading("F."));
     const double y = w.Y;
     w.Bar(0, y, BandW, w.Down(squares[0].Y + 5));
     w.Add(page::Label(2, y + 0.5, 186, 4, text).Font(7));
@@ -347,7 +345,7 @@ constexpr double OfficeEnd = 271;
 // Parts G to I and the instruction: the requests, the declarant and the office's boxes.
 void Closing(Writer& w, const ClosingGrid& g, const SheetCaptioned& cap) {
     const int zwrot = g.Zwrot, imie = g.Imie;
-    w.Section(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
+    w.Section(cap.Heading("G."));
     const double requests = w.Y, requestsH = w.Down(g.Requests[0].Y + 5);
     w.GreyBox(0, requests, 95, requestsH, cap(zwrot));
     w.GreyBox(95, requests, 95, requestsH, cap(zwrot + 1));
@@ -355,7 +353,7 @@ void Closing(Writer& w, const ClosingGrid& g, const SheetCaptioned& cap) {
     w.Checks(std::span(squares).first(2), 8, 95);
     w.Checks(std::span(squares).last(2), 8, BandW);
 
-    w.Section(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"), 4.5);
+    w.Section(cap.Heading("H."), 4.5);
     w.GreyMemo(0, w.Y, BandW, 3.5, vat7texts::Oswiadczenie(), 7);
     w.Y += 3.5;
     const auto field = [](int pole) { return QStringLiteral("F%1").arg(pole); };
@@ -372,7 +370,7 @@ void Closing(Writer& w, const ClosingGrid& g, const SheetCaptioned& cap) {
     w.Add(page::DateCells(field(imie + 4), member(imie + 4), dateX, g.Phone - 0.5, 42, 5));
     w.Box(signX, phone, BandW - signX, phoneH, cap(imie + 2));
 
-    w.Section(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"), 4.5);
+    w.Section(cap.Heading("I."), 4.5);
     const int office = imie + 5;
     const double remarks = w.Y;
     w.GreyBox(0, remarks, BandW, w.Down(OfficeEnd - 6.5), cap(office));
@@ -398,8 +396,8 @@ const PageDescription& Vat7_9Page1() {
             {232, 34, 35},   {240.5, 36, 37}, {249, 0, 38},   {257.5, 0, 39},
         };
         // The footer stands under the totals, where it stands on page 2.
-        PageDescription p = Page1(QStringLiteral("VAT-7"), Header9, Vat7_9Captions, rows, Below9C,
-                                  Totals{40, 41}, QStringLiteral("9"), 277.5);
+        PageDescription p = Page1(QStringLiteral("VAT-7"), Header9, {Vat7_9Captions, Vat7_9Headings}, rows,
+                                  Below9C, Totals{40, 41}, QStringLiteral("9"), 277.5);
         p.Amounts = AmountFill::CheckFirst;
         return p;
     }>();
@@ -409,7 +407,7 @@ const PageDescription& Vat7_9Page2() {
     return DescribedOnce<[] {
         PageDescription p = Page2Frame(QStringLiteral("9"));
         p.Amounts = AmountFill::CheckFirst;
-        const SheetCaptioned cap(Vat7_9Captions);
+        const SheetCaptioned cap(Vat7_9Captions, Vat7_9Headings);
         Writer w{p};
         const Columns& c = Page2Columns;
         const double d = 28;
@@ -442,8 +440,8 @@ const PageDescription& Vat7_8Page1() {
             {222.5, 34, 35}, {231, 0, 0},    {239.5, 0, 36},  {248, 0, 37},    {256.5, 0, 38},
         };
         // The edition's own design names its report so.
-        PageDescription p = Page1(QStringLiteral("VAT-R"), Header8, Vat7Captions, rows, Below, std::nullopt,
-                                  QStringLiteral("8"), 280.5);
+        PageDescription p = Page1(QStringLiteral("VAT-R"), Header8, {Vat7Captions, Vat7Headings}, rows, Below,
+                                  std::nullopt, QStringLiteral("8"), 280.5);
         // The period keeps the design font on this edition.
         p.Find(QStringLiteral("FMies"))->KeepFont();
         p.Find(QStringLiteral("FRok"))->KeepFont();
@@ -454,7 +452,7 @@ const PageDescription& Vat7_8Page1() {
 const PageDescription& Vat7_8Page2() {
     return DescribedOnce<[] {
         PageDescription p = Page2Frame(QStringLiteral("8"));
-        const SheetCaptioned cap(Vat7Captions);
+        const SheetCaptioned cap(Vat7Captions, Vat7Headings);
         Writer w{p};
         const Columns& c = Page2Columns;
         const double d = 27;

@@ -34,7 +34,7 @@ void Page1(ScreenDescription<R>& s) {
                          "skarbowy, do którego adresowane jest zgłoszenie."))
                  .Span(12)});
 
-    SectionDescription<R>& c = page.Add(Sheet.Heading("A."));
+    SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "A.");
     c.Row({Sheet.Boxes(4, &R::SetCel).Span(12)});
     c.Row({Sheet.Text(5, &R::P5).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     c.Row({Sheet.Memo(6, &R::P6).Span(12)});

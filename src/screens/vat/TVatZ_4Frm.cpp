@@ -36,7 +36,7 @@ void Page1(ScreenDescription<R>& s) {
                            &R::P16, &R::P17, &R::P18, &R::P19},
                           "FFax");
 
-    SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
+    SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "C.");
     c.Row({Sheet.Date(20, &R::P20).Span(6), C::Note(QString()).Span(6)});
     c.Row({Sheet.Boxes(21, &R::SetPrzyczyna).Span(12)});
     c.Row({Sheet.Text(22, &R::P22).Completes(LookupSource::Urzedy).Span(12)});

@@ -43,6 +43,16 @@ inline constexpr auto Vat7Captions = Vat7EditionCaptions(JoinedCaptions(
     ShiftedCaptions(Vat7InputTax, 39), ShiftedCaptions(Vat7Closing, 59)));
 static_assert(CaptionsOrdered(Vat7Captions));
 
+// The screen words its first parts in small letters and parts C to E shorter.
+inline constexpr auto Vat7Headings = ScreenHeadings(
+    Vat7_9Headings, {
+                        {"A.", "", "Miejsce i cel składania deklaracji"},
+                        {"B.", "", "Dane podatnika"},
+                        {"C.", "", "ROZLICZENIE PODATKU NALEŻNEGO"},
+                        {"D.3.", "", "PODATEK NALICZONY - DO ODLICZENIA"},
+                        {"E.", "", "OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"},
+                    });
+
 inline constexpr auto Vat7ScreenCaptions = RewordedCaptions(RewordedCaptions(Vat7Captions, Vat7ScreenWords),
                                                             {
                                                                 {1, 0, "NIP"},

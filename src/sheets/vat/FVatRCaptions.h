@@ -108,7 +108,8 @@ inline constexpr auto VatRScreenCaptions = RewordedCaptions(
     });
 
 inline constexpr THeadingTable<11> VatRHeadings = {{
-    {"A.", "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA ORAZ INFORMACJA DOTYCZĄCA WŁAŚCIWOŚCI URZĘDU SKARBOWEGO"},
+    {"A.", "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA ORAZ INFORMACJA DOTYCZĄCA WŁAŚCIWOŚCI URZĘDU SKARBOWEGO",
+     "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA ORAZ INFORMACJA DOTYCZĄCA\nWŁAŚCIWOŚCI URZĘDU SKARBOWEGO"},
     {"B.", "DANE PODATNIKA"},
     {"B.1.", "DANE IDENTYFIKACYJNE"},
     {"B.2.", vatcaption::AdresSiedziby},

@@ -21,5 +21,10 @@ inline constexpr TCaptionTable<10> VatUEAHead = {{
 inline constexpr auto VatUEACaptions = JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9));
 static_assert(CaptionsOrdered(VatUEACaptions));
 
+inline constexpr THeadingTable<2> VatUEAHeadings = {{
+    {"A.", vatcaption::DaneIdentyfikacyjnePodatnika},
+    {"B.", vatcaption::Dostawy},
+}};
+
 inline constexpr auto VatUEAScreenCaptions =
     RewordedCaptions(JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9, true)), vatcaption::UEScreenWords);

@@ -6,3 +6,7 @@
 
 inline constexpr auto VatUEBCaptions = VatUEACaptions;
 inline constexpr auto VatUEBScreenCaptions = VatUEAScreenCaptions;
+inline constexpr THeadingTable<2> VatUEBHeadings = {{
+    {"A.", vatcaption::DaneIdentyfikacyjnePodatnika},
+    {"B.", vatcaption::Nabycia},
+}};

@@ -30,6 +30,19 @@ inline constexpr auto VatUECaptions =
     JoinedCaptions(VatUEHead, vat_ue_rows::Rows<12>(25), vat_ue_rows::Rows<9>(73));
 static_assert(CaptionsOrdered(VatUECaptions));
 
+// The screen words its first parts in small letters, the place as of a declaration.
+inline constexpr THeadingTable<9> VatUEHeadings = {{
+    {"A.", "MIEJSCE SKŁADANIA INFORMACJI", "Miejsce i cel składania deklaracji"},
+    {"B.", "DANE PODATNIKA", "Dane podatnika"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"},
+    {"C.", vatcaption::Dostawy},
+    {"D.", vatcaption::Nabycia},
+    {"E.", "INFORMACJA O ZAŁĄCZNIKACH"},
+    {"F.", vatcaption::OswiadczeniePodatnika},
+    {"G.", "ADNOTACJE ORGANU PODATKOWEGO"},
+}};
+
 inline constexpr auto VatUEScreenCaptions =
     RewordedCaptions(RewordedCaptions(JoinedCaptions(VatUEHead, vat_ue_rows::Rows<12>(25, true),
                                                      vat_ue_rows::Rows<9>(73, true)),

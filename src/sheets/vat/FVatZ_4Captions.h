@@ -51,6 +51,8 @@ inline constexpr THeadingTable<7> VatZ_4Headings = {{
     {"B.2.", vatcaption::AdresSiedziby},
     {"C.",
      "ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I "
+     "USŁUG",
+     "ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI PODLEGAJĄCYCH\nOPODATKOWANIU PODATKIEM OD TOWARÓW I "
      "USŁUG"},
     {"D.", vatcaption::Oswiadczenie},
     {"E.", vatcaption::Adnotacje},

@@ -8,6 +8,7 @@
 #include "sheets/vat/VatCaptions.h"
 
 #include <cstddef>
+#include <string_view>
 
 inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<13>{{
                                                             {1, 0, common::NipPodatnika},
@@ -86,3 +87,41 @@ inline constexpr TSheetCaption Vat7ScreenWords[] = {
     {8, 0, "Rodzaj podatnika"},
 };
 inline constexpr const char* Vat7ScreenDate = "Data wypełnienia";
+
+// The headings of the parts as both editions print them (part C broken where the form breaks
+// it), with edition 9's screen words where they differ.
+inline constexpr THeadingTable<14> Vat7_9Headings = {{
+    {"A.", "MIEJSCE I CEL SKŁADANIA DEKLARACJI"},
+    {"B.", "DANE PODATNIKA"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**", vatcaption::AdresSiedziby},
+    {"C.", "ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU\nNALEŻNEGO, A TAKŻE TRANSAKCJI "
+           "WYKONYWANYCH POZA TERYTORIUM KRAJU"},
+    {"D.", "ROZLICZENIE PODATKU NALICZONEGO"},
+    {"D.1.", "PRZENIESIENIA"},
+    {"D.2.", "NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"},
+    {"D.3.", "PODATEK NALICZONY – DO ODLICZENIA (w zł)", "PODATEK NALICZONY - DO ODLICZENIA (zł)"},
+    {"E.", "OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"},
+    {"F.", "INFORMACJE DODATKOWE"},
+    {"G.", "INFORMACJA O ZAŁĄCZNIKACH"},
+    {"H.", vatcaption::OswiadczeniePodatnika},
+    {"I.", vatcaption::Adnotacje},
+}};
+
+// Headings printed as another edition's, worded on the screen as `screen` gives them (their
+// Text unused); a part the other edition lacks is no constant expression.
+template <std::size_t N, std::size_t M>
+constexpr THeadingTable<N> ScreenHeadings(const THeadingTable<N>& printed, const TSheetHeading (&screen)[M]) {
+    THeadingTable<N> table = printed;
+    for (const TSheetHeading& s : screen) {
+        bool found = false;
+        for (TSheetHeading& h : table)
+            if (std::string_view(h.Part) == s.Part) {
+                h.Screen = s.Screen;
+                found = true;
+            }
+        if (!found)
+            throw "a heading the other edition does not have";
+    }
+    return table;
+}

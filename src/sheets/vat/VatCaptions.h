@@ -16,6 +16,10 @@ inline constexpr const char* Korekta = "2. korekta deklaracji";
 // otherwise (the NIP shortened, the kind without the colon).
 inline constexpr const char* Kwartal = "Kwartał";
 inline constexpr const char* RodzajPodatnika = "Rodzaj podatnika:";
+// The parts of the deliveries and the acquisitions.
+inline constexpr const char* Dostawy = "INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW";
+inline constexpr const char* Nabycia = "INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW";
+inline constexpr const char* DaneIdentyfikacyjnePodatnika = "DANE IDENTYFIKACYJNE PODATNIKA";
 inline constexpr TSheetCaption UEScreenWords[] = {
     {1, 0, "NIP"},
     {7, 0, "Rodzaj podatnika"},
@@ -37,5 +41,8 @@ inline constexpr const char* AdresSiedziby = "ADRES SIEDZIBY * / ADRES ZAMIESZKA
 inline constexpr const char* Oswiadczenie =
     "OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA";
 inline constexpr const char* Adnotacje = "ADNOTACJE URZĘDU SKARBOWEGO";
+// The declarations' statement of who signs.
+inline constexpr const char* OswiadczeniePodatnika =
+    "OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA";
 
 } // namespace vatcaption
