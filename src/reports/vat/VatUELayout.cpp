@@ -244,15 +244,14 @@ const PageDescription& VatUEPage2() {
                               5.5))
             .Caption = cap(24);
         const double sign = phoneEnd + 12;
-        w.Add(page::Box(0, phoneEnd, BandW, sign - phoneEnd,
-                        Utf8("25. Podpis (i pieczątka) podatnika lub osoby reprezentujacej podatnika"))
-                  .Named(QStringLiteral("F140")));
+        const SheetCaptioned closing(VatUEClosingCaptions);
+        w.Add(page::Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140")));
 
         // Part G: the office's boxes.
         w.Heading(sign, cap.Heading("G."));
-        w.GreyBox(0, sign + 5, BandW, 30, QStringLiteral("26. Uwagi organu podatkowego"));
-        w.GreyBox(0, sign + 35, 95, 12, Utf8("27. Identyfikator przyjmującego formularz"));
-        w.GreyBox(95, sign + 35, BandW - 95, 12, Utf8("28. Podpis przyjmującego formularz"));
+        w.GreyBox(0, sign + 5, BandW, 30, closing(26));
+        w.GreyBox(0, sign + 35, 95, 12, closing(27));
+        w.GreyBox(95, sign + 35, BandW - 95, 12, closing(28));
         return p;
     }>();
 }

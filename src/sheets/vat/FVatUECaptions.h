@@ -30,6 +30,15 @@ inline constexpr auto VatUECaptions =
     JoinedCaptions(VatUEHead, vat_ue_rows::Rows<12>(25), vat_ue_rows::Rows<9>(73));
 static_assert(CaptionsOrdered(VatUECaptions));
 
+// The form's positions 25 to 28, the signature and the office's boxes, whose numbers the
+// record gives to the first counterparty row: a table of their own.
+inline constexpr TCaptionTable<4> VatUEClosingCaptions = {{
+    {25, 0, "Podpis (i pieczątka) podatnika lub osoby reprezentujacej podatnika"},
+    {26, 0, "Uwagi organu podatkowego"},
+    {27, 0, common::IdentyfikatorPrzyjmujacego},
+    {28, 0, common::PodpisPrzyjmujacego},
+}};
+
 // The screen words its first parts in small letters, the place as of a declaration.
 inline constexpr THeadingTable<9> VatUEHeadings = {{
     {"A.", "MIEJSCE SKŁADANIA INFORMACJI", "Miejsce i cel składania deklaracji"},
