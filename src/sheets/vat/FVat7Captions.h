@@ -6,24 +6,19 @@
 
 #include "sheets/vat/Vat7HeadCaptions.h"
 
-inline constexpr auto Vat7Captions = Vat7EditionCaptions(JoinedCaptions(
-    TCaptionTable<29>{{
+inline constexpr auto Vat7Captions = JoinedCaptions(
+    Vat7HeadCaptions,
+    TCaptionTable<23>{{
         {20, 0, "1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku"},
         {21, 0, "2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%"},
         {22, 0, "3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%"},
-        {23, 0, ""},
         {24, 0, "4. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 7%"},
-        {25, 0, ""},
         {26, 0, "5. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 22%"},
-        {27, 0, ""},
         {28, 0, "6. Wewnątrzwspólnotowa dostawa towarów"},
         {29, 0, "7. Eksport towarów"},
         {30, 0, "8. Wewnątrzwspólnotowe nabycie towarów"},
-        {31, 0, ""},
         {32, 0, "9. Import usług"},
-        {33, 0, ""},
         {34, 0, "10. Dostawa towarów, dla której podatnikiem jest nabywca"},
-        {35, 0, ""},
         {36, 0, "11. Podatek należny od towarów objętych spisem z natury"},
         {37, 0, "12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu"},
         {38, 0,
@@ -40,7 +35,8 @@ inline constexpr auto Vat7Captions = Vat7EditionCaptions(JoinedCaptions(
         {57, 0, "Kwota podatku naliczonego nie podlegająca odliczeniu przy nabyciu paliw silnikowych"},
         {58, 0, "Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"},
     }},
-    ShiftedCaptions(Vat7InputTax, 39), ShiftedCaptions(Vat7Closing, 59)));
+    NumberedOnly({23, 25, 27, 31, 33, 35}), ShiftedCaptions(Vat7InputTax, 39),
+    ShiftedCaptions(Vat7Closing, 59));
 static_assert(CaptionsOrdered(Vat7Captions));
 
 // The screen words its first parts in small letters and parts C to E shorter.

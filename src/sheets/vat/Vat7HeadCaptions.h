@@ -69,14 +69,12 @@ inline constexpr auto Vat7Closing = JoinedCaptions(TCaptionTable<11>{{
                                                    }},
                                                    OfficeCaptions(7));
 
-// An edition's captions: the head's, then the edition's own from position 20 on.
-template <std::size_t N> constexpr auto Vat7EditionCaptions(const TCaptionTable<N>& own) {
-    constexpr std::size_t head = Vat7HeadCaptions.size();
-    TCaptionTable<head + N> table{};
-    for (std::size_t i = 0; i < head; ++i)
-        table[i] = Vat7HeadCaptions[i];
+// Positions the form numbers without words: the tax box of a row, a square that is a
+// position of its own.
+template <std::size_t N> constexpr TCaptionTable<N> NumberedOnly(const int (&poles)[N]) {
+    TCaptionTable<N> table{};
     for (std::size_t i = 0; i < N; ++i)
-        table[head + i] = own[i];
+        table[i] = {static_cast<std::int16_t>(poles[i]), 0, ""};
     return table;
 }
 
