@@ -28,19 +28,10 @@ struct KnownBoxes {
 };
 constexpr KnownBoxes KnownWrongLabels[] = {
     // Found by this test and not mended yet: the screen shortens or rewords the form's label
-    // (NIP-2 edition 4), misspells it ("płatnk", "z zamieszkiwanie"), the page leaves out
-    // "ustawy" (VAT-7 edition 8).
-    {"NIP-2 (4)", 36, 13, 13},
-    {"NIP-2 (4)", 38, 6, 6},
-    {"NIP-2 (4)", 110, 3, 4},
-    {"NIP-2 (4)", 110, 6, 7},
-    {"PIT-4 (17)", 7, 1, 1},
-    {"PIT-4 (16)", 7, 1, 1},
-    {"PIT-4 (15)", 7, 1, 1},
-    {"PIT-8A", 7, 1, 1},
-    {"PIT-11/8B", 7, 1, 1},
-    {"PIT-11/8B", 33, 3, 3},
-    {"VAT-7 (8)", 56, 1, 5},
+    // (NIP-2 edition 4) or misspells it ("płatnk", "z zamieszkiwanie").
+    {"NIP-2 (4)", 36, 13, 13}, {"NIP-2 (4)", 38, 6, 6}, {"NIP-2 (4)", 110, 3, 4}, {"NIP-2 (4)", 110, 6, 7},
+    {"PIT-4 (17)", 7, 1, 1},   {"PIT-4 (16)", 7, 1, 1}, {"PIT-4 (15)", 7, 1, 1},  {"PIT-8A", 7, 1, 1},
+    {"PIT-11/8B", 7, 1, 1},    {"PIT-11/8B", 33, 3, 3},
 };
 
 bool Known(const FormCase& c, int pole, int box) {

@@ -43,14 +43,7 @@ constexpr const char* NotYetFromTheSheet[] = {
     "PIT-5 (13)",
     "PIT-13",
     "PIT-11/8B",
-    "VAT-7 (9)",
-    "VAT-7 (8)",
     "VAT-UE",
-    "VAT-UE/A",
-    "VAT-UE/B",
-    "VAT-R",
-    "VAT-R/UE",
-    "VAT-Z",
 };
 // clang-format on
 

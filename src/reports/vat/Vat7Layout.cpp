@@ -176,63 +176,62 @@ void Header(Writer& w, const HeaderGrid& g, const SheetCaptioned& cap) {
               .Shade());
 
     w.Y = g.Office - Below - SectionH;
-    w.Section(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
+    w.Section(cap.Heading("A."));
     const double purposeX = g.Purpose[0].X - 8, office = w.Y, officeH = w.Down(g.Office + Below);
     w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, office, purposeX, officeH, cap(6)));
-    w.GreyBox(purposeX, office, BandW - purposeX, officeH, QStringLiteral("7. Cel złożenia formularza:"));
+    w.GreyBox(purposeX, office, BandW - purposeX, officeH, cap(7));
     w.Checks(cap.Squares(7, g.Purpose), 7, BandW);
 
-    w.Section(QStringLiteral("B. DANE PODATNIKA"));
+    w.Section(cap.Heading("B."));
     // The footnotes of the captions below, side by side.
     const QString notes[] = {QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną"),
                              QStringLiteral("** - dotyczy podatnika będącego osobą fizyczną")};
     for (int i = 0; i < 2; ++i)
         w.Add(page::Label(95 * i, w.Y, 95, 4, notes[i]).Named(w.NextL()).Font(7).Shade());
     w.Y += 4;
-    w.Section(QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+    w.Section(cap.Heading("B.1."), 4.5, 8);
     const double kind = w.Y;
-    w.GreyBox(0, kind, BandW, w.Down(g.Name - 3.5), QStringLiteral("8. Rodzaj podatnika:"));
+    w.GreyBox(0, kind, BandW, w.Down(g.Name - 3.5), cap(8));
     w.Checks(cap.Squares(8, g.Kind), 8, BandW);
     const double name = w.Y;
     w.Add(page::Text(QStringLiteral("FNazwa"), QStringLiteral("P9"), 0, name, BandW, w.Down(g.Name + Below),
                      cap(9))
               .CaptionFont(6)); // a low row: the smaller caption keeps clear of the name
 
-    w.Section(QStringLiteral("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
+    w.Section(cap.Heading("B.2."), 4.5, 8);
     cap.AddressRows(w, 10, {g.Address[0], g.Address[1], g.Address[2]}, {45, 125, 55, 150, 170, 85, 115});
 }
 
-// A row of part C: the line of its entry, its text, the base and the tax positions. A row
-// of amounts with no text of its own shows the sheet's caption of its first position.
+// A row of part C: the line of its entry, the base and the tax positions; it shows the sheet's
+// caption of its first position, and a row of neither a grey bar across.
 struct SalesRow {
     double Entry;
-    QString Text;
     int Base;
     int Tax;
 };
 
-// The totals under part C of edition 9: twice as high as a row, "Razem" and what the sums are.
+// The totals under part C of edition 9: twice as high as a row, "Razem" and what the sums
+// are (the sheet's caption of the base's position).
 struct Totals {
     int Base, Tax;
-    QString Sums;
 };
 
 // Part C: its head, the column heads and the rows, each reaching below under its entry.
 void Sales(Writer& w, const SheetCaptioned& cap, std::span<const SalesRow> rows, double below,
            const std::optional<Totals>& totals) {
     const Columns& c = Page1Columns;
-    w.Section(QStringLiteral("C. ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU"), 4.5);
-    w.Section(QStringLiteral("NALEŻNEGO, A TAKŻE TRANSAKCJI WYKONYWANYCH POZA TERYTORIUM KRAJU"), 4.5);
+    for (const QString& line : cap.Heading("C.").split(QLatin1Char('\n')))
+        w.Section(line, 4.5);
     ColumnHeads(w, c, 6, QString(), QStringLiteral("Podstawa opodatkowania w zł"),
                 QStringLiteral("Podatek należny w zł"));
     for (const SalesRow& r : rows) {
         const int first = r.Base != 0 ? r.Base : r.Tax;
-        Row(w, c, r.Entry, r.Text.isEmpty() && first != 0 ? cap.Words(first) : r.Text, r.Base, r.Tax, below);
+        Row(w, c, r.Entry, first != 0 ? cap.Words(first) : QString(), r.Base, r.Tax, below);
     }
     if (!totals)
         return;
     w.Title(0, w.Y, c.TextW(), 5, QStringLiteral("Razem"), 9);
-    w.GreyMemo(0, w.Y + 5, c.TextW(), 12, totals->Sums, 7);
+    w.GreyMemo(0, w.Y + 5, c.TextW(), 12, cap.Words(totals->Base), 7);
     AmountBox(w, totals->Base, c.BaseX, w.Y, c.BaseW(), 17);
     AmountBox(w, totals->Tax, c.TaxX, w.Y, c.TaxW(), 17);
     w.Y += 17;
@@ -261,45 +260,53 @@ const QString Pouczenie = QStringLiteral(
 // the entry line d of that first row: the carried surplus and the inventory, purchases with
 // their net value and input tax, the corrections and the total, then the deductions, the
 // amount to pay and the surplus. Returns the position after the surplus.
-int InputTaxAndLiability(Writer& w, double d, int first) {
+int InputTaxAndLiability(Writer& w, const SheetCaptioned& cap, double d, int first) {
     const Columns& c = Page2Columns;
     // The two heads (5 mm each) over the first row, whose box begins 4 mm above its entry.
     w.Y = d - 14;
-    w.Section(QStringLiteral("D. ROZLICZENIE PODATKU NALICZONEGO"));
-    ColumnHeads(w, c, 5, QStringLiteral("D.1. PRZENIESIENIA"), QString(),
-                QStringLiteral("Podatek do odliczenia w zł"));
-    Single(w, c, d, vat7texts::Nadwyzka(), first);
-    Single(w, c, d + 8.5, vat7texts::Spis(), first + 1);
-    ColumnHeads(w, c, 8.5,
-                QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"),
-                QStringLiteral("Wartość netto w zł"), QStringLiteral("Podatek naliczony w zł"));
-    Row(w, c, d + 25.5, vat7texts::SrodkiTrwale(), first + 2, first + 3);
-    Row(w, c, d + 34, vat7texts::Pozostale(), first + 4, first + 5);
-    w.Section(QStringLiteral("D.3. PODATEK NALICZONY – DO ODLICZENIA (w zł)"));
-    Single(w, c, d + 50.5, vat7texts::KorektaSrodkow(), first + 6);
-    Single(w, c, d + 59, vat7texts::KorektaPozostalych(), first + 7);
-    Single(w, c, d + 67.5, vat7texts::RazemNaliczony(), first + 8);
+    w.Section(cap.Heading("D."));
+    ColumnHeads(w, c, 5, cap.Heading("D.1."), QString(), QStringLiteral("Podatek do odliczenia w zł"));
+    Single(w, c, d, cap.Words(first), first);
+    Single(w, c, d + 8.5, cap.Words(first + 1), first + 1);
+    ColumnHeads(w, c, 8.5, cap.Heading("D.2."), QStringLiteral("Wartość netto w zł"),
+                QStringLiteral("Podatek naliczony w zł"));
+    Row(w, c, d + 25.5, cap.Words(first + 2), first + 2, first + 3);
+    Row(w, c, d + 34, cap.Words(first + 4), first + 4, first + 5);
+    w.Section(cap.Heading("D.3."));
+    for (int i = 0; i < 3; ++i)
+        Single(w, c, d + 50.5 + 8.5 * i, cap.Words(first + 6 + i), first + 6 + i);
 
-    w.Section(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"));
-    const QString texts[] = {
-        vat7texts::KasyOdliczenie(), vat7texts::Zaniechanie(),         vat7texts::DoWplaty(),
-        vat7texts::KasyZwrot(),      vat7texts::NadwyzkaNaliczonego(), vat7texts::DoZwrotu()};
+    w.Section(cap.Heading("E."));
     int pole = first + 9;
-    double entry = d + 84.5;
-    for (const QString& text : texts) {
-        Single(w, c, entry, text, pole++);
-        entry += 8.5;
-    }
+    for (double entry = d + 84.5; pole < first + 15; ++pole, entry += 8.5)
+        Single(w, c, entry, cap.Words(pole), pole);
     return pole;
 }
 
-// Part F: the grey box of the additional information with its squares on one line.
-void Information(Writer& w, const QString& text, std::span<const Choice> squares) {
-    w.Section(QStringLiteral("F. INFORMACJE DODATKOWE"));
+// A square of part F: its member, where its cross begins, and its position and box.
+struct InfoSquare {
+    const char* Member;
+    double X, Y;
+    int Pole, Box;
+};
+
+// Part F: the grey box of the additional information with its squares on one line, each
+// captioned as the sheet captions its box (a position of one box with the position's number),
+// its text reaching the next square.
+void Information(Writer& w, const SheetCaptioned& cap, const QString& text,
+                 std::span<const InfoSquare> squares) {
+    w.Section(cap.Heading("F."));
     const double y = w.Y;
     w.Bar(0, y, BandW, w.Down(squares[0].Y + 5));
     w.Add(page::Label(2, y + 0.5, 186, 4, text).Font(7));
-    w.Checks(squares, 7, BandW);
+    const bool ownPositions = squares.front().Pole != squares.back().Pole; // a position a square
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const InfoSquare& s = squares[i];
+        const double next = i + 1 < squares.size() ? squares[i + 1].X - 0.5 : BandW;
+        const QString words = cap.Words(s.Pole, s.Box);
+        w.Check(QString::fromLatin1(s.Member), s.X, s.Y, ownPositions ? Numbered(s.Pole, words) : words,
+                next - (s.X - 0.5 + Square + 1) - 0.5, 7);
+    }
 }
 
 // The rows of parts G and H of page 2, given by their entry lines, and the positions.
@@ -338,7 +345,7 @@ constexpr double OfficeEnd = 271;
 // Parts G to I and the instruction: the requests, the declarant and the office's boxes.
 void Closing(Writer& w, const ClosingGrid& g, const SheetCaptioned& cap) {
     const int zwrot = g.Zwrot, imie = g.Imie;
-    w.Section(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
+    w.Section(cap.Heading("G."));
     const double requests = w.Y, requestsH = w.Down(g.Requests[0].Y + 5);
     w.GreyBox(0, requests, 95, requestsH, cap(zwrot));
     w.GreyBox(95, requests, 95, requestsH, cap(zwrot + 1));
@@ -346,7 +353,7 @@ void Closing(Writer& w, const ClosingGrid& g, const SheetCaptioned& cap) {
     w.Checks(std::span(squares).first(2), 8, 95);
     w.Checks(std::span(squares).last(2), 8, BandW);
 
-    w.Section(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"), 4.5);
+    w.Section(cap.Heading("H."), 4.5);
     w.GreyMemo(0, w.Y, BandW, 3.5, vat7texts::Oswiadczenie(), 7);
     w.Y += 3.5;
     const auto field = [](int pole) { return QStringLiteral("F%1").arg(pole); };
@@ -359,12 +366,11 @@ void Closing(Writer& w, const ClosingGrid& g, const SheetCaptioned& cap) {
     const double phone = w.Y, phoneH = w.Down(g.Phone + Below + 1);
     const double dateX = g.DateX - 2, dateBoxX = 58, signX = 120;
     w.Add(page::Text(field(imie + 3), member(imie + 3), 0, phone, dateBoxX, phoneH, cap(imie + 3)));
-    w.Box(dateBoxX, phone, signX - dateBoxX, phoneH,
-          QStringLiteral("%1. Data wypełnienia (dzień-miesiąc-rok)").arg(imie + 4));
+    w.Box(dateBoxX, phone, signX - dateBoxX, phoneH, cap(imie + 4));
     w.Add(page::DateCells(field(imie + 4), member(imie + 4), dateX, g.Phone - 0.5, 42, 5));
     w.Box(signX, phone, BandW - signX, phoneH, cap(imie + 2));
 
-    w.Section(QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"), 4.5);
+    w.Section(cap.Heading("I."), 4.5);
     const int office = imie + 5;
     const double remarks = w.Y;
     w.GreyBox(0, remarks, BandW, w.Down(OfficeEnd - 6.5), cap(office));
@@ -380,30 +386,18 @@ PageDescription Page2Frame(const QString& version) {
                    FooterDescription{TFormularz::fmVat7, 2, version, {0, 277.5, 38.1, 6.1}});
 }
 
-// Row i of part C of edition 9.
-const QString& Row9(int i) {
-    return vat7texts::SalesRows9()[std::size_t(i)];
-}
-
 } // namespace
 
 const PageDescription& Vat7_9Page1() {
     return DescribedOnce<[] {
-        const SalesRow rows[] = {
-            {147, Row9(0), 20, 0},    {155.5, Row9(1), 21, 0},  {164, Row9(2), 22, 0},
-            {172.5, Row9(3), 23, 0},  {181, Row9(4), 24, 25},   {189.5, Row9(5), 26, 27},
-            {198, Row9(6), 28, 29},   {206.5, Row9(7), 30, 0},  {215, Row9(8), 31, 0},
-            {223.5, Row9(9), 32, 33}, {232, Row9(10), 34, 35},  {240.5, Row9(11), 36, 37},
-            {249, Row9(12), 0, 38},   {257.5, Row9(13), 0, 39},
+        constexpr SalesRow rows[] = {
+            {147, 20, 0},    {155.5, 21, 0},  {164, 22, 0},   {172.5, 23, 0}, {181, 24, 25},
+            {189.5, 26, 27}, {198, 28, 29},   {206.5, 30, 0}, {215, 31, 0},   {223.5, 32, 33},
+            {232, 34, 35},   {240.5, 36, 37}, {249, 0, 38},   {257.5, 0, 39},
         };
         // The footer stands under the totals, where it stands on page 2.
-        PageDescription p =
-            Page1(QStringLiteral("VAT-7"), Header9, Vat7_9Captions, rows, Below9C,
-                  Totals{40, 41,
-                         QStringLiteral(
-                             "Suma kwot z poz. 20, 21, 22, 24, 26, 28, 30, 31, 32, 34 i 36 oraz suma kwot z "
-                             "poz. 25, 27, 29, 33, 35, 37 i 38 pomniejszona o kwotę z poz. 39")},
-                  QStringLiteral("9"), 277.5);
+        PageDescription p = Page1(QStringLiteral("VAT-7"), Header9, {Vat7_9Captions, Vat7_9Headings}, rows,
+                                  Below9C, Totals{40, 41}, QStringLiteral("9"), 277.5);
         p.Amounts = AmountFill::CheckFirst;
         return p;
     }>();
@@ -413,25 +407,23 @@ const PageDescription& Vat7_9Page2() {
     return DescribedOnce<[] {
         PageDescription p = Page2Frame(QStringLiteral("9"));
         p.Amounts = AmountFill::CheckFirst;
-        const SheetCaptioned cap(Vat7_9Captions);
+        const SheetCaptioned cap(Vat7_9Captions, Vat7_9Headings);
         Writer w{p};
         const Columns& c = Page2Columns;
         const double d = 28;
-        const int pole = InputTaxAndLiability(w, d, 42);
+        const int pole = InputTaxAndLiability(w, cap, d, 42);
         {
             const double y = w.Y, h = w.Down(d + 135.5 + Below);
             RowText(w, 0, y, c.TextW(), h, QStringLiteral("w tym:"));
             AmountBox(w, pole, c.BaseX, y, c.BaseW(), h, cap(pole));
             AmountBox(w, pole + 1, c.TaxX, y, c.TaxW(), h, cap(pole + 1));
         }
-        Single(w, c, d + 144, vat7texts::DoPrzeniesienia(), pole + 2);
-        static constexpr Choice squares[] = {
-            {"P60", 13, 191, "60. art. 119 ustawy"},
-            {"P61", 58, 191, "61. art. 120 ust. 4 lub 5 ustawy"},
-            {"P62", 104, 191, "62. art. 122 ustawy"},
-            {"P63", 150, 191, "63. art. 136 ustawy"},
-        };
-        Information(w,
+        Single(w, c, d + 144, cap.Words(pole + 2), pole + 2);
+        constexpr InfoSquare squares[] = {{"P60", 13, 191, 60, 1},
+                                          {"P61", 58, 191, 61, 1},
+                                          {"P62", 104, 191, 62, 1},
+                                          {"P63", 150, 191, 63, 1}};
+        Information(w, cap,
                     QStringLiteral("Zaznaczyć właściwe kwadraty, jeżeli w okresie rozliczeniowym podatnik "
                                    "dokonał czynności, o których mowa w:"),
                     squares);
@@ -442,30 +434,14 @@ const PageDescription& Vat7_9Page2() {
 
 const PageDescription& Vat7_8Page1() {
     return DescribedOnce<[] {
-        const SalesRow rows[] = {
-            {138.5, QString(), 20, 0},
-            {147, QString(), 21, 0},
-            {155.5, QString(), 22, 23},
-            {164, QString(), 24, 25},
-            {172.5, QString(), 26, 27},
-            {181, QString(), 28, 0},
-            {189.5, QString(), 29, 0},
-            {198, QString(), 0, 0},
-            {205.5, QString(), 30, 31},
-            {214, QString(), 32, 33},
-            {222.5, QString(), 34, 35},
-            {231, QString(), 0, 0},
-            {239.5, QString(), 0, 36},
-            {248, QString(), 0, 37},
-            {256.5,
-             Utf8(
-                 "Razem podatek należny: suma kwot z poz. 23, 25, 27, 31, 33, 35 i 36 pomniejszona o kwotę z "
-                 "poz. 37"),
-             0, 38},
+        constexpr SalesRow rows[] = {
+            {138.5, 20, 0},  {147, 21, 0},   {155.5, 22, 23}, {164, 24, 25},   {172.5, 26, 27},
+            {181, 28, 0},    {189.5, 29, 0}, {198, 0, 0},     {205.5, 30, 31}, {214, 32, 33},
+            {222.5, 34, 35}, {231, 0, 0},    {239.5, 0, 36},  {248, 0, 37},    {256.5, 0, 38},
         };
         // The edition's own design names its report so.
-        PageDescription p = Page1(QStringLiteral("VAT-R"), Header8, Vat7Captions, rows, Below, std::nullopt,
-                                  QStringLiteral("8"), 280.5);
+        PageDescription p = Page1(QStringLiteral("VAT-R"), Header8, {Vat7Captions, Vat7Headings}, rows, Below,
+                                  std::nullopt, QStringLiteral("8"), 280.5);
         // The period keeps the design font on this edition.
         p.Find(QStringLiteral("FMies"))->KeepFont();
         p.Find(QStringLiteral("FRok"))->KeepFont();
@@ -476,21 +452,19 @@ const PageDescription& Vat7_8Page1() {
 const PageDescription& Vat7_8Page2() {
     return DescribedOnce<[] {
         PageDescription p = Page2Frame(QStringLiteral("8"));
-        const SheetCaptioned cap(Vat7Captions);
+        const SheetCaptioned cap(Vat7Captions, Vat7Headings);
         Writer w{p};
         const Columns& c = Page2Columns;
         const double d = 27;
-        const int pole = InputTaxAndLiability(w, d, 39);
+        const int pole = InputTaxAndLiability(w, cap, d, 39);
         Single(w, c, d + 135.5, cap.Words(pole), pole);
-        Single(w, c, d + 144, vat7texts::DoPrzeniesienia(), pole + 1);
-        static constexpr Choice squares[] = {
-            {"P56_1", 16, 189, "1. art. 86 ust. 8 pkt 1"},
-            {"P56_2", 54, 189, "2. art. 119"},
-            {"P56_3", 92, 189, "3. art. 120 ust. 4"},
-            {"P56_4", 130, 189, "4. art. 122"},
-            {"P56_5", 156, 189, "5. art. 136"},
-        };
-        Information(w, cap(56), squares);
+        Single(w, c, d + 144, cap.Words(pole + 1), pole + 1);
+        constexpr InfoSquare squares[] = {{"P56_1", 16, 189, 56, 1},
+                                          {"P56_2", 54, 189, 56, 2},
+                                          {"P56_3", 92, 189, 56, 3},
+                                          {"P56_4", 130, 189, 56, 4},
+                                          {"P56_5", 156, 189, 56, 5}};
+        Information(w, cap, cap(56), squares);
         Single(w, c, 197, cap.Words(57), 57);
         Single(w, c, 205.5, cap.Words(58), 58);
         Closing(w, Closing8, cap);

@@ -40,26 +40,27 @@ void Header(Writer& w, const SheetCaptioned& cap, double sheetX, double sheetY, 
     Header(w, cap(1), cap(2), cap(3), sheetX, sheetY, bottom);
 }
 
-// A white box of a date from top to bottom, its cells where the date's digits begin.
+// A white box of a date from top to bottom, its cells where the date's digits begin; the
+// cells carry the box's caption as the position's.
 void DateBox(Writer& w, const QString& name, const QString& member, double x, double top, double width,
              double bottom, double sheetX, double sheetY, const QString& caption) {
     w.Box(x, top, width, bottom - top, caption);
-    w.Date(name, member, Form.X(sheetX), Form.Y(sheetY));
+    w.Date(name, member, Form.X(sheetX), Form.Y(sheetY)).Caption = caption;
 }
 
 // A period of a month (or quarter) and a year in a box: the month's cells where its digits
 // begin, the year's cells yearDx mm to the right; the caption in captionSize points (0: the
-// boxes' own).
+// boxes' own), and carried by both cells as the position's.
 void PeriodBox(Writer& w, const QString& monthName, const QString& monthMember, const QString& yearName,
                const QString& yearMember, double x, double top, double width, double bottom, double sheetX,
                double sheetY, double yearDx, const QString& caption, int captionSize = 0) {
     w.Box(x, top, width, bottom - top, caption).CaptionFont(captionSize);
     const double mx = Form.X(sheetX) - 2, yx = Form.X(sheetX + yearDx) - 2, y = Form.Y(sheetY) - 1;
-    w.Add(page::MonthCells(monthName, monthMember, mx, y, 11, 5).NoZero());
+    w.Add(page::MonthCells(monthName, monthMember, mx, y, 11, 5).NoZero()).Caption = caption;
     w.Add(page::Label(mx + 11, y + 0.5, yx - mx - 11, 4, QStringLiteral("/"))
               .Font(8)
               .Aligned(TAlignment::taCenter));
-    w.Add(page::YearCells(yearName, yearMember, yx, y, 22, 5));
+    w.Add(page::YearCells(yearName, yearMember, yx, y, 22, 5)).Caption = caption;
 }
 
 // The address of a notice at thirteen positions from first: the ten of the address on the
@@ -88,7 +89,7 @@ const QString Footnotes = QStringLiteral("* - dotyczy podatnika niebędącego os
 const PageDescription& VatR_7Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
-        const SheetCaptioned cap(VatRCaptions);
+        const SheetCaptioned cap(VatRCaptions, VatRHeadings);
         Writer w(p);
         w.Points = Form;
         Header(w, cap, 20, 16, 15.5);
@@ -112,31 +113,23 @@ const PageDescription& VatR_7Page1() {
                   .Font(7)
                   .Shade());
         w.Y = 72;
-        w.Section(Utf8("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA ORAZ INFORMACJA DOTYCZĄCA WŁAŚCIWOŚCI "
-                       "URZĘDU SKARBOWEGO"),
-                  9, 8);
-        w.ChoiceBox(Utf8("4. Cel złożenia zgłoszenia (zaznaczyć właściwy kwadrat):"), 92,
-                    cap.Squares(4, {{"P4_1", 62, 92.5, 55}, {"P4_2", 128, 92.5, 55}}), 0, BandW)
+        w.Section(cap.Heading("A."), 9, 8);
+        w.ChoiceBox(cap(4), 92, cap.Squares(4, {{"P4_1", 62, 92.5, 55}, {"P4_2", 128, 92.5, 55}}), 0, BandW)
             .Named(QStringLiteral("BoxA"));
         w.Row(Form.Y(100.5), {{"FUrzad", "P5", 0, BandW, cap(5)}});
         p.Find(QStringLiteral("FUrzad"))->CaptionFont(6); // a low row: clear of the office's name
         const double six = w.Y;
-        w.Box(0, six, BandW, w.Down(126),
-              Utf8("6. Organ podatkowy obcego państwa, w którym podatnik jest zarejestrowany na potrzeby "
-                   "podatku od wartości dodanej, wraz z adresem"));
-        w.Add(page::DataMemo(QStringLiteral("F6"), QStringLiteral("P6"), 11, Form.Y(110.5) - 1, 178, 20));
-        w.ChoiceBox(Utf8("7. Zmiana właściwości urzędu skarbowego (poz. 7 i 8 wypełnia się tylko w przypadku "
-                         "aktualizacji danych):"),
-                    133.5, cap.Squares(7, {{"P7_1", 30, 135, 40}, {"P7_2", 116, 135, 40}}), 0, BandW, 6);
-        w.Row(Form.Y(142.5),
-              {{"F8", "P8", 0, BandW,
-                "8. Poprzedni urząd skarbowy (należy wypełnić tylko w przypadku zaznaczenia w poz.7 "
-                "kwadratu nr 2)"}});
-        w.Section(QStringLiteral("B. DANE PODATNIKA"));
+        w.Box(0, six, BandW, w.Down(126), cap(6));
+        w.Add(page::DataMemo(QStringLiteral("F6"), QStringLiteral("P6"), 11, Form.Y(110.5) - 1, 178, 20))
+            .Caption = cap(6);
+        w.ChoiceBox(cap(7), 133.5, cap.Squares(7, {{"P7_1", 30, 135, 40}, {"P7_2", 116, 135, 40}}), 0, BandW,
+                    6);
+        w.Row(Form.Y(142.5), {cap.TextBox(8, 0, BandW)});
+        w.Section(cap.Heading("B."));
         w.Remark(Footnotes, 4);
-        w.Section(QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+        w.Section(cap.Heading("B.1."), 4.5, 8);
         w.ChoiceBox(
-             Utf8("9. Rodzaj podatnika (zaznaczyć właściwy kwadrat):"), 176.5,
+             cap(9), 176.5,
              cap.Squares(9, {{"P9_1", 47, 177.5, 58}, {"P9_2", 111, 177.5, 33}, {"P9_3", 149, 177.5, 36}}), 0,
              BandW)
             .Named(QStringLiteral("BoxB1"));
@@ -146,15 +139,14 @@ const PageDescription& VatR_7Page1() {
         const double twelve = w.Y;
         w.Row(Form.Y(202), {{"F12", "P12", 0, 110, cap(12)}});
         DateBox(w, QStringLiteral("F13"), QStringLiteral("P13"), 110, twelve, 80, w.Y, 156, 202, cap(13));
-        w.Section(QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
+        w.Section(cap.Heading("B.2."), 4.5, 8);
         Address(w, cap, 14, {Form.Y(218.5), Form.Y(227), Form.Y(235.5)}, {39, 120, 48, 142, 164, 78, 110},
                 Form.Y(244), 61, 122, QStringLiteral("FFaks"));
-        w.Section(Utf8("B.3. DANE DODATKOWE PODATNIKA BĘDĄCEGO OSOBĄ ZAGRANICZNĄ"), 4.5, 8);
+        w.Section(cap.Heading("B.3."), 4.5, 8);
         const double foreign = w.Y;
-        w.Box(0, foreign, BandW, w.Down(268),
-              Utf8("27. Numer identyfikacyjny na potrzeby podatku od wartości dodanej nadany w innym "
-                   "państwie członkowskim, wraz z kodem kraju"));
-        w.Add(page::DataLabel(QStringLiteral("F27"), QStringLiteral("P27"), 11, Form.Y(267.5) - 1, 178, 5.5));
+        w.Box(0, foreign, BandW, w.Down(268), cap(27));
+        w.Add(page::DataLabel(QStringLiteral("F27"), QStringLiteral("P27"), 11, Form.Y(267.5) - 1, 178, 5.5))
+            .Caption = cap(27);
         Foot(w, QStringLiteral("VAT-R(7)  1/2"));
         return p;
     }>();
@@ -163,16 +155,16 @@ const PageDescription& VatR_7Page1() {
 const PageDescription& VatR_7Page2() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
-        const SheetCaptioned cap(VatRCaptions);
+        const SheetCaptioned cap(VatRCaptions, VatRHeadings);
         Writer w(p);
         w.Points = Form;
         w.Y = 5;
-        w.Section(Utf8("C. OBOWIĄZEK PODATKOWY W ZAKRESIE PODATKU OD TOWARÓW I USŁUG"));
-        w.Section(Utf8("C.1. OKOLICZNOŚCI OKREŚLAJĄCE OBOWIĄZEK PODATKOWY"), 4.5, 8);
+        w.Section(cap.Heading("C."));
+        w.Section(cap.Heading("C.1."), 4.5, 8);
         // Position 28 on the left, the date of position 29 and the periods on the right.
         constexpr double Split = 128, RightW = BandW - Split, TextW = 110;
         const double c1 = w.Y;
-        w.ChoiceBox(Utf8("28. Ogólne informacje (można zaznaczyć więcej niż jeden kwadrat):"), 84,
+        w.ChoiceBox(cap(28), 84,
                     cap.Squares(28, {{"P28_1", 19.5, 32.5, TextW},
                                      {"P28_2", 19.5, 37.5, TextW},
                                      {"P28_3", 19.5, 42.5, TextW},
@@ -202,13 +194,13 @@ const PageDescription& VatR_7Page2() {
         };
         const double g30 = w.Y;
         w.ChoiceBox(
-            Utf8("30. Rozliczanie podatku metodą kasową:"), 105.5,
+            cap(30), 105.5,
             cap.Squares(
                 30, {{"P30_1", 19.5, 97, TextW}, {"P30_2", 19.5, 102, TextW}, {"P30_3", 19.5, 107, TextW}}),
             0, Split);
         w.Add(page::Bar(Split, g30, RightW, 96 - g30));
         period({31, 96, 108.5, 109});
-        w.ChoiceBox(Utf8("32. Składanie deklaracji za okresy kwartalne:"), 127,
+        w.ChoiceBox(cap(32), 127,
                     cap.Squares(32, {{"P32_1", 19.5, 118.5, TextW},
                                      {"P32_2", 19.5, 123.5, TextW},
                                      {"P32_3", 19.5, 128, TextW}}),
@@ -216,7 +208,7 @@ const PageDescription& VatR_7Page2() {
         w.Add(page::Bar(Split, 108.5, RightW, 113 - 108.5));
         period({33, 113, 125.5, 126});
         w.Add(page::Bar(Split, 125.5, RightW, 141 - 125.5));
-        w.ChoiceBox(Utf8("34. Szczególne procedury:"), 157,
+        w.ChoiceBox(cap(34), 157,
                     cap.Squares(34, {{"P34_1", 19.5, 137, TextW},
                                      {"P34_2", 19.5, 145, TextW},
                                      {"P34_3", 19.5, 153, TextW},
@@ -225,9 +217,9 @@ const PageDescription& VatR_7Page2() {
         period({35, 141, 153.5, 154});
         w.Add(page::Bar(Split, 153.5, RightW, 157 - 153.5));
 
-        w.Section(Utf8("C.2. INFORMACJE DOTYCZĄCE SKŁADANIA DEKLARACJI"), 4.5, 8);
+        w.Section(cap.Heading("C.2."), 4.5, 8);
         const double c2 = w.Y;
-        w.ChoiceBox(Utf8("36. Podatnik będzie składał deklaracje:"), 195,
+        w.ChoiceBox(cap(36), 195,
                     cap.Squares(36, {{"P36_1", 19.5, 180, TextW},
                                      {"P36_2", 19.5, 185, TextW},
                                      {"P36_3", 19.5, 190, TextW},
@@ -238,25 +230,22 @@ const PageDescription& VatR_7Page2() {
         period({37, 180, 192.5, 193});
         w.Add(page::Bar(Split, 192.5, RightW, 195 - 192.5));
 
-        w.Section(Utf8("C.3. INFORMACJA O ZAŁĄCZNIKU"), 4.5, 8);
-        w.ChoiceBox(Utf8("38. Do zgłoszenia dołączono VAT-R/UE:"), 211.5,
-                    cap.Squares(38, {{"P38_1", 66.5, 212, 30}, {"P38_2", 133.5, 212, 30}}), 0, BandW)
+        w.Section(cap.Heading("C.3."), 4.5, 8);
+        w.ChoiceBox(cap(38), 211.5, cap.Squares(38, {{"P38_1", 66.5, 212, 30}, {"P38_2", 133.5, 212, 30}}), 0,
+                    BandW)
             .Named(QStringLiteral("BoxC3"));
 
-        w.Section(Utf8("D. OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
+        w.Section(cap.Heading("D."));
         w.Remark(Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                       "podanie danych niezgodnych z rzeczywistością."),
                  3.5);
-        w.Row(Form.Y(229), {{"F39", "P39", 0, 46, cap(39)},
-                            {"F40", "P40", 46, 84, cap(40)},
-                            {"F41", "P41", 130, 60, cap(41)}});
+        w.Row(Form.Y(229), {cap.TextBox(39, 0, 46), cap.TextBox(40, 46, 84), cap.TextBox(41, 130, 60)});
         const double last = w.Y;
-        w.Row(Form.Y(242), {{"F42", "P42", 0, 50, cap(42)}});
-        DateBox(w, QStringLiteral("F43"), QStringLiteral("P43"), 50, last, 65, w.Y, 66.5, 242,
-                Utf8("43. Data wypełnienia (dzień - miesiąc - rok)"));
+        w.Row(Form.Y(242), {cap.TextBox(42, 0, 50)});
+        DateBox(w, QStringLiteral("F43"), QStringLiteral("P43"), 50, last, 65, w.Y, 66.5, 242, cap(43));
         w.Box(115, last, 75, w.Y - last, cap(44));
 
-        w.Section(Utf8("E. ADNOTACJE URZĘDU SKARBOWEGO"));
+        w.Section(cap.Heading("E."));
         const double office = w.Y;
         w.Add(page::Box(0, office, BandW, w.Down(262), cap(45)).Shade());
         const double receipt = w.Y;
@@ -270,12 +259,12 @@ const PageDescription& VatR_7Page2() {
 const PageDescription& VatRUE_1Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
-        const SheetCaptioned cap(VatRUECaptions);
+        const SheetCaptioned cap(VatRUECaptions, VatRUEHeadings);
         Writer w(p);
         w.Points = Form;
         // The attachment numbers its kind of taxpayer 2 and its name 3: the office's boxes
         // beside the NIP carry no number.
-        Header(w, cap(1), QStringLiteral("Numer dokumentu"), QStringLiteral("Status"), 17.5, 16, 15.5);
+        Header(w, cap(1), Utf8(common::NumerDokumentu), Utf8(common::Status), 17.5, 16, 15.5);
         w.Add(page::Label(0, 17, 50, 10, QStringLiteral("VAT-R/UE")).Font(20, true));
         w.Add(page::Label(55, 17, 135, 5, Utf8("ZGŁOSZENIE W ZAKRESIE TRANSAKCJI")).Font(11, true));
         w.Add(page::Label(55, 22, 135, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH")).Font(11, true));
@@ -292,15 +281,14 @@ const PageDescription& VatRUE_1Page1() {
                 .Font(7)
                 .Shade());
         w.Y = 56;
-        w.Section(QStringLiteral("A. DANE PODATNIKA"));
-        w.Section(QStringLiteral("A.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+        w.Section(cap.Heading("A."));
+        w.Section(cap.Heading("A.1."), 4.5, 8);
         w.ChoiceBox(cap(2), 74.5, cap.Squares(2, {{"P2_1", 60.5, 76, 80}, {"P2_2", 149.5, 76, 35}}), 0, BandW)
             .Named(QStringLiteral("BoxA1"));
         w.Row(Form.Y(83.5), {{"FNazwa", "P3", 0, BandW, cap(3)}});
-        w.Section(Utf8("B. INFORMACJE DOTYCZĄCE WYKONYWANIA TRANSAKCJI WEWNĄTRZWSPÓLNOTOWYCH"));
+        w.Section(cap.Heading("B."));
         constexpr double TextW = 160;
-        w.ChoiceBox(Utf8("4. Rejestracja podatników VAT UE (można zaznaczyć więcej niż jeden kwadrat):"),
-                    122.5,
+        w.ChoiceBox(cap(4), 122.5,
                     cap.Squares(4, {{"P4_1", 26.5, 104.5, TextW},
                                     {"P4_2", 26.5, 109.5, TextW},
                                     {"P4_3", 26.5, 115, TextW},
@@ -308,13 +296,11 @@ const PageDescription& VatRUE_1Page1() {
                     0, BandW)
             .Named(QStringLiteral("FKraj"));
         const double five = w.Y;
-        w.Add(page::Box(0, five, BandW, w.Down(133.5),
-                        Utf8("5. Przewidywana data rozpoczęcia wykonywania czynności wymienionych w poz. 4 "
-                             "(dzień - miesiąc - rok)"))
-                  .Named(QStringLiteral("FMiasto")));
+        w.Add(page::Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto")));
         w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), Form.X(134.5) - 2,
-                              Form.Y(134) - 1.2, 42, 5));
-        w.ChoiceBox(Utf8("6. Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych:"), 162.5,
+                              Form.Y(134) - 1.2, 42, 5))
+            .Caption = cap(5);
+        w.ChoiceBox(cap(6), 162.5,
                     cap.Squares(6, {{"P6_1", 26.5, 145.5, TextW},
                                     {"P6_2", 26.5, 151.5, TextW},
                                     {"P6_3", 26.5, 157.5, TextW},
@@ -322,13 +308,12 @@ const PageDescription& VatRUE_1Page1() {
                     0, BandW)
             .Named(QStringLiteral("FTelefon"));
         const double seven = w.Y;
-        w.Box(0, seven, BandW, w.Down(182),
-              Utf8("7. Data zaprzestania wykonywania czynności wymienionych w poz. 6 "
-                   "(dzień - miesiąc - rok)"));
+        w.Box(0, seven, BandW, w.Down(182), cap(7));
         w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), Form.X(114.5) - 2,
-                              Form.Y(182.5) - 1.2, 42, 5));
-        w.ChoiceBox(Utf8("8. Czy podatnik złożył kaucję w urzędzie skarbowym:"), 193,
-                    cap.Squares(8, {{"P8_1", 60.5, 194, 30}, {"P8_2", 111.5, 194, 30}}), 0, BandW)
+                              Form.Y(182.5) - 1.2, 42, 5))
+            .Caption = cap(7);
+        w.ChoiceBox(cap(8), 193, cap.Squares(8, {{"P8_1", 60.5, 194, 30}, {"P8_2", 111.5, 194, 30}}), 0,
+                    BandW)
             .Named(QStringLiteral("BoxB"));
         w.Remark(Footnotes, 4);
         Foot(w, QStringLiteral("VAT-R/UE(1)  1/1"));
@@ -339,7 +324,7 @@ const PageDescription& VatRUE_1Page1() {
 const PageDescription& VatZ_4Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-Z"));
-        const SheetCaptioned cap(VatZ_4Captions);
+        const SheetCaptioned cap(VatZ_4Captions, VatZ_4Headings);
         Writer w(p);
         w.Points = Form;
         Header(w, cap, 18, 16.5, 16);
@@ -364,29 +349,25 @@ const PageDescription& VatZ_4Page1() {
                 .Font(7)
                 .Shade());
         w.Y = 61;
-        w.Section(Utf8("A. MIEJSCE SKŁADANIA ZGŁOSZENIA"));
+        w.Section(cap.Heading("A."));
         w.Row(Form.Y(76), {{"FUrzad", "P4", 0, BandW, cap(4)}});
-        w.Section(QStringLiteral("B. DANE PODATNIKA"));
-        w.Section(QStringLiteral("B.1. DANE IDENTYFIKACYJNE * / DANE PERSONALNE **"), 4.5, 8);
+        w.Section(cap.Heading("B."));
+        w.Section(cap.Heading("B.1."), 4.5, 8);
         w.ChoiceBox(cap(5), 100.5, cap.Squares(5, {{"P5_1", 47, 102, 80}, {"P5_2", 149, 102, 35}}), 0, BandW)
             .Named(QStringLiteral("b5"));
         w.Row(Form.Y(110), {{"FNazwa", "P6", 0, BandW, cap(6)}});
-        w.Section(QStringLiteral("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"), 4.5, 8);
+        w.Section(cap.Heading("B.2."), 4.5, 8);
         Address(w, cap, 7, {Form.Y(126.5), Form.Y(135), Form.Y(143.5)}, {39, 120, 48, 142, 163, 78, 110},
                 Form.Y(152), 60, 122, QStringLiteral("FFax"));
-        w.Section(Utf8("C. ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI PODLEGAJĄCYCH OPODATKOWANIU "
-                       "PODATKIEM OD TOWARÓW I USŁUG"),
-                  9, 8);
+        w.Section(cap.Heading("C."), 9, 8);
         const double twenty = w.Y;
         // The cells of 20 end half a millimetre short, and 21 begins there: its caption then
         // clears the squares that stand where the form has them.
-        DateBox(w, QStringLiteral("F20"), QStringLiteral("P20"), 0, twenty, BandW, 169, 89, 170,
-                Utf8("20. Data zaprzestania wykonywania czynności (dzień - miesiąc - rok)"));
+        DateBox(w, QStringLiteral("F20"), QStringLiteral("P20"), 0, twenty, BandW, 169, 89, 170, cap(20));
         p.Components.back().Place.Height = 4.5;
         w.Y = 169;
         // A low box: its caption a point smaller keeps clear of the squares under it.
-        w.ChoiceBox(Utf8("21. Przyczyna zaprzestania wykonywania czynności (zaznaczyć właściwy kwadrat):"),
-                    177,
+        w.ChoiceBox(cap(21), 177,
                     cap.Squares(21, {{"P21_1", 47, 178, 32},
                                      {"P21_2", 85, 178, 32},
                                      {"P21_3", 123, 178, 32},
@@ -399,14 +380,15 @@ const PageDescription& VatZ_4Page1() {
         PeriodBox(w, QStringLiteral("F23a"), QStringLiteral("P23Mies"), QStringLiteral("F23b"),
                   QStringLiteral("P23Rok"), 0, period, BandW, periodEnd, 95, 194.5, 12.5, cap(23), 6);
         w.Y = periodEnd;
-        w.Section(Utf8("D. OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
-        w.Row(Form.Y(212), {{"FImie", "P24", 0, 68, cap(24)}, {"FNazwisko", "P25", 68, 122, cap(25)}});
+        w.Section(cap.Heading("D."));
+        w.Row(Form.Y(212), {cap.TextBox(QStringLiteral("FImie"), 24, 0, 68),
+                            cap.TextBox(QStringLiteral("FNazwisko"), 25, 68, 122)});
         const double signed_ = w.Y;
         DateBox(w, QStringLiteral("FDataDekl"), QStringLiteral("P26"), 0, signed_, 95, 221, 41, 220.5,
-                Utf8("26. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"));
+                cap(26));
         w.Box(95, signed_, 95, 221 - signed_, cap(27));
         w.Y = 221;
-        w.Section(Utf8("E. ADNOTACJE URZĘDU SKARBOWEGO"));
+        w.Section(cap.Heading("E."));
         const double office = w.Y;
         w.Add(page::Box(0, office, BandW, w.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade());
         const double receipt = w.Y;

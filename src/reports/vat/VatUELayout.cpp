@@ -84,19 +84,18 @@ constexpr double RowTop(double entry) {
 }
 
 // Position 1 with its "PL", positions 2 and 3 beside it; the NIP's cells begin at nipX.
-void NipRow(Writer& w, double h, double nipX, double nipY) {
-    w.Add(page::Box(0, 0, 95, h, QStringLiteral("1. Numer Identyfikacji Podatkowej podatnika"))
-              .Named(QStringLiteral("QRTextBox1")));
+void NipRow(Writer& w, const SheetCaptioned& cap, double h, double nipX, double nipY) {
+    w.Add(page::Box(0, 0, 95, h, cap(1)).Named(QStringLiteral("QRTextBox1")));
     w.Add(page::Label(2, nipY, 7, 5, QStringLiteral("PL")).Font(11, true));
     w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), nipX, nipY, 69, 5.5));
-    w.GreyBox(95, 0, 50, h, QStringLiteral("2. Numer dokumentu"));
-    w.GreyBox(145, 0, BandW - 145, h, QStringLiteral("3. Status"));
+    w.GreyBox(95, 0, 50, h, cap(2));
+    w.GreyBox(145, 0, BandW - 145, h, cap(3));
 }
 
 // The squares of position 7 in their box from y to bottom, each square at the form's cross.
 void KindOfTaxpayer(Writer& w, const SheetCaptioned& cap, double y, double bottom, double x1, double x2,
                     double crossY) {
-    w.GreyBox(0, y, BandW, bottom - y, QStringLiteral("7. Rodzaj podatnika:"));
+    w.GreyBox(0, y, BandW, bottom - y, cap(7));
     w.Check(QStringLiteral("P7_1"), x1, crossY, cap.Words(7, 1), 80, 8);
     w.Check(QStringLiteral("P7_2"), x2, crossY, cap.Words(7, 2), 30, 8);
 }
@@ -143,18 +142,18 @@ const PageDescription& VatUEPage1() {
     return DescribedOnce<[] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 1);
         p.Title = QStringLiteral("VAT-UE");
-        const SheetCaptioned cap(VatUECaptions);
+        const SheetCaptioned cap(VatUECaptions, VatUEHeadings);
         Writer w{p, BandW};
-        NipRow(w, 17, X(22.5) - 1, Y(16.5) - 1);
+        NipRow(w, cap, 17, X(22.5) - 1, Y(16.5) - 1);
         w.Title(0, 18, 40, 9, QStringLiteral("VAT-UE"), 18);
         w.Title(42, 18, BandW - 42, 5, Utf8("INFORMACJA PODSUMOWUJĄCA O DOKONANYCH"), 10);
         w.Title(42, 23, BandW - 42, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH I NABYCIACH TOWARÓW"), 10);
         // The quarter and the year, their cells at the form's entries.
         w.Add(page::Label(20, 35, 34, 5, Utf8("za kwartał i rok:")).Named(w.NextL()).Font(8).Shade());
-        w.Box(56, 30, 22, 12, Utf8("4. Kwartał"));
+        w.Box(56, 30, 22, 12, cap(4));
         w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, X(75.5) - 1.5, Y(42) - 1,
                            CodeCell, 5.5));
-        w.Box(78, 30, 30, 12, QStringLiteral("5. Rok"));
+        w.Box(78, 30, 30, 12, cap(5));
         w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), X(92.5) - 1.5, Y(42) - 1, 22,
                               5.5));
         w.Grey(0, 43, BandW, 9,
@@ -170,21 +169,21 @@ const PageDescription& VatUEPage1() {
                     "obowiązek podatkowy."),
                7);
         w.GreyMemo(0, 72, BandW, 14, Utf8("Miejsce składania: urząd skarbowy właściwy dla podatnika."));
-        w.Heading(86, Utf8("A. MIEJSCE SKŁADANIA INFORMACJI"));
+        w.Heading(86, cap.Heading("A."));
         const double office = Y(102) + 4.5;
         w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 91, BandW, office - 91, cap(6)));
-        w.Heading(office, QStringLiteral("B. DANE PODATNIKA"));
+        w.Heading(office, cap.Heading("B."));
         Footnotes(w, office + 5);
-        w.Heading(office + 9, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 4.5, 8);
+        w.Heading(office + 9, cap.Heading("B.1."), 4.5, 8);
         KindOfTaxpayer(w, cap, office + 13.5, Y(128) + 4.5, X(60.5), X(149.5), Y(128));
         const double address = Y(137) + 14;
         Name(w, cap, Y(128) + 4.5, address, Y(137));
-        w.Heading(address, Utf8("B.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"), 4.5, 8);
+        w.Heading(address, cap.Heading("B.2."), 4.5, 8);
         w.Y = address + 4.5;
         cap.AddressRows(w, 9, {Y(161), Y(169.5), Y(178)}, {45, 125, 55, 150, 170, 85, 115});
         const double top = w.Y;
         const double rows = RowTop(Y(203.5));
-        w.Heading(top, Utf8("C. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW"), rows - 10.5 - top);
+        w.Heading(top, cap.Heading("C."), rows - 10.5 - top);
         ColumnHeads(w, rows - 10.5, Utf8("Kwota dostaw w zł"));
         Rows(w, UEFirst, 0, 9, 1, rows, UERowPitch);
         return p;
@@ -194,7 +193,7 @@ const PageDescription& VatUEPage1() {
 const PageDescription& VatUEPage2() {
     return DescribedOnce<[] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 2);
-        const SheetCaptioned cap(VatUECaptions);
+        const SheetCaptioned cap(VatUECaptions, VatUEHeadings);
         Writer w{p, BandW};
         // Part C rows 11 and 12 under the column letters.
         const double rowsC = RowTop(Y(17));
@@ -202,26 +201,29 @@ const PageDescription& VatUEPage2() {
         Rows(w, UEFirst, 10, 11, 11, rowsC, UERowPitch);
         const double rowsD = RowTop(Y(51));
         const double endC = rowsC + 2 * UERowPitch;
-        w.Heading(endC, Utf8("D. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW"), rowsD - 10.5 - endC);
+        w.Heading(endC, cap.Heading("D."), rowsD - 10.5 - endC);
         ColumnHeads(w, rowsD - 10.5, Utf8("Kwota nabyć w zł"));
         Rows(w, UEFirst, 12, 20, 1, rowsD, UERowPitch);
 
         // Part E: the counts of the sheets in their cells at the form's entries.
         const double e = rowsD + 9 * UERowPitch;
-        w.Heading(e, Utf8("E. INFORMACJA O ZAŁĄCZNIKACH"));
+        w.Heading(e, cap.Heading("E."));
         w.Grey(0, e + 5, BandW, 3.5, Utf8("Liczba dołączonych załączników:"), 7);
         const double counts = e + 8.5, countsEnd = Y(135) + 6;
-        w.Box(0, counts, 95, countsEnd - counts, QStringLiteral("19. VAT-UE/A"));
+        // The counts' cells carry their boxes' captions as their positions'.
+        w.Box(0, counts, 95, countsEnd - counts, cap(19));
         w.Add(page::MonthCells(QStringLiteral("F19"), QStringLiteral("P19"), X(57) - 1, Y(135) - 0.5,
                                2 * CodeCell, 5.5)
-                  .NoZero());
-        w.Box(95, counts, BandW - 95, countsEnd - counts, QStringLiteral("20. VAT-UE/B"));
+                  .NoZero())
+            .Caption = cap(19);
+        w.Box(95, counts, BandW - 95, countsEnd - counts, cap(20));
         w.Add(page::MonthCells(QStringLiteral("F20"), QStringLiteral("P20"), X(149) - 1, Y(135) - 0.5,
                                2 * CodeCell, 5.5)
-                  .NoZero());
+                  .NoZero())
+            .Caption = cap(20);
 
         // Part F: the person signing.
-        w.Heading(countsEnd, Utf8("F. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
+        w.Heading(countsEnd, cap.Heading("F."));
         w.Grey(0, countsEnd + 5, BandW, 3.5,
                Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                     "podanie danych niezgodnych z rzeczywistością."),
@@ -237,20 +239,19 @@ const PageDescription& VatUEPage2() {
         const double phoneEnd = Y(164) + 4.5;
         w.Add(page::Text(QStringLiteral("F23"), QStringLiteral("P23"), 0, namesEnd, 55, phoneEnd - namesEnd,
                          cap(23)));
-        w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd,
-              Utf8("24. Data wypełnienia (dzień - miesiąc - rok)"));
+        w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd, cap(24));
         w.Add(page::DateCells(QStringLiteral("F24"), QStringLiteral("P24"), X(68) - 0.5, Y(164) - 1.5, 42,
-                              5.5));
+                              5.5))
+            .Caption = cap(24);
         const double sign = phoneEnd + 12;
-        w.Add(page::Box(0, phoneEnd, BandW, sign - phoneEnd,
-                        Utf8("25. Podpis (i pieczątka) podatnika lub osoby reprezentujacej podatnika"))
-                  .Named(QStringLiteral("F140")));
+        const SheetCaptioned closing(VatUEClosingCaptions);
+        w.Add(page::Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140")));
 
         // Part G: the office's boxes.
-        w.Heading(sign, QStringLiteral("G. ADNOTACJE ORGANU PODATKOWEGO"));
-        w.GreyBox(0, sign + 5, BandW, 30, QStringLiteral("26. Uwagi organu podatkowego"));
-        w.GreyBox(0, sign + 35, 95, 12, Utf8("27. Identyfikator przyjmującego formularz"));
-        w.GreyBox(95, sign + 35, BandW - 95, 12, Utf8("28. Podpis przyjmującego formularz"));
+        w.Heading(sign, cap.Heading("G."));
+        w.GreyBox(0, sign + 5, BandW, 30, closing(26));
+        w.GreyBox(0, sign + 35, 95, 12, closing(27));
+        w.GreyBox(95, sign + 35, BandW - 95, 12, closing(28));
         return p;
     }>();
 }
@@ -261,25 +262,25 @@ namespace {
 struct SheetTexts {
     TFormularz Form;
     CaptionTable Captions;
+    HeadingTable Headings;
     const char* Symbol;         // l22
     const char* Title2;         // l24
-    const char* Section;        // l28
     const char* Amount;         // b9
     const char* Counterparties; // the note's second line
 };
 
 constexpr SheetTexts SheetA{TFormularz::fmVatUEA,
                             VatUEACaptions,
+                            VatUEAHeadings,
                             "VAT-UE/A",
                             "DOSTAWACH TOWARÓW",
-                            "B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW",
                             "Kwota dostaw w zł",
                             "nabywców, wykazanych w części C informacji VAT-UE."};
 constexpr SheetTexts SheetB{TFormularz::fmVatUEB,
                             VatUEBCaptions,
+                            VatUEBHeadings,
                             "VAT-UE/B",
                             "NABYCIACH TOWARÓW",
-                            "B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW",
                             "Kwota transakcji w zł",
                             "dostawców, wykazanych w części D informacji VAT-UE."};
 
@@ -287,25 +288,25 @@ constexpr SheetTexts SheetB{TFormularz::fmVatUEB,
 PageDescription SheetPage1(const SheetTexts& t) {
     PageDescription p = Sheet(t.Form, 1);
     p.Title = Utf8(t.Symbol);
-    const SheetCaptioned cap(t.Captions);
+    const SheetCaptioned cap(t.Captions, t.Headings);
     Writer w{p, BandW};
     const double rows = RowTop(Y(106));
     // The rows' labels take the first names, as on the form's design.
     Rows(w, SheetFirst, 0, 20, 1, rows, SheetRowPitch);
-    NipRow(w, 14, X(22.5) - 1, Y(13.5) - 1);
+    NipRow(w, cap, 14, X(22.5) - 1, Y(13.5) - 1);
     w.Title(0, 15, 40, 9, Utf8(t.Symbol), 16);
     w.Title(42, 15, BandW - 42, 5, Utf8("INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH"), 10);
     w.Title(42, 20, BandW - 42, 5, Utf8(t.Title2), 10);
     // The period and the sheet's number, their cells at the form's entries.
-    w.Box(70, 27, 24, 12, Utf8("4. Kwartał"));
+    w.Box(70, 27, 24, 12, cap(4));
     w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, X(87.5) - 1.5, Y(39) - 1,
                        CodeCell, 5.5));
-    w.Box(94, 27, 30, 12, QStringLiteral("5. Rok"));
+    w.Box(94, 27, 30, 12, cap(5));
     w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), X(105.5) - 1, Y(39) - 1, 22, 5.5));
-    w.Add(page::Label(130, 33, 30, 4, Utf8("6. Numer załącznika")).Font(7));
+    w.Add(page::Label(130, 33, 30, 4, cap(6)).Font(7));
     w.Add(page::MonthCells(QStringLiteral("FNrZal"), QStringLiteral("P6"), X(171.5) - 1, Y(39) - 1,
                            2 * CodeCell, 5.5));
-    w.Heading(48, Utf8("A. DANE IDENTYFIKACYJNE PODATNIKA"));
+    w.Heading(48, cap.Heading("A."));
     Footnotes(w, 53);
     KindOfTaxpayer(w, cap, 57, Y(66) + 4.5, X(60.5), X(148.5), Y(66));
     // The note on when the sheet is used, between the period and part A.
@@ -321,7 +322,7 @@ PageDescription SheetPage1(const SheetTexts& t) {
     // The name's first line lies close under the frame's top: the caption a point smaller
     // keeps clear of it.
     Name(w, cap, Y(66) + 4.5, section, Y(74), 6);
-    w.Heading(section, Utf8(t.Section));
+    w.Heading(section, cap.Heading("B."));
     ColumnHeads(w, rows - 10.5, Utf8(t.Amount));
     return p;
 }

@@ -7,7 +7,7 @@ namespace {
 
 using R = TVat7;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{Vat7Captions};
+const SheetCells<R> Sheet{Vat7ScreenCaptions, Vat7Headings};
 
 const QString Format = QStringLiteral(",0;-,0");
 
@@ -29,7 +29,7 @@ std::vector<CellDescription<R>> Row(const QString& text, CellDescription<R> only
 }
 // Rows captioned as the sheet captions their first position.
 std::vector<CellDescription<R>> Row(CellDescription<R> first, CellDescription<R> second) {
-    return Row(Sheet(first.Pole), std::move(first), std::move(second));
+    return Row(Sheet(first.Pole != 0 ? first.Pole : second.Pole), std::move(first), std::move(second));
 }
 std::vector<CellDescription<R>> Row(CellDescription<R> only) {
     return Row(Sheet(only.Pole), std::move(only));
@@ -41,13 +41,12 @@ std::vector<CellDescription<R>> Columns(const QString& first, const QString& sec
 void Identyfikacja(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabDaneIdent"));
-    SectionDescription<R>& a =
-        page.Add(QStringLiteral("A. Miejsce i cel składania deklaracji"), SectionStyle::Group);
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."), SectionStyle::Group);
     a.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(8),
-           Sheet.Boxes(7, QStringLiteral("Cel złożenia formularza"), &R::SetCel, 2).Vertical().Span(4)});
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. Dane podatnika"), SectionStyle::Group);
-    b.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           Sheet.Boxes(8, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika, 2).Span(8)});
+           Sheet.Boxes(7, &R::SetCel).Vertical().Span(4)});
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
+    b.Row({Sheet.Text(1, &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
+           Sheet.Boxes(8, &R::SetRodzajPodatnika).Span(8)});
     b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
     b.Row({C::Note(QStringLiteral("Adres siedziby * / Adres zamieszkania **")).Span(12)});
     vat7texts::Address<R>(b, Sheet, 10);
@@ -55,7 +54,7 @@ void Identyfikacja(ScreenDescription<R>& s) {
 
 void Sprzedaz(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.1 - C.2."), QStringLiteral("TabC1"));
-    SectionDescription<R>& c = page.Add(QStringLiteral("C. ROZLICZENIE PODATKU NALEŻNEGO"));
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     c.Row(Columns(QStringLiteral("Podstawa opodatkowania"), QStringLiteral("Podatek należny")));
     c.Row(Row(Kwota(20), None()));
     c.Row(Row(Kwota(21), None()));
@@ -74,56 +73,46 @@ void Naliczony(ScreenDescription<R>& s) {
     SectionDescription<R>& c3 = page.Add(QStringLiteral("C.3. ROZLICZENIE PODATKU NALEŻNEGO"));
     c3.Row(Row(Kwota(36)));
     c3.Row(Row(Kwota(37)));
-    c3.Row(Row(QStringLiteral("Razem podatek należny"), Suma(38)));
-    SectionDescription<R>& d1 = page.Add(QStringLiteral("D.1. PRZENIESIENIA"));
-    d1.Row(Row(vat7texts::Nadwyzka(), Kwota(39)));
-    d1.Row(Row(vat7texts::Spis(), Kwota(40)));
-    SectionDescription<R>& d2 = page.Add(
-        QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"));
+    c3.Row(Row(Suma(38)));
+    SectionDescription<R>& d1 = page.Add(Sheet.Heading("D.1."));
+    d1.Row(Row(Kwota(39)));
+    d1.Row(Row(Kwota(40)));
+    SectionDescription<R>& d2 = page.Add(Sheet.Heading("D.2."));
     d2.Row(Columns(QStringLiteral("Wartość netto"), QStringLiteral("Podatek naliczony")));
-    d2.Row(Row(vat7texts::SrodkiTrwale(), Kwota(41), Kwota(42)));
-    d2.Row(Row(vat7texts::Pozostale(), Kwota(43), Kwota(44)));
+    d2.Row(Row(Kwota(41), Kwota(42)));
+    d2.Row(Row(Kwota(43), Kwota(44)));
 }
 
 void Zobowiazanie(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D.3. - D.4."), QStringLiteral("TabD3"));
-    SectionDescription<R>& d3 = page.Add(QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA"));
-    d3.Row(Row(vat7texts::KorektaSrodkow(), Kwota(45)));
-    d3.Row(Row(vat7texts::KorektaPozostalych(), Kwota(46)));
-    d3.Row(Row(vat7texts::RazemNaliczony(), Suma(47)));
-    SectionDescription<R>& e =
-        page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"));
-    e.Row(Row(vat7texts::KasyOdliczenie(), Kwota(48).ShowsStatus(&R::Status48)));
-    e.Row(Row(vat7texts::Zaniechanie(), Kwota(49).ShowsStatus(&R::Status49)));
-    e.Row(Row(vat7texts::DoWplaty(), Suma(50)));
-    e.Row(Row(vat7texts::KasyZwrot(), Kwota(51)));
-    e.Row(Row(vat7texts::NadwyzkaNaliczonego(), Suma(52)));
+    SectionDescription<R>& d3 = page.Add(Sheet.Heading("D.3."));
+    d3.Row(Row(Kwota(45)));
+    d3.Row(Row(Kwota(46)));
+    d3.Row(Row(Suma(47)));
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
+    e.Row(Row(Kwota(48).ShowsStatus(&R::Status48)));
+    e.Row(Row(Kwota(49).ShowsStatus(&R::Status49)));
+    e.Row(Row(Suma(50)));
+    e.Row(Row(Kwota(51)));
+    e.Row(Row(Suma(52)));
 }
 
 void Zwrot(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("E."), QStringLiteral("TabE"));
-    SectionDescription<R>& e =
-        page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"));
-    e.Row(Row(vat7texts::DoZwrotu(), Kwota(53).ShowsStatus(&R::Status53)));
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
+    e.Row(Row(Kwota(53).ShowsStatus(&R::Status53)));
     e.Row(Row(Kwota(54).ShowsStatus(&R::Status54)));
-    e.Row(Row(vat7texts::DoPrzeniesienia(), Suma(55)));
-    SectionDescription<R>& f = page.Add(QStringLiteral("F. INFORMACJE DODATKOWE"));
-    f.Row({C::Boxes(56, Sheet(56), &R::SetCzynnosci,
-                    {QStringLiteral("1. art.86 ust.8 pkt 1 ustawy"), QStringLiteral("2. art.119 ustawy"),
-                     QStringLiteral("3. art.120 ust.4 ustawy"), QStringLiteral("4. art.122 ustawy"),
-                     QStringLiteral("5. art.136 ustawy")})
-               .Vertical()
-               .Span(12)});
+    e.Row(Row(Suma(55)));
+    SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
+    f.Row({Sheet.Boxes(56, &R::SetCzynnosci).Vertical().Span(12)});
     f.Row(Row(Kwota(57)));
     f.Row(Row(Kwota(58)));
-    SectionDescription<R>& g = page.Add(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
+    SectionDescription<R>& g = page.Add(Sheet.Heading("G."));
     g.Row({Sheet.Boxes(59, &R::SetWniosekZwrot, 2).Span(6),
            Sheet.Boxes(60, &R::SetWniosekPrzyspieszenie, 2).Span(6)});
-    SectionDescription<R>& h =
-        page.Add(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
+    SectionDescription<R>& h = page.Add(Sheet.Heading("H."));
     h.Row({Sheet.Text(61, &R::P61).Completes(LookupSource::Imiona).Span(3), Sheet.Text(62, &R::P62).Span(3),
-           Sheet.Text(64, &R::P64).Span(3),
-           C::Date(65, QStringLiteral("Data wypełnienia"), &R::P65).Span(3)});
+           Sheet.Text(64, &R::P64).Span(3), Sheet.Date(65, &R::P65).Span(3)});
 }
 
 } // namespace

@@ -8,16 +8,16 @@ namespace {
 
 using R = TVat7_9;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{Vat7_9Captions};
+const SheetCells<R> Sheet{Vat7_9ScreenCaptions, Vat7_9Headings};
 
-// A row of section C to E: its text of the form, then its base and tax boxes (or a grey
-// box where the form has none).
-std::vector<CellDescription<R>> Row(const QString& text, CellDescription<R> first,
-                                    CellDescription<R> second) {
+// A row of section C to E: the sheet's words of its first position, then its base and tax
+// boxes (or a grey box where the form has none).
+std::vector<CellDescription<R>> Row(CellDescription<R> first, CellDescription<R> second) {
+    const QString text = Sheet(first.Pole != 0 ? first.Pole : second.Pole);
     return {C::Note(text).Span(6), first.Span(3), second.Span(3)};
 }
-std::vector<CellDescription<R>> Row(const QString& text, CellDescription<R> only) {
-    return {C::Note(text).Span(9), only.Span(3)};
+std::vector<CellDescription<R>> Row(CellDescription<R> only) {
+    return {C::Note(Sheet(only.Pole)).Span(9), only.Span(3)};
 }
 CellDescription<R> None() {
     return C::Heading(QString());
@@ -36,90 +36,80 @@ void Page1(ScreenDescription<R>& s) {
                  .Span(3)});
     top.Row({C::Note(vat7texts::PodstawaPrawna()).Span(12)});
 
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. MIEJSCE I CEL SKŁADANIA DEKLARACJI"));
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
     a.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(8),
-           Sheet.Boxes(7, QStringLiteral("Cel złożenia formularza"), &R::SetCel, 2).Span(4)});
+           Sheet.Boxes(7, &R::SetCel).Span(4)});
 
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. DANE PODATNIKA"));
-    b.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
-    b.Row({Sheet.Boxes(8, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika, 2).Span(12)});
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."));
+    b.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
+    b.Row({Sheet.Boxes(8, &R::SetRodzajPodatnika).Span(12)});
     b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
-    vat7texts::Address<R>(page.Add(QStringLiteral("B.2 ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")), Sheet, 0);
+    vat7texts::Address<R>(page.Add(Sheet.Heading("B.2.")), Sheet, 0);
 
-    SectionDescription<R>& c =
-        page.Add(QStringLiteral("C. ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU"));
-    c.Row({C::Note(QStringLiteral("NALEŻNEGO, A TAKŻE TRANSAKCJI WYKONYWANYCH POZA TERYTORIUM KRAJU"))
-               .Span(12)});
+    SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "C.");
     c.Row({C::Note(QString()).Span(6), C::Heading(QStringLiteral("Podstawa opodatkowania w zł")).Span(3),
            C::Heading(QStringLiteral("Podatek należny w zł")).Span(3)});
-    const auto& rows = vat7texts::SalesRows9();
-    c.Row(Row(rows[0], C::Amount(20), None()));
-    c.Row(Row(rows[1], C::Amount(21), None()));
-    c.Row(Row(rows[2], C::Amount(22), None()));
-    c.Row(Row(rows[3], C::Amount(23), None()));
-    c.Row(Row(rows[4], C::Amount(24), C::Amount(25)));
-    c.Row(Row(rows[5], C::Amount(26), C::Amount(27)));
-    c.Row(Row(rows[6], C::Amount(28), C::Amount(29)));
-    c.Row(Row(rows[7], C::Amount(30), None()));
-    c.Row(Row(rows[8], C::Amount(31), None()));
-    c.Row(Row(rows[9], C::Amount(32), C::Amount(33)));
-    c.Row(Row(rows[10], C::Amount(34), C::Amount(35)));
-    c.Row(Row(rows[11], C::Amount(36), C::Amount(37)));
-    c.Row(Row(rows[12], None(), C::Amount(38)));
-    c.Row(Row(rows[13], None(), C::Amount(39)));
-    c.Row(Row(rows[14], C::Computed(40, LabelFormat::Whole), C::Computed(41, LabelFormat::Whole)));
+    c.Row(Row(C::Amount(20), None()));
+    c.Row(Row(C::Amount(21), None()));
+    c.Row(Row(C::Amount(22), None()));
+    c.Row(Row(C::Amount(23), None()));
+    c.Row(Row(C::Amount(24), C::Amount(25)));
+    c.Row(Row(C::Amount(26), C::Amount(27)));
+    c.Row(Row(C::Amount(28), C::Amount(29)));
+    c.Row(Row(C::Amount(30), None()));
+    c.Row(Row(C::Amount(31), None()));
+    c.Row(Row(C::Amount(32), C::Amount(33)));
+    c.Row(Row(C::Amount(34), C::Amount(35)));
+    c.Row(Row(C::Amount(36), C::Amount(37)));
+    c.Row(Row(None(), C::Amount(38)));
+    c.Row(Row(None(), C::Amount(39)));
+    c.Row(Row(C::Computed(40, LabelFormat::Whole), C::Computed(41, LabelFormat::Whole)));
 }
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox3"));
-    SectionDescription<R>& d = page.Add(QStringLiteral("D. ROZLICZENIE PODATKU NALICZONEGO"));
-    d.Row({C::Note(QStringLiteral("D.1. PRZENIESIENIA")).Span(12)});
-    d.Row(Row(vat7texts::Nadwyzka(), C::Amount(42)));
-    d.Row(Row(vat7texts::Spis(), C::Amount(43)));
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
+    d.Row({C::Note(Sheet.Heading("D.1.")).Span(12)});
+    d.Row(Row(C::Amount(42)));
+    d.Row(Row(C::Amount(43)));
 
-    SectionDescription<R>& d2 = page.Add(
-        QStringLiteral("D.2. NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"));
+    SectionDescription<R>& d2 = page.Add(Sheet.Heading("D.2."));
     d2.Row({C::Note(QString()).Span(6), C::Heading(QStringLiteral("Wartość w zł")).Span(3),
             C::Heading(QStringLiteral("Podatek naliczony w zł")).Span(3)});
-    d2.Row(Row(vat7texts::SrodkiTrwale(), C::Amount(44), C::Amount(45)));
-    d2.Row(Row(vat7texts::Pozostale(), C::Amount(46), C::Amount(47)));
+    d2.Row(Row(C::Amount(44), C::Amount(45)));
+    d2.Row(Row(C::Amount(46), C::Amount(47)));
 
-    SectionDescription<R>& d3 = page.Add(QStringLiteral("D.3. PODATEK NALICZONY - DO ODLICZENIA (zł)"));
-    d3.Row(Row(vat7texts::KorektaSrodkow(), C::Amount(48)));
-    d3.Row(Row(vat7texts::KorektaPozostalych(), C::Amount(49)));
-    d3.Row(Row(vat7texts::RazemNaliczony(), C::Computed(50, LabelFormat::Whole)));
+    SectionDescription<R>& d3 = page.Add(Sheet.Heading("D.3."));
+    d3.Row(Row(C::Amount(48)));
+    d3.Row(Row(C::Amount(49)));
+    d3.Row(Row(C::Computed(50, LabelFormat::Whole)));
 
-    SectionDescription<R>& e =
-        page.Add(QStringLiteral("E. OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"));
-    e.Row(Row(vat7texts::KasyOdliczenie(), C::Amount(51).ShowsStatus(&R::Status51)));
-    e.Row(Row(vat7texts::Zaniechanie(), C::Amount(52).ShowsStatus(&R::Status52)));
-    e.Row(Row(vat7texts::DoWplaty(), C::Computed(53, LabelFormat::Whole)));
-    e.Row(Row(vat7texts::KasyZwrot(), C::Amount(54)));
-    e.Row(Row(vat7texts::NadwyzkaNaliczonego(), C::Computed(55, LabelFormat::Whole)));
-    e.Row(Row(vat7texts::DoZwrotu(), C::Amount(56).ShowsStatus(&R::Status56)));
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
+    e.Row(Row(C::Amount(51).ShowsStatus(&R::Status51)));
+    e.Row(Row(C::Amount(52).ShowsStatus(&R::Status52)));
+    e.Row(Row(C::Computed(53, LabelFormat::Whole)));
+    e.Row(Row(C::Amount(54)));
+    e.Row(Row(C::Computed(55, LabelFormat::Whole)));
+    e.Row(Row(C::Amount(56).ShowsStatus(&R::Status56)));
     e.Row({C::Note(QStringLiteral("w tym:")).Span(6), Sheet.Amount(57).ShowsStatus(&R::Status57).Span(3),
            Sheet.Amount(58).ShowsStatus(&R::Status58).Span(3)});
-    e.Row(Row(vat7texts::DoPrzeniesienia(), C::Computed(59, LabelFormat::Whole)));
+    e.Row(Row(C::Computed(59, LabelFormat::Whole)));
 
-    SectionDescription<R>& f = page.Add(QStringLiteral("F. INFORMACJE DODATKOWE"));
-    f.Row({C::Box(60, QStringLiteral("art.119 ustawy"), &R::P60).Span(3),
-           C::Box(61, QStringLiteral("art.120 ust.4 lub 5 ustawy"), &R::P61).Span(3),
-           C::Box(62, QStringLiteral("art.122 ustawy"), &R::P62).Span(3),
-           C::Box(63, QStringLiteral("art.136 ustawy"), &R::P63).Span(3)});
+    SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
+    f.Row({C::Box(60, Sheet(60, 1), &R::P60).Span(3), C::Box(61, Sheet(61, 1), &R::P61).Span(3),
+           C::Box(62, Sheet(62, 1), &R::P62).Span(3), C::Box(63, Sheet(63, 1), &R::P63).Span(3)});
 
-    SectionDescription<R>& g = page.Add(QStringLiteral("G. INFORMACJA O ZAŁĄCZNIKACH"));
+    SectionDescription<R>& g = page.Add(Sheet.Heading("G."));
     g.Row({Sheet.Boxes(64, &R::SetWniosekZwrot, 2).Span(6),
            Sheet.Boxes(65, &R::SetWniosekPrzyspieszenie, 2).Span(6)});
 
-    SectionDescription<R>& h =
-        page.Add(QStringLiteral("H. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
+    SectionDescription<R>& h = page.Add(Sheet.Heading("H."));
     h.Row({C::Note(vat7texts::Oswiadczenie()).Span(12)});
     h.Row({Sheet.Text(66, &R::P66).Completes(LookupSource::Imiona).Span(6), Sheet.Text(67, &R::P67).Span(6)});
-    h.Row({Sheet.Text(69, &R::P69).Span(4), C::Date(70, QStringLiteral("Data wypełnienia"), &R::P70).Span(3),
-           Sheet.Frame(68).Span(5)});
+    h.Row({Sheet.Text(69, &R::P69).Span(4), Sheet.Date(70, &R::P70).Span(3), Sheet.Frame(68).Span(5)});
 
-    vat_sheet::AddOfficeNotes(page, QStringLiteral("I. ADNOTACJE URZĘDU SKARBOWEGO"), Sheet, 71);
+    vat_sheet::AddOfficeNotes(page, Sheet.Heading("I."), Sheet, 71);
     SectionDescription<R>& notes = page.Add(QString(), SectionStyle::Bare);
     notes.Row({C::Note(vat7texts::Pouczenie()).Span(12)});
 }

@@ -7,7 +7,7 @@ namespace {
 
 using R = TVatRUE;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{VatRUECaptions};
+const SheetCells<R> Sheet{VatRUEScreenCaptions, VatRUEHeadings};
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
@@ -21,25 +21,15 @@ void Page1(ScreenDescription<R>& s) {
                                     "Załącznik do zgłoszenia rejestracyjnego VAT-R"))
                  .Span(6)});
 
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. DANE PODATNIKA"));
-    a.Row({C::Note(QStringLiteral("A.1. DANE IDENTYFIKACYJNE")).Span(12)});
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
+    a.Row({C::Note(Sheet.Heading("A.1.")).Span(12)});
     a.Row({Sheet.Boxes(2, &R::SetRodzajPodatnika, 2).Span(12)});
     a.Row({Sheet.Text(3, &R::P3).Named(QStringLiteral("FNazwa")).Span(12)});
 
-    SectionDescription<R>& b =
-        page.Add(QStringLiteral("B. INFORMACJE DOTYCZĄCE WYKONYWANIA TRANSAKCJI WEWNĄTRZWSPÓLNOTOWYCH"));
-    b.Row({Sheet.Boxes(4, QStringLiteral("Rejestracja podatników VAT UE"), &R::SetRejestracja, 4)
-               .Vertical()
-               .Span(8),
-           C::Date(5, QStringLiteral("Przewidywana data rozpoczęcia czynności z poz. 4"), &R::P5).Span(4)});
-    b.Row({Sheet
-               .Boxes(6,
-                      QStringLiteral("Informacje o zakończeniu dokonywania transakcji wewnątrzwspólnotowych"),
-                      &R::SetZakonczenie, 4)
-               .Vertical()
-               .Span(8),
-           C::Date(7, QStringLiteral("Data ostatniej czynności z poz. 6"), &R::P7).Span(4)});
-    b.Row({Sheet.Boxes(8, QStringLiteral("Kaucja złożona w urzędzie skarbowym"), &R::SetKaucja, 2).Span(12)});
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."));
+    b.Row({Sheet.Boxes(4, &R::SetRejestracja).Vertical().Span(8), Sheet.Date(5, &R::P5).Span(4)});
+    b.Row({Sheet.Boxes(6, &R::SetZakonczenie).Vertical().Span(8), Sheet.Date(7, &R::P7).Span(4)});
+    b.Row({Sheet.Boxes(8, &R::SetKaucja).Span(12)});
 }
 
 } // namespace

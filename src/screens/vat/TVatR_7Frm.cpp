@@ -8,14 +8,7 @@ namespace {
 
 using R = TVatR;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{VatRCaptions};
-
-using vatr_screen::Text;
-
-// The boxes of position pole under the screen's own words, each box captioned by the sheet.
-CellDescription<R> Boxes(int pole, const char* caption, void (R::*setter)(int, bool), int count) {
-    return Sheet.Boxes(pole, QString::fromUtf8(caption), setter, count);
-}
+const SheetCells<R> Sheet{VatRScreenCaptions, VatRHeadings};
 
 // A group of boxes stacked on the left, the period of the next position beside them.
 std::vector<CellDescription<R>> GroupAndPeriod(CellDescription<R> group, int pole, const char* yearName,
@@ -41,27 +34,19 @@ void Page1(ScreenDescription<R>& s) {
                          "skarbowy, do którego adresowane jest zgłoszenie."))
                  .Span(12)});
 
-    SectionDescription<R>& c =
-        page.Add(QStringLiteral("C. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA ORAZ INFORMACJA DOTYCZĄCA"));
-    c.Row({C::Note(QStringLiteral("WŁAŚCIWOŚCI URZĘDU SKARBOWEGO")).Span(12)});
-    c.Row({Boxes(4, "Cel złożenia zgłoszenia", &R::SetCel, 2).Span(12)});
+    SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "A.");
+    c.Row({Sheet.Boxes(4, &R::SetCel).Span(12)});
     c.Row({Sheet.Text(5, &R::P5).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-    c.Row(
-        {C::Memo(6,
-                 QStringLiteral("Organ podatkowy obcego państwa, w którym podatnik jest zarejestrowany, wraz "
-                                "z adresem"),
-                 &R::P6)
-             .Span(12)});
+    c.Row({Sheet.Memo(6, &R::P6).Span(12)});
     c.Row(
         {C::Note(QStringLiteral("Poz.7 i 8 należy wypełnić tylko w przypadku zgłoszenia w celu aktualizacji "
                                 "danych. "))
              .Span(12)});
-    c.Row({Boxes(7, "Zmiana właściwości urzędu skarbowego", &R::SetZmianaUrzedu, 2).Span(4),
-           Text(8, "Poprzedni urząd skarbowy", &R::P8).Span(8)});
+    c.Row({Sheet.Boxes(7, &R::SetZmianaUrzedu).Span(4), Sheet.Text(8, &R::P8).Span(8)});
 
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. DANE PODATNIKA"));
-    b.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
-    b.Row({Boxes(9, "Rodzaj podatnika", &R::SetRodzajPodatnika, 3).Span(12)});
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."));
+    b.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
+    b.Row({Sheet.Boxes(9, &R::SetRodzajPodatnika).Span(12)});
     b.Row({Sheet.Text(10, &R::P10).Named(QStringLiteral("FNazwa")).Span(12)});
     b.Row({Sheet.Text(11, &R::P11).Named(QStringLiteral("FNazwaSkr")).Span(12)});
     b.Row({Sheet.Text(12, &R::P12).Masked(QStringLiteral("##############;1;_")).Span(7),
@@ -72,41 +57,33 @@ void Page1(ScreenDescription<R>& s) {
                            &R::P23, &R::P24, &R::P25, &R::P26},
                           "FFaks");
 
-    SectionDescription<R>& b3 =
-        page.Add(QStringLiteral("B.3. DANE DODATKOWE PODATNIKA BĘDĄCEGO OSOBĄ ZAGRANICZNĄ"));
-    b3.Row(
-        {Text(27, "Numer VAT nadany w innym państwie członkowskim, wraz z kodem kraju", &R::P27).Span(12)});
+    SectionDescription<R>& b3 = page.Add(Sheet.Heading("B.3."));
+    b3.Row({Sheet.Text(27, &R::P27).Span(12)});
 }
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
-    SectionDescription<R>& c =
-        page.Add(QStringLiteral("C. OBOWIĄZEK PODATKOWY W ZAKRESIE PODATKU OD TOWARÓW I USŁUG"));
-    c.Row({C::Note(QStringLiteral("C.1. OKOLICZNOŚCI OKREŚLAJĄCE OBOWIĄZEK PODATKOWY")).Span(12)});
-    c.Row({Boxes(28, "Ogólne informacje", &R::SetOgolneInformacje, 10).Vertical().Span(8),
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
+    c.Row({C::Note(Sheet.Heading("C.1.")).Span(12)});
+    c.Row({Sheet.Boxes(28, &R::SetOgolneInformacje).Vertical().Span(8),
            Sheet.Date(29, &R::P29).FaceColoured().Span(4)});
-    c.Row(GroupAndPeriod(Boxes(30, "Rozliczanie podatku metodą kasową", &R::SetMetodaKasowa, 3), 31, "F31b",
-                         &R::P31a, &R::P31b));
-    c.Row(GroupAndPeriod(Boxes(32, "Składanie deklaracji za okresy kwartalne", &R::SetOkresyKwartalne, 3), 33,
-                         "f33b", &R::P33a, &R::P33b));
-    c.Row(GroupAndPeriod(Boxes(34, "Szczególne procedury", &R::SetSzczegolneProcedury, 4), 35, "F35b",
-                         &R::P35a, &R::P35b));
+    c.Row(GroupAndPeriod(Sheet.Boxes(30, &R::SetMetodaKasowa), 31, "F31b", &R::P31a, &R::P31b));
+    c.Row(GroupAndPeriod(Sheet.Boxes(32, &R::SetOkresyKwartalne), 33, "f33b", &R::P33a, &R::P33b));
+    c.Row(GroupAndPeriod(Sheet.Boxes(34, &R::SetSzczegolneProcedury), 35, "F35b", &R::P35a, &R::P35b));
 
-    SectionDescription<R>& c2 = page.Add(QStringLiteral("C.2. INFORMACJE DOTYCZĄCE SKŁADANIA DEKLARACJI"));
-    c2.Row(GroupAndPeriod(Boxes(36, "Podatnik będzie składał deklaracje", &R::SetFormularzeVat, 4), 37,
-                          "F37b", &R::P37a, &R::P37b));
+    SectionDescription<R>& c2 = page.Add(Sheet.Heading("C.2."));
+    c2.Row(GroupAndPeriod(Sheet.Boxes(36, &R::SetFormularzeVat), 37, "F37b", &R::P37a, &R::P37b));
 
-    SectionDescription<R>& c3 = page.Add(QStringLiteral("C.3. INFORMACJA O ZAŁĄCZNIKU"));
-    c3.Row({Boxes(38, "Do zgłoszenia dołączono VAT-R/UE", &R::SetZalacznikVatRUE, 2).Span(12)});
+    SectionDescription<R>& c3 = page.Add(Sheet.Heading("C.3."));
+    c3.Row({Sheet.Boxes(38, &R::SetZalacznikVatRUE).Span(12)});
 
-    SectionDescription<R>& d =
-        page.Add(QStringLiteral("D. OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row({Sheet.Text(39, &R::P39).Completes(LookupSource::Imiona).Span(4), Sheet.Text(40, &R::P40).Span(8)});
     d.Row({Sheet.Text(41, &R::P41).Span(4), Sheet.Text(42, &R::P42).Span(8)});
-    d.Row({C::Date(43, QStringLiteral("Data wypełnienia"), &R::P43).Span(4), Sheet.Frame(44).Span(8)});
+    d.Row({Sheet.Date(43, &R::P43).Span(4), Sheet.Frame(44).Span(8)});
 
-    vat_sheet::AddOfficeNotes(page, QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"), Sheet, 45);
+    vat_sheet::AddOfficeNotes(page, Sheet.Heading("E."), Sheet, 45);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "TVatUEAFrm.h"
 
 #include "VatUEScreen.h"
-#include "sheets/vat/FVatUEACaptions.h"
+#include "sheets/vat/FVatUEBCaptions.h"
 
 #include <QGroupBox>
 
@@ -30,10 +30,10 @@ ScreenDescription<TVatUEA> TVatUEAFrm::Description() {
     };
     ScreenPageDescription<R>& main =
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
-    SectionDescription<R>& a =
-        main.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE PODATNIKA"), SectionStyle::Group);
-    // The screen serves both sheets, which caption these positions alike.
-    vat_ue_screen::Podatnik(a, SheetCells<R>{VatUEACaptions});
+    // The screen serves both sheets, which caption these positions and part A alike.
+    const SheetCells<R> sheet{VatUEAScreenCaptions, VatUEAHeadings};
+    SectionDescription<R>& a = main.Add(sheet.Heading("A."), SectionStyle::Group);
+    vat_ue_screen::Podatnik(a, sheet);
     vat_ue_screen::Przypisy(a);
     const QString amount = Utf8("Kwota dostaw w zł"); // the same heading for both kinds
     SectionDescription<R>& b1 = main.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoA"));
@@ -54,12 +54,12 @@ void TVatUEAFrm::SetPartCaption(const QString& caption) {
 }
 
 void TVatUEAFrm::OpenA(int glPitId, int pitId) {
-    SetPartCaption(Utf8("B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW"));
+    SetPartCaption(QString::fromStdString(HeadingTable(VatUEAHeadings).OnScreen("B.")));
     OpenAs<TVatUEA>(glPitId, pitId);
 }
 
 void TVatUEAFrm::OpenB(int glPitId, int pitId) {
-    SetPartCaption(Utf8("B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW"));
+    SetPartCaption(QString::fromStdString(HeadingTable(VatUEBHeadings).OnScreen("B.")));
     OpenAs<TVatUEB>(glPitId, pitId);
 }
 

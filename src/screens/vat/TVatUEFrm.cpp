@@ -7,15 +7,15 @@ namespace {
 
 using R = TVatUE;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{VatUECaptions};
+const SheetCells<R> Sheet{VatUEScreenCaptions, VatUEHeadings};
 using vat_ue_screen::Utf8;
 
 void Identyfikacja(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
-    SectionDescription<R>& a = page.Add(Utf8("A. Miejsce i cel składania deklaracji"), SectionStyle::Group);
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."), SectionStyle::Group);
     a.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. Dane podatnika"), SectionStyle::Group);
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
     vat_ue_screen::Podatnik(b, Sheet);
     b.Row({C::Note(QStringLiteral("Adres siedziby * / Adres zamieszkania **")).Span(12)});
     const auto text = [](int pole, QString R::*member, const char* name) {
@@ -35,19 +35,17 @@ void Identyfikacja(ScreenDescription<R>& s) {
 
 void Dostawy(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C."), QStringLiteral("TabC"));
-    SectionDescription<R>& c =
-        page.Add(Utf8("C. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW"), SectionStyle::Group);
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."), SectionStyle::Group);
     c.Row(vat_ue_screen::Heading<R>(5, Utf8("Kwota dostaw w zł")));
     vat_ue_screen::Rows(c, 0, R::WierszyC - 1, 1);
 }
 
 void Nabycia(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D. - F."), QStringLiteral("TabD"));
-    SectionDescription<R>& d =
-        page.Add(Utf8("D. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW"), SectionStyle::Group);
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."), SectionStyle::Group);
     d.Row(vat_ue_screen::Heading<R>(9, Utf8("Kwota nabyć w zł")));
     vat_ue_screen::Rows(d, R::WierszyC, R::Wierszy - 1, 1);
-    SectionDescription<R>& e = page.Add(Utf8("E. INFORMACJA O ZAŁĄCZNIKACH"), SectionStyle::Group);
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
     e.Row({C::Note(Utf8("Liczba załączników VAT-UE/A")).Span(3),
            C::Display(QStringLiteral("lZalA"), QString(), [](R& r) { return QString::number(r.P19); })
                .Unframed()
@@ -56,10 +54,9 @@ void Nabycia(ScreenDescription<R>& s) {
            C::Display(QStringLiteral("lZalB"), QString(), [](R& r) { return QString::number(r.P20); })
                .Unframed()
                .Span(2)});
-    SectionDescription<R>& f =
-        page.Add(Utf8("F. OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"), SectionStyle::Group);
+    SectionDescription<R>& f = page.Add(Sheet.Heading("F."), SectionStyle::Group);
     f.Row({Sheet.Text(21, &R::P21).Completes(LookupSource::Imiona).Span(3), Sheet.Text(22, &R::P22).Span(3),
-           Sheet.Text(23, &R::P23).Span(3), C::Date(24, Utf8("Data wypełnienia"), &R::P24).Span(3)});
+           Sheet.Text(23, &R::P23).Span(3), Sheet.Date(24, &R::P24).Span(3)});
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 
 using R = TVatZ_4;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{VatZ_4Captions};
+const SheetCells<R> Sheet{VatZ_4ScreenCaptions, VatZ_4Headings};
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
@@ -23,11 +23,11 @@ void Page1(ScreenDescription<R>& s) {
                                 "czynności podlegających opodatkowaniu."))
              .Span(12)});
 
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. MIEJSCE SKŁADANIA ZGŁOSZENIA"));
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
     a.Row({Sheet.Text(4, &R::P4).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
 
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. DANE PODATNIKA"));
-    b.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE * / DANE PERSONALNE **")).Span(12)});
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."));
+    b.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
     b.Row({Sheet.Boxes(5, &R::SetRodzajPodatnika, 2).Span(12)});
     b.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FNazwa")).Span(12)});
 
@@ -36,17 +36,9 @@ void Page1(ScreenDescription<R>& s) {
                            &R::P16, &R::P17, &R::P18, &R::P19},
                           "FFax");
 
-    SectionDescription<R>& c =
-        page.Add(QStringLiteral("C. ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI PODLEGAJĄCYCH"));
-    c.Row({C::Note(QStringLiteral("OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG")).Span(12)});
-    c.Row({C::Date(20, QStringLiteral("Data zaprzestania wkonywania czynności"), &R::P20).Span(6),
-           C::Note(QString()).Span(6)});
-    c.Row({Sheet
-               .Boxes(21,
-                      QStringLiteral(
-                          "Przyczyna zaprzestania wkonywania czynności (zaznaczyć właściwy kwadrat):"),
-                      &R::SetPrzyczyna, 4)
-               .Span(12)});
+    SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "C.");
+    c.Row({Sheet.Date(20, &R::P20).Span(6), C::Note(QString()).Span(6)});
+    c.Row({Sheet.Boxes(21, &R::SetPrzyczyna).Span(12)});
     c.Row({Sheet.Text(22, &R::P22).Completes(LookupSource::Urzedy).Span(12)});
     std::vector<CellDescription<R>> okres = vatr_screen::Okres<R>(
         23, Sheet(23), QStringLiteral("F23a"), QStringLiteral("F23b"), &R::P23Mies, &R::P23Rok,
@@ -56,16 +48,12 @@ void Page1(ScreenDescription<R>& s) {
     okres.insert(okres.begin() + 1, C::Note(QStringLiteral("/")).Span(1));
     c.Row(okres);
 
-    SectionDescription<R>& d =
-        page.Add(QStringLiteral("D. OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA"));
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row({Sheet.Text(24, &R::P24).Named(QStringLiteral("FImie")).Completes(LookupSource::Imiona).Span(4),
            Sheet.Text(25, &R::P25).Named(QStringLiteral("FNazwisko")).Span(8)});
-    d.Row({C::Date(26, QStringLiteral("Data wypełnienia zgłoszenia"), &R::P26)
-               .Named(QStringLiteral("FDataDekl"))
-               .Span(4),
-           Sheet.Frame(27).Span(8)});
+    d.Row({Sheet.Date(26, &R::P26).Named(QStringLiteral("FDataDekl")).Span(4), Sheet.Frame(27).Span(8)});
 
-    vat_sheet::AddOfficeNotes(page, QStringLiteral("E. ADNOTACJE URZĘDU SKARBOWEGO"), Sheet, 28);
+    vat_sheet::AddOfficeNotes(page, Sheet.Heading("E."), Sheet, 28);
 }
 
 } // namespace

@@ -45,13 +45,6 @@ Okres(int pole, const QString& caption, const QString& monthName, const QString&
                 .Span(span)};
 }
 
-// A text cell captioned as on the form, named when the control has a name of its own.
-template <class R>
-CellDescription<R> Text(int pole, const char* caption, QString R::*member, const char* name = nullptr) {
-    CellDescription<R> c = ScreenCells<R>::Text(pole, QString::fromUtf8(caption), member);
-    return name ? c.Named(QString::fromLatin1(name)) : c;
-}
-
 // Section B.2, the seat or the residence: country, voivodeship, district, commune, street,
 // house and flat numbers, town, postal code, post office, telephone, fax and e-mail, at
 // thirteen positions from `first`, captioned by the notice's sheet; the fax edit's name
@@ -59,7 +52,7 @@ CellDescription<R> Text(int pole, const char* caption, QString R::*member, const
 template <class R>
 void Adres(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, int first,
            const std::array<QString R::*, 13>& m, const char* faxName) {
-    SectionDescription<R>& adres = page.Add(QStringLiteral("B.2 ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"));
+    SectionDescription<R>& adres = page.Add(sheet.Heading("B.2."));
     const auto at = [&](int k, const char* name) {
         return sheet.Text(first + k, m[std::size_t(k)]).Named(QString::fromLatin1(name));
     };

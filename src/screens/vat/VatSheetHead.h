@@ -21,6 +21,17 @@ SectionDescription<R>& AddHead(ScreenPageDescription<R>& page, const SheetCells<
     return top;
 }
 
+// Part `part` under its heading as the screen words it: where the screen breaks the heading
+// over lines, its first line titles the section and the others stand in a note under it.
+template <class R>
+SectionDescription<R>& AddPart(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* part) {
+    const QStringList lines = sheet.Heading(part).split(QLatin1Char('\n'));
+    SectionDescription<R>& s = page.Add(lines.front());
+    if (lines.size() > 1)
+        s.Row({ScreenCells<R>::Note(lines.sliced(1).join(QLatin1Char('\n'))).Span(12)});
+    return s;
+}
+
 // The office's annotations under `title`: the box at `first` across the page, the next two
 // side by side.
 template <class R>

@@ -98,12 +98,11 @@ int RowFindingPosition(const QString& line, const std::vector<std::pair<QChar, i
     return 0;
 }
 
-// NIP, the kind of taxpayer and the name, with the footnotes of the name's caption; the
-// boxes and the name captioned by the sheet.
+// NIP, the kind of taxpayer and the name, captioned by the sheet.
 template <class R> void Podatnik(SectionDescription<R>& s, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
-    s.Row({C::Text(1, QStringLiteral("NIP"), &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           sheet.Boxes(7, QStringLiteral("Rodzaj podatnika"), &R::SetRodzajPodatnika, 2).Span(8)});
+    s.Row({sheet.Text(1, &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
+           sheet.Boxes(7, &R::SetRodzajPodatnika).Span(8)});
     s.Row({C::Memo(8, sheet(8), &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-// The captions of the VAT-7 form, edition 8. The rows of part C and the amounts of part F
-// are captioned at their first position by the row's words, with the row's own number.
+// The captions of the VAT-7 form, edition 8, as printed and as its entry screen words them.
+// The rows of part C are captioned at their first position by the row's words, with the
+// row's own number; a tax box of a row is numbered only.
 
 #include "sheets/vat/Vat7HeadCaptions.h"
 
-inline constexpr auto Vat7Captions = Vat7EditionCaptions(JoinedCaptions(
-    TCaptionTable<16>{{
+inline constexpr auto Vat7Captions = JoinedCaptions(
+    Vat7HeadCaptions,
+    TCaptionTable<23>{{
         {20, 0, "1. Dostawa towarów i świadczenie usług na terytorium kraju, zwolnione od podatku"},
         {21, 0, "2. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 0%"},
         {22, 0, "3. Dostawa towarów i świadczenie usług na terytorium kraju, opodatkowane stawką 3%"},
@@ -19,10 +21,42 @@ inline constexpr auto Vat7Captions = Vat7EditionCaptions(JoinedCaptions(
         {34, 0, "10. Dostawa towarów, dla której podatnikiem jest nabywca"},
         {36, 0, "11. Podatek należny od towarów objętych spisem z natury"},
         {37, 0, "12. Podatek od wewnątrzwspólnotowego nabycia nowych środków transportu"},
+        {38, 0,
+         "Razem podatek należny: suma kwot z poz. 23, 25, 27, 31, 33, 35 i 36 pomniejszona o kwotę z poz. "
+         "37"},
         {54, 0, "w tym w terminie 180 dni"},
+        {55, 0, Vat7DoPrzeniesienia},
         {56, 0, "Podatnik wykonywał w okresie rozliczeniowym czynności określone w:"},
+        {56, 1, "1. art. 86 ust. 8 pkt 1 ustawy"},
+        {56, 2, "2. art. 119 ustawy"},
+        {56, 3, "3. art. 120 ust. 4 ustawy"},
+        {56, 4, "4. art. 122 ustawy"},
+        {56, 5, "5. art. 136 ustawy"},
         {57, 0, "Kwota podatku naliczonego nie podlegająca odliczeniu przy nabyciu paliw silnikowych"},
         {58, 0, "Kwota podatku zapłaconego przy nabyciu pojazdów samochodowych"},
     }},
-    ShiftedCaptions(Vat7Closing, 59)));
+    NumberedOnly({23, 25, 27, 31, 33, 35}), ShiftedCaptions(Vat7InputTax, 39),
+    ShiftedCaptions(Vat7Closing, 59));
 static_assert(CaptionsOrdered(Vat7Captions));
+
+// The screen words its first parts in small letters and parts C to E shorter.
+inline constexpr auto Vat7Headings = ScreenHeadings(
+    Vat7_9Headings, {
+                        {"A.", "", "Miejsce i cel składania deklaracji"},
+                        {"B.", "", "Dane podatnika"},
+                        {"C.", "", "ROZLICZENIE PODATKU NALEŻNEGO"},
+                        {"D.3.", "", "PODATEK NALICZONY - DO ODLICZENIA"},
+                        {"E.", "", "OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"},
+                    });
+
+inline constexpr auto Vat7ScreenCaptions = RewordedCaptions(RewordedCaptions(Vat7Captions, Vat7ScreenWords),
+                                                            {
+                                                                {1, 0, "NIP"},
+                                                                {38, 0, "Razem podatek należny"},
+                                                                {56, 1, "1. art.86 ust.8 pkt 1 ustawy"},
+                                                                {56, 2, "2. art.119 ustawy"},
+                                                                {56, 3, "3. art.120 ust.4 ustawy"},
+                                                                {56, 4, "4. art.122 ustawy"},
+                                                                {56, 5, "5. art.136 ustawy"},
+                                                                {65, 0, Vat7ScreenDate},
+                                                            });

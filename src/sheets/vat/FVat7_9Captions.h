@@ -1,12 +1,50 @@
 #pragma once
 
-// The captions of the VAT-7 form, edition 9.
+// The captions of the VAT-7 form, edition 9, as printed and as its entry screen words them.
+// The rows of part C are captioned at their first position by the row's words, with the
+// row's own number; a tax box of a row is numbered only.
 
 #include "sheets/vat/Vat7HeadCaptions.h"
 
-inline constexpr auto Vat7_9Captions = Vat7EditionCaptions(JoinedCaptions(TCaptionTable<2>{{
-                                                                              {57, 0, "w terminie 60 dni"},
-                                                                              {58, 0, "w terminie 180 dni"},
-                                                                          }},
-                                                                          ShiftedCaptions(Vat7Closing, 64)));
+inline constexpr auto Vat7_9Captions = JoinedCaptions(
+    Vat7HeadCaptions,
+    TCaptionTable<22>{{
+        {20, 0, "1. Dostawa towarów oraz świadczenie usług na terytorium kraju, zwolnione od podatku"},
+        {21, 0, "2. Dostawa towarów oraz świadczenie usług poza terytorium kraju"},
+        {22, 0, "3. Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowane stawką 0%"},
+        {23, 0, "3a. w tym dostawa towarów, o której mowa w art. 129 ustawy"},
+        {24, 0, "4. Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowane stawką 3%"},
+        {26, 0, "5. Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowane stawką 7%"},
+        {28, 0, "6. Dostawa towarów oraz świadczenie usług na terytorium kraju, opodatkowane stawką 22%"},
+        {30, 0, "7. Wewnątrzwspólnotowa dostawa towarów"},
+        {31, 0, "8. Eksport towarów"},
+        {32, 0, "9. Wewnątrzwspólnotowe nabycie towarów"},
+        {34, 0, "10. Import usług"},
+        {36, 0, "11. Dostawa towarów, dla której podatnikiem jest nabywca"},
+        {38, 0, "12. Podatek należny od towarów objętych spisem z natury, o którym mowa w art. 14 ustawy"},
+        {39, 0, "13. Podatek od wewnątrzwspólnotowego nabycia środków transportu"},
+        {40, 0,
+         "Suma kwot z poz. 20, 21, 22, 24, 26, 28, 30, 31, 32, 34 i 36 oraz suma kwot z poz. 25, 27, 29, 33, "
+         "35, "
+         "37 i 38 pomniejszona o kwotę z poz. 39"},
+        {57, 0, "w terminie 60 dni"},
+        {58, 0, "w terminie 180 dni"},
+        {59, 0, Vat7DoPrzeniesienia},
+        {60, 1, "art. 119 ustawy"},
+        {61, 1, "art. 120 ust. 4 lub 5 ustawy"},
+        {62, 1, "art. 122 ustawy"},
+        {63, 1, "art. 136 ustawy"},
+    }},
+    NumberedOnly({25, 27, 29, 33, 35, 37, 41, 60, 61, 62, 63}), ShiftedCaptions(Vat7InputTax, 42),
+    ShiftedCaptions(Vat7Closing, 64));
 static_assert(CaptionsOrdered(Vat7_9Captions));
+
+inline constexpr auto Vat7_9ScreenCaptions = RewordedCaptions(
+    RewordedCaptions(Vat7_9Captions, Vat7ScreenWords), {
+                                                           {40, 0, "Razem"},
+                                                           {60, 1, "art.119 ustawy"},
+                                                           {61, 1, "art.120 ust.4 lub 5 ustawy"},
+                                                           {62, 1, "art.122 ustawy"},
+                                                           {63, 1, "art.136 ustawy"},
+                                                           {70, 0, Vat7ScreenDate},
+                                                       });

@@ -1,20 +1,31 @@
 #pragma once
 
-// The captions of the VAT-R form, edition 7.
+// The captions of the VAT-R form, edition 7, as printed and as its entry screen words them,
+// and the headings of its parts.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/vat/VatCaptions.h"
 
 inline constexpr auto VatRCaptions = JoinedCaptions(
-    TCaptionTable<54>{{
+    TCaptionTable<67>{{
         {1, 0, common::Nip},
         {2, 0, common::NumerDokumentu},
         {3, 0, common::Status},
+        {4, 0, "Cel złożenia zgłoszenia (zaznaczyć właściwy kwadrat):"},
         {4, 1, "1. rejestracyjny"},
         {4, 2, common::AktualizacjaDanych},
         {5, 0, common::Naczelnik},
+        {6, 0,
+         "Organ podatkowy obcego państwa, w którym podatnik jest zarejestrowany na potrzeby podatku od "
+         "wartości dodanej, wraz z adresem"},
+        {7, 0,
+         "Zmiana właściwości urzędu skarbowego (poz. 7 i 8 wypełnia się tylko w przypadku aktualizacji "
+         "danych):"},
         {7, 1, common::Nie1},
         {7, 2, common::Tak2},
+        {8, 0,
+         "Poprzedni urząd skarbowy (należy wypełnić tylko w przypadku zaznaczenia w poz.7 kwadratu nr 2)"},
+        {9, 0, vatcaption::RodzajZaznaczyc},
         {9, 1, common::NieOsobaFizyczna},
         {9, 2, common::OsobaFizyczna},
         {9, 3, "3. osoba zagraniczna"},
@@ -25,6 +36,11 @@ inline constexpr auto VatRCaptions = JoinedCaptions(
         {24, 0, common::Telefon},
         {25, 0, vatcaption::Fax},
         {26, 0, vatcaption::Email},
+        {27, 0,
+         "Numer identyfikacyjny na potrzeby podatku od wartości dodanej nadany w innym państwie "
+         "członkowskim, "
+         "wraz z kodem kraju"},
+        {28, 0, "Ogólne informacje (można zaznaczyć więcej niż jeden kwadrat):"},
         {28, 1, "1. podmiot niebędący podatnikiem w rozumieniu art. 15 ustawy"},
         {28, 2, "2. siedziba lub stałe miejsce zamieszkania poza terytorium kraju"},
         {28, 3, "3. korzystanie ze zwolnienia (art. 113 ust. 1 lub 9 ustawy)"},
@@ -36,31 +52,72 @@ inline constexpr auto VatRCaptions = JoinedCaptions(
         {28, 9, "9. sprzedaż wysyłkowa na terytorium kraju (art. 24 ust. 4 ustawy)"},
         {28, 10, "10. rezygnacja z opodatkowania sprzedaży wysyłkowej (art. 24 ust. 7 ustawy)"},
         {29, 0, "Data powstania obowiązku"},
+        {30, 0, "Rozliczanie podatku metodą kasową:"},
         {30, 1, "1. wybór metody kasowej"},
         {30, 2, "2. utrata prawa do metody kasowej"},
         {30, 3, "3. rezygnacja z metody kasowej"},
         {31, 0, vatcaption::KwartalMiesiacRok},
+        {32, 0, "Składanie deklaracji za okresy kwartalne:"},
         {32, 1, "1. wybór rozliczeń kwartalnych"},
         {32, 2, "2. utrata prawa do rozliczeń kwartalnych"},
         {32, 3, "3. rezygnacja z rozliczeń kwartalnych"},
         {33, 0, "Kwartał/rok"},
+        {34, 0, "Szczególne procedury:"},
         {34, 1, "1. wybór ryczałtu od przewozu osób taksówkami (art. 114 ust. 1 ustawy)"},
         {34, 2, "2. rezygnacja z ryczałtu (art. 114 ust. 4 ustawy)"},
         {34, 3, "3. korzystanie ze zwolnienia (art. 122 ustawy)"},
         {34, 4, "4. rezygnacja ze zwolnienia (art. 123 ustawy)"},
         {35, 0, "Miesiąc/rok"},
+        {36, 0, "Podatnik będzie składał deklaracje:"},
         {36, 1, "1. VAT-7"},
         {36, 2, "2. VAT-7K"},
         {36, 3, "3. VAT-8"},
         {36, 4, "4. VAT-12"},
         {37, 0, vatcaption::KwartalMiesiacRok},
+        {38, 0, "Do zgłoszenia dołączono VAT-R/UE:"},
         {38, 1, common::Tak1},
         {38, 2, common::Nie2},
         {39, 0, common::Imie},
         {40, 0, common::Nazwisko},
         {41, 0, vatcaption::Telefon},
         {42, 0, vatcaption::Email},
+        {43, 0, "Data wypełnienia (dzień - miesiąc - rok)"},
         {44, 0, vatcaption::Podpis},
     }},
     OfficeCaptions(45), AddressCaptions(14));
 static_assert(CaptionsOrdered(VatRCaptions));
+
+// The screen names the positions of boxes without the form's instructions and shortens a few
+// long captions.
+inline constexpr auto VatRScreenCaptions = RewordedCaptions(
+    VatRCaptions,
+    {
+        {4, 0, "Cel złożenia zgłoszenia"},
+        {6, 0, "Organ podatkowy obcego państwa, w którym podatnik jest zarejestrowany, wraz z adresem"},
+        {7, 0, "Zmiana właściwości urzędu skarbowego"},
+        {8, 0, "Poprzedni urząd skarbowy"},
+        {9, 0, "Rodzaj podatnika"},
+        {27, 0, "Numer VAT nadany w innym państwie członkowskim, wraz z kodem kraju"},
+        {28, 0, "Ogólne informacje"},
+        {30, 0, "Rozliczanie podatku metodą kasową"},
+        {32, 0, "Składanie deklaracji za okresy kwartalne"},
+        {34, 0, "Szczególne procedury"},
+        {36, 0, "Podatnik będzie składał deklaracje"},
+        {38, 0, "Do zgłoszenia dołączono VAT-R/UE"},
+        {43, 0, "Data wypełnienia"},
+    });
+
+inline constexpr THeadingTable<11> VatRHeadings = {{
+    {"A.", "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA ORAZ INFORMACJA DOTYCZĄCA WŁAŚCIWOŚCI URZĘDU SKARBOWEGO",
+     "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA ORAZ INFORMACJA DOTYCZĄCA\nWŁAŚCIWOŚCI URZĘDU SKARBOWEGO"},
+    {"B.", "DANE PODATNIKA"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", vatcaption::AdresSiedziby},
+    {"B.3.", "DANE DODATKOWE PODATNIKA BĘDĄCEGO OSOBĄ ZAGRANICZNĄ"},
+    {"C.", "OBOWIĄZEK PODATKOWY W ZAKRESIE PODATKU OD TOWARÓW I USŁUG"},
+    {"C.1.", "OKOLICZNOŚCI OKREŚLAJĄCE OBOWIĄZEK PODATKOWY"},
+    {"C.2.", "INFORMACJE DOTYCZĄCE SKŁADANIA DEKLARACJI"},
+    {"C.3.", "INFORMACJA O ZAŁĄCZNIKU"},
+    {"D.", vatcaption::Oswiadczenie},
+    {"E.", vatcaption::Adnotacje},
+}};

@@ -1,13 +1,30 @@
 #pragma once
 
-// The captions of the VAT-UE/A form.
+// The captions of the VAT-UE/A form, as printed and as its entry screen words them.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/vat/VatCaptions.h"
+#include "sheets/vat/VatUERowCaptions.h"
 
-inline constexpr TCaptionTable<3> VatUEACaptions = {{
+inline constexpr TCaptionTable<10> VatUEAHead = {{
+    {1, 0, common::NipPodatnika},
+    {2, 0, common::NumerDokumentu},
+    {3, 0, common::Status},
+    {4, 0, vatcaption::Kwartal},
+    {5, 0, common::Rok},
+    {6, 0, "Numer załącznika"},
+    {7, 0, vatcaption::RodzajPodatnika},
     {7, 1, common::NieOsobaFizyczna},
     {7, 2, common::OsobaFizyczna},
     {8, 0, common::Nazwa},
 }};
+inline constexpr auto VatUEACaptions = JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9));
 static_assert(CaptionsOrdered(VatUEACaptions));
+
+inline constexpr THeadingTable<2> VatUEAHeadings = {{
+    {"A.", vatcaption::DaneIdentyfikacyjnePodatnika},
+    {"B.", vatcaption::Dostawy},
+}};
+
+inline constexpr auto VatUEAScreenCaptions =
+    RewordedCaptions(JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9, true)), vatcaption::UEScreenWords);

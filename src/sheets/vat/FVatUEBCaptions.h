@@ -5,3 +5,8 @@
 #include "FVatUEACaptions.h"
 
 inline constexpr auto VatUEBCaptions = VatUEACaptions;
+inline constexpr auto VatUEBScreenCaptions = VatUEAScreenCaptions;
+inline constexpr THeadingTable<2> VatUEBHeadings = {{
+    {"A.", vatcaption::DaneIdentyfikacyjnePodatnika},
+    {"B.", vatcaption::Nabycia},
+}};

@@ -1,18 +1,59 @@
 #pragma once
 
-// The captions of the VAT-UE form.
+// The captions of the VAT-UE form, as printed and as its entry screen words them. Part C's
+// twelve rows and part D's nine are numbered from 1 each.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/vat/VatCaptions.h"
+#include "sheets/vat/VatUERowCaptions.h"
 
-inline constexpr auto VatUECaptions = JoinedCaptions(TCaptionTable<7>{{
-                                                         {6, 0, common::UrzadInformacji},
-                                                         {7, 1, common::NieOsobaFizyczna},
-                                                         {7, 2, common::OsobaFizyczna},
-                                                         {8, 0, common::Nazwa},
-                                                         {21, 0, common::Imie},
-                                                         {22, 0, common::Nazwisko},
-                                                         {23, 0, vatcaption::Telefon},
-                                                     }},
-                                                     AddressCaptions(9));
+inline constexpr auto VatUEHead = JoinedCaptions(TCaptionTable<16>{{
+                                                     {1, 0, common::NipPodatnika},
+                                                     {2, 0, common::NumerDokumentu},
+                                                     {3, 0, common::Status},
+                                                     {4, 0, vatcaption::Kwartal},
+                                                     {5, 0, common::Rok},
+                                                     {6, 0, common::UrzadInformacji},
+                                                     {7, 0, vatcaption::RodzajPodatnika},
+                                                     {7, 1, common::NieOsobaFizyczna},
+                                                     {7, 2, common::OsobaFizyczna},
+                                                     {8, 0, common::Nazwa},
+                                                     {19, 0, "VAT-UE/A"},
+                                                     {20, 0, "VAT-UE/B"},
+                                                     {21, 0, common::Imie},
+                                                     {22, 0, common::Nazwisko},
+                                                     {23, 0, vatcaption::Telefon},
+                                                     {24, 0, "Data wypełnienia (dzień - miesiąc - rok)"},
+                                                 }},
+                                                 AddressCaptions(9));
+inline constexpr auto VatUECaptions =
+    JoinedCaptions(VatUEHead, vat_ue_rows::Rows<12>(25), vat_ue_rows::Rows<9>(73));
 static_assert(CaptionsOrdered(VatUECaptions));
+
+// The form's positions 25 to 28, the signature and the office's boxes, whose numbers the
+// record gives to the first counterparty row: a table of their own.
+inline constexpr TCaptionTable<4> VatUEClosingCaptions = {{
+    {25, 0, "Podpis (i pieczątka) podatnika lub osoby reprezentujacej podatnika"},
+    {26, 0, "Uwagi organu podatkowego"},
+    {27, 0, common::IdentyfikatorPrzyjmujacego},
+    {28, 0, common::PodpisPrzyjmujacego},
+}};
+
+// The screen words its first parts in small letters, the place as of a declaration.
+inline constexpr THeadingTable<9> VatUEHeadings = {{
+    {"A.", "MIEJSCE SKŁADANIA INFORMACJI", "Miejsce i cel składania deklaracji"},
+    {"B.", "DANE PODATNIKA", "Dane podatnika"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**"},
+    {"C.", vatcaption::Dostawy},
+    {"D.", vatcaption::Nabycia},
+    {"E.", "INFORMACJA O ZAŁĄCZNIKACH"},
+    {"F.", vatcaption::OswiadczeniePodatnika},
+    {"G.", "ADNOTACJE ORGANU PODATKOWEGO"},
+}};
+
+inline constexpr auto VatUEScreenCaptions =
+    RewordedCaptions(RewordedCaptions(JoinedCaptions(VatUEHead, vat_ue_rows::Rows<12>(25, true),
+                                                     vat_ue_rows::Rows<9>(73, true)),
+                                      vatcaption::UEScreenWords),
+                     {{24, 0, "Data wypełnienia"}});

@@ -1,12 +1,13 @@
 #pragma once
 
-// The captions of the VAT-Z form, edition 4.
+// The captions of the VAT-Z form, edition 4, as printed and as its entry screen words them,
+// and the headings of its parts.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/vat/VatCaptions.h"
 
 inline constexpr auto VatZ_4Captions = JoinedCaptions(
-    TCaptionTable<20>{{
+    TCaptionTable<23>{{
         {1, 0, common::Nip},
         {2, 0, common::NumerDokumentu},
         {3, 0, common::Status},
@@ -18,6 +19,8 @@ inline constexpr auto VatZ_4Captions = JoinedCaptions(
         {17, 0, common::Telefon},
         {18, 0, vatcaption::Fax},
         {19, 0, vatcaption::Email},
+        {20, 0, "Data zaprzestania wykonywania czynności (dzień - miesiąc - rok)"},
+        {21, 0, "Przyczyna zaprzestania wykonywania czynności (zaznaczyć właściwy kwadrat):"},
         {21, 1, "1. likwidacja"},
         {21, 2, "2. upadłość"},
         {21, 3, "3. śmierć podatnika"},
@@ -27,7 +30,30 @@ inline constexpr auto VatZ_4Captions = JoinedCaptions(
         {23, 0, "Kwartał, miesiąc/rok, za który podatnik złożył (złoży) ostatnią deklarację podatkową"},
         {24, 0, common::Imie},
         {25, 0, common::Nazwisko},
+        {26, 0, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"},
         {27, 0, vatcaption::Podpis},
     }},
     OfficeCaptions(28), AddressCaptions(7));
 static_assert(CaptionsOrdered(VatZ_4Captions));
+
+// The screen words the dates without their order of digits and the cessation otherwise.
+inline constexpr auto VatZ_4ScreenCaptions = RewordedCaptions(
+    VatZ_4Captions, {
+                        {20, 0, "Data zaprzestania wkonywania czynności"},
+                        {21, 0, "Przyczyna zaprzestania wkonywania czynności (zaznaczyć właściwy kwadrat):"},
+                        {26, 0, "Data wypełnienia zgłoszenia"},
+                    });
+
+inline constexpr THeadingTable<7> VatZ_4Headings = {{
+    {"A.", "MIEJSCE SKŁADANIA ZGŁOSZENIA"},
+    {"B.", "DANE PODATNIKA"},
+    {"B.1.", "DANE IDENTYFIKACYJNE * / DANE PERSONALNE **"},
+    {"B.2.", vatcaption::AdresSiedziby},
+    {"C.",
+     "ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I "
+     "USŁUG",
+     "ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI PODLEGAJĄCYCH\nOPODATKOWANIU PODATKIEM OD TOWARÓW I "
+     "USŁUG"},
+    {"D.", vatcaption::Oswiadczenie},
+    {"E.", vatcaption::Adnotacje},
+}};

@@ -1,32 +1,60 @@
 #pragma once
 
-// The captions of positions 1 to 19 of the VAT-7 form, alike on every edition: the header,
-// the office and the purpose, the kind of taxpayer, the name and the address.
+// The captions of the VAT-7 form alike on every edition: positions 1 to 19 (the header, the
+// office and the purpose, the kind of taxpayer, the name and the address), the rows of parts
+// D and E, and the closing.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/vat/VatCaptions.h"
 
 #include <cstddef>
+#include <string_view>
 
-inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<11>{{
+inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<13>{{
                                                             {1, 0, common::NipPodatnika},
                                                             {2, 0, common::NrDokumentu},
                                                             {3, 0, common::Status},
                                                             {4, 0, common::Miesiac},
                                                             {5, 0, common::Rok},
                                                             {6, 0, common::Urzad},
+                                                            {7, 0, "Cel złożenia formularza:"},
                                                             {7, 1, vatcaption::Zlozenie},
                                                             {7, 2, vatcaption::Korekta},
+                                                            {8, 0, "Rodzaj podatnika:"},
                                                             {8, 1, common::NieOsobaFizyczna},
                                                             {8, 2, common::OsobaFizyczna},
                                                             {9, 0, common::Nazwa},
                                                         }},
                                                         AddressCaptions(10));
 
+// Parts D and E from the carried surplus (position 0 here) to the amount to refund: the
+// carried surplus and the inventory, the purchases with their net value and input tax (the
+// tax boxes numbered only), the corrections and the total, the deductions, the amount to
+// pay and the surplus (see ShiftedCaptions).
+inline constexpr TCaptionTable<15> Vat7InputTax = {{
+    {0, 0, "Kwota nadwyżki z poprzedniej deklaracji"},
+    {1, 0, "Kwota podatku naliczonego od towarów i usług objętych spisem z natury"},
+    {2, 0, "Nabycie towarów i usług zaliczanych u podatnika do środków trwałych"},
+    {3, 0, ""},
+    {4, 0, "Nabycie towarów i usług pozostałych"},
+    {5, 0, ""},
+    {6, 0, "Korekta podatku naliczonego od nabycia środków trwałych"},
+    {7, 0, "Korekta podatku naliczonego od pozostałych nabyć"},
+    {8, 0, "Razem kwota podatku naliczonego do odliczenia"},
+    {9, 0, "Kwota wydana na zakup kas rejestrujących, do odliczenia w danym okresie rozliczeniowym"},
+    {10, 0, "Kwota podatku objęta zaniechaniem poboru"},
+    {11, 0, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
+    {12, 0,
+     "Kwota wydana na zakup kas rejestrujących, przysługująca do zwrotu w danym okresie rozliczeniowym"},
+    {13, 0, "Nadwyżka podatku naliczonego nad należnym"},
+    {14, 0, "Kwota do zwrotu na rachunek bankowy"},
+}};
+inline constexpr const char* Vat7DoPrzeniesienia = "Kwota do przeniesienia na następny okres rozliczeniowy";
+
 // The closing of every edition from the request for a refund (position 0 here): the two
-// requests with their yes and no, the names, signature and telephone of who signs, and the
-// office's frames (see ShiftedCaptions).
-inline constexpr auto Vat7Closing = JoinedCaptions(TCaptionTable<10>{{
+// requests with their yes and no, the names, signature and telephone of who signs, the date,
+// and the office's frames (see ShiftedCaptions).
+inline constexpr auto Vat7Closing = JoinedCaptions(TCaptionTable<11>{{
                                                        {0, 0, vatcaption::WniosekZwrot},
                                                        {0, 1, common::Tak1},
                                                        {0, 2, common::Nie2},
@@ -37,16 +65,61 @@ inline constexpr auto Vat7Closing = JoinedCaptions(TCaptionTable<10>{{
                                                        {3, 0, common::Nazwisko},
                                                        {4, 0, vatcaption::Podpis},
                                                        {5, 0, vatcaption::Telefon},
+                                                       {6, 0, "Data wypełnienia (dzień-miesiąc-rok)"},
                                                    }},
                                                    OfficeCaptions(7));
 
-// An edition's captions: the head's, then the edition's own from position 20 on.
-template <std::size_t N> constexpr auto Vat7EditionCaptions(const TCaptionTable<N>& own) {
-    constexpr std::size_t head = Vat7HeadCaptions.size();
-    TCaptionTable<head + N> table{};
-    for (std::size_t i = 0; i < head; ++i)
-        table[i] = Vat7HeadCaptions[i];
+// Positions the form numbers without words: the tax box of a row, a square that is a
+// position of its own.
+template <std::size_t N> constexpr TCaptionTable<N> NumberedOnly(const int (&poles)[N]) {
+    TCaptionTable<N> table{};
     for (std::size_t i = 0; i < N; ++i)
-        table[head + i] = own[i];
+        table[i] = {static_cast<std::int16_t>(poles[i]), 0, ""};
+    return table;
+}
+
+// The words both editions' screens give otherwise than the form: the boxes' positions without
+// the colon, the date without the order of its digits.
+inline constexpr TSheetCaption Vat7ScreenWords[] = {
+    {7, 0, "Cel złożenia formularza"},
+    {8, 0, "Rodzaj podatnika"},
+};
+inline constexpr const char* Vat7ScreenDate = "Data wypełnienia";
+
+// The headings of the parts as both editions print them (part C broken where the form breaks
+// it), with edition 9's screen words where they differ.
+inline constexpr THeadingTable<14> Vat7_9Headings = {{
+    {"A.", "MIEJSCE I CEL SKŁADANIA DEKLARACJI"},
+    {"B.", "DANE PODATNIKA"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA**", vatcaption::AdresSiedziby},
+    {"C.", "ROZLICZENIE TRANSAKCJI PODLEGAJĄCYCH OPODATKOWANIU ORAZ PODATKU\nNALEŻNEGO, A TAKŻE TRANSAKCJI "
+           "WYKONYWANYCH POZA TERYTORIUM KRAJU"},
+    {"D.", "ROZLICZENIE PODATKU NALICZONEGO"},
+    {"D.1.", "PRZENIESIENIA"},
+    {"D.2.", "NABYCIE TOWARÓW I USŁUG ORAZ PODATEK NALICZONY Z UWZGLĘDNIENIEM KOREKT"},
+    {"D.3.", "PODATEK NALICZONY – DO ODLICZENIA (w zł)", "PODATEK NALICZONY - DO ODLICZENIA (zł)"},
+    {"E.", "OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU (w zł)"},
+    {"F.", "INFORMACJE DODATKOWE"},
+    {"G.", "INFORMACJA O ZAŁĄCZNIKACH"},
+    {"H.", vatcaption::OswiadczeniePodatnika},
+    {"I.", vatcaption::Adnotacje},
+}};
+
+// Headings printed as another edition's, worded on the screen as `screen` gives them (their
+// Text unused); a part the other edition lacks is no constant expression.
+template <std::size_t N, std::size_t M>
+constexpr THeadingTable<N> ScreenHeadings(const THeadingTable<N>& printed, const TSheetHeading (&screen)[M]) {
+    THeadingTable<N> table = printed;
+    for (const TSheetHeading& s : screen) {
+        bool found = false;
+        for (TSheetHeading& h : table)
+            if (std::string_view(h.Part) == s.Part) {
+                h.Screen = s.Screen;
+                found = true;
+            }
+        if (!found)
+            throw "a heading the other edition does not have";
+    }
     return table;
 }

@@ -12,6 +12,19 @@ inline constexpr const char* RodzajZaznaczyc = "Rodzaj podatnika (zaznaczyć wł
 inline constexpr const char* Zlozenie = "1. złożenie deklaracji";
 inline constexpr const char* Korekta = "2. korekta deklaracji";
 
+// VAT-UE and its sheets: the quarter, the kind of taxpayer, and the words their screens give
+// otherwise (the NIP shortened, the kind without the colon).
+inline constexpr const char* Kwartal = "Kwartał";
+inline constexpr const char* RodzajPodatnika = "Rodzaj podatnika:";
+// The parts of the deliveries and the acquisitions.
+inline constexpr const char* Dostawy = "INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH TOWARÓW";
+inline constexpr const char* Nabycia = "INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW";
+inline constexpr const char* DaneIdentyfikacyjnePodatnika = "DANE IDENTYFIKACYJNE PODATNIKA";
+inline constexpr TSheetCaption UEScreenWords[] = {
+    {1, 0, "NIP"},
+    {7, 0, "Rodzaj podatnika"},
+};
+
 // The notices' address goes on with the telephone, the fax and the e-mail.
 inline constexpr const char* Fax = "Fax";
 inline constexpr const char* Email = "Adres e-mail";
@@ -22,5 +35,14 @@ inline constexpr const char* WniosekPrzyspieszenie = "Wniosek o przyspieszenie t
 inline constexpr const char* KwartalMiesiacRok = "Kwartał, miesiąc/rok";
 inline constexpr const char* Podpis = "Podpis podatnika lub osoby reprezentującej podatnika";
 inline constexpr const char* Telefon = "Telefon kontaktowy";
+
+// Headings of the notices' parts.
+inline constexpr const char* AdresSiedziby = "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **";
+inline constexpr const char* Oswiadczenie =
+    "OŚWIADCZENIE I PODPIS PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA";
+inline constexpr const char* Adnotacje = "ADNOTACJE URZĘDU SKARBOWEGO";
+// The declarations' statement of who signs.
+inline constexpr const char* OswiadczeniePodatnika =
+    "OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA";
 
 } // namespace vatcaption
