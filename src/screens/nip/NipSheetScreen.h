@@ -54,6 +54,17 @@ template <class R> CellDescription<R> Date(int pole, const QString& caption) {
     return ScreenCells<R>::Field(CellKind::Date, pole, caption);
 }
 
+// Boxes whose captions the sheet breaks over lines: each box's first line beside it, the rest
+// in a note under it.
+template <class R> CellDescription<R> BrokenLabels(CellDescription<R> c) {
+    for (qsizetype i = 0; i < c.BoxCaptions.size(); ++i)
+        if (const qsizetype end = c.BoxCaptions[i].indexOf(QLatin1Char('\n')); end >= 0) {
+            c = c.Continued(static_cast<int>(i) + 1, c.BoxCaptions[i].mid(end + 1));
+            c.BoxCaptions[i].truncate(end);
+        }
+    return c;
+}
+
 // The small box at a block's left edge holding its number.
 template <class R> CellDescription<R> BlockNumber(int k) {
     return ScreenCells<R>::Heading(QString::number(k));
