@@ -24,11 +24,25 @@ constexpr TCaptionTable<4> BankAccountCaptions(int first) {
     }};
 }
 
-// The name lines and the REGON or PESEL (positions 2 and 3) of the filer of a NIP-B or NIP-C.
-constexpr TCaptionTable<2> FilerCaptions() {
+// The NIP, the name lines and the REGON or PESEL (positions 1 to 3) of the filer of a NIP-B
+// or NIP-C.
+constexpr TCaptionTable<3> FilerCaptions() {
     return {{
+        {1, 0, "Numer Identyfikacji Podatkowej 1)"},
         {2, 0, common::Nazwa},
         {3, 0, common::RegonLubPesel},
+    }};
+}
+
+// The closing of an attachment from position `date`: the date of filling, the two signatures
+// and the office's remarks.
+constexpr TCaptionTable<4> ClosingCaptions(int date) {
+    const auto at = [date](int offset) { return static_cast<std::int16_t>(date + offset); };
+    return {{
+        {at(0), 0, "Data wypełnienia formularza (dzień - miesiąc - rok)"},
+        {at(1), 0, "Podpis"},
+        {at(2), 0, "Podpis"},
+        {at(3), 0, common::UwagiUrzedu},
     }};
 }
 
