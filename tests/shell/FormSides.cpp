@@ -362,12 +362,14 @@ FormCase Case(const char* name, std::uint8_t kind, const char* edition, WspTable
 
 const std::vector<FormCase>& FormCases() {
     static const std::vector<FormCase> cases = {
-        Case<TNip1_4Frm>("NIP-1 (4)", Kind::Nip1, "4", Nip1_4Wsp, Nip1_4Captions, Nip1_4Pages),
+        Case<TNip1_4Frm>("NIP-1 (4)", Kind::Nip1, "4", Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions,
+                         Nip1_4Pages),
         Case<TNip1_3Frm>("NIP-1 (3)", Kind::Nip1, "3", Nip1Wsp, Nip1Captions, Nip1Pages),
         Case<TNip2_4Frm>("NIP-2 (4)", Kind::Nip2, "4", Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions,
                          Nip2_4Pages),
         Case<TNip2Frm>("NIP-2 (3)", Kind::Nip2, "3", Nip2Wsp, Nip2Captions, Nip2Pages),
-        Case<TNip3_4Frm>("NIP-3 (4)", Kind::Nip3, "4", Nip3_4Wsp, Nip3_4Captions, Nip3_4Pages),
+        Case<TNip3_4Frm>("NIP-3 (4)", Kind::Nip3, "4", Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions,
+                         Nip3_4Pages),
         Case<TNip3_3Frm>("NIP-3 (3)", Kind::Nip3, "3", Nip3Wsp, Nip3Captions, Nip3Pages),
         Case<TNip1AFrm>("NIP-1/A", Kind::Nip1A, "", Nip1AWsp, Nip1ACaptions, Nip1APages),
         Case<TNip2A_4Frm>("NIP-2/A (4)", Kind::Nip2A, "4", Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions,

@@ -248,7 +248,7 @@ void Sheet::Footer(const SymbolFooter& f) {
 }
 
 void Sheet::FormHead(const Grid& g, double statusX, const char* symbol, const char* whom, double w) {
-    Entry nip = Nip(1, g.X(1), "").Titled(1, g.CaptionOr(1, "Numer Identyfikacji Podatkowej (NIP)"));
+    Entry nip = Nip(1, g.X(1), "").Titled(1, g.Caption(1));
     Row(g.Y(1), {nip.Named("FNIP").Stored(), Office(100, g, 2), Office(statusX, g, 3)}, 16);
     Plain(15, 22, 30, 10, symbol, 18, true);
     Plain(48, 22, w, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);

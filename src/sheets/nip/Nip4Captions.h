@@ -46,22 +46,67 @@ constexpr TCaptionTable<4> ClosingCaptions(int date) {
     }};
 }
 
-// The positions that NIP-1 and NIP-3 share, from the document's number (2) to the personal
-// bank account (53 to 57), with the addresses of residence (27) and registration (40).
-constexpr TCaptionTable<51> PersonCaptions() {
+// A table with the changes made one by one, each through RewordedCaptions, so that a change
+// naming a caption the table lacks does not compile.
+template <std::size_t N, std::size_t M>
+constexpr TCaptionTable<N> Reworded(TCaptionTable<N> table, const std::array<TSheetCaption, M>& changes) {
+    for (const TSheetCaption& change : changes)
+        table = RewordedCaptions(table, {change});
+    return table;
+}
+
+// The positions that NIP-1 and NIP-3 share, from the NIP (1) to the personal bank account
+// (53 to 57), with the addresses of residence (27) and registration (40).
+constexpr auto PersonCaptions() {
     return JoinedCaptions(std::to_array<TSheetCaption>({
+                              {1, 0, "Numer Identyfikacji Podatkowej (NIP)"},
                               {2, 0, common::NumerDokumentu},
                               {3, 0, common::Status},
                               {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
                               {4, 1, "1. zgłoszenie identyfikacyjne"},
                               {4, 2, "2. zgłoszenie aktualizacyjne"},
                               {5, 0, common::Naczelnik},
+                              {6, 0,
+                               "Nastąpiła zmiana właściwości naczelnika urzędu skarbowego (dotyczy tylko "
+                               "zgłoszenia aktualizacyjnego)"},
                               {6, 1, common::Nie1},
                               {6, 2, common::Tak2},
+                              {7, 0,
+                               "Poprzednio właściwy naczelnik urzędu skarbowego (należy wypełnić tylko w "
+                               "przypadku zaznaczenia w poz.6 kwadratu nr 2)"},
+                              {14, 0, "Data urodzenia (dzień - miesiąc - rok)"},
+                              {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość 2)"},
+                              {19, 0, "Seria i numer dokumentu stwierdzającego tożsamość 2)"},
+                              {20, 0,
+                               "Obywatelstwo (należy podać wszystkie obywatelstwa posiadane w dniu składania "
+                               "zgłoszenia)"},
+                              {21, 0,
+                               "Numery zmienionych pozycji (należy zaznaczyć kwadraty z numerami pozycji, w "
+                               "których nastąpiła zmiana danych):"},
+                              {21, 8, "8"},
+                              {21, 9, "9"},
+                              {21, 10, "10"},
+                              {21, 11, "11"},
+                              {21, 12, "12"},
+                              {21, 13, "13"},
+                              {21, 14, "14"},
+                              {21, 15, "15"},
+                              {21, 17, "17"},
+                              {21, 18, "18"},
+                              {21, 19, "19"},
+                              {21, 20, "20"},
                               {22, 0, "Kraj"},
                               {23, 0, "Numer"},
                               {24, 0, "Kraj"},
                               {25, 0, "Numer"},
+                              {26, 0, "Data zamieszkania (dzień - miesiąc - rok)"},
+                              {37, 1,
+                               "Kwadrat należy zaznaczyć, jeżeli składający nie posiada adresu miejsca "
+                               "zameldowania"},
+                              {38, 1,
+                               "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na niżej "
+                               "podany adres miejsca zameldowania"},
+                              {39, 0, "Data zameldowania (dzień - miesiąc - rok)"},
                               {50, 0, common::Telefon},
                               {51, 0, "Faks"},
                               {52, 0, "E-mail"},
@@ -70,5 +115,22 @@ constexpr TCaptionTable<51> PersonCaptions() {
                           nipcaption::PersonIdentity, AddressCaptions(27), AddressCaptions(40),
                           BankAccountCaptions(53));
 }
+
+// The shared positions as the entry screens of NIP-1 and NIP-3 word them where they shorten
+// the form's words or break them otherwise.
+inline constexpr auto PersonScreenWords = std::to_array<TSheetCaption>({
+    {1, 0, "Numer Identyfikacji Podatkowej"},
+    {6, 0, "Nastąpiła zmiana właściwości naczelnika urzędu skarbowego"},
+    {7, 0, "Poprzednio właściwy naczelnik urzędu skarbowego"},
+    {14, 0, "Data urodzenia"},
+    {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
+    {21, 0, "Numery zmienionych pozycji"},
+    {26, 0, "Data zamieszkania"},
+    {37, 1, "Kwadrat należy zaznaczyć, jeżeli składający\nnie posiada adresu miejsca zameldowania"},
+    {38, 1,
+     "Kwadrat należy zaznaczyć, jeżeli\nkorespondencja ma być wysyłana na niżej\npodany adres miejsca "
+     "zameldowania"},
+    {39, 0, "Data zameldowania"},
+});
 
 } // namespace nip4
