@@ -68,7 +68,7 @@ void Registration(Writer& w, int k, int square, const RegistrationHeads& heads) 
     w.Section(heads.Organ[0], heads.Organ[1], 4.5);
     w.Row({Text(Captions1A, k + 1)});
     w.Row({Text(Captions1A, k + 2)});
-    w.Row({DateBox(k + 3, "Data rejestracji (dzień - miesiąc - rok)"), CellsBox(Captions1A, k + 4, 11)});
+    w.Row({DateBox(Captions1A, k + 3), CellsBox(Captions1A, k + 4, 11)});
     w.Section(heads.Names[0], heads.Names[1], 4.5);
     w.Row({Text(Captions1A, k + 5)});
     w.Row({Text(Captions1A, k + 6)});
@@ -116,8 +116,8 @@ const PageDescription& Nip2A_3Page2() {
               {"QRLabel23", "B.4.1. DANE IDENTYFIKACYJNE"},
               {"QRLabel25", "B.4.2. ADRES SIEDZIBY"}},
              "Nazwa organu", "Numer Identyfikacji Podatkowej");
-        w.SignOff(73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO", "QRLabel6",
-                  "Podpis i pieczątka osoby reprezentujacej składającego");
+        w.SignOff(Captions2A, 73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
+                  "QRLabel6");
         w.Foot(BandH, "NIP-2/A", "3", 2, 2);
         return p;
     }();
@@ -128,13 +128,12 @@ const PageDescription& Nip1A_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-1/A", {5, 5, 10, 10}, BandH);
         Writer w(p, Nip1AWsp, true);
-        w.Header("Numer Identyfikacji Podatkowej 1)", false);
+        w.Header(Captions1A(1), false);
         w.Title("NIP-1/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"},
                 Basis1A, "Box", 9);
         w.Section("l2", "A. DANE SKŁADAJĄCEGO");
         w.Row({Text(Captions1A, 2, Plain, "FNazwisko")});
-        w.Row({Text(Captions1A, 3, Plain, "FImie"),
-               DateBox(4, "Data urodzenia (dzień - miesiac - rok)", "FDataUr")});
+        w.Row({Text(Captions1A, 3, Plain, "FImie"), DateBox(Captions1A, 4, "FDataUr")});
         w.Row({CellsBox(Captions1A, 5, 11, Stored, "FPesel")});
         w.Section("l3", "B. DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI");
         Registration(
@@ -173,8 +172,8 @@ const PageDescription& Nip1A_3Page2() {
                       {"QRLabel8", "B.4.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
                       {"QRLabel9", "B.4.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z "
                                    "DOKUMENTEM REJESTRACJI)"}});
-        w.SignOff(34, "QRLabel10", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
-                  "QRLabel18", SignatureWords, "F84", "Data wypełnienia informacji (dzień - miesiąc - rok)");
+        w.SignOff(Captions1A, 34, "QRLabel10",
+                  "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ", "QRLabel18", "F84");
         w.Foot(BandH, "NIP-1/A", "3", 2, 2);
         return p;
     }();

@@ -92,8 +92,8 @@ const PageDescription& NipB_3Page2() {
         w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
         for (int bank = 45; bank <= 77; bank += 4)
             w.Account(CaptionsB, bank, bank + 3);
-        w.SignOff(81, "l20", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
-                  "l23", SignatureWords, "F84");
+        w.SignOff(CaptionsB, 81, "l20",
+                  "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l23", "F84");
         w.Foot(BandH, "NIP-B", "3", 2, 2);
         return p;
     }();
@@ -123,8 +123,8 @@ const PageDescription& NipC_3Page2() {
         w.Section("l1", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI (cd.)");
         for (int k = 4; k < 8; ++k)
             PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
-        w.SignOff(109, "l5", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
-                  "l8", SignatureWords, "F112");
+        w.SignOff(CaptionsC, 109, "l5",
+                  "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l8", "F112");
         w.Foot(BandH, "NIP-C", "3", 2, 2);
         return p;
     }();
@@ -161,8 +161,8 @@ const PageDescription& NipD_3Page2() {
         PartnerData(w, 43, 87, "l2", "B.3. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l5",
                     "B.3.1. DANE IDENTYFIKACYJNE");
         PartnerAddress(w, 43, "l6", "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-        w.SignOff(62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9",
-                  SignatureWords, "F65");
+        w.SignOff(CaptionsD, 62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9",
+                  "F65");
         w.Foot(BandH, "NIP-D", "3", 2, 2);
         return p;
     }();

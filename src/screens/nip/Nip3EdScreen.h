@@ -169,14 +169,15 @@ template <class R> void AddAddress(SectionDescription<R>& section, int first, co
 }
 
 // The declarant's closing section: the statement, the first name (completing from the first
-// names), the surname and the date of filling at positions first to first + 2.
+// names), the surname and the date of filling at positions first to first + 2, captioned
+// from the sheet.
 template <class R>
-void AddDeclarant(ScreenPageDescription<R>& page, const char* title, int first, const char* dateCaption,
+void AddDeclarant(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* title, int first,
                   bool nameCased) {
     SectionDescription<R>& c = page.Add(QString::fromUtf8(title), SectionStyle::Group);
     c.Row({ScreenCells<R>::Note(Oswiadczam).Span(12)});
-    c.Row({Text<R>(first, common::Imie).Completes(LookupSource::Imiona, nameCased).Span(4),
-           Text<R>(first + 1, common::Nazwisko).Span(4), Date<R>(first + 2, dateCaption).Span(4)});
+    c.Row({sheet.Text(first).Completes(LookupSource::Imiona, nameCased).Span(4),
+           sheet.Text(first + 1).Span(4), sheet.Date(first + 2).Span(4)});
 }
 
 // The window of the group-box screens: a fixed dialog with the buttons beside the pages,

@@ -8,7 +8,7 @@ namespace {
 using R = TNip2A;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{Nip2ACaptions};
+const SheetCells<R> Sheet{Nip2AScreenCaptions};
 
 constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia5, &R::SetPowodZgloszenia22,
                                                          &R::SetPowodZgloszenia39, &R::SetPowodZgloszenia56};
@@ -53,9 +53,8 @@ ScreenDescription<TNip2A> TNip2AFrm::Description() {
     a.Row({Sheet.Text(3).Span(12)});
     for (int k = 1; k <= 4; ++k)
         AddUnit(s, k);
-    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")),
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 73,
-                            "Data wypełnienia formularza", true);
+    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")), Sheet,
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 73, true);
     return s;
 }
 

@@ -8,7 +8,7 @@ namespace {
 using R = TNipB;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{NipBCaptions};
+const SheetCells<R> Sheet{NipBScreenCaptions};
 
 // Account j (1 to 19) at positions 4j + 1 to 4j + 4.
 void AddAccount(SectionDescription<R>& section, int j) {
@@ -46,9 +46,8 @@ ScreenDescription<TNipB> TNipBFrm::Description() {
     AccountsPage(s, "B.2.", "TabSheet4", 6, 9);
     AccountsPage(s, "B.3.", "TabSheet5", 10, 13);
     AccountsPage(s, "B.4.", "TabSheet6", 14, 17);
-    nip3ed::AddDeclarant<R>(AccountsPage(s, "D, E", "TabSheet11", 18, 19),
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 81,
-                            "Data wypełnienia informacji", true);
+    nip3ed::AddDeclarant<R>(AccountsPage(s, "D, E", "TabSheet11", 18, 19), Sheet,
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 81, true);
     return s;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 using R = TNipD;
 
-const SheetCells<R> Sheet{NipDCaptions};
+const SheetCells<R> Sheet{NipDScreenCaptions};
 
 struct Wspolnik {
     void (R::*Powod)(int, bool);
@@ -59,9 +59,8 @@ ScreenDescription<TNipD> TNipDFrm::Description() {
     AddPartner(s, 1, "B. 2-3", "TabSheet3");
     AddPartner(s, 2, "B. 4-5", "TabSheet4");
     AddPartner(s, 3, "B. 6-7", "TabSheet5");
-    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("B. 8 - C."), QStringLiteral("TabSheet6")),
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 62,
-                            "Data wypełnienia formularza", false);
+    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("B. 8 - C."), QStringLiteral("TabSheet6")), Sheet,
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 62, false);
     return s;
 }
 

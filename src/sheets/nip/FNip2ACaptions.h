@@ -6,8 +6,9 @@
 // captions.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/Nip3EdCaptions.h"
 
-inline constexpr TCaptionTable<20> Nip2ACaptions = {{
+inline constexpr auto Nip2AOwnCaptions = std::to_array<TSheetCaption>({
     {2, 0, common::NazwaPelna},
     {3, 0, "Nazwa skrócona"},
     {5, 1, "1. utworzenie (rejestracja)"},
@@ -28,5 +29,12 @@ inline constexpr TCaptionTable<20> Nip2ACaptions = {{
     {56, 2, "2. zmiana danych"},
     {56, 3, "3. likwidacja (wyrejestrowanie)"},
     {58, 0, "Nazwa skrócona"},
-}};
+});
+inline constexpr auto Nip2ACaptions = JoinedCaptions(
+    Nip2AOwnCaptions, nip3edcaptions::SignOff(73, nip3edcaptions::FillingDate,
+                                              "Podpis i pieczątka osoby reprezentujacej składającego"));
 static_assert(CaptionsOrdered(Nip2ACaptions));
+
+// The date of filling as the entry screen words it.
+inline constexpr auto Nip2AScreenCaptions =
+    RewordedCaptions(Nip2ACaptions, {{75, 0, "Data wypełnienia formularza"}});

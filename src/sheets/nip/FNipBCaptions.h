@@ -4,6 +4,7 @@
 // show alike: the kind of the filer and the closing of each account. The accounts' bank,
 // number and holder and the signer's names take theirs from the edition-3 family's captions.
 
+#include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
 
 namespace nipb {
@@ -18,5 +19,10 @@ constexpr TCaptionTable<19> Closings() {
 
 } // namespace nipb
 
-inline constexpr TCaptionTable<22> NipBCaptions = JoinedCaptions(nipcaption::FilerKind, nipb::Closings());
+inline constexpr auto NipBCaptions =
+    JoinedCaptions(nipcaption::FilerKind, nipb::Closings(), nip3edcaptions::SignOff(81));
 static_assert(CaptionsOrdered(NipBCaptions));
+
+// The date of filling as the entry screen words it.
+inline constexpr auto NipBScreenCaptions =
+    RewordedCaptions(NipBCaptions, {{83, 0, "Data wypełnienia informacji"}});

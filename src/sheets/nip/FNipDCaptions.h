@@ -5,6 +5,7 @@
 // kind. The partners' addresses and the signer's names take theirs from the edition-3
 // family's captions.
 
+#include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
 
 namespace nipd {
@@ -17,10 +18,14 @@ constexpr TCaptionTable<13> PartnerCaptions(int p) {
 
 } // namespace nipd
 
-inline constexpr TCaptionTable<41> NipDCaptions =
-    JoinedCaptions(TCaptionTable<2>{{
-                       {2, 0, common::NazwaPelna},
-                       {3, 0, "Nazwa skrócona"},
-                   }},
-                   nipd::PartnerCaptions(5), nipd::PartnerCaptions(24), nipd::PartnerCaptions(43));
+inline constexpr auto NipDCaptions = JoinedCaptions(TCaptionTable<2>{{
+                                                        {2, 0, common::NazwaPelna},
+                                                        {3, 0, "Nazwa skrócona"},
+                                                    }},
+                                                    nipd::PartnerCaptions(5), nipd::PartnerCaptions(24),
+                                                    nipd::PartnerCaptions(43), nip3edcaptions::SignOff(62));
 static_assert(CaptionsOrdered(NipDCaptions));
+
+// The date of filling as the entry screen words it.
+inline constexpr auto NipDScreenCaptions =
+    RewordedCaptions(NipDCaptions, {{64, 0, "Data wypełnienia formularza"}});
