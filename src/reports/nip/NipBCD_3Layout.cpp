@@ -45,19 +45,17 @@ void PlaceOfBusiness(Writer& w, int b, int square) {
 void PartnerData(Writer& w, int c, int square, const char* blockName, const char* blockHead,
                  const char* dataName, const char* dataHead) {
     w.Section(blockName, blockHead, 4.5);
-    w.Row({Squares(Numbered(c, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"),
-                   {{BoxOf(c, 1), CaptionsD(c, 1), square},
-                    {BoxOf(c, 2), CaptionsD(c, 2), square + 1},
-                    {BoxOf(c, 3), CaptionsD(c, 3), square + 2}}),
-           DateBox(c + 1, "Data przystąpienia lub wystąpienia ze spólki / grupy (dzień - miesiąc - rok):")});
+    w.Row({Squares(Numbered(c, CaptionsD(c)), {{BoxOf(c, 1), CaptionsD(c, 1), square},
+                                               {BoxOf(c, 2), CaptionsD(c, 2), square + 1},
+                                               {BoxOf(c, 3), CaptionsD(c, 3), square + 2}}),
+           DateBox(CaptionsD, c + 1)});
     w.Row({Squares(CaptionsD, c + 2, {square + 3, square + 4, square + 5, square + 6, square + 7})});
     // The identification data begin with the kind of the partner: the form leaves no room
     // for a head between the kind and the name.
     w.Section(dataName, dataHead, 4.5);
     w.Row({Squares(CaptionsD, c + 3, {square + 8, square + 9, square + 10})});
-    w.Row({Text(c + 4, "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **")});
-    w.Row({NipBox(c + 5, "Numer Identyfikacji Podatkowej 1)"),
-           Text(c + 6, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **", Stored | Big | Small)});
+    w.Row({Text(CaptionsD, c + 4)});
+    w.Row({NipBox(c + 5, CaptionsD(c + 5)), Text(CaptionsD, c + 6, Stored | Big | Small)});
 }
 
 // The second part of a partner: the seat or residence address; the town of the third
@@ -135,11 +133,11 @@ const PageDescription& NipD_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-D", {5, 10, 10, 10}, BandH);
         Writer w(p, NipDWsp, true);
-        w.Header("Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej", false);
+        w.Header(CaptionsD(1), false);
         w.Title("NIP-D", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
         w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
         w.Row({Text(CaptionsD, 2)});
-        w.Row({Text(CaptionsD, 3), CellsBox(4, 9, "Numer Identyfikacyjny REGON")});
+        w.Row({Text(CaptionsD, 3), CellsBox(CaptionsD, 4, 9)});
         w.Section("l6", "B. WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY");
         PartnerData(w, 5, 65, "l8", "B.1. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l11",
                     "B.1.1. DANE IDENTYFIKACYJNE");

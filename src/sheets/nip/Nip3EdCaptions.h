@@ -22,6 +22,14 @@ inline constexpr std::array<const char*, 12> Address = {
     address::Ulica,       address::NrDomu,      address::NrLokalu, address::Miejscowosc,
     address::KodPocztowy, address::Poczta,      common::Telefon,   "Faks"};
 
+// The twelve parts of an address from position `first`.
+constexpr TCaptionTable<12> AddressCaptions(int first) {
+    TCaptionTable<12> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = {static_cast<std::int16_t>(first + static_cast<int>(i)), 0, Address[i]};
+    return table;
+}
+
 // A bank account: the bank, the number and the holder.
 inline constexpr const char* Bank = "Pełna nazwa banku (oddziału)";
 inline constexpr const char* AccountNumber = "Pełny numer rachunku";
