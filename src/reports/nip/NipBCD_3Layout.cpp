@@ -24,12 +24,12 @@ constexpr CaptionTable CaptionsD(NipDCaptions);
 // and the next, captioned from the edition's sheet), name lines and REGON or PESEL.
 void FilerHead(Writer& w, const CaptionTable& captions, const char* symbol,
                std::initializer_list<const char*> title, int square) {
-    w.Header("Numer Identyfikacji Podatkowej 1)", false);
+    w.Header(captions(1), false);
     w.Title(symbol, title, Basis, "Box0", 7);
     w.Section("l2", "A. DANE IDENTYFIKACYJNE PODMIOTU");
     w.Row({Squares(captions, 2, {square, square + 1}, "BoxA")});
-    w.Row({LinesBox(3, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **", 12, 10)});
-    w.Row({Text(4, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **", Stored | Big)});
+    w.Row({LinesBox(3, captions(3), 12, 10)});
+    w.Row({Text(captions, 4, Stored | Big)});
 }
 
 // A place of business of NIP-C from position b (its squares at grid records `square` and

@@ -71,7 +71,7 @@ static_assert(CaptionsOrdered(Nip1_4Captions));
 
 // The captions as the entry screen words them where it shortens the form's.
 inline constexpr auto Nip1_4ScreenCaptions =
-    RewordedCaptions(nip4::Reworded(Nip1_4Captions, nip4::PersonScreenWords),
+    RewordedCaptions(nipcaption::Reworded(Nip1_4Captions, nip4::PersonScreenWords),
                      {
                          {19, 0, "Seria i nr dokumentu stwierdzającego tożsamość 2)"},
                          {58, 0, "Data rozpoczęcia działalności"},

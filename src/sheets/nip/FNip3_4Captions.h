@@ -5,6 +5,7 @@
 // intermediary and the tax office's boxes.
 
 #include "sheets/nip/Nip4Captions.h"
+#include "sheets/nip/NipCaptions.h"
 
 inline constexpr auto Nip3_4Captions = JoinedCaptions(
     nip4::PersonCaptions(),
@@ -35,7 +36,7 @@ static_assert(CaptionsOrdered(Nip3_4Captions));
 
 // The captions as the entry screen words them where it shortens the form's.
 inline constexpr auto Nip3_4ScreenCaptions =
-    RewordedCaptions(nip4::Reworded(Nip3_4Captions, nip4::PersonScreenWords),
+    RewordedCaptions(nipcaption::Reworded(Nip3_4Captions, nip4::PersonScreenWords),
                      {
                          {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość"},
                          {19, 0, "Seria i nr dokumentu stwierdzającego tożsamość"},

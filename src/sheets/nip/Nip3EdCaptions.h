@@ -7,6 +7,7 @@
 // helpers of these blocks both take their captions from here.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/NipCaptions.h"
 #include "sheets/nip/NipPersonCaptions.h"
 
 #include <algorithm>
@@ -34,6 +35,28 @@ constexpr TCaptionTable<12> AddressCaptions(int first) {
 inline constexpr const char* Bank = "Pełna nazwa banku (oddziału)";
 inline constexpr const char* AccountNumber = "Pełny numer rachunku";
 inline constexpr const char* Holder = "Posiadacz rachunku";
+
+// A bank account whose bank is position `bank`: the bank, the number, the holder and the
+// closing of the account.
+constexpr TCaptionTable<4> AccountCaptions(int bank) {
+    const auto at = [bank](int offset) { return static_cast<std::int16_t>(bank + offset); };
+    return {
+        {{at(0), 0, Bank}, {at(1), 0, AccountNumber}, {at(2), 0, Holder}, {at(3), 0, "Likwidacja rachunku"}}};
+}
+
+// Section A of NIP-B and NIP-C: the filer's NIP, kind, names and REGON or PESEL, and the
+// screen's words for them.
+inline constexpr auto FilerHead =
+    JoinedCaptions(nipcaption::FilerKind, {
+                                              {1, 0, "Numer Identyfikacji Podatkowej 1)"},
+                                              {3, 0, common::Nazwa},
+                                              {4, 0, common::RegonLubPesel},
+                                          });
+inline constexpr auto FilerHeadOnScreen = std::to_array<TSheetCaption>({
+    {1, 0, "NIP"},
+    {3, 0, "Nazwa pełna* / Nazwisko, pierwsze imię, data urodzenia**"},
+    {4, 0, "Numer identyfikacyjny REGON* / Numer ewidencyjny PESEL**"},
+});
 
 // Section A: the boxes of the purpose (position 4) and the earlier office (7).
 inline constexpr const char* Identifying = "1. zgłoszenie identyfikacyjne";

@@ -46,15 +46,6 @@ constexpr TCaptionTable<4> ClosingCaptions(int date) {
     }};
 }
 
-// A table with the changes made one by one, each through RewordedCaptions, so that a change
-// naming a caption the table lacks does not compile.
-template <std::size_t N, std::size_t M>
-constexpr TCaptionTable<N> Reworded(TCaptionTable<N> table, const std::array<TSheetCaption, M>& changes) {
-    for (const TSheetCaption& change : changes)
-        table = RewordedCaptions(table, {change});
-    return table;
-}
-
 // The positions that NIP-1 and NIP-3 share, from the NIP (1) to the personal bank account
 // (53 to 57), with the addresses of residence (27) and registration (40).
 constexpr auto PersonCaptions() {
