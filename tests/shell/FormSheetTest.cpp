@@ -21,10 +21,10 @@ namespace {
 using namespace form_sides;
 
 constexpr const char* NotYetFromTheSheet[] = {
-    "NIP-1 (3)",  "NIP-2 (3)",  "NIP-3 (3)",  "NIP-2/A (3)", "PIT-4 (17)", "PIT-4 (16)", "PIT-4 (15)",
-    "PIT-5 (15)", "PIT-5 (14)", "PIT-5 (13)", "PIT-5L (3)",  "PIT-5L (2)", "PIT-5L (1)", "PIT-8A",
-    "PIT-13",     "PIT-11/8B",  "VAT-7 (9)",  "VAT-7 (8)",   "VAT-UE",     "VAT-UE/A",   "VAT-UE/B",
-    "VAT-R",      "VAT-R/UE",   "VAT-Z",      "PCC-1",       "PCC-2",      "CIT-2",      "IFT-1",
+    "NIP-1 (3)",  "NIP-2 (3)",  "NIP-3 (3)",  "PIT-4 (17)", "PIT-4 (16)", "PIT-4 (15)", "PIT-5 (15)",
+    "PIT-5 (14)", "PIT-5 (13)", "PIT-5L (3)", "PIT-5L (2)", "PIT-5L (1)", "PIT-8A",     "PIT-13",
+    "PIT-11/8B",  "VAT-7 (9)",  "VAT-7 (8)",  "VAT-UE",     "VAT-UE/A",   "VAT-UE/B",   "VAT-R",
+    "VAT-R/UE",   "VAT-Z",      "PCC-1",      "PCC-2",      "CIT-2",      "IFT-1",
 };
 
 bool Listed(const FormCase& c) {
