@@ -500,17 +500,16 @@ protected:
 };
 
 // Squares moved off the form's points so that their whole labels fit on the report page
-// (PCC-2's kinds of payer one under the other, NIP-2's organisational forms in two columns
-// with two-line labels); they go back on their points when the page places its squares by
-// position with room for the labels. A listed square found on its point fails, so that the
-// list only shrinks.
+// (PCC-2's kinds of payer one under the other); they go back on their points when the page
+// places its squares by position with room for the labels. A listed square found on its
+// point fails, so that the list only shrinks.
 struct OffGrid {
     const char* Edition;
     const char* Member;
 };
 constexpr OffGrid KnownOffGrid[] = {
-    {"PCC-2", "P7_1"},      {"PCC-2", "P7_2"},      {"NIP-2 (4)", "P34_1"},
-    {"NIP-2 (4)", "P34_2"}, {"NIP-2 (4)", "P34_3"}, {"NIP-2 (4)", "P34_4"},
+    {"PCC-2", "P7_1"},
+    {"PCC-2", "P7_2"},
 };
 
 TEST_P(ReportGridTest, EveryPositionBothShowLiesOnTheFormsGrid) {

@@ -133,14 +133,16 @@ const PageDescription& Nip2_4Page2() {
                "Jednostka macierzysta, która ma wyodrębnione jednostki wewnętrzne, dołącza do zgłoszenia "
                "załącznik NIP-2/A z danymi tych jednostek.",
                7);
-        // The four forms in two columns, as the entry screen has them, each label in two lines
-        // beside its square.
+        // The four forms on the form's points, each label wrapped in up to three lines as far
+        // as the next square.
         s.Row(59.5, {Frame(18, g, 34)}, 15.5);
+        constexpr int FormPoints[] = {128, 129, 130, 194};
         for (int box = 1; box <= 4; ++box) {
-            const double x = box <= 2 ? 18 : 109.5, y = box % 2 ? 53 : 58.5;
+            const int at = FormPoints[box - 1];
+            const double x = g.X(at), right = box < 4 ? g.X(FormPoints[box]) - 1.5 : s.Right() - 1;
             const QByteArray member = QStringLiteral("P34_%1").arg(box).toLatin1();
-            s.Squares(y, {{member.constData(), x, ""}});
-            s.Plain(x + 3, y - 0.7, 86, 5.5, g.Caption(34, box), 6);
+            s.Squares(g.Y(at), {{member.constData(), x, ""}});
+            s.Plain(x + 3, g.Y(at) - 0.7, right - x - 3, 8, g.Caption(34, box), 6);
         }
         s.Row(68, {Frame(18, g, 35)});
         s.Squares(68, g, 35, {28, 109.5});
