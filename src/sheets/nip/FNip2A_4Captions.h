@@ -45,11 +45,8 @@ inline constexpr auto Nip2A_4ScreenCaptions = [] {
         Nip2A_4Captions, {
                              {1, 0, "Numer Identyfikacji Podatkowej (NIP) 1) jednostki macierzystej"},
                              {4, 0, "Numer identyfikacyjny REGON"},
-                             {65, 0, "Data wypełnienia formularza"},
-                             {66, 0, "Podpis i pieczątka osoby reprezentującej składającego"},
-                             {67, 0, "Podpis i pieczątka osoby reprezentującej składającego"},
-                             {68, 0, "Uwagi rzędu skarbowego"},
                          });
+    table = nipcaption::Reworded(table, nip4::ClosingOnScreen(65));
     for (int k = 9; k <= 54; k += 15)
         table =
             RewordedCaptions(table, {{static_cast<std::int16_t>(k), 0,

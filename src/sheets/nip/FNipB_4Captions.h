@@ -32,11 +32,6 @@ inline constexpr auto NipB_4Captions =
 static_assert(CaptionsOrdered(NipB_4Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
-inline constexpr auto NipB_4ScreenCaptions = RewordedCaptions(
-    NipB_4Captions, {
-                        {1, 0, "Numer Identyfikacji Podatkowej (NIP)"},
-                        {54, 0, "Data wypełnienia formularza"},
-                        {55, 0, "Podpis i pieczątka składającego / osoby reprezentującej składającego"},
-                        {56, 0, "Podpis i pieczątka osoby reprezentującej składającego"},
-                        {57, 0, "Uwagi rzędu skarbowego"},
-                    });
+inline constexpr auto NipB_4ScreenCaptions = nipcaption::Reworded(
+    RewordedCaptions(NipB_4Captions, {{1, 0, "Numer Identyfikacji Podatkowej (NIP)"}}),
+    nip4::ClosingOnScreen(54, "Podpis i pieczątka składającego / osoby reprezentującej składającego"));

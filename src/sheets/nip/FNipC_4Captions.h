@@ -28,14 +28,9 @@ static_assert(CaptionsOrdered(NipC_4Captions));
 // The captions as the entry screen words them where it words the form's otherwise: the
 // closing, and each place's description of an unusual address.
 inline constexpr auto NipC_4ScreenCaptions = [] {
-    auto table = RewordedCaptions(
-        NipC_4Captions, {
-                            {1, 0, "Numer Identyfikacji Podatkowej (NIP)"},
-                            {100, 0, "Data wypełnienia formularza"},
-                            {101, 0, "Podpis i pieczątka składającego / osoby reprezentującej składającego"},
-                            {102, 0, "Podpis i pieczątka osoby reprezentującej składającego"},
-                            {103, 0, "Uwagi rzędu skarbowego"},
-                        });
+    auto table = nipcaption::Reworded(
+        RewordedCaptions(NipC_4Captions, {{1, 0, "Numer Identyfikacji Podatkowej (NIP)"}}),
+        nip4::ClosingOnScreen(100, "Podpis i pieczątka składającego / osoby reprezentującej składającego"));
     for (int r = 4; r <= 88; r += 12)
         table = RewordedCaptions(
             table, {{static_cast<std::int16_t>(r + 11), 0, "Określenie opisowe adresu nietypowego"}});

@@ -54,11 +54,8 @@ inline constexpr auto NipD_4ScreenCaptions = [] {
             {4, 0, "Numer identyfikacyjny REGON"},
             {9, 0, common::Nazwa},
             {26, 0, common::Nazwa},
-            {56, 0, "Data wypełnienia formularza"},
-            {57, 0, "Podpis i pieczątka osoby reprezentującej składającego"},
-            {58, 0, "Podpis i pieczątka osoby reprezentującej składającego"},
-            {59, 0, "Uwagi rzędu skarbowego"},
         });
+    table = nipcaption::Reworded(table, nip4::ClosingOnScreen(56));
     for (int p = 5; p <= 39; p += 17)
         table = RewordedCaptions(table, {{static_cast<std::int16_t>(p + 6), 0, common::RegonLubPesel}});
     return table;

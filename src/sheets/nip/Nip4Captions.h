@@ -6,6 +6,7 @@
 // its pieces into the order of positions and boxes.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/NipCaptions.h"
 #include "sheets/nip/NipPersonCaptions.h"
 
 #include <algorithm>
@@ -43,6 +44,20 @@ constexpr TCaptionTable<4> ClosingCaptions(int date) {
         {at(1), 0, "Podpis"},
         {at(2), 0, "Podpis"},
         {at(3), 0, common::UwagiUrzedu},
+    }};
+}
+
+// The same closing as the attachments' entry screens word it: the date without its format,
+// the signatures with the stamp (the first as `firstSignature`), the office's remarks.
+inline constexpr const char* RepresentativeStamp = "Podpis i pieczątka osoby reprezentującej składającego";
+constexpr std::array<TSheetCaption, 4> ClosingOnScreen(int date,
+                                                       const char* firstSignature = RepresentativeStamp) {
+    const auto at = [date](int offset) { return static_cast<std::int16_t>(date + offset); };
+    return {{
+        {at(0), 0, "Data wypełnienia formularza"},
+        {at(1), 0, firstSignature},
+        {at(2), 0, RepresentativeStamp},
+        {at(3), 0, "Uwagi rzędu skarbowego"},
     }};
 }
 
