@@ -23,21 +23,9 @@ using namespace form_sides;
 
 // clang-format off
 constexpr const char* NotYetFromTheSheet[] = {
-    "NIP-1 (4)",
     "NIP-1 (3)",
-    "NIP-2 (4)",
     "NIP-2 (3)",
-    "NIP-3 (4)",
     "NIP-3 (3)",
-    "NIP-1/A",
-    "NIP-2/A (4)",
-    "NIP-2/A (3)",
-    "NIP-B (4)",
-    "NIP-B (3)",
-    "NIP-C (4)",
-    "NIP-C (3)",
-    "NIP-D (4)",
-    "NIP-D (3)",
     "PIT-5 (15)",
     "PIT-5 (14)",
     "PIT-5 (13)",
@@ -71,13 +59,13 @@ int Compare(const std::vector<Said>& side, const Captions& sheet, const char* si
             std::ostream& faults) {
     int wrong = 0;
     for (const Said& s : side) {
-        if (s.Pole <= 0)
+        // A cell or box that shows no words of its own says nothing to compare.
+        if (s.Pole <= 0 || Meaning(s.Text).isEmpty())
             continue;
-        // A box that shows its number alone (a column's head or the row's text beside it
-        // names it) says nothing against the sheet.
-        if (Meaning(s.Text).isEmpty())
-            continue;
-        const auto it = sheet.find({s.Pole, s.Box});
+        auto it = sheet.find({s.Pole, s.Box});
+        // The one box of a position is labelled by the position's frame.
+        if (it == sheet.end() && s.Box > 0)
+            it = sheet.find({s.Pole, 0});
         if (it != sheet.end() && Meaning(it->second) == Meaning(s.Text))
             continue;
         ++wrong;

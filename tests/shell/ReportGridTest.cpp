@@ -499,21 +499,6 @@ protected:
     CurrentRecords records_;
 };
 
-// Squares moved off the form's points so that their whole labels fit on the report page
-// (NIP-2's organisational forms in two columns with two-line labels); they go back on their
-// points when the page places its squares by position with room for the labels. A listed
-// square found on its point fails, so that the list only shrinks.
-struct OffGrid {
-    const char* Edition;
-    const char* Member;
-};
-constexpr OffGrid KnownOffGrid[] = {
-    {"NIP-2 (4)", "P34_1"},
-    {"NIP-2 (4)", "P34_2"},
-    {"NIP-2 (4)", "P34_3"},
-    {"NIP-2 (4)", "P34_4"},
-};
-
 TEST_P(ReportGridTest, EveryPositionBothShowLiesOnTheFormsGrid) {
     const std::vector<GridRow> rows = GetParam().Rows();
     ASSERT_FALSE(rows.empty()) << "the report pages and the overprint share no position";
@@ -524,13 +509,8 @@ TEST_P(ReportGridTest, EveryPositionBothShowLiesOnTheFormsGrid) {
                             r.Box.top() <= r.Point.y() && r.Point.y() <= r.Box.bottom();
         const bool level = std::abs(r.TextTop - r.Point.y()) <= VerticalTolerance;
         const bool onGrid = r.OverprintPage == r.ReportPage && inside && level;
-        const bool known =
-            std::any_of(std::begin(KnownOffGrid), std::end(KnownOffGrid), [&](const OffGrid& k) {
-                return std::string_view(GetParam().Name) == k.Edition &&
-                       r.Position.startsWith(QLatin1String(k.Member) + QLatin1String(" ("));
-            });
-        if (onGrid == known) {
-            off << "  " << r << (known ? " (listed as off the grid)" : "") << '\n';
+        if (!onGrid) {
+            off << "  " << r << '\n';
             ++count;
         }
     }

@@ -54,16 +54,9 @@ const PageDescription& Nip1_4Page2() {
         s.Head(140.5, "C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ");
         s.SubHead(145.5, "C.1. INFORMACJE O DZIAŁALNOŚCI GOSPODARCZEJ, W TYM O REJESTRACJI W EWIDENCJI");
         s.SubHead(150, "DZIAŁALNOŚCI GOSPODARCZEJ");
-        s.Row(g.Y(58),
-              {Date(58, g.X(58), "58. Data rozpoczęcia działalności (dzień - miesiąc - rok)").From(15)});
+        s.Row(g.Y(58), {Date(g, 58).From(15)});
         s.Row(g.Y(59), {Cells(g, 59, 9).From(15)});
-        s.Row(g.Y(61),
-              {Memo(60, g.X(60),
-                    "60. Rodzaj przeważającej działalności (należy podać zgodnie z Polską Klasyfikacją "
-                    "Działalności)")
-                   .At(188),
-               Cells(g, 61, 5).From(150).At(194)},
-              19);
+        s.Row(g.Y(61), {Memo(g, 60, g.X(60)).At(188), Cells(g, 61, 5).From(150).At(194)}, 19);
         s.Row(205, {Frame(20, g, 62)});
         s.Squares(205, g, 62, {23.5, 71.5, 122.5});
 
@@ -78,7 +71,7 @@ const PageDescription& Nip1_4Page2() {
             249.5, 7,
             "W przypadku zmiany rachunku do zwrotu podatku należy podać numer rachunku bankowego poprzednio "
             "wskazanego do zwrotu.");
-        s.Row(g.Y(67), {Text(67, g.X(67), "67. Numer rachunku bankowego poprzednio wskazanego do zwrotu")});
+        s.Row(g.Y(67), {Text(g, 67)});
         return p;
     }();
     return page;
@@ -125,8 +118,7 @@ const PageDescription& Nip1_4Page3() {
             7);
         s.Row(g.Y(92), {Text(g, 92)});
         s.Row(g.Y(93), {Text(g, 93)});
-        s.Row(g.Y(94), {Date(94, g.X(94), "94. Data rejestracji lub data zmiany (dzień - miesiąc - rok)"),
-                        Cells(g, 95, 11)});
+        s.Row(g.Y(94), {Date(g, 94), Cells(g, 95, 11)});
         s.Row(g.Y(96), {Text(g, 96)});
         s.Row(g.Y(97), {Text(g, 97)});
 
@@ -136,11 +128,8 @@ const PageDescription& Nip1_4Page3() {
                "Zaznaczenie kwadratu w poz. 98 oznacza, że korespondencja ma być kierowana na adres głównego "
                "miejsca wykonywania działalności.",
                7);
-        s.Row(g.Y(99), {Frame(20, "98."), Date(99, g.X(99), "99. Adres ważny od (dzień - miesiąc - rok)")});
-        s.Squares(235,
-                  {{"P98", 28.5,
-                    "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres."}},
-                  151.5 - Lead);
+        s.Row(g.Y(99), {Frame(20, "98."), Date(g, 99)});
+        s.Squares(235, {{"P98", 28.5, g.Caption(98, 1)}}, 151.5 - Lead);
         s.Address(g, 100);
         return p;
     }();
@@ -178,40 +167,27 @@ const PageDescription& Nip1_4Page4() {
             "wymagane.",
             7);
         s.Row(145.5, {Frame(18, g, 124)}, 32);
-        s.Squares(129.5, {{"P124_1", 23.5, "1. pełnomocnictwo"}}, 112);
-        s.Squares(134.5, {{"P124_2", 23.5, "2. postanowienie sądu o ustanowieniu kuratora"}}, 112);
-        s.Squares(139.5, {{"P124_3", 23.5, "3. wpis do ewidencji działalności gospodarczej lub rejestru"}},
-                  112);
-        s.Squares(144.5, {{"P124_4", 23.5, "4. zaświadczenie o numerze identyfikacyjnym REGON"}}, 112);
+        s.Squares(129.5, {{"P124_1", 23.5, g.Caption(124, 1)}}, 112);
+        s.Squares(134.5, {{"P124_2", 23.5, g.Caption(124, 2)}}, 112);
+        s.Squares(139.5, {{"P124_3", 23.5, g.Caption(124, 3)}}, 112);
+        s.Squares(144.5, {{"P124_4", 23.5, g.Caption(124, 4)}}, 112);
+        // The right column's two long labels in two lines beside their squares.
         s.Squares(126.5, {{"P124_5", 115, ""}});
-        s.Plain(
-            118, 125.3, 81, 8,
-            "5. dokument potwierdzający uprawnienia do korzystania z lokalu lub nieruchomości wskazanej w "
-            "części C.5.1",
-            6);
+        s.Plain(118, 125.3, 81, 8, g.Caption(124, 5), 6);
         s.Squares(135.5, {{"P124_6", 115, ""}});
-        s.Plain(
-            118, 134.3, 81, 8,
-            "6. umowa z bankiem lub zaświadczenie dotyczące prowadzenia rachunku wskazanego w części C.2.1",
-            6);
-        s.Squares(143.5, {{"P124_7", 115, "7. inne"}});
+        s.Plain(118, 134.3, 81, 8, g.Caption(124, 6), 6);
+        s.Squares(143.5, {{"P124_7", 115, g.Caption(124, 7)}});
 
         s.Head(150, "E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO");
         s.Row(g.Y(125), {Text(g, 125), Text(g, 126)});
         s.Row(g.Y(127), {Cells(g, 127, 10).Stored()});
         s.Row(g.Y(128), {Text(g, 128)});
-        s.Row(g.Y(129),
-              {Date(129, g.X(129), "129. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"),
-               Frame(95, g, 130)},
-              12.5);
+        s.Row(g.Y(129), {Date(g, 129), Frame(95, g, 130)}, 12.5);
 
         s.Head(199.5, "F. ADNOTACJE URZĘDU SKARBOWEGO");
-        s.Row(220, {Office(15, "131. Uwagi urzędu skarbowego")}, 20);
+        s.Row(220, {Office(15, g, 131)}, 20);
         s.Row(230, {Office(15, g, 132), Office(110, g, 133)}, 10);
-        s.Row(240,
-              {Office(15, g, 134), Office(87, "135. Identyfikator rejestrującego formularz "),
-               Office(150, g, 136)},
-              10);
+        s.Row(240, {Office(15, g, 134), Office(87, g, 135), Office(150, g, 136)}, 10);
         return p;
     }();
     return page;

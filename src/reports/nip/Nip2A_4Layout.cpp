@@ -19,9 +19,8 @@ constexpr double FooterTop = 282;
 
 // One internal unit from its first position k: the reason squares on the line y, then
 // name, short name, NIP and REGON, then the seat's address; dx: the page's shift of the
-// form's columns against page 1; `unit` is the unit's section ("B.1"), `name` the words of
-// its first name's box where the page words it otherwise than the sheet (none: the sheet's).
-void Unit(Sheet& s, const Grid& g, int k, double y, double dx, const char* unit, const char* name = nullptr) {
+// form's columns against page 1; `unit` is the unit's section ("B.1").
+void Unit(Sheet& s, const Grid& g, int k, double y, double dx, const char* unit) {
     const auto at = [dx](double x) { return x + dx; };
     const auto head = [unit](const char* rest) { return QByteArray(unit) + rest; };
     s.Head(y - 9, head(". DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ").constData());
@@ -29,14 +28,9 @@ void Unit(Sheet& s, const Grid& g, int k, double y, double dx, const char* unit,
     s.Squares(y, g, k, {at(25), at(91.5), at(152)});
     s.SubHead(y + 4.5, head(".1. DANE IDENTYFIKACYJNE").constData());
     s.Note(y + 9, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
-    s.Row(y + 16.5, {Text(k + 1, at(20), "").Titled(k + 1, name ? name : g.Caption(k + 1))});
+    s.Row(y + 16.5, {Text(g, k + 1, at(20))});
     s.Row(y + 25, {Text(g, k + 2, at(20))});
-    s.Row(
-        y + 33.5,
-        {Cells(g, k + 3, 10, at(34)),
-         Cells(k + 4, 15, at(122), "")
-             .Titled(k + 4, "Numer Identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów)")
-             .From(at(100))});
+    s.Row(y + 33.5, {Cells(g, k + 3, 10, at(34)), Cells(g, k + 4, 15, at(122)).From(at(100))});
     s.SubHead(y + 38, head(".2. ADRES SIEDZIBY").constData());
     s.Address(g, k + 5,
               {at(20), at(59), at(140.5), at(20), at(68), at(162), at(182), at(20), at(99), at(129.5)},
@@ -50,11 +44,7 @@ const PageDescription& Nip2A_4Page1() {
         PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 10}, 190, BandH);
         Sheet s{p};
         const Grid& g = Nip2AGrid();
-        s.Row(g.Y(1),
-              {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej 1) jednostki macierzystej")
-                   .Named("FNIP")
-                   .Stored()},
-              16, 110);
+        s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored()}, 16, 110);
         s.Plain(112, 6, 30, 8, "NIP-2/A", 16, true);
         s.Plain(112, 14.5, 88, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
         s.Plain(15, 24, 180, 5, "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH", 10, true);
@@ -67,7 +57,7 @@ const PageDescription& Nip2A_4Page1() {
         s.Head(54, "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
         s.Note(59, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
         s.Row(67.5, {Text(g, 2)});
-        s.Row(g.Y(3), {Text(g, 3), Cells(4, 9, g.X(4), "4. Numer Identyfikacyjny REGON").Stored()});
+        s.Row(g.Y(3), {Text(g, 3), Cells(g, 4, 9).Stored()});
         Unit(s, g, 5, 102, 0, "B.1");
         p.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
         p.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
@@ -83,15 +73,14 @@ const PageDescription& Nip2A_4Page2() {
         PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 10}, 189.97, BandH);
         Sheet s{p};
         const Grid& g = Nip2AGrid();
-        Unit(s, g, 35, 26, -2, "B.3", "Nazwa organu");
+        Unit(s, g, 35, 26, -2, "B.3");
         Unit(s, g, 50, 111, -2, "B.4");
         s.Rename("F63", "f63");
         s.Head(183, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
-        s.Row(g.Y(65),
-              {Date(65, g.X(65), "65. Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});
-        s.Row(213, {Frame(20, "66. Podpis"), Frame(107, "67. Podpis")}, 13);
+        s.Row(g.Y(65), {Date(g, 65).From(15)});
+        s.Row(213, {Frame(20, g, 66), Frame(107, g, 67)}, 13);
         s.Head(217.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
-        s.Row(238, {Office(15, "68. Uwagi urzędu skarbowego")}, 20);
+        s.Row(238, {Office(15, g, 68)}, 20);
         p.Components.back().Name = QStringLiteral("F77");
         s.Footer({"NIP-2/A", 2, 2, 6.61, FooterTop});
         return p;

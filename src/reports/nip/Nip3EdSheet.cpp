@@ -307,13 +307,13 @@ void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNa
     Row({GreyDate(95, caption(6), names[6], names[9]), nip3edsheet::Grey(0, caption(7), names[7])});
 }
 
-void Writer::SignOff(int imie, const char* cName, const char* cHead, const char* dName, const char* signature,
-                     const char* signatureName, const char* dateWords) {
+void Writer::SignOff(const CaptionTable& captions, int imie, const char* cName, const char* cHead,
+                     const char* dName, const char* signatureName) {
     Section(cName, cHead);
-    Signer(imie, signature, signatureName, dateWords);
+    Signer(imie, captions(imie + 3), signatureName, captions(imie + 2));
     Section(dName, "D. ADNOTACJE URZĘDU SKARBOWEGO");
     const QByteArray office = sheet::Field(imie + 4).toLatin1();
-    Row({nip3edsheet::Grey(0, Numbered(imie + 4, "Uwagi urzędu skarbowego"), office.constData())}, 10);
+    Row({nip3edsheet::Grey(0, Numbered(imie + 4, captions(imie + 4)), office.constData())}, 10);
 }
 
 void Writer::Row(std::vector<Item> items, double h) {

@@ -146,10 +146,8 @@ inline Item LinesBox(const CaptionTable& captions, int pole, double h, int fontS
 Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records,
              const char* name = nullptr);
 
-// The words of the signature's box and of the date of filling where a form has no others.
-inline constexpr const char* SignatureWords =
-    "Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)";
-inline constexpr const char* FillingDate = "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)";
+using nip3edcaptions::FillingDate;
+using nip3edcaptions::SignatureWords;
 
 // The names of the office's boxes as the forms' designs give them: the eight boxes of part F,
 // then the cells of its two dates.
@@ -189,10 +187,10 @@ public:
     void OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH = 10,
                      const char* notes = nullptr);
     // What closes an attachment: part C, its head named cName, with the signer; part D, its
-    // head named dName, with the office's notes (position imie + 4, named after it).
-    void SignOff(int imie, const char* cName, const char* cHead, const char* dName,
-                 const char* signature = SignatureWords, const char* signatureName = nullptr,
-                 const char* dateWords = FillingDate);
+    // head named dName, with the office's notes (position imie + 4, named after it); the
+    // date, the signature and the notes captioned from the edition's sheet.
+    void SignOff(const CaptionTable& captions, int imie, const char* cName, const char* cHead,
+                 const char* dName, const char* signatureName = nullptr);
     // Items side by side on the grid; a row of items off the grid is h high.
     void Row(std::vector<Item> items, double h = 0);
     // The twelve texts of an address from position `first` in the form's four rows:

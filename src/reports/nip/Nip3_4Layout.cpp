@@ -62,20 +62,12 @@ const PageDescription& Nip3_4Page2() {
                "Datę zakończenia działalności gospodarczej wypełniają osoby, które zakończyły jednoosobowe "
                "prowadzenie działalności gospodarczej.",
                7);
-        s.Row(g.Y(58),
-              {Date(58, g.X(58), "58. Data zakończenia działalności gospodarczej (dzień - miesiąc - rok)")
-                   .From(15)});
+        s.Row(g.Y(58), {Date(g, 58).From(15)});
         s.Row(171, {Frame(20, "59."), Frame(107, "60.")}, 10);
         s.Squares(169, {{"P59", 23.5, ""}});
-        s.Plain(27, 166, 77, 9,
-                "Informacja o dołączeniu dokumentu stwierdzającego zakończenie\ndziałalności gospodarczej "
-                "(zaznaczyć kwadrat w przypadku\ndołączenia dokumentu)",
-                6);
+        s.Plain(27, 166, 77, 9, g.Caption(59, 1), 6);
         s.Squares(169, {{"P60", 114.5, ""}});
-        s.Plain(118, 166, 81, 9,
-                "Informacja o dołączeniu dokumentu dotyczącego\npełnomocnictwa albo postanowienia sądu o "
-                "ustanowieniu kuratora\n(zaznaczyć kwadrat w przypadku dołączenia dokumentu)",
-                6);
+        s.Plain(118, 166, 81, 9, g.Caption(60, 1), 6);
 
         s.Head(175.5, "D. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO");
         s.Note(
@@ -85,11 +77,7 @@ const PageDescription& Nip3_4Page2() {
             7);
         s.Row(g.Y(61), {Text(g, 61), Text(g, 62), Cells(g, 63, 10)});
         s.Row(g.Y(64), {Text(g, 64)});
-        s.Row(
-            212.5,
-            {Date(65, 38.5, "65. Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"),
-             Frame(100,
-                   "66. Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)")});
+        s.Row(212.5, {Date(65, 38.5, "").Titled(65, g.Caption(65)), Frame(100, g, 66)});
 
         s.Head(217, "E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ");
         s.Note(222, 12, "Wypełnia podmiot, za pośrednictwem którego zgłoszenie jest przekazywane.", 7);

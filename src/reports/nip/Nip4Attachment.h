@@ -13,7 +13,8 @@ PageDescription AttachmentPage(const char* symbol, int pageNo);
 // cells begin on the sheet. Ends at 80.5.
 void AttachmentSectionA(Sheet& s, const Grid& g, const char* symbol, double nipX);
 // Sections C and D from `top` on the sheet: the date of position `pole` at dateX on the
-// line dateY, the signatures of the next two positions and the office's box after them.
-void AttachmentClosing(Sheet& s, int pole, double dateX, double dateY);
+// line dateY, the signatures of the next two positions and the office's box after them,
+// captioned from the form's sheet g.
+void AttachmentClosing(Sheet& s, const Grid& g, int pole, double dateX, double dateY);
 
 } // namespace nip4

@@ -26,10 +26,6 @@ public:
     double Y(int pole) const { return At(pole).Y; }
     // The caption of position `pole` (without its number), or of its box `box`.
     const char* Caption(int pole, int box = 0) const { return captions_(pole, box); }
-    // The caption of position `pole`, or `words` where the sheet has none.
-    const char* CaptionOr(int pole, const char* words) const {
-        return nipparts::CaptionOr(captions_, pole, words);
-    }
 
 private:
     int Record(const char* box) const;

@@ -18,46 +18,33 @@ void PersonPage1(Sheet& s, const Grid& g, bool centredPostCode) {
            "kwadrat nr 2, gdy zgłoszenie jest składane w związku ze zmianą danych objętych zgłoszeniem.");
     s.Row(g.Y(5), {Frame(20, g, 4), Text(g, 5).Named("FUrzad")});
     s.Squares(g.Y("4_1"), g, 4, {g.X("4_1"), g.X("4_2")}, g.X(5) - Lead);
-    s.Row(g.Y("6_1"),
-          {Frame(20, "6. Nastąpiła zmiana właściwości naczelnika urzędu skarbowego (dotyczy tylko "
-                     "zgłoszenia aktualizacyjnego)")});
+    s.Row(g.Y("6_1"), {Frame(20, g, 6)});
     s.Squares(g.Y("6_1"), g, 6, {g.X("6_1"), g.X("6_2")});
-    s.Row(g.Y(7),
-          {Text(7, g.X(7),
-                "7. Poprzednio właściwy naczelnik urzędu skarbowego (należy wypełnić tylko w "
-                "przypadku zaznaczenia w poz.6 kwadratu nr 2)")},
-          std::min(RowH, g.Y(7) - g.Y("6_1")));
+    s.Row(g.Y(7), {Text(g, 7)}, std::min(RowH, g.Y(7) - g.Y("6_1")));
 
     s.Head(RowBottom(g.Y(7)), "B. DANE SKŁADAJĄCEGO");
     s.SubHead(RowBottom(g.Y(7)) + 5, "B.1. DANE IDENTYFIKACYJNE");
     s.Row(g.Y(8), {Cells(g, 8, 11).Stored(), Text(g, 9).Named("FNazwisko")});
     s.Row(g.Y(10), {Text(g, 10).Named("FImie1"), Text(g, 11)});
     s.Row(g.Y(12), {Text(g, 12), Text(g, 13)});
-    s.Row(g.Y(14),
-          {Date(14, g.X(14), "14. Data urodzenia (dzień - miesiąc - rok)").Named("FDataUr"), Text(g, 15)});
+    s.Row(g.Y(14), {Date(g, 14).Named("FDataUr"), Text(g, 15)});
     s.Row(g.Y(17), {Frame(20, g, 16), Text(g, 17)});
     s.Squares(g.Y("16_1"), g, 16, {g.X("16_1"), g.X("16_2")}, g.X(17) - Lead);
-    s.Row(g.Y(18), {Text(18, g.X(18), "18. Rodzaj dokumentu stwierdzającego tożsamość 2)"),
-                    Cells(19, 15, g.X(19), "19. Seria i numer dokumentu stwierdzającego tożsamość 2)")});
-    s.Row(g.Y(20), {Text(20, g.X(20),
-                         "20. Obywatelstwo (należy podać wszystkie obywatelstwa posiadane w dniu składania "
-                         "zgłoszenia)")});
+    s.Row(g.Y(18), {Text(g, 18), Cells(g, 19, 15)});
+    s.Row(g.Y(20), {Text(g, 20)});
 
     const double y21 = g.Y("21_8");
     s.SubHead(RowBottom(g.Y(20)), "B.2. INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1.");
     s.Note(RowBottom(g.Y(20)) + 4.5, RowTop(y21) - RowBottom(g.Y(20)) - 4.5,
            "Należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego.");
-    s.Row(y21, {Frame(20, "21. Numery zmienionych pozycji (należy zaznaczyć kwadraty z numerami pozycji, w "
-                          "których nastąpiła zmiana danych):")});
-    static const char* const changed[] = {"8",  "9",  "10", "11", "12", "13",
-                                          "14", "15", "17", "18", "19", "20"};
+    s.Row(y21, {Frame(20, g, 21)});
     static const char* const members[] = {"P21_8",  "P21_9",  "P21_10", "P21_11", "P21_12", "P21_13",
                                           "P21_14", "P21_15", "P21_17", "P21_18", "P21_19", "P21_20"};
-    static const char* const keys[] = {"21_8",  "21_9",  "21_10", "21_11", "21_12", "21_13",
-                                       "21_14", "21_15", "21_17", "21_18", "21_19", "21_20"};
     std::vector<Square> squares;
-    for (std::size_t i = 0; i < std::size(changed); ++i)
-        squares.push_back({members[i], g.X(keys[i]), changed[i]});
+    for (const char* member : members) {
+        const int box = QByteArray(member + 4).toInt();
+        squares.push_back({member, g.X(member + 1), g.Caption(21, box)});
+    }
     s.Squares(y21, squares);
 
     s.SubHead(RowBottom(y21), "B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH");
@@ -68,7 +55,7 @@ void PersonPage1(Sheet& s, const Grid& g, bool centredPostCode) {
     s.SubHead(RowBottom(g.Y(22)), "B.4. ADRES MIEJSCA ZAMIESZKANIA");
     s.Note(RowBottom(g.Y(22)) + 4.5, RowTop(g.Y(26)) - RowBottom(g.Y(22)) - 4.5,
            "Adres miejsca zamieszkania decyduje o właściwości miejscowej naczelnika urzędu skarbowego.");
-    s.Row(g.Y(26), {Date(26, g.X(26), "26. Data zamieszkania (dzień - miesiąc - rok)").From(15)});
+    s.Row(g.Y(26), {Date(g, 26).From(15)});
     s.Address(g, 27, centredPostCode);
 }
 
@@ -77,16 +64,11 @@ void PersonPage2(Sheet& s, const Grid& g) {
     s.Note(BandTop + 5, RowTop(g.Y(39)) - BandTop - 5,
            "Należy wypełnić, jeżeli adres zameldowania na pobyt stały jest inny niż adres miejsca "
            "zamieszkania.");
-    s.Row(g.Y(39), {Frame(20, "37."), Frame(g.X(38) - 6, "38."),
-                    Date(39, g.X(39), "39. Data zameldowania (dzień - miesiąc - rok)").KeepFont()});
+    s.Row(g.Y(39), {Frame(20, "37."), Frame(g.X(38) - 6, "38."), Date(g, 39).KeepFont()});
     s.Squares(g.Y(37), {{"P37", g.X(37), ""}});
-    s.Plain(g.X(37) + 3, g.Y(37) - 1.2, g.X(38) - 6 - Lead - 0.5 - g.X(37) - 3, 5.5,
-            "Kwadrat należy zaznaczyć, jeżeli składający nie posiada adresu miejsca zameldowania", 6);
+    s.Plain(g.X(37) + 3, g.Y(37) - 1.2, g.X(38) - 6 - Lead - 0.5 - g.X(37) - 3, 5.5, g.Caption(37, 1), 6);
     s.Squares(g.Y(38), {{"P38", g.X(38), ""}});
-    s.Plain(g.X(38) + 3, g.Y(38) - 3, g.X(39) - Lead - 0.5 - g.X(38) - 3, 8.2,
-            "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na niżej podany adres miejsca "
-            "zameldowania",
-            6);
+    s.Plain(g.X(38) + 3, g.Y(38) - 3, g.X(39) - Lead - 0.5 - g.X(38) - 3, 8.2, g.Caption(38, 1), 6);
     s.Address(g, 40);
 
     s.Head(RowBottom(g.Y(47)), "B.6. KONTAKT");

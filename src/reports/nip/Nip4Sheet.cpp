@@ -203,6 +203,19 @@ void Sheet::Squares(double y, const Grid& g, int pole, const std::vector<double>
     Squares(y, squares, right);
 }
 
+void Sheet::CaptionedSquare(double y, const Grid& g, int pole, int box, double x, double restW,
+                            double right) {
+    const QString caption = Utf8(g.Caption(pole, box));
+    const qsizetype end = caption.indexOf(QLatin1Char('\n'));
+    const QByteArray member = QStringLiteral("P%1_%2").arg(pole).arg(box).toLatin1();
+    const QByteArray first = caption.left(end).toUtf8();
+    Squares(y, {{member.constData(), x, first.constData()}}, right);
+    if (end < 0)
+        return;
+    const QString rest = caption.mid(end + 1);
+    Plain(x + 4, y + 2.8, restW, 3 * (1 + rest.count(QLatin1Char('\n'))) + 1, rest.toUtf8().constData(), 6);
+}
+
 void Sheet::Head(double top, const char* text, double h, int size) {
     GappedHead(page::Label(0, 0, Page.BandWidth, h, Utf8(text)).Named(NextL()).Font(size, true).Shade(),
                top - MarginTop, h);
@@ -235,7 +248,7 @@ void Sheet::Footer(const SymbolFooter& f) {
 }
 
 void Sheet::FormHead(const Grid& g, double statusX, const char* symbol, const char* whom, double w) {
-    Entry nip = Nip(1, g.X(1), "").Titled(1, g.CaptionOr(1, "Numer Identyfikacji Podatkowej (NIP)"));
+    Entry nip = Nip(1, g.X(1), "").Titled(1, g.Caption(1));
     Row(g.Y(1), {nip.Named("FNIP").Stored(), Office(100, g, 2), Office(statusX, g, 3)}, 16);
     Plain(15, 22, 30, 10, symbol, 18, true);
     Plain(48, 22, w, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);

@@ -170,6 +170,11 @@ struct Sheet : sheet::Writer {
     // The squares P<pole>_1, P<pole>_2, ... of a position at x on the line y, labelled with
     // their captions on the sheet `g`.
     void Squares(double y, const Grid& g, int pole, const std::vector<double>& x, double right = 0);
+    // The square of box `box` of a position at x on the line y, labelled with its caption on
+    // the sheet g; the lines the sheet breaks the caption into after its first stand below
+    // the label, restW wide.
+    void CaptionedSquare(double y, const Grid& g, int pole, int box, double x, double restW,
+                         double right = 0);
     // A grey head across the band, from `top` on the sheet.
     void Head(double top, const char* text, double h = 5, int size = 9);
     void SubHead(double top, const char* text, double h = 4.5) { Head(top, text, h, 8); }

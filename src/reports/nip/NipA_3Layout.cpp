@@ -33,20 +33,15 @@ struct UnitHeads {
 // A separate internal unit of NIP-2/A from position k (its squares at grid records from
 // `square`): the reason, the names, the NIP and REGON, the seat address with telephone
 // and fax.
-void Unit(Writer& w, int k, int square, const UnitHeads& heads, const char* fullName, const char* nip) {
+void Unit(Writer& w, int k, int square, const UnitHeads& heads) {
     w.Section(heads.Unit[0], heads.Unit[1]);
     w.Section(heads.Data[0], heads.Data[1], 4.5);
-    w.Row({Squares(Numbered(k, "Powód zgłoszenia (zaznaczyć właściwy kwadrat):"),
-                   {{BoxOf(k, 1), Captions2A(k, 1), square},
-                    {BoxOf(k, 2), Captions2A(k, 2), square + 1},
-                    {BoxOf(k, 3), Captions2A(k, 3), square + 2}})});
-    w.Row({Text(k + 1, fullName)});
+    w.Row({Squares(Numbered(k, Captions2A(k)), {{BoxOf(k, 1), Captions2A(k, 1), square},
+                                                {BoxOf(k, 2), Captions2A(k, 2), square + 1},
+                                                {BoxOf(k, 3), Captions2A(k, 3), square + 2}})});
+    w.Row({Text(Captions2A, k + 1)});
     w.Row({Text(Captions2A, k + 2)});
-    w.Row(
-        {NipBox(k + 3, nip),
-         CellsBox(k + 4, 15,
-                  "Numer Identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki "
-                  "narodowej)")});
+    w.Row({NipBox(k + 3, Captions2A(k + 3)), CellsBox(Captions2A, k + 4, 15)});
     w.Section(heads.Seat[0], heads.Seat[1], 4.5);
     w.Address(k + 5);
 }
@@ -68,7 +63,7 @@ void Registration(Writer& w, int k, int square, const RegistrationHeads& heads) 
     w.Section(heads.Organ[0], heads.Organ[1], 4.5);
     w.Row({Text(Captions1A, k + 1)});
     w.Row({Text(Captions1A, k + 2)});
-    w.Row({DateBox(k + 3, "Data rejestracji (dzień - miesiąc - rok)"), CellsBox(Captions1A, k + 4, 11)});
+    w.Row({DateBox(Captions1A, k + 3), CellsBox(Captions1A, k + 4, 11)});
     w.Section(heads.Names[0], heads.Names[1], 4.5);
     w.Row({Text(Captions1A, k + 5)});
     w.Row({Text(Captions1A, k + 6)});
@@ -80,22 +75,20 @@ const PageDescription& Nip2A_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-2/A", {5, 5, 10, 5}, BandH);
         Writer w(p, Nip2AWsp, true);
-        w.Header("Numer Identyfikacji Podatkowej 1) jednostki macierzystej", false);
+        w.Header(Captions2A(1), false);
         w.Title("NIP-2/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A,
                 "Box", 9);
         w.Section("QRLabel41", "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
         w.Row({Text(Captions2A, 2)});
-        w.Row({Text(Captions2A, 3), CellsBox(4, 11, "Numer Identyfikacyjny REGON")});
+        w.Row({Text(Captions2A, 3), CellsBox(Captions2A, 4, 11)});
         Unit(w, 5, 76,
              {{"QRLabel5", "B.1. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
               {"QRLabel42", "B.1.1. DANE IDENTYFIKACYJNE"},
-              {"QRLabel15", "B.1.2. ADRES SIEDZIBY"}},
-             Captions2A(6), "Numer Identyfikacji Podatkowej 1)");
+              {"QRLabel15", "B.1.2. ADRES SIEDZIBY"}});
         Unit(w, 22, 79,
              {{"QRLabel16", "B.2. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
               {"QRLabel23", "B.2.1. DANE IDENTYFIKACYJNE"},
-              {"QRLabel25", "B.2.2. ADRES SIEDZIBY"}},
-             Captions2A(23), "Numer Identyfikacji Podatkowej");
+              {"QRLabel25", "B.2.2. ADRES SIEDZIBY"}});
         w.Foot(BandH, "NIP-2/A", "3", 1, 2, "Min.Fin. 2817/IB");
         return p;
     }();
@@ -109,15 +102,13 @@ const PageDescription& Nip2A_3Page2() {
         Unit(w, 39, 82,
              {{"QRLabel5", "B.3. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
               {"QRLabel42", "B.3.1. DANE IDENTYFIKACYJNE"},
-              {"QRLabel15", "B.3.2. ADRES SIEDZIBY"}},
-             "Nazwa organu", "Numer Identyfikacji Podatkowej 1)");
+              {"QRLabel15", "B.3.2. ADRES SIEDZIBY"}});
         Unit(w, 56, 85,
              {{"QRLabel16", "B.4. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
               {"QRLabel23", "B.4.1. DANE IDENTYFIKACYJNE"},
-              {"QRLabel25", "B.4.2. ADRES SIEDZIBY"}},
-             "Nazwa organu", "Numer Identyfikacji Podatkowej");
-        w.SignOff(73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO", "QRLabel6",
-                  "Podpis i pieczątka osoby reprezentujacej składającego");
+              {"QRLabel25", "B.4.2. ADRES SIEDZIBY"}});
+        w.SignOff(Captions2A, 73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
+                  "QRLabel6");
         w.Foot(BandH, "NIP-2/A", "3", 2, 2);
         return p;
     }();
@@ -128,13 +119,12 @@ const PageDescription& Nip1A_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-1/A", {5, 5, 10, 10}, BandH);
         Writer w(p, Nip1AWsp, true);
-        w.Header("Numer Identyfikacji Podatkowej 1)", false);
+        w.Header(Captions1A(1), false);
         w.Title("NIP-1/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"},
                 Basis1A, "Box", 9);
         w.Section("l2", "A. DANE SKŁADAJĄCEGO");
         w.Row({Text(Captions1A, 2, Plain, "FNazwisko")});
-        w.Row({Text(Captions1A, 3, Plain, "FImie"),
-               DateBox(4, "Data urodzenia (dzień - miesiac - rok)", "FDataUr")});
+        w.Row({Text(Captions1A, 3, Plain, "FImie"), DateBox(Captions1A, 4, "FDataUr")});
         w.Row({CellsBox(Captions1A, 5, 11, Stored, "FPesel")});
         w.Section("l3", "B. DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI");
         Registration(
@@ -173,8 +163,8 @@ const PageDescription& Nip1A_3Page2() {
                       {"QRLabel8", "B.4.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
                       {"QRLabel9", "B.4.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z "
                                    "DOKUMENTEM REJESTRACJI)"}});
-        w.SignOff(34, "QRLabel10", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
-                  "QRLabel18", SignatureWords, "F84", "Data wypełnienia informacji (dzień - miesiąc - rok)");
+        w.SignOff(Captions1A, 34, "QRLabel10",
+                  "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ", "QRLabel18", "F84");
         w.Foot(BandH, "NIP-1/A", "3", 2, 2);
         return p;
     }();

@@ -24,12 +24,12 @@ constexpr CaptionTable CaptionsD(NipDCaptions);
 // and the next, captioned from the edition's sheet), name lines and REGON or PESEL.
 void FilerHead(Writer& w, const CaptionTable& captions, const char* symbol,
                std::initializer_list<const char*> title, int square) {
-    w.Header("Numer Identyfikacji Podatkowej 1)", false);
+    w.Header(captions(1), false);
     w.Title(symbol, title, Basis, "Box0", 7);
     w.Section("l2", "A. DANE IDENTYFIKACYJNE PODMIOTU");
     w.Row({Squares(captions, 2, {square, square + 1}, "BoxA")});
-    w.Row({LinesBox(3, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **", 12, 10)});
-    w.Row({Text(4, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **", Stored | Big)});
+    w.Row({LinesBox(3, captions(3), 12, 10)});
+    w.Row({Text(captions, 4, Stored | Big)});
 }
 
 // A place of business of NIP-C from position b (its squares at grid records `square` and
@@ -45,19 +45,17 @@ void PlaceOfBusiness(Writer& w, int b, int square) {
 void PartnerData(Writer& w, int c, int square, const char* blockName, const char* blockHead,
                  const char* dataName, const char* dataHead) {
     w.Section(blockName, blockHead, 4.5);
-    w.Row({Squares(Numbered(c, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"),
-                   {{BoxOf(c, 1), CaptionsD(c, 1), square},
-                    {BoxOf(c, 2), CaptionsD(c, 2), square + 1},
-                    {BoxOf(c, 3), CaptionsD(c, 3), square + 2}}),
-           DateBox(c + 1, "Data przystąpienia lub wystąpienia ze spólki / grupy (dzień - miesiąc - rok):")});
+    w.Row({Squares(Numbered(c, CaptionsD(c)), {{BoxOf(c, 1), CaptionsD(c, 1), square},
+                                               {BoxOf(c, 2), CaptionsD(c, 2), square + 1},
+                                               {BoxOf(c, 3), CaptionsD(c, 3), square + 2}}),
+           DateBox(CaptionsD, c + 1)});
     w.Row({Squares(CaptionsD, c + 2, {square + 3, square + 4, square + 5, square + 6, square + 7})});
     // The identification data begin with the kind of the partner: the form leaves no room
     // for a head between the kind and the name.
     w.Section(dataName, dataHead, 4.5);
     w.Row({Squares(CaptionsD, c + 3, {square + 8, square + 9, square + 10})});
-    w.Row({Text(c + 4, "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **")});
-    w.Row({NipBox(c + 5, "Numer Identyfikacji Podatkowej 1)"),
-           Text(c + 6, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **", Stored | Big | Small)});
+    w.Row({Text(CaptionsD, c + 4)});
+    w.Row({NipBox(c + 5, CaptionsD(c + 5)), Text(CaptionsD, c + 6, Stored | Big | Small)});
 }
 
 // The second part of a partner: the seat or residence address; the town of the third
@@ -92,8 +90,8 @@ const PageDescription& NipB_3Page2() {
         w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
         for (int bank = 45; bank <= 77; bank += 4)
             w.Account(CaptionsB, bank, bank + 3);
-        w.SignOff(81, "l20", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
-                  "l23", SignatureWords, "F84");
+        w.SignOff(CaptionsB, 81, "l20",
+                  "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l23", "F84");
         w.Foot(BandH, "NIP-B", "3", 2, 2);
         return p;
     }();
@@ -123,8 +121,8 @@ const PageDescription& NipC_3Page2() {
         w.Section("l1", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI (cd.)");
         for (int k = 4; k < 8; ++k)
             PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
-        w.SignOff(109, "l5", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
-                  "l8", SignatureWords, "F112");
+        w.SignOff(CaptionsC, 109, "l5",
+                  "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l8", "F112");
         w.Foot(BandH, "NIP-C", "3", 2, 2);
         return p;
     }();
@@ -135,11 +133,11 @@ const PageDescription& NipD_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage("NIP-D", {5, 10, 10, 10}, BandH);
         Writer w(p, NipDWsp, true);
-        w.Header("Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej", false);
+        w.Header(CaptionsD(1), false);
         w.Title("NIP-D", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
         w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
         w.Row({Text(CaptionsD, 2)});
-        w.Row({Text(CaptionsD, 3), CellsBox(4, 9, "Numer Identyfikacyjny REGON")});
+        w.Row({Text(CaptionsD, 3), CellsBox(CaptionsD, 4, 9)});
         w.Section("l6", "B. WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY");
         PartnerData(w, 5, 65, "l8", "B.1. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l11",
                     "B.1.1. DANE IDENTYFIKACYJNE");
@@ -161,8 +159,8 @@ const PageDescription& NipD_3Page2() {
         PartnerData(w, 43, 87, "l2", "B.3. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l5",
                     "B.3.1. DANE IDENTYFIKACYJNE");
         PartnerAddress(w, 43, "l6", "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-        w.SignOff(62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9",
-                  SignatureWords, "F65");
+        w.SignOff(CaptionsD, 62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9",
+                  "F65");
         w.Foot(BandH, "NIP-D", "3", 2, 2);
         return p;
     }();

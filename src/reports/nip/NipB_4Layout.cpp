@@ -74,7 +74,7 @@ const PageDescription& NipB_4Page2() {
                                                {152.5, 25, 17, 33, 182, 177.5}};
         for (int j = 6; j <= 10; ++j)
             AccountBlock(s, NipBGrid(), j, accounts[j - 6]);
-        AttachmentClosing(s, 54, 84, 194);
+        AttachmentClosing(s, NipBGrid(), 54, 84, 194);
         return p;
     }();
     return page;

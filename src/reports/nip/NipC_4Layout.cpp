@@ -34,8 +34,7 @@ void PlaceBlock(Sheet& s, int j, const Place& b) {
     // The squares half a millimetre lower than the others, clear of the caption's descenders.
     s.Squares(b.SquareY + 0.5, g, r, {b.Square1, b.Square2});
     s.Address(g, r + 1, b.X, b.Y1, b.Y1 + 8.5, b.Y1 + 17, true, Row8);
-    s.Row(b.Y1 + 25.5, {Text(r + 11, b.X[0], "").Titled(r + 11, "Określenie opisowe nietypowego adresu")},
-          Row8);
+    s.Row(b.Y1 + 25.5, {Text(g, r + 11, b.X[0])}, Row8);
 }
 
 constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 159, 181, 20, 98.5, 129};
@@ -77,7 +76,7 @@ const PageDescription& NipC_4Page2() {
         for (int j = 5; j <= 8; ++j)
             PlaceBlock(s, j, places[j - 5]);
         s.Rename("F71", "f71");
-        AttachmentClosing(s, 100, 85, 194.5);
+        AttachmentClosing(s, NipCGrid(), 100, 85, 194.5);
         return p;
     }();
     return page;

@@ -45,13 +45,12 @@ struct Partner {
 // Positions p to p+6 of a partner block: why the partner is reported, the date, the form
 // of participation, the kind of entity, the name, NIP and REGON or PESEL; the address
 // follows on its own. `unit` is the block's section ("B.1").
-void PartnerData(Sheet& s, const Grid& g, int p, const Partner& b, const char* unit, const char* nameWords) {
+void PartnerData(Sheet& s, const Grid& g, int p, const Partner& b, const char* unit) {
     const auto head = [unit](const char* rest) { return QByteArray(unit) + rest; };
     s.SubHead(RowTop(b.DateY, b.DateY - b.ReasonY + 8.5) - 4.5,
               head(". DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").constData());
-    Entry date = Date(p + 1, b.DateX, "");
-    date.Caption = QStringLiteral("%1. Data wystąpienia okoliczności wskazanej w poz.%2").arg(p + 1).arg(p);
-    s.Row(b.DateY, {Frame(20, g, p), date.From(140)}, b.DateY - b.ReasonY + 8.5);
+    s.Row(b.DateY, {Frame(20, g, p), Date(p + 1, b.DateX, "").Titled(p + 1, g.Caption(p + 1)).From(140)},
+          b.DateY - b.ReasonY + 8.5);
     for (int i = 0; i < 3; ++i) {
         const QByteArray m = Member(p, i + 1);
         s.Squares(b.ReasonY + 4.5 * i, {{m.constData(), b.ReasonX, g.Caption(p, i + 1)}}, 138);
@@ -61,10 +60,8 @@ void PartnerData(Sheet& s, const Grid& g, int p, const Partner& b, const char* u
     s.SubHead(RowBottom(b.FormY), head(".1. DANE IDENTYFIKACYJNE").constData());
     s.Row(b.KindY, {Frame(20, g, p + 3)});
     s.Squares(b.KindY, g, p + 3, std::vector<double>(b.KindX.begin(), b.KindX.end()));
-    s.Row(b.NameY, {Text(p + 4, b.NameX, "").Titled(p + 4, nameWords)}, 8);
-    s.Row(b.NipY, {Cells(g, p + 5, 10, b.NipX),
-                   Text(p + 6, b.RegonX, "")
-                       .Titled(p + 6, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **")});
+    s.Row(b.NameY, {Text(g, p + 4, b.NameX)}, 8);
+    s.Row(b.NipY, {Cells(g, p + 5, 10, b.NipX), Text(g, p + 6, b.RegonX)});
 }
 
 constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129};
@@ -77,11 +74,7 @@ const PageDescription& NipD_4Page1() {
         PageDescription p = NewNipDPage(1, 151.87, 265.91);
         Sheet s{p};
         const Grid& g = NipDGrid();
-        s.Row(g.Y(1),
-              {Nip(1, g.X(1), "1. Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej")
-                   .Named("FNIP")
-                   .Stored()},
-              16, 120);
+        s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored()}, 16, 120);
         s.Plain(122, 6, 40, 8, "NIP-D", 16, true);
         s.Plain(122, 14.5, 75, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 8, true);
         s.Note(24, 4, "Formularz przeznaczony dla spółek cywilnych, jawnych, partnerskich, komandytowych,",
@@ -91,7 +84,7 @@ const PageDescription& NipD_4Page1() {
         s.Head(50, "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
         s.Note(55, 3.5, "Nazwy należy podać w dokładnym brzmieniu.", 7);
         s.Row(68, {Text(g, 2)});
-        s.Row(g.Y(3), {Text(g, 3), Cells(4, 9, g.X(4), "4. Numer Identyfikacyjny REGON")});
+        s.Row(g.Y(3), {Text(g, 3), Cells(g, 4, 9)});
         s.Head(81, "B. WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ");
         s.Note(86, 3.5, "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.", 7);
         PartnerData(s, g, 5,
@@ -108,7 +101,7 @@ const PageDescription& NipD_4Page1() {
                      43,
                      101,
                      153.5},
-                    "B.1", "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **");
+                    "B.1");
         s.SubHead(158, "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
         s.Address(g, 12, Page1X, 170, 178.5, 187);
         PartnerData(s, g, 22,
@@ -125,7 +118,7 @@ const PageDescription& NipD_4Page1() {
                      43,
                      101,
                      255},
-                    "B.2", "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **");
+                    "B.2");
         s.Note(259.5, 3.5, nipparts::Footnotes, 7);
         return p;
     }();
@@ -141,15 +134,14 @@ const PageDescription& NipD_4Page2() {
         s.Address(g, 29, Page2X, 25.5, 34, 42.5);
         PartnerData(s, g, 39,
                     {31, 59, 153, 68, 77, {27, 58, 86, 117, 159}, 94, {40, 96, 134}, 18, 102.5, 23, 79, 111},
-                    "B.3", "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **");
+                    "B.3");
         s.SubHead(115.5, "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
         s.Address(g, 46, Page2X, 127.5, 136, 144.5);
         s.Head(149, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
-        s.Row(g.Y(56),
-              {Date(56, g.X(56), "56. Data wypełnienia formularza (dzień - miesiąc - rok)").From(15)});
-        s.Row(180, {Frame(20, "57. Podpis"), Frame(107, "58. Podpis")}, 13.5);
+        s.Row(g.Y(56), {Date(g, 56).From(15)});
+        s.Row(180, {Frame(20, g, 57), Frame(107, g, 58)}, 13.5);
         s.Head(184.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
-        s.Row(205, {Office(15, "59. Uwagi urzędu skarbowego")}, 20);
+        s.Row(205, {Office(15, g, 59)}, 20);
         p.Components.back().Name = QStringLiteral("F66");
         return p;
     }();

@@ -81,12 +81,11 @@ template <class R> CellDescription<R> BlockNumber(int k) {
 // PESEL, kept in the main declaration's header. The NIP is a plain edit of 13 characters:
 // the main declaration keeps it with its hyphens, which an edit taking digits alone would
 // show as blanks and write back into the main declaration so.
-// The kind of entity is captioned from the edition's sheet.
+// Every position is captioned from the edition's sheet.
 template <class R> void AddKindSheetHead(SectionDescription<R>& a, const SheetCells<R>& sheet) {
-    a.Row({Text<R>(1, "NIP").Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
+    a.Row({sheet.Text(1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
            sheet.Boxes(2, &R::SetRodzajPodmiotu, 2).Span(8)});
-    a.Row({Memo<R>(3, "Nazwa pełna* / Nazwisko, pierwsze imię, data urodzenia**").Span(8),
-           Text<R>(4, "Numer identyfikacyjny REGON* / Numer ewidencyjny PESEL**", 11).Span(4)});
+    a.Row({sheet.Memo(3).Span(8), sheet.Text(4).MaxLen(11).Span(4)});
     a.Row({ScreenCells<R>::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
            ScreenCells<R>::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
 }
@@ -169,14 +168,15 @@ template <class R> void AddAddress(SectionDescription<R>& section, int first, co
 }
 
 // The declarant's closing section: the statement, the first name (completing from the first
-// names), the surname and the date of filling at positions first to first + 2.
+// names), the surname and the date of filling at positions first to first + 2, captioned
+// from the sheet.
 template <class R>
-void AddDeclarant(ScreenPageDescription<R>& page, const char* title, int first, const char* dateCaption,
+void AddDeclarant(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* title, int first,
                   bool nameCased) {
     SectionDescription<R>& c = page.Add(QString::fromUtf8(title), SectionStyle::Group);
     c.Row({ScreenCells<R>::Note(Oswiadczam).Span(12)});
-    c.Row({Text<R>(first, common::Imie).Completes(LookupSource::Imiona, nameCased).Span(4),
-           Text<R>(first + 1, common::Nazwisko).Span(4), Date<R>(first + 2, dateCaption).Span(4)});
+    c.Row({sheet.Text(first).Completes(LookupSource::Imiona, nameCased).Span(4),
+           sheet.Text(first + 1).Span(4), sheet.Date(first + 2).Span(4)});
 }
 
 // The window of the group-box screens: a fixed dialog with the buttons beside the pages,

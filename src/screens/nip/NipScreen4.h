@@ -15,6 +15,7 @@
 #endif
 
 #include <array>
+#include <tuple>
 
 namespace nip_screen {
 
@@ -51,10 +52,6 @@ CellDescription<R> Text(const SheetCells<R>& sheet, int pole, QString R::*member
     return Text<R>(pole, sheet(pole), member, maxLength, lookup);
 }
 
-template <class R> CellDescription<R> Date(int pole, const char* caption, QDate R::*member) {
-    return ScreenCells<R>::Date(pole, U(caption), member);
-}
-
 // A number stored through the record's check routine, its status shown on the edit.
 template <class R>
 CellDescription<R> Number(int pole, const QString& caption, QString R::*member, const char* mask,
@@ -70,27 +67,21 @@ CellDescription<R> Nip(int pole, const QString& caption, QString R::*member, Fie
                      [pole](R& r, const QString& text) { r.CheckNip(pole, text); });
 }
 
-// The boxes of a group of one box at most, through the record's group setter.
-template <class R>
-CellDescription<R> Group(int pole, const QString& caption, void (R::*setter)(int, bool),
-                         std::initializer_list<QString> boxes) {
-    return ScreenCells<R>::Boxes(pole, caption, setter, std::vector<QString>(boxes));
-}
-
-// Boxes each set on its own, numbered as given.
-template <class R>
-CellDescription<R> Independent(int pole, const QString& caption, std::vector<int> numbers,
-                               std::initializer_list<QString> boxes) {
-    CellDescription<R> c = Group<R>(pole, caption, nullptr, boxes);
-    c.BoxNumbers = std::move(numbers);
+// The boxes of a position the sheet gives, each set on its own and numbered as the sheet
+// numbers them.
+template <class R> CellDescription<R> Independent(const SheetCells<R>& sheet, int pole) {
+    CellDescription<R> c = sheet.Boxes(pole, nullptr);
+    for (const TSheetCaption& box : sheet.Table().Records())
+        if (box.K == pole && box.Box > 0)
+            c.BoxNumbers.push_back(box.Box);
     return c;
 }
 
 // A position of one box, written into its member; the frame captioned "<pole>. <caption>".
 template <class R>
 CellDescription<R> Single(int pole, const QString& frameCaption, bool R::*member,
-                          const char* boxCaption = "") {
-    CellDescription<R> c = ScreenCells<R>::Box(pole, U(boxCaption), member);
+                          const QString& boxCaption = QString()) {
+    CellDescription<R> c = ScreenCells<R>::Box(pole, boxCaption, member);
     c.Caption = ScreenCells<R>::PoleCaption(pole, frameCaption);
     return c;
 }
@@ -186,14 +177,12 @@ template <class R> CellDescription<R> OfficeAddressButton(const char* name, cons
 // Where NIP-1 and NIP-3 differ in the positions they share.
 struct PersonTexts {
     const char* Title; // the form's heading
-    const char* P18;   // the captions of 18 and 19
-    const char* P19;
     int P19Length;
     int P50Length;
     LookupSource P53Lookup; // the bank's country
     const char* KrataP37;   // the frames of the single boxes 37 and 38
     const char* KrataP38;
-    CaptionTable Sheet; // the captions the form's report pages print alike
+    CaptionTable Sheet; // the captions as the screen words them
 };
 
 // Page 1: the header and parts A and B.1 to B.4 (positions 1 to 36).
@@ -202,20 +191,16 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
     ScreenPageDescription<R>& page =
         s.AddPage(U("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({Nip<R>(1, "Numer Identyfikacji Podatkowej", &R::P1, &R::P1Status, "999-999-99-99;1;_")
-                 .Named(QStringLiteral("FNip"))
-                 .Span(5),
-             Office<R>(2, sheet(2), "Krata2").Span(4), Office<R>(3, sheet(3), "Krata3").Span(3)});
+    top.Row(
+        {Nip<R>(1, sheet(1), &R::P1, &R::P1Status, "999-999-99-99;1;_").Named(QStringLiteral("FNip")).Span(5),
+         Office<R>(2, sheet(2), "Krata2").Span(4), Office<R>(3, sheet(3), "Krata3").Span(3)});
     top.Row({Note<R>(t.Title).Span(12)});
 
     SectionDescription<R>& a = page.Add(U("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
     a.Row({sheet.Boxes(4, &R::SetPrzeznaczenie).Span(12)});
     a.Row({Text<R>(sheet, 5, &R::P5, 150, LookupSource::Urzedy).Named(QStringLiteral("FUrzad")).Span(12)});
-    a.Row({ScreenCells<R>::Boxes(6, U("Nastąpiła zmiana właściwości naczelnika urzędu skarbowego"),
-                                 &R::SetZmianaUrzedu, sheet.BoxCaptions(6))
-               .Span(5),
-           Text<R>(7, "Poprzednio właściwy naczelnik urzędu skarbowego", &R::P7, 150, LookupSource::Urzedy)
-               .Span(7)});
+    a.Row({sheet.Boxes(6, &R::SetZmianaUrzedu).Span(5),
+           Text<R>(sheet, 7, &R::P7, 150, LookupSource::Urzedy).Span(7)});
 
     SectionDescription<R>& b1 = page.Add(U("B. DANE SKŁADAJĄCEGO"));
     b1.Row({Note<R>("B.1. DANE IDENTYFIKACYJNE").Span(12)});
@@ -227,17 +212,14 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
             Text<R>(sheet, 11, &R::P11, 80, LookupSource::Imiona).Span(3),
             Text<R>(sheet, 12, &R::P12, 80, LookupSource::Meskie).Span(3),
             Text<R>(sheet, 13, &R::P13, 80, LookupSource::Zenskie).Span(3)});
-    b1.Row({Date<R>(14, "Data urodzenia", &R::P14).Span(3),
-            Text<R>(sheet, 15, &R::P15, 80, LookupSource::Miasta).Span(5),
+    b1.Row({sheet.Date(14, &R::P14).Span(3), Text<R>(sheet, 15, &R::P15, 80, LookupSource::Miasta).Span(5),
             sheet.Boxes(16, &R::SetPlec).Span(4)});
     b1.Row({Text<R>(sheet, 17, &R::P17, 80).Span(12)});
-    b1.Row({Text<R>(18, t.P18, &R::P18, 80).Span(6), Text<R>(19, t.P19, &R::P19, t.P19Length).Span(6)});
-    b1.Row({Text<R>(20, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)", &R::P20, 120).Span(12)});
+    b1.Row({Text<R>(sheet, 18, &R::P18, 80).Span(6), Text<R>(sheet, 19, &R::P19, t.P19Length).Span(6)});
+    b1.Row({Text<R>(sheet, 20, &R::P20, 120).Span(12)});
 
     SectionDescription<R>& b2 = page.Add(U("B.2. INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1."));
-    b2.Row({Independent<R>(21, "Numery zmienionych pozycji", {8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20},
-                           {"8", "9", "10", "11", "12", "13", "14", "15", "17", "18", "19", "20"})
-                .Span(12)});
+    b2.Row({Independent<R>(sheet, 21).Span(12)});
 
     SectionDescription<R>& b3 =
         page.Add(U("B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
@@ -245,7 +227,7 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
             Text<R>(sheet, 24, &R::P24, 25).Span(3), Text<R>(sheet, 25, &R::P25, 25).Span(3)});
 
     SectionDescription<R>& b4 = page.Add(U("B.4. ADRES MIEJSCA ZAMIESZKANIA"));
-    b4.Row({Date<R>(26, "Data zameldowania", &R::P26).Span(4)});
+    b4.Row({sheet.Date(26, &R::P26).Span(4)});
     Address<R>(b4, 27,
                {&R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36},
                sheet, 0,
@@ -261,15 +243,14 @@ ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts
     ScreenPageDescription<R>& page =
         s.AddPage(U("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
     SectionDescription<R>& b5 = page.Add(U("B.5. ADRES MIEJSCA ZAMELDOWANIA"));
-    b5.Row({Single<R>(37, "", &R::P37, "Kwadrat należy zaznaczyć, jeżeli składający")
-                .FrameNamed(QString::fromLatin1(t.KrataP37))
-                .Span(5),
-            Note<R>("nie posiada adresu miejsca zameldowania").Span(7)});
-    b5.Row({Single<R>(38, "", &R::P38, "Kwadrat należy zaznaczyć, jeżeli")
-                .FrameNamed(QString::fromLatin1(t.KrataP38))
-                .Span(5),
-            Note<R>("korespondencja ma być wysyłana na niżej\npodany adres miejsca zameldowania").Span(7)});
-    b5.Row({Date<R>(39, "Data zameldowania", &R::P39).Span(4)});
+    // The boxes of 37 and 38 with their labels' first lines, the lines after them beside.
+    for (const auto& [pole, member, frame] :
+         {std::tuple(37, &R::P37, t.KrataP37), std::tuple(38, &R::P38, t.KrataP38)})
+        b5.Row({Single<R>(pole, "", member, sheet(pole, 1).section(QLatin1Char('\n'), 0, 0))
+                    .FrameNamed(QString::fromLatin1(frame))
+                    .Span(5),
+                ScreenCells<R>::Note(sheet(pole, 1).section(QLatin1Char('\n'), 1)).Span(7)});
+    b5.Row({sheet.Date(39, &R::P39).Span(4)});
     Address<R>(b5, 40,
                {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49},
                sheet);

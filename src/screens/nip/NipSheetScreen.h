@@ -54,6 +54,17 @@ template <class R> CellDescription<R> Date(int pole, const QString& caption) {
     return ScreenCells<R>::Field(CellKind::Date, pole, caption);
 }
 
+// Boxes whose captions the sheet breaks over lines: each box's first line beside it, the rest
+// in a note under it.
+template <class R> CellDescription<R> BrokenLabels(CellDescription<R> c) {
+    for (qsizetype i = 0; i < c.BoxCaptions.size(); ++i)
+        if (const qsizetype end = c.BoxCaptions[i].indexOf(QLatin1Char('\n')); end >= 0) {
+            c = c.Continued(static_cast<int>(i) + 1, c.BoxCaptions[i].mid(end + 1));
+            c.BoxCaptions[i].truncate(end);
+        }
+    return c;
+}
+
 // The small box at a block's left edge holding its number.
 template <class R> CellDescription<R> BlockNumber(int k) {
     return ScreenCells<R>::Heading(QString::number(k));
@@ -76,19 +87,17 @@ template <class R> void AddAddress(SectionDescription<R>& section, int first, co
 }
 
 // The closing sections of a sheet: C with the date of filling and the two signatures that
-// follow it, D with the office's annotations.
+// follow it, D with the office's annotations, captioned from the sheet.
 template <class R>
-void AddClosing(ScreenPageDescription<R>& page, const char* signedBy, int datePole, QDate R::*date,
-                const char* firstSignature) {
-    using C = ScreenCells<R>;
+void AddClosing(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* signedBy,
+                int datePole, QDate R::*date) {
     SectionDescription<R>& c = page.Add(QString::fromUtf8(signedBy));
-    c.Row({C::Date(datePole, QStringLiteral("Data wypełnienia formularza"), date).Span(4)});
+    c.Row({sheet.Date(datePole, date).Span(4)});
     // Each signature across the page, so that its long caption reads whole.
-    c.Row({C::Frame(datePole + 1, QString::fromUtf8(firstSignature)).Span(12)});
-    c.Row({C::Frame(datePole + 2, QStringLiteral("Podpis i pieczątka osoby reprezentującej składającego"))
-               .Span(12)});
+    c.Row({sheet.Frame(datePole + 1).Span(12)});
+    c.Row({sheet.Frame(datePole + 2).Span(12)});
     SectionDescription<R>& d = page.Add(QStringLiteral("D. ADNOTACJE URZEDU SKARBOWEGO"));
-    d.Row({C::Frame(datePole + 3, QStringLiteral("Uwagi rzędu skarbowego")).Span(12)});
+    d.Row({sheet.Frame(datePole + 3).Span(12)});
 }
 
 // The head of a NIP-B or NIP-C: the form's title, the note that it is only an attachment,
@@ -102,7 +111,7 @@ void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title, const S
                          "Formularz może być składany tylko jako załącznik do formularzy NIP-1 i NIP-2."))
                  .Span(12)});
     SectionDescription<R>& a = page.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE PODMIOTU"));
-    a.Row({C::Text(1, QStringLiteral("Numer Identyfikacji Podatkowej (NIP)"), &R::P1)
+    a.Row({sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))
                .Masked(NipMask)
                .CheckedBy([](R& r, const QString& text) { r.CheckNip(text); })

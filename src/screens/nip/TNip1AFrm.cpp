@@ -8,7 +8,7 @@ namespace {
 using R = TNip1A;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{Nip1ACaptions};
+const SheetCells<R> Sheet{Nip1AScreenCaptions};
 
 constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia6, &R::SetPowodZgloszenia13,
                                                          &R::SetPowodZgloszenia20, &R::SetPowodZgloszenia27};
@@ -16,14 +16,11 @@ constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia6
 void PageA(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
     SectionDescription<R>& a = page.Add(QStringLiteral("A. Dane składającego"), SectionStyle::Group);
-    a.Row({nip3ed::Text<R>(1, "NIP")
-               .Named(QStringLiteral("FNIP"))
-               .Masked(QStringLiteral("999-999-99-99;1;_"))
-               .Span(4),
+    a.Row({Sheet.Text(1).Named(QStringLiteral("FNIP")).Masked(QStringLiteral("999-999-99-99;1;_")).Span(4),
            Sheet.Text(5).MaxLen(11).Named(QStringLiteral("FPesel")).Span(4)});
     a.Row({Sheet.Text(2).Named(QStringLiteral("FNazwisko")).Span(5),
            Sheet.Text(3).Named(QStringLiteral("FImie")).Completes(LookupSource::Imiona, true).Span(4),
-           nip3ed::Date<R>(4, "Data urodzenia").Named(QStringLiteral("FDataUr")).Span(3)});
+           Sheet.Date(4).Named(QStringLiteral("FDataUr")).Span(3)});
 }
 
 // Registration k (1 to 4) at positions b = 7k - 1 to b + 6, on a tab of its own.
@@ -40,7 +37,7 @@ void PageB(ScreenDescription<R>& s, int k) {
     sec.Row({C::Note(QStringLiteral("B.%1.2. Organ prowadzący rejestr lub ewidencję").arg(nr)).Span(12)});
     sec.Row({Sheet.Text(b + 1).Span(12)});
     sec.Row({Sheet.Text(b + 2).Span(12)});
-    sec.Row({nip3ed::Date<R>(b + 3, "Data rejestracji").Span(4), Sheet.Text(b + 4).MaxLen(11).Span(8)});
+    sec.Row({Sheet.Date(b + 3).Span(4), Sheet.Text(b + 4).MaxLen(11).Span(8)});
     sec.Row({C::Note(QStringLiteral("B.%1.3. Nazwy, pod jakimi działalność została zarejestrowana (zgodnie z "
                                     "dokumentem rejestracji)")
                          .arg(nr))
@@ -60,8 +57,8 @@ ScreenDescription<TNip1A> TNip1AFrm::Description() {
     for (int k = 1; k <= 4; ++k)
         PageB(s, k);
     ScreenPageDescription<R>& c = s.AddPage(QStringLiteral("D, E"), QStringLiteral("TabSheet11"));
-    nip3ed::AddDeclarant<R>(c, "C. Oświadczenie składającego/osoby reprezentującej składającego", 34,
-                            "Data wypełnienia informacji", true);
+    nip3ed::AddDeclarant<R>(c, Sheet, "C. Oświadczenie składającego/osoby reprezentującej składającego", 34,
+                            true);
     return s;
 }
 

@@ -12,16 +12,14 @@ using namespace nip_screen;
 const PersonTexts Nip1Texts = {
     .Title = "NIP-1\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY FIZYCZNEJ PROWADZĄCEJ "
              "SAMODZIELNIE\nDZIAŁALNOŚĆ GOSPODARCZĄ",
-    .P18 = "Rodzaj dokumentu stwierdzającego tożsamość 2)",
-    .P19 = "Seria i nr dokumentu stwierdzającego tożsamość 2)",
     .P19Length = 15,
     .P50Length = 30,
     .P53Lookup = LookupSource::None,
     .KrataP37 = "Krata39",
     .KrataP38 = "Krata41",
-    .Sheet = {Nip1_4Captions},
+    .Sheet = {Nip1_4ScreenCaptions},
 };
-const SheetCells<R> Sheet{Nip1_4Captions};
+const SheetCells<R> Sheet{Nip1_4ScreenCaptions};
 
 CellDescription<R> Account(int pole, const QString& caption, QString R::*member, FieldStatus R::*status) {
     return Number<R>(pole, caption, member, nullptr, status,
@@ -43,12 +41,11 @@ void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         PersonPage2<R>(s, Nip1Texts, [](R& r, const QString& text) { r.CheckAccount(56, text); });
     SectionDescription<R>& c = page.Add(U("C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"));
-    c.Row({Date<R>(58, "Data rozpoczęcia działalności", &R::P58).Span(4),
+    c.Row({Sheet.Date(58, &R::P58).Span(4),
            Number<R>(59, Sheet(59), &R::P59, "999999999;1;_", &R::P59Status, [](R& r, const QString& text) {
                r.CheckRegon(text);
            }).Span(8)});
-    c.Row({C::Memo(60, U("Rodzaj przeważającej działalności"), &R::P60).MaxLen(250).Span(9),
-           Text<R>(Sheet, 61, &R::P61, 5).Span(3)});
+    c.Row({Sheet.Memo(60, &R::P60).MaxLen(250).Span(9), Text<R>(Sheet, 61, &R::P61, 5).Span(3)});
     c.Row({Sheet.Boxes(62, &R::SetStatus).Vertical().Span(12)});
 
     SectionDescription<R>& c2 = page.Add(U("C.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ GOSPODARCZĄ"));
@@ -91,18 +88,14 @@ void Page3(ScreenDescription<R>& s) {
     c4.Row({Note<R>("REJESTRU").Span(12)});
     c4.Row({Text<R>(Sheet, 92, &R::P92, 150).Span(12)});
     c4.Row({Text<R>(Sheet, 93, &R::P93, 150).Span(12)});
-    c4.Row({Date<R>(94, "Data rejestracji lub zmiany", &R::P94).Span(4),
-            Text<R>(Sheet, 95, &R::P95, 11).Span(8)});
+    c4.Row({Sheet.Date(94, &R::P94).Span(4), Text<R>(Sheet, 95, &R::P95, 11).Span(8)});
     c4.Row({Text<R>(Sheet, 96, &R::P96, 150).Span(12)});
     c4.Row({Text<R>(Sheet, 97, &R::P97, 150).Span(12)});
 
     SectionDescription<R>& c5 = page.Add(U("C.5. ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI"));
     c5.Row({Note<R>("C.5.1. ADRES GŁÓWNEGO MIEJSCA WYKONYWANIA DZIAŁALNOŚCI").Span(12)});
-    c5.Row({Single<R>(98, "", &R::P98,
-                      "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres.")
-                .FrameNamed(QStringLiteral("Krata57"))
-                .Span(8),
-            Date<R>(99, "Adres ważny od", &R::P99).Span(4)});
+    c5.Row({Single<R>(98, "", &R::P98, Sheet(98, 1)).FrameNamed(QStringLiteral("Krata57")).Span(8),
+            Sheet.Date(99, &R::P99).Span(4)});
     Address<R>(
         c5, 100,
         {&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105, &R::P106, &R::P107, &R::P108, &R::P109},
@@ -126,18 +119,7 @@ void Page4(ScreenDescription<R>& s) {
         {C::CountLabel(122, Sheet(122), &R::P122).Span(4), C::CountLabel(123, Sheet(123), &R::P123).Span(8)});
     d.Row({Note<R>("D.2. DOŁĄCZONE DOKUMENTY ALBO ICH UWIERZYTELNIONE LUB POŚWIADCZONE\nURZĘDOWO KOPIE")
                .Span(12)});
-    d.Row({Independent<R>(124, Sheet(124), {1, 2, 3, 4, 5, 6, 7},
-                          {"1. pełnomocnictwo", "2. postanowienie sądu o ustanowieniu kuratora",
-                           "3. wpis do ewidencji działalności gospodarczej lub rejestru",
-                           "4. zaświadczenie o numerze identyfikacyjnym REGON",
-                           "5. dokument potwierdzający uprawnienia do korzystania z lokalu lub nieruchomości "
-                           "wskazanej w części C.5.1",
-                           "6. umowa z bankiem lub zaświadczenie dotyczące prowadzenia rachunku wskazanego w "
-                           "części C.2.1",
-                           "7. inne"})
-               .Vertical()
-               .FrameNamed(QStringLiteral("Krata70"))
-               .Span(12)});
+    d.Row({Independent<R>(Sheet, 124).Vertical().FrameNamed(QStringLiteral("Krata70")).Span(12)});
 
     SectionDescription<R>& e =
         page.Add(U("E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
@@ -145,13 +127,12 @@ void Page4(ScreenDescription<R>& s) {
            RepresentativeButton<R>("SpeedButton2", 125).Span(1), Text<R>(Sheet, 126, &R::P126, 80).Span(6)});
     e.Row({Nip<R>(127, Sheet(127), &R::P127, &R::P127Status).Span(4),
            Text<R>(Sheet, 128, &R::P128, 80).Span(8)});
-    e.Row({Date<R>(129, "Data wypełnienia zgłoszenia", &R::P129).Span(4), C::Frame(130, Sheet(130)).Span(8)});
+    e.Row({Sheet.Date(129, &R::P129).Span(4), C::Frame(130, Sheet(130)).Span(8)});
 
     SectionDescription<R>& f = page.Add(U("F. ADNOTACJE URZEDU SKARBOWEGO"));
-    f.Row({Office<R>(131, "Uwagi rzędu skarbowego", "Krata121").Span(12)});
+    f.Row({Office<R>(131, Sheet(131), "Krata121").Span(12)});
     f.Row({Office<R>(132, Sheet(132), "Krata124").Span(3), Office<R>(133, Sheet(133), "Krata125").Span(3),
-           Office<R>(134, Sheet(134), "Krata126").Span(3),
-           Office<R>(135, "Identyfikator rejestrującego formularz", "Krata127").Span(3)});
+           Office<R>(134, Sheet(134), "Krata126").Span(3), Office<R>(135, Sheet(135), "Krata127").Span(3)});
     f.Row({Office<R>(136, Sheet(136), "Krata128").Span(12)});
 }
 

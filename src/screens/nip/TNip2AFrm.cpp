@@ -8,7 +8,7 @@ namespace {
 using R = TNip2A;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{Nip2ACaptions};
+const SheetCells<R> Sheet{Nip2AScreenCaptions};
 
 constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia5, &R::SetPowodZgloszenia22,
                                                          &R::SetPowodZgloszenia39, &R::SetPowodZgloszenia56};
@@ -21,17 +21,11 @@ void AddUnit(ScreenDescription<R>& s, int k) {
         s.AddPage(QStringLiteral("B.%1.").arg(k), QString::fromLatin1(Tabs[static_cast<std::size_t>(k - 1)]))
             .Add(QStringLiteral("B.%1.  Dane wyodrębnionej jednostki wewnętrznej").arg(k),
                  SectionStyle::Group);
-    sec.Row({nip3ed::Boxes<R>(b, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):",
-                              Powod[static_cast<std::size_t>(k - 1)], {Sheet(b, 1), Sheet(b, 2), Sheet(b, 3)})
-                 .Span(12)});
-    // The full name of units 3 and 4 the printout captions otherwise.
-    sec.Row({nip3ed::Text<R>(b + 1, "Nazwa pełna").Span(12)});
+    sec.Row({Sheet.Boxes(b, Powod[static_cast<std::size_t>(k - 1)], 3).Span(12)});
+    sec.Row({Sheet.Text(b + 1).Span(12)});
     sec.Row({Sheet.Text(b + 2).Span(12)});
-    sec.Row({nip3ed::Text<R>(b + 3, "NIP").Masked(QStringLiteral("999-99-99-999;1;_")).Span(4),
-             nip3ed::Text<R>(b + 4,
-                             "REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki narodowej)")
-                 .Masked(QStringLiteral("999999999-99999;1;_"))
-                 .Span(8)});
+    sec.Row({Sheet.Text(b + 3).Masked(QStringLiteral("999-99-99-999;1;_")).Span(4),
+             Sheet.Text(b + 4).Masked(QStringLiteral("999999999-99999;1;_")).Span(8)});
     sec.Row({C::Note(QStringLiteral("Adres siedziby")).Span(12)});
     nip3ed::AddAddress<R>(sec, b + 5, {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true});
 }
@@ -44,18 +38,14 @@ ScreenDescription<TNip2A> TNip2AFrm::Description() {
     SectionDescription<R>& a =
         s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))
             .Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group);
-    a.Row({nip3ed::Text<R>(1, "NIP")
-               .Named(QStringLiteral("FNIP"))
-               .Masked(QStringLiteral("999-99-99-999;1;_"))
-               .Span(4),
-           nip3ed::Text<R>(4, "Numer identyfikacyjny REGON", 9).Span(4)});
+    a.Row({Sheet.Text(1).Named(QStringLiteral("FNIP")).Masked(QStringLiteral("999-99-99-999;1;_")).Span(4),
+           Sheet.Text(4).MaxLen(9).Span(4)});
     a.Row({Sheet.Text(2).Span(12)});
     a.Row({Sheet.Text(3).Span(12)});
     for (int k = 1; k <= 4; ++k)
         AddUnit(s, k);
-    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")),
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 73,
-                            "Data wypełnienia formularza", true);
+    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")), Sheet,
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 73, true);
     return s;
 }
 

@@ -14,21 +14,19 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-const SheetCells<R> Sheet{Nip2A_4Captions};
+const SheetCells<R> Sheet{Nip2A_4ScreenCaptions};
 
 // The unit of section B.k starts at position 15k - 10 (5, 20, 35, 50); what differs between
-// the four: the setter of the reason, the statuses of the NIP and the REGON, and the
-// caption of the full name where the sheet's words are not the screen's (unit 3).
+// the four: the setter of the reason and the statuses of the NIP and the REGON.
 struct Unit {
     void (R::*Powod)(int, bool);
     FieldStatus R::*NipStatus;
     FieldStatus R::*RegonStatus;
-    const char* OwnName = nullptr;
 };
 const std::array<Unit, 4> Units = {{
     {&R::SetPowodZgloszenia5, &R::P8Status, &R::P9Status},
     {&R::SetPowodZgloszenia20, &R::P23Status, &R::P24Status},
-    {&R::SetPowodZgloszenia35, &R::P38Status, &R::P39Status, "Nazwa pełna"},
+    {&R::SetPowodZgloszenia35, &R::P38Status, &R::P39Status},
     {&R::SetPowodZgloszenia50, &R::P53Status, &R::P54Status},
 }};
 
@@ -40,16 +38,12 @@ void AddUnit(ScreenPageDescription<R>& page, int k) {
         page.Add(Utf8("B.%1. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ (PODATNIKA LUB PŁATNIKA)").arg(k));
     s.Row({Sheet.Boxes(b, u.Powod).Span(12)});
     SectionDescription<R>& dane = page.Add(Utf8("B.%1.1. DANE IDENTYFIKACYJNE").arg(k));
-    dane.Row({nip_screen::Text<R>(b + 1, u.OwnName ? Utf8(u.OwnName) : Sheet(b + 1), 150).Span(12)});
+    dane.Row({Sheet.Text(b + 1).MaxLen(150).Span(12)});
     dane.Row({Sheet.Text(b + 2).MaxLen(150).Span(12)});
     dane.Row({nip_screen::Number<R>(b + 3, Sheet(b + 3), 10, &R::CheckNip, u.NipStatus)
                   .Masked(QStringLiteral("##########;1;_"))
                   .Span(4),
-              nip_screen::Number<R>(b + 4,
-                                    "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru "
-                                    "podmiotów)",
-                                    15, &R::CheckRegon, u.RegonStatus)
-                  .Span(8)});
+              nip_screen::Number<R>(b + 4, Sheet(b + 4), 15, &R::CheckRegon, u.RegonStatus).Span(8)});
     SectionDescription<R>& adres = page.Add(Utf8("B.%1.2. ADRES SIEDZIBY").arg(k));
     nip_screen::AddAddress(adres, b + 5, Sheet);
 }
@@ -64,13 +58,13 @@ void Page1(ScreenDescription<R>& s) {
     top.Row(
         {C::Note(Utf8("Formularz może być składany tylko jako załącznik do formularza NIP-2.")).Span(12)});
     SectionDescription<R>& a = page.Add(Utf8("A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ"));
-    a.Row({C::Text(1, Utf8("Numer Identyfikacji Podatkowej (NIP) 1) jednostki macierzystej"), &R::P1)
+    a.Row({Sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))
                .Masked(nip_screen::NipMask)
                .CheckedBy([](R& r, const QString& text) { r.CheckNip(1, text); })
                .ShowsStatus(&R::P1Status)
                .Span(6),
-           C::Text(4, Utf8("Numer identyfikacyjny REGON"), &R::P4)
+           Sheet.Text(4, &R::P4)
                .Masked(QStringLiteral("#########;1;_"))
                .CheckedBy([](R& r, const QString& text) { r.CheckRegon(4, text); })
                .ShowsStatus(&R::P4Status)
@@ -90,8 +84,7 @@ void Page2(ScreenDescription<R>& s) {
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
     AddUnit(page, 3);
     AddUnit(page, 4);
-    nip_screen::AddClosing(page, "C. PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO", 65, &R::P65,
-                           "Podpis i pieczątka osoby reprezentującej składającego");
+    nip_screen::AddClosing(page, Sheet, "C. PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO", 65, &R::P65);
     nip_screen::AddNipFootnote(page);
 }
 

@@ -16,7 +16,7 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-const SheetCells<R> Sheet{Nip2_4Captions};
+const SheetCells<R> Sheet{Nip2_4ScreenCaptions, Nip2_4Headings};
 
 // A text of the record, its edit named `name` (or after its position) and holding at most
 // `maxLength` characters (0: no limit of its own).
@@ -94,82 +94,59 @@ void Page1(ScreenDescription<R>& s) {
                           "właściwy dla podmiotu."))
                  .Span(12)});
 
-    SectionDescription<R>& a = page.Add(Utf8("A. MIEJSCE I CEL SKŁADANIA ZGŁOSZENIA"));
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
     a.Row({Sheet.Boxes(4, &R::SetPrzeznaczenie).Vertical().Span(12)});
     a.Row({Text(5, &R::P5, 150, "FUrzad").Completes(LookupSource::Urzedy).Span(12)});
-    a.Row(
-        {C::Boxes(6, Utf8("Zmiana właściwości urzędu skarbowego (dotyczy tylko zgłoszenia aktualizacyjnego)"),
-                  &R::SetZmianaUrzedu, Sheet.BoxCaptions(6))
-             .Span(5),
-         Text(7, "Poprzednio właściwy urząd skarbowy", &R::P7, 150).Completes(LookupSource::Urzedy).Span(7)});
+    a.Row({Sheet.Boxes(6, &R::SetZmianaUrzedu).Span(5),
+           Text(7, &R::P7, 150).Completes(LookupSource::Urzedy).Span(7)});
 
-    SectionDescription<R>& b1 = page.Add(Utf8("B. DANE PODMIOTU\nB.1. DANE IDENTYFIKACYJNE"));
+    SectionDescription<R>& b1 = page.Add(Sheet.Heading("B.") + QLatin1Char('\n') + Sheet.Heading("B.1."));
     b1.Row({Text(8, &R::P8, 80, "FNazwa").Span(10), Single(9, &R::P9).Span(2)});
     b1.Row({Text(10, &R::P10, 80, "FNazwaSkr").Span(12)});
-    b1.Row({Text(11, "Numer identyfikacyjny REGON", &R::P11, 80)
+    b1.Row({Text(11, &R::P11, 80)
                 .CheckedBy([](R& r, const QString& text) { r.CheckRegon(text); })
                 .ShowsStatus(&R::P11Status)
                 .Span(10),
             Single(12, &R::P12).Span(2)});
 
-    SectionDescription<R>& b2 = page.Add(Utf8("B.2. DANE REJESTROWE"));
+    SectionDescription<R>& b2 = page.Add(Sheet.Heading("B.2."));
     b2.Row({Text(13, &R::P13, 25).Span(6), Text(14, &R::P14, 25).Span(6)});
-    b2.Row({C::Date(15, QStringLiteral("Data rejestracji lub zmiany"), &R::P15).Span(4),
-            Text(16, &R::P16, 25).Span(5), Single(17, &R::P17).Span(3)});
+    b2.Row({Sheet.Date(15, &R::P15).Span(4), Text(16, &R::P16, 25).Span(5), Single(17, &R::P17).Span(3)});
 
-    SectionDescription<R>& b3 = page.Add(Utf8("B.3. ADRES SIEDZIBY"));
-    b3.Row({C::Date(18, Utf8("Adres ważny od"), &R::P18).Span(4)});
+    SectionDescription<R>& b3 = page.Add(Sheet.Heading("B.3."));
+    b3.Row({Sheet.Date(18, &R::P18).Span(4)});
     AddAddress(b3, 19,
                {&R::P19, &R::P20, &R::P21, &R::P22, &R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28},
                {"FKraj", "FWojew", "FPowiat", "FGmina", "FUlica", "FPosesja", "FLokal", "FMiasto",
                 "FKodPoczt", "FPoczta"},
                0);
 
-    SectionDescription<R>& b4 = page.Add(Utf8("B.4. DANE KONTAKTOWE"));
+    SectionDescription<R>& b4 = page.Add(Sheet.Heading("B.4."));
     b4.Row({Text(29, &R::P29, 80).Span(4), Text(30, &R::P30, 80).Span(4), Text(31, &R::P31, 80).Span(4)});
 }
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
-    SectionDescription<R>& b5 = page.Add(Utf8("B.5. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI"));
-    b5.Row(
-        {Sheet.Boxes(32, &R::SetRodzajDaty).Span(8), C::Date(33, QStringLiteral("Data"), &R::P33).Span(4)});
+    SectionDescription<R>& b5 = page.Add(Sheet.Heading("B.5."));
+    b5.Row({Sheet.Boxes(32, &R::SetRodzajDaty).Span(8), Sheet.Date(33, &R::P33).Span(4)});
 
-    SectionDescription<R>& b6 = page.Add(Utf8("B.6. FORMA ORGANIZACYJNO-PRAWNA"));
+    SectionDescription<R>& b6 = page.Add(Sheet.Heading("B.6."));
     b6.Row({Sheet.Boxes(34, &R::SetFormaOrganizacyjna).InColumns(2).Span(12)});
     b6.Row({Sheet.Boxes(35, &R::SetFormaPrawna).Span(12)});
-    b6.Row({Sheet.Boxes(36, &R::SetSzczegolnaFormaPrawna)
-                .Continued(12, Utf8("o umowę zawartą na podstawie Kodeksu cywilnego (kod 19)"))
-                .Continued(13, Utf8("Kodeks spółek handlowych i Kodeks cywilny\n(kod 23)"))
-                .InColumns(2)
-                .Span(12)});
+    b6.Row({nip_screen::BrokenLabels(Sheet.Boxes(36, &R::SetSzczegolnaFormaPrawna)).InColumns(2).Span(12)});
     b6.Row(
         {C::Note(
              Utf8("*** Spółki cywilne, jawne, partnerskie, komandytowe i komandytowo-akcyjne składają wraz "
                   "ze zgłoszeniem formularz NIP-D."))
              .Span(12)});
     b6.Row({Sheet.Boxes(37, &R::SetBilans).Span(12)});
-    b6.Row({C::Codes(38,
-                     Utf8("Status szczególny (wpisać znak \"+\" w przypadku posiadania statusu, znak \"-\" w "
-                          "przypadku jego utraty):"),
-                     &R::SetStatus,
-                     {Sheet(38, 1), Sheet(38, 2), Sheet(38, 3), Sheet(38, 4), Sheet(38, 5),
-                      Utf8("6. spółka handlowa, w której Skarb Państwa, państwowe przedsiębiorstwa,\n"
-                           "spółdzielnie i jednostki samorządu terytorialnego posiadają\n"
-                           "nie więcej niż 50% udziałów (akcji)"),
-                      Sheet(38, 7)})
-                .Span(12)});
+    b6.Row({C::Codes(38, Sheet(38), &R::SetStatus, Sheet.BoxCaptions(38)).Span(12)});
 
-    SectionDescription<R>& b7 = page.Add(Utf8("B.7. INFORMACJE UZUPEŁNIAJĄCE"));
-    b7.Row({C::Memo(39,
-                    Utf8("Rodzaj przeważającej działalności według Polskiej Klasyfikacji Działalności (PKD)"),
-                    &R::P39)
-                .MaxLen(250)
-                .Span(9),
-            Text(40, &R::P40, 5).Span(3)});
+    SectionDescription<R>& b7 = page.Add(Sheet.Heading("B.7."));
+    b7.Row({Sheet.Memo(39, &R::P39).MaxLen(250).Span(9), Text(40, &R::P40, 5).Span(3)});
 
-    SectionDescription<R>& b8 = page.Add(Utf8("B.8. NUMERY IDENTYFIKACYJNE UZYSKANE ZA GRANICĄ"));
+    SectionDescription<R>& b8 = page.Add(Sheet.Heading("B.8."));
     b8.Row({Text(41, &R::P41, 25).Span(3), Text(42, &R::P42, 25).Span(3), Text(43, &R::P43, 25).Span(3),
             Text(44, &R::P44, 25).Span(3)});
 }
@@ -178,29 +155,27 @@ void Page3(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &3"), QStringLiteral("Tab3"), QStringLiteral("ScrollBox3"));
     SectionDescription<R>& b91 =
-        page.Add(Utf8("B.9. RACHUNKI BANKOWE\nB.9.1. RACHUNEK WSKAZANY DO ZWROTU PODATKU"));
+        page.Add(Sheet.Heading("B.9.") + QLatin1Char('\n') + Sheet.Heading("B.9.1."));
     b91.Row({Text(45, &R::P45, 80).Span(4), Text(46, &R::P46, 120).Span(8)});
     b91.Row({Text(47, &R::P47, 120).Span(5), Account(48, &R::P48, &R::P48Status).Span(7)});
     b91.Row({Account(49, &R::P49, &R::P49Status).Span(12)});
 
-    SectionDescription<R>& b92 = page.Add(Utf8("B.9.2. POZOSTAŁE RACHUNKI"));
+    SectionDescription<R>& b92 = page.Add(Sheet.Heading("B.9.2."));
     b92.Row({Text(50, &R::P50, 80).Span(4), Text(51, &R::P51, 120).Span(8)});
     b92.Row({Text(52, &R::P52, 120).Span(4), Account(53, &R::P53, &R::P53Status).Span(6),
              Single(54, &R::P54).Span(2)});
 
-    SectionDescription<R>& b10 = page.Add(Utf8("B.10. DOKUMENTACJA RACHUNKOWA"));
+    SectionDescription<R>& b10 = page.Add(Sheet.Heading("B.10."));
     b10.Row({Sheet.Boxes(55, &R::SetRodzajDokumentacji).InColumns(2).Span(12)});
     b10.Row({Sheet.Boxes(56, &R::SetProwadzenieDokumentacji).Span(12)});
 
-    SectionDescription<R>& b101 =
-        page.Add(Utf8("B.10.1. DANE PODMIOTU PROWADZĄCEGO DOKUMENTACJĘ RACHUNKOWĄ"));
+    SectionDescription<R>& b101 = page.Add(Sheet.Heading("B.10.1."));
     b101.Row({C::CopyButton(QStringLiteral("SpeedButton2"), Utf8("Wprowadź NIP i nazwę biura podatkowego"),
                             &TNip2_4Frm::WstawBiuro)
                   .Span(1),
-              Nip(57, &R::P57, &R::P57Status).Span(3),
-              Text(58, "Nazwa pełna* / Nazwisko i imię**", &R::P58, 0).Span(8)});
+              Nip(57, &R::P57, &R::P57Status).Span(3), Text(58, &R::P58, 0).Span(8)});
 
-    SectionDescription<R>& b102 = page.Add(Utf8("B.10.2. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI"));
+    SectionDescription<R>& b102 = page.Add(Sheet.Heading("B.10.2."));
     b102.Row(
         {C::CopyButton(QStringLiteral("SpeedButton3"),
                        Utf8("Wprowadź adres biura podatkowego\njako miejsce przechowywania dokumentacji"),
@@ -210,7 +185,7 @@ void Page3(ScreenDescription<R>& s) {
                {&R::P59, &R::P60, &R::P61, &R::P62, &R::P63, &R::P64, &R::P65, &R::P66, &R::P67, &R::P68},
                ByPosition, 25);
 
-    SectionDescription<R>& b11 = page.Add(Utf8("B.11. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
+    SectionDescription<R>& b11 = page.Add(Sheet.Heading("B.11."));
     b11.Row({Sheet.Boxes(69, &R::SetPowodAdresu69).Span(12)});
     AddAddress(b11, 70,
                {&R::P70, &R::P71, &R::P72, &R::P73, &R::P74, &R::P75, &R::P76, &R::P77, &R::P78, &R::P79},
@@ -226,7 +201,7 @@ void Page3(ScreenDescription<R>& s) {
 void Page4(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
-    SectionDescription<R>& c = page.Add(Utf8("C. DANE JEDNOSTKI MACIERZYSTEJ"));
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     c.Row({Text(93, &R::P93, 120).Span(9), Nip(94, &R::P94, &R::P94Status).Span(3)});
     c.Row({Text(95, &R::P95, 80).Span(12)});
     AddAddress(
@@ -234,30 +209,24 @@ void Page4(ScreenDescription<R>& s) {
         {&R::P96, &R::P97, &R::P98, &R::P99, &R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
         ByPosition, 0);
 
-    SectionDescription<R>& d1 = page.Add(Utf8("D. ZAŁĄCZNIKI\nD.1. DOŁĄCZONE FORMULARZE"));
+    SectionDescription<R>& d1 = page.Add(Sheet.Heading("D.") + QLatin1Char('\n') + Sheet.Heading("D.1."));
     d1.Row(
         {C::CountLabel(106, Sheet(106), &R::P106).Span(2), C::CountLabel(107, Sheet(107), &R::P107).Span(2),
          C::CountLabel(108, Sheet(108), &R::P108).Span(6), C::CountLabel(109, Sheet(109), &R::P109).Span(2)});
 
-    SectionDescription<R>& d2 = page.Add(Utf8("D.2. DOŁĄCZONE DOKUMENTY"));
-    d2.Row({Sheet.Boxes(110, &R::SetDokumenty)
-                .Continued(3, Utf8("ewidencji"))
-                .Continued(4, Utf8("podmiotu"))
-                .Continued(6, Utf8("z lokalu"))
-                .Continued(7, Utf8("rachunku bankowego"))
-                .InColumns(2)
-                .Span(12)});
+    SectionDescription<R>& d2 = page.Add(Sheet.Heading("D.2."));
+    d2.Row({nip_screen::BrokenLabels(Sheet.Boxes(110, &R::SetDokumenty)).InColumns(2).Span(12)});
 
-    SectionDescription<R>& e = page.Add(Utf8("E. PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO"));
-    e.Row({Frame(111).Span(6), C::Date(112, Utf8("Data wypełnienia formularza"), &R::P112).Span(6)});
-    e.Row({Text(113, "Imię", &R::P113, 80).Completes(LookupSource::Imiona).Span(4),
-           Text(114, &R::P114, 80).Span(5), Nip(116, &R::P116, &R::P116Status).Span(3)});
-    e.Row({C::Frame(115, Utf8("Podpis i pieczątka osoby reprezentującej składającego")).Span(12)});
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
+    e.Row({Frame(111).Span(6), Sheet.Date(112, &R::P112).Span(6)});
+    e.Row({Text(113, &R::P113, 80).Completes(LookupSource::Imiona).Span(4), Text(114, &R::P114, 80).Span(5),
+           Nip(116, &R::P116, &R::P116Status).Span(3)});
+    e.Row({Frame(115).Span(12)});
     e.Row({Text(117, &R::P117, 80).Completes(LookupSource::Imiona).Span(4), Text(118, &R::P118, 80).Span(5),
            Nip(120, &R::P120, &R::P120Status).Span(3)});
-    e.Row({C::Frame(119, Utf8("Podpis i pieczątka osoby reprezentującej składającego")).Span(12)});
+    e.Row({Frame(119).Span(12)});
 
-    SectionDescription<R>& f = page.Add(Utf8("F. ADNOTACJE URZĘDU SKARBOWEGO"));
+    SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
     f.Row({Frame(121).Span(12)});
     f.Row({C::Frame(122, QString()).Span(3), C::Frame(123, QString()).Span(3),
            C::Frame(124, QString()).Span(3), C::Frame(125, QString()).Span(3)});

@@ -14,39 +14,31 @@ using namespace nip_screen;
 const PersonTexts Nip3Texts = {
     .Title = "NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY FIZYCZNEJ NIEPROWADZĄCEJ "
              "SAMODZIELNIE\nDZIAŁALNOŚCI GOSPODARCZEJ",
-    .P18 = "Rodzaj dokumentu stwierdzającego tożsamość",
-    .P19 = "Seria i nr dokumentu stwierdzającego tożsamość",
     .P19Length = 30,
     .P50Length = 80,
     .P53Lookup = LookupSource::Kraje,
     .KrataP37 = "Krata8",
     .KrataP38 = "Krata9",
-    .Sheet = {Nip3_4Captions},
+    .Sheet = {Nip3_4ScreenCaptions},
 };
-const SheetCells<R> Sheet{Nip3_4Captions};
+const SheetCells<R> Sheet{Nip3_4ScreenCaptions};
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         PersonPage2<R>(s, Nip3Texts, [](R& r, const QString& text) { r.CheckAccount(text); });
     SectionDescription<R>& c = page.Add(U("C. INFORMACJE DODATKOWE"));
-    c.Row({Date<R>(58, "Data zakończenia działalności gospodarczej", &R::P58).Span(6)});
+    c.Row({Sheet.Date(58, &R::P58).Span(6)});
     c.Row({Single<R>(59, "", &R::P59).FrameNamed(QStringLiteral("Krata15")).Span(2),
-           Note<R>("Informacja o dołączeniu dokumentu stwierdzającego zakończenie\ndziałalności gospodarczej "
-                   "(zaznaczyć kwadrat w przypadku\ndołączenia dokumentu)")
-               .Span(10)});
+           C::Note(Sheet(59, 1)).Span(10)});
     c.Row({Single<R>(60, "", &R::P60).FrameNamed(QStringLiteral("Krata16")).Span(2),
-           Note<R>("Informacja o dołączeniu dokumentu dotyczącego\npełnomocnictwa albo postanowienia sądu o "
-                   "ustanowieniu kuratora\n(zaznaczyć kwadrat w przypadku dołączenia dokumentu)")
-               .Span(10)});
+           C::Note(Sheet(60, 1)).Span(10)});
 
     SectionDescription<R>& d =
         page.Add(U("D. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
     d.Row({Text<R>(Sheet, 61, &R::P61, 80, LookupSource::Imiona).Span(5),
            RepresentativeButton<R>("SpeedButton1", 61).Span(1), Text<R>(Sheet, 62, &R::P62, 80).Span(6)});
     d.Row({Nip<R>(63, Sheet(63), &R::P63, &R::P63Status).Span(4), Text<R>(Sheet, 64, &R::P64, 80).Span(8)});
-    d.Row({Date<R>(65, "Data wypełniania zgłoszenia", &R::P65).Span(4),
-           Note<R>("66. Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)")
-               .Span(8)});
+    d.Row({Sheet.Date(65, &R::P65).Span(4), C::Note(QStringLiteral("66. ") + Sheet(66)).Span(8)});
 
     SectionDescription<R>& e =
         page.Add(U("E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ"));

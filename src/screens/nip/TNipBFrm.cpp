@@ -8,14 +8,13 @@ namespace {
 using R = TNipB;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{NipBCaptions};
+const SheetCells<R> Sheet{NipBScreenCaptions};
 
 // Account j (1 to 19) at positions 4j + 1 to 4j + 4.
 void AddAccount(SectionDescription<R>& section, int j) {
     const int b = 4 * j + 1;
-    section.Row({nip3ed::BlockNumber<R>(j).Span(1), nip3ed::Text<R>(b, nip3edcaptions::Bank).Span(11)});
-    section.Row({C::Note(QString()).Span(1), nip3ed::Text<R>(b + 1, nip3edcaptions::AccountNumber).Span(5),
-                 nip3ed::Text<R>(b + 2, nip3edcaptions::Holder).Span(4),
+    section.Row({nip3ed::BlockNumber<R>(j).Span(1), Sheet.Text(b).Span(11)});
+    section.Row({C::Note(QString()).Span(1), Sheet.Text(b + 1).Span(5), Sheet.Text(b + 2).Span(4),
                  nip3ed::Single<R>(b + 3, Sheet(b + 3)).Span(2)});
 }
 
@@ -46,9 +45,8 @@ ScreenDescription<TNipB> TNipBFrm::Description() {
     AccountsPage(s, "B.2.", "TabSheet4", 6, 9);
     AccountsPage(s, "B.3.", "TabSheet5", 10, 13);
     AccountsPage(s, "B.4.", "TabSheet6", 14, 17);
-    nip3ed::AddDeclarant<R>(AccountsPage(s, "D, E", "TabSheet11", 18, 19),
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 81,
-                            "Data wypełnienia informacji", true);
+    nip3ed::AddDeclarant<R>(AccountsPage(s, "D, E", "TabSheet11", 18, 19), Sheet,
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 81, true);
     return s;
 }
 

@@ -8,7 +8,7 @@ namespace {
 using R = TNipB_4;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{NipB_4Captions};
+const SheetCells<R> Sheet{NipB_4ScreenCaptions};
 
 // The status of each account number, accounts 1 to 10.
 constexpr std::array<FieldStatus R::*, 10> AccountStatus = {
@@ -48,8 +48,8 @@ void Page2(ScreenDescription<R>& s) {
     SectionDescription<R>& b = page.Add(QString());
     for (int k = 6; k <= 10; ++k)
         AddAccount(b, k);
-    nip_screen::AddClosing(page, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2", 54,
-                           &R::P54, "Podpis i pieczątka składającego / osoby reprezentującej składającego");
+    nip_screen::AddClosing(
+        page, Sheet, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2", 54, &R::P54);
 }
 
 } // namespace

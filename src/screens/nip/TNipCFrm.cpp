@@ -7,7 +7,7 @@ namespace {
 
 using R = TNipC;
 
-const SheetCells<R> Sheet{NipCCaptions};
+const SheetCells<R> Sheet{NipCScreenCaptions};
 
 // The setter of the reason of each place, places 1 to 8.
 constexpr std::array<void (R::*)(int, bool), 8> Powod = {
@@ -48,8 +48,8 @@ ScreenDescription<TNipC> TNipCFrm::Description() {
     AddPlace(b67, 6);
     AddPlace(b67, 7);
     AddPlace(PlacesPage(s, "B. 8 - C.", "TabSheet6"), 8);
-    nip3ed::AddDeclarant<R>(s.Pages.back(), "C. Oświadczenie składającego/osoby reprezentującej składającego",
-                            109, "Data wypełnienia informacji", true);
+    nip3ed::AddDeclarant<R>(s.Pages.back(), Sheet,
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 109, true);
     return s;
 }
 

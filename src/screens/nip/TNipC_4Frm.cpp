@@ -8,7 +8,7 @@ namespace {
 using R = TNipC_4;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{NipC_4Captions};
+const SheetCells<R> Sheet{NipC_4ScreenCaptions};
 
 // The setter of the reason of each place, places 1 to 8.
 constexpr std::array<void (R::*)(int, bool), 8> Powod = {
@@ -22,7 +22,7 @@ void AddPlace(SectionDescription<R>& section, int k) {
     section.Row({nip_screen::BlockNumber<R>(k).Span(1),
                  Sheet.Boxes(first, Powod[static_cast<std::size_t>(k - 1)]).Span(11)});
     nip_screen::AddAddress(section, first + 1, Sheet);
-    section.Row({nip_screen::Text<R>(first + 11, "Określenie opisowe adresu nietypowego", 80).Span(12)});
+    section.Row({Sheet.Text(first + 11).MaxLen(80).Span(12)});
 }
 
 void Page1(ScreenDescription<R>& s) {
@@ -46,8 +46,8 @@ void Page2(ScreenDescription<R>& s) {
     SectionDescription<R>& b = page.Add(QString());
     for (int k = 5; k <= 8; ++k)
         AddPlace(b, k);
-    nip_screen::AddClosing(page, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2", 100,
-                           &R::P100, "Podpis i pieczątka składającego / osoby reprezentującej składającego");
+    nip_screen::AddClosing(
+        page, Sheet, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2", 100, &R::P100);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 
 using R = TNipD;
 
-const SheetCells<R> Sheet{NipDCaptions};
+const SheetCells<R> Sheet{NipDScreenCaptions};
 
 struct Wspolnik {
     void (R::*Powod)(int, bool);
@@ -27,17 +27,12 @@ void AddPartner(ScreenDescription<R>& s, int j, const char* caption, const char*
     SectionDescription<R>& sec =
         s.AddPage(QString::fromLatin1(caption), QString::fromLatin1(name))
             .Add(QStringLiteral("B. Wspólnicy / spółki wchodzące w skład grupy"), SectionStyle::Group);
-    sec.Row({nip3ed::BlockNumber<R>(j).Span(1),
-             nip3ed::Boxes<R>(b, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):", set.Powod,
-                              {Sheet(b, 1), Sheet(b, 2), Sheet(b, 3)})
-                 .Vertical()
-                 .Span(7),
-             nip3ed::Date<R>(b + 1, "Data przystąpienia lub wystąpienia ze spółki / grupy").Span(4)});
+    sec.Row({nip3ed::BlockNumber<R>(j).Span(1), Sheet.Boxes(b, set.Powod, 3).Vertical().Span(7),
+             Sheet.Date(b + 1).Span(4)});
     sec.Row({Sheet.Boxes(b + 2, set.Forma, 5).InColumns(3).Span(12)});
     sec.Row({Sheet.Boxes(b + 3, set.Rodzaj, 3).Vertical().Span(12)});
-    sec.Row({nip3ed::Text<R>(b + 4, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **").Span(12)});
-    sec.Row({nip3ed::Text<R>(b + 5, "Numer Identyfikacji Podatkowej", 13).Span(4),
-             nip3ed::Text<R>(b + 6, "Numer identyfikacyjny REGON*/Numer ewidencyjny PESEL **").Span(8)});
+    sec.Row({Sheet.Text(b + 4).Span(12)});
+    sec.Row({Sheet.Text(b + 5).MaxLen(13).Span(4), Sheet.Text(b + 6).Span(8)});
     nip3ed::AddAddress<R>(sec, b + 7, {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true});
 }
 
@@ -52,16 +47,14 @@ ScreenDescription<TNipD> TNipDFrm::Description() {
     SectionDescription<R>& a =
         s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))
             .Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group);
-    a.Row({nip3ed::Text<R>(1, "NIP").Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
-           nip3ed::Text<R>(4, "Numer identyfikacyjny REGON", 9).Span(4)});
+    a.Row({Sheet.Text(1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4), Sheet.Text(4).MaxLen(9).Span(4)});
     a.Row({Sheet.Text(2).Span(12)});
     a.Row({Sheet.Text(3).Span(12)});
     AddPartner(s, 1, "B. 2-3", "TabSheet3");
     AddPartner(s, 2, "B. 4-5", "TabSheet4");
     AddPartner(s, 3, "B. 6-7", "TabSheet5");
-    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("B. 8 - C."), QStringLiteral("TabSheet6")),
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 62,
-                            "Data wypełnienia formularza", false);
+    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("B. 8 - C."), QStringLiteral("TabSheet6")), Sheet,
+                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 62, false);
     return s;
 }
 

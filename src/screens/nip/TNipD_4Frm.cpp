@@ -8,7 +8,7 @@ namespace {
 using R = TNipD_4;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{NipD_4Captions};
+const SheetCells<R> Sheet{NipD_4ScreenCaptions};
 
 // What differs between partners 1 to 3: the setters of their boxes and the status of their NIP.
 struct Partner {
@@ -35,20 +35,15 @@ void AddPartnerData(ScreenPageDescription<R>& page, int k) {
     const int p = First(k);
     SectionDescription<R>& b =
         page.Add(QStringLiteral("B.%1. DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").arg(k));
-    b.Row(
-        {Sheet.Boxes(p, w.Powod).Vertical().Span(6),
-         nip_screen::Date<R>(p + 1, QStringLiteral("Data wystąpienia okoliczności wskazanej w poz.%1").arg(p))
-             .Span(6)});
+    b.Row({Sheet.Boxes(p, w.Powod).Vertical().Span(6), Sheet.Date(p + 1).Span(6)});
     b.Row({Sheet.Boxes(p + 2, w.Forma).InColumns(3).Span(12)});
     b.Row({Sheet.Boxes(p + 3, w.Rodzaj).Span(12)});
     SectionDescription<R>& dane = page.Add(QStringLiteral("B.%1.1. DANE IDENTYFIKACYJNE").arg(k));
-    dane.Row({nip_screen::Text<R>(p + 4, "Nazwa pełna * / Nazwisko, pierwsze imię, data urodzenia **", 150)
-                  .Span(12)});
+    dane.Row({Sheet.Text(p + 4).MaxLen(150).Span(12)});
     dane.Row({nip_screen::Number<R>(p + 5, Sheet(p + 5), 10, &R::CheckNip, w.NipStatus)
                   .Masked(QStringLiteral("##########;1;_"))
                   .Span(5),
-              nip_screen::Text<R>(p + 6, "Numer identyfikacyjny REGON * / Numer ewidencyjny PESEL **", 80)
-                  .Span(7)});
+              Sheet.Text(p + 6).MaxLen(80).Span(7)});
     dane.Row({C::Note(QStringLiteral("* dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
               C::Note(QStringLiteral("** dotyczy wspólnika będącego osobą fizyczną")).Span(6)});
 }
@@ -74,10 +69,7 @@ void Page1(ScreenDescription<R>& s) {
              .Span(12)});
     SectionDescription<R>& a = page.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY"));
     a.Row({C::Note(QStringLiteral("Nazwy należy podać w dokładnym brzmieniu.")).Span(12)});
-    a.Row({C::Text(1,
-                   QStringLiteral(
-                       "Numer Identyfikacji Podatkowej (NIP) 1) spółki lub podatkowej grupy kapitałowej"),
-                   &R::P1)
+    a.Row({Sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))
                .Masked(nip_screen::NipMask)
                .CheckedBy([](R& r, const QString& text) { r.CheckNip(1, text); })
@@ -85,7 +77,7 @@ void Page1(ScreenDescription<R>& s) {
                .Span(12)});
     a.Row({C::Text(2, Sheet(2), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
     a.Row({C::Text(3, Sheet(3), &R::P3).Named(QStringLiteral("FNazwaSkr")).MaxLen(150).Span(8),
-           C::Text(4, QStringLiteral("Numer identyfikacyjny REGON"), &R::P4)
+           Sheet.Text(4, &R::P4)
                .Named(QStringLiteral("FRegon"))
                .Masked(QStringLiteral("#########;1;_"))
                .Span(4)});
@@ -110,8 +102,8 @@ void Page2(ScreenDescription<R>& s) {
     AddPartnerAddress(page, 2);
     AddPartnerData(page, 3);
     AddPartnerAddress(page, 3);
-    nip_screen::AddClosing(page, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2", 56, &R::P56,
-                           "Podpis i pieczątka osoby reprezentującej składającego");
+    nip_screen::AddClosing(page, Sheet, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2", 56,
+                           &R::P56);
 }
 
 } // namespace

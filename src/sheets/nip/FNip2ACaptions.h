@@ -1,32 +1,64 @@
 #pragma once
 
-// The captions of the NIP-2/A form, edition 3, that its entry screen and its report pages
-// show alike: the parent unit's names and the four separate units. The units' seat
-// addresses and the declarant's closing section take theirs from the edition-3 family's
-// captions.
+// The captions of the NIP-2/A form, edition 3: the parent unit's part A, the four internal
+// units (the reason, the names, the NIP, the REGON and the seat's address) and the closing.
 
-#include "sheets/SheetCaptions.h"
+#include "sheets/nip/Nip3EdCaptions.h"
 
-inline constexpr TCaptionTable<20> Nip2ACaptions = {{
-    {2, 0, common::NazwaPelna},
-    {3, 0, "Nazwa skrócona"},
-    {5, 1, "1. utworzenie (rejestracja)"},
-    {5, 2, "2. zmiana danych"},
-    {5, 3, "3. likwidacja (wyrejestrowanie)"},
-    {6, 0, common::NazwaPelna},
-    {7, 0, "Nazwa skrócona"},
-    {22, 1, "1. utworzenie (rejestracja)"},
-    {22, 2, "2. zmiana danych"},
-    {22, 3, "3. likwidacja (wyrejestrowanie)"},
-    {23, 0, common::NazwaPelna},
-    {24, 0, "Nazwa skrócona"},
-    {39, 1, "1. utworzenie (rejestracja)"},
-    {39, 2, "2. zmiana danych"},
-    {39, 3, "3. likwidacja (wyrejestrowanie)"},
-    {41, 0, "Nazwa skrócona"},
-    {56, 1, "1. utworzenie (rejestracja)"},
-    {56, 2, "2. zmiana danych"},
-    {56, 3, "3. likwidacja (wyrejestrowanie)"},
-    {58, 0, "Nazwa skrócona"},
-}};
+namespace nip2a {
+
+// The unit whose reason is position k, its NIP captioned `nip`, its seat's address from k + 5.
+constexpr TCaptionTable<20> UnitCaptions(int k, const char* nip) {
+    return JoinedCaptions(
+        ShiftedCaptions(TCaptionTable<8>{{
+                            {0, 0, "Powód zgłoszenia (zaznaczyć właściwy kwadrat):"},
+                            {0, 1, "1. utworzenie (rejestracja)"},
+                            {0, 2, "2. zmiana danych"},
+                            {0, 3, "3. likwidacja (wyrejestrowanie)"},
+                            {1, 0, common::NazwaPelna},
+                            {2, 0, "Nazwa skrócona"},
+                            {3, 0, nip},
+                            {4, 0,
+                             "Numer Identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów "
+                             "gospodarki narodowej)"},
+                        }},
+                        k),
+        nip3edcaptions::AddressCaptions(k + 5));
+}
+
+inline constexpr const char* NipOfUnit = "Numer Identyfikacji Podatkowej 1)";
+
+} // namespace nip2a
+
+inline constexpr auto Nip2ACaptions =
+    JoinedCaptions(TCaptionTable<4>{{
+                       {1, 0, "Numer Identyfikacji Podatkowej 1) jednostki macierzystej"},
+                       {2, 0, common::NazwaPelna},
+                       {3, 0, "Nazwa skrócona"},
+                       {4, 0, "Numer Identyfikacyjny REGON"},
+                   }},
+                   nip2a::UnitCaptions(5, nip2a::NipOfUnit), nip2a::UnitCaptions(22, common::Nip),
+                   nip2a::UnitCaptions(39, nip2a::NipOfUnit), nip2a::UnitCaptions(56, common::Nip),
+                   nip3edcaptions::SignOff(73, nip3edcaptions::FillingDate,
+                                           "Podpis i pieczątka osoby reprezentujacej składającego"));
 static_assert(CaptionsOrdered(Nip2ACaptions));
+
+// The captions as the entry screen words them where it shortens the form's or words them
+// otherwise.
+inline constexpr auto Nip2AScreenCaptions = [] {
+    auto table = RewordedCaptions(Nip2ACaptions, {
+                                                     {1, 0, "NIP"},
+                                                     {4, 0, "Numer identyfikacyjny REGON"},
+                                                     {75, 0, "Data wypełnienia formularza"},
+                                                 });
+    for (int k = 5; k <= 56; k += 17)
+        table = RewordedCaptions(
+            table,
+            {
+                {static_cast<std::int16_t>(k), 0, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):"},
+                {static_cast<std::int16_t>(k + 3), 0, "NIP"},
+                {static_cast<std::int16_t>(k + 4), 0,
+                 "REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki narodowej)"},
+            });
+    return table;
+}();

@@ -7,32 +7,50 @@
 
 namespace nip2a_4 {
 
-// The unit of section B whose reason is position k: the reason and its boxes, the short
-// name and the NIP, and the address of its seat from k + 5.
-constexpr TCaptionTable<16> UnitCaptions(int k) {
+// The unit of section B whose reason is position k: the reason and its boxes, the full and
+// short name, the NIP and the REGON, and the address of its seat from k + 5.
+constexpr TCaptionTable<18> UnitCaptions(int k) {
     const auto at = [k](int offset) { return static_cast<std::int16_t>(k + offset); };
-    return JoinedCaptions(std::to_array<TSheetCaption>({
-                              {at(0), 0, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):"},
-                              {at(0), 1, "1. utworzenie (rejestracja)"},
-                              {at(0), 2, "2. zmiana danych"},
-                              {at(0), 3, "3. likwidacja (wyrejestrowanie)"},
-                              {at(2), 0, "Nazwa skrócona"},
-                              {at(3), 0, "NIP 1)"},
-                          }),
-                          AddressCaptions(k + 5));
+    return JoinedCaptions(
+        std::to_array<TSheetCaption>({
+            {at(0), 0, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):"},
+            {at(0), 1, "1. utworzenie (rejestracja)"},
+            {at(0), 2, "2. zmiana danych"},
+            {at(0), 3, "3. likwidacja (wyrejestrowanie)"},
+            {at(1), 0, common::NazwaPelna},
+            {at(2), 0, "Nazwa skrócona"},
+            {at(3), 0, "NIP 1)"},
+            {at(4), 0, "Numer Identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów)"},
+        }),
+        AddressCaptions(k + 5));
 }
 
 } // namespace nip2a_4
 
-// The full name of units 1, 2 and 4 is captioned alike; unit 3's report page words it
-// otherwise.
-inline constexpr auto Nip2A_4Captions = JoinedCaptions(std::to_array<TSheetCaption>({
-                                                           {2, 0, common::NazwaPelna},
-                                                           {3, 0, "Nazwa skrócona"},
-                                                           {6, 0, common::NazwaPelna},
-                                                           {21, 0, common::NazwaPelna},
-                                                           {51, 0, common::NazwaPelna},
-                                                       }),
-                                                       nip2a_4::UnitCaptions(5), nip2a_4::UnitCaptions(20),
-                                                       nip2a_4::UnitCaptions(35), nip2a_4::UnitCaptions(50));
+inline constexpr auto Nip2A_4Captions =
+    JoinedCaptions(std::to_array<TSheetCaption>({
+                       {1, 0, "Numer Identyfikacji Podatkowej 1) jednostki macierzystej"},
+                       {2, 0, common::NazwaPelna},
+                       {3, 0, "Nazwa skrócona"},
+                       {4, 0, "Numer Identyfikacyjny REGON"},
+                   }),
+                   nip2a_4::UnitCaptions(5), nip2a_4::UnitCaptions(20), nip2a_4::UnitCaptions(35),
+                   nip2a_4::UnitCaptions(50), nip4::ClosingCaptions(65));
 static_assert(CaptionsOrdered(Nip2A_4Captions));
+
+// The captions as the entry screen words them where it words the form's otherwise: the NIP
+// named with its mark, "identyfikacyjny" in small letters, the closing.
+inline constexpr auto Nip2A_4ScreenCaptions = [] {
+    auto table = RewordedCaptions(
+        Nip2A_4Captions, {
+                             {1, 0, "Numer Identyfikacji Podatkowej (NIP) 1) jednostki macierzystej"},
+                             {4, 0, "Numer identyfikacyjny REGON"},
+                         });
+    table = nipcaption::Reworded(table, nip4::ClosingOnScreen(65));
+    for (int k = 9; k <= 54; k += 15)
+        table =
+            RewordedCaptions(table, {{static_cast<std::int16_t>(k), 0,
+                                      "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru "
+                                      "podmiotów)"}});
+    return table;
+}();

@@ -1,22 +1,29 @@
 #pragma once
 
-// The captions of the NIP-B form, edition 3, that its entry screen and its report pages
-// show alike: the kind of the filer and the closing of each account. The accounts' bank,
-// number and holder and the signer's names take theirs from the edition-3 family's captions.
+// The captions of the NIP-B form, edition 3: the filer's part A, the nineteen accounts and
+// the closing.
 
-#include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/Nip3EdCaptions.h"
 
 namespace nipb {
 
-// The closing of each of the nineteen accounts, the last of its four positions.
-constexpr TCaptionTable<19> Closings() {
-    TCaptionTable<19> table{};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = {static_cast<std::int16_t>(8 + 4 * static_cast<int>(i)), 0, "Likwidacja rachunku"};
+// The nineteen accounts, account j's bank at position 4j + 1.
+constexpr TCaptionTable<76> Accounts() {
+    TCaptionTable<76> table{};
+    for (int j = 1; j <= 19; ++j) {
+        const TCaptionTable<4> account = nip3edcaptions::AccountCaptions(4 * j + 1);
+        std::copy(account.begin(), account.end(), table.begin() + 4 * (j - 1));
+    }
     return table;
 }
 
 } // namespace nipb
 
-inline constexpr TCaptionTable<22> NipBCaptions = JoinedCaptions(nipcaption::FilerKind, nipb::Closings());
+inline constexpr auto NipBCaptions =
+    JoinedCaptions(nip3edcaptions::FilerHead, nipb::Accounts(), nip3edcaptions::SignOff(81));
 static_assert(CaptionsOrdered(NipBCaptions));
+
+// The captions as the entry screen words them where it words the form's otherwise.
+inline constexpr auto NipBScreenCaptions =
+    nipcaption::Reworded(RewordedCaptions(NipBCaptions, {{83, 0, "Data wypełnienia informacji"}}),
+                         nip3edcaptions::FilerHeadOnScreen);

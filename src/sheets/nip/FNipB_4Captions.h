@@ -28,5 +28,10 @@ inline constexpr auto NipB_4Captions =
     JoinedCaptions(nip4::FilerCaptions(), nipb_4::AccountCaptions(4), nipb_4::AccountCaptions(9),
                    nipb_4::AccountCaptions(14), nipb_4::AccountCaptions(19), nipb_4::AccountCaptions(24),
                    nipb_4::AccountCaptions(29), nipb_4::AccountCaptions(34), nipb_4::AccountCaptions(39),
-                   nipb_4::AccountCaptions(44), nipb_4::AccountCaptions(49));
+                   nipb_4::AccountCaptions(44), nipb_4::AccountCaptions(49), nip4::ClosingCaptions(54));
 static_assert(CaptionsOrdered(NipB_4Captions));
+
+// The captions as the entry screen words them where it words the form's otherwise.
+inline constexpr auto NipB_4ScreenCaptions = nipcaption::Reworded(
+    RewordedCaptions(NipB_4Captions, {{1, 0, "Numer Identyfikacji Podatkowej (NIP)"}}),
+    nip4::ClosingOnScreen(54, "Podpis i pieczątka składającego / osoby reprezentującej składającego"));

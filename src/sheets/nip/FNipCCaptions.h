@@ -1,15 +1,27 @@
 #pragma once
 
-// The captions of the NIP-C form, edition 3, that its entry screen and its report pages
-// show alike: the kind of the filer and the reason of each place of business. The
-// addresses and the signer's names take theirs from the edition-3 family's captions.
+// The captions of the NIP-C form, edition 3: the filer's part A, the reason and the address
+// of each of the eight places of business, and the closing.
 
-#include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/Nip3EdCaptions.h"
 
-inline constexpr TCaptionTable<27> NipCCaptions = JoinedCaptions(
-    nipcaption::FilerKind, ShiftedCaptions(nipcaption::AddressReason, 5),
-    ShiftedCaptions(nipcaption::AddressReason, 18), ShiftedCaptions(nipcaption::AddressReason, 31),
-    ShiftedCaptions(nipcaption::AddressReason, 44), ShiftedCaptions(nipcaption::AddressReason, 57),
-    ShiftedCaptions(nipcaption::AddressReason, 70), ShiftedCaptions(nipcaption::AddressReason, 83),
-    ShiftedCaptions(nipcaption::AddressReason, 96));
+namespace nipc {
+
+// The place whose reason is position r, its address from r + 1.
+constexpr TCaptionTable<15> PlaceCaptions(int r) {
+    return JoinedCaptions(ShiftedCaptions(nipcaption::AddressReason, r),
+                          nip3edcaptions::AddressCaptions(r + 1));
+}
+
+} // namespace nipc
+
+inline constexpr auto NipCCaptions = JoinedCaptions(
+    nip3edcaptions::FilerHead, nipc::PlaceCaptions(5), nipc::PlaceCaptions(18), nipc::PlaceCaptions(31),
+    nipc::PlaceCaptions(44), nipc::PlaceCaptions(57), nipc::PlaceCaptions(70), nipc::PlaceCaptions(83),
+    nipc::PlaceCaptions(96), nip3edcaptions::SignOff(109));
 static_assert(CaptionsOrdered(NipCCaptions));
+
+// The captions as the entry screen words them where it words the form's otherwise.
+inline constexpr auto NipCScreenCaptions =
+    nipcaption::Reworded(RewordedCaptions(NipCCaptions, {{111, 0, "Data wypełnienia informacji"}}),
+                         nip3edcaptions::FilerHeadOnScreen);

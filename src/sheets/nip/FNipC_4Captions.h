@@ -9,15 +9,30 @@
 
 namespace nipc_4 {
 
-// The place whose reason is position r, its address from r + 1.
-constexpr TCaptionTable<13> PlaceCaptions(int r) {
-    return JoinedCaptions(ShiftedCaptions(nipcaption::AddressReason, r), AddressCaptions(r + 1));
+// The place whose reason is position r, its address from r + 1 and the description of an
+// unusual address after it.
+constexpr TCaptionTable<14> PlaceCaptions(int r) {
+    return JoinedCaptions(
+        ShiftedCaptions(nipcaption::AddressReason, r), AddressCaptions(r + 1),
+        TCaptionTable<1>{{{static_cast<std::int16_t>(r + 11), 0, "Określenie opisowe nietypowego adresu"}}});
 }
 
 } // namespace nipc_4
 
-inline constexpr auto NipC_4Captions =
-    JoinedCaptions(nip4::FilerCaptions(), nipc_4::PlaceCaptions(4), nipc_4::PlaceCaptions(16),
-                   nipc_4::PlaceCaptions(28), nipc_4::PlaceCaptions(40), nipc_4::PlaceCaptions(52),
-                   nipc_4::PlaceCaptions(64), nipc_4::PlaceCaptions(76), nipc_4::PlaceCaptions(88));
+inline constexpr auto NipC_4Captions = JoinedCaptions(
+    nip4::FilerCaptions(), nipc_4::PlaceCaptions(4), nipc_4::PlaceCaptions(16), nipc_4::PlaceCaptions(28),
+    nipc_4::PlaceCaptions(40), nipc_4::PlaceCaptions(52), nipc_4::PlaceCaptions(64),
+    nipc_4::PlaceCaptions(76), nipc_4::PlaceCaptions(88), nip4::ClosingCaptions(100));
 static_assert(CaptionsOrdered(NipC_4Captions));
+
+// The captions as the entry screen words them where it words the form's otherwise: the
+// closing, and each place's description of an unusual address.
+inline constexpr auto NipC_4ScreenCaptions = [] {
+    auto table = nipcaption::Reworded(
+        RewordedCaptions(NipC_4Captions, {{1, 0, "Numer Identyfikacji Podatkowej (NIP)"}}),
+        nip4::ClosingOnScreen(100, "Podpis i pieczątka składającego / osoby reprezentującej składającego"));
+    for (int r = 4; r <= 88; r += 12)
+        table = RewordedCaptions(
+            table, {{static_cast<std::int16_t>(r + 11), 0, "Określenie opisowe adresu nietypowego"}});
+    return table;
+}();

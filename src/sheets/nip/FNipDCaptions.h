@@ -1,26 +1,64 @@
 #pragma once
 
-// The captions of the NIP-D form, edition 3, that its entry screen and its report pages
-// show alike: the company's names and each partner's reason, form of participation and
-// kind. The partners' addresses and the signer's names take theirs from the edition-3
-// family's captions.
+// The captions of the NIP-D form, edition 3: the company's NIP, names and REGON, each
+// partner's reason, date, form of participation, kind, name, numbers and address, and the
+// closing.
 
+#include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
 
 namespace nipd {
 
-// The partner whose reason is position p; this edition's third kind is a member of a group.
-constexpr TCaptionTable<13> PartnerCaptions(int p) {
-    return ShiftedCaptions(JoinedCaptions(nipcaption::Partner, {{3, 3, "3. spółka wchodząca w skład grupy"}}),
-                           p);
+// The partner whose reason is position p, its address from p + 7; this edition's third kind
+// is a member of a group.
+constexpr TCaptionTable<30> PartnerCaptions(int p) {
+    return JoinedCaptions(
+        ShiftedCaptions(
+            JoinedCaptions(
+                nipcaption::Partner,
+                {
+                    {0, 0, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"},
+                    {1, 0, "Data przystąpienia lub wystąpienia ze spólki / grupy (dzień - miesiąc - rok):"},
+                    {3, 3, "3. spółka wchodząca w skład grupy"},
+                    {4, 0, "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **"},
+                    {5, 0, "Numer Identyfikacji Podatkowej 1)"},
+                    {6, 0, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **"},
+                }),
+            p),
+        nip3edcaptions::AddressCaptions(p + 7));
 }
 
 } // namespace nipd
 
-inline constexpr TCaptionTable<41> NipDCaptions =
-    JoinedCaptions(TCaptionTable<2>{{
+inline constexpr auto NipDCaptions =
+    JoinedCaptions(TCaptionTable<4>{{
+                       {1, 0, "Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej"},
                        {2, 0, common::NazwaPelna},
                        {3, 0, "Nazwa skrócona"},
+                       {4, 0, "Numer Identyfikacyjny REGON"},
                    }},
-                   nipd::PartnerCaptions(5), nipd::PartnerCaptions(24), nipd::PartnerCaptions(43));
+                   nipd::PartnerCaptions(5), nipd::PartnerCaptions(24), nipd::PartnerCaptions(43),
+                   nip3edcaptions::SignOff(62));
 static_assert(CaptionsOrdered(NipDCaptions));
+
+// The captions as the entry screen words them where it shortens the form's or words them
+// otherwise.
+inline constexpr auto NipDScreenCaptions = [] {
+    auto table = RewordedCaptions(NipDCaptions, {
+                                                    {1, 0, "NIP"},
+                                                    {4, 0, "Numer identyfikacyjny REGON"},
+                                                    {64, 0, "Data wypełnienia formularza"},
+                                                });
+    for (int p = 5; p <= 43; p += 19) {
+        const auto at = [p](int offset) { return static_cast<std::int16_t>(p + offset); };
+        table = RewordedCaptions(table,
+                                 {
+                                     {at(0), 0, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"},
+                                     {at(1), 0, "Data przystąpienia lub wystąpienia ze spółki / grupy"},
+                                     {at(4), 0, common::Nazwa},
+                                     {at(5), 0, "Numer Identyfikacji Podatkowej"},
+                                     {at(6), 0, "Numer identyfikacyjny REGON*/Numer ewidencyjny PESEL **"},
+                                 });
+    }
+    return table;
+}();

@@ -9,24 +9,54 @@
 
 namespace nipd_4 {
 
-// The partner whose reason is position p, its address from p + 7.
-constexpr TCaptionTable<25> PartnerCaptions(int p) {
+// The partner whose reason is position p, the date of the reason (its words naming p), its
+// name as the partner's block words it, and its address from p + 7.
+constexpr TCaptionTable<28> PartnerCaptions(int p, const char* date, const char* name) {
     const auto at = [p](int offset) { return static_cast<std::int16_t>(p + offset); };
     return JoinedCaptions(ShiftedCaptions(nipcaption::Partner, p),
                           std::to_array<TSheetCaption>({
                               {at(0), 0, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"},
+                              {at(1), 0, date},
                               {at(3), 3, "3. spółka tworząca grupę"},
+                              {at(4), 0, name},
                               {at(5), 0, "NIP"},
+                              {at(6), 0, "Numer Identyfikacyjny REGON * / Numer ewidencyjny PESEL **"},
                           }),
                           AddressCaptions(p + 7));
 }
 
+// The full name of the first two partners with the asterisk closed up to the slash.
+inline constexpr const char* NameCloseUp = "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **";
+
 } // namespace nipd_4
 
-inline constexpr auto NipD_4Captions =
-    JoinedCaptions(std::to_array<TSheetCaption>({
-                       {2, 0, common::NazwaPelna},
-                       {3, 0, "Nazwa skrócona"},
-                   }),
-                   nipd_4::PartnerCaptions(5), nipd_4::PartnerCaptions(22), nipd_4::PartnerCaptions(39));
+inline constexpr auto NipD_4Captions = JoinedCaptions(
+    std::to_array<TSheetCaption>({
+        {1, 0, "Numer Identyfikacji Podatkowej 1) spółki lub podatkowej grupy kapitałowej"},
+        {2, 0, common::NazwaPelna},
+        {3, 0, "Nazwa skrócona"},
+        {4, 0, "Numer Identyfikacyjny REGON"},
+    }),
+    nipd_4::PartnerCaptions(5, "Data wystąpienia okoliczności wskazanej w poz.5", nipd_4::NameCloseUp),
+    nipd_4::PartnerCaptions(22, "Data wystąpienia okoliczności wskazanej w poz.22", nipd_4::NameCloseUp),
+    nipd_4::PartnerCaptions(39, "Data wystąpienia okoliczności wskazanej w poz.39", common::Nazwa),
+    nip4::ClosingCaptions(56));
 static_assert(CaptionsOrdered(NipD_4Captions));
+
+// The captions as the entry screen words them where it words the form's otherwise: the NIP
+// named with its mark, "identyfikacyjny" in small letters, the partners' names spaced alike,
+// the closing.
+inline constexpr auto NipD_4ScreenCaptions = [] {
+    auto table = RewordedCaptions(
+        NipD_4Captions,
+        {
+            {1, 0, "Numer Identyfikacji Podatkowej (NIP) 1) spółki lub podatkowej grupy kapitałowej"},
+            {4, 0, "Numer identyfikacyjny REGON"},
+            {9, 0, common::Nazwa},
+            {26, 0, common::Nazwa},
+        });
+    table = nipcaption::Reworded(table, nip4::ClosingOnScreen(56));
+    for (int p = 5; p <= 39; p += 17)
+        table = RewordedCaptions(table, {{static_cast<std::int16_t>(p + 6), 0, common::RegonLubPesel}});
+    return table;
+}();

@@ -7,6 +7,7 @@
 // helpers of these blocks both take their captions from here.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/NipCaptions.h"
 #include "sheets/nip/NipPersonCaptions.h"
 
 #include <algorithm>
@@ -22,10 +23,40 @@ inline constexpr std::array<const char*, 12> Address = {
     address::Ulica,       address::NrDomu,      address::NrLokalu, address::Miejscowosc,
     address::KodPocztowy, address::Poczta,      common::Telefon,   "Faks"};
 
+// The twelve parts of an address from position `first`.
+constexpr TCaptionTable<12> AddressCaptions(int first) {
+    TCaptionTable<12> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = {static_cast<std::int16_t>(first + static_cast<int>(i)), 0, Address[i]};
+    return table;
+}
+
 // A bank account: the bank, the number and the holder.
 inline constexpr const char* Bank = "Pełna nazwa banku (oddziału)";
 inline constexpr const char* AccountNumber = "Pełny numer rachunku";
 inline constexpr const char* Holder = "Posiadacz rachunku";
+
+// A bank account whose bank is position `bank`: the bank, the number, the holder and the
+// closing of the account.
+constexpr TCaptionTable<4> AccountCaptions(int bank) {
+    const auto at = [bank](int offset) { return static_cast<std::int16_t>(bank + offset); };
+    return {
+        {{at(0), 0, Bank}, {at(1), 0, AccountNumber}, {at(2), 0, Holder}, {at(3), 0, "Likwidacja rachunku"}}};
+}
+
+// Section A of NIP-B and NIP-C: the filer's NIP, kind, names and REGON or PESEL, and the
+// screen's words for them.
+inline constexpr auto FilerHead =
+    JoinedCaptions(nipcaption::FilerKind, {
+                                              {1, 0, "Numer Identyfikacji Podatkowej 1)"},
+                                              {3, 0, common::Nazwa},
+                                              {4, 0, common::RegonLubPesel},
+                                          });
+inline constexpr auto FilerHeadOnScreen = std::to_array<TSheetCaption>({
+    {1, 0, "NIP"},
+    {3, 0, "Nazwa pełna* / Nazwisko, pierwsze imię, data urodzenia**"},
+    {4, 0, "Numer identyfikacyjny REGON* / Numer ewidencyjny PESEL**"},
+});
 
 // Section A: the boxes of the purpose (position 4) and the earlier office (7).
 inline constexpr const char* Identifying = "1. zgłoszenie identyfikacyjne";
@@ -42,6 +73,25 @@ inline constexpr auto Person = JoinedCaptions(
                                     {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość"},
                                     {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
                                 });
+
+// The words of the signature's box and of the date of filling where a form has no others.
+inline constexpr const char* SignatureWords =
+    "Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)";
+inline constexpr const char* FillingDate = "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)";
+
+// What closes an attachment from the signer's first name (position imie): the first name
+// and surname, the date of filling, the signature and the office's notes.
+constexpr TCaptionTable<5> SignOff(int imie, const char* date = FillingDate,
+                                   const char* signature = SignatureWords) {
+    const auto at = [imie](int offset) { return static_cast<std::int16_t>(imie + offset); };
+    return {{
+        {at(0), 0, common::Imie},
+        {at(1), 0, common::Nazwisko},
+        {at(2), 0, date},
+        {at(3), 0, signature},
+        {at(4), 0, common::UwagiUrzedu},
+    }};
+}
 
 // The box of an address to which correspondence is sent, the address following it.
 inline constexpr const char* CorrespondenceBelow =

@@ -6,6 +6,7 @@
 // its pieces into the order of positions and boxes.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/NipCaptions.h"
 #include "sheets/nip/NipPersonCaptions.h"
 
 #include <algorithm>
@@ -24,30 +25,94 @@ constexpr TCaptionTable<4> BankAccountCaptions(int first) {
     }};
 }
 
-// The name lines and the REGON or PESEL (positions 2 and 3) of the filer of a NIP-B or NIP-C.
-constexpr TCaptionTable<2> FilerCaptions() {
+// The NIP, the name lines and the REGON or PESEL (positions 1 to 3) of the filer of a NIP-B
+// or NIP-C.
+constexpr TCaptionTable<3> FilerCaptions() {
     return {{
+        {1, 0, "Numer Identyfikacji Podatkowej 1)"},
         {2, 0, common::Nazwa},
         {3, 0, common::RegonLubPesel},
     }};
 }
 
-// The positions that NIP-1 and NIP-3 share, from the document's number (2) to the personal
-// bank account (53 to 57), with the addresses of residence (27) and registration (40).
-constexpr TCaptionTable<51> PersonCaptions() {
+// The closing of an attachment from position `date`: the date of filling, the two signatures
+// and the office's remarks.
+constexpr TCaptionTable<4> ClosingCaptions(int date) {
+    const auto at = [date](int offset) { return static_cast<std::int16_t>(date + offset); };
+    return {{
+        {at(0), 0, "Data wypełnienia formularza (dzień - miesiąc - rok)"},
+        {at(1), 0, "Podpis"},
+        {at(2), 0, "Podpis"},
+        {at(3), 0, common::UwagiUrzedu},
+    }};
+}
+
+// The same closing as the attachments' entry screens word it: the date without its format,
+// the signatures with the stamp (the first as `firstSignature`), the office's remarks.
+inline constexpr const char* RepresentativeStamp = "Podpis i pieczątka osoby reprezentującej składającego";
+constexpr std::array<TSheetCaption, 4> ClosingOnScreen(int date,
+                                                       const char* firstSignature = RepresentativeStamp) {
+    const auto at = [date](int offset) { return static_cast<std::int16_t>(date + offset); };
+    return {{
+        {at(0), 0, "Data wypełnienia formularza"},
+        {at(1), 0, firstSignature},
+        {at(2), 0, RepresentativeStamp},
+        {at(3), 0, "Uwagi rzędu skarbowego"},
+    }};
+}
+
+// The positions that NIP-1 and NIP-3 share, from the NIP (1) to the personal bank account
+// (53 to 57), with the addresses of residence (27) and registration (40).
+constexpr auto PersonCaptions() {
     return JoinedCaptions(std::to_array<TSheetCaption>({
+                              {1, 0, "Numer Identyfikacji Podatkowej (NIP)"},
                               {2, 0, common::NumerDokumentu},
                               {3, 0, common::Status},
                               {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
                               {4, 1, "1. zgłoszenie identyfikacyjne"},
                               {4, 2, "2. zgłoszenie aktualizacyjne"},
                               {5, 0, common::Naczelnik},
+                              {6, 0,
+                               "Nastąpiła zmiana właściwości naczelnika urzędu skarbowego (dotyczy tylko "
+                               "zgłoszenia aktualizacyjnego)"},
                               {6, 1, common::Nie1},
                               {6, 2, common::Tak2},
+                              {7, 0,
+                               "Poprzednio właściwy naczelnik urzędu skarbowego (należy wypełnić tylko w "
+                               "przypadku zaznaczenia w poz.6 kwadratu nr 2)"},
+                              {14, 0, "Data urodzenia (dzień - miesiąc - rok)"},
+                              {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość 2)"},
+                              {19, 0, "Seria i numer dokumentu stwierdzającego tożsamość 2)"},
+                              {20, 0,
+                               "Obywatelstwo (należy podać wszystkie obywatelstwa posiadane w dniu składania "
+                               "zgłoszenia)"},
+                              {21, 0,
+                               "Numery zmienionych pozycji (należy zaznaczyć kwadraty z numerami pozycji, w "
+                               "których nastąpiła zmiana danych):"},
+                              {21, 8, "8"},
+                              {21, 9, "9"},
+                              {21, 10, "10"},
+                              {21, 11, "11"},
+                              {21, 12, "12"},
+                              {21, 13, "13"},
+                              {21, 14, "14"},
+                              {21, 15, "15"},
+                              {21, 17, "17"},
+                              {21, 18, "18"},
+                              {21, 19, "19"},
+                              {21, 20, "20"},
                               {22, 0, "Kraj"},
                               {23, 0, "Numer"},
                               {24, 0, "Kraj"},
                               {25, 0, "Numer"},
+                              {26, 0, "Data zamieszkania (dzień - miesiąc - rok)"},
+                              {37, 1,
+                               "Kwadrat należy zaznaczyć, jeżeli składający nie posiada adresu miejsca "
+                               "zameldowania"},
+                              {38, 1,
+                               "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na niżej "
+                               "podany adres miejsca zameldowania"},
+                              {39, 0, "Data zameldowania (dzień - miesiąc - rok)"},
                               {50, 0, common::Telefon},
                               {51, 0, "Faks"},
                               {52, 0, "E-mail"},
@@ -56,5 +121,22 @@ constexpr TCaptionTable<51> PersonCaptions() {
                           nipcaption::PersonIdentity, AddressCaptions(27), AddressCaptions(40),
                           BankAccountCaptions(53));
 }
+
+// The shared positions as the entry screens of NIP-1 and NIP-3 word them where they shorten
+// the form's words or break them otherwise.
+inline constexpr auto PersonScreenWords = std::to_array<TSheetCaption>({
+    {1, 0, "Numer Identyfikacji Podatkowej"},
+    {6, 0, "Nastąpiła zmiana właściwości naczelnika urzędu skarbowego"},
+    {7, 0, "Poprzednio właściwy naczelnik urzędu skarbowego"},
+    {14, 0, "Data urodzenia"},
+    {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
+    {21, 0, "Numery zmienionych pozycji"},
+    {26, 0, "Data zamieszkania"},
+    {37, 1, "Kwadrat należy zaznaczyć, jeżeli składający\nnie posiada adresu miejsca zameldowania"},
+    {38, 1,
+     "Kwadrat należy zaznaczyć, jeżeli\nkorespondencja ma być wysyłana na niżej\npodany adres miejsca "
+     "zameldowania"},
+    {39, 0, "Data zameldowania"},
+});
 
 } // namespace nip4
