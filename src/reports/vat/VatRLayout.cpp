@@ -71,13 +71,20 @@ void PeriodBox(BoundSheet& s, int k, double x, double top, double width, double 
         .Caption = caption;
 }
 
-// A grey box of position k across the band from Y down to bottom, its caption in captionSize
-// points (0: the boxes' own), with its count squares side by side on the form's points; Y
-// moves to bottom. Returns the box.
-PageComponent& ChoiceBox(BoundSheet& s, int k, int count, double bottom, int captionSize = 0) {
+// A grey box of position k from Y down to bottom, from the band's edge to right, its caption
+// in captionSize points (0: the boxes' own), with its count squares on the form's points:
+// side by side, each text reaching the next square, or one under another, each text textW
+// wide. Y moves to bottom. Returns the box.
+PageComponent& ChoiceBox(BoundSheet& s, int k, int count, double bottom, int captionSize = 0,
+                         double textW = 0, double right = BandW) {
     const std::size_t at = s.Page.Components.size();
-    s.Frame(k, s.Y, bottom, 0, BandW).Shade().CaptionFont(captionSize);
-    s.Squares(k, count, BandW);
+    s.Frame(k, s.Y, bottom, 0, right).Shade().CaptionFont(captionSize);
+    if (textW > 0)
+        for (int box = 1; box <= count; ++box)
+            s.Check(QStringLiteral("P%1_%2").arg(k).arg(box), s.XOf(k, box), s.YOf(k, box),
+                    s.Words.Words(k, box), textW);
+    else
+        s.Squares(k, count, right);
     s.Y = bottom;
     return s.Page.Components[at];
 }
@@ -284,7 +291,6 @@ const PageDescription& VatRUE_1Page1() {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
         BoundSheet w{p, VatRUESheet};
         const SheetCaptioned& cap = w.Words;
-        w.Points = Form;
         // The attachment numbers its kind of taxpayer 2 and its name 3: the office's boxes
         // beside the NIP carry no number.
         Header(w, Utf8(common::NumerDokumentu), Utf8(common::Status), 15.5);
@@ -306,38 +312,23 @@ const PageDescription& VatRUE_1Page1() {
         w.Y = 56;
         w.Section(cap.Heading("A."));
         w.Section(cap.Heading("A.1."), 4.5, 8);
-        w.ChoiceBox(cap(2), 74.5, cap.Squares(2, {{"P2_1", 60.5, 76, 80}, {"P2_2", 149.5, 76, 35}}), 0, BandW)
-            .Named(QStringLiteral("BoxA1"));
-        w.Row(Form.Y(83.5), {{"FNazwa", "P3", 0, BandW, cap(3)}});
+        ChoiceBox(w, 2, 2, 74.5).Named(QStringLiteral("BoxA1"));
+        w.Row({{3, "FNazwa"}});
         w.Section(cap.Heading("B."));
         constexpr double TextW = 160;
-        w.ChoiceBox(cap(4), 122.5,
-                    cap.Squares(4, {{"P4_1", 26.5, 104.5, TextW},
-                                    {"P4_2", 26.5, 109.5, TextW},
-                                    {"P4_3", 26.5, 115, TextW},
-                                    {"P4_4", 26.5, 123, TextW}}),
-                    0, BandW)
-            .Named(QStringLiteral("FKraj"));
+        ChoiceBox(w, 4, 4, 122.5, 0, TextW).Named(QStringLiteral("FKraj"));
         const double five = w.Y;
         w.Add(page::Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto")));
-        w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), Form.X(134.5) - 2,
-                              Form.Y(134) - 1.2, 42, 5))
+        w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), w.XOf(5) - CombLead, w.YOf(5) - 1.2,
+                              42, 5))
             .Caption = cap(5);
-        w.ChoiceBox(cap(6), 162.5,
-                    cap.Squares(6, {{"P6_1", 26.5, 145.5, TextW},
-                                    {"P6_2", 26.5, 151.5, TextW},
-                                    {"P6_3", 26.5, 157.5, TextW},
-                                    {"P6_4", 26.5, 163.5, TextW}}),
-                    0, BandW)
-            .Named(QStringLiteral("FTelefon"));
+        ChoiceBox(w, 6, 4, 162.5, 0, TextW).Named(QStringLiteral("FTelefon"));
         const double seven = w.Y;
         w.Box(0, seven, BandW, w.Down(182), cap(7));
-        w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), Form.X(114.5) - 2,
-                              Form.Y(182.5) - 1.2, 42, 5))
+        w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), w.XOf(7) - CombLead, w.YOf(7) - 1.2,
+                              42, 5))
             .Caption = cap(7);
-        w.ChoiceBox(cap(8), 193, cap.Squares(8, {{"P8_1", 60.5, 194, 30}, {"P8_2", 111.5, 194, 30}}), 0,
-                    BandW)
-            .Named(QStringLiteral("BoxB"));
+        ChoiceBox(w, 8, 2, 193).Named(QStringLiteral("BoxB"));
         w.Remark(Footnotes, 4);
         Foot(w, QStringLiteral("VAT-R/UE(1)  1/1"));
         return p;
