@@ -147,28 +147,22 @@ const PageDescription& VatR_7Page1() {
                   .Shade());
         w.Y = 72;
         w.Section(cap.Heading("A."), 9, 8);
-        w.ChoiceBox(cap(4), 92, cap.Squares(4, {{"P4_1", 62, 92.5, 55}, {"P4_2", 128, 92.5, 55}}), 0, BandW)
-            .Named(QStringLiteral("BoxA"));
-        w.Row(Form.Y(100.5), {{"FUrzad", "P5", 0, BandW, cap(5)}});
+        ChoiceBox(w, 4, 2, 92).Named(QStringLiteral("BoxA"));
+        w.Row({{5, "FUrzad"}});
         p.Find(QStringLiteral("FUrzad"))->CaptionFont(6); // a low row: clear of the office's name
         const double six = w.Y;
         w.Box(0, six, BandW, w.Down(126), cap(6));
         w.Add(page::DataMemo(QStringLiteral("F6"), QStringLiteral("P6"), 11, Form.Y(110.5) - 1, 178, 20))
             .Caption = cap(6);
-        w.ChoiceBox(cap(7), 133.5, cap.Squares(7, {{"P7_1", 30, 135, 40}, {"P7_2", 116, 135, 40}}), 0, BandW,
-                    6);
-        w.Row(Form.Y(142.5), {cap.TextBox(8, 0, BandW)});
+        ChoiceBox(w, 7, 2, 133.5, 6);
+        w.Row({{8}});
         w.Section(cap.Heading("B."));
         w.Remark(Footnotes, 4);
         w.Section(cap.Heading("B.1."), 4.5, 8);
-        w.ChoiceBox(
-             cap(9), 176.5,
-             cap.Squares(9, {{"P9_1", 47, 177.5, 58}, {"P9_2", 111, 177.5, 33}, {"P9_3", 149, 177.5, 36}}), 0,
-             BandW)
-            .Named(QStringLiteral("BoxB1"));
-        w.Row(Form.Y(185), {{"FNazwa", "P10", 0, BandW, cap(10)}});
+        ChoiceBox(w, 9, 3, 176.5).Named(QStringLiteral("BoxB1"));
+        w.Row({{10, "FNazwa"}});
         p.Find(QStringLiteral("FNazwa"))->CaptionFont(6);
-        w.Row(Form.Y(193.5), {{"FNazwaSkr", "P11", 0, BandW, cap(11)}});
+        w.Row({{11, "FNazwaSkr"}});
         const double twelve = w.Y;
         w.Row(Form.Y(202), {{"F12", "P12", 0, 110, cap(12)}});
         DateBox(w, 13, "F13", 110, twelve, 80, w.Y);
@@ -223,47 +217,26 @@ const PageDescription& VatR_7Page2() {
             PeriodBox(w, q.Pole, Split, q.Top, RightW, q.Bottom, 12);
         };
         const double g30 = w.Y;
-        w.ChoiceBox(
-            cap(30), 105.5,
-            cap.Squares(
-                30, {{"P30_1", 19.5, 97, TextW}, {"P30_2", 19.5, 102, TextW}, {"P30_3", 19.5, 107, TextW}}),
-            0, Split);
+        ChoiceBox(w, 30, 3, 105.5, 0, TextW, Split);
         w.Add(page::Bar(Split, g30, RightW, 96 - g30));
         period({31, 96, 108.5});
-        w.ChoiceBox(cap(32), 127,
-                    cap.Squares(32, {{"P32_1", 19.5, 118.5, TextW},
-                                     {"P32_2", 19.5, 123.5, TextW},
-                                     {"P32_3", 19.5, 128, TextW}}),
-                    0, Split);
+        ChoiceBox(w, 32, 3, 127, 0, TextW, Split);
         w.Add(page::Bar(Split, 108.5, RightW, 113 - 108.5));
         period({33, 113, 125.5});
         w.Add(page::Bar(Split, 125.5, RightW, 141 - 125.5));
-        w.ChoiceBox(cap(34), 157,
-                    cap.Squares(34, {{"P34_1", 19.5, 137, TextW},
-                                     {"P34_2", 19.5, 145, TextW},
-                                     {"P34_3", 19.5, 153, TextW},
-                                     {"P34_4", 19.5, 158, TextW}}),
-                    0, Split);
+        ChoiceBox(w, 34, 4, 157, 0, TextW, Split);
         period({35, 141, 153.5});
         w.Add(page::Bar(Split, 153.5, RightW, 157 - 153.5));
 
         w.Section(cap.Heading("C.2."), 4.5, 8);
         const double c2 = w.Y;
-        w.ChoiceBox(cap(36), 195,
-                    cap.Squares(36, {{"P36_1", 19.5, 180, TextW},
-                                     {"P36_2", 19.5, 185, TextW},
-                                     {"P36_3", 19.5, 190, TextW},
-                                     {"P36_4", 19.5, 196, TextW}}),
-                    0, Split)
-            .Named(QStringLiteral("BoxC2"));
+        ChoiceBox(w, 36, 4, 195, 0, TextW, Split).Named(QStringLiteral("BoxC2"));
         w.Add(page::Bar(Split, c2, RightW, 180 - c2));
         period({37, 180, 192.5});
         w.Add(page::Bar(Split, 192.5, RightW, 195 - 192.5));
 
         w.Section(cap.Heading("C.3."), 4.5, 8);
-        w.ChoiceBox(cap(38), 211.5, cap.Squares(38, {{"P38_1", 66.5, 212, 30}, {"P38_2", 133.5, 212, 30}}), 0,
-                    BandW)
-            .Named(QStringLiteral("BoxC3"));
+        ChoiceBox(w, 38, 2, 211.5).Named(QStringLiteral("BoxC3"));
 
         w.Section(cap.Heading("D."));
         w.Remark(Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
