@@ -1,11 +1,13 @@
 #include "VatRLayout.h"
 
+#include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
-#include "reports/SheetCaptioned.h"
-#include "reports/SheetWriter.h"
 #include "sheets/vat/FVatRCaptions.h"
 #include "sheets/vat/FVatRUECaptions.h"
+#include "sheets/vat/FVatRUEWsp.h"
+#include "sheets/vat/FVatRWsp.h"
 #include "sheets/vat/FVatZ_4Captions.h"
+#include "sheets/vat/FVatZ_4Wsp.h"
 
 #include <array>
 #include <vector>
@@ -15,8 +17,17 @@ namespace {
 using namespace sheet;
 
 constexpr double BandW = 190;
-// The form's points: the band lies 10 mm right of and 5 mm below the sheet's corner.
+// The form's points: the band lies 10 mm right of and 5 mm below the sheet's corner, so the
+// pages lie on the overprint's points. A text box's frame begins 12 mm (VAT-R) or 11 mm
+// (VAT-Z) before where the form's entry begins.
 constexpr Grid Form{};
+constexpr BoxRecords VatRBoxes[] = {{4, 44},  {7, 46},  {9, 48},  {28, 51}, {30, 62},
+                                    {32, 65}, {34, 68}, {36, 72}, {38, 76}};
+constexpr SheetBinding VatRSheet{VatRWsp, VatRCaptions, VatRHeadings, VatRBoxes, 12};
+constexpr BoxRecords VatRUEBoxes[] = {{2, 9}, {4, 11}, {6, 15}, {8, 19}};
+constexpr SheetBinding VatRUESheet{VatRUEWsp, VatRUECaptions, VatRUEHeadings, VatRUEBoxes};
+constexpr BoxRecords VatZBoxes[] = {{5, 27}, {21, 29}};
+constexpr SheetBinding VatZSheet{VatZ_4Wsp, VatZ_4Captions, VatZ_4Headings, VatZBoxes, 11};
 
 // A report page of a notice: A4, margins top 5, bottom 10, left 10, right 10 mm, the band
 // 190 x 290 mm, no footer component (the form's symbol is drawn at its foot).
@@ -26,41 +37,63 @@ PageDescription NoticePage(const QString& title) {
 
 // The NIP's box at the top left, its cells where the form's first digit begins, and the
 // document's number and status beside it, down to bottom.
-void Header(Writer& w, const QString& nip, const QString& document, const QString& status, double sheetX,
-            double sheetY, double bottom) {
-    w.Box(0, 0, 95, bottom, nip);
-    w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), Form.X(sheetX) - 2,
-                         Form.Y(sheetY) - 1.5, 72, 4.5));
-    w.Box(95, 0, 50, bottom, document).Named(QStringLiteral("Box2")).Shade();
-    w.Box(145, 0, 45, bottom, status).Named(QStringLiteral("Box3")).Shade();
-    w.Y = bottom;
-}
-// The header of a notice whose positions 1 to 3 are the NIP, the document's number and status.
-void Header(Writer& w, const SheetCaptioned& cap, double sheetX, double sheetY, double bottom) {
-    Header(w, cap(1), cap(2), cap(3), sheetX, sheetY, bottom);
+void Header(BoundSheet& s, const QString& document, const QString& status, double bottom) {
+    s.Box(0, 0, 95, bottom, s.Words(1));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead, s.YOf(1) - 1.5,
+                         72, 4.5));
+    s.Box(95, 0, 50, bottom, document).Named(QStringLiteral("Box2")).Shade();
+    s.Box(145, 0, 45, bottom, status).Named(QStringLiteral("Box3")).Shade();
+    s.Y = bottom;
 }
 
-// A white box of a date from top to bottom, its cells where the date's digits begin; the
-// cells carry the box's caption as the position's.
-void DateBox(Writer& w, const QString& name, const QString& member, double x, double top, double width,
-             double bottom, double sheetX, double sheetY, const QString& caption) {
-    w.Box(x, top, width, bottom - top, caption);
-    w.Date(name, member, Form.X(sheetX), Form.Y(sheetY)).Caption = caption;
+// A white box of the date of position k from top to bottom, its cells where the date's
+// digits begin; the cells carry the box's caption as the position's.
+void DateBox(BoundSheet& s, int k, const char* name, double x, double top, double width, double bottom) {
+    s.Box(x, top, width, bottom - top, s.Words(k));
+    s.Date(QString::fromLatin1(name), Member(k), s.XOf(k), s.YOf(k)).Caption = s.Words(k);
 }
 
-// A period of a month (or quarter) and a year in a box: the month's cells where its digits
-// begin, the year's cells yearDx mm to the right; the caption in captionSize points (0: the
-// boxes' own), and carried by both cells as the position's.
-void PeriodBox(Writer& w, const QString& monthName, const QString& monthMember, const QString& yearName,
-               const QString& yearMember, double x, double top, double width, double bottom, double sheetX,
-               double sheetY, double yearDx, const QString& caption, int captionSize = 0) {
-    w.Box(x, top, width, bottom - top, caption).CaptionFont(captionSize);
-    const double mx = Form.X(sheetX) - 2, yx = Form.X(sheetX + yearDx) - 2, y = Form.Y(sheetY) - 1;
-    w.Add(page::MonthCells(monthName, monthMember, mx, y, 11, 5).NoZero()).Caption = caption;
-    w.Add(page::Label(mx + 11, y + 0.5, yx - mx - 11, 4, QStringLiteral("/"))
+// The period of position k, a month (or quarter) and a year, in a box: the month's cells
+// where its digits begin, the year's cells yearDx mm to the right; the caption in captionSize
+// points (0: the boxes' own), and carried by both cells as the position's.
+void PeriodBox(BoundSheet& s, int k, double x, double top, double width, double bottom, double yearDx,
+               int captionSize = 0) {
+    const QString caption = s.Words(k), n = QString::number(k);
+    s.Box(x, top, width, bottom - top, caption).CaptionFont(captionSize);
+    const double mx = s.XOf(k) - CombLead, yx = mx + yearDx, y = s.YOf(k) - 1;
+    s.Add(page::MonthCells(QStringLiteral("F%1a").arg(n), QStringLiteral("P%1Mies").arg(n), mx, y, 11, 5)
+              .NoZero())
+        .Caption = caption;
+    s.Add(page::Label(mx + 11, y + 0.5, yx - mx - 11, 4, QStringLiteral("/"))
               .Font(8)
               .Aligned(TAlignment::taCenter));
-    w.Add(page::YearCells(yearName, yearMember, yx, y, 22, 5)).Caption = caption;
+    s.Add(page::YearCells(QStringLiteral("F%1b").arg(n), QStringLiteral("P%1Rok").arg(n), yx, y, 22, 5))
+        .Caption = caption;
+}
+
+// A grey box of position k from Y down to bottom, from the band's edge to right, its caption
+// in captionSize points (0: the boxes' own), with its count squares on the form's points:
+// side by side, each text reaching the next square, or one under another, each text textW
+// wide. Y moves to bottom. Returns the box.
+PageComponent& ChoiceBox(BoundSheet& s, int k, int count, double bottom, int captionSize = 0,
+                         double textW = 0, double right = BandW) {
+    const std::size_t at = s.Page.Components.size();
+    s.Frame(k, s.Y, bottom, 0, right).Shade().CaptionFont(captionSize);
+    if (textW > 0)
+        for (int box = 1; box <= count; ++box)
+            s.Check(QStringLiteral("P%1_%2").arg(k).arg(box), s.XOf(k, box), s.YOf(k, box),
+                    s.Words.Words(k, box), textW);
+    else
+        s.Squares(k, count, right);
+    s.Y = bottom;
+    return s.Page.Components[at];
+}
+
+// The thirteen positions of an address from first: the ten of the address, then the
+// telephone, the fax and the e-mail on one row. The fax box's name differs between the notices.
+void Address(BoundSheet& s, int first, const char* faxName) {
+    s.Address(first);
+    s.Row({{first + 10, "FTelefon"}, {first + 11, faxName}, {first + 12, "FEmail"}});
 }
 
 // The address of a notice at thirteen positions from first: the ten of the address on the
@@ -89,10 +122,10 @@ const QString Footnotes = QStringLiteral("* - dotyczy podatnika niebędącego os
 const PageDescription& VatR_7Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
-        const SheetCaptioned cap(VatRCaptions, VatRHeadings);
-        Writer w(p);
+        BoundSheet w{p, VatRSheet};
+        const SheetCaptioned& cap = w.Words;
         w.Points = Form;
-        Header(w, cap, 20, 16, 15.5);
+        Header(w, cap(2), cap(3), 15.5);
         w.Add(page::Label(0, 17, 40, 10, QStringLiteral("VAT-R")).Font(20, true));
         w.Add(page::Label(45, 17, 145, 5, QStringLiteral("ZGŁOSZENIE REJESTRACYJNE W ZAKRESIE"))
                   .Font(11, true));
@@ -114,31 +147,25 @@ const PageDescription& VatR_7Page1() {
                   .Shade());
         w.Y = 72;
         w.Section(cap.Heading("A."), 9, 8);
-        w.ChoiceBox(cap(4), 92, cap.Squares(4, {{"P4_1", 62, 92.5, 55}, {"P4_2", 128, 92.5, 55}}), 0, BandW)
-            .Named(QStringLiteral("BoxA"));
-        w.Row(Form.Y(100.5), {{"FUrzad", "P5", 0, BandW, cap(5)}});
+        ChoiceBox(w, 4, 2, 92).Named(QStringLiteral("BoxA"));
+        w.Row({{5, "FUrzad"}});
         p.Find(QStringLiteral("FUrzad"))->CaptionFont(6); // a low row: clear of the office's name
         const double six = w.Y;
         w.Box(0, six, BandW, w.Down(126), cap(6));
         w.Add(page::DataMemo(QStringLiteral("F6"), QStringLiteral("P6"), 11, Form.Y(110.5) - 1, 178, 20))
             .Caption = cap(6);
-        w.ChoiceBox(cap(7), 133.5, cap.Squares(7, {{"P7_1", 30, 135, 40}, {"P7_2", 116, 135, 40}}), 0, BandW,
-                    6);
-        w.Row(Form.Y(142.5), {cap.TextBox(8, 0, BandW)});
+        ChoiceBox(w, 7, 2, 133.5, 6);
+        w.Row({{8}});
         w.Section(cap.Heading("B."));
         w.Remark(Footnotes, 4);
         w.Section(cap.Heading("B.1."), 4.5, 8);
-        w.ChoiceBox(
-             cap(9), 176.5,
-             cap.Squares(9, {{"P9_1", 47, 177.5, 58}, {"P9_2", 111, 177.5, 33}, {"P9_3", 149, 177.5, 36}}), 0,
-             BandW)
-            .Named(QStringLiteral("BoxB1"));
-        w.Row(Form.Y(185), {{"FNazwa", "P10", 0, BandW, cap(10)}});
+        ChoiceBox(w, 9, 3, 176.5).Named(QStringLiteral("BoxB1"));
+        w.Row({{10, "FNazwa"}});
         p.Find(QStringLiteral("FNazwa"))->CaptionFont(6);
-        w.Row(Form.Y(193.5), {{"FNazwaSkr", "P11", 0, BandW, cap(11)}});
+        w.Row({{11, "FNazwaSkr"}});
         const double twelve = w.Y;
         w.Row(Form.Y(202), {{"F12", "P12", 0, 110, cap(12)}});
-        DateBox(w, QStringLiteral("F13"), QStringLiteral("P13"), 110, twelve, 80, w.Y, 156, 202, cap(13));
+        DateBox(w, 13, "F13", 110, twelve, 80, w.Y);
         w.Section(cap.Heading("B.2."), 4.5, 8);
         Address(w, cap, 14, {Form.Y(218.5), Form.Y(227), Form.Y(235.5)}, {39, 120, 48, 142, 164, 78, 110},
                 Form.Y(244), 61, 122, QStringLiteral("FFaks"));
@@ -155,8 +182,8 @@ const PageDescription& VatR_7Page1() {
 const PageDescription& VatR_7Page2() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
-        const SheetCaptioned cap(VatRCaptions, VatRHeadings);
-        Writer w(p);
+        BoundSheet w{p, VatRSheet};
+        const SheetCaptioned& cap = w.Words;
         w.Points = Form;
         w.Y = 5;
         w.Section(cap.Heading("C."));
@@ -178,62 +205,38 @@ const PageDescription& VatR_7Page2() {
                     0, Split)
             .Named(QStringLiteral("BoxC1"));
         w.Add(page::Bar(Split, c1, RightW, 44 - c1));
-        DateBox(w, QStringLiteral("F29"), QStringLiteral("P29"), Split, 44, RightW, 56, 143.5, 55, cap(29));
+        DateBox(w, 29, "F29", Split, 44, RightW, 56);
         w.Add(page::Bar(Split, 56, RightW, 84 - 56));
 
         // The groups of 30, 32 and 34 on the left, the periods 31, 33 and 35 beside them.
         struct Period {
             int Pole;
-            double Top, Bottom, SheetY;
+            double Top, Bottom;
         };
         const auto period = [&](const Period& q) {
-            const QString n = QString::number(q.Pole);
-            PeriodBox(w, QStringLiteral("F%1a").arg(n), QStringLiteral("P%1Mies").arg(n),
-                      QStringLiteral("F%1b").arg(n), QStringLiteral("P%1Rok").arg(n), Split, q.Top, RightW,
-                      q.Bottom, 148.5, q.SheetY, 12, cap(q.Pole));
+            PeriodBox(w, q.Pole, Split, q.Top, RightW, q.Bottom, 12);
         };
         const double g30 = w.Y;
-        w.ChoiceBox(
-            cap(30), 105.5,
-            cap.Squares(
-                30, {{"P30_1", 19.5, 97, TextW}, {"P30_2", 19.5, 102, TextW}, {"P30_3", 19.5, 107, TextW}}),
-            0, Split);
+        ChoiceBox(w, 30, 3, 105.5, 0, TextW, Split);
         w.Add(page::Bar(Split, g30, RightW, 96 - g30));
-        period({31, 96, 108.5, 109});
-        w.ChoiceBox(cap(32), 127,
-                    cap.Squares(32, {{"P32_1", 19.5, 118.5, TextW},
-                                     {"P32_2", 19.5, 123.5, TextW},
-                                     {"P32_3", 19.5, 128, TextW}}),
-                    0, Split);
+        period({31, 96, 108.5});
+        ChoiceBox(w, 32, 3, 127, 0, TextW, Split);
         w.Add(page::Bar(Split, 108.5, RightW, 113 - 108.5));
-        period({33, 113, 125.5, 126});
+        period({33, 113, 125.5});
         w.Add(page::Bar(Split, 125.5, RightW, 141 - 125.5));
-        w.ChoiceBox(cap(34), 157,
-                    cap.Squares(34, {{"P34_1", 19.5, 137, TextW},
-                                     {"P34_2", 19.5, 145, TextW},
-                                     {"P34_3", 19.5, 153, TextW},
-                                     {"P34_4", 19.5, 158, TextW}}),
-                    0, Split);
-        period({35, 141, 153.5, 154});
+        ChoiceBox(w, 34, 4, 157, 0, TextW, Split);
+        period({35, 141, 153.5});
         w.Add(page::Bar(Split, 153.5, RightW, 157 - 153.5));
 
         w.Section(cap.Heading("C.2."), 4.5, 8);
         const double c2 = w.Y;
-        w.ChoiceBox(cap(36), 195,
-                    cap.Squares(36, {{"P36_1", 19.5, 180, TextW},
-                                     {"P36_2", 19.5, 185, TextW},
-                                     {"P36_3", 19.5, 190, TextW},
-                                     {"P36_4", 19.5, 196, TextW}}),
-                    0, Split)
-            .Named(QStringLiteral("BoxC2"));
+        ChoiceBox(w, 36, 4, 195, 0, TextW, Split).Named(QStringLiteral("BoxC2"));
         w.Add(page::Bar(Split, c2, RightW, 180 - c2));
-        period({37, 180, 192.5, 193});
+        period({37, 180, 192.5});
         w.Add(page::Bar(Split, 192.5, RightW, 195 - 192.5));
 
         w.Section(cap.Heading("C.3."), 4.5, 8);
-        w.ChoiceBox(cap(38), 211.5, cap.Squares(38, {{"P38_1", 66.5, 212, 30}, {"P38_2", 133.5, 212, 30}}), 0,
-                    BandW)
-            .Named(QStringLiteral("BoxC3"));
+        ChoiceBox(w, 38, 2, 211.5).Named(QStringLiteral("BoxC3"));
 
         w.Section(cap.Heading("D."));
         w.Remark(Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
@@ -242,7 +245,7 @@ const PageDescription& VatR_7Page2() {
         w.Row(Form.Y(229), {cap.TextBox(39, 0, 46), cap.TextBox(40, 46, 84), cap.TextBox(41, 130, 60)});
         const double last = w.Y;
         w.Row(Form.Y(242), {cap.TextBox(42, 0, 50)});
-        DateBox(w, QStringLiteral("F43"), QStringLiteral("P43"), 50, last, 65, w.Y, 66.5, 242, cap(43));
+        DateBox(w, 43, "F43", 50, last, 65, w.Y);
         w.Box(115, last, 75, w.Y - last, cap(44));
 
         w.Section(cap.Heading("E."));
@@ -259,12 +262,11 @@ const PageDescription& VatR_7Page2() {
 const PageDescription& VatRUE_1Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
-        const SheetCaptioned cap(VatRUECaptions, VatRUEHeadings);
-        Writer w(p);
-        w.Points = Form;
+        BoundSheet w{p, VatRUESheet};
+        const SheetCaptioned& cap = w.Words;
         // The attachment numbers its kind of taxpayer 2 and its name 3: the office's boxes
         // beside the NIP carry no number.
-        Header(w, cap(1), Utf8(common::NumerDokumentu), Utf8(common::Status), 17.5, 16, 15.5);
+        Header(w, Utf8(common::NumerDokumentu), Utf8(common::Status), 15.5);
         w.Add(page::Label(0, 17, 50, 10, QStringLiteral("VAT-R/UE")).Font(20, true));
         w.Add(page::Label(55, 17, 135, 5, Utf8("ZGŁOSZENIE W ZAKRESIE TRANSAKCJI")).Font(11, true));
         w.Add(page::Label(55, 22, 135, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH")).Font(11, true));
@@ -283,38 +285,23 @@ const PageDescription& VatRUE_1Page1() {
         w.Y = 56;
         w.Section(cap.Heading("A."));
         w.Section(cap.Heading("A.1."), 4.5, 8);
-        w.ChoiceBox(cap(2), 74.5, cap.Squares(2, {{"P2_1", 60.5, 76, 80}, {"P2_2", 149.5, 76, 35}}), 0, BandW)
-            .Named(QStringLiteral("BoxA1"));
-        w.Row(Form.Y(83.5), {{"FNazwa", "P3", 0, BandW, cap(3)}});
+        ChoiceBox(w, 2, 2, 74.5).Named(QStringLiteral("BoxA1"));
+        w.Row({{3, "FNazwa"}});
         w.Section(cap.Heading("B."));
         constexpr double TextW = 160;
-        w.ChoiceBox(cap(4), 122.5,
-                    cap.Squares(4, {{"P4_1", 26.5, 104.5, TextW},
-                                    {"P4_2", 26.5, 109.5, TextW},
-                                    {"P4_3", 26.5, 115, TextW},
-                                    {"P4_4", 26.5, 123, TextW}}),
-                    0, BandW)
-            .Named(QStringLiteral("FKraj"));
+        ChoiceBox(w, 4, 4, 122.5, 0, TextW).Named(QStringLiteral("FKraj"));
         const double five = w.Y;
         w.Add(page::Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto")));
-        w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), Form.X(134.5) - 2,
-                              Form.Y(134) - 1.2, 42, 5))
+        w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), w.XOf(5) - CombLead, w.YOf(5) - 1.2,
+                              42, 5))
             .Caption = cap(5);
-        w.ChoiceBox(cap(6), 162.5,
-                    cap.Squares(6, {{"P6_1", 26.5, 145.5, TextW},
-                                    {"P6_2", 26.5, 151.5, TextW},
-                                    {"P6_3", 26.5, 157.5, TextW},
-                                    {"P6_4", 26.5, 163.5, TextW}}),
-                    0, BandW)
-            .Named(QStringLiteral("FTelefon"));
+        ChoiceBox(w, 6, 4, 162.5, 0, TextW).Named(QStringLiteral("FTelefon"));
         const double seven = w.Y;
         w.Box(0, seven, BandW, w.Down(182), cap(7));
-        w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), Form.X(114.5) - 2,
-                              Form.Y(182.5) - 1.2, 42, 5))
+        w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), w.XOf(7) - CombLead, w.YOf(7) - 1.2,
+                              42, 5))
             .Caption = cap(7);
-        w.ChoiceBox(cap(8), 193, cap.Squares(8, {{"P8_1", 60.5, 194, 30}, {"P8_2", 111.5, 194, 30}}), 0,
-                    BandW)
-            .Named(QStringLiteral("BoxB"));
+        ChoiceBox(w, 8, 2, 193).Named(QStringLiteral("BoxB"));
         w.Remark(Footnotes, 4);
         Foot(w, QStringLiteral("VAT-R/UE(1)  1/1"));
         return p;
@@ -324,18 +311,17 @@ const PageDescription& VatRUE_1Page1() {
 const PageDescription& VatZ_4Page1() {
     return DescribedOnce<[] {
         PageDescription p = NoticePage(QStringLiteral("VAT-Z"));
-        const SheetCaptioned cap(VatZ_4Captions, VatZ_4Headings);
-        Writer w(p);
-        w.Points = Form;
-        Header(w, cap, 18, 16.5, 16);
+        BoundSheet s{p, VatZSheet};
+        const SheetCaptioned& cap = s.Words;
+        Header(s, cap(2), cap(3), 16);
         p.Find(QStringLiteral("Box2"))->Named(QStringLiteral("b1"));
         p.Find(QStringLiteral("Box3"))->Named(QStringLiteral("b2"));
-        w.Add(page::Label(0, 17, 40, 10, QStringLiteral("VAT-Z")).Font(20, true));
-        w.Add(page::Label(45, 17, 145, 5, Utf8("ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI"))
+        s.Add(page::Label(0, 17, 40, 10, QStringLiteral("VAT-Z")).Font(20, true));
+        s.Add(page::Label(45, 17, 145, 5, Utf8("ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI"))
                   .Font(9, true));
-        w.Add(page::Label(45, 22, 145, 5, Utf8("PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG"))
+        s.Add(page::Label(45, 22, 145, 5, Utf8("PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG"))
                   .Font(9, true));
-        w.Add(
+        s.Add(
             page::MemoBox(0, 29, BandW, 31,
                           Utf8("Podstawa prawna: Art. 96 ust. 6 ustawy z dnia 11 marca 2004 r. o podatku od "
                                "towarów i usług.\n"
@@ -348,54 +334,44 @@ const PageDescription& VatZ_4Page1() {
                 .Named(QStringLiteral("b4"))
                 .Font(7)
                 .Shade());
-        w.Y = 61;
-        w.Section(cap.Heading("A."));
-        w.Row(Form.Y(76), {{"FUrzad", "P4", 0, BandW, cap(4)}});
-        w.Section(cap.Heading("B."));
-        w.Section(cap.Heading("B.1."), 4.5, 8);
-        w.ChoiceBox(cap(5), 100.5, cap.Squares(5, {{"P5_1", 47, 102, 80}, {"P5_2", 149, 102, 35}}), 0, BandW)
-            .Named(QStringLiteral("b5"));
-        w.Row(Form.Y(110), {{"FNazwa", "P6", 0, BandW, cap(6)}});
-        w.Section(cap.Heading("B.2."), 4.5, 8);
-        Address(w, cap, 7, {Form.Y(126.5), Form.Y(135), Form.Y(143.5)}, {39, 120, 48, 142, 163, 78, 110},
-                Form.Y(152), 60, 122, QStringLiteral("FFax"));
-        w.Section(cap.Heading("C."), 9, 8);
-        const double twenty = w.Y;
+        s.Y = 61;
+        s.Section(cap.Heading("A."));
+        s.Row({{4, "FUrzad"}});
+        s.Section(cap.Heading("B."));
+        s.Section(cap.Heading("B.1."), 4.5, 8);
+        ChoiceBox(s, 5, 2, 100.5).Named(QStringLiteral("b5"));
+        s.Row({{6, "FNazwa"}});
+        s.Section(cap.Heading("B.2."), 4.5, 8);
+        Address(s, 7, "FFax");
+        s.Section(cap.Heading("C."), 9, 8);
+        const double twenty = s.Y;
         // The cells of 20 end half a millimetre short, and 21 begins there: its caption then
         // clears the squares that stand where the form has them.
-        DateBox(w, QStringLiteral("F20"), QStringLiteral("P20"), 0, twenty, BandW, 169, 89, 170, cap(20));
+        DateBox(s, 20, "F20", 0, twenty, BandW, 169);
         p.Components.back().Place.Height = 4.5;
-        w.Y = 169;
+        s.Y = 169;
         // A low box: its caption a point smaller keeps clear of the squares under it.
-        w.ChoiceBox(cap(21), 177,
-                    cap.Squares(21, {{"P21_1", 47, 178, 32},
-                                     {"P21_2", 85, 178, 32},
-                                     {"P21_3", 123, 178, 32},
-                                     {"P21_4", 161, 178, 24}}),
-                    0, BandW, 6);
-        w.Row(Form.Y(186), {{"F22", "P22", 0, BandW, cap(22)}});
+        ChoiceBox(s, 21, 4, 177, 6);
+        s.Row({{22, "F22"}});
         // The period's cells keep clear of the caption above them and of the box's bottom line
         // under them: a smaller caption, and the box a millimetre deeper than the cells.
-        const double period = w.Y, periodEnd = 195;
-        PeriodBox(w, QStringLiteral("F23a"), QStringLiteral("P23Mies"), QStringLiteral("F23b"),
-                  QStringLiteral("P23Rok"), 0, period, BandW, periodEnd, 95, 194.5, 12.5, cap(23), 6);
-        w.Y = periodEnd;
-        w.Section(cap.Heading("D."));
-        w.Row(Form.Y(212), {cap.TextBox(QStringLiteral("FImie"), 24, 0, 68),
-                            cap.TextBox(QStringLiteral("FNazwisko"), 25, 68, 122)});
-        const double signed_ = w.Y;
-        DateBox(w, QStringLiteral("FDataDekl"), QStringLiteral("P26"), 0, signed_, 95, 221, 41, 220.5,
-                cap(26));
-        w.Box(95, signed_, 95, 221 - signed_, cap(27));
-        w.Y = 221;
-        w.Section(cap.Heading("E."));
-        const double office = w.Y;
-        w.Add(page::Box(0, office, BandW, w.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade());
-        const double receipt = w.Y;
-        w.Add(page::Box(0, receipt, 95, w.Down(252), cap(29)).Named(QStringLiteral("b12")).Shade());
-        w.Add(page::Box(95, receipt, 95, 252 - receipt, cap(30)).Named(QStringLiteral("b13")).Shade());
-        w.Add(page::Label(0, 253, BandW, 4, Footnotes).Named(w.NextL()).Font(7).Shade());
-        Foot(w, QStringLiteral("VAT-Z(4)  1/1"));
+        const double period = s.Y, periodEnd = 195;
+        PeriodBox(s, 23, 0, period, BandW, periodEnd, 12.5, 6);
+        s.Y = periodEnd;
+        s.Section(cap.Heading("D."));
+        s.Row({{24, "FImie"}, {25, "FNazwisko", false, 68}});
+        const double signed_ = s.Y;
+        DateBox(s, 26, "FDataDekl", 0, signed_, 95, 221);
+        s.Box(95, signed_, 95, 221 - signed_, cap(27));
+        s.Y = 221;
+        s.Section(cap.Heading("E."));
+        const double office = s.Y;
+        s.Add(page::Box(0, office, BandW, s.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade());
+        const double receipt = s.Y;
+        s.Add(page::Box(0, receipt, 95, s.Down(252), cap(29)).Named(QStringLiteral("b12")).Shade());
+        s.Add(page::Box(95, receipt, 95, 252 - receipt, cap(30)).Named(QStringLiteral("b13")).Shade());
+        s.Add(page::Label(0, 253, BandW, 4, Footnotes).Named(s.NextL()).Font(7).Shade());
+        Foot(s, QStringLiteral("VAT-Z(4)  1/1"));
         return p;
     }>();
 }
