@@ -61,7 +61,7 @@ void BoundSheet::Row(std::span<const Slot> boxes) {
     Y = bottom;
 }
 
-void BoundSheet::Address(int first, std::initializer_list<Slot> kept) {
+void BoundSheet::Address(int first, std::span<const Slot> kept) {
     static constexpr const char* roles[] = {"FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
                                             "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta"};
     const auto slot = [&](int part) {

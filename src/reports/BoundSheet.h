@@ -87,7 +87,8 @@ public:
     // The ten positions of an address from first (country to post office), in rows of 3, 4
     // and 3 from Y on their points' lines, named by role; house and flat numbers and the post
     // code centred. A box listed in `kept` keeps that slot's left edge.
-    void Address(int first, std::initializer_list<Slot> kept = {});
+    void Address(int first, std::span<const Slot> kept = {});
+    void Address(int first, std::initializer_list<Slot> kept) { Address(first, std::span(kept)); }
 
     // A framed box of position k from top down to bottom, from left to right, captioned from
     // the sheet (grey where the office writes); the frame of cells, a count or a memo.
