@@ -22,8 +22,8 @@ const TWspPoint& BoundSheet::Point(int k, int box) const {
     if (box > 0) {
         record = 0;
         for (const BoxRecords& b : boxes_)
-            if (b.Pole == k)
-                record = b.First + box - 1;
+            if (b.Pole == k && b.From <= box)
+                record = b.First + box - b.From;
     }
     if (record == 0 || (points_[record].X == 0 && points_[record].Y == 0))
         throw std::logic_error("no point on the sheet for position " + std::to_string(k) + " box " +
@@ -61,11 +61,15 @@ void BoundSheet::Row(std::span<const Slot> boxes) {
     Y = bottom;
 }
 
-void BoundSheet::Address(int first) {
+void BoundSheet::Address(int first, std::span<const Slot> kept) {
     static constexpr const char* roles[] = {"FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
                                             "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta"};
     const auto slot = [&](int part) {
-        return Slot{first + part, roles[part], part == 5 || part == 6 || part == 8};
+        Slot s{first + part, roles[part], part == 5 || part == 6 || part == 8};
+        for (const Slot& k : kept)
+            if (k.K == s.K)
+                s.Left = k.Left;
+        return s;
     };
     Row({slot(0), slot(1), slot(2)});
     Row({slot(3), slot(4), slot(5), slot(6)});

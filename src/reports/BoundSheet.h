@@ -30,9 +30,12 @@ struct Offset {
 };
 
 // The records of a position's boxes in the coordinate table: box b is record First + b - 1.
+// A position whose boxes are not one run of records lists each run, the later ones from
+// their first box From on.
 struct BoxRecords {
     int Pole;
     int First;
+    int From = 1;
 };
 
 // What a page is bound to: the edition's points, captions and headings, where the table
@@ -83,8 +86,9 @@ public:
     void Row(std::initializer_list<Slot> boxes) { Row(std::span(boxes)); }
     // The ten positions of an address from first (country to post office), in rows of 3, 4
     // and 3 from Y on their points' lines, named by role; house and flat numbers and the post
-    // code centred.
-    void Address(int first);
+    // code centred. A box listed in `kept` keeps that slot's left edge.
+    void Address(int first, std::span<const Slot> kept = {});
+    void Address(int first, std::initializer_list<Slot> kept) { Address(first, std::span(kept)); }
 
     // A framed box of position k from top down to bottom, from left to right, captioned from
     // the sheet (grey where the office writes); the frame of cells, a count or a memo.

@@ -11,8 +11,8 @@ namespace {
 using namespace sheet;
 
 // Positions 1 to 3 on one line, 4 a date, 5 placed nowhere, 6 printed through its boxes
-// (records 7 and 8).
-constexpr TWspTable<8> Points = {{
+// (records 7 and 8), 9 through boxes in two runs (records 10 and 12, 11 unused between them).
+constexpr TWspTable<12> Points = {{
     {1, {30, 50}},
     {2, {80, 50}},
     {3, {150, 50}},
@@ -21,8 +21,12 @@ constexpr TWspTable<8> Points = {{
     {6, {0, 0}},
     {7, {40, 100}},
     {8, {120, 100}},
+    {9, {0, 0}},
+    {10, {30, 120}},
+    {11, {30, 0}},
+    {12, {30, 130}},
 }};
-constexpr TCaptionTable<8> Captions = {{
+constexpr TCaptionTable<11> Captions = {{
     {1, 0, "Nazwisko"},
     {2, 0, "Imię"},
     {3, 0, "Kod"},
@@ -31,9 +35,12 @@ constexpr TCaptionTable<8> Captions = {{
     {6, 0, "Rodzaj"},
     {6, 1, "1. pierwszy"},
     {6, 2, "2. drugi"},
+    {9, 0, "Cel"},
+    {9, 1, "1. tak"},
+    {9, 2, "2. nie"},
 }};
 constexpr THeadingTable<1> Headings = {{{"A.", "DANE"}}};
-constexpr BoxRecords Boxes[] = {{6, 7}};
+constexpr BoxRecords Boxes[] = {{6, 7}, {9, 10}, {9, 12, 2}};
 constexpr SheetBinding Sheet{Points, Captions, Headings, Boxes, 4};
 
 PageDescription Page() {
@@ -103,12 +110,20 @@ TEST(BoundSheet, SquaresCellsAndHeadingsComeFromTheSheet) {
     EXPECT_DOUBLE_EQ(date.Place.Top, 79 - CombClear - date.Place.Height);
 }
 
+TEST(BoundSheet, ABoxAfterAnUnusedRecordIsReadFromItsOwnRun) {
+    PageDescription p = Page();
+    BoundSheet s{p, Sheet};
+    EXPECT_DOUBLE_EQ(s.YOf(9, 1), 120 - 5);
+    EXPECT_DOUBLE_EQ(s.YOf(9, 2), 130 - 5);
+    EXPECT_DOUBLE_EQ(s.YOf(6, 2), 100 - 5);
+}
+
 TEST(BoundSheet, APositionOrBoxTheSheetDoesNotPlaceThrows) {
     PageDescription p = Page();
     BoundSheet s{p, Sheet};
     EXPECT_THROW(s.Text(5, 0, 0, 50), std::logic_error);
     EXPECT_THROW(s.Squares(1, 1, 190), std::logic_error);
-    EXPECT_THROW(s.XOf(6, 3), std::out_of_range);
+    EXPECT_THROW(s.XOf(9, 4), std::out_of_range);
 }
 
 } // namespace

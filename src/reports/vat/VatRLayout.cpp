@@ -9,20 +9,16 @@
 #include "sheets/vat/FVatZ_4Captions.h"
 #include "sheets/vat/FVatZ_4Wsp.h"
 
-#include <array>
-#include <vector>
-
 namespace {
 
 using namespace sheet;
 
 constexpr double BandW = 190;
-// The form's points: the band lies 10 mm right of and 5 mm below the sheet's corner, so the
-// pages lie on the overprint's points. A text box's frame begins 12 mm (VAT-R) or 11 mm
-// (VAT-Z) before where the form's entry begins.
-constexpr Grid Form{};
-constexpr BoxRecords VatRBoxes[] = {{4, 44},  {7, 46},  {9, 48},  {28, 51}, {30, 62},
-                                    {32, 65}, {34, 68}, {36, 72}, {38, 76}};
+// The band lies 10 mm right of and 5 mm below the sheet's corner, so the pages lie on the
+// overprint's points. A text box's frame begins 12 mm (VAT-R) or 11 mm (VAT-Z) before where
+// the form's entry begins. Record 55 lies unused between boxes 4 and 5 of VAT-R's 28.
+constexpr BoxRecords VatRBoxes[] = {{4, 44},  {7, 46},  {9, 48},  {28, 51}, {28, 56, 5},
+                                    {30, 62}, {32, 65}, {34, 68}, {36, 72}, {38, 76}};
 constexpr SheetBinding VatRSheet{VatRWsp, VatRCaptions, VatRHeadings, VatRBoxes, 12};
 constexpr BoxRecords VatRUEBoxes[] = {{2, 9}, {4, 11}, {6, 15}, {8, 19}};
 constexpr SheetBinding VatRUESheet{VatRUEWsp, VatRUECaptions, VatRUEHeadings, VatRUEBoxes};
@@ -89,24 +85,12 @@ PageComponent& ChoiceBox(BoundSheet& s, int k, int count, double bottom, int cap
     return s.Page.Components[at];
 }
 
-// The thirteen positions of an address from first: the ten of the address, then the
-// telephone, the fax and the e-mail on one row. The fax box's name differs between the notices.
-void Address(BoundSheet& s, int first, const char* faxName) {
-    s.Address(first);
+// The thirteen positions of an address from first: the ten of the address (a box listed in
+// kept keeps its own left edge), then the telephone, the fax and the e-mail on one row. The
+// fax box's name differs between the notices.
+void Address(BoundSheet& s, int first, const char* faxName, std::initializer_list<Slot> kept = {}) {
+    s.Address(first, kept);
     s.Row({{first + 10, "FTelefon"}, {first + 11, faxName}, {first + 12, "FEmail"}});
-}
-
-// The address of a notice at thirteen positions from first: the ten of the address on the
-// form's lines ys, the address's boxes after each row's first beginning at lefts; then the
-// telephone, the fax and the e-mail on line phone, the fax's box beginning at fax and the
-// e-mail's at email. The fax box's name differs between the notices.
-void Address(Writer& w, const SheetCaptioned& cap, int first, const std::array<double, 3>& ys,
-             const std::array<double, 7>& lefts, double phone, double fax, double email,
-             const QString& faxName) {
-    cap.AddressRows(w, first, ys, lefts);
-    w.Row(phone, {cap.TextBox(QStringLiteral("FTelefon"), first + 10, 0, fax),
-                  cap.TextBox(faxName, first + 11, fax, email - fax),
-                  cap.TextBox(QStringLiteral("FEmail"), first + 12, email, BandW - email)});
 }
 
 // The form's symbol, edition and page at the foot of the band.
@@ -124,7 +108,6 @@ const PageDescription& VatR_7Page1() {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
         BoundSheet w{p, VatRSheet};
         const SheetCaptioned& cap = w.Words;
-        w.Points = Form;
         Header(w, cap(2), cap(3), 15.5);
         w.Add(page::Label(0, 17, 40, 10, QStringLiteral("VAT-R")).Font(20, true));
         w.Add(page::Label(45, 17, 145, 5, QStringLiteral("ZGŁOSZENIE REJESTRACYJNE W ZAKRESIE"))
@@ -152,8 +135,7 @@ const PageDescription& VatR_7Page1() {
         p.Find(QStringLiteral("FUrzad"))->CaptionFont(6); // a low row: clear of the office's name
         const double six = w.Y;
         w.Box(0, six, BandW, w.Down(126), cap(6));
-        w.Add(page::DataMemo(QStringLiteral("F6"), QStringLiteral("P6"), 11, Form.Y(110.5) - 1, 178, 20))
-            .Caption = cap(6);
+        w.Memo(6, 124.5, 189).Caption = cap(6);
         ChoiceBox(w, 7, 2, 133.5, 6);
         w.Row({{8}});
         w.Section(cap.Heading("B."));
@@ -164,16 +146,17 @@ const PageDescription& VatR_7Page1() {
         p.Find(QStringLiteral("FNazwa"))->CaptionFont(6);
         w.Row({{11, "FNazwaSkr"}});
         const double twelve = w.Y;
-        w.Row(Form.Y(202), {{"F12", "P12", 0, 110, cap(12)}});
+        w.Text(12, twelve, 0, 110);
+        w.Y = w.Bottom(12);
         DateBox(w, 13, "F13", 110, twelve, 80, w.Y);
         w.Section(cap.Heading("B.2."), 4.5, 8);
-        Address(w, cap, 14, {Form.Y(218.5), Form.Y(227), Form.Y(235.5)}, {39, 120, 48, 142, 164, 78, 110},
-                Form.Y(244), 61, 122, QStringLiteral("FFaks"));
+        // The flat's, the town's and the post code's frames follow the form's lines rather
+        // than the lead before their points.
+        Address(w, 14, "FFaks", {{20, "", false, 164}, {22, "", false, 78}, {23, "", false, 110}});
         w.Section(cap.Heading("B.3."), 4.5, 8);
         const double foreign = w.Y;
         w.Box(0, foreign, BandW, w.Down(268), cap(27));
-        w.Add(page::DataLabel(QStringLiteral("F27"), QStringLiteral("P27"), 11, Form.Y(267.5) - 1, 178, 5.5))
-            .Caption = cap(27);
+        w.Memo(27, 267, 189).Caption = cap(27);
         Foot(w, QStringLiteral("VAT-R(7)  1/2"));
         return p;
     }>();
@@ -184,26 +167,13 @@ const PageDescription& VatR_7Page2() {
         PageDescription p = NoticePage(QStringLiteral("VAT-R"));
         BoundSheet w{p, VatRSheet};
         const SheetCaptioned& cap = w.Words;
-        w.Points = Form;
         w.Y = 5;
         w.Section(cap.Heading("C."));
         w.Section(cap.Heading("C.1."), 4.5, 8);
         // Position 28 on the left, the date of position 29 and the periods on the right.
         constexpr double Split = 128, RightW = BandW - Split, TextW = 110;
         const double c1 = w.Y;
-        w.ChoiceBox(cap(28), 84,
-                    cap.Squares(28, {{"P28_1", 19.5, 32.5, TextW},
-                                     {"P28_2", 19.5, 37.5, TextW},
-                                     {"P28_3", 19.5, 42.5, TextW},
-                                     {"P28_4", 19.5, 47.5, TextW},
-                                     {"P28_5", 19.5, 57.5, TextW},
-                                     {"P28_6", 19.5, 62.5, TextW},
-                                     {"P28_7", 19.5, 67.5, TextW},
-                                     {"P28_8", 19.5, 72.5, TextW},
-                                     {"P28_9", 19.5, 76.5, TextW},
-                                     {"P28_10", 19.5, 84.5, TextW}}),
-                    0, Split)
-            .Named(QStringLiteral("BoxC1"));
+        ChoiceBox(w, 28, 10, 84, 0, TextW, Split).Named(QStringLiteral("BoxC1"));
         w.Add(page::Bar(Split, c1, RightW, 44 - c1));
         DateBox(w, 29, "F29", Split, 44, RightW, 56);
         w.Add(page::Bar(Split, 56, RightW, 84 - 56));
@@ -242,9 +212,11 @@ const PageDescription& VatR_7Page2() {
         w.Remark(Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                       "podanie danych niezgodnych z rzeczywistością."),
                  3.5);
-        w.Row(Form.Y(229), {cap.TextBox(39, 0, 46), cap.TextBox(40, 46, 84), cap.TextBox(41, 130, 60)});
+        // The frames of 40 and 41 begin 5.5 mm before their points, not the form's lead.
+        w.Row({{39}, {40, "", false, 46}, {41, "", false, 130}});
         const double last = w.Y;
-        w.Row(Form.Y(242), {cap.TextBox(42, 0, 50)});
+        w.Text(42, last, 0, 50);
+        w.Y = w.Bottom(42);
         DateBox(w, 43, "F43", 50, last, 65, w.Y);
         w.Box(115, last, 75, w.Y - last, cap(44));
 

@@ -1,8 +1,7 @@
 #include "VatUELayout.h"
 
+#include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
-#include "reports/SheetCaptioned.h"
-#include "reports/SheetWriter.h"
 #include "sheets/vat/FVatUEACaptions.h"
 #include "sheets/vat/FVatUEAWsp.h"
 #include "sheets/vat/FVatUEBCaptions.h"
@@ -55,11 +54,17 @@ void Letter(Writer& w, int i, double y) {
               .Shade());
 }
 
-// Rows from to to of a record whose row k begins at position first + 4k, the first of them
-// at y, numbered from number, pitch apart.
-void Rows(Writer& w, int first, int from, int to, int number, double y, double pitch) {
-    for (int k = from; k <= to; ++k, y += pitch) {
+// The first row's top for an amount entry at the form's line y (on the band).
+constexpr double RowTop(double entry) {
+    return entry - AmountLine;
+}
+
+// Rows from to to of a record whose row k begins at position first + 4k, numbered from
+// number, pitch high, each on the line of its amount's point.
+void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) {
+    for (int k = from; k <= to; ++k) {
         const int p = first + 4 * k;
+        const double y = RowTop(w.YOf(p + 2));
         const QString row = QStringLiteral("Wiersze[%1].").arg(k);
         w.Add(page::Label(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++))
                   .Named(w.NextL())
@@ -78,13 +83,11 @@ void Rows(Writer& w, int first, int from, int to, int number, double y, double p
     }
 }
 
-// The first row's top for an amount entry at the form's line y (on the band).
-constexpr double RowTop(double entry) {
-    return entry - AmountLine;
-}
-
-// Position 1 with its "PL", positions 2 and 3 beside it; the NIP's cells begin at nipX.
-void NipRow(Writer& w, const SheetCaptioned& cap, double h, double nipX, double nipY) {
+// Position 1 with its "PL", positions 2 and 3 beside it; the NIP's cells begin a millimetre
+// before and above the form's first digit.
+void NipRow(BoundSheet& w, double h) {
+    const SheetCaptioned& cap = w.Words;
+    const double nipX = w.XOf(1) - 1, nipY = w.YOf(1) - 1;
     w.Add(page::Box(0, 0, 95, h, cap(1)).Named(QStringLiteral("QRTextBox1")));
     w.Add(page::Label(2, nipY, 7, 5, QStringLiteral("PL")).Font(11, true));
     w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), nipX, nipY, 69, 5.5));
@@ -92,20 +95,23 @@ void NipRow(Writer& w, const SheetCaptioned& cap, double h, double nipX, double 
     w.GreyBox(145, 0, BandW - 145, h, cap(3));
 }
 
-// The squares of position 7 in their box from y to bottom, each square at the form's cross.
-void KindOfTaxpayer(Writer& w, const SheetCaptioned& cap, double y, double bottom, double x1, double x2,
-                    double crossY) {
-    w.GreyBox(0, y, BandW, bottom - y, cap(7));
-    w.Check(QStringLiteral("P7_1"), x1, crossY, cap.Words(7, 1), 80, 8);
-    w.Check(QStringLiteral("P7_2"), x2, crossY, cap.Words(7, 2), 30, 8);
+// The squares of position 7 in their box from y down to Below under them, each square at the
+// form's cross. Returns the box's bottom.
+double KindOfTaxpayer(BoundSheet& w, double y) {
+    const double bottom = w.YOf(7, 1) + Below;
+    w.GreyBox(0, y, BandW, bottom - y, w.Words(7));
+    w.Check(QStringLiteral("P7_1"), w.XOf(7, 1), w.YOf(7, 1), w.Words.Words(7, 1), 80, 8);
+    w.Check(QStringLiteral("P7_2"), w.XOf(7, 2), w.YOf(7, 2), w.Words.Words(7, 2), 30, 8);
+    return bottom;
 }
 
 // Position 8: its frame and caption (in captionSize points, 0 for the boxes' own), and the
 // name lines from the form's first line.
-void Name(Writer& w, const SheetCaptioned& cap, double y, double bottom, double firstLine,
-          int captionSize = 0) {
-    w.Add(
-        page::Box(0, y, BandW, bottom - y, cap(8)).Named(QStringLiteral("FNazwaA")).CaptionFont(captionSize));
+void Name(BoundSheet& w, double y, double bottom, int captionSize = 0) {
+    const double firstLine = w.YOf(8);
+    w.Add(page::Box(0, y, BandW, bottom - y, w.Words(8))
+              .Named(QStringLiteral("FNazwaA"))
+              .CaptionFont(captionSize));
     w.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5, BandW - 4,
                          bottom - firstLine)
               .Wrapped(false));
@@ -121,16 +127,14 @@ PageDescription Sheet(TFormularz form, int pageNo) {
                    CornerFooter(form, pageNo, QStringLiteral("1"), BandW, BandH - 9.2));
 }
 
-// The form's entries on the band: the sheet's millimetres less the band's place.
-constexpr double X(double sheet) {
-    return sheet - 10;
-}
-constexpr double Y(double sheet) {
-    return sheet - 5;
-}
-
 // Positions of the first row of VAT-UE and of a sheet.
 constexpr int UEFirst = 25, SheetFirst = 9;
+
+// The band lies 10 mm right of and 5 mm below the sheet's corner, so the pages lie on the
+// overprint's points.
+constexpr BoxRecords VatUEBoxes[] = {{7, 109}};
+constexpr SheetBinding VatUESheet{VatUEWsp, VatUECaptions, VatUEHeadings, VatUEBoxes};
+constexpr BoxRecords SheetBoxes[] = {{7, 221}};
 
 // The row pitches of the forms' grids.
 constexpr double UERowPitch = vat_ue_wsp::RowPitch100(VatUEWsp, UEFirst, 0) / 100.0;
@@ -142,19 +146,19 @@ const PageDescription& VatUEPage1() {
     return DescribedOnce<[] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 1);
         p.Title = QStringLiteral("VAT-UE");
-        const SheetCaptioned cap(VatUECaptions, VatUEHeadings);
-        Writer w{p, BandW};
-        NipRow(w, cap, 17, X(22.5) - 1, Y(16.5) - 1);
+        BoundSheet w{p, VatUESheet};
+        const SheetCaptioned& cap = w.Words;
+        NipRow(w, 17);
         w.Title(0, 18, 40, 9, QStringLiteral("VAT-UE"), 18);
         w.Title(42, 18, BandW - 42, 5, Utf8("INFORMACJA PODSUMOWUJĄCA O DOKONANYCH"), 10);
         w.Title(42, 23, BandW - 42, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH I NABYCIACH TOWARÓW"), 10);
         // The quarter and the year, their cells at the form's entries.
         w.Add(page::Label(20, 35, 34, 5, Utf8("za kwartał i rok:")).Named(w.NextL()).Font(8).Shade());
         w.Box(56, 30, 22, 12, cap(4));
-        w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, X(75.5) - 1.5, Y(42) - 1,
+        w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1,
                            CodeCell, 5.5));
         w.Box(78, 30, 30, 12, cap(5));
-        w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), X(92.5) - 1.5, Y(42) - 1, 22,
+        w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - 1.5, w.YOf(5) - 1, 22,
                               5.5));
         w.Grey(0, 43, BandW, 9,
                Utf8("Podstawa prawna: art. 100 ust. 1 pkt 1 i 2 ustawy z dnia 11 marca 2004 r. o podatku od "
@@ -170,22 +174,29 @@ const PageDescription& VatUEPage1() {
                7);
         w.GreyMemo(0, 72, BandW, 14, Utf8("Miejsce składania: urząd skarbowy właściwy dla podatnika."));
         w.Heading(86, cap.Heading("A."));
-        const double office = Y(102) + 4.5;
-        w.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 91, BandW, office - 91, cap(6)));
+        const double office = w.Bottom(6);
+        w.Text(6, 91, 0, BandW, "FUrzad");
         w.Heading(office, cap.Heading("B."));
         Footnotes(w, office + 5);
         w.Heading(office + 9, cap.Heading("B.1."), 4.5, 8);
-        KindOfTaxpayer(w, cap, office + 13.5, Y(128) + 4.5, X(60.5), X(149.5), Y(128));
-        const double address = Y(137) + 14;
-        Name(w, cap, Y(128) + 4.5, address, Y(137));
+        const double kind = KindOfTaxpayer(w, office + 13.5);
+        const double address = w.YOf(8) + 14;
+        Name(w, kind, address);
         w.Heading(address, cap.Heading("B.2."), 4.5, 8);
         w.Y = address + 4.5;
-        cap.AddressRows(w, 9, {Y(161), Y(169.5), Y(178)}, {45, 125, 55, 150, 170, 85, 115});
+        // The address's frames are the page's own rather than the lead before each point.
+        w.Address(9, {{10, "", false, 45},
+                      {11, "", false, 125},
+                      {13, "", false, 55},
+                      {14, "", false, 150},
+                      {15, "", false, 170},
+                      {17, "", false, 85},
+                      {18, "", false, 115}});
         const double top = w.Y;
-        const double rows = RowTop(Y(203.5));
+        const double rows = RowTop(w.YOf(UEFirst + 2));
         w.Heading(top, cap.Heading("C."), rows - 10.5 - top);
         ColumnHeads(w, rows - 10.5, Utf8("Kwota dostaw w zł"));
-        Rows(w, UEFirst, 0, 9, 1, rows, UERowPitch);
+        Rows(w, UEFirst, 0, 9, 1, UERowPitch);
         return p;
     }>();
 }
@@ -193,31 +204,31 @@ const PageDescription& VatUEPage1() {
 const PageDescription& VatUEPage2() {
     return DescribedOnce<[] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 2);
-        const SheetCaptioned cap(VatUECaptions, VatUEHeadings);
-        Writer w{p, BandW};
+        BoundSheet w{p, VatUESheet};
+        const SheetCaptioned& cap = w.Words;
         // Part C rows 11 and 12 under the column letters.
-        const double rowsC = RowTop(Y(17));
+        const double rowsC = RowTop(w.YOf(UEFirst + 4 * 10 + 2));
         Letters(w, rowsC - 3.5);
-        Rows(w, UEFirst, 10, 11, 11, rowsC, UERowPitch);
-        const double rowsD = RowTop(Y(51));
+        Rows(w, UEFirst, 10, 11, 11, UERowPitch);
+        const double rowsD = RowTop(w.YOf(UEFirst + 4 * 12 + 2));
         const double endC = rowsC + 2 * UERowPitch;
         w.Heading(endC, cap.Heading("D."), rowsD - 10.5 - endC);
         ColumnHeads(w, rowsD - 10.5, Utf8("Kwota nabyć w zł"));
-        Rows(w, UEFirst, 12, 20, 1, rowsD, UERowPitch);
+        Rows(w, UEFirst, 12, 20, 1, UERowPitch);
 
         // Part E: the counts of the sheets in their cells at the form's entries.
         const double e = rowsD + 9 * UERowPitch;
         w.Heading(e, cap.Heading("E."));
         w.Grey(0, e + 5, BandW, 3.5, Utf8("Liczba dołączonych załączników:"), 7);
-        const double counts = e + 8.5, countsEnd = Y(135) + 6;
+        const double counts = e + 8.5, countsEnd = w.YOf(19) + 6;
         // The counts' cells carry their boxes' captions as their positions'.
         w.Box(0, counts, 95, countsEnd - counts, cap(19));
-        w.Add(page::MonthCells(QStringLiteral("F19"), QStringLiteral("P19"), X(57) - 1, Y(135) - 0.5,
+        w.Add(page::MonthCells(QStringLiteral("F19"), QStringLiteral("P19"), w.XOf(19) - 1, w.YOf(19) - 0.5,
                                2 * CodeCell, 5.5)
                   .NoZero())
             .Caption = cap(19);
         w.Box(95, counts, BandW - 95, countsEnd - counts, cap(20));
-        w.Add(page::MonthCells(QStringLiteral("F20"), QStringLiteral("P20"), X(149) - 1, Y(135) - 0.5,
+        w.Add(page::MonthCells(QStringLiteral("F20"), QStringLiteral("P20"), w.XOf(20) - 1, w.YOf(20) - 0.5,
                                2 * CodeCell, 5.5)
                   .NoZero())
             .Caption = cap(20);
@@ -229,19 +240,19 @@ const PageDescription& VatUEPage2() {
                     "podanie danych niezgodnych z rzeczywistością."),
                7);
         // A low row: its captions a point smaller keep clear of the names.
-        const double names = countsEnd + 8.5, namesEnd = Y(153) + 4.5;
+        const double names = countsEnd + 8.5, namesEnd = w.Bottom(21);
         w.Add(
             page::Text(QStringLiteral("F21"), QStringLiteral("P21"), 0, names, 95, namesEnd - names, cap(21))
                 .CaptionFont(6));
         w.Add(page::Text(QStringLiteral("F22"), QStringLiteral("P22"), 95, names, BandW - 95,
                          namesEnd - names, cap(22))
                   .CaptionFont(6));
-        const double phoneEnd = Y(164) + 4.5;
+        const double phoneEnd = w.Bottom(23);
         w.Add(page::Text(QStringLiteral("F23"), QStringLiteral("P23"), 0, namesEnd, 55, phoneEnd - namesEnd,
                          cap(23)));
         w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd, cap(24));
-        w.Add(page::DateCells(QStringLiteral("F24"), QStringLiteral("P24"), X(68) - 0.5, Y(164) - 1.5, 42,
-                              5.5))
+        w.Add(page::DateCells(QStringLiteral("F24"), QStringLiteral("P24"), w.XOf(24) - 0.5, w.YOf(24) - 1.5,
+                              42, 5.5))
             .Caption = cap(24);
         const double sign = phoneEnd + 12;
         const SheetCaptioned closing(VatUEClosingCaptions);
@@ -288,27 +299,28 @@ constexpr SheetTexts SheetB{TFormularz::fmVatUEB,
 PageDescription SheetPage1(const SheetTexts& t) {
     PageDescription p = Sheet(t.Form, 1);
     p.Title = Utf8(t.Symbol);
-    const SheetCaptioned cap(t.Captions, t.Headings);
-    Writer w{p, BandW};
-    const double rows = RowTop(Y(106));
+    BoundSheet w{p, {VatUEAWsp, t.Captions, t.Headings, SheetBoxes}};
+    const SheetCaptioned& cap = w.Words;
+    const double rows = RowTop(w.YOf(SheetFirst + 2));
     // The rows' labels take the first names, as on the form's design.
-    Rows(w, SheetFirst, 0, 20, 1, rows, SheetRowPitch);
-    NipRow(w, cap, 14, X(22.5) - 1, Y(13.5) - 1);
+    Rows(w, SheetFirst, 0, 20, 1, SheetRowPitch);
+    NipRow(w, 14);
     w.Title(0, 15, 40, 9, Utf8(t.Symbol), 16);
     w.Title(42, 15, BandW - 42, 5, Utf8("INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH"), 10);
     w.Title(42, 20, BandW - 42, 5, Utf8(t.Title2), 10);
     // The period and the sheet's number, their cells at the form's entries.
     w.Box(70, 27, 24, 12, cap(4));
-    w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, X(87.5) - 1.5, Y(39) - 1,
+    w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1,
                        CodeCell, 5.5));
     w.Box(94, 27, 30, 12, cap(5));
-    w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), X(105.5) - 1, Y(39) - 1, 22, 5.5));
+    w.Add(
+        page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - 1, w.YOf(5) - 1, 22, 5.5));
     w.Add(page::Label(130, 33, 30, 4, cap(6)).Font(7));
-    w.Add(page::MonthCells(QStringLiteral("FNrZal"), QStringLiteral("P6"), X(171.5) - 1, Y(39) - 1,
+    w.Add(page::MonthCells(QStringLiteral("FNrZal"), QStringLiteral("P6"), w.XOf(6) - 1, w.YOf(6) - 1,
                            2 * CodeCell, 5.5));
     w.Heading(48, cap.Heading("A."));
     Footnotes(w, 53);
-    KindOfTaxpayer(w, cap, 57, Y(66) + 4.5, X(60.5), X(148.5), Y(66));
+    const double kind = KindOfTaxpayer(w, 57);
     // The note on when the sheet is used, between the period and part A.
     w.Add(page::MemoBox(
               0, 40, BandW, 8,
@@ -321,7 +333,7 @@ PageDescription SheetPage1(const SheetTexts& t) {
     const double section = rows - 15.5;
     // The name's first line lies close under the frame's top: the caption a point smaller
     // keeps clear of it.
-    Name(w, cap, Y(66) + 4.5, section, Y(74), 6);
+    Name(w, kind, section, 6);
     w.Heading(section, cap.Heading("B."));
     ColumnHeads(w, rows - 10.5, Utf8(t.Amount));
     return p;
@@ -330,9 +342,9 @@ PageDescription SheetPage1(const SheetTexts& t) {
 // Page 2 of a sheet: rows 22 to 53 under the column letters.
 PageDescription SheetPage2(const SheetTexts& t) {
     PageDescription p = Sheet(t.Form, 2);
-    Writer w{p, BandW};
-    const double rows = RowTop(Y(14.5));
-    Rows(w, SheetFirst, 21, 52, 22, rows, SheetRowPitch);
+    BoundSheet w{p, {VatUEAWsp, t.Captions, t.Headings, SheetBoxes}};
+    const double rows = RowTop(w.YOf(SheetFirst + 4 * 21 + 2));
+    Rows(w, SheetFirst, 21, 52, 22, SheetRowPitch);
     Letters(w, rows - 3.5);
     return p;
 }
