@@ -81,11 +81,13 @@ constexpr double CountX = 78, PaymentsX = 110, AdvancesX = 150;
 PageDescription Page1(const Design& d) {
     PageDescription p = NewPage(d, 1);
     Writer s{p};
-    // The NIP's thirteen cells a little above the form's entry line (12.5 mm).
-    s.Box(0, 0, 95, 16, Captioned(d, 1));
+    // The NIP's thirteen cells a little above the form's entry line (12.5 mm). The head's
+    // frames begin 1 mm down the band, 5 mm from the sheet's top edge, where many printers
+    // print nothing; the band keeps the form's points.
+    s.Box(0, 1, 95, 15, Captioned(d, 1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 0.5, 10.5, 69, 4.5));
-    s.GreyBox(95, 0, 50, 16, Captioned(d, 2));
-    s.GreyBox(145, 0, 45, 16, Captioned(d, 3));
+    s.GreyBox(95, 1, 50, 15, Captioned(d, 2));
+    s.GreyBox(145, 1, 45, 15, Captioned(d, 3));
 
     s.Add(page::Label(0, 17, 28, 9, QStringLiteral("PIT-4")).Font(18, true));
     s.Add(page::Label(30, 17, 160, 5, Utf8("DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY"))
