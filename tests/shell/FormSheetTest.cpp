@@ -41,7 +41,6 @@ constexpr const char* NotYetFromTheSheet[] = {
     "PIT-5 (15)",
     "PIT-5 (14)",
     "PIT-5 (13)",
-    "PIT-13",
     "VAT-7 (9)",
     "VAT-7 (8)",
     "VAT-UE",

@@ -397,7 +397,7 @@ const std::vector<FormCase>& FormCases() {
         Case<TPit5LFrm>("PIT-5L (1)", Kind::Pit5L, "1", Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions,
                         Pit5L_1Pages),
         Case<TPit8AFrm>("PIT-8A", Kind::Pit8A, "", Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions, Pit8APages),
-        Case<TPit13Frm>("PIT-13", Kind::Pit13, "", Pit13Wsp, Pit13Captions, Pit13Pages),
+        Case<TPit13Frm>("PIT-13", Kind::Pit13, "", Pit13Wsp, Pit13Captions, Pit13ScreenCaptions, Pit13Pages),
         Case<TPit11Frm>("PIT-11/8B", Kind::Pit11, "", Pit11Wsp, Pit11Captions, Pit11ScreenCaptions,
                         Pit11Pages),
         Case<TVat7_9Frm>("VAT-7 (9)", Kind::Vat7, "9", Vat7_9Wsp, Vat7_9Captions, Vat7_9Pages),
