@@ -33,9 +33,10 @@ inline constexpr TCaptionTable<Pit5L_1Captions.size()> Pit5L_1ScreenCaptions = R
 
 // The screen words the headings of its parts in small letters.
 inline constexpr auto Pit5L_1ScreenHeadings =
-    ScreenWorded(Pit5L_3Headings, {{"D.", "Odliczenie strat i składek na ubezpieczenie społeczne"},
-                                   {"E.", "Dochód po odliczeniach"},
-                                   {"F.", "Ustalenie podstawy obliczenia podatku"},
-                                   {"G.", "Obliczenie należnego podatku"},
-                                   {"H.", "Pozarolnicza działalność gospodarcza"},
-                                   {"I.", "Informacja o załącznikach"}});
+    ScreenWorded(ScreenWorded(Pit5L_3Headings, pitcaption::TaxpayerInSmall),
+                 {{"D.", "Odliczenie strat i składek na ubezpieczenie społeczne"},
+                  {"E.", "Dochód po odliczeniach"},
+                  {"F.", "Ustalenie podstawy obliczenia podatku"},
+                  {"G.", "Obliczenie należnego podatku"},
+                  {"H.", "Pozarolnicza działalność gospodarcza"},
+                  {"I.", "Informacja o załącznikach"}});
