@@ -9,15 +9,11 @@
 inline constexpr auto Pit11Captions = JoinedCaptions(
     pitcaption::Payer,
     TCaptionTable<9>{{
-        {2, 0, common::NrDokumentu},
-        {3, 0, common::Status},
-        {4, 0, "Od (dzień - miesiąc - rok)"},
-        {5, 0, "Do (dzień - miesiąc - rok)"},
-        {6, 0, common::UrzadInformacji},
-        {19, 0, common::Nip},
-        {20, 0, common::Nazwisko},
-        {21, 0, common::PierwszeImie},
-        {22, 0, pitcaption::DataUrodzenia},
+        // clang-format off
+        {2, 0, common::NrDokumentu}, {3, 0, common::Status}, {4, 0, "Od (dzień - miesiąc - rok)"},
+        {5, 0, "Do (dzień - miesiąc - rok)"}, {6, 0, common::UrzadInformacji}, {19, 0, common::Nip},
+        {20, 0, common::Nazwisko}, {21, 0, common::PierwszeImie}, {22, 0, pitcaption::DataUrodzenia},
+        // clang-format on
     }},
     AddressCaptions(23),
     TCaptionTable<5>{{

@@ -7,34 +7,26 @@
 
 inline constexpr auto Pit13Captions = JoinedCaptions(
     TCaptionTable<9>{{
-        {1, 0, common::Nip},
-        {2, 0, common::NrDokumentu},
-        {3, 0, common::Status},
-        {4, 0, common::Miesiac},
-        {5, 0, common::Rok},
-        {6, 0, common::Urzad},
-        {7, 0, common::Nazwisko},
-        {8, 0, common::PierwszeImie},
+        // clang-format off
+        {1, 0, common::Nip}, {2, 0, common::NrDokumentu}, {3, 0, common::Status}, {4, 0, common::Miesiac},
+        {5, 0, common::Rok}, {6, 0, common::Urzad}, {7, 0, common::Nazwisko}, {8, 0, common::PierwszeImie},
         {9, 0, pitcaption::DataUrodzenia},
+        // clang-format on
     }},
     AddressCaptions(10),
     // The rows of part C, each captioned at its revenue, and the sums.
     TCaptionTable<15>{{
+        // clang-format off
         {20, 0, "1. Odpłatne zbycie udziałów w spółkach, akcji, obligacji i innych papierów wartościowych"},
         {23, 0, "2. Objęcie udziałów (akcji) w zamian za wkład niepieniężny"},
-        {26, 0, "3. Umorzenie udziałów (akcji) objętych za przedsiębiorstwo"},
-        {29, 0, "4. Inne przychody"},
-        {32, 0, "RAZEM"},
-        {35, 0, "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"},
+        {26, 0, "3. Umorzenie udziałów (akcji) objętych za przedsiębiorstwo"}, {29, 0, "4. Inne przychody"},
+        {32, 0, "RAZEM"}, {35, 0, "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"},
         {36, 0, "Należna zaliczka (po zaokrągleniu do pełnych dziesiątek groszy) - 19% kwoty z poz. 35"},
-        {37, 0, pitcaption::NumeryDecyzji},
-        {38, 0, pitcaption::DatyDecyzji},
-        {39, 0, pitcaption::KwotaZDecyzji},
-        {40, 0, pitcaption::ZrealizowanaWczesniej},
-        {41, 0, pitcaption::DoZrealizowania},
-        {42, 0, "Kwota do zapłaty (poz. 36 - poz. 41)"},
-        {43, 0, common::DataWypelnienia},
-        {44, 0, "Podpis podatnika"},
+        {37, 0, pitcaption::NumeryDecyzji}, {38, 0, pitcaption::DatyDecyzji},
+        {39, 0, pitcaption::KwotaZDecyzji}, {40, 0, pitcaption::ZrealizowanaWczesniej},
+        {41, 0, pitcaption::DoZrealizowania}, {42, 0, "Kwota do zapłaty (poz. 36 - poz. 41)"},
+        {43, 0, common::DataWypelnienia}, {44, 0, "Podpis podatnika"},
+        // clang-format on
     }},
     OfficeCaptions(45));
 static_assert(CaptionsOrdered(Pit13Captions));

@@ -11,16 +11,12 @@
 // With the address at positions 9 to 18.
 inline constexpr auto Pit4_15Captions = JoinedCaptions(
     TCaptionTable<33>{{
-        {1, 0, common::NipPodatnika},
-        {2, 0, common::NumerDokumentu},
-        {3, 0, common::Status},
-        {4, 0, common::Miesiac},
-        {5, 0, common::Rok},
-        {6, 0, common::Urzad},
-        {7, 0, pitcaption::RodzajPlatnika},
-        {7, 1, "1. płatnik niebędący osobą fizyczną"},
-        {7, 2, common::OsobaFizyczna},
-        {8, 0, common::Nazwa},
+        // clang-format off
+        {1, 0, common::NipPodatnika}, {2, 0, common::NumerDokumentu}, {3, 0, common::Status},
+        {4, 0, common::Miesiac}, {5, 0, common::Rok}, {6, 0, common::Urzad},
+        {7, 0, pitcaption::RodzajPlatnika}, {7, 1, "1. płatnik niebędący osobą fizyczną"},
+        {7, 2, common::OsobaFizyczna}, {8, 0, common::Nazwa},
+        // clang-format on
         {19, 0,
          "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej i "
          "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacane "

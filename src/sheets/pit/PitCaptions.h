@@ -224,31 +224,19 @@ inline constexpr ScreenHeading TaxpayerInSmall[] = {{"A.", "Miejsce składania d
 // The rows of the tax, the advance and its limitation and the attachments that every
 // edition of PIT-5L words alike.
 inline constexpr TCaptionTable<25> Pit5LRows = {{
-    {19, 0, "Pozarolnicza działalność gospodarcza"},
-    {20, 0, ""},
-    {21, 0, ""},
-    {22, 0, ""},
-    {23, 0, StratyLatUbieglych},
-    {24, 0, "Składki na ubezpieczenie społeczne"},
+    // clang-format off
+    {19, 0, "Pozarolnicza działalność gospodarcza"}, {20, 0, ""}, {21, 0, ""}, {22, 0, ""},
+    {23, 0, StratyLatUbieglych}, {24, 0, "Składki na ubezpieczenie społeczne"},
     {25, 0, "Dochód po odliczeniach (poz. 21 - poz. 23 - poz. 24)"},
     {26, 0, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
     {28, 0, "Podatek według stawki 19% od podstawy obliczenia podatku z poz. 27"},
-    {29, 0, "Składka na ubezpieczenie zdrowotne"},
-    {30, 0, PodatekPoOdliczeniach},
-    {31, 0, common::ZaliczkiPoprzednie},
-    {33, 0, ZaliczkiOdPoczatku},
-    {34, 0, NumeryDecyzji},
-    {35, 0, DatyDecyzji},
-    {36, 0, KwotaZDecyzji},
-    {37, 0, ZrealizowanaWczesniej},
-    {38, 0, DoZrealizowania},
-    {39, 0, ZaliczkaPoOgraniczeniu},
-    {40, 0, Remanentowy},
-    {41, 0, KwotaDoZaplaty},
-    {42, 0, "Odsetki od wydatków na nabycie środków trwałych (art. 44 ust. 8 ustawy)"},
-    {79, 0, Pit5A},
-    {80, 0, Pit5X},
-    {81, 0, Remanent},
+    {29, 0, "Składka na ubezpieczenie zdrowotne"}, {30, 0, PodatekPoOdliczeniach},
+    {31, 0, common::ZaliczkiPoprzednie}, {33, 0, ZaliczkiOdPoczatku}, {34, 0, NumeryDecyzji},
+    {35, 0, DatyDecyzji}, {36, 0, KwotaZDecyzji}, {37, 0, ZrealizowanaWczesniej}, {38, 0, DoZrealizowania},
+    {39, 0, ZaliczkaPoOgraniczeniu}, {40, 0, Remanentowy}, {41, 0, KwotaDoZaplaty},
+    {42, 0, "Odsetki od wydatków na nabycie środków trwałych (art. 44 ust. 8 ustawy)"}, {79, 0, Pit5A},
+    {80, 0, Pit5X}, {81, 0, Remanent},
+    // clang-format on
 }};
 
 } // namespace pitcaption
