@@ -254,7 +254,8 @@ PageDescription Page4(const Plan& plan) {
 
     const int sign = plan.Counts.back() + 1;
     Declaration(s, 204, heading("O."), 12, Numbered(plan.Captions, sign)).Named(Utf8(plan.SignName));
-    Office(s, 231, QStringLiteral("ADNOTACJE URZĘDU SKARBOWEGO"), sign + 1);
+    // The form heads the office's part without its mark.
+    Office(s, 231, heading("P.").section(QLatin1Char(' '), 1), sign + 1);
     return p;
 }
 

@@ -68,3 +68,22 @@ inline constexpr TSheetCaption Pit4OnScreen[] = {
 inline constexpr TCaptionTable<Pit4_15Captions.size()> Pit4_15ScreenCaptions =
     RewordedCaptions(RewordedCaptions(Pit4_15Captions, Pit4OnScreen),
                      {{1, 0, "NIP"}, {7, 0, "Rodzaj płatnika"}, {8, 0, common::NazwaLubNazwisko}});
+
+// The headings of the parts, alike on every edition's pages and on the screens of editions
+// 16 and 17.
+inline constexpr THeadingTable<7> Pit4Headings = {{
+    {"A.", "MIEJSCE SKŁADANIA DEKLARACJI"},
+    {"B.", "DANE PŁATNIKA"},
+    {"B.2.", "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"},
+    {"C.", "OBLICZENIE POBRANEGO PODATKU"},
+    {"D.", "WYJAŚNIENIE DOTYCZĄCE WPŁATY"},
+    {"E.", "OŚWIADCZENIE PŁATNIKA"},
+    {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
+}};
+// Edition 15's screen words some of them in small letters.
+inline constexpr auto Pit4_15Headings =
+    ScreenWorded(Pit4Headings, {{"A.", "Miejsce składania deklaracji"},
+                                {"B.", "Dane płatnika"},
+                                {"B.2.", "Adres siedziby / Adres zamieszkania"},
+                                {"D.", "Wyjaśnienie dotyczące wpłaty"},
+                                {"E.", "Oświadczenie płatnika"}});
