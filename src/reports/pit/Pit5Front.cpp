@@ -210,7 +210,7 @@ PageDescription Page2_15(const Plan& plan) {
         {Line::Amount, 237, Row, 47, FromSheet},
         {Line::Amount, 245.5, Row, 48, FromSheet},
         // The other deductions from the tax: their kinds beside their amount.
-        {Line::Text, 254, 3.5, 0, "Inne odliczenia od podatku"},
+        {Line::Text, 254, 3.5, 50, FromSheet},
         {Line::List, 257.5, 8.5, 49, FromSheet, "", 257.5, AmountX},
         {Line::Box, 254, 12, 50},
     };

@@ -14,15 +14,13 @@
 
 namespace pit5screen {
 
-// The texts of the screen beside its positions that its two editions word differently.
+// The text of the screen that its two editions word differently.
 struct Pit5Texts15 {
-    QString InneOdliczenia;   // the row of 50
     QString PodstawaPrawnaJ4; // the legal basis of J.4
 };
 
 inline Pit5Texts15 Texts2006() {
-    return {QStringLiteral("Inne odliczenia od podatku"),
-            QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. Z 2005 R. NR 8, POZ.60, Z PÓŹN. ZM.)")};
+    return {QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. Z 2005 R. NR 8, POZ.60, Z PÓŹN. ZM.)")};
 }
 
 template <class R> class Pit5Pages15 {
@@ -39,7 +37,7 @@ public:
         s.Width = 808;
         s.Height = height;
         pages.Page1(s);
-        pages.Page2(s, texts);
+        pages.Page2(s);
         pages.Page3(s, texts);
         pages.Page4(s);
         return s;
@@ -99,7 +97,7 @@ private:
         d.Row(Line(Lbl(33)));
     }
 
-    void Page2(ScreenDescription<R>& s, const Pit5Texts15& texts) const {
+    void Page2(ScreenDescription<R>& s) const {
         const Pit5Style style;
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
         SectionDescription<R>& e1 = page.Add(sheet_.Heading("E."));
@@ -124,7 +122,7 @@ private:
         j2.Row(Line(Lbl(46)));
         j2.Row(Line(Amt(47).ShowsStatus()));
         j2.Row(Line(Amt(48).ShowsStatus()));
-        j2.Row({C::Note(texts.InneOdliczenia).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
+        j2.Row({C::Note(sheet_(50)).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
     }
 

@@ -8,8 +8,7 @@ namespace {
 using R = TPit5_14;
 
 pit5screen::Pit5Texts15 Texts2005() {
-    return {QStringLiteral("Inne odliczenia"),
-            QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. NR 137, POZ.926, Z PÓŹN. ZM.)")};
+    return {QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. NR 137, POZ.926, Z PÓŹN. ZM.)")};
 }
 
 } // namespace

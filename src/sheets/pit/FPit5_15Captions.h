@@ -32,7 +32,7 @@ inline constexpr auto ZoneRow =
 
 inline constexpr auto Pit5_15Captions = JoinedCaptions(
     pitcaption::Head, pitcaption::Taxpayer, pitcaption::Pit5Sources, pitcaption::Pit5Signed(150),
-    TCaptionTable<33>{{
+    TCaptionTable<34>{{
         {34, 0, "Składki na ubezpieczenia społeczne"},
         {35, 0, "Inne odliczenia od dochodu"},
         {36, 0, pitcaption::PodajRodzaj},
@@ -47,7 +47,7 @@ inline constexpr auto Pit5_15Captions = JoinedCaptions(
         {43, 0, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
         {44, 0, pitcaption::PodstawaZlote}, {45, 0, "Podatek obliczony według skali"},
         {46, 0, "Składki na ubezpieczenie zdrowotne"}, {47, 0, "Ulgi inwestycyjne przyznane przed 1992 r."},
-        {48, 0, "Ulgi z tytułu szkolenia uczniów lub pracowników"}, {49, 0, pitcaption::PodajRodzaj},
+        {48, 0, "Ulgi z tytułu szkolenia uczniów lub pracowników"}, {49, 0, pitcaption::PodajRodzaj}, {50, 0, "Inne odliczenia od podatku"},
         {51, 0, pitcaption::PodatekPoOdliczeniach}, {52, 0, "Zaliczki należne za poprzednie miesiące"},
         {53, 0, pitcaption::ZaliczkaZlote}, {54, 0, "Zaliczki należne od początku roku"},
         {55, 0, pitcaption::NumeryDecyzji}, {56, 0, pitcaption::DatyDecyzji},
