@@ -187,13 +187,7 @@ struct KnownFault {
     Fault Kind;
     const char* Part;
 };
-// The first pages of PIT-4 begin 4 mm below the sheet's top: lowered, their
-// squares would leave the form's points.
-const std::vector<KnownFault> KnownLayoutFaults = {
-    {"PIT-4 (15) page 1", Fault::OutsideBand, "*"},
-    {"PIT-4 (16) page 1", Fault::OutsideBand, "*"},
-    {"PIT-4 (17) page 1", Fault::OutsideBand, "*"},
-};
+const std::vector<KnownFault> KnownLayoutFaults = {};
 
 enum class Role : std::uint8_t { Caption, Value, Footer };
 

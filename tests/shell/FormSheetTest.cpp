@@ -26,11 +26,6 @@ constexpr const char* NotYetFromTheSheet[] = {
     "NIP-1 (3)",
     "NIP-2 (3)",
     "NIP-3 (3)",
-    "PIT-5 (15)",
-    "PIT-5 (14)",
-    "PIT-5 (13)",
-    "PIT-13",
-    "PIT-11/8B",
     "VAT-UE",
 };
 // clang-format on

@@ -14,7 +14,6 @@ using namespace pit8aband;
 namespace {
 
 constexpr Grid G{};
-const CaptionTable Captions(Pit11Captions);
 const SheetCaptioned W{Pit11Captions, Pit11Headings};
 
 PageDescription Page1() {
@@ -48,85 +47,56 @@ PageDescription Page1() {
     s.Box(0, 107, BandW, 16.8, W(7));
     s.Check(G, "P7_1", 55.5, 125.5, W.Words(7, 1), 70);
     s.Check(G, "P7_2", 144.5, 125.5, W.Words(7, 2), 35);
-    s.Box(0, 123.8, BandW, 14.2, Captioned(Captions, 8));
+    s.Box(0, 123.8, BandW, 14.2, W(8));
     s.Add(page::DataMemo(QStringLiteral("F8"), QStringLiteral("P8"), 6, 127.4, 178.1, 10.4));
-    s.Heading(139.5, QStringLiteral("B.2. ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"), 5, 9, 0, HeadW);
+    s.Heading(139.5, W.Heading("B.2."), 5, 9, 0, HeadW);
     s.Address(
         G,
         {9, true, {159, 167.5, 176}, {17.5, 56.5, 137.5, 17.5, 65.5, 159.5, 179.5, 17.5, 96, 126.5}, false});
-    s.Heading(176.5, QStringLiteral("C. DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA PODATNIKA"), 5, 9, 0,
-              HeadW);
-    s.Heading(182, QStringLiteral("C.1. DANE IDENTYFIKACYJNE"), 5, 9, 0, HeadW);
+    s.Heading(176.5, W.Heading("C."), 5, 9, 0, HeadW);
+    s.Heading(182, W.Heading("C.1."), 5, 9, 0, HeadW);
     const double idTop = 187.5, idBottom = G.Top(209.5) - 1.5; // room for 22's caption above its cells
-    s.Box(0, idTop, 68, idBottom - idTop, QStringLiteral("19. Numer Identyfikacji Podatkowej"));
+    s.Box(0, idTop, 68, idBottom - idTop, W(19));
     s.Add(
         page::NipCells(QStringLiteral("F19"), QStringLiteral("P19"), G.X(19.5) - 2, G.CombTop(201), 58, Comb)
             .Converted(Conversion::Upper));
     s.Add(page::Text(QStringLiteral("F20"), QStringLiteral("P20"), 68, idTop, BandW - 68, idBottom - idTop,
-                     Captioned(Captions, 20)));
+                     W(20)));
     s.Add(page::Text(QStringLiteral("F21"), QStringLiteral("P21"), 0, idBottom, 128,
-                     G.Top(209.5) + Row - idBottom, Captioned(Captions, 21)));
-    s.Box(128, idBottom, BandW - 128, G.Top(209.5) + Row - idBottom, Captioned(Captions, 22));
+                     G.Top(209.5) + Row - idBottom, W(21)));
+    s.Box(128, idBottom, BandW - 128, G.Top(209.5) + Row - idBottom, W(22));
     s.Add(page::DateCells(QStringLiteral("F22"), QStringLiteral("P22"), G.X(151) - 2, G.CombTop(209.5), 45,
                           Comb));
-    s.Heading(G.Top(227) - 5.5, QStringLiteral("C.2. ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
+    s.Heading(G.Top(227) - 5.5, W.Heading("C.2."), 5, 9, 0, HeadW);
     s.Address(G, {23,
                   false,
                   {227, 235.5, 244},
                   {17.5, 56.5, 137.5, 17.5, 65.5, 159.5, 179.5, 17.5, 96, 126.5},
                   false});
-    s.Heading(244.5, QStringLiteral("D. INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU"), 5, 9, 0, HeadW);
-    s.Box(0, 250, BandW, 20, QStringLiteral("33. Koszty uzyskania przychodu (zaznaczyć właściwy kwadrat)"));
-    s.Check(G, "P33_1", 17.5, 261, "1. od jednego zakładu pracy", 85, 7);
-    s.Check(G, "P33_2", 108.5, 261, "2. od więcej niż jednego zakładu pracy", 85, 7);
-    s.Check(G, "P33_3", 17.5, 266.5,
-            "3. od jednego zakładu pracy, podwyższone w związku z zamieszkiwaniem podatnika poza "
-            "miejscowością, w której znajduje się zakład pracy",
-            85, 7, 2);
-    s.Check(G, "P33_4", 108.5, 266.5,
-            "4. od więcej niż jednego zakładu pracy, podwyższone w związku z zamieszkiwaniem podatnika "
-            "poza miejscowością, w której znajduje się zakład pracy",
-            86, 7, 3);
+    s.Heading(244.5, W.Heading("D."), 5, 9, 0, HeadW);
+    s.Box(0, 250, BandW, 20, W(33));
+    s.Check(G, "P33_1", 17.5, 261, W.Words(33, 1), 85, 7);
+    s.Check(G, "P33_2", 108.5, 261, W.Words(33, 2), 85, 7);
+    s.Check(G, "P33_3", 17.5, 266.5, W.Words(33, 3), 85, 7, 2);
+    s.Check(G, "P33_4", 108.5, 266.5, W.Words(33, 4), 86, 7, 3);
     return p;
 }
 
-// A row of part E: its text and the columns it fills (0: none) on its line of the form.
+// A row of part E, captioned at its revenue: the columns it fills (0: none) on its line of
+// the form.
 struct IncomeRow {
     double Y;
     int Revenue, Costs, Income, Advance;
-    const char* Text;
 };
 
 // Row 1 takes two lines: the revenue and costs of its first line (34, 35) and of its second
 // (38, 39); its income and advance (36, 37) stand beside both.
-constexpr IncomeRow Row1[] = {
-    {40.5, 34, 35, 0, 0,
-     "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
-     "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacone przez "
-     "zakład pracy"},
-    {49, 38, 39, 0, 0,
-     "w tym przychody, od których koszty uzyskania odliczono na podstawie art.22 ust.9 pkt 3 ustawy"},
-};
+constexpr IncomeRow Row1[] = {{40.5, 34, 35, 0, 0}, {49, 38, 39, 0, 0}};
 
 constexpr IncomeRow Rows[] = {
-    {66, 40, 0, 41, 42,
-     "2. Należności z tytułu udziału w dochodzie rolniczych spółdzielni produkcyjnych oraz zasiłki "
-     "pieniężne z ubezpieczenia społecznego"},
-    {74.5, 43, 0, 44, 45, "3. Emerytury - renty zagraniczne"},
-    {83, 46, 0, 47, 48, "4. Należności za pracę przypadające tymczasowo aresztowanym lub skazanym"},
-    {91.5, 49, 0, 50, 51,
-     "5. Świadczenia wypłacone z Funduszu Pracy oraz z Funduszu Gwarantowanych Świadczeń Pracowniczych"},
-    {108.5, 52, 53, 54, 55,
-     "6. Działalność wykonywana osobiście, o której mowa w art.13 pkt 2, 4, 6 (z wyjątkiem wymienionej "
-     "w poz.7) i 8 ustawy, w tym umowy zlecenia i o dzieło"},
-    {117, 56, 57, 58, 59,
-     "7. Czynności związane z pełnieniem obowiązków społecznych lub obywatelskich (art.13 pkt 5 i 6 "
-     "ustawy) - kwoty z informacji PIT-R"},
-    {125.5, 60, 61, 62, 63, "8. Udział w organach stanowiących osób prawnych (art.13 pkt 7 ustawy)"},
-    {134, 64, 65, 66, 67,
-     "9. Kontrakty menedżerskie, umowy o zarządzanie przedsiębiorstwem (art.13 pkt 9 ustawy)"},
-    {142.5, 68, 69, 70, 71, "10. Prawa autorskie i inne prawa, o których mowa w art.18 ustawy"},
-    {151, 72, 0, 73, 74, "11. Inne przychody"},
+    {66, 40, 0, 41, 42},     {74.5, 43, 0, 44, 45}, {83, 46, 0, 47, 48},     {91.5, 49, 0, 50, 51},
+    {108.5, 52, 53, 54, 55}, {117, 56, 57, 58, 59}, {125.5, 60, 61, 62, 63}, {134, 64, 65, 66, 67},
+    {142.5, 68, 69, 70, 71}, {151, 72, 0, 73, 74},
 };
 
 // The four columns of amounts: revenue, costs, income, advance.
@@ -135,8 +105,8 @@ const double Rights[] = {G.Right(113.8), G.Right(139.3), G.Right(172.3), BandW};
 const double Lefts[] = {TextW, Rights[0], Rights[1], Rights[2]};
 
 // The form's row texts are small: three lines of them fill a row.
-void RowText(Writer& s, double x, double y, double w, double h, const char* text) {
-    s.Grey(x, y, w, h, Utf8(text), 7);
+void RowText(Writer& s, double x, double y, double w, double h, int pole) {
+    s.Grey(x, y, w, h, W.Words(pole), 7);
 }
 
 void Amount(Writer& s, int pole, int column, double top, double height) {
@@ -177,8 +147,8 @@ void ColumnHeads(Writer& s, double top, double height, bool letters) {
 
 void Income(Writer& s, const IncomeRow& row, double top, double height) {
     // The second line of row 1 is indented under the first; every text keeps clear of the boxes.
-    const double indent = *row.Text == 'w' ? 3 : 0;
-    RowText(s, indent, top, TextW - indent - 0.3, height, row.Text);
+    const double indent = row.Revenue == Row1[1].Revenue ? 3 : 0;
+    RowText(s, indent, top, TextW - indent - 0.3, height, row.Revenue);
     Amount(s, row.Revenue, 0, top, height);
     Amount(s, row.Costs, 1, top, height);
     Amount(s, row.Income, 2, top, height);
@@ -192,7 +162,7 @@ PageDescription Page2() {
     p.Amounts = AmountFill::CheckFirst;
     Writer s = PitWriter(p, BandW);
     s.Title(0, 3, 60, 5, QStringLiteral("PIT-11/8B"), 11);
-    s.Heading(12, QStringLiteral("E. DOCHODY PODATNIKA I POBRANE ZALICZKI"), 5, 9, 0, HeadW);
+    s.Heading(12, W.Heading("E."), 5, 9, 0, HeadW);
     ColumnHeads(s, 18, G.Top(40.5) - 18, true);
     // The income and advance of row 1 stand beside both its lines.
     const double row1 = G.Top(Row1[0].Y), row1H = G.Top(Row1[1].Y) + Row - row1;
@@ -207,42 +177,20 @@ PageDescription Page2() {
             ColumnHeads(s, top - Row, Row, false);
         Income(s, row, top, Row);
     }
-    const struct {
-        int Pole;
-        double Y;
-        const char* Text;
-    } contributions[] = {
-        {75, 159.5, Captions(75)},
-        {76, 168, Captions(76)},
-        {77, 185,
-         "Przychody z zagranicy zwolnione od podatku na podstawie art.21 ust.1 pkt 74 ustawy, w tym renty "
-         "inwalidów wojennych"},
-        {78, 193.5,
-         "Przychody z bezzwrotnej pomocy zagranicznej zwolnione na podstawie art.21 ust.1 pkt 46 ustawy"},
-    };
-    for (const auto& c : contributions) {
-        if (c.Pole == 77)
-            s.Heading(G.Top(c.Y) - 5.5,
-                      QStringLiteral("F. INFORMACJA O PRZYCHODACH ZWOLNIONYCH OD PODATKU ORAZ O ZAŁĄCZNIKU"),
-                      5, 9, 0, HeadW);
-        RowText(s, 0, G.Top(c.Y), Lefts[3], Row, c.Text);
-        Amount(s, c.Pole, 3, G.Top(c.Y), Row);
+    for (const auto& [pole, y] : {std::pair{75, 159.5}, {76, 168}, {77, 185}, {78, 193.5}}) {
+        if (pole == 77)
+            s.Heading(G.Top(y) - 5.5, W.Heading("F."), 5, 9, 0, HeadW);
+        RowText(s, 0, G.Top(y), Lefts[3], Row, pole);
+        Amount(s, pole, 3, G.Top(y), Row);
     }
     // The words of 79 stand left of its squares, which the form has on the box's first line.
     const double attached = G.Top(193.5) + Row;
     s.Box(0, attached, BandW, 11, QStringLiteral("79."));
-    s.Add(page::Label(7, attached + 0.5, 40, 9,
-                      Utf8("Do niniejszej informacji dołączono informację PIT-R (należy zaznaczyć właściwy "
-                           "kwadrat):"))
-              .Font(7)
-              .Wrapped());
-    s.Check(G, "P79_1", 59.5, 202.5, "1. tak", 20);
-    s.Check(G, "P79_2", 110.5, 202.5, "2. nie", 20);
-    s.Heading(attached + 11.5,
-              QStringLiteral("G. OŚWIADCZENIE PŁATNIKA LUB OSOBY ODPOWIEDZIALNEJ ZA OBLICZENIE I POBRANIE "
-                             "PODATKU"),
-              5, 9, 0, HeadW);
-    Signer(s, Captions, 80, G.Top(220), QStringLiteral("82. Podpis płatnika"));
+    s.Add(page::Label(7, attached + 0.5, 40, 9, W.Words(79)).Font(7).Wrapped());
+    s.Check(G, "P79_1", 59.5, 202.5, W.Words(79, 1), 20);
+    s.Check(G, "P79_2", 110.5, 202.5, W.Words(79, 2), 20);
+    s.Heading(attached + 11.5, W.Heading("G."), 5, 9, 0, HeadW);
+    Signer(s, Pit11Captions, 80, G.Top(220), W(82));
     s.Note(0, G.Top(220) + Row + 0.5, 119, 7.5,
            Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
                 "podanie danych niezgodnych z rzeczywistością."));

@@ -15,7 +15,6 @@ using namespace pit8aband;
 namespace {
 
 constexpr Grid G{Pit13CornerX, Pit13CornerY};
-const CaptionTable Captions(Pit13Captions);
 const SheetCaptioned W{Pit13Captions, Pit13Headings};
 
 FooterDescription Footer(int pageNo, double left, double top) {
@@ -49,27 +48,25 @@ PageDescription Page1() {
                    "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."),
                8)
         .Wrapped();
-    s.Heading(78, QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"), 5, 9, 0, HeadW);
-    s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(80), BandW, Row,
-                     Captioned(Captions, 6)));
-    s.Heading(94, QStringLiteral("B. DANE PODATNIKA"), 5, 9, 0, HeadW);
-    s.Heading(99.5, QStringLiteral("B.1. DANE IDENTYFIKACYJNE"), 5, 9, 0, HeadW);
+    s.Heading(78, W.Heading("A."), 5, 9, 0, HeadW);
+    s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(80), BandW, Row, W(6)));
+    s.Heading(94, W.Heading("B."), 5, 9, 0, HeadW);
+    s.Heading(99.5, W.Heading("B.1."), 5, 9, 0, HeadW);
     // The rows of 7 and of 8 and 9 begin 1 mm higher, so that 9's caption stands above its cells.
     const double row8 = G.Top(114) - 1, row8H = G.Top(114) + Row - row8;
-    s.Add(page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row,
-                     Captioned(Captions, 7)));
-    s.Add(page::Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H,
-                     Captioned(Captions, 8)));
-    s.Box(128, row8, BandW - 128, row8H, Captioned(Captions, 9));
+    s.Add(
+        page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, W(7)));
+    s.Add(page::Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, W(8)));
+    s.Box(128, row8, BandW - 128, row8H, W(9));
     s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("DataUr"), G.X(144) - 2, G.CombTop(114),
                           45, Comb));
-    s.Heading(G.Top(131) - 5.5, QStringLiteral("B.2. ADRES ZAMIESZKANIA"), 5, 9, 0, HeadW);
+    s.Heading(G.Top(131) - 5.5, W.Heading("B.2."), 5, 9, 0, HeadW);
     s.Address(G, {10, true, {131, 139.5, 148}, {10, 49, 130, 10, 58, 152, 172, 10, 88.5, 119}, true});
 
     // Part C: four rows of revenue, costs and income, the first on two lines, and the sums.
     const double textW = 62, r1 = G.Right(107), r2 = G.Right(147.5), r3 = G.Right(188);
     const double lefts[] = {textW, r1, r2}, rights[] = {r1, r2, r3};
-    s.Heading(163, QStringLiteral("C. USTALENIE DOCHODU"), 5, 9, 0, HeadW);
+    s.Heading(163, W.Heading("C."), 5, 9, 0, HeadW);
     const double headTop = 168.5;
     s.ColumnHead(0, headTop, textW, G.Top(181) - headTop, QStringLiteral("Źródła przychodów"));
     const char* heads[] = {"Przychód", "Koszty uzyskania", "Dochód"};
@@ -78,19 +75,10 @@ PageDescription Page1() {
     const struct {
         int First;
         double Y, Height;
-        const char* Text;
-    } rows[] = {
-        {20, 181, 2 * Row,
-         "1. Odpłatne zbycie udziałów w spółkach, akcji, obligacji i innych papierów "
-         "wartościowych"},
-        {23, 198, Row, "2. Objęcie udziałów (akcji) w zamian za wkład niepieniężny"},
-        {26, 206.5, Row, "3. Umorzenie udziałów (akcji) objętych za przedsiębiorstwo"},
-        {29, 215, Row, "4. Inne przychody"},
-        {32, 223.5, Row, "RAZEM"},
-    };
+    } rows[] = {{20, 181, 2 * Row}, {23, 198, Row}, {26, 206.5, Row}, {29, 215, Row}, {32, 223.5, Row}};
     for (const auto& row : rows) {
         const double top = G.Top(row.Y);
-        s.Grey(0, top, textW, row.Height, Utf8(row.Text));
+        s.Grey(0, top, textW, row.Height, W.Words(row.First));
         for (std::size_t c = 0; c < 3; ++c) {
             const int pole = row.First + static_cast<int>(c);
             s.Add(page::Amount(pole, lefts[c], top, rights[c] - lefts[c], Row, Numbered(pole)).Decimals());
@@ -102,11 +90,10 @@ PageDescription Page1() {
               .Named(QStringLiteral("QRCurrBox2")));
     p.Components.back().From = Source::None;
     p.Components.back().KeepFont();
-    s.Heading(G.Top(240) - 5.5, QStringLiteral("D. OBLICZENIE NALEŻNEJ ZALICZKI"), 5, 9, 0, HeadW);
-    s.Grey(0, G.Top(240), r2, Row, Utf8("Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"));
+    s.Heading(G.Top(240) - 5.5, W.Heading("D."), 5, 9, 0, HeadW);
+    s.Grey(0, G.Top(240), r2, Row, W.Words(35));
     s.Add(page::Amount(35, r2, G.Top(240), r3 - r2, Row, Numbered(35)).Decimals());
-    s.Grey(0, G.Top(248.5), r2, Row,
-           Utf8("Należna zaliczka (po zaokrągleniu do pełnych dziesiątek groszy) - 19% kwoty z poz. 35"));
+    s.Grey(0, G.Top(248.5), r2, Row, W.Words(36));
     s.Add(page::Amount(36, r2, G.Top(248.5), r3 - r2, Row, Numbered(36)).Decimals());
     return p;
 }
@@ -115,39 +102,29 @@ PageDescription Page2() {
     PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
     p.Footer = Footer(2, 0.3, 273.6);
     Writer s = PitWriter(p, BandW);
-    s.Heading(2, QStringLiteral("E. OGRANICZENIE POBORU ZALICZEK"), 5, 9, 0, HeadW);
+    s.Heading(2, W.Heading("E."), 5, 9, 0, HeadW);
     s.Note(0, 7.5, BandW, 6.5,
            QStringLiteral("Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na "
                           "podstawie art. 22 § 2a Ordynacji podatkowej."));
     const double boxTop = 14, boxBottom = G.Top(28);
-    s.Box(0, boxTop, BandW / 2, boxBottom - boxTop, Captioned(Captions, 37));
+    s.Box(0, boxTop, BandW / 2, boxBottom - boxTop, W(37));
     s.Add(page::DataMemo(QStringLiteral("F37"), QStringLiteral("P37"), G.X(10) - 1, G.Top(13.5) + 3, 83,
                          boxBottom - G.Top(13.5) - 3.5));
-    s.Box(BandW / 2, boxTop, BandW / 2, boxBottom - boxTop, Captioned(Captions, 38));
+    s.Box(BandW / 2, boxTop, BandW / 2, boxBottom - boxTop, W(38));
     s.Add(page::DataMemo(QStringLiteral("F38"), QStringLiteral("P38"), G.X(101) - 1, G.Top(13.5) + 3, 83,
                          boxBottom - G.Top(13.5) - 3.5));
     const double amountX = 140, amountR = G.Right(188);
-    const struct {
-        int Pole;
-        double Y;
-        const char* Text;
-    } amounts[] = {
-        {39, 28, Captions(39)},
-        {40, 36.5, Captions(40)},
-        {41, 45, Captions(41)},
-        {42, 62, "Kwota do zapłaty (poz. 36 - poz. 41)"},
-    };
-    for (const auto& a : amounts) {
-        if (a.Pole == 42)
-            s.Heading(G.Top(a.Y) - 5.5, QStringLiteral("F. OBLICZENIE KWOTY DO ZAPŁATY"), 5, 9, 0, HeadW);
-        s.Grey(0, G.Top(a.Y), amountX, Row, Utf8(a.Text));
-        s.Add(page::Amount(a.Pole, amountX, G.Top(a.Y), amountR - amountX, Row, Numbered(a.Pole)).Decimals());
+    for (const auto& [pole, y] : {std::pair{39, 28.0}, {40, 36.5}, {41, 45.0}, {42, 62.0}}) {
+        if (pole == 42)
+            s.Heading(G.Top(y) - 5.5, W.Heading("F."), 5, 9, 0, HeadW);
+        s.Grey(0, G.Top(y), amountX, Row, W.Words(pole));
+        s.Add(page::Amount(pole, amountX, G.Top(y), amountR - amountX, Row, Numbered(pole)).Decimals());
     }
-    s.Heading(75.5, QStringLiteral("G. OŚWIADCZENIE PODATNIKA"), 5, 9, 0, HeadW);
-    s.Box(0, 81, BandW / 2, 11, Captioned(Captions, 43));
+    s.Heading(75.5, W.Heading("G."), 5, 9, 0, HeadW);
+    s.Box(0, 81, BandW / 2, 11, W(43));
     s.Add(
         page::DateCells(QStringLiteral("F43"), QStringLiteral("P43"), G.X(42) - 2, G.CombTop(80), 45, Comb));
-    s.Box(BandW / 2, 81, BandW / 2, 11, QStringLiteral("44. Podpis podatnika"));
+    s.Box(BandW / 2, 81, BandW / 2, 11, W(44));
     OfficePart(s, W, 94, "H.", 45, true);
     return p;
 }

@@ -59,9 +59,11 @@ PageDescription NewPage(const Design& d, int pageNo) {
                                                         : ReportSize{0.3, d.Footer2Top, 38.1, 6.1}});
 }
 
-// A grey head across the band in one line.
-void Heading(Writer& s, double y, const char* text, double h = Head, int size = 9) {
-    s.Heading(y, Utf8(text), h, size).Wrapped(false);
+// The grey head of part `part` across the band in one line, as the sheet words it, with
+// `more` after it.
+void Heading(Writer& s, double y, const char* part, double h = Head, int size = 9, const char* more = "") {
+    s.Heading(y, QString::fromStdString(HeadingTable(Pit4Headings).Printed(part)) + Utf8(more), h, size)
+        .Wrapped(false);
 }
 
 // Position pole's caption (or its box's) after its number, as the edition's sheet words it.
@@ -81,11 +83,13 @@ constexpr double CountX = 78, PaymentsX = 110, AdvancesX = 150;
 PageDescription Page1(const Design& d) {
     PageDescription p = NewPage(d, 1);
     Writer s{p};
-    // The NIP's thirteen cells a little above the form's entry line (12.5 mm).
-    s.Box(0, 0, 95, 16, Captioned(d, 1));
+    // The NIP's thirteen cells a little above the form's entry line (12.5 mm). The head's
+    // frames begin 1 mm down the band, 5 mm from the sheet's top edge, where many printers
+    // print nothing; the band keeps the form's points.
+    s.Box(0, 1, 95, 15, Captioned(d, 1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 0.5, 10.5, 69, 4.5));
-    s.GreyBox(95, 0, 50, 16, Captioned(d, 2));
-    s.GreyBox(145, 0, 45, 16, Captioned(d, 3));
+    s.GreyBox(95, 1, 50, 15, Captioned(d, 2));
+    s.GreyBox(145, 1, 45, 15, Captioned(d, 3));
 
     s.Add(page::Label(0, 17, 28, 9, QStringLiteral("PIT-4")).Font(18, true));
     s.Add(page::Label(30, 17, 160, 5, Utf8("DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY"))
@@ -111,12 +115,12 @@ PageDescription Page1(const Design& d) {
               .Shade());
 
     // Part A: the office, its entry on the line 81.
-    Heading(s, 65, "A. MIEJSCE SKŁADANIA DEKLARACJI");
+    Heading(s, 65, "A.");
     s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, 70, BandW, 81 + Below - 70,
                      Captioned(d, 6)));
 
     // Part B: the kind of payer, the name (its lines from 116) and the address.
-    Heading(s, 85.5, "B. DANE PŁATNIKA");
+    Heading(s, 85.5, "B.");
     s.Add(page::Label(0, 90.5, 95, 4, Utf8("* - dotyczy płatnika niebędącego osobą fizyczną"))
               .Named(s.NextL())
               .Font(7)
@@ -136,14 +140,14 @@ PageDescription Page1(const Design& d) {
     s.Box(0, 110.5, BandW, 20, Captioned(d, 8));
     s.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 8, 115.5, 173.8, 11.6));
 
-    Heading(s, 130.5, "B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **", 4.5, 8);
+    Heading(s, 130.5, "B.2.", 4.5, 8);
     s.Y = 135;
     SheetCaptioned(d.Captions).AddressRows(s, 9, {140, 148.5, 157}, {45, 125, 55, 148, 168, 85, 115});
     // The postal code is written as stored.
     s.Page.Find(QStringLiteral("FKodPoczt"))->Converted(Conversion::AsStored);
 
     // Part C: the eight sources, each row with its count, payments and advances.
-    Heading(s, 161.5, "C. OBLICZENIE POBRANEGO PODATKU");
+    Heading(s, 161.5, "C.");
     const double heads = 166.5, headsH = 9;
     s.ColumnHead(0, heads, CountX, headsH, Utf8("Źródła dochodów"));
     s.ColumnHead(CountX, heads, PaymentsX - CountX, headsH, Utf8("Liczba podatników"));
@@ -185,7 +189,7 @@ constexpr double SettlementX = 140;
 PageDescription Page2(const Design& d) {
     PageDescription p = NewPage(d, 2);
     Writer s{p};
-    Heading(s, 4, "C. OBLICZENIE POBRANEGO PODATKU (cd.)");
+    Heading(s, 4, "C.", Head, 9, " (cd.)");
     double top = 9;
     double entry = 20;
     for (const Settlement& r : Settlements) {
@@ -196,13 +200,13 @@ PageDescription Page2(const Design& d) {
     }
 
     // Part D: the explanation, its lines from the line 116.
-    Heading(s, 101, "D. WYJAŚNIENIE DOTYCZĄCE WPŁATY");
+    Heading(s, 101, "D.");
     s.Add(page::Label(1, 106.5, 188, 4, Captioned(d, 54)).Named(s.NextL()).Font(8).Shade());
     s.Add(page::DataMemo(QStringLiteral("F54"), QStringLiteral("P54"), 2, 115, 186, 33));
     s.Add(page::Frame(0, 106, BandW, 43));
 
     // Part E: the statement and the person signing, on the line 163.5.
-    Heading(s, 149, "E. OŚWIADCZENIE PŁATNIKA");
+    Heading(s, 149, "E.");
     s.Grey(0, 154, BandW, 3.5,
            Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
                 "za podanie danych niezgodnych z rzeczywistością."),
@@ -214,7 +218,7 @@ PageDescription Page2(const Design& d) {
     s.Box(120, 157.5, 70, 10.5, Captioned(d, 57));
 
     // Part F: the office's boxes.
-    Heading(s, 168, "F. ADNOTACJE URZĘDU SKARBOWEGO");
+    Heading(s, 168, "F.");
     s.GreyBox(0, 173, BandW, 25, Captioned(d, 58));
     s.GreyBox(0, 198, 95, 12, Captioned(d, 59));
     s.GreyBox(95, 198, 95, 12, Captioned(d, 60));

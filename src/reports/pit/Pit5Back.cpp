@@ -1,6 +1,5 @@
 #include "Pit5Plan.h"
 #include "sheets/pit/FPit5_13Captions.h"
-#include "sheets/pit/FPit5_15Captions.h"
 
 // Pages 3 and 4 on the grid of the official form. Every place is in millimetres on the band,
 // which begins 10 mm from the sheet's left edge and 5 mm from its top. A row of the form is
@@ -16,8 +15,8 @@ constexpr double Form = Row; // a row of the form
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame; the cells begin at `cells`, as
 // wide as the form's (5.3 mm), under the caption.
-void CellRow(Writer& s, int pole, double x, double y, double w, double cells, int count, const char* words) {
-    s.Box(x, y, w, Form, Numbered(pole, words));
+void CellRow(Writer& s, const Plan& plan, int pole, double x, double y, double w, double cells, int count) {
+    s.Box(x, y, w, Form, Numbered(plan.Captions, pole));
     s.Add(page::Plotek(Field(pole), Member(pole), count, cells, y + 3.5, count * 5.3, 4.5));
 }
 
@@ -42,8 +41,8 @@ constexpr double KSplit = 99; // where the REGON and the place begin
 
 void KRow(Writer& s, const Plan& plan, double y, int p, int row) {
     s.Grey(0, y, No, 3 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, p, No, y, KSplit - No, plan.KNipCells, 13, common::Nip);
-    CellRow(s, p + 1, KSplit, y, BandW - KSplit, plan.KRegonCells, 14, pitcaption::Regon);
+    CellRow(s, plan, p, No, y, KSplit - No, plan.KNipCells, 13);
+    CellRow(s, plan, p + 1, KSplit, y, BandW - KSplit, plan.KRegonCells, 14);
     Text(s, plan, p + 2, No, y + Form, KSplit - No);
     Text(s, plan, p + 3, KSplit, y + Form, BandW - KSplit);
     ShareAndAmounts(s, plan, No, y + 2 * Form, p + 4);
@@ -65,21 +64,21 @@ void LBusinessRows(Writer& s, const Plan& plan, double y, int p, int part) {
     s.Grey(0, y, LNo, LBusiness, QStringLiteral("L.%1.").arg(part)).Aligned(TAlignment::taCenter);
     Text(s, plan, p, LNo, y, BandW - LNo);
     y += Form;
-    CellRow(s, p + 1, LNo, y, LSplit - LNo, LNipCells, 13, common::Nip);
-    CellRow(s, p + 2, LSplit, y, BandW - LSplit, LRegonCells, 14, pitcaption::Regon);
+    CellRow(s, plan, p + 1, LNo, y, LSplit - LNo, LNipCells, 13);
+    CellRow(s, plan, p + 2, LSplit, y, BandW - LSplit, LRegonCells, 14);
     y += Form;
     Text(s, plan, p + 3, LNo, y, LSplit - LNo);
     Text(s, plan, p + 4, LSplit, y, BandW - LSplit);
     y += Form;
     Text(s, plan, p + 5, LNo, y, Permit - LNo);
-    s.Box(Permit, y, StartAt - Permit, Form, Numbered(p + 6, plan.PermitDate));
+    s.Box(Permit, y, StartAt - Permit, Form, Numbered(plan.Captions, p + 6));
     s.Add(page::DateCells(Field(p + 6), Member(p + 6), PermitCells, y + 3.5, 48, 4.5));
-    s.Box(StartAt, y, BandW - StartAt, Form, Numbered(p + 7, plan.StartDate));
+    s.Box(StartAt, y, BandW - StartAt, Form, Numbered(plan.Captions, p + 7));
     s.Add(page::DateCells(Field(p + 7), Member(p + 7), StartCells, y + 3.5, 48, 4.5));
     y += Form;
     // The frame of the squares is named after the edition-13 position of the rules.
-    s.Add(
-        page::Box(LNo, y, BandW - LNo, Form, Numbered(p + 8, plan.Rules)).Named(Field(p - plan.LFirst + 92)));
+    s.Add(page::Box(LNo, y, BandW - LNo, Form, Numbered(plan.Captions, p + 8))
+              .Named(Field(p - plan.LFirst + 92)));
     for (int k = 0; k < 3; ++k) {
         const double next = k < 2 ? Squares[k + 1] : BandW;
         s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k + 1), Squares[k], y + 3.3));
@@ -91,8 +90,7 @@ void LBusinessRows(Writer& s, const Plan& plan, double y, int p, int part) {
     ShareAndAmounts(s, plan, LNo, y, p + 9);
     y += Form;
     s.Amount(p + 14, LNo, y, LSplit - LNo, Form, Numbered(plan.Captions, p + 14), false);
-    s.Amount(p + 15, LSplit, y, BandW - LSplit, Form, Numbered(p + 15, Utf8(pitcaption::Zwiekszajaca)),
-             false);
+    s.Amount(p + 15, LSplit, y, BandW - LSplit, Form, Numbered(plan.Captions, p + 15), false);
 }
 
 // A row of part M: source and place; share and amounts.
@@ -118,28 +116,26 @@ struct AdvanceRows {
 std::vector<Place> WithAdvance(std::vector<Place> lines, const AdvanceRows& a) {
     const int k = a.First;
     const double limits = a.J4 + 5 + a.DecisionsH;
-    lines.insert(
-        lines.end(),
-        {
-            {Line::Heading, a.J3, Row, 0, "J.3. OBLICZENIE NALEŻNEJ ZALICZKI"},
-            {Line::Amount, a.J3 + 5, Row, k, FromSheet},
-            {a.Kind, a.J3 + 13.5, Row, k + 1, "Zaliczki należne za poprzednie miesiące"},
-            {a.Kind, a.J3 + 22, Row, k + 2, FromSheet},
-            {a.Kind, a.J3 + 30.5, Row, k + 3, "Zaliczki należne od początku roku"},
-            {Line::Heading, a.J4, Row, 0, "J.4. OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO"},
-            {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
-            {a.Kind, limits, Row, k + 6, "Kwota ograniczenia wynikająca z decyzji"},
-            {a.Kind, limits + 8.5, Row, k + 7, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
-            {a.Kind, limits + 17, Row, k + 8, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
-            {Line::Heading, a.J5, Row, 0, "J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"},
-            {a.Kind, a.J5 + 5, Row, k + 9, FromSheet},
-            {a.Kind, a.J5 + 13.5, Row, k + 10,
-             "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-            {a.Kind, a.J5 + 22, Row, k + 11, FromSheet},
-            {a.Kind, a.J5 + 30.5, Row, k + 12, "Odsetki za zwłokę"},
-            {Line::Heading, a.K, Row, 0, "K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
-            {Line::Note, a.K + 5, a.NoteH, 0, "Kwoty należy podawać narastająco od początku roku."},
-        });
+    lines.insert(lines.end(),
+                 {
+                     {Line::Heading, a.J3, Row, 0, "J.3."},
+                     {Line::Amount, a.J3 + 5, Row, k, FromSheet},
+                     {a.Kind, a.J3 + 13.5, Row, k + 1, FromSheet},
+                     {a.Kind, a.J3 + 22, Row, k + 2, FromSheet},
+                     {a.Kind, a.J3 + 30.5, Row, k + 3, FromSheet},
+                     {Line::Heading, a.J4, Row, 0, "J.4."},
+                     {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
+                     {a.Kind, limits, Row, k + 6, FromSheet},
+                     {a.Kind, limits + 8.5, Row, k + 7, FromSheet},
+                     {a.Kind, limits + 17, Row, k + 8, FromSheet},
+                     {Line::Heading, a.J5, Row, 0, "J.5."},
+                     {a.Kind, a.J5 + 5, Row, k + 9, FromSheet},
+                     {a.Kind, a.J5 + 13.5, Row, k + 10, FromSheet},
+                     {a.Kind, a.J5 + 22, Row, k + 11, FromSheet},
+                     {a.Kind, a.J5 + 30.5, Row, k + 12, FromSheet},
+                     {Line::Heading, a.K, Row, 0, "K."},
+                     {Line::Note, a.K + 5, a.NoteH, 0, "Kwoty należy podawać narastająco od początku roku."},
+                 });
     return lines;
 }
 
@@ -148,6 +144,7 @@ std::vector<Place> WithAdvance(std::vector<Place> lines, const AdvanceRows& a) {
 const Plan Plan15{
     .Version = "15",
     .Captions = Pit5_15Captions,
+    .Headings = Pit5_15Headings,
     .Page3 = WithAdvance({}, {.First = 51,
                               .Kind = Line::Whole,
                               .J3 = 10,
@@ -168,23 +165,30 @@ const Plan Plan15{
     .Footer3Left = 151.87,
     .Footer3Top = 269.35,
     .Footer4Top = 273.05,
-    .PermitDate = "Data wydania zezwolenia (dzień-miesiąc-rok)",
-    .StartDate = "Data rozpoczęcia działalności (dzień-miesiąc-rok)",
-    .Rules = pitcaption::Zasady,
     .SignName = "F150",
 };
+
+// Edition 14 at edition 15's places, in its own words.
+const Plan Plan14 = [] {
+    Plan plan = Plan15;
+    plan.Version = "14";
+    plan.Captions = Pit5_14Captions;
+    plan.Headings = Pit5_14Headings;
+    return plan;
+}();
 
 const Plan Plan13{
     .Version = "13",
     .Captions = Pit5_13Captions,
+    .Headings = Pit5_13Headings,
     .Page3 = WithAdvance(
         {
-            {Line::Heading, 10, Row, 0, "J.2. ODLICZENIA OD PODATKU"},
-            {Line::Amount, 15, Row, 48, "Składki na ubezpieczenie zdrowotne"},
-            {Line::Amount, 23.5, Row, 49, "Ulgi inwestycyjne przyznane przed 1992 r."},
-            {Line::Amount, 32, Row, 50, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
+            {Line::Heading, 10, Row, 0, "J.2."},
+            {Line::Amount, 15, Row, 48, FromSheet},
+            {Line::Amount, 23.5, Row, 49, FromSheet},
+            {Line::Amount, 32, Row, 50, FromSheet},
             {Line::Kinds, 40.5, Row, 51, FromSheet},
-            {Line::Amount, 49, Row, 52, "Inne odliczenia od podatku"},
+            {Line::Amount, 49, Row, 52, FromSheet},
         },
         {.First = 53,
          .Kind = Line::Amount,
@@ -206,16 +210,13 @@ const Plan Plan13{
     .Footer3Left = 151.87,
     .Footer3Top = 278.08,
     .Footer4Top = 274.64,
-    .PermitDate = pitcaption::DataZezwolenia,
-    .StartDate = pitcaption::DataRozpoczecia,
-    .Rules = "Zasady prowadzenia działalności gospodarczej",
     .SignName = "QRTextBox26",
 };
 
 PageDescription Page3(const Plan& plan) {
     PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
     Writer s = PitWriter(p);
-    Draw(s, plan.Captions, plan.Page3);
+    Draw(s, plan.Captions, plan.Page3, plan.Headings);
     for (int r = 0; r < plan.KRows; ++r)
         KRow(s, plan, plan.KTop + r * plan.KPitch, plan.KFirst + 9 * r, r + 1);
     return p;
@@ -224,7 +225,10 @@ PageDescription Page3(const Plan& plan) {
 PageDescription Page4(const Plan& plan) {
     PageDescription p = NewPage(4, plan.Version, 292.89, 0, plan.Footer4Top);
     Writer s = PitWriter(p);
-    s.Heading(6, QStringLiteral("L. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+    const auto heading = [&](const char* part) {
+        return QString::fromStdString(plan.Headings.Printed(part));
+    };
+    s.Heading(6, heading("L."));
     s.Note(0, 11, BandW, 4,
            QStringLiteral("prowadzona na terenie specjalnej strefy ekonomicznej na podstawie zezwolenia. ") +
                Narastajaco);
@@ -233,16 +237,13 @@ PageDescription Page4(const Plan& plan) {
     LBusinessRows(s, plan, l1 + LBusiness, plan.LFirst + 16, 2);
 
     constexpr double m = 142.5;
-    s.GreyMemo(
-        0, m, BandW, 5,
-        QStringLiteral("M. NAJEM, PODNAJEM, DZIERŻAWA, PODDZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"), 9,
-        true);
+    s.GreyMemo(0, m, BandW, 5, heading("M."), 9, true);
     s.Note(0, m + 5, BandW, 4, Narastajaco);
     MRow(s, plan, m + 9, plan.MFirst, 1);
     MRow(s, plan, m + 9 + 2 * Form + 0.5, plan.MFirst + 7, 2);
 
     constexpr double n = 188.5;
-    s.Heading(n, QStringLiteral("N. INFORMACJA O ZAŁĄCZNIKACH"));
+    s.Heading(n, heading("N."));
     s.Grey(0, n + 5, LNo, Form, QString());
     const double w = (BandW - LNo) / static_cast<double>(plan.Counts.size());
     for (std::size_t i = 0; i < plan.Counts.size(); ++i) {
@@ -252,10 +253,9 @@ PageDescription Page4(const Plan& plan) {
     }
 
     const int sign = plan.Counts.back() + 1;
-    Declaration(s, 204, QStringLiteral("O. OŚWIADCZENIE I PODPIS PODATNIKA"), 12,
-                Numbered(sign, "Podpis podatnika"))
-        .Named(Utf8(plan.SignName));
-    Office(s, 231, QStringLiteral("ADNOTACJE URZĘDU SKARBOWEGO"), sign + 1);
+    Declaration(s, 204, heading("O."), 12, Numbered(plan.Captions, sign)).Named(Utf8(plan.SignName));
+    // The form heads the office's part without its mark.
+    Office(s, 231, heading("P.").section(QLatin1Char(' '), 1), sign + 1);
     return p;
 }
 

@@ -1,7 +1,5 @@
 #include "Pit5Plan.h"
 #include "reports/SheetCaptioned.h"
-#include "sheets/pit/FPit5_13Captions.h"
-#include "sheets/pit/FPit5_15Captions.h"
 
 #include <span>
 
@@ -20,20 +18,19 @@ constexpr double ListX = 38; // where the lines of a list begin, right of their 
 
 // The head of page 2 in every edition: part E and its first two rows.
 constexpr Place Head2[] = {
-    {Line::Heading, 9, 5, 0, "E. ODLICZENIA OD DOCHODU"},
+    {Line::Heading, 9, 5, 0, "E."},
     {Line::Note, 14, 4, 0, "Kwoty należy podawać narastająco od początku roku."},
-    {Line::Heading, 19, 5, 0, "E.1. ODLICZENIA OD DOCHODU"},
-    {Line::Amount, 24.5, Row, 34, "Składki na ubezpieczenia społeczne"},
-    {Line::Amount, 33, Row, 35, "Inne odliczenia od dochodu"},
+    {Line::Heading, 19, 5, 0, "E.1."},
+    {Line::Amount, 24.5, Row, 34, FromSheet},
+    {Line::Amount, 33, Row, 35, FromSheet},
 };
 
 // Part D of page 1.
 constexpr Place PartD[] = {
-    {Line::Heading, 213.5, 5, 0, "D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"},
-    {Line::Amount, 220, Row, 31, "Dochód zwolniony od podatku"},
+    {Line::Heading, 213.5, 5, 0, "D."},
+    {Line::Amount, 220, Row, 31, FromSheet},
     {Line::Amount, 228.5, Row, 32, FromSheet},
-    {Line::Amount, 237, Row, 33,
-     "Dochód po odliczeniu dochodu zwolnionego i strat (poz. 29 - poz. 31 - poz. 32)"},
+    {Line::Amount, 237, Row, 33, FromSheet},
 };
 
 // The lines of a text list under their numbered caption, framed.
@@ -97,7 +94,11 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
             s.AmountRow(l.Top, l.Height, text, l.Pole, AmountX, l.Kind == Line::Whole);
             break;
         case Line::Headed:
-            s.Add(page::Head(0, l.Top, AmountX, headH, Utf8(l.Head), 8).Named(s.NextL()));
+            s.Add(page::Head(0, l.Top, AmountX, headH,
+                             headings.Records().empty() ? Utf8(l.Head)
+                                                        : QString::fromStdString(headings.Printed(l.Head)),
+                             8)
+                      .Named(s.NextL()));
             s.Grey(0, l.Top + headH, AmountX, l.Height - headH, text);
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
@@ -131,10 +132,10 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
 
 // ---- page 1: the header, parts A to D (the same positions in every edition) ----
 
-PageDescription Page1(const char* version, double footerTop) {
-    PageDescription p = NewPage(1, version, 287.07, 151.87, footerTop);
+PageDescription Page1(const Plan& plan, double footerTop) {
+    PageDescription p = NewPage(1, plan.Version, 287.07, 151.87, footerTop);
     Writer s = PitWriter(p);
-    const CaptionTable captions(Pit5_15Captions);
+    const CaptionTable& captions = plan.Captions;
     s.Box(0, 5, 80, 11.5, Numbered(captions, 1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 5, 10.5, 65, Comb));
     s.GreyBox(80, 5, 60, 11.5, Numbered(captions, 2));
@@ -163,67 +164,57 @@ PageDescription Page1(const char* version, double footerTop) {
          8)
         .Wrapped();
 
-    Taxpayer(s, captions, pitcaption::TaxpayerHeadings,
+    Taxpayer(s, captions, plan.Headings,
              {{78.5, 98, 104.5, 130}, 85.5, 111, 119.5, 136.5, {48, 129, 57, 148, 168, 87, 117}, 140, 123});
 
     // Part C: the sources in rows, the amounts in the form's four columns.
     static constexpr std::array<double, 6> edges = {0, 58, 92, 125, 158, BandW};
-    IncomeHeads(s, pitcaption::TaxpayerHeadings, 163.5, 173, edges, "Źródła przychodów");
-    static const char* const sources[] = {
-        "1. Pozarolnicza działalność gospodarcza",
-        "2. Najem, podnajem, dzierżawa, poddzierżawa i inne umowy o podobnym charakterze",
-        "3. Razem (suma kwot z wierszy 1 i 2)",
-    };
+    IncomeHeads(s, plan.Headings, 163.5, 173, edges, "Źródła przychodów");
     for (int r = 0; r < 3; ++r) {
         const double y = 186 + r * Row;
-        s.Grey(0, y, edges[1] - 0.8, Row, Utf8(sources[r]), 7);
+        s.Grey(0, y, edges[1] - 0.8, Row, Utf8(captions(19 + 4 * r)), 7);
         for (int i = 0; i < 4; ++i) {
             const int pole = 19 + 4 * r + i;
             s.Amount(pole, edges[i + 1], y, edges[i + 2] - edges[i + 1], Row, Numbered(pole), false);
         }
     }
 
-    Draw(s, captions, PartD);
+    Draw(s, captions, PartD, plan.Headings);
     return p;
 }
 
 // Editions 14 and 15: parts E to J.2 (positions 34 to 50).
-PageDescription Page2_15() {
-    PageDescription p = NewPage(2, "15", 287.07, 0, 274.11);
+PageDescription Page2_15(const Plan& plan) {
+    PageDescription p = NewPage(2, plan.Version, 287.07, 0, 274.11);
     Writer s = PitWriter(p);
-    const CaptionTable captions(Pit5_15Captions);
-    Draw(s, captions, Head2);
+    Draw(s, plan.Captions, Head2, plan.Headings);
     static constexpr Place rest[] = {
         {Line::List, 41.5, 17, 36, FromSheet, "", 53.5},
-        {Line::Headed, 58.5, Row, 37, "Wydatki mieszkaniowe",
-         "E.2. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH"},
+        {Line::Headed, 58.5, Row, 37, FromSheet, "E.2."},
         {Line::List, 67, 17, 38, FromSheet, "", 79},
-        {Line::Headed, 84, Row, 39, "Kwota odliczeń",
-         "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1. DO E.2."},
-        {Line::Heading, 94, 5, 0, "F. ODLICZENIE Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"},
-        {Line::Amount, 100, 9.5, 40, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
-        {Line::Heading, 111, 5, 0, "G. DOCHÓD ZWOLNIONY OD PODATKU"},
-        {Line::Amount, 117, 18, 41,
-         "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
-        {Line::Heading, 136.5, 5, 0, "H. DOCHÓD PO ODLICZENIACH"},
-        {Line::Amount, 142.5, 9.5, 42,
-         "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 37 - poz. 39 - poz. 40 - poz. 41)"},
-        {Line::Heading, 153.5, 5, 0, "I. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
-        {Line::Amount, 159.5, 17.5, 43, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
+        {Line::Headed, 84, Row, 39, FromSheet, "E.3."},
+        {Line::Heading, 94, 5, 0, "F."},
+        {Line::Amount, 100, 9.5, 40, FromSheet},
+        {Line::Heading, 111, 5, 0, "G."},
+        {Line::Amount, 117, 18, 41, FromSheet},
+        {Line::Heading, 136.5, 5, 0, "H."},
+        {Line::Amount, 142.5, 9.5, 42, FromSheet},
+        {Line::Heading, 153.5, 5, 0, "I."},
+        {Line::Amount, 159.5, 17.5, 43, FromSheet},
         {Line::Whole, 177, 17, 44, FromSheet},
-        {Line::Heading, 195.5, 5, 0, "J. OBLICZENIE NALEŻNEGO PODATKU"},
-        {Line::Heading, 201, 5, 0, "J.1. OBLICZENIE PODATKU"},
-        {Line::Amount, 207, 12, 45, "Podatek obliczony według skali"},
-        {Line::Heading, 220.5, 5, 0, "J.2. ODLICZENIA OD PODATKU"},
-        {Line::Amount, 226.5, 10.5, 46, "Składki na ubezpieczenie zdrowotne"},
+        {Line::Heading, 195.5, 5, 0, "J."},
+        {Line::Heading, 201, 5, 0, "J.1."},
+        {Line::Amount, 207, 12, 45, FromSheet},
+        {Line::Heading, 220.5, 5, 0, "J.2."},
+        {Line::Amount, 226.5, 10.5, 46, FromSheet},
         {Line::Amount, 237, Row, 47, FromSheet},
-        {Line::Amount, 245.5, Row, 48, "Ulgi z tytułu szkolenia uczniów lub pracowników"},
+        {Line::Amount, 245.5, Row, 48, FromSheet},
         // The other deductions from the tax: their kinds beside their amount.
-        {Line::Text, 254, 3.5, 0, "Inne odliczenia od podatku"},
+        {Line::Text, 254, 3.5, 50, FromSheet},
         {Line::List, 257.5, 8.5, 49, FromSheet, "", 257.5, AmountX},
         {Line::Box, 254, 12, 50},
     };
-    Draw(s, captions, rest);
+    Draw(s, plan.Captions, rest, plan.Headings);
     return p;
 }
 
@@ -232,33 +223,29 @@ PageDescription Page2_13() {
     PageDescription p = NewPage(2, "13", 287.07, 0, 275.96);
     p.Footer->Place.Height = 6.09;
     Writer s = PitWriter(p);
-    const CaptionTable captions(Pit5_13Captions);
-    Draw(s, captions, Head2);
+    Draw(s, Plan13.Captions, Head2, Plan13.Headings);
     static constexpr Place rest[] = {
-        {Line::Heading, 43, 5, 0, "E.2. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH"},
-        {Line::Amount, 49, 18, 36, "Wydatki mieszkaniowe poniesione w latach ubiegłych"},
+        {Line::Heading, 43, 5, 0, "E.2."},
+        {Line::Amount, 49, 18, 36, FromSheet},
         {Line::List, 67, 8, 37, FromSheet, "", 70},
-        {Line::Amount, 75, Row, 38, "Wydatki mieszkaniowe poniesione w roku podatkowym"},
+        {Line::Amount, 75, Row, 38, FromSheet},
         {Line::List, 83.5, 17, 39, FromSheet, "", 95.5},
-        {Line::Headed, 100.5, Row, 40, "Kwota odliczeń",
-         "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"},
-        {Line::Heading, 110.5, 5, 0, "F. ODLICZENIE Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"},
-        {Line::Amount, 116.5, 9.5, 41, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
+        {Line::Headed, 100.5, Row, 40, FromSheet, "E.3."},
+        {Line::Heading, 110.5, 5, 0, "F."},
+        {Line::Amount, 116.5, 9.5, 41, FromSheet},
         {Line::Amount, 126, Row, 42, FromSheet},
-        {Line::Heading, 136, 5, 0, "G. DOCHÓD ZWOLNIONY OD PODATKU"},
-        {Line::Amount, 142, 18, 43,
-         "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
-        {Line::Heading, 161.5, 5, 0, "H. DOCHÓD PO ODLICZENIACH"},
-        {Line::Amount, 167.5, 9.5, 44,
-         "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 36 - poz. 38 - poz. 40 do 43)"},
-        {Line::Heading, 178.5, 5, 0, "I. USTALENIE PODSTAWY OBLICZENIA PODATKU"},
-        {Line::Amount, 184.5, 17.5, 45, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
+        {Line::Heading, 136, 5, 0, "G."},
+        {Line::Amount, 142, 18, 43, FromSheet},
+        {Line::Heading, 161.5, 5, 0, "H."},
+        {Line::Amount, 167.5, 9.5, 44, FromSheet},
+        {Line::Heading, 178.5, 5, 0, "I."},
+        {Line::Amount, 184.5, 17.5, 45, FromSheet},
         {Line::Amount, 202, 17, 46, FromSheet},
-        {Line::Heading, 220.5, 5, 0, "J. OBLICZENIE NALEŻNEGO PODATKU"},
-        {Line::Heading, 226, 5, 0, "J.1. OBLICZENIE PODATKU"},
-        {Line::Amount, 232, 13, 47, "Podatek obliczony według skali"},
+        {Line::Heading, 220.5, 5, 0, "J."},
+        {Line::Heading, 226, 5, 0, "J.1."},
+        {Line::Amount, 232, 13, 47, FromSheet},
     };
-    Draw(s, captions, rest);
+    Draw(s, Plan13.Captions, rest, Plan13.Headings);
     return p;
 }
 

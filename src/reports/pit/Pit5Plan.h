@@ -91,14 +91,15 @@ struct Place {
     double Top;
     double Height = Row;
     int Pole = 0;
-    const char* Text = ""; // FromSheet: the caption of Pole
-    const char* Head = ""; // the section head of a Headed row
+    const char* Text = ""; // FromSheet: the caption of Pole; a heading's part ("E.1.")
+    const char* Head = ""; // the part whose head a Headed row begins with
     double First = 0;      // a List's first line
     double Width = BandW;  // a List's frame
 };
 
 // Draws the lines in their order, the texts taken from the sheet from its captions; a
-// heading's text is its part's mark where the sheet's headings are given.
+// heading's (or a headed row's head's) text is its part's mark where the sheet's headings are
+// given.
 void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
           const HeadingTable& headings = THeadingTable<0>{});
 
@@ -124,7 +125,8 @@ void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
 
 struct Plan {
     const char* Version;
-    CaptionTable Captions;    // the edition's sheet
+    CaptionTable Captions; // the edition's sheet: its captions and the headings of its parts
+    HeadingTable Headings;
     std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
     int KFirst;               // part K: first position, rows, where its first row begins
     int KRows;
@@ -134,18 +136,16 @@ struct Plan {
     int MFirst;                    // part M, two rows of 7 positions
     std::vector<int> Counts;       // part N
     double Footer3Left, Footer3Top, Footer4Top;
-    const char* PermitDate; // the date captions of part L and the caption of the rules of the
-    const char* StartDate;  // activity, worded differently by the editions' screens and pages
-    const char* Rules;
     const char* SignName; // the name of the taxpayer's signature box
 };
 
 extern const Plan Plan15;
+extern const Plan Plan14;
 extern const Plan Plan13;
 
 // Page 1 (the same positions in every edition), page 2 of editions 14 and 15 and of 13.
-PageDescription Page1(const char* version, double footerTop);
-PageDescription Page2_15();
+PageDescription Page1(const Plan& plan, double footerTop);
+PageDescription Page2_15(const Plan& plan);
 PageDescription Page2_13();
 // The taxpayer's declaration headed at y: the part's head, the words of the declaration and
 // the box of the signature, signH high and captioned sign. Returns the box.

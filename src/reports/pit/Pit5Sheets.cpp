@@ -2,29 +2,17 @@
 
 #include "Pit5Plan.h"
 #include "reports/DescribedOnce.h"
-#include "reports/EditionChanges.h"
-#include "sheets/pit/PitCaptions.h"
 
 using namespace pit5plan;
 
 namespace {
 
-// The captions edition 14 words differently from edition 15.
-constexpr CaptionChange Edition14Captions[] = {
-    {1, AtPosition(2), "2. Nr dokumentu", "2. Numer dokumentu"},
-    {2, AtPart("E.3."), "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1. DO E.2.",
-     "E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"},
-    {3, AtPosition(53), pitcaption::ZaliczkaZlote, pitcaption::ZaliczkaGrosze},
-};
-
-// Edition 14's differences from edition 15 on every page.
-PageDescription Edition14(const PageDescription& page15, int pageNo) {
-    PageDescription p = page15;
-    p.Footer->Version = QStringLiteral("14");
+// Edition 14's pages, drawn from its own sheet at edition 15's places: the advances in grosze
+// and the ministry's mark at the foot of page 1.
+PageDescription Edition14(PageDescription p, int pageNo) {
     for (int pole : {52, 53, 54, 57, 58, 59, 60, 61, 62, 63})
         if (PageComponent* c = p.Find(Field(pole)); c && c->Kind == PartKind::CurrBox)
             c->Decimals();
-    ChangeCaptions(p, pageNo, Edition14Captions);
     if (pageNo == 1)
         p.Add(page::Label(0, 281, 30, 4, QStringLiteral("Min. Fin.")).Font(7));
     return p;
@@ -67,10 +55,10 @@ PageDescription With15Captions(PageDescription p, int pageNo) {
 } // namespace
 
 const PageDescription& Pit5_15Page1() {
-    return DescribedOnce<[] { return With15Captions(Page1("15", 273.84), 1); }>();
+    return DescribedOnce<[] { return With15Captions(Page1(Plan15, 273.84), 1); }>();
 }
 const PageDescription& Pit5_15Page2() {
-    return DescribedOnce<[] { return With15Captions(Page2_15(), 2); }>();
+    return DescribedOnce<[] { return With15Captions(Page2_15(Plan15), 2); }>();
 }
 const PageDescription& Pit5_15Page3() {
     return DescribedOnce<[] { return With15Captions(Page3(Plan15), 3); }>();
@@ -80,24 +68,24 @@ const PageDescription& Pit5_15Page4() {
 }
 
 namespace {
-PageDescription Older14(const PageDescription& page15, int pageNo) {
-    PageDescription p = Edition14(page15, pageNo);
+PageDescription Older14(const PageDescription& page, int pageNo) {
+    PageDescription p = Edition14(page, pageNo);
     OlderCaptions(p, pageNo, Plan15.KFirst);
     return p;
 }
 } // namespace
 
 const PageDescription& Pit5_14Page1() {
-    return DescribedOnce<[] { return Older14(Pit5_15Page1(), 1); }>();
+    return DescribedOnce<[] { return Older14(Page1(Plan14, 273.84), 1); }>();
 }
 const PageDescription& Pit5_14Page2() {
-    return DescribedOnce<[] { return Older14(Pit5_15Page2(), 2); }>();
+    return DescribedOnce<[] { return Older14(Page2_15(Plan14), 2); }>();
 }
 const PageDescription& Pit5_14Page3() {
-    return DescribedOnce<[] { return Older14(Pit5_15Page3(), 3); }>();
+    return DescribedOnce<[] { return Older14(Page3(Plan14), 3); }>();
 }
 const PageDescription& Pit5_14Page4() {
-    return DescribedOnce<[] { return Older14(Pit5_15Page4(), 4); }>();
+    return DescribedOnce<[] { return Older14(Page4(Plan14), 4); }>();
 }
 
 // Edition 13: page 1 is edition 14's with its own footer; pages 2 to 4 at its positions.

@@ -2,7 +2,7 @@
 
 // The page descriptions of PIT-5, editions 15, 14 and 13. Edition 15 is drawn in full;
 // edition 14 is edition 15's pages changed where its form differs (the edition in the
-// footer, the advances in grosze, the caption fonts and a few words); edition 13 shares
+// footer, the advances in grosze, the caption fonts and its sheet's words); edition 13 shares
 // page 1 with edition 14 and lays out pages 2 to 4 with the same rows at its own
 // positions (part J.2 on page 3, two rows in part K, three counts in part N).
 

@@ -80,7 +80,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     const auto weight = [&](Cell c) { return e.BoldAmounts ? c : c.Plain(); };
     const auto amount = [&](int pole, const QString& format) { return weight(C::Amount(pole, {}, format)); };
     const QString counts = T(",0");
-    const SheetCells<R> f{e.Sheet};
+    const SheetCells<R> f{e.Sheet, Pit4Headings};
 
     ScreenDescription<R> s = pitscreen::GridWindow<R>(e.FormName);
     s.Left = e.Left;
@@ -100,14 +100,14 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
              C::Display(
                  T("FRok"), f(5), [](R& r) { return QString::number(r.Rok); }, 5)
                  .Span(2)});
-    p1.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"))
+    p1.Add(f.Heading("A."))
         .Row({f.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-    SectionDescription<R>& b = p1.Add(T("B. DANE PŁATNIKA"));
+    SectionDescription<R>& b = p1.Add(f.Heading("B."));
     b.Row({f.Boxes(7, &R::SetRodzajPlatnika).Span(12)});
     b.Row({f.Memo(8, &R::P8).Named(T("FNazwa")).Span(12)});
-    b.Row({C::Note(T("B.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **")).Span(12)});
+    b.Row({C::Note(f.Heading("B.2.")).Span(12)});
     pitscreen::AddressRows9(b);
-    SectionDescription<R>& c = p1.Add(T("C. OBLICZENIE POBRANEGO PODATKU"));
+    SectionDescription<R>& c = p1.Add(f.Heading("C."));
     c.Row({C::Note(T("Źródła dochodów")).Span(6), C::Note(T("Liczba\r\npodatników")).Span(2),
            C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
     // The source of row k is captioned at its number of taxpayers, position 16 + 3k; its
@@ -120,18 +120,18 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     c.Row({C::Note(f(43)).Span(10), weight(C::Computed(43, e.Total)).Span(2)});
 
     ScreenPageDescription<R>& p2 = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
-    SectionDescription<R>& cd = p2.Add(T("C. OBLICZENIE POBRANEGO PODATKU (cd.)"));
+    SectionDescription<R>& cd = p2.Add(f.Heading("C.") + T(" (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, e.ToPay))
                                                   : amount(pole, WholeOnTheForm(pole) ? e.Whole : e.Payments);
         cd.Row({C::Note(f(pole)).Span(9), box.Span(3)});
     }
-    p2.Add(T("D. WYJAŚNIENIE DOTYCZĄCE WPŁATY")).Row({weight(C::Memo(54, f(54), &R::P54)).Span(12)});
-    SectionDescription<R>& oswiadczenie = p2.Add(T("E. OŚWIADCZENIE PŁATNIKA"));
+    p2.Add(f.Heading("D.")).Row({weight(C::Memo(54, f(54), &R::P54)).Span(12)});
+    SectionDescription<R>& oswiadczenie = p2.Add(f.Heading("E."));
     oswiadczenie.Row({C::Note(T(Oswiadczenie)).Span(12)});
     oswiadczenie.Row({f.Text(55, &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
                       f.Text(56, &R::P56).Named(T("FNazwisko")).Span(4), f.Frame(57).Span(4)});
-    SectionDescription<R>& office = p2.Add(T("F. ADNOTACJE URZĘDU SKARBOWEGO"));
+    SectionDescription<R>& office = p2.Add(f.Heading("F."));
     office.Row({C::Frame(58, f(58)).Span(12)});
     office.Row({C::Frame(59, f(59)).Span(6), C::Frame(60, f(60)).Span(6)});
     SectionDescription<R>& notes = p2.Add(QString(), SectionStyle::Bare);

@@ -14,17 +14,13 @@
 
 namespace pit5screen {
 
-// The texts of the screen that its two editions word differently.
+// The text of the screen that its two editions word differently.
 struct Pit5Texts15 {
-    QString NaglowekE3;       // the heading of E.3
-    QString InneOdliczenia;   // the row of 50
     QString PodstawaPrawnaJ4; // the legal basis of J.4
 };
 
 inline Pit5Texts15 Texts2006() {
-    return {QStringLiteral("E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH E.1 I E.2"),
-            QStringLiteral("Inne odliczenia od podatku"),
-            QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. Z 2005 R. NR 8, POZ.60, Z PÓŹN. ZM.)")};
+    return {QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. Z 2005 R. NR 8, POZ.60, Z PÓŹN. ZM.)")};
 }
 
 template <class R> class Pit5Pages15 {
@@ -33,22 +29,22 @@ public:
     using Cell = CellDescription<R>;
 
     static ScreenDescription<R> Describe(const QString& formName, int height, const Pit5Texts15& texts,
-                                         const CaptionTable& sheet) {
-        const Pit5Pages15 pages{sheet};
+                                         const CaptionTable& sheet, const HeadingTable& headings) {
+        const Pit5Pages15 pages{sheet, headings};
         ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
         s.Left = -4;
         s.Top = -4;
         s.Width = 808;
         s.Height = height;
         pages.Page1(s);
-        pages.Page2(s, texts);
+        pages.Page2(s);
         pages.Page3(s, texts);
         pages.Page4(s);
         return s;
     }
 
 private:
-    explicit Pit5Pages15(const CaptionTable& sheet) : sheet_{sheet} {}
+    Pit5Pages15(const CaptionTable& sheet, const HeadingTable& headings) : sheet_{sheet, headings} {}
 
     const SheetCells<R> sheet_;
 
@@ -62,11 +58,8 @@ private:
     static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
     static Cell Note(const char* text) { return C::Note(QString::fromUtf8(text)); }
     static QString T(const char* text) { return QString::fromUtf8(text); }
-    // A row of the form: its text, then its box.
-    static std::vector<Cell> Line(const QString& text, Cell box) {
-        return {C::Note(text).Span(8), box.Span(4)};
-    }
-    static std::vector<Cell> Line(const char* text, Cell box) { return Line(T(text), std::move(box)); }
+    // A row of the form: its caption, then its box.
+    std::vector<Cell> Line(Cell box) const { return sheet_.Line(std::move(box)); }
 
     void Page1(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
@@ -84,86 +77,76 @@ private:
                  "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.")
                  .Span(12)});
 
-        SectionDescription<R>& a = page.Add(T("A. MIEJSCE SKŁADANIA DEKLARACJI"));
-        a.Row({C::Text(5, T("Urząd skarbowy, do którego adresowane jest zeznanie"), &R::P5)
-                   .Named(T("FUrzad"))
-                   .Completes(LookupSource::Urzedy)
-                   .Span(12)});
+        SectionDescription<R>& a = page.Add(sheet_.Heading("A."));
+        a.Row({sheet_.Text(5, &R::P5).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
 
-        SectionDescription<R>& b = page.Add(T("B. DANE PODATNIKA"));
-        b.Row({Note("B.1. DANE IDENTYFIKACYJNE").Span(12)});
+        SectionDescription<R>& b = page.Add(sheet_.Heading("B."));
+        b.Row({C::Note(sheet_.Heading("B.1.")).Span(12)});
         b.Row({sheet_.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
                sheet_.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
-               C::Date(8, T("Data urodzenia"), &R::DataUr).Named(T("FDataUr")).Span(3)});
-        b.Row({Note("B.2. ADRES ZAMIESZKANIA").Span(12)});
+               sheet_.Date(8, &R::DataUr).Named(T("FDataUr")).Span(3)});
+        b.Row({C::Note(sheet_.Heading("B.2.")).Span(12)});
         pitscreen::AddressRows9(b, false);
 
-        PartC(page.Add(T("C. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW OD POCZĄTKU ROKU"), SectionStyle::Framed,
-                       24),
-              Pit5Style(), T("Koszty uzyskania przychodu"));
+        PartC(page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24), Pit5Style(),
+              T("Koszty uzyskania przychodu"), sheet_.Table());
 
-        SectionDescription<R>& d = page.Add(T("D. DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"));
-        d.Row(Line("Dochód zwolniony od podatku na podstawie ustawy", Amt(31).ShowsStatus()));
-        d.Row(sheet_.Line(Amt(32).ShowsStatus()));
-        d.Row(Line("Dochód po odliczeniach (poz.29 - poz.31 - poz.32)", Lbl(33)));
+        SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
+        d.Row(Line(Amt(31).ShowsStatus()));
+        d.Row(Line(Amt(32).ShowsStatus()));
+        d.Row(Line(Lbl(33)));
     }
 
-    void Page2(ScreenDescription<R>& s, const Pit5Texts15& texts) const {
+    void Page2(ScreenDescription<R>& s) const {
         const Pit5Style style;
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
-        SectionDescription<R>& e1 = page.Add(T("E. ODLICZENIA OD DOCHODU - E.1. SKŁADKI I INNE ODLICZENIA"));
+        SectionDescription<R>& e1 = page.Add(sheet_.Heading("E."));
         ContributionRows<R>(e1, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
                             &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
-        e1.Row(Line("Składki na ubezpieczenia społeczne zapłacone od początku roku", Lbl(34)));
-        e1.Row(Line("Inne odliczenia od dochodu, od początku roku", Amt(35).ShowsStatus()));
-        SectionDescription<R>& e2 = page.Add(T("E.2. ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"));
+        e1.Row(Line(Lbl(34)));
+        e1.Row(Line(Amt(35).ShowsStatus()));
+        SectionDescription<R>& e2 = page.Add(sheet_.Heading("E.2."));
         e2.Row({C::Memo(36, sheet_(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
-        SectionDescription<R>& e3 = page.Add(texts.NaglowekE3);
+        SectionDescription<R>& e3 = page.Add(sheet_.Heading("E.3."));
         e3.Row({C::Memo(38, sheet_(38), &R::P38).Span(8), Amt(39).ShowsStatus().Span(4)});
-        page.Add(T("F. ODLICZENIA Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"))
-            .Row(Line("Kwota odliczeń od początku roku", Amt(40).ShowsStatus()));
-        page.Add(T("G. DOCHÓD ZWOLNIONY W SPECJALNEJ STREFIE EKONOMICZNEJ"))
-            .Row(Line("Dochód zwolniony od podatku od początku roku", Amt(41).ShowsStatus()));
-        page.Add(T("H. DOCHÓD PO ODLICZENIACH I ZWOLNIENIACH"))
-            .Row(Line("Dochód po odliczeniu ulg i zwolnień", Lbl(42).PrintChecked()));
-        SectionDescription<R>& i = page.Add(T("I. PODSTAWA OBLICZENIA PODATKU"));
-        i.Row(Line("Kwoty zwiększające podstawę obliczenia podatku / zmniejszające stratę", Amt(43)));
-        i.Row(sheet_.Line(WholeLbl(44).PrintChecked()));
-        SectionDescription<R>& j = page.Add(T("J. OBLICZENIE NALEŻNEJ ZALICZKI"));
-        j.Row(Line("J.1. Podatek od dochodu z poz.44, obliczony według skali", Lbl(45)));
-        SectionDescription<R>& j2 = page.Add(T("J.2. ODLICZENIA OD PODATKU"));
+        page.Add(sheet_.Heading("F.")).Row(Line(Amt(40).ShowsStatus()));
+        page.Add(sheet_.Heading("G.")).Row(Line(Amt(41).ShowsStatus()));
+        page.Add(sheet_.Heading("H.")).Row(Line(Lbl(42).PrintChecked()));
+        SectionDescription<R>& i = page.Add(sheet_.Heading("I."));
+        i.Row(Line(Amt(43)));
+        i.Row(Line(WholeLbl(44).PrintChecked()));
+        page.Add(sheet_.Heading("J.")).Row(Line(Lbl(45)));
+        SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
         ContributionRows<R>(j2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"), &R::SklZdrowPopMies,
                             &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
-        j2.Row(Line("Składka na ubezpieczenie zdrowotne zapłacona od początku roku", Lbl(46)));
-        j2.Row(sheet_.Line(Amt(47).ShowsStatus()));
-        j2.Row(Line("Ulga z tytułu wyszkolenia uczniów", Amt(48).ShowsStatus()));
-        j2.Row({C::Note(texts.InneOdliczenia).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
+        j2.Row(Line(Lbl(46)));
+        j2.Row(Line(Amt(47).ShowsStatus()));
+        j2.Row(Line(Amt(48).ShowsStatus()));
+        j2.Row({C::Note(sheet_(50)).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
     }
 
     void Page3(ScreenDescription<R>& s, const Pit5Texts15& texts) const {
         ScreenPageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
-        SectionDescription<R>& j3 = page.Add(T("J.3. OBLICZENIE ZALICZKI"));
-        j3.Row(sheet_.Line(Lbl(51).PrintChecked()));
-        j3.Row(Line("Suma należnych zaliczek za poprzednie miesiące", Whole(52)));
-        j3.Row(sheet_.Line(WholeLbl(53).PrintChecked()));
-        j3.Row(Line("Suma należnych zaliczek od początku roku", WholeLbl(54).PrintChecked()));
+        SectionDescription<R>& j3 = page.Add(sheet_.Heading("J.3."));
+        j3.Row(Line(Lbl(51).PrintChecked()));
+        j3.Row(Line(Whole(52)));
+        j3.Row(Line(WholeLbl(53).PrintChecked()));
+        j3.Row(Line(WholeLbl(54).PrintChecked()));
 
-        SectionDescription<R>& j4 = page.Add(T("J.4. OGRANICZENIE POBORU ZALICZEK"));
+        SectionDescription<R>& j4 = page.Add(sheet_.Heading("J.4."));
         j4.Row({C::Note(texts.PodstawaPrawnaJ4).Span(12)});
         j4.Row({C::Memo(55, sheet_(55), &R::P55).Span(6), C::Memo(56, sheet_(56), &R::P56).Span(6)});
-        j4.Row({Note("Kwota wynikająca z decyzji, zrealizowana wcześniej, do zrealizowania w tej deklaracji")
-                    .Span(3),
-                Whole(57).Span(3), Whole(58).Span(3), Whole(59).ShowsStatus().Span(3)});
+        j4.Row({C::Note(sheet_(57)).Span(3), Whole(57).Span(3), Whole(58).Span(3),
+                Whole(59).ShowsStatus().Span(3)});
 
-        SectionDescription<R>& j5 = page.Add(T("J.5. KWOTA DO ZAPŁATY"));
-        j5.Row(sheet_.Line(WholeLbl(60).PrintChecked()));
-        j5.Row(
-            Line("Należny zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego", Whole(61)));
-        j5.Row(sheet_.Line(WholeLbl(62).PrintChecked()));
-        j5.Row(Line("Kwota odsetek od wydatków na nabycie środków trwałych", Whole(63)));
+        SectionDescription<R>& j5 = page.Add(sheet_.Heading("J.5."));
+        j5.Row(Line(WholeLbl(60).PrintChecked()));
+        j5.Row(Line(Whole(61)));
+        j5.Row(Line(WholeLbl(62).PrintChecked()));
+        j5.Row(Line(Whole(63)));
 
-        SectionDescription<R>& k = page.Add(T("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+        SectionDescription<R>& k = page.Add(sheet_.Heading("K."));
         const std::array<std::array<QString R::*, 4>, 4> texts4{{{&R::P64, &R::P65, &R::P66, &R::P67},
                                                                  {&R::P73, &R::P74, &R::P75, &R::P76},
                                                                  {&R::P82, &R::P83, &R::P84, &R::P85},
@@ -189,13 +172,11 @@ private:
              {&R::P122, &R::P123},
              &R::SetPreferencjeL2},
         };
-        const char* headings[] = {"L.1. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ",
-                                  "L.2. DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ"};
         for (int j = 1; j <= 2; ++j)
-            PartL(page.Add(T(headings[j - 1])), R::Layout.L(j), parts[j - 1], Pit5Style(), sheet_.Table());
+            PartL(page.Add(sheet_.Heading(j == 1 ? "L.1." : "L.2.")), R::Layout.L(j), parts[j - 1],
+                  Pit5Style(), sheet_.Table());
 
-        SectionDescription<R>& m =
-            page.Add(T("M. NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"));
+        SectionDescription<R>& m = page.Add(sheet_.Heading("M."));
         const std::array<std::array<QString R::*, 2>, 2> rental{{{&R::P132, &R::P133}, {&R::P139, &R::P140}}};
         for (int row = 1; row <= 2; ++row) {
             const int first = R::Layout.M(row);
@@ -206,15 +187,13 @@ private:
             SinceJanuary(m, first + 3, Pit5Style(), sheet_.Table());
         }
 
-        SectionDescription<R>& n = page.Add(T("N. INFORMACJA O ZAŁĄCZNIKACH"));
+        SectionDescription<R>& n = page.Add(sheet_.Heading("N."));
         n.Row({C::Count(146, sheet_(146), &R::P146).Span(3), C::Count(147, sheet_(147), &R::P147).Span(3),
                C::Count(148, sheet_(148), &R::P148).Span(3), C::Count(149, sheet_(149), &R::P149).Span(3)});
-        SectionDescription<R>& o = page.Add(T("O. PODPIS PODATNIKA"));
-        o.Row({C::Frame(150, T("Data wypełnienia deklaracji")).Span(4),
-               C::Frame(151, T("Podpis podatnika")).Span(8)});
-        SectionDescription<R>& p = page.Add(T("P. ADNOTACJE URZĘDU SKARBOWEGO"));
-        p.Row({C::Frame(152, T("Uwagi urzędu skarbowego")).Span(8),
-               C::Frame(153, T("Identyfikator przyjmującego formularz")).Span(4)});
+        SectionDescription<R>& o = page.Add(sheet_.Heading("O."));
+        o.Row({sheet_.Frame(150).Span(4), sheet_.Frame(151).Span(8)});
+        SectionDescription<R>& p = page.Add(sheet_.Heading("P."));
+        p.Row({sheet_.Frame(152).Span(8), sheet_.Frame(153).Span(4)});
     }
 };
 

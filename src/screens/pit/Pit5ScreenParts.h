@@ -67,11 +67,6 @@ struct Pit5Style {
     QString Shares = QStringLiteral(",0.00 %");   // of the share edits
     LabelFormat Labels = LabelFormat::TwoDecimals;
     bool PrintChecked = true; // the labels of income and loss follow the record's print check
-    // The NIP and REGON of a business of part L, and its amount raising the base: the form's
-    // words unless the edition's screen shortens them.
-    QString Nip = QString::fromUtf8(common::Nip);
-    QString Regon = QString::fromUtf8(pitcaption::Regon);
-    QString Raise = QString::fromUtf8(pitcaption::Zwiekszajaca);
     QString Taken = QStringLiteral("Z poprzedniej deklaracji"); // the title of the taken-over row
     int TitleColumns = 4; // the row titles of the source rows; each amount takes two columns of the rest
 };
@@ -159,14 +154,12 @@ template <class R> struct PartLMembers {
 };
 
 // A business in a special economic zone (part L.1 or L.2), its positions from `first`,
-// captioned from the sheet. The dates and the rules keep the form's words of the editions
-// whose sheet words them otherwise; NIP, REGON and the raising amount are the style's.
+// captioned from the sheet.
 template <class R>
 void PartL(SectionDescription<R>& l, int first, const PartLMembers<R>& m, const Pit5Style& style,
            const CaptionTable& sheet) {
     using C = ScreenCells<R>;
     const SheetCells<R> f{sheet};
-    auto t = [](const char* text) { return QString::fromUtf8(text); };
     auto amount = [&](int pole) { return C::Amount(pole, f(pole), style.Amounts); };
     auto net = [&](int pole) {
         CellDescription<R> c = C::Computed(pole, style.Labels, f(pole)).Span(3);
@@ -174,23 +167,22 @@ void PartL(SectionDescription<R>& l, int first, const PartLMembers<R>& m, const 
     };
     const int rules = first + 8;
     l.Row({f.Text(first, m.Texts[0]).Span(12)});
-    l.Row({C::Text(first + 1, style.Nip, m.Texts[1]).MaxLen(13).Span(4),
-           C::Text(first + 2, style.Regon, m.Texts[2]).MaxLen(14).Span(3),
+    l.Row({f.Text(first + 1, m.Texts[1]).MaxLen(13).Span(4), f.Text(first + 2, m.Texts[2]).MaxLen(14).Span(3),
            f.Text(first + 3, m.Texts[3]).Span(5)});
     l.Row({f.Text(first + 4, m.Texts[4]).Span(8), f.Text(first + 5, m.Texts[5]).Span(4)});
-    l.Row({C::Date(first + 6, t(pitcaption::DataZezwolenia), m.Dates[0]).Span(6),
-           C::Date(first + 7, t(pitcaption::DataRozpoczecia), m.Dates[1]).Span(6)});
-    l.Row({C::Boxes(rules, t(pitcaption::Zasady), m.Boxes, {f(rules, 1), f(rules, 2), f(rules, 3)})
-               .Vertical()
-               .Span(9),
+    l.Row({f.Date(first + 6, m.Dates[0]).Span(6), f.Date(first + 7, m.Dates[1]).Span(6)});
+    l.Row({f.Boxes(rules, m.Boxes, 3).Vertical().Span(9),
            C::Amount(first + 9, f(first + 9), style.Shares).Span(3)});
     l.Row({amount(first + 10).Span(3), amount(first + 11).Span(3), net(first + 12), net(first + 13)});
-    l.Row({amount(first + 14).Span(4), C::Amount(first + 15, style.Raise, style.Amounts).Span(8)});
+    l.Row({amount(first + 14).Span(4), amount(first + 15).Span(8)});
 }
 
 // Part C on a section of 24 columns: business and rental income, costs, income and loss,
-// with the ">" beside the income of each row, and the totals.
-template <class R> void PartC(SectionDescription<R>& c, const Pit5Style& style, const QString& koszty) {
+// with the ">" beside the income of each row, and the totals, the rows captioned from the
+// sheet.
+template <class R>
+void PartC(SectionDescription<R>& c, const Pit5Style& style, const QString& koszty,
+           const CaptionTable& sheet) {
     using C = ScreenCells<R>;
     auto t = [](const char* text) { return QString::fromUtf8(text); };
     auto amount = [&](int pole, int columns) {
@@ -203,13 +195,12 @@ template <class R> void PartC(SectionDescription<R>& c, const Pit5Style& style, 
     c.Row({C::Heading(t("Źródła przychodów")).Span(5), C::Heading(t("Przychód")).Span(5),
            C::Heading(koszty).Span(6), C::Heading(t("Dochód (b-c)")).Span(4),
            C::Heading(t("Strata (c-b)")).Span(4)});
-    c.Row({C::Note(t("1. Pozarolnicza działalność gospodarcza")).Span(5), amount(19, 4),
-           PrzeliczBtn<R>().Span(1), amount(20, 6), label(21, 4, true), label(22, 4, true)});
-    c.Row({C::Note(t("2. Najem, podnajem, dzierżawa i inne umowy o podobnym charakterze")).Span(5),
-           amount(23, 4), PrzeliczNajemBtn<R>().Span(1), amount(24, 6), label(25, 4, true),
-           label(26, 4, true)});
-    c.Row({C::Note(t("RAZEM")).Span(5), label(27, 5, false), label(28, 6, false), label(29, 4, true),
-           label(30, 4, true)});
+    c.Row({C::Note(SheetCaption(sheet, 19)).Span(5), amount(19, 4), PrzeliczBtn<R>().Span(1), amount(20, 6),
+           label(21, 4, true), label(22, 4, true)});
+    c.Row({C::Note(SheetCaption(sheet, 23)).Span(5), amount(23, 4), PrzeliczNajemBtn<R>().Span(1),
+           amount(24, 6), label(25, 4, true), label(26, 4, true)});
+    c.Row({C::Note(SheetCaption(sheet, 27)).Span(5), label(27, 5, false), label(28, 6, false),
+           label(29, 4, true), label(30, 4, true)});
 }
 
 // The style of the older screens (PIT-5 and PIT-5L of 2004): two decimals, shares in
@@ -226,7 +217,7 @@ inline Pit5Style OlderStyle() {
 
 // The cells of the older screens' rows, which a screen names once
 // (`constexpr pit5screen::OlderAmount<R> Amt;`): an amount entered in the older style, a
-// label in the currency format, and a row of the form (its text, then its box).
+// label in the currency format.
 template <class R> struct OlderAmount {
     CellDescription<R> operator()(int pole, const char* text = "") const {
         return ScreenCells<R>::Amount(pole, QString::fromUtf8(text), OlderStyle().Amounts);
@@ -237,30 +228,22 @@ template <class R> struct MoneyLabel {
         return ScreenCells<R>::Computed(pole, LabelFormat::Money, QString::fromUtf8(text));
     }
 };
-template <class R> struct FormLine {
-    std::vector<CellDescription<R>> operator()(const char* text, CellDescription<R> box) const {
-        return {ScreenCells<R>::Note(QString::fromUtf8(text)).Span(8), box.Span(4)};
-    }
-};
 
-// The older screens' page of the taxpayer: the tax office, the NIP, the surname and first
-// name as the sheet captions them, the date of birth, and the address.
+// The older screens' page of the taxpayer: the tax office, the NIP, the surname, first name
+// and date of birth, and the address, captioned and headed from the sheet.
 template <class R> void OlderTaxpayerPage(ScreenDescription<R>& s, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
     auto t = [](const char* text) { return QString::fromUtf8(text); };
     ScreenPageDescription<R>& page = s.AddPage(t("Dane podatnika"), t("TabMain"));
-    page.Add(t("A. Miejsce składania deklaracji"), SectionStyle::Group)
-        .Row({C::Text(5, t("Urząd skarbowy, do którego adresowana jest deklaracja"), &R::P5)
-                  .Named(t("FUrzad"))
-                  .Completes(LookupSource::Urzedy)
-                  .Span(12)});
-    SectionDescription<R>& b = page.Add(t("B. Dane podatnika"), SectionStyle::Group);
-    b.Row({C::Note(t("B.1. Dane identyfikacyjne")).Span(12)});
-    b.Row({C::Text(1, t("NIP"), &R::P1).Named(t("FNIP")).Masked(t("999-999-99-99;1;_")).Span(3),
+    page.Add(sheet.Heading("A."), SectionStyle::Group)
+        .Row({sheet.Text(5, &R::P5).Named(t("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+    SectionDescription<R>& b = page.Add(sheet.Heading("B."), SectionStyle::Group);
+    b.Row({C::Note(sheet.Heading("B.1.")).Span(12)});
+    b.Row({sheet.Text(1, &R::P1).Named(t("FNIP")).Masked(t("999-999-99-99;1;_")).Span(3),
            sheet.Text(6, &R::Nazwisko).Named(t("FNazwisko")).Span(4),
            sheet.Text(7, &R::Imie).Named(t("FImie")).Completes(LookupSource::Imiona).Span(3),
-           C::Date(8, t("Data urodzenia"), &R::DataUr).Named(t("FDataUr")).Span(2)});
-    b.Row({C::Note(t("B.2. Adres zamieszkania")).Span(12)});
+           sheet.Date(8, &R::DataUr).Named(t("FDataUr")).Span(2)});
+    b.Row({C::Note(sheet.Heading("B.2.")).Span(12)});
     pitscreen::AddressRows9(b);
 }
 
@@ -271,8 +254,7 @@ template <class R>
 void OlderBusiness(SectionDescription<R>& s, const SheetCells<R>& sheet, int row, int first,
                    const std::array<QString R::*, 4>& texts, const Pit5Style& style) {
     using C = ScreenCells<R>;
-    s.Row({C::Text(first, QStringLiteral("NIP"), texts[0]).MaxLen(13).Span(3),
-           C::Text(first + 1, QStringLiteral("REGON"), texts[1]).MaxLen(14).Span(3),
+    s.Row({sheet.Text(first, texts[0]).MaxLen(13).Span(3), sheet.Text(first + 1, texts[1]).MaxLen(14).Span(3),
            sheet.Text(first + 2, texts[2]).Span(6)});
     s.Row({sheet.Text(first + 3, texts[3]).Span(9),
            C::Amount(first + 4, sheet(first + 4), style.Shares).Span(3)});

@@ -24,23 +24,24 @@ Cell Lbl(int pole) {
 }
 
 // The cells captioned from the edition's sheet.
-const SheetCells<R> Sheet{Pit4_15ScreenCaptions};
+const SheetCells<R> Sheet{Pit4_15ScreenCaptions, Pit4_15Headings};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Dane identyfikacyjne"), T("TabDaneIdent"));
-    page.Add(T("A. Miejsce składania deklaracji"), SectionStyle::Group)
+    page.Add(Sheet.Heading("A."), SectionStyle::Group)
         .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-    SectionDescription<R>& b = page.Add(T("B. Dane płatnika"), SectionStyle::Group);
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
     b.Row({Sheet.Text(1, &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
            Sheet.Boxes(7, &R::SetRodzajPlatnika).Span(9)});
     b.Row({Sheet.Memo(8, &R::P8).Named(T("FNazwa")).Span(12)});
-    b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
+    // The address's heading without its part's mark.
+    b.Row({C::Note(Sheet.Heading("B.2.").section(QLatin1Char(' '), 1)).Span(12)});
     pitscreen::AddressRows9(b);
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Obliczenie pobranego podatku"), T("TabSheet3"));
-    SectionDescription<R>& c = page.Add(T("C. OBLICZENIE POBRANEGO PODATKU"));
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     c.Row({C::Note(T("Źródła dochodów")).Span(6), C::Note(T("Liczba\r\npodatników")).Span(2),
            C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
     for (int row = 1; row <= 8; ++row) {
@@ -53,7 +54,7 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
 
 void ObliczenieCd(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Obliczenie podatku cd."), T("TabSheet1"));
-    SectionDescription<R>& c = page.Add(T("C. OBLICZENIE POBRANEGO PODATKU (cd.)"));
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + QStringLiteral(" (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? Lbl(pole) : Amt(pole);
         c.Row({C::Note(Sheet(pole)).Span(9), box.Span(3)});
@@ -62,9 +63,8 @@ void ObliczenieCd(ScreenDescription<R>& s) {
 
 void OswiadczeniePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("Oświadczenie płatnika"), T("TabSheet4"));
-    page.Add(T("D. Wyjaśnienie dotyczące wpłaty"), SectionStyle::Group)
-        .Row({C::Memo(54, Sheet(54), &R::P54).Span(12)});
-    SectionDescription<R>& e = page.Add(T("E. Oświadczenie płatnika"), SectionStyle::Group);
+    page.Add(Sheet.Heading("D."), SectionStyle::Group).Row({C::Memo(54, Sheet(54), &R::P54).Span(12)});
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
     e.Row({C::Note(T(pit4screen::Oswiadczenie)).Span(12)});
     e.Row({Sheet.Text(55, &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(6),
            Sheet.Text(56, &R::P56).Named(T("FNazwisko")).Span(6)});

@@ -8,9 +8,7 @@ namespace {
 using R = TPit5_14;
 
 pit5screen::Pit5Texts15 Texts2005() {
-    return {QStringLiteral("E.3. INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"),
-            QStringLiteral("Inne odliczenia"),
-            QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. NR 137, POZ.926, Z PÓŹN. ZM.)")};
+    return {QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. NR 137, POZ.926, Z PÓŹN. ZM.)")};
 }
 
 } // namespace
@@ -18,8 +16,8 @@ pit5screen::Pit5Texts15 Texts2005() {
 TPit5_14Frm::TPit5_14Frm(QWidget* parent) : EntryScreen<TPit5_14>(Description(), parent) {}
 
 ScreenDescription<TPit5_14> TPit5_14Frm::Description() {
-    ScreenDescription<R> s =
-        pit5screen::Pit5Pages15<R>::Describe(QStringLiteral("Pit5_14Frm"), 574, Texts2005(), Pit5_14Captions);
+    ScreenDescription<R> s = pit5screen::Pit5Pages15<R>::Describe(
+        QStringLiteral("Pit5_14Frm"), 574, Texts2005(), Pit5_14ScreenCaptions, Pit5_14Headings);
     // The advances of the earlier months are the record's sum, shown as the advances beside them.
     pit5screen::InMoneyFormats(s, 52, ScreenCells<R>::Computed(52, LabelFormat::Money).PrintChecked());
     return s;

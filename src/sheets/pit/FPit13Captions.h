@@ -1,31 +1,66 @@
 #pragma once
 
-// The captions of the PIT-13 form as its entry screen and its report pages both show them:
-// the office, the taxpayer's name and date of birth, the limitation of the advances by a
-// decision and the date of filling in.
+// The captions of the PIT-13 form as its report pages print them, the entry screen wording
+// the NIP, the rows of the income, the advance and the amount to pay otherwise.
 
 #include "PitCaptions.h"
 
-inline constexpr auto Pit13Captions = JoinedCaptions(TCaptionTable<15>{{
-                                                         {1, 0, common::Nip},
-                                                         {2, 0, common::NrDokumentu},
-                                                         {3, 0, common::Status},
-                                                         {4, 0, common::Miesiac},
-                                                         {5, 0, common::Rok},
-                                                         {6, 0, common::Urzad},
-                                                         {7, 0, common::Nazwisko},
-                                                         {8, 0, common::PierwszeImie},
-                                                         {9, 0, pitcaption::DataUrodzenia},
-                                                         {37, 0, pitcaption::NumeryDecyzji},
-                                                         {38, 0, pitcaption::DatyDecyzji},
-                                                         {39, 0, pitcaption::KwotaZDecyzji},
-                                                         {40, 0, pitcaption::ZrealizowanaWczesniej},
-                                                         {41, 0, pitcaption::DoZrealizowania},
-                                                         {43, 0, common::DataWypelnienia},
-                                                     }},
-                                                     OfficeCaptions(45));
+inline constexpr auto Pit13Captions = JoinedCaptions(
+    TCaptionTable<9>{{
+        // clang-format off
+        {1, 0, common::Nip}, {2, 0, common::NrDokumentu}, {3, 0, common::Status}, {4, 0, common::Miesiac},
+        {5, 0, common::Rok}, {6, 0, common::Urzad}, {7, 0, common::Nazwisko}, {8, 0, common::PierwszeImie},
+        {9, 0, pitcaption::DataUrodzenia},
+        // clang-format on
+    }},
+    AddressCaptions(10),
+    // The rows of part C, each captioned at its revenue, and the sums.
+    TCaptionTable<15>{{
+        // clang-format off
+        {20, 0, "1. Odpłatne zbycie udziałów w spółkach, akcji, obligacji i innych papierów wartościowych"},
+        {23, 0, "2. Objęcie udziałów (akcji) w zamian za wkład niepieniężny"},
+        {26, 0, "3. Umorzenie udziałów (akcji) objętych za przedsiębiorstwo"}, {29, 0, "4. Inne przychody"},
+        {32, 0, "RAZEM"}, {35, 0, "Podstawa obliczenia podatku (po zaokrągleniu do pełnego złotego)"},
+        {36, 0, "Należna zaliczka (po zaokrągleniu do pełnych dziesiątek groszy) - 19% kwoty z poz. 35"},
+        {37, 0, pitcaption::NumeryDecyzji}, {38, 0, pitcaption::DatyDecyzji},
+        {39, 0, pitcaption::KwotaZDecyzji}, {40, 0, pitcaption::ZrealizowanaWczesniej},
+        {41, 0, pitcaption::DoZrealizowania}, {42, 0, "Kwota do zapłaty (poz. 36 - poz. 41)"},
+        {43, 0, common::DataWypelnienia}, {44, 0, "Podpis podatnika"},
+        // clang-format on
+    }},
+    OfficeCaptions(45));
 static_assert(CaptionsOrdered(Pit13Captions));
 
-inline constexpr THeadingTable<1> Pit13Headings = {{
+// The screen names the sources of income in full, the base misspelt as the screen has
+// always shown it.
+inline constexpr TCaptionTable<Pit13Captions.size()> Pit13ScreenCaptions = RewordedCaptions(
+    Pit13Captions,
+    {{1, 0, "NIP"},
+     {20, 0,
+      "1. Odpłatne zbycie udziałów w spółkach mających osobowość prawną, akcji, obligacji oraz innych "
+      "papierów "
+      "wartościowych"},
+     {23, 0,
+      "2. Objęcie udziałów (akcji) w spółkach lub wkładów w spółdzielniach w zamian za wkład niepieniężny w "
+      "innej postaci niż przedsiębiorstwo lub jego zorganizowana część"},
+     {26, 0,
+      "3. Umorzenie udziałów (akcji) objętych w zamian za wkład niepieniężny w postaci przedsiębiorstwa lub "
+      "jego zorganizowanej części"},
+     {35, 0, "Podstawa obliczenia podatku (po zaokręgleniu do pełnego złotego)"},
+     {36, 0, "Należna zaliczka (po zaokrągleniu do pełnych dziesiątek groszy)\n19% kwoty z poz.35."},
+     {42, 0, pitcaption::KwotaDoZaplaty}});
+
+inline constexpr THeadingTable<10> Pit13Headings = {{
+    {"A.", "MIEJSCE SKŁADANIA DEKLARACJI", "Miejsce składania deklaracji"},
+    {"B.", "DANE PODATNIKA", "Dane podatnika"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "ADRES ZAMIESZKANIA", "Adres zamieszkania"},
+    {"C.", "USTALENIE DOCHODU", "DOCHODY"},
+    {"D.", "OBLICZENIE NALEŻNEJ ZALICZKI"},
+    {"E.", "OGRANICZENIE POBORU ZALICZEK",
+     "OGRANICZENIE POBORU ZALICZEK NA PODSTAWIE DECYZJI ORGANU PODATKOWEGO (ART.22 § 2A ORDYNACJI "
+     "PODATKOWEJ)"},
+    {"F.", "OBLICZENIE KWOTY DO ZAPŁATY"},
+    {"G.", "OŚWIADCZENIE PODATNIKA"},
     {"H.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};

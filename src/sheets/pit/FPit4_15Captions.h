@@ -11,16 +11,12 @@
 // With the address at positions 9 to 18.
 inline constexpr auto Pit4_15Captions = JoinedCaptions(
     TCaptionTable<33>{{
-        {1, 0, common::NipPodatnika},
-        {2, 0, common::NumerDokumentu},
-        {3, 0, common::Status},
-        {4, 0, common::Miesiac},
-        {5, 0, common::Rok},
-        {6, 0, common::Urzad},
-        {7, 0, pitcaption::RodzajPlatnika},
-        {7, 1, "1. płatnik niebędący osobą fizyczną"},
-        {7, 2, common::OsobaFizyczna},
-        {8, 0, common::Nazwa},
+        // clang-format off
+        {1, 0, common::NipPodatnika}, {2, 0, common::NumerDokumentu}, {3, 0, common::Status},
+        {4, 0, common::Miesiac}, {5, 0, common::Rok}, {6, 0, common::Urzad},
+        {7, 0, pitcaption::RodzajPlatnika}, {7, 1, "1. płatnik niebędący osobą fizyczną"},
+        {7, 2, common::OsobaFizyczna}, {8, 0, common::Nazwa},
+        // clang-format on
         {19, 0,
          "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej i "
          "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacane "
@@ -72,3 +68,22 @@ inline constexpr TSheetCaption Pit4OnScreen[] = {
 inline constexpr TCaptionTable<Pit4_15Captions.size()> Pit4_15ScreenCaptions =
     RewordedCaptions(RewordedCaptions(Pit4_15Captions, Pit4OnScreen),
                      {{1, 0, "NIP"}, {7, 0, "Rodzaj płatnika"}, {8, 0, common::NazwaLubNazwisko}});
+
+// The headings of the parts, alike on every edition's pages and on the screens of editions
+// 16 and 17.
+inline constexpr THeadingTable<7> Pit4Headings = {{
+    {"A.", "MIEJSCE SKŁADANIA DEKLARACJI"},
+    {"B.", "DANE PŁATNIKA"},
+    {"B.2.", "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"},
+    {"C.", "OBLICZENIE POBRANEGO PODATKU"},
+    {"D.", "WYJAŚNIENIE DOTYCZĄCE WPŁATY"},
+    {"E.", "OŚWIADCZENIE PŁATNIKA"},
+    {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
+}};
+// Edition 15's screen words some of them in small letters.
+inline constexpr auto Pit4_15Headings =
+    ScreenWorded(Pit4Headings, {{"A.", "Miejsce składania deklaracji"},
+                                {"B.", "Dane płatnika"},
+                                {"B.2.", "Adres siedziby / Adres zamieszkania"},
+                                {"D.", "Wyjaśnienie dotyczące wpłaty"},
+                                {"E.", "Oświadczenie płatnika"}});

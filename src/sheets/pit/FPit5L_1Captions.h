@@ -21,21 +21,18 @@ inline constexpr TCaptionTable<Pit5L_1Captions.size()> Pit5L_1ScreenCaptions = R
                          {42, 0,
                           "Odsetki od wydatków na nabycie składników majątku, według "
                           "ustawy"},
-                         {43, 0, "NIP"},
-                         {44, 0, "REGON"},
-                         {52, 0, "NIP"},
-                         {53, 0, "REGON"},
-                         {61, 0, "NIP"},
-                         {62, 0, "REGON"},
-                         {70, 0, "NIP"},
-                         {71, 0, "REGON"},
+                         // clang-format off
+                         {43, 0, "NIP"}, {44, 0, "REGON"}, {52, 0, "NIP"}, {53, 0, "REGON"}, {61, 0, "NIP"},
+                         {62, 0, "REGON"}, {70, 0, "NIP"}, {71, 0, "REGON"},
+                         // clang-format on
                      });
 
 // The screen words the headings of its parts in small letters.
 inline constexpr auto Pit5L_1ScreenHeadings =
-    ScreenWorded(Pit5L_3Headings, {{"D.", "Odliczenie strat i składek na ubezpieczenie społeczne"},
-                                   {"E.", "Dochód po odliczeniach"},
-                                   {"F.", "Ustalenie podstawy obliczenia podatku"},
-                                   {"G.", "Obliczenie należnego podatku"},
-                                   {"H.", "Pozarolnicza działalność gospodarcza"},
-                                   {"I.", "Informacja o załącznikach"}});
+    ScreenWorded(ScreenWorded(Pit5L_3Headings, pitcaption::TaxpayerInSmall),
+                 {{"D.", "Odliczenie strat i składek na ubezpieczenie społeczne"},
+                  {"E.", "Dochód po odliczeniach"},
+                  {"F.", "Ustalenie podstawy obliczenia podatku"},
+                  {"G.", "Obliczenie należnego podatku"},
+                  {"H.", "Pozarolnicza działalność gospodarcza"},
+                  {"I.", "Informacja o załącznikach"}});

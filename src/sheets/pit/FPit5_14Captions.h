@@ -1,9 +1,17 @@
 #pragma once
 
 // The captions of the PIT-5 form, edition 14: edition 15's, the document number and the
-// month's advance (rounded to tens of grosze) worded as this edition words them.
+// month's advance (rounded to tens of grosze) worded as this edition words them; its screen
+// words the rows as edition 15's does, the other deductions from the tax in short; and the
+// heading of E.3. in its own words.
 
 #include "FPit5_15Captions.h"
 
 inline constexpr TCaptionTable<Pit5_15Captions.size()> Pit5_14Captions =
     RewordedCaptions(Pit5_15Captions, {{2, 0, common::NumerDokumentu}, {53, 0, pitcaption::ZaliczkaGrosze}});
+inline constexpr TCaptionTable<Pit5_14Captions.size()> Pit5_14ScreenCaptions = RewordedCaptions(
+    RewordedCaptions(RewordedCaptions(Pit5_14Captions, pitcaption::Pit5SourcesOnScreen), Pit5Screen15Words),
+    {{50, 0, "Inne odliczenia"}});
+
+inline constexpr auto Pit5_14Headings =
+    RewordedHeadings(Pit5_15Headings, {{"E.3.", "INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"}});

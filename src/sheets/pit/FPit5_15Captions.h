@@ -1,58 +1,125 @@
 #pragma once
 
-// The captions of the PIT-5 form, edition 15, as its entry screen and its report pages both
-// show them: the header and the address, the rows of the tax and the advance, the four
+// The captions of the PIT-5 form, edition 15, as its report pages print them: the header and
+// the address, the sources of income, the deductions, the tax and the advance, the four
 // businesses of part K, the two of part L (with the boxes of their rules), the two rentals of
-// part M and the attachments. The dates of part L and the rows the screen words otherwise
-// keep their own words.
+// part M, the attachments, the signature and the office's part; and the headings of its
+// parts. The entry screen words many rows otherwise: those are its screen variant.
 
 #include "PitCaptions.h"
 
 namespace pit5_15 {
 
 // A business of part L from its kind (position 0 here): its NIP and REGON, name, place and
-// permit, the boxes of its rules, its figures, the income exempt and the amount raising the
-// base. The dates of the permit and of the start keep the screen's own words.
-inline constexpr auto ZoneRow = JoinedCaptions(TCaptionTable<12>{{
-                                                   {0, 0, pitcaption::RodzajDzialalnosci},
-                                                   {1, 0, common::Nip},
-                                                   {2, 0, pitcaption::Regon},
-                                                   {3, 0, common::NazwaPelna},
-                                                   {4, 0, pitcaption::MiejsceDzialalnosci},
-                                                   {5, 0, pitcaption::NumerZezwolenia},
-                                                   {8, 0, pitcaption::Zasady},
-                                                   {8, 1, pitcaption::NieKorzysta},
-                                                   {8, 2, pitcaption::Preferencje},
-                                                   {8, 3, pitcaption::Zwolnienie},
-                                                   {14, 0, pitcaption::DochodZwolniony},
-                                                   {15, 0, pitcaption::Zwiekszajaca},
-                                               }},
-                                               ShiftedCaptions(pitcaption::Figures, 9));
+// permit and its dates, the boxes of its rules, its figures, the income exempt and the amount
+// raising the base.
+inline constexpr auto ZoneRow =
+    JoinedCaptions(TCaptionTable<14>{{
+                       // clang-format off
+                       {0, 0, pitcaption::RodzajDzialalnosci}, {1, 0, common::Nip}, {2, 0, pitcaption::Regon},
+                       {3, 0, common::NazwaPelna}, {4, 0, pitcaption::MiejsceDzialalnosci},
+                       {5, 0, pitcaption::NumerZezwolenia},
+                       {6, 0, "Data wydania zezwolenia (dzień-miesiąc-rok)"},
+                       {7, 0, "Data rozpoczęcia działalności (dzień-miesiąc-rok)"},
+                       {8, 0, pitcaption::Zasady}, {8, 1, pitcaption::NieKorzysta},
+                       {8, 2, pitcaption::Preferencje}, {8, 3, pitcaption::Zwolnienie},
+                       {14, 0, pitcaption::DochodZwolniony}, {15, 0, pitcaption::Zwiekszajaca},
+                       // clang-format on
+                   }},
+                   ShiftedCaptions(pitcaption::Figures, 9));
 
 } // namespace pit5_15
 
 inline constexpr auto Pit5_15Captions = JoinedCaptions(
-    pitcaption::Head, pitcaption::Taxpayer,
-    TCaptionTable<16>{{
-        {32, 0, pitcaption::StratyLatUbieglych},
+    pitcaption::Head, pitcaption::Taxpayer, pitcaption::Pit5Sources, pitcaption::Pit5Signed(150),
+    TCaptionTable<34>{{
+        {34, 0, "Składki na ubezpieczenia społeczne"},
+        {35, 0, "Inne odliczenia od dochodu"},
         {36, 0, pitcaption::PodajRodzaj},
+        {37, 0, "Wydatki mieszkaniowe"},
         {38, 0, pitcaption::PodajRodzaj},
-        {44, 0, pitcaption::PodstawaZlote},
-        {47, 0, "Ulgi inwestycyjne przyznane przed 1992 r."},
-        {49, 0, pitcaption::PodajRodzaj},
-        {51, 0, pitcaption::PodatekPoOdliczeniach},
-        {53, 0, pitcaption::ZaliczkaZlote},
-        {55, 0, pitcaption::NumeryDecyzji},
-        {56, 0, pitcaption::DatyDecyzji},
+        {39, 0, "Kwota odliczeń"},
+        {40, 0, "Dodatkowa obniżka dochodu z tytułu wydatków inwestycyjnych"},
+        {41, 0, "Dochód z działalności prowadzonej na terenie specjalnej strefy ekonomicznej"},
+        {42, 0,
+         "Dochód po odliczeniach (poz. 33 - poz. 34 - poz. 35 - poz. 37 - poz. 39 - poz. 40 - poz. 41)"},
+        // clang-format off
+        {43, 0, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
+        {44, 0, pitcaption::PodstawaZlote}, {45, 0, "Podatek obliczony według skali"},
+        {46, 0, "Składki na ubezpieczenie zdrowotne"}, {47, 0, "Ulgi inwestycyjne przyznane przed 1992 r."},
+        {48, 0, "Ulgi z tytułu szkolenia uczniów lub pracowników"}, {49, 0, pitcaption::PodajRodzaj}, {50, 0, "Inne odliczenia od podatku"},
+        {51, 0, pitcaption::PodatekPoOdliczeniach}, {52, 0, "Zaliczki należne za poprzednie miesiące"},
+        {53, 0, pitcaption::ZaliczkaZlote}, {54, 0, "Zaliczki należne od początku roku"},
+        {55, 0, pitcaption::NumeryDecyzji}, {56, 0, pitcaption::DatyDecyzji},
+        {57, 0, "Kwota ograniczenia wynikająca z decyzji"},
+        {58, 0, "Kwota ograniczenia zrealizowana w poprzednich miesiącach"},
+        {59, 0, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
         {60, 0, pitcaption::ZaliczkaPoOgraniczeniu},
-        {62, 0, pitcaption::KwotaDoZaplaty},
-        {146, 0, pitcaption::Pit5A},
-        {147, 0, pitcaption::Pit5X},
-        {148, 0, common::SseM},
-        {149, 0, pitcaption::Remanent},
+        {61, 0, "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
+        {62, 0, pitcaption::KwotaDoZaplaty}, {63, 0, "Odsetki za zwłokę"}, {146, 0, pitcaption::Pit5A},
+        {147, 0, pitcaption::Pit5X}, {148, 0, common::SseM}, {149, 0, pitcaption::Remanent},
+        // clang-format on
     }},
     ShiftedCaptions(pitcaption::NumberedBusiness, 64), ShiftedCaptions(pitcaption::NumberedBusiness, 73),
     ShiftedCaptions(pitcaption::NumberedBusiness, 82), ShiftedCaptions(pitcaption::NumberedBusiness, 91),
     ShiftedCaptions(pit5_15::ZoneRow, 100), ShiftedCaptions(pit5_15::ZoneRow, 116),
     ShiftedCaptions(pitcaption::Rental, 132), ShiftedCaptions(pitcaption::Rental, 139));
 static_assert(CaptionsOrdered(Pit5_15Captions));
+
+// The screen's words where they differ from the form's (edition 14's screen words them alike).
+inline constexpr TSheetCaption Pit5Screen15Words[] = {
+    // clang-format off
+    {5, 0, "Urząd skarbowy, do którego adresowane jest zeznanie"},
+    {33, 0, "Dochód po odliczeniach (poz.29 - poz.31 - poz.32)"},
+    {34, 0, "Składki na ubezpieczenia społeczne zapłacone od początku roku"},
+    {35, 0, "Inne odliczenia od dochodu, od początku roku"}, {40, 0, "Kwota odliczeń od początku roku"},
+    {41, 0, "Dochód zwolniony od podatku od początku roku"}, {42, 0, "Dochód po odliczeniu ulg i zwolnień"},
+    {43, 0, "Kwoty zwiększające podstawę obliczenia podatku / zmniejszające stratę"},
+    {45, 0, "J.1. Podatek od dochodu z poz.44, obliczony według skali"},
+    {46, 0, "Składka na ubezpieczenie zdrowotne zapłacona od początku roku"},
+    {48, 0, "Ulga z tytułu wyszkolenia uczniów"}, {52, 0, common::ZaliczkiPoprzednie},
+    {54, 0, pitcaption::ZaliczkiOdPoczatku},
+    {57, 0, "Kwota wynikająca z decyzji, zrealizowana wcześniej, do zrealizowania w tej deklaracji"},
+    {61, 0, pitcaption::Remanentowy}, {63, 0, "Kwota odsetek od wydatków na nabycie środków trwałych"},
+    {106, 0, pitcaption::DataZezwolenia}, {107, 0, pitcaption::DataRozpoczecia},
+    {122, 0, pitcaption::DataZezwolenia}, {123, 0, pitcaption::DataRozpoczecia},
+    {150, 0, common::DataWypelnienia}, {151, 0, "Podpis podatnika"}, {152, 0, common::UwagiUrzedu},
+    {153, 0, common::IdentyfikatorPrzyjmujacego},
+    // clang-format on
+};
+inline constexpr TCaptionTable<Pit5_15Captions.size()> Pit5_15ScreenCaptions =
+    RewordedCaptions(RewordedCaptions(Pit5_15Captions, pitcaption::Pit5SourcesOnScreen), Pit5Screen15Words);
+
+// The headings of the parts as the form prints them and as the screen words them.
+inline constexpr auto Pit5_15Headings = JoinedHeadings(
+    ScreenWorded(pitcaption::TaxpayerHeadings,
+                 {{"C.", "DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW OD POCZĄTKU ROKU"}}),
+    THeadingTable<23>{{
+        {"D.", "DOCHÓD PO ODLICZENIU DOCHODU ZWOLNIONEGO I STRAT"},
+        {"E.", "ODLICZENIA OD DOCHODU", "ODLICZENIA OD DOCHODU - E.1. SKŁADKI I INNE ODLICZENIA"},
+        {"E.1.", "ODLICZENIA OD DOCHODU"},
+        {"E.2.", "ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH",
+         "ODLICZENIA Z TYTUŁU WYDATKÓW MIESZKANIOWYCH"},
+        {"E.3.", "INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1. DO E.2.",
+         "INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH E.1 I E.2"},
+        {"F.", "ODLICZENIE Z TYTUŁU WYDATKÓW INWESTYCYJNYCH", "ODLICZENIA Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"},
+        {"G.", "DOCHÓD ZWOLNIONY OD PODATKU", "DOCHÓD ZWOLNIONY W SPECJALNEJ STREFIE EKONOMICZNEJ"},
+        {"H.", "DOCHÓD PO ODLICZENIACH", "DOCHÓD PO ODLICZENIACH I ZWOLNIENIACH"},
+        {"I.", "USTALENIE PODSTAWY OBLICZENIA PODATKU", "PODSTAWA OBLICZENIA PODATKU"},
+        {"J.", "OBLICZENIE NALEŻNEGO PODATKU", "OBLICZENIE NALEŻNEJ ZALICZKI"},
+        {"J.1.", "OBLICZENIE PODATKU"},
+        {"J.2.", "ODLICZENIA OD PODATKU"},
+        {"J.3.", "OBLICZENIE NALEŻNEJ ZALICZKI", "OBLICZENIE ZALICZKI"},
+        {"J.4.", "OGRANICZENIE WYSOKOŚCI ZALICZKI DECYZJĄ ORGANU PODATKOWEGO",
+         "OGRANICZENIE POBORU ZALICZEK"},
+        {"J.5.", "OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY", "KWOTA DO ZAPŁATY"},
+        {"K.", "POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
+        {"L.", "POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"},
+        {"L.1.", "DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ"},
+        {"L.2.", "DZIAŁALNOŚĆ PROWADZONA NA TERENIE SPECJALNEJ STREFY EKONOMICZNEJ"},
+        {"M.", "NAJEM, PODNAJEM, DZIERŻAWA, PODDZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE",
+         "NAJEM, PODNAJEM, DZIERŻAWA I INNE UMOWY O PODOBNYM CHARAKTERZE"},
+        {"N.", "INFORMACJA O ZAŁĄCZNIKACH"},
+        {"O.", "OŚWIADCZENIE I PODPIS PODATNIKA", "PODPIS PODATNIKA"},
+        {"P.", "ADNOTACJE URZĘDU SKARBOWEGO"},
+    }});

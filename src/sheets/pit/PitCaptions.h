@@ -40,6 +40,23 @@ constexpr THeadingTable<N> ScreenWorded(const THeadingTable<N>& printed, const S
     return table;
 }
 
+// A table of headings as its neighbour's with some parts worded otherwise, on the form and
+// on the screen; a change naming a part the table lacks does not compile.
+template <std::size_t N, std::size_t M>
+constexpr THeadingTable<N> RewordedHeadings(const THeadingTable<N>& neighbour,
+                                            const TSheetHeading (&changes)[M]) {
+    THeadingTable<N> table = neighbour;
+    for (const TSheetHeading& change : changes) {
+        auto it = std::find_if(table.begin(), table.end(), [&](const TSheetHeading& h) {
+            return std::string_view(h.Part) == change.Part;
+        });
+        if (it == table.end())
+            throw "a changed heading the table does not have";
+        *it = change;
+    }
+    return table;
+}
+
 namespace pitcaption {
 
 // The header, the taxpayer or payer and the address.
@@ -168,6 +185,28 @@ inline constexpr auto Taxpayer = JoinedCaptions(TCaptionTable<4>{{
                                                     {8, 0, "Data urodzenia (dzień-miesiąc-rok)"},
                                                 }},
                                                 AddressCaptions(9));
+// Page 1's rows of PIT-5 after the address, alike on every edition: the sources of income
+// and part D; and how every edition's screen words some of them and the date of birth.
+inline constexpr TCaptionTable<6> Pit5Sources = {{
+    {19, 0, "1. Pozarolnicza działalność gospodarcza"},
+    {23, 0, "2. Najem, podnajem, dzierżawa, poddzierżawa i inne umowy o podobnym charakterze"},
+    {27, 0, "3. Razem (suma kwot z wierszy 1 i 2)"},
+    {31, 0, "Dochód zwolniony od podatku"},
+    {32, 0, StratyLatUbieglych},
+    {33, 0, "Dochód po odliczeniu dochodu zwolnionego i strat (poz. 29 - poz. 31 - poz. 32)"},
+}};
+inline constexpr TSheetCaption Pit5SourcesOnScreen[] = {
+    {8, 0, DataUrodzenia},
+    {23, 0, "2. Najem, podnajem, dzierżawa i inne umowy o podobnym charakterze"},
+    {27, 0, "RAZEM"},
+    {31, 0, "Dochód zwolniony od podatku na podstawie ustawy"},
+};
+// The signature and the office's part of PIT-5 from position first.
+constexpr auto Pit5Signed(int first) {
+    return JoinedCaptions(TCaptionTable<1>{{{static_cast<std::int16_t>(first), 0, "Podpis podatnika"}}},
+                          OfficeCaptions(first + 1));
+}
+
 // The headings of the taxpayer's parts and of the income, alike on every edition of PIT-5
 // and PIT-5L.
 inline constexpr THeadingTable<5> TaxpayerHeadings = {{
@@ -177,34 +216,27 @@ inline constexpr THeadingTable<5> TaxpayerHeadings = {{
     {"B.2.", "ADRES ZAMIESZKANIA"},
     {"C.", "USTALENIE DOCHODU / STRATY"},
 }};
+// The taxpayer's parts as the older editions' screens word them, in small letters.
+inline constexpr ScreenHeading TaxpayerInSmall[] = {{"A.", "Miejsce składania deklaracji"},
+                                                    {"B.", "Dane podatnika"},
+                                                    {"B.1.", "Dane identyfikacyjne"},
+                                                    {"B.2.", "Adres zamieszkania"}};
 // The rows of the tax, the advance and its limitation and the attachments that every
 // edition of PIT-5L words alike.
 inline constexpr TCaptionTable<25> Pit5LRows = {{
-    {19, 0, "Pozarolnicza działalność gospodarcza"},
-    {20, 0, ""},
-    {21, 0, ""},
-    {22, 0, ""},
-    {23, 0, StratyLatUbieglych},
-    {24, 0, "Składki na ubezpieczenie społeczne"},
+    // clang-format off
+    {19, 0, "Pozarolnicza działalność gospodarcza"}, {20, 0, ""}, {21, 0, ""}, {22, 0, ""},
+    {23, 0, StratyLatUbieglych}, {24, 0, "Składki na ubezpieczenie społeczne"},
     {25, 0, "Dochód po odliczeniach (poz. 21 - poz. 23 - poz. 24)"},
     {26, 0, "Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"},
     {28, 0, "Podatek według stawki 19% od podstawy obliczenia podatku z poz. 27"},
-    {29, 0, "Składka na ubezpieczenie zdrowotne"},
-    {30, 0, PodatekPoOdliczeniach},
-    {31, 0, common::ZaliczkiPoprzednie},
-    {33, 0, ZaliczkiOdPoczatku},
-    {34, 0, NumeryDecyzji},
-    {35, 0, DatyDecyzji},
-    {36, 0, KwotaZDecyzji},
-    {37, 0, ZrealizowanaWczesniej},
-    {38, 0, DoZrealizowania},
-    {39, 0, ZaliczkaPoOgraniczeniu},
-    {40, 0, Remanentowy},
-    {41, 0, KwotaDoZaplaty},
-    {42, 0, "Odsetki od wydatków na nabycie środków trwałych (art. 44 ust. 8 ustawy)"},
-    {79, 0, Pit5A},
-    {80, 0, Pit5X},
-    {81, 0, Remanent},
+    {29, 0, "Składka na ubezpieczenie zdrowotne"}, {30, 0, PodatekPoOdliczeniach},
+    {31, 0, common::ZaliczkiPoprzednie}, {33, 0, ZaliczkiOdPoczatku}, {34, 0, NumeryDecyzji},
+    {35, 0, DatyDecyzji}, {36, 0, KwotaZDecyzji}, {37, 0, ZrealizowanaWczesniej}, {38, 0, DoZrealizowania},
+    {39, 0, ZaliczkaPoOgraniczeniu}, {40, 0, Remanentowy}, {41, 0, KwotaDoZaplaty},
+    {42, 0, "Odsetki od wydatków na nabycie środków trwałych (art. 44 ust. 8 ustawy)"}, {79, 0, Pit5A},
+    {80, 0, Pit5X}, {81, 0, Remanent},
+    // clang-format on
 }};
 
 } // namespace pitcaption
