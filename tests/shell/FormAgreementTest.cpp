@@ -4,7 +4,9 @@
 // beside it must say what the screen's label says, after the number, the letter case, the
 // blanks and the line breaks are set aside (FormSides.h: Meaning). A page that draws the box
 // with no words beside it, or with other words, fails naming the edition, the position, the
-// box and both texts.
+// box and both texts. A box the sheet words for the screen apart (its screen variant, read
+// and reviewed with the sheet and the edition's record) agrees when the screen shows that
+// variant and the page the printed words.
 
 #include "FormSides.h"
 #include "records/CurrentRecords.h"
@@ -17,28 +19,6 @@
 namespace {
 
 using namespace form_sides;
-
-// Boxes known to be labelled otherwise on the screen and the page: boxes first to last of a
-// position. Every entry goes when its side that is wrong is reworded; a listed box that
-// agrees fails, so that the list only shrinks.
-struct KnownBoxes {
-    const char* Edition;
-    int Pole;
-    int First, Last;
-};
-constexpr KnownBoxes KnownWrongLabels[] = {
-    // Found by this test and not mended yet: the screen misspells the form's label
-    // ("z zamieszkiwanie", as its screen is worded). A screen's wording the sheet holds as its
-    // screen variant ("płatnk") agrees with the printed label it stands for.
-    {"PIT-11/8B", 33, 3, 3},
-};
-
-bool Known(const FormCase& c, int pole, int box) {
-    return std::any_of(std::begin(KnownWrongLabels), std::end(KnownWrongLabels), [&](const KnownBoxes& k) {
-        return QLatin1String(k.Edition) == QLatin1String(c.Name) && k.Pole == pole && k.First <= box &&
-               box <= k.Last;
-    });
-}
 
 std::string Quoted(const QString& text) {
     QString t = text;
@@ -92,12 +72,7 @@ TEST_P(FormAgreementTest, EveryBoxOfTheScreenMeansOnThePagesWhatItMeansOnTheScre
             const bool agree =
                 Meaning(r.Text) == Meaning(label) ||
                 (named != reworded.end() && named->second == std::pair(Meaning(label), Meaning(r.Text)));
-            if (agree && Known(c, s.Pole, s.Box)) {
-                ++wrong;
-                faults << "  position " << s.Pole << " box " << s.Box
-                       << ": agrees now; take it off the list of known wrong labels\n";
-            }
-            if (agree || Known(c, s.Pole, s.Box))
+            if (agree)
                 continue;
             ++wrong;
             faults << "  position " << s.Pole << " box " << s.Box << ": screen " << Quoted(label)

@@ -191,9 +191,10 @@ private:
         n.Row({C::Count(146, sheet_(146), &R::P146).Span(3), C::Count(147, sheet_(147), &R::P147).Span(3),
                C::Count(148, sheet_(148), &R::P148).Span(3), C::Count(149, sheet_(149), &R::P149).Span(3)});
         SectionDescription<R>& o = page.Add(sheet_.Heading("O."));
-        o.Row({sheet_.Frame(150).Span(4), sheet_.Frame(151).Span(8)});
+        o.Row({sheet_.Frame(150).Span(12)});
         SectionDescription<R>& p = page.Add(sheet_.Heading("P."));
-        p.Row({sheet_.Frame(152).Span(8), sheet_.Frame(153).Span(4)});
+        p.Row({sheet_.Frame(151).Span(12)});
+        p.Row({sheet_.Frame(152).Span(6), sheet_.Frame(153).Span(6)});
     }
 };
 

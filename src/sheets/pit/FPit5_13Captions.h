@@ -46,7 +46,7 @@ inline constexpr auto Pit5_13Captions = JoinedCaptions(
         {61, 0, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
         {62, 0, pitcaption::ZaliczkaPoOgraniczeniu},
         {63, 0, "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-        {64, 0, pitcaption::KwotaDoZaplaty}, {65, 0, "Odsetki za zwłokę"}, {130, 0, pitcaption::Pit5A},
+        {64, 0, pitcaption::KwotaDoZaplaty}, {65, 0, "Odsetki od wydatków na nabycie składników majątku, według ustawy"}, {130, 0, pitcaption::Pit5A},
         {131, 0, pitcaption::Pit5X}, {132, 0, pitcaption::Remanent},
         // clang-format on
     }},
@@ -73,7 +73,6 @@ inline constexpr TCaptionTable<Pit5_13Captions.size()> Pit5_13ScreenCaptions =
                       {56, 0, pitcaption::ZaliczkiOdPoczatku}, {59, 0, pitcaption::KwotaZDecyzji},
                       {60, 0, pitcaption::ZrealizowanaWczesniej}, {61, 0, pitcaption::DoZrealizowania},
                       {63, 0, pitcaption::Remanentowy},
-                      {65, 0, "Odsetki od wydatków na nabycie składników majątku, według ustawy"},
                       {66, 0, "NIP"}, {67, 0, "REGON"}, {75, 0, "NIP"}, {76, 0, "REGON"}, {85, 0, "NIP"},
                       {86, 0, "REGON"}, {92, 0, pitcaption::Zasady},
                       {99, 0, "Kwota zwiększająca podstawę opodat. / zmniejszająca stratę"}, {101, 0, "NIP"},

@@ -56,7 +56,7 @@ inline constexpr auto Pit5_15Captions = JoinedCaptions(
         {59, 0, "Kwota ograniczenia zrealizowana w niniejszej deklaracji"},
         {60, 0, pitcaption::ZaliczkaPoOgraniczeniu},
         {61, 0, "Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"},
-        {62, 0, pitcaption::KwotaDoZaplaty}, {63, 0, "Odsetki za zwłokę"}, {146, 0, pitcaption::Pit5A},
+        {62, 0, pitcaption::KwotaDoZaplaty}, {63, 0, "Kwota odsetek od wydatków na nabycie środków trwałych"}, {146, 0, pitcaption::Pit5A},
         {147, 0, pitcaption::Pit5X}, {148, 0, common::SseM}, {149, 0, pitcaption::Remanent},
         // clang-format on
     }},
@@ -72,7 +72,7 @@ inline constexpr TSheetCaption Pit5Screen15Words[] = {
     {5, 0, "Urząd skarbowy, do którego adresowane jest zeznanie"},
     {33, 0, "Dochód po odliczeniach (poz.29 - poz.31 - poz.32)"},
     {34, 0, "Składki na ubezpieczenia społeczne zapłacone od początku roku"},
-    {35, 0, "Inne odliczenia od dochodu, od początku roku"}, {40, 0, "Kwota odliczeń od początku roku"},
+    {35, 0, "Inne odliczenia od dochodu, od początku roku"},
     {41, 0, "Dochód zwolniony od podatku od początku roku"}, {42, 0, "Dochód po odliczeniu ulg i zwolnień"},
     {43, 0, "Kwoty zwiększające podstawę obliczenia podatku / zmniejszające stratę"},
     {45, 0, "J.1. Podatek od dochodu z poz.44, obliczony według skali"},
@@ -80,11 +80,9 @@ inline constexpr TSheetCaption Pit5Screen15Words[] = {
     {48, 0, "Ulga z tytułu wyszkolenia uczniów"}, {52, 0, common::ZaliczkiPoprzednie},
     {54, 0, pitcaption::ZaliczkiOdPoczatku},
     {57, 0, "Kwota wynikająca z decyzji, zrealizowana wcześniej, do zrealizowania w tej deklaracji"},
-    {61, 0, pitcaption::Remanentowy}, {63, 0, "Kwota odsetek od wydatków na nabycie środków trwałych"},
+    {61, 0, pitcaption::Remanentowy},
     {106, 0, pitcaption::DataZezwolenia}, {107, 0, pitcaption::DataRozpoczecia},
     {122, 0, pitcaption::DataZezwolenia}, {123, 0, pitcaption::DataRozpoczecia},
-    {150, 0, common::DataWypelnienia}, {151, 0, "Podpis podatnika"}, {152, 0, common::UwagiUrzedu},
-    {153, 0, common::IdentyfikatorPrzyjmujacego},
     // clang-format on
 };
 inline constexpr TCaptionTable<Pit5_15Captions.size()> Pit5_15ScreenCaptions =
