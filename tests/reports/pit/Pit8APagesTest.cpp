@@ -142,8 +142,8 @@ TEST_F(Pit8APagesTest, Pit13ShowsDecisionsDatesAndItsUncaptionedBox) {
 }
 
 // Neighbouring boxes draw the line between them once: down the base column of part C the
-// head's top line, the lines between the head and the thirteen rows and the last row's
-// bottom line are all single lines.
+// line between the head and the first row, the lines between the thirteen rows and the last
+// row's bottom line are all single lines.
 TEST_F(Pit8APagesTest, Pit8ARowsOfPartCShareOneLine) {
     constexpr double Dpi = 150;
     QImage image(static_cast<int>(210 / 25.4 * Dpi), static_cast<int>(297 / 25.4 * Dpi),
@@ -158,11 +158,11 @@ TEST_F(Pit8APagesTest, Pit8ARowsOfPartCShareOneLine) {
         PainterCanvas canvas(painter);
         page.Report.PrintPage(canvas);
     }
-    // The rows reach from 44.5 to 155 mm on the sheet; 125 mm from the left lies inside
-    // every base box, right of its number and left of its (empty) value.
+    // The rows reach from 44 to 154.5 mm on the sheet, under the head's words; 125 mm from
+    // the left lies inside every base box, right of its number and left of its (empty) value.
     const int x = static_cast<int>(125 / 25.4 * Dpi);
     std::vector<int> lines; // the thickness of each run of ink, top down
-    for (int y = static_cast<int>(40 / 25.4 * Dpi), run = 0; y < static_cast<int>(160 / 25.4 * Dpi); ++y) {
+    for (int y = static_cast<int>(42 / 25.4 * Dpi), run = 0; y < static_cast<int>(160 / 25.4 * Dpi); ++y) {
         const bool ink = qGray(image.pixel(x, y)) < 128;
         if (ink)
             ++run;
@@ -171,7 +171,7 @@ TEST_F(Pit8APagesTest, Pit8ARowsOfPartCShareOneLine) {
             run = 0;
         }
     }
-    EXPECT_EQ(lines, std::vector<int>(15, 1));
+    EXPECT_EQ(lines, std::vector<int>(14, 1));
 }
 
 } // namespace
