@@ -20,21 +20,15 @@ namespace {
 // The boxes of position 7 (the kind of payer) are records 56 and 57.
 constexpr BoxRecords Pit8ABoxes[] = {{7, 56}};
 const SheetBinding Pit8ASheet{Pit8AWsp, Pit8ACaptions, Pit8AHeadings, Pit8ABoxes, 4};
-const SheetCaptioned& W = {Pit8ACaptions, Pit8AHeadings};
-
-// The page's writer on the sheet, its heads of one line.
-BoundSheet Bound(PageDescription& p) {
-    BoundSheet s{p, Pit8ASheet};
-    s.HeadsWrap = false;
-    return s;
-}
+const SheetCaptioned W{Pit8ACaptions, Pit8AHeadings};
 
 // A comb begins 1.5 mm above its entry's line; a value box is a row high, down to Below under it.
 constexpr double CombAbove = 1.5, BoxAbove = Row - Below;
 
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-8A"), 5);
-    BoundSheet s = Bound(p);
+    BoundSheet s{p, Pit8ASheet};
+    s.HeadsWrap = false;
     NipRow(s, W, 12,
            page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
                           s.YOf(1) - CombAbove, 70, Comb)
@@ -95,7 +89,8 @@ constexpr double RowTextW = 95, PastEdge = 0.3, RateReach = 5;
 
 PageDescription Page2() {
     PageDescription p = NewPage(QStringLiteral("PIT-8A"), 10);
-    BoundSheet s = Bound(p);
+    BoundSheet s{p, Pit8ASheet};
+    s.HeadsWrap = false;
     const double baseRight = s.XOf(19) + PastEdge, rateRight = s.XOf(28) + PastEdge + RateReach,
                  taxRight = s.XOf(20) + PastEdge;
     s.Title(0, 3, 60, 5, QStringLiteral("PIT-8A"), 11);
