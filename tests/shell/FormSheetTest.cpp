@@ -23,9 +23,7 @@ using namespace form_sides;
 
 // clang-format off
 constexpr const char* NotYetFromTheSheet[] = {
-    "NIP-1 (3)",
     "NIP-2 (3)",
-    "NIP-3 (3)",
     "PIT-5 (15)",
     "PIT-5 (14)",
     "PIT-5 (13)",

@@ -34,15 +34,15 @@ const PageDescription& Nip1_3Page1() {
                 {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ",
                  "PROWADZĄCEJ JEDNOOSOBOWO DZIAŁALNOŚĆ GOSPODARCZĄ"},
                 Basis, "Box", 14);
-        w.PurposeSection(148);
+        w.PurposeSection(Captions, 148);
         w.Section("QRLabel41", "B. DANE SKŁADAJĄCEGO");
         w.Section("QRLabel42", "B.1. DANE IDENTYFIKACYJNE", 4.5);
         w.Row({CellsBox(Captions, 8, 11), Text(Captions, 9, Plain, "FNazwisko")});
         w.Row({Text(Captions, 10, Plain, "FImie1"), Text(Captions, 11, Plain, "FImie2")});
         w.Row({Text(Captions, 12, Plain, "FImie3"), Text(Captions, 13, Plain, "FImie4")});
-        w.Row({DateBox(14, "Data urodzenia (dzień - miesiąc - rok)", "FDataur"), Text(Captions, 15)});
+        w.Row({DateBox(Captions, 14, "FDataur"), Text(Captions, 15)});
         w.Row({Squares(Captions, 16, {152, 153}, "BoxB1"), Text(Captions, 17)});
-        w.Row({Text(Captions, 18), Text(19, "Seria i numer dokumentu stwierdzającego tożsamość", Stored)});
+        w.Row({Text(Captions, 18), Text(Captions, 19, Stored)});
         w.Row({Text(Captions, 20)});
         w.Section("QRLabel46", "B.2. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH",
                   4.5);
@@ -70,26 +70,16 @@ const PageDescription& Nip1_3Page2() {
         w.Section("QRLabel41", "C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ");
         w.Section("QRLabel12", "C.1. DATY DOTYCZACE PROWADZONEJ DZIAŁALNOŚCI", 4.5);
         w.Row({Squares(Captions, 56, {158, 159, 160}, "BoxC1")});
-        w.Row({DateBox(57, "Data (dzień - miesiąc - rok)")});
+        w.Row({DateBox(Captions, 57)});
         w.Section("QRLabel18", "C.2. NUMER IDENTYFIKACYJNY REGON", 4.5);
         w.Row({CellsBox(Captions, 58, 9)});
         w.Section("QRLabel19", "C.3. RODZAJ DZIAŁALNOŚCI", 4.5);
         w.Row({LinesBox(Captions, 59, 12), CellsBox(Captions, 60, 5),
                Grey(22, Numbered(Captions, 61), "kod61"), Grey(22, Numbered(Captions, 62), "kod62")});
         w.Section("QRLabel24", "C.4. INFORMACJA O STATUSIE SZCZEGÓLNYM PROWADZONEJ DZIAŁALNOŚCI", 4.5);
-        w.Row({Squares("63. Status (zaznaczyć właściwy kwadrat):",
-                       {{"P63_1", "1. prowadzi zakład pracy chronionej", 161},
-                        {"P63_2", Captions(63, 2), 162},
-                        {"P63_3", Captions(63, 3), 163}},
-                       "BoxC4")});
+        w.Row({Squares(Captions, 63, {161, 162, 163}, "BoxC4")});
         w.Section("QRLabel30", "C.5. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ", 4.5);
-        w.Row({Squares(
-            "",
-            {{"P64_1",
-              "Kwadrat należy zaznaczyć w przypadku, gdy zwrot podatku ma być dokonywany na rachunek "
-              "wskazany pod nr 1.",
-              64, "F64"}},
-            "BoxC5")});
+        w.Row({Squares("", {{"P64_1", Captions(64, 1), 64, "F64"}}, "BoxC5")});
         w.Account(Captions, 65, 68);
         w.Foot(BandH, Symbol, "3", 2, 4);
         return p;
@@ -117,7 +107,7 @@ const PageDescription& Nip1_3Page3() {
         w.Section("QRLabel29", "C.7.1. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ", 4.5);
         w.Row({Text(Captions, 97)});
         w.Row({Text(Captions, 98)});
-        w.Row({DateBox(99, "Data rejestracji (dzień - miesiąc - rok)"), CellsBox(Captions, 100, 11)});
+        w.Row({DateBox(Captions, 99), CellsBox(Captions, 100, 11)});
         w.Section("QRLabel31", "C.7.2. NAZWY Z DOKUMENTU REJESTRACJI", 4.5);
         w.Row({Text(Captions, 101)});
         w.Row({Text(Captions, 102)});
@@ -142,9 +132,7 @@ const PageDescription& Nip1_3Page4() {
         w.Section("QRLabel41", "D. INFORMACJA O ZAŁĄCZNIKACH");
         w.Row({CountBox(Captions, 142), CountBox(Captions, 143), CountBox(Captions, 144)});
         w.Section("QRLabel15", "E. OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ");
-        w.Signer(
-            145,
-            "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)");
+        w.Signer(145, Captions(148), nullptr, Captions(147));
         w.Section("QRLabel23", "F. ADNOTACJE URZĘDU SKARBOWEGO");
         w.OfficeNotes(Captions, 149, DesignOfficeNames);
         w.Foot(BandH, Symbol, "3", 4, 4);

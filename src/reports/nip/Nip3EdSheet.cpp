@@ -239,16 +239,13 @@ void Writer::Section(const char* name, const char* text, double h) {
     heads_.emplace_back(std::move(c), h);
 }
 
-void Writer::PurposeSection(int firstSquare) {
+void Writer::PurposeSection(const CaptionTable& captions, int firstSquare) {
     const int q = firstSquare;
     Section("QRLabel22", "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
-    Row({Squares("4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
-                 {{"P4_1", nip3edcaptions::Identifying, q}, {"P4_2", nip3edcaptions::Updating, q + 1}},
-                 "BoxA")});
-    Row({nip3edsheet::Text(5, common::Naczelnik, Plain, "FUrzad")});
-    Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
-                 {{"P6_1", common::Nie1, q + 2}, {"P6_2", common::Tak2, q + 3}}, "Box5")});
-    Row({nip3edsheet::Text(7, nip3edcaptions::EarlierOffice)});
+    Row({Squares(captions, 4, {q, q + 1}, "BoxA")});
+    Row({nip3edsheet::Text(captions, 5, Plain, "FUrzad")});
+    Row({Squares(captions, 6, {q + 2, q + 3}, "Box5")});
+    Row({nip3edsheet::Text(captions, 7)});
 }
 
 double Writer::PlaceHeads(double top) {
@@ -596,10 +593,7 @@ void Writer::Address(int first, unsigned codeFlags, unsigned townFlags, bool cen
 }
 
 void Writer::ForeignNumber(const CaptionTable& captions, int kraj, int square, unsigned numberFlags) {
-    Row({nip3edsheet::Text(captions, kraj),
-         Squares(Numbered(kraj + 1, "Rodzaj numeru:"),
-                 {{BoxOf(kraj + 1, 1), captions(kraj + 1, 1), square},
-                  {BoxOf(kraj + 1, 2), captions(kraj + 1, 2), square + 1}}),
+    Row({nip3edsheet::Text(captions, kraj), Squares(captions, kraj + 1, {square, square + 1}),
          nip3edsheet::Text(captions, kraj + 2, numberFlags)});
 }
 

@@ -214,9 +214,9 @@ public:
         Account(bank, square, captions(bank + 3), numberFlags);
     }
     // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), the change
-    // of office (6) and the earlier office (7); the four squares at the grid records from
-    // `firstSquare`.
-    void PurposeSection(int firstSquare);
+    // of office (6) and the earlier office (7), captioned from the edition's sheet; the four
+    // squares at the grid records from `firstSquare`.
+    void PurposeSection(const CaptionTable& captions, int firstSquare);
     // Codes of one character, P<pole>_1 ..., in cells at the grid records from `first`, as
     // stored, in their design font of 6 pt, each labelled right of it with its box's caption
     // on the edition's sheet; the position's caption stands beside the first column's labels.

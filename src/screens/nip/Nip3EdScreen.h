@@ -115,20 +115,18 @@ SectionDescription<R>& AddHead(ScreenPageDescription<R>& page, const SheetCells<
     return top;
 }
 
-// Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), whether the
-// data change (6) and the earlier office (7). Position 4 goes to the record by its
-// position, its two boxes excluding each other there; position 6 through `zmiana`, or by
-// its position when that is null.
-template <class R> void AddPurposeSection(ScreenPageDescription<R>& page, void (R::*zmiana)(int, bool)) {
+// Section A of NIP-1 and NIP-3, captioned from the sheet: the form's purpose (4), the tax
+// office (5), whether the change of data changed the competent office (6) and the earlier
+// office (7). Position 4 goes to the record by its position, its two boxes excluding each
+// other there; position 6 through `zmiana`, or by its position when that is null.
+template <class R>
+void AddPurposeSection(ScreenPageDescription<R>& page, const SheetCells<R>& sheet,
+                       void (R::*zmiana)(int, bool)) {
     SectionDescription<R>& a = page.Add(QStringLiteral("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
-    a.Row({Boxes<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", nullptr,
-                    {nip3edcaptions::Identifying, nip3edcaptions::Updating})
-               .Span(12)});
-    a.Row({Text<R>(5, common::Naczelnik, 150).Completes(LookupSource::Urzedy).Span(12)});
-    a.Row({Boxes<R>(6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat):", zmiana,
-                    {common::Nie1, common::Tak2})
-               .Span(4),
-           Text<R>(7, nip3edcaptions::EarlierOffice, 150).Completes(LookupSource::Urzedy).Span(8)});
+    a.Row({sheet.Boxes(4, nullptr, 2).Span(12)});
+    a.Row({sheet.Text(5).MaxLen(150).Completes(LookupSource::Urzedy).Span(12)});
+    a.Row({sheet.Boxes(6, zmiana, 2).Span(4),
+           sheet.Text(7).MaxLen(150).Completes(LookupSource::Urzedy).Span(8)});
 }
 
 // How an address is laid out and completed.

@@ -7,12 +7,9 @@ namespace {
 
 using R = TNip1;
 using C = ScreenCells<R>;
-using nip3ed::Boxes;
-using nip3ed::Date;
 using nip3ed::Single;
-using nip3ed::Text;
 
-const SheetCells<R> Sheet{Nip1Captions};
+const SheetCells<R> Sheet{Nip1ScreenCaptions};
 
 // The count of attached forms of position `pole`, shown and never stored.
 CellDescription<R> Count(int pole, int R::*member) {
@@ -24,9 +21,8 @@ CellDescription<R> Count(int pole, int R::*member) {
 // A bank account from position `b`: the bank, the number, the holder (the bank and the
 // holder up to 120 characters) and the box of its closing.
 void AddAccount(SectionDescription<R>& section, int b) {
-    section.Row({Text<R>(b, nip3edcaptions::Bank, 120).Span(12)});
-    section.Row({Text<R>(b + 1, nip3edcaptions::AccountNumber, 80).Span(5),
-                 Text<R>(b + 2, nip3edcaptions::Holder, 120).Span(5),
+    section.Row({Sheet.Text(b).MaxLen(120).Span(12)});
+    section.Row({Sheet.Text(b + 1).MaxLen(80).Span(5), Sheet.Text(b + 2).MaxLen(120).Span(5),
                  Single<R>(b + 3, Sheet(b + 3)).Span(2)});
 }
 
@@ -42,7 +38,7 @@ void Page1(ScreenDescription<R>& s) {
                          "identyfikacji podatników (Dz. U. Nr 142, poz. 702, z późn. zm.)."))
                  .Span(12)});
 
-    nip3ed::AddPurposeSection<R>(page, &R::SetZmianaDanych);
+    nip3ed::AddPurposeSection<R>(page, Sheet, &R::SetZmianaDanych);
 
     SectionDescription<R>& b1 = page.Add(QStringLiteral("B. DANE SKŁADAJĄCEGO"));
     b1.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
@@ -51,21 +47,17 @@ void Page1(ScreenDescription<R>& s) {
             Sheet.Text(11).Completes(LookupSource::Imiona).Span(4),
             Sheet.Text(12).Completes(LookupSource::Meskie).Span(4)});
     b1.Row({Sheet.Text(13).Completes(LookupSource::Zenskie).Span(4),
-            Date<R>(14, "Data urodzenia").Named(QStringLiteral("FDataUr")).Span(3),
+            Sheet.Date(14).Named(QStringLiteral("FDataUr")).Span(3),
             Sheet.Text(15).Completes(LookupSource::Miasta).Span(5)});
     b1.Row({Sheet.Boxes(16, &R::SetPlec, 2).Span(4), Sheet.Text(17).Span(8)});
-    b1.Row({Sheet.Text(18).Span(6), Text<R>(19, "Seria i nr dokumentu stwierdzającego tożsamość").Span(6)});
+    b1.Row({Sheet.Text(18).Span(6), Sheet.Text(19).Span(6)});
     b1.Row({Sheet.Text(20).MaxLen(150).Span(12)});
     SectionDescription<R>& b2 =
         page.Add(QStringLiteral("B.2. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
     b2.Row({Sheet.Text(21).MaxLen(25).Completes(LookupSource::Kraje).Span(3),
-            Boxes<R>(22, "Cel (zaznaczyć właściwe kwadraty):", &R::SetCel22, {Sheet(22, 1), Sheet(22, 2)})
-                .Span(5),
-            Sheet.Text(23).MaxLen(25).Span(4)});
+            Sheet.Boxes(22, &R::SetCel22, 2).Span(5), Sheet.Text(23).MaxLen(25).Span(4)});
     b2.Row({Sheet.Text(24).MaxLen(25).Completes(LookupSource::Kraje).Span(3),
-            Boxes<R>(25, "Cel (zaznaczyć właściwe kwadraty):", &R::SetCel25, {Sheet(25, 1), Sheet(25, 2)})
-                .Span(5),
-            Sheet.Text(26).MaxLen(25).Span(4)});
+            Sheet.Boxes(25, &R::SetCel25, 2).Span(5), Sheet.Text(26).MaxLen(25).Span(4)});
 }
 
 void Page2(ScreenDescription<R>& s) {
@@ -83,7 +75,7 @@ void Page2(ScreenDescription<R>& s) {
     SectionDescription<R>& c =
         page.Add(QStringLiteral("C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"));
     c.Row({C::Note(QStringLiteral("C.1. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI")).Span(12)});
-    c.Row({Sheet.Boxes(56, &R::SetRodzajDaty, 3).Vertical().Span(8), Date<R>(57, "Data").Span(4)});
+    c.Row({Sheet.Boxes(56, &R::SetRodzajDaty, 3).Vertical().Span(8), Sheet.Date(57).Span(4)});
     c.Row({C::Note(QStringLiteral("C.2. NUMER IDENTYFIKACYJNY REGON")).Span(12)});
     c.Row({Sheet.Text(58).MaxLen(9).Span(12)});
     c.Row({C::Note(QStringLiteral("C.3. RODZAJ DZIAŁALNOŚCI")).Span(12)});
@@ -91,15 +83,12 @@ void Page2(ScreenDescription<R>& s) {
     c.Row({Sheet.Text(60).MaxLen(5).Span(4), Sheet.Frame(61).Span(4), Sheet.Frame(62).Span(4)});
     c.Row({C::Note(QStringLiteral("C.4. INFORMACJA O STATUSIE SZCZEGÓLNYM PROWADZONEJ DZIAŁALNOŚCI"))
                .Span(12)});
-    c.Row({Boxes<R>(63, "Status szczególny prowadzonej działalności (zaznaczyć właściwe kwadraty):",
-                    &R::SetStatus, {"1. prowadzi zakład pracy chronionej ", Sheet(63, 2), Sheet(63, 3)})
-               .Vertical()
-               .Span(12)});
+    c.Row({Sheet.Boxes(63, &R::SetStatus, 3).Vertical().Span(12)});
     c.Row({C::Note(QStringLiteral("C.5. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ"))
                .Span(12)});
-    c.Row({Single<R>(64, "", "Kwadrat należy zaznaczyć w przypadku, gdy zwrot podatku ma być dokonywany")
-               .Continued(1, QStringLiteral("na rachunek wskazany pod nr 1."))
-               .Span(12)});
+    // The box's words go on in a second line under it.
+    const QStringList refund = Sheet(64, 1).split(QLatin1Char('\n'));
+    c.Row({Single<R>(64, "", refund.front()).Continued(1, refund.back()).Span(12)});
     AddAccount(c, 65);
 }
 
@@ -123,8 +112,7 @@ void Page3(ScreenDescription<R>& s) {
     SectionDescription<R>& c7 = page.Add(QStringLiteral("C.7. INFORMACJE O REJESTRACJI"));
     c7.Row({C::Note(QStringLiteral("C.7.1. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ")).Span(12)});
     c7.Row({Sheet.Text(97).MaxLen(150).Span(12)});
-    c7.Row({Sheet.Text(98).MaxLen(150).Span(6), Date<R>(99, "Data rejestracji").Span(3),
-            Sheet.Text(100).MaxLen(11).Span(3)});
+    c7.Row({Sheet.Text(98).MaxLen(150).Span(6), Sheet.Date(99).Span(3), Sheet.Text(100).MaxLen(11).Span(3)});
     c7.Row({C::Note(QStringLiteral("C.7.2. NAZWY Z DOKUMENTU REJESTRACJI")).Span(12)});
     c7.Row({Sheet.Text(101).MaxLen(150).Span(12)});
     c7.Row({Sheet.Text(102).MaxLen(150).Span(12)});
@@ -150,19 +138,13 @@ void Page4(ScreenDescription<R>& s) {
     SectionDescription<R>& e = page.Add(
         QStringLiteral("E. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
     e.Row({Sheet.Text(145).Completes(LookupSource::Imiona).Span(4), Sheet.Text(146).Span(8)});
-    e.Row(
-        {Date<R>(147, "Data wypełniania zgłoszenia").Span(4),
-         C::Frame(148, QStringLiteral("Podpis (pieczątka) składającego / osoby reprezentującej składającego"))
-             .Span(8)});
+    e.Row({Sheet.Date(147).Span(4), Sheet.Frame(148).Span(8)});
 
     SectionDescription<R>& f = page.Add(QStringLiteral("F. ADNOTACJE URZEDU SKARBOWEGO"));
-    f.Row({C::Frame(149, QStringLiteral("Uwagi rzędu skarbowego")).Span(12)});
-    f.Row(
-        {Sheet.Frame(150).Span(6), C::Frame(151, QStringLiteral("Podpis przyjmującego formularz")).Span(6)});
-    f.Row({C::Frame(152, QStringLiteral("Data wprowadzenia formularza do systemu")).Span(4),
-           C::Frame(153, QStringLiteral("Identyfikator rejestrującego formularz w systemie")).Span(4),
-           C::Frame(154, QStringLiteral("Data weryfikacji")).Span(4)});
-    f.Row({C::Frame(155, QStringLiteral("Identyfikator weryfikującego")).Span(6), Sheet.Frame(156).Span(6)});
+    f.Row({Sheet.Frame(149).Span(12)});
+    f.Row({Sheet.Frame(150).Span(6), Sheet.Frame(151).Span(6)});
+    f.Row({Sheet.Frame(152).Span(4), Sheet.Frame(153).Span(4), Sheet.Frame(154).Span(4)});
+    f.Row({Sheet.Frame(155).Span(6), Sheet.Frame(156).Span(6)});
 }
 
 } // namespace

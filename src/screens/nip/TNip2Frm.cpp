@@ -114,8 +114,7 @@ void TabB6(ScreenDescription<R>& s) {
         page.Add(QStringLiteral("B.7. Informacja o numerach identyfikacyjnych uzyskanych w innych krajach"),
                  SectionStyle::Group);
     for (int first : {35, 38})
-        b7.Row({Sheet.Text(first).MaxLen(25).Span(3),
-                Boxes<R>(first + 1, "Cel:", nullptr, {Sheet(first + 1, 1), Sheet(first + 1, 2)}).Span(5),
+        b7.Row({Sheet.Text(first).MaxLen(25).Span(3), Sheet.Boxes(first + 1, nullptr, 2).Span(5),
                 Sheet.Text(first + 2).MaxLen(25).Span(4)});
     SectionDescription<R>& b8 = page.Add(QStringLiteral("B.8. Rodzaj działalności"), SectionStyle::Group);
     b8.Row({Sheet.Memo(41).MaxLen(250).Span(12)});

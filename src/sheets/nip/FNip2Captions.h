@@ -8,8 +8,8 @@
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
 
-inline constexpr TCaptionTable<73> Nip2Captions = JoinedCaptions(
-    TCaptionTable<56>{{
+inline constexpr TCaptionTable<75> Nip2Captions = JoinedCaptions(
+    TCaptionTable<58>{{
         {4, 1, nip3edcaptions::Identifying},
         {4, 2, nip3edcaptions::Updating},
         {5, 0, common::Naczelnik},
@@ -39,10 +39,12 @@ inline constexpr TCaptionTable<73> Nip2Captions = JoinedCaptions(
          "spółdzielni i jednostek samorządu terytorialnego nie przekracza 50%"},
         {34, 7, "7. zakład aktywności zawodowej"},
         {35, 0, "Kraj"},
+        {36, 0, "Cel:"},
         {36, 1, "1. podatkowy"},
         {36, 2, "2. ubezpieczeniowy"},
         {37, 0, "Numer"},
         {38, 0, "Kraj"},
+        {39, 0, "Cel:"},
         {39, 1, "1. podatkowy"},
         {39, 2, "2. ubezpieczeniowy"},
         {40, 0, "Numer"},
