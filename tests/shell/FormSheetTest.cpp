@@ -23,7 +23,6 @@ using namespace form_sides;
 
 // clang-format off
 constexpr const char* NotYetFromTheSheet[] = {
-    "NIP-2 (3)",
     "PIT-5 (15)",
     "PIT-5 (14)",
     "PIT-5 (13)",

@@ -371,7 +371,7 @@ const std::vector<FormCase>& FormCases() {
         Case<TNip1_3Frm>("NIP-1 (3)", Kind::Nip1, "3", Nip1Wsp, Nip1Captions, Nip1ScreenCaptions, Nip1Pages),
         Case<TNip2_4Frm>("NIP-2 (4)", Kind::Nip2, "4", Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions,
                          Nip2_4Pages),
-        Case<TNip2Frm>("NIP-2 (3)", Kind::Nip2, "3", Nip2Wsp, Nip2Captions, Nip2Pages),
+        Case<TNip2Frm>("NIP-2 (3)", Kind::Nip2, "3", Nip2Wsp, Nip2Captions, Nip2ScreenCaptions, Nip2Pages),
         Case<TNip3_4Frm>("NIP-3 (4)", Kind::Nip3, "4", Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions,
                          Nip3_4Pages),
         Case<TNip3_3Frm>("NIP-3 (3)", Kind::Nip3, "3", Nip3Wsp, Nip3Captions, Nip3ScreenCaptions, Nip3Pages),

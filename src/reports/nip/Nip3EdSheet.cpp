@@ -283,20 +283,8 @@ void Writer::Signer(int imie, const char* signature, const char* signatureName, 
     Row({sign}, 10);
 }
 
-void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH,
-                         const char* notes) {
-    static const char* const words[] = {"Uwagi urzędu skarbowego",
-                                        "Identyfikator przyjmującego formularz",
-                                        "Data wpływu formularza",
-                                        "Podpis przyjmującego formularz",
-                                        "Data nadania NIP",
-                                        "Identyfikator rejestrującego",
-                                        "Data rejestracji w systemie",
-                                        "Podpis rejestrującego formularz w systemie"};
-    const auto caption = [&](int i) {
-        return Numbered(first + i,
-                        i == 0 && notes ? notes : nipparts::CaptionOr(captions, first + i, words[i]));
-    };
+void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH) {
+    const auto caption = [&](int i) { return Numbered(captions, first + i); };
     Row({nip3edsheet::Grey(0, caption(0), names[0])}, notesH);
     Row({nip3edsheet::Grey(63, caption(1), names[1]), GreyDate(63, caption(2), names[2], names[8]),
          nip3edsheet::Grey(0, caption(3), names[3])});

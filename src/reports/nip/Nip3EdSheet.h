@@ -181,11 +181,9 @@ public:
                 const char* dateWords = FillingDate);
     // Part F, the office's grey boxes of positions first to first + 7 in three rows: its
     // notes, notesH high; who took the form in, when, and their signature; when the NIP was
-    // given and who registered it; when it was registered and their signature. A box takes
-    // its caption from the edition's sheet where the sheet has one, else the words the forms
-    // give it (the notes' words unless `notes` says otherwise).
-    void OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH = 10,
-                     const char* notes = nullptr);
+    // given and who registered it; when it was registered and their signature, each captioned
+    // from the edition's sheet.
+    void OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH = 10);
     // What closes an attachment: part C, its head named cName, with the signer; part D, its
     // head named dName, with the office's notes (position imie + 4, named after it); the
     // date, the signature and the notes captioned from the edition's sheet.

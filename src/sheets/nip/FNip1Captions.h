@@ -15,7 +15,7 @@ using nip3edcaptions::AccountCaptions;
 using nip3edcaptions::AddressCaptions;
 
 // The positions of the form that no other form of the family prints alike.
-inline constexpr TCaptionTable<37> Own = {{
+inline constexpr TCaptionTable<33> Own = {{
     {39, 1, nip3edcaptions::CorrespondenceBelow},
     {56, 0, "Rodzaj daty (zaznaczyć właściwy kwadrat):"},
     {56, 1, "1. data rozpoczęcia działalności"},
@@ -51,24 +51,23 @@ inline constexpr TCaptionTable<37> Own = {{
     {142, 0, "NIP-1/A"},
     {143, 0, "NIP-B"},
     {144, 0, "NIP-C lub lista, o której mowa w części C.9"},
-    {145, 0, common::Imie},
-    {146, 0, common::Nazwisko},
-    {147, 0, nip3edcaptions::FillingDate},
-    {148, 0,
-     "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)"},
 }};
 
 } // namespace nip1
 
 inline constexpr auto Nip1Captions = RewordedCaptions(
-    JoinedCaptions(nip3edcaptions::Person, nip3edcaptions::Purpose, nip3edcaptions::ForeignNumber(21),
-                   nip3edcaptions::ForeignNumber(24), nip1::AddressCaptions(27), nip1::AddressCaptions(40),
-                   nip1::AccountCaptions(52), nip1::AccountCaptions(65), nip1::AccountCaptions(69),
-                   nip1::AccountCaptions(73), nip1::AccountCaptions(77), nip1::AddressCaptions(85),
-                   ShiftedCaptions(nipcaption::Register, 97), nip1::AddressCaptions(104),
-                   ShiftedCaptions(nipcaption::AddressReason, 116), nip1::AddressCaptions(117),
-                   ShiftedCaptions(nipcaption::AddressReason, 129), nip1::AddressCaptions(130),
-                   nip3edcaptions::OfficeFrames(149), nip1::Own),
+    JoinedCaptions(
+        nip3edcaptions::Person, nip3edcaptions::Purpose, nip3edcaptions::ForeignNumber(21),
+        nip3edcaptions::ForeignNumber(24), nip1::AddressCaptions(27), nip1::AddressCaptions(40),
+        nip1::AccountCaptions(52), nip1::AccountCaptions(65), nip1::AccountCaptions(69),
+        nip1::AccountCaptions(73), nip1::AccountCaptions(77), nip1::AddressCaptions(85),
+        ShiftedCaptions(nipcaption::Register, 97), nip1::AddressCaptions(104),
+        ShiftedCaptions(nipcaption::AddressReason, 116), nip1::AddressCaptions(117),
+        ShiftedCaptions(nipcaption::AddressReason, 129), nip1::AddressCaptions(130),
+        nip3edcaptions::Signer(
+            145, nip3edcaptions::FillingDate,
+            "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)"),
+        nip3edcaptions::OfficeFrames(149), nip1::Own),
     {{55, 0, "Rezygnacja"}});
 static_assert(CaptionsOrdered(Nip1Captions));
 

@@ -17,7 +17,7 @@ constexpr TCaptionTable<13> DatedAddress(int first, const char* date) {
 }
 
 // The positions of the form that no other form of the family prints alike.
-inline constexpr TCaptionTable<13> Own = {{
+inline constexpr TCaptionTable<9> Own = {{
     {21, 0, "Numery zmienionych poz."},
     {22, 0, "Data zmiany (dzień - miesiąc - rok)"},
     {23, 0, "Numery zmienionych poz."},
@@ -25,23 +25,20 @@ inline constexpr TCaptionTable<13> Own = {{
     {44, 1, nip3edcaptions::CorrespondenceBelow},
     {62, 0, "NIP-3"},
     {63, 0, "Data zakończenia działalności gospodarczej (dzień-miesiąc-rok)"},
-    {64, 0, common::Imie},
-    {65, 0, common::Nazwisko},
-    {66, 0, nip3edcaptions::FillingDate},
-    {67, 0, nip3edcaptions::SignatureWords},
     {68, 0, common::Nip},
     {69, 0, "Nazwa pełna lub imię i nazwisko podmiotu"},
 }};
 
 } // namespace nip3
 
-inline constexpr auto Nip3Captions = RewordedCaptions(
-    JoinedCaptions(nip3edcaptions::Person, nip3edcaptions::Purpose, nip3edcaptions::ForeignNumber(25),
-                   nip3edcaptions::ForeignNumber(28),
-                   nip3::DatedAddress(31, "Data zameldowania (dzień - miesiąc - rok)"),
-                   nip3::DatedAddress(45, "Data zamieszkania (dzień - miesiąc - rok)"),
-                   nip3edcaptions::AccountCaptions(58), nip3edcaptions::OfficeFrames(70), nip3::Own),
-    {{61, 0, "Rezygnacja"}, {70, 0, nip3edcaptions::OfficeNotesOnScreen}});
+inline constexpr auto Nip3Captions =
+    RewordedCaptions(JoinedCaptions(nip3edcaptions::Person, nip3edcaptions::Purpose,
+                                    nip3edcaptions::ForeignNumber(25), nip3edcaptions::ForeignNumber(28),
+                                    nip3::DatedAddress(31, "Data zameldowania (dzień - miesiąc - rok)"),
+                                    nip3::DatedAddress(45, "Data zamieszkania (dzień - miesiąc - rok)"),
+                                    nip3edcaptions::AccountCaptions(58), nip3edcaptions::Signer(64),
+                                    nip3edcaptions::OfficeFrames(70), nip3::Own),
+                     {{61, 0, "Rezygnacja"}, {70, 0, nip3edcaptions::OfficeNotesOnScreen}});
 static_assert(CaptionsOrdered(Nip3Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise.

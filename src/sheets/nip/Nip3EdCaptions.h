@@ -131,18 +131,25 @@ inline constexpr const char* SignatureWords =
     "Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)";
 inline constexpr const char* FillingDate = "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)";
 
-// What closes an attachment from the signer's first name (position imie): the first name
-// and surname, the date of filling, the signature and the office's notes.
-constexpr TCaptionTable<5> SignOff(int imie, const char* date = FillingDate,
-                                   const char* signature = SignatureWords) {
+// The signer from the first name (position imie): the first name and surname, the date of
+// filling and the signature.
+constexpr TCaptionTable<4> Signer(int imie, const char* date = FillingDate,
+                                  const char* signature = SignatureWords) {
     const auto at = [imie](int offset) { return static_cast<std::int16_t>(imie + offset); };
     return {{
         {at(0), 0, common::Imie},
         {at(1), 0, common::Nazwisko},
         {at(2), 0, date},
         {at(3), 0, signature},
-        {at(4), 0, common::UwagiUrzedu},
     }};
+}
+
+// What closes an attachment from the signer's first name (position imie): the signer and the
+// office's notes.
+constexpr TCaptionTable<5> SignOff(int imie, const char* date = FillingDate,
+                                   const char* signature = SignatureWords) {
+    return JoinedCaptions(Signer(imie, date, signature),
+                          TCaptionTable<1>{{{static_cast<std::int16_t>(imie + 4), 0, common::UwagiUrzedu}}});
 }
 
 // The box of an address to which correspondence is sent, the address following it.
