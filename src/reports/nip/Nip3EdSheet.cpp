@@ -239,9 +239,9 @@ void Writer::Section(const char* name, const char* text, double h) {
     heads_.emplace_back(std::move(c), h);
 }
 
-void Writer::PurposeSection(const CaptionTable& captions, int firstSquare) {
+void Writer::PurposeSection(const std::string& heading, const CaptionTable& captions, int firstSquare) {
     const int q = firstSquare;
-    Section("QRLabel22", "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
+    Section("QRLabel22", heading);
     Row({Squares(captions, 4, {q, q + 1}, "BoxA")});
     Row({nip3edsheet::Text(captions, 5, Plain, "FUrzad")});
     Row({Squares(captions, 6, {q + 2, q + 3}, "Box5")});

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace nip3edsheet {
@@ -168,6 +169,7 @@ public:
     // A grey head across the band, named as the form's design names it, laid directly
     // above the next row.
     void Section(const char* name, const char* text, double h = 5);
+    void Section(const char* name, const std::string& text, double h = 5) { Section(name, text.c_str(), h); }
     // A small white note across the band, laid at once.
     void Note(const char* text, double h = 3.5);
     // The note of what * and ** in the captions stand for, and the filer's statement above
@@ -212,9 +214,9 @@ public:
         Account(bank, square, captions(bank + 3), numberFlags);
     }
     // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), the change
-    // of office (6) and the earlier office (7), captioned from the edition's sheet; the four
-    // squares at the grid records from `firstSquare`.
-    void PurposeSection(const CaptionTable& captions, int firstSquare);
+    // of office (6) and the earlier office (7) under the heading `heading`, captioned from the
+    // edition's sheet; the four squares at the grid records from `firstSquare`.
+    void PurposeSection(const std::string& heading, const CaptionTable& captions, int firstSquare);
     // Codes of one character, P<pole>_1 ..., in cells at the grid records from `first`, as
     // stored, in their design font of 6 pt, each labelled right of it with its box's caption
     // on the edition's sheet; the position's caption stands beside the first column's labels.

@@ -115,14 +115,14 @@ SectionDescription<R>& AddHead(ScreenPageDescription<R>& page, const SheetCells<
     return top;
 }
 
-// Section A of NIP-1 and NIP-3, captioned from the sheet: the form's purpose (4), the tax
+// Section A of NIP-1 and NIP-3, headed and captioned from the sheet: the form's purpose (4), the tax
 // office (5), whether the change of data changed the competent office (6) and the earlier
 // office (7). Position 4 goes to the record by its position, its two boxes excluding each
 // other there; position 6 through `zmiana`, or by its position when that is null.
 template <class R>
 void AddPurposeSection(ScreenPageDescription<R>& page, const SheetCells<R>& sheet,
                        void (R::*zmiana)(int, bool)) {
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
+    SectionDescription<R>& a = page.Add(sheet.Heading("A."));
     a.Row({sheet.Boxes(4, nullptr, 2).Span(12)});
     a.Row({sheet.Text(5).MaxLen(150).Completes(LookupSource::Urzedy).Span(12)});
     a.Row({sheet.Boxes(6, zmiana, 2).Span(4),

@@ -9,7 +9,7 @@ using R = TNip1;
 using C = ScreenCells<R>;
 using nip3ed::Single;
 
-const SheetCells<R> Sheet{Nip1ScreenCaptions};
+const SheetCells<R> Sheet{Nip1ScreenCaptions, Nip1_3Headings};
 
 // The count of attached forms of position `pole`, shown and never stored.
 CellDescription<R> Count(int pole, int R::*member) {
@@ -40,8 +40,8 @@ void Page1(ScreenDescription<R>& s) {
 
     nip3ed::AddPurposeSection<R>(page, Sheet, &R::SetZmianaDanych);
 
-    SectionDescription<R>& b1 = page.Add(QStringLiteral("B. DANE SKŁADAJĄCEGO"));
-    b1.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
+    SectionDescription<R>& b1 = page.Add(Sheet.Heading("B."));
+    b1.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
     b1.Row({Sheet.Text(8).Masked(QStringLiteral("99999999999;1;_")).Span(4), Sheet.Text(9).Span(8)});
     b1.Row({Sheet.Text(10).Completes(LookupSource::Imiona).Span(4),
             Sheet.Text(11).Completes(LookupSource::Imiona).Span(4),
@@ -52,8 +52,7 @@ void Page1(ScreenDescription<R>& s) {
     b1.Row({Sheet.Boxes(16, &R::SetPlec, 2).Span(4), Sheet.Text(17).Span(8)});
     b1.Row({Sheet.Text(18).Span(6), Sheet.Text(19).Span(6)});
     b1.Row({Sheet.Text(20).MaxLen(150).Span(12)});
-    SectionDescription<R>& b2 =
-        page.Add(QStringLiteral("B.2. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
+    SectionDescription<R>& b2 = page.Add(Sheet.Heading("B.2."));
     b2.Row({Sheet.Text(21).MaxLen(25).Completes(LookupSource::Kraje).Span(3),
             Sheet.Boxes(22, &R::SetCel22, 2).Span(5), Sheet.Text(23).MaxLen(25).Span(4)});
     b2.Row({Sheet.Text(24).MaxLen(25).Completes(LookupSource::Kraje).Span(3),
@@ -63,29 +62,26 @@ void Page1(ScreenDescription<R>& s) {
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
-    SectionDescription<R>& b3 = page.Add(QStringLiteral("B.3. ADRES MIEJSCA ZAMELDOWANIA"));
+    SectionDescription<R>& b3 = page.Add(Sheet.Heading("B.3."));
     std::array<CellDescription<R>, 12> zameldowanie = nip3ed::AddressCells<R>(27, {});
     zameldowanie[2] = zameldowanie[2].MaxLen(0); // the district of this address takes any length
     nip3ed::AddAddress<R>(b3, zameldowanie);
     b3.Row({Single<R>(39, "", Sheet(39, 1)).Span(12)});
-    nip3ed::AddAddress<R>(page.Add(QStringLiteral("B.4. ADRES MIEJSCA ZAMIESZKANIA")), 40);
-    SectionDescription<R>& b5 = page.Add(QStringLiteral("B.5. OSOBISTY RACHUNEK BANKOWY"));
+    nip3ed::AddAddress<R>(page.Add(Sheet.Heading("B.4.")), 40);
+    SectionDescription<R>& b5 = page.Add(Sheet.Heading("B.5."));
     AddAccount(b5, 52);
 
-    SectionDescription<R>& c =
-        page.Add(QStringLiteral("C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"));
-    c.Row({C::Note(QStringLiteral("C.1. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI")).Span(12)});
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
+    c.Row({C::Note(Sheet.Heading("C.1.")).Span(12)});
     c.Row({Sheet.Boxes(56, &R::SetRodzajDaty, 3).Vertical().Span(8), Sheet.Date(57).Span(4)});
-    c.Row({C::Note(QStringLiteral("C.2. NUMER IDENTYFIKACYJNY REGON")).Span(12)});
+    c.Row({C::Note(Sheet.Heading("C.2.")).Span(12)});
     c.Row({Sheet.Text(58).MaxLen(9).Span(12)});
-    c.Row({C::Note(QStringLiteral("C.3. RODZAJ DZIAŁALNOŚCI")).Span(12)});
+    c.Row({C::Note(Sheet.Heading("C.3.")).Span(12)});
     c.Row({Sheet.Memo(59).MaxLen(250).Span(12)});
     c.Row({Sheet.Text(60).MaxLen(5).Span(4), Sheet.Frame(61).Span(4), Sheet.Frame(62).Span(4)});
-    c.Row({C::Note(QStringLiteral("C.4. INFORMACJA O STATUSIE SZCZEGÓLNYM PROWADZONEJ DZIAŁALNOŚCI"))
-               .Span(12)});
+    c.Row({C::Note(Sheet.Heading("C.4.")).Span(12)});
     c.Row({Sheet.Boxes(63, &R::SetStatus, 3).Vertical().Span(12)});
-    c.Row({C::Note(QStringLiteral("C.5. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ"))
-               .Span(12)});
+    c.Row({C::Note(Sheet.Heading("C.5.")).Span(12)});
     // The box's words go on in a second line under it.
     const QStringList refund = Sheet(64, 1).split(QLatin1Char('\n'));
     c.Row({Single<R>(64, "", refund.front()).Continued(1, refund.back()).Span(12)});
@@ -99,21 +95,20 @@ void Page3(ScreenDescription<R>& s) {
     for (int b : {69, 73, 77})
         AddAccount(c5, b);
 
-    SectionDescription<R>& c6 = page.Add(QStringLiteral("C.6. INFORMACJE O DOKUMENTACJI RACHUNKOWEJ"));
-    c6.Row({C::Note(QStringLiteral("C.6.1. PROWADZENIE DOKUMENTACJI RACHUNKOWEJ")).Span(12)});
+    SectionDescription<R>& c6 = page.Add(Sheet.Heading("C.6."));
+    c6.Row({C::Note(Sheet.Heading("C.6.1.")).Span(12)});
     c6.Row({Sheet.Boxes(81, &R::SetRodzajDokumentacji, 4).InColumns(2).Span(12)});
     c6.Row({Sheet.Boxes(82, &R::SetProwadzenieDokumentacji, 2).Span(12)});
-    c6.Row({C::Note(QStringLiteral("C.6.2. BIURO RACHUNKOWE")).Span(12)});
+    c6.Row({C::Note(Sheet.Heading("C.6.2.")).Span(12)});
     c6.Row({Sheet.Text(83).MaxLen(13).Span(4), Sheet.Text(84).Span(8)});
-    c6.Row(
-        {C::Note(QStringLiteral("C.6.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ")).Span(12)});
+    c6.Row({C::Note(Sheet.Heading("C.6.3.")).Span(12)});
     nip3ed::AddAddress<R>(c6, 85);
 
-    SectionDescription<R>& c7 = page.Add(QStringLiteral("C.7. INFORMACJE O REJESTRACJI"));
-    c7.Row({C::Note(QStringLiteral("C.7.1. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ")).Span(12)});
+    SectionDescription<R>& c7 = page.Add(Sheet.Heading("C.7."));
+    c7.Row({C::Note(Sheet.Heading("C.7.1.")).Span(12)});
     c7.Row({Sheet.Text(97).MaxLen(150).Span(12)});
     c7.Row({Sheet.Text(98).MaxLen(150).Span(6), Sheet.Date(99).Span(3), Sheet.Text(100).MaxLen(11).Span(3)});
-    c7.Row({C::Note(QStringLiteral("C.7.2. NAZWY Z DOKUMENTU REJESTRACJI")).Span(12)});
+    c7.Row({C::Note(Sheet.Heading("C.7.2.")).Span(12)});
     c7.Row({Sheet.Text(101).MaxLen(150).Span(12)});
     c7.Row({Sheet.Text(102).MaxLen(150).Span(12)});
 }
@@ -121,26 +116,25 @@ void Page3(ScreenDescription<R>& s) {
 void Page4(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
-    SectionDescription<R>& c8 = page.Add(QStringLiteral("C.8. ADRES SIEDZIBY"));
+    SectionDescription<R>& c8 = page.Add(Sheet.Heading("C.8."));
     c8.Row({Single<R>(103, "", Sheet(103, 1)).Span(12)});
     nip3ed::AddAddress<R>(c8, 104);
 
-    SectionDescription<R>& c9 = page.Add(QStringLiteral("C.9. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
+    SectionDescription<R>& c9 = page.Add(Sheet.Heading("C.9."));
     for (const auto& [pole, setter] :
          {std::pair{116, &R::SetPowodAdresu116}, std::pair{129, &R::SetPowodAdresu129}}) {
         c9.Row({Sheet.Boxes(pole, setter, 2).Span(12)});
         nip3ed::AddAddress<R>(c9, pole + 1);
     }
 
-    SectionDescription<R>& d = page.Add(QStringLiteral("D. INFORMACJA O ZAŁĄCZNIKACH"));
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row({Count(142, &R::P142).Span(3), Count(143, &R::P143).Span(3), Count(144, &R::P144).Span(6)});
 
-    SectionDescription<R>& e = page.Add(
-        QStringLiteral("E. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
     e.Row({Sheet.Text(145).Completes(LookupSource::Imiona).Span(4), Sheet.Text(146).Span(8)});
     e.Row({Sheet.Date(147).Span(4), Sheet.Frame(148).Span(8)});
 
-    SectionDescription<R>& f = page.Add(QStringLiteral("F. ADNOTACJE URZEDU SKARBOWEGO"));
+    SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
     f.Row({Sheet.Frame(149).Span(12)});
     f.Row({Sheet.Frame(150).Span(6), Sheet.Frame(151).Span(6)});
     f.Row({Sheet.Frame(152).Span(4), Sheet.Frame(153).Span(4), Sheet.Frame(154).Span(4)});

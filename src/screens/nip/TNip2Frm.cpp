@@ -10,7 +10,7 @@ namespace {
 using R = TNip2;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{Nip2ScreenCaptions};
+const SheetCells<R> Sheet{Nip2ScreenCaptions, Nip2_3Headings};
 
 // The count of attached forms of position `pole`, shown and never stored.
 CellDescription<R> Count(int pole, int R::*member) {
@@ -34,8 +34,7 @@ void AddPlace(SectionDescription<R>& section, int pole, void (R::*setter)(int, b
 
 void TabA(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A"), QStringLiteral("TabA"));
-    SectionDescription<R>& a =
-        page.Add(QStringLiteral("A. Cel i miejsce złożenia zgłoszenia"), SectionStyle::Group);
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."), SectionStyle::Group);
     a.Row({Continued(Sheet.Boxes(4, &R::SetPrzeznaczenie, 3), 3).Vertical().Span(12)});
     a.Row({Sheet.Text(5).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     a.Row({Sheet.Boxes(6, &R::SetZmianaDanych, 2).Span(12)});
@@ -43,7 +42,7 @@ void TabA(ScreenDescription<R>& s) {
                        "Zakres zmiany danych spowodował zmianę właściwości naczelnika urzędu skarbowego"))
                .Span(12)});
     a.Row({Sheet.Text(7).Completes(LookupSource::Urzedy).Span(12)});
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. Dane składającego"), SectionStyle::Group);
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
     b.Row({Sheet.Text(1).Named(QStringLiteral("FNIP")).Masked(QStringLiteral("999-99-99-999;1;_")).Span(4)});
     b.Row({Sheet.Text(8).Named(QStringLiteral("FNazwa")).Span(12)});
     b.Row({Sheet.Text(9).Named(QStringLiteral("FNazwaSkr")).Span(12)});
@@ -55,24 +54,21 @@ void TabA(ScreenDescription<R>& s) {
 
 void TabB2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("B.2. - B.3."), QStringLiteral("TabSheet2"));
-    SectionDescription<R>& b2 = page.Add(QStringLiteral("B.2. Organ rejestrowy"), SectionStyle::Group);
+    SectionDescription<R>& b2 = page.Add(Sheet.Heading("B.2."), SectionStyle::Group);
     b2.Row({Sheet.Text(11).Span(12)});
     b2.Row({Sheet.Text(12).Span(12)});
     b2.Row({Sheet.Date(13).Span(4), Sheet.Text(14).Masked(QStringLiteral("99999999999;1;_")).Span(8)});
     nip3ed::AddAddress<R>(
-        page.Add(QStringLiteral("B.3. Adres siedziby"), SectionStyle::Group), 15,
+        page.Add(Sheet.Heading("B.3."), SectionStyle::Group), 15,
         {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true, .Nazwy = &nip3ed::AdresNaglowka});
 }
 
 void TabB4(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("B.4 - B.5 "), QStringLiteral("TabSheet3"));
-    SectionDescription<R>& b4 =
-        page.Add(QStringLiteral("B.4. Daty dotyczące prowadzonej działalności oraz jej zakończenia"),
-                 SectionStyle::Group);
+    SectionDescription<R>& b4 = page.Add(Sheet.Heading("B.4."), SectionStyle::Group);
     b4.Row({Sheet.Boxes(27, &R::SetRodzajDaty, 2).Vertical().Span(12)});
     b4.Row({Sheet.Date(28).Span(4)});
-    SectionDescription<R>& b5 =
-        page.Add(QStringLiteral("B.5. Forma organizacyjno-prawna"), SectionStyle::Group);
+    SectionDescription<R>& b5 = page.Add(Sheet.Heading("B.5."), SectionStyle::Group);
     b5.Row({Sheet.Boxes(29, &R::SetFormaOrganizacyjna).InColumns(2).Span(12)});
     b5.Row({Sheet.Boxes(30, &R::SetFormaPrawna, 2).Span(12)});
     b5.Row({Sheet.Text(31).Span(10), Sheet.Text(32).MaxLen(2).Span(2)});
@@ -91,26 +87,21 @@ void TabB4(ScreenDescription<R>& s) {
 
 void TabB6(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("B.6. - B.8."), QStringLiteral("TabB3"));
-    SectionDescription<R>& b6 =
-        page.Add(QStringLiteral("B.6. Informacje uzupełniające"), SectionStyle::Group);
+    SectionDescription<R>& b6 = page.Add(Sheet.Heading("B.6."), SectionStyle::Group);
     b6.Row({Sheet.Boxes(33, &R::SetBilans, 2).Span(12)});
     b6.Row({C::Codes(34, Sheet(34), &R::SetStatus, Sheet.BoxCaptions(34, 7)).InColumns(2).Span(12)});
-    SectionDescription<R>& b7 =
-        page.Add(QStringLiteral("B.7. Informacja o numerach identyfikacyjnych uzyskanych w innych krajach"),
-                 SectionStyle::Group);
+    SectionDescription<R>& b7 = page.Add(Sheet.Heading("B.7."), SectionStyle::Group);
     for (int first : {35, 38})
         b7.Row({Sheet.Text(first).MaxLen(25).Span(3), Sheet.Boxes(first + 1, nullptr, 2).Span(5),
                 Sheet.Text(first + 2).MaxLen(25).Span(4)});
-    SectionDescription<R>& b8 = page.Add(QStringLiteral("B.8. Rodzaj działalności"), SectionStyle::Group);
+    SectionDescription<R>& b8 = page.Add(Sheet.Heading("B.8."), SectionStyle::Group);
     b8.Row({Sheet.Memo(41).MaxLen(250).Span(12)});
     b8.Row({Sheet.Text(42).MaxLen(5).Span(4), Sheet.Frame(43).Span(4), Sheet.Frame(44).Span(4)});
 }
 
 void TabB9(ScreenDescription<R>& s) {
-    SectionDescription<R>& b9 =
-        s.AddPage(QStringLiteral("B.9."), QStringLiteral("TabSheet6"))
-            .Add(QStringLiteral("B.9. Rachunki bankowe związane z prowadzoną działalnością gospodarczą"),
-                 SectionStyle::Group);
+    SectionDescription<R>& b9 = s.AddPage(QStringLiteral("B.9."), QStringLiteral("TabSheet6"))
+                                    .Add(Sheet.Heading("B.9."), SectionStyle::Group);
     b9.Row({Continued(nip3ed::Single<R>(45, "", Sheet(45, 1)), 1).Span(12)});
     for (int b : {46, 50, 54}) {
         b9.Row({Sheet.Text(b).Span(12)});
@@ -120,11 +111,8 @@ void TabB9(ScreenDescription<R>& s) {
 }
 
 void TabB10(ScreenDescription<R>& s) {
-    SectionDescription<R>& b10 =
-        s.AddPage(QStringLiteral("B.10."), QStringLiteral("TabSheet7"))
-            .Add(QStringLiteral(
-                     "B.10. Rodzaj prowadzonej dokumentacji rachunkowej i miejsce jej przechowywania"),
-                 SectionStyle::Group);
+    SectionDescription<R>& b10 = s.AddPage(QStringLiteral("B.10."), QStringLiteral("TabSheet7"))
+                                     .Add(Sheet.Heading("B.10."), SectionStyle::Group);
     b10.Row({Continued(Sheet.Boxes(58, &R::SetRodzajDokumentacji, 4), 2).InColumns(2).Span(12)});
     b10.Row({Sheet.Boxes(59, &R::SetProwadzenieDokumentacji, 2).Span(12)});
     b10.Row({Sheet.Text(60).MaxLen(13).Span(4), Sheet.Text(61).Span(8)});
@@ -133,15 +121,13 @@ void TabB10(ScreenDescription<R>& s) {
 
 void TabB11(ScreenDescription<R>& s) {
     AddPlace(s.AddPage(QStringLiteral("B.11."), QStringLiteral("TabSheet10"))
-                 .Add(QStringLiteral("B.11. Adresy miejsc prowadzenia działalności"), SectionStyle::Group),
+                 .Add(Sheet.Heading("B.11."), SectionStyle::Group),
              74, &R::SetPowodAdresu74);
     AddPlace(s.Pages.back().Sections.back(), 87, &R::SetPowodAdresu87);
 
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("B.11. cd."), QStringLiteral("TabSheet8"));
-    AddPlace(page.Add(QStringLiteral("B.11. Adresy miejsc prowadzenia działalności"), SectionStyle::Group),
-             100, &R::SetPowodAdresu100);
-    SectionDescription<R>& c =
-        page.Add(QStringLiteral("C. Dane jednostki macierzystej"), SectionStyle::Group);
+    AddPlace(page.Add(Sheet.Heading("B.11."), SectionStyle::Group), 100, &R::SetPowodAdresu100);
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."), SectionStyle::Group);
     c.Row({Sheet.Text(113).Span(12)});
     c.Row({Sheet.Text(114).Span(12)});
     c.Row({Sheet.Text(115).Masked(QStringLiteral("999-99-99-999;1;_")).Span(6),
@@ -150,22 +136,20 @@ void TabB11(ScreenDescription<R>& s) {
 
 void TabC2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.2. - C.3."), QStringLiteral("TabSheet1"));
-    SectionDescription<R>& c2 =
-        page.Add(QStringLiteral("C.2. Organ prowadzący rejestr lub ewidencję"), SectionStyle::Group);
+    SectionDescription<R>& c2 = page.Add(Sheet.Heading("C.2."), SectionStyle::Group);
     c2.Row({Sheet.Text(117).MaxLen(150).Span(12)});
     c2.Row({Sheet.Text(118).MaxLen(150).Span(12)});
     c2.Row({Sheet.Date(119).Span(4), Sheet.Text(120).Masked(QStringLiteral("99999999999;1;_")).Span(8)});
-    nip3ed::AddAddress<R>(page.Add(QStringLiteral("C.3. Adres siedziby"), SectionStyle::Group), 121,
+    nip3ed::AddAddress<R>(page.Add(Sheet.Heading("C.3."), SectionStyle::Group), 121,
                           {.Limity = &nip3ed::BezLimitow, .WielkoscLiter = true});
 }
 
 void TabDE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D, E"), QStringLiteral("TabSheet11"));
-    SectionDescription<R>& d = page.Add(QStringLiteral("D. Informacja o załącznikach"), SectionStyle::Group);
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."), SectionStyle::Group);
     d.Row({Count(133, &R::P133).Span(3), Count(134, &R::P134).Span(3), Count(135, &R::P135).Span(3),
            Count(136, &R::P136).Span(3)});
-    SectionDescription<R>& e =
-        page.Add(QStringLiteral("E. Oświadczenie osoby reprezentującej składającego"), SectionStyle::Group);
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
     e.Row({Sheet.Text(137).Completes(LookupSource::Imiona).Span(4), Sheet.Text(138).Span(4),
            Sheet.Date(139).Span(4)});
 }

@@ -54,3 +54,21 @@ inline constexpr auto Nip3ScreenCaptions =
                          {67, 0, "Podpis składającego"},
                          {70, 0, common::UwagiUrzedu},
                      });
+
+// The headings of the form's parts, and the screen's words for those it words otherwise.
+inline constexpr auto Nip3_3Headings = std::to_array<TSheetHeading>({
+    {"A.", "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"},
+    {"B.", "DANE SKŁADAJĄCEGO"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1.", "INFORMACJA O ZMIANIE DANYCH"},
+    {"B.3.", "INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"},
+    {"B.4.", "ADRES MIEJSCA ZAMELDOWANIA"},
+    {"B.5.", "ADRES MIEJSCA ZAMIESZKANIA"},
+    {"B.6.", "OSOBISTY RACHUNEK BANKOWY"},
+    {"C.", "INFORMACJE DODATKOWE"},
+    {"D.", "OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ",
+     "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO"},
+    {"E.", "DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ",
+     "DANE PODMIOTU PRZEKAZUJĄCEGO FORMULARZ"},
+    {"F.", "ADNOTACJE URZEDU SKARBOWEGO", "ADNOTACJE URZĘDU SKARBOWEGO"},
+});
