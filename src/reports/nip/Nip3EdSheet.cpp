@@ -585,11 +585,11 @@ void Writer::ForeignNumber(const CaptionTable& captions, int kraj, int square, u
          nip3edsheet::Text(captions, kraj + 2, numberFlags)});
 }
 
-void Writer::Account(int bank, int square, const char* closing, unsigned numberFlags) {
+void Writer::Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags) {
     Row({nip3edsheet::Text(bank, nip3edcaptions::Bank),
          nip3edsheet::Text(bank + 1, nip3edcaptions::AccountNumber, numberFlags)});
     Row({nip3edsheet::Text(bank + 2, nip3edcaptions::Holder),
-         Squares(Numbered(bank + 3, closing),
+         Squares(Numbered(captions, bank + 3),
                  {{BoxOf(bank + 3, 1), "", square, QStringLiteral("F%1").arg(bank + 3)}})});
 }
 

@@ -205,14 +205,9 @@ public:
     // number, written as `numberFlags` say.
     void ForeignNumber(const CaptionTable& captions, int kraj, int square, unsigned numberFlags = Stored);
     // A bank account in two rows: bank and number; holder, and the square of position
-    // bank + 3 (at grid record `square`) in its box ("Likwidacja rachunku"), named F and
-    // that position. The number is upper-cased unless `numberFlags` says Stored.
-    void Account(int bank, int square, const char* closing = "Likwidacja rachunku",
-                 unsigned numberFlags = Plain);
-    // The same with the square's caption from the edition's sheet.
-    void Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags = Plain) {
-        Account(bank, square, captions(bank + 3), numberFlags);
-    }
+    // bank + 3 (at grid record `square`) in its box captioned from the edition's sheet, named
+    // F and that position. The number is upper-cased unless `numberFlags` says Stored.
+    void Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags = Plain);
     // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), the change
     // of office (6) and the earlier office (7) under the heading `heading`, captioned from the
     // edition's sheet; the four squares at the grid records from `firstSquare`.

@@ -15,7 +15,6 @@
 #endif
 
 #include <array>
-#include <initializer_list>
 
 namespace nip3ed {
 
@@ -39,25 +38,10 @@ inline const QString Oswiadczam = QStringLiteral(
     "Oświadczam, że podane w niniejszym formularzu dane są rzetelne, a dołączone do niego dokumenty są "
     "autentyczne.");
 
-// A text, date or memo of position `pole`, held in a member or a slot of the record.
+// A text of position `pole`, held in a member or a slot of the record.
 template <class R> CellDescription<R> Text(int pole, const char* caption, int maxLength = 0) {
     CellDescription<R> c = ScreenCells<R>::Field(CellKind::Text, pole, QString::fromUtf8(caption));
     return maxLength > 0 ? c.MaxLen(maxLength) : c;
-}
-template <class R> CellDescription<R> Date(int pole, const char* caption) {
-    return ScreenCells<R>::Field(CellKind::Date, pole, QString::fromUtf8(caption));
-}
-template <class R> CellDescription<R> Memo(int pole, const char* caption, int maxLength = 0) {
-    CellDescription<R> c = ScreenCells<R>::Field(CellKind::Memo, pole, QString::fromUtf8(caption));
-    return maxLength > 0 ? c.MaxLen(maxLength) : c;
-}
-
-// The boxes of position `pole` with their captions, box 1 first. Without a setter a box
-// goes to the record by its position and the record's own rule for the position.
-template <class R>
-CellDescription<R> Boxes(int pole, const QString& caption, void (R::*setter)(int, bool),
-                         std::initializer_list<QString> boxes) {
-    return ScreenCells<R>::Boxes(pole, caption, setter, std::vector<QString>(boxes));
 }
 
 // The one box of position `pole` (kept under box 1), named after the position alone ("F45"):
