@@ -54,6 +54,22 @@ CellDescription<R> Single(int pole, const QString& frameText, const QString& box
     return c;
 }
 
+// The count of attached forms of position `pole`, captioned from the sheet, shown and never
+// stored.
+template <class R> CellDescription<R> Count(const SheetCells<R>& sheet, int pole, int R::*member) {
+    return ScreenCells<R>::Display(
+        QStringLiteral("F%1").arg(pole), sheet(pole), [member](R& r) { return QString::number(r.*member); },
+        pole);
+}
+
+// Boxes whose box `box` is worded in two lines on the sheet: the second line goes on under
+// the box.
+template <class R> CellDescription<R> Continued(CellDescription<R> cell, int box) {
+    const QStringList lines = cell.BoxCaptions[box - 1].split(QLatin1Char('\n'));
+    cell.BoxCaptions[box - 1] = lines.front();
+    return cell.Continued(box, lines.back());
+}
+
 // The number of a repeated block (an account, an address, a partner) in large figures.
 template <class R> CellDescription<R> BlockNumber(int k) {
     CellDescription<R> c = ScreenCells<R>::Note(

@@ -11,13 +11,6 @@ using nip3ed::Single;
 
 const SheetCells<R> Sheet{Nip1ScreenCaptions, Nip1_3Headings};
 
-// The count of attached forms of position `pole`, shown and never stored.
-CellDescription<R> Count(int pole, int R::*member) {
-    return C::Display(
-        QStringLiteral("F%1").arg(pole), Sheet(pole), [member](R& r) { return QString::number(r.*member); },
-        pole);
-}
-
 // A bank account from position `b`: the bank, the number, the holder (the bank and the
 // holder up to 120 characters) and the box of its closing.
 void AddAccount(SectionDescription<R>& section, int b) {
@@ -82,9 +75,7 @@ void Page2(ScreenDescription<R>& s) {
     c.Row({C::Note(Sheet.Heading("C.4.")).Span(12)});
     c.Row({Sheet.Boxes(63, &R::SetStatus, 3).Vertical().Span(12)});
     c.Row({C::Note(Sheet.Heading("C.5.")).Span(12)});
-    // The box's words go on in a second line under it.
-    const QStringList refund = Sheet(64, 1).split(QLatin1Char('\n'));
-    c.Row({Single<R>(64, "", refund.front()).Continued(1, refund.back()).Span(12)});
+    c.Row({nip3ed::Continued(Single<R>(64, "", Sheet(64, 1)), 1).Span(12)});
     AddAccount(c, 65);
 }
 
@@ -128,7 +119,8 @@ void Page4(ScreenDescription<R>& s) {
     }
 
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
-    d.Row({Count(142, &R::P142).Span(3), Count(143, &R::P143).Span(3), Count(144, &R::P144).Span(6)});
+    d.Row({nip3ed::Count(Sheet, 142, &R::P142).Span(3), nip3ed::Count(Sheet, 143, &R::P143).Span(3),
+           nip3ed::Count(Sheet, 144, &R::P144).Span(6)});
 
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
     e.Row({Sheet.Text(145).Completes(LookupSource::Imiona).Span(4), Sheet.Text(146).Span(8)});

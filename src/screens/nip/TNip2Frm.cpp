@@ -12,20 +12,6 @@ using C = ScreenCells<R>;
 
 const SheetCells<R> Sheet{Nip2ScreenCaptions, Nip2_3Headings};
 
-// The count of attached forms of position `pole`, shown and never stored.
-CellDescription<R> Count(int pole, int R::*member) {
-    return C::Display(
-        QStringLiteral("F%1").arg(pole), Sheet(pole), [member](R& r) { return QString::number(r.*member); },
-        pole);
-}
-
-// Boxes whose box `box` words go on in a second line under it.
-CellDescription<R> Continued(CellDescription<R> cell, int box) {
-    QStringList lines = cell.BoxCaptions[box - 1].split(QLatin1Char('\n'));
-    cell.BoxCaptions[box - 1] = lines.front();
-    return cell.Continued(box, lines.back());
-}
-
 // An address of business with its reason, from position `pole` on.
 void AddPlace(SectionDescription<R>& section, int pole, void (R::*setter)(int, bool)) {
     section.Row({Sheet.Boxes(pole, setter, 2).Vertical().Span(12)});
@@ -35,7 +21,7 @@ void AddPlace(SectionDescription<R>& section, int pole, void (R::*setter)(int, b
 void TabA(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A"), QStringLiteral("TabA"));
     SectionDescription<R>& a = page.Add(Sheet.Heading("A."), SectionStyle::Group);
-    a.Row({Continued(Sheet.Boxes(4, &R::SetPrzeznaczenie, 3), 3).Vertical().Span(12)});
+    a.Row({nip3ed::Continued(Sheet.Boxes(4, &R::SetPrzeznaczenie, 3), 3).Vertical().Span(12)});
     a.Row({Sheet.Text(5).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     a.Row({Sheet.Boxes(6, &R::SetZmianaDanych, 2).Span(12)});
     a.Row({C::Note(QStringLiteral(
@@ -102,7 +88,7 @@ void TabB6(ScreenDescription<R>& s) {
 void TabB9(ScreenDescription<R>& s) {
     SectionDescription<R>& b9 = s.AddPage(QStringLiteral("B.9."), QStringLiteral("TabSheet6"))
                                     .Add(Sheet.Heading("B.9."), SectionStyle::Group);
-    b9.Row({Continued(nip3ed::Single<R>(45, "", Sheet(45, 1)), 1).Span(12)});
+    b9.Row({nip3ed::Continued(nip3ed::Single<R>(45, "", Sheet(45, 1)), 1).Span(12)});
     for (int b : {46, 50, 54}) {
         b9.Row({Sheet.Text(b).Span(12)});
         b9.Row({Sheet.Text(b + 1).Span(5), Sheet.Text(b + 2).Span(4),
@@ -113,7 +99,7 @@ void TabB9(ScreenDescription<R>& s) {
 void TabB10(ScreenDescription<R>& s) {
     SectionDescription<R>& b10 = s.AddPage(QStringLiteral("B.10."), QStringLiteral("TabSheet7"))
                                      .Add(Sheet.Heading("B.10."), SectionStyle::Group);
-    b10.Row({Continued(Sheet.Boxes(58, &R::SetRodzajDokumentacji, 4), 2).InColumns(2).Span(12)});
+    b10.Row({nip3ed::Continued(Sheet.Boxes(58, &R::SetRodzajDokumentacji, 4), 2).InColumns(2).Span(12)});
     b10.Row({Sheet.Boxes(59, &R::SetProwadzenieDokumentacji, 2).Span(12)});
     b10.Row({Sheet.Text(60).MaxLen(13).Span(4), Sheet.Text(61).Span(8)});
     nip3ed::AddAddress<R>(b10, 62, {.WielkoscLiter = true});
@@ -147,8 +133,8 @@ void TabC2(ScreenDescription<R>& s) {
 void TabDE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D, E"), QStringLiteral("TabSheet11"));
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."), SectionStyle::Group);
-    d.Row({Count(133, &R::P133).Span(3), Count(134, &R::P134).Span(3), Count(135, &R::P135).Span(3),
-           Count(136, &R::P136).Span(3)});
+    d.Row({nip3ed::Count(Sheet, 133, &R::P133).Span(3), nip3ed::Count(Sheet, 134, &R::P134).Span(3),
+           nip3ed::Count(Sheet, 135, &R::P135).Span(3), nip3ed::Count(Sheet, 136, &R::P136).Span(3)});
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
     e.Row({Sheet.Text(137).Completes(LookupSource::Imiona).Span(4), Sheet.Text(138).Span(4),
            Sheet.Date(139).Span(4)});
