@@ -23,9 +23,6 @@ using namespace form_sides;
 
 // clang-format off
 constexpr const char* NotYetFromTheSheet[] = {
-    "NIP-1 (3)",
-    "NIP-2 (3)",
-    "NIP-3 (3)",
     "VAT-UE",
 };
 // clang-format on

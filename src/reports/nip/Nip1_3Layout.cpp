@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* Symbol = "NIP-1";
 constexpr CaptionTable Captions(Nip1Captions);
+const HeadingTable Parts{Nip1_3Headings};
 
 const char* const Basis = "Składający: Osoba fizyczna prowadząca jednoosobowo działalność gospodarczą.\n"
                           "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego.";
@@ -34,18 +35,17 @@ const PageDescription& Nip1_3Page1() {
                 {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ",
                  "PROWADZĄCEJ JEDNOOSOBOWO DZIAŁALNOŚĆ GOSPODARCZĄ"},
                 Basis, "Box", 14);
-        w.PurposeSection(148);
-        w.Section("QRLabel41", "B. DANE SKŁADAJĄCEGO");
-        w.Section("QRLabel42", "B.1. DANE IDENTYFIKACYJNE", 4.5);
+        w.PurposeSection(Parts.Printed("A."), Captions, 148);
+        w.Section("QRLabel41", Parts.Printed("B."));
+        w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
         w.Row({CellsBox(Captions, 8, 11), Text(Captions, 9, Plain, "FNazwisko")});
         w.Row({Text(Captions, 10, Plain, "FImie1"), Text(Captions, 11, Plain, "FImie2")});
         w.Row({Text(Captions, 12, Plain, "FImie3"), Text(Captions, 13, Plain, "FImie4")});
-        w.Row({DateBox(14, "Data urodzenia (dzień - miesiąc - rok)", "FDataur"), Text(Captions, 15)});
+        w.Row({DateBox(Captions, 14, "FDataur"), Text(Captions, 15)});
         w.Row({Squares(Captions, 16, {152, 153}, "BoxB1"), Text(Captions, 17)});
-        w.Row({Text(Captions, 18), Text(19, "Seria i numer dokumentu stwierdzającego tożsamość", Stored)});
+        w.Row({Text(Captions, 18), Text(Captions, 19, Stored)});
         w.Row({Text(Captions, 20)});
-        w.Section("QRLabel46", "B.2. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH",
-                  4.5);
+        w.Section("QRLabel46", Parts.Printed("B.2."), 4.5);
         for (const auto& [kraj, square] : {std::pair{21, 154}, std::pair{24, 156}})
             w.ForeignNumber(Captions, kraj, square);
         w.Footnotes();
@@ -60,36 +60,26 @@ const PageDescription& Nip1_3Page2() {
         constexpr double BandH = 285.75;
         PageDescription p = NipPage(Symbol, {5, 5, 10, 0}, BandH);
         Writer w(p, Nip1Wsp, false);
-        w.Section("QRLabel5", "B.3. ADRES MIEJSCA ZAMELDOWANIA");
+        w.Section("QRLabel5", Parts.Printed("B.3."));
         w.Address(27);
         w.Row({Squares("", {{"P39_1", Captions(39, 1), 39, "F39"}}, "BoxB3")});
-        w.Section("QRLabel22", "B.4. ADRES MIEJSCA ZAMIESZKANIA", 4);
+        w.Section("QRLabel22", Parts.Printed("B.4."), 4);
         w.Address(40);
-        w.Section("QRLabel4", "B.5. OSOBISTY RACHUNEK BANKOWY");
+        w.Section("QRLabel4", Parts.Printed("B.5."));
         w.Account(Captions, 52, 55);
-        w.Section("QRLabel41", "C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ");
-        w.Section("QRLabel12", "C.1. DATY DOTYCZACE PROWADZONEJ DZIAŁALNOŚCI", 4.5);
+        w.Section("QRLabel41", Parts.Printed("C."));
+        w.Section("QRLabel12", Parts.Printed("C.1."), 4.5);
         w.Row({Squares(Captions, 56, {158, 159, 160}, "BoxC1")});
-        w.Row({DateBox(57, "Data (dzień - miesiąc - rok)")});
-        w.Section("QRLabel18", "C.2. NUMER IDENTYFIKACYJNY REGON", 4.5);
+        w.Row({DateBox(Captions, 57)});
+        w.Section("QRLabel18", Parts.Printed("C.2."), 4.5);
         w.Row({CellsBox(Captions, 58, 9)});
-        w.Section("QRLabel19", "C.3. RODZAJ DZIAŁALNOŚCI", 4.5);
+        w.Section("QRLabel19", Parts.Printed("C.3."), 4.5);
         w.Row({LinesBox(Captions, 59, 12), CellsBox(Captions, 60, 5),
                Grey(22, Numbered(Captions, 61), "kod61"), Grey(22, Numbered(Captions, 62), "kod62")});
-        w.Section("QRLabel24", "C.4. INFORMACJA O STATUSIE SZCZEGÓLNYM PROWADZONEJ DZIAŁALNOŚCI", 4.5);
-        w.Row({Squares("63. Status (zaznaczyć właściwy kwadrat):",
-                       {{"P63_1", "1. prowadzi zakład pracy chronionej", 161},
-                        {"P63_2", Captions(63, 2), 162},
-                        {"P63_3", Captions(63, 3), 163}},
-                       "BoxC4")});
-        w.Section("QRLabel30", "C.5. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ", 4.5);
-        w.Row({Squares(
-            "",
-            {{"P64_1",
-              "Kwadrat należy zaznaczyć w przypadku, gdy zwrot podatku ma być dokonywany na rachunek "
-              "wskazany pod nr 1.",
-              64, "F64"}},
-            "BoxC5")});
+        w.Section("QRLabel24", Parts.Printed("C.4."), 4.5);
+        w.Row({Squares(Captions, 63, {161, 162, 163}, "BoxC4")});
+        w.Section("QRLabel30", Parts.Printed("C.5."), 4.5);
+        w.Row({Squares("", {{"P64_1", Captions(64, 1), 64, "F64"}}, "BoxC5")});
         w.Account(Captions, 65, 68);
         w.Foot(BandH, Symbol, "3", 2, 4);
         return p;
@@ -102,23 +92,23 @@ const PageDescription& Nip1_3Page3() {
         constexpr double BandH = 290.25;
         PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
         Writer w(p, Nip1Wsp, false);
-        w.Section("QRLabel1", "C.5. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ (cd.)");
+        w.Section("QRLabel1", Parts.Printed("C.5.") + " (cd.)");
         for (const int bank : {69, 73, 77})
             w.Account(Captions, bank, bank + 3);
-        w.Section("QRLabel11", "C.6. RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ");
-        w.Section("QRLabel16", "C.6.1. PROWADZENIE DOKUMENTACJI RACHUNKOWEJ", 4.5);
+        w.Section("QRLabel11", Parts.Printed("C.6."));
+        w.Section("QRLabel16", Parts.Printed("C.6.1."), 4.5);
         w.Row({Squares(Captions, 81, {164, 165, 166, 167}, "BoxC61")});
         w.Row({Squares(Captions, 82, {168, 169}, "BoxC62")});
-        w.Section("QRLabel19", "C.6.2. BIURO RACHUNKOWE", 4.5);
+        w.Section("QRLabel19", Parts.Printed("C.6.2."), 4.5);
         w.Row({NipBox(Captions, 83), Text(Captions, 84)});
-        w.Section("QRLabel25", "C.6.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ", 4.5);
+        w.Section("QRLabel25", Parts.Printed("C.6.3."), 4.5);
         w.Address(85);
-        w.Section("QRLabel8", "C.7. DANE DOTYCZĄCE REJESTRACJI W ORGANIE PROWADZĄCYM REJESTR LUB");
-        w.Section("QRLabel29", "C.7.1. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ", 4.5);
+        w.Section("QRLabel8", Parts.Printed("C.7."));
+        w.Section("QRLabel29", Parts.Printed("C.7.1."), 4.5);
         w.Row({Text(Captions, 97)});
         w.Row({Text(Captions, 98)});
-        w.Row({DateBox(99, "Data rejestracji (dzień - miesiąc - rok)"), CellsBox(Captions, 100, 11)});
-        w.Section("QRLabel31", "C.7.2. NAZWY Z DOKUMENTU REJESTRACJI", 4.5);
+        w.Row({DateBox(Captions, 99), CellsBox(Captions, 100, 11)});
+        w.Section("QRLabel31", Parts.Printed("C.7.2."), 4.5);
         w.Row({Text(Captions, 101)});
         w.Row({Text(Captions, 102)});
         w.Footnotes();
@@ -133,19 +123,17 @@ const PageDescription& Nip1_3Page4() {
         constexpr double BandH = 290.51;
         PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
         Writer w(p, Nip1Wsp, false);
-        w.Section("QRLabel5", "C.8. ADRES SIEDZIBY");
+        w.Section("QRLabel5", Parts.Printed("C.8."));
         w.Row({Squares("", {{"P103_1", Captions(103, 1), 103, "F103"}}, "BoxC8")});
         w.Address(104);
-        w.Section("QRLabel22", "C.9. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI");
+        w.Section("QRLabel22", Parts.Printed("C.9."));
         PlaceOfBusiness(w, 116, 170);
         PlaceOfBusiness(w, 129, 172);
-        w.Section("QRLabel41", "D. INFORMACJA O ZAŁĄCZNIKACH");
+        w.Section("QRLabel41", Parts.Printed("D."));
         w.Row({CountBox(Captions, 142), CountBox(Captions, 143), CountBox(Captions, 144)});
-        w.Section("QRLabel15", "E. OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ");
-        w.Signer(
-            145,
-            "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)");
-        w.Section("QRLabel23", "F. ADNOTACJE URZĘDU SKARBOWEGO");
+        w.Section("QRLabel15", Parts.Printed("E."));
+        w.Signer(145, Captions(148), nullptr, Captions(147));
+        w.Section("QRLabel23", Parts.Printed("F."));
         w.OfficeNotes(Captions, 149, DesignOfficeNames);
         w.Foot(BandH, Symbol, "3", 4, 4);
         return p;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* Symbol = "NIP-2";
 constexpr CaptionTable Captions(Nip2Captions);
+const HeadingTable Parts{Nip2_3Headings};
 constexpr double BandH = 289.98;
 
 const char* const Basis =
@@ -31,40 +32,26 @@ const PageDescription& Nip2_3Page1() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 10, 10, 10}, BandH);
         Writer w(p, Nip2Wsp, false);
-        w.Header("Numer Identyfikacji Podatkowej 1) składającego");
+        w.Header(Captions(1));
         w.Title(Symbol,
                 {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA",
                  "NIEBĘDĄCEGO OSOBĄ FIZYCZNĄ ORAZ PŁATNIKA"},
                 Basis, "Box", 14);
-        w.Section("QRLabel22", "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
-        w.Row(
-            {Squares("4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
-                     {{"P4_1", Captions(4, 1), 141},
-                      {"P4_2", Captions(4, 2), 142},
-                      {"P4_3",
-                       "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego (art.12 "
-                       "ust.1 i 1a ustawy)",
-                       143}},
-                     "BoxA")});
+        w.Section("QRLabel22", Parts.Printed("A."));
+        w.Row({Squares(Captions, 4, {141, 142, 143}, "BoxA")});
         w.Row({Text(Captions, 5, Plain, "FUrzad")});
-        w.Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
-                       {{"P6_1", Captions(6, 1), 144}, {"P6_2", Captions(6, 2), 145}}, "Box5")});
-        w.Row(
-            {Text(7, "Poprzedni naczelnik urzędu skarbowego (wypełnić tylko w przypadku zaznaczenia w poz.6 "
-                     "kwadratu nr 2)")});
-        w.Section("QRLabel41", "B. DANE SKŁADAJĄCEGO");
-        w.Section("QRLabel42", "B.1. DANE IDENTYFIKACYJNE", 4.5);
+        w.Row({Squares(Captions, 6, {144, 145}, "Box5")});
+        w.Row({Text(Captions, 7)});
+        w.Section("QRLabel41", Parts.Printed("B."));
+        w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
         w.Row({Text(Captions, 8)});
         w.Row({Text(Captions, 9)});
-        w.Row({CellsBox(
-            10, 15,
-            "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki "
-            "narodowej)")});
-        w.Section("QRLabel25", "B.2. ORGAN PROWADZACY REJESTR LUB EWIDENCJĘ", 4.5);
-        w.Row({Text(11, "Nazwa organu")});
+        w.Row({CellsBox(Captions, 10, 15)});
+        w.Section("QRLabel25", Parts.Printed("B.2."), 4.5);
+        w.Row({Text(Captions, 11)});
         w.Row({Text(Captions, 12)});
-        w.Row({DateBox(13, "Data rejestracji (dzień - miesiąc - rok)"), CellsBox(Captions, 14, 11)});
-        w.Section("QRLabel18", "B.3. ADRES SIEDZIBY", 4.5);
+        w.Row({DateBox(Captions, 13), CellsBox(Captions, 14, 11)});
+        w.Section("QRLabel18", Parts.Printed("B.3."), 4.5);
         w.Address(15);
         w.Foot(BandH, Symbol, "3", 1, 4, "Min.Fin. 2816/IB");
         return p;
@@ -76,44 +63,27 @@ const PageDescription& Nip2_3Page2() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
         Writer w(p, Nip2Wsp, false);
-        w.Section("l1", "B.4. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOSCI ORAZ JEJ ZAKOŃCZENIA");
+        w.Section("l1", Parts.Printed("B.4."));
         w.Row({Squares(Captions, 27, {146, 147}, "B1")});
-        w.Row({DateBox(28, "Data (dzień - miesiąc - rok)")});
-        w.Section("l2", "B.5. FORMA ORGANIZACYJNO - PRAWNA");
+        w.Row({DateBox(Captions, 28)});
+        w.Section("l2", Parts.Printed("B.5."));
         // The forms' labels wrap below their squares.
         Item forms = Squares(Captions, 29, {148, 149, 150, 151}, "B2");
         forms.MinH = 7;
         w.Row({forms});
-        w.Row({Squares(Numbered(Captions, 30),
-                       {{"P30_1", Captions(30, 1), 152},
-                        {"P30_2", "2. jednostka organizacyjna niemająca osobowości prawnej", 153}},
-                       "B3")});
-        w.Row({LabelBox(
-                   31,
-                   "Szczególna forma prawna - w oparciu o &8 rozporządzenia Rady Ministrów z dnia 27 lipca "
-                   "1999 r. w sprawie sposobu i metodologii",
-                   9),
-               CellsBox(Captions, 32, 2)});
-        w.Row({Squares(Numbered(Captions, 33),
-                       {{"P33_1", "1. Podmiot sporządzający bilans", 154},
-                        {"P33_2", "2. Podmiot niesporządzający bilansu", 155}},
-                       "BoxB4")});
-        w.Section("l6", "B.6. INFORMACJE UZUPEŁNIAJĄCE", 4);
+        w.Row({Squares(Captions, 30, {152, 153}, "B3")});
+        w.Row({LabelBox(31, Captions(31), 9), CellsBox(Captions, 32, 2)});
+        w.Row({Squares(Captions, 33, {154, 155}, "BoxB4")});
+        w.Section("l6", Parts.Printed("B.6."), 4);
         w.CodeCells(Captions, 34, 7, 156);
-        w.Section("l7", "B.7. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH");
+        w.Section("l7", Parts.Printed("B.7."));
         for (const auto& [kraj, square] : {std::pair{35, 163}, std::pair{38, 165}})
             w.ForeignNumber(Captions, kraj, square, Plain);
-        w.Section("l9", "B.8. RODZAJ DZIAŁALNOŚCI");
+        w.Section("l9", Parts.Printed("B.8."));
         w.Row({LinesBox(Captions, 41, 12), CellsBox(Captions, 42, 5), Grey(22, Numbered(Captions, 43), "F43"),
                Grey(22, Numbered(Captions, 44), "F44")});
-        w.Section("l14", "B.9. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ");
-        w.Row({Squares(
-            "",
-            {{"P45_1",
-              "Kwadrat należy zaznaczyć w przypadku, gdy zwroty podatku mają być dokonywane na rachunek "
-              "wskazany pod nr 1.",
-              167, "F45"}},
-            "BoxB9")});
+        w.Section("l14", Parts.Printed("B.9."));
+        w.Row({Squares("", {{"P45_1", Captions(45, 1), 167, "F45"}}, "BoxB9")});
         for (const auto& [bank, square] : {std::pair{46, 168}, std::pair{50, 169}, std::pair{54, 170}})
             w.Account(Captions, bank, square);
         w.Foot(BandH, Symbol, "3", 2, 4);
@@ -126,19 +96,14 @@ const PageDescription& Nip2_3Page3() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
         Writer w(p, Nip2Wsp, false);
-        w.Section("QRLabel5", "B.10. INFORMACJA O DOKUMENTACJI RACHUNKOWEJ");
-        w.Row({Squares(Numbered(Captions, 58),
-                       {{"P58_1", Captions(58, 1), 171},
-                        {"P58_2", "2. podatkowa księga przychodów i rozchodów", 172},
-                        {"P58_3", Captions(58, 3), 173},
-                        {"P58_4", Captions(58, 4), 174}},
-                       "BoxB10")});
+        w.Section("QRLabel5", Parts.Printed("B.10."));
+        w.Row({Squares(Captions, 58, {171, 172, 173, 174}, "BoxB10")});
         w.Row({Squares(Captions, 59, {175, 176}, "B1")});
-        w.Section("QRLabel46", "B.10.1. BIURO RACHUNKOWE", 4.5);
+        w.Section("QRLabel46", Parts.Printed("B.10.1."), 4.5);
         w.Row({NipBox(Captions, 60), Text(Captions, 61)});
-        w.Section("QRLabel8", "B.10.2. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ", 4.5);
+        w.Section("QRLabel8", Parts.Printed("B.10.2."), 4.5);
         w.Address(62, Upper | Centred);
-        w.Section("QRLabel22", "B.11. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI");
+        w.Section("QRLabel22", Parts.Printed("B.11."));
         PlaceOfBusiness(w, 74, 177);
         PlaceOfBusiness(w, 87, 179);
         PlaceOfBusiness(w, 100, 181);
@@ -153,23 +118,23 @@ const PageDescription& Nip2_3Page4() {
     static const PageDescription page = [] {
         PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
         Writer w(p, Nip2Wsp, false);
-        w.Section("QRLabel41", "C. DANE JEDNOSTKI MACIERZYSTEJ");
-        w.Section("QRLabel42", "C.1. DANE IDENTYFIKACYJNE", 4.5);
+        w.Section("QRLabel41", Parts.Printed("C."));
+        w.Section("QRLabel42", Parts.Printed("C.1."), 4.5);
         w.Row({Text(Captions, 113)});
         w.Row({Text(Captions, 114)});
-        w.Row({NipBox(Captions, 115), CellsBox(116, 9, "Numer Identyfikacyjny REGON", Upper)});
-        w.Section("QRLabel6", "C.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ", 4.5);
+        w.Row({NipBox(Captions, 115), CellsBox(Captions, 116, 9, Upper)});
+        w.Section("QRLabel6", Parts.Printed("C.2."), 4.5);
         w.Row({Text(Captions, 117)});
         w.Row({Text(Captions, 118)});
-        w.Row({DateBox(119, "Data rejestracji (dzeń - miesiąc - rok)"), CellsBox(Captions, 120, 11, Upper)});
-        w.Section("QRLabel22", "C.3. ADRES SIEDZIBY", 4.5);
+        w.Row({DateBox(Captions, 119), CellsBox(Captions, 120, 11, Upper)});
+        w.Section("QRLabel22", Parts.Printed("C.3."), 4.5);
         w.Address(121, Stored, Plain, false, Big);
-        w.Section("QRLabel4", "D. INFORMACJA O ZAŁĄCZNIKACH");
-        w.Row({CountBox(Captions, 133), CountBox(Captions, 134),
-               CountBox(135, "NIP-C lub lista, o której mowa w części B.11"), CountBox(Captions, 136)});
-        w.Section("QRLabel15", "E. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO");
-        w.Signer(137, "Podpis i pieczątka osoby reprezentujacej składającego");
-        w.Section("QRLabel23", "F. ADNOTACJE URZĘDU SKARBOWEGO");
+        w.Section("QRLabel4", Parts.Printed("D."));
+        w.Row({CountBox(Captions, 133), CountBox(Captions, 134), CountBox(Captions, 135),
+               CountBox(Captions, 136)});
+        w.Section("QRLabel15", Parts.Printed("E."));
+        w.Signer(137, Captions(140), nullptr, Captions(139));
+        w.Section("QRLabel23", Parts.Printed("F."));
         w.OfficeNotes(Captions, 141,
                       {"F141", "F142", "F143", "F144", "F145", "F146", "F147", "F148", "F142a", "F154a"});
         w.Foot(BandH, Symbol, "", 4, 4);

@@ -239,16 +239,13 @@ void Writer::Section(const char* name, const char* text, double h) {
     heads_.emplace_back(std::move(c), h);
 }
 
-void Writer::PurposeSection(int firstSquare) {
+void Writer::PurposeSection(const std::string& heading, const CaptionTable& captions, int firstSquare) {
     const int q = firstSquare;
-    Section("QRLabel22", "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
-    Row({Squares("4. Cel złożenia formularza (zaznaczyć właściwy kwadrat):",
-                 {{"P4_1", nip3edcaptions::Identifying, q}, {"P4_2", nip3edcaptions::Updating, q + 1}},
-                 "BoxA")});
-    Row({nip3edsheet::Text(5, common::Naczelnik, Plain, "FUrzad")});
-    Row({Squares("6. Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):",
-                 {{"P6_1", common::Nie1, q + 2}, {"P6_2", common::Tak2, q + 3}}, "Box5")});
-    Row({nip3edsheet::Text(7, nip3edcaptions::EarlierOffice)});
+    Section("QRLabel22", heading);
+    Row({Squares(captions, 4, {q, q + 1}, "BoxA")});
+    Row({nip3edsheet::Text(captions, 5, Plain, "FUrzad")});
+    Row({Squares(captions, 6, {q + 2, q + 3}, "Box5")});
+    Row({nip3edsheet::Text(captions, 7)});
 }
 
 double Writer::PlaceHeads(double top) {
@@ -286,20 +283,8 @@ void Writer::Signer(int imie, const char* signature, const char* signatureName, 
     Row({sign}, 10);
 }
 
-void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH,
-                         const char* notes) {
-    static const char* const words[] = {"Uwagi urzędu skarbowego",
-                                        "Identyfikator przyjmującego formularz",
-                                        "Data wpływu formularza",
-                                        "Podpis przyjmującego formularz",
-                                        "Data nadania NIP",
-                                        "Identyfikator rejestrującego",
-                                        "Data rejestracji w systemie",
-                                        "Podpis rejestrującego formularz w systemie"};
-    const auto caption = [&](int i) {
-        return Numbered(first + i,
-                        i == 0 && notes ? notes : nipparts::CaptionOr(captions, first + i, words[i]));
-    };
+void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH) {
+    const auto caption = [&](int i) { return Numbered(captions, first + i); };
     Row({nip3edsheet::Grey(0, caption(0), names[0])}, notesH);
     Row({nip3edsheet::Grey(63, caption(1), names[1]), GreyDate(63, caption(2), names[2], names[8]),
          nip3edsheet::Grey(0, caption(3), names[3])});
@@ -596,18 +581,15 @@ void Writer::Address(int first, unsigned codeFlags, unsigned townFlags, bool cen
 }
 
 void Writer::ForeignNumber(const CaptionTable& captions, int kraj, int square, unsigned numberFlags) {
-    Row({nip3edsheet::Text(captions, kraj),
-         Squares(Numbered(kraj + 1, "Rodzaj numeru:"),
-                 {{BoxOf(kraj + 1, 1), captions(kraj + 1, 1), square},
-                  {BoxOf(kraj + 1, 2), captions(kraj + 1, 2), square + 1}}),
+    Row({nip3edsheet::Text(captions, kraj), Squares(captions, kraj + 1, {square, square + 1}),
          nip3edsheet::Text(captions, kraj + 2, numberFlags)});
 }
 
-void Writer::Account(int bank, int square, const char* closing, unsigned numberFlags) {
+void Writer::Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags) {
     Row({nip3edsheet::Text(bank, nip3edcaptions::Bank),
          nip3edsheet::Text(bank + 1, nip3edcaptions::AccountNumber, numberFlags)});
     Row({nip3edsheet::Text(bank + 2, nip3edcaptions::Holder),
-         Squares(Numbered(bank + 3, closing),
+         Squares(Numbered(captions, bank + 3),
                  {{BoxOf(bank + 3, 1), "", square, QStringLiteral("F%1").arg(bank + 3)}})});
 }
 

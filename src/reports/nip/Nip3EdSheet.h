@@ -25,6 +25,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace nip3edsheet {
@@ -168,6 +169,7 @@ public:
     // A grey head across the band, named as the form's design names it, laid directly
     // above the next row.
     void Section(const char* name, const char* text, double h = 5);
+    void Section(const char* name, const std::string& text, double h = 5) { Section(name, text.c_str(), h); }
     // A small white note across the band, laid at once.
     void Note(const char* text, double h = 3.5);
     // The note of what * and ** in the captions stand for, and the filer's statement above
@@ -181,11 +183,9 @@ public:
                 const char* dateWords = FillingDate);
     // Part F, the office's grey boxes of positions first to first + 7 in three rows: its
     // notes, notesH high; who took the form in, when, and their signature; when the NIP was
-    // given and who registered it; when it was registered and their signature. A box takes
-    // its caption from the edition's sheet where the sheet has one, else the words the forms
-    // give it (the notes' words unless `notes` says otherwise).
-    void OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH = 10,
-                     const char* notes = nullptr);
+    // given and who registered it; when it was registered and their signature, each captioned
+    // from the edition's sheet.
+    void OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH = 10);
     // What closes an attachment: part C, its head named cName, with the signer; part D, its
     // head named dName, with the office's notes (position imie + 4, named after it); the
     // date, the signature and the notes captioned from the edition's sheet.
@@ -205,18 +205,13 @@ public:
     // number, written as `numberFlags` say.
     void ForeignNumber(const CaptionTable& captions, int kraj, int square, unsigned numberFlags = Stored);
     // A bank account in two rows: bank and number; holder, and the square of position
-    // bank + 3 (at grid record `square`) in its box ("Likwidacja rachunku"), named F and
-    // that position. The number is upper-cased unless `numberFlags` says Stored.
-    void Account(int bank, int square, const char* closing = "Likwidacja rachunku",
-                 unsigned numberFlags = Plain);
-    // The same with the square's caption from the edition's sheet.
-    void Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags = Plain) {
-        Account(bank, square, captions(bank + 3), numberFlags);
-    }
+    // bank + 3 (at grid record `square`) in its box captioned from the edition's sheet, named
+    // F and that position. The number is upper-cased unless `numberFlags` says Stored.
+    void Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags = Plain);
     // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), the change
-    // of office (6) and the earlier office (7); the four squares at the grid records from
-    // `firstSquare`.
-    void PurposeSection(int firstSquare);
+    // of office (6) and the earlier office (7) under the heading `heading`, captioned from the
+    // edition's sheet; the four squares at the grid records from `firstSquare`.
+    void PurposeSection(const std::string& heading, const CaptionTable& captions, int firstSquare);
     // Codes of one character, P<pole>_1 ..., in cells at the grid records from `first`, as
     // stored, in their design font of 6 pt, each labelled right of it with its box's caption
     // on the edition's sheet; the position's caption stands beside the first column's labels.

@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* Symbol = "NIP-3";
 constexpr CaptionTable Captions(Nip3Captions);
+const HeadingTable Parts{Nip3_3Headings};
 constexpr double BandH = 290.25;
 
 const char* const Basis =
@@ -24,21 +25,20 @@ const PageDescription& Nip3_3Page1() {
         Writer w(p, Nip3Wsp, false);
         w.Header(Captions(1));
         w.Title(Symbol, {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ"}, Basis, "Box", 14);
-        w.PurposeSection(70);
-        w.Section("QRLabel41", "B. DANE SKŁADAJĄCEGO");
-        w.Section("QRLabel42", "B.1. DANE IDENTYFIKACYJNE", 4.5);
+        w.PurposeSection(Parts.Printed("A."), Captions, 70);
+        w.Section("QRLabel41", Parts.Printed("B."));
+        w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
         w.Row({CellsBox(Captions, 8, 11), Text(Captions, 9, Plain, "FNazwisko")});
         w.Row({Text(Captions, 10, Plain, "FImie1"), Text(Captions, 11)});
         w.Row({Text(Captions, 12), Text(Captions, 13)});
-        w.Row({DateBox(14, "Data urodzenia (dzień - miesiąc - rok)", "FDataUr"), Text(Captions, 15)});
+        w.Row({DateBox(Captions, 14, "FDataUr"), Text(Captions, 15)});
         w.Row({Squares(Captions, 16, {74, 75}, "BoxB1"), Text(Captions, 17)});
-        w.Row({Text(Captions, 18), Text(19, "Seria i numer dokumentu stwierdzającego tożsamość")});
+        w.Row({Text(Captions, 18), Text(Captions, 19)});
         w.Row({Text(Captions, 20)});
-        w.Section("QRLabel43", "B.2. INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1.", 4.5);
-        w.Row({Text(Captions, 21, Stored), DateBox(22, "Data zmiany (dzień - miesiąc - rok)"),
-               Text(Captions, 23, Stored), DateBox(24, "Data zmiany (dzień - miesiąc - rok)")});
-        w.Section("QRLabel46", "B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH",
-                  4.5);
+        w.Section("QRLabel43", Parts.Printed("B.2."), 4.5);
+        w.Row({Text(Captions, 21, Stored), DateBox(Captions, 22), Text(Captions, 23, Stored),
+               DateBox(Captions, 24)});
+        w.Section("QRLabel46", Parts.Printed("B.3."), 4.5);
         for (const auto& [kraj, square] : {std::pair{25, 76}, std::pair{28, 78}})
             w.ForeignNumber(Captions, kraj, square);
         w.Foot(BandH, Symbol, "3", 1, 2, "Min.Fin. 2818/IB");
@@ -52,22 +52,21 @@ const PageDescription& Nip3_3Page2() {
         PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
         p.Footer = FooterDescription{TFormularz::fmNip3, 2, QStringLiteral("3"), {0, 275.17, 38.10, 6.09}};
         Writer w(p, Nip3Wsp, false);
-        w.Section("QRLabel22", "B.4. ADRES MIEJSCA ZAMELDOWANIA");
-        w.Address(31, Stored, Plain, true, Big, {DateBox(43, "Data zameldowania (dzień - miesiąc - rok)")});
+        w.Section("QRLabel22", Parts.Printed("B.4."));
+        w.Address(31, Stored, Plain, true, Big, {DateBox(Captions, 43)});
         w.Row({Squares("", {{"P44_1", Captions(44, 1), 44, "F44"}}, "Box4")});
-        w.Section("QRLabel5", "B.5. ADRES MIEJSCA ZAMIESZKANIA");
-        w.Address(45, Stored, Plain, true, Plain, {DateBox(57, "Data zameldowania (dzień - miesiąc - rok)")});
-        w.Section("QRLabel8", "B.6. OSOBISTY RACHUNEK BANKOWY");
+        w.Section("QRLabel5", Parts.Printed("B.5."));
+        w.Address(45, Stored, Plain, true, Plain, {DateBox(Captions, 57)});
+        w.Section("QRLabel8", Parts.Printed("B.6."));
         w.Account(Captions, 58, 61, Stored);
-        w.Section("QRLabel41", "C. INFORMACJE DODATKOWE");
-        w.Row({BlankCells(62, Numbered(Captions, 62), 2, "QRMonth1"),
-               DateBox(63, "Data zakończenia działalności gospodarczej (dzień-miesiąc-rok)")});
-        w.Section("QRLabel13", "D. OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ");
-        w.Signer(64);
-        w.Section("QRLabel20", "E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ");
+        w.Section("QRLabel41", Parts.Printed("C."));
+        w.Row({BlankCells(62, Numbered(Captions, 62), 2, "QRMonth1"), DateBox(Captions, 63)});
+        w.Section("QRLabel13", Parts.Printed("D."));
+        w.Signer(64, Captions(67), nullptr, Captions(66));
+        w.Section("QRLabel20", Parts.Printed("E."));
         w.Row({NipBox(Captions, 68), LinesBox(Captions, 69, 10)});
-        w.Section("QRLabel23", "F. ADNOTACJE URZEDU SKARBOWEGO");
-        w.OfficeNotes(Captions, 70, DesignOfficeNames, 7, "Uwagi rzędu skarbowego");
+        w.Section("QRLabel23", Parts.Printed("F."));
+        w.OfficeNotes(Captions, 70, DesignOfficeNames, 7);
         return p;
     }();
     return page;

@@ -14,9 +14,6 @@ inline QString Numbered(int pole, const char* words) {
     return sheet::Numbered(pole, sheet::Utf8(words));
 }
 
-// The caption of position k on the sheet `captions`, or `words` where the sheet has none.
-const char* CaptionOr(const CaptionTable& captions, int k, const char* words);
-
 // The note that tells the two kinds of filer apart, on the pages whose captions carry * or **.
 inline constexpr const char* Footnotes =
     "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej";

@@ -15,7 +15,6 @@
 #endif
 
 #include <array>
-#include <initializer_list>
 
 namespace nip3ed {
 
@@ -39,25 +38,10 @@ inline const QString Oswiadczam = QStringLiteral(
     "Oświadczam, że podane w niniejszym formularzu dane są rzetelne, a dołączone do niego dokumenty są "
     "autentyczne.");
 
-// A text, date or memo of position `pole`, held in a member or a slot of the record.
+// A text of position `pole`, held in a member or a slot of the record.
 template <class R> CellDescription<R> Text(int pole, const char* caption, int maxLength = 0) {
     CellDescription<R> c = ScreenCells<R>::Field(CellKind::Text, pole, QString::fromUtf8(caption));
     return maxLength > 0 ? c.MaxLen(maxLength) : c;
-}
-template <class R> CellDescription<R> Date(int pole, const char* caption) {
-    return ScreenCells<R>::Field(CellKind::Date, pole, QString::fromUtf8(caption));
-}
-template <class R> CellDescription<R> Memo(int pole, const char* caption, int maxLength = 0) {
-    CellDescription<R> c = ScreenCells<R>::Field(CellKind::Memo, pole, QString::fromUtf8(caption));
-    return maxLength > 0 ? c.MaxLen(maxLength) : c;
-}
-
-// The boxes of position `pole` with their captions, box 1 first. Without a setter a box
-// goes to the record by its position and the record's own rule for the position.
-template <class R>
-CellDescription<R> Boxes(int pole, const QString& caption, void (R::*setter)(int, bool),
-                         std::initializer_list<QString> boxes) {
-    return ScreenCells<R>::Boxes(pole, caption, setter, std::vector<QString>(boxes));
 }
 
 // The one box of position `pole` (kept under box 1), named after the position alone ("F45"):
@@ -68,6 +52,22 @@ CellDescription<R> Single(int pole, const QString& frameText, const QString& box
     c.Caption = ScreenCells<R>::PoleCaption(pole, frameText);
     c.BoxCaptions = QStringList{boxText};
     return c;
+}
+
+// The count of attached forms of position `pole`, captioned from the sheet, shown and never
+// stored.
+template <class R> CellDescription<R> Count(const SheetCells<R>& sheet, int pole, int R::*member) {
+    return ScreenCells<R>::Display(
+        QStringLiteral("F%1").arg(pole), sheet(pole), [member](R& r) { return QString::number(r.*member); },
+        pole);
+}
+
+// Boxes whose box `box` is worded in two lines on the sheet: the second line goes on under
+// the box.
+template <class R> CellDescription<R> Continued(CellDescription<R> cell, int box) {
+    const QStringList lines = cell.BoxCaptions[box - 1].split(QLatin1Char('\n'));
+    cell.BoxCaptions[box - 1] = lines.front();
+    return cell.Continued(box, lines.back());
 }
 
 // The number of a repeated block (an account, an address, a partner) in large figures.
@@ -115,20 +115,18 @@ SectionDescription<R>& AddHead(ScreenPageDescription<R>& page, const SheetCells<
     return top;
 }
 
-// Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), whether the
-// data change (6) and the earlier office (7). Position 4 goes to the record by its
-// position, its two boxes excluding each other there; position 6 through `zmiana`, or by
-// its position when that is null.
-template <class R> void AddPurposeSection(ScreenPageDescription<R>& page, void (R::*zmiana)(int, bool)) {
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
-    a.Row({Boxes<R>(4, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):", nullptr,
-                    {nip3edcaptions::Identifying, nip3edcaptions::Updating})
-               .Span(12)});
-    a.Row({Text<R>(5, common::Naczelnik, 150).Completes(LookupSource::Urzedy).Span(12)});
-    a.Row({Boxes<R>(6, "Zakres zmiany danych (zaznaczyć właściwy kwadrat):", zmiana,
-                    {common::Nie1, common::Tak2})
-               .Span(4),
-           Text<R>(7, nip3edcaptions::EarlierOffice, 150).Completes(LookupSource::Urzedy).Span(8)});
+// Section A of NIP-1 and NIP-3, headed and captioned from the sheet: the form's purpose (4), the tax
+// office (5), whether the change of data changed the competent office (6) and the earlier
+// office (7). Position 4 goes to the record by its position, its two boxes excluding each
+// other there; position 6 through `zmiana`, or by its position when that is null.
+template <class R>
+void AddPurposeSection(ScreenPageDescription<R>& page, const SheetCells<R>& sheet,
+                       void (R::*zmiana)(int, bool)) {
+    SectionDescription<R>& a = page.Add(sheet.Heading("A."));
+    a.Row({sheet.Boxes(4, nullptr, 2).Span(12)});
+    a.Row({sheet.Text(5).MaxLen(150).Completes(LookupSource::Urzedy).Span(12)});
+    a.Row({sheet.Boxes(6, zmiana, 2).Span(4),
+           sheet.Text(7).MaxLen(150).Completes(LookupSource::Urzedy).Span(8)});
 }
 
 // How an address is laid out and completed.

@@ -7,26 +7,15 @@ namespace {
 
 using R = TNip1;
 using C = ScreenCells<R>;
-using nip3ed::Boxes;
-using nip3ed::Date;
 using nip3ed::Single;
-using nip3ed::Text;
 
-const SheetCells<R> Sheet{Nip1Captions};
-
-// The count of attached forms of position `pole`, shown and never stored.
-CellDescription<R> Count(int pole, int R::*member) {
-    return C::Display(
-        QStringLiteral("F%1").arg(pole), Sheet(pole), [member](R& r) { return QString::number(r.*member); },
-        pole);
-}
+const SheetCells<R> Sheet{Nip1ScreenCaptions, Nip1_3Headings};
 
 // A bank account from position `b`: the bank, the number, the holder (the bank and the
 // holder up to 120 characters) and the box of its closing.
 void AddAccount(SectionDescription<R>& section, int b) {
-    section.Row({Text<R>(b, nip3edcaptions::Bank, 120).Span(12)});
-    section.Row({Text<R>(b + 1, nip3edcaptions::AccountNumber, 80).Span(5),
-                 Text<R>(b + 2, nip3edcaptions::Holder, 120).Span(5),
+    section.Row({Sheet.Text(b).MaxLen(120).Span(12)});
+    section.Row({Sheet.Text(b + 1).MaxLen(80).Span(5), Sheet.Text(b + 2).MaxLen(120).Span(5),
                  Single<R>(b + 3, Sheet(b + 3)).Span(2)});
 }
 
@@ -42,64 +31,51 @@ void Page1(ScreenDescription<R>& s) {
                          "identyfikacji podatników (Dz. U. Nr 142, poz. 702, z późn. zm.)."))
                  .Span(12)});
 
-    nip3ed::AddPurposeSection<R>(page, &R::SetZmianaDanych);
+    nip3ed::AddPurposeSection<R>(page, Sheet, &R::SetZmianaDanych);
 
-    SectionDescription<R>& b1 = page.Add(QStringLiteral("B. DANE SKŁADAJĄCEGO"));
-    b1.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
+    SectionDescription<R>& b1 = page.Add(Sheet.Heading("B."));
+    b1.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
     b1.Row({Sheet.Text(8).Masked(QStringLiteral("99999999999;1;_")).Span(4), Sheet.Text(9).Span(8)});
     b1.Row({Sheet.Text(10).Completes(LookupSource::Imiona).Span(4),
             Sheet.Text(11).Completes(LookupSource::Imiona).Span(4),
             Sheet.Text(12).Completes(LookupSource::Meskie).Span(4)});
     b1.Row({Sheet.Text(13).Completes(LookupSource::Zenskie).Span(4),
-            Date<R>(14, "Data urodzenia").Named(QStringLiteral("FDataUr")).Span(3),
+            Sheet.Date(14).Named(QStringLiteral("FDataUr")).Span(3),
             Sheet.Text(15).Completes(LookupSource::Miasta).Span(5)});
     b1.Row({Sheet.Boxes(16, &R::SetPlec, 2).Span(4), Sheet.Text(17).Span(8)});
-    b1.Row({Sheet.Text(18).Span(6), Text<R>(19, "Seria i nr dokumentu stwierdzającego tożsamość").Span(6)});
+    b1.Row({Sheet.Text(18).Span(6), Sheet.Text(19).Span(6)});
     b1.Row({Sheet.Text(20).MaxLen(150).Span(12)});
-    SectionDescription<R>& b2 =
-        page.Add(QStringLiteral("B.2. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
+    SectionDescription<R>& b2 = page.Add(Sheet.Heading("B.2."));
     b2.Row({Sheet.Text(21).MaxLen(25).Completes(LookupSource::Kraje).Span(3),
-            Boxes<R>(22, "Cel (zaznaczyć właściwe kwadraty):", &R::SetCel22, {Sheet(22, 1), Sheet(22, 2)})
-                .Span(5),
-            Sheet.Text(23).MaxLen(25).Span(4)});
+            Sheet.Boxes(22, &R::SetCel22, 2).Span(5), Sheet.Text(23).MaxLen(25).Span(4)});
     b2.Row({Sheet.Text(24).MaxLen(25).Completes(LookupSource::Kraje).Span(3),
-            Boxes<R>(25, "Cel (zaznaczyć właściwe kwadraty):", &R::SetCel25, {Sheet(25, 1), Sheet(25, 2)})
-                .Span(5),
-            Sheet.Text(26).MaxLen(25).Span(4)});
+            Sheet.Boxes(25, &R::SetCel25, 2).Span(5), Sheet.Text(26).MaxLen(25).Span(4)});
 }
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
-    SectionDescription<R>& b3 = page.Add(QStringLiteral("B.3. ADRES MIEJSCA ZAMELDOWANIA"));
+    SectionDescription<R>& b3 = page.Add(Sheet.Heading("B.3."));
     std::array<CellDescription<R>, 12> zameldowanie = nip3ed::AddressCells<R>(27, {});
     zameldowanie[2] = zameldowanie[2].MaxLen(0); // the district of this address takes any length
     nip3ed::AddAddress<R>(b3, zameldowanie);
     b3.Row({Single<R>(39, "", Sheet(39, 1)).Span(12)});
-    nip3ed::AddAddress<R>(page.Add(QStringLiteral("B.4. ADRES MIEJSCA ZAMIESZKANIA")), 40);
-    SectionDescription<R>& b5 = page.Add(QStringLiteral("B.5. OSOBISTY RACHUNEK BANKOWY"));
+    nip3ed::AddAddress<R>(page.Add(Sheet.Heading("B.4.")), 40);
+    SectionDescription<R>& b5 = page.Add(Sheet.Heading("B.5."));
     AddAccount(b5, 52);
 
-    SectionDescription<R>& c =
-        page.Add(QStringLiteral("C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"));
-    c.Row({C::Note(QStringLiteral("C.1. DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI")).Span(12)});
-    c.Row({Sheet.Boxes(56, &R::SetRodzajDaty, 3).Vertical().Span(8), Date<R>(57, "Data").Span(4)});
-    c.Row({C::Note(QStringLiteral("C.2. NUMER IDENTYFIKACYJNY REGON")).Span(12)});
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
+    c.Row({C::Note(Sheet.Heading("C.1.")).Span(12)});
+    c.Row({Sheet.Boxes(56, &R::SetRodzajDaty, 3).Vertical().Span(8), Sheet.Date(57).Span(4)});
+    c.Row({C::Note(Sheet.Heading("C.2.")).Span(12)});
     c.Row({Sheet.Text(58).MaxLen(9).Span(12)});
-    c.Row({C::Note(QStringLiteral("C.3. RODZAJ DZIAŁALNOŚCI")).Span(12)});
+    c.Row({C::Note(Sheet.Heading("C.3.")).Span(12)});
     c.Row({Sheet.Memo(59).MaxLen(250).Span(12)});
     c.Row({Sheet.Text(60).MaxLen(5).Span(4), Sheet.Frame(61).Span(4), Sheet.Frame(62).Span(4)});
-    c.Row({C::Note(QStringLiteral("C.4. INFORMACJA O STATUSIE SZCZEGÓLNYM PROWADZONEJ DZIAŁALNOŚCI"))
-               .Span(12)});
-    c.Row({Boxes<R>(63, "Status szczególny prowadzonej działalności (zaznaczyć właściwe kwadraty):",
-                    &R::SetStatus, {"1. prowadzi zakład pracy chronionej ", Sheet(63, 2), Sheet(63, 3)})
-               .Vertical()
-               .Span(12)});
-    c.Row({C::Note(QStringLiteral("C.5. RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ"))
-               .Span(12)});
-    c.Row({Single<R>(64, "", "Kwadrat należy zaznaczyć w przypadku, gdy zwrot podatku ma być dokonywany")
-               .Continued(1, QStringLiteral("na rachunek wskazany pod nr 1."))
-               .Span(12)});
+    c.Row({C::Note(Sheet.Heading("C.4.")).Span(12)});
+    c.Row({Sheet.Boxes(63, &R::SetStatus, 3).Vertical().Span(12)});
+    c.Row({C::Note(Sheet.Heading("C.5.")).Span(12)});
+    c.Row({nip3ed::Continued(Single<R>(64, "", Sheet(64, 1)), 1).Span(12)});
     AddAccount(c, 65);
 }
 
@@ -110,22 +86,20 @@ void Page3(ScreenDescription<R>& s) {
     for (int b : {69, 73, 77})
         AddAccount(c5, b);
 
-    SectionDescription<R>& c6 = page.Add(QStringLiteral("C.6. INFORMACJE O DOKUMENTACJI RACHUNKOWEJ"));
-    c6.Row({C::Note(QStringLiteral("C.6.1. PROWADZENIE DOKUMENTACJI RACHUNKOWEJ")).Span(12)});
+    SectionDescription<R>& c6 = page.Add(Sheet.Heading("C.6."));
+    c6.Row({C::Note(Sheet.Heading("C.6.1.")).Span(12)});
     c6.Row({Sheet.Boxes(81, &R::SetRodzajDokumentacji, 4).InColumns(2).Span(12)});
     c6.Row({Sheet.Boxes(82, &R::SetProwadzenieDokumentacji, 2).Span(12)});
-    c6.Row({C::Note(QStringLiteral("C.6.2. BIURO RACHUNKOWE")).Span(12)});
+    c6.Row({C::Note(Sheet.Heading("C.6.2.")).Span(12)});
     c6.Row({Sheet.Text(83).MaxLen(13).Span(4), Sheet.Text(84).Span(8)});
-    c6.Row(
-        {C::Note(QStringLiteral("C.6.3. ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ")).Span(12)});
+    c6.Row({C::Note(Sheet.Heading("C.6.3.")).Span(12)});
     nip3ed::AddAddress<R>(c6, 85);
 
-    SectionDescription<R>& c7 = page.Add(QStringLiteral("C.7. INFORMACJE O REJESTRACJI"));
-    c7.Row({C::Note(QStringLiteral("C.7.1. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ")).Span(12)});
+    SectionDescription<R>& c7 = page.Add(Sheet.Heading("C.7."));
+    c7.Row({C::Note(Sheet.Heading("C.7.1.")).Span(12)});
     c7.Row({Sheet.Text(97).MaxLen(150).Span(12)});
-    c7.Row({Sheet.Text(98).MaxLen(150).Span(6), Date<R>(99, "Data rejestracji").Span(3),
-            Sheet.Text(100).MaxLen(11).Span(3)});
-    c7.Row({C::Note(QStringLiteral("C.7.2. NAZWY Z DOKUMENTU REJESTRACJI")).Span(12)});
+    c7.Row({Sheet.Text(98).MaxLen(150).Span(6), Sheet.Date(99).Span(3), Sheet.Text(100).MaxLen(11).Span(3)});
+    c7.Row({C::Note(Sheet.Heading("C.7.2.")).Span(12)});
     c7.Row({Sheet.Text(101).MaxLen(150).Span(12)});
     c7.Row({Sheet.Text(102).MaxLen(150).Span(12)});
 }
@@ -133,36 +107,30 @@ void Page3(ScreenDescription<R>& s) {
 void Page4(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
-    SectionDescription<R>& c8 = page.Add(QStringLiteral("C.8. ADRES SIEDZIBY"));
+    SectionDescription<R>& c8 = page.Add(Sheet.Heading("C.8."));
     c8.Row({Single<R>(103, "", Sheet(103, 1)).Span(12)});
     nip3ed::AddAddress<R>(c8, 104);
 
-    SectionDescription<R>& c9 = page.Add(QStringLiteral("C.9. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
+    SectionDescription<R>& c9 = page.Add(Sheet.Heading("C.9."));
     for (const auto& [pole, setter] :
          {std::pair{116, &R::SetPowodAdresu116}, std::pair{129, &R::SetPowodAdresu129}}) {
         c9.Row({Sheet.Boxes(pole, setter, 2).Span(12)});
         nip3ed::AddAddress<R>(c9, pole + 1);
     }
 
-    SectionDescription<R>& d = page.Add(QStringLiteral("D. INFORMACJA O ZAŁĄCZNIKACH"));
-    d.Row({Count(142, &R::P142).Span(3), Count(143, &R::P143).Span(3), Count(144, &R::P144).Span(6)});
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
+    d.Row({nip3ed::Count(Sheet, 142, &R::P142).Span(3), nip3ed::Count(Sheet, 143, &R::P143).Span(3),
+           nip3ed::Count(Sheet, 144, &R::P144).Span(6)});
 
-    SectionDescription<R>& e = page.Add(
-        QStringLiteral("E. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
     e.Row({Sheet.Text(145).Completes(LookupSource::Imiona).Span(4), Sheet.Text(146).Span(8)});
-    e.Row(
-        {Date<R>(147, "Data wypełniania zgłoszenia").Span(4),
-         C::Frame(148, QStringLiteral("Podpis (pieczątka) składającego / osoby reprezentującej składającego"))
-             .Span(8)});
+    e.Row({Sheet.Date(147).Span(4), Sheet.Frame(148).Span(8)});
 
-    SectionDescription<R>& f = page.Add(QStringLiteral("F. ADNOTACJE URZEDU SKARBOWEGO"));
-    f.Row({C::Frame(149, QStringLiteral("Uwagi rzędu skarbowego")).Span(12)});
-    f.Row(
-        {Sheet.Frame(150).Span(6), C::Frame(151, QStringLiteral("Podpis przyjmującego formularz")).Span(6)});
-    f.Row({C::Frame(152, QStringLiteral("Data wprowadzenia formularza do systemu")).Span(4),
-           C::Frame(153, QStringLiteral("Identyfikator rejestrującego formularz w systemie")).Span(4),
-           C::Frame(154, QStringLiteral("Data weryfikacji")).Span(4)});
-    f.Row({C::Frame(155, QStringLiteral("Identyfikator weryfikującego")).Span(6), Sheet.Frame(156).Span(6)});
+    SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
+    f.Row({Sheet.Frame(149).Span(12)});
+    f.Row({Sheet.Frame(150).Span(6), Sheet.Frame(151).Span(6)});
+    f.Row({Sheet.Frame(152).Span(4), Sheet.Frame(153).Span(4), Sheet.Frame(154).Span(4)});
+    f.Row({Sheet.Frame(155).Span(6), Sheet.Frame(156).Span(6)});
 }
 
 } // namespace

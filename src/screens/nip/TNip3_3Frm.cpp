@@ -9,18 +9,14 @@ namespace {
 
 using R = TNip3;
 using C = ScreenCells<R>;
-using nip3ed::Boxes;
-using nip3ed::Date;
 using nip3ed::Single;
-using nip3ed::Text;
 
-const SheetCells<R> Sheet{Nip3Captions};
+const SheetCells<R> Sheet{Nip3ScreenCaptions, Nip3_3Headings};
 
-// An address from position `first` (twelve parts), its date and, for the registered
-// address, the box of the correspondence.
-void AddAddress(SectionDescription<R>& section, int first, const char* date) {
+// An address from position `first` (twelve parts) and its date.
+void AddAddress(SectionDescription<R>& section, int first) {
     nip3ed::AddAddress<R>(section, first);
-    section.Row({Date<R>(first + 12, date).Span(4)});
+    section.Row({Sheet.Date(first + 12).Span(4)});
 }
 
 void Page1(ScreenDescription<R>& s) {
@@ -32,76 +28,66 @@ void Page1(ScreenDescription<R>& s) {
 
     // Positions 6 and 16 go to the record by their position: their two boxes exclude
     // each other there, as the record's setters of each box do.
-    nip3ed::AddPurposeSection<R>(page, nullptr);
+    nip3ed::AddPurposeSection<R>(page, Sheet, nullptr);
 
-    SectionDescription<R>& b1 = page.Add(QStringLiteral("B. DANE SKŁADAJĄCEGO"));
-    b1.Row({C::Note(QStringLiteral("B.1. DANE IDENTYFIKACYJNE")).Span(12)});
+    SectionDescription<R>& b1 = page.Add(Sheet.Heading("B."));
+    b1.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
     b1.Row({Sheet.Text(8).MaxLen(11).Masked(QStringLiteral("99999999999;1;_")).Span(4),
             Sheet.Text(9).MaxLen(80).Span(8)});
     b1.Row({Sheet.Text(10).MaxLen(80).Completes(LookupSource::Imiona).Span(4),
             Sheet.Text(11).MaxLen(80).Completes(LookupSource::Imiona).Span(4),
             Sheet.Text(12).MaxLen(80).Completes(LookupSource::Meskie).Span(4)});
-    b1.Row({Sheet.Text(13).MaxLen(80).Completes(LookupSource::Zenskie).Span(4),
-            Date<R>(14, "Data urodzenia").Span(3),
+    b1.Row({Sheet.Text(13).MaxLen(80).Completes(LookupSource::Zenskie).Span(4), Sheet.Date(14).Span(3),
             Sheet.Text(15).MaxLen(80).Completes(LookupSource::Miasta).Span(5)});
     b1.Row({Sheet.Boxes(16, nullptr, 2).Span(4), Sheet.Text(17).MaxLen(80).Span(8)});
-    b1.Row({Sheet.Text(18).MaxLen(80).Span(6),
-            Text<R>(19, "Seria i nr dokumentu stwierdzającego tożsamość", 30).Span(6)});
+    b1.Row({Sheet.Text(18).MaxLen(80).Span(6), Sheet.Text(19).MaxLen(30).Span(6)});
     b1.Row({Sheet.Text(20).MaxLen(120).Span(12)});
 
-    SectionDescription<R>& b2 = page.Add(QStringLiteral("B.2. INFORMACJA O ZMIANIE DANYCH"));
-    b2.Row({Sheet.Text(21).MaxLen(20).Span(8), Date<R>(22, "Data zmiany").Span(4)});
-    b2.Row({Sheet.Text(23).MaxLen(20).Span(8), Date<R>(24, "Data zmiany").Span(4)});
+    SectionDescription<R>& b2 = page.Add(Sheet.Heading("B.2."));
+    b2.Row({Sheet.Text(21).MaxLen(20).Span(8), Sheet.Date(22).Span(4)});
+    b2.Row({Sheet.Text(23).MaxLen(20).Span(8), Sheet.Date(24).Span(4)});
 
-    SectionDescription<R>& b3 =
-        page.Add(QStringLiteral("B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
+    SectionDescription<R>& b3 = page.Add(Sheet.Heading("B.3."));
     for (int first : {25, 28})
         b3.Row({Sheet.Text(first).MaxLen(25).Completes(LookupSource::Kraje).Span(3),
-                Boxes<R>(first + 1, "Cel (zaznaczyć właściwe kwadraty):", nullptr,
-                         {Sheet(first + 1, 1), Sheet(first + 1, 2)})
-                    .Span(5),
-                Sheet.Text(first + 2).MaxLen(25).Span(4)});
+                Sheet.Boxes(first + 1, nullptr, 2).Span(5), Sheet.Text(first + 2).MaxLen(25).Span(4)});
 }
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
-    SectionDescription<R>& b4 = page.Add(QStringLiteral("B.4. ADRES MIEJSCA ZAMELDOWANIA"));
-    AddAddress(b4, 31, "Data zameldowania");
+    SectionDescription<R>& b4 = page.Add(Sheet.Heading("B.4."));
+    AddAddress(b4, 31);
     b4.Row({Single<R>(44, "", Sheet(44, 1)).Span(12)});
-    AddAddress(page.Add(QStringLiteral("B.5. ADRES MIEJSCA ZAMIESZKANIA")), 45, "Data zamieszkania");
+    AddAddress(page.Add(Sheet.Heading("B.5.")), 45);
 
-    SectionDescription<R>& b6 = page.Add(QStringLiteral("B.6. OSOBISTY RACHUNEK BANKOWY"));
-    b6.Row({Text<R>(58, nip3edcaptions::Bank, 120).Span(12)});
-    b6.Row({Text<R>(59, nip3edcaptions::AccountNumber, 120).Span(5),
-            Text<R>(60, nip3edcaptions::Holder, 120).Span(5), Single<R>(61, Sheet(61)).Span(2)});
+    SectionDescription<R>& b6 = page.Add(Sheet.Heading("B.6."));
+    b6.Row({Sheet.Text(58).MaxLen(120).Span(12)});
+    b6.Row({Sheet.Text(59).MaxLen(120).Span(5), Sheet.Text(60).MaxLen(120).Span(5),
+            Single<R>(61, Sheet(61)).Span(2)});
 
-    SectionDescription<R>& c = page.Add(QStringLiteral("C. INFORMACJE DODATKOWE"));
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     c.Row({C::Display(
                QStringLiteral("F62"), Sheet(62), [](R&) { return QStringLiteral("0"); }, 62)
                .Span(3),
-           Date<R>(63, "Data zakończenia działalności gospodarczej").Span(4),
+           Sheet.Date(63).Span(4),
            C::Note(QStringLiteral(
                        "Należy wypełnić, jeżeli składający zakończył prowadzenie działalności gospodarczej "
                        "jako osoba fizyczna."))
                .Span(5)});
 
-    SectionDescription<R>& d = page.Add(QStringLiteral("D. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO"));
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row({Sheet.Text(64).MaxLen(80).Span(4), Sheet.Text(65).MaxLen(80).Span(8)});
-    d.Row({Date<R>(66, "Data wypełniania zgłoszenia").Span(4),
-           C::Frame(67, QStringLiteral("Podpis składającego")).Span(8)});
+    d.Row({Sheet.Date(66).Span(4), Sheet.Frame(67).Span(8)});
 
-    SectionDescription<R>& e = page.Add(QStringLiteral("E. DANE PODMIOTU PRZEKAZUJĄCEGO FORMULARZ"));
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
     e.Row({Sheet.Text(68).MaxLen(13).Span(4), Sheet.Memo(69).Span(8)});
 
-    SectionDescription<R>& f = page.Add(QStringLiteral("F. ADNOTACJE URZĘDU SKARBOWEGO"));
-    f.Row({C::Frame(70, QStringLiteral("Uwagi urzędu skarbowego")).Span(12)});
-    f.Row({Sheet.Frame(71).Span(6), C::Frame(72, QStringLiteral("Podpis przyjmującego formularz")).Span(6)});
-    f.Row({C::Frame(73, QStringLiteral("Data wprowadzenia formularza do systemu")).Span(6),
-           C::Frame(74, QStringLiteral("Identyfikator rejestrującego formularz w systemie")).Span(6)});
-    f.Row({C::Frame(75, QStringLiteral("Podpis rejestrującego formularz w systemie")).Span(4),
-           C::Frame(76, QStringLiteral("Data weryfikacji")).Span(4),
-           C::Frame(77, QStringLiteral("Podpis weryfikującego")).Span(4)});
+    SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
+    f.Row({Sheet.Frame(70).Span(12)});
+    f.Row({Sheet.Frame(71).Span(6), Sheet.Frame(72).Span(6)});
+    f.Row({Sheet.Frame(73).Span(6), Sheet.Frame(74).Span(6)});
+    f.Row({Sheet.Frame(75).Span(4), Sheet.Frame(76).Span(4), Sheet.Frame(77).Span(4)});
 }
 
 } // namespace

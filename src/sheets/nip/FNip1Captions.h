@@ -1,64 +1,120 @@
 #pragma once
 
-// The captions of the NIP-1 form, edition 3, that its entry screen and its report pages show
-// alike. The NIP and the identification data (1, 8 to 20), the purpose section (4 to 7), the
-// addresses and the bank accounts take theirs from the edition-3 family's captions.
+// The captions of the NIP-1 form, edition 3, as its report pages print them, and as its entry
+// screen words the ones it words otherwise. The NIP, the purpose section, the identification
+// data, the foreign numbers, the addresses, the bank accounts and the office's frames take
+// theirs from the edition-3 family's captions.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
 
-// The positions after the identification data.
-inline constexpr TCaptionTable<54> Nip1LaterCaptions =
-    JoinedCaptions(TCaptionTable<45>{{
-                       {21, 0, "Kraj"},
-                       {22, 1, "1. podatkowy"},
-                       {22, 2, "2. ubezpieczeniowy"},
-                       {23, 0, "Numer"},
-                       {24, 0, "Kraj"},
-                       {25, 1, "1. podatkowy"},
-                       {25, 2, "2. ubezpieczeniowy"},
-                       {26, 0, "Numer"},
-                       {39, 1, nip3edcaptions::CorrespondenceBelow},
-                       {55, 0, "Rezygnacja"},
-                       {56, 0, "Rodzaj daty (zaznaczyć właściwy kwadrat):"},
-                       {56, 1, "1. data rozpoczęcia działalności"},
-                       {56, 2, "2. data zawieszenia działalności"},
-                       {56, 3, "3. data wznowienia działalności"},
-                       {58, 0, "Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)"},
-                       {59, 0, "Rodzaj przeważającej działalności"},
-                       {60, 0, "Kod PKD"},
-                       {61, 0, "Kod EKD"},
-                       {62, 0, "Kod KGN"},
-                       {63, 2, "2. nie prowadzi zakładu pracy chronionej"},
-                       {63, 3, "3. prowadzi zagraniczne przedsiębiorstwo drobnej wytwórczości"},
-                       {68, 0, "Likwidacja rachunku"},
-                       {72, 0, "Likwidacja rachunku"},
-                       {76, 0, "Likwidacja rachunku"},
-                       {80, 0, "Likwidacja rachunku"},
-                       {81, 0, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
-                       {81, 1, "1. księgi rachunkowe"},
-                       {81, 2, "2. podatkowa księga przychodów i rozchodów"},
-                       {81, 3, "3. inne ewidencje"},
-                       {81, 4, "4. nie jest prowadzona"},
-                       {82, 0, "Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
-                       {82, 1, "1. w biurze rachunkowym lub przez inny podmiot"},
-                       {82, 2, "2. we własnym zakresie"},
-                       {83, 0, common::Nip},
-                       {84, 0, "Nazwa pełna* / Nazwisko i imię**"},
-                       {101, 0, common::NazwaPelna},
-                       {102, 0, "Nazwa skrócona"},
-                       {103, 1, nip3edcaptions::CorrespondenceBelow},
-                       {142, 0, "NIP-1/A"},
-                       {143, 0, "NIP-B"},
-                       {144, 0, "NIP-C lub lista, o której mowa w części C.9"},
-                       {145, 0, common::Imie},
-                       {146, 0, common::Nazwisko},
-                       {150, 0, common::IdentyfikatorPrzyjmujacego},
-                       {156, 0, "Podpis rejestrującego formularz w systemie"},
-                   }},
-                   ShiftedCaptions(nipcaption::Register, 97), ShiftedCaptions(nipcaption::AddressReason, 116),
-                   ShiftedCaptions(nipcaption::AddressReason, 129));
+namespace nip1 {
 
-inline constexpr TCaptionTable<68> Nip1Captions = JoinedCaptions(nip3edcaptions::Person, Nip1LaterCaptions);
+using nip3edcaptions::AccountCaptions;
+using nip3edcaptions::AddressCaptions;
+
+// The positions of the form that no other form of the family prints alike.
+inline constexpr TCaptionTable<33> Own = {{
+    {39, 1, nip3edcaptions::CorrespondenceBelow},
+    {56, 0, "Rodzaj daty (zaznaczyć właściwy kwadrat):"},
+    {56, 1, "1. data rozpoczęcia działalności"},
+    {56, 2, "2. data zawieszenia działalności"},
+    {56, 3, "3. data wznowienia działalności"},
+    {57, 0, "Data (dzień - miesiąc - rok)"},
+    {58, 0, "Numer identyfikacyjny REGON nadany składającemu (osobie fizycznej)"},
+    {59, 0, "Rodzaj przeważającej działalności"},
+    {60, 0, "Kod PKD"},
+    {61, 0, "Kod EKD"},
+    {62, 0, "Kod KGN"},
+    {63, 0, "Status (zaznaczyć właściwy kwadrat):"},
+    {63, 1, "1. prowadzi zakład pracy chronionej"},
+    {63, 2, "2. nie prowadzi zakładu pracy chronionej"},
+    {63, 3, "3. prowadzi zagraniczne przedsiębiorstwo drobnej wytwórczości"},
+    {64, 1,
+     "Kwadrat należy zaznaczyć w przypadku, gdy zwrot podatku ma być dokonywany na rachunek wskazany pod "
+     "nr 1."},
+    {81, 0, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
+    {81, 1, "1. księgi rachunkowe"},
+    {81, 2, "2. podatkowa księga przychodów i rozchodów"},
+    {81, 3, "3. inne ewidencje"},
+    {81, 4, "4. nie jest prowadzona"},
+    {82, 0, "Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
+    {82, 1, "1. w biurze rachunkowym lub przez inny podmiot"},
+    {82, 2, "2. we własnym zakresie"},
+    {83, 0, common::Nip},
+    {84, 0, "Nazwa pełna* / Nazwisko i imię**"},
+    {99, 0, "Data rejestracji (dzień - miesiąc - rok)"},
+    {101, 0, common::NazwaPelna},
+    {102, 0, "Nazwa skrócona"},
+    {103, 1, nip3edcaptions::CorrespondenceBelow},
+    {142, 0, "NIP-1/A"},
+    {143, 0, "NIP-B"},
+    {144, 0, "NIP-C lub lista, o której mowa w części C.9"},
+}};
+
+} // namespace nip1
+
+inline constexpr auto Nip1Captions = RewordedCaptions(
+    JoinedCaptions(
+        nip3edcaptions::Person, nip3edcaptions::Purpose, nip3edcaptions::ForeignNumber(21),
+        nip3edcaptions::ForeignNumber(24), nip1::AddressCaptions(27), nip1::AddressCaptions(40),
+        nip1::AccountCaptions(52), nip1::AccountCaptions(65), nip1::AccountCaptions(69),
+        nip1::AccountCaptions(73), nip1::AccountCaptions(77), nip1::AddressCaptions(85),
+        ShiftedCaptions(nipcaption::Register, 97), nip1::AddressCaptions(104),
+        ShiftedCaptions(nipcaption::AddressReason, 116), nip1::AddressCaptions(117),
+        ShiftedCaptions(nipcaption::AddressReason, 129), nip1::AddressCaptions(130),
+        nip3edcaptions::Signer(
+            145, nip3edcaptions::FillingDate,
+            "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)"),
+        nip3edcaptions::OfficeFrames(149), nip1::Own),
+    {{55, 0, "Rezygnacja"}});
 static_assert(CaptionsOrdered(Nip1Captions));
+
+// The captions as the entry screen words them where it words the form's otherwise.
+inline constexpr auto Nip1ScreenCaptions =
+    RewordedCaptions(nipcaption::Reworded(Nip1Captions, nip3edcaptions::PersonOnScreen),
+                     {
+                         {57, 0, "Data"},
+                         {63, 0, "Status szczególny prowadzonej działalności (zaznaczyć właściwe kwadraty):"},
+                         {63, 1, "1. prowadzi zakład pracy chronionej "},
+                         {64, 1,
+                          "Kwadrat należy zaznaczyć w przypadku, gdy zwrot podatku ma być dokonywany\nna "
+                          "rachunek wskazany pod "
+                          "nr 1."},
+                         {99, 0, "Data rejestracji"},
+                         {147, 0, "Data wypełniania zgłoszenia"},
+                         {148, 0, "Podpis (pieczątka) składającego / osoby reprezentującej składającego"},
+                         {149, 0, nip3edcaptions::OfficeNotesOnScreen},
+                     });
+
+// The headings of the form's parts, and the screen's words for those it words otherwise.
+inline constexpr auto Nip1_3Headings = std::to_array<TSheetHeading>({
+    {"A.", "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"},
+    {"B.", "DANE SKŁADAJĄCEGO"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"},
+    {"B.3.", "ADRES MIEJSCA ZAMELDOWANIA"},
+    {"B.4.", "ADRES MIEJSCA ZAMIESZKANIA"},
+    {"B.5.", "OSOBISTY RACHUNEK BANKOWY"},
+    {"C.", "DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"},
+    {"C.1.", "DATY DOTYCZACE PROWADZONEJ DZIAŁALNOŚCI", "DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI"},
+    {"C.2.", "NUMER IDENTYFIKACYJNY REGON"},
+    {"C.3.", "RODZAJ DZIAŁALNOŚCI"},
+    {"C.4.", "INFORMACJA O STATUSIE SZCZEGÓLNYM PROWADZONEJ DZIAŁALNOŚCI"},
+    {"C.5.", "RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ"},
+    {"C.6.", "RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ",
+     "INFORMACJE O DOKUMENTACJI RACHUNKOWEJ"},
+    {"C.6.1.", "PROWADZENIE DOKUMENTACJI RACHUNKOWEJ"},
+    {"C.6.2.", "BIURO RACHUNKOWE"},
+    {"C.6.3.", "ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ"},
+    {"C.7.", "DANE DOTYCZĄCE REJESTRACJI W ORGANIE PROWADZĄCYM REJESTR LUB", "INFORMACJE O REJESTRACJI"},
+    {"C.7.1.", "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
+    {"C.7.2.", "NAZWY Z DOKUMENTU REJESTRACJI"},
+    {"C.8.", "ADRES SIEDZIBY"},
+    {"C.9.", "ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"},
+    {"D.", "INFORMACJA O ZAŁĄCZNIKACH"},
+    {"E.", "OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ",
+     "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"},
+    {"F.", "ADNOTACJE URZĘDU SKARBOWEGO", "ADNOTACJE URZEDU SKARBOWEGO"},
+});

@@ -1,77 +1,163 @@
 #pragma once
 
-// The captions of the NIP-2 form, edition 3, that its entry screen and its report pages show
-// alike. The addresses and the accounts' bank, number and holder take theirs from the
+// The captions of the NIP-2 form, edition 3, as its report pages print them, and as its entry
+// screen words the ones it words otherwise. The purpose section, the registers, the
+// addresses, the foreign numbers, the accounts and the office's frames take theirs from the
 // edition-3 family's captions.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
 
-inline constexpr TCaptionTable<73> Nip2Captions = JoinedCaptions(
-    TCaptionTable<56>{{
-        {4, 1, nip3edcaptions::Identifying},
-        {4, 2, nip3edcaptions::Updating},
-        {5, 0, common::Naczelnik},
-        {6, 1, common::Nie1},
-        {6, 2, common::Tak2},
-        {8, 0, common::NazwaPelna},
-        {9, 0, "Nazwa skrócona"},
-        {12, 0, "Nazwa rejestru"},
-        {14, 0, "Numer w rejestrze"},
-        {27, 0, "Rodzaj daty (zaznaczyć właściwy kwadrat):"},
-        {27, 1, "1. rozpoczęcie działalności"},
-        {27, 2, "2. ustanie bytu prawnego (w tym także likwidacja związana z wyrejestrowaniem)"},
-        {30, 0, "Podstawowa forma prawna (zaznaczyć właściwy kwadrat):"},
-        {30, 1, "1. osoba prawna"},
-        {32, 0, "Kod"},
-        {33, 0, "Bilans (zaznaczyć właściwy kwadrat):"},
-        {34, 0,
-         "Status szczególny (we właściwe kwadraty należy wpisać znak \"+\", a w przypadku utraty statusu "
-         "znak \"-\"):"},
-        {34, 1, "1. bank lub inna instytucja finansowa"},
-        {34, 2, "2. zagraniczne przedsiębiorstwo drobnej wytwórczości"},
-        {34, 3, "3. zakład pracy chronionej"},
-        {34, 4, "4. spółka z udziałem kapitału zagranicznego"},
-        {34, 5, "5. jednoosobowa spółka Skarbu Państwa (samorządu terytorialnego)"},
-        {34, 6,
-         "6. spółka prawa handlowego, w której udział Skarbu Państwa, przedsiębiorstw państwowych, "
-         "spółdzielni i jednostek samorządu terytorialnego nie przekracza 50%"},
-        {34, 7, "7. zakład aktywności zawodowej"},
-        {35, 0, "Kraj"},
-        {36, 1, "1. podatkowy"},
-        {36, 2, "2. ubezpieczeniowy"},
-        {37, 0, "Numer"},
-        {38, 0, "Kraj"},
-        {39, 1, "1. podatkowy"},
-        {39, 2, "2. ubezpieczeniowy"},
-        {40, 0, "Numer"},
-        {41, 0, "Rodzaj przeważającej działalności"},
-        {42, 0, "Kod PKD"},
-        {43, 0, "Kod EKD"},
-        {44, 0, "Kod KGN"},
-        {49, 0, "Likwidacja rachunku"},
-        {53, 0, "Likwidacja rachunku"},
-        {57, 0, "Likwidacja rachunku"},
-        {58, 0, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
-        {58, 1, "1. księgi rachunkowe"},
-        {58, 3, "3. inne ewidencje"},
-        {58, 4, "4. nie jest prowadzona"},
-        {59, 0, "Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
-        {59, 1, "1. w biurze rachunkowym lub przez inny podmiot"},
-        {59, 2, "2. we własnym zakresie"},
-        {60, 0, common::Nip},
-        {61, 0, "Nazwa pełna* / Nazwisko i imię**"},
-        {113, 0, common::NazwaPelna},
-        {114, 0, "Nazwa skrócona"},
-        {115, 0, common::Nip},
-        {133, 0, "NIP-2/A"},
-        {134, 0, "NIP-B"},
-        {136, 0, "NIP-D"},
-        {137, 0, common::Imie},
-        {138, 0, common::Nazwisko},
-    }},
-    ShiftedCaptions(nipcaption::OrganisationalForm, 29), ShiftedCaptions(nipcaption::AddressReason, 74),
-    ShiftedCaptions(nipcaption::AddressReason, 87), ShiftedCaptions(nipcaption::AddressReason, 100),
-    ShiftedCaptions(nipcaption::Register, 117));
+namespace nip2 {
+
+using nip3edcaptions::AccountCaptions;
+using nip3edcaptions::AddressCaptions;
+using nip3edcaptions::ForeignNumber;
+
+// The positions of the form that no other form of the family prints alike.
+inline constexpr auto Own = std::to_array<TSheetCaption>({
+    {1, 0, "Numer Identyfikacji Podatkowej 1) składającego"},
+    {4, 3,
+     "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego (art.12 ust.1 i 1a "
+     "ustawy)"},
+    {8, 0, common::NazwaPelna},
+    {10, 0,
+     "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki "
+     "narodowej)"},
+    {13, 0, "Data rejestracji (dzień - miesiąc - rok)"},
+    {28, 0, "Data (dzień - miesiąc - rok)"},
+    {9, 0, "Nazwa skrócona"},
+    {27, 0, "Rodzaj daty (zaznaczyć właściwy kwadrat):"},
+    {27, 1, "1. rozpoczęcie działalności"},
+    {27, 2, "2. ustanie bytu prawnego (w tym także likwidacja związana z wyrejestrowaniem)"},
+    {30, 0, "Podstawowa forma prawna (zaznaczyć właściwy kwadrat):"},
+    {30, 1, "1. osoba prawna"},
+    {30, 2, "2. jednostka organizacyjna niemająca osobowości prawnej"},
+    {31, 0,
+     "Szczególna forma prawna - w oparciu o &8 rozporządzenia Rady Ministrów z dnia 27 lipca 1999 r. w "
+     "sprawie sposobu i metodologii"},
+    {32, 0, "Kod"},
+    {33, 0, "Bilans (zaznaczyć właściwy kwadrat):"},
+    {33, 1, "1. Podmiot sporządzający bilans"},
+    {33, 2, "2. Podmiot niesporządzający bilansu"},
+    {34, 0,
+     "Status szczególny (we właściwe kwadraty należy wpisać znak \"+\", a w przypadku utraty statusu "
+     "znak \"-\"):"},
+    {34, 1, "1. bank lub inna instytucja finansowa"},
+    {34, 2, "2. zagraniczne przedsiębiorstwo drobnej wytwórczości"},
+    {34, 3, "3. zakład pracy chronionej"},
+    {34, 4, "4. spółka z udziałem kapitału zagranicznego"},
+    {34, 5, "5. jednoosobowa spółka Skarbu Państwa (samorządu terytorialnego)"},
+    {34, 6,
+     "6. spółka prawa handlowego, w której udział Skarbu Państwa, przedsiębiorstw państwowych, "
+     "spółdzielni i jednostek samorządu terytorialnego nie przekracza 50%"},
+    {34, 7, "7. zakład aktywności zawodowej"},
+    {41, 0, "Rodzaj przeważającej działalności"},
+    {42, 0, "Kod PKD"},
+    {43, 0, "Kod EKD"},
+    {44, 0, "Kod KGN"},
+    {58, 0, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
+    {45, 1,
+     "Kwadrat należy zaznaczyć w przypadku, gdy zwroty podatku mają być dokonywane na rachunek wskazany pod "
+     "nr 1."},
+    {58, 1, "1. księgi rachunkowe"},
+    {58, 2, "2. podatkowa księga przychodów i rozchodów"},
+    {58, 3, "3. inne ewidencje"},
+    {58, 4, "4. nie jest prowadzona"},
+    {59, 0, "Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
+    {59, 1, "1. w biurze rachunkowym lub przez inny podmiot"},
+    {59, 2, "2. we własnym zakresie"},
+    {60, 0, common::Nip},
+    {61, 0, "Nazwa pełna* / Nazwisko i imię**"},
+    {113, 0, common::NazwaPelna},
+    {114, 0, "Nazwa skrócona"},
+    {115, 0, common::Nip},
+    {116, 0, "Numer Identyfikacyjny REGON"},
+    {119, 0, "Data rejestracji (dzeń - miesiąc - rok)"},
+    {133, 0, "NIP-2/A"},
+    {134, 0, "NIP-B"},
+    {135, 0, "NIP-C lub lista, o której mowa w części B.11"},
+    {136, 0, "NIP-D"},
+});
+
+} // namespace nip2
+
+inline constexpr auto Nip2Captions = RewordedCaptions(
+    JoinedCaptions(nip3edcaptions::Purpose, nip2::Own, ShiftedCaptions(nipcaption::Register, 11),
+                   nip2::AddressCaptions(15), ShiftedCaptions(nipcaption::OrganisationalForm, 29),
+                   nip2::ForeignNumber(35), nip2::ForeignNumber(38), nip2::AccountCaptions(46),
+                   nip2::AccountCaptions(50), nip2::AccountCaptions(54), nip2::AddressCaptions(62),
+                   ShiftedCaptions(nipcaption::AddressReason, 74), nip2::AddressCaptions(75),
+                   ShiftedCaptions(nipcaption::AddressReason, 87), nip2::AddressCaptions(88),
+                   ShiftedCaptions(nipcaption::AddressReason, 100), nip2::AddressCaptions(101),
+                   ShiftedCaptions(nipcaption::Register, 117), nip2::AddressCaptions(121),
+                   nip3edcaptions::Signer(137, nip3edcaptions::FillingDate,
+                                          "Podpis i pieczątka osoby reprezentujacej składającego"),
+                   nip3edcaptions::OfficeFrames(141)),
+    {
+        {7, 0,
+         "Poprzedni naczelnik urzędu skarbowego (wypełnić tylko w przypadku zaznaczenia w poz.6 kwadratu nr "
+         "2)"},
+        {36, 0, "Cel:"},
+        {39, 0, "Cel:"},
+    });
 static_assert(CaptionsOrdered(Nip2Captions));
+
+// The captions as the entry screen words them where it words the form's otherwise.
+inline constexpr auto Nip2ScreenCaptions = RewordedCaptions(
+    Nip2Captions,
+    {
+        {1, 0, "NIP"},
+        {4, 3,
+         "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego\n(art.12 ust.1 i 1a "
+         "ustawy)"},
+        {7, 0, "Poprzedni naczelnik urzędu skarbowego"},
+        {10, 0, "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru gospodarki narodowej)"},
+        {11, 0, "Nazwa organu rejestrowego"},
+        {13, 0, "Data rejestracji"},
+        {28, 0, "Data"},
+        {30, 2, "2. jednostka organizacyjna nie mająca osobowości prawnej"},
+        {31, 0, "Szczególna forma prawna."},
+        {33, 1, "1. podmiot sporządzający bilans"},
+        {33, 2, "2. podmiot niesporządzający bilansu"},
+        {45, 1,
+         "Kwadrat należy zaznaczyć w przypadku, gdy zwroty podatku mają być dokonywane\nna rachunek wskazany "
+         "pod nr 1. "},
+        {58, 2, "2. podatkowa księga \nprzychodów i rozchodów"},
+        {116, 0, "Numer identyfikacyjny REGON"},
+        {119, 0, "Data rejestracji"},
+        {135, 0, "NIP-C"},
+        {139, 0, "Data wypełnienia formularza"},
+    });
+
+// The headings of the form's parts, and the screen's words for those it words otherwise.
+inline constexpr auto Nip2_3Headings = std::to_array<TSheetHeading>({
+    {"A.", "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA", "Cel i miejsce złożenia zgłoszenia"},
+    {"B.", "DANE SKŁADAJĄCEGO", "Dane składającego"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "ORGAN PROWADZACY REJESTR LUB EWIDENCJĘ", "Organ rejestrowy"},
+    {"B.3.", "ADRES SIEDZIBY", "Adres siedziby"},
+    {"B.4.", "DATY DOTYCZĄCE PROWADZONEJ DZIAŁALNOSCI ORAZ JEJ ZAKOŃCZENIA",
+     "Daty dotyczące prowadzonej działalności oraz jej zakończenia"},
+    {"B.5.", "FORMA ORGANIZACYJNO - PRAWNA", "Forma organizacyjno-prawna"},
+    {"B.6.", "INFORMACJE UZUPEŁNIAJĄCE", "Informacje uzupełniające"},
+    {"B.7.", "INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH",
+     "Informacja o numerach identyfikacyjnych uzyskanych w innych krajach"},
+    {"B.8.", "RODZAJ DZIAŁALNOŚCI", "Rodzaj działalności"},
+    {"B.9.", "RACHUNKI BANKOWE ZWIĄZANE Z PROWADZONĄ DZIAŁALNOŚCIĄ GOSPODARCZĄ",
+     "Rachunki bankowe związane z prowadzoną działalnością gospodarczą"},
+    {"B.10.", "INFORMACJA O DOKUMENTACJI RACHUNKOWEJ",
+     "Rodzaj prowadzonej dokumentacji rachunkowej i miejsce jej przechowywania"},
+    {"B.10.1.", "BIURO RACHUNKOWE"},
+    {"B.10.2.", "ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ"},
+    {"B.11.", "ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI", "Adresy miejsc prowadzenia działalności"},
+    {"C.", "DANE JEDNOSTKI MACIERZYSTEJ", "Dane jednostki macierzystej"},
+    {"C.1.", "DANE IDENTYFIKACYJNE"},
+    {"C.2.", "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ", "Organ prowadzący rejestr lub ewidencję"},
+    {"C.3.", "ADRES SIEDZIBY", "Adres siedziby"},
+    {"D.", "INFORMACJA O ZAŁĄCZNIKACH", "Informacja o załącznikach"},
+    {"E.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
+     "Oświadczenie osoby reprezentującej składającego"},
+    {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
+});

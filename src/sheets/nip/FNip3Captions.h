@@ -1,33 +1,74 @@
 #pragma once
 
-// The captions of the NIP-3 form, edition 3, that its entry screen and its report pages show
-// alike. The NIP and the identification data (1, 8 to 20), the purpose section (4 to 7), the
-// addresses and the bank account take theirs from the edition-3 family's captions.
+// The captions of the NIP-3 form, edition 3, as its report pages print them, and as its entry
+// screen words the ones it words otherwise. The NIP, the purpose section, the identification
+// data, the foreign numbers, the addresses, the bank account and the office's frames take
+// theirs from the edition-3 family's captions.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 
-// The positions after the identification data.
-inline constexpr TCaptionTable<18> Nip3LaterCaptions = {{
+namespace nip3 {
+
+// An address from position `first` (twelve parts) and the date beside it.
+constexpr TCaptionTable<13> DatedAddress(int first, const char* date) {
+    return JoinedCaptions(nip3edcaptions::AddressCaptions(first),
+                          TCaptionTable<1>{{{static_cast<std::int16_t>(first + 12), 0, date}}});
+}
+
+// The positions of the form that no other form of the family prints alike.
+inline constexpr TCaptionTable<9> Own = {{
     {21, 0, "Numery zmienionych poz."},
+    {22, 0, "Data zmiany (dzień - miesiąc - rok)"},
     {23, 0, "Numery zmienionych poz."},
-    {25, 0, "Kraj"},
-    {26, 1, "1. podatkowy"},
-    {26, 2, "2. ubezpieczeniowy"},
-    {27, 0, "Numer"},
-    {28, 0, "Kraj"},
-    {29, 1, "1. podatkowy"},
-    {29, 2, "2. ubezpieczeniowy"},
-    {30, 0, "Numer"},
+    {24, 0, "Data zmiany (dzień - miesiąc - rok)"},
     {44, 1, nip3edcaptions::CorrespondenceBelow},
-    {61, 0, "Rezygnacja"},
     {62, 0, "NIP-3"},
-    {64, 0, common::Imie},
-    {65, 0, common::Nazwisko},
+    {63, 0, "Data zakończenia działalności gospodarczej (dzień-miesiąc-rok)"},
     {68, 0, common::Nip},
     {69, 0, "Nazwa pełna lub imię i nazwisko podmiotu"},
-    {71, 0, common::IdentyfikatorPrzyjmujacego},
 }};
 
-inline constexpr TCaptionTable<32> Nip3Captions = JoinedCaptions(nip3edcaptions::Person, Nip3LaterCaptions);
+} // namespace nip3
+
+inline constexpr auto Nip3Captions =
+    RewordedCaptions(JoinedCaptions(nip3edcaptions::Person, nip3edcaptions::Purpose,
+                                    nip3edcaptions::ForeignNumber(25), nip3edcaptions::ForeignNumber(28),
+                                    nip3::DatedAddress(31, "Data zameldowania (dzień - miesiąc - rok)"),
+                                    nip3::DatedAddress(45, "Data zamieszkania (dzień - miesiąc - rok)"),
+                                    nip3edcaptions::AccountCaptions(58), nip3edcaptions::Signer(64),
+                                    nip3edcaptions::OfficeFrames(70), nip3::Own),
+                     {{61, 0, "Rezygnacja"}, {70, 0, nip3edcaptions::OfficeNotesOnScreen}});
 static_assert(CaptionsOrdered(Nip3Captions));
+
+// The captions as the entry screen words them where it words the form's otherwise.
+inline constexpr auto Nip3ScreenCaptions =
+    RewordedCaptions(nipcaption::Reworded(Nip3Captions, nip3edcaptions::PersonOnScreen),
+                     {
+                         {22, 0, "Data zmiany"},
+                         {24, 0, "Data zmiany"},
+                         {43, 0, "Data zameldowania"},
+                         {57, 0, "Data zamieszkania"},
+                         {63, 0, "Data zakończenia działalności gospodarczej"},
+                         {66, 0, "Data wypełniania zgłoszenia"},
+                         {67, 0, "Podpis składającego"},
+                         {70, 0, common::UwagiUrzedu},
+                     });
+
+// The headings of the form's parts, and the screen's words for those it words otherwise.
+inline constexpr auto Nip3_3Headings = std::to_array<TSheetHeading>({
+    {"A.", "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"},
+    {"B.", "DANE SKŁADAJĄCEGO"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1.", "INFORMACJA O ZMIANIE DANYCH"},
+    {"B.3.", "INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"},
+    {"B.4.", "ADRES MIEJSCA ZAMELDOWANIA"},
+    {"B.5.", "ADRES MIEJSCA ZAMIESZKANIA"},
+    {"B.6.", "OSOBISTY RACHUNEK BANKOWY"},
+    {"C.", "INFORMACJE DODATKOWE"},
+    {"D.", "OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ",
+     "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO"},
+    {"E.", "DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ",
+     "DANE PODMIOTU PRZEKAZUJĄCEGO FORMULARZ"},
+    {"F.", "ADNOTACJE URZEDU SKARBOWEGO", "ADNOTACJE URZĘDU SKARBOWEGO"},
+});

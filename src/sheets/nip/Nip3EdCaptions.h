@@ -65,32 +65,91 @@ inline constexpr const char* EarlierOffice =
     "Poprzedni naczelnik urzędu skarbowego (należy wypełnić tylko w przypadku zaznaczenia w poz.6 "
     "kwadratu nr 2)";
 
+// The head and section A of NIP-1 and NIP-3: the office's document number and status, the
+// form's purpose (4), the tax office (5), whether the change of data changed the competent
+// office (6, the earlier office 7 given only with its box 2) and the earlier office.
+inline constexpr TCaptionTable<10> Purpose = {{
+    {2, 0, common::NumerDokumentu},
+    {3, 0, common::Status},
+    {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
+    {4, 1, Identifying},
+    {4, 2, Updating},
+    {5, 0, common::Naczelnik},
+    {6, 0, "Zmiana właściwości urzędu skarbowego (zaznaczyć właściwy kwadrat):"},
+    {6, 1, common::Nie1},
+    {6, 2, common::Tak2},
+    {7, 0, EarlierOffice},
+}};
+
 // The NIP (1) and the identification data (8 to 20) of the person filing, which NIP-1 and
-// NIP-3 print alike.
+// NIP-3 print alike, and the screens' shorter words for the date of birth and the document.
 inline constexpr auto Person = JoinedCaptions(
     nipcaption::PersonIdentity, {
                                     {1, 0, common::Nip},
+                                    {14, 0, "Data urodzenia (dzień - miesiąc - rok)"},
                                     {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość"},
+                                    {19, 0, "Seria i numer dokumentu stwierdzającego tożsamość"},
                                     {20, 0, "Obywatelstwo (podać wszystkie posiadane obywatelstwa)"},
                                 });
+inline constexpr auto PersonOnScreen = std::to_array<TSheetCaption>({
+    {14, 0, "Data urodzenia"},
+    {19, 0, "Seria i nr dokumentu stwierdzającego tożsamość"},
+});
+
+// A number given in another country from its country (position `kraj`): the country, the
+// purpose of the number with its boxes and the number.
+constexpr TCaptionTable<5> ForeignNumber(int kraj) {
+    const auto at = [kraj](int offset) { return static_cast<std::int16_t>(kraj + offset); };
+    return {{
+        {at(0), 0, address::Kraj},
+        {at(1), 0, "Cel (zaznaczyć właściwe kwadraty):"},
+        {at(1), 1, "1. podatkowy"},
+        {at(1), 2, "2. ubezpieczeniowy"},
+        {at(2), 0, "Numer"},
+    }};
+}
+
+// Part F, the office's eight frames from its notes (position `first`) as the form prints
+// them, and as the screens word the ones they word otherwise.
+constexpr TCaptionTable<8> OfficeFrames(int first) {
+    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+    return {{
+        {at(0), 0, common::UwagiUrzedu},
+        {at(1), 0, common::IdentyfikatorPrzyjmujacego},
+        {at(2), 0, "Data wpływu formularza"},
+        {at(3), 0, common::PodpisPrzyjmujacego},
+        {at(4), 0, "Data nadania NIP"},
+        {at(5), 0, "Identyfikator rejestrującego"},
+        {at(6), 0, "Data rejestracji w systemie"},
+        {at(7), 0, "Podpis rejestrującego formularz w systemie"},
+    }};
+}
+inline constexpr const char* OfficeNotesOnScreen = "Uwagi rzędu skarbowego";
 
 // The words of the signature's box and of the date of filling where a form has no others.
 inline constexpr const char* SignatureWords =
     "Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)";
 inline constexpr const char* FillingDate = "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)";
 
-// What closes an attachment from the signer's first name (position imie): the first name
-// and surname, the date of filling, the signature and the office's notes.
-constexpr TCaptionTable<5> SignOff(int imie, const char* date = FillingDate,
-                                   const char* signature = SignatureWords) {
+// The signer from the first name (position imie): the first name and surname, the date of
+// filling and the signature.
+constexpr TCaptionTable<4> Signer(int imie, const char* date = FillingDate,
+                                  const char* signature = SignatureWords) {
     const auto at = [imie](int offset) { return static_cast<std::int16_t>(imie + offset); };
     return {{
         {at(0), 0, common::Imie},
         {at(1), 0, common::Nazwisko},
         {at(2), 0, date},
         {at(3), 0, signature},
-        {at(4), 0, common::UwagiUrzedu},
     }};
+}
+
+// What closes an attachment from the signer's first name (position imie): the signer and the
+// office's notes.
+constexpr TCaptionTable<5> SignOff(int imie, const char* date = FillingDate,
+                                   const char* signature = SignatureWords) {
+    return JoinedCaptions(Signer(imie, date, signature),
+                          TCaptionTable<1>{{{static_cast<std::int16_t>(imie + 4), 0, common::UwagiUrzedu}}});
 }
 
 // The box of an address to which correspondence is sent, the address following it.
