@@ -37,13 +37,6 @@ inline sheet::BoundSheet PitSheet(PageDescription& p, const sheet::SheetBinding&
     return s;
 }
 
-// A page's writer: its heads hold one line.
-inline sheet::Writer PitWriter(PageDescription& p, double bandW) {
-    sheet::Writer s{p, bandW};
-    s.HeadsWrap = false;
-    return s;
-}
-
 // The top of page 1: from 3 mm down h, the box of the NIP (position 1) with its cells, and
 // the office's boxes of the document's number and status (2 and 3).
 inline void NipRow(sheet::Writer& s, const SheetCaptioned& w, double h, PageComponent cells) {
