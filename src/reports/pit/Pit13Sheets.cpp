@@ -4,6 +4,7 @@
 #include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/pit/FPit13Captions.h"
+#include "sheets/pit/FPit13Wsp.h"
 
 // PIT-13, edition 10: page 1 the header, the taxpayer and the income from shares and
 // securities with the advance; page 2 the limitation of the advance by decisions of the
@@ -14,7 +15,9 @@ using namespace pit8aband;
 
 namespace {
 
-constexpr Grid G{Pit13CornerX, Pit13CornerY};
+// The form's places are measured from its reference corner: the page reads them from there.
+constexpr Offset Pit13Corner{Pit13CornerX, Pit13CornerY};
+const SheetBinding Pit13Sheet{Pit13Wsp, Pit13Captions, Pit13Headings, {}, 4};
 const SheetCaptioned W{Pit13Captions, Pit13Headings};
 
 FooterDescription Footer(int pageNo, double left, double top) {
@@ -24,20 +27,20 @@ FooterDescription Footer(int pageNo, double left, double top) {
 PageDescription Page1() {
     PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
     p.Footer = Footer(1, 151.6, 277.0);
-    Writer s = PitWriter(p, BandW);
-    NipRow(
-        s, W, 13,
-        page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), G.X(5) - 2, G.CombTop(3.5), 60, Comb));
+    BoundSheet s = PitSheet(p, Pit13Sheet, Pit13Corner);
+    NipRow(s, W, 13,
+           page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
+                          s.YOf(1) - CombAbove, 60, Comb));
     FormTitle(
         s, 19, 26, 20, QStringLiteral("PIT-13"),
         QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"),
         QStringLiteral("od dochodów z odpłatnego zbycia udziałów (akcji) i innych papierów wartościowych"));
     s.Add(page::Box(28, 36, 33, 12, W(4)).Named(s.NextB()));
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), G.X(35) - 2, G.CombTop(36), 12,
-                           Comb));
+    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
+                           s.YOf(4) - CombAbove, 12, Comb));
     s.Add(page::Box(61, 36, 33, 12, W(5)).Named(s.NextB()));
-    s.Add(
-        page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), G.X(68) - 2, G.CombTop(36), 22, Comb));
+    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
+                          s.YOf(5) - CombAbove, 22, Comb));
     s.GreyMemo(0, 50, BandW, 26,
                QStringLiteral(
                    "Podstawa prawna: Art. 44 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym "
@@ -48,83 +51,80 @@ PageDescription Page1() {
                    "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."),
                8)
         .Wrapped();
-    s.Heading(78, W.Heading("A."), 5, 9, 0, HeadW);
-    s.Add(page::Text(QStringLiteral("FUrzad"), QStringLiteral("P6"), 0, G.Top(80), BandW, Row, W(6)));
-    s.Heading(94, W.Heading("B."), 5, 9, 0, HeadW);
-    s.Heading(99.5, W.Heading("B.1."), 5, 9, 0, HeadW);
+    s.Part("A.", 78, 5, 9, 0, HeadW);
+    s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
+    s.Part("B.", 94, 5, 9, 0, HeadW);
+    s.Part("B.1.", 99.5, 5, 9, 0, HeadW);
     // The rows of 7 and of 8 and 9 begin 1 mm higher, so that 9's caption stands above its cells.
-    const double row8 = G.Top(114) - 1, row8H = G.Top(114) + Row - row8;
+    const double row8 = s.YOf(8) - BoxAbove - 1, row8H = s.Bottom(8) - row8;
     s.Add(
         page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, W(7)));
     s.Add(page::Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, W(8)));
-    s.Box(128, row8, BandW - 128, row8H, W(9));
-    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("DataUr"), G.X(144) - 2, G.CombTop(114),
-                          45, Comb));
-    s.Heading(G.Top(131) - 5.5, W.Heading("B.2."), 5, 9, 0, HeadW);
-    s.Address(G, {10, true, {131, 139.5, 148}, {10, 49, 130, 10, 58, 152, 172, 10, 88.5, 119}, true});
+    s.Frame(9, row8, s.Bottom(8), 128, BandW);
+    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("DataUr"), s.XOf(9) - CombLead,
+                          s.YOf(9) - CombAbove, 45, Comb));
+    s.Part("B.2.", s.YOf(10) - BoxAbove - 5.5, 5, 9, 0, HeadW);
+    s.Y = s.YOf(10) - BoxAbove;
+    s.Address(10);
 
     // Part C: four rows of revenue, costs and income, the first on two lines, and the sums.
-    const double textW = 62, r1 = G.Right(107), r2 = G.Right(147.5), r3 = G.Right(188);
+    const double textW = 62, r1 = s.XOf(20) + PastEdge, r2 = s.XOf(21) + PastEdge, r3 = s.XOf(22) + PastEdge;
     const double lefts[] = {textW, r1, r2}, rights[] = {r1, r2, r3};
-    s.Heading(163, W.Heading("C."), 5, 9, 0, HeadW);
-    const double headTop = 168.5;
-    s.ColumnHead(0, headTop, textW, G.Top(181) - headTop, QStringLiteral("Źródła przychodów"));
+    s.Part("C.", 163, 5, 9, 0, HeadW);
+    const double headTop = 168.5, rowsTop = s.YOf(20) - BoxAbove;
+    s.ColumnHead(0, headTop, textW, rowsTop - headTop, QStringLiteral("Źródła przychodów"));
     const char* heads[] = {"Przychód", "Koszty uzyskania", "Dochód"};
     for (std::size_t c = 0; c < 3; ++c)
-        s.ColumnHead(lefts[c], headTop, rights[c] - lefts[c], G.Top(181) - headTop, Utf8(heads[c]));
-    const struct {
-        int First;
-        double Y, Height;
-    } rows[] = {{20, 181, 2 * Row}, {23, 198, Row}, {26, 206.5, Row}, {29, 215, Row}, {32, 223.5, Row}};
-    for (const auto& row : rows) {
-        const double top = G.Top(row.Y);
-        s.Grey(0, top, textW, row.Height, W.Words(row.First));
-        for (std::size_t c = 0; c < 3; ++c) {
-            const int pole = row.First + static_cast<int>(c);
-            s.Add(page::Amount(pole, lefts[c], top, rights[c] - lefts[c], Row, Numbered(pole)).Decimals());
-        }
+        s.ColumnHead(lefts[c], headTop, rights[c] - lefts[c], rowsTop - headTop, Utf8(heads[c]));
+    const double row2 = s.YOf(23) - BoxAbove;
+    for (const int first : {20, 23, 26, 29, 32}) {
+        const double top = s.YOf(first) - BoxAbove;
+        // The words of the first row stand beside both its lines.
+        s.Grey(0, top, textW, (first == 20 ? row2 : s.Bottom(first)) - top, W.Words(first));
+        for (std::size_t c = 0; c < 3; ++c)
+            s.Amount(first + static_cast<int>(c), top, lefts[c], rights[c], false);
     }
     // The box without a caption on the second line of the first row: never filled, it shows
     // its design amount in its design font.
-    s.Add(page::Amount(0, lefts[1], G.Top(181) + Row, rights[1] - lefts[1], Row, QString())
+    s.Add(page::Amount(0, lefts[1], s.Bottom(20), rights[1] - lefts[1], row2 - s.Bottom(20), QString())
               .Named(QStringLiteral("QRCurrBox2")));
     p.Components.back().From = Source::None;
     p.Components.back().KeepFont();
-    s.Heading(G.Top(240) - 5.5, W.Heading("D."), 5, 9, 0, HeadW);
-    s.Grey(0, G.Top(240), r2, Row, W.Words(35));
-    s.Add(page::Amount(35, r2, G.Top(240), r3 - r2, Row, Numbered(35)).Decimals());
-    s.Grey(0, G.Top(248.5), r2, Row, W.Words(36));
-    s.Add(page::Amount(36, r2, G.Top(248.5), r3 - r2, Row, Numbered(36)).Decimals());
+    s.Part("D.", s.YOf(35) - BoxAbove - 5.5, 5, 9, 0, HeadW);
+    for (const int pole : {35, 36}) {
+        const double top = s.YOf(pole) - BoxAbove;
+        s.Grey(0, top, r2, s.Bottom(pole) - top, W.Words(pole));
+        s.Amount(pole, top, r2, r3, false);
+    }
     return p;
 }
 
 PageDescription Page2() {
     PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
     p.Footer = Footer(2, 0.3, 273.6);
-    Writer s = PitWriter(p, BandW);
-    s.Heading(2, W.Heading("E."), 5, 9, 0, HeadW);
+    BoundSheet s = PitSheet(p, Pit13Sheet, Pit13Corner);
+    s.Part("E.", 2, 5, 9, 0, HeadW);
     s.Note(0, 7.5, BandW, 6.5,
            QStringLiteral("Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na "
                           "podstawie art. 22 § 2a Ordynacji podatkowej."));
-    const double boxTop = 14, boxBottom = G.Top(28);
-    s.Box(0, boxTop, BandW / 2, boxBottom - boxTop, W(37));
-    s.Add(page::DataMemo(QStringLiteral("F37"), QStringLiteral("P37"), G.X(10) - 1, G.Top(13.5) + 3, 83,
-                         boxBottom - G.Top(13.5) - 3.5));
-    s.Box(BandW / 2, boxTop, BandW / 2, boxBottom - boxTop, W(38));
-    s.Add(page::DataMemo(QStringLiteral("F38"), QStringLiteral("P38"), G.X(101) - 1, G.Top(13.5) + 3, 83,
-                         boxBottom - G.Top(13.5) - 3.5));
-    const double amountX = 140, amountR = G.Right(188);
-    for (const auto& [pole, y] : {std::pair{39, 28.0}, {40, 36.5}, {41, 45.0}, {42, 62.0}}) {
+    // The decisions' lines fill their boxes from their points, a millimetre clear of the frames.
+    const double boxTop = 14, boxBottom = s.YOf(39) - BoxAbove;
+    s.Frame(37, boxTop, boxBottom, 0, BandW / 2);
+    s.Memo(37, boxBottom - 0.5, BandW / 2 - 2);
+    s.Frame(38, boxTop, boxBottom, BandW / 2, BandW);
+    s.Memo(38, boxBottom - 0.5, BandW - 6);
+    const double amountX = 140, amountR = s.XOf(39) + PastEdge;
+    for (const int pole : {39, 40, 41, 42}) {
+        const double top = s.YOf(pole) - BoxAbove;
         if (pole == 42)
-            s.Heading(G.Top(y) - 5.5, W.Heading("F."), 5, 9, 0, HeadW);
-        s.Grey(0, G.Top(y), amountX, Row, W.Words(pole));
-        s.Add(page::Amount(pole, amountX, G.Top(y), amountR - amountX, Row, Numbered(pole)).Decimals());
+            s.Part("F.", top - 5.5, 5, 9, 0, HeadW);
+        s.Grey(0, top, amountX, s.Bottom(pole) - top, W.Words(pole));
+        s.Amount(pole, top, amountX, amountR, false);
     }
-    s.Heading(75.5, W.Heading("G."), 5, 9, 0, HeadW);
-    s.Box(0, 81, BandW / 2, 11, W(43));
-    s.Add(
-        page::DateCells(QStringLiteral("F43"), QStringLiteral("P43"), G.X(42) - 2, G.CombTop(80), 45, Comb));
-    s.Box(BandW / 2, 81, BandW / 2, 11, W(44));
+    s.Part("G.", 75.5, 5, 9, 0, HeadW);
+    s.Frame(43, 81, 92, 0, BandW / 2);
+    s.Add(page::DateCells(Field(43), Member(43), s.XOf(43) - CombLead, s.YOf(43) - CombAbove, 45, Comb));
+    s.Frame(44, 81, 92, BandW / 2, BandW);
     OfficePart(s, W, 94, "H.", 45, true);
     return p;
 }

@@ -5,6 +5,7 @@
 // keep the width of the PIT-5 band and hold one line. The three forms also share the top of
 // their first page and the office's part.
 
+#include "reports/BoundSheet.h"
 #include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
@@ -24,14 +25,14 @@ inline PageDescription NewPage(const QString& title, double bottom) {
     return sheet::NewPage(title, {5, bottom, 10, 10});
 }
 
-// Position pole's caption (or its box's) as the form's sheet holds it, after its number.
-inline QString Captioned(const CaptionTable& captions, int pole, int box = 0) {
-    return sheet::Numbered(pole, sheet::Utf8(captions(pole, box)));
-}
+// A comb begins 1.5 mm above its entry's line; a value box is a row high, down to Below under
+// it; an amount's column ends just past the form's column edge, its point.
+inline constexpr double CombAbove = 1.5, BoxAbove = Row - sheet::Below, PastEdge = 0.3;
 
-// A page's writer: its heads hold one line.
-inline sheet::Writer PitWriter(PageDescription& p, double bandW) {
-    sheet::Writer s{p, bandW};
+// A page bound to its form's sheet: its heads hold one line.
+inline sheet::BoundSheet PitSheet(PageDescription& p, const sheet::SheetBinding& sheet,
+                                  sheet::Offset offset = {}) {
+    sheet::BoundSheet s{p, sheet, offset};
     s.HeadsWrap = false;
     return s;
 }
@@ -51,18 +52,6 @@ inline void FormTitle(sheet::Writer& s, double y, double w, int size, const QStr
     s.Title(0, y, w, 10, symbol, size);
     s.Add(page::Label(w + 2, y, BandW - w - 2, 5, name).Font(11, true));
     s.Note(w + 2, y + 5.5, BandW - w - 2, 4, subject);
-}
-
-// The first name and the surname of the one signing (positions first and first + 1) and the
-// box of the signature, captioned sign, from top.
-inline void Signer(sheet::Writer& s, const CaptionTable& captions, int first, double top,
-                   const QString& sign) {
-    for (int i = 0; i < 2; ++i) {
-        const int pole = first + i;
-        s.Add(page::Text(sheet::Field(pole), sheet::Member(pole), 60 * i, top, 60, Row,
-                         Captioned(captions, pole)));
-    }
-    s.Box(120, top, BandW - 120, 17, sign);
 }
 
 // The office's part headed at y under its part's mark: its remarks across the band, the
