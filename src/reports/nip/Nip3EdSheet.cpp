@@ -16,6 +16,7 @@ constexpr double LeastHeadH = 3.4;      // a head closed up to make room for the
 constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 pt
 constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
 constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
+constexpr int LeastCaptionSize = 6;     // pt: a position's caption smaller is hard to read
 
 using sheet::Below; // a row ends this far below the line of its entries
 using sheet::Utf8;
@@ -423,7 +424,7 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, d
         while (size > 5 && TextW(c.Text, size) > lw)
             --size;
         if (TextW(c.Text, size) <= lw) {
-            Add(page::Label(lx, sy - 0.1, lw, 3.7, c.Text).Font(size));
+            Add(page::Label(lx, sy - 0.1, lw, std::min(3.7, bottom - sy + 0.1), c.Text).Font(size));
             continue;
         }
         // Too long for one line even at 5 pt: wrapped within the room below the square.
@@ -444,7 +445,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
     if (item.What == Item::Kind::Choices || item.What == Item::Kind::Text)
         above = 1e9;
     // Squares on their crosses; smaller where the caption over them would leave too little
-    // room even at its smallest.
+    // room for a caption still read with ease.
     double side = Square;
     for (const double s : {Square, SmallSquare}) {
         side = s;
@@ -452,7 +453,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
         for (const Choice& c : item.Choices)
             if (const Entry at = At(c.Record); at.On)
                 room = std::min(room, at.Y - s / 2 - y);
-        if (item.Caption.isEmpty() || CaptionDepth(5) <= room || s == SmallSquare) {
+        if (item.Caption.isEmpty() || CaptionDepth(LeastCaptionSize) <= room || s == SmallSquare) {
             above = room;
             break;
         }
