@@ -191,12 +191,7 @@ struct KnownFault {
     Fault Kind;
     const char* Part;
 };
-const std::vector<KnownFault> KnownLayoutFaults = {
-    {"NIP-2 (3) page 2", Fault::SmallCaption, "39. Cel:"},
-    {"NIP-B (3) page 1", Fault::SmallCaption, "12. Likwidacja rachunku"},
-    {"NIP-B (4) page 1", Fault::SmallCaption, "*"},
-    {"NIP-B (4) page 2", Fault::SmallCaption, "*"},
-};
+const std::vector<KnownFault> KnownLayoutFaults = {};
 
 enum class Role : std::uint8_t { Caption, Value, Footer };
 

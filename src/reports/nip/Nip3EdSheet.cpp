@@ -212,6 +212,14 @@ double Writer::Bottom(const Item& item, const Entry& e) const {
     }
 }
 
+double Writer::SquaresTop(const Item& item, double side) const {
+    double top = 1e9;
+    for (const Choice& c : item.Choices)
+        if (const Entry at = At(c.Record); at.On)
+            top = std::min(top, at.Y - side / 2);
+    return top;
+}
+
 double Writer::WantedTop(const Item& item, const Entry& e, double bottom) const {
     if (IsComb(item.What))
         return e.Y - 1 - CaptionDepth(7);
@@ -372,17 +380,21 @@ void Writer::Row(std::vector<Item> items, double h) {
         x = lefts[k] + items[k].W;
     }
     // A box too narrow for its caption takes room from the box before it, as far as that
-    // box's entry and cells allow.
+    // box's entry and cells allow; so do squares that leave their caption too little room
+    // above them, to have it beside them.
     for (std::size_t k = 1; k < items.size(); ++k) {
         if (items[k].Caption.isEmpty())
             continue;
         const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
         const double wanted = TextW(QStringLiteral("M") + items[k].Caption, 7);
-        if (right - lefts[k] >= wanted)
+        const bool beside = items[k].What == Item::Kind::Choices && entries[k].On &&
+                            CaptionDepth(LeastCaptionSize) > SquaresTop(items[k], SmallSquare) - top;
+        const double room = beside ? entries[k].X - SquareHalf - 0.5 : right;
+        if (room - lefts[k] >= wanted)
             continue;
         const double least =
             entries[k - 1].On ? entries[k - 1].X + (IsComb(items[k - 1].What) ? 40 : 20) : lefts[k - 1] + 20;
-        lefts[k] = std::min(lefts[k], std::max(least, right - wanted));
+        lefts[k] = std::min(lefts[k], std::max(least, room - wanted));
     }
     for (std::size_t k = 0; k < items.size(); ++k) {
         const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
@@ -458,7 +470,15 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
             break;
         }
     }
-    const int captionSize = CaptionSize(item.Caption, w, above);
+    int captionSize = CaptionSize(item.Caption, w, above);
+    if (item.What == Item::Kind::Choices && e.On && captionSize < LeastCaptionSize) {
+        // Beside the squares, left of the first, where the row gave the box room for it.
+        const double besideW = e.X - SquareHalf - 0.5 - x;
+        if (CaptionSize(item.Caption, besideW) >= LeastCaptionSize) {
+            side = Square;
+            captionSize = CaptionSize(item.Caption, besideW);
+        }
+    }
     const auto box = [&](bool shaded) -> PageComponent& {
         PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(shaded));
         if (captionSize != 7)
