@@ -10,7 +10,8 @@
 // letters of a caption, its own or another's; a numbered box holds its caption and one
 // line of its value; every text, check square and comb keeps 0.3 mm clear of every line
 // it does not sit on (a comb's letters sit on its own base line and between its own ticks),
-// and every check square as far from every text and every other square.
+// every check square as far from every text and every other square, and no numbered
+// position's caption is printed smaller than can be read.
 
 #include "PageTesting.h"
 #include "RecordingCanvas.h"
@@ -157,6 +158,7 @@ enum class Fault : std::uint8_t {
     SquareOverText,   // a check square over or near a text or another square
     SquareOnLine,     // a frame line or rule through or near a check square
     CombOnLine,       // a frame line or rule through or near a comb's base line or ticks
+    SmallCaption,     // a numbered position's caption below the smallest readable size
 };
 
 const char* FaultName(Fault f) {
@@ -175,6 +177,8 @@ const char* FaultName(Fault f) {
         return "square on a frame line";
     case Fault::CombOnLine:
         return "comb on a frame line";
+    case Fault::SmallCaption:
+        return "caption too small";
     }
     return "";
 }
@@ -198,6 +202,7 @@ struct PlacedText {
     QString Text;
     std::size_t Part;
     Role Is;
+    int Size; // pt
 };
 struct PlacedRule {
     QLine Line;
@@ -255,7 +260,7 @@ Drawing Draw(TReportPage& page) {
             const QRect ink = MeasuringCanvas::InkBox(t);
             const bool cell = design && IsComb(design->Kind);
             out.Texts.push_back(
-                {ink, line, cell ? ink : line, t.Text, i, RoleOf(design, t.Text, k == texts)});
+                {ink, line, cell ? ink : line, t.Text, i, RoleOf(design, t.Text, k == texts), t.Font.Size});
             out.Extents.emplace_back(line, i);
         }
         for (std::size_t k = lines; k < canvas.Lines.size(); ++k) {
@@ -481,6 +486,19 @@ TEST_P(PageDrawingTest, NoCheckSquareOverACaptionOrAFrameLine) {
     }
     Judge(Fault::SquareOverText);
     Judge(Fault::SquareOnLine);
+}
+
+TEST_P(PageDrawingTest, EveryNumberedCaptionReadable) {
+    // A position's caption, drawn by its box or frame, begins with its number ("25. Cel ...");
+    // 6 pt is the least a printed form's captions are read at.
+    constexpr int LeastCaptionPt = 6;
+    static const QRegularExpression numbered(QStringLiteral("^\\d+\\.\\s"));
+    const auto& parts = Description().Components;
+    for (const PlacedText& t : Drawn().Texts)
+        if (t.Is == Role::Caption && t.Part < parts.size() && Holds(parts[t.Part].Kind) &&
+            numbered.match(t.Text).hasMatch() && t.Size < LeastCaptionPt)
+            Found(Fault::SmallCaption, t.Part, Quoted(t.Text) + " at " + std::to_string(t.Size) + " pt");
+    Judge(Fault::SmallCaption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageDrawingTest, ::testing::ValuesIn(AllPageCases()),

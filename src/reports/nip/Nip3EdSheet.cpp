@@ -16,6 +16,7 @@ constexpr double LeastHeadH = 3.4;      // a head closed up to make room for the
 constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 pt
 constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
 constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
+constexpr int LeastCaptionSize = 6;     // pt: a position's caption smaller is hard to read
 
 using sheet::Below; // a row ends this far below the line of its entries
 using sheet::Utf8;
@@ -211,6 +212,14 @@ double Writer::Bottom(const Item& item, const Entry& e) const {
     }
 }
 
+double Writer::SquaresTop(const Item& item, double side) const {
+    double top = 1e9;
+    for (const Choice& c : item.Choices)
+        if (const Entry at = At(c.Record); at.On)
+            top = std::min(top, at.Y - side / 2);
+    return top;
+}
+
 double Writer::WantedTop(const Item& item, const Entry& e, double bottom) const {
     if (IsComb(item.What))
         return e.Y - 1 - CaptionDepth(7);
@@ -371,17 +380,21 @@ void Writer::Row(std::vector<Item> items, double h) {
         x = lefts[k] + items[k].W;
     }
     // A box too narrow for its caption takes room from the box before it, as far as that
-    // box's entry and cells allow.
+    // box's entry and cells allow; so do squares that leave their caption too little room
+    // above them, to have it beside them.
     for (std::size_t k = 1; k < items.size(); ++k) {
         if (items[k].Caption.isEmpty())
             continue;
         const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
         const double wanted = TextW(QStringLiteral("M") + items[k].Caption, 7);
-        if (right - lefts[k] >= wanted)
+        const bool beside = items[k].What == Item::Kind::Choices && entries[k].On &&
+                            CaptionDepth(LeastCaptionSize) > SquaresTop(items[k], SmallSquare) - top;
+        const double room = beside ? entries[k].X - SquareHalf - 0.5 : right;
+        if (room - lefts[k] >= wanted)
             continue;
         const double least =
             entries[k - 1].On ? entries[k - 1].X + (IsComb(items[k - 1].What) ? 40 : 20) : lefts[k - 1] + 20;
-        lefts[k] = std::min(lefts[k], std::max(least, right - wanted));
+        lefts[k] = std::min(lefts[k], std::max(least, room - wanted));
     }
     for (std::size_t k = 0; k < items.size(); ++k) {
         const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
@@ -423,7 +436,7 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, d
         while (size > 5 && TextW(c.Text, size) > lw)
             --size;
         if (TextW(c.Text, size) <= lw) {
-            Add(page::Label(lx, sy - 0.1, lw, 3.7, c.Text).Font(size));
+            Add(page::Label(lx, sy - 0.1, lw, std::min(3.7, bottom - sy + 0.1), c.Text).Font(size));
             continue;
         }
         // Too long for one line even at 5 pt: wrapped within the room below the square.
@@ -444,7 +457,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
     if (item.What == Item::Kind::Choices || item.What == Item::Kind::Text)
         above = 1e9;
     // Squares on their crosses; smaller where the caption over them would leave too little
-    // room even at its smallest.
+    // room for a caption still read with ease.
     double side = Square;
     for (const double s : {Square, SmallSquare}) {
         side = s;
@@ -452,12 +465,20 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
         for (const Choice& c : item.Choices)
             if (const Entry at = At(c.Record); at.On)
                 room = std::min(room, at.Y - s / 2 - y);
-        if (item.Caption.isEmpty() || CaptionDepth(5) <= room || s == SmallSquare) {
+        if (item.Caption.isEmpty() || CaptionDepth(LeastCaptionSize) <= room || s == SmallSquare) {
             above = room;
             break;
         }
     }
-    const int captionSize = CaptionSize(item.Caption, w, above);
+    int captionSize = CaptionSize(item.Caption, w, above);
+    if (item.What == Item::Kind::Choices && e.On && captionSize < LeastCaptionSize) {
+        // Beside the squares, left of the first, where the row gave the box room for it.
+        const double besideW = e.X - SquareHalf - 0.5 - x;
+        if (CaptionSize(item.Caption, besideW) >= LeastCaptionSize) {
+            side = Square;
+            captionSize = CaptionSize(item.Caption, besideW);
+        }
+    }
     const auto box = [&](bool shaded) -> PageComponent& {
         PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(shaded));
         if (captionSize != 7)

@@ -238,6 +238,8 @@ private:
     Entry At(int record) const;
     Entry EntryOf(const Item& item) const;
     double Bottom(const Item& item, const Entry& e) const;
+    // The top of the highest of an item's squares of the given side.
+    double SquaresTop(const Item& item, double side) const;
     double WantedTop(const Item& item, const Entry& e, double bottom) const;
     void Place(const Item& item, double x, double y, double w, double h);
     PageComponent& Data(PageComponent c);

@@ -16,6 +16,8 @@ const Grid& NipBGrid() {
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
+// How far left of an account's closing square its frame begins.
+constexpr double ClosingW = 16;
 
 // Where an account block has its entries: the country's line and the four columns.
 struct Account {
@@ -31,10 +33,9 @@ void AccountBlock(Sheet& s, const Grid& g, int j, const Account& a) {
     s.BlockNumber(a.Y, QByteArray::number(j).constData(), Row8);
     s.Row(a.Y + 8.5, {Text(g, k + 1, a.Name)}, Row8);
     s.Row(a.Y + 17, {Text(g, k + 2, a.Name)}, Row8);
-    // The last row reaches up to the one above, its square's caption a point smaller: the
-    // square may stand higher than the row's line.
-    s.Row(a.Y + 25.5, {Text(g, k + 3, a.Number), Frame(a.Square - 8, g, k + 4)}, RowH);
-    s.Page.Components.back().CaptionFont(5);
+    // The last row reaches up to the one above: the square may stand higher than the row's
+    // line. Its frame is wide enough for its caption on one line left of the square's top.
+    s.Row(a.Y + 25.5, {Text(g, k + 3, a.Number), Frame(a.Square - ClosingW, g, k + 4)}, RowH);
     const QByteArray member = QStringLiteral("P%1_1").arg(k + 4).toLatin1();
     s.Squares(a.SquareY, {{member.constData(), a.Square, ""}});
     s.Rename(QStringLiteral("F%1_1").arg(k + 4).toLatin1().constData(),
