@@ -1,4 +1,5 @@
 #include "Pit5Plan.h"
+#include "reports/BoundSheet.h"
 #include "reports/SheetCaptioned.h"
 
 #include <span>
@@ -75,11 +76,13 @@ void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
     }
 }
 
-void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
-          const HeadingTable& headings) {
+void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines, const HeadingTable& headings,
+          const sheet::BoundSheet* points) {
     constexpr double headH = 4.2;
-    for (const Place& l : lines) {
+    for (Place l : lines) {
         const QString text = Utf8(l.Text == FromSheet ? captions(l.Pole) : l.Text);
+        if (l.Top < 0)
+            l.Top = points->Bottom(l.Pole) - l.Height;
         switch (l.Kind) {
         case Line::Heading:
             s.Heading(l.Top,

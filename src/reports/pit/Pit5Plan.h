@@ -13,6 +13,10 @@
 #include <span>
 #include <vector>
 
+namespace sheet {
+class BoundSheet;
+}
+
 namespace pit5plan {
 
 constexpr double BandW = 189.97;
@@ -85,6 +89,8 @@ enum class Line : std::uint8_t {
 
 // The text of a line that is its position's caption on the edition's sheet.
 inline constexpr const char* FromSheet = nullptr;
+// The top of a line whose box ends where its position's box ends on the bound sheet.
+inline constexpr double OnPoint = -1;
 
 struct Place {
     Line Kind;
@@ -99,9 +105,9 @@ struct Place {
 
 // Draws the lines in their order, the texts taken from the sheet from its captions; a
 // heading's (or a headed row's head's) text is its part's mark where the sheet's headings are
-// given.
+// given. A line at OnPoint takes its place from `points`.
 void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
-          const HeadingTable& headings = THeadingTable<0>{});
+          const HeadingTable& headings = THeadingTable<0>{}, const sheet::BoundSheet* points = nullptr);
 
 // Parts A and B of page 1, at the same positions on PIT-5 and PIT-5L: the office (5), the
 // taxpayer's name, first name and date of birth (6 to 8) and the address (9 to 18), every
