@@ -1,5 +1,7 @@
 #include "Pit5Plan.h"
+#include "sheets/pit/FPit5Wsp.h"
 #include "sheets/pit/FPit5_13Captions.h"
+#include "sheets/pit/FPit5_14Wsp.h"
 
 // Pages 3 and 4 on the grid of the official form. Every place is in millimetres on the band,
 // which begins 10 mm from the sheet's left edge and 5 mm from its top. A row of the form is
@@ -145,6 +147,7 @@ const Plan Plan15{
     .Version = "15",
     .Captions = Pit5_15Captions,
     .Headings = Pit5_15Headings,
+    .Points = Pit5_15Wsp,
     .Page3 = WithAdvance({}, {.First = 51,
                               .Kind = Line::Whole,
                               .J3 = 10,
@@ -174,6 +177,7 @@ const Plan Plan14 = [] {
     plan.Version = "14";
     plan.Captions = Pit5_14Captions;
     plan.Headings = Pit5_14Headings;
+    plan.Points = Pit5_14Wsp;
     return plan;
 }();
 
@@ -181,6 +185,7 @@ const Plan Plan13{
     .Version = "13",
     .Captions = Pit5_13Captions,
     .Headings = Pit5_13Headings,
+    .Points = Pit5Wsp,
     .Page3 = WithAdvance(
         {
             {Line::Heading, 10, Row, 0, "J.2."},

@@ -30,7 +30,6 @@ constexpr double Comb = 4.5;      // the height of a row of cells
 constexpr double CombAbove = 1;   // a comb's top above its position's line
 constexpr double CellLead = 0.5;  // a NIP's or REGON's first cell before the form's first digit
 constexpr double MonthLead = 2.5; // the month's cells before the form's first digit
-constexpr double YearAfter = 15;  // the year's cells after the month's
 // The footer of pages 2 and 3 ends at the band's right edge (the form has it 0.03 mm
 // further right, off the band).
 constexpr double FooterLeft = BandW - 38.1;
@@ -76,8 +75,8 @@ PageDescription Page1(const SheetBinding& sheet) {
                8)
         .Wrapped();
 
-    Taxpayer(s, captions, Pit5L_3Headings,
-             {{79, 97, 104, 129.5}, 85, 110.5, 119, 135.5, {46, 127, 55, 149, 169, 85, 116}, 141.5, 122});
+    static constexpr sheet::Slot kept[] = {{.K = 17, .Left = 85}};
+    Taxpayer(s, {{79, 97, 104, 129.5}, kept, {CellLead, CombAbove}});
 
     // Part C: the one source of income, its amounts in the form's four columns.
     static constexpr std::array<double, 6> edges = {0, 56, 88, 121, 154, BandW};

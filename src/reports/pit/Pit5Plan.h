@@ -4,7 +4,7 @@
 // the lines a page is drawn from, and the plan of pages 3 and 4 of an edition. Pit5Front.cpp draws pages 1
 // and 2, Pit5Back.cpp pages 3 and 4, Pit5Sheets.cpp derives the older editions.
 
-#include "reports/SheetWriter.h"
+#include "reports/BoundSheet.h"
 #include "sheets/SheetCaptions.h"
 
 #include <array>
@@ -13,10 +13,6 @@
 #include <span>
 #include <vector>
 
-namespace sheet {
-class BoundSheet;
-}
-
 namespace pit5plan {
 
 constexpr double BandW = 189.97;
@@ -24,6 +20,7 @@ constexpr double Row = 8.5;                 // a row of the form
 constexpr double AmountX = 140;             // the amount of a single-amount row
 constexpr double AmountW = BandW - AmountX; //
 constexpr double No = 8;                    // the row number column of part K
+constexpr double YearAfter = 15;            // the year's cells after the month's
 
 using sheet::Entry;
 using sheet::Field;
@@ -111,15 +108,13 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
 
 // Parts A and B of page 1, at the same positions on PIT-5 and PIT-5L: the office (5), the
 // taxpayer's name, first name and date of birth (6 to 8) and the address (9 to 18), every
-// text box a row high.
+// text box a row high on its position's line.
 struct TaxpayerPlan {
-    std::array<double, 4> Heads;             // the heads of A, B, B.1 and B.2
-    double Office, Name, FirstName, Address; // the rows' tops; the address's three rows follow
-    std::array<double, 7> Lefts;             // where the address's boxes after each row's first begin
-    double BirthX, BirthY;                   // where the cells of the date of birth begin
+    std::array<double, 4> Heads;       // the heads of A, B, B.1 and B.2
+    std::span<const sheet::Slot> Kept; // address boxes whose frames keep their own left edge
+    sheet::Offset BirthLead;           // the date of birth's cells before and above its point
 };
-void Taxpayer(Writer& s, const CaptionTable& captions, const HeadingTable& headings,
-              const TaxpayerPlan& plan);
+void Taxpayer(sheet::BoundSheet& s, const TaxpayerPlan& plan);
 
 // The head of part C of page 1 from y: the part's head, the note that the amounts run from
 // the year's start, and from top the heads of the five columns between edges, their letters
@@ -133,6 +128,7 @@ struct Plan {
     const char* Version;
     CaptionTable Captions; // the edition's sheet: its captions and the headings of its parts
     HeadingTable Headings;
+    WspTable Points;          // and its points
     std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
     int KFirst;               // part K: first position, rows, where its first row begins
     int KRows;
