@@ -128,15 +128,15 @@ struct Plan {
     const char* Version;
     CaptionTable Captions; // the edition's sheet: its captions and the headings of its parts
     HeadingTable Headings;
-    WspTable Points;          // and its points
+    WspTable Points; // and its points, the boxes of part L's rules among them
+    std::span<const sheet::BoxRecords> Boxes;
     std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
-    int KFirst;               // part K: first position, rows, where its first row begins
+    int KFirst;               // part K: first position and rows
     int KRows;
-    double KTop, KPitch;
-    double KNipCells, KRegonCells; // where the cells of part K's NIP and REGON begin
-    int LFirst;                    // part L, two businesses of 16 positions
-    int MFirst;                    // part M, two rows of 7 positions
-    std::vector<int> Counts;       // part N
+    int LFirst;              // part L, two businesses of 16 positions
+    int MFirst;              // part M, two rows of 7 positions
+    std::vector<int> Counts; // part N
+    sheet::Offset Page4Off;  // page 4's boxes off the edition's points
     double Footer3Left, Footer3Top, Footer4Top;
     const char* SignName; // the name of the taxpayer's signature box
 };
