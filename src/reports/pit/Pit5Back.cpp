@@ -13,11 +13,8 @@ namespace pit5plan {
 
 namespace {
 
-using sheet::BoundSheet;
-
-constexpr double Form = Row;           // a row of the form
-constexpr double CellLead = 2;         // a NIP's or REGON's first cell before the form's first digit
-constexpr sheet::Offset Lower{0, 0.5}; // the page's boxes end 5 mm under the form's entry line
+constexpr double Form = Row;   // a row of the form
+constexpr double CellLead = 2; // a NIP's or REGON's first cell before the form's first digit
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame; the cells begin at `cells`, as
 // wide as the form's (5.3 mm), under the caption.
@@ -223,9 +220,8 @@ const Plan Plan13{
 
 PageDescription Page3(const Plan& plan) {
     PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
-    BoundSheet s{p, {plan.Points, plan.Captions, plan.Headings}};
-    s.HeadsWrap = false;
-    Draw(s, plan.Captions, plan.Page3, plan.Headings, &s);
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings}};
+    Draw(s, plan.Page3);
     for (int r = 0; r < plan.KRows; ++r)
         KRow(s, plan, plan.KFirst + 9 * r, r + 1);
     return p;
@@ -233,8 +229,7 @@ PageDescription Page3(const Plan& plan) {
 
 PageDescription Page4(const Plan& plan) {
     PageDescription p = NewPage(4, plan.Version, 292.89, 0, plan.Footer4Top);
-    BoundSheet s{p, {plan.Points, plan.Captions, plan.Headings, plan.Boxes}, plan.Page4Off};
-    s.HeadsWrap = false;
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, plan.Boxes}, plan.Page4Off};
     const auto heading = [&](const char* part) {
         return QString::fromStdString(plan.Headings.Printed(part));
     };

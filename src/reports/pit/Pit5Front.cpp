@@ -14,12 +14,6 @@ namespace pit5plan {
 
 namespace {
 
-using sheet::BoundSheet;
-
-// The page's boxes end 5 mm under the form's entry line, half a millimetre lower than the
-// overprint's values stand.
-constexpr sheet::Offset Lower{0, 0.5};
-
 constexpr double Comb = 4.5;    // the height of a row of cells
 constexpr double CombAbove = 2; // a comb's top above its position's line
 constexpr double ListX = 38;    // where the lines of a list begin, right of their caption
@@ -42,8 +36,8 @@ constexpr Place PartD[] = {
 };
 
 // The lines of a text list under their numbered caption, framed.
-void FramedList(Writer& s, const CaptionTable& captions, double x, double y, double w, double h, int pole) {
-    s.Grey(x + 1, y + 0.5, w - 2, 4, Numbered(captions, pole));
+void FramedList(BoundSheet& s, double x, double y, double w, double h, int pole) {
+    s.Grey(x + 1, y + 0.5, w - 2, 4, s.Words(pole));
     s.Add(page::DataMemo(Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5));
     s.Add(page::Frame(x, y, w, h));
 }
@@ -81,17 +75,15 @@ void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
     }
 }
 
-void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines, const HeadingTable& headings,
-          const sheet::BoundSheet* points) {
+void Draw(BoundSheet& s, std::span<const Place> lines) {
     constexpr double headH = 4.2;
     for (Place l : lines) {
-        const QString text = Utf8(l.Text == FromSheet ? captions(l.Pole) : l.Text);
+        const QString text = l.Text == FromSheet ? s.Words.Words(l.Pole) : Utf8(l.Text);
         if (l.Top < 0)
-            l.Top = points->Bottom(l.Pole) - l.Height;
+            l.Top = s.Bottom(l.Pole) - l.Height;
         switch (l.Kind) {
         case Line::Heading:
-            s.Heading(l.Top,
-                      headings.Records().empty() ? text : QString::fromStdString(headings.Printed(l.Text)));
+            s.Heading(l.Top, s.Words.Heading(l.Text));
             break;
         case Line::Note:
             // In a row of 3 mm in 6 points, its letters clear of the line under it.
@@ -102,11 +94,7 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
             s.AmountRow(l.Top, l.Height, text, l.Pole, AmountX, l.Kind == Line::Whole);
             break;
         case Line::Headed:
-            s.Add(page::Head(0, l.Top, AmountX, headH,
-                             headings.Records().empty() ? Utf8(l.Head)
-                                                        : QString::fromStdString(headings.Printed(l.Head)),
-                             8)
-                      .Named(s.NextL()));
+            s.Add(page::Head(0, l.Top, AmountX, headH, s.Words.Heading(l.Head), 8).Named(s.NextL()));
             s.Grey(0, l.Top + headH, AmountX, l.Height - headH, text);
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
@@ -123,8 +111,8 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
             s.Add(page::Frame(0, l.Top, BandW, l.Height));
             break;
         case Line::Decisions:
-            FramedList(s, captions, 0, l.Top, BandW / 2, l.Height, l.Pole);
-            FramedList(s, captions, BandW / 2, l.Top, BandW / 2, l.Height, l.Pole + 1);
+            FramedList(s, 0, l.Top, BandW / 2, l.Height, l.Pole);
+            FramedList(s, BandW / 2, l.Top, BandW / 2, l.Height, l.Pole + 1);
             break;
         case Line::List: {
             const double bottom = l.Top + l.Height;
@@ -142,8 +130,7 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
 
 PageDescription Page1(const Plan& plan, double footerTop) {
     PageDescription p = NewPage(1, plan.Version, 287.07, 151.87, footerTop);
-    BoundSheet s{p, {plan.Points, plan.Captions, plan.Headings, {}, 2}, Lower};
-    s.HeadsWrap = false;
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, {}, 2}, Lower};
     const CaptionTable& captions = plan.Captions;
     s.Box(0, 5, 80, 11.5, Numbered(captions, 1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - sheet::CombLead,
@@ -191,16 +178,15 @@ PageDescription Page1(const Plan& plan, double footerTop) {
         }
     }
 
-    Draw(s, captions, PartD, plan.Headings, &s);
+    Draw(s, PartD);
     return p;
 }
 
 // Editions 14 and 15: parts E to J.2 (positions 34 to 50).
 PageDescription Page2_15(const Plan& plan) {
     PageDescription p = NewPage(2, plan.Version, 287.07, 0, 274.11);
-    BoundSheet s{p, {plan.Points, plan.Captions, plan.Headings}, Lower};
-    s.HeadsWrap = false;
-    Draw(s, plan.Captions, Head2, plan.Headings, &s);
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings}, Lower};
+    Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::List, 41.5, 17, 36, FromSheet, "", 53.5},
         {Line::Headed, OnPoint, Row, 37, FromSheet, "E.2."},
@@ -227,7 +213,7 @@ PageDescription Page2_15(const Plan& plan) {
         {Line::List, 257.5, 8.5, 49, FromSheet, "", 257.5, AmountX},
         {Line::Box, OnPoint, 12, 50},
     };
-    Draw(s, plan.Captions, rest, plan.Headings, &s);
+    Draw(s, rest);
     return p;
 }
 
@@ -235,9 +221,8 @@ PageDescription Page2_15(const Plan& plan) {
 PageDescription Page2_13() {
     PageDescription p = NewPage(2, "13", 287.07, 0, 275.96);
     p.Footer->Place.Height = 6.09;
-    BoundSheet s{p, {Plan13.Points, Plan13.Captions, Plan13.Headings}, Lower};
-    s.HeadsWrap = false;
-    Draw(s, Plan13.Captions, Head2, Plan13.Headings, &s);
+    PitSheet s{p, {Plan13.Points, Plan13.Captions, Plan13.Headings}, Lower};
+    Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::Heading, 43, 5, 0, "E.2."},
         {Line::Amount, OnPoint, 18, 36, FromSheet},
@@ -259,7 +244,7 @@ PageDescription Page2_13() {
         {Line::Heading, 226, 5, 0, "J.1."},
         {Line::Amount, OnPoint, 13, 47, FromSheet},
     };
-    Draw(s, Plan13.Captions, rest, Plan13.Headings, &s);
+    Draw(s, rest);
     return p;
 }
 

@@ -13,7 +13,6 @@
 // from the edition's sheet, each page drawn with its own edition's points and words.
 
 using namespace pit5plan;
-using sheet::BoundSheet;
 using sheet::SheetBinding;
 
 namespace {
@@ -21,10 +20,6 @@ namespace {
 const SheetBinding Pit5L3{Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3Headings, {}, 1};
 const SheetBinding Pit5L2{Pit5L_2Wsp, Pit5L_2Captions, Pit5L_3Headings, {}, 1};
 const SheetBinding Pit5L1{Pit5LWsp, Pit5L_1Captions, Pit5L_3Headings, {}, 1};
-
-// The page's boxes end 5 mm under the form's entry line, half a millimetre lower than the
-// overprint's values stand.
-constexpr sheet::Offset Lower{0, 0.5};
 
 constexpr double Comb = 4.5;      // the height of a row of cells
 constexpr double CombAbove = 1;   // a comb's top above its position's line
@@ -45,20 +40,18 @@ PageDescription NewPage(int pageNo, double bandHeight, double footerLeft, double
 
 PageDescription Page1(const SheetBinding& sheet) {
     PageDescription p = NewPage(1, 287.07, 151.6, 269.3);
-    BoundSheet s{p, sheet, Lower};
-    s.HeadsWrap = false;
-    const CaptionTable& captions = sheet.Captions;
-    s.Box(0, 5, 80, 12, Numbered(captions, 1));
+    PitSheet s{p, sheet, Lower};
+    s.Box(0, 5, 80, 12, s.Words(1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CellLead,
                          s.YOf(1) - CombAbove, 65, Comb));
-    s.GreyBox(80, 5, 60, 12, Numbered(captions, 2));
-    s.GreyBox(140, 5, BandW - 140, 12, Numbered(captions, 3));
+    s.GreyBox(80, 5, 60, 12, s.Words(2));
+    s.GreyBox(140, 5, BandW - 140, 12, s.Words(3));
     s.Title(0, 18.5, 30, 10, QStringLiteral("PIT-5L"), 20);
     s.Add(page::Label(32, 18.5, BandW - 32, 5, QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ"))
               .Font(11, true));
     s.Add(page::Label(32, 23.5, BandW - 32, 5, QStringLiteral("NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
               .Font(11, true));
-    s.Box(40, 30, 50, 12.5, Numbered(captions, 4));
+    s.Box(40, 30, 50, 12.5, s.Words(4));
     const double month = s.XOf(4) - MonthLead, combTop = s.YOf(4) - CombAbove;
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, combTop, 12, Comb));
     s.Add(
@@ -82,7 +75,7 @@ PageDescription Page1(const SheetBinding& sheet) {
     static constexpr std::array<double, 6> edges = {0, 56, 88, 121, 154, BandW};
     IncomeHeads(s, Pit5L_3Headings, 163, 172, edges, "Źródło przychodów");
     const double income = s.Bottom(19) - Row;
-    s.Grey(0, income, edges[1], Row, Utf8(captions(19)), 8);
+    s.Grey(0, income, edges[1], Row, s.Words.Words(19), 8);
     for (int i = 0; i < 4; ++i)
         s.Amount(19 + i, edges[i + 1], income, edges[i + 2] - edges[i + 1], Row, Numbered(19 + i), false);
 
@@ -91,7 +84,7 @@ PageDescription Page1(const SheetBinding& sheet) {
         {Line::Amount, OnPoint, Row, 23, FromSheet},
         {Line::Amount, OnPoint, Row, 24, FromSheet},
     };
-    Draw(s, captions, partD, sheet.Headings, &s);
+    Draw(s, partD);
     return p;
 }
 
@@ -99,8 +92,7 @@ PageDescription Page1(const SheetBinding& sheet) {
 
 PageDescription Page2(const SheetBinding& sheet) {
     PageDescription p = NewPage(2, 287.07, FooterLeft, 270.1);
-    BoundSheet s{p, sheet, Lower};
-    s.HeadsWrap = false;
+    PitSheet s{p, sheet, Lower};
     static constexpr Place lines[] = {
         {Line::Heading, 10, 5, 0, "E."},
         {Line::Amount, OnPoint, Row, 25, FromSheet},
@@ -130,7 +122,7 @@ PageDescription Page2(const SheetBinding& sheet) {
         {Line::Whole, OnPoint, Row, 41, FromSheet},
         {Line::Whole, OnPoint, Row, 42, FromSheet},
     };
-    Draw(s, sheet.Captions, lines, sheet.Headings, &s);
+    Draw(s, lines);
     return p;
 }
 
@@ -140,49 +132,46 @@ constexpr double No = 7;     // the row number column of part H
 constexpr double Split = 98; // where the REGON and the place begin
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame, the cells 5.3 mm wide.
-void CellRow(BoundSheet& s, const CaptionTable& captions, int pole, double x, double y, double w, double h,
-             int count) {
+void CellRow(BoundSheet& s, int pole, double x, double y, double w, double h, int count) {
     // A row lower than the others keeps its caption a point smaller, clear of the cells.
-    s.Add(page::Box(x, y, w, h, Numbered(captions, pole)).CaptionFont(h < 8 ? 6 : 7));
+    s.Add(page::Box(x, y, w, h, s.Words(pole)).CaptionFont(h < 8 ? 6 : 7));
     s.Add(page::Plotek(Field(pole), Member(pole), count, s.XOf(pole) - CellLead, s.YOf(pole) - CombAbove,
                        count * 5.3, Comb));
 }
 
 // A business of part H from top: the row number, then NIP and REGON; full name and place;
 // share, income, costs, income less costs and loss.
-void HRow(BoundSheet& s, const CaptionTable& captions, double top, int b, int row) {
+void HRow(BoundSheet& s, double top, int b, int row) {
     const double bottom = s.Bottom(b), first = bottom - top;
     s.Grey(0, top, No, first + 2 * Row, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, captions, b, No, top, Split - No, first, 13);
-    CellRow(s, captions, b + 1, Split, top, BandW - Split, first, 14);
-    s.Text(b + 2, No, bottom, Split - No, Row, Utf8(captions(b + 2)));
-    s.Text(b + 3, Split, bottom, BandW - Split, Row, Utf8(captions(b + 3)));
+    CellRow(s, b, No, top, Split - No, first, 13);
+    CellRow(s, b + 1, Split, top, BandW - Split, first, 14);
+    s.Text(b + 2, No, bottom, Split - No, Row, s.Words.Words(b + 2));
+    s.Text(b + 3, Split, bottom, BandW - Split, Row, s.Words.Words(b + 3));
     const double w = (BandW - No) / 5, y = s.Bottom(b + 4) - Row;
-    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, Numbered(captions, b + 4)));
+    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, s.Words(b + 4)));
     for (int i = 0; i < 4; ++i)
-        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, Numbered(captions, b + 5 + i), false);
+        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, s.Words(b + 5 + i), false);
 }
 
 PageDescription Page3(const SheetBinding& binding) {
     PageDescription p = NewPage(3, 292.89, FooterLeft, 269.9);
-    BoundSheet s{p, binding, Lower};
-    s.HeadsWrap = false;
-    const CaptionTable& captions = binding.Captions;
+    PitSheet s{p, binding, Lower};
     const SheetCaptioned& sheet = s.Words;
     s.Heading(4.5, sheet.Heading("H."));
     s.Note(0, 10, BandW, 4, Narastajaco);
     // The lines of the four rows end where the form has them; the third row starts
     // right under the second.
-    HRow(s, captions, 15.5, 43, 1);
-    HRow(s, captions, 41.5, 52, 2);
-    HRow(s, captions, 67, 61, 3);
-    HRow(s, captions, 92, 70, 4);
+    HRow(s, 15.5, 43, 1);
+    HRow(s, 41.5, 52, 2);
+    HRow(s, 67, 61, 3);
+    HRow(s, 92, 70, 4);
 
     s.Heading(119.5, sheet.Heading("I."));
     const double w = BandW / 3;
     for (int i = 0; i < 3; ++i) {
         const int pole = 79 + i;
-        s.Add(page::Count(Field(pole), pole, i * w, s.Bottom(pole) - Row, w, Row, Numbered(captions, pole)));
+        s.Add(page::Count(Field(pole), pole, i * w, s.Bottom(pole) - Row, w, Row, s.Words(pole)));
     }
 
     Declaration(s, 137, sheet.Heading("J."), 14, sheet(82));

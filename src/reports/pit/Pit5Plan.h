@@ -63,12 +63,19 @@ inline void CaptionFonts(PageDescription& p, int size, bool bold) {
         p, [size](int) { return size; }, bold);
 }
 
-// A PIT page's writer: its heads hold one line.
-inline Writer PitWriter(PageDescription& p, double bandW = BandW) {
-    Writer s{p, bandW};
-    s.HeadsWrap = false;
-    return s;
-}
+using sheet::BoundSheet;
+
+// The boxes of PIT-5L and of PIT-5's pages 1 and 2 end 5 mm under the form's entry line, half
+// a millimetre lower than the overprint's values stand.
+inline constexpr sheet::Offset Lower{0, 0.5};
+
+// A PIT page bound to its edition's sheet: its heads hold one line.
+struct PitSheet : BoundSheet {
+    PitSheet(PageDescription& p, const sheet::SheetBinding& sheet, sheet::Offset offset = {})
+        : BoundSheet(p, sheet, offset) {
+        HeadsWrap = false;
+    }
+};
 
 // One line of a page, top to bottom, at its place on the band.
 enum class Line : std::uint8_t {
@@ -100,11 +107,9 @@ struct Place {
     double Width = BandW;  // a List's frame
 };
 
-// Draws the lines in their order, the texts taken from the sheet from its captions; a
-// heading's (or a headed row's head's) text is its part's mark where the sheet's headings are
-// given. A line at OnPoint takes its place from `points`.
-void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
-          const HeadingTable& headings = THeadingTable<0>{}, const sheet::BoundSheet* points = nullptr);
+// Draws the lines in their order, the captions and the heads of parts taken from the sheet; a
+// line at OnPoint ends where its position's box ends.
+void Draw(BoundSheet& s, std::span<const Place> lines);
 
 // Parts A and B of page 1, at the same positions on PIT-5 and PIT-5L: the office (5), the
 // taxpayer's name, first name and date of birth (6 to 8) and the address (9 to 18), every
