@@ -165,7 +165,6 @@ const Plan Plan15{
     .LFirst = 100,
     .MFirst = 132,
     .Counts = {146, 147, 148, 149},
-    .Page4Off = {},
     .Footer3Left = 151.87,
     .Footer3Top = 269.35,
     .Footer4Top = 273.05,

@@ -145,10 +145,9 @@ PageDescription Page1(const Plan& plan, double footerTop) {
            QStringLiteral("od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, dzierżawy i "
                           "innych umów o podobnym charakterze"));
     s.Box(46, 30, 46, 12, Numbered(captions, 4));
-    const double month = s.XOf(4) - sheet::CombLead, combTop = s.YOf(4) - CombAbove;
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, combTop, 12, Comb));
-    s.Add(
-        page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, combTop, 22, Comb));
+    const double month = s.XOf(4) - sheet::CombLead, top = s.YOf(4) - CombAbove;
+    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb));
+    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb));
     s.GreyMemo(
          0, 45, BandW, 31,
          QStringLiteral(

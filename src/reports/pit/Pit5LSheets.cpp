@@ -52,10 +52,9 @@ PageDescription Page1(const SheetBinding& sheet) {
     s.Add(page::Label(32, 23.5, BandW - 32, 5, QStringLiteral("NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
               .Font(11, true));
     s.Box(40, 30, 50, 12.5, s.Words(4));
-    const double month = s.XOf(4) - MonthLead, combTop = s.YOf(4) - CombAbove;
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, combTop, 12, Comb));
-    s.Add(
-        page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, combTop, 22, Comb));
+    const double month = s.XOf(4) - MonthLead, top = s.YOf(4) - CombAbove;
+    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb));
+    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb));
     s.GreyMemo(0, 45, BandW, 32,
                QStringLiteral(
                    "Podstawa prawna: Art. 44 ust. 1, 3 i 6 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o "

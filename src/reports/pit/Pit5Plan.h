@@ -138,10 +138,10 @@ struct Plan {
     std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
     int KFirst;               // part K: first position and rows
     int KRows;
-    int LFirst;              // part L, two businesses of 16 positions
-    int MFirst;              // part M, two rows of 7 positions
-    std::vector<int> Counts; // part N
-    sheet::Offset Page4Off;  // page 4's boxes off the edition's points
+    int LFirst;               // part L, two businesses of 16 positions
+    int MFirst;               // part M, two rows of 7 positions
+    std::vector<int> Counts;  // part N
+    sheet::Offset Page4Off{}; // page 4's boxes off the edition's points
     double Footer3Left, Footer3Top, Footer4Top;
     const char* SignName; // the name of the taxpayer's signature box
 };
