@@ -1,5 +1,7 @@
 #include "Pit5Plan.h"
+#include "sheets/pit/FPit5Wsp.h"
 #include "sheets/pit/FPit5_13Captions.h"
+#include "sheets/pit/FPit5_14Wsp.h"
 
 // Pages 3 and 4 on the grid of the official form. Every place is in millimetres on the band,
 // which begins 10 mm from the sheet's left edge and 5 mm from its top. A row of the form is
@@ -11,19 +13,21 @@ namespace pit5plan {
 
 namespace {
 
-constexpr double Form = Row; // a row of the form
+constexpr double Form = Row;   // a row of the form
+constexpr double CellLead = 2; // a NIP's or REGON's first cell before the form's first digit
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame; the cells begin at `cells`, as
 // wide as the form's (5.3 mm), under the caption.
-void CellRow(Writer& s, const Plan& plan, int pole, double x, double y, double w, double cells, int count) {
+void CellRow(BoundSheet& s, const Plan& plan, int pole, double x, double w, int count) {
+    const double y = s.Bottom(pole) - Form;
     s.Box(x, y, w, Form, Numbered(plan.Captions, pole));
-    s.Add(page::Plotek(Field(pole), Member(pole), count, cells, y + 3.5, count * 5.3, 4.5));
+    s.Add(page::Plotek(Field(pole), Member(pole), count, s.XOf(pole) - CellLead, y + 3.5, count * 5.3, 4.5));
 }
 
 // Five columns across a row from `left` to the band's edge: the share, then income, costs,
 // income less costs and loss.
-void ShareAndAmounts(Writer& s, const Plan& plan, double left, double y, int share) {
-    const double w = (BandW - left) / 5;
+void ShareAndAmounts(BoundSheet& s, const Plan& plan, double left, int share) {
+    const double w = (BandW - left) / 5, y = s.Bottom(share) - Form;
     s.Add(page::Percent(Field(share), share, left, y, w, Form, Numbered(plan.Captions, share)));
     for (int i = 0; i < 4; ++i)
         s.Amount(share + 1 + i, left + (i + 1) * w, y, w, Form, Numbered(plan.Captions, share + 1 + i),
@@ -31,74 +35,72 @@ void ShareAndAmounts(Writer& s, const Plan& plan, double left, double y, int sha
 }
 
 // The text box of position pole under its caption from the sheet.
-void Text(Writer& s, const Plan& plan, int pole, double x, double y, double w) {
-    s.Text(pole, x, y, w, Form, Utf8(plan.Captions(pole)));
+void Text(BoundSheet& s, const Plan& plan, int pole, double x, double w) {
+    s.Text(pole, x, s.Bottom(pole) - Form, w, Form, Utf8(plan.Captions(pole)));
 }
 
 // Part K (page 3): the row number, then three rows of the form: NIP and REGON; full name and
 // place; share and amounts.
 constexpr double KSplit = 99; // where the REGON and the place begin
 
-void KRow(Writer& s, const Plan& plan, double y, int p, int row) {
-    s.Grey(0, y, No, 3 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, plan, p, No, y, KSplit - No, plan.KNipCells, 13);
-    CellRow(s, plan, p + 1, KSplit, y, BandW - KSplit, plan.KRegonCells, 14);
-    Text(s, plan, p + 2, No, y + Form, KSplit - No);
-    Text(s, plan, p + 3, KSplit, y + Form, BandW - KSplit);
-    ShareAndAmounts(s, plan, No, y + 2 * Form, p + 4);
+void KRow(BoundSheet& s, const Plan& plan, int p, int row) {
+    s.Grey(0, s.Bottom(p) - Form, No, 3 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
+    CellRow(s, plan, p, No, KSplit - No, 13);
+    CellRow(s, plan, p + 1, KSplit, BandW - KSplit, 14);
+    Text(s, plan, p + 2, No, KSplit - No);
+    Text(s, plan, p + 3, KSplit, BandW - KSplit);
+    ShareAndAmounts(s, plan, No, p + 4);
 }
 
 // Parts L and M (page 4) share the form's columns.
 constexpr double LNo = 6;     // the business and row number column
 constexpr double LSplit = 96; // where the REGON, the place and the second amount begin
 constexpr double LBusiness = 7 * Form;
-constexpr double LNipCells = 26, LRegonCells = 112;
-constexpr double Permit = 60, StartAt = 123; // the two dates of the permit row
-constexpr double PermitCells = 73, StartCells = 141;
-constexpr double Squares[] = {9, 85, 136}; // the squares of the rules of the activity
+constexpr double Permit = 60, StartAt = 123; // the frames of the two dates of the permit row
+constexpr double DateLead = 1;               // a date's first cell before the form's first digit
+constexpr double SquareLead = 1;             // a square before its point
+constexpr double SquareDown = 3.3;           // a square's top under its row's, clear of the row's caption
 
 // A business of part L: kind; NIP, REGON; name, place; permit number and the dates of the
 // permit and of the start; the rules of the activity; share and amounts; the exempt income
 // and the amount raising the base.
-void LBusinessRows(Writer& s, const Plan& plan, double y, int p, int part) {
-    s.Grey(0, y, LNo, LBusiness, QStringLiteral("L.%1.").arg(part)).Aligned(TAlignment::taCenter);
-    Text(s, plan, p, LNo, y, BandW - LNo);
-    y += Form;
-    CellRow(s, plan, p + 1, LNo, y, LSplit - LNo, LNipCells, 13);
-    CellRow(s, plan, p + 2, LSplit, y, BandW - LSplit, LRegonCells, 14);
-    y += Form;
-    Text(s, plan, p + 3, LNo, y, LSplit - LNo);
-    Text(s, plan, p + 4, LSplit, y, BandW - LSplit);
-    y += Form;
-    Text(s, plan, p + 5, LNo, y, Permit - LNo);
+void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
+    s.Grey(0, s.Bottom(p) - Form, LNo, LBusiness, QStringLiteral("L.%1.").arg(part))
+        .Aligned(TAlignment::taCenter);
+    Text(s, plan, p, LNo, BandW - LNo);
+    CellRow(s, plan, p + 1, LNo, LSplit - LNo, 13);
+    CellRow(s, plan, p + 2, LSplit, BandW - LSplit, 14);
+    Text(s, plan, p + 3, LNo, LSplit - LNo);
+    Text(s, plan, p + 4, LSplit, BandW - LSplit);
+    Text(s, plan, p + 5, LNo, Permit - LNo);
+    const double y = s.Bottom(p + 5) - Form;
     s.Box(Permit, y, StartAt - Permit, Form, Numbered(plan.Captions, p + 6));
-    s.Add(page::DateCells(Field(p + 6), Member(p + 6), PermitCells, y + 3.5, 48, 4.5));
+    s.Add(page::DateCells(Field(p + 6), Member(p + 6), s.XOf(p + 6) - DateLead, y + 3.5, 48, 4.5));
     s.Box(StartAt, y, BandW - StartAt, Form, Numbered(plan.Captions, p + 7));
-    s.Add(page::DateCells(Field(p + 7), Member(p + 7), StartCells, y + 3.5, 48, 4.5));
-    y += Form;
+    s.Add(page::DateCells(Field(p + 7), Member(p + 7), s.XOf(p + 7) - DateLead, y + 3.5, 48, 4.5));
     // The frame of the squares is named after the edition-13 position of the rules.
-    s.Add(page::Box(LNo, y, BandW - LNo, Form, Numbered(plan.Captions, p + 8))
+    s.Add(page::Box(LNo, y + Form, BandW - LNo, Form, Numbered(plan.Captions, p + 8))
               .Named(Field(p - plan.LFirst + 92)));
-    for (int k = 0; k < 3; ++k) {
-        const double next = k < 2 ? Squares[k + 1] : BandW;
-        s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k + 1), Squares[k], y + 3.3));
-        s.Add(page::Label(Squares[k] + 4.5, y + 3.2, next - Squares[k] - 5, 4,
-                          Utf8(plan.Captions(p + 8, k + 1)))
-                  .Font(8));
+    for (int k = 1; k <= 3; ++k) {
+        const double x = s.XOf(p + 8, k) - SquareLead,
+                     next = k < 3 ? s.XOf(p + 8, k + 1) - SquareLead : BandW;
+        const double top = y + Form + SquareDown;
+        s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k), x, top));
+        s.Add(page::Label(x + 4.5, top - 0.1, next - x - 5, 4, Utf8(plan.Captions(p + 8, k))).Font(8));
     }
-    y += Form;
-    ShareAndAmounts(s, plan, LNo, y, p + 9);
-    y += Form;
-    s.Amount(p + 14, LNo, y, LSplit - LNo, Form, Numbered(plan.Captions, p + 14), false);
-    s.Amount(p + 15, LSplit, y, BandW - LSplit, Form, Numbered(plan.Captions, p + 15), false);
+    ShareAndAmounts(s, plan, LNo, p + 9);
+    const double last = s.Bottom(p + 14) - Form;
+    s.Amount(p + 14, LNo, last, LSplit - LNo, Form, Numbered(plan.Captions, p + 14), false);
+    s.Amount(p + 15, LSplit, last, BandW - LSplit, Form, Numbered(plan.Captions, p + 15), false);
 }
 
 // A row of part M: source and place; share and amounts.
-void MRow(Writer& s, const Plan& plan, double y, int p, int row) {
-    s.Grey(0, y, LNo, 2 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    Text(s, plan, p, LNo, y, LSplit - LNo);
-    Text(s, plan, p + 1, LSplit, y, BandW - LSplit);
-    ShareAndAmounts(s, plan, LNo, y + Form, p + 2);
+void MRow(BoundSheet& s, const Plan& plan, int p, int row) {
+    s.Grey(0, s.Bottom(p) - Form, LNo, 2 * Form, QStringLiteral("%1.").arg(row))
+        .Aligned(TAlignment::taCenter);
+    Text(s, plan, p, LNo, LSplit - LNo);
+    Text(s, plan, p + 1, LSplit, BandW - LSplit);
+    ShareAndAmounts(s, plan, LNo, p + 2);
 }
 
 // Parts J.3 to J.5 and the head of part K, the same rows in every edition at the edition's
@@ -115,29 +117,32 @@ struct AdvanceRows {
 // The lines given, then the rows of parts J.3 to J.5 and the head of part K.
 std::vector<Place> WithAdvance(std::vector<Place> lines, const AdvanceRows& a) {
     const int k = a.First;
-    const double limits = a.J4 + 5 + a.DecisionsH;
     lines.insert(lines.end(),
                  {
                      {Line::Heading, a.J3, Row, 0, "J.3."},
-                     {Line::Amount, a.J3 + 5, Row, k, FromSheet},
-                     {a.Kind, a.J3 + 13.5, Row, k + 1, FromSheet},
-                     {a.Kind, a.J3 + 22, Row, k + 2, FromSheet},
-                     {a.Kind, a.J3 + 30.5, Row, k + 3, FromSheet},
+                     {Line::Amount, OnPoint, Row, k, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 1, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 2, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 3, FromSheet},
                      {Line::Heading, a.J4, Row, 0, "J.4."},
                      {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
-                     {a.Kind, limits, Row, k + 6, FromSheet},
-                     {a.Kind, limits + 8.5, Row, k + 7, FromSheet},
-                     {a.Kind, limits + 17, Row, k + 8, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 6, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 7, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 8, FromSheet},
                      {Line::Heading, a.J5, Row, 0, "J.5."},
-                     {a.Kind, a.J5 + 5, Row, k + 9, FromSheet},
-                     {a.Kind, a.J5 + 13.5, Row, k + 10, FromSheet},
-                     {a.Kind, a.J5 + 22, Row, k + 11, FromSheet},
-                     {a.Kind, a.J5 + 30.5, Row, k + 12, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 9, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 10, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 11, FromSheet},
+                     {a.Kind, OnPoint, Row, k + 12, FromSheet},
                      {Line::Heading, a.K, Row, 0, "K."},
                      {Line::Note, a.K + 5, a.NoteH, 0, "Kwoty należy podawać narastająco od początku roku."},
                  });
     return lines;
 }
+
+// The boxes of the rules of each business of part L.
+constexpr sheet::BoxRecords Pit5_15Boxes[] = {{108, 150}, {124, 153}};
+constexpr sheet::BoxRecords Pit5Boxes[] = {{92, 133}, {108, 136}};
 
 } // namespace
 
@@ -145,6 +150,8 @@ const Plan Plan15{
     .Version = "15",
     .Captions = Pit5_15Captions,
     .Headings = Pit5_15Headings,
+    .Points = Pit5_15Wsp,
+    .Boxes = Pit5_15Boxes,
     .Page3 = WithAdvance({}, {.First = 51,
                               .Kind = Line::Whole,
                               .J3 = 10,
@@ -155,10 +162,6 @@ const Plan Plan15{
                               .NoteH = 3}),
     .KFirst = 64,
     .KRows = 4,
-    .KTop = 150,
-    .KPitch = 3 * Form,
-    .KNipCells = 26,
-    .KRegonCells = 112,
     .LFirst = 100,
     .MFirst = 132,
     .Counts = {146, 147, 148, 149},
@@ -174,6 +177,7 @@ const Plan Plan14 = [] {
     plan.Version = "14";
     plan.Captions = Pit5_14Captions;
     plan.Headings = Pit5_14Headings;
+    plan.Points = Pit5_14Wsp;
     return plan;
 }();
 
@@ -181,14 +185,16 @@ const Plan Plan13{
     .Version = "13",
     .Captions = Pit5_13Captions,
     .Headings = Pit5_13Headings,
+    .Points = Pit5Wsp,
+    .Boxes = Pit5Boxes,
     .Page3 = WithAdvance(
         {
             {Line::Heading, 10, Row, 0, "J.2."},
-            {Line::Amount, 15, Row, 48, FromSheet},
-            {Line::Amount, 23.5, Row, 49, FromSheet},
-            {Line::Amount, 32, Row, 50, FromSheet},
+            {Line::Amount, OnPoint, Row, 48, FromSheet},
+            {Line::Amount, OnPoint, Row, 49, FromSheet},
+            {Line::Amount, OnPoint, Row, 50, FromSheet},
             {Line::Kinds, 40.5, Row, 51, FromSheet},
-            {Line::Amount, 49, Row, 52, FromSheet},
+            {Line::Amount, OnPoint, Row, 52, FromSheet},
         },
         {.First = 53,
          .Kind = Line::Amount,
@@ -200,13 +206,11 @@ const Plan Plan13{
          .NoteH = 4}),
     .KFirst = 66,
     .KRows = 2,
-    .KTop = 202,
-    .KPitch = 26,
-    .KNipCells = 28.5,
-    .KRegonCells = 115,
     .LFirst = 84,
     .MFirst = 116,
     .Counts = {130, 131, 132},
+    // Page 4 keeps edition 15's rows, half a millimetre above edition 13's points.
+    .Page4Off = {0, -0.5},
     .Footer3Left = 151.87,
     .Footer3Top = 278.08,
     .Footer4Top = 274.64,
@@ -215,16 +219,16 @@ const Plan Plan13{
 
 PageDescription Page3(const Plan& plan) {
     PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
-    Writer s = PitWriter(p);
-    Draw(s, plan.Captions, plan.Page3, plan.Headings);
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings}};
+    Draw(s, plan.Page3);
     for (int r = 0; r < plan.KRows; ++r)
-        KRow(s, plan, plan.KTop + r * plan.KPitch, plan.KFirst + 9 * r, r + 1);
+        KRow(s, plan, plan.KFirst + 9 * r, r + 1);
     return p;
 }
 
 PageDescription Page4(const Plan& plan) {
     PageDescription p = NewPage(4, plan.Version, 292.89, 0, plan.Footer4Top);
-    Writer s = PitWriter(p);
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, plan.Boxes}, plan.Page4Off};
     const auto heading = [&](const char* part) {
         return QString::fromStdString(plan.Headings.Printed(part));
     };
@@ -232,23 +236,22 @@ PageDescription Page4(const Plan& plan) {
     s.Note(0, 11, BandW, 4,
            QStringLiteral("prowadzona na terenie specjalnej strefy ekonomicznej na podstawie zezwolenia. ") +
                Narastajaco);
-    constexpr double l1 = 16;
-    LBusinessRows(s, plan, l1, plan.LFirst, 1);
-    LBusinessRows(s, plan, l1 + LBusiness, plan.LFirst + 16, 2);
+    LBusinessRows(s, plan, plan.LFirst, 1);
+    LBusinessRows(s, plan, plan.LFirst + 16, 2);
 
     constexpr double m = 142.5;
     s.GreyMemo(0, m, BandW, 5, heading("M."), 9, true);
     s.Note(0, m + 5, BandW, 4, Narastajaco);
-    MRow(s, plan, m + 9, plan.MFirst, 1);
-    MRow(s, plan, m + 9 + 2 * Form + 0.5, plan.MFirst + 7, 2);
+    MRow(s, plan, plan.MFirst, 1);
+    MRow(s, plan, plan.MFirst + 7, 2);
 
     constexpr double n = 188.5;
     s.Heading(n, heading("N."));
-    s.Grey(0, n + 5, LNo, Form, QString());
+    s.Grey(0, s.Bottom(plan.Counts.front()) - Form, LNo, Form, QString());
     const double w = (BandW - LNo) / static_cast<double>(plan.Counts.size());
     for (std::size_t i = 0; i < plan.Counts.size(); ++i) {
         const int pole = plan.Counts[i];
-        s.Add(page::Count(Field(pole), pole, LNo + static_cast<double>(i) * w, n + 5, w, Form,
+        s.Add(page::Count(Field(pole), pole, LNo + static_cast<double>(i) * w, s.Bottom(pole) - Form, w, Form,
                           Numbered(plan.Captions, pole)));
     }
 

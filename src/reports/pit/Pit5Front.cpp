@@ -1,4 +1,5 @@
 #include "Pit5Plan.h"
+#include "reports/BoundSheet.h"
 #include "reports/SheetCaptioned.h"
 
 #include <span>
@@ -13,54 +14,53 @@ namespace pit5plan {
 
 namespace {
 
-constexpr double Comb = 4.5; // the height of a row of cells
-constexpr double ListX = 38; // where the lines of a list begin, right of their caption
+constexpr double Comb = 4.5;    // the height of a row of cells
+constexpr double CombAbove = 2; // a comb's top above its position's line
+constexpr double ListX = 38;    // where the lines of a list begin, right of their caption
 
 // The head of page 2 in every edition: part E and its first two rows.
 constexpr Place Head2[] = {
     {Line::Heading, 9, 5, 0, "E."},
     {Line::Note, 14, 4, 0, "Kwoty należy podawać narastająco od początku roku."},
     {Line::Heading, 19, 5, 0, "E.1."},
-    {Line::Amount, 24.5, Row, 34, FromSheet},
-    {Line::Amount, 33, Row, 35, FromSheet},
+    {Line::Amount, OnPoint, Row, 34, FromSheet},
+    {Line::Amount, OnPoint, Row, 35, FromSheet},
 };
 
 // Part D of page 1.
 constexpr Place PartD[] = {
     {Line::Heading, 213.5, 5, 0, "D."},
-    {Line::Amount, 220, Row, 31, FromSheet},
-    {Line::Amount, 228.5, Row, 32, FromSheet},
-    {Line::Amount, 237, Row, 33, FromSheet},
+    {Line::Amount, OnPoint, Row, 31, FromSheet},
+    {Line::Amount, OnPoint, Row, 32, FromSheet},
+    {Line::Amount, OnPoint, Row, 33, FromSheet},
 };
 
 // The lines of a text list under their numbered caption, framed.
-void FramedList(Writer& s, const CaptionTable& captions, double x, double y, double w, double h, int pole) {
-    s.Grey(x + 1, y + 0.5, w - 2, 4, Numbered(captions, pole));
+void FramedList(BoundSheet& s, double x, double y, double w, double h, int pole) {
+    s.Grey(x + 1, y + 0.5, w - 2, 4, s.Words(pole));
     s.Add(page::DataMemo(Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5));
     s.Add(page::Frame(x, y, w, h));
 }
 
 } // namespace
 
-void Taxpayer(Writer& s, const CaptionTable& captions, const HeadingTable& headings,
-              const TaxpayerPlan& plan) {
-    const SheetCaptioned cap(captions, headings);
+void Taxpayer(sheet::BoundSheet& s, const TaxpayerPlan& plan) {
     static const char* const heads[] = {"A.", "B.", "B.1.", "B.2."};
     for (std::size_t i = 0; i < plan.Heads.size(); ++i)
-        s.Heading(plan.Heads[i], cap.Heading(heads[i]));
-    const Entry office[] = {cap.TextBox(QStringLiteral("FUrzad"), 5, 0, BandW)};
-    const Entry name[] = {cap.TextBox(QStringLiteral("FNazwisko"), 6, 0, BandW)};
-    const Entry firstName[] = {cap.TextBox(QStringLiteral("FImie"), 7, 0, 135)};
-    s.Boxes(plan.Office, Row, office);
-    s.Boxes(plan.Name, Row, name);
-    s.Boxes(plan.FirstName, Row, firstName);
+        s.Heading(plan.Heads[i], s.Words.Heading(heads[i]));
+    constexpr double nameRight = 135; // where the frame of the date of birth begins
+    const auto row = [&](int k, const char* name, double right) {
+        s.Text(k, s.Bottom(k) - Row, 0, right, name);
+    };
+    row(5, "FUrzad", BandW);
+    row(6, "FNazwisko", BandW);
+    row(7, "FImie", nameRight);
     // The address's rows a row high each: every entry line Below above its row's end.
-    s.Y = plan.Address;
-    const double entry = plan.Address + Row - sheet::Below;
-    cap.AddressRows(s, 9, {entry, entry + Row, entry + 2 * Row}, plan.Lefts);
-    s.Box(135, plan.FirstName, BandW - 135, Row, cap(8));
-    s.Add(
-        page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), plan.BirthX, plan.BirthY, 48, Comb));
+    s.Y = s.Bottom(9) - Row;
+    s.Address(9, plan.Kept);
+    s.Box(nameRight, s.Bottom(7) - Row, BandW - nameRight, Row, s.Words(8));
+    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), s.XOf(8) - plan.BirthLead.Dx,
+                          s.YOf(8) - plan.BirthLead.Dy, 48, Comb));
 }
 
 void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
@@ -75,15 +75,15 @@ void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
     }
 }
 
-void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
-          const HeadingTable& headings) {
+void Draw(BoundSheet& s, std::span<const Place> lines) {
     constexpr double headH = 4.2;
-    for (const Place& l : lines) {
-        const QString text = Utf8(l.Text == FromSheet ? captions(l.Pole) : l.Text);
+    for (Place l : lines) {
+        const QString text = l.Text == FromSheet ? s.Words.Words(l.Pole) : Utf8(l.Text);
+        if (l.Top < 0)
+            l.Top = s.Bottom(l.Pole) - l.Height;
         switch (l.Kind) {
         case Line::Heading:
-            s.Heading(l.Top,
-                      headings.Records().empty() ? text : QString::fromStdString(headings.Printed(l.Text)));
+            s.Heading(l.Top, s.Words.Heading(l.Text));
             break;
         case Line::Note:
             // In a row of 3 mm in 6 points, its letters clear of the line under it.
@@ -94,11 +94,7 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
             s.AmountRow(l.Top, l.Height, text, l.Pole, AmountX, l.Kind == Line::Whole);
             break;
         case Line::Headed:
-            s.Add(page::Head(0, l.Top, AmountX, headH,
-                             headings.Records().empty() ? Utf8(l.Head)
-                                                        : QString::fromStdString(headings.Printed(l.Head)),
-                             8)
-                      .Named(s.NextL()));
+            s.Add(page::Head(0, l.Top, AmountX, headH, s.Words.Heading(l.Head), 8).Named(s.NextL()));
             s.Grey(0, l.Top + headH, AmountX, l.Height - headH, text);
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
@@ -115,8 +111,8 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
             s.Add(page::Frame(0, l.Top, BandW, l.Height));
             break;
         case Line::Decisions:
-            FramedList(s, captions, 0, l.Top, BandW / 2, l.Height, l.Pole);
-            FramedList(s, captions, BandW / 2, l.Top, BandW / 2, l.Height, l.Pole + 1);
+            FramedList(s, 0, l.Top, BandW / 2, l.Height, l.Pole);
+            FramedList(s, BandW / 2, l.Top, BandW / 2, l.Height, l.Pole + 1);
             break;
         case Line::List: {
             const double bottom = l.Top + l.Height;
@@ -134,10 +130,11 @@ void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
 
 PageDescription Page1(const Plan& plan, double footerTop) {
     PageDescription p = NewPage(1, plan.Version, 287.07, 151.87, footerTop);
-    Writer s = PitWriter(p);
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, {}, 2}, Lower};
     const CaptionTable& captions = plan.Captions;
     s.Box(0, 5, 80, 11.5, Numbered(captions, 1));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 5, 10.5, 65, Comb));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - sheet::CombLead,
+                         s.YOf(1) - CombAbove, 65, Comb));
     s.GreyBox(80, 5, 60, 11.5, Numbered(captions, 2));
     s.GreyBox(140, 5, BandW - 140, 11.5, Numbered(captions, 3));
     s.Title(0, 18.5, 28, 10, QStringLiteral("PIT-5"), 20);
@@ -148,8 +145,9 @@ PageDescription Page1(const Plan& plan, double footerTop) {
            QStringLiteral("od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, dzierżawy i "
                           "innych umów o podobnym charakterze"));
     s.Box(46, 30, 46, 12, Numbered(captions, 4));
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 51, 36.5, 12, Comb));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 66, 36.5, 22, Comb));
+    const double month = s.XOf(4) - sheet::CombLead, top = s.YOf(4) - CombAbove;
+    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb));
+    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb));
     s.GreyMemo(
          0, 45, BandW, 31,
          QStringLiteral(
@@ -164,14 +162,14 @@ PageDescription Page1(const Plan& plan, double footerTop) {
          8)
         .Wrapped();
 
-    Taxpayer(s, captions, plan.Headings,
-             {{78.5, 98, 104.5, 130}, 85.5, 111, 119.5, 136.5, {48, 129, 57, 148, 168, 87, 117}, 140, 123});
+    static constexpr sheet::Slot kept[] = {{.K = 14, .Left = 148}, {.K = 15, .Left = 168}};
+    Taxpayer(s, {{78.5, 98, 104.5, 130}, kept, {5, 0.5}});
 
     // Part C: the sources in rows, the amounts in the form's four columns.
     static constexpr std::array<double, 6> edges = {0, 58, 92, 125, 158, BandW};
     IncomeHeads(s, plan.Headings, 163.5, 173, edges, "Źródła przychodów");
     for (int r = 0; r < 3; ++r) {
-        const double y = 186 + r * Row;
+        const double y = s.Bottom(19 + 4 * r) - Row;
         s.Grey(0, y, edges[1] - 0.8, Row, Utf8(captions(19 + 4 * r)), 7);
         for (int i = 0; i < 4; ++i) {
             const int pole = 19 + 4 * r + i;
@@ -179,42 +177,42 @@ PageDescription Page1(const Plan& plan, double footerTop) {
         }
     }
 
-    Draw(s, captions, PartD, plan.Headings);
+    Draw(s, PartD);
     return p;
 }
 
 // Editions 14 and 15: parts E to J.2 (positions 34 to 50).
 PageDescription Page2_15(const Plan& plan) {
     PageDescription p = NewPage(2, plan.Version, 287.07, 0, 274.11);
-    Writer s = PitWriter(p);
-    Draw(s, plan.Captions, Head2, plan.Headings);
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings}, Lower};
+    Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::List, 41.5, 17, 36, FromSheet, "", 53.5},
-        {Line::Headed, 58.5, Row, 37, FromSheet, "E.2."},
+        {Line::Headed, OnPoint, Row, 37, FromSheet, "E.2."},
         {Line::List, 67, 17, 38, FromSheet, "", 79},
-        {Line::Headed, 84, Row, 39, FromSheet, "E.3."},
+        {Line::Headed, OnPoint, Row, 39, FromSheet, "E.3."},
         {Line::Heading, 94, 5, 0, "F."},
-        {Line::Amount, 100, 9.5, 40, FromSheet},
+        {Line::Amount, OnPoint, 9.5, 40, FromSheet},
         {Line::Heading, 111, 5, 0, "G."},
-        {Line::Amount, 117, 18, 41, FromSheet},
+        {Line::Amount, OnPoint, 18, 41, FromSheet},
         {Line::Heading, 136.5, 5, 0, "H."},
-        {Line::Amount, 142.5, 9.5, 42, FromSheet},
+        {Line::Amount, OnPoint, 9.5, 42, FromSheet},
         {Line::Heading, 153.5, 5, 0, "I."},
-        {Line::Amount, 159.5, 17.5, 43, FromSheet},
-        {Line::Whole, 177, 17, 44, FromSheet},
+        {Line::Amount, OnPoint, 17.5, 43, FromSheet},
+        {Line::Whole, OnPoint, 17, 44, FromSheet},
         {Line::Heading, 195.5, 5, 0, "J."},
         {Line::Heading, 201, 5, 0, "J.1."},
-        {Line::Amount, 207, 12, 45, FromSheet},
+        {Line::Amount, OnPoint, 12, 45, FromSheet},
         {Line::Heading, 220.5, 5, 0, "J.2."},
-        {Line::Amount, 226.5, 10.5, 46, FromSheet},
-        {Line::Amount, 237, Row, 47, FromSheet},
-        {Line::Amount, 245.5, Row, 48, FromSheet},
+        {Line::Amount, OnPoint, 10.5, 46, FromSheet},
+        {Line::Amount, OnPoint, Row, 47, FromSheet},
+        {Line::Amount, OnPoint, Row, 48, FromSheet},
         // The other deductions from the tax: their kinds beside their amount.
         {Line::Text, 254, 3.5, 50, FromSheet},
         {Line::List, 257.5, 8.5, 49, FromSheet, "", 257.5, AmountX},
-        {Line::Box, 254, 12, 50},
+        {Line::Box, OnPoint, 12, 50},
     };
-    Draw(s, plan.Captions, rest, plan.Headings);
+    Draw(s, rest);
     return p;
 }
 
@@ -222,30 +220,30 @@ PageDescription Page2_15(const Plan& plan) {
 PageDescription Page2_13() {
     PageDescription p = NewPage(2, "13", 287.07, 0, 275.96);
     p.Footer->Place.Height = 6.09;
-    Writer s = PitWriter(p);
-    Draw(s, Plan13.Captions, Head2, Plan13.Headings);
+    PitSheet s{p, {Plan13.Points, Plan13.Captions, Plan13.Headings}, Lower};
+    Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::Heading, 43, 5, 0, "E.2."},
-        {Line::Amount, 49, 18, 36, FromSheet},
+        {Line::Amount, OnPoint, 18, 36, FromSheet},
         {Line::List, 67, 8, 37, FromSheet, "", 70},
-        {Line::Amount, 75, Row, 38, FromSheet},
+        {Line::Amount, OnPoint, Row, 38, FromSheet},
         {Line::List, 83.5, 17, 39, FromSheet, "", 95.5},
-        {Line::Headed, 100.5, Row, 40, FromSheet, "E.3."},
+        {Line::Headed, OnPoint, Row, 40, FromSheet, "E.3."},
         {Line::Heading, 110.5, 5, 0, "F."},
-        {Line::Amount, 116.5, 9.5, 41, FromSheet},
-        {Line::Amount, 126, Row, 42, FromSheet},
+        {Line::Amount, OnPoint, 9.5, 41, FromSheet},
+        {Line::Amount, OnPoint, Row, 42, FromSheet},
         {Line::Heading, 136, 5, 0, "G."},
-        {Line::Amount, 142, 18, 43, FromSheet},
+        {Line::Amount, OnPoint, 18, 43, FromSheet},
         {Line::Heading, 161.5, 5, 0, "H."},
-        {Line::Amount, 167.5, 9.5, 44, FromSheet},
+        {Line::Amount, OnPoint, 9.5, 44, FromSheet},
         {Line::Heading, 178.5, 5, 0, "I."},
-        {Line::Amount, 184.5, 17.5, 45, FromSheet},
-        {Line::Amount, 202, 17, 46, FromSheet},
+        {Line::Amount, OnPoint, 17.5, 45, FromSheet},
+        {Line::Amount, OnPoint, 17, 46, FromSheet},
         {Line::Heading, 220.5, 5, 0, "J."},
         {Line::Heading, 226, 5, 0, "J.1."},
-        {Line::Amount, 232, 13, 47, FromSheet},
+        {Line::Amount, OnPoint, 13, 47, FromSheet},
     };
-    Draw(s, Plan13.Captions, rest, Plan13.Headings);
+    Draw(s, rest);
     return p;
 }
 

@@ -1,23 +1,30 @@
 #include "Pit5LSheets.h"
 
 #include "Pit5Plan.h"
+#include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
 #include "reports/SheetCaptioned.h"
-#include "sheets/pit/FPit5L_2Captions.h"
+#include "sheets/pit/FPit5L_1Captions.h"
+#include "sheets/pit/FPit5L_3Wsp.h"
 
-// The three pages on the grid of the paper form: every data box stands where the form has
-// its position, so that a value written along the box's bottom edge begins on the form's
-// line. The band begins 10 mm from the sheet's left edge and 4 mm (page 1) or 5 mm (pages 2
-// and 3) from its top; a value is written about 5 mm above the bottom of its box, so a box
-// of page 2 or 3 ends where the form's line of its position is, in millimetres from the
-// top of the sheet. The grey parts are named as the form's design names them; the captions
-// of the positions come from the edition's sheet, each page drawn with its own edition's.
+// The three pages bound to their edition's sheet: every data box stands on its position's
+// point, so that a value written along the box's bottom edge begins on the form's line. The
+// grey parts are named as the form's design names them; the captions of the positions come
+// from the edition's sheet, each page drawn with its own edition's points and words.
 
 using namespace pit5plan;
+using sheet::SheetBinding;
 
 namespace {
 
-constexpr double Comb = 4.5; // the height of a row of cells
+const SheetBinding Pit5L3{Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3Headings, {}, 1};
+const SheetBinding Pit5L2{Pit5L_2Wsp, Pit5L_2Captions, Pit5L_3Headings, {}, 1};
+const SheetBinding Pit5L1{Pit5LWsp, Pit5L_1Captions, Pit5L_3Headings, {}, 1};
+
+constexpr double Comb = 4.5;      // the height of a row of cells
+constexpr double CombAbove = 1;   // a comb's top above its position's line
+constexpr double CellLead = 0.5;  // a NIP's or REGON's first cell before the form's first digit
+constexpr double MonthLead = 2.5; // the month's cells before the form's first digit
 // The footer of pages 2 and 3 ends at the band's right edge (the form has it 0.03 mm
 // further right, off the band).
 constexpr double FooterLeft = BandW - 38.1;
@@ -31,21 +38,23 @@ PageDescription NewPage(int pageNo, double bandHeight, double footerLeft, double
 
 // ---- page 1: the header, parts A to D ----
 
-PageDescription Page1(const CaptionTable& captions) {
+PageDescription Page1(const SheetBinding& sheet) {
     PageDescription p = NewPage(1, 287.07, 151.6, 269.3);
-    Writer s = PitWriter(p);
-    s.Box(0, 5, 80, 12, Numbered(captions, 1));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 2.5, 11.5, 65, Comb));
-    s.GreyBox(80, 5, 60, 12, Numbered(captions, 2));
-    s.GreyBox(140, 5, BandW - 140, 12, Numbered(captions, 3));
+    PitSheet s{p, sheet, Lower};
+    s.Box(0, 5, 80, 12, s.Words(1));
+    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CellLead,
+                         s.YOf(1) - CombAbove, 65, Comb));
+    s.GreyBox(80, 5, 60, 12, s.Words(2));
+    s.GreyBox(140, 5, BandW - 140, 12, s.Words(3));
     s.Title(0, 18.5, 30, 10, QStringLiteral("PIT-5L"), 20);
     s.Add(page::Label(32, 18.5, BandW - 32, 5, QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ"))
               .Font(11, true));
     s.Add(page::Label(32, 23.5, BandW - 32, 5, QStringLiteral("NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
               .Font(11, true));
-    s.Box(40, 30, 50, 12.5, Numbered(captions, 4));
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), 46.5, 37, 12, Comb));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), 61.5, 37, 22, Comb));
+    s.Box(40, 30, 50, 12.5, s.Words(4));
+    const double month = s.XOf(4) - MonthLead, top = s.YOf(4) - CombAbove;
+    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb));
+    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb));
     s.GreyMemo(0, 45, BandW, 32,
                QStringLiteral(
                    "Podstawa prawna: Art. 44 ust. 1, 3 i 6 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o "
@@ -58,60 +67,61 @@ PageDescription Page1(const CaptionTable& captions) {
                8)
         .Wrapped();
 
-    Taxpayer(s, captions, Pit5L_3Headings,
-             {{79, 97, 104, 129.5}, 85, 110.5, 119, 135.5, {46, 127, 55, 149, 169, 85, 116}, 141.5, 122});
+    static constexpr sheet::Slot kept[] = {{.K = 17, .Left = 85}};
+    Taxpayer(s, {{79, 97, 104, 129.5}, kept, {CellLead, CombAbove}});
 
     // Part C: the one source of income, its amounts in the form's four columns.
     static constexpr std::array<double, 6> edges = {0, 56, 88, 121, 154, BandW};
     IncomeHeads(s, Pit5L_3Headings, 163, 172, edges, "Źródło przychodów");
-    s.Grey(0, 185, edges[1], Row, Utf8(captions(19)), 8);
+    const double income = s.Bottom(19) - Row;
+    s.Grey(0, income, edges[1], Row, s.Words.Words(19), 8);
     for (int i = 0; i < 4; ++i)
-        s.Amount(19 + i, edges[i + 1], 185, edges[i + 2] - edges[i + 1], Row, Numbered(19 + i), false);
+        s.Amount(19 + i, edges[i + 1], income, edges[i + 2] - edges[i + 1], Row, Numbered(19 + i), false);
 
     static constexpr Place partD[] = {
         {Line::Heading, 196.5, 5, 0, "D."},
-        {Line::Amount, 202, Row, 23, FromSheet},
-        {Line::Amount, 210.5, Row, 24, FromSheet},
+        {Line::Amount, OnPoint, Row, 23, FromSheet},
+        {Line::Amount, OnPoint, Row, 24, FromSheet},
     };
-    Draw(s, captions, partD, Pit5L_3Headings);
+    Draw(s, partD);
     return p;
 }
 
 // ---- page 2: parts E to G ----
 
-PageDescription Page2(const CaptionTable& captions) {
+PageDescription Page2(const SheetBinding& sheet) {
     PageDescription p = NewPage(2, 287.07, FooterLeft, 270.1);
-    Writer s = PitWriter(p);
+    PitSheet s{p, sheet, Lower};
     static constexpr Place lines[] = {
         {Line::Heading, 10, 5, 0, "E."},
-        {Line::Amount, 16, Row, 25, FromSheet},
+        {Line::Amount, OnPoint, Row, 25, FromSheet},
         {Line::Heading, 25.5, 5, 0, "F."},
-        {Line::Amount, 33, 17, 26, FromSheet},
-        {Line::Whole, 50, 17, 27, FromSheet},
+        {Line::Amount, OnPoint, 17, 26, FromSheet},
+        {Line::Whole, OnPoint, 17, 27, FromSheet},
         {Line::Heading, 68, 5, 0, "G."},
         {Line::Heading, 73.5, 5, 0, "G.1."},
-        {Line::Amount, 79, 13, 28, FromSheet},
+        {Line::Amount, OnPoint, 13, 28, FromSheet},
         {Line::Heading, 92.5, 5, 0, "G.2."},
-        {Line::Amount, 98, 11, 29, FromSheet},
+        {Line::Amount, OnPoint, 11, 29, FromSheet},
         {Line::Heading, 110, 5, 0, "G.3."},
-        {Line::Amount, 117, Row, 30, FromSheet},
-        {Line::Whole, 125.5, Row, 31, FromSheet},
-        {Line::Whole, 134, Row, 32, FromSheet},
-        {Line::Whole, 142.5, Row, 33, FromSheet},
+        {Line::Amount, OnPoint, Row, 30, FromSheet},
+        {Line::Whole, OnPoint, Row, 31, FromSheet},
+        {Line::Whole, OnPoint, Row, 32, FromSheet},
+        {Line::Whole, OnPoint, Row, 33, FromSheet},
         {Line::Heading, 152, 5, 0, "G.4."},
         {Line::Note, 157, 3.5, 0,
          "Na podstawie art. 22 § 2a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa"},
         {Line::Decisions, 160.5, 23.5, 34},
-        {Line::Whole, 184.5, Row, 36, FromSheet},
-        {Line::Whole, 193, Row, 37, FromSheet},
-        {Line::Whole, 201.5, Row, 38, FromSheet},
+        {Line::Whole, OnPoint, Row, 36, FromSheet},
+        {Line::Whole, OnPoint, Row, 37, FromSheet},
+        {Line::Whole, OnPoint, Row, 38, FromSheet},
         {Line::Heading, 211.5, 5, 0, "G.5."},
-        {Line::Whole, 219, Row, 39, FromSheet},
-        {Line::Whole, 227.5, Row, 40, FromSheet},
-        {Line::Whole, 236, Row, 41, FromSheet},
-        {Line::Whole, 244.5, Row, 42, FromSheet},
+        {Line::Whole, OnPoint, Row, 39, FromSheet},
+        {Line::Whole, OnPoint, Row, 40, FromSheet},
+        {Line::Whole, OnPoint, Row, 41, FromSheet},
+        {Line::Whole, OnPoint, Row, 42, FromSheet},
     };
-    Draw(s, captions, lines, Pit5L_3Headings);
+    Draw(s, lines);
     return p;
 }
 
@@ -119,49 +129,48 @@ PageDescription Page2(const CaptionTable& captions) {
 
 constexpr double No = 7;     // the row number column of part H
 constexpr double Split = 98; // where the REGON and the place begin
-constexpr double NipCells = 27.5, RegonCells = 113.5;
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame, the cells 5.3 mm wide.
-void CellRow(Writer& s, const CaptionTable& captions, int pole, double x, double y, double w, double h,
-             double cells, int count) {
+void CellRow(BoundSheet& s, int pole, double x, double y, double w, double h, int count) {
     // A row lower than the others keeps its caption a point smaller, clear of the cells.
-    s.Add(page::Box(x, y, w, h, Numbered(captions, pole)).CaptionFont(h < 8 ? 6 : 7));
-    s.Add(page::Plotek(Field(pole), Member(pole), count, cells, y + h - 5.5, count * 5.3, Comb));
+    s.Add(page::Box(x, y, w, h, s.Words(pole)).CaptionFont(h < 8 ? 6 : 7));
+    s.Add(page::Plotek(Field(pole), Member(pole), count, s.XOf(pole) - CellLead, s.YOf(pole) - CombAbove,
+                       count * 5.3, Comb));
 }
 
-// A business of part H: the row number, then NIP and REGON; full name and place; share,
-// income, costs, income less costs and loss. `bottom` is where its first line ends.
-void HRow(Writer& s, const CaptionTable& captions, double top, double bottom, int b, int row) {
-    const double first = bottom - top;
+// A business of part H from top: the row number, then NIP and REGON; full name and place;
+// share, income, costs, income less costs and loss.
+void HRow(BoundSheet& s, double top, int b, int row) {
+    const double bottom = s.Bottom(b), first = bottom - top;
     s.Grey(0, top, No, first + 2 * Row, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, captions, b, No, top, Split - No, first, NipCells, 13);
-    CellRow(s, captions, b + 1, Split, top, BandW - Split, first, RegonCells, 14);
-    s.Text(b + 2, No, bottom, Split - No, Row, Utf8(captions(b + 2)));
-    s.Text(b + 3, Split, bottom, BandW - Split, Row, Utf8(captions(b + 3)));
-    const double w = (BandW - No) / 5, y = bottom + Row;
-    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, Numbered(captions, b + 4)));
+    CellRow(s, b, No, top, Split - No, first, 13);
+    CellRow(s, b + 1, Split, top, BandW - Split, first, 14);
+    s.Text(b + 2, No, bottom, Split - No, Row, s.Words.Words(b + 2));
+    s.Text(b + 3, Split, bottom, BandW - Split, Row, s.Words.Words(b + 3));
+    const double w = (BandW - No) / 5, y = s.Bottom(b + 4) - Row;
+    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, s.Words(b + 4)));
     for (int i = 0; i < 4; ++i)
-        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, Numbered(captions, b + 5 + i), false);
+        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, s.Words(b + 5 + i), false);
 }
 
-PageDescription Page3(const CaptionTable& captions) {
+PageDescription Page3(const SheetBinding& binding) {
     PageDescription p = NewPage(3, 292.89, FooterLeft, 269.9);
-    Writer s = PitWriter(p);
-    const SheetCaptioned sheet(captions, Pit5L_3Headings);
+    PitSheet s{p, binding, Lower};
+    const SheetCaptioned& sheet = s.Words;
     s.Heading(4.5, sheet.Heading("H."));
     s.Note(0, 10, BandW, 4, Narastajaco);
     // The lines of the four rows end where the form has them; the third row starts
     // right under the second.
-    HRow(s, captions, 15.5, 24, 43, 1);
-    HRow(s, captions, 41.5, 50, 52, 2);
-    HRow(s, captions, 67, 74.5, 61, 3);
-    HRow(s, captions, 92, 100.5, 70, 4);
+    HRow(s, 15.5, 43, 1);
+    HRow(s, 41.5, 52, 2);
+    HRow(s, 67, 61, 3);
+    HRow(s, 92, 70, 4);
 
     s.Heading(119.5, sheet.Heading("I."));
     const double w = BandW / 3;
     for (int i = 0; i < 3; ++i) {
         const int pole = 79 + i;
-        s.Add(page::Count(Field(pole), pole, i * w, 125.5, w, Row, Numbered(captions, pole)));
+        s.Add(page::Count(Field(pole), pole, i * w, s.Bottom(pole) - Row, w, Row, s.Words(pole)));
     }
 
     Declaration(s, 137, sheet.Heading("J."), 14, sheet(82));
@@ -180,9 +189,9 @@ PageDescription Edition2(const PageDescription& page3) {
     return p;
 }
 
-// Edition 1: edition 2 with its own footer, lower on the page.
+// Edition 1: edition 2's page on edition 1's points, with its own footer, lower on the page.
 PageDescription Edition1(const PageDescription& page2) {
-    PageDescription p = page2;
+    PageDescription p = Edition2(page2);
     p.Footer->Version = QStringLiteral("1");
     p.Footer->Place.Top = 278.1;
     return p;
@@ -191,29 +200,29 @@ PageDescription Edition1(const PageDescription& page2) {
 } // namespace
 
 const PageDescription& Pit5L_3Page1() {
-    return DescribedOnce<[] { return Page1(Pit5L_3Captions); }>();
+    return DescribedOnce<[] { return Page1(Pit5L3); }>();
 }
 const PageDescription& Pit5L_3Page2() {
-    return DescribedOnce<[] { return Page2(Pit5L_3Captions); }>();
+    return DescribedOnce<[] { return Page2(Pit5L3); }>();
 }
 const PageDescription& Pit5L_3Page3() {
-    return DescribedOnce<[] { return Page3(Pit5L_3Captions); }>();
+    return DescribedOnce<[] { return Page3(Pit5L3); }>();
 }
 const PageDescription& Pit5L_2Page1() {
-    return DescribedOnce<[] { return Edition2(Page1(Pit5L_2Captions)); }>();
+    return DescribedOnce<[] { return Edition2(Page1(Pit5L2)); }>();
 }
 const PageDescription& Pit5L_2Page2() {
-    return DescribedOnce<[] { return Edition2(Page2(Pit5L_2Captions)); }>();
+    return DescribedOnce<[] { return Edition2(Page2(Pit5L2)); }>();
 }
 const PageDescription& Pit5L_2Page3() {
-    return DescribedOnce<[] { return Edition2(Page3(Pit5L_2Captions)); }>();
+    return DescribedOnce<[] { return Edition2(Page3(Pit5L2)); }>();
 }
 const PageDescription& Pit5L_1Page1() {
-    return DescribedOnce<[] { return Edition1(Pit5L_2Page1()); }>();
+    return DescribedOnce<[] { return Edition1(Page1(Pit5L1)); }>();
 }
 const PageDescription& Pit5L_1Page2() {
-    return DescribedOnce<[] { return Edition1(Pit5L_2Page2()); }>();
+    return DescribedOnce<[] { return Edition1(Page2(Pit5L1)); }>();
 }
 const PageDescription& Pit5L_1Page3() {
-    return DescribedOnce<[] { return Edition1(Pit5L_2Page3()); }>();
+    return DescribedOnce<[] { return Edition1(Page3(Pit5L1)); }>();
 }

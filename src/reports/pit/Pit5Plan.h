@@ -4,7 +4,7 @@
 // the lines a page is drawn from, and the plan of pages 3 and 4 of an edition. Pit5Front.cpp draws pages 1
 // and 2, Pit5Back.cpp pages 3 and 4, Pit5Sheets.cpp derives the older editions.
 
-#include "reports/SheetWriter.h"
+#include "reports/BoundSheet.h"
 #include "sheets/SheetCaptions.h"
 
 #include <array>
@@ -20,6 +20,7 @@ constexpr double Row = 8.5;                 // a row of the form
 constexpr double AmountX = 140;             // the amount of a single-amount row
 constexpr double AmountW = BandW - AmountX; //
 constexpr double No = 8;                    // the row number column of part K
+constexpr double YearAfter = 15;            // the year's cells after the month's
 
 using sheet::Entry;
 using sheet::Field;
@@ -62,12 +63,19 @@ inline void CaptionFonts(PageDescription& p, int size, bool bold) {
         p, [size](int) { return size; }, bold);
 }
 
-// A PIT page's writer: its heads hold one line.
-inline Writer PitWriter(PageDescription& p, double bandW = BandW) {
-    Writer s{p, bandW};
-    s.HeadsWrap = false;
-    return s;
-}
+using sheet::BoundSheet;
+
+// The boxes of PIT-5L and of PIT-5's pages 1 and 2 end 5 mm under the form's entry line, half
+// a millimetre lower than the overprint's values stand.
+inline constexpr sheet::Offset Lower{0, 0.5};
+
+// A PIT page bound to its edition's sheet: its heads hold one line.
+struct PitSheet : BoundSheet {
+    PitSheet(PageDescription& p, const sheet::SheetBinding& sheet, sheet::Offset offset = {})
+        : BoundSheet(p, sheet, offset) {
+        HeadsWrap = false;
+    }
+};
 
 // One line of a page, top to bottom, at its place on the band.
 enum class Line : std::uint8_t {
@@ -85,6 +93,8 @@ enum class Line : std::uint8_t {
 
 // The text of a line that is its position's caption on the edition's sheet.
 inline constexpr const char* FromSheet = nullptr;
+// The top of a line whose box ends where its position's box ends on the bound sheet.
+inline constexpr double OnPoint = -1;
 
 struct Place {
     Line Kind;
@@ -97,23 +107,19 @@ struct Place {
     double Width = BandW;  // a List's frame
 };
 
-// Draws the lines in their order, the texts taken from the sheet from its captions; a
-// heading's (or a headed row's head's) text is its part's mark where the sheet's headings are
-// given.
-void Draw(Writer& s, const CaptionTable& captions, std::span<const Place> lines,
-          const HeadingTable& headings = THeadingTable<0>{});
+// Draws the lines in their order, the captions and the heads of parts taken from the sheet; a
+// line at OnPoint ends where its position's box ends.
+void Draw(BoundSheet& s, std::span<const Place> lines);
 
 // Parts A and B of page 1, at the same positions on PIT-5 and PIT-5L: the office (5), the
 // taxpayer's name, first name and date of birth (6 to 8) and the address (9 to 18), every
-// text box a row high.
+// text box a row high on its position's line.
 struct TaxpayerPlan {
-    std::array<double, 4> Heads;             // the heads of A, B, B.1 and B.2
-    double Office, Name, FirstName, Address; // the rows' tops; the address's three rows follow
-    std::array<double, 7> Lefts;             // where the address's boxes after each row's first begin
-    double BirthX, BirthY;                   // where the cells of the date of birth begin
+    std::array<double, 4> Heads;       // the heads of A, B, B.1 and B.2
+    std::span<const sheet::Slot> Kept; // address boxes whose frames keep their own left edge
+    sheet::Offset BirthLead;           // the date of birth's cells before and above its point
 };
-void Taxpayer(Writer& s, const CaptionTable& captions, const HeadingTable& headings,
-              const TaxpayerPlan& plan);
+void Taxpayer(sheet::BoundSheet& s, const TaxpayerPlan& plan);
 
 // The head of part C of page 1 from y: the part's head, the note that the amounts run from
 // the year's start, and from top the heads of the five columns between edges, their letters
@@ -127,14 +133,15 @@ struct Plan {
     const char* Version;
     CaptionTable Captions; // the edition's sheet: its captions and the headings of its parts
     HeadingTable Headings;
+    WspTable Points; // and its points, the boxes of part L's rules among them
+    std::span<const sheet::BoxRecords> Boxes;
     std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
-    int KFirst;               // part K: first position, rows, where its first row begins
+    int KFirst;               // part K: first position and rows
     int KRows;
-    double KTop, KPitch;
-    double KNipCells, KRegonCells; // where the cells of part K's NIP and REGON begin
-    int LFirst;                    // part L, two businesses of 16 positions
-    int MFirst;                    // part M, two rows of 7 positions
-    std::vector<int> Counts;       // part N
+    int LFirst;               // part L, two businesses of 16 positions
+    int MFirst;               // part M, two rows of 7 positions
+    std::vector<int> Counts;  // part N
+    sheet::Offset Page4Off{}; // page 4's boxes off the edition's points
     double Footer3Left, Footer3Top, Footer4Top;
     const char* SignName; // the name of the taxpayer's signature box
 };

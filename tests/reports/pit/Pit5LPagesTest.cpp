@@ -9,7 +9,10 @@
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
 #include "records/pit/TPit5L_3.h"
+#include "reports/pit/Pit5LSheets.h"
+#include "sheets/pit/FPit5L_3Wsp.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -100,6 +103,27 @@ TEST_F(Pit5LPagesTest, EditionOnesPageTwoReadsItsOwnRecord) {
     EXPECT_NE(dynamic_cast<TPit5L_2Prev*>(first[1].get()), nullptr);
     first[1]->ReportBeforePrint();
     EXPECT_EQ(Shown(*first[1], QStringLiteral("F25")), QStringLiteral("7,00"));
+}
+
+// Each edition's page 1 is drawn on its own sheet: edition 2 moved the month and the year
+// 2 mm right, and edition 1's cells stand where edition 1's form has them.
+TEST(Pit5LSheetsTest, MonthCellsStandOnTheirEditionsPoint) {
+    struct Case {
+        const char* Edition;
+        const PageDescription& Page;
+        float PointX;
+    };
+    const Case cases[] = {{"3", Pit5L_3Page1(), Pit5L_3Wsp[3].Point.X},
+                          {"2", Pit5L_2Page1(), Pit5L_2Wsp[3].Point.X},
+                          {"1", Pit5L_1Page1(), Pit5LWsp[3].Point.X}};
+    const auto monthLeft = [](const PageDescription& page) {
+        const auto c = std::ranges::find_if(
+            page.Components, [](const PageComponent& p) { return p.Name == QStringLiteral("FMies"); });
+        return c == page.Components.end() ? -1.0 : c->Place.Left + page.Margins.Left;
+    };
+    const double lead = cases[0].PointX - monthLeft(cases[0].Page);
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.PointX - monthLeft(c.Page), lead, 0.01) << "edition " << c.Edition;
 }
 
 } // namespace
