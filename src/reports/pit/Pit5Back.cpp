@@ -18,20 +18,19 @@ constexpr double CellLead = 2; // a NIP's or REGON's first cell before the form'
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame; the cells begin at `cells`, as
 // wide as the form's (5.3 mm), under the caption.
-void CellRow(BoundSheet& s, const Plan& plan, int pole, double x, double w, int count) {
+void CellRow(BoundSheet& s, int pole, double x, double w, int count) {
     const double y = s.Bottom(pole) - Form;
-    s.Box(x, y, w, Form, Numbered(plan.Captions, pole));
+    s.Box(x, y, w, Form, s.Words(pole));
     s.Add(page::Plotek(Field(pole), Member(pole), count, s.XOf(pole) - CellLead, y + 3.5, count * 5.3, 4.5));
 }
 
 // Five columns across a row from `left` to the band's edge: the share, then income, costs,
 // income less costs and loss.
-void ShareAndAmounts(BoundSheet& s, const Plan& plan, double left, int share) {
+void ShareAndAmounts(BoundSheet& s, double left, int share) {
     const double w = (BandW - left) / 5, y = s.Bottom(share) - Form;
-    s.Add(page::Percent(Field(share), share, left, y, w, Form, Numbered(plan.Captions, share)));
+    s.Add(page::Percent(Field(share), share, left, y, w, Form, s.Words(share)));
     for (int i = 0; i < 4; ++i)
-        s.Amount(share + 1 + i, left + (i + 1) * w, y, w, Form, Numbered(plan.Captions, share + 1 + i),
-                 false);
+        s.Amount(share + 1 + i, left + (i + 1) * w, y, w, Form, s.Words(share + 1 + i), false);
 }
 
 // The text box of position pole under its caption from the sheet.
@@ -45,11 +44,11 @@ constexpr double KSplit = 99; // where the REGON and the place begin
 
 void KRow(BoundSheet& s, const Plan& plan, int p, int row) {
     s.Grey(0, s.Bottom(p) - Form, No, 3 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, plan, p, No, KSplit - No, 13);
-    CellRow(s, plan, p + 1, KSplit, BandW - KSplit, 14);
+    CellRow(s, p, No, KSplit - No, 13);
+    CellRow(s, p + 1, KSplit, BandW - KSplit, 14);
     Text(s, plan, p + 2, No, KSplit - No);
     Text(s, plan, p + 3, KSplit, BandW - KSplit);
-    ShareAndAmounts(s, plan, No, p + 4);
+    ShareAndAmounts(s, No, p + 4);
 }
 
 // Parts L and M (page 4) share the form's columns.
@@ -68,19 +67,18 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
     s.Grey(0, s.Bottom(p) - Form, LNo, LBusiness, QStringLiteral("L.%1.").arg(part))
         .Aligned(TAlignment::taCenter);
     Text(s, plan, p, LNo, BandW - LNo);
-    CellRow(s, plan, p + 1, LNo, LSplit - LNo, 13);
-    CellRow(s, plan, p + 2, LSplit, BandW - LSplit, 14);
+    CellRow(s, p + 1, LNo, LSplit - LNo, 13);
+    CellRow(s, p + 2, LSplit, BandW - LSplit, 14);
     Text(s, plan, p + 3, LNo, LSplit - LNo);
     Text(s, plan, p + 4, LSplit, BandW - LSplit);
     Text(s, plan, p + 5, LNo, Permit - LNo);
     const double y = s.Bottom(p + 5) - Form;
-    s.Box(Permit, y, StartAt - Permit, Form, Numbered(plan.Captions, p + 6));
+    s.Box(Permit, y, StartAt - Permit, Form, s.Words(p + 6));
     s.Add(page::DateCells(Field(p + 6), Member(p + 6), s.XOf(p + 6) - DateLead, y + 3.5, 48, 4.5));
-    s.Box(StartAt, y, BandW - StartAt, Form, Numbered(plan.Captions, p + 7));
+    s.Box(StartAt, y, BandW - StartAt, Form, s.Words(p + 7));
     s.Add(page::DateCells(Field(p + 7), Member(p + 7), s.XOf(p + 7) - DateLead, y + 3.5, 48, 4.5));
     // The frame of the squares is named after the edition-13 position of the rules.
-    s.Add(page::Box(LNo, y + Form, BandW - LNo, Form, Numbered(plan.Captions, p + 8))
-              .Named(Field(p - plan.LFirst + 92)));
+    s.Add(page::Box(LNo, y + Form, BandW - LNo, Form, s.Words(p + 8)).Named(Field(p - plan.LFirst + 92)));
     for (int k = 1; k <= 3; ++k) {
         const double x = s.XOf(p + 8, k) - SquareLead,
                      next = k < 3 ? s.XOf(p + 8, k + 1) - SquareLead : BandW;
@@ -88,10 +86,10 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
         s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k), x, top));
         s.Add(page::Label(x + 4.5, top - 0.1, next - x - 5, 4, Utf8(plan.Captions(p + 8, k))).Font(8));
     }
-    ShareAndAmounts(s, plan, LNo, p + 9);
+    ShareAndAmounts(s, LNo, p + 9);
     const double last = s.Bottom(p + 14) - Form;
-    s.Amount(p + 14, LNo, last, LSplit - LNo, Form, Numbered(plan.Captions, p + 14), false);
-    s.Amount(p + 15, LSplit, last, BandW - LSplit, Form, Numbered(plan.Captions, p + 15), false);
+    s.Amount(p + 14, LNo, last, LSplit - LNo, Form, s.Words(p + 14), false);
+    s.Amount(p + 15, LSplit, last, BandW - LSplit, Form, s.Words(p + 15), false);
 }
 
 // A row of part M: source and place; share and amounts.
@@ -100,7 +98,7 @@ void MRow(BoundSheet& s, const Plan& plan, int p, int row) {
         .Aligned(TAlignment::taCenter);
     Text(s, plan, p, LNo, LSplit - LNo);
     Text(s, plan, p + 1, LSplit, BandW - LSplit);
-    ShareAndAmounts(s, plan, LNo, p + 2);
+    ShareAndAmounts(s, LNo, p + 2);
 }
 
 // Parts J.3 to J.5 and the head of part K, the same rows in every edition at the edition's
@@ -252,11 +250,11 @@ PageDescription Page4(const Plan& plan) {
     for (std::size_t i = 0; i < plan.Counts.size(); ++i) {
         const int pole = plan.Counts[i];
         s.Add(page::Count(Field(pole), pole, LNo + static_cast<double>(i) * w, s.Bottom(pole) - Form, w, Form,
-                          Numbered(plan.Captions, pole)));
+                          s.Words(pole)));
     }
 
     const int sign = plan.Counts.back() + 1;
-    Declaration(s, 204, heading("O."), 12, Numbered(plan.Captions, sign)).Named(Utf8(plan.SignName));
+    Declaration(s, 204, heading("O."), 12, s.Words(sign)).Named(Utf8(plan.SignName));
     // The form heads the office's part without its mark.
     Office(s, 231, heading("P.").section(QLatin1Char(' '), 1), sign + 1);
     return p;
@@ -272,11 +270,11 @@ PageComponent& Declaration(Writer& s, double y, const QString& head, double sign
     return s.Box(0, y + 13, BandW, signH, sign);
 }
 
-void Office(Writer& s, double y, const QString& head, int first) {
+void Office(BoundSheet& s, double y, const QString& head, int first) {
     s.Heading(y, head);
-    s.GreyBox(0, y + 5, BandW, 18, Numbered(first, common::UwagiUrzedu));
-    s.GreyBox(0, y + 23, BandW / 2, 12, Numbered(first + 1, common::IdentyfikatorPrzyjmujacego));
-    s.GreyBox(BandW / 2, y + 23, BandW / 2, 12, Numbered(first + 2, common::PodpisPrzyjmujacego));
+    s.GreyBox(0, y + 5, BandW, 18, s.Words(first));
+    s.GreyBox(0, y + 23, BandW / 2, 12, s.Words(first + 1));
+    s.GreyBox(BandW / 2, y + 23, BandW / 2, 12, s.Words(first + 2));
 }
 
 } // namespace pit5plan

@@ -131,12 +131,11 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
 PageDescription Page1(const Plan& plan, double footerTop) {
     PageDescription p = NewPage(1, plan.Version, 287.07, 151.87, footerTop);
     PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, {}, 2}, Lower};
-    const CaptionTable& captions = plan.Captions;
-    s.Box(0, 5, 80, 11.5, Numbered(captions, 1));
+    s.Box(0, 5, 80, 11.5, s.Words(1));
     s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - sheet::CombLead,
                          s.YOf(1) - CombAbove, 65, Comb));
-    s.GreyBox(80, 5, 60, 11.5, Numbered(captions, 2));
-    s.GreyBox(140, 5, BandW - 140, 11.5, Numbered(captions, 3));
+    s.GreyBox(80, 5, 60, 11.5, s.Words(2));
+    s.GreyBox(140, 5, BandW - 140, 11.5, s.Words(3));
     s.Title(0, 18.5, 28, 10, QStringLiteral("PIT-5"), 20);
     s.Add(page::Label(30, 18.5, BandW - 30, 5,
                       QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
@@ -144,7 +143,7 @@ PageDescription Page1(const Plan& plan, double footerTop) {
     s.Note(30, 23.5, BandW - 30, 4,
            QStringLiteral("od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, dzierżawy i "
                           "innych umów o podobnym charakterze"));
-    s.Box(46, 30, 46, 12, Numbered(captions, 4));
+    s.Box(46, 30, 46, 12, s.Words(4));
     const double month = s.XOf(4) - sheet::CombLead, top = s.YOf(4) - CombAbove;
     s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb));
     s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb));
@@ -170,7 +169,7 @@ PageDescription Page1(const Plan& plan, double footerTop) {
     IncomeHeads(s, plan.Headings, 163.5, 173, edges, "Źródła przychodów");
     for (int r = 0; r < 3; ++r) {
         const double y = s.Bottom(19 + 4 * r) - Row;
-        s.Grey(0, y, edges[1] - 0.8, Row, Utf8(captions(19 + 4 * r)), 7);
+        s.Grey(0, y, edges[1] - 0.8, Row, s.Words.Words(19 + 4 * r), 7);
         for (int i = 0; i < 4; ++i) {
             const int pole = 19 + 4 * r + i;
             s.Amount(pole, edges[i + 1], y, edges[i + 2] - edges[i + 1], Row, Numbered(pole), false);

@@ -29,11 +29,6 @@ using sheet::Numbered;
 using sheet::Utf8;
 using sheet::Writer;
 
-// Position pole's caption as the edition's sheet holds it, after its number ("6. Nazwisko").
-inline QString Numbered(const CaptionTable& captions, int pole) {
-    return sheet::Numbered(pole, Utf8(captions(pole)));
-}
-
 inline const QString Narastajaco = QStringLiteral("Kwoty należy podawać narastająco od początku roku.");
 
 inline PageDescription NewPage(int pageNo, const char* version, double bandHeight, double footerLeft,
@@ -159,7 +154,7 @@ PageDescription Page2_13();
 PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign);
 // The office's part headed at y: the part's head, its remarks, and the identifier and the
 // signature of the one receiving the form, at positions first to first + 2.
-void Office(Writer& s, double y, const QString& head, int first);
+void Office(BoundSheet& s, double y, const QString& head, int first);
 
 // Pages 3 and 4 at the positions of an edition's plan.
 PageDescription Page3(const Plan& plan);
