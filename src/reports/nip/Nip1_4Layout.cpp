@@ -9,46 +9,30 @@ namespace {
 
 using namespace nip4;
 
-// A page of NIP-1 with its footer at footerLeft/footerTop on the band.
-PageDescription NewNip1Page(int pageNo, double footerLeft, double footerTop, double bandH = PersonBandH) {
-    return PersonFormPage("NIP-1", TFormularz::fmNip1, pageNo, footerLeft, footerTop, bandH);
-}
-
-// Where the paper NIP-1 has its entries: its sheet, the boxes from record 130.
-const Grid& Nip1Grid() {
-    static const Grid grid{Nip1_4Wsp, Nip1_4Captions, 130};
-    return grid;
-}
+// The paper NIP-1: its sheet, the boxes of the shared sections from record 130.
+constexpr Grid Nip1Grid{Nip1_4Wsp, Nip1_4Captions, 130};
+constexpr PersonForm Nip1{"NIP-1", TFormularz::fmNip1, Nip1Grid};
 
 } // namespace
 
 const PageDescription& Nip1_4Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip1Page(1, 151.9, 271.73);
-        Sheet s{p};
-        const Grid& g = Nip1Grid();
-        s.FormHead(g, 160, "NIP-1", "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą", 152);
-        s.Notes(
-            {{{34, 8, RegistrationAct},
-              {42, 12,
-               "Formularz przeznaczony dla osób fizycznych prowadzących jednoosobowo działalność "
-               "gospodarczą, będących podatnikami lub płatnikami podatków albo płatnikami składek na "
-               "ubezpieczenia społeczne lub ubezpieczenie zdrowotne."},
-              {54, 8, FilingTerm},
-              {62, 12,
-               "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
-               "skarbowy właściwy w dniu składania zgłoszenia."}}});
-        PersonPage1(s, g, true);
-        return p;
-    }();
+    static const PageDescription page = PersonPage1(
+        Nip1, 271.73, "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą",
+        {{{34, 8, RegistrationAct},
+          {42, 12,
+           "Formularz przeznaczony dla osób fizycznych prowadzących jednoosobowo działalność "
+           "gospodarczą, będących podatnikami lub płatnikami podatków albo płatnikami składek na "
+           "ubezpieczenia społeczne lub ubezpieczenie zdrowotne."},
+          {54, 8, FilingTerm},
+          {62, 12,
+           "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
+           "skarbowy właściwy w dniu składania zgłoszenia."}}},
+        true);
     return page;
 }
 
 const PageDescription& Nip1_4Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip1Page(2, 0, 274.37);
-        Sheet s{p};
-        const Grid& g = Nip1Grid();
+    static const PageDescription page = PersonFormPage(Nip1, 2, 0, 274.37, [](Sheet& s, const Grid& g) {
         PersonPage2(s, g);
 
         s.Head(140.5, "C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ");
@@ -72,16 +56,12 @@ const PageDescription& Nip1_4Page2() {
             "W przypadku zmiany rachunku do zwrotu podatku należy podać numer rachunku bankowego poprzednio "
             "wskazanego do zwrotu.");
         s.Row(g.Y(67), {Text(g, 67)});
-        return p;
-    }();
+    });
     return page;
 }
 
 const PageDescription& Nip1_4Page3() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip1Page(3, 151.9, 264.32);
-        Sheet s{p};
-        const Grid& g = Nip1Grid();
+    static const PageDescription page = PersonFormPage(Nip1, 3, 151.9, 264.32, [](Sheet& s, const Grid& g) {
         s.SubHead(BandTop, "C.2.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ");
         s.Note(BandTop + 4.5, 11.5,
                "Należy podać rachunki związane z prowadzoną działalnością gospodarczą (inne niż wskazany w "
@@ -128,67 +108,66 @@ const PageDescription& Nip1_4Page3() {
                "Zaznaczenie kwadratu w poz. 98 oznacza, że korespondencja ma być kierowana na adres głównego "
                "miejsca wykonywania działalności.",
                7);
-        s.Row(g.Y(99), {Frame(20, "98."), Date(g, 99)});
+        s.Row(g.Y(99), {Frame(20, 98), Date(g, 99)});
         s.Squares(235, {{"P98", 28.5, g.Caption(98, 1)}}, 151.5 - Lead);
         s.Address(g, 100);
-        return p;
-    }();
+    });
     return page;
 }
 
 const PageDescription& Nip1_4Page4() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip1Page(4, 0, 270.93, 290.51);
-        Sheet s{p};
-        const Grid& g = Nip1Grid();
-        s.SubHead(BandTop, "C.5.2. ADRESY POZOSTAŁYCH MIEJSC WYKONYWANIA DZIAŁALNOŚCI");
-        s.Note(
-            BandTop + 4.5, 20.5,
-            "Należy podać adres miejsca wykonywania działalności innego niż główne. W przypadku większej "
-            "liczby takich miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych miejsc zawierającą "
-            "dane wymagane w tej części. Nie dotyczy miejsc wykonywania działalności bez stałego adresu.",
-            7);
-        s.Row(34, {Frame(18, g, 110)});
-        s.Squares(34, g, 110, {30, 119});
-        s.Address(g, 111, true, 8);
-        s.Row(g.Y(121), {Text(g, 121)});
+    static const PageDescription page = PersonFormPage(
+        Nip1, 4, 0, 270.93,
+        [](Sheet& s, const Grid& g) {
+            s.SubHead(BandTop, "C.5.2. ADRESY POZOSTAŁYCH MIEJSC WYKONYWANIA DZIAŁALNOŚCI");
+            s.Note(
+                BandTop + 4.5, 20.5,
+                "Należy podać adres miejsca wykonywania działalności innego niż główne. W przypadku większej "
+                "liczby takich miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych miejsc "
+                "zawierającą "
+                "dane wymagane w tej części. Nie dotyczy miejsc wykonywania działalności bez stałego adresu.",
+                7);
+            s.Row(34, {Frame(18, g, 110)});
+            s.Squares(34, g, 110, {30, 119});
+            s.Address(g, 111, true, 8);
+            s.Row(g.Y(121), {Text(g, 121)});
 
-        s.Head(72, "D. INFORMACJA O ZAŁĄCZNIKACH");
-        s.SubHead(77, "D.1. DOŁĄCZONE FORMULARZE");
-        s.Note(81.5, 3.5, "Należy podać liczbę dołączonych formularzy.");
-        s.Row(g.Y(122), {Count(g, 122), Count(g, 123).From(105)});
-        s.SubHead(97.5,
-                  "D.2. DOŁĄCZONE DOKUMENTY (NALEŻY ZAZNACZYĆ KWADRATY OZNACZAJĄCE DOKUMENTY DOŁĄCZONE");
-        s.SubHead(102, "DO ZGŁOSZENIA)");
-        s.Note(
-            106.5, 11.5,
-            "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim zawarte, a "
-            "do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, jeżeli są one "
-            "wymagane.",
-            7);
-        s.Row(145.5, {Frame(18, g, 124)}, 32);
-        s.Squares(129.5, {{"P124_1", 23.5, g.Caption(124, 1)}}, 112);
-        s.Squares(134.5, {{"P124_2", 23.5, g.Caption(124, 2)}}, 112);
-        s.Squares(139.5, {{"P124_3", 23.5, g.Caption(124, 3)}}, 112);
-        s.Squares(144.5, {{"P124_4", 23.5, g.Caption(124, 4)}}, 112);
-        // The right column's two long labels in two lines beside their squares.
-        s.Squares(126.5, {{"P124_5", 115, ""}});
-        s.Plain(118, 125.3, 81, 8, g.Caption(124, 5), 6);
-        s.Squares(135.5, {{"P124_6", 115, ""}});
-        s.Plain(118, 134.3, 81, 8, g.Caption(124, 6), 6);
-        s.Squares(143.5, {{"P124_7", 115, g.Caption(124, 7)}});
+            s.Head(72, "D. INFORMACJA O ZAŁĄCZNIKACH");
+            s.SubHead(77, "D.1. DOŁĄCZONE FORMULARZE");
+            s.Note(81.5, 3.5, "Należy podać liczbę dołączonych formularzy.");
+            s.Row(g.Y(122), {Count(g, 122), Count(g, 123).From(105)});
+            s.SubHead(97.5,
+                      "D.2. DOŁĄCZONE DOKUMENTY (NALEŻY ZAZNACZYĆ KWADRATY OZNACZAJĄCE DOKUMENTY DOŁĄCZONE");
+            s.SubHead(102, "DO ZGŁOSZENIA)");
+            s.Note(106.5, 11.5,
+                   "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim "
+                   "zawarte, a "
+                   "do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, jeżeli są one "
+                   "wymagane.",
+                   7);
+            s.Row(145.5, {Frame(18, g, 124)}, 32);
+            s.Squares(129.5, {{"P124_1", 23.5, g.Caption(124, 1)}}, 112);
+            s.Squares(134.5, {{"P124_2", 23.5, g.Caption(124, 2)}}, 112);
+            s.Squares(139.5, {{"P124_3", 23.5, g.Caption(124, 3)}}, 112);
+            s.Squares(144.5, {{"P124_4", 23.5, g.Caption(124, 4)}}, 112);
+            // The right column's two long labels in two lines beside their squares.
+            s.Squares(126.5, {{"P124_5", 115, ""}});
+            s.Plain(118, 125.3, 81, 8, g.Caption(124, 5), 6);
+            s.Squares(135.5, {{"P124_6", 115, ""}});
+            s.Plain(118, 134.3, 81, 8, g.Caption(124, 6), 6);
+            s.Squares(143.5, {{"P124_7", 115, g.Caption(124, 7)}});
 
-        s.Head(150, "E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO");
-        s.Row(g.Y(125), {Text(g, 125), Text(g, 126)});
-        s.Row(g.Y(127), {Cells(g, 127, 10).Stored()});
-        s.Row(g.Y(128), {Text(g, 128)});
-        s.Row(g.Y(129), {Date(g, 129), Frame(95, g, 130)}, 12.5);
+            s.Head(150, "E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO");
+            s.Row(g.Y(125), {Text(g, 125), Text(g, 126)});
+            s.Row(g.Y(127), {Cells(g, 127, 10).Stored()});
+            s.Row(g.Y(128), {Text(g, 128)});
+            s.Row(g.Y(129), {Date(g, 129), Frame(95, g, 130)}, 12.5);
 
-        s.Head(199.5, "F. ADNOTACJE URZĘDU SKARBOWEGO");
-        s.Row(220, {Office(15, g, 131)}, 20);
-        s.Row(230, {Office(15, g, 132), Office(110, g, 133)}, 10);
-        s.Row(240, {Office(15, g, 134), Office(87, g, 135), Office(150, g, 136)}, 10);
-        return p;
-    }();
+            s.Head(199.5, "F. ADNOTACJE URZĘDU SKARBOWEGO");
+            s.Row(220, {Office(15, g, 131)}, 20);
+            s.Row(230, {Office(15, g, 132), Office(110, g, 133)}, 10);
+            s.Row(240, {Office(15, g, 134), Office(87, g, 135), Office(150, g, 136)}, 10);
+        },
+        290.51);
     return page;
 }

@@ -9,10 +9,7 @@ namespace {
 using namespace nip4;
 
 // Where the paper NIP-2/A has its entries and how it captions them: its sheet.
-const Grid& Nip2AGrid() {
-    static const Grid grid{Nip2A_4Wsp, Nip2A_4Captions};
-    return grid;
-}
+constexpr Grid Nip2AGrid{Nip2A_4Wsp, Nip2A_4Captions};
 
 constexpr double BandH = 289.98;
 constexpr double FooterTop = 282;
@@ -37,13 +34,19 @@ void Unit(Sheet& s, const Grid& g, int k, double y, double dx, const char* unit)
               y + 50.5, y + 59, y + 67.5);
 }
 
+// Page pageNo of the form, bandW wide, with what `draw` writes on it, then its footer from
+// footerLeft on the band.
+template <class Draw> PageDescription Nip2APage(int pageNo, double bandW, double footerLeft, Draw draw) {
+    return Drawn(NewPage("NIP-2/A", {5, 5, 10, 10}, bandW, BandH), Nip2AGrid, [&](Sheet& s, const Grid& g) {
+        draw(s, g);
+        s.Footer({"NIP-2/A", pageNo, 2, footerLeft, FooterTop});
+    });
+}
+
 } // namespace
 
 const PageDescription& Nip2A_4Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 10}, 190, BandH);
-        Sheet s{p};
-        const Grid& g = Nip2AGrid();
+    static const PageDescription page = Nip2APage(1, 190, 156, [](Sheet& s, const Grid& g) {
         s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored()}, 16, 110);
         s.Plain(112, 6, 30, 8, "NIP-2/A", 16, true);
         s.Plain(112, 14.5, 88, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
@@ -59,20 +62,15 @@ const PageDescription& Nip2A_4Page1() {
         s.Row(67.5, {Text(g, 2)});
         s.Row(g.Y(3), {Text(g, 3), Cells(g, 4, 9).Stored()});
         Unit(s, g, 5, 102, 0, "B.1");
-        p.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
-        p.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
+        s.Page.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
+        s.Page.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
         Unit(s, g, 20, 187, 0, "B.2");
-        s.Footer({"NIP-2/A", 1, 2, 156, FooterTop});
-        return p;
-    }();
+    });
     return page;
 }
 
 const PageDescription& Nip2A_4Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = NewPage("NIP-2/A", {5, 5, 10, 10}, 189.97, BandH);
-        Sheet s{p};
-        const Grid& g = Nip2AGrid();
+    static const PageDescription page = Nip2APage(2, 189.97, 6.61, [](Sheet& s, const Grid& g) {
         Unit(s, g, 35, 26, -2, "B.3");
         Unit(s, g, 50, 111, -2, "B.4");
         s.Rename("F63", "f63");
@@ -81,9 +79,7 @@ const PageDescription& Nip2A_4Page2() {
         s.Row(213, {Frame(20, g, 66), Frame(107, g, 67)}, 13);
         s.Head(217.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
         s.Row(238, {Office(15, g, 68)}, 20);
-        p.Components.back().Name = QStringLiteral("F77");
-        s.Footer({"NIP-2/A", 2, 2, 6.61, FooterTop});
-        return p;
-    }();
+        s.Page.Components.back().Name = QStringLiteral("F77");
+    });
     return page;
 }

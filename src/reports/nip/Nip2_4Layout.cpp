@@ -10,10 +10,7 @@ namespace {
 using namespace nip4;
 
 // Where the paper NIP-2 has its entries and how it captions them: its sheet.
-const Grid& Nip2Grid() {
-    static const Grid grid{Nip2_4Wsp, Nip2_4Captions};
-    return grid;
-}
+constexpr Grid Nip2Grid{Nip2_4Wsp, Nip2_4Captions};
 
 // The headings of the form's parts as it prints them.
 const HeadingTable Nip2Parts{Nip2_4Headings};
@@ -22,13 +19,13 @@ constexpr double BandW = 189.97;
 constexpr double BandH = 289.98;
 constexpr double FooterTop = 282;
 
-PageDescription NewNip2Page(int pageNo) {
+// Page pageNo of the form with what `draw` writes on it, then its footer.
+template <class Draw> PageDescription Nip2Page(int pageNo, Draw draw) {
     const PageMargins margins = pageNo == 1 ? PageMargins{5, 10, 10, 10} : PageMargins{5, 5, 10, 10};
-    return NewPage("NIP-2", margins, BandW, BandH);
-}
-
-void Footer(Sheet& s, int pageNo) {
-    s.Footer({"NIP-2", pageNo, 4, pageNo % 2 == 1 ? (pageNo == 1 ? 158.75 : 158.22) : 6.61, FooterTop});
+    return Drawn(NewPage("NIP-2", margins, BandW, BandH), Nip2Grid, [&](Sheet& s, const Grid& g) {
+        draw(s, g);
+        s.Footer({"NIP-2", pageNo, 4, pageNo % 2 == 1 ? (pageNo == 1 ? 158.75 : 158.22) : 6.61, FooterTop});
+    });
 }
 
 // The squares of position 36 in two columns, each labelled with its caption on the sheet.
@@ -62,10 +59,7 @@ constexpr std::array<double, 10> Page3AddressX = {19.5,  58.5,  139.5, 19.5, 67.
 } // namespace
 
 const PageDescription& Nip2_4Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip2Page(1);
-        Sheet s{p};
-        const Grid& g = Nip2Grid();
+    static const PageDescription page = Nip2Page(1, [](Sheet& s, const Grid& g) {
         s.FormHead(g, 150, "NIP-2",
                    "osoby prawnej lub jednostki organizacyjnej niemającej osobowości prawnej", 150);
         s.Notes({{{34, 8, RegistrationAct},
@@ -110,21 +104,16 @@ const PageDescription& Nip2_4Page1() {
         s.Row(g.Y(18), {Date(g, 18).From(15)});
         s.Address(g, 19, {21.5, 60.5, 141.5, 21.5, 69.5, 163.5, 183.5, 21.5, 117.5, 142.5}, 228.5, 237,
                   245.5);
-        p.Find(QStringLiteral("F27"))->Conv = Conversion::AsStored;
+        s.Page.Find(QStringLiteral("F27"))->Conv = Conversion::AsStored;
         s.SubHead(250, Nip2Parts.Printed("B.4.").c_str());
         s.Row(g.Y(29), {Text(g, 29).Stored()});
         s.Row(g.Y(30), {Text(g, 30).Stored(), Text(g, 31).Stored()});
-        Footer(s, 1);
-        return p;
-    }();
+    });
     return page;
 }
 
 const PageDescription& Nip2_4Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip2Page(2);
-        Sheet s{p};
-        const Grid& g = Nip2Grid();
+    static const PageDescription page = Nip2Page(2, [](Sheet& s, const Grid& g) {
         s.Head(BandTop, Nip2Parts.Printed("B.5.").c_str());
         s.Row(g.Y(33), {Frame(18, g, 32), Date(g, 33)});
         s.Squares(26, g, 32, {24, 73}, 139 - Lead);
@@ -161,7 +150,7 @@ const PageDescription& Nip2_4Page2() {
         s.Squares(204, g, 37, {86, 119});
         // Position 38 framed as every position is, its caption, cells and labels inside.
         {
-            const double top = 203.5, bottom = 226.5, right = p.BandWidth;
+            const double top = 203.5, bottom = 226.5, right = s.Page.BandWidth;
             s.Add(page::Bar(0, top, Strip, bottom - top).Named(s.NextB()));
             s.Add(page::Frame(Strip, top, right - Strip, bottom - top));
             s.Add(page::Label(Strip + 2, top + 0.4, right - Strip - 3, 2.6, Numbered(38, g.Caption(38)))
@@ -178,17 +167,12 @@ const PageDescription& Nip2_4Page2() {
         s.Note(262, 6,
                "Należy podać numery identyfikacyjne uzyskane w innych krajach dla celów podatkowych.");
         s.Row(g.Y(41), {Text(g, 41), Text(g, 42), Text(g, 43), Text(g, 44)});
-        Footer(s, 2);
-        return p;
-    }();
+    });
     return page;
 }
 
 const PageDescription& Nip2_4Page3() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip2Page(3);
-        Sheet s{p};
-        const Grid& g = Nip2Grid();
+    static const PageDescription page = Nip2Page(3, [](Sheet& s, const Grid& g) {
         s.Head(BandTop, Nip2Parts.Printed("B.9.").c_str());
         s.SubHead(BandTop + 5, Nip2Parts.Printed("B.9.1.").c_str());
         s.Note(BandTop + 9.5, 15.5,
@@ -236,17 +220,12 @@ const PageDescription& Nip2_4Page3() {
         s.Squares(245, g, 81, {41.5, 130.5});
         s.Address(g, 82, Page3AddressX, 253, 261, 269, true, 8);
         s.Row(g.Y(92), {Text(g, 92)}, 8);
-        Footer(s, 3);
-        return p;
-    }();
+    });
     return page;
 }
 
 const PageDescription& Nip2_4Page4() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip2Page(4);
-        Sheet s{p};
-        const Grid& g = Nip2Grid();
+    static const PageDescription page = Nip2Page(4, [](Sheet& s, const Grid& g) {
         s.Head(BandTop, Nip2Parts.Printed("C.").c_str());
         s.Note(BandTop + 5, 11.5,
                "Wypełnia jednostka organizacyjna wyodrębniona w ramach jednostki macierzystej. Nazwy należy "
@@ -256,7 +235,7 @@ const PageDescription& Nip2_4Page4() {
         s.Row(g.Y(94), {Cells(g, 94, 10).NoDashes(), Text(g, 95)});
         s.Address(g, 96, {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127}, 43, 51.5, 60);
         for (const char* name : {"F101", "F102", "F104"})
-            p.Find(QString::fromLatin1(name))->Align = TAlignment::taLeftJustify;
+            s.Page.Find(QString::fromLatin1(name))->Align = TAlignment::taLeftJustify;
 
         s.Head(64.5, Nip2Parts.Printed("D.").c_str());
         s.SubHead(69.5, Nip2Parts.Printed("D.1.").c_str());
@@ -296,8 +275,6 @@ const PageDescription& Nip2_4Page4() {
         s.Row(238, {Office(15, g, 121)}, 20);
         s.Row(251.5, {Office(15, g, 122), Office(100, g, 123)}, 9);
         s.Row(261, {Office(15, g, 124), Office(75, g, 125), Office(128, g, 126)}, 9);
-        Footer(s, 4);
-        return p;
-    }();
+    });
     return page;
 }

@@ -8,54 +8,38 @@ namespace {
 
 using namespace nip4;
 
-// A page of NIP-3 with its footer at footerLeft/footerTop on the band.
-PageDescription NewNip3Page(int pageNo, double footerLeft, double footerTop) {
-    return PersonFormPage("NIP-3", TFormularz::fmNip3, pageNo, footerLeft, footerTop);
-}
-
-// Where the paper NIP-3 has its entries: its sheet, the boxes from record 69.
-const Grid& Nip3Grid() {
-    static const Grid grid{Nip3_4Wsp, Nip3_4Captions, 69};
-    return grid;
-}
+// The paper NIP-3: its sheet, the boxes of the shared sections from record 69.
+constexpr Grid Nip3Grid{Nip3_4Wsp, Nip3_4Captions, 69};
+constexpr PersonForm Nip3{"NIP-3", TFormularz::fmNip3, Nip3Grid};
 
 } // namespace
 
 const PageDescription& Nip3_4Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip3Page(1, 151.9, 275.70);
-        Sheet s{p};
-        const Grid& g = Nip3Grid();
-        s.FormHead(g, 160, "NIP-3", "osoby fizycznej niebędącej przedsiębiorcą", 152);
-        s.Notes(
-            {{{33, 7, RegistrationAct},
-              {40, 19,
-               "Formularz przeznaczony dla osób fizycznych będących podatnikami lub płatnikami podatków "
-               "albo płatnikami składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne, które nie "
-               "prowadzą jednoosobowo działalności gospodarczej, w tym:\n"
-               "- osób, które zakończyły prowadzenie działalności gospodarczej,\n"
-               "- wspólników spółek cywilnych, jawnych, partnerskich i komandytowych,\n"
-               "- osób prowadzących działy specjalne produkcji rolnej."},
-              {59, 7,
-               "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem "
-               "pierwszej deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."},
-              {66, 7,
-               "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
-               "skarbowy właściwy w dniu składania zgłoszenia."}}});
-        PersonPage1(s, g, false);
-        return p;
-    }();
+    static const PageDescription page = PersonPage1(
+        Nip3, 275.70, "osoby fizycznej niebędącej przedsiębiorcą",
+        {{{33, 7, RegistrationAct},
+          {40, 19,
+           "Formularz przeznaczony dla osób fizycznych będących podatnikami lub płatnikami podatków "
+           "albo płatnikami składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne, które nie "
+           "prowadzą jednoosobowo działalności gospodarczej, w tym:\n"
+           "- osób, które zakończyły prowadzenie działalności gospodarczej,\n"
+           "- wspólników spółek cywilnych, jawnych, partnerskich i komandytowych,\n"
+           "- osób prowadzących działy specjalne produkcji rolnej."},
+          {59, 7,
+           "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem "
+           "pierwszej deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."},
+          {66, 7,
+           "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
+           "skarbowy właściwy w dniu składania zgłoszenia."}}},
+        false);
     return page;
 }
 
 const PageDescription& Nip3_4Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = NewNip3Page(2, 0, 278.34);
-        Sheet s{p};
-        const Grid& g = Nip3Grid();
+    static const PageDescription page = PersonFormPage(Nip3, 2, 0, 278.34, [](Sheet& s, const Grid& g) {
         PersonPage2(s, g);
         // The post code of the registered address is left-aligned on this form.
-        p.Find(QStringLiteral("F48"))->Align = TAlignment::taLeftJustify;
+        s.Page.Find(QStringLiteral("F48"))->Align = TAlignment::taLeftJustify;
 
         s.Head(140.5, "C. INFORMACJE DODATKOWE");
         s.Note(145.5, 11.5,
@@ -63,7 +47,7 @@ const PageDescription& Nip3_4Page2() {
                "prowadzenie działalności gospodarczej.",
                7);
         s.Row(g.Y(58), {Date(g, 58).From(15)});
-        s.Row(171, {Frame(20, "59."), Frame(107, "60.")}, 10);
+        s.Row(171, {Frame(20, 59), Frame(107, 60)}, 10);
         s.Squares(169, {{"P59", 23.5, ""}});
         s.Plain(27, 166, 77, 9, g.Caption(59, 1), 6);
         s.Squares(169, {{"P60", 114.5, ""}});
@@ -77,7 +61,7 @@ const PageDescription& Nip3_4Page2() {
             7);
         s.Row(g.Y(61), {Text(g, 61), Text(g, 62), Cells(g, 63, 10)});
         s.Row(g.Y(64), {Text(g, 64)});
-        s.Row(212.5, {Date(65, 38.5, "").Titled(65, g.Caption(65)), Frame(100, g, 66)});
+        s.Row(212.5, {Date(g, 65, 38.5), Frame(100, g, 66)});
 
         s.Head(217, "E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ");
         s.Note(222, 12, "Wypełnia podmiot, za pośrednictwem którego zgłoszenie jest przekazywane.", 7);
@@ -87,7 +71,6 @@ const PageDescription& Nip3_4Page2() {
         s.Row(253, {Office(15, g, 69)}, 10);
         s.Row(263, {Office(15, g, 70), Office(110, g, 71)}, 10);
         s.Row(273, {Office(15, g, 72), Office(87, g, 73), Office(150, g, 74)}, 10);
-        return p;
-    }();
+    });
     return page;
 }

@@ -20,7 +20,7 @@ PageDescription AttachmentPage(const char* symbol, int pageNo) {
 }
 
 void AttachmentSectionA(Sheet& s, const Grid& g, const char* symbol, double nipX) {
-    s.Row(16.5, {Nip(1, nipX, "").Titled(1, g.Caption(1)).Named("FNIP").Upper()}, 16, 110);
+    s.Row(16.5, {Nip(g, 1, nipX).Named("FNIP").Upper()}, 16, 110);
     s.Plain(112, 6, 40, 8, symbol, 16, true);
     s.Plain(112, 14.5, 85, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", 8, true);
     s.Note(24, 4, "Formularz może być składany tylko jako załącznik do formularzy NIP-1 i NIP-2.", 7);
@@ -38,7 +38,7 @@ void AttachmentSectionA(Sheet& s, const Grid& g, const char* symbol, double nipX
 
 void AttachmentClosing(Sheet& s, const Grid& g, int pole, double dateX, double dateY) {
     s.Head(RowTop(dateY) - 5, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2");
-    s.Row(dateY, {Date(pole, dateX, "").Titled(pole, g.Caption(pole)).From(15)});
+    s.Row(dateY, {Date(g, pole, dateX).From(15)});
     s.Row(dateY + 15, {Frame(20, g, pole + 1), Frame(107, g, pole + 2)}, 10.5);
     s.Head(RowBottom(dateY + 15), "D. ADNOTACJE URZĘDU SKARBOWEGO");
     s.Row(RowBottom(dateY + 15) + 5 + 20 - Below, {Office(15, g, pole + 3)}, 20);

@@ -10,14 +10,29 @@
 
 namespace nip4 {
 
-// A page of the form `form` (NIP-1 or NIP-3, `symbol`): A4 with the margins of both, the band
-// 190 mm wide and bandH high, and its footer of page pageNo at footerLeft/footerTop on the band.
-constexpr double PersonBandH = 290.25;
-PageDescription PersonFormPage(const char* symbol, TFormularz form, int pageNo, double footerLeft,
-                               double footerTop, double bandH = PersonBandH);
+// A form of the shared sections: its symbol, its form for the footer, and its grid.
+struct PersonForm {
+    const char* Symbol;
+    TFormularz Form;
+    const Grid& G;
+};
 
-// Sections A (below its head) and B.1 to B.4; `centredPostCode`: position 35 centred.
-void PersonPage1(Sheet& s, const Grid& g, bool centredPostCode);
+// A page of the form f: A4 with the margins of both, the band 190 mm wide and bandH high, and
+// its footer of page pageNo at footerLeft/footerTop on the band.
+constexpr double PersonBandH = 290.25;
+PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop,
+                               double bandH = PersonBandH);
+// The same with what `draw` writes on it.
+template <class Draw>
+PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop,
+                               Draw draw, double bandH = PersonBandH) {
+    return Drawn(PersonFormPage(f, pageNo, footerLeft, footerTop, bandH), f.G, draw);
+}
+
+// Page 1, its footer at footerTop: the form's head for `whom`, the opening notes, then
+// sections A and B.1 to B.4; `centredPostCode`: position 35 centred.
+PageDescription PersonPage1(const PersonForm& f, double footerTop, const char* whom,
+                            const std::array<Basis, 4>& notes, bool centredPostCode);
 // Sections B.5 to B.7, from the band's top.
 void PersonPage2(Sheet& s, const Grid& g);
 

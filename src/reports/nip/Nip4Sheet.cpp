@@ -6,12 +6,20 @@ namespace nip4 {
 
 namespace {
 
-Entry Make(Is kind, int pole, double x, const char* caption) {
+// A frame or grey box without a point: it shows position k's caption but no value.
+Entry Box(Is kind, double x, const QString& caption) {
     Entry e;
     e.Kind = kind;
-    e.Pole = pole;
     e.X = x;
-    e.Caption = Utf8(caption);
+    e.Caption = caption;
+    return e;
+}
+
+// An entry of position k captioned from the sheet g, at x or at the position's point.
+Entry Make(Is kind, const Grid& g, int k, double x, int cells = 0) {
+    Entry e = Box(kind, x != 0 ? x : g.X(k), Numbered(k, g.Caption(k)));
+    e.Pole = k;
+    e.Cells = cells;
     return e;
 }
 
@@ -30,83 +38,32 @@ double CombWidth(const Entry& e) {
 
 } // namespace
 
-Entry& Entry::Titled(int pole, const char* words) {
-    Caption = Numbered(pole, words);
-    return *this;
+Entry Text(const Grid& g, int k, double x) {
+    return Make(Is::Text, g, k, x);
 }
-
-Entry Text(int pole, double x, const char* caption) {
-    return Make(Is::Text, pole, x, caption);
+Entry Date(const Grid& g, int k, double x) {
+    return Make(Is::Date, g, k, x);
 }
-Entry Date(int pole, double x, const char* caption) {
-    return Make(Is::Date, pole, x, caption);
+Entry Nip(const Grid& g, int k, double x) {
+    return Make(Is::Nip, g, k, x);
 }
-Entry Nip(int pole, double x, const char* caption) {
-    return Make(Is::Nip, pole, x, caption);
+Entry Cells(const Grid& g, int k, int cells, double x) {
+    return Make(Is::Cells, g, k, x, cells);
 }
-Entry Cells(int pole, int cells, double x, const char* caption) {
-    Entry e = Make(Is::Cells, pole, x, caption);
-    e.Cells = cells;
-    return e;
+Entry Count(const Grid& g, int k) {
+    return Make(Is::Count, g, k, 0);
 }
-Entry Count(int pole, double x, const char* caption) {
-    return Make(Is::Count, pole, x, caption);
+Entry Memo(const Grid& g, int k, double x) {
+    return Make(Is::Memo, g, k, x);
 }
-Entry Memo(int pole, double x, const char* caption) {
-    return Make(Is::Memo, pole, x, caption);
+Entry Frame(double x, const Grid& g, int k) {
+    return Box(Is::Frame, x, Numbered(k, g.Caption(k)));
 }
-Entry Frame(double x, const char* caption) {
-    return Make(Is::Frame, 0, x, caption);
+Entry Frame(double x, int k) {
+    return Box(Is::Frame, x, sheet::Numbered(k));
 }
-Entry Office(double x, const char* caption) {
-    return Make(Is::Office, 0, x, caption);
-}
-
-namespace {
-
-Entry FromSheet(Is kind, const Grid& g, int pole, double x) {
-    Entry e = Make(kind, pole, x, "");
-    e.Caption = Numbered(pole, g.Caption(pole));
-    return e;
-}
-
-} // namespace
-
-Entry Text(const Grid& g, int pole) {
-    return FromSheet(Is::Text, g, pole, g.X(pole));
-}
-Entry Date(const Grid& g, int pole) {
-    return FromSheet(Is::Date, g, pole, g.X(pole));
-}
-Entry Nip(const Grid& g, int pole) {
-    return FromSheet(Is::Nip, g, pole, g.X(pole));
-}
-Entry Cells(const Grid& g, int pole, int cells) {
-    return Cells(g, pole, cells, g.X(pole));
-}
-Entry Count(const Grid& g, int pole) {
-    return FromSheet(Is::Count, g, pole, g.X(pole));
-}
-Entry Text(const Grid& g, int pole, double x) {
-    return FromSheet(Is::Text, g, pole, x);
-}
-Entry Cells(const Grid& g, int pole, int cells, double x) {
-    Entry e = FromSheet(Is::Cells, g, pole, x);
-    e.Cells = cells;
-    return e;
-}
-Entry Memo(const Grid& g, int pole, double x) {
-    return FromSheet(Is::Memo, g, pole, x);
-}
-Entry Frame(double x, const Grid& g, int pole) {
-    Entry e = FromSheet(Is::Frame, g, pole, x);
-    e.Pole = 0;
-    return e;
-}
-Entry Office(double x, const Grid& g, int pole) {
-    Entry e = FromSheet(Is::Office, g, pole, x);
-    e.Pole = 0;
-    return e;
+Entry Office(double x, const Grid& g, int k) {
+    return Box(Is::Office, x, Numbered(k, g.Caption(k)));
 }
 
 void Sheet::Row(double y, std::vector<Entry> entries, double h, double right) {
@@ -126,8 +83,8 @@ void Sheet::Row(double y, std::vector<Entry> entries, double h, double right) {
         const Entry& e = entries[i];
         const double left = lefts[i];
         const double w = (i + 1 < entries.size() ? lefts[i + 1] : end) - left;
-        const QString name = e.Name.isEmpty() ? QStringLiteral("F%1").arg(e.Pole) : e.Name;
-        const QString member = e.Member.isEmpty() ? QStringLiteral("P%1").arg(e.Pole) : e.Member;
+        const QString name = e.Name.isEmpty() ? sheet::Field(e.Pole) : e.Name;
+        const QString member = sheet::Member(e.Pole);
         if (e.Kind == Is::Text) {
             Add(page::Text(name, member, left, top, w, h, e.Caption))
                 .Aligned(e.Align)
@@ -248,8 +205,7 @@ void Sheet::Footer(const SymbolFooter& f) {
 }
 
 void Sheet::FormHead(const Grid& g, double statusX, const char* symbol, const char* whom, double w) {
-    Entry nip = Nip(1, g.X(1), "").Titled(1, g.Caption(1));
-    Row(g.Y(1), {nip.Named("FNIP").Stored(), Office(100, g, 2), Office(statusX, g, 3)}, 16);
+    Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored(), Office(100, g, 2), Office(statusX, g, 3)}, 16);
     Plain(15, 22, 30, 10, symbol, 18, true);
     Plain(48, 22, w, 5, "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE", 10, true);
     Plain(48, 27.5, w, 4, whom, 8);

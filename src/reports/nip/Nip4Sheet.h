@@ -54,17 +54,12 @@ struct Entry {
     Conversion Conv = Conversion::Default;
     TAlignment Align = TAlignment::taLeftJustify;
     QString Name;       // empty: "F" and the position
-    QString Member;     // empty: "P" and the position
     double Y = 0;       // the cells' or memo's own line on the sheet; 0: the row's
     double Left = 0;    // the box's left edge on the sheet; 0: Lead before X (the row's first: the strip)
     bool Keeps = false; // keeps its design font
 
     Entry& Named(const char* name) {
         Name = QString::fromLatin1(name);
-        return *this;
-    }
-    Entry& Of(const char* member) {
-        Member = QString::fromLatin1(member);
         return *this;
     }
     Entry& At(double y) {
@@ -95,33 +90,23 @@ struct Entry {
         Keeps = true;
         return *this;
     }
-    Entry& Titled(int pole, const char* words);
 };
 
 using nipparts::Numbered;
 
-Entry Text(int pole, double x, const char* caption);
-Entry Date(int pole, double x, const char* caption);
-Entry Nip(int pole, double x, const char* caption);
-Entry Cells(int pole, int cells, double x, const char* caption);
-Entry Count(int pole, double x, const char* caption);
-Entry Memo(int pole, double x, const char* caption);
-Entry Frame(double x, const char* caption);
-Entry Office(double x, const char* caption);
-
-// The entries of a position at its point on the sheet `g`, captioned with its number and the
-// sheet's caption; a frame or grey box, which has no point of its own, from x.
-Entry Text(const Grid& g, int pole);
-Entry Date(const Grid& g, int pole);
-Entry Nip(const Grid& g, int pole);
-Entry Cells(const Grid& g, int pole, int cells);
-Entry Count(const Grid& g, int pole);
-Entry Frame(double x, const Grid& g, int pole);
-// The same captioned from the sheet g, their entries at x rather than at the position's point.
-Entry Text(const Grid& g, int pole, double x);
-Entry Cells(const Grid& g, int pole, int cells, double x);
-Entry Memo(const Grid& g, int pole, double x);
-Entry Office(double x, const Grid& g, int pole);
+// The entries of position k, captioned with its number and its caption on the sheet g; the
+// entry at x on the sheet, or at the position's point where x is 0.
+Entry Text(const Grid& g, int k, double x = 0);
+Entry Date(const Grid& g, int k, double x = 0);
+Entry Nip(const Grid& g, int k, double x = 0);
+Entry Cells(const Grid& g, int k, int cells, double x = 0);
+Entry Count(const Grid& g, int k);
+Entry Memo(const Grid& g, int k, double x);
+// A frame (a group of squares, a signature) or a grey box the office fills, which has no point
+// of its own, from x; captioned as position k on the sheet g, or with k's number only.
+Entry Frame(double x, const Grid& g, int k);
+Entry Frame(double x, int k);
+Entry Office(double x, const Grid& g, int k);
 
 // A check square whose cross the form has at X, Y on the sheet, and its label.
 struct Square {
@@ -213,6 +198,14 @@ private:
 // A page of the given band on A4 with the report margins of the forms.
 inline PageDescription NewPage(const char* title, PageMargins margins, double bandWidth, double bandHeight) {
     return sheet::NewPage(Utf8(title), margins, bandWidth, bandHeight);
+}
+
+// The page p with what `draw` writes on it through a Sheet, reading the entries' points and
+// captions from the grid g.
+template <class Draw> PageDescription Drawn(PageDescription p, const Grid& g, Draw draw) {
+    Sheet s{p};
+    draw(s, g);
+    return p;
 }
 
 } // namespace nip4

@@ -9,10 +9,7 @@ namespace {
 using namespace nip4;
 
 // How the paper NIP-B captions its entries: its sheet.
-const Grid& NipBGrid() {
-    static const Grid grid{NipB_4Wsp, NipB_4Captions};
-    return grid;
-}
+constexpr Grid NipBGrid{NipB_4Wsp, NipB_4Captions};
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -45,38 +42,34 @@ void AccountBlock(Sheet& s, const Grid& g, int j, const Account& a) {
 } // namespace
 
 const PageDescription& NipB_4Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = AttachmentPage("NIP-B", 1);
-        Sheet s{p};
-        AttachmentSectionA(s, NipBGrid(), "NIP-B", 24);
-        s.Head(80.5, "B. WYKAZ RACHUNKÓW BANKOWYCH");
-        s.Note(85.5, 3.5, "Należy podać rachunki związane z prowadzoną działalnością gospodarczą.", 7);
-        static constexpr Account accounts[] = {{93, 28, 20, 35, 184, 119.5},
-                                               {127.5, 28, 20, 35, 184, 153.5},
-                                               {161.5, 28, 20, 35, 184, 188.5},
-                                               {195.5, 28, 20, 35, 184, 221.5},
-                                               {229, 28, 20, 35, 184, 255.5}};
-        for (int j = 1; j <= 5; ++j)
-            AccountBlock(s, NipBGrid(), j, accounts[j - 1]);
-        s.Rename("F26", "f26");
-        return p;
-    }();
+    static const PageDescription page =
+        Drawn(AttachmentPage("NIP-B", 1), NipBGrid, [](Sheet& s, const Grid& g) {
+            AttachmentSectionA(s, g, "NIP-B", 24);
+            s.Head(80.5, "B. WYKAZ RACHUNKÓW BANKOWYCH");
+            s.Note(85.5, 3.5, "Należy podać rachunki związane z prowadzoną działalnością gospodarczą.", 7);
+            static constexpr Account accounts[] = {{93, 28, 20, 35, 184, 119.5},
+                                                   {127.5, 28, 20, 35, 184, 153.5},
+                                                   {161.5, 28, 20, 35, 184, 188.5},
+                                                   {195.5, 28, 20, 35, 184, 221.5},
+                                                   {229, 28, 20, 35, 184, 255.5}};
+            for (int j = 1; j <= 5; ++j)
+                AccountBlock(s, g, j, accounts[j - 1]);
+            s.Rename("F26", "f26");
+        });
     return page;
 }
 
 const PageDescription& NipB_4Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = AttachmentPage("NIP-B", 2);
-        Sheet s{p};
-        static constexpr Account accounts[] = {{16.5, 25, 17, 33, 182, 42.5},
-                                               {50.5, 25, 17, 33, 182, 76.5},
-                                               {84.5, 25, 17, 33, 182, 110.5},
-                                               {118.5, 25, 17, 33, 182, 143.5},
-                                               {152.5, 25, 17, 33, 182, 177.5}};
-        for (int j = 6; j <= 10; ++j)
-            AccountBlock(s, NipBGrid(), j, accounts[j - 6]);
-        AttachmentClosing(s, NipBGrid(), 54, 84, 194);
-        return p;
-    }();
+    static const PageDescription page =
+        Drawn(AttachmentPage("NIP-B", 2), NipBGrid, [](Sheet& s, const Grid& g) {
+            static constexpr Account accounts[] = {{16.5, 25, 17, 33, 182, 42.5},
+                                                   {50.5, 25, 17, 33, 182, 76.5},
+                                                   {84.5, 25, 17, 33, 182, 110.5},
+                                                   {118.5, 25, 17, 33, 182, 143.5},
+                                                   {152.5, 25, 17, 33, 182, 177.5}};
+            for (int j = 6; j <= 10; ++j)
+                AccountBlock(s, g, j, accounts[j - 6]);
+            AttachmentClosing(s, g, 54, 84, 194);
+        });
     return page;
 }

@@ -9,10 +9,7 @@ namespace {
 using namespace nip4;
 
 // How the paper NIP-C captions its entries: its sheet.
-const Grid& NipCGrid() {
-    static const Grid grid{NipC_4Wsp, NipC_4Captions};
-    return grid;
-}
+constexpr Grid NipCGrid{NipC_4Wsp, NipC_4Captions};
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -26,8 +23,7 @@ struct Place {
 };
 
 // Address block j from the reason position r = 12j - 8.
-void PlaceBlock(Sheet& s, int j, const Place& b) {
-    const Grid& g = NipCGrid();
+void PlaceBlock(Sheet& s, const Grid& g, int j, const Place& b) {
     const int r = 12 * j - 8;
     s.Row(b.SquareY, {Frame(20, g, r)}, Row8);
     s.BlockNumber(b.SquareY, QByteArray::number(j).constData(), Row8);
@@ -43,41 +39,38 @@ constexpr std::array<double, 10> Page2X = {18, 57, 138, 18, 66, 160, 182, 18, 96
 } // namespace
 
 const PageDescription& NipC_4Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = AttachmentPage("NIP-C", 1);
-        Sheet s{p};
-        AttachmentSectionA(s, NipCGrid(), "NIP-C", 25);
-        s.Head(80.5, "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI");
-        s.Note(
-            85.5, 12,
-            "Należy podać adresy miejsc wykonywania działalności gospodarczej, z wyjątkiem adresu głównego "
-            "miejsca wykonywania działalności, oraz adresy zakończenia działalności pod danym adresem. Nie "
-            "dotyczy miejsc wykonywania działalności bez stałego adresu.",
-            7);
-        static constexpr Place places[] = {{101.5, 29, 117.5, 110, Page1X},
-                                           {144.5, 29, 117.5, 152.5, Page1X},
-                                           {186.5, 29, 117.5, 194.5, Page1X},
-                                           {229, 29, 117.5, 237, Page1X}};
-        for (int j = 1; j <= 4; ++j)
-            PlaceBlock(s, j, places[j - 1]);
-        return p;
-    }();
+    static const PageDescription page =
+        Drawn(AttachmentPage("NIP-C", 1), NipCGrid, [](Sheet& s, const Grid& g) {
+            AttachmentSectionA(s, g, "NIP-C", 25);
+            s.Head(80.5, "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI");
+            s.Note(85.5, 12,
+                   "Należy podać adresy miejsc wykonywania działalności gospodarczej, z wyjątkiem adresu "
+                   "głównego "
+                   "miejsca wykonywania działalności, oraz adresy zakończenia działalności pod danym "
+                   "adresem. Nie "
+                   "dotyczy miejsc wykonywania działalności bez stałego adresu.",
+                   7);
+            static constexpr Place places[] = {{101.5, 29, 117.5, 110, Page1X},
+                                               {144.5, 29, 117.5, 152.5, Page1X},
+                                               {186.5, 29, 117.5, 194.5, Page1X},
+                                               {229, 29, 117.5, 237, Page1X}};
+            for (int j = 1; j <= 4; ++j)
+                PlaceBlock(s, g, j, places[j - 1]);
+        });
     return page;
 }
 
 const PageDescription& NipC_4Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = AttachmentPage("NIP-C", 2);
-        Sheet s{p};
-        static constexpr Place places[] = {{17, 37.5, 126.5, 25.5, Page2X},
-                                           {60, 37.5, 126.5, 68, Page2X},
-                                           {102, 37.5, 126.5, 110.5, Page2X},
-                                           {144.5, 37.5, 126.5, 152.5, Page2X}};
-        for (int j = 5; j <= 8; ++j)
-            PlaceBlock(s, j, places[j - 5]);
-        s.Rename("F71", "f71");
-        AttachmentClosing(s, NipCGrid(), 100, 85, 194.5);
-        return p;
-    }();
+    static const PageDescription page =
+        Drawn(AttachmentPage("NIP-C", 2), NipCGrid, [](Sheet& s, const Grid& g) {
+            static constexpr Place places[] = {{17, 37.5, 126.5, 25.5, Page2X},
+                                               {60, 37.5, 126.5, 68, Page2X},
+                                               {102, 37.5, 126.5, 110.5, Page2X},
+                                               {144.5, 37.5, 126.5, 152.5, Page2X}};
+            for (int j = 5; j <= 8; ++j)
+                PlaceBlock(s, g, j, places[j - 5]);
+            s.Rename("F71", "f71");
+            AttachmentClosing(s, g, 100, 85, 194.5);
+        });
     return page;
 }
