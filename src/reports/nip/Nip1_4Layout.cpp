@@ -16,18 +16,18 @@ constexpr PersonForm Nip1{"NIP-1", TFormularz::fmNip1, Nip1Grid};
 } // namespace
 
 const PageDescription& Nip1_4Page1() {
-    static const PageDescription page = PersonPage1(
-        Nip1, 271.73, "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą",
-        {{{34, 8, RegistrationAct},
-          {42, 12,
-           "Formularz przeznaczony dla osób fizycznych prowadzących jednoosobowo działalność "
-           "gospodarczą, będących podatnikami lub płatnikami podatków albo płatnikami składek na "
-           "ubezpieczenia społeczne lub ubezpieczenie zdrowotne."},
-          {54, 8, FilingTerm},
-          {62, 12,
-           "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
-           "skarbowy właściwy w dniu składania zgłoszenia."}}},
-        true);
+    static const PageDescription page =
+        PersonPage1(Nip1, 271.73, "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą",
+                    {{{34, 8, RegistrationAct},
+                      {42, 12,
+                       "Formularz przeznaczony dla osób fizycznych prowadzących jednoosobowo działalność "
+                       "gospodarczą, będących podatnikami lub płatnikami podatków albo płatnikami składek na "
+                       "ubezpieczenia społeczne lub ubezpieczenie zdrowotne."},
+                      {54, 8, FilingTerm},
+                      {62, 12,
+                       "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - "
+                       "urząd skarbowy właściwy w dniu składania zgłoszenia."}}},
+                    true);
     return page;
 }
 
@@ -51,10 +51,9 @@ const PageDescription& Nip1_4Page2() {
         s.Row(g.Y(63), {Text(g, 63), Text(g, 64)});
         s.Row(g.Y(65), {Text(g, 65)});
         s.Row(g.Y(66), {Text(g, 66)});
-        s.Note(
-            249.5, 7,
-            "W przypadku zmiany rachunku do zwrotu podatku należy podać numer rachunku bankowego poprzednio "
-            "wskazanego do zwrotu.");
+        s.Note(249.5, 7,
+               "W przypadku zmiany rachunku do zwrotu podatku należy podać numer rachunku bankowego "
+               "poprzednio wskazanego do zwrotu.");
         s.Row(g.Y(67), {Text(g, 67)});
     });
     return page;
@@ -91,11 +90,10 @@ const PageDescription& Nip1_4Page3() {
 
         s.Head(156.5, "C.4. INFORMACJA O WPISIE DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB DO INNEJ", 4.5);
         s.Head(161, "EWIDENCJI LUB REJESTRU", 4.5);
-        s.Note(
-            165.5, 7.5,
-            "Należy podać dane o wpisie do ewidencji działalności gospodarczej albo do innej ewidencji lub "
-            "rejestru, do którego wpis jest wymagany przepisami prawa.",
-            7);
+        s.Note(165.5, 7.5,
+               "Należy podać dane o wpisie do ewidencji działalności gospodarczej albo do innej ewidencji "
+               "lub rejestru, do którego wpis jest wymagany przepisami prawa.",
+               7);
         s.Row(g.Y(92), {Text(g, 92)});
         s.Row(g.Y(93), {Text(g, 93)});
         s.Row(g.Y(94), {Date(g, 94), Cells(g, 95, 11)});
@@ -120,13 +118,12 @@ const PageDescription& Nip1_4Page4() {
         Nip1, 4, 0, 270.93,
         [](Sheet& s, const Grid& g) {
             s.SubHead(BandTop, "C.5.2. ADRESY POZOSTAŁYCH MIEJSC WYKONYWANIA DZIAŁALNOŚCI");
-            s.Note(
-                BandTop + 4.5, 20.5,
-                "Należy podać adres miejsca wykonywania działalności innego niż główne. W przypadku większej "
-                "liczby takich miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych miejsc "
-                "zawierającą "
-                "dane wymagane w tej części. Nie dotyczy miejsc wykonywania działalności bez stałego adresu.",
-                7);
+            s.Note(BandTop + 4.5, 20.5,
+                   "Należy podać adres miejsca wykonywania działalności innego niż główne. W przypadku "
+                   "większej liczby takich miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych "
+                   "miejsc zawierającą dane wymagane w tej części. Nie dotyczy miejsc wykonywania "
+                   "działalności bez stałego adresu.",
+                   7);
             s.Row(34, {Frame(18, g, 110)});
             s.Squares(34, g, 110, {30, 119});
             s.Address(g, 111, true, 8);
@@ -141,9 +138,8 @@ const PageDescription& Nip1_4Page4() {
             s.SubHead(102, "DO ZGŁOSZENIA)");
             s.Note(106.5, 11.5,
                    "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim "
-                   "zawarte, a "
-                   "do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, jeżeli są one "
-                   "wymagane.",
+                   "zawarte, a do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, "
+                   "jeżeli są one wymagane.",
                    7);
             s.Row(145.5, {Frame(18, g, 124)}, 32);
             s.Squares(129.5, {{"P124_1", 23.5, g.Caption(124, 1)}}, 112);

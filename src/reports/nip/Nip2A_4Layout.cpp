@@ -52,11 +52,10 @@ const PageDescription& Nip2A_4Page1() {
         s.Plain(112, 14.5, 88, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
         s.Plain(15, 24, 180, 5, "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH", 10, true);
         s.Note(30, 4, "Formularz może być składany tylko jako załącznik do formularza NIP-2.", 7);
-        s.Note(
-            34, 7,
-            "1) Numer Identyfikacji Podatkowej wyodrębnionej jednostki wewnętrznej podaje się, jeżeli został "
-            "jej nadany.",
-            7);
+        s.Note(34, 7,
+               "1) Numer Identyfikacji Podatkowej wyodrębnionej jednostki wewnętrznej podaje się, jeżeli "
+               "został jej nadany.",
+               7);
         s.Head(54, "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
         s.Note(59, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
         s.Row(67.5, {Text(g, 2)});

@@ -91,12 +91,11 @@ const PageDescription& Nip2_4Page1() {
         s.Row(g.Y(11), {Cells(g, 11, 15).Stored(), Frame(178, g, 12)});
         s.Squares(171, {{"P12", 185.5, ""}});
         s.SubHead(173.5, Nip2Parts.Printed("B.2.").c_str());
-        s.Note(
-            178, 13,
-            "Należy podać dane o rejestracji w Krajowym Rejestrze Sądowym albo w innym rejestrze, do którego "
-            "wpis jest wymagany przepisami prawa; w przypadku zmiany tych danych należy zaznaczyć kwadrat w "
-            "poz. 17.",
-            7);
+        s.Note(178, 13,
+               "Należy podać dane o rejestracji w Krajowym Rejestrze Sądowym albo w innym rejestrze, do "
+               "którego wpis jest wymagany przepisami prawa; w przypadku zmiany tych danych należy zaznaczyć "
+               "kwadrat w poz. 17.",
+               7);
         s.Row(g.Y(13), {Text(g, 13), Text(g, 14)});
         s.Row(g.Y(15), {Date(g, 15), Cells(g, 16, 11).Stored(), Frame(173, g, 17)});
         s.Squares(203.5, {{"P17", 182.5, ""}});
@@ -143,8 +142,7 @@ const PageDescription& Nip2_4Page2() {
         s.Rename("F36_6", "f36_6");
         s.Note(176.5, 7,
                "*** Wspólnicy spółek cywilnych, jawnych, partnerskich i komandytowych oraz "
-               "komandytowo-akcyjnych "
-               "podają swoje dane w załączniku NIP-D.",
+               "komandytowo-akcyjnych podają swoje dane w załączniku NIP-D.",
                6);
         s.Row(204, {Frame(18, g, 37)});
         s.Squares(204, g, 37, {86, 119});
@@ -204,11 +202,10 @@ const PageDescription& Nip2_4Page3() {
         s.Rename("F68", "f68");
 
         s.Head(182.5, Nip2Parts.Printed("B.11.").c_str());
-        s.Note(
-            187.5, 11.5,
-            "Należy podać adresy miejsc wykonywania działalności. W przypadku większej liczby takich miejsc "
-            "należy wypełnić załącznik NIP-C lub dołączyć listę tych miejsc.",
-            7);
+        s.Note(187.5, 11.5,
+               "Należy podać adresy miejsc wykonywania działalności. W przypadku większej liczby takich "
+               "miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych miejsc.",
+               7);
         s.Row(203, {Frame(19.5, g, 69)});
         s.BlockNumber(203, "1");
         s.Squares(203, g, 69, {41.5, 130.5});
@@ -245,11 +242,10 @@ const PageDescription& Nip2_4Page4() {
         const std::string d2 = Nip2Parts.Printed("D.2.");
         s.SubHead(89.5, d2.substr(0, d2.find('\n')).c_str());
         s.SubHead(94, d2.substr(d2.find('\n') + 1).c_str());
-        s.Note(
-            98.5, 8,
-            "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim zawarte, a "
-            "do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych.",
-            7);
+        s.Note(98.5, 8,
+               "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim zawarte, "
+               "a do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych.",
+               7);
         s.Row(145, {Frame(18, g, 110)}, 38.5);
         // The documents' squares in two columns, a label the sheet breaks going on below it.
         constexpr LegalForm Documents[] = {{23, 120},  {23, 125},    {23, 130},    {23, 138},

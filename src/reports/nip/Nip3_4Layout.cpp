@@ -19,15 +19,14 @@ const PageDescription& Nip3_4Page1() {
         Nip3, 275.70, "osoby fizycznej niebędącej przedsiębiorcą",
         {{{33, 7, RegistrationAct},
           {40, 19,
-           "Formularz przeznaczony dla osób fizycznych będących podatnikami lub płatnikami podatków "
-           "albo płatnikami składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne, które nie "
-           "prowadzą jednoosobowo działalności gospodarczej, w tym:\n"
-           "- osób, które zakończyły prowadzenie działalności gospodarczej,\n"
-           "- wspólników spółek cywilnych, jawnych, partnerskich i komandytowych,\n"
-           "- osób prowadzących działy specjalne produkcji rolnej."},
+           "Formularz przeznaczony dla osób fizycznych będących podatnikami lub płatnikami podatków albo "
+           "płatnikami składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne, które nie prowadzą "
+           "jednoosobowo działalności gospodarczej, w tym:\n- osób, które zakończyły prowadzenie "
+           "działalności gospodarczej,\n- wspólników spółek cywilnych, jawnych, partnerskich i "
+           "komandytowych,\n- osób prowadzących działy specjalne produkcji rolnej."},
           {59, 7,
-           "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem "
-           "pierwszej deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."},
+           "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
+           "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."},
           {66, 7,
            "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
            "skarbowy właściwy w dniu składania zgłoszenia."}}},
@@ -54,11 +53,10 @@ const PageDescription& Nip3_4Page2() {
         s.Plain(118, 166, 81, 9, g.Caption(60, 1), 6);
 
         s.Head(175.5, "D. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO");
-        s.Note(
-            180.5, 10.5,
-            "Dane osoby reprezentującej składającego wypełnia się, gdy zgłoszenie podpisuje pełnomocnik lub "
-            "kurator.",
-            7);
+        s.Note(180.5, 10.5,
+               "Dane osoby reprezentującej składającego wypełnia się, gdy zgłoszenie podpisuje pełnomocnik "
+               "lub kurator.",
+               7);
         s.Row(g.Y(61), {Text(g, 61), Text(g, 62), Cells(g, 63, 10)});
         s.Row(g.Y(64), {Text(g, 64)});
         s.Row(212.5, {Date(g, 65, 38.5), Frame(100, g, 66)});

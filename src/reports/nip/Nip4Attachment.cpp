@@ -24,11 +24,10 @@ void AttachmentSectionA(Sheet& s, const Grid& g, const char* symbol, double nipX
     s.Plain(112, 6, 40, 8, symbol, 16, true);
     s.Plain(112, 14.5, 85, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", 8, true);
     s.Note(24, 4, "Formularz może być składany tylko jako załącznik do formularzy NIP-1 i NIP-2.", 7);
-    s.Note(
-        28, 7,
-        "1) Należy podać Numer Identyfikacji Podatkowej podmiotu składającego zgłoszenie NIP-1 lub NIP-2, do "
-        "którego dołączany jest formularz.",
-        7);
+    s.Note(28, 7,
+           "1) Należy podać Numer Identyfikacji Podatkowej podmiotu składającego zgłoszenie NIP-1 lub NIP-2, "
+           "do którego dołączany jest formularz.",
+           7);
     s.Head(40, "A. DANE IDENTYFIKACYJNE PODMIOTU");
     s.Note(45, 4, "* - dotyczy podmiotu niebędącego osobą fizyczną", 7);
     s.Note(49, 4, "** - dotyczy osoby fizycznej", 7);

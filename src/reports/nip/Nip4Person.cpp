@@ -84,9 +84,9 @@ void PersonPage2(Sheet& s, const Grid& g) {
     s.Head(RowBottom(g.Y(51)), "B.7. OSOBISTY RACHUNEK BANKOWY ");
     s.Note(RowBottom(g.Y(51)) + 5, RowTop(g.Y(53)) - RowBottom(g.Y(51)) - 5,
            "Należy podać osobisty rachunek bankowy, na który ma być dokonywany zwrot podatku, jeżeli "
-           "składający nie wskazał rachunku związanego z prowadzoną działalnością gospodarczą. Rachunek "
-           "może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową. Zaznaczenie "
-           "kwadratu w poz. 57 oznacza rezygnację z rachunku wskazanego wcześniej.",
+           "składający nie wskazał rachunku związanego z prowadzoną działalnością gospodarczą. Rachunek może "
+           "być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową. Zaznaczenie kwadratu "
+           "w poz. 57 oznacza rezygnację z rachunku wskazanego wcześniej.",
            7);
     s.Row(g.Y(53), {Text(g, 53), Text(g, 54)});
     s.Row(g.Y(55), {Text(g, 55)});

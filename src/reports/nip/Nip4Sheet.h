@@ -123,8 +123,8 @@ struct Basis {
 
 // The act the main forms are filed under, and when a filing is due where it is the same.
 inline constexpr const char* RegistrationAct =
-    "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i "
-    "płatników (Dz. U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.";
+    "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i płatników (Dz. "
+    "U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.";
 inline constexpr const char* FilingTerm =
     "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
     "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia, w którym nastąpiła zmiana danych.";

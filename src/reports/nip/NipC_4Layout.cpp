@@ -14,27 +14,36 @@ constexpr Grid NipCGrid{NipC_4Wsp, NipC_4Captions};
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
 
-// Where an address block has its entries: the squares' line and columns, the address's
-// three lines and ten columns; the description's line follows the address.
-struct Place {
-    double SquareY, Square1, Square2;
-    double Y1;
+// Where a page's address blocks have their entries: the columns of the squares and of the
+// address's ten entries, and each block's lines of its squares and of the address's first
+// row; the address's other rows and the description follow 8.5 mm apart.
+struct Places {
+    std::array<double, 2> Squares;
     std::array<double, 10> X;
+    std::array<std::array<double, 2>, 4> Lines;
 };
 
-// Address block j from the reason position r = 12j - 8.
-void PlaceBlock(Sheet& s, const Grid& g, int j, const Place& b) {
-    const int r = 12 * j - 8;
-    s.Row(b.SquareY, {Frame(20, g, r)}, Row8);
-    s.BlockNumber(b.SquareY, QByteArray::number(j).constData(), Row8);
-    // The squares half a millimetre lower than the others, clear of the caption's descenders.
-    s.Squares(b.SquareY + 0.5, g, r, {b.Square1, b.Square2});
-    s.Address(g, r + 1, b.X, b.Y1, b.Y1 + 8.5, b.Y1 + 17, true, Row8);
-    s.Row(b.Y1 + 25.5, {Text(g, r + 11, b.X[0])}, Row8);
+// The page's four address blocks from block `first` on; block j from the reason position
+// r = 12j - 8.
+void PlaceBlocks(Sheet& s, const Grid& g, int first, const Places& b) {
+    for (int i = 0; i < 4; ++i) {
+        const int j = first + i, r = 12 * j - 8;
+        const auto [squareY, y] = b.Lines[static_cast<std::size_t>(i)];
+        s.Row(squareY, {Frame(20, g, r)}, Row8);
+        s.BlockNumber(squareY, QByteArray::number(j).constData(), Row8);
+        // The squares half a millimetre lower than the others, clear of the caption's descenders.
+        s.Squares(squareY + 0.5, g, r, {b.Squares.begin(), b.Squares.end()});
+        s.Address(g, r + 1, b.X, y, y + 8.5, y + 17, true, Row8);
+        s.Row(y + 25.5, {Text(g, r + 11, b.X[0])}, Row8);
+    }
 }
 
-constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 159, 181, 20, 98.5, 129};
-constexpr std::array<double, 10> Page2X = {18, 57, 138, 18, 66, 160, 182, 18, 96.5, 127};
+constexpr Places Page1Places{{29, 117.5},
+                             {20, 59, 140, 20, 68, 159, 181, 20, 98.5, 129},
+                             {{{101.5, 110}, {144.5, 152.5}, {186.5, 194.5}, {229, 237}}}};
+constexpr Places Page2Places{{37.5, 126.5},
+                             {18, 57, 138, 18, 66, 160, 182, 18, 96.5, 127},
+                             {{{17, 25.5}, {60, 68}, {102, 110.5}, {144.5, 152.5}}}};
 
 } // namespace
 
@@ -45,17 +54,10 @@ const PageDescription& NipC_4Page1() {
             s.Head(80.5, "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI");
             s.Note(85.5, 12,
                    "Należy podać adresy miejsc wykonywania działalności gospodarczej, z wyjątkiem adresu "
-                   "głównego "
-                   "miejsca wykonywania działalności, oraz adresy zakończenia działalności pod danym "
-                   "adresem. Nie "
-                   "dotyczy miejsc wykonywania działalności bez stałego adresu.",
+                   "głównego miejsca wykonywania działalności, oraz adresy zakończenia działalności pod "
+                   "danym adresem. Nie dotyczy miejsc wykonywania działalności bez stałego adresu.",
                    7);
-            static constexpr Place places[] = {{101.5, 29, 117.5, 110, Page1X},
-                                               {144.5, 29, 117.5, 152.5, Page1X},
-                                               {186.5, 29, 117.5, 194.5, Page1X},
-                                               {229, 29, 117.5, 237, Page1X}};
-            for (int j = 1; j <= 4; ++j)
-                PlaceBlock(s, g, j, places[j - 1]);
+            PlaceBlocks(s, g, 1, Page1Places);
         });
     return page;
 }
@@ -63,12 +65,7 @@ const PageDescription& NipC_4Page1() {
 const PageDescription& NipC_4Page2() {
     static const PageDescription page =
         Drawn(AttachmentPage("NIP-C", 2), NipCGrid, [](Sheet& s, const Grid& g) {
-            static constexpr Place places[] = {{17, 37.5, 126.5, 25.5, Page2X},
-                                               {60, 37.5, 126.5, 68, Page2X},
-                                               {102, 37.5, 126.5, 110.5, Page2X},
-                                               {144.5, 37.5, 126.5, 152.5, Page2X}};
-            for (int j = 5; j <= 8; ++j)
-                PlaceBlock(s, g, j, places[j - 5]);
+            PlaceBlocks(s, g, 5, Page2Places);
             s.Rename("F71", "f71");
             AttachmentClosing(s, g, 100, 85, 194.5);
         });

@@ -27,37 +27,45 @@ QByteArray Member(int pole, int box) {
     return QStringLiteral("P%1_%2").arg(pole).arg(box).toLatin1();
 }
 
-// Where a partner block has its entries on the paper form.
-struct Partner {
-    double ReasonX, ReasonY; // the first of the three squares of position p, one below the other
-    double DateX, DateY;     // the date of position p+1
-    double FormY;            // the squares of position p+2
-    std::array<double, 5> FormX;
-    double KindY; // the squares of position p+3
-    std::array<double, 3> KindX;
-    double NameX, NameY;       // position p+4
-    double NipX, RegonX, NipY; // positions p+5 and p+6
+// Where a partner block has its entries across the paper form: the three squares of position
+// p one below the other, the date of p+1, the squares of p+2 and of p+3, the name of p+4,
+// the NIP of p+5 and the REGON or PESEL of p+6.
+struct PartnerColumns {
+    double Reason, Date;
+    std::array<double, 5> Form;
+    std::array<double, 3> Kind;
+    double Name, Nip, Regon;
 };
+
+// And down it: the lines of the first of p's squares, of the date, of the two groups of
+// squares, of the name and of the NIP.
+struct PartnerLines {
+    double Reason, Date, Form, Kind, Name, Nip;
+};
+
+constexpr PartnerColumns Page1Columns{33, 153, {31.5, 62.5, 90.5, 121.5, 163.5}, {40, 98, 136}, 20, 43, 101};
+constexpr PartnerColumns Page2Columns{31, 153, {27, 58, 86, 117, 159}, {40, 96, 134}, 18, 23, 79};
 
 // Positions p to p+6 of a partner block: why the partner is reported, the date, the form
 // of participation, the kind of entity, the name, NIP and REGON or PESEL; the address
 // follows on its own. `unit` is the block's section ("B.1").
-void PartnerData(Sheet& s, const Grid& g, int p, const Partner& b, const char* unit) {
+void PartnerData(Sheet& s, const Grid& g, int p, const PartnerColumns& x, const PartnerLines& y,
+                 const char* unit) {
     const auto head = [unit](const char* rest) { return QByteArray(unit) + rest; };
-    s.SubHead(RowTop(b.DateY, b.DateY - b.ReasonY + 8.5) - 4.5,
+    s.SubHead(RowTop(y.Date, y.Date - y.Reason + 8.5) - 4.5,
               head(". DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").constData());
-    s.Row(b.DateY, {Frame(20, g, p), Date(g, p + 1, b.DateX).From(140)}, b.DateY - b.ReasonY + 8.5);
+    s.Row(y.Date, {Frame(20, g, p), Date(g, p + 1, x.Date).From(140)}, y.Date - y.Reason + 8.5);
     for (int i = 0; i < 3; ++i) {
         const QByteArray m = Member(p, i + 1);
-        s.Squares(b.ReasonY + 4.5 * i, {{m.constData(), b.ReasonX, g.Caption(p, i + 1)}}, 138);
+        s.Squares(y.Reason + 4.5 * i, {{m.constData(), x.Reason, g.Caption(p, i + 1)}}, 138);
     }
-    s.Row(b.FormY, {Frame(20, g, p + 2)});
-    s.Squares(b.FormY, g, p + 2, std::vector<double>(b.FormX.begin(), b.FormX.end()));
-    s.SubHead(RowBottom(b.FormY), head(".1. DANE IDENTYFIKACYJNE").constData());
-    s.Row(b.KindY, {Frame(20, g, p + 3)});
-    s.Squares(b.KindY, g, p + 3, std::vector<double>(b.KindX.begin(), b.KindX.end()));
-    s.Row(b.NameY, {Text(g, p + 4, b.NameX)}, 8);
-    s.Row(b.NipY, {Cells(g, p + 5, 10, b.NipX), Text(g, p + 6, b.RegonX)});
+    s.Row(y.Form, {Frame(20, g, p + 2)});
+    s.Squares(y.Form, g, p + 2, {x.Form.begin(), x.Form.end()});
+    s.SubHead(RowBottom(y.Form), head(".1. DANE IDENTYFIKACYJNE").constData());
+    s.Row(y.Kind, {Frame(20, g, p + 3)});
+    s.Squares(y.Kind, g, p + 3, {x.Kind.begin(), x.Kind.end()});
+    s.Row(y.Name, {Text(g, p + 4, x.Name)}, 8);
+    s.Row(y.Nip, {Cells(g, p + 5, 10, x.Nip), Text(g, p + 6, x.Regon)});
 }
 
 constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129};
@@ -82,38 +90,10 @@ const PageDescription& NipD_4Page1() {
             s.Row(g.Y(3), {Text(g, 3), Cells(g, 4, 9)});
             s.Head(81, "B. WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ");
             s.Note(86, 3.5, "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.", 7);
-            PartnerData(s, g, 5,
-                        {33,
-                         102,
-                         153,
-                         110.5,
-                         120,
-                         {31.5, 62.5, 90.5, 121.5, 163.5},
-                         137,
-                         {40, 98, 136},
-                         20,
-                         145,
-                         43,
-                         101,
-                         153.5},
-                        "B.1");
+            PartnerData(s, g, 5, Page1Columns, {102, 110.5, 120, 137, 145, 153.5}, "B.1");
             s.SubHead(158, "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
             s.Address(g, 12, Page1X, 170, 178.5, 187);
-            PartnerData(s, g, 22,
-                        {33,
-                         204,
-                         153,
-                         212.5,
-                         221,
-                         {31.5, 62.5, 90.5, 121.5, 163.5},
-                         238,
-                         {40, 98, 136},
-                         20,
-                         246.5,
-                         43,
-                         101,
-                         255},
-                        "B.2");
+            PartnerData(s, g, 22, Page1Columns, {204, 212.5, 221, 238, 246.5, 255}, "B.2");
             s.Note(259.5, 3.5, nipparts::Footnotes, 7);
         });
     return page;
@@ -124,10 +104,7 @@ const PageDescription& NipD_4Page2() {
         Drawn(NewNipDPage(2, 0, 268.02), NipDGrid, [](Sheet& s, const Grid& g) {
             s.SubHead(BandTop, "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
             s.Address(g, 29, Page2X, 25.5, 34, 42.5);
-            PartnerData(
-                s, g, 39,
-                {31, 59, 153, 68, 77, {27, 58, 86, 117, 159}, 94, {40, 96, 134}, 18, 102.5, 23, 79, 111},
-                "B.3");
+            PartnerData(s, g, 39, Page2Columns, {59, 68, 77, 94, 102.5, 111}, "B.3");
             s.SubHead(115.5, "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
             s.Address(g, 46, Page2X, 127.5, 136, 144.5);
             s.Head(149, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
