@@ -142,10 +142,9 @@ const PageDescription& Nip1_4Page4() {
                    "jeżeli są one wymagane.",
                    7);
             s.Row(145.5, {Frame(18, g, 124)}, 32);
-            s.Squares(129.5, {{"P124_1", 23.5, g.Caption(124, 1)}}, 112);
-            s.Squares(134.5, {{"P124_2", 23.5, g.Caption(124, 2)}}, 112);
-            s.Squares(139.5, {{"P124_3", 23.5, g.Caption(124, 3)}}, 112);
-            s.Squares(144.5, {{"P124_4", 23.5, g.Caption(124, 4)}}, 112);
+            for (int box = 1; box <= 4; ++box)
+                s.Squares(124.5 + 5 * box, {{QStringLiteral("P124_%1").arg(box), 23.5, g.Caption(124, box)}},
+                          112);
             // The right column's two long labels in two lines beside their squares.
             s.Squares(126.5, {{"P124_5", 115, ""}});
             s.Plain(118, 125.3, 81, 8, g.Caption(124, 5), 6);

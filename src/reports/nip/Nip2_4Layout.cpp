@@ -128,8 +128,7 @@ const PageDescription& Nip2_4Page2() {
         for (int box = 1; box <= 4; ++box) {
             const int at = FormPoints[box - 1];
             const double x = g.X(at), right = box < 4 ? g.X(FormPoints[box]) - 1.5 : s.Right() - 1;
-            const QByteArray member = QStringLiteral("P34_%1").arg(box).toLatin1();
-            s.Squares(g.Y(at), {{member.constData(), x, ""}});
+            s.Squares(g.Y(at), {{QStringLiteral("P34_%1").arg(box), x, ""}});
             s.Plain(x + 3, g.Y(at) - 0.7, right - x - 3, 8, g.Caption(34, box), 6);
         }
         s.Row(68, {Frame(18, g, 35)});

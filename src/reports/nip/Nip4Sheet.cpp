@@ -140,23 +140,20 @@ void Sheet::Squares(double y, std::vector<Square> squares, double right, int lab
         const double x = s.X - MarginLeft - 1;
         const double top = std::max(std::min(y - MarginTop - 0.5, LastBottom - CombClear - sheet::Square),
                                     y - MarginTop - 3.2);
-        Add(page::Check(QString::fromLatin1(s.Member), x, top));
-        const QString label = Utf8(s.Label);
-        if (label.isEmpty())
+        Add(page::Check(s.Member, x, top));
+        if (s.Label.isEmpty())
             continue;
         const double lx = x + 4;
         const double next = i + 1 < squares.size() ? squares[i + 1].X - MarginLeft - 1.5 : end - 0.5;
-        Add(page::Label(lx, top - 0.2, next - lx, 3.5, label).Font(labelSize));
+        Add(page::Label(lx, top - 0.2, next - lx, 3.5, s.Label).Font(labelSize));
     }
 }
 
 void Sheet::Squares(double y, const Grid& g, int pole, const std::vector<double>& x, double right) {
-    std::vector<QByteArray> members;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        members.push_back(QStringLiteral("P%1_%2").arg(pole).arg(i + 1).toLatin1());
     std::vector<Square> squares;
     for (std::size_t i = 0; i < x.size(); ++i)
-        squares.push_back({members[i].constData(), x[i], g.Caption(pole, static_cast<int>(i) + 1)});
+        squares.push_back({QStringLiteral("P%1_%2").arg(pole).arg(i + 1), x[i],
+                           Utf8(g.Caption(pole, static_cast<int>(i) + 1))});
     Squares(y, squares, right);
 }
 
@@ -164,13 +161,11 @@ void Sheet::CaptionedSquare(double y, const Grid& g, int pole, int box, double x
                             double right) {
     const QString caption = Utf8(g.Caption(pole, box));
     const qsizetype end = caption.indexOf(QLatin1Char('\n'));
-    const QByteArray member = QStringLiteral("P%1_%2").arg(pole).arg(box).toLatin1();
-    const QByteArray first = caption.left(end).toUtf8();
-    Squares(y, {{member.constData(), x, first.constData()}}, right);
+    Squares(y, {{QStringLiteral("P%1_%2").arg(pole).arg(box), x, caption.left(end)}}, right);
     if (end < 0)
         return;
     const QString rest = caption.mid(end + 1);
-    Plain(x + 4, y + 2.8, restW, 3 * (1 + rest.count(QLatin1Char('\n'))) + 1, rest.toUtf8().constData(), 6);
+    Plain(x + 4, y + 2.8, restW, 3 * (1 + rest.count(QLatin1Char('\n'))) + 1, rest, 6);
 }
 
 void Sheet::Head(double top, const char* text, double h, int size) {
@@ -184,8 +179,8 @@ void Sheet::Note(double top, double h, const char* text, int size, double x, dou
     Add(page::Memo(left, top - MarginTop, width, h, Utf8(text)).Named(NextL()).Font(size).Shade());
 }
 
-void Sheet::Plain(double x, double top, double w, double h, const char* text, int size, bool bold) {
-    Add(page::Memo(x - MarginLeft, top - MarginTop, w, h, Utf8(text)).Font(size, bold));
+void Sheet::Plain(double x, double top, double w, double h, const QString& text, int size, bool bold) {
+    Add(page::Memo(x - MarginLeft, top - MarginTop, w, h, text).Font(size, bold));
 }
 
 void Sheet::Footer(const SymbolFooter& f) {
@@ -247,9 +242,9 @@ void Sheet::AddressRows(const Grid& g, int first, const std::array<double, 10>& 
         Row(y[r], rows[r], h[r]);
 }
 
-void Sheet::Rename(const char* from, const char* to) {
-    if (PageComponent* c = Page.Find(QString::fromLatin1(from)))
-        c->Name = QString::fromLatin1(to);
+void Sheet::Rename(const QString& from, const QString& to) {
+    if (PageComponent* c = Page.Find(from))
+        c->Name = to;
 }
 
 void Sheet::BlockNumber(double y, const char* number, double h) {

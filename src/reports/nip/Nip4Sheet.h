@@ -110,9 +110,9 @@ Entry Office(double x, const Grid& g, int k);
 
 // A check square whose cross the form has at X, Y on the sheet, and its label.
 struct Square {
-    const char* Member;
+    QString Member;
     double X;
-    const char* Label;
+    QString Label;
 };
 
 // A line of the main forms' opening notes: its words, H high from Top on the sheet.
@@ -166,7 +166,8 @@ struct Sheet : sheet::Writer {
     // A grey note across the band (or from x over w, on the sheet).
     void Note(double top, double h, const char* text, int size = 6, double x = 0, double w = 0);
     // A white text of the form, not shaded.
-    void Plain(double x, double top, double w, double h, const char* text, int size = 7, bool bold = false);
+    void Plain(double x, double top, double w, double h, const QString& text, int size = 7,
+               bool bold = false);
     void Footer(const SymbolFooter& f);
     // The head of a main form's first page: the NIP's box beside the office's boxes of the
     // document number (from 100 on the sheet) and the status (from statusX), then the form's
@@ -184,7 +185,7 @@ struct Sheet : sheet::Writer {
     // The same with every entry at its point on the sheet g; the first row firstH high.
     void Address(const Grid& g, int first, bool centredPostCode = true, double firstH = RowH);
     // A data component named after its position, renamed as the form's design names it.
-    void Rename(const char* from, const char* to);
+    void Rename(const QString& from, const QString& to);
 
     // A block number in the grey strip of the row whose entry line is y.
     void BlockNumber(double y, const char* number, double h = RowH);

@@ -36,10 +36,8 @@ void AccountBlocks(Sheet& s, const Grid& g, int first, const Accounts& a) {
         // The last row reaches up to the one above: the square may stand higher than the row's
         // line. Its frame is wide enough for its caption on one line left of the square's top.
         s.Row(y + 25.5, {Text(g, k + 3, a.Number), Frame(a.Square - ClosingW, g, k + 4)}, RowH);
-        const QByteArray member = QStringLiteral("P%1_1").arg(k + 4).toLatin1();
-        s.Squares(squareY, {{member.constData(), a.Square, ""}});
-        s.Rename(QStringLiteral("F%1_1").arg(k + 4).toLatin1().constData(),
-                 QStringLiteral("F%1").arg(k + 4).toLatin1().constData());
+        s.Squares(squareY, {{QStringLiteral("P%1_1").arg(k + 4), a.Square, ""}});
+        s.Rename(QStringLiteral("F%1_1").arg(k + 4), sheet::Field(k + 4));
     }
 }
 

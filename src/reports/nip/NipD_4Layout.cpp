@@ -23,10 +23,6 @@ PageDescription NewNipDPage(int pageNo, double footerLeft, double footerTop) {
     return p;
 }
 
-QByteArray Member(int pole, int box) {
-    return QStringLiteral("P%1_%2").arg(pole).arg(box).toLatin1();
-}
-
 // Where a partner block has its entries across the paper form: the three squares of position
 // p one below the other, the date of p+1, the squares of p+2 and of p+3, the name of p+4,
 // the NIP of p+5 and the REGON or PESEL of p+6.
@@ -56,8 +52,8 @@ void PartnerData(Sheet& s, const Grid& g, int p, const PartnerColumns& x, const 
               head(". DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").constData());
     s.Row(y.Date, {Frame(20, g, p), Date(g, p + 1, x.Date).From(140)}, y.Date - y.Reason + 8.5);
     for (int i = 0; i < 3; ++i) {
-        const QByteArray m = Member(p, i + 1);
-        s.Squares(y.Reason + 4.5 * i, {{m.constData(), x.Reason, g.Caption(p, i + 1)}}, 138);
+        s.Squares(y.Reason + 4.5 * i,
+                  {{QStringLiteral("P%1_%2").arg(p).arg(i + 1), x.Reason, g.Caption(p, i + 1)}}, 138);
     }
     s.Row(y.Form, {Frame(20, g, p + 2)});
     s.Squares(y.Form, g, p + 2, {x.Form.begin(), x.Form.end()});
