@@ -6,8 +6,8 @@
 // column's head); a text the sheet has no caption for, or other words, fails
 // naming the edition, the side, the position and box, and both texts.
 //
-// Editions whose screens or pages still write captions of their own are listed; a listed
-// edition that agrees fails, so that the list only shrinks.
+// A box of the form's closing part (FormSides.h: Said::Closing) is compared with the sheet's
+// closing captions, never with the caption of the record's position of its number.
 
 #include "FormSides.h"
 #include "records/CurrentRecords.h"
@@ -16,28 +16,18 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
 using namespace form_sides;
 
-// clang-format off
-constexpr const char* NotYetFromTheSheet[] = {
-    "VAT-UE",
-};
-// clang-format on
-
-bool Listed(const FormCase& c) {
-    return std::any_of(std::begin(NotYetFromTheSheet), std::end(NotYetFromTheSheet),
-                       [&](const char* name) { return QLatin1String(name) == QLatin1String(c.Name); });
-}
-
-using Captions = std::map<std::pair<int, int>, QString>;
+using Captions = std::map<std::tuple<bool, int, int>, QString>;
 
 Captions ByPosition(const std::vector<Said>& sheet) {
     Captions m;
     for (const Said& s : sheet)
-        m.emplace(std::pair(s.Pole, s.Box), s.Text);
+        m.emplace(std::tuple(s.Closing, s.Pole, s.Box), s.Text);
     return m;
 }
 
@@ -54,17 +44,17 @@ int Compare(const std::vector<Said>& side, const Captions& sheet, const char* si
         // A cell or box that shows no words of its own says nothing to compare.
         if (s.Pole <= 0 || Meaning(s.Text).isEmpty())
             continue;
-        auto it = sheet.find({s.Pole, s.Box});
+        auto it = sheet.find({s.Closing, s.Pole, s.Box});
         // The one box of a position is labelled by the position's frame.
         if (it == sheet.end() && s.Box > 0)
-            it = sheet.find({s.Pole, 0});
+            it = sheet.find({s.Closing, s.Pole, 0});
         if (it != sheet.end() && Meaning(it->second) == Meaning(s.Text))
             continue;
         ++wrong;
         faults << "  " << sideName;
         if (s.Page > 0)
             faults << " page " << s.Page;
-        faults << ", position " << s.Pole;
+        faults << (s.Closing ? ", closing box " : ", position ") << s.Pole;
         if (s.Box > 0)
             faults << " box " << s.Box;
         faults << ": " << Quoted(s.Text) << ", sheet "
@@ -85,11 +75,8 @@ TEST_P(FormSheetTest, EveryCaptionShownIsTheSheets) {
     std::ostringstream faults;
     const int wrong = Compare(sides.Screen, ByPosition(sides.SheetOnScreen), "screen", faults) +
                       Compare(sides.Report, ByPosition(sides.Sheet), "report", faults);
-    if (Listed(c))
-        EXPECT_GT(wrong, 0) << c.Name << ": every caption is the sheet's now; take it off the list";
-    else
-        EXPECT_EQ(wrong, 0) << c.Name << ": " << wrong << " captions or box labels are not the sheet's:\n"
-                            << faults.str();
+    EXPECT_EQ(wrong, 0) << c.Name << ": " << wrong << " captions or box labels are not the sheet's:\n"
+                        << faults.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FormSheetTest, ::testing::Range<std::size_t>(0, FormCases().size()),

@@ -218,7 +218,8 @@ template <class R> std::pair<int, int> PositionOf(const PageComponent& c) {
     return {0, 0};
 }
 
-template <class R> std::vector<Said> ReportSays(ReportPages (*make)()) {
+template <class R>
+std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaption> closing) {
     std::vector<Said> said;
     const ReportPages pages = make();
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -263,7 +264,9 @@ template <class R> std::vector<Said> ReportSays(ReportPages (*make)()) {
                     }
                 said.push_back({pole, box, text, page, c.Place});
             } else if (const int pole = NumberedPosition(c); pole > 0) {
-                said.push_back({pole, 0, c.Caption, page, c.Place});
+                const bool closes =
+                    std::ranges::any_of(closing, [&](const TSheetCaption& k) { return k.K == pole; });
+                said.push_back({pole, 0, c.Caption, page, c.Place, closes});
             }
         }
     }
@@ -330,28 +333,31 @@ template <class R> std::vector<Said> ScreenSays(const ScreenDescription<R>& s) {
     return said;
 }
 
-std::vector<Said> SheetSays(const CaptionTable& captions) {
+std::vector<Said> SheetSays(std::span<const TSheetCaption> captions, bool closing = false) {
     std::vector<Said> said;
-    for (const TSheetCaption& c : captions.Records())
-        said.push_back({c.K, c.Box, QString::fromUtf8(c.Text), 0, {}});
+    for (const TSheetCaption& c : captions)
+        said.push_back({c.K, c.Box, QString::fromUtf8(c.Text), 0, {}, closing});
     return said;
 }
 
 template <class R> R RecordOf(const ScreenDescription<R>&);
 
 // An edition whose screen words some captions otherwise than its form: the sheet's screen
-// variant beside its printed captions.
+// variant beside its printed captions; and where its closing part is numbered apart from the
+// record, that part's captions.
 template <class Screen>
 FormCase Case(const char* name, std::uint8_t kind, const char* edition, WspTable points,
-              CaptionTable captions, CaptionTable onScreen, ReportPages (*pages)()) {
+              CaptionTable captions, CaptionTable onScreen, ReportPages (*pages)(),
+              std::span<const TSheetCaption> closing = {}) {
     return {name, kind, edition, [=] {
                 using R = decltype(RecordOf(Screen::Description()));
                 Sides s;
                 s.Points.assign(points.Records().begin(), points.Records().end());
-                s.Sheet = SheetSays(captions);
-                s.SheetOnScreen = SheetSays(onScreen);
+                s.Sheet = SheetSays(captions.Records());
+                std::ranges::copy(SheetSays(closing, true), std::back_inserter(s.Sheet));
+                s.SheetOnScreen = SheetSays(onScreen.Records());
                 s.Screen = ScreenSays(Screen::Description());
-                s.Report = ReportSays<R>(pages);
+                s.Report = ReportSays<R>(pages, closing);
                 return s;
             }};
 }
@@ -414,7 +420,8 @@ const std::vector<FormCase>& FormCases() {
         Case<TVat7_9Frm>("VAT-7 (9)", Kind::Vat7, "9", Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions,
                          Vat7_9Pages),
         Case<TVat7Frm>("VAT-7 (8)", Kind::Vat7, "8", Vat7Wsp, Vat7Captions, Vat7ScreenCaptions, Vat7_8Pages),
-        Case<TVatUEFrm>("VAT-UE", Kind::VatUE, "", VatUEWsp, VatUECaptions, VatUEScreenCaptions, VatUEPages),
+        Case<TVatUEFrm>("VAT-UE", Kind::VatUE, "", VatUEWsp, VatUECaptions, VatUEScreenCaptions, VatUEPages,
+                        VatUEClosingCaptions),
         Case<TVatUEAFrm>("VAT-UE/A", Kind::VatUEA, "", VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions,
                          VatUEAPages),
         Case<TVatUEAFrm>("VAT-UE/B", Kind::VatUEB, "", VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions,
@@ -463,7 +470,8 @@ std::string TestName(std::size_t i) {
 }
 
 QStringList RecordLines(const Sides& s) {
-    using Key = std::tuple<int, int, int, int, double, double, QString>;
+    // The closing part's lines follow the positions'.
+    using Key = std::tuple<bool, int, int, int, int, double, double, QString>;
     std::vector<Key> lines;
     const auto mm = [](double v) { return QString::number(v, 'f', 1); };
     const auto one = [](const QString& text) {
@@ -471,19 +479,22 @@ QStringList RecordLines(const Sides& s) {
         return t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     };
     const auto at = [](const Said& w) {
-        return w.Box == 0 ? QString::number(w.Pole) : QStringLiteral("%1 box %2").arg(w.Pole).arg(w.Box);
+        return (w.Closing ? QStringLiteral("closing ") : QString()) +
+               (w.Box == 0 ? QString::number(w.Pole) : QStringLiteral("%1 box %2").arg(w.Pole).arg(w.Box));
     };
     for (const TWspRecord& r : s.Points)
         if (r.Point.X != 0 || r.Point.Y != 0)
-            lines.emplace_back(r.K, 0, 0, 0, 0, 0,
+            lines.emplace_back(false, r.K, 0, 0, 0, 0, 0,
                                QStringLiteral("%1 point %2 %3").arg(r.K).arg(mm(r.Point.X), mm(r.Point.Y)));
     for (const Said& w : s.Sheet)
-        lines.emplace_back(w.Pole, w.Box, 1, 0, 0, 0, at(w) + QStringLiteral(" sheet: ") + one(w.Text));
+        lines.emplace_back(w.Closing, w.Pole, w.Box, 1, 0, 0, 0,
+                           at(w) + QStringLiteral(" sheet: ") + one(w.Text));
     for (const Said& w : s.Screen)
-        lines.emplace_back(w.Pole, w.Box, 2, 0, 0, 0, at(w) + QStringLiteral(" screen: ") + one(w.Text));
+        lines.emplace_back(w.Closing, w.Pole, w.Box, 2, 0, 0, 0,
+                           at(w) + QStringLiteral(" screen: ") + one(w.Text));
     for (const Said& w : s.Report)
         lines.emplace_back(
-            w.Pole, w.Box, 3, w.Page, w.Place.Top, w.Place.Left,
+            w.Closing, w.Pole, w.Box, 3, w.Page, w.Place.Top, w.Place.Left,
             at(w) +
                 QStringLiteral(" page %1 at %2 %3 size %4 %5: ")
                     .arg(w.Page)
@@ -492,7 +503,7 @@ QStringList RecordLines(const Sides& s) {
     std::sort(lines.begin(), lines.end());
     QStringList out;
     for (const Key& k : lines)
-        out << std::get<6>(k);
+        out << std::get<7>(k);
     return out;
 }
 

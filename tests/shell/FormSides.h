@@ -18,6 +18,9 @@
 // with the labels of the boxes it stands by.
 // A position and box of a report component come from its position, or from its member
 // through the record's field table; a component that names neither says nothing here.
+// A form that numbers its closing part (the signature's and the office's boxes) with numbers
+// the record gives to other positions has that part's caption table in its sheet: a
+// numbered static box of a number that table holds is that part's box, said of it.
 
 #include "reports/PageDescription.h"
 #include "sheets/SheetCaptions.h"
@@ -36,8 +39,9 @@ struct Said {
     int Pole = 0;
     int Box = 0;
     QString Text;
-    int Page = 0;     // the report page, 1 for the first; 0 on the sheet and the screen
-    ReportSize Place; // on the report page's band, in mm
+    int Page = 0;         // the report page, 1 for the first; 0 on the sheet and the screen
+    ReportSize Place;     // on the report page's band, in mm
+    bool Closing = false; // a box of the form's closing part, numbered apart from the record
 };
 
 struct Sides {
