@@ -1,5 +1,7 @@
 #include "SheetCaptioned.h"
 
+#include <vector>
+
 void SheetCaptioned::AddressRows(sheet::Writer& w, int k, const std::array<double, 3>& entries,
                                  const std::array<double, 7>& lefts, bool byRole) const {
     static constexpr const char* roles[] = {"FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
