@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
 class SheetCaptioned {
 public:
@@ -39,9 +40,11 @@ public:
     // office), each row from the writer's Y down to Below under its entry line. The first box
     // of a row begins at the band's edge, the others at lefts, and the last reaches the band's
     // other edge; the house and flat numbers and the post code are centred. The boxes are
-    // named by role (FKraj ... FPoczta), or after their positions when byRole is false.
+    // named by role (FKraj ... FPoczta), or after their positions when byRole is false. A
+    // domestic address has no country: its nine boxes from the voivodeship (position k) on
+    // stand in rows of 2, 4 and 3.
     void AddressRows(sheet::Writer& w, int k, const std::array<double, 3>& entries,
-                     const std::array<double, 7>& lefts, bool byRole = true) const;
+                     std::initializer_list<double> lefts, bool byRole = true, bool domestic = false) const;
 
 private:
     static constexpr THeadingTable<0> NoHeadings{};
