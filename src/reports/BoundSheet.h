@@ -113,7 +113,6 @@ public:
     // edge. Y moves to the bottom.
     void AmountRow(int k, double amountX, bool whole, int labelChars = 70);
 
-    using Writer::Address;
     using Writer::Amount;
     using Writer::AmountRow;
     using Writer::Date;

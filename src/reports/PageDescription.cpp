@@ -67,12 +67,6 @@ PageComponent Frame(double x, double y, double w, double h) {
 PageComponent Bar(double x, double y, double w, double h) {
     return Make(PartKind::Shape, x, y, w, h).Shade();
 }
-PageComponent HLine(double x, double y, double w) {
-    return Make(PartKind::HorLine, x, y - 0.5, w, 1);
-}
-PageComponent VLine(double x, double y, double h) {
-    return Make(PartKind::VertLine, x - 0.5, y, 1, h);
-}
 PageComponent Box(double x, double y, double w, double h, const QString& caption) {
     return Make(PartKind::TextBox, x, y, w, h, caption);
 }

@@ -19,9 +19,7 @@
 enum class PartKind : std::uint8_t {
     Label,
     Memo,
-    Shape,    // a frame, or a grey bar when shaded
-    HorLine,  // a horizontal rule through the middle of the place
-    VertLine, // a vertical rule
+    Shape, // a frame, or a grey bar when shaded
     TextBox,
     CurrBox,
     IntBox,
@@ -135,8 +133,6 @@ struct PageComponent {
         ZeroText = text;
         return *this;
     }
-    // Every value box fits its value into its place; kept for the pages that still ask.
-    PageComponent& Shrinks() { return *this; }
     PageComponent& At(double left, double top, double width, double height) {
         Place = {left, top, width, height};
         return *this;
@@ -183,9 +179,7 @@ namespace page {
 PageComponent Label(double x, double y, double w, double h, const QString& text);
 PageComponent Memo(double x, double y, double w, double h, const QString& lines);
 PageComponent Frame(double x, double y, double w, double h);
-PageComponent Bar(double x, double y, double w, double h); // a shaded frame
-PageComponent HLine(double x, double y, double w);
-PageComponent VLine(double x, double y, double h);
+PageComponent Bar(double x, double y, double w, double h);                         // a shaded frame
 PageComponent Box(double x, double y, double w, double h, const QString& caption); // a numbered box, empty
 PageComponent Cell(double x, double y, double w, double h, const QString& caption);
 PageComponent MemoBox(double x, double y, double w, double h, const QString& lines);

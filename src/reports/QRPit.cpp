@@ -497,7 +497,7 @@ void TQRMemo::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
 }
 
 void TQRShape::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!canvas.FinalPass || Shape != TShapeType::qrsRectangle || Brush.Clear)
+    if (!canvas.FinalPass || Brush.Clear)
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
     canvas.Brush = Brush;
@@ -510,15 +510,5 @@ void TQRShape::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     const PixelRect r = Corners(canvas, ofsX, ofsY);
     canvas.Brush = ReportBrush{Brush.Color, true};
     canvas.Pen = Pen;
-    switch (Shape) {
-    case TShapeType::qrsRectangle:
-        canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-        break;
-    case TShapeType::qrsHorLine:
-        canvas.Line(r.Left, (r.Top + r.Bottom) / 2, r.Right, (r.Top + r.Bottom) / 2);
-        break;
-    case TShapeType::qrsVertLine:
-        canvas.Line((r.Left + r.Right) / 2, r.Top, (r.Left + r.Right) / 2, r.Bottom);
-        break;
-    }
+    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
 }

@@ -347,12 +347,9 @@ public:
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
-enum class TShapeType : std::uint8_t { qrsRectangle, qrsHorLine, qrsVertLine };
-
-// A frame, a grey bar or a rule.
+// A frame or a grey bar.
 class TQRShape : public TQRPrintable {
 public:
-    TShapeType Shape = TShapeType::qrsRectangle;
     ReportBrush Brush;
     ReportPen Pen;
     void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;

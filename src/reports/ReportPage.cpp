@@ -40,13 +40,8 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
         c->Transparent = !d.Shaded && !d.IsData();
         return c;
     }
-    case PartKind::Shape:
-    case PartKind::HorLine:
-    case PartKind::VertLine: {
+    case PartKind::Shape: {
         auto c = std::make_unique<TQRShape>();
-        c->Shape = d.Kind == PartKind::Shape     ? TShapeType::qrsRectangle
-                   : d.Kind == PartKind::HorLine ? TShapeType::qrsHorLine
-                                                 : TShapeType::qrsVertLine;
         c->Brush.Clear = !d.Shaded;
         return c;
     }

@@ -1,8 +1,7 @@
 #pragma once
 
 // A report page's captions taken from its edition's form sheet: the box of position k shows
-// "k. caption", a row of amounts its words, a square its box's caption, a text box of a row
-// of entries "k. caption".
+// "k. caption", a row of amounts its words, a text box of a row of entries "k. caption".
 
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
@@ -10,16 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <span>
-#include <vector>
-
-// A square of a position's box: its member, where its cross begins and how wide its text
-// may run (0: up to the next square of the line, or to the line's end).
-struct SheetSquare {
-    const char* Member;
-    double X, Y;
-    double TextW = 0;
-};
 
 class SheetCaptioned {
 public:
@@ -46,31 +35,16 @@ public:
         return TextBox(sheet::Field(k), k, x, w, centred);
     }
 
-    // The squares of position k, box 1 first, captioned as the form captions its boxes; the
-    // squares after the position's `boxes` squares (0: all of them) are position k + 1's,
-    // and so on.
-    std::vector<sheet::Choice> Squares(int k, std::span<const SheetSquare> squares, int boxes = 0) const {
-        const std::size_t perPosition = boxes > 0 ? std::size_t(boxes) : squares.size();
-        std::vector<sheet::Choice> choices;
-        for (std::size_t i = 0; i < squares.size(); ++i) {
-            const SheetSquare& s = squares[i];
-            const int position = k + int(i / perPosition), box = int(i % perPosition) + 1;
-            choices.push_back({s.Member, s.X, s.Y, captions_(position, box), s.TextW});
-        }
-        return choices;
-    }
-    std::vector<sheet::Choice> Squares(int k, std::initializer_list<SheetSquare> squares) const {
-        return Squares(k, std::span(squares));
-    }
-
     // The ten boxes of the address whose country is position k, in rows of 3, 4 and 3
     // (country, voivodeship, district; commune, street, house, flat; town, post code, post
     // office), each row from the writer's Y down to Below under its entry line. The first box
     // of a row begins at the band's edge, the others at lefts, and the last reaches the band's
     // other edge; the house and flat numbers and the post code are centred. The boxes are
-    // named by role (FKraj ... FPoczta), or after their positions when byRole is false.
+    // named by role (FKraj ... FPoczta), or after their positions when byRole is false. A
+    // domestic address has no country: its nine boxes from the voivodeship (position k) on
+    // stand in rows of 2, 4 and 3.
     void AddressRows(sheet::Writer& w, int k, const std::array<double, 3>& entries,
-                     const std::array<double, 7>& lefts, bool byRole = true) const;
+                     std::initializer_list<double> lefts, bool byRole = true, bool domestic = false) const;
 
 private:
     static constexpr THeadingTable<0> NoHeadings{};

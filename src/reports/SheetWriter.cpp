@@ -1,7 +1,5 @@
 #include "SheetWriter.h"
 
-#include "sheets/SheetCaptions.h"
-
 namespace sheet {
 
 QString Utf8(const char* text) {
@@ -117,15 +115,6 @@ PageComponent& Writer::Text(int pole, double x, double y, double w, double h, co
     return Add(page::Text(Field(pole), Member(pole), x, y, w, h, Numbered(pole, words)));
 }
 
-PageComponent& Writer::TextTo(const QString& name, const QString& member, double x, double top, double w,
-                              double entry, const QString& caption) {
-    return Add(page::Text(name, member, x, top, w, entry + Below - top, caption));
-}
-
-PageComponent& Writer::TextTo(int pole, double x, double top, double w, double entry, const QString& words) {
-    return TextTo(Field(pole), Member(pole), x, top, w, entry, Numbered(pole, words));
-}
-
 PageComponent& Writer::Amount(int pole, double x, double y, double w, double h, const QString& caption,
                               bool whole) {
     PageComponent& c = Add(page::Amount(pole, x, y, w, h, caption));
@@ -161,63 +150,9 @@ PageComponent& Writer::Check(const QString& member, double x, double y, const QS
     return Add(page::Label(sx + Square + 1, sy - 0.2, w, 4, text).Font(size));
 }
 
-void Writer::Check(const Grid& g, const char* member, double x, double y, const QString& words, double w,
-                   int size, int lines) {
-    const double left = g.CheckX(x), top = g.CheckTop(y);
-    Add(page::Check(QString::fromLatin1(member), left, top));
-    PageComponent& text = Add(page::Label(left + 4.5, top - 0.2, w, 4, words).Font(size));
-    if (lines > 1)
-        text.At(left + 4.5, top - 0.2, w, 0.42 * size * lines).Wrapped();
-}
-
-void Writer::Checks(std::span<const Choice> choices, int size, double end) {
-    const auto x = [this](double v) { return Points ? Points->X(v) : v; };
-    const auto y = [this](double v) { return Points ? Points->Y(v) : v; };
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        const Choice& c = choices[i];
-        double w = c.TextW;
-        if (w <= 0) {
-            const double next = i + 1 < choices.size() ? x(choices[i + 1].X) - 0.5 : end;
-            w = next - (x(c.X) - 0.5 + Square + 1) - 0.5;
-        }
-        Check(QString::fromLatin1(c.Member), x(c.X), y(c.Y), Utf8(c.Text), w, size);
-    }
-}
-
-PageComponent& Writer::ChoiceBox(const QString& caption, double bottom, std::span<const Choice> choices,
-                                 double x, double w, int captionSize, int size) {
-    const double top = Y, width = w < 0 ? BandW : w;
-    const std::size_t at = Page.Components.size();
-    Add(page::Box(x, top, width, bottom - top, caption).Shade().CaptionFont(captionSize));
-    Checks(choices, size, x + width);
-    Y = bottom;
-    return Page.Components[at];
-}
-
 void Writer::Remark(const QString& text, double h, int size) {
     Grey(0, Y, BandW, h, text, size);
     Y += h;
-}
-
-void Writer::Address(const Grid& g, const AddressPlan& plan, double rowH) {
-    static const char* const roles[] = {"FKraj",    "FWojew", "FPowiat", "FGmina",    "FUlica",
-                                        "FPosesja", "FLokal", "FMiasto", "FKodPoczt", "FPoczta"};
-    constexpr int rowOf[] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2};
-    for (std::size_t i = 0; i < 10; ++i) {
-        const int row = rowOf[i];
-        const bool firstOfRow = i == 0 || rowOf[i - 1] != row;
-        const bool lastOfRow = i == 9 || rowOf[i + 1] != row;
-        const double left = firstOfRow ? 0 : g.X(plan.Xs[i]) - 4;
-        const double right = lastOfRow ? BandW : g.X(plan.Xs[i + 1]) - 4;
-        const int pole = plan.First + static_cast<int>(i);
-        const Entry e{plan.ByRole ? QString::fromLatin1(roles[i]) : Field(pole),
-                      Member(pole),
-                      left,
-                      right - left,
-                      Numbered(pole, Utf8(AddressParts[i])),
-                      plan.CentredNumbers && (i == 5 || i == 6)};
-        Boxes(g.Top(plan.Ys[static_cast<std::size_t>(row)]), rowH, std::span(&e, 1));
-    }
 }
 
 PageComponent& Writer::Date(const QString& name, const QString& member, double x, double y, double h) {

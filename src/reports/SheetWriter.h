@@ -12,7 +12,6 @@
 
 #include "reports/PageDescription.h"
 
-#include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -31,36 +30,6 @@ QString Member(int pole);
 // A box's caption: its number, and its words if any ("19.", "6. Urząd skarbowy").
 QString Numbered(int pole, const QString& words = {});
 
-// A paper form's point on the band: the form is measured from a corner that lies Dx, Dy
-// from the sheet's corner, and the band lies 10 mm right of and 5 mm below the sheet's.
-struct Grid {
-    double Dx = 0, Dy = 0;
-
-    constexpr double X(double x) const { return x + Dx - 10; }
-    constexpr double Y(double y) const { return y + Dy - 5; }
-    // A value box on the form's line y reaches 3.5 mm above it, so that the value written
-    // along its bottom begins on the line; a row of cells begins 1.5 mm above the line; an
-    // amount box ends at the form's column edge x; a check square stands 1 mm above and left
-    // of the form's square at x/y.
-    constexpr double Top(double y) const { return y + Dy - 5 - 3.5; }
-    constexpr double CombTop(double y) const { return y + Dy - 5 - 1.5; }
-    constexpr double Right(double x) const { return X(x) + 0.3; }
-    constexpr double CheckX(double x) const { return X(x) - 1; }
-    constexpr double CheckTop(double y) const { return y + Dy - 5 - 1; }
-};
-
-// The ten boxes of an address (country to post office) in rows of 3, 4 and 3 on the form's
-// lines Ys, each box beginning 4 mm left of where its value begins on the form (the first
-// of a row at the band's edge, the last reaching the other edge). Named by role (FKraj ...
-// FPoczta) or by position (F23 ...); the house and flat numbers centred when asked.
-struct AddressPlan {
-    int First;                   // the position of the country
-    bool ByRole;                 // FKraj ... rather than F<n>
-    std::array<double, 3> Ys;    // the lines of the three rows
-    std::array<double, 10> Xs;   // where each value begins
-    bool CentredNumbers = false; // house and flat numbers centred
-};
-
 // A text box of a row: its component, member, left edge, width, caption, and whether its
 // value is centred.
 struct Entry {
@@ -69,15 +38,6 @@ struct Entry {
     double X, W;
     QString Caption;
     bool Centred = false;
-};
-
-// A square: its member, where its cross begins, its text and how wide that text may run
-// (0: up to the next square of the line, or to the line's end).
-struct Choice {
-    const char* Member;
-    double X, Y;
-    const char* Text;
-    double TextW = 0;
 };
 
 // A page with its sheet: title, margins, band, and its footer if it has one.
@@ -95,8 +55,6 @@ public:
     double BandW;
     double Y = 0;          // where the next part begins, for the parts written from the top down
     bool HeadsWrap = true; // false: every head holds one line
-    // The grid of the squares' points when they are the paper form's points rather than the band's.
-    std::optional<Grid> Points;
 
     PageComponent& Add(PageComponent c) { return Page.Add(std::move(c)); }
     QString NextL() { return QStringLiteral("l%1").arg(++labels_); }
@@ -143,10 +101,6 @@ public:
 
     // The text box of position pole, F<pole> showing P<pole>, captioned with its number and words.
     PageComponent& Text(int pole, double x, double y, double w, double h, const QString& words);
-    // A text box from top down to Below under its entry line.
-    PageComponent& TextTo(const QString& name, const QString& member, double x, double top, double w,
-                          double entry, const QString& caption);
-    PageComponent& TextTo(int pole, double x, double top, double w, double entry, const QString& words);
     // The amount of position pole, in whole zloty or with grosze.
     PageComponent& Amount(int pole, double x, double y, double w, double h, const QString& caption,
                           bool whole);
@@ -167,27 +121,9 @@ public:
     // the text.
     PageComponent& Check(const QString& member, double x, double y, const QString& text, double w,
                          int size = 7);
-    // A check square at the form's square x/y on the grid, its words to the right in the
-    // given size, wrapped within w over as many lines as asked.
-    void Check(const Grid& g, const char* member, double x, double y, const QString& words, double w,
-               int size = 8, int lines = 1);
-    // The squares of a line; a text of no width reaches the next square, or end.
-    void Checks(std::span<const Choice> choices, int size = 7, double end = 0);
-    // A grey box of a position from Y down to bottom across x to x + w (the band when w < 0),
-    // its caption in captionSize points (0: the boxes' own), with its squares; Y moves to
-    // bottom. Returns the box.
-    PageComponent& ChoiceBox(const QString& caption, double bottom, std::span<const Choice> choices,
-                             double x = 0, double w = -1, int captionSize = 0, int size = 7);
-    PageComponent& ChoiceBox(const QString& caption, double bottom, std::initializer_list<Choice> choices,
-                             double x = 0, double w = -1, int captionSize = 0, int size = 7) {
-        return ChoiceBox(caption, bottom, std::span(choices), x, w, captionSize, size);
-    }
+
     // A grey note across the band at Y, h high; Y moves below it.
     void Remark(const QString& text, double h, int size = 7);
-
-    // The boxes of an address, rowH high, on the grid, each captioned with its number and
-    // the part of the address it holds, as the sheets word an address.
-    void Address(const Grid& g, const AddressPlan& plan, double rowH = 8.5);
 
     // The cells of a date whose first digit begins at (x, y).
     PageComponent& Date(const QString& name, const QString& member, double x, double y, double h = 5);

@@ -213,15 +213,8 @@ PageDescription Page3() {
         QStringLiteral("Adres położenia rzeczy lub miejsca wykonywania prawa majątkowego - należy wypełnić, "
                        "gdy jest inny niż adres podany w części B."));
     // The address of part G: rows of boxes, each reaching down to Below under its entry line.
-    const Entry AddressG1[] = {s.Words.TextBox(75, 0, 90), s.Words.TextBox(76, 90, 100)};
-    const Entry AddressG2[] = {s.Words.TextBox(77, 0, 55), s.Words.TextBox(78, 55, 94),
-                               s.Words.TextBox(79, 149, 20, true), s.Words.TextBox(80, 169, 21, true)};
-    const Entry AddressG3[] = {s.Words.TextBox(81, 0, 86), s.Words.TextBox(82, 86, 40, true),
-                               s.Words.TextBox(83, 126, 64)};
     s.Y = 172.5;
-    s.Row(s.YOf(75), AddressG1);
-    s.Row(s.YOf(77), AddressG2);
-    s.Row(s.YOf(81), AddressG3);
+    s.Words.AddressRows(s, 75, {s.YOf(75), s.YOf(77), s.YOf(81)}, {90, 55, 149, 169, 86, 126}, false, true);
 
     s.Part("H.", 203, 5);
     s.GreyBox(0, 208, 90, 12, QStringLiteral("Liczba dołączonych załączników"));

@@ -62,28 +62,14 @@ PageDescription Page() {
     s.Text(10, 79.5, 91, BandW);
     // The addresses of the payer and of the notary office: rows of boxes, each reaching down
     // to Below under its entry line.
-    const Entry Payer1[] = {s.Words.TextBox("FWojew", 11, 0, 91), s.Words.TextBox("FPowiat", 12, 91, 99)};
-    const Entry Payer2[] = {s.Words.TextBox("FGmina", 13, 0, 48), s.Words.TextBox("FUlica", 14, 48, 94),
-                            s.Words.TextBox("FPosesja", 15, 142, 20, true),
-                            s.Words.TextBox("FLokal", 16, 162, 28, true)};
-    const Entry Payer3[] = {s.Words.TextBox("FMiasto", 17, 0, 79),
-                            s.Words.TextBox("FKodPoczt", 18, 79, 30, true),
-                            s.Words.TextBox("FPoczta", 19, 109, 81)};
-    const Entry Office1[] = {s.Words.TextBox(20, 0, 91), s.Words.TextBox(21, 91, 99)};
-    const Entry Office2[] = {s.Words.TextBox(22, 0, 48), s.Words.TextBox(23, 48, 94),
-                             s.Words.TextBox(24, 142, 20, true), s.Words.TextBox(25, 162, 28, true)};
-    const Entry Office3[] = {s.Words.TextBox(26, 0, 79), s.Words.TextBox(27, 79, 30, true),
-                             s.Words.TextBox(28, 109, 81)};
+    // The payer's boxes named by role, the office's after their positions.
+    const std::initializer_list<double> lefts = {91, 48, 142, 162, 79, 109};
     s.Part("B.2.", 88, 4.5, 8);
     s.Y = 92.5;
-    s.Row(s.YOf(11), Payer1);
-    s.Row(s.YOf(13), Payer2);
-    s.Row(s.YOf(17), Payer3);
+    s.Words.AddressRows(s, 11, {s.YOf(11), s.YOf(13), s.YOf(17)}, lefts, true, true);
     s.Part("C.", 122, 4.5);
     s.Y = 126.5;
-    s.Row(s.YOf(20), Office1);
-    s.Row(s.YOf(22), Office2);
-    s.Row(s.YOf(26), Office3);
+    s.Words.AddressRows(s, 20, {s.YOf(20), s.YOf(22), s.YOf(26)}, lefts, false, true);
 
     s.Part("D.", 156, 5);
     s.Y = 161;

@@ -13,43 +13,12 @@ namespace pit5plan {
 
 namespace {
 
-constexpr double Form = Row;   // a row of the form
-constexpr double CellLead = 2; // a NIP's or REGON's first cell before the form's first digit
+constexpr double Form = Row; // a row of the form
+// A NIP's or REGON's first cell before the form's first digit, its top above the form's line.
+constexpr sheet::Offset CellLead{2, 0.5};
 
-// A row of cells (NIP 13, REGON 14) in its numbered frame; the cells begin at `cells`, as
-// wide as the form's (5.3 mm), under the caption.
-void CellRow(BoundSheet& s, int pole, double x, double w, int count) {
-    const double y = s.Bottom(pole) - Form;
-    s.Box(x, y, w, Form, s.Words(pole));
-    s.Add(page::Plotek(Field(pole), Member(pole), count, s.XOf(pole) - CellLead, y + 3.5, count * 5.3, 4.5));
-}
-
-// Five columns across a row from `left` to the band's edge: the share, then income, costs,
-// income less costs and loss.
-void ShareAndAmounts(BoundSheet& s, double left, int share) {
-    const double w = (BandW - left) / 5, y = s.Bottom(share) - Form;
-    s.Add(page::Percent(Field(share), share, left, y, w, Form, s.Words(share)));
-    for (int i = 0; i < 4; ++i)
-        s.Amount(share + 1 + i, left + (i + 1) * w, y, w, Form, s.Words(share + 1 + i), false);
-}
-
-// The text box of position pole under its caption from the sheet.
-void Text(BoundSheet& s, const Plan& plan, int pole, double x, double w) {
-    s.Text(pole, x, s.Bottom(pole) - Form, w, Form, Utf8(plan.Captions(pole)));
-}
-
-// Part K (page 3): the row number, then three rows of the form: NIP and REGON; full name and
-// place; share and amounts.
-constexpr double KSplit = 99; // where the REGON and the place begin
-
-void KRow(BoundSheet& s, const Plan& plan, int p, int row) {
-    s.Grey(0, s.Bottom(p) - Form, No, 3 * Form, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, p, No, KSplit - No, 13);
-    CellRow(s, p + 1, KSplit, BandW - KSplit, 14);
-    Text(s, plan, p + 2, No, KSplit - No);
-    Text(s, plan, p + 3, KSplit, BandW - KSplit);
-    ShareAndAmounts(s, No, p + 4);
-}
+// Part K (page 3): a business a row.
+constexpr BusinessColumns KColumns{No, 99, CellLead};
 
 // Parts L and M (page 4) share the form's columns.
 constexpr double LNo = 6;     // the business and row number column
@@ -66,12 +35,12 @@ constexpr double SquareDown = 3.3;           // a square's top under its row's, 
 void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
     s.Grey(0, s.Bottom(p) - Form, LNo, LBusiness, QStringLiteral("L.%1.").arg(part))
         .Aligned(TAlignment::taCenter);
-    Text(s, plan, p, LNo, BandW - LNo);
-    CellRow(s, p + 1, LNo, LSplit - LNo, 13);
-    CellRow(s, p + 2, LSplit, BandW - LSplit, 14);
-    Text(s, plan, p + 3, LNo, LSplit - LNo);
-    Text(s, plan, p + 4, LSplit, BandW - LSplit);
-    Text(s, plan, p + 5, LNo, Permit - LNo);
+    RowBox(s, p, LNo, BandW - LNo);
+    CellRow(s, p + 1, s.Bottom(p + 1) - Form, LNo, LSplit - LNo, 13, CellLead);
+    CellRow(s, p + 2, s.Bottom(p + 2) - Form, LSplit, BandW - LSplit, 14, CellLead);
+    RowBox(s, p + 3, LNo, LSplit - LNo);
+    RowBox(s, p + 4, LSplit, BandW - LSplit);
+    RowBox(s, p + 5, LNo, Permit - LNo);
     const double y = s.Bottom(p + 5) - Form;
     s.Box(Permit, y, StartAt - Permit, Form, s.Words(p + 6));
     s.Add(page::DateCells(Field(p + 6), Member(p + 6), s.XOf(p + 6) - DateLead, y + 3.5, 48, 4.5));
@@ -84,7 +53,7 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
                      next = k < 3 ? s.XOf(p + 8, k + 1) - SquareLead : BandW;
         const double top = y + Form + SquareDown;
         s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k), x, top));
-        s.Add(page::Label(x + 4.5, top - 0.1, next - x - 5, 4, Utf8(plan.Captions(p + 8, k))).Font(8));
+        s.Add(page::Label(x + 4.5, top - 0.1, next - x - 5, 4, s.Words.Words(p + 8, k)).Font(8));
     }
     ShareAndAmounts(s, LNo, p + 9);
     const double last = s.Bottom(p + 14) - Form;
@@ -93,11 +62,11 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
 }
 
 // A row of part M: source and place; share and amounts.
-void MRow(BoundSheet& s, const Plan& plan, int p, int row) {
+void MRow(BoundSheet& s, int p, int row) {
     s.Grey(0, s.Bottom(p) - Form, LNo, 2 * Form, QStringLiteral("%1.").arg(row))
         .Aligned(TAlignment::taCenter);
-    Text(s, plan, p, LNo, LSplit - LNo);
-    Text(s, plan, p + 1, LSplit, BandW - LSplit);
+    RowBox(s, p, LNo, LSplit - LNo);
+    RowBox(s, p + 1, LSplit, BandW - LSplit);
     ShareAndAmounts(s, LNo, p + 2);
 }
 
@@ -220,7 +189,7 @@ PageDescription Page3(const Plan& plan) {
     PitSheet s{p, {plan.Points, plan.Captions, plan.Headings}};
     Draw(s, plan.Page3);
     for (int r = 0; r < plan.KRows; ++r)
-        KRow(s, plan, plan.KFirst + 9 * r, r + 1);
+        BusinessRow(s, KColumns, s.Bottom(plan.KFirst + 9 * r) - Form, plan.KFirst + 9 * r, r + 1);
     return p;
 }
 
@@ -240,8 +209,8 @@ PageDescription Page4(const Plan& plan) {
     constexpr double m = 142.5;
     s.GreyMemo(0, m, BandW, 5, heading("M."), 9, true);
     s.Note(0, m + 5, BandW, 4, Narastajaco);
-    MRow(s, plan, plan.MFirst, 1);
-    MRow(s, plan, plan.MFirst + 7, 2);
+    MRow(s, plan.MFirst, 1);
+    MRow(s, plan.MFirst + 7, 2);
 
     constexpr double n = 188.5;
     s.Heading(n, heading("N."));
@@ -258,6 +227,35 @@ PageDescription Page4(const Plan& plan) {
     // The form heads the office's part without its mark.
     Office(s, 231, heading("P.").section(QLatin1Char(' '), 1), sign + 1);
     return p;
+}
+
+void CellRow(BoundSheet& s, int pole, double top, double x, double w, int count, sheet::Offset lead) {
+    const double h = s.Bottom(pole) - top;
+    // A frame lower than the others keeps its caption a point smaller, clear of the cells.
+    s.Add(page::Box(x, top, w, h, s.Words(pole)).CaptionFont(h < 8 ? 6 : 7));
+    s.Add(page::Plotek(Field(pole), Member(pole), count, s.XOf(pole) - lead.Dx, s.YOf(pole) - lead.Dy,
+                       count * 5.3, 4.5));
+}
+
+void ShareAndAmounts(BoundSheet& s, double left, int share) {
+    const double w = (BandW - left) / 5, y = s.Bottom(share) - Row;
+    s.Add(page::Percent(Field(share), share, left, y, w, Row, s.Words(share)));
+    for (int i = 0; i < 4; ++i)
+        s.Amount(share + 1 + i, left + (i + 1) * w, y, w, Row, s.Words(share + 1 + i), false);
+}
+
+void RowBox(BoundSheet& s, int k, double x, double w) {
+    s.Text(k, x, s.Bottom(k) - Row, w, Row, s.Words.Words(k));
+}
+
+void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first, int row) {
+    s.Grey(0, top, c.No, s.Bottom(first) - top + 2 * Row, QStringLiteral("%1.").arg(row))
+        .Aligned(TAlignment::taCenter);
+    CellRow(s, first, top, c.No, c.Split - c.No, 13, c.CellLead);
+    CellRow(s, first + 1, top, c.Split, BandW - c.Split, 14, c.CellLead);
+    RowBox(s, first + 2, c.No, c.Split - c.No);
+    RowBox(s, first + 3, c.Split, BandW - c.Split);
+    ShareAndAmounts(s, c.No, first + 4);
 }
 
 PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign) {

@@ -127,31 +127,8 @@ PageDescription Page2(const SheetBinding& sheet) {
 
 // ---- page 3: parts H to K ----
 
-constexpr double No = 7;     // the row number column of part H
-constexpr double Split = 98; // where the REGON and the place begin
-
-// A row of cells (NIP 13, REGON 14) in its numbered frame, the cells 5.3 mm wide.
-void CellRow(BoundSheet& s, int pole, double x, double y, double w, double h, int count) {
-    // A row lower than the others keeps its caption a point smaller, clear of the cells.
-    s.Add(page::Box(x, y, w, h, s.Words(pole)).CaptionFont(h < 8 ? 6 : 7));
-    s.Add(page::Plotek(Field(pole), Member(pole), count, s.XOf(pole) - CellLead, s.YOf(pole) - CombAbove,
-                       count * 5.3, Comb));
-}
-
-// A business of part H from top: the row number, then NIP and REGON; full name and place;
-// share, income, costs, income less costs and loss.
-void HRow(BoundSheet& s, double top, int b, int row) {
-    const double bottom = s.Bottom(b), first = bottom - top;
-    s.Grey(0, top, No, first + 2 * Row, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
-    CellRow(s, b, No, top, Split - No, first, 13);
-    CellRow(s, b + 1, Split, top, BandW - Split, first, 14);
-    s.Text(b + 2, No, bottom, Split - No, Row, s.Words.Words(b + 2));
-    s.Text(b + 3, Split, bottom, BandW - Split, Row, s.Words.Words(b + 3));
-    const double w = (BandW - No) / 5, y = s.Bottom(b + 4) - Row;
-    s.Add(page::Percent(Field(b + 4), b + 4, No, y, w, Row, s.Words(b + 4)));
-    for (int i = 0; i < 4; ++i)
-        s.Amount(b + 5 + i, No + (i + 1) * w, y, w, Row, s.Words(b + 5 + i), false);
-}
+// Part H: the row number column, where the REGON and the place begin, the cells' lead.
+constexpr BusinessColumns HColumns{7, 98, {CellLead, CombAbove}};
 
 PageDescription Page3(const SheetBinding& binding) {
     PageDescription p = NewPage(3, 292.89, FooterLeft, 269.9);
@@ -161,10 +138,10 @@ PageDescription Page3(const SheetBinding& binding) {
     s.Note(0, 10, BandW, 4, Narastajaco);
     // The lines of the four rows end where the form has them; the third row starts
     // right under the second.
-    HRow(s, 15.5, 43, 1);
-    HRow(s, 41.5, 52, 2);
-    HRow(s, 67, 61, 3);
-    HRow(s, 92, 70, 4);
+    BusinessRow(s, HColumns, 15.5, 43, 1);
+    BusinessRow(s, HColumns, 41.5, 52, 2);
+    BusinessRow(s, HColumns, 67, 61, 3);
+    BusinessRow(s, HColumns, 92, 70, 4);
 
     s.Heading(119.5, sheet.Heading("I."));
     const double w = BandW / 3;

@@ -122,6 +122,26 @@ void Taxpayer(sheet::BoundSheet& s, const TaxpayerPlan& plan);
 void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
                  const std::array<double, 6>& edges, const char* sources);
 
+// A row of cells (NIP 13, REGON 14) in its numbered frame from top down to position pole's
+// bottom, the cells as wide as the form's (5.3 mm), lead before and above the form's first digit.
+void CellRow(BoundSheet& s, int pole, double top, double x, double w, int count, sheet::Offset lead);
+// Five columns across a row from `left` to the band's edge: the share, then income, costs,
+// income less costs and loss.
+void ShareAndAmounts(BoundSheet& s, double left, int share);
+// The text box of position k a row high, ending where its box ends.
+void RowBox(BoundSheet& s, int k, double x, double w);
+
+// The columns of a business row: the row number's, where the REGON and the place begin, and
+// where the cells begin off the form's digits.
+struct BusinessColumns {
+    double No, Split;
+    sheet::Offset CellLead;
+};
+// A business of PIT-5's part K or PIT-5L's part H from top: the row number beside three rows
+// of the form, NIP and REGON down to position first's bottom, then full name and place, then
+// the share and the amounts.
+void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first, int row);
+
 // ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
 
 struct Plan {

@@ -42,6 +42,17 @@ void Header(BoundSheet& s, const QString& document, const QString& status, doubl
     s.Y = bottom;
 }
 
+// The form's symbol in 20 points, its name beside it in two bold lines of `size` points, and
+// under them the grey notes of the form's legal basis, notesH high. Returns the notes.
+PageComponent& Title(Writer& w, const QString& symbol, double symbolW, const QString& name1,
+                     const QString& name2, int size, double notesH, const QString& notes) {
+    const double nameX = symbolW + 5;
+    w.Add(page::Label(0, 17, symbolW, 10, symbol).Font(20, true));
+    w.Add(page::Label(nameX, 17, BandW - nameX, 5, name1).Font(size, true));
+    w.Add(page::Label(nameX, 22, BandW - nameX, 5, name2).Font(size, true));
+    return w.Add(page::MemoBox(0, 29, BandW, notesH, notes).Named(QStringLiteral("Box0")).Font(7).Shade());
+}
+
 // A white box of the date of position k from top to bottom, its cells where the date's
 // digits begin; the cells carry the box's caption as the position's.
 void DateBox(BoundSheet& s, int k, const char* name, double x, double top, double width, double bottom) {
@@ -109,25 +120,18 @@ const PageDescription& VatR_7Page1() {
         BoundSheet w{p, VatRSheet};
         const SheetCaptioned& cap = w.Words;
         Header(w, cap(2), cap(3), 15.5);
-        w.Add(page::Label(0, 17, 40, 10, QStringLiteral("VAT-R")).Font(20, true));
-        w.Add(page::Label(45, 17, 145, 5, QStringLiteral("ZGŁOSZENIE REJESTRACYJNE W ZAKRESIE"))
-                  .Font(11, true));
-        w.Add(page::Label(45, 22, 145, 5, QStringLiteral("PODATKU OD TOWARÓW I USŁUG")).Font(11, true));
-        w.Add(page::MemoBox(
-                  0, 29, BandW, 42,
-                  Utf8("Podstawa prawna: Art. 96 ust. 1, 4 i 12 oraz art. 97 ust. 1 ustawy z dnia 11 "
-                       "marca 2004 r. o podatku od towarów i usług.\n"
-                       "Składający: Podatnik, o którym mowa w art. 15 ustawy, zamierzający wykonywać "
-                       "czynności określone w art. 5\n"
-                       "ustawy, oraz podatnik rozpoczynający dokonywanie transakcji "
-                       "wewnątrzwspólnotowych.\n"
-                       "Termin składania: Przed dniem wykonania pierwszej czynności określonej w art. 5 "
-                       "ustawy, a w przypadku\n"
-                       "aktualizacji - w terminie 7 dni od dnia, w którym nastąpiła zmiana danych.\n"
-                       "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie."))
-                  .Named(QStringLiteral("Box0"))
-                  .Font(7)
-                  .Shade());
+        Title(w, QStringLiteral("VAT-R"), 40, QStringLiteral("ZGŁOSZENIE REJESTRACYJNE W ZAKRESIE"),
+              QStringLiteral("PODATKU OD TOWARÓW I USŁUG"), 11, 42,
+              Utf8("Podstawa prawna: Art. 96 ust. 1, 4 i 12 oraz art. 97 ust. 1 ustawy z dnia 11 "
+                   "marca 2004 r. o podatku od towarów i usług.\n"
+                   "Składający: Podatnik, o którym mowa w art. 15 ustawy, zamierzający wykonywać "
+                   "czynności określone w art. 5\n"
+                   "ustawy, oraz podatnik rozpoczynający dokonywanie transakcji "
+                   "wewnątrzwspólnotowych.\n"
+                   "Termin składania: Przed dniem wykonania pierwszej czynności określonej w art. 5 "
+                   "ustawy, a w przypadku\n"
+                   "aktualizacji - w terminie 7 dni od dnia, w którym nastąpiła zmiana danych.\n"
+                   "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie."));
         w.Y = 72;
         w.Section(cap.Heading("A."), 9, 8);
         ChoiceBox(w, 4, 2, 92).Named(QStringLiteral("BoxA"));
@@ -239,21 +243,15 @@ const PageDescription& VatRUE_1Page1() {
         // The attachment numbers its kind of taxpayer 2 and its name 3: the office's boxes
         // beside the NIP carry no number.
         Header(w, Utf8(common::NumerDokumentu), Utf8(common::Status), 15.5);
-        w.Add(page::Label(0, 17, 50, 10, QStringLiteral("VAT-R/UE")).Font(20, true));
-        w.Add(page::Label(55, 17, 135, 5, Utf8("ZGŁOSZENIE W ZAKRESIE TRANSAKCJI")).Font(11, true));
-        w.Add(page::Label(55, 22, 135, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH")).Font(11, true));
-        w.Add(
-            page::MemoBox(0, 29, BandW, 26,
-                          Utf8("Załącznik do zgłoszenia rejestracyjnego VAT-R.\n"
-                               "Podstawa prawna: Art. 97 ust. 1 i 3 ustawy z dnia 11 marca 2004 r. o podatku "
-                               "od towarów i usług.\n"
-                               "Składający: Podatnik, który zamierza dokonywać transakcji "
-                               "wewnątrzwspólnotowych lub je zakończył.\n"
-                               "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie "
-                               "VAT-R."))
-                .Named(QStringLiteral("Box0"))
-                .Font(7)
-                .Shade());
+        Title(w, QStringLiteral("VAT-R/UE"), 50, Utf8("ZGŁOSZENIE W ZAKRESIE TRANSAKCJI"),
+              Utf8("WEWNĄTRZWSPÓLNOTOWYCH"), 11, 26,
+              Utf8("Załącznik do zgłoszenia rejestracyjnego VAT-R.\n"
+                   "Podstawa prawna: Art. 97 ust. 1 i 3 ustawy z dnia 11 marca 2004 r. o podatku "
+                   "od towarów i usług.\n"
+                   "Składający: Podatnik, który zamierza dokonywać transakcji "
+                   "wewnątrzwspólnotowych lub je zakończył.\n"
+                   "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie "
+                   "VAT-R."));
         w.Y = 56;
         w.Section(cap.Heading("A."));
         w.Section(cap.Heading("A.1."), 4.5, 8);
@@ -288,24 +286,17 @@ const PageDescription& VatZ_4Page1() {
         Header(s, cap(2), cap(3), 16);
         p.Find(QStringLiteral("Box2"))->Named(QStringLiteral("b1"));
         p.Find(QStringLiteral("Box3"))->Named(QStringLiteral("b2"));
-        s.Add(page::Label(0, 17, 40, 10, QStringLiteral("VAT-Z")).Font(20, true));
-        s.Add(page::Label(45, 17, 145, 5, Utf8("ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI"))
-                  .Font(9, true));
-        s.Add(page::Label(45, 22, 145, 5, Utf8("PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG"))
-                  .Font(9, true));
-        s.Add(
-            page::MemoBox(0, 29, BandW, 31,
-                          Utf8("Podstawa prawna: Art. 96 ust. 6 ustawy z dnia 11 marca 2004 r. o podatku od "
-                               "towarów i usług.\n"
-                               "Składający: Podatnik zarejestrowany jako podatnik VAT, który zaprzestał "
-                               "wykonywania czynności\n"
-                               "podlegających opodatkowaniu.\n"
-                               "Termin składania: W terminie 7 dni od dnia zaprzestania wykonywania "
-                               "czynności.\n"
-                               "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie."))
-                .Named(QStringLiteral("b4"))
-                .Font(7)
-                .Shade());
+        Title(s, QStringLiteral("VAT-Z"), 40, Utf8("ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI"),
+              Utf8("PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG"), 9, 31,
+              Utf8("Podstawa prawna: Art. 96 ust. 6 ustawy z dnia 11 marca 2004 r. o podatku od "
+                   "towarów i usług.\n"
+                   "Składający: Podatnik zarejestrowany jako podatnik VAT, który zaprzestał "
+                   "wykonywania czynności\n"
+                   "podlegających opodatkowaniu.\n"
+                   "Termin składania: W terminie 7 dni od dnia zaprzestania wykonywania "
+                   "czynności.\n"
+                   "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie."))
+            .Named(QStringLiteral("b4"));
         s.Y = 61;
         s.Section(cap.Heading("A."));
         s.Row({{4, "FUrzad"}});
