@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct TSheetCaption {
     std::int16_t K = 0;
@@ -57,9 +58,9 @@ constexpr TCaptionTable<N + M> JoinedCaptions(const TCaptionTable<N>& table, con
 // An edition's table as its neighbour's with some captions worded differently. A change
 // that names a position or box the neighbour has no caption for is no constant expression,
 // so the table that asks for it does not compile.
-template <std::size_t N, std::size_t M>
+template <std::size_t N>
 constexpr TCaptionTable<N> RewordedCaptions(const TCaptionTable<N>& neighbour,
-                                            const TSheetCaption (&changes)[M]) {
+                                            std::span<const TSheetCaption> changes) {
     TCaptionTable<N> table = neighbour;
     for (const TSheetCaption& change : changes) {
         bool found = false;
@@ -73,6 +74,12 @@ constexpr TCaptionTable<N> RewordedCaptions(const TCaptionTable<N>& neighbour,
     }
     return table;
 }
+// The same with the changes written out in place.
+template <std::size_t N, std::size_t M>
+constexpr TCaptionTable<N> RewordedCaptions(const TCaptionTable<N>& neighbour,
+                                            const TSheetCaption (&changes)[M]) {
+    return RewordedCaptions(neighbour, std::span<const TSheetCaption>(changes));
+}
 
 // The captions of a block the form repeats at other positions (a row of a business, say):
 // `block` written from position 0, moved to begin at position `first`.
@@ -82,6 +89,18 @@ constexpr TCaptionTable<N> ShiftedCaptions(const TCaptionTable<N>& block, int fi
     for (TSheetCaption& r : table)
         r.K = static_cast<std::int16_t>(r.K + first);
     return table;
+}
+
+// The captions of consecutive positions from `first`, one text each.
+template <std::size_t N>
+constexpr TCaptionTable<N> RunCaptions(int first, const std::array<const char*, N>& texts) {
+    TCaptionTable<N> table{};
+    for (std::size_t i = 0; i < N; ++i)
+        table[i] = {static_cast<std::int16_t>(first + static_cast<int>(i)), 0, texts[i]};
+    return table;
+}
+template <std::size_t N> constexpr TCaptionTable<N> RunCaptions(int first, const char* const (&texts)[N]) {
+    return RunCaptions(first, std::to_array(texts));
 }
 
 // The ten parts of an address whose country is position `first`, as every form words
@@ -103,10 +122,7 @@ inline constexpr std::array<const char*, 10> AddressParts = {
     address::Kraj,   address::Wojewodztwo, address::Powiat,      address::Gmina,       address::Ulica,
     address::NrDomu, address::NrLokalu,    address::Miejscowosc, address::KodPocztowy, address::Poczta};
 constexpr TCaptionTable<10> AddressCaptions(int first) {
-    TCaptionTable<10> table{};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = {static_cast<std::int16_t>(first + static_cast<int>(i)), 0, AddressParts[i]};
-    return table;
+    return RunCaptions(first, AddressParts);
 }
 
 // Words that forms of several families print alike under their own position numbers: the
@@ -155,12 +171,8 @@ inline constexpr const char* PodpisPrzyjmujacego = "Podpis przyjmującego formul
 // The office's three frames from position `first`, as the forms that have them word them:
 // its remarks, the identifier and the signature of who received the form.
 constexpr TCaptionTable<3> OfficeCaptions(int first) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
-    return {{
-        {at(0), 0, common::UwagiUrzedu},
-        {at(1), 0, common::IdentyfikatorPrzyjmujacego},
-        {at(2), 0, common::PodpisPrzyjmujacego},
-    }};
+    return RunCaptions(
+        first, {common::UwagiUrzedu, common::IdentyfikatorPrzyjmujacego, common::PodpisPrzyjmujacego});
 }
 
 // The headings of a form's parts: the part's mark as the form prints it ("A.", "B.1."), its
@@ -173,6 +185,48 @@ struct TSheetHeading {
 };
 
 template <std::size_t N> using THeadingTable = std::array<TSheetHeading, N>;
+
+// A table of headings made of two pieces, in the order given.
+template <std::size_t N, std::size_t M>
+constexpr THeadingTable<N + M> JoinedHeadings(const THeadingTable<N>& first, const THeadingTable<M>& second) {
+    THeadingTable<N + M> table{};
+    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), table.begin()));
+    return table;
+}
+
+// The heading of a part in a table being built; a part the table lacks is no constant
+// expression, so the table asking for it does not compile.
+template <std::size_t N> constexpr TSheetHeading& HeadingOf(THeadingTable<N>& table, const char* part) {
+    for (TSheetHeading& h : table)
+        if (std::string_view(h.Part) == part)
+            return h;
+    throw "a changed heading the table does not have";
+}
+
+// A part's heading as a screen words it: its mark and the screen's words.
+struct ScreenHeading {
+    const char* Part;
+    const char* Screen;
+};
+// A table of headings whose screen words some parts otherwise.
+template <std::size_t N, std::size_t M>
+constexpr THeadingTable<N> ScreenWorded(const THeadingTable<N>& printed, const ScreenHeading (&changes)[M]) {
+    THeadingTable<N> table = printed;
+    for (const ScreenHeading& change : changes)
+        HeadingOf(table, change.Part).Screen = change.Screen;
+    return table;
+}
+
+// A table of headings as its neighbour's with some parts worded otherwise, on the form and
+// on the screen.
+template <std::size_t N, std::size_t M>
+constexpr THeadingTable<N> RewordedHeadings(const THeadingTable<N>& neighbour,
+                                            const TSheetHeading (&changes)[M]) {
+    THeadingTable<N> table = neighbour;
+    for (const TSheetHeading& change : changes)
+        HeadingOf(table, change.Part) = change;
+    return table;
+}
 
 // A table of headings read by the part's mark; a mark the table lacks is a fault of the
 // description asking for it, and throws std::out_of_range naming it.

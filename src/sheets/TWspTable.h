@@ -12,6 +12,7 @@
 // A table is written as numbered records, {k, {X, Y}}, so that the records can be checked
 // against their numbers (tests/overprint/WspTablesTest.cpp).
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,16 @@ struct TWspRecord {
 };
 
 template <std::size_t N> using TWspTable = std::array<TWspRecord, N>;
+
+// A table whose records 1 to S stand where an earlier or later edition's do: `neighbour`'s
+// first S records, then `own` from record S + 1.
+template <std::size_t S, std::size_t M, std::size_t R>
+constexpr TWspTable<S + R> WspAfter(const TWspTable<M>& neighbour, const TWspRecord (&own)[R]) {
+    static_assert(S <= M);
+    TWspTable<S + R> table{};
+    std::copy(own, own + R, std::copy(neighbour.begin(), neighbour.begin() + S, table.begin()));
+    return table;
+}
 
 // A unit's table, read by record number from 1.
 class WspTable {

@@ -3,9 +3,12 @@
 
 #include "sheets/SheetCaptions.h"
 
+#include "sheets/TWspTable.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -56,5 +59,25 @@ TEST(SheetCaptionsTest, HeadingsPrintTheFormsWordsAndShowTheScreensWhereGiven) {
     EXPECT_EQ(t.OnScreen("B.1."), "B.1. DANE IDENTYFIKACYJNE");
     EXPECT_THROW(t.Printed("B."), std::out_of_range);
 }
+
+// The builders of an edition's tables from shared pieces: a run of positions, a neighbour's
+// table reworded (the changes given in place or as a table of their own), headings worded
+// otherwise, and a coordinate table that begins with a neighbour's records.
+constexpr bool Same(const char* a, const char* b) {
+    return std::string_view(a) == b;
+}
+constexpr auto Run = RunCaptions(11, {"a", "b", "c"});
+static_assert(Run[0].K == 11 && Run[2].K == 13 && Run[2].Box == 0 && Same(Run[1].Text, "b"));
+constexpr TCaptionTable<1> ChangeOf4 = {{{4, 2, "2. zmiana"}}};
+constexpr auto Reworded = RewordedCaptions(RewordedCaptions(Sample, ChangeOf4), {{12, 0, "Data"}});
+static_assert(Same(Reworded[2].Text, "2. zmiana") && Same(Reworded[4].Text, "Data") &&
+              Same(Reworded[1].Text, Sample[1].Text));
+constexpr auto Worded = RewordedHeadings(ScreenWorded(Headings, {{"B.1.", "Dane"}}), {{"A.", "MIEJSCE"}});
+static_assert(Same(Worded[1].Screen, "Dane") && Same(Worded[0].Text, "MIEJSCE") &&
+              Worded[0].Screen == nullptr);
+constexpr TWspTable<3> Neighbour = {{{1, {10, 20}}, {2, {30, 40}}, {3, {50, 60}}}};
+constexpr auto After = WspAfter<2>(Neighbour, {{3, {7, 8}}, {4, {9, 10}}});
+static_assert(After.size() == 4 && After[1].K == 2 && After[1].Point.Y == 40 && After[2].Point.X == 7 &&
+              After[3].K == 4);
 
 } // namespace

@@ -73,7 +73,7 @@ static_assert(CaptionsOrdered(Nip1Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto Nip1ScreenCaptions =
-    RewordedCaptions(nipcaption::Reworded(Nip1Captions, nip3edcaptions::PersonOnScreen),
+    RewordedCaptions(RewordedCaptions(Nip1Captions, nip3edcaptions::PersonOnScreen),
                      {
                          {57, 0, "Data"},
                          {63, 0, "Status szczególny prowadzonej działalności (zaznaczyć właściwe kwadraty):"},

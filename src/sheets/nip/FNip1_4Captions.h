@@ -56,22 +56,16 @@ inline constexpr auto Nip1_4Captions = JoinedCaptions(
         {124, 6,
          "6. umowa z bankiem lub zaświadczenie dotyczące prowadzenia rachunku wskazanego w części C.2.1"},
         {124, 7, "7. inne"},
-        {125, 0, common::Imie},
-        {126, 0, common::Nazwisko},
-        {127, 0, "NIP"},
-        {128, 0, "Adres do korespondencji"},
-        {129, 0, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"},
-        {130, 0,
-         "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)."},
-        {134, 0, "Data rejestracji w systemie (dzień - miesiąc - rok)"},
-        {135, 0, "Identyfikator rejestrującego formularz"},
-        {136, 0, "Podpis rejestrującego formularz w systemie"},
-    }));
+    }),
+    nip4::SignerCaptions(
+        125,
+        "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)."),
+    nip4::RegistrationCaptions(134));
 static_assert(CaptionsOrdered(Nip1_4Captions));
 
 // The captions as the entry screen words them where it shortens the form's.
 inline constexpr auto Nip1_4ScreenCaptions =
-    RewordedCaptions(nipcaption::Reworded(Nip1_4Captions, nip4::PersonScreenWords),
+    RewordedCaptions(RewordedCaptions(Nip1_4Captions, nip4::PersonScreenWords),
                      {
                          {19, 0, "Seria i nr dokumentu stwierdzającego tożsamość 2)"},
                          {58, 0, "Data rozpoczęcia działalności"},

@@ -46,7 +46,7 @@ inline constexpr auto Nip2A_4ScreenCaptions = [] {
                              {1, 0, "Numer Identyfikacji Podatkowej (NIP) 1) jednostki macierzystej"},
                              {4, 0, "Numer identyfikacyjny REGON"},
                          });
-    table = nipcaption::Reworded(table, nip4::ClosingOnScreen(65));
+    table = RewordedCaptions(table, nip4::ClosingOnScreen(65));
     for (int k = 9; k <= 54; k += 15)
         table =
             RewordedCaptions(table, {{static_cast<std::int16_t>(k), 0,

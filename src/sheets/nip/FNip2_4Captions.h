@@ -7,18 +7,10 @@
 #include "sheets/nip/NipCaptions.h"
 
 inline constexpr auto Nip2_4Captions = JoinedCaptions(
+    nip4::Head,
     std::to_array<TSheetCaption>({
-        {1, 0, "Numer Identyfikacji Podatkowej (NIP)"},
-        {2, 0, common::NumerDokumentu},
-        {3, 0, common::Status},
-        {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
-        {4, 1, "1. zgłoszenie identyfikacyjne"},
-        {4, 2, "2. zgłoszenie aktualizacyjne"},
         {4, 3, "3. zgłoszenie aktualizacyjne związane z przejściem NIP na następcę prawnego"},
-        {5, 0, common::Naczelnik},
         {6, 0, "Nastąpiła zmiana właściwości naczelnika urzędu skarbowego (zaznaczyć właściwy kwadrat):"},
-        {6, 1, common::Nie1},
-        {6, 2, common::Tak2},
         {7, 0,
          "Poprzedni naczelnik urzędu skarbowego (wypełnić tylko w przypadku zaznaczenia w poz.6 "
          "kwadratu nr 2)"},
@@ -165,12 +157,7 @@ inline constexpr auto Nip2_4Captions = JoinedCaptions(
         {119, 0, "Podpis"},
         {120, 0, "NIP"},
     }),
-    OfficeCaptions(121),
-    std::to_array<TSheetCaption>({
-        {124, 0, "Data rejestracji w systemie (dzień - miesiąc - rok)"},
-        {125, 0, "Identyfikator rejestrującego formularz"},
-        {126, 0, "Podpis rejestrującego formularz w systemie"},
-    }));
+    OfficeCaptions(121), nip4::RegistrationCaptions(124));
 static_assert(CaptionsOrdered(Nip2_4Captions));
 
 // The captions as the entry screen words them where it shortens the form's.

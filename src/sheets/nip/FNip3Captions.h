@@ -43,7 +43,7 @@ static_assert(CaptionsOrdered(Nip3Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto Nip3ScreenCaptions =
-    RewordedCaptions(nipcaption::Reworded(Nip3Captions, nip3edcaptions::PersonOnScreen),
+    RewordedCaptions(RewordedCaptions(Nip3Captions, nip3edcaptions::PersonOnScreen),
                      {
                          {22, 0, "Data zmiany"},
                          {24, 0, "Data zmiany"},

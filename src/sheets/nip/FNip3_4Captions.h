@@ -17,26 +17,18 @@ inline constexpr auto Nip3_4Captions = JoinedCaptions(
         {60, 1,
          "Informacja o dołączeniu dokumentu dotyczącego\npełnomocnictwa albo postanowienia sądu o "
          "ustanowieniu kuratora\n(zaznaczyć kwadrat w przypadku dołączenia dokumentu)"},
-        {61, 0, common::Imie},
-        {62, 0, common::Nazwisko},
-        {63, 0, "NIP"},
-        {64, 0, "Adres do korespondencji"},
-        {65, 0, "Data wypełnienia zgłoszenia (dzień - miesiąc - rok)"},
-        {66, 0, "Podpis składającego / osoby reprezentującej składającego (niepotrzebne skreślić)"},
         {67, 0, "NIP"},
         {68, 0, "Pieczęć, nazwa pełna lub imię i nazwisko podmiotu"},
         {69, 0, "Uwagi rzędu skarbowego"},
         {70, 0, common::IdentyfikatorPrzyjmujacego},
         {71, 0, common::PodpisPrzyjmujacego},
-        {72, 0, "Data rejestracji w systemie (dzień - miesiąc - rok)"},
-        {73, 0, "Identyfikator rejestrującego formularz"},
-        {74, 0, "Podpis rejestrującego formularz w systemie"},
-    }));
+    }),
+    nip4::SignerCaptions(61, nip3edcaptions::SignatureWords), nip4::RegistrationCaptions(72));
 static_assert(CaptionsOrdered(Nip3_4Captions));
 
 // The captions as the entry screen words them where it shortens the form's.
 inline constexpr auto Nip3_4ScreenCaptions =
-    RewordedCaptions(nipcaption::Reworded(Nip3_4Captions, nip4::PersonScreenWords),
+    RewordedCaptions(RewordedCaptions(Nip3_4Captions, nip4::PersonScreenWords),
                      {
                          {18, 0, "Rodzaj dokumentu stwierdzającego tożsamość"},
                          {19, 0, "Seria i nr dokumentu stwierdzającego tożsamość"},

@@ -25,5 +25,5 @@ static_assert(CaptionsOrdered(NipBCaptions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto NipBScreenCaptions =
-    nipcaption::Reworded(RewordedCaptions(NipBCaptions, {{83, 0, "Data wypełnienia informacji"}}),
-                         nip3edcaptions::FilerHeadOnScreen);
+    RewordedCaptions(RewordedCaptions(NipBCaptions, {{83, 0, "Data wypełnienia informacji"}}),
+                     nip3edcaptions::FilerHeadOnScreen);

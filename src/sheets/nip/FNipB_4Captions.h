@@ -9,17 +9,11 @@ namespace nipb_4 {
 
 // The account whose bank's country is position k.
 constexpr TCaptionTable<5> AccountCaptions(int k) {
-    const auto at = [k](int offset) { return static_cast<std::int16_t>(k + offset); };
-    return {{
-        {at(0), 0,
-         "Kraj siedziby banku (oddziału) (należy podać gdy rachunek jest prowadzony za granicą "
-         "Rzeczpospolitej "
-         "Polskiej)"},
-        {at(1), 0, "Pełna nazwa banku (oddziału)"},
-        {at(2), 0, "Posiadacz rachunku"},
-        {at(3), 0, "Pełny numer rachunku"},
-        {at(4), 0, "Likwidacja rachunku"},
-    }};
+    return RunCaptions(
+        k,
+        {"Kraj siedziby banku (oddziału) (należy podać gdy rachunek jest prowadzony za granicą "
+         "Rzeczpospolitej Polskiej)",
+         nip3edcaptions::Bank, nip3edcaptions::Holder, nip3edcaptions::AccountNumber, "Likwidacja rachunku"});
 }
 
 } // namespace nipb_4
@@ -32,6 +26,6 @@ inline constexpr auto NipB_4Captions =
 static_assert(CaptionsOrdered(NipB_4Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
-inline constexpr auto NipB_4ScreenCaptions = nipcaption::Reworded(
+inline constexpr auto NipB_4ScreenCaptions = RewordedCaptions(
     RewordedCaptions(NipB_4Captions, {{1, 0, "Numer Identyfikacji Podatkowej (NIP)"}}),
     nip4::ClosingOnScreen(54, "Podpis i pieczątka składającego / osoby reprezentującej składającego"));

@@ -23,5 +23,5 @@ static_assert(CaptionsOrdered(NipCCaptions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto NipCScreenCaptions =
-    nipcaption::Reworded(RewordedCaptions(NipCCaptions, {{111, 0, "Data wypełnienia informacji"}}),
-                         nip3edcaptions::FilerHeadOnScreen);
+    RewordedCaptions(RewordedCaptions(NipCCaptions, {{111, 0, "Data wypełnienia informacji"}}),
+                     nip3edcaptions::FilerHeadOnScreen);

@@ -28,7 +28,7 @@ static_assert(CaptionsOrdered(NipC_4Captions));
 // The captions as the entry screen words them where it words the form's otherwise: the
 // closing, and each place's description of an unusual address.
 inline constexpr auto NipC_4ScreenCaptions = [] {
-    auto table = nipcaption::Reworded(
+    auto table = RewordedCaptions(
         RewordedCaptions(NipC_4Captions, {{1, 0, "Numer Identyfikacji Podatkowej (NIP)"}}),
         nip4::ClosingOnScreen(100, "Podpis i pieczątka składającego / osoby reprezentującej składającego"));
     for (int r = 4; r <= 88; r += 12)

@@ -55,7 +55,7 @@ inline constexpr auto NipD_4ScreenCaptions = [] {
             {9, 0, common::Nazwa},
             {26, 0, common::Nazwa},
         });
-    table = nipcaption::Reworded(table, nip4::ClosingOnScreen(56));
+    table = RewordedCaptions(table, nip4::ClosingOnScreen(56));
     for (int p = 5; p <= 39; p += 17)
         table = RewordedCaptions(table, {{static_cast<std::int16_t>(p + 6), 0, common::RegonLubPesel}});
     return table;

@@ -25,10 +25,7 @@ inline constexpr std::array<const char*, 12> Address = {
 
 // The twelve parts of an address from position `first`.
 constexpr TCaptionTable<12> AddressCaptions(int first) {
-    TCaptionTable<12> table{};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = {static_cast<std::int16_t>(first + static_cast<int>(i)), 0, Address[i]};
-    return table;
+    return RunCaptions(first, Address);
 }
 
 // A bank account: the bank, the number and the holder.
@@ -39,9 +36,7 @@ inline constexpr const char* Holder = "Posiadacz rachunku";
 // A bank account whose bank is position `bank`: the bank, the number, the holder and the
 // closing of the account.
 constexpr TCaptionTable<4> AccountCaptions(int bank) {
-    const auto at = [bank](int offset) { return static_cast<std::int16_t>(bank + offset); };
-    return {
-        {{at(0), 0, Bank}, {at(1), 0, AccountNumber}, {at(2), 0, Holder}, {at(3), 0, "Likwidacja rachunku"}}};
+    return RunCaptions(bank, {Bank, AccountNumber, Holder, "Likwidacja rachunku"});
 }
 
 // Section A of NIP-B and NIP-C: the filer's NIP, kind, names and REGON or PESEL, and the
@@ -112,17 +107,10 @@ constexpr TCaptionTable<5> ForeignNumber(int kraj) {
 // Part F, the office's eight frames from its notes (position `first`) as the form prints
 // them, and as the screens word the ones they word otherwise.
 constexpr TCaptionTable<8> OfficeFrames(int first) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
-    return {{
-        {at(0), 0, common::UwagiUrzedu},
-        {at(1), 0, common::IdentyfikatorPrzyjmujacego},
-        {at(2), 0, "Data wpływu formularza"},
-        {at(3), 0, common::PodpisPrzyjmujacego},
-        {at(4), 0, "Data nadania NIP"},
-        {at(5), 0, "Identyfikator rejestrującego"},
-        {at(6), 0, "Data rejestracji w systemie"},
-        {at(7), 0, "Podpis rejestrującego formularz w systemie"},
-    }};
+    return RunCaptions(first,
+                       {common::UwagiUrzedu, common::IdentyfikatorPrzyjmujacego, "Data wpływu formularza",
+                        common::PodpisPrzyjmujacego, "Data nadania NIP", "Identyfikator rejestrującego",
+                        "Data rejestracji w systemie", "Podpis rejestrującego formularz w systemie"});
 }
 inline constexpr const char* OfficeNotesOnScreen = "Uwagi rzędu skarbowego";
 
@@ -135,13 +123,7 @@ inline constexpr const char* FillingDate = "Data wypełnienia zgłoszenia (dzie�
 // filling and the signature.
 constexpr TCaptionTable<4> Signer(int imie, const char* date = FillingDate,
                                   const char* signature = SignatureWords) {
-    const auto at = [imie](int offset) { return static_cast<std::int16_t>(imie + offset); };
-    return {{
-        {at(0), 0, common::Imie},
-        {at(1), 0, common::Nazwisko},
-        {at(2), 0, date},
-        {at(3), 0, signature},
-    }};
+    return RunCaptions(imie, {common::Imie, common::Nazwisko, date, signature});
 }
 
 // What closes an attachment from the signer's first name (position imie): the signer and the

@@ -6,6 +6,7 @@
 // its pieces into the order of positions and boxes.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
 #include "sheets/nip/NipPersonCaptions.h"
 
@@ -16,13 +17,8 @@ namespace nip4 {
 // A bank account from the bank's country, position `first`: the country, the bank, the
 // holder and the account's number.
 constexpr TCaptionTable<4> BankAccountCaptions(int first) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
-    return {{
-        {at(0), 0, "Kraj siedziby banku (oddziału)"},
-        {at(1), 0, "Pełna nazwa banku (oddziału)"},
-        {at(2), 0, "Posiadacz rachunku"},
-        {at(3), 0, "Pełny numer rachunku"},
-    }};
+    return RunCaptions(first, {"Kraj siedziby banku (oddziału)", nip3edcaptions::Bank, nip3edcaptions::Holder,
+                               nip3edcaptions::AccountNumber});
 }
 
 // The NIP, the name lines and the REGON or PESEL (positions 1 to 3) of the filer of a NIP-B
@@ -38,13 +34,8 @@ constexpr TCaptionTable<3> FilerCaptions() {
 // The closing of an attachment from position `date`: the date of filling, the two signatures
 // and the office's remarks.
 constexpr TCaptionTable<4> ClosingCaptions(int date) {
-    const auto at = [date](int offset) { return static_cast<std::int16_t>(date + offset); };
-    return {{
-        {at(0), 0, "Data wypełnienia formularza (dzień - miesiąc - rok)"},
-        {at(1), 0, "Podpis"},
-        {at(2), 0, "Podpis"},
-        {at(3), 0, common::UwagiUrzedu},
-    }};
+    return RunCaptions(date, {"Data wypełnienia formularza (dzień - miesiąc - rok)", "Podpis", "Podpis",
+                              common::UwagiUrzedu});
 }
 
 // The same closing as the attachments' entry screens word it: the date without its format,
@@ -52,31 +43,45 @@ constexpr TCaptionTable<4> ClosingCaptions(int date) {
 inline constexpr const char* RepresentativeStamp = "Podpis i pieczątka osoby reprezentującej składającego";
 constexpr std::array<TSheetCaption, 4> ClosingOnScreen(int date,
                                                        const char* firstSignature = RepresentativeStamp) {
-    const auto at = [date](int offset) { return static_cast<std::int16_t>(date + offset); };
-    return {{
-        {at(0), 0, "Data wypełnienia formularza"},
-        {at(1), 0, firstSignature},
-        {at(2), 0, RepresentativeStamp},
-        {at(3), 0, "Uwagi rzędu skarbowego"},
-    }};
+    return RunCaptions(date, {"Data wypełnienia formularza", firstSignature, RepresentativeStamp,
+                              nip3edcaptions::OfficeNotesOnScreen});
+}
+
+// The head that NIP-1, NIP-2 and NIP-3 open with: the NIP, the office's document number and
+// status, the purpose's first two boxes, the tax office and the boxes of the change of office.
+inline constexpr TCaptionTable<9> Head = {{
+    {1, 0, "Numer Identyfikacji Podatkowej (NIP)"},
+    {2, 0, common::NumerDokumentu},
+    {3, 0, common::Status},
+    {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
+    {4, 1, nip3edcaptions::Identifying},
+    {4, 2, nip3edcaptions::Updating},
+    {5, 0, common::Naczelnik},
+    {6, 1, common::Nie1},
+    {6, 2, common::Tak2},
+}};
+
+// The signer of NIP-1 and NIP-3 from the first name (position `imie`): the names, the NIP,
+// the address for correspondence, the date of filling and the signature.
+constexpr TCaptionTable<6> SignerCaptions(int imie, const char* signature) {
+    return RunCaptions(imie, {common::Imie, common::Nazwisko, "NIP", "Adres do korespondencji",
+                              nip3edcaptions::FillingDate, signature});
+}
+
+// The office's registration of the form in its system from the date (position `date`).
+constexpr TCaptionTable<3> RegistrationCaptions(int date) {
+    return RunCaptions(date, {"Data rejestracji w systemie (dzień - miesiąc - rok)",
+                              "Identyfikator rejestrującego formularz",
+                              "Podpis rejestrującego formularz w systemie"});
 }
 
 // The positions that NIP-1 and NIP-3 share, from the NIP (1) to the personal bank account
 // (53 to 57), with the addresses of residence (27) and registration (40).
 constexpr auto PersonCaptions() {
     return JoinedCaptions(std::to_array<TSheetCaption>({
-                              {1, 0, "Numer Identyfikacji Podatkowej (NIP)"},
-                              {2, 0, common::NumerDokumentu},
-                              {3, 0, common::Status},
-                              {4, 0, "Przeznaczenie formularza (zaznaczyć właściwy kwadrat):"},
-                              {4, 1, "1. zgłoszenie identyfikacyjne"},
-                              {4, 2, "2. zgłoszenie aktualizacyjne"},
-                              {5, 0, common::Naczelnik},
                               {6, 0,
                                "Nastąpiła zmiana właściwości naczelnika urzędu skarbowego (dotyczy tylko "
                                "zgłoszenia aktualizacyjnego)"},
-                              {6, 1, common::Nie1},
-                              {6, 2, common::Tak2},
                               {7, 0,
                                "Poprzednio właściwy naczelnik urzędu skarbowego (należy wypełnić tylko w "
                                "przypadku zaznaczenia w poz.6 kwadratu nr 2)"},
@@ -118,7 +123,7 @@ constexpr auto PersonCaptions() {
                               {52, 0, "E-mail"},
                               {57, 0, "Rezygnacja"},
                           }),
-                          nipcaption::PersonIdentity, AddressCaptions(27), AddressCaptions(40),
+                          Head, nipcaption::PersonIdentity, AddressCaptions(27), AddressCaptions(40),
                           BankAccountCaptions(53));
 }
 

@@ -8,15 +8,6 @@
 
 namespace nipcaption {
 
-// A table with the changes made one by one, each through RewordedCaptions, so that a change
-// naming a caption the table lacks does not compile.
-template <std::size_t N, std::size_t M>
-constexpr TCaptionTable<N> Reworded(TCaptionTable<N> table, const std::array<TSheetCaption, M>& changes) {
-    for (const TSheetCaption& change : changes)
-        table = RewordedCaptions(table, {change});
-    return table;
-}
-
 // The kind of the filer of NIP-B and NIP-C (position 2) with its boxes.
 inline constexpr TCaptionTable<3> FilerKind = {{
     {2, 0, "Rodzaj podmiotu (zaznaczyć właściwy kwadrat):"},

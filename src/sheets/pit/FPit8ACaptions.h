@@ -17,7 +17,7 @@ inline constexpr auto Pit8ACaptions = JoinedCaptions(
         {5, 0, common::Rok},
         {6, 0, common::Urzad},
     }},
-    TCaptionTable<36>{{
+    TCaptionTable<38>{{
         {19, 0,
          "1. Nagrody w konkursach, grach i zakładach wzajemnych oraz nagrody związane ze sprzedażą "
          "premiową (art. 30 ust. 1 pkt 2)"},
@@ -69,8 +69,6 @@ inline constexpr auto Pit8ACaptions = JoinedCaptions(
          "podatkowej)"},
         {53, 0, "Kwota do wpłaty (poz. 51 - poz. 52)"},
         {54, 0, common::Imie},
-    }},
-    TCaptionTable<2>{{
         {55, 0, common::Nazwisko},
         {56, 0, "Podpis (i pieczątka) płatnika"},
     }},

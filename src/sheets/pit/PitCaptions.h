@@ -7,56 +7,6 @@
 
 #include "sheets/SheetCaptions.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <string_view>
-
-// A table of headings made of two pieces, in the order given.
-template <std::size_t N, std::size_t M>
-constexpr THeadingTable<N + M> JoinedHeadings(const THeadingTable<N>& first, const THeadingTable<M>& second) {
-    THeadingTable<N + M> table{};
-    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), table.begin()));
-    return table;
-}
-
-// A part's heading as a screen words it: its mark and the screen's words.
-struct ScreenHeading {
-    const char* Part;
-    const char* Screen;
-};
-// A table of headings whose screen words some parts otherwise. A change naming a part the
-// table lacks is no constant expression, so the table asking for it does not compile.
-template <std::size_t N, std::size_t M>
-constexpr THeadingTable<N> ScreenWorded(const THeadingTable<N>& printed, const ScreenHeading (&changes)[M]) {
-    THeadingTable<N> table = printed;
-    for (const ScreenHeading& change : changes) {
-        auto it = std::find_if(table.begin(), table.end(), [&](const TSheetHeading& h) {
-            return std::string_view(h.Part) == change.Part;
-        });
-        if (it == table.end())
-            throw "a changed heading the table does not have";
-        it->Screen = change.Screen;
-    }
-    return table;
-}
-
-// A table of headings as its neighbour's with some parts worded otherwise, on the form and
-// on the screen; a change naming a part the table lacks does not compile.
-template <std::size_t N, std::size_t M>
-constexpr THeadingTable<N> RewordedHeadings(const THeadingTable<N>& neighbour,
-                                            const TSheetHeading (&changes)[M]) {
-    THeadingTable<N> table = neighbour;
-    for (const TSheetHeading& change : changes) {
-        auto it = std::find_if(table.begin(), table.end(), [&](const TSheetHeading& h) {
-            return std::string_view(h.Part) == change.Part;
-        });
-        if (it == table.end())
-            throw "a changed heading the table does not have";
-        *it = change;
-    }
-    return table;
-}
-
 namespace pitcaption {
 
 // The header, the taxpayer or payer and the address.

@@ -40,14 +40,14 @@ inline constexpr auto Vat7Captions = JoinedCaptions(
 static_assert(CaptionsOrdered(Vat7Captions));
 
 // The screen words its first parts in small letters and parts C to E shorter.
-inline constexpr auto Vat7Headings = ScreenHeadings(
-    Vat7_9Headings, {
-                        {"A.", "", "Miejsce i cel składania deklaracji"},
-                        {"B.", "", "Dane podatnika"},
-                        {"C.", "", "ROZLICZENIE PODATKU NALEŻNEGO"},
-                        {"D.3.", "", "PODATEK NALICZONY - DO ODLICZENIA"},
-                        {"E.", "", "OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"},
-                    });
+inline constexpr auto Vat7Headings =
+    ScreenWorded(Vat7_9Headings, {
+                                     {"A.", "Miejsce i cel składania deklaracji"},
+                                     {"B.", "Dane podatnika"},
+                                     {"C.", "ROZLICZENIE PODATKU NALEŻNEGO"},
+                                     {"D.3.", "PODATEK NALICZONY - DO ODLICZENIA"},
+                                     {"E.", "OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"},
+                                 });
 
 inline constexpr auto Vat7ScreenCaptions = RewordedCaptions(RewordedCaptions(Vat7Captions, Vat7ScreenWords),
                                                             {

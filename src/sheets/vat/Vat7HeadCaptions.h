@@ -8,7 +8,6 @@
 #include "sheets/vat/VatCaptions.h"
 
 #include <cstddef>
-#include <string_view>
 
 inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<13>{{
                                                             {1, 0, common::NipPodatnika},
@@ -105,21 +104,3 @@ inline constexpr THeadingTable<14> Vat7_9Headings = {{
     {"H.", vatcaption::OswiadczeniePodatnika},
     {"I.", vatcaption::Adnotacje},
 }};
-
-// Headings printed as another edition's, worded on the screen as `screen` gives them (their
-// Text unused); a part the other edition lacks is no constant expression.
-template <std::size_t N, std::size_t M>
-constexpr THeadingTable<N> ScreenHeadings(const THeadingTable<N>& printed, const TSheetHeading (&screen)[M]) {
-    THeadingTable<N> table = printed;
-    for (const TSheetHeading& s : screen) {
-        bool found = false;
-        for (TSheetHeading& h : table)
-            if (std::string_view(h.Part) == s.Part) {
-                h.Screen = s.Screen;
-                found = true;
-            }
-        if (!found)
-            throw "a heading the other edition does not have";
-    }
-    return table;
-}
