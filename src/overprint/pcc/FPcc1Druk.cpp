@@ -61,9 +61,8 @@ constexpr PrintItem<R> Page4[] = {
     P::Text(105, &R::P105), P::Text(106, &R::P106), P::Date(107, &R::P107),
 };
 
-void PrintOne(int page) {
-    PrintPage<R>(*CurrentPcc1, {::Kind::Pcc1, page}, Pcc1Wsp, Pcc1PageItems(page));
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3, Page4);
+using Edition = EditionPages<R, CurrentPcc1, ::Kind::Pcc1, Pcc1Wsp, Pages>;
 
 } // namespace
 
@@ -71,22 +70,6 @@ QString FormatWholeAmountPcc1(Currency amount) {
     return FormatWholeAmount(amount);
 }
 
-std::span<const PrintItem<TPcc1>> Pcc1PageItems(int page) {
-    return NumberedPage<R>(page, {Page1, Page2, Page3, Page4});
-}
-
-void PrintPcc1Page1() {
-    PrintOne(1);
-}
-
-void PrintPcc1Page2() {
-    PrintOne(2);
-}
-
-void PrintPcc1Page3() {
-    PrintOne(3);
-}
-
-void PrintPcc1Page4() {
-    PrintOne(4);
-}
+const PagePrint PrintPcc1Page1 = Edition::Print<1>, PrintPcc1Page2 = Edition::Print<2>,
+                PrintPcc1Page3 = Edition::Print<3>, PrintPcc1Page4 = Edition::Print<4>;
+const NumberedItemsOf<TPcc1> Pcc1PageItems = Edition::Page;

@@ -54,24 +54,11 @@ constexpr PrintItem<R> Page4[] = {
     P::Count(130, &R::P130),   P::Count(131, &R::P131),    P::Count(132, &R::P132),
 };
 
+constexpr auto Pages = PagesOf<R>(Pit5Page1<R>::Items, Page2, Page3, Page4);
+using Edition = EditionPages<R, CurrentPit5, ::Kind::Pit5, Pit5Wsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TPit5>> Pit5PageItems(int page) {
-    return NumberedPage<R>(page, {Pit5Page1<R>::Items, Page2, Page3, Page4});
-}
-
-void PrintPit5Page1() {
-    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 1}, Pit5Wsp, Pit5PageItems(1));
-}
-
-void PrintPit5Page2() {
-    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 2}, Pit5Wsp, Pit5PageItems(2));
-}
-
-void PrintPit5Page3() {
-    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 3}, Pit5Wsp, Pit5PageItems(3));
-}
-
-void PrintPit5Page4() {
-    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 4}, Pit5Wsp, Pit5PageItems(4));
-}
+const PagePrint PrintPit5Page1 = Edition::Print<1>, PrintPit5Page2 = Edition::Print<2>,
+                PrintPit5Page3 = Edition::Print<3>, PrintPit5Page4 = Edition::Print<4>;
+const NumberedItemsOf<TPit5> Pit5PageItems = Edition::Page;

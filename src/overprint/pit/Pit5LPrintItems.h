@@ -59,8 +59,5 @@ template <class R, QString (*Base)(Currency), QString (*Whole)(Currency)> struct
         P::Count(81, &R::P81),
     };
 
-    // What page 1 to 3 prints, in print order; nothing for another number.
-    static std::span<const PrintItem<R>> Page(int page) {
-        return NumberedPage<R>(page, {Page1, Page2, Page3});
-    }
+    static constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3);
 };

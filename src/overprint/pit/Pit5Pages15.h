@@ -99,8 +99,5 @@ template <class R, QString (*Whole)(Currency)> struct Pit5Pages15 {
         P::Count(149, &R::P149),
     };
 
-    // What page 1 to 4 prints, in print order; nothing for another number.
-    static std::span<const PrintItem<R>> Page(int page) {
-        return NumberedPage<R>(page, {Pit5Page1<R>::Items, Page2, Page3, Page4});
-    }
+    static constexpr auto Pages = PagesOf<R>(Pit5Page1<R>::Items, Page2, Page3, Page4);
 };

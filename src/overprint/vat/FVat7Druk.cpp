@@ -40,24 +40,14 @@ constexpr PrintItem<R> Page2[] = {
     P::Date(65, &R::P65),
 };
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVat7, ::Kind::Vat7, Vat7Wsp, Pages>;
+
 } // namespace
 
 QString FormatWholeAmountVat7(Currency amount) {
     return FormatWholeAmount(amount);
 }
 
-std::span<const PrintItem<TVat7>> Vat7Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVat7>> Vat7Page2Items() {
-    return Page2;
-}
-
-void PrintVat7Page1() {
-    PrintPage<R>(*CurrentVat7, {::Kind::Vat7, 1}, Vat7Wsp, Page1);
-}
-
-void PrintVat7Page2() {
-    PrintPage<R>(*CurrentVat7, {::Kind::Vat7, 2}, Vat7Wsp, Page2);
-}
+const PagePrint PrintVat7Page1 = Edition::Print<1>, PrintVat7Page2 = Edition::Print<2>;
+const PageItemsOf<TVat7> Vat7Page1Items = Edition::Items<1>, Vat7Page2Items = Edition::Items<2>;

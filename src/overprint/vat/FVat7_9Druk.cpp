@@ -38,24 +38,14 @@ constexpr PrintItem<R> Page2[] = {
     P::Date(70, &R::P70),
 };
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVat7_9, ::Kind::Vat7, Vat7_9Wsp, Pages>;
+
 } // namespace
 
 QString FormatWholeAmountVat7_9(Currency amount) {
     return FormatWholeAmount(amount);
 }
 
-std::span<const PrintItem<TVat7_9>> Vat7_9Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVat7_9>> Vat7_9Page2Items() {
-    return Page2;
-}
-
-void PrintVat7_9Page1() {
-    PrintPage<R>(*CurrentVat7_9, {::Kind::Vat7, 1}, Vat7_9Wsp, Page1);
-}
-
-void PrintVat7_9Page2() {
-    PrintPage<R>(*CurrentVat7_9, {::Kind::Vat7, 2}, Vat7_9Wsp, Page2);
-}
+const PagePrint PrintVat7_9Page1 = Edition::Print<1>, PrintVat7_9Page2 = Edition::Print<2>;
+const PageItemsOf<TVat7_9> Vat7_9Page1Items = Edition::Items<1>, Vat7_9Page2Items = Edition::Items<2>;

@@ -79,20 +79,10 @@ constexpr PrintItem<R> Page2[] = {
     P::Date(43, &R::P43),
 };
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVatR, ::Kind::VatR, VatRWsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TVatR>> VatRPage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVatR>> VatRPage2Items() {
-    return Page2;
-}
-
-void PrintVatRPage1() {
-    PrintPage<R>(*CurrentVatR, {::Kind::VatR, 1}, VatRWsp, Page1);
-}
-
-void PrintVatRPage2() {
-    PrintPage<R>(*CurrentVatR, {::Kind::VatR, 2}, VatRWsp, Page2);
-}
+const PagePrint PrintVatRPage1 = Edition::Print<1>, PrintVatRPage2 = Edition::Print<2>;
+const PageItemsOf<TVatR> VatRPage1Items = Edition::Items<1>, VatRPage2Items = Edition::Items<2>;

@@ -29,20 +29,10 @@ constexpr auto Page1 = ItemList(Header, RowItems<R, R::PierwszyWiersz, 0, 20>(),
 constexpr auto Page2 = ItemList(RowItems<R, R::PierwszyWiersz, 21, 52>(),
                                 std::array{AmountItems<R, R::PierwszyWiersz, 21, 52>()});
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVatUEA, ::Kind::VatUEA, VatUEAWsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TVatUEA>> VatUEAPage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVatUEA>> VatUEAPage2Items() {
-    return Page2;
-}
-
-void PrintVatUEAPage1() {
-    PrintPage<R>(*CurrentVatUEA, {::Kind::VatUEA, 1}, VatUEAWsp, Page1);
-}
-
-void PrintVatUEAPage2() {
-    PrintPage<R>(*CurrentVatUEA, {::Kind::VatUEA, 2}, VatUEAWsp, Page2);
-}
+const PagePrint PrintVatUEAPage1 = Edition::Print<1>, PrintVatUEAPage2 = Edition::Print<2>;
+const PageItemsOf<TVatUEA> VatUEAPage1Items = Edition::Items<1>, VatUEAPage2Items = Edition::Items<2>;

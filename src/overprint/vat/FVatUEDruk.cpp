@@ -43,20 +43,10 @@ constexpr auto Page1 = ItemList(Header, RowItems<R, R::PierwszyWiersz, 0, 9>(),
 constexpr auto Page2 = ItemList(RowItems<R, R::PierwszyWiersz, 10, 20>(), Closing,
                                 std::array{AmountItems<R, R::PierwszyWiersz, 10, 20>()});
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVatUE, ::Kind::VatUE, VatUEWsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TVatUE>> VatUEPage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVatUE>> VatUEPage2Items() {
-    return Page2;
-}
-
-void PrintVatUEPage1() {
-    PrintPage<R>(*CurrentVatUE, {::Kind::VatUE, 1}, VatUEWsp, Page1);
-}
-
-void PrintVatUEPage2() {
-    PrintPage<R>(*CurrentVatUE, {::Kind::VatUE, 2}, VatUEWsp, Page2);
-}
+const PagePrint PrintVatUEPage1 = Edition::Print<1>, PrintVatUEPage2 = Edition::Print<2>;
+const PageItemsOf<TVatUE> VatUEPage1Items = Edition::Items<1>, VatUEPage2Items = Edition::Items<2>;
