@@ -210,14 +210,20 @@ template <class R> struct PrintItems {
         return i;
     }
     static constexpr Item Amount(int k, QString (*format)(Currency)) { return Amounts(k, k, format); }
-    // Texts at the positions from `first` on, each printing its member: first + i prints
-    // members[i].
-    template <std::size_t N>
-    static constexpr std::array<Item, N> Texts(int first, QString R::*const (&members)[N]) {
+    // Items of one operation at the records from `first` on, each printing its member:
+    // first + i prints members[i].
+    template <class M, std::size_t N>
+    static constexpr std::array<Item, N> Run(PrintOp op, int first, M R::*const (&members)[N]) {
         std::array<Item, N> run{};
         for (std::size_t i = 0; i < N; ++i)
-            run[i] = Text(first + static_cast<int>(i), members[i]);
+            run[i] = Of(op, first + static_cast<int>(i), members[i]);
         return run;
+    }
+    template <std::size_t N> static constexpr auto Texts(int first, QString R::*const (&members)[N]) {
+        return Run(PrintOp::Text, first, members);
+    }
+    template <std::size_t N> static constexpr auto Crosses(int first, bool R::*const (&members)[N]) {
+        return Run(PrintOp::Cross, first, members);
     }
 };
 
