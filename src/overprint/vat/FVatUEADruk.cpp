@@ -10,9 +10,6 @@ using R = TVatUEA;
 using P = PrintItems<R>;
 using namespace vat_ue_items;
 
-QString Kwartal(const R& r) {
-    return QString::number(r.Mies);
-}
 // The sheet's number in its two boxes: "0" in front of a single digit.
 QString NumerZalacznika(const R& r) {
     const QString n = QString::number(r.P6);
@@ -20,7 +17,7 @@ QString NumerZalacznika(const R& r) {
 }
 
 constexpr std::array Header = {
-    P::Spaced13(1, &R::P1),  P::Text(4, &Kwartal),    P::Year(5, &R::Rok), P::Spaced(6, &NumerZalacznika),
+    P::Spaced13(1, &R::P1),  P::Text(4, &Kwartal<R>), P::Year(5, &R::Rok), P::Spaced(6, &NumerZalacznika),
     P::Cross(221, &R::P7_1), P::Cross(222, &R::P7_2), P::Lines(8, &R::P8),
 };
 
