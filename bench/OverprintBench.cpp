@@ -53,7 +53,7 @@ void Prepare(QTemporaryDir& dir) {
     printer.setOutputFileName(dir.filePath(QStringLiteral("vat7.pdf")));
 }
 
-template <void (*Page)()> void Overprint(benchmark::State& state) {
+template <void (*const& Page)()> void Overprint(benchmark::State& state) {
     QTemporaryDir dir;
     try {
         Prepare(dir);

@@ -210,14 +210,20 @@ template <class R> struct PrintItems {
         return i;
     }
     static constexpr Item Amount(int k, QString (*format)(Currency)) { return Amounts(k, k, format); }
-    // Texts at the positions from `first` on, each printing its member: first + i prints
-    // members[i].
-    template <std::size_t N>
-    static constexpr std::array<Item, N> Texts(int first, QString R::*const (&members)[N]) {
+    // Items of one operation at the records from `first` on, each printing its member:
+    // first + i prints members[i].
+    template <class M, std::size_t N>
+    static constexpr std::array<Item, N> Run(PrintOp op, int first, M R::*const (&members)[N]) {
         std::array<Item, N> run{};
         for (std::size_t i = 0; i < N; ++i)
-            run[i] = Text(first + static_cast<int>(i), members[i]);
+            run[i] = Of(op, first + static_cast<int>(i), members[i]);
         return run;
+    }
+    template <std::size_t N> static constexpr auto Texts(int first, QString R::*const (&members)[N]) {
+        return Run(PrintOp::Text, first, members);
+    }
+    template <std::size_t N> static constexpr auto Crosses(int first, bool R::*const (&members)[N]) {
+        return Run(PrintOp::Cross, first, members);
     }
 };
 
@@ -238,14 +244,18 @@ template <class... Parts> constexpr auto ItemList(const Parts&... parts) {
     return table_parts::Join(overprint::AsRun(parts)...);
 }
 
+// The items of a unit's pages, from page 1 in order.
+template <class R, class... Page> constexpr auto PagesOf(const Page&... pages) {
+    return std::array<std::span<const PrintItem<R>>, sizeof...(Page)>{pages...};
+}
+
 // The items of page `page` of a unit whose pages are given in order from page 1; none for
 // another number.
 template <class R>
-std::span<const PrintItem<R>> NumberedPage(int page,
-                                           std::initializer_list<std::span<const PrintItem<R>>> pages) {
+std::span<const PrintItem<R>> NumberedPage(int page, std::span<const std::span<const PrintItem<R>>> pages) {
     if (page < 1 || static_cast<std::size_t>(page) > pages.size())
         return {};
-    return pages.begin()[page - 1];
+    return pages[static_cast<std::size_t>(page - 1)];
 }
 
 namespace overprint {
@@ -359,18 +369,33 @@ void PrintPage(const R& r, const PageFrame& frame, WspTable table, std::span<con
     });
 }
 
+// A unit's routines as the program calls them: one page's print job, what one page prints
+// and what page n prints (nothing for another number), each in print order.
+using PagePrint = void (*)();
+template <class R> using PageItemsOf = std::span<const PrintItem<R>> (*)();
+template <class R> using NumberedItemsOf = std::span<const PrintItem<R>> (*)(int);
+
+// The pages of one form edition: page n prints Pages[n - 1] (PagesOf) of the current record
+// *Current as one job of kind K and page n, at the points of Table; text through the case
+// mode comes out in capitals unless Upper is false.
+template <class R, R*& Current, std::uint8_t K, const auto& Table, const auto& Pages, bool Upper = true>
+struct EditionPages {
+    static std::span<const PrintItem<R>> Page(int page) { return NumberedPage<R>(page, Pages); }
+    template <int N> static std::span<const PrintItem<R>> Items() { return Pages[N - 1]; }
+    template <int N> static void Print() { PrintPage<R>(*Current, {K, N, Upper}, Table, Pages[N - 1]); }
+};
+
 // The table records the pages' items read, each once, in ascending order.
 template <class R> std::vector<int> UsedRecords(std::initializer_list<std::span<const PrintItem<R>>> pages) {
     std::vector<int> used;
     for (const auto& items : pages)
-        for (const PrintItem<R>& item : items)
+        for (const PrintItem<R>& item : items) {
             for (int k = item.K; k <= (item.Op == PrintOp::Amounts ? item.Last : item.K); ++k)
                 if (!item.Takes || item.Takes(k))
                     used.push_back(k);
-    for (const auto& items : pages)
-        for (const PrintItem<R>& item : items)
             if (item.KY != 0)
                 used.push_back(item.KY);
+        }
     std::sort(used.begin(), used.end());
     used.erase(std::unique(used.begin(), used.end()), used.end());
     return used;

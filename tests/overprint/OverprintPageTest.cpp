@@ -202,7 +202,7 @@ TEST_F(OverprintPageTest, ListsOfItemsAndRunsKeepTheirOrder) {
 
     static constexpr PrintItem<Sample> page2[] = {P::Text(4, &Sample::Name)};
     for (const auto& [page, first] : {std::pair{1, page1.data()}, {2, page2}, {0, nullptr}, {3, nullptr}})
-        EXPECT_EQ(NumberedPage<Sample>(page, {page1, page2}).data(), first) << "page " << page;
+        EXPECT_EQ(NumberedPage<Sample>(page, PagesOf<Sample>(page1, page2)).data(), first) << "page " << page;
 }
 
 TEST_F(OverprintPageTest, AFailingPageIsAbortedAndItsErrorPassesOn) {

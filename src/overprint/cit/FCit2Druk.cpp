@@ -39,20 +39,10 @@ constexpr PrintItem<R> Page2[] = {
     P::Date(56, &R::P56),
 };
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentCit2, ::Kind::Cit2, Cit2Wsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TCit2>> Cit2Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TCit2>> Cit2Page2Items() {
-    return Page2;
-}
-
-void PrintCit2Page1() {
-    PrintPage<R>(*CurrentCit2, {::Kind::Cit2, 1}, Cit2Wsp, Page1);
-}
-
-void PrintCit2Page2() {
-    PrintPage<R>(*CurrentCit2, {::Kind::Cit2, 2}, Cit2Wsp, Page2);
-}
+const PagePrint PrintCit2Page1 = Edition::Print<1>, PrintCit2Page2 = Edition::Print<2>;
+const PageItemsOf<TCit2> Cit2Page1Items = Edition::Items<1>, Cit2Page2Items = Edition::Items<2>;

@@ -8,11 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/cit/TCit2.h"
 
-#include <span>
-
-void PrintCit2Page1();
-void PrintCit2Page2();
+extern const PagePrint PrintCit2Page1, PrintCit2Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TCit2>> Cit2Page1Items();
-std::span<const PrintItem<TCit2>> Cit2Page2Items();
+extern const PageItemsOf<TCit2> Cit2Page1Items, Cit2Page2Items;

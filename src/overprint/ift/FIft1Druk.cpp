@@ -51,20 +51,10 @@ constexpr std::array<PrintItem<R>, sizeof...(I)> Page2Of(std::index_sequence<I..
 
 constexpr auto Page2 = Page2Of(std::make_index_sequence<Amounts + 3>());
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentIft1, ::Kind::Ift1, Ift1Wsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TIft1>> Ift1Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TIft1>> Ift1Page2Items() {
-    return Page2;
-}
-
-void PrintIft1Page1() {
-    PrintPage<R>(*CurrentIft1, {::Kind::Ift1, 1}, Ift1Wsp, Page1);
-}
-
-void PrintIft1Page2() {
-    PrintPage<R>(*CurrentIft1, {::Kind::Ift1, 2}, Ift1Wsp, Page2);
-}
+const PagePrint PrintIft1Page1 = Edition::Print<1>, PrintIft1Page2 = Edition::Print<2>;
+const PageItemsOf<TIft1> Ift1Page1Items = Edition::Items<1>, Ift1Page2Items = Edition::Items<2>;

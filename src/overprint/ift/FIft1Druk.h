@@ -9,11 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/ift/TIft1.h"
 
-#include <span>
-
-void PrintIft1Page1();
-void PrintIft1Page2();
+extern const PagePrint PrintIft1Page1, PrintIft1Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TIft1>> Ift1Page1Items();
-std::span<const PrintItem<TIft1>> Ift1Page2Items();
+extern const PageItemsOf<TIft1> Ift1Page1Items, Ift1Page2Items;

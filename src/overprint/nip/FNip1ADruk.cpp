@@ -26,24 +26,10 @@ constexpr auto Page1 = ItemList(N::Nip3322<1>().Clamped(), N::Texts<2, 3>(Upper)
 constexpr auto Page2 =
     ItemList(Registration<20>(44), Registration<27>(47), N::Texts<34, 35>(Upper), N::Date<36>());
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNip1A, {::Kind::Nip1A, page, false}, Nip1AWsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNip1A, ::Kind::Nip1A, Nip1AWsp, Pages, false>;
 
 } // namespace
 
-std::span<const PrintItem<TNip1A>> Nip1APage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNip1A>> Nip1APage2Items() {
-    return Page2;
-}
-
-void PrintNip1APage1() {
-    Print(1, Page1);
-}
-
-void PrintNip1APage2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNip1APage1 = Edition::Print<1>, PrintNip1APage2 = Edition::Print<2>;
+const PageItemsOf<TNip1A> Nip1APage1Items = Edition::Items<1>, Nip1APage2Items = Edition::Items<2>;

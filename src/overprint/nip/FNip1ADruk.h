@@ -7,11 +7,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNip1A.h"
 
-#include <span>
-
-void PrintNip1APage1();
-void PrintNip1APage2();
+extern const PagePrint PrintNip1APage1, PrintNip1APage2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNip1A>> Nip1APage1Items();
-std::span<const PrintItem<TNip1A>> Nip1APage2Items();
+extern const PageItemsOf<TNip1A> Nip1APage1Items, Nip1APage2Items;

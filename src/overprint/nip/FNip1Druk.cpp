@@ -41,34 +41,12 @@ constexpr auto Page4 =
              N::Crosses<129, 2>(172), N::Address<130>(), N::Count<142>(), N::Count<143>(), N::Count<144>(),
              N::Texts<145, 146>(Upper), N::Date<147>());
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNip1, {::Kind::Nip1, page, false}, Nip1Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3, Page4);
+using Edition = EditionPages<R, CurrentNip1, ::Kind::Nip1, Nip1Wsp, Pages, false>;
 
 } // namespace
 
-std::span<const PrintItem<TNip1>> Nip1Page1Items() {
-    return Page1;
-}
-std::span<const PrintItem<TNip1>> Nip1Page2Items() {
-    return Page2;
-}
-std::span<const PrintItem<TNip1>> Nip1Page3Items() {
-    return Page3;
-}
-std::span<const PrintItem<TNip1>> Nip1Page4Items() {
-    return Page4;
-}
-
-void PrintNip1Page1() {
-    Print(1, Page1);
-}
-void PrintNip1Page2() {
-    Print(2, Page2);
-}
-void PrintNip1Page3() {
-    Print(3, Page3);
-}
-void PrintNip1Page4() {
-    Print(4, Page4);
-}
+const PagePrint PrintNip1Page1 = Edition::Print<1>, PrintNip1Page2 = Edition::Print<2>,
+                PrintNip1Page3 = Edition::Print<3>, PrintNip1Page4 = Edition::Print<4>;
+const PageItemsOf<TNip1> Nip1Page1Items = Edition::Items<1>, Nip1Page2Items = Edition::Items<2>,
+                         Nip1Page3Items = Edition::Items<3>, Nip1Page4Items = Edition::Items<4>;

@@ -8,15 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNip1.h"
 
-#include <span>
-
-void PrintNip1Page1();
-void PrintNip1Page2();
-void PrintNip1Page3();
-void PrintNip1Page4();
+extern const PagePrint PrintNip1Page1, PrintNip1Page2, PrintNip1Page3, PrintNip1Page4;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNip1>> Nip1Page1Items();
-std::span<const PrintItem<TNip1>> Nip1Page2Items();
-std::span<const PrintItem<TNip1>> Nip1Page3Items();
-std::span<const PrintItem<TNip1>> Nip1Page4Items();
+extern const PageItemsOf<TNip1> Nip1Page1Items, Nip1Page2Items, Nip1Page3Items, Nip1Page4Items;

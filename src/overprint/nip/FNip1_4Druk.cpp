@@ -42,40 +42,12 @@ constexpr auto Page4 =
            std::array{P::Text(125, &R::P125), P::Text(126, &R::P126), P::Spaced13(127, &R::P127),
                       P::Text(128, &R::P128), P::Date(129, &R::P129)});
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNip1_4, {::Kind::Nip1, page}, Nip1_4Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3, Page4);
+using Edition = EditionPages<R, CurrentNip1_4, ::Kind::Nip1, Nip1_4Wsp, Pages>;
 
 } // namespace
 
-std::span<const PrintItem<TNip1_4>> Nip1_4Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNip1_4>> Nip1_4Page2Items() {
-    return Page2;
-}
-
-std::span<const PrintItem<TNip1_4>> Nip1_4Page3Items() {
-    return Page3;
-}
-
-std::span<const PrintItem<TNip1_4>> Nip1_4Page4Items() {
-    return Page4;
-}
-
-void PrintNip1_4Page1() {
-    Print(1, Page1);
-}
-
-void PrintNip1_4Page2() {
-    Print(2, Page2);
-}
-
-void PrintNip1_4Page3() {
-    Print(3, Page3);
-}
-
-void PrintNip1_4Page4() {
-    Print(4, Page4);
-}
+const PagePrint PrintNip1_4Page1 = Edition::Print<1>, PrintNip1_4Page2 = Edition::Print<2>,
+                PrintNip1_4Page3 = Edition::Print<3>, PrintNip1_4Page4 = Edition::Print<4>;
+const PageItemsOf<TNip1_4> Nip1_4Page1Items = Edition::Items<1>, Nip1_4Page2Items = Edition::Items<2>,
+                           Nip1_4Page3Items = Edition::Items<3>, Nip1_4Page4Items = Edition::Items<4>;

@@ -9,15 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNip1_4.h"
 
-#include <span>
-
-void PrintNip1_4Page1();
-void PrintNip1_4Page2();
-void PrintNip1_4Page3();
-void PrintNip1_4Page4();
+extern const PagePrint PrintNip1_4Page1, PrintNip1_4Page2, PrintNip1_4Page3, PrintNip1_4Page4;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNip1_4>> Nip1_4Page1Items();
-std::span<const PrintItem<TNip1_4>> Nip1_4Page2Items();
-std::span<const PrintItem<TNip1_4>> Nip1_4Page3Items();
-std::span<const PrintItem<TNip1_4>> Nip1_4Page4Items();
+extern const PageItemsOf<TNip1_4> Nip1_4Page1Items, Nip1_4Page2Items, Nip1_4Page3Items, Nip1_4Page4Items;

@@ -27,24 +27,10 @@ constexpr auto Page1 = ItemList(N::Nip3223<1>().Clamped(), N::Texts<2, 3>(Upper)
 constexpr auto Page2 =
     ItemList(Unit<39, Upper>(82), Unit<56, Stored>(85), N::Texts<73, 74>(Upper), N::Date<75>());
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNip2A, {::Kind::Nip2A, page, false}, Nip2AWsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNip2A, ::Kind::Nip2A, Nip2AWsp, Pages, false>;
 
 } // namespace
 
-std::span<const PrintItem<TNip2A>> Nip2APage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNip2A>> Nip2APage2Items() {
-    return Page2;
-}
-
-void PrintNip2APage1() {
-    Print(1, Page1);
-}
-
-void PrintNip2APage2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNip2APage1 = Edition::Print<1>, PrintNip2APage2 = Edition::Print<2>;
+const PageItemsOf<TNip2A> Nip2APage1Items = Edition::Items<1>, Nip2APage2Items = Edition::Items<2>;

@@ -8,11 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNip2A.h"
 
-#include <span>
-
-void PrintNip2APage1();
-void PrintNip2APage2();
+extern const PagePrint PrintNip2APage1, PrintNip2APage2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNip2A>> Nip2APage1Items();
-std::span<const PrintItem<TNip2A>> Nip2APage2Items();
+extern const PageItemsOf<TNip2A> Nip2APage1Items, Nip2APage2Items;

@@ -27,24 +27,10 @@ constexpr auto Page1 = Concat(
 // Units 3 and 4 and the date of filling.
 constexpr auto Page2 = Concat(Unit<35>(72), Unit<50>(75), std::array{P::Date(65, &R::P65)});
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNip2A_4, {::Kind::Nip2A, page}, Nip2A_4Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNip2A_4, ::Kind::Nip2A, Nip2A_4Wsp, Pages>;
 
 } // namespace
 
-std::span<const PrintItem<TNip2A_4>> Nip2A_4Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNip2A_4>> Nip2A_4Page2Items() {
-    return Page2;
-}
-
-void PrintNip2A_4Page1() {
-    Print(1, Page1);
-}
-
-void PrintNip2A_4Page2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNip2A_4Page1 = Edition::Print<1>, PrintNip2A_4Page2 = Edition::Print<2>;
+const PageItemsOf<TNip2A_4> Nip2A_4Page1Items = Edition::Items<1>, Nip2A_4Page2Items = Edition::Items<2>;

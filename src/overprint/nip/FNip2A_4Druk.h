@@ -9,11 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNip2A_4.h"
 
-#include <span>
-
-void PrintNip2A_4Page1();
-void PrintNip2A_4Page2();
+extern const PagePrint PrintNip2A_4Page1, PrintNip2A_4Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNip2A_4>> Nip2A_4Page1Items();
-std::span<const PrintItem<TNip2A_4>> Nip2A_4Page2Items();
+extern const PageItemsOf<TNip2A_4> Nip2A_4Page1Items, Nip2A_4Page2Items;

@@ -39,40 +39,12 @@ constexpr auto Page4 =
              N::Date<119>(), N::Spaced<120>(Stored), N::Address<121>(), N::Count<133>(), N::Count<134>(),
              N::Count<135>(), N::Count<136>(), N::Texts<137, 138>(Upper), N::Date<139>());
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNip2, {::Kind::Nip2, page, false}, Nip2Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3, Page4);
+using Edition = EditionPages<R, CurrentNip2, ::Kind::Nip2, Nip2Wsp, Pages, false>;
 
 } // namespace
 
-std::span<const PrintItem<TNip2>> Nip2Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNip2>> Nip2Page2Items() {
-    return Page2;
-}
-
-std::span<const PrintItem<TNip2>> Nip2Page3Items() {
-    return Page3;
-}
-
-std::span<const PrintItem<TNip2>> Nip2Page4Items() {
-    return Page4;
-}
-
-void PrintNip2Page1() {
-    Print(1, Page1);
-}
-
-void PrintNip2Page2() {
-    Print(2, Page2);
-}
-
-void PrintNip2Page3() {
-    Print(3, Page3);
-}
-
-void PrintNip2Page4() {
-    Print(4, Page4);
-}
+const PagePrint PrintNip2Page1 = Edition::Print<1>, PrintNip2Page2 = Edition::Print<2>,
+                PrintNip2Page3 = Edition::Print<3>, PrintNip2Page4 = Edition::Print<4>;
+const PageItemsOf<TNip2> Nip2Page1Items = Edition::Items<1>, Nip2Page2Items = Edition::Items<2>,
+                         Nip2Page3Items = Edition::Items<3>, Nip2Page4Items = Edition::Items<4>;

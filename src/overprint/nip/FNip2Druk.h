@@ -8,15 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNip2.h"
 
-#include <span>
-
-void PrintNip2Page1();
-void PrintNip2Page2();
-void PrintNip2Page3();
-void PrintNip2Page4();
+extern const PagePrint PrintNip2Page1, PrintNip2Page2, PrintNip2Page3, PrintNip2Page4;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNip2>> Nip2Page1Items();
-std::span<const PrintItem<TNip2>> Nip2Page2Items();
-std::span<const PrintItem<TNip2>> Nip2Page3Items();
-std::span<const PrintItem<TNip2>> Nip2Page4Items();
+extern const PageItemsOf<TNip2> Nip2Page1Items, Nip2Page2Items, Nip2Page3Items, Nip2Page4Items;

@@ -51,40 +51,12 @@ constexpr auto Page4 =
                       P::Spaced13(116, &R::P116), P::Text(117, &R::P117), P::Text(118, &R::P118),
                       P::Spaced13(120, &R::P120)});
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNip2_4, {::Kind::Nip2, page}, Nip2_4Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3, Page4);
+using Edition = EditionPages<R, CurrentNip2_4, ::Kind::Nip2, Nip2_4Wsp, Pages>;
 
 } // namespace
 
-std::span<const PrintItem<TNip2_4>> Nip2_4Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNip2_4>> Nip2_4Page2Items() {
-    return Page2;
-}
-
-std::span<const PrintItem<TNip2_4>> Nip2_4Page3Items() {
-    return Page3;
-}
-
-std::span<const PrintItem<TNip2_4>> Nip2_4Page4Items() {
-    return Page4;
-}
-
-void PrintNip2_4Page1() {
-    Print(1, Page1);
-}
-
-void PrintNip2_4Page2() {
-    Print(2, Page2);
-}
-
-void PrintNip2_4Page3() {
-    Print(3, Page3);
-}
-
-void PrintNip2_4Page4() {
-    Print(4, Page4);
-}
+const PagePrint PrintNip2_4Page1 = Edition::Print<1>, PrintNip2_4Page2 = Edition::Print<2>,
+                PrintNip2_4Page3 = Edition::Print<3>, PrintNip2_4Page4 = Edition::Print<4>;
+const PageItemsOf<TNip2_4> Nip2_4Page1Items = Edition::Items<1>, Nip2_4Page2Items = Edition::Items<2>,
+                           Nip2_4Page3Items = Edition::Items<3>, Nip2_4Page4Items = Edition::Items<4>;

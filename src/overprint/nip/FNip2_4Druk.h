@@ -10,15 +10,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNip2_4.h"
 
-#include <span>
-
-void PrintNip2_4Page1();
-void PrintNip2_4Page2();
-void PrintNip2_4Page3();
-void PrintNip2_4Page4();
+extern const PagePrint PrintNip2_4Page1, PrintNip2_4Page2, PrintNip2_4Page3, PrintNip2_4Page4;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNip2_4>> Nip2_4Page1Items();
-std::span<const PrintItem<TNip2_4>> Nip2_4Page2Items();
-std::span<const PrintItem<TNip2_4>> Nip2_4Page3Items();
-std::span<const PrintItem<TNip2_4>> Nip2_4Page4Items();
+extern const PageItemsOf<TNip2_4> Nip2_4Page1Items, Nip2_4Page2Items, Nip2_4Page3Items, Nip2_4Page4Items;

@@ -25,24 +25,10 @@ constexpr auto Page2 = ItemList(N::Address<31>(), N::Date<43>(), N::Cross<44>(44
                                 N::Date<57>(), N::Texts<58, 60>(Upper), N::Cross<61>(61), N::Date<63>(),
                                 N::Texts<64, 65>(Upper), N::Date<66>(), N::Spaced13<68>(), N::Lines<69>());
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNip3, {::Kind::Nip3, page, false}, Nip3Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNip3, ::Kind::Nip3, Nip3Wsp, Pages, false>;
 
 } // namespace
 
-std::span<const PrintItem<TNip3>> Nip3Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNip3>> Nip3Page2Items() {
-    return Page2;
-}
-
-void PrintNip3Page1() {
-    Print(1, Page1);
-}
-
-void PrintNip3Page2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNip3Page1 = Edition::Print<1>, PrintNip3Page2 = Edition::Print<2>;
+const PageItemsOf<TNip3> Nip3Page1Items = Edition::Items<1>, Nip3Page2Items = Edition::Items<2>;

@@ -7,11 +7,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNip3.h"
 
-#include <span>
-
-void PrintNip3Page1();
-void PrintNip3Page2();
+extern const PagePrint PrintNip3Page1, PrintNip3Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNip3>> Nip3Page1Items();
-std::span<const PrintItem<TNip3>> Nip3Page2Items();
+extern const PageItemsOf<TNip3> Nip3Page1Items, Nip3Page2Items;

@@ -20,24 +20,10 @@ constexpr auto Page2 = nip::Concat(
                P::Text(62, &R::P62), P::Spaced13(63, &R::P63), P::Text(64, &R::P64), P::Date(65, &R::P65),
                P::Spaced13(67, &R::P67), P::Text(68, &R::P68)});
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNip3_4, {::Kind::Nip3, page}, Nip3_4Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNip3_4, ::Kind::Nip3, Nip3_4Wsp, Pages>;
 
 } // namespace
 
-std::span<const PrintItem<TNip3_4>> Nip3_4Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNip3_4>> Nip3_4Page2Items() {
-    return Page2;
-}
-
-void PrintNip3_4Page1() {
-    Print(1, Page1);
-}
-
-void PrintNip3_4Page2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNip3_4Page1 = Edition::Print<1>, PrintNip3_4Page2 = Edition::Print<2>;
+const PageItemsOf<TNip3_4> Nip3_4Page1Items = Edition::Items<1>, Nip3_4Page2Items = Edition::Items<2>;

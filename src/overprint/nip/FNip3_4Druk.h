@@ -8,11 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNip3_4.h"
 
-#include <span>
-
-void PrintNip3_4Page1();
-void PrintNip3_4Page2();
+extern const PagePrint PrintNip3_4Page1, PrintNip3_4Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNip3_4>> Nip3_4Page1Items();
-std::span<const PrintItem<TNip3_4>> Nip3_4Page2Items();
+extern const PageItemsOf<TNip3_4> Nip3_4Page1Items, Nip3_4Page2Items;

@@ -21,24 +21,10 @@ constexpr auto Page1 = ItemList(N::Spaced13<1>().Clamped(), N::Crosses<2, 2>(85)
 // Accounts 11 to 19 and the person signing.
 constexpr auto Page2 = ItemList(nip3ed::Blocks<45, 4, 9>(Account), N::Texts<81, 82>(Upper), N::Date<83>());
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNipB, {::Kind::NipB, page, false}, NipBWsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNipB, ::Kind::NipB, NipBWsp, Pages, false>;
 
 } // namespace
 
-std::span<const PrintItem<TNipB>> NipBPage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNipB>> NipBPage2Items() {
-    return Page2;
-}
-
-void PrintNipBPage1() {
-    Print(1, Page1);
-}
-
-void PrintNipBPage2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNipBPage1 = Edition::Print<1>, PrintNipBPage2 = Edition::Print<2>;
+const PageItemsOf<TNipB> NipBPage1Items = Edition::Items<1>, NipBPage2Items = Edition::Items<2>;

@@ -8,11 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNipB.h"
 
-#include <span>
-
-void PrintNipBPage1();
-void PrintNipBPage2();
+extern const PagePrint PrintNipBPage1, PrintNipBPage2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNipB>> NipBPage1Items();
-std::span<const PrintItem<TNipB>> NipBPage2Items();
+extern const PageItemsOf<TNipB> NipBPage1Items, NipBPage2Items;

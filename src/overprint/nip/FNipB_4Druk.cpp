@@ -27,24 +27,10 @@ constexpr auto Page1 = Concat(
 constexpr auto Page2 = Concat(Account<29>(), Account<34>(), Account<39>(), Account<44>(), Account<49>(),
                               std::array{P::Date(54, &R::P54)});
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNipB_4, {::Kind::NipB, page}, NipB_4Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNipB_4, ::Kind::NipB, NipB_4Wsp, Pages>;
 
 } // namespace
 
-std::span<const PrintItem<TNipB_4>> NipB_4Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNipB_4>> NipB_4Page2Items() {
-    return Page2;
-}
-
-void PrintNipB_4Page1() {
-    Print(1, Page1);
-}
-
-void PrintNipB_4Page2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNipB_4Page1 = Edition::Print<1>, PrintNipB_4Page2 = Edition::Print<2>;
+const PageItemsOf<TNipB_4> NipB_4Page1Items = Edition::Items<1>, NipB_4Page2Items = Edition::Items<2>;

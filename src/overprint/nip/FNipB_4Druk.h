@@ -8,11 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNipB_4.h"
 
-#include <span>
-
-void PrintNipB_4Page1();
-void PrintNipB_4Page2();
+extern const PagePrint PrintNipB_4Page1, PrintNipB_4Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNipB_4>> NipB_4Page1Items();
-std::span<const PrintItem<TNipB_4>> NipB_4Page2Items();
+extern const PageItemsOf<TNipB_4> NipB_4Page1Items, NipB_4Page2Items;

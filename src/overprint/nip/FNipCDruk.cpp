@@ -25,24 +25,10 @@ constexpr auto Page1 = ItemList(N::Spaced13<1>().Clamped(), N::Crosses<2, 2>(112
 // Places 5 to 8 and the person signing.
 constexpr auto Page2 = ItemList(nip3ed::Blocks<57, 13, 4>(Place), N::Texts<109, 110>(Upper), N::Date<111>());
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNipC, {::Kind::NipC, page, false}, NipCWsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNipC, ::Kind::NipC, NipCWsp, Pages, false>;
 
 } // namespace
 
-std::span<const PrintItem<TNipC>> NipCPage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNipC>> NipCPage2Items() {
-    return Page2;
-}
-
-void PrintNipCPage1() {
-    Print(1, Page1);
-}
-
-void PrintNipCPage2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNipCPage1 = Edition::Print<1>, PrintNipCPage2 = Edition::Print<2>;
+const PageItemsOf<TNipC> NipCPage1Items = Edition::Items<1>, NipCPage2Items = Edition::Items<2>;

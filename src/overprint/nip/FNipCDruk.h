@@ -9,11 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNipC.h"
 
-#include <span>
-
-void PrintNipCPage1();
-void PrintNipCPage2();
+extern const PagePrint PrintNipCPage1, PrintNipCPage2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNipC>> NipCPage1Items();
-std::span<const PrintItem<TNipC>> NipCPage2Items();
+extern const PageItemsOf<TNipC> NipCPage1Items, NipCPage2Items;

@@ -26,24 +26,10 @@ constexpr auto Page1 = Concat(
 constexpr auto Page2 = Concat(Place<52>(109), Place<64>(111), Place<76>(113), Place<88>(115),
                               std::array{P::Date(100, &R::P100)});
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNipC_4, {::Kind::NipC, page}, NipC_4Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNipC_4, ::Kind::NipC, NipC_4Wsp, Pages>;
 
 } // namespace
 
-std::span<const PrintItem<TNipC_4>> NipC_4Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNipC_4>> NipC_4Page2Items() {
-    return Page2;
-}
-
-void PrintNipC_4Page1() {
-    Print(1, Page1);
-}
-
-void PrintNipC_4Page2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNipC_4Page1 = Edition::Print<1>, PrintNipC_4Page2 = Edition::Print<2>;
+const PageItemsOf<TNipC_4> NipC_4Page1Items = Edition::Items<1>, NipC_4Page2Items = Edition::Items<2>;

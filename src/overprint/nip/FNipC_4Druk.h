@@ -8,11 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNipC_4.h"
 
-#include <span>
-
-void PrintNipC_4Page1();
-void PrintNipC_4Page2();
+extern const PagePrint PrintNipC_4Page1, PrintNipC_4Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNipC_4>> NipC_4Page1Items();
-std::span<const PrintItem<TNipC_4>> NipC_4Page2Items();
+extern const PageItemsOf<TNipC_4> NipC_4Page1Items, NipC_4Page2Items;

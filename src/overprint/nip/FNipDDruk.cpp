@@ -29,24 +29,10 @@ constexpr auto Page1 = ItemList(N::Nip3223<1>().Clamped(), N::Texts<2, 3>(Upper)
 constexpr auto Page2 =
     ItemList(N::Address<31>(), Partner<43>(), N::Address<50>(), N::Texts<62, 63>(Upper), N::Date<64>());
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNipD, {::Kind::NipD, page, false}, NipDWsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNipD, ::Kind::NipD, NipDWsp, Pages, false>;
 
 } // namespace
 
-std::span<const PrintItem<TNipD>> NipDPage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNipD>> NipDPage2Items() {
-    return Page2;
-}
-
-void PrintNipDPage1() {
-    Print(1, Page1);
-}
-
-void PrintNipDPage2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNipDPage1 = Edition::Print<1>, PrintNipDPage2 = Edition::Print<2>;
+const PageItemsOf<TNipD> NipDPage1Items = Edition::Items<1>, NipDPage2Items = Edition::Items<2>;

@@ -10,11 +10,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNipD.h"
 
-#include <span>
-
-void PrintNipDPage1();
-void PrintNipDPage2();
+extern const PagePrint PrintNipDPage1, PrintNipDPage2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNipD>> NipDPage1Items();
-std::span<const PrintItem<TNipD>> NipDPage2Items();
+extern const PageItemsOf<TNipD> NipDPage1Items, NipDPage2Items;

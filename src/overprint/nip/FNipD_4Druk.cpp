@@ -32,24 +32,10 @@ constexpr auto Page1 =
 constexpr auto Page2 = Concat(nip4::Texts<R, 29, 38>(), Partner<39>(79), nip4::Texts<R, 45, 55>(),
                               std::array{P::Date(56, &R::P56)});
 
-void Print(int page, std::span<const PrintItem<R>> items) {
-    PrintPage<R>(*CurrentNipD_4, {::Kind::NipD, page}, NipD_4Wsp, items);
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentNipD_4, ::Kind::NipD, NipD_4Wsp, Pages>;
 
 } // namespace
 
-std::span<const PrintItem<TNipD_4>> NipD_4Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TNipD_4>> NipD_4Page2Items() {
-    return Page2;
-}
-
-void PrintNipD_4Page1() {
-    Print(1, Page1);
-}
-
-void PrintNipD_4Page2() {
-    Print(2, Page2);
-}
+const PagePrint PrintNipD_4Page1 = Edition::Print<1>, PrintNipD_4Page2 = Edition::Print<2>;
+const PageItemsOf<TNipD_4> NipD_4Page1Items = Edition::Items<1>, NipD_4Page2Items = Edition::Items<2>;

@@ -9,11 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/nip/TNipD_4.h"
 
-#include <span>
-
-void PrintNipD_4Page1();
-void PrintNipD_4Page2();
+extern const PagePrint PrintNipD_4Page1, PrintNipD_4Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TNipD_4>> NipD_4Page1Items();
-std::span<const PrintItem<TNipD_4>> NipD_4Page2Items();
+extern const PageItemsOf<TNipD_4> NipD_4Page1Items, NipD_4Page2Items;

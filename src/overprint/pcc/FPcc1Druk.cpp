@@ -17,18 +17,16 @@ constexpr auto Page1 =
              P::Cross(108, &R::P7_1), P::Cross(109, &R::P7_2), P::Lines(8, &R::P8),
              P::Texts(9, {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17,
                           &R::P18, &R::P19, &R::P20}),
-             P::Cross(110, &R::P21_1), P::Cross(111, &R::P21_2), P::Cross(112, &R::P21_3),
-             P::Cross(113, &R::P21_4), P::Cross(114, &R::P22_1), P::Cross(115, &R::P22_2),
+             P::Crosses(110, {&R::P21_1, &R::P21_2, &R::P21_3, &R::P21_4, &R::P22_1, &R::P22_2}),
              P::Lines(23, &R::P23), P::Texts(24, {&R::P24, &R::P25}));
 
 // Page 2: part C's address, parts D and E, and part F.1 row by row, with the name of the
 // other transaction above row 7 (at the x of position 26, 11 mm below row 6).
 constexpr auto Page2 = ItemList(
     P::Texts(26, {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35}),
-    P::Cross(116, &R::P36_1), P::Cross(117, &R::P36_2), P::Cross(118, &R::P36_3), P::Cross(119, &R::P37_1),
-    P::Cross(120, &R::P37_2), P::Cross(121, &R::P37_3), P::Cross(122, &R::P38_1), P::Cross(123, &R::P38_2),
-    P::Cross(124, &R::P39_1), P::Cross(125, &R::P39_2), P::Lines(40, &R::P40), P::Cross(126, &R::P41_1),
-    P::Cross(127, &R::P41_2),
+    P::Crosses(116, {&R::P36_1, &R::P36_2, &R::P36_3, &R::P37_1, &R::P37_2, &R::P37_3, &R::P38_1, &R::P38_2,
+                     &R::P39_1, &R::P39_2}),
+    P::Lines(40, &R::P40), P::Crosses(126, {&R::P41_1, &R::P41_2}),
     // In position order, each with its own format: the bases in whole zloty, the rates as
     // entered (up to two decimals), the taxes with grosze.
     P::Amount(42, FormatWholeAmountPcc1), P::Amount(43, FormatRate), P::Amount(44, FormatAmount),
@@ -47,8 +45,7 @@ bool AttachedPrinted(const R& r) {
 // Page 3: part F.2 (a company contract), F.3, the address of part G, the attachments and the
 // taxpayer's statement.
 constexpr auto Page3 = ItemList(
-    P::Cross(129, &R::P64_1), P::Cross(130, &R::P64_2), P::Cross(131, &R::P64_3), P::Cross(132, &R::P64_4),
-    P::Cross(133, &R::P64_5), P::Cross(134, &R::P64_6), P::Cross(135, &R::P64_7),
+    P::Crosses(129, {&R::P64_1, &R::P64_2, &R::P64_3, &R::P64_4, &R::P64_5, &R::P64_6, &R::P64_7}),
     P::Amount(65, FormatWholeAmountPcc1), P::Amounts(66, 74, FormatAmount),
     P::Texts(75, {&R::P75, &R::P76, &R::P77, &R::P78, &R::P79, &R::P80, &R::P81, &R::P82, &R::P83}),
     P::TwoDigits(84, &R::P84).If(AttachedPrinted), P::Texts(85, {&R::P85, &R::P86}), P::Date(87, &R::P87));
@@ -61,9 +58,8 @@ constexpr PrintItem<R> Page4[] = {
     P::Text(105, &R::P105), P::Text(106, &R::P106), P::Date(107, &R::P107),
 };
 
-void PrintOne(int page) {
-    PrintPage<R>(*CurrentPcc1, {::Kind::Pcc1, page}, Pcc1Wsp, Pcc1PageItems(page));
-}
+constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3, Page4);
+using Edition = EditionPages<R, CurrentPcc1, ::Kind::Pcc1, Pcc1Wsp, Pages>;
 
 } // namespace
 
@@ -71,22 +67,6 @@ QString FormatWholeAmountPcc1(Currency amount) {
     return FormatWholeAmount(amount);
 }
 
-std::span<const PrintItem<TPcc1>> Pcc1PageItems(int page) {
-    return NumberedPage<R>(page, {Page1, Page2, Page3, Page4});
-}
-
-void PrintPcc1Page1() {
-    PrintOne(1);
-}
-
-void PrintPcc1Page2() {
-    PrintOne(2);
-}
-
-void PrintPcc1Page3() {
-    PrintOne(3);
-}
-
-void PrintPcc1Page4() {
-    PrintOne(4);
-}
+const PagePrint PrintPcc1Page1 = Edition::Print<1>, PrintPcc1Page2 = Edition::Print<2>,
+                PrintPcc1Page3 = Edition::Print<3>, PrintPcc1Page4 = Edition::Print<4>;
+const NumberedItemsOf<TPcc1> Pcc1PageItems = Edition::Page;

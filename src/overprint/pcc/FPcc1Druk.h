@@ -9,15 +9,10 @@
 #include "overprint/OverprintPage.h"
 #include "records/pcc/TPcc1.h"
 
-#include <span>
-
 // "%.0n" of the amount: thousands grouped, no decimals.
 QString FormatWholeAmountPcc1(Currency amount);
 
-void PrintPcc1Page1();
-void PrintPcc1Page2();
-void PrintPcc1Page3();
-void PrintPcc1Page4();
+extern const PagePrint PrintPcc1Page1, PrintPcc1Page2, PrintPcc1Page3, PrintPcc1Page4;
 
 // What page 1 to 4 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPcc1>> Pcc1PageItems(int page);
+extern const NumberedItemsOf<TPcc1> Pcc1PageItems;

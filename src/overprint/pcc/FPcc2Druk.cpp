@@ -19,12 +19,10 @@ constexpr auto Page1 =
              P::Texts(20, {&R::P20, &R::P21, &R::P22, &R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28}),
              P::Amounts(29, 31, FormatAmount), P::Texts(32, {&R::P32, &R::P33}), P::Date(34, &R::P34));
 
+constexpr auto Pages = PagesOf<R>(Page1);
+using Edition = EditionPages<R, CurrentPCC2, ::Kind::Pcc2, Pcc2Wsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TPCC2>> Pcc2Page1Items() {
-    return Page1;
-}
-
-void PrintPcc2Page1() {
-    PrintPage<R>(*CurrentPCC2, {::Kind::Pcc2, 1}, Pcc2Wsp, Page1);
-}
+const PagePrint PrintPcc2Page1 = Edition::Print<1>;
+const PageItemsOf<TPCC2> Pcc2Page1Items = Edition::Items<1>;

@@ -7,9 +7,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pcc/TPCC2.h"
 
-#include <span>
-
-void PrintPcc2Page1();
+extern const PagePrint PrintPcc2Page1;
 
 // What the page prints, in print order.
-std::span<const PrintItem<TPCC2>> Pcc2Page1Items();
+extern const PageItemsOf<TPCC2> Pcc2Page1Items;

@@ -28,18 +28,15 @@ constexpr PrintItem<R> Page2[] = {
     P::Text(81, &R::P81),
 };
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+
+// Each page's job has the form's own title.
+template <int N> void PrintTitled() {
+    static constexpr char16_t Titles[][21] = {u"PIT-11/8B - Strona 1", u"PIT-11/8B - Strona 2"};
+    PrintPage<R>(*CurrentPit11, {::Kind::Pit11, N, true, Titles[N - 1]}, Pit11Wsp, Pages[N - 1]);
+}
+
 } // namespace
 
-std::span<const PrintItem<TPit11>> Pit11PageItems(int page) {
-    return NumberedPage<R>(page, {Page1, Page2});
-}
-
-void PrintPit11_12Page1() {
-    PrintPage<R>(*CurrentPit11, {::Kind::Pit11, 1, true, u"PIT-11/8B - Strona 1"}, Pit11Wsp,
-                 Pit11PageItems(1));
-}
-
-void PrintPit11_12Page2() {
-    PrintPage<R>(*CurrentPit11, {::Kind::Pit11, 2, true, u"PIT-11/8B - Strona 2"}, Pit11Wsp,
-                 Pit11PageItems(2));
-}
+const PagePrint PrintPit11_12Page1 = PrintTitled<1>, PrintPit11_12Page2 = PrintTitled<2>;
+const NumberedItemsOf<TPit11> Pit11PageItems = [](int page) { return NumberedPage<R>(page, Pages); };

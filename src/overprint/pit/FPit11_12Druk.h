@@ -9,10 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit11.h"
 
-#include <span>
-
-void PrintPit11_12Page1();
-void PrintPit11_12Page2();
+extern const PagePrint PrintPit11_12Page1, PrintPit11_12Page2;
 
 // What page 1 or 2 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit11>> Pit11PageItems(int page);
+extern const NumberedItemsOf<TPit11> Pit11PageItems;

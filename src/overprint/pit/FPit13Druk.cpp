@@ -27,16 +27,10 @@ constexpr PrintItem<R> Page2[] = {
     P::Date(43, &R::P43),
 };
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentPit13, ::Kind::Pit13, Pit13Wsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TPit13>> Pit13PageItems(int page) {
-    return NumberedPage<R>(page, {Page1, Page2});
-}
-
-void PrintPit13Page1() {
-    PrintPage<R>(*CurrentPit13, {::Kind::Pit13, 1}, Pit13Wsp, Pit13PageItems(1));
-}
-
-void PrintPit13Page2() {
-    PrintPage<R>(*CurrentPit13, {::Kind::Pit13, 2}, Pit13Wsp, Pit13PageItems(2));
-}
+const PagePrint PrintPit13Page1 = Edition::Print<1>, PrintPit13Page2 = Edition::Print<2>;
+const NumberedItemsOf<TPit13> Pit13PageItems = Edition::Page;

@@ -8,10 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit13.h"
 
-#include <span>
-
-void PrintPit13Page1();
-void PrintPit13Page2();
+extern const PagePrint PrintPit13Page1, PrintPit13Page2;
 
 // What page 1 or 2 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit13>> Pit13PageItems(int page);
+extern const NumberedItemsOf<TPit13> Pit13PageItems;

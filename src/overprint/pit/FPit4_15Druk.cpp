@@ -4,14 +4,12 @@
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit4Wsp.h"
 
-std::span<const PrintItem<TPit4>> Pit4_15PageItems(int page) {
-    return Pit4Overprint<TPit4, FormatAmount, FormatAmount>::Page(page);
-}
+namespace {
 
-void PrintPit4_15Page1() {
-    PrintPage<TPit4>(*CurrentPit4, {::Kind::Pit4, 1}, Pit4Wsp, Pit4_15PageItems(1));
-}
+using Edition = EditionPages<TPit4, CurrentPit4, ::Kind::Pit4, Pit4Wsp,
+                             Pit4Overprint<TPit4, FormatAmount, FormatAmount>::Pages>;
 
-void PrintPit4_15Page2() {
-    PrintPage<TPit4>(*CurrentPit4, {::Kind::Pit4, 2}, Pit4Wsp, Pit4_15PageItems(2));
-}
+} // namespace
+
+const PagePrint PrintPit4_15Page1 = Edition::Print<1>, PrintPit4_15Page2 = Edition::Print<2>;
+const NumberedItemsOf<TPit4> Pit4_15PageItems = Edition::Page;

@@ -8,10 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit4.h"
 
-#include <span>
-
-void PrintPit4_15Page1();
-void PrintPit4_15Page2();
+extern const PagePrint PrintPit4_15Page1, PrintPit4_15Page2;
 
 // What page 1 or 2 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit4>> Pit4_15PageItems(int page);
+extern const NumberedItemsOf<TPit4> Pit4_15PageItems;

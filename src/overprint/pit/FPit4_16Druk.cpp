@@ -4,14 +4,12 @@
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit4_16Wsp.h"
 
-std::span<const PrintItem<TPit4_16>> Pit4_16PageItems(int page) {
-    return Pit4Overprint<TPit4_16, FormatWholeAmount, FormatAmount>::Page(page);
-}
+namespace {
 
-void PrintPit4_16Page1() {
-    PrintPage<TPit4_16>(*CurrentPit4_16, {::Kind::Pit4, 1}, Pit4_16Wsp, Pit4_16PageItems(1));
-}
+using Edition = EditionPages<TPit4_16, CurrentPit4_16, ::Kind::Pit4, Pit4_16Wsp,
+                             Pit4Overprint<TPit4_16, FormatWholeAmount, FormatAmount>::Pages>;
 
-void PrintPit4_16Page2() {
-    PrintPage<TPit4_16>(*CurrentPit4_16, {::Kind::Pit4, 2}, Pit4_16Wsp, Pit4_16PageItems(2));
-}
+} // namespace
+
+const PagePrint PrintPit4_16Page1 = Edition::Print<1>, PrintPit4_16Page2 = Edition::Print<2>;
+const NumberedItemsOf<TPit4_16> Pit4_16PageItems = Edition::Page;

@@ -9,10 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit4_16.h"
 
-#include <span>
-
-void PrintPit4_16Page1();
-void PrintPit4_16Page2();
+extern const PagePrint PrintPit4_16Page1, PrintPit4_16Page2;
 
 // What page 1 or 2 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit4_16>> Pit4_16PageItems(int page);
+extern const NumberedItemsOf<TPit4_16> Pit4_16PageItems;

@@ -4,14 +4,12 @@
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit4_17Wsp.h"
 
-std::span<const PrintItem<TPit4_17>> Pit4_17PageItems(int page) {
-    return Pit4Overprint<TPit4_17, FormatWholeAmount, FormatWholeAmount>::Page(page);
-}
+namespace {
 
-void PrintPit4_17Page1() {
-    PrintPage<TPit4_17>(*CurrentPit4_17, {::Kind::Pit4, 1}, Pit4_17Wsp, Pit4_17PageItems(1));
-}
+using Edition = EditionPages<TPit4_17, CurrentPit4_17, ::Kind::Pit4, Pit4_17Wsp,
+                             Pit4Overprint<TPit4_17, FormatWholeAmount, FormatWholeAmount>::Pages>;
 
-void PrintPit4_17Page2() {
-    PrintPage<TPit4_17>(*CurrentPit4_17, {::Kind::Pit4, 2}, Pit4_17Wsp, Pit4_17PageItems(2));
-}
+} // namespace
+
+const PagePrint PrintPit4_17Page1 = Edition::Print<1>, PrintPit4_17Page2 = Edition::Print<2>;
+const NumberedItemsOf<TPit4_17> Pit4_17PageItems = Edition::Page;

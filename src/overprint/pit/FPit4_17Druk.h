@@ -10,10 +10,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit4_17.h"
 
-#include <span>
-
-void PrintPit4_17Page1();
-void PrintPit4_17Page2();
+extern const PagePrint PrintPit4_17Page1, PrintPit4_17Page2;
 
 // What page 1 or 2 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit4_17>> Pit4_17PageItems(int page);
+extern const NumberedItemsOf<TPit4_17> Pit4_17PageItems;

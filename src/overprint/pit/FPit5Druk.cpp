@@ -1,6 +1,7 @@
 #include "FPit5Druk.h"
 
 #include "Pit5Page1.h"
+#include "PitPayerItems.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5Wsp.h"
@@ -17,26 +18,12 @@ constexpr PrintItem<R> Page2[] = {
     P::Amounts(40, 47, FormatAmount),
 };
 
-// The advance, the tax office decisions and part K, two rows: NIP as entered, REGON, full
-// name, place, then share, income, costs, income less costs and loss.
-constexpr PrintItem<R> Page3[] = {
-    P::Amounts(48, 50, FormatAmount),
-    P::Lines(51, &R::P51),
-    P::Amounts(52, 56, FormatAmount),
-    P::Lines(57, &R::P57),
-    P::Lines(58, &R::P58),
-    P::Amounts(59, 65, FormatAmount),
-    P::Spaced13(66, &R::P66),
-    P::Cells14(67, &R::P67),
-    P::Text(68, &R::P68),
-    P::Text(69, &R::P69),
-    P::Amounts(70, 74, FormatAmount),
-    P::Spaced13(75, &R::P75),
-    P::Cells14(76, &R::P76),
-    P::Text(77, &R::P77),
-    P::Text(78, &R::P78),
-    P::Amounts(79, 83, FormatAmount),
-};
+// The advance, the tax office decisions and the two rows of part K.
+constexpr auto Page3 =
+    ItemList(P::Amounts(48, 50, FormatAmount), P::Lines(51, &R::P51), P::Amounts(52, 56, FormatAmount),
+             P::Lines(57, &R::P57), P::Lines(58, &R::P58), P::Amounts(59, 65, FormatAmount),
+             PartnerRow<R>(66, &R::P66, &R::P67, &R::P68, &R::P69),
+             PartnerRow<R>(75, &R::P75, &R::P76, &R::P77, &R::P78));
 
 // Parts L.1 and L.2 with the boxes of their rules of activity (records 133 to 135 and 136
 // to 138), the two rows of part M, and the counts of attached forms.
@@ -54,24 +41,11 @@ constexpr PrintItem<R> Page4[] = {
     P::Count(130, &R::P130),   P::Count(131, &R::P131),    P::Count(132, &R::P132),
 };
 
+constexpr auto Pages = PagesOf<R>(Pit5Page1<R>::Items, Page2, Page3, Page4);
+using Edition = EditionPages<R, CurrentPit5, ::Kind::Pit5, Pit5Wsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TPit5>> Pit5PageItems(int page) {
-    return NumberedPage<R>(page, {Pit5Page1<R>::Items, Page2, Page3, Page4});
-}
-
-void PrintPit5Page1() {
-    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 1}, Pit5Wsp, Pit5PageItems(1));
-}
-
-void PrintPit5Page2() {
-    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 2}, Pit5Wsp, Pit5PageItems(2));
-}
-
-void PrintPit5Page3() {
-    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 3}, Pit5Wsp, Pit5PageItems(3));
-}
-
-void PrintPit5Page4() {
-    PrintPage<R>(*CurrentPit5, {::Kind::Pit5, 4}, Pit5Wsp, Pit5PageItems(4));
-}
+const PagePrint PrintPit5Page1 = Edition::Print<1>, PrintPit5Page2 = Edition::Print<2>,
+                PrintPit5Page3 = Edition::Print<3>, PrintPit5Page4 = Edition::Print<4>;
+const NumberedItemsOf<TPit5> Pit5PageItems = Edition::Page;

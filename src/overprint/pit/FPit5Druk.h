@@ -9,12 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit5.h"
 
-#include <span>
-
-void PrintPit5Page1();
-void PrintPit5Page2();
-void PrintPit5Page3();
-void PrintPit5Page4();
+extern const PagePrint PrintPit5Page1, PrintPit5Page2, PrintPit5Page3, PrintPit5Page4;
 
 // What page 1 to 4 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit5>> Pit5PageItems(int page);
+extern const NumberedItemsOf<TPit5> Pit5PageItems;

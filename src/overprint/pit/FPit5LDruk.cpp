@@ -4,18 +4,13 @@
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5LWsp.h"
 
-std::span<const PrintItem<TPit5L>> Pit5LPageItems(int page) {
-    return Pit5LPrintItems<TPit5L, FormatAmount, FormatAmount>::Page(page);
-}
+namespace {
 
-void PrintPit5LPage1() {
-    PrintPage<TPit5L>(*CurrentPit5L, {::Kind::Pit5L, 1}, Pit5LWsp, Pit5LPageItems(1));
-}
+using Edition = EditionPages<TPit5L, CurrentPit5L, ::Kind::Pit5L, Pit5LWsp,
+                             Pit5LPrintItems<TPit5L, FormatAmount, FormatAmount>::Pages>;
 
-void PrintPit5LPage2() {
-    PrintPage<TPit5L>(*CurrentPit5L, {::Kind::Pit5L, 2}, Pit5LWsp, Pit5LPageItems(2));
-}
+} // namespace
 
-void PrintPit5LPage3() {
-    PrintPage<TPit5L>(*CurrentPit5L, {::Kind::Pit5L, 3}, Pit5LWsp, Pit5LPageItems(3));
-}
+const PagePrint PrintPit5LPage1 = Edition::Print<1>, PrintPit5LPage2 = Edition::Print<2>,
+                PrintPit5LPage3 = Edition::Print<3>;
+const NumberedItemsOf<TPit5L> Pit5LPageItems = Edition::Page;

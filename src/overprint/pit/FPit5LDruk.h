@@ -8,11 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit5L.h"
 
-#include <span>
-
-void PrintPit5LPage1();
-void PrintPit5LPage2();
-void PrintPit5LPage3();
+extern const PagePrint PrintPit5LPage1, PrintPit5LPage2, PrintPit5LPage3;
 
 // What page 1 to 3 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit5L>> Pit5LPageItems(int page);
+extern const NumberedItemsOf<TPit5L> Pit5LPageItems;

@@ -4,18 +4,13 @@
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5L_2Wsp.h"
 
-std::span<const PrintItem<TPit5L_2>> Pit5L_2PageItems(int page) {
-    return Pit5LPrintItems<TPit5L_2, FormatWholeAmount, FormatAmount>::Page(page);
-}
+namespace {
 
-void PrintPit5L_2Page1() {
-    PrintPage<TPit5L_2>(*CurrentPit5L_2, {::Kind::Pit5L, 1}, Pit5L_2Wsp, Pit5L_2PageItems(1));
-}
+using Edition = EditionPages<TPit5L_2, CurrentPit5L_2, ::Kind::Pit5L, Pit5L_2Wsp,
+                             Pit5LPrintItems<TPit5L_2, FormatWholeAmount, FormatAmount>::Pages>;
 
-void PrintPit5L_2Page2() {
-    PrintPage<TPit5L_2>(*CurrentPit5L_2, {::Kind::Pit5L, 2}, Pit5L_2Wsp, Pit5L_2PageItems(2));
-}
+} // namespace
 
-void PrintPit5L_2Page3() {
-    PrintPage<TPit5L_2>(*CurrentPit5L_2, {::Kind::Pit5L, 3}, Pit5L_2Wsp, Pit5L_2PageItems(3));
-}
+const PagePrint PrintPit5L_2Page1 = Edition::Print<1>, PrintPit5L_2Page2 = Edition::Print<2>,
+                PrintPit5L_2Page3 = Edition::Print<3>;
+const NumberedItemsOf<TPit5L_2> Pit5L_2PageItems = Edition::Page;

@@ -9,11 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit5L_2.h"
 
-#include <span>
-
-void PrintPit5L_2Page1();
-void PrintPit5L_2Page2();
-void PrintPit5L_2Page3();
+extern const PagePrint PrintPit5L_2Page1, PrintPit5L_2Page2, PrintPit5L_2Page3;
 
 // What page 1 to 3 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit5L_2>> Pit5L_2PageItems(int page);
+extern const NumberedItemsOf<TPit5L_2> Pit5L_2PageItems;

@@ -4,18 +4,13 @@
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5L_3Wsp.h"
 
-std::span<const PrintItem<TPit5L_3>> Pit5L_3PageItems(int page) {
-    return Pit5LPrintItems<TPit5L_3, FormatWholeAmount, FormatWholeAmount>::Page(page);
-}
+namespace {
 
-void PrintPit5L_3Page1() {
-    PrintPage<TPit5L_3>(*CurrentPit5L_3, {::Kind::Pit5L, 1}, Pit5L_3Wsp, Pit5L_3PageItems(1));
-}
+using Edition = EditionPages<TPit5L_3, CurrentPit5L_3, ::Kind::Pit5L, Pit5L_3Wsp,
+                             Pit5LPrintItems<TPit5L_3, FormatWholeAmount, FormatWholeAmount>::Pages>;
 
-void PrintPit5L_3Page2() {
-    PrintPage<TPit5L_3>(*CurrentPit5L_3, {::Kind::Pit5L, 2}, Pit5L_3Wsp, Pit5L_3PageItems(2));
-}
+} // namespace
 
-void PrintPit5L_3Page3() {
-    PrintPage<TPit5L_3>(*CurrentPit5L_3, {::Kind::Pit5L, 3}, Pit5L_3Wsp, Pit5L_3PageItems(3));
-}
+const PagePrint PrintPit5L_3Page1 = Edition::Print<1>, PrintPit5L_3Page2 = Edition::Print<2>,
+                PrintPit5L_3Page3 = Edition::Print<3>;
+const NumberedItemsOf<TPit5L_3> Pit5L_3PageItems = Edition::Page;

@@ -9,11 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit5L_3.h"
 
-#include <span>
-
-void PrintPit5L_3Page1();
-void PrintPit5L_3Page2();
-void PrintPit5L_3Page3();
+extern const PagePrint PrintPit5L_3Page1, PrintPit5L_3Page2, PrintPit5L_3Page3;
 
 // What page 1 to 3 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit5L_3>> Pit5L_3PageItems(int page);
+extern const NumberedItemsOf<TPit5L_3> Pit5L_3PageItems;

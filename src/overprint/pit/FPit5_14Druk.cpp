@@ -4,22 +4,13 @@
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5_14Wsp.h"
 
-std::span<const PrintItem<TPit5_14>> Pit5_14PageItems(int page) {
-    return Pit5Pages15<TPit5_14, FormatAmount>::Page(page);
-}
+namespace {
 
-void PrintPit5_14Page1() {
-    PrintPage<TPit5_14>(*CurrentPit5_14, {::Kind::Pit5, 1}, Pit5_14Wsp, Pit5_14PageItems(1));
-}
+using Edition = EditionPages<TPit5_14, CurrentPit5_14, ::Kind::Pit5, Pit5_14Wsp,
+                             Pit5Pages15<TPit5_14, FormatAmount>::Pages>;
 
-void PrintPit5_14Page2() {
-    PrintPage<TPit5_14>(*CurrentPit5_14, {::Kind::Pit5, 2}, Pit5_14Wsp, Pit5_14PageItems(2));
-}
+} // namespace
 
-void PrintPit5_14Page3() {
-    PrintPage<TPit5_14>(*CurrentPit5_14, {::Kind::Pit5, 3}, Pit5_14Wsp, Pit5_14PageItems(3));
-}
-
-void PrintPit5_14Page4() {
-    PrintPage<TPit5_14>(*CurrentPit5_14, {::Kind::Pit5, 4}, Pit5_14Wsp, Pit5_14PageItems(4));
-}
+const PagePrint PrintPit5_14Page1 = Edition::Print<1>, PrintPit5_14Page2 = Edition::Print<2>,
+                PrintPit5_14Page3 = Edition::Print<3>, PrintPit5_14Page4 = Edition::Print<4>;
+const NumberedItemsOf<TPit5_14> Pit5_14PageItems = Edition::Page;

@@ -9,12 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit5_14.h"
 
-#include <span>
-
-void PrintPit5_14Page1();
-void PrintPit5_14Page2();
-void PrintPit5_14Page3();
-void PrintPit5_14Page4();
+extern const PagePrint PrintPit5_14Page1, PrintPit5_14Page2, PrintPit5_14Page3, PrintPit5_14Page4;
 
 // What page 1 to 4 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit5_14>> Pit5_14PageItems(int page);
+extern const NumberedItemsOf<TPit5_14> Pit5_14PageItems;

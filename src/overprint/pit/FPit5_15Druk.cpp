@@ -4,22 +4,13 @@
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5_15Wsp.h"
 
-std::span<const PrintItem<TPit5_15>> Pit5_15PageItems(int page) {
-    return Pit5Pages15<TPit5_15, FormatWholeAmount>::Page(page);
-}
+namespace {
 
-void PrintPit5_15Page1() {
-    PrintPage<TPit5_15>(*CurrentPit5_15, {::Kind::Pit5, 1}, Pit5_15Wsp, Pit5_15PageItems(1));
-}
+using Edition = EditionPages<TPit5_15, CurrentPit5_15, ::Kind::Pit5, Pit5_15Wsp,
+                             Pit5Pages15<TPit5_15, FormatWholeAmount>::Pages>;
 
-void PrintPit5_15Page2() {
-    PrintPage<TPit5_15>(*CurrentPit5_15, {::Kind::Pit5, 2}, Pit5_15Wsp, Pit5_15PageItems(2));
-}
+} // namespace
 
-void PrintPit5_15Page3() {
-    PrintPage<TPit5_15>(*CurrentPit5_15, {::Kind::Pit5, 3}, Pit5_15Wsp, Pit5_15PageItems(3));
-}
-
-void PrintPit5_15Page4() {
-    PrintPage<TPit5_15>(*CurrentPit5_15, {::Kind::Pit5, 4}, Pit5_15Wsp, Pit5_15PageItems(4));
-}
+const PagePrint PrintPit5_15Page1 = Edition::Print<1>, PrintPit5_15Page2 = Edition::Print<2>,
+                PrintPit5_15Page3 = Edition::Print<3>, PrintPit5_15Page4 = Edition::Print<4>;
+const NumberedItemsOf<TPit5_15> Pit5_15PageItems = Edition::Page;

@@ -9,12 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit5_15.h"
 
-#include <span>
-
-void PrintPit5_15Page1();
-void PrintPit5_15Page2();
-void PrintPit5_15Page3();
-void PrintPit5_15Page4();
+extern const PagePrint PrintPit5_15Page1, PrintPit5_15Page2, PrintPit5_15Page3, PrintPit5_15Page4;
 
 // What page 1 to 4 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit5_15>> Pit5_15PageItems(int page);
+extern const NumberedItemsOf<TPit5_15> Pit5_15PageItems;

@@ -35,20 +35,14 @@ constexpr PrintItem<R> Page2[] = {
     P::Text(55, &R::P55),
 };
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentPit8A, ::Kind::Pit8A, Pit8AWsp, Pages>;
+
 } // namespace
 
 bool Pit8AWholeZloty(int pole) {
     return std::ranges::find(WholeZloty, pole) != WholeZloty.end();
 }
 
-std::span<const PrintItem<TPit8A>> Pit8APageItems(int page) {
-    return NumberedPage<R>(page, {Page1, Page2});
-}
-
-void PrintPit8APage1() {
-    PrintPage<R>(*CurrentPit8A, {::Kind::Pit8A, 1}, Pit8AWsp, Pit8APageItems(1));
-}
-
-void PrintPit8APage2() {
-    PrintPage<R>(*CurrentPit8A, {::Kind::Pit8A, 2}, Pit8AWsp, Pit8APageItems(2));
-}
+const PagePrint PrintPit8APage1 = Edition::Print<1>, PrintPit8APage2 = Edition::Print<2>;
+const NumberedItemsOf<TPit8A> Pit8APageItems = Edition::Page;

@@ -9,13 +9,10 @@
 #include "overprint/OverprintPage.h"
 #include "records/pit/TPit8A.h"
 
-#include <span>
-
-void PrintPit8APage1();
-void PrintPit8APage2();
+extern const PagePrint PrintPit8APage1, PrintPit8APage2;
 
 // What page 1 or 2 prints, in print order; nothing for another number.
-std::span<const PrintItem<TPit8A>> Pit8APageItems(int page);
+extern const NumberedItemsOf<TPit8A> Pit8APageItems;
 
 // The positions of page 2 printed in whole zloty: the base of each tax row.
 bool Pit8AWholeZloty(int pole);

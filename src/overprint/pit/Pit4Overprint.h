@@ -48,6 +48,5 @@ template <class R, Pit4Format Counts, Pit4Format Whole> struct Pit4Overprint {
     static constexpr auto Page2 = ItemList(AmountsFrom(44, std::make_index_sequence<53 - 44 + 1>()),
                                            P::Lines(54, &R::P54), P::Texts(55, {&R::P55, &R::P56}));
 
-    // What page 1 or 2 prints, in print order; nothing for another number.
-    static std::span<const PrintItem<R>> Page(int page) { return NumberedPage<R>(page, {Page1, Page2}); }
+    static constexpr auto Pages = PagesOf<R>(Page1, Page2);
 };

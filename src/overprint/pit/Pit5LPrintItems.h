@@ -33,34 +33,12 @@ template <class R, QString (*Base)(Currency), QString (*Whole)(Currency)> struct
         P::Amounts(36, 42, Whole),
     };
 
-    static constexpr PrintItem<R> Page3[] = {
-        P::Spaced13(43, &R::P43),
-        P::Cells14(44, &R::P44),
-        P::Text(45, &R::P45),
-        P::Text(46, &R::P46),
-        P::Amounts(47, 51, FormatAmount),
-        P::Spaced13(52, &R::P52),
-        P::Cells14(53, &R::P53),
-        P::Text(54, &R::P54),
-        P::Text(55, &R::P55),
-        P::Amounts(56, 60, FormatAmount),
-        P::Spaced13(61, &R::P61),
-        P::Cells14(62, &R::P62),
-        P::Text(63, &R::P63),
-        P::Text(64, &R::P64),
-        P::Amounts(65, 69, FormatAmount),
-        P::Spaced13(70, &R::P70),
-        P::Cells14(71, &R::P71),
-        P::Text(72, &R::P72),
-        P::Text(73, &R::P73),
-        P::Amounts(74, 78, FormatAmount),
-        P::Count(79, &R::P79),
-        P::Count(80, &R::P80),
-        P::Count(81, &R::P81),
-    };
+    static constexpr auto Page3 =
+        ItemList(PartnerRow<R>(43, &R::P43, &R::P44, &R::P45, &R::P46),
+                 PartnerRow<R>(52, &R::P52, &R::P53, &R::P54, &R::P55),
+                 PartnerRow<R>(61, &R::P61, &R::P62, &R::P63, &R::P64),
+                 PartnerRow<R>(70, &R::P70, &R::P71, &R::P72, &R::P73), P::Count(79, &R::P79),
+                 P::Count(80, &R::P80), P::Count(81, &R::P81));
 
-    // What page 1 to 3 prints, in print order; nothing for another number.
-    static std::span<const PrintItem<R>> Page(int page) {
-        return NumberedPage<R>(page, {Page1, Page2, Page3});
-    }
+    static constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3);
 };

@@ -13,6 +13,7 @@
 #include "core/Amounts.h"
 #include "overprint/OverprintPage.h"
 #include "overprint/pit/Pit5Page1.h"
+#include "overprint/pit/PitPayerItems.h"
 
 #include <span>
 
@@ -27,35 +28,14 @@ template <class R, QString (*Whole)(Currency)> struct Pit5Pages15 {
         P::Amount(50, FormatAmount),
     };
 
-    static constexpr PrintItem<R> Page3[] = {
-        P::Amount(51, FormatAmount),
-        P::Amounts(52, 54, Whole),
-        P::Lines(55, &R::P55),
-        P::Lines(56, &R::P56),
-        P::Amounts(57, 63, Whole),
-        // Part K, row by row: NIP as entered, REGON, full name, place, then share, income,
-        // costs, income less costs and loss.
-        P::Spaced13(64, &R::P64),
-        P::Cells14(65, &R::P65),
-        P::Text(66, &R::P66),
-        P::Text(67, &R::P67),
-        P::Amounts(68, 72, FormatAmount),
-        P::Spaced13(73, &R::P73),
-        P::Cells14(74, &R::P74),
-        P::Text(75, &R::P75),
-        P::Text(76, &R::P76),
-        P::Amounts(77, 81, FormatAmount),
-        P::Spaced13(82, &R::P82),
-        P::Cells14(83, &R::P83),
-        P::Text(84, &R::P84),
-        P::Text(85, &R::P85),
-        P::Amounts(86, 90, FormatAmount),
-        P::Spaced13(91, &R::P91),
-        P::Cells14(92, &R::P92),
-        P::Text(93, &R::P93),
-        P::Text(94, &R::P94),
-        P::Amounts(95, 99, FormatAmount),
-    };
+    static constexpr auto Page3 =
+        ItemList(P::Amount(51, FormatAmount), P::Amounts(52, 54, Whole), P::Lines(55, &R::P55),
+                 P::Lines(56, &R::P56), P::Amounts(57, 63, Whole),
+                 // Part K, row by row.
+                 PartnerRow<R>(64, &R::P64, &R::P65, &R::P66, &R::P67),
+                 PartnerRow<R>(73, &R::P73, &R::P74, &R::P75, &R::P76),
+                 PartnerRow<R>(82, &R::P82, &R::P83, &R::P84, &R::P85),
+                 PartnerRow<R>(91, &R::P91, &R::P92, &R::P93, &R::P94));
 
     static constexpr PrintItem<R> Page4[] = {
         // Part L.1: kind of activity, NIP, REGON, name, place, permit number and date,
@@ -99,8 +79,5 @@ template <class R, QString (*Whole)(Currency)> struct Pit5Pages15 {
         P::Count(149, &R::P149),
     };
 
-    // What page 1 to 4 prints, in print order; nothing for another number.
-    static std::span<const PrintItem<R>> Page(int page) {
-        return NumberedPage<R>(page, {Pit5Page1<R>::Items, Page2, Page3, Page4});
-    }
+    static constexpr auto Pages = PagesOf<R>(Pit5Page1<R>::Items, Page2, Page3, Page4);
 };

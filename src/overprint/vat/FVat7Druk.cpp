@@ -22,23 +22,14 @@ constexpr PrintItem<R> Page1[] = {
     P::Text(19, &R::P19),   P::Amounts(20, 38, FormatWholeAmountVat7),
 };
 
-constexpr PrintItem<R> Page2[] = {
-    P::Amounts(39, 55, FormatWholeAmountVat7),
-    P::Cross(70, &R::P56_1),
-    P::Cross(71, &R::P56_2),
-    P::Cross(72, &R::P56_3),
-    P::Cross(73, &R::P56_4),
-    P::Cross(74, &R::P56_5),
-    P::Amounts(57, 58, FormatWholeAmountVat7),
-    P::Cross(75, &R::P59_1),
-    P::Cross(76, &R::P59_2),
-    P::Cross(77, &R::P60_1),
-    P::Cross(78, &R::P60_2),
-    P::Text(61, &R::P61),
-    P::Text(62, &R::P62),
-    P::Text(64, &R::P64),
-    P::Date(65, &R::P65),
-};
+constexpr auto Page2 = ItemList(P::Amounts(39, 55, FormatWholeAmountVat7),
+                                P::Crosses(70, {&R::P56_1, &R::P56_2, &R::P56_3, &R::P56_4, &R::P56_5}),
+                                P::Amounts(57, 58, FormatWholeAmountVat7),
+                                P::Crosses(75, {&R::P59_1, &R::P59_2, &R::P60_1, &R::P60_2}),
+                                P::Texts(61, {&R::P61, &R::P62}), P::Text(64, &R::P64), P::Date(65, &R::P65));
+
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVat7, ::Kind::Vat7, Vat7Wsp, Pages>;
 
 } // namespace
 
@@ -46,18 +37,5 @@ QString FormatWholeAmountVat7(Currency amount) {
     return FormatWholeAmount(amount);
 }
 
-std::span<const PrintItem<TVat7>> Vat7Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVat7>> Vat7Page2Items() {
-    return Page2;
-}
-
-void PrintVat7Page1() {
-    PrintPage<R>(*CurrentVat7, {::Kind::Vat7, 1}, Vat7Wsp, Page1);
-}
-
-void PrintVat7Page2() {
-    PrintPage<R>(*CurrentVat7, {::Kind::Vat7, 2}, Vat7Wsp, Page2);
-}
+const PagePrint PrintVat7Page1 = Edition::Print<1>, PrintVat7Page2 = Edition::Print<2>;
+const PageItemsOf<TVat7> Vat7Page1Items = Edition::Items<1>, Vat7Page2Items = Edition::Items<2>;

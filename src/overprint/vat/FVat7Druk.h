@@ -7,14 +7,10 @@
 #include "overprint/OverprintPage.h"
 #include "records/vat/Vat7.h"
 
-#include <span>
-
 // "%.0n" of the amount.
 QString FormatWholeAmountVat7(Currency amount);
 
-void PrintVat7Page1();
-void PrintVat7Page2();
+extern const PagePrint PrintVat7Page1, PrintVat7Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TVat7>> Vat7Page1Items();
-std::span<const PrintItem<TVat7>> Vat7Page2Items();
+extern const PageItemsOf<TVat7> Vat7Page1Items, Vat7Page2Items;

@@ -22,21 +22,13 @@ constexpr PrintItem<R> Page1[] = {
     P::Text(19, &R::P19),   P::Amounts(20, 41, FormatWholeAmountVat7_9),
 };
 
-constexpr PrintItem<R> Page2[] = {
-    P::Amounts(42, 59, FormatWholeAmountVat7_9),
-    P::Cross(60, &R::P60),
-    P::Cross(61, &R::P61),
-    P::Cross(62, &R::P62),
-    P::Cross(63, &R::P63),
-    P::Cross(75, &R::P64_1),
-    P::Cross(76, &R::P64_2),
-    P::Cross(77, &R::P65_1),
-    P::Cross(78, &R::P65_2),
-    P::Text(66, &R::P66),
-    P::Text(67, &R::P67),
-    P::Text(69, &R::P69),
-    P::Date(70, &R::P70),
-};
+constexpr auto Page2 = ItemList(P::Amounts(42, 59, FormatWholeAmountVat7_9),
+                                P::Crosses(60, {&R::P60, &R::P61, &R::P62, &R::P63}),
+                                P::Crosses(75, {&R::P64_1, &R::P64_2, &R::P65_1, &R::P65_2}),
+                                P::Texts(66, {&R::P66, &R::P67}), P::Text(69, &R::P69), P::Date(70, &R::P70));
+
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVat7_9, ::Kind::Vat7, Vat7_9Wsp, Pages>;
 
 } // namespace
 
@@ -44,18 +36,5 @@ QString FormatWholeAmountVat7_9(Currency amount) {
     return FormatWholeAmount(amount);
 }
 
-std::span<const PrintItem<TVat7_9>> Vat7_9Page1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVat7_9>> Vat7_9Page2Items() {
-    return Page2;
-}
-
-void PrintVat7_9Page1() {
-    PrintPage<R>(*CurrentVat7_9, {::Kind::Vat7, 1}, Vat7_9Wsp, Page1);
-}
-
-void PrintVat7_9Page2() {
-    PrintPage<R>(*CurrentVat7_9, {::Kind::Vat7, 2}, Vat7_9Wsp, Page2);
-}
+const PagePrint PrintVat7_9Page1 = Edition::Print<1>, PrintVat7_9Page2 = Edition::Print<2>;
+const PageItemsOf<TVat7_9> Vat7_9Page1Items = Edition::Items<1>, Vat7_9Page2Items = Edition::Items<2>;

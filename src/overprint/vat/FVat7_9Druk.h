@@ -7,14 +7,10 @@
 #include "overprint/OverprintPage.h"
 #include "records/vat/Vat7_9.h"
 
-#include <span>
-
 // "%.0n" of the amount.
 QString FormatWholeAmountVat7_9(Currency amount);
 
-void PrintVat7_9Page1();
-void PrintVat7_9Page2();
+extern const PagePrint PrintVat7_9Page1, PrintVat7_9Page2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TVat7_9>> Vat7_9Page1Items();
-std::span<const PrintItem<TVat7_9>> Vat7_9Page2Items();
+extern const PageItemsOf<TVat7_9> Vat7_9Page1Items, Vat7_9Page2Items;

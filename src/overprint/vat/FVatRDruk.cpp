@@ -30,69 +30,21 @@ constexpr PrintItem<R> Page1[] = {
     P::Text(27, &R::P27),
 };
 
-constexpr auto Okres31 = Okres<&R::P31a, &R::P31b>(31);
-constexpr auto Okres33 = Okres<&R::P33a, &R::P33b>(33);
-constexpr auto Okres35 = Okres<&R::P35a, &R::P35b>(35);
-constexpr auto Okres37 = Okres<&R::P37a, &R::P37b>(37);
-
-constexpr PrintItem<R> Page2[] = {
+constexpr auto Page2 = ItemList(
     // Position 28: boxes 1 to 4 at records 51 to 54, boxes 5 to 10 at 56 to 61.
-    P::Cross(51, &R::P28_1),
-    P::Cross(52, &R::P28_2),
-    P::Cross(53, &R::P28_3),
-    P::Cross(54, &R::P28_4),
-    P::Cross(56, &R::P28_5),
-    P::Cross(57, &R::P28_6),
-    P::Cross(58, &R::P28_7),
-    P::Cross(59, &R::P28_8),
-    P::Cross(60, &R::P28_9),
-    P::Cross(61, &R::P28_10),
-    P::Date(29, &R::P29),
-    P::Cross(62, &R::P30_1),
-    P::Cross(63, &R::P30_2),
-    P::Cross(64, &R::P30_3),
-    Okres31[0],
-    Okres31[1],
-    P::Cross(65, &R::P32_1),
-    P::Cross(66, &R::P32_2),
-    P::Cross(67, &R::P32_3),
-    Okres33[0],
-    Okres33[1],
-    P::Cross(68, &R::P34_1),
-    P::Cross(69, &R::P34_2),
-    P::Cross(70, &R::P34_3),
-    P::Cross(71, &R::P34_4),
-    Okres35[0],
-    Okres35[1],
-    P::Cross(72, &R::P36_1),
-    P::Cross(73, &R::P36_2),
-    P::Cross(74, &R::P36_3),
-    P::Cross(75, &R::P36_4),
-    Okres37[0],
-    Okres37[1],
-    P::Cross(76, &R::P38_1),
-    P::Cross(77, &R::P38_2),
-    P::Text(39, &R::P39),
-    P::Text(40, &R::P40),
-    P::Text(41, &R::P41),
-    P::Text(42, &R::P42),
-    P::Date(43, &R::P43),
-};
+    P::Crosses(51, {&R::P28_1, &R::P28_2, &R::P28_3, &R::P28_4}),
+    P::Crosses(56, {&R::P28_5, &R::P28_6, &R::P28_7, &R::P28_8, &R::P28_9, &R::P28_10}), P::Date(29, &R::P29),
+    P::Crosses(62, {&R::P30_1, &R::P30_2, &R::P30_3}), Okres<&R::P31a, &R::P31b>(31),
+    P::Crosses(65, {&R::P32_1, &R::P32_2, &R::P32_3}), Okres<&R::P33a, &R::P33b>(33),
+    P::Crosses(68, {&R::P34_1, &R::P34_2, &R::P34_3, &R::P34_4}), Okres<&R::P35a, &R::P35b>(35),
+    P::Crosses(72, {&R::P36_1, &R::P36_2, &R::P36_3, &R::P36_4}), Okres<&R::P37a, &R::P37b>(37),
+    P::Crosses(76, {&R::P38_1, &R::P38_2}), P::Texts(39, {&R::P39, &R::P40, &R::P41, &R::P42}),
+    P::Date(43, &R::P43));
+
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVatR, ::Kind::VatR, VatRWsp, Pages>;
 
 } // namespace
 
-std::span<const PrintItem<TVatR>> VatRPage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVatR>> VatRPage2Items() {
-    return Page2;
-}
-
-void PrintVatRPage1() {
-    PrintPage<R>(*CurrentVatR, {::Kind::VatR, 1}, VatRWsp, Page1);
-}
-
-void PrintVatRPage2() {
-    PrintPage<R>(*CurrentVatR, {::Kind::VatR, 2}, VatRWsp, Page2);
-}
+const PagePrint PrintVatRPage1 = Edition::Print<1>, PrintVatRPage2 = Edition::Print<2>;
+const PageItemsOf<TVatR> VatRPage1Items = Edition::Items<1>, VatRPage2Items = Edition::Items<2>;

@@ -8,11 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/vat/TVatR.h"
 
-#include <span>
-
-void PrintVatRPage1();
-void PrintVatRPage2();
+extern const PagePrint PrintVatRPage1, PrintVatRPage2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TVatR>> VatRPage1Items();
-std::span<const PrintItem<TVatR>> VatRPage2Items();
+extern const PageItemsOf<TVatR> VatRPage1Items, VatRPage2Items;

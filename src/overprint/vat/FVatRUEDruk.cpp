@@ -15,12 +15,10 @@ constexpr PrintItem<R> Page1[] = {
     P::Cross(18, &R::P6_4), P::Date(7, &R::P7),     P::Cross(19, &R::P8_1), P::Cross(20, &R::P8_2),
 };
 
+constexpr auto Pages = PagesOf<R>(Page1);
+using Edition = EditionPages<R, CurrentVatRUE, ::Kind::VatRUE, VatRUEWsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TVatRUE>> VatRUEPage1Items() {
-    return Page1;
-}
-
-void PrintVatRUEPage1() {
-    PrintPage<R>(*CurrentVatRUE, {::Kind::VatRUE, 1}, VatRUEWsp, Page1);
-}
+const PagePrint PrintVatRUEPage1 = Edition::Print<1>;
+const PageItemsOf<TVatRUE> VatRUEPage1Items = Edition::Items<1>;

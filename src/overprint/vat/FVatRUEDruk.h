@@ -7,9 +7,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/vat/TVatRUE.h"
 
-#include <span>
-
-void PrintVatRUEPage1();
+extern const PagePrint PrintVatRUEPage1;
 
 // What the page prints, in print order.
-std::span<const PrintItem<TVatRUE>> VatRUEPage1Items();
+extern const PageItemsOf<TVatRUE> VatRUEPage1Items;

@@ -10,9 +10,6 @@ using R = TVatUEA;
 using P = PrintItems<R>;
 using namespace vat_ue_items;
 
-QString Kwartal(const R& r) {
-    return QString::number(r.Mies);
-}
 // The sheet's number in its two boxes: "0" in front of a single digit.
 QString NumerZalacznika(const R& r) {
     const QString n = QString::number(r.P6);
@@ -20,7 +17,7 @@ QString NumerZalacznika(const R& r) {
 }
 
 constexpr std::array Header = {
-    P::Spaced13(1, &R::P1),  P::Text(4, &Kwartal),    P::Year(5, &R::Rok), P::Spaced(6, &NumerZalacznika),
+    P::Spaced13(1, &R::P1),  P::Text(4, &Kwartal<R>), P::Year(5, &R::Rok), P::Spaced(6, &NumerZalacznika),
     P::Cross(221, &R::P7_1), P::Cross(222, &R::P7_2), P::Lines(8, &R::P8),
 };
 
@@ -29,20 +26,10 @@ constexpr auto Page1 = ItemList(Header, RowItems<R, R::PierwszyWiersz, 0, 20>(),
 constexpr auto Page2 = ItemList(RowItems<R, R::PierwszyWiersz, 21, 52>(),
                                 std::array{AmountItems<R, R::PierwszyWiersz, 21, 52>()});
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVatUEA, ::Kind::VatUEA, VatUEAWsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TVatUEA>> VatUEAPage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVatUEA>> VatUEAPage2Items() {
-    return Page2;
-}
-
-void PrintVatUEAPage1() {
-    PrintPage<R>(*CurrentVatUEA, {::Kind::VatUEA, 1}, VatUEAWsp, Page1);
-}
-
-void PrintVatUEAPage2() {
-    PrintPage<R>(*CurrentVatUEA, {::Kind::VatUEA, 2}, VatUEAWsp, Page2);
-}
+const PagePrint PrintVatUEAPage1 = Edition::Print<1>, PrintVatUEAPage2 = Edition::Print<2>;
+const PageItemsOf<TVatUEA> VatUEAPage1Items = Edition::Items<1>, VatUEAPage2Items = Edition::Items<2>;

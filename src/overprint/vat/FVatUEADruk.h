@@ -8,11 +8,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/vat/TVatUEA.h"
 
-#include <span>
-
-void PrintVatUEAPage1();
-void PrintVatUEAPage2();
+extern const PagePrint PrintVatUEAPage1, PrintVatUEAPage2;
 
 // What each page of either sheet prints, in print order.
-std::span<const PrintItem<TVatUEA>> VatUEAPage1Items();
-std::span<const PrintItem<TVatUEA>> VatUEAPage2Items();
+extern const PageItemsOf<TVatUEA> VatUEAPage1Items, VatUEAPage2Items;

@@ -10,10 +10,6 @@ using R = TVatUE;
 using P = PrintItems<R>;
 using namespace vat_ue_items;
 
-// The quarter as its digits.
-QString Kwartal(const R& r) {
-    return QString::number(r.Mies);
-}
 bool WithSheetsA(const R& r) {
     return r.P19 > 0;
 }
@@ -22,7 +18,7 @@ bool WithSheetsB(const R& r) {
 }
 
 constexpr std::array Header = {
-    P::Spaced13(1, &R::P1),  P::Text(4, &Kwartal),    P::Year(5, &R::Rok),  P::Text(6, &R::P6),
+    P::Spaced13(1, &R::P1),  P::Text(4, &Kwartal<R>), P::Year(5, &R::Rok),  P::Text(6, &R::P6),
     P::Cross(109, &R::P7_1), P::Cross(110, &R::P7_2), P::Lines(8, &R::P8),  P::Text(9, &R::P9),
     P::Text(10, &R::P10),    P::Text(11, &R::P11),    P::Text(12, &R::P12), P::Text(13, &R::P13),
     P::Text(14, &R::P14),    P::Text(15, &R::P15),    P::Text(16, &R::P16), P::Text(17, &R::P17),
@@ -43,20 +39,10 @@ constexpr auto Page1 = ItemList(Header, RowItems<R, R::PierwszyWiersz, 0, 9>(),
 constexpr auto Page2 = ItemList(RowItems<R, R::PierwszyWiersz, 10, 20>(), Closing,
                                 std::array{AmountItems<R, R::PierwszyWiersz, 10, 20>()});
 
+constexpr auto Pages = PagesOf<R>(Page1, Page2);
+using Edition = EditionPages<R, CurrentVatUE, ::Kind::VatUE, VatUEWsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TVatUE>> VatUEPage1Items() {
-    return Page1;
-}
-
-std::span<const PrintItem<TVatUE>> VatUEPage2Items() {
-    return Page2;
-}
-
-void PrintVatUEPage1() {
-    PrintPage<R>(*CurrentVatUE, {::Kind::VatUE, 1}, VatUEWsp, Page1);
-}
-
-void PrintVatUEPage2() {
-    PrintPage<R>(*CurrentVatUE, {::Kind::VatUE, 2}, VatUEWsp, Page2);
-}
+const PagePrint PrintVatUEPage1 = Edition::Print<1>, PrintVatUEPage2 = Edition::Print<2>;
+const PageItemsOf<TVatUE> VatUEPage1Items = Edition::Items<1>, VatUEPage2Items = Edition::Items<2>;

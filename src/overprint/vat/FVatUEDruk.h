@@ -9,11 +9,7 @@
 #include "overprint/OverprintPage.h"
 #include "records/vat/TVatUE.h"
 
-#include <span>
-
-void PrintVatUEPage1();
-void PrintVatUEPage2();
+extern const PagePrint PrintVatUEPage1, PrintVatUEPage2;
 
 // What each page prints, in print order.
-std::span<const PrintItem<TVatUE>> VatUEPage1Items();
-std::span<const PrintItem<TVatUE>> VatUEPage2Items();
+extern const PageItemsOf<TVatUE> VatUEPage1Items, VatUEPage2Items;

@@ -24,12 +24,10 @@ constexpr auto Page1 = ItemList(
     P::TwoDigits(23, &R::P23Mies).If(&MiesiacGiven), P::Year(23, &R::P23Rok).Beside(12.5f).If(&RokGiven),
     P::Texts(24, {&R::P24, &R::P25}), P::Date(26, &R::P26));
 
+constexpr auto Pages = PagesOf<R>(Page1);
+using Edition = EditionPages<R, CurrentVatZ_4, ::Kind::VatZ, VatZ_4Wsp, Pages>;
+
 } // namespace
 
-std::span<const PrintItem<TVatZ_4>> VatZ_4Page1Items() {
-    return Page1;
-}
-
-void PrintVatZ_4Page1() {
-    PrintPage<R>(*CurrentVatZ_4, {::Kind::VatZ, 1}, VatZ_4Wsp, Page1);
-}
+const PagePrint PrintVatZ_4Page1 = Edition::Print<1>;
+const PageItemsOf<TVatZ_4> VatZ_4Page1Items = Edition::Items<1>;

@@ -10,9 +10,7 @@
 #include "records/vat/TVatZ_4.h"
 #include "sheets/vat/FVatZ_4Wsp.h"
 
-#include <span>
-
-void PrintVatZ_4Page1();
+extern const PagePrint PrintVatZ_4Page1;
 
 // What the page prints, in print order.
-std::span<const PrintItem<TVatZ_4>> VatZ_4Page1Items();
+extern const PageItemsOf<TVatZ_4> VatZ_4Page1Items;

@@ -24,6 +24,11 @@ template <class R, int K> bool Trojstronna(const R& r) {
     return r.Wiersze[K].Trojstronna;
 }
 
+// The quarter as its digits.
+template <class R> QString Kwartal(const R& r) {
+    return QString::number(r.Mies);
+}
+
 // The row amounts among the positions of a run.
 constexpr bool RowAmount(int k) {
     return k % 4 == 3;

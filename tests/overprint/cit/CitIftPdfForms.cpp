@@ -22,8 +22,8 @@ std::vector<PdfForm> CitIftPdfForms() {
              for (int k = 19; k <= 48; ++k)
                  r.Slot(k) = Currency::FromRaw(std::int64_t{1000000 + k * 1010101} * 100);
          },
-         {PdfPageOf<TCit2>(CurrentCit2, Cit2Wsp, &PrintCit2Page1, Cit2Page1Items()),
-          PdfPageOf<TCit2>(CurrentCit2, Cit2Wsp, &PrintCit2Page2, Cit2Page2Items())}},
+         {PdfPageOf<TCit2>(CurrentCit2, Cit2Wsp, PrintCit2Page1, Cit2Page1Items()),
+          PdfPageOf<TCit2>(CurrentCit2, Cit2Wsp, PrintCit2Page2, Cit2Page2Items())}},
         {"IFT-1",
          [] {
              TIft1& r = *CurrentIft1;
@@ -36,7 +36,7 @@ std::vector<PdfForm> CitIftPdfForms() {
                  r.SetValue(first + 2, Currency::FromZloty(10 + row));
              }
          },
-         {PdfPageOf<TIft1>(CurrentIft1, Ift1Wsp, &PrintIft1Page1, Ift1Page1Items()),
-          PdfPageOf<TIft1>(CurrentIft1, Ift1Wsp, &PrintIft1Page2, Ift1Page2Items())}},
+         {PdfPageOf<TIft1>(CurrentIft1, Ift1Wsp, PrintIft1Page1, Ift1Page1Items()),
+          PdfPageOf<TIft1>(CurrentIft1, Ift1Wsp, PrintIft1Page2, Ift1Page2Items())}},
     };
 }

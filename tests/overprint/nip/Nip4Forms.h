@@ -110,21 +110,21 @@ Form Make(QString name, std::uint8_t kind, R** current, WspTable table, int last
 inline std::vector<Form> Forms() {
     return {
         Make<TNip1_4, 4>(QStringLiteral("NIP-1"), Kind::Nip1, &CurrentNip1_4, Nip1_4Wsp, 129,
-                         {&PrintNip1_4Page1, &PrintNip1_4Page2, &PrintNip1_4Page3, &PrintNip1_4Page4},
-                         {&Nip1_4Page1Items, &Nip1_4Page2Items, &Nip1_4Page3Items, &Nip1_4Page4Items}),
+                         {PrintNip1_4Page1, PrintNip1_4Page2, PrintNip1_4Page3, PrintNip1_4Page4},
+                         {Nip1_4Page1Items, Nip1_4Page2Items, Nip1_4Page3Items, Nip1_4Page4Items}),
         Make<TNip2_4, 4>(QStringLiteral("NIP-2"), Kind::Nip2, &CurrentNip2_4, Nip2_4Wsp, 120,
-                         {&PrintNip2_4Page1, &PrintNip2_4Page2, &PrintNip2_4Page3, &PrintNip2_4Page4},
-                         {&Nip2_4Page1Items, &Nip2_4Page2Items, &Nip2_4Page3Items, &Nip2_4Page4Items}),
+                         {PrintNip2_4Page1, PrintNip2_4Page2, PrintNip2_4Page3, PrintNip2_4Page4},
+                         {Nip2_4Page1Items, Nip2_4Page2Items, Nip2_4Page3Items, Nip2_4Page4Items}),
         Make<TNip3_4, 2>(QStringLiteral("NIP-3"), Kind::Nip3, &CurrentNip3_4, Nip3_4Wsp, 68,
-                         {&PrintNip3_4Page1, &PrintNip3_4Page2}, {&Nip3_4Page1Items, &Nip3_4Page2Items}),
+                         {PrintNip3_4Page1, PrintNip3_4Page2}, {Nip3_4Page1Items, Nip3_4Page2Items}),
         Make<TNip2A_4, 2>(QStringLiteral("NIP-2/A"), Kind::Nip2A, &CurrentNip2A_4, Nip2A_4Wsp, 65,
-                          {&PrintNip2A_4Page1, &PrintNip2A_4Page2}, {&Nip2A_4Page1Items, &Nip2A_4Page2Items}),
+                          {PrintNip2A_4Page1, PrintNip2A_4Page2}, {Nip2A_4Page1Items, Nip2A_4Page2Items}),
         Make<TNipB_4, 2>(QStringLiteral("NIP-B"), Kind::NipB, &CurrentNipB_4, NipB_4Wsp, 54,
-                         {&PrintNipB_4Page1, &PrintNipB_4Page2}, {&NipB_4Page1Items, &NipB_4Page2Items}),
+                         {PrintNipB_4Page1, PrintNipB_4Page2}, {NipB_4Page1Items, NipB_4Page2Items}),
         Make<TNipC_4, 2>(QStringLiteral("NIP-C"), Kind::NipC, &CurrentNipC_4, NipC_4Wsp, 100,
-                         {&PrintNipC_4Page1, &PrintNipC_4Page2}, {&NipC_4Page1Items, &NipC_4Page2Items}),
+                         {PrintNipC_4Page1, PrintNipC_4Page2}, {NipC_4Page1Items, NipC_4Page2Items}),
         Make<TNipD_4, 2>(QStringLiteral("NIP-D"), Kind::NipD, &CurrentNipD_4, NipD_4Wsp, 56,
-                         {&PrintNipD_4Page1, &PrintNipD_4Page2}, {&NipD_4Page1Items, &NipD_4Page2Items}),
+                         {PrintNipD_4Page1, PrintNipD_4Page2}, {NipD_4Page1Items, NipD_4Page2Items}),
     };
 }
 

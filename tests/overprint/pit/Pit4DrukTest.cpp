@@ -77,7 +77,7 @@ struct Edition {
     void (*Page2)();
 };
 
-constexpr Edition Editions[] = {
+const Edition Editions[] = {
     {15, PrintPit4_15Page1, PrintPit4_15Page2},
     {16, PrintPit4_16Page1, PrintPit4_16Page2},
     {17, PrintPit4_17Page1, PrintPit4_17Page2},

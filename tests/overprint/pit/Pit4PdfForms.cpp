@@ -27,15 +27,13 @@ const QMarginsF Margins(7, 8, 6, 6);
 std::vector<PdfForm> Pit4PdfForms() {
     return {
         ItemsRow<TPit4>("PIT-4 edition 15", CurrentPit4, Pit4Wsp,
-                        NumberedPages<TPit4>({&PrintPit4_15Page1, &PrintPit4_15Page2}, &Pit4_15PageItems),
+                        NumberedPages<TPit4>({PrintPit4_15Page1, PrintPit4_15Page2}, Pit4_15PageItems),
                         &BesidePit4<TPit4>, Margins),
-        ItemsRow<TPit4_16>(
-            "PIT-4 edition 16", CurrentPit4_16, Pit4_16Wsp,
-            NumberedPages<TPit4_16>({&PrintPit4_16Page1, &PrintPit4_16Page2}, &Pit4_16PageItems),
-            &BesidePit4<TPit4_16>, Margins),
-        ItemsRow<TPit4_17>(
-            "PIT-4 edition 17", CurrentPit4_17, Pit4_17Wsp,
-            NumberedPages<TPit4_17>({&PrintPit4_17Page1, &PrintPit4_17Page2}, &Pit4_17PageItems),
-            &BesidePit4<TPit4_17>, Margins),
+        ItemsRow<TPit4_16>("PIT-4 edition 16", CurrentPit4_16, Pit4_16Wsp,
+                           NumberedPages<TPit4_16>({PrintPit4_16Page1, PrintPit4_16Page2}, Pit4_16PageItems),
+                           &BesidePit4<TPit4_16>, Margins),
+        ItemsRow<TPit4_17>("PIT-4 edition 17", CurrentPit4_17, Pit4_17Wsp,
+                           NumberedPages<TPit4_17>({PrintPit4_17Page1, PrintPit4_17Page2}, Pit4_17PageItems),
+                           &BesidePit4<TPit4_17>, Margins),
     };
 }

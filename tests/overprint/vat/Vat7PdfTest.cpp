@@ -39,7 +39,7 @@ TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
     r.P66 = QStringLiteral("Michał");
     r.P70 = QDate(2006, 12, 20);
 
-    const std::vector<Word> page1 = PrintToPdf(&PrintVat7_9Page1, QStringLiteral("page1.pdf"));
+    const std::vector<Word> page1 = PrintToPdf(PrintVat7_9Page1, QStringLiteral("page1.pdf"));
     for (const Expected& e : {
              Expected{QStringLiteral("5"), 17, 16.5},
              Expected{QStringLiteral("6"), 17 + 12 * 69.0 / 13, 16.5}, // the 13th cell
@@ -58,7 +58,7 @@ TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
         return w.Text == QStringLiteral("ŁÓDŹ-BAŁUTY") && std::abs(w.Top - 59.5) <= 0.1;
     }));
 
-    const std::vector<Word> page2 = PrintToPdf(&PrintVat7_9Page2, QStringLiteral("page2.pdf"));
+    const std::vector<Word> page2 = PrintToPdf(PrintVat7_9Page2, QStringLiteral("page2.pdf"));
     for (const Expected& e : {
              Expected{QStringLiteral("321"), 196, 41.5, true},
              Expected{QStringLiteral("MICHAŁ"), 18, 230},

@@ -44,10 +44,10 @@ TEST_F(VatRDrukTest, EachPageIsOneJobWithTheMarginsOfItsSymbolAndPage) {
         Drawn First; // where the page's name (or first name) lands
     };
     for (const Case& c : {
-             Case{&PrintVatRPage1, "VAT-R - Strona 1", {220, 1850, QStringLiteral("NAZWA")}},
-             Case{&PrintVatRPage2, "VAT-R - Strona 2", {165 + 30, 2290 - 20, QStringLiteral("ANNA")}},
-             Case{&PrintVatRUEPage1, "VAT-R/UE - Strona 1", {225 - 10, 835 + 40, QStringLiteral("NAZWA")}},
-             Case{&PrintVatZ_4Page1, "VAT-Z - Strona 1", {210 + 20, 1100 + 10, QStringLiteral("NAZWA")}},
+             Case{PrintVatRPage1, "VAT-R - Strona 1", {220, 1850, QStringLiteral("NAZWA")}},
+             Case{PrintVatRPage2, "VAT-R - Strona 2", {165 + 30, 2290 - 20, QStringLiteral("ANNA")}},
+             Case{PrintVatRUEPage1, "VAT-R/UE - Strona 1", {225 - 10, 835 + 40, QStringLiteral("NAZWA")}},
+             Case{PrintVatZ_4Page1, "VAT-Z - Strona 1", {210 + 20, 1100 + 10, QStringLiteral("NAZWA")}},
          }) {
         SCOPED_TRACE(c.Title);
         canvas.Events.clear();

@@ -13,8 +13,8 @@ using pdf_fill::ItemsRow;
 std::vector<PdfForm> VatRPdfForms() {
     return {
         ItemsRow<TVatR>("VAT-R", CurrentVatR, VatRWsp,
-                        {{&PrintVatRPage1, VatRPage1Items()}, {&PrintVatRPage2, VatRPage2Items()}}),
-        ItemsRow<TVatRUE>("VAT-R/UE", CurrentVatRUE, VatRUEWsp, {{&PrintVatRUEPage1, VatRUEPage1Items()}}),
-        ItemsRow<TVatZ_4>("VAT-Z", CurrentVatZ_4, VatZ_4Wsp, {{&PrintVatZ_4Page1, VatZ_4Page1Items()}}),
+                        {{PrintVatRPage1, VatRPage1Items()}, {PrintVatRPage2, VatRPage2Items()}}),
+        ItemsRow<TVatRUE>("VAT-R/UE", CurrentVatRUE, VatRUEWsp, {{PrintVatRUEPage1, VatRUEPage1Items()}}),
+        ItemsRow<TVatZ_4>("VAT-Z", CurrentVatZ_4, VatZ_4Wsp, {{PrintVatZ_4Page1, VatZ_4Page1Items()}}),
     };
 }

@@ -27,8 +27,8 @@ private:
 TEST_F(VatRPdfTest, TextsPrintInCapitalsWithTheirPolishLetters) {
     CurrentVatR->P10 = QStringLiteral("Zakład Usług Różnych");
     CurrentVatZ_4->P6 = QStringLiteral("Łódzka spółka");
-    const std::vector<Word> r = PrintToPdf(&PrintVatRPage1);
-    const std::vector<Word> z = PrintToPdf(&PrintVatZ_4Page1);
+    const std::vector<Word> r = PrintToPdf(PrintVatRPage1);
+    const std::vector<Word> z = PrintToPdf(PrintVatZ_4Page1);
     const auto has = [](const std::vector<Word>& words, const char* text, double y) {
         return std::any_of(words.begin(), words.end(), [&](const Word& w) {
             return w.Text == QString::fromUtf8(text) && std::abs(w.Top - y) <= 0.1;

@@ -79,9 +79,9 @@ TEST_F(VatUEDrukTest, EachPageIsAJobOfItsKind) {
         const char* Title;
         bool Empty;
     };
-    for (const Case& c : {Case{&PrintVatUEPage2, "VAT-UE - Strona 2", true},
-                          Case{&PrintVatUEAPage2, "VAT-UE/A - Strona 2", true},
-                          Case{&PrintVatUEBPage1, "VAT-UE/B - Strona 1", false}}) {
+    for (const Case& c : {Case{PrintVatUEPage2, "VAT-UE - Strona 2", true},
+                          Case{PrintVatUEAPage2, "VAT-UE/A - Strona 2", true},
+                          Case{PrintVatUEBPage1, "VAT-UE/B - Strona 1", false}}) {
         canvas.Events.clear();
         canvas.Texts.clear();
         c.Page();

@@ -37,13 +37,13 @@ void BesideSheet(TVatUEA& r) {
 std::vector<PdfForm> VatUEPdfForms() {
     return {
         ItemsRow<TVatUE>("VAT-UE", CurrentVatUE, VatUEWsp,
-                         {{&PrintVatUEPage1, VatUEPage1Items()}, {&PrintVatUEPage2, VatUEPage2Items()}},
+                         {{PrintVatUEPage1, VatUEPage1Items()}, {PrintVatUEPage2, VatUEPage2Items()}},
                          &BesideVatUE),
         ItemsRow<TVatUEA>("VAT-UE/A", CurrentVatUEA, VatUEAWsp,
-                          {{&PrintVatUEAPage1, VatUEAPage1Items()}, {&PrintVatUEAPage2, VatUEAPage2Items()}},
+                          {{PrintVatUEAPage1, VatUEAPage1Items()}, {PrintVatUEAPage2, VatUEAPage2Items()}},
                           &BesideSheet),
         ItemsRow<TVatUEA, TVatUEB>(
             "VAT-UE/B", CurrentVatUEB, VatUEBWsp,
-            {{&PrintVatUEBPage1, VatUEAPage1Items()}, {&PrintVatUEBPage2, VatUEAPage2Items()}}, &BesideSheet),
+            {{PrintVatUEBPage1, VatUEAPage1Items()}, {PrintVatUEBPage2, VatUEAPage2Items()}}, &BesideSheet),
     };
 }

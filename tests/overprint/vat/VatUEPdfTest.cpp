@@ -51,11 +51,11 @@ TEST_F(VatUEPdfTest, EachPageHoldsItsOwnRowsAndPage1TheHeader) {
         bool Sheet;
     };
     for (const Form& f : {
-             Form{"VAT-UE", VatUEWsp, &PrintVatUEPage1, &PrintVatUEPage2, TVatUE::PierwszyWiersz,
+             Form{"VAT-UE", VatUEWsp, PrintVatUEPage1, PrintVatUEPage2, TVatUE::PierwszyWiersz,
                   TVatUE::Wierszy, 10, false},
-             Form{"VAT-UE/A", VatUEAWsp, &PrintVatUEAPage1, &PrintVatUEAPage2, TVatUEA::PierwszyWiersz,
+             Form{"VAT-UE/A", VatUEAWsp, PrintVatUEAPage1, PrintVatUEAPage2, TVatUEA::PierwszyWiersz,
                   TVatUEA::Wierszy, 21, true},
-             Form{"VAT-UE/B", VatUEBWsp, &PrintVatUEBPage1, &PrintVatUEBPage2, TVatUEA::PierwszyWiersz,
+             Form{"VAT-UE/B", VatUEBWsp, PrintVatUEBPage1, PrintVatUEBPage2, TVatUEA::PierwszyWiersz,
                   TVatUEA::Wierszy, 21, true},
          }) {
         SCOPED_TRACE(f.Name);
