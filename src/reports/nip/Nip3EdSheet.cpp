@@ -47,8 +47,27 @@ int CaptionSize(const QString& caption, double w, double above = 1e9) {
 }
 
 bool IsComb(Item::Kind k) {
-    return k == Item::Kind::Date || k == Item::Kind::Nip || k == Item::Kind::Cells ||
-           k == Item::Kind::Count || k == Item::Kind::BlankCells;
+    return k == Item::Kind::Date || k == Item::Kind::Nip || k == Item::Kind::Cells || k == Item::Kind::Count;
+}
+
+// The cells of a comb at `at`; a comb nothing fills has its cells named and no member.
+PageComponent CombCells(const Item& item, const ReportSize& at) {
+    switch (item.What) {
+    case Item::Kind::Date:
+        return page::DateCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height);
+    case Item::Kind::Nip:
+        return page::NipCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height)
+            .Converted(Conversion::AsStored);
+    case Item::Kind::Count:
+        return page::MonthCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height).NoZero();
+    default: {
+        PageComponent c =
+            page::Plotek(item.Name, item.Member, item.CellCount, at.Left, at.Top, at.Width, at.Height);
+        if (!item.Member.isEmpty())
+            c.Converted(item.Flags & Upper ? Conversion::Upper : Conversion::AsStored);
+        return c;
+    }
+    }
 }
 
 } // namespace
@@ -57,9 +76,13 @@ QString BoxOf(int pole, int k) {
     return QStringLiteral("P%1_%2").arg(pole).arg(k);
 }
 
-Item Text(int pole, const char* words, unsigned flags, const char* name) {
+namespace {
+
+// The box of a kind of position `pole`, captioned with `words`, named F and the number (or
+// `name`).
+Item Field(Item::Kind kind, int pole, const char* words, unsigned flags, const char* name) {
     Item i;
-    i.What = Item::Kind::Text;
+    i.What = kind;
     i.Caption = Numbered(pole, words);
     i.Name = FieldName(pole, name);
     i.Member = MemberName(pole);
@@ -70,44 +93,58 @@ Item Text(int pole, const char* words, unsigned flags, const char* name) {
     return i;
 }
 
+// A comb's box of position `pole` whose cells take at most w by h.
+Item CombBox(Item::Kind kind, const CaptionTable& captions, int pole, double w, double h, unsigned flags,
+             const char* name) {
+    Item i = Field(kind, pole, captions(pole), flags, name);
+    i.CellsW = w;
+    i.CellsH = h;
+    return i;
+}
+
+} // namespace
+
 Item Text(const CaptionTable& captions, int pole, unsigned flags, const char* name) {
-    return Text(pole, captions(pole), flags, name);
+    return Field(Item::Kind::Text, pole, captions(pole), flags, name);
 }
 
-Item DateBox(int pole, const char* words, const char* name) {
-    Item i = Text(pole, words, Plain, name);
-    i.What = Item::Kind::Date;
-    return i;
+Item DateBox(const CaptionTable& captions, int pole, const char* name) {
+    return CombBox(Item::Kind::Date, captions, pole, 45, Comb, Plain, name);
 }
 
-Item NipBox(int pole, const char* words, const char* name) {
-    Item i = Text(pole, words, Stored, name);
-    i.What = Item::Kind::Nip;
-    return i;
+Item NipBox(const CaptionTable& captions, int pole, const char* name) {
+    return CombBox(Item::Kind::Nip, captions, pole, 65, Comb, Stored, name);
 }
 
-Item CellsBox(int pole, int count, const char* words, unsigned flags, const char* name) {
-    Item i = Text(pole, words, flags, name);
-    i.What = Item::Kind::Cells;
+Item CellsBox(const CaptionTable& captions, int pole, int count, unsigned flags, const char* name) {
+    Item i = CombBox(Item::Kind::Cells, captions, pole, 5.0 * count, Comb, flags, name);
     i.CellCount = count;
     return i;
 }
 
-Item CountBox(int pole, const char* words) {
-    Item i = Text(pole, words);
-    i.What = Item::Kind::Count;
+Item CountBox(const CaptionTable& captions, int pole) {
+    return CombBox(Item::Kind::Count, captions, pole, 12, 5, Plain, nullptr);
+}
+
+Item LinesBox(const CaptionTable& captions, int pole, double h, int fontSize) {
+    Item i = Field(Item::Kind::Lines, pole, captions(pole), Stored, nullptr);
+    i.MinH = h;
+    i.FontSize = fontSize;
     return i;
 }
 
-Item Squares(const char* caption, std::vector<Choice> choices, const char* name) {
-    return Squares(Utf8(caption), std::move(choices), name);
+Item LabelBox(const CaptionTable& captions, int pole, double h) {
+    Item i = Field(Item::Kind::Label, pole, captions(pole), Plain, nullptr);
+    i.MinH = h;
+    return i;
 }
 
 Item Squares(const QString& caption, std::vector<Choice> choices, const char* name) {
     Item i;
     i.What = Item::Kind::Choices;
     i.Caption = caption;
-    i.Name = name ? QString::fromLatin1(name) : QString();
+    i.Shaded = true;
+    i.BoxName = name ? QString::fromLatin1(name) : QString();
     i.Choices = std::move(choices);
     return i;
 }
@@ -116,25 +153,15 @@ Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> 
     std::vector<Choice> choices;
     int box = 1;
     for (const int record : records) {
-        choices.emplace_back(BoxOf(pole, box), captions(pole, box), record);
+        choices.push_back({BoxOf(pole, box), Utf8(captions(pole, box)), record, {}});
         ++box;
     }
     return Squares(Numbered(captions, pole), std::move(choices), name);
 }
 
-Item LinesBox(int pole, const char* words, double h, int fontSize) {
-    Item i = Text(pole, words, Stored);
-    i.What = Item::Kind::Lines;
-    i.MinH = h;
-    i.FontSize = fontSize;
-    return i;
-}
-
-Item LabelBox(int pole, const char* words, double h) {
-    Item i = Text(pole, words);
-    i.What = Item::Kind::Label;
-    i.MinH = h;
-    return i;
+Item OneSquare(const CaptionTable& captions, int pole, int record, const char* name) {
+    return Squares(QString(), {{BoxOf(pole, 1), Utf8(captions(pole, 1)), record, FieldName(pole, nullptr)}},
+                   name);
 }
 
 Item Empty(double w, const QString& caption) {
@@ -147,57 +174,47 @@ Item Empty(double w, const QString& caption) {
 
 Item Grey(double w, const QString& caption, const char* name) {
     Item i = Empty(w, caption);
-    i.What = Item::Kind::Grey;
-    i.Name = name ? QString::fromLatin1(name) : QString();
+    i.Shaded = true;
+    i.BoxName = name ? QString::fromLatin1(name) : QString();
     return i;
 }
 
 Item GreyDate(double w, const QString& caption, const char* name, const char* dateName) {
     Item i = Grey(w, caption, name);
-    i.What = Item::Kind::BlankDate;
-    i.Member = QString::fromLatin1(dateName);
+    i.What = Item::Kind::Date;
+    i.Name = QString::fromLatin1(dateName);
+    i.CellsW = 45;
     return i;
 }
 
-Item BlankCells(int pole, const QString& caption, int count, const char* cellsName) {
-    Item i = Empty(0, caption);
-    i.What = Item::Kind::BlankCells;
-    i.Pole = pole;
-    i.Member = QString::fromLatin1(cellsName);
-    i.CellCount = count;
+Item BlankCells(const CaptionTable& captions, int pole, int count, const char* cellsName) {
+    Item i = CellsBox(captions, pole, count, Plain, cellsName);
+    i.Member.clear();
     return i;
 }
 
 Writer::Entry Writer::At(int record) const {
-    if (record <= 0 || static_cast<std::size_t>(record) > grid_.size())
+    if (record <= 0 || static_cast<std::size_t>(record) > form_.Grid.size())
         return {};
-    const TWspPoint& p = grid_[record];
+    const TWspPoint& p = form_.Grid[record];
     if (p.X == 0 && p.Y == 0)
         return {};
     return {p.X - 10.0, p.Y - 5.0, true};
 }
 
 Writer::Entry Writer::EntryOf(const Item& item) const {
-    switch (item.What) {
-    case Item::Kind::Choices: {
-        Entry e;
-        for (const Choice& c : item.Choices) {
-            const Entry at = At(c.Record);
-            if (!at.On)
-                continue;
-            e.X = e.On ? std::min(e.X, at.X) : at.X;
-            e.Y = e.On ? std::max(e.Y, at.Y) : at.Y;
-            e.On = true;
-        }
-        return e;
+    if (item.What != Item::Kind::Choices)
+        return At(item.Pole); // none for a box off the grid, which has no position
+    Entry e;
+    for (const Choice& c : item.Choices) {
+        const Entry at = At(c.Record);
+        if (!at.On)
+            continue;
+        e.X = e.On ? std::min(e.X, at.X) : at.X;
+        e.Y = e.On ? std::max(e.Y, at.Y) : at.Y;
+        e.On = true;
     }
-    case Item::Kind::Empty:
-    case Item::Kind::Grey:
-    case Item::Kind::BlankDate:
-        return {};
-    default:
-        return At(item.Pole);
-    }
+    return e;
 }
 
 double Writer::Bottom(const Item& item, const Entry& e) const {
@@ -248,13 +265,13 @@ void Writer::Section(const char* name, const char* text, double h) {
     heads_.emplace_back(std::move(c), h);
 }
 
-void Writer::PurposeSection(const std::string& heading, const CaptionTable& captions, int firstSquare) {
+void Writer::PurposeSection(const std::string& heading, int firstSquare) {
     const int q = firstSquare;
     Section("QRLabel22", heading);
-    Row({Squares(captions, 4, {q, q + 1}, "BoxA")});
-    Row({nip3edsheet::Text(captions, 5, Plain, "FUrzad")});
-    Row({Squares(captions, 6, {q + 2, q + 3}, "Box5")});
-    Row({nip3edsheet::Text(captions, 7)});
+    Row({Squares(form_.Captions, 4, {q, q + 1}, "BoxA")});
+    Row({nip3edsheet::Text(form_.Captions, 5, Plain, "FUrzad")});
+    Row({Squares(form_.Captions, 6, {q + 2, q + 3}, "Box5")});
+    Row({nip3edsheet::Text(form_.Captions, 7)});
 }
 
 double Writer::PlaceHeads(double top) {
@@ -277,23 +294,17 @@ void Writer::Footnotes() {
     Note(nipparts::Footnotes);
 }
 
-void Writer::Statement() {
+void Writer::Signer(int imie) {
     Note("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
          "danych niezgodnych z rzeczywistością.");
+    const CaptionTable& captions = form_.Captions;
+    Row({nip3edsheet::Text(captions, imie), nip3edsheet::Text(captions, imie + 1)});
+    Row({DateBox(captions, imie + 2)});
+    Row({Empty(0, Numbered(captions, imie + 3))}, 10);
 }
 
-void Writer::Signer(int imie, const char* signature, const char* signatureName, const char* dateWords) {
-    Statement();
-    Row({nip3edsheet::Text(imie, common::Imie), nip3edsheet::Text(imie + 1, common::Nazwisko)});
-    Row({DateBox(imie + 2, dateWords)});
-    Item sign = Empty(0, Numbered(imie + 3, signature));
-    if (signatureName)
-        sign.Name = QString::fromLatin1(signatureName);
-    Row({sign}, 10);
-}
-
-void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH) {
-    const auto caption = [&](int i) { return Numbered(captions, first + i); };
+void Writer::OfficeNotes(int first, const OfficeNames& names, double notesH) {
+    const auto caption = [&](int i) { return Numbered(form_.Captions, first + i); };
     Row({nip3edsheet::Grey(0, caption(0), names[0])}, notesH);
     Row({nip3edsheet::Grey(63, caption(1), names[1]), GreyDate(63, caption(2), names[2], names[8]),
          nip3edsheet::Grey(0, caption(3), names[3])});
@@ -301,13 +312,12 @@ void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNa
     Row({GreyDate(95, caption(6), names[6], names[9]), nip3edsheet::Grey(0, caption(7), names[7])});
 }
 
-void Writer::SignOff(const CaptionTable& captions, int imie, const char* cName, const char* cHead,
-                     const char* dName, const char* signatureName) {
+void Writer::SignOff(int imie, const char* cName, const char* cHead, const char* dName) {
     Section(cName, cHead);
-    Signer(imie, captions(imie + 3), signatureName, captions(imie + 2));
+    Signer(imie);
     Section(dName, "D. ADNOTACJE URZĘDU SKARBOWEGO");
     const QByteArray office = sheet::Field(imie + 4).toLatin1();
-    Row({nip3edsheet::Grey(0, Numbered(imie + 4, captions(imie + 4)), office.constData())}, 10);
+    Row({nip3edsheet::Grey(0, Numbered(form_.Captions, imie + 4), office.constData())}, 10);
 }
 
 void Writer::Row(std::vector<Item> items, double h) {
@@ -406,7 +416,7 @@ void Writer::Row(std::vector<Item> items, double h) {
 
 PageComponent& Writer::Data(PageComponent c) {
     // The attachments' data keep their design font, Arial 11 unless the item gives another.
-    if (keepFonts_) {
+    if (form_.KeepFonts) {
         c.KeepFont();
         if (c.FontSize == 0 && c.Kind != PartKind::CheckBox)
             c.FontSize = 11;
@@ -479,18 +489,12 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
             captionSize = CaptionSize(item.Caption, besideW);
         }
     }
-    const auto box = [&](bool shaded) -> PageComponent& {
-        PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(shaded));
+    const auto box = [&] {
+        PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(item.Shaded));
         if (captionSize != 7)
             b.CaptionFont(captionSize);
-        return b;
-    };
-    // Cells begin where the form has its entry, at most as wide as the box leaves room, their
-    // base line clear of the box's bottom frame.
-    const auto comb = [&](double width, double height = Comb) {
-        const double cx = e.On ? e.X - 2 : x + 3, cy = std::min(e.On ? contentTop : y + h - height - 0.8,
-                                                                y + h - height - sheet::CombClear);
-        return ReportSize{cx, cy, std::min(width, x + w - cx - 1), height};
+        if (!item.BoxName.isEmpty())
+            b.Named(item.BoxName);
     };
     switch (item.What) {
     case Item::Kind::Text: {
@@ -503,52 +507,13 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
         c.CaptionFont(item.Flags & Small || squeezed_ ? std::min(6, captionSize) : captionSize);
         return;
     }
-    case Item::Kind::Date: {
-        box(false);
-        const ReportSize at = comb(45);
-        Data(page::DateCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height));
-        return;
-    }
-    case Item::Kind::Nip: {
-        box(false);
-        const ReportSize at = comb(65);
-        Data(page::NipCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height)
-                 .Converted(Conversion::AsStored));
-        return;
-    }
-    case Item::Kind::Cells: {
-        box(false);
-        const ReportSize at = comb(5.0 * item.CellCount);
-        Data(page::Plotek(item.Name, item.Member, item.CellCount, at.Left, at.Top, at.Width, at.Height)
-                 .Converted(item.Flags & Upper ? Conversion::Upper : Conversion::AsStored));
-        return;
-    }
-    case Item::Kind::BlankCells: {
-        box(false);
-        const ReportSize at = comb(5.0 * item.CellCount);
-        // Cells of the design that no value reaches: drawn, never filled.
-        PageComponent cells =
-            page::Plotek(item.Member, QString(), item.CellCount, at.Left, at.Top, at.Width, at.Height);
-        cells.From = Source::None;
-        Add(std::move(cells));
-        return;
-    }
-    case Item::Kind::Count: {
-        box(false);
-        const ReportSize at = comb(12, 5);
-        Data(page::MonthCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height).NoZero());
-        return;
-    }
-    case Item::Kind::Choices: {
-        PageComponent& b = box(true);
-        if (!item.Name.isEmpty())
-            b.Named(item.Name);
+    case Item::Kind::Choices:
+        box();
         PlaceChoices(item, x, w, y + h, side);
         return;
-    }
     case Item::Kind::Lines:
     case Item::Kind::Label: {
-        box(false);
+        box();
         const double mx = e.On ? e.X - 1.5 : x + 1.5, my = e.On ? contentTop : y + CaptionH;
         PageComponent c =
             item.What == Item::Kind::Lines
@@ -563,20 +528,20 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
         return;
     }
     case Item::Kind::Empty:
-        box(false);
+        box();
         return;
-    case Item::Kind::Grey: {
-        PageComponent& b = box(true);
-        if (!item.Name.isEmpty())
-            b.Named(item.Name);
-        return;
-    }
-    case Item::Kind::BlankDate: {
-        PageComponent& b = box(true);
-        if (!item.Name.isEmpty())
-            b.Named(item.Name);
-        const ReportSize at = comb(45);
-        PageComponent cells = page::DateCells(item.Member, QString(), at.Left, at.Top, at.Width, at.Height);
+    default: {
+        // Cells begin where the form has its entry, at most as wide as the box leaves room,
+        // their base line clear of the box's bottom frame.
+        box();
+        const double cx = e.On ? e.X - 2 : x + 3, cy = std::min(e.On ? contentTop : y + h - item.CellsH - 0.8,
+                                                                y + h - item.CellsH - sheet::CombClear);
+        PageComponent cells = CombCells(item, {cx, cy, std::min(item.CellsW, x + w - cx - 1), item.CellsH});
+        if (!item.Member.isEmpty()) {
+            Data(std::move(cells));
+            return;
+        }
+        // Cells of the design that no value reaches: drawn, never filled.
         cells.From = Source::None;
         Add(std::move(cells));
         return;
@@ -587,34 +552,38 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
 void Writer::Address(int first, unsigned codeFlags, unsigned townFlags, bool centred, unsigned postFlags,
                      std::vector<Item> extra) {
     const unsigned middle = centred ? Centred : Plain;
-    const auto& part = nip3edcaptions::Address;
-    Row({nip3edsheet::Text(first, part[0]), nip3edsheet::Text(first + 1, part[1]),
-         nip3edsheet::Text(first + 2, part[2])});
-    Row({nip3edsheet::Text(first + 3, part[3]), nip3edsheet::Text(first + 4, part[4]),
-         nip3edsheet::Text(first + 5, part[5], middle), nip3edsheet::Text(first + 6, part[6], middle)});
-    Row({nip3edsheet::Text(first + 7, part[7], townFlags), nip3edsheet::Text(first + 8, part[8], codeFlags),
-         nip3edsheet::Text(first + 9, part[9], postFlags)});
-    std::vector<Item> last = {nip3edsheet::Text(first + 10, part[10], Stored),
-                              nip3edsheet::Text(first + 11, part[11], Stored)};
+    const auto part = [&](int k, unsigned flags = Plain) {
+        return nip3edsheet::Text(form_.Captions, first + k, flags);
+    };
+    Row({part(0), part(1), part(2)});
+    Row({part(3), part(4), part(5, middle), part(6, middle)});
+    Row({part(7, townFlags), part(8, codeFlags), part(9, postFlags)});
+    std::vector<Item> last = {part(10, Stored), part(11, Stored)};
     for (Item& item : extra)
         last.push_back(std::move(item));
     Row(std::move(last));
 }
 
-void Writer::ForeignNumber(const CaptionTable& captions, int kraj, int square, unsigned numberFlags) {
+void Writer::PlaceOfBusiness(int reason, int square, unsigned codeFlags) {
+    Row({Squares(form_.Captions, reason, {square, square + 1})});
+    Address(reason + 1, codeFlags);
+}
+
+void Writer::ForeignNumber(int kraj, int square, unsigned numberFlags) {
+    const CaptionTable& captions = form_.Captions;
     Row({nip3edsheet::Text(captions, kraj), Squares(captions, kraj + 1, {square, square + 1}),
          nip3edsheet::Text(captions, kraj + 2, numberFlags)});
 }
 
-void Writer::Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags) {
-    Row({nip3edsheet::Text(bank, nip3edcaptions::Bank),
-         nip3edsheet::Text(bank + 1, nip3edcaptions::AccountNumber, numberFlags)});
-    Row({nip3edsheet::Text(bank + 2, nip3edcaptions::Holder),
-         Squares(Numbered(captions, bank + 3),
-                 {{BoxOf(bank + 3, 1), "", square, QStringLiteral("F%1").arg(bank + 3)}})});
+void Writer::Account(int bank, int square, unsigned numberFlags) {
+    const CaptionTable& captions = form_.Captions;
+    Row({nip3edsheet::Text(captions, bank), nip3edsheet::Text(captions, bank + 1, numberFlags)});
+    Row({nip3edsheet::Text(captions, bank + 2),
+         Squares(Numbered(captions, bank + 3), {{BoxOf(bank + 3, 1), {}, square, sheet::Field(bank + 3)}})});
 }
 
-void Writer::CodeCells(const CaptionTable& captions, int pole, int count, int first) {
+void Writer::CodeCells(int pole, int count, int first) {
+    const CaptionTable& captions = form_.Captions;
     // The first column's labels take LabelW, its caption the rest up to the next column;
     // a label wider than its room wraps in two lines of 5 pt within its cell's height.
     constexpr double LabelW = 37, CellH = 5;
@@ -646,11 +615,11 @@ void Writer::CodeCells(const CaptionTable& captions, int pole, int count, int fi
     Y = bottom;
 }
 
-void Writer::Header(const char* nipCaption, bool numbered) {
+void Writer::Header(bool numbered) {
     const Entry e = At(1);
     const double bottom = e.On ? e.Y + Below : 11;
     const double h = bottom - Y;
-    Add(page::Box(0, Y, 95, h, Numbered(1, nipCaption)));
+    Add(page::Box(0, Y, 95, h, Numbered(form_.Captions, 1)));
     Data(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), e.On ? e.X - 2 : 3,
                         e.On ? e.Y - 1 : bottom - Comb - 0.8, 65, Comb)
              .Converted(Conversion::AsStored));
@@ -663,10 +632,10 @@ void Writer::Header(const char* nipCaption, bool numbered) {
     Y = bottom;
 }
 
-void Writer::Title(const char* symbol, std::initializer_list<const char*> title, const char* basis,
-                   const char* basisName, double basisH) {
+void Writer::Title(std::initializer_list<const char*> title, const char* basis, const char* basisName,
+                   double basisH) {
     const double top = Y + 1;
-    Add(page::Label(0, top, 40, 9, Utf8(symbol)).Font(18, true));
+    Add(page::Label(0, top, 40, 9, Utf8(form_.Symbol)).Font(18, true));
     double y = top;
     for (const char* line : title) {
         Add(page::Label(42, y, BandW - 42, 4.5, Utf8(line)).Font(10, true));
@@ -690,26 +659,25 @@ constexpr double LowestFoot = 288.4;
 
 } // namespace
 
-void Writer::Reference(double bandH, const char* reference) {
-    Add(page::Label(0, std::min(bandH, LowestFoot) - 5, 40, 4, Utf8(reference)).Font(7, true));
+void Writer::Reference(const char* reference) {
+    Add(page::Label(0, std::min(Page.BandHeight, LowestFoot) - 5, 40, 4, Utf8(reference)).Font(7, true));
 }
 
-void Writer::Foot(double bandH, const char* symbol, const char* edition, int pageNo, int pages,
-                  const char* reference) {
-    const double y = std::min(bandH, LowestFoot) - 6;
+void Writer::Foot(int pageNo, const char* reference, bool edition) {
+    const double y = std::min(Page.BandHeight, LowestFoot) - 6;
     if (reference)
-        Reference(bandH, reference);
-    const QString sym = Utf8(symbol);
+        Reference(reference);
+    const QString sym = Utf8(form_.Symbol);
     const double symW = 2.6 * static_cast<double>(sym.size()) + 2;
-    double x = BandW - 16 - (*edition ? 7 : 0) - symW;
+    double x = BandW - 16 - (edition ? 7 : 0) - symW;
     Add(page::Label(x, y, symW, 5.5, sym).Font(11, true));
     x += symW;
-    if (*edition) {
-        Add(page::Label(x, y + 1.5, 7, 3.5, QStringLiteral("(%1)").arg(Utf8(edition))).Font(7));
+    if (edition) {
+        Add(page::Label(x, y + 1.5, 7, 3.5, QStringLiteral("(3)")).Font(7));
         x += 7;
     }
     Add(page::Label(x + 2, y, 5, 5.5, QString::number(pageNo)).Font(11, true));
-    Add(page::Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(pages)).Font(7));
+    Add(page::Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(form_.Pages)).Font(7));
 }
 
 } // namespace nip3edsheet
