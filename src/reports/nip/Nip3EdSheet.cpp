@@ -20,12 +20,6 @@ constexpr int LeastCaptionSize = 6;     // pt: a position's caption smaller is h
 
 using sheet::Below; // a row ends this far below the line of its entries
 using sheet::Utf8;
-QString FieldName(int pole, const char* name) {
-    return name ? QString::fromLatin1(name) : QStringLiteral("F%1").arg(pole);
-}
-QString MemberName(int pole) {
-    return QStringLiteral("P%1").arg(pole);
-}
 
 // How wide a text is at `points`, with room to spare: the layout is made before any font
 // is at hand, so it goes by the number of characters.
@@ -48,6 +42,10 @@ int CaptionSize(const QString& caption, double w, double above = 1e9) {
 
 bool IsComb(Item::Kind k) {
     return k == Item::Kind::Date || k == Item::Kind::Nip || k == Item::Kind::Cells || k == Item::Kind::Count;
+}
+// Whether an item's cells or lines stand under its caption from a millimetre above its entry.
+bool UnderCaption(Item::Kind k) {
+    return IsComb(k) || k == Item::Kind::Lines || k == Item::Kind::Label;
 }
 
 // The cells of a comb at `at`; a comb nothing fills has its cells named and no member.
@@ -84,8 +82,8 @@ Item Field(Item::Kind kind, int pole, const char* words, unsigned flags, const c
     Item i;
     i.What = kind;
     i.Caption = Numbered(pole, words);
-    i.Name = FieldName(pole, name);
-    i.Member = MemberName(pole);
+    i.Name = name ? QString::fromLatin1(name) : sheet::Field(pole);
+    i.Member = sheet::Member(pole);
     i.Pole = pole;
     i.Flags = flags;
     if (flags & Big)
@@ -160,8 +158,7 @@ Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> 
 }
 
 Item OneSquare(const CaptionTable& captions, int pole, int record, const char* name) {
-    return Squares(QString(), {{BoxOf(pole, 1), Utf8(captions(pole, 1)), record, FieldName(pole, nullptr)}},
-                   name);
+    return Squares(QString(), {{BoxOf(pole, 1), Utf8(captions(pole, 1)), record, sheet::Field(pole)}}, name);
 }
 
 Item Empty(double w, const QString& caption) {
@@ -238,22 +235,11 @@ double Writer::SquaresTop(const Item& item, double side) const {
 }
 
 double Writer::WantedTop(const Item& item, const Entry& e, double bottom) const {
-    if (IsComb(item.What))
+    if (UnderCaption(item.What))
         return e.Y - 1 - CaptionDepth(7);
-    switch (item.What) {
-    case Item::Kind::Choices: {
-        double top = e.Y;
-        for (const Choice& c : item.Choices)
-            if (const Entry at = At(c.Record); at.On)
-                top = std::min(top, at.Y);
-        return top - SquareHalf - (item.Caption.isEmpty() ? 1 : ChoicesCaptionH);
-    }
-    case Item::Kind::Lines:
-    case Item::Kind::Label:
-        return e.Y - 1 - CaptionDepth(7);
-    default:
-        return bottom - RowHeight;
-    }
+    if (item.What == Item::Kind::Choices)
+        return SquaresTop(item, Square) - (item.Caption.isEmpty() ? 1 : ChoicesCaptionH);
+    return bottom - RowHeight;
 }
 
 void Writer::Section(const char* name, const char* text, double h) {
@@ -461,7 +447,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
     // than the form's they may begin lower, down to just above the entry, to stay under
     // the caption.
     double contentTop = e.Y - 1;
-    if (e.On && (IsComb(item.What) || item.What == Item::Kind::Lines || item.What == Item::Kind::Label))
+    if (e.On && UnderCaption(item.What))
         contentTop = std::clamp(y + CaptionDepth(7), e.Y - 1, e.Y - 0.3);
     double above = e.On ? contentTop - y : 1e9; // the room over what the caption stands above
     if (item.What == Item::Kind::Choices || item.What == Item::Kind::Text)
@@ -471,10 +457,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
     double side = Square;
     for (const double s : {Square, SmallSquare}) {
         side = s;
-        double room = above;
-        for (const Choice& c : item.Choices)
-            if (const Entry at = At(c.Record); at.On)
-                room = std::min(room, at.Y - s / 2 - y);
+        const double room = std::min(above, SquaresTop(item, s) - y);
         if (item.Caption.isEmpty() || CaptionDepth(LeastCaptionSize) <= room || s == SmallSquare) {
             above = room;
             break;

@@ -55,28 +55,24 @@ using NipEdition3PageTable = PageTable<
 using TNip1_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1, 1>;
 using TNip1_3_2Prev = NipEdition3PageTable::Page<&CurrentNip1, 2>;
 using TNip1_3_4Prev = NipEdition3PageTable::Page<&CurrentNip1, 4>;
-using TNip2_3_1Prev = NipEdition3PageTable::Page<&CurrentNip2, 1>;
 using TNip2_3_2Prev = NipEdition3PageTable::Page<&CurrentNip2, 2>;
 using TNip2_3_3Prev = NipEdition3PageTable::Page<&CurrentNip2, 3>;
 using TNip2_3_4Prev = NipEdition3PageTable::Page<&CurrentNip2, 4>;
 using TNip3_3_1Prev = NipEdition3PageTable::Page<&CurrentNip3, 1>;
 using TNip3_3_2Prev = NipEdition3PageTable::Page<&CurrentNip3, 2>;
 using TNip1A_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1A, 1>;
-using TNip1A_3_2Prev = NipEdition3PageTable::Page<&CurrentNip1A, 2>;
 using TNip2A_3_1Prev = NipEdition3PageTable::Page<&CurrentNip2A, 1>;
-using TNip2A_3_2Prev = NipEdition3PageTable::Page<&CurrentNip2A, 2>;
 using TNipB_3_1Prev = NipEdition3PageTable::Page<&CurrentNipB, 1>;
-using TNipB_3_2Prev = NipEdition3PageTable::Page<&CurrentNipB, 2>;
-using TNipC_3_1Prev = NipEdition3PageTable::Page<&CurrentNipC, 1>;
 using TNipC_3_2Prev = NipEdition3PageTable::Page<&CurrentNipC, 2>;
 using TNipD_3_1Prev = NipEdition3PageTable::Page<&CurrentNipD, 1>;
 using TNipD_3_2Prev = NipEdition3PageTable::Page<&CurrentNipD, 2>;
 
-ReportPages Nip1Pages();
-ReportPages Nip2Pages();
-ReportPages Nip3Pages();
-ReportPages Nip1APages();
-ReportPages Nip2APages();
-ReportPages NipBPages();
-ReportPages NipCPages();
-ReportPages NipDPages();
+// Each form's pages for one preview.
+inline constexpr auto Nip1Pages = &NipEdition3PageTable::Pages<&CurrentNip1>;
+inline constexpr auto Nip2Pages = &NipEdition3PageTable::Pages<&CurrentNip2>;
+inline constexpr auto Nip3Pages = &NipEdition3PageTable::Pages<&CurrentNip3>;
+inline constexpr auto Nip1APages = &NipEdition3PageTable::Pages<&CurrentNip1A>;
+inline constexpr auto Nip2APages = &NipEdition3PageTable::Pages<&CurrentNip2A>;
+inline constexpr auto NipBPages = &NipEdition3PageTable::Pages<&CurrentNipB>;
+inline constexpr auto NipCPages = &NipEdition3PageTable::Pages<&CurrentNipC>;
+inline constexpr auto NipDPages = &NipEdition3PageTable::Pages<&CurrentNipD>;
