@@ -18,35 +18,33 @@ const char* const Basis = "Składający: Osoba fizyczna prowadząca jednoosobowo
 } // namespace
 
 const PageDescription& Nip1_3Page1() {
-    static const PageDescription page = Nip1.Page(
-        {5, 10, 10, 10}, 282.05,
-        [](Writer& w) {
-            w.Header();
-            w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ",
-                     "PROWADZĄCEJ JEDNOOSOBOWO DZIAŁALNOŚĆ GOSPODARCZĄ"},
-                    Basis, "Box", 14);
-            w.PurposeSection(Parts.Printed("A."), 148);
-            w.Section("QRLabel41", Parts.Printed("B."));
-            w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
-            w.Row({CellsBox(Captions, 8, 11), Text(Captions, 9, Plain, "FNazwisko")});
-            w.Row({Text(Captions, 10, Plain, "FImie1"), Text(Captions, 11, Plain, "FImie2")});
-            w.Row({Text(Captions, 12, Plain, "FImie3"), Text(Captions, 13, Plain, "FImie4")});
-            w.Row({DateBox(Captions, 14, "FDataur"), Text(Captions, 15)});
-            w.Row({Squares(Captions, 16, {152, 153}, "BoxB1"), Text(Captions, 17)});
-            w.Row({Text(Captions, 18), Text(Captions, 19, Stored)});
-            w.Row({Text(Captions, 20)});
-            w.Section("QRLabel46", Parts.Printed("B.2."), 4.5);
-            w.ForeignNumber(21, 154);
-            w.ForeignNumber(24, 156);
-            w.Footnotes();
-            w.Reference("Min.Fin. 2814/IB");
-        },
-        FooterDescription{TFormularz::fmNip1, 1, QStringLiteral("3"), {151.87, 270.14, 38.10, 6.09}});
-    return page;
+    return Nip1.Page({5, 10, 10, 10}, 282.05, [](Writer& w) {
+        w.Header();
+        w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ",
+                 "PROWADZĄCEJ JEDNOOSOBOWO DZIAŁALNOŚĆ GOSPODARCZĄ"},
+                Basis, "Box", 14);
+        w.PurposeSection(Parts.Printed("A."), 148);
+        w.Section("QRLabel41", Parts.Printed("B."));
+        w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
+        w.Row({CellsBox(Captions, 8, 11), Text(Captions, 9, Plain, "FNazwisko")});
+        w.Row({Text(Captions, 10, Plain, "FImie1"), Text(Captions, 11, Plain, "FImie2")});
+        w.Row({Text(Captions, 12, Plain, "FImie3"), Text(Captions, 13, Plain, "FImie4")});
+        w.Row({DateBox(Captions, 14, "FDataur"), Text(Captions, 15)});
+        w.Row({Squares(Captions, 16, {152, 153}, "BoxB1"), Text(Captions, 17)});
+        w.Row({Text(Captions, 18), Text(Captions, 19, Stored)});
+        w.Row({Text(Captions, 20)});
+        w.Section("QRLabel46", Parts.Printed("B.2."), 4.5);
+        w.ForeignNumber(21, 154);
+        w.ForeignNumber(24, 156);
+        w.Footnotes();
+        w.Reference("Min.Fin. 2814/IB");
+        w.Page.Footer =
+            FooterDescription{TFormularz::fmNip1, 1, QStringLiteral("3"), {151.87, 270.14, 38.10, 6.09}};
+    });
 }
 
 const PageDescription& Nip1_3Page2() {
-    static const PageDescription page = Nip1.Page({5, 5, 10, 0}, 285.75, [](Writer& w) {
+    return Nip1.Page({5, 5, 10, 0}, 285.75, [](Writer& w) {
         w.Section("QRLabel5", Parts.Printed("B.3."));
         w.Address(27);
         w.Row({OneSquare(Captions, 39, 39, "BoxB3")});
@@ -70,11 +68,10 @@ const PageDescription& Nip1_3Page2() {
         w.Account(65, 68);
         w.Foot(2);
     });
-    return page;
 }
 
 const PageDescription& Nip1_3Page3() {
-    static const PageDescription page = Nip1.Page({5, 10, 10, 0}, 290.25, [](Writer& w) {
+    return Nip1.Page({5, 10, 10, 0}, 290.25, [](Writer& w) {
         w.Section("QRLabel1", Parts.Printed("C.5.") + " (cd.)");
         for (const int bank : {69, 73, 77})
             w.Account(bank, bank + 3);
@@ -97,11 +94,10 @@ const PageDescription& Nip1_3Page3() {
         w.Footnotes();
         w.Foot(3);
     });
-    return page;
 }
 
 const PageDescription& Nip1_3Page4() {
-    static const PageDescription page = Nip1.Page({5, 10, 10, 0}, 290.51, [](Writer& w) {
+    return Nip1.Page({5, 10, 10, 0}, 290.51, [](Writer& w) {
         w.Section("QRLabel5", Parts.Printed("C.8."));
         w.Row({OneSquare(Captions, 103, 103, "BoxC8")});
         w.Address(104);
@@ -116,5 +112,4 @@ const PageDescription& Nip1_3Page4() {
         w.OfficeNotes(149, DesignOfficeNames);
         w.Foot(4);
     });
-    return page;
 }

@@ -21,7 +21,7 @@ const char* const Basis =
 } // namespace
 
 const PageDescription& Nip2_3Page1() {
-    static const PageDescription page = Nip2.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
+    return Nip2.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
         w.Header();
         w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA",
                  "NIEBĘDĄCEGO OSOBĄ FIZYCZNĄ ORAZ PŁATNIKA"},
@@ -44,11 +44,10 @@ const PageDescription& Nip2_3Page1() {
         w.Address(15);
         w.Foot(1, "Min.Fin. 2816/IB");
     });
-    return page;
 }
 
 const PageDescription& Nip2_3Page2() {
-    static const PageDescription page = Nip2.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+    return Nip2.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         w.Section("l1", Parts.Printed("B.4."));
         w.Row({Squares(Captions, 27, {146, 147}, "B1")});
         w.Row({DateBox(Captions, 28)});
@@ -74,11 +73,10 @@ const PageDescription& Nip2_3Page2() {
             w.Account(bank, square);
         w.Foot(2);
     });
-    return page;
 }
 
 const PageDescription& Nip2_3Page3() {
-    static const PageDescription page = Nip2.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+    return Nip2.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         w.Section("QRLabel5", Parts.Printed("B.10."));
         w.Row({Squares(Captions, 58, {171, 172, 173, 174}, "BoxB10")});
         w.Row({Squares(Captions, 59, {175, 176}, "B1")});
@@ -93,11 +91,10 @@ const PageDescription& Nip2_3Page3() {
         w.Footnotes();
         w.Foot(3);
     });
-    return page;
 }
 
 const PageDescription& Nip2_3Page4() {
-    static const PageDescription page = Nip2.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+    return Nip2.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         w.Section("QRLabel41", Parts.Printed("C."));
         w.Section("QRLabel42", Parts.Printed("C.1."), 4.5);
         w.Row({Text(Captions, 113)});
@@ -119,5 +116,4 @@ const PageDescription& Nip2_3Page4() {
                       {"F141", "F142", "F143", "F144", "F145", "F146", "F147", "F148", "F142a", "F154a"});
         w.Foot(4, nullptr, false);
     });
-    return page;
 }

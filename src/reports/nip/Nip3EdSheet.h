@@ -24,7 +24,6 @@
 #include "sheets/nip/Nip3EdCaptions.h"
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -134,10 +133,9 @@ struct Form {
     bool KeepFonts;
 
     // A page of the form, A4 with the given margins, the band 190 mm wide and bandH high,
-    // written by `write` on a writer of the form, with the footer if it has one.
-    template <class Write>
-    PageDescription Page(PageMargins margins, double bandH, Write write,
-                         std::optional<FooterDescription> footer = std::nullopt) const;
+    // written by `write` on a writer of the form. It is made once, on first use: every
+    // page's `write` is a lambda, and so a type, of its own.
+    template <class Write> const PageDescription& Page(PageMargins margins, double bandH, Write write) const;
 };
 
 // The edition-3 layer over the report writer: rows of items placed on the form's grid,
@@ -231,12 +229,14 @@ private:
 };
 
 template <class Write>
-PageDescription Form::Page(PageMargins margins, double bandH, Write write,
-                           std::optional<FooterDescription> footer) const {
-    PageDescription p = sheet::NewPage(sheet::Utf8(Symbol), margins, BandW, bandH, false, std::move(footer));
-    Writer w(p, *this);
-    write(w);
-    return p;
+const PageDescription& Form::Page(PageMargins margins, double bandH, Write write) const {
+    static const PageDescription page = [&] {
+        PageDescription p = sheet::NewPage(sheet::Utf8(Symbol), margins, BandW, bandH);
+        Writer w(p, *this);
+        write(w);
+        return p;
+    }();
+    return page;
 }
 
 } // namespace nip3edsheet

@@ -20,7 +20,7 @@ const char* const Basis =
 } // namespace
 
 const PageDescription& Nip3_3Page1() {
-    static const PageDescription page = Nip3.Page({5, 10, 10, 0}, BandH, [](Writer& w) {
+    return Nip3.Page({5, 10, 10, 0}, BandH, [](Writer& w) {
         w.Header();
         w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ"}, Basis, "Box", 14);
         w.PurposeSection(Parts.Printed("A."), 70);
@@ -41,29 +41,26 @@ const PageDescription& Nip3_3Page1() {
         w.ForeignNumber(28, 78);
         w.Foot(1, "Min.Fin. 2818/IB");
     });
-    return page;
 }
 
 const PageDescription& Nip3_3Page2() {
-    static const PageDescription page = Nip3.Page(
-        {5, 10, 10, 0}, BandH,
-        [](Writer& w) {
-            w.Section("QRLabel22", Parts.Printed("B.4."));
-            w.Address(31, Stored, Plain, true, Big, {DateBox(Captions, 43)});
-            w.Row({OneSquare(Captions, 44, 44, "Box4")});
-            w.Section("QRLabel5", Parts.Printed("B.5."));
-            w.Address(45, Stored, Plain, true, Plain, {DateBox(Captions, 57)});
-            w.Section("QRLabel8", Parts.Printed("B.6."));
-            w.Account(58, 61, Stored);
-            w.Section("QRLabel41", Parts.Printed("C."));
-            w.Row({BlankCells(Captions, 62, 2, "QRMonth1"), DateBox(Captions, 63)});
-            w.Section("QRLabel13", Parts.Printed("D."));
-            w.Signer(64);
-            w.Section("QRLabel20", Parts.Printed("E."));
-            w.Row({NipBox(Captions, 68), LinesBox(Captions, 69, 10)});
-            w.Section("QRLabel23", Parts.Printed("F."));
-            w.OfficeNotes(70, DesignOfficeNames, 7);
-        },
-        FooterDescription{TFormularz::fmNip3, 2, QStringLiteral("3"), {0, 275.17, 38.10, 6.09}});
-    return page;
+    return Nip3.Page({5, 10, 10, 0}, BandH, [](Writer& w) {
+        w.Section("QRLabel22", Parts.Printed("B.4."));
+        w.Address(31, Stored, Plain, true, Big, {DateBox(Captions, 43)});
+        w.Row({OneSquare(Captions, 44, 44, "Box4")});
+        w.Section("QRLabel5", Parts.Printed("B.5."));
+        w.Address(45, Stored, Plain, true, Plain, {DateBox(Captions, 57)});
+        w.Section("QRLabel8", Parts.Printed("B.6."));
+        w.Account(58, 61, Stored);
+        w.Section("QRLabel41", Parts.Printed("C."));
+        w.Row({BlankCells(Captions, 62, 2, "QRMonth1"), DateBox(Captions, 63)});
+        w.Section("QRLabel13", Parts.Printed("D."));
+        w.Signer(64);
+        w.Section("QRLabel20", Parts.Printed("E."));
+        w.Row({NipBox(Captions, 68), LinesBox(Captions, 69, 10)});
+        w.Section("QRLabel23", Parts.Printed("F."));
+        w.OfficeNotes(70, DesignOfficeNames, 7);
+        w.Page.Footer =
+            FooterDescription{TFormularz::fmNip3, 2, QStringLiteral("3"), {0, 275.17, 38.10, 6.09}};
+    });
 }

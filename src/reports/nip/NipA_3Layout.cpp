@@ -74,7 +74,7 @@ void Registration(Writer& w, int n, std::array<const char*, 4> names) {
 } // namespace
 
 const PageDescription& Nip2A_3Page1() {
-    static const PageDescription page = Nip2A.Page({5, 5, 10, 5}, BandH, [](Writer& w) {
+    return Nip2A.Page({5, 5, 10, 5}, BandH, [](Writer& w) {
         w.Header(false);
         w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A, "Box", 9);
         w.Section("QRLabel41", "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
@@ -84,21 +84,19 @@ const PageDescription& Nip2A_3Page1() {
         Unit(w, 2);
         w.Foot(1, "Min.Fin. 2817/IB");
     });
-    return page;
 }
 
 const PageDescription& Nip2A_3Page2() {
-    static const PageDescription page = Nip2A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+    return Nip2A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         Unit(w, 3);
         Unit(w, 4);
         w.SignOff(73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO", "QRLabel6");
         w.Foot(2);
     });
-    return page;
 }
 
 const PageDescription& Nip1A_3Page1() {
-    static const PageDescription page = Nip1A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+    return Nip1A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         w.Header(false);
         w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"}, Basis1A, "Box",
                 9);
@@ -111,16 +109,14 @@ const PageDescription& Nip1A_3Page1() {
         Registration(w, 2, {"l8", "l9", "l10", "l11"});
         w.Foot(1, "Min.Fin. 2815/IB");
     });
-    return page;
 }
 
 const PageDescription& Nip1A_3Page2() {
-    static const PageDescription page = Nip1A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+    return Nip1A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         Registration(w, 3, {"QRLabel16", "QRLabel23", "QRLabel22", "QRLabel24"});
         Registration(w, 4, {"QRLabel1", "QRLabel4", "QRLabel8", "QRLabel9"});
         w.SignOff(34, "QRLabel10", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
                   "QRLabel18");
         w.Foot(2);
     });
-    return page;
 }

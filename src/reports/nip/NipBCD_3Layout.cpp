@@ -61,7 +61,7 @@ void PartnerAddress(Writer& w, int c, const char* name, const char* head) {
 } // namespace
 
 const PageDescription& NipB_3Page1() {
-    static const PageDescription page = NipB.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+    return NipB.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         FilerHead(w, NipB.Captions, {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "WYKAZ RACHUNKÓW BANKOWYCH"},
                   85);
         w.Section("l5", "B. WYKAZ RACHUNKÓW BANKOWYCH");
@@ -70,22 +70,20 @@ const PageDescription& NipB_3Page1() {
         w.Footnotes();
         w.Foot(1, "Min.Fin. 2822/IB");
     });
-    return page;
 }
 
 const PageDescription& NipB_3Page2() {
-    static const PageDescription page = NipB.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+    return NipB.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
         for (int bank = 45; bank <= 77; bank += 4)
             w.Account(bank, bank + 3);
         w.SignOff(81, "l20", SignOffHead, "l23");
         w.Foot(2);
     });
-    return page;
 }
 
 const PageDescription& NipC_3Page1() {
-    static const PageDescription page = NipC.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
+    return NipC.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
         FilerHead(w, CaptionsC, {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"},
                   112);
         w.Section("l5", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI");
@@ -94,22 +92,20 @@ const PageDescription& NipC_3Page1() {
         w.Footnotes();
         w.Foot(1, "Min.Fin. 2823/IB");
     });
-    return page;
 }
 
 const PageDescription& NipC_3Page2() {
-    static const PageDescription page = NipC.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
+    return NipC.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
         w.Section("l1", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI (cd.)");
         for (int k = 4; k < 8; ++k)
             w.PlaceOfBusiness(5 + 13 * k, 114 + 2 * k);
         w.SignOff(109, "l5", SignOffHead, "l8");
         w.Foot(2);
     });
-    return page;
 }
 
 const PageDescription& NipD_3Page1() {
-    static const PageDescription page = NipD.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
+    return NipD.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
         w.Header(false);
         w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
         w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
@@ -124,11 +120,10 @@ const PageDescription& NipD_3Page1() {
         w.Footnotes();
         w.Foot(1, "Min.Fin. 2824/IB");
     });
-    return page;
 }
 
 const PageDescription& NipD_3Page2() {
-    static const PageDescription page = NipD.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
+    return NipD.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
         PartnerAddress(w, 24, "l1", "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
         PartnerData(w, 43, 87, "l2", "B.3. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l5",
                     "B.3.1. DANE IDENTYFIKACYJNE");
@@ -136,5 +131,4 @@ const PageDescription& NipD_3Page2() {
         w.SignOff(62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9");
         w.Foot(2);
     });
-    return page;
 }
