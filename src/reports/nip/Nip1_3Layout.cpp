@@ -19,7 +19,6 @@ const char* const Basis = "Składający: Osoba fizyczna prowadząca jednoosobowo
 
 const PageDescription& Nip1_3Page1() {
     return Nip1.Page({5, 10, 10, 10}, 282.05, [](Writer& w) {
-        w.Header();
         w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ",
                  "PROWADZĄCEJ JEDNOOSOBOWO DZIAŁALNOŚĆ GOSPODARCZĄ"},
                 Basis, "Box", 14);
@@ -59,8 +58,8 @@ const PageDescription& Nip1_3Page2() {
         w.Section("QRLabel18", Parts.Printed("C.2."), 4.5);
         w.Row({CellsBox(Captions, 58, 9)});
         w.Section("QRLabel19", Parts.Printed("C.3."), 4.5);
-        w.Row({LinesBox(Captions, 59, 12), CellsBox(Captions, 60, 5),
-               Grey(22, Numbered(Captions, 61), "kod61"), Grey(22, Numbered(Captions, 62), "kod62")});
+        w.Row({LinesBox(Captions, 59, 12), CellsBox(Captions, 60, 5), Grey(Captions, 61, 22, "kod61"),
+               Grey(Captions, 62, 22, "kod62")});
         w.Section("QRLabel24", Parts.Printed("C.4."), 4.5);
         w.Row({Squares(Captions, 63, {161, 162, 163}, "BoxC4")});
         w.Section("QRLabel30", Parts.Printed("C.5."), 4.5);

@@ -22,7 +22,6 @@ const char* const Basis =
 
 const PageDescription& Nip2_3Page1() {
     return Nip2.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
-        w.Header();
         w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA",
                  "NIEBĘDĄCEGO OSOBĄ FIZYCZNĄ ORAZ PŁATNIKA"},
                 Basis, "Box", 14);
@@ -65,8 +64,8 @@ const PageDescription& Nip2_3Page2() {
         w.ForeignNumber(35, 163, Plain);
         w.ForeignNumber(38, 165, Plain);
         w.Section("l9", Parts.Printed("B.8."));
-        w.Row({LinesBox(Captions, 41, 12), CellsBox(Captions, 42, 5), Grey(22, Numbered(Captions, 43), "F43"),
-               Grey(22, Numbered(Captions, 44), "F44")});
+        w.Row({LinesBox(Captions, 41, 12), CellsBox(Captions, 42, 5), Grey(Captions, 43, 22, "F43"),
+               Grey(Captions, 44, 22, "F44")});
         w.Section("l14", Parts.Printed("B.9."));
         w.Row({OneSquare(Captions, 45, 167, "BoxB9")});
         for (const auto& [bank, square] : {std::pair{46, 168}, std::pair{50, 169}, std::pair{54, 170}})

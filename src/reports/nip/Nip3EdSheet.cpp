@@ -18,6 +18,10 @@ constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 
 constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
 constexpr int LeastCaptionSize = 6;     // pt: a position's caption smaller is hard to read
 
+// The lowest the foot of a page stands on the band, which lies 5 mm below the sheet's top:
+// its letters end 5 mm above the sheet's bottom edge, inside what printers print.
+constexpr double LowestFoot = 288.4;
+
 using sheet::Below; // a row ends this far below the line of its entries
 using sheet::Utf8;
 
@@ -68,13 +72,10 @@ PageComponent CombCells(const Item& item, const ReportSize& at) {
     }
 }
 
-} // namespace
-
+// The member of box k of a position ("P22_1").
 QString BoxOf(int pole, int k) {
     return QStringLiteral("P%1_%2").arg(pole).arg(k);
 }
-
-namespace {
 
 // The box of a kind of position `pole`, captioned with `words`, named F and the number (or
 // `name`).
@@ -100,6 +101,42 @@ Item CombBox(Item::Kind kind, const CaptionTable& captions, int pole, double w, 
     return i;
 }
 
+// A box of check squares, named `name`; the caption may be empty.
+Item Squares(const QString& caption, std::vector<Choice> choices, const char* name = nullptr) {
+    Item i;
+    i.What = Item::Kind::Choices;
+    i.Caption = caption;
+    i.Shaded = true;
+    i.BoxName = name ? QString::fromLatin1(name) : QString();
+    i.Choices = std::move(choices);
+    return i;
+}
+
+// Boxes off the grid, w wide (0: the rest of the band), that show their caption only:
+// white, or grey (the office's) with a name.
+Item Empty(double w, const QString& caption) {
+    Item i;
+    i.What = Item::Kind::Empty;
+    i.W = w;
+    i.Caption = caption;
+    return i;
+}
+
+Item GreyBox(double w, const QString& caption, const char* name) {
+    Item i = Empty(w, caption);
+    i.Shaded = true;
+    i.BoxName = name ? QString::fromLatin1(name) : QString();
+    return i;
+}
+
+// A grey box of the office with the empty cells of a date, named `dateName`.
+Item GreyDate(double w, const QString& caption, const char* name, const char* dateName) {
+    Item i = GreyBox(w, caption, name);
+    i.What = Item::Kind::Date;
+    i.Name = QString::fromLatin1(dateName);
+    i.CellsW = 45;
+    return i;
+}
 } // namespace
 
 Item Text(const CaptionTable& captions, int pole, unsigned flags, const char* name) {
@@ -137,16 +174,6 @@ Item LabelBox(const CaptionTable& captions, int pole, double h) {
     return i;
 }
 
-Item Squares(const QString& caption, std::vector<Choice> choices, const char* name) {
-    Item i;
-    i.What = Item::Kind::Choices;
-    i.Caption = caption;
-    i.Shaded = true;
-    i.BoxName = name ? QString::fromLatin1(name) : QString();
-    i.Choices = std::move(choices);
-    return i;
-}
-
 Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records, const char* name) {
     std::vector<Choice> choices;
     int box = 1;
@@ -161,27 +188,8 @@ Item OneSquare(const CaptionTable& captions, int pole, int record, const char* n
     return Squares(QString(), {{BoxOf(pole, 1), Utf8(captions(pole, 1)), record, sheet::Field(pole)}}, name);
 }
 
-Item Empty(double w, const QString& caption) {
-    Item i;
-    i.What = Item::Kind::Empty;
-    i.W = w;
-    i.Caption = caption;
-    return i;
-}
-
-Item Grey(double w, const QString& caption, const char* name) {
-    Item i = Empty(w, caption);
-    i.Shaded = true;
-    i.BoxName = name ? QString::fromLatin1(name) : QString();
-    return i;
-}
-
-Item GreyDate(double w, const QString& caption, const char* name, const char* dateName) {
-    Item i = Grey(w, caption, name);
-    i.What = Item::Kind::Date;
-    i.Name = QString::fromLatin1(dateName);
-    i.CellsW = 45;
-    return i;
+Item Grey(const CaptionTable& captions, int pole, double w, const char* name) {
+    return GreyBox(w, Numbered(captions, pole), name);
 }
 
 Item BlankCells(const CaptionTable& captions, int pole, int count, const char* cellsName) {
@@ -242,10 +250,10 @@ double Writer::WantedTop(const Item& item, const Entry& e, double bottom) const 
     return bottom - RowHeight;
 }
 
-void Writer::Section(const char* name, const char* text, double h) {
+void Writer::Section(const char* name, const std::string& text, double h) {
     // 9 pt in a head of 4.5 to 5 mm, 8 pt in a lower or a higher (two-line) one.
     const int size = h >= 4.5 && h <= 5 ? 9 : 8;
-    PageComponent c = page::Label(0, 0, BandW, h, Utf8(text)).Font(size, true).Shade().Wrapped();
+    PageComponent c = page::Label(0, 0, BandW, h, Utf8(text.c_str())).Font(size, true).Shade().Wrapped();
     if (name)
         c.Named(QString::fromLatin1(name));
     heads_.emplace_back(std::move(c), h);
@@ -290,12 +298,16 @@ void Writer::Signer(int imie) {
 }
 
 void Writer::OfficeNotes(int first, const OfficeNames& names, double notesH) {
-    const auto caption = [&](int i) { return Numbered(form_.Captions, first + i); };
-    Row({nip3edsheet::Grey(0, caption(0), names[0])}, notesH);
-    Row({nip3edsheet::Grey(63, caption(1), names[1]), GreyDate(63, caption(2), names[2], names[8]),
-         nip3edsheet::Grey(0, caption(3), names[3])});
-    Row({nip3edsheet::Grey(95, caption(4), names[4]), nip3edsheet::Grey(0, caption(5), names[5])});
-    Row({GreyDate(95, caption(6), names[6], names[9]), nip3edsheet::Grey(0, caption(7), names[7])});
+    const auto grey = [&](int i, double w) {
+        return nip3edsheet::Grey(form_.Captions, first + i, w, names[i]);
+    };
+    const auto date = [&](int i, double w, int cells) {
+        return GreyDate(w, Numbered(form_.Captions, first + i), names[i], names[cells]);
+    };
+    Row({grey(0, 0)}, notesH);
+    Row({grey(1, 63), date(2, 63, 8), grey(3, 0)});
+    Row({grey(4, 95), grey(5, 0)});
+    Row({date(6, 95, 9), grey(7, 0)});
 }
 
 void Writer::SignOff(int imie, const char* cName, const char* cHead, const char* dName) {
@@ -303,7 +315,7 @@ void Writer::SignOff(int imie, const char* cName, const char* cHead, const char*
     Signer(imie);
     Section(dName, "D. ADNOTACJE URZĘDU SKARBOWEGO");
     const QByteArray office = sheet::Field(imie + 4).toLatin1();
-    Row({nip3edsheet::Grey(0, Numbered(form_.Captions, imie + 4), office.constData())}, 10);
+    Row({nip3edsheet::Grey(form_.Captions, imie + 4, 0, office.constData())}, 10);
 }
 
 void Writer::Row(std::vector<Item> items, double h) {
@@ -402,7 +414,7 @@ void Writer::Row(std::vector<Item> items, double h) {
 
 PageComponent& Writer::Data(PageComponent c) {
     // The attachments' data keep their design font, Arial 11 unless the item gives another.
-    if (form_.KeepFonts) {
+    if (form_.Attachment) {
         c.KeepFont();
         if (c.FontSize == 0 && c.Kind != PartKind::CheckBox)
             c.FontSize = 11;
@@ -431,13 +443,10 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, d
         int size = 7;
         while (size > 5 && TextW(c.Text, size) > lw)
             --size;
-        if (TextW(c.Text, size) <= lw) {
-            Add(page::Label(lx, sy - 0.1, lw, std::min(3.7, bottom - sy + 0.1), c.Text).Font(size));
-            continue;
-        }
         // Too long for one line even at 5 pt: wrapped within the room below the square.
-        const double room = std::max(3.7, bottom - sy - 0.1);
-        Add(page::Label(lx, sy - 0.1, lw, room, c.Text).Font(5).Wrapped());
+        const bool fits = TextW(c.Text, size) <= lw;
+        const double room = fits ? std::min(3.7, bottom - sy + 0.1) : std::max(3.7, bottom - sy - 0.1);
+        Add(page::Label(lx, sy - 0.1, lw, room, c.Text).Font(size).Wrapped(!fits));
     }
 }
 
@@ -598,7 +607,8 @@ void Writer::CodeCells(int pole, int count, int first) {
     Y = bottom;
 }
 
-void Writer::Header(bool numbered) {
+void Writer::Header() {
+    const bool numbered = !form_.Attachment;
     const Entry e = At(1);
     const double bottom = e.On ? e.Y + Below : 11;
     const double h = bottom - Y;
@@ -617,6 +627,7 @@ void Writer::Header(bool numbered) {
 
 void Writer::Title(std::initializer_list<const char*> title, const char* basis, const char* basisName,
                    double basisH) {
+    Header();
     const double top = Y + 1;
     Add(page::Label(0, top, 40, 9, Utf8(form_.Symbol)).Font(18, true));
     double y = top;
@@ -633,14 +644,6 @@ void Writer::Title(std::initializer_list<const char*> title, const char* basis, 
             .Shade());
     Y += basisH;
 }
-
-namespace {
-
-// The lowest the foot of a page stands on the band, which lies 5 mm below the sheet's top:
-// its letters end 5 mm above the sheet's bottom edge, inside what printers print.
-constexpr double LowestFoot = 288.4;
-
-} // namespace
 
 void Writer::Reference(const char* reference) {
     Add(page::Label(0, std::min(Page.BandHeight, LowestFoot) - 5, 40, 4, Utf8(reference)).Font(7, true));

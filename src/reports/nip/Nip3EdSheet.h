@@ -53,9 +53,6 @@ struct Choice {
     QString Name;
 };
 
-// The member of box k of a position ("P22_1").
-QString BoxOf(int pole, int k);
-
 struct Item {
     enum class Kind : std::uint8_t { Text, Date, Nip, Cells, Count, Choices, Lines, Label, Empty };
     Kind What = Kind::Empty;
@@ -96,8 +93,6 @@ Item CountBox(const CaptionTable& captions, int pole);
 // inside its box, upper-cased and wrapped, h high from its entry.
 Item LinesBox(const CaptionTable& captions, int pole, double h, int fontSize = 0);
 Item LabelBox(const CaptionTable& captions, int pole, double h);
-// A box of check squares, named `name`; the caption may be empty.
-Item Squares(const QString& caption, std::vector<Choice> choices, const char* name = nullptr);
 // The squares of position `pole`, box 1 first, at the grid records `records`: the position
 // numbered and every box captioned from the edition's sheet, each named P<pole>_<box>.
 Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records,
@@ -105,12 +100,9 @@ Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> 
 // The one square of a position at grid record `record`, named F and the position, its text
 // box 1's caption, in a box without caption named `name`.
 Item OneSquare(const CaptionTable& captions, int pole, int record, const char* name);
-// Boxes off the grid, w wide (0: the rest of the band), that show their caption only:
-// white, or grey (the office's) with a name.
-Item Empty(double w, const QString& caption);
-Item Grey(double w, const QString& caption, const char* name = nullptr);
-// A grey box of the office with the empty cells of a date, named `dateName`.
-Item GreyDate(double w, const QString& caption, const char* name, const char* dateName);
+// A grey box of the office off the grid, w wide (0: the rest of the band), that shows the
+// caption of position `pole` only, named `name`.
+Item Grey(const CaptionTable& captions, int pole, double w, const char* name);
 // A box of position `pole` with `count` empty cells, named `cellsName`, where its entry is.
 Item BlankCells(const CaptionTable& captions, int pole, int count, const char* cellsName);
 
@@ -124,13 +116,13 @@ inline constexpr OfficeNames DesignOfficeNames = {"QRTextBox25", "QRTextBox26", 
 class Writer;
 
 // An edition-3 form: its symbol, the grid and captions of its sheet, how many pages it has
-// and whether its data keep their design fonts (the attachments' do).
+// and whether it is an attachment, whose data keep their design fonts.
 struct Form {
     const char* Symbol;
     WspTable Grid;
     CaptionTable Captions;
     int Pages;
-    bool KeepFonts;
+    bool Attachment;
 
     // A page of the form, A4 with the given margins, the band 190 mm wide and bandH high,
     // written by `write` on a writer of the form. It is made once, on first use: every
@@ -148,8 +140,7 @@ public:
 
     // A grey head across the band, named as the form's design names it, laid directly
     // above the next row.
-    void Section(const char* name, const char* text, double h = 5);
-    void Section(const char* name, const std::string& text, double h = 5) { Section(name, text.c_str(), h); }
+    void Section(const char* name, const std::string& text, double h = 5);
     // A small white note across the band, laid at once.
     void Note(const char* text, double h = 3.5);
     // The note of what * and ** in the captions stand for.
@@ -193,11 +184,10 @@ public:
     // stored, in their design font of 6 pt, each labelled right of it with its box's caption;
     // the position's caption stands beside the first column's labels.
     void CodeCells(int pole, int count, int first);
-    // The NIP's box at the top left with the document's number and status beside it,
-    // numbered 2 and 3 on the main forms, not numbered on the attachments.
-    void Header(bool numbered = true);
-    // The form's symbol, its title beside it and the grey box of its legal basis: the act
-    // the forms are filed under, then `basis`.
+    // The head of a form's first page: the NIP's box at the top left with the document's
+    // number and status beside it (numbered 2 and 3 on the main forms, not numbered on the
+    // attachments); under them the form's symbol, its title beside it and the grey box of its
+    // legal basis: the act the forms are filed under, then `basis`.
     void Title(std::initializer_list<const char*> title, const char* basis, const char* basisName,
                double basisH);
     // The footer drawn with labels: the form's reference on the left when given, the symbol
@@ -208,6 +198,8 @@ public:
     void Reference(const char* reference);
 
 private:
+    // The first row of Title: the NIP's box, the document's number and status.
+    void Header();
     struct Entry {
         double X = 0, Y = 0; // on the band
         bool On = false;

@@ -21,7 +21,6 @@ const char* const Basis =
 
 const PageDescription& Nip3_3Page1() {
     return Nip3.Page({5, 10, 10, 0}, BandH, [](Writer& w) {
-        w.Header();
         w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ"}, Basis, "Box", 14);
         w.PurposeSection(Parts.Printed("A."), 70);
         w.Section("QRLabel41", Parts.Printed("B."));

@@ -75,7 +75,6 @@ void Registration(Writer& w, int n, std::array<const char*, 4> names) {
 
 const PageDescription& Nip2A_3Page1() {
     return Nip2A.Page({5, 5, 10, 5}, BandH, [](Writer& w) {
-        w.Header(false);
         w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A, "Box", 9);
         w.Section("QRLabel41", "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
         w.Row({Text(Captions2A, 2)});
@@ -97,7 +96,6 @@ const PageDescription& Nip2A_3Page2() {
 
 const PageDescription& Nip1A_3Page1() {
     return Nip1A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
-        w.Header(false);
         w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"}, Basis1A, "Box",
                 9);
         w.Section("l2", "A. DANE SKŁADAJĄCEGO");

@@ -27,7 +27,6 @@ constexpr Form NipD{"NIP-D", NipDWsp, CaptionsD, 2, true};
 // and the next, captioned from the edition's sheet), name lines and REGON or PESEL.
 void FilerHead(Writer& w, const CaptionTable& captions, std::initializer_list<const char*> title,
                int square) {
-    w.Header(false);
     w.Title(title, Basis, "Box0", 7);
     w.Section("l2", "A. DANE IDENTYFIKACYJNE PODMIOTU");
     w.Row({Squares(captions, 2, {square, square + 1}, "BoxA")});
@@ -106,7 +105,6 @@ const PageDescription& NipC_3Page2() {
 
 const PageDescription& NipD_3Page1() {
     return NipD.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
-        w.Header(false);
         w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
         w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
         w.Row({Text(CaptionsD, 2)});
