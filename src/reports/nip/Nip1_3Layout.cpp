@@ -1,6 +1,5 @@
-#include "Nip1_3Layout.h"
-
 #include "Nip3EdSheet.h"
+#include "NipEdition3Pages.h"
 #include "sheets/nip/FNip1Captions.h"
 #include "sheets/nip/FNip1Wsp.h"
 

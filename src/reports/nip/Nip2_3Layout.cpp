@@ -1,6 +1,5 @@
-#include "Nip2_3Layout.h"
-
 #include "Nip3EdSheet.h"
+#include "NipEdition3Pages.h"
 #include "sheets/nip/FNip2Captions.h"
 #include "sheets/nip/FNip2Wsp.h"
 
@@ -25,11 +24,7 @@ const PageDescription& Nip2_3Page1() {
         w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA",
                  "NIEBĘDĄCEGO OSOBĄ FIZYCZNĄ ORAZ PŁATNIKA"},
                 Basis, "Box", 14);
-        w.Section("QRLabel22", Parts.Printed("A."));
-        w.Row({Squares(Captions, 4, {141, 142, 143}, "BoxA")});
-        w.Row({Text(Captions, 5, Plain, "FUrzad")});
-        w.Row({Squares(Captions, 6, {144, 145}, "Box5")});
-        w.Row({Text(Captions, 7)});
+        w.PurposeSection(Parts.Printed("A."), 141, 3);
         w.Section("QRLabel41", Parts.Printed("B."));
         w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
         w.Row({Text(Captions, 8)});

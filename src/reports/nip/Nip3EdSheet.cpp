@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace nip3edsheet {
 
@@ -101,17 +102,6 @@ Item CombBox(Item::Kind kind, const CaptionTable& captions, int pole, double w, 
     return i;
 }
 
-// A box of check squares, named `name`; the caption may be empty.
-Item Squares(const QString& caption, std::vector<Choice> choices, const char* name = nullptr) {
-    Item i;
-    i.What = Item::Kind::Choices;
-    i.Caption = caption;
-    i.Shaded = true;
-    i.BoxName = name ? QString::fromLatin1(name) : QString();
-    i.Choices = std::move(choices);
-    return i;
-}
-
 // Boxes off the grid, w wide (0: the rest of the band), that show their caption only:
 // white, or grey (the office's) with a name.
 Item Empty(double w, const QString& caption) {
@@ -126,6 +116,14 @@ Item GreyBox(double w, const QString& caption, const char* name) {
     Item i = Empty(w, caption);
     i.Shaded = true;
     i.BoxName = name ? QString::fromLatin1(name) : QString();
+    return i;
+}
+
+// A box of check squares, named `name`; the caption may be empty.
+Item Squares(const QString& caption, std::vector<Choice> choices, const char* name = nullptr) {
+    Item i = GreyBox(0, caption, name);
+    i.What = Item::Kind::Choices;
+    i.Choices = std::move(choices);
     return i;
 }
 
@@ -174,7 +172,7 @@ Item LabelBox(const CaptionTable& captions, int pole, double h) {
     return i;
 }
 
-Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records, const char* name) {
+Item Squares(const CaptionTable& captions, int pole, const std::vector<int>& records, const char* name) {
     std::vector<Choice> choices;
     int box = 1;
     for (const int record : records) {
@@ -259,12 +257,14 @@ void Writer::Section(const char* name, const std::string& text, double h) {
     heads_.emplace_back(std::move(c), h);
 }
 
-void Writer::PurposeSection(const std::string& heading, int firstSquare) {
-    const int q = firstSquare;
+void Writer::PurposeSection(const std::string& heading, int firstSquare, int purposes) {
+    std::vector<int> records(purposes);
+    std::iota(records.begin(), records.end(), firstSquare);
+    const int q = firstSquare + purposes;
     Section("QRLabel22", heading);
-    Row({Squares(form_.Captions, 4, {q, q + 1}, "BoxA")});
+    Row({Squares(form_.Captions, 4, records, "BoxA")});
     Row({nip3edsheet::Text(form_.Captions, 5, Plain, "FUrzad")});
-    Row({Squares(form_.Captions, 6, {q + 2, q + 3}, "Box5")});
+    Row({Squares(form_.Captions, 6, {q, q + 1}, "Box5")});
     Row({nip3edsheet::Text(form_.Captions, 7)});
 }
 

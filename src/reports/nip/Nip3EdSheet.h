@@ -95,7 +95,7 @@ Item LinesBox(const CaptionTable& captions, int pole, double h, int fontSize = 0
 Item LabelBox(const CaptionTable& captions, int pole, double h);
 // The squares of position `pole`, box 1 first, at the grid records `records`: the position
 // numbered and every box captioned from the edition's sheet, each named P<pole>_<box>.
-Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records,
+Item Squares(const CaptionTable& captions, int pole, const std::vector<int>& records,
              const char* name = nullptr);
 // The one square of a position at grid record `record`, named F and the position, its text
 // box 1's caption, in a box without caption named `name`.
@@ -112,8 +112,6 @@ using OfficeNames = std::array<const char*, 10>;
 inline constexpr OfficeNames DesignOfficeNames = {"QRTextBox25", "QRTextBox26", "QRTextBox27", "QRTextBox28",
                                                   "QRTextBox29", "QRTextBox30", "QRTextBox31", "QRTextBox32",
                                                   "QRDate1",     "QRDate2"};
-
-class Writer;
 
 // An edition-3 form: its symbol, the grid and captions of its sheet, how many pages it has
 // and whether it is an attachment, whose data keep their design fonts.
@@ -176,10 +174,10 @@ public:
     // bank + 3 (at grid record `square`) in its box, named F and that position. The number
     // is upper-cased unless `numberFlags` says Stored.
     void Account(int bank, int square, unsigned numberFlags = Plain);
-    // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), the change
-    // of office (6) and the earlier office (7) under the heading `heading`; the four squares
-    // at the grid records from `firstSquare`.
-    void PurposeSection(const std::string& heading, int firstSquare);
+    // Section A of the main forms: the form's purpose (4, in `purposes` squares), the tax
+    // office (5), the change of office (6, in two squares) and the earlier office (7) under
+    // the heading `heading`; the squares at the grid records from `firstSquare`.
+    void PurposeSection(const std::string& heading, int firstSquare, int purposes = 2);
     // Codes of one character, P<pole>_1 ..., in cells at the grid records from `first`, as
     // stored, in their design font of 6 pt, each labelled right of it with its box's caption;
     // the position's caption stands beside the first column's labels.

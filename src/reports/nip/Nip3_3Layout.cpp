@@ -1,6 +1,5 @@
-#include "Nip3_3Layout.h"
-
 #include "Nip3EdSheet.h"
+#include "NipEdition3Pages.h"
 #include "sheets/nip/FNip3Captions.h"
 #include "sheets/nip/FNip3Wsp.h"
 

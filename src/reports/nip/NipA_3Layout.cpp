@@ -1,6 +1,5 @@
-#include "NipA_3Layout.h"
-
 #include "Nip3EdSheet.h"
+#include "NipEdition3Pages.h"
 #include "sheets/nip/FNip1ACaptions.h"
 #include "sheets/nip/FNip1AWsp.h"
 #include "sheets/nip/FNip2ACaptions.h"

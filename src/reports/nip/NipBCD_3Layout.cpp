@@ -1,6 +1,5 @@
-#include "NipBCD_3Layout.h"
-
 #include "Nip3EdSheet.h"
+#include "NipEdition3Pages.h"
 #include "sheets/nip/FNipBCaptions.h"
 #include "sheets/nip/FNipBWsp.h"
 #include "sheets/nip/FNipCCaptions.h"
