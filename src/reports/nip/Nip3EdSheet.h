@@ -21,10 +21,8 @@
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
 #include "sheets/TWspTable.h"
-#include "sheets/nip/Nip3EdCaptions.h"
 
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 

@@ -54,7 +54,7 @@ void Registration(Writer& w, int n, std::array<const char*, 4> names) {
     const int k = 6 + 7 * (n - 1), square = 38 + 3 * (n - 1);
     std::string head = Head(n, "REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ");
     if (n == 1)
-        head.erase(3, 1); // the first registration's head has always been printed "B.1 REJESTRACJA"
+        head.erase(3, 1); // the first registration's head is printed "B.1 REJESTRACJA", no dot
     w.Section(names[0], head);
     w.Section(names[1], Head(n, "POWÓD ZGŁOSZENIA INFORMACJI", 1), 4.5);
     w.Row({Squares(Captions1A, k, {square, square + 1, square + 2})});
