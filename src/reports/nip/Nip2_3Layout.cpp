@@ -1,6 +1,5 @@
-#include "Nip2_3Layout.h"
-
 #include "Nip3EdSheet.h"
+#include "NipEdition3Pages.h"
 #include "sheets/nip/FNip2Captions.h"
 #include "sheets/nip/FNip2Wsp.h"
 
@@ -8,40 +7,24 @@ using namespace nip3edsheet;
 
 namespace {
 
-constexpr const char* Symbol = "NIP-2";
 constexpr CaptionTable Captions(Nip2Captions);
+constexpr Form Nip2{"NIP-2", Nip2Wsp, Captions, 4, false};
 const HeadingTable Parts{Nip2_3Headings};
 constexpr double BandH = 289.98;
 
 const char* const Basis =
     "Składający: Osoba prawna lub jednostka organizacyjna niemająca osobowości prawnej będąca podatnikiem "
-    "lub "
-    "płatnikiem.\n"
+    "lub płatnikiem.\n"
     "Miejsce składania: Urząd skarbowy według siedziby składającego.";
-
-// The reason for a place of business (squares at records `square` and the next) and its
-// address, the postal code upper-cased.
-void PlaceOfBusiness(Writer& w, int reason, int square) {
-    w.Row({Squares(Captions, reason, {square, square + 1})});
-    w.Address(reason + 1, Upper | Centred);
-}
 
 } // namespace
 
 const PageDescription& Nip2_3Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage(Symbol, {5, 10, 10, 10}, BandH);
-        Writer w(p, Nip2Wsp, false);
-        w.Header(Captions(1));
-        w.Title(Symbol,
-                {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA",
+    return Nip2.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
+        w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA",
                  "NIEBĘDĄCEGO OSOBĄ FIZYCZNĄ ORAZ PŁATNIKA"},
                 Basis, "Box", 14);
-        w.Section("QRLabel22", Parts.Printed("A."));
-        w.Row({Squares(Captions, 4, {141, 142, 143}, "BoxA")});
-        w.Row({Text(Captions, 5, Plain, "FUrzad")});
-        w.Row({Squares(Captions, 6, {144, 145}, "Box5")});
-        w.Row({Text(Captions, 7)});
+        w.PurposeSection(Parts.Printed("A."), 141, 3);
         w.Section("QRLabel41", Parts.Printed("B."));
         w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
         w.Row({Text(Captions, 8)});
@@ -53,16 +36,12 @@ const PageDescription& Nip2_3Page1() {
         w.Row({DateBox(Captions, 13), CellsBox(Captions, 14, 11)});
         w.Section("QRLabel18", Parts.Printed("B.3."), 4.5);
         w.Address(15);
-        w.Foot(BandH, Symbol, "3", 1, 4, "Min.Fin. 2816/IB");
-        return p;
-    }();
-    return page;
+        w.Foot(1, "Min.Fin. 2816/IB");
+    });
 }
 
 const PageDescription& Nip2_3Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip2Wsp, false);
+    return Nip2.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         w.Section("l1", Parts.Printed("B.4."));
         w.Row({Squares(Captions, 27, {146, 147}, "B1")});
         w.Row({DateBox(Captions, 28)});
@@ -72,30 +51,26 @@ const PageDescription& Nip2_3Page2() {
         forms.MinH = 7;
         w.Row({forms});
         w.Row({Squares(Captions, 30, {152, 153}, "B3")});
-        w.Row({LabelBox(31, Captions(31), 9), CellsBox(Captions, 32, 2)});
+        w.Row({LabelBox(Captions, 31, 9), CellsBox(Captions, 32, 2)});
         w.Row({Squares(Captions, 33, {154, 155}, "BoxB4")});
         w.Section("l6", Parts.Printed("B.6."), 4);
-        w.CodeCells(Captions, 34, 7, 156);
+        w.CodeCells(34, 7, 156);
         w.Section("l7", Parts.Printed("B.7."));
-        for (const auto& [kraj, square] : {std::pair{35, 163}, std::pair{38, 165}})
-            w.ForeignNumber(Captions, kraj, square, Plain);
+        w.ForeignNumber(35, 163, Plain);
+        w.ForeignNumber(38, 165, Plain);
         w.Section("l9", Parts.Printed("B.8."));
-        w.Row({LinesBox(Captions, 41, 12), CellsBox(Captions, 42, 5), Grey(22, Numbered(Captions, 43), "F43"),
-               Grey(22, Numbered(Captions, 44), "F44")});
+        w.Row({LinesBox(Captions, 41, 12), CellsBox(Captions, 42, 5), Grey(Captions, 43, 22, "F43"),
+               Grey(Captions, 44, 22, "F44")});
         w.Section("l14", Parts.Printed("B.9."));
-        w.Row({Squares("", {{"P45_1", Captions(45, 1), 167, "F45"}}, "BoxB9")});
+        w.Row({OneSquare(Captions, 45, 167, "BoxB9")});
         for (const auto& [bank, square] : {std::pair{46, 168}, std::pair{50, 169}, std::pair{54, 170}})
-            w.Account(Captions, bank, square);
-        w.Foot(BandH, Symbol, "3", 2, 4);
-        return p;
-    }();
-    return page;
+            w.Account(bank, square);
+        w.Foot(2);
+    });
 }
 
 const PageDescription& Nip2_3Page3() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip2Wsp, false);
+    return Nip2.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         w.Section("QRLabel5", Parts.Printed("B.10."));
         w.Row({Squares(Captions, 58, {171, 172, 173, 174}, "BoxB10")});
         w.Row({Squares(Captions, 59, {175, 176}, "B1")});
@@ -103,21 +78,17 @@ const PageDescription& Nip2_3Page3() {
         w.Row({NipBox(Captions, 60), Text(Captions, 61)});
         w.Section("QRLabel8", Parts.Printed("B.10.2."), 4.5);
         w.Address(62, Upper | Centred);
+        // The places of business, their postal codes upper-cased.
         w.Section("QRLabel22", Parts.Printed("B.11."));
-        PlaceOfBusiness(w, 74, 177);
-        PlaceOfBusiness(w, 87, 179);
-        PlaceOfBusiness(w, 100, 181);
+        for (const auto& [reason, square] : {std::pair{74, 177}, std::pair{87, 179}, std::pair{100, 181}})
+            w.PlaceOfBusiness(reason, square, Upper | Centred);
         w.Footnotes();
-        w.Foot(BandH, Symbol, "3", 3, 4);
-        return p;
-    }();
-    return page;
+        w.Foot(3);
+    });
 }
 
 const PageDescription& Nip2_3Page4() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage(Symbol, {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip2Wsp, false);
+    return Nip2.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
         w.Section("QRLabel41", Parts.Printed("C."));
         w.Section("QRLabel42", Parts.Printed("C.1."), 4.5);
         w.Row({Text(Captions, 113)});
@@ -133,12 +104,10 @@ const PageDescription& Nip2_3Page4() {
         w.Row({CountBox(Captions, 133), CountBox(Captions, 134), CountBox(Captions, 135),
                CountBox(Captions, 136)});
         w.Section("QRLabel15", Parts.Printed("E."));
-        w.Signer(137, Captions(140), nullptr, Captions(139));
+        w.Signer(137);
         w.Section("QRLabel23", Parts.Printed("F."));
-        w.OfficeNotes(Captions, 141,
+        w.OfficeNotes(141,
                       {"F141", "F142", "F143", "F144", "F145", "F146", "F147", "F148", "F142a", "F154a"});
-        w.Foot(BandH, Symbol, "", 4, 4);
-        return p;
-    }();
-    return page;
+        w.Foot(4, nullptr, false);
+    });
 }

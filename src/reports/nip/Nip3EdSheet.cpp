@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace nip3edsheet {
 
@@ -18,14 +19,12 @@ constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 
 constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
 constexpr int LeastCaptionSize = 6;     // pt: a position's caption smaller is hard to read
 
+// The lowest the foot of a page stands on the band, which lies 5 mm below the sheet's top:
+// its letters end 5 mm above the sheet's bottom edge, inside what printers print.
+constexpr double LowestFoot = 288.4;
+
 using sheet::Below; // a row ends this far below the line of its entries
 using sheet::Utf8;
-QString FieldName(int pole, const char* name) {
-    return name ? QString::fromLatin1(name) : QStringLiteral("F%1").arg(pole);
-}
-QString MemberName(int pole) {
-    return QStringLiteral("P%1").arg(pole);
-}
 
 // How wide a text is at `points`, with room to spare: the layout is made before any font
 // is at hand, so it goes by the number of characters.
@@ -47,22 +46,46 @@ int CaptionSize(const QString& caption, double w, double above = 1e9) {
 }
 
 bool IsComb(Item::Kind k) {
-    return k == Item::Kind::Date || k == Item::Kind::Nip || k == Item::Kind::Cells ||
-           k == Item::Kind::Count || k == Item::Kind::BlankCells;
+    return k == Item::Kind::Date || k == Item::Kind::Nip || k == Item::Kind::Cells || k == Item::Kind::Count;
+}
+// Whether an item's cells or lines stand under its caption from a millimetre above its entry.
+bool UnderCaption(Item::Kind k) {
+    return IsComb(k) || k == Item::Kind::Lines || k == Item::Kind::Label;
 }
 
-} // namespace
+// The cells of a comb at `at`; a comb nothing fills has its cells named and no member.
+PageComponent CombCells(const Item& item, const ReportSize& at) {
+    switch (item.What) {
+    case Item::Kind::Date:
+        return page::DateCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height);
+    case Item::Kind::Nip:
+        return page::NipCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height)
+            .Converted(Conversion::AsStored);
+    case Item::Kind::Count:
+        return page::MonthCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height).NoZero();
+    default: {
+        PageComponent c =
+            page::Plotek(item.Name, item.Member, item.CellCount, at.Left, at.Top, at.Width, at.Height);
+        if (!item.Member.isEmpty())
+            c.Converted(item.Flags & Upper ? Conversion::Upper : Conversion::AsStored);
+        return c;
+    }
+    }
+}
 
+// The member of box k of a position ("P22_1").
 QString BoxOf(int pole, int k) {
     return QStringLiteral("P%1_%2").arg(pole).arg(k);
 }
 
-Item Text(int pole, const char* words, unsigned flags, const char* name) {
+// The box of a kind of position `pole`, captioned with `words`, named F and the number (or
+// `name`).
+Item Field(Item::Kind kind, int pole, const char* words, unsigned flags, const char* name) {
     Item i;
-    i.What = Item::Kind::Text;
+    i.What = kind;
     i.Caption = Numbered(pole, words);
-    i.Name = FieldName(pole, name);
-    i.Member = MemberName(pole);
+    i.Name = name ? QString::fromLatin1(name) : sheet::Field(pole);
+    i.Member = sheet::Member(pole);
     i.Pole = pole;
     i.Flags = flags;
     if (flags & Big)
@@ -70,73 +93,17 @@ Item Text(int pole, const char* words, unsigned flags, const char* name) {
     return i;
 }
 
-Item Text(const CaptionTable& captions, int pole, unsigned flags, const char* name) {
-    return Text(pole, captions(pole), flags, name);
-}
-
-Item DateBox(int pole, const char* words, const char* name) {
-    Item i = Text(pole, words, Plain, name);
-    i.What = Item::Kind::Date;
+// A comb's box of position `pole` whose cells take at most w by h.
+Item CombBox(Item::Kind kind, const CaptionTable& captions, int pole, double w, double h, unsigned flags,
+             const char* name) {
+    Item i = Field(kind, pole, captions(pole), flags, name);
+    i.CellsW = w;
+    i.CellsH = h;
     return i;
 }
 
-Item NipBox(int pole, const char* words, const char* name) {
-    Item i = Text(pole, words, Stored, name);
-    i.What = Item::Kind::Nip;
-    return i;
-}
-
-Item CellsBox(int pole, int count, const char* words, unsigned flags, const char* name) {
-    Item i = Text(pole, words, flags, name);
-    i.What = Item::Kind::Cells;
-    i.CellCount = count;
-    return i;
-}
-
-Item CountBox(int pole, const char* words) {
-    Item i = Text(pole, words);
-    i.What = Item::Kind::Count;
-    return i;
-}
-
-Item Squares(const char* caption, std::vector<Choice> choices, const char* name) {
-    return Squares(Utf8(caption), std::move(choices), name);
-}
-
-Item Squares(const QString& caption, std::vector<Choice> choices, const char* name) {
-    Item i;
-    i.What = Item::Kind::Choices;
-    i.Caption = caption;
-    i.Name = name ? QString::fromLatin1(name) : QString();
-    i.Choices = std::move(choices);
-    return i;
-}
-
-Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records, const char* name) {
-    std::vector<Choice> choices;
-    int box = 1;
-    for (const int record : records) {
-        choices.emplace_back(BoxOf(pole, box), captions(pole, box), record);
-        ++box;
-    }
-    return Squares(Numbered(captions, pole), std::move(choices), name);
-}
-
-Item LinesBox(int pole, const char* words, double h, int fontSize) {
-    Item i = Text(pole, words, Stored);
-    i.What = Item::Kind::Lines;
-    i.MinH = h;
-    i.FontSize = fontSize;
-    return i;
-}
-
-Item LabelBox(int pole, const char* words, double h) {
-    Item i = Text(pole, words);
-    i.What = Item::Kind::Label;
-    i.MinH = h;
-    return i;
-}
-
+// Boxes off the grid, w wide (0: the rest of the band), that show their caption only:
+// white, or grey (the office's) with a name.
 Item Empty(double w, const QString& caption) {
     Item i;
     i.What = Item::Kind::Empty;
@@ -145,59 +112,112 @@ Item Empty(double w, const QString& caption) {
     return i;
 }
 
-Item Grey(double w, const QString& caption, const char* name) {
+Item GreyBox(double w, const QString& caption, const char* name) {
     Item i = Empty(w, caption);
-    i.What = Item::Kind::Grey;
-    i.Name = name ? QString::fromLatin1(name) : QString();
+    i.Shaded = true;
+    i.BoxName = name ? QString::fromLatin1(name) : QString();
     return i;
 }
 
+// A box of check squares, named `name`; the caption may be empty.
+Item Squares(const QString& caption, std::vector<Choice> choices, const char* name = nullptr) {
+    Item i = GreyBox(0, caption, name);
+    i.What = Item::Kind::Choices;
+    i.Choices = std::move(choices);
+    return i;
+}
+
+// A grey box of the office with the empty cells of a date, named `dateName`.
 Item GreyDate(double w, const QString& caption, const char* name, const char* dateName) {
-    Item i = Grey(w, caption, name);
-    i.What = Item::Kind::BlankDate;
-    i.Member = QString::fromLatin1(dateName);
+    Item i = GreyBox(w, caption, name);
+    i.What = Item::Kind::Date;
+    i.Name = QString::fromLatin1(dateName);
+    i.CellsW = 45;
     return i;
 }
+} // namespace
 
-Item BlankCells(int pole, const QString& caption, int count, const char* cellsName) {
-    Item i = Empty(0, caption);
-    i.What = Item::Kind::BlankCells;
-    i.Pole = pole;
-    i.Member = QString::fromLatin1(cellsName);
+Item Text(const CaptionTable& captions, int pole, unsigned flags, const char* name) {
+    return Field(Item::Kind::Text, pole, captions(pole), flags, name);
+}
+
+Item DateBox(const CaptionTable& captions, int pole, const char* name) {
+    return CombBox(Item::Kind::Date, captions, pole, 45, Comb, Plain, name);
+}
+
+Item NipBox(const CaptionTable& captions, int pole, const char* name) {
+    return CombBox(Item::Kind::Nip, captions, pole, 65, Comb, Stored, name);
+}
+
+Item CellsBox(const CaptionTable& captions, int pole, int count, unsigned flags, const char* name) {
+    Item i = CombBox(Item::Kind::Cells, captions, pole, 5.0 * count, Comb, flags, name);
     i.CellCount = count;
     return i;
 }
 
+Item CountBox(const CaptionTable& captions, int pole) {
+    return CombBox(Item::Kind::Count, captions, pole, 12, 5, Plain, nullptr);
+}
+
+Item LinesBox(const CaptionTable& captions, int pole, double h, int fontSize) {
+    Item i = Field(Item::Kind::Lines, pole, captions(pole), Stored, nullptr);
+    i.MinH = h;
+    i.FontSize = fontSize;
+    return i;
+}
+
+Item LabelBox(const CaptionTable& captions, int pole, double h) {
+    Item i = Field(Item::Kind::Label, pole, captions(pole), Plain, nullptr);
+    i.MinH = h;
+    return i;
+}
+
+Item Squares(const CaptionTable& captions, int pole, const std::vector<int>& records, const char* name) {
+    std::vector<Choice> choices;
+    int box = 1;
+    for (const int record : records) {
+        choices.push_back({BoxOf(pole, box), Utf8(captions(pole, box)), record, {}});
+        ++box;
+    }
+    return Squares(Numbered(captions, pole), std::move(choices), name);
+}
+
+Item OneSquare(const CaptionTable& captions, int pole, int record, const char* name) {
+    return Squares(QString(), {{BoxOf(pole, 1), Utf8(captions(pole, 1)), record, sheet::Field(pole)}}, name);
+}
+
+Item Grey(const CaptionTable& captions, int pole, double w, const char* name) {
+    return GreyBox(w, Numbered(captions, pole), name);
+}
+
+Item BlankCells(const CaptionTable& captions, int pole, int count, const char* cellsName) {
+    Item i = CellsBox(captions, pole, count, Plain, cellsName);
+    i.Member.clear();
+    return i;
+}
+
 Writer::Entry Writer::At(int record) const {
-    if (record <= 0 || static_cast<std::size_t>(record) > grid_.size())
+    if (record <= 0 || static_cast<std::size_t>(record) > form_.Grid.size())
         return {};
-    const TWspPoint& p = grid_[record];
+    const TWspPoint& p = form_.Grid[record];
     if (p.X == 0 && p.Y == 0)
         return {};
     return {p.X - 10.0, p.Y - 5.0, true};
 }
 
 Writer::Entry Writer::EntryOf(const Item& item) const {
-    switch (item.What) {
-    case Item::Kind::Choices: {
-        Entry e;
-        for (const Choice& c : item.Choices) {
-            const Entry at = At(c.Record);
-            if (!at.On)
-                continue;
-            e.X = e.On ? std::min(e.X, at.X) : at.X;
-            e.Y = e.On ? std::max(e.Y, at.Y) : at.Y;
-            e.On = true;
-        }
-        return e;
+    if (item.What != Item::Kind::Choices)
+        return At(item.Pole); // none for a box off the grid, which has no position
+    Entry e;
+    for (const Choice& c : item.Choices) {
+        const Entry at = At(c.Record);
+        if (!at.On)
+            continue;
+        e.X = e.On ? std::min(e.X, at.X) : at.X;
+        e.Y = e.On ? std::max(e.Y, at.Y) : at.Y;
+        e.On = true;
     }
-    case Item::Kind::Empty:
-    case Item::Kind::Grey:
-    case Item::Kind::BlankDate:
-        return {};
-    default:
-        return At(item.Pole);
-    }
+    return e;
 }
 
 double Writer::Bottom(const Item& item, const Entry& e) const {
@@ -221,40 +241,31 @@ double Writer::SquaresTop(const Item& item, double side) const {
 }
 
 double Writer::WantedTop(const Item& item, const Entry& e, double bottom) const {
-    if (IsComb(item.What))
+    if (UnderCaption(item.What))
         return e.Y - 1 - CaptionDepth(7);
-    switch (item.What) {
-    case Item::Kind::Choices: {
-        double top = e.Y;
-        for (const Choice& c : item.Choices)
-            if (const Entry at = At(c.Record); at.On)
-                top = std::min(top, at.Y);
-        return top - SquareHalf - (item.Caption.isEmpty() ? 1 : ChoicesCaptionH);
-    }
-    case Item::Kind::Lines:
-    case Item::Kind::Label:
-        return e.Y - 1 - CaptionDepth(7);
-    default:
-        return bottom - RowHeight;
-    }
+    if (item.What == Item::Kind::Choices)
+        return SquaresTop(item, Square) - (item.Caption.isEmpty() ? 1 : ChoicesCaptionH);
+    return bottom - RowHeight;
 }
 
-void Writer::Section(const char* name, const char* text, double h) {
+void Writer::Section(const char* name, const std::string& text, double h) {
     // 9 pt in a head of 4.5 to 5 mm, 8 pt in a lower or a higher (two-line) one.
     const int size = h >= 4.5 && h <= 5 ? 9 : 8;
-    PageComponent c = page::Label(0, 0, BandW, h, Utf8(text)).Font(size, true).Shade().Wrapped();
+    PageComponent c = page::Label(0, 0, BandW, h, Utf8(text.c_str())).Font(size, true).Shade().Wrapped();
     if (name)
         c.Named(QString::fromLatin1(name));
     heads_.emplace_back(std::move(c), h);
 }
 
-void Writer::PurposeSection(const std::string& heading, const CaptionTable& captions, int firstSquare) {
-    const int q = firstSquare;
+void Writer::PurposeSection(const std::string& heading, int firstSquare, int purposes) {
+    std::vector<int> records(purposes);
+    std::iota(records.begin(), records.end(), firstSquare);
+    const int q = firstSquare + purposes;
     Section("QRLabel22", heading);
-    Row({Squares(captions, 4, {q, q + 1}, "BoxA")});
-    Row({nip3edsheet::Text(captions, 5, Plain, "FUrzad")});
-    Row({Squares(captions, 6, {q + 2, q + 3}, "Box5")});
-    Row({nip3edsheet::Text(captions, 7)});
+    Row({Squares(form_.Captions, 4, records, "BoxA")});
+    Row({nip3edsheet::Text(form_.Captions, 5, Plain, "FUrzad")});
+    Row({Squares(form_.Captions, 6, {q, q + 1}, "Box5")});
+    Row({nip3edsheet::Text(form_.Captions, 7)});
 }
 
 double Writer::PlaceHeads(double top) {
@@ -277,37 +288,34 @@ void Writer::Footnotes() {
     Note(nipparts::Footnotes);
 }
 
-void Writer::Statement() {
+void Writer::Signer(int imie) {
     Note("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
          "danych niezgodnych z rzeczywistością.");
+    const CaptionTable& captions = form_.Captions;
+    Row({nip3edsheet::Text(captions, imie), nip3edsheet::Text(captions, imie + 1)});
+    Row({DateBox(captions, imie + 2)});
+    Row({Empty(0, Numbered(captions, imie + 3))}, 10);
 }
 
-void Writer::Signer(int imie, const char* signature, const char* signatureName, const char* dateWords) {
-    Statement();
-    Row({nip3edsheet::Text(imie, common::Imie), nip3edsheet::Text(imie + 1, common::Nazwisko)});
-    Row({DateBox(imie + 2, dateWords)});
-    Item sign = Empty(0, Numbered(imie + 3, signature));
-    if (signatureName)
-        sign.Name = QString::fromLatin1(signatureName);
-    Row({sign}, 10);
+void Writer::OfficeNotes(int first, const OfficeNames& names, double notesH) {
+    const auto grey = [&](int i, double w) {
+        return nip3edsheet::Grey(form_.Captions, first + i, w, names[i]);
+    };
+    const auto date = [&](int i, double w, int cells) {
+        return GreyDate(w, Numbered(form_.Captions, first + i), names[i], names[cells]);
+    };
+    Row({grey(0, 0)}, notesH);
+    Row({grey(1, 63), date(2, 63, 8), grey(3, 0)});
+    Row({grey(4, 95), grey(5, 0)});
+    Row({date(6, 95, 9), grey(7, 0)});
 }
 
-void Writer::OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH) {
-    const auto caption = [&](int i) { return Numbered(captions, first + i); };
-    Row({nip3edsheet::Grey(0, caption(0), names[0])}, notesH);
-    Row({nip3edsheet::Grey(63, caption(1), names[1]), GreyDate(63, caption(2), names[2], names[8]),
-         nip3edsheet::Grey(0, caption(3), names[3])});
-    Row({nip3edsheet::Grey(95, caption(4), names[4]), nip3edsheet::Grey(0, caption(5), names[5])});
-    Row({GreyDate(95, caption(6), names[6], names[9]), nip3edsheet::Grey(0, caption(7), names[7])});
-}
-
-void Writer::SignOff(const CaptionTable& captions, int imie, const char* cName, const char* cHead,
-                     const char* dName, const char* signatureName) {
+void Writer::SignOff(int imie, const char* cName, const char* cHead, const char* dName) {
     Section(cName, cHead);
-    Signer(imie, captions(imie + 3), signatureName, captions(imie + 2));
+    Signer(imie);
     Section(dName, "D. ADNOTACJE URZĘDU SKARBOWEGO");
     const QByteArray office = sheet::Field(imie + 4).toLatin1();
-    Row({nip3edsheet::Grey(0, Numbered(imie + 4, captions(imie + 4)), office.constData())}, 10);
+    Row({nip3edsheet::Grey(form_.Captions, imie + 4, 0, office.constData())}, 10);
 }
 
 void Writer::Row(std::vector<Item> items, double h) {
@@ -406,7 +414,7 @@ void Writer::Row(std::vector<Item> items, double h) {
 
 PageComponent& Writer::Data(PageComponent c) {
     // The attachments' data keep their design font, Arial 11 unless the item gives another.
-    if (keepFonts_) {
+    if (form_.Attachment) {
         c.KeepFont();
         if (c.FontSize == 0 && c.Kind != PartKind::CheckBox)
             c.FontSize = 11;
@@ -435,13 +443,10 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, d
         int size = 7;
         while (size > 5 && TextW(c.Text, size) > lw)
             --size;
-        if (TextW(c.Text, size) <= lw) {
-            Add(page::Label(lx, sy - 0.1, lw, std::min(3.7, bottom - sy + 0.1), c.Text).Font(size));
-            continue;
-        }
         // Too long for one line even at 5 pt: wrapped within the room below the square.
-        const double room = std::max(3.7, bottom - sy - 0.1);
-        Add(page::Label(lx, sy - 0.1, lw, room, c.Text).Font(5).Wrapped());
+        const bool fits = TextW(c.Text, size) <= lw;
+        const double room = fits ? std::min(3.7, bottom - sy + 0.1) : std::max(3.7, bottom - sy - 0.1);
+        Add(page::Label(lx, sy - 0.1, lw, room, c.Text).Font(size).Wrapped(!fits));
     }
 }
 
@@ -451,7 +456,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
     // than the form's they may begin lower, down to just above the entry, to stay under
     // the caption.
     double contentTop = e.Y - 1;
-    if (e.On && (IsComb(item.What) || item.What == Item::Kind::Lines || item.What == Item::Kind::Label))
+    if (e.On && UnderCaption(item.What))
         contentTop = std::clamp(y + CaptionDepth(7), e.Y - 1, e.Y - 0.3);
     double above = e.On ? contentTop - y : 1e9; // the room over what the caption stands above
     if (item.What == Item::Kind::Choices || item.What == Item::Kind::Text)
@@ -461,10 +466,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
     double side = Square;
     for (const double s : {Square, SmallSquare}) {
         side = s;
-        double room = above;
-        for (const Choice& c : item.Choices)
-            if (const Entry at = At(c.Record); at.On)
-                room = std::min(room, at.Y - s / 2 - y);
+        const double room = std::min(above, SquaresTop(item, s) - y);
         if (item.Caption.isEmpty() || CaptionDepth(LeastCaptionSize) <= room || s == SmallSquare) {
             above = room;
             break;
@@ -479,18 +481,12 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
             captionSize = CaptionSize(item.Caption, besideW);
         }
     }
-    const auto box = [&](bool shaded) -> PageComponent& {
-        PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(shaded));
+    const auto box = [&] {
+        PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(item.Shaded));
         if (captionSize != 7)
             b.CaptionFont(captionSize);
-        return b;
-    };
-    // Cells begin where the form has its entry, at most as wide as the box leaves room, their
-    // base line clear of the box's bottom frame.
-    const auto comb = [&](double width, double height = Comb) {
-        const double cx = e.On ? e.X - 2 : x + 3, cy = std::min(e.On ? contentTop : y + h - height - 0.8,
-                                                                y + h - height - sheet::CombClear);
-        return ReportSize{cx, cy, std::min(width, x + w - cx - 1), height};
+        if (!item.BoxName.isEmpty())
+            b.Named(item.BoxName);
     };
     switch (item.What) {
     case Item::Kind::Text: {
@@ -503,52 +499,13 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
         c.CaptionFont(item.Flags & Small || squeezed_ ? std::min(6, captionSize) : captionSize);
         return;
     }
-    case Item::Kind::Date: {
-        box(false);
-        const ReportSize at = comb(45);
-        Data(page::DateCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height));
-        return;
-    }
-    case Item::Kind::Nip: {
-        box(false);
-        const ReportSize at = comb(65);
-        Data(page::NipCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height)
-                 .Converted(Conversion::AsStored));
-        return;
-    }
-    case Item::Kind::Cells: {
-        box(false);
-        const ReportSize at = comb(5.0 * item.CellCount);
-        Data(page::Plotek(item.Name, item.Member, item.CellCount, at.Left, at.Top, at.Width, at.Height)
-                 .Converted(item.Flags & Upper ? Conversion::Upper : Conversion::AsStored));
-        return;
-    }
-    case Item::Kind::BlankCells: {
-        box(false);
-        const ReportSize at = comb(5.0 * item.CellCount);
-        // Cells of the design that no value reaches: drawn, never filled.
-        PageComponent cells =
-            page::Plotek(item.Member, QString(), item.CellCount, at.Left, at.Top, at.Width, at.Height);
-        cells.From = Source::None;
-        Add(std::move(cells));
-        return;
-    }
-    case Item::Kind::Count: {
-        box(false);
-        const ReportSize at = comb(12, 5);
-        Data(page::MonthCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height).NoZero());
-        return;
-    }
-    case Item::Kind::Choices: {
-        PageComponent& b = box(true);
-        if (!item.Name.isEmpty())
-            b.Named(item.Name);
+    case Item::Kind::Choices:
+        box();
         PlaceChoices(item, x, w, y + h, side);
         return;
-    }
     case Item::Kind::Lines:
     case Item::Kind::Label: {
-        box(false);
+        box();
         const double mx = e.On ? e.X - 1.5 : x + 1.5, my = e.On ? contentTop : y + CaptionH;
         PageComponent c =
             item.What == Item::Kind::Lines
@@ -563,20 +520,20 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
         return;
     }
     case Item::Kind::Empty:
-        box(false);
+        box();
         return;
-    case Item::Kind::Grey: {
-        PageComponent& b = box(true);
-        if (!item.Name.isEmpty())
-            b.Named(item.Name);
-        return;
-    }
-    case Item::Kind::BlankDate: {
-        PageComponent& b = box(true);
-        if (!item.Name.isEmpty())
-            b.Named(item.Name);
-        const ReportSize at = comb(45);
-        PageComponent cells = page::DateCells(item.Member, QString(), at.Left, at.Top, at.Width, at.Height);
+    default: {
+        // Cells begin where the form has its entry, at most as wide as the box leaves room,
+        // their base line clear of the box's bottom frame.
+        box();
+        const double cx = e.On ? e.X - 2 : x + 3, cy = std::min(e.On ? contentTop : y + h - item.CellsH - 0.8,
+                                                                y + h - item.CellsH - sheet::CombClear);
+        PageComponent cells = CombCells(item, {cx, cy, std::min(item.CellsW, x + w - cx - 1), item.CellsH});
+        if (!item.Member.isEmpty()) {
+            Data(std::move(cells));
+            return;
+        }
+        // Cells of the design that no value reaches: drawn, never filled.
         cells.From = Source::None;
         Add(std::move(cells));
         return;
@@ -587,34 +544,38 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
 void Writer::Address(int first, unsigned codeFlags, unsigned townFlags, bool centred, unsigned postFlags,
                      std::vector<Item> extra) {
     const unsigned middle = centred ? Centred : Plain;
-    const auto& part = nip3edcaptions::Address;
-    Row({nip3edsheet::Text(first, part[0]), nip3edsheet::Text(first + 1, part[1]),
-         nip3edsheet::Text(first + 2, part[2])});
-    Row({nip3edsheet::Text(first + 3, part[3]), nip3edsheet::Text(first + 4, part[4]),
-         nip3edsheet::Text(first + 5, part[5], middle), nip3edsheet::Text(first + 6, part[6], middle)});
-    Row({nip3edsheet::Text(first + 7, part[7], townFlags), nip3edsheet::Text(first + 8, part[8], codeFlags),
-         nip3edsheet::Text(first + 9, part[9], postFlags)});
-    std::vector<Item> last = {nip3edsheet::Text(first + 10, part[10], Stored),
-                              nip3edsheet::Text(first + 11, part[11], Stored)};
+    const auto part = [&](int k, unsigned flags = Plain) {
+        return nip3edsheet::Text(form_.Captions, first + k, flags);
+    };
+    Row({part(0), part(1), part(2)});
+    Row({part(3), part(4), part(5, middle), part(6, middle)});
+    Row({part(7, townFlags), part(8, codeFlags), part(9, postFlags)});
+    std::vector<Item> last = {part(10, Stored), part(11, Stored)};
     for (Item& item : extra)
         last.push_back(std::move(item));
     Row(std::move(last));
 }
 
-void Writer::ForeignNumber(const CaptionTable& captions, int kraj, int square, unsigned numberFlags) {
+void Writer::PlaceOfBusiness(int reason, int square, unsigned codeFlags) {
+    Row({Squares(form_.Captions, reason, {square, square + 1})});
+    Address(reason + 1, codeFlags);
+}
+
+void Writer::ForeignNumber(int kraj, int square, unsigned numberFlags) {
+    const CaptionTable& captions = form_.Captions;
     Row({nip3edsheet::Text(captions, kraj), Squares(captions, kraj + 1, {square, square + 1}),
          nip3edsheet::Text(captions, kraj + 2, numberFlags)});
 }
 
-void Writer::Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags) {
-    Row({nip3edsheet::Text(bank, nip3edcaptions::Bank),
-         nip3edsheet::Text(bank + 1, nip3edcaptions::AccountNumber, numberFlags)});
-    Row({nip3edsheet::Text(bank + 2, nip3edcaptions::Holder),
-         Squares(Numbered(captions, bank + 3),
-                 {{BoxOf(bank + 3, 1), "", square, QStringLiteral("F%1").arg(bank + 3)}})});
+void Writer::Account(int bank, int square, unsigned numberFlags) {
+    const CaptionTable& captions = form_.Captions;
+    Row({nip3edsheet::Text(captions, bank), nip3edsheet::Text(captions, bank + 1, numberFlags)});
+    Row({nip3edsheet::Text(captions, bank + 2),
+         Squares(Numbered(captions, bank + 3), {{BoxOf(bank + 3, 1), {}, square, sheet::Field(bank + 3)}})});
 }
 
-void Writer::CodeCells(const CaptionTable& captions, int pole, int count, int first) {
+void Writer::CodeCells(int pole, int count, int first) {
+    const CaptionTable& captions = form_.Captions;
     // The first column's labels take LabelW, its caption the rest up to the next column;
     // a label wider than its room wraps in two lines of 5 pt within its cell's height.
     constexpr double LabelW = 37, CellH = 5;
@@ -646,11 +607,12 @@ void Writer::CodeCells(const CaptionTable& captions, int pole, int count, int fi
     Y = bottom;
 }
 
-void Writer::Header(const char* nipCaption, bool numbered) {
+void Writer::Header() {
+    const bool numbered = !form_.Attachment;
     const Entry e = At(1);
     const double bottom = e.On ? e.Y + Below : 11;
     const double h = bottom - Y;
-    Add(page::Box(0, Y, 95, h, Numbered(1, nipCaption)));
+    Add(page::Box(0, Y, 95, h, Numbered(form_.Captions, 1)));
     Data(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), e.On ? e.X - 2 : 3,
                         e.On ? e.Y - 1 : bottom - Comb - 0.8, 65, Comb)
              .Converted(Conversion::AsStored));
@@ -663,10 +625,11 @@ void Writer::Header(const char* nipCaption, bool numbered) {
     Y = bottom;
 }
 
-void Writer::Title(const char* symbol, std::initializer_list<const char*> title, const char* basis,
-                   const char* basisName, double basisH) {
+void Writer::Title(std::initializer_list<const char*> title, const char* basis, const char* basisName,
+                   double basisH) {
+    Header();
     const double top = Y + 1;
-    Add(page::Label(0, top, 40, 9, Utf8(symbol)).Font(18, true));
+    Add(page::Label(0, top, 40, 9, Utf8(form_.Symbol)).Font(18, true));
     double y = top;
     for (const char* line : title) {
         Add(page::Label(42, y, BandW - 42, 4.5, Utf8(line)).Font(10, true));
@@ -682,34 +645,25 @@ void Writer::Title(const char* symbol, std::initializer_list<const char*> title,
     Y += basisH;
 }
 
-namespace {
-
-// The lowest the foot of a page stands on the band, which lies 5 mm below the sheet's top:
-// its letters end 5 mm above the sheet's bottom edge, inside what printers print.
-constexpr double LowestFoot = 288.4;
-
-} // namespace
-
-void Writer::Reference(double bandH, const char* reference) {
-    Add(page::Label(0, std::min(bandH, LowestFoot) - 5, 40, 4, Utf8(reference)).Font(7, true));
+void Writer::Reference(const char* reference) {
+    Add(page::Label(0, std::min(Page.BandHeight, LowestFoot) - 5, 40, 4, Utf8(reference)).Font(7, true));
 }
 
-void Writer::Foot(double bandH, const char* symbol, const char* edition, int pageNo, int pages,
-                  const char* reference) {
-    const double y = std::min(bandH, LowestFoot) - 6;
+void Writer::Foot(int pageNo, const char* reference, bool edition) {
+    const double y = std::min(Page.BandHeight, LowestFoot) - 6;
     if (reference)
-        Reference(bandH, reference);
-    const QString sym = Utf8(symbol);
+        Reference(reference);
+    const QString sym = Utf8(form_.Symbol);
     const double symW = 2.6 * static_cast<double>(sym.size()) + 2;
-    double x = BandW - 16 - (*edition ? 7 : 0) - symW;
+    double x = BandW - 16 - (edition ? 7 : 0) - symW;
     Add(page::Label(x, y, symW, 5.5, sym).Font(11, true));
     x += symW;
-    if (*edition) {
-        Add(page::Label(x, y + 1.5, 7, 3.5, QStringLiteral("(%1)").arg(Utf8(edition))).Font(7));
+    if (edition) {
+        Add(page::Label(x, y + 1.5, 7, 3.5, QStringLiteral("(3)")).Font(7));
         x += 7;
     }
     Add(page::Label(x + 2, y, 5, 5.5, QString::number(pageNo)).Font(11, true));
-    Add(page::Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(pages)).Font(7));
+    Add(page::Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(form_.Pages)).Font(7));
 }
 
 } // namespace nip3edsheet

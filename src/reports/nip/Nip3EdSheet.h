@@ -21,10 +21,8 @@
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
 #include "sheets/TWspTable.h"
-#include "sheets/nip/Nip3EdCaptions.h"
 
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -51,40 +49,21 @@ struct Choice {
     QString Text;
     int Record = 0;
     QString Name;
-
-    Choice(const char* member, const char* text, int record, const char* name = nullptr)
-        : Member(QString::fromLatin1(member)), Text(QString::fromUtf8(text)), Record(record),
-          Name(name ? QString::fromLatin1(name) : QString()) {}
-    Choice(QString member, const char* text, int record, QString name = {})
-        : Member(std::move(member)), Text(QString::fromUtf8(text)), Record(record), Name(std::move(name)) {}
 };
 
-// The member of box k of a position ("P22_1").
-QString BoxOf(int pole, int k);
-
 struct Item {
-    enum class Kind : std::uint8_t {
-        Text,
-        Date,
-        Nip,
-        Cells,
-        Count,
-        Choices,
-        Lines,
-        Label,
-        Empty,
-        Grey,
-        BlankDate,  // a grey box of the office with date cells nothing fills
-        BlankCells, // a box with cells nothing fills
-    };
+    enum class Kind : std::uint8_t { Text, Date, Nip, Cells, Count, Choices, Lines, Label, Empty };
     Kind What = Kind::Empty;
     double W = 0; // the width of an item off the grid; 0 for the rest of the band
     QString Caption;
-    QString Name;
-    QString Member;
-    int Pole = 0; // the grid record of the entry
+    QString Name;    // the data component's, or the cells' of a comb nothing fills
+    QString Member;  // empty for cells nothing fills
+    QString BoxName; // the frame's, when the design names it
+    int Pole = 0;    // the grid record of the entry
     unsigned Flags = Plain;
+    bool Shaded = false; // a grey box of the office
     int CellCount = 0;
+    double CellsW = 0, CellsH = Comb; // the most room a comb's cells take
     int FontSize = 0;
     double MinH = 0; // a memo's or label's height; how far a box of squares reaches below them
     std::vector<Choice> Choices;
@@ -98,57 +77,32 @@ inline QString Numbered(const CaptionTable& captions, int pole) {
     return Numbered(pole, captions(pole));
 }
 
-// A text box of a position, named F and the number (or `name`).
-Item Text(int pole, const char* words, unsigned flags = Plain, const char* name = nullptr);
-// A date in its box.
-Item DateBox(int pole, const char* words, const char* name = nullptr);
-// A NIP in its 13 cells, as stored.
-Item NipBox(int pole, const char* words, const char* name = nullptr);
-// A row of `count` cells, as stored unless Upper.
-Item CellsBox(int pole, int count, const char* words, unsigned flags = Stored, const char* name = nullptr);
-// A count of attached forms in two cells, blank for none.
-Item CountBox(int pole, const char* words);
-// A box of check squares; the caption may be empty.
-Item Squares(const QString& caption, std::vector<Choice> choices, const char* name = nullptr);
-Item Squares(const char* caption, std::vector<Choice> choices, const char* name = nullptr);
-// A list of lines in a memo inside its box, as stored, h high from its entry.
-Item LinesBox(int pole, const char* words, double h, int fontSize = 0);
-// A text label inside its box, upper-cased and wrapped, h high from its entry.
-Item LabelBox(int pole, const char* words, double h);
-// Boxes off the grid, w wide (0: the rest of the band), that show their caption only:
-// white, or grey (the office's) with a name.
-Item Empty(double w, const QString& caption);
-Item Grey(double w, const QString& caption, const char* name = nullptr);
-// A grey box of the office with the empty cells of a date, named `dateName`.
-Item GreyDate(double w, const QString& caption, const char* name, const char* dateName);
-// A box with `count` empty cells, named `cellsName`, its cells where record `pole` is.
-Item BlankCells(int pole, const QString& caption, int count, const char* cellsName);
-
-// The same items of a position captioned from the edition's sheet.
+// The boxes of a position, captioned from the edition's sheet and named F and the number
+// (or `name`): a text box; a date in its box; a NIP in its 13 cells, as stored; a row of
+// `count` cells, as stored unless Upper; a count of attached forms in two cells, blank for
+// none.
 Item Text(const CaptionTable& captions, int pole, unsigned flags = Plain, const char* name = nullptr);
-inline Item DateBox(const CaptionTable& captions, int pole, const char* name = nullptr) {
-    return DateBox(pole, captions(pole), name);
-}
-inline Item NipBox(const CaptionTable& captions, int pole, const char* name = nullptr) {
-    return NipBox(pole, captions(pole), name);
-}
-inline Item CellsBox(const CaptionTable& captions, int pole, int count, unsigned flags = Stored,
-                     const char* name = nullptr) {
-    return CellsBox(pole, count, captions(pole), flags, name);
-}
-inline Item CountBox(const CaptionTable& captions, int pole) {
-    return CountBox(pole, captions(pole));
-}
-inline Item LinesBox(const CaptionTable& captions, int pole, double h, int fontSize = 0) {
-    return LinesBox(pole, captions(pole), h, fontSize);
-}
+Item DateBox(const CaptionTable& captions, int pole, const char* name = nullptr);
+Item NipBox(const CaptionTable& captions, int pole, const char* name = nullptr);
+Item CellsBox(const CaptionTable& captions, int pole, int count, unsigned flags = Stored,
+              const char* name = nullptr);
+Item CountBox(const CaptionTable& captions, int pole);
+// A list of lines in a memo inside its box, as stored, h high from its entry; a text label
+// inside its box, upper-cased and wrapped, h high from its entry.
+Item LinesBox(const CaptionTable& captions, int pole, double h, int fontSize = 0);
+Item LabelBox(const CaptionTable& captions, int pole, double h);
 // The squares of position `pole`, box 1 first, at the grid records `records`: the position
 // numbered and every box captioned from the edition's sheet, each named P<pole>_<box>.
-Item Squares(const CaptionTable& captions, int pole, std::initializer_list<int> records,
+Item Squares(const CaptionTable& captions, int pole, const std::vector<int>& records,
              const char* name = nullptr);
-
-using nip3edcaptions::FillingDate;
-using nip3edcaptions::SignatureWords;
+// The one square of a position at grid record `record`, named F and the position, its text
+// box 1's caption, in a box without caption named `name`.
+Item OneSquare(const CaptionTable& captions, int pole, int record, const char* name);
+// A grey box of the office off the grid, w wide (0: the rest of the band), that shows the
+// caption of position `pole` only, named `name`.
+Item Grey(const CaptionTable& captions, int pole, double w, const char* name);
+// A box of position `pole` with `count` empty cells, named `cellsName`, where its entry is.
+Item BlankCells(const CaptionTable& captions, int pole, int count, const char* cellsName);
 
 // The names of the office's boxes as the forms' designs give them: the eight boxes of part F,
 // then the cells of its two dates.
@@ -157,40 +111,47 @@ inline constexpr OfficeNames DesignOfficeNames = {"QRTextBox25", "QRTextBox26", 
                                                   "QRTextBox29", "QRTextBox30", "QRTextBox31", "QRTextBox32",
                                                   "QRDate1",     "QRDate2"};
 
+// An edition-3 form: its symbol, the grid and captions of its sheet, how many pages it has
+// and whether it is an attachment, whose data keep their design fonts.
+struct Form {
+    const char* Symbol;
+    WspTable Grid;
+    CaptionTable Captions;
+    int Pages;
+    bool Attachment;
+
+    // A page of the form, A4 with the given margins, the band 190 mm wide and bandH high,
+    // written by `write` on a writer of the form. It is made once, on first use: every
+    // page's `write` is a lambda, and so a type, of its own.
+    template <class Write> const PageDescription& Page(PageMargins margins, double bandH, Write write) const;
+};
+
 // The edition-3 layer over the report writer: rows of items placed on the form's grid,
 // Y where the next row may begin.
 class Writer : public sheet::Writer {
 public:
-    Writer(PageDescription& page, WspTable grid, bool keepFonts)
-        : sheet::Writer(page, nip3edsheet::BandW), grid_(grid), keepFonts_(keepFonts) {}
+    Writer(PageDescription& page, const Form& form) : sheet::Writer(page, nip3edsheet::BandW), form_(form) {}
 
     double RowHeight = 8.5; // the height of a row of text boxes, as the form's rows
 
     // A grey head across the band, named as the form's design names it, laid directly
     // above the next row.
-    void Section(const char* name, const char* text, double h = 5);
-    void Section(const char* name, const std::string& text, double h = 5) { Section(name, text.c_str(), h); }
+    void Section(const char* name, const std::string& text, double h = 5);
     // A small white note across the band, laid at once.
     void Note(const char* text, double h = 3.5);
-    // The note of what * and ** in the captions stand for, and the filer's statement above
-    // the signatures.
+    // The note of what * and ** in the captions stand for.
     void Footnotes();
-    void Statement();
-    // The statement and the signer under it: the first name and surname (positions imie and
-    // imie + 1), the date of filling (imie + 2) and the box of the signature (imie + 3), 10 mm
-    // high, named signatureName when given.
-    void Signer(int imie, const char* signature = SignatureWords, const char* signatureName = nullptr,
-                const char* dateWords = FillingDate);
+    // The filer's statement and the signer under it: the first name and surname (positions
+    // imie and imie + 1), the date of filling (imie + 2) and the box of the signature
+    // (imie + 3), 10 mm high.
+    void Signer(int imie);
     // Part F, the office's grey boxes of positions first to first + 7 in three rows: its
     // notes, notesH high; who took the form in, when, and their signature; when the NIP was
-    // given and who registered it; when it was registered and their signature, each captioned
-    // from the edition's sheet.
-    void OfficeNotes(const CaptionTable& captions, int first, const OfficeNames& names, double notesH = 10);
+    // given and who registered it; when it was registered and their signature.
+    void OfficeNotes(int first, const OfficeNames& names, double notesH = 10);
     // What closes an attachment: part C, its head named cName, with the signer; part D, its
-    // head named dName, with the office's notes (position imie + 4, named after it); the
-    // date, the signature and the notes captioned from the edition's sheet.
-    void SignOff(const CaptionTable& captions, int imie, const char* cName, const char* cHead,
-                 const char* dName, const char* signatureName = nullptr);
+    // head named dName, with the office's notes (position imie + 4, named after it).
+    void SignOff(int imie, const char* cName, const char* cHead, const char* dName);
     // Items side by side on the grid; a row of items off the grid is h high.
     void Row(std::vector<Item> items, double h = 0);
     // The twelve texts of an address from position `first` in the form's four rows:
@@ -200,37 +161,41 @@ public:
     // office are written, `centred` whether house and flat are.
     void Address(int first, unsigned codeFlags = Stored | Centred, unsigned townFlags = Plain,
                  bool centred = true, unsigned postFlags = Plain, std::vector<Item> extra = {});
+    // A place of business: its reason (the squares of position `reason` at grid records
+    // `square` and the next) and its address, the postal code written as `codeFlags` say.
+    void PlaceOfBusiness(int reason, int square, unsigned codeFlags = Stored | Centred);
     // A number the filer has been given in another country in a row: the country, the kind of
     // number (the squares of position kraj + 1 at grid records `square` and the next) and the
     // number, written as `numberFlags` say.
-    void ForeignNumber(const CaptionTable& captions, int kraj, int square, unsigned numberFlags = Stored);
+    void ForeignNumber(int kraj, int square, unsigned numberFlags = Stored);
     // A bank account in two rows: bank and number; holder, and the square of position
-    // bank + 3 (at grid record `square`) in its box captioned from the edition's sheet, named
-    // F and that position. The number is upper-cased unless `numberFlags` says Stored.
-    void Account(const CaptionTable& captions, int bank, int square, unsigned numberFlags = Plain);
-    // Section A of NIP-1 and NIP-3: the form's purpose (4), the tax office (5), the change
-    // of office (6) and the earlier office (7) under the heading `heading`, captioned from the
-    // edition's sheet; the four squares at the grid records from `firstSquare`.
-    void PurposeSection(const std::string& heading, const CaptionTable& captions, int firstSquare);
+    // bank + 3 (at grid record `square`) in its box, named F and that position. The number
+    // is upper-cased unless `numberFlags` says Stored.
+    void Account(int bank, int square, unsigned numberFlags = Plain);
+    // Section A of the main forms: the form's purpose (4, in `purposes` squares), the tax
+    // office (5), the change of office (6, in two squares) and the earlier office (7) under
+    // the heading `heading`; the squares at the grid records from `firstSquare`.
+    void PurposeSection(const std::string& heading, int firstSquare, int purposes = 2);
     // Codes of one character, P<pole>_1 ..., in cells at the grid records from `first`, as
-    // stored, in their design font of 6 pt, each labelled right of it with its box's caption
-    // on the edition's sheet; the position's caption stands beside the first column's labels.
-    void CodeCells(const CaptionTable& captions, int pole, int count, int first);
-    // The NIP's box at the top left with the document's number and status beside it,
-    // numbered 2 and 3 on the main forms, not numbered on the attachments.
-    void Header(const char* nipCaption, bool numbered = true);
-    // The form's symbol, its title beside it and the grey box of its legal basis: the act
-    // the forms are filed under, then `basis`.
-    void Title(const char* symbol, std::initializer_list<const char*> title, const char* basis,
-               const char* basisName, double basisH);
+    // stored, in their design font of 6 pt, each labelled right of it with its box's caption;
+    // the position's caption stands beside the first column's labels.
+    void CodeCells(int pole, int count, int first);
+    // The head of a form's first page: the NIP's box at the top left with the document's
+    // number and status beside it (numbered 2 and 3 on the main forms, not numbered on the
+    // attachments); under them the form's symbol, its title beside it and the grey box of its
+    // legal basis: the act the forms are filed under, then `basis`.
+    void Title(std::initializer_list<const char*> title, const char* basis, const char* basisName,
+               double basisH);
     // The footer drawn with labels: the form's reference on the left when given, the symbol
-    // (bold), the edition in brackets (none when empty), the page and "/" with the page count.
-    void Foot(double bandH, const char* symbol, const char* edition, int pageNo, int pages,
-              const char* reference = nullptr);
+    // (bold), the edition in brackets (unless `edition` is false), the page and "/" with the
+    // page count.
+    void Foot(int pageNo, const char* reference = nullptr, bool edition = true);
     // The form's reference at the foot of the band's left edge.
-    void Reference(double bandH, const char* reference);
+    void Reference(const char* reference);
 
 private:
+    // The first row of Title: the NIP's box, the document's number and status.
+    void Header();
     struct Entry {
         double X = 0, Y = 0; // on the band
         bool On = false;
@@ -246,17 +211,20 @@ private:
     // The heads waiting, one under another from `top`; gives where the last ends.
     double PlaceHeads(double top);
     void PlaceChoices(const Item& item, double x, double w, double bottom, double side);
-
-    WspTable grid_;
-    bool keepFonts_;
+    Form form_;
     std::vector<std::pair<PageComponent, double>> heads_; // waiting for the next row
     bool squeezed_ = false; // the row being placed has its captions a point smaller
 };
 
-// A report page of the edition-3 NIP forms: A4 with the form's margins, the band 190 mm
-// wide.
-inline PageDescription NipPage(const char* title, PageMargins margins, double bandH) {
-    return sheet::NewPage(sheet::Utf8(title), margins, BandW, bandH);
+template <class Write>
+const PageDescription& Form::Page(PageMargins margins, double bandH, Write write) const {
+    static const PageDescription page = [&] {
+        PageDescription p = sheet::NewPage(sheet::Utf8(Symbol), margins, BandW, bandH);
+        Writer w(p, *this);
+        write(w);
+        return p;
+    }();
+    return page;
 }
 
 } // namespace nip3edsheet

@@ -1,6 +1,5 @@
-#include "Nip3_3Layout.h"
-
 #include "Nip3EdSheet.h"
+#include "NipEdition3Pages.h"
 #include "sheets/nip/FNip3Captions.h"
 #include "sheets/nip/FNip3Wsp.h"
 
@@ -8,8 +7,8 @@ using namespace nip3edsheet;
 
 namespace {
 
-constexpr const char* Symbol = "NIP-3";
 constexpr CaptionTable Captions(Nip3Captions);
+constexpr Form Nip3{"NIP-3", Nip3Wsp, Captions, 2, false};
 const HeadingTable Parts{Nip3_3Headings};
 constexpr double BandH = 290.25;
 
@@ -20,12 +19,9 @@ const char* const Basis =
 } // namespace
 
 const PageDescription& Nip3_3Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
-        Writer w(p, Nip3Wsp, false);
-        w.Header(Captions(1));
-        w.Title(Symbol, {"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ"}, Basis, "Box", 14);
-        w.PurposeSection(Parts.Printed("A."), Captions, 70);
+    return Nip3.Page({5, 10, 10, 0}, BandH, [](Writer& w) {
+        w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ"}, Basis, "Box", 14);
+        w.PurposeSection(Parts.Printed("A."), 70);
         w.Section("QRLabel41", Parts.Printed("B."));
         w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
         w.Row({CellsBox(Captions, 8, 11), Text(Captions, 9, Plain, "FNazwisko")});
@@ -39,35 +35,30 @@ const PageDescription& Nip3_3Page1() {
         w.Row({Text(Captions, 21, Stored), DateBox(Captions, 22), Text(Captions, 23, Stored),
                DateBox(Captions, 24)});
         w.Section("QRLabel46", Parts.Printed("B.3."), 4.5);
-        for (const auto& [kraj, square] : {std::pair{25, 76}, std::pair{28, 78}})
-            w.ForeignNumber(Captions, kraj, square);
-        w.Foot(BandH, Symbol, "3", 1, 2, "Min.Fin. 2818/IB");
-        return p;
-    }();
-    return page;
+        w.ForeignNumber(25, 76);
+        w.ForeignNumber(28, 78);
+        w.Foot(1, "Min.Fin. 2818/IB");
+    });
 }
 
 const PageDescription& Nip3_3Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage(Symbol, {5, 10, 10, 0}, BandH);
-        p.Footer = FooterDescription{TFormularz::fmNip3, 2, QStringLiteral("3"), {0, 275.17, 38.10, 6.09}};
-        Writer w(p, Nip3Wsp, false);
+    return Nip3.Page({5, 10, 10, 0}, BandH, [](Writer& w) {
         w.Section("QRLabel22", Parts.Printed("B.4."));
         w.Address(31, Stored, Plain, true, Big, {DateBox(Captions, 43)});
-        w.Row({Squares("", {{"P44_1", Captions(44, 1), 44, "F44"}}, "Box4")});
+        w.Row({OneSquare(Captions, 44, 44, "Box4")});
         w.Section("QRLabel5", Parts.Printed("B.5."));
         w.Address(45, Stored, Plain, true, Plain, {DateBox(Captions, 57)});
         w.Section("QRLabel8", Parts.Printed("B.6."));
-        w.Account(Captions, 58, 61, Stored);
+        w.Account(58, 61, Stored);
         w.Section("QRLabel41", Parts.Printed("C."));
-        w.Row({BlankCells(62, Numbered(Captions, 62), 2, "QRMonth1"), DateBox(Captions, 63)});
+        w.Row({BlankCells(Captions, 62, 2, "QRMonth1"), DateBox(Captions, 63)});
         w.Section("QRLabel13", Parts.Printed("D."));
-        w.Signer(64, Captions(67), nullptr, Captions(66));
+        w.Signer(64);
         w.Section("QRLabel20", Parts.Printed("E."));
         w.Row({NipBox(Captions, 68), LinesBox(Captions, 69, 10)});
         w.Section("QRLabel23", Parts.Printed("F."));
-        w.OfficeNotes(Captions, 70, DesignOfficeNames, 7);
-        return p;
-    }();
-    return page;
+        w.OfficeNotes(70, DesignOfficeNames, 7);
+        w.Page.Footer =
+            FooterDescription{TFormularz::fmNip3, 2, QStringLiteral("3"), {0, 275.17, 38.10, 6.09}};
+    });
 }

@@ -1,10 +1,11 @@
-#include "NipA_3Layout.h"
-
 #include "Nip3EdSheet.h"
+#include "NipEdition3Pages.h"
 #include "sheets/nip/FNip1ACaptions.h"
 #include "sheets/nip/FNip1AWsp.h"
 #include "sheets/nip/FNip2ACaptions.h"
 #include "sheets/nip/FNip2AWsp.h"
+
+#include <string>
 
 using namespace nip3edsheet;
 
@@ -22,49 +23,49 @@ const char* const Basis1A =
 
 constexpr CaptionTable Captions1A(Nip1ACaptions);
 constexpr CaptionTable Captions2A(Nip2ACaptions);
+constexpr Form Nip1A{"NIP-1/A", Nip1AWsp, Captions1A, 2, true};
+constexpr Form Nip2A{"NIP-2/A", Nip2AWsp, Captions2A, 2, true};
 
-// The heads of one unit of NIP-2/A: the unit, its identification data and its seat.
-struct UnitHeads {
-    const char* Unit[2];
-    const char* Data[2];
-    const char* Seat[2];
-};
+// The head of part B's block n: "B.<n>." and the words, or "B.<n>.<sub>." and the words.
+std::string Head(int n, const char* words, int sub = 0) {
+    return "B." + std::to_string(n) + "." + (sub ? std::to_string(sub) + "." : "") + " " + words;
+}
 
-// A separate internal unit of NIP-2/A from position k (its squares at grid records from
-// `square`): the reason, the names, the NIP and REGON, the seat address with telephone
-// and fax.
-void Unit(Writer& w, int k, int square, const UnitHeads& heads) {
-    w.Section(heads.Unit[0], heads.Unit[1]);
-    w.Section(heads.Data[0], heads.Data[1], 4.5);
-    w.Row({Squares(Numbered(k, Captions2A(k)), {{BoxOf(k, 1), Captions2A(k, 1), square},
-                                                {BoxOf(k, 2), Captions2A(k, 2), square + 1},
-                                                {BoxOf(k, 3), Captions2A(k, 3), square + 2}})});
+// The separate internal unit n of NIP-2/A, two a page, its positions 17 apart from 5 and its
+// squares 3 apart from grid record 76: the reason, the names, the NIP and REGON, the seat
+// address with telephone and fax. The heads of a page's second unit are named apart.
+void Unit(Writer& w, int n) {
+    const int k = 5 + 17 * (n - 1), square = 76 + 3 * (n - 1);
+    const bool second = n % 2 == 0;
+    w.Section(second ? "QRLabel16" : "QRLabel5", Head(n, "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"));
+    w.Section(second ? "QRLabel23" : "QRLabel42", Head(n, "DANE IDENTYFIKACYJNE", 1), 4.5);
+    w.Row({Squares(Captions2A, k, {square, square + 1, square + 2})});
     w.Row({Text(Captions2A, k + 1)});
     w.Row({Text(Captions2A, k + 2)});
-    w.Row({NipBox(k + 3, Captions2A(k + 3)), CellsBox(Captions2A, k + 4, 15)});
-    w.Section(heads.Seat[0], heads.Seat[1], 4.5);
+    w.Row({NipBox(Captions2A, k + 3), CellsBox(Captions2A, k + 4, 15)});
+    w.Section(second ? "QRLabel25" : "QRLabel15", Head(n, "ADRES SIEDZIBY", 2), 4.5);
     w.Address(k + 5);
 }
 
-// A registration of NIP-1/A from position k (its squares at grid records from `square`):
-// the reason, the register's organ, name, date and number, and the names under which the
-// business is registered.
-struct RegistrationHeads {
-    const char* Registration[2];
-    const char* Reason[2];
-    const char* Organ[2];
-    const char* Names[2];
-};
-
-void Registration(Writer& w, int k, int square, const RegistrationHeads& heads) {
-    w.Section(heads.Registration[0], heads.Registration[1]);
-    w.Section(heads.Reason[0], heads.Reason[1], 4.5);
+// The registration n of NIP-1/A, its positions 7 apart from 6 and its squares 3 apart from
+// grid record 38, its four heads named as `names` give: the reason, the register's organ,
+// name, date and number, and the names under which the business is registered.
+void Registration(Writer& w, int n, std::array<const char*, 4> names) {
+    const int k = 6 + 7 * (n - 1), square = 38 + 3 * (n - 1);
+    std::string head = Head(n, "REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ");
+    if (n == 1)
+        head.erase(3, 1); // the first registration's head is printed "B.1 REJESTRACJA", no dot
+    w.Section(names[0], head);
+    w.Section(names[1], Head(n, "POWÓD ZGŁOSZENIA INFORMACJI", 1), 4.5);
     w.Row({Squares(Captions1A, k, {square, square + 1, square + 2})});
-    w.Section(heads.Organ[0], heads.Organ[1], 4.5);
+    w.Section(names[2], Head(n, "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ", 2), 4.5);
     w.Row({Text(Captions1A, k + 1)});
     w.Row({Text(Captions1A, k + 2)});
     w.Row({DateBox(Captions1A, k + 3), CellsBox(Captions1A, k + 4, 11)});
-    w.Section(heads.Names[0], heads.Names[1], 4.5);
+    w.Section(
+        names[3],
+        Head(n, "NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM REJESTRACJI)", 3),
+        4.5);
     w.Row({Text(Captions1A, k + 5)});
     w.Row({Text(Captions1A, k + 6)});
 }
@@ -72,101 +73,47 @@ void Registration(Writer& w, int k, int square, const RegistrationHeads& heads) 
 } // namespace
 
 const PageDescription& Nip2A_3Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage("NIP-2/A", {5, 5, 10, 5}, BandH);
-        Writer w(p, Nip2AWsp, true);
-        w.Header(Captions2A(1), false);
-        w.Title("NIP-2/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A,
-                "Box", 9);
+    return Nip2A.Page({5, 5, 10, 5}, BandH, [](Writer& w) {
+        w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A, "Box", 9);
         w.Section("QRLabel41", "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
         w.Row({Text(Captions2A, 2)});
         w.Row({Text(Captions2A, 3), CellsBox(Captions2A, 4, 11)});
-        Unit(w, 5, 76,
-             {{"QRLabel5", "B.1. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
-              {"QRLabel42", "B.1.1. DANE IDENTYFIKACYJNE"},
-              {"QRLabel15", "B.1.2. ADRES SIEDZIBY"}});
-        Unit(w, 22, 79,
-             {{"QRLabel16", "B.2. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
-              {"QRLabel23", "B.2.1. DANE IDENTYFIKACYJNE"},
-              {"QRLabel25", "B.2.2. ADRES SIEDZIBY"}});
-        w.Foot(BandH, "NIP-2/A", "3", 1, 2, "Min.Fin. 2817/IB");
-        return p;
-    }();
-    return page;
+        Unit(w, 1);
+        Unit(w, 2);
+        w.Foot(1, "Min.Fin. 2817/IB");
+    });
 }
 
 const PageDescription& Nip2A_3Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage("NIP-2/A", {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip2AWsp, true);
-        Unit(w, 39, 82,
-             {{"QRLabel5", "B.3. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
-              {"QRLabel42", "B.3.1. DANE IDENTYFIKACYJNE"},
-              {"QRLabel15", "B.3.2. ADRES SIEDZIBY"}});
-        Unit(w, 56, 85,
-             {{"QRLabel16", "B.4. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
-              {"QRLabel23", "B.4.1. DANE IDENTYFIKACYJNE"},
-              {"QRLabel25", "B.4.2. ADRES SIEDZIBY"}});
-        w.SignOff(Captions2A, 73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
-                  "QRLabel6");
-        w.Foot(BandH, "NIP-2/A", "3", 2, 2);
-        return p;
-    }();
-    return page;
+    return Nip2A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+        Unit(w, 3);
+        Unit(w, 4);
+        w.SignOff(73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO", "QRLabel6");
+        w.Foot(2);
+    });
 }
 
 const PageDescription& Nip1A_3Page1() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage("NIP-1/A", {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip1AWsp, true);
-        w.Header(Captions1A(1), false);
-        w.Title("NIP-1/A", {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"},
-                Basis1A, "Box", 9);
+    return Nip1A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+        w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"}, Basis1A, "Box",
+                9);
         w.Section("l2", "A. DANE SKŁADAJĄCEGO");
         w.Row({Text(Captions1A, 2, Plain, "FNazwisko")});
         w.Row({Text(Captions1A, 3, Plain, "FImie"), DateBox(Captions1A, 4, "FDataUr")});
         w.Row({CellsBox(Captions1A, 5, 11, Stored, "FPesel")});
         w.Section("l3", "B. DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI");
-        Registration(
-            w, 6, 38,
-            {{"l4", "B.1 REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
-             {"l5", "B.1.1. POWÓD ZGŁOSZENIA INFORMACJI"},
-             {"l6", "B.1.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
-             {"l7", "B.1.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM "
-                    "REJESTRACJI)"}});
-        Registration(
-            w, 13, 41,
-            {{"l8", "B.2. REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
-             {"l9", "B.2.1. POWÓD ZGŁOSZENIA INFORMACJI"},
-             {"l10", "B.2.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
-             {"l11", "B.2.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM "
-                     "REJESTRACJI)"}});
-        w.Foot(BandH, "NIP-1/A", "3", 1, 2, "Min.Fin. 2815/IB");
-        return p;
-    }();
-    return page;
+        Registration(w, 1, {"l4", "l5", "l6", "l7"});
+        Registration(w, 2, {"l8", "l9", "l10", "l11"});
+        w.Foot(1, "Min.Fin. 2815/IB");
+    });
 }
 
 const PageDescription& Nip1A_3Page2() {
-    static const PageDescription page = [] {
-        PageDescription p = NipPage("NIP-1/A", {5, 5, 10, 10}, BandH);
-        Writer w(p, Nip1AWsp, true);
-        Registration(w, 20, 44,
-                     {{"QRLabel16", "B.3. REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
-                      {"QRLabel23", "B.3.1. POWÓD ZGŁOSZENIA INFORMACJI"},
-                      {"QRLabel22", "B.3.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
-                      {"QRLabel24", "B.3.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z "
-                                    "DOKUMENTEM REJESTRACJI)"}});
-        Registration(w, 27, 47,
-                     {{"QRLabel1", "B.4. REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
-                      {"QRLabel4", "B.4.1. POWÓD ZGŁOSZENIA INFORMACJI"},
-                      {"QRLabel8", "B.4.2. ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
-                      {"QRLabel9", "B.4.3. NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z "
-                                   "DOKUMENTEM REJESTRACJI)"}});
-        w.SignOff(Captions1A, 34, "QRLabel10",
-                  "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ", "QRLabel18", "F84");
-        w.Foot(BandH, "NIP-1/A", "3", 2, 2);
-        return p;
-    }();
-    return page;
+    return Nip1A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
+        Registration(w, 3, {"QRLabel16", "QRLabel23", "QRLabel22", "QRLabel24"});
+        Registration(w, 4, {"QRLabel1", "QRLabel4", "QRLabel8", "QRLabel9"});
+        w.SignOff(34, "QRLabel10", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
+                  "QRLabel18");
+        w.Foot(2);
+    });
 }

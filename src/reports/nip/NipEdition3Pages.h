@@ -4,11 +4,6 @@
 // of the declarations list (see ReportPage.h, PreviewPages). They come from the family's table of
 // pages, a row a page (see PageTable.h), which also gives the page classes their names.
 
-#include "Nip1_3Layout.h"
-#include "Nip2_3Layout.h"
-#include "Nip3_3Layout.h"
-#include "NipA_3Layout.h"
-#include "NipBCD_3Layout.h"
 #include "records/CurrentRecords.h"
 #include "records/nip/TNip1.h"
 #include "records/nip/TNip1A.h"
@@ -18,7 +13,40 @@
 #include "records/nip/TNipB.h"
 #include "records/nip/TNipC.h"
 #include "records/nip/TNipD.h"
+#include "reports/PageDescription.h"
 #include "reports/PageTable.h"
+
+// The page descriptions, each form's written in a file of its own (Nip1_3Layout.cpp ...).
+// NIP-1: page 1 (parts A, B.1 and B.2), page 2 (B.3 to B.5 and C.1 to C.5), page 3 (C.5
+// continued, C.6 and C.7) and page 4 (C.8, C.9, D, E, F).
+const PageDescription& Nip1_3Page1();
+const PageDescription& Nip1_3Page2();
+const PageDescription& Nip1_3Page3();
+const PageDescription& Nip1_3Page4();
+// NIP-2: page 1 (parts A and B.1 to B.3), page 2 (B.4 to B.9), page 3 (B.10 and B.11) and
+// page 4 (C, D, E and F).
+const PageDescription& Nip2_3Page1();
+const PageDescription& Nip2_3Page2();
+const PageDescription& Nip2_3Page3();
+const PageDescription& Nip2_3Page4();
+// NIP-3: page 1 (parts A and B.1 to B.3) and page 2 (B.4 to B.6, C, D, E and F).
+const PageDescription& Nip3_3Page1();
+const PageDescription& Nip3_3Page2();
+// The attachments that list units or registrations (NipA_3Layout.cpp): NIP-2/A (page 1:
+// part A, units B.1 and B.2; page 2: units B.3 and B.4, C and D) and NIP-1/A (page 1: parts
+// A, B.1 and B.2; page 2: B.3, B.4, C and D).
+const PageDescription& Nip2A_3Page1();
+const PageDescription& Nip2A_3Page2();
+const PageDescription& Nip1A_3Page1();
+const PageDescription& Nip1A_3Page2();
+// The attachments that list repeated blocks, two pages each (NipBCD_3Layout.cpp): NIP-B
+// (bank accounts), NIP-C (places of business) and NIP-D (partners).
+const PageDescription& NipB_3Page1();
+const PageDescription& NipB_3Page2();
+const PageDescription& NipC_3Page1();
+const PageDescription& NipC_3Page2();
+const PageDescription& NipD_3Page1();
+const PageDescription& NipD_3Page2();
 
 // NIP-1 of edition 3, page 3: the full name of the accounting office (F84) is written a
 // point smaller at a time while it is wider than its box, down to 6 pt; a name that is wider
@@ -55,28 +83,24 @@ using NipEdition3PageTable = PageTable<
 using TNip1_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1, 1>;
 using TNip1_3_2Prev = NipEdition3PageTable::Page<&CurrentNip1, 2>;
 using TNip1_3_4Prev = NipEdition3PageTable::Page<&CurrentNip1, 4>;
-using TNip2_3_1Prev = NipEdition3PageTable::Page<&CurrentNip2, 1>;
 using TNip2_3_2Prev = NipEdition3PageTable::Page<&CurrentNip2, 2>;
 using TNip2_3_3Prev = NipEdition3PageTable::Page<&CurrentNip2, 3>;
 using TNip2_3_4Prev = NipEdition3PageTable::Page<&CurrentNip2, 4>;
 using TNip3_3_1Prev = NipEdition3PageTable::Page<&CurrentNip3, 1>;
 using TNip3_3_2Prev = NipEdition3PageTable::Page<&CurrentNip3, 2>;
 using TNip1A_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1A, 1>;
-using TNip1A_3_2Prev = NipEdition3PageTable::Page<&CurrentNip1A, 2>;
 using TNip2A_3_1Prev = NipEdition3PageTable::Page<&CurrentNip2A, 1>;
-using TNip2A_3_2Prev = NipEdition3PageTable::Page<&CurrentNip2A, 2>;
 using TNipB_3_1Prev = NipEdition3PageTable::Page<&CurrentNipB, 1>;
-using TNipB_3_2Prev = NipEdition3PageTable::Page<&CurrentNipB, 2>;
-using TNipC_3_1Prev = NipEdition3PageTable::Page<&CurrentNipC, 1>;
 using TNipC_3_2Prev = NipEdition3PageTable::Page<&CurrentNipC, 2>;
 using TNipD_3_1Prev = NipEdition3PageTable::Page<&CurrentNipD, 1>;
 using TNipD_3_2Prev = NipEdition3PageTable::Page<&CurrentNipD, 2>;
 
-ReportPages Nip1Pages();
-ReportPages Nip2Pages();
-ReportPages Nip3Pages();
-ReportPages Nip1APages();
-ReportPages Nip2APages();
-ReportPages NipBPages();
-ReportPages NipCPages();
-ReportPages NipDPages();
+// Each form's pages for one preview.
+inline constexpr auto Nip1Pages = &NipEdition3PageTable::Pages<&CurrentNip1>;
+inline constexpr auto Nip2Pages = &NipEdition3PageTable::Pages<&CurrentNip2>;
+inline constexpr auto Nip3Pages = &NipEdition3PageTable::Pages<&CurrentNip3>;
+inline constexpr auto Nip1APages = &NipEdition3PageTable::Pages<&CurrentNip1A>;
+inline constexpr auto Nip2APages = &NipEdition3PageTable::Pages<&CurrentNip2A>;
+inline constexpr auto NipBPages = &NipEdition3PageTable::Pages<&CurrentNipB>;
+inline constexpr auto NipCPages = &NipEdition3PageTable::Pages<&CurrentNipC>;
+inline constexpr auto NipDPages = &NipEdition3PageTable::Pages<&CurrentNipD>;
