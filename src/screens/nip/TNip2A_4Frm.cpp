@@ -49,8 +49,7 @@ void AddUnit(ScreenPageDescription<R>& page, int k) {
 }
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({C::Note(Utf8("NIP-2/A\nINFORMACJA O WYODRĘBNIONYCH JEDNOSTKACH WEWNĘTRZNYCH PODMIOTU, "
                           "BĘDĄCYCH PODATNIKAMI LUB PŁATNIKAMI"))
@@ -80,8 +79,7 @@ void Page1(ScreenDescription<R>& s) {
 }
 
 void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     AddUnit(page, 3);
     AddUnit(page, 4);
     nip_screen::AddClosing(page, Sheet, "C. PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO", 65, &R::P65);
@@ -92,7 +90,6 @@ void Page2(ScreenDescription<R>& s) {
 
 ScreenDescription<TNip2A_4> TNip2A_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("Nip2A_4Frm", "&Weryfikacja", "BledyGrid");
-    s.Window = WindowStyle::Grid;
     Page1(s);
     Page2(s);
     return s;

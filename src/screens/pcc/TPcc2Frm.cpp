@@ -46,15 +46,10 @@ void Kancelaria(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TPCC2> TPcc2Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Pcc2Frm");
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Labelled;
+    ScreenDescription<R> s =
+        ScreenDescription<R>::Dialog(QStringLiteral("Pcc2Frm"), StoreMode::BeforeVerify, 782, 446);
     // Only the frames of the amounts typed in are white.
     s.PaintedKinds = {CellKind::Amount};
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = 782;
-    s.Height = 446;
     s.Opens = {Dictionary::Imiona};
     Platnik(s);
     Kancelaria(s);

@@ -95,30 +95,13 @@ private:
     static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
 
     void Page1(ScreenDescription<R>& s, const Pit5LTexts& texts) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
-        SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-        top.Row({sheet_.Text(1, &R::P1).Named(T("FNip")).Masked(T("999-999-99-99;1;_")).Span(5),
-                 C::Frame(2, sheet_(2)).Span(4), C::Frame(3, sheet_(3)).Span(3)});
-        top.Row({C::Note(T("PIT-5L DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
-                     .Span(8),
-                 C::Display(
-                     T("FRok"), sheet_(4), [](R& r) { return pit5screen::Period(r); }, 4)
-                     .Span(4)});
-        top.Row({C::Note(T("Podstawa prawna: art. 44 ust. 1, 3 i 6 ustawy z dnia 26 lipca 1991 r. o podatku "
-                           "dochodowym od osób fizycznych. Składający: podatnik osiągający dochody z "
-                           "pozarolniczej działalności gospodarczej, opodatkowane według stawki 19%."))
-                     .Span(12)});
-
-        page.Add(sheet_.Heading("A."))
-            .Row({sheet_.Text(5, &R::P5).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-
-        SectionDescription<R>& b = page.Add(sheet_.Heading("B."));
-        b.Row({C::Note(sheet_.Heading("B.1.")).Span(12)});
-        b.Row({sheet_.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
-               sheet_.Text(7, &R::Imie).Named(T("fImie")).Completes(LookupSource::Imiona).Span(4),
-               sheet_.Date(8, &R::DataUr).Named(T("FDataUr")).Span(3)});
-        b.Row({C::Note(sheet_.Heading("B.2.")).Span(12)});
-        pitscreen::AddressRows9(b, false);
+        ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
+        pit5screen::NewerHead(
+            page, sheet_, "PIT-5L DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%",
+            "Podstawa prawna: art. 44 ust. 1, 3 i 6 ustawy z dnia 26 lipca 1991 r. o podatku "
+            "dochodowym od osób fizycznych. Składający: podatnik osiągający dochody z "
+            "pozarolniczej działalności gospodarczej, opodatkowane według stawki 19%.",
+            "fImie");
 
         SectionDescription<R>& c = page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24);
         c.Row({C::Heading(T("Źródło przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),
@@ -136,7 +119,7 @@ private:
     }
 
     void Page2(ScreenDescription<R>& s) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         page.Add(sheet_.Heading("E.")).Row(sheet_.Line(Lbl(25)));
         SectionDescription<R>& f = page.Add(sheet_.Heading("F."));
         f.Row(sheet_.Line(Amt(26)));
@@ -165,7 +148,7 @@ private:
     }
 
     void Page3(ScreenDescription<R>& s) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(3);
         SectionDescription<R>& h = page.Add(sheet_.Heading("H."));
         const auto texts = BusinessTexts<R>();
         for (int row = 1; row <= 4; ++row) {

@@ -32,9 +32,6 @@ public:
                                          const CaptionTable& sheet, const HeadingTable& headings) {
         const Pit5Pages15 pages{sheet, headings};
         ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
-        s.Left = -4;
-        s.Top = -4;
-        s.Width = 808;
         s.Height = height;
         pages.Page1(s);
         pages.Page2(s);
@@ -56,37 +53,18 @@ private:
         return C::Computed(pole, LabelFormat::TwoDecimals, text);
     }
     static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
-    static Cell Note(const char* text) { return C::Note(QString::fromUtf8(text)); }
     static QString T(const char* text) { return QString::fromUtf8(text); }
     // A row of the form: its caption, then its box.
     std::vector<Cell> Line(Cell box) const { return sheet_.Line(std::move(box)); }
 
     void Page1(ScreenDescription<R>& s) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
-        SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-        top.Row({sheet_.Text(1, &R::P1).Named(T("FNip")).Masked(T("999-999-99-99;1;_")).Span(5),
-                 C::Frame(2, sheet_(2)).Span(4), C::Frame(3, sheet_(3)).Span(3)});
-        top.Row({Note("PIT-5 DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY").Span(8),
-                 C::Display(
-                     T("FRok"), sheet_(4), [](R& r) { return Period(r); }, 4)
-                     .Span(4)});
-        top.Row(
-            {Note(
-                 "Podstawa prawna: art. 44 ust. 1 i 3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
-                 "osób fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności "
-                 "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.")
-                 .Span(12)});
-
-        SectionDescription<R>& a = page.Add(sheet_.Heading("A."));
-        a.Row({sheet_.Text(5, &R::P5).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-
-        SectionDescription<R>& b = page.Add(sheet_.Heading("B."));
-        b.Row({C::Note(sheet_.Heading("B.1.")).Span(12)});
-        b.Row({sheet_.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
-               sheet_.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
-               sheet_.Date(8, &R::DataUr).Named(T("FDataUr")).Span(3)});
-        b.Row({C::Note(sheet_.Heading("B.2.")).Span(12)});
-        pitscreen::AddressRows9(b, false);
+        ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
+        NewerHead(
+            page, sheet_, "PIT-5 DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY",
+            "Podstawa prawna: art. 44 ust. 1 i 3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
+            "osób fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności "
+            "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.",
+            "FImie");
 
         PartC(page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24), Pit5Style(),
               T("Koszty uzyskania przychodu"), sheet_.Table());
@@ -99,7 +77,7 @@ private:
 
     void Page2(ScreenDescription<R>& s) const {
         const Pit5Style style;
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         SectionDescription<R>& e1 = page.Add(sheet_.Heading("E."));
         ContributionRows<R>(e1, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
                             &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
@@ -127,7 +105,7 @@ private:
     }
 
     void Page3(ScreenDescription<R>& s, const Pit5Texts15& texts) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(3);
         SectionDescription<R>& j3 = page.Add(sheet_.Heading("J.3."));
         j3.Row(Line(Lbl(51).PrintChecked()));
         j3.Row(Line(Whole(52)));
@@ -163,7 +141,7 @@ private:
     }
 
     void Page4(ScreenDescription<R>& s) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &4"), T("Tab4"), T("ScrollBox4"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(4);
         const PartLMembers<R> parts[] = {
             {{&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
              {&R::P106, &R::P107},

@@ -229,6 +229,33 @@ template <class R> struct MoneyLabel {
     }
 };
 
+// The head of page 1 of the 2005 and 2006 screens: the NIP, the frames of the document's
+// number and status, the form's title beside the period and its legal basis; part A with the
+// tax office and part B with the taxpayer's name, date of birth (`imie` names the first
+// name's edit) and address.
+template <class R>
+void NewerHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* title,
+               const char* basis, const char* imie) {
+    using C = ScreenCells<R>;
+    auto t = [](const char* text) { return QString::fromUtf8(text); };
+    SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
+    top.Row({sheet.Text(1, &R::P1).Named(t("FNip")).Masked(t("999-999-99-99;1;_")).Span(5),
+             C::Frame(2, sheet(2)).Span(4), C::Frame(3, sheet(3)).Span(3)});
+    top.Row({C::Note(t(title)).Span(8), C::Display(
+                                            t("FRok"), sheet(4), [](R& r) { return Period(r); }, 4)
+                                            .Span(4)});
+    top.Row({C::Note(t(basis)).Span(12)});
+    page.Add(sheet.Heading("A."))
+        .Row({sheet.Text(5, &R::P5).Named(t("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+    SectionDescription<R>& b = page.Add(sheet.Heading("B."));
+    b.Row({C::Note(sheet.Heading("B.1.")).Span(12)});
+    b.Row({sheet.Text(6, &R::Nazwisko).Named(t("FNazwisko")).Span(5),
+           sheet.Text(7, &R::Imie).Named(t(imie)).Completes(LookupSource::Imiona).Span(4),
+           sheet.Date(8, &R::DataUr).Named(t("FDataUr")).Span(3)});
+    b.Row({C::Note(sheet.Heading("B.2.")).Span(12)});
+    pitscreen::AddressRows9(b, false);
+}
+
 // The older screens' page of the taxpayer: the tax office, the NIP, the surname, first name
 // and date of birth, and the address, captioned and headed from the sheet.
 template <class R> void OlderTaxpayerPage(ScreenDescription<R>& s, const SheetCells<R>& sheet) {
