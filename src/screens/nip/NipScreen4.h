@@ -19,10 +19,6 @@
 
 namespace nip_screen {
 
-inline QString U(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // The frame of a screen: its window name (the key of its placement), its verification
 // tab's caption and its findings grid's name.
 template <class R>

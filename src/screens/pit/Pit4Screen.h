@@ -17,9 +17,7 @@
 
 namespace pit4screen {
 
-inline QString T(const char* text) {
-    return QString::fromUtf8(text);
-}
+using pitscreen::T;
 
 inline const char* const Oswiadczenie = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
                                         "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";

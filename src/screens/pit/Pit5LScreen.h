@@ -22,9 +22,7 @@ namespace pit5lscreen {
 
 using pit5screen::Pit5Style;
 
-inline QString T(const char* text) {
-    return QString::fromUtf8(text);
-}
+using pitscreen::T;
 
 // The ">" beside the income of part C: income and costs of the businesses of part H into
 // 19 and 20, each stored as if typed, so the record recomputes after each. The sums go in

@@ -53,7 +53,6 @@ private:
         return C::Computed(pole, LabelFormat::TwoDecimals, text);
     }
     static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
-    static QString T(const char* text) { return QString::fromUtf8(text); }
     // A row of the form: its caption, then its box.
     std::vector<Cell> Line(Cell box) const { return sheet_.Line(std::move(box)); }
 

@@ -12,9 +12,7 @@
 
 namespace pit8ascreen {
 
-inline QString T(const char* text) {
-    return QString::fromUtf8(text);
-}
+using pitscreen::T;
 
 // The amount edit's own display (the currency format) and the computed labels.
 inline const QString DefaultDisplay;

@@ -7,6 +7,11 @@
 
 namespace pitscreen {
 
+// A text of the screens, written in UTF-8.
+inline QString T(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 // The older editions': a fixed dialog storing amounts and boxes at once and the rest before
 // verifying and saving, findings as text, the frames of the amounts typed in white, the first
 // names opened with the other dictionaries.

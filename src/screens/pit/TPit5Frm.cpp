@@ -15,9 +15,6 @@ Pit5Style Style() {
     return OlderStyle();
 }
 
-QString T(const char* text) {
-    return QString::fromUtf8(text);
-}
 constexpr OlderAmount<R> Amt;
 constexpr MoneyLabel<R> Lbl;
 
