@@ -120,8 +120,7 @@ private:
         ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         page.Add(sheet_.Heading("E.")).Row(sheet_.Line(Lbl(25)));
         SectionDescription<R>& f = page.Add(sheet_.Heading("F."));
-        f.Row(sheet_.Line(Amt(26)));
-        f.Row(sheet_.Line(WholeLbl(27)));
+        sheet_.Lines(f, {Amt(26), WholeLbl(27)});
         page.Add(sheet_.Heading("G.")).Row(sheet_.Line(Lbl(28)));
         SectionDescription<R>& g2 = page.Add(sheet_.Heading("G.2."));
         pit5screen::ContributionRows<R>(g2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"),
@@ -129,20 +128,12 @@ private:
                                         Pit5Style());
         g2.Row(sheet_.Line(Lbl(29).ShowsStatus(&R::Status29)));
         SectionDescription<R>& g3 = page.Add(sheet_.Heading("G.3."));
-        g3.Row(sheet_.Line(Lbl(30)));
-        g3.Row(sheet_.Line(Whole(31)));
-        g3.Row(sheet_.Line(WholeLbl(32)));
-        g3.Row(sheet_.Line(WholeLbl(33)));
+        sheet_.Lines(g3, {Lbl(30), Whole(31), WholeLbl(32), WholeLbl(33)});
         SectionDescription<R>& g4 = page.Add(sheet_.Heading("G.4."));
         g4.Row({C::Memo(34, sheet_(34), &R::P34).Span(6), C::Memo(35, sheet_(35), &R::P35).Span(6)});
-        g4.Row(sheet_.Line(Whole(36)));
-        g4.Row(sheet_.Line(Whole(37)));
-        g4.Row(sheet_.Line(Whole(38).ShowsStatus(&R::Status38)));
+        sheet_.Lines(g4, {Whole(36), Whole(37), Whole(38).ShowsStatus(&R::Status38)});
         SectionDescription<R>& g5 = page.Add(sheet_.Heading("G.5."));
-        g5.Row(sheet_.Line(WholeLbl(39)));
-        g5.Row(sheet_.Line(Whole(40)));
-        g5.Row(sheet_.Line(WholeLbl(41)));
-        g5.Row(sheet_.Line(Whole(42)));
+        sheet_.Lines(g5, {WholeLbl(39), Whole(40), WholeLbl(41), Whole(42)});
     }
 
     void Page3(ScreenDescription<R>& s) const {

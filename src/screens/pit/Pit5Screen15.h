@@ -69,9 +69,7 @@ private:
               T("Koszty uzyskania przychodu"), sheet_.Table());
 
         SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
-        d.Row(Line(Amt(31).ShowsStatus()));
-        d.Row(Line(Amt(32).ShowsStatus()));
-        d.Row(Line(Lbl(33)));
+        sheet_.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
     }
 
     void Page2(ScreenDescription<R>& s) const {
@@ -80,8 +78,7 @@ private:
         SectionDescription<R>& e1 = page.Add(sheet_.Heading("E."));
         ContributionRows<R>(e1, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
                             &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
-        e1.Row(Line(Lbl(34)));
-        e1.Row(Line(Amt(35).ShowsStatus()));
+        sheet_.Lines(e1, {Lbl(34), Amt(35).ShowsStatus()});
         SectionDescription<R>& e2 = page.Add(sheet_.Heading("E.2."));
         e2.Row({C::Memo(36, sheet_(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
         SectionDescription<R>& e3 = page.Add(sheet_.Heading("E.3."));
@@ -90,15 +87,12 @@ private:
         page.Add(sheet_.Heading("G.")).Row(Line(Amt(41).ShowsStatus()));
         page.Add(sheet_.Heading("H.")).Row(Line(Lbl(42).PrintChecked()));
         SectionDescription<R>& i = page.Add(sheet_.Heading("I."));
-        i.Row(Line(Amt(43)));
-        i.Row(Line(WholeLbl(44).PrintChecked()));
+        sheet_.Lines(i, {Amt(43), WholeLbl(44).PrintChecked()});
         page.Add(sheet_.Heading("J.")).Row(Line(Lbl(45)));
         SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
         ContributionRows<R>(j2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"), &R::SklZdrowPopMies,
                             &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
-        j2.Row(Line(Lbl(46)));
-        j2.Row(Line(Amt(47).ShowsStatus()));
-        j2.Row(Line(Amt(48).ShowsStatus()));
+        sheet_.Lines(j2, {Lbl(46), Amt(47).ShowsStatus(), Amt(48).ShowsStatus()});
         j2.Row({C::Note(sheet_(50)).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
     }
@@ -106,10 +100,8 @@ private:
     void Page3(ScreenDescription<R>& s, const Pit5Texts15& texts) const {
         ScreenPageDescription<R>& page = s.AddNumberedPage(3);
         SectionDescription<R>& j3 = page.Add(sheet_.Heading("J.3."));
-        j3.Row(Line(Lbl(51).PrintChecked()));
-        j3.Row(Line(Whole(52)));
-        j3.Row(Line(WholeLbl(53).PrintChecked()));
-        j3.Row(Line(WholeLbl(54).PrintChecked()));
+        sheet_.Lines(j3, {Lbl(51).PrintChecked(), Whole(52), WholeLbl(53).PrintChecked(),
+                          WholeLbl(54).PrintChecked()});
 
         SectionDescription<R>& j4 = page.Add(sheet_.Heading("J.4."));
         j4.Row({C::Note(texts.PodstawaPrawnaJ4).Span(12)});
@@ -118,10 +110,7 @@ private:
                 Whole(59).ShowsStatus().Span(3)});
 
         SectionDescription<R>& j5 = page.Add(sheet_.Heading("J.5."));
-        j5.Row(Line(WholeLbl(60).PrintChecked()));
-        j5.Row(Line(Whole(61)));
-        j5.Row(Line(WholeLbl(62).PrintChecked()));
-        j5.Row(Line(Whole(63)));
+        sheet_.Lines(j5, {WholeLbl(60).PrintChecked(), Whole(61), WholeLbl(62).PrintChecked(), Whole(63)});
 
         SectionDescription<R>& k = page.Add(sheet_.Heading("K."));
         const std::array<std::array<QString R::*, 4>, 4> texts4{{{&R::P64, &R::P65, &R::P66, &R::P67},
