@@ -175,22 +175,18 @@ public:
         Open(keys...);
         return exec();
     }
-    // Creates the record as a D (R or a class derived from it), then as Open and Execute.
+    // Creates the record as a D (R or a class derived from it), then as Open.
     template <class D, class... Keys> void OpenAs(Keys... keys) {
         record_ = std::make_unique<D>();
         Open(keys...);
-    }
-    template <class D, class... Keys> int ExecuteAs(Keys... keys) {
-        OpenAs<D>(keys...);
-        return exec();
     }
     // Whether the screen holds a record: always, unless it creates one per Execute.
     bool HasRecord() const { return record_ != nullptr; }
 
     void ShowRecord() {
-        ShowDisplays();
-        ShowDates();
-        ShowMemo();
+        ShowKinds({CellKind::RecordText});
+        ShowKinds({CellKind::Date});
+        ShowKinds({CellKind::Memo});
         ShowTexts();
         ShowAmounts();
         ShowBoxes();
@@ -203,8 +199,6 @@ public:
             ShowCounts();
     }
     void ShowTexts() { ShowKinds({CellKind::Text, CellKind::Country, CellKind::Codes}); }
-    void ShowDates() { ShowKinds({CellKind::Date}); }
-    void ShowMemo() { ShowKinds({CellKind::Memo}); }
     void ShowBoxes() { ShowKinds({CellKind::Boxes}); }
     void ShowCounts() { ShowKinds({CellKind::Count}); }
 
@@ -402,20 +396,12 @@ private:
             if (cell.Lookup != LookupSource::None && cell.Mask.isEmpty())
                 (new TypeAhead(SourceOf(cell.Lookup), this, cell.LookupCase))->Bind(edit);
             control = edit;
-            if (StoredWhenLeft(cell))
-                OnExit(edit, [this, &b] { FieldExit(b); });
             break;
         }
         case CellKind::Date: {
             auto* date = new TDateEditN(parent);
             date->Editor()->setFrame(false);
             control = date;
-            // An impossible date is refused when the edit is left, whenever the screen
-            // stores the date.
-            if (StoredWhenLeft(cell))
-                OnExit(date->Editor(), [this, &b] { FieldExit(b); });
-            else
-                OnExit(date->Editor(), [this, &b] { DateAccepted(b); });
             break;
         }
         case CellKind::Memo: {
@@ -427,8 +413,6 @@ private:
             if (cell.MaxLength > 0)
                 screens::LimitLength(memo, cell.MaxLength);
             control = memo;
-            if (StoredWhenLeft(cell))
-                OnExit(memo, [this, &b] { FieldExit(b); });
             break;
         }
         case CellKind::Count: {
@@ -438,9 +422,6 @@ private:
             spin->SetMaxLength(cell.MaxChars);
             spin->setFrame(false);
             control = spin;
-            // A count reaches the record when left, so that the amounts shown after any
-            // other exit never put an older count back.
-            OnExit(spin, [this, &b] { FieldExit(b); });
             break;
         }
         case CellKind::Boxes: {
@@ -512,10 +493,7 @@ private:
             break;
         }
         case CellKind::Country: {
-            auto* picker = new TUECountry(font, parent);
-            control = picker;
-            if (StoredWhenLeft(cell))
-                OnExit(picker, [this, &b] { FieldExit(b); });
+            control = new TUECountry(font, parent);
             break;
         }
         case CellKind::Frame:
@@ -528,19 +506,28 @@ private:
                 control->setFont(font);
         }
         b.Control = control;
+        // A typed value reaches the record when its control is left where the screen stores it
+        // so; a count always, so that the amounts shown after any other exit never put an older
+        // count back. An impossible date is refused when the edit is left, whenever the screen
+        // stores the date.
+        if (cell.Editable() && cell.Kind != CellKind::Amount) {
+            QWidget* left =
+                cell.Kind == CellKind::Date ? static_cast<TDateEditN*>(control)->Editor() : control;
+            if (cell.Kind == CellKind::Count || StoredWhenLeft(cell))
+                OnExit(left, [this, &b] { FieldExit(b); });
+            else if (cell.Kind == CellKind::Date)
+                OnExit(left, [this, &b] { DateAccepted(b); });
+        }
         FitLargestValue(b);
+        // The cell's inputs in the order Tab visits them; the first one is its position's.
+        std::vector<QWidget*> inputs(b.Boxes.begin(), b.Boxes.end());
+        inputs.insert(inputs.end(), b.Lists.begin(), b.Lists.end());
         if (cell.Editable())
-            RegisterInput(control);
-        for (QCheckBox* box : b.Boxes)
-            RegisterInput(box);
-        for (QComboBox* list : b.Lists)
-            RegisterInput(list);
-        if (cell.Editable())
-            RegisterPosition(cell.Pole, control);
-        else if (cell.Kind == CellKind::Boxes && !b.Boxes.empty())
-            RegisterPosition(cell.Pole, b.Boxes.front());
-        else if (cell.Kind == CellKind::Codes && !b.Lists.empty())
-            RegisterPosition(cell.Pole, b.Lists.front());
+            inputs.push_back(control);
+        for (QWidget* input : inputs)
+            RegisterInput(input);
+        if (!inputs.empty())
+            RegisterPosition(cell.Pole, inputs.front());
         if (!cell.Framed || cell.Kind == CellKind::Note)
             return control;
         return AddFrame(parent, cell.FrameObjectName(), cell.Caption, Painted(cell), control);
@@ -807,8 +794,6 @@ private:
         if (b.Cell->FillsTexts)
             ShowTexts();
     }
-
-    void ShowDisplays() { ShowKinds({CellKind::RecordText}); }
 
     void ShowKinds(std::initializer_list<CellKind> kinds) {
         if (!record_)

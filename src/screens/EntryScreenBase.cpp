@@ -1,5 +1,6 @@
 #include "EntryScreenBase.h"
 
+#include "EntryScreen.h"
 #include "PageTabs.h"
 #include "controls/FormInput.h"
 #include "controls/Krata.h"
@@ -10,8 +11,6 @@
 #include "core/HeaderListsTable.h"
 #include "core/WindowPlacement.h"
 #include "platform/DatasetModel.h"
-#include "platform/DbError.h"
-#include "platform/Prompt.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -345,9 +344,7 @@ void TEntryScreen::PostBtnClick() {
         if (!SaveRecord())
             return;
     } catch (const std::exception& e) {
-        const auto* db = dynamic_cast<const DbError*>(&e);
-        Prompt::Current().Warning(db ? db->Message() : QString::fromLocal8Bit(e.what()),
-                                  QStringLiteral("Ewidar"));
+        screens::WarnFailure(e);
         return;
     }
     accept();

@@ -214,9 +214,6 @@ template <class R> struct CellDescription {
     CellDescription Masked(const QString& mask) const {
         return With([&](CellDescription& c) { c.Mask = mask; });
     }
-    CellDescription Formatted(const QString& format) const {
-        return With([&](CellDescription& c) { c.DisplayFormat = format; });
-    }
     CellDescription Vertical() const {
         return With([](CellDescription& c) { c.BoxesVertical = true; });
     }
@@ -232,9 +229,6 @@ template <class R> struct CellDescription {
                 c.BoxNotes << QString();
             c.BoxNotes[box - 1] = text;
         });
-    }
-    CellDescription Hinted(const QString& hint) const {
-        return With([&](CellDescription& c) { c.Hint = hint; });
     }
     // The label is shown only while the record prints the position.
     CellDescription PrintChecked() const {
@@ -313,18 +307,10 @@ template <class R> struct ScreenCells {
     }
     // A text of the record reached through a function of the record (a row's member).
     static C Text(int pole, const QString& text, QString& (*member)(R&)) {
-        C c = Make(CellKind::Text, pole, text);
-        c.Member = member;
-        c.White = true;
-        return c;
+        return Typed(CellKind::Text, pole, text, member);
     }
     // The EU country of a row: a code held as text, picked from TUECountry.
-    static C Country(int pole, QString& (*member)(R&)) {
-        C c = Make(CellKind::Country, pole, QString());
-        c.Member = member;
-        c.White = true;
-        return c;
-    }
+    static C Country(int pole, QString& (*member)(R&)) { return Typed(CellKind::Country, pole, {}, member); }
     // The one box `numer` of position `pole` with no caption, named after the position
     // alone ("F28"), stored by position through the record's field table.
     static C Mark(int pole, int numer = 1) {
@@ -343,10 +329,8 @@ template <class R> struct ScreenCells {
     // The boxes of a group of position `pole`, through the record's group setter.
     static C Boxes(int pole, const QString& text, void (R::*setter)(int, bool),
                    std::vector<QString> captions) {
-        C c = Make(CellKind::Boxes, pole, text);
+        C c = Captioned(CellKind::Boxes, pole, text, captions);
         c.GroupSetter = setter;
-        for (const QString& caption : captions)
-            c.BoxCaptions << caption;
         return c;
     }
     // The one-character codes 1, 2, ... of position `pole`, each a drop-down list (" ", "+",
@@ -354,10 +338,8 @@ template <class R> struct ScreenCells {
     // the setter when its list is left, and a code that is no item shows the first item.
     static C Codes(int pole, const QString& text, void (R::*setter)(int, const QString&),
                    std::vector<QString> captions) {
-        C c = Make(CellKind::Codes, pole, text);
+        C c = Captioned(CellKind::Codes, pole, text, captions);
         c.CodeSetter = setter;
-        for (const QString& caption : captions)
-            c.BoxCaptions << caption;
         return c;
     }
     // One box of its own (a position with a single box), written into its member.
@@ -458,8 +440,16 @@ private:
         c.Caption = pole != 0 ? PoleCaption(pole, text) : text;
         return c;
     }
-    // A typed position held in a member of the record: white, stored by the screen's mode.
-    template <class M> static C Typed(CellKind kind, int pole, const QString& text, M R::*member) {
+    // Boxes or code lists of one position, captioned in order.
+    static C Captioned(CellKind kind, int pole, const QString& text, const std::vector<QString>& captions) {
+        C c = Make(kind, pole, text);
+        for (const QString& caption : captions)
+            c.BoxCaptions << caption;
+        return c;
+    }
+    // A typed position held in a member of the record (or reached through a function of the
+    // record): white, stored by the screen's mode.
+    template <class M> static C Typed(CellKind kind, int pole, const QString& text, M member) {
         C c = Make(kind, pole, text);
         c.Member = member;
         c.White = true;
@@ -541,10 +531,35 @@ template <class R> struct ScreenDescription {
     std::function<int(const QString&)> FindingPosition;
     std::vector<ScreenPageDescription<R>> Pages;
 
+    // A sizeable window storing its controls by `store`.
+    static ScreenDescription Sizeable(const QString& formName, StoreMode store) {
+        ScreenDescription s;
+        s.FormName = formName;
+        s.Store = store;
+        return s;
+    }
+    // A fixed dialog of width x height storing its controls by `store`, its verification tab
+    // captioned "Weryfikacja".
+    static ScreenDescription Dialog(const QString& formName, StoreMode store, int width, int height) {
+        ScreenDescription s = Sizeable(formName, store);
+        s.Window = WindowStyle::Labelled;
+        s.WeryfCaption = QStringLiteral("Weryfikacja");
+        s.Width = width;
+        s.Height = height;
+        return s;
+    }
+
     ScreenPageDescription<R>& AddPage(const QString& caption, const QString& name,
                                       const QString& scroll = {}) {
         Pages.push_back({caption, name, scroll, {}});
         return Pages.back();
+    }
+    // Page k of the form, "Strona &k", on the tab `tab` (empty: "Tabk") scrolling "ScrollBox<scroll>"
+    // (0: "ScrollBoxk").
+    ScreenPageDescription<R>& AddNumberedPage(int k, const QString& tab = {}, int scroll = 0) {
+        const QString n = QString::number(k);
+        return AddPage(QStringLiteral("Strona &") + n, tab.isEmpty() ? QStringLiteral("Tab") + n : tab,
+                       QStringLiteral("ScrollBox") + QString::number(scroll == 0 ? k : scroll));
     }
 
     // Every cell, page by page, in order.

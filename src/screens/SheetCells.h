@@ -74,6 +74,11 @@ public:
         const QString caption = (*this)(box.Pole);
         return {C::Note(caption).Span(8), box.Span(4)};
     }
+    // Rows of the form, one a box, into `section`.
+    void Lines(SectionDescription<R>& section, std::initializer_list<Cell> boxes) const {
+        for (const Cell& box : boxes)
+            section.Row(Line(box));
+    }
 
 private:
     static constexpr THeadingTable<0> NoHeadings{};

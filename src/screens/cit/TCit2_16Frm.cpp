@@ -36,8 +36,7 @@ CellDescription<R> DateOnExit(int pole, const char* name, QDate R::*member, void
 }
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("TabMain"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"), 2);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({Text(1, &R::P1, "FNip").Masked(QStringLiteral("999-99-99-999;1;_")).MaxLen(13).Span(5),
              S.Frame(2).Span(4), S.Frame(3).Span(3)});
@@ -94,8 +93,7 @@ void Page1(ScreenDescription<R>& s) {
 }
 
 void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox3"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(2, {}, 3);
     SectionDescription<R>& d2 = page.Add(S.Heading("D.2."));
     d2.Row(Row(Kwota(31)));
     d2.Row(Row(Kwota(32)));
@@ -144,10 +142,8 @@ void Page2(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TCit2> TCit2_16Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Cit2_16Frm");
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Grid;
+    ScreenDescription<R> s =
+        ScreenDescription<R>::Sizeable(QStringLiteral("Cit2_16Frm"), StoreMode::BeforeVerify);
     Page1(s);
     Page2(s);
     return s;

@@ -93,13 +93,8 @@ void Oswiadczenie(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TIft1> TIft1Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Ift1Frm");
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Labelled;
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = 781;
-    s.Height = 427;
+    ScreenDescription<R> s =
+        ScreenDescription<R>::Dialog(QStringLiteral("Ift1Frm"), StoreMode::BeforeVerify, 781, 427);
     s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
     s.OpensAfterLoad = true;
     s.OnClose = [] {

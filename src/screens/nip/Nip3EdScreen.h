@@ -72,9 +72,8 @@ template <class R> CellDescription<R> Continued(CellDescription<R> cell, int box
 
 // The number of a repeated block (an account, an address, a partner) in large figures.
 template <class R> CellDescription<R> BlockNumber(int k) {
-    CellDescription<R> c = ScreenCells<R>::Note(
+    return ScreenCells<R>::Note(
         QStringLiteral("<span style=\"font-size:18pt; font-weight:bold\">%1</span>").arg(k));
-    return c;
 }
 
 // Part A of NIP-B and NIP-C: the NIP, the kind of entity, the name lines and the REGON or
@@ -93,11 +92,7 @@ template <class R> void AddKindSheetHead(SectionDescription<R>& a, const SheetCe
 // The window of NIP-1 and NIP-3: every value stored as its control is left, the findings as
 // text, the three name lists opened after the declaration loads.
 template <class R> ScreenDescription<R> PersonWindow(const char* formName) {
-    ScreenDescription<R> s;
-    s.FormName = QString::fromLatin1(formName);
-    s.Store = StoreMode::OnExit;
-    s.Window = WindowStyle::Grid;
-    s.Findings = FindingsView::Text;
+    ScreenDescription<R> s = ScreenDescription<R>::Sizeable(QString::fromLatin1(formName), StoreMode::OnExit);
     s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
     s.OpensAfterLoad = true;
     return s;
@@ -178,16 +173,18 @@ void AddDeclarant(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, co
 }
 
 // The window of the group-box screens: a fixed dialog with the buttons beside the pages,
-// every text copied into the record just before verifying and saving, the findings as text.
-template <class R> ScreenDescription<R> GroupBoxWindow(const char* formName) {
-    ScreenDescription<R> s;
-    s.FormName = QString::fromLatin1(formName);
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Labelled;
-    s.Findings = FindingsView::Text;
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = 782;
-    s.Height = 520;
+// every text copied into the record just before verifying and saving, the findings as text;
+// with `names`, the first names opened after the declaration loads, and with `closesNames`
+// committed whenever the window closes.
+template <class R> ScreenDescription<R> GroupBoxWindow(const char* formName, bool names, bool closesNames) {
+    ScreenDescription<R> s =
+        ScreenDescription<R>::Dialog(QString::fromLatin1(formName), StoreMode::BeforeVerify, 782, 520);
+    if (names) {
+        s.Opens = {Dictionary::Imiona};
+        s.OpensAfterLoad = true;
+    }
+    if (closesNames)
+        s.OnClose = [] { CloseImiona(); };
     return s;
 }
 

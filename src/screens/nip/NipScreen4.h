@@ -19,21 +19,11 @@
 
 namespace nip_screen {
 
-inline QString U(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // The frame of a screen: its window name (the key of its placement), its verification
 // tab's caption and its findings grid's name.
 template <class R>
 ScreenDescription<R> Frame(const char* formName, const char* weryfCaption, const char* gridName) {
-    ScreenDescription<R> s;
-    s.FormName = QString::fromLatin1(formName);
-    s.Store = StoreMode::OnExit;
-    s.Window = WindowStyle::Grid;
-    s.Findings = FindingsView::Grid;
-    s.WeryfCaption = U(weryfCaption);
-    s.FindingsGridName = QString::fromLatin1(gridName);
+    ScreenDescription<R> s = SheetWindow<R>(formName, weryfCaption, gridName);
     s.OpensAfterLoad = true;
     return s;
 }
@@ -188,8 +178,7 @@ struct PersonTexts {
 // Page 1: the header and parts A and B.1 to B.4 (positions 1 to 36).
 template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& t) {
     const SheetCells<R> sheet{t.Sheet};
-    ScreenPageDescription<R>& page =
-        s.AddPage(U("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row(
         {Nip<R>(1, sheet(1), &R::P1, &R::P1Status, "999-999-99-99;1;_").Named(QStringLiteral("FNip")).Span(5),
@@ -240,8 +229,7 @@ template <class R>
 ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts& t,
                                       std::function<void(R&, const QString&)> account) {
     const SheetCells<R> sheet{t.Sheet};
-    ScreenPageDescription<R>& page =
-        s.AddPage(U("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     SectionDescription<R>& b5 = page.Add(U("B.5. ADRES MIEJSCA ZAMELDOWANIA"));
     // The boxes of 37 and 38 with their labels' first lines, the lines after them beside.
     for (const auto& [pole, member, frame] :

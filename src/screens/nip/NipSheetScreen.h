@@ -18,15 +18,17 @@
 
 namespace nip_screen {
 
+inline QString U(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 // The mask of the 13 places of a NIP (digits, signs or blanks) at the head of a sheet.
 inline const QString NipMask = QStringLiteral("#############;1;_");
 
 // The window of a sheet screen.
 template <class R>
 ScreenDescription<R> SheetWindow(const char* formName, const char* weryfCaption, const char* gridName) {
-    ScreenDescription<R> s;
-    s.FormName = QString::fromLatin1(formName);
-    s.Store = StoreMode::OnExit;
+    ScreenDescription<R> s = ScreenDescription<R>::Sizeable(QString::fromLatin1(formName), StoreMode::OnExit);
     s.Findings = FindingsView::Grid;
     s.WeryfCaption = QString::fromUtf8(weryfCaption);
     s.FindingsGridName = QString::fromLatin1(gridName);
@@ -130,6 +132,27 @@ template <class R> void AddNipFootnote(ScreenPageDescription<R>& page) {
                   QStringLiteral("1) Numer identyfikacji podatkowej należy podać w przypadku składania "
                                  "formularza wraz ze zgłoszeniem aktualizacyjnym."))
                   .Span(12)});
+}
+
+// The two pages of a NIP-B or NIP-C: the head and part B (its note, then blocks 1 to `perPage`)
+// on the first, the blocks up to twice that and the closing sections on the second.
+template <class R>
+void AddBlockPages(ScreenDescription<R>& s, const SheetCells<R>& sheet, const char* title, const char* partB,
+                   const char* note, int perPage, void (*block)(SectionDescription<R>&, int), int datePole,
+                   QDate R::*date) {
+    ScreenPageDescription<R>& first = s.AddNumberedPage(1);
+    AddNameSheetHead(first, title, sheet);
+    SectionDescription<R>& b = first.Add(QString::fromUtf8(partB));
+    b.Row({ScreenCells<R>::Note(QString::fromUtf8(note)).Span(12)});
+    for (int k = 1; k <= perPage; ++k)
+        block(b, k);
+    AddNipFootnote(first);
+    ScreenPageDescription<R>& second = s.AddNumberedPage(2);
+    SectionDescription<R>& rest = second.Add(QString());
+    for (int k = perPage + 1; k <= 2 * perPage; ++k)
+        block(rest, k);
+    AddClosing(second, sheet, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2",
+               datePole, date);
 }
 
 } // namespace nip_screen

@@ -49,10 +49,7 @@ void PageB(ScreenDescription<R>& s, int k) {
 } // namespace
 
 ScreenDescription<TNip1A> TNip1AFrm::Description() {
-    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip1AFrm");
-    s.Opens = {Dictionary::Imiona};
-    s.OpensAfterLoad = true;
-    s.OnClose = [] { CloseImiona(); };
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip1AFrm", true, true);
     PageA(s);
     for (int k = 1; k <= 4; ++k)
         PageB(s, k);

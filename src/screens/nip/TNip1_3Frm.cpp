@@ -20,8 +20,7 @@ void AddAccount(SectionDescription<R>& section, int b) {
 }
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = nip3ed::AddHead(page, Sheet);
     top.Row({C::Note(QStringLiteral("NIP-1\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nosoby "
                                     "fizycznej prowadzącej jednoosobowo działalność gospodarczą"))
@@ -53,8 +52,7 @@ void Page1(ScreenDescription<R>& s) {
 }
 
 void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     SectionDescription<R>& b3 = page.Add(Sheet.Heading("B.3."));
     std::array<CellDescription<R>, 12> zameldowanie = nip3ed::AddressCells<R>(27, {});
     zameldowanie[2] = zameldowanie[2].MaxLen(0); // the district of this address takes any length
@@ -80,8 +78,7 @@ void Page2(ScreenDescription<R>& s) {
 }
 
 void Page3(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &3"), QStringLiteral("Tab3"), QStringLiteral("ScrollBox3"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(3);
     SectionDescription<R>& c5 = page.Add(QString());
     for (int b : {69, 73, 77})
         AddAccount(c5, b);
@@ -105,8 +102,7 @@ void Page3(ScreenDescription<R>& s) {
 }
 
 void Page4(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(4);
     SectionDescription<R>& c8 = page.Add(Sheet.Heading("C.8."));
     c8.Row({Single<R>(103, "", Sheet(103, 1)).Span(12)});
     nip3ed::AddAddress<R>(c8, 104);

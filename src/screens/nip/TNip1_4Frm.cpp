@@ -56,8 +56,7 @@ void Page2(ScreenDescription<R>& s) {
 }
 
 void Page3(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(U("Strona &3"), QStringLiteral("Tab3"), QStringLiteral("ScrollBox3"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(3);
     SectionDescription<R>& c22 = page.Add(U(
         "C.2.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ (z wyjątkiem rachunku wskazanego do zwrotów w poz.63-66"));
     AccountBlock(c22, 68, {&R::P68, &R::P69, &R::P70, &R::P71}, &R::P71Status);
@@ -103,8 +102,7 @@ void Page3(ScreenDescription<R>& s) {
 }
 
 void Page4(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(U("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(4);
     SectionDescription<R>& c52 = page.Add(U("C.5.2. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
     c52.Row({Sheet.Boxes(110, &R::SetPowodAdresu).Span(12)});
     Address<R>(

@@ -33,7 +33,7 @@ void AddUnit(ScreenDescription<R>& s, int k) {
 } // namespace
 
 ScreenDescription<TNip2A> TNip2AFrm::Description() {
-    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2AFrm");
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2AFrm", false, false);
 
     SectionDescription<R>& a =
         s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))

@@ -143,10 +143,7 @@ void TabDE(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TNip2> TNip2Frm::Description() {
-    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2Frm");
-    s.Opens = {Dictionary::Imiona};
-    s.OpensAfterLoad = true;
-    s.OnClose = [] { CloseImiona(); };
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2Frm", true, true);
     TabA(s);
     TabB2(s);
     TabB4(s);

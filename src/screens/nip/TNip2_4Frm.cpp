@@ -1,7 +1,6 @@
 #include "TNip2_4Frm.h"
 
-#include "NipSheetScreen.h"
-#include "core/TBiuro.h"
+#include "NipScreen4.h"
 #include "sheets/nip/FNip2_4Captions.h"
 
 #include <QPushButton>
@@ -12,9 +11,7 @@ namespace {
 using R = TNip2_4;
 using C = ScreenCells<R>;
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+using nip_screen::U;
 
 const SheetCells<R> Sheet{Nip2_4ScreenCaptions, Nip2_4Headings};
 
@@ -31,10 +28,7 @@ CellDescription<R> Text(int pole, QString R::*member, int maxLength, const char*
 
 // A NIP of position `pole`, ten digits, checked as it is stored; its status shown.
 CellDescription<R> Nip(int pole, QString R::*member, FieldStatus R::*status) {
-    return C::Text(pole, Sheet(pole), member)
-        .Masked(QStringLiteral("9999999999;1;_"))
-        .CheckedBy([pole](R& r, const QString& text) { r.CheckNip(pole, text); })
-        .ShowsStatus(status);
+    return nip_screen::Nip<R>(pole, Sheet(pole), member, status);
 }
 
 // A bank account of position `pole`, checked as it is stored; its status shown.
@@ -65,19 +59,11 @@ constexpr std::array<const char*, 10> ByPosition = {};
 
 // The one box of a position, without a caption of its own, in the position's frame.
 CellDescription<R> Single(int pole, bool R::*member) {
-    CellDescription<R> c = C::Box(pole, QString(), member);
-    c.Caption = C::PoleCaption(pole, Sheet(pole));
-    return c;
-}
-
-// A box of the form with no control, under its position's caption.
-CellDescription<R> Frame(int pole) {
-    return C::Frame(pole, Sheet(pole));
+    return nip_screen::Single<R>(pole, Sheet(pole), member);
 }
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({C::Text(1, Sheet(1), &R::P1)
                  .Named(QStringLiteral("FNip"))
@@ -85,13 +71,13 @@ void Page1(ScreenDescription<R>& s) {
                  .CheckedBy([](R& r, const QString& text) { r.CheckNip(1, text); })
                  .ShowsStatus(&R::P1Status)
                  .Span(5),
-             Frame(2).Span(4), Frame(3).Span(3)});
-    top.Row({C::Note(Utf8("NIP-2\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY PRAWNEJ LUB "
-                          "JEDNOSTKI ORGANIZACYJNEJ NIEMAJĄCEJ OSOBOWOŚCI PRAWNEJ"))
+             Sheet.Frame(2).Span(4), Sheet.Frame(3).Span(3)});
+    top.Row({C::Note(U("NIP-2\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY PRAWNEJ LUB "
+                       "JEDNOSTKI ORGANIZACYJNEJ NIEMAJĄCEJ OSOBOWOŚCI PRAWNEJ"))
                  .Span(12)});
-    top.Row({C::Note(Utf8("Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i "
-                          "identyfikacji podatników i płatników.\nMiejsce składania: Urząd skarbowy "
-                          "właściwy dla podmiotu."))
+    top.Row({C::Note(U("Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i "
+                       "identyfikacji podatników i płatników.\nMiejsce składania: Urząd skarbowy "
+                       "właściwy dla podmiotu."))
                  .Span(12)});
 
     SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
@@ -126,8 +112,7 @@ void Page1(ScreenDescription<R>& s) {
 }
 
 void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     SectionDescription<R>& b5 = page.Add(Sheet.Heading("B.5."));
     b5.Row({Sheet.Boxes(32, &R::SetRodzajDaty).Span(8), Sheet.Date(33, &R::P33).Span(4)});
 
@@ -136,9 +121,8 @@ void Page2(ScreenDescription<R>& s) {
     b6.Row({Sheet.Boxes(35, &R::SetFormaPrawna).Span(12)});
     b6.Row({nip_screen::BrokenLabels(Sheet.Boxes(36, &R::SetSzczegolnaFormaPrawna)).InColumns(2).Span(12)});
     b6.Row(
-        {C::Note(
-             Utf8("*** Spółki cywilne, jawne, partnerskie, komandytowe i komandytowo-akcyjne składają wraz "
-                  "ze zgłoszeniem formularz NIP-D."))
+        {C::Note(U("*** Spółki cywilne, jawne, partnerskie, komandytowe i komandytowo-akcyjne składają wraz "
+                   "ze zgłoszeniem formularz NIP-D."))
              .Span(12)});
     b6.Row({Sheet.Boxes(37, &R::SetBilans).Span(12)});
     b6.Row({C::Codes(38, Sheet(38), &R::SetStatus, Sheet.BoxCaptions(38)).Span(12)});
@@ -152,8 +136,7 @@ void Page2(ScreenDescription<R>& s) {
 }
 
 void Page3(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &3"), QStringLiteral("Tab3"), QStringLiteral("ScrollBox3"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(3);
     SectionDescription<R>& b91 =
         page.Add(Sheet.Heading("B.9.") + QLatin1Char('\n') + Sheet.Heading("B.9.1."));
     b91.Row({Text(45, &R::P45, 80).Span(4), Text(46, &R::P46, 120).Span(8)});
@@ -170,16 +153,14 @@ void Page3(ScreenDescription<R>& s) {
     b10.Row({Sheet.Boxes(56, &R::SetProwadzenieDokumentacji).Span(12)});
 
     SectionDescription<R>& b101 = page.Add(Sheet.Heading("B.10.1."));
-    b101.Row({C::CopyButton(QStringLiteral("SpeedButton2"), Utf8("Wprowadź NIP i nazwę biura podatkowego"),
-                            &TNip2_4Frm::WstawBiuro)
-                  .Span(1),
-              Nip(57, &R::P57, &R::P57Status).Span(3), Text(58, &R::P58, 0).Span(8)});
+    b101.Row(
+        {nip_screen::OfficeButton<R>("SpeedButton2", "Wprowadź NIP i nazwę biura podatkowego", 57).Span(1),
+         Nip(57, &R::P57, &R::P57Status).Span(3), Text(58, &R::P58, 0).Span(8)});
 
     SectionDescription<R>& b102 = page.Add(Sheet.Heading("B.10.2."));
     b102.Row(
-        {C::CopyButton(QStringLiteral("SpeedButton3"),
-                       Utf8("Wprowadź adres biura podatkowego\njako miejsce przechowywania dokumentacji"),
-                       &TNip2_4Frm::WstawAdresBiura)
+        {nip_screen::OfficeAddressButton<R>(
+             "SpeedButton3", "Wprowadź adres biura podatkowego\njako miejsce przechowywania dokumentacji", 59)
              .Span(1)});
     AddAddress(b102, 59,
                {&R::P59, &R::P60, &R::P61, &R::P62, &R::P63, &R::P64, &R::P65, &R::P66, &R::P67, &R::P68},
@@ -199,8 +180,7 @@ void Page3(ScreenDescription<R>& s) {
 }
 
 void Page4(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &4"), QStringLiteral("Tab4"), QStringLiteral("ScrollBox4"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(4);
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     c.Row({Text(93, &R::P93, 120).Span(9), Nip(94, &R::P94, &R::P94Status).Span(3)});
     c.Row({Text(95, &R::P95, 80).Span(12)});
@@ -218,37 +198,31 @@ void Page4(ScreenDescription<R>& s) {
     d2.Row({nip_screen::BrokenLabels(Sheet.Boxes(110, &R::SetDokumenty)).InColumns(2).Span(12)});
 
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
-    e.Row({Frame(111).Span(6), Sheet.Date(112, &R::P112).Span(6)});
+    e.Row({Sheet.Frame(111).Span(6), Sheet.Date(112, &R::P112).Span(6)});
     e.Row({Text(113, &R::P113, 80).Completes(LookupSource::Imiona).Span(4), Text(114, &R::P114, 80).Span(5),
            Nip(116, &R::P116, &R::P116Status).Span(3)});
-    e.Row({Frame(115).Span(12)});
+    e.Row({Sheet.Frame(115).Span(12)});
     e.Row({Text(117, &R::P117, 80).Completes(LookupSource::Imiona).Span(4), Text(118, &R::P118, 80).Span(5),
            Nip(120, &R::P120, &R::P120Status).Span(3)});
-    e.Row({Frame(119).Span(12)});
+    e.Row({Sheet.Frame(119).Span(12)});
 
     SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
-    f.Row({Frame(121).Span(12)});
+    f.Row({Sheet.Frame(121).Span(12)});
     f.Row({C::Frame(122, QString()).Span(3), C::Frame(123, QString()).Span(3),
            C::Frame(124, QString()).Span(3), C::Frame(125, QString()).Span(3)});
-    f.Row({Frame(126).Span(12)});
+    f.Row({Sheet.Frame(126).Span(12)});
     SectionDescription<R>& pouczenie = page.Add(QString(), SectionStyle::Bare);
     pouczenie.Row(
-        {C::Note(Utf8("Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku "
-                      "na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym "
-                      "skarbowym."))
+        {C::Note(U("Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku "
+                   "na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym "
+                   "skarbowym."))
              .Span(12)});
 }
 
 } // namespace
 
 ScreenDescription<TNip2_4> TNip2_4Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Nip2_4Frm");
-    s.Store = StoreMode::OnExit;
-    s.Window = WindowStyle::Grid;
-    s.Findings = FindingsView::Grid;
-    s.WeryfCaption = QStringLiteral("&Weryfkacja");
-    s.FindingsGridName = QStringLiteral("DBGrid1");
+    ScreenDescription<R> s = nip_screen::SheetWindow<R>("Nip2_4Frm", "&Weryfkacja", "DBGrid1");
     s.Height = 580;
     s.Opens = {Dictionary::Imiona};
     Page1(s);
@@ -264,26 +238,4 @@ TNip2_4Frm::TNip2_4Frm(QWidget* parent) : EntryScreen<TNip2_4>(Description(), pa
 
 int TNip2_4Frm::StatusItemIndex(const QString& code) {
     return screens::CodeIndex(CellDescription<R>().Items, code);
-}
-
-void TNip2_4Frm::WstawBiuro(TNip2_4& r) {
-    TBiuro biuro;
-    biuro.Load();
-    r.CheckNip(57, biuro.NipDigits());
-    r.P58 = biuro.Nazwa;
-}
-
-void TNip2_4Frm::WstawAdresBiura(TNip2_4& r) {
-    TBiuro biuro;
-    biuro.Load();
-    r.P59 = biuro.Kraj;
-    r.P60 = biuro.Wojew;
-    r.P61 = biuro.Powiat;
-    r.P62 = biuro.Gmina;
-    r.P63 = biuro.Ulica;
-    r.P64 = biuro.Posesja;
-    r.P65 = biuro.Lokal;
-    r.P66 = biuro.Miasto;
-    r.P67 = biuro.KodPoczt;
-    r.P68 = biuro.Poczta;
 }

@@ -25,9 +25,4 @@ public:
     // The item a status list shows for a code: 1 for "+", 2 for "-", 0 (the blank) for
     // anything else, an empty code included.
     static int StatusItemIndex(const QString& code);
-
-    // The office's NIP (its digits alone) and name into positions 57 and 58; its address
-    // into positions 59 to 68, empty parts included.
-    static void WstawBiuro(TNip2_4& r);
-    static void WstawAdresBiura(TNip2_4& r);
 };

@@ -20,8 +20,7 @@ void AddAddress(SectionDescription<R>& section, int first) {
 }
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = nip3ed::AddHead(page, Sheet);
     top.Row(
         {C::Note(QStringLiteral("NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE")).Span(12)});
@@ -54,8 +53,7 @@ void Page1(ScreenDescription<R>& s) {
 }
 
 void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     SectionDescription<R>& b4 = page.Add(Sheet.Heading("B.4."));
     AddAddress(b4, 31);
     b4.Row({Single<R>(44, "", Sheet(44, 1)).Span(12)});

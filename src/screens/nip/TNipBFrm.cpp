@@ -32,10 +32,7 @@ ScreenPageDescription<R>& AccountsPage(ScreenDescription<R>& s, const char* capt
 } // namespace
 
 ScreenDescription<TNipB> TNipBFrm::Description() {
-    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipBFrm");
-    s.Opens = {Dictionary::Imiona};
-    s.OpensAfterLoad = true;
-    s.OnClose = [] { CloseImiona(); };
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipBFrm", true, true);
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
     nip3ed::AddKindSheetHead<R>(

@@ -29,35 +29,14 @@ void AddAccount(SectionDescription<R>& section, int k) {
                  closing.Span(3)});
 }
 
-void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
-    nip_screen::AddNameSheetHead(page, "NIP-B\nINFORMACJA O RACHUNKACH BANKOWYCH", Sheet);
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. WYKAZ RACHUNKÓW BANKOWYCH"));
-    b.Row({C::Note(QStringLiteral(
-                       "W przypadku większej liczby rachunków należy wypełnić kolejny formularz NIP-B."))
-               .Span(12)});
-    for (int k = 1; k <= 5; ++k)
-        AddAccount(b, k);
-    nip_screen::AddNipFootnote(page);
-}
-
-void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
-    SectionDescription<R>& b = page.Add(QString());
-    for (int k = 6; k <= 10; ++k)
-        AddAccount(b, k);
-    nip_screen::AddClosing(
-        page, Sheet, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2", 54, &R::P54);
-}
-
 } // namespace
 
 ScreenDescription<TNipB_4> TNipB_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipB_4Frm", "&Weryfkacja", "DBGrid1");
-    Page1(s);
-    Page2(s);
+    nip_screen::AddBlockPages<R>(
+        s, Sheet, "NIP-B\nINFORMACJA O RACHUNKACH BANKOWYCH", "B. WYKAZ RACHUNKÓW BANKOWYCH",
+        "W przypadku większej liczby rachunków należy wypełnić kolejny formularz NIP-B.", 5, &AddAccount, 54,
+        &R::P54);
     return s;
 }
 

@@ -30,9 +30,7 @@ SectionDescription<R>& PlacesPage(ScreenDescription<R>& s, const char* caption, 
 } // namespace
 
 ScreenDescription<TNipC> TNipCFrm::Description() {
-    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipCFrm");
-    s.Opens = {Dictionary::Imiona};
-    s.OpensAfterLoad = true;
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipCFrm", true, false);
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
     nip3ed::AddKindSheetHead<R>(

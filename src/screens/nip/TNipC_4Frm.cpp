@@ -6,7 +6,6 @@
 namespace {
 
 using R = TNipC_4;
-using C = ScreenCells<R>;
 
 const SheetCells<R> Sheet{NipC_4ScreenCaptions};
 
@@ -25,38 +24,18 @@ void AddPlace(SectionDescription<R>& section, int k) {
     section.Row({Sheet.Text(first + 11).MaxLen(80).Span(12)});
 }
 
-void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
-    nip_screen::AddNameSheetHead(page, "NIP-C\nINFORMACJA O MIEJSCACH WYKONYWANIA\nDZIAŁALNOŚCI", Sheet);
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI"));
-    b.Row(
-        {C::Note(QStringLiteral("W przypadku większej liczby miejsc wykonywania działalności należy wypełnić "
-                                "kolejny formularz NIP-C. Określenie opisowe podaje się w przypadku adresu "
-                                "nietypowego, np. budowy, lasu, targowiska."))
-             .Span(12)});
-    for (int k = 1; k <= 4; ++k)
-        AddPlace(b, k);
-    nip_screen::AddNipFootnote(page);
-}
-
-void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
-    SectionDescription<R>& b = page.Add(QString());
-    for (int k = 5; k <= 8; ++k)
-        AddPlace(b, k);
-    nip_screen::AddClosing(
-        page, Sheet, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2", 100, &R::P100);
-}
-
 } // namespace
 
 ScreenDescription<TNipC_4> TNipC_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipC_4Frm", "&Weryfikacja", "BledyGrid");
     s.Opens = {Dictionary::Imiona};
-    Page1(s);
-    Page2(s);
+    nip_screen::AddBlockPages<R>(
+        s, Sheet, "NIP-C\nINFORMACJA O MIEJSCACH WYKONYWANIA\nDZIAŁALNOŚCI",
+        "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI",
+        "W przypadku większej liczby miejsc wykonywania działalności należy wypełnić "
+        "kolejny formularz NIP-C. Określenie opisowe podaje się w przypadku adresu "
+        "nietypowego, np. budowy, lasu, targowiska.",
+        4, &AddPlace, 100, &R::P100);
     return s;
 }
 

@@ -39,9 +39,7 @@ void AddPartner(ScreenDescription<R>& s, int j, const char* caption, const char*
 } // namespace
 
 ScreenDescription<TNipD> TNipDFrm::Description() {
-    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipDFrm");
-    s.Opens = {Dictionary::Imiona};
-    s.OpensAfterLoad = true;
+    ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipDFrm", true, false);
 
     // The NIP as the main declaration keeps it, hyphens included (see AddKindSheetHead).
     SectionDescription<R>& a =

@@ -56,8 +56,7 @@ void AddPartnerAddress(ScreenPageDescription<R>& page, int k) {
 }
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox1"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({C::Note(QStringLiteral("NIP-D\nINFORMACJA O WSPÓLNIKACH SPÓŁKI CYWILNEJ, JAWNEJ, PARTNERSKIEJ, "
                                     "KOMANDYTOWEJ,\nKOMANDYTOWO-AKCYJNEJ ORAZ O SPÓŁKACH TWORZĄCYCH "
@@ -97,8 +96,7 @@ void Page1(ScreenDescription<R>& s) {
 }
 
 void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     AddPartnerAddress(page, 2);
     AddPartnerData(page, 3);
     AddPartnerAddress(page, 3);

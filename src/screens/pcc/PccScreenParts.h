@@ -54,9 +54,7 @@ void Address(const SheetCells<R>& cells, SectionDescription<R>& s, int first, bo
             c = c.Completes(a.Lookup);
         if (a.Short)
             c = c.MaxLen(10);
-        if (!withCountry && i == 1)
-            c = c.Span(6);
-        if (!withCountry && i == 2)
+        if (!withCountry && (i == 1 || i == 2))
             c = c.Span(6);
         row.push_back(c);
         // Rows end after the district, the flat number and the post office.

@@ -137,13 +137,8 @@ void Oswiadczenia(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TPcc1> TPcc1Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Pcc1Frm");
-    s.Store = StoreMode::OlderDialog;
-    s.Window = WindowStyle::Labelled;
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = 783;
-    s.Height = 509;
+    ScreenDescription<R> s =
+        ScreenDescription<R>::Dialog(QStringLiteral("Pcc1Frm"), StoreMode::OlderDialog, 783, 509);
     s.Opens = {Dictionary::Imiona};
     DaneIdentyfikacyjne(s);
     PozostaliPodatnicy(s);

@@ -36,9 +36,8 @@ void Kancelaria(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C. - E."), QStringLiteral("TabSheet4"));
     pcc_screen::Address<R>(S, page.Add(S.Heading("C."), SectionStyle::Group), 20, false, AddressKancelarii);
     SectionDescription<R>& d = page.Add(S.Heading("D."), SectionStyle::Group);
-    d.Row({C::Note(S(29)).Span(8), C::Amount(29, QString(), QStringLiteral(",0.00 zł")).Span(4)});
-    d.Row({C::Note(S(30)).Span(8), C::Amount(30, QString(), QStringLiteral(",0.00 zł")).Span(4)});
-    d.Row({C::Note(S(31)).Span(8), C::Computed(31, LabelFormat::Money).Span(4)});
+    const QString zloty = QStringLiteral(",0.00 zł");
+    S.Lines(d, {C::Amount(29, {}, zloty), C::Amount(30, {}, zloty), C::Computed(31, LabelFormat::Money)});
     page.Add(S.Heading("E."), SectionStyle::Group)
         .Row(pcc_screen::Statement<R>(S, 32, &R::P32, &R::P33, &R::P34));
 }
@@ -46,15 +45,10 @@ void Kancelaria(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TPCC2> TPcc2Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Pcc2Frm");
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Labelled;
+    ScreenDescription<R> s =
+        ScreenDescription<R>::Dialog(QStringLiteral("Pcc2Frm"), StoreMode::BeforeVerify, 782, 446);
     // Only the frames of the amounts typed in are white.
     s.PaintedKinds = {CellKind::Amount};
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = 782;
-    s.Height = 446;
     s.Opens = {Dictionary::Imiona};
     Platnik(s);
     Kancelaria(s);

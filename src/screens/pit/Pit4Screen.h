@@ -17,9 +17,7 @@
 
 namespace pit4screen {
 
-inline QString T(const char* text) {
-    return QString::fromUtf8(text);
-}
+using pitscreen::T;
 
 inline const char* const Oswiadczenie = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
                                         "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
@@ -85,11 +83,9 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     ScreenDescription<R> s = pitscreen::GridWindow<R>(e.FormName);
     s.Left = e.Left;
     s.Top = e.Top;
-    s.Width = 808;
-    s.Height = 574;
     s.Opens = {Dictionary::Imiona};
 
-    ScreenPageDescription<R>& p1 = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
+    ScreenPageDescription<R>& p1 = s.AddNumberedPage(1, QStringLiteral("TabMain"));
     SectionDescription<R>& top = p1.Add(QString(), SectionStyle::Bare);
     top.Row({f.Text(1, &R::P1).Named(T("FNip")).Masked(T("#############;1;_")).Span(6),
              C::Frame(2, f(2)).Span(3), C::Frame(3, f(3)).Span(3)});
@@ -119,7 +115,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     }
     c.Row({C::Note(f(43)).Span(10), weight(C::Computed(43, e.Total)).Span(2)});
 
-    ScreenPageDescription<R>& p2 = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
+    ScreenPageDescription<R>& p2 = s.AddNumberedPage(2);
     SectionDescription<R>& cd = p2.Add(f.Heading("C.") + T(" (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, e.ToPay))

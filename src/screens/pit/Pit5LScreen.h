@@ -22,9 +22,7 @@ namespace pit5lscreen {
 
 using pit5screen::Pit5Style;
 
-inline QString T(const char* text) {
-    return QString::fromUtf8(text);
-}
+using pitscreen::T;
 
 // The ">" beside the income of part C: income and costs of the businesses of part H into
 // 19 and 20, each stored as if typed, so the record recomputes after each. The sums go in
@@ -95,30 +93,13 @@ private:
     static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
 
     void Page1(ScreenDescription<R>& s, const Pit5LTexts& texts) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
-        SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-        top.Row({sheet_.Text(1, &R::P1).Named(T("FNip")).Masked(T("999-999-99-99;1;_")).Span(5),
-                 C::Frame(2, sheet_(2)).Span(4), C::Frame(3, sheet_(3)).Span(3)});
-        top.Row({C::Note(T("PIT-5L DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
-                     .Span(8),
-                 C::Display(
-                     T("FRok"), sheet_(4), [](R& r) { return pit5screen::Period(r); }, 4)
-                     .Span(4)});
-        top.Row({C::Note(T("Podstawa prawna: art. 44 ust. 1, 3 i 6 ustawy z dnia 26 lipca 1991 r. o podatku "
-                           "dochodowym od osób fizycznych. Składający: podatnik osiągający dochody z "
-                           "pozarolniczej działalności gospodarczej, opodatkowane według stawki 19%."))
-                     .Span(12)});
-
-        page.Add(sheet_.Heading("A."))
-            .Row({sheet_.Text(5, &R::P5).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-
-        SectionDescription<R>& b = page.Add(sheet_.Heading("B."));
-        b.Row({C::Note(sheet_.Heading("B.1.")).Span(12)});
-        b.Row({sheet_.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
-               sheet_.Text(7, &R::Imie).Named(T("fImie")).Completes(LookupSource::Imiona).Span(4),
-               sheet_.Date(8, &R::DataUr).Named(T("FDataUr")).Span(3)});
-        b.Row({C::Note(sheet_.Heading("B.2.")).Span(12)});
-        pitscreen::AddressRows9(b, false);
+        ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
+        pit5screen::NewerHead(
+            page, sheet_, "PIT-5L DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%",
+            "Podstawa prawna: art. 44 ust. 1, 3 i 6 ustawy z dnia 26 lipca 1991 r. o podatku "
+            "dochodowym od osób fizycznych. Składający: podatnik osiągający dochody z "
+            "pozarolniczej działalności gospodarczej, opodatkowane według stawki 19%.",
+            "fImie");
 
         SectionDescription<R>& c = page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24);
         c.Row({C::Heading(T("Źródło przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),
@@ -136,11 +117,10 @@ private:
     }
 
     void Page2(ScreenDescription<R>& s) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         page.Add(sheet_.Heading("E.")).Row(sheet_.Line(Lbl(25)));
         SectionDescription<R>& f = page.Add(sheet_.Heading("F."));
-        f.Row(sheet_.Line(Amt(26)));
-        f.Row(sheet_.Line(WholeLbl(27)));
+        sheet_.Lines(f, {Amt(26), WholeLbl(27)});
         page.Add(sheet_.Heading("G.")).Row(sheet_.Line(Lbl(28)));
         SectionDescription<R>& g2 = page.Add(sheet_.Heading("G.2."));
         pit5screen::ContributionRows<R>(g2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"),
@@ -148,24 +128,16 @@ private:
                                         Pit5Style());
         g2.Row(sheet_.Line(Lbl(29).ShowsStatus(&R::Status29)));
         SectionDescription<R>& g3 = page.Add(sheet_.Heading("G.3."));
-        g3.Row(sheet_.Line(Lbl(30)));
-        g3.Row(sheet_.Line(Whole(31)));
-        g3.Row(sheet_.Line(WholeLbl(32)));
-        g3.Row(sheet_.Line(WholeLbl(33)));
+        sheet_.Lines(g3, {Lbl(30), Whole(31), WholeLbl(32), WholeLbl(33)});
         SectionDescription<R>& g4 = page.Add(sheet_.Heading("G.4."));
         g4.Row({C::Memo(34, sheet_(34), &R::P34).Span(6), C::Memo(35, sheet_(35), &R::P35).Span(6)});
-        g4.Row(sheet_.Line(Whole(36)));
-        g4.Row(sheet_.Line(Whole(37)));
-        g4.Row(sheet_.Line(Whole(38).ShowsStatus(&R::Status38)));
+        sheet_.Lines(g4, {Whole(36), Whole(37), Whole(38).ShowsStatus(&R::Status38)});
         SectionDescription<R>& g5 = page.Add(sheet_.Heading("G.5."));
-        g5.Row(sheet_.Line(WholeLbl(39)));
-        g5.Row(sheet_.Line(Whole(40)));
-        g5.Row(sheet_.Line(WholeLbl(41)));
-        g5.Row(sheet_.Line(Whole(42)));
+        sheet_.Lines(g5, {WholeLbl(39), Whole(40), WholeLbl(41), Whole(42)});
     }
 
     void Page3(ScreenDescription<R>& s) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(3);
         SectionDescription<R>& h = page.Add(sheet_.Heading("H."));
         const auto texts = BusinessTexts<R>();
         for (int row = 1; row <= 4; ++row) {

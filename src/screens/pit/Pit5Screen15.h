@@ -32,9 +32,6 @@ public:
                                          const CaptionTable& sheet, const HeadingTable& headings) {
         const Pit5Pages15 pages{sheet, headings};
         ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
-        s.Left = -4;
-        s.Top = -4;
-        s.Width = 808;
         s.Height = height;
         pages.Page1(s);
         pages.Page2(s);
@@ -56,55 +53,32 @@ private:
         return C::Computed(pole, LabelFormat::TwoDecimals, text);
     }
     static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
-    static Cell Note(const char* text) { return C::Note(QString::fromUtf8(text)); }
-    static QString T(const char* text) { return QString::fromUtf8(text); }
     // A row of the form: its caption, then its box.
     std::vector<Cell> Line(Cell box) const { return sheet_.Line(std::move(box)); }
 
     void Page1(ScreenDescription<R>& s) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &1"), T("TabMain"), T("ScrollBox1"));
-        SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-        top.Row({sheet_.Text(1, &R::P1).Named(T("FNip")).Masked(T("999-999-99-99;1;_")).Span(5),
-                 C::Frame(2, sheet_(2)).Span(4), C::Frame(3, sheet_(3)).Span(3)});
-        top.Row({Note("PIT-5 DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY").Span(8),
-                 C::Display(
-                     T("FRok"), sheet_(4), [](R& r) { return Period(r); }, 4)
-                     .Span(4)});
-        top.Row(
-            {Note(
-                 "Podstawa prawna: art. 44 ust. 1 i 3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
-                 "osób fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności "
-                 "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.")
-                 .Span(12)});
-
-        SectionDescription<R>& a = page.Add(sheet_.Heading("A."));
-        a.Row({sheet_.Text(5, &R::P5).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
-
-        SectionDescription<R>& b = page.Add(sheet_.Heading("B."));
-        b.Row({C::Note(sheet_.Heading("B.1.")).Span(12)});
-        b.Row({sheet_.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
-               sheet_.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
-               sheet_.Date(8, &R::DataUr).Named(T("FDataUr")).Span(3)});
-        b.Row({C::Note(sheet_.Heading("B.2.")).Span(12)});
-        pitscreen::AddressRows9(b, false);
+        ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
+        NewerHead(
+            page, sheet_, "PIT-5 DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY",
+            "Podstawa prawna: art. 44 ust. 1 i 3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
+            "osób fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności "
+            "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.",
+            "FImie");
 
         PartC(page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24), Pit5Style(),
               T("Koszty uzyskania przychodu"), sheet_.Table());
 
         SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
-        d.Row(Line(Amt(31).ShowsStatus()));
-        d.Row(Line(Amt(32).ShowsStatus()));
-        d.Row(Line(Lbl(33)));
+        sheet_.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
     }
 
     void Page2(ScreenDescription<R>& s) const {
         const Pit5Style style;
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &2"), T("Tab2"), T("ScrollBox2"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         SectionDescription<R>& e1 = page.Add(sheet_.Heading("E."));
         ContributionRows<R>(e1, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
                             &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
-        e1.Row(Line(Lbl(34)));
-        e1.Row(Line(Amt(35).ShowsStatus()));
+        sheet_.Lines(e1, {Lbl(34), Amt(35).ShowsStatus()});
         SectionDescription<R>& e2 = page.Add(sheet_.Heading("E.2."));
         e2.Row({C::Memo(36, sheet_(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
         SectionDescription<R>& e3 = page.Add(sheet_.Heading("E.3."));
@@ -113,26 +87,21 @@ private:
         page.Add(sheet_.Heading("G.")).Row(Line(Amt(41).ShowsStatus()));
         page.Add(sheet_.Heading("H.")).Row(Line(Lbl(42).PrintChecked()));
         SectionDescription<R>& i = page.Add(sheet_.Heading("I."));
-        i.Row(Line(Amt(43)));
-        i.Row(Line(WholeLbl(44).PrintChecked()));
+        sheet_.Lines(i, {Amt(43), WholeLbl(44).PrintChecked()});
         page.Add(sheet_.Heading("J.")).Row(Line(Lbl(45)));
         SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
         ContributionRows<R>(j2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"), &R::SklZdrowPopMies,
                             &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
-        j2.Row(Line(Lbl(46)));
-        j2.Row(Line(Amt(47).ShowsStatus()));
-        j2.Row(Line(Amt(48).ShowsStatus()));
+        sheet_.Lines(j2, {Lbl(46), Amt(47).ShowsStatus(), Amt(48).ShowsStatus()});
         j2.Row({C::Note(sheet_(50)).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
     }
 
     void Page3(ScreenDescription<R>& s, const Pit5Texts15& texts) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &3"), T("Tab3"), T("ScrollBox3"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(3);
         SectionDescription<R>& j3 = page.Add(sheet_.Heading("J.3."));
-        j3.Row(Line(Lbl(51).PrintChecked()));
-        j3.Row(Line(Whole(52)));
-        j3.Row(Line(WholeLbl(53).PrintChecked()));
-        j3.Row(Line(WholeLbl(54).PrintChecked()));
+        sheet_.Lines(j3, {Lbl(51).PrintChecked(), Whole(52), WholeLbl(53).PrintChecked(),
+                          WholeLbl(54).PrintChecked()});
 
         SectionDescription<R>& j4 = page.Add(sheet_.Heading("J.4."));
         j4.Row({C::Note(texts.PodstawaPrawnaJ4).Span(12)});
@@ -141,10 +110,7 @@ private:
                 Whole(59).ShowsStatus().Span(3)});
 
         SectionDescription<R>& j5 = page.Add(sheet_.Heading("J.5."));
-        j5.Row(Line(WholeLbl(60).PrintChecked()));
-        j5.Row(Line(Whole(61)));
-        j5.Row(Line(WholeLbl(62).PrintChecked()));
-        j5.Row(Line(Whole(63)));
+        sheet_.Lines(j5, {WholeLbl(60).PrintChecked(), Whole(61), WholeLbl(62).PrintChecked(), Whole(63)});
 
         SectionDescription<R>& k = page.Add(sheet_.Heading("K."));
         const std::array<std::array<QString R::*, 4>, 4> texts4{{{&R::P64, &R::P65, &R::P66, &R::P67},
@@ -163,7 +129,7 @@ private:
     }
 
     void Page4(ScreenDescription<R>& s) const {
-        ScreenPageDescription<R>& page = s.AddPage(T("Strona &4"), T("Tab4"), T("ScrollBox4"));
+        ScreenPageDescription<R>& page = s.AddNumberedPage(4);
         const PartLMembers<R> parts[] = {
             {{&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
              {&R::P106, &R::P107},

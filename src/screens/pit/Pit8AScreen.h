@@ -12,35 +12,25 @@
 
 namespace pit8ascreen {
 
-inline QString T(const char* text) {
-    return QString::fromUtf8(text);
-}
+using pitscreen::T;
 
 // The amount edit's own display (the currency format) and the computed labels.
 inline const QString DefaultDisplay;
 
-// The payer's address at 9 to 18 (PIT-8A, PIT-11/8B).
-template <class R> void PayerAddress(SectionDescription<R>& s) {
-    pitscreen::AddressRows9(s);
-}
-
-// The kind of payer, position 7, in the record's group, captioned by the sheet.
-template <class R> CellDescription<R> KindOfPayer(const SheetCells<R>& sheet) {
-    return sheet.Boxes(7, &R::SetRodzajPlatnika);
-}
-
 // The payer's sections of PIT-8A and PIT-11/8B: A with the tax office (`office`, the cell
-// of position 6), B with the NIP, the kind of payer, the name and the address.
+// of position 6), B with the NIP, the kind of payer (position 7, in the record's group), the name and the
+// address at 9 to 18.
 template <class R>
 void AddPayer(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, CellDescription<R> office) {
     using C = ScreenCells<R>;
     page.Add(sheet.Heading("A."), SectionStyle::Group)
         .Row({office.Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(sheet.Heading("B."), SectionStyle::Group);
-    b.Row({sheet.Text(1, &R::P1).Named(T("FNIP")).MaxLen(13).Span(3), KindOfPayer<R>(sheet).Span(9)});
+    b.Row({sheet.Text(1, &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+           sheet.Boxes(7, &R::SetRodzajPlatnika).Span(9)});
     b.Row({sheet.Memo(8, &R::P8).Named(T("FNazwa")).Span(12)});
     b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
-    PayerAddress(b);
+    pitscreen::AddressRows9(b);
 }
 
 using pitscreen::OlderDialog;

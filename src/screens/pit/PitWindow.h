@@ -7,20 +7,19 @@
 
 namespace pitscreen {
 
+// A text of the screens, written in UTF-8.
+inline QString T(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 // The older editions': a fixed dialog storing amounts and boxes at once and the rest before
 // verifying and saving, findings as text, the frames of the amounts typed in white, the first
 // names opened with the other dictionaries.
 
 template <class R> ScreenDescription<R> OlderDialog(const char* formName, int width, int height) {
-    ScreenDescription<R> s;
-    s.FormName = QString::fromLatin1(formName);
-    s.Store = StoreMode::OlderDialog;
-    s.Window = WindowStyle::Labelled;
-    s.Findings = FindingsView::Text;
+    ScreenDescription<R> s =
+        ScreenDescription<R>::Dialog(QString::fromLatin1(formName), StoreMode::OlderDialog, width, height);
     s.PaintedKinds = {CellKind::Amount};
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = width;
-    s.Height = height;
     s.Opens = {Dictionary::Imiona};
     return s;
 }
@@ -29,11 +28,7 @@ template <class R> ScreenDescription<R> OlderDialog(const char* formName, int wi
 // and saving, findings as text; the frames of the positions typed in are white, the count
 // frames keep the face colour.
 template <class R> ScreenDescription<R> GridWindow(const QString& formName) {
-    ScreenDescription<R> s;
-    s.FormName = formName;
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Grid;
-    s.Findings = FindingsView::Text;
+    ScreenDescription<R> s = ScreenDescription<R>::Sizeable(formName, StoreMode::BeforeVerify);
     s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
     return s;
 }

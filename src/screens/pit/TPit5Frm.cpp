@@ -15,9 +15,6 @@ Pit5Style Style() {
     return OlderStyle();
 }
 
-QString T(const char* text) {
-    return QString::fromUtf8(text);
-}
 constexpr OlderAmount<R> Amt;
 constexpr MoneyLabel<R> Lbl;
 
@@ -29,14 +26,11 @@ void DochodyCdoE(ScreenDescription<R>& s) {
     PartC(page.Add(Sheet.Heading("C."), SectionStyle::Framed, 24), Style(), T("Koszty uzyskania przychodów"),
           Sheet.Table());
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
-    d.Row(Sheet.Line(Amt(31).ShowsStatus()));
-    d.Row(Sheet.Line(Amt(32).ShowsStatus()));
-    d.Row(Sheet.Line(Lbl(33)));
+    Sheet.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
     ContributionRows<R>(e, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
                         &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
-    e.Row(Sheet.Line(Lbl(34)));
-    e.Row(Sheet.Line(Amt(35).ShowsStatus()));
+    Sheet.Lines(e, {Lbl(34), Amt(35).ShowsStatus()});
 }
 
 void OdliczeniaE2doF(ScreenDescription<R>& s) {
@@ -48,8 +42,7 @@ void OdliczeniaE2doF(ScreenDescription<R>& s) {
     e3.Row({C::Memo(39, Sheet(39), &R::P39).Span(8),
             C::Amount(40, Sheet(40), Style().Amounts).ShowsStatus().Span(4)});
     SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
-    f.Row(Sheet.Line(Amt(41).ShowsStatus()));
-    f.Row(Sheet.Line(Amt(42).ShowsStatus()));
+    Sheet.Lines(f, {Amt(41).ShowsStatus(), Amt(42).ShowsStatus()});
 }
 
 void ObliczenieGdoJ(ScreenDescription<R>& s) {
@@ -57,8 +50,7 @@ void ObliczenieGdoJ(ScreenDescription<R>& s) {
     page.Add(Sheet.Heading("G.")).Row(Sheet.Line(Amt(43).ShowsStatus()));
     page.Add(Sheet.Heading("H.")).Row(Sheet.Line(Lbl(44)));
     SectionDescription<R>& i = page.Add(Sheet.Heading("I."));
-    i.Row(Sheet.Line(Amt(45)));
-    i.Row(Sheet.Line(Lbl(46)));
+    Sheet.Lines(i, {Amt(45), Lbl(46)});
     page.Add(Sheet.Heading("J.")).Row(Sheet.Line(Lbl(47)));
 }
 
@@ -67,9 +59,7 @@ void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
     SectionDescription<R>& j2 = page.Add(Sheet.Heading("J.2."));
     ContributionRows<R>(j2, T("Składka na powszechne ubezpieczenie zdrowotne"), T("SklZdrow"),
                         &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Style());
-    j2.Row(Sheet.Line(Lbl(48)));
-    j2.Row(Sheet.Line(Amt(49).ShowsStatus()));
-    j2.Row(Sheet.Line(Amt(50).ShowsStatus()));
+    Sheet.Lines(j2, {Lbl(48), Amt(49).ShowsStatus(), Amt(50).ShowsStatus()});
     j2.Row({C::Memo(51, Sheet(51), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
     SectionDescription<R>& j3 = page.Add(Sheet.Heading("J.3."));
     for (int pole : {53, 54, 55, 56})
@@ -80,14 +70,9 @@ void OgraniczenieJ4doJ5(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("J.4. - J.5."), T("TabSheet2"));
     SectionDescription<R>& j4 = page.Add(Sheet.Heading("J.4."));
     j4.Row({C::Memo(57, Sheet(57), &R::P57).Span(6), C::Memo(58, Sheet(58), &R::P58).Span(6)});
-    j4.Row(Sheet.Line(Amt(59)));
-    j4.Row(Sheet.Line(Amt(60)));
-    j4.Row(Sheet.Line(Amt(61).ShowsStatus()));
+    Sheet.Lines(j4, {Amt(59), Amt(60), Amt(61).ShowsStatus()});
     SectionDescription<R>& j5 = page.Add(Sheet.Heading("J.5."));
-    j5.Row(Sheet.Line(Lbl(62)));
-    j5.Row(Sheet.Line(Amt(63)));
-    j5.Row(Sheet.Line(Lbl(64)));
-    j5.Row(Sheet.Line(Amt(65)));
+    Sheet.Lines(j5, {Lbl(62), Amt(63), Lbl(64), Amt(65)});
 }
 
 void DzialalnoscK(ScreenDescription<R>& s) {

@@ -42,32 +42,23 @@ void DochodCdoE(ScreenDescription<R>& s) {
 void PodatekFdoG(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("F. - G."), T("TabSheet1"));
     SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
-    f.Row(Sheet.Line(Amt(26)));
-    f.Row(Sheet.Line(Lbl(27)));
+    Sheet.Lines(f, {Amt(26), Lbl(27)});
     SectionDescription<R>& g = page.Add(Sheet.Heading("G."));
     g.Row(Sheet.Line(Lbl(28)));
     pit5screen::ContributionRows<R>(g, T("Składka na powszechne ubezpieczenie zdrowotne"), T("SklZdrow"),
                                     &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies,
                                     Style());
-    g.Row(Sheet.Line(Lbl(29).ShowsStatus(&R::Status29).FrameNamed(T("b29a"))));
-    g.Row(Sheet.Line(Lbl(30)));
-    g.Row(Sheet.Line(Lbl(31)));
-    g.Row(Sheet.Line(Lbl(32)));
-    g.Row(Sheet.Line(Lbl(33)));
+    Sheet.Lines(
+        g, {Lbl(29).ShowsStatus(&R::Status29).FrameNamed(T("b29a")), Lbl(30), Lbl(31), Lbl(32), Lbl(33)});
 }
 
 void OgraniczenieG(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(T("G."), T("TabSheet2"));
     SectionDescription<R>& g4 = page.Add(T("G. Ograniczenie poboru zaliczek"));
     g4.Row({C::Memo(34, Sheet(34), &R::P34).Span(6), C::Memo(35, Sheet(35), &R::P35).Span(6)});
-    g4.Row(Sheet.Line(Amt(36)));
-    g4.Row(Sheet.Line(Amt(37)));
-    g4.Row(Sheet.Line(Amt(38).ShowsStatus(&R::Status38)));
+    Sheet.Lines(g4, {Amt(36), Amt(37), Amt(38).ShowsStatus(&R::Status38)});
     SectionDescription<R>& g5 = page.Add(T("Obliczenie zobowiązania przypadającego do zapłaty"));
-    g5.Row(Sheet.Line(Lbl(39)));
-    g5.Row(Sheet.Line(Amt(40)));
-    g5.Row(Sheet.Line(Lbl(41)));
-    g5.Row(Sheet.Line(Amt(42)));
+    Sheet.Lines(g5, {Lbl(39), Amt(40), Lbl(41), Amt(42)});
 }
 
 // Part H, rows first and last on one tab: each business's texts and share, its taken-over

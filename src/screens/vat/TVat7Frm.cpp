@@ -118,15 +118,10 @@ void Zwrot(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TVat7> TVat7Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Vat7Frm");
-    s.Store = StoreMode::OlderDialog;
-    s.Window = WindowStyle::Labelled;
+    ScreenDescription<R> s =
+        ScreenDescription<R>::Dialog(QStringLiteral("Vat7Frm"), StoreMode::OlderDialog, 783, 430);
     // Only the frames of the amounts typed in are white.
     s.PaintedKinds = {CellKind::Amount};
-    s.WeryfCaption = QStringLiteral("Weryfikacja");
-    s.Width = 783;
-    s.Height = 430;
     Identyfikacja(s);
     Sprzedaz(s);
     Naliczony(s);

@@ -24,8 +24,7 @@ CellDescription<R> None() {
 }
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("Tab1"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1, {}, 2);
     SectionDescription<R>& top = vat_sheet::AddHead(page, Sheet);
     top.Row({C::Note(vat7texts::Tytul()).Span(6),
              C::Display(
@@ -67,8 +66,7 @@ void Page1(ScreenDescription<R>& s) {
 }
 
 void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox3"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(2, {}, 3);
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row({C::Note(Sheet.Heading("D.1.")).Span(12)});
     d.Row(Row(C::Amount(42)));
@@ -117,10 +115,7 @@ void Page2(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TVat7_9> TVat7_9Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("Vat7_9Frm");
-    s.Store = StoreMode::OnExit;
-    s.Window = WindowStyle::Grid;
+    ScreenDescription<R> s = ScreenDescription<R>::Sizeable(QStringLiteral("Vat7_9Frm"), StoreMode::OnExit);
     Page1(s);
     Page2(s);
     return s;

@@ -10,8 +10,7 @@ using C = ScreenCells<R>;
 const SheetCells<R> Sheet{VatRUEScreenCaptions, VatRUEHeadings};
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("TabMain"), QStringLiteral("ScrollBox1"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({Sheet.Text(1, &R::P1)
                  .Named(QStringLiteral("FNip"))
@@ -35,10 +34,8 @@ void Page1(ScreenDescription<R>& s) {
 } // namespace
 
 ScreenDescription<TVatRUE> TVatRUE_1Frm::Description() {
-    ScreenDescription<R> s;
-    s.FormName = QStringLiteral("VatRUE_1Frm");
-    s.Store = StoreMode::BeforeVerify;
-    s.Window = WindowStyle::Grid;
+    ScreenDescription<R> s =
+        ScreenDescription<R>::Sizeable(QStringLiteral("VatRUE_1Frm"), StoreMode::BeforeVerify);
     // Only the NIP and the name are white: the frames of the dates keep the face colour.
     s.PaintedKinds = {CellKind::Text};
     Page1(s);

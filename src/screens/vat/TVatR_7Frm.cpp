@@ -23,8 +23,7 @@ std::vector<CellDescription<R>> GroupAndPeriod(CellDescription<R> group, int pol
 }
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("TabMain"), QStringLiteral("ScrollBox1"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
     SectionDescription<R>& top = vat_sheet::AddHead(page, Sheet);
     top.Row({C::Note(QStringLiteral("VAT-R\nZGŁOSZENIE REJESTRACYJNE W ZAKRESIE\nPODATKU OD TOWARÓW I USŁUG"))
                  .Span(12)});
@@ -62,8 +61,7 @@ void Page1(ScreenDescription<R>& s) {
 }
 
 void Page2(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &2"), QStringLiteral("Tab2"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     c.Row({C::Note(Sheet.Heading("C.1.")).Span(12)});
     c.Row({Sheet.Boxes(28, &R::SetOgolneInformacje).Vertical().Span(8),

@@ -11,8 +11,7 @@ using C = ScreenCells<R>;
 const SheetCells<R> Sheet{VatZ_4ScreenCaptions, VatZ_4Headings};
 
 void Page1(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Strona &1"), QStringLiteral("TabMain"), QStringLiteral("ScrollBox2"));
+    ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"), 2);
     SectionDescription<R>& top = vat_sheet::AddHead(page, Sheet);
     top.Row({C::Note(QStringLiteral("VAT-Z\nZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI\n"
                                     "PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG"))
