@@ -1,100 +1,10 @@
 #include "FormSides.h"
 
-#include "core/Kinds.h"
-#include "reports/cit/Cit2Pages.h"
-#include "reports/ift/Ift1Pages.h"
-#include "reports/nip/NipEdition3Pages.h"
-#include "reports/nip/NipEdition4Pages.h"
-#include "reports/pcc/PccPages.h"
-#include "reports/pit/Pit4Pages.h"
-#include "reports/pit/Pit5LPages.h"
-#include "reports/pit/Pit5Pages.h"
-#include "reports/pit/Pit8APages.h"
-#include "reports/vat/Vat7Pages.h"
-#include "reports/vat/VatRPages.h"
-#include "reports/vat/VatUEPages.h"
-#include "screens/AllEntryScreens.h"
-#include "sheets/cit/FCit2Captions.h"
-#include "sheets/cit/FCit2Wsp.h"
-#include "sheets/ift/FIft1Captions.h"
-#include "sheets/ift/FIft1Wsp.h"
-#include "sheets/nip/FNip1ACaptions.h"
-#include "sheets/nip/FNip1AWsp.h"
-#include "sheets/nip/FNip1Captions.h"
-#include "sheets/nip/FNip1Wsp.h"
-#include "sheets/nip/FNip1_4Captions.h"
-#include "sheets/nip/FNip1_4Wsp.h"
-#include "sheets/nip/FNip2ACaptions.h"
-#include "sheets/nip/FNip2AWsp.h"
-#include "sheets/nip/FNip2A_4Captions.h"
-#include "sheets/nip/FNip2A_4Wsp.h"
-#include "sheets/nip/FNip2Captions.h"
-#include "sheets/nip/FNip2Wsp.h"
-#include "sheets/nip/FNip2_4Captions.h"
-#include "sheets/nip/FNip2_4Wsp.h"
-#include "sheets/nip/FNip3Captions.h"
-#include "sheets/nip/FNip3Wsp.h"
-#include "sheets/nip/FNip3_4Captions.h"
-#include "sheets/nip/FNip3_4Wsp.h"
-#include "sheets/nip/FNipBCaptions.h"
-#include "sheets/nip/FNipBWsp.h"
-#include "sheets/nip/FNipB_4Captions.h"
-#include "sheets/nip/FNipB_4Wsp.h"
-#include "sheets/nip/FNipCCaptions.h"
-#include "sheets/nip/FNipCWsp.h"
-#include "sheets/nip/FNipC_4Captions.h"
-#include "sheets/nip/FNipC_4Wsp.h"
-#include "sheets/nip/FNipDCaptions.h"
-#include "sheets/nip/FNipDWsp.h"
-#include "sheets/nip/FNipD_4Captions.h"
-#include "sheets/nip/FNipD_4Wsp.h"
-#include "sheets/pcc/FPcc1Captions.h"
-#include "sheets/pcc/FPcc1Wsp.h"
-#include "sheets/pcc/FPcc2Captions.h"
-#include "sheets/pcc/FPcc2Wsp.h"
-#include "sheets/pit/FPit11Captions.h"
-#include "sheets/pit/FPit11Wsp.h"
-#include "sheets/pit/FPit13Captions.h"
-#include "sheets/pit/FPit13Wsp.h"
-#include "sheets/pit/FPit4Wsp.h"
-#include "sheets/pit/FPit4_15Captions.h"
-#include "sheets/pit/FPit4_16Captions.h"
-#include "sheets/pit/FPit4_16Wsp.h"
-#include "sheets/pit/FPit4_17Captions.h"
-#include "sheets/pit/FPit4_17Wsp.h"
-#include "sheets/pit/FPit5LWsp.h"
-#include "sheets/pit/FPit5L_1Captions.h"
-#include "sheets/pit/FPit5L_2Captions.h"
-#include "sheets/pit/FPit5L_2Wsp.h"
-#include "sheets/pit/FPit5L_3Captions.h"
-#include "sheets/pit/FPit5L_3Wsp.h"
-#include "sheets/pit/FPit5Wsp.h"
-#include "sheets/pit/FPit5_13Captions.h"
-#include "sheets/pit/FPit5_14Captions.h"
-#include "sheets/pit/FPit5_14Wsp.h"
-#include "sheets/pit/FPit5_15Captions.h"
-#include "sheets/pit/FPit5_15Wsp.h"
-#include "sheets/pit/FPit8ACaptions.h"
-#include "sheets/pit/FPit8AWsp.h"
-#include "sheets/vat/FVat7Captions.h"
-#include "sheets/vat/FVat7Wsp.h"
-#include "sheets/vat/FVat7_9Captions.h"
-#include "sheets/vat/FVat7_9Wsp.h"
-#include "sheets/vat/FVatRCaptions.h"
-#include "sheets/vat/FVatRUECaptions.h"
-#include "sheets/vat/FVatRUEWsp.h"
-#include "sheets/vat/FVatRWsp.h"
-#include "sheets/vat/FVatUEACaptions.h"
-#include "sheets/vat/FVatUEAWsp.h"
-#include "sheets/vat/FVatUEBCaptions.h"
-#include "sheets/vat/FVatUEBWsp.h"
-#include "sheets/vat/FVatUECaptions.h"
-#include "sheets/vat/FVatUEWsp.h"
-#include "sheets/vat/FVatZ_4Captions.h"
-#include "sheets/vat/FVatZ_4Wsp.h"
+#include "FormTable.h"
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -340,101 +250,28 @@ std::vector<Said> SheetSays(std::span<const TSheetCaption> captions, bool closin
     return said;
 }
 
-template <class R> R RecordOf(const ScreenDescription<R>&);
-
-// An edition whose screen words some captions otherwise than its form: the sheet's screen
-// variant beside its printed captions; and where its closing part is numbered apart from the
-// record, that part's captions.
-template <class Screen>
-FormCase Case(const char* name, std::uint8_t kind, const char* edition, WspTable points,
-              CaptionTable captions, CaptionTable onScreen, ReportPages (*pages)(),
-              std::span<const TSheetCaption> closing = {}) {
-    return {name, kind, edition, [=] {
-                using R = decltype(RecordOf(Screen::Description()));
+// An edition's sides, read from its row of the forms table.
+template <class Screen> FormCase Case(const Form<Screen>& f) {
+    return {f.Name, f.Kind, f.Edition, f.Main, f.OfPerson, [f] {
                 Sides s;
-                s.Points.assign(points.Records().begin(), points.Records().end());
-                s.Sheet = SheetSays(captions.Records());
-                std::ranges::copy(SheetSays(closing, true), std::back_inserter(s.Sheet));
-                s.SheetOnScreen = SheetSays(onScreen.Records());
+                s.Points.assign(f.Points.Records().begin(), f.Points.Records().end());
+                s.Sheet = SheetSays(f.Captions.Records());
+                std::ranges::copy(SheetSays(f.Closing, true), std::back_inserter(s.Sheet));
+                s.SheetOnScreen = SheetSays(f.OnScreen.Records());
                 s.Screen = ScreenSays(Screen::Description());
-                s.Report = ReportSays<R>(pages, closing);
+                s.Report = ReportSays<typename Form<Screen>::Record>(f.Pages, f.Closing);
                 return s;
             }};
-}
-
-template <class Screen>
-FormCase Case(const char* name, std::uint8_t kind, const char* edition, WspTable points,
-              CaptionTable captions, ReportPages (*pages)()) {
-    return Case<Screen>(name, kind, edition, points, captions, captions, pages);
 }
 
 } // namespace
 
 const std::vector<FormCase>& FormCases() {
-    static const std::vector<FormCase> cases = {
-        Case<TNip1_4Frm>("NIP-1 (4)", Kind::Nip1, "4", Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions,
-                         Nip1_4Pages),
-        Case<TNip1_3Frm>("NIP-1 (3)", Kind::Nip1, "3", Nip1Wsp, Nip1Captions, Nip1ScreenCaptions, Nip1Pages),
-        Case<TNip2_4Frm>("NIP-2 (4)", Kind::Nip2, "4", Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions,
-                         Nip2_4Pages),
-        Case<TNip2Frm>("NIP-2 (3)", Kind::Nip2, "3", Nip2Wsp, Nip2Captions, Nip2ScreenCaptions, Nip2Pages),
-        Case<TNip3_4Frm>("NIP-3 (4)", Kind::Nip3, "4", Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions,
-                         Nip3_4Pages),
-        Case<TNip3_3Frm>("NIP-3 (3)", Kind::Nip3, "3", Nip3Wsp, Nip3Captions, Nip3ScreenCaptions, Nip3Pages),
-        Case<TNip1AFrm>("NIP-1/A", Kind::Nip1A, "", Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions, Nip1APages),
-        Case<TNip2A_4Frm>("NIP-2/A (4)", Kind::Nip2A, "4", Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions,
-                          Nip2A_4Pages),
-        Case<TNip2AFrm>("NIP-2/A (3)", Kind::Nip2A, "3", Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions,
-                        Nip2APages),
-        Case<TNipB_4Frm>("NIP-B (4)", Kind::NipB, "4", NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions,
-                         NipB_4Pages),
-        Case<TNipBFrm>("NIP-B (3)", Kind::NipB, "3", NipBWsp, NipBCaptions, NipBScreenCaptions, NipBPages),
-        Case<TNipC_4Frm>("NIP-C (4)", Kind::NipC, "4", NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions,
-                         NipC_4Pages),
-        Case<TNipCFrm>("NIP-C (3)", Kind::NipC, "3", NipCWsp, NipCCaptions, NipCScreenCaptions, NipCPages),
-        Case<TNipD_4Frm>("NIP-D (4)", Kind::NipD, "4", NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions,
-                         NipD_4Pages),
-        Case<TNipDFrm>("NIP-D (3)", Kind::NipD, "3", NipDWsp, NipDCaptions, NipDScreenCaptions, NipDPages),
-        Case<TPit4_17Frm>("PIT-4 (17)", Kind::Pit4, "17", Pit4_17Wsp, Pit4_17Captions, Pit4_17ScreenCaptions,
-                          Pit4_17Pages),
-        Case<TPit4_16Frm>("PIT-4 (16)", Kind::Pit4, "16", Pit4_16Wsp, Pit4_16Captions, Pit4_16ScreenCaptions,
-                          Pit4_16Pages),
-        Case<TPit4Frm>("PIT-4 (15)", Kind::Pit4, "15", Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions,
-                       Pit4_15Pages),
-        Case<TPit5_15Frm>("PIT-5 (15)", Kind::Pit5, "15", Pit5_15Wsp, Pit5_15Captions, Pit5_15ScreenCaptions,
-                          Pit5_15Pages),
-        Case<TPit5_14Frm>("PIT-5 (14)", Kind::Pit5, "14", Pit5_14Wsp, Pit5_14Captions, Pit5_14ScreenCaptions,
-                          Pit5_14Pages),
-        Case<TPit5Frm>("PIT-5 (13)", Kind::Pit5, "13", Pit5Wsp, Pit5_13Captions, Pit5_13ScreenCaptions,
-                       Pit5_13Pages),
-        Case<TPit5L_3Frm>("PIT-5L (3)", Kind::Pit5L, "3", Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions,
-                          Pit5L_3Pages),
-        Case<TPit5L_2Frm>("PIT-5L (2)", Kind::Pit5L, "2", Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions,
-                          Pit5L_2Pages),
-        Case<TPit5LFrm>("PIT-5L (1)", Kind::Pit5L, "1", Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions,
-                        Pit5L_1Pages),
-        Case<TPit8AFrm>("PIT-8A", Kind::Pit8A, "", Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions, Pit8APages),
-        Case<TPit13Frm>("PIT-13", Kind::Pit13, "", Pit13Wsp, Pit13Captions, Pit13ScreenCaptions, Pit13Pages),
-        Case<TPit11Frm>("PIT-11/8B", Kind::Pit11, "", Pit11Wsp, Pit11Captions, Pit11ScreenCaptions,
-                        Pit11Pages),
-        Case<TVat7_9Frm>("VAT-7 (9)", Kind::Vat7, "9", Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions,
-                         Vat7_9Pages),
-        Case<TVat7Frm>("VAT-7 (8)", Kind::Vat7, "8", Vat7Wsp, Vat7Captions, Vat7ScreenCaptions, Vat7_8Pages),
-        Case<TVatUEFrm>("VAT-UE", Kind::VatUE, "", VatUEWsp, VatUECaptions, VatUEScreenCaptions, VatUEPages,
-                        VatUEClosingCaptions),
-        Case<TVatUEAFrm>("VAT-UE/A", Kind::VatUEA, "", VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions,
-                         VatUEAPages),
-        Case<TVatUEAFrm>("VAT-UE/B", Kind::VatUEB, "", VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions,
-                         VatUEBPages),
-        Case<TVatR_7Frm>("VAT-R", Kind::VatR, "", VatRWsp, VatRCaptions, VatRScreenCaptions, VatRPages),
-        Case<TVatRUE_1Frm>("VAT-R/UE", Kind::VatRUE, "", VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions,
-                           VatRUEPages),
-        Case<TVatZ_4Frm>("VAT-Z", Kind::VatZ, "", VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions, VatZPages),
-        Case<TPcc1Frm>("PCC-1", Kind::Pcc1, "", Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Pages),
-        Case<TPcc2Frm>("PCC-2", Kind::Pcc2, "", Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Pages),
-        Case<TCit2_16Frm>("CIT-2", Kind::Cit2, "", Cit2Wsp, Cit2Captions, Cit2ScreenCaptions, Cit2_16Pages),
-        Case<TIft1Frm>("IFT-1", Kind::Ift1, "", Ift1Wsp, Ift1Captions, Ift1ScreenCaptions, Ift1Pages),
-    };
+    static const std::vector<FormCase> cases = [] {
+        std::vector<FormCase> all;
+        EachForm([&all](const auto& form) { all.push_back(Case(form)); });
+        return all;
+    }();
     return cases;
 }
 

@@ -52,11 +52,14 @@ struct Sides {
     std::vector<Said> SheetOnScreen;
 };
 
-// An edition of the declarations list that has an entry screen and report pages.
+// An edition of the declarations list that has an entry screen and report pages, as the forms
+// table (FormTable.h) lists it.
 struct FormCase {
     const char* Name; // "VAT-R", "NIP-2 (4)"
     std::uint8_t Kind;
     const char* Edition; // as the declarations list names it; empty for a form of one edition
+    std::uint8_t Main;   // the declaration it is attached to; its own kind for a declaration
+    bool OfPerson;       // filed by a person rather than a company
     std::function<Sides()> Read;
 };
 

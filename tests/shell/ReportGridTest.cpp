@@ -4,107 +4,12 @@
 // edition's overprint both show, that point must lie inside the position's data component
 // on the sheet (page margins included), on the same page, and the value's text must begin
 // within 3 mm of it vertically. Every edition that has both report pages and overprint
-// routines is held to it: a form family added to the declarations list without its case
-// here fails the completeness test.
+// routines is held to it: a form family added to the declarations list without its row in
+// the forms table (FormTable.h) fails the completeness test.
 
-#include "core/Kinds.h"
-#include "overprint/cit/FCit2Druk.h"
-#include "overprint/ift/FIft1Druk.h"
-#include "overprint/nip/FNip1ADruk.h"
-#include "overprint/nip/FNip1Druk.h"
-#include "overprint/nip/FNip1_4Druk.h"
-#include "overprint/nip/FNip2ADruk.h"
-#include "overprint/nip/FNip2A_4Druk.h"
-#include "overprint/nip/FNip2Druk.h"
-#include "overprint/nip/FNip2_4Druk.h"
-#include "overprint/nip/FNip3Druk.h"
-#include "overprint/nip/FNip3_4Druk.h"
-#include "overprint/nip/FNipBDruk.h"
-#include "overprint/nip/FNipB_4Druk.h"
-#include "overprint/nip/FNipCDruk.h"
-#include "overprint/nip/FNipC_4Druk.h"
-#include "overprint/nip/FNipDDruk.h"
-#include "overprint/nip/FNipD_4Druk.h"
-#include "overprint/pcc/FPcc1Druk.h"
-#include "overprint/pcc/FPcc2Druk.h"
-#include "overprint/pit/FPit11_12Druk.h"
-#include "overprint/pit/FPit13Druk.h"
-#include "overprint/pit/FPit4_15Druk.h"
-#include "overprint/pit/FPit4_16Druk.h"
-#include "overprint/pit/FPit4_17Druk.h"
-#include "overprint/pit/FPit5Druk.h"
-#include "overprint/pit/FPit5LDruk.h"
-#include "overprint/pit/FPit5L_2Druk.h"
-#include "overprint/pit/FPit5L_3Druk.h"
-#include "overprint/pit/FPit5_14Druk.h"
-#include "overprint/pit/FPit5_15Druk.h"
-#include "overprint/pit/FPit8ADruk.h"
-#include "overprint/vat/FVat7Druk.h"
-#include "overprint/vat/FVat7_9Druk.h"
-#include "overprint/vat/FVatRDruk.h"
-#include "overprint/vat/FVatRUEDruk.h"
-#include "overprint/vat/FVatUEADruk.h"
-#include "overprint/vat/FVatUEDruk.h"
-#include "overprint/vat/FVatZ_4Druk.h"
+#include "FormTable.h"
 #include "records/CurrentRecords.h"
-#include "records/pit/TPit5.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
-#include "records/pit/TPit5_14.h"
-#include "records/pit/TPit5_15.h"
-#include "records/vat/Vat7.h"
-#include "records/vat/Vat7_9.h"
 #include "reports/PageTesting.h"
-#include "reports/cit/Cit2Pages.h"
-#include "reports/ift/Ift1Pages.h"
-#include "reports/nip/NipEdition3Pages.h"
-#include "reports/nip/NipEdition4Pages.h"
-#include "reports/pcc/PccPages.h"
-#include "reports/pit/Pit4Pages.h"
-#include "reports/pit/Pit5LPages.h"
-#include "reports/pit/Pit5Pages.h"
-#include "reports/pit/Pit8APages.h"
-#include "reports/vat/Vat7Pages.h"
-#include "reports/vat/VatRPages.h"
-#include "reports/vat/VatUEPages.h"
-#include "sheets/cit/FCit2Wsp.h"
-#include "sheets/ift/FIft1Wsp.h"
-#include "sheets/nip/FNip1AWsp.h"
-#include "sheets/nip/FNip1Wsp.h"
-#include "sheets/nip/FNip1_4Wsp.h"
-#include "sheets/nip/FNip2AWsp.h"
-#include "sheets/nip/FNip2A_4Wsp.h"
-#include "sheets/nip/FNip2Wsp.h"
-#include "sheets/nip/FNip2_4Wsp.h"
-#include "sheets/nip/FNip3Wsp.h"
-#include "sheets/nip/FNip3_4Wsp.h"
-#include "sheets/nip/FNipBWsp.h"
-#include "sheets/nip/FNipB_4Wsp.h"
-#include "sheets/nip/FNipCWsp.h"
-#include "sheets/nip/FNipC_4Wsp.h"
-#include "sheets/nip/FNipDWsp.h"
-#include "sheets/nip/FNipD_4Wsp.h"
-#include "sheets/pcc/FPcc1Wsp.h"
-#include "sheets/pcc/FPcc2Wsp.h"
-#include "sheets/pit/FPit11Wsp.h"
-#include "sheets/pit/FPit4Wsp.h"
-#include "sheets/pit/FPit4_16Wsp.h"
-#include "sheets/pit/FPit4_17Wsp.h"
-#include "sheets/pit/FPit5LWsp.h"
-#include "sheets/pit/FPit5L_2Wsp.h"
-#include "sheets/pit/FPit5L_3Wsp.h"
-#include "sheets/pit/FPit5Wsp.h"
-#include "sheets/pit/FPit5_14Wsp.h"
-#include "sheets/pit/FPit5_15Wsp.h"
-#include "sheets/pit/FPit8AWsp.h"
-#include "sheets/vat/FVat7Wsp.h"
-#include "sheets/vat/FVat7_9Wsp.h"
-#include "sheets/vat/FVatRUEWsp.h"
-#include "sheets/vat/FVatRWsp.h"
-#include "sheets/vat/FVatUEAWsp.h"
-#include "sheets/vat/FVatUEBWsp.h"
-#include "sheets/vat/FVatUEWsp.h"
 #include "shell/DeclarationForms.h"
 #include "shell/Pit8AGrid.h"
 
@@ -397,94 +302,27 @@ struct GridCase {
     std::function<std::vector<GridRow>()> Rows;
 };
 
-template <class R>
-GridCase Case(const char* name, std::uint8_t kind, const char* edition, WspTable table,
-              std::vector<std::span<const PrintItem<R>>> items, ReportPages (*makePages)()) {
-    return {name, kind, edition, [=] { return Grid<R>(table, items, makePages); }};
-}
-
-template <class R>
-std::vector<std::span<const PrintItem<R>>> Pages(std::span<const PrintItem<R>> (*items)(int), int count) {
-    std::vector<std::span<const PrintItem<R>>> pages;
-    for (int p = 1; p <= count; ++p)
-        pages.push_back(items(p));
-    return pages;
-}
-
-// Every edition that has report pages and an overprint.
+// Every edition of the forms table, held to its overprint's grid. The PIT-13 overprint's
+// points are measured from its form's reference corner, so they are taken on the sheet. The
+// paper PCC-2 takes its NIP 6 mm from the sheet's left edge and 3.5 mm from its top, outside
+// the report page's band (10 mm and 5 mm in): the NIP alone is left out.
 const std::vector<GridCase>& GridCases() {
-    static const std::vector<GridCase> cases = {
-        Case<TVat7_9>("VAT-7 (9)", Kind::Vat7, "9", Vat7_9Wsp, {Vat7_9Page1Items(), Vat7_9Page2Items()},
-                      Vat7_9Pages),
-        Case<TVat7>("VAT-7 (8)", Kind::Vat7, "8", Vat7Wsp, {Vat7Page1Items(), Vat7Page2Items()}, Vat7_8Pages),
-        Case<TVatR>("VAT-R", Kind::VatR, "", VatRWsp, {VatRPage1Items(), VatRPage2Items()}, VatRPages),
-        Case<TVatRUE>("VAT-R/UE", Kind::VatRUE, "", VatRUEWsp, {VatRUEPage1Items()}, VatRUEPages),
-        Case<TVatZ_4>("VAT-Z", Kind::VatZ, "", VatZ_4Wsp, {VatZ_4Page1Items()}, VatZPages),
-        Case<TVatUE>("VAT-UE", Kind::VatUE, "", VatUEWsp, {VatUEPage1Items(), VatUEPage2Items()}, VatUEPages),
-        Case<TVatUEA>("VAT-UE/A", Kind::VatUEA, "", VatUEAWsp, {VatUEAPage1Items(), VatUEAPage2Items()},
-                      VatUEAPages),
-        Case<TVatUEA>("VAT-UE/B", Kind::VatUEB, "", VatUEBWsp, {VatUEAPage1Items(), VatUEAPage2Items()},
-                      VatUEBPages),
-        Case<TCit2>("CIT-2", Kind::Cit2, "", Cit2Wsp, {Cit2Page1Items(), Cit2Page2Items()}, Cit2_16Pages),
-        Case<TIft1>("IFT-1", Kind::Ift1, "", Ift1Wsp, {Ift1Page1Items(), Ift1Page2Items()}, Ift1Pages),
-        Case<TPcc1>("PCC-1", Kind::Pcc1, "", Pcc1Wsp, Pages<TPcc1>(Pcc1PageItems, 4), Pcc1Pages),
-        // The paper PCC-2 takes its NIP 6 mm from the sheet's left edge and 3.5 mm from its top,
-        // outside the report page's band (10 mm and 5 mm in): the NIP alone is left out.
-        {"PCC-2", Kind::Pcc2, "",
-         [] {
-             std::vector<GridRow> rows = Grid<TPCC2>(Pcc2Wsp, {Pcc2Page1Items()}, Pcc2Pages);
-             std::erase_if(rows,
-                           [](const GridRow& r) { return r.Position.startsWith(QStringLiteral("P1 ")); });
-             return rows;
-         }},
-        Case<TPit5_15>("PIT-5 (15)", Kind::Pit5, "15", Pit5_15Wsp, Pages<TPit5_15>(Pit5_15PageItems, 4),
-                       Pit5_15Pages),
-        Case<TPit5_14>("PIT-5 (14)", Kind::Pit5, "14", Pit5_14Wsp, Pages<TPit5_14>(Pit5_14PageItems, 4),
-                       Pit5_14Pages),
-        Case<TPit5>("PIT-5 (13)", Kind::Pit5, "13", Pit5Wsp, Pages<TPit5>(Pit5PageItems, 4), Pit5_13Pages),
-        Case<TPit8A>("PIT-8A", Kind::Pit8A, "", Pit8AWsp, Pages<TPit8A>(Pit8APageItems, 2), Pit8APages),
-        Case<TPit11>("PIT-11/8B", Kind::Pit11, "", Pit11Wsp, Pages<TPit11>(Pit11PageItems, 2), Pit11Pages),
-        Case<TPit13>("PIT-13", Kind::Pit13, "", Pit13OnSheet, Pages<TPit13>(Pit13PageItems, 2), Pit13Pages),
-        Case<TPit4_17>("PIT-4 (17)", Kind::Pit4, "17", Pit4_17Wsp, Pages<TPit4_17>(Pit4_17PageItems, 2),
-                       Pit4_17Pages),
-        Case<TPit4_16>("PIT-4 (16)", Kind::Pit4, "16", Pit4_16Wsp, Pages<TPit4_16>(Pit4_16PageItems, 2),
-                       Pit4_16Pages),
-        Case<TPit4>("PIT-4 (15)", Kind::Pit4, "15", Pit4Wsp, Pages<TPit4>(Pit4_15PageItems, 2), Pit4_15Pages),
-        Case<TPit5L_3>("PIT-5L (3)", Kind::Pit5L, "3", Pit5L_3Wsp, Pages<TPit5L_3>(Pit5L_3PageItems, 3),
-                       Pit5L_3Pages),
-        Case<TPit5L_2>("PIT-5L (2)", Kind::Pit5L, "2", Pit5L_2Wsp, Pages<TPit5L_2>(Pit5L_2PageItems, 3),
-                       Pit5L_2Pages),
-        Case<TPit5L>("PIT-5L (1)", Kind::Pit5L, "1", Pit5LWsp, Pages<TPit5L>(Pit5LPageItems, 3),
-                     Pit5L_1Pages),
-        Case<TNip1>("NIP-1 (3)", Kind::Nip1, "3", Nip1Wsp,
-                    {Nip1Page1Items(), Nip1Page2Items(), Nip1Page3Items(), Nip1Page4Items()}, Nip1Pages),
-        Case<TNip2>("NIP-2 (3)", Kind::Nip2, "3", Nip2Wsp,
-                    {Nip2Page1Items(), Nip2Page2Items(), Nip2Page3Items(), Nip2Page4Items()}, Nip2Pages),
-        Case<TNip3>("NIP-3 (3)", Kind::Nip3, "3", Nip3Wsp, {Nip3Page1Items(), Nip3Page2Items()}, Nip3Pages),
-        Case<TNip1A>("NIP-1/A", Kind::Nip1A, "", Nip1AWsp, {Nip1APage1Items(), Nip1APage2Items()},
-                     Nip1APages),
-        Case<TNip2A>("NIP-2/A (3)", Kind::Nip2A, "3", Nip2AWsp, {Nip2APage1Items(), Nip2APage2Items()},
-                     Nip2APages),
-        Case<TNipB>("NIP-B (3)", Kind::NipB, "3", NipBWsp, {NipBPage1Items(), NipBPage2Items()}, NipBPages),
-        Case<TNipC>("NIP-C (3)", Kind::NipC, "3", NipCWsp, {NipCPage1Items(), NipCPage2Items()}, NipCPages),
-        Case<TNipD>("NIP-D (3)", Kind::NipD, "3", NipDWsp, {NipDPage1Items(), NipDPage2Items()}, NipDPages),
-        Case<TNip1_4>("NIP-1 (4)", Kind::Nip1, "4", Nip1_4Wsp,
-                      {Nip1_4Page1Items(), Nip1_4Page2Items(), Nip1_4Page3Items(), Nip1_4Page4Items()},
-                      Nip1_4Pages),
-        Case<TNip2_4>("NIP-2 (4)", Kind::Nip2, "4", Nip2_4Wsp,
-                      {Nip2_4Page1Items(), Nip2_4Page2Items(), Nip2_4Page3Items(), Nip2_4Page4Items()},
-                      Nip2_4Pages),
-        Case<TNip3_4>("NIP-3 (4)", Kind::Nip3, "4", Nip3_4Wsp, {Nip3_4Page1Items(), Nip3_4Page2Items()},
-                      Nip3_4Pages),
-        Case<TNip2A_4>("NIP-2/A (4)", Kind::Nip2A, "4", Nip2A_4Wsp,
-                       {Nip2A_4Page1Items(), Nip2A_4Page2Items()}, Nip2A_4Pages),
-        Case<TNipB_4>("NIP-B (4)", Kind::NipB, "4", NipB_4Wsp, {NipB_4Page1Items(), NipB_4Page2Items()},
-                      NipB_4Pages),
-        Case<TNipC_4>("NIP-C (4)", Kind::NipC, "4", NipC_4Wsp, {NipC_4Page1Items(), NipC_4Page2Items()},
-                      NipC_4Pages),
-        Case<TNipD_4>("NIP-D (4)", Kind::NipD, "4", NipD_4Wsp, {NipD_4Page1Items(), NipD_4Page2Items()},
-                      NipD_4Pages),
-    };
+    static const std::vector<GridCase> cases = [] {
+        std::vector<GridCase> all;
+        form_sides::EachForm([&all]<class Screen>(const form_sides::Form<Screen>& f) {
+            const WspTable points = f.Kind == Kind::Pit13 ? WspTable(Pit13OnSheet) : f.Points;
+            all.push_back({f.Name, f.Kind, f.Edition, [f, points] {
+                               std::vector<GridRow> rows = Grid<typename form_sides::Form<Screen>::Record>(
+                                   points, f.Overprint, f.Pages);
+                               if (f.Kind == Kind::Pcc2)
+                                   std::erase_if(rows, [](const GridRow& r) {
+                                       return r.Position.startsWith(QStringLiteral("P1 "));
+                                   });
+                               return rows;
+                           }});
+        });
+        return all;
+    }();
     return cases;
 }
 
