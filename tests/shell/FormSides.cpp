@@ -1,12 +1,14 @@
 #include "FormSides.h"
 
 #include "FormTable.h"
+#include "screens/AllEntryScreens.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
 #include <map>
 #include <tuple>
+#include <type_traits>
 
 namespace form_sides {
 
@@ -250,8 +252,12 @@ std::vector<Said> SheetSays(std::span<const TSheetCaption> captions, bool closin
     return said;
 }
 
+template <class R> R RecordOf(const ScreenDescription<R>&);
+
 // An edition's sides, read from its row of the forms table.
-template <class Screen> FormCase Case(const Form<Screen>& f) {
+template <class Screen, class R> FormCase Case(const Form<Screen, R>& f) {
+    static_assert(std::is_same_v<R, decltype(RecordOf(Screen::Description()))>,
+                  "a row's record is the one its screen edits");
     return {f.Name, f.Kind, f.Edition, f.Main, f.OfPerson, [f] {
                 Sides s;
                 s.Points.assign(f.Points.Records().begin(), f.Points.Records().end());
@@ -259,7 +265,7 @@ template <class Screen> FormCase Case(const Form<Screen>& f) {
                 std::ranges::copy(SheetSays(f.Closing, true), std::back_inserter(s.Sheet));
                 s.SheetOnScreen = SheetSays(f.OnScreen.Records());
                 s.Screen = ScreenSays(Screen::Description());
-                s.Report = ReportSays<typename Form<Screen>::Record>(f.Pages, f.Closing);
+                s.Report = ReportSays<R>(f.Pages, f.Closing);
                 return s;
             }};
 }

@@ -309,11 +309,10 @@ struct GridCase {
 const std::vector<GridCase>& GridCases() {
     static const std::vector<GridCase> cases = [] {
         std::vector<GridCase> all;
-        form_sides::EachForm([&all]<class Screen>(const form_sides::Form<Screen>& f) {
+        form_sides::EachForm([&all]<class Screen, class R>(const form_sides::Form<Screen, R>& f) {
             const WspTable points = f.Kind == Kind::Pit13 ? WspTable(Pit13OnSheet) : f.Points;
             all.push_back({f.Name, f.Kind, f.Edition, [f, points] {
-                               std::vector<GridRow> rows = Grid<typename form_sides::Form<Screen>::Record>(
-                                   points, f.Overprint, f.Pages);
+                               std::vector<GridRow> rows = Grid<R>(points, f.Overprint, f.Pages);
                                if (f.Kind == Kind::Pcc2)
                                    std::erase_if(rows, [](const GridRow& r) {
                                        return r.Position.startsWith(QStringLiteral("P1 "));
