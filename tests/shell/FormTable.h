@@ -59,9 +59,9 @@ Form<Screen, R> Row(const char* name, std::uint8_t kind, const char* edition, st
 
 template <class R> R RecordOf(const ScreenDescription<R>&);
 
-// An edition's case, read from its row: its sides, and its grid on the overprint's points
-// taken from onGrid (the row's own coordinate table where the overprint measures from the
-// sheet's corner).
+// An edition's case, read from its row: its sides, and its grid with the overprint's points
+// taken from onGrid: the row's own coordinate table, or where the overprint measures from
+// the form's reference corner, that table moved onto the sheet.
 template <class Screen, class R> FormCase Case(const Form<Screen, R>& f, WspTable onGrid) {
     static_assert(std::is_same_v<R, decltype(RecordOf(Screen::Description()))>,
                   "a row's record is the one its screen edits");
