@@ -10,6 +10,7 @@
 #include <QTextItem>
 #include <climits>
 #include <functional>
+#include <limits>
 #include <ostream>
 
 namespace form_sides {
@@ -160,6 +161,43 @@ std::map<std::size_t, double> TextTops(TReportPage& page) {
         }
     }
     return tops;
+}
+
+std::vector<GridRow> Rows(ReportPages (*makePages)(), const std::map<int, OverprintPoint>& amounts,
+                          const std::map<const void*, OverprintPoint>& members, const MemberKey& memberAt) {
+    std::vector<GridRow> rows;
+    const ReportPages pages = makePages();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        TReportPage& page = *pages[p];
+        const PageDescription& d = page.Description();
+        const std::map<std::size_t, double> tops = TextTops(page);
+        for (std::size_t i = 0; i < d.Components.size(); ++i) {
+            const PageComponent& c = d.Components[i];
+            const OverprintPoint* point = nullptr;
+            QString position;
+            if (c.From == Source::Amount || c.From == Source::Percent || c.From == Source::Count) {
+                if (const auto it = amounts.find(c.Pole); it != amounts.end())
+                    point = &it->second;
+                position = QString::number(c.Pole);
+            } else if (c.From == Source::Member) {
+                if (const auto it = members.find(memberAt(c.Member)); it != members.end())
+                    point = &it->second;
+                position = c.Member;
+            }
+            if (!point)
+                continue;
+            const QRectF box(d.Margins.Left + c.Place.Left, d.Margins.Top + c.Place.Top, c.Place.Width,
+                             c.Place.Height);
+            double top = std::numeric_limits<double>::quiet_NaN();
+            if (IsComb(c.Kind))
+                top = box.top(); // the cells are written from the comb's top edge
+            else if (const auto it = tops.find(i); it != tops.end())
+                top = it->second;
+            rows.push_back({position + QStringLiteral(" (") + c.Name + QLatin1Char(')'), point->Page,
+                            static_cast<int>(p) + 1, point->Point, box, top});
+        }
+    }
+    return rows;
 }
 
 } // namespace grid

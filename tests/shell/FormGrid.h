@@ -2,8 +2,8 @@
 
 // How the grid test reads an edition (ReportGridTest.cpp): each position both its overprint
 // and its report pages show, with the overprint's point and the page's component. The
-// reading of a record's overprint and pages is a template on the record, made in the unit
-// of the record's family; the drawing of a page is compiled once (FormGrid.cpp).
+// reading of a record's overprint is a template on the record, made in the unit of the
+// record's family; the reading and drawing of the pages is compiled once (FormGrid.cpp).
 
 #include "FormSides.h"
 #include "overprint/OverprintPage.h"
@@ -13,7 +13,7 @@
 #include <QPointF>
 #include <QString>
 #include <cstddef>
-#include <limits>
+#include <functional>
 #include <map>
 #include <span>
 #include <type_traits>
@@ -101,6 +101,14 @@ bool IsComb(PartKind kind);
 // text each drew, in mm on the sheet.
 std::map<std::size_t, double> TextTops(TReportPage& page);
 
+// Where the overprint's probe record keeps the member of this name; null when nowhere.
+using MemberKey = std::function<const void*(const QString&)>;
+
+// The positions the pages show that the overprint's points name: amounts by position, the
+// rest by the member memberAt finds.
+std::vector<GridRow> Rows(ReportPages (*makePages)(), const std::map<int, OverprintPoint>& amounts,
+                          const std::map<const void*, OverprintPoint>& members, const MemberKey& memberAt);
+
 template <class R>
 std::vector<GridRow> Rows(WspTable table, const std::vector<std::span<const PrintItem<R>>>& items,
                           ReportPages (*makePages)()) {
@@ -108,40 +116,8 @@ std::vector<GridRow> Rows(WspTable table, const std::vector<std::span<const Prin
     std::map<int, OverprintPoint> amounts;
     std::map<const void*, OverprintPoint> members;
     OverprintPoints(probe, table, items, amounts, members);
-
-    std::vector<GridRow> rows;
-    const ReportPages pages = makePages();
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        TReportPage& page = *pages[p];
-        const PageDescription& d = page.Description();
-        const std::map<std::size_t, double> tops = TextTops(page);
-        for (std::size_t i = 0; i < d.Components.size(); ++i) {
-            const PageComponent& c = d.Components[i];
-            const OverprintPoint* point = nullptr;
-            QString position;
-            if (c.From == Source::Amount || c.From == Source::Percent || c.From == Source::Count) {
-                if (const auto it = amounts.find(c.Pole); it != amounts.end())
-                    point = &it->second;
-                position = QString::number(c.Pole);
-            } else if (c.From == Source::Member) {
-                if (const auto it = members.find(MemberAddress(probe, c.Member)); it != members.end())
-                    point = &it->second;
-                position = c.Member;
-            }
-            if (!point)
-                continue;
-            const QRectF box(d.Margins.Left + c.Place.Left, d.Margins.Top + c.Place.Top, c.Place.Width,
-                             c.Place.Height);
-            double top = std::numeric_limits<double>::quiet_NaN();
-            if (IsComb(c.Kind))
-                top = box.top(); // the cells are written from the comb's top edge
-            else if (const auto it = tops.find(i); it != tops.end())
-                top = it->second;
-            rows.push_back({position + QStringLiteral(" (") + c.Name + QLatin1Char(')'), point->Page,
-                            static_cast<int>(p) + 1, point->Point, box, top});
-        }
-    }
-    return rows;
+    return Rows(makePages, amounts, members,
+                [&probe](const QString& name) { return MemberAddress(probe, name); });
 }
 
 } // namespace form_sides::grid

@@ -105,6 +105,61 @@ int NumberedPosition(const PageComponent& c) {
 
 } // namespace reading
 
+std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaption> closing,
+                             PositionReader positionOf) {
+    std::vector<Said> said;
+    const ReportPages pages = make();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int page = static_cast<int>(p) + 1;
+        const std::vector<PageComponent>& cs = pages[p]->Description().Components;
+        std::vector<bool> used(cs.size(), false);
+        // The squares take the texts beside them first, so that a box's label is never taken
+        // for a row's words.
+        std::vector<std::pair<std::size_t, int>> squares; // a square and the text beside it
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            if (!cs[i].IsData() || positionOf(cs[i]).first == 0 || positionOf(cs[i]).second == 0)
+                continue;
+            const int j = reading::BesideSquare(cs, i, used);
+            if (j >= 0)
+                used[static_cast<std::size_t>(j)] = true;
+            squares.emplace_back(i, j);
+        }
+        std::map<int, int> boxesOf;
+        for (const auto& square : squares)
+            ++boxesOf[positionOf(cs[square.first]).first];
+        for (const auto& [i, j] : squares) {
+            const auto [pole, box] = positionOf(cs[i]);
+            const QString text = j >= 0 ? reading::LinesBelow(cs, static_cast<std::size_t>(j), used)
+                                 : boxesOf[pole] == 1 ? reading::HoldingBox(cs, i, pole)
+                                                      : QString();
+            said.push_back({pole, box, text, page, cs[i].Place});
+        }
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            const PageComponent& c = cs[i];
+            if (c.IsData() && positionOf(c).second > 0)
+                continue;
+            if (c.IsData()) {
+                const auto [pole, box] = positionOf(c);
+                if (pole == 0)
+                    continue;
+                QString text = c.Caption;
+                if (Meaning(text).isEmpty())
+                    if (const int j = reading::RowTextBefore(cs, i, used); j >= 0) {
+                        used[static_cast<std::size_t>(j)] = true;
+                        const QString& row = cs[static_cast<std::size_t>(j)].Caption;
+                        text = text.isEmpty() ? row : text + QLatin1Char(' ') + row;
+                    }
+                said.push_back({pole, box, text, page, c.Place});
+            } else if (const int pole = reading::NumberedPosition(c); pole > 0) {
+                const bool closes =
+                    std::ranges::any_of(closing, [&](const TSheetCaption& k) { return k.K == pole; });
+                said.push_back({pole, 0, c.Caption, page, c.Place, closes});
+            }
+        }
+    }
+    return said;
+}
+
 std::vector<Said> SheetSays(std::span<const TSheetCaption> captions, bool closing) {
     std::vector<Said> said;
     for (const TSheetCaption& c : captions)

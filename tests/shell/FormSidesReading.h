@@ -1,9 +1,10 @@
 #pragma once
 
 // How the form tests read what a side says of its positions (FormSides.h): a report page's
-// components, an entry screen's description and a sheet's caption table. The readers of a
-// record's pages and screen are templates on the record, made in the unit of the record's
-// family; what reads the components alone is compiled once (FormSidesReading.cpp).
+// components, an entry screen's description and a sheet's caption table. The reading of a
+// record's screen, and of where its fields stand, are templates on the record, made in the
+// unit of the record's family; the reading of the pages' components is compiled once
+// (FormSidesReading.cpp).
 
 #include "FormSides.h"
 #include "records/RecordEngine.h"
@@ -65,59 +66,17 @@ template <class R> std::pair<int, int> PositionOf(const PageComponent& c) {
     return {0, 0};
 }
 
+// Where a report component stands: its position and box (PositionOf), 0 for a component
+// that names neither.
+using PositionReader = std::pair<int, int> (*)(const PageComponent&);
+
+// What a record's report pages say, the components' positions read by positionOf.
+std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaption> closing,
+                             PositionReader positionOf);
+
 template <class R>
 std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaption> closing) {
-    std::vector<Said> said;
-    const ReportPages pages = make();
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        const int page = static_cast<int>(p) + 1;
-        const std::vector<PageComponent>& cs = pages[p]->Description().Components;
-        std::vector<bool> used(cs.size(), false);
-        // The squares take the texts beside them first, so that a box's label is never taken
-        // for a row's words.
-        std::vector<std::pair<std::size_t, int>> squares; // a square and the text beside it
-        for (std::size_t i = 0; i < cs.size(); ++i) {
-            if (!cs[i].IsData() || PositionOf<R>(cs[i]).first == 0 || PositionOf<R>(cs[i]).second == 0)
-                continue;
-            const int j = reading::BesideSquare(cs, i, used);
-            if (j >= 0)
-                used[static_cast<std::size_t>(j)] = true;
-            squares.emplace_back(i, j);
-        }
-        std::map<int, int> boxesOf;
-        for (const auto& square : squares)
-            ++boxesOf[PositionOf<R>(cs[square.first]).first];
-        for (const auto& [i, j] : squares) {
-            const auto [pole, box] = PositionOf<R>(cs[i]);
-            const QString text = j >= 0 ? reading::LinesBelow(cs, static_cast<std::size_t>(j), used)
-                                 : boxesOf[pole] == 1 ? reading::HoldingBox(cs, i, pole)
-                                                      : QString();
-            said.push_back({pole, box, text, page, cs[i].Place});
-        }
-        for (std::size_t i = 0; i < cs.size(); ++i) {
-            const PageComponent& c = cs[i];
-            if (c.IsData() && PositionOf<R>(c).second > 0)
-                continue;
-            if (c.IsData()) {
-                const auto [pole, box] = PositionOf<R>(c);
-                if (pole == 0)
-                    continue;
-                QString text = c.Caption;
-                if (Meaning(text).isEmpty())
-                    if (const int j = reading::RowTextBefore(cs, i, used); j >= 0) {
-                        used[static_cast<std::size_t>(j)] = true;
-                        const QString& row = cs[static_cast<std::size_t>(j)].Caption;
-                        text = text.isEmpty() ? row : text + QLatin1Char(' ') + row;
-                    }
-                said.push_back({pole, box, text, page, c.Place});
-            } else if (const int pole = reading::NumberedPosition(c); pole > 0) {
-                const bool closes =
-                    std::ranges::any_of(closing, [&](const TSheetCaption& k) { return k.K == pole; });
-                said.push_back({pole, 0, c.Caption, page, c.Place, closes});
-            }
-        }
-    }
-    return said;
+    return ReportSays(make, closing, &PositionOf<R>);
 }
 
 template <class R> std::vector<Said> ScreenSays(const ScreenDescription<R>& s) {
