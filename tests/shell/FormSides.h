@@ -26,9 +26,12 @@
 #include "sheets/SheetCaptions.h"
 #include "sheets/TWspTable.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -52,15 +55,38 @@ struct Sides {
     std::vector<Said> SheetOnScreen;
 };
 
-// An edition of the declarations list that has an entry screen and report pages.
+// A position both printouts of an edition show: its overprint point and its component on
+// the report page.
+struct GridRow {
+    QString Position;
+    int OverprintPage = 0, ReportPage = 0;
+    QPointF Point;  // mm on the sheet
+    QRectF Box;     // mm on the sheet
+    double TextTop; // mm on the sheet; NaN when the page drew no text for it
+};
+
+std::ostream& operator<<(std::ostream& os, const GridRow& r);
+
+// An edition of the declarations list that has an entry screen and report pages, as the forms
+// table (FormTable.h) lists it.
 struct FormCase {
     const char* Name; // "VAT-R", "NIP-2 (4)"
     std::uint8_t Kind;
     const char* Edition; // as the declarations list names it; empty for a form of one edition
+    std::uint8_t Main;   // the declaration it is attached to; its own kind for a declaration
+    bool OfPerson;       // filed by a person rather than a company
     std::function<Sides()> Read;
+    std::function<std::vector<GridRow>()> Grid; // the positions its overprint and pages both show
 };
 
+// Every edition of the forms table, the declarations list's order: the rows of each family,
+// each family's in a unit of its own (FormsNip.cpp, FormsPit.cpp, FormsVat.cpp,
+// FormsPccCitIft.cpp), so that a unit reads only its family's screens, sheets and printouts.
 const std::vector<FormCase>& FormCases();
+std::vector<FormCase> NipForms();
+std::vector<FormCase> PitForms();
+std::vector<FormCase> VatForms();
+std::vector<FormCase> PccCitIftForms();
 
 // A caption or label as its meaning is compared: without the leading number of its position
 // or box ("28.", "1.", "1)", a frame's bare "30") and a row's number after it ("19. 1. ..."),

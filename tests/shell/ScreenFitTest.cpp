@@ -1,62 +1,38 @@
-// Every entry screen the declarations list opens, opened as the list opens it on a new
-// declaration at its window's default size, every value control filled with the widest
-// value it takes: each page inside the window, each tab in view, and every caption,
-// heading, column title, value and edited text shown whole, each box's caption in its
-// frame.
+// Every entry screen of the forms table (FormTable.h), opened as the declarations list opens
+// it on a new declaration at its window's default size, every value control filled with the
+// widest value it takes: each page inside the window, each tab in view, and every caption,
+// heading, column title, value and edited text shown whole, each box's caption in its frame.
 
 #include "screens/ScreenFit.h"
 
+#include "FormSides.h"
 #include "core/Kinds.h"
 #include "records/nip/NipTesting.h"
 #include "screens/ScreenTesting.h"
 #include "shell/DeclarationForms.h"
 
 #include <QTimer>
+#include <stdexcept>
 
 namespace {
 
-// The main declaration an attachment kind belongs to.
-std::uint8_t MainKindOf(std::uint8_t kind) {
-    switch (kind) {
-    case Kind::Nip1A:
-        return Kind::Nip1;
-    case Kind::Nip2A:
-    case Kind::NipB:
-    case Kind::NipC:
-    case Kind::NipD:
-        return Kind::Nip2;
-    case Kind::VatUEA:
-    case Kind::VatUEB:
-        return Kind::VatUE;
-    case Kind::VatRUE:
-        return Kind::VatR;
-    default:
-        return kind;
-    }
-}
-
-bool OfPerson(std::uint8_t kind) {
-    switch (kind) {
-    case Kind::Nip1:
-    case Kind::Nip3:
-    case Kind::Pit5:
-    case Kind::Pit5L:
-    case Kind::Pit11:
-    case Kind::Pit13:
-        return true;
-    default:
-        return false;
-    }
+// The declarations list's row of an edition of the forms table.
+const FormEdition& RowOf(const form_sides::FormCase& c) {
+    for (const FormEdition& row : FormEditions())
+        if (row.Kind == c.Kind && row.Edition == QLatin1String(c.Edition))
+            return row;
+    throw std::out_of_range(c.Name);
 }
 
 class ScreenFitTest : public ScreenTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(ScreenFitTest, EveryPageAndTextIsShownWholeAtTheDefaultSize) {
-    const FormEdition& row = FormEditions().at(GetParam());
+    const form_sides::FormCase& c = form_sides::FormCases().at(GetParam());
+    const FormEdition& row = RowOf(c);
     SCOPED_TRACE(row.Title().toStdString());
-    const std::uint8_t main = MainKindOf(row.Kind);
+    const std::uint8_t main = c.Main;
     DeclarationKeys keys;
-    keys.Firma = !OfPerson(main);
+    keys.Firma = !c.OfPerson;
     keys.PodatId = keys.Firma ? AddCompany() : AddRegisteredPerson({});
     keys.Rok = 2006;
     keys.Mies = 3;
@@ -95,13 +71,13 @@ TEST_P(ScreenFitTest, EveryPageAndTextIsShownWholeAtTheDefaultSize) {
 
 std::string RowName(const ::testing::TestParamInfo<std::size_t>& info) {
     std::string name;
-    for (const QChar c : FormEditions().at(info.param).Title())
+    for (const QChar c : RowOf(form_sides::FormCases().at(info.param)).Title())
         if (c.isLetterOrNumber())
             name += static_cast<char>(c.toLatin1());
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(FormsTable, ScreenFitTest, ::testing::Range<std::size_t>(0, FormEditions().size()),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(FormsTable, ScreenFitTest,
+                         ::testing::Range<std::size_t>(0, form_sides::FormCases().size()), RowName);
 
 } // namespace
