@@ -32,6 +32,13 @@
 #include <initializer_list>
 #include <vector>
 
+namespace screens {
+// A text of the screens written in UTF-8 (captions, notes and hints typed in the source).
+inline QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+} // namespace screens
+
 // How a screen moves its controls into the record.
 enum class StoreMode {
     // Every control when it is left; no StoreRecord.

@@ -77,7 +77,7 @@ CellDescription<R> Single(int pole, const QString& frameCaption, bool R::*member
 }
 
 template <class R> CellDescription<R> Note(const char* text) {
-    return ScreenCells<R>::Note(U(text));
+    return ScreenCells<R>::Note(Utf8(text));
 }
 
 // A box of the form for the tax office, with no control, under its frame's name.
@@ -132,7 +132,7 @@ template <class R> std::function<void(R&)> WithOffice(std::function<void(R&, con
 
 // The office's NIP (its digits) through the check of `nipPole`, its name into the next position.
 template <class R> CellDescription<R> OfficeButton(const char* name, const char* hint, int nipPole) {
-    return ScreenCells<R>::CopyButton(QString::fromLatin1(name), U(hint),
+    return ScreenCells<R>::CopyButton(QString::fromLatin1(name), Utf8(hint),
                                       WithOffice<R>([nipPole](R& r, const TBiuro& b) {
                                           r.CheckNip(nipPole, b.NipDigits());
                                           nip::Text(r, nipPole + 1) = b.Nazwa;
@@ -143,7 +143,7 @@ template <class R> CellDescription<R> OfficeButton(const char* name, const char*
 // address into four positions from `first`.
 template <class R> CellDescription<R> RepresentativeButton(const char* name, int first) {
     return ScreenCells<R>::CopyButton(QString::fromLatin1(name),
-                                      U("Wprowadź dane osoby reprezentującej\nskładającego"),
+                                      Utf8("Wprowadź dane osoby reprezentującej\nskładającego"),
                                       WithOffice<R>([first](R& r, const TBiuro& b) {
                                           nip::Text(r, first) = b.Imie;
                                           nip::Text(r, first + 1) = b.Nazwisko;
@@ -155,7 +155,7 @@ template <class R> CellDescription<R> RepresentativeButton(const char* name, int
 // The office's address into the ten address positions from `first`.
 template <class R> CellDescription<R> OfficeAddressButton(const char* name, const char* hint, int first) {
     return ScreenCells<R>::CopyButton(
-        QString::fromLatin1(name), U(hint), WithOffice<R>([first](R& r, const TBiuro& b) {
+        QString::fromLatin1(name), Utf8(hint), WithOffice<R>([first](R& r, const TBiuro& b) {
             const std::array<const QString*, 10> address = {&b.Kraj,     &b.Wojew,   &b.Powiat, &b.Gmina,
                                                             &b.Ulica,    &b.Posesja, &b.Lokal,  &b.Miasto,
                                                             &b.KodPoczt, &b.Poczta};
@@ -185,13 +185,13 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
          Office<R>(2, sheet(2), "Krata2").Span(4), Office<R>(3, sheet(3), "Krata3").Span(3)});
     top.Row({Note<R>(t.Title).Span(12)});
 
-    SectionDescription<R>& a = page.Add(U("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
+    SectionDescription<R>& a = page.Add(Utf8("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
     a.Row({sheet.Boxes(4, &R::SetPrzeznaczenie).Span(12)});
     a.Row({Text<R>(sheet, 5, &R::P5, 150, LookupSource::Urzedy).Named(QStringLiteral("FUrzad")).Span(12)});
     a.Row({sheet.Boxes(6, &R::SetZmianaUrzedu).Span(5),
            Text<R>(sheet, 7, &R::P7, 150, LookupSource::Urzedy).Span(7)});
 
-    SectionDescription<R>& b1 = page.Add(U("B. DANE SKŁADAJĄCEGO"));
+    SectionDescription<R>& b1 = page.Add(Utf8("B. DANE SKŁADAJĄCEGO"));
     b1.Row({Note<R>("B.1. DANE IDENTYFIKACYJNE").Span(12)});
     b1.Row({Number<R>(8, sheet(8), &R::P8, "99999999999;1;_", &R::P8Status,
                       [](R& r, const QString& text) { r.CheckPesel(text); })
@@ -207,15 +207,15 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
     b1.Row({Text<R>(sheet, 18, &R::P18, 80).Span(6), Text<R>(sheet, 19, &R::P19, t.P19Length).Span(6)});
     b1.Row({Text<R>(sheet, 20, &R::P20, 120).Span(12)});
 
-    SectionDescription<R>& b2 = page.Add(U("B.2. INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1."));
+    SectionDescription<R>& b2 = page.Add(Utf8("B.2. INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1."));
     b2.Row({Independent<R>(sheet, 21).Span(12)});
 
     SectionDescription<R>& b3 =
-        page.Add(U("B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
+        page.Add(Utf8("B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
     b3.Row({Text<R>(sheet, 22, &R::P22, 25).Span(3), Text<R>(sheet, 23, &R::P23, 25).Span(3),
             Text<R>(sheet, 24, &R::P24, 25).Span(3), Text<R>(sheet, 25, &R::P25, 25).Span(3)});
 
-    SectionDescription<R>& b4 = page.Add(U("B.4. ADRES MIEJSCA ZAMIESZKANIA"));
+    SectionDescription<R>& b4 = page.Add(Utf8("B.4. ADRES MIEJSCA ZAMIESZKANIA"));
     b4.Row({sheet.Date(26, &R::P26).Span(4)});
     Address<R>(b4, 27,
                {&R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36},
@@ -230,7 +230,7 @@ ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts
                                       std::function<void(R&, const QString&)> account) {
     const SheetCells<R> sheet{t.Sheet};
     ScreenPageDescription<R>& page = s.AddNumberedPage(2);
-    SectionDescription<R>& b5 = page.Add(U("B.5. ADRES MIEJSCA ZAMELDOWANIA"));
+    SectionDescription<R>& b5 = page.Add(Utf8("B.5. ADRES MIEJSCA ZAMELDOWANIA"));
     // The boxes of 37 and 38 with their labels' first lines, the lines after them beside.
     for (const auto& [pole, member, frame] :
          {std::tuple(37, &R::P37, t.KrataP37), std::tuple(38, &R::P38, t.KrataP38)})
@@ -243,11 +243,11 @@ ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts
                {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49},
                sheet);
 
-    SectionDescription<R>& b6 = page.Add(U("B.6. KONTAKT"));
+    SectionDescription<R>& b6 = page.Add(Utf8("B.6. KONTAKT"));
     b6.Row({Text<R>(sheet, 50, &R::P50, t.P50Length).Span(4), Text<R>(sheet, 51, &R::P51, 80).Span(4),
             Text<R>(sheet, 52, &R::P52, 80).Span(4)});
 
-    SectionDescription<R>& b7 = page.Add(U("B.7. OSOBISTY RACHUNEK BANKOWY"));
+    SectionDescription<R>& b7 = page.Add(Utf8("B.7. OSOBISTY RACHUNEK BANKOWY"));
     b7.Row({Text<R>(sheet, 53, &R::P53, 80, t.P53Lookup).Span(4), Text<R>(sheet, 54, &R::P54, 120).Span(8)});
     b7.Row({Text<R>(sheet, 55, &R::P55, 120).Span(12)});
     b7.Row(

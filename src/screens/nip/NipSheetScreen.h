@@ -18,9 +18,7 @@
 
 namespace nip_screen {
 
-inline QString U(const char* text) {
-    return QString::fromUtf8(text);
-}
+using screens::Utf8;
 
 // The mask of the 13 places of a NIP (digits, signs or blanks) at the head of a sheet.
 inline const QString NipMask = QStringLiteral("#############;1;_");

@@ -40,7 +40,7 @@ void AccountBlock(SectionDescription<R>& section, int first, const std::array<QS
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         PersonPage2<R>(s, Nip1Texts, [](R& r, const QString& text) { r.CheckAccount(56, text); });
-    SectionDescription<R>& c = page.Add(U("C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"));
+    SectionDescription<R>& c = page.Add(Utf8("C. DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"));
     c.Row({Sheet.Date(58, &R::P58).Span(4),
            Number<R>(59, Sheet(59), &R::P59, "999999999;1;_", &R::P59Status, [](R& r, const QString& text) {
                r.CheckRegon(text);
@@ -48,7 +48,7 @@ void Page2(ScreenDescription<R>& s) {
     c.Row({Sheet.Memo(60, &R::P60).MaxLen(250).Span(9), Text<R>(Sheet, 61, &R::P61, 5).Span(3)});
     c.Row({Sheet.Boxes(62, &R::SetStatus).Vertical().Span(12)});
 
-    SectionDescription<R>& c2 = page.Add(U("C.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ GOSPODARCZĄ"));
+    SectionDescription<R>& c2 = page.Add(Utf8("C.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ GOSPODARCZĄ"));
     c2.Row({Note<R>("C.2.1. RACHUNEK NA KTÓRY BĘDZIE DOKONYWANY ZWROT PODATKU").Span(12)});
     AccountBlock(c2, 63, {&R::P63, &R::P64, &R::P65, &R::P66}, &R::P66Status);
     c2.Row({Account(67, "Numer rachunku bankowgo poprzednio wskazanego do zwrotu", &R::P67, &R::P67Status)
@@ -57,7 +57,7 @@ void Page2(ScreenDescription<R>& s) {
 
 void Page3(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(3);
-    SectionDescription<R>& c22 = page.Add(U(
+    SectionDescription<R>& c22 = page.Add(Utf8(
         "C.2.2. RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ (z wyjątkiem rachunku wskazanego do zwrotów w poz.63-66"));
     AccountBlock(c22, 68, {&R::P68, &R::P69, &R::P70, &R::P71}, &R::P71Status);
     c22.Row({Single<R>(72, Sheet(72), &R::P72).FrameNamed(QStringLiteral("Krata50")).Span(3)});
@@ -65,7 +65,7 @@ void Page3(ScreenDescription<R>& s) {
     c22.Row({Single<R>(77, Sheet(77), &R::P77).FrameNamed(QStringLiteral("Krata55")).Span(3)});
 
     SectionDescription<R>& c3 =
-        page.Add(U("C.3. RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA"));
+        page.Add(Utf8("C.3. RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA"));
     c3.Row({Note<R>("C.3.1. PROWADZENIE DOKUMENTACJI RACHUNKOWEJ").Span(12)});
     c3.Row({Sheet.Boxes(78, &R::SetRodzajDokumentacji).Vertical().Span(12)});
     c3.Row({Sheet.Boxes(79, &R::SetProwadzenieDokumentacji).Vertical().Span(12)});
@@ -83,7 +83,7 @@ void Page3(ScreenDescription<R>& s) {
                Sheet);
 
     SectionDescription<R>& c4 =
-        page.Add(U("C.4. DANE WYNIKAJĄCE Z WPISU DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB"));
+        page.Add(Utf8("C.4. DANE WYNIKAJĄCE Z WPISU DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB"));
     c4.Row({Note<R>("REJESTRU").Span(12)});
     c4.Row({Text<R>(Sheet, 92, &R::P92, 150).Span(12)});
     c4.Row({Text<R>(Sheet, 93, &R::P93, 150).Span(12)});
@@ -91,7 +91,7 @@ void Page3(ScreenDescription<R>& s) {
     c4.Row({Text<R>(Sheet, 96, &R::P96, 150).Span(12)});
     c4.Row({Text<R>(Sheet, 97, &R::P97, 150).Span(12)});
 
-    SectionDescription<R>& c5 = page.Add(U("C.5. ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI"));
+    SectionDescription<R>& c5 = page.Add(Utf8("C.5. ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI"));
     c5.Row({Note<R>("C.5.1. ADRES GŁÓWNEGO MIEJSCA WYKONYWANIA DZIAŁALNOŚCI").Span(12)});
     c5.Row({Single<R>(98, "", &R::P98, Sheet(98, 1)).FrameNamed(QStringLiteral("Krata57")).Span(8),
             Sheet.Date(99, &R::P99).Span(4)});
@@ -103,7 +103,7 @@ void Page3(ScreenDescription<R>& s) {
 
 void Page4(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(4);
-    SectionDescription<R>& c52 = page.Add(U("C.5.2. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
+    SectionDescription<R>& c52 = page.Add(Utf8("C.5.2. ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"));
     c52.Row({Sheet.Boxes(110, &R::SetPowodAdresu).Span(12)});
     Address<R>(
         c52, 111,
@@ -111,7 +111,7 @@ void Page4(ScreenDescription<R>& s) {
         Sheet);
     c52.Row({Text<R>(Sheet, 121, &R::P121, 80).Span(12)});
 
-    SectionDescription<R>& d = page.Add(U("D. INFORMACJA O ZAŁĄCZNIKACH"));
+    SectionDescription<R>& d = page.Add(Utf8("D. INFORMACJA O ZAŁĄCZNIKACH"));
     d.Row({Note<R>("D.1. DOŁĄCZONE FORMULARZE").Span(12)});
     d.Row(
         {C::CountLabel(122, Sheet(122), &R::P122).Span(4), C::CountLabel(123, Sheet(123), &R::P123).Span(8)});
@@ -120,14 +120,14 @@ void Page4(ScreenDescription<R>& s) {
     d.Row({Independent<R>(Sheet, 124).Vertical().FrameNamed(QStringLiteral("Krata70")).Span(12)});
 
     SectionDescription<R>& e =
-        page.Add(U("E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
+        page.Add(Utf8("E. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
     e.Row({Text<R>(Sheet, 125, &R::P125, 80, LookupSource::Imiona).Span(5),
            RepresentativeButton<R>("SpeedButton2", 125).Span(1), Text<R>(Sheet, 126, &R::P126, 80).Span(6)});
     e.Row({Nip<R>(127, Sheet(127), &R::P127, &R::P127Status).Span(4),
            Text<R>(Sheet, 128, &R::P128, 80).Span(8)});
     e.Row({Sheet.Date(129, &R::P129).Span(4), C::Frame(130, Sheet(130)).Span(8)});
 
-    SectionDescription<R>& f = page.Add(U("F. ADNOTACJE URZEDU SKARBOWEGO"));
+    SectionDescription<R>& f = page.Add(Utf8("F. ADNOTACJE URZEDU SKARBOWEGO"));
     f.Row({Office<R>(131, Sheet(131), "Krata121").Span(12)});
     f.Row({Office<R>(132, Sheet(132), "Krata124").Span(3), Office<R>(133, Sheet(133), "Krata125").Span(3),
            Office<R>(134, Sheet(134), "Krata126").Span(3), Office<R>(135, Sheet(135), "Krata127").Span(3)});

@@ -11,7 +11,7 @@ namespace {
 using R = TNip2_4;
 using C = ScreenCells<R>;
 
-using nip_screen::U;
+using screens::Utf8;
 
 const SheetCells<R> Sheet{Nip2_4ScreenCaptions, Nip2_4Headings};
 
@@ -72,12 +72,12 @@ void Page1(ScreenDescription<R>& s) {
                  .ShowsStatus(&R::P1Status)
                  .Span(5),
              Sheet.Frame(2).Span(4), Sheet.Frame(3).Span(3)});
-    top.Row({C::Note(U("NIP-2\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY PRAWNEJ LUB "
-                       "JEDNOSTKI ORGANIZACYJNEJ NIEMAJĄCEJ OSOBOWOŚCI PRAWNEJ"))
+    top.Row({C::Note(Utf8("NIP-2\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY PRAWNEJ LUB "
+                          "JEDNOSTKI ORGANIZACYJNEJ NIEMAJĄCEJ OSOBOWOŚCI PRAWNEJ"))
                  .Span(12)});
-    top.Row({C::Note(U("Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i "
-                       "identyfikacji podatników i płatników.\nMiejsce składania: Urząd skarbowy "
-                       "właściwy dla podmiotu."))
+    top.Row({C::Note(Utf8("Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i "
+                          "identyfikacji podatników i płatników.\nMiejsce składania: Urząd skarbowy "
+                          "właściwy dla podmiotu."))
                  .Span(12)});
 
     SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
@@ -121,8 +121,9 @@ void Page2(ScreenDescription<R>& s) {
     b6.Row({Sheet.Boxes(35, &R::SetFormaPrawna).Span(12)});
     b6.Row({nip_screen::BrokenLabels(Sheet.Boxes(36, &R::SetSzczegolnaFormaPrawna)).InColumns(2).Span(12)});
     b6.Row(
-        {C::Note(U("*** Spółki cywilne, jawne, partnerskie, komandytowe i komandytowo-akcyjne składają wraz "
-                   "ze zgłoszeniem formularz NIP-D."))
+        {C::Note(
+             Utf8("*** Spółki cywilne, jawne, partnerskie, komandytowe i komandytowo-akcyjne składają wraz "
+                  "ze zgłoszeniem formularz NIP-D."))
              .Span(12)});
     b6.Row({Sheet.Boxes(37, &R::SetBilans).Span(12)});
     b6.Row({C::Codes(38, Sheet(38), &R::SetStatus, Sheet.BoxCaptions(38)).Span(12)});
@@ -213,9 +214,9 @@ void Page4(ScreenDescription<R>& s) {
     f.Row({Sheet.Frame(126).Span(12)});
     SectionDescription<R>& pouczenie = page.Add(QString(), SectionStyle::Bare);
     pouczenie.Row(
-        {C::Note(U("Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku "
-                   "na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym "
-                   "skarbowym."))
+        {C::Note(Utf8("Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku "
+                      "na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym "
+                      "skarbowym."))
              .Span(12)});
 }
 

@@ -17,7 +17,7 @@
 
 namespace pit4screen {
 
-using pitscreen::T;
+using screens::Utf8;
 
 inline const char* const Oswiadczenie = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
                                         "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
@@ -41,33 +41,33 @@ struct Pit4Edition {
 };
 
 inline Pit4Edition Edition2006() {
-    return {T("Pit4_17Frm"),
+    return {Utf8("Pit4_17Frm"),
             0,
             0,
             Pit4_17ScreenCaptions,
-            T("#,##0.00"),
-            T("#,##0"),
+            Utf8("#,##0.00"),
+            Utf8("#,##0"),
             LabelFormat::Whole,
             LabelFormat::TwoDecimals,
             true,
-            {T("1) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych."),
-             T("2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.")}};
+            {Utf8("1) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych."),
+             Utf8("2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.")}};
 }
 
 inline Pit4Edition Edition2005() {
-    return {
-        T("Pit4_16Frm"),
-        -4,
-        -4,
-        Pit4_16ScreenCaptions,
-        QString(),
-        QString(),
-        LabelFormat::Money,
-        LabelFormat::Money,
-        false,
-        {T("1) Kwoty wykazuje się w złotych i groszach."),
-         T("2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych na podstawie art. 21, 52, "
-           "52a i 52c ustawy.")}};
+    return {Utf8("Pit4_16Frm"),
+            -4,
+            -4,
+            Pit4_16ScreenCaptions,
+            QString(),
+            QString(),
+            LabelFormat::Money,
+            LabelFormat::Money,
+            false,
+            {Utf8("1) Kwoty wykazuje się w złotych i groszach."),
+             Utf8("2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych na podstawie art. "
+                  "21, 52, "
+                  "52a i 52c ustawy.")}};
 }
 
 // The two pages of the form and the findings; every control stored as the newer screens
@@ -77,7 +77,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     using Cell = CellDescription<R>;
     const auto weight = [&](Cell c) { return e.BoldAmounts ? c : c.Plain(); };
     const auto amount = [&](int pole, const QString& format) { return weight(C::Amount(pole, {}, format)); };
-    const QString counts = T(",0");
+    const QString counts = Utf8(",0");
     const SheetCells<R> f{e.Sheet, Pit4Headings};
 
     ScreenDescription<R> s = pitscreen::GridWindow<R>(e.FormName);
@@ -87,25 +87,25 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
 
     ScreenPageDescription<R>& p1 = s.AddNumberedPage(1, QStringLiteral("TabMain"));
     SectionDescription<R>& top = p1.Add(QString(), SectionStyle::Bare);
-    top.Row({f.Text(1, &R::P1).Named(T("FNip")).Masked(T("#############;1;_")).Span(6),
+    top.Row({f.Text(1, &R::P1).Named(Utf8("FNip")).Masked(Utf8("#############;1;_")).Span(6),
              C::Frame(2, f(2)).Span(3), C::Frame(3, f(3)).Span(3)});
-    top.Row({C::Note(T("PIT-4 DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY")).Span(8),
+    top.Row({C::Note(Utf8("PIT-4 DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY")).Span(8),
              C::Display(
-                 T("FMies"), f(4), [](R& r) { return QString::number(r.Mies); }, 4)
+                 Utf8("FMies"), f(4), [](R& r) { return QString::number(r.Mies); }, 4)
                  .Span(2),
              C::Display(
-                 T("FRok"), f(5), [](R& r) { return QString::number(r.Rok); }, 5)
+                 Utf8("FRok"), f(5), [](R& r) { return QString::number(r.Rok); }, 5)
                  .Span(2)});
     p1.Add(f.Heading("A."))
-        .Row({f.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+        .Row({f.Text(6, &R::P6).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = p1.Add(f.Heading("B."));
     b.Row({f.Boxes(7, &R::SetRodzajPlatnika).Span(12)});
-    b.Row({f.Memo(8, &R::P8).Named(T("FNazwa")).Span(12)});
+    b.Row({f.Memo(8, &R::P8).Named(Utf8("FNazwa")).Span(12)});
     b.Row({C::Note(f.Heading("B.2.")).Span(12)});
     pitscreen::AddressRows9(b);
     SectionDescription<R>& c = p1.Add(f.Heading("C."));
-    c.Row({C::Note(T("Źródła dochodów")).Span(6), C::Note(T("Liczba\r\npodatników")).Span(2),
-           C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
+    c.Row({C::Note(Utf8("Źródła dochodów")).Span(6), C::Note(Utf8("Liczba\r\npodatników")).Span(2),
+           C::Note(Utf8("Suma wypłat")).Span(2), C::Note(Utf8("Należne zaliczki")).Span(2)});
     // The source of row k is captioned at its number of taxpayers, position 16 + 3k; its
     // payments and advances follow.
     for (int row = 1; row <= 8; ++row) {
@@ -116,7 +116,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     c.Row({C::Note(f(43)).Span(10), weight(C::Computed(43, e.Total)).Span(2)});
 
     ScreenPageDescription<R>& p2 = s.AddNumberedPage(2);
-    SectionDescription<R>& cd = p2.Add(f.Heading("C.") + T(" (cd.)"));
+    SectionDescription<R>& cd = p2.Add(f.Heading("C.") + Utf8(" (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, e.ToPay))
                                                   : amount(pole, WholeOnTheForm(pole) ? e.Whole : e.Payments);
@@ -124,9 +124,9 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     }
     p2.Add(f.Heading("D.")).Row({weight(C::Memo(54, f(54), &R::P54)).Span(12)});
     SectionDescription<R>& oswiadczenie = p2.Add(f.Heading("E."));
-    oswiadczenie.Row({C::Note(T(Oswiadczenie)).Span(12)});
-    oswiadczenie.Row({f.Text(55, &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(4),
-                      f.Text(56, &R::P56).Named(T("FNazwisko")).Span(4), f.Frame(57).Span(4)});
+    oswiadczenie.Row({C::Note(Utf8(Oswiadczenie)).Span(12)});
+    oswiadczenie.Row({f.Text(55, &R::P55).Named(Utf8("FImie")).Completes(LookupSource::Imiona).Span(4),
+                      f.Text(56, &R::P56).Named(Utf8("FNazwisko")).Span(4), f.Frame(57).Span(4)});
     SectionDescription<R>& office = p2.Add(f.Heading("F."));
     office.Row({C::Frame(58, f(58)).Span(12)});
     office.Row({C::Frame(59, f(59)).Span(6), C::Frame(60, f(60)).Span(6)});

@@ -22,7 +22,7 @@ namespace pit5lscreen {
 
 using pit5screen::Pit5Style;
 
-using pitscreen::T;
+using screens::Utf8;
 
 // The ">" beside the income of part C: income and costs of the businesses of part H into
 // 19 and 20, each stored as if typed, so the record recomputes after each. The sums go in
@@ -63,7 +63,7 @@ struct Pit5LTexts {
 };
 
 inline Pit5LTexts Texts2006() {
-    return {T("Składki na ubezpieczenie społeczne")};
+    return {Utf8("Składki na ubezpieczenie społeczne")};
 }
 
 template <class R> class Pit5LPages {
@@ -102,16 +102,16 @@ private:
             "fImie");
 
         SectionDescription<R>& c = page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24);
-        c.Row({C::Heading(T("Źródło przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),
-               C::Heading(T("Koszty uzyskania przychodów")).Span(6), C::Heading(T("Dochód (b-c)")).Span(4),
-               C::Heading(T("Strata (c-b)")).Span(4)});
+        c.Row({C::Heading(Utf8("Źródło przychodów")).Span(5), C::Heading(Utf8("Przychód")).Span(5),
+               C::Heading(Utf8("Koszty uzyskania przychodów")).Span(6),
+               C::Heading(Utf8("Dochód (b-c)")).Span(4), C::Heading(Utf8("Strata (c-b)")).Span(4)});
         c.Row({C::Note(sheet_(19)).Span(5), Amt(19).ShowsStatus(&R::Status19).Span(4),
                PrzeliczBtn<R>().Span(1), Amt(20).ShowsStatus(&R::Status20).Span(6),
                Lbl(21).PrintChecked().Span(4), Lbl(22).PrintChecked().Span(4)});
 
         SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
         d.Row(sheet_.Line(Amt(23).ShowsStatus(&R::Status23)));
-        pit5screen::ContributionRows<R>(d, texts.Ubezpieczenie, T("SklSpol"), &R::SklSpolPopMies,
+        pit5screen::ContributionRows<R>(d, texts.Ubezpieczenie, Utf8("SklSpol"), &R::SklSpolPopMies,
                                         &R::SklSpolAktMies, &R::SetSklSpolAktMies, Pit5Style());
         d.Row(sheet_.Line(Lbl(24).ShowsStatus(&R::Status24)));
     }
@@ -123,7 +123,7 @@ private:
         sheet_.Lines(f, {Amt(26), WholeLbl(27)});
         page.Add(sheet_.Heading("G.")).Row(sheet_.Line(Lbl(28)));
         SectionDescription<R>& g2 = page.Add(sheet_.Heading("G.2."));
-        pit5screen::ContributionRows<R>(g2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"),
+        pit5screen::ContributionRows<R>(g2, Utf8("Składka na ubezpieczenie zdrowotne"), Utf8("SklZdrow"),
                                         &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies,
                                         Pit5Style());
         g2.Row(sheet_.Line(Lbl(29).ShowsStatus(&R::Status29)));

@@ -66,7 +66,7 @@ private:
             "FImie");
 
         PartC(page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24), Pit5Style(),
-              T("Koszty uzyskania przychodu"), sheet_.Table());
+              Utf8("Koszty uzyskania przychodu"), sheet_.Table());
 
         SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
         sheet_.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
@@ -76,8 +76,8 @@ private:
         const Pit5Style style;
         ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         SectionDescription<R>& e1 = page.Add(sheet_.Heading("E."));
-        ContributionRows<R>(e1, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
-                            &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
+        ContributionRows<R>(e1, Utf8("Składki na ubezpieczenia społeczne"), Utf8("SklSpol"),
+                            &R::SklSpolPopMies, &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
         sheet_.Lines(e1, {Lbl(34), Amt(35).ShowsStatus()});
         SectionDescription<R>& e2 = page.Add(sheet_.Heading("E.2."));
         e2.Row({C::Memo(36, sheet_(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
@@ -90,8 +90,8 @@ private:
         sheet_.Lines(i, {Amt(43), WholeLbl(44).PrintChecked()});
         page.Add(sheet_.Heading("J.")).Row(Line(Lbl(45)));
         SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
-        ContributionRows<R>(j2, T("Składka na ubezpieczenie zdrowotne"), T("SklZdrow"), &R::SklZdrowPopMies,
-                            &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
+        ContributionRows<R>(j2, Utf8("Składka na ubezpieczenie zdrowotne"), Utf8("SklZdrow"),
+                            &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
         sheet_.Lines(j2, {Lbl(46), Amt(47).ShowsStatus(), Amt(48).ShowsStatus()});
         j2.Row({C::Note(sheet_(50)).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});

@@ -21,7 +21,7 @@
 
 namespace pit5screen {
 
-using pitscreen::T;
+using screens::Utf8;
 
 // Income less costs when that is above 0, else 0; exact on the four decimal places.
 inline Currency Dochod(Currency przychod, Currency koszt) {
@@ -194,9 +194,9 @@ void PartC(SectionDescription<R>& c, const Pit5Style& style, const QString& kosz
         CellDescription<R> cell = C::Computed(pole, style.Labels).Span(columns);
         return printChecked && style.PrintChecked ? cell.PrintChecked() : cell;
     };
-    c.Row({C::Heading(T("Źródła przychodów")).Span(5), C::Heading(T("Przychód")).Span(5),
-           C::Heading(koszty).Span(6), C::Heading(T("Dochód (b-c)")).Span(4),
-           C::Heading(T("Strata (c-b)")).Span(4)});
+    c.Row({C::Heading(Utf8("Źródła przychodów")).Span(5), C::Heading(Utf8("Przychód")).Span(5),
+           C::Heading(koszty).Span(6), C::Heading(Utf8("Dochód (b-c)")).Span(4),
+           C::Heading(Utf8("Strata (c-b)")).Span(4)});
     c.Row({C::Note(SheetCaption(sheet, 19)).Span(5), amount(19, 4), PrzeliczBtn<R>().Span(1), amount(20, 6),
            label(21, 4, true), label(22, 4, true)});
     c.Row({C::Note(SheetCaption(sheet, 23)).Span(5), amount(23, 4), PrzeliczNajemBtn<R>().Span(1),
@@ -240,19 +240,19 @@ void NewerHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const
                const char* basis, const char* imie) {
     using C = ScreenCells<R>;
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({sheet.Text(1, &R::P1).Named(T("FNip")).Masked(T("999-999-99-99;1;_")).Span(5),
+    top.Row({sheet.Text(1, &R::P1).Named(Utf8("FNip")).Masked(Utf8("999-999-99-99;1;_")).Span(5),
              C::Frame(2, sheet(2)).Span(4), C::Frame(3, sheet(3)).Span(3)});
-    top.Row({C::Note(T(title)).Span(8), C::Display(
-                                            T("FRok"), sheet(4), [](R& r) { return Period(r); }, 4)
-                                            .Span(4)});
-    top.Row({C::Note(T(basis)).Span(12)});
+    top.Row({C::Note(Utf8(title)).Span(8), C::Display(
+                                               Utf8("FRok"), sheet(4), [](R& r) { return Period(r); }, 4)
+                                               .Span(4)});
+    top.Row({C::Note(Utf8(basis)).Span(12)});
     page.Add(sheet.Heading("A."))
-        .Row({sheet.Text(5, &R::P5).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+        .Row({sheet.Text(5, &R::P5).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(sheet.Heading("B."));
     b.Row({C::Note(sheet.Heading("B.1.")).Span(12)});
-    b.Row({sheet.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(5),
-           sheet.Text(7, &R::Imie).Named(T(imie)).Completes(LookupSource::Imiona).Span(4),
-           sheet.Date(8, &R::DataUr).Named(T("FDataUr")).Span(3)});
+    b.Row({sheet.Text(6, &R::Nazwisko).Named(Utf8("FNazwisko")).Span(5),
+           sheet.Text(7, &R::Imie).Named(Utf8(imie)).Completes(LookupSource::Imiona).Span(4),
+           sheet.Date(8, &R::DataUr).Named(Utf8("FDataUr")).Span(3)});
     b.Row({C::Note(sheet.Heading("B.2.")).Span(12)});
     pitscreen::AddressRows9(b, false);
 }
@@ -261,15 +261,15 @@ void NewerHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const
 // and date of birth, and the address, captioned and headed from the sheet.
 template <class R> void OlderTaxpayerPage(ScreenDescription<R>& s, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
-    ScreenPageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabMain"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane podatnika"), Utf8("TabMain"));
     page.Add(sheet.Heading("A."), SectionStyle::Group)
-        .Row({sheet.Text(5, &R::P5).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+        .Row({sheet.Text(5, &R::P5).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(sheet.Heading("B."), SectionStyle::Group);
     b.Row({C::Note(sheet.Heading("B.1.")).Span(12)});
-    b.Row({sheet.Text(1, &R::P1).Named(T("FNIP")).Masked(T("999-999-99-99;1;_")).Span(3),
-           sheet.Text(6, &R::Nazwisko).Named(T("FNazwisko")).Span(4),
-           sheet.Text(7, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
-           sheet.Date(8, &R::DataUr).Named(T("FDataUr")).Span(2)});
+    b.Row({sheet.Text(1, &R::P1).Named(Utf8("FNIP")).Masked(Utf8("999-999-99-99;1;_")).Span(3),
+           sheet.Text(6, &R::Nazwisko).Named(Utf8("FNazwisko")).Span(4),
+           sheet.Text(7, &R::Imie).Named(Utf8("FImie")).Completes(LookupSource::Imiona).Span(3),
+           sheet.Date(8, &R::DataUr).Named(Utf8("FDataUr")).Span(2)});
     b.Row({C::Note(sheet.Heading("B.2.")).Span(12)});
     pitscreen::AddressRows9(b);
 }

@@ -12,7 +12,7 @@
 
 namespace pit8ascreen {
 
-using pitscreen::T;
+using screens::Utf8;
 
 // The amount edit's own display (the currency format) and the computed labels.
 inline const QString DefaultDisplay;
@@ -24,12 +24,12 @@ template <class R>
 void AddPayer(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, CellDescription<R> office) {
     using C = ScreenCells<R>;
     page.Add(sheet.Heading("A."), SectionStyle::Group)
-        .Row({office.Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+        .Row({office.Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(sheet.Heading("B."), SectionStyle::Group);
-    b.Row({sheet.Text(1, &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+    b.Row({sheet.Text(1, &R::P1).Named(Utf8("FNIP")).MaxLen(13).Span(3),
            sheet.Boxes(7, &R::SetRodzajPlatnika).Span(9)});
-    b.Row({sheet.Memo(8, &R::P8).Named(T("FNazwa")).Span(12)});
-    b.Row({C::Note(T("Adres siedziby / Adres zamieszkania")).Span(12)});
+    b.Row({sheet.Memo(8, &R::P8).Named(Utf8("FNazwa")).Span(12)});
+    b.Row({C::Note(Utf8("Adres siedziby / Adres zamieszkania")).Span(12)});
     pitscreen::AddressRows9(b);
 }
 

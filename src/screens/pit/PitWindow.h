@@ -7,10 +7,7 @@
 
 namespace pitscreen {
 
-// A text of the screens, written in UTF-8.
-inline QString T(const char* text) {
-    return QString::fromUtf8(text);
-}
+using screens::Utf8;
 
 // The older editions': a fixed dialog storing amounts and boxes at once and the rest before
 // verifying and saving, findings as text, the frames of the amounts typed in white, the first

@@ -36,9 +36,9 @@ constexpr IncomeRow Rows[] = {
 };
 
 void ColumnHeads(SectionDescription<R>& e) {
-    e.Row({C::Note(T("Źródła przychodów")).Span(4), C::Note(T("Przychód")).Span(2),
-           C::Note(T("Koszty uzyskania\r\nprzychodów")).Span(2), C::Note(T("Dochód\r\n(b-c)")).Span(2),
-           C::Note(T("Zaliczka pobrana\r\nprzez płatnika")).Span(2)});
+    e.Row({C::Note(Utf8("Źródła przychodów")).Span(4), C::Note(Utf8("Przychód")).Span(2),
+           C::Note(Utf8("Koszty uzyskania\r\nprzychodów")).Span(2), C::Note(Utf8("Dochód\r\n(b-c)")).Span(2),
+           C::Note(Utf8("Zaliczka pobrana\r\nprzez płatnika")).Span(2)});
 }
 
 void Income(SectionDescription<R>& e, const IncomeRow& row) {
@@ -49,19 +49,19 @@ void Income(SectionDescription<R>& e, const IncomeRow& row) {
 }
 
 void DanePlatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Dane płatnika"), T("TabMain"));
-    page.Add(T("Okres"), SectionStyle::Group)
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane płatnika"), Utf8("TabMain"));
+    page.Add(Utf8("Okres"), SectionStyle::Group)
         .Row({Sheet.Date(4, &R::P4).Span(3), Sheet.Date(5, &R::P5).Span(3)});
     AddPayer(page, Sheet, Sheet.Text(6, &R::P6));
 }
 
 void DanePodatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Dane podatnika"), T("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane podatnika"), Utf8("TabSheet1"));
     page.Add(PartC("C.1."), SectionStyle::Group)
-        .Row({Sheet.Text(19, &R::P19).Masked(T("999-999-99-99;1;_")).MaxLen(13).Span(3),
-              Sheet.Text(20, &R::P20).Named(T("FNazwisko")).Span(4),
-              Sheet.Text(21, &R::P21).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
-              C::Date(22, Sheet(22), &R::P22).Named(T("FDataUr")).Span(2)});
+        .Row({Sheet.Text(19, &R::P19).Masked(Utf8("999-999-99-99;1;_")).MaxLen(13).Span(3),
+              Sheet.Text(20, &R::P20).Named(Utf8("FNazwisko")).Span(4),
+              Sheet.Text(21, &R::P21).Named(Utf8("FImie")).Completes(LookupSource::Imiona).Span(3),
+              C::Date(22, Sheet(22), &R::P22).Named(Utf8("FDataUr")).Span(2)});
     pitscreen::AddressRows<R>(
         page.Add(PartC("C.2."), SectionStyle::Group), 23,
         {&R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32}, false);
@@ -80,11 +80,12 @@ void DanePodatnika(ScreenDescription<R>& s) {
 }
 
 void Dochody(ScreenDescription<R>& s) {
-    SectionDescription<R>& e1 = s.AddPage(T("Dochody podatnika"), T("TabSheet2")).Add(Sheet.Heading("E."));
+    SectionDescription<R>& e1 =
+        s.AddPage(Utf8("Dochody podatnika"), Utf8("TabSheet2")).Add(Sheet.Heading("E."));
     ColumnHeads(e1);
     for (std::size_t i = 0; i < 7; ++i)
         Income(e1, Rows[i]);
-    SectionDescription<R>& e2 = s.AddPage(T("Dochody podatnika cd."), T("TabSheet3"))
+    SectionDescription<R>& e2 = s.AddPage(Utf8("Dochody podatnika cd."), Utf8("TabSheet3"))
                                     .Add(Sheet.Heading("E.") + QStringLiteral(" (cd.)"));
     ColumnHeads(e2);
     for (std::size_t i = 7; i < std::size(Rows); ++i)
@@ -94,15 +95,16 @@ void Dochody(ScreenDescription<R>& s) {
 }
 
 void ZwolnioneIOswiadczenie(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Przychody zwolnione i oświadczenie"), T("TabSheet4"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Przychody zwolnione i oświadczenie"), Utf8("TabSheet4"));
     SectionDescription<R>& f = page.Add(Sheet.Heading("F."), SectionStyle::Group);
     for (int pole : {77, 78})
         f.Row({C::Note(Sheet(pole)).Span(10), Amt(pole).Span(2)});
     f.Row({Sheet.Boxes(79, &R::SetPitR).Span(12)});
     SectionDescription<R>& g = page.Add(Sheet.Heading("G."), SectionStyle::Group);
-    g.Row({C::Note(T("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
-                     "podanie danych niezgodnych z rzeczywistością."))
-               .Span(12)});
+    g.Row(
+        {C::Note(Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
+                      "podanie danych niezgodnych z rzeczywistością."))
+             .Span(12)});
     g.Row({Sheet.Text(80, &R::P80).Completes(LookupSource::Imiona).Span(6), Sheet.Text(81, &R::P81).Span(6)});
 }
 

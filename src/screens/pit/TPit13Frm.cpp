@@ -25,14 +25,14 @@ std::vector<Cell> Line(Cell box) {
 }
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Dane identyfikacyjne"), T("TabMain"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane identyfikacyjne"), Utf8("TabMain"));
     page.Add(Sheet.Heading("A."), SectionStyle::Group)
-        .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+        .Row({Sheet.Text(6, &R::P6).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
-    b.Row({Sheet.Text(1, &R::P1).Named(T("FNIP")).Masked(T("999-999-99-99;1;_")).MaxLen(13).Span(3),
-           Sheet.Text(7, &R::Nazwisko).Named(T("FNazwisko")).Span(4),
-           Sheet.Text(8, &R::Imie).Named(T("FImie")).Completes(LookupSource::Imiona).Span(3),
-           C::Date(9, Sheet(9), &R::DataUr).Named(T("FDataUr")).Span(2)});
+    b.Row({Sheet.Text(1, &R::P1).Named(Utf8("FNIP")).Masked(Utf8("999-999-99-99;1;_")).MaxLen(13).Span(3),
+           Sheet.Text(7, &R::Nazwisko).Named(Utf8("FNazwisko")).Span(4),
+           Sheet.Text(8, &R::Imie).Named(Utf8("FImie")).Completes(LookupSource::Imiona).Span(3),
+           C::Date(9, Sheet(9), &R::DataUr).Named(Utf8("FDataUr")).Span(2)});
     b.Row({C::Note(Sheet.Heading("B.2.").section(QLatin1Char(' '), 1)).Span(12)});
     pitscreen::AddressRows<R>(
         b, 10, {&R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19},
@@ -40,10 +40,10 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
 }
 
 void DochodyZaliczka(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Dochody, zaliczka"), T("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dochody, zaliczka"), Utf8("TabSheet1"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
-    c.Row({C::Note(T("Źródła przychodów")).Span(6), C::Note(T("Przychód")).Span(2),
-           C::Note(T("Koszty uzyskania\r\nprzychodów")).Span(2), C::Note(T("Dochód")).Span(2)});
+    c.Row({C::Note(Utf8("Źródła przychodów")).Span(6), C::Note(Utf8("Przychód")).Span(2),
+           C::Note(Utf8("Koszty uzyskania\r\nprzychodów")).Span(2), C::Note(Utf8("Dochód")).Span(2)});
     for (int row = 0; row < 4; ++row) {
         const int first = 20 + 3 * row;
         c.Row({C::Note(Sheet(first)).Span(6), Amt(first).Span(2), Amt(first + 1).Span(2),
@@ -56,7 +56,7 @@ void DochodyZaliczka(ScreenDescription<R>& s) {
 }
 
 void PodatekOswiadczenie(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Podatek i oświadczenie podatnika"), T("TabSheet2"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Podatek i oświadczenie podatnika"), Utf8("TabSheet2"));
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
     e.Row({C::Memo(37, Sheet(37), &R::P37).Span(6), C::Memo(38, Sheet(38), &R::P38).Span(6)});
     for (int pole : {39, 40, 41})

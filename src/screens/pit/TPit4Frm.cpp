@@ -9,7 +9,7 @@ namespace {
 using R = TPit4;
 using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
-using pit4screen::T;
+using screens::Utf8;
 
 // Counts of taxpayers as whole numbers, every other amount with two decimals, the computed
 // amounts in the currency format.
@@ -27,23 +27,23 @@ Cell Lbl(int pole) {
 const SheetCells<R> Sheet{Pit4_15ScreenCaptions, Pit4_15Headings};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Dane identyfikacyjne"), T("TabDaneIdent"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane identyfikacyjne"), Utf8("TabDaneIdent"));
     page.Add(Sheet.Heading("A."), SectionStyle::Group)
-        .Row({Sheet.Text(6, &R::P6).Named(T("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+        .Row({Sheet.Text(6, &R::P6).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
-    b.Row({Sheet.Text(1, &R::P1).Named(T("FNIP")).MaxLen(13).Span(3),
+    b.Row({Sheet.Text(1, &R::P1).Named(Utf8("FNIP")).MaxLen(13).Span(3),
            Sheet.Boxes(7, &R::SetRodzajPlatnika).Span(9)});
-    b.Row({Sheet.Memo(8, &R::P8).Named(T("FNazwa")).Span(12)});
+    b.Row({Sheet.Memo(8, &R::P8).Named(Utf8("FNazwa")).Span(12)});
     // The address's heading without its part's mark.
     b.Row({C::Note(Sheet.Heading("B.2.").section(QLatin1Char(' '), 1)).Span(12)});
     pitscreen::AddressRows9(b);
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Obliczenie pobranego podatku"), T("TabSheet3"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie pobranego podatku"), Utf8("TabSheet3"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
-    c.Row({C::Note(T("Źródła dochodów")).Span(6), C::Note(T("Liczba\r\npodatników")).Span(2),
-           C::Note(T("Suma wypłat")).Span(2), C::Note(T("Należne zaliczki")).Span(2)});
+    c.Row({C::Note(Utf8("Źródła dochodów")).Span(6), C::Note(Utf8("Liczba\r\npodatników")).Span(2),
+           C::Note(Utf8("Suma wypłat")).Span(2), C::Note(Utf8("Należne zaliczki")).Span(2)});
     for (int row = 1; row <= 8; ++row) {
         const int first = 16 + 3 * row;
         c.Row({C::Note(Sheet(first)).Span(6), Amt(first, Counts).Span(2), Amt(first + 1).Span(2),
@@ -53,7 +53,7 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
 }
 
 void ObliczenieCd(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Obliczenie podatku cd."), T("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie podatku cd."), Utf8("TabSheet1"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + QStringLiteral(" (cd.)"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? Lbl(pole) : Amt(pole);
@@ -62,12 +62,12 @@ void ObliczenieCd(ScreenDescription<R>& s) {
 }
 
 void OswiadczeniePlatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Oświadczenie płatnika"), T("TabSheet4"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Oświadczenie płatnika"), Utf8("TabSheet4"));
     page.Add(Sheet.Heading("D."), SectionStyle::Group).Row({C::Memo(54, Sheet(54), &R::P54).Span(12)});
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
-    e.Row({C::Note(T(pit4screen::Oswiadczenie)).Span(12)});
-    e.Row({Sheet.Text(55, &R::P55).Named(T("FImie")).Completes(LookupSource::Imiona).Span(6),
-           Sheet.Text(56, &R::P56).Named(T("FNazwisko")).Span(6)});
+    e.Row({C::Note(Utf8(pit4screen::Oswiadczenie)).Span(12)});
+    e.Row({Sheet.Text(55, &R::P55).Named(Utf8("FImie")).Completes(LookupSource::Imiona).Span(6),
+           Sheet.Text(56, &R::P56).Named(Utf8("FNazwisko")).Span(6)});
 }
 
 } // namespace

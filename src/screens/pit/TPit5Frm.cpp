@@ -22,19 +22,19 @@ constexpr MoneyLabel<R> Lbl;
 const SheetCells<R> Sheet{Pit5_13ScreenCaptions, Pit5_13Headings};
 
 void DochodyCdoE(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("C. - E."), T("TabDochodA"));
-    PartC(page.Add(Sheet.Heading("C."), SectionStyle::Framed, 24), Style(), T("Koszty uzyskania przychodów"),
-          Sheet.Table());
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("C. - E."), Utf8("TabDochodA"));
+    PartC(page.Add(Sheet.Heading("C."), SectionStyle::Framed, 24), Style(),
+          Utf8("Koszty uzyskania przychodów"), Sheet.Table());
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     Sheet.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
-    ContributionRows<R>(e, T("Składki na ubezpieczenia społeczne"), T("SklSpol"), &R::SklSpolPopMies,
+    ContributionRows<R>(e, Utf8("Składki na ubezpieczenia społeczne"), Utf8("SklSpol"), &R::SklSpolPopMies,
                         &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
     Sheet.Lines(e, {Lbl(34), Amt(35).ShowsStatus()});
 }
 
 void OdliczeniaE2doF(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("E.2. - F."), T("TabSheet7"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("E.2. - F."), Utf8("TabSheet7"));
     SectionDescription<R>& e2 = page.Add(Sheet.Heading("E.2."));
     e2.Row(Sheet.Line(Amt(36).ShowsStatus()));
     e2.Row({C::Memo(37, Sheet(37), &R::P37).Span(8), Amt(38).ShowsStatus().Span(4)});
@@ -46,7 +46,7 @@ void OdliczeniaE2doF(ScreenDescription<R>& s) {
 }
 
 void ObliczenieGdoJ(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("G. - J."), T("TabSheet6"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("G. - J."), Utf8("TabSheet6"));
     page.Add(Sheet.Heading("G.")).Row(Sheet.Line(Amt(43).ShowsStatus()));
     page.Add(Sheet.Heading("H.")).Row(Sheet.Line(Lbl(44)));
     SectionDescription<R>& i = page.Add(Sheet.Heading("I."));
@@ -55,9 +55,9 @@ void ObliczenieGdoJ(ScreenDescription<R>& s) {
 }
 
 void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("J.2. - J.3."), T("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("J.2. - J.3."), Utf8("TabSheet1"));
     SectionDescription<R>& j2 = page.Add(Sheet.Heading("J.2."));
-    ContributionRows<R>(j2, T("Składka na powszechne ubezpieczenie zdrowotne"), T("SklZdrow"),
+    ContributionRows<R>(j2, Utf8("Składka na powszechne ubezpieczenie zdrowotne"), Utf8("SklZdrow"),
                         &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Style());
     Sheet.Lines(j2, {Lbl(48), Amt(49).ShowsStatus(), Amt(50).ShowsStatus()});
     j2.Row({C::Memo(51, Sheet(51), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
@@ -67,7 +67,7 @@ void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
 }
 
 void OgraniczenieJ4doJ5(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("J.4. - J.5."), T("TabSheet2"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("J.4. - J.5."), Utf8("TabSheet2"));
     SectionDescription<R>& j4 = page.Add(Sheet.Heading("J.4."));
     j4.Row({C::Memo(57, Sheet(57), &R::P57).Span(6), C::Memo(58, Sheet(58), &R::P58).Span(6)});
     Sheet.Lines(j4, {Amt(59), Amt(60), Amt(61).ShowsStatus()});
@@ -76,7 +76,7 @@ void OgraniczenieJ4doJ5(ScreenDescription<R>& s) {
 }
 
 void DzialalnoscK(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("K. 1 - 2"), T("TabSheet3"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("K. 1 - 2"), Utf8("TabSheet3"));
     SectionDescription<R>& k = page.Add(Sheet.Heading("K."));
     const std::array<std::array<QString R::*, 4>, 2> texts{
         {{&R::P66, &R::P67, &R::P68, &R::P69}, {&R::P75, &R::P76, &R::P77, &R::P78}}};
@@ -95,13 +95,13 @@ void DzialalnoscL(ScreenDescription<R>& s) {
     };
     const char* tabs[][2] = {{"L.1.", "TabSheet5"}, {"L.2.", "TabSheet8"}};
     for (int j = 1; j <= 2; ++j) {
-        ScreenPageDescription<R>& page = s.AddPage(T(tabs[j - 1][0]), T(tabs[j - 1][1]));
+        ScreenPageDescription<R>& page = s.AddPage(Utf8(tabs[j - 1][0]), Utf8(tabs[j - 1][1]));
         PartL(page.Add(Sheet.Heading(tabs[j - 1][0])), R::Layout.L(j), parts[j - 1], Style(), Sheet.Table());
     }
 }
 
 void NajemM(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("M."), T("TabSheet4"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("M."), Utf8("TabSheet4"));
     SectionDescription<R>& m = page.Add(Sheet.Heading("M."));
     const std::array<std::array<QString R::*, 2>, 2> texts{{{&R::P116, &R::P117}, {&R::P123, &R::P124}}};
     for (int row = 1; row <= 2; ++row) {

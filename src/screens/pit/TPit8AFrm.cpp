@@ -17,9 +17,10 @@ const SheetCells<R> Sheet{Pit8AScreenCaptions, Pit8AHeadings};
 const QString Bases = QStringLiteral(",0 zł;-,0 zł");
 
 void ColumnHeads(SectionDescription<R>& c) {
-    c.Row({C::Note(T("Źródła przychodów")).Span(6), C::Note(T("Podstawa obliczenia\r\npodatku")).Span(2),
-           C::Note(T("Stawka\r\npodatku\r\n%")).Span(1),
-           C::Note(T("Zryczałtowany\r\npodatek dochodowy")).Span(3)});
+    c.Row({C::Note(Utf8("Źródła przychodów")).Span(6),
+           C::Note(Utf8("Podstawa obliczenia\r\npodatku")).Span(2),
+           C::Note(Utf8("Stawka\r\npodatku\r\n%")).Span(1),
+           C::Note(Utf8("Zryczałtowany\r\npodatek dochodowy")).Span(3)});
 }
 
 // Row i of part C: its words (the caption of its base), the base, the rate (entered, or the form's figure)
@@ -35,12 +36,12 @@ void TaxRow(SectionDescription<R>& c, std::size_t i) {
 }
 
 void DanePlatnika(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Dane płatnika"), T("TabMain"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane płatnika"), Utf8("TabMain"));
     AddPayer(page, Sheet, Sheet.Text(6, &R::P6));
 }
 
 void ObliczeniePodatku(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Obliczenie podatku"), T("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie podatku"), Utf8("TabSheet1"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     ColumnHeads(c);
     for (std::size_t i = 0; i < 8; ++i)
@@ -48,8 +49,8 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
 }
 
 void ObliczeniePodatkuCd(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(T("Obliczenie podatku cd."), T("TabSheet2"));
-    SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + T(" (cd.)"));
+    ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie podatku cd."), Utf8("TabSheet2"));
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + Utf8(" (cd.)"));
     ColumnHeads(c);
     for (std::size_t i = 8; i < std::size(Pit8ARows); ++i)
         TaxRow(c, i);

@@ -37,9 +37,7 @@ inline constexpr auto KodyOf = Kody<R>(std::make_index_sequence<static_cast<std:
 template <class R>
 inline constexpr auto NumeryOf = Numery<R>(std::make_index_sequence<static_cast<std::size_t>(R::Wierszy)>());
 
-inline QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+using screens::Utf8;
 
 // The heading row of a part, its cells named first, first + 1, ... ("b5").
 template <class R> std::vector<CellDescription<R>> Heading(int first, const QString& amount) {
