@@ -1,6 +1,7 @@
 #include "Nip2A_4Layout.h"
 
 #include "Nip4Person.h"
+#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNip2A_4Captions.h"
 #include "sheets/nip/FNip2A_4Wsp.h"
 
@@ -46,39 +47,41 @@ template <class Draw> PageDescription Nip2APage(int pageNo, double bandW, double
 } // namespace
 
 const PageDescription& Nip2A_4Page1() {
-    static const PageDescription page = Nip2APage(1, 190, 156, [](Sheet& s, const Grid& g) {
-        s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored()}, 16, 110);
-        s.Plain(112, 6, 30, 8, "NIP-2/A", 16, true);
-        s.Plain(112, 14.5, 88, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
-        s.Plain(15, 24, 180, 5, "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH", 10, true);
-        s.Note(30, 4, "Formularz może być składany tylko jako załącznik do formularza NIP-2.", 7);
-        s.Note(34, 7,
-               "1) Numer Identyfikacji Podatkowej wyodrębnionej jednostki wewnętrznej podaje się, jeżeli "
-               "został jej nadany.",
-               7);
-        s.Head(54, "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
-        s.Note(59, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
-        s.Row(67.5, {Text(g, 2)});
-        s.Row(g.Y(3), {Text(g, 3), Cells(g, 4, 9).Stored()});
-        Unit(s, g, 5, 102, 0, "B.1");
-        s.Page.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
-        s.Page.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
-        Unit(s, g, 20, 187, 0, "B.2");
-    });
-    return page;
+    return DescribedOnce<[] {
+        return Nip2APage(1, 190, 156, [](Sheet& s, const Grid& g) {
+            s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored()}, 16, 110);
+            s.Plain(112, 6, 30, 8, "NIP-2/A", 16, true);
+            s.Plain(112, 14.5, 88, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
+            s.Plain(15, 24, 180, 5, "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH", 10, true);
+            s.Note(30, 4, "Formularz może być składany tylko jako załącznik do formularza NIP-2.", 7);
+            s.Note(34, 7,
+                   "1) Numer Identyfikacji Podatkowej wyodrębnionej jednostki wewnętrznej podaje się, jeżeli "
+                   "został jej nadany.",
+                   7);
+            s.Head(54, "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
+            s.Note(59, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
+            s.Row(67.5, {Text(g, 2)});
+            s.Row(g.Y(3), {Text(g, 3), Cells(g, 4, 9).Stored()});
+            Unit(s, g, 5, 102, 0, "B.1");
+            s.Page.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
+            s.Page.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
+            Unit(s, g, 20, 187, 0, "B.2");
+        });
+    }>();
 }
 
 const PageDescription& Nip2A_4Page2() {
-    static const PageDescription page = Nip2APage(2, 189.97, 6.61, [](Sheet& s, const Grid& g) {
-        Unit(s, g, 35, 26, -2, "B.3");
-        Unit(s, g, 50, 111, -2, "B.4");
-        s.Rename("F63", "f63");
-        s.Head(183, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
-        s.Row(g.Y(65), {Date(g, 65).From(15)});
-        s.Row(213, {Frame(20, g, 66), Frame(107, g, 67)}, 13);
-        s.Head(217.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
-        s.Row(238, {Office(15, g, 68)}, 20);
-        s.Page.Components.back().Name = QStringLiteral("F77");
-    });
-    return page;
+    return DescribedOnce<[] {
+        return Nip2APage(2, 189.97, 6.61, [](Sheet& s, const Grid& g) {
+            Unit(s, g, 35, 26, -2, "B.3");
+            Unit(s, g, 50, 111, -2, "B.4");
+            s.Rename("F63", "f63");
+            s.Head(183, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
+            s.Row(g.Y(65), {Date(g, 65).From(15)});
+            s.Row(213, {Frame(20, g, 66), Frame(107, g, 67)}, 13);
+            s.Head(217.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
+            s.Row(238, {Office(15, g, 68)}, 20);
+            s.Page.Components.back().Name = QStringLiteral("F77");
+        });
+    }>();
 }

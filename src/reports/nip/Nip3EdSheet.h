@@ -121,9 +121,8 @@ struct Form {
     bool Attachment;
 
     // A page of the form, A4 with the given margins, the band 190 mm wide and bandH high,
-    // written by `write` on a writer of the form. It is made once, on first use: every
-    // page's `write` is a lambda, and so a type, of its own.
-    template <class Write> const PageDescription& Page(PageMargins margins, double bandH, Write write) const;
+    // written by `write` on a writer of the form (made once by DescribedOnce).
+    template <class Write> PageDescription Make(PageMargins margins, double bandH, Write write) const;
 };
 
 // The edition-3 layer over the report writer: rows of items placed on the form's grid,
@@ -216,15 +215,11 @@ private:
     bool squeezed_ = false; // the row being placed has its captions a point smaller
 };
 
-template <class Write>
-const PageDescription& Form::Page(PageMargins margins, double bandH, Write write) const {
-    static const PageDescription page = [&] {
-        PageDescription p = sheet::NewPage(sheet::Utf8(Symbol), margins, BandW, bandH);
-        Writer w(p, *this);
-        write(w);
-        return p;
-    }();
-    return page;
+template <class Write> PageDescription Form::Make(PageMargins margins, double bandH, Write write) const {
+    PageDescription p = sheet::NewPage(sheet::Utf8(Symbol), margins, BandW, bandH);
+    Writer w(p, *this);
+    write(w);
+    return p;
 }
 
 } // namespace nip3edsheet

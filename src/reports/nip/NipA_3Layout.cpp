@@ -1,5 +1,6 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
+#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNip1ACaptions.h"
 #include "sheets/nip/FNip1AWsp.h"
 #include "sheets/nip/FNip2ACaptions.h"
@@ -73,47 +74,57 @@ void Registration(Writer& w, int n, std::array<const char*, 4> names) {
 } // namespace
 
 const PageDescription& Nip2A_3Page1() {
-    return Nip2A.Page({5, 5, 10, 5}, BandH, [](Writer& w) {
-        w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A, "Box", 9);
-        w.Section("QRLabel41", "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
-        w.Row({Text(Captions2A, 2)});
-        w.Row({Text(Captions2A, 3), CellsBox(Captions2A, 4, 11)});
-        Unit(w, 1);
-        Unit(w, 2);
-        w.Foot(1, "Min.Fin. 2817/IB");
-    });
+    return DescribedOnce<[] {
+        return Nip2A.Make({5, 5, 10, 5}, BandH, [](Writer& w) {
+            w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"}, Basis2A, "Box",
+                    9);
+            w.Section("QRLabel41", "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
+            w.Row({Text(Captions2A, 2)});
+            w.Row({Text(Captions2A, 3), CellsBox(Captions2A, 4, 11)});
+            Unit(w, 1);
+            Unit(w, 2);
+            w.Foot(1, "Min.Fin. 2817/IB");
+        });
+    }>();
 }
 
 const PageDescription& Nip2A_3Page2() {
-    return Nip2A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
-        Unit(w, 3);
-        Unit(w, 4);
-        w.SignOff(73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO", "QRLabel6");
-        w.Foot(2);
-    });
+    return DescribedOnce<[] {
+        return Nip2A.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
+            Unit(w, 3);
+            Unit(w, 4);
+            w.SignOff(73, "QRLabel1", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
+                      "QRLabel6");
+            w.Foot(2);
+        });
+    }>();
 }
 
 const PageDescription& Nip1A_3Page1() {
-    return Nip1A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
-        w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"}, Basis1A, "Box",
-                9);
-        w.Section("l2", "A. DANE SKŁADAJĄCEGO");
-        w.Row({Text(Captions1A, 2, Plain, "FNazwisko")});
-        w.Row({Text(Captions1A, 3, Plain, "FImie"), DateBox(Captions1A, 4, "FDataUr")});
-        w.Row({CellsBox(Captions1A, 5, 11, Stored, "FPesel")});
-        w.Section("l3", "B. DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI");
-        Registration(w, 1, {"l4", "l5", "l6", "l7"});
-        Registration(w, 2, {"l8", "l9", "l10", "l11"});
-        w.Foot(1, "Min.Fin. 2815/IB");
-    });
+    return DescribedOnce<[] {
+        return Nip1A.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
+            w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1", "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"}, Basis1A,
+                    "Box", 9);
+            w.Section("l2", "A. DANE SKŁADAJĄCEGO");
+            w.Row({Text(Captions1A, 2, Plain, "FNazwisko")});
+            w.Row({Text(Captions1A, 3, Plain, "FImie"), DateBox(Captions1A, 4, "FDataUr")});
+            w.Row({CellsBox(Captions1A, 5, 11, Stored, "FPesel")});
+            w.Section("l3", "B. DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI");
+            Registration(w, 1, {"l4", "l5", "l6", "l7"});
+            Registration(w, 2, {"l8", "l9", "l10", "l11"});
+            w.Foot(1, "Min.Fin. 2815/IB");
+        });
+    }>();
 }
 
 const PageDescription& Nip1A_3Page2() {
-    return Nip1A.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
-        Registration(w, 3, {"QRLabel16", "QRLabel23", "QRLabel22", "QRLabel24"});
-        Registration(w, 4, {"QRLabel1", "QRLabel4", "QRLabel8", "QRLabel9"});
-        w.SignOff(34, "QRLabel10", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
-                  "QRLabel18");
-        w.Foot(2);
-    });
+    return DescribedOnce<[] {
+        return Nip1A.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
+            Registration(w, 3, {"QRLabel16", "QRLabel23", "QRLabel22", "QRLabel24"});
+            Registration(w, 4, {"QRLabel1", "QRLabel4", "QRLabel8", "QRLabel9"});
+            w.SignOff(34, "QRLabel10", "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
+                      "QRLabel18");
+            w.Foot(2);
+        });
+    }>();
 }

@@ -1,5 +1,6 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
+#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNipBCaptions.h"
 #include "sheets/nip/FNipBWsp.h"
 #include "sheets/nip/FNipCCaptions.h"
@@ -59,73 +60,85 @@ void PartnerAddress(Writer& w, int c, const char* name, const char* head) {
 } // namespace
 
 const PageDescription& NipB_3Page1() {
-    return NipB.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
-        FilerHead(w, NipB.Captions, {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "WYKAZ RACHUNKÓW BANKOWYCH"},
-                  85);
-        w.Section("l5", "B. WYKAZ RACHUNKÓW BANKOWYCH");
-        for (int bank = 5; bank <= 41; bank += 4)
-            w.Account(bank, bank + 3);
-        w.Footnotes();
-        w.Foot(1, "Min.Fin. 2822/IB");
-    });
+    return DescribedOnce<[] {
+        return NipB.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
+            FilerHead(w, NipB.Captions,
+                      {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "WYKAZ RACHUNKÓW BANKOWYCH"}, 85);
+            w.Section("l5", "B. WYKAZ RACHUNKÓW BANKOWYCH");
+            for (int bank = 5; bank <= 41; bank += 4)
+                w.Account(bank, bank + 3);
+            w.Footnotes();
+            w.Foot(1, "Min.Fin. 2822/IB");
+        });
+    }>();
 }
 
 const PageDescription& NipB_3Page2() {
-    return NipB.Page({5, 5, 10, 10}, BandH, [](Writer& w) {
-        w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
-        for (int bank = 45; bank <= 77; bank += 4)
-            w.Account(bank, bank + 3);
-        w.SignOff(81, "l20", SignOffHead, "l23");
-        w.Foot(2);
-    });
+    return DescribedOnce<[] {
+        return NipB.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
+            w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
+            for (int bank = 45; bank <= 77; bank += 4)
+                w.Account(bank, bank + 3);
+            w.SignOff(81, "l20", SignOffHead, "l23");
+            w.Foot(2);
+        });
+    }>();
 }
 
 const PageDescription& NipC_3Page1() {
-    return NipC.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
-        FilerHead(w, CaptionsC, {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"},
-                  112);
-        w.Section("l5", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI");
-        for (int k = 0; k < 4; ++k)
-            w.PlaceOfBusiness(5 + 13 * k, 114 + 2 * k);
-        w.Footnotes();
-        w.Foot(1, "Min.Fin. 2823/IB");
-    });
+    return DescribedOnce<[] {
+        return NipC.Make({5, 10, 10, 10}, BandH, [](Writer& w) {
+            FilerHead(w, CaptionsC,
+                      {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"}, 112);
+            w.Section("l5", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI");
+            for (int k = 0; k < 4; ++k)
+                w.PlaceOfBusiness(5 + 13 * k, 114 + 2 * k);
+            w.Footnotes();
+            w.Foot(1, "Min.Fin. 2823/IB");
+        });
+    }>();
 }
 
 const PageDescription& NipC_3Page2() {
-    return NipC.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
-        w.Section("l1", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI (cd.)");
-        for (int k = 4; k < 8; ++k)
-            w.PlaceOfBusiness(5 + 13 * k, 114 + 2 * k);
-        w.SignOff(109, "l5", SignOffHead, "l8");
-        w.Foot(2);
-    });
+    return DescribedOnce<[] {
+        return NipC.Make({5, 10, 10, 10}, BandH, [](Writer& w) {
+            w.Section("l1", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI (cd.)");
+            for (int k = 4; k < 8; ++k)
+                w.PlaceOfBusiness(5 + 13 * k, 114 + 2 * k);
+            w.SignOff(109, "l5", SignOffHead, "l8");
+            w.Foot(2);
+        });
+    }>();
 }
 
 const PageDescription& NipD_3Page1() {
-    return NipD.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
-        w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
-        w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
-        w.Row({Text(CaptionsD, 2)});
-        w.Row({Text(CaptionsD, 3), CellsBox(CaptionsD, 4, 9)});
-        w.Section("l6", "B. WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY");
-        PartnerData(w, 5, 65, "l8", "B.1. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l11",
-                    "B.1.1. DANE IDENTYFIKACYJNE");
-        PartnerAddress(w, 5, "l12", "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
-        PartnerData(w, 24, 76, "l13", "B.2. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l16",
-                    "B.2.1. DANE IDENTYFIKACYJNE");
-        w.Footnotes();
-        w.Foot(1, "Min.Fin. 2824/IB");
-    });
+    return DescribedOnce<[] {
+        return NipD.Make({5, 10, 10, 10}, BandH, [](Writer& w) {
+            w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
+            w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
+            w.Row({Text(CaptionsD, 2)});
+            w.Row({Text(CaptionsD, 3), CellsBox(CaptionsD, 4, 9)});
+            w.Section("l6", "B. WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY");
+            PartnerData(w, 5, 65, "l8", "B.1. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l11",
+                        "B.1.1. DANE IDENTYFIKACYJNE");
+            PartnerAddress(w, 5, "l12", "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
+            PartnerData(w, 24, 76, "l13", "B.2. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l16",
+                        "B.2.1. DANE IDENTYFIKACYJNE");
+            w.Footnotes();
+            w.Foot(1, "Min.Fin. 2824/IB");
+        });
+    }>();
 }
 
 const PageDescription& NipD_3Page2() {
-    return NipD.Page({5, 10, 10, 10}, BandH, [](Writer& w) {
-        PartnerAddress(w, 24, "l1", "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-        PartnerData(w, 43, 87, "l2", "B.3. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l5",
-                    "B.3.1. DANE IDENTYFIKACYJNE");
-        PartnerAddress(w, 43, "l6", "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-        w.SignOff(62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9");
-        w.Foot(2);
-    });
+    return DescribedOnce<[] {
+        return NipD.Make({5, 10, 10, 10}, BandH, [](Writer& w) {
+            PartnerAddress(w, 24, "l1", "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
+            PartnerData(w, 43, 87, "l2", "B.3. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l5",
+                        "B.3.1. DANE IDENTYFIKACYJNE");
+            PartnerAddress(w, 43, "l6", "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
+            w.SignOff(62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9");
+            w.Foot(2);
+        });
+    }>();
 }

@@ -1,6 +1,7 @@
 #include "NipB_4Layout.h"
 
 #include "Nip4Attachment.h"
+#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNipB_4Captions.h"
 #include "sheets/nip/FNipB_4Wsp.h"
 
@@ -49,22 +50,22 @@ constexpr Accounts Page2Accounts{
 } // namespace
 
 const PageDescription& NipB_4Page1() {
-    static const PageDescription page =
-        Drawn(AttachmentPage("NIP-B", 1), NipBGrid, [](Sheet& s, const Grid& g) {
+    return DescribedOnce<[] {
+        return Drawn(AttachmentPage("NIP-B", 1), NipBGrid, [](Sheet& s, const Grid& g) {
             AttachmentSectionA(s, g, "NIP-B", 24);
             s.Head(80.5, "B. WYKAZ RACHUNKÓW BANKOWYCH");
             s.Note(85.5, 3.5, "Należy podać rachunki związane z prowadzoną działalnością gospodarczą.", 7);
             AccountBlocks(s, g, 1, Page1Accounts);
             s.Rename("F26", "f26");
         });
-    return page;
+    }>();
 }
 
 const PageDescription& NipB_4Page2() {
-    static const PageDescription page =
-        Drawn(AttachmentPage("NIP-B", 2), NipBGrid, [](Sheet& s, const Grid& g) {
+    return DescribedOnce<[] {
+        return Drawn(AttachmentPage("NIP-B", 2), NipBGrid, [](Sheet& s, const Grid& g) {
             AccountBlocks(s, g, 6, Page2Accounts);
             AttachmentClosing(s, g, 54, 84, 194);
         });
-    return page;
+    }>();
 }

@@ -1,6 +1,7 @@
 #include "NipC_4Layout.h"
 
 #include "Nip4Attachment.h"
+#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNipC_4Captions.h"
 #include "sheets/nip/FNipC_4Wsp.h"
 
@@ -48,8 +49,8 @@ constexpr Places Page2Places{{37.5, 126.5},
 } // namespace
 
 const PageDescription& NipC_4Page1() {
-    static const PageDescription page =
-        Drawn(AttachmentPage("NIP-C", 1), NipCGrid, [](Sheet& s, const Grid& g) {
+    return DescribedOnce<[] {
+        return Drawn(AttachmentPage("NIP-C", 1), NipCGrid, [](Sheet& s, const Grid& g) {
             AttachmentSectionA(s, g, "NIP-C", 25);
             s.Head(80.5, "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI");
             s.Note(85.5, 12,
@@ -59,15 +60,15 @@ const PageDescription& NipC_4Page1() {
                    7);
             PlaceBlocks(s, g, 1, Page1Places);
         });
-    return page;
+    }>();
 }
 
 const PageDescription& NipC_4Page2() {
-    static const PageDescription page =
-        Drawn(AttachmentPage("NIP-C", 2), NipCGrid, [](Sheet& s, const Grid& g) {
+    return DescribedOnce<[] {
+        return Drawn(AttachmentPage("NIP-C", 2), NipCGrid, [](Sheet& s, const Grid& g) {
             PlaceBlocks(s, g, 5, Page2Places);
             s.Rename("F71", "f71");
             AttachmentClosing(s, g, 100, 85, 194.5);
         });
-    return page;
+    }>();
 }

@@ -2,6 +2,7 @@
 
 #include "Nip4Person.h"
 #include "NipParts.h"
+#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNipD_4Captions.h"
 #include "sheets/nip/FNipD_4Wsp.h"
 
@@ -70,8 +71,8 @@ constexpr std::array<double, 10> Page2X = {18, 57, 138, 18, 66, 160, 180, 18, 96
 } // namespace
 
 const PageDescription& NipD_4Page1() {
-    static const PageDescription page =
-        Drawn(NewNipDPage(1, 151.87, 265.91), NipDGrid, [](Sheet& s, const Grid& g) {
+    return DescribedOnce<[] {
+        return Drawn(NewNipDPage(1, 151.87, 265.91), NipDGrid, [](Sheet& s, const Grid& g) {
             s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored()}, 16, 120);
             s.Plain(122, 6, 40, 8, "NIP-D", 16, true);
             s.Plain(122, 14.5, 75, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 8, true);
@@ -92,12 +93,12 @@ const PageDescription& NipD_4Page1() {
             PartnerData(s, g, 22, Page1Columns, {204, 212.5, 221, 238, 246.5, 255}, "B.2");
             s.Note(259.5, 3.5, nipparts::Footnotes, 7);
         });
-    return page;
+    }>();
 }
 
 const PageDescription& NipD_4Page2() {
-    static const PageDescription page =
-        Drawn(NewNipDPage(2, 0, 268.02), NipDGrid, [](Sheet& s, const Grid& g) {
+    return DescribedOnce<[] {
+        return Drawn(NewNipDPage(2, 0, 268.02), NipDGrid, [](Sheet& s, const Grid& g) {
             s.SubHead(BandTop, "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
             s.Address(g, 29, Page2X, 25.5, 34, 42.5);
             PartnerData(s, g, 39, Page2Columns, {59, 68, 77, 94, 102.5, 111}, "B.3");
@@ -110,5 +111,5 @@ const PageDescription& NipD_4Page2() {
             s.Row(205, {Office(15, g, 59)}, 20);
             s.Page.Components.back().Name = QStringLiteral("F66");
         });
-    return page;
+    }>();
 }
