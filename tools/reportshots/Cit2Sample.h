@@ -12,7 +12,7 @@
 
 inline void FillCit2Sample(TCit2& r) {
     r.Clear();
-    r.P1 = QStringLiteral("676-000-21-84");
+    r.P1 = QStringLiteral("676-000-21-89");
     r.P4 = QDate(2006, 1, 1);
     r.P5 = QDate(2006, 3, 31);
     r.P6 = QStringLiteral("Pierwszy Małopolski Urząd Skarbowy w Krakowie");

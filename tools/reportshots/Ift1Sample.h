@@ -12,7 +12,7 @@
 
 inline void FillIft1Sample(TIft1& r) {
     r.Clear();
-    r.P1 = QStringLiteral("676-000-21-84");
+    r.P1 = QStringLiteral("676-000-21-89");
     r.P2 = QStringLiteral("IFT/12/2006");
     r.P3 = QDate(2007, 2, 26);
     r.P4 = QDate(2006, 1, 1);

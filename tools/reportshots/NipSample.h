@@ -4,12 +4,54 @@
 // the pictures of the report pages and the benchmarks: a text of ten digits beginning
 // with the position's number (so that every NIP, PESEL and REGON comb shows digits and
 // every box shows whose position it is), a box ticked, a date, a count and a list of two
-// lines of its own. A one-character code of box k holds the digit k.
+// lines of its own. A one-character code of box k holds the digit k. A NIP, PESEL, REGON or
+// bank account that the record checks begins with the position's number too, and carries
+// the check digits its number needs.
 
+#include "core/NumberChecks.h"
 #include "records/RecordEngine.h"
+#include "records/nip/NipRecord.h"
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
+
+namespace nip_sample {
+
+// The number of its kind beginning with the position's three digits whose check digits the
+// office's checks accept.
+inline QString ValidNumber(nip::Number kind, int pole) {
+    const QString head = QStringLiteral("%1").arg(pole, 3, 10, QLatin1Char('0'));
+    const auto first = [](const std::function<QString(int)>& candidate,
+                          const std::function<bool(const QString&)>& ok) {
+        for (int i = 0; i < 100; ++i)
+            if (const QString n = candidate(i); ok(n))
+                return n;
+        return QString();
+    };
+    const auto digit = [](int i) { return QString::number(i % 10); };
+    switch (kind) {
+    case nip::Number::Nip: // 9 digits then the check digit; a 9th digit whose sum gives 10 skipped
+        return first([&](int i) { return head + QStringLiteral("45678") + digit(i / 10) + digit(i); },
+                     [](const QString& n) { return IsValidNip(n); });
+    case nip::Number::Pesel: // born on 12 March 1975
+        return first([&](int i) { return QStringLiteral("7503120") + head + digit(i); },
+                     [](const QString& n) { return IsValidPesel(n); });
+    case nip::Number::Regon:
+        return first([&](int i) { return head + QStringLiteral("45678") + digit(i); },
+                     [](const QString& n) { return IsValidRegon(n); });
+    case nip::Number::Account: // the two check digits first
+        return first(
+            [&](int i) {
+                return digit(i / 10) + digit(i) + QStringLiteral("10201026") + head +
+                       QStringLiteral("0000000012345");
+            },
+            [](const QString& n) { return IsValidAccount(n); });
+    }
+    return QString();
+}
+
+} // namespace nip_sample
 
 template <class R> void FillNipSample(R& r) {
     for (const FieldEntry<R>& f : R::Fields()) {
@@ -36,4 +78,6 @@ template <class R> void FillNipSample(R& r) {
             break;
         }
     }
+    for (const nip::NumberCheck<R>& c : R::Layout().Checks)
+        nip::Text(r, c.Pole) = nip_sample::ValidNumber(c.Kind, c.Pole);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A PCC-1 of edition 3 and a PCC-2 of edition 1 as an office fills them in: a company buying
-// a car and taking a loan, with the other party, an additional address, two statements of
+// a car and taking a loan (part F.1 only: no company agreement, so part F.2 stays empty and
+// none of its boxes is ticked), with the other party, an additional address, two statements of
 // representatives; and a notary's collected tax of one month. Used by the pictures of the
 // report pages and the benchmarks.
 
@@ -10,14 +11,14 @@
 
 inline void FillPcc1Sample(TPcc1& r) {
     r.Clear();
-    r.P1 = QStringLiteral("676-000-21-84");
-    r.P2 = QStringLiteral("945-112-03-77");
+    r.P1 = QStringLiteral("676-000-21-89");
+    r.P2 = QStringLiteral("945-112-03-72");
     r.P5 = QDate(2006, 4, 3);
     r.P6 = QStringLiteral("Pierwszy Małopolski Urząd Skarbowy w Krakowie");
     r.SetRodzajPodatnika(1, true);
     r.P8 = QStringList{QStringLiteral("Przedsiębiorstwo Handlowe „Wisła”"), QStringLiteral("spółka z o.o.")};
     r.P9 = QStringLiteral("PH Wisła");
-    r.P10 = QStringLiteral("351234567");
+    r.P10 = QStringLiteral("351234565");
     r.P11 = QStringLiteral("Polska");
     r.P12 = QStringLiteral("Małopolskie");
     r.P13 = QStringLiteral("Kraków");
@@ -32,7 +33,7 @@ inline void FillPcc1Sample(TPcc1& r) {
     r.SetRodzajPodatnikaC(2, true);
     r.P23 = QStringList{QStringLiteral("Żółkiewski Michał 12.03.1961")};
     r.P24 = QStringLiteral("Jan, Maria");
-    r.P25 = QStringLiteral("61031201234");
+    r.P25 = QStringLiteral("61031201237");
     r.P26 = QStringLiteral("Polska");
     r.P27 = QStringLiteral("Śląskie");
     r.P28 = QStringLiteral("Gliwice");
@@ -47,7 +48,7 @@ inline void FillPcc1Sample(TPcc1& r) {
     r.SetMiejscePolozenia(1, true);
     r.SetMiejsceCzynnosci(1, true);
     r.P40 = QStringList{QStringLiteral("Umowa sprzedaży samochodu osobowego marki Fiat, rok produkcji 2003,"),
-                        QStringLiteral("oraz umowa pożyczki udzielonej przez wspólnika.")};
+                        QStringLiteral("oraz umowa pożyczki udzielonej spółce przez sprzedającego.")};
     r.SetZwolnienie(2, true);
     r.P60Opis = QStringList{QStringLiteral("Ustanowienie hipoteki")};
     r.BeginLoad();
@@ -55,7 +56,6 @@ inline void FillPcc1Sample(TPcc1& r) {
          {std::pair{42, 24500}, {43, 2}, {48, 150000}, {49, 2}, {60, 80000}, {61, 1}})
         r.SetValue(static_cast<unsigned>(pole), Currency::FromZloty(zloty));
     r.EndLoad();
-    r.SetPodstawaOpodatkowania(4, true);
     r.P75 = QStringLiteral("Śląskie");
     r.P76 = QStringLiteral("Gliwice");
     r.P77 = QStringLiteral("Gliwice");
@@ -80,14 +80,14 @@ inline void FillPcc1Sample(TPcc1& r) {
 
 inline void FillPcc2Sample(TPCC2& r) {
     r.Clear();
-    r.P1 = QStringLiteral("676-000-21-84");
+    r.P1 = QStringLiteral("676-000-21-89");
     r.P4 = QDate(2006, 3, 1);
     r.P5 = QDate(2006, 3, 31);
     r.P6 = QStringLiteral("Pierwszy Małopolski Urząd Skarbowy w Krakowie");
     r.SetRodzajPlatnika(2, true);
     r.P8 = QStringLiteral("Kowalska Ewa 05.11.1958");
     r.P9 = QStringLiteral("Józef, Zofia");
-    r.P10 = QStringLiteral("58110501234");
+    r.P10 = QStringLiteral("58110501247");
     r.P11 = QStringLiteral("Małopolskie");
     r.P12 = QStringLiteral("Kraków");
     r.P13 = QStringLiteral("Kraków");

@@ -15,7 +15,7 @@ template <class R> void FillPit4Sample(R& r, int rok) {
     r.Clear();
     r.Rok = rok;
     r.Mies = 3;
-    r.P1 = QStringLiteral("526-104-08-29");
+    r.P1 = QStringLiteral("526-104-08-28");
     r.P6 = QStringLiteral("Urząd Skarbowy Kraków-Podgórze");
     r.P7_1 = true;
     r.P8 = QStringList{QStringLiteral("Drukarnia Wisła Sp. z o.o.")};

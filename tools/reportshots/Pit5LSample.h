@@ -15,7 +15,7 @@ template <class R> void FillPit5LSample(R& r, int rok) {
     r.Clear();
     r.Rok = rok;
     r.Mies = 3;
-    r.P1 = QStringLiteral("951-207-33-18");
+    r.P1 = QStringLiteral("951-207-33-14");
     r.P5 = QStringLiteral("Urząd Skarbowy Kraków-Podgórze");
     r.Nazwisko = QStringLiteral("Zielińska");
     r.Imie = QStringLiteral("Małgorzata");
@@ -32,12 +32,12 @@ template <class R> void FillPit5LSample(R& r, int rok) {
     r.P18 = QStringLiteral("Kraków");
     r.P34 = QStringList{QStringLiteral("US-I/415/12/2006")};
     r.P35 = QStringList{QStringLiteral("15-02-2006")};
-    r.P43 = QStringLiteral("951-207-33-18");
-    r.P44 = QStringLiteral("356412873");
+    r.P43 = QStringLiteral("951-207-33-14");
+    r.P44 = QStringLiteral("356412876");
     r.P45 = QStringLiteral("Hurtownia Spożywcza Zielińska");
     r.P46 = QStringLiteral("Kraków, ul. Wielicka 45");
-    r.P52 = QStringLiteral("677-230-11-94");
-    r.P53 = QStringLiteral("351207776");
+    r.P52 = QStringLiteral("677-230-11-99");
+    r.P53 = QStringLiteral("351207775");
     r.P54 = QStringLiteral("Zielińska i Wspólnicy sp. j.");
     r.P55 = QStringLiteral("Wieliczka");
     r.P79 = 1;

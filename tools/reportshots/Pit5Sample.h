@@ -14,7 +14,7 @@ inline void FillPit5_15Sample(TPit5_15& r) {
     r.Clear();
     r.Rok = 2006;
     r.Mies = 3;
-    r.P1 = QStringLiteral("951-207-33-18");
+    r.P1 = QStringLiteral("951-207-33-14");
     r.P5 = QStringLiteral("Urząd Skarbowy Warszawa-Mokotów");
     r.Nazwisko = QStringLiteral("Wiśniewski");
     r.Imie = QStringLiteral("Tomasz");

@@ -29,7 +29,7 @@ inline void FillPit8ASample(TPit8A& r) {
     r.Clear();
     r.Rok = 2006;
     r.Mies = 5;
-    r.P1 = QStringLiteral("526-104-08-29");
+    r.P1 = QStringLiteral("526-104-08-28");
     r.P6 = QStringLiteral("Pierwszy Urząd Skarbowy w Krakowie");
     r.P7_1 = true;
     r.P8 = QStringList{QStringLiteral("Drukarnia Wisła Sp. z o.o.")};
@@ -44,14 +44,14 @@ inline void FillPit8ASample(TPit8A& r) {
 
 inline void FillPit11Sample(TPit11& r) {
     r.Clear();
-    r.P1 = QStringLiteral("526-104-08-29");
+    r.P1 = QStringLiteral("526-104-08-28");
     r.P4 = QDate(2006, 1, 1);
     r.P5 = QDate(2006, 12, 31);
     r.P6 = QStringLiteral("Pierwszy Urząd Skarbowy w Krakowie");
     r.P7_1 = true;
     r.P8 = QStringList{QStringLiteral("Drukarnia Wisła Sp. z o.o.")};
     pit8a_sample::Address({&r.P9, &r.P10, &r.P11, &r.P12, &r.P13, &r.P14, &r.P15, &r.P16, &r.P17, &r.P18});
-    r.P19 = QStringLiteral("677-120-45-61");
+    r.P19 = QStringLiteral("677-120-45-60");
     r.P20 = QStringLiteral("Kowalczyk");
     r.P21 = QStringLiteral("Piotr");
     r.P22 = QDate(1975, 8, 21);
@@ -77,7 +77,7 @@ inline void FillPit13Sample(TPit13& r) {
     r.Clear();
     r.Rok = 2006;
     r.Mies = 5;
-    r.P1 = QStringLiteral("677-120-45-61");
+    r.P1 = QStringLiteral("677-120-45-60");
     r.P6 = QStringLiteral("Urząd Skarbowy Kraków-Podgórze");
     r.Nazwisko = QStringLiteral("Kowalczyk");
     r.Imie = QStringLiteral("Piotr");

@@ -13,7 +13,7 @@ inline void FillVat7_9Sample(TVat7_9& r) {
     r.Clear();
     r.Rok = 2006;
     r.Mies = 3;
-    r.P1 = QStringLiteral("676-000-21-84");
+    r.P1 = QStringLiteral("676-000-21-89");
     r.P6 = QStringLiteral("Drugi Urząd Skarbowy Kraków");
     r.P7_1 = true;
     r.P8_1 = true;

@@ -10,7 +10,7 @@
 
 inline void FillVatRSample(TVatR& r) {
     r.Clear();
-    r.P1 = QStringLiteral("676-000-21-84");
+    r.P1 = QStringLiteral("676-000-21-89");
     r.P4_1 = true;
     r.P5 = QStringLiteral("Drugi Urząd Skarbowy Kraków");
     r.P6 = {QStringLiteral("Finanzamt Wien 1/23"), QStringLiteral("Vordere Zollamtsstraße 7, 1030 Wien")};
@@ -18,7 +18,7 @@ inline void FillVatRSample(TVatR& r) {
     r.P9_1 = true;
     r.P10 = QStringLiteral("Przedsiębiorstwo Handlowe „Wisła” sp. z o.o.");
     r.P11 = QStringLiteral("PH Wisła");
-    r.P12 = QStringLiteral("351234567");
+    r.P12 = QStringLiteral("351234565");
     r.P13 = QDate(2006, 2, 1);
     r.P14 = QStringLiteral("Polska");
     r.P15 = QStringLiteral("małopolskie");
@@ -54,7 +54,7 @@ inline void FillVatRSample(TVatR& r) {
 
 inline void FillVatRUESample(TVatRUE& r) {
     r.Clear();
-    r.P1 = QStringLiteral("676-000-21-84");
+    r.P1 = QStringLiteral("676-000-21-89");
     r.P2_1 = true;
     r.P3 = QStringLiteral("Przedsiębiorstwo Handlowe „Wisła” sp. z o.o.");
     r.P4_1 = true;
@@ -65,7 +65,7 @@ inline void FillVatRUESample(TVatRUE& r) {
 
 inline void FillVatZSample(TVatZ_4& r) {
     r.Clear();
-    r.P1 = QStringLiteral("945-123-45-67");
+    r.P1 = QStringLiteral("945-123-45-61");
     r.P4 = QStringLiteral("Urząd Skarbowy Kraków-Podgórze");
     r.P5_2 = true;
     r.P6 = QStringLiteral("Kowalski Jan 17-05-1970");

@@ -25,7 +25,7 @@ template <class R> void FillRow(R& r, int k) {
 template <class R> void FillHeader(R& r) {
     r.Rok = 2006;
     r.Mies = 2;
-    r.P1 = QStringLiteral("676-000-21-84");
+    r.P1 = QStringLiteral("676-000-21-89");
     r.P7_1 = true;
     r.P8 = {QStringLiteral("Przedsiębiorstwo Handlowe „Wisła” sp. z o.o.")};
 }
