@@ -4,10 +4,18 @@
 #include "core/Lookups.h"
 #include "core/NumberChecks.h"
 #include "core/ValueStore.h"
+#include "records/FixedRate.h"
 #include "records/pit/Pit5Month.h"
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
 #include "records/pit/TPit5L_3.h"
+
+namespace {
+
+// The tax of every edition: 19 % of the base in whole zloty.
+constexpr FixedRate Pit5LTax{27, 19, 28};
+
+} // namespace
 
 template <class Self> void Pit5LForm<Self>::Clear() {
     record::Clear(self());
@@ -119,7 +127,7 @@ template <class Self> void Pit5LForm<Self>::Recalc() {
 
         // G: 19 % of the base to the grosz, the health contribution since January up to the
         // tax, the advance of the month after the earlier months' advances.
-        s(28) = TaxAtRate(s(27), Currency::FromZloty(19), 2);
+        s(Pit5LTax.Tax) = TaxAtRate(s(Pit5LTax.Base), Pit5LTax.Rate(), 2);
         s(29) = std::min(skl[1], s(28));
         ResetFieldStatus(Status29);
         s(30) = MaxAmount(s(28) - s(29), zero);

@@ -3,12 +3,16 @@
 #include "core/Amounts.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
+#include "records/FixedRate.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
 #include "records/RecordLoad.h"
 #include "records/pit/Pit5Fields.h"
 
 namespace {
+
+// The advance: 19 % of the base in whole zloty.
+constexpr FixedRate Pit13Advance{35, 19, 36};
 
 using F = FieldsOf<TPit13>;
 using R = TPit13;
@@ -118,7 +122,7 @@ void TPit13::Recalc() {
         s.Slot(33) = s.Slot(21) + s.Slot(24) + s.Slot(27) + s.Slot(30);
         s.Slot(34) = s.Slot(22) + s.Slot(25) + s.Slot(28) + s.Slot(31);
         s.Slot(35) = RoundAmount(0, s.Slot(34));
-        s.Slot(36) = TaxAtRate(s.Slot(35), Currency::FromZloty(19), 1);
+        s.Slot(Pit13Advance.Tax) = TaxAtRate(s.Slot(Pit13Advance.Base), Pit13Advance.Rate(), 1);
         // The part realised in this declaration is lowered to the advance itself.
         if (s.Slot(41) > s.Slot(36))
             s.Slot(41) = s.Slot(36);

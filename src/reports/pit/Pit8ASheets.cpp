@@ -1,6 +1,8 @@
 #include "Pit8ASheets.h"
 
 #include "Pit8ABand.h"
+#include "core/Amounts.h"
+#include "records/pit/TPit8A.h"
 #include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
 #include "reports/SheetCaptioned.h"
@@ -16,6 +18,9 @@ using namespace sheet;
 using namespace pit8aband;
 
 namespace {
+
+// The band's row height, not the database's row of the record's header.
+using pit8aband::Row;
 
 // The boxes of position 7 (the kind of payer) are records 56 and 57.
 constexpr BoxRecords Pit8ABoxes[] = {{7, 56}};
@@ -69,18 +74,6 @@ PageDescription Page1() {
     return p;
 }
 
-// A row's words are the caption of its base.
-struct TaxRow {
-    int Base, Rate, Tax; // Rate: the position of an entered rate, or 0
-    const char* Fixed;   // the rate printed on the form when none is entered
-};
-
-constexpr TaxRow Rows[] = {
-    {19, 0, 20, "10"}, {21, 0, 22, "10"}, {23, 0, 24, "20"}, {25, 0, 26, "20"}, {27, 28, 29, ""},
-    {30, 31, 32, ""},  {33, 34, 35, ""},  {36, 37, 38, ""},  {39, 40, 41, ""},  {42, 0, 43, "19"},
-    {44, 0, 45, "19"}, {46, 0, 47, "19"}, {48, 49, 50, ""},
-};
-
 // The columns of part C end just past the form's column edges (the bases' and the taxes' at
 // their points); the rate's box reaches 5 mm into the tax column, so that a rate of two
 // decimals fits it in the print font. The words of a row end a millimetre before the base
@@ -102,7 +95,9 @@ PageDescription Page2() {
     s.ColumnHead(RowTextW, headTop, baseRight - RowTextW, headH, QStringLiteral("Podstawa obliczenia"));
     s.ColumnHead(baseRight, headTop, rateRight - baseRight, headH, QStringLiteral("Stawka %"));
     s.ColumnHead(rateRight, headTop, taxRight - rateRight, headH, QStringLiteral("Zryczałtowany podatek"));
-    for (const TaxRow& row : Rows) {
+    // The record's rows: a row's words are the caption of its base; a row of a fixed rate shows
+    // the rate the record taxes it at.
+    for (const Pit8ARow& row : Pit8ARows) {
         const double top = s.Y, h = s.Bottom(row.Base) - top;
         s.Grey(0, top, RowTextW - 1, h, W.Words(row.Base));
         s.Add(page::Label(RowTextW - 1, top, 1, h, QString()).Shade());
@@ -110,7 +105,9 @@ PageDescription Page2() {
         if (row.Rate != 0)
             s.Amount(row.Rate, top, baseRight, rateRight, false);
         else
-            s.Add(page::Cell(baseRight, top, rateRight - baseRight, h, Utf8(row.Fixed)).Font(10, true));
+            s.Add(page::Cell(baseRight, top, rateRight - baseRight, h,
+                             FormatRate(Currency::FromZloty(row.FixedRate)))
+                      .Font(10, true));
         s.Amount(row.Tax, top, rateRight, taxRight, false);
         s.Y = s.Bottom(row.Base);
     }
