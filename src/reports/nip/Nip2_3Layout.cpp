@@ -116,7 +116,7 @@ const PageDescription& Nip2_3Page4() {
             w.Section("QRLabel23", Parts.Printed("F."));
             w.OfficeNotes(141,
                           {"F141", "F142", "F143", "F144", "F145", "F146", "F147", "F148", "F142a", "F154a"});
-            w.Foot(4, nullptr, false);
+            w.Foot(4);
         });
     }>();
 }

@@ -649,19 +649,17 @@ void Writer::Reference(const char* reference) {
     Add(page::Label(0, std::min(Page.BandHeight, LowestFoot) - 5, 40, 4, Utf8(reference)).Font(7, true));
 }
 
-void Writer::Foot(int pageNo, const char* reference, bool edition) {
+void Writer::Foot(int pageNo, const char* reference) {
     const double y = std::min(Page.BandHeight, LowestFoot) - 6;
     if (reference)
         Reference(reference);
     const QString sym = Utf8(form_.Symbol);
     const double symW = 2.6 * static_cast<double>(sym.size()) + 2;
-    double x = BandW - 16 - (edition ? 7 : 0) - symW;
+    double x = BandW - 16 - 7 - symW;
     Add(page::Label(x, y, symW, 5.5, sym).Font(11, true));
     x += symW;
-    if (edition) {
-        Add(page::Label(x, y + 1.5, 7, 3.5, QStringLiteral("(3)")).Font(7));
-        x += 7;
-    }
+    Add(page::Label(x, y + 1.5, 7, 3.5, QStringLiteral("(3)")).Font(7));
+    x += 7;
     Add(page::Label(x + 2, y, 5, 5.5, QString::number(pageNo)).Font(11, true));
     Add(page::Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(form_.Pages)).Font(7));
 }

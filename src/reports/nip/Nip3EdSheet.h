@@ -186,9 +186,8 @@ public:
     void Title(std::initializer_list<const char*> title, const char* basis, const char* basisName,
                double basisH);
     // The footer drawn with labels: the form's reference on the left when given, the symbol
-    // (bold), the edition in brackets (unless `edition` is false), the page and "/" with the
-    // page count.
-    void Foot(int pageNo, const char* reference = nullptr, bool edition = true);
+    // (bold), the edition in brackets, the page and "/" with the page count.
+    void Foot(int pageNo, const char* reference = nullptr);
     // The form's reference at the foot of the band's left edge.
     void Reference(const char* reference);
 

@@ -183,10 +183,12 @@ void Header(BoundSheet& w, const Basis& g) {
 }
 
 // A row of part C: the base and the tax positions, on the line of the first one's point; it
-// shows the sheet's caption of its first position, and a row of neither a grey bar across.
+// shows the sheet's caption of its first position, and a row of neither a grey bar across, or
+// with TaxHead the head of the tax column over the rows of tax alone that follow it.
 struct SalesRow {
     int Base;
     int Tax;
+    bool TaxHead = false;
 };
 
 // The totals under part C of edition 9: twice as high as a row, "Razem" and what the sums
@@ -201,12 +203,18 @@ void Sales(BoundSheet& w, std::span<const SalesRow> rows, double below, const st
     const SheetCaptioned& cap = w.Words;
     for (const QString& line : cap.Heading("C.").split(QLatin1Char('\n')))
         w.Section(line, 4.5);
-    ColumnHeads(w, c, 6, QString(), QStringLiteral("Podstawa opodatkowania w zł"),
-                QStringLiteral("Podatek należny w zł"));
+    const QString taxHead = QString::fromUtf8(Vat7TaxDueHead);
+    ColumnHeads(w, c, 6, QString(), QString::fromUtf8(Vat7BaseHead), taxHead);
     double entry = 0;
     for (const SalesRow& r : rows) {
         const int first = r.Base != 0 ? r.Base : r.Tax;
         entry = first != 0 ? w.YOf(first) : entry + RowPitch;
+        if (r.TaxHead) {
+            const double y = w.Y, h = w.Down(entry + below);
+            w.Y = y;
+            ColumnHeads(w, c, h, QString(), QString(), taxHead);
+            continue;
+        }
         Row(w, c, entry, first != 0 ? cap.Words(first) : QString(), r.Base, r.Tax, below);
     }
     if (!totals)
@@ -388,8 +396,8 @@ const PageDescription& Vat7_9Page2() {
 const PageDescription& Vat7_8Page1() {
     return DescribedOnce<[] {
         constexpr SalesRow rows[] = {
-            {20, 0},  {21, 0},  {22, 23}, {24, 25}, {26, 27}, {28, 0}, {29, 0}, {0, 0},
-            {30, 31}, {32, 33}, {34, 35}, {0, 0},   {0, 36},  {0, 37}, {0, 38},
+            {20, 0},  {21, 0},  {22, 23}, {24, 25},     {26, 27}, {28, 0}, {29, 0}, {0, 0},
+            {30, 31}, {32, 33}, {34, 35}, {0, 0, true}, {0, 36},  {0, 37}, {0, 38},
         };
         // The edition's own design names its report so.
         PageDescription p = Page1(QStringLiteral("VAT-R"), Vat7_8Sheet, Basis8, rows, Below, std::nullopt,

@@ -4,6 +4,7 @@
 #include "sheets/vat/FVatUEBCaptions.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 namespace {
 
@@ -35,7 +36,8 @@ ScreenDescription<TVatUEA> TVatUEAFrm::Description() {
     SectionDescription<R>& a = main.Add(sheet.Heading("A."), SectionStyle::Group);
     vat_ue_screen::Podatnik(a, sheet);
     vat_ue_screen::Przypisy(a);
-    const QString amount = Utf8("Kwota dostaw w zł"); // the same heading for both kinds
+    // The sheet opened sets the head of the amounts' column (SetPartCaption).
+    const QString amount = Utf8(VatUEAAmountHead);
     SectionDescription<R>& b1 = main.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoA"));
     b1.Row(vat_ue_screen::Heading<R>(5, amount));
     vat_ue_screen::Rows(b1, 0, RowsOnFirstTab - 1, 1);
@@ -48,18 +50,21 @@ ScreenDescription<TVatUEA> TVatUEAFrm::Description() {
 
 TVatUEAFrm::TVatUEAFrm(QWidget* parent) : EntryScreen<TVatUEA>(Description(), parent) {}
 
-void TVatUEAFrm::SetPartCaption(const QString& caption) {
+void TVatUEAFrm::SetPartCaption(const QString& caption, const char* amountHead) {
     findChild<QGroupBox*>(QStringLiteral("BoxInfoA"))->setTitle(caption);
     findChild<QGroupBox*>(QStringLiteral("BoxInfoB"))->setTitle(caption + QStringLiteral(" CD."));
+    // The column's head on each tab: the third head of its row (b7 over rows 1 to 21, b11 after).
+    for (const QString& head : {QStringLiteral("b7"), QStringLiteral("b11")})
+        findChild<QLabel*>(head)->setText(Utf8(amountHead));
 }
 
 void TVatUEAFrm::OpenA(int glPitId, int pitId) {
-    SetPartCaption(QString::fromStdString(HeadingTable(VatUEAHeadings).OnScreen("B.")));
+    SetPartCaption(QString::fromStdString(HeadingTable(VatUEAHeadings).OnScreen("B.")), VatUEAAmountHead);
     OpenAs<TVatUEA>(glPitId, pitId);
 }
 
 void TVatUEAFrm::OpenB(int glPitId, int pitId) {
-    SetPartCaption(QString::fromStdString(HeadingTable(VatUEBHeadings).OnScreen("B.")));
+    SetPartCaption(QString::fromStdString(HeadingTable(VatUEBHeadings).OnScreen("B.")), VatUEBAmountHead);
     OpenAs<TVatUEB>(glPitId, pitId);
 }
 

@@ -25,6 +25,6 @@ public:
     void OpenB(int glPitId, int pitId);
 
 private:
-    // The captions of part B on both tabs.
-    void SetPartCaption(const QString& caption);
+    // The captions of part B on both tabs and the head of its amounts' column, the sheet's.
+    void SetPartCaption(const QString& caption, const char* amountHead);
 };

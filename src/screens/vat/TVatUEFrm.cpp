@@ -36,14 +36,14 @@ void Identyfikacja(ScreenDescription<R>& s) {
 void Dostawy(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C."), QStringLiteral("TabC"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."), SectionStyle::Group);
-    c.Row(vat_ue_screen::Heading<R>(5, Utf8("Kwota dostaw w zł")));
+    c.Row(vat_ue_screen::Heading<R>(5, Utf8(VatUESupplyHead)));
     vat_ue_screen::Rows(c, 0, R::WierszyC - 1, 1);
 }
 
 void Nabycia(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D. - F."), QStringLiteral("TabD"));
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."), SectionStyle::Group);
-    d.Row(vat_ue_screen::Heading<R>(9, Utf8("Kwota nabyć w zł")));
+    d.Row(vat_ue_screen::Heading<R>(9, Utf8(VatUEAcquisitionHead)));
     vat_ue_screen::Rows(d, R::WierszyC, R::Wierszy - 1, 1);
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
     e.Row({C::Note(Utf8("Liczba załączników VAT-UE/A")).Span(3),

@@ -35,7 +35,7 @@ inline constexpr auto Own = std::to_array<TSheetCaption>({
     {30, 1, "1. osoba prawna"},
     {30, 2, "2. jednostka organizacyjna niemająca osobowości prawnej"},
     {31, 0,
-     "Szczególna forma prawna - w oparciu o &8 rozporządzenia Rady Ministrów z dnia 27 lipca 1999 r. w "
+     "Szczególna forma prawna - w oparciu o § 8 rozporządzenia Rady Ministrów z dnia 27 lipca 1999 r. w "
      "sprawie sposobu i metodologii"},
     {32, 0, "Kod"},
     {33, 0, "Bilans (zaznaczyć właściwy kwadrat):"},

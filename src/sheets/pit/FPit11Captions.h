@@ -77,7 +77,6 @@ inline constexpr TCaptionTable<Pit11Captions.size()> Pit11ScreenCaptions = Rewor
     RewordedCaptions(Pit11Captions, pitcaption::PayerOnScreen),
     {{4, 0, "Od dnia"},
      {5, 0, "Do dnia"},
-     {6, 0, common::Urzad},
      {19, 0, "NIP"},
      {33, 3,
       "3. od jednego zakładu pracy, podwyższone w związku\nz zamieszkiwanie podatnika poza miejscowością,\nw "

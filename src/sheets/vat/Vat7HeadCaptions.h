@@ -9,6 +9,10 @@
 
 #include <cstddef>
 
+// The heads of part C's amount columns: the base and the tax due.
+inline constexpr const char* Vat7BaseHead = "Podstawa opodatkowania w zł";
+inline constexpr const char* Vat7TaxDueHead = "Podatek należny w zł";
+
 inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<13>{{
                                                             {1, 0, common::NipPodatnika},
                                                             {2, 0, common::NrDokumentu},

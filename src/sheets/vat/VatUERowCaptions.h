@@ -5,6 +5,7 @@
 // ("1."), the VAT number and the amount, which only the columns' heads name, and the
 // triangular square, numbered only. The screens show the row's number without its dot.
 
+#include "sheets/AmountFormats.h"
 #include "sheets/SheetCaptions.h"
 
 #include <cstddef>
@@ -12,6 +13,12 @@
 namespace vat_ue_rows {
 
 inline constexpr int MostRows = 53;
+
+// The head of the amounts' column over the rows: supplies, acquisitions, and the
+// acquisitions' sheet, which calls its amounts the transactions'.
+inline constexpr const char* KwotaDostaw = "Kwota dostaw w zł";
+inline constexpr const char* KwotaNabyc = "Kwota nabyć w zł";
+inline constexpr const char* KwotaTransakcji = "Kwota transakcji w zł";
 
 // The row numbers as the form prints them ("1.") and as the screens show them ("1").
 struct Numbers {

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -132,6 +133,9 @@ TEST_F(VatUEFrmTest, TheSheetScreenServesVatUEB) {
               QString::fromUtf8("B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW"));
     EXPECT_EQ(screen.findChild<QGroupBox*>(QStringLiteral("BoxInfoB"))->title(),
               QString::fromUtf8("B. INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH NABYCIACH TOWARÓW CD."));
+    // The amounts' column is headed as the sheet's page heads it, on both tabs.
+    for (const QString& head : {QStringLiteral("b7"), QStringLiteral("b11")})
+        EXPECT_EQ(screen.findChild<QLabel*>(head)->text(), QString::fromUtf8("Kwota transakcji w zł"));
     EXPECT_TRUE(screen.windowTitle().startsWith(QStringLiteral("VAT-UE/B (2 kw/2006)")));
     EXPECT_TRUE(Checked(screen, QStringLiteral("F7_1")));
     Click(screen, QStringLiteral("F7_2"));
