@@ -11,6 +11,7 @@
 #include <climits>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ostream>
 
 namespace form_sides {
@@ -104,6 +105,22 @@ Currency AmountMarker(std::size_t i) {
     return Currency::FromZloty(static_cast<std::int64_t>(900000 + i));
 }
 
+// An amount with grosze that whole zloty would round up.
+constexpr Currency SampleAmount = Currency::FromRaw(12345678900);
+
+// The sample amount as the page's amount box writes it; none for a box of another kind.
+std::optional<QString> DrawnAmount(TQRPrintable& c) {
+    if (auto* curr = dynamic_cast<TQRCurrBox*>(&c)) {
+        curr->Value = SampleAmount;
+        return curr->ValueText();
+    }
+    if (auto* box = dynamic_cast<TQRIntBox*>(&c)) {
+        box->Value = SampleAmount;
+        return box->ValueText();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool IsComb(PartKind kind) {
@@ -193,8 +210,18 @@ std::vector<GridRow> Rows(ReportPages (*makePages)(), const std::map<int, Overpr
                 top = box.top(); // the cells are written from the comb's top edge
             else if (const auto it = tops.find(i); it != tops.end())
                 top = it->second;
-            rows.push_back({position + QStringLiteral(" (") + c.Name + QLatin1Char(')'), point->Page,
-                            static_cast<int>(p) + 1, point->Point, box, top});
+            GridRow row{position + QStringLiteral(" (") + c.Name + QLatin1Char(')'),
+                        point->Page,
+                        static_cast<int>(p) + 1,
+                        point->Point,
+                        box,
+                        top};
+            if (c.From == Source::Amount && point->Format)
+                if (const std::optional<QString> drawn = DrawnAmount(*page.Report.Components()[i])) {
+                    row.Overprinted = point->Format(SampleAmount);
+                    row.Drawn = *drawn;
+                }
+            rows.push_back(row);
         }
     }
     return rows;

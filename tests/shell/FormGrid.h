@@ -71,6 +71,7 @@ template <class R> const void* SourceAddress(const R& r, const PrintSource<R>& s
 struct OverprintPoint {
     int Page;
     QPointF Point;
+    QString (*Format)(Currency) = nullptr; // an amount's format
 };
 
 template <class R>
@@ -83,7 +84,9 @@ void OverprintPoints(const R& r, WspTable table, const std::vector<std::span<con
                 const int last = item.Op == PrintOp::Amounts ? item.Last : item.K;
                 for (int k = item.K; k <= last; ++k)
                     if (!item.Takes || item.Takes(k))
-                        amounts.emplace(k, OverprintPoint{page, QPointF(table[k].X, table[k].Y)});
+                        amounts.emplace(k,
+                                        OverprintPoint{page, QPointF(table[k].X, table[k].Y),
+                                                       item.Op == PrintOp::Amounts ? item.Format : nullptr});
                 continue;
             }
             if (const void* at = SourceAddress(r, item.Source))

@@ -63,6 +63,9 @@ struct GridRow {
     QPointF Point;  // mm on the sheet
     QRectF Box;     // mm on the sheet
     double TextTop; // mm on the sheet; NaN when the page drew no text for it
+    // An amount's one sample value as the overprint prints it and as the page writes it in
+    // its box; both empty for a position that is not an amount.
+    QString Overprinted, Drawn;
 };
 
 std::ostream& operator<<(std::ostream& os, const GridRow& r);

@@ -3,11 +3,12 @@
 #include "Pit4Overprint.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit4Wsp.h"
+#include "sheets/pit/FPit4_15Captions.h"
 
 namespace {
 
-using Edition = EditionPages<TPit4, CurrentPit4, ::Kind::Pit4, Pit4Wsp,
-                             Pit4Overprint<TPit4, FormatAmount, FormatAmount>::Pages>;
+using Edition =
+    EditionPages<TPit4, CurrentPit4, ::Kind::Pit4, Pit4Wsp, Pit4Overprint<TPit4, Pit4_15Formats>::Pages>;
 
 } // namespace
 

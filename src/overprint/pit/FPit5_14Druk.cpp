@@ -2,12 +2,13 @@
 
 #include "Pit5Pages15.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit5_14Captions.h"
 #include "sheets/pit/FPit5_14Wsp.h"
 
 namespace {
 
 using Edition = EditionPages<TPit5_14, CurrentPit5_14, ::Kind::Pit5, Pit5_14Wsp,
-                             Pit5Pages15<TPit5_14, FormatAmount>::Pages>;
+                             Pit5Pages15<TPit5_14, Pit5_14Formats>::Pages>;
 
 } // namespace
 

@@ -1,9 +1,8 @@
 #pragma once
 
 // The pages of the PIT-5 form of editions 14 and 15, which print the same positions at
-// the same places. They differ only in the amounts that edition 15 keeps in whole zloty
-// (44, 52 to 54 and 57 to 63): `Whole` is their format, FormatWholeAmount in edition 15
-// and FormatAmount in edition 14. Every other amount prints in zloty and grosze.
+// the same places. They differ only in the amounts each edition's sheet keeps in whole zloty
+// (`Formats`); the amounts of parts K to M print in zloty and grosze.
 //
 // Page 2: contributions and deductions with the lists of their kinds, tax and advance.
 // Page 3: the advance, the tax office decisions, and part K, four rows of NIP, REGON,
@@ -11,31 +10,28 @@
 // activity, the two rows of part M, and the counts of attached forms.
 
 #include "core/Amounts.h"
+#include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
 #include "overprint/pit/Pit5Page1.h"
 #include "overprint/pit/PitPayerItems.h"
 
 #include <span>
 
-template <class R, QString (*Whole)(Currency)> struct Pit5Pages15 {
+template <class R, const TAmountFormats& Formats> struct Pit5Pages15 {
     using P = PrintItems<R>;
 
-    static constexpr PrintItem<R> Page2[] = {
-        P::Amounts(34, 35, FormatAmount), P::Lines(36, &R::P36),
-        P::Amount(37, FormatAmount),      P::Lines(38, &R::P38),
-        P::Amounts(39, 43, FormatAmount), P::Amount(44, Whole),
-        P::Amounts(45, 48, FormatAmount), P::Lines(49, &R::P49),
-        P::Amount(50, FormatAmount),
-    };
+    static constexpr auto Page2 =
+        ItemList(AmountsIn<R, Formats, 34, 35>(), P::Lines(36, &R::P36), AmountsIn<R, Formats, 37, 37>(),
+                 P::Lines(38, &R::P38), AmountsIn<R, Formats, 39, 48>(), P::Lines(49, &R::P49),
+                 AmountsIn<R, Formats, 50, 50>());
 
-    static constexpr auto Page3 =
-        ItemList(P::Amount(51, FormatAmount), P::Amounts(52, 54, Whole), P::Lines(55, &R::P55),
-                 P::Lines(56, &R::P56), P::Amounts(57, 63, Whole),
-                 // Part K, row by row.
-                 PartnerRow<R>(64, &R::P64, &R::P65, &R::P66, &R::P67),
-                 PartnerRow<R>(73, &R::P73, &R::P74, &R::P75, &R::P76),
-                 PartnerRow<R>(82, &R::P82, &R::P83, &R::P84, &R::P85),
-                 PartnerRow<R>(91, &R::P91, &R::P92, &R::P93, &R::P94));
+    static constexpr auto Page3 = ItemList(AmountsIn<R, Formats, 51, 54>(), P::Lines(55, &R::P55),
+                                           P::Lines(56, &R::P56), AmountsIn<R, Formats, 57, 63>(),
+                                           // Part K, row by row.
+                                           PartnerRow<R>(64, &R::P64, &R::P65, &R::P66, &R::P67),
+                                           PartnerRow<R>(73, &R::P73, &R::P74, &R::P75, &R::P76),
+                                           PartnerRow<R>(82, &R::P82, &R::P83, &R::P84, &R::P85),
+                                           PartnerRow<R>(91, &R::P91, &R::P92, &R::P93, &R::P94));
 
     static constexpr PrintItem<R> Page4[] = {
         // Part L.1: kind of activity, NIP, REGON, name, place, permit number and date,

@@ -2,6 +2,7 @@
 
 #include "VatUERowItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVatUEACaptions.h"
 #include "sheets/vat/FVatUEAWsp.h"
 
 namespace {
@@ -22,9 +23,9 @@ constexpr std::array Header = {
 };
 
 constexpr auto Page1 = ItemList(Header, RowItems<R, R::PierwszyWiersz, 0, 20>(),
-                                std::array{AmountItems<R, R::PierwszyWiersz, 0, 20>()});
+                                std::array{AmountItems<R, R::PierwszyWiersz, 0, 20, VatUEAFormats>()});
 constexpr auto Page2 = ItemList(RowItems<R, R::PierwszyWiersz, 21, 52>(),
-                                std::array{AmountItems<R, R::PierwszyWiersz, 21, 52>()});
+                                std::array{AmountItems<R, R::PierwszyWiersz, 21, 52, VatUEAFormats>()});
 
 constexpr auto Pages = PagesOf<R>(Page1, Page2);
 using Edition = EditionPages<R, CurrentVatUEA, ::Kind::VatUEA, VatUEAWsp, Pages>;

@@ -2,6 +2,7 @@
 
 #include "VatUERowItems.h"
 #include "records/CurrentRecords.h"
+#include "sheets/vat/FVatUECaptions.h"
 #include "sheets/vat/FVatUEWsp.h"
 
 namespace {
@@ -35,9 +36,9 @@ constexpr std::array Closing = {
 };
 
 constexpr auto Page1 = ItemList(Header, RowItems<R, R::PierwszyWiersz, 0, 9>(),
-                                std::array{AmountItems<R, R::PierwszyWiersz, 0, 9>()});
+                                std::array{AmountItems<R, R::PierwszyWiersz, 0, 9, VatUEFormats>()});
 constexpr auto Page2 = ItemList(RowItems<R, R::PierwszyWiersz, 10, 20>(), Closing,
-                                std::array{AmountItems<R, R::PierwszyWiersz, 10, 20>()});
+                                std::array{AmountItems<R, R::PierwszyWiersz, 10, 20, VatUEFormats>()});
 
 constexpr auto Pages = PagesOf<R>(Page1, Page2);
 using Edition = EditionPages<R, CurrentVatUE, ::Kind::VatUE, VatUEWsp, Pages>;

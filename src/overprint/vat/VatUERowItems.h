@@ -6,6 +6,7 @@
 // positions of the rows' amounts (every position whose remainder by 4 is 3).
 
 #include "core/Amounts.h"
+#include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
 
 #include <array>
@@ -34,10 +35,6 @@ constexpr bool RowAmount(int k) {
     return k % 4 == 3;
 }
 
-inline QString WholeAmount(Currency amount) {
-    return FormatWholeAmount(amount);
-}
-
 // Rows From to From + sizeof...(J) - 1 of a record whose row k begins at First + 4k.
 template <class R, int First, int From, std::size_t... J>
 constexpr std::array<PrintItem<R>, 3 * sizeof...(J)> Rows(std::index_sequence<J...>) {
@@ -58,9 +55,21 @@ template <class R, int First, int From, int To> constexpr auto RowItems() {
     return Rows<R, First, From>(std::make_index_sequence<static_cast<std::size_t>(To - From + 1)>());
 }
 
-// The amounts of rows From to To.
-template <class R, int First, int From, int To> constexpr PrintItem<R> AmountItems() {
-    return PrintItems<R>::Amounts(First + 2 + 4 * From, First + 2 + 4 * To, &WholeAmount).Only(&RowAmount);
+// Whether the amounts of rows From to To share one format of the sheet's.
+template <int First, int From, int To> constexpr bool OneFormat(const TAmountFormats& formats) {
+    for (int k = From; k <= To; ++k)
+        if (formats.Whole(First + 2 + 4 * k) != formats.Whole(First + 2 + 4 * From))
+            return false;
+    return true;
+}
+
+// The amounts of rows From to To, in their format of the sheet's.
+template <class R, int First, int From, int To, const TAmountFormats& Formats>
+constexpr PrintItem<R> AmountItems() {
+    static_assert(OneFormat<First, From, To>(Formats), "the rows of one run print their amounts alike");
+    return PrintItems<R>::Amounts(First + 2 + 4 * From, First + 2 + 4 * To,
+                                  FormatOf(Formats, First + 2 + 4 * From))
+        .Only(&RowAmount);
 }
 
 } // namespace vat_ue_items

@@ -100,17 +100,12 @@ const PageDescription& Cit2_16Page1() {
 
 namespace {
 
-// The rows of page 2 in whole zloty; the others in zloty and grosze.
-constexpr bool Whole(int k) {
-    return k == 34 || (k >= 39 && k <= 47);
-}
-
 // The rows of page 2 from the first to the last position, each from the last one's bottom
 // down to its own.
 void Rows(BoundSheet& s, double top, int first, int last) {
     s.Y = top;
     for (int k = first; k <= last; ++k)
-        s.AmountRow(k, AmountX, Whole(k));
+        s.AmountRow(k, AmountX, Cit2Formats.Whole(k));
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 #include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit4_17Wsp.h"
 
-#include <algorithm>
-
 // The band lies 10 mm right of the sheet's corner and 4 mm (page 1) or 5 mm (page 2) below
 // it. Every position stands on its edition's point: a data box reaches down to Below under
 // the line where the form's entry begins, so that its value, written along the box's bottom,
@@ -29,10 +27,10 @@ constexpr double Lead = 5;
 struct Design {
     const char* Version;
     SheetBinding Sheet;
-    bool WholeAdvances; // the advances, their total and 44, 45, 49, 50, 52 in whole zloty
-    bool PeriodLabel;   // the label under the period of the older forms
-    const char* Notes;  // the explanations under part F of page 2, with the instruction; none when null
-    double Footer2Top;  // the footer of page 2
+    const TAmountFormats& Formats; // the amounts in whole zloty, the sheet's
+    bool PeriodLabel;              // the label under the period of the older forms
+    const char* Notes; // the explanations under part F of page 2, with the instruction; none when null
+    double Footer2Top; // the footer of page 2
 };
 
 constexpr const char* Notes2005 =
@@ -47,12 +45,14 @@ constexpr const char* Notes2006 =
     "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.\n"
     "3) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych.";
 
-const Design Edition15{"15", {Pit4Wsp, Pit4_15Captions, Pit4Headings, Pit4Boxes, Lead}, false, true, nullptr,
-                       273.6};
-const Design Edition16{
-    "16", {Pit4_16Wsp, Pit4_16Captions, Pit4Headings, Pit4Boxes, Lead}, false, true, Notes2005, 270.9};
-const Design Edition17{
-    "17", {Pit4_17Wsp, Pit4_17Captions, Pit4Headings, Pit4Boxes, Lead}, true, false, Notes2006, 270.9};
+const Design Edition15{
+    "15", {Pit4Wsp, Pit4_15Captions, Pit4Headings, Pit4Boxes, Lead}, Pit4_15Formats, true, nullptr, 273.6};
+const Design Edition16{"16",           {Pit4_16Wsp, Pit4_16Captions, Pit4Headings, Pit4Boxes, Lead},
+                       Pit4_16Formats, true,
+                       Notes2005,      270.9};
+const Design Edition17{"17",           {Pit4_17Wsp, Pit4_17Captions, Pit4Headings, Pit4Boxes, Lead},
+                       Pit4_17Formats, false,
+                       Notes2006,      270.9};
 
 PageDescription NewPage(const Design& d, int pageNo) {
     return sheet::NewPage(QStringLiteral("PIT-4"), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW,
@@ -143,9 +143,9 @@ PageDescription Page1(const Design& d) {
     double top = heads + headsH;
     for (int count = 19; count <= 40; count += 3) {
         s.Grey(0, top, CountX - 0.8, s.Bottom(count) - top, s.Words.Words(count), 7);
-        s.Amount(count, top, CountX, PaymentsX, true);
-        s.Amount(count + 1, top, PaymentsX, AdvancesX, false);
-        s.Amount(count + 2, top, AdvancesX, BandW, d.WholeAdvances);
+        s.Amount(count, top, CountX, PaymentsX, d.Formats.Whole(count));
+        s.Amount(count + 1, top, PaymentsX, AdvancesX, d.Formats.Whole(count + 1));
+        s.Amount(count + 2, top, AdvancesX, BandW, d.Formats.Whole(count + 2));
         top = s.Bottom(count);
     }
     s.Add(page::Label(0, top, AdvancesX, s.Bottom(43) - top, s.Words.Words(43))
@@ -153,12 +153,11 @@ PageDescription Page1(const Design& d) {
               .Font(8, true)
               .Shade()
               .Wrapped());
-    s.Amount(43, top, AdvancesX, BandW, d.WholeAdvances);
+    s.Amount(43, top, AdvancesX, BandW, d.Formats.Whole(43));
     return p;
 }
 
-// The rows of page 2 from 44 to 53, in whole zloty where the edition takes the advances so.
-constexpr int Whole[] = {44, 45, 49, 50, 52};
+// The rows of page 2 from 44 to 53.
 constexpr double SettlementX = 140;
 
 PageDescription Page2(const Design& d) {
@@ -168,7 +167,7 @@ PageDescription Page2(const Design& d) {
     s.Heading(4, s.Words.Heading("C.") + Utf8(" (cd.)"));
     s.Y = 9;
     for (int k = 44; k <= 53; ++k)
-        s.AmountRow(k, SettlementX, d.WholeAdvances && std::ranges::find(Whole, k) != std::end(Whole), -1);
+        s.AmountRow(k, SettlementX, d.Formats.Whole(k), -1);
 
     s.Part("D.", 101);
     s.Add(page::Label(1, 106.5, 188, 4, s.Words(54)).Named(s.NextL()).Font(8).Shade());

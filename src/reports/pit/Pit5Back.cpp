@@ -72,11 +72,9 @@ void MRow(BoundSheet& s, int p, int row) {
 
 // Parts J.3 to J.5 and the head of part K, the same rows in every edition at the edition's
 // places: the advance from the tax after deductions (position First) on, its limitation by
-// decisions of the tax authority, and the amount due. The first amount has grosze, the
-// others are as Kind gives them.
+// decisions of the tax authority, and the amount due, each in its edition's format.
 struct AdvanceRows {
     int First;
-    Line Kind;
     double J3, J4, J5, K;     // the tops of the parts' heads
     double DecisionsH, NoteH; // the heights of the decisions and of part K's note
 };
@@ -88,19 +86,19 @@ std::vector<Place> WithAdvance(std::vector<Place> lines, const AdvanceRows& a) {
                  {
                      {Line::Heading, a.J3, Row, 0, "J.3."},
                      {Line::Amount, OnPoint, Row, k, FromSheet},
-                     {a.Kind, OnPoint, Row, k + 1, FromSheet},
-                     {a.Kind, OnPoint, Row, k + 2, FromSheet},
-                     {a.Kind, OnPoint, Row, k + 3, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 1, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 2, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 3, FromSheet},
                      {Line::Heading, a.J4, Row, 0, "J.4."},
                      {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
-                     {a.Kind, OnPoint, Row, k + 6, FromSheet},
-                     {a.Kind, OnPoint, Row, k + 7, FromSheet},
-                     {a.Kind, OnPoint, Row, k + 8, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 6, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 7, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 8, FromSheet},
                      {Line::Heading, a.J5, Row, 0, "J.5."},
-                     {a.Kind, OnPoint, Row, k + 9, FromSheet},
-                     {a.Kind, OnPoint, Row, k + 10, FromSheet},
-                     {a.Kind, OnPoint, Row, k + 11, FromSheet},
-                     {a.Kind, OnPoint, Row, k + 12, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 9, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 10, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 11, FromSheet},
+                     {Line::Amount, OnPoint, Row, k + 12, FromSheet},
                      {Line::Heading, a.K, Row, 0, "K."},
                      {Line::Note, a.K + 5, a.NoteH, 0, "Kwoty należy podawać narastająco od początku roku."},
                  });
@@ -119,14 +117,8 @@ const Plan Plan15{
     .Headings = Pit5_15Headings,
     .Points = Pit5_15Wsp,
     .Boxes = Pit5_15Boxes,
-    .Page3 = WithAdvance({}, {.First = 51,
-                              .Kind = Line::Whole,
-                              .J3 = 10,
-                              .J4 = 51,
-                              .J5 = 103,
-                              .K = 142,
-                              .DecisionsH = 18,
-                              .NoteH = 3}),
+    .Page3 =
+        WithAdvance({}, {.First = 51, .J3 = 10, .J4 = 51, .J5 = 103, .K = 142, .DecisionsH = 18, .NoteH = 3}),
     .KFirst = 64,
     .KRows = 4,
     .LFirst = 100,
@@ -163,14 +155,7 @@ const Plan Plan13{
             {Line::Kinds, 40.5, Row, 51, FromSheet},
             {Line::Amount, OnPoint, Row, 52, FromSheet},
         },
-        {.First = 53,
-         .Kind = Line::Amount,
-         .J3 = 61,
-         .J4 = 105,
-         .J5 = 154,
-         .K = 193,
-         .DecisionsH = 15,
-         .NoteH = 4}),
+        {.First = 53, .J3 = 61, .J4 = 105, .J5 = 154, .K = 193, .DecisionsH = 15, .NoteH = 4}),
     .KFirst = 66,
     .KRows = 2,
     .LFirst = 84,

@@ -90,8 +90,7 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
             s.Note(0, l.Top, BandW, l.Height, text).Font(l.Height < 3.5 ? 6 : 7);
             break;
         case Line::Amount:
-        case Line::Whole:
-            s.AmountRow(l.Top, l.Height, text, l.Pole, AmountX, l.Kind == Line::Whole);
+            s.AmountRow(l.Top, l.Height, text, l.Pole, AmountX, false);
             break;
         case Line::Headed:
             s.Add(page::Head(0, l.Top, AmountX, headH, s.Words.Heading(l.Head), 8).Named(s.NextL()));
@@ -198,7 +197,7 @@ PageDescription Page2_15(const Plan& plan) {
         {Line::Amount, OnPoint, 9.5, 42, FromSheet},
         {Line::Heading, 153.5, 5, 0, "I."},
         {Line::Amount, OnPoint, 17.5, 43, FromSheet},
-        {Line::Whole, OnPoint, 17, 44, FromSheet},
+        {Line::Amount, OnPoint, 17, 44, FromSheet},
         {Line::Heading, 195.5, 5, 0, "J."},
         {Line::Heading, 201, 5, 0, "J.1."},
         {Line::Amount, OnPoint, 12, 45, FromSheet},

@@ -4,6 +4,7 @@
 #include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
 #include "reports/SheetCaptioned.h"
+#include "reports/SheetFormats.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 #include "sheets/pit/FPit5L_3Wsp.h"
 
@@ -97,7 +98,7 @@ PageDescription Page2(const SheetBinding& sheet) {
         {Line::Amount, OnPoint, Row, 25, FromSheet},
         {Line::Heading, 25.5, 5, 0, "F."},
         {Line::Amount, OnPoint, 17, 26, FromSheet},
-        {Line::Whole, OnPoint, 17, 27, FromSheet},
+        {Line::Amount, OnPoint, 17, 27, FromSheet},
         {Line::Heading, 68, 5, 0, "G."},
         {Line::Heading, 73.5, 5, 0, "G.1."},
         {Line::Amount, OnPoint, 13, 28, FromSheet},
@@ -105,21 +106,21 @@ PageDescription Page2(const SheetBinding& sheet) {
         {Line::Amount, OnPoint, 11, 29, FromSheet},
         {Line::Heading, 110, 5, 0, "G.3."},
         {Line::Amount, OnPoint, Row, 30, FromSheet},
-        {Line::Whole, OnPoint, Row, 31, FromSheet},
-        {Line::Whole, OnPoint, Row, 32, FromSheet},
-        {Line::Whole, OnPoint, Row, 33, FromSheet},
+        {Line::Amount, OnPoint, Row, 31, FromSheet},
+        {Line::Amount, OnPoint, Row, 32, FromSheet},
+        {Line::Amount, OnPoint, Row, 33, FromSheet},
         {Line::Heading, 152, 5, 0, "G.4."},
         {Line::Note, 157, 3.5, 0,
          "Na podstawie art. 22 § 2a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa"},
         {Line::Decisions, 160.5, 23.5, 34},
-        {Line::Whole, OnPoint, Row, 36, FromSheet},
-        {Line::Whole, OnPoint, Row, 37, FromSheet},
-        {Line::Whole, OnPoint, Row, 38, FromSheet},
+        {Line::Amount, OnPoint, Row, 36, FromSheet},
+        {Line::Amount, OnPoint, Row, 37, FromSheet},
+        {Line::Amount, OnPoint, Row, 38, FromSheet},
         {Line::Heading, 211.5, 5, 0, "G.5."},
-        {Line::Whole, OnPoint, Row, 39, FromSheet},
-        {Line::Whole, OnPoint, Row, 40, FromSheet},
-        {Line::Whole, OnPoint, Row, 41, FromSheet},
-        {Line::Whole, OnPoint, Row, 42, FromSheet},
+        {Line::Amount, OnPoint, Row, 39, FromSheet},
+        {Line::Amount, OnPoint, Row, 40, FromSheet},
+        {Line::Amount, OnPoint, Row, 41, FromSheet},
+        {Line::Amount, OnPoint, Row, 42, FromSheet},
     };
     Draw(s, lines);
     return p;
@@ -155,14 +156,10 @@ PageDescription Page3(const SheetBinding& binding) {
     return p;
 }
 
-// Edition 2: edition 3's page drawn with edition 2's words, the edition in the footer, the
-// amounts in zloty and grosze.
+// Edition 2: edition 3's page drawn with edition 2's words, the edition in the footer.
 PageDescription Edition2(const PageDescription& page3) {
     PageDescription p = page3;
     p.Footer->Version = QStringLiteral("2");
-    for (PageComponent& c : p.Components)
-        if (c.Kind == PartKind::CurrBox)
-            c.Decimals();
     return p;
 }
 
@@ -177,29 +174,29 @@ PageDescription Edition1(const PageDescription& page2) {
 } // namespace
 
 const PageDescription& Pit5L_3Page1() {
-    return DescribedOnce<[] { return Page1(Pit5L3); }>();
+    return DescribedOnce<[] { return InSheetFormats(Page1(Pit5L3), Pit5L_3Formats); }>();
 }
 const PageDescription& Pit5L_3Page2() {
-    return DescribedOnce<[] { return Page2(Pit5L3); }>();
+    return DescribedOnce<[] { return InSheetFormats(Page2(Pit5L3), Pit5L_3Formats); }>();
 }
 const PageDescription& Pit5L_3Page3() {
-    return DescribedOnce<[] { return Page3(Pit5L3); }>();
+    return DescribedOnce<[] { return InSheetFormats(Page3(Pit5L3), Pit5L_3Formats); }>();
 }
 const PageDescription& Pit5L_2Page1() {
-    return DescribedOnce<[] { return Edition2(Page1(Pit5L2)); }>();
+    return DescribedOnce<[] { return InSheetFormats(Edition2(Page1(Pit5L2)), Pit5L_2Formats); }>();
 }
 const PageDescription& Pit5L_2Page2() {
-    return DescribedOnce<[] { return Edition2(Page2(Pit5L2)); }>();
+    return DescribedOnce<[] { return InSheetFormats(Edition2(Page2(Pit5L2)), Pit5L_2Formats); }>();
 }
 const PageDescription& Pit5L_2Page3() {
-    return DescribedOnce<[] { return Edition2(Page3(Pit5L2)); }>();
+    return DescribedOnce<[] { return InSheetFormats(Edition2(Page3(Pit5L2)), Pit5L_2Formats); }>();
 }
 const PageDescription& Pit5L_1Page1() {
-    return DescribedOnce<[] { return Edition1(Page1(Pit5L1)); }>();
+    return DescribedOnce<[] { return InSheetFormats(Edition1(Page1(Pit5L1)), Pit5L_1Formats); }>();
 }
 const PageDescription& Pit5L_1Page2() {
-    return DescribedOnce<[] { return Edition1(Page2(Pit5L1)); }>();
+    return DescribedOnce<[] { return InSheetFormats(Edition1(Page2(Pit5L1)), Pit5L_1Formats); }>();
 }
 const PageDescription& Pit5L_1Page3() {
-    return DescribedOnce<[] { return Edition1(Page3(Pit5L1)); }>();
+    return DescribedOnce<[] { return InSheetFormats(Edition1(Page3(Pit5L1)), Pit5L_1Formats); }>();
 }

@@ -76,8 +76,7 @@ struct PitSheet : BoundSheet {
 enum class Line : std::uint8_t {
     Heading,   // a grey section head across the band
     Note,      // a small white note across the band
-    Amount,    // grey row text on the left, the amount on the right
-    Whole,     // the same, the amount in whole zloty
+    Amount,    // grey row text on the left, the amount on the right, in its edition's format
     Headed,    // an amount row whose left part starts with the head of its section
     Text,      // grey row text on the left only
     Box,       // the amount box only

@@ -2,17 +2,19 @@
 
 #include "Pit5Plan.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetFormats.h"
+#include "sheets/pit/FPit5_13Captions.h"
+#include "sheets/pit/FPit5_14Captions.h"
+#include "sheets/pit/FPit5_15Captions.h"
 
 using namespace pit5plan;
 
 namespace {
 
-// Edition 14's pages, drawn from its own sheet at edition 15's places: the advances in grosze
+// Edition 14's pages, drawn from its own sheet at edition 15's places: its amounts' formats
 // and the ministry's mark at the foot of page 1.
 PageDescription Edition14(PageDescription p, int pageNo) {
-    for (int pole : {52, 53, 54, 57, 58, 59, 60, 61, 62, 63})
-        if (PageComponent* c = p.Find(Field(pole)); c && c->Kind == PartKind::CurrBox)
-            c->Decimals();
+    p = InSheetFormats(std::move(p), Pit5_14Formats);
     if (pageNo == 1)
         p.Add(page::Label(0, 281, 30, 4, QStringLiteral("Min. Fin.")).Font(7));
     return p;
@@ -47,6 +49,7 @@ void OlderCaptions(PageDescription& p, int pageNo, int kFirst) {
 }
 
 PageDescription With15Captions(PageDescription p, int pageNo) {
+    p = InSheetFormats(std::move(p), Pit5_15Formats);
     CaptionFonts(p, 7, true);
     RulesCaptions(p, pageNo, true);
     return p;
@@ -91,7 +94,7 @@ const PageDescription& Pit5_14Page4() {
 // Edition 13: page 1 is edition 14's with its own footer; pages 2 to 4 at its positions.
 const PageDescription& Pit5_13Page1() {
     return DescribedOnce<[] {
-        PageDescription p = Pit5_14Page1();
+        PageDescription p = InSheetFormats(Pit5_14Page1(), Pit5_13Formats);
         p.Footer->Version = QStringLiteral("13");
         p.Footer->Place.Top = 278.08;
         return p;
@@ -100,6 +103,7 @@ const PageDescription& Pit5_13Page1() {
 
 namespace {
 PageDescription Older13(PageDescription p, int pageNo) {
+    p = InSheetFormats(std::move(p), Pit5_13Formats);
     OlderCaptions(p, pageNo, Plan13.KFirst);
     return p;
 }

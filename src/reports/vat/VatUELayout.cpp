@@ -2,6 +2,7 @@
 
 #include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
+#include "reports/SheetFormats.h"
 #include "sheets/vat/FVatUEACaptions.h"
 #include "sheets/vat/FVatUEAWsp.h"
 #include "sheets/vat/FVatUEBCaptions.h"
@@ -75,7 +76,7 @@ void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) 
                            2 * CodeCell, pitch - 3));
         w.Add(page::Text(QStringLiteral("F%1").arg(p + 1), row + QStringLiteral("Numer"), NumberX, y,
                          AmountX - NumberX, pitch, QString()));
-        w.Add(page::Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString()).Decimals());
+        w.Add(page::Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString()));
         w.Add(page::Frame(MarkX, y, BandW - MarkX, pitch));
         w.Add(page::Check(row + QStringLiteral("Trojstronna"), MarkX + (BandW - MarkX - Square) / 2,
                           y + (pitch - Square) / 2)
@@ -195,9 +196,9 @@ const PageDescription& VatUEPage1() {
         const double top = w.Y;
         const double rows = RowTop(w.YOf(UEFirst + 2));
         w.Heading(top, cap.Heading("C."), rows - 10.5 - top);
-        ColumnHeads(w, rows - 10.5, Utf8("Kwota dostaw w zł"));
+        ColumnHeads(w, rows - 10.5, Utf8(VatUESupplyHead));
         Rows(w, UEFirst, 0, 9, 1, UERowPitch);
-        return p;
+        return InSheetFormats(std::move(p), VatUEFormats);
     }>();
 }
 
@@ -213,7 +214,7 @@ const PageDescription& VatUEPage2() {
         const double rowsD = RowTop(w.YOf(UEFirst + 4 * 12 + 2));
         const double endC = rowsC + 2 * UERowPitch;
         w.Heading(endC, cap.Heading("D."), rowsD - 10.5 - endC);
-        ColumnHeads(w, rowsD - 10.5, Utf8("Kwota nabyć w zł"));
+        ColumnHeads(w, rowsD - 10.5, Utf8(VatUEAcquisitionHead));
         Rows(w, UEFirst, 12, 20, 1, UERowPitch);
 
         // Part E: the counts of the sheets in their cells at the form's entries.
@@ -263,7 +264,7 @@ const PageDescription& VatUEPage2() {
         w.GreyBox(0, sign + 5, BandW, 30, closing(26));
         w.GreyBox(0, sign + 35, 95, 12, closing(27));
         w.GreyBox(95, sign + 35, BandW - 95, 12, closing(28));
-        return p;
+        return InSheetFormats(std::move(p), VatUEFormats);
     }>();
 }
 
@@ -278,6 +279,7 @@ struct SheetTexts {
     const char* Title2;         // l24
     const char* Amount;         // b9
     const char* Counterparties; // the note's second line
+    const TAmountFormats& Formats;
 };
 
 constexpr SheetTexts SheetA{TFormularz::fmVatUEA,
@@ -285,15 +287,17 @@ constexpr SheetTexts SheetA{TFormularz::fmVatUEA,
                             VatUEAHeadings,
                             "VAT-UE/A",
                             "DOSTAWACH TOWARÓW",
-                            "Kwota dostaw w zł",
-                            "nabywców, wykazanych w części C informacji VAT-UE."};
+                            VatUEAAmountHead,
+                            "nabywców, wykazanych w części C informacji VAT-UE.",
+                            VatUEAFormats};
 constexpr SheetTexts SheetB{TFormularz::fmVatUEB,
                             VatUEBCaptions,
                             VatUEBHeadings,
                             "VAT-UE/B",
                             "NABYCIACH TOWARÓW",
-                            "Kwota transakcji w zł",
-                            "dostawców, wykazanych w części D informacji VAT-UE."};
+                            VatUEBAmountHead,
+                            "dostawców, wykazanych w części D informacji VAT-UE.",
+                            VatUEBFormats};
 
 // Page 1 of a sheet: its row numbers first (l1 to l21), then the header and the heads.
 PageDescription SheetPage1(const SheetTexts& t) {
@@ -336,7 +340,7 @@ PageDescription SheetPage1(const SheetTexts& t) {
     Name(w, kind, section, 6);
     w.Heading(section, cap.Heading("B."));
     ColumnHeads(w, rows - 10.5, Utf8(t.Amount));
-    return p;
+    return InSheetFormats(std::move(p), t.Formats);
 }
 
 // Page 2 of a sheet: rows 22 to 53 under the column letters.
@@ -346,7 +350,7 @@ PageDescription SheetPage2(const SheetTexts& t) {
     const double rows = RowTop(w.YOf(SheetFirst + 4 * 21 + 2));
     Rows(w, SheetFirst, 21, 52, 22, SheetRowPitch);
     Letters(w, rows - 3.5);
-    return p;
+    return InSheetFormats(std::move(p), t.Formats);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // words of its row; boxes 1 and 2 are those of position 7. The screen words some captions
 // shorter (Cit2ScreenCaptions).
 
+#include "sheets/AmountFormats.h"
 #include "sheets/SheetCaptions.h"
 
 inline constexpr auto Cit2Captions = JoinedCaptions(
@@ -91,3 +92,8 @@ inline constexpr THeadingTable<15> Cit2Headings = {{
     {"I.", "OŚWIADCZENIE OSÓB ODPOWIEDZIALNYCH"},
     {"J.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
+
+// The amounts in whole zloty: the base 34 and the advances and their settlement 39 to 47;
+// every other amount with its grosze.
+inline constexpr TPoleRun Cit2Zlote[] = {{34, 34}, {39, 47}};
+inline constexpr TAmountFormats Cit2Formats{Cit2Zlote};

@@ -7,12 +7,13 @@
 // words, the first kind of payer misspelt as they have always shown it.
 
 #include "PitCaptions.h"
+#include "sheets/AmountFormats.h"
 
 // With the address at positions 9 to 18.
 inline constexpr auto Pit4_15Captions = JoinedCaptions(
     TCaptionTable<33>{{
         // clang-format off
-        {1, 0, common::NipPodatnika}, {2, 0, common::NumerDokumentu}, {3, 0, common::Status},
+        {1, 0, pitcaption::NipPlatnika}, {2, 0, common::NumerDokumentu}, {3, 0, common::Status},
         {4, 0, common::Miesiac}, {5, 0, common::Rok}, {6, 0, common::Urzad},
         {7, 0, pitcaption::RodzajPlatnika}, {7, 1, "1. płatnik niebędący osobą fizyczną"},
         {7, 2, common::OsobaFizyczna}, {8, 0, common::Nazwa},
@@ -87,3 +88,8 @@ inline constexpr auto Pit4_15Headings =
                                 {"B.2.", "Adres siedziby / Adres zamieszkania"},
                                 {"D.", "Wyjaśnienie dotyczące wpłaty"},
                                 {"E.", "Oświadczenie płatnika"}});
+
+// The amounts in whole zloty: the counts of taxpayers of part C (the first of each row's three
+// positions); every other amount with its grosze. Edition 16 prints them alike.
+inline constexpr TPoleRun Pit4Counts[] = {{19, 40, 3}};
+inline constexpr TAmountFormats Pit4_15Formats{Pit4Counts};

@@ -1,12 +1,18 @@
 #pragma once
 
-// The captions of the PIT-4 form, edition 17: edition 16's with the payer's NIP and the
-// document number worded as this edition words them.
+// The captions of the PIT-4 form, edition 17: edition 16's with the document number worded as
+// this edition words it.
 
 #include "FPit4_16Captions.h"
 
 inline constexpr TCaptionTable<Pit4_16Captions.size()> Pit4_17Captions =
-    RewordedCaptions(Pit4_16Captions, {{1, 0, pitcaption::NipPlatnika}, {2, 0, common::NrDokumentu}});
+    RewordedCaptions(Pit4_16Captions, {{2, 0, common::NrDokumentu}});
 
 inline constexpr TCaptionTable<Pit4_17Captions.size()> Pit4_17ScreenCaptions =
     RewordedCaptions(Pit4_17Captions, Pit4OnScreen);
+
+// The amounts in whole zloty: the counts and the advances of part C (the first and third of
+// each row's three positions), their total 43, and 44, 45, 49, 50 and 52; the payments and
+// 46 to 48, 51 and 53 with their grosze.
+inline constexpr TPoleRun Pit4_17Zlote[] = {{19, 42, 3}, {21, 42, 3}, {43, 45}, {49, 50}, {52, 52}};
+inline constexpr TAmountFormats Pit4_17Formats{Pit4_17Zlote};

@@ -36,3 +36,6 @@ inline constexpr auto Pit5L_1ScreenHeadings =
                   {"G.", "Obliczenie należnego podatku"},
                   {"H.", "Pozarolnicza działalność gospodarcza"},
                   {"I.", "Informacja o załącznikach"}});
+
+// Every amount with its grosze.
+inline constexpr TAmountFormats Pit5L_1Formats{};

@@ -5,6 +5,7 @@
 // four businesses of part H, the attachments and the frames of the signature and the office.
 
 #include "PitCaptions.h"
+#include "sheets/AmountFormats.h"
 
 inline constexpr auto Pit5L_3Captions = JoinedCaptions(
     pitcaption::Head, pitcaption::Taxpayer, pitcaption::Pit5LRows,
@@ -20,7 +21,6 @@ static_assert(CaptionsOrdered(Pit5L_3Captions));
 
 // The screen's wordings, shared by the screen of edition 2.
 inline constexpr TSheetCaption Pit5LOnScreen[] = {
-    {5, 0, "Urząd skarbowy, do którego adresowane jest zeznanie"},
     {8, 0, "Data urodzenia"},
     {24, 0, "Składki na ubezpieczenie społeczne odliczone od dochodu"},
     {25, 0, "Dochód po odliczeniu strat i składek (poz.21 - poz.23 - poz.24)"},
@@ -53,3 +53,8 @@ inline constexpr auto Pit5L_3Headings = JoinedHeadings(
         {"J.", "OŚWIADCZENIE I PODPIS PODATNIKA"},
         {"K.", "ADNOTACJE URZĘDU SKARBOWEGO"},
     }});
+
+// The amounts in whole zloty: the base 27, the advances 31 to 33, the limitation and the
+// amounts to pay 36 to 42; every other amount with its grosze.
+inline constexpr TPoleRun Pit5L_3Zlote[] = {{27, 27}, {31, 33}, {36, 42}};
+inline constexpr TAmountFormats Pit5L_3Formats{Pit5L_3Zlote};

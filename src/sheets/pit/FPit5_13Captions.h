@@ -91,3 +91,6 @@ inline constexpr auto Pit5_13Headings =
                   {"H.", "DOCHÓD PO ODLICZENIACH"},
                   {"L.1.", "DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ"},
                   {"L.2.", "DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ"}});
+
+// Every amount with its grosze, the base and the advance of the month too.
+inline constexpr TAmountFormats Pit5_13Formats{};

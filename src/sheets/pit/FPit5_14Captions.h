@@ -15,3 +15,8 @@ inline constexpr TCaptionTable<Pit5_14Captions.size()> Pit5_14ScreenCaptions = R
 
 inline constexpr auto Pit5_14Headings =
     RewordedHeadings(Pit5_15Headings, {{"E.3.", "INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"}});
+
+// The amounts in whole zloty: the base 44 alone; the advances and the amounts due with their
+// grosze, as this edition's form words them.
+inline constexpr TPoleRun Pit5_14Zlote[] = {{44, 44}};
+inline constexpr TAmountFormats Pit5_14Formats{Pit5_14Zlote};

@@ -7,6 +7,7 @@
 // parts. The entry screen words many rows otherwise: those are its screen variant.
 
 #include "PitCaptions.h"
+#include "sheets/AmountFormats.h"
 
 namespace pit5_15 {
 
@@ -69,7 +70,6 @@ static_assert(CaptionsOrdered(Pit5_15Captions));
 // The screen's words where they differ from the form's (edition 14's screen words them alike).
 inline constexpr TSheetCaption Pit5Screen15Words[] = {
     // clang-format off
-    {5, 0, "Urząd skarbowy, do którego adresowane jest zeznanie"},
     {33, 0, "Dochód po odliczeniach (poz.29 - poz.31 - poz.32)"},
     {34, 0, "Składki na ubezpieczenia społeczne zapłacone od początku roku"},
     {35, 0, "Inne odliczenia od dochodu, od początku roku"},
@@ -121,3 +121,9 @@ inline constexpr auto Pit5_15Headings = JoinedHeadings(
         {"O.", "OŚWIADCZENIE I PODPIS PODATNIKA", "PODPIS PODATNIKA"},
         {"P.", "ADNOTACJE URZĘDU SKARBOWEGO"},
     }});
+
+// The amounts in whole zloty: the base 44, the advances 52 to 54, and 57 to 63 (the
+// limitation by the office's decisions and the amounts due); every other amount with its
+// grosze.
+inline constexpr TPoleRun Pit5_15Zlote[] = {{44, 44}, {52, 54}, {57, 63}};
+inline constexpr TAmountFormats Pit5_15Formats{Pit5_15Zlote};

@@ -26,5 +26,12 @@ inline constexpr THeadingTable<2> VatUEAHeadings = {{
     {"B.", vatcaption::Dostawy},
 }};
 
+// The rows' amounts (the third position of each row from 9 on) in whole zloty.
+inline constexpr TPoleRun VatUEAZlote[] = {{11, 11 + 4 * 52, 4}};
+inline constexpr TAmountFormats VatUEAFormats{VatUEAZlote};
+
+// The head of the amounts' column, on the page and on the screen.
+inline constexpr const char* VatUEAAmountHead = vat_ue_rows::KwotaDostaw;
+
 inline constexpr auto VatUEAScreenCaptions =
     RewordedCaptions(JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9, true)), vatcaption::UEScreenWords);

@@ -40,6 +40,14 @@ inline constexpr TCaptionTable<4> VatUEClosingCaptions = {{
 }};
 
 // The screen words its first parts in small letters, the place as of a declaration.
+// The rows' amounts (the third position of each row from 25 on) in whole zloty.
+inline constexpr TPoleRun VatUEZlote[] = {{27, 27 + 4 * 20, 4}};
+inline constexpr TAmountFormats VatUEFormats{VatUEZlote};
+
+// The heads of the amounts' columns of parts C and D.
+inline constexpr const char* VatUESupplyHead = vat_ue_rows::KwotaDostaw;
+inline constexpr const char* VatUEAcquisitionHead = vat_ue_rows::KwotaNabyc;
+
 inline constexpr THeadingTable<9> VatUEHeadings = {{
     {"A.", "MIEJSCE SKŁADANIA INFORMACJI", "Miejsce i cel składania deklaracji"},
     {"B.", "DANE PODATNIKA", "Dane podatnika"},

@@ -89,7 +89,8 @@ TEST_F(Pit5DrukTest, EveryPageIsOneJobTitledWithItsNumber) {
 }
 
 // Every amount is placed so that it ends at its box's right edge; edition 15 keeps 44,
-// 52 to 54 and 57 to 63 in whole zloty, edition 14 and edition 13 everything in grosze.
+// 52 to 54 and 57 to 63 in whole zloty, edition 14 the base 44 alone, edition 13 everything
+// in grosze.
 TEST_F(Pit5DrukTest, AmountsPrintInTheFormatOfTheirEditionAtTheirBoxes) {
     const struct {
         int Edition;
@@ -99,7 +100,7 @@ TEST_F(Pit5DrukTest, AmountsPrintInTheFormatOfTheirEditionAtTheirBoxes) {
         Drawn Expected;
     } cases[] = {
         {15, PrintPit5_15Page2, 44, 1234.56_zl, Right("1 235", 196, 194)},
-        {14, PrintPit5_14Page2, 44, 1234.56_zl, Right("1 234,56", 196, 194)},
+        {14, PrintPit5_14Page2, 44, 1234.56_zl, Right("1 235", 196, 194)},
         {15, PrintPit5_15Page2, 45, 1234.56_zl, Right("1 234,56", 196, 219)},
         {15, PrintPit5_15Page3, 53, 1234_zl, Right("1 234", 199, 41)},
         {14, PrintPit5_14Page3, 53, 1234_zl, Right("1 234,00", 199, 41)},

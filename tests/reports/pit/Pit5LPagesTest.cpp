@@ -38,25 +38,28 @@ QString Shown(const TReportPage& page, const QString& name) {
 }
 
 // Page 2 of each edition with 1234,56 zł in one position at a time: edition 3 keeps the
-// base, the advances and parts G.4 and G.5 in whole zloty, editions 2 and 1 print every
-// amount with its grosze; amounts the record does not print stay blank while zero.
+// base, the advances and parts G.4 and G.5 in whole zloty, edition 2 the base alone, edition
+// 1 prints every amount with its grosze; amounts the record does not print stay blank while
+// zero.
 TEST_F(Pit5LPagesTest, PageTwoInTheFormatOfEachEdition) {
     struct Edition {
         std::function<std::unique_ptr<TReportPage>()> Page;
         std::function<Currency&(int)> Slot;
-        bool Whole;
+        bool (*Whole)(int);
     };
+    const auto none = [](int) { return false; };
     const Edition editions[] = {
         {[] { return std::make_unique<TPit5L_3_2Prev>(); },
-         [](int k) -> Currency& { return CurrentPit5L_3->Slot(k); }, true},
+         [](int k) -> Currency& { return CurrentPit5L_3->Slot(k); },
+         [](int k) { return k == 27 || (k >= 31 && k <= 33) || k >= 36; }},
         {[] { return std::make_unique<TPit5L_2_2Prev>(); },
-         [](int k) -> Currency& { return CurrentPit5L_2->Slot(k); }, false},
+         [](int k) -> Currency& { return CurrentPit5L_2->Slot(k); }, [](int k) { return k == 27; }},
         {[] { return std::make_unique<TPit5L_2Prev>(); },
-         [](int k) -> Currency& { return CurrentPit5L->Slot(k); }, false},
+         [](int k) -> Currency& { return CurrentPit5L->Slot(k); }, none},
     };
     for (const Edition& e : editions) {
         for (int k : {25, 26, 27, 28, 30, 31, 32, 33, 36, 39, 40, 41, 42}) {
-            const bool whole = e.Whole && (k == 27 || (k >= 31 && k <= 33) || k >= 36);
+            const bool whole = e.Whole(k);
             e.Slot(k) = 1234.56_zl;
             const auto page = e.Page();
             page->ReportBeforePrint();
@@ -68,7 +71,7 @@ TEST_F(Pit5LPagesTest, PageTwoInTheFormatOfEachEdition) {
         empty->ReportBeforePrint();
         EXPECT_EQ(Shown(*empty, QStringLiteral("F26")), QString());
         EXPECT_EQ(Shown(*empty, QStringLiteral("F37")), QString()); // printed only with 36
-        EXPECT_EQ(Shown(*empty, QStringLiteral("F41")), e.Whole ? "0" : "0,00");
+        EXPECT_EQ(Shown(*empty, QStringLiteral("F41")), e.Whole(41) ? "0" : "0,00");
     }
 }
 
