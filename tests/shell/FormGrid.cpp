@@ -215,7 +215,9 @@ std::vector<GridRow> Rows(ReportPages (*makePages)(), const std::map<int, Overpr
                         static_cast<int>(p) + 1,
                         point->Point,
                         box,
-                        top};
+                        top,
+                        {},
+                        {}};
             if (c.From == Source::Amount && point->Format)
                 if (const std::optional<QString> drawn = DrawnAmount(*page.Report.Components()[i])) {
                     row.Overprinted = point->Format(SampleAmount);

@@ -124,11 +124,11 @@ TEST_F(Pit4PagesTest, TheEditionsDifferWhereTheirFormsDo) {
     ASSERT_EQ(e15.size(), 2u);
     ASSERT_EQ(e16.size(), 2u);
     ASSERT_EQ(e17.size(), 2u);
-    EXPECT_EQ(caption(e15[0]->Description(), "1."),
-              QStringLiteral("1. Numer Identyfikacji Podatkowej podatnika"));
+    // Every edition names the payer's NIP, which the record holds.
+    for (const ReportPages* pages : {&e15, &e16, &e17})
+        EXPECT_EQ(caption((*pages)[0]->Description(), "1."),
+                  QString::fromUtf8("1. Numer Identyfikacji Podatkowej płatnika"));
     EXPECT_EQ(caption(e16[0]->Description(), "2."), QStringLiteral("2. Numer dokumentu"));
-    EXPECT_EQ(caption(e17[0]->Description(), "1."),
-              QString::fromUtf8("1. Numer Identyfikacji Podatkowej płatnika"));
     EXPECT_EQ(caption(e17[0]->Description(), "2."), QStringLiteral("2. Nr dokumentu"));
     for (const auto& [pages, version, notes] :
          {std::tuple{&e15, "15", false}, std::tuple{&e16, "16", true}, std::tuple{&e17, "17", true}}) {
