@@ -134,9 +134,7 @@ TEST_F(Pit5DrukTest, AnEmptyDeclarationPrintsOnlyTheAmountsAlwaysPrinted) {
         std::vector<Drawn> Expected;
     } cases[] = {
         {"15/2", PrintPit5_15Page2, {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
-        {"14/2",
-         PrintPit5_14Page2,
-         {Right("0,00", 196, 152), Right("0,00", 196, 194), Right("0,00", 196, 219)}},
+        {"14/2", PrintPit5_14Page2, {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
         {"15/3",
          PrintPit5_15Page3,
          {Right("0,00", 199, 24), Right("0", 199, 32.5), Right("0", 199, 41), Right("0", 199, 49.5),
