@@ -11,7 +11,14 @@
 // line of its value; every text, check square and comb keeps 0.3 mm clear of every line
 // it does not sit on (a comb's letters sit on its own base line and between its own ticks),
 // every check square as far from every text and every other square, and no numbered
-// position's caption is printed smaller than can be read.
+// position's caption is printed smaller than can be read. Every label and memo of the form's
+// words is drawn whole; the heads of one level, the captions of one row and the words of the
+// squares each keep one size on a page; every text's letters keep 5 mm from the sheet's top
+// and bottom edges; the footer keeps clear of every frame; a frame standing on another ends
+// at its sides or clear of them.
+//
+// Last, each page filled with every value at its largest: every value drawn whole inside its
+// box and clear of every other text.
 
 #include "PageTesting.h"
 #include "RecordingCanvas.h"
@@ -162,6 +169,7 @@ enum class Fault : std::uint8_t {
     MixedSizes,       // texts of one kind (heads, captions, square labels) in two sizes on a page
     FooterOnLine,     // the footer's frame on or near a line of another part
     FrameShort,       // a frame standing on another, its side a little off the other's
+    TextCut,          // a label or memo of the form's words drawn without some of them
 };
 
 const char* FaultName(Fault f) {
@@ -186,6 +194,8 @@ const char* FaultName(Fault f) {
         return "one kind of text in two sizes";
     case Fault::FooterOnLine:
         return "footer on a frame line";
+    case Fault::TextCut:
+        return "text cut";
     case Fault::FrameShort:
         return "frame short of the frame it stands on";
     }
@@ -539,6 +549,25 @@ TEST_P(PageDrawingTest, NoCheckSquareOverACaptionOrAFrameLine) {
     }
     Judge(Fault::SquareOverText);
     Judge(Fault::SquareOnLine);
+}
+
+TEST_P(PageDrawingTest, EveryTextOfTheFormDrawnWhole) {
+    // A label or memo of the form's own words prints all of them: a line its place has no
+    // room for is lost from the page.
+    const auto& parts = Description().Components;
+    std::map<std::size_t, QString> drawn;
+    for (const PlacedText& t : Drawn().Texts)
+        drawn[t.Part] += t.Text;
+    const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const PageComponent& c = parts[i];
+        if (c.IsData() || c.Caption.isEmpty() || (c.Kind != PartKind::Label && c.Kind != PartKind::Memo))
+            continue;
+        if (letters(drawn[i]) != letters(c.Caption))
+            Found(Fault::TextCut, i,
+                  "drew " + Quoted(drawn[i].right(40)) + " of " + Quoted(c.Caption.right(40)));
+    }
+    Judge(Fault::TextCut);
 }
 
 TEST_P(PageDrawingTest, EveryNumberedCaptionReadable) {
