@@ -365,11 +365,16 @@ struct Finding {
     std::string Detail;
 };
 
-class PageDrawingTest : public ::testing::TestWithParam<PageCase> {
+// A page filled (with a distinct value in every field, or with every value at its largest)
+// and drawn.
+template <bool Largest> class FilledPageTest : public ::testing::TestWithParam<PageCase> {
 protected:
     void SetUp() override {
-        page_ = GetParam().Make();
-        GetParam().FillDistinct(*page_);
+        page_ = this->GetParam().Make();
+        if constexpr (Largest)
+            this->GetParam().FillLargest(*page_);
+        else
+            this->GetParam().FillDistinct(*page_);
         drawing_ = Draw(*page_);
     }
 
@@ -388,6 +393,15 @@ protected:
         return c.Caption.simplified().left(30).toStdString();
     }
 
+private:
+    page_testing::DefaultPrintSettings settings_;
+    CurrentRecords records_;
+    std::unique_ptr<TReportPage> page_;
+    Drawing drawing_;
+};
+
+class PageDrawingTest : public FilledPageTest<false> {
+protected:
     void Found(Fault kind, std::size_t part, const std::string& detail) {
         const Finding f{kind, PartName(part), detail};
         if (std::none_of(findings_.begin(), findings_.end(), [&](const Finding& g) {
@@ -421,10 +435,6 @@ protected:
     }
 
 private:
-    page_testing::DefaultPrintSettings settings_;
-    CurrentRecords records_;
-    std::unique_ptr<TReportPage> page_;
-    Drawing drawing_;
     std::vector<Finding> findings_;
 };
 
@@ -666,36 +676,16 @@ TEST_P(PageDrawingTest, EveryFrameStandingOnAnotherEndsWhereItEnds) {
 // Each page filled with every value at its largest: every value's letters stay inside its
 // own box (a comb's inside its cells, a list's inside its lines' place) and clear of the
 // letters of every other text on the page, values and the form's own texts alike.
-class PageLargestTest : public ::testing::TestWithParam<PageCase> {
+class PageLargestTest : public FilledPageTest<true> {
 protected:
-    void SetUp() override {
-        page_ = GetParam().Make();
-        GetParam().FillLargest(*page_);
-        drawing_ = Draw(*page_);
-    }
-    const PageDescription& Description() const { return page_->Description(); }
-    const Drawing& Drawn() const { return drawing_; }
     // A part's place on the paper in device pixels.
     QRect Place(std::size_t part) const {
-        const PageMargins& m = page_->Report.Margins;
+        const PageMargins& m = Page().Report.Margins;
         const ReportSize& p = Description().Components[part].Place;
         const auto px = [](double mm) { return static_cast<int>(mm * PxPerMm); };
         return QRect(QPoint(px(m.Left + p.Left), px(m.Top + p.Top)),
                      QPoint(px(m.Left + p.Left + p.Width), px(m.Top + p.Top + p.Height)));
     }
-    std::string PartName(std::size_t i) const {
-        const auto& parts = Description().Components;
-        if (i >= parts.size())
-            return "Footer";
-        return parts[i].Name.isEmpty() ? parts[i].Caption.simplified().left(30).toStdString()
-                                       : parts[i].Name.toStdString();
-    }
-
-private:
-    page_testing::DefaultPrintSettings settings_;
-    CurrentRecords records_;
-    std::unique_ptr<TReportPage> page_;
-    Drawing drawing_;
 };
 
 TEST_P(PageLargestTest, EveryValueWholeInItsBoxAndClearOfEveryOtherText) {
