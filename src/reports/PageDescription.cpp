@@ -58,7 +58,7 @@ PageComponent Memo(double x, double y, double w, double h, const QString& lines)
 }
 PageComponent Head(double x, double y, double w, double h, const QString& text, int size) {
     constexpr double gap = 0.4;
-    return Label(x, y + gap, w, h - gap, text).Font(size, true).Shade();
+    return Label(x, y + gap, w, h - gap, text).Font(size, true).Shade().As(TextKind::Heading);
 }
 
 PageComponent Frame(double x, double y, double w, double h) {

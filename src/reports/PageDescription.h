@@ -42,6 +42,14 @@ enum class Source : std::uint8_t {
     Count,   // the count of position Pole as decimal text when PrintCheck(Pole), else empty
 };
 
+// What a static text is among the kinds a form sets in one size throughout a page (a box's
+// caption is the third: the box's CaptionSize).
+enum class TextKind : std::uint8_t {
+    Other,
+    Heading,     // the grey head of a part
+    SquareLabel, // the words of a check square, beside it
+};
+
 // How a member's text is written.
 enum class Conversion : std::uint8_t {
     Default,  // upper-cased, except a NIP in cells, which is written as stored
@@ -64,6 +72,7 @@ struct PageComponent {
     bool CaptionBold = false;
     bool Shaded = false; // grey when the print settings ask for shading
     bool WordWrap = false;
+    TextKind Is = TextKind::Other;
 
     Source From = Source::None;
     QString Member;
@@ -103,6 +112,10 @@ struct PageComponent {
     PageComponent& CellAligned(THAlignment h, TVAlignment v) {
         HAlign = h;
         VAlign = v;
+        return *this;
+    }
+    PageComponent& As(TextKind kind) {
+        Is = kind;
         return *this;
     }
     PageComponent& Wrapped(bool wrap = true) {

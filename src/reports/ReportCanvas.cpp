@@ -61,6 +61,10 @@ void PainterCanvas::TextWrapped(int x, int y, int width, int bottom, const QStri
     int top = y;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, painter_.font(), painter_.device());
+        // A word longer than the line is broken where the line ends, not let run past it.
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);

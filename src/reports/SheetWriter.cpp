@@ -147,7 +147,7 @@ PageComponent& Writer::Check(const QString& member, double x, double y, const QS
                              int size) {
     const double sx = x - 0.5, sy = y - 0.5;
     Add(page::Check(member, sx, sy));
-    return Add(page::Label(sx + Square + 1, sy - 0.2, w, 4, text).Font(size));
+    return Add(page::Label(sx + Square + 1, sy - 0.2, w, 4, text).Font(size).As(TextKind::SquareLabel));
 }
 
 void Writer::Remark(const QString& text, double h, int size) {

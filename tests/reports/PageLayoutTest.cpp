@@ -11,7 +11,14 @@
 // line of its value; every text, check square and comb keeps 0.3 mm clear of every line
 // it does not sit on (a comb's letters sit on its own base line and between its own ticks),
 // every check square as far from every text and every other square, and no numbered
-// position's caption is printed smaller than can be read.
+// position's caption is printed smaller than can be read. Every label and memo of the form's
+// words is drawn whole; the heads of one level, the captions of one row and the words of the
+// squares each keep one size on a page; every text's letters keep 5 mm from the sheet's top
+// and bottom edges; the footer keeps clear of every frame; a frame standing on another ends
+// at its sides or clear of them.
+//
+// Last, each page filled with every value at its largest: every value drawn whole inside its
+// box and clear of every other text.
 
 #include "PageTesting.h"
 #include "RecordingCanvas.h"
@@ -159,6 +166,10 @@ enum class Fault : std::uint8_t {
     SquareOnLine,     // a frame line or rule through or near a check square
     CombOnLine,       // a frame line or rule through or near a comb's base line or ticks
     SmallCaption,     // a numbered position's caption below the smallest readable size
+    MixedSizes,       // texts of one kind (heads, captions, square labels) in two sizes on a page
+    FooterOnLine,     // the footer's frame on or near a line of another part
+    FrameShort,       // a frame standing on another, its side a little off the other's
+    TextCut,          // a label or memo of the form's words drawn without some of them
 };
 
 const char* FaultName(Fault f) {
@@ -179,6 +190,14 @@ const char* FaultName(Fault f) {
         return "comb on a frame line";
     case Fault::SmallCaption:
         return "caption too small";
+    case Fault::MixedSizes:
+        return "one kind of text in two sizes";
+    case Fault::FooterOnLine:
+        return "footer on a frame line";
+    case Fault::TextCut:
+        return "text cut";
+    case Fault::FrameShort:
+        return "frame short of the frame it stands on";
     }
     return "";
 }
@@ -191,9 +210,28 @@ struct KnownFault {
     Fault Kind;
     const char* Part;
 };
-const std::vector<KnownFault> KnownLayoutFaults = {};
+const std::vector<KnownFault> KnownLayoutFaults = {
+    // Heads, captions and squares' words a point or two smaller than their kind beside them,
+    // where the row under a head or the box of a caption leaves too little room at the
+    // kind's size.
+    {"IFT-1 page 2", Fault::MixedSizes, "*"},       {"VAT-R page 1", Fault::MixedSizes, "*"},
+    {"VAT-Z page 1", Fault::MixedSizes, "*"},       {"PIT-5 (15) page 2", Fault::MixedSizes, "*"},
+    {"PIT-5 (14) page 2", Fault::MixedSizes, "*"},  {"PIT-5 (13) page 2", Fault::MixedSizes, "*"},
+    {"PCC-1 page 3", Fault::MixedSizes, "*"},       {"NIP-1 (3) page 1", Fault::MixedSizes, "*"},
+    {"NIP-1 (3) page 2", Fault::MixedSizes, "*"},   {"NIP-1 (3) page 3", Fault::MixedSizes, "*"},
+    {"NIP-1 (3) page 4", Fault::MixedSizes, "*"},   {"NIP-2 (3) page 1", Fault::MixedSizes, "*"},
+    {"NIP-2 (3) page 2", Fault::MixedSizes, "*"},   {"NIP-2 (3) page 3", Fault::MixedSizes, "*"},
+    {"NIP-2 (3) page 4", Fault::MixedSizes, "*"},   {"NIP-3 (3) page 1", Fault::MixedSizes, "*"},
+    {"NIP-3 (3) page 2", Fault::MixedSizes, "*"},   {"NIP-2/A (3) page 1", Fault::MixedSizes, "*"},
+    {"NIP-2/A (3) page 2", Fault::MixedSizes, "*"}, {"NIP-B (3) page 1", Fault::MixedSizes, "*"},
+    {"NIP-B (3) page 2", Fault::MixedSizes, "*"},   {"NIP-C (3) page 1", Fault::MixedSizes, "*"},
+    {"NIP-D (3) page 1", Fault::MixedSizes, "*"},   {"NIP-D (3) page 2", Fault::MixedSizes, "*"},
+};
 
 enum class Role : std::uint8_t { Caption, Value, Footer };
+
+// The kinds of text a form sets in one size throughout a page.
+enum class Kind : std::uint8_t { None, Heading, Caption, SquareLabel };
 
 struct PlacedText {
     QRect Ink;
@@ -203,6 +241,7 @@ struct PlacedText {
     std::size_t Part;
     Role Is;
     int Size; // pt
+    Kind Of = Kind::None;
 };
 struct PlacedRule {
     QLine Line;
@@ -217,6 +256,7 @@ struct Drawing {
     std::vector<PlacedText> Texts;
     std::vector<PlacedRule> Rules;
     std::vector<PlacedSquare> Squares;
+    std::vector<PlacedSquare> Frames; // every framed rectangle but the squares, the footer's included
     std::vector<std::pair<QRect, std::size_t>> Extents; // everything drawn, fills included
 };
 
@@ -235,6 +275,19 @@ Role RoleOf(const PageComponent* d, const QString& text, bool first) {
     if (IsComb(d->Kind))
         return Role::Value;
     return d->IsData() ? Role::Value : Role::Caption;
+}
+
+// The kind of a part's text: a box's caption, a head, a square's words.
+Kind KindOf(const PageComponent* d, Role role) {
+    if (!d || role != Role::Caption)
+        return Kind::None;
+    if (d->Kind == PartKind::TextBox || d->Kind == PartKind::CurrBox || d->Kind == PartKind::IntBox)
+        return Kind::Caption;
+    if (d->Is == TextKind::Heading)
+        return Kind::Heading;
+    if (d->Is == TextKind::SquareLabel)
+        return Kind::SquareLabel;
+    return Kind::None;
 }
 
 // The page drawn part by part, as its report draws it, each thing drawn kept with its part.
@@ -259,8 +312,9 @@ Drawing Draw(TReportPage& page) {
             const QRect line = MeasuringCanvas::LineBox(t);
             const QRect ink = MeasuringCanvas::InkBox(t);
             const bool cell = design && IsComb(design->Kind);
+            const Role role = RoleOf(design, t.Text, k == texts);
             out.Texts.push_back(
-                {ink, line, cell ? ink : line, t.Text, i, RoleOf(design, t.Text, k == texts), t.Font.Size});
+                {ink, line, cell ? ink : line, t.Text, i, role, t.Font.Size, KindOf(design, role)});
             out.Extents.emplace_back(line, i);
         }
         for (std::size_t k = lines; k < canvas.Lines.size(); ++k) {
@@ -282,6 +336,7 @@ Drawing Draw(TReportPage& page) {
                 out.Squares.push_back({rect, i});
                 continue;
             }
+            out.Frames.push_back({rect, i});
             out.Rules.push_back({QLine(r.Left, r.Top, r.Right, r.Top), i});
             out.Rules.push_back({QLine(r.Left, r.Bottom, r.Right, r.Bottom), i});
             out.Rules.push_back({QLine(r.Left, r.Top, r.Left, r.Bottom), i});
@@ -310,11 +365,16 @@ struct Finding {
     std::string Detail;
 };
 
-class PageDrawingTest : public ::testing::TestWithParam<PageCase> {
+// A page filled (with a distinct value in every field, or with every value at its largest)
+// and drawn.
+template <bool Largest> class FilledPageTest : public ::testing::TestWithParam<PageCase> {
 protected:
     void SetUp() override {
-        page_ = GetParam().Make();
-        GetParam().FillDistinct(*page_);
+        page_ = this->GetParam().Make();
+        if constexpr (Largest)
+            this->GetParam().FillLargest(*page_);
+        else
+            this->GetParam().FillDistinct(*page_);
         drawing_ = Draw(*page_);
     }
 
@@ -333,6 +393,15 @@ protected:
         return c.Caption.simplified().left(30).toStdString();
     }
 
+private:
+    page_testing::DefaultPrintSettings settings_;
+    CurrentRecords records_;
+    std::unique_ptr<TReportPage> page_;
+    Drawing drawing_;
+};
+
+class PageDrawingTest : public FilledPageTest<false> {
+protected:
     void Found(Fault kind, std::size_t part, const std::string& detail) {
         const Finding f{kind, PartName(part), detail};
         if (std::none_of(findings_.begin(), findings_.end(), [&](const Finding& g) {
@@ -366,10 +435,6 @@ protected:
     }
 
 private:
-    page_testing::DefaultPrintSettings settings_;
-    CurrentRecords records_;
-    std::unique_ptr<TReportPage> page_;
-    Drawing drawing_;
     std::vector<Finding> findings_;
 };
 
@@ -397,6 +462,14 @@ TEST_P(PageDrawingTest, EverythingDrawnLiesInsideTheSheetsBand) {
     for (const auto& [extent, part] : Drawn().Extents)
         if (!band.contains(extent))
             Found(Fault::OutsideBand, part, "drawn at " + Mm(extent) + ", the band is " + Mm(band));
+    // A text's letters keep the whole 5 mm from the sheet's top and bottom edges, to the last
+    // tenth, where printers leave the paper unprinted; at the sides a letter may reach a
+    // pixel past the band's edge it is set at.
+    const int top = static_cast<int>(SheetTop * PxPerMm), bottom = static_cast<int>(SheetBottom * PxPerMm);
+    for (const PlacedText& t : Drawn().Texts)
+        if (t.Ink.top() < top || t.Ink.bottom() >= bottom)
+            Found(Fault::OutsideBand, t.Part,
+                  Quoted(t.Text) + " at " + Mm(t.Ink) + ", less than 5 mm from the sheet's edge");
     Judge(Fault::OutsideBand);
 }
 
@@ -488,6 +561,25 @@ TEST_P(PageDrawingTest, NoCheckSquareOverACaptionOrAFrameLine) {
     Judge(Fault::SquareOnLine);
 }
 
+TEST_P(PageDrawingTest, EveryTextOfTheFormDrawnWhole) {
+    // A label or memo of the form's own words prints all of them: a line its place has no
+    // room for is lost from the page.
+    const auto& parts = Description().Components;
+    std::map<std::size_t, QString> drawn;
+    for (const PlacedText& t : Drawn().Texts)
+        drawn[t.Part] += t.Text;
+    const auto letters = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const PageComponent& c = parts[i];
+        if (c.IsData() || c.Caption.isEmpty() || (c.Kind != PartKind::Label && c.Kind != PartKind::Memo))
+            continue;
+        if (letters(drawn[i]) != letters(c.Caption))
+            Found(Fault::TextCut, i,
+                  "drew " + Quoted(drawn[i].right(40)) + " of " + Quoted(c.Caption.right(40)));
+    }
+    Judge(Fault::TextCut);
+}
+
 TEST_P(PageDrawingTest, EveryNumberedCaptionReadable) {
     // A position's caption, drawn by its box or frame, begins with its number ("25. Cel ...");
     // 6 pt is the least a printed form's captions are read at.
@@ -501,18 +593,128 @@ TEST_P(PageDrawingTest, EveryNumberedCaptionReadable) {
     Judge(Fault::SmallCaption);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageDrawingTest, ::testing::ValuesIn(AllPageCases()),
-                         [](const ::testing::TestParamInfo<PageCase>& param) {
-                             QString name = QString::fromStdString(param.param.Name);
-                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
-                             return name.toStdString();
-                         });
+TEST_P(PageDrawingTest, OneSizeForEachKindOfText) {
+    // Texts of one kind in one size: the heads of parts of one level and as many lines
+    // throughout the page ("B." beside "C.", "B.1." beside "C.2."), the words of every check square on the
+    // page, the captions of the boxes of one row. A text set smaller than its kind beside it reads as of less
+    // weight, or as a fault of print.
+    static const QRegularExpression mark(QStringLiteral("^[A-Z](\\.\\d+)*\\.\\s"));
+    const auto& parts = Description().Components;
+    // Each text's kind and the group of its kind it keeps its size with.
+    std::map<std::tuple<Kind, int, int>, std::map<int, std::vector<const PlacedText*>>> groups;
+    for (const PlacedText& t : Drawn().Texts) {
+        std::pair<int, int> group{0, 0};
+        if (t.Of == Kind::None)
+            continue;
+        if (t.Of == Kind::Heading) {
+            const QRegularExpressionMatch m = mark.match(parts[t.Part].Caption);
+            group.first = m.hasMatch() ? static_cast<int>(m.captured(0).count(QLatin1Char('.'))) : 0;
+            // A head of two lines keeps a size of its own.
+            group.second =
+                static_cast<int>(std::count_if(Drawn().Texts.begin(), Drawn().Texts.end(),
+                                               [&](const PlacedText& u) { return u.Part == t.Part; }));
+        } else if (t.Of == Kind::Caption) {
+            const ReportSize& p = parts[t.Part].Place;
+            group = {static_cast<int>(p.Top * PxPerMm + 0.5),
+                     static_cast<int>((p.Top + p.Height) * PxPerMm + 0.5)};
+        }
+        groups[{t.Of, group.first, group.second}][t.Size].push_back(&t);
+    }
+    for (const auto& [group, bySize] : groups) {
+        // The size most of the group's texts take is the group's; every other is a fault.
+        const auto most = std::max_element(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) {
+            return a.second.size() < b.second.size();
+        });
+        for (const auto& [size, texts] : bySize)
+            if (size != most->first)
+                for (const PlacedText* t : texts)
+                    Found(Fault::MixedSizes, t->Part,
+                          Quoted(t->Text) + " at " + std::to_string(size) + " pt, its kind beside it at " +
+                              std::to_string(most->first) + " pt");
+    }
+    Judge(Fault::MixedSizes);
+}
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, ::testing::ValuesIn(AllPageCases()),
-                         [](const ::testing::TestParamInfo<PageCase>& param) {
-                             QString name = QString::fromStdString(param.param.Name);
-                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
-                             return name.toStdString();
-                         });
+TEST_P(PageDrawingTest, FooterClearOfTheFrames) {
+    const Drawing& d = Drawn();
+    const std::size_t footer = Description().Components.size();
+    for (const PlacedSquare& f : d.Frames) {
+        if (f.Part != footer)
+            continue;
+        for (const PlacedRule& r : d.Rules)
+            if (r.Part != footer && Near(r.Line, f.Rect, Clear))
+                Found(Fault::FooterOnLine, footer,
+                      "at " + Mm(f.Rect) + " on a line of " + PartName(r.Part) + " at " +
+                          Mm(QRect(r.Line.p1(), r.Line.p2()).normalized()));
+    }
+    Judge(Fault::FooterOnLine);
+}
+
+TEST_P(PageDrawingTest, EveryFrameStandingOnAnotherEndsWhereItEnds) {
+    // A frame standing on another's line ends at the same sides or a millimetre clear of
+    // them: a side a little short of the other's reads as a frame that stops short.
+    constexpr int LeastOffset = 10; // px, 1 mm
+    const Drawing& d = Drawn();
+    for (const PlacedSquare& below : d.Frames)
+        for (const PlacedSquare& above : d.Frames) {
+            const int common = std::min(above.Rect.right(), below.Rect.right()) -
+                               std::max(above.Rect.left(), below.Rect.left());
+            if (above.Part == below.Part || common <= LeastOffset ||
+                std::abs(below.Rect.top() - above.Rect.bottom()) > Touch)
+                continue;
+            for (const auto& [b, a] : {std::pair{below.Rect.left(), above.Rect.left()},
+                                       std::pair{below.Rect.right(), above.Rect.right()}})
+                if (std::abs(b - a) > Touch && std::abs(b - a) < LeastOffset)
+                    Found(Fault::FrameShort, below.Part,
+                          "at " + Mm(below.Rect) + ", its side " +
+                              std::to_string(std::abs(b - a) / double(PxPerMm)) + " mm off the side of " +
+                              PartName(above.Part) + " at " + Mm(above.Rect));
+        }
+    Judge(Fault::FrameShort);
+}
+
+// Each page filled with every value at its largest: every value's letters stay inside its
+// own box (a comb's inside its cells, a list's inside its lines' place) and clear of the
+// letters of every other text on the page, values and the form's own texts alike.
+class PageLargestTest : public FilledPageTest<true> {
+protected:
+    // A part's place on the paper in device pixels.
+    QRect Place(std::size_t part) const {
+        const PageMargins& m = Page().Report.Margins;
+        const ReportSize& p = Description().Components[part].Place;
+        const auto px = [](double mm) { return static_cast<int>(mm * PxPerMm); };
+        return QRect(QPoint(px(m.Left + p.Left), px(m.Top + p.Top)),
+                     QPoint(px(m.Left + p.Left + p.Width), px(m.Top + p.Top + p.Height)));
+    }
+};
+
+TEST_P(PageLargestTest, EveryValueWholeInItsBoxAndClearOfEveryOtherText) {
+    const Drawing& d = Drawn();
+    const std::string page = GetParam().Name;
+    for (const PlacedText& v : d.Texts) {
+        if (v.Is != Role::Value)
+            continue;
+        const QRect room = Place(v.Part).adjusted(-Touch, -Touch, Touch, Touch);
+        EXPECT_TRUE(room.contains(v.Ink)) << page << ": " << PartName(v.Part) << ": " << Quoted(v.Text)
+                                          << " at " << Mm(v.Ink) << " outside its box at " << Mm(room);
+        for (const PlacedText& t : d.Texts)
+            if (&t != &v && (t.Part != v.Part || t.Is != Role::Value) && v.Ink.intersects(t.Ink))
+                ADD_FAILURE() << page << ": " << PartName(v.Part) << ": " << Quoted(v.Text) << " at "
+                              << Mm(v.Ink) << " over " << Quoted(t.Text) << " of " << PartName(t.Part)
+                              << " at " << Mm(t.Ink);
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<PageCase>& param) {
+    QString name = QString::fromStdString(param.param.Name);
+    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    return name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLargestTest, ::testing::ValuesIn(AllPageCases()), CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageDrawingTest, ::testing::ValuesIn(AllPageCases()), CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, ::testing::ValuesIn(AllPageCases()), CaseName);
 
 } // namespace

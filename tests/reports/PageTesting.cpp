@@ -85,4 +85,64 @@ std::vector<ExpectedText> FillDistinct(FillTarget& r, const PageDescription& pag
     return expected;
 }
 
+void FillLargest(FillTarget& r, const PageDescription& page) {
+    constexpr int LongestText = 100;
+    // 14 digits: in whole zloty where the box prints whole zloty, else with its grosze.
+    const Currency whole = Currency::FromZloty(99'999'999'999'999);
+    const Currency withGrosze = Currency::FromGrosze(99'999'999'999'999);
+    for (const PageComponent& d : page.Components) {
+        if (!d.IsData())
+            continue;
+        switch (d.From) {
+        case Source::Amount:
+        case Source::Percent: {
+            const bool grosze = d.From == Source::Percent || (d.Kind == PartKind::CurrBox && !d.IntValue);
+            if (!r.SetAmount(d.Pole, grosze ? withGrosze : whole))
+                r.SetCount(d.Pole, 99);
+            break;
+        }
+        case Source::Count:
+            r.SetCount(d.Pole, 99);
+            break;
+        case Source::Member: {
+            const auto held = r.MemberValue(d.Member);
+            switch (d.Kind) {
+            case PartKind::CheckBox:
+                r.SetMember(d.Member, true);
+                break;
+            case PartKind::Month:
+                r.SetMember(d.Member, 12);
+                break;
+            case PartKind::Year:
+                r.SetMember(d.Member, 2099);
+                break;
+            case PartKind::Date:
+                r.SetMember(d.Member, QDate(2099, 12, 28));
+                break;
+            default: {
+                if (held && std::holds_alternative<int>(*held)) {
+                    r.SetMember(d.Member, d.Kind == PartKind::Plotek ? 9 : 99);
+                    break;
+                }
+                const int length = d.Kind == PartKind::Cell     ? 1
+                                   : d.Kind == PartKind::Plotek ? std::max(d.Cells, 1)
+                                   : d.Kind == PartKind::Nip    ? 13
+                                                                : LongestText;
+                // A NIP holds digits (and dashes) alone.
+                const QString value(length, QLatin1Char(d.Kind == PartKind::Nip ? '8' : 'W'));
+                if (held && std::holds_alternative<QStringList>(*held))
+                    r.SetMember(d.Member, QStringList(10, value));
+                else
+                    r.SetMember(d.Member, value);
+                break;
+            }
+            }
+            break;
+        }
+        case Source::None:
+            break;
+        }
+    }
+}
+
 } // namespace page_testing

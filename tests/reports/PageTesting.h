@@ -30,6 +30,8 @@ struct PageCase {
     std::function<std::unique_ptr<TReportPage>()> Make;
     // Fills the page's current record; gives what each data component must then print.
     std::function<std::vector<ExpectedText>(TReportPage&)> FillDistinct;
+    // Fills the page's current record with every value at its largest.
+    std::function<void(TReportPage&)> FillLargest;
 };
 
 inline void PrintTo(const PageCase& c, std::ostream* os) {
@@ -127,6 +129,17 @@ template <class R> std::vector<ExpectedText> FillDistinct(R& r, const PageDescri
     return FillDistinct(static_cast<FillTarget&>(target), page);
 }
 
+// Every value the page shows at its largest: each text as long as a record's text is at most
+// (100 characters, TEKSTY's length; a row of cells as many as its cells), in the widest
+// letter (a NIP in the widest digit); each amount of 14 digits; every date, month and year of two-digit days
+// and months; every square crossed.
+void FillLargest(FillTarget& r, const PageDescription& page);
+
+template <class R> void FillLargest(R& r, const PageDescription& page) {
+    RecordFillTarget<R> target(r);
+    FillLargest(static_cast<FillTarget&>(target), page);
+}
+
 } // namespace page_testing
 
 template <class Page> PageCase CaseOf(std::string name) {
@@ -134,6 +147,9 @@ template <class Page> PageCase CaseOf(std::string name) {
             [](TReportPage& page) {
                 auto& typed = static_cast<Page&>(page);
                 return page_testing::FillDistinct(*typed.CurrentRecord(), page.Description());
+            },
+            [](TReportPage& page) {
+                page_testing::FillLargest(*static_cast<Page&>(page).CurrentRecord(), page.Description());
             }};
 }
 

@@ -113,7 +113,10 @@ void Rows(BoundSheet& s, double top, int first, int last) {
 const PageDescription& Cit2_16Page2() {
     return DescribedOnce<[] {
         PageDescription p = NewPage(QStringLiteral("CIT-2"), Page2Margins, BandW, 287, true);
-        p.Footer = CornerFooter(TFormularz::fmCit2, 2, QStringLiteral("16"), BandW, 287 - 6.5);
+        // The footer half a millimetre under 59's frame (which ends at 280.5), a tenth lower
+        // than a footer's usual height so that it ends at the band's edge.
+        p.Footer = CornerFooter(TFormularz::fmCit2, 2, QStringLiteral("16"), BandW, 281);
+        p.Footer->Place.Height = 6;
         BoundSheet s{p, Cit2Sheet};
         const SheetCaptioned& S = s.Words;
         s.Part("D.2.", 0);

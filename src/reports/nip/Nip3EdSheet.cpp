@@ -18,6 +18,7 @@ constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 
 constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
 constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
 constexpr int LeastCaptionSize = 6;     // pt: a position's caption smaller is hard to read
+constexpr int SquareLabelSize = 7;      // pt: the words of every check square
 
 // The lowest the foot of a page stands on the band, which lies 5 mm below the sheet's top:
 // its letters end 5 mm above the sheet's bottom edge, inside what printers print.
@@ -251,7 +252,11 @@ double Writer::WantedTop(const Item& item, const Entry& e, double bottom) const 
 void Writer::Section(const char* name, const std::string& text, double h) {
     // 9 pt in a head of 4.5 to 5 mm, 8 pt in a lower or a higher (two-line) one.
     const int size = h >= 4.5 && h <= 5 ? 9 : 8;
-    PageComponent c = page::Label(0, 0, BandW, h, Utf8(text.c_str())).Font(size, true).Shade().Wrapped();
+    PageComponent c = page::Label(0, 0, BandW, h, Utf8(text.c_str()))
+                          .Font(size, true)
+                          .Shade()
+                          .Wrapped()
+                          .As(TextKind::Heading);
     if (name)
         c.Named(QString::fromLatin1(name));
     heads_.emplace_back(std::move(c), h);
@@ -439,14 +444,21 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, d
         for (const Choice& other : item.Choices)
             if (const Entry o = At(other.Record); o.On && std::abs(o.Y - e.Y) < 2 && o.X > e.X)
                 limit = std::min(limit, o.X - SquareHalf - 0.5);
+        // Every square's words in one size, words too long for their line wrapped within the
+        // room below the square, down to the square under it; a point smaller only where even
+        // that room cannot hold them.
+        double below = bottom - 0.1;
+        for (const Choice& other : item.Choices)
+            if (const Entry o = At(other.Record); o.On && std::abs(o.X - e.X) < 2 && o.Y > e.Y + 2)
+                below = std::min(below, o.Y - side / 2 - 0.3);
         const double lx = sx + side + 0.7, lw = limit - lx;
-        int size = 7;
-        while (size > 5 && TextW(c.Text, size) > lw)
+        const auto lines = [&](int size) { return std::ceil(TextW(c.Text, size) / lw); };
+        int size = SquareLabelSize;
+        while (size > 5 && lines(size) > 1 && lines(size) * 1.15 * size * 0.4054 > below - sy)
             --size;
-        // Too long for one line even at 5 pt: wrapped within the room below the square.
-        const bool fits = TextW(c.Text, size) <= lw;
-        const double room = fits ? std::min(3.7, bottom - sy + 0.1) : std::max(3.7, bottom - sy - 0.1);
-        Add(page::Label(lx, sy - 0.1, lw, room, c.Text).Font(size).Wrapped(!fits));
+        const bool fits = lines(size) <= 1;
+        const double room = fits ? std::min(3.7, bottom - sy + 0.1) : std::max(3.7, below - sy);
+        Add(page::Label(lx, sy - 0.1, lw, room, c.Text).Font(size).Wrapped(!fits).As(TextKind::SquareLabel));
     }
 }
 

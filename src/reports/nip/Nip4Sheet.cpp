@@ -145,7 +145,7 @@ void Sheet::Squares(double y, std::vector<Square> squares, double right, int lab
             continue;
         const double lx = x + 4;
         const double next = i + 1 < squares.size() ? squares[i + 1].X - MarginLeft - 1.5 : end - 0.5;
-        Add(page::Label(lx, top - 0.2, next - lx, 3.5, s.Label).Font(labelSize));
+        Add(page::Label(lx, top - 0.2, next - lx, 3.5, s.Label).Font(labelSize).As(TextKind::SquareLabel));
     }
 }
 

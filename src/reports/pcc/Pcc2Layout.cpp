@@ -54,9 +54,12 @@ PageDescription Page() {
     s.Add(page::Label(x1 + Square + 1, top + Square + 0.2 - lines, x2 - x1 - Square - 2, lines,
                       s.Words.Words(7, 1))
               .Font(7)
-              .Wrapped());
+              .Wrapped()
+              .As(TextKind::SquareLabel));
     s.Add(page::Check(QStringLiteral("P7_2"), x2, top));
-    s.Add(page::Label(x2 + Square + 1, top - 0.2, 27, 4, s.Words.Words(7, 2)).Font(7));
+    s.Add(page::Label(x2 + Square + 1, top - 0.2, 27, 4, s.Words.Words(7, 2))
+              .Font(7)
+              .As(TextKind::SquareLabel));
     s.Text(8, 63.5, 60, BandW, "FNazwa");
     s.Text(9, 79.5, 0, 91, "FNazwaSkr");
     s.Text(10, 79.5, 91, BandW);

@@ -52,7 +52,7 @@ PageDescription Page1() {
     // The frame under 7's squares keeps clear of them.
     const double under7 = s.YOf(7, 1) - 0.5 + Square + 0.5;
     s.Frame(7, 107, under7, 0, BandW);
-    s.Squares(7, 2, BandW, 8);
+    s.Squares(7, 2, BandW);
     s.Frame(8, under7, 138, 0, BandW);
     s.Memo(8, 137.8, 184.1);
     s.Part("B.2.", 139.5, 5, 9, 0, HeadW);
@@ -112,8 +112,8 @@ double Edge(const BoundSheet& s, int c) {
 }
 
 // The form's row texts are small: three lines of them fill a row.
-void RowText(BoundSheet& s, double x, double y, double w, double h, int pole) {
-    s.Grey(x, y, w, h, W.Words(pole), 7);
+void RowText(BoundSheet& s, double x, double y, double w, double h, int pole, int size = 7) {
+    s.Grey(x, y, w, h, W.Words(pole), size);
 }
 
 // The amount of pole (0: none) in column 0 (revenue) to 3 (advance).
@@ -155,7 +155,9 @@ void Income(BoundSheet& s, const IncomeRow& row) {
     const double top = s.YOf(row.Revenue) - BoxAbove;
     // The second line of row 1 is indented under the first; every text keeps clear of the boxes.
     const double indent = row.Revenue == Row1[1].Revenue ? 3 : 0;
-    RowText(s, indent, top, TextW - indent - 0.3, s.Bottom(row.Revenue) - top, row.Revenue);
+    // The words of row 1, four lines at the rows' size, fill their row in three a point smaller.
+    const int size = row.Revenue == Row1[0].Revenue ? 6 : 7;
+    RowText(s, indent, top, TextW - indent - 0.3, s.Bottom(row.Revenue) - top, row.Revenue, size);
     Amount(s, row.Revenue, 0, top);
     Amount(s, row.Costs, 1, top);
     Amount(s, row.Income, 2, top);

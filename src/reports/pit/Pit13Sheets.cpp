@@ -113,7 +113,8 @@ PageDescription Page2() {
     s.Memo(37, boxBottom - 0.5, BandW / 2 - 2);
     s.Frame(38, boxTop, boxBottom, BandW / 2, BandW);
     s.Memo(38, boxBottom - 0.5, BandW - 6);
-    const double amountX = 140, amountR = s.XOf(39) + PastEdge;
+    // The amounts reach the band's edge, as the decisions' frame above them does.
+    const double amountX = 140, amountR = BandW;
     for (const int pole : {39, 40, 41, 42}) {
         const double top = s.YOf(pole) - BoxAbove;
         if (pole == 42)

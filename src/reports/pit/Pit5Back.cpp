@@ -53,7 +53,9 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
                      next = k < 3 ? s.XOf(p + 8, k + 1) - SquareLead : BandW;
         const double top = y + Form + SquareDown;
         s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k), x, top));
-        s.Add(page::Label(x + 4.5, top - 0.1, next - x - 5, 4, s.Words.Words(p + 8, k)).Font(8));
+        s.Add(page::Label(x + 4.5, top - 0.1, next - x - 5, 4, s.Words.Words(p + 8, k))
+                  .Font(8)
+                  .As(TextKind::SquareLabel));
     }
     ShareAndAmounts(s, LNo, p + 9);
     const double last = s.Bottom(p + 14) - Form;
@@ -222,25 +224,26 @@ void CellRow(BoundSheet& s, int pole, double top, double x, double w, int count,
                        count * 5.3, 4.5));
 }
 
-void ShareAndAmounts(BoundSheet& s, double left, int share) {
-    const double w = (BandW - left) / 5, y = s.Bottom(share) - Row;
-    s.Add(page::Percent(Field(share), share, left, y, w, Row, s.Words(share)));
+void ShareAndAmounts(BoundSheet& s, double left, int share, double bottom) {
+    const double w = (BandW - left) / 5, y = s.Bottom(share) - Row,
+                 h = (bottom > 0 ? bottom : s.Bottom(share)) - y;
+    s.Add(page::Percent(Field(share), share, left, y, w, h, s.Words(share)));
     for (int i = 0; i < 4; ++i)
-        s.Amount(share + 1 + i, left + (i + 1) * w, y, w, Row, s.Words(share + 1 + i), false);
+        s.Amount(share + 1 + i, left + (i + 1) * w, y, w, h, s.Words(share + 1 + i), false);
 }
 
 void RowBox(BoundSheet& s, int k, double x, double w) {
     s.Text(k, x, s.Bottom(k) - Row, w, Row, s.Words.Words(k));
 }
 
-void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first, int row) {
-    s.Grey(0, top, c.No, s.Bottom(first) - top + 2 * Row, QStringLiteral("%1.").arg(row))
-        .Aligned(TAlignment::taCenter);
+void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first, int row, double bottom) {
+    const double end = bottom > 0 ? bottom : s.Bottom(first) + 2 * Row;
+    s.Grey(0, top, c.No, end - top, QStringLiteral("%1.").arg(row)).Aligned(TAlignment::taCenter);
     CellRow(s, first, top, c.No, c.Split - c.No, 13, c.CellLead);
     CellRow(s, first + 1, top, c.Split, BandW - c.Split, 14, c.CellLead);
     RowBox(s, first + 2, c.No, c.Split - c.No);
     RowBox(s, first + 3, c.Split, BandW - c.Split);
-    ShareAndAmounts(s, c.No, first + 4);
+    ShareAndAmounts(s, c.No, first + 4, bottom);
 }
 
 PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign) {

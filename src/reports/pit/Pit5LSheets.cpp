@@ -137,11 +137,13 @@ PageDescription Page3(const SheetBinding& binding) {
     const SheetCaptioned& sheet = s.Words;
     s.Heading(4.5, sheet.Heading("H."));
     s.Note(0, 10, BandW, 4, Narastajaco);
-    // The lines of the four rows end where the form has them; the third row starts
-    // right under the second.
+    // The lines of the four rows end where the form has them; the third row starts right
+    // under the second. The form's line of the third row's NIP lies a millimetre less under
+    // the second row's amounts than in the other rows: those amounts end a millimetre higher,
+    // so that the NIP's and REGON's frames are a row high, their captions clear of the cells.
     BusinessRow(s, HColumns, 15.5, 43, 1);
-    BusinessRow(s, HColumns, 41.5, 52, 2);
-    BusinessRow(s, HColumns, 67, 61, 3);
+    BusinessRow(s, HColumns, 41.5, 52, 2, s.Bottom(61) - Row);
+    BusinessRow(s, HColumns, s.Bottom(61) - Row, 61, 3);
     BusinessRow(s, HColumns, 92, 70, 4);
 
     s.Heading(119.5, sheet.Heading("I."));

@@ -125,8 +125,8 @@ void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
 // bottom, the cells as wide as the form's (5.3 mm), lead before and above the form's first digit.
 void CellRow(BoundSheet& s, int pole, double top, double x, double w, int count, sheet::Offset lead);
 // Five columns across a row from `left` to the band's edge: the share, then income, costs,
-// income less costs and loss.
-void ShareAndAmounts(BoundSheet& s, double left, int share);
+// income less costs and loss, a row high down to bottom (0: the share's bottom).
+void ShareAndAmounts(BoundSheet& s, double left, int share, double bottom = 0);
 // The text box of position k a row high, ending where its box ends.
 void RowBox(BoundSheet& s, int k, double x, double w);
 
@@ -138,8 +138,8 @@ struct BusinessColumns {
 };
 // A business of PIT-5's part K or PIT-5L's part H from top: the row number beside three rows
 // of the form, NIP and REGON down to position first's bottom, then full name and place, then
-// the share and the amounts.
-void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first, int row);
+// the share and the amounts down to bottom (0: their own bottom).
+void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first, int row, double bottom = 0);
 
 // ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
 

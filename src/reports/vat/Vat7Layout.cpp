@@ -173,7 +173,7 @@ void Header(BoundSheet& w, const Basis& g) {
     w.Section(cap.Heading("B.1."), 4.5, 8);
     const double kind = w.Y;
     w.GreyBox(0, kind, BandW, w.Down(w.YOf(9) - 3.5), cap(8));
-    w.Squares(8, 2, BandW, 8);
+    w.Squares(8, 2, BandW);
     // A low row: the smaller caption keeps clear of the name.
     w.Text(9, w.Y, 0, BandW, "FNazwa").CaptionFont(6);
     w.Y = w.Bottom(9);
@@ -318,8 +318,8 @@ void Closing(BoundSheet& w, const ClosingGrid& g) {
     const double requests = w.Y, requestsH = w.Down(w.YOf(zwrot, 1) + 5);
     w.GreyBox(0, requests, 95, requestsH, cap(zwrot));
     w.GreyBox(95, requests, 95, requestsH, cap(zwrot + 1));
-    w.Squares(zwrot, 2, 95, 8);
-    w.Squares(zwrot + 1, 2, BandW, 8);
+    w.Squares(zwrot, 2, 95);
+    w.Squares(zwrot + 1, 2, BandW);
 
     w.Section(cap.Heading("H."), 4.5);
     w.GreyMemo(0, w.Y, BandW, 3.5, vat7texts::Oswiadczenie(), 7);

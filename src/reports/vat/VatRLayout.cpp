@@ -104,9 +104,10 @@ void Address(BoundSheet& s, int first, const char* faxName, std::initializer_lis
     s.Row({{first + 10, "FTelefon"}, {first + 11, faxName}, {first + 12, "FEmail"}});
 }
 
-// The form's symbol, edition and page at the foot of the band.
+// The form's symbol, edition and page at the foot of the band, its letters ending 5 mm above
+// the sheet's bottom edge, inside what printers print.
 void Foot(Writer& w, const QString& text) {
-    w.Add(page::Label(150, 284, 40, 5, text).Font(8, true).Aligned(TAlignment::taRightJustify));
+    w.Add(page::Label(150, 283.7, 40, 5, text).Font(8, true).Aligned(TAlignment::taRightJustify));
 }
 
 const QString Footnotes = QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną     "
