@@ -53,10 +53,6 @@ float OverprintPage::RoomLeftOf(int x, float fromMm) const {
     return static_cast<float>(static_cast<long double>(x - Prn.MmToX(fromMm) - Left) / Prn.DpiX * MmPerInch);
 }
 
-int OverprintPage::DeviceY(float mm) const {
-    return Prn.MmToY(mm) + Top;
-}
-
 namespace overprint {
 
 float CellsWidthMm(PrintOp op) {
@@ -84,7 +80,7 @@ float CellsWidthMm(PrintOp op) {
     case PrintOp::TwoDigits:
         return 5 + Character;
     default:
-        // A cross, and the first box of a row as long as its text.
+        // A cross.
         return Character;
     }
 }
@@ -115,18 +111,21 @@ std::vector<Room> RoomsOf(std::span<const Place> places) {
             }
         }
     }
-    // The next line of values below a text, where its list's lines end.
+    // A list's further lines run over the lines below its point, up to the first value
+    // there to the right of it: the beginning of a text or boxes, the room of an amount.
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Place& p = places[i];
         if (p.How != Reach::Right)
             continue;
-        Room& room = rooms[i];
-        for (const Place& q : places) {
-            if (q.Y < p.Y + LineMm || (q.How == Reach::Cells && q.WidthMm == 0))
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            const Place& q = places[j];
+            if (q.Y < p.Y + LineMm || q.Y > p.Y + 3 * LineMm || q.X <= p.X + Same ||
+                (q.How == Reach::Cells && q.WidthMm == 0))
                 continue;
-            const bool across = q.How == Reach::Left ? q.X > p.X : q.X > p.X - LineMm && q.X < room.To;
-            if (across)
-                room.Below = std::min(room.Below, q.Y);
+            const float to = q.How != Reach::Left        ? q.X - GapMm
+                             : std::isinf(rooms[j].From) ? (p.X + q.X) / 2 - GapMm
+                                                         : rooms[j].From - 2 * GapMm;
+            rooms[i].Later = std::min(rooms[i].Later, to);
         }
     }
     return rooms;

@@ -86,8 +86,6 @@ public:
     // fromMm right to device x; no limit for an infinite bound.
     float RoomRightOf(int x, float toMm) const;
     float RoomLeftOf(int x, float fromMm) const;
-    // The device y of the table's y mm, without a position's correction.
-    int DeviceY(float mm) const;
 
 private:
     WspTable table_;
@@ -280,9 +278,9 @@ namespace overprint {
 //   on its line: the beginning of the next text or row of boxes, or the end of an amount
 //   ending there, less half the way to it (the amount takes the other half); the last
 //   one on its line runs to the edge of the printable area, or to the width the unit
-//   gives it (PrintItem::FittedTo). A list's further lines stop above the next line of
-//   values below it. A text in a row of boxes as long as the text (PrintOp::Spaced) keeps
-//   its boxes and loses the characters past its room.
+//   gives it (PrintItem::FittedTo). A list's further lines also stop short of the
+//   values on the lines below it. A text in a row of evenly set boxes (PrintOp::Spaced, Spaced13)
+//   keeps its boxes and loses the characters past its room.
 // - An amount or count ends at its point and runs left to the end of the value before it
 //   on its line: an amount's end, the last box of a row of boxes, or half the way to the
 //   point of a text.
@@ -300,7 +298,7 @@ enum class Reach : std::uint8_t {
 struct Room {
     float From = -std::numeric_limits<float>::infinity();
     float To = std::numeric_limits<float>::infinity();
-    float Below = std::numeric_limits<float>::infinity(); // a list's lines end above this y
+    float Later = std::numeric_limits<float>::infinity(); // a list's further lines end here
 };
 
 struct Place {
@@ -352,6 +350,13 @@ template <class R> std::vector<Place> PlacesOf(std::span<const PrintItem<R>> ite
     return places;
 }
 
+template <class R> std::size_t PlaceCount(std::span<const PrintItem<R>> items) {
+    std::size_t n = 0;
+    for (const PrintItem<R>& item : items)
+        n += item.Op == PrintOp::Amounts ? static_cast<std::size_t>(item.Last - item.K + 1) : 1;
+    return n;
+}
+
 // The rooms of a page's items, reckoned at the page's first print and kept: the same items
 // on the same table have the same rooms.
 template <class R> const std::vector<Room>& PageRooms(std::span<const PrintItem<R>> items, WspTable table) {
@@ -361,6 +366,8 @@ template <class R> const std::vector<Room>& PageRooms(std::span<const PrintItem<
     auto found = kept.find(key);
     if (found == kept.end())
         found = kept.emplace(key, RoomsOf(PlacesOf<R>(items, table))).first;
+    else if (found->second.size() != PlaceCount(items))
+        found->second = RoomsOf(PlacesOf<R>(items, table)); // another list at a freed address
     return found->second;
 }
 
@@ -429,9 +436,7 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
         if (item.Upper)
             for (QString& line : lines)
                 line = TPrn::UpperCased(line);
-        const int bottom =
-            std::isinf(rooms->Below) ? std::numeric_limits<int>::max() : page.DeviceY(rooms->Below);
-        return prn.PrintLines(x, y, lines, right, bottom);
+        return prn.PrintLines(x, y, lines, right, page.RoomRightOf(x, rooms->Later));
     }
     case PrintOp::Spaced:
         return prn.PrintSpaced(x, y, text(), right);
@@ -475,9 +480,8 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
 // Prints one page of record r: the frame, then the items in their order.
 template <class R>
 void PrintPage(const R& r, const PageFrame& frame, WspTable table, std::span<const PrintItem<R>> items) {
-    const std::vector<overprint::Room>& rooms = overprint::PageRooms<R>(items, table);
     RunPage(frame, table, [&](OverprintPage& page) {
-        const overprint::Room* room = rooms.data();
+        const overprint::Room* room = overprint::PageRooms<R>(items, table).data();
         for (const PrintItem<R>& item : items) {
             overprint::Print(page, r, item, room);
             room += item.Op == PrintOp::Amounts ? item.Last - item.K + 1 : 1;

@@ -119,16 +119,12 @@ void TPrn::PrintRight(int x, int y, const QString& s, float roomMm) {
     Fit(x, y, ApplyCase(s), roomMm, false, true);
 }
 
-void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, int bottom) {
+void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, float laterMm) {
     if (lines.isEmpty())
         return;
     const int h = canvas_.TextHeight(QStringLiteral("A"));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int top = y + static_cast<int>(i) * h;
-        if (i > 0 && top + h > bottom)
-            return;
-        PrintText(x, top, lines[i], roomMm);
-    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        PrintText(x, y + static_cast<int>(i) * h, lines[i], i == 0 ? roomMm : std::min(roomMm, laterMm));
 }
 
 void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {

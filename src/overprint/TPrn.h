@@ -75,10 +75,9 @@ public:
     // text wider even then is cut at the width. The smaller font stays for what follows.
     void PrintFitted(int x, int y, const QString& s, float widthMm);
     static constexpr int MinFontSize = 6;
-    // Each line below the one before, fitted to roomMm; a line after the first that would
-    // reach below the device y `bottom` is left out with those after it.
+    // Each line below the one before, the first fitted to roomMm, the others to laterMm.
     void PrintLines(int x, int y, const QStringList& lines, float roomMm = NoRoomLimit,
-                    int bottom = std::numeric_limits<int>::max());
+                    float laterMm = NoRoomLimit);
     // Every character, 58/11 mm apart; the boxes keep their places, so a character whose box
     // passes roomMm from x is left out with all that follows it.
     void PrintSpaced(int x, int y, const QString& s, float roomMm = NoRoomLimit);

@@ -101,6 +101,15 @@ template <class R> void FillLargest(R& r) {
     });
 }
 
+// The NIPs that edition 4 of the NIP forms prints character by character in a row of
+// thirteen boxes whose last ones the next position's box takes: a Polish NIP entered
+// without its dashes, whose ten digits fit.
+template <class R> void PolishNips(R& r, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (const FieldEntry<R>* f = record::FieldByName<R>(QString::fromLatin1(name)))
+            record::Ref<QString>(r, *f) = QStringLiteral("5261040828");
+}
+
 void FillEveryRecordLargest() {
     const auto fill = [](auto*... records) { (FillLargest(*records), ...); };
     fill(CurrentNip1, CurrentNip1_4, CurrentNip2, CurrentNip2_4, CurrentNip3, CurrentNip3_4, CurrentNip1A,
@@ -110,6 +119,10 @@ void FillEveryRecordLargest() {
          CurrentPit13, CurrentVatR, CurrentVatZ_4, CurrentVatRUE, CurrentVat7, CurrentVat7_9, CurrentVatUE,
          CurrentVatUEA, static_cast<TVatUEA*>(CurrentVatUEB), CurrentPcc1, CurrentPCC2, CurrentCit2,
          CurrentIft1);
+    PolishNips(*CurrentNip1_4, {"P80"});
+    PolishNips(*CurrentNip2_4, {"P57", "P94"});
+    PolishNips(*CurrentNip3_4, {"P67"});
+    PolishNips(*CurrentNipD_4, {"P10", "P27", "P44"});
 }
 
 // What one value prints as one word: a text of the sample (whole or cut at its end), a
