@@ -6,9 +6,13 @@
 #include "platform/PrinterCanvas.h"
 
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
+
+constexpr long double MmPerInch = 25.4L;
 
 // The width of the A4 sheet every form is printed on.
 constexpr float SheetWidthMm = 210.0f;
@@ -36,6 +40,98 @@ QPoint OverprintPage::At(int k) const {
 int OverprintPage::YBelow(int k, float mm) const {
     return Prn.MmToY(Corrected(FieldOffsetY(Kind, k), table_[k].Y + mm)) + Top;
 }
+
+float OverprintPage::RoomRightOf(int x, float toMm) const {
+    if (std::isinf(toMm) || Prn.DpiX <= 0)
+        return TPrn::NoRoomLimit;
+    return static_cast<float>(static_cast<long double>(Prn.MmToX(toMm) + Left - x) / Prn.DpiX * MmPerInch);
+}
+
+float OverprintPage::RoomLeftOf(int x, float fromMm) const {
+    if (std::isinf(fromMm) || Prn.DpiX <= 0)
+        return TPrn::NoRoomLimit;
+    return static_cast<float>(static_cast<long double>(x - Prn.MmToX(fromMm) - Left) / Prn.DpiX * MmPerInch);
+}
+
+namespace overprint {
+
+float CellsWidthMm(PrintOp op) {
+    // A character of the print font is about 3 mm wide.
+    constexpr float Character = 3.0f;
+    switch (op) {
+    case PrintOp::Spaced13:
+        return 12 * 69.0f / 13 + Character;
+    case PrintOp::Cells14:
+        return static_cast<float>(Cells14Offsets.back()) + Character;
+    case PrintOp::Cells11:
+        return static_cast<float>(Cells11Offsets.back()) + Character;
+    case PrintOp::Cells5:
+        return static_cast<float>(Cells5Offsets.back()) + Character;
+    case PrintOp::Nip3223:
+        return Nip3223Offsets.back() + Character;
+    case PrintOp::Nip3322:
+        return Nip3322Offsets.back() + Character;
+    case PrintOp::Regon:
+        return RegonOffsets.back() + Character;
+    case PrintOp::Date:
+        return DateOffsets.back() + Character;
+    case PrintOp::Year:
+        return YearOffsets.back() + Character;
+    case PrintOp::TwoDigits:
+        return 5 + Character;
+    default:
+        // A cross.
+        return Character;
+    }
+}
+
+std::vector<Room> RoomsOf(std::span<const Place> places) {
+    // Points closer than this across are one point (items printed at the same place one or
+    // the other).
+    constexpr float Same = 0.05f;
+    std::vector<Room> rooms(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Place& p = places[i];
+        if (p.How == Reach::Cells)
+            continue;
+        Room& room = rooms[i];
+        for (const Place& q : places) {
+            if (&q == &p || std::abs(q.Y - p.Y) >= LineMm || (q.How == Reach::Cells && q.WidthMm == 0))
+                continue;
+            if (p.How == Reach::Right && q.X > p.X + Same) {
+                // The next value's beginning: a text's or boxes' point, or half the way to an
+                // amount's end.
+                const float to = q.How == Reach::Left ? (p.X + q.X) / 2 : q.X;
+                room.To = std::min(room.To, to - GapMm);
+            } else if (p.How == Reach::Left && q.X < p.X - Same) {
+                const float from = q.How == Reach::Left    ? q.X
+                                   : q.How == Reach::Right ? (p.X + q.X) / 2
+                                                           : std::min(q.X + q.WidthMm, p.X);
+                room.From = std::max(room.From, from + GapMm);
+            }
+        }
+    }
+    // A list's further lines run over the lines below its point, up to the first value
+    // there to the right of it: the beginning of a text or boxes, the room of an amount.
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Place& p = places[i];
+        if (p.How != Reach::Right)
+            continue;
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            const Place& q = places[j];
+            if (q.Y < p.Y + LineMm || q.Y > p.Y + 3 * LineMm || q.X <= p.X + Same ||
+                (q.How == Reach::Cells && q.WidthMm == 0))
+                continue;
+            const float to = q.How != Reach::Left        ? q.X - GapMm
+                             : std::isinf(rooms[j].From) ? (p.X + q.X) / 2 - GapMm
+                                                         : rooms[j].From - 2 * GapMm;
+            rooms[i].Later = std::min(rooms[i].Later, to);
+        }
+    }
+    return rooms;
+}
+
+} // namespace overprint
 
 ScopedCanvas::ScopedCanvas(PrinterCanvas& canvas) : previous_(ScopedPageCanvas) {
     ScopedPageCanvas = &canvas;

@@ -24,7 +24,8 @@
 //
 // PrintPage runs the page as one print job on the page canvas: the job title, portrait,
 // the printer's resolution and unprintable offset, the print font, the margins of the kind
-// and page, then every item at its record's place. A job is ended only when it was begun;
+// and page, then every item at its record's place, each value within the room its box on
+// the form gives it (PageRooms below). A job is ended only when it was begun;
 // an error after the job has begun aborts it, so the printer receives no half-printed
 // form, and the error passes on unchanged.
 //
@@ -43,12 +44,16 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <map>
 #include <span>
 #include <stdexcept>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -77,6 +82,10 @@ public:
     QPoint At(int k) const;
     // The device y of mm below table record k, corrected as record k is.
     int YBelow(int k, float mm) const;
+    // The millimetres from device x right to the table's x toMm, and from the table's x
+    // fromMm right to device x; no limit for an infinite bound.
+    float RoomRightOf(int x, float toMm) const;
+    float RoomLeftOf(int x, float fromMm) const;
 
 private:
     WspTable table_;
@@ -260,6 +269,108 @@ std::span<const PrintItem<R>> NumberedPage(int page, std::span<const std::span<c
 
 namespace overprint {
 
+// The room of a value on its line, in millimetres of the table. Every text, list and amount
+// keeps to the room its box on the form gives it, reckoned once per page from the points
+// of all the page's items: the boxes of a line lie side by side, so a box ends where the
+// next value on its line begins.
+//
+// - A text (or a list of lines) begins at its point and runs right up to the next point
+//   on its line: the beginning of the next text or row of boxes, or the end of an amount
+//   ending there, less half the way to it (the amount takes the other half); the last
+//   one on its line runs to the edge of the printable area, or to the width the unit
+//   gives it (PrintItem::FittedTo). A list's further lines also stop short of the
+//   values on the lines below it. A text in a row of evenly set boxes (PrintOp::Spaced, Spaced13)
+//   keeps its boxes and loses the characters past its room.
+// - An amount or count ends at its point and runs left to the end of the value before it
+//   on its line: an amount's end, the last box of a row of boxes, or half the way to the
+//   point of a text.
+// - Rows of boxes, dates, years, digits and crosses have their cells where the form has
+//   them and are never made smaller.
+//
+// Two points are on one line when their heights differ by less than LineMm. A value stops
+// GapMm short of the next one, so that the two never touch and always read as two.
+enum class Reach : std::uint8_t {
+    Right, // a text beginning at its point
+    Left,  // an amount ending at its point
+    Cells, // boxes from the point, WidthMm wide
+};
+
+struct Room {
+    float From = -std::numeric_limits<float>::infinity();
+    float To = std::numeric_limits<float>::infinity();
+    float Later = std::numeric_limits<float>::infinity(); // a list's further lines end here
+};
+
+struct Place {
+    float X = 0, Y = 0;
+    Reach How = Reach::Right;
+    float WidthMm = 0; // the boxes' width
+};
+
+inline constexpr float LineMm = 3.0f;
+inline constexpr float GapMm = 1.0f;
+
+// The rooms of the places of one page, in the same order.
+std::vector<Room> RoomsOf(std::span<const Place> places);
+
+// How far the boxes of op reach from the point: the last cell's offset and a character.
+float CellsWidthMm(PrintOp op);
+
+// The places of a page's items: one for each item, and for each position of an amount run,
+// in the order the page prints them. A position a run does not take has a place of no
+// reach.
+template <class R> std::vector<Place> PlacesOf(std::span<const PrintItem<R>> items, WspTable table) {
+    std::vector<Place> places;
+    for (const PrintItem<R>& item : items) {
+        if (item.Op == PrintOp::Amounts) {
+            for (int k = item.K; k <= item.Last; ++k) {
+                if (item.Takes && !item.Takes(k))
+                    places.push_back({0, 0, Reach::Cells, 0});
+                else
+                    places.push_back({table[k].X, table[k].Y, Reach::Left, 0});
+            }
+            continue;
+        }
+        const float x = table[item.K].X + item.Dx;
+        const float y = item.KY != 0 ? table[item.KY].Y + item.Dy : table[item.K].Y;
+        switch (item.Op) {
+        case PrintOp::Text:
+        case PrintOp::Lines:
+        case PrintOp::Spaced:
+            places.push_back({x, y, Reach::Right, 0});
+            break;
+        case PrintOp::Count:
+            places.push_back({x, y, Reach::Left, 0});
+            break;
+        default:
+            places.push_back({x, y, Reach::Cells, CellsWidthMm(item.Op)});
+            break;
+        }
+    }
+    return places;
+}
+
+template <class R> std::size_t PlaceCount(std::span<const PrintItem<R>> items) {
+    std::size_t n = 0;
+    for (const PrintItem<R>& item : items)
+        n += item.Op == PrintOp::Amounts ? static_cast<std::size_t>(item.Last - item.K + 1) : 1;
+    return n;
+}
+
+// The rooms of a page's items, reckoned at the page's first print and kept: the same items
+// on the same table have the same rooms.
+template <class R> const std::vector<Room>& PageRooms(std::span<const PrintItem<R>> items, WspTable table) {
+    static std::map<std::tuple<const void*, std::size_t, const void*>, std::vector<Room>> kept;
+    const auto key = std::make_tuple(static_cast<const void*>(items.data()), items.size(),
+                                     static_cast<const void*>(table.Records().data()));
+    auto found = kept.find(key);
+    if (found == kept.end())
+        found = kept.emplace(key, RoomsOf(PlacesOf<R>(items, table))).first;
+    else if (found->second.size() != PlaceCount(items))
+        found->second = RoomsOf(PlacesOf<R>(items, table)); // another list at a freed address
+    return found->second;
+}
+
 template <class T, class R> T Read(const R& r, const PrintSource<R>& source) {
     if (const auto member = std::get_if<T R::*>(&source))
         return r.**member;
@@ -271,11 +382,14 @@ template <class T, class R> T Read(const R& r, const PrintSource<R>& source) {
     throw std::logic_error("overprint item without a source of its kind");
 }
 
-template <class R> void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item) {
+// rooms: the rooms of the run's positions, from K on.
+template <class R>
+void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
     if constexpr (!HoldsAmounts<R>) {
         (void)page;
         (void)r;
         (void)item;
+        (void)rooms;
         throw std::logic_error("overprint amount of a record without amounts");
     } else {
         for (int k = item.K; k <= item.Last; ++k) {
@@ -284,16 +398,18 @@ template <class R> void PrintAmounts(OverprintPage& page, const R& r, const Prin
             if (!r.PrintCheck(static_cast<unsigned>(k)))
                 continue;
             const QPoint at = page.At(k);
-            page.Prn.PrintRight(at.x(), at.y(), item.Format(r.GetValue(static_cast<unsigned>(k))));
+            page.Prn.PrintRight(at.x(), at.y(), item.Format(r.GetValue(static_cast<unsigned>(k))),
+                                page.RoomLeftOf(at.x(), rooms[k - item.K].From));
         }
     }
 }
 
-template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R>& item) {
+// rooms: the item's room, or for an amount run the rooms of its positions.
+template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
     if (item.When && !item.When(r))
         return;
     if (item.Op == PrintOp::Amounts) {
-        PrintAmounts(page, r, item);
+        PrintAmounts(page, r, item, rooms);
         return;
     }
     QPoint at = page.At(item.K);
@@ -305,6 +421,7 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
         at.setY(0);
     const int x = at.x(), y = at.y();
     TPrn& prn = page.Prn;
+    const float right = page.RoomRightOf(x, rooms->To);
     const auto text = [&] {
         const QString s = Read<QString>(r, item.Source);
         return item.Upper ? TPrn::UpperCased(s) : s;
@@ -312,17 +429,17 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
     switch (item.Op) {
     case PrintOp::Text:
         if (item.FitMm > 0)
-            return prn.PrintFitted(x, y, text(), item.FitMm);
-        return prn.PrintText(x, y, text());
+            return prn.PrintFitted(x, y, text(), std::min(item.FitMm, right));
+        return prn.PrintText(x, y, text(), right);
     case PrintOp::Lines: {
         QStringList lines = Read<QStringList>(r, item.Source);
         if (item.Upper)
             for (QString& line : lines)
                 line = TPrn::UpperCased(line);
-        return prn.PrintLines(x, y, lines);
+        return prn.PrintLines(x, y, lines, right, page.RoomRightOf(x, rooms->Later));
     }
     case PrintOp::Spaced:
-        return prn.PrintSpaced(x, y, text());
+        return prn.PrintSpaced(x, y, text(), right);
     case PrintOp::Spaced13:
         return prn.PrintSpaced13(x, y, text());
     case PrintOp::Cells14:
@@ -351,7 +468,7 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
         if constexpr (!HoldsAmounts<R>)
             throw std::logic_error("overprint count of a record without amounts");
         else if (r.PrintCheck(static_cast<unsigned>(item.K)))
-            prn.PrintRight(x, y, QString::number(Read<int>(r, item.Source)));
+            prn.PrintRight(x, y, QString::number(Read<int>(r, item.Source)), page.RoomLeftOf(x, rooms->From));
         return;
     case PrintOp::Amounts:
         return;
@@ -364,8 +481,11 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
 template <class R>
 void PrintPage(const R& r, const PageFrame& frame, WspTable table, std::span<const PrintItem<R>> items) {
     RunPage(frame, table, [&](OverprintPage& page) {
-        for (const PrintItem<R>& item : items)
-            overprint::Print(page, r, item);
+        const overprint::Room* room = overprint::PageRooms<R>(items, table).data();
+        for (const PrintItem<R>& item : items) {
+            overprint::Print(page, r, item, room);
+            room += item.Op == PrintOp::Amounts ? item.Last - item.K + 1 : 1;
+        }
     });
 }
 

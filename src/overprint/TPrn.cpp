@@ -85,9 +85,9 @@ float TPrn::RoomMm(int x) const {
     return static_cast<float>(static_cast<long double>(PrintableRight - x) / DpiX * MmPerInch);
 }
 
-void TPrn::PrintText(int x, int y, const QString& s) {
+void TPrn::PrintText(int x, int y, const QString& s, float roomMm) {
     if (!s.isEmpty())
-        Fit(x, y, ApplyCase(s), RoomMm(x), false);
+        Fit(x, y, ApplyCase(s), std::min(roomMm, RoomMm(x)), false);
 }
 
 void TPrn::SetFont(const QString& name, int pointSize) {
@@ -100,7 +100,7 @@ void TPrn::PrintFitted(int x, int y, const QString& s, float widthMm) {
     Fit(x, y, ApplyCase(s), std::min(widthMm, RoomMm(x)), true);
 }
 
-void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont) {
+void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right) {
     if (t.isEmpty())
         return;
     const int size = FontSize;
@@ -110,32 +110,33 @@ void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont) {
     while (!t.isEmpty() && TextWidthMm(t) > roomMm)
         t.chop(1);
     if (!t.isEmpty())
-        canvas_.TextOut(x, y, t);
+        canvas_.TextOut(right ? x - canvas_.TextWidth(t) : x, y, t);
     if (!keepFont && FontSize != size)
         SetFont(FontName, size);
 }
 
-void TPrn::PrintRight(int x, int y, const QString& s) {
-    const QString t = ApplyCase(s);
-    if (!t.isEmpty())
-        canvas_.TextOut(x - canvas_.TextWidth(t), y, t);
+void TPrn::PrintRight(int x, int y, const QString& s, float roomMm) {
+    Fit(x, y, ApplyCase(s), roomMm, false, true);
 }
 
-void TPrn::PrintLines(int x, int y, const QStringList& lines) {
+void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, float laterMm) {
     if (lines.isEmpty())
         return;
     const int h = canvas_.TextHeight(QStringLiteral("A"));
     for (qsizetype i = 0; i < lines.size(); ++i)
-        PrintText(x, y + static_cast<int>(i) * h, lines[i]);
+        PrintText(x, y + static_cast<int>(i) * h, lines[i], i == 0 ? roomMm : std::min(roomMm, laterMm));
 }
 
-void TPrn::PrintSpaced(int x, int y, const QString& s) {
-    // The boxes keep their places: a character whose box passes the printable area is left
-    // out with all that follows it.
+void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
+    // The boxes keep their places: a character whose box passes its room or the printable
+    // area is left out with all that follows it.
     const QString t = ApplyCase(s);
     for (qsizetype i = 0; i < t.size(); ++i) {
         const int at = x + MmToX(Step(static_cast<int>(i), 58.0L / 11));
-        if (PrintableRight > 0 && at + canvas_.TextWidth(QString(t[i])) > PrintableRight)
+        const int right = at + canvas_.TextWidth(QString(t[i]));
+        if (PrintableRight > 0 && right > PrintableRight)
+            return;
+        if (static_cast<float>(right - x) > roomMm * static_cast<float>(DpiX) / 25.4f)
             return;
         canvas_.TextOut(at, y, QString(t[i]));
     }

@@ -9,15 +9,17 @@
 //
 // Nothing here reports a value that does not fit: a text too long for its boxes loses its
 // tail, a NIP without exactly ten digits, a year not of four characters, a two-digit
-// number outside 0 to 99 and a missing date print nothing. No text passes the right edge
-// of the printable area: a text that would is printed a point smaller at a time, down to
-// six points, and only then cut at the edge.
+// number outside 0 to 99 and a missing date print nothing. No text passes its room (the
+// width its box on the form gives it, which the page works out) nor the right edge of the
+// printable area: a text that would is printed a point smaller at a time, down to six
+// points, and only then cut at its end.
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 class PrinterCanvas;
 
@@ -61,17 +63,24 @@ public:
     int MmToX(float mm) const;
     int MmToY(float mm) const;
 
-    // Through the case mode; fitted to the printable area (the font of what follows is
-    // the one before).
-    void PrintText(int x, int y, const QString& s);
-    void PrintRight(int x, int y, const QString& s); // ends at x
+    // Through the case mode; fitted to roomMm from x and to the printable area (the font
+    // of what follows is the one before).
+    void PrintText(int x, int y, const QString& s, float roomMm = NoRoomLimit);
+    // Ends at x, fitted to the roomMm left of x the same way: a point smaller at a time,
+    // then cut at its end, so that what stays still ends at x.
+    void PrintRight(int x, int y, const QString& s, float roomMm = NoRoomLimit);
+    static constexpr float NoRoomLimit = std::numeric_limits<float>::infinity();
     // The text no wider than widthMm nor than the printable area: while it is wider, the
     // font a point smaller, down to MinFontSize (a font already smaller stays as it is); a
     // text wider even then is cut at the width. The smaller font stays for what follows.
     void PrintFitted(int x, int y, const QString& s, float widthMm);
     static constexpr int MinFontSize = 6;
-    void PrintLines(int x, int y, const QStringList& lines);
-    void PrintSpaced(int x, int y, const QString& s); // every character, 58/11 mm apart
+    // Each line below the one before, the first fitted to roomMm, the others to laterMm.
+    void PrintLines(int x, int y, const QStringList& lines, float roomMm = NoRoomLimit,
+                    float laterMm = NoRoomLimit);
+    // Every character, 58/11 mm apart; the boxes keep their places, so a character whose box
+    // passes roomMm from x is left out with all that follows it.
+    void PrintSpaced(int x, int y, const QString& s, float roomMm = NoRoomLimit);
     // Characters unchanged.
     void PrintSpaced13(int x, int y, const QString& s); // at most 13, 69/13 mm apart
     void PrintCells14(int x, int y, const QString& s);
@@ -97,7 +106,8 @@ public:
 
 private:
     // t at (x, y) no wider than roomMm: smaller, then cut; the font put back unless kept.
-    void Fit(int x, int y, QString t, float roomMm, bool keepFont);
+    // Right-aligned, t ends at x instead.
+    void Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right = false);
 
     // The characters of s, each at x plus its own offset in millimetres.
     template <class Offsets> void PrintAt(int x, int y, const QString& s, const Offsets& offsets);

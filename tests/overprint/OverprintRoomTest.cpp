@@ -1,0 +1,221 @@
+// Every form edition of the forms table filled at its largest and printed page by page
+// through the real printer into PDF files, read back with pdftotext, at two unprintable
+// margins: every text at the length its column keeps, in the widest capitals, every list
+// of two such lines, every amount of fourteen digits. Every value stays in its own room:
+// no printed word runs over another value's word or point on its line, no two values run
+// together into one word, and none leaves the printable area.
+
+#include "PdfForms.h"
+#include "records/RecordEngine.h"
+#include "records/cit/TCit2.h"
+#include "records/ift/TIft1.h"
+#include "records/nip/TNip1.h"
+#include "records/nip/TNip1A.h"
+#include "records/nip/TNip1_4.h"
+#include "records/nip/TNip2.h"
+#include "records/nip/TNip2A.h"
+#include "records/nip/TNip2A_4.h"
+#include "records/nip/TNip2_4.h"
+#include "records/nip/TNip3.h"
+#include "records/nip/TNip3_4.h"
+#include "records/nip/TNipB.h"
+#include "records/nip/TNipB_4.h"
+#include "records/nip/TNipC.h"
+#include "records/nip/TNipC_4.h"
+#include "records/nip/TNipD.h"
+#include "records/nip/TNipD_4.h"
+#include "records/pcc/TPCC2.h"
+#include "records/pcc/TPcc1.h"
+#include "records/pit/TPit11.h"
+#include "records/pit/TPit13.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
+#include "records/pit/TPit5.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
+#include "records/pit/TPit5_14.h"
+#include "records/pit/TPit5_15.h"
+#include "records/pit/TPit8A.h"
+#include "records/vat/TVatR.h"
+#include "records/vat/TVatRUE.h"
+#include "records/vat/TVatUE.h"
+#include "records/vat/TVatUEA.h"
+#include "records/vat/TVatZ_4.h"
+#include "records/vat/Vat7.h"
+#include "records/vat/Vat7_9.h"
+#include "screens/TextLimits.h"
+#include "support/EveryField.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+using pdf_reading::Word;
+
+// A text of n characters: its field's number between two marks, so that its words are
+// known as its own, then capital Ws, the widest letter.
+QString Widest(int field, int n) {
+    QString text = QStringLiteral("Ź%1Ź").arg(field);
+    while (text.size() < n)
+        text += u'W';
+    return text.left(std::max<qsizetype>(n, 3));
+}
+
+// Whether a text is printed in boxes: the sample gave it digits (a NIP, a PESEL, a REGON,
+// a code), whose boxes keep their places whatever its length.
+bool InBoxes(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9 -]*[0-9][0-9 -]*$"));
+    return digits.match(text).hasMatch();
+}
+
+// Every text, list and amount of the record at its largest; boxes, dates, numbers and texts
+// in boxes as the row filled them.
+template <class R> void FillLargest(R& r) {
+    every_field::Fill(r, [&r](const FieldEntry<R>& f, std::size_t held, int i) -> std::optional<RecordValue> {
+        switch (held) {
+        case 2: {
+            if (InBoxes(record::Ref<QString>(r, f)))
+                return std::nullopt;
+            const int header = f.Column ? text_limits::HeaderColumn(f.Column) : 0;
+            if (f.Kind == ValueKind::Naglowek && header == 0)
+                return std::nullopt;
+            return Widest(i, f.Kind == ValueKind::Naglowek ? header : text_limits::Tekst);
+        }
+        case 3:
+            return QStringList{Widest(i, 50), Widest(i + 1000, 50)};
+        case 0:
+        case 4:
+        case 5:
+            return std::nullopt;
+        default:
+            // Fourteen digits, the field's number in the last ones.
+            return Currency::FromRaw((90'000'000'000'000LL + 1001LL * i) * Currency::Scale +
+                                     99 * Currency::Scale / 100);
+        }
+    });
+}
+
+// The NIPs that edition 4 of the NIP forms prints character by character in a row of
+// thirteen boxes whose last ones the next position's box takes: a Polish NIP entered
+// without its dashes, whose ten digits fit.
+template <class R> void PolishNips(R& r, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (const FieldEntry<R>* f = record::FieldByName<R>(QString::fromLatin1(name)))
+            record::Ref<QString>(r, *f) = QStringLiteral("5261040828");
+}
+
+void FillEveryRecordLargest() {
+    const auto fill = [](auto*... records) { (FillLargest(*records), ...); };
+    fill(CurrentNip1, CurrentNip1_4, CurrentNip2, CurrentNip2_4, CurrentNip3, CurrentNip3_4, CurrentNip1A,
+         CurrentNip2A, CurrentNip2A_4, CurrentNipB, CurrentNipB_4, CurrentNipC, CurrentNipC_4, CurrentNipD,
+         CurrentNipD_4, CurrentPit4, CurrentPit4_16, CurrentPit4_17, CurrentPit5, CurrentPit5_14,
+         CurrentPit5_15, CurrentPit5L, CurrentPit5L_2, CurrentPit5L_3, CurrentPit8A, CurrentPit11,
+         CurrentPit13, CurrentVatR, CurrentVatZ_4, CurrentVatRUE, CurrentVat7, CurrentVat7_9, CurrentVatUE,
+         CurrentVatUEA, static_cast<TVatUEA*>(CurrentVatUEB), CurrentPcc1, CurrentPCC2, CurrentCit2,
+         CurrentIft1);
+    PolishNips(*CurrentNip1_4, {"P80"});
+    PolishNips(*CurrentNip2_4, {"P57", "P94"});
+    PolishNips(*CurrentNip3_4, {"P67"});
+    PolishNips(*CurrentNipD_4, {"P10", "P27", "P44"});
+}
+
+// What one value prints as one word: a text of the sample (whole or cut at its end), a
+// group of an amount's digits, one box's character, or a word of the row's own fill. Two
+// values run together make a word of none of these.
+bool OneValue(const QString& word) {
+    static const QRegularExpression one(QStringLiteral(
+        "^(Ź[0-9]*(ŹW*)?"                                  // a text at its largest, or its beginning
+        "|-?[0-9]{1,3}([ \\x{00A0}][0-9]{3})*(,[0-9]{2})?" // an amount, or a group of its digits
+        "|W+"                                              // a row of boxes
+        "|[0-9]{2}-[0-9]{3}"                               // a postal code
+        "|.)$"));                                          // a box's character
+    static const QRegularExpression own(QStringLiteral("^[\\p{Ll}0-9]+$|^Ż[0-9]+W$"));
+    return one.match(word).hasMatch() || own.match(word).hasMatch();
+}
+
+// The band of a word's letters: its box less the room the font keeps above the capitals
+// and below the descenders, so that two lines set close do not count as touching.
+struct Band {
+    double Top, Bottom;
+};
+Band InkOf(const Word& w) {
+    const double h = w.Bottom - w.Top;
+    return {w.Top + 0.2 * h, w.Bottom - 0.15 * h};
+}
+
+bool Overlap(const Word& a, const Word& b) {
+    constexpr double Slack = 0.05;
+    const Band p = InkOf(a), q = InkOf(b);
+    return a.Left < b.Right - Slack && b.Left < a.Right - Slack && p.Top < q.Bottom && q.Top < p.Bottom;
+}
+
+std::string Describe(const Word& w) {
+    std::ostringstream s;
+    s << '"' << w.Text.toStdString() << "\" " << w.Left << '-' << w.Right << '/' << w.Top;
+    return s.str();
+}
+
+// The faults of one printed page, one line each.
+std::vector<std::string> Faults(const std::vector<Word>& words,
+                                const std::vector<pdf_places::Expected>& places, const QMarginsF& margins) {
+    constexpr double Tolerance = 0.1;
+    constexpr double SheetWidth = 210;
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Word& w = words[i];
+        if (!OneValue(w.Text))
+            faults.push_back("two values in one word: " + Describe(w));
+        if (w.Right > SheetWidth - margins.right() + Tolerance)
+            faults.push_back("past the printable area: " + Describe(w));
+        for (std::size_t j = i + 1; j < words.size(); ++j)
+            if (Overlap(w, words[j]))
+                faults.push_back("over each other: " + Describe(w) + " and " + Describe(words[j]));
+        // A word passing over a point on its line runs into the value printed from there.
+        for (const pdf_places::Expected& e : places)
+            if (std::abs(e.Y - w.Top) <= 1.0 && w.Left < e.X - Tolerance && w.Right > e.X + Tolerance)
+                faults.push_back("over the point of record " + std::to_string(e.Record) + ": " + Describe(w));
+    }
+    return faults;
+}
+
+// The printer margins every row is printed at: its own and one further in.
+QMarginsF MarginsOf(const PdfForm& form, int which) {
+    return which == 0 ? form.Margins : form.Margins + QMarginsF(1.5, 2, 1.5, 1.5);
+}
+
+using RoomCase = std::tuple<PdfForm, int>;
+
+class OverprintRoomTest : public PdfFixture, public testing::WithParamInterface<RoomCase> {
+protected:
+    QMarginsF Margins() const override { return MarginsOf(std::get<0>(GetParam()), std::get<1>(GetParam())); }
+};
+
+TEST_P(OverprintRoomTest, EveryValueAtItsLargestStaysInItsRoom) {
+    const PdfForm& form = std::get<0>(GetParam());
+    form.Fill();
+    FillEveryRecordLargest();
+    int n = 0;
+    for (const PdfFormPage& page : form.Pages) {
+        SCOPED_TRACE(testing::Message() << "page " << ++n);
+        const std::vector<Word> words = PrintToPdf(page.Print, QStringLiteral("page%1.pdf").arg(n));
+        EXPECT_FALSE(words.empty());
+        for (const std::string& fault : Faults(words, page.Expected(), Margins()))
+            ADD_FAILURE() << fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, OverprintRoomTest, testing::Combine(testing::ValuesIn(AllPdfForms()), testing::Values(0, 1)),
+    [](const testing::TestParamInfo<RoomCase>& row) {
+        static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
+        return QString::fromLatin1(std::get<0>(row.param).Name).remove(other).toStdString() +
+               (std::get<1>(row.param) == 0 ? "" : "FurtherIn");
+    });
+
+} // namespace
