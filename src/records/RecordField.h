@@ -291,5 +291,23 @@ template <class R> QString SecondName(const FieldEntry<R>& f) {
     return QString();
 }
 
+// The position the form gives the member: its field's position, or for a member of the
+// header row, which is kept by column, the position it is named after ("P6" for the tax
+// office, or a second name such as "P20" for a surname); 0 when it has none.
+template <class R> int FieldPosition(const FieldEntry<R>& f) {
+    if (f.Pole != 0 || f.Kind != ValueKind::Naglowek)
+        return f.Pole;
+    for (const std::string_view name : {f.Name, f.Alias}) {
+        if (name.size() < 2 || name.size() > 4 || name[0] != 'P' || name[1] == '0')
+            continue;
+        int n = 0;
+        for (const char c : name.substr(1))
+            n = c >= '0' && c <= '9' && n >= 0 ? n * 10 + (c - '0') : -1;
+        if (n > 0)
+            return n;
+    }
+    return 0;
+}
+
 // A value of any member, for by-name access.
 using RecordValue = std::variant<int, Currency, QString, QStringList, QDate, bool>;

@@ -1,6 +1,7 @@
 // Every form edition of the forms table filled and printed page by page through the real
 // printer into PDF files, read back with pdftotext: every item of every page lies within
-// a tenth of a millimetre of its table record, whatever the printer's unprintable margin.
+// a tenth of a millimetre of its table record, whatever the printer's unprintable margin,
+// and every position's record shows its own member's value, once on its page.
 
 #include "PdfForms.h"
 
@@ -29,6 +30,9 @@ protected:
 TEST_P(OverprintPdfTest, EveryItemOfEveryPageLiesAtItsRecord) {
     const PdfForm& form = GetParam();
     form.Fill();
+    for (const PdfFormPage& page : form.Pages)
+        if (page.OwnValues)
+            page.OwnValues();
     int n = 0;
     for (const PdfFormPage& page : form.Pages) {
         SCOPED_TRACE(testing::Message() << "page " << ++n);

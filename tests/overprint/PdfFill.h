@@ -1,14 +1,15 @@
 #pragma once
 
 // A row of the overprint's forms table filled from its pages' items: every record member an
-// item prints is given a value that prints, derived from the item's table record, so that
-// a value printed at another item's place does not pass. Texts are "ż<record>w" (their
-// capitals carry a Polish letter), lists that and a second line, boxed numbers digits
-// beginning with a digit of the record, dates a day of their own, a year 2006, a month 7,
-// other two-digit numbers and counts their record, boxes set, and each amount position n
-// 1001·n zloty 37 grosze (its last group of digits is n, in zloty and grosze or whole).
-// What an item derives through a function of its own (a name joined from lines, a row of
-// a grid) a row fills beside.
+// item prints is given a value that prints, derived from the member (its position, from the
+// record's field table, or the item's record for a member the table does not place), so
+// that a member printed at another position's place does not pass. Texts are "ż<n>w"
+// (their capitals carry a Polish letter), lists that and a second line, boxed numbers
+// digits beginning with a digit of n, dates a day of their own, a year 2006, a month 7,
+// other two-digit numbers and counts n, boxes set, and each amount position n 1001·n zloty
+// 37 grosze (its last group of digits is n, in zloty and grosze or whole). What an item
+// derives through a function of its own (a name joined from lines, a row of a grid) a row
+// fills beside.
 
 #include "PdfForms.h"
 
@@ -16,6 +17,7 @@
 #include <concepts>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -60,9 +62,30 @@ inline Currency AmountOf(int n) {
     return Currency::FromRaw((1000LL * n + n) * Currency::Scale + 3700);
 }
 
+// The number a member's values are made from: its position, or the item's record where the
+// record's field table does not place the member.
+template <class R> int SeedOf(const PrintItem<R>& item) {
+    const auto same = [&item](const FieldEntry<R>& f) {
+        return std::visit(
+            [&f](const auto& s) {
+                using S = std::decay_t<decltype(s)>;
+                if constexpr (std::is_member_object_pointer_v<S>) {
+                    const auto m = std::get_if<S>(&f.Member);
+                    return m != nullptr && *m == s;
+                } else
+                    return false;
+            },
+            item.Source);
+    };
+    for (const FieldEntry<R>& f : R::Fields())
+        if (same(f) && FieldPosition(f) != 0)
+            return FieldPosition(f);
+    return item.K;
+}
+
 template <class R> void FillItems(R& r, std::span<const PrintItem<R>> items) {
     for (const PrintItem<R>& item : items) {
-        const int k = item.K;
+        const int k = item.Op == PrintOp::Amounts ? item.K : SeedOf(item);
         if (item.Op == PrintOp::Amounts) {
             if constexpr (requires { r.Slot(k); }) {
                 for (int n = item.K; n <= item.Last; ++n)

@@ -18,6 +18,8 @@
 
 struct PdfFormPage {
     void (*Print)();
+    // Gives the members the page prints as texts and dates values of their own.
+    std::function<void()> OwnValues;
     // What each item prints of the current record, and where.
     std::function<std::vector<pdf_places::Expected>()> Expected;
     std::size_t Count = 0; // the number of words expected, when the row fixes it
@@ -41,7 +43,8 @@ template <class R, class Current = R>
 PdfFormPage PdfPageOf(Current* const& current, WspTable table, void (*print)(),
                       std::span<const PrintItem<R>> items, std::size_t count = 0) {
     static_assert(std::derived_from<Current, R>);
-    return {print, [&current, table, items] { return pdf_places::ExpectedOfPage<R>(*current, items, table); },
+    return {print, [&current, items] { pdf_places::OwnValues<R>(*current, items); },
+            [&current, table, items] { return pdf_places::ExpectedOfPage<R>(*current, items, table); },
             count};
 }
 

@@ -7,8 +7,15 @@
 // names), on the record's line, whatever the printer's unprintable margin. The word
 // expected is derived from the item and the record: the first word of a text in capitals,
 // the first character of a row of boxes, the last group of an amount.
+//
+// A text, lines or a date printed at the record of a position is expected to be the value
+// of the member the record's field table gives that position (its own value), not of the
+// member the item names: an item printing another member there fails. Filled with values
+// of their own (OwnValues), each text is then found once on its page, so that a member
+// printed at two places fails too.
 
 #include "overprint/OverprintPage.h"
+#include "records/RecordEngine.h"
 #include "support/PdfFixture.h"
 
 #include <QRegularExpression>
@@ -25,8 +32,76 @@ struct Expected {
     QString Text;
     double X, Y;
     bool EndsAtX = false;
-    int Record = 0; // the item's table record, for the message
+    int Record = 0;    // the item's table record, for the message
+    bool Once = false; // a text of its own, printed nowhere else on the page
 };
+
+// The field of record R that the form places at position k and that holds a text, lines or
+// a date; null when none.
+template <class R> const FieldEntry<R>* FieldAt(int k) {
+    for (const FieldEntry<R>& f : R::Fields()) {
+        const std::size_t held = record::HeldType(f);
+        if (f.Kind != ValueKind::Logiczne && held >= 2 && held <= 4 && FieldPosition(f) == k)
+            return &f;
+    }
+    return nullptr;
+}
+
+// The member an item at its own position's record should print: the field of that position
+// holding the item's kind of value (a date for a date, a text or lines for a text); null for
+// an item beside a position or at a derived point, and where the record has no such field.
+template <class R> const FieldEntry<R>* OwnFieldOf(const PrintItem<R>& item) {
+    if (item.Dx != 0 || item.KY != 0 ||
+        (item.Op != PrintOp::Text && item.Op != PrintOp::Lines && item.Op != PrintOp::Date))
+        return nullptr;
+    const FieldEntry<R>* f = FieldAt<R>(item.K);
+    if (f == nullptr || (record::HeldType(*f) == 4) != (item.Op == PrintOp::Date))
+        return nullptr;
+    return f;
+}
+
+// A text of the member's own: "ż<position>w", or for a member without a position one made
+// from its place in the field table; lines are that text and a second line.
+template <class R> QString OwnText(const FieldEntry<R>& f) {
+    const int position = FieldPosition(f);
+    return QStringLiteral("ż%1w").arg(position != 0 ? position
+                                                    : 500 + static_cast<int>(&f - R::Fields().data()));
+}
+
+// Gives every member the items print as texts, lines or dates at their positions, and every
+// text member an item names, a value of its own, derived from the member.
+template <class R> void OwnValues(R& r, std::span<const PrintItem<R>> items) {
+    const auto own = [&r](const FieldEntry<R>& f) {
+        const int seed = FieldPosition(f);
+        switch (record::HeldType(f)) {
+        case 2:
+            record::Ref<QString>(r, f) = OwnText(f);
+            break;
+        case 3:
+            record::Ref<QStringList>(r, f) = QStringList{OwnText(f), QStringLiteral("druga")};
+            break;
+        case 4:
+            record::Ref<QDate>(r, f) = QDate(2006, 1 + seed % 12, 10 + seed % 19);
+            break;
+        default:
+            break;
+        }
+    };
+    for (const PrintItem<R>& item : items) {
+        if (const FieldEntry<R>* f = OwnFieldOf(item))
+            own(*f);
+        if (item.Op != PrintOp::Text && item.Op != PrintOp::Lines)
+            continue;
+        for (const FieldEntry<R>& f : R::Fields())
+            if (const auto s = std::get_if<QString R::*>(&item.Source);
+                s && std::holds_alternative<QString R::*>(f.Member) && std::get<QString R::*>(f.Member) == *s)
+                own(f);
+            else if (const auto l = std::get_if<QStringList R::*>(&item.Source);
+                     l && std::holds_alternative<QStringList R::*>(f.Member) &&
+                     std::get<QStringList R::*>(f.Member) == *l)
+                own(f);
+    }
+}
 
 inline QString FirstWord(const QString& s) {
     static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00A0}]+"));
@@ -52,6 +127,27 @@ template <class R> std::vector<Expected> ExpectedOf(const R& r, const PrintItem<
         if (!text.isEmpty())
             out.push_back({text, x, y, right, item.K});
     };
+    if (const FieldEntry<R>* f = OwnFieldOf(item)) {
+        // The value of the position's own member, whatever member the item names.
+        switch (record::HeldType(*f)) {
+        case 2:
+            at(FirstWord(record::Ref<QString>(r, *f)));
+            break;
+        case 3: {
+            const QStringList& lines = record::Ref<QStringList>(r, *f);
+            at(lines.isEmpty() ? QString() : FirstWord(lines.front()));
+            break;
+        }
+        default: {
+            const QDate& d = record::Ref<QDate>(r, *f);
+            at(d.isValid() ? d.toString(QStringLiteral("dd")).left(1) : QString());
+            break;
+        }
+        }
+        if (!out.empty() && item.Op != PrintOp::Date)
+            out.back().Once = true;
+        return out;
+    }
     switch (item.Op) {
     case PrintOp::Amounts:
         if constexpr (HoldsAmounts<R>) {
@@ -128,20 +224,29 @@ std::vector<Expected> ExpectedOfPage(const R& r, std::span<const PrintItem<R>> i
     return all;
 }
 
-// Every expected word lies within 0.1 mm of its place.
+// Every expected word lies within 0.1 mm of its place; a text of its own is on the page once.
 inline void ExpectEveryWordAtItsPlace(const std::vector<pdf_reading::Word>& words,
                                       const std::vector<Expected>& expected) {
     constexpr double Tolerance = 0.1;
     for (const Expected& e : expected) {
+        if (e.Once) {
+            const auto times = std::ranges::count_if(words, [&](const pdf_reading::Word& w) {
+                return w.Text.compare(e.Text, Qt::CaseInsensitive) == 0;
+            });
+            EXPECT_LE(times, 1) << "record " << e.Record << ": " << e.Text.toStdString() << " printed "
+                                << times << " times on the page";
+        }
         const bool found = std::any_of(words.begin(), words.end(), [&](const pdf_reading::Word& w) {
-            return w.Text == e.Text && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
+            // A text of its own prints as stored or in capitals, as its item writes it.
+            const bool same = e.Once ? w.Text.compare(e.Text, Qt::CaseInsensitive) == 0 : w.Text == e.Text;
+            return same && std::abs((e.EndsAtX ? w.Right : w.Left) - e.X) <= Tolerance &&
                    std::abs(w.Top - e.Y) <= Tolerance;
         });
         if (found)
             continue;
         std::ostringstream near;
         for (const pdf_reading::Word& w : words)
-            if (w.Text == e.Text)
+            if (w.Text.compare(e.Text, Qt::CaseInsensitive) == 0)
                 near << ' ' << w.Left << '-' << w.Right << '/' << w.Top;
         ADD_FAILURE() << "record " << e.Record << ": " << e.Text.toStdString() << " not at " << e.X << '/'
                       << e.Y << "; found at:" << near.str();

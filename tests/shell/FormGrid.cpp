@@ -8,11 +8,13 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTextItem>
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace form_sides {
 
@@ -40,6 +42,7 @@ public:
     struct Text {
         double Top; // device pixels
         QString Value;
+        double Left = 0; // device pixels
     };
     std::vector<Text> Texts;
 
@@ -87,7 +90,7 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
-            trap_.Texts.push_back({p.y() - item.ascent(), item.text()});
+            trap_.Texts.push_back({p.y() - item.ascent(), item.text(), p.x()});
         }
         Type type() const override { return QPaintEngine::User; }
 
@@ -178,6 +181,51 @@ std::map<std::size_t, double> TextTops(TReportPage& page) {
         }
     }
     return tops;
+}
+
+std::vector<DrawnText> DrawnTexts(TReportPage& page) {
+    TextTrap trap;
+    {
+        QPainter painter(&trap);
+        PainterCanvas canvas(painter);
+        page.Report.PrintPage(canvas);
+    }
+    std::vector<DrawnText> texts;
+    for (const TextTrap::Text& t : trap.Texts)
+        texts.push_back({QPointF(PxToMm(t.Left), PxToMm(t.Top)), t.Value});
+    return texts;
+}
+
+std::vector<std::string> OwnValueFaults(TReportPage& page, const OwnValueOf& ownValue) {
+    const PageDescription& d = page.Description();
+    const std::vector<DrawnText> texts = DrawnTexts(page);
+    std::vector<std::string> faults;
+    std::map<QString, int> shown; // how often each own value is drawn on the page
+    for (const DrawnText& t : texts) {
+        static const QRegularExpression own(QStringLiteral("Ż\\d+W"));
+        for (auto m = own.globalMatch(t.Value.toUpper()); m.hasNext();)
+            ++shown[m.next().captured()];
+    }
+    for (const PageComponent& c : d.Components) {
+        if (c.From != Source::Member || IsComb(c.Kind))
+            continue;
+        const QString value = ownValue(c.Member).toUpper();
+        if (value.isEmpty())
+            continue;
+        const QRectF box(d.Margins.Left + c.Place.Left, d.Margins.Top + c.Place.Top, c.Place.Width,
+                         c.Place.Height);
+        const QRectF around = box.adjusted(-1, -1, 1, 1);
+        const bool inBox = std::ranges::any_of(texts, [&](const DrawnText& t) {
+            return t.Value.toUpper().contains(value) && around.contains(t.At);
+        });
+        const std::string at = (c.Name + QStringLiteral(" (") + c.Member + QStringLiteral(")")).toStdString();
+        if (!inBox)
+            faults.push_back(at + ": its own value " + value.toStdString() + " not drawn in its box");
+        if (shown[value] > 1)
+            faults.push_back(at + ": its own value " + value.toStdString() + " drawn " +
+                             std::to_string(shown[value]) + " times on the page");
+    }
+    return faults;
 }
 
 std::vector<GridRow> Rows(ReportPages (*makePages)(), const std::map<int, OverprintPoint>& amounts,

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -103,6 +104,69 @@ bool IsComb(PartKind kind);
 // Draws the page with a marker in every text and amount component; gives the top of the
 // text each drew, in mm on the sheet.
 std::map<std::size_t, double> TextTops(TReportPage& page);
+
+// A text the page drew, with the top left corner of its line in mm on the sheet.
+struct DrawnText {
+    QPointF At;
+    QString Value;
+};
+
+// Draws the page as its current record fills it; gives every text it drew.
+std::vector<DrawnText> DrawnTexts(TReportPage& page);
+
+// The text of its own a member of this name holds ("ż6w"); empty for a member not given one.
+using OwnValueOf = std::function<QString(const QString&)>;
+
+// Draws the page filled with values of their own and gives every data component whose member
+// ownValue names that does not show its value inside its box, or whose value the page draws
+// more than once.
+std::vector<std::string> OwnValueFaults(TReportPage& page, const OwnValueOf& ownValue);
+
+// A text of the member's own: "ż<position>w", or for a member without a position one made
+// from its place in the field table.
+template <class R> QString OwnText(const FieldEntry<R>& f) {
+    const int position = FieldPosition(f);
+    return QStringLiteral("ż%1w").arg(position != 0 ? position
+                                                    : 500 + static_cast<int>(&f - R::Fields().data()));
+}
+
+// Gives every text and lines member of the record a value of its own (lines: that text and
+// a second line).
+template <class R> void GiveOwnValues(R& r) {
+    for (const FieldEntry<R>& f : R::Fields()) {
+        if (f.Kind == ValueKind::Logiczne)
+            continue;
+        if (record::HeldType(f) == 2)
+            record::Ref<QString>(r, f) = OwnText(f);
+        else if (record::HeldType(f) == 3)
+            record::Ref<QStringList>(r, f) = QStringList{OwnText(f), QStringLiteral("druga")};
+    }
+}
+
+// The faults of every page of a record's report pages filled with values of their own
+// (OwnValueFaults), each named with its page.
+template <class R> std::vector<std::string> OwnValueFaults(ReportPages (*makePages)()) {
+    std::vector<std::string> faults;
+    const ReportPages pages = makePages();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        auto* page = dynamic_cast<ReportPage<R>*>(pages[p].get());
+        if (page == nullptr || page->CurrentRecord() == nullptr)
+            continue;
+        R& r = *page->CurrentRecord();
+        GiveOwnValues(r);
+        const auto ownValue = [&r](const QString& name) {
+            const FieldEntry<R>* f = record::FieldByName<R>(name);
+            if (f == nullptr || f->Kind == ValueKind::Logiczne || record::HeldType(*f) < 2 ||
+                record::HeldType(*f) > 3)
+                return QString();
+            return record::HeldType(*f) == 2 ? record::Ref<QString>(r, *f)
+                                             : record::Ref<QStringList>(r, *f).value(0);
+        };
+        for (const std::string& fault : OwnValueFaults(*pages[p], ownValue))
+            faults.push_back("page " + std::to_string(p + 1) + ": " + fault);
+    }
+    return faults;
+}
 
 // Where the overprint's probe record keeps the member of this name; null when nowhere.
 using MemberKey = std::function<const void*(const QString&)>;

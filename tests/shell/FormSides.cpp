@@ -49,8 +49,9 @@ std::string TestName(std::size_t i) {
 }
 
 QStringList RecordLines(const Sides& s) {
-    // The closing part's lines follow the positions'.
-    using Key = std::tuple<bool, int, int, int, int, double, double, QString>;
+    // The closing part's lines follow the positions', and what the screen and the pages draw
+    // of their own follows, page by page from the top.
+    using Key = std::tuple<int, int, int, int, int, double, double, QString>;
     std::vector<Key> lines;
     const auto mm = [](double v) { return QString::number(v, 'f', 1); };
     const auto one = [](const QString& text) {
@@ -63,22 +64,36 @@ QStringList RecordLines(const Sides& s) {
     };
     for (const TWspRecord& r : s.Points)
         if (r.Point.X != 0 || r.Point.Y != 0)
-            lines.emplace_back(false, r.K, 0, 0, 0, 0, 0,
+            lines.emplace_back(0, r.K, 0, 0, 0, 0, 0,
                                QStringLiteral("%1 point %2 %3").arg(r.K).arg(mm(r.Point.X), mm(r.Point.Y)));
     for (const Said& w : s.Sheet)
-        lines.emplace_back(w.Closing, w.Pole, w.Box, 1, 0, 0, 0,
+        lines.emplace_back(w.Closing ? 1 : 0, w.Pole, w.Box, 1, 0, 0, 0,
                            at(w) + QStringLiteral(" sheet: ") + one(w.Text));
     for (const Said& w : s.Screen)
-        lines.emplace_back(w.Closing, w.Pole, w.Box, 2, 0, 0, 0,
+        lines.emplace_back(w.Closing ? 1 : 0, w.Pole, w.Box, 2, 0, 0, 0,
                            at(w) + QStringLiteral(" screen: ") + one(w.Text));
     for (const Said& w : s.Report)
         lines.emplace_back(
-            w.Closing, w.Pole, w.Box, 3, w.Page, w.Place.Top, w.Place.Left,
+            w.Closing ? 1 : 0, w.Pole, w.Box, 3, w.Page, w.Place.Top, w.Place.Left,
             at(w) +
                 QStringLiteral(" page %1 at %2 %3 size %4 %5: ")
                     .arg(w.Page)
                     .arg(mm(w.Place.Left), mm(w.Place.Top), mm(w.Place.Width), mm(w.Place.Height)) +
                 one(w.Text));
+    for (const Drawn& d : s.ScreenParts)
+        lines.emplace_back(2, 0, 0, 2, d.Page, d.Order, 0,
+                           QStringLiteral("screen page %1 %2: ").arg(d.Page).arg(d.What) + one(d.Text));
+    for (const Drawn& d : s.Pages) {
+        // A title names the page's print job and has no place on it.
+        const QString where =
+            d.What == QLatin1String("title")
+                ? QString()
+                : QStringLiteral(" at %1 %2 size %3 %4")
+                      .arg(mm(d.Place.Left), mm(d.Place.Top), mm(d.Place.Width), mm(d.Place.Height));
+        lines.emplace_back(2, 0, 0, 3, d.Page, d.Place.Top, d.Place.Left,
+                           QStringLiteral("page %1 %2").arg(d.Page).arg(d.What) + where +
+                               (d.Text.isEmpty() ? QString() : QString(QStringLiteral(": ") + one(d.Text))));
+    }
     std::sort(lines.begin(), lines.end());
     QStringList out;
     for (const Key& k : lines)

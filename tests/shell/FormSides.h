@@ -47,9 +47,22 @@ struct Said {
     bool Closing = false; // a box of the form's closing part, numbered apart from the record
 };
 
+// What a report page draws of its own, or a screen of its own: a text that is no caption or
+// box label of a position (a title, a part's heading, a column head, a note, a legal basis,
+// a fixed rate, the footer), a frame or grey bar, and a value box that stands for no
+// position; on the screen, a part's heading.
+struct Drawn {
+    int Page = 0;     // the report page, 1 for the first; the screen page, 1 for the first
+    QString What;     // "text", "frame", "bar", "value P8", "footer", "title", "part"
+    QString Text;     // empty for a frame or a bar
+    ReportSize Place; // on the report page's band, in mm
+    int Order = 0;    // on the screen: the order of its page's parts
+};
+
 struct Sides {
     std::vector<TWspRecord> Points; // the sheet's coordinate table, record by record
     std::vector<Said> Sheet, Screen, Report;
+    std::vector<Drawn> Pages, ScreenParts; // what the report pages and the screen draw of their own
     // The sheet's captions as its entry screen words them (its screen variant; the printed
     // ones where the sheet has none).
     std::vector<Said> SheetOnScreen;
@@ -80,6 +93,9 @@ struct FormCase {
     bool OfPerson;       // filed by a person rather than a company
     std::function<Sides()> Read;
     std::function<std::vector<GridRow>()> Grid; // the positions its overprint and pages both show
+    // Its report pages filled with values of their own: every text box not showing its own
+    // member's value in its box, or showing it twice on a page.
+    std::function<std::vector<std::string>()> OwnValues;
 };
 
 // Every edition of the forms table, the declarations list's order: the rows of each family,

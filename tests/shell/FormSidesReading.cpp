@@ -105,13 +105,51 @@ int NumberedPosition(const PageComponent& c) {
 
 } // namespace reading
 
+namespace {
+
+// What the page draws that no position's caption or label took: its title and footer, its
+// texts, frames and bars, and the value boxes that stand for no position.
+void DrawnOfItsOwn(const PageDescription& d, int page, const std::vector<bool>& used,
+                   PositionReader positionOf, std::vector<Drawn>& drawn) {
+    if (!d.Title.isEmpty())
+        drawn.push_back({page, QStringLiteral("title"), d.Title, {}});
+    if (d.Footer)
+        drawn.push_back({page, QStringLiteral("footer"),
+                         QStringLiteral("form %1 page %2 %3")
+                             .arg(static_cast<int>(d.Footer->Formularz))
+                             .arg(d.Footer->PageNo)
+                             .arg(d.Footer->Version),
+                         d.Footer->Place});
+    for (std::size_t i = 0; i < d.Components.size(); ++i) {
+        const PageComponent& c = d.Components[i];
+        if (used[i])
+            continue;
+        if (c.IsData()) {
+            if (positionOf(c).first == 0)
+                drawn.push_back(
+                    {page,
+                     QStringLiteral("value ") + (c.Member.isEmpty() ? QString::number(c.Pole) : c.Member),
+                     c.Caption, c.Place});
+        } else if (c.Kind == PartKind::Shape)
+            drawn.push_back(
+                {page, c.Shaded ? QStringLiteral("bar") : QStringLiteral("frame"), QString(), c.Place});
+        else if (!c.Caption.trimmed().isEmpty())
+            drawn.push_back({page, QStringLiteral("text"), c.Caption, c.Place});
+        else if (c.Kind == PartKind::TextBox || c.Kind == PartKind::MemoBox || c.Kind == PartKind::Cell)
+            drawn.push_back({page, QStringLiteral("box"), QString(), c.Place});
+    }
+}
+
+} // namespace
+
 std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaption> closing,
-                             PositionReader positionOf) {
+                             PositionReader positionOf, std::vector<Drawn>* drawn, HeaderReader ofHeader) {
     std::vector<Said> said;
     const ReportPages pages = make();
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const int page = static_cast<int>(p) + 1;
-        const std::vector<PageComponent>& cs = pages[p]->Description().Components;
+        const PageDescription& description = pages[p]->Description();
+        const std::vector<PageComponent>& cs = description.Components;
         std::vector<bool> used(cs.size(), false);
         // The squares take the texts beside them first, so that a box's label is never taken
         // for a row's words.
@@ -143,7 +181,9 @@ std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaptio
                 if (pole == 0)
                     continue;
                 QString text = c.Caption;
-                if (Meaning(text).isEmpty())
+                // The words of a row name its value; a header box has its caption or none (a
+                // short mark before it, a country's "PL", is the page's own).
+                if (Meaning(text).isEmpty() && !(ofHeader && ofHeader(c)))
                     if (const int j = reading::RowTextBefore(cs, i, used); j >= 0) {
                         used[static_cast<std::size_t>(j)] = true;
                         const QString& row = cs[static_cast<std::size_t>(j)].Caption;
@@ -154,8 +194,11 @@ std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaptio
                 const bool closes =
                     std::ranges::any_of(closing, [&](const TSheetCaption& k) { return k.K == pole; });
                 said.push_back({pole, 0, c.Caption, page, c.Place, closes});
+                used[i] = true;
             }
         }
+        if (drawn != nullptr)
+            DrawnOfItsOwn(description, page, used, positionOf, *drawn);
     }
     return said;
 }

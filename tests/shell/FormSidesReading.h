@@ -56,9 +56,9 @@ template <class R> std::pair<int, int> PositionOf(const PageComponent& c) {
     case Source::Member:
         if (const FieldEntry<R>* f = record::FieldByName<R>(c.Member))
             // A check square, or the cell of one character of a position's codes, is a box.
-            return {f->Pole, c.Kind == PartKind::CheckBox ? std::max<int>(f->Numer, 1)
-                             : c.Kind == PartKind::Cell   ? f->Numer
-                                                          : 0};
+            return {FieldPosition(*f), c.Kind == PartKind::CheckBox ? std::max<int>(f->Numer, 1)
+                                       : c.Kind == PartKind::Cell   ? f->Numer
+                                                                    : 0};
         return {0, 0};
     case Source::None:
         break;
@@ -70,13 +70,46 @@ template <class R> std::pair<int, int> PositionOf(const PageComponent& c) {
 // that names neither.
 using PositionReader = std::pair<int, int> (*)(const PageComponent&);
 
-// What a record's report pages say, the components' positions read by positionOf.
+// Whether a report component shows a member of the header row (the office, the address, the
+// signer), which stands at the position it is named after.
+template <class R> bool OfHeader(const PageComponent& c) {
+    if (c.From != Source::Member)
+        return false;
+    const FieldEntry<R>* f = record::FieldByName<R>(c.Member);
+    return f != nullptr && f->Kind == ValueKind::Naglowek;
+}
+using HeaderReader = bool (*)(const PageComponent&);
+
+// What a record's report pages say, the components' positions read by positionOf; with
+// drawn, also what they draw of their own.
 std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaption> closing,
-                             PositionReader positionOf);
+                             PositionReader positionOf, std::vector<Drawn>* drawn = nullptr,
+                             HeaderReader ofHeader = nullptr);
 
 template <class R>
-std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaption> closing) {
-    return ReportSays(make, closing, &PositionOf<R>);
+std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaption> closing,
+                             std::vector<Drawn>* drawn = nullptr) {
+    return ReportSays(make, closing, &PositionOf<R>, drawn, &OfHeader<R>);
+}
+
+// The parts' headings an entry screen shows: each section's caption and each heading
+// written across a row, page by page in their order.
+template <class R> std::vector<Drawn> ScreenParts(const ScreenDescription<R>& s) {
+    std::vector<Drawn> parts;
+    int page = 0;
+    for (const ScreenPageDescription<R>& p : s.Pages) {
+        ++page;
+        int order = 0;
+        for (const SectionDescription<R>& section : p.Sections) {
+            if (!section.Caption.isEmpty())
+                parts.push_back({page, QStringLiteral("part"), section.Caption, {}, ++order});
+            for (const RowDescription<R>& row : section.Rows)
+                for (const CellDescription<R>& cell : row.Cells)
+                    if (cell.Kind == CellKind::Frame && cell.Pole == 0 && !cell.Caption.isEmpty())
+                        parts.push_back({page, QStringLiteral("heading"), cell.Caption, {}, ++order});
+        }
+    }
+    return parts;
 }
 
 template <class R> std::vector<Said> ScreenSays(const ScreenDescription<R>& s) {

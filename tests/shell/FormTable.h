@@ -77,10 +77,12 @@ template <class Screen, class R> FormCase Case(const Form<Screen, R>& f, WspTabl
                 std::ranges::copy(SheetSays(f.Closing, true), std::back_inserter(s.Sheet));
                 s.SheetOnScreen = SheetSays(f.OnScreen.Records());
                 s.Screen = ScreenSays(Screen::Description());
-                s.Report = ReportSays<R>(f.Pages, f.Closing);
+                s.ScreenParts = ScreenParts(Screen::Description());
+                s.Report = ReportSays<R>(f.Pages, f.Closing, &s.Pages);
                 return s;
             },
-            [f, onGrid] { return grid::Rows<R>(onGrid, f.Overprint, f.Pages); }};
+            [f, onGrid] { return grid::Rows<R>(onGrid, f.Overprint, f.Pages); },
+            [f] { return grid::OwnValueFaults<R>(f.Pages); }};
 }
 
 template <class Screen, class R> FormCase Case(const Form<Screen, R>& f) {
