@@ -1,24 +1,39 @@
 #pragma once
 
-// Texts as the user types or pastes them. A one-line text has no place for a control
-// character (NUL, tab, a line break, the C0 and C1 codes): such characters come from a
-// paste and would be stored unseen, so an edit drops them as they arrive. A text the
-// database's code page cannot hold is refused before a save, naming the field as the
-// user sees it.
+// Texts as the user types or pastes them. A one-line text has no place for a line break
+// or a tab: each one that arrives (typed, pasted, dropped or set by the program) becomes
+// a space, so that words pasted from several lines stay apart; a memo keeps its line
+// breaks and takes a tab as a space. Every other control character (NUL, the C0 and C1
+// codes) would be stored unseen and is dropped. A text pasted or dropped into a field
+// longer than the field holds keeps what fits, and the field's cut handlers hear of it. A
+// one-line field without the focus shows its text from its start, and its whole text as
+// its tip when the field is too narrow for it. A text the database's code page cannot hold
+// is refused before a save, naming the field as the user sees it.
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QLineEdit;
 class QWidget;
 
-// The text without its control characters; with keepLineBreaks a line break ("\n") stays.
+// The text as a field keeps it: every line break (CR, LF, CR LF, the line and paragraph
+// separators) one space, or with keepLineBreaks one "\n"; every tab one space; every other
+// control character dropped.
 QString WithoutControlCharacters(const QString& text, bool keepLineBreaks = false);
 
-// From now on the edit drops every control character that reaches it, typed, pasted,
-// dropped or set by the program, and the caret stays after the text that arrived. The
-// edit's validator is replaced.
+// From now on the edit keeps its text as a one-line field does (WithoutControlCharacters),
+// whatever way it arrives, the caret after the text that arrived; a text pasted or dropped
+// beyond its maximum length keeps what fits, and OnTextCut's handlers run. Whenever it
+// has no focus it shows its text from its start; a text wider than the edit is its tip
+// while it has no tip of its own. The edit's validator is replaced.
 void FilterControlCharacters(QLineEdit* edit);
+
+// Runs handler with the field's length whenever a text pasted or dropped into the field
+// (an edit set up by FilterControlCharacters, a TMemo) is cut to that length.
+void OnTextCut(QWidget* field, std::function<void(int length)> handler);
+// The field's cut handlers, for the field that cut a text to `length` characters.
+void TellTextCut(QWidget* field, int length);
 
 // The edit is never narrower than it needs to show the sample text whole.
 void WidenFor(QLineEdit* edit, const QString& sample);

@@ -5,7 +5,6 @@
 
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <algorithm>
 
 namespace screens {
@@ -84,51 +83,6 @@ void OpenDictionary(Dictionary dictionary) {
 QStringList MemoLines(const QPlainTextEdit* memo) {
     const QString text = memo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-void ShowMemoLines(QPlainTextEdit* memo, const QStringList& lines) {
-    const QString text = lines.join(QLatin1Char('\n'));
-    if (memo->toPlainText() != text)
-        memo->setPlainText(text);
-}
-
-void DropControlCharacters(QLineEdit* edit) {
-    FilterControlCharacters(edit);
-}
-
-void DropControlCharacters(QPlainTextEdit* memo) {
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
-        const QString text = memo->toPlainText();
-        const QString clean = WithoutControlCharacters(text, true);
-        if (clean == text)
-            return;
-        const int caret = memo->textCursor().position();
-        memo->setPlainText(clean);
-        QTextCursor cursor = memo->textCursor();
-        cursor.setPosition(static_cast<int>(WithoutControlCharacters(text.left(caret), true).size()));
-        memo->setTextCursor(cursor);
-    });
-}
-
-void LimitLength(QPlainTextEdit* memo, int chars) {
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, chars] {
-        const QString text = memo->toPlainText();
-        if (text.size() <= chars)
-            return;
-        // What was just typed or pasted ends at the caret: its last characters are dropped.
-        const int excess = static_cast<int>(text.size()) - chars;
-        int caret = memo->textCursor().position();
-        if (caret >= excess) {
-            memo->setPlainText(text.left(caret - excess) + text.mid(caret));
-            caret -= excess;
-        } else {
-            memo->setPlainText(text.left(chars));
-            caret = std::min(caret, chars);
-        }
-        QTextCursor cursor = memo->textCursor();
-        cursor.setPosition(caret);
-        memo->setTextCursor(cursor);
-    });
 }
 
 bool HoldsImpossibleDate(const TDateEditN* date) {

@@ -38,7 +38,9 @@
 #include "controls/GSkEditCalc.h"
 #include "controls/Krata.h"
 #include "controls/MaskEditW.h"
+#include "controls/Memo.h"
 #include "controls/SpinEditW.h"
+#include "controls/TextInput.h"
 #include "controls/TypeAhead.h"
 #include "controls/UECountry.h"
 #include "core/Amounts.h"
@@ -89,15 +91,8 @@ QStringList ShortTextSample(int chars);
 // Red with the record's text as a hint, or black without one.
 void ApplyStatus(QWidget* control, const FieldStatus& status);
 void OpenDictionary(Dictionary dictionary);
-// The lines of a memo, and back.
+// The lines of a memo.
 QStringList MemoLines(const QPlainTextEdit* memo);
-void ShowMemoLines(QPlainTextEdit* memo, const QStringList& lines);
-// Characters typed or pasted into a text or a memo that no declaration keeps (NUL, other
-// control characters; a memo keeps its line breaks) are dropped as they arrive.
-void DropControlCharacters(QLineEdit* edit);
-void DropControlCharacters(QPlainTextEdit* memo);
-// A memo holding at most `chars` characters: what is typed or pasted beyond them is dropped.
-void LimitLength(QPlainTextEdit* memo, int chars);
 // The text of a date edit holds something that is no date (31.02.2006, 12.__.2006).
 bool HoldsImpossibleDate(const TDateEditN* date);
 // The item a code list shows for a code: the code's own item, or the first one (a blank)
@@ -168,6 +163,7 @@ public:
         setWindowTitle(record_->Caption());
         if (description_.OpensAfterLoad)
             OpenDictionaries();
+        ForgetTextCuts();
         ShowRecord();
         FocusFirstField();
     }
@@ -183,7 +179,7 @@ public:
     // Whether the screen holds a record: always, unless it creates one per Execute.
     bool HasRecord() const { return record_ != nullptr; }
 
-    void ShowRecord() {
+    void ShowRecord() override {
         ShowKinds({CellKind::RecordText});
         ShowKinds({CellKind::Date});
         ShowKinds({CellKind::Memo});
@@ -251,15 +247,19 @@ protected:
         return n == 0 && description_.FindingPosition ? description_.FindingPosition(line) : n;
     }
     void ShowFindings() override {
+        // The texts the screen cut to their controls follow the record's own findings.
         if constexpr (std::is_void_v<decltype(record_->Validate())>) {
             record_->Validate();
+            AddTextCutFindings();
             RefreshFindingsGrid();
         } else {
             const QString text = record_->Validate();
-            if (description_.Findings == FindingsView::Text)
-                SetFindingsText(text);
-            else
+            if (description_.Findings == FindingsView::Text) {
+                SetFindingsText(WithTextCuts(text, FindingsText(QString())));
+            } else {
+                AddTextCutFindings();
                 RefreshFindingsGrid();
+            }
         }
     }
 
@@ -391,8 +391,10 @@ private:
             edit->setFrame(false);
             if (const int limit = TextLimit(cell); limit > 0 && cell.Mask.isEmpty())
                 edit->setMaxLength(limit);
-            if (cell.Mask.isEmpty())
-                screens::DropControlCharacters(edit);
+            if (cell.Mask.isEmpty()) {
+                FilterControlCharacters(edit);
+                OnTextCut(edit, [this, &b](int length) { NoteTextCut(b.Control, b.Cell->Pole, length); });
+            }
             if (cell.Lookup != LookupSource::None && cell.Mask.isEmpty())
                 (new TypeAhead(SourceOf(cell.Lookup), this, cell.LookupCase))->Bind(edit);
             control = edit;
@@ -405,13 +407,12 @@ private:
             break;
         }
         case CellKind::Memo: {
-            auto* memo = new QPlainTextEdit(parent);
+            auto* memo = new TMemo(parent);
             memo->setFrameShape(QFrame::NoFrame);
             memo->setTabChangesFocus(true);
             memo->setFixedHeight(QFontMetrics(font).height() * 3 + 8);
-            screens::DropControlCharacters(memo);
-            if (cell.MaxLength > 0)
-                screens::LimitLength(memo, cell.MaxLength);
+            memo->SetMaxLength(cell.MaxLength);
+            OnTextCut(memo, [this, &b](int length) { NoteTextCut(b.Control, b.Cell->Pole, length); });
             control = memo;
             break;
         }
@@ -473,6 +474,8 @@ private:
             label->setAlignment(cell.Kind == CellKind::Computed || cell.AlignRight
                                     ? Qt::AlignRight | Qt::AlignVCenter
                                     : Qt::AlignLeft | Qt::AlignVCenter);
+            if (cell.Visible)
+                KeepRoomWhenHidden(label);
             control = label;
             break;
         }
@@ -803,6 +806,15 @@ private:
                 ShowControl(b);
     }
 
+    // A record's text longer than its control holds (`held` characters of `length`): the
+    // record keeps what the control shows, and the verification says it was cut.
+    void KeepCut(const Bound& b, int held, int length) {
+        if (held <= length)
+            return;
+        StoreControl(b);
+        NoteTextCut(b.Control, b.Cell->Pole, length);
+    }
+
     void ShowControl(const Bound& b) {
         const CellDescription<R>& cell = *b.Cell;
         R& r = *record_;
@@ -828,6 +840,7 @@ private:
                     mask->SetText(text);
             } else if (auto* edit = static_cast<QLineEdit*>(b.Control); edit->text() != text) {
                 edit->setText(text);
+                KeepCut(b, static_cast<int>(WithoutControlCharacters(text).size()), edit->maxLength());
             }
             break;
         }
@@ -843,7 +856,14 @@ private:
         }
         case CellKind::Memo: {
             const RecordValue v = Held(cell, r);
-            screens::ShowMemoLines(static_cast<QPlainTextEdit*>(b.Control), std::get<QStringList>(v));
+            auto* memo = static_cast<TMemo*>(b.Control);
+            const QString text = std::get<QStringList>(v).join(QLatin1Char('\n'));
+            if (memo->toPlainText() != text) {
+                memo->setPlainText(text);
+                if (memo->MaxLength() > 0)
+                    KeepCut(b, static_cast<int>(WithoutControlCharacters(text, true).size()),
+                            memo->MaxLength());
+            }
             break;
         }
         case CellKind::Count: {

@@ -9,6 +9,7 @@
 #include "core/DataModule.h"
 #include "core/Findings.h"
 #include "core/HeaderListsTable.h"
+#include "core/Messages.h"
 #include "core/WindowPlacement.h"
 #include "platform/DatasetModel.h"
 
@@ -241,6 +242,12 @@ void TEntryScreen::RegisterPosition(int n, QWidget* control) {
         positions_[n] = control;
 }
 
+void TEntryScreen::KeepRoomWhenHidden(QWidget* control) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}
+
 void TEntryScreen::RegisterInput(QWidget* input) {
     if (!inputs_.empty() && input != nullptr)
         inputs_.back().push_back(input);
@@ -385,6 +392,51 @@ bool TEntryScreen::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+
+QString TextCutMessage(int length) {
+    return QStringLiteral("tekst skrócony do %1 %2")
+        .arg(length)
+        .arg(length == 1 ? QStringLiteral("znaku") : QStringLiteral("znaków"));
+}
+
+} // namespace
+
+void TEntryScreen::NoteTextCut(QWidget* control, int n, int length) {
+    if (std::find(cutWatched_.begin(), cutWatched_.end(), control) == cutWatched_.end()) {
+        cutWatched_.push_back(control);
+        // The user's own change of the text: the cut is the user's to judge now.
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            connect(edit, &QLineEdit::textEdited, this, [this, control] { cuts_.erase(control); });
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+            connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+                if (memo->hasFocus())
+                    cuts_.erase(memo);
+            });
+    }
+    cuts_[control] = {n, length};
+}
+
+QString TEntryScreen::WithTextCuts(const QString& findings, const QString& none) const {
+    if (cuts_.empty())
+        return findings;
+    std::vector<TextCut> cuts;
+    for (const auto& [control, cut] : cuts_)
+        cuts.push_back(cut);
+    std::sort(cuts.begin(), cuts.end(), [](const TextCut& a, const TextCut& b) { return a.Pole < b.Pole; });
+    QString text = findings == none ? QString() : findings;
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    for (const TextCut& cut : cuts)
+        text += PozycjaLine(cut.Pole, TextCutMessage(cut.Length));
+    return text;
+}
+
+void TEntryScreen::AddTextCutFindings() const {
+    for (const auto& [control, cut] : cuts_)
+        AddBlad({0, cut.Pole, TextCutMessage(cut.Length)});
 }
 
 int TEntryScreen::FindingPosition(const QString& line) const {

@@ -57,6 +57,8 @@ public:
     void PostBtnClick();
     // The page control changed pages: on the verification tab, the findings afresh.
     void PageControlChange(int index);
+    // Every control shows the record's value again.
+    virtual void ShowRecord() = 0;
 
 protected:
     // formName: the window's name, the key of its placement when `remembered`.
@@ -77,6 +79,9 @@ protected:
     // inputs in the order they were registered.
     void FinishPages();
     void RegisterPosition(int n, QWidget* control);
+    // A control shown only at times (a value shown only while it is printed) keeps its room
+    // while hidden, so that nothing moves when an entry shows or hides it.
+    static void KeepRoomWhenHidden(QWidget* control);
     // The widest of the texts in the control's font becomes its largest text, and the
     // control is made at least as wide as that text needs.
     void FitLargest(QWidget* control, const QStringList& texts);
@@ -101,6 +106,17 @@ protected:
     void SetFindingsText(const QString& text);
     void RefreshFindingsGrid();
 
+    // The text of position n was cut to the `length` characters its control holds (a value
+    // taken from the register, or pasted): the verification says so, until the user
+    // changes the control's text.
+    void NoteTextCut(QWidget* control, int n, int length);
+    void ForgetTextCuts() { cuts_.clear(); }
+    // The findings text with a line for each cut, "Pozycja <n> - tekst skrócony do <length>
+    // znaków", after the record's own lines (in place of the text that says there are none).
+    QString WithTextCuts(const QString& findings, const QString& none) const;
+    // A row of the findings table for each cut.
+    void AddTextCutFindings() const;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -123,7 +139,13 @@ private:
     QPushButton* cancelBtn_ = nullptr;
     std::map<int, QWidget*> positions_;
     std::map<const QWidget*, QString> largest_;
-    bool atDefaultSize_ = true; // no remembered placement replaced the design size
+    struct TextCut {
+        int Pole;
+        int Length;
+    };
+    std::map<const QWidget*, TextCut> cuts_;
+    std::vector<const QWidget*> cutWatched_; // the controls whose changes forget their cut
+    bool atDefaultSize_ = true;              // no remembered placement replaced the design size
     bool widened_ = false;
     std::vector<std::vector<QWidget*>> inputs_; // per form page
 };

@@ -26,6 +26,7 @@ public:
     bool P24_1 = false, P24_2 = false;
     int Recalcs = 0;
     int Saves = 0;
+    static inline QString Loaded; // the text P21 is loaded with
 
     static constexpr const char* Wersja = "1";
     static FieldTable<TProbe> Fields();
@@ -35,6 +36,7 @@ public:
         SetYear(rok);
         SetMonth(mies);
         Slot(10) = 3_zl;
+        P21 = Loaded;
     }
     QString Caption() const { return QStringLiteral("Próba"); }
     void Recalc() {
@@ -105,7 +107,7 @@ ScreenDescription<TProbe> Probe(StoreMode mode, FindingsView findings = Findings
     SectionDescription<TProbe>& b = two.Add(QStringLiteral("B. OPIS"));
     b.Row({C::Text(21, QStringLiteral("Tekst"), &TProbe::P21).Span(6),
            C::Date(22, QStringLiteral("Data"), &TProbe::P22).Span(6)});
-    b.Row({C::Memo(23, QStringLiteral("Opis"), &TProbe::P23).Span(12)});
+    b.Row({C::Memo(23, QStringLiteral("Opis"), &TProbe::P23).MaxLen(40).Span(12)});
     return s;
 }
 
@@ -198,7 +200,7 @@ TEST_F(EntryScreenTest, OpensWithTheFocusInTheFirstTypedField) {
     }
 }
 
-TEST_F(EntryScreenTest, ControlCharactersArePastedAsNothing) {
+TEST_F(EntryScreenTest, PastedLineBreaksAndTabsAreSpacesAndOtherControlCharactersNothing) {
     EntryScreen<TProbe>& screen = Open(StoreMode::OnExit);
     struct Case {
         const char* control;
@@ -207,9 +209,9 @@ TEST_F(EntryScreenTest, ControlCharactersArePastedAsNothing) {
     };
     const QChar nul(0);
     const Case cases[] = {
-        {"F21", QStringLiteral("ab") + nul + QStringLiteral("c\td\x1b\x7f"), QStringLiteral("abcd")},
+        {"F21", QStringLiteral("ab") + nul + QStringLiteral("c\td\x1b\x7f\r\ne"), QStringLiteral("abc d e")},
         // A memo keeps its line breaks.
-        {"F23", QStringLiteral("x") + nul + QStringLiteral("y\nz\x01"), QStringLiteral("xy\nz")},
+        {"F23", QStringLiteral("x") + nul + QStringLiteral("y\nz\x01\tv"), QStringLiteral("xy\nz v")},
     };
     for (const Case& c : cases) {
         QWidget* w = Control(screen, QLatin1String(c.control));
@@ -226,8 +228,48 @@ TEST_F(EntryScreenTest, ControlCharactersArePastedAsNothing) {
         }
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(screen.Record().P21, QStringLiteral("abcd"));
-    EXPECT_EQ(screen.Record().P23, QStringList({QStringLiteral("xy"), QStringLiteral("z")}));
+    EXPECT_EQ(screen.Record().P21, QStringLiteral("abc d e"));
+    EXPECT_EQ(screen.Record().P23, QStringList({QStringLiteral("xy"), QStringLiteral("z v")}));
+}
+
+TEST_F(EntryScreenTest, ATextLongerThanItsControlKeepsWhatFitsAndTheVerificationSaysSo) {
+    struct Restore {
+        ~Restore() { TProbe::Loaded.clear(); }
+    } restore;
+    TProbe::Loaded = QString(120, QLatin1Char('n')); // as the register gave it
+    const QString cut21 = QStringLiteral("tekst skrócony do 100 znaków");
+    const QString cut23 = QStringLiteral("tekst skrócony do 40 znaków");
+    for (const FindingsView view : {FindingsView::Text, FindingsView::Grid}) {
+        SCOPED_TRACE(static_cast<int>(view));
+        EntryScreen<TProbe>& screen = Open(StoreMode::OnExit, view);
+        EXPECT_EQ(Control<QLineEdit>(screen, QStringLiteral("F21"))->text(), QString(100, QLatin1Char('n')));
+        EXPECT_EQ(screen.Record().P21, QString(100, QLatin1Char('n')));
+        auto* memo = Control<QPlainTextEdit>(screen, QStringLiteral("F23"));
+        FocusOn(screen, memo);
+        QApplication::clipboard()->setText(QString(5000, QLatin1Char('m')));
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(memo->toPlainText(), QString(40, QLatin1Char('m')));
+
+        // Each cut, until the user changes its text.
+        const auto findings = [&] {
+            screen.PageControl()->setCurrentIndex(0);
+            screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+            QStringList lines;
+            if (view == FindingsView::Text)
+                return screen.EdWeryf()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const QAbstractItemModel* rows = screen.BledyGrid()->model();
+            for (int row = 0; row < rows->rowCount(); ++row)
+                lines << PozycjaLine(rows->index(row, 0).data().toInt(),
+                                     rows->index(row, 1).data().toString())
+                             .trimmed();
+            return lines;
+        };
+        EXPECT_EQ(findings(),
+                  QStringList({PozycjaLine(21, cut21).trimmed(), PozycjaLine(23, cut23).trimmed()}));
+        Enter(screen, QStringLiteral("F21"), QStringLiteral("Nowa nazwa"));
+        EXPECT_EQ(findings(), QStringList({PozycjaLine(23, cut23).trimmed()}));
+        EXPECT_TRUE(ShownMessages().Messages().empty());
+    }
 }
 
 TEST_F(EntryScreenTest, FindingsGridLeadsToThePositionsControl) {

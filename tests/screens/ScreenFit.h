@@ -5,7 +5,8 @@
 // frame's caption, label, box, group title, column title and edited text in full in its
 // place, and no box's caption going on below its frame, outside it. CutOnScreen lists
 // what is not, one line each, as the user would name it; ShowLargestValues first fills
-// every value control with the widest value it takes.
+// every value control with the widest value it takes. Places and Moved hold the layout
+// still while values change: every widget of every page where it was.
 
 #include "controls/FormBox.h"
 #include "controls/GSkEditCalc.h"
@@ -16,17 +17,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <map>
 
 namespace screen_fit {
 
@@ -188,6 +192,74 @@ inline QStringList ShowLargestValues(TEntryScreen& screen) {
         }
     }
     return missing;
+}
+
+// Fills every field of the screen's pages at its largest: the value controls as
+// ShowLargestValues does, each computed value shown (a largest value is printed), every
+// other text edit with as many wide letters as it holds (200 at most), every memo with
+// three such lines and every box checked. Nothing is stored.
+inline void FillEveryField(TEntryScreen& screen) {
+    ShowLargestValues(screen);
+    for (QLabel* label : screen.PageControl()->findChildren<QLabel*>())
+        if (!screen.LargestText(label).isEmpty())
+            label->show();
+    const QString wide(200, QLatin1Char('W'));
+    for (QWidget* w : screen.PageControl()->findChildren<QWidget*>()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && screen.LargestText(w).isEmpty()) {
+            // The editor of a count or a list is filled through its control.
+            const QWidget* holder = w->parentWidget();
+            if (edit->inputMask().isEmpty() && !edit->isReadOnly() &&
+                qobject_cast<const QAbstractSpinBox*>(holder) == nullptr &&
+                qobject_cast<const QComboBox*>(holder) == nullptr)
+                edit->setText(wide.left(edit->maxLength()));
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+            memo->setPlainText(wide + QLatin1Char('\n') + wide + QLatin1Char('\n') + wide);
+        } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            box->setChecked(true);
+        }
+    }
+}
+
+// Where every visible widget of each form page lies in the window, page by page as each is
+// shown. A widget shown in one state and hidden in the other is not compared; the widgets
+// around it are.
+using PlaceMap = std::map<const QWidget*, QRect>;
+inline PlaceMap Places(TEntryScreen& screen) {
+    PlaceMap places;
+    QTabWidget* pages = screen.PageControl();
+    const int current = pages->currentIndex();
+    for (int i = 0; i < pages->count(); ++i) {
+        if (pages->widget(i) == screen.TabWeryf())
+            continue;
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        // The inner parts of a control (a memo's viewport narrowing beside its scroll bar)
+        // are its own.
+        for (const QWidget* w : pages->widget(i)->findChildren<QWidget*>())
+            if (w->isVisibleTo(&screen) && !w->objectName().startsWith(QLatin1String("qt_")))
+                places[w] = QRect(w->mapTo(&screen, QPoint(0, 0)), w->size());
+    }
+    pages->setCurrentIndex(current);
+    QApplication::processEvents();
+    return places;
+}
+
+// Every widget whose place differs between the two maps, one line each.
+inline QStringList Moved(const PlaceMap& before, const PlaceMap& after) {
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList moved;
+    for (const auto& [w, was] : before) {
+        const auto it = after.find(w);
+        if (it == after.end())
+            continue;
+        const QRect now = it->second;
+        if (now != was)
+            moved << Where(w, QString::fromLatin1(w->metaObject()->className())) + QStringLiteral(": ") +
+                         text(was) + QStringLiteral(" -> ") + text(now);
+    }
+    return moved;
 }
 
 } // namespace screen_fit

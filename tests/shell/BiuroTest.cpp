@@ -106,7 +106,7 @@ TEST_F(BiuroTest, TextsAreTakenAsTypedOrRefusedNamingTheirField) {
                        EXPECT_EQ(edit->maxLength(), number ? 10 : width) << edit->objectName().toStdString();
                    }
                    dialog->FNazwa->setText(QString(300, u'B'));
-                   dialog->FImie->setText(QStringLiteral("An") + QChar(u'\0') + QStringLiteral("na\r\n"));
+                   dialog->FImie->setText(QStringLiteral("An") + QChar(u'\0') + QStringLiteral("na"));
                    dialog->FUlica->setText(QStringLiteral("Wesoła ") + smile);
                    dialog->PostBtn->click();
                    EXPECT_TRUE(dialog->isVisible());

@@ -360,26 +360,28 @@ TEST_F(PodatnikFrmTest, EveryTextEditOfBothRegistersHoldsAtMostItsColumn) {
 
 TEST_F(PodatnikFrmTest, ControlCharactersPastedIntoTheEditorAreNeverStored) {
     const QString nul(QChar(u'\0'));
+    // A line break or a tab keeps the words apart: one space on one line; a memo keeps its
+    // line breaks.
+    const QString surname = QStringLiteral("No") + nul + QStringLiteral("wak\r\nKowalska");
+    const QString lines = QStringLiteral("handel") + nul + QStringLiteral("\nusługi\tdetal");
     for (int save = 0; save < 2; ++save) { // saved, then corrected and saved again
         SCOPED_TRACE(save);
-        WhileModal(
-            [save] { (save == 0 ? MainForm->InsertBtn : MainForm->EditBtn)->click(); },
-            [&](QWidget* form) {
-                Control(form, "FNazwisko")->setText(QStringLiteral("No") + nul + QStringLiteral("wak\t"));
-                Control(form, "FImie1")->setText(QStringLiteral("Jan") + nul);
-                Control<QPlainTextEdit>(form, "FGlownaDzial")
-                    ->setPlainText(QStringLiteral("handel") + nul + QStringLiteral("\nusługi"));
-                EXPECT_EQ(Control(form, "FNazwisko")->text(), QStringLiteral("Nowak"));
-                Control<QPushButton>(form, "PostBtn")->click();
-                EXPECT_FALSE(form->isVisible());
-            });
+        WhileModal([save] { (save == 0 ? MainForm->InsertBtn : MainForm->EditBtn)->click(); },
+                   [&](QWidget* form) {
+                       Control(form, "FNazwisko")->setText(surname);
+                       Control(form, "FImie1")->setText(QStringLiteral("Jan") + nul);
+                       Control<QPlainTextEdit>(form, "FGlownaDzial")->setPlainText(lines);
+                       EXPECT_EQ(Control(form, "FNazwisko")->text(), QStringLiteral("Nowak Kowalska"));
+                       Control<QPushButton>(form, "PostBtn")->click();
+                       EXPECT_FALSE(form->isVisible());
+                   });
         EXPECT_TRUE(prompt.Messages().empty()) << prompt.LastText().toStdString();
         EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK")).AsInteger(), 1);
         EXPECT_EQ(Scalar(QStringLiteral("select NAZWISKO from PODATNIK")).AsString(),
-                  QStringLiteral("Nowak"));
+                  QStringLiteral("Nowak Kowalska"));
         EXPECT_EQ(Scalar(QStringLiteral("select IMIE1 from PODATNIK")).AsString(), QStringLiteral("Jan"));
         EXPECT_EQ(Scalar(QStringLiteral("select GLOWNADZIAL from PODATNIK")).AsString(),
-                  QString::fromUtf8("handel\nusługi"));
+                  QString::fromUtf8("handel\nusługi detal"));
         MainForm->UpdateButtons();
     }
 }

@@ -319,6 +319,23 @@ TEST_F(Nip3EdScreensTest, BoxGroupsKeepTheirRule) {
     }
 }
 
+// The register keeps a company's name of 100 characters, the form's position 8 holds 80: the
+// screen shows and keeps what fits, and its verification says so.
+TEST_F(Nip3EdScreensTest, ACompanyNameLongerThanItsPositionIsCutWithAWord) {
+    QString name = QStringLiteral("Przedsiębiorstwo Produkcyjno-Handlowo-Usługowe ");
+    while (name.size() < 100)
+        name += QStringLiteral("Alfa ");
+    name.truncate(100);
+    TNip2Frm& screen = OpenNew<TNip2Frm>(AddCompany(name));
+    auto* edit = qobject_cast<QLineEdit*>(screen.PositionControl(8));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), name.left(80));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(nip::Text(screen.Record(), 8), name.left(80));
+    EXPECT_TRUE(Findings(screen).contains(QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków\n")))
+        << Findings(screen).toStdString();
+}
+
 TEST_F(Nip3EdScreensTest, FindingsLeadToTheirControls) {
     ExpectFindingsLeadToControls<TNip1_3Frm>(AddRegisteredPerson({}));
     ExpectFindingsLeadToControls<TNip3_3Frm>(AddRegisteredPerson({}));
