@@ -18,8 +18,7 @@
 
 namespace {
 // The login of the program's database when the settings file names none: the database
-// administrator's, as the offices' databases have always been reached. Kept here only;
-// never shown or logged.
+// administrator's. Kept here only; never shown or logged.
 const QString DefaultUser = QStringLiteral("sysdba");
 const QString DefaultPassword = QStringLiteral("plumcider");
 } // namespace
@@ -105,6 +104,21 @@ std::optional<HeaderPage> ReadHeaderPage(int fd) {
     return HeaderPage{pageSize, qFromLittleEndian<quint32>(bytes + 20)};
 }
 
+// What a failed look at a path says of it, by the system's error number.
+DatabaseFileState StateOfFailedLook(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return DatabaseFileState::Missing;
+    case ELOOP:
+        return DatabaseFileState::LinksLoop;
+    case ENAMETOOLONG:
+        return DatabaseFileState::TooLong;
+    default:
+        return DatabaseFileState::Unreadable;
+    }
+}
+
 } // namespace
 
 bool IsServerDatabase(const QString& name) {
@@ -128,8 +142,7 @@ DatabaseFileState ExamineDatabaseFile(const QString& path) {
     const QByteArray local = QFile::encodeName(path);
     struct stat st {};
     if (::stat(local.constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? DatabaseFileState::Missing
-                                                   : DatabaseFileState::Unreadable;
+        return StateOfFailedLook(errno);
     if (!S_ISREG(st.st_mode))
         return DatabaseFileState::NotADatabase; // a folder, a device, a pipe
     if ((st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
@@ -152,4 +165,17 @@ DatabaseFileState ExamineDatabaseFile(const QString& path) {
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || readOnlyMount || unchangeable)
         return DatabaseFileState::ReadOnly;
     return DatabaseFileState::Whole;
+}
+
+DatabaseFileState PathNoOneCanOpen(const QString& name) {
+    QString path = DatabaseFileOnThisMachine(name);
+    if (path.isEmpty() && !name.isEmpty() && !IsServerDatabase(name))
+        path = name; // relative: the engine, finding no alias of that name, takes it from here
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return DatabaseFileState::Unseen;
+    const DatabaseFileState state = StateOfFailedLook(errno);
+    return state == DatabaseFileState::LinksLoop || state == DatabaseFileState::TooLong
+               ? state
+               : DatabaseFileState::Unseen;
 }

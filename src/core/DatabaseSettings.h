@@ -3,8 +3,8 @@
 // Where the database is and who connects to it: section "Baza" of "Ewidar.ini" beside
 // the executable. "Plik" names the database (a file path, or host:/path on a server);
 // "Uzytkownik" and "Haslo" hold the user and password, which the program never shows.
-// A file without these two keys (as every office's file written for the program before
-// this one is) connects as the user and with the password that program always used.
+// Both may be left out: a file naming only "Plik" works, connecting as the database's
+// administrator with the default password.
 
 #include <QString>
 
@@ -30,6 +30,9 @@ QString ReadDatabasePath();
 enum class DatabaseFileState {
     Unseen,       // not a file of this machine: a server elsewhere, an alias or a relative name
     Missing,      // no such file (or no such folder on its path)
+    LinksLoop,    // symbolic links on its path lead round in a loop
+    TooLong,      // a folder's or the file's name on its path, or the whole path, longer
+                  // than the system allows
     NotADatabase, // a folder, an empty file, a first page that is not the header page of a
                   // Firebird database, or a file shorter than its header page says
     Unreadable,   // there, but this program may not read it, or no one may
@@ -46,3 +49,8 @@ QString DatabaseFileOnThisMachine(const QString& name);
 bool IsServerDatabase(const QString& name);
 // What the file at `path` (a full path of this machine) is; Unseen for an empty path.
 DatabaseFileState ExamineDatabaseFile(const QString& path);
+// LinksLoop or TooLong when the database name is a path of this machine (a full path, one
+// of a server on its loopback, or a plain relative one, taken from the working folder)
+// that no program can open for those reasons; else Unseen. Such a path is never handed
+// to the database engine, whose own resolution of a looping path ends the program.
+DatabaseFileState PathNoOneCanOpen(const QString& name);

@@ -54,8 +54,8 @@ bool Same(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The file's text: UTF-8, or code page 1250 for a file written by an older Windows
-// program (which is not valid UTF-8 as soon as it holds a Polish letter).
+// The file's text: UTF-8, or code page 1250 for a file saved in it, as Windows editors
+// save Polish text (which is not valid UTF-8 as soon as it holds a Polish letter).
 QString DecodeFile(const QByteArray& bytes) {
     QByteArray data = bytes;
     if (data.startsWith("\xEF\xBB\xBF"))

@@ -28,11 +28,16 @@
 namespace {
 
 // The settings of `settingsFile` read into `out` and the database they name given to the
-// data module; false when nothing names one (the message names the file and the key).
+// data module; false when nothing names one (the message names the file and the key) or
+// when it names a path no program can open, which is never handed to the engine: the
+// engine's own resolution of a path whose links loop ends the program.
 bool ReadSettings(const QString& settingsFile, ConnectFailure& out) {
     out = ConnectFailure{ReadDatabaseSettings(settingsFile), std::nullopt};
     DM->Baza.DatabaseName = out.Settings.Path;
-    return out.Settings.FileRead && !out.Settings.Path.trimmed().isEmpty();
+    if (!out.Settings.FileRead || out.Settings.Path.trimmed().isEmpty())
+        return false;
+    out.Unopenable = PathNoOneCanOpen(out.Settings.Path);
+    return out.Unopenable == DatabaseFileState::Unseen;
 }
 
 // A connection that failed: its cause kept, the registers closed and what is left of it
@@ -222,6 +227,18 @@ QString NotADatabase(const QString& settingsFile) {
            NameTheRightOne(settingsFile) + QStringLiteral(" albo odtworzyć bazę z kopii zapasowej.");
 }
 
+QString LinksLoop(const QString& settingsFile) {
+    return QStringLiteral("Nie można otworzyć pliku bazy danych: dowiązania symboliczne na jego ścieżce "
+                          "tworzą pętlę.\rNależy wskazać właściwy plik bazy ") +
+           NameTheRightOne(settingsFile) + u'.';
+}
+
+QString TooLong(const QString& settingsFile) {
+    return QStringLiteral("Ścieżka pliku bazy danych jest za długa albo ma za długą nazwę folderu lub "
+                          "pliku.\rNależy wskazać plik bazy o krótszej ścieżce ") +
+           NameTheRightOne(settingsFile) + u'.';
+}
+
 QString ReadOnlyFile() {
     return QStringLiteral(
         "Plik bazy danych jest tylko do odczytu.\r"
@@ -247,6 +264,10 @@ QString FileCause(const DbError& e, const QString& database, const QString& sett
     switch (ExamineDatabaseFile(DatabaseFileOnThisMachine(database))) {
     case DatabaseFileState::Missing:
         return NoSuchFile(settingsFile);
+    case DatabaseFileState::LinksLoop:
+        return LinksLoop(settingsFile);
+    case DatabaseFileState::TooLong:
+        return TooLong(settingsFile);
     case DatabaseFileState::NotADatabase:
         return NotADatabase(settingsFile);
     case DatabaseFileState::Unreadable:
@@ -264,6 +285,10 @@ QString FileCause(const DbError& e, const QString& database, const QString& sett
     }
     if (system({ENOENT, ENOTDIR}))
         return NoSuchFile(settingsFile);
+    if (system({ELOOP}))
+        return LinksLoop(settingsFile);
+    if (system({ENAMETOOLONG}))
+        return TooLong(settingsFile);
     if (e.HasCode(isc_read_only_database) || system({EROFS}))
         return ReadOnlyFile();
     if (notWritten || system({EACCES, EPERM}))
@@ -340,6 +365,10 @@ QString ConnectFailureMessage(const ConnectFailure& failure) {
         return head + QStringLiteral("W pliku ustawień %1 brak klucza \"Plik\" w sekcji [Baza].\r"
                                      "Należy w nim podać ścieżkę do bazy danych.")
                           .arg(settings.File);
+    if (failure.Unopenable == DatabaseFileState::LinksLoop)
+        return head + LinksLoop(settings.File);
+    if (failure.Unopenable == DatabaseFileState::TooLong)
+        return head + TooLong(settings.File);
     if (!failure.Error)
         return head + QStringLiteral("Przyczyna nie jest znana.");
     return head + DbError::WithDetail(CauseOf(*failure.Error, settings.Path, settings.File),

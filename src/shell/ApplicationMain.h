@@ -22,10 +22,12 @@ class TMainForm;
 class TPodatnikFrm;
 
 // Why the start-up connection failed: the settings read (the file, whether it was
-// there, the database named) and the database's error, when it gave one.
+// there, the database named) and the database's error, when it gave one; or, for a path
+// kept from the engine, why no program can open it (LinksLoop, TooLong).
 struct ConnectFailure {
     DatabaseSettings Settings;
     std::optional<DbError> Error;
+    DatabaseFileState Unopenable = DatabaseFileState::Unseen;
 };
 
 // The objects created at start-up (data module, main window; the taxpayer editor, the
@@ -93,7 +95,8 @@ bool ConnectDatabase(const QString& settingsFile = SettingsFilePath(), ConnectFa
 // not answering, a database without the program's tables), where one code stands for
 // several of them told by the file itself as this machine sees it, or the settings file's
 // fault (missing, unreadable, without the key), naming the file and the key; the engine's
-// own text follows as a detail.
+// own text follows as a detail. A path kept from the engine is told by its fault alone
+// (its links loop, it is too long).
 QString ConnectFailureMessage(const ConnectFailure& failure);
 
 // Ends the run as "Zakończ" does, without its question: the main window closes and

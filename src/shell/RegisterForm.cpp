@@ -262,6 +262,7 @@ void TRegisterForm::ExecuteInsert() {
     insert_ = true;
     ReadHeaderListsAfresh(); // what other users have saved since is offered
     ClearControls();
+    FocusFirstField();
     exec();
 }
 
@@ -276,7 +277,19 @@ void TRegisterForm::ExecuteEdit() {
     }
     LoadControls();
     ReadHeaderListsAfresh(); // what other users have saved since is offered
+    FocusFirstField();
     exec();
+}
+
+void TRegisterForm::FocusFirstField() {
+    // The keyboard starts in the first field of the page shown, not on the page tabs,
+    // wherever it was when the editor last closed.
+    const QWidget* page = PageControl->currentWidget();
+    for (const Bound& b : bound_)
+        if (page && page->isAncestorOf(b.Control) && b.Control->isEnabled()) {
+            b.Control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 SavedItem TRegisterForm::Item() const {

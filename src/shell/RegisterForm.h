@@ -114,6 +114,8 @@ protected:
 private:
     // Which register this editor writes, as the messages name it.
     SavedItem Item() const;
+    // The focus on the first field of the page shown, for the editor's opening.
+    void FocusFirstField();
 
     Table& table_;
     Transaction& transaction_;

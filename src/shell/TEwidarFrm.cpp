@@ -130,9 +130,9 @@ TEwidarFrm::TEwidarFrm(QWidget* parent)
     Zalacz.SetSQL({QStringLiteral("Select GlPitId, PitId, PodatId, Symbol, Wersja, Data_Wpr"),
                    QStringLiteral("From Pity"), QStringLiteral("Where GlPitId=:GlPitId"),
                    QStringLiteral("Order by PitId")});
-    // The periodic list and the attachments show their dates in the short date format.
-    PityMies.SetDisplayFormat(QStringLiteral("DATA_WPR"), QStringLiteral("dd.mm.yyyy"));
-    Zalacz.SetDisplayFormat(QStringLiteral("DATA_WPR"), QStringLiteral("dd.mm.yyyy"));
+    // Every list of the window shows its dates in the one short date format.
+    for (Query* list : {&Ewidar, &PityMies, &Zalacz})
+        list->SetDisplayFormat(QStringLiteral("DATA_WPR"), QStringLiteral("dd.mm.yyyy"));
     const QStringList deleteSql = {QStringLiteral("delete from Pity"), QStringLiteral("where"),
                                    QStringLiteral("PITID = :OLD_PITID")};
     for (auto [update, query] : {std::pair{&upEwidar, &Ewidar}, std::pair{&updPityMies, &PityMies},
@@ -373,12 +373,6 @@ void TEwidarFrm::OpenAttachments(int glPitId) {
     trZalacz.StartTransaction();
     Zalacz.ParamByName(QStringLiteral("GlPitId")) = glPitId;
     Zalacz.Open();
-    ZalaczAfterOpen();
-}
-
-void TEwidarFrm::ZalaczAfterOpen() {
-    // The creation dates of one-off declarations read day-month-year with dashes.
-    Ewidar.SetDisplayFormat(QStringLiteral("DATA_WPR"), QStringLiteral("dd-mm-yyyy"));
 }
 
 void TEwidarFrm::UpdateButtons() {

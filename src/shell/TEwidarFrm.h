@@ -104,7 +104,6 @@ public:
 private:
     void FormCreate();
     void MainSourceDataChange();
-    void ZalaczAfterOpen();
     void FEwidarChange();
     void FRokChange();
     void SetKindFromCombo();

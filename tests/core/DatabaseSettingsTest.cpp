@@ -37,9 +37,9 @@ TEST(DatabaseSettings, PathAndPasswordAreReadVerbatim) {
     EXPECT_EQ(s.Password, QStringLiteral("a,b;c=\"d\"\\e"));
 }
 
-// A file written for the program this one replaces names only the database: the login
-// that program always used is the default, and the keys override it, an empty value too.
-TEST(DatabaseSettings, WithoutUserAndPasswordKeysTheFormerLoginIsTaken) {
+// A file naming only the database works: the default login is taken, and the keys
+// override it, an empty value too.
+TEST(DatabaseSettings, WithoutUserAndPasswordKeysTheDefaultLoginIsTaken) {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("Ewidar.ini"));
     const auto read = [&](const char* text) {
@@ -49,10 +49,10 @@ TEST(DatabaseSettings, WithoutUserAndPasswordKeysTheFormerLoginIsTaken) {
         file.close();
         return ReadDatabaseSettings(ini);
     };
-    const DatabaseSettings former = read("[Baza]\nPlik=/dane/EWIDAR.FDB\n");
-    EXPECT_EQ(former.User.toUpper(), QStringLiteral("SYSDBA"));
-    EXPECT_EQ(former.Password.size(), 9);
-    EXPECT_TRUE(former.FileFound);
+    const DatabaseSettings plikOnly = read("[Baza]\nPlik=/dane/EWIDAR.FDB\n");
+    EXPECT_EQ(plikOnly.User.toUpper(), QStringLiteral("SYSDBA"));
+    EXPECT_EQ(plikOnly.Password.size(), 9);
+    EXPECT_TRUE(plikOnly.FileFound);
     const DatabaseSettings given = read("[Baza]\nPlik=/dane/EWIDAR.FDB\nUzytkownik=jan\nHaslo=\n");
     EXPECT_EQ(given.User, QStringLiteral("jan"));
     EXPECT_EQ(given.Password, QString());
@@ -144,6 +144,57 @@ TEST(DatabaseFile, TheFileItselfTellsWhatItIs) {
               DatabaseFileState::Missing);
     EXPECT_EQ(ExamineDatabaseFile(dir.path()), DatabaseFileState::NotADatabase);
     EXPECT_EQ(ExamineDatabaseFile(QString()), DatabaseFileState::Unseen);
+}
+
+// Paths no program can open, made of real links and names: symbolic links that lead round
+// in a loop (on the file or on a folder of its path), a name over 255 bytes (in Latin
+// letters or in Polish ones, two bytes each), a path longer than the system takes. They
+// are told as such by the examination and kept from the engine whether named as a full
+// path, through the server on this machine or relative to the working folder; a server
+// elsewhere is not looked at, nor a path that merely does not lead to a file.
+TEST(DatabaseFile, PathsWhoseLinksLoopOrThatAreTooLongAreToldAndKeptFromTheEngine) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir here(dir.path());
+    ASSERT_TRUE(QFile::link(here.filePath(QStringLiteral("b")), here.filePath(QStringLiteral("a"))));
+    ASSERT_TRUE(QFile::link(here.filePath(QStringLiteral("a")), here.filePath(QStringLiteral("b"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("sam"), here.filePath(QStringLiteral("sam"))));
+    QFile text(here.filePath(QStringLiteral("notatki.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("To nie jest baza.\n");
+    text.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("notatki.txt"), here.filePath(QStringLiteral("do_notatek"))));
+    struct Case {
+        const char* what;
+        QString path; // within the folder
+        DatabaseFileState state;
+    };
+    const Case cases[] = {
+        {"two links naming each other", QStringLiteral("a"), DatabaseFileState::LinksLoop},
+        {"a link naming itself", QStringLiteral("sam"), DatabaseFileState::LinksLoop},
+        {"a looping folder on the path", QStringLiteral("a/EWIDAR.FDB"), DatabaseFileState::LinksLoop},
+        {"a name of 256 letters", QString(256, u'x'), DatabaseFileState::TooLong},
+        {"a folder of 256 letters", QString(256, u'x') + QStringLiteral("/EWIDAR.FDB"),
+         DatabaseFileState::TooLong},
+        {"a name of 128 Polish letters", QString(128, u'\u017C'), DatabaseFileState::TooLong},
+        {"a path of 5000 characters", QStringLiteral("abcd/").repeated(1000) + QStringLiteral("E.FDB"),
+         DatabaseFileState::TooLong},
+        {"a name of 255 letters, not there", QString(255, u'x'), DatabaseFileState::Missing},
+        {"a link to a text file", QStringLiteral("do_notatek"), DatabaseFileState::NotADatabase},
+    };
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString full = here.filePath(c.path);
+        EXPECT_EQ(ExamineDatabaseFile(full), c.state);
+        const bool kept = c.state == DatabaseFileState::LinksLoop || c.state == DatabaseFileState::TooLong;
+        const DatabaseFileState keptAs = kept ? c.state : DatabaseFileState::Unseen;
+        for (const QString& name : {full, QStringLiteral("localhost:") + full, c.path})
+            EXPECT_EQ(PathNoOneCanOpen(name), keptAs) << name.left(60).toStdString();
+        EXPECT_EQ(PathNoOneCanOpen(QStringLiteral("serwer:") + full), DatabaseFileState::Unseen);
+    }
+    QDir::setCurrent(before);
 }
 
 } // namespace

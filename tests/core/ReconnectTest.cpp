@@ -314,10 +314,9 @@ TEST_F(ReconnectTest, WhileTheServerIsAwayEachActionSaysSoAndOnceItIsBackTheSave
     EXPECT_EQ(Stored(10), 300_zl);
 }
 
-// A settings file written for the program before this one names only the database: the
-// login that program always used is taken, and a server that refuses it says so; the keys
-// "Uzytkownik" and "Haslo" override it.
-TEST_F(ReconnectTest, ASettingsFileNamingOnlyTheDatabaseLogsInAsBeforeAndARefusalSaysSo) {
+// A settings file naming only the database: the default login is taken, and a server that
+// refuses it says so; the keys "Uzytkownik" and "Haslo" override it.
+TEST_F(ReconnectTest, ASettingsFileNamingOnlyTheDatabaseTakesTheDefaultLoginAndARefusalSaysSo) {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("Ewidar.ini"));
     const auto write = [&](const QString& text) {
@@ -326,22 +325,22 @@ TEST_F(ReconnectTest, ASettingsFileNamingOnlyTheDatabaseLogsInAsBeforeAndARefusa
         file.write(text.toUtf8());
     };
     write(QStringLiteral("[Baza]\nPlik=%1\n").arg(name));
-    const DatabaseSettings old = ReadDatabaseSettings(ini);
-    EXPECT_FALSE(old.User.isEmpty());
-    EXPECT_FALSE(old.Password.isEmpty());
+    const DatabaseSettings plikOnly = ReadDatabaseSettings(ini);
+    EXPECT_FALSE(plikOnly.User.isEmpty());
+    EXPECT_FALSE(plikOnly.Password.isEmpty());
     Database db;
-    db.DatabaseName = old.Path;
-    db.UserName = old.User;
-    db.Password = old.Password;
+    db.DatabaseName = plikOnly.Path;
+    db.UserName = plikOnly.User;
+    db.Password = plikOnly.Password;
     try {
         db.Connect(); // this server's administrator has a password of its own
-        ADD_FAILURE() << "the server took the program's former login";
+        ADD_FAILURE() << "the server took the default login";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.HasCode(isc_login)) << e.Message().toStdString();
         EXPECT_TRUE(
             e.Message().startsWith(QStringLiteral("Serwer bazy danych nie przyjął użytkownika lub hasła.")))
             << e.Message().toStdString();
-        EXPECT_FALSE(e.Message().contains(old.Password));
+        EXPECT_FALSE(e.Message().contains(plikOnly.Password));
     }
 
     write(QStringLiteral("[Baza]\nPlik=%1\nUzytkownik=SYSDBA\nHaslo=%2\n").arg(name, Password));

@@ -13,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <map>
 #include <set>
 
@@ -405,6 +407,53 @@ TEST_F(PodatnikFrmTest, AWholeAccountNumberIsShownAtTheDefaultSize) {
                         << n;
                 }
             });
+    }
+}
+
+// Either editor opens with the keyboard in the first field of the page shown, not on the
+// page tabs: what is typed at once lands there, for a new row and for a correction, also
+// when the editor was last closed on another page with the tabs focused.
+TEST_F(PodatnikFrmTest, EitherEditorOpensWithTheKeyboardInTheFirstFieldOfItsPage) {
+    struct Case {
+        const char* what;
+        QWidget* tab;
+        std::vector<std::pair<const char*, QString>> row; // a row to correct
+        const char* firstOfSecondPage;
+    };
+    const Case cases[] = {
+        {"Dane podatnika",
+         MainForm->TabPodat,
+         {{"FNazwisko", QStringLiteral("Nowak")}, {"FImie1", QStringLiteral("Jan")}},
+         "FMeldKraj"},
+        {"Dane firmy", MainForm->TabFirma, {{"FNazwa", QStringLiteral("Agro-Rol S.A.")}}, "FKraj"},
+    };
+    // The field the keyboard is in once the editor shows, whether a key typed lands in it;
+    // the editor is then left on its second page with the tabs focused.
+    const auto opened = [](QPushButton* command) {
+        QString field;
+        WhileModal([command] { command->click(); },
+                   [&](QWidget* form) {
+                       QApplication::setActiveWindow(form);
+                       auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                       ASSERT_NE(edit, nullptr);
+                       ASSERT_EQ(edit->window(), form);
+                       const QString before = edit->text();
+                       QTest::keyClick(edit, Qt::Key_5);
+                       EXPECT_NE(edit->text(), before);
+                       field = edit->objectName();
+                       auto* pages = Control<QTabWidget>(form, "PageControl");
+                       pages->setCurrentIndex(1);
+                       pages->tabBar()->setFocus();
+                       Control<QPushButton>(form, "CancelBtn")->click();
+                   });
+        return field;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainForm->PageControl1->setCurrentWidget(c.tab);
+        EXPECT_FALSE(Add(c.row));
+        EXPECT_EQ(opened(MainForm->InsertBtn), QStringLiteral("FNIP"));
+        EXPECT_EQ(opened(MainForm->EditBtn), QString::fromLatin1(c.firstOfSecondPage)); // the page left
     }
 }
 

@@ -40,7 +40,7 @@ const QString Detail = QStringLiteral("\r\rKomunikat bazy danych:\r");
 // server on this machine may read too.
 struct BadFiles {
     QTemporaryDir dir;
-    QString missing, text, empty, shortText, cut, folder, readOnly, noOne;
+    QString missing, text, empty, shortText, cut, folder, readOnly, noOne, loop, loopedFolder, tooLong;
 
     // `database`: a database of the program, copied to make a cut-short and a read-only one.
     explicit BadFiles(const QString& database) {
@@ -70,6 +70,14 @@ struct BadFiles {
         noOne = made("ZAMKNIETA.FDB", copy, {});
         folder = dir.filePath(QStringLiteral("FOLDER.FDB"));
         QDir().mkpath(folder);
+        // Links leading round in a loop: two naming each other, a folder of the path one.
+        loop = dir.filePath(QStringLiteral("PETLA.FDB"));
+        EXPECT_TRUE(QFile::link(dir.filePath(QStringLiteral("PETLA2.FDB")), loop));
+        EXPECT_TRUE(QFile::link(loop, dir.filePath(QStringLiteral("PETLA2.FDB"))));
+        const QString loopingFolder = dir.filePath(QStringLiteral("BAZY"));
+        EXPECT_TRUE(QFile::link(QStringLiteral("BAZY"), loopingFolder));
+        loopedFolder = loopingFolder + QStringLiteral("/EWIDAR.FDB");
+        tooLong = dir.filePath(QString(300, u'B') + QStringLiteral("/EWIDAR.FDB"));
     }
 };
 
@@ -77,6 +85,10 @@ const QString NoSuchFile = QStringLiteral("Nie ma takiego pliku bazy danych.");
 const QString NotADatabase = QStringLiteral("Ten plik nie jest bazą danych albo jest uszkodzony.");
 const QString ReadOnly = QStringLiteral("Plik bazy danych jest tylko do odczytu.");
 const QString NoRights = QStringLiteral("Brak uprawnień do pliku bazy danych albo do bazy.");
+const QString LinksLoop = QStringLiteral(
+    "Nie można otworzyć pliku bazy danych: dowiązania symboliczne na jego ścieżce tworzą pętlę.");
+const QString TooLong =
+    QStringLiteral("Ścieżka pliku bazy danych jest za długa albo ma za długą nazwę folderu lub pliku.");
 
 struct StartCase {
     std::string what;
@@ -143,6 +155,8 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
     const BadFiles bad(db.Path());
     const QString noServer = QStringLiteral("127.0.0.1/%1:%2").arg(FreePort()).arg(db.Path());
     const QString settingsLine = QStringLiteral("w sekcji [Baza] pliku %1").arg(settingsFile);
+    const QString advice =
+        QStringLiteral("Należy wskazać właściwy plik bazy w kluczu \"Plik\" ") + settingsLine + u'.';
     ExpectCauses(
         settingsFile, prompt,
         {
@@ -170,6 +184,15 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
             {"a folder", Plik(bad.folder), bad.folder, NotADatabase},
             {"a read-only file", Plik(bad.readOnly), bad.readOnly, ReadOnly},
             {"a file no one may read", Plik(bad.noOne), bad.noOne, NoRights},
+            // Never handed to the engine, whose own look at a looping path ends the program:
+            // told by the file alone, without the engine's text.
+            {"links in a loop", Plik(bad.loop), bad.loop, LinksLoop + u'\r' + advice, false},
+            {"a looping folder", Plik(bad.loopedFolder), bad.loopedFolder, LinksLoop, false},
+            {"links in a loop on this machine's server", Plik(QStringLiteral("localhost:") + bad.loop),
+             QStringLiteral("localhost:") + bad.loop, LinksLoop, false},
+            {"a folder's name over 255 characters", Plik(bad.tooLong), bad.tooLong, TooLong + u'\r', false},
+            {"the same on this machine's server", Plik(QStringLiteral("localhost:") + bad.tooLong),
+             QStringLiteral("localhost:") + bad.tooLong, TooLong, false},
             {"a database without the program's tables", Plik(foreign), foreign,
              QStringLiteral("To nie jest baza danych programu Ewidar: brak w niej tabel programu.")},
             {"no server answering", Plik(noServer), noServer,
@@ -256,6 +279,8 @@ TEST_F(StartupTest, TheCauseIsChosenByTheEnginesCodes) {
                         "serwer nie ma do niego uprawnień.")},
         {"a server's file it cannot read", server, {isc_io_error, isc_io_read_err}, {}, NotADatabase},
         {"a server's file it may not write", server, {isc_no_priv}, {}, NoRights},
+        {"a server's path whose links loop", server, {isc_io_error, isc_io_open_err}, {ELOOP}, LinksLoop},
+        {"a server's path too long", server, {isc_io_error, isc_io_open_err}, {ENAMETOOLONG}, TooLong},
         {"a full disk",
          local,
          {isc_io_error, isc_io_write_err},

@@ -232,12 +232,12 @@ TEST_F(EwidarFrmTest, EachKindIsListedWithItsColumnsAndFormats) {
                        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
                    EXPECT_TRUE(list_->InsertBtn->isEnabled());
 
-                   // One-off: no year, no period or amount columns, dates with dashes.
+                   // One-off: no year, no period or amount columns; dates as in the other lists.
                    Choose(QStringLiteral("VAT-R"));
                    EXPECT_FALSE(list_->RokBox->isVisibleTo(list_.get()));
                    EXPECT_TRUE(!Shows(3) && !Shows(4) && !Shows(5));
                    EXPECT_EQ(Column(0), QStringList({"VAT-R"}));
-                   EXPECT_EQ(Cell(0, 2), QStringLiteral("15-04-2006"));
+                   EXPECT_EQ(Cell(0, 2), QStringLiteral("15.04.2006"));
                    // The year is still the one chosen: back to VAT-7 lists 2006.
                    Choose(QStringLiteral("VAT-7"));
                    list_->LocateDeclaration(may);
@@ -395,6 +395,9 @@ TEST_F(EwidarFrmTest, TheAttachmentsFollowTheSelectedDeclaration) {
                    Select(0);
                    EXPECT_EQ(attachments(), QStringList({"NIP-B(4)", "NIP-C(4)"}));
                    EXPECT_EQ(attachmentCommands(), QList<bool>({true, true, true, true, true}));
+                   // The declaration and its attachments give their dates alike.
+                   EXPECT_EQ(Cell(0, 2), QStringLiteral("15.04.2006"));
+                   EXPECT_EQ(detail->data(detail->index(0, 2)).toString(), QStringLiteral("15.04.2006"));
                    Select(1);
                    EXPECT_EQ(attachments(), QStringList({"NIP-D(3)"}));
                    list_->LocateAttachment(partners);

@@ -1,5 +1,5 @@
 // Saving a VAT-7 of either edition writes each amount as the declaration shows it: a stored
-// row with grosze (written by an older program) is read, shown in whole zloty and written
+// row with grosze (as another program may write it) is read, shown in whole zloty and written
 // back in whole zloty, the fraction cut towards zero.
 
 #include "Vat7Testing.h"
