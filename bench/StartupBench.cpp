@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,13 @@ private:
     XDisplay& display_;
     QProcess process_;
 };
+
+// The processor time this thread has used, in seconds.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
@@ -218,7 +226,7 @@ void Search(benchmark::State& state, bool cold) {
     form.show();
     if (!cold)
         IdleUntilRegistersRead(std::chrono::seconds(30));
-    double worst = 0;
+    double worst = 0, worstCpu = 0;
     int name = 0, typed = 0;
     for (auto _ : state) {
         const QString& word = names[name];
@@ -235,12 +243,16 @@ void Search(benchmark::State& state, bool cold) {
             QApplication::processEvents();
         }
         ++typed;
+        const double cpuStart = ThreadCpuSeconds();
         const auto start = Clock::now();
         form.EdSzukaj->setText(word.left(typed));
         QApplication::processEvents(); // the grid moves and repaints
         const double seconds = SecondsSince(start);
         RecordIteration(state, seconds);
-        worst = std::max(worst, seconds);
+        if (seconds > worst) {
+            worst = seconds;
+            worstCpu = ThreadCpuSeconds() - cpuStart;
+        }
         if (typed == word.size() || typed == 8) {
             if (!DM->Podatnik.FieldByName(u"NAZWISKO").AsString().toLower().startsWith(word.left(typed)))
                 state.SkipWithError("the search did not find the surname typed");
@@ -252,6 +264,8 @@ void Search(benchmark::State& state, bool cold) {
                 QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     state.counters["worst_ms"] = worst * 1000;
+    // The processor time of that keystroke: on a busy machine the rest was a wait.
+    state.counters["worst_cpu_ms"] = worstCpu * 1000;
 }
 
 void RegisterSearch(benchmark::State& state) {
