@@ -32,6 +32,10 @@ using sheet::Utf8;
 double TextW(const QString& text, double points) {
     return 0.19 * points * static_cast<double>(text.size()) + 1;
 }
+// How high one line of text of `points` stands: 1.15 of its size.
+double LineSpacing(int points) {
+    return 1.15 * points * 0.3528;
+}
 // How far below a box's top its caption's letters end, with a hair to spare: the inset
 // and one line of the caption's size.
 double CaptionDepth(int size) {
@@ -446,7 +450,8 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, d
                 limit = std::min(limit, o.X - SquareHalf - 0.5);
         // Every square's words in one size, words too long for their line wrapped within the
         // room below the square, down to the square under it; a point smaller only where even
-        // that room cannot hold them.
+        // that room cannot hold them. The lines are counted by the generous width of TextW, so
+        // they are stacked at the font's own line spacing.
         double below = bottom - 0.1;
         for (const Choice& other : item.Choices)
             if (const Entry o = At(other.Record); o.On && std::abs(o.X - e.X) < 2 && o.Y > e.Y + 2)
@@ -454,7 +459,7 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, d
         const double lx = sx + side + 0.7, lw = limit - lx;
         const auto lines = [&](int size) { return std::ceil(TextW(c.Text, size) / lw); };
         int size = SquareLabelSize;
-        while (size > 5 && lines(size) > 1 && lines(size) * 1.15 * size * 0.4054 > below - sy)
+        while (size > 5 && lines(size) > 1 && lines(size) * LineSpacing(size) > below - sy)
             --size;
         const bool fits = lines(size) <= 1;
         const double room = fits ? std::min(3.7, bottom - sy + 0.1) : std::max(3.7, below - sy);
