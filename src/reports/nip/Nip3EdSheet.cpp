@@ -32,6 +32,11 @@ using sheet::Utf8;
 double TextW(const QString& text, double points) {
     return 0.19 * points * static_cast<double>(text.size()) + 1;
 }
+// How wide a square's words are at `points`: a closer count than TextW's, as a square's
+// words stand in a room of their own with nothing beside them to make room for.
+double LabelW(const QString& text, double points) {
+    return 0.16 * points * static_cast<double>(text.size());
+}
 // How high one line of text of `points` stands: 1.15 of its size.
 double LineSpacing(int points) {
     return 1.15 * points * 0.3528;
@@ -450,14 +455,13 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, d
                 limit = std::min(limit, o.X - SquareHalf - 0.5);
         // Every square's words in one size, words too long for their line wrapped within the
         // room below the square, down to the square under it; a point smaller only where even
-        // that room cannot hold them. The lines are counted by the generous width of TextW, so
-        // they are stacked at the font's own line spacing.
+        // that room cannot hold them.
         double below = bottom - 0.1;
         for (const Choice& other : item.Choices)
             if (const Entry o = At(other.Record); o.On && std::abs(o.X - e.X) < 2 && o.Y > e.Y + 2)
                 below = std::min(below, o.Y - side / 2 - 0.3);
         const double lx = sx + side + 0.7, lw = limit - lx;
-        const auto lines = [&](int size) { return std::ceil(TextW(c.Text, size) / lw); };
+        const auto lines = [&](int size) { return std::ceil(LabelW(c.Text, size) / lw); };
         int size = SquareLabelSize;
         while (size > 5 && lines(size) > 1 && lines(size) * LineSpacing(size) > below - sy)
             --size;
