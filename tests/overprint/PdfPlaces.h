@@ -72,7 +72,7 @@ template <class R> QString OwnText(const FieldEntry<R>& f) {
 // text member an item names, a value of its own, derived from the member.
 template <class R> void OwnValues(R& r, std::span<const PrintItem<R>> items) {
     const auto own = [&r](const FieldEntry<R>& f) {
-        const int seed = FieldPosition(f);
+        const int position = FieldPosition(f);
         switch (record::HeldType(f)) {
         case 2:
             record::Ref<QString>(r, f) = OwnText(f);
@@ -81,7 +81,7 @@ template <class R> void OwnValues(R& r, std::span<const PrintItem<R>> items) {
             record::Ref<QStringList>(r, f) = QStringList{OwnText(f), QStringLiteral("druga")};
             break;
         case 4:
-            record::Ref<QDate>(r, f) = QDate(2006, 1 + seed % 12, 10 + seed % 19);
+            record::Ref<QDate>(r, f) = QDate(2006, 1 + position % 12, 10 + position % 19);
             break;
         default:
             break;
