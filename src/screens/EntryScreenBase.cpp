@@ -5,6 +5,7 @@
 #include "controls/FormInput.h"
 #include "controls/Krata.h"
 #include "controls/ScrollWheel.h"
+#include "controls/TextCutMessage.h"
 #include "controls/TextInput.h"
 #include "core/DataModule.h"
 #include "core/Findings.h"
@@ -393,16 +394,6 @@ bool TEntryScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
-
-namespace {
-
-QString TextCutMessage(int length) {
-    return QStringLiteral("tekst skrócony do %1 %2")
-        .arg(length)
-        .arg(length == 1 ? QStringLiteral("znaku") : QStringLiteral("znaków"));
-}
-
-} // namespace
 
 void TEntryScreen::NoteTextCut(QWidget* control, int n, int length) {
     if (std::find(cutWatched_.begin(), cutWatched_.end(), control) == cutWatched_.end()) {

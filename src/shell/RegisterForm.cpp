@@ -6,6 +6,8 @@
 #include "controls/DateEditN.h"
 #include "controls/FormInput.h"
 #include "controls/MaskEditW.h"
+#include "controls/Memo.h"
+#include "controls/TextCutMessage.h"
 #include "controls/TextInput.h"
 #include "core/DataModule.h"
 #include "core/HeaderListsTable.h"
@@ -15,6 +17,7 @@
 #include "platform/Query.h"
 #include "platform/Transaction.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,7 +42,18 @@ TRegisterForm::TRegisterForm(const QString& name, const QString& caption, Table&
     setModal(true);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    const SideButtons buttons = AddSideButtons(this, PageControl, QStringLiteral("&Zapisz"));
+    // The status line under the pages, beside the buttons: shown only while it has
+    // something to say, so the pages keep their room otherwise.
+    StatusLbl = new QLabel(this);
+    StatusLbl->setObjectName(QStringLiteral("StatusLbl"));
+    StatusLbl->setTextFormat(Qt::PlainText);
+    StatusLbl->setWordWrap(true);
+    StatusLbl->hide();
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addWidget(PageControl, 1);
+    content->addWidget(StatusLbl);
+    const SideButtons buttons = AddSideButtons(this, content, QStringLiteral("&Zapisz"));
     PostBtn = buttons.Ok;
     PostBtn->setObjectName(QStringLiteral("PostBtn"));
     CancelBtn = buttons.Cancel;
@@ -91,7 +105,7 @@ TDateEditN* TRegisterForm::Group::Date(const QString& name, const QString& label
 }
 
 QPlainTextEdit* TRegisterForm::Group::Memo(const QString& name, const QString& label, const QString& column) {
-    auto* memo = new QPlainTextEdit(Box());
+    auto* memo = new TMemo(Box());
     memo->setObjectName(name);
     memo->setTabChangesFocus(true);
     Place(memo, label, Columns());
@@ -165,6 +179,47 @@ void TRegisterForm::AddAccounts(QVBoxLayout* page) {
 void TRegisterForm::Bind(QWidget* control, const QString& column, const QStringList& codes,
                          const QString& field) {
     bound_.push_back({control, column, codes, field});
+    // A text cut on its way in is told until the user changes that field's text: the cut
+    // is the user's to judge then. A masked edit takes only what its mask allows.
+    if (qobject_cast<TMaskEditW*>(control) != nullptr)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { ForgetTextCut(edit); });
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+            if (memo->hasFocus())
+                ForgetTextCut(memo);
+        });
+    } else {
+        return;
+    }
+    OnTextCut(control, [this, control](int length) { NoteTextCut(control, length); });
+}
+
+void TRegisterForm::NoteTextCut(const QWidget* control, int length) {
+    cuts_[control] = length;
+    ShowTextCuts();
+}
+
+void TRegisterForm::ForgetTextCut(const QWidget* control) {
+    if (cuts_.erase(control) > 0)
+        ShowTextCuts();
+}
+
+void TRegisterForm::ForgetTextCuts() {
+    cuts_.clear();
+    ShowTextCuts();
+}
+
+void TRegisterForm::ShowTextCuts() {
+    QStringList lines;
+    for (const Bound& b : bound_) {
+        const auto cut = cuts_.find(b.Control);
+        if (cut != cuts_.end())
+            lines << b.Field + QStringLiteral(" - ") + TextCutMessage(cut->second);
+    }
+    StatusLbl->setText(lines.join(u'\n'));
+    StatusLbl->setVisible(!lines.isEmpty());
 }
 
 void TRegisterForm::LimitToColumns() {
@@ -262,6 +317,7 @@ void TRegisterForm::ExecuteInsert() {
     insert_ = true;
     ReadHeaderListsAfresh(); // what other users have saved since is offered
     ClearControls();
+    ForgetTextCuts();
     FocusFirstField();
     exec();
 }
@@ -277,6 +333,7 @@ void TRegisterForm::ExecuteEdit() {
     }
     LoadControls();
     ReadHeaderListsAfresh(); // what other users have saved since is offered
+    ForgetTextCuts();
     FocusFirstField();
     exec();
 }

@@ -4,13 +4,16 @@
 // to one column of its register, with "&Zapisz" and "&Anuluj" beside them. The controls
 // are cleared, loaded from the current row and written back into it in the order in
 // which they were added. Showing the editor, saving and the handling of a failed save
-// are the same for both registers and live here.
+// are the same for both registers and live here. A text pasted or dropped into a field
+// and cut to the field's length is told on the status line under the pages, one line per
+// field, until that field is edited again or the editor is opened afresh.
 
 #include "FieldGrid.h"
 #include "core/Messages.h"
 
 #include <QDialog>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 class Dataset;
@@ -18,6 +21,7 @@ class Table;
 class Transaction;
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +37,9 @@ public:
     QTabWidget* PageControl;
     QPushButton* PostBtn;
     QPushButton* CancelBtn;
+    // The texts cut to their fields, in the fields' order ("Nazwa pełna - tekst skrócony
+    // do 100 znaków"); hidden while none is.
+    QLabel* StatusLbl;
 
     // True while the editor adds a new row, false while it corrects the current one.
     bool InsertMode() const { return insert_; }
@@ -76,6 +83,8 @@ protected:
         TMaskEditW* Mask(const QString& name, const QString& label, const QString& column,
                          const QString& mask);
         TDateEditN* Date(const QString& name, const QString& label, const QString& column);
+        // A memo that keeps its line breaks and drops other control characters; a message
+        // names it by its label.
         QPlainTextEdit* Memo(const QString& name, const QString& label, const QString& column);
         // A radio group spanning the row. Without codes the column holds the chosen index
         // as a decimal digit; with codes it holds the chosen item's code, and no choice
@@ -116,6 +125,12 @@ private:
     SavedItem Item() const;
     // The focus on the first field of the page shown, for the editor's opening.
     void FocusFirstField();
+    // The text of the field was cut to `length` characters / edited by the user since.
+    void NoteTextCut(const QWidget* control, int length);
+    void ForgetTextCut(const QWidget* control);
+    // Every cut forgotten, for the editor's opening.
+    void ForgetTextCuts();
+    void ShowTextCuts();
 
     Table& table_;
     Transaction& transaction_;
@@ -130,4 +145,5 @@ private:
     void Bind(QWidget* control, const QString& column, const QStringList& codes = {},
               const QString& field = QString());
     std::vector<Bound> bound_;
+    std::map<const QWidget*, int> cuts_; // the length each field's text was cut to
 };

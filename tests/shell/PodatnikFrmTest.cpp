@@ -1,14 +1,19 @@
-// The taxpayer editor: required names, what a save stores, errors while saving.
+// The taxpayer editor: required names, what a save stores, errors while saving; what
+// both register editors share: column widths, cut texts told, the opening focus.
 
 #include "ShellFixture.h"
 #include "controls/DateEditN.h"
 #include "controls/MaskEditW.h"
+#include "controls/Memo.h"
+#include "controls/TextInput.h"
 #include "controls/Typing.h"
 #include "shell/RadioGroup.h"
 #include "shell/TMainForm.h"
 #include "shell/TPodatnikFrm.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -386,6 +391,116 @@ TEST_F(PodatnikFrmTest, ControlCharactersPastedIntoTheEditorAreNeverStored) {
                   QString::fromUtf8("handel\nusługi detal"));
         MainForm->UpdateButtons();
     }
+}
+
+// The field brought into view and focused, the text pasted from the clipboard by the keyboard.
+void PasteInto(QWidget* field, const QString& text) {
+    ShowControl(field);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A text pasted longer than its field keeps what fits and the status line names the field
+// and its length, until the clerk edits that field; the save goes on; an editor opened
+// afresh says nothing.
+TEST_F(PodatnikFrmTest, ATextCutOnPastingIsToldOnTheStatusLineUntilItsFieldIsEdited) {
+    MainForm->PageControl1->setCurrentWidget(MainForm->TabFirma);
+    const QString pasted(5000, u'x');
+    const auto status = [](QWidget* form) {
+        auto* line = Control<QLabel>(form, "StatusLbl");
+        return line->isVisible() ? line->text().split(u'\n') : QStringList();
+    };
+    WhileModal(
+        [] { MainForm->InsertBtn->click(); },
+        [&](QWidget* form) {
+            QApplication::setActiveWindow(form);
+            EXPECT_EQ(status(form), QStringList());
+            // Pasted out of the fields' order; a memo cuts as well when it has a length.
+            auto* memo = Control<TMemo>(form, "FGlownaDzial");
+            memo->SetMaxLength(40);
+            PasteInto(memo, pasted);
+            EXPECT_EQ(memo->toPlainText(), QString(40, u'x'));
+            PasteInto(Control(form, "FDokUlica"), pasted);
+            QLineEdit* name = Control(form, "FNazwa");
+            PasteInto(name, pasted);
+            EXPECT_EQ(name->text(), QString(100, u'x'));
+            const QString nameLine = QStringLiteral("Nazwa pełna - tekst skrócony do 100 znaków");
+            const QString streetLine = QStringLiteral(
+                "Adres miejsca przechowywania dokumentacji rachunkowej: Ulica - tekst skrócony do 50 znaków");
+            const QString memoLine =
+                QStringLiteral("Rodzaj przeważającej działalności - tekst skrócony do 40 znaków");
+            EXPECT_EQ(status(form), QStringList({nameLine, streetLine, memoLine}));
+            // The clerk shortening a field takes its line away, and only its own.
+            ShowControl(name);
+            QTest::keyClick(name, Qt::Key_Backspace);
+            EXPECT_EQ(status(form), QStringList({streetLine, memoLine}));
+            ShowControl(memo);
+            QTest::keyClick(memo, Qt::Key_Backspace);
+            EXPECT_EQ(status(form), QStringList({streetLine}));
+            Control<QPushButton>(form, "PostBtn")->click();
+            EXPECT_FALSE(form->isVisible());
+        });
+    EXPECT_TRUE(prompt.Messages().empty()) << prompt.LastText().toStdString();
+    EXPECT_EQ(Scalar(QStringLiteral("select NAZWA from FIRMY")).AsString(), QString(99, u'x'));
+    // Opened afresh, for a correction or for a new row, after a cut left on the line.
+    for (QPushButton* command : {MainForm->EditBtn, MainForm->InsertBtn}) {
+        WhileModal([command] { command->click(); },
+                   [&](QWidget* form) {
+                       EXPECT_EQ(status(form), QStringList());
+                       PasteInto(Control(form, "FNazwaSkr"), pasted);
+                       EXPECT_EQ(
+                           status(form),
+                           QStringList({QStringLiteral("Nazwa skrócona - tekst skrócony do 80 znaków")}));
+                       Control<QPushButton>(form, "CancelBtn")->click();
+                   });
+    }
+}
+
+// A paste that fits its field says nothing: the field's room is counted on what is kept
+// (a line break one space), beside the text a selection does not replace.
+TEST_F(PodatnikFrmTest, APasteThatFitsItsFieldLeavesTheStatusLineEmpty) {
+    struct Case {
+        const char* field;
+        QString before;
+        bool selectAll;
+        QString pasted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"FNazwaPeln", QString(), false, QString(100, u'a'), QString(100, u'a')},
+        {"FNazwaSkr", QString(100, u'a'), true, QString(100, u'b'), QString(100, u'b')},
+        {"FNazwisko", QStringLiteral("Nowak"), false, QStringLiteral("-Kowalska"),
+         QStringLiteral("Nowak-Kowalska")},
+        {"FImie2", QString(), false, QString(48, u'a') + QStringLiteral("\r\nb"),
+         QString(48, u'a') + QStringLiteral(" b")},
+        // The activity is a long text: a memo of any length is kept whole.
+        {"FGlownaDzial", QString(), false, QString(5000, u'm'), QString(5000, u'm')},
+    };
+    WhileModal([] { MainForm->InsertBtn->click(); },
+               [&](QWidget* form) {
+                   QApplication::setActiveWindow(form);
+                   const auto* status = Control<QLabel>(form, "StatusLbl");
+                   for (const Case& c : cases) {
+                       SCOPED_TRACE(c.field);
+                       QWidget* field = Control<QWidget>(form, c.field);
+                       ShowControl(field);
+                       if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+                           edit->setText(c.before);
+                           if (c.selectAll)
+                               edit->selectAll();
+                           PasteInto(edit, c.pasted);
+                           EXPECT_EQ(edit->text(), c.kept);
+                       } else {
+                           auto* memo = qobject_cast<QPlainTextEdit*>(field);
+                           ASSERT_NE(memo, nullptr);
+                           memo->setPlainText(c.before);
+                           PasteInto(memo, c.pasted);
+                           EXPECT_EQ(memo->toPlainText(), c.kept);
+                       }
+                       EXPECT_FALSE(status->isVisible());
+                       EXPECT_EQ(status->text(), QString());
+                   }
+               });
 }
 
 TEST_F(PodatnikFrmTest, AWholeAccountNumberIsShownAtTheDefaultSize) {
