@@ -120,7 +120,7 @@ const PageDescription& Ift1Page2() {
         PageDescription p = NewPage(QStringLiteral("IFT-1/IFT-1R"), Page2Margins, BandW, 287, true);
         p.Footer = CornerFooter(TFormularz::fmIft1, 2, QStringLiteral("5"), BandW, 287 - 6.5, FooterW);
         BoundSheet s{p, Ift1Sheet};
-        s.Part("D.", 0, 5, 8);
+        s.Part("D.", 0);
         s.FramedHead(SymbolX, 5, KindX - SymbolX, 35, QStringLiteral("Symbol"));
         s.FramedHead(KindX, 5, ExemptX - KindX, 35, Utf8("Rodzaj przychodu (dochodu)"));
         s.FramedHead(ExemptX, 5, TaxableX - ExemptX, 35, Utf8("Przychód (dochód) zwolniony od podatku"));
@@ -142,7 +142,7 @@ const PageDescription& Ift1Page2() {
             top = bottom;
         }
 
-        s.Part("E.", top, 5, 8);
+        s.Part("E.", top);
         s.GreyMemo(0, top + 5, BandW, 29, Utf8(Oswiadczenie), 8);
         s.Y = 168;
         s.Row({{73}, {74, "", false, 81}});

@@ -223,7 +223,7 @@ PageDescription Page3() {
                            5));
 
     s.Part("I.", 220, 5);
-    s.Part("I.1.", 225, 4.5, 8);
+    s.Part("I.1.", 225, 4.5);
     PccStatement(s, 85, 229.5, 82, 246, 258);
     s.Part("J.", 260, 5);
     s.GreyBox(0, 265, BandW, 16, Utf8(common::UwagiUrzedu));

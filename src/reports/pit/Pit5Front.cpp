@@ -76,7 +76,9 @@ void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
 }
 
 void Draw(BoundSheet& s, std::span<const Place> lines) {
-    constexpr double headH = 4.2;
+    // A Headed row's head at the size of the page's other heads of its level, the row's words
+    // under it in the rest of the row.
+    constexpr double headH = 4.6;
     for (Place l : lines) {
         const QString text = l.Text == FromSheet ? s.Words.Words(l.Pole) : Utf8(l.Text);
         if (l.Top < 0)
@@ -93,7 +95,7 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
             s.AmountRow(l.Top, l.Height, text, l.Pole, AmountX, false);
             break;
         case Line::Headed:
-            s.Add(page::Head(0, l.Top, AmountX, headH, s.Words.Heading(l.Head), 8).Named(s.NextL()));
+            s.Add(page::Head(0, l.Top, AmountX, headH, s.Words.Heading(l.Head), 9).Named(s.NextL()));
             s.Grey(0, l.Top + headH, AmountX, l.Height - headH, text);
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;

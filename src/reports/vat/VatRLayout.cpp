@@ -134,7 +134,7 @@ const PageDescription& VatR_7Page1() {
                    "aktualizacji - w terminie 7 dni od dnia, w którym nastąpiła zmiana danych.\n"
                    "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie."));
         w.Y = 72;
-        w.Section(cap.Heading("A."), 9, 8);
+        w.Section(cap.Heading("A."), 9);
         ChoiceBox(w, 4, 2, 92).Named(QStringLiteral("BoxA"));
         w.Row({{5, "FUrzad"}});
         p.Find(QStringLiteral("FUrzad"))->CaptionFont(6); // a low row: clear of the office's name
@@ -307,7 +307,8 @@ const PageDescription& VatZ_4Page1() {
         s.Row({{6, "FNazwa"}});
         s.Section(cap.Heading("B.2."), 4.5, 8);
         Address(s, 7, "FFax");
-        s.Section(cap.Heading("C."), 9, 8);
+        // Part C's head, at the size of the other parts' heads, takes two lines.
+        s.Section(cap.Heading("C."), 9);
         const double twenty = s.Y;
         // The cells of 20 end half a millimetre short, and 21 begins there: its caption then
         // clears the squares that stand where the form has them.
