@@ -3,17 +3,18 @@
 // one line for each point of the sheet's coordinate table ("28 point 105.0 62.5"), each
 // caption and box label of the sheet's caption table ("28 box 2 sheet: 2. ..."), each one
 // the entry screen shows ("28 box 2 screen: ...") and each one a report page draws, with its
-// page and place on the band ("28 box 2 page 2 at 12.0 40.5 size 3.5 3.5: ..."), sorted by
+// page, its place on the band and the size and weight of its words ("28 box 2 page 2 at
+// 12.0 40.5 size 3.5 3.5 in 7 pt: ..."), sorted by
 // position and box; a member of the header row (the office, the address, the signer) stands
 // at the position it is named after. Then the parts' headings the entry screen shows, page
 // by page ("screen page 1 part: ..."), and what each report page draws of its own, from its
 // top: its title and footer, every text that is no position's caption or box label (part
 // headings, column heads, notes, legal bases, fixed rates), every frame and grey bar, and
-// every value box that stands for no position ("page 2 text at 95.0 29.0 size 40.0 9.0:
-// Podstawa obliczenia", "page 1 frame at 8.0 133.0 size 151.0 0.0"). A moved point, a
-// reworded caption, label, heading or text on any side, a box gone from a page, a box or a
-// frame placed elsewhere changes a line, and the test fails naming the edition and the
-// lines: the change shows as a diff of the record, read and committed with it.
+// every value box that stands for no position ("page 2 text at 95.0 29.0 size 40.0 9.0 in
+// 8 pt bold: Podstawa obliczenia", "page 1 frame at 8.0 133.0 size 151.0 0.0"). A moved
+// point, a reworded caption, label, heading or text on any side, a box gone from a page, a
+// box or a frame placed elsewhere, a text set in another size changes a line, and the test fails naming the
+// edition and the lines: the change shows as a diff of the record, read and committed with it.
 //
 // To write the records afresh after a change that is meant, run the test with
 // EWIDAR_WRITE_FORM_RECORDS=1 in its environment:

@@ -58,6 +58,7 @@ QStringList RecordLines(const Sides& s) {
         QString t = text;
         return t.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     };
+    const auto font = [](const QString& f) { return f.isEmpty() ? f : QStringLiteral(" in ") + f; };
     const auto at = [](const Said& w) {
         return (w.Closing ? QStringLiteral("closing ") : QString()) +
                (w.Box == 0 ? QString::number(w.Pole) : QStringLiteral("%1 box %2").arg(w.Pole).arg(w.Box));
@@ -76,10 +77,10 @@ QStringList RecordLines(const Sides& s) {
         lines.emplace_back(
             w.Closing ? 1 : 0, w.Pole, w.Box, 3, w.Page, w.Place.Top, w.Place.Left,
             at(w) +
-                QStringLiteral(" page %1 at %2 %3 size %4 %5: ")
+                QStringLiteral(" page %1 at %2 %3 size %4 %5")
                     .arg(w.Page)
                     .arg(mm(w.Place.Left), mm(w.Place.Top), mm(w.Place.Width), mm(w.Place.Height)) +
-                one(w.Text));
+                font(w.Font) + QStringLiteral(": ") + one(w.Text));
     for (const Drawn& d : s.ScreenParts)
         lines.emplace_back(2, 0, 0, 2, d.Page, d.Order, 0,
                            QStringLiteral("screen page %1 %2: ").arg(d.Page).arg(d.What) + one(d.Text));
@@ -91,7 +92,7 @@ QStringList RecordLines(const Sides& s) {
                 : QStringLiteral(" at %1 %2 size %3 %4")
                       .arg(mm(d.Place.Left), mm(d.Place.Top), mm(d.Place.Width), mm(d.Place.Height));
         lines.emplace_back(2, 0, 0, 3, d.Page, d.Place.Top, d.Place.Left,
-                           QStringLiteral("page %1 %2").arg(d.Page).arg(d.What) + where +
+                           QStringLiteral("page %1 %2").arg(d.Page).arg(d.What) + where + font(d.Font) +
                                (d.Text.isEmpty() ? QString() : QString(QStringLiteral(": ") + one(d.Text))));
     }
     std::sort(lines.begin(), lines.end());

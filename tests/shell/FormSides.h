@@ -45,6 +45,7 @@ struct Said {
     int Page = 0;         // the report page, 1 for the first; 0 on the sheet and the screen
     ReportSize Place;     // on the report page's band, in mm
     bool Closing = false; // a box of the form's closing part, numbered apart from the record
+    QString Font = {};    // on a report page: the size and weight its words are drawn in
 };
 
 // What a report page draws of its own, or a screen of its own: a text that is no caption or
@@ -52,11 +53,12 @@ struct Said {
 // a fixed rate, the footer), a frame or grey bar, and a value box that stands for no
 // position; on the screen, a part's heading.
 struct Drawn {
-    int Page = 0;     // the report page, 1 for the first; the screen page, 1 for the first
-    QString What;     // "text", "frame", "bar", "value P8", "footer", "title", "part"
-    QString Text;     // empty for a frame or a bar
-    ReportSize Place; // on the report page's band, in mm
-    int Order = 0;    // on the screen: the order of its page's parts
+    int Page = 0;      // the report page, 1 for the first; the screen page, 1 for the first
+    QString What;      // "text", "frame", "bar", "value P8", "footer", "title", "part"
+    QString Text;      // empty for a frame or a bar
+    ReportSize Place;  // on the report page's band, in mm
+    int Order = 0;     // on the screen: the order of its page's parts
+    QString Font = {}; // a text's size and weight
 };
 
 struct Sides {

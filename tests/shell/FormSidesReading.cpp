@@ -94,6 +94,24 @@ int RowTextBefore(const std::vector<PageComponent>& cs, std::size_t i, const std
 }
 
 // The position a static box's or cell's caption begins with ("19.", "19. Nazwa"); 0: none.
+namespace {
+
+QString Font(int size, bool bold) {
+    return QStringLiteral("%1 pt").arg(size) + (bold ? QStringLiteral(" bold") : QString());
+}
+
+} // namespace
+
+QString CaptionFont(const PageComponent& c) {
+    return Font(c.CaptionSize > 0 ? c.CaptionSize : 7, c.CaptionBold);
+}
+
+QString TextFont(const PageComponent& c) {
+    if (c.Kind == PartKind::TextBox || c.Kind == PartKind::CurrBox || c.Kind == PartKind::IntBox)
+        return CaptionFont(c);
+    return Font(c.FontSize > 0 ? c.FontSize : 8, c.Bold);
+}
+
 int NumberedPosition(const PageComponent& c) {
     if (c.IsData() ||
         (c.Kind != PartKind::TextBox && c.Kind != PartKind::MemoBox && c.Kind != PartKind::Cell))
@@ -134,7 +152,7 @@ void DrawnOfItsOwn(const PageDescription& d, int page, const std::vector<bool>& 
             drawn.push_back(
                 {page, c.Shaded ? QStringLiteral("bar") : QStringLiteral("frame"), QString(), c.Place});
         else if (!c.Caption.trimmed().isEmpty())
-            drawn.push_back({page, QStringLiteral("text"), c.Caption, c.Place});
+            drawn.push_back({page, QStringLiteral("text"), c.Caption, c.Place, 0, reading::TextFont(c)});
         else if (c.Kind == PartKind::TextBox || c.Kind == PartKind::MemoBox || c.Kind == PartKind::Cell)
             drawn.push_back({page, QStringLiteral("box"), QString(), c.Place});
     }
@@ -170,7 +188,8 @@ std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaptio
             const QString text = j >= 0 ? reading::LinesBelow(cs, static_cast<std::size_t>(j), used)
                                  : boxesOf[pole] == 1 ? reading::HoldingBox(cs, i, pole)
                                                       : QString();
-            said.push_back({pole, box, text, page, cs[i].Place});
+            said.push_back({pole, box, text, page, cs[i].Place, false,
+                            j >= 0 ? reading::TextFont(cs[static_cast<std::size_t>(j)]) : QString()});
         }
         for (std::size_t i = 0; i < cs.size(); ++i) {
             const PageComponent& c = cs[i];
@@ -181,19 +200,21 @@ std::vector<Said> ReportSays(ReportPages (*make)(), std::span<const TSheetCaptio
                 if (pole == 0)
                     continue;
                 QString text = c.Caption;
+                QString font = c.Caption.isEmpty() ? QString() : reading::CaptionFont(c);
                 // The words of a row name its value; a header box has its caption or none (a
                 // short mark before it, a country's "PL", is the page's own).
                 if (Meaning(text).isEmpty() && !(ofHeader && ofHeader(c)))
                     if (const int j = reading::RowTextBefore(cs, i, used); j >= 0) {
                         used[static_cast<std::size_t>(j)] = true;
-                        const QString& row = cs[static_cast<std::size_t>(j)].Caption;
-                        text = text.isEmpty() ? row : text + QLatin1Char(' ') + row;
+                        const PageComponent& row = cs[static_cast<std::size_t>(j)];
+                        text = text.isEmpty() ? row.Caption : text + QLatin1Char(' ') + row.Caption;
+                        font += (font.isEmpty() ? QString() : QStringLiteral(", ")) + reading::TextFont(row);
                     }
-                said.push_back({pole, box, text, page, c.Place});
+                said.push_back({pole, box, text, page, c.Place, false, font});
             } else if (const int pole = reading::NumberedPosition(c); pole > 0) {
                 const bool closes =
                     std::ranges::any_of(closing, [&](const TSheetCaption& k) { return k.K == pole; });
-                said.push_back({pole, 0, c.Caption, page, c.Place, closes});
+                said.push_back({pole, 0, c.Caption, page, c.Place, closes, reading::TextFont(c)});
                 used[i] = true;
             }
         }

@@ -39,6 +39,12 @@ QString HoldingBox(const std::vector<PageComponent>& cs, std::size_t i, int pole
 // (a row's words before its amount); -1 when none.
 int RowTextBefore(const std::vector<PageComponent>& cs, std::size_t i, const std::vector<bool>& used);
 
+// The size and weight a part's own words are drawn in ("8 pt", "9 pt bold"): a box's
+// caption, any other part's text.
+QString TextFont(const PageComponent& c);
+// The size and weight of a box's caption.
+QString CaptionFont(const PageComponent& c);
+
 // The position a static box's or cell's caption begins with ("19.", "19. Nazwa"); 0: none.
 int NumberedPosition(const PageComponent& c);
 
