@@ -73,17 +73,18 @@ template <class R> QStringList FailingNumbers(R& r) {
     return failing;
 }
 
-// The number positions a NIP form's record checks that fail their check.
+// The number positions a NIP form's record checks that fail their check or are empty (the
+// checks let an empty number pass; a sample's comb shows one).
 template <class R> QStringList FailingNipNumbers(R& r) {
     QStringList failing;
     for (const nip::NumberCheck<R>& c : R::Layout().Checks)
-        if (!nip::NumberOk(r, c))
+        if (!nip::NumberOk(r, c) || nip::Text(r, c.Pole).trimmed().isEmpty())
             failing << QStringLiteral("%1 \"%2\"").arg(c.Pole).arg(nip::Text(r, c.Pole));
     return failing;
 }
 
-// The text positions whose caption names a NIP, a REGON or a PESEL and whose text passes
-// the check of none it names.
+// The text positions whose caption names a NIP, a REGON or a PESEL and whose text is empty
+// or passes the check of none it names.
 template <class R> QStringList FailingCaptionedNumbers(R& r, CaptionTable captions) {
     static const QRegularExpression nip(QStringLiteral("\\bNIP\\b|Identyfikacji Podatkowej"),
                                         QRegularExpression::CaseInsensitiveOption);
@@ -100,8 +101,10 @@ template <class R> QStringList FailingCaptionedNumbers(R& r, CaptionTable captio
         const bool isNip = nip.match(named).hasMatch(), isRegon = named.contains(QStringLiteral("REGON")),
                    isPesel = named.contains(QStringLiteral("PESEL"));
         const QString& text = record::Ref<QString>(r, f);
-        if ((isNip || isRegon || isPesel) && !(isNip && IsValidNip(text)) &&
-            !(isRegon && IsValidRegon(text)) && !(isPesel && IsValidPesel(text)))
+        const bool passes =
+            !text.trimmed().isEmpty() && ((isNip && IsValidNip(text)) || (isRegon && IsValidRegon(text)) ||
+                                          (isPesel && IsValidPesel(text)));
+        if ((isNip || isRegon || isPesel) && !passes)
             failing << QStringLiteral("%1 \"%2\"").arg(f.Pole).arg(text);
     }
     return failing;
