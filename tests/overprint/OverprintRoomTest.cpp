@@ -1,7 +1,9 @@
 // Every form edition of the forms table filled at its largest and printed page by page
 // through the real printer into PDF files, read back with pdftotext, at two unprintable
 // margins: every text at the length its column keeps, in the widest capitals, every list
-// of two such lines, every amount of fourteen digits. Every value stays in its own room:
+// of two such lines, every amount of fourteen digits, every NIP that edition 4 of the NIP
+// forms prints as stored entered with its dashes (and, for those forms, as a foreign
+// identifier of thirteen characters). Every value stays in its own room:
 // no printed word runs over another value's word or point on its line, no two values run
 // together into one word, and none leaves the printable area.
 
