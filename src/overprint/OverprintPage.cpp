@@ -92,13 +92,13 @@ std::vector<Room> RoomsOf(std::span<const Place> places) {
     std::vector<Room> rooms(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Place& p = places[i];
-        if (p.How == Reach::Cells)
+        if (p.How == Reach::Cells && p.WidthMm == 0)
             continue;
         Room& room = rooms[i];
         for (const Place& q : places) {
             if (&q == &p || std::abs(q.Y - p.Y) >= LineMm || (q.How == Reach::Cells && q.WidthMm == 0))
                 continue;
-            if (p.How == Reach::Right && q.X > p.X + Same) {
+            if (p.How != Reach::Left && q.X > p.X + Same) {
                 // The next value's beginning: a text's or boxes' point, or half the way to an
                 // amount's end.
                 const float to = q.How == Reach::Left ? (p.X + q.X) / 2 : q.X;

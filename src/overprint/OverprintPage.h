@@ -279,12 +279,15 @@ namespace overprint {
 //   ending there, less half the way to it (the amount takes the other half); the last
 //   one on its line runs to the edge of the printable area, or to the width the unit
 //   gives it (PrintItem::FittedTo). A list's further lines also stop short of the
-//   values on the lines below it. A text in a row of evenly set boxes (PrintOp::Spaced, Spaced13)
+//   values on the lines below it. A text in a row of evenly set boxes (PrintOp::Spaced)
 //   keeps its boxes and loses the characters past its room.
+// - A NIP as stored (PrintOp::Spaced13) has the same room to its right: a run of thirteen
+//   boxes that passes it prints without its dashes, or with its boxes set closer
+//   (TPrn::PrintSpaced13).
 // - An amount or count ends at its point and runs left to the end of the value before it
 //   on its line: an amount's end, the last box of a row of boxes, or half the way to the
 //   point of a text.
-// - Rows of boxes, dates, years, digits and crosses have their cells where the form has
+// - Other rows of boxes, dates, years, digits and crosses have their cells where the form has
 //   them and are never made smaller.
 //
 // Two points are on one line when their heights differ by less than LineMm. A value stops
@@ -441,7 +444,7 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
     case PrintOp::Spaced:
         return prn.PrintSpaced(x, y, text(), right);
     case PrintOp::Spaced13:
-        return prn.PrintSpaced13(x, y, text());
+        return prn.PrintSpaced13(x, y, text(), right);
     case PrintOp::Cells14:
         return prn.PrintCells14(x, y, text());
     case PrintOp::Cells11:

@@ -142,14 +142,52 @@ void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
     }
 }
 
-void TPrn::PrintSpaced13(int x, int y, const QString& s) {
-    const auto n = std::min<qsizetype>(s.size(), 13);
-    for (qsizetype i = 0; i < n; ++i) {
-        const int at = x + MmToX(Step(static_cast<int>(i), 69.0L / 13));
-        if (PrintableRight > 0 && at + canvas_.TextWidth(QString(s[i])) > PrintableRight)
-            return;
-        canvas_.TextOut(at, y, QString(s[i]));
+int TPrn::Spaced13Offset(int i) const {
+    return MmToX(Step(i, 69.0L / 13));
+}
+
+int TPrn::Spaced13Reach(const QString& t) const {
+    int reach = 0;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        reach = std::max(reach, Spaced13Offset(static_cast<int>(i)) + canvas_.TextWidth(QString(t[i])));
+    return reach;
+}
+
+void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
+    QString t = s.left(13);
+    if (t.isEmpty())
+        return;
+    // The room in pixels, the printable area included.
+    const float room = std::min(roomMm, RoomMm(x));
+    const long double roomPx = std::isinf(room) ? std::numeric_limits<long double>::infinity()
+                                                : static_cast<long double>(room) * DpiX / MmPerInch;
+    const auto fits = [&](const QString& run) { return Spaced13Reach(run) <= roomPx; };
+    if (!fits(t)) {
+        // A NIP entered with its dashes: its digits, as the form's other NIP rows print them.
+        QString undashed = s;
+        undashed.remove(u'-');
+        undashed = undashed.left(13);
+        if (fits(undashed))
+            t = undashed;
     }
+    const auto n = static_cast<int>(t.size());
+    if (fits(t) || n == 1) {
+        for (int i = 0; i < n; ++i) {
+            const int at = x + Spaced13Offset(i);
+            if (PrintableRight > 0 && at + canvas_.TextWidth(QString(t[i])) > PrintableRight)
+                return;
+            canvas_.TextOut(at, y, QString(t[i]));
+        }
+        return;
+    }
+    // An identifier of more characters than its room has boxes: every character in its own
+    // place, the steps evenly narrowed so that the last one ends inside the room.
+    int widest = 0;
+    for (QChar c : t)
+        widest = std::max(widest, canvas_.TextWidth(QString(c)));
+    const long double step = std::max(0.0L, std::floor(roomPx) - widest) / (n - 1);
+    for (int i = 0; i < n; ++i)
+        canvas_.TextOut(x + static_cast<int>(std::floor(i * step)), y, QString(t[i]));
 }
 
 void TPrn::PrintCells14(int x, int y, const QString& s) {

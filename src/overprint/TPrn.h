@@ -82,7 +82,11 @@ public:
     // passes roomMm from x is left out with all that follows it.
     void PrintSpaced(int x, int y, const QString& s, float roomMm = NoRoomLimit);
     // Characters unchanged.
-    void PrintSpaced13(int x, int y, const QString& s); // at most 13, 69/13 mm apart
+    // A NIP as stored: its first 13 characters, 69/13 mm apart. A run that would pass roomMm
+    // from x (or the printable area) prints without its dashes when the rest then fits; one
+    // still too long keeps every character and has its steps narrowed evenly, so that its
+    // last character ends inside the room.
+    void PrintSpaced13(int x, int y, const QString& s, float roomMm = NoRoomLimit);
     void PrintCells14(int x, int y, const QString& s);
     void PrintCells11(int x, int y, const QString& s);
     void PrintCells5(int x, int y, const QString& s);
@@ -108,6 +112,11 @@ private:
     // t at (x, y) no wider than roomMm: smaller, then cut; the font put back unless kept.
     // Right-aligned, t ends at x instead.
     void Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right = false);
+
+    // The offset of character i of a NIP as stored, and the pixels from the first
+    // character's left to the right end of t's characters set 69/13 mm apart.
+    int Spaced13Offset(int i) const;
+    int Spaced13Reach(const QString& t) const;
 
     // The characters of s, each at x plus its own offset in millimetres.
     template <class Offsets> void PrintAt(int x, int y, const QString& s, const Offsets& offsets);

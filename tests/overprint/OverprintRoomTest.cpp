@@ -1,7 +1,9 @@
 // Every form edition of the forms table filled at its largest and printed page by page
 // through the real printer into PDF files, read back with pdftotext, at two unprintable
 // margins: every text at the length its column keeps, in the widest capitals, every list
-// of two such lines, every amount of fourteen digits. Every value stays in its own room:
+// of two such lines, every amount of fourteen digits, every NIP that edition 4 of the NIP
+// forms prints as stored entered with its dashes (and, for those forms, as a foreign
+// identifier of thirteen characters). Every value stays in its own room:
 // no printed word runs over another value's word or point on its line, no two values run
 // together into one word, and none leaves the printable area.
 
@@ -101,16 +103,17 @@ template <class R> void FillLargest(R& r) {
     });
 }
 
-// The NIPs that edition 4 of the NIP forms prints character by character in a row of
-// thirteen boxes whose last ones the next position's box takes: a Polish NIP entered
-// without its dashes, whose ten digits fit.
-template <class R> void PolishNips(R& r, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (const FieldEntry<R>* f = record::FieldByName<R>(QString::fromLatin1(name)))
-            record::Ref<QString>(r, *f) = QStringLiteral("5261040828");
+// The NIPs that edition 4 of the NIP forms prints as stored, character by character in a
+// row of thirteen boxes whose last ones the next position's box (or the sheet's edge) takes.
+template <class R> void StoredNips(R& r, const QString& nip, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const FieldEntry<R>* f = record::FieldByName<R>(QString::fromLatin1(name));
+        ASSERT_NE(f, nullptr) << name;
+        record::Ref<QString>(r, *f) = nip;
+    }
 }
 
-void FillEveryRecordLargest() {
+void FillEveryRecordLargest(const QString& nip) {
     const auto fill = [](auto*... records) { (FillLargest(*records), ...); };
     fill(CurrentNip1, CurrentNip1_4, CurrentNip2, CurrentNip2_4, CurrentNip3, CurrentNip3_4, CurrentNip1A,
          CurrentNip2A, CurrentNip2A_4, CurrentNipB, CurrentNipB_4, CurrentNipC, CurrentNipC_4, CurrentNipD,
@@ -119,10 +122,10 @@ void FillEveryRecordLargest() {
          CurrentPit13, CurrentVatR, CurrentVatZ_4, CurrentVatRUE, CurrentVat7, CurrentVat7_9, CurrentVatUE,
          CurrentVatUEA, static_cast<TVatUEA*>(CurrentVatUEB), CurrentPcc1, CurrentPCC2, CurrentCit2,
          CurrentIft1);
-    PolishNips(*CurrentNip1_4, {"P80"});
-    PolishNips(*CurrentNip2_4, {"P57", "P94"});
-    PolishNips(*CurrentNip3_4, {"P67"});
-    PolishNips(*CurrentNipD_4, {"P10", "P27", "P44"});
+    StoredNips(*CurrentNip1_4, nip, {"P80", "P127"});
+    StoredNips(*CurrentNip2_4, nip, {"P57", "P94", "P116", "P120"});
+    StoredNips(*CurrentNip3_4, nip, {"P63", "P67"});
+    StoredNips(*CurrentNipD_4, nip, {"P10", "P27", "P44"});
 }
 
 // What one value prints as one word: a text of the sample (whole or cut at its end), a
@@ -189,7 +192,21 @@ QMarginsF MarginsOf(const PdfForm& form, int which) {
     return which == 0 ? form.Margins : form.Margins + QMarginsF(1.5, 2, 1.5, 1.5);
 }
 
-using RoomCase = std::tuple<PdfForm, int>;
+// What those NIP rows hold: a Polish NIP entered with its dashes, whose thirteen characters
+// pass their room while its ten digits fit, and a foreign identifier of thirteen characters,
+// which only boxes set closer keep whole.
+struct StoredNip {
+    const char* Name;
+    const char16_t* Text;
+};
+constexpr StoredNip DashedNip{"", u"526-104-08-28"};
+constexpr StoredNip ForeignIdentifier{"Foreign", u"FR12345678901"};
+
+inline void PrintTo(const StoredNip& nip, std::ostream* os) {
+    *os << QString::fromUtf16(nip.Text).toStdString();
+}
+
+using RoomCase = std::tuple<PdfForm, int, StoredNip>;
 
 class OverprintRoomTest : public PdfFixture, public testing::WithParamInterface<RoomCase> {
 protected:
@@ -199,7 +216,7 @@ protected:
 TEST_P(OverprintRoomTest, EveryValueAtItsLargestStaysInItsRoom) {
     const PdfForm& form = std::get<0>(GetParam());
     form.Fill();
-    FillEveryRecordLargest();
+    FillEveryRecordLargest(QString::fromUtf16(std::get<2>(GetParam()).Text));
     int n = 0;
     for (const PdfFormPage& page : form.Pages) {
         SCOPED_TRACE(testing::Message() << "page " << ++n);
@@ -210,12 +227,20 @@ TEST_P(OverprintRoomTest, EveryValueAtItsLargestStaysInItsRoom) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, OverprintRoomTest, testing::Combine(testing::ValuesIn(AllPdfForms()), testing::Values(0, 1)),
-    [](const testing::TestParamInfo<RoomCase>& row) {
-        static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
-        return QString::fromLatin1(std::get<0>(row.param).Name).remove(other).toStdString() +
-               (std::get<1>(row.param) == 0 ? "" : "FurtherIn");
-    });
+std::string RoomCaseName(const testing::TestParamInfo<RoomCase>& row) {
+    static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
+    return QString::fromLatin1(std::get<0>(row.param).Name).remove(other).toStdString() +
+           std::get<2>(row.param).Name + (std::get<1>(row.param) == 0 ? "" : "FurtherIn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, OverprintRoomTest,
+                         testing::Combine(testing::ValuesIn(AllPdfForms()), testing::Values(0, 1),
+                                          testing::Values(DashedNip)),
+                         RoomCaseName);
+// The foreign identifier changes only what the edition-4 NIP forms print.
+INSTANTIATE_TEST_SUITE_P(Nip4, OverprintRoomTest,
+                         testing::Combine(testing::ValuesIn(Nip4PdfForms()), testing::Values(0, 1),
+                                          testing::Values(ForeignIdentifier)),
+                         RoomCaseName);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "overprint/TPrn.h"
 
 #include "RecordingCanvas.h"
+#include "support/PdfFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,67 @@ TEST(TPrnTest, TextWidthInMillimetres) {
     EXPECT_FLOAT_EQ(prn.TextWidthMm(QStringLiteral("abcdefghij")), 7.0f); // 70 px
     prn.SetDpiX(0);
     EXPECT_EQ(prn.TextWidthMm(QStringLiteral("abc")), 0.0f);
+}
+
+// A NIP as stored in its thirteen boxes, printed into a PDF at x mm from the printable
+// area's left edge and read back: where each character lands.
+struct Spaced13Case {
+    const char* Name;
+    QString Stored;
+    float X;      // mm
+    float RoomMm; // the room its box gives it
+    QString Printed;
+    bool Narrowed; // set closer than 69/13 mm, evenly
+};
+
+class TPrnPdfTest : public PdfFixture {};
+
+TEST_F(TPrnPdfTest, ANipAsStoredKeepsToItsRoomWithoutItsDashesOrWithNarrowerSteps) {
+    const QString dashed = QStringLiteral("526-104-08-28");
+    const QString foreign = QStringLiteral("FR12345678901");
+    const float free = TPrn::NoRoomLimit;
+    // The printable area of the fixture's sheet is 198 mm wide.
+    const Spaced13Case cases[] = {
+        {"thirteen boxes fit: as stored", dashed, 20, 70, dashed, false},
+        {"the digits fit", dashed, 20, 57, QStringLiteral("5261040828"), false},
+        {"the printable area's edge is a room's end", dashed, 141, free, QStringLiteral("5261040828"), false},
+        {"a foreign identifier: whole, its boxes set closer", foreign, 20, 57, foreign, true},
+    };
+    constexpr double Step = 69.0 / 13, Tolerance = 0.15;
+    int n = 0;
+    for (const Spaced13Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString pdf = PdfPath(QStringLiteral("nip%1.pdf").arg(++n));
+        CurrentPrinter().setOutputFileName(pdf);
+        {
+            QtPrinterCanvas canvas(CurrentPrinter());
+            TPrn prn(canvas);
+            canvas.SetPortrait();
+            prn.SetDpiX(canvas.DpiX());
+            prn.SetDpiY(canvas.DpiY());
+            prn.PrintableRight = canvas.PrintableWidth().value_or(0);
+            canvas.BeginJob(QStringLiteral("NIP"));
+            prn.SetFont(PrintFontName, PrintFontSize);
+            prn.PrintSpaced13(prn.MmToX(c.X), prn.MmToY(50), c.Stored, c.RoomMm);
+            canvas.EndJob();
+        }
+        const std::vector<pdf_reading::Word> words = pdf_reading::WordsOf(pdf);
+        QString printed;
+        for (const pdf_reading::Word& w : words)
+            printed += w.Text;
+        EXPECT_EQ(printed, c.Printed);
+        ASSERT_EQ(words.size(), static_cast<std::size_t>(c.Printed.size())); // each character a word
+        const double left = words.front().Left;
+        EXPECT_NEAR(left, Margins().left() + c.X, Tolerance); // the point does not move
+        EXPECT_LE(words.back().Right - left, std::min<double>(c.RoomMm, 198 - c.X) + Tolerance);
+        const double step = (words.back().Left - left) / static_cast<double>(words.size() - 1);
+        if (c.Narrowed)
+            EXPECT_LT(step, Step - 0.5);
+        else
+            EXPECT_NEAR(step, Step, Tolerance);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            EXPECT_NEAR(words[i].Left - left, static_cast<double>(i) * step, Tolerance) << i;
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The sample declarations of the report pages' pictures are ones a tax office would take:
 // every NIP and PESEL they hold passes its check digit. In the samples written by hand a
 // NIP is a text of ten digits (with or without its dashes) and a PESEL one of eleven; the
-// NIP forms' sample fills every number position its record checks, each by its own check.
+// NIP forms' sample fills every number position its record checks, each by its own check,
+// and in edition 3, whose records check none, every text position whose caption on the
+// pages names a NIP, REGON or PESEL, with a number that passes the check of one it names.
 
 #include "../../tools/reportshots/Cit2Sample.h"
 #include "../../tools/reportshots/Ift1Sample.h"
@@ -37,9 +39,18 @@
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
 #include "records/pit/TPit5L_3.h"
+#include "sheets/nip/FNip1ACaptions.h"
+#include "sheets/nip/FNip1Captions.h"
+#include "sheets/nip/FNip2ACaptions.h"
+#include "sheets/nip/FNip2Captions.h"
+#include "sheets/nip/FNip3Captions.h"
+#include "sheets/nip/FNipBCaptions.h"
+#include "sheets/nip/FNipCCaptions.h"
+#include "sheets/nip/FNipDCaptions.h"
 #include "support/DmFixture.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -62,12 +73,40 @@ template <class R> QStringList FailingNumbers(R& r) {
     return failing;
 }
 
-// The number positions a NIP form's record checks that fail their check.
+// The number positions a NIP form's record checks that fail their check or are empty (the
+// checks let an empty number pass; a sample's comb shows one).
 template <class R> QStringList FailingNipNumbers(R& r) {
     QStringList failing;
     for (const nip::NumberCheck<R>& c : R::Layout().Checks)
-        if (!nip::NumberOk(r, c))
+        if (!nip::NumberOk(r, c) || nip::Text(r, c.Pole).trimmed().isEmpty())
             failing << QStringLiteral("%1 \"%2\"").arg(c.Pole).arg(nip::Text(r, c.Pole));
+    return failing;
+}
+
+// The text positions whose caption names a NIP, a REGON or a PESEL and whose text is empty
+// or passes the check of none it names.
+template <class R> QStringList FailingCaptionedNumbers(R& r, CaptionTable captions) {
+    static const QRegularExpression nip(QStringLiteral("\\bNIP\\b|Identyfikacji Podatkowej"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList failing;
+    for (const FieldEntry<R>& f : R::Fields()) {
+        if (record::HeldType(f) != 2 || f.Numer != 0)
+            continue;
+        const auto caption =
+            std::find_if(captions.Records().begin(), captions.Records().end(),
+                         [&f](const TSheetCaption& c) { return c.K == f.Pole && c.Box == 0; });
+        if (caption == captions.Records().end())
+            continue;
+        const QString named = QString::fromUtf8(caption->Text);
+        const bool isNip = nip.match(named).hasMatch(), isRegon = named.contains(QStringLiteral("REGON")),
+                   isPesel = named.contains(QStringLiteral("PESEL"));
+        const QString& text = record::Ref<QString>(r, f);
+        const bool passes =
+            !text.trimmed().isEmpty() && ((isNip && IsValidNip(text)) || (isRegon && IsValidRegon(text)) ||
+                                          (isPesel && IsValidPesel(text)));
+        if ((isNip || isRegon || isPesel) && !passes)
+            failing << QStringLiteral("%1 \"%2\"").arg(f.Pole).arg(text);
+    }
     return failing;
 }
 
@@ -90,6 +129,13 @@ template <class R> std::function<QStringList()> NipSample() {
         R r;
         FillNipSample(r);
         return FailingNipNumbers(r);
+    };
+}
+template <class R> std::function<QStringList()> NipSample(CaptionTable captions) {
+    return [captions] {
+        R r;
+        FillNipSample(r, captions);
+        return FailingNipNumbers(r) + FailingCaptionedNumbers(r, captions);
     };
 }
 
@@ -129,14 +175,14 @@ TEST_F(SampleNumbersTest, EveryNipAndPeselOfTheSamplesPassesItsCheck) {
         {"NIP-B (4)", NipSample<TNipB_4>()},
         {"NIP-C (4)", NipSample<TNipC_4>()},
         {"NIP-D (4)", NipSample<TNipD_4>()},
-        {"NIP-1 (3)", NipSample<TNip1>()},
-        {"NIP-2 (3)", NipSample<TNip2>()},
-        {"NIP-3 (3)", NipSample<TNip3>()},
-        {"NIP-1/A", NipSample<TNip1A>()},
-        {"NIP-2/A (3)", NipSample<TNip2A>()},
-        {"NIP-B (3)", NipSample<TNipB>()},
-        {"NIP-C (3)", NipSample<TNipC>()},
-        {"NIP-D (3)", NipSample<TNipD>()},
+        {"NIP-1 (3)", NipSample<TNip1>(Nip1Captions)},
+        {"NIP-2 (3)", NipSample<TNip2>(Nip2Captions)},
+        {"NIP-3 (3)", NipSample<TNip3>(Nip3Captions)},
+        {"NIP-1/A", NipSample<TNip1A>(Nip1ACaptions)},
+        {"NIP-2/A (3)", NipSample<TNip2A>(Nip2ACaptions)},
+        {"NIP-B (3)", NipSample<TNipB>(NipBCaptions)},
+        {"NIP-C (3)", NipSample<TNipC>(NipCCaptions)},
+        {"NIP-D (3)", NipSample<TNipD>(NipDCaptions)},
     };
     for (const auto& s : samples)
         EXPECT_TRUE(s.Failing().isEmpty())

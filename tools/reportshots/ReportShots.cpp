@@ -54,6 +54,14 @@
 #include "reports/vat/Vat7Pages.h"
 #include "reports/vat/VatRPages.h"
 #include "reports/vat/VatUEPages.h"
+#include "sheets/nip/FNip1ACaptions.h"
+#include "sheets/nip/FNip1Captions.h"
+#include "sheets/nip/FNip2ACaptions.h"
+#include "sheets/nip/FNip2Captions.h"
+#include "sheets/nip/FNip3Captions.h"
+#include "sheets/nip/FNipBCaptions.h"
+#include "sheets/nip/FNipCCaptions.h"
+#include "sheets/nip/FNipDCaptions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,14 +132,14 @@ int main(int argc, char** argv) {
     FillNipSample(*CurrentNipB_4);
     FillNipSample(*CurrentNipC_4);
     FillNipSample(*CurrentNipD_4);
-    FillNipSample(*CurrentNip1);
-    FillNipSample(*CurrentNip2);
-    FillNipSample(*CurrentNip3);
-    FillNipSample(*CurrentNip1A);
-    FillNipSample(*CurrentNip2A);
-    FillNipSample(*CurrentNipB);
-    FillNipSample(*CurrentNipC);
-    FillNipSample(*CurrentNipD);
+    FillNipSample(*CurrentNip1, Nip1Captions);
+    FillNipSample(*CurrentNip2, Nip2Captions);
+    FillNipSample(*CurrentNip3, Nip3Captions);
+    FillNipSample(*CurrentNip1A, Nip1ACaptions);
+    FillNipSample(*CurrentNip2A, Nip2ACaptions);
+    FillNipSample(*CurrentNipB, NipBCaptions);
+    FillNipSample(*CurrentNipC, NipCCaptions);
+    FillNipSample(*CurrentNipD, NipDCaptions);
     const struct {
         const char* Name;
         ReportPages Pages;
