@@ -50,7 +50,7 @@ const PageDescription& Nip1_3Page2() {
             w.Section("QRLabel5", Parts.Printed("B.3."));
             w.Address(27);
             w.Row({OneSquare(Captions, 39, 39, "BoxB3")});
-            w.Section("QRLabel22", Parts.Printed("B.4."), 4);
+            w.Section("QRLabel22", Parts.Printed("B.4."));
             w.Address(40);
             w.Section("QRLabel4", Parts.Printed("B.5."));
             w.Account(52, 55);

@@ -57,7 +57,7 @@ const PageDescription& Nip2_3Page2() {
             w.Row({Squares(Captions, 30, {152, 153}, "B3")});
             w.Row({LabelBox(Captions, 31, 9), CellsBox(Captions, 32, 2)});
             w.Row({Squares(Captions, 33, {154, 155}, "BoxB4")});
-            w.Section("l6", Parts.Printed("B.6."), 4);
+            w.Section("l6", Parts.Printed("B.6."));
             w.CodeCells(34, 7, 156);
             w.Section("l7", Parts.Printed("B.7."));
             w.ForeignNumber(35, 163, Plain);

@@ -204,10 +204,22 @@ private:
     // The top of the highest of an item's squares of the given side.
     double SquaresTop(const Item& item, double side) const;
     double WantedTop(const Item& item, const Entry& e, double bottom) const;
-    void Place(const Item& item, double x, double y, double w, double h);
+    // How an item x to x + w from y is drawn: where its cells or lines begin, its squares'
+    // side and the largest size its caption fits at.
+    struct Look {
+        double ContentTop = 0;
+        double Side = Square;
+        int CaptionSize = 7;
+    };
+    Look Measure(const Item& item, double x, double y, double w) const;
+    // An item placed, its caption at most rowCaption points, the size of the row's captions.
+    void Place(const Item& item, double x, double y, double w, double h, int rowCaption);
     PageComponent& Data(PageComponent c);
     // The heads waiting, one under another from `top`; gives where the last ends.
     double PlaceHeads(double top);
+    // Where the words of an item's squares that end its lines end, on one line at their size:
+    // how far a box beside may take room from it.
+    double LabelsRight(const Item& item) const;
     void PlaceChoices(const Item& item, double x, double w, double bottom, double side);
     Form form_;
     std::vector<std::pair<PageComponent, double>> heads_; // waiting for the next row
