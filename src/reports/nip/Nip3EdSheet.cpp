@@ -424,14 +424,21 @@ void Writer::Row(std::vector<Item> items, double h) {
             continue;
         const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
         const double wanted = TextW(QStringLiteral("M") + items[k].Caption, 7);
-        const bool beside = items[k].What == Item::Kind::Choices && entries[k].On &&
-                            CaptionDepth(LeastCaptionSize) > SquaresTop(items[k], SmallSquare) - top;
-        const double room = beside ? entries[k].X - SquareHalf - 0.5 : right;
+        const double least = std::max(
+            entries[k - 1].On ? entries[k - 1].X + (IsComb(items[k - 1].What) ? 40 : 20) : lefts[k - 1] + 20,
+            LabelsRight(items[k - 1]));
+        // Squares beside their caption where it has too little room above them to be read with
+        // ease, or too little for 7 pt while the box before leaves room for it whole beside them.
+        const bool squares = items[k].What == Item::Kind::Choices && entries[k].On;
+        const double besideRoom = entries[k].X - SquareHalf - 0.5;
+        const bool beside =
+            squares &&
+            (CaptionDepth(LeastCaptionSize) > SquaresTop(items[k], SmallSquare) - top ||
+             (CaptionDepth(7) > SquaresTop(items[k], Square) - top && least <= besideRoom - wanted));
+        const double room = beside ? besideRoom : right;
         if (room - lefts[k] >= wanted)
             continue;
-        const double least =
-            entries[k - 1].On ? entries[k - 1].X + (IsComb(items[k - 1].What) ? 40 : 20) : lefts[k - 1] + 20;
-        lefts[k] = std::min(lefts[k], std::max({least, LabelsRight(items[k - 1]), room - wanted}));
+        lefts[k] = std::min(lefts[k], std::max(least, room - wanted));
     }
     // The captions of a row in one size: the largest every box's caption fits at.
     const auto widthOf = [&](std::size_t k) {
@@ -529,12 +536,13 @@ Writer::Look Writer::Measure(const Item& item, double x, double y, double w) con
         }
     }
     look.CaptionSize = CaptionSize(item.Caption, w, above);
-    if (item.What == Item::Kind::Choices && e.On && look.CaptionSize < LeastCaptionSize) {
-        // Beside the squares, left of the first, where the row gave the box room for it.
-        const double besideW = e.X - SquareHalf - 0.5 - x;
-        if (CaptionSize(item.Caption, besideW) >= LeastCaptionSize) {
+    if (item.What == Item::Kind::Choices && e.On && look.CaptionSize < 7) {
+        // Beside the squares, left of the first, where the row gave the box room for it to be
+        // larger there.
+        const int beside = CaptionSize(item.Caption, e.X - SquareHalf - 0.5 - x);
+        if (beside >= LeastCaptionSize && beside > look.CaptionSize) {
             look.Side = Square;
-            look.CaptionSize = CaptionSize(item.Caption, besideW);
+            look.CaptionSize = beside;
         }
     }
     if (item.What == Item::Kind::Text && (item.Flags & Small || squeezed_))
@@ -631,6 +639,22 @@ void Writer::ForeignNumber(int kraj, int square, unsigned numberFlags) {
     const CaptionTable& captions = form_.Captions;
     Row({nip3edsheet::Text(captions, kraj), Squares(captions, kraj + 1, {square, square + 1}),
          nip3edsheet::Text(captions, kraj + 2, numberFlags)});
+}
+
+void Writer::ForeignNumbers(std::initializer_list<std::pair<int, int>> numbers, unsigned numberFlags) {
+    const std::size_t from = Page.Components.size();
+    for (const auto& [kraj, square] : numbers)
+        ForeignNumber(kraj, square, numberFlags);
+    const auto captioned = [](const PageComponent& c) {
+        return c.Kind == PartKind::TextBox && !c.Caption.isEmpty();
+    };
+    int size = 7;
+    for (std::size_t i = from; i < Page.Components.size(); ++i)
+        if (const PageComponent& c = Page.Components[i]; captioned(c) && c.CaptionSize > 0)
+            size = std::min(size, c.CaptionSize);
+    for (std::size_t i = from; i < Page.Components.size(); ++i)
+        if (PageComponent& c = Page.Components[i]; captioned(c) && size < 7)
+            c.CaptionSize = size;
 }
 
 void Writer::Account(int bank, int square, unsigned numberFlags) {

@@ -167,6 +167,9 @@ public:
     // number (the squares of position kraj + 1 at grid records `square` and the next) and the
     // number, written as `numberFlags` say.
     void ForeignNumber(int kraj, int square, unsigned numberFlags = Stored);
+    // Such numbers one row under another, each {kraj, square}, their rows' captions in one
+    // size, the smallest any of them takes, so that the rows read alike.
+    void ForeignNumbers(std::initializer_list<std::pair<int, int>> numbers, unsigned numberFlags = Stored);
     // A bank account in two rows: bank and number; holder, and the square of position
     // bank + 3 (at grid record `square`) in its box, named F and that position. The number
     // is upper-cased unless `numberFlags` says Stored.
