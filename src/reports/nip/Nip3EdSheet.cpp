@@ -52,10 +52,11 @@ double CaptionDepth(int size) {
     return 0.1 + 1.15 * size * 0.4054 + 0.3;
 }
 // The largest caption size from 7 pt down to 5 pt at which a box's caption fits its width
-// and the room above the squares, cells or lines under it.
+// and the room above the squares, cells or lines under it; a box given just the width its
+// caption wants keeps it, whatever the rounding of that width.
 int CaptionSize(const QString& caption, double w, double above = 1e9) {
     for (int size = 7; size > 5; --size)
-        if (TextW(QStringLiteral("M") + caption, size) <= w && CaptionDepth(size) <= above)
+        if (TextW(QStringLiteral("M") + caption, size) <= w + 1e-6 && CaptionDepth(size) <= above)
             return size;
     return 5;
 }
