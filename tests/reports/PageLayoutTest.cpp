@@ -210,20 +210,7 @@ struct KnownFault {
     Fault Kind;
     const char* Part;
 };
-const std::vector<KnownFault> KnownLayoutFaults = {
-    // Heads, captions and squares' words a point or two smaller than their kind beside them,
-    // where the row under a head or the box of a caption leaves too little room at the
-    // kind's size.
-    {"NIP-1 (3) page 1", Fault::MixedSizes, "*"},   {"NIP-1 (3) page 2", Fault::MixedSizes, "*"},
-    {"NIP-1 (3) page 3", Fault::MixedSizes, "*"},   {"NIP-1 (3) page 4", Fault::MixedSizes, "*"},
-    {"NIP-2 (3) page 1", Fault::MixedSizes, "*"},   {"NIP-2 (3) page 2", Fault::MixedSizes, "*"},
-    {"NIP-2 (3) page 3", Fault::MixedSizes, "*"},   {"NIP-2 (3) page 4", Fault::MixedSizes, "*"},
-    {"NIP-3 (3) page 1", Fault::MixedSizes, "*"},   {"NIP-3 (3) page 2", Fault::MixedSizes, "*"},
-    {"NIP-2/A (3) page 1", Fault::MixedSizes, "*"}, {"NIP-2/A (3) page 2", Fault::MixedSizes, "*"},
-    {"NIP-B (3) page 1", Fault::MixedSizes, "*"},   {"NIP-B (3) page 2", Fault::MixedSizes, "*"},
-    {"NIP-C (3) page 1", Fault::MixedSizes, "*"},   {"NIP-D (3) page 1", Fault::MixedSizes, "*"},
-    {"NIP-D (3) page 2", Fault::MixedSizes, "*"},
-};
+const std::vector<KnownFault> KnownLayoutFaults = {};
 
 enum class Role : std::uint8_t { Caption, Value, Footer };
 

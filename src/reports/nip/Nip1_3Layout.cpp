@@ -34,8 +34,7 @@ const PageDescription& Nip1_3Page1() {
             w.Row({Text(Captions, 18), Text(Captions, 19, Stored)});
             w.Row({Text(Captions, 20)});
             w.Section("QRLabel46", Parts.Printed("B.2."), 4.5);
-            w.ForeignNumber(21, 154);
-            w.ForeignNumber(24, 156);
+            w.ForeignNumbers({{21, 154}, {24, 156}});
             w.Footnotes();
             w.Reference("Min.Fin. 2814/IB");
             w.Page.Footer =
@@ -50,7 +49,7 @@ const PageDescription& Nip1_3Page2() {
             w.Section("QRLabel5", Parts.Printed("B.3."));
             w.Address(27);
             w.Row({OneSquare(Captions, 39, 39, "BoxB3")});
-            w.Section("QRLabel22", Parts.Printed("B.4."), 4);
+            w.Section("QRLabel22", Parts.Printed("B.4."));
             w.Address(40);
             w.Section("QRLabel4", Parts.Printed("B.5."));
             w.Account(52, 55);

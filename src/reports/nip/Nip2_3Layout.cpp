@@ -57,11 +57,10 @@ const PageDescription& Nip2_3Page2() {
             w.Row({Squares(Captions, 30, {152, 153}, "B3")});
             w.Row({LabelBox(Captions, 31, 9), CellsBox(Captions, 32, 2)});
             w.Row({Squares(Captions, 33, {154, 155}, "BoxB4")});
-            w.Section("l6", Parts.Printed("B.6."), 4);
+            w.Section("l6", Parts.Printed("B.6."));
             w.CodeCells(34, 7, 156);
             w.Section("l7", Parts.Printed("B.7."));
-            w.ForeignNumber(35, 163, Plain);
-            w.ForeignNumber(38, 165, Plain);
+            w.ForeignNumbers({{35, 163}, {38, 165}}, Plain);
             w.Section("l9", Parts.Printed("B.8."));
             w.Row({LinesBox(Captions, 41, 12), CellsBox(Captions, 42, 5), Grey(Captions, 43, 22, "F43"),
                    Grey(Captions, 44, 22, "F44")});

@@ -13,7 +13,6 @@ constexpr double BoxLead = 3;    // a box begins this far left of its entry
 constexpr double SquareHalf = Square / 2;
 constexpr double SmallSquare = 2.5;     // a square under a caption that leaves it less room
 constexpr double ChoicesCaptionH = 4.2; // a caption above check squares, clear of them
-constexpr double LeastHeadH = 3.4;      // a head closed up to make room for the row under it
 constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 pt
 constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
 constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
@@ -41,16 +40,23 @@ double LabelW(const QString& text, double points) {
 double LineSpacing(int points) {
     return 1.15 * points * 0.3528;
 }
+// How high a head of `points` stands when closed up to make room for the row under it: one
+// line of its size, with a hair to spare, so that it keeps its size; the gap above its text
+// goes first (its capitals still stand clear of a frame line above).
+double LeastHeadH(int points) {
+    return points * 0.4054 + 0.05;
+}
 // How far below a box's top its caption's letters end, with a hair to spare: the inset
 // and one line of the caption's size.
 double CaptionDepth(int size) {
     return 0.1 + 1.15 * size * 0.4054 + 0.3;
 }
 // The largest caption size from 7 pt down to 5 pt at which a box's caption fits its width
-// and the room above the squares, cells or lines under it.
+// and the room above the squares, cells or lines under it; a box given just the width its
+// caption wants keeps it, whatever the rounding of that width.
 int CaptionSize(const QString& caption, double w, double above = 1e9) {
     for (int size = 7; size > 5; --size)
-        if (TextW(QStringLiteral("M") + caption, size) <= w && CaptionDepth(size) <= above)
+        if (TextW(QStringLiteral("M") + caption, size) <= w + 1e-6 && CaptionDepth(size) <= above)
             return size;
     return 5;
 }
@@ -283,9 +289,19 @@ void Writer::PurposeSection(const std::string& heading, int firstSquare, int pur
 }
 
 double Writer::PlaceHeads(double top) {
-    // Each head grey from its top, its text clear of the frame line it may stand on.
+    // Each head grey from its top, its text clear of the frame line it may stand on; a head
+    // closed up has its text as far below its top as its height leaves room for.
     for (auto& [head, height] : heads_) {
-        GappedHead(std::move(head), top, height);
+        if (height >= LeastHeadH(head.FontSize) + sheet::HeadGap) {
+            GappedHead(std::move(head), top, height);
+        } else {
+            const double gap = std::max(0.0, height - LeastHeadH(head.FontSize));
+            if (gap > 0.05)
+                Add(page::Label(head.Place.Left, top, head.Place.Width, gap, QString()).Shade());
+            head.Place.Top = top + gap;
+            head.Place.Height = height - gap;
+            Add(std::move(head));
+        }
         top += height;
     }
     heads_.clear();
@@ -362,11 +378,11 @@ void Writer::Row(std::vector<Item> items, double h) {
             std::any_of(items.begin(), items.end(), [](const Item& i) { return i.What == Item::Kind::Text; });
         if (top > wanted + 0.01 && (!boxes || bottom - top < FullRowH)) {
             for (auto& [head, height] : heads_) {
-                if (height <= LeastHeadH)
+                const double least = LeastHeadH(head.FontSize);
+                if (height <= least)
                     continue;
-                headsH -= height - LeastHeadH;
-                height = LeastHeadH;
-                head.Font(7, true);
+                headsH -= height - least;
+                height = least;
             }
             top = std::max(wanted, Y + headsH);
         }
@@ -409,19 +425,32 @@ void Writer::Row(std::vector<Item> items, double h) {
             continue;
         const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
         const double wanted = TextW(QStringLiteral("M") + items[k].Caption, 7);
-        const bool beside = items[k].What == Item::Kind::Choices && entries[k].On &&
-                            CaptionDepth(LeastCaptionSize) > SquaresTop(items[k], SmallSquare) - top;
-        const double room = beside ? entries[k].X - SquareHalf - 0.5 : right;
+        const double least = std::max(
+            entries[k - 1].On ? entries[k - 1].X + (IsComb(items[k - 1].What) ? 40 : 20) : lefts[k - 1] + 20,
+            LabelsRight(items[k - 1]));
+        // Squares beside their caption where it has too little room above them to be read with
+        // ease, or too little for 7 pt while the box before leaves room for it whole beside them.
+        const bool squares = items[k].What == Item::Kind::Choices && entries[k].On;
+        const double besideRoom = entries[k].X - SquareHalf - 0.5;
+        const bool beside =
+            squares &&
+            (CaptionDepth(LeastCaptionSize) > SquaresTop(items[k], SmallSquare) - top ||
+             (CaptionDepth(7) > SquaresTop(items[k], Square) - top && least <= besideRoom - wanted));
+        const double room = beside ? besideRoom : right;
         if (room - lefts[k] >= wanted)
             continue;
-        const double least =
-            entries[k - 1].On ? entries[k - 1].X + (IsComb(items[k - 1].What) ? 40 : 20) : lefts[k - 1] + 20;
         lefts[k] = std::min(lefts[k], std::max(least, room - wanted));
     }
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
-        Place(items[k], lefts[k], top, right - lefts[k], bottom - top);
-    }
+    // The captions of a row in one size: the largest every box's caption fits at.
+    const auto widthOf = [&](std::size_t k) {
+        return (k + 1 < items.size() ? lefts[k + 1] : BandW) - lefts[k];
+    };
+    int rowCaption = 7;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (!items[k].Caption.isEmpty())
+            rowCaption = std::min(rowCaption, Measure(items[k], lefts[k], top, widthOf(k)).CaptionSize);
+    for (std::size_t k = 0; k < items.size(); ++k)
+        Place(items[k], lefts[k], top, widthOf(k), bottom - top, rowCaption);
     squeezed_ = false;
     Y = bottom;
 }
@@ -434,6 +463,20 @@ PageComponent& Writer::Data(PageComponent c) {
             c.FontSize = 11;
     }
     return Add(std::move(c));
+}
+
+double Writer::LabelsRight(const Item& item) const {
+    double right = 0;
+    for (const Choice& c : item.Choices) {
+        const Entry e = At(c.Record);
+        const bool last = std::none_of(item.Choices.begin(), item.Choices.end(), [&](const Choice& other) {
+            const Entry o = At(other.Record);
+            return o.On && std::abs(o.Y - e.Y) < 2 && o.X > e.X;
+        });
+        if (e.On && last && !c.Text.isEmpty())
+            right = std::max(right, e.X + SquareHalf + 0.7 + LabelW(c.Text, SquareLabelSize) + 0.5);
+    }
+    return right;
 }
 
 void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, double side) {
@@ -471,37 +514,48 @@ void Writer::PlaceChoices(const Item& item, double x, double w, double bottom, d
     }
 }
 
-void Writer::Place(const Item& item, double x, double y, double w, double h) {
+Writer::Look Writer::Measure(const Item& item, double x, double y, double w) const {
     const Entry e = EntryOf(item);
+    Look look;
     // Cells and lines begin a millimetre above their entry; in a box whose top came lower
     // than the form's they may begin lower, down to just above the entry, to stay under
     // the caption.
-    double contentTop = e.Y - 1;
+    look.ContentTop = e.Y - 1;
     if (e.On && UnderCaption(item.What))
-        contentTop = std::clamp(y + CaptionDepth(7), e.Y - 1, e.Y - 0.3);
-    double above = e.On ? contentTop - y : 1e9; // the room over what the caption stands above
+        look.ContentTop = std::clamp(y + CaptionDepth(7), e.Y - 1, e.Y - 0.3);
+    double above = e.On ? look.ContentTop - y : 1e9; // the room over what the caption stands above
     if (item.What == Item::Kind::Choices || item.What == Item::Kind::Text)
         above = 1e9;
     // Squares on their crosses; smaller where the caption over them would leave too little
     // room for a caption still read with ease.
-    double side = Square;
     for (const double s : {Square, SmallSquare}) {
-        side = s;
+        look.Side = s;
         const double room = std::min(above, SquaresTop(item, s) - y);
         if (item.Caption.isEmpty() || CaptionDepth(LeastCaptionSize) <= room || s == SmallSquare) {
             above = room;
             break;
         }
     }
-    int captionSize = CaptionSize(item.Caption, w, above);
-    if (item.What == Item::Kind::Choices && e.On && captionSize < LeastCaptionSize) {
-        // Beside the squares, left of the first, where the row gave the box room for it.
-        const double besideW = e.X - SquareHalf - 0.5 - x;
-        if (CaptionSize(item.Caption, besideW) >= LeastCaptionSize) {
-            side = Square;
-            captionSize = CaptionSize(item.Caption, besideW);
+    look.CaptionSize = CaptionSize(item.Caption, w, above);
+    if (item.What == Item::Kind::Choices && e.On && look.CaptionSize < 7) {
+        // Beside the squares, left of the first, where the row gave the box room for it to be
+        // larger there.
+        const int beside = CaptionSize(item.Caption, e.X - SquareHalf - 0.5 - x);
+        if (beside >= LeastCaptionSize && beside > look.CaptionSize) {
+            look.Side = Square;
+            look.CaptionSize = beside;
         }
     }
+    if (item.What == Item::Kind::Text && (item.Flags & Small || squeezed_))
+        look.CaptionSize = std::min(6, look.CaptionSize);
+    return look;
+}
+
+void Writer::Place(const Item& item, double x, double y, double w, double h, int rowCaption) {
+    const Entry e = EntryOf(item);
+    const Look look = Measure(item, x, y, w);
+    const double contentTop = look.ContentTop, side = look.Side;
+    const int captionSize = std::min(look.CaptionSize, rowCaption);
     const auto box = [&] {
         PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(item.Shaded));
         if (captionSize != 7)
@@ -517,7 +571,7 @@ void Writer::Place(const Item& item, double x, double y, double w, double h) {
                      .Aligned(item.Flags & Centred ? TAlignment::taCenter : TAlignment::taLeftJustify));
         if (item.FontSize > 0)
             c.Font(item.FontSize);
-        c.CaptionFont(item.Flags & Small || squeezed_ ? std::min(6, captionSize) : captionSize);
+        c.CaptionFont(captionSize);
         return;
     }
     case Item::Kind::Choices:
@@ -588,6 +642,22 @@ void Writer::ForeignNumber(int kraj, int square, unsigned numberFlags) {
          nip3edsheet::Text(captions, kraj + 2, numberFlags)});
 }
 
+void Writer::ForeignNumbers(std::initializer_list<std::pair<int, int>> numbers, unsigned numberFlags) {
+    const std::size_t from = Page.Components.size();
+    for (const auto& [kraj, square] : numbers)
+        ForeignNumber(kraj, square, numberFlags);
+    const auto captioned = [](const PageComponent& c) {
+        return c.Kind == PartKind::TextBox && !c.Caption.isEmpty();
+    };
+    int size = 7;
+    for (std::size_t i = from; i < Page.Components.size(); ++i)
+        if (const PageComponent& c = Page.Components[i]; captioned(c) && c.CaptionSize > 0)
+            size = std::min(size, c.CaptionSize);
+    for (std::size_t i = from; i < Page.Components.size(); ++i)
+        if (PageComponent& c = Page.Components[i]; captioned(c) && size < 7)
+            c.CaptionSize = size;
+}
+
 void Writer::Account(int bank, int square, unsigned numberFlags) {
     const CaptionTable& captions = form_.Captions;
     Row({nip3edsheet::Text(captions, bank), nip3edsheet::Text(captions, bank + 1, numberFlags)});
@@ -600,15 +670,26 @@ void Writer::CodeCells(int pole, int count, int first) {
     // The first column's labels take LabelW, its caption the rest up to the next column;
     // a label wider than its room wraps in two lines of 5 pt within its cell's height.
     constexpr double LabelW = 37, CellH = 5;
-    Y = PlaceHeads(Y);
-    double bottom = Y, captionY = 1e9, firstX = 0, nextX = BandW;
+    double cellsTop = 1e9, firstX = 0, nextX = BandW;
     for (int k = 1; k <= count; ++k) {
         const Entry e = At(first + k - 1);
+        cellsTop = std::min(cellsTop, e.Y - 1);
         if (k == 1)
             firstX = e.X;
         else if (e.X > firstX + 1)
             nextX = std::min(nextX, e.X - 1.5);
     }
+    // The heads over the cells closed up, as far as their size allows, to end above them.
+    double over = -(cellsTop - Y);
+    for (const auto& head : heads_)
+        over += head.second;
+    for (auto& [head, height] : heads_) {
+        const double cut = std::clamp(over, 0.0, height - LeastHeadH(head.FontSize));
+        height -= cut;
+        over -= cut;
+    }
+    Y = PlaceHeads(Y);
+    double bottom = Y, captionY = 1e9;
     for (int k = 1; k <= count; ++k) {
         const Entry e = At(first + k - 1);
         const double cx = e.X - 1.5, cy = e.Y - 1;

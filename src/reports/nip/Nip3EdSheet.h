@@ -167,6 +167,9 @@ public:
     // number (the squares of position kraj + 1 at grid records `square` and the next) and the
     // number, written as `numberFlags` say.
     void ForeignNumber(int kraj, int square, unsigned numberFlags = Stored);
+    // Such numbers one row under another, each {kraj, square}, their rows' captions in one
+    // size, the smallest any of them takes, so that the rows read alike.
+    void ForeignNumbers(std::initializer_list<std::pair<int, int>> numbers, unsigned numberFlags = Stored);
     // A bank account in two rows: bank and number; holder, and the square of position
     // bank + 3 (at grid record `square`) in its box, named F and that position. The number
     // is upper-cased unless `numberFlags` says Stored.
@@ -204,10 +207,22 @@ private:
     // The top of the highest of an item's squares of the given side.
     double SquaresTop(const Item& item, double side) const;
     double WantedTop(const Item& item, const Entry& e, double bottom) const;
-    void Place(const Item& item, double x, double y, double w, double h);
+    // How an item x to x + w from y is drawn: where its cells or lines begin, its squares'
+    // side and the largest size its caption fits at.
+    struct Look {
+        double ContentTop = 0;
+        double Side = Square;
+        int CaptionSize = 7;
+    };
+    Look Measure(const Item& item, double x, double y, double w) const;
+    // An item placed, its caption at most rowCaption points, the size of the row's captions.
+    void Place(const Item& item, double x, double y, double w, double h, int rowCaption);
     PageComponent& Data(PageComponent c);
     // The heads waiting, one under another from `top`; gives where the last ends.
     double PlaceHeads(double top);
+    // Where the words of an item's squares that end its lines end, on one line at their size:
+    // how far a box beside may take room from it.
+    double LabelsRight(const Item& item) const;
     void PlaceChoices(const Item& item, double x, double w, double bottom, double side);
     Form form_;
     std::vector<std::pair<PageComponent, double>> heads_; // waiting for the next row

@@ -37,8 +37,7 @@ const PageDescription& Nip3_3Page1() {
             w.Row({Text(Captions, 21, Stored), DateBox(Captions, 22), Text(Captions, 23, Stored),
                    DateBox(Captions, 24)});
             w.Section("QRLabel46", Parts.Printed("B.3."), 4.5);
-            w.ForeignNumber(25, 76);
-            w.ForeignNumber(28, 78);
+            w.ForeignNumbers({{25, 76}, {28, 78}});
             w.Foot(1, "Min.Fin. 2818/IB");
         });
     }>();

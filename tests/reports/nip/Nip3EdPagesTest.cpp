@@ -1,7 +1,8 @@
 // The report pages of the NIP forms of edition 3: the pages that carry the footer; which boxes
 // write their member as stored and which upper-case it; the print font on the main forms
 // and the design fonts on the attachments; the attachment counts blank at 0; the full name
-// of the accounting office made smaller to fit its box, and cut there on one line at 6 pt.
+// of the accounting office made smaller to fit its box, and cut there on one line at 6 pt;
+// the twin rows of foreign numbers captioned alike.
 
 #include "../PageTesting.h"
 #include "../RecordingCanvas.h"
@@ -11,6 +12,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -164,6 +166,31 @@ TEST_F(Nip3EdPagesTest, MainFormsTakeThePrintFontAttachmentsKeepTheirDesignFonts
     // The caption of a partner's REGON or PESEL is the smaller one of its design.
     TNipD_3_1Prev d;
     EXPECT_EQ(d.Report.Find<TQRTextBox>(QStringLiteral("F30"))->CaptionFont.Size, 6);
+}
+
+// The two rows of numbers given in other countries read alike: where the second row has too
+// little room for captions of 7 pt, the first sets them at the second's size.
+TEST_F(Nip3EdPagesTest, TheTwoRowsOfForeignNumbersSetTheirCaptionsInOneSize) {
+    struct Twins {
+        const char* Case;
+        const PageDescription& (*Page)();
+        std::vector<const char*> Boxes; // country and number of each row
+    };
+    const std::vector<Twins> cases = {
+        {"NIP-1 page 1", Nip1_3Page1, {"F21", "F23", "F24", "F26"}},
+        {"NIP-2 page 2", Nip2_3Page2, {"F35", "F37", "F38", "F40"}},
+        {"NIP-3 page 1", Nip3_3Page1, {"F25", "F27", "F28", "F30"}},
+    };
+    for (const Twins& c : cases) {
+        std::set<int> sizes;
+        for (const char* name : c.Boxes) {
+            const PageComponent* box = c.Page().Find(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr) << c.Case << ": " << name;
+            sizes.insert(box->CaptionSize > 0 ? box->CaptionSize : 7);
+        }
+        EXPECT_EQ(sizes.size(), 1u) << c.Case;
+        EXPECT_GE(*sizes.begin(), 6) << c.Case;
+    }
 }
 
 TEST_F(Nip3EdPagesTest, AttachmentCountsShowTwoDigitsAndNothingForNone) {
