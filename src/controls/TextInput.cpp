@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -208,6 +209,23 @@ void TellTextCut(QWidget* field, int length) {
         for (const auto& handler : copy)
             handler(length);
     }
+}
+
+bool OnUserTextChange(QWidget* field, QObject* context, std::function<void()> handler) {
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        QObject::connect(edit, &QLineEdit::textEdited, context,
+                         [handler = std::move(handler)] { handler(); });
+        return true;
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(field)) {
+        // A memo says nothing of who changed it: a change while it has the keyboard is the user's.
+        QObject::connect(memo, &QPlainTextEdit::textChanged, context, [memo, handler = std::move(handler)] {
+            if (memo->hasFocus())
+                handler();
+        });
+        return true;
+    }
+    return false;
 }
 
 void WidenFor(QLineEdit* edit, const QString& sample) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLineEdit;
+class QObject;
 class QWidget;
 
 // The text as a field keeps it: every line break (CR, LF, CR LF, the line and paragraph
@@ -34,6 +35,10 @@ void FilterControlCharacters(QLineEdit* edit);
 void OnTextCut(QWidget* field, std::function<void(int length)> handler);
 // The field's cut handlers, for the field that cut a text to `length` characters.
 void TellTextCut(QWidget* field, int length);
+// Runs handler, for as long as context lives, whenever the user changes the text of the field
+// (a one-line edit or a memo) by hand; a text the program sets does not count. Answers
+// false for any other kind of field, which is then left alone.
+bool OnUserTextChange(QWidget* field, QObject* context, std::function<void()> handler);
 
 // The edit is never narrower than it needs to show the sample text whole.
 void WidenFor(QLineEdit* edit, const QString& sample);

@@ -399,13 +399,7 @@ void TEntryScreen::NoteTextCut(QWidget* control, int n, int length) {
     if (std::find(cutWatched_.begin(), cutWatched_.end(), control) == cutWatched_.end()) {
         cutWatched_.push_back(control);
         // The user's own change of the text: the cut is the user's to judge now.
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            connect(edit, &QLineEdit::textEdited, this, [this, control] { cuts_.erase(control); });
-        else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
-            connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
-                if (memo->hasFocus())
-                    cuts_.erase(memo);
-            });
+        OnUserTextChange(control, this, [this, control] { cuts_.erase(control); });
     }
     cuts_[control] = {n, length};
 }

@@ -181,18 +181,9 @@ void TRegisterForm::Bind(QWidget* control, const QString& column, const QStringL
     bound_.push_back({control, column, codes, field});
     // A text cut on its way in is told until the user changes that field's text: the cut
     // is the user's to judge then. A masked edit takes only what its mask allows.
-    if (qobject_cast<TMaskEditW*>(control) != nullptr)
+    if (qobject_cast<TMaskEditW*>(control) != nullptr ||
+        !OnUserTextChange(control, this, [this, control] { ForgetTextCut(control); }))
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { ForgetTextCut(edit); });
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-        connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
-            if (memo->hasFocus())
-                ForgetTextCut(memo);
-        });
-    } else {
-        return;
-    }
     OnTextCut(control, [this, control](int length) { NoteTextCut(control, length); });
 }
 

@@ -15,6 +15,10 @@ bool IsText(const PageComponent& c) {
            !c.Caption.trimmed().isEmpty();
 }
 
+QString Font(int size, bool bold) {
+    return QStringLiteral("%1 pt").arg(size) + (bold ? QStringLiteral(" bold") : QString());
+}
+
 } // namespace
 
 // The text drawn right of the check square at index i on its line: the label or memo
@@ -93,15 +97,6 @@ int RowTextBefore(const std::vector<PageComponent>& cs, std::size_t i, const std
     return -1;
 }
 
-// The position a static box's or cell's caption begins with ("19.", "19. Nazwa"); 0: none.
-namespace {
-
-QString Font(int size, bool bold) {
-    return QStringLiteral("%1 pt").arg(size) + (bold ? QStringLiteral(" bold") : QString());
-}
-
-} // namespace
-
 QString CaptionFont(const PageComponent& c) {
     return Font(c.CaptionSize > 0 ? c.CaptionSize : 7, c.CaptionBold);
 }
@@ -112,6 +107,7 @@ QString TextFont(const PageComponent& c) {
     return Font(c.FontSize > 0 ? c.FontSize : 8, c.Bold);
 }
 
+// The position a static box's or cell's caption begins with ("19.", "19. Nazwa"); 0: none.
 int NumberedPosition(const PageComponent& c) {
     if (c.IsData() ||
         (c.Kind != PartKind::TextBox && c.Kind != PartKind::MemoBox && c.Kind != PartKind::Cell))
