@@ -14,7 +14,7 @@ QString NameOr(const char* name, int k) {
 } // namespace
 
 BoundSheet::BoundSheet(PageDescription& page, const SheetBinding& sheet, Offset offset)
-    : Writer(page, page.BandWidth), Words(sheet.Captions, sheet.Headings), points_(sheet.Points),
+    : Writer(page, page.BandWidth), Words(sheet.Captions, sheet.Headings, sheet.Texts), points_(sheet.Points),
       boxes_(sheet.Boxes), lead_(sheet.Lead), offset_(offset) {}
 
 const TWspPoint& BoundSheet::Point(int k, int box) const {

@@ -38,7 +38,7 @@ struct BoxRecords {
     int From = 1;
 };
 
-// What a page is bound to: the edition's points, captions and headings, where the table
+// What a page is bound to: the edition's points, captions, headings and fixed texts, where the table
 // keeps the boxes of the positions printed through them, and how far before its point a
 // text box's frame begins on the form.
 struct SheetBinding {
@@ -47,6 +47,7 @@ struct SheetBinding {
     HeadingTable Headings;
     std::span<const BoxRecords> Boxes = {};
     double Lead = 4;
+    TextTable Texts = {};
 };
 
 // A text box of a row: its position, its component's name (empty: after the position),

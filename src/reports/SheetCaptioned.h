@@ -5,6 +5,7 @@
 
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 
 #include <array>
 #include <cstddef>
@@ -15,8 +16,8 @@ public:
     template <std::size_t N>
     constexpr SheetCaptioned(const TCaptionTable<N>& captions) : captions_(captions) {}
     constexpr SheetCaptioned(CaptionTable captions) : captions_(captions) {}
-    constexpr SheetCaptioned(CaptionTable captions, HeadingTable headings)
-        : captions_(captions), headings_(headings) {}
+    constexpr SheetCaptioned(CaptionTable captions, HeadingTable headings, TextTable texts = {})
+        : captions_(captions), headings_(headings), texts_(texts) {}
 
     // Position k's caption after its number.
     QString operator()(int k) const { return sheet::Numbered(k, Words(k)); }
@@ -25,6 +26,8 @@ public:
 
     // The heading of part `part` ("B.1.") as the form prints it.
     QString Heading(const char* part) const { return QString::fromStdString(headings_.Printed(part)); }
+    // The sheet's text under `key` (a title, a note, a column head) as the form prints it.
+    QString Fixed(const char* key) const { return sheet::Utf8(texts_.Printed(key)); }
 
     // The text box of position k in a row of entries, named `name` (or after the position),
     // captioned "k. caption".
@@ -50,4 +53,5 @@ private:
     static constexpr THeadingTable<0> NoHeadings{};
     CaptionTable captions_;
     HeadingTable headings_{NoHeadings};
+    TextTable texts_;
 };

@@ -9,6 +9,7 @@
 
 #include "screens/ScreenDescription.h"
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 
 #include <vector>
 
@@ -23,13 +24,15 @@ public:
     using Cell = CellDescription<R>;
 
     explicit constexpr SheetCells(CaptionTable captions) : captions_(captions) {}
-    constexpr SheetCells(CaptionTable captions, HeadingTable headings)
-        : captions_(captions), headings_(headings) {}
+    constexpr SheetCells(CaptionTable captions, HeadingTable headings, TextTable texts = {})
+        : captions_(captions), headings_(headings), texts_(texts) {}
 
     // The caption of position k, or of its box `box`.
     QString operator()(int k, int box = 0) const { return SheetCaption(captions_, k, box); }
     // The heading of part `part` ("B.1.") as the screen words it.
     QString Heading(const char* part) const { return QString::fromStdString(headings_.OnScreen(part)); }
+    // The sheet's text under `key` (a title, a note, a column head) as the screen words it.
+    QString Fixed(const char* key) const { return QString::fromUtf8(texts_.OnScreen(key)); }
     // The captions of boxes 1 to count of position k.
     std::vector<QString> BoxCaptions(int k, int count) const {
         std::vector<QString> boxes;
@@ -84,4 +87,5 @@ private:
     static constexpr THeadingTable<0> NoHeadings{};
     CaptionTable captions_;
     HeadingTable headings_{NoHeadings};
+    TextTable texts_;
 };

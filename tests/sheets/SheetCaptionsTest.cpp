@@ -3,6 +3,7 @@
 
 #include "sheets/SheetCaptions.h"
 
+#include "sheets/SheetTexts.h"
 #include "sheets/TWspTable.h"
 
 #include <gtest/gtest.h>
@@ -81,3 +82,30 @@ static_assert(After.size() == 4 && After[1].K == 2 && After[1].Point.Y == 40 && 
               After[3].K == 4);
 
 } // namespace
+
+namespace texts {
+
+constexpr TTextTable<2> Base = {{
+    {"title", "DEKLARACJA"},
+    {"notes", "1) Kwoty w złotych.\n2) Suma wypłat.", "1) Kwoty w złotych."},
+}};
+constexpr TTextTable<2> Reworded = RewordedTexts(Base, {{"title", "ZEZNANIE"}});
+static_assert(TextKeysUnique(Base) && TextKeysUnique(JoinedTexts(Base, TTextTable<1>{{{"extra", "x"}}})));
+static_assert(!TextKeysUnique(JoinedTexts(Base, Reworded)));
+
+TEST(SheetTextsTest, PrintTheFormsWordsShowTheScreensAndThrowForAMissingKey) {
+    const TextTable t(Base), r(Reworded);
+    EXPECT_STREQ(t.Printed("notes"), "1) Kwoty w złotych.\n2) Suma wypłat.");
+    EXPECT_STREQ(t.OnScreen("notes"), "1) Kwoty w złotych.");
+    EXPECT_STREQ(t.OnScreen("title"), "DEKLARACJA");
+    EXPECT_STREQ(r.Printed("title"), "ZEZNANIE");
+    EXPECT_STREQ(r.Printed("notes"), t.Printed("notes"));
+    try {
+        t.Printed("footer");
+        ADD_FAILURE() << "a text the table lacks was found";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("footer"), std::string::npos) << e.what();
+    }
+}
+
+} // namespace texts

@@ -12,6 +12,7 @@
 #include "support/DmFixture.h"
 #include "support/PdfReading.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -57,10 +58,27 @@ protected:
         CurrentPrinter().setOutputFileName(pdf);
         page();
         EXPECT_TRUE(QFile::exists(pdf)) << name.toStdString();
+        KeepCopy(pdf, name);
         return pdf_reading::WordsOf(pdf);
     }
 
 private:
+    // With EWIDAR_KEEP_PDFS naming a folder, every file printed is copied there under the
+    // test's name, so that the printouts of two builds can be laid side by side.
+    static void KeepCopy(const QString& pdf, const QString& name) {
+        const QString keep = qEnvironmentVariable("EWIDAR_KEEP_PDFS");
+        if (keep.isEmpty())
+            return;
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        QString stem =
+            QStringLiteral("%1.%2-%3")
+                .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()), name);
+        stem.replace(QLatin1Char('/'), QLatin1Char('_'));
+        const QString target = QDir(keep).filePath(stem);
+        QFile::remove(target);
+        QFile::copy(pdf, target);
+    }
+
     QTemporaryDir dir_;
     std::unique_ptr<CurrentRecords> records_;
 };
