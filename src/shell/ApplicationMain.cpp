@@ -436,6 +436,11 @@ bool LoadQtTranslation() {
 }
 
 int ApplicationMain(int argc, char** argv) {
+    // A shutdown's or Ctrl+C's signal sent before the program's handlers are installed
+    // (after the first attach, RunApplication) waits for them: the threads started from
+    // here on hold them back too, and the database client's handlers, installed by the
+    // attach, never see one.
+    SystemSignals::HoldUntilInstalled();
     // The database is attached and the registers read from the start, while the
     // application object is made.
     StartupObjects objects(SettingsFileIn(ProgramFolder(argv[0])));
@@ -456,6 +461,7 @@ int ApplicationMain(int argc, char** argv) {
         return RunApplication(objects);
     } catch (const std::exception& e) {
         // An error opening the registers after the connection: its text, then the end.
+        SystemSignals::Release();
         ShowError(e);
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -21,10 +22,31 @@ extern "C" void WriteSignalByte(int number) {
     errno = savedErrno;
 }
 
+void MaskHandled(int how) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int number : SystemSignals::Handled)
+        sigaddset(&set, number);
+    ::pthread_sigmask(how, &set, nullptr);
+}
+
 } // namespace
+
+void SystemSignals::HoldUntilInstalled() {
+    MaskHandled(SIG_BLOCK);
+}
+
+void SystemSignals::Release() {
+    MaskHandled(SIG_UNBLOCK);
+}
 
 SystemSignals::SystemSignals(std::function<void(int)> received, QObject* parent)
     : QObject(parent), received_(std::move(received)) {
+    // A signal held back meanwhile is delivered as this returns: to our handler when
+    // installed, else to the one before, as it would have been.
+    struct Released {
+        ~Released() { Release(); }
+    } released;
     if (writeEnd.load() != -1 || ::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     writeEnd.store(pipe_[1]);

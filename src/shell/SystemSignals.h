@@ -9,6 +9,10 @@
 // The handlers replace whatever was installed before (the database client library
 // installs its own on the first connection, so this object is made after connecting)
 // and the previous ones are put back when it is destroyed. One object at a time.
+//
+// Until then the signals can be held back (HoldUntilInstalled, before the first thread
+// is started): a signal sent while the program starts, when the client library's handler
+// would catch it and carry on, waits and reaches ours once they are installed.
 
 #include <QObject>
 #include <array>
@@ -27,6 +31,12 @@ public:
     explicit SystemSignals(std::function<void(int number)> received, QObject* parent = nullptr);
     // Puts the previous handlers back.
     ~SystemSignals() override;
+
+    // Holds the handled signals back in the calling thread and the threads it starts
+    // afterwards. The constructor lets them through again on its thread (installed or
+    // not), as does Release, where no object will be made.
+    static void HoldUntilInstalled();
+    static void Release();
     SystemSignals(const SystemSignals&) = delete;
     SystemSignals& operator=(const SystemSignals&) = delete;
 

@@ -71,6 +71,33 @@ TEST(SystemSignalsTest, EachSignalReachesTheEventLoopInPlaceOfTheHandlerBefore) 
     }
 }
 
+// Sent while the program starts, before its handlers are in place and while another
+// library's handler is: held back, then caught by ours once they are installed.
+TEST(SystemSignalsTest, ASignalHeldBackAtTheStartReachesTheEventLoopOnceInstalled) {
+    for (const int number : SystemSignals::Handled) {
+        SCOPED_TRACE(number);
+        const StrangerInstalled stranger(number);
+        strangerCaught = 0;
+        std::vector<int> received;
+        SystemSignals::HoldUntilInstalled();
+        ASSERT_EQ(std::raise(number), 0);
+        EXPECT_EQ(strangerCaught, 0);
+        {
+            SystemSignals handlers([&](int caught) { received.push_back(caught); });
+            ASSERT_TRUE(handlers.Installed());
+            QElapsedTimer waited;
+            waited.start();
+            while (received.empty() && waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        EXPECT_EQ(received, std::vector<int>{number});
+        EXPECT_EQ(strangerCaught, 0);
+        // Let through again: the next one reaches the handler in place.
+        ASSERT_EQ(std::raise(number), 0);
+        EXPECT_EQ(strangerCaught, number);
+    }
+}
+
 TEST(SystemSignalsTest, OnlyOneObjectInstallsTheHandlers) {
     SystemSignals first([](int) {});
     ASSERT_TRUE(first.Installed());
