@@ -233,6 +233,7 @@ constexpr THeadingTable<N> RewordedHeadings(const THeadingTable<N>& neighbour,
 class HeadingTable {
 public:
     template <std::size_t N> constexpr HeadingTable(const THeadingTable<N>& table) : records_(table) {}
+    constexpr HeadingTable() = default; // no headings
 
     constexpr std::span<const TSheetHeading> Records() const { return records_; }
 

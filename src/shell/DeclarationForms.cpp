@@ -1,6 +1,6 @@
 #include "DeclarationForms.h"
 
-#include "DeclarationFormRows.h"
+#include "EditionTable.h"
 #include "core/Kinds.h"
 
 #include <iterator>
@@ -53,28 +53,17 @@ QString FormEdition::Title() const {
 
 namespace declaration_forms {
 
-FormEdition FormRow(std::uint8_t kind, const QString& edition, EditionMatch created, EditionMatch reopened,
-                    EditionMatch previewed, EditionMatch printed, ScreenOpener open, RecordLoader load,
-                    std::vector<PageRoutine> printPages, PageMaker reportPages) {
-    FormEdition row;
-    row.Kind = kind;
-    row.Edition = edition;
-    row.New = std::move(created);
-    row.Edit = std::move(reopened);
-    row.Preview = std::move(previewed);
-    row.Print = std::move(printed);
-    row.Open = std::move(open);
-    row.LoadCurrent = std::move(load);
-    row.PrintPages = std::move(printPages);
-    row.ReportPagesOf = reportPages;
-    return row;
+EditionRules OneEdition() {
+    return {AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition()};
 }
 
-FormEdition Attachment(std::uint8_t kind, const QString& edition, ScreenOpener open, RecordLoader load,
-                       std::vector<PageRoutine> printPages, PageMaker reportPages) {
+EditionRules Numbered(int n, int first, int last) {
+    return {Years(first, last), Edition(n), Edition(n), Edition(n)};
+}
+
+EditionRules AttachedAs(const QString& edition) {
     const EditionMatch m = EditionText(edition);
-    return FormRow(kind, edition, m, m, m, m, std::move(open), std::move(load), std::move(printPages),
-                   reportPages);
+    return {m, m, m, m};
 }
 
 } // namespace declaration_forms

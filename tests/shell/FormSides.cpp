@@ -2,10 +2,17 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <deque>
 #include <iterator>
+#include <string>
 #include <tuple>
 
 namespace form_sides {
+
+const char* Kept(const QString& text) {
+    static std::deque<std::string> kept;
+    return kept.emplace_back(text.toStdString()).c_str();
+}
 
 const std::vector<FormCase>& FormCases() {
     static const std::vector<FormCase> cases = [] {

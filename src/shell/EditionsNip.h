@@ -1,0 +1,235 @@
+#pragma once
+
+// The NIP forms' rows of the table of editions (EditionTable.h), in the order the
+// declarations list tries them.
+
+#include "EditionTable.h"
+#include "core/Kinds.h"
+#include "overprint/nip/FNip1ADruk.h"
+#include "overprint/nip/FNip1Druk.h"
+#include "overprint/nip/FNip1_4Druk.h"
+#include "overprint/nip/FNip2ADruk.h"
+#include "overprint/nip/FNip2A_4Druk.h"
+#include "overprint/nip/FNip2Druk.h"
+#include "overprint/nip/FNip2_4Druk.h"
+#include "overprint/nip/FNip3Druk.h"
+#include "overprint/nip/FNip3_4Druk.h"
+#include "overprint/nip/FNipBDruk.h"
+#include "overprint/nip/FNipB_4Druk.h"
+#include "overprint/nip/FNipCDruk.h"
+#include "overprint/nip/FNipC_4Druk.h"
+#include "overprint/nip/FNipDDruk.h"
+#include "overprint/nip/FNipD_4Druk.h"
+#include "records/CurrentRecords.h"
+#include "reports/nip/NipEdition3Pages.h"
+#include "reports/nip/NipEdition4Pages.h"
+#include "screens/nip/TNip1AFrm.h"
+#include "screens/nip/TNip1_3Frm.h"
+#include "screens/nip/TNip1_4Frm.h"
+#include "screens/nip/TNip2AFrm.h"
+#include "screens/nip/TNip2A_4Frm.h"
+#include "screens/nip/TNip2Frm.h"
+#include "screens/nip/TNip2_4Frm.h"
+#include "screens/nip/TNip3_3Frm.h"
+#include "screens/nip/TNip3_4Frm.h"
+#include "screens/nip/TNipBFrm.h"
+#include "screens/nip/TNipB_4Frm.h"
+#include "screens/nip/TNipCFrm.h"
+#include "screens/nip/TNipC_4Frm.h"
+#include "screens/nip/TNipDFrm.h"
+#include "screens/nip/TNipD_4Frm.h"
+#include "sheets/nip/FNip1ACaptions.h"
+#include "sheets/nip/FNip1AWsp.h"
+#include "sheets/nip/FNip1Captions.h"
+#include "sheets/nip/FNip1Wsp.h"
+#include "sheets/nip/FNip1_4Captions.h"
+#include "sheets/nip/FNip1_4Wsp.h"
+#include "sheets/nip/FNip2ACaptions.h"
+#include "sheets/nip/FNip2AWsp.h"
+#include "sheets/nip/FNip2A_4Captions.h"
+#include "sheets/nip/FNip2A_4Wsp.h"
+#include "sheets/nip/FNip2Captions.h"
+#include "sheets/nip/FNip2Wsp.h"
+#include "sheets/nip/FNip2_4Captions.h"
+#include "sheets/nip/FNip2_4Wsp.h"
+#include "sheets/nip/FNip3Captions.h"
+#include "sheets/nip/FNip3Wsp.h"
+#include "sheets/nip/FNip3_4Captions.h"
+#include "sheets/nip/FNip3_4Wsp.h"
+#include "sheets/nip/FNipBCaptions.h"
+#include "sheets/nip/FNipBWsp.h"
+#include "sheets/nip/FNipB_4Captions.h"
+#include "sheets/nip/FNipB_4Wsp.h"
+#include "sheets/nip/FNipCCaptions.h"
+#include "sheets/nip/FNipCWsp.h"
+#include "sheets/nip/FNipC_4Captions.h"
+#include "sheets/nip/FNipC_4Wsp.h"
+#include "sheets/nip/FNipDCaptions.h"
+#include "sheets/nip/FNipDWsp.h"
+#include "sheets/nip/FNipD_4Captions.h"
+#include "sheets/nip/FNipD_4Wsp.h"
+
+namespace declaration_forms {
+
+template <class Visit> void NipRows(Visit&& visit) {
+    using K = KeyOrder;
+    const EditionMatch never = {EditionMatch::By::Never, {}, 0, 0};
+    const EditionMatch nip4 = EditionText(QStringLiteral("4")), nip3 = EditionText(QStringLiteral("3"));
+    // NIP-1, NIP-2 and NIP-3: new ones in edition 4, stored ones by their edition text.
+    const EditionRules edition4{AnyEdition(), nip4, nip4, nip4}, edition3{never, nip3, nip3, nip3};
+    visit(EditionRow<TNip1_4Frm, TNip1_4, K::PitClient>{
+        .Kind = Kind::Nip1,
+        .Edition = "4",
+        .OfPerson = Person,
+        .Rules = edition4,
+        .Current = &CurrentNip1_4,
+        .Sheet = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions},
+        .PrintPages = {PrintNip1_4Page1, PrintNip1_4Page2, PrintNip1_4Page3, PrintNip1_4Page4},
+        .PageItems = {Nip1_4Page1Items, Nip1_4Page2Items, Nip1_4Page3Items, Nip1_4Page4Items},
+        .ReportPages = Nip1_4Pages});
+    visit(EditionRow<TNip1_3Frm, TNip1, K::PitClient>{
+        .Kind = Kind::Nip1,
+        .Edition = "3",
+        .OfPerson = Person,
+        .Rules = edition3,
+        .Current = &CurrentNip1,
+        .Sheet = {Nip1Wsp, Nip1Captions, Nip1ScreenCaptions},
+        .PrintPages = {PrintNip1Page1, PrintNip1Page2, PrintNip1Page3, PrintNip1Page4},
+        .PageItems = {Nip1Page1Items, Nip1Page2Items, Nip1Page3Items, Nip1Page4Items},
+        .ReportPages = Nip1Pages});
+    visit(EditionRow<TNip2_4Frm, TNip2_4, K::PitClient>{
+        .Kind = Kind::Nip2,
+        .Edition = "4",
+        .OfPerson = Company,
+        .Rules = edition4,
+        .Current = &CurrentNip2_4,
+        .Sheet = {Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions},
+        .PrintPages = {PrintNip2_4Page1, PrintNip2_4Page2, PrintNip2_4Page3, PrintNip2_4Page4},
+        .PageItems = {Nip2_4Page1Items, Nip2_4Page2Items, Nip2_4Page3Items, Nip2_4Page4Items},
+        .ReportPages = Nip2_4Pages});
+    visit(EditionRow<TNip2Frm, TNip2, K::PitClient>{
+        .Kind = Kind::Nip2,
+        .Edition = "3",
+        .OfPerson = Company,
+        .Rules = edition3,
+        .Current = &CurrentNip2,
+        .Sheet = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions},
+        .PrintPages = {PrintNip2Page1, PrintNip2Page2, PrintNip2Page3, PrintNip2Page4},
+        .PageItems = {Nip2Page1Items, Nip2Page2Items, Nip2Page3Items, Nip2Page4Items},
+        .ReportPages = Nip2Pages});
+    visit(EditionRow<TNip3_4Frm, TNip3_4, K::PitClient>{
+        .Kind = Kind::Nip3,
+        .Edition = "4",
+        .OfPerson = Person,
+        .Rules = edition4,
+        .Current = &CurrentNip3_4,
+        .Sheet = {Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions},
+        .PrintPages = {PrintNip3_4Page1, PrintNip3_4Page2},
+        .PageItems = {Nip3_4Page1Items, Nip3_4Page2Items},
+        .ReportPages = Nip3_4Pages});
+    visit(EditionRow<TNip3_3Frm, TNip3, K::PitClient>{.Kind = Kind::Nip3,
+                                                      .Edition = "3",
+                                                      .OfPerson = Person,
+                                                      .Rules = edition3,
+                                                      .Current = &CurrentNip3,
+                                                      .Sheet = {Nip3Wsp, Nip3Captions, Nip3ScreenCaptions},
+                                                      .PrintPages = {PrintNip3Page1, PrintNip3Page2},
+                                                      .PageItems = {Nip3Page1Items, Nip3Page2Items},
+                                                      .ReportPages = Nip3Pages});
+    visit(EditionRow<TNip1AFrm, TNip1A, K::MainPit>{.Kind = Kind::Nip1A,
+                                                    .Main = Kind::Nip1,
+                                                    .OfPerson = Person,
+                                                    .Rules = OneEdition(),
+                                                    .Current = &CurrentNip1A,
+                                                    .Sheet = {Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions},
+                                                    .PrintPages = {PrintNip1APage1, PrintNip1APage2},
+                                                    .PageItems = {Nip1APage1Items, Nip1APage2Items},
+                                                    .ReportPages = Nip1APages});
+    // The attachments of NIP-2, in the edition of their main declaration.
+    visit(EditionRow<TNip2A_4Frm, TNip2A_4, K::MainPit>{
+        .Kind = Kind::Nip2A,
+        .Edition = "4",
+        .Main = Kind::Nip2,
+        .OfPerson = Company,
+        .Rules = AttachedAs("4"),
+        .Current = &CurrentNip2A_4,
+        .Sheet = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions},
+        .PrintPages = {PrintNip2A_4Page1, PrintNip2A_4Page2},
+        .PageItems = {Nip2A_4Page1Items, Nip2A_4Page2Items},
+        .ReportPages = Nip2A_4Pages});
+    visit(EditionRow<TNip2AFrm, TNip2A, K::MainPit>{.Kind = Kind::Nip2A,
+                                                    .Edition = "3",
+                                                    .Main = Kind::Nip2,
+                                                    .OfPerson = Company,
+                                                    .Rules = AttachedAs("3"),
+                                                    .Current = &CurrentNip2A,
+                                                    .Sheet = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions},
+                                                    .PrintPages = {PrintNip2APage1, PrintNip2APage2},
+                                                    .PageItems = {Nip2APage1Items, Nip2APage2Items},
+                                                    .ReportPages = Nip2APages});
+    visit(EditionRow<TNipB_4Frm, TNipB_4, K::MainPit>{
+        .Kind = Kind::NipB,
+        .Edition = "4",
+        .Main = Kind::Nip2,
+        .OfPerson = Company,
+        .Rules = AttachedAs("4"),
+        .Current = &CurrentNipB_4,
+        .Sheet = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions},
+        .PrintPages = {PrintNipB_4Page1, PrintNipB_4Page2},
+        .PageItems = {NipB_4Page1Items, NipB_4Page2Items},
+        .ReportPages = NipB_4Pages});
+    visit(EditionRow<TNipBFrm, TNipB, K::MainPit>{.Kind = Kind::NipB,
+                                                  .Edition = "3",
+                                                  .Main = Kind::Nip2,
+                                                  .OfPerson = Company,
+                                                  .Rules = AttachedAs("3"),
+                                                  .Current = &CurrentNipB,
+                                                  .Sheet = {NipBWsp, NipBCaptions, NipBScreenCaptions},
+                                                  .PrintPages = {PrintNipBPage1, PrintNipBPage2},
+                                                  .PageItems = {NipBPage1Items, NipBPage2Items},
+                                                  .ReportPages = NipBPages});
+    visit(EditionRow<TNipC_4Frm, TNipC_4, K::MainPit>{
+        .Kind = Kind::NipC,
+        .Edition = "4",
+        .Main = Kind::Nip2,
+        .OfPerson = Company,
+        .Rules = AttachedAs("4"),
+        .Current = &CurrentNipC_4,
+        .Sheet = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions},
+        .PrintPages = {PrintNipC_4Page1, PrintNipC_4Page2},
+        .PageItems = {NipC_4Page1Items, NipC_4Page2Items},
+        .ReportPages = NipC_4Pages});
+    visit(EditionRow<TNipCFrm, TNipC, K::MainPit>{.Kind = Kind::NipC,
+                                                  .Edition = "3",
+                                                  .Main = Kind::Nip2,
+                                                  .OfPerson = Company,
+                                                  .Rules = AttachedAs("3"),
+                                                  .Current = &CurrentNipC,
+                                                  .Sheet = {NipCWsp, NipCCaptions, NipCScreenCaptions},
+                                                  .PrintPages = {PrintNipCPage1, PrintNipCPage2},
+                                                  .PageItems = {NipCPage1Items, NipCPage2Items},
+                                                  .ReportPages = NipCPages});
+    visit(EditionRow<TNipD_4Frm, TNipD_4, K::MainPit>{
+        .Kind = Kind::NipD,
+        .Edition = "4",
+        .Main = Kind::Nip2,
+        .OfPerson = Company,
+        .Rules = AttachedAs("4"),
+        .Current = &CurrentNipD_4,
+        .Sheet = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions},
+        .PrintPages = {PrintNipD_4Page1, PrintNipD_4Page2},
+        .PageItems = {NipD_4Page1Items, NipD_4Page2Items},
+        .ReportPages = NipD_4Pages});
+    visit(EditionRow<TNipDFrm, TNipD, K::MainPit>{.Kind = Kind::NipD,
+                                                  .Edition = "3",
+                                                  .Main = Kind::Nip2,
+                                                  .OfPerson = Company,
+                                                  .Rules = AttachedAs("3"),
+                                                  .Current = &CurrentNipD,
+                                                  .Sheet = {NipDWsp, NipDCaptions, NipDScreenCaptions},
+                                                  .PrintPages = {PrintNipDPage1, PrintNipDPage2},
+                                                  .PageItems = {NipDPage1Items, NipDPage2Items},
+                                                  .ReportPages = NipDPages});
+}
+
+} // namespace declaration_forms

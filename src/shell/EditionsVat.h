@@ -1,0 +1,133 @@
+#pragma once
+
+// The VAT forms' rows of the table of editions (EditionTable.h), in the order the
+// declarations list tries them.
+
+#include "EditionTable.h"
+#include "core/Kinds.h"
+#include "overprint/vat/FVat7Druk.h"
+#include "overprint/vat/FVat7_9Druk.h"
+#include "overprint/vat/FVatRDruk.h"
+#include "overprint/vat/FVatRUEDruk.h"
+#include "overprint/vat/FVatUEBDruk.h"
+#include "overprint/vat/FVatUEDruk.h"
+#include "overprint/vat/FVatZ_4Druk.h"
+#include "records/CurrentRecords.h"
+#include "reports/vat/Vat7Pages.h"
+#include "reports/vat/VatRPages.h"
+#include "reports/vat/VatUEPages.h"
+#include "screens/vat/TVat7Frm.h"
+#include "screens/vat/TVat7_9Frm.h"
+#include "screens/vat/TVatRUE_1Frm.h"
+#include "screens/vat/TVatR_7Frm.h"
+#include "screens/vat/TVatUEAFrm.h"
+#include "screens/vat/TVatUEFrm.h"
+#include "screens/vat/TVatZ_4Frm.h"
+#include "sheets/vat/FVat7Captions.h"
+#include "sheets/vat/FVat7Wsp.h"
+#include "sheets/vat/FVat7_9Captions.h"
+#include "sheets/vat/FVat7_9Wsp.h"
+#include "sheets/vat/FVatRCaptions.h"
+#include "sheets/vat/FVatRUECaptions.h"
+#include "sheets/vat/FVatRUEWsp.h"
+#include "sheets/vat/FVatRWsp.h"
+#include "sheets/vat/FVatUEACaptions.h"
+#include "sheets/vat/FVatUEAWsp.h"
+#include "sheets/vat/FVatUEBCaptions.h"
+#include "sheets/vat/FVatUEBWsp.h"
+#include "sheets/vat/FVatUECaptions.h"
+#include "sheets/vat/FVatUEWsp.h"
+#include "sheets/vat/FVatZ_4Captions.h"
+#include "sheets/vat/FVatZ_4Wsp.h"
+
+namespace declaration_forms {
+
+template <class Visit> void VatRows(Visit&& visit) {
+    using K = KeyOrder;
+    // VAT-7: edition 9 from 2006; every other stored edition reopens in edition 8, and the
+    // overprint prints every edition below 9 with edition 8's routines.
+    visit(EditionRow<TVat7_9Frm, TVat7_9, K::ClientPeriod>{
+        .Kind = Kind::Vat7,
+        .Edition = "9",
+        .OfPerson = Company,
+        .Rules = Numbered(9, 2006, Ever),
+        .Current = &CurrentVat7_9,
+        .Sheet = {Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions},
+        .PrintPages = {PrintVat7_9Page1, PrintVat7_9Page2},
+        .PageItems = {Vat7_9Page1Items, Vat7_9Page2Items},
+        .ReportPages = Vat7_9Pages});
+    visit(EditionRow<TVat7Frm, TVat7, K::ClientPeriod>{
+        .Kind = Kind::Vat7,
+        .Edition = "8",
+        .OfPerson = Company,
+        .Rules = {Years(Since, 2005), AnyEdition(), Edition(8), EditionNumbers(Since, 8)},
+        .Current = &CurrentVat7,
+        .Sheet = {Vat7Wsp, Vat7Captions, Vat7ScreenCaptions},
+        .PrintPages = {PrintVat7Page1, PrintVat7Page2},
+        .PageItems = {Vat7Page1Items, Vat7Page2Items},
+        .ReportPages = Vat7_8Pages});
+    // VAT-UE and its two kinds of sheet, one edition each.
+    visit(EditionRow<TVatUEFrm, TVatUE, K::ClientPeriod>{.Kind = Kind::VatUE,
+                                                         .OfPerson = Company,
+                                                         .Rules = OneEdition(),
+                                                         .Current = &CurrentVatUE,
+                                                         .Sheet = {.Points = VatUEWsp,
+                                                                   .Captions = VatUECaptions,
+                                                                   .OnScreen = VatUEScreenCaptions,
+                                                                   .Closing = VatUEClosingCaptions},
+                                                         .PrintPages = {PrintVatUEPage1, PrintVatUEPage2},
+                                                         .PageItems = {VatUEPage1Items, VatUEPage2Items},
+                                                         .ReportPages = VatUEPages});
+    visit(EditionRow<TVatUEAFrm, TVatUEA, K::MainPit>{
+        .Kind = Kind::VatUEA,
+        .Main = Kind::VatUE,
+        .OfPerson = Company,
+        .Rules = OneEdition(),
+        .Current = &CurrentVatUEA,
+        .Sheet = {VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions},
+        .PrintPages = {PrintVatUEAPage1, PrintVatUEAPage2},
+        .PageItems = {VatUEAPage1Items, VatUEAPage2Items},
+        .ReportPages = VatUEAPages,
+        .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteA>()});
+    visit(EditionRow<TVatUEAFrm, TVatUEA, K::MainPit>{
+        .Kind = Kind::VatUEB,
+        .Main = Kind::VatUE,
+        .OfPerson = Company,
+        .Rules = OneEdition(),
+        .Sheet = {VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions},
+        .PrintPages = {PrintVatUEBPage1, PrintVatUEBPage2},
+        .PageItems = {VatUEAPage1Items, VatUEAPage2Items},
+        .ReportPages = VatUEBPages,
+        .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>(),
+        .Load = Loads<K::MainPit>(&CurrentVatUEB)});
+    // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
+    visit(EditionRow<TVatR_7Frm, TVatR, K::PitClient>{.Kind = Kind::VatR,
+                                                      .OfPerson = Company,
+                                                      .Rules = OneEdition(),
+                                                      .Current = &CurrentVatR,
+                                                      .Sheet = {VatRWsp, VatRCaptions, VatRScreenCaptions},
+                                                      .PrintPages = {PrintVatRPage1, PrintVatRPage2},
+                                                      .PageItems = {VatRPage1Items, VatRPage2Items},
+                                                      .ReportPages = VatRPages});
+    visit(EditionRow<TVatRUE_1Frm, TVatRUE, K::MainPit>{
+        .Kind = Kind::VatRUE,
+        .Main = Kind::VatR,
+        .OfPerson = Company,
+        .Rules = OneEdition(),
+        .Current = &CurrentVatRUE,
+        .Sheet = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions},
+        .PrintPages = {PrintVatRUEPage1},
+        .PageItems = {VatRUEPage1Items},
+        .ReportPages = VatRUEPages});
+    visit(EditionRow<TVatZ_4Frm, TVatZ_4, K::PitClient>{
+        .Kind = Kind::VatZ,
+        .OfPerson = Company,
+        .Rules = OneEdition(),
+        .Current = &CurrentVatZ_4,
+        .Sheet = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions},
+        .PrintPages = {PrintVatZ_4Page1},
+        .PageItems = {VatZ_4Page1Items},
+        .ReportPages = VatZPages});
+}
+
+} // namespace declaration_forms
