@@ -7,8 +7,8 @@
 #include "FormBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
-#include "overprint/cit/FCit2Druk.h"
-#include "overprint/ift/FIft1Druk.h"
+#include "overprint/cit/CitPrintouts.h"
+#include "overprint/ift/IftPrintouts.h"
 #include "platform/DbError.h"
 #include "records/CurrentRecords.h"
 #include "reports/cit/Cit2Pages.h"
@@ -73,7 +73,8 @@ void FillCurrent() {
 
 // The pages in order: CIT-2 pages 1 and 2, IFT-1 pages 1 and 2.
 void CitIftOverprintPage(benchmark::State& state) {
-    void (*const pages[])() = {PrintCit2Page1, PrintCit2Page2, PrintIft1Page1, PrintIft1Page2};
+    void (*const pages[])() = {Cit2Printout.Pages[0], Cit2Printout.Pages[1], Ift1Printout.Pages[0],
+                               Ift1Printout.Pages[1]};
     formbench::OverprintPage(state, FillCurrent, pages[state.range(0)]);
 }
 

@@ -6,8 +6,7 @@
 
 #include "BenchClient.h"
 #include "FormBench.h"
-#include "overprint/nip/FNip1Druk.h"
-#include "overprint/nip/FNip2_4Druk.h"
+#include "overprint/nip/NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "records/nip/TNip1.h"
 #include "records/nip/TNip2_4.h"
@@ -69,8 +68,9 @@ void FillCurrent() {
 
 // The pages in order: NIP-2 (4) pages 1 to 4, NIP-1 (3) pages 1 to 4.
 void NipOverprintPage(benchmark::State& state) {
-    void (*const pages[])() = {PrintNip2_4Page1, PrintNip2_4Page2, PrintNip2_4Page3, PrintNip2_4Page4,
-                               PrintNip1Page1,   PrintNip1Page2,   PrintNip1Page3,   PrintNip1Page4};
+    void (*const pages[])() = {Nip2_4Printout.Pages[0], Nip2_4Printout.Pages[1], Nip2_4Printout.Pages[2],
+                               Nip2_4Printout.Pages[3], Nip1Printout.Pages[0],   Nip1Printout.Pages[1],
+                               Nip1Printout.Pages[2],   Nip1Printout.Pages[3]};
     formbench::OverprintPage(state, FillCurrent, pages[state.range(0)]);
 }
 

@@ -4,7 +4,7 @@
 
 #include "IterationTimes.h"
 #include "core/PrintSettings.h"
-#include "overprint/vat/FVat7_9Druk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "platform/DbError.h"
 #include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
@@ -53,13 +53,13 @@ void Prepare(QTemporaryDir& dir) {
     printer.setOutputFileName(dir.filePath(QStringLiteral("vat7.pdf")));
 }
 
-template <void (*const& Page)()> void Overprint(benchmark::State& state) {
+template <int N> void Overprint(benchmark::State& state) {
     QTemporaryDir dir;
     try {
         Prepare(dir);
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
-            Page();
+            Vat7_9Printout.Pages[N - 1]();
             RecordIteration(state, SecondsSince(start));
         }
     } catch (const DbError& e) {
@@ -70,11 +70,11 @@ template <void (*const& Page)()> void Overprint(benchmark::State& state) {
 }
 
 void Vat7OverprintPage1(benchmark::State& state) {
-    Overprint<PrintVat7_9Page1>(state);
+    Overprint<1>(state);
 }
 
 void Vat7OverprintPage2(benchmark::State& state) {
-    Overprint<PrintVat7_9Page2>(state);
+    Overprint<2>(state);
 }
 
 } // namespace

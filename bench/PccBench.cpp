@@ -8,7 +8,7 @@
 #include "FormBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
-#include "overprint/pcc/FPcc1Druk.h"
+#include "overprint/pcc/PccPrintouts.h"
 #include "platform/DbError.h"
 #include "records/CurrentRecords.h"
 #include "reports/pcc/PccPages.h"
@@ -50,7 +50,7 @@ void FillCurrent() {
 
 // Page 2 of PCC-1, its fullest.
 void PccOverprintPage(benchmark::State& state) {
-    formbench::OverprintPage(state, FillCurrent, PrintPcc1Page2);
+    formbench::OverprintPage(state, FillCurrent, Pcc1Printout.Pages[1]);
 }
 
 void PccReportPage(benchmark::State& state) {

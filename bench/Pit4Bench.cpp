@@ -5,7 +5,7 @@
 
 #include "BenchClient.h"
 #include "FormBench.h"
-#include "overprint/pit/FPit4_17Druk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "platform/DbError.h"
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit4Pages.h"
@@ -52,7 +52,8 @@ void FillCurrent() {
 
 // Page 1 (range 0: part C, 25 amounts) or page 2 as one print job into a PDF file.
 void Pit4OverprintPage(benchmark::State& state) {
-    formbench::OverprintPage(state, FillCurrent, state.range(0) == 0 ? PrintPit4_17Page1 : PrintPit4_17Page2);
+    formbench::OverprintPage(state, FillCurrent,
+                             state.range(0) == 0 ? Pit4_17Printout.Pages[0] : Pit4_17Printout.Pages[1]);
 }
 
 void Pit4ReportPage(benchmark::State& state) {

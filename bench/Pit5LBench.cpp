@@ -5,7 +5,7 @@
 
 #include "BenchClient.h"
 #include "FormBench.h"
-#include "overprint/pit/FPit5L_3Druk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "platform/DbError.h"
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit5LPages.h"
@@ -53,7 +53,7 @@ void FillCurrent() {
 
 // Page 1, 2 or 3 (range 0 to 2) as one print job into a PDF file.
 void Pit5LOverprintPage(benchmark::State& state) {
-    void (*const pages[])() = {PrintPit5L_3Page1, PrintPit5L_3Page2, PrintPit5L_3Page3};
+    void (*const pages[])() = {Pit5L_3Printout.Pages[0], Pit5L_3Printout.Pages[1], Pit5L_3Printout.Pages[2]};
     formbench::OverprintPage(state, FillCurrent, pages[state.range(0)]);
 }
 

@@ -5,7 +5,7 @@
 
 #include "BenchClient.h"
 #include "FormBench.h"
-#include "overprint/pit/FPit11_12Druk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "platform/DbError.h"
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit8APages.h"
@@ -60,7 +60,7 @@ void FillCurrent() {
 // into a PDF file.
 void Pit11OverprintPage(benchmark::State& state) {
     formbench::OverprintPage(state, FillCurrent,
-                             state.range(0) == 0 ? PrintPit11_12Page1 : PrintPit11_12Page2);
+                             state.range(0) == 0 ? Pit11Printout.Pages[0] : Pit11Printout.Pages[1]);
 }
 
 void Pit11ReportPage(benchmark::State& state) {

@@ -7,7 +7,7 @@
 #include "FormBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
-#include "overprint/vat/FVatRDruk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "platform/DbError.h"
 #include "records/CurrentRecords.h"
 #include "reports/vat/VatRPages.h"
@@ -50,7 +50,8 @@ void FillCurrent() {
 
 // Range 0: page 1 (the header, parts A and B), 1: page 2 (parts C to E).
 void VatROverprintPage(benchmark::State& state) {
-    formbench::OverprintPage(state, FillCurrent, state.range(0) == 0 ? PrintVatRPage1 : PrintVatRPage2);
+    formbench::OverprintPage(state, FillCurrent,
+                             state.range(0) == 0 ? VatRPrintout.Pages[0] : VatRPrintout.Pages[1]);
 }
 
 void VatRReportPage(benchmark::State& state) {

@@ -7,7 +7,7 @@
 #include "FormBench.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
-#include "overprint/vat/FVatUEADruk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "platform/DbError.h"
 #include "records/CurrentRecords.h"
 #include "reports/vat/VatUEPages.h"
@@ -55,7 +55,8 @@ void FillCurrent() {
 
 // Range 0: page 1 (the header and 21 rows), 1: page 2 (32 rows).
 void VatUEOverprintPage(benchmark::State& state) {
-    formbench::OverprintPage(state, FillCurrent, state.range(0) == 0 ? PrintVatUEAPage1 : PrintVatUEAPage2);
+    formbench::OverprintPage(state, FillCurrent,
+                             state.range(0) == 0 ? VatUEAPrintout.Pages[0] : VatUEAPrintout.Pages[1]);
 }
 
 void VatUEReportPage(benchmark::State& state) {

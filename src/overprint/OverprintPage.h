@@ -54,6 +54,7 @@
 #include <span>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -498,14 +499,25 @@ using PagePrint = void (*)();
 template <class R> using PageItemsOf = std::span<const PrintItem<R>> (*)();
 template <class R> using NumberedItemsOf = std::span<const PrintItem<R>> (*)(int);
 
+// An edition's overprint as the program calls it: the print job of each page, page 1 first,
+// and what page n prints (nothing for another number), in print order.
+template <class R> struct Printout {
+    std::span<const PagePrint> Pages;
+    NumberedItemsOf<R> Items;
+};
+
 // The pages of one form edition: page n prints Pages[n - 1] (PagesOf) of the current record
 // *Current as one job of kind K and page n, at the points of Table; text through the case
 // mode comes out in capitals unless Upper is false.
 template <class R, R*& Current, std::uint8_t K, const auto& Table, const auto& Pages, bool Upper = true>
 struct EditionPages {
     static std::span<const PrintItem<R>> Page(int page) { return NumberedPage<R>(page, Pages); }
-    template <int N> static std::span<const PrintItem<R>> Items() { return Pages[N - 1]; }
     template <int N> static void Print() { PrintPage<R>(*Current, {K, N, Upper}, Table, Pages[N - 1]); }
+    static constexpr auto Jobs = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<PagePrint, sizeof...(I)>{&Print<static_cast<int>(I) + 1>...};
+    }
+    (std::make_index_sequence<std::size(Pages)>());
+    static constexpr Printout<R> Out{Jobs, &Page};
 };
 
 // The table records the pages' items read, each once, in ascending order.

@@ -46,12 +46,10 @@ template <class Screen, class R, KeyOrder Keys> struct EditionRow {
     EditionRules Rules;
     R* const* Current = nullptr;
     FormSheet Sheet;
-    std::vector<PagePrint> PrintPages;          // the overprint's routines, page 1 first
-    NumberedItemsOf<R> Items = nullptr;         // what page n prints, or
-    std::vector<PageItemsOf<R>> PageItems = {}; // what each page prints, page 1 first
-    PageMaker ReportPages = nullptr;            // the preview's pages
-    ScreenOpener Open = {};                     // where the screen opens otherwise than by Keys
-    RecordLoader Load = {};                     // where another current record than Current's serves it
+    Printout<R> Overprint;           // its print jobs and what each page prints
+    PageMaker ReportPages = nullptr; // the preview's pages
+    ScreenOpener Open = {};          // where the screen opens otherwise than by Keys
+    RecordLoader Load = {};          // where another current record than Current's serves it
 
     // "VAT-7 (9)", or the kind's name alone for a form of one edition.
     QString Title() const;
@@ -60,8 +58,8 @@ template <class Screen, class R, KeyOrder Keys> struct EditionRow {
     // What each page of the overprint prints, page 1 first.
     std::vector<std::span<const PrintItem<R>>> PrintItems() const {
         std::vector<std::span<const PrintItem<R>>> pages;
-        for (std::size_t p = 0; p < PrintPages.size(); ++p)
-            pages.push_back(Items ? Items(static_cast<int>(p) + 1) : PageItems.at(p)());
+        for (int p = 1; p <= static_cast<int>(Overprint.Pages.size()); ++p)
+            pages.push_back(Overprint.Items(p));
         return pages;
     }
 };
@@ -116,7 +114,7 @@ template <class Screen, class R, KeyOrder Keys> FormEdition ListRow(const Editio
         e.LoadCurrent = [current = row.Current](const DeclarationKeys& k) {
             WithKeys<Keys>(k, [current](auto... keys) { (*current)->Load(keys...); });
         };
-    e.PrintPages = row.PrintPages;
+    e.PrintPages.assign(row.Overprint.Pages.begin(), row.Overprint.Pages.end());
     e.ReportPagesOf = row.ReportPages;
     return e;
 }

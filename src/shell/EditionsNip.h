@@ -5,21 +5,7 @@
 
 #include "EditionTable.h"
 #include "core/Kinds.h"
-#include "overprint/nip/FNip1ADruk.h"
-#include "overprint/nip/FNip1Druk.h"
-#include "overprint/nip/FNip1_4Druk.h"
-#include "overprint/nip/FNip2ADruk.h"
-#include "overprint/nip/FNip2A_4Druk.h"
-#include "overprint/nip/FNip2Druk.h"
-#include "overprint/nip/FNip2_4Druk.h"
-#include "overprint/nip/FNip3Druk.h"
-#include "overprint/nip/FNip3_4Druk.h"
-#include "overprint/nip/FNipBDruk.h"
-#include "overprint/nip/FNipB_4Druk.h"
-#include "overprint/nip/FNipCDruk.h"
-#include "overprint/nip/FNipC_4Druk.h"
-#include "overprint/nip/FNipDDruk.h"
-#include "overprint/nip/FNipD_4Druk.h"
+#include "overprint/nip/NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "reports/nip/NipEdition3Pages.h"
 #include "reports/nip/NipEdition4Pages.h"
@@ -84,19 +70,16 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Rules = edition4,
         .Current = &CurrentNip1_4,
         .Sheet = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions},
-        .PrintPages = {PrintNip1_4Page1, PrintNip1_4Page2, PrintNip1_4Page3, PrintNip1_4Page4},
-        .PageItems = {Nip1_4Page1Items, Nip1_4Page2Items, Nip1_4Page3Items, Nip1_4Page4Items},
+        .Overprint = Nip1_4Printout,
         .ReportPages = Nip1_4Pages});
-    visit(EditionRow<TNip1_3Frm, TNip1, K::PitClient>{
-        .Kind = Kind::Nip1,
-        .Edition = "3",
-        .OfPerson = Person,
-        .Rules = edition3,
-        .Current = &CurrentNip1,
-        .Sheet = {Nip1Wsp, Nip1Captions, Nip1ScreenCaptions},
-        .PrintPages = {PrintNip1Page1, PrintNip1Page2, PrintNip1Page3, PrintNip1Page4},
-        .PageItems = {Nip1Page1Items, Nip1Page2Items, Nip1Page3Items, Nip1Page4Items},
-        .ReportPages = Nip1Pages});
+    visit(EditionRow<TNip1_3Frm, TNip1, K::PitClient>{.Kind = Kind::Nip1,
+                                                      .Edition = "3",
+                                                      .OfPerson = Person,
+                                                      .Rules = edition3,
+                                                      .Current = &CurrentNip1,
+                                                      .Sheet = {Nip1Wsp, Nip1Captions, Nip1ScreenCaptions},
+                                                      .Overprint = Nip1Printout,
+                                                      .ReportPages = Nip1Pages});
     visit(EditionRow<TNip2_4Frm, TNip2_4, K::PitClient>{
         .Kind = Kind::Nip2,
         .Edition = "4",
@@ -104,19 +87,16 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Rules = edition4,
         .Current = &CurrentNip2_4,
         .Sheet = {Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions},
-        .PrintPages = {PrintNip2_4Page1, PrintNip2_4Page2, PrintNip2_4Page3, PrintNip2_4Page4},
-        .PageItems = {Nip2_4Page1Items, Nip2_4Page2Items, Nip2_4Page3Items, Nip2_4Page4Items},
+        .Overprint = Nip2_4Printout,
         .ReportPages = Nip2_4Pages});
-    visit(EditionRow<TNip2Frm, TNip2, K::PitClient>{
-        .Kind = Kind::Nip2,
-        .Edition = "3",
-        .OfPerson = Company,
-        .Rules = edition3,
-        .Current = &CurrentNip2,
-        .Sheet = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions},
-        .PrintPages = {PrintNip2Page1, PrintNip2Page2, PrintNip2Page3, PrintNip2Page4},
-        .PageItems = {Nip2Page1Items, Nip2Page2Items, Nip2Page3Items, Nip2Page4Items},
-        .ReportPages = Nip2Pages});
+    visit(EditionRow<TNip2Frm, TNip2, K::PitClient>{.Kind = Kind::Nip2,
+                                                    .Edition = "3",
+                                                    .OfPerson = Company,
+                                                    .Rules = edition3,
+                                                    .Current = &CurrentNip2,
+                                                    .Sheet = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions},
+                                                    .Overprint = Nip2Printout,
+                                                    .ReportPages = Nip2Pages});
     visit(EditionRow<TNip3_4Frm, TNip3_4, K::PitClient>{
         .Kind = Kind::Nip3,
         .Edition = "4",
@@ -124,8 +104,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Rules = edition4,
         .Current = &CurrentNip3_4,
         .Sheet = {Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions},
-        .PrintPages = {PrintNip3_4Page1, PrintNip3_4Page2},
-        .PageItems = {Nip3_4Page1Items, Nip3_4Page2Items},
+        .Overprint = Nip3_4Printout,
         .ReportPages = Nip3_4Pages});
     visit(EditionRow<TNip3_3Frm, TNip3, K::PitClient>{.Kind = Kind::Nip3,
                                                       .Edition = "3",
@@ -133,8 +112,7 @@ template <class Visit> void NipRows(Visit&& visit) {
                                                       .Rules = edition3,
                                                       .Current = &CurrentNip3,
                                                       .Sheet = {Nip3Wsp, Nip3Captions, Nip3ScreenCaptions},
-                                                      .PrintPages = {PrintNip3Page1, PrintNip3Page2},
-                                                      .PageItems = {Nip3Page1Items, Nip3Page2Items},
+                                                      .Overprint = Nip3Printout,
                                                       .ReportPages = Nip3Pages});
     visit(EditionRow<TNip1AFrm, TNip1A, K::MainPit>{.Kind = Kind::Nip1A,
                                                     .Main = Kind::Nip1,
@@ -142,8 +120,7 @@ template <class Visit> void NipRows(Visit&& visit) {
                                                     .Rules = OneEdition(),
                                                     .Current = &CurrentNip1A,
                                                     .Sheet = {Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions},
-                                                    .PrintPages = {PrintNip1APage1, PrintNip1APage2},
-                                                    .PageItems = {Nip1APage1Items, Nip1APage2Items},
+                                                    .Overprint = Nip1APrintout,
                                                     .ReportPages = Nip1APages});
     // The attachments of NIP-2, in the edition of their main declaration.
     visit(EditionRow<TNip2A_4Frm, TNip2A_4, K::MainPit>{
@@ -154,8 +131,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Rules = AttachedAs("4"),
         .Current = &CurrentNip2A_4,
         .Sheet = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions},
-        .PrintPages = {PrintNip2A_4Page1, PrintNip2A_4Page2},
-        .PageItems = {Nip2A_4Page1Items, Nip2A_4Page2Items},
+        .Overprint = Nip2A_4Printout,
         .ReportPages = Nip2A_4Pages});
     visit(EditionRow<TNip2AFrm, TNip2A, K::MainPit>{.Kind = Kind::Nip2A,
                                                     .Edition = "3",
@@ -164,8 +140,7 @@ template <class Visit> void NipRows(Visit&& visit) {
                                                     .Rules = AttachedAs("3"),
                                                     .Current = &CurrentNip2A,
                                                     .Sheet = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions},
-                                                    .PrintPages = {PrintNip2APage1, PrintNip2APage2},
-                                                    .PageItems = {Nip2APage1Items, Nip2APage2Items},
+                                                    .Overprint = Nip2APrintout,
                                                     .ReportPages = Nip2APages});
     visit(EditionRow<TNipB_4Frm, TNipB_4, K::MainPit>{
         .Kind = Kind::NipB,
@@ -175,8 +150,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Rules = AttachedAs("4"),
         .Current = &CurrentNipB_4,
         .Sheet = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions},
-        .PrintPages = {PrintNipB_4Page1, PrintNipB_4Page2},
-        .PageItems = {NipB_4Page1Items, NipB_4Page2Items},
+        .Overprint = NipB_4Printout,
         .ReportPages = NipB_4Pages});
     visit(EditionRow<TNipBFrm, TNipB, K::MainPit>{.Kind = Kind::NipB,
                                                   .Edition = "3",
@@ -185,8 +159,7 @@ template <class Visit> void NipRows(Visit&& visit) {
                                                   .Rules = AttachedAs("3"),
                                                   .Current = &CurrentNipB,
                                                   .Sheet = {NipBWsp, NipBCaptions, NipBScreenCaptions},
-                                                  .PrintPages = {PrintNipBPage1, PrintNipBPage2},
-                                                  .PageItems = {NipBPage1Items, NipBPage2Items},
+                                                  .Overprint = NipBPrintout,
                                                   .ReportPages = NipBPages});
     visit(EditionRow<TNipC_4Frm, TNipC_4, K::MainPit>{
         .Kind = Kind::NipC,
@@ -196,8 +169,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Rules = AttachedAs("4"),
         .Current = &CurrentNipC_4,
         .Sheet = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions},
-        .PrintPages = {PrintNipC_4Page1, PrintNipC_4Page2},
-        .PageItems = {NipC_4Page1Items, NipC_4Page2Items},
+        .Overprint = NipC_4Printout,
         .ReportPages = NipC_4Pages});
     visit(EditionRow<TNipCFrm, TNipC, K::MainPit>{.Kind = Kind::NipC,
                                                   .Edition = "3",
@@ -206,8 +178,7 @@ template <class Visit> void NipRows(Visit&& visit) {
                                                   .Rules = AttachedAs("3"),
                                                   .Current = &CurrentNipC,
                                                   .Sheet = {NipCWsp, NipCCaptions, NipCScreenCaptions},
-                                                  .PrintPages = {PrintNipCPage1, PrintNipCPage2},
-                                                  .PageItems = {NipCPage1Items, NipCPage2Items},
+                                                  .Overprint = NipCPrintout,
                                                   .ReportPages = NipCPages});
     visit(EditionRow<TNipD_4Frm, TNipD_4, K::MainPit>{
         .Kind = Kind::NipD,
@@ -217,8 +188,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Rules = AttachedAs("4"),
         .Current = &CurrentNipD_4,
         .Sheet = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions},
-        .PrintPages = {PrintNipD_4Page1, PrintNipD_4Page2},
-        .PageItems = {NipD_4Page1Items, NipD_4Page2Items},
+        .Overprint = NipD_4Printout,
         .ReportPages = NipD_4Pages});
     visit(EditionRow<TNipDFrm, TNipD, K::MainPit>{.Kind = Kind::NipD,
                                                   .Edition = "3",
@@ -227,8 +197,7 @@ template <class Visit> void NipRows(Visit&& visit) {
                                                   .Rules = AttachedAs("3"),
                                                   .Current = &CurrentNipD,
                                                   .Sheet = {NipDWsp, NipDCaptions, NipDScreenCaptions},
-                                                  .PrintPages = {PrintNipDPage1, PrintNipDPage2},
-                                                  .PageItems = {NipDPage1Items, NipDPage2Items},
+                                                  .Overprint = NipDPrintout,
                                                   .ReportPages = NipDPages});
 }
 

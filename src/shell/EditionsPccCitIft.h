@@ -5,10 +5,9 @@
 
 #include "EditionTable.h"
 #include "core/Kinds.h"
-#include "overprint/cit/FCit2Druk.h"
-#include "overprint/ift/FIft1Druk.h"
-#include "overprint/pcc/FPcc1Druk.h"
-#include "overprint/pcc/FPcc2Druk.h"
+#include "overprint/cit/CitPrintouts.h"
+#include "overprint/ift/IftPrintouts.h"
+#include "overprint/pcc/PccPrintouts.h"
 #include "reports/cit/Cit2Pages.h"
 #include "reports/ift/Ift1Pages.h"
 #include "reports/pcc/PccPages.h"
@@ -30,38 +29,33 @@ namespace declaration_forms {
 // PCC-1, PCC-2, CIT-2 and IFT-1: one edition each.
 template <class Visit> void PccCitIftRows(Visit&& visit) {
     using K = KeyOrder;
-    visit(EditionRow<TPcc1Frm, TPcc1, K::PitClient>{
-        .Kind = Kind::Pcc1,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentPcc1,
-        .Sheet = {Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions},
-        .PrintPages = {PrintPcc1Page1, PrintPcc1Page2, PrintPcc1Page3, PrintPcc1Page4},
-        .Items = Pcc1PageItems,
-        .ReportPages = Pcc1Pages});
+    visit(EditionRow<TPcc1Frm, TPcc1, K::PitClient>{.Kind = Kind::Pcc1,
+                                                    .OfPerson = Company,
+                                                    .Rules = OneEdition(),
+                                                    .Current = &CurrentPcc1,
+                                                    .Sheet = {Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions},
+                                                    .Overprint = Pcc1Printout,
+                                                    .ReportPages = Pcc1Pages});
     visit(EditionRow<TPcc2Frm, TPCC2, K::PitClient>{.Kind = Kind::Pcc2,
                                                     .OfPerson = Company,
                                                     .Rules = OneEdition(),
                                                     .Current = &CurrentPCC2,
                                                     .Sheet = {Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions},
-                                                    .PrintPages = {PrintPcc2Page1},
-                                                    .PageItems = {Pcc2Page1Items},
+                                                    .Overprint = Pcc2Printout,
                                                     .ReportPages = Pcc2Pages});
     visit(EditionRow<TCit2_16Frm, TCit2, K::PitClient>{.Kind = Kind::Cit2,
                                                        .OfPerson = Company,
                                                        .Rules = OneEdition(),
                                                        .Current = &CurrentCit2,
                                                        .Sheet = {Cit2Wsp, Cit2Captions, Cit2ScreenCaptions},
-                                                       .PrintPages = {PrintCit2Page1, PrintCit2Page2},
-                                                       .PageItems = {Cit2Page1Items, Cit2Page2Items},
+                                                       .Overprint = Cit2Printout,
                                                        .ReportPages = Cit2_16Pages});
     visit(EditionRow<TIft1Frm, TIft1, K::PitClient>{.Kind = Kind::Ift1,
                                                     .OfPerson = Company,
                                                     .Rules = OneEdition(),
                                                     .Current = &CurrentIft1,
                                                     .Sheet = {Ift1Wsp, Ift1Captions, Ift1ScreenCaptions},
-                                                    .PrintPages = {PrintIft1Page1, PrintIft1Page2},
-                                                    .PageItems = {Ift1Page1Items, Ift1Page2Items},
+                                                    .Overprint = Ift1Printout,
                                                     .ReportPages = Ift1Pages});
 }
 

@@ -5,18 +5,7 @@
 
 #include "EditionTable.h"
 #include "core/Kinds.h"
-#include "overprint/pit/FPit11_12Druk.h"
-#include "overprint/pit/FPit13Druk.h"
-#include "overprint/pit/FPit4_15Druk.h"
-#include "overprint/pit/FPit4_16Druk.h"
-#include "overprint/pit/FPit4_17Druk.h"
-#include "overprint/pit/FPit5Druk.h"
-#include "overprint/pit/FPit5LDruk.h"
-#include "overprint/pit/FPit5L_2Druk.h"
-#include "overprint/pit/FPit5L_3Druk.h"
-#include "overprint/pit/FPit5_14Druk.h"
-#include "overprint/pit/FPit5_15Druk.h"
-#include "overprint/pit/FPit8ADruk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit4Pages.h"
 #include "reports/pit/Pit5LPages.h"
@@ -71,8 +60,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = Numbered(17, 2006, Ever),
         .Current = &CurrentPit4_17,
         .Sheet = {Pit4_17Wsp, Pit4_17Captions, Pit4_17ScreenCaptions},
-        .PrintPages = {PrintPit4_17Page1, PrintPit4_17Page2},
-        .Items = Pit4_17PageItems,
+        .Overprint = Pit4_17Printout,
         .ReportPages = Pit4_17Pages});
     visit(EditionRow<TPit4_16Frm, TPit4_16, K::FirmaClientPeriod>{
         .Kind = Kind::Pit4,
@@ -81,8 +69,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = Numbered(16, 2005, 2005),
         .Current = &CurrentPit4_16,
         .Sheet = {Pit4_16Wsp, Pit4_16Captions, Pit4_16ScreenCaptions},
-        .PrintPages = {PrintPit4_16Page1, PrintPit4_16Page2},
-        .Items = Pit4_16PageItems,
+        .Overprint = Pit4_16Printout,
         .ReportPages = Pit4_16Pages});
     visit(EditionRow<TPit4Frm, TPit4, K::FirmaClientPeriod>{
         .Kind = Kind::Pit4,
@@ -91,8 +78,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = Numbered(15, Since, 2004),
         .Current = &CurrentPit4,
         .Sheet = {Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions},
-        .PrintPages = {PrintPit4_15Page1, PrintPit4_15Page2},
-        .Items = Pit4_15PageItems,
+        .Overprint = Pit4_15Printout,
         .ReportPages = Pit4_15Pages});
     // PIT-5 is reopened by its year, not by its stored edition; the overprint prints every
     // edition below 14 with the routines of edition 13.
@@ -103,8 +89,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = {Years(2006, Ever), Years(2006, Ever), Edition(15), Edition(15)},
         .Current = &CurrentPit5_15,
         .Sheet = {Pit5_15Wsp, Pit5_15Captions, Pit5_15ScreenCaptions},
-        .PrintPages = {PrintPit5_15Page1, PrintPit5_15Page2, PrintPit5_15Page3, PrintPit5_15Page4},
-        .Items = Pit5_15PageItems,
+        .Overprint = Pit5_15Printout,
         .ReportPages = Pit5_15Pages});
     visit(EditionRow<TPit5_14Frm, TPit5_14, K::ClientPeriod>{
         .Kind = Kind::Pit5,
@@ -113,8 +98,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)},
         .Current = &CurrentPit5_14,
         .Sheet = {Pit5_14Wsp, Pit5_14Captions, Pit5_14ScreenCaptions},
-        .PrintPages = {PrintPit5_14Page1, PrintPit5_14Page2, PrintPit5_14Page3, PrintPit5_14Page4},
-        .Items = Pit5_14PageItems,
+        .Overprint = Pit5_14Printout,
         .ReportPages = Pit5_14Pages});
     visit(EditionRow<TPit5Frm, TPit5, K::ClientPeriod>{
         .Kind = Kind::Pit5,
@@ -123,8 +107,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = {Years(Since, 2004), Years(Since, 2004), Edition(13), EditionNumbers(Since, 13)},
         .Current = &CurrentPit5,
         .Sheet = {Pit5Wsp, Pit5_13Captions, Pit5_13ScreenCaptions},
-        .PrintPages = {PrintPit5Page1, PrintPit5Page2, PrintPit5Page3, PrintPit5Page4},
-        .Items = Pit5PageItems,
+        .Overprint = Pit5Printout,
         .ReportPages = Pit5_13Pages});
     visit(EditionRow<TPit5L_3Frm, TPit5L_3, K::ClientPeriod>{
         .Kind = Kind::Pit5L,
@@ -133,8 +116,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = Numbered(3, 2006, Ever),
         .Current = &CurrentPit5L_3,
         .Sheet = {Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions},
-        .PrintPages = {PrintPit5L_3Page1, PrintPit5L_3Page2, PrintPit5L_3Page3},
-        .Items = Pit5L_3PageItems,
+        .Overprint = Pit5L_3Printout,
         .ReportPages = Pit5L_3Pages});
     visit(EditionRow<TPit5L_2Frm, TPit5L_2, K::ClientPeriod>{
         .Kind = Kind::Pit5L,
@@ -143,8 +125,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = Numbered(2, 2005, 2005),
         .Current = &CurrentPit5L_2,
         .Sheet = {Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions},
-        .PrintPages = {PrintPit5L_2Page1, PrintPit5L_2Page2, PrintPit5L_2Page3},
-        .Items = Pit5L_2PageItems,
+        .Overprint = Pit5L_2Printout,
         .ReportPages = Pit5L_2Pages});
     visit(EditionRow<TPit5LFrm, TPit5L, K::ClientPeriod>{
         .Kind = Kind::Pit5L,
@@ -153,8 +134,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = Numbered(1, Since, 2004),
         .Current = &CurrentPit5L,
         .Sheet = {Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions},
-        .PrintPages = {PrintPit5LPage1, PrintPit5LPage2, PrintPit5LPage3},
-        .Items = Pit5LPageItems,
+        .Overprint = Pit5LPrintout,
         .ReportPages = Pit5L_1Pages});
     // PIT-8A, PIT-13 and PIT-11/8B: one edition each, whatever edition is stored.
     visit(EditionRow<TPit8AFrm, TPit8A, K::PitClientPeriod>{
@@ -163,8 +143,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = OneEdition(),
         .Current = &CurrentPit8A,
         .Sheet = {Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions},
-        .PrintPages = {PrintPit8APage1, PrintPit8APage2},
-        .Items = Pit8APageItems,
+        .Overprint = Pit8APrintout,
         .ReportPages = Pit8APages});
     visit(EditionRow<TPit13Frm, TPit13, K::PitClientPeriod>{
         .Kind = Kind::Pit13,
@@ -172,16 +151,14 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Rules = OneEdition(),
         .Current = &CurrentPit13,
         .Sheet = {Pit13Wsp, Pit13Captions, Pit13ScreenCaptions},
-        .PrintPages = {PrintPit13Page1, PrintPit13Page2},
-        .Items = Pit13PageItems,
+        .Overprint = Pit13Printout,
         .ReportPages = Pit13Pages});
     visit(EditionRow<TPit11Frm, TPit11, K::PitClient>{.Kind = Kind::Pit11,
                                                       .OfPerson = Person,
                                                       .Rules = OneEdition(),
                                                       .Current = &CurrentPit11,
                                                       .Sheet = {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions},
-                                                      .PrintPages = {PrintPit11_12Page1, PrintPit11_12Page2},
-                                                      .Items = Pit11PageItems,
+                                                      .Overprint = Pit11Printout,
                                                       .ReportPages = Pit11Pages});
 }
 

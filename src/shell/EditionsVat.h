@@ -5,13 +5,7 @@
 
 #include "EditionTable.h"
 #include "core/Kinds.h"
-#include "overprint/vat/FVat7Druk.h"
-#include "overprint/vat/FVat7_9Druk.h"
-#include "overprint/vat/FVatRDruk.h"
-#include "overprint/vat/FVatRUEDruk.h"
-#include "overprint/vat/FVatUEBDruk.h"
-#include "overprint/vat/FVatUEDruk.h"
-#include "overprint/vat/FVatZ_4Druk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "reports/vat/Vat7Pages.h"
 #include "reports/vat/VatRPages.h"
@@ -53,8 +47,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Rules = Numbered(9, 2006, Ever),
         .Current = &CurrentVat7_9,
         .Sheet = {Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions},
-        .PrintPages = {PrintVat7_9Page1, PrintVat7_9Page2},
-        .PageItems = {Vat7_9Page1Items, Vat7_9Page2Items},
+        .Overprint = Vat7_9Printout,
         .ReportPages = Vat7_9Pages});
     visit(EditionRow<TVat7Frm, TVat7, K::ClientPeriod>{
         .Kind = Kind::Vat7,
@@ -63,8 +56,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Rules = {Years(Since, 2005), AnyEdition(), Edition(8), EditionNumbers(Since, 8)},
         .Current = &CurrentVat7,
         .Sheet = {Vat7Wsp, Vat7Captions, Vat7ScreenCaptions},
-        .PrintPages = {PrintVat7Page1, PrintVat7Page2},
-        .PageItems = {Vat7Page1Items, Vat7Page2Items},
+        .Overprint = Vat7Printout,
         .ReportPages = Vat7_8Pages});
     // VAT-UE and its two kinds of sheet, one edition each.
     visit(EditionRow<TVatUEFrm, TVatUE, K::ClientPeriod>{.Kind = Kind::VatUE,
@@ -75,8 +67,7 @@ template <class Visit> void VatRows(Visit&& visit) {
                                                                    .Captions = VatUECaptions,
                                                                    .OnScreen = VatUEScreenCaptions,
                                                                    .Closing = VatUEClosingCaptions},
-                                                         .PrintPages = {PrintVatUEPage1, PrintVatUEPage2},
-                                                         .PageItems = {VatUEPage1Items, VatUEPage2Items},
+                                                         .Overprint = VatUEPrintout,
                                                          .ReportPages = VatUEPages});
     visit(EditionRow<TVatUEAFrm, TVatUEA, K::MainPit>{
         .Kind = Kind::VatUEA,
@@ -85,8 +76,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Rules = OneEdition(),
         .Current = &CurrentVatUEA,
         .Sheet = {VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions},
-        .PrintPages = {PrintVatUEAPage1, PrintVatUEAPage2},
-        .PageItems = {VatUEAPage1Items, VatUEAPage2Items},
+        .Overprint = VatUEAPrintout,
         .ReportPages = VatUEAPages,
         .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteA>()});
     visit(EditionRow<TVatUEAFrm, TVatUEA, K::MainPit>{
@@ -95,8 +85,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = OneEdition(),
         .Sheet = {VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions},
-        .PrintPages = {PrintVatUEBPage1, PrintVatUEBPage2},
-        .PageItems = {VatUEAPage1Items, VatUEAPage2Items},
+        .Overprint = VatUEBPrintout,
         .ReportPages = VatUEBPages,
         .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>(),
         .Load = Loads<K::MainPit>(&CurrentVatUEB)});
@@ -106,8 +95,7 @@ template <class Visit> void VatRows(Visit&& visit) {
                                                       .Rules = OneEdition(),
                                                       .Current = &CurrentVatR,
                                                       .Sheet = {VatRWsp, VatRCaptions, VatRScreenCaptions},
-                                                      .PrintPages = {PrintVatRPage1, PrintVatRPage2},
-                                                      .PageItems = {VatRPage1Items, VatRPage2Items},
+                                                      .Overprint = VatRPrintout,
                                                       .ReportPages = VatRPages});
     visit(EditionRow<TVatRUE_1Frm, TVatRUE, K::MainPit>{
         .Kind = Kind::VatRUE,
@@ -116,8 +104,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Rules = OneEdition(),
         .Current = &CurrentVatRUE,
         .Sheet = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions},
-        .PrintPages = {PrintVatRUEPage1},
-        .PageItems = {VatRUEPage1Items},
+        .Overprint = VatRUEPrintout,
         .ReportPages = VatRUEPages});
     visit(EditionRow<TVatZ_4Frm, TVatZ_4, K::PitClient>{
         .Kind = Kind::VatZ,
@@ -125,8 +112,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Rules = OneEdition(),
         .Current = &CurrentVatZ_4,
         .Sheet = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions},
-        .PrintPages = {PrintVatZ_4Page1},
-        .PageItems = {VatZ_4Page1Items},
+        .Overprint = VatZ_4Printout,
         .ReportPages = VatZPages});
 }
 

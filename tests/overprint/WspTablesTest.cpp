@@ -4,44 +4,12 @@
 //
 // A unit joins by adding its row to Units().
 
-#include "overprint/cit/FCit2Druk.h"
-#include "overprint/ift/FIft1Druk.h"
-#include "overprint/nip/FNip1ADruk.h"
-#include "overprint/nip/FNip1Druk.h"
-#include "overprint/nip/FNip1_4Druk.h"
-#include "overprint/nip/FNip2ADruk.h"
-#include "overprint/nip/FNip2A_4Druk.h"
-#include "overprint/nip/FNip2Druk.h"
-#include "overprint/nip/FNip2_4Druk.h"
-#include "overprint/nip/FNip3Druk.h"
-#include "overprint/nip/FNip3_4Druk.h"
-#include "overprint/nip/FNipBDruk.h"
-#include "overprint/nip/FNipB_4Druk.h"
-#include "overprint/nip/FNipCDruk.h"
-#include "overprint/nip/FNipC_4Druk.h"
-#include "overprint/nip/FNipDDruk.h"
-#include "overprint/nip/FNipD_4Druk.h"
-#include "overprint/pcc/FPcc1Druk.h"
-#include "overprint/pcc/FPcc2Druk.h"
-#include "overprint/pit/FPit11_12Druk.h"
-#include "overprint/pit/FPit13Druk.h"
-#include "overprint/pit/FPit4_15Druk.h"
-#include "overprint/pit/FPit4_16Druk.h"
-#include "overprint/pit/FPit4_17Druk.h"
-#include "overprint/pit/FPit5Druk.h"
-#include "overprint/pit/FPit5LDruk.h"
-#include "overprint/pit/FPit5L_2Druk.h"
-#include "overprint/pit/FPit5L_3Druk.h"
-#include "overprint/pit/FPit5_14Druk.h"
-#include "overprint/pit/FPit5_15Druk.h"
-#include "overprint/pit/FPit8ADruk.h"
-#include "overprint/vat/FVat7Druk.h"
-#include "overprint/vat/FVat7_9Druk.h"
-#include "overprint/vat/FVatRDruk.h"
-#include "overprint/vat/FVatRUEDruk.h"
-#include "overprint/vat/FVatUEADruk.h"
-#include "overprint/vat/FVatUEDruk.h"
-#include "overprint/vat/FVatZ_4Druk.h"
+#include "overprint/cit/CitPrintouts.h"
+#include "overprint/ift/IftPrintouts.h"
+#include "overprint/nip/NipPrintouts.h"
+#include "overprint/pcc/PccPrintouts.h"
+#include "overprint/pit/PitPrintouts.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "sheets/cit/FCit2Wsp.h"
 #include "sheets/ift/FIft1Wsp.h"
 #include "sheets/nip/FNip1AWsp.h"
@@ -80,6 +48,7 @@
 #include "sheets/vat/FVatUEAWsp.h"
 #include "sheets/vat/FVatUEBWsp.h"
 #include "sheets/vat/FVatUEWsp.h"
+#include "sheets/vat/FVatZ_4Wsp.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -97,66 +66,82 @@ struct UnitTable {
 
 std::vector<UnitTable> Units() {
     return {
-        {"Vat7_9Wsp", Vat7_9Wsp, 78, UsedRecords<TVat7_9>({Vat7_9Page1Items(), Vat7_9Page2Items()})},
-        {"Cit2Wsp", Cit2Wsp, 58, UsedRecords<TCit2>({Cit2Page1Items(), Cit2Page2Items()})},
-        {"Ift1Wsp", Ift1Wsp, 77, UsedRecords<TIft1>({Ift1Page1Items(), Ift1Page2Items()})},
-        {"Vat7Wsp", Vat7Wsp, 78, UsedRecords<TVat7>({Vat7Page1Items(), Vat7Page2Items()})},
-        {"VatUEWsp", VatUEWsp, 110, UsedRecords<TVatUE>({VatUEPage1Items(), VatUEPage2Items()})},
-        {"VatUEAWsp", VatUEAWsp, 222, UsedRecords<TVatUEA>({VatUEAPage1Items(), VatUEAPage2Items()})},
-        {"VatUEBWsp", VatUEBWsp, 222, UsedRecords<TVatUEA>({VatUEAPage1Items(), VatUEAPage2Items()})},
-        {"VatRWsp", VatRWsp, 77, UsedRecords<TVatR>({VatRPage1Items(), VatRPage2Items()}), {55}},
-        {"VatRUEWsp", VatRUEWsp, 20, UsedRecords<TVatRUE>({VatRUEPage1Items()})},
-        {"VatZ_4Wsp", VatZ_4Wsp, 32, UsedRecords<TVatZ_4>({VatZ_4Page1Items()})},
+        {"Vat7_9Wsp", Vat7_9Wsp, 78,
+         UsedRecords<TVat7_9>({Vat7_9Printout.Items(1), Vat7_9Printout.Items(2)})},
+        {"Cit2Wsp", Cit2Wsp, 58, UsedRecords<TCit2>({Cit2Printout.Items(1), Cit2Printout.Items(2)})},
+        {"Ift1Wsp", Ift1Wsp, 77, UsedRecords<TIft1>({Ift1Printout.Items(1), Ift1Printout.Items(2)})},
+        {"Vat7Wsp", Vat7Wsp, 78, UsedRecords<TVat7>({Vat7Printout.Items(1), Vat7Printout.Items(2)})},
+        {"VatUEWsp", VatUEWsp, 110, UsedRecords<TVatUE>({VatUEPrintout.Items(1), VatUEPrintout.Items(2)})},
+        {"VatUEAWsp", VatUEAWsp, 222,
+         UsedRecords<TVatUEA>({VatUEAPrintout.Items(1), VatUEAPrintout.Items(2)})},
+        {"VatUEBWsp", VatUEBWsp, 222,
+         UsedRecords<TVatUEA>({VatUEAPrintout.Items(1), VatUEAPrintout.Items(2)})},
+        {"VatRWsp", VatRWsp, 77, UsedRecords<TVatR>({VatRPrintout.Items(1), VatRPrintout.Items(2)}), {55}},
+        {"VatRUEWsp", VatRUEWsp, 20, UsedRecords<TVatRUE>({VatRUEPrintout.Items(1)})},
+        {"VatZ_4Wsp", VatZ_4Wsp, 32, UsedRecords<TVatZ_4>({VatZ_4Printout.Items(1)})},
         {"Pit5_15Wsp", Pit5_15Wsp, 155,
-         UsedRecords<TPit5_15>(
-             {Pit5_15PageItems(1), Pit5_15PageItems(2), Pit5_15PageItems(3), Pit5_15PageItems(4)})},
+         UsedRecords<TPit5_15>({Pit5_15Printout.Items(1), Pit5_15Printout.Items(2), Pit5_15Printout.Items(3),
+                                Pit5_15Printout.Items(4)})},
         {"Pit5_14Wsp", Pit5_14Wsp, 155,
-         UsedRecords<TPit5_14>(
-             {Pit5_14PageItems(1), Pit5_14PageItems(2), Pit5_14PageItems(3), Pit5_14PageItems(4)})},
+         UsedRecords<TPit5_14>({Pit5_14Printout.Items(1), Pit5_14Printout.Items(2), Pit5_14Printout.Items(3),
+                                Pit5_14Printout.Items(4)})},
         {"Pit5Wsp", Pit5Wsp, 138,
-         UsedRecords<TPit5>({Pit5PageItems(1), Pit5PageItems(2), Pit5PageItems(3), Pit5PageItems(4)})},
-        {"Pit8AWsp", Pit8AWsp, 57, UsedRecords<TPit8A>({Pit8APageItems(1), Pit8APageItems(2)})},
-        {"Pit11Wsp", Pit11Wsp, 89, UsedRecords<TPit11>({Pit11PageItems(1), Pit11PageItems(2)})},
-        {"Pit13Wsp", Pit13Wsp, 43, UsedRecords<TPit13>({Pit13PageItems(1), Pit13PageItems(2)})},
+         UsedRecords<TPit5>(
+             {Pit5Printout.Items(1), Pit5Printout.Items(2), Pit5Printout.Items(3), Pit5Printout.Items(4)})},
+        {"Pit8AWsp", Pit8AWsp, 57, UsedRecords<TPit8A>({Pit8APrintout.Items(1), Pit8APrintout.Items(2)})},
+        {"Pit11Wsp", Pit11Wsp, 89, UsedRecords<TPit11>({Pit11Printout.Items(1), Pit11Printout.Items(2)})},
+        {"Pit13Wsp", Pit13Wsp, 43, UsedRecords<TPit13>({Pit13Printout.Items(1), Pit13Printout.Items(2)})},
         {"Pcc1Wsp", Pcc1Wsp, 135,
-         UsedRecords<TPcc1>({Pcc1PageItems(1), Pcc1PageItems(2), Pcc1PageItems(3), Pcc1PageItems(4)})},
-        {"Pcc2Wsp", Pcc2Wsp, 37, UsedRecords<TPCC2>({Pcc2Page1Items()})},
-        {"Pit4Wsp", Pit4Wsp, 59, UsedRecords<TPit4>({Pit4_15PageItems(1), Pit4_15PageItems(2)})},
-        {"Pit4_16Wsp", Pit4_16Wsp, 59, UsedRecords<TPit4_16>({Pit4_16PageItems(1), Pit4_16PageItems(2)})},
-        {"Pit4_17Wsp", Pit4_17Wsp, 59, UsedRecords<TPit4_17>({Pit4_17PageItems(1), Pit4_17PageItems(2)})},
-        {"Pit8AWsp", Pit8AWsp, 57, UsedRecords<TPit8A>({Pit8APageItems(1), Pit8APageItems(2)})},
-        {"Pit11Wsp", Pit11Wsp, 89, UsedRecords<TPit11>({Pit11PageItems(1), Pit11PageItems(2)})},
-        {"Pit13Wsp", Pit13Wsp, 43, UsedRecords<TPit13>({Pit13PageItems(1), Pit13PageItems(2)})},
+         UsedRecords<TPcc1>(
+             {Pcc1Printout.Items(1), Pcc1Printout.Items(2), Pcc1Printout.Items(3), Pcc1Printout.Items(4)})},
+        {"Pcc2Wsp", Pcc2Wsp, 37, UsedRecords<TPCC2>({Pcc2Printout.Items(1)})},
+        {"Pit4Wsp", Pit4Wsp, 59, UsedRecords<TPit4>({Pit4_15Printout.Items(1), Pit4_15Printout.Items(2)})},
+        {"Pit4_16Wsp", Pit4_16Wsp, 59,
+         UsedRecords<TPit4_16>({Pit4_16Printout.Items(1), Pit4_16Printout.Items(2)})},
+        {"Pit4_17Wsp", Pit4_17Wsp, 59,
+         UsedRecords<TPit4_17>({Pit4_17Printout.Items(1), Pit4_17Printout.Items(2)})},
+        {"Pit8AWsp", Pit8AWsp, 57, UsedRecords<TPit8A>({Pit8APrintout.Items(1), Pit8APrintout.Items(2)})},
+        {"Pit11Wsp", Pit11Wsp, 89, UsedRecords<TPit11>({Pit11Printout.Items(1), Pit11Printout.Items(2)})},
+        {"Pit13Wsp", Pit13Wsp, 43, UsedRecords<TPit13>({Pit13Printout.Items(1), Pit13Printout.Items(2)})},
         {"Pit5LWsp", Pit5LWsp, 81,
-         UsedRecords<TPit5L>({Pit5LPageItems(1), Pit5LPageItems(2), Pit5LPageItems(3)})},
+         UsedRecords<TPit5L>({Pit5LPrintout.Items(1), Pit5LPrintout.Items(2), Pit5LPrintout.Items(3)})},
         {"Pit5L_2Wsp", Pit5L_2Wsp, 81,
-         UsedRecords<TPit5L_2>({Pit5L_2PageItems(1), Pit5L_2PageItems(2), Pit5L_2PageItems(3)})},
+         UsedRecords<TPit5L_2>(
+             {Pit5L_2Printout.Items(1), Pit5L_2Printout.Items(2), Pit5L_2Printout.Items(3)})},
         {"Pit5L_3Wsp", Pit5L_3Wsp, 81,
-         UsedRecords<TPit5L_3>({Pit5L_3PageItems(1), Pit5L_3PageItems(2), Pit5L_3PageItems(3)})},
+         UsedRecords<TPit5L_3>(
+             {Pit5L_3Printout.Items(1), Pit5L_3Printout.Items(2), Pit5L_3Printout.Items(3)})},
         {"Nip1Wsp", Nip1Wsp, 173,
-         UsedRecords<TNip1>({Nip1Page1Items(), Nip1Page2Items(), Nip1Page3Items(), Nip1Page4Items()})},
+         UsedRecords<TNip1>(
+             {Nip1Printout.Items(1), Nip1Printout.Items(2), Nip1Printout.Items(3), Nip1Printout.Items(4)})},
         {"Nip2Wsp", Nip2Wsp, 182,
-         UsedRecords<TNip2>({Nip2Page1Items(), Nip2Page2Items(), Nip2Page3Items(), Nip2Page4Items()})},
-        {"Nip3Wsp", Nip3Wsp, 79, UsedRecords<TNip3>({Nip3Page1Items(), Nip3Page2Items()}), {62}},
-        {"Nip1AWsp", Nip1AWsp, 49, UsedRecords<TNip1A>({Nip1APage1Items(), Nip1APage2Items()})},
-        {"Nip2AWsp", Nip2AWsp, 87, UsedRecords<TNip2A>({Nip2APage1Items(), Nip2APage2Items()})},
-        {"NipBWsp", NipBWsp, 86, UsedRecords<TNipB>({NipBPage1Items(), NipBPage2Items()})},
-        {"NipCWsp", NipCWsp, 129, UsedRecords<TNipC>({NipCPage1Items(), NipCPage2Items()})},
-        {"NipDWsp", NipDWsp, 97, UsedRecords<TNipD>({NipDPage1Items(), NipDPage2Items()})},
+         UsedRecords<TNip2>(
+             {Nip2Printout.Items(1), Nip2Printout.Items(2), Nip2Printout.Items(3), Nip2Printout.Items(4)})},
+        {"Nip3Wsp", Nip3Wsp, 79, UsedRecords<TNip3>({Nip3Printout.Items(1), Nip3Printout.Items(2)}), {62}},
+        {"Nip1AWsp", Nip1AWsp, 49, UsedRecords<TNip1A>({Nip1APrintout.Items(1), Nip1APrintout.Items(2)})},
+        {"Nip2AWsp", Nip2AWsp, 87, UsedRecords<TNip2A>({Nip2APrintout.Items(1), Nip2APrintout.Items(2)})},
+        {"NipBWsp", NipBWsp, 86, UsedRecords<TNipB>({NipBPrintout.Items(1), NipBPrintout.Items(2)})},
+        {"NipCWsp", NipCWsp, 129, UsedRecords<TNipC>({NipCPrintout.Items(1), NipCPrintout.Items(2)})},
+        {"NipDWsp", NipDWsp, 97, UsedRecords<TNipD>({NipDPrintout.Items(1), NipDPrintout.Items(2)})},
         {"Nip1_4Wsp", Nip1_4Wsp, 165,
-         UsedRecords<TNip1_4>(
-             {Nip1_4Page1Items(), Nip1_4Page2Items(), Nip1_4Page3Items(), Nip1_4Page4Items()})},
+         UsedRecords<TNip1_4>({Nip1_4Printout.Items(1), Nip1_4Printout.Items(2), Nip1_4Printout.Items(3),
+                               Nip1_4Printout.Items(4)})},
         {"Nip2_4Wsp",
          Nip2_4Wsp,
          194,
-         UsedRecords<TNip2_4>(
-             {Nip2_4Page1Items(), Nip2_4Page2Items(), Nip2_4Page3Items(), Nip2_4Page4Items()}),
+         UsedRecords<TNip2_4>({Nip2_4Printout.Items(1), Nip2_4Printout.Items(2), Nip2_4Printout.Items(3),
+                               Nip2_4Printout.Items(4)}),
          {111}}, // the declarant's stamp
-        {"Nip3_4Wsp", Nip3_4Wsp, 86, UsedRecords<TNip3_4>({Nip3_4Page1Items(), Nip3_4Page2Items()})},
-        {"Nip2A_4Wsp", Nip2A_4Wsp, 77, UsedRecords<TNip2A_4>({Nip2A_4Page1Items(), Nip2A_4Page2Items()})},
-        {"NipB_4Wsp", NipB_4Wsp, 54, UsedRecords<TNipB_4>({NipB_4Page1Items(), NipB_4Page2Items()})},
-        {"NipC_4Wsp", NipC_4Wsp, 116, UsedRecords<TNipC_4>({NipC_4Page1Items(), NipC_4Page2Items()})},
-        {"NipD_4Wsp", NipD_4Wsp, 89, UsedRecords<TNipD_4>({NipD_4Page1Items(), NipD_4Page2Items()})},
+        {"Nip3_4Wsp", Nip3_4Wsp, 86,
+         UsedRecords<TNip3_4>({Nip3_4Printout.Items(1), Nip3_4Printout.Items(2)})},
+        {"Nip2A_4Wsp", Nip2A_4Wsp, 77,
+         UsedRecords<TNip2A_4>({Nip2A_4Printout.Items(1), Nip2A_4Printout.Items(2)})},
+        {"NipB_4Wsp", NipB_4Wsp, 54,
+         UsedRecords<TNipB_4>({NipB_4Printout.Items(1), NipB_4Printout.Items(2)})},
+        {"NipC_4Wsp", NipC_4Wsp, 116,
+         UsedRecords<TNipC_4>({NipC_4Printout.Items(1), NipC_4Printout.Items(2)})},
+        {"NipD_4Wsp", NipD_4Wsp, 89,
+         UsedRecords<TNipD_4>({NipD_4Printout.Items(1), NipD_4Printout.Items(2)})},
     };
 }
 

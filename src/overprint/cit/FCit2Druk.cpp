@@ -1,5 +1,4 @@
-#include "FCit2Druk.h"
-
+#include "CitPrintouts.h"
 #include "core/Amounts.h"
 #include "overprint/AmountFormat.h"
 #include "records/CurrentRecords.h"
@@ -35,5 +34,4 @@ using Edition = EditionPages<R, CurrentCit2, ::Kind::Cit2, Cit2Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintCit2Page1 = Edition::Print<1>, PrintCit2Page2 = Edition::Print<2>;
-const PageItemsOf<TCit2> Cit2Page1Items = Edition::Items<1>, Cit2Page2Items = Edition::Items<2>;
+const Printout<TCit2> Cit2Printout = Edition::Out;

@@ -1,5 +1,4 @@
-#include "FIft1Druk.h"
-
+#include "IftPrintouts.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/ift/FIft1Wsp.h"
@@ -56,5 +55,4 @@ using Edition = EditionPages<R, CurrentIft1, ::Kind::Ift1, Ift1Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintIft1Page1 = Edition::Print<1>, PrintIft1Page2 = Edition::Print<2>;
-const PageItemsOf<TIft1> Ift1Page1Items = Edition::Items<1>, Ift1Page2Items = Edition::Items<2>;
+const Printout<TIft1> Ift1Printout = Edition::Out;

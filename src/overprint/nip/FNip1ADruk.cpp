@@ -1,6 +1,5 @@
-#include "FNip1ADruk.h"
-
 #include "Nip3EdItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip1AWsp.h"
 
@@ -31,5 +30,4 @@ using Edition = EditionPages<R, CurrentNip1A, ::Kind::Nip1A, Nip1AWsp, Pages, fa
 
 } // namespace
 
-const PagePrint PrintNip1APage1 = Edition::Print<1>, PrintNip1APage2 = Edition::Print<2>;
-const PageItemsOf<TNip1A> Nip1APage1Items = Edition::Items<1>, Nip1APage2Items = Edition::Items<2>;
+const Printout<TNip1A> Nip1APrintout = Edition::Out;

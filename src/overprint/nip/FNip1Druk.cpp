@@ -1,6 +1,5 @@
-#include "FNip1Druk.h"
-
 #include "Nip3EdItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip1Wsp.h"
 
@@ -46,7 +45,4 @@ using Edition = EditionPages<R, CurrentNip1, ::Kind::Nip1, Nip1Wsp, Pages, false
 
 } // namespace
 
-const PagePrint PrintNip1Page1 = Edition::Print<1>, PrintNip1Page2 = Edition::Print<2>,
-                PrintNip1Page3 = Edition::Print<3>, PrintNip1Page4 = Edition::Print<4>;
-const PageItemsOf<TNip1> Nip1Page1Items = Edition::Items<1>, Nip1Page2Items = Edition::Items<2>,
-                         Nip1Page3Items = Edition::Items<3>, Nip1Page4Items = Edition::Items<4>;
+const Printout<TNip1> Nip1Printout = Edition::Out;

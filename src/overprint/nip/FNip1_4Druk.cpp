@@ -1,6 +1,5 @@
-#include "FNip1_4Druk.h"
-
 #include "Nip4PersonItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip1_4Wsp.h"
 
@@ -47,7 +46,4 @@ using Edition = EditionPages<R, CurrentNip1_4, ::Kind::Nip1, Nip1_4Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintNip1_4Page1 = Edition::Print<1>, PrintNip1_4Page2 = Edition::Print<2>,
-                PrintNip1_4Page3 = Edition::Print<3>, PrintNip1_4Page4 = Edition::Print<4>;
-const PageItemsOf<TNip1_4> Nip1_4Page1Items = Edition::Items<1>, Nip1_4Page2Items = Edition::Items<2>,
-                           Nip1_4Page3Items = Edition::Items<3>, Nip1_4Page4Items = Edition::Items<4>;
+const Printout<TNip1_4> Nip1_4Printout = Edition::Out;

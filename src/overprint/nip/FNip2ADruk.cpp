@@ -1,6 +1,5 @@
-#include "FNip2ADruk.h"
-
 #include "Nip3EdItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip2AWsp.h"
 
@@ -32,5 +31,4 @@ using Edition = EditionPages<R, CurrentNip2A, ::Kind::Nip2A, Nip2AWsp, Pages, fa
 
 } // namespace
 
-const PagePrint PrintNip2APage1 = Edition::Print<1>, PrintNip2APage2 = Edition::Print<2>;
-const PageItemsOf<TNip2A> Nip2APage1Items = Edition::Items<1>, Nip2APage2Items = Edition::Items<2>;
+const Printout<TNip2A> Nip2APrintout = Edition::Out;

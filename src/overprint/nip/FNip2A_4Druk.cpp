@@ -1,6 +1,5 @@
-#include "FNip2A_4Druk.h"
-
 #include "Nip4PrintRuns.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip2A_4Wsp.h"
 
@@ -32,5 +31,4 @@ using Edition = EditionPages<R, CurrentNip2A_4, ::Kind::Nip2A, Nip2A_4Wsp, Pages
 
 } // namespace
 
-const PagePrint PrintNip2A_4Page1 = Edition::Print<1>, PrintNip2A_4Page2 = Edition::Print<2>;
-const PageItemsOf<TNip2A_4> Nip2A_4Page1Items = Edition::Items<1>, Nip2A_4Page2Items = Edition::Items<2>;
+const Printout<TNip2A_4> Nip2A_4Printout = Edition::Out;

@@ -1,6 +1,5 @@
-#include "FNip2Druk.h"
-
 #include "Nip3EdItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip2Wsp.h"
 
@@ -44,7 +43,4 @@ using Edition = EditionPages<R, CurrentNip2, ::Kind::Nip2, Nip2Wsp, Pages, false
 
 } // namespace
 
-const PagePrint PrintNip2Page1 = Edition::Print<1>, PrintNip2Page2 = Edition::Print<2>,
-                PrintNip2Page3 = Edition::Print<3>, PrintNip2Page4 = Edition::Print<4>;
-const PageItemsOf<TNip2> Nip2Page1Items = Edition::Items<1>, Nip2Page2Items = Edition::Items<2>,
-                         Nip2Page3Items = Edition::Items<3>, Nip2Page4Items = Edition::Items<4>;
+const Printout<TNip2> Nip2Printout = Edition::Out;

@@ -1,6 +1,5 @@
-#include "FNip2_4Druk.h"
-
 #include "Nip4PrintRuns.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip2_4Wsp.h"
 
@@ -56,7 +55,4 @@ using Edition = EditionPages<R, CurrentNip2_4, ::Kind::Nip2, Nip2_4Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintNip2_4Page1 = Edition::Print<1>, PrintNip2_4Page2 = Edition::Print<2>,
-                PrintNip2_4Page3 = Edition::Print<3>, PrintNip2_4Page4 = Edition::Print<4>;
-const PageItemsOf<TNip2_4> Nip2_4Page1Items = Edition::Items<1>, Nip2_4Page2Items = Edition::Items<2>,
-                           Nip2_4Page3Items = Edition::Items<3>, Nip2_4Page4Items = Edition::Items<4>;
+const Printout<TNip2_4> Nip2_4Printout = Edition::Out;

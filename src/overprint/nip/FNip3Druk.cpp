@@ -1,6 +1,5 @@
-#include "FNip3Druk.h"
-
 #include "Nip3EdItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip3Wsp.h"
 
@@ -30,5 +29,4 @@ using Edition = EditionPages<R, CurrentNip3, ::Kind::Nip3, Nip3Wsp, Pages, false
 
 } // namespace
 
-const PagePrint PrintNip3Page1 = Edition::Print<1>, PrintNip3Page2 = Edition::Print<2>;
-const PageItemsOf<TNip3> Nip3Page1Items = Edition::Items<1>, Nip3Page2Items = Edition::Items<2>;
+const Printout<TNip3> Nip3Printout = Edition::Out;

@@ -1,6 +1,5 @@
-#include "FNip3_4Druk.h"
-
 #include "Nip4PersonItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip3_4Wsp.h"
 
@@ -25,5 +24,4 @@ using Edition = EditionPages<R, CurrentNip3_4, ::Kind::Nip3, Nip3_4Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintNip3_4Page1 = Edition::Print<1>, PrintNip3_4Page2 = Edition::Print<2>;
-const PageItemsOf<TNip3_4> Nip3_4Page1Items = Edition::Items<1>, Nip3_4Page2Items = Edition::Items<2>;
+const Printout<TNip3_4> Nip3_4Printout = Edition::Out;

@@ -1,6 +1,5 @@
-#include "FNipBDruk.h"
-
 #include "Nip3EdItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNipBWsp.h"
 
@@ -26,5 +25,4 @@ using Edition = EditionPages<R, CurrentNipB, ::Kind::NipB, NipBWsp, Pages, false
 
 } // namespace
 
-const PagePrint PrintNipBPage1 = Edition::Print<1>, PrintNipBPage2 = Edition::Print<2>;
-const PageItemsOf<TNipB> NipBPage1Items = Edition::Items<1>, NipBPage2Items = Edition::Items<2>;
+const Printout<TNipB> NipBPrintout = Edition::Out;

@@ -1,6 +1,5 @@
-#include "FNipB_4Druk.h"
-
 #include "Nip4PrintRuns.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNipB_4Wsp.h"
 
@@ -32,5 +31,4 @@ using Edition = EditionPages<R, CurrentNipB_4, ::Kind::NipB, NipB_4Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintNipB_4Page1 = Edition::Print<1>, PrintNipB_4Page2 = Edition::Print<2>;
-const PageItemsOf<TNipB_4> NipB_4Page1Items = Edition::Items<1>, NipB_4Page2Items = Edition::Items<2>;
+const Printout<TNipB_4> NipB_4Printout = Edition::Out;

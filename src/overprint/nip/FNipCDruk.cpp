@@ -1,6 +1,5 @@
-#include "FNipCDruk.h"
-
 #include "Nip3EdItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNipCWsp.h"
 
@@ -30,5 +29,4 @@ using Edition = EditionPages<R, CurrentNipC, ::Kind::NipC, NipCWsp, Pages, false
 
 } // namespace
 
-const PagePrint PrintNipCPage1 = Edition::Print<1>, PrintNipCPage2 = Edition::Print<2>;
-const PageItemsOf<TNipC> NipCPage1Items = Edition::Items<1>, NipCPage2Items = Edition::Items<2>;
+const Printout<TNipC> NipCPrintout = Edition::Out;

@@ -1,6 +1,5 @@
-#include "FNipC_4Druk.h"
-
 #include "Nip4PrintRuns.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNipC_4Wsp.h"
 
@@ -31,5 +30,4 @@ using Edition = EditionPages<R, CurrentNipC_4, ::Kind::NipC, NipC_4Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintNipC_4Page1 = Edition::Print<1>, PrintNipC_4Page2 = Edition::Print<2>;
-const PageItemsOf<TNipC_4> NipC_4Page1Items = Edition::Items<1>, NipC_4Page2Items = Edition::Items<2>;
+const Printout<TNipC_4> NipC_4Printout = Edition::Out;

@@ -1,6 +1,5 @@
-#include "FNipDDruk.h"
-
 #include "Nip3EdItems.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNipDWsp.h"
 
@@ -34,5 +33,4 @@ using Edition = EditionPages<R, CurrentNipD, ::Kind::NipD, NipDWsp, Pages, false
 
 } // namespace
 
-const PagePrint PrintNipDPage1 = Edition::Print<1>, PrintNipDPage2 = Edition::Print<2>;
-const PageItemsOf<TNipD> NipDPage1Items = Edition::Items<1>, NipDPage2Items = Edition::Items<2>;
+const Printout<TNipD> NipDPrintout = Edition::Out;

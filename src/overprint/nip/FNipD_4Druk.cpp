@@ -1,6 +1,5 @@
-#include "FNipD_4Druk.h"
-
 #include "Nip4PrintRuns.h"
+#include "NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNipD_4Wsp.h"
 
@@ -37,5 +36,4 @@ using Edition = EditionPages<R, CurrentNipD_4, ::Kind::NipD, NipD_4Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintNipD_4Page1 = Edition::Print<1>, PrintNipD_4Page2 = Edition::Print<2>;
-const PageItemsOf<TNipD_4> NipD_4Page1Items = Edition::Items<1>, NipD_4Page2Items = Edition::Items<2>;
+const Printout<TNipD_4> NipD_4Printout = Edition::Out;

@@ -1,5 +1,4 @@
-#include "FPcc1Druk.h"
-
+#include "PccPrintouts.h"
 #include "core/Amounts.h"
 #include "core/Kinds.h"
 #include "records/CurrentRecords.h"
@@ -67,6 +66,4 @@ QString FormatWholeAmountPcc1(Currency amount) {
     return FormatWholeAmount(amount);
 }
 
-const PagePrint PrintPcc1Page1 = Edition::Print<1>, PrintPcc1Page2 = Edition::Print<2>,
-                PrintPcc1Page3 = Edition::Print<3>, PrintPcc1Page4 = Edition::Print<4>;
-const NumberedItemsOf<TPcc1> Pcc1PageItems = Edition::Page;
+const Printout<TPcc1> Pcc1Printout = Edition::Out;

@@ -1,5 +1,4 @@
-#include "FPcc2Druk.h"
-
+#include "PccPrintouts.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pcc/FPcc2Wsp.h"
@@ -24,5 +23,4 @@ using Edition = EditionPages<R, CurrentPCC2, ::Kind::Pcc2, Pcc2Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintPcc2Page1 = Edition::Print<1>;
-const PageItemsOf<TPCC2> Pcc2Page1Items = Edition::Items<1>;
+const Printout<TPCC2> Pcc2Printout = Edition::Out;

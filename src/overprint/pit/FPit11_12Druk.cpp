@@ -1,6 +1,5 @@
-#include "FPit11_12Druk.h"
-
 #include "PitPayerItems.h"
+#include "PitPrintouts.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit11Wsp.h"
@@ -36,7 +35,8 @@ template <int N> void PrintTitled() {
     PrintPage<R>(*CurrentPit11, {::Kind::Pit11, N, true, Titles[N - 1]}, Pit11Wsp, Pages[N - 1]);
 }
 
+constexpr PagePrint Jobs[] = {PrintTitled<1>, PrintTitled<2>};
+
 } // namespace
 
-const PagePrint PrintPit11_12Page1 = PrintTitled<1>, PrintPit11_12Page2 = PrintTitled<2>;
-const NumberedItemsOf<TPit11> Pit11PageItems = [](int page) { return NumberedPage<R>(page, Pages); };
+const Printout<TPit11> Pit11Printout{Jobs, [](int page) { return NumberedPage<R>(page, Pages); }};

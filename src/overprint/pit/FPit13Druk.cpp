@@ -1,5 +1,4 @@
-#include "FPit13Druk.h"
-
+#include "PitPrintouts.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit13Wsp.h"
@@ -32,5 +31,4 @@ using Edition = EditionPages<R, CurrentPit13, ::Kind::Pit13, Pit13Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintPit13Page1 = Edition::Print<1>, PrintPit13Page2 = Edition::Print<2>;
-const NumberedItemsOf<TPit13> Pit13PageItems = Edition::Page;
+const Printout<TPit13> Pit13Printout = Edition::Out;

@@ -1,6 +1,5 @@
-#include "FPit4_15Druk.h"
-
 #include "Pit4Overprint.h"
+#include "PitPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit4Wsp.h"
 #include "sheets/pit/FPit4_15Captions.h"
@@ -12,5 +11,4 @@ using Edition =
 
 } // namespace
 
-const PagePrint PrintPit4_15Page1 = Edition::Print<1>, PrintPit4_15Page2 = Edition::Print<2>;
-const NumberedItemsOf<TPit4> Pit4_15PageItems = Edition::Page;
+const Printout<TPit4> Pit4_15Printout = Edition::Out;

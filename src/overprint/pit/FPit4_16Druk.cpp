@@ -1,6 +1,5 @@
-#include "FPit4_16Druk.h"
-
 #include "Pit4Overprint.h"
+#include "PitPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit4_16Captions.h"
 #include "sheets/pit/FPit4_16Wsp.h"
@@ -12,5 +11,4 @@ using Edition = EditionPages<TPit4_16, CurrentPit4_16, ::Kind::Pit4, Pit4_16Wsp,
 
 } // namespace
 
-const PagePrint PrintPit4_16Page1 = Edition::Print<1>, PrintPit4_16Page2 = Edition::Print<2>;
-const NumberedItemsOf<TPit4_16> Pit4_16PageItems = Edition::Page;
+const Printout<TPit4_16> Pit4_16Printout = Edition::Out;

@@ -1,7 +1,6 @@
-#include "FPit5Druk.h"
-
 #include "Pit5Page1.h"
 #include "PitPayerItems.h"
+#include "PitPrintouts.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5Wsp.h"
@@ -46,6 +45,4 @@ using Edition = EditionPages<R, CurrentPit5, ::Kind::Pit5, Pit5Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintPit5Page1 = Edition::Print<1>, PrintPit5Page2 = Edition::Print<2>,
-                PrintPit5Page3 = Edition::Print<3>, PrintPit5Page4 = Edition::Print<4>;
-const NumberedItemsOf<TPit5> Pit5PageItems = Edition::Page;
+const Printout<TPit5> Pit5Printout = Edition::Out;

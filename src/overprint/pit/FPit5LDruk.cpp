@@ -1,6 +1,5 @@
-#include "FPit5LDruk.h"
-
 #include "Pit5LPrintItems.h"
+#include "PitPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5LWsp.h"
 #include "sheets/pit/FPit5L_1Captions.h"
@@ -12,6 +11,4 @@ using Edition = EditionPages<TPit5L, CurrentPit5L, ::Kind::Pit5L, Pit5LWsp,
 
 } // namespace
 
-const PagePrint PrintPit5LPage1 = Edition::Print<1>, PrintPit5LPage2 = Edition::Print<2>,
-                PrintPit5LPage3 = Edition::Print<3>;
-const NumberedItemsOf<TPit5L> Pit5LPageItems = Edition::Page;
+const Printout<TPit5L> Pit5LPrintout = Edition::Out;

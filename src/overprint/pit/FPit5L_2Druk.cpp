@@ -1,6 +1,5 @@
-#include "FPit5L_2Druk.h"
-
 #include "Pit5LPrintItems.h"
+#include "PitPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5L_2Captions.h"
 #include "sheets/pit/FPit5L_2Wsp.h"
@@ -12,6 +11,4 @@ using Edition = EditionPages<TPit5L_2, CurrentPit5L_2, ::Kind::Pit5L, Pit5L_2Wsp
 
 } // namespace
 
-const PagePrint PrintPit5L_2Page1 = Edition::Print<1>, PrintPit5L_2Page2 = Edition::Print<2>,
-                PrintPit5L_2Page3 = Edition::Print<3>;
-const NumberedItemsOf<TPit5L_2> Pit5L_2PageItems = Edition::Page;
+const Printout<TPit5L_2> Pit5L_2Printout = Edition::Out;

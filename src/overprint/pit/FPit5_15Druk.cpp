@@ -1,6 +1,5 @@
-#include "FPit5_15Druk.h"
-
 #include "Pit5Pages15.h"
+#include "PitPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pit/FPit5_15Captions.h"
 #include "sheets/pit/FPit5_15Wsp.h"
@@ -12,6 +11,4 @@ using Edition = EditionPages<TPit5_15, CurrentPit5_15, ::Kind::Pit5, Pit5_15Wsp,
 
 } // namespace
 
-const PagePrint PrintPit5_15Page1 = Edition::Print<1>, PrintPit5_15Page2 = Edition::Print<2>,
-                PrintPit5_15Page3 = Edition::Print<3>, PrintPit5_15Page4 = Edition::Print<4>;
-const NumberedItemsOf<TPit5_15> Pit5_15PageItems = Edition::Page;
+const Printout<TPit5_15> Pit5_15Printout = Edition::Out;

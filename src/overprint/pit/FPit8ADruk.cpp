@@ -1,6 +1,5 @@
-#include "FPit8ADruk.h"
-
 #include "PitPayerItems.h"
+#include "PitPrintouts.h"
 #include "core/Amounts.h"
 #include "core/Kinds.h"
 #include "records/CurrentRecords.h"
@@ -44,5 +43,4 @@ bool Pit8AWholeZloty(int pole) {
     return std::ranges::find(WholeZloty, pole) != WholeZloty.end();
 }
 
-const PagePrint PrintPit8APage1 = Edition::Print<1>, PrintPit8APage2 = Edition::Print<2>;
-const NumberedItemsOf<TPit8A> Pit8APageItems = Edition::Page;
+const Printout<TPit8A> Pit8APrintout = Edition::Out;

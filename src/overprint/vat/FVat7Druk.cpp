@@ -1,5 +1,4 @@
-#include "FVat7Druk.h"
-
+#include "VatPrintouts.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/vat/FVat7Wsp.h"
@@ -37,5 +36,4 @@ QString FormatWholeAmountVat7(Currency amount) {
     return FormatWholeAmount(amount);
 }
 
-const PagePrint PrintVat7Page1 = Edition::Print<1>, PrintVat7Page2 = Edition::Print<2>;
-const PageItemsOf<TVat7> Vat7Page1Items = Edition::Items<1>, Vat7Page2Items = Edition::Items<2>;
+const Printout<TVat7> Vat7Printout = Edition::Out;

@@ -1,5 +1,4 @@
-#include "FVat7_9Druk.h"
-
+#include "VatPrintouts.h"
 #include "core/Amounts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/vat/FVat7_9Wsp.h"
@@ -36,5 +35,4 @@ QString FormatWholeAmountVat7_9(Currency amount) {
     return FormatWholeAmount(amount);
 }
 
-const PagePrint PrintVat7_9Page1 = Edition::Print<1>, PrintVat7_9Page2 = Edition::Print<2>;
-const PageItemsOf<TVat7_9> Vat7_9Page1Items = Edition::Items<1>, Vat7_9Page2Items = Edition::Items<2>;
+const Printout<TVat7_9> Vat7_9Printout = Edition::Out;

@@ -1,5 +1,4 @@
-#include "FVatRDruk.h"
-
+#include "VatPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/vat/FVatRWsp.h"
 
@@ -46,5 +45,4 @@ using Edition = EditionPages<R, CurrentVatR, ::Kind::VatR, VatRWsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintVatRPage1 = Edition::Print<1>, PrintVatRPage2 = Edition::Print<2>;
-const PageItemsOf<TVatR> VatRPage1Items = Edition::Items<1>, VatRPage2Items = Edition::Items<2>;
+const Printout<TVatR> VatRPrintout = Edition::Out;

@@ -1,5 +1,4 @@
-#include "FVatRUEDruk.h"
-
+#include "VatPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/vat/FVatRUEWsp.h"
 
@@ -20,5 +19,4 @@ using Edition = EditionPages<R, CurrentVatRUE, ::Kind::VatRUE, VatRUEWsp, Pages>
 
 } // namespace
 
-const PagePrint PrintVatRUEPage1 = Edition::Print<1>;
-const PageItemsOf<TVatRUE> VatRUEPage1Items = Edition::Items<1>;
+const Printout<TVatRUE> VatRUEPrintout = Edition::Out;

@@ -1,5 +1,4 @@
-#include "FVatUEADruk.h"
-
+#include "VatPrintouts.h"
 #include "VatUERowItems.h"
 #include "records/CurrentRecords.h"
 #include "sheets/vat/FVatUEACaptions.h"
@@ -32,5 +31,4 @@ using Edition = EditionPages<R, CurrentVatUEA, ::Kind::VatUEA, VatUEAWsp, Pages>
 
 } // namespace
 
-const PagePrint PrintVatUEAPage1 = Edition::Print<1>, PrintVatUEAPage2 = Edition::Print<2>;
-const PageItemsOf<TVatUEA> VatUEAPage1Items = Edition::Items<1>, VatUEAPage2Items = Edition::Items<2>;
+const Printout<TVatUEA> VatUEAPrintout = Edition::Out;

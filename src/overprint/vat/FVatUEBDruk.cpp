@@ -1,12 +1,15 @@
-#include "FVatUEBDruk.h"
-
+#include "VatPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/vat/FVatUEBWsp.h"
 
-void PrintVatUEBPage1() {
-    PrintPage<TVatUEA>(*CurrentVatUEB, {::Kind::VatUEB, 1}, VatUEBWsp, VatUEAPage1Items());
+namespace {
+
+template <int N> void Print() {
+    PrintPage<TVatUEA>(*CurrentVatUEB, {::Kind::VatUEB, N}, VatUEBWsp, VatUEAPrintout.Items(N));
 }
 
-void PrintVatUEBPage2() {
-    PrintPage<TVatUEA>(*CurrentVatUEB, {::Kind::VatUEB, 2}, VatUEBWsp, VatUEAPage2Items());
-}
+constexpr PagePrint Jobs[] = {Print<1>, Print<2>};
+
+} // namespace
+
+const Printout<TVatUEA> VatUEBPrintout{Jobs, [](int page) { return VatUEAPrintout.Items(page); }};

@@ -1,5 +1,4 @@
-#include "FVatUEDruk.h"
-
+#include "VatPrintouts.h"
 #include "VatUERowItems.h"
 #include "records/CurrentRecords.h"
 #include "sheets/vat/FVatUECaptions.h"
@@ -45,5 +44,4 @@ using Edition = EditionPages<R, CurrentVatUE, ::Kind::VatUE, VatUEWsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintVatUEPage1 = Edition::Print<1>, PrintVatUEPage2 = Edition::Print<2>;
-const PageItemsOf<TVatUE> VatUEPage1Items = Edition::Items<1>, VatUEPage2Items = Edition::Items<2>;
+const Printout<TVatUE> VatUEPrintout = Edition::Out;

@@ -1,5 +1,5 @@
-#include "FVatZ_4Druk.h"
-
+#include "VatPrintouts.h"
+#include "sheets/vat/FVatZ_4Wsp.h"
 #include "records/CurrentRecords.h"
 
 namespace {
@@ -29,5 +29,4 @@ using Edition = EditionPages<R, CurrentVatZ_4, ::Kind::VatZ, VatZ_4Wsp, Pages>;
 
 } // namespace
 
-const PagePrint PrintVatZ_4Page1 = Edition::Print<1>;
-const PageItemsOf<TVatZ_4> VatZ_4Page1Items = Edition::Items<1>;
+const Printout<TVatZ_4> VatZ_4Printout = Edition::Out;

@@ -6,7 +6,7 @@
 #include "../RecordingCanvas.h"
 #include "core/Amounts.h"
 #include "core/Margins.h"
-#include "overprint/cit/FCit2Druk.h"
+#include "overprint/cit/CitPrintouts.h"
 #include "records/CurrentRecords.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ private:
 TEST_F(Cit2DrukTest, Page1PrintsTheHeaderInCapitalsAndTheAmountsWithDecimals) {
     TCit2& r = *CurrentCit2;
     FillCit2Sample(r);
-    Print(PrintCit2Page1);
+    Print(Cit2Printout.Pages[0]);
     EXPECT_EQ(canvas.Events,
               (QStringList{QStringLiteral("portrait"), QStringLiteral("begin CIT-2 - Strona 1"),
                            QStringLiteral("font Arial 11"), QStringLiteral("end")}));
@@ -77,7 +77,7 @@ TEST_F(Cit2DrukTest, Page2PrintsTheRateTheWholeZlotyAndTheCounts) {
     SetMargin(QStringLiteral("CIT2"), 2, 3, -2);
     TCit2& r = *CurrentCit2;
     FillCit2Sample(r);
-    Print(PrintCit2Page2);
+    Print(Cit2Printout.Pages[1]);
     EXPECT_EQ(canvas.Events[1], QStringLiteral("begin CIT-2 - Strona 2"));
     const int dx = 30, dy = -20;
     for (const Drawn& d : {
@@ -106,10 +106,10 @@ TEST_F(Cit2DrukTest, AnEmptyDeclarationPrintsOnlyTheAlwaysPrintedZeros) {
     r.P7_1 = false;
     r.Slot(36) = Currency();
     r.P1 = QStringLiteral("676-000-21-8"); // nine digits
-    Print(PrintCit2Page1);
+    Print(Cit2Printout.Pages[0]);
     EXPECT_TRUE(canvas.Texts.empty()) << canvas.Words().join(u'|').toStdString();
 
-    Print(PrintCit2Page2);
+    Print(Cit2Printout.Pages[1]);
     struct Zero {
         int pole, y;
         const char* text;

@@ -5,8 +5,8 @@
 #include "../../../tools/reportshots/Cit2Sample.h"
 #include "../../../tools/reportshots/Ift1Sample.h"
 #include "../PdfForms.h"
-#include "overprint/cit/FCit2Druk.h"
-#include "overprint/ift/FIft1Druk.h"
+#include "overprint/cit/CitPrintouts.h"
+#include "overprint/ift/IftPrintouts.h"
 #include "sheets/cit/FCit2Wsp.h"
 #include "sheets/ift/FIft1Wsp.h"
 
@@ -22,8 +22,8 @@ std::vector<PdfForm> CitIftPdfForms() {
              for (int k = 19; k <= 48; ++k)
                  r.Slot(k) = Currency::FromRaw(std::int64_t{1000000 + k * 1010101} * 100);
          },
-         {PdfPageOf<TCit2>(CurrentCit2, Cit2Wsp, PrintCit2Page1, Cit2Page1Items()),
-          PdfPageOf<TCit2>(CurrentCit2, Cit2Wsp, PrintCit2Page2, Cit2Page2Items())}},
+         {PdfPageOf<TCit2>(CurrentCit2, Cit2Wsp, Cit2Printout.Pages[0], Cit2Printout.Items(1)),
+          PdfPageOf<TCit2>(CurrentCit2, Cit2Wsp, Cit2Printout.Pages[1], Cit2Printout.Items(2))}},
         {"IFT-1",
          [] {
              TIft1& r = *CurrentIft1;
@@ -36,7 +36,7 @@ std::vector<PdfForm> CitIftPdfForms() {
                  r.SetValue(first + 2, Currency::FromZloty(10 + row));
              }
          },
-         {PdfPageOf<TIft1>(CurrentIft1, Ift1Wsp, PrintIft1Page1, Ift1Page1Items()),
-          PdfPageOf<TIft1>(CurrentIft1, Ift1Wsp, PrintIft1Page2, Ift1Page2Items())}},
+         {PdfPageOf<TIft1>(CurrentIft1, Ift1Wsp, Ift1Printout.Pages[0], Ift1Printout.Items(1)),
+          PdfPageOf<TIft1>(CurrentIft1, Ift1Wsp, Ift1Printout.Pages[1], Ift1Printout.Items(2))}},
     };
 }

@@ -4,7 +4,7 @@
 
 #include "../RecordingCanvas.h"
 #include "core/Margins.h"
-#include "overprint/ift/FIft1Druk.h"
+#include "overprint/ift/IftPrintouts.h"
 #include "records/CurrentRecords.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ TEST_F(Ift1DrukTest, Page1PrintsThePayerAndTheRecipient) {
     r.P8 = QStringList{QStringLiteral("Kowalska"), QStringLiteral("Zofia 12.03.1950")};
     r.P19 = QStringLiteral("Müller");
     r.P30 = QStringLiteral("Goethestraße");
-    Print(PrintIft1Page1);
+    Print(Ift1Printout.Pages[0]);
     EXPECT_EQ(canvas.Events[1], QStringLiteral("begin IFT-1/IFT-1R - Strona 1"));
     // The NIP as entered, dashes included, each character 69/13 mm after the one before.
     std::vector<Drawn> expected;
@@ -73,7 +73,7 @@ TEST_F(Ift1DrukTest, Page2PrintsUsedRowsWholeAndTheStatement) {
     r.SetValue(71, Currency::FromRaw(50000));  // row D.10: a rate alone uses the row
     r.P73 = QStringLiteral("Łucja");
     r.P75 = QDate(2007, 2, 26);
-    Print(PrintIft1Page2);
+    Print(Ift1Printout.Pages[1]);
     EXPECT_EQ(canvas.Events[1], QStringLiteral("begin IFT-1/IFT-1R - Strona 2"));
     const int dx = -10, dy = 20;
     // A used row prints all four boxes, an income of 0 as "0".

@@ -218,7 +218,7 @@ TEST_F(Nip3EdDrukTest, CountsOfAttachmentsPrintOnlyWhenThereAreSome) {
         SCOPED_TRACE(c.Value);
         CurrentNip1->Clear();
         CurrentNip1->P143 = c.Value;
-        Print(PrintNip1Page4);
+        Print(Nip1Printout.Pages[3]);
         std::vector<Drawn> expected;
         if (!c.Digits.isEmpty())
             expected = {{1020, 1770, c.Digits[0]}, {1070, 1770, c.Digits[1]}};
@@ -226,7 +226,7 @@ TEST_F(Nip3EdDrukTest, CountsOfAttachmentsPrintOnlyWhenThereAreSome) {
 
         CurrentNip2->Clear();
         CurrentNip2->P136 = c.Value;
-        Print(PrintNip2Page4);
+        Print(Nip2Printout.Pages[3]);
         expected.clear();
         if (!c.Digits.isEmpty())
             expected = {{1740, 1430, c.Digits[0]}, {1790, 1430, c.Digits[1]}};
@@ -244,7 +244,7 @@ TEST_F(Nip3EdDrukTest, TheKeepersNameIsFittedToItsLineLast) {
     r.P83 = QStringLiteral("123-456-78-90");
     r.P102 = QStringLiteral("krótka");
     r.P84 = QStringLiteral("biuro rachunkowe ") + QString(133, QChar(u'ż'));
-    Print(PrintNip1Page3);
+    Print(Nip1Printout.Pages[2]);
     EXPECT_EQ(
         canvas.Events,
         (QStringList{QStringLiteral("portrait"), QStringLiteral("begin NIP-1 - Strona 3"),
@@ -259,12 +259,12 @@ TEST_F(Nip3EdDrukTest, TheKeepersNameIsFittedToItsLineLast) {
     EXPECT_TRUE(Drew({215, 2540, QStringLiteral("KRÓTKA")}));
 
     r.P84 = QString(145, QChar(u'A'));
-    Print(PrintNip1Page3);
+    Print(Nip1Printout.Pages[2]);
     EXPECT_EQ(canvas.Events[2], QStringLiteral("font Arial 11"));
     EXPECT_EQ(canvas.Events.size(), 4);
     EXPECT_EQ(canvas.Texts.back().Text.size(), 145);
 
-    Print(PrintNip1Page1);
+    Print(Nip1Printout.Pages[0]);
     EXPECT_EQ(canvas.Events[2], QStringLiteral("font Arial 11"));
 }
 

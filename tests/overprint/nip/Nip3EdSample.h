@@ -5,14 +5,7 @@
 // digits), a box set, a date and a count of its own, the lines of a list. A text of box k
 // (the one-character codes of NIP-2) is the digit k.
 
-#include "overprint/nip/FNip1ADruk.h"
-#include "overprint/nip/FNip1Druk.h"
-#include "overprint/nip/FNip2ADruk.h"
-#include "overprint/nip/FNip2Druk.h"
-#include "overprint/nip/FNip3Druk.h"
-#include "overprint/nip/FNipBDruk.h"
-#include "overprint/nip/FNipCDruk.h"
-#include "overprint/nip/FNipDDruk.h"
+#include "overprint/nip/NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/nip/FNip1AWsp.h"
 #include "sheets/nip/FNip1Wsp.h"
@@ -106,26 +99,32 @@ Nip3EdForm MakeNip3EdForm(const char* name, const char* symbol, WspTable table, 
 inline std::vector<Nip3EdForm> Nip3EdForms() {
     return {
         MakeNip3EdForm<TNip1>("NIP-1", "N1", Nip1Wsp, CurrentNip1,
-                              {{PrintNip1Page1, Nip1Page1Items()},
-                               {PrintNip1Page2, Nip1Page2Items()},
-                               {PrintNip1Page3, Nip1Page3Items()},
-                               {PrintNip1Page4, Nip1Page4Items()}}),
+                              {{Nip1Printout.Pages[0], Nip1Printout.Items(1)},
+                               {Nip1Printout.Pages[1], Nip1Printout.Items(2)},
+                               {Nip1Printout.Pages[2], Nip1Printout.Items(3)},
+                               {Nip1Printout.Pages[3], Nip1Printout.Items(4)}}),
         MakeNip3EdForm<TNip2>("NIP-2", "N2", Nip2Wsp, CurrentNip2,
-                              {{PrintNip2Page1, Nip2Page1Items()},
-                               {PrintNip2Page2, Nip2Page2Items()},
-                               {PrintNip2Page3, Nip2Page3Items()},
-                               {PrintNip2Page4, Nip2Page4Items()}}),
-        MakeNip3EdForm<TNip3>("NIP-3", "N3", Nip3Wsp, CurrentNip3,
-                              {{PrintNip3Page1, Nip3Page1Items()}, {PrintNip3Page2, Nip3Page2Items()}}),
+                              {{Nip2Printout.Pages[0], Nip2Printout.Items(1)},
+                               {Nip2Printout.Pages[1], Nip2Printout.Items(2)},
+                               {Nip2Printout.Pages[2], Nip2Printout.Items(3)},
+                               {Nip2Printout.Pages[3], Nip2Printout.Items(4)}}),
+        MakeNip3EdForm<TNip3>(
+            "NIP-3", "N3", Nip3Wsp, CurrentNip3,
+            {{Nip3Printout.Pages[0], Nip3Printout.Items(1)}, {Nip3Printout.Pages[1], Nip3Printout.Items(2)}}),
         MakeNip3EdForm<TNip1A>("NIP-1/A", "N1A", Nip1AWsp, CurrentNip1A,
-                               {{PrintNip1APage1, Nip1APage1Items()}, {PrintNip1APage2, Nip1APage2Items()}}),
+                               {{Nip1APrintout.Pages[0], Nip1APrintout.Items(1)},
+                                {Nip1APrintout.Pages[1], Nip1APrintout.Items(2)}}),
         MakeNip3EdForm<TNip2A>("NIP-2/A", "N2A", Nip2AWsp, CurrentNip2A,
-                               {{PrintNip2APage1, Nip2APage1Items()}, {PrintNip2APage2, Nip2APage2Items()}}),
-        MakeNip3EdForm<TNipB>("NIP-B", "NB", NipBWsp, CurrentNipB,
-                              {{PrintNipBPage1, NipBPage1Items()}, {PrintNipBPage2, NipBPage2Items()}}),
-        MakeNip3EdForm<TNipC>("NIP-C", "NC", NipCWsp, CurrentNipC,
-                              {{PrintNipCPage1, NipCPage1Items()}, {PrintNipCPage2, NipCPage2Items()}}),
-        MakeNip3EdForm<TNipD>("NIP-D", "ND", NipDWsp, CurrentNipD,
-                              {{PrintNipDPage1, NipDPage1Items()}, {PrintNipDPage2, NipDPage2Items()}}),
+                               {{Nip2APrintout.Pages[0], Nip2APrintout.Items(1)},
+                                {Nip2APrintout.Pages[1], Nip2APrintout.Items(2)}}),
+        MakeNip3EdForm<TNipB>(
+            "NIP-B", "NB", NipBWsp, CurrentNipB,
+            {{NipBPrintout.Pages[0], NipBPrintout.Items(1)}, {NipBPrintout.Pages[1], NipBPrintout.Items(2)}}),
+        MakeNip3EdForm<TNipC>(
+            "NIP-C", "NC", NipCWsp, CurrentNipC,
+            {{NipCPrintout.Pages[0], NipCPrintout.Items(1)}, {NipCPrintout.Pages[1], NipCPrintout.Items(2)}}),
+        MakeNip3EdForm<TNipD>(
+            "NIP-D", "ND", NipDWsp, CurrentNipD,
+            {{NipDPrintout.Pages[0], NipDPrintout.Items(1)}, {NipDPrintout.Pages[1], NipDPrintout.Items(2)}}),
     };
 }

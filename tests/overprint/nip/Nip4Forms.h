@@ -5,13 +5,7 @@
 // every field of a record (texts "t<position>", so that a text found on the page tells
 // which position it came from).
 
-#include "overprint/nip/FNip1_4Druk.h"
-#include "overprint/nip/FNip2A_4Druk.h"
-#include "overprint/nip/FNip2_4Druk.h"
-#include "overprint/nip/FNip3_4Druk.h"
-#include "overprint/nip/FNipB_4Druk.h"
-#include "overprint/nip/FNipC_4Druk.h"
-#include "overprint/nip/FNipD_4Druk.h"
+#include "overprint/nip/NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "records/RecordEngine.h"
 #include "records/nip/NipRecord.h"
@@ -82,14 +76,14 @@ struct Form {
     std::function<int&(int)> Number; // a count of attached forms
 };
 
-template <class R, std::size_t N>
+template <class R>
 Form Make(QString name, std::uint8_t kind, R** current, WspTable table, int last,
-          std::array<void (*)(), N> pages, std::array<std::span<const PrintItem<R>> (*)(), N> items) {
+          const Printout<R>& printout) {
     Form f{.Name = std::move(name),
            .Kind = kind,
            .Table = table,
            .LastPosition = last,
-           .Pages = {pages.begin(), pages.end()},
+           .Pages = {printout.Pages.begin(), printout.Pages.end()},
            .Items = {},
            .Clear = [current] { (*current)->Clear(); },
            .Fill = [current] { FillAll(**current); },
@@ -97,9 +91,9 @@ Form Make(QString name, std::uint8_t kind, R** current, WspTable table, int last
            .Date = [current](int k) -> QDate& { return nip::Date(**current, k); },
            .Box = [current](int k, int box) -> bool& { return nip::At<bool>(**current, k, box); },
            .Number = [current](int k) -> int& { return nip::At<int>(**current, k); }};
-    for (auto page : items) {
+    for (int page = 1; page <= static_cast<int>(printout.Pages.size()); ++page) {
         std::vector<ItemInfo> infos;
-        for (const PrintItem<R>& item : page())
+        for (const PrintItem<R>& item : printout.Items(page))
             infos.push_back({item.Op, item.K, item.ClampY});
         f.Items.push_back(std::move(infos));
     }
@@ -109,22 +103,14 @@ Form Make(QString name, std::uint8_t kind, R** current, WspTable table, int last
 // The seven forms; the current records must exist while a form's functions are called.
 inline std::vector<Form> Forms() {
     return {
-        Make<TNip1_4, 4>(QStringLiteral("NIP-1"), Kind::Nip1, &CurrentNip1_4, Nip1_4Wsp, 129,
-                         {PrintNip1_4Page1, PrintNip1_4Page2, PrintNip1_4Page3, PrintNip1_4Page4},
-                         {Nip1_4Page1Items, Nip1_4Page2Items, Nip1_4Page3Items, Nip1_4Page4Items}),
-        Make<TNip2_4, 4>(QStringLiteral("NIP-2"), Kind::Nip2, &CurrentNip2_4, Nip2_4Wsp, 120,
-                         {PrintNip2_4Page1, PrintNip2_4Page2, PrintNip2_4Page3, PrintNip2_4Page4},
-                         {Nip2_4Page1Items, Nip2_4Page2Items, Nip2_4Page3Items, Nip2_4Page4Items}),
-        Make<TNip3_4, 2>(QStringLiteral("NIP-3"), Kind::Nip3, &CurrentNip3_4, Nip3_4Wsp, 68,
-                         {PrintNip3_4Page1, PrintNip3_4Page2}, {Nip3_4Page1Items, Nip3_4Page2Items}),
-        Make<TNip2A_4, 2>(QStringLiteral("NIP-2/A"), Kind::Nip2A, &CurrentNip2A_4, Nip2A_4Wsp, 65,
-                          {PrintNip2A_4Page1, PrintNip2A_4Page2}, {Nip2A_4Page1Items, Nip2A_4Page2Items}),
-        Make<TNipB_4, 2>(QStringLiteral("NIP-B"), Kind::NipB, &CurrentNipB_4, NipB_4Wsp, 54,
-                         {PrintNipB_4Page1, PrintNipB_4Page2}, {NipB_4Page1Items, NipB_4Page2Items}),
-        Make<TNipC_4, 2>(QStringLiteral("NIP-C"), Kind::NipC, &CurrentNipC_4, NipC_4Wsp, 100,
-                         {PrintNipC_4Page1, PrintNipC_4Page2}, {NipC_4Page1Items, NipC_4Page2Items}),
-        Make<TNipD_4, 2>(QStringLiteral("NIP-D"), Kind::NipD, &CurrentNipD_4, NipD_4Wsp, 56,
-                         {PrintNipD_4Page1, PrintNipD_4Page2}, {NipD_4Page1Items, NipD_4Page2Items}),
+        Make<TNip1_4>(QStringLiteral("NIP-1"), Kind::Nip1, &CurrentNip1_4, Nip1_4Wsp, 129, Nip1_4Printout),
+        Make<TNip2_4>(QStringLiteral("NIP-2"), Kind::Nip2, &CurrentNip2_4, Nip2_4Wsp, 120, Nip2_4Printout),
+        Make<TNip3_4>(QStringLiteral("NIP-3"), Kind::Nip3, &CurrentNip3_4, Nip3_4Wsp, 68, Nip3_4Printout),
+        Make<TNip2A_4>(QStringLiteral("NIP-2/A"), Kind::Nip2A, &CurrentNip2A_4, Nip2A_4Wsp, 65,
+                       Nip2A_4Printout),
+        Make<TNipB_4>(QStringLiteral("NIP-B"), Kind::NipB, &CurrentNipB_4, NipB_4Wsp, 54, NipB_4Printout),
+        Make<TNipC_4>(QStringLiteral("NIP-C"), Kind::NipC, &CurrentNipC_4, NipC_4Wsp, 100, NipC_4Printout),
+        Make<TNipD_4>(QStringLiteral("NIP-D"), Kind::NipD, &CurrentNipD_4, NipD_4Wsp, 56, NipD_4Printout),
     };
 }
 

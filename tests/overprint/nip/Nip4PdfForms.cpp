@@ -6,22 +6,22 @@
 
 namespace {
 
-template <class R, std::size_t N>
-PdfForm Nip4Row(const char* name, R* const& current, WspTable table, std::array<void (*)(), N> pages,
-                std::array<std::span<const PrintItem<R>> (*)(), N> items) {
+template <class R>
+PdfForm Nip4Row(const char* name, R* const& current, WspTable table, const Printout<R>& printout) {
     PdfForm form{name,
-                 [&current, items] {
+                 [&current, &printout] {
                      R& r = *current;
                      nip4_test::FillAll(r);
-                     for (auto page : items)
-                         for (const PrintItem<R>& item : page())
+                     for (int page = 1; page <= static_cast<int>(printout.Pages.size()); ++page)
+                         for (const PrintItem<R>& item : printout.Items(page))
                              if (item.Op == PrintOp::Nip3223 || item.Op == PrintOp::Nip3322 ||
                                  item.Op == PrintOp::Regon)
                                  nip::Text(r, item.K) = QStringLiteral("526-104-08-28");
                  },
                  {}};
-    for (std::size_t p = 0; p < N; ++p)
-        form.Pages.push_back(PdfPageOf<R>(current, table, pages[p], items[p]()));
+    for (std::size_t p = 0; p < printout.Pages.size(); ++p)
+        form.Pages.push_back(
+            PdfPageOf<R>(current, table, printout.Pages[p], printout.Items(static_cast<int>(p) + 1)));
     return form;
 }
 
@@ -29,21 +29,12 @@ PdfForm Nip4Row(const char* name, R* const& current, WspTable table, std::array<
 
 std::vector<PdfForm> Nip4PdfForms() {
     return {
-        Nip4Row<TNip1_4, 4>("NIP-1 edition 4", CurrentNip1_4, Nip1_4Wsp,
-                            {PrintNip1_4Page1, PrintNip1_4Page2, PrintNip1_4Page3, PrintNip1_4Page4},
-                            {Nip1_4Page1Items, Nip1_4Page2Items, Nip1_4Page3Items, Nip1_4Page4Items}),
-        Nip4Row<TNip2_4, 4>("NIP-2 edition 4", CurrentNip2_4, Nip2_4Wsp,
-                            {PrintNip2_4Page1, PrintNip2_4Page2, PrintNip2_4Page3, PrintNip2_4Page4},
-                            {Nip2_4Page1Items, Nip2_4Page2Items, Nip2_4Page3Items, Nip2_4Page4Items}),
-        Nip4Row<TNip3_4, 2>("NIP-3 edition 4", CurrentNip3_4, Nip3_4Wsp, {PrintNip3_4Page1, PrintNip3_4Page2},
-                            {Nip3_4Page1Items, Nip3_4Page2Items}),
-        Nip4Row<TNip2A_4, 2>("NIP-2/A edition 4", CurrentNip2A_4, Nip2A_4Wsp,
-                             {PrintNip2A_4Page1, PrintNip2A_4Page2}, {Nip2A_4Page1Items, Nip2A_4Page2Items}),
-        Nip4Row<TNipB_4, 2>("NIP-B edition 4", CurrentNipB_4, NipB_4Wsp, {PrintNipB_4Page1, PrintNipB_4Page2},
-                            {NipB_4Page1Items, NipB_4Page2Items}),
-        Nip4Row<TNipC_4, 2>("NIP-C edition 4", CurrentNipC_4, NipC_4Wsp, {PrintNipC_4Page1, PrintNipC_4Page2},
-                            {NipC_4Page1Items, NipC_4Page2Items}),
-        Nip4Row<TNipD_4, 2>("NIP-D edition 4", CurrentNipD_4, NipD_4Wsp, {PrintNipD_4Page1, PrintNipD_4Page2},
-                            {NipD_4Page1Items, NipD_4Page2Items}),
+        Nip4Row<TNip1_4>("NIP-1 edition 4", CurrentNip1_4, Nip1_4Wsp, Nip1_4Printout),
+        Nip4Row<TNip2_4>("NIP-2 edition 4", CurrentNip2_4, Nip2_4Wsp, Nip2_4Printout),
+        Nip4Row<TNip3_4>("NIP-3 edition 4", CurrentNip3_4, Nip3_4Wsp, Nip3_4Printout),
+        Nip4Row<TNip2A_4>("NIP-2/A edition 4", CurrentNip2A_4, Nip2A_4Wsp, Nip2A_4Printout),
+        Nip4Row<TNipB_4>("NIP-B edition 4", CurrentNipB_4, NipB_4Wsp, NipB_4Printout),
+        Nip4Row<TNipC_4>("NIP-C edition 4", CurrentNipC_4, NipC_4Wsp, NipC_4Printout),
+        Nip4Row<TNipD_4>("NIP-D edition 4", CurrentNipD_4, NipD_4Wsp, NipD_4Printout),
     };
 }

@@ -6,8 +6,7 @@
 #include "../RecordingCanvas.h"
 #include "core/Amounts.h"
 #include "core/Margins.h"
-#include "overprint/pcc/FPcc1Druk.h"
-#include "overprint/pcc/FPcc2Druk.h"
+#include "overprint/pcc/PccPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "sheets/pcc/FPcc1Wsp.h"
 
@@ -68,7 +67,7 @@ TEST_F(PccDrukTest, Pcc1RowsOfPartF1PrintTogether) {
     r.SetValue(43, Currency::FromZloty(2));
     r.SetValue(45, Currency::FromZloty(5000)); // row 2: a base at a rate of 0
     r.SetValue(52, Currency::FromRaw(25000));  // row 4: a rate of 2.5 %, no base
-    PrintPcc1Page2();
+    Pcc1Printout.Pages[1]();
 
     EXPECT_TRUE(canvas.Events.contains(QStringLiteral("begin PCC-1 - Strona 2")));
     for (const Drawn& d :
@@ -87,7 +86,7 @@ TEST_F(PccDrukTest, Pcc1RowsOfPartF1PrintTogether) {
 TEST_F(PccDrukTest, Pcc1OtherTransactionNamePrintsAboveRow7) {
     TPcc1& r = *CurrentPcc1;
     r.P60Opis = QStringList{QStringLiteral("umowa dożywocia"), QStringLiteral("część druga")};
-    PrintPcc1Page2();
+    Pcc1Printout.Pages[1]();
     EXPECT_TRUE(Has({200, 2565, QStringLiteral("UMOWA DOŻYWOCIA")}));
     EXPECT_TRUE(Has({200, 2565 + RecordingCanvas::LineHeight, QStringLiteral("CZĘŚĆ DRUGA")}));
     EXPECT_FALSE(DrawnOn(2625)); // row 7 itself is empty
@@ -95,13 +94,13 @@ TEST_F(PccDrukTest, Pcc1OtherTransactionNamePrintsAboveRow7) {
 
     canvas.Texts.clear();
     r.P60Opis.clear();
-    PrintPcc1Page2();
+    Pcc1Printout.Pages[1]();
     EXPECT_FALSE(DrawnOn(2565));
 
     // The page's margins move the derived point as they move the records.
     SetMargin(QStringLiteral("PCC1"), 2, 3, -2);
     r.P60Opis = QStringList{QStringLiteral("zamiana")};
-    PrintPcc1Page2();
+    Pcc1Printout.Pages[1]();
     EXPECT_TRUE(Has({230, 2545, QStringLiteral("ZAMIANA")}));
 }
 
@@ -116,7 +115,7 @@ TEST_F(PccDrukTest, Pcc1Page3CountAndCompanyContract) {
     for (const Case& c : {Case{0, {}}, Case{3, {"0", "3"}}, Case{42, {"4", "2"}}, Case{100, {}}}) {
         canvas.Texts.clear();
         r.P84 = c.Count;
-        PrintPcc1Page3();
+        Pcc1Printout.Pages[2]();
         QStringList cells;
         for (const Drawn& d : canvas.Texts)
             if (d.Y == 2200)
@@ -131,7 +130,7 @@ TEST_F(PccDrukTest, Pcc1Page3CountAndCompanyContract) {
     canvas.Texts.clear();
     r.SetValue(65, Currency::FromRaw(10005000)); // 1 000,50 is kept as 1 001
     r.SetValue(73, Currency::FromRaw(1234600));  // 123,46 as 123,50
-    PrintPcc1Page3();
+    Pcc1Printout.Pages[2]();
     EXPECT_TRUE(Has(EndingAt(1970, 570, QStringLiteral("1\u00A0001"))));
     EXPECT_TRUE(Has(EndingAt(1970, 1340, QStringLiteral("1\u00A0001,00"))));
     EXPECT_TRUE(Has(EndingAt(1970, 1425, QStringLiteral("123,50"))));
@@ -145,7 +144,7 @@ TEST_F(PccDrukTest, Pcc2PrintsItsOnePage) {
     r.P1 = QStringLiteral("526-000-12-46");
     r.P8 = QStringLiteral("Kancelaria Notarialna Łęcka");
     r.P5 = QDate(2006, 3, 31);
-    PrintPcc2Page1();
+    Pcc2Printout.Pages[0]();
     EXPECT_EQ(canvas.Events,
               (QStringList{QStringLiteral("portrait"), QStringLiteral("begin PCC-2 - Strona 1"),
                            QStringLiteral("font Arial 11"), QStringLiteral("end")}));
@@ -161,7 +160,7 @@ TEST_F(PccDrukTest, Pcc2PrintsItsOnePage) {
     r.SetValue(29, Currency::FromZloty(1000));
     r.SetValue(30, Currency::FromZloty(150));
     canvas.Texts.clear();
-    PrintPcc2Page1();
+    Pcc2Printout.Pages[0]();
     EXPECT_TRUE(Has(EndingAt(1880, 1895, QStringLiteral("850,00"))));
 }
 

@@ -3,8 +3,7 @@
 // a set box), every row of PCC-1's part F.1 and every amount of its part F.2 given.
 
 #include "../PdfForms.h"
-#include "overprint/pcc/FPcc1Druk.h"
-#include "overprint/pcc/FPcc2Druk.h"
+#include "overprint/pcc/PccPrintouts.h"
 #include "sheets/pcc/FPcc1Wsp.h"
 #include "sheets/pcc/FPcc2Wsp.h"
 
@@ -39,7 +38,7 @@ std::vector<PdfForm> PccPdfForms() {
                  [] {
                      TPcc1& r = *CurrentPcc1;
                      for (int page = 1; page <= 4; ++page)
-                         FillItems<TPcc1>(r, Pcc1PageItems(page));
+                         FillItems<TPcc1>(r, Pcc1Printout.Items(page));
                      r.BeginLoad();
                      for (int row = 0; row < TPcc1::Wierszy; ++row) {
                          r.SetValue(42 + 3 * row, Currency::FromZloty(12345 * (row + 1)));
@@ -52,20 +51,22 @@ std::vector<PdfForm> PccPdfForms() {
                  },
                  {},
                  margins};
-    void (*const pages[])() = {PrintPcc1Page1, PrintPcc1Page2, PrintPcc1Page3, PrintPcc1Page4};
+    void (*const pages[])() = {Pcc1Printout.Pages[0], Pcc1Printout.Pages[1], Pcc1Printout.Pages[2],
+                               Pcc1Printout.Pages[3]};
     for (int page = 1; page <= 4; ++page)
-        pcc1.Pages.push_back(PdfPageOf<TPcc1>(CurrentPcc1, Pcc1Wsp, pages[page - 1], Pcc1PageItems(page)));
+        pcc1.Pages.push_back(
+            PdfPageOf<TPcc1>(CurrentPcc1, Pcc1Wsp, pages[page - 1], Pcc1Printout.Items(page)));
     return {
         std::move(pcc1),
         {"PCC-2",
          [] {
              TPCC2& r = *CurrentPCC2;
-             FillItems<TPCC2>(r, Pcc2Page1Items());
+             FillItems<TPCC2>(r, Pcc2Printout.Items(1));
              r.SetValue(29, Currency::FromZloty(1234567));
              r.SetValue(30, Currency::FromZloty(4321));
          },
          // 30 items and the three amounts.
-         {PdfPageOf<TPCC2>(CurrentPCC2, Pcc2Wsp, PrintPcc2Page1, Pcc2Page1Items(), 33)},
+         {PdfPageOf<TPCC2>(CurrentPCC2, Pcc2Wsp, Pcc2Printout.Pages[0], Pcc2Printout.Items(1), 33)},
          margins},
     };
 }

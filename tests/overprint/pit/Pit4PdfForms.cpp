@@ -2,9 +2,7 @@
 // themselves and the payer's name, which the form prints on one line, given two.
 
 #include "../PdfFill.h"
-#include "overprint/pit/FPit4_15Druk.h"
-#include "overprint/pit/FPit4_16Druk.h"
-#include "overprint/pit/FPit4_17Druk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "sheets/pit/FPit4Wsp.h"
 #include "sheets/pit/FPit4_16Wsp.h"
 #include "sheets/pit/FPit4_17Wsp.h"
@@ -26,14 +24,17 @@ const QMarginsF Margins(7, 8, 6, 6);
 
 std::vector<PdfForm> Pit4PdfForms() {
     return {
-        ItemsRow<TPit4>("PIT-4 edition 15", CurrentPit4, Pit4Wsp,
-                        NumberedPages<TPit4>({PrintPit4_15Page1, PrintPit4_15Page2}, Pit4_15PageItems),
-                        &BesidePit4<TPit4>, Margins),
+        ItemsRow<TPit4>(
+            "PIT-4 edition 15", CurrentPit4, Pit4Wsp,
+            NumberedPages<TPit4>({Pit4_15Printout.Pages[0], Pit4_15Printout.Pages[1]}, Pit4_15Printout.Items),
+            &BesidePit4<TPit4>, Margins),
         ItemsRow<TPit4_16>("PIT-4 edition 16", CurrentPit4_16, Pit4_16Wsp,
-                           NumberedPages<TPit4_16>({PrintPit4_16Page1, PrintPit4_16Page2}, Pit4_16PageItems),
+                           NumberedPages<TPit4_16>({Pit4_16Printout.Pages[0], Pit4_16Printout.Pages[1]},
+                                                   Pit4_16Printout.Items),
                            &BesidePit4<TPit4_16>, Margins),
         ItemsRow<TPit4_17>("PIT-4 edition 17", CurrentPit4_17, Pit4_17Wsp,
-                           NumberedPages<TPit4_17>({PrintPit4_17Page1, PrintPit4_17Page2}, Pit4_17PageItems),
+                           NumberedPages<TPit4_17>({Pit4_17Printout.Pages[0], Pit4_17Printout.Pages[1]},
+                                                   Pit4_17Printout.Items),
                            &BesidePit4<TPit4_17>, Margins),
     };
 }

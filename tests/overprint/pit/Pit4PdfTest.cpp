@@ -5,9 +5,7 @@
 
 #include "Pit4Places.h"
 #include "core/Amounts.h"
-#include "overprint/pit/FPit4_15Druk.h"
-#include "overprint/pit/FPit4_16Druk.h"
-#include "overprint/pit/FPit4_17Druk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "support/PdfFixture.h"
 
 #include <algorithm>
@@ -52,9 +50,9 @@ TEST_F(Pit4PdfTest, EveryValueLiesAtItsPlaceOnTheSheet) {
         void (*Page2)();
         QString (*Whole)(Currency); // the format of the advances, 43, 44, 45, 49, 50, 52
     } editions[] = {
-        {15, PrintPit4_15Page1, PrintPit4_15Page2, FormatAmount},
-        {16, PrintPit4_16Page1, PrintPit4_16Page2, FormatAmount},
-        {17, PrintPit4_17Page1, PrintPit4_17Page2, FormatWholeAmount},
+        {15, Pit4_15Printout.Pages[0], Pit4_15Printout.Pages[1], FormatAmount},
+        {16, Pit4_16Printout.Pages[0], Pit4_16Printout.Pages[1], FormatAmount},
+        {17, Pit4_17Printout.Pages[0], Pit4_17Printout.Pages[1], FormatWholeAmount},
     };
     for (const auto& e : editions) {
         const std::vector<Word> page1 = PrintToPdf(e.Page1, QStringLiteral("%1-1.pdf").arg(e.Edition));

@@ -1,8 +1,6 @@
 #include "core/Margins.h"
 #include "overprint/RecordingCanvas.h"
-#include "overprint/pit/FPit5Druk.h"
-#include "overprint/pit/FPit5_14Druk.h"
-#include "overprint/pit/FPit5_15Druk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
 
 #include <algorithm>
@@ -76,9 +74,10 @@ TEST_F(Pit5DrukTest, EveryPageIsOneJobTitledWithItsNumber) {
         void (*Page)();
         int N;
     } pages[] = {
-        {PrintPit5_15Page1, 1}, {PrintPit5_15Page2, 2}, {PrintPit5_15Page3, 3}, {PrintPit5_15Page4, 4},
-        {PrintPit5_14Page1, 1}, {PrintPit5_14Page2, 2}, {PrintPit5_14Page3, 3}, {PrintPit5_14Page4, 4},
-        {PrintPit5Page1, 1},    {PrintPit5Page2, 2},    {PrintPit5Page3, 3},    {PrintPit5Page4, 4},
+        {Pit5_15Printout.Pages[0], 1}, {Pit5_15Printout.Pages[1], 2}, {Pit5_15Printout.Pages[2], 3},
+        {Pit5_15Printout.Pages[3], 4}, {Pit5_14Printout.Pages[0], 1}, {Pit5_14Printout.Pages[1], 2},
+        {Pit5_14Printout.Pages[2], 3}, {Pit5_14Printout.Pages[3], 4}, {Pit5Printout.Pages[0], 1},
+        {Pit5Printout.Pages[1], 2},    {Pit5Printout.Pages[2], 3},    {Pit5Printout.Pages[3], 4},
     };
     for (const auto& p : pages) {
         Print(p.Page);
@@ -99,19 +98,19 @@ TEST_F(Pit5DrukTest, AmountsPrintInTheFormatOfTheirEditionAtTheirBoxes) {
         Currency Value;
         Drawn Expected;
     } cases[] = {
-        {15, PrintPit5_15Page2, 44, 1234.56_zl, Right("1 235", 196, 194)},
-        {14, PrintPit5_14Page2, 44, 1234.56_zl, Right("1 235", 196, 194)},
-        {15, PrintPit5_15Page2, 45, 1234.56_zl, Right("1 234,56", 196, 219)},
-        {15, PrintPit5_15Page3, 53, 1234_zl, Right("1 234", 199, 41)},
-        {14, PrintPit5_14Page3, 53, 1234_zl, Right("1 234,00", 199, 41)},
-        {15, PrintPit5_15Page3, 61, 98765.4_zl, Right("98 765", 199, 125.5)},
-        {14, PrintPit5_14Page3, 61, 98765.4_zl, Right("98 765,40", 199, 125.5)},
-        {15, PrintPit5_15Page3, 68, 50_zl, Right("50,00", 53, 176)}, // a share of part K
-        {15, PrintPit5_15Page3, 99, 3.5_zl, Right("3,50", 199, 252.5)},
-        {14, PrintPit5_14Page4, 131, 7.5_zl, Right("7,50", 194, 135.5)},
-        {13, PrintPit5Page2, 36, 1_zl, Right("1,00", 196, 67)},
-        {13, PrintPit5Page3, 53, 1234_zl, Right("1 234,00", 199, 75)},
-        {13, PrintPit5Page4, 98, 12.3_zl, Right("12,30", 105, 76.5)},
+        {15, Pit5_15Printout.Pages[1], 44, 1234.56_zl, Right("1 235", 196, 194)},
+        {14, Pit5_14Printout.Pages[1], 44, 1234.56_zl, Right("1 235", 196, 194)},
+        {15, Pit5_15Printout.Pages[1], 45, 1234.56_zl, Right("1 234,56", 196, 219)},
+        {15, Pit5_15Printout.Pages[2], 53, 1234_zl, Right("1 234", 199, 41)},
+        {14, Pit5_14Printout.Pages[2], 53, 1234_zl, Right("1 234,00", 199, 41)},
+        {15, Pit5_15Printout.Pages[2], 61, 98765.4_zl, Right("98 765", 199, 125.5)},
+        {14, Pit5_14Printout.Pages[2], 61, 98765.4_zl, Right("98 765,40", 199, 125.5)},
+        {15, Pit5_15Printout.Pages[2], 68, 50_zl, Right("50,00", 53, 176)}, // a share of part K
+        {15, Pit5_15Printout.Pages[2], 99, 3.5_zl, Right("3,50", 199, 252.5)},
+        {14, Pit5_14Printout.Pages[3], 131, 7.5_zl, Right("7,50", 194, 135.5)},
+        {13, Pit5Printout.Pages[1], 36, 1_zl, Right("1,00", 196, 67)},
+        {13, Pit5Printout.Pages[2], 53, 1234_zl, Right("1 234,00", 199, 75)},
+        {13, Pit5Printout.Pages[3], 98, 12.3_zl, Right("12,30", 105, 76.5)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "edition " << c.Edition << ", position " << c.Pole);
@@ -133,19 +132,25 @@ TEST_F(Pit5DrukTest, AnEmptyDeclarationPrintsOnlyTheAmountsAlwaysPrinted) {
         void (*Page)();
         std::vector<Drawn> Expected;
     } cases[] = {
-        {"15/2", PrintPit5_15Page2, {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
-        {"14/2", PrintPit5_14Page2, {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
+        {"15/2",
+         Pit5_15Printout.Pages[1],
+         {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
+        {"14/2",
+         Pit5_14Printout.Pages[1],
+         {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
         {"15/3",
-         PrintPit5_15Page3,
+         Pit5_15Printout.Pages[2],
          {Right("0,00", 199, 24), Right("0", 199, 32.5), Right("0", 199, 41), Right("0", 199, 49.5),
           Right("0", 199, 117), Right("0", 199, 134)}},
         {"14/3",
-         PrintPit5_14Page3,
+         Pit5_14Printout.Pages[2],
          {Right("0,00", 199, 24), Right("0,00", 199, 32.5), Right("0,00", 199, 41), Right("0,00", 199, 49.5),
           Right("0,00", 199, 117), Right("0,00", 199, 134)}},
-        {"13/2", PrintPit5Page2, {Right("0,00", 196, 177), Right("0,00", 196, 219), Right("0,00", 196, 245)}},
-        {"15/4", PrintPit5_15Page4, {}},
-        {"13/4", PrintPit5Page4, {}},
+        {"13/2",
+         Pit5Printout.Pages[1],
+         {Right("0,00", 196, 177), Right("0,00", 196, 219), Right("0,00", 196, 245)}},
+        {"15/4", Pit5_15Printout.Pages[3], {}},
+        {"13/4", Pit5Printout.Pages[3], {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -168,7 +173,7 @@ TEST_F(Pit5DrukTest, PageOnePrintsTheHeaderAlikeInEveryEdition) {
     fill(*CurrentPit5_15);
     fill(*CurrentPit5_14);
     fill(*CurrentPit5);
-    for (void (*page)() : {PrintPit5_15Page1, PrintPit5_14Page1, PrintPit5Page1}) {
+    for (void (*page)() : {Pit5_15Printout.Pages[0], Pit5_14Printout.Pages[0], Pit5Printout.Pages[0]}) {
         Print(page);
         EXPECT_EQ(Row(17, 210, 16), QStringLiteral("5260001246"));
         EXPECT_TRUE(Drew(At("5", 17, 16)));
@@ -197,7 +202,7 @@ TEST_F(Pit5DrukTest, PartnersBoxesAndCountsOfEditionFifteen) {
     r.P146 = 2;
     r.P103 = QStringLiteral("Zakład");
 
-    Print(PrintPit5_15Page3);
+    Print(Pit5_15Printout.Pages[2]);
     EXPECT_EQ(Row(38, 124, 210), QStringLiteral("123-456-78-90"));
     EXPECT_TRUE(Drew(At("1", 38, 210)));
     EXPECT_EQ(Row(124, 210, 210), QStringLiteral("987654321"));
@@ -205,7 +210,7 @@ TEST_F(Pit5DrukTest, PartnersBoxesAndCountsOfEditionFifteen) {
     EXPECT_TRUE(Drew(At(QStringLiteral("SPÓŁKA"), 21, 218.5)));
 
     SetMargin(QStringLiteral("P5"), 4, 2, -1);
-    Print(PrintPit5_15Page4);
+    Print(Pit5_15Printout.Pages[3]);
     // Part L.1 and L.2 are in use, so their share, income and costs print, if only as 0,00.
     const std::vector<Drawn> page4 = {At(QStringLiteral("ZAKŁAD"), 18, 42),
                                       At("X", 96, 59),
@@ -234,11 +239,11 @@ TEST_F(Pit5DrukTest, EditionThirteenPrintsAtItsOwnPlaces) {
     r.P108_1 = true;
     r.P132 = 1;
 
-    Print(PrintPit5Page3);
+    Print(Pit5Printout.Pages[2]);
     EXPECT_EQ(Row(40.5, 127, 237), QStringLiteral("111-222-33-44"));
     EXPECT_TRUE(Drew(At("1", 40.5, 237)));
 
-    Print(PrintPit5Page4);
+    Print(Pit5Printout.Pages[3]);
     const std::vector<Drawn> expected = {At(QStringLiteral("PIERWSZA"), 37.5, 42.5),
                                          At("X", 147, 60),
                                          Right("0,00", 50, 68),

@@ -4,9 +4,7 @@
 
 #include "core/Margins.h"
 #include "overprint/RecordingCanvas.h"
-#include "overprint/pit/FPit5LDruk.h"
-#include "overprint/pit/FPit5L_2Druk.h"
-#include "overprint/pit/FPit5L_3Druk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
@@ -41,9 +39,9 @@ struct Edition {
 };
 
 const Edition Editions[] = {
-    {1, {PrintPit5LPage1, PrintPit5LPage2, PrintPit5LPage3}},
-    {2, {PrintPit5L_2Page1, PrintPit5L_2Page2, PrintPit5L_2Page3}},
-    {3, {PrintPit5L_3Page1, PrintPit5L_3Page2, PrintPit5L_3Page3}},
+    {1, {Pit5LPrintout.Pages[0], Pit5LPrintout.Pages[1], Pit5LPrintout.Pages[2]}},
+    {2, {Pit5L_2Printout.Pages[0], Pit5L_2Printout.Pages[1], Pit5L_2Printout.Pages[2]}},
+    {3, {Pit5L_3Printout.Pages[0], Pit5L_3Printout.Pages[1], Pit5L_3Printout.Pages[2]}},
 };
 
 } // namespace

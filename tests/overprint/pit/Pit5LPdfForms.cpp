@@ -3,9 +3,7 @@
 // k zloty 25 grosze.
 
 #include "../PdfForms.h"
-#include "overprint/pit/FPit5LDruk.h"
-#include "overprint/pit/FPit5L_2Druk.h"
-#include "overprint/pit/FPit5L_3Druk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
 #include "records/pit/TPit5L_3.h"
@@ -64,10 +62,13 @@ PdfForm Pit5LRow(const char* name, R* const& current, WspTable table, std::array
 std::vector<PdfForm> Pit5LPdfForms() {
     return {
         Pit5LRow<TPit5L>("PIT-5L edition 1", CurrentPit5L, Pit5LWsp,
-                         {PrintPit5LPage1, PrintPit5LPage2, PrintPit5LPage3}, Pit5LPageItems),
+                         {Pit5LPrintout.Pages[0], Pit5LPrintout.Pages[1], Pit5LPrintout.Pages[2]},
+                         Pit5LPrintout.Items),
         Pit5LRow<TPit5L_2>("PIT-5L edition 2", CurrentPit5L_2, Pit5L_2Wsp,
-                           {PrintPit5L_2Page1, PrintPit5L_2Page2, PrintPit5L_2Page3}, Pit5L_2PageItems),
+                           {Pit5L_2Printout.Pages[0], Pit5L_2Printout.Pages[1], Pit5L_2Printout.Pages[2]},
+                           Pit5L_2Printout.Items),
         Pit5LRow<TPit5L_3>("PIT-5L edition 3", CurrentPit5L_3, Pit5L_3Wsp,
-                           {PrintPit5L_3Page1, PrintPit5L_3Page2, PrintPit5L_3Page3}, Pit5L_3PageItems),
+                           {Pit5L_3Printout.Pages[0], Pit5L_3Printout.Pages[1], Pit5L_3Printout.Pages[2]},
+                           Pit5L_3Printout.Items),
     };
 }

@@ -2,9 +2,7 @@
 // reads filled from the items themselves.
 
 #include "../PdfFill.h"
-#include "overprint/pit/FPit5Druk.h"
-#include "overprint/pit/FPit5_14Druk.h"
-#include "overprint/pit/FPit5_15Druk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "sheets/pit/FPit5Wsp.h"
 #include "sheets/pit/FPit5_14Wsp.h"
 #include "sheets/pit/FPit5_15Wsp.h"
@@ -15,15 +13,16 @@ using pdf_fill::NumberedPages;
 std::vector<PdfForm> Pit5PdfForms() {
     return {
         ItemsRow<TPit5>("PIT-5 edition 13", CurrentPit5, Pit5Wsp,
-                        NumberedPages<TPit5>({PrintPit5Page1, PrintPit5Page2, PrintPit5Page3, PrintPit5Page4},
-                                             Pit5PageItems)),
+                        NumberedPages<TPit5>({Pit5Printout.Pages[0], Pit5Printout.Pages[1],
+                                              Pit5Printout.Pages[2], Pit5Printout.Pages[3]},
+                                             Pit5Printout.Items)),
         ItemsRow<TPit5_14>("PIT-5 edition 14", CurrentPit5_14, Pit5_14Wsp,
-                           NumberedPages<TPit5_14>(
-                               {PrintPit5_14Page1, PrintPit5_14Page2, PrintPit5_14Page3, PrintPit5_14Page4},
-                               Pit5_14PageItems)),
+                           NumberedPages<TPit5_14>({Pit5_14Printout.Pages[0], Pit5_14Printout.Pages[1],
+                                                    Pit5_14Printout.Pages[2], Pit5_14Printout.Pages[3]},
+                                                   Pit5_14Printout.Items)),
         ItemsRow<TPit5_15>("PIT-5 edition 15", CurrentPit5_15, Pit5_15Wsp,
-                           NumberedPages<TPit5_15>(
-                               {PrintPit5_15Page1, PrintPit5_15Page2, PrintPit5_15Page3, PrintPit5_15Page4},
-                               Pit5_15PageItems)),
+                           NumberedPages<TPit5_15>({Pit5_15Printout.Pages[0], Pit5_15Printout.Pages[1],
+                                                    Pit5_15Printout.Pages[2], Pit5_15Printout.Pages[3]},
+                                                   Pit5_15Printout.Items)),
     };
 }

@@ -3,10 +3,8 @@
 // PIT-8A, the payer's name lines on one line, the NIPs, boxes, dates and lists.
 
 #include "overprint/RecordingCanvas.h"
-#include "overprint/pit/FPit11_12Druk.h"
-#include "overprint/pit/FPit13Druk.h"
-#include "overprint/pit/FPit8ADruk.h"
 #include "overprint/pit/PitPayerItems.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
 
 #include <algorithm>
@@ -62,9 +60,9 @@ TEST_F(Pit8ADrukTest, EveryPageIsOneJobTitledWithItsForm) {
         void (*Page)();
         const char* Title;
     } pages[] = {
-        {PrintPit8APage1, "PIT-8A - Strona 1"},       {PrintPit8APage2, "PIT-8A - Strona 2"},
-        {PrintPit11_12Page1, "PIT-11/8B - Strona 1"}, {PrintPit11_12Page2, "PIT-11/8B - Strona 2"},
-        {PrintPit13Page1, "PIT-13 - Strona 1"},       {PrintPit13Page2, "PIT-13 - Strona 2"},
+        {Pit8APrintout.Pages[0], "PIT-8A - Strona 1"},    {Pit8APrintout.Pages[1], "PIT-8A - Strona 2"},
+        {Pit11Printout.Pages[0], "PIT-11/8B - Strona 1"}, {Pit11Printout.Pages[1], "PIT-11/8B - Strona 2"},
+        {Pit13Printout.Pages[0], "PIT-13 - Strona 1"},    {Pit13Printout.Pages[1], "PIT-13 - Strona 2"},
     };
     for (const auto& p : pages) {
         Print(p.Page);
@@ -84,7 +82,7 @@ TEST_F(Pit8ADrukTest, Pit8ABasesInWholeZlotyTheRestWithGrosze) {
     r.Slot(49) = 5_zl;
     r.Slot(51) = 200_zl;
     r.Slot(53) = 150.5_zl;
-    Print(PrintPit8APage2);
+    Print(Pit8APrintout.Pages[1]);
     EXPECT_TRUE(Drew(Right("1 235", 144, 48)));
     EXPECT_TRUE(Drew(Right("123,46", 198, 48)));
     EXPECT_TRUE(Drew(Right("19,00", 155, 82)));
@@ -104,9 +102,9 @@ TEST_F(Pit8ADrukTest, ThePayersNameLinesPrintOnOneLine) {
     const Drawn expected11 = At(expected8A.Text, 17.5, 136);
     CurrentPit8A->P8 = lines;
     CurrentPit11->P8 = lines;
-    Print(PrintPit8APage1);
+    Print(Pit8APrintout.Pages[0]);
     EXPECT_TRUE(Drew(expected8A));
-    Print(PrintPit11_12Page1);
+    Print(Pit11Printout.Pages[0]);
     EXPECT_TRUE(Drew(expected11));
     EXPECT_EQ(PayerNameLine({}), QString());
 }
@@ -119,7 +117,7 @@ TEST_F(Pit8ADrukTest, Pit11NipsDatesAndBoxes) {
     r.P4 = QDate(2006, 1, 1);
     r.P33_3 = true;
     r.P19 = QStringLiteral("871-100-22-3");
-    Print(PrintPit11_12Page1);
+    Print(Pit11Printout.Pages[0]);
     EXPECT_TRUE(Drew(At(QStringLiteral("-"), 16.5 + 3 * 69.0 / 13, 15.5)));
     EXPECT_EQ(DrawnAtY(15.5), 13);
     EXPECT_TRUE(Drew(At(QStringLiteral("0"), 50.5, 49)));
@@ -128,7 +126,7 @@ TEST_F(Pit8ADrukTest, Pit11NipsDatesAndBoxes) {
     EXPECT_TRUE(Drew(At(QStringLiteral("X"), 17.5, 266.5)));
 
     r.P19 = QStringLiteral("871-100-22-33");
-    Print(PrintPit11_12Page1);
+    Print(Pit11Printout.Pages[0]);
     EXPECT_TRUE(Drew(At(QStringLiteral("8"), 19.5, 201)));
     EXPECT_TRUE(Drew(At(QStringLiteral("3"), 19.5 + 53.5, 201)));
 }
@@ -138,12 +136,12 @@ TEST_F(Pit8ADrukTest, Pit11NipsDatesAndBoxes) {
 TEST_F(Pit8ADrukTest, Pit13NipRaisedToTheTopEdge) {
     canvas.Offset = QPoint(0, 50); // 5 mm unprintable: 3.5 mm - 5 mm is above the sheet
     CurrentPit13->P1 = QStringLiteral("526-000-12-46");
-    Print(PrintPit13Page1);
+    Print(Pit13Printout.Pages[0]);
     EXPECT_TRUE(Drew({Px(5), 0, QStringLiteral("5")}));
     EXPECT_TRUE(Drew({Px(5 + 53.5), 0, QStringLiteral("6")}));
 
     CurrentPit13->P1 = QStringLiteral("526-000-12");
-    Print(PrintPit13Page1);
+    Print(Pit13Printout.Pages[0]);
     EXPECT_EQ(DrawnAtY(0), 0);
 }
 
@@ -151,7 +149,7 @@ TEST_F(Pit8ADrukTest, Pit13NipRaisedToTheTopEdge) {
 TEST_F(Pit8ADrukTest, Pit13DecisionsPrintLineByLine) {
     CurrentPit13->P37 = QStringList{QStringLiteral("de/1/06"), QStringLiteral("de/2/06")};
     CurrentPit13->P38 = QStringList{QStringLiteral("12-05-2006"), QStringLiteral("30-06-2006")};
-    Print(PrintPit13Page2);
+    Print(Pit13Printout.Pages[1]);
     const int line = RecordingCanvas::LineHeight;
     EXPECT_TRUE(Drew(At(QStringLiteral("DE/1/06"), 10, 13.5)));
     EXPECT_TRUE(Drew({Px(10), Px(13.5) + line, QStringLiteral("DE/2/06")}));

@@ -3,9 +3,7 @@
 // address whose parts each have a first word of their own; both boxes of each group set.
 
 #include "../PdfForms.h"
-#include "overprint/pit/FPit11_12Druk.h"
-#include "overprint/pit/FPit13Druk.h"
-#include "overprint/pit/FPit8ADruk.h"
+#include "overprint/pit/PitPrintouts.h"
 #include "sheets/pit/FPit11Wsp.h"
 #include "sheets/pit/FPit13Wsp.h"
 #include "sheets/pit/FPit8AWsp.h"
@@ -102,11 +100,11 @@ PdfForm FormRow(const char* name, void (*fill)(), R* const& current, WspTable ta
 
 std::vector<PdfForm> Pit8APdfForms() {
     return {
-        FormRow<TPit8A>("PIT-8A", &FillPit8A, CurrentPit8A, Pit8AWsp, Pit8APageItems,
-                        {PrintPit8APage1, PrintPit8APage2}),
-        FormRow<TPit11>("PIT-11", &FillPit11, CurrentPit11, Pit11Wsp, Pit11PageItems,
-                        {PrintPit11_12Page1, PrintPit11_12Page2}),
-        FormRow<TPit13>("PIT-13", &FillPit13, CurrentPit13, Pit13Wsp, Pit13PageItems,
-                        {PrintPit13Page1, PrintPit13Page2}),
+        FormRow<TPit8A>("PIT-8A", &FillPit8A, CurrentPit8A, Pit8AWsp, Pit8APrintout.Items,
+                        {Pit8APrintout.Pages[0], Pit8APrintout.Pages[1]}),
+        FormRow<TPit11>("PIT-11", &FillPit11, CurrentPit11, Pit11Wsp, Pit11Printout.Items,
+                        {Pit11Printout.Pages[0], Pit11Printout.Pages[1]}),
+        FormRow<TPit13>("PIT-13", &FillPit13, CurrentPit13, Pit13Wsp, Pit13Printout.Items,
+                        {Pit13Printout.Pages[0], Pit13Printout.Pages[1]}),
     };
 }

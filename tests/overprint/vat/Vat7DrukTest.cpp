@@ -5,8 +5,7 @@
 #include "../RecordingCanvas.h"
 #include "core/Amounts.h"
 #include "core/Margins.h"
-#include "overprint/vat/FVat7Druk.h"
-#include "overprint/vat/FVat7_9Druk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "records/CurrentRecords.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +63,7 @@ TEST_F(Vat7DrukTest, Edition9Page1PlacesTheHeaderBoxesAndAmounts) {
     r.P8_1 = true;
     r.SetValue(20, Currency::FromZloty(1234567));
     r.SetValue(25, Currency::FromZloty(100)); // its base, 24, is 0 and prints with it
-    PrintVat7_9Page1();
+    Vat7_9Printout.Pages[0]();
 
     EXPECT_EQ(canvas.Events,
               (QStringList{QStringLiteral("portrait"), QStringLiteral("begin VAT-7 - Strona 1"),
@@ -104,7 +103,7 @@ TEST_F(Vat7DrukTest, Edition9Page2TakesItsOwnMarginsAndPrintsTheTotals) {
     r.P67 = QStringLiteral("Kowalski");
     r.P69 = QStringLiteral("tel. 12 345");
     r.P70 = QDate(2006, 4, 20);
-    PrintVat7_9Page2();
+    Vat7_9Printout.Pages[1]();
 
     EXPECT_EQ(canvas.Events[1], QStringLiteral("begin VAT-7 - Strona 2"));
     const int dx = 30, dy = -20;
@@ -133,14 +132,14 @@ TEST_F(Vat7DrukTest, Edition8PrintsItsOwnPositionsAndBoxes) {
     r.P56_4 = true;
     r.P64 = QStringLiteral("kom. 600 100 200");
     r.SetValue(22, Currency::FromZloty(2000));
-    PrintVat7Page1();
+    Vat7Printout.Pages[0]();
     ExpectDrawn({{190, 170, QStringLiteral("5")},
                  EndingAt(1490, 1605, QStringLiteral("2\u00a0000")),
                  EndingAt(2000, 1605, QStringLiteral("0"))});
     EXPECT_TRUE(Crosses().empty());
 
     canvas.Texts.clear();
-    PrintVat7Page2();
+    Vat7Printout.Pages[1]();
     const std::vector<Drawn> crosses = {{640, 1940, QStringLiteral("X")}, {1400, 1940, QStringLiteral("X")}};
     EXPECT_EQ(Crosses(), crosses);
     ExpectDrawn({

@@ -4,7 +4,7 @@
 // the sheets of one command make one document, and a sheet that fails leaves none of it.
 
 #include "../PdfPlaces.h"
-#include "overprint/vat/FVat7_9Druk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "sheets/vat/FVat7_9Wsp.h"
 
 #include <QDir>
@@ -39,7 +39,7 @@ TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
     r.P66 = QStringLiteral("Michał");
     r.P70 = QDate(2006, 12, 20);
 
-    const std::vector<Word> page1 = PrintToPdf(PrintVat7_9Page1, QStringLiteral("page1.pdf"));
+    const std::vector<Word> page1 = PrintToPdf(Vat7_9Printout.Pages[0], QStringLiteral("page1.pdf"));
     for (const Expected& e : {
              Expected{QStringLiteral("5"), 17, 16.5},
              Expected{QStringLiteral("6"), 17 + 12 * 69.0 / 13, 16.5}, // the 13th cell
@@ -58,7 +58,7 @@ TEST_F(Vat7PdfTest, ValuesLieAtTheirPlacesOnTheSheet) {
         return w.Text == QStringLiteral("ŁÓDŹ-BAŁUTY") && std::abs(w.Top - 59.5) <= 0.1;
     }));
 
-    const std::vector<Word> page2 = PrintToPdf(PrintVat7_9Page2, QStringLiteral("page2.pdf"));
+    const std::vector<Word> page2 = PrintToPdf(Vat7_9Printout.Pages[1], QStringLiteral("page2.pdf"));
     for (const Expected& e : {
              Expected{QStringLiteral("321"), 196, 41.5, true},
              Expected{QStringLiteral("MICHAŁ"), 18, 230},
@@ -83,9 +83,9 @@ TEST_F(Vat7PdfTest, ADocumentHoldsItsSheetsInTheOrderPrinted) {
     CurrentPrinter().setOutputFileName(pdf);
     {
         PrintDocument document(CurrentPrinter(), QStringLiteral("VAT-7"));
-        PrintVat7_9Page2();
-        PrintVat7_9Page1();
-        PrintVat7_9Page2();
+        Vat7_9Printout.Pages[1]();
+        Vat7_9Printout.Pages[0]();
+        Vat7_9Printout.Pages[1]();
         EXPECT_FALSE(QFile::exists(pdf)); // written when the document is committed
         document.Commit();
     }
@@ -123,7 +123,7 @@ TEST_F(Vat7PdfTest, AFailedSheetLeavesNoPartOfItsDocument) {
         CurrentPrinter().setOutputFileName(pdf);
         if (c.inDocument) {
             PrintDocument document(CurrentPrinter(), QStringLiteral("VAT-7"));
-            PrintVat7_9Page1();
+            Vat7_9Printout.Pages[0]();
             EXPECT_THROW(failingPage(), std::out_of_range);
         } else {
             EXPECT_THROW(failingPage(), std::out_of_range);

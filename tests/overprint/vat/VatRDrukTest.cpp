@@ -4,9 +4,7 @@
 
 #include "../RecordingCanvas.h"
 #include "core/Margins.h"
-#include "overprint/vat/FVatRDruk.h"
-#include "overprint/vat/FVatRUEDruk.h"
-#include "overprint/vat/FVatZ_4Druk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "records/CurrentRecords.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +42,13 @@ TEST_F(VatRDrukTest, EachPageIsOneJobWithTheMarginsOfItsSymbolAndPage) {
         Drawn First; // where the page's name (or first name) lands
     };
     for (const Case& c : {
-             Case{PrintVatRPage1, "VAT-R - Strona 1", {220, 1850, QStringLiteral("NAZWA")}},
-             Case{PrintVatRPage2, "VAT-R - Strona 2", {165 + 30, 2290 - 20, QStringLiteral("ANNA")}},
-             Case{PrintVatRUEPage1, "VAT-R/UE - Strona 1", {225 - 10, 835 + 40, QStringLiteral("NAZWA")}},
-             Case{PrintVatZ_4Page1, "VAT-Z - Strona 1", {210 + 20, 1100 + 10, QStringLiteral("NAZWA")}},
+             Case{VatRPrintout.Pages[0], "VAT-R - Strona 1", {220, 1850, QStringLiteral("NAZWA")}},
+             Case{VatRPrintout.Pages[1], "VAT-R - Strona 2", {165 + 30, 2290 - 20, QStringLiteral("ANNA")}},
+             Case{VatRUEPrintout.Pages[0],
+                  "VAT-R/UE - Strona 1",
+                  {225 - 10, 835 + 40, QStringLiteral("NAZWA")}},
+             Case{
+                 VatZ_4Printout.Pages[0], "VAT-Z - Strona 1", {210 + 20, 1100 + 10, QStringLiteral("NAZWA")}},
          }) {
         SCOPED_TRACE(c.Title);
         canvas.Events.clear();
@@ -79,7 +80,7 @@ TEST_F(VatRDrukTest, AVatRPeriodPrintsOnlyWhenBothNumbersAreGiven) {
         TVatR& r = *CurrentVatR;
         r.P33a = c.Miesiac;
         r.P33b = c.Rok;
-        PrintVatRPage2();
+        VatRPrintout.Pages[1]();
         EXPECT_EQ(canvas.Words(), c.Printed);
         if (c.Printed.size() == 6) {
             EXPECT_EQ(canvas.Texts[0], (Drawn{1485, 1260, QStringLiteral("0")}));
@@ -102,7 +103,7 @@ TEST_F(VatRDrukTest, AVatZPeriodPrintsEachNumberThatIsGiven) {
         TVatZ_4& r = *CurrentVatZ_4;
         r.P23Mies = c.Miesiac;
         r.P23Rok = c.Rok;
-        PrintVatZ_4Page1();
+        VatZ_4Printout.Pages[0]();
         EXPECT_EQ(canvas.Words(), c.Printed);
         if (c.Rok > 0) {
             EXPECT_EQ(canvas.Texts[c.Miesiac > 0 ? 2 : 0], (Drawn{950 + 125, 1945, QStringLiteral("2")}));
@@ -114,11 +115,11 @@ TEST_F(VatRDrukTest, AVatZPeriodPrintsEachNumberThatIsGiven) {
 // none above position 29 of VAT-R when no box of position 28 is set.
 TEST_F(VatRDrukTest, OnlyTheBoxesThatAreSetGetACross) {
     CurrentVatRUE->P4_3 = true;
-    PrintVatRUEPage1();
+    VatRUEPrintout.Pages[0]();
     EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{{265, 1150, QStringLiteral("X")}}));
     canvas.Texts.clear();
     CurrentVatR->P30_2 = true;
-    PrintVatRPage2();
+    VatRPrintout.Pages[1]();
     EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{{195, 1020, QStringLiteral("X")}}));
 }
 

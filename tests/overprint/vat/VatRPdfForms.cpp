@@ -2,19 +2,21 @@
 // item reads filled from the items themselves.
 
 #include "../PdfFill.h"
-#include "overprint/vat/FVatRDruk.h"
-#include "overprint/vat/FVatRUEDruk.h"
-#include "overprint/vat/FVatZ_4Druk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "sheets/vat/FVatRUEWsp.h"
 #include "sheets/vat/FVatRWsp.h"
+#include "sheets/vat/FVatZ_4Wsp.h"
 
 using pdf_fill::ItemsRow;
 
 std::vector<PdfForm> VatRPdfForms() {
     return {
-        ItemsRow<TVatR>("VAT-R", CurrentVatR, VatRWsp,
-                        {{PrintVatRPage1, VatRPage1Items()}, {PrintVatRPage2, VatRPage2Items()}}),
-        ItemsRow<TVatRUE>("VAT-R/UE", CurrentVatRUE, VatRUEWsp, {{PrintVatRUEPage1, VatRUEPage1Items()}}),
-        ItemsRow<TVatZ_4>("VAT-Z", CurrentVatZ_4, VatZ_4Wsp, {{PrintVatZ_4Page1, VatZ_4Page1Items()}}),
+        ItemsRow<TVatR>(
+            "VAT-R", CurrentVatR, VatRWsp,
+            {{VatRPrintout.Pages[0], VatRPrintout.Items(1)}, {VatRPrintout.Pages[1], VatRPrintout.Items(2)}}),
+        ItemsRow<TVatRUE>("VAT-R/UE", CurrentVatRUE, VatRUEWsp,
+                          {{VatRUEPrintout.Pages[0], VatRUEPrintout.Items(1)}}),
+        ItemsRow<TVatZ_4>("VAT-Z", CurrentVatZ_4, VatZ_4Wsp,
+                          {{VatZ_4Printout.Pages[0], VatZ_4Printout.Items(1)}}),
     };
 }

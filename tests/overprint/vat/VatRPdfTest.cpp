@@ -1,8 +1,7 @@
 // VAT-R and VAT-Z printed through the real printer into PDF files and read back with
 // pdftotext: texts come out in capitals with their Polish letters.
 
-#include "overprint/vat/FVatRDruk.h"
-#include "overprint/vat/FVatZ_4Druk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "support/PdfFixture.h"
 
 #include <algorithm>
@@ -27,8 +26,8 @@ private:
 TEST_F(VatRPdfTest, TextsPrintInCapitalsWithTheirPolishLetters) {
     CurrentVatR->P10 = QStringLiteral("Zakład Usług Różnych");
     CurrentVatZ_4->P6 = QStringLiteral("Łódzka spółka");
-    const std::vector<Word> r = PrintToPdf(PrintVatRPage1);
-    const std::vector<Word> z = PrintToPdf(PrintVatZ_4Page1);
+    const std::vector<Word> r = PrintToPdf(VatRPrintout.Pages[0]);
+    const std::vector<Word> z = PrintToPdf(VatZ_4Printout.Pages[0]);
     const auto has = [](const std::vector<Word>& words, const char* text, double y) {
         return std::any_of(words.begin(), words.end(), [&](const Word& w) {
             return w.Text == QString::fromUtf8(text) && std::abs(w.Top - y) <= 0.1;

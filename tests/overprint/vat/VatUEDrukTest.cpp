@@ -3,9 +3,7 @@
 
 #include "../RecordingCanvas.h"
 #include "core/Amounts.h"
-#include "overprint/vat/FVatUEADruk.h"
-#include "overprint/vat/FVatUEBDruk.h"
-#include "overprint/vat/FVatUEDruk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
@@ -79,9 +77,9 @@ TEST_F(VatUEDrukTest, EachPageIsAJobOfItsKind) {
         const char* Title;
         bool Empty;
     };
-    for (const Case& c : {Case{PrintVatUEPage2, "VAT-UE - Strona 2", true},
-                          Case{PrintVatUEAPage2, "VAT-UE/A - Strona 2", true},
-                          Case{PrintVatUEBPage1, "VAT-UE/B - Strona 1", false}}) {
+    for (const Case& c : {Case{VatUEPrintout.Pages[1], "VAT-UE - Strona 2", true},
+                          Case{VatUEAPrintout.Pages[1], "VAT-UE/A - Strona 2", true},
+                          Case{VatUEBPrintout.Pages[0], "VAT-UE/B - Strona 1", false}}) {
         canvas.Events.clear();
         canvas.Texts.clear();
         c.Page();
@@ -105,13 +103,13 @@ TEST_F(VatUEDrukTest, WhatTheVatUEPagesLeaveOut) {
     r.Mies = 2;
     r.P19 = 0;
     r.P20 = 100;
-    PrintVatUEPage1();
+    VatUEPrintout.Pages[0]();
     EXPECT_TRUE(Drawn(QStringLiteral("D")) && Drawn(QStringLiteral("E")) && Drawn(QStringLiteral("ABC123")));
     for (const QString& line : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("E")})
         EXPECT_TRUE(Drawn(line)) << line.toStdString();
     EXPECT_FALSE(Drawn(QStringLiteral("0"))) << "the zero amount of row 1";
     canvas.Texts.clear();
-    PrintVatUEPage2();
+    VatUEPrintout.Pages[1]();
     const QString amount = FormatWholeAmount(Currency::FromZloty(1234567));
     EXPECT_EQ(canvas.Words(),
               (QStringList{QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("XY9"), amount}));
@@ -127,7 +125,7 @@ TEST_F(VatUEDrukTest, TheSheetNumberFillsItsTwoBoxes) {
           std::pair{100, QStringList{"1", "0", "0"}}}) {
         canvas.Texts.clear();
         CurrentVatUEA->P6 = number;
-        PrintVatUEAPage1();
+        VatUEAPrintout.Pages[0]();
         QStringList drawn;
         for (const ::Drawn& d : canvas.Texts)
             if (d.Y == 390 && d.X >= 1714)

@@ -3,9 +3,7 @@
 // given a code, a number and a mark of its own.
 
 #include "../PdfFill.h"
-#include "overprint/vat/FVatUEADruk.h"
-#include "overprint/vat/FVatUEBDruk.h"
-#include "overprint/vat/FVatUEDruk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "sheets/vat/FVatUEAWsp.h"
 #include "sheets/vat/FVatUEBWsp.h"
 #include "sheets/vat/FVatUEWsp.h"
@@ -37,13 +35,16 @@ void BesideSheet(TVatUEA& r) {
 std::vector<PdfForm> VatUEPdfForms() {
     return {
         ItemsRow<TVatUE>("VAT-UE", CurrentVatUE, VatUEWsp,
-                         {{PrintVatUEPage1, VatUEPage1Items()}, {PrintVatUEPage2, VatUEPage2Items()}},
+                         {{VatUEPrintout.Pages[0], VatUEPrintout.Items(1)},
+                          {VatUEPrintout.Pages[1], VatUEPrintout.Items(2)}},
                          &BesideVatUE),
         ItemsRow<TVatUEA>("VAT-UE/A", CurrentVatUEA, VatUEAWsp,
-                          {{PrintVatUEAPage1, VatUEAPage1Items()}, {PrintVatUEAPage2, VatUEAPage2Items()}},
+                          {{VatUEAPrintout.Pages[0], VatUEAPrintout.Items(1)},
+                           {VatUEAPrintout.Pages[1], VatUEAPrintout.Items(2)}},
                           &BesideSheet),
-        ItemsRow<TVatUEA, TVatUEB>(
-            "VAT-UE/B", CurrentVatUEB, VatUEBWsp,
-            {{PrintVatUEBPage1, VatUEAPage1Items()}, {PrintVatUEBPage2, VatUEAPage2Items()}}, &BesideSheet),
+        ItemsRow<TVatUEA, TVatUEB>("VAT-UE/B", CurrentVatUEB, VatUEBWsp,
+                                   {{VatUEBPrintout.Pages[0], VatUEAPrintout.Items(1)},
+                                    {VatUEBPrintout.Pages[1], VatUEAPrintout.Items(2)}},
+                                   &BesideSheet),
     };
 }

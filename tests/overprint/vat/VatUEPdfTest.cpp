@@ -4,9 +4,7 @@
 // NIP and the sheet number's second box in their places.
 
 #include "../PdfPlaces.h"
-#include "overprint/vat/FVatUEADruk.h"
-#include "overprint/vat/FVatUEBDruk.h"
-#include "overprint/vat/FVatUEDruk.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "records/vat/TVatUE.h"
 #include "records/vat/TVatUEA.h"
 #include "sheets/vat/FVatUEAWsp.h"
@@ -51,12 +49,12 @@ TEST_F(VatUEPdfTest, EachPageHoldsItsOwnRowsAndPage1TheHeader) {
         bool Sheet;
     };
     for (const Form& f : {
-             Form{"VAT-UE", VatUEWsp, PrintVatUEPage1, PrintVatUEPage2, TVatUE::PierwszyWiersz,
+             Form{"VAT-UE", VatUEWsp, VatUEPrintout.Pages[0], VatUEPrintout.Pages[1], TVatUE::PierwszyWiersz,
                   TVatUE::Wierszy, 10, false},
-             Form{"VAT-UE/A", VatUEAWsp, PrintVatUEAPage1, PrintVatUEAPage2, TVatUEA::PierwszyWiersz,
-                  TVatUEA::Wierszy, 21, true},
-             Form{"VAT-UE/B", VatUEBWsp, PrintVatUEBPage1, PrintVatUEBPage2, TVatUEA::PierwszyWiersz,
-                  TVatUEA::Wierszy, 21, true},
+             Form{"VAT-UE/A", VatUEAWsp, VatUEAPrintout.Pages[0], VatUEAPrintout.Pages[1],
+                  TVatUEA::PierwszyWiersz, TVatUEA::Wierszy, 21, true},
+             Form{"VAT-UE/B", VatUEBWsp, VatUEBPrintout.Pages[0], VatUEBPrintout.Pages[1],
+                  TVatUEA::PierwszyWiersz, TVatUEA::Wierszy, 21, true},
          }) {
         SCOPED_TRACE(f.Name);
         const WspTable& t = f.Table;

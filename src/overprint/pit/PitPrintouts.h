@@ -1,0 +1,102 @@
+#pragma once
+
+// The PIT forms overprinted onto their paper forms: each edition's print jobs, page by
+// page, and what each page prints (Printout).
+
+#include "overprint/OverprintPage.h"
+#include "records/pit/TPit11.h"
+#include "records/pit/TPit13.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
+#include "records/pit/TPit5.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
+#include "records/pit/TPit5_14.h"
+#include "records/pit/TPit5_15.h"
+#include "records/pit/TPit8A.h"
+
+// The PIT-11/8B information overprinted onto the two pages of its paper form, from the
+// current record CurrentPit11, whatever edition is stored: page 1 the payer and the
+// taxpayer, page 2 the amounts, the PIT-R boxes and the person signing. Each page is one
+// print job titled "PIT-11/8B - Strona <n>", with the margins of "P11" and that page; every
+// amount prints in zloty and grosze.
+extern const Printout<TPit11> Pit11Printout;
+
+// The PIT-13 declaration overprinted onto the two pages of its paper form, from the current
+// record CurrentPit13, whatever edition is stored. Each page is one print job titled
+// "PIT-13 - Strona <n>", with the margins of "P13" and that page; every amount prints in
+// zloty and grosze.
+extern const Printout<TPit13> Pit13Printout;
+
+// The PIT-4 declaration of edition 15 overprinted onto the two pages of its paper form,
+// from the current record CurrentPit4. Each page is one print job titled
+// "PIT-4 - Strona <n>", with the margins of "P4" and that page; every amount prints in
+// zloty and grosze, each only when the record's print check says so.
+extern const Printout<TPit4> Pit4_15Printout;
+
+// The PIT-4 declaration of edition 16 overprinted onto the two pages of its paper form,
+// from the current record CurrentPit4_16. Each page is one print job titled
+// "PIT-4 - Strona <n>", with the margins of "P4" and that page; the counts of taxpayers
+// print as whole numbers, every other amount in zloty and grosze, each only when the
+// record's print check says so.
+extern const Printout<TPit4_16> Pit4_16Printout;
+
+// The PIT-4 declaration of edition 17 overprinted onto the two pages of its paper form,
+// from the current record CurrentPit4_17. Each page is one print job titled
+// "PIT-4 - Strona <n>", with the margins of "P4" and that page; the counts, the advances
+// with their total and positions 44, 45, 49, 50 and 52 print in whole zloty, the payments
+// and the rest of page 2 in zloty and grosze, each only when the record's print check
+// says so.
+extern const Printout<TPit4_17> Pit4_17Printout;
+
+// The PIT-5 declaration of edition 13 and the editions before it overprinted onto the four
+// pages of its paper form, from the current record CurrentPit5. Its part K has two rows
+// where edition 15 has four, so from position 34 on its numbers and places are its own.
+// Each page is one print job titled "PIT-5 - Strona <n>", with the margins of "P5" and that
+// page; every amount prints in zloty and grosze, only when the record's print check says so.
+extern const Printout<TPit5> Pit5Printout;
+
+// The PIT-5L declaration of edition 1 overprinted onto the three pages of its paper form,
+// from the current record CurrentPit5L. Each page is one print job titled
+// "PIT-5L - Strona <n>", with the margins of "P5L" and that page; every amount prints in
+// zloty and grosze, only when the record's print check says so.
+extern const Printout<TPit5L> Pit5LPrintout;
+
+// The PIT-5L declaration of edition 2 overprinted onto the three pages of its paper form,
+// from the current record CurrentPit5L_2. Each page is one print job titled
+// "PIT-5L - Strona <n>", with the margins of "P5L" and that page. The base of the tax
+// (27) prints in whole zloty, every other amount in zloty and grosze, each only when the
+// record's print check says so.
+extern const Printout<TPit5L_2> Pit5L_2Printout;
+
+// The PIT-5L declaration of edition 3 overprinted onto the three pages of its paper form,
+// from the current record CurrentPit5L_3. Each page is one print job titled
+// "PIT-5L - Strona <n>", with the margins of "P5L" and that page. The base of the tax
+// (27), the advances (31 to 33) and positions 36 to 42 print in whole zloty, every other
+// amount in zloty and grosze, each only when the record's print check says so.
+extern const Printout<TPit5L_3> Pit5L_3Printout;
+
+// The PIT-5 declaration of edition 14 overprinted onto the four pages of its paper form,
+// from the current record CurrentPit5_14: the pages of edition 15, at the same places, with
+// every amount in zloty and grosze. Each page is one print job titled "PIT-5 - Strona <n>",
+// with the margins of "P5" and that page; an amount prints only when the record's print
+// check says so.
+extern const Printout<TPit5_14> Pit5_14Printout;
+
+// The PIT-5 declaration of edition 15 overprinted onto the four pages of its paper form,
+// from the current record CurrentPit5_15. Each page is one print job titled
+// "PIT-5 - Strona <n>", with the margins of "P5" and that page. Positions 44, 52 to 54 and
+// 57 to 63 print in whole zloty, every other amount in zloty and grosze, each only when
+// the record's print check says so.
+extern const Printout<TPit5_15> Pit5_15Printout;
+
+// The PIT-8A declaration overprinted onto the two pages of its paper form, from the current
+// record CurrentPit8A, whatever edition is stored. Each page is one print job titled
+// "PIT-8A - Strona <n>", with the margins of "P8A" and that page. On page 2 the bases of
+// the tax rows (the first column, ending at X 144) print in whole zloty, every other amount
+// in zloty and grosze.
+extern const Printout<TPit8A> Pit8APrintout;
+// The positions of page 2 printed in whole zloty: the base of each tax row.
+bool Pit8AWholeZloty(int pole);
