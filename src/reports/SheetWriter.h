@@ -136,6 +136,23 @@ public:
 
 private:
     int labels_ = 0, memos_ = 0, boxes_ = 0;
+
+public:
+    // White text in one line: a symbol, title or edition mark the form prints on white.
+    PageComponent& Label(double x, double y, double w, double h, const QString& text, int size,
+                         bool bold = false);
+    // A white frame with nothing in it.
+    PageComponent& Outline(double x, double y, double w, double h);
+    // The cells of a NIP and of a month, from their place's corner.
+    PageComponent& NipCells(const QString& name, const QString& member, double x, double y, double w,
+                            double h);
+    PageComponent& MonthCells(const QString& name, const QString& member, double x, double y, double w,
+                              double h);
+    // A member's text on one line, and its lines wrapped within their place.
+    PageComponent& DataLabel(const QString& name, const QString& member, double x, double y, double w,
+                             double h);
+    PageComponent& DataMemo(const QString& name, const QString& member, double x, double y, double w,
+                            double h);
 };
 
 } // namespace sheet

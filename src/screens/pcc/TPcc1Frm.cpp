@@ -8,7 +8,7 @@ namespace {
 using R = TPcc1;
 using C = ScreenCells<R>;
 
-const SheetCells<R> S{Pcc1ScreenCaptions, Pcc1Headings};
+const SheetCells<R> S{Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts};
 
 constexpr std::array<QString R::*, 10> AddressB = {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                                                    &R::P16, &R::P17, &R::P18, &R::P19, &R::P20};
@@ -77,11 +77,8 @@ std::vector<CellDescription<R>> Wiersz(int k) {
 void Podatek(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Podatek"), QStringLiteral("TabSheet3"));
     SectionDescription<R>& f = page.Add(S.Heading("F.1."));
-    f.Row({C::Heading(QStringLiteral("Rodzaj czynności cywilnoprawnej")).Span(5),
-           C::Heading(QStringLiteral("Podstawa opodatkowania (art. 6), po zaokrągleniu do pełnych złotych"))
-               .Span(3),
-           C::Heading(QStringLiteral("Stawka podatku (art. 7)")).Span(2),
-           C::Heading(QStringLiteral("Obliczony należny podatek")).Span(2)});
+    f.Row({C::Heading(S.Fixed("F.1.kind")).Span(5), C::Heading(S.Fixed("F.1.base")).Span(3),
+           C::Heading(S.Fixed("F.1.rate")).Span(2), C::Heading(S.Fixed("F.1.tax")).Span(2)});
     f.RowGrid(0, TPcc1::Wierszy - 1, Wiersz);
     f.Row({C::Note(S(63)).Span(10), C::Computed(63, LabelFormat::Money).Span(2)});
 }
