@@ -176,33 +176,11 @@ void Writer::Edition(const QString& form, const QString& edition, int page, int 
     Add(page::Label(BandW - 9, y, 9, 5, QStringLiteral("/%1").arg(pages)).Font(8));
 }
 
-PageComponent& Writer::Label(double x, double y, double w, double h, const QString& text, int size,
-                             bool bold) {
-    return Add(page::Label(x, y, w, h, text).Font(size, bold));
-}
-
-PageComponent& Writer::Outline(double x, double y, double w, double h) {
-    return Add(page::Frame(x, y, w, h));
-}
-
-PageComponent& Writer::NipCells(const QString& name, const QString& member, double x, double y, double w,
-                                double h) {
-    return Add(page::NipCells(name, member, x, y, w, h));
-}
-
-PageComponent& Writer::MonthCells(const QString& name, const QString& member, double x, double y, double w,
-                                  double h) {
-    return Add(page::MonthCells(name, member, x, y, w, h));
-}
-
-PageComponent& Writer::DataLabel(const QString& name, const QString& member, double x, double y, double w,
-                                 double h) {
-    return Add(page::DataLabel(name, member, x, y, w, h));
-}
-
-PageComponent& Writer::DataMemo(const QString& name, const QString& member, double x, double y, double w,
-                                double h) {
-    return Add(page::DataMemo(name, member, x, y, w, h));
+PageComponent& Writer::Value(PartKind kind, const QString& name, const QString& member, double x, double y,
+                             double w, double h) {
+    PageComponent c = page::DataLabel(name, member, x, y, w, h);
+    c.Kind = kind;
+    return Add(c.Wrapped(kind == PartKind::Memo));
 }
 
 } // namespace sheet

@@ -53,7 +53,8 @@ const PageDescription& Ift1Page1() {
         s.Part("A.", 92);
         s.Frame(6, 97, 110.5, 0, BandW);
         // The office's name on its line, a name longer than the line cut at the frame.
-        s.DataLabel(QStringLiteral("FUrzad"), Member(6), 2, s.YOf(6) - 1.5, BandW - 4, 6).Wrapped();
+        s.Value(PartKind::Label, QStringLiteral("FUrzad"), Member(6), 2, s.YOf(6) - 1.5, BandW - 4, 6)
+            .Wrapped();
 
         s.Part("B.", 110.5);
         s.RowText(0, 115.5, 95, 4, S.Fixed("B.notNatural"), 7);

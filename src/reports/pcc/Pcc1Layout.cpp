@@ -45,9 +45,9 @@ PageDescription Page1() {
     BoundSheet s{p, Pcc1Sheet};
     const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 75, 15, s.Words(1));
-    s.NipCells(QStringLiteral("FNIP"), Member(1), s.XOf(1) - 1, s.YOf(1) - 1, 69, 4.5);
+    s.Value(PartKind::Nip, QStringLiteral("FNIP"), Member(1), s.XOf(1) - 1, s.YOf(1) - 1, 69, 4.5);
     s.Box(75, 0, 75, 15, s.Words(2));
-    s.NipCells(Field(2), Member(2), s.XOf(2) - 1, s.YOf(2) - 1, 69, 4.5);
+    s.Value(PartKind::Nip, Field(2), Member(2), s.XOf(2) - 1, s.YOf(2) - 1, 69, 4.5);
     s.GreyBox(150, 0, 40, 15, s.Words(3));
 
     s.Label(0, 16, 22, 9, S.Fixed("symbol"), 16, true);
@@ -137,7 +137,8 @@ PageDescription Page2() {
         } else {
             // The row's words are written last, beside the base they caption.
             s.Outline(0, top, BaseX, h);
-            s.DataMemo(QStringLiteral("F60a"), QStringLiteral("P60a"), 1, top + 6, BaseX - 2, h - 6.5)
+            s.Value(PartKind::Memo, QStringLiteral("F60a"), QStringLiteral("P60a"), 1, top + 6, BaseX - 2,
+                    h - 6.5)
                 .Converted(Conversion::AsStored)
                 .KeepFont();
             s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kind(s.Words, k, base));
@@ -202,7 +203,7 @@ PageDescription Page3() {
     s.Part("H.", 203, 5);
     s.GreyBox(0, 208, 90, 12, S.Fixed("H.attached"));
     s.Box(90, 208, 100, 12, s.Words(84));
-    s.MonthCells(Field(84), Member(84), s.XOf(84) - 2.5, s.YOf(84) - 1, 11, 5);
+    s.Value(PartKind::Month, Field(84), Member(84), s.XOf(84) - 2.5, s.YOf(84) - 1, 11, 5);
 
     s.Part("I.", 220, 5);
     s.Part("I.1.", 225, 4.5);

@@ -27,7 +27,7 @@ PageDescription Page() {
     BoundSheet s{p, Pcc2Sheet};
     const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 80, 10, s.Words(1));
-    s.NipCells(QStringLiteral("FNIP"), Member(1), 1, 4.5, 69, 4.5);
+    s.Value(PartKind::Nip, QStringLiteral("FNIP"), Member(1), 1, 4.5, 69, 4.5);
     s.GreyBox(80, 0, 40, 10, s.Words(2));
     s.GreyBox(120, 0, 30, 10, s.Words(3));
     s.Label(152, 1, 24, 8, S.Fixed("symbol"), 16, true);
