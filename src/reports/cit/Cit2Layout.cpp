@@ -23,15 +23,11 @@ constexpr double ColumnW = BandW / 5;
 // The amount column of pages 2's rows, and the rate's box of part E.
 constexpr double AmountX = 140;
 
-PageDescription NewCit2Page(PageMargins margins) {
-    return NewPage(Utf8(Cit2Sheet.Texts.Printed("symbol")), margins, BandW, 287, true);
-}
-
 } // namespace
 
 const PageDescription& Cit2_16Page1() {
     return DescribedOnce<[] {
-        PageDescription p = NewCit2Page(Page1Margins);
+        PageDescription p = NewPage(Utf8(Cit2Sheet.Texts.Printed("symbol")), Page1Margins, BandW, 287, true);
         p.Footer = CornerFooter(TFormularz::fmCit2, 1, QStringLiteral("16"), BandW, 287 - 6.5);
         BoundSheet s{p, Cit2Sheet};
         const SheetCaptioned& S = s.Words;
@@ -103,7 +99,7 @@ void Rows(BoundSheet& s, double top, int first, int last) {
 
 const PageDescription& Cit2_16Page2() {
     return DescribedOnce<[] {
-        PageDescription p = NewCit2Page(Page2Margins);
+        PageDescription p = NewPage(Utf8(Cit2Sheet.Texts.Printed("symbol")), Page2Margins, BandW, 287, true);
         // The footer half a millimetre under 59's frame (which ends at 280.5), a tenth lower
         // than a footer's usual height so that it ends at the band's edge.
         p.Footer = CornerFooter(TFormularz::fmCit2, 2, QStringLiteral("16"), BandW, 281);

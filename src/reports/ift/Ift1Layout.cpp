@@ -20,15 +20,11 @@ const PageMargins Page2Margins{5, 5, 10, 10};
 // The footer holds the symbol "IFT-1/IFT-1R", which is longer than the usual one.
 constexpr double FooterW = 52;
 
-PageDescription NewIft1Page(PageMargins margins, double bandH, bool duplex) {
-    return NewPage(Utf8(Ift1Sheet.Texts.Printed("symbol")), margins, BandW, bandH, duplex);
-}
-
 } // namespace
 
 const PageDescription& Ift1Page1() {
     return DescribedOnce<[] {
-        PageDescription p = NewIft1Page(Page1Margins, 290, false);
+        PageDescription p = NewPage(Utf8(Ift1Sheet.Texts.Printed("symbol")), Page1Margins, BandW, 290);
         p.Footer = CornerFooter(TFormularz::fmIft1, 1, QStringLiteral("5"), BandW, 290 - 9.5, FooterW);
         BoundSheet s{p, Ift1Sheet};
         const SheetCaptioned& S = s.Words;
@@ -102,7 +98,7 @@ constexpr double SymbolX = 0, KindX = 10, ExemptX = 70, TaxableX = 105, RateX = 
 
 const PageDescription& Ift1Page2() {
     return DescribedOnce<[] {
-        PageDescription p = NewIft1Page(Page2Margins, 287, true);
+        PageDescription p = NewPage(Utf8(Ift1Sheet.Texts.Printed("symbol")), Page2Margins, BandW, 287, true);
         p.Footer = CornerFooter(TFormularz::fmIft1, 2, QStringLiteral("5"), BandW, 287 - 6.5, FooterW);
         BoundSheet s{p, Ift1Sheet};
         const SheetCaptioned& S = s.Words;
