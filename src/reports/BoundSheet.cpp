@@ -120,4 +120,12 @@ void BoundSheet::AmountRow(int k, double amountX, bool whole, int labelChars) {
     AmountRow(top, Down(Bottom(k)), Words.Words(k), k, amountX, whole, labelChars);
 }
 
+PageComponent& BoundSheet::Percent(int k, double top, double left, double right) {
+    return Add(page::Percent(Field(k), k, left, top, right - left, Bottom(k) - top, Numbered(k)));
+}
+
+PageComponent& BoundSheet::Count(int k, double top, double left, double right) {
+    return Add(page::Count(Field(k), k, left, top, right - left, Bottom(k) - top, Words(k)));
+}
+
 } // namespace sheet

@@ -127,6 +127,12 @@ private:
     std::span<const BoxRecords> boxes_;
     double lead_;
     Offset offset_;
+
+public:
+    // The rate of position k in per cent, and the count of position k (centred), from left to
+    // right, from top down to its bottom, captioned "k.".
+    PageComponent& Percent(int k, double top, double left, double right);
+    PageComponent& Count(int k, double top, double left, double right);
 };
 
 } // namespace sheet

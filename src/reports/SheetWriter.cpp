@@ -176,4 +176,11 @@ void Writer::Edition(const QString& form, const QString& edition, int page, int 
     Add(page::Label(BandW - 9, y, 9, 5, QStringLiteral("/%1").arg(pages)).Font(8));
 }
 
+PageComponent& Writer::Value(PartKind kind, const QString& name, const QString& member, double x, double y,
+                             double w, double h) {
+    PageComponent c = page::DataLabel(name, member, x, y, w, h);
+    c.Kind = kind;
+    return Add(c.Wrapped(kind == PartKind::Memo));
+}
+
 } // namespace sheet

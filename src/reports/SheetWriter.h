@@ -136,6 +136,19 @@ public:
 
 private:
     int labels_ = 0, memos_ = 0, boxes_ = 0;
+
+public:
+    // White text in one line: a symbol, title or edition mark the form prints on white.
+    PageComponent& Label(double x, double y, double w, double h, const QString& text, int size,
+                         bool bold = false) {
+        return Add(page::Label(x, y, w, h, text).Font(size, bold));
+    }
+    // A white frame with nothing in it.
+    PageComponent& Outline(double x, double y, double w, double h) { return Add(page::Frame(x, y, w, h)); }
+    // A member's value from the place's corner: its cells (kind Nip, Month, Date or Year), its
+    // text on one line (Label) or its lines wrapped within the place (Memo).
+    PageComponent& Value(PartKind kind, const QString& name, const QString& member, double x, double y,
+                         double w, double h);
 };
 
 } // namespace sheet

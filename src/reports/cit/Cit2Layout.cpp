@@ -11,7 +11,7 @@ using namespace sheet;
 
 constexpr BoxRecords Cit2Boxes[] = {{7, 57}};
 // A text box's frame begins 4 mm before where the form's entry begins.
-constexpr SheetBinding Cit2Sheet{Cit2Wsp, Cit2Captions, Cit2Headings, Cit2Boxes, 4};
+constexpr SheetBinding Cit2Sheet{Cit2Wsp, Cit2Captions, Cit2Headings, Cit2Boxes, 4, Cit2Texts};
 
 constexpr double BandW = 190;
 
@@ -23,19 +23,11 @@ constexpr double ColumnW = BandW / 5;
 // The amount column of pages 2's rows, and the rate's box of part E.
 constexpr double AmountX = 140;
 
-const char* const Objasnienia =
-    "Podstawa prawna: Art. 25 ust. 1 ustawy z dnia 15 lutego 1992 r. o podatku dochodowym od osób prawnych "
-    "(Dz. U. z 2000 r. Nr 54, poz. 654, z późn. zm.), zwanej dalej „ustawą”.\n"
-    "Składający: Podatnicy podatku dochodowego od osób prawnych obowiązani do składania deklaracji o "
-    "wysokości dochodu (straty) i wpłacania zaliczek miesięcznych.\n"
-    "Termin składania: Do 20. dnia każdego miesiąca za miesiąc poprzedni.\n"
-    "Miejsce składania: Urząd skarbowy według siedziby podatnika.";
-
 } // namespace
 
 const PageDescription& Cit2_16Page1() {
     return DescribedOnce<[] {
-        PageDescription p = NewPage(QStringLiteral("CIT-2"), Page1Margins, BandW, 287, true);
+        PageDescription p = NewPage(Utf8(Cit2Sheet.Texts.Printed("symbol")), Page1Margins, BandW, 287, true);
         p.Footer = CornerFooter(TFormularz::fmCit2, 1, QStringLiteral("16"), BandW, 287 - 6.5);
         BoundSheet s{p, Cit2Sheet};
         const SheetCaptioned& S = s.Words;
@@ -46,19 +38,16 @@ const PageDescription& Cit2_16Page1() {
         s.Nip(1, 59, 17, "FNIP");
         s.Frame(2, 1, 17, 95, 145, true);
         s.Frame(3, 1, 17, 145, BandW, true);
-        s.Title(0, 18, 30, 10, QStringLiteral("CIT-2"), 18);
-        s.GreyMemo(32, 18, BandW - 32, 10,
-                   Utf8("DEKLARACJA O WYSOKOŚCI DOCHODU (STRATY) OSIĄGNIĘTEGO PRZEZ PODATNIKA PODATKU "
-                        "DOCHODOWEGO OD OSÓB PRAWNYCH I NALEŻNYCH ZALICZEK MIESIĘCZNYCH"),
-                   8, true);
+        s.Title(0, 18, 30, 10, S.Fixed("symbol"), 18);
+        s.GreyMemo(32, 18, BandW - 32, 10, S.Fixed("title"), 8, true);
         // The period: the frame between 4 and 5 half a millimetre before 5's first cell.
-        s.RowText(0, 29, 23, 14.5, QStringLiteral("za okres"), 9);
+        s.RowText(0, 29, 23, 14.5, S.Fixed("period"), 9);
         const double period = 43.5, fiveX = s.XOf(5) - CombLead - 0.5;
         s.Frame(4, 29, period, 23, fiveX);
         s.Date(4, period, "FOdDnia");
         s.Frame(5, 29, period, fiveX, fiveX + 62);
         s.Date(5, period, "FDoDnia");
-        s.GreyMemo(0, 44, BandW, 27, Utf8(Objasnienia), 7);
+        s.GreyMemo(0, 44, BandW, 27, S.Fixed("notes"), 7);
 
         s.Part("A.", 71);
         s.Text(6, 76, 0, BandW, "FUrzad");
@@ -87,13 +76,11 @@ const PageDescription& Cit2_16Page1() {
 
         s.Part("D.", 204);
         s.Part("D.1.", 209, 4.5, 8);
-        s.Memo(0, 213.5, BandW, 7, Utf8("Kwoty należy podawać narastająco od początku roku podatkowego."));
+        s.Memo(0, 213.5, BandW, 7, S.Fixed("cumulative"));
         s.Y = 220.5;
         for (int k = 27; k <= 30; ++k)
             s.AmountRow(k, 152, false);
-        s.Memo(0, 256, 150, 20,
-               Utf8("Kwoty w poz. 19 do 48 wpisuje się w złotych i groszach, z wyjątkiem poz. 34 i 39 do 47, "
-                    "które zaokrągla się do pełnych złotych."));
+        s.Memo(0, 256, 150, 20, S.Fixed("zloty"));
         return p;
     }>();
 }
@@ -112,7 +99,7 @@ void Rows(BoundSheet& s, double top, int first, int last) {
 
 const PageDescription& Cit2_16Page2() {
     return DescribedOnce<[] {
-        PageDescription p = NewPage(QStringLiteral("CIT-2"), Page2Margins, BandW, 287, true);
+        PageDescription p = NewPage(Utf8(Cit2Sheet.Texts.Printed("symbol")), Page2Margins, BandW, 287, true);
         // The footer half a millimetre under 59's frame (which ends at 280.5), a tenth lower
         // than a footer's usual height so that it ends at the band's edge.
         p.Footer = CornerFooter(TFormularz::fmCit2, 2, QStringLiteral("16"), BandW, 281);
@@ -120,20 +107,16 @@ const PageDescription& Cit2_16Page2() {
         BoundSheet s{p, Cit2Sheet};
         const SheetCaptioned& S = s.Words;
         s.Part("D.2.", 0);
-        s.Memo(0, 5, BandW, 11, Utf8("Kwoty należy podawać narastająco od początku roku podatkowego."));
+        s.Memo(0, 5, BandW, 11, S.Fixed("cumulative"));
         Rows(s, 16, 31, 33);
         s.Part("D.3.", 41.5);
-        s.Memo(0, 46.5, BandW, 12.5,
-               Utf8("Podstawa opodatkowania: kwota z poz. 25 pomniejszona o kwotę z poz. 30 i powiększona o "
-                    "kwotę z poz. 33. Strata: kwota z poz. 26 powiększona o kwotę z poz. 30 i pomniejszona o "
-                    "kwotę z poz. 33."));
+        s.Memo(0, 46.5, BandW, 12.5, S.Fixed("D.3.note"));
         Rows(s, 59, 34, 35);
 
         s.Part("E.", 76.5);
         const double rate = 81.5;
         s.RowText(0, rate, 45, 11, S.Words(36));
-        s.Add(page::Percent(QStringLiteral("F36"), 36, 45, rate, 30, s.Bottom(36) - rate, Numbered(36))
-                  .ZeroShows(QStringLiteral(" %")));
+        s.Percent(36, rate, 45, 75).ZeroShows(QStringLiteral(" %"));
         s.RowText(75.8, rate, AmountX - 75.8, 11, S.Words(37));
         s.Amount(37, rate, AmountX, BandW, false);
         Rows(s, s.Bottom(37), 38, 39);
@@ -141,9 +124,7 @@ const PageDescription& Cit2_16Page2() {
         s.Part("F.", 109.5);
         Rows(s, 114.5, 40, 44);
         s.Part("G.", 160.5);
-        s.Memo(0, 165.5, BandW, 12,
-               Utf8("Dochód przeznaczony na cele inne niż określone w art. 17 ustawy oraz podatek od niego, "
-                    "podatek na podstawie art. 37 i 39 ustawy i odsetki za zwłokę."));
+        s.Memo(0, 165.5, BandW, 12, S.Fixed("G.note"));
         Rows(s, 177.5, 45, 48);
 
         // The counts of attached forms: each frame 12 mm before the form's first cell.
@@ -151,7 +132,7 @@ const PageDescription& Cit2_16Page2() {
         s.Part("H.", counts, 10, 9, 0, 95);
         for (int k = 49; k <= 52; ++k) {
             const double left = s.XOf(k) - 12, right = k < 52 ? s.XOf(k + 1) - 12 : BandW;
-            s.Add(page::Count(Field(k), k, left, counts, right - left, s.Bottom(k) - counts, S(k)));
+            s.Count(k, counts, left, right);
         }
 
         s.Part("I.", 221.5);

@@ -11,7 +11,7 @@ using namespace sheet;
 
 constexpr BoxRecords Ift1Boxes[] = {{7, 76}};
 // A text box's frame begins 11.5 mm before where the form's entry begins.
-constexpr SheetBinding Ift1Sheet{Ift1Wsp, Ift1Captions, Ift1Headings, Ift1Boxes, 11.5};
+constexpr SheetBinding Ift1Sheet{Ift1Wsp, Ift1Captions, Ift1Headings, Ift1Boxes, 11.5, Ift1Texts};
 
 constexpr double BandW = 190;
 
@@ -20,24 +20,14 @@ const PageMargins Page2Margins{5, 5, 10, 10};
 // The footer holds the symbol "IFT-1/IFT-1R", which is longer than the usual one.
 constexpr double FooterW = 52;
 
-const char* const Objasnienia =
-    "Podstawa prawna: Art. 26 ust. 3a i art. 42 ust. 2 pkt 2 ustawy z dnia 26 lipca 1991 r. o podatku "
-    "dochodowym od osób fizycznych oraz art. 26 ust. 3 pkt 2 ustawy z dnia 15 lutego 1992 r. o podatku "
-    "dochodowym od osób prawnych.\n"
-    "Składający: Płatnicy (podmioty) wypłacający należności osobom niemającym miejsca zamieszkania lub "
-    "siedziby na terytorium Rzeczypospolitej Polskiej.\n"
-    "Termin składania: Do końca trzeciego miesiąca roku następującego po roku podatkowym, a na wniosek "
-    "podatnika w terminie 14 dni od dnia złożenia wniosku.\n"
-    "Miejsce składania: Urząd skarbowy, którym kieruje naczelnik urzędu skarbowego właściwy w sprawach "
-    "opodatkowania osób zagranicznych.";
-
 } // namespace
 
 const PageDescription& Ift1Page1() {
     return DescribedOnce<[] {
-        PageDescription p = NewPage(QStringLiteral("IFT-1/IFT-1R"), Page1Margins, BandW, 290);
+        PageDescription p = NewPage(Utf8(Ift1Sheet.Texts.Printed("symbol")), Page1Margins, BandW, 290);
         p.Footer = CornerFooter(TFormularz::fmIft1, 1, QStringLiteral("5"), BandW, 290 - 9.5, FooterW);
         BoundSheet s{p, Ift1Sheet};
+        const SheetCaptioned& S = s.Words;
         // The header: the NIP's cells, the document's number and the date of transfer.
         const double head = 23.5;
         s.Frame(1, 0, head, 0, 75);
@@ -45,29 +35,26 @@ const PageDescription& Ift1Page1() {
         s.Text(2, 0, 75, 135);
         s.Frame(3, 0, head, 135, BandW);
         s.Date(3, head);
-        s.Title(0, 24.5, 45, 10, QStringLiteral("IFT-1/IFT-1R"), 14);
-        s.GreyMemo(46, 24.5, BandW - 46, 11,
-                   Utf8("INFORMACJA O WYSOKOŚCI PRZYCHODU (DOCHODU) UZYSKANEGO PRZEZ OSOBY NIEMAJĄCE "
-                        "MIEJSCA ZAMIESZKANIA LUB SIEDZIBY NA TERYTORIUM RZECZYPOSPOLITEJ POLSKIEJ"),
-                   8, true);
+        s.Title(0, 24.5, 45, 10, S.Fixed("symbol"), 14);
+        s.GreyMemo(46, 24.5, BandW - 46, 11, S.Fixed("title"), 8, true);
         // The period: the cells of each date begin at the form's first digit.
         const double period = 50.5;
-        s.RowText(0, 36, 60, 14.5, Utf8("Informacja za okres"), 9);
+        s.RowText(0, 36, 60, 14.5, S.Fixed("period"), 9);
         s.Frame(4, 36, period, 60, 125);
         s.Date(4, period, "FOdDnia");
         s.Frame(5, 36, period, 125, BandW);
         s.Date(5, period, "FDoDnia");
-        s.GreyMemo(0, 50.5, BandW, 41.5, Utf8(Objasnienia), 7);
+        s.GreyMemo(0, 50.5, BandW, 41.5, S.Fixed("notes"), 7);
 
         s.Part("A.", 92);
         s.Frame(6, 97, 110.5, 0, BandW);
         // The office's name on its line, a name longer than the line cut at the frame.
-        s.Add(page::DataLabel(QStringLiteral("FUrzad"), QStringLiteral("P6"), 2, s.YOf(6) - 1.5, BandW - 4, 6)
-                  .Wrapped());
+        s.Value(PartKind::Label, QStringLiteral("FUrzad"), Member(6), 2, s.YOf(6) - 1.5, BandW - 4, 6)
+            .Wrapped();
 
         s.Part("B.", 110.5);
-        s.RowText(0, 115.5, 95, 4, Utf8("* - płatnik/podmiot niebędący osobą fizyczną"), 7);
-        s.RowText(95, 115.5, 95, 4, Utf8("** - płatnik/podmiot będący osobą fizyczną"), 7);
+        s.RowText(0, 115.5, 95, 4, S.Fixed("B.notNatural"), 7);
+        s.RowText(95, 115.5, 95, 4, S.Fixed("B.natural"), 7);
         s.Part("B.1.", 119.5, 4.5, 8);
         s.Frame(7, 124, 135.5, 0, BandW, true);
         s.Squares(7, 2, BandW);
@@ -83,9 +70,7 @@ const PageDescription& Ift1Page1() {
 
         s.Part("C.", 194.5);
         s.Part("C.1.", 199.5, 4.5, 8);
-        s.Memo(
-            0, 204, BandW, 7.5,
-            Utf8("Dane osoby, która uzyskała przychód (dochód) i od której pobrano zryczałtowany podatek."));
+        s.Memo(0, 204, BandW, 7.5, S.Fixed("C.1.note"));
         s.Y = 211.5;
         s.Row({{19}, {20}});
         s.Row({{21}, {22}});
@@ -109,24 +94,21 @@ namespace {
 // The columns of part D: symbol, kind of income, exempt income, taxable income, rate, tax.
 constexpr double SymbolX = 0, KindX = 10, ExemptX = 70, TaxableX = 105, RateX = 138, TaxX = 155;
 
-const char* const Oswiadczenie =
-    "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
-    "danych niezgodnych z rzeczywistością.";
-
 } // namespace
 
 const PageDescription& Ift1Page2() {
     return DescribedOnce<[] {
-        PageDescription p = NewPage(QStringLiteral("IFT-1/IFT-1R"), Page2Margins, BandW, 287, true);
+        PageDescription p = NewPage(Utf8(Ift1Sheet.Texts.Printed("symbol")), Page2Margins, BandW, 287, true);
         p.Footer = CornerFooter(TFormularz::fmIft1, 2, QStringLiteral("5"), BandW, 287 - 6.5, FooterW);
         BoundSheet s{p, Ift1Sheet};
+        const SheetCaptioned& S = s.Words;
         s.Part("D.", 0);
-        s.FramedHead(SymbolX, 5, KindX - SymbolX, 35, QStringLiteral("Symbol"));
-        s.FramedHead(KindX, 5, ExemptX - KindX, 35, Utf8("Rodzaj przychodu (dochodu)"));
-        s.FramedHead(ExemptX, 5, TaxableX - ExemptX, 35, Utf8("Przychód (dochód) zwolniony od podatku"));
-        s.FramedHead(TaxableX, 5, RateX - TaxableX, 35, Utf8("Przychód (dochód) podlegający opodatkowaniu"));
-        s.FramedHead(RateX, 5, TaxX - RateX, 35, Utf8("Stawka podatku (%)"));
-        s.FramedHead(TaxX, 5, BandW - TaxX, 35, Utf8("Kwota pobranego podatku"));
+        s.FramedHead(SymbolX, 5, KindX - SymbolX, 35, S.Fixed("D.symbol"));
+        s.FramedHead(KindX, 5, ExemptX - KindX, 35, S.Fixed("D.kind"));
+        s.FramedHead(ExemptX, 5, TaxableX - ExemptX, 35, S.Fixed("D.exempt"));
+        s.FramedHead(TaxableX, 5, RateX - TaxableX, 35, S.Fixed("D.taxable"));
+        s.FramedHead(RateX, 5, TaxX - RateX, 35, S.Fixed("D.rate"));
+        s.FramedHead(TaxX, 5, BandW - TaxX, 35, S.Fixed("D.tax"));
         // A row from the last one's bottom down to Below under its first position's line.
         double top = 40;
         for (int row = 0; row < 10; ++row) {
@@ -143,18 +125,18 @@ const PageDescription& Ift1Page2() {
         }
 
         s.Part("E.", top);
-        s.GreyMemo(0, top + 5, BandW, 29, Utf8(Oswiadczenie), 8);
+        s.GreyMemo(0, top + 5, BandW, 29, S.Fixed("E.statement"), 8);
         s.Y = 168;
         s.Row({{73}, {74, "", false, 81}});
         const double signed_ = s.Y, bottom = 196.5;
         s.Frame(75, signed_, bottom, 0, 95);
         s.Date(75, bottom);
-        s.Box(95, signed_, 95, bottom - signed_, Utf8("Podpis płatnika/osoby wyznaczonej przez płatnika"));
+        s.Box(95, signed_, 95, bottom - signed_, S.Fixed("E.signature"));
 
         s.Part("F.", bottom);
-        s.GreyBox(0, 201.5, BandW, 20, Utf8(common::UwagiUrzedu));
-        s.GreyBox(0, 221.5, 95, 8.5, Utf8(common::IdentyfikatorPrzyjmujacego));
-        s.GreyBox(95, 221.5, 95, 8.5, Utf8(common::PodpisPrzyjmujacego));
+        s.GreyBox(0, 201.5, BandW, 20, S.Fixed("office.remarks"));
+        s.GreyBox(0, 221.5, 95, 8.5, S.Fixed("office.id"));
+        s.GreyBox(95, 221.5, 95, 8.5, S.Fixed("office.signature"));
         return p;
     }>();
 }

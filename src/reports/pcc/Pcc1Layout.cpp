@@ -14,7 +14,11 @@ using namespace sheet;
 constexpr BoxRecords Pcc1Boxes[] = {{7, 108},  {21, 110}, {22, 114}, {36, 116}, {37, 119},
                                     {38, 122}, {39, 124}, {41, 126}, {64, 129}};
 // The pages lie on the form's points: the band 10 mm right of and 5 mm below the sheet's corner.
-constexpr SheetBinding Pcc1Sheet{Pcc1Wsp, Pcc1Captions, Pcc1Headings, Pcc1Boxes};
+constexpr SheetBinding Pcc1Sheet{.Points = Pcc1Wsp,
+                                 .Captions = Pcc1Captions,
+                                 .Headings = Pcc1Headings,
+                                 .Boxes = Pcc1Boxes,
+                                 .Texts = Pcc1Texts};
 
 // The form's lines of the three rows of the address whose country is position k.
 std::array<double, 3> AddressLines(const BoundSheet& s, int k) {
@@ -25,47 +29,39 @@ constexpr double BandW = 190;
 
 // The band lies 10 mm right of and 5 mm below the sheet's corner on all four pages.
 constexpr PageMargins Margins{5, 10, 10, 10};
-constexpr double Foot = 283; // the edition mark
-
-const QString NotNatural = QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną");
-const QString Natural = QStringLiteral("** - dotyczy podatnika będącego osobą fizyczną");
+constexpr double FootY = 283; // the edition mark
 
 PageDescription NewPcc1Page() {
-    return NewPage(QStringLiteral("PCC-1"), Margins);
+    return NewPage(Utf8(Pcc1Sheet.Texts.Printed("symbol")), Margins);
+}
+
+// The form's symbol and edition with page `page` of 4 at the foot of the band.
+void Foot(BoundSheet& s, int page) {
+    s.Edition(s.Words.Fixed("symbol"), s.Words.Fixed("edition"), page, 4, FootY);
 }
 
 PageDescription Page1() {
     PageDescription p = NewPcc1Page();
     BoundSheet s{p, Pcc1Sheet};
+    const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 75, 15, s.Words(1));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - 1, s.YOf(1) - 1, 69, 4.5));
+    s.Value(PartKind::Nip, QStringLiteral("FNIP"), Member(1), s.XOf(1) - 1, s.YOf(1) - 1, 69, 4.5);
     s.Box(75, 0, 75, 15, s.Words(2));
-    s.Add(page::NipCells(QStringLiteral("F2"), QStringLiteral("P2"), s.XOf(2) - 1, s.YOf(2) - 1, 69, 4.5));
+    s.Value(PartKind::Nip, Field(2), Member(2), s.XOf(2) - 1, s.YOf(2) - 1, 69, 4.5);
     s.GreyBox(150, 0, 40, 15, s.Words(3));
 
-    s.Add(page::Label(0, 16, 22, 9, QStringLiteral("PCC-1")).Font(16, true));
-    s.Add(page::Label(22, 19, 8, 5, QStringLiteral("(3)")).Font(8));
-    s.Add(page::Label(32, 16, 158, 6,
-                      QStringLiteral("DEKLARACJA W SPRAWIE PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"))
-              .Font(10, true));
+    s.Label(0, 16, 22, 9, S.Fixed("symbol"), 16, true);
+    s.Label(22, 19, 8, 5, S.Fixed("edition"), 8);
+    s.Label(32, 16, 158, 6, S.Fixed("title"), 10, true);
     s.GreyBox(0, 28, 35, 13, s.Words(4));
     s.Box(35, 28, 70, 13, s.Words(5));
     s.Date(Field(5), Member(5), s.XOf(5), s.YOf(5), 4.5);
-    s.GreyMemo(
-        0, 42, BandW, 31,
-        QStringLiteral("Podstawa prawna: Art. 10 ust. 1 ustawy z dnia 9 września 2000 r. o podatku od "
-                       "czynności cywilnoprawnych (Dz. U. z 2005 r. Nr 41, poz. 399, z późn. zm.).\n"
-                       "Składający: Podatnicy podatku od czynności cywilnoprawnych, z wyjątkiem podatników "
-                       "dokonujących zapłaty podatku na rachunek płatnika.\n"
-                       "Termin składania: W terminie 14 dni od dnia powstania obowiązku podatkowego.\n"
-                       "Miejsce składania: Urząd skarbowy właściwy ze względu na miejsce położenia rzeczy "
-                       "lub miejsce wykonywania prawa majątkowego, siedzibę lub miejsce zamieszkania "
-                       "nabywcy albo siedzibę spółki."));
+    s.GreyMemo(0, 42, BandW, 31, S.Fixed("notes"));
     s.Part("A.", 75, 5);
     s.Text(6, 80, 0, BandW, "FUrzad");
     s.Part("B.", 91.5, 5);
-    s.Grey(0, 96.5, 95, 4, NotNatural, 7);
-    s.Grey(95, 96.5, 95, 4, Natural, 7);
+    s.Grey(0, 96.5, 95, 4, S.Fixed("B.notNatural"), 7);
+    s.Grey(95, 96.5, 95, 4, S.Fixed("B.natural"), 7);
     s.Part("B.1.", 100.5, 4.5, 8);
     s.GreyBox(0, 105, BandW, 14, s.Words(7));
     s.Squares(7, 2, BandW);
@@ -79,10 +75,7 @@ PageDescription Page1() {
     s.Squares(21, 4, BandW);
 
     s.Part("C.", 196, 5);
-    s.GreyMemo(
-        0, 201, BandW, 10,
-        QStringLiteral("Część C wypełnia się w przypadku, gdy obowiązek podatkowy ciąży solidarnie na "
-                       "kilku podatnikach. Dane pozostałych podatników wykazuje się w załączniku PCC-1/A."));
+    s.GreyMemo(0, 201, BandW, 10, S.Fixed("C.note"));
     s.Part("C.1.", 211, 4.5, 8);
     // The form writes the name of 23 7 mm under the squares of 22 (that of 8 7.5 mm under
     // those of 7): the line between 22 and 23 keeps 3 mm above the name, as in part B.1.
@@ -91,7 +84,7 @@ PageDescription Page1() {
     s.Lines(QStringLiteral("F23"), QStringLiteral("P23"), 0, 229, BandW, 15.5, s.YOf(23), s.Words(23), 6);
     s.Text(24, 244.5, 0, 100);
     s.Text(25, 244.5, 100, BandW);
-    s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 1, 4, Foot);
+    Foot(s, 1);
     return p;
 }
 
@@ -107,6 +100,7 @@ constexpr double BaseX = 70, RateX = 112, TaxX = 139;
 PageDescription Page2() {
     PageDescription p = NewPcc1Page();
     BoundSheet s{p, Pcc1Sheet};
+    const SheetCaptioned& S = s.Words;
     s.Part("C.2.", 5, 5, 8);
     s.Y = 10;
     s.Words.AddressRows(s, 26, AddressLines(s, 26), {46, 138, 58, 151, 171, 89, 127}, false);
@@ -129,18 +123,10 @@ PageDescription Page2() {
     s.Part("F.", 163, 5);
     s.Part("F.1.", 168, 4.5, 8);
     const double heads = 172.5, rows = 194;
-    s.GreyMemo(0, heads, BaseX, rows - heads, QStringLiteral("Rodzaj czynności cywilnoprawnej\n\na"), 7,
-               true);
-    s.GreyMemo(BaseX, heads, RateX - BaseX, rows - heads,
-               QStringLiteral("Podstawa opodatkowania określona zgodnie z art. 6 ustawy (po zaokrągleniu do "
-                              "pełnych złotych)\nb"),
-               7, true);
-    s.GreyMemo(RateX, heads, TaxX - RateX, rows - heads,
-               QStringLiteral("Stawka podatku określona zgodnie z art. 7 ustawy\nc"), 7, true);
-    s.GreyMemo(TaxX, heads, BandW - TaxX, rows - heads,
-               QStringLiteral("Kwota należnego podatku obliczona zgodnie z art. 7 ustawy (po zaokrągleniu do "
-                              "10 groszy)\nd"),
-               7, true);
+    s.GreyMemo(0, heads, BaseX, rows - heads, S.Fixed("F.1.kind"), 7, true);
+    s.GreyMemo(BaseX, heads, RateX - BaseX, rows - heads, S.Fixed("F.1.base"), 7, true);
+    s.GreyMemo(RateX, heads, TaxX - RateX, rows - heads, S.Fixed("F.1.rate"), 7, true);
+    s.GreyMemo(TaxX, heads, BandW - TaxX, rows - heads, S.Fixed("F.1.tax"), 7, true);
     // Rows 1 to 6 8.5 mm high down to their bases' entries; row 7 holds the name of the other
     // transaction over two lines of the form.
     for (int k = 0; k < 7; ++k) {
@@ -150,21 +136,21 @@ PageDescription Page2() {
             s.Grey(0, top, BaseX, h, Kind(s.Words, k, base));
         } else {
             // The row's words are written last, beside the base they caption.
-            s.Add(page::Frame(0, top, BaseX, h));
-            s.Add(
-                page::DataMemo(QStringLiteral("F60a"), QStringLiteral("P60a"), 1, top + 6, BaseX - 2, h - 6.5)
-                    .Converted(Conversion::AsStored)
-                    .KeepFont());
+            s.Outline(0, top, BaseX, h);
+            s.Value(PartKind::Memo, QStringLiteral("F60a"), QStringLiteral("P60a"), 1, top + 6, BaseX - 2,
+                    h - 6.5)
+                .Converted(Conversion::AsStored)
+                .KeepFont();
             s.Grey(0.3, top + 0.3, BaseX - 0.6, 4.5, Kind(s.Words, k, base));
         }
         s.IntAmount(base, top, BaseX, RateX);
-        s.Add(page::Percent(Field(base + 1), base + 1, RateX, top, TaxX - RateX, h, Numbered(base + 1)));
+        s.Percent(base + 1, top, RateX, TaxX);
         s.Amount(base + 2, top, TaxX, BandW, false);
     }
     const double total = s.YOf(63) + Below - 8.5;
     s.Grey(0, total, TaxX, 8.5, s.Words.Words(63), 8, true);
     s.Amount(63, total, TaxX, BandW, false);
-    s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 2, 4, Foot);
+    Foot(s, 2);
     return p;
 }
 
@@ -180,6 +166,7 @@ constexpr double AmountX = 130;
 PageDescription Page3() {
     PageDescription p = NewPcc1Page();
     BoundSheet s{p, Pcc1Sheet};
+    const SheetCaptioned& S = s.Words;
     s.Part("F.2.", 5, 5);
     s.Part("F.2.1.", 10, 4.5, 8);
     s.GreyBox(0, 14.5, BandW, 34, s.Words(64));
@@ -208,26 +195,22 @@ PageDescription Page3() {
     }
 
     s.Part("G.", 159.5, 5);
-    s.GreyMemo(
-        0, 164.5, BandW, 8,
-        QStringLiteral("Adres położenia rzeczy lub miejsca wykonywania prawa majątkowego - należy wypełnić, "
-                       "gdy jest inny niż adres podany w części B."));
+    s.GreyMemo(0, 164.5, BandW, 8, S.Fixed("G.note"));
     // The address of part G: rows of boxes, each reaching down to Below under its entry line.
     s.Y = 172.5;
     s.Words.AddressRows(s, 75, {s.YOf(75), s.YOf(77), s.YOf(81)}, {90, 55, 149, 169, 86, 126}, false, true);
 
     s.Part("H.", 203, 5);
-    s.GreyBox(0, 208, 90, 12, QStringLiteral("Liczba dołączonych załączników"));
+    s.GreyBox(0, 208, 90, 12, S.Fixed("H.attached"));
     s.Box(90, 208, 100, 12, s.Words(84));
-    s.Add(page::MonthCells(QStringLiteral("F84"), QStringLiteral("P84"), s.XOf(84) - 2.5, s.YOf(84) - 1, 11,
-                           5));
+    s.Value(PartKind::Month, Field(84), Member(84), s.XOf(84) - 2.5, s.YOf(84) - 1, 11, 5);
 
     s.Part("I.", 220, 5);
     s.Part("I.1.", 225, 4.5);
     PccStatement(s, 85, 229.5, 82, 246, 258);
     s.Part("J.", 260, 5);
-    s.GreyBox(0, 265, BandW, 16, Utf8(common::UwagiUrzedu));
-    s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 3, 4, Foot);
+    s.GreyBox(0, 265, BandW, 16, S.Fixed("office.remarks"));
+    Foot(s, 3);
     return p;
 }
 
@@ -241,6 +224,7 @@ struct Statement {
 PageDescription Page4() {
     PageDescription p = NewPcc1Page();
     BoundSheet s{p, Pcc1Sheet};
+    const SheetCaptioned& S = s.Words;
     constexpr Statement Statements[] = {
         {89, 10, 23.5, 31.5}, {93, 31.5, 40.5, 49.5},   {97, 54.5, 66, 75},
         {101, 80, 91.5, 100}, {105, 100, 109.5, 118.5},
@@ -255,17 +239,12 @@ PageDescription Page4() {
         PccStatement(s, b.First, b.Top, 82, b.DateTop, b.End);
     }
     s.Part("J.", 121, 5);
-    s.GreyBox(0, 126, BandW, 24, Utf8(common::UwagiUrzedu));
-    s.GreyBox(0, 150, 95, 10, Utf8(common::IdentyfikatorPrzyjmujacego));
-    s.GreyBox(95, 150, 95, 10, Utf8(common::PodpisPrzyjmujacego));
-    s.Heading(162, QStringLiteral("Pouczenie"), 5);
-    s.GreyMemo(
-        0, 167, BandW, 14,
-        QStringLiteral("W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 74 lub wpłacenia jej "
-                       "w niepełnej wysokości niniejsza deklaracja stanowi podstawę do wystawienia tytułu "
-                       "wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu "
-                       "egzekucyjnym w administracji."));
-    s.Edition(QStringLiteral("PCC-1"), QStringLiteral("(3)"), 4, 4, Foot);
+    s.GreyBox(0, 126, BandW, 24, S.Fixed("office.remarks"));
+    s.GreyBox(0, 150, 95, 10, S.Fixed("office.id"));
+    s.GreyBox(95, 150, 95, 10, S.Fixed("office.signature"));
+    s.Heading(162, S.Fixed("advice.heading"), 5);
+    s.GreyMemo(0, 167, BandW, 14, S.Fixed("advice"));
+    Foot(s, 4);
     return p;
 }
 

@@ -13,34 +13,31 @@ using namespace sheet;
 // The squares of position 7; the page lies on the form's points, the band 10 mm right of and
 // 5 mm below the sheet's corner.
 constexpr BoxRecords Pcc2Boxes[] = {{7, 36}};
-constexpr SheetBinding Pcc2Sheet{Pcc2Wsp, Pcc2Captions, Pcc2Headings, Pcc2Boxes};
+constexpr SheetBinding Pcc2Sheet{.Points = Pcc2Wsp,
+                                 .Captions = Pcc2Captions,
+                                 .Headings = Pcc2Headings,
+                                 .Boxes = Pcc2Boxes,
+                                 .Texts = Pcc2Texts};
 
 constexpr double BandW = 190;
 
 PageDescription Page() {
     // The band lies 10 mm right of and 5 mm below the sheet's corner.
-    PageDescription p = NewPage(QStringLiteral("PCC-2"), {5, 5, 10, 10});
+    PageDescription p = NewPage(Utf8(Pcc2Sheet.Texts.Printed("symbol")), {5, 5, 10, 10});
     BoundSheet s{p, Pcc2Sheet};
+    const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 80, 10, s.Words(1));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), 1, 4.5, 69, 4.5));
+    s.Value(PartKind::Nip, QStringLiteral("FNIP"), Member(1), 1, 4.5, 69, 4.5);
     s.GreyBox(80, 0, 40, 10, s.Words(2));
     s.GreyBox(120, 0, 30, 10, s.Words(3));
-    s.Add(page::Label(152, 1, 24, 8, QStringLiteral("PCC-2")).Font(16, true));
-    s.Add(page::Label(177, 3, 8, 5, QStringLiteral("(1)")).Font(8));
+    s.Label(152, 1, 24, 8, S.Fixed("symbol"), 16, true);
+    s.Label(177, 3, 8, 5, S.Fixed("edition"), 8);
     s.Box(0, 10.5, 80, 10.5, s.Words(4));
     s.Date(Field(4), Member(4), s.XOf(4), s.YOf(4), 4.5);
     s.Box(80, 10.5, 110, 10.5, s.Words(5));
     s.Date(Field(5), Member(5), s.XOf(5), s.YOf(5), 4.5);
-    s.Add(page::Label(
-              0, 22, BandW, 6,
-              QStringLiteral("DEKLARACJA O PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH POBRANYM PRZEZ PŁATNIKA"))
-              .Font(9, true));
-    s.GreyMemo(
-        0, 28, BandW, 12,
-        QStringLiteral("Podstawa prawna: Art. 10 ust. 2 ustawy z dnia 9 września 2000 r. o podatku od "
-                       "czynności cywilnoprawnych.\nSkładający: Płatnicy podatku od czynności "
-                       "cywilnoprawnych.\nTermin składania: Do 7 dnia miesiąca następującego po miesiącu, "
-                       "w którym pobrano podatek."));
+    s.Label(0, 22, BandW, 6, S.Fixed("title"), 9, true);
+    s.GreyMemo(0, 28, BandW, 12, S.Fixed("notes"));
     s.Part("A.", 40, 5);
     s.Text(6, 45, 0, BandW, "FUrzad");
     s.Part("B.", 54, 5);
@@ -50,16 +47,11 @@ PageDescription Page() {
     // its cross, 1 mm clear of the frame below: the first kind's words, too long for the room
     // before the second square, end level with its square over three lines.
     const double x1 = s.XOf(7, 1) - 1, x2 = s.XOf(7, 2) - 1, top = s.YOf(7, 1) - 1, lines = 3 * 0.42 * 7;
-    s.Add(page::Check(QStringLiteral("P7_1"), x1, top));
-    s.Add(page::Label(x1 + Square + 1, top + Square + 0.2 - lines, x2 - x1 - Square - 2, lines,
-                      s.Words.Words(7, 1))
-              .Font(7)
-              .Wrapped()
-              .As(TextKind::SquareLabel));
-    s.Add(page::Check(QStringLiteral("P7_2"), x2, top));
-    s.Add(page::Label(x2 + Square + 1, top - 0.2, 27, 4, s.Words.Words(7, 2))
-              .Font(7)
-              .As(TextKind::SquareLabel));
+    const double w1 = x2 - x1 - Square - 2;
+    s.Check(QStringLiteral("P7_1"), x1 + 0.5, top + 0.5, S.Words(7, 1), w1)
+        .At(x1 + Square + 1, top + Square + 0.2 - lines, w1, lines)
+        .Wrapped();
+    s.Check(QStringLiteral("P7_2"), x2 + 0.5, top + 0.5, S.Words(7, 2), 27);
     s.Text(8, 63.5, 60, BandW, "FNazwa");
     s.Text(9, 79.5, 0, 91, "FNazwaSkr");
     s.Text(10, 79.5, 91, BandW);
@@ -81,10 +73,10 @@ PageDescription Page() {
     s.Part("E.", 189, 5);
     PccStatement(s, 32, 194, 71, 206.5, 215.5);
     s.Part("F.", 217, 5);
-    s.GreyBox(0, 222, BandW, 20, Utf8(common::UwagiUrzedu));
-    s.GreyBox(0, 242, 95, 10, Utf8(common::IdentyfikatorPrzyjmujacego));
-    s.GreyBox(95, 242, 95, 10, Utf8(common::PodpisPrzyjmujacego));
-    s.Edition(QStringLiteral("PCC-2"), QStringLiteral("(1)"), 1, 1, 283);
+    s.GreyBox(0, 222, BandW, 20, S.Fixed("office.remarks"));
+    s.GreyBox(0, 242, 95, 10, S.Fixed("office.id"));
+    s.GreyBox(95, 242, 95, 10, S.Fixed("office.signature"));
+    s.Edition(S.Fixed("symbol"), S.Fixed("edition"), 1, 1, 283);
     return p;
 }
 

@@ -8,8 +8,8 @@ namespace {
 using R = TCit2;
 using C = ScreenCells<R>;
 
-// The captions and headings as the screen words them.
-const SheetCells<R> S{Cit2ScreenCaptions, Cit2Headings};
+// The captions, headings and texts as the screen words them.
+const SheetCells<R> S{Cit2ScreenCaptions, Cit2Headings, Cit2Texts};
 
 // The amount editors without a format of their own show the currency format.
 CellDescription<R> Kwota(int pole, const QString& format = QString()) {
@@ -40,22 +40,11 @@ void Page1(ScreenDescription<R>& s) {
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({Text(1, &R::P1, "FNip").Masked(QStringLiteral("999-99-99-999;1;_")).MaxLen(13).Span(5),
              S.Frame(2).Span(4), S.Frame(3).Span(3)});
-    top.Row({C::Note(QStringLiteral("CIT-2")).Span(2),
-             C::Note(QStringLiteral(
-                         "DEKLARACJA O WYSOKOŚCI DOCHODU (STRATY) OSIĄGNIĘTEGO PRZEZ PODATNIKA PODATKU "
-                         "DOCHODOWEGO OD OSÓB PRAWNYCH I NALEŻNYCH ZALICZEK MIESIĘCZNYCH"))
-                 .Span(10)});
-    top.Row({C::Note(QStringLiteral("za")).Span(2),
+    top.Row({C::Note(S.Fixed("symbol")).Span(2), C::Note(S.Fixed("title")).Span(10)});
+    top.Row({C::Note(S.Fixed("period")).Span(2),
              DateOnExit(4, "FOdDnia", &R::P4, [](R& r, const QDate& d) { r.P4 = d; }).Span(5),
              DateOnExit(5, "FDoDnia", &R::P5, [](R& r, const QDate& d) { r.SetDoDnia(d); }).Span(5)});
-    top.Row(
-        {C::Note(
-             QStringLiteral(
-                 "Podstawa prawna: Art. 25 ust. 1 ustawy z dnia 15 lutego 1992 r. o podatku dochodowym od "
-                 "osób prawnych. Składający: podatnicy podatku dochodowego od osób prawnych. Termin "
-                 "składania: do 20. dnia każdego miesiąca za miesiąc poprzedni. Miejsce składania: urząd "
-                 "skarbowy według siedziby podatnika."))
-             .Span(12)});
+    top.Row({C::Note(S.Fixed("notes")).Span(12)});
 
     SectionDescription<R>& a = page.Add(S.Heading("A."));
     a.Row({Text(6, &R::P6, "FUrzad").Completes(LookupSource::Urzedy).Span(12)});

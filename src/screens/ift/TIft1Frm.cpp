@@ -11,8 +11,8 @@ using C = ScreenCells<R>;
 
 const QString Income = QStringLiteral(",0 zł;-,0 zł");
 
-// The captions and headings as the screen words them.
-const SheetCells<R> S{Ift1ScreenCaptions, Ift1Headings};
+// The captions, headings and texts as the screen words them.
+const SheetCells<R> S{Ift1ScreenCaptions, Ift1Headings, Ift1Texts};
 
 // A text of the record captioned as its position is on the form, its control named `name`
 // (empty: after the position).
@@ -22,8 +22,7 @@ CellDescription<R> Text(int pole, QString R::*member, const char* name = "") {
 }
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
+    ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.ident"), QStringLiteral("TabMain"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Group);
     // One caption over the two dates of the period, numbered with both.
     CellDescription<R> od = S.Date(4, &R::P4).Named(QStringLiteral("FOdDnia"));
@@ -46,8 +45,7 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     b.Row({Text(16, &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
            Text(17, &R::P17, "FKodPoczt").MaxLen(10).Span(3),
            Text(18, &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
-    b.Row({C::Note(QStringLiteral("* - płatnik/podmiot niebędący osobą fizyczną")).Span(6),
-           C::Note(QStringLiteral("** - płatnik/podmiot będący osobą fizyczną")).Span(6)});
+    b.Row({C::Note(S.Fixed("B.notNatural")).Span(6), C::Note(S.Fixed("B.natural")).Span(6)});
 }
 
 void Odbiorca(ScreenDescription<R>& s) {
@@ -68,12 +66,9 @@ void Przychody(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D."), QStringLiteral("TabSheet2"));
     SectionDescription<R>& d = page.Add(QString(), SectionStyle::Group, 14);
     d.Row({C::Note(S.Heading("D.")).Span(14)});
-    d.Row({C::Heading(QStringLiteral("Symbol")).Span(1),
-           C::Heading(QStringLiteral("Rodzaj przychodu")).Span(4),
-           C::Heading(QStringLiteral("Przychód zwolniony")).Span(3),
-           C::Heading(QStringLiteral("Przychód do opodatkowania")).Span(3),
-           C::Heading(QStringLiteral("Stawka %")).Span(1),
-           C::Heading(QStringLiteral("Podatek pobrany")).Span(2)});
+    d.Row({C::Heading(S.Fixed("D.symbol")).Span(1), C::Heading(S.Fixed("D.kind")).Span(4),
+           C::Heading(S.Fixed("D.exempt")).Span(3), C::Heading(S.Fixed("D.taxable")).Span(3),
+           C::Heading(S.Fixed("D.rate")).Span(1), C::Heading(S.Fixed("D.tax")).Span(2)});
     for (int row = 0; row < TIft1::Wierszy; ++row) {
         const int first = 33 + 4 * row;
         d.Row({C::Note(QString::fromLatin1(Ift1IncomeSymbols[row])).Span(1), C::Note(S(first)).Span(4),

@@ -3,10 +3,11 @@
 // The captions of the CIT-2 form, edition 16, as the entry screen and the report page both
 // show them. Positions 19 to 23 are captioned by their column's head, 25 (with 26) by the
 // words of its row; boxes 1 and 2 are those of position 7. The screen words some captions
-// shorter (Cit2ScreenCaptions).
+// shorter (Cit2ScreenCaptions). Cit2Texts holds the form's texts that caption no position.
 
 #include "sheets/AmountFormats.h"
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 
 inline constexpr auto Cit2Captions = JoinedCaptions(
     TCaptionTable<50>{{
@@ -92,6 +93,33 @@ inline constexpr THeadingTable<15> Cit2Headings = {{
     {"I.", "OŚWIADCZENIE OSÓB ODPOWIEDZIALNYCH"},
     {"J.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
+
+inline constexpr TTextTable<8> Cit2Texts = {{
+    {"symbol", "CIT-2"},
+    {"title", "DEKLARACJA O WYSOKOŚCI DOCHODU (STRATY) OSIĄGNIĘTEGO PRZEZ PODATNIKA PODATKU DOCHODOWEGO OD "
+              "OSÓB PRAWNYCH I NALEŻNYCH ZALICZEK MIESIĘCZNYCH"},
+    {"period", "za okres", "za"},
+    {"notes",
+     "Podstawa prawna: Art. 25 ust. 1 ustawy z dnia 15 lutego 1992 r. o podatku dochodowym od osób prawnych "
+     "(Dz. U. z 2000 r. Nr 54, poz. 654, z późn. zm.), zwanej dalej „ustawą”.\n"
+     "Składający: Podatnicy podatku dochodowego od osób prawnych obowiązani do składania deklaracji o "
+     "wysokości dochodu (straty) i wpłacania zaliczek miesięcznych.\n"
+     "Termin składania: Do 20. dnia każdego miesiąca za miesiąc poprzedni.\n"
+     "Miejsce składania: Urząd skarbowy według siedziby podatnika.",
+     "Podstawa prawna: Art. 25 ust. 1 ustawy z dnia 15 lutego 1992 r. o podatku dochodowym od osób prawnych. "
+     "Składający: podatnicy podatku dochodowego od osób prawnych. Termin składania: do 20. dnia każdego "
+     "miesiąca za miesiąc poprzedni. Miejsce składania: urząd skarbowy według siedziby podatnika."},
+    {"cumulative", "Kwoty należy podawać narastająco od początku roku podatkowego."},
+    {"zloty", "Kwoty w poz. 19 do 48 wpisuje się w złotych i groszach, z wyjątkiem poz. 34 i 39 do 47, które "
+              "zaokrągla się do pełnych złotych."},
+    {"D.3.note",
+     "Podstawa opodatkowania: kwota z poz. 25 pomniejszona o kwotę z poz. 30 i powiększona o kwotę z "
+     "poz. 33. Strata: kwota z poz. 26 powiększona o kwotę z poz. 30 i pomniejszona o kwotę z poz. 33."},
+    {"G.note",
+     "Dochód przeznaczony na cele inne niż określone w art. 17 ustawy oraz podatek od niego, podatek na "
+     "podstawie art. 37 i 39 ustawy i odsetki za zwłokę."},
+}};
+static_assert(TextKeysUnique(Cit2Texts));
 
 // The amounts in whole zloty: the base 34 and the advances and their settlement 39 to 47;
 // every other amount with its grosze.

@@ -4,8 +4,10 @@
 // both show them. Boxes 1 and 2 are those of position 7; the row of part D and its kind of
 // income caption the row's first position (33, 37, ...), the other three positions of a row
 // printing their number only. The screen words some captions shorter (Ift1ScreenCaptions).
+// Ift1Texts holds the form's texts that caption no position.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 
 inline constexpr auto Ift1Captions = JoinedCaptions(
     TCaptionTable<67>{{
@@ -110,3 +112,38 @@ inline constexpr THeadingTable<10> Ift1Headings = {{
     {"E.", "OŚWIADCZENIE PŁATNIKA/PODMIOTU LUB OSOBY WYZNACZONEJ PRZEZ PŁATNIKA/PODMIOT"},
     {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
+
+// The texts the form prints, and the screen's name of its first tab, which the form does not print.
+inline constexpr TTextTable<19> Ift1Texts = {{
+    {"tab.ident", "", "Dane identyfikacyjne"},
+    {"symbol", "IFT-1/IFT-1R"},
+    {"title", "INFORMACJA O WYSOKOŚCI PRZYCHODU (DOCHODU) UZYSKANEGO PRZEZ OSOBY NIEMAJĄCE MIEJSCA "
+              "ZAMIESZKANIA LUB SIEDZIBY NA TERYTORIUM RZECZYPOSPOLITEJ POLSKIEJ"},
+    {"period", "Informacja za okres"},
+    {"notes",
+     "Podstawa prawna: Art. 26 ust. 3a i art. 42 ust. 2 pkt 2 ustawy z dnia 26 lipca 1991 r. o podatku "
+     "dochodowym od osób fizycznych oraz art. 26 ust. 3 pkt 2 ustawy z dnia 15 lutego 1992 r. o podatku "
+     "dochodowym od osób prawnych.\n"
+     "Składający: Płatnicy (podmioty) wypłacający należności osobom niemającym miejsca zamieszkania lub "
+     "siedziby na terytorium Rzeczypospolitej Polskiej.\n"
+     "Termin składania: Do końca trzeciego miesiąca roku następującego po roku podatkowym, a na wniosek "
+     "podatnika w terminie 14 dni od dnia złożenia wniosku.\n"
+     "Miejsce składania: Urząd skarbowy, którym kieruje naczelnik urzędu skarbowego właściwy w sprawach "
+     "opodatkowania osób zagranicznych."},
+    {"B.notNatural", "* - płatnik/podmiot niebędący osobą fizyczną"},
+    {"B.natural", "** - płatnik/podmiot będący osobą fizyczną"},
+    {"C.1.note", "Dane osoby, która uzyskała przychód (dochód) i od której pobrano zryczałtowany podatek."},
+    {"D.symbol", "Symbol"},
+    {"D.kind", "Rodzaj przychodu (dochodu)", "Rodzaj przychodu"},
+    {"D.exempt", "Przychód (dochód) zwolniony od podatku", "Przychód zwolniony"},
+    {"D.taxable", "Przychód (dochód) podlegający opodatkowaniu", "Przychód do opodatkowania"},
+    {"D.rate", "Stawka podatku (%)", "Stawka %"},
+    {"D.tax", "Kwota pobranego podatku", "Podatek pobrany"},
+    {"E.statement", "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
+                    "podanie danych niezgodnych z rzeczywistością."},
+    {"E.signature", "Podpis płatnika/osoby wyznaczonej przez płatnika"},
+    {"office.remarks", common::UwagiUrzedu},
+    {"office.id", common::IdentyfikatorPrzyjmujacego},
+    {"office.signature", common::PodpisPrzyjmujacego},
+}};
+static_assert(TextKeysUnique(Ift1Texts));

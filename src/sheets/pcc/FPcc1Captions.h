@@ -3,7 +3,8 @@
 // The captions of the PCC-1 form, edition 3, as the report page prints them, the entry
 // screen's wording of those it words otherwise, and the headings of the form's parts. Boxes
 // are those of positions 7, 21, 22, 36 to 39, 41 and 64; the kind of a row of part F.1
-// captions the row's base (42, 45, ...), the form numbering the row itself.
+// captions the row's base (42, 45, ...), the form numbering the row itself. Pcc1Texts holds
+// the form's texts that caption no position.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/pcc/PccCaptions.h"
@@ -162,3 +163,47 @@ inline constexpr THeadingTable<24> Pcc1Headings = {{
      "Oświadczenia osób reprezentujących podatnika wymienionego w części C"},
     {"J.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
+
+// The texts the form prints, and the screen's names of its tabs, which the form does not print.
+inline constexpr auto Pcc1Texts = JoinedTexts(
+    TTextTable<21>{{
+        {"tab.ident", "", "Dane identyfikacyjne"},
+        {"tab.ident2", "", "Dane ident. cd."},
+        {"tab.subject", "", "Przedmiot opodatkowania"},
+        {"tab.tax", "", "Podatek"},
+        {"tab.tax2", "", "Podatek cd."},
+        {"tab.statements", "", "Oświadczenia"},
+        {"symbol", "PCC-1"},
+        {"edition", "(3)"},
+        {"title", "DEKLARACJA W SPRAWIE PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"},
+        {"notes", "Podstawa prawna: Art. 10 ust. 1 ustawy z dnia 9 września 2000 r. o podatku od czynności "
+                  "cywilnoprawnych (Dz. U. z 2005 r. Nr 41, poz. 399, z późn. zm.).\n"
+                  "Składający: Podatnicy podatku od czynności cywilnoprawnych, z wyjątkiem podatników "
+                  "dokonujących zapłaty podatku na rachunek płatnika.\n"
+                  "Termin składania: W terminie 14 dni od dnia powstania obowiązku podatkowego.\n"
+                  "Miejsce składania: Urząd skarbowy właściwy ze względu na miejsce położenia rzeczy lub "
+                  "miejsce wykonywania prawa majątkowego, siedzibę lub miejsce zamieszkania nabywcy albo "
+                  "siedzibę spółki."},
+        {"B.notNatural", "* - dotyczy podatnika niebędącego osobą fizyczną"},
+        {"B.natural", "** - dotyczy podatnika będącego osobą fizyczną"},
+        {"C.note", "Część C wypełnia się w przypadku, gdy obowiązek podatkowy ciąży solidarnie na kilku "
+                   "podatnikach. Dane pozostałych podatników wykazuje się w załączniku PCC-1/A."},
+        {"F.1.kind", "Rodzaj czynności cywilnoprawnej\n\na", "Rodzaj czynności cywilnoprawnej"},
+        {"F.1.base",
+         "Podstawa opodatkowania określona zgodnie z art. 6 ustawy (po zaokrągleniu do pełnych złotych)\nb",
+         "Podstawa opodatkowania (art. 6), po zaokrągleniu do pełnych złotych"},
+        {"F.1.rate", "Stawka podatku określona zgodnie z art. 7 ustawy\nc", "Stawka podatku (art. 7)"},
+        {"F.1.tax",
+         "Kwota należnego podatku obliczona zgodnie z art. 7 ustawy (po zaokrągleniu do 10 groszy)\nd",
+         "Obliczony należny podatek"},
+        {"G.note", "Adres położenia rzeczy lub miejsca wykonywania prawa majątkowego - należy wypełnić, gdy "
+                   "jest inny niż adres podany w części B."},
+        {"H.attached", "Liczba dołączonych załączników"},
+        {"advice.heading", "Pouczenie"},
+        {"advice", "W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 74 lub wpłacenia jej w "
+                   "niepełnej wysokości niniejsza deklaracja stanowi podstawę do wystawienia tytułu "
+                   "wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu "
+                   "egzekucyjnym w administracji."},
+    }},
+    pcccaption::Office);
+static_assert(TextKeysUnique(Pcc1Texts));

@@ -1,7 +1,8 @@
 #pragma once
 
 // The captions of the PCC-2 form, edition 1, as the report page prints them, the entry
-// screen's wording of those it words otherwise, and the headings of the form's parts.
+// screen's wording of those it words otherwise, the headings of the form's parts and its
+// texts that caption no position.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/pcc/PccCaptions.h"
@@ -45,3 +46,17 @@ inline constexpr THeadingTable<8> Pcc2Headings = {{
     {"E.", "OŚWIADCZENIE PŁATNIKA", "Oświadczenie płatnika"},
     {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
+
+// The texts the form prints, and the screen's name of the period's part, which the form does not print.
+inline constexpr auto Pcc2Texts = JoinedTexts(
+    TTextTable<5>{{
+        {"period", "", "Okres"},
+        {"symbol", "PCC-2"},
+        {"edition", "(1)"},
+        {"title", "DEKLARACJA O PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH POBRANYM PRZEZ PŁATNIKA"},
+        {"notes", "Podstawa prawna: Art. 10 ust. 2 ustawy z dnia 9 września 2000 r. o podatku od czynności "
+                  "cywilnoprawnych.\nSkładający: Płatnicy podatku od czynności cywilnoprawnych.\nTermin "
+                  "składania: Do 7 dnia miesiąca następującego po miesiącu, w którym pobrano podatek."},
+    }},
+    pcccaption::Office);
+static_assert(TextKeysUnique(Pcc2Texts));

@@ -1,9 +1,11 @@
 #pragma once
 
 // Captions the PCC forms print in the same words on both forms, under different position
-// numbers; each form's caption table names them.
+// numbers; each form's caption table names them. The frames of the office both forms print
+// without a position are texts both forms' tables take in.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 
 namespace pcccaption {
 
@@ -22,6 +24,13 @@ inline constexpr TCaptionTable<3> Statement = {{
     {0, 0, common::Imie},
     {1, 0, common::Nazwisko},
     {2, 0, "Data wypełnienia"},
+}};
+
+// The office's frames: its remarks, the identifier and the signature of who received the form.
+inline constexpr TTextTable<3> Office = {{
+    {"office.remarks", common::UwagiUrzedu},
+    {"office.id", common::IdentyfikatorPrzyjmujacego},
+    {"office.signature", common::PodpisPrzyjmujacego},
 }};
 
 } // namespace pcccaption
