@@ -22,7 +22,8 @@ CellDescription<R> Text(int pole, QString R::*member, const char* name = "") {
 }
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.ident"), QStringLiteral("TabMain"));
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Group);
     // One caption over the two dates of the period, numbered with both.
     CellDescription<R> od = S.Date(4, &R::P4).Named(QStringLiteral("FOdDnia"));

@@ -21,7 +21,8 @@ constexpr std::array<const char*, 10> AddressNamesB = {"FKraj",     "FWojew",   
                                                        "FKodPoczt", "FPoczta"};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.ident"), QStringLiteral("TabMain"));
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
     page.Add(S(5), SectionStyle::Group).Row({S.Date(5, &R::P5).Span(4)});
     SectionDescription<R>& a = page.Add(S.Heading("A."), SectionStyle::Group);
     a.Row({S.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
@@ -35,7 +36,8 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
 }
 
 void PozostaliPodatnicy(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.ident2"), QStringLiteral("TabSheet2"));
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Dane ident. cd."), QStringLiteral("TabSheet2"));
     SectionDescription<R>& c = page.Add(S.Heading("C."));
     c.Row({S.Text(2, &R::P2).MaxLen(13).Span(4), S.Boxes(22, &R::SetRodzajPodatnikaC).Span(8)});
     c.Row({S.Memo(23, &R::P23).Span(12)});
@@ -45,7 +47,8 @@ void PozostaliPodatnicy(ScreenDescription<R>& s) {
 }
 
 void Przedmiot(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.subject"), QStringLiteral("TabSheet5"));
+    ScreenPageDescription<R>& page =
+        s.AddPage(QStringLiteral("Przedmiot opodatkowania"), QStringLiteral("TabSheet5"));
     SectionDescription<R>& d = page.Add(S.Heading("D."));
     d.Row({S.Boxes(37, &R::SetPrzedmiotOpodatkowania).Span(12)});
     d.Row({S.Boxes(38, &R::SetMiejscePolozenia).Span(6), S.Boxes(39, &R::SetMiejsceCzynnosci).Span(6)});
@@ -72,7 +75,7 @@ std::vector<CellDescription<R>> Wiersz(int k) {
 }
 
 void Podatek(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.tax"), QStringLiteral("TabSheet3"));
+    ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Podatek"), QStringLiteral("TabSheet3"));
     SectionDescription<R>& f = page.Add(S.Heading("F.1."));
     f.Row({C::Heading(S.Fixed("F.1.kind")).Span(5), C::Heading(S.Fixed("F.1.base")).Span(3),
            C::Heading(S.Fixed("F.1.rate")).Span(2), C::Heading(S.Fixed("F.1.tax")).Span(2)});
@@ -90,7 +93,7 @@ CellDescription<R> Zl(int pole) {
 }
 
 void UmowaSpolki(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.tax2"), QStringLiteral("TabSheet6"));
+    ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Podatek cd."), QStringLiteral("TabSheet6"));
     SectionDescription<R>& f2 = page.Add(S.Heading("F.2."));
     f2.Row({C::Note(S.Heading("F.2.1.")).Span(12)});
     f2.Row({S.Boxes(64, &R::SetPodstawaOpodatkowania).Vertical().Span(12)});
@@ -105,7 +108,7 @@ void UmowaSpolki(ScreenDescription<R>& s) {
 }
 
 void Zaplata(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.tax2"), QStringLiteral("TabSheet1"));
+    ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Podatek cd."), QStringLiteral("TabSheet1"));
     SectionDescription<R>& f23 = page.Add(S.Heading("F.2.3."));
     f23.Row(Kwota(C::Computed(72, LabelFormat::Money)));
     f23.Row(Kwota(Zl(73)));
@@ -117,7 +120,7 @@ void Zaplata(ScreenDescription<R>& s) {
 }
 
 void Oswiadczenia(ScreenDescription<R>& s) {
-    ScreenPageDescription<R>& page = s.AddPage(S.Fixed("tab.statements"), QStringLiteral("TabSheet4"));
+    ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("Oświadczenia"), QStringLiteral("TabSheet4"));
     page.Add(S.Heading("I.1.")).Row(pcc_screen::Statement<R>(S, 85, &R::P85, &R::P86, &R::P87));
     page.Add(S.Heading("I.2."))
         .Row(pcc_screen::Statement<R>(S, 89, &R::P89, &R::P90, &R::P91))

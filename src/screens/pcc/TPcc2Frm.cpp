@@ -8,7 +8,7 @@ namespace {
 using R = TPCC2;
 using C = ScreenCells<R>;
 
-const SheetCells<R> S{Pcc2ScreenCaptions, Pcc2Headings, Pcc2Texts};
+const SheetCells<R> S{Pcc2ScreenCaptions, Pcc2Headings};
 
 constexpr std::array<QString R::*, 9> AddressPlatnika = {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15,
                                                          &R::P16, &R::P17, &R::P18, &R::P19};
@@ -19,7 +19,7 @@ constexpr std::array<const char*, 9> AddressNames = {"FWojew", "FPowiat", "FGmin
 
 void Platnik(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A. - B."), QStringLiteral("TabMain"));
-    page.Add(S.Fixed("period"), SectionStyle::Group)
+    page.Add(QStringLiteral("Okres"), SectionStyle::Group)
         .Row({S.Date(4, &R::P4).Named(QStringLiteral("FOdDnia")).Span(4),
               S.Date(5, &R::P5).Named(QStringLiteral("FDoDnia")).Span(4)});
     page.Add(S.Heading("A."), SectionStyle::Group)

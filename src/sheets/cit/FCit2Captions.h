@@ -3,7 +3,8 @@
 // The captions of the CIT-2 form, edition 16, as the entry screen and the report page both
 // show them. Positions 19 to 23 are captioned by their column's head, 25 (with 26) by the
 // words of its row; boxes 1 and 2 are those of position 7. The screen words some captions
-// shorter (Cit2ScreenCaptions). Cit2Texts holds the form's texts that caption no position.
+// shorter (Cit2ScreenCaptions). The form's own texts (Cit2Texts) are its symbol and title,
+// the legal basis under the head and the notes of parts C to G.
 
 #include "sheets/AmountFormats.h"
 #include "sheets/SheetCaptions.h"

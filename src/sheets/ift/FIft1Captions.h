@@ -4,7 +4,9 @@
 // both show them. Boxes 1 and 2 are those of position 7; the row of part D and its kind of
 // income caption the row's first position (33, 37, ...), the other three positions of a row
 // printing their number only. The screen words some captions shorter (Ift1ScreenCaptions).
-// Ift1Texts holds the form's texts that caption no position.
+// The form's own texts (Ift1Texts) are its symbol and title, the legal basis under the
+// head, the notes of parts B and C, the column heads of part D, the statement and the
+// frames that carry no position.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/SheetTexts.h"
@@ -113,9 +115,7 @@ inline constexpr THeadingTable<10> Ift1Headings = {{
     {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
 
-// The texts the form prints, and the screen's name of its first tab, which the form does not print.
-inline constexpr TTextTable<19> Ift1Texts = {{
-    {"tab.ident", "", "Dane identyfikacyjne"},
+inline constexpr TTextTable<18> Ift1Texts = {{
     {"symbol", "IFT-1/IFT-1R"},
     {"title", "INFORMACJA O WYSOKOŚCI PRZYCHODU (DOCHODU) UZYSKANEGO PRZEZ OSOBY NIEMAJĄCE MIEJSCA "
               "ZAMIESZKANIA LUB SIEDZIBY NA TERYTORIUM RZECZYPOSPOLITEJ POLSKIEJ"},

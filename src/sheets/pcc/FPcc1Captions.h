@@ -3,8 +3,9 @@
 // The captions of the PCC-1 form, edition 3, as the report page prints them, the entry
 // screen's wording of those it words otherwise, and the headings of the form's parts. Boxes
 // are those of positions 7, 21, 22, 36 to 39, 41 and 64; the kind of a row of part F.1
-// captions the row's base (42, 45, ...), the form numbering the row itself. Pcc1Texts holds
-// the form's texts that caption no position.
+// captions the row's base (42, 45, ...), the form numbering the row itself. The form's own
+// texts (Pcc1Texts) are its symbol, edition and title, the legal basis under the head, the
+// notes of parts B, C and G, the column heads of part F.1 and the instruction at the end.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/pcc/PccCaptions.h"
@@ -164,15 +165,8 @@ inline constexpr THeadingTable<24> Pcc1Headings = {{
     {"J.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
 
-// The texts the form prints, and the screen's names of its tabs, which the form does not print.
 inline constexpr auto Pcc1Texts = JoinedTexts(
-    TTextTable<21>{{
-        {"tab.ident", "", "Dane identyfikacyjne"},
-        {"tab.ident2", "", "Dane ident. cd."},
-        {"tab.subject", "", "Przedmiot opodatkowania"},
-        {"tab.tax", "", "Podatek"},
-        {"tab.tax2", "", "Podatek cd."},
-        {"tab.statements", "", "Oświadczenia"},
+    TTextTable<15>{{
         {"symbol", "PCC-1"},
         {"edition", "(3)"},
         {"title", "DEKLARACJA W SPRAWIE PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH"},

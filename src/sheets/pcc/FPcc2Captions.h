@@ -1,8 +1,8 @@
 #pragma once
 
 // The captions of the PCC-2 form, edition 1, as the report page prints them, the entry
-// screen's wording of those it words otherwise, the headings of the form's parts and its
-// texts that caption no position.
+// screen's wording of those it words otherwise, the headings of the form's parts and its own
+// texts: its symbol, edition and title and the legal basis under the head.
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/pcc/PccCaptions.h"
@@ -47,10 +47,8 @@ inline constexpr THeadingTable<8> Pcc2Headings = {{
     {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
 
-// The texts the form prints, and the screen's name of the period's part, which the form does not print.
 inline constexpr auto Pcc2Texts = JoinedTexts(
-    TTextTable<5>{{
-        {"period", "", "Okres"},
+    TTextTable<4>{{
         {"symbol", "PCC-2"},
         {"edition", "(1)"},
         {"title", "DEKLARACJA O PODATKU OD CZYNNOŚCI CYWILNOPRAWNYCH POBRANYM PRZEZ PŁATNIKA"},
