@@ -1,9 +1,7 @@
 #pragma once
 
-// The texts of the VAT-7 paper form that both editions' screens show (kept beside the
-// record, where the report pages read them too), and the address block they share.
+// The address block both VAT-7 editions' screens share.
 
-#include "records/vat/Vat7FormTexts.h"
 #include "screens/SheetCells.h"
 
 namespace vat7texts {

@@ -23,20 +23,22 @@ template <class R> ScreenDescription<R> NoticeWindow(const char* formName) {
     return s;
 }
 
+// The month is captioned as the sheet captions position pole, the year with the sheet's word.
 template <class R>
-std::vector<CellDescription<R>>
-Okres(int pole, const QString& caption, const QString& monthName, const QString& yearName, int R::*miesiac,
-      int R::*rok, std::function<void(R&, int)> setMiesiac, std::function<void(R&, int)> setRok, int span) {
+std::vector<CellDescription<R>> Okres(int pole, const SheetCells<R>& sheet, const QString& monthName,
+                                      const QString& yearName, int R::*miesiac, int R::*rok,
+                                      std::function<void(R&, int)> setMiesiac,
+                                      std::function<void(R&, int)> setRok, int span) {
     using C = ScreenCells<R>;
     const auto get = [](int R::*member) { return [member](R& r) -> RecordValue { return r.*member; }; };
     const auto set = [](std::function<void(R&, int)> setter) {
         return [setter](R& r, const RecordValue& v) { setter(r, std::get<int>(v)); };
     };
-    return {C::Extra(CellKind::Count, pole, caption, get(miesiac), set(setMiesiac))
+    return {C::Extra(CellKind::Count, pole, sheet(pole), get(miesiac), set(setMiesiac))
                 .Named(monthName)
                 .Bounded(0, 12, 2)
                 .Span(span),
-            C::Extra(CellKind::Count, 0, QStringLiteral("rok"), get(rok), set(setRok))
+            C::Extra(CellKind::Count, 0, sheet.Fixed("year"), get(rok), set(setRok))
                 .Named(yearName)
                 .FrameNamed(QLatin1Char('b') + yearName)
                 .Bounded(0, 0, 4)

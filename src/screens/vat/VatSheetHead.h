@@ -1,12 +1,24 @@
 #pragma once
 
 // The parts a VAT form's screen shows as its sheet has them: the head with the NIP and the
-// two boxes the office fills, and the office's annotations at the foot.
+// two boxes the office fills, the sheet's texts a note shows in lines, and the office's
+// annotations at the foot.
 
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
 
+#include <initializer_list>
+
 namespace vat_sheet {
+
+// The sheet's texts under keys as the screen words them, a line each: the symbol over the
+// title, the notes under the head.
+template <class R> QString Lines(const SheetCells<R>& sheet, std::initializer_list<const char*> keys) {
+    QStringList lines;
+    for (const char* key : keys)
+        lines << sheet.Fixed(key);
+    return lines.join(QLatin1Char('\n'));
+}
 
 // The head's first row: the NIP (thirteen places, hyphens as typed) and the office's boxes 2
 // and 3 beside it. The section is returned for the form's titles to follow.
