@@ -1,6 +1,6 @@
 #include "TVat7Frm.h"
 
-#include "Vat7Texts.h"
+#include "VatSheetHead.h"
 #include "sheets/vat/FVat7Captions.h"
 
 namespace {
@@ -49,7 +49,7 @@ void Identyfikacja(ScreenDescription<R>& s) {
            Sheet.Boxes(8, &R::SetRodzajPodatnika).Span(8)});
     b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
     b.Row({C::Note(Sheet.Fixed("address")).Span(12)});
-    vat7texts::Address<R>(b, Sheet, 10);
+    vat_sheet::Address<R>(b, Sheet, 10, vat_sheet::Vat7Address<R>, 10);
 }
 
 void Sprzedaz(ScreenDescription<R>& s) {

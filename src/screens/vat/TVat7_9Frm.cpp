@@ -1,6 +1,5 @@
 #include "TVat7_9Frm.h"
 
-#include "Vat7Texts.h"
 #include "VatSheetHead.h"
 #include "sheets/vat/FVat7_9Captions.h"
 
@@ -43,7 +42,7 @@ void Page1(ScreenDescription<R>& s) {
     b.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
     b.Row({Sheet.Boxes(8, &R::SetRodzajPodatnika).Span(12)});
     b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
-    vat7texts::Address<R>(page.Add(Sheet.Heading("B.2.")), Sheet, 0);
+    vat_sheet::Address<R>(page.Add(Sheet.Heading("B.2.")), Sheet, 10, vat_sheet::Vat7Address<R>);
 
     SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "C.");
     c.Row({C::Note(QString()).Span(6), C::Heading(Sheet.Fixed("C.base")).Span(3),

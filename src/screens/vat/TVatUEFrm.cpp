@@ -1,5 +1,6 @@
 #include "TVatUEFrm.h"
 
+#include "VatSheetHead.h"
 #include "VatUEScreen.h"
 #include "sheets/vat/FVatUECaptions.h"
 
@@ -17,18 +18,9 @@ void Identyfikacja(ScreenDescription<R>& s) {
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
     vat_ue_screen::Podatnik(b, Sheet);
     b.Row({C::Note(Sheet.Fixed("address")).Span(12)});
-    const auto text = [](int pole, QString R::*member, const char* name) {
-        return Sheet.Text(pole, member).Named(QString::fromLatin1(name));
-    };
-    b.Row({text(9, &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
-           text(10, &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
-           text(11, &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-    b.Row({text(12, &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
-           text(13, &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
-           text(14, &R::P14, "FPosesja").MaxLen(10).Span(2), text(15, &R::P15, "FLokal").MaxLen(10).Span(2)});
-    b.Row({text(16, &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-           text(17, &R::P17, "FKodPoczt").MaxLen(10).Span(3),
-           text(18, &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
+    constexpr QString R::*address[] = {&R::P9,  &R::P10, &R::P11, &R::P12, &R::P13,
+                                       &R::P14, &R::P15, &R::P16, &R::P17, &R::P18};
+    vat_sheet::Address<R>(b, Sheet, 9, address, 10);
     vat_ue_screen::Przypisy(b, Sheet);
 }
 
