@@ -69,7 +69,7 @@ void RowText(Writer& w, double x, double y, double width, double h, const QStrin
 
 void AmountBox(Writer& w, int pole, double x, double y, double width, double h,
                const QString& caption = QString()) {
-    w.Add(page::Amount(pole, x, y, width, h, caption.isEmpty() ? QStringLiteral("%1.").arg(pole) : caption));
+    w.Amount(pole, x, y, width, h, caption.isEmpty() ? Numbered(pole) : caption, true);
 }
 
 // A head over the text column at Y with the amount columns' heads beside it: an empty text
@@ -165,7 +165,7 @@ void Header(BoundSheet& w, const Basis& g) {
     // The footnotes of the captions below, side by side.
     const QString notes[] = {cap.Fixed("note.legal"), cap.Fixed("note.natural")};
     for (int i = 0; i < 2; ++i)
-        w.Add(page::Label(95 * i, w.Y, 95, 4, notes[i]).Named(w.NextL()).Font(7).Shade());
+        w.Grey(95 * i, w.Y, 95, 4, notes[i], 7);
     w.Y += 4;
     w.Section(cap.Heading("B.1."), 4.5, 8);
     const double kind = w.Y;
@@ -277,7 +277,7 @@ void Information(BoundSheet& w, const QString& text, std::span<const InfoSquare>
     w.Section(w.Words.Heading("F."));
     const double y = w.Y;
     w.Bar(0, y, BandW, w.Down(w.YOf(squares[0].Pole, squares[0].Box) + 5));
-    w.Add(page::Label(2, y + 0.5, 186, 4, text).Font(7));
+    w.Note(2, y + 0.5, 186, 4, text);
     for (std::size_t i = 0; i < squares.size(); ++i) {
         const InfoSquare& s = squares[i];
         const double x = w.XOf(s.Pole, s.Box);
@@ -323,7 +323,7 @@ void Closing(BoundSheet& w, const ClosingGrid& g) {
     // One millimetre more, so that the date's cells stand clear under their caption.
     const double phone = w.Y, phoneH = w.Down(w.Bottom(imie + 3) + 1);
     const double dateBoxX = 58, signX = 120;
-    w.Add(page::Text(Field(imie + 3), Member(imie + 3), 0, phone, dateBoxX, phoneH, cap(imie + 3)));
+    w.Text(imie + 3, 0, phone, dateBoxX, phoneH, cap.Words(imie + 3));
     w.Box(dateBoxX, phone, signX - dateBoxX, phoneH, cap(imie + 4));
     w.Date(imie + 4, w.Y);
     w.Box(signX, phone, BandW - signX, phoneH, cap(imie + 2));

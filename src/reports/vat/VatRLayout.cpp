@@ -232,10 +232,10 @@ const PageDescription& VatR_7Page2() {
 
         w.Section(cap.Heading("E."));
         const double office = w.Y;
-        w.Add(page::Box(0, office, BandW, w.Down(262), cap(45)).Shade());
+        w.Box(0, office, BandW, w.Down(262), cap(45)).Shade();
         const double receipt = w.Y;
-        w.Add(page::Box(0, receipt, 95, w.Down(275), cap(46)).Shade());
-        w.Add(page::Box(95, receipt, 95, 275 - receipt, cap(47)).Shade());
+        w.Box(0, receipt, 95, w.Down(275), cap(46)).Shade();
+        w.Box(95, receipt, 95, 275 - receipt, cap(47)).Shade();
         Foot(w, 7, 2, 2);
         return p;
     }>();
@@ -260,7 +260,7 @@ const PageDescription& VatRUE_1Page1() {
         constexpr double TextW = 160;
         ChoiceBox(w, 4, 4, 122.5, 0, TextW).Named(QStringLiteral("FKraj"));
         const double five = w.Y;
-        w.Add(page::Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto")));
+        w.Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto"));
         w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), w.XOf(5) - CombLead, w.YOf(5) - 1.2,
                               42, 5))
             .Caption = cap(5);
@@ -319,11 +319,11 @@ const PageDescription& VatZ_4Page1() {
         s.Y = 221;
         s.Section(cap.Heading("E."));
         const double office = s.Y;
-        s.Add(page::Box(0, office, BandW, s.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade());
+        s.Box(0, office, BandW, s.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade();
         const double receipt = s.Y;
-        s.Add(page::Box(0, receipt, 95, s.Down(252), cap(29)).Named(QStringLiteral("b12")).Shade());
-        s.Add(page::Box(95, receipt, 95, 252 - receipt, cap(30)).Named(QStringLiteral("b13")).Shade());
-        s.Add(page::Label(0, 253, BandW, 4, Footnotes(cap)).Named(s.NextL()).Font(7).Shade());
+        s.Box(0, receipt, 95, s.Down(252), cap(29)).Named(QStringLiteral("b12")).Shade();
+        s.Box(95, receipt, 95, 252 - receipt, cap(30)).Named(QStringLiteral("b13")).Shade();
+        s.Grey(0, 253, BandW, 4, Footnotes(cap), 7);
         Foot(s, 4, 1, 1);
         return p;
     }>();

@@ -77,7 +77,7 @@ void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) 
                            2 * CodeCell, pitch - 3));
         w.Add(page::Text(QStringLiteral("F%1").arg(p + 1), row + QStringLiteral("Numer"), NumberX, y,
                          AmountX - NumberX, pitch, QString()));
-        w.Add(page::Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString()));
+        w.Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString(), true);
         w.Add(page::Frame(MarkX, y, BandW - MarkX, pitch));
         w.Add(page::Check(row + QStringLiteral("Trojstronna"), MarkX + (BandW - MarkX - Square) / 2,
                           y + (pitch - Square) / 2)
@@ -90,7 +90,7 @@ void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) 
 void NipRow(BoundSheet& w, double h) {
     const SheetCaptioned& cap = w.Words;
     const double nipX = w.XOf(1) - 1, nipY = w.YOf(1) - 1;
-    w.Add(page::Box(0, 0, 95, h, cap(1)).Named(QStringLiteral("QRTextBox1")));
+    w.Box(0, 0, 95, h, cap(1)).Named(QStringLiteral("QRTextBox1"));
     w.Add(page::Label(2, nipY, 7, 5, cap.Fixed("nip.country")).Font(11, true));
     w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), nipX, nipY, 69, 5.5));
     w.GreyBox(95, 0, 50, h, cap(2));
@@ -111,9 +111,7 @@ double KindOfTaxpayer(BoundSheet& w, double y) {
 // name lines from the form's first line.
 void Name(BoundSheet& w, double y, double bottom, int captionSize = 0) {
     const double firstLine = w.YOf(8);
-    w.Add(page::Box(0, y, BandW, bottom - y, w.Words(8))
-              .Named(QStringLiteral("FNazwaA"))
-              .CaptionFont(captionSize));
+    w.Box(0, y, BandW, bottom - y, w.Words(8)).Named(QStringLiteral("FNazwaA")).CaptionFont(captionSize);
     w.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5, BandW - 4,
                          bottom - firstLine)
               .Wrapped(false));
@@ -155,7 +153,7 @@ const PageDescription& VatUEPage1() {
         for (int i = 0; i < 2; ++i)
             w.Title(42, 18 + 5 * i, BandW - 42, 5, title[i], 10);
         // The quarter and the year, their cells at the form's entries.
-        w.Add(page::Label(20, 35, 34, 5, cap.Fixed("period")).Named(w.NextL()).Font(8).Shade());
+        w.Grey(20, 35, 34, 5, cap.Fixed("period"), 8);
         w.Box(56, 30, 22, 12, cap(4));
         w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1,
                            CodeCell, 5.5));
@@ -231,22 +229,17 @@ const PageDescription& VatUEPage2() {
         w.Grey(0, countsEnd + 5, BandW, 3.5, cap.Fixed("statement"), 7);
         // A low row: its captions a point smaller keep clear of the names.
         const double names = countsEnd + 8.5, namesEnd = w.Bottom(21);
-        w.Add(
-            page::Text(QStringLiteral("F21"), QStringLiteral("P21"), 0, names, 95, namesEnd - names, cap(21))
-                .CaptionFont(6));
-        w.Add(page::Text(QStringLiteral("F22"), QStringLiteral("P22"), 95, names, BandW - 95,
-                         namesEnd - names, cap(22))
-                  .CaptionFont(6));
+        w.Text(21, names, 0, 95).CaptionFont(6);
+        w.Text(22, 95, names, BandW - 95, namesEnd - names, cap.Words(22)).CaptionFont(6);
         const double phoneEnd = w.Bottom(23);
-        w.Add(page::Text(QStringLiteral("F23"), QStringLiteral("P23"), 0, namesEnd, 55, phoneEnd - namesEnd,
-                         cap(23)));
+        w.Text(23, namesEnd, 0, 55);
         w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd, cap(24));
         w.Add(page::DateCells(QStringLiteral("F24"), QStringLiteral("P24"), w.XOf(24) - 0.5, w.YOf(24) - 1.5,
                               42, 5.5))
             .Caption = cap(24);
         const double sign = phoneEnd + 12;
         const SheetCaptioned closing(VatUEClosingCaptions);
-        w.Add(page::Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140")));
+        w.Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140"));
 
         // Part G: the office's boxes.
         w.Heading(sign, cap.Heading("G."));
