@@ -186,9 +186,9 @@ const PageDescription& VatR_7Page2() {
         constexpr double Split = 128, RightW = BandW - Split, TextW = 110;
         const double c1 = w.Y;
         ChoiceBox(w, 28, 10, 84, 0, TextW, Split).Named(QStringLiteral("BoxC1"));
-        w.Add(page::Bar(Split, c1, RightW, 44 - c1));
+        w.Bar(Split, c1, RightW, 44 - c1);
         DateBox(w, 29, "F29", Split, 44, RightW, 56);
-        w.Add(page::Bar(Split, 56, RightW, 84 - 56));
+        w.Bar(Split, 56, RightW, 84 - 56);
 
         // The groups of 30, 32 and 34 on the left, the periods 31, 33 and 35 beside them.
         struct Period {
@@ -200,22 +200,22 @@ const PageDescription& VatR_7Page2() {
         };
         const double g30 = w.Y;
         ChoiceBox(w, 30, 3, 105.5, 0, TextW, Split);
-        w.Add(page::Bar(Split, g30, RightW, 96 - g30));
+        w.Bar(Split, g30, RightW, 96 - g30);
         period({31, 96, 108.5});
         ChoiceBox(w, 32, 3, 127, 0, TextW, Split);
-        w.Add(page::Bar(Split, 108.5, RightW, 113 - 108.5));
+        w.Bar(Split, 108.5, RightW, 113 - 108.5);
         period({33, 113, 125.5});
-        w.Add(page::Bar(Split, 125.5, RightW, 141 - 125.5));
+        w.Bar(Split, 125.5, RightW, 141 - 125.5);
         ChoiceBox(w, 34, 4, 157, 0, TextW, Split);
         period({35, 141, 153.5});
-        w.Add(page::Bar(Split, 153.5, RightW, 157 - 153.5));
+        w.Bar(Split, 153.5, RightW, 157 - 153.5);
 
         w.Section(cap.Heading("C.2."), 4.5, 8);
         const double c2 = w.Y;
         ChoiceBox(w, 36, 4, 195, 0, TextW, Split).Named(QStringLiteral("BoxC2"));
-        w.Add(page::Bar(Split, c2, RightW, 180 - c2));
+        w.Bar(Split, c2, RightW, 180 - c2);
         period({37, 180, 192.5});
-        w.Add(page::Bar(Split, 192.5, RightW, 195 - 192.5));
+        w.Bar(Split, 192.5, RightW, 195 - 192.5);
 
         w.Section(cap.Heading("C.3."), 4.5, 8);
         ChoiceBox(w, 38, 2, 211.5).Named(QStringLiteral("BoxC3"));

@@ -68,10 +68,7 @@ void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) 
         const int p = first + 4 * k;
         const double y = RowTop(w.YOf(p + 2));
         const QString row = QStringLiteral("Wiersze[%1].").arg(k);
-        w.Add(page::Label(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++))
-                  .Named(w.NextL())
-                  .Font(8)
-                  .Shade());
+        w.Grey(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++));
         w.Add(page::Frame(CodeX, y, NumberX - CodeX, pitch));
         w.Add(page::Plotek(QStringLiteral("F%1").arg(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8, y + 1.5,
                            2 * CodeCell, pitch - 3));
