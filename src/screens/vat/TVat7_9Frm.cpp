@@ -108,7 +108,7 @@ void Page2(ScreenDescription<R>& s) {
 
     vat_sheet::AddOfficeNotes(page, Sheet.Heading("I."), Sheet, 71);
     SectionDescription<R>& notes = page.Add(QString(), SectionStyle::Bare);
-    notes.Row({C::Note(Sheet.Fixed("instruction")).Span(12)});
+    notes.Row({C::Note(Sheet.Fixed("instruction.mark") + Sheet.Fixed("instruction")).Span(12)});
 }
 
 } // namespace

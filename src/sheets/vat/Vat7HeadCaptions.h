@@ -11,9 +11,9 @@
 
 // The texts both editions print beside their positions: the symbol and the title, the legal
 // basis, the heads of the amount columns of parts C and D, the statement, the instruction
-// beside the footer (which the screen marks as the form's footnote) and the footnotes.
+// beside the footer and the mark the screen puts before it, and the footnotes.
 inline constexpr auto Vat7CommonTexts = JoinedTexts(
-    TTextTable<9>{{
+    TTextTable<10>{{
         {"symbol", "VAT-7"},
         {"title", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
         {"basis",
@@ -28,12 +28,8 @@ inline constexpr auto Vat7CommonTexts = JoinedTexts(
          "Pouczenie\nW przypadku niewpłacenia w obowiązującym terminie kwoty podatku podlegającej wpłacie do "
          "urzędu skarbowego lub wpłacenia jej w niepełnej wysokości niniejsza deklaracja stanowi podstawę do "
          "wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o "
-         "postępowaniu egzekucyjnym w administracji.",
-         "***) Pouczenie\nW przypadku niewpłacenia w obowiązującym terminie kwoty podatku podlegającej "
-         "wpłacie "
-         "do urzędu skarbowego lub wpłacenia jej w niepełnej wysokości niniejsza deklaracja stanowi podstawę "
-         "do wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o "
          "postępowaniu egzekucyjnym w administracji."},
+        {"instruction.mark", "", "***) "},
     }},
     VatStatementText, VatTaxpayerNotes);
 
