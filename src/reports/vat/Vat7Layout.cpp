@@ -1,6 +1,5 @@
 #include "Vat7Layout.h"
 
-#include "records/vat/Vat7FormTexts.h"
 #include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
 #include "sheets/vat/FVat7Captions.h"
@@ -27,9 +26,9 @@ constexpr double Below9C = 2.5;
 constexpr double RowPitch = 8.5;
 
 constexpr BoxRecords Vat7_9Boxes[] = {{7, 71}, {8, 73}, {64, 75}, {65, 77}};
-constexpr SheetBinding Vat7_9Sheet{Vat7_9Wsp, Vat7_9Captions, Vat7_9Headings, Vat7_9Boxes};
+constexpr SheetBinding Vat7_9Sheet{Vat7_9Wsp, Vat7_9Captions, Vat7_9Headings, Vat7_9Boxes, 4, Vat7_9Texts};
 constexpr BoxRecords Vat7_8Boxes[] = {{7, 66}, {8, 68}, {56, 70}, {59, 75}, {60, 77}};
-constexpr SheetBinding Vat7_8Sheet{Vat7Wsp, Vat7Captions, Vat7Headings, Vat7_8Boxes};
+constexpr SheetBinding Vat7_8Sheet{Vat7Wsp, Vat7Captions, Vat7Headings, Vat7_8Boxes, 4, Vat7Texts};
 
 constexpr double BandW = 190;
 constexpr double SectionH = 5;
@@ -70,7 +69,7 @@ void RowText(Writer& w, double x, double y, double width, double h, const QStrin
 
 void AmountBox(Writer& w, int pole, double x, double y, double width, double h,
                const QString& caption = QString()) {
-    w.Add(page::Amount(pole, x, y, width, h, caption.isEmpty() ? QStringLiteral("%1.").arg(pole) : caption));
+    w.Amount(pole, x, y, width, h, caption.isEmpty() ? Numbered(pole) : caption, true);
 }
 
 // A head over the text column at Y with the amount columns' heads beside it: an empty text
@@ -139,9 +138,8 @@ void Header(BoundSheet& w, const Basis& g) {
     w.GreyBox(95, 0, 50, top, cap(2));
     w.GreyBox(145, 0, 45, top, cap(3));
 
-    w.Add(page::Label(0, top + 1, 28, 9, QStringLiteral("VAT-7")).Font(18, true));
-    w.Add(page::Label(30, top + 1, 160, 6, QStringLiteral("DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"))
-              .Font(11, true));
+    w.Add(page::Label(0, top + 1, 28, 9, cap.Fixed("symbol")).Font(18, true));
+    w.Add(page::Label(30, top + 1, 160, 6, cap.Fixed("title")).Font(11, true));
     // The month's and the year's cells a little above the form's entry, in their boxes.
     const double period = w.YOf(4) - 5.5;
     w.Box(w.XOf(4) - 6, period, 22, 11, cap(4));
@@ -151,7 +149,7 @@ void Header(BoundSheet& w, const Basis& g) {
     w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - CombLead, w.YOf(5) - 1,
                           22, 5));
     w.Add(page::MemoBox(g.Place.Left, g.Place.Top, g.Place.Width, g.Place.Height,
-                        Broken(vat7texts::PodstawaPrawna(), g.BasisChars))
+                        Broken(cap.Fixed("basis"), g.BasisChars))
               .Named(w.NextB())
               .Font(7)
               .Shade());
@@ -165,10 +163,9 @@ void Header(BoundSheet& w, const Basis& g) {
 
     w.Section(cap.Heading("B."));
     // The footnotes of the captions below, side by side.
-    const QString notes[] = {QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną"),
-                             QStringLiteral("** - dotyczy podatnika będącego osobą fizyczną")};
+    const QString notes[] = {cap.Fixed("note.legal"), cap.Fixed("note.natural")};
     for (int i = 0; i < 2; ++i)
-        w.Add(page::Label(95 * i, w.Y, 95, 4, notes[i]).Named(w.NextL()).Font(7).Shade());
+        w.Grey(95 * i, w.Y, 95, 4, notes[i], 7);
     w.Y += 4;
     w.Section(cap.Heading("B.1."), 4.5, 8);
     const double kind = w.Y;
@@ -203,8 +200,8 @@ void Sales(BoundSheet& w, std::span<const SalesRow> rows, double below, const st
     const SheetCaptioned& cap = w.Words;
     for (const QString& line : cap.Heading("C.").split(QLatin1Char('\n')))
         w.Section(line, 4.5);
-    const QString taxHead = QString::fromUtf8(Vat7TaxDueHead);
-    ColumnHeads(w, c, 6, QString(), QString::fromUtf8(Vat7BaseHead), taxHead);
+    const QString taxHead = cap.Fixed("C.tax");
+    ColumnHeads(w, c, 6, QString(), cap.Fixed("C.base"), taxHead);
     double entry = 0;
     for (const SalesRow& r : rows) {
         const int first = r.Base != 0 ? r.Base : r.Tax;
@@ -219,13 +216,14 @@ void Sales(BoundSheet& w, std::span<const SalesRow> rows, double below, const st
     }
     if (!totals)
         return;
-    w.Title(0, w.Y, c.TextW(), 5, QStringLiteral("Razem"), 9);
+    w.Title(0, w.Y, c.TextW(), 5, cap.Fixed("C.total"), 9);
     w.GreyMemo(0, w.Y + 5, c.TextW(), 12, cap.Words(totals->Base), 7);
     AmountBox(w, totals->Base, c.BaseX, w.Y, c.BaseW(), 17);
     AmountBox(w, totals->Tax, c.TaxX, w.Y, c.TaxW(), 17);
     w.Y += 17;
 }
 
+// Page 1 under its title (none: the form's symbol).
 PageDescription Page1(const QString& title, const SheetBinding& sheet, const Basis& basis,
                       std::span<const SalesRow> rows, double below, const std::optional<Totals>& totals,
                       const QString& version, double footerTop) {
@@ -233,17 +231,12 @@ PageDescription Page1(const QString& title, const SheetBinding& sheet, const Bas
         NewPage(title, {5, 10, 10, 10}, BandW, 290, false,
                 FooterDescription{TFormularz::fmVat7, 1, version, {151.9, footerTop, 38.1, 6.1}});
     BoundSheet w{p, sheet};
+    if (title.isEmpty())
+        p.Title = w.Words.Fixed("symbol");
     Header(w, basis);
     Sales(w, rows, below, totals);
     return p;
 }
-
-const QString Pouczenie = QStringLiteral(
-    "Pouczenie\nW przypadku niewpłacenia w obowiązującym terminie kwoty podatku podlegającej wpłacie do "
-    "urzędu "
-    "skarbowego lub wpłacenia jej w niepełnej wysokości niniejsza deklaracja stanowi podstawę do wystawienia "
-    "tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o postępowaniu egzekucyjnym "
-    "w administracji.");
 
 // Parts D and E of both editions from first, the position of the carried surplus: the
 // carried surplus and the inventory, purchases with their net value and input tax, the
@@ -255,11 +248,10 @@ int InputTaxAndLiability(BoundSheet& w, int first) {
     // The two heads (5 mm each) over the first row, whose box begins 4 mm above its entry.
     w.Y = w.YOf(first) - 14;
     w.Section(cap.Heading("D."));
-    ColumnHeads(w, c, 5, cap.Heading("D.1."), QString(), QStringLiteral("Podatek do odliczenia w zł"));
+    ColumnHeads(w, c, 5, cap.Heading("D.1."), QString(), cap.Fixed("D.1.tax"));
     Single(w, c, first);
     Single(w, c, first + 1);
-    ColumnHeads(w, c, 8.5, cap.Heading("D.2."), QStringLiteral("Wartość netto w zł"),
-                QStringLiteral("Podatek naliczony w zł"));
+    ColumnHeads(w, c, 8.5, cap.Heading("D.2."), cap.Fixed("D.2.net"), cap.Fixed("D.2.tax"));
     for (int base : {first + 2, first + 4})
         Row(w, c, w.YOf(base), cap.Words(base), base, base + 1);
     w.Section(cap.Heading("D.3."));
@@ -285,7 +277,7 @@ void Information(BoundSheet& w, const QString& text, std::span<const InfoSquare>
     w.Section(w.Words.Heading("F."));
     const double y = w.Y;
     w.Bar(0, y, BandW, w.Down(w.YOf(squares[0].Pole, squares[0].Box) + 5));
-    w.Add(page::Label(2, y + 0.5, 186, 4, text).Font(7));
+    w.Note(2, y + 0.5, 186, 4, text);
     for (std::size_t i = 0; i < squares.size(); ++i) {
         const InfoSquare& s = squares[i];
         const double x = w.XOf(s.Pole, s.Box);
@@ -322,7 +314,7 @@ void Closing(BoundSheet& w, const ClosingGrid& g) {
     w.Squares(zwrot + 1, 2, BandW);
 
     w.Section(cap.Heading("H."), 4.5);
-    w.GreyMemo(0, w.Y, BandW, 3.5, vat7texts::Oswiadczenie(), 7);
+    w.GreyMemo(0, w.Y, BandW, 3.5, cap.Fixed("statement"), 7);
     w.Y += 3.5;
     const double names = w.Y;
     w.Text(imie, names, 0, 50).CaptionFont(g.NamesCaption);
@@ -331,7 +323,7 @@ void Closing(BoundSheet& w, const ClosingGrid& g) {
     // One millimetre more, so that the date's cells stand clear under their caption.
     const double phone = w.Y, phoneH = w.Down(w.Bottom(imie + 3) + 1);
     const double dateBoxX = 58, signX = 120;
-    w.Add(page::Text(Field(imie + 3), Member(imie + 3), 0, phone, dateBoxX, phoneH, cap(imie + 3)));
+    w.Text(imie + 3, 0, phone, dateBoxX, phoneH, cap.Words(imie + 3));
     w.Box(dateBoxX, phone, signX - dateBoxX, phoneH, cap(imie + 4));
     w.Date(imie + 4, w.Y);
     w.Box(signX, phone, BandW - signX, phoneH, cap(imie + 2));
@@ -344,7 +336,7 @@ void Closing(BoundSheet& w, const ClosingGrid& g) {
     w.GreyBox(0, receipt, 95, receiptH, cap(office + 1));
     w.GreyBox(95, receipt, 95, receiptH, cap(office + 2));
     // Beside the footer.
-    w.Add(page::Memo(40, OfficeEnd + 1, BandW - 40, 15, Pouczenie).Font(7));
+    w.Memo(40, OfficeEnd + 1, BandW - 40, 15, cap.Fixed("instruction"));
 }
 
 PageDescription Page2Frame(const QString& version) {
@@ -361,8 +353,8 @@ const PageDescription& Vat7_9Page1() {
             {30, 0}, {31, 0}, {32, 33}, {34, 35}, {36, 37}, {0, 38},  {0, 39},
         };
         // The footer stands under the totals, where it stands on page 2.
-        PageDescription p = Page1(QStringLiteral("VAT-7"), Vat7_9Sheet, Basis9, rows, Below9C, Totals{40, 41},
-                                  QStringLiteral("9"), 277.5);
+        PageDescription p =
+            Page1(QString(), Vat7_9Sheet, Basis9, rows, Below9C, Totals{40, 41}, QStringLiteral("9"), 277.5);
         p.Amounts = AmountFill::CheckFirst;
         return p;
     }>();
@@ -378,16 +370,13 @@ const PageDescription& Vat7_9Page2() {
         const int pole = InputTaxAndLiability(w, 42);
         {
             const double y = w.Y, h = w.Down(w.Bottom(pole));
-            RowText(w, 0, y, c.TextW(), h, QStringLiteral("w tym:"));
+            RowText(w, 0, y, c.TextW(), h, cap.Fixed("E.of"));
             AmountBox(w, pole, c.BaseX, y, c.BaseW(), h, cap(pole));
             AmountBox(w, pole + 1, c.TaxX, y, c.TaxW(), h, cap(pole + 1));
         }
         Single(w, c, pole + 2);
         constexpr InfoSquare squares[] = {{60, 0}, {61, 0}, {62, 0}, {63, 0}};
-        Information(w,
-                    QStringLiteral("Zaznaczyć właściwe kwadraty, jeżeli w okresie rozliczeniowym podatnik "
-                                   "dokonał czynności, o których mowa w:"),
-                    squares);
+        Information(w, cap.Fixed("F.note"), squares);
         Closing(w, Closing9);
         return p;
     }>();

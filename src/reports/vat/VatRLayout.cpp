@@ -19,16 +19,17 @@ constexpr double BandW = 190;
 // the form's entry begins. Record 55 lies unused between boxes 4 and 5 of VAT-R's 28.
 constexpr BoxRecords VatRBoxes[] = {{4, 44},  {7, 46},  {9, 48},  {28, 51}, {28, 56, 5},
                                     {30, 62}, {32, 65}, {34, 68}, {36, 72}, {38, 76}};
-constexpr SheetBinding VatRSheet{VatRWsp, VatRCaptions, VatRHeadings, VatRBoxes, 12};
+constexpr SheetBinding VatRSheet{VatRWsp, VatRCaptions, VatRHeadings, VatRBoxes, 12, VatRTexts};
 constexpr BoxRecords VatRUEBoxes[] = {{2, 9}, {4, 11}, {6, 15}, {8, 19}};
-constexpr SheetBinding VatRUESheet{VatRUEWsp, VatRUECaptions, VatRUEHeadings, VatRUEBoxes};
+constexpr SheetBinding VatRUESheet{VatRUEWsp, VatRUECaptions, VatRUEHeadings, VatRUEBoxes, 4, VatRUETexts};
 constexpr BoxRecords VatZBoxes[] = {{5, 27}, {21, 29}};
-constexpr SheetBinding VatZSheet{VatZ_4Wsp, VatZ_4Captions, VatZ_4Headings, VatZBoxes, 11};
+constexpr SheetBinding VatZSheet{VatZ_4Wsp, VatZ_4Captions, VatZ_4Headings, VatZBoxes, 11, VatZ_4Texts};
 
-// A report page of a notice: A4, margins top 5, bottom 10, left 10, right 10 mm, the band
-// 190 x 290 mm, no footer component (the form's symbol is drawn at its foot).
-PageDescription NoticePage(const QString& title) {
-    return NewPage(title, {5, 10, 10, 10});
+// A report page of a notice, named by the symbol of the form of `named`: A4, margins top 5,
+// bottom 10, left 10, right 10 mm, the band 190 x 290 mm, no footer component (the form's
+// symbol is drawn at its foot).
+PageDescription NoticePage(const SheetBinding& named) {
+    return NewPage(Utf8(named.Texts.Printed("symbol")), {5, 10, 10, 10});
 }
 
 // The NIP's box at the top left, its cells where the form's first digit begins, and the
@@ -42,15 +43,28 @@ void Header(BoundSheet& s, const QString& document, const QString& status, doubl
     s.Y = bottom;
 }
 
-// The form's symbol in 20 points, its name beside it in two bold lines of `size` points, and
-// under them the grey notes of the form's legal basis, notesH high. Returns the notes.
-PageComponent& Title(Writer& w, const QString& symbol, double symbolW, const QString& name1,
-                     const QString& name2, int size, double notesH, const QString& notes) {
+// The sheet's texts under keys, a line each.
+QString Lines(const SheetCaptioned& words, std::initializer_list<const char*> keys) {
+    QStringList lines;
+    for (const char* key : keys)
+        lines << words.Fixed(key);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The form's symbol in 20 points, its title's two lines beside it in bold of `size` points,
+// and under them the grey notes under the given keys (the legal basis and the like), notesH
+// high. Returns the notes.
+PageComponent& Title(BoundSheet& w, double symbolW, int size, double notesH,
+                     std::initializer_list<const char*> notes) {
     const double nameX = symbolW + 5;
-    w.Add(page::Label(0, 17, symbolW, 10, symbol).Font(20, true));
-    w.Add(page::Label(nameX, 17, BandW - nameX, 5, name1).Font(size, true));
-    w.Add(page::Label(nameX, 22, BandW - nameX, 5, name2).Font(size, true));
-    return w.Add(page::MemoBox(0, 29, BandW, notesH, notes).Named(QStringLiteral("Box0")).Font(7).Shade());
+    w.Add(page::Label(0, 17, symbolW, 10, w.Words.Fixed("symbol")).Font(20, true));
+    const QStringList title = w.Words.Fixed("title").split(QLatin1Char('\n'));
+    for (int i = 0; i < 2; ++i)
+        w.Add(page::Label(nameX, 17 + 5 * i, BandW - nameX, 5, title[i]).Font(size, true));
+    return w.Add(page::MemoBox(0, 29, BandW, notesH, Lines(w.Words, notes))
+                     .Named(QStringLiteral("Box0"))
+                     .Font(7)
+                     .Shade());
 }
 
 // A white box of the date of position k from top to bottom, its cells where the date's
@@ -71,7 +85,7 @@ void PeriodBox(BoundSheet& s, int k, double x, double top, double width, double 
     s.Add(page::MonthCells(QStringLiteral("F%1a").arg(n), QStringLiteral("P%1Mies").arg(n), mx, y, 11, 5)
               .NoZero())
         .Caption = caption;
-    s.Add(page::Label(mx + 11, y + 0.5, yx - mx - 11, 4, QStringLiteral("/"))
+    s.Add(page::Label(mx + 11, y + 0.5, yx - mx - 11, 4, s.Words.Fixed("stroke"))
               .Font(8)
               .Aligned(TAlignment::taCenter));
     s.Add(page::YearCells(QStringLiteral("F%1b").arg(n), QStringLiteral("P%1Rok").arg(n), yx, y, 22, 5))
@@ -106,33 +120,26 @@ void Address(BoundSheet& s, int first, const char* faxName, std::initializer_lis
 
 // The form's symbol, edition and page at the foot of the band, its letters ending 5 mm above
 // the sheet's bottom edge, inside what printers print.
-void Foot(Writer& w, const QString& text) {
+void Foot(BoundSheet& w, int edition, int page, int pages) {
+    const QString text =
+        QStringLiteral("%1(%2)  %3/%4").arg(w.Words.Fixed("symbol")).arg(edition).arg(page).arg(pages);
     w.Add(page::Label(150, 283.7, 40, 5, text).Font(8, true).Aligned(TAlignment::taRightJustify));
 }
 
-const QString Footnotes = QStringLiteral("* - dotyczy podatnika niebędącego osobą fizyczną     "
-                                         "** - dotyczy podatnika będącego osobą fizyczną");
+// The footnotes to the taxpayer's name in one line.
+QString Footnotes(const SheetCaptioned& words) {
+    return words.Fixed("note.legal") + QStringLiteral("     ") + words.Fixed("note.natural");
+}
 
 } // namespace
 
 const PageDescription& VatR_7Page1() {
     return DescribedOnce<[] {
-        PageDescription p = NoticePage(QStringLiteral("VAT-R"));
+        PageDescription p = NoticePage(VatRSheet);
         BoundSheet w{p, VatRSheet};
         const SheetCaptioned& cap = w.Words;
         Header(w, cap(2), cap(3), 15.5);
-        Title(w, QStringLiteral("VAT-R"), 40, QStringLiteral("ZGŁOSZENIE REJESTRACYJNE W ZAKRESIE"),
-              QStringLiteral("PODATKU OD TOWARÓW I USŁUG"), 11, 42,
-              Utf8("Podstawa prawna: Art. 96 ust. 1, 4 i 12 oraz art. 97 ust. 1 ustawy z dnia 11 "
-                   "marca 2004 r. o podatku od towarów i usług.\n"
-                   "Składający: Podatnik, o którym mowa w art. 15 ustawy, zamierzający wykonywać "
-                   "czynności określone w art. 5\n"
-                   "ustawy, oraz podatnik rozpoczynający dokonywanie transakcji "
-                   "wewnątrzwspólnotowych.\n"
-                   "Termin składania: Przed dniem wykonania pierwszej czynności określonej w art. 5 "
-                   "ustawy, a w przypadku\n"
-                   "aktualizacji - w terminie 7 dni od dnia, w którym nastąpiła zmiana danych.\n"
-                   "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie."));
+        Title(w, 40, 11, 42, {"basis", "filer", "deadline", "place"});
         w.Y = 72;
         w.Section(cap.Heading("A."), 9);
         ChoiceBox(w, 4, 2, 92).Named(QStringLiteral("BoxA"));
@@ -144,7 +151,7 @@ const PageDescription& VatR_7Page1() {
         ChoiceBox(w, 7, 2, 133.5, 6);
         w.Row({{8}});
         w.Section(cap.Heading("B."));
-        w.Remark(Footnotes, 4);
+        w.Remark(Footnotes(cap), 4);
         w.Section(cap.Heading("B.1."), 4.5, 8);
         ChoiceBox(w, 9, 3, 176.5).Named(QStringLiteral("BoxB1"));
         w.Row({{10, "FNazwa"}});
@@ -162,14 +169,14 @@ const PageDescription& VatR_7Page1() {
         const double foreign = w.Y;
         w.Box(0, foreign, BandW, w.Down(268), cap(27));
         w.Memo(27, 267, 189).Caption = cap(27);
-        Foot(w, QStringLiteral("VAT-R(7)  1/2"));
+        Foot(w, 7, 1, 2);
         return p;
     }>();
 }
 
 const PageDescription& VatR_7Page2() {
     return DescribedOnce<[] {
-        PageDescription p = NoticePage(QStringLiteral("VAT-R"));
+        PageDescription p = NoticePage(VatRSheet);
         BoundSheet w{p, VatRSheet};
         const SheetCaptioned& cap = w.Words;
         w.Y = 5;
@@ -179,9 +186,9 @@ const PageDescription& VatR_7Page2() {
         constexpr double Split = 128, RightW = BandW - Split, TextW = 110;
         const double c1 = w.Y;
         ChoiceBox(w, 28, 10, 84, 0, TextW, Split).Named(QStringLiteral("BoxC1"));
-        w.Add(page::Bar(Split, c1, RightW, 44 - c1));
+        w.Bar(Split, c1, RightW, 44 - c1);
         DateBox(w, 29, "F29", Split, 44, RightW, 56);
-        w.Add(page::Bar(Split, 56, RightW, 84 - 56));
+        w.Bar(Split, 56, RightW, 84 - 56);
 
         // The groups of 30, 32 and 34 on the left, the periods 31, 33 and 35 beside them.
         struct Period {
@@ -193,30 +200,28 @@ const PageDescription& VatR_7Page2() {
         };
         const double g30 = w.Y;
         ChoiceBox(w, 30, 3, 105.5, 0, TextW, Split);
-        w.Add(page::Bar(Split, g30, RightW, 96 - g30));
+        w.Bar(Split, g30, RightW, 96 - g30);
         period({31, 96, 108.5});
         ChoiceBox(w, 32, 3, 127, 0, TextW, Split);
-        w.Add(page::Bar(Split, 108.5, RightW, 113 - 108.5));
+        w.Bar(Split, 108.5, RightW, 113 - 108.5);
         period({33, 113, 125.5});
-        w.Add(page::Bar(Split, 125.5, RightW, 141 - 125.5));
+        w.Bar(Split, 125.5, RightW, 141 - 125.5);
         ChoiceBox(w, 34, 4, 157, 0, TextW, Split);
         period({35, 141, 153.5});
-        w.Add(page::Bar(Split, 153.5, RightW, 157 - 153.5));
+        w.Bar(Split, 153.5, RightW, 157 - 153.5);
 
         w.Section(cap.Heading("C.2."), 4.5, 8);
         const double c2 = w.Y;
         ChoiceBox(w, 36, 4, 195, 0, TextW, Split).Named(QStringLiteral("BoxC2"));
-        w.Add(page::Bar(Split, c2, RightW, 180 - c2));
+        w.Bar(Split, c2, RightW, 180 - c2);
         period({37, 180, 192.5});
-        w.Add(page::Bar(Split, 192.5, RightW, 195 - 192.5));
+        w.Bar(Split, 192.5, RightW, 195 - 192.5);
 
         w.Section(cap.Heading("C.3."), 4.5, 8);
         ChoiceBox(w, 38, 2, 211.5).Named(QStringLiteral("BoxC3"));
 
         w.Section(cap.Heading("D."));
-        w.Remark(Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
-                      "podanie danych niezgodnych z rzeczywistością."),
-                 3.5);
+        w.Remark(cap.Fixed("statement"), 3.5);
         // The frames of 40 and 41 begin 5.5 mm before their points, not the form's lead.
         w.Row({{39}, {40, "", false, 46}, {41, "", false, 130}});
         const double last = w.Y;
@@ -227,32 +232,25 @@ const PageDescription& VatR_7Page2() {
 
         w.Section(cap.Heading("E."));
         const double office = w.Y;
-        w.Add(page::Box(0, office, BandW, w.Down(262), cap(45)).Shade());
+        w.Box(0, office, BandW, w.Down(262), cap(45)).Shade();
         const double receipt = w.Y;
-        w.Add(page::Box(0, receipt, 95, w.Down(275), cap(46)).Shade());
-        w.Add(page::Box(95, receipt, 95, 275 - receipt, cap(47)).Shade());
-        Foot(w, QStringLiteral("VAT-R(7)  2/2"));
+        w.Box(0, receipt, 95, w.Down(275), cap(46)).Shade();
+        w.Box(95, receipt, 95, 275 - receipt, cap(47)).Shade();
+        Foot(w, 7, 2, 2);
         return p;
     }>();
 }
 
 const PageDescription& VatRUE_1Page1() {
     return DescribedOnce<[] {
-        PageDescription p = NoticePage(QStringLiteral("VAT-R"));
+        // The attachment's report is named as the notice's.
+        PageDescription p = NoticePage(VatRSheet);
         BoundSheet w{p, VatRUESheet};
         const SheetCaptioned& cap = w.Words;
         // The attachment numbers its kind of taxpayer 2 and its name 3: the office's boxes
         // beside the NIP carry no number.
         Header(w, Utf8(common::NumerDokumentu), Utf8(common::Status), 15.5);
-        Title(w, QStringLiteral("VAT-R/UE"), 50, Utf8("ZGŁOSZENIE W ZAKRESIE TRANSAKCJI"),
-              Utf8("WEWNĄTRZWSPÓLNOTOWYCH"), 11, 26,
-              Utf8("Załącznik do zgłoszenia rejestracyjnego VAT-R.\n"
-                   "Podstawa prawna: Art. 97 ust. 1 i 3 ustawy z dnia 11 marca 2004 r. o podatku "
-                   "od towarów i usług.\n"
-                   "Składający: Podatnik, który zamierza dokonywać transakcji "
-                   "wewnątrzwspólnotowych lub je zakończył.\n"
-                   "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie "
-                   "VAT-R."));
+        Title(w, 50, 11, 26, {"attachment", "basis", "filer", "place"});
         w.Y = 56;
         w.Section(cap.Heading("A."));
         w.Section(cap.Heading("A.1."), 4.5, 8);
@@ -262,7 +260,7 @@ const PageDescription& VatRUE_1Page1() {
         constexpr double TextW = 160;
         ChoiceBox(w, 4, 4, 122.5, 0, TextW).Named(QStringLiteral("FKraj"));
         const double five = w.Y;
-        w.Add(page::Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto")));
+        w.Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto"));
         w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), w.XOf(5) - CombLead, w.YOf(5) - 1.2,
                               42, 5))
             .Caption = cap(5);
@@ -273,31 +271,21 @@ const PageDescription& VatRUE_1Page1() {
                               42, 5))
             .Caption = cap(7);
         ChoiceBox(w, 8, 2, 193).Named(QStringLiteral("BoxB"));
-        w.Remark(Footnotes, 4);
-        Foot(w, QStringLiteral("VAT-R/UE(1)  1/1"));
+        w.Remark(Footnotes(cap), 4);
+        Foot(w, 1, 1, 1);
         return p;
     }>();
 }
 
 const PageDescription& VatZ_4Page1() {
     return DescribedOnce<[] {
-        PageDescription p = NoticePage(QStringLiteral("VAT-Z"));
+        PageDescription p = NoticePage(VatZSheet);
         BoundSheet s{p, VatZSheet};
         const SheetCaptioned& cap = s.Words;
         Header(s, cap(2), cap(3), 16);
         p.Find(QStringLiteral("Box2"))->Named(QStringLiteral("b1"));
         p.Find(QStringLiteral("Box3"))->Named(QStringLiteral("b2"));
-        Title(s, QStringLiteral("VAT-Z"), 40, Utf8("ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI"),
-              Utf8("PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG"), 9, 31,
-              Utf8("Podstawa prawna: Art. 96 ust. 6 ustawy z dnia 11 marca 2004 r. o podatku od "
-                   "towarów i usług.\n"
-                   "Składający: Podatnik zarejestrowany jako podatnik VAT, który zaprzestał "
-                   "wykonywania czynności\n"
-                   "podlegających opodatkowaniu.\n"
-                   "Termin składania: W terminie 7 dni od dnia zaprzestania wykonywania "
-                   "czynności.\n"
-                   "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie."))
-            .Named(QStringLiteral("b4"));
+        Title(s, 40, 9, 31, {"basis", "filer", "deadline", "place"}).Named(QStringLiteral("b4"));
         s.Y = 61;
         s.Section(cap.Heading("A."));
         s.Row({{4, "FUrzad"}});
@@ -331,12 +319,12 @@ const PageDescription& VatZ_4Page1() {
         s.Y = 221;
         s.Section(cap.Heading("E."));
         const double office = s.Y;
-        s.Add(page::Box(0, office, BandW, s.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade());
+        s.Box(0, office, BandW, s.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade();
         const double receipt = s.Y;
-        s.Add(page::Box(0, receipt, 95, s.Down(252), cap(29)).Named(QStringLiteral("b12")).Shade());
-        s.Add(page::Box(95, receipt, 95, 252 - receipt, cap(30)).Named(QStringLiteral("b13")).Shade());
-        s.Add(page::Label(0, 253, BandW, 4, Footnotes).Named(s.NextL()).Font(7).Shade());
-        Foot(s, QStringLiteral("VAT-Z(4)  1/1"));
+        s.Box(0, receipt, 95, s.Down(252), cap(29)).Named(QStringLiteral("b12")).Shade();
+        s.Box(95, receipt, 95, 252 - receipt, cap(30)).Named(QStringLiteral("b13")).Shade();
+        s.Grey(0, 253, BandW, 4, Footnotes(cap), 7);
+        Foot(s, 4, 1, 1);
         return p;
     }>();
 }

@@ -28,15 +28,16 @@ constexpr double CodeCell = 58.0 / 11; // the code's cells, as wide as on the fo
 
 // The heads of the row columns at y, 7 mm, and the column letters a to d under them.
 void Letter(Writer& w, int i, double y);
-void ColumnHeads(Writer& w, double y, const QString& amountHead) {
+void ColumnHeads(BoundSheet& w, double y, const char* amountHead) {
+    const SheetCaptioned& words = w.Words;
     w.Bar(0, y, CodeX, 7);
     w.Bar(0, y + 7, CodeX, 3.5);
     Letter(w, 0, y + 7);
-    w.ColumnHead(NumberX, y, AmountX - NumberX, 7, QStringLiteral("Numer Identyfikacyjny VAT kontrahenta"));
-    w.ColumnHead(AmountX, y, MarkX - AmountX, 7, amountHead);
+    w.ColumnHead(NumberX, y, AmountX - NumberX, 7, words.Fixed("number"));
+    w.ColumnHead(AmountX, y, MarkX - AmountX, 7, words.Fixed(amountHead));
     // The two-line heads keep clear of the frame lines around them.
-    w.GreyMemo(CodeX + 0.6, y + 0.6, NumberX - CodeX - 1.2, 6.4, QStringLiteral("Kod\nkraju"));
-    w.GreyMemo(MarkX + 0.6, y + 0.6, BandW - MarkX - 1.2, 6.4, Utf8("Transakcje\ntrójstronne"));
+    w.GreyMemo(CodeX + 0.6, y + 0.6, NumberX - CodeX - 1.2, 6.4, words.Fixed("code"));
+    w.GreyMemo(MarkX + 0.6, y + 0.6, BandW - MarkX - 1.2, 6.4, words.Fixed("triangular"));
     for (int i = 1; i < 4; ++i)
         Letter(w, i, y + 7);
 }
@@ -67,16 +68,13 @@ void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) 
         const int p = first + 4 * k;
         const double y = RowTop(w.YOf(p + 2));
         const QString row = QStringLiteral("Wiersze[%1].").arg(k);
-        w.Add(page::Label(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++))
-                  .Named(w.NextL())
-                  .Font(8)
-                  .Shade());
+        w.Grey(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++));
         w.Add(page::Frame(CodeX, y, NumberX - CodeX, pitch));
         w.Add(page::Plotek(QStringLiteral("F%1").arg(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8, y + 1.5,
                            2 * CodeCell, pitch - 3));
         w.Add(page::Text(QStringLiteral("F%1").arg(p + 1), row + QStringLiteral("Numer"), NumberX, y,
                          AmountX - NumberX, pitch, QString()));
-        w.Add(page::Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString()));
+        w.Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString(), true);
         w.Add(page::Frame(MarkX, y, BandW - MarkX, pitch));
         w.Add(page::Check(row + QStringLiteral("Trojstronna"), MarkX + (BandW - MarkX - Square) / 2,
                           y + (pitch - Square) / 2)
@@ -89,8 +87,8 @@ void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) 
 void NipRow(BoundSheet& w, double h) {
     const SheetCaptioned& cap = w.Words;
     const double nipX = w.XOf(1) - 1, nipY = w.YOf(1) - 1;
-    w.Add(page::Box(0, 0, 95, h, cap(1)).Named(QStringLiteral("QRTextBox1")));
-    w.Add(page::Label(2, nipY, 7, 5, QStringLiteral("PL")).Font(11, true));
+    w.Box(0, 0, 95, h, cap(1)).Named(QStringLiteral("QRTextBox1"));
+    w.Add(page::Label(2, nipY, 7, 5, cap.Fixed("nip.country")).Font(11, true));
     w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), nipX, nipY, 69, 5.5));
     w.GreyBox(95, 0, 50, h, cap(2));
     w.GreyBox(145, 0, BandW - 145, h, cap(3));
@@ -110,17 +108,15 @@ double KindOfTaxpayer(BoundSheet& w, double y) {
 // name lines from the form's first line.
 void Name(BoundSheet& w, double y, double bottom, int captionSize = 0) {
     const double firstLine = w.YOf(8);
-    w.Add(page::Box(0, y, BandW, bottom - y, w.Words(8))
-              .Named(QStringLiteral("FNazwaA"))
-              .CaptionFont(captionSize));
+    w.Box(0, y, BandW, bottom - y, w.Words(8)).Named(QStringLiteral("FNazwaA")).CaptionFont(captionSize);
     w.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5, BandW - 4,
                          bottom - firstLine)
               .Wrapped(false));
 }
 
-void Footnotes(Writer& w, double y) {
-    w.Grey(0, y, 95, 4, Utf8("* - dotyczy podmiotów niebędących osobami fizycznymi"), 7);
-    w.Grey(95, y, BandW - 95, 4, Utf8("** - dotyczy podmiotów będących osobami fizycznymi"), 7);
+void Footnotes(BoundSheet& w, double y) {
+    w.Grey(0, y, 95, 4, w.Words.Fixed("note.legal"), 7);
+    w.Grey(95, y, BandW - 95, 4, w.Words.Fixed("note.natural"), 7);
 }
 
 PageDescription Sheet(TFormularz form, int pageNo) {
@@ -134,8 +130,7 @@ constexpr int UEFirst = 25, SheetFirst = 9;
 // The band lies 10 mm right of and 5 mm below the sheet's corner, so the pages lie on the
 // overprint's points.
 constexpr BoxRecords VatUEBoxes[] = {{7, 109}};
-constexpr SheetBinding VatUESheet{VatUEWsp, VatUECaptions, VatUEHeadings, VatUEBoxes};
-constexpr BoxRecords SheetBoxes[] = {{7, 221}};
+constexpr SheetBinding VatUESheet{VatUEWsp, VatUECaptions, VatUEHeadings, VatUEBoxes, 4, VatUETexts};
 
 // The row pitches of the forms' grids.
 constexpr double UERowPitch = vat_ue_wsp::RowPitch100(VatUEWsp, UEFirst, 0) / 100.0;
@@ -146,34 +141,26 @@ constexpr double SheetRowPitch = vat_ue_wsp::RowPitch100(VatUEAWsp, SheetFirst, 
 const PageDescription& VatUEPage1() {
     return DescribedOnce<[] {
         PageDescription p = Sheet(TFormularz::fmVatUE, 1);
-        p.Title = QStringLiteral("VAT-UE");
         BoundSheet w{p, VatUESheet};
         const SheetCaptioned& cap = w.Words;
+        p.Title = cap.Fixed("symbol");
         NipRow(w, 17);
-        w.Title(0, 18, 40, 9, QStringLiteral("VAT-UE"), 18);
-        w.Title(42, 18, BandW - 42, 5, Utf8("INFORMACJA PODSUMOWUJĄCA O DOKONANYCH"), 10);
-        w.Title(42, 23, BandW - 42, 5, Utf8("WEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH I NABYCIACH TOWARÓW"), 10);
+        w.Title(0, 18, 40, 9, p.Title, 18);
+        const QStringList title = cap.Fixed("title").split(QLatin1Char('\n'));
+        for (int i = 0; i < 2; ++i)
+            w.Title(42, 18 + 5 * i, BandW - 42, 5, title[i], 10);
         // The quarter and the year, their cells at the form's entries.
-        w.Add(page::Label(20, 35, 34, 5, Utf8("za kwartał i rok:")).Named(w.NextL()).Font(8).Shade());
+        w.Grey(20, 35, 34, 5, cap.Fixed("period"), 8);
         w.Box(56, 30, 22, 12, cap(4));
         w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1,
                            CodeCell, 5.5));
         w.Box(78, 30, 30, 12, cap(5));
         w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - 1.5, w.YOf(5) - 1, 22,
                               5.5));
-        w.Grey(0, 43, BandW, 9,
-               Utf8("Podstawa prawna: art. 100 ust. 1 pkt 1 i 2 ustawy z dnia 11 marca 2004 r. o podatku od "
-                    "towarów i usług."),
-               7);
-        w.GreyMemo(
-            0, 52, BandW, 11,
-            Utf8("Składający: podatnicy, o których mowa w art. 15 ustawy, zarejestrowani jako podatnicy "
-                 "VAT UE."));
-        w.Grey(0, 63, BandW, 9,
-               Utf8("Termin składania: do 15. dnia miesiąca następującego po kwartale, w którym powstał "
-                    "obowiązek podatkowy."),
-               7);
-        w.GreyMemo(0, 72, BandW, 14, Utf8("Miejsce składania: urząd skarbowy właściwy dla podatnika."));
+        w.Grey(0, 43, BandW, 9, cap.Fixed("basis"), 7);
+        w.GreyMemo(0, 52, BandW, 11, cap.Fixed("filer"));
+        w.Grey(0, 63, BandW, 9, cap.Fixed("deadline"), 7);
+        w.GreyMemo(0, 72, BandW, 14, cap.Fixed("place"));
         w.Heading(86, cap.Heading("A."));
         const double office = w.Bottom(6);
         w.Text(6, 91, 0, BandW, "FUrzad");
@@ -196,7 +183,7 @@ const PageDescription& VatUEPage1() {
         const double top = w.Y;
         const double rows = RowTop(w.YOf(UEFirst + 2));
         w.Heading(top, cap.Heading("C."), rows - 10.5 - top);
-        ColumnHeads(w, rows - 10.5, Utf8(VatUESupplyHead));
+        ColumnHeads(w, rows - 10.5, "C.amount");
         Rows(w, UEFirst, 0, 9, 1, UERowPitch);
         return InSheetFormats(std::move(p), VatUEFormats);
     }>();
@@ -214,13 +201,13 @@ const PageDescription& VatUEPage2() {
         const double rowsD = RowTop(w.YOf(UEFirst + 4 * 12 + 2));
         const double endC = rowsC + 2 * UERowPitch;
         w.Heading(endC, cap.Heading("D."), rowsD - 10.5 - endC);
-        ColumnHeads(w, rowsD - 10.5, Utf8(VatUEAcquisitionHead));
+        ColumnHeads(w, rowsD - 10.5, "D.amount");
         Rows(w, UEFirst, 12, 20, 1, UERowPitch);
 
         // Part E: the counts of the sheets in their cells at the form's entries.
         const double e = rowsD + 9 * UERowPitch;
         w.Heading(e, cap.Heading("E."));
-        w.Grey(0, e + 5, BandW, 3.5, Utf8("Liczba dołączonych załączników:"), 7);
+        w.Grey(0, e + 5, BandW, 3.5, cap.Fixed("E.count"), 7);
         const double counts = e + 8.5, countsEnd = w.YOf(19) + 6;
         // The counts' cells carry their boxes' captions as their positions'.
         w.Box(0, counts, 95, countsEnd - counts, cap(19));
@@ -236,28 +223,20 @@ const PageDescription& VatUEPage2() {
 
         // Part F: the person signing.
         w.Heading(countsEnd, cap.Heading("F."));
-        w.Grey(0, countsEnd + 5, BandW, 3.5,
-               Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
-                    "podanie danych niezgodnych z rzeczywistością."),
-               7);
+        w.Grey(0, countsEnd + 5, BandW, 3.5, cap.Fixed("statement"), 7);
         // A low row: its captions a point smaller keep clear of the names.
         const double names = countsEnd + 8.5, namesEnd = w.Bottom(21);
-        w.Add(
-            page::Text(QStringLiteral("F21"), QStringLiteral("P21"), 0, names, 95, namesEnd - names, cap(21))
-                .CaptionFont(6));
-        w.Add(page::Text(QStringLiteral("F22"), QStringLiteral("P22"), 95, names, BandW - 95,
-                         namesEnd - names, cap(22))
-                  .CaptionFont(6));
+        w.Text(21, names, 0, 95).CaptionFont(6);
+        w.Text(22, 95, names, BandW - 95, namesEnd - names, cap.Words(22)).CaptionFont(6);
         const double phoneEnd = w.Bottom(23);
-        w.Add(page::Text(QStringLiteral("F23"), QStringLiteral("P23"), 0, namesEnd, 55, phoneEnd - namesEnd,
-                         cap(23)));
+        w.Text(23, namesEnd, 0, 55);
         w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd, cap(24));
         w.Add(page::DateCells(QStringLiteral("F24"), QStringLiteral("P24"), w.XOf(24) - 0.5, w.YOf(24) - 1.5,
                               42, 5.5))
             .Caption = cap(24);
         const double sign = phoneEnd + 12;
         const SheetCaptioned closing(VatUEClosingCaptions);
-        w.Add(page::Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140")));
+        w.Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140"));
 
         // Part G: the office's boxes.
         w.Heading(sign, cap.Heading("G."));
@@ -270,48 +249,34 @@ const PageDescription& VatUEPage2() {
 
 namespace {
 
-// The texts a VAT-UE/B sheet has of its own, and its captions.
-struct SheetTexts {
+// A sheet's form, its sheet and its amounts' format.
+struct SheetOf {
     TFormularz Form;
-    CaptionTable Captions;
-    HeadingTable Headings;
-    const char* Symbol;         // l22
-    const char* Title2;         // l24
-    const char* Amount;         // b9
-    const char* Counterparties; // the note's second line
+    SheetBinding Sheet;
     const TAmountFormats& Formats;
 };
 
-constexpr SheetTexts SheetA{TFormularz::fmVatUEA,
-                            VatUEACaptions,
-                            VatUEAHeadings,
-                            "VAT-UE/A",
-                            "DOSTAWACH TOWARÓW",
-                            VatUEAAmountHead,
-                            "nabywców, wykazanych w części C informacji VAT-UE.",
-                            VatUEAFormats};
-constexpr SheetTexts SheetB{TFormularz::fmVatUEB,
-                            VatUEBCaptions,
-                            VatUEBHeadings,
-                            "VAT-UE/B",
-                            "NABYCIACH TOWARÓW",
-                            VatUEBAmountHead,
-                            "dostawców, wykazanych w części D informacji VAT-UE.",
-                            VatUEBFormats};
+constexpr BoxRecords SheetBoxes[] = {{7, 221}};
+constexpr SheetOf SheetA{TFormularz::fmVatUEA,
+                         {VatUEAWsp, VatUEACaptions, VatUEAHeadings, SheetBoxes, 4, VatUEATexts},
+                         VatUEAFormats};
+constexpr SheetOf SheetB{TFormularz::fmVatUEB,
+                         {VatUEAWsp, VatUEBCaptions, VatUEBHeadings, SheetBoxes, 4, VatUEBTexts},
+                         VatUEBFormats};
 
 // Page 1 of a sheet: its row numbers first (l1 to l21), then the header and the heads.
-PageDescription SheetPage1(const SheetTexts& t) {
+PageDescription SheetPage1(const SheetOf& t) {
     PageDescription p = Sheet(t.Form, 1);
-    p.Title = Utf8(t.Symbol);
-    BoundSheet w{p, {VatUEAWsp, t.Captions, t.Headings, SheetBoxes}};
+    BoundSheet w{p, t.Sheet};
     const SheetCaptioned& cap = w.Words;
+    p.Title = cap.Fixed("symbol");
     const double rows = RowTop(w.YOf(SheetFirst + 2));
     // The rows' labels take the first names, as on the form's design.
     Rows(w, SheetFirst, 0, 20, 1, SheetRowPitch);
     NipRow(w, 14);
-    w.Title(0, 15, 40, 9, Utf8(t.Symbol), 16);
-    w.Title(42, 15, BandW - 42, 5, Utf8("INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH"), 10);
-    w.Title(42, 20, BandW - 42, 5, Utf8(t.Title2), 10);
+    w.Title(0, 15, 40, 9, p.Title, 16);
+    w.Title(42, 15, BandW - 42, 5, cap.Fixed("title"), 10);
+    w.Title(42, 20, BandW - 42, 5, cap.Fixed("title.2"), 10);
     // The period and the sheet's number, their cells at the form's entries.
     w.Box(70, 27, 24, 12, cap(4));
     w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1,
@@ -326,11 +291,7 @@ PageDescription SheetPage1(const SheetTexts& t) {
     Footnotes(w, 53);
     const double kind = KindOfTaxpayer(w, 57);
     // The note on when the sheet is used, between the period and part A.
-    w.Add(page::MemoBox(
-              0, 40, BandW, 8,
-              Utf8("Załącznik składa się, gdy liczba kontrahentów przekracza liczbę wierszy informacji "
-                   "VAT-UE;\nwykazuje się w nim dane ") +
-                  Utf8(t.Counterparties))
+    w.Add(page::MemoBox(0, 40, BandW, 8, cap.Fixed("use") + cap.Fixed("use.whom"))
               .Named(w.NextB())
               .Font(7)
               .Shade());
@@ -339,14 +300,14 @@ PageDescription SheetPage1(const SheetTexts& t) {
     // keeps clear of it.
     Name(w, kind, section, 6);
     w.Heading(section, cap.Heading("B."));
-    ColumnHeads(w, rows - 10.5, Utf8(t.Amount));
+    ColumnHeads(w, rows - 10.5, "amount");
     return InSheetFormats(std::move(p), t.Formats);
 }
 
 // Page 2 of a sheet: rows 22 to 53 under the column letters.
-PageDescription SheetPage2(const SheetTexts& t) {
+PageDescription SheetPage2(const SheetOf& t) {
     PageDescription p = Sheet(t.Form, 2);
-    BoundSheet w{p, {VatUEAWsp, t.Captions, t.Headings, SheetBoxes}};
+    BoundSheet w{p, t.Sheet};
     const double rows = RowTop(w.YOf(SheetFirst + 4 * 21 + 2));
     Rows(w, SheetFirst, 21, 52, 22, SheetRowPitch);
     Letters(w, rows - 3.5);

@@ -1,13 +1,13 @@
 #include "TVat7Frm.h"
 
-#include "Vat7Texts.h"
+#include "VatSheetHead.h"
 #include "sheets/vat/FVat7Captions.h"
 
 namespace {
 
 using R = TVat7;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{Vat7ScreenCaptions, Vat7Headings};
+const SheetCells<R> Sheet{Vat7ScreenCaptions, Vat7Headings, Vat7Texts};
 
 const QString Format = QStringLiteral(",0;-,0");
 
@@ -48,14 +48,14 @@ void Identyfikacja(ScreenDescription<R>& s) {
     b.Row({Sheet.Text(1, &R::P1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
            Sheet.Boxes(8, &R::SetRodzajPodatnika).Span(8)});
     b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
-    b.Row({C::Note(QStringLiteral("Adres siedziby * / Adres zamieszkania **")).Span(12)});
-    vat7texts::Address<R>(b, Sheet, 10);
+    b.Row({C::Note(Sheet.Fixed("address")).Span(12)});
+    vat_sheet::Address<R>(b, Sheet, 10, vat_sheet::Vat7Address<R>, 10);
 }
 
 void Sprzedaz(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.1 - C.2."), QStringLiteral("TabC1"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
-    c.Row(Columns(QStringLiteral("Podstawa opodatkowania"), QStringLiteral("Podatek należny")));
+    c.Row(Columns(Sheet.Fixed("C.base"), Sheet.Fixed("C.tax")));
     c.Row(Row(Kwota(20), None()));
     c.Row(Row(Kwota(21), None()));
     c.Row(Row(Kwota(22), Kwota(23)));
@@ -70,7 +70,7 @@ void Sprzedaz(ScreenDescription<R>& s) {
 
 void Naliczony(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.3 - D.2."), QStringLiteral("TabC3"));
-    SectionDescription<R>& c3 = page.Add(QStringLiteral("C.3. ROZLICZENIE PODATKU NALEŻNEGO"));
+    SectionDescription<R>& c3 = page.Add(Sheet.Heading("C.3."));
     c3.Row(Row(Kwota(36)));
     c3.Row(Row(Kwota(37)));
     c3.Row(Row(Suma(38)));
@@ -78,7 +78,7 @@ void Naliczony(ScreenDescription<R>& s) {
     d1.Row(Row(Kwota(39)));
     d1.Row(Row(Kwota(40)));
     SectionDescription<R>& d2 = page.Add(Sheet.Heading("D.2."));
-    d2.Row(Columns(QStringLiteral("Wartość netto"), QStringLiteral("Podatek naliczony")));
+    d2.Row(Columns(Sheet.Fixed("D.2.net"), Sheet.Fixed("D.2.tax")));
     d2.Row(Row(Kwota(41), Kwota(42)));
     d2.Row(Row(Kwota(43), Kwota(44)));
 }

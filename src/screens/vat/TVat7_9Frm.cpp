@@ -1,6 +1,5 @@
 #include "TVat7_9Frm.h"
 
-#include "Vat7Texts.h"
 #include "VatSheetHead.h"
 #include "sheets/vat/FVat7_9Captions.h"
 
@@ -8,7 +7,7 @@ namespace {
 
 using R = TVat7_9;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{Vat7_9ScreenCaptions, Vat7_9Headings};
+const SheetCells<R> Sheet{Vat7_9ScreenCaptions, Vat7_9Headings, Vat7_9Texts};
 
 // A row of section C to E: the sheet's words of its first position, then its base and tax
 // boxes (or a grey box where the form has none).
@@ -26,14 +25,14 @@ CellDescription<R> None() {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1, {}, 2);
     SectionDescription<R>& top = vat_sheet::AddHead(page, Sheet);
-    top.Row({C::Note(vat7texts::Tytul()).Span(6),
+    top.Row({C::Note(vat_sheet::Lines(Sheet, {"symbol", "title"})).Span(6),
              C::Display(
                  QStringLiteral("FMies"), Sheet(4), [](R& r) { return QString::number(r.Mies); }, 4)
                  .Span(3),
              C::Display(
                  QStringLiteral("FRok"), Sheet(5), [](R& r) { return QString::number(r.Rok); }, 5)
                  .Span(3)});
-    top.Row({C::Note(vat7texts::PodstawaPrawna()).Span(12)});
+    top.Row({C::Note(Sheet.Fixed("basis")).Span(12)});
 
     SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
     a.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(8),
@@ -43,11 +42,11 @@ void Page1(ScreenDescription<R>& s) {
     b.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
     b.Row({Sheet.Boxes(8, &R::SetRodzajPodatnika).Span(12)});
     b.Row({Sheet.Text(9, &R::P9).Named(QStringLiteral("FNazwa")).Span(12)});
-    vat7texts::Address<R>(page.Add(Sheet.Heading("B.2.")), Sheet, 0);
+    vat_sheet::Address<R>(page.Add(Sheet.Heading("B.2.")), Sheet, 10, vat_sheet::Vat7Address<R>);
 
     SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "C.");
-    c.Row({C::Note(QString()).Span(6), C::Heading(QStringLiteral("Podstawa opodatkowania w zł")).Span(3),
-           C::Heading(QStringLiteral("Podatek należny w zł")).Span(3)});
+    c.Row({C::Note(QString()).Span(6), C::Heading(Sheet.Fixed("C.base")).Span(3),
+           C::Heading(Sheet.Fixed("C.tax")).Span(3)});
     c.Row(Row(C::Amount(20), None()));
     c.Row(Row(C::Amount(21), None()));
     c.Row(Row(C::Amount(22), None()));
@@ -73,8 +72,8 @@ void Page2(ScreenDescription<R>& s) {
     d.Row(Row(C::Amount(43)));
 
     SectionDescription<R>& d2 = page.Add(Sheet.Heading("D.2."));
-    d2.Row({C::Note(QString()).Span(6), C::Heading(QStringLiteral("Wartość w zł")).Span(3),
-            C::Heading(QStringLiteral("Podatek naliczony w zł")).Span(3)});
+    d2.Row({C::Note(QString()).Span(6), C::Heading(Sheet.Fixed("D.2.net")).Span(3),
+            C::Heading(Sheet.Fixed("D.2.tax")).Span(3)});
     d2.Row(Row(C::Amount(44), C::Amount(45)));
     d2.Row(Row(C::Amount(46), C::Amount(47)));
 
@@ -90,7 +89,7 @@ void Page2(ScreenDescription<R>& s) {
     e.Row(Row(C::Amount(54)));
     e.Row(Row(C::Computed(55, LabelFormat::Whole)));
     e.Row(Row(C::Amount(56).ShowsStatus(&R::Status56)));
-    e.Row({C::Note(QStringLiteral("w tym:")).Span(6), Sheet.Amount(57).ShowsStatus(&R::Status57).Span(3),
+    e.Row({C::Note(Sheet.Fixed("E.of")).Span(6), Sheet.Amount(57).ShowsStatus(&R::Status57).Span(3),
            Sheet.Amount(58).ShowsStatus(&R::Status58).Span(3)});
     e.Row(Row(C::Computed(59, LabelFormat::Whole)));
 
@@ -103,13 +102,13 @@ void Page2(ScreenDescription<R>& s) {
            Sheet.Boxes(65, &R::SetWniosekPrzyspieszenie, 2).Span(6)});
 
     SectionDescription<R>& h = page.Add(Sheet.Heading("H."));
-    h.Row({C::Note(vat7texts::Oswiadczenie()).Span(12)});
+    h.Row({C::Note(Sheet.Fixed("statement")).Span(12)});
     h.Row({Sheet.Text(66, &R::P66).Completes(LookupSource::Imiona).Span(6), Sheet.Text(67, &R::P67).Span(6)});
     h.Row({Sheet.Text(69, &R::P69).Span(4), Sheet.Date(70, &R::P70).Span(3), Sheet.Frame(68).Span(5)});
 
     vat_sheet::AddOfficeNotes(page, Sheet.Heading("I."), Sheet, 71);
     SectionDescription<R>& notes = page.Add(QString(), SectionStyle::Bare);
-    notes.Row({C::Note(vat7texts::Pouczenie()).Span(12)});
+    notes.Row({C::Note(Sheet.Fixed("instruction.mark") + Sheet.Fixed("instruction")).Span(12)});
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "TVatRUE_1Frm.h"
 
-#include "screens/SheetCells.h"
+#include "VatSheetHead.h"
 #include "sheets/vat/FVatRUECaptions.h"
 
 namespace {
 
 using R = TVatRUE;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{VatRUEScreenCaptions, VatRUEHeadings};
+const SheetCells<R> Sheet{VatRUEScreenCaptions, VatRUEHeadings, VatRUETexts};
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
@@ -16,9 +16,7 @@ void Page1(ScreenDescription<R>& s) {
                  .Named(QStringLiteral("FNip"))
                  .Masked(QStringLiteral("#############;1;_"))
                  .Span(6),
-             C::Note(QStringLiteral("VAT-R/UE\nZGŁOSZENIE W ZAKRESIE TRANSAKCJI WEWNĄTRZWSPÓLNOTOWYCH\n"
-                                    "Załącznik do zgłoszenia rejestracyjnego VAT-R"))
-                 .Span(6)});
+             C::Note(vat_sheet::Lines(Sheet, {"symbol", "title", "attachment"})).Span(6)});
 
     SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
     a.Row({C::Note(Sheet.Heading("A.1.")).Span(12)});

@@ -8,14 +8,14 @@ namespace {
 
 using R = TVatR;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{VatRScreenCaptions, VatRHeadings};
+const SheetCells<R> Sheet{VatRScreenCaptions, VatRHeadings, VatRTexts};
 
 // A group of boxes stacked on the left, the period of the next position beside them.
 std::vector<CellDescription<R>> GroupAndPeriod(CellDescription<R> group, int pole, const char* yearName,
                                                int R::*miesiac, int R::*rok) {
     std::vector<CellDescription<R>> row = {group.Vertical().Span(6)};
     for (CellDescription<R>&c : vatr_screen::Okres<R>(
-             pole, Sheet(pole), QStringLiteral("F%1a").arg(pole), QString::fromLatin1(yearName), miesiac, rok,
+             pole, Sheet, QStringLiteral("F%1a").arg(pole), QString::fromLatin1(yearName), miesiac, rok,
              [pole](R&r, int v) { r.SetOkresMiesiac(pole, v); },
              [pole](R&r, int v) { r.SetOkresRok(pole, v); }, 3))
         row.push_back(c);
@@ -25,22 +25,14 @@ std::vector<CellDescription<R>> GroupAndPeriod(CellDescription<R> group, int pol
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
     SectionDescription<R>& top = vat_sheet::AddHead(page, Sheet);
-    top.Row({C::Note(QStringLiteral("VAT-R\nZGŁOSZENIE REJESTRACYJNE W ZAKRESIE\nPODATKU OD TOWARÓW I USŁUG"))
-                 .Span(12)});
-    top.Row({C::Note(QStringLiteral(
-                         "Podstawa prawna: Art. 96 ust. 1, 4 i 12 oraz art. 97 ust. 1 ustawy z dnia 11 "
-                         "marca 2004 r. o podatku od towarów i usług.\nMiejsce składania: Urząd "
-                         "skarbowy, do którego adresowane jest zgłoszenie."))
-                 .Span(12)});
+    top.Row({C::Note(vat_sheet::Lines(Sheet, {"symbol", "title"})).Span(12)});
+    top.Row({C::Note(vat_sheet::Lines(Sheet, {"basis", "place"})).Span(12)});
 
     SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "A.");
     c.Row({Sheet.Boxes(4, &R::SetCel).Span(12)});
     c.Row({Sheet.Text(5, &R::P5).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     c.Row({Sheet.Memo(6, &R::P6).Span(12)});
-    c.Row(
-        {C::Note(QStringLiteral("Poz.7 i 8 należy wypełnić tylko w przypadku zgłoszenia w celu aktualizacji "
-                                "danych. "))
-             .Span(12)});
+    c.Row({C::Note(Sheet.Fixed("A.note")).Span(12)});
     c.Row({Sheet.Boxes(7, &R::SetZmianaUrzedu).Span(4), Sheet.Text(8, &R::P8).Span(8)});
 
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."));

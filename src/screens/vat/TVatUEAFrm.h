@@ -6,6 +6,7 @@
 // taxpayer's identification on it is the main VAT-UE's and is saved back into it.
 
 #include "screens/EntryScreen.h"
+#include "screens/SheetCells.h"
 
 #ifndef Q_MOC_RUN
 #include "records/vat/TVatUEA.h"
@@ -26,5 +27,5 @@ public:
 
 private:
     // The captions of part B on both tabs and the head of its amounts' column, the sheet's.
-    void SetPartCaption(const QString& caption, const char* amountHead);
+    void SetPartCaption(const SheetCells<TVatUEA>& sheet);
 };

@@ -1,5 +1,6 @@
 #include "TVatUEFrm.h"
 
+#include "VatSheetHead.h"
 #include "VatUEScreen.h"
 #include "sheets/vat/FVatUECaptions.h"
 
@@ -7,8 +8,7 @@ namespace {
 
 using R = TVatUE;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{VatUEScreenCaptions, VatUEHeadings};
-using vat_ue_screen::Utf8;
+const SheetCells<R> Sheet{VatUEScreenCaptions, VatUEHeadings, VatUETexts};
 
 void Identyfikacja(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
@@ -17,40 +17,31 @@ void Identyfikacja(ScreenDescription<R>& s) {
     a.Row({Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
     vat_ue_screen::Podatnik(b, Sheet);
-    b.Row({C::Note(QStringLiteral("Adres siedziby * / Adres zamieszkania **")).Span(12)});
-    const auto text = [](int pole, QString R::*member, const char* name) {
-        return Sheet.Text(pole, member).Named(QString::fromLatin1(name));
-    };
-    b.Row({text(9, &R::P9, "FKraj").Completes(LookupSource::Kraje).Span(3),
-           text(10, &R::P10, "FWojew").Completes(LookupSource::Wojew).Span(5),
-           text(11, &R::P11, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-    b.Row({text(12, &R::P12, "FGmina").Completes(LookupSource::Gminy).Span(4),
-           text(13, &R::P13, "FUlica").Completes(LookupSource::Ulice).Span(4),
-           text(14, &R::P14, "FPosesja").MaxLen(10).Span(2), text(15, &R::P15, "FLokal").MaxLen(10).Span(2)});
-    b.Row({text(16, &R::P16, "FMiasto").Completes(LookupSource::Miasta).Span(5),
-           text(17, &R::P17, "FKodPoczt").MaxLen(10).Span(3),
-           text(18, &R::P18, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
-    vat_ue_screen::Przypisy(b);
+    b.Row({C::Note(Sheet.Fixed("address")).Span(12)});
+    constexpr QString R::*address[] = {&R::P9,  &R::P10, &R::P11, &R::P12, &R::P13,
+                                       &R::P14, &R::P15, &R::P16, &R::P17, &R::P18};
+    vat_sheet::Address<R>(b, Sheet, 9, address, 10);
+    vat_ue_screen::Przypisy(b, Sheet);
 }
 
 void Dostawy(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C."), QStringLiteral("TabC"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."), SectionStyle::Group);
-    c.Row(vat_ue_screen::Heading<R>(5, Utf8(VatUESupplyHead)));
+    c.Row(vat_ue_screen::Heading(Sheet, 5, "C.amount"));
     vat_ue_screen::Rows(c, 0, R::WierszyC - 1, 1);
 }
 
 void Nabycia(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D. - F."), QStringLiteral("TabD"));
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."), SectionStyle::Group);
-    d.Row(vat_ue_screen::Heading<R>(9, Utf8(VatUEAcquisitionHead)));
+    d.Row(vat_ue_screen::Heading(Sheet, 9, "D.amount"));
     vat_ue_screen::Rows(d, R::WierszyC, R::Wierszy - 1, 1);
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
-    e.Row({C::Note(Utf8("Liczba załączników VAT-UE/A")).Span(3),
+    e.Row({C::Note(Sheet.Fixed("E.count")).Span(3),
            C::Display(QStringLiteral("lZalA"), QString(), [](R& r) { return QString::number(r.P19); })
                .Unframed()
                .Span(2),
-           C::Note(QStringLiteral("VAT-UE/B")).Span(2),
+           C::Note(Sheet(20)).Span(2),
            C::Display(QStringLiteral("lZalB"), QString(), [](R& r) { return QString::number(r.P20); })
                .Unframed()
                .Span(2)});

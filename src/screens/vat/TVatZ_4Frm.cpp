@@ -8,19 +8,13 @@ namespace {
 
 using R = TVatZ_4;
 using C = ScreenCells<R>;
-const SheetCells<R> Sheet{VatZ_4ScreenCaptions, VatZ_4Headings};
+const SheetCells<R> Sheet{VatZ_4ScreenCaptions, VatZ_4Headings, VatZ_4Texts};
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"), 2);
     SectionDescription<R>& top = vat_sheet::AddHead(page, Sheet);
-    top.Row({C::Note(QStringLiteral("VAT-Z\nZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI\n"
-                                    "PODLEGAJĄCYCH OPODATKOWANIU PODATKIEM OD TOWARÓW I USŁUG"))
-                 .Span(12)});
-    top.Row(
-        {C::Note(QStringLiteral("Podstawa prawna: Art. 96 ust. 6 ustawy z dnia 11 marca 2004 r. o podatku od "
-                                "towarów i usług.\nSkładający: Podatnik, który zaprzestał wykonywania "
-                                "czynności podlegających opodatkowaniu."))
-             .Span(12)});
+    top.Row({C::Note(vat_sheet::Lines(Sheet, {"symbol", "title"})).Span(12)});
+    top.Row({C::Note(vat_sheet::Lines(Sheet, {"basis", "filer"})).Span(12)});
 
     SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
     a.Row({Sheet.Text(4, &R::P4).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
@@ -40,11 +34,11 @@ void Page1(ScreenDescription<R>& s) {
     c.Row({Sheet.Boxes(21, &R::SetPrzyczyna).Span(12)});
     c.Row({Sheet.Text(22, &R::P22).Completes(LookupSource::Urzedy).Span(12)});
     std::vector<CellDescription<R>> okres = vatr_screen::Okres<R>(
-        23, Sheet(23), QStringLiteral("F23a"), QStringLiteral("F23b"), &R::P23Mies, &R::P23Rok,
+        23, Sheet, QStringLiteral("F23a"), QStringLiteral("F23b"), &R::P23Mies, &R::P23Rok,
         [](R& r, int v) { r.SetOkresMiesiac(v); }, [](R& r, int v) { r.SetOkresRok(v); }, 3);
     // The position's caption over the month, the year beside it.
     okres[0] = okres[0].Span(8);
-    okres.insert(okres.begin() + 1, C::Note(QStringLiteral("/")).Span(1));
+    okres.insert(okres.begin() + 1, C::Note(Sheet.Fixed("stroke")).Span(1));
     c.Row(okres);
 
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."));

@@ -5,8 +5,7 @@
 // it. Each reaches the record through the record's setter when it is left and shows back what the record
 // took, so a year the record refuses (below 1900) gives way at once to the year it holds.
 
-#include "screens/ScreenDescription.h"
-#include "screens/SheetCells.h"
+#include "VatSheetHead.h"
 
 #include <array>
 #include <functional>
@@ -23,45 +22,39 @@ template <class R> ScreenDescription<R> NoticeWindow(const char* formName) {
     return s;
 }
 
+// The month is captioned as the sheet captions position pole, the year with the sheet's word.
 template <class R>
-std::vector<CellDescription<R>>
-Okres(int pole, const QString& caption, const QString& monthName, const QString& yearName, int R::*miesiac,
-      int R::*rok, std::function<void(R&, int)> setMiesiac, std::function<void(R&, int)> setRok, int span) {
+std::vector<CellDescription<R>> Okres(int pole, const SheetCells<R>& sheet, const QString& monthName,
+                                      const QString& yearName, int R::*miesiac, int R::*rok,
+                                      std::function<void(R&, int)> setMiesiac,
+                                      std::function<void(R&, int)> setRok, int span) {
     using C = ScreenCells<R>;
     const auto get = [](int R::*member) { return [member](R& r) -> RecordValue { return r.*member; }; };
     const auto set = [](std::function<void(R&, int)> setter) {
         return [setter](R& r, const RecordValue& v) { setter(r, std::get<int>(v)); };
     };
-    return {C::Extra(CellKind::Count, pole, caption, get(miesiac), set(setMiesiac))
+    return {C::Extra(CellKind::Count, pole, sheet(pole), get(miesiac), set(setMiesiac))
                 .Named(monthName)
                 .Bounded(0, 12, 2)
                 .Span(span),
-            C::Extra(CellKind::Count, 0, QStringLiteral("rok"), get(rok), set(setRok))
+            C::Extra(CellKind::Count, 0, sheet.Fixed("year"), get(rok), set(setRok))
                 .Named(yearName)
                 .FrameNamed(QLatin1Char('b') + yearName)
                 .Bounded(0, 0, 4)
                 .Span(span)};
 }
 
-// Section B.2, the seat or the residence: country, voivodeship, district, commune, street,
-// house and flat numbers, town, postal code, post office, telephone, fax and e-mail, at
-// thirteen positions from `first`, captioned by the notice's sheet; the fax edit's name
+// Section B.2, the seat or the residence: the address, then the telephone, fax and e-mail,
+// at thirteen positions from `first`, captioned by the notice's sheet; the fax edit's name
 // differs between the notices.
 template <class R>
 void Adres(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, int first,
            const std::array<QString R::*, 13>& m, const char* faxName) {
     SectionDescription<R>& adres = page.Add(sheet.Heading("B.2."));
+    vat_sheet::Address<R>(adres, sheet, first, m);
     const auto at = [&](int k, const char* name) {
         return sheet.Text(first + k, m[std::size_t(k)]).Named(QString::fromLatin1(name));
     };
-    adres.Row({at(0, "FKraj").Completes(LookupSource::Kraje).Span(3),
-               at(1, "FWojew").Completes(LookupSource::Wojew).Span(5),
-               at(2, "FPowiat").Completes(LookupSource::Powiaty).Span(4)});
-    adres.Row({at(3, "FGmina").Completes(LookupSource::Gminy).Span(4),
-               at(4, "FUlica").Completes(LookupSource::Ulice).Span(4), at(5, "FPosesja").Span(2),
-               at(6, "FLokal").Span(2)});
-    adres.Row({at(7, "FMiasto").Completes(LookupSource::Miasta).Span(5), at(8, "FKodPoczt").Span(3),
-               at(9, "FPoczta").Completes(LookupSource::Poczty).Span(4)});
     adres.Row({at(10, "FTelefon").Span(3), at(11, faxName).Span(3), at(12, "FEmail").Span(6)});
 }
 

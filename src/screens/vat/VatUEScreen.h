@@ -37,17 +37,17 @@ inline constexpr auto KodyOf = Kody<R>(std::make_index_sequence<static_cast<std:
 template <class R>
 inline constexpr auto NumeryOf = Numery<R>(std::make_index_sequence<static_cast<std::size_t>(R::Wierszy)>());
 
-using screens::Utf8;
-
-// The heading row of a part, its cells named first, first + 1, ... ("b5").
-template <class R> std::vector<CellDescription<R>> Heading(int first, const QString& amount) {
+// The heading row of a part, its cells named first, first + 1, ... ("b5"), the amounts'
+// column headed with the sheet's text under amountKey.
+template <class R>
+std::vector<CellDescription<R>> Heading(const SheetCells<R>& sheet, int first, const char* amountKey) {
     using C = ScreenCells<R>;
     const auto head = [first](int i, const QString& text) {
         return C::Note(text).Named(QStringLiteral("b%1").arg(first + i));
     };
-    return {C::Note(QString()).Span(1), head(0, Utf8("Kod kraju")).Span(2),
-            head(1, Utf8("Numer identyfikacyjny VAT kontrahenta")).Span(5), head(2, amount).Span(3),
-            head(3, Utf8("Transakcje\ntrójstronne")).Span(1)};
+    return {C::Note(QString()).Span(1), head(0, sheet.Fixed("code")).Span(2),
+            head(1, sheet.Fixed("number")).Span(5), head(2, sheet.Fixed(amountKey)).Span(3),
+            head(3, sheet.Fixed("triangular")).Span(1)};
 }
 
 // Rows from to to of R (0-based), numbered on the screen from number.
@@ -104,10 +104,9 @@ template <class R> void Podatnik(SectionDescription<R>& s, const SheetCells<R>& 
     s.Row({C::Memo(8, sheet(8), &R::P8).Named(QStringLiteral("FNazwa")).Span(12)});
 }
 
-template <class R> void Przypisy(SectionDescription<R>& s) {
+template <class R> void Przypisy(SectionDescription<R>& s, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
-    s.Row({C::Note(Utf8("* - dotyczy podmiotów niebędących osobami fizycznymi")).Span(6),
-           C::Note(Utf8("** - dotyczy podmiotów będących osobami fizycznymi")).Span(6)});
+    s.Row({C::Note(sheet.Fixed("note.legal")).Span(6), C::Note(sheet.Fixed("note.natural")).Span(6)});
 }
 
 } // namespace vat_ue_screen

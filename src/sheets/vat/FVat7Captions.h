@@ -39,15 +39,30 @@ inline constexpr auto Vat7Captions = JoinedCaptions(
     ShiftedCaptions(Vat7Closing, 59));
 static_assert(CaptionsOrdered(Vat7Captions));
 
-// The screen words its first parts in small letters and parts C to E shorter.
+// The screen words its first parts in small letters and parts C to E shorter, and heads part
+// C's rows of tax alone as a part of its own.
 inline constexpr auto Vat7Headings =
-    ScreenWorded(Vat7_9Headings, {
-                                     {"A.", "Miejsce i cel składania deklaracji"},
-                                     {"B.", "Dane podatnika"},
-                                     {"C.", "ROZLICZENIE PODATKU NALEŻNEGO"},
-                                     {"D.3.", "PODATEK NALICZONY - DO ODLICZENIA"},
-                                     {"E.", "OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"},
-                                 });
+    JoinedHeadings(ScreenWorded(Vat7_9Headings,
+                                {
+                                    {"A.", "Miejsce i cel składania deklaracji"},
+                                    {"B.", "Dane podatnika"},
+                                    {"C.", "ROZLICZENIE PODATKU NALEŻNEGO"},
+                                    {"D.3.", "PODATEK NALICZONY - DO ODLICZENIA"},
+                                    {"E.", "OBLICZENIE WYSOKOŚCI ZOBOWIĄZANIA PODATKOWEGO LUB KWOTY ZWROTU"},
+                                }),
+                   THeadingTable<1>{{{"C.3.", "ROZLICZENIE PODATKU NALEŻNEGO"}}});
+
+// The screen heads the amount columns without their unit, and notes the address otherwise.
+inline constexpr auto Vat7Texts =
+    JoinedTexts(RewordedTexts(Vat7CommonTexts,
+                              {
+                                  {"C.base", "Podstawa opodatkowania w zł", "Podstawa opodatkowania"},
+                                  {"C.tax", "Podatek należny w zł", "Podatek należny"},
+                                  {"D.2.net", "Wartość netto w zł", "Wartość netto"},
+                                  {"D.2.tax", "Podatek naliczony w zł", "Podatek naliczony"},
+                              }),
+                VatAddressNote);
+static_assert(TextKeysUnique(Vat7Texts));
 
 inline constexpr auto Vat7ScreenCaptions = RewordedCaptions(RewordedCaptions(Vat7Captions, Vat7ScreenWords),
                                                             {

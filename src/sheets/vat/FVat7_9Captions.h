@@ -48,3 +48,15 @@ inline constexpr auto Vat7_9ScreenCaptions = RewordedCaptions(
                                                            {63, 1, "art.136 ustawy"},
                                                            {70, 0, Vat7ScreenDate},
                                                        });
+
+// Edition 9's screen heads the net values shorter; its page totals part C, and its part F
+// says what its squares mark.
+inline constexpr auto Vat7_9Texts = JoinedTexts(
+    RewordedTexts(Vat7CommonTexts, {{"D.2.net", "Wartość netto w zł", "Wartość w zł"}}),
+    TTextTable<3>{{
+        {"C.total", "Razem"},
+        {"E.of", "w tym:"},
+        {"F.note", "Zaznaczyć właściwe kwadraty, jeżeli w okresie rozliczeniowym podatnik dokonał "
+                   "czynności, o których mowa w:"},
+    }});
+static_assert(TextKeysUnique(Vat7_9Texts));

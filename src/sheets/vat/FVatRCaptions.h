@@ -121,3 +121,24 @@ inline constexpr THeadingTable<11> VatRHeadings = {{
     {"D.", vatcaption::Oswiadczenie},
     {"E.", vatcaption::Adnotacje},
 }};
+
+// The texts under the head and the screen's note on positions 7 and 8. The screen shows the
+// symbol over the title, and of the notes only the legal basis and the place.
+inline constexpr auto VatRTexts = JoinedTexts(
+    TTextTable<5>{{
+        {"symbol", "VAT-R"},
+        {"title", "ZGŁOSZENIE REJESTRACYJNE W ZAKRESIE\nPODATKU OD TOWARÓW I USŁUG"},
+        {"basis",
+         "Podstawa prawna: Art. 96 ust. 1, 4 i 12 oraz art. 97 ust. 1 ustawy z dnia 11 marca 2004 r. o "
+         "podatku od towarów i usług."},
+        {"filer", "Składający: Podatnik, o którym mowa w art. 15 ustawy, zamierzający wykonywać czynności "
+                  "określone w art. 5\nustawy, oraz podatnik rozpoczynający dokonywanie transakcji "
+                  "wewnątrzwspólnotowych."},
+        {"deadline",
+         "Termin składania: Przed dniem wykonania pierwszej czynności określonej w art. 5 ustawy, a "
+         "w przypadku\naktualizacji - w terminie 7 dni od dnia, w którym nastąpiła zmiana danych."},
+    }},
+    VatNoticeTexts, VatTaxpayerNotes, VatStatementText,
+    TTextTable<1>{
+        {{"A.note", "Poz.7 i 8 należy wypełnić tylko w przypadku zgłoszenia w celu aktualizacji danych. "}}});
+static_assert(TextKeysUnique(VatRTexts));

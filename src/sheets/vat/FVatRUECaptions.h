@@ -46,3 +46,21 @@ inline constexpr THeadingTable<3> VatRUEHeadings = {{
     {"A.1.", "DANE IDENTYFIKACYJNE"},
     {"B.", "INFORMACJE DOTYCZĄCE WYKONYWANIA TRANSAKCJI WEWNĄTRZWSPÓLNOTOWYCH"},
 }};
+
+// The texts under the head: the screen shows the title in one line and the attachment's note
+// without its full stop.
+inline constexpr auto VatRUETexts = JoinedTexts(
+    TTextTable<6>{{
+        {"symbol", "VAT-R/UE"},
+        {"title", "ZGŁOSZENIE W ZAKRESIE TRANSAKCJI\nWEWNĄTRZWSPÓLNOTOWYCH",
+         "ZGŁOSZENIE W ZAKRESIE TRANSAKCJI WEWNĄTRZWSPÓLNOTOWYCH"},
+        {"attachment", "Załącznik do zgłoszenia rejestracyjnego VAT-R.",
+         "Załącznik do zgłoszenia rejestracyjnego VAT-R"},
+        {"basis",
+         "Podstawa prawna: Art. 97 ust. 1 i 3 ustawy z dnia 11 marca 2004 r. o podatku od towarów i usług."},
+        {"filer",
+         "Składający: Podatnik, który zamierza dokonywać transakcji wewnątrzwspólnotowych lub je zakończył."},
+        {"place", "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie VAT-R."},
+    }},
+    VatTaxpayerNotes);
+static_assert(TextKeysUnique(VatRUETexts));

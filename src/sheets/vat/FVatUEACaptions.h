@@ -30,8 +30,20 @@ inline constexpr THeadingTable<2> VatUEAHeadings = {{
 inline constexpr TPoleRun VatUEAZlote[] = {{11, 11 + 4 * 52, 4}};
 inline constexpr TAmountFormats VatUEAFormats{VatUEAZlote};
 
-// The head of the amounts' column, on the page and on the screen.
-inline constexpr const char* VatUEAAmountHead = vat_ue_rows::KwotaDostaw;
+// The texts of the sheet: its symbol and title, the note on when it is filed and whose data
+// it lists, the head of the amounts' column, and the mark of part B's continuation.
+inline constexpr auto VatUEATexts = JoinedTexts(
+    vat_ue_rows::Texts, TTextTable<7>{{
+                            {"symbol", "VAT-UE/A"},
+                            {"title", "INFORMACJA O WEWNĄTRZWSPÓLNOTOWYCH"},
+                            {"title.2", "DOSTAWACH TOWARÓW"},
+                            {"use", "Załącznik składa się, gdy liczba kontrahentów przekracza liczbę "
+                                    "wierszy informacji VAT-UE;\nwykazuje się w nim dane "},
+                            {"use.whom", "nabywców, wykazanych w części C informacji VAT-UE."},
+                            {"amount", vat_ue_rows::KwotaDostaw},
+                            {"continued", " CD."},
+                        }});
+static_assert(TextKeysUnique(VatUEATexts));
 
 inline constexpr auto VatUEAScreenCaptions =
     RewordedCaptions(JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9, true)), vatcaption::UEScreenWords);

@@ -1,12 +1,20 @@
 #pragma once
 
-// The captions of the VAT-UE/B form: the VAT-UE/A sheet's, caption for caption.
+// The captions of the VAT-UE/B form: the VAT-UE/A sheet's, caption for caption; its headings
+// and texts.
 
 #include "FVatUEACaptions.h"
 
 inline constexpr auto VatUEBCaptions = VatUEACaptions;
 inline constexpr auto VatUEBScreenCaptions = VatUEAScreenCaptions;
-inline constexpr const char* VatUEBAmountHead = vat_ue_rows::KwotaTransakcji;
+// The VAT-UE/A sheet's texts but for the acquisitions' own.
+inline constexpr auto VatUEBTexts =
+    RewordedTexts(VatUEATexts, {
+                                   {"symbol", "VAT-UE/B"},
+                                   {"title.2", "NABYCIACH TOWARÓW"},
+                                   {"use.whom", "dostawców, wykazanych w części D informacji VAT-UE."},
+                                   {"amount", vat_ue_rows::KwotaTransakcji},
+                               });
 inline constexpr THeadingTable<2> VatUEBHeadings = {{
     {"A.", vatcaption::DaneIdentyfikacyjnePodatnika},
     {"B.", vatcaption::Nabycia},

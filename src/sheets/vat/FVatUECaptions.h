@@ -44,9 +44,28 @@ inline constexpr TCaptionTable<4> VatUEClosingCaptions = {{
 inline constexpr TPoleRun VatUEZlote[] = {{27, 27 + 4 * 20, 4}};
 inline constexpr TAmountFormats VatUEFormats{VatUEZlote};
 
-// The heads of the amounts' columns of parts C and D.
-inline constexpr const char* VatUESupplyHead = vat_ue_rows::KwotaDostaw;
-inline constexpr const char* VatUEAcquisitionHead = vat_ue_rows::KwotaNabyc;
+// The texts under the head, the heads of the amounts' columns of parts C and D, and the count
+// of sheets attached, which the screen words with the first sheet's symbol.
+inline constexpr auto VatUETexts = JoinedTexts(
+    vat_ue_rows::Texts,
+    TTextTable<10>{{
+        {"symbol", "VAT-UE"},
+        {"title",
+         "INFORMACJA PODSUMOWUJĄCA O DOKONANYCH\nWEWNĄTRZWSPÓLNOTOWYCH DOSTAWACH I NABYCIACH TOWARÓW"},
+        {"period", "za kwartał i rok:"},
+        {"basis", "Podstawa prawna: art. 100 ust. 1 pkt 1 i 2 ustawy z dnia 11 marca 2004 r. o podatku od "
+                  "towarów i usług."},
+        {"filer",
+         "Składający: podatnicy, o których mowa w art. 15 ustawy, zarejestrowani jako podatnicy VAT UE."},
+        {"deadline", "Termin składania: do 15. dnia miesiąca następującego po kwartale, w którym powstał "
+                     "obowiązek podatkowy."},
+        {"place", "Miejsce składania: urząd skarbowy właściwy dla podatnika."},
+        {"C.amount", vat_ue_rows::KwotaDostaw},
+        {"D.amount", vat_ue_rows::KwotaNabyc},
+        {"E.count", "Liczba dołączonych załączników:", "Liczba załączników VAT-UE/A"},
+    }},
+    VatStatementText, VatAddressNote);
+static_assert(TextKeysUnique(VatUETexts));
 
 inline constexpr THeadingTable<9> VatUEHeadings = {{
     {"A.", "MIEJSCE SKŁADANIA INFORMACJI", "Miejsce i cel składania deklaracji"},

@@ -57,3 +57,21 @@ inline constexpr THeadingTable<7> VatZ_4Headings = {{
     {"D.", vatcaption::Oswiadczenie},
     {"E.", vatcaption::Adnotacje},
 }};
+
+// The texts under the head: the screen shows the symbol over the title, and of the notes the
+// legal basis and who files, worded shorter.
+inline constexpr auto VatZ_4Texts = JoinedTexts(
+    TTextTable<5>{{
+        {"symbol", "VAT-Z"},
+        {"title", "ZGŁOSZENIE O ZAPRZESTANIU WYKONYWANIA CZYNNOŚCI\nPODLEGAJĄCYCH OPODATKOWANIU "
+                  "PODATKIEM OD TOWARÓW I USŁUG"},
+        {"basis", "Podstawa prawna: Art. 96 ust. 6 ustawy z dnia 11 marca 2004 r. o podatku od towarów "
+                  "i usług."},
+        {"filer",
+         "Składający: Podatnik zarejestrowany jako podatnik VAT, który zaprzestał wykonywania "
+         "czynności\npodlegających opodatkowaniu.",
+         "Składający: Podatnik, który zaprzestał wykonywania czynności podlegających opodatkowaniu."},
+        {"deadline", "Termin składania: W terminie 7 dni od dnia zaprzestania wykonywania czynności."},
+    }},
+    VatNoticeTexts, VatTaxpayerNotes);
+static_assert(TextKeysUnique(VatZ_4Texts));

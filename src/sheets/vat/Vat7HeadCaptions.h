@@ -9,9 +9,29 @@
 
 #include <cstddef>
 
-// The heads of part C's amount columns: the base and the tax due.
-inline constexpr const char* Vat7BaseHead = "Podstawa opodatkowania w zł";
-inline constexpr const char* Vat7TaxDueHead = "Podatek należny w zł";
+// The texts both editions print beside their positions: the symbol and the title, the legal
+// basis, the heads of the amount columns of parts C and D, the statement, the instruction
+// beside the footer and the mark the screen puts before it, and the footnotes.
+inline constexpr auto Vat7CommonTexts = JoinedTexts(
+    TTextTable<10>{{
+        {"symbol", "VAT-7"},
+        {"title", "DEKLARACJA DLA PODATKU OD TOWARÓW I USŁUG"},
+        {"basis",
+         "Podstawa prawna: Art. 99 ust. 1 ustawy z dnia 11 marca 2004 r. o podatku od towarów i usług "
+         "(Dz. U. Nr 54, poz. 535, z późn. zm.)."},
+        {"C.base", "Podstawa opodatkowania w zł"},
+        {"C.tax", "Podatek należny w zł"},
+        {"D.1.tax", "Podatek do odliczenia w zł"},
+        {"D.2.net", "Wartość netto w zł"},
+        {"D.2.tax", "Podatek naliczony w zł"},
+        {"instruction",
+         "Pouczenie\nW przypadku niewpłacenia w obowiązującym terminie kwoty podatku podlegającej wpłacie do "
+         "urzędu skarbowego lub wpłacenia jej w niepełnej wysokości niniejsza deklaracja stanowi podstawę do "
+         "wystawienia tytułu wykonawczego, zgodnie z przepisami ustawy z dnia 17 czerwca 1966 r. o "
+         "postępowaniu egzekucyjnym w administracji."},
+        {"instruction.mark", "", "***) "},
+    }},
+    VatStatementText, VatTaxpayerNotes);
 
 inline constexpr auto Vat7HeadCaptions = JoinedCaptions(TCaptionTable<13>{{
                                                             {1, 0, common::NipPodatnika},

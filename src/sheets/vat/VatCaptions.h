@@ -4,6 +4,7 @@
 // different position numbers; each edition's caption table names them.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 
 namespace vatcaption {
 
@@ -46,3 +47,22 @@ inline constexpr const char* OswiadczeniePodatnika =
     "OŚWIADCZENIE PODATNIKA LUB OSOBY REPREZENTUJĄCEJ PODATNIKA";
 
 } // namespace vatcaption
+
+// Texts the VAT forms print alike beside their positions: the statement above the signature,
+// the footnotes to the taxpayer's name, and the screens' note over the address.
+inline constexpr TTextTable<1> VatStatementText = {{
+    {"statement", "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
+                  "podanie danych niezgodnych z rzeczywistością."},
+}};
+inline constexpr TTextTable<2> VatTaxpayerNotes = {{
+    {"note.legal", "* - dotyczy podatnika niebędącego osobą fizyczną"},
+    {"note.natural", "** - dotyczy podatnika będącego osobą fizyczną"},
+}};
+inline constexpr TTextTable<1> VatAddressNote = {{{"address", "Adres siedziby * / Adres zamieszkania **"}}};
+
+// The notices' place of filing, and the year and the stroke of their periods.
+inline constexpr TTextTable<3> VatNoticeTexts = {{
+    {"place", "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie."},
+    {"year", "rok"},
+    {"stroke", "/"},
+}};

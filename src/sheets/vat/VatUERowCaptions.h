@@ -7,6 +7,7 @@
 
 #include "sheets/AmountFormats.h"
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 
 #include <cstddef>
 
@@ -19,6 +20,17 @@ inline constexpr int MostRows = 53;
 inline constexpr const char* KwotaDostaw = "Kwota dostaw w zł";
 inline constexpr const char* KwotaNabyc = "Kwota nabyć w zł";
 inline constexpr const char* KwotaTransakcji = "Kwota transakcji w zł";
+
+// The texts of the information and its sheets alike: the country code before the NIP, the
+// heads of the rows' columns (the screens head them in one line each) and the footnotes.
+inline constexpr TTextTable<6> Texts = {{
+    {"nip.country", "PL"},
+    {"code", "Kod\nkraju", "Kod kraju"},
+    {"number", "Numer Identyfikacyjny VAT kontrahenta", "Numer identyfikacyjny VAT kontrahenta"},
+    {"triangular", "Transakcje\ntrójstronne"},
+    {"note.legal", "* - dotyczy podmiotów niebędących osobami fizycznymi"},
+    {"note.natural", "** - dotyczy podmiotów będących osobami fizycznymi"},
+}};
 
 // The row numbers as the form prints them ("1.") and as the screens show them ("1").
 struct Numbers {
