@@ -29,34 +29,38 @@ namespace declaration_forms {
 // PCC-1, PCC-2, CIT-2 and IFT-1: one edition each.
 template <class Visit> void PccCitIftRows(Visit&& visit) {
     using K = KeyOrder;
-    visit(EditionRow<TPcc1Frm, TPcc1, K::PitClient>{.Kind = Kind::Pcc1,
-                                                    .OfPerson = Company,
-                                                    .Rules = OneEdition(),
-                                                    .Current = &CurrentPcc1,
-                                                    .Sheet = {Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions},
-                                                    .Overprint = Pcc1Printout,
-                                                    .ReportPages = Pcc1Pages});
-    visit(EditionRow<TPcc2Frm, TPCC2, K::PitClient>{.Kind = Kind::Pcc2,
-                                                    .OfPerson = Company,
-                                                    .Rules = OneEdition(),
-                                                    .Current = &CurrentPCC2,
-                                                    .Sheet = {Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions},
-                                                    .Overprint = Pcc2Printout,
-                                                    .ReportPages = Pcc2Pages});
-    visit(EditionRow<TCit2_16Frm, TCit2, K::PitClient>{.Kind = Kind::Cit2,
-                                                       .OfPerson = Company,
-                                                       .Rules = OneEdition(),
-                                                       .Current = &CurrentCit2,
-                                                       .Sheet = {Cit2Wsp, Cit2Captions, Cit2ScreenCaptions},
-                                                       .Overprint = Cit2Printout,
-                                                       .ReportPages = Cit2_16Pages});
-    visit(EditionRow<TIft1Frm, TIft1, K::PitClient>{.Kind = Kind::Ift1,
-                                                    .OfPerson = Company,
-                                                    .Rules = OneEdition(),
-                                                    .Current = &CurrentIft1,
-                                                    .Sheet = {Ift1Wsp, Ift1Captions, Ift1ScreenCaptions},
-                                                    .Overprint = Ift1Printout,
-                                                    .ReportPages = Ift1Pages});
+    visit(EditionRow<TPcc1Frm, TPcc1, K::PitClient>{
+        .Kind = Kind::Pcc1,
+        .OfPerson = Company,
+        .Rules = OneEdition(),
+        .Current = &CurrentPcc1,
+        .Sheet = {Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts},
+        .Overprint = Pcc1Printout,
+        .ReportPages = Pcc1Pages});
+    visit(EditionRow<TPcc2Frm, TPCC2, K::PitClient>{
+        .Kind = Kind::Pcc2,
+        .OfPerson = Company,
+        .Rules = OneEdition(),
+        .Current = &CurrentPCC2,
+        .Sheet = {Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Headings, Pcc2Texts},
+        .Overprint = Pcc2Printout,
+        .ReportPages = Pcc2Pages});
+    visit(EditionRow<TCit2_16Frm, TCit2, K::PitClient>{
+        .Kind = Kind::Cit2,
+        .OfPerson = Company,
+        .Rules = OneEdition(),
+        .Current = &CurrentCit2,
+        .Sheet = {Cit2Wsp, Cit2Captions, Cit2ScreenCaptions, Cit2Headings, Cit2Texts},
+        .Overprint = Cit2Printout,
+        .ReportPages = Cit2_16Pages});
+    visit(EditionRow<TIft1Frm, TIft1, K::PitClient>{
+        .Kind = Kind::Ift1,
+        .OfPerson = Company,
+        .Rules = OneEdition(),
+        .Current = &CurrentIft1,
+        .Sheet = {Ift1Wsp, Ift1Captions, Ift1ScreenCaptions, Ift1Headings, Ift1Texts},
+        .Overprint = Ift1Printout,
+        .ReportPages = Ift1Pages});
 }
 
 } // namespace declaration_forms

@@ -46,7 +46,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = Numbered(9, 2006, Ever),
         .Current = &CurrentVat7_9,
-        .Sheet = {Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions},
+        .Sheet = {Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions, Vat7_9Headings, Vat7_9Texts},
         .Overprint = Vat7_9Printout,
         .ReportPages = Vat7_9Pages});
     visit(EditionRow<TVat7Frm, TVat7, K::ClientPeriod>{
@@ -55,7 +55,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = {Years(Since, 2005), AnyEdition(), Edition(8), EditionNumbers(Since, 8)},
         .Current = &CurrentVat7,
-        .Sheet = {Vat7Wsp, Vat7Captions, Vat7ScreenCaptions},
+        .Sheet = {Vat7Wsp, Vat7Captions, Vat7ScreenCaptions, Vat7Headings, Vat7Texts},
         .Overprint = Vat7Printout,
         .ReportPages = Vat7_8Pages});
     // VAT-UE and its two kinds of sheet, one edition each.
@@ -66,6 +66,8 @@ template <class Visit> void VatRows(Visit&& visit) {
                                                          .Sheet = {.Points = VatUEWsp,
                                                                    .Captions = VatUECaptions,
                                                                    .OnScreen = VatUEScreenCaptions,
+                                                                   .Headings = VatUEHeadings,
+                                                                   .Texts = VatUETexts,
                                                                    .Closing = VatUEClosingCaptions},
                                                          .Overprint = VatUEPrintout,
                                                          .ReportPages = VatUEPages});
@@ -75,7 +77,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = OneEdition(),
         .Current = &CurrentVatUEA,
-        .Sheet = {VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions},
+        .Sheet = {VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions, VatUEAHeadings, VatUEATexts},
         .Overprint = VatUEAPrintout,
         .ReportPages = VatUEAPages,
         .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteA>()});
@@ -84,26 +86,27 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Main = Kind::VatUE,
         .OfPerson = Company,
         .Rules = OneEdition(),
-        .Sheet = {VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions},
+        .Sheet = {VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions, VatUEBHeadings, VatUEBTexts},
         .Overprint = VatUEBPrintout,
         .ReportPages = VatUEBPages,
         .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>(),
         .Load = Loads<K::MainPit>(&CurrentVatUEB)});
     // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
-    visit(EditionRow<TVatR_7Frm, TVatR, K::PitClient>{.Kind = Kind::VatR,
-                                                      .OfPerson = Company,
-                                                      .Rules = OneEdition(),
-                                                      .Current = &CurrentVatR,
-                                                      .Sheet = {VatRWsp, VatRCaptions, VatRScreenCaptions},
-                                                      .Overprint = VatRPrintout,
-                                                      .ReportPages = VatRPages});
+    visit(EditionRow<TVatR_7Frm, TVatR, K::PitClient>{
+        .Kind = Kind::VatR,
+        .OfPerson = Company,
+        .Rules = OneEdition(),
+        .Current = &CurrentVatR,
+        .Sheet = {VatRWsp, VatRCaptions, VatRScreenCaptions, VatRHeadings, VatRTexts},
+        .Overprint = VatRPrintout,
+        .ReportPages = VatRPages});
     visit(EditionRow<TVatRUE_1Frm, TVatRUE, K::MainPit>{
         .Kind = Kind::VatRUE,
         .Main = Kind::VatR,
         .OfPerson = Company,
         .Rules = OneEdition(),
         .Current = &CurrentVatRUE,
-        .Sheet = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions},
+        .Sheet = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions, VatRUEHeadings, VatRUETexts},
         .Overprint = VatRUEPrintout,
         .ReportPages = VatRUEPages});
     visit(EditionRow<TVatZ_4Frm, TVatZ_4, K::PitClient>{
@@ -111,7 +114,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = OneEdition(),
         .Current = &CurrentVatZ_4,
-        .Sheet = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions},
+        .Sheet = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions, VatZ_4Headings, VatZ_4Texts},
         .Overprint = VatZ_4Printout,
         .ReportPages = VatZPages});
 }

@@ -88,6 +88,15 @@ QStringList RecordLines(const Sides& s) {
                     .arg(w.Page)
                     .arg(mm(w.Place.Left), mm(w.Place.Top), mm(w.Place.Width), mm(w.Place.Height)) +
                 font(w.Font) + QStringLiteral(": ") + one(w.Text));
+    for (std::size_t i = 0; i < s.Words.size(); ++i) {
+        const SheetWord& w = s.Words[i];
+        const double order = static_cast<double>(i);
+        lines.emplace_back(2, 0, 0, 1, 0, order, 0,
+                           QStringLiteral("sheet %1: ").arg(w.Name) + one(w.Printed));
+        if (!w.OnScreen.isEmpty())
+            lines.emplace_back(2, 0, 0, 1, 0, order, 1,
+                               QStringLiteral("sheet %1 on screen: ").arg(w.Name) + one(w.OnScreen));
+    }
     for (const Drawn& d : s.ScreenParts)
         lines.emplace_back(2, 0, 0, 2, d.Page, d.Order, 0,
                            QStringLiteral("screen page %1 %2: ").arg(d.Page).arg(d.What) + one(d.Text));

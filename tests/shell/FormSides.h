@@ -61,6 +61,12 @@ struct Drawn {
     QString Font = {}; // a text's size and weight
 };
 
+// A part heading or a fixed text of the sheet: "heading B.1." or "text title", its words as
+// the form prints them and, where the sheet gives them, as the screen shows them.
+struct SheetWord {
+    QString Name, Printed, OnScreen;
+};
+
 struct Sides {
     std::vector<TWspRecord> Points; // the sheet's coordinate table, record by record
     std::vector<Said> Sheet, Screen, Report;
@@ -68,6 +74,7 @@ struct Sides {
     // The sheet's captions as its entry screen words them (its screen variant; the printed
     // ones where the sheet has none).
     std::vector<Said> SheetOnScreen;
+    std::vector<SheetWord> Words; // the sheet's headings and fixed texts, in its order
 };
 
 // A position both printouts of an edition show: its overprint point and its component on

@@ -227,4 +227,15 @@ std::vector<Said> SheetSays(std::span<const TSheetCaption> captions, bool closin
     return said;
 }
 
+std::vector<SheetWord> SheetWords(const FormSheet& sheet) {
+    std::vector<SheetWord> words;
+    for (const TSheetHeading& h : sheet.Headings.Records())
+        words.push_back({QStringLiteral("heading ") + QString::fromUtf8(h.Part), QString::fromUtf8(h.Text),
+                         h.Screen ? QString::fromUtf8(h.Screen) : QString()});
+    for (const TSheetText& t : sheet.Texts.Records())
+        words.push_back({QStringLiteral("text ") + QString::fromUtf8(t.Key), QString::fromUtf8(t.Text),
+                         t.Screen ? QString::fromUtf8(t.Screen) : QString()});
+    return words;
+}
+
 } // namespace form_sides

@@ -10,6 +10,7 @@
 #include "records/RecordEngine.h"
 #include "reports/ReportPage.h"
 #include "screens/ScreenDescription.h"
+#include "sheets/FormSheet.h"
 #include "sheets/SheetCaptions.h"
 
 #include <QRegularExpression>
@@ -51,6 +52,9 @@ int NumberedPosition(const PageComponent& c);
 } // namespace reading
 
 // What a sheet's caption table says; closing: the table of the form's closing part.
+// The sheet's part headings and fixed texts, in its order.
+std::vector<SheetWord> SheetWords(const FormSheet& sheet);
+
 std::vector<Said> SheetSays(std::span<const TSheetCaption> captions, bool closing = false);
 
 template <class R> std::pair<int, int> PositionOf(const PageComponent& c) {
