@@ -87,16 +87,15 @@ template <class R> void AddAddress(SectionDescription<R>& section, int first, co
 }
 
 // The closing sections of a sheet: C with the date of filling and the two signatures that
-// follow it, D with the office's annotations, captioned from the sheet.
+// follow it, D with the office's annotations, captioned and headed from the sheet.
 template <class R>
-void AddClosing(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* signedBy,
-                int datePole, QDate R::*date) {
-    SectionDescription<R>& c = page.Add(QString::fromUtf8(signedBy));
+void AddClosing(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, int datePole, QDate R::*date) {
+    SectionDescription<R>& c = page.Add(sheet.Heading("C."));
     c.Row({sheet.Date(datePole, date).Span(4)});
     // Each signature across the page, so that its long caption reads whole.
     c.Row({sheet.Frame(datePole + 1).Span(12)});
     c.Row({sheet.Frame(datePole + 2).Span(12)});
-    SectionDescription<R>& d = page.Add(QStringLiteral("D. ADNOTACJE URZEDU SKARBOWEGO"));
+    SectionDescription<R>& d = page.Add(sheet.Heading("D."));
     d.Row({sheet.Frame(datePole + 3).Span(12)});
 }
 
@@ -110,7 +109,7 @@ void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title, const S
     top.Row({C::Note(QStringLiteral(
                          "Formularz może być składany tylko jako załącznik do formularzy NIP-1 i NIP-2."))
                  .Span(12)});
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE PODMIOTU"));
+    SectionDescription<R>& a = page.Add(sheet.Heading("A."));
     a.Row({sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))
                .Masked(NipMask)
@@ -135,12 +134,11 @@ template <class R> void AddNipFootnote(ScreenPageDescription<R>& page) {
 // The two pages of a NIP-B or NIP-C: the head and part B (its note, then blocks 1 to `perPage`)
 // on the first, the blocks up to twice that and the closing sections on the second.
 template <class R>
-void AddBlockPages(ScreenDescription<R>& s, const SheetCells<R>& sheet, const char* title, const char* partB,
-                   const char* note, int perPage, void (*block)(SectionDescription<R>&, int), int datePole,
-                   QDate R::*date) {
+void AddBlockPages(ScreenDescription<R>& s, const SheetCells<R>& sheet, const char* title, const char* note,
+                   int perPage, void (*block)(SectionDescription<R>&, int), int datePole, QDate R::*date) {
     ScreenPageDescription<R>& first = s.AddNumberedPage(1);
     AddNameSheetHead(first, title, sheet);
-    SectionDescription<R>& b = first.Add(QString::fromUtf8(partB));
+    SectionDescription<R>& b = first.Add(sheet.Heading("B."));
     b.Row({ScreenCells<R>::Note(QString::fromUtf8(note)).Span(12)});
     for (int k = 1; k <= perPage; ++k)
         block(b, k);
@@ -149,8 +147,7 @@ void AddBlockPages(ScreenDescription<R>& s, const SheetCells<R>& sheet, const ch
     SectionDescription<R>& rest = second.Add(QString());
     for (int k = perPage + 1; k <= 2 * perPage; ++k)
         block(rest, k);
-    AddClosing(second, sheet, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2",
-               datePole, date);
+    AddClosing(second, sheet, datePole, date);
 }
 
 } // namespace nip_screen

@@ -7,7 +7,7 @@ namespace {
 
 using R = TNipC_4;
 
-const SheetCells<R> Sheet{NipC_4ScreenCaptions};
+const SheetCells<R> Sheet{NipC_4ScreenCaptions, NipC_4Headings};
 
 // The setter of the reason of each place, places 1 to 8.
 constexpr std::array<void (R::*)(int, bool), 8> Powod = {
@@ -31,7 +31,6 @@ ScreenDescription<TNipC_4> TNipC_4Frm::Description() {
     s.Opens = {Dictionary::Imiona};
     nip_screen::AddBlockPages<R>(
         s, Sheet, "NIP-C\nINFORMACJA O MIEJSCACH WYKONYWANIA\nDZIAŁALNOŚCI",
-        "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI",
         "W przypadku większej liczby miejsc wykonywania działalności należy wypełnić "
         "kolejny formularz NIP-C. Określenie opisowe podaje się w przypadku adresu "
         "nietypowego, np. budowy, lasu, targowiska.",

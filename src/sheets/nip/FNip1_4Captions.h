@@ -76,3 +76,34 @@ inline constexpr auto Nip1_4ScreenCaptions =
                          {129, 0, "Data wypełnienia zgłoszenia"},
                          {131, 0, "Uwagi rzędu skarbowego"},
                      });
+
+// The headings of the form's parts, and the screen's words where they differ.
+inline constexpr auto Nip1_4Headings = JoinedHeadings(
+    nip4::PersonHeadings,
+    std::to_array<TSheetHeading>({
+        {"C.", "DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"},
+        {"C.1.", "INFORMACJE O DZIAŁALNOŚCI GOSPODARCZEJ, W TYM O REJESTRACJI W EWIDENCJI\nDZIAŁALNOŚCI "
+                 "GOSPODARCZEJ"},
+        {"C.2.", "RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ GOSPODARCZĄ"},
+        {"C.2.1.", "RACHUNEK NA KTÓRY BĘDZIE DOKONYWANY ZWROT PODATKU"},
+        {"C.2.2.", "RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ",
+         "RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ (z wyjątkiem rachunku wskazanego do zwrotów w poz.63-66"},
+        {"C.3.", "RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA"},
+        {"C.3.1.", "PROWADZENIE DOKUMENTACJI RACHUNKOWEJ"},
+        {"C.3.2.", "BIURO RACHUNKOWE"},
+        {"C.3.3.", "ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ"},
+        {"C.4.",
+         "INFORMACJA O WPISIE DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB DO INNEJ\nEWIDENCJI LUB REJESTRU",
+         "DANE WYNIKAJĄCE Z WPISU DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB\nREJESTRU"},
+        {"C.5.", "ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI"},
+        {"C.5.1.", "ADRES GŁÓWNEGO MIEJSCA WYKONYWANIA DZIAŁALNOŚCI"},
+        {"C.5.2.", "ADRESY POZOSTAŁYCH MIEJSC WYKONYWANIA DZIAŁALNOŚCI",
+         "ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"},
+        {"D.", "INFORMACJA O ZAŁĄCZNIKACH"},
+        {"D.1.", "DOŁĄCZONE FORMULARZE"},
+        {"D.2.",
+         "DOŁĄCZONE DOKUMENTY (NALEŻY ZAZNACZYĆ KWADRATY OZNACZAJĄCE DOKUMENTY DOŁĄCZONE\nDO ZGŁOSZENIA)",
+         "DOŁĄCZONE DOKUMENTY ALBO ICH UWIERZYTELNIONE LUB POŚWIADCZONE\nURZĘDOWO KOPIE"},
+        {"E.", nip4::SignerHeading},
+        nip4::OfficeNotes("F."),
+    }));

@@ -25,6 +25,11 @@ constexpr TCaptionTable<18> UnitCaptions(int k) {
         AddressCaptions(k + 5));
 }
 
+// The heading of each internal unit's part, shorter on the form than on the screen.
+inline constexpr const char* UnitHeading = "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ";
+inline constexpr const char* UnitHeadingOnScreen =
+    "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ (PODATNIKA LUB PŁATNIKA)";
+
 } // namespace nip2a_4
 
 inline constexpr auto Nip2A_4Captions =
@@ -54,3 +59,25 @@ inline constexpr auto Nip2A_4ScreenCaptions = [] {
                                       "podmiotów)"}});
     return table;
 }();
+
+// The headings of the form's parts: the parent unit, then each internal unit's data, its
+// identification and its seat.
+inline constexpr auto Nip2A_4Headings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ"},
+    {"B.", "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH"},
+    {"B.1.", nip2a_4::UnitHeading, nip2a_4::UnitHeadingOnScreen},
+    {"B.1.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.1.2.", "ADRES SIEDZIBY"},
+    {"B.2.", nip2a_4::UnitHeading, nip2a_4::UnitHeadingOnScreen},
+    {"B.2.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.2.", "ADRES SIEDZIBY"},
+    {"B.3.", nip2a_4::UnitHeading, nip2a_4::UnitHeadingOnScreen},
+    {"B.3.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.3.2.", "ADRES SIEDZIBY"},
+    {"B.4.", nip2a_4::UnitHeading, nip2a_4::UnitHeadingOnScreen},
+    {"B.4.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.4.2.", "ADRES SIEDZIBY"},
+    {"C.", "PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2",
+     "PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO"},
+    nip4::OfficeNotes("D."),
+});

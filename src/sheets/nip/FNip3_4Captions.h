@@ -35,3 +35,12 @@ inline constexpr auto Nip3_4ScreenCaptions =
                          {58, 0, "Data zakończenia działalności gospodarczej"},
                          {65, 0, "Data wypełniania zgłoszenia"},
                      });
+
+// The headings of the form's parts, and the screen's words where they differ.
+inline constexpr auto Nip3_4Headings = JoinedHeadings(
+    nip4::PersonHeadings, std::to_array<TSheetHeading>({
+                              {"C.", "INFORMACJE DODATKOWE"},
+                              {"D.", nip4::SignerHeading},
+                              {"E.", "DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ"},
+                              {"F.", "ADNOTACJE URZEDU SKARBOWEGO"},
+                          }));

@@ -29,3 +29,7 @@ static_assert(CaptionsOrdered(NipB_4Captions));
 inline constexpr auto NipB_4ScreenCaptions = RewordedCaptions(
     RewordedCaptions(NipB_4Captions, {{1, 0, "Numer Identyfikacji Podatkowej (NIP)"}}),
     nip4::ClosingOnScreen(54, "Podpis i pieczątka składającego / osoby reprezentującej składającego"));
+
+// The headings of the form's parts.
+inline constexpr auto NipB_4Headings =
+    JoinedHeadings(nip4::AttachmentHeadings, THeadingTable<1>{{{"B.", "WYKAZ RACHUNKÓW BANKOWYCH"}}});

@@ -36,3 +36,7 @@ inline constexpr auto NipC_4ScreenCaptions = [] {
             table, {{static_cast<std::int16_t>(r + 11), 0, "Określenie opisowe adresu nietypowego"}});
     return table;
 }();
+
+// The headings of the form's parts.
+inline constexpr auto NipC_4Headings =
+    JoinedHeadings(nip4::AttachmentHeadings, THeadingTable<1>{{{"B.", "MIEJSCA WYKONYWANIA DZIAŁALNOŚCI"}}});

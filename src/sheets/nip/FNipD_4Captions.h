@@ -28,6 +28,10 @@ constexpr TCaptionTable<28> PartnerCaptions(int p, const char* date, const char*
 // The full name of the first two partners with the asterisk closed up to the slash.
 inline constexpr const char* NameCloseUp = "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **";
 
+// The headings of each partner's part and of its address.
+inline constexpr const char* PartnerHeading = "DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ";
+inline constexpr const char* PartnerAddress = "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **";
+
 } // namespace nipd_4
 
 inline constexpr auto NipD_4Captions = JoinedCaptions(
@@ -60,3 +64,21 @@ inline constexpr auto NipD_4ScreenCaptions = [] {
         table = RewordedCaptions(table, {{static_cast<std::int16_t>(p + 6), 0, common::RegonLubPesel}});
     return table;
 }();
+
+// The headings of the form's parts: the company, then each partner's data, its identification
+// and its address.
+inline constexpr auto NipD_4Headings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY"},
+    {"B.", "WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ"},
+    {"B.1.", nipd_4::PartnerHeading},
+    {"B.1.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **", nipd_4::PartnerAddress},
+    {"B.2.", nipd_4::PartnerHeading},
+    {"B.2.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.2.", nipd_4::PartnerAddress},
+    {"B.3.", nipd_4::PartnerHeading},
+    {"B.3.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.3.2.", nipd_4::PartnerAddress},
+    {"C.", "PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2"},
+    nip4::OfficeNotes("D."),
+});

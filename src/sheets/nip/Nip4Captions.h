@@ -144,4 +144,33 @@ inline constexpr auto PersonScreenWords = std::to_array<TSheetCaption>({
     {39, 0, "Data zameldowania"},
 });
 
+// The headings of the parts NIP-1 and NIP-3 share, A to B.7.
+inline constexpr auto PersonHeadings = std::to_array<TSheetHeading>({
+    {"A.", "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"},
+    {"B.", "DANE SKŁADAJĄCEGO"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1."},
+    {"B.3.", "INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"},
+    {"B.4.", "ADRES MIEJSCA ZAMIESZKANIA"},
+    {"B.5.", "ADRES MIEJSCA ZAMELDOWANIA"},
+    {"B.6.", "KONTAKT"},
+    {"B.7.", "OSOBISTY RACHUNEK BANKOWY ", "OSOBISTY RACHUNEK BANKOWY"},
+});
+
+// The part NIP-1 and NIP-3 close with before the office's: the filer's signature.
+inline constexpr const char* SignerHeading =
+    "PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO";
+
+// The office's part `part`, which the screens word without the accent.
+constexpr TSheetHeading OfficeNotes(const char* part) {
+    return {part, "ADNOTACJE URZĘDU SKARBOWEGO", "ADNOTACJE URZEDU SKARBOWEGO"};
+}
+
+// The parts NIP-B and NIP-C share: the filer's data and the closing parts.
+inline constexpr auto AttachmentHeadings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE PODMIOTU"},
+    {"C.", "PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2"},
+    OfficeNotes("D."),
+});
+
 } // namespace nip4
