@@ -1,7 +1,6 @@
 #include "Nip1_4Layout.h"
 
 #include "Nip4Person.h"
-#include "NipParts.h"
 #include "reports/DescribedOnce.h"
 #include "sheets/nip/FNip1_4Captions.h"
 #include "sheets/nip/FNip1_4Wsp.h"
@@ -12,25 +11,14 @@ using namespace nip4;
 
 // The paper NIP-1: its sheet, the boxes of the shared sections from record 130.
 constexpr auto Nip1Boxes = PersonBoxes(130);
-constexpr sheet::SheetBinding Nip1Sheet{Nip1_4Wsp, Nip1_4Captions, Nip1_4Headings, Nip1Boxes, 2};
-constexpr PersonForm Nip1{"NIP-1", TFormularz::fmNip1, Nip1Sheet};
+constexpr sheet::SheetBinding Nip1Sheet{Nip1_4Wsp, Nip1_4Captions, Nip1_4Headings, Nip1Boxes, 2, Nip1_4Texts};
+constexpr PersonForm Nip1{TFormularz::fmNip1, Nip1Sheet};
 
 } // namespace
 
 const PageDescription& Nip1_4Page1() {
     return DescribedOnce<[] {
-        return PersonPage1(
-            Nip1, 271.73, "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą",
-            {{{34, 8, RegistrationAct},
-              {42, 12,
-               "Formularz przeznaczony dla osób fizycznych prowadzących jednoosobowo działalność "
-               "gospodarczą, będących podatnikami lub płatnikami podatków albo płatnikami składek na "
-               "ubezpieczenia społeczne lub ubezpieczenie zdrowotne."},
-              {54, 8, FilingTerm},
-              {62, 12,
-               "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - "
-               "urząd skarbowy właściwy w dniu składania zgłoszenia."}}},
-            true);
+        return PersonPage1(Nip1, 271.73, {{{34, 8}, {42, 12}, {54, 8}, {62, 12}}}, true);
     }>();
 }
 
@@ -49,15 +37,11 @@ const PageDescription& Nip1_4Page2() {
 
             s.HeadAt(209.5, s.Words.Heading("C.2."));
             s.SubHeadAt(214.5, s.Words.Heading("C.2.1."));
-            s.NoteAt(
-                219, 5,
-                "Rachunek może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową.");
+            s.NoteAt(219, 5, s.Words.Fixed("C.2.1.note"));
             s.Line(s.SheetY(63), {Text(63), Text(64)});
             s.Line(s.SheetY(65), {Text(65)});
             s.Line(s.SheetY(66), {Text(66)});
-            s.NoteAt(249.5, 7,
-                     "W przypadku zmiany rachunku do zwrotu podatku należy podać numer rachunku bankowego "
-                     "poprzednio wskazanego do zwrotu.");
+            s.NoteAt(249.5, 7, s.Words.Fixed("C.2.1.previous"));
             s.Line(s.SheetY(67), {Text(67)});
         });
     }>();
@@ -67,11 +51,7 @@ const PageDescription& Nip1_4Page3() {
     return DescribedOnce<[] {
         return PersonFormPage(Nip1, 3, 151.9, 264.32, [](BoundSheet& s) {
             s.SubHeadAt(BandTop, s.Words.Heading("C.2.2."));
-            s.NoteAt(
-                BandTop + 4.5, 11.5,
-                "Należy podać rachunki związane z prowadzoną działalnością gospodarczą (inne niż wskazany w "
-                "części C.2.1). Zaznaczenie kwadratu w poz. 72 lub 77 oznacza likwidację rachunku.",
-                7);
+            s.NoteAt(BandTop + 4.5, 11.5, s.Words.Fixed("C.2.2.note"), 7);
             s.Line(s.SheetY(68), {Text(68), Text(69)});
             s.Line(s.SheetY(70), {Text(70)});
             s.Line(s.SheetY(71), {Text(71), Frame(173, 72)});
@@ -88,18 +68,14 @@ const PageDescription& Nip1_4Page3() {
             s.Line(102, {Frame(19.5, 79)});
             s.LineSquares(102, 79, {46.5, 136.5});
             s.SubHeadAt(106.5, s.Words.Heading("C.3.2."));
-            s.NoteAt(111, 3.5, nipparts::Footnotes);
+            s.NoteAt(111, 3.5, s.Words.Fixed("footnotes"));
             s.Line(s.SheetY(80), {Nip(80).Stored(), Text(81)});
             s.SubHeadAt(123, s.Words.Heading("C.3.3."));
             s.AddressAt(82);
             s.Rename("F88", "f88");
 
             BrokenHead(s, "C.4.", 156.5, 161, 9);
-            s.NoteAt(
-                165.5, 7.5,
-                "Należy podać dane o wpisie do ewidencji działalności gospodarczej albo do innej ewidencji "
-                "lub rejestru, do którego wpis jest wymagany przepisami prawa.",
-                7);
+            s.NoteAt(165.5, 7.5, s.Words.Fixed("C.4.note"), 7);
             s.Line(s.SheetY(92), {Text(92)});
             s.Line(s.SheetY(93), {Text(93)});
             s.Line(s.SheetY(94), {Date(94), Cells(95, 11)});
@@ -108,11 +84,7 @@ const PageDescription& Nip1_4Page3() {
 
             s.HeadAt(215.5, s.Words.Heading("C.5."));
             s.SubHeadAt(220.5, s.Words.Heading("C.5.1."));
-            s.NoteAt(225, 7.5,
-                     "Zaznaczenie kwadratu w poz. 98 oznacza, że korespondencja ma być kierowana na adres "
-                     "głównego "
-                     "miejsca wykonywania działalności.",
-                     7);
+            s.NoteAt(225, 7.5, s.Words.Fixed("C.5.1.note"), 7);
             s.Line(s.SheetY(99), {NumberFrame(20, 98), Date(99)});
             s.LineSquares(235, {{"P98", 28.5, s.Words.Words(98, 1)}}, 151.5 - s.Lead());
             s.AddressAt(100);
@@ -126,13 +98,7 @@ const PageDescription& Nip1_4Page4() {
             Nip1, 4, 0, 270.93,
             [](BoundSheet& s) {
                 s.SubHeadAt(BandTop, s.Words.Heading("C.5.2."));
-                s.NoteAt(
-                    BandTop + 4.5, 20.5,
-                    "Należy podać adres miejsca wykonywania działalności innego niż główne. W przypadku "
-                    "większej liczby takich miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych "
-                    "miejsc zawierającą dane wymagane w tej części. Nie dotyczy miejsc wykonywania "
-                    "działalności bez stałego adresu.",
-                    7);
+                s.NoteAt(BandTop + 4.5, 20.5, s.Words.Fixed("C.5.2.note"), 7);
                 s.Line(34, {Frame(18, 110)});
                 s.LineSquares(34, 110, {30, 119});
                 s.AddressAt(111, true, 8);
@@ -140,15 +106,10 @@ const PageDescription& Nip1_4Page4() {
 
                 s.HeadAt(72, s.Words.Heading("D."));
                 s.SubHeadAt(77, s.Words.Heading("D.1."));
-                s.NoteAt(81.5, 3.5, "Należy podać liczbę dołączonych formularzy.");
+                s.NoteAt(81.5, 3.5, s.Words.Fixed("D.1.note"));
                 s.Line(s.SheetY(122), {Count(122), Count(123).From(105)});
                 BrokenHead(s, "D.2.", 97.5, 102);
-                s.NoteAt(
-                    106.5, 11.5,
-                    "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim "
-                    "zawarte, a do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, "
-                    "jeżeli są one wymagane.",
-                    7);
+                s.NoteAt(106.5, 11.5, s.Words.Fixed("D.2.note"), 7);
                 s.Line(145.5, {Frame(18, 124)}, 32);
                 for (int box = 1; box <= 4; ++box)
                     s.LineSquares(124.5 + 5 * box,

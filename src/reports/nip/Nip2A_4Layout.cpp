@@ -10,7 +10,7 @@ namespace {
 using namespace nip4;
 
 // Where the paper NIP-2/A has its entries and how it captions them: its sheet.
-constexpr sheet::SheetBinding Nip2ASheet{Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4Headings, {}, 2};
+constexpr sheet::SheetBinding Nip2ASheet{Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4Headings, {}, 2, Nip2A_4Texts};
 
 constexpr double BandH = 289.98;
 constexpr double FooterTop = 282;
@@ -27,7 +27,7 @@ void Unit(BoundSheet& s, int k, double y, double dx, const char* unit) {
     s.Line(y, {Frame(at(20), k)});
     s.LineSquares(y, k, {at(25), at(91.5), at(152)});
     s.SubHeadAt(y + 4.5, head(".1."));
-    s.NoteAt(y + 9, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
+    s.NoteAt(y + 9, 3.5, s.Words.Fixed("names"));
     s.Line(y + 16.5, {Text(k + 1, at(20))});
     s.Line(y + 25, {Text(k + 2, at(20))});
     s.Line(y + 33.5, {Cells(k + 3, 10, at(34)), Cells(k + 4, 15, at(122)).From(at(100))});
@@ -40,11 +40,10 @@ void Unit(BoundSheet& s, int k, double y, double dx, const char* unit) {
 // Page pageNo of the form, bandW wide, with what `draw` writes on it, then its footer from
 // footerLeft on the band.
 template <class Draw> PageDescription Nip2APage(int pageNo, double bandW, double footerLeft, Draw draw) {
-    return Drawn(sheet::NewPage(Utf8("NIP-2/A"), {5, 5, 10, 10}, bandW, BandH), Nip2ASheet,
-                 [&](BoundSheet& s) {
-                     draw(s);
-                     SymbolFooter(s, "NIP-2/A", pageNo, 2, footerLeft, FooterTop);
-                 });
+    return Drawn(SymbolPage(Nip2ASheet, {5, 5, 10, 10}, bandW, BandH), Nip2ASheet, [&](BoundSheet& s) {
+        draw(s);
+        SymbolFooter(s, pageNo, 2, footerLeft, FooterTop);
+    });
 }
 
 } // namespace
@@ -53,18 +52,14 @@ const PageDescription& Nip2A_4Page1() {
     return DescribedOnce<[] {
         return Nip2APage(1, 190, 156, [](BoundSheet& s) {
             s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 110);
-            s.PlainAt(112, 6, 30, 8, "NIP-2/A", 16, true);
-            s.PlainAt(112, 14.5, 88, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
+            s.PlainAt(112, 6, 30, 8, s.Words.Fixed("symbol"), 16, true);
+            s.PlainAt(112, 14.5, 88, 6, s.Words.Fixed("attachment"), 9, true);
             // Part B's heading stands under the title, without its mark.
             s.PlainAt(15, 24, 180, 5, s.Words.Heading("B.").mid(3), 10, true);
-            s.NoteAt(30, 4, "Formularz może być składany tylko jako załącznik do formularza NIP-2.", 7);
-            s.NoteAt(
-                34, 7,
-                "1) Numer Identyfikacji Podatkowej wyodrębnionej jednostki wewnętrznej podaje się, jeżeli "
-                "został jej nadany.",
-                7);
+            s.NoteAt(30, 4, s.Words.Fixed("only"), 7);
+            s.NoteAt(34, 7, s.Words.Fixed("nip.note"), 7);
             s.HeadAt(54, s.Words.Heading("A."));
-            s.NoteAt(59, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
+            s.NoteAt(59, 3.5, s.Words.Fixed("names"));
             s.Line(67.5, {Text(2)});
             s.Line(s.SheetY(3), {Text(3), Cells(4, 9).Stored()});
             Unit(s, 5, 102, 0, "B.1");

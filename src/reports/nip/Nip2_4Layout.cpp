@@ -11,7 +11,7 @@ namespace {
 using namespace nip4;
 
 // Where the paper NIP-2 has its entries, how it captions them and heads its parts: its sheet.
-constexpr sheet::SheetBinding Nip2Sheet{Nip2_4Wsp, Nip2_4Captions, Nip2_4Headings, {}, 2};
+constexpr sheet::SheetBinding Nip2Sheet{Nip2_4Wsp, Nip2_4Captions, Nip2_4Headings, {}, 2, Nip2_4Texts};
 
 constexpr double BandW = 189.97;
 constexpr double BandH = 289.98;
@@ -20,10 +20,9 @@ constexpr double FooterTop = 282;
 // Page pageNo of the form with what `draw` writes on it, then its footer.
 template <class Draw> PageDescription Nip2Page(int pageNo, Draw draw) {
     const PageMargins margins = pageNo == 1 ? PageMargins{5, 10, 10, 10} : PageMargins{5, 5, 10, 10};
-    return Drawn(sheet::NewPage(Utf8("NIP-2"), margins, BandW, BandH), Nip2Sheet, [&](BoundSheet& s) {
+    return Drawn(SymbolPage(Nip2Sheet, margins, BandW, BandH), Nip2Sheet, [&](BoundSheet& s) {
         draw(s);
-        SymbolFooter(s, "NIP-2", pageNo, 4, pageNo % 2 == 1 ? (pageNo == 1 ? 158.75 : 158.22) : 6.61,
-                     FooterTop);
+        SymbolFooter(s, pageNo, 4, pageNo % 2 == 1 ? (pageNo == 1 ? 158.75 : 158.22) : 6.61, FooterTop);
     });
 }
 
@@ -60,24 +59,11 @@ constexpr std::array<double, 10> Page3AddressX = {19.5,  58.5,  139.5, 19.5, 67.
 const PageDescription& Nip2_4Page1() {
     return DescribedOnce<[] {
         return Nip2Page(1, [](BoundSheet& s) {
-            FormHead(s, 150, "NIP-2",
-                     "osoby prawnej lub jednostki organizacyjnej niemającej osobowości prawnej", 150);
-            Notes(
-                s,
-                {{{34, 8, RegistrationAct},
-                  {42, 12,
-                   "Formularz przeznaczony dla osób prawnych oraz jednostek organizacyjnych niemających "
-                   "osobowości prawnej, będących podatnikami lub płatnikami podatków albo płatnikami składek "
-                   "na ubezpieczenia społeczne lub ubezpieczenie zdrowotne."},
-                  {54, 12, FilingTerm},
-                  {66, 12,
-                   "Urząd skarbowy według siedziby składającego; zgłoszenie aktualizacyjne - urząd skarbowy "
-                   "właściwy w dniu składania zgłoszenia."}}});
+            FormHead(s, 150, 150);
+            Notes(s, {{{34, 8}, {42, 12}, {54, 12}, {66, 12}}});
             s.HeadAt(82, s.Words.Heading("A."));
-            s.NoteAt(87, 4,
-                     "Zgłoszenie aktualizacyjne składa się w przypadku zmiany danych objętych zgłoszeniem.",
-                     6);
-            s.NoteAt(91, 7, "Poz. 6 wypełnia się tylko w przypadku zgłoszenia aktualizacyjnego.", 6);
+            s.NoteAt(87, 4, s.Words.Fixed("A.note"), 6);
+            s.NoteAt(91, 7, s.Words.Fixed("A.office"), 6);
             s.Line(102, {Frame(21.5, 4)});
             s.LineSquares(102, 4, {26.5, 66.5, 106});
             s.Line(s.SheetY(5), {Text(5).Named("FUrzad")}, 8);
@@ -86,7 +72,7 @@ const PageDescription& Nip2_4Page1() {
             s.Line(s.SheetY(7), {Text(7)});
 
             s.HeadAt(131.5, s.Words.Heading("B."));
-            s.NoteAt(136.5, 3, "Nazwy należy podać w dokładnym brzmieniu.", 6);
+            s.NoteAt(136.5, 3, s.Words.Fixed("names"), 6);
             s.SubHeadAt(139.5, s.Words.Heading("B.1."));
             s.Line(s.SheetY(8), {Text(8), Frame(178, 9)});
             s.LineSquares(153, {{"P9", 185.5, ""}});
@@ -94,13 +80,7 @@ const PageDescription& Nip2_4Page1() {
             s.Line(s.SheetY(11), {Cells(11, 15).Stored(), Frame(178, 12)});
             s.LineSquares(171, {{"P12", 185.5, ""}});
             s.SubHeadAt(173.5, s.Words.Heading("B.2."));
-            s.NoteAt(
-                178, 13,
-                "Należy podać dane o rejestracji w Krajowym Rejestrze Sądowym albo w innym rejestrze, do "
-                "którego wpis jest wymagany przepisami prawa; w przypadku zmiany tych danych należy "
-                "zaznaczyć "
-                "kwadrat w poz. 17.",
-                7);
+            s.NoteAt(178, 13, s.Words.Fixed("B.2.note"), 7);
             s.Line(s.SheetY(13), {Text(13), Text(14)});
             s.Line(s.SheetY(15), {Date(15), Cells(16, 11).Stored(), Frame(173, 17)});
             s.LineSquares(203.5, {{"P17", 182.5, ""}});
@@ -123,11 +103,7 @@ const PageDescription& Nip2_4Page2() {
             s.Line(s.SheetY(33), {Frame(18, 32), Date(33)});
             s.LineSquares(26, 32, {24, 73}, 139 - s.Lead());
             s.HeadAt(30.5, s.Words.Heading("B.6."));
-            s.NoteAt(
-                35.5, 8.5,
-                "Jednostka macierzysta, która ma wyodrębnione jednostki wewnętrzne, dołącza do zgłoszenia "
-                "załącznik NIP-2/A z danymi tych jednostek.",
-                7);
+            s.NoteAt(35.5, 8.5, s.Words.Fixed("B.6.note"), 7);
             // The four forms on the form's points, each label wrapped in up to three lines as far
             // as the next square.
             s.Line(59.5, {Frame(18, 34)}, 15.5);
@@ -147,10 +123,7 @@ const PageDescription& Nip2_4Page2() {
                 s.LineSquare(f.Y, 36, i + 1, f.X, f.X < 100 ? 84 : 86, f.X < 100 ? 107.5 : 0);
             }
             s.Rename("F36_6", "f36_6");
-            s.NoteAt(176.5, 7,
-                     "*** Wspólnicy spółek cywilnych, jawnych, partnerskich i komandytowych oraz "
-                     "komandytowo-akcyjnych podają swoje dane w załączniku NIP-D.",
-                     6);
+            s.NoteAt(176.5, 7, s.Words.Fixed("B.6.partners"), 6);
             s.Line(204, {Frame(18, 37)});
             s.LineSquares(204, 37, {86, 119});
             // Position 38 framed as every position is, its caption, cells and labels inside.
@@ -170,8 +143,7 @@ const PageDescription& Nip2_4Page2() {
             s.HeadAt(231.5, s.Words.Heading("B.7."), 4, 8);
             s.Line(s.SheetY(40), {Memo(39, s.SheetX(39)).At(243), Cells(40, 5).From(150).Stored()}, 22);
             s.HeadAt(257.5, s.Words.Heading("B.8."), 4.5);
-            s.NoteAt(262, 6,
-                     "Należy podać numery identyfikacyjne uzyskane w innych krajach dla celów podatkowych.");
+            s.NoteAt(262, 6, s.Words.Fixed("B.8.note"));
             s.Line(s.SheetY(41), {Text(41), Text(42), Text(43), Text(44)});
         });
     }>();
@@ -182,18 +154,14 @@ const PageDescription& Nip2_4Page3() {
         return Nip2Page(3, [](BoundSheet& s) {
             s.HeadAt(BandTop, s.Words.Heading("B.9."));
             s.SubHeadAt(BandTop + 5, s.Words.Heading("B.9.1."));
-            s.NoteAt(
-                BandTop + 9.5, 15.5,
-                "Rachunek może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową. W "
-                "przypadku zmiany rachunku do zwrotu podatku należy wypełnić również poz. 49.",
-                7);
+            s.NoteAt(BandTop + 9.5, 15.5, s.Words.Fixed("B.9.1.note"), 7);
             s.Line(s.SheetY(45), {Text(45), Text(46)});
             s.Line(s.SheetY(47), {Text(47)});
             s.Line(s.SheetY(48), {Text(48)});
-            s.NoteAt(55.5, 8.5, "Numer rachunku bankowego poprzednio wskazanego do zwrotu podatku.", 7);
+            s.NoteAt(55.5, 8.5, s.Words.Fixed("B.9.1.previous"), 7);
             s.Line(s.SheetY(49), {Text(49)});
             s.SubHeadAt(72.5, s.Words.Heading("B.9.2."));
-            s.NoteAt(77, 3.5, "Zaznaczenie kwadratu w poz. 54 oznacza likwidację rachunku.");
+            s.NoteAt(77, 3.5, s.Words.Fixed("B.9.2.note"));
             s.Line(s.SheetY(50), {Text(50), Text(51)});
             s.Line(s.SheetY(52), {Text(52)});
             s.Line(s.SheetY(53), {Text(53), Frame(172, 54)});
@@ -205,18 +173,14 @@ const PageDescription& Nip2_4Page3() {
             s.Line(127, {Frame(19.5, 56)});
             s.LineSquares(127, 56, {46.5, 136.5});
             s.SubHeadAt(131.5, s.Words.Heading("B.10.1."));
-            s.NoteAt(136, 4.5, nipparts::Footnotes);
+            s.NoteAt(136, 4.5, s.Words.Fixed("footnotes"));
             s.Line(s.SheetY(57), {Cells(57, 10).NoDashes(), Text(58)});
             s.SubHeadAt(149, s.Words.Heading("B.10.2."));
             s.AddressAt(59, Page3AddressX, {161, 169.5, 178});
             s.Rename("F68", "f68");
 
             s.HeadAt(182.5, s.Words.Heading("B.11."));
-            s.NoteAt(
-                187.5, 11.5,
-                "Należy podać adresy miejsc wykonywania działalności. W przypadku większej liczby takich "
-                "miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych miejsc.",
-                7);
+            s.NoteAt(187.5, 11.5, s.Words.Fixed("B.11.note"), 7);
             s.Line(203, {Frame(19.5, 69)});
             s.BlockNumber(203, "1");
             s.LineSquares(203, 69, {41.5, 130.5});
@@ -236,11 +200,7 @@ const PageDescription& Nip2_4Page4() {
     return DescribedOnce<[] {
         return Nip2Page(4, [](BoundSheet& s) {
             s.HeadAt(BandTop, s.Words.Heading("C."));
-            s.NoteAt(
-                BandTop + 5, 11.5,
-                "Wypełnia jednostka organizacyjna wyodrębniona w ramach jednostki macierzystej. Nazwy należy "
-                "podać w dokładnym brzmieniu.",
-                7);
+            s.NoteAt(BandTop + 5, 11.5, s.Words.Fixed("C.note"), 7);
             s.Line(s.SheetY(93), {Text(93)});
             s.Line(s.SheetY(94), {Cells(94, 10).NoDashes(), Text(95)});
             s.AddressAt(96, {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127}, {43, 51.5, 60});
@@ -249,14 +209,10 @@ const PageDescription& Nip2_4Page4() {
 
             s.HeadAt(64.5, s.Words.Heading("D."));
             s.SubHeadAt(69.5, s.Words.Heading("D.1."));
-            s.NoteAt(74, 3.5, "Należy podać liczbę dołączonych formularzy.");
+            s.NoteAt(74, 3.5, s.Words.Fixed("D.1.note"));
             s.Line(s.SheetY(106), {Count(106), Count(107), Count(108).From(100), Count(109)});
             BrokenHead(s, "D.2.", 89.5, 94);
-            s.NoteAt(98.5, 8,
-                     "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim "
-                     "zawarte, "
-                     "a do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych.",
-                     7);
+            s.NoteAt(98.5, 8, s.Words.Fixed("D.2.note"), 7);
             s.Line(145, {Frame(18, 110)}, 38.5);
             // The documents' squares in two columns, a label the sheet breaks going on below it.
             constexpr LegalForm Documents[] = {{23, 120},  {23, 125},    {23, 130},    {23, 138},
@@ -267,7 +223,7 @@ const PageDescription& Nip2_4Page4() {
             }
 
             s.HeadAt(149.5, s.Words.Heading("E."));
-            s.NoteAt(154.5, 10, "Należy podać dane osób upoważnionych do reprezentowania składającego.", 7);
+            s.NoteAt(154.5, 10, s.Words.Fixed("E.note"), 7);
             s.Line(s.SheetY(112), {Frame(18, 111), Date(112).From(128)}, 17);
             s.Line(s.SheetY(113), {Text(113), Text(114)}, RowH, 128);
             s.BlockNumber(187, "1");

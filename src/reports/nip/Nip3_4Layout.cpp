@@ -11,31 +11,14 @@ using namespace nip4;
 
 // The paper NIP-3: its sheet, the boxes of the shared sections from record 69.
 constexpr auto Nip3Boxes = PersonBoxes(69);
-constexpr sheet::SheetBinding Nip3Sheet{Nip3_4Wsp, Nip3_4Captions, Nip3_4Headings, Nip3Boxes, 2};
-constexpr PersonForm Nip3{"NIP-3", TFormularz::fmNip3, Nip3Sheet};
+constexpr sheet::SheetBinding Nip3Sheet{Nip3_4Wsp, Nip3_4Captions, Nip3_4Headings, Nip3Boxes, 2, Nip3_4Texts};
+constexpr PersonForm Nip3{TFormularz::fmNip3, Nip3Sheet};
 
 } // namespace
 
 const PageDescription& Nip3_4Page1() {
     return DescribedOnce<[] {
-        return PersonPage1(
-            Nip3, 275.70, "osoby fizycznej niebędącej przedsiębiorcą",
-            {{{33, 7, RegistrationAct},
-              {40, 19,
-               "Formularz przeznaczony dla osób fizycznych będących podatnikami lub płatnikami podatków albo "
-               "płatnikami składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne, które nie "
-               "prowadzą "
-               "jednoosobowo działalności gospodarczej, w tym:\n- osób, które zakończyły prowadzenie "
-               "działalności gospodarczej,\n- wspólników spółek cywilnych, jawnych, partnerskich i "
-               "komandytowych,\n- osób prowadzących działy specjalne produkcji rolnej."},
-              {59, 7,
-               "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem "
-               "pierwszej "
-               "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."},
-              {66, 7,
-               "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
-               "skarbowy właściwy w dniu składania zgłoszenia."}}},
-            false);
+        return PersonPage1(Nip3, 275.70, {{{33, 7}, {40, 19}, {59, 7}, {66, 7}}}, false);
     }>();
 }
 
@@ -47,11 +30,7 @@ const PageDescription& Nip3_4Page2() {
             s.Page.Find(QStringLiteral("F48"))->Align = TAlignment::taLeftJustify;
 
             s.HeadAt(140.5, s.Words.Heading("C."));
-            s.NoteAt(
-                145.5, 11.5,
-                "Datę zakończenia działalności gospodarczej wypełniają osoby, które zakończyły jednoosobowe "
-                "prowadzenie działalności gospodarczej.",
-                7);
+            s.NoteAt(145.5, 11.5, s.Words.Fixed("C.note"), 7);
             s.Line(s.SheetY(58), {Date(58).From(15)});
             s.Line(171, {NumberFrame(20, 59), NumberFrame(107, 60)}, 10);
             s.LineSquares(169, {{"P59", 23.5, ""}});
@@ -60,17 +39,13 @@ const PageDescription& Nip3_4Page2() {
             s.PlainAt(118, 166, 81, 9, s.Words.Words(60, 1), 6);
 
             s.HeadAt(175.5, s.Words.Heading("D."));
-            s.NoteAt(
-                180.5, 10.5,
-                "Dane osoby reprezentującej składającego wypełnia się, gdy zgłoszenie podpisuje pełnomocnik "
-                "lub kurator.",
-                7);
+            s.NoteAt(180.5, 10.5, s.Words.Fixed("D.note"), 7);
             s.Line(s.SheetY(61), {Text(61), Text(62), Cells(63, 10)});
             s.Line(s.SheetY(64), {Text(64)});
             s.Line(212.5, {Date(65, 38.5), Frame(100, 66)});
 
             s.HeadAt(217, s.Words.Heading("E."));
-            s.NoteAt(222, 12, "Wypełnia podmiot, za pośrednictwem którego zgłoszenie jest przekazywane.", 7);
+            s.NoteAt(222, 12, s.Words.Fixed("E.note"), 7);
             s.Line(s.SheetY(67), {Cells(67, 10), Text(68)});
 
             s.HeadAt(242.5, s.Words.Heading("F."));

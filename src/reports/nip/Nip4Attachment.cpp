@@ -12,28 +12,24 @@ constexpr double FooterTop = 280;
 
 } // namespace
 
-PageDescription AttachmentPage(const char* symbol, int pageNo, const sheet::SheetBinding& sheet,
+PageDescription AttachmentPage(int pageNo, const sheet::SheetBinding& sheet,
                                const std::function<void(BoundSheet&)>& draw) {
-    PageDescription p = sheet::NewPage(Utf8(symbol), {5, 5, 10, 10}, BandW, BandH);
+    PageDescription p = SymbolPage(sheet, {5, 5, 10, 10}, BandW, BandH);
     BoundSheet s{p, sheet};
-    SymbolFooter(s, symbol, pageNo, 2, pageNo == 1 ? 158.0 : 0.0, FooterTop);
+    SymbolFooter(s, pageNo, 2, pageNo == 1 ? 158.0 : 0.0, FooterTop);
     draw(s);
     return p;
 }
 
-void AttachmentSectionA(BoundSheet& s, const char* symbol, double nipX) {
+void AttachmentSectionA(BoundSheet& s, double nipX) {
     s.Line(16.5, {Nip(1, nipX).Named("FNIP").Upper()}, 16, 110);
-    s.PlainAt(112, 6, 40, 8, Utf8(symbol), 16, true);
-    s.PlainAt(112, 14.5, 85, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", 8, true);
-    s.NoteAt(24, 4, "Formularz może być składany tylko jako załącznik do formularzy NIP-1 i NIP-2.", 7);
-    s.NoteAt(
-        28, 7,
-        "1) Należy podać Numer Identyfikacji Podatkowej podmiotu składającego zgłoszenie NIP-1 lub NIP-2, "
-        "do którego dołączany jest formularz.",
-        7);
+    s.PlainAt(112, 6, 40, 8, s.Words.Fixed("symbol"), 16, true);
+    s.PlainAt(112, 14.5, 85, 6, s.Words.Fixed("attachment"), 8, true);
+    s.NoteAt(24, 4, s.Words.Fixed("only"), 7);
+    s.NoteAt(28, 7, s.Words.Fixed("nip.note"), 7);
     s.HeadAt(40, s.Words.Heading("A."));
-    s.NoteAt(45, 4, "* - dotyczy podmiotu niebędącego osobą fizyczną", 7);
-    s.NoteAt(49, 4, "** - dotyczy osoby fizycznej", 7);
+    s.NoteAt(45, 4, s.Words.Fixed("legal"), 7);
+    s.NoteAt(49, 4, s.Words.Fixed("natural"), 7);
     s.Line(68, {Memo(2, 20).At(60)}, 16.5);
     s.Line(76, {Text(3, 20)}, 8);
 }

@@ -11,11 +11,11 @@
 namespace nip4 {
 
 // Page pageNo of the attachment, its footer, then what `draw` writes on it bound to its sheet.
-PageDescription AttachmentPage(const char* symbol, int pageNo, const sheet::SheetBinding& sheet,
+PageDescription AttachmentPage(int pageNo, const sheet::SheetBinding& sheet,
                                const std::function<void(BoundSheet&)>& draw);
 // Section A below the header, captioned from the form's sheet; nipX: where the NIP's cells
 // begin on the sheet. Ends at 80.5.
-void AttachmentSectionA(BoundSheet& s, const char* symbol, double nipX);
+void AttachmentSectionA(BoundSheet& s, double nipX);
 // Sections C and D from `top` on the sheet: the date of position `pole` at dateX on the
 // line dateY, the signatures of the next two positions and the office's box after them,
 // captioned from the form's sheet.

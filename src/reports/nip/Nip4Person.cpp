@@ -4,19 +4,21 @@
 
 namespace nip4 {
 
-void FormHead(BoundSheet& s, double statusX, const char* symbol, const char* whom, double w) {
+void FormHead(BoundSheet& s, double statusX, double w) {
     s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored(), Office(100, 2), Office(statusX, 3)}, 16);
-    s.PlainAt(15, 22, 30, 10, Utf8(symbol), 18, true);
-    s.PlainAt(48, 22, w, 5, Utf8("ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE"), 10, true);
-    s.PlainAt(48, 27.5, w, 4, Utf8(whom), 8);
+    s.PlainAt(15, 22, 30, 10, s.Words.Fixed("symbol"), 18, true);
+    s.PlainAt(48, 22, w, 5, s.Words.Fixed("kind"), 10, true);
+    s.PlainAt(48, 27.5, w, 4, s.Words.Fixed("whom"), 8);
 }
 
 void Notes(BoundSheet& s, const std::array<Basis, 4>& lines) {
-    static const char* const labels[] = {
-        "Podstawa prawna:", "Składający:", "Termin składania:", "Miejsce składania:"};
+    static constexpr std::array<std::array<const char*, 2>, 4> keys = {{{"basis.label", "basis"},
+                                                                        {"filer.label", "filer"},
+                                                                        {"term.label", "term"},
+                                                                        {"office.label", "office"}}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        s.NoteAt(lines[i].Top, 4, Utf8(labels[i]), 7, 10, 30);
-        s.NoteAt(lines[i].Top, lines[i].H, Utf8(lines[i].Text), 7, 40, 0);
+        s.NoteAt(lines[i].Top, 4, s.Words.Fixed(keys[i][0]), 7, 10, 30);
+        s.NoteAt(lines[i].Top, lines[i].H, s.Words.Fixed(keys[i][1]), 7, 40, 0);
     }
 }
 
@@ -26,13 +28,13 @@ void BrokenHead(BoundSheet& s, const char* part, double top, double second, int 
     s.HeadAt(second, heading.section(QLatin1Char('\n'), 1), 4.5, size);
 }
 
-void SymbolFooter(BoundSheet& s, const char* symbol, int pageNo, int pages, double left, double y) {
-    const QString text = Utf8(symbol);
+void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double y) {
+    const QString text = s.Words.Fixed("symbol");
     const double symbolW = 3 + 2.2 * text.size();
     double x = left;
     s.Add(page::Label(x, y, symbolW, 6, text).Named(QStringLiteral("QRLabel45")).Font(12, true));
     x += symbolW;
-    s.Add(page::Label(x, y + 2, 5, 4, QStringLiteral("(4)")).Named(QStringLiteral("QRLabel49")).Font(5));
+    s.Add(page::Label(x, y + 2, 5, 4, s.Words.Fixed("edition")).Named(QStringLiteral("QRLabel49")).Font(5));
     x += 5;
     s.Add(page::Label(x, y, 4, 6, QString::number(pageNo)).Named(QStringLiteral("QRLabel48")).Font(12));
     x += 4;
@@ -43,23 +45,24 @@ void SymbolFooter(BoundSheet& s, const char* symbol, int pageNo, int pages, doub
 
 PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop,
                                double bandH) {
-    PageDescription p = sheet::NewPage(Utf8(f.Symbol), {5, 10, 10, 10}, 190, bandH);
+    PageDescription p = SymbolPage(f.Sheet, {5, 10, 10, 10}, 190, bandH);
     p.Footer = FooterDescription{f.Form, pageNo, QStringLiteral("4"), {footerLeft, footerTop, 38.10, 6.09}};
     return p;
 }
 
-PageDescription PersonPage1(const PersonForm& f, double footerTop, const char* whom,
-                            const std::array<Basis, 4>& notes, bool centredPostCode) {
+PageDescription SymbolPage(const sheet::SheetBinding& sheet, PageMargins margins, double bandW,
+                           double bandH) {
+    return sheet::NewPage(Utf8(sheet.Texts.Printed("symbol")), margins, bandW, bandH);
+}
+
+PageDescription PersonPage1(const PersonForm& f, double footerTop, const std::array<Basis, 4>& notes,
+                            bool centredPostCode) {
     return PersonFormPage(f, 1, 151.9, footerTop, [&](BoundSheet& s) {
         const double lead = s.Lead();
-        FormHead(s, 160, f.Symbol, whom, 152);
+        FormHead(s, 160, 152);
         Notes(s, notes);
         s.HeadAt(RowTop(s.SheetY(5)) - 11.5, s.Words.Heading("A."));
-        s.NoteAt(RowTop(s.SheetY(5)) - 6.5, 6.5,
-                 Utf8("W poz. 4 należy zaznaczyć kwadrat nr 1, gdy zgłoszenie jest składane w celu nadania "
-                      "NIP, albo "
-                      "kwadrat nr 2, gdy zgłoszenie jest składane w związku ze zmianą danych objętych "
-                      "zgłoszeniem."));
+        s.NoteAt(RowTop(s.SheetY(5)) - 6.5, 6.5, s.Words.Fixed("A.note"));
         s.Line(s.SheetY(5), {Frame(20, 4), Text(5).Named("FUrzad")});
         s.LineSquares(s.SheetY(4, 1), 4, {s.SheetX(4, 1), s.SheetX(4, 2)}, s.SheetX(5) - lead);
         s.Line(s.SheetY(6, 1), {Frame(20, 6)});
@@ -80,7 +83,7 @@ PageDescription PersonPage1(const PersonForm& f, double footerTop, const char* w
         const double y21 = s.SheetY(21, 8);
         s.SubHeadAt(RowBottom(s.SheetY(20)), s.Words.Heading("B.2."));
         s.NoteAt(RowBottom(s.SheetY(20)) + 4.5, RowTop(y21) - RowBottom(s.SheetY(20)) - 4.5,
-                 Utf8("Należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego."));
+                 s.Words.Fixed("B.2.note"));
         s.Line(y21, {Frame(20, 21)});
         std::vector<sheet::LinedSquare> squares;
         for (const int box : {8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20})
@@ -88,15 +91,13 @@ PageDescription PersonPage1(const PersonForm& f, double footerTop, const char* w
         s.LineSquares(y21, squares);
 
         s.SubHeadAt(RowBottom(y21), s.Words.Heading("B.3."));
-        s.NoteAt(
-            RowBottom(y21) + 4.5, RowTop(s.SheetY(22)) - RowBottom(y21) - 4.5,
-            Utf8("Należy podać numery identyfikacyjne uzyskane w innych krajach dla celów podatkowych."));
+        s.NoteAt(RowBottom(y21) + 4.5, RowTop(s.SheetY(22)) - RowBottom(y21) - 4.5,
+                 s.Words.Fixed("B.3.note"));
         s.Line(s.SheetY(22), {Text(22), Text(23), Text(24), Text(25)});
 
         s.SubHeadAt(RowBottom(s.SheetY(22)), s.Words.Heading("B.4."));
         s.NoteAt(RowBottom(s.SheetY(22)) + 4.5, RowTop(s.SheetY(26)) - RowBottom(s.SheetY(22)) - 4.5,
-                 Utf8("Adres miejsca zamieszkania decyduje o właściwości miejscowej naczelnika urzędu "
-                      "skarbowego."));
+                 s.Words.Fixed("B.4.note"));
         s.Line(s.SheetY(26), {Date(26).From(15)});
         s.AddressAt(27, centredPostCode);
     });
@@ -105,9 +106,7 @@ PageDescription PersonPage1(const PersonForm& f, double footerTop, const char* w
 void PersonPage2(BoundSheet& s) {
     const double lead = s.Lead();
     s.HeadAt(BandTop, s.Words.Heading("B.5."));
-    s.NoteAt(BandTop + 5, RowTop(s.SheetY(39)) - BandTop - 5,
-             Utf8("Należy wypełnić, jeżeli adres zameldowania na pobyt stały jest inny niż adres miejsca "
-                  "zamieszkania."));
+    s.NoteAt(BandTop + 5, RowTop(s.SheetY(39)) - BandTop - 5, s.Words.Fixed("B.5.note"));
     s.Line(s.SheetY(39), {NumberFrame(20, 37), NumberFrame(s.SheetX(38) - 6, 38), Date(39).KeepFont()});
     s.LineSquares(s.SheetY(37), {{"P37", s.SheetX(37), ""}});
     s.PlainAt(s.SheetX(37) + 3, s.SheetY(37) - 1.2, s.SheetX(38) - 6 - lead - 0.5 - s.SheetX(37) - 3, 5.5,
@@ -122,13 +121,8 @@ void PersonPage2(BoundSheet& s) {
     s.Line(s.SheetY(51), {Text(51), Text(52)});
 
     s.HeadAt(RowBottom(s.SheetY(51)), s.Words.Heading("B.7."));
-    s.NoteAt(
-        RowBottom(s.SheetY(51)) + 5, RowTop(s.SheetY(53)) - RowBottom(s.SheetY(51)) - 5,
-        Utf8("Należy podać osobisty rachunek bankowy, na który ma być dokonywany zwrot podatku, jeżeli "
-             "składający nie wskazał rachunku związanego z prowadzoną działalnością gospodarczą. Rachunek "
-             "może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową. Zaznaczenie "
-             "kwadratu w poz. 57 oznacza rezygnację z rachunku wskazanego wcześniej."),
-        7);
+    s.NoteAt(RowBottom(s.SheetY(51)) + 5, RowTop(s.SheetY(53)) - RowBottom(s.SheetY(51)) - 5,
+             s.Words.Fixed("B.7.note"), 7);
     s.Line(s.SheetY(53), {Text(53), Text(54)});
     s.Line(s.SheetY(55), {Text(55)});
     s.Line(s.SheetY(56), {Text(56), Frame(s.SheetX(57) - 7, 57)});

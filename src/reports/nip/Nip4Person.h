@@ -35,24 +35,16 @@ template <class Draw> PageDescription Drawn(PageDescription p, const sheet::Shee
     return p;
 }
 
-// A line of the main forms' opening notes: its words, H high from Top on the sheet.
+// A line of the main forms' opening notes, H high from Top on the sheet: the legal basis, who
+// files, when and where, each its label and its words from the sheet.
 struct Basis {
     double Top, H;
-    const char* Text;
 };
-
-// The act the main forms are filed under, and when a filing is due where it is the same.
-inline constexpr const char* RegistrationAct =
-    "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i płatników (Dz. "
-    "U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.";
-inline constexpr const char* FilingTerm =
-    "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
-    "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia, w którym nastąpiła zmiana danych.";
 
 // The head of a main form's first page: the NIP's box beside the office's boxes of the
 // document number (from 100 on the sheet) and the status (from statusX), then the form's
 // symbol and, `w` wide beside it, the kind of filing and whom the form is for.
-void FormHead(BoundSheet& s, double statusX, const char* symbol, const char* whom, double w);
+void FormHead(BoundSheet& s, double statusX, double w);
 // The opening notes under the head, each line's grey label at the sheet's left and its
 // words beside it: the legal basis, who files, when and where.
 void Notes(BoundSheet& s, const std::array<Basis, 4>& lines);
@@ -61,11 +53,10 @@ void Notes(BoundSheet& s, const std::array<Basis, 4>& lines);
 void BrokenHead(BoundSheet& s, const char* part, double top, double second, int size = 8);
 // The page's footer drawn by four labels: the form's symbol, its edition, the page and the
 // count of pages, in one line from `left` on the band.
-void SymbolFooter(BoundSheet& s, const char* symbol, int pageNo, int pages, double left, double top);
+void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double top);
 
-// A form of the shared sections: its symbol, its form for the footer, and its sheet.
+// A form of the shared sections: its form for the footer, and its sheet.
 struct PersonForm {
-    const char* Symbol;
     TFormularz Form;
     const sheet::SheetBinding& Sheet;
 };
@@ -82,10 +73,13 @@ PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLef
     return Drawn(PersonFormPage(f, pageNo, footerLeft, footerTop, bandH), f.Sheet, draw);
 }
 
-// Page 1, its footer at footerTop: the form's head for `whom`, the opening notes, then
+// A page of the form sheet: A4 titled with the form's symbol on the sheet.
+PageDescription SymbolPage(const sheet::SheetBinding& sheet, PageMargins margins, double bandW, double bandH);
+
+// Page 1, its footer at footerTop: the form's head, the opening notes, then
 // sections A and B.1 to B.4; `centredPostCode`: position 35 centred.
-PageDescription PersonPage1(const PersonForm& f, double footerTop, const char* whom,
-                            const std::array<Basis, 4>& notes, bool centredPostCode);
+PageDescription PersonPage1(const PersonForm& f, double footerTop, const std::array<Basis, 4>& notes,
+                            bool centredPostCode);
 // Sections B.5 to B.7, from the band's top.
 void PersonPage2(BoundSheet& s);
 

@@ -10,7 +10,7 @@ namespace {
 using namespace nip4;
 
 // How the paper NIP-B captions its entries: its sheet.
-constexpr sheet::SheetBinding NipBSheet{NipB_4Wsp, NipB_4Captions, NipB_4Headings, {}, 2};
+constexpr sheet::SheetBinding NipBSheet{NipB_4Wsp, NipB_4Captions, NipB_4Headings, {}, 2, NipB_4Texts};
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -51,10 +51,10 @@ constexpr Accounts Page2Accounts{
 
 const PageDescription& NipB_4Page1() {
     return DescribedOnce<[] {
-        return AttachmentPage("NIP-B", 1, NipBSheet, [](BoundSheet& s) {
-            AttachmentSectionA(s, "NIP-B", 24);
+        return AttachmentPage(1, NipBSheet, [](BoundSheet& s) {
+            AttachmentSectionA(s, 24);
             s.HeadAt(80.5, s.Words.Heading("B."));
-            s.NoteAt(85.5, 3.5, "Należy podać rachunki związane z prowadzoną działalnością gospodarczą.", 7);
+            s.NoteAt(85.5, 3.5, s.Words.Fixed("B.note"), 7);
             AccountBlocks(s, 1, Page1Accounts);
             s.Rename("F26", "f26");
         });
@@ -63,7 +63,7 @@ const PageDescription& NipB_4Page1() {
 
 const PageDescription& NipB_4Page2() {
     return DescribedOnce<[] {
-        return AttachmentPage("NIP-B", 2, NipBSheet, [](BoundSheet& s) {
+        return AttachmentPage(2, NipBSheet, [](BoundSheet& s) {
             AccountBlocks(s, 6, Page2Accounts);
             AttachmentClosing(s, 54, 84, 194);
         });

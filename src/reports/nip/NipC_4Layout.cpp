@@ -10,7 +10,7 @@ namespace {
 using namespace nip4;
 
 // How the paper NIP-C captions its entries: its sheet.
-constexpr sheet::SheetBinding NipCSheet{NipC_4Wsp, NipC_4Captions, NipC_4Headings, {}, 2};
+constexpr sheet::SheetBinding NipCSheet{NipC_4Wsp, NipC_4Captions, NipC_4Headings, {}, 2, NipC_4Texts};
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -50,14 +50,10 @@ constexpr Places Page2Places{{37.5, 126.5},
 
 const PageDescription& NipC_4Page1() {
     return DescribedOnce<[] {
-        return AttachmentPage("NIP-C", 1, NipCSheet, [](BoundSheet& s) {
-            AttachmentSectionA(s, "NIP-C", 25);
+        return AttachmentPage(1, NipCSheet, [](BoundSheet& s) {
+            AttachmentSectionA(s, 25);
             s.HeadAt(80.5, s.Words.Heading("B."));
-            s.NoteAt(85.5, 12,
-                     "Należy podać adresy miejsc wykonywania działalności gospodarczej, z wyjątkiem adresu "
-                     "głównego miejsca wykonywania działalności, oraz adresy zakończenia działalności pod "
-                     "danym adresem. Nie dotyczy miejsc wykonywania działalności bez stałego adresu.",
-                     7);
+            s.NoteAt(85.5, 12, s.Words.Fixed("B.note"), 7);
             PlaceBlocks(s, 1, Page1Places);
         });
     }>();
@@ -65,7 +61,7 @@ const PageDescription& NipC_4Page1() {
 
 const PageDescription& NipC_4Page2() {
     return DescribedOnce<[] {
-        return AttachmentPage("NIP-C", 2, NipCSheet, [](BoundSheet& s) {
+        return AttachmentPage(2, NipCSheet, [](BoundSheet& s) {
             PlaceBlocks(s, 5, Page2Places);
             s.Rename("F71", "f71");
             AttachmentClosing(s, 100, 85, 194.5);

@@ -1,7 +1,6 @@
 #include "NipD_4Layout.h"
 
 #include "Nip4Person.h"
-#include "NipParts.h"
 #include "reports/DescribedOnce.h"
 #include "sheets/nip/FNipD_4Captions.h"
 #include "sheets/nip/FNipD_4Wsp.h"
@@ -11,14 +10,14 @@ namespace {
 using namespace nip4;
 
 // Where the paper NIP-D has its entries: its sheet.
-constexpr sheet::SheetBinding NipDSheet{NipD_4Wsp, NipD_4Captions, NipD_4Headings, {}, 2};
+constexpr sheet::SheetBinding NipDSheet{NipD_4Wsp, NipD_4Captions, NipD_4Headings, {}, 2, NipD_4Texts};
 
 constexpr double BandW = 189.97;
 constexpr double BandH = 289.98;
 const PageMargins Margins{5, 10, 10, 10};
 
 PageDescription NewNipDPage(int pageNo, double footerLeft, double footerTop) {
-    PageDescription p = sheet::NewPage(Utf8("NIP-D"), Margins, BandW, BandH);
+    PageDescription p = SymbolPage(NipDSheet, Margins, BandW, BandH);
     p.Footer = FooterDescription{
         TFormularz::fmNipD, pageNo, QStringLiteral("4"), {footerLeft, footerTop, 38.10, 6.61}};
     return p;
@@ -74,25 +73,23 @@ const PageDescription& NipD_4Page1() {
     return DescribedOnce<[] {
         return Drawn(NewNipDPage(1, 151.87, 265.91), NipDSheet, [](BoundSheet& s) {
             s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 120);
-            s.PlainAt(122, 6, 40, 8, "NIP-D", 16, true);
-            s.PlainAt(122, 14.5, 75, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 8, true);
-            s.NoteAt(24, 4,
-                     "Formularz przeznaczony dla spółek cywilnych, jawnych, partnerskich, komandytowych,", 7);
-            s.NoteAt(28, 4,
-                     "komandytowo-akcyjnych oraz podatkowych grup kapitałowych, składany jako załącznik", 7);
-            s.NoteAt(32, 4, "do zgłoszenia NIP-2.", 7);
+            s.PlainAt(122, 6, 40, 8, s.Words.Fixed("symbol"), 16, true);
+            s.PlainAt(122, 14.5, 75, 6, s.Words.Fixed("attachment"), 8, true);
+            // Who files the form, in the three lines the sheet breaks it into.
+            const QString filer = s.Words.Fixed("filer");
+            for (int line = 0; line < 3; ++line)
+                s.NoteAt(24 + 4 * line, 4, filer.section(QLatin1Char('\n'), line, line), 7);
             s.HeadAt(50, s.Words.Heading("A."));
-            s.NoteAt(55, 3.5, "Nazwy należy podać w dokładnym brzmieniu.", 7);
+            s.NoteAt(55, 3.5, s.Words.Fixed("names"), 7);
             s.Line(68, {Text(2)});
             s.Line(s.SheetY(3), {Text(3), Cells(4, 9)});
             s.HeadAt(81, s.Words.Heading("B."));
-            s.NoteAt(86, 3.5, "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.",
-                     7);
+            s.NoteAt(86, 3.5, s.Words.Fixed("B.note"), 7);
             PartnerData(s, 5, Page1Columns, {102, 110.5, 120, 137, 145, 153.5}, "B.1");
             s.SubHeadAt(158, s.Words.Heading("B.1.2."));
             s.AddressAt(12, Page1X, {170, 178.5, 187});
             PartnerData(s, 22, Page1Columns, {204, 212.5, 221, 238, 246.5, 255}, "B.2");
-            s.NoteAt(259.5, 3.5, nipparts::Footnotes, 7);
+            s.NoteAt(259.5, 3.5, s.Words.Fixed("footnotes"), 7);
         });
     }>();
 }

@@ -166,7 +166,6 @@ template <class R> CellDescription<R> OfficeAddressButton(const char* name, cons
 
 // Where NIP-1 and NIP-3 differ in the positions they share.
 struct PersonTexts {
-    const char* Title; // the form's heading
     int P19Length;
     int P50Length;
     LookupSource P53Lookup; // the bank's country
@@ -174,17 +173,24 @@ struct PersonTexts {
     const char* KrataP38;
     CaptionTable Sheet; // the captions as the screen words them
     HeadingTable Headings;
+    TextTable Texts;
 };
+
+// The title of a form: its symbol, the kind of filing and whom it is for, one a line.
+template <class R> QString Title(const SheetCells<R>& sheet) {
+    return sheet.Fixed("symbol") + QLatin1Char('\n') + sheet.Fixed("kind") + QLatin1Char('\n') +
+           sheet.Fixed("whom");
+}
 
 // Page 1: the header and parts A and B.1 to B.4 (positions 1 to 36).
 template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& t) {
-    const SheetCells<R> sheet{t.Sheet, t.Headings};
+    const SheetCells<R> sheet{t.Sheet, t.Headings, t.Texts};
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row(
         {Nip<R>(1, sheet(1), &R::P1, &R::P1Status, "999-999-99-99;1;_").Named(QStringLiteral("FNip")).Span(5),
          Office<R>(2, sheet(2), "Krata2").Span(4), Office<R>(3, sheet(3), "Krata3").Span(3)});
-    top.Row({Note<R>(t.Title).Span(12)});
+    top.Row({ScreenCells<R>::Note(Title(sheet)).Span(12)});
 
     SectionDescription<R>& a = page.Add(sheet.Heading("A."));
     a.Row({sheet.Boxes(4, &R::SetPrzeznaczenie).Span(12)});
@@ -228,7 +234,7 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
 template <class R>
 ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts& t,
                                       std::function<void(R&, const QString&)> account) {
-    const SheetCells<R> sheet{t.Sheet, t.Headings};
+    const SheetCells<R> sheet{t.Sheet, t.Headings, t.Texts};
     ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     SectionDescription<R>& b5 = page.Add(sheet.Heading("B.5."));
     // The boxes of 37 and 38 with their labels' first lines, the lines after them beside.

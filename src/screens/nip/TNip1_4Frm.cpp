@@ -10,8 +10,6 @@ using C = ScreenCells<R>;
 using namespace nip_screen;
 
 const PersonTexts Nip1Texts = {
-    .Title = "NIP-1\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY FIZYCZNEJ PROWADZĄCEJ "
-             "SAMODZIELNIE\nDZIAŁALNOŚĆ GOSPODARCZĄ",
     .P19Length = 15,
     .P50Length = 30,
     .P53Lookup = LookupSource::None,
@@ -19,8 +17,9 @@ const PersonTexts Nip1Texts = {
     .KrataP38 = "Krata41",
     .Sheet = {Nip1_4ScreenCaptions},
     .Headings = {Nip1_4Headings},
+    .Texts = {Nip1_4Texts},
 };
-const SheetCells<R> Sheet{Nip1_4ScreenCaptions, Nip1_4Headings};
+const SheetCells<R> Sheet{Nip1_4ScreenCaptions, Nip1_4Headings, Nip1_4Texts};
 
 CellDescription<R> Account(int pole, const QString& caption, QString R::*member, FieldStatus R::*status) {
     return Number<R>(pole, caption, member, nullptr, status,
@@ -52,8 +51,7 @@ void Page2(ScreenDescription<R>& s) {
     SectionDescription<R>& c2 = page.Add(Sheet.Heading("C.2."));
     c2.Row({C::Note(Sheet.Heading("C.2.1.")).Span(12)});
     AccountBlock(c2, 63, {&R::P63, &R::P64, &R::P65, &R::P66}, &R::P66Status);
-    c2.Row({Account(67, "Numer rachunku bankowgo poprzednio wskazanego do zwrotu", &R::P67, &R::P67Status)
-                .Span(12)});
+    c2.Row({Account(67, Sheet(67), &R::P67, &R::P67Status).Span(12)});
 }
 
 void Page3(ScreenDescription<R>& s) {

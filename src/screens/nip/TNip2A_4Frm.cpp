@@ -12,7 +12,7 @@ using C = ScreenCells<R>;
 
 using screens::Utf8;
 
-const SheetCells<R> Sheet{Nip2A_4ScreenCaptions, Nip2A_4Headings};
+const SheetCells<R> Sheet{Nip2A_4ScreenCaptions, Nip2A_4Headings, Nip2A_4Texts};
 
 // The unit of section B.k starts at position 15k - 10 (5, 20, 35, 50); what differs between
 // the four: the setter of the reason and the statuses of the NIP and the REGON.
@@ -51,11 +51,8 @@ void AddUnit(ScreenPageDescription<R>& page, int k) {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Note(Utf8("NIP-2/A\nINFORMACJA O WYODRĘBNIONYCH JEDNOSTKACH WEWNĘTRZNYCH PODMIOTU, "
-                          "BĘDĄCYCH PODATNIKAMI LUB PŁATNIKAMI"))
-                 .Span(12)});
-    top.Row(
-        {C::Note(Utf8("Formularz może być składany tylko jako załącznik do formularza NIP-2.")).Span(12)});
+    top.Row({C::Note(nip_screen::SheetTitle(Sheet)).Span(12)});
+    top.Row({C::Note(Sheet.Fixed("only")).Span(12)});
     SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
     a.Row({Sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))
@@ -71,8 +68,7 @@ void Page1(ScreenDescription<R>& s) {
     a.Row({C::Text(2, Sheet(2), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
     a.Row({C::Text(3, Sheet(3), &R::P3).MaxLen(150).Span(12)});
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Bare);
-    b.Row({C::Note(Utf8("Nazwy jednostek należy podać w brzmieniu zgodnym z dokumentem o ich utworzeniu."))
-               .Span(12)});
+    b.Row({C::Note(Sheet.Fixed("B.names")).Span(12)});
     AddUnit(page, 1);
     AddUnit(page, 2);
 }
@@ -82,7 +78,7 @@ void Page2(ScreenDescription<R>& s) {
     AddUnit(page, 3);
     AddUnit(page, 4);
     nip_screen::AddClosing(page, Sheet, 65, &R::P65);
-    nip_screen::AddNipFootnote(page);
+    nip_screen::AddNipFootnote(page, Sheet);
 }
 
 } // namespace

@@ -12,8 +12,6 @@ using C = ScreenCells<R>;
 using namespace nip_screen;
 
 const PersonTexts Nip3Texts = {
-    .Title = "NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY FIZYCZNEJ NIEPROWADZĄCEJ "
-             "SAMODZIELNIE\nDZIAŁALNOŚCI GOSPODARCZEJ",
     .P19Length = 30,
     .P50Length = 80,
     .P53Lookup = LookupSource::Kraje,
@@ -21,8 +19,9 @@ const PersonTexts Nip3Texts = {
     .KrataP38 = "Krata9",
     .Sheet = {Nip3_4ScreenCaptions},
     .Headings = {Nip3_4Headings},
+    .Texts = {Nip3_4Texts},
 };
-const SheetCells<R> Sheet{Nip3_4ScreenCaptions, Nip3_4Headings};
+const SheetCells<R> Sheet{Nip3_4ScreenCaptions, Nip3_4Headings, Nip3_4Texts};
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =

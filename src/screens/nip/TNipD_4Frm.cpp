@@ -8,7 +8,7 @@ namespace {
 using R = TNipD_4;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{NipD_4ScreenCaptions, NipD_4Headings};
+const SheetCells<R> Sheet{NipD_4ScreenCaptions, NipD_4Headings, NipD_4Texts};
 
 // What differs between partners 1 to 3: the setters of their boxes and the status of their NIP.
 struct Partner {
@@ -48,8 +48,8 @@ void AddPartnerData(ScreenPageDescription<R>& page, int k) {
                   .Masked(QStringLiteral("##########;1;_"))
                   .Span(5),
               Sheet.Text(p + 6).MaxLen(80).Span(7)});
-    dane.Row({C::Note(QStringLiteral("* dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
-              C::Note(QStringLiteral("** dotyczy wspólnika będącego osobą fizyczną")).Span(6)});
+    dane.Row({C::Note(Sheet.Fixed("footnotes").section(QLatin1Char('\n'), 0, 0)).Span(6),
+              C::Note(Sheet.Fixed("footnotes").section(QLatin1Char('\n'), 1)).Span(6)});
 }
 
 // Partner k's section B.k.2, the address of its seat or residence.
@@ -61,16 +61,10 @@ void AddPartnerAddress(ScreenPageDescription<R>& page, int k) {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Note(QStringLiteral("NIP-D\nINFORMACJA O WSPÓLNIKACH SPÓŁKI CYWILNEJ, JAWNEJ, PARTNERSKIEJ, "
-                                    "KOMANDYTOWEJ,\nKOMANDYTOWO-AKCYJNEJ ORAZ O SPÓŁKACH TWORZĄCYCH "
-                                    "PODATKOWĄ GRUPĘ KAPITAŁOWĄ"))
-                 .Span(12)});
-    top.Row(
-        {C::Note(QStringLiteral("Formularz składa spółka lub podatkowa grupa kapitałowa jako załącznik do "
-                                "zgłoszenia NIP-2."))
-             .Span(12)});
+    top.Row({C::Note(nip_screen::SheetTitle(Sheet)).Span(12)});
+    top.Row({C::Note(Sheet.Fixed("filer")).Span(12)});
     SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
-    a.Row({C::Note(QStringLiteral("Nazwy należy podać w dokładnym brzmieniu.")).Span(12)});
+    a.Row({C::Note(Sheet.Fixed("names")).Span(12)});
     a.Row({Sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))
                .Masked(nip_screen::NipMask)
@@ -84,18 +78,12 @@ void Page1(ScreenDescription<R>& s) {
                .Masked(QStringLiteral("#########;1;_"))
                .Span(4)});
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."));
-    b.Row(
-        {C::Note(QStringLiteral("(niepotrzebne skreślić)\nW przypadku większej liczby wspólników lub spółek "
-                                "należy wypełnić kolejny formularz NIP-D."))
-             .Span(12)});
+    b.Row({C::Note(Sheet.Fixed("B.note")).Span(12)});
     AddPartnerData(page, 1);
     AddPartnerAddress(page, 1);
     AddPartnerData(page, 2);
     SectionDescription<R>& foot = page.Add(QString(), SectionStyle::Bare);
-    foot.Row(
-        {C::Note(QStringLiteral("1) Numer identyfikacji podatkowej spółki lub grupy oraz wspólników podaje "
-                                "się, jeżeli został nadany."))
-             .Span(12)});
+    foot.Row({C::Note(Sheet.Fixed("nip.note")).Span(12)});
 }
 
 void Page2(ScreenDescription<R>& s) {

@@ -81,3 +81,25 @@ inline constexpr auto Nip2A_4Headings = std::to_array<TSheetHeading>({
      "PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO"},
     nip4::OfficeNotes("D."),
 });
+
+// The form's own texts: its symbol, whom it is attached to, its notes (the NIP's as the
+// screens of the attachments word it) and the screen's title and note on the units' names.
+inline constexpr auto Nip2A_4Texts = JoinedTexts(
+    nip4::EditionMark,
+    TTextTable<7>{{
+        {"symbol", "NIP-2/A"},
+        {"attachment", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2"},
+        {"title", "INFORMACJA O WYODRĘBNIONYCH JEDNOSTKACH WEWNĘTRZNYCH PODMIOTU, BĘDĄCYCH PODATNIKAMI LUB "
+                  "PŁATNIKAMI"},
+        {"only", "Formularz może być składany tylko jako załącznik do formularza NIP-2."},
+        {"nip.note",
+         "1) Numer Identyfikacji Podatkowej wyodrębnionej jednostki wewnętrznej podaje się, jeżeli został "
+         "jej "
+         "nadany.",
+         "1) Numer identyfikacji podatkowej należy podać w przypadku składania formularza wraz ze "
+         "zgłoszeniem "
+         "aktualizacyjnym."},
+        {"names", nip4::NamesNote},
+        {"B.names", "Nazwy jednostek należy podać w brzmieniu zgodnym z dokumentem o ich utworzeniu."},
+    }});
+static_assert(TextKeysUnique(Nip2A_4Texts));
