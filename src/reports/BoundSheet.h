@@ -230,33 +230,17 @@ struct LinedSquare {
 // 0; a frame or the office's box without a point from x, captioned as position k (NumberFrame:
 // with its number only).
 namespace lined {
-inline Lined Text(int k, double x = 0) {
-    return {Lined::Is::Text, k, x};
-}
-inline Lined Date(int k, double x = 0) {
-    return {Lined::Is::Date, k, x};
-}
-inline Lined Nip(int k, double x = 0) {
-    return {Lined::Is::Nip, k, x};
-}
-inline Lined Cells(int k, int cells, double x = 0) {
-    return {Lined::Is::Cells, k, x, cells};
-}
-inline Lined Count(int k) {
-    return {Lined::Is::Count, k};
-}
-inline Lined Memo(int k, double x) {
-    return {Lined::Is::Memo, k, x};
-}
-inline Lined Frame(double x, int k) {
-    return {Lined::Is::Frame, k, x};
-}
-inline Lined NumberFrame(double x, int k) {
-    return {Lined::Is::Frame, k, x, 0, true};
-}
-inline Lined Office(double x, int k) {
-    return {Lined::Is::Office, k, x};
-}
+inline constexpr auto Text = [](int k, double x = 0) { return Lined{Lined::Is::Text, k, x}; };
+inline constexpr auto Date = [](int k, double x = 0) { return Lined{Lined::Is::Date, k, x}; };
+inline constexpr auto Nip = [](int k, double x = 0) { return Lined{Lined::Is::Nip, k, x}; };
+inline constexpr auto Cells = [](int k, int cells, double x = 0) {
+    return Lined{Lined::Is::Cells, k, x, cells};
+};
+inline constexpr auto Count = [](int k) { return Lined{Lined::Is::Count, k}; };
+inline constexpr auto Memo = [](int k, double x) { return Lined{Lined::Is::Memo, k, x}; };
+inline constexpr auto Frame = [](double x, int k) { return Lined{Lined::Is::Frame, k, x}; };
+inline constexpr auto NumberFrame = [](double x, int k) { return Lined{Lined::Is::Frame, k, x, 0, true}; };
+inline constexpr auto Office = [](double x, int k) { return Lined{Lined::Is::Office, k, x}; };
 } // namespace lined
 
 } // namespace sheet

@@ -76,10 +76,6 @@ CellDescription<R> Single(int pole, const QString& frameCaption, bool R::*member
     return c;
 }
 
-template <class R> CellDescription<R> Note(const char* text) {
-    return ScreenCells<R>::Note(Utf8(text));
-}
-
 // A box of the form for the tax office, with no control, under its frame's name.
 template <class R> CellDescription<R> Office(int pole, const QString& caption, const char* frameName) {
     return ScreenCells<R>::Frame(pole, caption).FrameNamed(QString::fromLatin1(frameName));
