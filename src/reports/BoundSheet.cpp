@@ -128,4 +128,172 @@ PageComponent& BoundSheet::Count(int k, double top, double left, double right) {
     return Add(page::Count(Field(k), k, left, top, right - left, Bottom(k) - top, Words(k)));
 }
 
+namespace {
+
+constexpr double CellW = 4.5; // a character cell of a row on the form's line
+constexpr double CombH = 5;   // the height of its cells
+constexpr double DateW = 45;  // day, month and year in their cells
+
+double CombWidth(const Lined& e) {
+    switch (e.Kind) {
+    case Lined::Is::Date:
+        return DateW;
+    case Lined::Is::Nip:
+        return 13 * CellW;
+    case Lined::Is::Count:
+        return 2 * CellW;
+    default:
+        return e.Cells * CellW;
+    }
+}
+
+} // namespace
+
+void BoundSheet::Line(double y, std::vector<Lined> boxes, double h, double right) {
+    const double bottom = BandY(y + Below);
+    const double top = bottom - h;
+    LineBottom = bottom;
+    const double end = right > 0 ? BandX(right) : BandW;
+    std::vector<double> lefts;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Lined& e = boxes[i];
+        const double lead = (e.X != 0 ? BandX(e.X) : XOf(e.K)) - lead_;
+        lefts.push_back(e.Left > 0 ? BandX(e.Left) : i == 0 ? std::min(Strip, lead) : lead);
+    }
+    if (!boxes.empty() && boxes.front().Left == 0 && lefts.front() >= Strip - 0.01)
+        Bar(0, top, Strip, h);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        Lay(boxes[i], lefts[i], (i + 1 < boxes.size() ? lefts[i + 1] : end) - lefts[i], y, top, h);
+}
+
+void BoundSheet::Lay(const Lined& e, double left, double w, double y, double top, double h) {
+    const QString name = NameOr(e.Name, e.K), member = Member(e.K);
+    const QString caption = e.Bare ? Numbered(e.K) : Words(e.K);
+    const double bottom = LineBottom;
+    if (e.Kind == Lined::Is::Text) {
+        Add(page::Text(name, member, left, top, w, h, caption))
+            .Aligned(e.Align)
+            .Converted(e.Conv)
+            .CaptionFont(6, true)
+            .KeepFont(e.Keeps);
+        return;
+    }
+    if (e.Kind == Lined::Is::Office) {
+        Add(page::Box(left, top, w, h, caption).Named(NextB()).Shade().CaptionFont(6));
+        return;
+    }
+    Add(page::Box(left, top, w, h, caption).CaptionFont(6, e.Kind != Lined::Is::Frame));
+    if (e.Kind == Lined::Is::Frame)
+        return;
+    // The cells, or the memo, from the entry's own line down to the box's bottom.
+    const double x = (e.X != 0 ? BandX(e.X) : XOf(e.K)) - 0.5;
+    const double cy = BandY(e.Y > 0 ? e.Y : y) - 0.5;
+    const double room = left + w - 0.5 - x;
+    if (e.Kind == Lined::Is::Memo) {
+        Add(page::DataMemo(name, member, x, cy, room, bottom - 0.5 - cy)).KeepFont(e.Keeps);
+        return;
+    }
+    const double cw = std::min(CombWidth(e), room);
+    // The comb's base line keeps clear of the box's bottom frame.
+    const double combTop = std::min(cy, bottom - CombClear - CombH);
+    PageComponent cells;
+    switch (e.Kind) {
+    case Lined::Is::Date:
+        cells = page::DateCells(name, member, x, combTop, cw, CombH);
+        break;
+    case Lined::Is::Nip:
+        cells = page::NipCells(name, member, x, combTop, cw, CombH);
+        break;
+    case Lined::Is::Count:
+        cells = page::MonthCells(name, member, x, combTop, cw, CombH).NoZero();
+        break;
+    default:
+        cells = page::Plotek(name, member, e.Cells, x, combTop, cw, CombH);
+        break;
+    }
+    Add(cells).Converted(e.Conv).KeepFont(e.Keeps);
+}
+
+void BoundSheet::LineSquares(double y, const std::vector<LinedSquare>& squares, double right, int labelSize) {
+    const double end = right > 0 ? BandX(right) : BandW;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const LinedSquare& s = squares[i];
+        // The square's cross at the form's point, a millimetre in from its left and half a
+        // millimetre below its top, clear of the caption over it; raised as far as its box's
+        // bottom needs, the cross still inside.
+        const double x = BandX(s.X) - 1;
+        const double top =
+            std::max(std::min(BandY(y) - 0.5, LineBottom - CombClear - Square), BandY(y) - 3.2);
+        Add(page::Check(s.Member, x, top));
+        if (s.Label.isEmpty())
+            continue;
+        const double lx = x + 4;
+        const double next = i + 1 < squares.size() ? BandX(squares[i + 1].X) - 1.5 : end - 0.5;
+        Add(page::Label(lx, top - 0.2, next - lx, 3.5, s.Label).Font(labelSize).As(TextKind::SquareLabel));
+    }
+}
+
+void BoundSheet::LineSquares(double y, int k, const std::vector<double>& x, double right) {
+    std::vector<LinedSquare> squares;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const int box = static_cast<int>(i) + 1;
+        squares.push_back({QStringLiteral("P%1_%2").arg(k).arg(box), x[i], Words.Words(k, box)});
+    }
+    LineSquares(y, squares, right);
+}
+
+void BoundSheet::LineSquare(double y, int k, int box, double x, double restW, double right) {
+    const QString caption = Words.Words(k, box);
+    const qsizetype end = caption.indexOf(QLatin1Char('\n'));
+    LineSquares(y, {{QStringLiteral("P%1_%2").arg(k).arg(box), x, caption.left(end)}}, right);
+    if (end < 0)
+        return;
+    const QString rest = caption.mid(end + 1);
+    PlainAt(x + 4, y + 2.8, restW, 3 * (1 + rest.count(QLatin1Char('\n'))) + 1, rest, 6);
+}
+
+void BoundSheet::HeadAt(double top, const QString& text, double h, int size) {
+    GappedHead(page::Label(0, 0, BandW, h, text).Named(NextL()).Font(size, true).Shade(), BandY(top), h);
+}
+
+void BoundSheet::NoteAt(double top, double h, const QString& text, int size, double x, double w) {
+    const double left = x > 0 ? BandX(x) : 0;
+    Add(page::Memo(left, BandY(top), w > 0 ? w : BandW - left, h, text).Named(NextL()).Font(size).Shade());
+}
+
+void BoundSheet::PlainAt(double x, double top, double w, double h, const QString& text, int size, bool bold) {
+    Add(page::Memo(BandX(x), BandY(top), w, h, text).Font(size, bold));
+}
+
+void BoundSheet::AddressAt(int first, const std::array<double, 10>& x, const std::array<double, 3>& y,
+                           bool centredPostCode, const std::array<double, 3>& h) {
+    for (int row = 0, i = 0; row < 3; ++row) {
+        std::vector<Lined> boxes;
+        for (const int last = row == 0 ? 3 : row == 1 ? 7 : 10; i < last; ++i) {
+            Lined e = lined::Text(first + i, x[static_cast<std::size_t>(i)]);
+            if (i == 5 || i == 6 || (i == 8 && centredPostCode))
+                e.Centred();
+            boxes.push_back(e);
+        }
+        Line(y[static_cast<std::size_t>(row)], boxes, h[static_cast<std::size_t>(row)]);
+    }
+}
+
+void BoundSheet::AddressAt(int first, bool centredPostCode, double firstH) {
+    std::array<double, 10> x{};
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = SheetX(first + static_cast<int>(i));
+    AddressAt(first, x, {SheetY(first), SheetY(first + 3), SheetY(first + 7)}, centredPostCode,
+              {firstH, RowH, RowH});
+}
+
+void BoundSheet::BlockNumber(double y, const QString& number, double h) {
+    Add(page::Label(0.5, BandY(y + Below) - h + 0.5, Strip - 1, 4, number).Named(NextL()).Font(8, true));
+}
+
+void BoundSheet::Rename(const QString& from, const QString& to) {
+    if (PageComponent* c = Page.Find(from))
+        c->Name = to;
+}
+
 } // namespace sheet

@@ -17,8 +17,10 @@
 #include "reports/SheetWriter.h"
 #include "sheets/TWspTable.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace sheet {
 
@@ -59,6 +61,9 @@ struct Slot {
     bool Centred = false;
     double Left = -1;
 };
+
+struct Lined;
+struct LinedSquare;
 
 class BoundSheet : public Writer {
 public:
@@ -128,11 +133,119 @@ private:
     double lead_;
     Offset offset_;
 
+    // A page laid on the form's own lines: places given in millimetres on the sheet (from the
+    // paper's left and top edge) and taken onto the band by the page's margins and offset. A
+    // row of boxes stands on the line of its entries, each box reaching Below under it and
+    // beginning the form's lead before its entry (the row's first at the strip, which is
+    // grey when nothing else stands there), and reaching the next box.
 public:
+    static constexpr double RowH = 8.5; // a row of such a form
+    static constexpr double Strip = 5;  // the strip along the band's left edge
+    double LineBottom = 1e9;            // the bottom of the last row on the band
+
+    // A place on the sheet on the band, and position k's point (or its box b's) on the sheet.
+    double BandX(double x) const { return x + offset_.Dx - Page.Margins.Left; }
+    double BandY(double y) const { return y + offset_.Dy - Page.Margins.Top; }
+    double SheetX(int k, int box = 0) const { return Point(k, box).X; }
+    double SheetY(int k, int box = 0) const { return Point(k, box).Y; }
+    // How far before its entry a box's frame begins on the form.
+    double Lead() const { return lead_; }
+
+    // A row of boxes on the entry line y, h high; the last box ends at `right` on the sheet
+    // (the band's right edge unless given).
+    void Line(double y, std::vector<Lined> boxes, double h = RowH, double right = 0);
+    // Check squares on the line y with their labels, each label reaching the next square (the
+    // last to `right` on the sheet); the squares P<k>_1, P<k>_2, ... of position k at x,
+    // labelled with their box captions; box `box` of position k at x, its caption's first line
+    // beside it and the lines after it below, restW wide.
+    void LineSquares(double y, const std::vector<LinedSquare>& squares, double right = 0, int labelSize = 6);
+    void LineSquares(double y, int k, const std::vector<double>& x, double right = 0);
+    void LineSquare(double y, int k, int box, double x, double restW, double right = 0);
+    // A grey head across the band from `top` on the sheet; a smaller one, a part's part.
+    void HeadAt(double top, const QString& text, double h = 5, int size = 9);
+    void SubHeadAt(double top, const QString& text, double h = 4.5) { HeadAt(top, text, h, 8); }
+    // A grey note across the band (or from x over w) from `top` on the sheet.
+    void NoteAt(double top, double h, const QString& text, int size = 6, double x = 0, double w = 0);
+    // White lines of the form, not shaded, at x/top on the sheet.
+    void PlainAt(double x, double top, double w, double h, const QString& text, int size = 7,
+                 bool bold = false);
+    // The ten positions of an address from `first` (country to post office) in rows of 3, 4 and
+    // 3 on the lines y, h high, their entries at x on the sheet; house and flat number and post
+    // code centred. Or every entry at its point, the first row firstH high.
+    void AddressAt(int first, const std::array<double, 10>& x, const std::array<double, 3>& y,
+                   bool centredPostCode = true, const std::array<double, 3>& h = {RowH, RowH, RowH});
+    void AddressAt(int first, bool centredPostCode = true, double firstH = RowH);
+    // A block's number in the strip of the row whose entry line is y.
+    void BlockNumber(double y, const QString& number, double h = RowH);
+    // A data component named after its position, renamed as the form's design names it.
+    void Rename(const QString& from, const QString& to);
+
     // The rate of position k in per cent, and the count of position k (centred), from left to
     // right, from top down to its bottom, captioned "k.".
     PageComponent& Percent(int k, double top, double left, double right);
     PageComponent& Count(int k, double top, double left, double right);
+
+private:
+    void Lay(const Lined& e, double left, double w, double y, double top, double h);
 };
+
+// A box of a row on the form's line (BoundSheet::Line): what it holds, its position, where its
+// entry begins on the sheet (0: at the position's point) and how it is written.
+struct Lined {
+    enum class Is : std::uint8_t {
+        Text,   // a text box of the position
+        Date,   // a framed date
+        Nip,    // a framed NIP in 13 cells
+        Cells,  // framed character cells
+        Count,  // a framed count in two cells, empty for 0
+        Memo,   // a framed memo of the position's lines
+        Frame,  // a framed caption without data (a group of squares, a signature)
+        Office, // a grey box the tax office fills
+    };
+    Is Kind = Is::Text;
+    int K = 0;
+    double X = 0;
+    int Cells = 0;
+    bool Bare = false; // captioned with the position's number only
+    Conversion Conv = Conversion::Default;
+    TAlignment Align = TAlignment::taLeftJustify;
+    const char* Name = ""; // empty: after the position
+    double Y = 0;          // the cells' or memo's own line on the sheet; 0: the row's
+    double Left = 0;       // the frame's left edge on the sheet; 0: from the lead
+    bool Keeps = false;    // keeps its design font
+
+    Lined& Named(const char* name) { return Name = name, *this; }
+    Lined& At(double y) { return Y = y, *this; }
+    Lined& From(double left) { return Left = left, *this; }
+    Lined& Centred() { return Align = TAlignment::taCenter, *this; }
+    Lined& Stored() { return Conv = Conversion::AsStored, *this; }
+    Lined& NoDashes() { return Conv = Conversion::NoDashes, *this; }
+    Lined& Upper() { return Conv = Conversion::Upper, *this; }
+    Lined& KeepFont() { return Keeps = true, *this; }
+};
+
+// A check square whose cross the form has at X on the sheet, and its label.
+struct LinedSquare {
+    QString Member;
+    double X;
+    QString Label;
+};
+
+// The boxes of a row by kind: position k's entry at x on the sheet, or at its point where x is
+// 0; a frame or the office's box without a point from x, captioned as position k (NumberFrame:
+// with its number only).
+namespace lined {
+inline constexpr auto Text = [](int k, double x = 0) { return Lined{Lined::Is::Text, k, x}; };
+inline constexpr auto Date = [](int k, double x = 0) { return Lined{Lined::Is::Date, k, x}; };
+inline constexpr auto Nip = [](int k, double x = 0) { return Lined{Lined::Is::Nip, k, x}; };
+inline constexpr auto Cells = [](int k, int cells, double x = 0) {
+    return Lined{Lined::Is::Cells, k, x, cells};
+};
+inline constexpr auto Count = [](int k) { return Lined{Lined::Is::Count, k}; };
+inline constexpr auto Memo = [](int k, double x) { return Lined{Lined::Is::Memo, k, x}; };
+inline constexpr auto Frame = [](double x, int k) { return Lined{Lined::Is::Frame, k, x}; };
+inline constexpr auto NumberFrame = [](double x, int k) { return Lined{Lined::Is::Frame, k, x, 0, true}; };
+inline constexpr auto Office = [](double x, int k) { return Lined{Lined::Is::Office, k, x}; };
+} // namespace lined
 
 } // namespace sheet

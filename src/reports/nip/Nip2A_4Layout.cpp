@@ -10,7 +10,7 @@ namespace {
 using namespace nip4;
 
 // Where the paper NIP-2/A has its entries and how it captions them: its sheet.
-constexpr Grid Nip2AGrid{Nip2A_4Wsp, Nip2A_4Captions};
+constexpr sheet::SheetBinding Nip2ASheet{Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4Headings, {}, 2, Nip2A_4Texts};
 
 constexpr double BandH = 289.98;
 constexpr double FooterTop = 282;
@@ -18,29 +18,31 @@ constexpr double FooterTop = 282;
 // One internal unit from its first position k: the reason squares on the line y, then
 // name, short name, NIP and REGON, then the seat's address; dx: the page's shift of the
 // form's columns against page 1; `unit` is the unit's section ("B.1").
-void Unit(Sheet& s, const Grid& g, int k, double y, double dx, const char* unit) {
+void Unit(BoundSheet& s, int k, double y, double dx, const char* unit) {
     const auto at = [dx](double x) { return x + dx; };
-    const auto head = [unit](const char* rest) { return QByteArray(unit) + rest; };
-    s.Head(y - 9, head(". DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ").constData());
-    s.Row(y, {Frame(at(20), g, k)});
-    s.Squares(y, g, k, {at(25), at(91.5), at(152)});
-    s.SubHead(y + 4.5, head(".1. DANE IDENTYFIKACYJNE").constData());
-    s.Note(y + 9, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
-    s.Row(y + 16.5, {Text(g, k + 1, at(20))});
-    s.Row(y + 25, {Text(g, k + 2, at(20))});
-    s.Row(y + 33.5, {Cells(g, k + 3, 10, at(34)), Cells(g, k + 4, 15, at(122)).From(at(100))});
-    s.SubHead(y + 38, head(".2. ADRES SIEDZIBY").constData());
-    s.Address(g, k + 5,
-              {at(20), at(59), at(140.5), at(20), at(68), at(162), at(182), at(20), at(99), at(129.5)},
-              y + 50.5, y + 59, y + 67.5);
+    const auto head = [&](const char* rest) {
+        return s.Words.Heading((QByteArray(unit) + rest).constData());
+    };
+    s.HeadAt(y - 9, head("."));
+    s.Line(y, {Frame(at(20), k)});
+    s.LineSquares(y, k, {at(25), at(91.5), at(152)});
+    s.SubHeadAt(y + 4.5, head(".1."));
+    s.NoteAt(y + 9, 3.5, s.Words.Fixed("names"));
+    s.Line(y + 16.5, {Text(k + 1, at(20))});
+    s.Line(y + 25, {Text(k + 2, at(20))});
+    s.Line(y + 33.5, {Cells(k + 3, 10, at(34)), Cells(k + 4, 15, at(122)).From(at(100))});
+    s.SubHeadAt(y + 38, head(".2."));
+    s.AddressAt(k + 5,
+                {at(20), at(59), at(140.5), at(20), at(68), at(162), at(182), at(20), at(99), at(129.5)},
+                {y + 50.5, y + 59, y + 67.5});
 }
 
 // Page pageNo of the form, bandW wide, with what `draw` writes on it, then its footer from
 // footerLeft on the band.
 template <class Draw> PageDescription Nip2APage(int pageNo, double bandW, double footerLeft, Draw draw) {
-    return Drawn(NewPage("NIP-2/A", {5, 5, 10, 10}, bandW, BandH), Nip2AGrid, [&](Sheet& s, const Grid& g) {
-        draw(s, g);
-        s.Footer({"NIP-2/A", pageNo, 2, footerLeft, FooterTop});
+    return Drawn(SymbolPage(Nip2ASheet, {5, 5, 10, 10}, bandW, BandH), Nip2ASheet, [&](BoundSheet& s) {
+        draw(s);
+        SymbolFooter(s, pageNo, 2, footerLeft, FooterTop);
     });
 }
 
@@ -48,39 +50,37 @@ template <class Draw> PageDescription Nip2APage(int pageNo, double bandW, double
 
 const PageDescription& Nip2A_4Page1() {
     return DescribedOnce<[] {
-        return Nip2APage(1, 190, 156, [](Sheet& s, const Grid& g) {
-            s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored()}, 16, 110);
-            s.Plain(112, 6, 30, 8, "NIP-2/A", 16, true);
-            s.Plain(112, 14.5, 88, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 9, true);
-            s.Plain(15, 24, 180, 5, "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH", 10, true);
-            s.Note(30, 4, "Formularz może być składany tylko jako załącznik do formularza NIP-2.", 7);
-            s.Note(34, 7,
-                   "1) Numer Identyfikacji Podatkowej wyodrębnionej jednostki wewnętrznej podaje się, jeżeli "
-                   "został jej nadany.",
-                   7);
-            s.Head(54, "A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ");
-            s.Note(59, 3.5, "Nazwy należy podać w dokładnym brzmieniu.");
-            s.Row(67.5, {Text(g, 2)});
-            s.Row(g.Y(3), {Text(g, 3), Cells(g, 4, 9).Stored()});
-            Unit(s, g, 5, 102, 0, "B.1");
+        return Nip2APage(1, 190, 156, [](BoundSheet& s) {
+            s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 110);
+            s.PlainAt(112, 6, 30, 8, s.Words.Fixed("symbol"), 16, true);
+            s.PlainAt(112, 14.5, 88, 6, s.Words.Fixed("attachment"), 9, true);
+            // Part B's heading stands under the title, without its mark.
+            s.PlainAt(15, 24, 180, 5, s.Words.Heading("B.").mid(3), 10, true);
+            s.NoteAt(30, 4, s.Words.Fixed("only"), 7);
+            s.NoteAt(34, 7, s.Words.Fixed("nip.note"), 7);
+            s.HeadAt(54, s.Words.Heading("A."));
+            s.NoteAt(59, 3.5, s.Words.Fixed("names"));
+            s.Line(67.5, {Text(2)});
+            s.Line(s.SheetY(3), {Text(3), Cells(4, 9).Stored()});
+            Unit(s, 5, 102, 0, "B.1");
             s.Page.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
             s.Page.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
-            Unit(s, g, 20, 187, 0, "B.2");
+            Unit(s, 20, 187, 0, "B.2");
         });
     }>();
 }
 
 const PageDescription& Nip2A_4Page2() {
     return DescribedOnce<[] {
-        return Nip2APage(2, 189.97, 6.61, [](Sheet& s, const Grid& g) {
-            Unit(s, g, 35, 26, -2, "B.3");
-            Unit(s, g, 50, 111, -2, "B.4");
+        return Nip2APage(2, 189.97, 6.61, [](BoundSheet& s) {
+            Unit(s, 35, 26, -2, "B.3");
+            Unit(s, 50, 111, -2, "B.4");
             s.Rename("F63", "f63");
-            s.Head(183, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
-            s.Row(g.Y(65), {Date(g, 65).From(15)});
-            s.Row(213, {Frame(20, g, 66), Frame(107, g, 67)}, 13);
-            s.Head(217.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
-            s.Row(238, {Office(15, g, 68)}, 20);
+            s.HeadAt(183, s.Words.Heading("C."));
+            s.Line(s.SheetY(65), {Date(65).From(15)});
+            s.Line(213, {Frame(20, 66), Frame(107, 67)}, 13);
+            s.HeadAt(217.5, s.Words.Heading("D."));
+            s.Line(238, {Office(15, 68)}, 20);
             s.Page.Components.back().Name = QStringLiteral("F77");
         });
     }>();

@@ -4,94 +4,129 @@
 
 namespace nip4 {
 
+void FormHead(BoundSheet& s, double statusX, double w) {
+    s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored(), Office(100, 2), Office(statusX, 3)}, 16);
+    s.PlainAt(15, 22, 30, 10, s.Words.Fixed("symbol"), 18, true);
+    s.PlainAt(48, 22, w, 5, s.Words.Fixed("kind"), 10, true);
+    s.PlainAt(48, 27.5, w, 4, s.Words.Fixed("whom"), 8);
+}
+
+void Notes(BoundSheet& s, const std::array<Basis, 4>& lines) {
+    static constexpr std::array<std::array<const char*, 2>, 4> keys = {{{"basis.label", "basis"},
+                                                                        {"filer.label", "filer"},
+                                                                        {"term.label", "term"},
+                                                                        {"office.label", "office"}}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        s.NoteAt(lines[i].Top, 4, s.Words.Fixed(keys[i][0]), 7, 10, 30);
+        s.NoteAt(lines[i].Top, lines[i].H, s.Words.Fixed(keys[i][1]), 7, 40, 0);
+    }
+}
+
+void BrokenHead(BoundSheet& s, const char* part, double top, double second, int size) {
+    const QString heading = s.Words.Heading(part);
+    s.HeadAt(top, heading.section(QLatin1Char('\n'), 0, 0), 4.5, size);
+    s.HeadAt(second, heading.section(QLatin1Char('\n'), 1), 4.5, size);
+}
+
+void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double y) {
+    const QString text = s.Words.Fixed("symbol");
+    const double symbolW = 3 + 2.2 * text.size();
+    double x = left;
+    s.Add(page::Label(x, y, symbolW, 6, text).Named(QStringLiteral("QRLabel45")).Font(12, true));
+    x += symbolW;
+    s.Add(page::Label(x, y + 2, 5, 4, s.Words.Fixed("edition")).Named(QStringLiteral("QRLabel49")).Font(5));
+    x += 5;
+    s.Add(page::Label(x, y, 4, 6, QString::number(pageNo)).Named(QStringLiteral("QRLabel48")).Font(12));
+    x += 4;
+    s.Add(page::Label(x, y + 1.5, 6, 4, QStringLiteral("/%1").arg(pages))
+              .Named(QStringLiteral("QRLabel50"))
+              .Font(7));
+}
+
 PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop,
                                double bandH) {
-    PageDescription p = NewPage(f.Symbol, {5, 10, 10, 10}, 190, bandH);
+    PageDescription p = SymbolPage(f.Sheet, {5, 10, 10, 10}, 190, bandH);
     p.Footer = FooterDescription{f.Form, pageNo, QStringLiteral("4"), {footerLeft, footerTop, 38.10, 6.09}};
     return p;
 }
 
-PageDescription PersonPage1(const PersonForm& f, double footerTop, const char* whom,
-                            const std::array<Basis, 4>& notes, bool centredPostCode) {
-    return PersonFormPage(f, 1, 151.9, footerTop, [&](Sheet& s, const Grid& g) {
-        s.FormHead(g, 160, f.Symbol, whom, 152);
-        s.Notes(notes);
-        s.Head(RowTop(g.Y(5)) - 11.5, "A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA");
-        s.Note(
-            RowTop(g.Y(5)) - 6.5, 6.5,
-            "W poz. 4 należy zaznaczyć kwadrat nr 1, gdy zgłoszenie jest składane w celu nadania NIP, albo "
-            "kwadrat nr 2, gdy zgłoszenie jest składane w związku ze zmianą danych objętych zgłoszeniem.");
-        s.Row(g.Y(5), {Frame(20, g, 4), Text(g, 5).Named("FUrzad")});
-        s.Squares(g.Y("4_1"), g, 4, {g.X("4_1"), g.X("4_2")}, g.X(5) - Lead);
-        s.Row(g.Y("6_1"), {Frame(20, g, 6)});
-        s.Squares(g.Y("6_1"), g, 6, {g.X("6_1"), g.X("6_2")});
-        s.Row(g.Y(7), {Text(g, 7)}, std::min(RowH, g.Y(7) - g.Y("6_1")));
+PageDescription SymbolPage(const sheet::SheetBinding& sheet, PageMargins margins, double bandW,
+                           double bandH) {
+    return sheet::NewPage(Utf8(sheet.Texts.Printed("symbol")), margins, bandW, bandH);
+}
 
-        s.Head(RowBottom(g.Y(7)), "B. DANE SKŁADAJĄCEGO");
-        s.SubHead(RowBottom(g.Y(7)) + 5, "B.1. DANE IDENTYFIKACYJNE");
-        s.Row(g.Y(8), {Cells(g, 8, 11).Stored(), Text(g, 9).Named("FNazwisko")});
-        s.Row(g.Y(10), {Text(g, 10).Named("FImie1"), Text(g, 11)});
-        s.Row(g.Y(12), {Text(g, 12), Text(g, 13)});
-        s.Row(g.Y(14), {Date(g, 14).Named("FDataUr"), Text(g, 15)});
-        s.Row(g.Y(17), {Frame(20, g, 16), Text(g, 17)});
-        s.Squares(g.Y("16_1"), g, 16, {g.X("16_1"), g.X("16_2")}, g.X(17) - Lead);
-        s.Row(g.Y(18), {Text(g, 18), Cells(g, 19, 15)});
-        s.Row(g.Y(20), {Text(g, 20)});
+PageDescription PersonPage1(const PersonForm& f, double footerTop, const std::array<Basis, 4>& notes,
+                            bool centredPostCode) {
+    return PersonFormPage(f, 1, 151.9, footerTop, [&](BoundSheet& s) {
+        const double lead = s.Lead();
+        FormHead(s, 160, 152);
+        Notes(s, notes);
+        s.HeadAt(RowTop(s.SheetY(5)) - 11.5, s.Words.Heading("A."));
+        s.NoteAt(RowTop(s.SheetY(5)) - 6.5, 6.5, s.Words.Fixed("A.note"));
+        s.Line(s.SheetY(5), {Frame(20, 4), Text(5).Named("FUrzad")});
+        s.LineSquares(s.SheetY(4, 1), 4, {s.SheetX(4, 1), s.SheetX(4, 2)}, s.SheetX(5) - lead);
+        s.Line(s.SheetY(6, 1), {Frame(20, 6)});
+        s.LineSquares(s.SheetY(6, 1), 6, {s.SheetX(6, 1), s.SheetX(6, 2)});
+        s.Line(s.SheetY(7), {Text(7)}, std::min(RowH, s.SheetY(7) - s.SheetY(6, 1)));
 
-        const double y21 = g.Y("21_8");
-        s.SubHead(RowBottom(g.Y(20)), "B.2. INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1.");
-        s.Note(RowBottom(g.Y(20)) + 4.5, RowTop(y21) - RowBottom(g.Y(20)) - 4.5,
-               "Należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego.");
-        s.Row(y21, {Frame(20, g, 21)});
-        static const char* const members[] = {"P21_8",  "P21_9",  "P21_10", "P21_11", "P21_12", "P21_13",
-                                              "P21_14", "P21_15", "P21_17", "P21_18", "P21_19", "P21_20"};
-        std::vector<Square> squares;
-        for (const char* member : members) {
-            const int box = QByteArray(member + 4).toInt();
-            squares.push_back({member, g.X(member + 1), g.Caption(21, box)});
-        }
-        s.Squares(y21, squares);
+        s.HeadAt(RowBottom(s.SheetY(7)), s.Words.Heading("B."));
+        s.SubHeadAt(RowBottom(s.SheetY(7)) + 5, s.Words.Heading("B.1."));
+        s.Line(s.SheetY(8), {Cells(8, 11).Stored(), Text(9).Named("FNazwisko")});
+        s.Line(s.SheetY(10), {Text(10).Named("FImie1"), Text(11)});
+        s.Line(s.SheetY(12), {Text(12), Text(13)});
+        s.Line(s.SheetY(14), {Date(14).Named("FDataUr"), Text(15)});
+        s.Line(s.SheetY(17), {Frame(20, 16), Text(17)});
+        s.LineSquares(s.SheetY(16, 1), 16, {s.SheetX(16, 1), s.SheetX(16, 2)}, s.SheetX(17) - lead);
+        s.Line(s.SheetY(18), {Text(18), Cells(19, 15)});
+        s.Line(s.SheetY(20), {Text(20)});
 
-        s.SubHead(RowBottom(y21), "B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH");
-        s.Note(RowBottom(y21) + 4.5, RowTop(g.Y(22)) - RowBottom(y21) - 4.5,
-               "Należy podać numery identyfikacyjne uzyskane w innych krajach dla celów podatkowych.");
-        s.Row(g.Y(22), {Text(g, 22), Text(g, 23), Text(g, 24), Text(g, 25)});
+        const double y21 = s.SheetY(21, 8);
+        s.SubHeadAt(RowBottom(s.SheetY(20)), s.Words.Heading("B.2."));
+        s.NoteAt(RowBottom(s.SheetY(20)) + 4.5, RowTop(y21) - RowBottom(s.SheetY(20)) - 4.5,
+                 s.Words.Fixed("B.2.note"));
+        s.Line(y21, {Frame(20, 21)});
+        std::vector<sheet::LinedSquare> squares;
+        for (const int box : {8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20})
+            squares.push_back({QStringLiteral("P21_%1").arg(box), s.SheetX(21, box), s.Words.Words(21, box)});
+        s.LineSquares(y21, squares);
 
-        s.SubHead(RowBottom(g.Y(22)), "B.4. ADRES MIEJSCA ZAMIESZKANIA");
-        s.Note(RowBottom(g.Y(22)) + 4.5, RowTop(g.Y(26)) - RowBottom(g.Y(22)) - 4.5,
-               "Adres miejsca zamieszkania decyduje o właściwości miejscowej naczelnika urzędu skarbowego.");
-        s.Row(g.Y(26), {Date(g, 26).From(15)});
-        s.Address(g, 27, centredPostCode);
+        s.SubHeadAt(RowBottom(y21), s.Words.Heading("B.3."));
+        s.NoteAt(RowBottom(y21) + 4.5, RowTop(s.SheetY(22)) - RowBottom(y21) - 4.5,
+                 s.Words.Fixed("B.3.note"));
+        s.Line(s.SheetY(22), {Text(22), Text(23), Text(24), Text(25)});
+
+        s.SubHeadAt(RowBottom(s.SheetY(22)), s.Words.Heading("B.4."));
+        s.NoteAt(RowBottom(s.SheetY(22)) + 4.5, RowTop(s.SheetY(26)) - RowBottom(s.SheetY(22)) - 4.5,
+                 s.Words.Fixed("B.4.note"));
+        s.Line(s.SheetY(26), {Date(26).From(15)});
+        s.AddressAt(27, centredPostCode);
     });
 }
 
-void PersonPage2(Sheet& s, const Grid& g) {
-    s.Head(BandTop, "B.5. ADRES MIEJSCA ZAMELDOWANIA");
-    s.Note(BandTop + 5, RowTop(g.Y(39)) - BandTop - 5,
-           "Należy wypełnić, jeżeli adres zameldowania na pobyt stały jest inny niż adres miejsca "
-           "zamieszkania.");
-    s.Row(g.Y(39), {Frame(20, 37), Frame(g.X(38) - 6, 38), Date(g, 39).KeepFont()});
-    s.Squares(g.Y(37), {{"P37", g.X(37), ""}});
-    s.Plain(g.X(37) + 3, g.Y(37) - 1.2, g.X(38) - 6 - Lead - 0.5 - g.X(37) - 3, 5.5, g.Caption(37, 1), 6);
-    s.Squares(g.Y(38), {{"P38", g.X(38), ""}});
-    s.Plain(g.X(38) + 3, g.Y(38) - 3, g.X(39) - Lead - 0.5 - g.X(38) - 3, 8.2, g.Caption(38, 1), 6);
-    s.Address(g, 40);
+void PersonPage2(BoundSheet& s) {
+    const double lead = s.Lead();
+    s.HeadAt(BandTop, s.Words.Heading("B.5."));
+    s.NoteAt(BandTop + 5, RowTop(s.SheetY(39)) - BandTop - 5, s.Words.Fixed("B.5.note"));
+    s.Line(s.SheetY(39), {NumberFrame(20, 37), NumberFrame(s.SheetX(38) - 6, 38), Date(39).KeepFont()});
+    s.LineSquares(s.SheetY(37), {{"P37", s.SheetX(37), ""}});
+    s.PlainAt(s.SheetX(37) + 3, s.SheetY(37) - 1.2, s.SheetX(38) - 6 - lead - 0.5 - s.SheetX(37) - 3, 5.5,
+              s.Words.Words(37, 1), 6);
+    s.LineSquares(s.SheetY(38), {{"P38", s.SheetX(38), ""}});
+    s.PlainAt(s.SheetX(38) + 3, s.SheetY(38) - 3, s.SheetX(39) - lead - 0.5 - s.SheetX(38) - 3, 8.2,
+              s.Words.Words(38, 1), 6);
+    s.AddressAt(40);
 
-    s.Head(RowBottom(g.Y(47)), "B.6. KONTAKT");
-    s.Row(g.Y(50), {Text(g, 50)});
-    s.Row(g.Y(51), {Text(g, 51), Text(g, 52)});
+    s.HeadAt(RowBottom(s.SheetY(47)), s.Words.Heading("B.6."));
+    s.Line(s.SheetY(50), {Text(50)});
+    s.Line(s.SheetY(51), {Text(51), Text(52)});
 
-    s.Head(RowBottom(g.Y(51)), "B.7. OSOBISTY RACHUNEK BANKOWY ");
-    s.Note(RowBottom(g.Y(51)) + 5, RowTop(g.Y(53)) - RowBottom(g.Y(51)) - 5,
-           "Należy podać osobisty rachunek bankowy, na który ma być dokonywany zwrot podatku, jeżeli "
-           "składający nie wskazał rachunku związanego z prowadzoną działalnością gospodarczą. Rachunek może "
-           "być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową. Zaznaczenie kwadratu "
-           "w poz. 57 oznacza rezygnację z rachunku wskazanego wcześniej.",
-           7);
-    s.Row(g.Y(53), {Text(g, 53), Text(g, 54)});
-    s.Row(g.Y(55), {Text(g, 55)});
-    s.Row(g.Y(56), {Text(g, 56), Frame(g.X(57) - 7, g, 57)});
-    s.Squares(g.Y(57), {{"P57", g.X(57), ""}});
+    s.HeadAt(RowBottom(s.SheetY(51)), s.Words.Heading("B.7."));
+    s.NoteAt(RowBottom(s.SheetY(51)) + 5, RowTop(s.SheetY(53)) - RowBottom(s.SheetY(51)) - 5,
+             s.Words.Fixed("B.7.note"), 7);
+    s.Line(s.SheetY(53), {Text(53), Text(54)});
+    s.Line(s.SheetY(55), {Text(55)});
+    s.Line(s.SheetY(56), {Text(56), Frame(s.SheetX(57) - 7, 57)});
+    s.LineSquares(s.SheetY(57), {{"P57", s.SheetX(57), ""}});
 }
 
 } // namespace nip4

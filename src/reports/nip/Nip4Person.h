@@ -1,20 +1,64 @@
 #pragma once
 
-// The sections NIP-1 and NIP-3 of edition 4 share, position for position: page 1 from
-// the purpose of the form (position 4) to the address of residence (36), and page 2 from
-// the registered address (37) to the personal bank account (57). Each form lays them on
-// its own grid; the header above them and what follows them are the form's own.
+// What the edition-4 NIP pages share. Each page is bound to its form's sheet and laid on the
+// paper form's lines (sheet::BoundSheet's Line and the primitives beside it): every entry at
+// the point where the paper form's entry begins, the frames and texts the sheet has no point
+// for at their places in millimetres on the sheet.
+//
+// NIP-1 and NIP-3 share their personal sections position for position: page 1 from the
+// purpose of the form (position 4) to the address of residence (36), and page 2 from the
+// registered address (37) to the personal bank account (57). Each form lays them on its own
+// sheet; the header above them and what follows them are the form's own.
 
-#include "Nip4Grid.h"
-#include "Nip4Sheet.h"
+#include "reports/BoundSheet.h"
+
+#include <array>
 
 namespace nip4 {
 
-// A form of the shared sections: its symbol, its form for the footer, and its grid.
+using namespace sheet::lined;
+using sheet::Below;
+using sheet::BoundSheet;
+using sheet::Utf8;
+constexpr double RowH = BoundSheet::RowH;
+
+// The boxes of the personal sections, in the order the sheets of NIP-1 and NIP-3 keep them from
+// their first box record on: 4_1, 4_2, 6_1, 6_2, 16_1, 16_2, 21_8 to 21_15, 21_17 to 21_20.
+constexpr std::array<sheet::BoxRecords, 5> PersonBoxes(int first) {
+    return {{{4, first}, {6, first + 2}, {16, first + 4}, {21, first + 6, 8}, {21, first + 14, 17}}};
+}
+
+// The page p with what `draw` writes on it, bound to the form's sheet.
+template <class Draw> PageDescription Drawn(PageDescription p, const sheet::SheetBinding& sheet, Draw draw) {
+    BoundSheet s{p, sheet};
+    draw(s);
+    return p;
+}
+
+// A line of the main forms' opening notes, H high from Top on the sheet: the legal basis, who
+// files, when and where, each its label and its words from the sheet.
+struct Basis {
+    double Top, H;
+};
+
+// The head of a main form's first page: the NIP's box beside the office's boxes of the
+// document number (from 100 on the sheet) and the status (from statusX), then the form's
+// symbol and, `w` wide beside it, the kind of filing and whom the form is for.
+void FormHead(BoundSheet& s, double statusX, double w);
+// The opening notes under the head, each line's grey label at the sheet's left and its
+// words beside it: the legal basis, who files, when and where.
+void Notes(BoundSheet& s, const std::array<Basis, 4>& lines);
+// The heading of `part` in the two lines the sheet breaks it into, 4.5 high from `top` and from
+// `second` on the sheet; a part's part in 8 pt unless `size` says otherwise.
+void BrokenHead(BoundSheet& s, const char* part, double top, double second, int size = 8);
+// The page's footer drawn by four labels: the form's symbol, its edition, the page and the
+// count of pages, in one line from `left` on the band.
+void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double top);
+
+// A form of the shared sections: its form for the footer, and its sheet.
 struct PersonForm {
-    const char* Symbol;
     TFormularz Form;
-    const Grid& G;
+    const sheet::SheetBinding& Sheet;
 };
 
 // A page of the form f: A4 with the margins of both, the band 190 mm wide and bandH high, and
@@ -26,18 +70,21 @@ PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLef
 template <class Draw>
 PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop,
                                Draw draw, double bandH = PersonBandH) {
-    return Drawn(PersonFormPage(f, pageNo, footerLeft, footerTop, bandH), f.G, draw);
+    return Drawn(PersonFormPage(f, pageNo, footerLeft, footerTop, bandH), f.Sheet, draw);
 }
 
-// Page 1, its footer at footerTop: the form's head for `whom`, the opening notes, then
+// A page of the form sheet: A4 titled with the form's symbol on the sheet.
+PageDescription SymbolPage(const sheet::SheetBinding& sheet, PageMargins margins, double bandW, double bandH);
+
+// Page 1, its footer at footerTop: the form's head, the opening notes, then
 // sections A and B.1 to B.4; `centredPostCode`: position 35 centred.
-PageDescription PersonPage1(const PersonForm& f, double footerTop, const char* whom,
-                            const std::array<Basis, 4>& notes, bool centredPostCode);
+PageDescription PersonPage1(const PersonForm& f, double footerTop, const std::array<Basis, 4>& notes,
+                            bool centredPostCode);
 // Sections B.5 to B.7, from the band's top.
-void PersonPage2(Sheet& s, const Grid& g);
+void PersonPage2(BoundSheet& s);
 
 // The band's top on the sheet and a row's top and bottom around its entry line.
-constexpr double BandTop = MarginTop;
+constexpr double BandTop = 5;
 constexpr double RowTop(double y, double h = RowH) {
     return y + Below - h;
 }

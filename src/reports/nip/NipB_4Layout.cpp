@@ -10,7 +10,7 @@ namespace {
 using namespace nip4;
 
 // How the paper NIP-B captions its entries: its sheet.
-constexpr Grid NipBGrid{NipB_4Wsp, NipB_4Captions};
+constexpr sheet::SheetBinding NipBSheet{NipB_4Wsp, NipB_4Captions, NipB_4Headings, {}, 2, NipB_4Texts};
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -26,18 +26,18 @@ struct Accounts {
 
 // The page's five account blocks from block `first` on; block j from position k = 5j - 1:
 // country, bank, holder, number, liquidation.
-void AccountBlocks(Sheet& s, const Grid& g, int first, const Accounts& a) {
+void AccountBlocks(BoundSheet& s, int first, const Accounts& a) {
     for (int i = 0; i < 5; ++i) {
         const int j = first + i, k = 5 * j - 1;
         const auto [y, squareY] = a.Lines[static_cast<std::size_t>(i)];
-        s.Row(y, {Text(g, k, a.Country)}, Row8);
-        s.BlockNumber(y, QByteArray::number(j).constData(), Row8);
-        s.Row(y + 8.5, {Text(g, k + 1, a.Name)}, Row8);
-        s.Row(y + 17, {Text(g, k + 2, a.Name)}, Row8);
+        s.Line(y, {Text(k, a.Country)}, Row8);
+        s.BlockNumber(y, QString::number(j), Row8);
+        s.Line(y + 8.5, {Text(k + 1, a.Name)}, Row8);
+        s.Line(y + 17, {Text(k + 2, a.Name)}, Row8);
         // The last row reaches up to the one above: the square may stand higher than the row's
         // line. Its frame is wide enough for its caption on one line left of the square's top.
-        s.Row(y + 25.5, {Text(g, k + 3, a.Number), Frame(a.Square - ClosingW, g, k + 4)}, RowH);
-        s.Squares(squareY, {{QStringLiteral("P%1_1").arg(k + 4), a.Square, ""}});
+        s.Line(y + 25.5, {Text(k + 3, a.Number), Frame(a.Square - ClosingW, k + 4)}, RowH);
+        s.LineSquares(squareY, {{QStringLiteral("P%1_1").arg(k + 4), a.Square, ""}});
         s.Rename(QStringLiteral("F%1_1").arg(k + 4), sheet::Field(k + 4));
     }
 }
@@ -51,11 +51,11 @@ constexpr Accounts Page2Accounts{
 
 const PageDescription& NipB_4Page1() {
     return DescribedOnce<[] {
-        return Drawn(AttachmentPage("NIP-B", 1), NipBGrid, [](Sheet& s, const Grid& g) {
-            AttachmentSectionA(s, g, "NIP-B", 24);
-            s.Head(80.5, "B. WYKAZ RACHUNKÓW BANKOWYCH");
-            s.Note(85.5, 3.5, "Należy podać rachunki związane z prowadzoną działalnością gospodarczą.", 7);
-            AccountBlocks(s, g, 1, Page1Accounts);
+        return AttachmentPage(1, NipBSheet, [](BoundSheet& s) {
+            AttachmentSectionA(s, 24);
+            s.HeadAt(80.5, s.Words.Heading("B."));
+            s.NoteAt(85.5, 3.5, s.Words.Fixed("B.note"), 7);
+            AccountBlocks(s, 1, Page1Accounts);
             s.Rename("F26", "f26");
         });
     }>();
@@ -63,9 +63,9 @@ const PageDescription& NipB_4Page1() {
 
 const PageDescription& NipB_4Page2() {
     return DescribedOnce<[] {
-        return Drawn(AttachmentPage("NIP-B", 2), NipBGrid, [](Sheet& s, const Grid& g) {
-            AccountBlocks(s, g, 6, Page2Accounts);
-            AttachmentClosing(s, g, 54, 84, 194);
+        return AttachmentPage(2, NipBSheet, [](BoundSheet& s) {
+            AccountBlocks(s, 6, Page2Accounts);
+            AttachmentClosing(s, 54, 84, 194);
         });
     }>();
 }

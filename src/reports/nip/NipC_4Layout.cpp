@@ -10,7 +10,7 @@ namespace {
 using namespace nip4;
 
 // How the paper NIP-C captions its entries: its sheet.
-constexpr Grid NipCGrid{NipC_4Wsp, NipC_4Captions};
+constexpr sheet::SheetBinding NipCSheet{NipC_4Wsp, NipC_4Captions, NipC_4Headings, {}, 2, NipC_4Texts};
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -26,16 +26,16 @@ struct Places {
 
 // The page's four address blocks from block `first` on; block j from the reason position
 // r = 12j - 8.
-void PlaceBlocks(Sheet& s, const Grid& g, int first, const Places& b) {
+void PlaceBlocks(BoundSheet& s, int first, const Places& b) {
     for (int i = 0; i < 4; ++i) {
         const int j = first + i, r = 12 * j - 8;
         const auto [squareY, y] = b.Lines[static_cast<std::size_t>(i)];
-        s.Row(squareY, {Frame(20, g, r)}, Row8);
-        s.BlockNumber(squareY, QByteArray::number(j).constData(), Row8);
+        s.Line(squareY, {Frame(20, r)}, Row8);
+        s.BlockNumber(squareY, QString::number(j), Row8);
         // The squares half a millimetre lower than the others, clear of the caption's descenders.
-        s.Squares(squareY + 0.5, g, r, {b.Squares.begin(), b.Squares.end()});
-        s.Address(g, r + 1, b.X, y, y + 8.5, y + 17, true, Row8);
-        s.Row(y + 25.5, {Text(g, r + 11, b.X[0])}, Row8);
+        s.LineSquares(squareY + 0.5, r, {b.Squares.begin(), b.Squares.end()});
+        s.AddressAt(r + 1, b.X, {y, y + 8.5, y + 17}, true, {Row8, Row8, Row8});
+        s.Line(y + 25.5, {Text(r + 11, b.X[0])}, Row8);
     }
 }
 
@@ -50,25 +50,21 @@ constexpr Places Page2Places{{37.5, 126.5},
 
 const PageDescription& NipC_4Page1() {
     return DescribedOnce<[] {
-        return Drawn(AttachmentPage("NIP-C", 1), NipCGrid, [](Sheet& s, const Grid& g) {
-            AttachmentSectionA(s, g, "NIP-C", 25);
-            s.Head(80.5, "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI");
-            s.Note(85.5, 12,
-                   "Należy podać adresy miejsc wykonywania działalności gospodarczej, z wyjątkiem adresu "
-                   "głównego miejsca wykonywania działalności, oraz adresy zakończenia działalności pod "
-                   "danym adresem. Nie dotyczy miejsc wykonywania działalności bez stałego adresu.",
-                   7);
-            PlaceBlocks(s, g, 1, Page1Places);
+        return AttachmentPage(1, NipCSheet, [](BoundSheet& s) {
+            AttachmentSectionA(s, 25);
+            s.HeadAt(80.5, s.Words.Heading("B."));
+            s.NoteAt(85.5, 12, s.Words.Fixed("B.note"), 7);
+            PlaceBlocks(s, 1, Page1Places);
         });
     }>();
 }
 
 const PageDescription& NipC_4Page2() {
     return DescribedOnce<[] {
-        return Drawn(AttachmentPage("NIP-C", 2), NipCGrid, [](Sheet& s, const Grid& g) {
-            PlaceBlocks(s, g, 5, Page2Places);
+        return AttachmentPage(2, NipCSheet, [](BoundSheet& s) {
+            PlaceBlocks(s, 5, Page2Places);
             s.Rename("F71", "f71");
-            AttachmentClosing(s, g, 100, 85, 194.5);
+            AttachmentClosing(s, 100, 85, 194.5);
         });
     }>();
 }

@@ -1,7 +1,6 @@
 #include "NipD_4Layout.h"
 
 #include "Nip4Person.h"
-#include "NipParts.h"
 #include "reports/DescribedOnce.h"
 #include "sheets/nip/FNipD_4Captions.h"
 #include "sheets/nip/FNipD_4Wsp.h"
@@ -11,14 +10,14 @@ namespace {
 using namespace nip4;
 
 // Where the paper NIP-D has its entries: its sheet.
-constexpr Grid NipDGrid{NipD_4Wsp, NipD_4Captions};
+constexpr sheet::SheetBinding NipDSheet{NipD_4Wsp, NipD_4Captions, NipD_4Headings, {}, 2, NipD_4Texts};
 
 constexpr double BandW = 189.97;
 constexpr double BandH = 289.98;
 const PageMargins Margins{5, 10, 10, 10};
 
 PageDescription NewNipDPage(int pageNo, double footerLeft, double footerTop) {
-    PageDescription p = NewPage("NIP-D", Margins, BandW, BandH);
+    PageDescription p = SymbolPage(NipDSheet, Margins, BandW, BandH);
     p.Footer = FooterDescription{
         TFormularz::fmNipD, pageNo, QStringLiteral("4"), {footerLeft, footerTop, 38.10, 6.61}};
     return p;
@@ -46,23 +45,23 @@ constexpr PartnerColumns Page2Columns{31, 153, {27, 58, 86, 117, 159}, {40, 96, 
 // Positions p to p+6 of a partner block: why the partner is reported, the date, the form
 // of participation, the kind of entity, the name, NIP and REGON or PESEL; the address
 // follows on its own. `unit` is the block's section ("B.1").
-void PartnerData(Sheet& s, const Grid& g, int p, const PartnerColumns& x, const PartnerLines& y,
-                 const char* unit) {
-    const auto head = [unit](const char* rest) { return QByteArray(unit) + rest; };
-    s.SubHead(RowTop(y.Date, y.Date - y.Reason + 8.5) - 4.5,
-              head(". DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").constData());
-    s.Row(y.Date, {Frame(20, g, p), Date(g, p + 1, x.Date).From(140)}, y.Date - y.Reason + 8.5);
+void PartnerData(BoundSheet& s, int p, const PartnerColumns& x, const PartnerLines& y, const char* unit) {
+    const auto head = [&](const char* rest) {
+        return s.Words.Heading((QByteArray(unit) + rest).constData());
+    };
+    s.SubHeadAt(RowTop(y.Date, y.Date - y.Reason + 8.5) - 4.5, head("."));
+    s.Line(y.Date, {Frame(20, p), Date(p + 1, x.Date).From(140)}, y.Date - y.Reason + 8.5);
     for (int i = 0; i < 3; ++i) {
-        s.Squares(y.Reason + 4.5 * i,
-                  {{QStringLiteral("P%1_%2").arg(p).arg(i + 1), x.Reason, g.Caption(p, i + 1)}}, 138);
+        s.LineSquares(y.Reason + 4.5 * i,
+                      {{QStringLiteral("P%1_%2").arg(p).arg(i + 1), x.Reason, s.Words.Words(p, i + 1)}}, 138);
     }
-    s.Row(y.Form, {Frame(20, g, p + 2)});
-    s.Squares(y.Form, g, p + 2, {x.Form.begin(), x.Form.end()});
-    s.SubHead(RowBottom(y.Form), head(".1. DANE IDENTYFIKACYJNE").constData());
-    s.Row(y.Kind, {Frame(20, g, p + 3)});
-    s.Squares(y.Kind, g, p + 3, {x.Kind.begin(), x.Kind.end()});
-    s.Row(y.Name, {Text(g, p + 4, x.Name)}, 8);
-    s.Row(y.Nip, {Cells(g, p + 5, 10, x.Nip), Text(g, p + 6, x.Regon)});
+    s.Line(y.Form, {Frame(20, p + 2)});
+    s.LineSquares(y.Form, p + 2, {x.Form.begin(), x.Form.end()});
+    s.SubHeadAt(RowBottom(y.Form), head(".1."));
+    s.Line(y.Kind, {Frame(20, p + 3)});
+    s.LineSquares(y.Kind, p + 3, {x.Kind.begin(), x.Kind.end()});
+    s.Line(y.Name, {Text(p + 4, x.Name)}, 8);
+    s.Line(y.Nip, {Cells(p + 5, 10, x.Nip), Text(p + 6, x.Regon)});
 }
 
 constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129};
@@ -72,43 +71,42 @@ constexpr std::array<double, 10> Page2X = {18, 57, 138, 18, 66, 160, 180, 18, 96
 
 const PageDescription& NipD_4Page1() {
     return DescribedOnce<[] {
-        return Drawn(NewNipDPage(1, 151.87, 265.91), NipDGrid, [](Sheet& s, const Grid& g) {
-            s.Row(g.Y(1), {Nip(g, 1).Named("FNIP").Stored()}, 16, 120);
-            s.Plain(122, 6, 40, 8, "NIP-D", 16, true);
-            s.Plain(122, 14.5, 75, 6, "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", 8, true);
-            s.Note(24, 4,
-                   "Formularz przeznaczony dla spółek cywilnych, jawnych, partnerskich, komandytowych,", 7);
-            s.Note(28, 4, "komandytowo-akcyjnych oraz podatkowych grup kapitałowych, składany jako załącznik",
-                   7);
-            s.Note(32, 4, "do zgłoszenia NIP-2.", 7);
-            s.Head(50, "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
-            s.Note(55, 3.5, "Nazwy należy podać w dokładnym brzmieniu.", 7);
-            s.Row(68, {Text(g, 2)});
-            s.Row(g.Y(3), {Text(g, 3), Cells(g, 4, 9)});
-            s.Head(81, "B. WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ");
-            s.Note(86, 3.5, "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.", 7);
-            PartnerData(s, g, 5, Page1Columns, {102, 110.5, 120, 137, 145, 153.5}, "B.1");
-            s.SubHead(158, "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
-            s.Address(g, 12, Page1X, 170, 178.5, 187);
-            PartnerData(s, g, 22, Page1Columns, {204, 212.5, 221, 238, 246.5, 255}, "B.2");
-            s.Note(259.5, 3.5, nipparts::Footnotes, 7);
+        return Drawn(NewNipDPage(1, 151.87, 265.91), NipDSheet, [](BoundSheet& s) {
+            s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 120);
+            s.PlainAt(122, 6, 40, 8, s.Words.Fixed("symbol"), 16, true);
+            s.PlainAt(122, 14.5, 75, 6, s.Words.Fixed("attachment"), 8, true);
+            // Who files the form, in the three lines the sheet breaks it into.
+            const QString filer = s.Words.Fixed("filer");
+            for (int line = 0; line < 3; ++line)
+                s.NoteAt(24 + 4 * line, 4, filer.section(QLatin1Char('\n'), line, line), 7);
+            s.HeadAt(50, s.Words.Heading("A."));
+            s.NoteAt(55, 3.5, s.Words.Fixed("names"), 7);
+            s.Line(68, {Text(2)});
+            s.Line(s.SheetY(3), {Text(3), Cells(4, 9)});
+            s.HeadAt(81, s.Words.Heading("B."));
+            s.NoteAt(86, 3.5, s.Words.Fixed("B.note"), 7);
+            PartnerData(s, 5, Page1Columns, {102, 110.5, 120, 137, 145, 153.5}, "B.1");
+            s.SubHeadAt(158, s.Words.Heading("B.1.2."));
+            s.AddressAt(12, Page1X, {170, 178.5, 187});
+            PartnerData(s, 22, Page1Columns, {204, 212.5, 221, 238, 246.5, 255}, "B.2");
+            s.NoteAt(259.5, 3.5, s.Words.Fixed("footnotes"), 7);
         });
     }>();
 }
 
 const PageDescription& NipD_4Page2() {
     return DescribedOnce<[] {
-        return Drawn(NewNipDPage(2, 0, 268.02), NipDGrid, [](Sheet& s, const Grid& g) {
-            s.SubHead(BandTop, "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-            s.Address(g, 29, Page2X, 25.5, 34, 42.5);
-            PartnerData(s, g, 39, Page2Columns, {59, 68, 77, 94, 102.5, 111}, "B.3");
-            s.SubHead(115.5, "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-            s.Address(g, 46, Page2X, 127.5, 136, 144.5);
-            s.Head(149, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2");
-            s.Row(g.Y(56), {Date(g, 56).From(15)});
-            s.Row(180, {Frame(20, g, 57), Frame(107, g, 58)}, 13.5);
-            s.Head(184.5, "D. ADNOTACJE URZĘDU SKARBOWEGO");
-            s.Row(205, {Office(15, g, 59)}, 20);
+        return Drawn(NewNipDPage(2, 0, 268.02), NipDSheet, [](BoundSheet& s) {
+            s.SubHeadAt(BandTop, s.Words.Heading("B.2.2."));
+            s.AddressAt(29, Page2X, {25.5, 34, 42.5});
+            PartnerData(s, 39, Page2Columns, {59, 68, 77, 94, 102.5, 111}, "B.3");
+            s.SubHeadAt(115.5, s.Words.Heading("B.3.2."));
+            s.AddressAt(46, Page2X, {127.5, 136, 144.5});
+            s.HeadAt(149, s.Words.Heading("C."));
+            s.Line(s.SheetY(56), {Date(56).From(15)});
+            s.Line(180, {Frame(20, 57), Frame(107, 58)}, 13.5);
+            s.HeadAt(184.5, s.Words.Heading("D."));
+            s.Line(205, {Office(15, 59)}, 20);
             s.Page.Components.back().Name = QStringLiteral("F66");
         });
     }>();

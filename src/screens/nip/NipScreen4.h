@@ -76,10 +76,6 @@ CellDescription<R> Single(int pole, const QString& frameCaption, bool R::*member
     return c;
 }
 
-template <class R> CellDescription<R> Note(const char* text) {
-    return ScreenCells<R>::Note(Utf8(text));
-}
-
 // A box of the form for the tax office, with no control, under its frame's name.
 template <class R> CellDescription<R> Office(int pole, const QString& caption, const char* frameName) {
     return ScreenCells<R>::Frame(pole, caption).FrameNamed(QString::fromLatin1(frameName));
@@ -166,33 +162,40 @@ template <class R> CellDescription<R> OfficeAddressButton(const char* name, cons
 
 // Where NIP-1 and NIP-3 differ in the positions they share.
 struct PersonTexts {
-    const char* Title; // the form's heading
     int P19Length;
     int P50Length;
     LookupSource P53Lookup; // the bank's country
     const char* KrataP37;   // the frames of the single boxes 37 and 38
     const char* KrataP38;
     CaptionTable Sheet; // the captions as the screen words them
+    HeadingTable Headings;
+    TextTable Texts;
 };
+
+// The title of a form: its symbol, the kind of filing and whom it is for, one a line.
+template <class R> QString Title(const SheetCells<R>& sheet) {
+    return sheet.Fixed("symbol") + QLatin1Char('\n') + sheet.Fixed("kind") + QLatin1Char('\n') +
+           sheet.Fixed("whom");
+}
 
 // Page 1: the header and parts A and B.1 to B.4 (positions 1 to 36).
 template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& t) {
-    const SheetCells<R> sheet{t.Sheet};
+    const SheetCells<R> sheet{t.Sheet, t.Headings, t.Texts};
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row(
         {Nip<R>(1, sheet(1), &R::P1, &R::P1Status, "999-999-99-99;1;_").Named(QStringLiteral("FNip")).Span(5),
          Office<R>(2, sheet(2), "Krata2").Span(4), Office<R>(3, sheet(3), "Krata3").Span(3)});
-    top.Row({Note<R>(t.Title).Span(12)});
+    top.Row({ScreenCells<R>::Note(Title(sheet)).Span(12)});
 
-    SectionDescription<R>& a = page.Add(Utf8("A. CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"));
+    SectionDescription<R>& a = page.Add(sheet.Heading("A."));
     a.Row({sheet.Boxes(4, &R::SetPrzeznaczenie).Span(12)});
     a.Row({Text<R>(sheet, 5, &R::P5, 150, LookupSource::Urzedy).Named(QStringLiteral("FUrzad")).Span(12)});
     a.Row({sheet.Boxes(6, &R::SetZmianaUrzedu).Span(5),
            Text<R>(sheet, 7, &R::P7, 150, LookupSource::Urzedy).Span(7)});
 
-    SectionDescription<R>& b1 = page.Add(Utf8("B. DANE SKŁADAJĄCEGO"));
-    b1.Row({Note<R>("B.1. DANE IDENTYFIKACYJNE").Span(12)});
+    SectionDescription<R>& b1 = page.Add(sheet.Heading("B."));
+    b1.Row({ScreenCells<R>::Note(sheet.Heading("B.1.")).Span(12)});
     b1.Row({Number<R>(8, sheet(8), &R::P8, "99999999999;1;_", &R::P8Status,
                       [](R& r, const QString& text) { r.CheckPesel(text); })
                 .Span(4),
@@ -207,15 +210,14 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
     b1.Row({Text<R>(sheet, 18, &R::P18, 80).Span(6), Text<R>(sheet, 19, &R::P19, t.P19Length).Span(6)});
     b1.Row({Text<R>(sheet, 20, &R::P20, 120).Span(12)});
 
-    SectionDescription<R>& b2 = page.Add(Utf8("B.2. INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1."));
+    SectionDescription<R>& b2 = page.Add(sheet.Heading("B.2."));
     b2.Row({Independent<R>(sheet, 21).Span(12)});
 
-    SectionDescription<R>& b3 =
-        page.Add(Utf8("B.3. INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
+    SectionDescription<R>& b3 = page.Add(sheet.Heading("B.3."));
     b3.Row({Text<R>(sheet, 22, &R::P22, 25).Span(3), Text<R>(sheet, 23, &R::P23, 25).Span(3),
             Text<R>(sheet, 24, &R::P24, 25).Span(3), Text<R>(sheet, 25, &R::P25, 25).Span(3)});
 
-    SectionDescription<R>& b4 = page.Add(Utf8("B.4. ADRES MIEJSCA ZAMIESZKANIA"));
+    SectionDescription<R>& b4 = page.Add(sheet.Heading("B.4."));
     b4.Row({sheet.Date(26, &R::P26).Span(4)});
     Address<R>(b4, 27,
                {&R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35, &R::P36},
@@ -228,9 +230,9 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
 template <class R>
 ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts& t,
                                       std::function<void(R&, const QString&)> account) {
-    const SheetCells<R> sheet{t.Sheet};
+    const SheetCells<R> sheet{t.Sheet, t.Headings, t.Texts};
     ScreenPageDescription<R>& page = s.AddNumberedPage(2);
-    SectionDescription<R>& b5 = page.Add(Utf8("B.5. ADRES MIEJSCA ZAMELDOWANIA"));
+    SectionDescription<R>& b5 = page.Add(sheet.Heading("B.5."));
     // The boxes of 37 and 38 with their labels' first lines, the lines after them beside.
     for (const auto& [pole, member, frame] :
          {std::tuple(37, &R::P37, t.KrataP37), std::tuple(38, &R::P38, t.KrataP38)})
@@ -243,11 +245,11 @@ ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts
                {&R::P40, &R::P41, &R::P42, &R::P43, &R::P44, &R::P45, &R::P46, &R::P47, &R::P48, &R::P49},
                sheet);
 
-    SectionDescription<R>& b6 = page.Add(Utf8("B.6. KONTAKT"));
+    SectionDescription<R>& b6 = page.Add(sheet.Heading("B.6."));
     b6.Row({Text<R>(sheet, 50, &R::P50, t.P50Length).Span(4), Text<R>(sheet, 51, &R::P51, 80).Span(4),
             Text<R>(sheet, 52, &R::P52, 80).Span(4)});
 
-    SectionDescription<R>& b7 = page.Add(Utf8("B.7. OSOBISTY RACHUNEK BANKOWY"));
+    SectionDescription<R>& b7 = page.Add(sheet.Heading("B.7."));
     b7.Row({Text<R>(sheet, 53, &R::P53, 80, t.P53Lookup).Span(4), Text<R>(sheet, 54, &R::P54, 120).Span(8)});
     b7.Row({Text<R>(sheet, 55, &R::P55, 120).Span(12)});
     b7.Row(

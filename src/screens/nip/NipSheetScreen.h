@@ -87,30 +87,31 @@ template <class R> void AddAddress(SectionDescription<R>& section, int first, co
 }
 
 // The closing sections of a sheet: C with the date of filling and the two signatures that
-// follow it, D with the office's annotations, captioned from the sheet.
+// follow it, D with the office's annotations, captioned and headed from the sheet.
 template <class R>
-void AddClosing(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* signedBy,
-                int datePole, QDate R::*date) {
-    SectionDescription<R>& c = page.Add(QString::fromUtf8(signedBy));
+void AddClosing(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, int datePole, QDate R::*date) {
+    SectionDescription<R>& c = page.Add(sheet.Heading("C."));
     c.Row({sheet.Date(datePole, date).Span(4)});
     // Each signature across the page, so that its long caption reads whole.
     c.Row({sheet.Frame(datePole + 1).Span(12)});
     c.Row({sheet.Frame(datePole + 2).Span(12)});
-    SectionDescription<R>& d = page.Add(QStringLiteral("D. ADNOTACJE URZEDU SKARBOWEGO"));
+    SectionDescription<R>& d = page.Add(sheet.Heading("D."));
     d.Row({sheet.Frame(datePole + 3).Span(12)});
+}
+
+// The title of a sheet: its symbol and its title's lines.
+template <class R> QString SheetTitle(const SheetCells<R>& sheet) {
+    return sheet.Fixed("symbol") + QLatin1Char('\n') + sheet.Fixed("title");
 }
 
 // The head of a NIP-B or NIP-C: the form's title, the note that it is only an attachment,
 // and section A with the NIP (its status shown), the name lines and the REGON or PESEL.
-template <class R>
-void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title, const SheetCells<R>& sheet) {
+template <class R> void AddNameSheetHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Note(QString::fromUtf8(title)).Span(12)});
-    top.Row({C::Note(QStringLiteral(
-                         "Formularz może być składany tylko jako załącznik do formularzy NIP-1 i NIP-2."))
-                 .Span(12)});
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE PODMIOTU"));
+    top.Row({C::Note(SheetTitle(sheet)).Span(12)});
+    top.Row({C::Note(sheet.Fixed("only")).Span(12)});
+    SectionDescription<R>& a = page.Add(sheet.Heading("A."));
     a.Row({sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))
                .Masked(NipMask)
@@ -119,38 +120,32 @@ void AddNameSheetHead(ScreenPageDescription<R>& page, const char* title, const S
                .Span(6)});
     a.Row({sheet.Memo(2, &R::P2).Named(QStringLiteral("FNazwa")).Span(12)});
     a.Row({sheet.Text(3, &R::P3).MaxLen(150).Span(12)});
-    a.Row({C::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
-           C::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
+    a.Row({C::Note(sheet.Fixed("legal")).Span(6), C::Note(sheet.Fixed("natural")).Span(6)});
 }
 
 // The footnote on the NIP of a sheet filed with an update.
-template <class R> void AddNipFootnote(ScreenPageDescription<R>& page) {
+template <class R> void AddNipFootnote(ScreenPageDescription<R>& page, const SheetCells<R>& sheet) {
     SectionDescription<R>& foot = page.Add(QString(), SectionStyle::Bare);
-    foot.Row({ScreenCells<R>::Note(
-                  QStringLiteral("1) Numer identyfikacji podatkowej należy podać w przypadku składania "
-                                 "formularza wraz ze zgłoszeniem aktualizacyjnym."))
-                  .Span(12)});
+    foot.Row({ScreenCells<R>::Note(sheet.Fixed("nip.note")).Span(12)});
 }
 
 // The two pages of a NIP-B or NIP-C: the head and part B (its note, then blocks 1 to `perPage`)
 // on the first, the blocks up to twice that and the closing sections on the second.
 template <class R>
-void AddBlockPages(ScreenDescription<R>& s, const SheetCells<R>& sheet, const char* title, const char* partB,
-                   const char* note, int perPage, void (*block)(SectionDescription<R>&, int), int datePole,
-                   QDate R::*date) {
+void AddBlockPages(ScreenDescription<R>& s, const SheetCells<R>& sheet, int perPage,
+                   void (*block)(SectionDescription<R>&, int), int datePole, QDate R::*date) {
     ScreenPageDescription<R>& first = s.AddNumberedPage(1);
-    AddNameSheetHead(first, title, sheet);
-    SectionDescription<R>& b = first.Add(QString::fromUtf8(partB));
-    b.Row({ScreenCells<R>::Note(QString::fromUtf8(note)).Span(12)});
+    AddNameSheetHead(first, sheet);
+    SectionDescription<R>& b = first.Add(sheet.Heading("B."));
+    b.Row({ScreenCells<R>::Note(sheet.Fixed("B.more")).Span(12)});
     for (int k = 1; k <= perPage; ++k)
         block(b, k);
-    AddNipFootnote(first);
+    AddNipFootnote(first, sheet);
     ScreenPageDescription<R>& second = s.AddNumberedPage(2);
     SectionDescription<R>& rest = second.Add(QString());
     for (int k = perPage + 1; k <= 2 * perPage; ++k)
         block(rest, k);
-    AddClosing(second, sheet, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2",
-               datePole, date);
+    AddClosing(second, sheet, datePole, date);
 }
 
 } // namespace nip_screen

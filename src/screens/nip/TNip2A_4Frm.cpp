@@ -12,7 +12,7 @@ using C = ScreenCells<R>;
 
 using screens::Utf8;
 
-const SheetCells<R> Sheet{Nip2A_4ScreenCaptions};
+const SheetCells<R> Sheet{Nip2A_4ScreenCaptions, Nip2A_4Headings, Nip2A_4Texts};
 
 // The unit of section B.k starts at position 15k - 10 (5, 20, 35, 50); what differs between
 // the four: the setter of the reason and the statuses of the NIP and the REGON.
@@ -32,29 +32,28 @@ const std::array<Unit, 4> Units = {{
 void AddUnit(ScreenPageDescription<R>& page, int k) {
     const Unit& u = Units[static_cast<std::size_t>(k - 1)];
     const int b = 15 * k - 10;
-    SectionDescription<R>& s =
-        page.Add(Utf8("B.%1. DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ (PODATNIKA LUB PŁATNIKA)").arg(k));
+    const auto heading = [k](const char* rest) {
+        return Sheet.Heading(("B." + std::to_string(k) + rest).c_str());
+    };
+    SectionDescription<R>& s = page.Add(heading("."));
     s.Row({Sheet.Boxes(b, u.Powod).Span(12)});
-    SectionDescription<R>& dane = page.Add(Utf8("B.%1.1. DANE IDENTYFIKACYJNE").arg(k));
+    SectionDescription<R>& dane = page.Add(heading(".1."));
     dane.Row({Sheet.Text(b + 1).MaxLen(150).Span(12)});
     dane.Row({Sheet.Text(b + 2).MaxLen(150).Span(12)});
     dane.Row({nip_screen::Number<R>(b + 3, Sheet(b + 3), 10, &R::CheckNip, u.NipStatus)
                   .Masked(QStringLiteral("##########;1;_"))
                   .Span(4),
               nip_screen::Number<R>(b + 4, Sheet(b + 4), 15, &R::CheckRegon, u.RegonStatus).Span(8)});
-    SectionDescription<R>& adres = page.Add(Utf8("B.%1.2. ADRES SIEDZIBY").arg(k));
+    SectionDescription<R>& adres = page.Add(heading(".2."));
     nip_screen::AddAddress(adres, b + 5, Sheet);
 }
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Note(Utf8("NIP-2/A\nINFORMACJA O WYODRĘBNIONYCH JEDNOSTKACH WEWNĘTRZNYCH PODMIOTU, "
-                          "BĘDĄCYCH PODATNIKAMI LUB PŁATNIKAMI"))
-                 .Span(12)});
-    top.Row(
-        {C::Note(Utf8("Formularz może być składany tylko jako załącznik do formularza NIP-2.")).Span(12)});
-    SectionDescription<R>& a = page.Add(Utf8("A. DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ"));
+    top.Row({C::Note(nip_screen::SheetTitle(Sheet)).Span(12)});
+    top.Row({C::Note(Sheet.Fixed("only")).Span(12)});
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
     a.Row({Sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))
                .Masked(nip_screen::NipMask)
@@ -68,10 +67,8 @@ void Page1(ScreenDescription<R>& s) {
                .Span(6)});
     a.Row({C::Text(2, Sheet(2), &R::P2).Named(QStringLiteral("FNazwa")).MaxLen(150).Span(12)});
     a.Row({C::Text(3, Sheet(3), &R::P3).MaxLen(150).Span(12)});
-    SectionDescription<R>& b =
-        page.Add(Utf8("B. DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH"), SectionStyle::Bare);
-    b.Row({C::Note(Utf8("Nazwy jednostek należy podać w brzmieniu zgodnym z dokumentem o ich utworzeniu."))
-               .Span(12)});
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Bare);
+    b.Row({C::Note(Sheet.Fixed("B.names")).Span(12)});
     AddUnit(page, 1);
     AddUnit(page, 2);
 }
@@ -80,8 +77,8 @@ void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     AddUnit(page, 3);
     AddUnit(page, 4);
-    nip_screen::AddClosing(page, Sheet, "C. PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO", 65, &R::P65);
-    nip_screen::AddNipFootnote(page);
+    nip_screen::AddClosing(page, Sheet, 65, &R::P65);
+    nip_screen::AddNipFootnote(page, Sheet);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ using C = ScreenCells<R>;
 
 using screens::Utf8;
 
-const SheetCells<R> Sheet{Nip2_4ScreenCaptions, Nip2_4Headings};
+const SheetCells<R> Sheet{Nip2_4ScreenCaptions, Nip2_4Headings, Nip2_4Texts};
 
 // A text of the record, its edit named `name` (or after its position) and holding at most
 // `maxLength` characters (0: no limit of its own).
@@ -72,13 +72,11 @@ void Page1(ScreenDescription<R>& s) {
                  .ShowsStatus(&R::P1Status)
                  .Span(5),
              Sheet.Frame(2).Span(4), Sheet.Frame(3).Span(3)});
-    top.Row({C::Note(Utf8("NIP-2\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY PRAWNEJ LUB "
-                          "JEDNOSTKI ORGANIZACYJNEJ NIEMAJĄCEJ OSOBOWOŚCI PRAWNEJ"))
-                 .Span(12)});
-    top.Row({C::Note(Utf8("Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i "
-                          "identyfikacji podatników i płatników.\nMiejsce składania: Urząd skarbowy "
-                          "właściwy dla podmiotu."))
-                 .Span(12)});
+    top.Row({C::Note(nip_screen::Title(Sheet)).Span(12)});
+    top.Row(
+        {C::Note(Sheet.Fixed("basis.label") + QLatin1Char(' ') + Sheet.Fixed("basis") + QLatin1Char('\n') +
+                 Sheet.Fixed("office.label") + QLatin1Char(' ') + Sheet.Fixed("office"))
+             .Span(12)});
 
     SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
     a.Row({Sheet.Boxes(4, &R::SetPrzeznaczenie).Vertical().Span(12)});
@@ -120,11 +118,7 @@ void Page2(ScreenDescription<R>& s) {
     b6.Row({Sheet.Boxes(34, &R::SetFormaOrganizacyjna).InColumns(2).Span(12)});
     b6.Row({Sheet.Boxes(35, &R::SetFormaPrawna).Span(12)});
     b6.Row({nip_screen::BrokenLabels(Sheet.Boxes(36, &R::SetSzczegolnaFormaPrawna)).InColumns(2).Span(12)});
-    b6.Row(
-        {C::Note(
-             Utf8("*** Spółki cywilne, jawne, partnerskie, komandytowe i komandytowo-akcyjne składają wraz "
-                  "ze zgłoszeniem formularz NIP-D."))
-             .Span(12)});
+    b6.Row({C::Note(Sheet.Fixed("B.6.partners")).Span(12)});
     b6.Row({Sheet.Boxes(37, &R::SetBilans).Span(12)});
     b6.Row({C::Codes(38, Sheet(38), &R::SetStatus, Sheet.BoxCaptions(38)).Span(12)});
 
@@ -213,11 +207,7 @@ void Page4(ScreenDescription<R>& s) {
            C::Frame(124, QString()).Span(3), C::Frame(125, QString()).Span(3)});
     f.Row({Sheet.Frame(126).Span(12)});
     SectionDescription<R>& pouczenie = page.Add(QString(), SectionStyle::Bare);
-    pouczenie.Row(
-        {C::Note(Utf8("Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku "
-                      "na uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym "
-                      "skarbowym."))
-             .Span(12)});
+    pouczenie.Row({C::Note(Sheet.Fixed("warning")).Span(12)});
 }
 
 } // namespace

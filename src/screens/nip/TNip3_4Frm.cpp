@@ -12,41 +12,39 @@ using C = ScreenCells<R>;
 using namespace nip_screen;
 
 const PersonTexts Nip3Texts = {
-    .Title = "NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nOSOBY FIZYCZNEJ NIEPROWADZĄCEJ "
-             "SAMODZIELNIE\nDZIAŁALNOŚCI GOSPODARCZEJ",
     .P19Length = 30,
     .P50Length = 80,
     .P53Lookup = LookupSource::Kraje,
     .KrataP37 = "Krata8",
     .KrataP38 = "Krata9",
     .Sheet = {Nip3_4ScreenCaptions},
+    .Headings = {Nip3_4Headings},
+    .Texts = {Nip3_4Texts},
 };
-const SheetCells<R> Sheet{Nip3_4ScreenCaptions};
+const SheetCells<R> Sheet{Nip3_4ScreenCaptions, Nip3_4Headings, Nip3_4Texts};
 
 void Page2(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page =
         PersonPage2<R>(s, Nip3Texts, [](R& r, const QString& text) { r.CheckAccount(text); });
-    SectionDescription<R>& c = page.Add(Utf8("C. INFORMACJE DODATKOWE"));
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
     c.Row({Sheet.Date(58, &R::P58).Span(6)});
     c.Row({Single<R>(59, "", &R::P59).FrameNamed(QStringLiteral("Krata15")).Span(2),
            C::Note(Sheet(59, 1)).Span(10)});
     c.Row({Single<R>(60, "", &R::P60).FrameNamed(QStringLiteral("Krata16")).Span(2),
            C::Note(Sheet(60, 1)).Span(10)});
 
-    SectionDescription<R>& d =
-        page.Add(Utf8("D. PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"));
+    SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row({Text<R>(Sheet, 61, &R::P61, 80, LookupSource::Imiona).Span(5),
            RepresentativeButton<R>("SpeedButton1", 61).Span(1), Text<R>(Sheet, 62, &R::P62, 80).Span(6)});
     d.Row({Nip<R>(63, Sheet(63), &R::P63, &R::P63Status).Span(4), Text<R>(Sheet, 64, &R::P64, 80).Span(8)});
     d.Row({Sheet.Date(65, &R::P65).Span(4), C::Note(QStringLiteral("66. ") + Sheet(66)).Span(8)});
 
-    SectionDescription<R>& e =
-        page.Add(Utf8("E. DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ"));
+    SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
     e.Row({Nip<R>(67, Sheet(67), &R::P67, &R::P67Status).Span(4),
            OfficeButton<R>("NazwBtn", "Wprowadź NIP i nazwę biura podatkowego", 67).Span(1),
            Text<R>(Sheet, 68, &R::P68, 80).Span(7)});
 
-    SectionDescription<R>& f = page.Add(Utf8("F. ADNOTACJE URZEDU SKARBOWEGO"));
+    SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
     f.Row({Office<R>(69, Sheet(69), "Krata95").Span(12)});
     f.Row({Office<R>(70, Sheet(70), "Krata98").Span(3), Office<R>(71, Sheet(71), "Krata99").Span(3),
            Office<R>(72, Sheet(72), "Krata100").Span(3), Office<R>(73, Sheet(73), "Krata101").Span(3)});

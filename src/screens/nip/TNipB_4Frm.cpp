@@ -8,7 +8,7 @@ namespace {
 using R = TNipB_4;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{NipB_4ScreenCaptions};
+const SheetCells<R> Sheet{NipB_4ScreenCaptions, NipB_4Headings, NipB_4Texts};
 
 // The status of each account number, accounts 1 to 10.
 constexpr std::array<FieldStatus R::*, 10> AccountStatus = {
@@ -33,10 +33,7 @@ void AddAccount(SectionDescription<R>& section, int k) {
 
 ScreenDescription<TNipB_4> TNipB_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipB_4Frm", "&Weryfkacja", "DBGrid1");
-    nip_screen::AddBlockPages<R>(
-        s, Sheet, "NIP-B\nINFORMACJA O RACHUNKACH BANKOWYCH", "B. WYKAZ RACHUNKÓW BANKOWYCH",
-        "W przypadku większej liczby rachunków należy wypełnić kolejny formularz NIP-B.", 5, &AddAccount, 54,
-        &R::P54);
+    nip_screen::AddBlockPages<R>(s, Sheet, 5, &AddAccount, 54, &R::P54);
     return s;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 using R = TNipC_4;
 
-const SheetCells<R> Sheet{NipC_4ScreenCaptions};
+const SheetCells<R> Sheet{NipC_4ScreenCaptions, NipC_4Headings, NipC_4Texts};
 
 // The setter of the reason of each place, places 1 to 8.
 constexpr std::array<void (R::*)(int, bool), 8> Powod = {
@@ -29,13 +29,7 @@ void AddPlace(SectionDescription<R>& section, int k) {
 ScreenDescription<TNipC_4> TNipC_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipC_4Frm", "&Weryfikacja", "BledyGrid");
     s.Opens = {Dictionary::Imiona};
-    nip_screen::AddBlockPages<R>(
-        s, Sheet, "NIP-C\nINFORMACJA O MIEJSCACH WYKONYWANIA\nDZIAŁALNOŚCI",
-        "B. MIEJSCA WYKONYWANIA DZIAŁALNOŚCI",
-        "W przypadku większej liczby miejsc wykonywania działalności należy wypełnić "
-        "kolejny formularz NIP-C. Określenie opisowe podaje się w przypadku adresu "
-        "nietypowego, np. budowy, lasu, targowiska.",
-        4, &AddPlace, 100, &R::P100);
+    nip_screen::AddBlockPages<R>(s, Sheet, 4, &AddPlace, 100, &R::P100);
     return s;
 }
 

@@ -8,7 +8,7 @@ namespace {
 using R = TNipD_4;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{NipD_4ScreenCaptions};
+const SheetCells<R> Sheet{NipD_4ScreenCaptions, NipD_4Headings, NipD_4Texts};
 
 // What differs between partners 1 to 3: the setters of their boxes and the status of their NIP.
 struct Partner {
@@ -23,6 +23,11 @@ const std::array<Partner, 3> Partners = {{
     {&R::SetPowodZgloszenia39, &R::SetFormaUczestnictwa41, &R::SetRodzajPodmiotu42, &R::P44Status},
 }};
 
+// The heading of partner k's part `rest` (".", ".1.", ".2.").
+QString Heading(int k, const char* rest) {
+    return Sheet.Heading(("B." + std::to_string(k) + rest).c_str());
+}
+
 // The first position of partner k (1 to 3).
 int First(int k) {
     return 17 * k - 12;
@@ -33,41 +38,33 @@ int First(int k) {
 void AddPartnerData(ScreenPageDescription<R>& page, int k) {
     const Partner& w = Partners[static_cast<std::size_t>(k - 1)];
     const int p = First(k);
-    SectionDescription<R>& b =
-        page.Add(QStringLiteral("B.%1. DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ").arg(k));
+    SectionDescription<R>& b = page.Add(Heading(k, "."));
     b.Row({Sheet.Boxes(p, w.Powod).Vertical().Span(6), Sheet.Date(p + 1).Span(6)});
     b.Row({Sheet.Boxes(p + 2, w.Forma).InColumns(3).Span(12)});
     b.Row({Sheet.Boxes(p + 3, w.Rodzaj).Span(12)});
-    SectionDescription<R>& dane = page.Add(QStringLiteral("B.%1.1. DANE IDENTYFIKACYJNE").arg(k));
+    SectionDescription<R>& dane = page.Add(Heading(k, ".1."));
     dane.Row({Sheet.Text(p + 4).MaxLen(150).Span(12)});
     dane.Row({nip_screen::Number<R>(p + 5, Sheet(p + 5), 10, &R::CheckNip, w.NipStatus)
                   .Masked(QStringLiteral("##########;1;_"))
                   .Span(5),
               Sheet.Text(p + 6).MaxLen(80).Span(7)});
-    dane.Row({C::Note(QStringLiteral("* dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
-              C::Note(QStringLiteral("** dotyczy wspólnika będącego osobą fizyczną")).Span(6)});
+    dane.Row({C::Note(Sheet.Fixed("footnotes").section(QLatin1Char('\n'), 0, 0)).Span(6),
+              C::Note(Sheet.Fixed("footnotes").section(QLatin1Char('\n'), 1)).Span(6)});
 }
 
 // Partner k's section B.k.2, the address of its seat or residence.
 void AddPartnerAddress(ScreenPageDescription<R>& page, int k) {
-    SectionDescription<R>& adres =
-        page.Add(QStringLiteral("B.%1.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **").arg(k));
+    SectionDescription<R>& adres = page.Add(Heading(k, ".2."));
     nip_screen::AddAddress(adres, First(k) + 7, Sheet);
 }
 
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
-    top.Row({C::Note(QStringLiteral("NIP-D\nINFORMACJA O WSPÓLNIKACH SPÓŁKI CYWILNEJ, JAWNEJ, PARTNERSKIEJ, "
-                                    "KOMANDYTOWEJ,\nKOMANDYTOWO-AKCYJNEJ ORAZ O SPÓŁKACH TWORZĄCYCH "
-                                    "PODATKOWĄ GRUPĘ KAPITAŁOWĄ"))
-                 .Span(12)});
-    top.Row(
-        {C::Note(QStringLiteral("Formularz składa spółka lub podatkowa grupa kapitałowa jako załącznik do "
-                                "zgłoszenia NIP-2."))
-             .Span(12)});
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY"));
-    a.Row({C::Note(QStringLiteral("Nazwy należy podać w dokładnym brzmieniu.")).Span(12)});
+    top.Row({C::Note(nip_screen::SheetTitle(Sheet)).Span(12)});
+    top.Row({C::Note(Sheet.Fixed("filer")).Span(12)});
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."));
+    a.Row({C::Note(Sheet.Fixed("names")).Span(12)});
     a.Row({Sheet.Text(1, &R::P1)
                .Named(QStringLiteral("FNip"))
                .Masked(nip_screen::NipMask)
@@ -80,19 +77,13 @@ void Page1(ScreenDescription<R>& s) {
                .Named(QStringLiteral("FRegon"))
                .Masked(QStringLiteral("#########;1;_"))
                .Span(4)});
-    SectionDescription<R>& b = page.Add(QStringLiteral("B. WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ"));
-    b.Row(
-        {C::Note(QStringLiteral("(niepotrzebne skreślić)\nW przypadku większej liczby wspólników lub spółek "
-                                "należy wypełnić kolejny formularz NIP-D."))
-             .Span(12)});
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B."));
+    b.Row({C::Note(Sheet.Fixed("B.note")).Span(12)});
     AddPartnerData(page, 1);
     AddPartnerAddress(page, 1);
     AddPartnerData(page, 2);
     SectionDescription<R>& foot = page.Add(QString(), SectionStyle::Bare);
-    foot.Row(
-        {C::Note(QStringLiteral("1) Numer identyfikacji podatkowej spółki lub grupy oraz wspólników podaje "
-                                "się, jeżeli został nadany."))
-             .Span(12)});
+    foot.Row({C::Note(Sheet.Fixed("nip.note")).Span(12)});
 }
 
 void Page2(ScreenDescription<R>& s) {
@@ -100,8 +91,7 @@ void Page2(ScreenDescription<R>& s) {
     AddPartnerAddress(page, 2);
     AddPartnerData(page, 3);
     AddPartnerAddress(page, 3);
-    nip_screen::AddClosing(page, Sheet, "C. PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2", 56,
-                           &R::P56);
+    nip_screen::AddClosing(page, Sheet, 56, &R::P56);
 }
 
 } // namespace

@@ -76,3 +76,72 @@ inline constexpr auto Nip1_4ScreenCaptions =
                          {129, 0, "Data wypełnienia zgłoszenia"},
                          {131, 0, "Uwagi rzędu skarbowego"},
                      });
+
+// The headings of the form's parts, and the screen's words where they differ.
+inline constexpr auto Nip1_4Headings = JoinedHeadings(
+    nip4::PersonHeadings,
+    std::to_array<TSheetHeading>({
+        {"C.", "DANE DOTYCZĄCE PROWADZONEJ DZIAŁALNOŚCI GOSPODARCZEJ"},
+        {"C.1.", "INFORMACJE O DZIAŁALNOŚCI GOSPODARCZEJ, W TYM O REJESTRACJI W EWIDENCJI\nDZIAŁALNOŚCI "
+                 "GOSPODARCZEJ"},
+        {"C.2.", "RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ GOSPODARCZĄ"},
+        {"C.2.1.", "RACHUNEK NA KTÓRY BĘDZIE DOKONYWANY ZWROT PODATKU"},
+        {"C.2.2.", "RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ",
+         "RACHUNKI ZWIĄZANE Z DZIAŁALNOŚCIĄ (z wyjątkiem rachunku wskazanego do zwrotów w poz.63-66"},
+        {"C.3.", "RODZAJ PROWADZONEJ DOKUMENTACJI RACHUNKOWEJ I MIEJSCE JEJ PRZECHOWYWANIA"},
+        {"C.3.1.", "PROWADZENIE DOKUMENTACJI RACHUNKOWEJ"},
+        {"C.3.2.", "BIURO RACHUNKOWE"},
+        {"C.3.3.", "ADRES MIEJSCA PRZECHOWYWANIA DOKUMENTACJI RACHUNKOWEJ"},
+        {"C.4.",
+         "INFORMACJA O WPISIE DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB DO INNEJ\nEWIDENCJI LUB REJESTRU",
+         "DANE WYNIKAJĄCE Z WPISU DO EWIDENCJI DZIAŁALNOŚCI GOSPODARCZEJ LUB\nREJESTRU"},
+        {"C.5.", "ADRESY MIEJSC WYKONYWANIA DZIAŁALNOŚCI"},
+        {"C.5.1.", "ADRES GŁÓWNEGO MIEJSCA WYKONYWANIA DZIAŁALNOŚCI"},
+        {"C.5.2.", "ADRESY POZOSTAŁYCH MIEJSC WYKONYWANIA DZIAŁALNOŚCI",
+         "ADRESY MIEJSC PROWADZENIA DZIAŁALNOŚCI"},
+        {"D.", "INFORMACJA O ZAŁĄCZNIKACH"},
+        {"D.1.", "DOŁĄCZONE FORMULARZE"},
+        {"D.2.",
+         "DOŁĄCZONE DOKUMENTY (NALEŻY ZAZNACZYĆ KWADRATY OZNACZAJĄCE DOKUMENTY DOŁĄCZONE\nDO ZGŁOSZENIA)",
+         "DOŁĄCZONE DOKUMENTY ALBO ICH UWIERZYTELNIONE LUB POŚWIADCZONE\nURZĘDOWO KOPIE"},
+        {"E.", nip4::SignerHeading},
+        nip4::OfficeNotes("F."),
+    }));
+
+// The form's own texts: its symbol and whom it is for (the screen's title words it otherwise),
+// the opening notes and the notes under its parts.
+inline constexpr auto Nip1_4Texts = JoinedTexts(
+    nip4::MainFormTexts, nip4::PersonTexts,
+    TTextTable<12>{{
+        {"symbol", "NIP-1"},
+        {"whom", "osoby fizycznej prowadzącej jednoosobowo działalność gospodarczą",
+         "OSOBY FIZYCZNEJ PROWADZĄCEJ SAMODZIELNIE\nDZIAŁALNOŚĆ GOSPODARCZĄ"},
+        {"filer",
+         "Formularz przeznaczony dla osób fizycznych prowadzących jednoosobowo działalność gospodarczą, "
+         "będących podatnikami lub płatnikami podatków albo płatnikami składek na ubezpieczenia "
+         "społeczne lub ubezpieczenie zdrowotne."},
+        {"C.2.1.note",
+         "Rachunek może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-kredytową."},
+        {"C.2.1.previous",
+         "W przypadku zmiany rachunku do zwrotu podatku należy podać numer rachunku bankowego "
+         "poprzednio wskazanego do zwrotu."},
+        {"C.2.2.note",
+         "Należy podać rachunki związane z prowadzoną działalnością gospodarczą (inne niż wskazany "
+         "w części C.2.1). Zaznaczenie kwadratu w poz. 72 lub 77 oznacza likwidację rachunku."},
+        {"footnotes", nipcaption::KindFootnotes},
+        {"C.4.note",
+         "Należy podać dane o wpisie do ewidencji działalności gospodarczej albo do innej ewidencji "
+         "lub rejestru, do którego wpis jest wymagany przepisami prawa."},
+        {"C.5.1.note", "Zaznaczenie kwadratu w poz. 98 oznacza, że korespondencja ma być kierowana na adres "
+                       "głównego miejsca wykonywania działalności."},
+        {"C.5.2.note",
+         "Należy podać adres miejsca wykonywania działalności innego niż główne. W przypadku "
+         "większej liczby takich miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych "
+         "miejsc zawierającą dane wymagane w tej części. Nie dotyczy miejsc wykonywania "
+         "działalności bez stałego adresu."},
+        {"D.1.note", nip4::CountNote},
+        {"D.2.note", "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim "
+                     "zawarte, a do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, "
+                     "jeżeli są one wymagane."},
+    }});
+static_assert(TextKeysUnique(Nip1_4Texts));

@@ -25,6 +25,11 @@ constexpr TCaptionTable<18> UnitCaptions(int k) {
         AddressCaptions(k + 5));
 }
 
+// The heading of each internal unit's part, shorter on the form than on the screen.
+inline constexpr const char* UnitHeading = "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ";
+inline constexpr const char* UnitHeadingOnScreen =
+    "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ (PODATNIKA LUB PŁATNIKA)";
+
 } // namespace nip2a_4
 
 inline constexpr auto Nip2A_4Captions =
@@ -54,3 +59,47 @@ inline constexpr auto Nip2A_4ScreenCaptions = [] {
                                       "podmiotów)"}});
     return table;
 }();
+
+// The headings of the form's parts: the parent unit, then each internal unit's data, its
+// identification and its seat.
+inline constexpr auto Nip2A_4Headings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ"},
+    {"B.", "DANE WYODRĘBNIONYCH JEDNOSTEK WEWNĘTRZNYCH"},
+    {"B.1.", nip2a_4::UnitHeading, nip2a_4::UnitHeadingOnScreen},
+    {"B.1.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.1.2.", "ADRES SIEDZIBY"},
+    {"B.2.", nip2a_4::UnitHeading, nip2a_4::UnitHeadingOnScreen},
+    {"B.2.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.2.", "ADRES SIEDZIBY"},
+    {"B.3.", nip2a_4::UnitHeading, nip2a_4::UnitHeadingOnScreen},
+    {"B.3.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.3.2.", "ADRES SIEDZIBY"},
+    {"B.4.", nip2a_4::UnitHeading, nip2a_4::UnitHeadingOnScreen},
+    {"B.4.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.4.2.", "ADRES SIEDZIBY"},
+    {"C.", "PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2",
+     "PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO"},
+    nip4::OfficeNotes("D."),
+});
+
+// The form's own texts: its symbol, whom it is attached to, its notes (the NIP's as the
+// screens of the attachments word it) and the screen's title and note on the units' names.
+inline constexpr auto Nip2A_4Texts = JoinedTexts(
+    nip4::EditionMark,
+    TTextTable<7>{{
+        {"symbol", "NIP-2/A"},
+        {"attachment", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2"},
+        {"title", "INFORMACJA O WYODRĘBNIONYCH JEDNOSTKACH WEWNĘTRZNYCH PODMIOTU, BĘDĄCYCH PODATNIKAMI LUB "
+                  "PŁATNIKAMI"},
+        {"only", "Formularz może być składany tylko jako załącznik do formularza NIP-2."},
+        {"nip.note",
+         "1) Numer Identyfikacji Podatkowej wyodrębnionej jednostki wewnętrznej podaje się, jeżeli został "
+         "jej "
+         "nadany.",
+         "1) Numer identyfikacji podatkowej należy podać w przypadku składania formularza wraz ze "
+         "zgłoszeniem "
+         "aktualizacyjnym."},
+        {"names", nip4::NamesNote},
+        {"B.names", "Nazwy jednostek należy podać w brzmieniu zgodnym z dokumentem o ich utworzeniu."},
+    }});
+static_assert(TextKeysUnique(Nip2A_4Texts));

@@ -224,3 +224,61 @@ inline constexpr auto Nip2_4Headings = std::to_array<TSheetHeading>({
     {"E.", "DANE I PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO", "PODPISY OSÓB REPREZENTUJĄCYCH SKŁADAJĄCEGO"},
     {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 });
+
+// The form's own texts: its symbol and whom it is for, the opening notes (the screen sums up
+// the act and the office), the notes under its parts and the warning the screen ends with.
+inline constexpr auto Nip2_4Texts = RewordedTexts(
+    JoinedTexts(
+        nip4::MainFormTexts, nip4::EditionMark,
+        TTextTable<21>{{
+            {"symbol", "NIP-2"},
+            {"whom", "osoby prawnej lub jednostki organizacyjnej niemającej osobowości prawnej",
+             "OSOBY PRAWNEJ LUB JEDNOSTKI ORGANIZACYJNEJ NIEMAJĄCEJ OSOBOWOŚCI PRAWNEJ"},
+            {"filer",
+             "Formularz przeznaczony dla osób prawnych oraz jednostek organizacyjnych niemających "
+             "osobowości prawnej, będących podatnikami lub płatnikami podatków albo płatnikami składek na "
+             "ubezpieczenia społeczne lub ubezpieczenie zdrowotne."},
+            {"office",
+             "Urząd skarbowy według siedziby składającego; zgłoszenie aktualizacyjne - urząd skarbowy "
+             "właściwy w dniu składania zgłoszenia.",
+             "Urząd skarbowy właściwy dla podmiotu."},
+            {"A.note",
+             "Zgłoszenie aktualizacyjne składa się w przypadku zmiany danych objętych zgłoszeniem."},
+            {"A.office", "Poz. 6 wypełnia się tylko w przypadku zgłoszenia aktualizacyjnego."},
+            {"names", nip4::NamesNote},
+            {"B.2.note",
+             "Należy podać dane o rejestracji w Krajowym Rejestrze Sądowym albo w innym rejestrze, do "
+             "którego wpis jest wymagany przepisami prawa; w przypadku zmiany tych danych należy "
+             "zaznaczyć kwadrat w poz. 17."},
+            {"B.6.note", "Jednostka macierzysta, która ma wyodrębnione jednostki wewnętrzne, dołącza do "
+                         "zgłoszenia załącznik NIP-2/A z danymi tych jednostek."},
+            {"B.6.partners",
+             "*** Wspólnicy spółek cywilnych, jawnych, partnerskich i komandytowych oraz "
+             "komandytowo-akcyjnych "
+             "podają swoje dane w załączniku NIP-D.",
+             "*** Spółki cywilne, jawne, partnerskie, komandytowe i komandytowo-akcyjne składają wraz ze "
+             "zgłoszeniem formularz NIP-D."},
+            {"B.8.note", nip4::ForeignNumbersNote},
+            {"B.9.1.note",
+             "Rachunek może być prowadzony przez bank lub spółdzielczą kasę oszczędnościowo-"
+             "kredytową. W przypadku zmiany rachunku do zwrotu podatku należy wypełnić również poz. "
+             "49."},
+            {"B.9.1.previous", "Numer rachunku bankowego poprzednio wskazanego do zwrotu podatku."},
+            {"B.9.2.note", "Zaznaczenie kwadratu w poz. 54 oznacza likwidację rachunku."},
+            {"footnotes", nipcaption::KindFootnotes},
+            {"B.11.note", "Należy podać adresy miejsc wykonywania działalności. W przypadku większej liczby "
+                          "takich miejsc należy wypełnić załącznik NIP-C lub dołączyć listę tych miejsc."},
+            {"C.note", "Wypełnia jednostka organizacyjna wyodrębniona w ramach jednostki macierzystej. Nazwy "
+                       "należy podać w dokładnym brzmieniu."},
+            {"D.1.note", nip4::CountNote},
+            {"D.2.note",
+             "Do zgłoszenia identyfikacyjnego należy dołączyć dokumenty potwierdzające dane w nim "
+             "zawarte, a do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych."},
+            {"E.note", "Należy podać dane osób upoważnionych do reprezentowania składającego."},
+            {"warning",
+             "Pouczenie: Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na "
+             "uszczuplenie grozi odpowiedzialność przewidziana w Kodeksie karnym skarbowym."},
+        }}),
+    {{"basis", nip4::RegistrationAct,
+      "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i płatników."}});
+static_assert(TextKeysUnique(Nip2_4Texts));

@@ -35,3 +35,37 @@ inline constexpr auto Nip3_4ScreenCaptions =
                          {58, 0, "Data zakończenia działalności gospodarczej"},
                          {65, 0, "Data wypełniania zgłoszenia"},
                      });
+
+// The headings of the form's parts, and the screen's words where they differ.
+inline constexpr auto Nip3_4Headings = JoinedHeadings(
+    nip4::PersonHeadings, std::to_array<TSheetHeading>({
+                              {"C.", "INFORMACJE DODATKOWE"},
+                              {"D.", nip4::SignerHeading},
+                              {"E.", "DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ"},
+                              {"F.", "ADNOTACJE URZEDU SKARBOWEGO"},
+                          }));
+
+// The form's own texts: its symbol and whom it is for (the screen's title words it otherwise),
+// the opening notes with its own term and the notes under its parts.
+inline constexpr auto Nip3_4Texts = RewordedTexts(
+    JoinedTexts(
+        nip4::MainFormTexts, nip4::PersonTexts,
+        TTextTable<6>{{
+            {"symbol", "NIP-3"},
+            {"whom", "osoby fizycznej niebędącej przedsiębiorcą",
+             "OSOBY FIZYCZNEJ NIEPROWADZĄCEJ SAMODZIELNIE\nDZIAŁALNOŚCI GOSPODARCZEJ"},
+            {"filer", "Formularz przeznaczony dla osób fizycznych będących podatnikami lub płatnikami "
+                      "podatków albo płatnikami składek na ubezpieczenia społeczne lub ubezpieczenie "
+                      "zdrowotne, które nie prowadzą jednoosobowo działalności gospodarczej, w tym:\n- "
+                      "osób, które zakończyły prowadzenie działalności gospodarczej,\n- wspólników spółek "
+                      "cywilnych, jawnych, partnerskich i komandytowych,\n- osób prowadzących działy "
+                      "specjalne produkcji rolnej."},
+            {"C.note", "Datę zakończenia działalności gospodarczej wypełniają osoby, które zakończyły "
+                       "jednoosobowe prowadzenie działalności gospodarczej."},
+            {"D.note", "Dane osoby reprezentującej składającego wypełnia się, gdy zgłoszenie podpisuje "
+                       "pełnomocnik lub kurator."},
+            {"E.note", "Wypełnia podmiot, za pośrednictwem którego zgłoszenie jest przekazywane."},
+        }}),
+    {{"term", "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
+              "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."}});
+static_assert(TextKeysUnique(Nip3_4Texts));

@@ -29,3 +29,19 @@ static_assert(CaptionsOrdered(NipB_4Captions));
 inline constexpr auto NipB_4ScreenCaptions = RewordedCaptions(
     RewordedCaptions(NipB_4Captions, {{1, 0, "Numer Identyfikacji Podatkowej (NIP)"}}),
     nip4::ClosingOnScreen(54, "Podpis i pieczątka składającego / osoby reprezentującej składającego"));
+
+// The headings of the form's parts.
+inline constexpr auto NipB_4Headings =
+    JoinedHeadings(nip4::AttachmentHeadings, THeadingTable<1>{{{"B.", "WYKAZ RACHUNKÓW BANKOWYCH"}}});
+
+// The form's own texts: its symbol, the screen's title, the note under part B and the screen's
+// note on more accounts.
+inline constexpr auto NipB_4Texts = JoinedTexts(
+    nip4::AttachmentTexts,
+    TTextTable<4>{{
+        {"symbol", "NIP-B"},
+        {"title", "INFORMACJA O RACHUNKACH BANKOWYCH"},
+        {"B.note", "Należy podać rachunki związane z prowadzoną działalnością gospodarczą."},
+        {"B.more", "W przypadku większej liczby rachunków należy wypełnić kolejny formularz NIP-B."},
+    }});
+static_assert(TextKeysUnique(NipB_4Texts));

@@ -36,3 +36,25 @@ inline constexpr auto NipC_4ScreenCaptions = [] {
             table, {{static_cast<std::int16_t>(r + 11), 0, "Określenie opisowe adresu nietypowego"}});
     return table;
 }();
+
+// The headings of the form's parts.
+inline constexpr auto NipC_4Headings =
+    JoinedHeadings(nip4::AttachmentHeadings, THeadingTable<1>{{{"B.", "MIEJSCA WYKONYWANIA DZIAŁALNOŚCI"}}});
+
+// The form's own texts: its symbol, the screen's title, the note under part B and the screen's
+// note on more places.
+inline constexpr auto NipC_4Texts = JoinedTexts(
+    nip4::AttachmentTexts,
+    TTextTable<4>{{
+        {"symbol", "NIP-C"},
+        {"title", "INFORMACJA O MIEJSCACH WYKONYWANIA\nDZIAŁALNOŚCI"},
+        {"B.note",
+         "Należy podać adresy miejsc wykonywania działalności gospodarczej, z wyjątkiem adresu "
+         "głównego miejsca wykonywania działalności, oraz adresy zakończenia działalności pod danym "
+         "adresem. Nie dotyczy miejsc wykonywania działalności bez stałego adresu."},
+        {"B.more",
+         "W przypadku większej liczby miejsc wykonywania działalności należy wypełnić kolejny "
+         "formularz NIP-C. Określenie opisowe podaje się w przypadku adresu nietypowego, np. budowy, "
+         "lasu, targowiska."},
+    }});
+static_assert(TextKeysUnique(NipC_4Texts));

@@ -28,6 +28,10 @@ constexpr TCaptionTable<28> PartnerCaptions(int p, const char* date, const char*
 // The full name of the first two partners with the asterisk closed up to the slash.
 inline constexpr const char* NameCloseUp = "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **";
 
+// The headings of each partner's part and of its address.
+inline constexpr const char* PartnerHeading = "DANE WSPÓLNIKA / SPÓŁKI TWORZĄCEJ GRUPĘ";
+inline constexpr const char* PartnerAddress = "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **";
+
 } // namespace nipd_4
 
 inline constexpr auto NipD_4Captions = JoinedCaptions(
@@ -60,3 +64,47 @@ inline constexpr auto NipD_4ScreenCaptions = [] {
         table = RewordedCaptions(table, {{static_cast<std::int16_t>(p + 6), 0, common::RegonLubPesel}});
     return table;
 }();
+
+// The headings of the form's parts: the company, then each partner's data, its identification
+// and its address.
+inline constexpr auto NipD_4Headings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY"},
+    {"B.", "WSPÓLNICY / SPÓŁKI TWORZĄCE GRUPĘ"},
+    {"B.1.", nipd_4::PartnerHeading},
+    {"B.1.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **", nipd_4::PartnerAddress},
+    {"B.2.", nipd_4::PartnerHeading},
+    {"B.2.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.2.", nipd_4::PartnerAddress},
+    {"B.3.", nipd_4::PartnerHeading},
+    {"B.3.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.3.2.", nipd_4::PartnerAddress},
+    {"C.", "PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-2"},
+    nip4::OfficeNotes("D."),
+});
+
+// The form's own texts: its symbol, whom it is attached to, who files it (in the form's three
+// lines; the screen words it in one sentence), its notes and footnotes, and the screen's title
+// and footnote on the NIP.
+inline constexpr TTextTable<9> NipD_4Texts = {{
+    {"symbol", "NIP-D"},
+    {"attachment", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2"},
+    {"title",
+     "INFORMACJA O WSPÓLNIKACH SPÓŁKI CYWILNEJ, JAWNEJ, PARTNERSKIEJ, KOMANDYTOWEJ,\nKOMANDYTOWO-AKCYJNEJ "
+     "ORAZ O SPÓŁKACH TWORZĄCYCH PODATKOWĄ GRUPĘ KAPITAŁOWĄ"},
+    {"filer",
+     "Formularz przeznaczony dla spółek cywilnych, jawnych, partnerskich, "
+     "komandytowych,\nkomandytowo-akcyjnych "
+     "oraz podatkowych grup kapitałowych, składany jako załącznik\ndo zgłoszenia NIP-2.",
+     "Formularz składa spółka lub podatkowa grupa kapitałowa jako załącznik do zgłoszenia NIP-2."},
+    {"names", nip4::NamesNote},
+    {"B.note", "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.",
+     "(niepotrzebne skreślić)\nW przypadku większej liczby wspólników lub spółek należy wypełnić kolejny "
+     "formularz NIP-D."},
+    {"footnotes", nipcaption::KindFootnotes,
+     "* dotyczy podmiotu niebędącego osobą fizyczną\n** dotyczy wspólnika będącego osobą fizyczną"},
+    {"nip.note",
+     "1) Numer identyfikacji podatkowej spółki lub grupy oraz wspólników podaje się, jeżeli został "
+     "nadany."},
+}};
+static_assert(TextKeysUnique(NipD_4Texts));

@@ -6,6 +6,7 @@
 // its pieces into the order of positions and boxes.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
 #include "sheets/nip/NipPersonCaptions.h"
@@ -143,5 +144,104 @@ inline constexpr auto PersonScreenWords = std::to_array<TSheetCaption>({
      "zameldowania"},
     {39, 0, "Data zameldowania"},
 });
+
+// The headings of the parts NIP-1 and NIP-3 share, A to B.7.
+inline constexpr auto PersonHeadings = std::to_array<TSheetHeading>({
+    {"A.", "CEL I MIEJSCE ZŁOŻENIA ZGŁOSZENIA"},
+    {"B.", "DANE SKŁADAJĄCEGO"},
+    {"B.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.", "INFORMACJA O ZMIANACH DANYCH WSKAZANYCH W CZĘŚCI B.1."},
+    {"B.3.", "INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"},
+    {"B.4.", "ADRES MIEJSCA ZAMIESZKANIA"},
+    {"B.5.", "ADRES MIEJSCA ZAMELDOWANIA"},
+    {"B.6.", "KONTAKT"},
+    {"B.7.", "OSOBISTY RACHUNEK BANKOWY ", "OSOBISTY RACHUNEK BANKOWY"},
+});
+
+// The part NIP-1 and NIP-3 close with before the office's: the filer's signature.
+inline constexpr const char* SignerHeading =
+    "PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO";
+
+// The office's part `part`, which the screens word without the accent.
+constexpr TSheetHeading OfficeNotes(const char* part) {
+    return {part, "ADNOTACJE URZĘDU SKARBOWEGO", "ADNOTACJE URZEDU SKARBOWEGO"};
+}
+
+// The parts NIP-B and NIP-C share: the filer's data and the closing parts.
+inline constexpr auto AttachmentHeadings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE PODMIOTU"},
+    {"C.", "PODPIS KAŻDEJ OSOBY WSKAZANEJ W CZĘŚCI E ZGŁOSZENIA NIP-1 / NIP-2"},
+    OfficeNotes("D."),
+});
+
+// Notes several of the forms print alike.
+inline constexpr const char* NamesNote = "Nazwy należy podać w dokładnym brzmieniu.";
+inline constexpr const char* ForeignNumbersNote =
+    "Należy podać numery identyfikacyjne uzyskane w innych krajach dla celów podatkowych.";
+inline constexpr const char* CountNote = "Należy podać liczbę dołączonych formularzy.";
+inline constexpr const char* RegistrationAct =
+    "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i płatników (Dz. "
+    "U. z 2004 r. Nr 269, poz. 2681, z późn. zm.), zwana dalej „ustawą”.";
+
+// The edition's mark beside the symbol in the footer of the pages that draw their own.
+inline constexpr TTextTable<1> EditionMark = {{{"edition", "(4)"}}};
+
+// What NIP-1, NIP-2 and NIP-3 print alike under their head: the kind of filing beside the
+// symbol, the labels of the opening notes, the act they are filed under and when a filing is
+// due.
+inline constexpr TTextTable<7> MainFormTexts = {{
+    {"kind", "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE"},
+    {"basis.label", "Podstawa prawna:"},
+    {"filer.label", "Składający:"},
+    {"term.label", "Termin składania:"},
+    {"office.label", "Miejsce składania:"},
+    {"basis", RegistrationAct},
+    {"term",
+     "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
+     "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia, w którym nastąpiła zmiana danych."},
+}};
+static_assert(TextKeysUnique(MainFormTexts));
+
+// The notes of the parts NIP-1 and NIP-3 share, and where both are filed.
+inline constexpr TTextTable<7> PersonTexts = {{
+    {"office", "Urząd skarbowy według miejsca zamieszkania składającego; zgłoszenie aktualizacyjne - urząd "
+               "skarbowy właściwy w dniu składania zgłoszenia."},
+    {"A.note",
+     "W poz. 4 należy zaznaczyć kwadrat nr 1, gdy zgłoszenie jest składane w celu nadania NIP, albo "
+     "kwadrat nr 2, gdy zgłoszenie jest składane w związku ze zmianą danych objętych zgłoszeniem."},
+    {"B.2.note", "Należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego."},
+    {"B.3.note", ForeignNumbersNote},
+    {"B.4.note",
+     "Adres miejsca zamieszkania decyduje o właściwości miejscowej naczelnika urzędu skarbowego."},
+    {"B.5.note",
+     "Należy wypełnić, jeżeli adres zameldowania na pobyt stały jest inny niż adres miejsca zamieszkania."},
+    {"B.7.note",
+     "Należy podać osobisty rachunek bankowy, na który ma być dokonywany zwrot podatku, jeżeli składający "
+     "nie "
+     "wskazał rachunku związanego z prowadzoną działalnością gospodarczą. Rachunek może być prowadzony przez "
+     "bank lub spółdzielczą kasę oszczędnościowo-kredytową. Zaznaczenie kwadratu w poz. 57 oznacza "
+     "rezygnację "
+     "z rachunku wskazanego wcześniej."},
+}};
+static_assert(TextKeysUnique(PersonTexts));
+
+// What NIP-B and NIP-C print alike: the edition's mark, whom they are attached to, and the
+// notes on the filer's NIP and kind (the screens word the NIP's and the person's otherwise).
+inline constexpr auto AttachmentTexts = JoinedTexts(
+    EditionMark,
+    TTextTable<5>{{
+        {"attachment", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2"},
+        {"only", "Formularz może być składany tylko jako załącznik do formularzy NIP-1 i NIP-2."},
+        {"nip.note",
+         "1) Należy podać Numer Identyfikacji Podatkowej podmiotu składającego zgłoszenie NIP-1 lub NIP-2, "
+         "do "
+         "którego dołączany jest formularz.",
+         "1) Numer identyfikacji podatkowej należy podać w przypadku składania formularza wraz ze "
+         "zgłoszeniem "
+         "aktualizacyjnym."},
+        {"legal", "* - dotyczy podmiotu niebędącego osobą fizyczną"},
+        {"natural", "** - dotyczy osoby fizycznej", "** - dotyczy podmiotu będącego osobą fizyczną"},
+    }});
+static_assert(TextKeysUnique(AttachmentTexts));
 
 } // namespace nip4

@@ -59,4 +59,8 @@ inline constexpr TCaptionTable<12> Partner = {{
     {3, 2, common::OsobaFizyczna},
 }};
 
+// The note that tells the two kinds of filer apart, on the pages whose captions carry * or **.
+inline constexpr const char* KindFootnotes =
+    "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej";
+
 } // namespace nipcaption
