@@ -176,4 +176,13 @@ void Writer::Edition(const QString& form, const QString& edition, int page, int 
     Add(page::Label(BandW - 9, y, 9, 5, QStringLiteral("/%1").arg(pages)).Font(8));
 }
 
+PageComponent& Writer::Label(double x, double y, double w, double h, const QString& text, int size,
+                             bool bold) {
+    return Add(page::Label(x, y, w, h, text).Font(size, bold));
+}
+
+PageComponent& Writer::MemoBox(double x, double y, double w, double h, const QString& text, int size) {
+    return Add(page::MemoBox(x, y, w, h, text).Font(size));
+}
+
 } // namespace sheet

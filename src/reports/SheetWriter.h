@@ -136,6 +136,13 @@ public:
 
 private:
     int labels_ = 0, memos_ = 0, boxes_ = 0;
+
+public:
+    // White text in one line, in the given size: a symbol, a title line, a page number.
+    PageComponent& Label(double x, double y, double w, double h, const QString& text, int size,
+                         bool bold = false);
+    // White lines as given in a frame, in the given size.
+    PageComponent& MemoBox(double x, double y, double w, double h, const QString& text, int size = 7);
 };
 
 } // namespace sheet

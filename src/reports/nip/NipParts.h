@@ -6,6 +6,7 @@
 #include "reports/PageDescription.h"
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/NipCaptions.h"
 
 namespace nipparts {
 
@@ -15,8 +16,7 @@ inline QString Numbered(int pole, const char* words) {
 }
 
 // The note that tells the two kinds of filer apart, on the pages whose captions carry * or **.
-inline constexpr const char* Footnotes =
-    "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej";
+inline constexpr const char* Footnotes = nipcaption::Footnotes;
 
 // The cell of box `box` of a position, side by side millimetres from x/y on the band, showing
 // its one character as stored, centred, in the design's 6 pt whatever the print settings say:

@@ -48,3 +48,42 @@ inline constexpr auto Nip1AScreenCaptions =
                                         {30, 0, "Data rejestracji"},
                                         {36, 0, "Data wypełnienia informacji"},
                                     });
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto Nip1ATexts = JoinedTexts(
+    nip3edcaptions::Texts,
+    TTextTable<4>{{
+        {"symbol", "NIP-1/A"},
+        {"title", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1\n"
+                  "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"},
+        {"basis", "Załącznik do zgłoszenia NIP-1 składany w przypadku rejestracji działalności w więcej niż "
+                  "jednym organie prowadzącym rejestr lub ewidencję."},
+        {"reference", "Min.Fin. 2815/IB"},
+    }});
+static_assert(TextKeysUnique(Nip1ATexts));
+
+// The headings of the form's parts: the filer, the four registrations (the first printed
+// without the dot after its number) and the closing.
+inline constexpr auto Nip1AHeadings = std::to_array<TSheetHeading>({
+    {"A.", "DANE SKŁADAJĄCEGO"},
+    {"B.", "DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI"},
+    {"B.1", "REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
+    {"B.1.1.", "POWÓD ZGŁOSZENIA INFORMACJI"},
+    {"B.1.2.", "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
+    {"B.1.3.", "NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM REJESTRACJI)"},
+    {"B.2.", "REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
+    {"B.2.1.", "POWÓD ZGŁOSZENIA INFORMACJI"},
+    {"B.2.2.", "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
+    {"B.2.3.", "NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM REJESTRACJI)"},
+    {"B.3.", "REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
+    {"B.3.1.", "POWÓD ZGŁOSZENIA INFORMACJI"},
+    {"B.3.2.", "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
+    {"B.3.3.", "NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM REJESTRACJI)"},
+    {"B.4.", "REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ"},
+    {"B.4.1.", "POWÓD ZGŁOSZENIA INFORMACJI"},
+    {"B.4.2.", "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ"},
+    {"B.4.3.", "NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM REJESTRACJI)"},
+    {"C.", "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ"},
+    {"D.", nip3edcaptions::OfficeHeading},
+});

@@ -62,3 +62,37 @@ inline constexpr auto Nip2AScreenCaptions = [] {
             });
     return table;
 }();
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto Nip2ATexts = JoinedTexts(
+    nip3edcaptions::Texts,
+    TTextTable<4>{{
+        {"symbol", "NIP-2/A"},
+        {"title", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2\n"
+                  "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"},
+        {"basis",
+         "Załącznik do zgłoszenia NIP-2 składany przez podmiot mający wyodrębnione jednostki wewnętrzne "
+         "będące podatnikami lub płatnikami."},
+        {"reference", "Min.Fin. 2817/IB"},
+    }});
+static_assert(TextKeysUnique(Nip2ATexts));
+
+// The headings of the form's parts: the parent unit, the four separate units and the closing.
+inline constexpr auto Nip2AHeadings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ"},
+    {"B.1.", "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
+    {"B.1.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.1.2.", "ADRES SIEDZIBY"},
+    {"B.2.", "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
+    {"B.2.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.2.", "ADRES SIEDZIBY"},
+    {"B.3.", "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
+    {"B.3.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.3.2.", "ADRES SIEDZIBY"},
+    {"B.4.", "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ"},
+    {"B.4.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.4.2.", "ADRES SIEDZIBY"},
+    {"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO"},
+    {"D.", nip3edcaptions::OfficeHeading},
+});

@@ -161,3 +161,18 @@ inline constexpr auto Nip2_3Headings = std::to_array<TSheetHeading>({
      "Oświadczenie osoby reprezentującej składającego"},
     {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 });
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto Nip2_3Texts = JoinedTexts(
+    nip3edcaptions::Texts,
+    TTextTable<4>{{
+        {"symbol", "NIP-2"},
+        {"title", "ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA\n"
+                  "NIEBĘDĄCEGO OSOBĄ FIZYCZNĄ ORAZ PŁATNIKA"},
+        {"basis", "Składający: Osoba prawna lub jednostka organizacyjna niemająca osobowości prawnej będąca "
+                  "podatnikiem lub płatnikiem.\n"
+                  "Miejsce składania: Urząd skarbowy według siedziby składającego."},
+        {"reference", "Min.Fin. 2816/IB"},
+    }});
+static_assert(TextKeysUnique(Nip2_3Texts));

@@ -62,3 +62,33 @@ inline constexpr auto NipDScreenCaptions = [] {
     }
     return table;
 }();
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto NipDTexts =
+    JoinedTexts(nip3edcaptions::Texts, TTextTable<4>{{
+                                           {"symbol", "NIP-D"},
+                                           {"title", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2\n"
+                                                     "INFORMACJA O WSPÓLNIKACH"},
+                                           {"basis", nip3edcaptions::AttachmentBasis},
+                                           {"reference", "Min.Fin. 2824/IB"},
+                                       }});
+static_assert(TextKeysUnique(NipDTexts));
+
+// The headings of the form's parts: the company or group, the three partners and the
+// closing.
+inline constexpr auto NipDHeadings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY"},
+    {"B.", "WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY"},
+    {"B.1.", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
+    {"B.1.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **"},
+    {"B.2.", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
+    {"B.2.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.2.2.", "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"},
+    {"B.3.", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
+    {"B.3.1.", "DANE IDENTYFIKACYJNE"},
+    {"B.3.2.", "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"},
+    {"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"},
+    {"D.", nip3edcaptions::OfficeHeading},
+});

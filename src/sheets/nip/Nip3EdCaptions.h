@@ -7,6 +7,7 @@
 // helpers of these blocks both take their captions from here.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 #include "sheets/nip/NipCaptions.h"
 #include "sheets/nip/NipPersonCaptions.h"
 
@@ -137,5 +138,32 @@ constexpr TCaptionTable<5> SignOff(int imie, const char* date = FillingDate,
 // The box of an address to which correspondence is sent, the address following it.
 inline constexpr const char* CorrespondenceBelow =
     "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres.";
+
+// What every page of these forms prints alike: the act they are filed under (the legal basis
+// begins with it), the filer's statement above the signature, what * and ** in the captions
+// stand for, the edition beside the symbol at the foot, the office's boxes of the document's
+// number and status in the head and the mark of a part continued from the page before.
+inline constexpr TTextTable<7> Texts = {{
+    {"act", "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji "
+            "podatników i płatników."},
+    {"statement", "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
+                  "podanie danych niezgodnych z rzeczywistością."},
+    {"footnotes", nipcaption::Footnotes},
+    {"edition", "(3)"},
+    {"number", common::NumerDokumentu},
+    {"status", common::Status},
+    {"continued", " (cd.)"},
+}};
+static_assert(TextKeysUnique(Texts));
+
+// The legal basis of NIP-B, NIP-C and NIP-D.
+inline constexpr const char* AttachmentBasis =
+    "Załącznik do zgłoszenia identyfikacyjnego / aktualizacyjnego NIP-1 lub NIP-2.";
+
+// The heading of the statement and signature of NIP-B and NIP-C, and of the office's notes
+// closing every attachment.
+inline constexpr const char* AttachmentSignOff = "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ "
+                                                 "SKŁADAJĄCEGO";
+inline constexpr const char* OfficeHeading = "ADNOTACJE URZĘDU SKARBOWEGO";
 
 } // namespace nip3edcaptions

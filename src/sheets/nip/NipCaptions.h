@@ -59,4 +59,8 @@ inline constexpr TCaptionTable<12> Partner = {{
     {3, 2, common::OsobaFizyczna},
 }};
 
+// What * and ** in the captions stand for, noted on the pages whose captions carry them.
+inline constexpr const char* Footnotes =
+    "* - dotyczy podmiotu niebędącego osobą fizyczną     ** - dotyczy osoby fizycznej";
+
 } // namespace nipcaption
