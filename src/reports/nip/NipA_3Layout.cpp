@@ -38,10 +38,10 @@ void Unit(BoundSheet& w, int n) {
 // name, date and number, and the names under which the business is registered.
 void Registration(BoundSheet& w, int n, std::array<const char*, 4> names) {
     const int k = 6 + 7 * (n - 1), square = 38 + 3 * (n - 1);
-    std::string head = Mark(n);
+    QString head = w.Words.Heading(Mark(n).c_str());
     if (n == 1)
-        head.pop_back(); // the first registration's head is printed "B.1 REJESTRACJA", no dot
-    Head(w, names[0], head.c_str());
+        head.remove(3, 1); // the first registration's head is printed "B.1 REJESTRACJA", no dot
+    w.HeadAbove(names[0], head);
     Head(w, names[1], Mark(n, 1).c_str(), 4.5);
     w.FitRow({w.SquaresBox(k, {square, square + 1, square + 2})});
     Head(w, names[2], Mark(n, 2).c_str(), 4.5);

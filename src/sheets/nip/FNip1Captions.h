@@ -125,8 +125,11 @@ inline constexpr auto Nip1_3Texts =
     JoinedTexts(nip3edcaptions::Texts,
                 TTextTable<4>{{
                     {"symbol", "NIP-1"},
-                    {"title", "ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ\n"
-                              "PROWADZĄCEJ JEDNOOSOBOWO DZIAŁALNOŚĆ GOSPODARCZĄ"},
+                    {"title",
+                     "ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ\n"
+                     "PROWADZĄCEJ JEDNOOSOBOWO DZIAŁALNOŚĆ GOSPODARCZĄ",
+                     "NIP-1\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nosoby fizycznej "
+                     "prowadzącej jednoosobowo działalność gospodarczą"},
                     {"basis", "Składający: Osoba fizyczna prowadząca jednoosobowo działalność gospodarczą.\n"
                               "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego."},
                     {"reference", "Min.Fin. 2814/IB"},

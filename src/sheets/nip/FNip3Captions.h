@@ -77,9 +77,12 @@ inline constexpr auto Nip3_3Headings = std::to_array<TSheetHeading>({
 // and its reference at the foot of its first page; then the texts every form prints alike.
 inline constexpr auto Nip3_3Texts = JoinedTexts(
     nip3edcaptions::Texts,
-    TTextTable<4>{{
+    TTextTable<5>{{
         {"symbol", "NIP-3"},
-        {"title", "ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ"},
+        {"title", "ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ",
+         "NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE"},
+        {"closed", "Należy wypełnić, jeżeli składający zakończył prowadzenie "
+                   "działalności gospodarczej jako osoba fizyczna."},
         {"basis", "Składający: Osoba fizyczna niebędąca podatnikiem prowadzącym jednoosobowo działalność "
                   "gospodarczą.\n"
                   "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego."},

@@ -42,8 +42,8 @@ static_assert(TextKeysUnique(NipBTexts));
 
 // The headings of the form's parts.
 inline constexpr auto NipBHeadings = std::to_array<TSheetHeading>({
-    {"A.", "DANE IDENTYFIKACYJNE PODMIOTU"},
-    {"B.", "WYKAZ RACHUNKÓW BANKOWYCH"},
-    {"C.", nip3edcaptions::AttachmentSignOff},
+    {"A.", "DANE IDENTYFIKACYJNE PODMIOTU", nip3edcaptions::FilerOnScreen},
+    {"B.", "WYKAZ RACHUNKÓW BANKOWYCH", "Wykaz rachunków bankowych"},
+    {"C.", nip3edcaptions::AttachmentSignOff, nip3edcaptions::DeclarantOnScreen},
     {"D.", nip3edcaptions::OfficeHeading},
 });

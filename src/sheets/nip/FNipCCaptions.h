@@ -40,8 +40,8 @@ static_assert(TextKeysUnique(NipCTexts));
 
 // The headings of the form's parts.
 inline constexpr auto NipCHeadings = std::to_array<TSheetHeading>({
-    {"A.", "DANE IDENTYFIKACYJNE PODMIOTU"},
-    {"B.", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"},
-    {"C.", nip3edcaptions::AttachmentSignOff},
+    {"A.", "DANE IDENTYFIKACYJNE PODMIOTU", nip3edcaptions::FilerOnScreen},
+    {"B.", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI", "Miejsca prowadzenia działalności cd."},
+    {"C.", nip3edcaptions::AttachmentSignOff, nip3edcaptions::DeclarantOnScreen},
     {"D.", nip3edcaptions::OfficeHeading},
 });

@@ -78,8 +78,8 @@ static_assert(TextKeysUnique(NipDTexts));
 // The headings of the form's parts: the company or group, the three partners and the
 // closing.
 inline constexpr auto NipDHeadings = std::to_array<TSheetHeading>({
-    {"A.", "DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY"},
-    {"B.", "WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY"},
+    {"A.", "DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY", nip3edcaptions::FilerOnScreen},
+    {"B.", "WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY", "Wspólnicy / spółki wchodzące w skład grupy"},
     {"B.1.", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
     {"B.1.1.", "DANE IDENTYFIKACYJNE"},
     {"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **"},
@@ -89,6 +89,6 @@ inline constexpr auto NipDHeadings = std::to_array<TSheetHeading>({
     {"B.3.", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
     {"B.3.1.", "DANE IDENTYFIKACYJNE"},
     {"B.3.2.", "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"},
-    {"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"},
+    {"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", nip3edcaptions::DeclarantOnScreen},
     {"D.", nip3edcaptions::OfficeHeading},
 });

@@ -144,15 +144,23 @@ inline constexpr const char* CorrespondenceBelow =
 // stand for, the edition beside the symbol at the foot, the office's boxes of the document's
 // number and status in the head and the mark of a part continued from the page before.
 inline constexpr TTextTable<7> Texts = {{
-    {"act", "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji "
-            "podatników i płatników."},
-    {"statement", "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
-                  "podanie danych niezgodnych z rzeczywistością."},
-    {"footnotes", nipcaption::Footnotes},
+    {"act",
+     "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
+     "i "
+     "płatników.",
+     "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
+     "(Dz. U. Nr 142, poz. 702, z późn. zm.)."},
+    {"statement",
+     "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie danych "
+     "niezgodnych z rzeczywistością.",
+     "Oświadczam, że podane w niniejszym formularzu dane są rzetelne, a dołączone do niego dokumenty są "
+     "autentyczne."},
+    {"footnotes", nipcaption::Footnotes,
+     "* - dotyczy podmiotu niebędącego osobą fizyczną\n** - dotyczy podmiotu będącego osobą fizyczną"},
     {"edition", "(3)"},
     {"number", common::NumerDokumentu},
     {"status", common::Status},
-    {"continued", " (cd.)"},
+    {"continued", " (cd.)", " cd."},
 }};
 static_assert(TextKeysUnique(Texts));
 
@@ -165,5 +173,9 @@ inline constexpr const char* AttachmentBasis =
 inline constexpr const char* AttachmentSignOff = "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ "
                                                  "SKŁADAJĄCEGO";
 inline constexpr const char* OfficeHeading = "ADNOTACJE URZĘDU SKARBOWEGO";
+// The screens' words for the attachments' filer and statement.
+inline constexpr const char* FilerOnScreen = "Dane identyfikacyjne podmiotu";
+inline constexpr const char* DeclarantOnScreen =
+    "Oświadczenie składającego/osoby reprezentującej składającego";
 
 } // namespace nip3edcaptions
