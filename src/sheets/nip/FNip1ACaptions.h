@@ -63,42 +63,19 @@ inline constexpr auto Nip1ATexts = JoinedTexts(
     }});
 static_assert(TextKeysUnique(Nip1ATexts));
 
-namespace nip1a {
-
-// The headings of a registration and its parts, as printed and as the screen words them.
-inline constexpr const char* Registered = "REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ";
-inline constexpr const char* RegisteredOnScreen = "Rejestracja w organie prowadzącym rejestr lub ewidencję";
-inline constexpr const char* Reason = "POWÓD ZGŁOSZENIA INFORMACJI";
-inline constexpr const char* ReasonOnScreen = "Powód zgłoszenia informacji";
-inline constexpr const char* Organ = "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ";
-inline constexpr const char* OrganOnScreen = "Organ prowadzący rejestr lub ewidencję";
-inline constexpr const char* Names =
-    "NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM REJESTRACJI)";
-inline constexpr const char* NamesOnScreen =
-    "Nazwy, pod jakimi działalność została zarejestrowana (zgodnie z dokumentem rejestracji)";
-
-} // namespace nip1a
-
 // The headings of the form's parts: the filer, the four registrations and the closing.
-inline constexpr auto Nip1AHeadings = std::to_array<TSheetHeading>({
-    {"A.", "DANE SKŁADAJĄCEGO", "Dane składającego"},
-    {"B.", "DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI"},
-    {"B.1.", nip1a::Registered, nip1a::RegisteredOnScreen},
-    {"B.1.1.", nip1a::Reason, nip1a::ReasonOnScreen},
-    {"B.1.2.", nip1a::Organ, nip1a::OrganOnScreen},
-    {"B.1.3.", nip1a::Names, nip1a::NamesOnScreen},
-    {"B.2.", nip1a::Registered, nip1a::RegisteredOnScreen},
-    {"B.2.1.", nip1a::Reason, nip1a::ReasonOnScreen},
-    {"B.2.2.", nip1a::Organ, nip1a::OrganOnScreen},
-    {"B.2.3.", nip1a::Names, nip1a::NamesOnScreen},
-    {"B.3.", nip1a::Registered, nip1a::RegisteredOnScreen},
-    {"B.3.1.", nip1a::Reason, nip1a::ReasonOnScreen},
-    {"B.3.2.", nip1a::Organ, nip1a::OrganOnScreen},
-    {"B.3.3.", nip1a::Names, nip1a::NamesOnScreen},
-    {"B.4.", nip1a::Registered, nip1a::RegisteredOnScreen},
-    {"B.4.1.", nip1a::Reason, nip1a::ReasonOnScreen},
-    {"B.4.2.", nip1a::Organ, nip1a::OrganOnScreen},
-    {"B.4.3.", nip1a::Names, nip1a::NamesOnScreen},
-    {"C.", "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ", nip3edcaptions::DeclarantOnScreen},
-    {"D.", nip3edcaptions::OfficeHeading},
-});
+inline constexpr auto Nip1AHeadings = JoinedHeadings(
+    JoinedHeadings(
+        THeadingTable<2>{{{"A.", "DANE SKŁADAJĄCEGO", "Dane składającego"},
+                          {"B.", "DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI"}}},
+        nip3edcaptions::Blocks<4>(THeadingTable<4>{{
+            {"", "REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ",
+             "Rejestracja w organie prowadzącym rejestr lub ewidencję"},
+            {"", "POWÓD ZGŁOSZENIA INFORMACJI", "Powód zgłoszenia informacji"},
+            {"", "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ", "Organ prowadzący rejestr lub ewidencję"},
+            {"", "NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM REJESTRACJI)",
+             "Nazwy, pod jakimi działalność została zarejestrowana (zgodnie z dokumentem rejestracji)"},
+        }})),
+    THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
+                       nip3edcaptions::DeclarantOnScreen},
+                      {"D.", nip3edcaptions::OfficeHeading}}});

@@ -78,29 +78,17 @@ inline constexpr auto Nip2ATexts = JoinedTexts(
     }});
 static_assert(TextKeysUnique(Nip2ATexts));
 
-namespace nip2a {
-
-// A separate unit's heading; the screen sets its words two spaces after the mark.
-inline constexpr const char* Unit = "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ";
-inline constexpr const char* UnitOnScreen = " Dane wyodrębnionej jednostki wewnętrznej";
-
-} // namespace nip2a
-
-// The headings of the form's parts: the parent unit, the four separate units and the closing.
-inline constexpr auto Nip2AHeadings = std::to_array<TSheetHeading>({
-    {"A.", "DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ", nip3edcaptions::FilerOnScreen},
-    {"B.1.", nip2a::Unit, nip2a::UnitOnScreen},
-    {"B.1.1.", "DANE IDENTYFIKACYJNE"},
-    {"B.1.2.", "ADRES SIEDZIBY"},
-    {"B.2.", nip2a::Unit, nip2a::UnitOnScreen},
-    {"B.2.1.", "DANE IDENTYFIKACYJNE"},
-    {"B.2.2.", "ADRES SIEDZIBY"},
-    {"B.3.", nip2a::Unit, nip2a::UnitOnScreen},
-    {"B.3.1.", "DANE IDENTYFIKACYJNE"},
-    {"B.3.2.", "ADRES SIEDZIBY"},
-    {"B.4.", nip2a::Unit, nip2a::UnitOnScreen},
-    {"B.4.1.", "DANE IDENTYFIKACYJNE"},
-    {"B.4.2.", "ADRES SIEDZIBY"},
-    {"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO", nip3edcaptions::DeclarantOnScreen},
-    {"D.", nip3edcaptions::OfficeHeading},
-});
+// The headings of the form's parts: the parent unit, the four separate units (the screen sets
+// a unit's words two spaces after its mark) and the closing.
+inline constexpr auto Nip2AHeadings = JoinedHeadings(
+    JoinedHeadings(
+        THeadingTable<1>{
+            {{"A.", "DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ", nip3edcaptions::FilerOnScreen}}},
+        nip3edcaptions::Blocks<4>(THeadingTable<3>{{
+            {"", "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ", " Dane wyodrębnionej jednostki wewnętrznej"},
+            {"", "DANE IDENTYFIKACYJNE"},
+            {"", "ADRES SIEDZIBY"},
+        }})),
+    THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
+                       nip3edcaptions::DeclarantOnScreen},
+                      {"D.", nip3edcaptions::OfficeHeading}}});

@@ -75,20 +75,18 @@ inline constexpr auto NipDTexts =
                                        }});
 static_assert(TextKeysUnique(NipDTexts));
 
-// The headings of the form's parts: the company or group, the three partners and the
-// closing.
-inline constexpr auto NipDHeadings = std::to_array<TSheetHeading>({
-    {"A.", "DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY", nip3edcaptions::FilerOnScreen},
-    {"B.", "WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY", "Wspólnicy / spółki wchodzące w skład grupy"},
-    {"B.1.", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
-    {"B.1.1.", "DANE IDENTYFIKACYJNE"},
-    {"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **"},
-    {"B.2.", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
-    {"B.2.1.", "DANE IDENTYFIKACYJNE"},
-    {"B.2.2.", "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"},
-    {"B.3.", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
-    {"B.3.1.", "DANE IDENTYFIKACYJNE"},
-    {"B.3.2.", "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"},
-    {"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", nip3edcaptions::DeclarantOnScreen},
-    {"D.", nip3edcaptions::OfficeHeading},
-});
+// The headings of the form's parts: the company or group, the three partners (the first's
+// address printed with no space before its *) and the closing.
+inline constexpr auto NipDHeadings = RewordedHeadings(
+    JoinedHeadings(JoinedHeadings(THeadingTable<2>{{{"A.", "DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY",
+                                                     nip3edcaptions::FilerOnScreen},
+                                                    {"B.", "WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY",
+                                                     "Wspólnicy / spółki wchodzące w skład grupy"}}},
+                                  nip3edcaptions::Blocks<3>(THeadingTable<3>{
+                                      {{"", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
+                                       {"", "DANE IDENTYFIKACYJNE"},
+                                       {"", "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"}}})),
+                   THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
+                                      nip3edcaptions::DeclarantOnScreen},
+                                     {"D.", nip3edcaptions::OfficeHeading}}}),
+    {{"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **"}});

@@ -164,6 +164,21 @@ inline constexpr TTextTable<7> Texts = {{
 }};
 static_assert(TextKeysUnique(Texts));
 
+// The marks of part B's repeated blocks on the attachments: block n's and its parts'.
+inline constexpr const char* BlockMarks[4][4] = {{"B.1.", "B.1.1.", "B.1.2.", "B.1.3."},
+                                                 {"B.2.", "B.2.1.", "B.2.2.", "B.2.3."},
+                                                 {"B.3.", "B.3.1.", "B.3.2.", "B.3.3."},
+                                                 {"B.4.", "B.4.1.", "B.4.2.", "B.4.3."}};
+
+// The headings of N blocks of part B worded alike: each block's heading, then its parts'.
+template <std::size_t N, std::size_t P> constexpr THeadingTable<N * P> Blocks(const THeadingTable<P>& block) {
+    THeadingTable<N * P> table{};
+    for (std::size_t n = 0; n < N; ++n)
+        for (std::size_t i = 0; i < P; ++i)
+            table[n * P + i] = {BlockMarks[n][i], block[i].Text, block[i].Screen};
+    return table;
+}
+
 // The legal basis of NIP-B, NIP-C and NIP-D.
 inline constexpr const char* AttachmentBasis =
     "Załącznik do zgłoszenia identyfikacyjnego / aktualizacyjnego NIP-1 lub NIP-2.";
