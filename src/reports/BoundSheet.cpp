@@ -1,5 +1,7 @@
 #include "BoundSheet.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -294,6 +296,616 @@ void BoundSheet::BlockNumber(double y, const QString& number, double h) {
 void BoundSheet::Rename(const QString& from, const QString& to) {
     if (PageComponent* c = Page.Find(from))
         c->Name = to;
+}
+
+} // namespace sheet
+
+// Rows that flow down the page on the sheet's points.
+
+namespace sheet {
+
+namespace {
+
+constexpr double CaptionH = 3.5; // the caption line of a box, 7 pt
+constexpr double SquareHalf = Square / 2;
+constexpr double SmallSquare = 2.5;     // a square under a caption that leaves it less room
+constexpr double ChoicesCaptionH = 4.2; // a caption above check squares, clear of them
+constexpr double FullRowH = 8.3;        // a caption of 7 pt over a value of 11 pt
+constexpr double LeastRowH = 8.0;       // a caption of 6 pt over a value of 11 pt
+constexpr double MostDrop = 2.5;        // how far a row may reach further below its entries
+constexpr int LeastCaptionSize = 6;     // pt: a position's caption smaller is hard to read
+constexpr int SquareLabelSize = 7;      // pt: the words of every check square
+
+using Item = BoundSheet::Item;
+
+// How wide a text is at `points`, with room to spare: the layout is made before any font
+// is at hand, so it goes by the number of characters.
+double TextW(const QString& text, double points) {
+    return 0.19 * points * static_cast<double>(text.size()) + 1;
+}
+// How wide a square's words are at `points`: a closer count than TextW's, as a square's
+// words stand in a room of their own with nothing beside them to make room for.
+double LabelW(const QString& text, double points) {
+    return 0.16 * points * static_cast<double>(text.size());
+}
+// How high one line of text of `points` stands: 1.15 of its size.
+double LineSpacing(int points) {
+    return 1.15 * points * 0.3528;
+}
+// How high a head of `points` stands when closed up to make room for the row under it: one
+// line of its size, with a hair to spare, so that it keeps its size; the gap above its text
+// goes first (its capitals still stand clear of a frame line above).
+double LeastHeadH(int points) {
+    return points * 0.4054 + 0.05;
+}
+// How far below a box's top its caption's letters end, with a hair to spare: the inset
+// and one line of the caption's size.
+double CaptionDepth(int size) {
+    return 0.1 + 1.15 * size * 0.4054 + 0.3;
+}
+// The largest caption size from 7 pt down to 5 pt at which a box's caption fits its width
+// and the room above the squares, cells or lines under it; a box given just the width its
+// caption wants keeps it, whatever the rounding of that width.
+int CaptionSize(const QString& caption, double w, double above = 1e9) {
+    for (int size = 7; size > 5; --size)
+        if (TextW(QStringLiteral("M") + caption, size) <= w + 1e-6 && CaptionDepth(size) <= above)
+            return size;
+    return 5;
+}
+
+bool IsComb(Item::Kind k) {
+    return k == Item::Kind::Date || k == Item::Kind::Nip || k == Item::Kind::Cells || k == Item::Kind::Count;
+}
+// Whether a piece's cells or lines stand under its caption from a millimetre above its entry.
+bool UnderCaption(Item::Kind k) {
+    return IsComb(k) || k == Item::Kind::Lines || k == Item::Kind::Label;
+}
+
+// The cells of a comb at `at`; a comb nothing fills has its cells named and no member.
+PageComponent CombCells(const Item& item, const ReportSize& at) {
+    switch (item.What) {
+    case Item::Kind::Date:
+        return page::DateCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height);
+    case Item::Kind::Nip:
+        return page::NipCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height)
+            .Converted(Conversion::AsStored);
+    case Item::Kind::Count:
+        return page::MonthCells(item.Name, item.Member, at.Left, at.Top, at.Width, at.Height).NoZero();
+    default: {
+        PageComponent c =
+            page::Plotek(item.Name, item.Member, item.CellCount, at.Left, at.Top, at.Width, at.Height);
+        if (!item.Member.isEmpty())
+            c.Converted(item.Flags & BoundSheet::Upper ? Conversion::Upper : Conversion::AsStored);
+        return c;
+    }
+    }
+}
+
+// The member of box b of position k ("P22_1").
+QString BoxOf(int k, int b) {
+    return QStringLiteral("P%1_%2").arg(k).arg(b);
+}
+
+} // namespace
+
+BoundSheet::Item BoundSheet::PoleItem(Item::Kind kind, int k, unsigned flags, const char* name) const {
+    Item i;
+    i.What = kind;
+    i.Caption = Words(k);
+    i.Name = name ? QString::fromLatin1(name) : sheet::Field(k);
+    i.Member = Member(k);
+    i.Pole = k;
+    i.Flags = flags;
+    if (flags & Big)
+        i.FontSize = 12;
+    return i;
+}
+
+BoundSheet::Item BoundSheet::CombBox(Item::Kind kind, int k, double w, double h, unsigned flags,
+                                     const char* name) const {
+    Item i = PoleItem(kind, k, flags, name);
+    i.CellsW = w;
+    i.CellsH = h;
+    return i;
+}
+
+BoundSheet::Item BoundSheet::EmptyBox(double w, const QString& caption) {
+    Item i;
+    i.What = Item::Kind::Empty;
+    i.W = w;
+    i.Caption = caption;
+    return i;
+}
+
+BoundSheet::Item BoundSheet::ChoicesBox(const QString& caption, std::vector<Choice> choices,
+                                        const char* name) {
+    Item i = EmptyBox(0, caption);
+    i.Shaded = true;
+    i.BoxName = name ? QString::fromLatin1(name) : QString();
+    i.What = Item::Kind::Choices;
+    i.Choices = std::move(choices);
+    return i;
+}
+
+BoundSheet::Item BoundSheet::TextBox(int k, unsigned flags, const char* name) const {
+    return PoleItem(Item::Kind::Text, k, flags, name);
+}
+
+BoundSheet::Item BoundSheet::DateBox(int k, const char* name) const {
+    return CombBox(Item::Kind::Date, k, 45, 4.5, Plain, name);
+}
+
+BoundSheet::Item BoundSheet::NipBox(int k, const char* name) const {
+    return CombBox(Item::Kind::Nip, k, 65, 4.5, Stored, name);
+}
+
+BoundSheet::Item BoundSheet::CellsBox(int k, int count, unsigned flags, const char* name) const {
+    Item i = CombBox(Item::Kind::Cells, k, 5.0 * count, 4.5, flags, name);
+    i.CellCount = count;
+    return i;
+}
+
+BoundSheet::Item BoundSheet::CountBox(int k) const {
+    return CombBox(Item::Kind::Count, k, 12, 5, Plain, nullptr);
+}
+
+BoundSheet::Item BoundSheet::LinesBox(int k, double h, int fontSize) const {
+    Item i = PoleItem(Item::Kind::Lines, k, Stored, nullptr);
+    i.MinH = h;
+    i.FontSize = fontSize;
+    return i;
+}
+
+BoundSheet::Item BoundSheet::LabelBox(int k, double h) const {
+    Item i = PoleItem(Item::Kind::Label, k, Plain, nullptr);
+    i.MinH = h;
+    return i;
+}
+
+BoundSheet::Item BoundSheet::SquaresBox(int k, const std::vector<int>& records, const char* name) const {
+    std::vector<Choice> choices;
+    int box = 1;
+    for (const int record : records) {
+        choices.push_back({BoxOf(k, box), Words.Words(k, box), record, {}});
+        ++box;
+    }
+    return ChoicesBox(Words(k), std::move(choices), name);
+}
+
+BoundSheet::Item BoundSheet::OneSquare(int k, int record, const char* name) const {
+    return ChoicesBox(QString(), {{BoxOf(k, 1), Words.Words(k, 1), record, sheet::Field(k)}}, name);
+}
+
+BoundSheet::Item BoundSheet::OfficeBox(int k, double w, const char* name) const {
+    Item i = EmptyBox(w, Words(k));
+    i.Shaded = true;
+    i.BoxName = name ? QString::fromLatin1(name) : QString();
+    return i;
+}
+
+BoundSheet::Item BoundSheet::OfficeDate(int k, double w, const char* name, const char* cellsName) const {
+    Item i = OfficeBox(k, w, name);
+    i.What = Item::Kind::Date;
+    i.Name = QString::fromLatin1(cellsName);
+    i.CellsW = 45;
+    return i;
+}
+
+BoundSheet::Item BoundSheet::BlankCells(int k, int count, const char* cellsName) const {
+    Item i = CellsBox(k, count, Plain, cellsName);
+    i.Member.clear();
+    return i;
+}
+
+BoundSheet::Spot BoundSheet::At(int record) const {
+    if (record <= 0 || static_cast<std::size_t>(record) > points_.size())
+        return {};
+    const TWspPoint& p = points_[record];
+    if (p.X == 0 && p.Y == 0)
+        return {};
+    return {p.X + offset_.Dx - Page.Margins.Left, p.Y + offset_.Dy - Page.Margins.Top, true};
+}
+
+BoundSheet::Spot BoundSheet::SpotOf(const Item& item) const {
+    if (item.What != Item::Kind::Choices)
+        return At(item.Pole); // none for a box off the points, which has no position
+    Spot e;
+    for (const Choice& c : item.Choices) {
+        const Spot at = At(c.Record);
+        if (!at.On)
+            continue;
+        e.X = e.On ? std::min(e.X, at.X) : at.X;
+        e.Y = e.On ? std::max(e.Y, at.Y) : at.Y;
+        e.On = true;
+    }
+    return e;
+}
+
+double BoundSheet::ItemBottom(const Item& item, const Spot& e) const {
+    switch (item.What) {
+    case Item::Kind::Choices:
+        return e.Y + std::max(SquareHalf + 0.5, item.MinH);
+    case Item::Kind::Lines:
+    case Item::Kind::Label:
+        return e.Y - 1 + item.MinH;
+    default:
+        return e.Y + Below;
+    }
+}
+
+double BoundSheet::SquaresTop(const Item& item, double side) const {
+    double top = 1e9;
+    for (const Choice& c : item.Choices)
+        if (const Spot at = At(c.Record); at.On)
+            top = std::min(top, at.Y - side / 2);
+    return top;
+}
+
+double BoundSheet::WantedTop(const Item& item, const Spot& e, double bottom) const {
+    if (UnderCaption(item.What))
+        return e.Y - 1 - CaptionDepth(7);
+    if (item.What == Item::Kind::Choices)
+        return SquaresTop(item, Square) - (item.Caption.isEmpty() ? 1 : ChoicesCaptionH);
+    return bottom - RowHeight;
+}
+
+void BoundSheet::HeadAbove(const char* name, const QString& text, double h) {
+    // 9 pt in a head of 4.5 to 5 mm, 8 pt in a lower or a higher (two-line) one.
+    const int size = h >= 4.5 && h <= 5 ? 9 : 8;
+    PageComponent c =
+        page::Label(0, 0, BandW, h, text).Font(size, true).Shade().Wrapped().As(TextKind::Heading);
+    if (name)
+        c.Named(QString::fromLatin1(name));
+    heads_.emplace_back(std::move(c), h);
+}
+
+double BoundSheet::PlaceHeads(double top) {
+    // Each head grey from its top, its text clear of the frame line it may stand on; a head
+    // closed up has its text as far below its top as its height leaves room for.
+    for (auto& [head, height] : heads_) {
+        if (height >= LeastHeadH(head.FontSize) + HeadGap) {
+            GappedHead(std::move(head), top, height);
+        } else {
+            const double gap = std::max(0.0, height - LeastHeadH(head.FontSize));
+            if (gap > 0.05)
+                Add(page::Label(head.Place.Left, top, head.Place.Width, gap, QString()).Shade());
+            head.Place.Top = top + gap;
+            head.Place.Height = height - gap;
+            Add(std::move(head));
+        }
+        top += height;
+    }
+    heads_.clear();
+    return top;
+}
+
+void BoundSheet::NoteAcross(const QString& text, double h) {
+    Y = PlaceHeads(Y);
+    Note(0, Y, BandW, h, text);
+    Y += h;
+}
+
+void BoundSheet::FitRow(std::vector<Item> items, double h) {
+    double headsH = 0;
+    for (const auto& head : heads_)
+        headsH += head.second;
+    std::vector<Spot> entries;
+    bool onGrid = false;
+    double bottom = 0, top = 1e9;
+    for (const Item& item : items) {
+        entries.push_back(SpotOf(item));
+        if (entries.back().On) {
+            onGrid = true;
+            bottom = std::max(bottom, ItemBottom(item, entries.back()));
+        }
+    }
+    if (onGrid) {
+        for (std::size_t k = 0; k < items.size(); ++k)
+            top = std::min(top, entries[k].On ? WantedTop(items[k], entries[k], bottom) : bottom - RowHeight);
+        if (h > 0)
+            top = std::min(top, bottom - h);
+        const double wanted = top;
+        // A row begins where the one before ended unless the form leaves room between them.
+        if (top < Y + headsH + 3)
+            top = Y + headsH;
+        // A row lower than the form's, too low for a caption over a line of value or over
+        // its squares: the heads above it closed up first; then a row of boxes has its
+        // captions a point smaller and reaches further below its entries.
+        const bool boxes =
+            std::any_of(items.begin(), items.end(), [](const Item& i) { return i.What == Item::Kind::Text; });
+        if (top > wanted + 0.01 && (!boxes || bottom - top < FullRowH)) {
+            for (auto& [head, height] : heads_) {
+                const double least = LeastHeadH(head.FontSize);
+                if (height <= least)
+                    continue;
+                headsH -= height - least;
+                height = least;
+            }
+            top = std::max(wanted, Y + headsH);
+        }
+        if (boxes && bottom - top < FullRowH) {
+            squeezed_ = true;
+            bottom = std::max(bottom, std::min(top + LeastRowH, bottom + MostDrop));
+        }
+    } else {
+        top = Y + headsH;
+        bottom = top + (h > 0 ? h : RowHeight);
+    }
+    PlaceHeads(top - headsH);
+
+    // Each box from its entry (or after the one before, off the points) to the next box.
+    std::vector<double> lefts(items.size());
+    double x = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k == 0)
+            lefts[k] = 0;
+        else if (entries[k].On)
+            lefts[k] = std::max(entries[k].X - (IsComb(items[k].What) ? lead_ + 1 : lead_), lefts[k - 1] + 8);
+        else if (std::all_of(items.begin() + static_cast<std::ptrdiff_t>(k), items.end(),
+                             [](const Item& i) { return i.W > 0 && i.Pole == 0; }) &&
+                 onGrid) {
+            // Boxes off the points after boxes on them stand at the band's right edge.
+            double w = 0;
+            for (std::size_t j = k; j < items.size(); ++j)
+                w += items[j].W;
+            lefts[k] = BandW - w;
+        } else
+            lefts[k] = x;
+        x = lefts[k] + items[k].W;
+    }
+    // A box too narrow for its caption takes room from the box before it, as far as that
+    // box's entry and cells allow; so do squares that leave their caption too little room
+    // above them, to have it beside them.
+    for (std::size_t k = 1; k < items.size(); ++k) {
+        if (items[k].Caption.isEmpty())
+            continue;
+        const double right = k + 1 < items.size() ? lefts[k + 1] : BandW;
+        const double wanted = TextW(QStringLiteral("M") + items[k].Caption, 7);
+        const double least = std::max(
+            entries[k - 1].On ? entries[k - 1].X + (IsComb(items[k - 1].What) ? 40 : 20) : lefts[k - 1] + 20,
+            LabelsRight(items[k - 1]));
+        // Squares beside their caption where it has too little room above them to be read with
+        // ease, or too little for 7 pt while the box before leaves room for it whole beside them.
+        const bool squares = items[k].What == Item::Kind::Choices && entries[k].On;
+        const double besideRoom = entries[k].X - SquareHalf - 0.5;
+        const bool beside =
+            squares &&
+            (CaptionDepth(LeastCaptionSize) > SquaresTop(items[k], SmallSquare) - top ||
+             (CaptionDepth(7) > SquaresTop(items[k], Square) - top && least <= besideRoom - wanted));
+        const double room = beside ? besideRoom : right;
+        if (room - lefts[k] >= wanted)
+            continue;
+        lefts[k] = std::min(lefts[k], std::max(least, room - wanted));
+    }
+    // The captions of a row in one size: the largest every box's caption fits at.
+    const auto widthOf = [&](std::size_t k) {
+        return (k + 1 < items.size() ? lefts[k + 1] : BandW) - lefts[k];
+    };
+    int rowCaption = 7;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (!items[k].Caption.isEmpty())
+            rowCaption = std::min(rowCaption, Measure(items[k], lefts[k], top, widthOf(k)).CaptionSize);
+    for (std::size_t k = 0; k < items.size(); ++k)
+        Place(items[k], lefts[k], top, widthOf(k), bottom - top, rowCaption);
+    squeezed_ = false;
+    Y = bottom;
+}
+
+PageComponent& BoundSheet::DataPart(PageComponent c) {
+    if (KeepDataFonts) {
+        c.KeepFont();
+        if (c.FontSize == 0 && c.Kind != PartKind::CheckBox)
+            c.FontSize = 11;
+    }
+    return Add(std::move(c));
+}
+
+double BoundSheet::LabelsRight(const Item& item) const {
+    double right = 0;
+    for (const Choice& c : item.Choices) {
+        const Spot e = At(c.Record);
+        const bool last = std::none_of(item.Choices.begin(), item.Choices.end(), [&](const Choice& other) {
+            const Spot o = At(other.Record);
+            return o.On && std::abs(o.Y - e.Y) < 2 && o.X > e.X;
+        });
+        if (e.On && last && !c.Text.isEmpty())
+            right = std::max(right, e.X + SquareHalf + 0.7 + LabelW(c.Text, SquareLabelSize) + 0.5);
+    }
+    return right;
+}
+
+void BoundSheet::PlaceChoices(const Item& item, double x, double w, double bottom, double side) {
+    for (const Choice& c : item.Choices) {
+        const Spot e = At(c.Record);
+        if (!e.On)
+            continue;
+        const double sx = e.X - side / 2, sy = e.Y - side / 2;
+        PageComponent& square = DataPart(page::Check(c.Member, sx, sy));
+        square.Place.Width = square.Place.Height = side;
+        if (!c.Name.isEmpty())
+            square.Named(c.Name);
+        if (c.Text.isEmpty())
+            continue;
+        // The text runs to the next square on its line, or to the box's edge.
+        double limit = x + w - 0.5;
+        for (const Choice& other : item.Choices)
+            if (const Spot o = At(other.Record); o.On && std::abs(o.Y - e.Y) < 2 && o.X > e.X)
+                limit = std::min(limit, o.X - SquareHalf - 0.5);
+        // Every square's words in one size, words too long for their line wrapped within the
+        // room below the square, down to the square under it; a point smaller only where even
+        // that room cannot hold them.
+        double below = bottom - 0.1;
+        for (const Choice& other : item.Choices)
+            if (const Spot o = At(other.Record); o.On && std::abs(o.X - e.X) < 2 && o.Y > e.Y + 2)
+                below = std::min(below, o.Y - side / 2 - 0.3);
+        const double lx = sx + side + 0.7, lw = limit - lx;
+        const auto lines = [&](int size) { return std::ceil(LabelW(c.Text, size) / lw); };
+        int size = SquareLabelSize;
+        while (size > 5 && lines(size) > 1 && lines(size) * LineSpacing(size) > below - sy)
+            --size;
+        const bool fits = lines(size) <= 1;
+        const double room = fits ? std::min(3.7, bottom - sy + 0.1) : std::max(3.7, below - sy);
+        Add(page::Label(lx, sy - 0.1, lw, room, c.Text).Font(size).Wrapped(!fits).As(TextKind::SquareLabel));
+    }
+}
+
+BoundSheet::Look BoundSheet::Measure(const Item& item, double x, double y, double w) const {
+    const Spot e = SpotOf(item);
+    Look look;
+    // Cells and lines begin a millimetre above their entry; in a box whose top came lower
+    // than the form's they may begin lower, down to just above the entry, to stay under
+    // the caption.
+    look.ContentTop = e.Y - 1;
+    if (e.On && UnderCaption(item.What))
+        look.ContentTop = std::clamp(y + CaptionDepth(7), e.Y - 1, e.Y - 0.3);
+    double above = e.On ? look.ContentTop - y : 1e9; // the room over what the caption stands above
+    if (item.What == Item::Kind::Choices || item.What == Item::Kind::Text)
+        above = 1e9;
+    // Squares on their crosses; smaller where the caption over them would leave too little
+    // room for a caption still read with ease.
+    for (const double s : {Square, SmallSquare}) {
+        look.Side = s;
+        const double room = std::min(above, SquaresTop(item, s) - y);
+        if (item.Caption.isEmpty() || CaptionDepth(LeastCaptionSize) <= room || s == SmallSquare) {
+            above = room;
+            break;
+        }
+    }
+    look.CaptionSize = CaptionSize(item.Caption, w, above);
+    if (item.What == Item::Kind::Choices && e.On && look.CaptionSize < 7) {
+        // Beside the squares, left of the first, where the row gave the box room for it to be
+        // larger there.
+        const int beside = CaptionSize(item.Caption, e.X - SquareHalf - 0.5 - x);
+        if (beside >= LeastCaptionSize && beside > look.CaptionSize) {
+            look.Side = Square;
+            look.CaptionSize = beside;
+        }
+    }
+    if (item.What == Item::Kind::Text && (item.Flags & Small || squeezed_))
+        look.CaptionSize = std::min(6, look.CaptionSize);
+    return look;
+}
+
+void BoundSheet::Place(const Item& item, double x, double y, double w, double h, int rowCaption) {
+    const Spot e = SpotOf(item);
+    const Look look = Measure(item, x, y, w);
+    const double contentTop = look.ContentTop, side = look.Side;
+    const int captionSize = std::min(look.CaptionSize, rowCaption);
+    const auto box = [&] {
+        PageComponent& b = Add(page::Box(x, y, w, h, item.Caption).Shade(item.Shaded));
+        if (captionSize != 7)
+            b.CaptionFont(captionSize);
+        if (!item.BoxName.isEmpty())
+            b.Named(item.BoxName);
+    };
+    switch (item.What) {
+    case Item::Kind::Text: {
+        PageComponent& c =
+            DataPart(page::Text(item.Name, item.Member, x, y, w, h, item.Caption)
+                         .Converted(item.Flags & Stored ? Conversion::AsStored : Conversion::Upper)
+                         .Aligned(item.Flags & Centred ? TAlignment::taCenter : TAlignment::taLeftJustify));
+        if (item.FontSize > 0)
+            c.Font(item.FontSize);
+        c.CaptionFont(captionSize);
+        return;
+    }
+    case Item::Kind::Choices:
+        box();
+        PlaceChoices(item, x, w, y + h, side);
+        return;
+    case Item::Kind::Lines:
+    case Item::Kind::Label: {
+        box();
+        const double mx = e.On ? e.X - 1.5 : x + 1.5, my = e.On ? contentTop : y + CaptionH;
+        PageComponent c =
+            item.What == Item::Kind::Lines
+                ? page::DataMemo(item.Name, item.Member, mx, my, x + w - mx - 1, y + h - my - 0.5)
+                      .Converted(Conversion::AsStored)
+                : page::DataLabel(item.Name, item.Member, mx, my, x + w - mx - 1, y + h - my - 0.5)
+                      .Converted(Conversion::Upper)
+                      .Wrapped();
+        if (item.FontSize > 0)
+            c.Font(item.FontSize);
+        DataPart(std::move(c));
+        return;
+    }
+    case Item::Kind::Empty:
+        box();
+        return;
+    default:
+        box();
+        CombIn(item, x, y, w, h);
+        return;
+    }
+}
+
+void BoundSheet::CombIn(const Item& item, double x, double y, double w, double h) {
+    // Cells begin CombLead before the form's entry, at most as wide as the box leaves room,
+    // their base line clear of the box's bottom frame.
+    const Spot e = SpotOf(item);
+    const double contentTop = Measure(item, x, y, w).ContentTop;
+    const double cx = e.On ? e.X - CombLead : x + 3,
+                 cy =
+                     std::min(e.On ? contentTop : y + h - item.CellsH - 0.8, y + h - item.CellsH - CombClear);
+    PageComponent cells = CombCells(item, {cx, cy, std::min(item.CellsW, x + w - cx - 1), item.CellsH});
+    if (!item.Member.isEmpty()) {
+        DataPart(std::move(cells));
+        return;
+    }
+    // Cells of the design that no value reaches: drawn, never filled.
+    cells.From = Source::None;
+    Add(std::move(cells));
+}
+
+void BoundSheet::CodeCells(int k, int count, int first) {
+    // The first column's labels take LabelW, its caption the rest up to the next column;
+    // a label wider than its room wraps in two lines of 5 pt within its cell's height.
+    constexpr double LabelW = 37, CellH = 5;
+    double cellsTop = 1e9, firstX = 0, nextX = BandW;
+    for (int b = 1; b <= count; ++b) {
+        const Spot e = At(first + b - 1);
+        cellsTop = std::min(cellsTop, e.Y - 1);
+        if (b == 1)
+            firstX = e.X;
+        else if (e.X > firstX + 1)
+            nextX = std::min(nextX, e.X - 1.5);
+    }
+    // The heads over the cells closed up, as far as their size allows, to end above them.
+    double over = -(cellsTop - Y);
+    for (const auto& head : heads_)
+        over += head.second;
+    for (auto& [head, height] : heads_) {
+        const double cut = std::clamp(over, 0.0, height - LeastHeadH(head.FontSize));
+        height -= cut;
+        over -= cut;
+    }
+    Y = PlaceHeads(Y);
+    double bottom = Y, captionY = 1e9;
+    for (int b = 1; b <= count; ++b) {
+        const Spot e = At(first + b - 1);
+        const double cx = e.X - 1.5, cy = e.Y - 1;
+        // The code as stored, centred, in the design's 6 pt whatever the print settings say.
+        PageComponent cell = page::Cell(cx, cy, CellH, CellH, QString());
+        cell.Named(QStringLiteral("F%1_%2").arg(k).arg(b))
+            .Font(6)
+            .CellAligned(THAlignment::haCenter, TVAlignment::vaCenter)
+            .Converted(Conversion::AsStored)
+            .KeepFont();
+        cell.From = Source::Member;
+        cell.Member = BoxOf(k, b);
+        Add(std::move(cell));
+        const double lx = cx + CellH + 1;
+        const double lw = e.X > firstX + 1 ? BandW - lx - 0.5 : LabelW;
+        const QString label = Words.Words(k, b);
+        Add(page::Label(lx, cy, lw, CellH, label).Font(TextW(label, 6) <= lw ? 6 : 5).Wrapped());
+        bottom = std::max(bottom, cy + CellH + 0.5);
+        captionY = std::min(captionY, cy);
+    }
+    const double captionX = firstX - 1.5 + CellH + 1 + LabelW + 1;
+    Add(page::Label(captionX, captionY, nextX - captionX - 1, bottom - captionY - 0.5, Words(k))
+            .Font(7)
+            .Wrapped());
+    Y = bottom;
 }
 
 } // namespace sheet

@@ -18,8 +18,10 @@
 #include "sheets/TWspTable.h"
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace sheet {
@@ -187,6 +189,133 @@ public:
 
 private:
     void Lay(const Lined& e, double left, double w, double y, double top, double h);
+
+public:
+    // Rows that flow down the page from Y, each piece laid on its position's point in the
+    // coordinate table: a box begins the form's lead left of its entry (a comb's a millimetre
+    // more) and reaches the next box, or the band's right edge; the row ends Below under the
+    // line of its entries, so that a value written along a box's bottom stands level with
+    // the form's entry; the cells of a date, NIP or number begin CombLead before their entry,
+    // and each check square stands on its cross. A row too low for the form's caption over a
+    // value has the heads above it closed up first, then its captions a point smaller. The
+    // captions of a row take one size, the largest all of them fit at. Heads wait to be laid
+    // directly above the row that follows them.
+
+    // How a piece writes its value.
+    enum Style : unsigned {
+        Plain = 0,
+        Stored = 1,  // as stored (a text box), the default of cell rows
+        Upper = 2,   // upper-cased (a cell row)
+        Centred = 4, // centred in its box
+        Big = 8,     // Arial 12 in the design
+        Small = 16,  // the caption in 6 pt
+    };
+
+    // A check square of a group: its member, its text, the coordinate table's record of its
+    // cross, and its component's name when it is not F and the member's position.
+    struct Choice {
+        QString Member;
+        QString Text;
+        int Record = 0;
+        QString Name;
+    };
+
+    // A piece of a row.
+    struct Item {
+        enum class Kind : std::uint8_t { Text, Date, Nip, Cells, Count, Choices, Lines, Label, Empty };
+        Kind What = Kind::Empty;
+        double W = 0; // the width of a piece off the points; 0 for the rest of the band
+        QString Caption;
+        QString Name;    // the data component's, or the cells' of a comb nothing fills
+        QString Member;  // empty for cells nothing fills
+        QString BoxName; // the frame's, when the design names it
+        int Pole = 0;    // the record of the entry
+        unsigned Flags = Plain;
+        bool Shaded = false; // a grey box of the office
+        int CellCount = 0;
+        double CellsW = 0, CellsH = 4.5; // the most room a comb's cells take
+        int FontSize = 0;
+        double MinH = 0; // a memo's or label's height; how far a box of squares reaches below them
+        std::vector<Choice> Choices;
+    };
+
+    double RowHeight = 8.5;     // the height of a row of text boxes, as the form's rows
+    bool KeepDataFonts = false; // the data keep their design font, Arial 11 unless given another
+
+    // The pieces of position k, captioned from the sheet and named F and the number (or
+    // `name`): a text box; a date in its box; a NIP in its 13 cells, as stored; a row of
+    // `count` cells, as stored unless Upper; a count of attached forms in two cells, blank for
+    // none; a list of lines in a memo, as stored, and a text label, upper-cased and wrapped,
+    // each h high from its entry.
+    Item TextBox(int k, unsigned flags = Plain, const char* name = nullptr) const;
+    Item DateBox(int k, const char* name = nullptr) const;
+    Item NipBox(int k, const char* name = nullptr) const;
+    Item CellsBox(int k, int count, unsigned flags = Stored, const char* name = nullptr) const;
+    Item CountBox(int k) const;
+    Item LinesBox(int k, double h, int fontSize = 0) const;
+    Item LabelBox(int k, double h) const;
+    // The squares of position k, box 1 first, at the records `records`, each named
+    // P<k>_<box>; the one square of a position at `record`, named F and the position, its
+    // text box 1's caption, in a box without caption.
+    Item SquaresBox(int k, const std::vector<int>& records, const char* name = nullptr) const;
+    Item OneSquare(int k, int record, const char* name) const;
+    // A grey box of the office off the points, w wide (0: the rest of the band), that shows
+    // position k's caption only; a grey box of a date's empty cells named `cellsName`; a box
+    // of position k with `count` empty cells named `cellsName` where its entry is.
+    Item OfficeBox(int k, double w, const char* name) const;
+    Item OfficeDate(int k, double w, const char* name, const char* cellsName) const;
+    Item BlankCells(int k, int count, const char* cellsName) const;
+    // A white box off the points w wide (0: the rest of the band) that shows its caption; a
+    // box of check squares named `name`.
+    static Item EmptyBox(double w, const QString& caption);
+    static Item ChoicesBox(const QString& caption, std::vector<Choice> choices, const char* name = nullptr);
+
+    // A grey head across the band, named `name`, h high, laid directly above the next row.
+    void HeadAbove(const char* name, const QString& text, double h = 5);
+    // A small white note across the band under the heads waiting, laid at once.
+    void NoteAcross(const QString& text, double h = 3.5);
+    // Pieces side by side on their points; a row of pieces off the points is h high.
+    void FitRow(std::vector<Item> items, double h = 0);
+    // A piece placed in the box x to x + w from y down h, its caption at most rowCaption
+    // points.
+    void Place(const Item& item, double x, double y, double w, double h, int rowCaption = 7);
+    // The cells of a comb piece in the box x to x + w from y down h, drawn apart.
+    void CombIn(const Item& item, double x, double y, double w, double h);
+    // Codes of one character, P<k>_1 ..., in cells at the records from `first`, as stored, in
+    // their design font of 6 pt, each labelled right of it with its box's caption; the
+    // position's caption stands beside the first column's labels.
+    void CodeCells(int k, int count, int first);
+
+private:
+    struct Spot {
+        double X = 0, Y = 0; // on the band
+        bool On = false;
+    };
+    Spot At(int record) const;
+    Spot SpotOf(const Item& item) const;
+    double ItemBottom(const Item& item, const Spot& e) const;
+    // The top of the highest of a piece's squares of the given side.
+    double SquaresTop(const Item& item, double side) const;
+    double WantedTop(const Item& item, const Spot& e, double bottom) const;
+    // How a piece x to x + w from y is drawn: where its cells or lines begin, its squares'
+    // side and the largest size its caption fits at.
+    struct Look {
+        double ContentTop = 0;
+        double Side = Square;
+        int CaptionSize = 7;
+    };
+    Look Measure(const Item& item, double x, double y, double w) const;
+    PageComponent& DataPart(PageComponent c);
+    // The heads waiting, one under another from `top`; gives where the last ends.
+    double PlaceHeads(double top);
+    // Where the words of a piece's squares that end their lines end, on one line at their
+    // size: how far a box beside may take room from it.
+    double LabelsRight(const Item& item) const;
+    void PlaceChoices(const Item& item, double x, double w, double bottom, double side);
+    Item PoleItem(Item::Kind kind, int k, unsigned flags, const char* name) const;
+    Item CombBox(Item::Kind kind, int k, double w, double h, unsigned flags, const char* name) const;
+    std::vector<std::pair<PageComponent, double>> heads_; // waiting for the next row
+    bool squeezed_ = false; // the row being placed has its captions a point smaller
 };
 
 // A box of a row on the form's line (BoundSheet::Line): what it holds, its position, where its

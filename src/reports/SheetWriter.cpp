@@ -183,4 +183,8 @@ PageComponent& Writer::Value(PartKind kind, const QString& name, const QString& 
     return Add(c.Wrapped(kind == PartKind::Memo));
 }
 
+PageComponent& Writer::MemoBox(double x, double y, double w, double h, const QString& text, int size) {
+    return Add(page::MemoBox(x, y, w, h, text).Font(size));
+}
+
 } // namespace sheet

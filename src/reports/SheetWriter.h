@@ -149,6 +149,8 @@ public:
     // text on one line (Label) or its lines wrapped within the place (Memo).
     PageComponent& Value(PartKind kind, const QString& name, const QString& member, double x, double y,
                          double w, double h);
+    // White lines as given in a frame, in the given size.
+    PageComponent& MemoBox(double x, double y, double w, double h, const QString& text, int size = 7);
 };
 
 } // namespace sheet

@@ -8,114 +8,104 @@ using namespace nip3edsheet;
 
 namespace {
 
-constexpr CaptionTable Captions(Nip2Captions);
-constexpr Form Nip2{"NIP-2", Nip2Wsp, Captions, 4, false};
-const HeadingTable Parts{Nip2_3Headings};
+const Form Nip2{Nip2Wsp, Nip2Captions, Nip2_3Headings, Nip2_3Texts, 4, false};
 constexpr double BandH = 289.98;
-
-const char* const Basis =
-    "Składający: Osoba prawna lub jednostka organizacyjna niemająca osobowości prawnej będąca podatnikiem "
-    "lub płatnikiem.\n"
-    "Miejsce składania: Urząd skarbowy według siedziby składającego.";
 
 } // namespace
 
 const PageDescription& Nip2_3Page1() {
     return DescribedOnce<[] {
-        return Nip2.Make({5, 10, 10, 10}, BandH, [](Writer& w) {
-            w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA",
-                     "NIEBĘDĄCEGO OSOBĄ FIZYCZNĄ ORAZ PŁATNIKA"},
-                    Basis, "Box", 14);
-            w.PurposeSection(Parts.Printed("A."), 141, 3);
-            w.Section("QRLabel41", Parts.Printed("B."));
-            w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
-            w.Row({Text(Captions, 8)});
-            w.Row({Text(Captions, 9)});
-            w.Row({CellsBox(Captions, 10, 15)});
-            w.Section("QRLabel25", Parts.Printed("B.2."), 4.5);
-            w.Row({Text(Captions, 11)});
-            w.Row({Text(Captions, 12)});
-            w.Row({DateBox(Captions, 13), CellsBox(Captions, 14, 11)});
-            w.Section("QRLabel18", Parts.Printed("B.3."), 4.5);
-            w.Address(15);
-            w.Foot(1, "Min.Fin. 2816/IB");
+        return Nip2.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
+            Title(w, Nip2, "Box", 14);
+            PurposeSection(w, 141, 3);
+            Head(w, "QRLabel41", "B.");
+            Head(w, "QRLabel42", "B.1.", 4.5);
+            w.FitRow({w.TextBox(8)});
+            w.FitRow({w.TextBox(9)});
+            w.FitRow({w.CellsBox(10, 15)});
+            Head(w, "QRLabel25", "B.2.", 4.5);
+            w.FitRow({w.TextBox(11)});
+            w.FitRow({w.TextBox(12)});
+            w.FitRow({w.DateBox(13), w.CellsBox(14, 11)});
+            Head(w, "QRLabel18", "B.3.", 4.5);
+            Address(w, 15);
+            Foot(w, Nip2, 1, true);
         });
     }>();
 }
 
 const PageDescription& Nip2_3Page2() {
     return DescribedOnce<[] {
-        return Nip2.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
-            w.Section("l1", Parts.Printed("B.4."));
-            w.Row({Squares(Captions, 27, {146, 147}, "B1")});
-            w.Row({DateBox(Captions, 28)});
-            w.Section("l2", Parts.Printed("B.5."));
+        return Nip2.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
+            Head(w, "l1", "B.4.");
+            w.FitRow({w.SquaresBox(27, {146, 147}, "B1")});
+            w.FitRow({w.DateBox(28)});
+            Head(w, "l2", "B.5.");
             // The forms' labels wrap below their squares.
-            Item forms = Squares(Captions, 29, {148, 149, 150, 151}, "B2");
+            Item forms = w.SquaresBox(29, {148, 149, 150, 151}, "B2");
             forms.MinH = 7;
-            w.Row({forms});
-            w.Row({Squares(Captions, 30, {152, 153}, "B3")});
-            w.Row({LabelBox(Captions, 31, 9), CellsBox(Captions, 32, 2)});
-            w.Row({Squares(Captions, 33, {154, 155}, "BoxB4")});
-            w.Section("l6", Parts.Printed("B.6."));
+            w.FitRow({forms});
+            w.FitRow({w.SquaresBox(30, {152, 153}, "B3")});
+            w.FitRow({w.LabelBox(31, 9), w.CellsBox(32, 2)});
+            w.FitRow({w.SquaresBox(33, {154, 155}, "BoxB4")});
+            Head(w, "l6", "B.6.");
             w.CodeCells(34, 7, 156);
-            w.Section("l7", Parts.Printed("B.7."));
-            w.ForeignNumbers({{35, 163}, {38, 165}}, Plain);
-            w.Section("l9", Parts.Printed("B.8."));
-            w.Row({LinesBox(Captions, 41, 12), CellsBox(Captions, 42, 5), Grey(Captions, 43, 22, "F43"),
-                   Grey(Captions, 44, 22, "F44")});
-            w.Section("l14", Parts.Printed("B.9."));
-            w.Row({OneSquare(Captions, 45, 167, "BoxB9")});
+            Head(w, "l7", "B.7.");
+            ForeignNumbers(w, {{35, 163}, {38, 165}}, Plain);
+            Head(w, "l9", "B.8.");
+            w.FitRow({w.LinesBox(41, 12), w.CellsBox(42, 5), w.OfficeBox(43, 22, "F43"),
+                      w.OfficeBox(44, 22, "F44")});
+            Head(w, "l14", "B.9.");
+            w.FitRow({w.OneSquare(45, 167, "BoxB9")});
             for (const auto& [bank, square] : {std::pair{46, 168}, std::pair{50, 169}, std::pair{54, 170}})
-                w.Account(bank, square);
-            w.Foot(2);
+                Account(w, bank, square);
+            Foot(w, Nip2, 2);
         });
     }>();
 }
 
 const PageDescription& Nip2_3Page3() {
     return DescribedOnce<[] {
-        return Nip2.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
-            w.Section("QRLabel5", Parts.Printed("B.10."));
-            w.Row({Squares(Captions, 58, {171, 172, 173, 174}, "BoxB10")});
-            w.Row({Squares(Captions, 59, {175, 176}, "B1")});
-            w.Section("QRLabel46", Parts.Printed("B.10.1."), 4.5);
-            w.Row({NipBox(Captions, 60), Text(Captions, 61)});
-            w.Section("QRLabel8", Parts.Printed("B.10.2."), 4.5);
-            w.Address(62, Upper | Centred);
+        return Nip2.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
+            Head(w, "QRLabel5", "B.10.");
+            w.FitRow({w.SquaresBox(58, {171, 172, 173, 174}, "BoxB10")});
+            w.FitRow({w.SquaresBox(59, {175, 176}, "B1")});
+            Head(w, "QRLabel46", "B.10.1.", 4.5);
+            w.FitRow({w.NipBox(60), w.TextBox(61)});
+            Head(w, "QRLabel8", "B.10.2.", 4.5);
+            Address(w, 62, Upper | Centred);
             // The places of business, their postal codes upper-cased.
-            w.Section("QRLabel22", Parts.Printed("B.11."));
+            Head(w, "QRLabel22", "B.11.");
             for (const auto& [reason, square] : {std::pair{74, 177}, std::pair{87, 179}, std::pair{100, 181}})
-                w.PlaceOfBusiness(reason, square, Upper | Centred);
-            w.Footnotes();
-            w.Foot(3);
+                PlaceOfBusiness(w, reason, square, Upper | Centred);
+            Footnotes(w);
+            Foot(w, Nip2, 3);
         });
     }>();
 }
 
 const PageDescription& Nip2_3Page4() {
     return DescribedOnce<[] {
-        return Nip2.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
-            w.Section("QRLabel41", Parts.Printed("C."));
-            w.Section("QRLabel42", Parts.Printed("C.1."), 4.5);
-            w.Row({Text(Captions, 113)});
-            w.Row({Text(Captions, 114)});
-            w.Row({NipBox(Captions, 115), CellsBox(Captions, 116, 9, Upper)});
-            w.Section("QRLabel6", Parts.Printed("C.2."), 4.5);
-            w.Row({Text(Captions, 117)});
-            w.Row({Text(Captions, 118)});
-            w.Row({DateBox(Captions, 119), CellsBox(Captions, 120, 11, Upper)});
-            w.Section("QRLabel22", Parts.Printed("C.3."), 4.5);
-            w.Address(121, Stored, Plain, false, Big);
-            w.Section("QRLabel4", Parts.Printed("D."));
-            w.Row({CountBox(Captions, 133), CountBox(Captions, 134), CountBox(Captions, 135),
-                   CountBox(Captions, 136)});
-            w.Section("QRLabel15", Parts.Printed("E."));
-            w.Signer(137);
-            w.Section("QRLabel23", Parts.Printed("F."));
-            w.OfficeNotes(141,
-                          {"F141", "F142", "F143", "F144", "F145", "F146", "F147", "F148", "F142a", "F154a"});
-            w.Foot(4);
+        return Nip2.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
+            Head(w, "QRLabel41", "C.");
+            Head(w, "QRLabel42", "C.1.", 4.5);
+            w.FitRow({w.TextBox(113)});
+            w.FitRow({w.TextBox(114)});
+            w.FitRow({w.NipBox(115), w.CellsBox(116, 9, Upper)});
+            Head(w, "QRLabel6", "C.2.", 4.5);
+            w.FitRow({w.TextBox(117)});
+            w.FitRow({w.TextBox(118)});
+            w.FitRow({w.DateBox(119), w.CellsBox(120, 11, Upper)});
+            Head(w, "QRLabel22", "C.3.", 4.5);
+            Address(w, 121, Stored, Plain, false, Big);
+            Head(w, "QRLabel4", "D.");
+            w.FitRow({w.CountBox(133), w.CountBox(134), w.CountBox(135), w.CountBox(136)});
+            Head(w, "QRLabel15", "E.");
+            Signer(w, 137);
+            Head(w, "QRLabel23", "F.");
+            OfficeNotes(w, 141,
+                        {"F141", "F142", "F143", "F144", "F145", "F146", "F147", "F148", "F142a", "F154a"});
+            Foot(w, Nip2, 4);
         });
     }>();
 }

@@ -8,59 +8,52 @@ using namespace nip3edsheet;
 
 namespace {
 
-constexpr CaptionTable Captions(Nip3Captions);
-constexpr Form Nip3{"NIP-3", Nip3Wsp, Captions, 2, false};
-const HeadingTable Parts{Nip3_3Headings};
+const Form Nip3{Nip3Wsp, Nip3Captions, Nip3_3Headings, Nip3_3Texts, 2, false};
 constexpr double BandH = 290.25;
-
-const char* const Basis =
-    "Składający: Osoba fizyczna niebędąca podatnikiem prowadzącym jednoosobowo działalność gospodarczą.\n"
-    "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego.";
 
 } // namespace
 
 const PageDescription& Nip3_3Page1() {
     return DescribedOnce<[] {
-        return Nip3.Make({5, 10, 10, 0}, BandH, [](Writer& w) {
-            w.Title({"ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ"}, Basis, "Box", 14);
-            w.PurposeSection(Parts.Printed("A."), 70);
-            w.Section("QRLabel41", Parts.Printed("B."));
-            w.Section("QRLabel42", Parts.Printed("B.1."), 4.5);
-            w.Row({CellsBox(Captions, 8, 11), Text(Captions, 9, Plain, "FNazwisko")});
-            w.Row({Text(Captions, 10, Plain, "FImie1"), Text(Captions, 11)});
-            w.Row({Text(Captions, 12), Text(Captions, 13)});
-            w.Row({DateBox(Captions, 14, "FDataUr"), Text(Captions, 15)});
-            w.Row({Squares(Captions, 16, {74, 75}, "BoxB1"), Text(Captions, 17)});
-            w.Row({Text(Captions, 18), Text(Captions, 19)});
-            w.Row({Text(Captions, 20)});
-            w.Section("QRLabel43", Parts.Printed("B.2."), 4.5);
-            w.Row({Text(Captions, 21, Stored), DateBox(Captions, 22), Text(Captions, 23, Stored),
-                   DateBox(Captions, 24)});
-            w.Section("QRLabel46", Parts.Printed("B.3."), 4.5);
-            w.ForeignNumbers({{25, 76}, {28, 78}});
-            w.Foot(1, "Min.Fin. 2818/IB");
+        return Nip3.Make({5, 10, 10, 0}, BandH, [](BoundSheet& w) {
+            Title(w, Nip3, "Box", 14);
+            PurposeSection(w, 70);
+            Head(w, "QRLabel41", "B.");
+            Head(w, "QRLabel42", "B.1.", 4.5);
+            w.FitRow({w.CellsBox(8, 11), w.TextBox(9, Plain, "FNazwisko")});
+            w.FitRow({w.TextBox(10, Plain, "FImie1"), w.TextBox(11)});
+            w.FitRow({w.TextBox(12), w.TextBox(13)});
+            w.FitRow({w.DateBox(14, "FDataUr"), w.TextBox(15)});
+            w.FitRow({w.SquaresBox(16, {74, 75}, "BoxB1"), w.TextBox(17)});
+            w.FitRow({w.TextBox(18), w.TextBox(19)});
+            w.FitRow({w.TextBox(20)});
+            Head(w, "QRLabel43", "B.2.", 4.5);
+            w.FitRow({w.TextBox(21, Stored), w.DateBox(22), w.TextBox(23, Stored), w.DateBox(24)});
+            Head(w, "QRLabel46", "B.3.", 4.5);
+            ForeignNumbers(w, {{25, 76}, {28, 78}});
+            Foot(w, Nip3, 1, true);
         });
     }>();
 }
 
 const PageDescription& Nip3_3Page2() {
     return DescribedOnce<[] {
-        return Nip3.Make({5, 10, 10, 0}, BandH, [](Writer& w) {
-            w.Section("QRLabel22", Parts.Printed("B.4."));
-            w.Address(31, Stored, Plain, true, Big, {DateBox(Captions, 43)});
-            w.Row({OneSquare(Captions, 44, 44, "Box4")});
-            w.Section("QRLabel5", Parts.Printed("B.5."));
-            w.Address(45, Stored, Plain, true, Plain, {DateBox(Captions, 57)});
-            w.Section("QRLabel8", Parts.Printed("B.6."));
-            w.Account(58, 61, Stored);
-            w.Section("QRLabel41", Parts.Printed("C."));
-            w.Row({BlankCells(Captions, 62, 2, "QRMonth1"), DateBox(Captions, 63)});
-            w.Section("QRLabel13", Parts.Printed("D."));
-            w.Signer(64);
-            w.Section("QRLabel20", Parts.Printed("E."));
-            w.Row({NipBox(Captions, 68), LinesBox(Captions, 69, 10)});
-            w.Section("QRLabel23", Parts.Printed("F."));
-            w.OfficeNotes(70, DesignOfficeNames, 7);
+        return Nip3.Make({5, 10, 10, 0}, BandH, [](BoundSheet& w) {
+            Head(w, "QRLabel22", "B.4.");
+            Address(w, 31, Stored, Plain, true, Big, {w.DateBox(43)});
+            w.FitRow({w.OneSquare(44, 44, "Box4")});
+            Head(w, "QRLabel5", "B.5.");
+            Address(w, 45, Stored, Plain, true, Plain, {w.DateBox(57)});
+            Head(w, "QRLabel8", "B.6.");
+            Account(w, 58, 61, Stored);
+            Head(w, "QRLabel41", "C.");
+            w.FitRow({w.BlankCells(62, 2, "QRMonth1"), w.DateBox(63)});
+            Head(w, "QRLabel13", "D.");
+            Signer(w, 64);
+            Head(w, "QRLabel20", "E.");
+            w.FitRow({w.NipBox(68), w.LinesBox(69, 10)});
+            Head(w, "QRLabel23", "F.");
+            OfficeNotes(w, 70, DesignOfficeNames, 7);
             w.Page.Footer =
                 FooterDescription{TFormularz::fmNip3, 2, QStringLiteral("3"), {0, 275.17, 38.10, 6.09}};
         });

@@ -8,137 +8,127 @@
 #include "sheets/nip/FNipDCaptions.h"
 #include "sheets/nip/FNipDWsp.h"
 
+#include <string>
+
 using namespace nip3edsheet;
 
 namespace {
 
 constexpr double BandH = 289.98;
 
-const char* const Basis = "Załącznik do zgłoszenia identyfikacyjnego / aktualizacyjnego NIP-1 lub NIP-2.";
-const char* const SignOffHead = "C. OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO";
+const Form NipB{NipBWsp, NipBCaptions, NipBHeadings, NipBTexts, 2, true};
+const Form NipC{NipCWsp, NipCCaptions, NipCHeadings, NipCTexts, 2, true};
+const Form NipD{NipDWsp, NipDCaptions, NipDHeadings, NipDTexts, 2, true};
 
-constexpr CaptionTable CaptionsC(NipCCaptions);
-constexpr CaptionTable CaptionsD(NipDCaptions);
-constexpr Form NipB{"NIP-B", NipBWsp, CaptionTable(NipBCaptions), 2, true};
-constexpr Form NipC{"NIP-C", NipCWsp, CaptionsC, 2, true};
-constexpr Form NipD{"NIP-D", NipDWsp, CaptionsD, 2, true};
-
-// The head of NIP-B and NIP-C: the filer's NIP, kind (squares at grid records `square`
-// and the next, captioned from the edition's sheet), name lines and REGON or PESEL.
-void FilerHead(Writer& w, const CaptionTable& captions, std::initializer_list<const char*> title,
-               int square) {
-    w.Title(title, Basis, "Box0", 7);
-    w.Section("l2", "A. DANE IDENTYFIKACYJNE PODMIOTU");
-    w.Row({Squares(captions, 2, {square, square + 1}, "BoxA")});
-    w.Row({LinesBox(captions, 3, 12, 10)});
-    w.Row({Text(captions, 4, Stored | Big)});
+// The head of NIP-B and NIP-C: the filer's NIP, kind (squares at records `square` and the
+// next), name lines and REGON or PESEL.
+void FilerHead(BoundSheet& w, const Form& form, int square) {
+    Title(w, form, "Box0", 7);
+    Head(w, "l2", "A.");
+    w.FitRow({w.SquaresBox(2, {square, square + 1}, "BoxA")});
+    w.FitRow({w.LinesBox(3, 12, 10)});
+    w.FitRow({w.TextBox(4, Stored | Big)});
 }
 
-// The first part of a partner of NIP-D from position c (its squares at grid records from
+// The first part of partner n of NIP-D from position c (its squares at records from
 // `square`): the reason and the date, the form of participation, then under the head of
 // the identification data the kind, the name, the NIP and the REGON or PESEL.
-void PartnerData(Writer& w, int c, int square, const char* blockName, const char* blockHead,
-                 const char* dataName, const char* dataHead) {
-    w.Section(blockName, blockHead, 4.5);
-    w.Row({Squares(CaptionsD, c, {square, square + 1, square + 2}), DateBox(CaptionsD, c + 1)});
-    w.Row({Squares(CaptionsD, c + 2, {square + 3, square + 4, square + 5, square + 6, square + 7})});
+void PartnerData(BoundSheet& w, int n, int c, int square, const char* blockName, const char* dataName) {
+    Head(w, blockName, Mark(n).c_str(), 4.5);
+    w.FitRow({w.SquaresBox(c, {square, square + 1, square + 2}), w.DateBox(c + 1)});
+    w.FitRow({w.SquaresBox(c + 2, {square + 3, square + 4, square + 5, square + 6, square + 7})});
     // The identification data begin with the kind of the partner: the form leaves no room
     // for a head between the kind and the name.
-    w.Section(dataName, dataHead, 4.5);
-    w.Row({Squares(CaptionsD, c + 3, {square + 8, square + 9, square + 10})});
-    w.Row({Text(CaptionsD, c + 4)});
-    w.Row({NipBox(CaptionsD, c + 5), Text(CaptionsD, c + 6, Stored | Big | Small)});
+    Head(w, dataName, Mark(n, 1).c_str(), 4.5);
+    w.FitRow({w.SquaresBox(c + 3, {square + 8, square + 9, square + 10})});
+    w.FitRow({w.TextBox(c + 4)});
+    w.FitRow({w.NipBox(c + 5), w.TextBox(c + 6, Stored | Big | Small)});
 }
 
-// The second part of a partner: the seat or residence address; the town of the third
-// partner is written as stored.
-void PartnerAddress(Writer& w, int c, const char* name, const char* head) {
-    w.Section(name, head, 4.5);
-    w.Address(c + 7, Stored | Centred, c == 43 ? Stored : Plain);
+// The second part of partner n from position c: the seat or residence address; the town of
+// the third partner is written as stored.
+void PartnerAddress(BoundSheet& w, int n, int c, const char* name) {
+    Head(w, name, Mark(n, 2).c_str(), 4.5);
+    Address(w, c + 7, Stored | Centred, c == 43 ? Stored : Plain);
 }
 
 } // namespace
 
 const PageDescription& NipB_3Page1() {
     return DescribedOnce<[] {
-        return NipB.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
-            FilerHead(w, NipB.Captions,
-                      {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "WYKAZ RACHUNKÓW BANKOWYCH"}, 85);
-            w.Section("l5", "B. WYKAZ RACHUNKÓW BANKOWYCH");
+        return NipB.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
+            FilerHead(w, NipB, 85);
+            Head(w, "l5", "B.");
             for (int bank = 5; bank <= 41; bank += 4)
-                w.Account(bank, bank + 3);
-            w.Footnotes();
-            w.Foot(1, "Min.Fin. 2822/IB");
+                Account(w, bank, bank + 3);
+            Footnotes(w);
+            Foot(w, NipB, 1, true);
         });
     }>();
 }
 
 const PageDescription& NipB_3Page2() {
     return DescribedOnce<[] {
-        return NipB.Make({5, 5, 10, 10}, BandH, [](Writer& w) {
-            w.Section("l11", "B. WYKAZ RACHUNKÓW BANKOWYCH (cd.)");
+        return NipB.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
+            Continued(w, "l11", "B.");
             for (int bank = 45; bank <= 77; bank += 4)
-                w.Account(bank, bank + 3);
-            w.SignOff(81, "l20", SignOffHead, "l23");
-            w.Foot(2);
+                Account(w, bank, bank + 3);
+            SignOff(w, 81, "l20", "l23");
+            Foot(w, NipB, 2);
         });
     }>();
 }
 
 const PageDescription& NipC_3Page1() {
     return DescribedOnce<[] {
-        return NipC.Make({5, 10, 10, 10}, BandH, [](Writer& w) {
-            FilerHead(w, CaptionsC,
-                      {"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"}, 112);
-            w.Section("l5", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI");
+        return NipC.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
+            FilerHead(w, NipC, 112);
+            Head(w, "l5", "B.");
             for (int k = 0; k < 4; ++k)
-                w.PlaceOfBusiness(5 + 13 * k, 114 + 2 * k);
-            w.Footnotes();
-            w.Foot(1, "Min.Fin. 2823/IB");
+                PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
+            Footnotes(w);
+            Foot(w, NipC, 1, true);
         });
     }>();
 }
 
 const PageDescription& NipC_3Page2() {
     return DescribedOnce<[] {
-        return NipC.Make({5, 10, 10, 10}, BandH, [](Writer& w) {
-            w.Section("l1", "B. MIEJSCA PROWADZENIA DZIAŁALNOŚCI (cd.)");
+        return NipC.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
+            Continued(w, "l1", "B.");
             for (int k = 4; k < 8; ++k)
-                w.PlaceOfBusiness(5 + 13 * k, 114 + 2 * k);
-            w.SignOff(109, "l5", SignOffHead, "l8");
-            w.Foot(2);
+                PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
+            SignOff(w, 109, "l5", "l8");
+            Foot(w, NipC, 2);
         });
     }>();
 }
 
 const PageDescription& NipD_3Page1() {
     return DescribedOnce<[] {
-        return NipD.Make({5, 10, 10, 10}, BandH, [](Writer& w) {
-            w.Title({"ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2", "INFORMACJA O WSPÓLNIKACH"}, Basis, "Box0", 7);
-            w.Section("l4", "A. DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY");
-            w.Row({Text(CaptionsD, 2)});
-            w.Row({Text(CaptionsD, 3), CellsBox(CaptionsD, 4, 9)});
-            w.Section("l6", "B. WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY");
-            PartnerData(w, 5, 65, "l8", "B.1. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l11",
-                        "B.1.1. DANE IDENTYFIKACYJNE");
-            PartnerAddress(w, 5, "l12", "B.1.2. ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **");
-            PartnerData(w, 24, 76, "l13", "B.2. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l16",
-                        "B.2.1. DANE IDENTYFIKACYJNE");
-            w.Footnotes();
-            w.Foot(1, "Min.Fin. 2824/IB");
+        return NipD.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
+            Title(w, NipD, "Box0", 7);
+            Head(w, "l4", "A.");
+            w.FitRow({w.TextBox(2)});
+            w.FitRow({w.TextBox(3), w.CellsBox(4, 9)});
+            Head(w, "l6", "B.");
+            PartnerData(w, 1, 5, 65, "l8", "l11");
+            PartnerAddress(w, 1, 5, "l12");
+            PartnerData(w, 2, 24, 76, "l13", "l16");
+            Footnotes(w);
+            Foot(w, NipD, 1, true);
         });
     }>();
 }
 
 const PageDescription& NipD_3Page2() {
     return DescribedOnce<[] {
-        return NipD.Make({5, 10, 10, 10}, BandH, [](Writer& w) {
-            PartnerAddress(w, 24, "l1", "B.2.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-            PartnerData(w, 43, 87, "l2", "B.3. DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY", "l5",
-                        "B.3.1. DANE IDENTYFIKACYJNE");
-            PartnerAddress(w, 43, "l6", "B.3.2. ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **");
-            w.SignOff(62, "l7", "C. OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO", "l9");
-            w.Foot(2);
+        return NipD.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
+            PartnerAddress(w, 2, 24, "l1");
+            PartnerData(w, 3, 43, 87, "l2", "l5");
+            PartnerAddress(w, 3, 43, "l6");
+            SignOff(w, 62, "l7", "l9");
+            Foot(w, NipD, 2);
         });
     }>();
 }

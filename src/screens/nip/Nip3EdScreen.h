@@ -34,10 +34,6 @@ inline constexpr std::array<const char*, 12> AdresNaglowka = {"FKraj",     "FWoj
                                                               "FUlica",    "FPosesja", "FLokal",   "FMiasto",
                                                               "FKodPoczt", "FPoczta",  "FTelefon", "FFaks"};
 
-inline const QString Oswiadczam = QStringLiteral(
-    "Oświadczam, że podane w niniejszym formularzu dane są rzetelne, a dołączone do niego dokumenty są "
-    "autentyczne.");
-
 // A text of position `pole`, held in a member or a slot of the record.
 template <class R> CellDescription<R> Text(int pole, const char* caption, int maxLength = 0) {
     CellDescription<R> c = ScreenCells<R>::Field(CellKind::Text, pole, QString::fromUtf8(caption));
@@ -85,8 +81,8 @@ template <class R> void AddKindSheetHead(SectionDescription<R>& a, const SheetCe
     a.Row({sheet.Text(1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4),
            sheet.Boxes(2, &R::SetRodzajPodmiotu, 2).Span(8)});
     a.Row({sheet.Memo(3).Span(8), sheet.Text(4).MaxLen(11).Span(4)});
-    a.Row({ScreenCells<R>::Note(QStringLiteral("* - dotyczy podmiotu niebędącego osobą fizyczną")).Span(6),
-           ScreenCells<R>::Note(QStringLiteral("** - dotyczy podmiotu będącego osobą fizyczną")).Span(6)});
+    const QStringList notes = sheet.Fixed("footnotes").split(QLatin1Char('\n'));
+    a.Row({ScreenCells<R>::Note(notes.front()).Span(6), ScreenCells<R>::Note(notes.back()).Span(6)});
 }
 
 // The window of NIP-1 and NIP-3: every value stored as its control is left, the findings as
@@ -160,14 +156,13 @@ template <class R> void AddAddress(SectionDescription<R>& section, int first, co
     AddAddress<R>(section, AddressCells<R>(first, a));
 }
 
-// The declarant's closing section: the statement, the first name (completing from the first
-// names), the surname and the date of filling at positions first to first + 2, captioned
-// from the sheet.
+// The declarant's closing section, part C: the statement, the first name (completing from the
+// first names), the surname and the date of filling at positions first to first + 2, headed,
+// worded and captioned from the sheet.
 template <class R>
-void AddDeclarant(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* title, int first,
-                  bool nameCased) {
-    SectionDescription<R>& c = page.Add(QString::fromUtf8(title), SectionStyle::Group);
-    c.Row({ScreenCells<R>::Note(Oswiadczam).Span(12)});
+void AddDeclarant(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, int first, bool nameCased) {
+    SectionDescription<R>& c = page.Add(sheet.Heading("C."), SectionStyle::Group);
+    c.Row({ScreenCells<R>::Note(sheet.Fixed("statement")).Span(12)});
     c.Row({sheet.Text(first).Completes(LookupSource::Imiona, nameCased).Span(4),
            sheet.Text(first + 1).Span(4), sheet.Date(first + 2).Span(4)});
 }

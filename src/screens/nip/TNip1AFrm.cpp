@@ -3,19 +3,21 @@
 #include "Nip3EdScreen.h"
 #include "sheets/nip/FNip1ACaptions.h"
 
+#include <string>
+
 namespace {
 
 using R = TNip1A;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{Nip1AScreenCaptions};
+const SheetCells<R> Sheet{Nip1AScreenCaptions, Nip1AHeadings, Nip1ATexts};
 
 constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia6, &R::SetPowodZgloszenia13,
                                                          &R::SetPowodZgloszenia20, &R::SetPowodZgloszenia27};
 
 void PageA(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
-    SectionDescription<R>& a = page.Add(QStringLiteral("A. Dane składającego"), SectionStyle::Group);
+    SectionDescription<R>& a = page.Add(Sheet.Heading("A."), SectionStyle::Group);
     a.Row({Sheet.Text(1).Named(QStringLiteral("FNIP")).Masked(QStringLiteral("999-999-99-99;1;_")).Span(4),
            Sheet.Text(5).MaxLen(11).Named(QStringLiteral("FPesel")).Span(4)});
     a.Row({Sheet.Text(2).Named(QStringLiteral("FNazwisko")).Span(5),
@@ -26,22 +28,18 @@ void PageA(ScreenDescription<R>& s) {
 // Registration k (1 to 4) at positions b = 7k - 1 to b + 6, on a tab of its own.
 void PageB(ScreenDescription<R>& s, int k) {
     const int b = 7 * k - 1;
-    const QString nr = QString::number(k);
+    const std::string mark = "B." + std::to_string(k) + ".";
+    const auto part = [&](const char* sub) { return C::Note(Sheet.Heading((mark + sub).c_str())).Span(12); };
     ScreenPageDescription<R>& page =
-        s.AddPage(QStringLiteral("B.%1.").arg(k), QStringLiteral("TabSheet%1").arg(k + 2));
-    SectionDescription<R>& sec =
-        page.Add(QStringLiteral("B.%1. Rejestracja w organie prowadzącym rejestr lub ewidencję").arg(k),
-                 SectionStyle::Group);
-    sec.Row({C::Note(QStringLiteral("B.%1.1. Powód zgłoszenia informacji").arg(nr)).Span(12)});
+        s.AddPage(QString::fromStdString(mark), QStringLiteral("TabSheet%1").arg(k + 2));
+    SectionDescription<R>& sec = page.Add(Sheet.Heading(mark.c_str()), SectionStyle::Group);
+    sec.Row({part("1.")});
     sec.Row({Sheet.Boxes(b, Powod[static_cast<std::size_t>(k - 1)], 3).Span(12)});
-    sec.Row({C::Note(QStringLiteral("B.%1.2. Organ prowadzący rejestr lub ewidencję").arg(nr)).Span(12)});
+    sec.Row({part("2.")});
     sec.Row({Sheet.Text(b + 1).Span(12)});
     sec.Row({Sheet.Text(b + 2).Span(12)});
     sec.Row({Sheet.Date(b + 3).Span(4), Sheet.Text(b + 4).MaxLen(11).Span(8)});
-    sec.Row({C::Note(QStringLiteral("B.%1.3. Nazwy, pod jakimi działalność została zarejestrowana (zgodnie z "
-                                    "dokumentem rejestracji)")
-                         .arg(nr))
-                 .Span(12)});
+    sec.Row({part("3.")});
     sec.Row({Sheet.Text(b + 5).Span(12)});
     sec.Row({Sheet.Text(b + 6).Span(12)});
 }
@@ -54,8 +52,7 @@ ScreenDescription<TNip1A> TNip1AFrm::Description() {
     for (int k = 1; k <= 4; ++k)
         PageB(s, k);
     ScreenPageDescription<R>& c = s.AddPage(QStringLiteral("D, E"), QStringLiteral("TabSheet11"));
-    nip3ed::AddDeclarant<R>(c, Sheet, "C. Oświadczenie składającego/osoby reprezentującej składającego", 34,
-                            true);
+    nip3ed::AddDeclarant<R>(c, Sheet, 34, true);
     return s;
 }
 

@@ -9,7 +9,7 @@ using R = TNip1;
 using C = ScreenCells<R>;
 using nip3ed::Single;
 
-const SheetCells<R> Sheet{Nip1ScreenCaptions, Nip1_3Headings};
+const SheetCells<R> Sheet{Nip1ScreenCaptions, Nip1_3Headings, Nip1_3Texts};
 
 // A bank account from position `b`: the bank, the number, the holder (the bank and the
 // holder up to 120 characters) and the box of its closing.
@@ -22,13 +22,8 @@ void AddAccount(SectionDescription<R>& section, int b) {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = nip3ed::AddHead(page, Sheet);
-    top.Row({C::Note(QStringLiteral("NIP-1\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nosoby "
-                                    "fizycznej prowadzącej jednoosobowo działalność gospodarczą"))
-                 .Span(12)});
-    top.Row({C::Note(QStringLiteral(
-                         "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i "
-                         "identyfikacji podatników (Dz. U. Nr 142, poz. 702, z późn. zm.)."))
-                 .Span(12)});
+    top.Row({C::Note(Sheet.Fixed("title")).Span(12)});
+    top.Row({C::Note(Sheet.Fixed("act")).Span(12)});
 
     nip3ed::AddPurposeSection<R>(page, Sheet, &R::SetZmianaDanych);
 

@@ -3,12 +3,14 @@
 #include "Nip3EdScreen.h"
 #include "sheets/nip/FNip2ACaptions.h"
 
+#include <string>
+
 namespace {
 
 using R = TNip2A;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{Nip2AScreenCaptions};
+const SheetCells<R> Sheet{Nip2AScreenCaptions, Nip2AHeadings, Nip2ATexts};
 
 constexpr std::array<void (R::*)(int, bool), 4> Powod = {&R::SetPowodZgloszenia5, &R::SetPowodZgloszenia22,
                                                          &R::SetPowodZgloszenia39, &R::SetPowodZgloszenia56};
@@ -19,8 +21,7 @@ void AddUnit(ScreenDescription<R>& s, int k) {
     const int b = 17 * k - 12;
     SectionDescription<R>& sec =
         s.AddPage(QStringLiteral("B.%1.").arg(k), QString::fromLatin1(Tabs[static_cast<std::size_t>(k - 1)]))
-            .Add(QStringLiteral("B.%1.  Dane wyodrębnionej jednostki wewnętrznej").arg(k),
-                 SectionStyle::Group);
+            .Add(Sheet.Heading(("B." + std::to_string(k) + ".").c_str()), SectionStyle::Group);
     sec.Row({Sheet.Boxes(b, Powod[static_cast<std::size_t>(k - 1)], 3).Span(12)});
     sec.Row({Sheet.Text(b + 1).Span(12)});
     sec.Row({Sheet.Text(b + 2).Span(12)});
@@ -35,17 +36,15 @@ void AddUnit(ScreenDescription<R>& s, int k) {
 ScreenDescription<TNip2A> TNip2AFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2AFrm", false, false);
 
-    SectionDescription<R>& a =
-        s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))
-            .Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group);
+    SectionDescription<R>& a = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))
+                                   .Add(Sheet.Heading("A."), SectionStyle::Group);
     a.Row({Sheet.Text(1).Named(QStringLiteral("FNIP")).Masked(QStringLiteral("999-99-99-999;1;_")).Span(4),
            Sheet.Text(4).MaxLen(9).Span(4)});
     a.Row({Sheet.Text(2).Span(12)});
     a.Row({Sheet.Text(3).Span(12)});
     for (int k = 1; k <= 4; ++k)
         AddUnit(s, k);
-    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")), Sheet,
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 73, true);
+    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")), Sheet, 73, true);
     return s;
 }
 

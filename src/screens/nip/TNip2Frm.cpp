@@ -10,7 +10,7 @@ namespace {
 using R = TNip2;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{Nip2ScreenCaptions, Nip2_3Headings};
+const SheetCells<R> Sheet{Nip2ScreenCaptions, Nip2_3Headings, Nip2_3Texts};
 
 // An address of business with its reason, from position `pole` on.
 void AddPlace(SectionDescription<R>& section, int pole, void (R::*setter)(int, bool)) {
@@ -24,9 +24,7 @@ void TabA(ScreenDescription<R>& s) {
     a.Row({nip3ed::Continued(Sheet.Boxes(4, &R::SetPrzeznaczenie, 3), 3).Vertical().Span(12)});
     a.Row({Sheet.Text(5).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     a.Row({Sheet.Boxes(6, &R::SetZmianaDanych, 2).Span(12)});
-    a.Row({C::Note(QStringLiteral(
-                       "Zakres zmiany danych spowodował zmianę właściwości naczelnika urzędu skarbowego"))
-               .Span(12)});
+    a.Row({C::Note(Sheet.Fixed("office changed")).Span(12)});
     a.Row({Sheet.Text(7).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
     b.Row({Sheet.Text(1).Named(QStringLiteral("FNIP")).Masked(QStringLiteral("999-99-99-999;1;_")).Span(4)});
@@ -58,17 +56,7 @@ void TabB4(ScreenDescription<R>& s) {
     b5.Row({Sheet.Boxes(29, &R::SetFormaOrganizacyjna).InColumns(2).Span(12)});
     b5.Row({Sheet.Boxes(30, &R::SetFormaPrawna, 2).Span(12)});
     b5.Row({Sheet.Text(31).Span(10), Sheet.Text(32).MaxLen(2).Span(2)});
-    b5.Row(
-        {C::Note(
-             QStringLiteral(
-                 "Nie należy wypełniać dla wyodrębnionej jednostki wewnętrznej i podatkowej grupy "
-                 "kapitałowej \n"
-                 "(w poz.29 zaznaczony kwadrat 2 lub 4). W przypadku spółki cywilnej, jawnej, partnerskiej, "
-                 "komandytowej\nlub komandytowo-akcyjnej, stosownie do charakteru zgłoszenia, należy "
-                 "dołączyć "
-                 "formularze NIP-D\nz  informacją o (wszystkich) wspólnikach (w tym partnerach, "
-                 "komplementariuszach i komandytariuszach)."))
-             .Span(12)});
+    b5.Row({C::Note(Sheet.Fixed("not for units")).Span(12)});
 }
 
 void TabB6(ScreenDescription<R>& s) {

@@ -11,7 +11,7 @@ using R = TNip3;
 using C = ScreenCells<R>;
 using nip3ed::Single;
 
-const SheetCells<R> Sheet{Nip3ScreenCaptions, Nip3_3Headings};
+const SheetCells<R> Sheet{Nip3ScreenCaptions, Nip3_3Headings, Nip3_3Texts};
 
 // An address from position `first` (twelve parts) and its date.
 void AddAddress(SectionDescription<R>& section, int first) {
@@ -22,8 +22,7 @@ void AddAddress(SectionDescription<R>& section, int first) {
 void Page1(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = nip3ed::AddHead(page, Sheet);
-    top.Row(
-        {C::Note(QStringLiteral("NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE")).Span(12)});
+    top.Row({C::Note(Sheet.Fixed("title")).Span(12)});
 
     // Positions 6 and 16 go to the record by their position: their two boxes exclude
     // each other there, as the record's setters of each box do.
@@ -68,11 +67,7 @@ void Page2(ScreenDescription<R>& s) {
     c.Row({C::Display(
                QStringLiteral("F62"), Sheet(62), [](R&) { return QStringLiteral("0"); }, 62)
                .Span(3),
-           Sheet.Date(63).Span(4),
-           C::Note(QStringLiteral(
-                       "Należy wypełnić, jeżeli składający zakończył prowadzenie działalności gospodarczej "
-                       "jako osoba fizyczna."))
-               .Span(5)});
+           Sheet.Date(63).Span(4), C::Note(Sheet.Fixed("closed")).Span(5)});
 
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row({Sheet.Text(64).MaxLen(80).Span(4), Sheet.Text(65).MaxLen(80).Span(8)});

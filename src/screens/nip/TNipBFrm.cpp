@@ -8,7 +8,7 @@ namespace {
 using R = TNipB;
 using C = ScreenCells<R>;
 
-const SheetCells<R> Sheet{NipBScreenCaptions};
+const SheetCells<R> Sheet{NipBScreenCaptions, NipBHeadings, NipBTexts};
 
 // Account j (1 to 19) at positions 4j + 1 to 4j + 4.
 void AddAccount(SectionDescription<R>& section, int j) {
@@ -22,8 +22,7 @@ void AddAccount(SectionDescription<R>& section, int j) {
 ScreenPageDescription<R>& AccountsPage(ScreenDescription<R>& s, const char* caption, const char* name,
                                        int first, int last) {
     ScreenPageDescription<R>& page = s.AddPage(QString::fromLatin1(caption), QString::fromLatin1(name));
-    SectionDescription<R>& b =
-        page.Add(QStringLiteral("B. Wykaz rachunków bankowych cd."), SectionStyle::Group);
+    SectionDescription<R>& b = page.Add(Sheet.Heading("B.") + Sheet.Fixed("continued"), SectionStyle::Group);
     for (int j = first; j <= last; ++j)
         AddAccount(b, j);
     return page;
@@ -35,15 +34,13 @@ ScreenDescription<TNipB> TNipBFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipBFrm", true, true);
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
-    nip3ed::AddKindSheetHead<R>(
-        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group), Sheet);
-    AddAccount(main.Add(QStringLiteral("B. Wykaz rachunków bankowych"), SectionStyle::Group), 1);
+    nip3ed::AddKindSheetHead<R>(main.Add(Sheet.Heading("A."), SectionStyle::Group), Sheet);
+    AddAccount(main.Add(Sheet.Heading("B."), SectionStyle::Group), 1);
     AccountsPage(s, "B.1.", "TabSheet3", 2, 5);
     AccountsPage(s, "B.2.", "TabSheet4", 6, 9);
     AccountsPage(s, "B.3.", "TabSheet5", 10, 13);
     AccountsPage(s, "B.4.", "TabSheet6", 14, 17);
-    nip3ed::AddDeclarant<R>(AccountsPage(s, "D, E", "TabSheet11", 18, 19), Sheet,
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 81, true);
+    nip3ed::AddDeclarant<R>(AccountsPage(s, "D, E", "TabSheet11", 18, 19), Sheet, 81, true);
     return s;
 }
 

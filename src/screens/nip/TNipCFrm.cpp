@@ -7,7 +7,7 @@ namespace {
 
 using R = TNipC;
 
-const SheetCells<R> Sheet{NipCScreenCaptions};
+const SheetCells<R> Sheet{NipCScreenCaptions, NipCHeadings, NipCTexts};
 
 // The setter of the reason of each place, places 1 to 8.
 constexpr std::array<void (R::*)(int, bool), 8> Powod = {
@@ -24,7 +24,7 @@ void AddPlace(SectionDescription<R>& section, int j) {
 
 SectionDescription<R>& PlacesPage(ScreenDescription<R>& s, const char* caption, const char* name) {
     return s.AddPage(QString::fromLatin1(caption), QString::fromLatin1(name))
-        .Add(QStringLiteral("B. Miejsca prowadzenia działalności cd."), SectionStyle::Group);
+        .Add(Sheet.Heading("B."), SectionStyle::Group);
 }
 
 } // namespace
@@ -33,9 +33,8 @@ ScreenDescription<TNipC> TNipCFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipCFrm", true, false);
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
-    nip3ed::AddKindSheetHead<R>(
-        main.Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group), Sheet);
-    AddPlace(main.Add(QStringLiteral("B. Miejsca prowadzenia działalności cd."), SectionStyle::Group), 1);
+    nip3ed::AddKindSheetHead<R>(main.Add(Sheet.Heading("A."), SectionStyle::Group), Sheet);
+    AddPlace(main.Add(Sheet.Heading("B."), SectionStyle::Group), 1);
     SectionDescription<R>& b23 = PlacesPage(s, "B. 2-3", "TabSheet3");
     AddPlace(b23, 2);
     AddPlace(b23, 3);
@@ -46,8 +45,7 @@ ScreenDescription<TNipC> TNipCFrm::Description() {
     AddPlace(b67, 6);
     AddPlace(b67, 7);
     AddPlace(PlacesPage(s, "B. 8 - C.", "TabSheet6"), 8);
-    nip3ed::AddDeclarant<R>(s.Pages.back(), Sheet,
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 109, true);
+    nip3ed::AddDeclarant<R>(s.Pages.back(), Sheet, 109, true);
     return s;
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 using R = TNipD;
 
-const SheetCells<R> Sheet{NipDScreenCaptions};
+const SheetCells<R> Sheet{NipDScreenCaptions, NipDHeadings, NipDTexts};
 
 struct Wspolnik {
     void (R::*Powod)(int, bool);
@@ -24,9 +24,8 @@ constexpr std::array<Wspolnik, 3> Setters = {{
 void AddPartner(ScreenDescription<R>& s, int j, const char* caption, const char* name) {
     const int b = 19 * j - 14;
     const Wspolnik& set = Setters[static_cast<std::size_t>(j - 1)];
-    SectionDescription<R>& sec =
-        s.AddPage(QString::fromLatin1(caption), QString::fromLatin1(name))
-            .Add(QStringLiteral("B. Wspólnicy / spółki wchodzące w skład grupy"), SectionStyle::Group);
+    SectionDescription<R>& sec = s.AddPage(QString::fromLatin1(caption), QString::fromLatin1(name))
+                                     .Add(Sheet.Heading("B."), SectionStyle::Group);
     sec.Row({nip3ed::BlockNumber<R>(j).Span(1), Sheet.Boxes(b, set.Powod, 3).Vertical().Span(7),
              Sheet.Date(b + 1).Span(4)});
     sec.Row({Sheet.Boxes(b + 2, set.Forma, 5).InColumns(3).Span(12)});
@@ -42,17 +41,16 @@ ScreenDescription<TNipD> TNipDFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipDFrm", true, false);
 
     // The NIP as the main declaration keeps it, hyphens included (see AddKindSheetHead).
-    SectionDescription<R>& a =
-        s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))
-            .Add(QStringLiteral("A. Dane identyfikacyjne podmiotu"), SectionStyle::Group);
+    SectionDescription<R>& a = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))
+                                   .Add(Sheet.Heading("A."), SectionStyle::Group);
     a.Row({Sheet.Text(1).Named(QStringLiteral("FNIP")).MaxLen(13).Span(4), Sheet.Text(4).MaxLen(9).Span(4)});
     a.Row({Sheet.Text(2).Span(12)});
     a.Row({Sheet.Text(3).Span(12)});
     AddPartner(s, 1, "B. 2-3", "TabSheet3");
     AddPartner(s, 2, "B. 4-5", "TabSheet4");
     AddPartner(s, 3, "B. 6-7", "TabSheet5");
-    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("B. 8 - C."), QStringLiteral("TabSheet6")), Sheet,
-                            "C. Oświadczenie składającego/osoby reprezentującej składającego", 62, false);
+    nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("B. 8 - C."), QStringLiteral("TabSheet6")), Sheet, 62,
+                            false);
     return s;
 }
 

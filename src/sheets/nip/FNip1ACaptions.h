@@ -48,3 +48,34 @@ inline constexpr auto Nip1AScreenCaptions =
                                         {30, 0, "Data rejestracji"},
                                         {36, 0, "Data wypełnienia informacji"},
                                     });
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto Nip1ATexts = JoinedTexts(
+    nip3edcaptions::Texts,
+    TTextTable<4>{{
+        {"symbol", "NIP-1/A"},
+        {"title", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1\n"
+                  "INFORMACJA O REJESTRACJACH DZIAŁALNOŚCI"},
+        {"basis", "Załącznik do zgłoszenia NIP-1 składany w przypadku rejestracji działalności w więcej niż "
+                  "jednym organie prowadzącym rejestr lub ewidencję."},
+        {"reference", "Min.Fin. 2815/IB"},
+    }});
+static_assert(TextKeysUnique(Nip1ATexts));
+
+// The headings of the form's parts: the filer, the four registrations and the closing.
+inline constexpr auto Nip1AHeadings = JoinedHeadings(
+    JoinedHeadings(
+        THeadingTable<2>{{{"A.", "DANE SKŁADAJĄCEGO", "Dane składającego"},
+                          {"B.", "DANE DOTYCZĄCE ZAREJESTROWANEJ DZIAŁALNOŚCI"}}},
+        nip3edcaptions::Blocks<4>(THeadingTable<4>{{
+            {"", "REJESTRACJA W ORGANIE PROWADZĄCYM REJESTR LUB EWIDENCJĘ",
+             "Rejestracja w organie prowadzącym rejestr lub ewidencję"},
+            {"", "POWÓD ZGŁOSZENIA INFORMACJI", "Powód zgłoszenia informacji"},
+            {"", "ORGAN PROWADZĄCY REJESTR LUB EWIDENCJĘ", "Organ prowadzący rejestr lub ewidencję"},
+            {"", "NAZWY, POD JAKIMI DZIAŁALNOŚĆ ZOSTAŁA ZAREJESTROWANA (ZGODNIE Z DOKUMENTEM REJESTRACJI)",
+             "Nazwy, pod jakimi działalność została zarejestrowana (zgodnie z dokumentem rejestracji)"},
+        }})),
+    THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
+                       nip3edcaptions::DeclarantOnScreen},
+                      {"D.", nip3edcaptions::OfficeHeading}}});

@@ -118,3 +118,20 @@ inline constexpr auto Nip1_3Headings = std::to_array<TSheetHeading>({
      "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO"},
     {"F.", "ADNOTACJE URZĘDU SKARBOWEGO", "ADNOTACJE URZEDU SKARBOWEGO"},
 });
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto Nip1_3Texts =
+    JoinedTexts(nip3edcaptions::Texts,
+                TTextTable<4>{{
+                    {"symbol", "NIP-1"},
+                    {"title",
+                     "ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ\n"
+                     "PROWADZĄCEJ JEDNOOSOBOWO DZIAŁALNOŚĆ GOSPODARCZĄ",
+                     "NIP-1\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE\nosoby fizycznej "
+                     "prowadzącej jednoosobowo działalność gospodarczą"},
+                    {"basis", "Składający: Osoba fizyczna prowadząca jednoosobowo działalność gospodarczą.\n"
+                              "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego."},
+                    {"reference", "Min.Fin. 2814/IB"},
+                }});
+static_assert(TextKeysUnique(Nip1_3Texts));

@@ -62,3 +62,33 @@ inline constexpr auto Nip2AScreenCaptions = [] {
             });
     return table;
 }();
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto Nip2ATexts = JoinedTexts(
+    nip3edcaptions::Texts,
+    TTextTable<4>{{
+        {"symbol", "NIP-2/A"},
+        {"title", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2\n"
+                  "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"},
+        {"basis",
+         "Załącznik do zgłoszenia NIP-2 składany przez podmiot mający wyodrębnione jednostki wewnętrzne "
+         "będące podatnikami lub płatnikami."},
+        {"reference", "Min.Fin. 2817/IB"},
+    }});
+static_assert(TextKeysUnique(Nip2ATexts));
+
+// The headings of the form's parts: the parent unit, the four separate units (the screen sets
+// a unit's words two spaces after its mark) and the closing.
+inline constexpr auto Nip2AHeadings = JoinedHeadings(
+    JoinedHeadings(
+        THeadingTable<1>{
+            {{"A.", "DANE IDENTYFIKACYJNE JEDNOSTKI MACIERZYSTEJ", nip3edcaptions::FilerOnScreen}}},
+        nip3edcaptions::Blocks<4>(THeadingTable<3>{{
+            {"", "DANE WYODRĘBNIONEJ JEDNOSTKI WEWNĘTRZNEJ", " Dane wyodrębnionej jednostki wewnętrznej"},
+            {"", "DANE IDENTYFIKACYJNE"},
+            {"", "ADRES SIEDZIBY"},
+        }})),
+    THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
+                       nip3edcaptions::DeclarantOnScreen},
+                      {"D.", nip3edcaptions::OfficeHeading}}});

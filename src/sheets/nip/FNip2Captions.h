@@ -161,3 +161,26 @@ inline constexpr auto Nip2_3Headings = std::to_array<TSheetHeading>({
      "Oświadczenie osoby reprezentującej składającego"},
     {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 });
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto Nip2_3Texts = JoinedTexts(
+    nip3edcaptions::Texts,
+    TTextTable<6>{{
+        {"symbol", "NIP-2"},
+        {"title", "ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE PODATNIKA\n"
+                  "NIEBĘDĄCEGO OSOBĄ FIZYCZNĄ ORAZ PŁATNIKA"},
+        {"basis", "Składający: Osoba prawna lub jednostka organizacyjna niemająca osobowości prawnej będąca "
+                  "podatnikiem lub płatnikiem.\n"
+                  "Miejsce składania: Urząd skarbowy według siedziby składającego."},
+        {"reference", "Min.Fin. 2816/IB"},
+        {"office changed", "Zakres zmiany danych spowodował zmianę właściwości "
+                           "naczelnika urzędu skarbowego"},
+        {"not for units", "Nie należy wypełniać dla wyodrębnionej jednostki wewnętrznej i "
+                          "podatkowej grupy kapitałowej \n(w poz.29 zaznaczony kwadrat 2 lub "
+                          "4). W przypadku spółki cywilnej, jawnej, partnerskiej, komandytowej\n"
+                          "lub komandytowo-akcyjnej, stosownie do charakteru zgłoszenia, należy "
+                          "dołączyć formularze NIP-D\nz  informacją o (wszystkich) wspólnikach "
+                          "(w tym partnerach, komplementariuszach i komandytariuszach)."},
+    }});
+static_assert(TextKeysUnique(Nip2_3Texts));

@@ -72,3 +72,20 @@ inline constexpr auto Nip3_3Headings = std::to_array<TSheetHeading>({
      "DANE PODMIOTU PRZEKAZUJĄCEGO FORMULARZ"},
     {"F.", "ADNOTACJE URZEDU SKARBOWEGO", "ADNOTACJE URZĘDU SKARBOWEGO"},
 });
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto Nip3_3Texts = JoinedTexts(
+    nip3edcaptions::Texts,
+    TTextTable<5>{{
+        {"symbol", "NIP-3"},
+        {"title", "ZGŁOSZENIE IDENTYFIKACYJNE / AKTUALIZACYJNE OSOBY FIZYCZNEJ",
+         "NIP-3\nZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE"},
+        {"closed", "Należy wypełnić, jeżeli składający zakończył prowadzenie "
+                   "działalności gospodarczej jako osoba fizyczna."},
+        {"basis", "Składający: Osoba fizyczna niebędąca podatnikiem prowadzącym jednoosobowo działalność "
+                  "gospodarczą.\n"
+                  "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego."},
+        {"reference", "Min.Fin. 2818/IB"},
+    }});
+static_assert(TextKeysUnique(Nip3_3Texts));

@@ -27,3 +27,23 @@ static_assert(CaptionsOrdered(NipBCaptions));
 inline constexpr auto NipBScreenCaptions =
     RewordedCaptions(RewordedCaptions(NipBCaptions, {{83, 0, "Data wypełnienia informacji"}}),
                      nip3edcaptions::FilerHeadOnScreen);
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto NipBTexts =
+    JoinedTexts(nip3edcaptions::Texts, TTextTable<4>{{
+                                           {"symbol", "NIP-B"},
+                                           {"title", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2\n"
+                                                     "WYKAZ RACHUNKÓW BANKOWYCH"},
+                                           {"basis", nip3edcaptions::AttachmentBasis},
+                                           {"reference", "Min.Fin. 2822/IB"},
+                                       }});
+static_assert(TextKeysUnique(NipBTexts));
+
+// The headings of the form's parts.
+inline constexpr auto NipBHeadings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE PODMIOTU", nip3edcaptions::FilerOnScreen},
+    {"B.", "WYKAZ RACHUNKÓW BANKOWYCH", "Wykaz rachunków bankowych"},
+    {"C.", nip3edcaptions::AttachmentSignOff, nip3edcaptions::DeclarantOnScreen},
+    {"D.", nip3edcaptions::OfficeHeading},
+});

@@ -25,3 +25,23 @@ static_assert(CaptionsOrdered(NipCCaptions));
 inline constexpr auto NipCScreenCaptions =
     RewordedCaptions(RewordedCaptions(NipCCaptions, {{111, 0, "Data wypełnienia informacji"}}),
                      nip3edcaptions::FilerHeadOnScreen);
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto NipCTexts =
+    JoinedTexts(nip3edcaptions::Texts, TTextTable<4>{{
+                                           {"symbol", "NIP-C"},
+                                           {"title", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-1 / NIP-2\n"
+                                                     "MIEJSCA PROWADZENIA DZIAŁALNOŚCI"},
+                                           {"basis", nip3edcaptions::AttachmentBasis},
+                                           {"reference", "Min.Fin. 2823/IB"},
+                                       }});
+static_assert(TextKeysUnique(NipCTexts));
+
+// The headings of the form's parts.
+inline constexpr auto NipCHeadings = std::to_array<TSheetHeading>({
+    {"A.", "DANE IDENTYFIKACYJNE PODMIOTU", nip3edcaptions::FilerOnScreen},
+    {"B.", "MIEJSCA PROWADZENIA DZIAŁALNOŚCI", "Miejsca prowadzenia działalności cd."},
+    {"C.", nip3edcaptions::AttachmentSignOff, nip3edcaptions::DeclarantOnScreen},
+    {"D.", nip3edcaptions::OfficeHeading},
+});

@@ -62,3 +62,31 @@ inline constexpr auto NipDScreenCaptions = [] {
     }
     return table;
 }();
+
+// The form's own texts: its symbol, its title (a line a line), its legal basis after the act
+// and its reference at the foot of its first page; then the texts every form prints alike.
+inline constexpr auto NipDTexts =
+    JoinedTexts(nip3edcaptions::Texts, TTextTable<4>{{
+                                           {"symbol", "NIP-D"},
+                                           {"title", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2\n"
+                                                     "INFORMACJA O WSPÓLNIKACH"},
+                                           {"basis", nip3edcaptions::AttachmentBasis},
+                                           {"reference", "Min.Fin. 2824/IB"},
+                                       }});
+static_assert(TextKeysUnique(NipDTexts));
+
+// The headings of the form's parts: the company or group, the three partners (the first's
+// address printed with no space before its *) and the closing.
+inline constexpr auto NipDHeadings = RewordedHeadings(
+    JoinedHeadings(JoinedHeadings(THeadingTable<2>{{{"A.", "DANE IDENTYFIKACYJNE SPÓŁKI LUB GRUPY",
+                                                     nip3edcaptions::FilerOnScreen},
+                                                    {"B.", "WSPÓLNICY / SPÓŁKI WCHODZĄCE W SKŁAD GRUPY",
+                                                     "Wspólnicy / spółki wchodzące w skład grupy"}}},
+                                  nip3edcaptions::Blocks<3>(THeadingTable<3>{
+                                      {{"", "DANE WSPÓLNIKA / SPÓŁKI WCHODZĄCEJ W SKŁAD GRUPY"},
+                                       {"", "DANE IDENTYFIKACYJNE"},
+                                       {"", "ADRES SIEDZIBY * / ADRES ZAMIESZKANIA **"}}})),
+                   THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
+                                      nip3edcaptions::DeclarantOnScreen},
+                                     {"D.", nip3edcaptions::OfficeHeading}}}),
+    {{"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **"}});

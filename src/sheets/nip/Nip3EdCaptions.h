@@ -7,6 +7,7 @@
 // helpers of these blocks both take their captions from here.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 #include "sheets/nip/NipCaptions.h"
 #include "sheets/nip/NipPersonCaptions.h"
 
@@ -137,5 +138,59 @@ constexpr TCaptionTable<5> SignOff(int imie, const char* date = FillingDate,
 // The box of an address to which correspondence is sent, the address following it.
 inline constexpr const char* CorrespondenceBelow =
     "Kwadrat należy zaznaczyć, jeżeli korespondencja ma być wysyłana na poniższy adres.";
+
+// What every page of these forms prints alike: the act they are filed under (the legal basis
+// begins with it), the filer's statement above the signature, what * and ** in the captions
+// stand for, the edition beside the symbol at the foot, the office's boxes of the document's
+// number and status in the head and the mark of a part continued from the page before.
+inline constexpr TTextTable<7> Texts = {{
+    {"act",
+     "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
+     "i "
+     "płatników.",
+     "Podstawa prawna: Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników "
+     "(Dz. U. Nr 142, poz. 702, z późn. zm.)."},
+    {"statement",
+     "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie danych "
+     "niezgodnych z rzeczywistością.",
+     "Oświadczam, że podane w niniejszym formularzu dane są rzetelne, a dołączone do niego dokumenty są "
+     "autentyczne."},
+    {"footnotes", nipcaption::KindFootnotes,
+     "* - dotyczy podmiotu niebędącego osobą fizyczną\n** - dotyczy podmiotu będącego osobą fizyczną"},
+    {"edition", "(3)"},
+    {"number", common::NumerDokumentu},
+    {"status", common::Status},
+    {"continued", " (cd.)", " cd."},
+}};
+static_assert(TextKeysUnique(Texts));
+
+// The marks of part B's repeated blocks on the attachments: block n's and its parts'.
+inline constexpr const char* BlockMarks[4][4] = {{"B.1.", "B.1.1.", "B.1.2.", "B.1.3."},
+                                                 {"B.2.", "B.2.1.", "B.2.2.", "B.2.3."},
+                                                 {"B.3.", "B.3.1.", "B.3.2.", "B.3.3."},
+                                                 {"B.4.", "B.4.1.", "B.4.2.", "B.4.3."}};
+
+// The headings of N blocks of part B worded alike: each block's heading, then its parts'.
+template <std::size_t N, std::size_t P> constexpr THeadingTable<N * P> Blocks(const THeadingTable<P>& block) {
+    THeadingTable<N * P> table{};
+    for (std::size_t n = 0; n < N; ++n)
+        for (std::size_t i = 0; i < P; ++i)
+            table[n * P + i] = {BlockMarks[n][i], block[i].Text, block[i].Screen};
+    return table;
+}
+
+// The legal basis of NIP-B, NIP-C and NIP-D.
+inline constexpr const char* AttachmentBasis =
+    "Załącznik do zgłoszenia identyfikacyjnego / aktualizacyjnego NIP-1 lub NIP-2.";
+
+// The heading of the statement and signature of NIP-B and NIP-C, and of the office's notes
+// closing every attachment.
+inline constexpr const char* AttachmentSignOff = "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ "
+                                                 "SKŁADAJĄCEGO";
+inline constexpr const char* OfficeHeading = "ADNOTACJE URZĘDU SKARBOWEGO";
+// The screens' words for the attachments' filer and statement.
+inline constexpr const char* FilerOnScreen = "Dane identyfikacyjne podmiotu";
+inline constexpr const char* DeclarantOnScreen =
+    "Oświadczenie składającego/osoby reprezentującej składającego";
 
 } // namespace nip3edcaptions
