@@ -69,59 +69,63 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = edition4,
         .Current = &CurrentNip1_4,
-        .Sheet = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions},
+        .Sheet = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions, Nip1_4Headings, Nip1_4Texts},
         .Overprint = Nip1_4Printout,
         .ReportPages = Nip1_4Pages});
-    visit(EditionRow<TNip1_3Frm, TNip1, K::PitClient>{.Kind = Kind::Nip1,
-                                                      .Edition = "3",
-                                                      .OfPerson = Person,
-                                                      .Rules = edition3,
-                                                      .Current = &CurrentNip1,
-                                                      .Sheet = {Nip1Wsp, Nip1Captions, Nip1ScreenCaptions},
-                                                      .Overprint = Nip1Printout,
-                                                      .ReportPages = Nip1Pages});
+    visit(EditionRow<TNip1_3Frm, TNip1, K::PitClient>{
+        .Kind = Kind::Nip1,
+        .Edition = "3",
+        .OfPerson = Person,
+        .Rules = edition3,
+        .Current = &CurrentNip1,
+        .Sheet = {Nip1Wsp, Nip1Captions, Nip1ScreenCaptions, Nip1_3Headings, Nip1_3Texts},
+        .Overprint = Nip1Printout,
+        .ReportPages = Nip1Pages});
     visit(EditionRow<TNip2_4Frm, TNip2_4, K::PitClient>{
         .Kind = Kind::Nip2,
         .Edition = "4",
         .OfPerson = Company,
         .Rules = edition4,
         .Current = &CurrentNip2_4,
-        .Sheet = {Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions},
+        .Sheet = {Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions, Nip2_4Headings, Nip2_4Texts},
         .Overprint = Nip2_4Printout,
         .ReportPages = Nip2_4Pages});
-    visit(EditionRow<TNip2Frm, TNip2, K::PitClient>{.Kind = Kind::Nip2,
-                                                    .Edition = "3",
-                                                    .OfPerson = Company,
-                                                    .Rules = edition3,
-                                                    .Current = &CurrentNip2,
-                                                    .Sheet = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions},
-                                                    .Overprint = Nip2Printout,
-                                                    .ReportPages = Nip2Pages});
+    visit(EditionRow<TNip2Frm, TNip2, K::PitClient>{
+        .Kind = Kind::Nip2,
+        .Edition = "3",
+        .OfPerson = Company,
+        .Rules = edition3,
+        .Current = &CurrentNip2,
+        .Sheet = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions, Nip2_3Headings, Nip2_3Texts},
+        .Overprint = Nip2Printout,
+        .ReportPages = Nip2Pages});
     visit(EditionRow<TNip3_4Frm, TNip3_4, K::PitClient>{
         .Kind = Kind::Nip3,
         .Edition = "4",
         .OfPerson = Person,
         .Rules = edition4,
         .Current = &CurrentNip3_4,
-        .Sheet = {Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions},
+        .Sheet = {Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions, Nip3_4Headings, Nip3_4Texts},
         .Overprint = Nip3_4Printout,
         .ReportPages = Nip3_4Pages});
-    visit(EditionRow<TNip3_3Frm, TNip3, K::PitClient>{.Kind = Kind::Nip3,
-                                                      .Edition = "3",
-                                                      .OfPerson = Person,
-                                                      .Rules = edition3,
-                                                      .Current = &CurrentNip3,
-                                                      .Sheet = {Nip3Wsp, Nip3Captions, Nip3ScreenCaptions},
-                                                      .Overprint = Nip3Printout,
-                                                      .ReportPages = Nip3Pages});
-    visit(EditionRow<TNip1AFrm, TNip1A, K::MainPit>{.Kind = Kind::Nip1A,
-                                                    .Main = Kind::Nip1,
-                                                    .OfPerson = Person,
-                                                    .Rules = OneEdition(),
-                                                    .Current = &CurrentNip1A,
-                                                    .Sheet = {Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions},
-                                                    .Overprint = Nip1APrintout,
-                                                    .ReportPages = Nip1APages});
+    visit(EditionRow<TNip3_3Frm, TNip3, K::PitClient>{
+        .Kind = Kind::Nip3,
+        .Edition = "3",
+        .OfPerson = Person,
+        .Rules = edition3,
+        .Current = &CurrentNip3,
+        .Sheet = {Nip3Wsp, Nip3Captions, Nip3ScreenCaptions, Nip3_3Headings, Nip3_3Texts},
+        .Overprint = Nip3Printout,
+        .ReportPages = Nip3Pages});
+    visit(EditionRow<TNip1AFrm, TNip1A, K::MainPit>{
+        .Kind = Kind::Nip1A,
+        .Main = Kind::Nip1,
+        .OfPerson = Person,
+        .Rules = OneEdition(),
+        .Current = &CurrentNip1A,
+        .Sheet = {Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions, Nip1AHeadings, Nip1ATexts},
+        .Overprint = Nip1APrintout,
+        .ReportPages = Nip1APages});
     // The attachments of NIP-2, in the edition of their main declaration.
     visit(EditionRow<TNip2A_4Frm, TNip2A_4, K::MainPit>{
         .Kind = Kind::Nip2A,
@@ -130,18 +134,19 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedAs("4"),
         .Current = &CurrentNip2A_4,
-        .Sheet = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions},
+        .Sheet = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions, Nip2A_4Headings, Nip2A_4Texts},
         .Overprint = Nip2A_4Printout,
         .ReportPages = Nip2A_4Pages});
-    visit(EditionRow<TNip2AFrm, TNip2A, K::MainPit>{.Kind = Kind::Nip2A,
-                                                    .Edition = "3",
-                                                    .Main = Kind::Nip2,
-                                                    .OfPerson = Company,
-                                                    .Rules = AttachedAs("3"),
-                                                    .Current = &CurrentNip2A,
-                                                    .Sheet = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions},
-                                                    .Overprint = Nip2APrintout,
-                                                    .ReportPages = Nip2APages});
+    visit(EditionRow<TNip2AFrm, TNip2A, K::MainPit>{
+        .Kind = Kind::Nip2A,
+        .Edition = "3",
+        .Main = Kind::Nip2,
+        .OfPerson = Company,
+        .Rules = AttachedAs("3"),
+        .Current = &CurrentNip2A,
+        .Sheet = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions, Nip2AHeadings, Nip2ATexts},
+        .Overprint = Nip2APrintout,
+        .ReportPages = Nip2APages});
     visit(EditionRow<TNipB_4Frm, TNipB_4, K::MainPit>{
         .Kind = Kind::NipB,
         .Edition = "4",
@@ -149,18 +154,19 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedAs("4"),
         .Current = &CurrentNipB_4,
-        .Sheet = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions},
+        .Sheet = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions, NipB_4Headings, NipB_4Texts},
         .Overprint = NipB_4Printout,
         .ReportPages = NipB_4Pages});
-    visit(EditionRow<TNipBFrm, TNipB, K::MainPit>{.Kind = Kind::NipB,
-                                                  .Edition = "3",
-                                                  .Main = Kind::Nip2,
-                                                  .OfPerson = Company,
-                                                  .Rules = AttachedAs("3"),
-                                                  .Current = &CurrentNipB,
-                                                  .Sheet = {NipBWsp, NipBCaptions, NipBScreenCaptions},
-                                                  .Overprint = NipBPrintout,
-                                                  .ReportPages = NipBPages});
+    visit(EditionRow<TNipBFrm, TNipB, K::MainPit>{
+        .Kind = Kind::NipB,
+        .Edition = "3",
+        .Main = Kind::Nip2,
+        .OfPerson = Company,
+        .Rules = AttachedAs("3"),
+        .Current = &CurrentNipB,
+        .Sheet = {NipBWsp, NipBCaptions, NipBScreenCaptions, NipBHeadings, NipBTexts},
+        .Overprint = NipBPrintout,
+        .ReportPages = NipBPages});
     visit(EditionRow<TNipC_4Frm, TNipC_4, K::MainPit>{
         .Kind = Kind::NipC,
         .Edition = "4",
@@ -168,18 +174,19 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedAs("4"),
         .Current = &CurrentNipC_4,
-        .Sheet = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions},
+        .Sheet = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions, NipC_4Headings, NipC_4Texts},
         .Overprint = NipC_4Printout,
         .ReportPages = NipC_4Pages});
-    visit(EditionRow<TNipCFrm, TNipC, K::MainPit>{.Kind = Kind::NipC,
-                                                  .Edition = "3",
-                                                  .Main = Kind::Nip2,
-                                                  .OfPerson = Company,
-                                                  .Rules = AttachedAs("3"),
-                                                  .Current = &CurrentNipC,
-                                                  .Sheet = {NipCWsp, NipCCaptions, NipCScreenCaptions},
-                                                  .Overprint = NipCPrintout,
-                                                  .ReportPages = NipCPages});
+    visit(EditionRow<TNipCFrm, TNipC, K::MainPit>{
+        .Kind = Kind::NipC,
+        .Edition = "3",
+        .Main = Kind::Nip2,
+        .OfPerson = Company,
+        .Rules = AttachedAs("3"),
+        .Current = &CurrentNipC,
+        .Sheet = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts},
+        .Overprint = NipCPrintout,
+        .ReportPages = NipCPages});
     visit(EditionRow<TNipD_4Frm, TNipD_4, K::MainPit>{
         .Kind = Kind::NipD,
         .Edition = "4",
@@ -187,18 +194,19 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedAs("4"),
         .Current = &CurrentNipD_4,
-        .Sheet = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions},
+        .Sheet = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions, NipD_4Headings, NipD_4Texts},
         .Overprint = NipD_4Printout,
         .ReportPages = NipD_4Pages});
-    visit(EditionRow<TNipDFrm, TNipD, K::MainPit>{.Kind = Kind::NipD,
-                                                  .Edition = "3",
-                                                  .Main = Kind::Nip2,
-                                                  .OfPerson = Company,
-                                                  .Rules = AttachedAs("3"),
-                                                  .Current = &CurrentNipD,
-                                                  .Sheet = {NipDWsp, NipDCaptions, NipDScreenCaptions},
-                                                  .Overprint = NipDPrintout,
-                                                  .ReportPages = NipDPages});
+    visit(EditionRow<TNipDFrm, TNipD, K::MainPit>{
+        .Kind = Kind::NipD,
+        .Edition = "3",
+        .Main = Kind::Nip2,
+        .OfPerson = Company,
+        .Rules = AttachedAs("3"),
+        .Current = &CurrentNipD,
+        .Sheet = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts},
+        .Overprint = NipDPrintout,
+        .ReportPages = NipDPages});
 }
 
 } // namespace declaration_forms
