@@ -84,26 +84,25 @@ struct AdvanceRows {
 // The lines given, then the rows of parts J.3 to J.5 and the head of part K.
 std::vector<Place> WithAdvance(std::vector<Place> lines, const AdvanceRows& a) {
     const int k = a.First;
-    lines.insert(lines.end(),
-                 {
-                     {Line::Heading, a.J3, Row, 0, "J.3."},
-                     {Line::Amount, OnPoint, Row, k, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 1, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 2, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 3, FromSheet},
-                     {Line::Heading, a.J4, Row, 0, "J.4."},
-                     {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
-                     {Line::Amount, OnPoint, Row, k + 6, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 7, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 8, FromSheet},
-                     {Line::Heading, a.J5, Row, 0, "J.5."},
-                     {Line::Amount, OnPoint, Row, k + 9, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 10, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 11, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 12, FromSheet},
-                     {Line::Heading, a.K, Row, 0, "K."},
-                     {Line::Note, a.K + 5, a.NoteH, 0, "Kwoty należy podawać narastająco od początku roku."},
-                 });
+    lines.insert(lines.end(), {
+                                  {Line::Heading, a.J3, Row, 0, "J.3."},
+                                  {Line::Amount, OnPoint, Row, k, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 1, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 2, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 3, FromSheet},
+                                  {Line::Heading, a.J4, Row, 0, "J.4."},
+                                  {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
+                                  {Line::Amount, OnPoint, Row, k + 6, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 7, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 8, FromSheet},
+                                  {Line::Heading, a.J5, Row, 0, "J.5."},
+                                  {Line::Amount, OnPoint, Row, k + 9, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 10, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 11, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 12, FromSheet},
+                                  {Line::Heading, a.K, Row, 0, "K."},
+                                  {Line::Note, a.K + 5, a.NoteH, 0, "cumulative"},
+                              });
     return lines;
 }
 
@@ -117,6 +116,7 @@ const Plan Plan15{
     .Version = "15",
     .Captions = Pit5_15Captions,
     .Headings = Pit5_15Headings,
+    .Texts = Pit5_15Texts,
     .Points = Pit5_15Wsp,
     .Boxes = Pit5_15Boxes,
     .Page3 =
@@ -138,6 +138,7 @@ const Plan Plan14 = [] {
     plan.Version = "14";
     plan.Captions = Pit5_14Captions;
     plan.Headings = Pit5_14Headings;
+    plan.Texts = Pit5_14Texts;
     plan.Points = Pit5_14Wsp;
     return plan;
 }();
@@ -146,6 +147,7 @@ const Plan Plan13{
     .Version = "13",
     .Captions = Pit5_13Captions,
     .Headings = Pit5_13Headings,
+    .Texts = Pit5_13Texts,
     .Points = Pit5Wsp,
     .Boxes = Pit5Boxes,
     .Page3 = WithAdvance(
@@ -172,8 +174,10 @@ const Plan Plan13{
 };
 
 PageDescription Page3(const Plan& plan) {
-    PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
-    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings}};
+    PageDescription p = NewPage(plan.Texts, 3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
+    PitSheet s{
+        p,
+        {.Points = plan.Points, .Captions = plan.Captions, .Headings = plan.Headings, .Texts = plan.Texts}};
     Draw(s, plan.Page3);
     for (int r = 0; r < plan.KRows; ++r)
         BusinessRow(s, KColumns, s.Bottom(plan.KFirst + 9 * r) - Form, plan.KFirst + 9 * r, r + 1);
@@ -181,21 +185,19 @@ PageDescription Page3(const Plan& plan) {
 }
 
 PageDescription Page4(const Plan& plan) {
-    PageDescription p = NewPage(4, plan.Version, 292.89, 0, plan.Footer4Top);
-    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, plan.Boxes}, plan.Page4Off};
+    PageDescription p = NewPage(plan.Texts, 4, plan.Version, 292.89, 0, plan.Footer4Top);
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, plan.Boxes, 4, plan.Texts}, plan.Page4Off};
     const auto heading = [&](const char* part) {
         return QString::fromStdString(plan.Headings.Printed(part));
     };
     s.Heading(6, heading("L."));
-    s.Note(0, 11, BandW, 4,
-           QStringLiteral("prowadzona na terenie specjalnej strefy ekonomicznej na podstawie zezwolenia. ") +
-               Narastajaco);
+    s.Note(0, 11, BandW, 4, s.Words.Fixed("L.zone") + QLatin1Char(' ') + s.Words.Fixed("cumulative"));
     LBusinessRows(s, plan, plan.LFirst, 1);
     LBusinessRows(s, plan, plan.LFirst + 16, 2);
 
     constexpr double m = 142.5;
     s.GreyMemo(0, m, BandW, 5, heading("M."), 9, true);
-    s.Note(0, m + 5, BandW, 4, Narastajaco);
+    s.Note(0, m + 5, BandW, 4, s.Words.Fixed("cumulative"));
     MRow(s, plan.MFirst, 1);
     MRow(s, plan.MFirst + 7, 2);
 
@@ -246,13 +248,9 @@ void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first,
     ShareAndAmounts(s, c.No, first + 4, bottom);
 }
 
-PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign) {
+PageComponent& Declaration(BoundSheet& s, double y, const QString& head, double signH, const QString& sign) {
     s.Heading(y, head);
-    s.GreyMemo(
-        0, y + 5, BandW, 8,
-        QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
-                       "za podanie danych niezgodnych z rzeczywistością."),
-        7);
+    s.GreyMemo(0, y + 5, BandW, 8, s.Words.Fixed("statement"), 7);
     return s.Box(0, y + 13, BandW, signH, sign);
 }
 
