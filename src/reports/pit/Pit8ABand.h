@@ -46,12 +46,12 @@ inline void NipRow(sheet::Writer& s, const SheetCaptioned& w, double h, PageComp
     s.GreyBox(135, 3, BandW - 135, h, w(3));
 }
 
-// The form's symbol from y, w wide in size points, with its name and its subject beside it.
-inline void FormTitle(sheet::Writer& s, double y, double w, int size, const QString& symbol,
-                      const QString& name, const QString& subject) {
-    s.Title(0, y, w, 10, symbol, size);
-    s.Add(page::Label(w + 2, y, BandW - w - 2, 5, name).Font(11, true));
-    s.Note(w + 2, y + 5.5, BandW - w - 2, 4, subject);
+// The form's symbol from y, w wide in size points, with its title and its subject beside it,
+// as the sheet words them.
+inline void FormTitle(sheet::BoundSheet& s, double y, double w, int size) {
+    s.Title(0, y, w, 10, s.Words.Fixed("symbol"), size);
+    s.Add(page::Label(w + 2, y, BandW - w - 2, 5, s.Words.Fixed("title")).Font(11, true));
+    s.Note(w + 2, y + 5.5, BandW - w - 2, 4, s.Words.Fixed("subtitle"));
 }
 
 // The office's part headed at y under its part's mark: its remarks across the band, the
