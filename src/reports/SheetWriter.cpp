@@ -176,4 +176,41 @@ void Writer::Edition(const QString& form, const QString& edition, int page, int 
     Add(page::Label(BandW - 9, y, 9, 5, QStringLiteral("/%1").arg(pages)).Font(8));
 }
 
+PageComponent& Writer::Label(double x, double y, double w, double h, const QString& text, int size,
+                             bool bold) {
+    return Add(page::Label(x, y, w, h, text).Font(size, bold));
+}
+
+PageComponent& Writer::Border(double x, double y, double w, double h) {
+    return Add(page::Frame(x, y, w, h));
+}
+
+PageComponent& Writer::DataMemo(const QString& name, const QString& member, double x, double y, double w,
+                                double h) {
+    return Add(page::DataMemo(name, member, x, y, w, h));
+}
+
+PageComponent& Writer::Cells(Digits kind, const QString& name, const QString& member, double x, double y,
+                             double w, double h) {
+    switch (kind) {
+    case Digits::Month:
+        return Add(page::MonthCells(name, member, x, y, w, h));
+    case Digits::Year:
+        return Add(page::YearCells(name, member, x, y, w, h));
+    case Digits::Date:
+        return Add(page::DateCells(name, member, x, y, w, h));
+    case Digits::Nip:
+        break;
+    }
+    return Add(page::NipCells(name, member, x, y, w, h));
+}
+
+PageComponent& Writer::Count(int pole, double x, double y, double w, double h, const QString& caption) {
+    return Add(page::Count(Field(pole), pole, x, y, w, h, caption));
+}
+
+PageComponent& Writer::Percent(int pole, double x, double y, double w, double h, const QString& caption) {
+    return Add(page::Percent(Field(pole), pole, x, y, w, h, caption));
+}
+
 } // namespace sheet

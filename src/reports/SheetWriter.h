@@ -12,6 +12,7 @@
 
 #include "reports/PageDescription.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -136,6 +137,23 @@ public:
 
 private:
     int labels_ = 0, memos_ = 0, boxes_ = 0;
+
+public:
+    // Text in one line in size points, bold when asked: a form's symbol or title, a label.
+    PageComponent& Label(double x, double y, double w, double h, const QString& text, int size,
+                         bool bold = false);
+    // A frame with nothing in it.
+    PageComponent& Border(double x, double y, double w, double h);
+    // The lines of a text typed in, without a frame of their own.
+    PageComponent& DataMemo(const QString& name, const QString& member, double x, double y, double w,
+                            double h);
+    // The cells of a month, a year, a date or a NIP from (x, y), w by h.
+    enum class Digits : std::uint8_t { Month, Year, Date, Nip };
+    PageComponent& Cells(Digits kind, const QString& name, const QString& member, double x, double y,
+                         double w, double h);
+    // The count, or the share in percent, of position pole in its box, F<pole>.
+    PageComponent& Count(int pole, double x, double y, double w, double h, const QString& caption);
+    PageComponent& Percent(int pole, double x, double y, double w, double h, const QString& caption);
 };
 
 } // namespace sheet

@@ -29,10 +29,11 @@ PageDescription Page1() {
            page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
                           s.YOf(1) - CombAbove, 70, Comb));
     FormTitle(s, 17, 36, 16);
-    s.Add(page::Label(0, 30, 40, 4, W.Fixed("period")).Font(8, true));
+    s.Label(0, 30, 40, 4, W.Fixed("period"), 8, true);
     for (const auto& [k, left] : {std::pair{4, 30.0}, {5, 92.0}}) {
-        s.Add(page::Box(left, 35, 62, 13, W(k)).Named(s.NextB()));
-        s.Add(page::DateCells(Field(k), Member(k), s.XOf(k) - CombLead, s.YOf(k) - CombAbove, 45, Comb));
+        s.Box(left, 35, 62, 13, W(k)).Named(s.NextB());
+        s.Cells(Writer::Digits::Date, Field(k), Member(k), s.XOf(k) - CombLead, s.YOf(k) - CombAbove, 45,
+                Comb);
     }
     s.GreyMemo(0, 48, BandW, 25, W.Fixed("basis"), 8).Wrapped();
     s.Part("A.", 76, 5, 9, 0, HeadW);
@@ -53,12 +54,13 @@ PageDescription Page1() {
     // above its cells; 19 and 20 end there, clear of 19's cells.
     const double idTop = 187.5, idBottom = s.YOf(21) - BoxAbove - 1;
     s.Frame(19, idTop, idBottom, 0, 68);
-    s.Add(page::NipCells(Field(19), Member(19), s.XOf(19) - CombLead, s.YOf(19) - CombAbove, 58, Comb)
-              .Converted(Conversion::Upper));
-    s.Add(page::Text(Field(20), Member(20), 68, idTop, BandW - 68, idBottom - idTop, W(20)));
+    s.Cells(Writer::Digits::Nip, Field(19), Member(19), s.XOf(19) - CombLead, s.YOf(19) - CombAbove, 58, Comb)
+        .Converted(Conversion::Upper);
+    s.Text(20, 68, idTop, BandW - 68, idBottom - idTop, W.Words(20));
     s.Text(21, idBottom, 0, 128);
     s.Frame(22, idBottom, s.Bottom(22), 128, BandW);
-    s.Add(page::DateCells(Field(22), Member(22), s.XOf(22) - CombLead, s.YOf(22) - CombAbove, 45, Comb));
+    s.Cells(Writer::Digits::Date, Field(22), Member(22), s.XOf(22) - CombLead, s.YOf(22) - CombAbove, 45,
+            Comb);
     s.Part("C.2.", s.YOf(23) - BoxAbove - 5.5, 5, 9, 0, HeadW);
     // The taxpayer's address is named by position: the payer's holds the names of the roles.
     s.Y = s.YOf(23) - BoxAbove;
@@ -113,12 +115,12 @@ void Amount(BoundSheet& s, int pole, int column, double top) {
 
 // A grey column head of its text's lines, centred.
 void ColumnHead(Writer& s, double x, double top, double w, double h, const QString& text) {
-    s.Add(page::Bar(x, top, w, h).Named(s.NextB()));
+    s.Bar(x, top, w, h);
     const QStringList lines = text.split(QLatin1Char('\n'));
     const double lineH = 3.2;
     double y = top + (h - static_cast<double>(lines.size()) * lineH) / 2;
     for (const QString& line : lines) {
-        s.Add(page::Label(x + 0.5, y, w - 1, lineH, line).Font(7, true).Aligned(TAlignment::taCenter));
+        s.Label(x + 0.5, y, w - 1, lineH, line, 7, true).Aligned(TAlignment::taCenter);
         y += lineH;
     }
 }
@@ -180,7 +182,7 @@ PageDescription Page2() {
     // The words of 79 stand left of its squares, which the form has on the box's first line.
     const double attached = s.Bottom(78);
     s.Box(0, attached, BandW, 11, Numbered(79));
-    s.Add(page::Label(7, attached + 0.5, 40, 9, W.Words(79)).Font(7).Wrapped());
+    s.Label(7, attached + 0.5, 40, 9, W.Words(79), 7).Wrapped();
     s.Squares(79, 2, BandW, 7);
     s.Part("G.", attached + 11.5, 5, 9, 0, HeadW);
     const double signTop = s.YOf(80) - BoxAbove;

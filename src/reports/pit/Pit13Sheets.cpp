@@ -32,12 +32,12 @@ PageDescription Page1() {
            page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
                           s.YOf(1) - CombAbove, 60, Comb));
     FormTitle(s, 19, 26, 20);
-    s.Add(page::Box(28, 36, 33, 12, W(4)).Named(s.NextB()));
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-                           s.YOf(4) - CombAbove, 12, Comb));
-    s.Add(page::Box(61, 36, 33, 12, W(5)).Named(s.NextB()));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
-                          s.YOf(5) - CombAbove, 22, Comb));
+    s.Box(28, 36, 33, 12, W(4)).Named(s.NextB());
+    s.Cells(Writer::Digits::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
+            s.YOf(4) - CombAbove, 12, Comb);
+    s.Box(61, 36, 33, 12, W(5)).Named(s.NextB());
+    s.Cells(Writer::Digits::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
+            s.YOf(5) - CombAbove, 22, Comb);
     s.GreyMemo(0, 50, BandW, 26, W.Fixed("basis"), 8).Wrapped();
     s.Part("A.", 78, 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
@@ -49,8 +49,8 @@ PageDescription Page1() {
         page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, W(7)));
     s.Add(page::Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, W(8)));
     s.Frame(9, row8, s.Bottom(8), 128, BandW);
-    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("DataUr"), s.XOf(9) - CombLead,
-                          s.YOf(9) - CombAbove, 45, Comb));
+    s.Cells(Writer::Digits::Date, QStringLiteral("FDataUr"), QStringLiteral("DataUr"), s.XOf(9) - CombLead,
+            s.YOf(9) - CombAbove, 45, Comb);
     s.Part("B.2.", s.YOf(10) - BoxAbove - 5.5, 5, 9, 0, HeadW);
     s.Y = s.YOf(10) - BoxAbove;
     s.Address(10);
@@ -110,7 +110,8 @@ PageDescription Page2() {
     }
     s.Part("G.", 75.5, 5, 9, 0, HeadW);
     s.Frame(43, 81, 92, 0, BandW / 2);
-    s.Add(page::DateCells(Field(43), Member(43), s.XOf(43) - CombLead, s.YOf(43) - CombAbove, 45, Comb));
+    s.Cells(Writer::Digits::Date, Field(43), Member(43), s.XOf(43) - CombLead, s.YOf(43) - CombAbove, 45,
+            Comb);
     s.Frame(44, 81, 92, BandW / 2, BandW);
     OfficePart(s, W, 94, "H.", 45, true);
     return p;

@@ -68,25 +68,24 @@ PageDescription Page1(const Design& d) {
     // The NIP's first cell 1.5 mm before the form's first digit, clear of the frame's left
     // line where the form begins its digits 2 mm into the band; its base line clear of the
     // frame's bottom.
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - NipLead,
-                         16 - CombClear - 4.5, 69, 4.5));
+    s.Cells(Writer::Digits::Nip, QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - NipLead,
+            16 - CombClear - 4.5, 69, 4.5);
     s.Frame(2, 1, 16, 95, 145, true);
     s.Frame(3, 1, 16, 145, BandW, true);
 
-    s.Add(page::Label(0, 17, 28, 9, s.Words.Fixed("symbol")).Font(18, true));
-    s.Add(page::Label(30, 17, 160, 5, s.Words.Fixed("title")).Font(10, true));
-    s.Add(page::Label(30, 22, 160, 4, s.Words.Fixed("subtitle")).Font(8));
+    s.Label(0, 17, 28, 9, s.Words.Fixed("symbol"), 18, true);
+    s.Label(30, 17, 160, 5, s.Words.Fixed("title"), 10, true);
+    s.Label(30, 22, 160, 4, s.Words.Fixed("subtitle"), 8);
     // The year's frame reaches 2 mm past its cells.
     const double yearX = s.XOf(5) - CombLead, periodEnd = yearX + 24;
     s.Frame(4, 28, 43, 55, 77);
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-                           s.YOf(4) - CombAbove, 11, 5));
+    s.Cells(Writer::Digits::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
+            s.YOf(4) - CombAbove, 11, 5);
     s.Frame(5, 28, 43, 80, periodEnd);
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), yearX, s.YOf(5) - CombAbove, 22, 5));
+    s.Cells(Writer::Digits::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), yearX, s.YOf(5) - CombAbove,
+            22, 5);
     if (d.PeriodLabel)
-        s.Add(page::Label(periodEnd + 3, 30, BandW - periodEnd - 3, 4, s.Words.Fixed("period"))
-                  .Named(s.NextL())
-                  .Font(7));
+        s.Label(periodEnd + 3, 30, BandW - periodEnd - 3, 4, s.Words.Fixed("period"), 7).Named(s.NextL());
     s.Add(page::MemoBox(0, 44, BandW, 21, s.Words.Fixed("basis")).Named(s.NextB()).Font(7).Shade());
 
     s.Part("A.", 65);
@@ -94,8 +93,8 @@ PageDescription Page1(const Design& d) {
 
     // Part B: the kind of payer, the name and the address.
     s.Part("B.", 85.5);
-    s.Add(page::Label(0, 90.5, 95, 4, s.Words.Fixed("B.legal")).Named(s.NextL()).Font(7).Shade());
-    s.Add(page::Label(95, 90.5, 95, 4, s.Words.Fixed("B.natural")).Named(s.NextL()).Font(7).Shade());
+    s.Label(0, 90.5, 95, 4, s.Words.Fixed("B.legal"), 7).Named(s.NextL()).Shade();
+    s.Label(95, 90.5, 95, 4, s.Words.Fixed("B.natural"), 7).Named(s.NextL()).Shade();
     s.Frame(7, 94.5, 110.5, 0, BandW, true);
     s.Squares(7, 2, BandW, 8);
     s.Frame(8, 110.5, 130.5, 0, BandW);
@@ -122,11 +121,10 @@ PageDescription Page1(const Design& d) {
         s.Amount(count + 2, top, AdvancesX, BandW, d.Formats.Whole(count + 2));
         top = s.Bottom(count);
     }
-    s.Add(page::Label(0, top, AdvancesX, s.Bottom(43) - top, s.Words.Words(43))
-              .Named(s.NextL())
-              .Font(8, true)
-              .Shade()
-              .Wrapped());
+    s.Label(0, top, AdvancesX, s.Bottom(43) - top, s.Words.Words(43), 8, true)
+        .Named(s.NextL())
+        .Shade()
+        .Wrapped();
     s.Amount(43, top, AdvancesX, BandW, d.Formats.Whole(43));
     return p;
 }
@@ -144,9 +142,9 @@ PageDescription Page2(const Design& d) {
         s.AmountRow(k, SettlementX, d.Formats.Whole(k), -1);
 
     s.Part("D.", 101);
-    s.Add(page::Label(1, 106.5, 188, 4, s.Words(54)).Named(s.NextL()).Font(8).Shade());
+    s.Label(1, 106.5, 188, 4, s.Words(54), 8).Named(s.NextL()).Shade();
     s.Memo(54, 148, 188, "F54");
-    s.Add(page::Frame(0, 106, BandW, 43));
+    s.Border(0, 106, BandW, 43);
 
     // Part E: the statement and the person signing. The statement takes one line; the names'
     // boxes reach up to it, so that a caption with a descender clears the name written along
@@ -164,10 +162,10 @@ PageDescription Page2(const Design& d) {
     s.Frame(59, 198, 210, 0, 95, true);
     s.Frame(60, 198, 210, 95, BandW, true);
     if (d.Notes) {
-        s.Add(page::Label(0, 212, 40, 4, s.Words.Fixed("notes.head")).Named(s.NextL()).Font(8, true));
-        s.Add(page::Memo(0, 216, BandW, 30, s.Words.Fixed("notes")).Named(s.NextM()).Font(7));
-        s.Add(page::Label(40, 248, 150, 4, s.Words.Fixed("instruction.head")).Named(s.NextL()).Font(8, true));
-        s.Add(page::Memo(40, 252, 150, 16, s.Words.Fixed("instruction")).Named(s.NextM()).Font(7));
+        s.Label(0, 212, 40, 4, s.Words.Fixed("notes.head"), 8, true).Named(s.NextL());
+        s.Memo(0, 216, BandW, 30, s.Words.Fixed("notes"), 7).Named(s.NextM());
+        s.Label(40, 248, 150, 4, s.Words.Fixed("instruction.head"), 8, true).Named(s.NextL());
+        s.Memo(40, 252, 150, 16, s.Words.Fixed("instruction"), 7).Named(s.NextM());
     }
     return p;
 }

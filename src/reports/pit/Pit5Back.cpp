@@ -43,9 +43,9 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
     RowBox(s, p + 5, LNo, Permit - LNo);
     const double y = s.Bottom(p + 5) - Form;
     s.Box(Permit, y, StartAt - Permit, Form, s.Words(p + 6));
-    s.Add(page::DateCells(Field(p + 6), Member(p + 6), s.XOf(p + 6) - DateLead, y + 3.5, 48, 4.5));
+    s.Cells(Writer::Digits::Date, Field(p + 6), Member(p + 6), s.XOf(p + 6) - DateLead, y + 3.5, 48, 4.5);
     s.Box(StartAt, y, BandW - StartAt, Form, s.Words(p + 7));
-    s.Add(page::DateCells(Field(p + 7), Member(p + 7), s.XOf(p + 7) - DateLead, y + 3.5, 48, 4.5));
+    s.Cells(Writer::Digits::Date, Field(p + 7), Member(p + 7), s.XOf(p + 7) - DateLead, y + 3.5, 48, 4.5);
     // The frame of the squares is named after the edition-13 position of the rules.
     s.Add(page::Box(LNo, y + Form, BandW - LNo, Form, s.Words(p + 8)).Named(Field(p - plan.LFirst + 92)));
     for (int k = 1; k <= 3; ++k) {
@@ -53,9 +53,7 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
                      next = k < 3 ? s.XOf(p + 8, k + 1) - SquareLead : BandW;
         const double top = y + Form + SquareDown;
         s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k), x, top));
-        s.Add(page::Label(x + 4.5, top - 0.1, next - x - 5, 4, s.Words.Words(p + 8, k))
-                  .Font(8)
-                  .As(TextKind::SquareLabel));
+        s.Label(x + 4.5, top - 0.1, next - x - 5, 4, s.Words.Words(p + 8, k), 8).As(TextKind::SquareLabel);
     }
     ShareAndAmounts(s, LNo, p + 9);
     const double last = s.Bottom(p + 14) - Form;
@@ -207,8 +205,7 @@ PageDescription Page4(const Plan& plan) {
     const double w = (BandW - LNo) / static_cast<double>(plan.Counts.size());
     for (std::size_t i = 0; i < plan.Counts.size(); ++i) {
         const int pole = plan.Counts[i];
-        s.Add(page::Count(Field(pole), pole, LNo + static_cast<double>(i) * w, s.Bottom(pole) - Form, w, Form,
-                          s.Words(pole)));
+        s.Count(pole, LNo + static_cast<double>(i) * w, s.Bottom(pole) - Form, w, Form, s.Words(pole));
     }
 
     const int sign = plan.Counts.back() + 1;
@@ -229,7 +226,7 @@ void CellRow(BoundSheet& s, int pole, double top, double x, double w, int count,
 void ShareAndAmounts(BoundSheet& s, double left, int share, double bottom) {
     const double w = (BandW - left) / 5, y = s.Bottom(share) - Row,
                  h = (bottom > 0 ? bottom : s.Bottom(share)) - y;
-    s.Add(page::Percent(Field(share), share, left, y, w, h, s.Words(share)));
+    s.Percent(share, left, y, w, h, s.Words(share));
     for (int i = 0; i < 4; ++i)
         s.Amount(share + 1 + i, left + (i + 1) * w, y, w, h, s.Words(share + 1 + i), false);
 }

@@ -38,8 +38,8 @@ constexpr Place PartD[] = {
 // The lines of a text list under their numbered caption, framed.
 void FramedList(BoundSheet& s, double x, double y, double w, double h, int pole) {
     s.Grey(x + 1, y + 0.5, w - 2, 4, s.Words(pole));
-    s.Add(page::DataMemo(Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5));
-    s.Add(page::Frame(x, y, w, h));
+    s.DataMemo(Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5);
+    s.Border(x, y, w, h);
 }
 
 } // namespace
@@ -59,8 +59,8 @@ void Taxpayer(sheet::BoundSheet& s, const TaxpayerPlan& plan) {
     s.Y = s.Bottom(9) - Row;
     s.Address(9, plan.Kept);
     s.Box(nameRight, s.Bottom(7) - Row, BandW - nameRight, Row, s.Words(8));
-    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), s.XOf(8) - plan.BirthLead.Dx,
-                          s.YOf(8) - plan.BirthLead.Dy, 48, Comb));
+    s.Cells(Writer::Digits::Date, QStringLiteral("FDataUr"), QStringLiteral("P8"),
+            s.XOf(8) - plan.BirthLead.Dx, s.YOf(8) - plan.BirthLead.Dy, 48, Comb);
 }
 
 void IncomeHeads(BoundSheet& s, double y, double top, const std::array<double, 6>& edges) {
@@ -109,8 +109,8 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
         case Line::Kinds:
             // The words keep clear of the frame they open.
             s.Grey(0.5, l.Top + 0.5, 39.5, l.Height - 0.5, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
-            s.Add(page::DataMemo(Field(l.Pole), Member(l.Pole), 42, l.Top + 3.7, BandW - 43, l.Height - 3.7));
-            s.Add(page::Frame(0, l.Top, BandW, l.Height));
+            s.DataMemo(Field(l.Pole), Member(l.Pole), 42, l.Top + 3.7, BandW - 43, l.Height - 3.7);
+            s.Border(0, l.Top, BandW, l.Height);
             break;
         case Line::Decisions:
             FramedList(s, 0, l.Top, BandW / 2, l.Height, l.Pole);
@@ -118,10 +118,10 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
             break;
         case Line::List: {
             const double bottom = l.Top + l.Height;
-            s.Add(page::Frame(0, l.Top, l.Width, l.Height));
+            s.Border(0, l.Top, l.Width, l.Height);
             s.Grey(1, l.Top + 0.5, ListX - 2, 4, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
-            s.Add(page::DataMemo(Field(l.Pole), Member(l.Pole), ListX, l.First, l.Width - ListX - 1,
-                                 bottom - l.First - 0.2));
+            s.DataMemo(Field(l.Pole), Member(l.Pole), ListX, l.First, l.Width - ListX - 1,
+                       bottom - l.First - 0.2);
             break;
         }
         }
@@ -134,17 +134,18 @@ PageDescription Page1(const Plan& plan, double footerTop) {
     PageDescription p = NewPage(plan.Texts, 1, plan.Version, 287.07, 151.87, footerTop);
     PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, {}, 2, plan.Texts}, Lower};
     s.Box(0, 5, 80, 11.5, s.Words(1));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - sheet::CombLead,
-                         s.YOf(1) - CombAbove, 65, Comb));
+    s.Cells(Writer::Digits::Nip, QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - sheet::CombLead,
+            s.YOf(1) - CombAbove, 65, Comb);
     s.GreyBox(80, 5, 60, 11.5, s.Words(2));
     s.GreyBox(140, 5, BandW - 140, 11.5, s.Words(3));
     s.Title(0, 18.5, 28, 10, s.Words.Fixed("symbol"), 20);
-    s.Add(page::Label(30, 18.5, BandW - 30, 5, s.Words.Fixed("title")).Font(11, true));
+    s.Label(30, 18.5, BandW - 30, 5, s.Words.Fixed("title"), 11, true);
     s.Note(30, 23.5, BandW - 30, 4, s.Words.Fixed("subtitle"));
     s.Box(46, 30, 46, 12, s.Words(4));
     const double month = s.XOf(4) - sheet::CombLead, top = s.YOf(4) - CombAbove;
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb));
+    s.Cells(Writer::Digits::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb);
+    s.Cells(Writer::Digits::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22,
+            Comb);
     s.GreyMemo(0, 45, BandW, 31, s.Words.Fixed("basis"), 8).Wrapped();
 
     static constexpr sheet::Slot kept[] = {{.K = 14, .Left = 148}, {.K = 15, .Left = 168}};

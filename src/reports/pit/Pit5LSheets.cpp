@@ -44,20 +44,21 @@ PageDescription Page1(const SheetBinding& sheet) {
     PageDescription p = NewPage(sheet, 1, 287.07, 151.6, 269.3);
     PitSheet s{p, sheet, Lower};
     s.Box(0, 5, 80, 12, s.Words(1));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CellLead,
-                         s.YOf(1) - CombAbove, 65, Comb));
+    s.Cells(Writer::Digits::Nip, QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CellLead,
+            s.YOf(1) - CombAbove, 65, Comb);
     s.GreyBox(80, 5, 60, 12, s.Words(2));
     s.GreyBox(140, 5, BandW - 140, 12, s.Words(3));
     s.Title(0, 18.5, 30, 10, s.Words.Fixed("symbol"), 20);
     // The title on its two lines.
     for (double y = 18.5; const QString& line : s.Words.Fixed("title").split(QLatin1Char('\n'))) {
-        s.Add(page::Label(32, y, BandW - 32, 5, line).Font(11, true));
+        s.Label(32, y, BandW - 32, 5, line, 11, true);
         y += 5;
     }
     s.Box(40, 30, 50, 12.5, s.Words(4));
     const double month = s.XOf(4) - MonthLead, top = s.YOf(4) - CombAbove;
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb));
+    s.Cells(Writer::Digits::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb);
+    s.Cells(Writer::Digits::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22,
+            Comb);
     s.GreyMemo(0, 45, BandW, 32, s.Words.Fixed("basis"), 8).Wrapped();
 
     static constexpr sheet::Slot kept[] = {{.K = 17, .Left = 85}};
@@ -141,7 +142,7 @@ PageDescription Page3(const SheetBinding& binding) {
     const double w = BandW / 3;
     for (int i = 0; i < 3; ++i) {
         const int pole = 79 + i;
-        s.Add(page::Count(Field(pole), pole, i * w, s.Bottom(pole) - Row, w, Row, s.Words(pole)));
+        s.Count(pole, i * w, s.Bottom(pole) - Row, w, Row, s.Words(pole));
     }
 
     Declaration(s, 137, sheet.Heading("J."), 14, sheet(82));

@@ -39,13 +39,13 @@ PageDescription Page1() {
                           s.YOf(1) - CombAbove, 70, Comb)
                .Converted(Conversion::Upper));
     FormTitle(s, 18, 30, 20);
-    s.Add(page::Label(0, 33, 38, 5, W.Fixed("period")).Font(8, true));
-    s.Add(page::Box(40, 44, 28, 12, W(4)).Named(s.NextB()));
-    s.Add(page::MonthCells(QStringLiteral("Fmies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-                           s.YOf(4) - CombAbove, 12, Comb));
-    s.Add(page::Box(68, 44, 32, 12, W(5)).Named(s.NextB()));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
-                          s.YOf(5) - CombAbove, 22, Comb));
+    s.Label(0, 33, 38, 5, W.Fixed("period"), 8, true);
+    s.Box(40, 44, 28, 12, W(4)).Named(s.NextB());
+    s.Cells(Writer::Digits::Month, QStringLiteral("Fmies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
+            s.YOf(4) - CombAbove, 12, Comb);
+    s.Box(68, 44, 32, 12, W(5)).Named(s.NextB());
+    s.Cells(Writer::Digits::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
+            s.YOf(5) - CombAbove, 22, Comb);
     s.GreyMemo(0, 58, BandW, 27, W.Fixed("basis"), 8).Wrapped();
     s.Heading(88, W.Heading("A."), 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
