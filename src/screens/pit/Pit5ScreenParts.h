@@ -93,9 +93,10 @@ template <class R> void SourceRows(SectionDescription<R>& s, int k, const Pit5St
         };
         return shown(prefix, suffix, value).VisibleIf([value](R& r) { return value(r) > Currency(); });
     };
-    s.Row({C::Note(QString()).Span(title), C::Heading(QStringLiteral("Przychód")).Span(each),
-           C::Heading(QStringLiteral("Koszty")).Span(each), C::Heading(QStringLiteral("Dochód")).Span(each),
-           C::Heading(QStringLiteral("Strata")).Span(each)});
+    // The columns headed as the sheet captions a source's figures.
+    s.Row({C::Note(QString()).Span(title), C::Heading(Utf8(pitcaption::Przychod)).Span(each),
+           C::Heading(Utf8(pitcaption::Koszty)).Span(each), C::Heading(Utf8(common::Dochod)).Span(each),
+           C::Heading(Utf8(common::Strata)).Span(each)});
     s.Row({C::Note(style.Taken).Span(title),
            shown("FPrzych", "PopMies", [k](R& r) { return r.PrzychPopMies[k]; }),
            shown("FKoszt", "PopMies", [k](R& r) { return r.KosztPopMies[k]; }),
