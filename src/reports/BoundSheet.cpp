@@ -123,11 +123,11 @@ void BoundSheet::AmountRow(int k, double amountX, bool whole, int labelChars) {
 }
 
 PageComponent& BoundSheet::Percent(int k, double top, double left, double right) {
-    return Add(page::Percent(Field(k), k, left, top, right - left, Bottom(k) - top, Numbered(k)));
+    return Writer::Percent(k, left, top, right - left, Bottom(k) - top, Numbered(k));
 }
 
 PageComponent& BoundSheet::Count(int k, double top, double left, double right) {
-    return Add(page::Count(Field(k), k, left, top, right - left, Bottom(k) - top, Words(k)));
+    return Writer::Count(k, left, top, right - left, Bottom(k) - top, Words(k));
 }
 
 namespace {

@@ -123,8 +123,10 @@ public:
 
     using Writer::Amount;
     using Writer::AmountRow;
+    using Writer::Count;
     using Writer::Date;
     using Writer::Memo;
+    using Writer::Percent;
     using Writer::Row;
     using Writer::Text;
 

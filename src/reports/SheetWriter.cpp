@@ -187,4 +187,12 @@ PageComponent& Writer::MemoBox(double x, double y, double w, double h, const QSt
     return Add(page::MemoBox(x, y, w, h, text).Font(size));
 }
 
+PageComponent& Writer::Count(int pole, double x, double y, double w, double h, const QString& caption) {
+    return Add(page::Count(Field(pole), pole, x, y, w, h, caption));
+}
+
+PageComponent& Writer::Percent(int pole, double x, double y, double w, double h, const QString& caption) {
+    return Add(page::Percent(Field(pole), pole, x, y, w, h, caption));
+}
+
 } // namespace sheet

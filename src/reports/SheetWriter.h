@@ -12,6 +12,7 @@
 
 #include "reports/PageDescription.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -151,6 +152,9 @@ public:
                          double w, double h);
     // White lines as given in a frame, in the given size.
     PageComponent& MemoBox(double x, double y, double w, double h, const QString& text, int size = 7);
+    // The count, or the share in percent, of position pole in its box, F<pole>.
+    PageComponent& Count(int pole, double x, double y, double w, double h, const QString& caption);
+    PageComponent& Percent(int pole, double x, double y, double w, double h, const QString& caption);
 };
 
 } // namespace sheet

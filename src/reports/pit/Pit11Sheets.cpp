@@ -19,33 +19,22 @@ namespace {
 // The boxes of position 7 (the kind of payer) are records 82 and 83, of 33 (the costs of
 // earning income) 84 to 87, of 79 (a PIT-R attached) 88 and 89.
 constexpr BoxRecords Pit11Boxes[] = {{7, 82}, {33, 84}, {79, 88}};
-const SheetBinding Pit11Sheet{Pit11Wsp, Pit11Captions, Pit11Headings, Pit11Boxes, 4};
-const SheetCaptioned W{Pit11Captions, Pit11Headings};
+const SheetBinding Pit11Sheet{Pit11Wsp, Pit11Captions, Pit11Headings, Pit11Boxes, 4, Pit11Texts};
+const SheetCaptioned W{Pit11Captions, Pit11Headings, Pit11Texts};
 
 PageDescription Page1() {
-    PageDescription p = NewPage(QStringLiteral("PIT-11/8B"), 5);
+    PageDescription p = NewPage(W.Fixed("symbol"), 5);
     BoundSheet s = PitSheet(p, Pit11Sheet);
     NipRow(s, W, 12,
            page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
                           s.YOf(1) - CombAbove, 70, Comb));
-    FormTitle(s, 17, 36, 16, QStringLiteral("PIT-11/8B"),
-              QStringLiteral("INFORMACJA O DOCHODACH ORAZ O POBRANYCH ZALICZKACH"),
-              QStringLiteral("na podatek dochodowy od osób fizycznych"));
-    s.Add(page::Label(0, 30, 40, 4, QStringLiteral("za okres:")).Font(8, true));
+    FormTitle(s, 17, 36, 16);
+    s.Label(0, 30, 40, 4, W.Fixed("period"), 8, true);
     for (const auto& [k, left] : {std::pair{4, 30.0}, {5, 92.0}}) {
-        s.Add(page::Box(left, 35, 62, 13, W(k)).Named(s.NextB()));
-        s.Add(page::DateCells(Field(k), Member(k), s.XOf(k) - CombLead, s.YOf(k) - CombAbove, 45, Comb));
+        s.Box(left, 35, 62, 13, W(k)).Named(s.NextB());
+        s.Value(PartKind::Date, Field(k), Member(k), s.XOf(k) - CombLead, s.YOf(k) - CombAbove, 45, Comb);
     }
-    s.GreyMemo(0, 48, BandW, 25,
-               QStringLiteral(
-                   "Podstawa prawna: Art. 35 ust. 6, art. 39 ust. 1 i art. 42 ust. 2 pkt 1 ustawy z dnia 26 "
-                   "lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. "
-                   "176, z późn. zm.).\n"
-                   "Składający: Płatnicy: zakłady pracy, oddziały, placówki i inne jednostki "
-                   "organizacyjne oraz osoby fizyczne wypłacające należności.\n"
-                   "Termin składania: Do końca lutego roku następującego po roku podatkowym."),
-               8)
-        .Wrapped();
+    s.GreyMemo(0, 48, BandW, 25, W.Fixed("basis"), 8).Wrapped();
     s.Part("A.", 76, 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
     s.Part("B.", 101, 5, 9, 0, HeadW);
@@ -64,12 +53,12 @@ PageDescription Page1() {
     // above its cells; 19 and 20 end there, clear of 19's cells.
     const double idTop = 187.5, idBottom = s.YOf(21) - BoxAbove - 1;
     s.Frame(19, idTop, idBottom, 0, 68);
-    s.Add(page::NipCells(Field(19), Member(19), s.XOf(19) - CombLead, s.YOf(19) - CombAbove, 58, Comb)
-              .Converted(Conversion::Upper));
-    s.Add(page::Text(Field(20), Member(20), 68, idTop, BandW - 68, idBottom - idTop, W(20)));
+    s.Value(PartKind::Nip, Field(19), Member(19), s.XOf(19) - CombLead, s.YOf(19) - CombAbove, 58, Comb)
+        .Converted(Conversion::Upper);
+    s.Text(20, 68, idTop, BandW - 68, idBottom - idTop, W.Words(20));
     s.Text(21, idBottom, 0, 128);
     s.Frame(22, idBottom, s.Bottom(22), 128, BandW);
-    s.Add(page::DateCells(Field(22), Member(22), s.XOf(22) - CombLead, s.YOf(22) - CombAbove, 45, Comb));
+    s.Value(PartKind::Date, Field(22), Member(22), s.XOf(22) - CombLead, s.YOf(22) - CombAbove, 45, Comb);
     s.Part("C.2.", s.YOf(23) - BoxAbove - 5.5, 5, 9, 0, HeadW);
     // The taxpayer's address is named by position: the payer's holds the names of the roles.
     s.Y = s.YOf(23) - BoxAbove;
@@ -122,29 +111,25 @@ void Amount(BoundSheet& s, int pole, int column, double top) {
         s.Amount(pole, top, Edge(s, column + 1), Edge(s, column + 2), false);
 }
 
-// A grey column head of one or two centred lines.
-void ColumnHead(Writer& s, double x, double top, double w, double h, const char* first,
-                const char* second = "") {
-    s.Add(page::Bar(x, top, w, h).Named(s.NextB()));
-    const double lines = *second ? 2 : 1, lineH = 3.2, y = top + (h - lines * lineH) / 2;
-    s.Add(page::Label(x + 0.5, y, w - 1, lineH, Utf8(first)).Font(7, true).Aligned(TAlignment::taCenter));
-    if (*second)
-        s.Add(page::Label(x + 0.5, y + lineH, w - 1, lineH, Utf8(second))
-                  .Font(7, true)
-                  .Aligned(TAlignment::taCenter));
+// A grey column head of its text's lines, centred.
+void ColumnHead(Writer& s, double x, double top, double w, double h, const QString& text) {
+    s.Bar(x, top, w, h);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const double lineH = 3.2;
+    double y = top + (h - static_cast<double>(lines.size()) * lineH) / 2;
+    for (const QString& line : lines) {
+        s.Label(x + 0.5, y, w - 1, lineH, line, 7, true).Aligned(TAlignment::taCenter);
+        y += lineH;
+    }
 }
 
 // The heads of the five columns over the rows, with the columns' letters below them when
 // asked (the incomes are "b - c").
 void ColumnHeads(BoundSheet& s, double top, double height, bool letters) {
     const double headH = letters ? height - 4 : height;
-    const char* const heads[][2] = {{"Źródła przychodów", ""},
-                                    {"Przychód", ""},
-                                    {"Koszty uzyskania", "przychodów"},
-                                    {"Dochód", "(b-c)"},
-                                    {"Zaliczka pobrana", "przez płatnika"}};
+    const char* const heads[] = {"E.sources", "E.revenue", "E.costs", "E.income", "E.advance"};
     for (int c = 0; c < 5; ++c)
-        ColumnHead(s, Edge(s, c), top, Edge(s, c + 1) - Edge(s, c), headH, heads[c][0], heads[c][1]);
+        ColumnHead(s, Edge(s, c), top, Edge(s, c + 1) - Edge(s, c), headH, W.Fixed(heads[c]));
     const char* const names[] = {"a", "b", "c", "d", "e"};
     for (int c = 0; letters && c < 5; ++c)
         s.ColumnHead(Edge(s, c), top + headH, Edge(s, c + 1) - Edge(s, c), 4, Utf8(names[c]));
@@ -165,12 +150,12 @@ void Income(BoundSheet& s, const IncomeRow& row) {
 }
 
 PageDescription Page2() {
-    PageDescription p = NewPage(QStringLiteral("PIT-11/8B"), 5);
+    PageDescription p = NewPage(W.Fixed("symbol"), 5);
     // An amount the record does not print stays empty, whatever it holds (the income of row 1
     // computed from its second line alone, for instance), as on the overprint.
     p.Amounts = AmountFill::CheckFirst;
     BoundSheet s = PitSheet(p, Pit11Sheet);
-    s.Title(0, 3, 60, 5, QStringLiteral("PIT-11/8B"), 11);
+    s.Title(0, 3, 60, 5, W.Fixed("symbol"), 11);
     s.Part("E.", 12, 5, 9, 0, HeadW);
     const double row1 = s.YOf(34) - BoxAbove;
     ColumnHeads(s, 18, row1 - 18, true);
@@ -194,17 +179,15 @@ PageDescription Page2() {
     }
     // The words of 79 stand left of its squares, which the form has on the box's first line.
     const double attached = s.Bottom(78);
-    s.Box(0, attached, BandW, 11, QStringLiteral("79."));
-    s.Add(page::Label(7, attached + 0.5, 40, 9, W.Words(79)).Font(7).Wrapped());
+    s.Box(0, attached, BandW, 11, Numbered(79));
+    s.Label(7, attached + 0.5, 40, 9, W.Words(79), 7).Wrapped();
     s.Squares(79, 2, BandW, 7);
     s.Part("G.", attached + 11.5, 5, 9, 0, HeadW);
     const double signTop = s.YOf(80) - BoxAbove;
     s.Text(80, signTop, 0, 60);
     s.Text(81, signTop, 60, 120);
     s.Box(120, signTop, BandW - 120, 17, W(82));
-    s.Note(0, s.Bottom(80) + 0.5, 119, 7.5,
-           Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
-                "podanie danych niezgodnych z rzeczywistością."));
+    s.Note(0, s.Bottom(80) + 0.5, 119, 7.5, W.Fixed("statement"));
     OfficePart(s, W, 230, "H.", 83, false);
     return p;
 }

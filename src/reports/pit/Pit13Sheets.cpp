@@ -17,40 +17,28 @@ namespace {
 
 // The form's places are measured from its reference corner: the page reads them from there.
 constexpr Offset Pit13Corner{Pit13CornerX, Pit13CornerY};
-const SheetBinding Pit13Sheet{Pit13Wsp, Pit13Captions, Pit13Headings, {}, 4};
-const SheetCaptioned W{Pit13Captions, Pit13Headings};
+const SheetBinding Pit13Sheet{Pit13Wsp, Pit13Captions, Pit13Headings, {}, 4, Pit13Texts};
+const SheetCaptioned W{Pit13Captions, Pit13Headings, Pit13Texts};
 
 FooterDescription Footer(int pageNo, double left, double top) {
     return {TFormularz::fmPit13, pageNo, QStringLiteral("10"), {left, top, 38.1, 6.09}};
 }
 
 PageDescription Page1() {
-    PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
+    PageDescription p = NewPage(W.Fixed("symbol"), 5);
     p.Footer = Footer(1, 151.6, 277.0);
     BoundSheet s = PitSheet(p, Pit13Sheet, Pit13Corner);
     NipRow(s, W, 13,
            page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
                           s.YOf(1) - CombAbove, 60, Comb));
-    FormTitle(
-        s, 19, 26, 20, QStringLiteral("PIT-13"),
-        QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"),
-        QStringLiteral("od dochodów z odpłatnego zbycia udziałów (akcji) i innych papierów wartościowych"));
-    s.Add(page::Box(28, 36, 33, 12, W(4)).Named(s.NextB()));
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-                           s.YOf(4) - CombAbove, 12, Comb));
-    s.Add(page::Box(61, 36, 33, 12, W(5)).Named(s.NextB()));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
-                          s.YOf(5) - CombAbove, 22, Comb));
-    s.GreyMemo(0, 50, BandW, 26,
-               QStringLiteral(
-                   "Podstawa prawna: Art. 44 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym "
-                   "od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.).\n"
-                   "Składający: Podatnicy uzyskujący dochody z odpłatnego zbycia udziałów, akcji i innych "
-                   "papierów wartościowych.\n"
-                   "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
-                   "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."),
-               8)
-        .Wrapped();
+    FormTitle(s, 19, 26, 20);
+    s.Box(28, 36, 33, 12, W(4)).Named(s.NextB());
+    s.Value(PartKind::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
+            s.YOf(4) - CombAbove, 12, Comb);
+    s.Box(61, 36, 33, 12, W(5)).Named(s.NextB());
+    s.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
+            s.YOf(5) - CombAbove, 22, Comb);
+    s.GreyMemo(0, 50, BandW, 26, W.Fixed("basis"), 8).Wrapped();
     s.Part("A.", 78, 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
     s.Part("B.", 94, 5, 9, 0, HeadW);
@@ -61,8 +49,8 @@ PageDescription Page1() {
         page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, W(7)));
     s.Add(page::Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, W(8)));
     s.Frame(9, row8, s.Bottom(8), 128, BandW);
-    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("DataUr"), s.XOf(9) - CombLead,
-                          s.YOf(9) - CombAbove, 45, Comb));
+    s.Value(PartKind::Date, QStringLiteral("FDataUr"), QStringLiteral("DataUr"), s.XOf(9) - CombLead,
+            s.YOf(9) - CombAbove, 45, Comb);
     s.Part("B.2.", s.YOf(10) - BoxAbove - 5.5, 5, 9, 0, HeadW);
     s.Y = s.YOf(10) - BoxAbove;
     s.Address(10);
@@ -72,10 +60,10 @@ PageDescription Page1() {
     const double lefts[] = {textW, r1, r2}, rights[] = {r1, r2, r3};
     s.Part("C.", 163, 5, 9, 0, HeadW);
     const double headTop = 168.5, rowsTop = s.YOf(20) - BoxAbove;
-    s.ColumnHead(0, headTop, textW, rowsTop - headTop, QStringLiteral("Źródła przychodów"));
-    const char* heads[] = {"Przychód", "Koszty uzyskania", "Dochód"};
+    s.ColumnHead(0, headTop, textW, rowsTop - headTop, W.Fixed("C.sources"));
+    const char* heads[] = {"C.revenue", "C.costs", "C.income"};
     for (std::size_t c = 0; c < 3; ++c)
-        s.ColumnHead(lefts[c], headTop, rights[c] - lefts[c], rowsTop - headTop, Utf8(heads[c]));
+        s.ColumnHead(lefts[c], headTop, rights[c] - lefts[c], rowsTop - headTop, W.Fixed(heads[c]));
     const double row2 = s.YOf(23) - BoxAbove;
     for (const int first : {20, 23, 26, 29, 32}) {
         const double top = s.YOf(first) - BoxAbove;
@@ -100,13 +88,11 @@ PageDescription Page1() {
 }
 
 PageDescription Page2() {
-    PageDescription p = NewPage(QStringLiteral("PIT-13"), 5);
+    PageDescription p = NewPage(W.Fixed("symbol"), 5);
     p.Footer = Footer(2, 0.3, 273.6);
     BoundSheet s = PitSheet(p, Pit13Sheet, Pit13Corner);
     s.Part("E.", 2, 5, 9, 0, HeadW);
-    s.Note(0, 7.5, BandW, 6.5,
-           QStringLiteral("Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na "
-                          "podstawie art. 22 § 2a Ordynacji podatkowej."));
+    s.Note(0, 7.5, BandW, 6.5, W.Fixed("E.note"));
     // The decisions' lines fill their boxes from their points, a millimetre clear of the frames.
     const double boxTop = 14, boxBottom = s.YOf(39) - BoxAbove;
     s.Frame(37, boxTop, boxBottom, 0, BandW / 2);
@@ -124,7 +110,7 @@ PageDescription Page2() {
     }
     s.Part("G.", 75.5, 5, 9, 0, HeadW);
     s.Frame(43, 81, 92, 0, BandW / 2);
-    s.Add(page::DateCells(Field(43), Member(43), s.XOf(43) - CombLead, s.YOf(43) - CombAbove, 45, Comb));
+    s.Value(PartKind::Date, Field(43), Member(43), s.XOf(43) - CombLead, s.YOf(43) - CombAbove, 45, Comb);
     s.Frame(44, 81, 92, BandW / 2, BandW);
     OfficePart(s, W, 94, "H.", 45, true);
     return p;

@@ -29,33 +29,24 @@ struct Design {
     SheetBinding Sheet;
     const TAmountFormats& Formats; // the amounts in whole zloty, the sheet's
     bool PeriodLabel;              // the label under the period of the older forms
-    const char* Notes; // the explanations under part F of page 2, with the instruction; none when null
-    double Footer2Top; // the footer of page 2
+    bool Notes;                    // the explanations under part F of page 2, with the instruction
+    double Footer2Top;             // the footer of page 2
 };
 
-constexpr const char* Notes2005 =
-    "1) Deklarację składa płatnik podatku dochodowego od osób fizycznych, który pobrał zaliczki na podatek "
-    "w danym miesiącu.\n"
-    "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych na podstawie art. 21, 52, 52a i "
-    "52c ustawy.\n"
-    "3) Kwoty wykazuje się w złotych i groszach.";
-constexpr const char* Notes2006 =
-    "1) Deklarację składa płatnik podatku dochodowego od osób fizycznych, który pobrał zaliczki na podatek "
-    "w danym miesiącu.\n"
-    "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.\n"
-    "3) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych.";
-
-const Design Edition15{
-    "15", {Pit4Wsp, Pit4_15Captions, Pit4Headings, Pit4Boxes, Lead}, Pit4_15Formats, true, nullptr, 273.6};
-const Design Edition16{"16",           {Pit4_16Wsp, Pit4_16Captions, Pit4Headings, Pit4Boxes, Lead},
-                       Pit4_16Formats, true,
-                       Notes2005,      270.9};
-const Design Edition17{"17",           {Pit4_17Wsp, Pit4_17Captions, Pit4Headings, Pit4Boxes, Lead},
-                       Pit4_17Formats, false,
-                       Notes2006,      270.9};
+const Design Edition15{"15",           {Pit4Wsp, Pit4_15Captions, Pit4Headings, Pit4Boxes, Lead, Pit4Texts},
+                       Pit4_15Formats, true,
+                       false,          273.6};
+const Design Edition16{
+    "16",           {Pit4_16Wsp, Pit4_16Captions, Pit4Headings, Pit4Boxes, Lead, Pit4_16Texts},
+    Pit4_16Formats, true,
+    true,           270.9};
+const Design Edition17{
+    "17",           {Pit4_17Wsp, Pit4_17Captions, Pit4Headings, Pit4Boxes, Lead, Pit4_17Texts},
+    Pit4_17Formats, false,
+    true,           270.9};
 
 PageDescription NewPage(const Design& d, int pageNo) {
-    return sheet::NewPage(QStringLiteral("PIT-4"), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW,
+    return sheet::NewPage(Utf8(d.Sheet.Texts.Printed("symbol")), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW,
                           pageNo == 1 ? 287 : 291.6, false,
                           FooterDescription{TFormularz::fmPit4, pageNo, Utf8(d.Version),
                                             pageNo == 1 ? ReportSize{151.9, 273.8, 38.1, 6.1}
@@ -77,51 +68,33 @@ PageDescription Page1(const Design& d) {
     // The NIP's first cell 1.5 mm before the form's first digit, clear of the frame's left
     // line where the form begins its digits 2 mm into the band; its base line clear of the
     // frame's bottom.
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - NipLead,
-                         16 - CombClear - 4.5, 69, 4.5));
+    s.Value(PartKind::Nip, QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - NipLead,
+            16 - CombClear - 4.5, 69, 4.5);
     s.Frame(2, 1, 16, 95, 145, true);
     s.Frame(3, 1, 16, 145, BandW, true);
 
-    s.Add(page::Label(0, 17, 28, 9, QStringLiteral("PIT-4")).Font(18, true));
-    s.Add(page::Label(30, 17, 160, 5, Utf8("DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY"))
-              .Font(10, true));
-    s.Add(page::Label(30, 22, 160, 4, Utf8("od dochodów (przychodów) wypłaconych w miesiącu")).Font(8));
+    s.Label(0, 17, 28, 9, s.Words.Fixed("symbol"), 18, true);
+    s.Label(30, 17, 160, 5, s.Words.Fixed("title"), 10, true);
+    s.Label(30, 22, 160, 4, s.Words.Fixed("subtitle"), 8);
     // The year's frame reaches 2 mm past its cells.
     const double yearX = s.XOf(5) - CombLead, periodEnd = yearX + 24;
     s.Frame(4, 28, 43, 55, 77);
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-                           s.YOf(4) - CombAbove, 11, 5));
+    s.Value(PartKind::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
+            s.YOf(4) - CombAbove, 11, 5);
     s.Frame(5, 28, 43, 80, periodEnd);
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), yearX, s.YOf(5) - CombAbove, 22, 5));
+    s.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), yearX, s.YOf(5) - CombAbove, 22,
+            5);
     if (d.PeriodLabel)
-        s.Add(page::Label(periodEnd + 3, 30, BandW - periodEnd - 3, 4, Utf8("Deklaracja za miesiąc i rok"))
-                  .Named(s.NextL())
-                  .Font(7));
-    s.Add(page::MemoBox(0, 44, BandW, 21,
-                        Utf8("Podstawa prawna: Art. 38 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku "
-                             "dochodowym od osób fizycznych.\n"
-                             "Składający: Płatnicy podatku dochodowego od osób fizycznych.\n"
-                             "Termin składania: Do dnia 20 miesiąca następującego po miesiącu, w którym "
-                             "pobrano zaliczki.\n"
-                             "Miejsce składania: Urząd skarbowy według siedziby albo miejsca zamieszkania "
-                             "płatnika."))
-              .Named(s.NextB())
-              .Font(7)
-              .Shade());
+        s.Label(periodEnd + 3, 30, BandW - periodEnd - 3, 4, s.Words.Fixed("period"), 7).Named(s.NextL());
+    s.Add(page::MemoBox(0, 44, BandW, 21, s.Words.Fixed("basis")).Named(s.NextB()).Font(7).Shade());
 
     s.Part("A.", 65);
     s.Text(6, 70, 0, BandW, "FUrzad");
 
     // Part B: the kind of payer, the name and the address.
     s.Part("B.", 85.5);
-    s.Add(page::Label(0, 90.5, 95, 4, Utf8("* - dotyczy płatnika niebędącego osobą fizyczną"))
-              .Named(s.NextL())
-              .Font(7)
-              .Shade());
-    s.Add(page::Label(95, 90.5, 95, 4, Utf8("** - dotyczy płatnika będącego osobą fizyczną"))
-              .Named(s.NextL())
-              .Font(7)
-              .Shade());
+    s.Label(0, 90.5, 95, 4, s.Words.Fixed("B.legal"), 7).Named(s.NextL()).Shade();
+    s.Label(95, 90.5, 95, 4, s.Words.Fixed("B.natural"), 7).Named(s.NextL()).Shade();
     s.Frame(7, 94.5, 110.5, 0, BandW, true);
     s.Squares(7, 2, BandW, 8);
     s.Frame(8, 110.5, 130.5, 0, BandW);
@@ -136,10 +109,10 @@ PageDescription Page1(const Design& d) {
     // Part C: the eight sources, each row with its count, payments and advances.
     s.Part("C.", 161.5);
     const double heads = 166.5, headsH = 9;
-    s.ColumnHead(0, heads, CountX, headsH, Utf8("Źródła dochodów"));
-    s.ColumnHead(CountX, heads, PaymentsX - CountX, headsH, Utf8("Liczba podatników"));
-    s.ColumnHead(PaymentsX, heads, AdvancesX - PaymentsX, headsH, Utf8("Suma wypłat"));
-    s.ColumnHead(AdvancesX, heads, BandW - AdvancesX, headsH, Utf8("Należne zaliczki"));
+    s.ColumnHead(0, heads, CountX, headsH, s.Words.Fixed("C.sources"));
+    s.ColumnHead(CountX, heads, PaymentsX - CountX, headsH, s.Words.Fixed("C.count"));
+    s.ColumnHead(PaymentsX, heads, AdvancesX - PaymentsX, headsH, s.Words.Fixed("C.payments"));
+    s.ColumnHead(AdvancesX, heads, BandW - AdvancesX, headsH, s.Words.Fixed("C.advances"));
     double top = heads + headsH;
     for (int count = 19; count <= 40; count += 3) {
         s.Grey(0, top, CountX - 0.8, s.Bottom(count) - top, s.Words.Words(count), 7);
@@ -148,11 +121,10 @@ PageDescription Page1(const Design& d) {
         s.Amount(count + 2, top, AdvancesX, BandW, d.Formats.Whole(count + 2));
         top = s.Bottom(count);
     }
-    s.Add(page::Label(0, top, AdvancesX, s.Bottom(43) - top, s.Words.Words(43))
-              .Named(s.NextL())
-              .Font(8, true)
-              .Shade()
-              .Wrapped());
+    s.Label(0, top, AdvancesX, s.Bottom(43) - top, s.Words.Words(43), 8, true)
+        .Named(s.NextL())
+        .Shade()
+        .Wrapped();
     s.Amount(43, top, AdvancesX, BandW, d.Formats.Whole(43));
     return p;
 }
@@ -164,24 +136,21 @@ PageDescription Page2(const Design& d) {
     PageDescription p = NewPage(d, 2);
     BoundSheet s{p, d.Sheet};
     s.HeadsWrap = false;
-    s.Heading(4, s.Words.Heading("C.") + Utf8(" (cd.)"));
+    s.Heading(4, s.Words.Heading("C.") + s.Words.Fixed("continued"));
     s.Y = 9;
     for (int k = 44; k <= 53; ++k)
         s.AmountRow(k, SettlementX, d.Formats.Whole(k), -1);
 
     s.Part("D.", 101);
-    s.Add(page::Label(1, 106.5, 188, 4, s.Words(54)).Named(s.NextL()).Font(8).Shade());
+    s.Label(1, 106.5, 188, 4, s.Words(54), 8).Named(s.NextL()).Shade();
     s.Memo(54, 148, 188, "F54");
-    s.Add(page::Frame(0, 106, BandW, 43));
+    s.Outline(0, 106, BandW, 43);
 
     // Part E: the statement and the person signing. The statement takes one line; the names'
     // boxes reach up to it, so that a caption with a descender clears the name written along
     // the bottom.
     s.Part("E.", 149);
-    s.Grey(0, 154, BandW, 3.5,
-           Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
-                "za podanie danych niezgodnych z rzeczywistością."),
-           7);
+    s.Grey(0, 154, BandW, 3.5, s.Words.Fixed("statement"), 7);
     s.Text(55, 157.5, 0, 60, "F55");
     s.Text(56, 157.5, 60, 120, "F56");
     const double signBottom = s.Bottom(55) + 0.5;
@@ -193,17 +162,10 @@ PageDescription Page2(const Design& d) {
     s.Frame(59, 198, 210, 0, 95, true);
     s.Frame(60, 198, 210, 95, BandW, true);
     if (d.Notes) {
-        s.Add(page::Label(0, 212, 40, 4, Utf8("Objaśnienia:")).Named(s.NextL()).Font(8, true));
-        s.Add(page::Memo(0, 216, BandW, 30, Utf8(d.Notes)).Named(s.NextM()).Font(7));
-        s.Add(page::Label(40, 248, 150, 4, Utf8("*) Pouczenie")).Named(s.NextL()).Font(8, true));
-        s.Add(
-            page::Memo(40, 252, 150, 16,
-                       Utf8("W przypadku niewpłacenia w obowiązującym terminie kwoty z poz. 53 lub wpłacenia "
-                            "jej w niepełnej wysokości niniejsza deklaracja stanowi podstawę do wystawienia "
-                            "tytułu wykonawczego, zgodnie z przepisami ustawy o postępowaniu egzekucyjnym w "
-                            "administracji."))
-                .Named(s.NextM())
-                .Font(7));
+        s.Label(0, 212, 40, 4, s.Words.Fixed("notes.head"), 8, true).Named(s.NextL());
+        s.Memo(0, 216, BandW, 30, s.Words.Fixed("notes"), 7).Named(s.NextM());
+        s.Label(40, 248, 150, 4, s.Words.Fixed("instruction.head"), 8, true).Named(s.NextL());
+        s.Memo(40, 252, 150, 16, s.Words.Fixed("instruction"), 7).Named(s.NextM());
     }
     return p;
 }

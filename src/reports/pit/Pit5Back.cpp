@@ -43,9 +43,9 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
     RowBox(s, p + 5, LNo, Permit - LNo);
     const double y = s.Bottom(p + 5) - Form;
     s.Box(Permit, y, StartAt - Permit, Form, s.Words(p + 6));
-    s.Add(page::DateCells(Field(p + 6), Member(p + 6), s.XOf(p + 6) - DateLead, y + 3.5, 48, 4.5));
+    s.Value(PartKind::Date, Field(p + 6), Member(p + 6), s.XOf(p + 6) - DateLead, y + 3.5, 48, 4.5);
     s.Box(StartAt, y, BandW - StartAt, Form, s.Words(p + 7));
-    s.Add(page::DateCells(Field(p + 7), Member(p + 7), s.XOf(p + 7) - DateLead, y + 3.5, 48, 4.5));
+    s.Value(PartKind::Date, Field(p + 7), Member(p + 7), s.XOf(p + 7) - DateLead, y + 3.5, 48, 4.5);
     // The frame of the squares is named after the edition-13 position of the rules.
     s.Add(page::Box(LNo, y + Form, BandW - LNo, Form, s.Words(p + 8)).Named(Field(p - plan.LFirst + 92)));
     for (int k = 1; k <= 3; ++k) {
@@ -53,9 +53,7 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
                      next = k < 3 ? s.XOf(p + 8, k + 1) - SquareLead : BandW;
         const double top = y + Form + SquareDown;
         s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k), x, top));
-        s.Add(page::Label(x + 4.5, top - 0.1, next - x - 5, 4, s.Words.Words(p + 8, k))
-                  .Font(8)
-                  .As(TextKind::SquareLabel));
+        s.Label(x + 4.5, top - 0.1, next - x - 5, 4, s.Words.Words(p + 8, k), 8).As(TextKind::SquareLabel);
     }
     ShareAndAmounts(s, LNo, p + 9);
     const double last = s.Bottom(p + 14) - Form;
@@ -84,26 +82,25 @@ struct AdvanceRows {
 // The lines given, then the rows of parts J.3 to J.5 and the head of part K.
 std::vector<Place> WithAdvance(std::vector<Place> lines, const AdvanceRows& a) {
     const int k = a.First;
-    lines.insert(lines.end(),
-                 {
-                     {Line::Heading, a.J3, Row, 0, "J.3."},
-                     {Line::Amount, OnPoint, Row, k, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 1, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 2, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 3, FromSheet},
-                     {Line::Heading, a.J4, Row, 0, "J.4."},
-                     {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
-                     {Line::Amount, OnPoint, Row, k + 6, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 7, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 8, FromSheet},
-                     {Line::Heading, a.J5, Row, 0, "J.5."},
-                     {Line::Amount, OnPoint, Row, k + 9, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 10, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 11, FromSheet},
-                     {Line::Amount, OnPoint, Row, k + 12, FromSheet},
-                     {Line::Heading, a.K, Row, 0, "K."},
-                     {Line::Note, a.K + 5, a.NoteH, 0, "Kwoty należy podawać narastająco od początku roku."},
-                 });
+    lines.insert(lines.end(), {
+                                  {Line::Heading, a.J3, Row, 0, "J.3."},
+                                  {Line::Amount, OnPoint, Row, k, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 1, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 2, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 3, FromSheet},
+                                  {Line::Heading, a.J4, Row, 0, "J.4."},
+                                  {Line::Decisions, a.J4 + 5, a.DecisionsH, k + 4},
+                                  {Line::Amount, OnPoint, Row, k + 6, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 7, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 8, FromSheet},
+                                  {Line::Heading, a.J5, Row, 0, "J.5."},
+                                  {Line::Amount, OnPoint, Row, k + 9, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 10, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 11, FromSheet},
+                                  {Line::Amount, OnPoint, Row, k + 12, FromSheet},
+                                  {Line::Heading, a.K, Row, 0, "K."},
+                                  {Line::Note, a.K + 5, a.NoteH, 0, "cumulative"},
+                              });
     return lines;
 }
 
@@ -117,6 +114,7 @@ const Plan Plan15{
     .Version = "15",
     .Captions = Pit5_15Captions,
     .Headings = Pit5_15Headings,
+    .Texts = Pit5_15Texts,
     .Points = Pit5_15Wsp,
     .Boxes = Pit5_15Boxes,
     .Page3 =
@@ -138,6 +136,7 @@ const Plan Plan14 = [] {
     plan.Version = "14";
     plan.Captions = Pit5_14Captions;
     plan.Headings = Pit5_14Headings;
+    plan.Texts = Pit5_14Texts;
     plan.Points = Pit5_14Wsp;
     return plan;
 }();
@@ -146,6 +145,7 @@ const Plan Plan13{
     .Version = "13",
     .Captions = Pit5_13Captions,
     .Headings = Pit5_13Headings,
+    .Texts = Pit5_13Texts,
     .Points = Pit5Wsp,
     .Boxes = Pit5Boxes,
     .Page3 = WithAdvance(
@@ -172,8 +172,10 @@ const Plan Plan13{
 };
 
 PageDescription Page3(const Plan& plan) {
-    PageDescription p = NewPage(3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
-    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings}};
+    PageDescription p = NewPage(plan.Texts, 3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
+    PitSheet s{
+        p,
+        {.Points = plan.Points, .Captions = plan.Captions, .Headings = plan.Headings, .Texts = plan.Texts}};
     Draw(s, plan.Page3);
     for (int r = 0; r < plan.KRows; ++r)
         BusinessRow(s, KColumns, s.Bottom(plan.KFirst + 9 * r) - Form, plan.KFirst + 9 * r, r + 1);
@@ -181,21 +183,19 @@ PageDescription Page3(const Plan& plan) {
 }
 
 PageDescription Page4(const Plan& plan) {
-    PageDescription p = NewPage(4, plan.Version, 292.89, 0, plan.Footer4Top);
-    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, plan.Boxes}, plan.Page4Off};
+    PageDescription p = NewPage(plan.Texts, 4, plan.Version, 292.89, 0, plan.Footer4Top);
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, plan.Boxes, 4, plan.Texts}, plan.Page4Off};
     const auto heading = [&](const char* part) {
         return QString::fromStdString(plan.Headings.Printed(part));
     };
     s.Heading(6, heading("L."));
-    s.Note(0, 11, BandW, 4,
-           QStringLiteral("prowadzona na terenie specjalnej strefy ekonomicznej na podstawie zezwolenia. ") +
-               Narastajaco);
+    s.Note(0, 11, BandW, 4, s.Words.Fixed("L.zone") + QLatin1Char(' ') + s.Words.Fixed("cumulative"));
     LBusinessRows(s, plan, plan.LFirst, 1);
     LBusinessRows(s, plan, plan.LFirst + 16, 2);
 
     constexpr double m = 142.5;
     s.GreyMemo(0, m, BandW, 5, heading("M."), 9, true);
-    s.Note(0, m + 5, BandW, 4, Narastajaco);
+    s.Note(0, m + 5, BandW, 4, s.Words.Fixed("cumulative"));
     MRow(s, plan.MFirst, 1);
     MRow(s, plan.MFirst + 7, 2);
 
@@ -205,8 +205,7 @@ PageDescription Page4(const Plan& plan) {
     const double w = (BandW - LNo) / static_cast<double>(plan.Counts.size());
     for (std::size_t i = 0; i < plan.Counts.size(); ++i) {
         const int pole = plan.Counts[i];
-        s.Add(page::Count(Field(pole), pole, LNo + static_cast<double>(i) * w, s.Bottom(pole) - Form, w, Form,
-                          s.Words(pole)));
+        s.Count(pole, LNo + static_cast<double>(i) * w, s.Bottom(pole) - Form, w, Form, s.Words(pole));
     }
 
     const int sign = plan.Counts.back() + 1;
@@ -227,7 +226,7 @@ void CellRow(BoundSheet& s, int pole, double top, double x, double w, int count,
 void ShareAndAmounts(BoundSheet& s, double left, int share, double bottom) {
     const double w = (BandW - left) / 5, y = s.Bottom(share) - Row,
                  h = (bottom > 0 ? bottom : s.Bottom(share)) - y;
-    s.Add(page::Percent(Field(share), share, left, y, w, h, s.Words(share)));
+    s.Percent(share, left, y, w, h, s.Words(share));
     for (int i = 0; i < 4; ++i)
         s.Amount(share + 1 + i, left + (i + 1) * w, y, w, h, s.Words(share + 1 + i), false);
 }
@@ -246,13 +245,9 @@ void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first,
     ShareAndAmounts(s, c.No, first + 4, bottom);
 }
 
-PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign) {
+PageComponent& Declaration(BoundSheet& s, double y, const QString& head, double signH, const QString& sign) {
     s.Heading(y, head);
-    s.GreyMemo(
-        0, y + 5, BandW, 8,
-        QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności "
-                       "za podanie danych niezgodnych z rzeczywistością."),
-        7);
+    s.GreyMemo(0, y + 5, BandW, 8, s.Words.Fixed("statement"), 7);
     return s.Box(0, y + 13, BandW, signH, sign);
 }
 

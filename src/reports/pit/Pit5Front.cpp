@@ -21,7 +21,7 @@ constexpr double ListX = 38;    // where the lines of a list begin, right of the
 // The head of page 2 in every edition: part E and its first two rows.
 constexpr Place Head2[] = {
     {Line::Heading, 9, 5, 0, "E."},
-    {Line::Note, 14, 4, 0, "Kwoty należy podawać narastająco od początku roku."},
+    {Line::Note, 14, 4, 0, "cumulative"},
     {Line::Heading, 19, 5, 0, "E.1."},
     {Line::Amount, OnPoint, Row, 34, FromSheet},
     {Line::Amount, OnPoint, Row, 35, FromSheet},
@@ -38,8 +38,8 @@ constexpr Place PartD[] = {
 // The lines of a text list under their numbered caption, framed.
 void FramedList(BoundSheet& s, double x, double y, double w, double h, int pole) {
     s.Grey(x + 1, y + 0.5, w - 2, 4, s.Words(pole));
-    s.Add(page::DataMemo(Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5));
-    s.Add(page::Frame(x, y, w, h));
+    s.Value(PartKind::Memo, Field(pole), Member(pole), x + 1, y + 4.5, w - 2, h - 5);
+    s.Outline(x, y, w, h);
 }
 
 } // namespace
@@ -59,18 +59,17 @@ void Taxpayer(sheet::BoundSheet& s, const TaxpayerPlan& plan) {
     s.Y = s.Bottom(9) - Row;
     s.Address(9, plan.Kept);
     s.Box(nameRight, s.Bottom(7) - Row, BandW - nameRight, Row, s.Words(8));
-    s.Add(page::DateCells(QStringLiteral("FDataUr"), QStringLiteral("P8"), s.XOf(8) - plan.BirthLead.Dx,
-                          s.YOf(8) - plan.BirthLead.Dy, 48, Comb));
+    s.Value(PartKind::Date, QStringLiteral("FDataUr"), QStringLiteral("P8"), s.XOf(8) - plan.BirthLead.Dx,
+            s.YOf(8) - plan.BirthLead.Dy, 48, Comb);
 }
 
-void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
-                 const std::array<double, 6>& edges, const char* sources) {
-    s.Heading(y, QString::fromStdString(headings.Printed("C.")));
-    s.Note(0, y + 5, BandW, 4, Narastajaco);
-    const char* const heads[] = {sources, "Przychód", "Koszty uzyskania", "Dochód (b - c)", "Strata (c - b)"};
+void IncomeHeads(BoundSheet& s, double y, double top, const std::array<double, 6>& edges) {
+    s.Heading(y, s.Words.Heading("C."));
+    s.Note(0, y + 5, BandW, 4, s.Words.Fixed("cumulative"));
+    const char* const heads[] = {"C.sources", "C.revenue", "C.costs", "C.income", "C.loss"};
     const char* const letters[] = {"a", "b", "c", "d", "e"};
     for (std::size_t i = 0; i < 5; ++i) {
-        s.ColumnHead(edges[i], top, edges[i + 1] - edges[i], 8.5, Utf8(heads[i]));
+        s.ColumnHead(edges[i], top, edges[i + 1] - edges[i], 8.5, s.Words.Fixed(heads[i]));
         s.ColumnHead(edges[i], top + 8.5, edges[i + 1] - edges[i], 4, Utf8(letters[i]));
     }
 }
@@ -80,7 +79,9 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
     // under it in the rest of the row.
     constexpr double headH = 4.6;
     for (Place l : lines) {
-        const QString text = l.Text == FromSheet ? s.Words.Words(l.Pole) : Utf8(l.Text);
+        const QString text = l.Kind == Line::Note  ? s.Words.Fixed(l.Text)
+                             : l.Text == FromSheet ? s.Words.Words(l.Pole)
+                                                   : QString();
         if (l.Top < 0)
             l.Top = s.Bottom(l.Pole) - l.Height;
         switch (l.Kind) {
@@ -108,8 +109,9 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
         case Line::Kinds:
             // The words keep clear of the frame they open.
             s.Grey(0.5, l.Top + 0.5, 39.5, l.Height - 0.5, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
-            s.Add(page::DataMemo(Field(l.Pole), Member(l.Pole), 42, l.Top + 3.7, BandW - 43, l.Height - 3.7));
-            s.Add(page::Frame(0, l.Top, BandW, l.Height));
+            s.Value(PartKind::Memo, Field(l.Pole), Member(l.Pole), 42, l.Top + 3.7, BandW - 43,
+                    l.Height - 3.7);
+            s.Outline(0, l.Top, BandW, l.Height);
             break;
         case Line::Decisions:
             FramedList(s, 0, l.Top, BandW / 2, l.Height, l.Pole);
@@ -117,10 +119,10 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
             break;
         case Line::List: {
             const double bottom = l.Top + l.Height;
-            s.Add(page::Frame(0, l.Top, l.Width, l.Height));
+            s.Outline(0, l.Top, l.Width, l.Height);
             s.Grey(1, l.Top + 0.5, ListX - 2, 4, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
-            s.Add(page::DataMemo(Field(l.Pole), Member(l.Pole), ListX, l.First, l.Width - ListX - 1,
-                                 bottom - l.First - 0.2));
+            s.Value(PartKind::Memo, Field(l.Pole), Member(l.Pole), ListX, l.First, l.Width - ListX - 1,
+                    bottom - l.First - 0.2);
             break;
         }
         }
@@ -130,44 +132,28 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
 // ---- page 1: the header, parts A to D (the same positions in every edition) ----
 
 PageDescription Page1(const Plan& plan, double footerTop) {
-    PageDescription p = NewPage(1, plan.Version, 287.07, 151.87, footerTop);
-    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, {}, 2}, Lower};
+    PageDescription p = NewPage(plan.Texts, 1, plan.Version, 287.07, 151.87, footerTop);
+    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, {}, 2, plan.Texts}, Lower};
     s.Box(0, 5, 80, 11.5, s.Words(1));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - sheet::CombLead,
-                         s.YOf(1) - CombAbove, 65, Comb));
+    s.Value(PartKind::Nip, QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - sheet::CombLead,
+            s.YOf(1) - CombAbove, 65, Comb);
     s.GreyBox(80, 5, 60, 11.5, s.Words(2));
     s.GreyBox(140, 5, BandW - 140, 11.5, s.Words(3));
-    s.Title(0, 18.5, 28, 10, QStringLiteral("PIT-5"), 20);
-    s.Add(page::Label(30, 18.5, BandW - 30, 5,
-                      QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY"))
-              .Font(11, true));
-    s.Note(30, 23.5, BandW - 30, 4,
-           QStringLiteral("od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, dzierżawy i "
-                          "innych umów o podobnym charakterze"));
+    s.Title(0, 18.5, 28, 10, s.Words.Fixed("symbol"), 20);
+    s.Label(30, 18.5, BandW - 30, 5, s.Words.Fixed("title"), 11, true);
+    s.Note(30, 23.5, BandW - 30, 4, s.Words.Fixed("subtitle"));
     s.Box(46, 30, 46, 12, s.Words(4));
     const double month = s.XOf(4) - sheet::CombLead, top = s.YOf(4) - CombAbove;
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb));
-    s.GreyMemo(
-         0, 45, BandW, 31,
-         QStringLiteral(
-             "Podstawa prawna: Art. 44 ust. 1 i 3 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o podatku "
-             "dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
-             "\"ustawą\".\n"
-             "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej lub z "
-             "najmu, podnajmu, dzierżawy, poddzierżawy i innych umów o podobnym charakterze, opodatkowane "
-             "według skali.\n"
-             "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
-             "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."),
-         8)
-        .Wrapped();
+    s.Value(PartKind::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb);
+    s.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb);
+    s.GreyMemo(0, 45, BandW, 31, s.Words.Fixed("basis"), 8).Wrapped();
 
     static constexpr sheet::Slot kept[] = {{.K = 14, .Left = 148}, {.K = 15, .Left = 168}};
     Taxpayer(s, {{78.5, 98, 104.5, 130}, kept, {5, 0.5}});
 
     // Part C: the sources in rows, the amounts in the form's four columns.
     static constexpr std::array<double, 6> edges = {0, 58, 92, 125, 158, BandW};
-    IncomeHeads(s, plan.Headings, 163.5, 173, edges, "Źródła przychodów");
+    IncomeHeads(s, 163.5, 173, edges);
     for (int r = 0; r < 3; ++r) {
         const double y = s.Bottom(19 + 4 * r) - Row;
         s.Grey(0, y, edges[1] - 0.8, Row, s.Words.Words(19 + 4 * r), 7);
@@ -183,8 +169,11 @@ PageDescription Page1(const Plan& plan, double footerTop) {
 
 // Editions 14 and 15: parts E to J.2 (positions 34 to 50).
 PageDescription Page2_15(const Plan& plan) {
-    PageDescription p = NewPage(2, plan.Version, 287.07, 0, 274.11);
-    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings}, Lower};
+    PageDescription p = NewPage(plan.Texts, 2, plan.Version, 287.07, 0, 274.11);
+    PitSheet s{
+        p,
+        {.Points = plan.Points, .Captions = plan.Captions, .Headings = plan.Headings, .Texts = plan.Texts},
+        Lower};
     Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::List, 41.5, 17, 36, FromSheet, "", 53.5},
@@ -218,9 +207,14 @@ PageDescription Page2_15(const Plan& plan) {
 
 // Edition 13: parts E to J.1 (positions 34 to 47), every amount in grosze.
 PageDescription Page2_13() {
-    PageDescription p = NewPage(2, "13", 287.07, 0, 275.96);
+    PageDescription p = NewPage(Plan13.Texts, 2, Plan13.Version, 287.07, 0, 275.96);
     p.Footer->Place.Height = 6.09;
-    PitSheet s{p, {Plan13.Points, Plan13.Captions, Plan13.Headings}, Lower};
+    PitSheet s{p,
+               {.Points = Plan13.Points,
+                .Captions = Plan13.Captions,
+                .Headings = Plan13.Headings,
+                .Texts = Plan13.Texts},
+               Lower};
     Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::Heading, 43, 5, 0, "E.2."},

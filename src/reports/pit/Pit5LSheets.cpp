@@ -18,9 +18,9 @@ using sheet::SheetBinding;
 
 namespace {
 
-const SheetBinding Pit5L3{Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3Headings, {}, 1};
-const SheetBinding Pit5L2{Pit5L_2Wsp, Pit5L_2Captions, Pit5L_3Headings, {}, 1};
-const SheetBinding Pit5L1{Pit5LWsp, Pit5L_1Captions, Pit5L_3Headings, {}, 1};
+const SheetBinding Pit5L3{Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3Headings, {}, 1, Pit5L_3Texts};
+const SheetBinding Pit5L2{Pit5L_2Wsp, Pit5L_2Captions, Pit5L_3Headings, {}, 1, Pit5L_2Texts};
+const SheetBinding Pit5L1{Pit5LWsp, Pit5L_1Captions, Pit5L_3Headings, {}, 1, Pit5L_1Texts};
 
 constexpr double Comb = 4.5;      // the height of a row of cells
 constexpr double CombAbove = 1;   // a comb's top above its position's line
@@ -30,9 +30,10 @@ constexpr double MonthLead = 2.5; // the month's cells before the form's first d
 // further right, off the band).
 constexpr double FooterLeft = BandW - 38.1;
 
-PageDescription NewPage(int pageNo, double bandHeight, double footerLeft, double footerTop) {
+PageDescription NewPage(const SheetBinding& sheet, int pageNo, double bandHeight, double footerLeft,
+                        double footerTop) {
     return sheet::NewPage(
-        QStringLiteral("PIT-5L"), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW, bandHeight, true,
+        Utf8(sheet.Texts.Printed("symbol")), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW, bandHeight, true,
         FooterDescription{
             TFormularz::fmPit5L, pageNo, QStringLiteral("3"), {footerLeft, footerTop, 38.1, 6.1}});
 }
@@ -40,40 +41,31 @@ PageDescription NewPage(int pageNo, double bandHeight, double footerLeft, double
 // ---- page 1: the header, parts A to D ----
 
 PageDescription Page1(const SheetBinding& sheet) {
-    PageDescription p = NewPage(1, 287.07, 151.6, 269.3);
+    PageDescription p = NewPage(sheet, 1, 287.07, 151.6, 269.3);
     PitSheet s{p, sheet, Lower};
     s.Box(0, 5, 80, 12, s.Words(1));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CellLead,
-                         s.YOf(1) - CombAbove, 65, Comb));
+    s.Value(PartKind::Nip, QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CellLead,
+            s.YOf(1) - CombAbove, 65, Comb);
     s.GreyBox(80, 5, 60, 12, s.Words(2));
     s.GreyBox(140, 5, BandW - 140, 12, s.Words(3));
-    s.Title(0, 18.5, 30, 10, QStringLiteral("PIT-5L"), 20);
-    s.Add(page::Label(32, 18.5, BandW - 32, 5, QStringLiteral("DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ"))
-              .Font(11, true));
-    s.Add(page::Label(32, 23.5, BandW - 32, 5, QStringLiteral("NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"))
-              .Font(11, true));
+    s.Title(0, 18.5, 30, 10, s.Words.Fixed("symbol"), 20);
+    // The title on its two lines.
+    for (double y = 18.5; const QString& line : s.Words.Fixed("title").split(QLatin1Char('\n'))) {
+        s.Label(32, y, BandW - 32, 5, line, 11, true);
+        y += 5;
+    }
     s.Box(40, 30, 50, 12.5, s.Words(4));
     const double month = s.XOf(4) - MonthLead, top = s.YOf(4) - CombAbove;
-    s.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb));
-    s.GreyMemo(0, 45, BandW, 32,
-               QStringLiteral(
-                   "Podstawa prawna: Art. 44 ust. 1, 3 i 6 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o "
-                   "podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), "
-                   "zwanej dalej \"ustawą\".\n"
-                   "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej, "
-                   "opodatkowane według stawki 19%, o której mowa w art. 30c ustawy.\n"
-                   "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
-                   "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."),
-               8)
-        .Wrapped();
+    s.Value(PartKind::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), month, top, 12, Comb);
+    s.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), month + YearAfter, top, 22, Comb);
+    s.GreyMemo(0, 45, BandW, 32, s.Words.Fixed("basis"), 8).Wrapped();
 
     static constexpr sheet::Slot kept[] = {{.K = 17, .Left = 85}};
     Taxpayer(s, {{79, 97, 104, 129.5}, kept, {CellLead, CombAbove}});
 
     // Part C: the one source of income, its amounts in the form's four columns.
     static constexpr std::array<double, 6> edges = {0, 56, 88, 121, 154, BandW};
-    IncomeHeads(s, Pit5L_3Headings, 163, 172, edges, "Źródło przychodów");
+    IncomeHeads(s, 163, 172, edges);
     const double income = s.Bottom(19) - Row;
     s.Grey(0, income, edges[1], Row, s.Words.Words(19), 8);
     for (int i = 0; i < 4; ++i)
@@ -91,7 +83,7 @@ PageDescription Page1(const SheetBinding& sheet) {
 // ---- page 2: parts E to G ----
 
 PageDescription Page2(const SheetBinding& sheet) {
-    PageDescription p = NewPage(2, 287.07, FooterLeft, 270.1);
+    PageDescription p = NewPage(sheet, 2, 287.07, FooterLeft, 270.1);
     PitSheet s{p, sheet, Lower};
     static constexpr Place lines[] = {
         {Line::Heading, 10, 5, 0, "E."},
@@ -110,8 +102,7 @@ PageDescription Page2(const SheetBinding& sheet) {
         {Line::Amount, OnPoint, Row, 32, FromSheet},
         {Line::Amount, OnPoint, Row, 33, FromSheet},
         {Line::Heading, 152, 5, 0, "G.4."},
-        {Line::Note, 157, 3.5, 0,
-         "Na podstawie art. 22 § 2a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa"},
+        {Line::Note, 157, 3.5, 0, "G.4.note"},
         {Line::Decisions, 160.5, 23.5, 34},
         {Line::Amount, OnPoint, Row, 36, FromSheet},
         {Line::Amount, OnPoint, Row, 37, FromSheet},
@@ -132,11 +123,11 @@ PageDescription Page2(const SheetBinding& sheet) {
 constexpr BusinessColumns HColumns{7, 98, {CellLead, CombAbove}};
 
 PageDescription Page3(const SheetBinding& binding) {
-    PageDescription p = NewPage(3, 292.89, FooterLeft, 269.9);
+    PageDescription p = NewPage(binding, 3, 292.89, FooterLeft, 269.9);
     PitSheet s{p, binding, Lower};
     const SheetCaptioned& sheet = s.Words;
     s.Heading(4.5, sheet.Heading("H."));
-    s.Note(0, 10, BandW, 4, Narastajaco);
+    s.Note(0, 10, BandW, 4, sheet.Fixed("cumulative"));
     // The lines of the four rows end where the form has them; the third row starts right
     // under the second. The form's line of the third row's NIP lies a millimetre less under
     // the second row's amounts than in the other rows: those amounts end a millimetre higher,
@@ -150,7 +141,7 @@ PageDescription Page3(const SheetBinding& binding) {
     const double w = BandW / 3;
     for (int i = 0; i < 3; ++i) {
         const int pole = 79 + i;
-        s.Add(page::Count(Field(pole), pole, i * w, s.Bottom(pole) - Row, w, Row, s.Words(pole)));
+        s.Count(pole, i * w, s.Bottom(pole) - Row, w, Row, s.Words(pole));
     }
 
     Declaration(s, 137, sheet.Heading("J."), 14, sheet(82));

@@ -29,12 +29,11 @@ using sheet::Numbered;
 using sheet::Utf8;
 using sheet::Writer;
 
-inline const QString Narastajaco = QStringLiteral("Kwoty należy podawać narastająco od początku roku.");
-
-inline PageDescription NewPage(int pageNo, const char* version, double bandHeight, double footerLeft,
-                               double footerTop) {
-    return sheet::NewPage(QStringLiteral("PIT-5"), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW, bandHeight,
-                          false,
+// A page of PIT-5 titled with the form's symbol.
+inline PageDescription NewPage(const TextTable& texts, int pageNo, const char* version, double bandHeight,
+                               double footerLeft, double footerTop) {
+    return sheet::NewPage(Utf8(texts.Printed("symbol")), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW,
+                          bandHeight, false,
                           FooterDescription{TFormularz::fmPit5,
                                             pageNo,
                                             Utf8(version),
@@ -95,7 +94,7 @@ struct Place {
     double Top;
     double Height = Row;
     int Pole = 0;
-    const char* Text = ""; // FromSheet: the caption of Pole; a heading's part ("E.1.")
+    const char* Text = ""; // FromSheet: the caption of Pole; a heading's part ("E.1."); a note's key
     const char* Head = ""; // the part whose head a Headed row begins with
     double First = 0;      // a List's first line
     double Width = BandW;  // a List's frame
@@ -117,9 +116,8 @@ void Taxpayer(sheet::BoundSheet& s, const TaxpayerPlan& plan);
 
 // The head of part C of page 1 from y: the part's head, the note that the amounts run from
 // the year's start, and from top the heads of the five columns between edges, their letters
-// below; the first column's head is sources.
-void IncomeHeads(Writer& s, const HeadingTable& headings, double y, double top,
-                 const std::array<double, 6>& edges, const char* sources);
+// below.
+void IncomeHeads(BoundSheet& s, double y, double top, const std::array<double, 6>& edges);
 
 // A row of cells (NIP 13, REGON 14) in its numbered frame from top down to position pole's
 // bottom, the cells as wide as the form's (5.3 mm), lead before and above the form's first digit.
@@ -145,8 +143,9 @@ void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first,
 
 struct Plan {
     const char* Version;
-    CaptionTable Captions; // the edition's sheet: its captions and the headings of its parts
+    CaptionTable Captions; // the edition's sheet: its captions, the headings of its parts and its words
     HeadingTable Headings;
+    TextTable Texts;
     WspTable Points; // and its points, the boxes of part L's rules among them
     std::span<const sheet::BoxRecords> Boxes;
     std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
@@ -168,9 +167,9 @@ extern const Plan Plan13;
 PageDescription Page1(const Plan& plan, double footerTop);
 PageDescription Page2_15(const Plan& plan);
 PageDescription Page2_13();
-// The taxpayer's declaration headed at y: the part's head, the words of the declaration and
-// the box of the signature, signH high and captioned sign. Returns the box.
-PageComponent& Declaration(Writer& s, double y, const QString& head, double signH, const QString& sign);
+// The taxpayer's declaration headed at y: the part's head, the sheet's statement and the box of
+// the signature, signH high and captioned sign. Returns the box.
+PageComponent& Declaration(BoundSheet& s, double y, const QString& head, double signH, const QString& sign);
 // The office's part headed at y: the part's head, its remarks, and the identifier and the
 // signature of the one receiving the form, at positions first to first + 2.
 void Office(BoundSheet& s, double y, const QString& head, int first);

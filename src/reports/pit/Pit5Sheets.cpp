@@ -16,7 +16,7 @@ namespace {
 PageDescription Edition14(PageDescription p, int pageNo) {
     p = InSheetFormats(std::move(p), Pit5_14Formats);
     if (pageNo == 1)
-        p.Add(page::Label(0, 281, 30, 4, QStringLiteral("Min. Fin.")).Font(7));
+        sheet::Writer{p}.Label(0, 281, 30, 4, Utf8(Plan14.Texts.Printed("ministry")), 7);
     return p;
 }
 

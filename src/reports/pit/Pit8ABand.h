@@ -40,18 +40,18 @@ inline sheet::BoundSheet PitSheet(PageDescription& p, const sheet::SheetBinding&
 // The top of page 1: from 3 mm down h, the box of the NIP (position 1) with its cells, and
 // the office's boxes of the document's number and status (2 and 3).
 inline void NipRow(sheet::Writer& s, const SheetCaptioned& w, double h, PageComponent cells) {
-    s.Add(page::Box(0, 3, 80, h, w(1)).Named(s.NextB()));
+    s.Box(0, 3, 80, h, w(1)).Named(s.NextB());
     s.Add(std::move(cells));
     s.GreyBox(80, 3, 55, h, w(2));
     s.GreyBox(135, 3, BandW - 135, h, w(3));
 }
 
-// The form's symbol from y, w wide in size points, with its name and its subject beside it.
-inline void FormTitle(sheet::Writer& s, double y, double w, int size, const QString& symbol,
-                      const QString& name, const QString& subject) {
-    s.Title(0, y, w, 10, symbol, size);
-    s.Add(page::Label(w + 2, y, BandW - w - 2, 5, name).Font(11, true));
-    s.Note(w + 2, y + 5.5, BandW - w - 2, 4, subject);
+// The form's symbol from y, w wide in size points, with its title and its subject beside it,
+// as the sheet words them.
+inline void FormTitle(sheet::BoundSheet& s, double y, double w, int size) {
+    s.Title(0, y, w, 10, s.Words.Fixed("symbol"), size);
+    s.Label(w + 2, y, BandW - w - 2, 5, s.Words.Fixed("title"), 11, true);
+    s.Note(w + 2, y + 5.5, BandW - w - 2, 4, s.Words.Fixed("subtitle"));
 }
 
 // The office's part headed at y under its part's mark: its remarks across the band, the

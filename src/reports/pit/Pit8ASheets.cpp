@@ -24,41 +24,29 @@ using pit8aband::Row;
 
 // The boxes of position 7 (the kind of payer) are records 56 and 57.
 constexpr BoxRecords Pit8ABoxes[] = {{7, 56}};
-const SheetBinding Pit8ASheet{Pit8AWsp, Pit8ACaptions, Pit8AHeadings, Pit8ABoxes, 4};
-const SheetCaptioned W{Pit8ACaptions, Pit8AHeadings};
+const SheetBinding Pit8ASheet{Pit8AWsp, Pit8ACaptions, Pit8AHeadings, Pit8ABoxes, 4, Pit8ATexts};
+const SheetCaptioned W{Pit8ACaptions, Pit8AHeadings, Pit8ATexts};
 
 // A comb begins 1.5 mm above its entry's line; a value box is a row high, down to Below under it.
 constexpr double CombAbove = 1.5, BoxAbove = Row - Below;
 
 PageDescription Page1() {
-    PageDescription p = NewPage(QStringLiteral("PIT-8A"), 5);
+    PageDescription p = NewPage(W.Fixed("symbol"), 5);
     BoundSheet s{p, Pit8ASheet};
     s.HeadsWrap = false;
     NipRow(s, W, 12,
            page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
                           s.YOf(1) - CombAbove, 70, Comb)
                .Converted(Conversion::Upper));
-    FormTitle(s, 18, 30, 20, QStringLiteral("PIT-8A"),
-              QStringLiteral("DEKLARACJA O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM"),
-              QStringLiteral("od niektórych przychodów osiąganych przez osoby fizyczne"));
-    s.Add(page::Label(0, 33, 38, 5, QStringLiteral("za miesiąc i rok:")).Font(8, true));
-    s.Add(page::Box(40, 44, 28, 12, W(4)).Named(s.NextB()));
-    s.Add(page::MonthCells(QStringLiteral("Fmies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-                           s.YOf(4) - CombAbove, 12, Comb));
-    s.Add(page::Box(68, 44, 32, 12, W(5)).Named(s.NextB()));
-    s.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
-                          s.YOf(5) - CombAbove, 22, Comb));
-    s.GreyMemo(0, 58, BandW, 27,
-               QStringLiteral(
-                   "Podstawa prawna: Art. 42 ust. 1a ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
-                   "osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
-                   "\"ustawą\".\n"
-                   "Składający: Płatnicy zryczałtowanego podatku dochodowego od osób fizycznych.\n"
-                   "Termin składania: Do 20 dnia miesiąca następującego po miesiącu, w którym pobrano "
-                   "podatek.\n"
-                   "Miejsce składania: Urząd skarbowy według siedziby lub miejsca zamieszkania płatnika."),
-               8)
-        .Wrapped();
+    FormTitle(s, 18, 30, 20);
+    s.Label(0, 33, 38, 5, W.Fixed("period"), 8, true);
+    s.Box(40, 44, 28, 12, W(4)).Named(s.NextB());
+    s.Value(PartKind::Month, QStringLiteral("Fmies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
+            s.YOf(4) - CombAbove, 12, Comb);
+    s.Box(68, 44, 32, 12, W(5)).Named(s.NextB());
+    s.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
+            s.YOf(5) - CombAbove, 22, Comb);
+    s.GreyMemo(0, 58, BandW, 27, W.Fixed("basis"), 8).Wrapped();
     s.Heading(88, W.Heading("A."), 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
     s.Heading(108, W.Heading("B."), 5, 9, 0, HeadW);
@@ -69,8 +57,7 @@ PageDescription Page1() {
     s.Heading(152, W.Heading("B.2."), 5, 9, 0, HeadW);
     s.Y = s.YOf(9) - BoxAbove;
     s.Address(9);
-    s.Note(0, 185, BandW, 4,
-           QStringLiteral("Kwoty podatku wykazuje się w części C deklaracji, na stronie 2."));
+    s.Note(0, 185, BandW, 4, W.Fixed("C.where"));
     return p;
 }
 
@@ -81,20 +68,20 @@ PageDescription Page1() {
 constexpr double RowTextW = 95, PastEdge = 0.3, RateReach = 5;
 
 PageDescription Page2() {
-    PageDescription p = NewPage(QStringLiteral("PIT-8A"), 10);
+    PageDescription p = NewPage(W.Fixed("symbol"), 10);
     BoundSheet s{p, Pit8ASheet};
     s.HeadsWrap = false;
     const double baseRight = s.XOf(19) + PastEdge, rateRight = s.XOf(28) + PastEdge + RateReach,
                  taxRight = s.XOf(20) + PastEdge;
-    s.Title(0, 3, 60, 5, QStringLiteral("PIT-8A"), 11);
+    s.Title(0, 3, 60, 5, W.Fixed("symbol"), 11);
     s.Part("C.", 23, 5, 9, 0, HeadW);
     const double headTop = 29;
     s.Y = s.YOf(19) - BoxAbove;
     const double headH = s.Y - headTop;
-    s.ColumnHead(0, headTop, RowTextW, headH, QStringLiteral("Źródła przychodów"));
-    s.ColumnHead(RowTextW, headTop, baseRight - RowTextW, headH, QStringLiteral("Podstawa obliczenia"));
-    s.ColumnHead(baseRight, headTop, rateRight - baseRight, headH, QStringLiteral("Stawka %"));
-    s.ColumnHead(rateRight, headTop, taxRight - rateRight, headH, QStringLiteral("Zryczałtowany podatek"));
+    s.ColumnHead(0, headTop, RowTextW, headH, W.Fixed("C.sources"));
+    s.ColumnHead(RowTextW, headTop, baseRight - RowTextW, headH, W.Fixed("C.base"));
+    s.ColumnHead(baseRight, headTop, rateRight - baseRight, headH, W.Fixed("C.rate"));
+    s.ColumnHead(rateRight, headTop, taxRight - rateRight, headH, W.Fixed("C.tax"));
     // The record's rows: a row's words are the caption of its base; a row of a fixed rate shows
     // the rate the record taxes it at.
     for (const Pit8ARow& row : Pit8ARows) {
@@ -118,11 +105,7 @@ PageDescription Page2() {
         s.Y = s.Bottom(k);
     }
     s.Heading(178, W.Heading("D."), 5, 9, 0, HeadW);
-    s.Note(0, 183.5, BandW, 8,
-           QStringLiteral(
-               "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
-               "podanie danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba "
-               "wyznaczona do obliczenia i pobrania podatku."));
+    s.Note(0, 183.5, BandW, 8, W.Fixed("statement"));
     const double signTop = s.YOf(54) - BoxAbove;
     s.Text(54, signTop, 0, 60);
     s.Text(55, signTop, 60, 120);

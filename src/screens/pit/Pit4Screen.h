@@ -19,25 +19,30 @@ namespace pit4screen {
 
 using screens::Utf8;
 
-inline const char* const Oswiadczenie = "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o "
-                                        "odpowiedzialności za podanie danych niezgodnych z rzeczywistością.";
-
 // The positions 44 to 53 that an edition may take in whole zloty, and the counts.
 inline bool WholeOnTheForm(int pole) {
     return pole == 44 || pole == 45 || pole == 49 || pole == 50 || pole == 52;
+}
+
+// The heads of part C's columns: the sources, the count of taxpayers, the payments and the
+// advances.
+template <class R> void ColumnHeads(SectionDescription<R>& c, const SheetCells<R>& f) {
+    using C = ScreenCells<R>;
+    c.Row({C::Note(f.Fixed("C.sources")).Span(6), C::Note(f.Fixed("C.count")).Span(2),
+           C::Note(f.Fixed("C.payments")).Span(2), C::Note(f.Fixed("C.advances")).Span(2)});
 }
 
 // What the 2005 and 2006 screens do differently.
 struct Pit4Edition {
     QString FormName;
     int Left = 0, Top = 0;
-    CaptionTable Sheet;    // the edition's captions
-    QString Payments;      // display format of the payments and of 46 to 48
-    QString Whole;         // of the advances and of 44, 45, 49, 50, 52
-    LabelFormat Total;     // the label of 43
-    LabelFormat ToPay;     // the labels of 51 and 53
-    bool BoldAmounts;      // the amount edits, the computed labels and the memo of 54 in bold
-    QStringList Footnotes; // the notes of the form under page 2
+    CaptionTable Sheet; // the edition's captions
+    QString Payments;   // display format of the payments and of 46 to 48
+    QString Whole;      // of the advances and of 44, 45, 49, 50, 52
+    LabelFormat Total;  // the label of 43
+    LabelFormat ToPay;  // the labels of 51 and 53
+    bool BoldAmounts;   // the amount edits, the computed labels and the memo of 54 in bold
+    TextTable Texts;    // the edition's words, the notes under page 2 among them
 };
 
 inline Pit4Edition Edition2006() {
@@ -50,8 +55,7 @@ inline Pit4Edition Edition2006() {
             LabelFormat::Whole,
             LabelFormat::TwoDecimals,
             true,
-            {Utf8("1) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych."),
-             Utf8("2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.")}};
+            Pit4_17Texts};
 }
 
 inline Pit4Edition Edition2005() {
@@ -64,10 +68,7 @@ inline Pit4Edition Edition2005() {
             LabelFormat::Money,
             LabelFormat::Money,
             false,
-            {Utf8("1) Kwoty wykazuje się w złotych i groszach."),
-             Utf8("2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych na podstawie art. "
-                  "21, 52, "
-                  "52a i 52c ustawy.")}};
+            Pit4_16Texts};
 }
 
 // The two pages of the form and the findings; every control stored as the newer screens
@@ -78,7 +79,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     const auto weight = [&](Cell c) { return e.BoldAmounts ? c : c.Plain(); };
     const auto amount = [&](int pole, const QString& format) { return weight(C::Amount(pole, {}, format)); };
     const QString counts = Utf8(",0");
-    const SheetCells<R> f{e.Sheet, Pit4Headings};
+    const SheetCells<R> f{e.Sheet, Pit4Headings, e.Texts};
 
     ScreenDescription<R> s = pitscreen::GridWindow<R>(e.FormName);
     s.Left = e.Left;
@@ -89,7 +90,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     SectionDescription<R>& top = p1.Add(QString(), SectionStyle::Bare);
     top.Row({f.Text(1, &R::P1).Named(Utf8("FNip")).Masked(Utf8("#############;1;_")).Span(6),
              C::Frame(2, f(2)).Span(3), C::Frame(3, f(3)).Span(3)});
-    top.Row({C::Note(Utf8("PIT-4 DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY")).Span(8),
+    top.Row({C::Note(f.Fixed("symbol") + QLatin1Char(' ') + f.Fixed("title")).Span(8),
              C::Display(
                  Utf8("FMies"), f(4), [](R& r) { return QString::number(r.Mies); }, 4)
                  .Span(2),
@@ -104,8 +105,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     b.Row({C::Note(f.Heading("B.2.")).Span(12)});
     pitscreen::AddressRows9(b);
     SectionDescription<R>& c = p1.Add(f.Heading("C."));
-    c.Row({C::Note(Utf8("Źródła dochodów")).Span(6), C::Note(Utf8("Liczba\r\npodatników")).Span(2),
-           C::Note(Utf8("Suma wypłat")).Span(2), C::Note(Utf8("Należne zaliczki")).Span(2)});
+    ColumnHeads(c, f);
     // The source of row k is captioned at its number of taxpayers, position 16 + 3k; its
     // payments and advances follow.
     for (int row = 1; row <= 8; ++row) {
@@ -116,7 +116,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     c.Row({C::Note(f(43)).Span(10), weight(C::Computed(43, e.Total)).Span(2)});
 
     ScreenPageDescription<R>& p2 = s.AddNumberedPage(2);
-    SectionDescription<R>& cd = p2.Add(f.Heading("C.") + Utf8(" (cd.)"));
+    SectionDescription<R>& cd = p2.Add(f.Heading("C.") + f.Fixed("continued"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, e.ToPay))
                                                   : amount(pole, WholeOnTheForm(pole) ? e.Whole : e.Payments);
@@ -124,14 +124,14 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     }
     p2.Add(f.Heading("D.")).Row({weight(C::Memo(54, f(54), &R::P54)).Span(12)});
     SectionDescription<R>& oswiadczenie = p2.Add(f.Heading("E."));
-    oswiadczenie.Row({C::Note(Utf8(Oswiadczenie)).Span(12)});
+    oswiadczenie.Row({C::Note(f.Fixed("statement")).Span(12)});
     oswiadczenie.Row({f.Text(55, &R::P55).Named(Utf8("FImie")).Completes(LookupSource::Imiona).Span(4),
                       f.Text(56, &R::P56).Named(Utf8("FNazwisko")).Span(4), f.Frame(57).Span(4)});
     SectionDescription<R>& office = p2.Add(f.Heading("F."));
     office.Row({C::Frame(58, f(58)).Span(12)});
     office.Row({C::Frame(59, f(59)).Span(6), C::Frame(60, f(60)).Span(6)});
     SectionDescription<R>& notes = p2.Add(QString(), SectionStyle::Bare);
-    for (const QString& note : e.Footnotes)
+    for (const QString& note : f.Fixed("notes").split(QLatin1Char('\n')))
         notes.Row({C::Note(note).Span(12)});
     return s;
 }

@@ -57,33 +57,25 @@ template <class R> void TakenOverShownAboveZero(SectionDescription<R>& s, int k)
             }
 }
 
-// The texts of the screen that the editions word differently.
-struct Pit5LTexts {
-    QString Ubezpieczenie; // "Składki na ubezpieczenie społeczne" (the rows of part D)
-};
-
-inline Pit5LTexts Texts2006() {
-    return {Utf8("Składki na ubezpieczenie społeczne")};
-}
-
 template <class R> class Pit5LPages {
 public:
     using C = ScreenCells<R>;
     using Cell = CellDescription<R>;
 
-    static ScreenDescription<R> Describe(const QString& formName, const Pit5LTexts& texts,
-                                         const CaptionTable& sheet, const HeadingTable& headings) {
-        const Pit5LPages pages{sheet, headings};
+    static ScreenDescription<R> Describe(const QString& formName, const CaptionTable& sheet,
+                                         const HeadingTable& headings, const TextTable& texts) {
+        const Pit5LPages pages{sheet, headings, texts};
         ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
         s.Opens = {Dictionary::Imiona};
-        pages.Page1(s, texts);
+        pages.Page1(s);
         pages.Page2(s);
         pages.Page3(s);
         return s;
     }
 
 private:
-    Pit5LPages(const CaptionTable& sheet, const HeadingTable& headings) : sheet_{sheet, headings} {}
+    Pit5LPages(const CaptionTable& sheet, const HeadingTable& headings, const TextTable& texts)
+        : sheet_{sheet, headings, texts} {}
 
     const SheetCells<R> sheet_;
 
@@ -92,26 +84,19 @@ private:
     static Cell Lbl(int pole) { return C::Computed(pole, LabelFormat::TwoDecimals); }
     static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
 
-    void Page1(ScreenDescription<R>& s, const Pit5LTexts& texts) const {
+    void Page1(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
-        pit5screen::NewerHead(
-            page, sheet_, "PIT-5L DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY WEDŁUG STAWKI 19%",
-            "Podstawa prawna: art. 44 ust. 1, 3 i 6 ustawy z dnia 26 lipca 1991 r. o podatku "
-            "dochodowym od osób fizycznych. Składający: podatnik osiągający dochody z "
-            "pozarolniczej działalności gospodarczej, opodatkowane według stawki 19%.",
-            "fImie");
+        pit5screen::NewerHead(page, sheet_, "fImie");
 
         SectionDescription<R>& c = page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24);
-        c.Row({C::Heading(Utf8("Źródło przychodów")).Span(5), C::Heading(Utf8("Przychód")).Span(5),
-               C::Heading(Utf8("Koszty uzyskania przychodów")).Span(6),
-               C::Heading(Utf8("Dochód (b-c)")).Span(4), C::Heading(Utf8("Strata (c-b)")).Span(4)});
+        pit5screen::IncomeHeads(c, sheet_);
         c.Row({C::Note(sheet_(19)).Span(5), Amt(19).ShowsStatus(&R::Status19).Span(4),
                PrzeliczBtn<R>().Span(1), Amt(20).ShowsStatus(&R::Status20).Span(6),
                Lbl(21).PrintChecked().Span(4), Lbl(22).PrintChecked().Span(4)});
 
         SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
         d.Row(sheet_.Line(Amt(23).ShowsStatus(&R::Status23)));
-        pit5screen::ContributionRows<R>(d, texts.Ubezpieczenie, Utf8("SklSpol"), &R::SklSpolPopMies,
+        pit5screen::ContributionRows<R>(d, sheet_.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
                                         &R::SklSpolAktMies, &R::SetSklSpolAktMies, Pit5Style());
         d.Row(sheet_.Line(Lbl(24).ShowsStatus(&R::Status24)));
     }
@@ -123,9 +108,8 @@ private:
         sheet_.Lines(f, {Amt(26), WholeLbl(27)});
         page.Add(sheet_.Heading("G.")).Row(sheet_.Line(Lbl(28)));
         SectionDescription<R>& g2 = page.Add(sheet_.Heading("G.2."));
-        pit5screen::ContributionRows<R>(g2, Utf8("Składka na ubezpieczenie zdrowotne"), Utf8("SklZdrow"),
-                                        &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies,
-                                        Pit5Style());
+        pit5screen::ContributionRows<R>(g2, sheet_.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
+                                        &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Pit5Style());
         g2.Row(sheet_.Line(Lbl(29).ShowsStatus(&R::Status29)));
         SectionDescription<R>& g3 = page.Add(sheet_.Heading("G.3."));
         sheet_.Lines(g3, {Lbl(30), Whole(31), WholeLbl(32), WholeLbl(33)});

@@ -14,34 +14,26 @@
 
 namespace pit5screen {
 
-// The text of the screen that its two editions word differently.
-struct Pit5Texts15 {
-    QString PodstawaPrawnaJ4; // the legal basis of J.4
-};
-
-inline Pit5Texts15 Texts2006() {
-    return {QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. Z 2005 R. NR 8, POZ.60, Z PÓŹN. ZM.)")};
-}
-
 template <class R> class Pit5Pages15 {
 public:
     using C = ScreenCells<R>;
     using Cell = CellDescription<R>;
 
-    static ScreenDescription<R> Describe(const QString& formName, int height, const Pit5Texts15& texts,
-                                         const CaptionTable& sheet, const HeadingTable& headings) {
-        const Pit5Pages15 pages{sheet, headings};
+    static ScreenDescription<R> Describe(const QString& formName, int height, const CaptionTable& sheet,
+                                         const HeadingTable& headings, const TextTable& texts) {
+        const Pit5Pages15 pages{sheet, headings, texts};
         ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
         s.Height = height;
         pages.Page1(s);
         pages.Page2(s);
-        pages.Page3(s, texts);
+        pages.Page3(s);
         pages.Page4(s);
         return s;
     }
 
 private:
-    Pit5Pages15(const CaptionTable& sheet, const HeadingTable& headings) : sheet_{sheet, headings} {}
+    Pit5Pages15(const CaptionTable& sheet, const HeadingTable& headings, const TextTable& texts)
+        : sheet_{sheet, headings, texts} {}
 
     const SheetCells<R> sheet_;
 
@@ -58,15 +50,8 @@ private:
 
     void Page1(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
-        NewerHead(
-            page, sheet_, "PIT-5 DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY",
-            "Podstawa prawna: art. 44 ust. 1 i 3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od "
-            "osób fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności "
-            "gospodarczej lub z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze.",
-            "FImie");
-
-        PartC(page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24), Pit5Style(),
-              Utf8("Koszty uzyskania przychodu"), sheet_.Table());
+        NewerHead(page, sheet_, "FImie");
+        PartC(page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24), Pit5Style(), sheet_);
 
         SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
         sheet_.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
@@ -76,8 +61,8 @@ private:
         const Pit5Style style;
         ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         SectionDescription<R>& e1 = page.Add(sheet_.Heading("E."));
-        ContributionRows<R>(e1, Utf8("Składki na ubezpieczenia społeczne"), Utf8("SklSpol"),
-                            &R::SklSpolPopMies, &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
+        ContributionRows<R>(e1, sheet_.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
+                            &R::SklSpolAktMies, &R::SetSklSpolAktMies, style);
         sheet_.Lines(e1, {Lbl(34), Amt(35).ShowsStatus()});
         SectionDescription<R>& e2 = page.Add(sheet_.Heading("E.2."));
         e2.Row({C::Memo(36, sheet_(36), &R::P36).Span(8), Amt(37).ShowsStatus().Span(4)});
@@ -90,21 +75,21 @@ private:
         sheet_.Lines(i, {Amt(43), WholeLbl(44).PrintChecked()});
         page.Add(sheet_.Heading("J.")).Row(Line(Lbl(45)));
         SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
-        ContributionRows<R>(j2, Utf8("Składka na ubezpieczenie zdrowotne"), Utf8("SklZdrow"),
-                            &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
+        ContributionRows<R>(j2, sheet_.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
+                            &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, style);
         sheet_.Lines(j2, {Lbl(46), Amt(47).ShowsStatus(), Amt(48).ShowsStatus()});
         j2.Row({C::Note(sheet_(50)).Span(4), C::Memo(49, sheet_(49), &R::P49).Span(4),
                 Amt(50).ShowsStatus().Span(4)});
     }
 
-    void Page3(ScreenDescription<R>& s, const Pit5Texts15& texts) const {
+    void Page3(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddNumberedPage(3);
         SectionDescription<R>& j3 = page.Add(sheet_.Heading("J.3."));
         sheet_.Lines(j3, {Lbl(51).PrintChecked(), Whole(52), WholeLbl(53).PrintChecked(),
                           WholeLbl(54).PrintChecked()});
 
         SectionDescription<R>& j4 = page.Add(sheet_.Heading("J.4."));
-        j4.Row({C::Note(texts.PodstawaPrawnaJ4).Span(12)});
+        j4.Row({C::Note(sheet_.Fixed("J.4.basis")).Span(12)});
         j4.Row({C::Memo(55, sheet_(55), &R::P55).Span(6), C::Memo(56, sheet_(56), &R::P56).Span(6)});
         j4.Row({C::Note(sheet_(57)).Span(3), Whole(57).Span(3), Whole(58).Span(3),
                 Whole(59).ShowsStatus().Span(3)});

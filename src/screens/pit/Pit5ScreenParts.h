@@ -93,9 +93,10 @@ template <class R> void SourceRows(SectionDescription<R>& s, int k, const Pit5St
         };
         return shown(prefix, suffix, value).VisibleIf([value](R& r) { return value(r) > Currency(); });
     };
-    s.Row({C::Note(QString()).Span(title), C::Heading(QStringLiteral("Przychód")).Span(each),
-           C::Heading(QStringLiteral("Koszty")).Span(each), C::Heading(QStringLiteral("Dochód")).Span(each),
-           C::Heading(QStringLiteral("Strata")).Span(each)});
+    // The columns headed as the sheet captions a source's figures.
+    s.Row({C::Note(QString()).Span(title), C::Heading(Utf8(pitcaption::Przychod)).Span(each),
+           C::Heading(Utf8(pitcaption::Koszty)).Span(each), C::Heading(Utf8(common::Dochod)).Span(each),
+           C::Heading(Utf8(common::Strata)).Span(each)});
     s.Row({C::Note(style.Taken).Span(title),
            shown("FPrzych", "PopMies", [k](R& r) { return r.PrzychPopMies[k]; }),
            shown("FKoszt", "PopMies", [k](R& r) { return r.KosztPopMies[k]; }),
@@ -180,12 +181,19 @@ void PartL(SectionDescription<R>& l, int first, const PartLMembers<R>& m, const 
     l.Row({amount(first + 14).Span(4), amount(first + 15).Span(8)});
 }
 
+// The heads of part C's columns on a section of 24 columns, as the sheet words them for the
+// screen: the sources, income, costs, income less costs and loss.
+template <class R> void IncomeHeads(SectionDescription<R>& c, const SheetCells<R>& sheet) {
+    using C = ScreenCells<R>;
+    c.Row({C::Heading(sheet.Fixed("C.sources")).Span(5), C::Heading(sheet.Fixed("C.revenue")).Span(5),
+           C::Heading(sheet.Fixed("C.costs")).Span(6), C::Heading(sheet.Fixed("C.income")).Span(4),
+           C::Heading(sheet.Fixed("C.loss")).Span(4)});
+}
+
 // Part C on a section of 24 columns: business and rental income, costs, income and loss,
-// with the ">" beside the income of each row, and the totals, the rows captioned from the
-// sheet.
-template <class R>
-void PartC(SectionDescription<R>& c, const Pit5Style& style, const QString& koszty,
-           const CaptionTable& sheet) {
+// with the ">" beside the income of each row, and the totals, the rows captioned and the
+// columns headed from the sheet.
+template <class R> void PartC(SectionDescription<R>& c, const Pit5Style& style, const SheetCells<R>& sheet) {
     using C = ScreenCells<R>;
     auto amount = [&](int pole, int columns) {
         return C::Amount(pole, {}, style.Amounts).ShowsStatus().Span(columns);
@@ -194,15 +202,13 @@ void PartC(SectionDescription<R>& c, const Pit5Style& style, const QString& kosz
         CellDescription<R> cell = C::Computed(pole, style.Labels).Span(columns);
         return printChecked && style.PrintChecked ? cell.PrintChecked() : cell;
     };
-    c.Row({C::Heading(Utf8("Źródła przychodów")).Span(5), C::Heading(Utf8("Przychód")).Span(5),
-           C::Heading(koszty).Span(6), C::Heading(Utf8("Dochód (b-c)")).Span(4),
-           C::Heading(Utf8("Strata (c-b)")).Span(4)});
-    c.Row({C::Note(SheetCaption(sheet, 19)).Span(5), amount(19, 4), PrzeliczBtn<R>().Span(1), amount(20, 6),
+    IncomeHeads(c, sheet);
+    c.Row({C::Note(sheet(19)).Span(5), amount(19, 4), PrzeliczBtn<R>().Span(1), amount(20, 6),
            label(21, 4, true), label(22, 4, true)});
-    c.Row({C::Note(SheetCaption(sheet, 23)).Span(5), amount(23, 4), PrzeliczNajemBtn<R>().Span(1),
-           amount(24, 6), label(25, 4, true), label(26, 4, true)});
-    c.Row({C::Note(SheetCaption(sheet, 27)).Span(5), label(27, 5, false), label(28, 6, false),
-           label(29, 4, true), label(30, 4, true)});
+    c.Row({C::Note(sheet(23)).Span(5), amount(23, 4), PrzeliczNajemBtn<R>().Span(1), amount(24, 6),
+           label(25, 4, true), label(26, 4, true)});
+    c.Row({C::Note(sheet(27)).Span(5), label(27, 5, false), label(28, 6, false), label(29, 4, true),
+           label(30, 4, true)});
 }
 
 // The style of the older screens (PIT-5 and PIT-5L of 2004): two decimals, shares in
@@ -232,20 +238,21 @@ template <class R> struct MoneyLabel {
 };
 
 // The head of page 1 of the 2005 and 2006 screens: the NIP, the frames of the document's
-// number and status, the form's title beside the period and its legal basis; part A with the
-// tax office and part B with the taxpayer's name, date of birth (`imie` names the first
-// name's edit) and address.
+// number and status, the form's symbol and title on one line beside the period and its legal
+// basis; part A with the tax office and part B with the taxpayer's name, date of birth (`imie`
+// names the first name's edit) and address.
 template <class R>
-void NewerHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* title,
-               const char* basis, const char* imie) {
+void NewerHead(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, const char* imie) {
     using C = ScreenCells<R>;
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row({sheet.Text(1, &R::P1).Named(Utf8("FNip")).Masked(Utf8("999-999-99-99;1;_")).Span(5),
              C::Frame(2, sheet(2)).Span(4), C::Frame(3, sheet(3)).Span(3)});
-    top.Row({C::Note(Utf8(title)).Span(8), C::Display(
-                                               Utf8("FRok"), sheet(4), [](R& r) { return Period(r); }, 4)
-                                               .Span(4)});
-    top.Row({C::Note(Utf8(basis)).Span(12)});
+    const QString title = sheet.Fixed("symbol") + QLatin1Char(' ') + sheet.Fixed("title");
+    top.Row({C::Note(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' '))).Span(8),
+             C::Display(
+                 Utf8("FRok"), sheet(4), [](R& r) { return Period(r); }, 4)
+                 .Span(4)});
+    top.Row({C::Note(sheet.Fixed("basis")).Span(12)});
     page.Add(sheet.Heading("A."))
         .Row({sheet.Text(5, &R::P5).Named(Utf8("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
     SectionDescription<R>& b = page.Add(sheet.Heading("B."));

@@ -29,7 +29,7 @@ void AddPayer(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, CellDe
     b.Row({sheet.Text(1, &R::P1).Named(Utf8("FNIP")).MaxLen(13).Span(3),
            sheet.Boxes(7, &R::SetRodzajPlatnika).Span(9)});
     b.Row({sheet.Memo(8, &R::P8).Named(Utf8("FNazwa")).Span(12)});
-    b.Row({C::Note(Utf8("Adres siedziby / Adres zamieszkania")).Span(12)});
+    b.Row({C::Note(sheet.Heading("B.2.").section(QLatin1Char(' '), 1)).Span(12)});
     pitscreen::AddressRows9(b);
 }
 

@@ -11,7 +11,7 @@ using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
 // The cells captioned from the form's sheet.
-const SheetCells<R> Sheet{Pit11ScreenCaptions, Pit11Headings};
+const SheetCells<R> Sheet{Pit11ScreenCaptions, Pit11Headings, Pit11Texts};
 
 Cell Amt(int pole) {
     return C::Amount(pole, {}, DefaultDisplay);
@@ -36,9 +36,9 @@ constexpr IncomeRow Rows[] = {
 };
 
 void ColumnHeads(SectionDescription<R>& e) {
-    e.Row({C::Note(Utf8("Źródła przychodów")).Span(4), C::Note(Utf8("Przychód")).Span(2),
-           C::Note(Utf8("Koszty uzyskania\r\nprzychodów")).Span(2), C::Note(Utf8("Dochód\r\n(b-c)")).Span(2),
-           C::Note(Utf8("Zaliczka pobrana\r\nprzez płatnika")).Span(2)});
+    e.Row({C::Note(Sheet.Fixed("E.sources")).Span(4), C::Note(Sheet.Fixed("E.revenue")).Span(2),
+           C::Note(Sheet.Fixed("E.costs")).Span(2), C::Note(Sheet.Fixed("E.income")).Span(2),
+           C::Note(Sheet.Fixed("E.advance")).Span(2)});
 }
 
 void Income(SectionDescription<R>& e, const IncomeRow& row) {
@@ -50,7 +50,7 @@ void Income(SectionDescription<R>& e, const IncomeRow& row) {
 
 void DanePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane płatnika"), Utf8("TabMain"));
-    page.Add(Utf8("Okres"), SectionStyle::Group)
+    page.Add(Sheet.Fixed("period"), SectionStyle::Group)
         .Row({Sheet.Date(4, &R::P4).Span(3), Sheet.Date(5, &R::P5).Span(3)});
     AddPayer(page, Sheet, Sheet.Text(6, &R::P6));
 }
@@ -86,7 +86,7 @@ void Dochody(ScreenDescription<R>& s) {
     for (std::size_t i = 0; i < 7; ++i)
         Income(e1, Rows[i]);
     SectionDescription<R>& e2 = s.AddPage(Utf8("Dochody podatnika cd."), Utf8("TabSheet3"))
-                                    .Add(Sheet.Heading("E.") + QStringLiteral(" (cd.)"));
+                                    .Add(Sheet.Heading("E.") + Sheet.Fixed("continued"));
     ColumnHeads(e2);
     for (std::size_t i = 7; i < std::size(Rows); ++i)
         Income(e2, Rows[i]);
@@ -101,10 +101,7 @@ void ZwolnioneIOswiadczenie(ScreenDescription<R>& s) {
         f.Row({C::Note(Sheet(pole)).Span(10), Amt(pole).Span(2)});
     f.Row({Sheet.Boxes(79, &R::SetPitR).Span(12)});
     SectionDescription<R>& g = page.Add(Sheet.Heading("G."), SectionStyle::Group);
-    g.Row(
-        {C::Note(Utf8("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za "
-                      "podanie danych niezgodnych z rzeczywistością."))
-             .Span(12)});
+    g.Row({C::Note(Sheet.Fixed("statement")).Span(12)});
     g.Row({Sheet.Text(80, &R::P80).Completes(LookupSource::Imiona).Span(6), Sheet.Text(81, &R::P81).Span(6)});
 }
 

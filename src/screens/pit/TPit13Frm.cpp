@@ -11,7 +11,7 @@ using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
 // The cells captioned from the form's sheet.
-const SheetCells<R> Sheet{Pit13ScreenCaptions, Pit13Headings};
+const SheetCells<R> Sheet{Pit13ScreenCaptions, Pit13Headings, Pit13Texts};
 
 Cell Amt(int pole) {
     return C::Amount(pole, {}, DefaultDisplay);
@@ -42,8 +42,8 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
 void DochodyZaliczka(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("Dochody, zaliczka"), Utf8("TabSheet1"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
-    c.Row({C::Note(Utf8("Źródła przychodów")).Span(6), C::Note(Utf8("Przychód")).Span(2),
-           C::Note(Utf8("Koszty uzyskania\r\nprzychodów")).Span(2), C::Note(Utf8("Dochód")).Span(2)});
+    c.Row({C::Note(Sheet.Fixed("C.sources")).Span(6), C::Note(Sheet.Fixed("C.revenue")).Span(2),
+           C::Note(Sheet.Fixed("C.costs")).Span(2), C::Note(Sheet.Fixed("C.income")).Span(2)});
     for (int row = 0; row < 4; ++row) {
         const int first = 20 + 3 * row;
         c.Row({C::Note(Sheet(first)).Span(6), Amt(first).Span(2), Amt(first + 1).Span(2),

@@ -24,7 +24,7 @@ Cell Lbl(int pole) {
 }
 
 // The cells captioned from the edition's sheet.
-const SheetCells<R> Sheet{Pit4_15ScreenCaptions, Pit4_15Headings};
+const SheetCells<R> Sheet{Pit4_15ScreenCaptions, Pit4_15Headings, Pit4Texts};
 
 void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("Dane identyfikacyjne"), Utf8("TabDaneIdent"));
@@ -42,8 +42,7 @@ void DaneIdentyfikacyjne(ScreenDescription<R>& s) {
 void ObliczeniePodatku(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie pobranego podatku"), Utf8("TabSheet3"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."));
-    c.Row({C::Note(Utf8("Źródła dochodów")).Span(6), C::Note(Utf8("Liczba\r\npodatników")).Span(2),
-           C::Note(Utf8("Suma wypłat")).Span(2), C::Note(Utf8("Należne zaliczki")).Span(2)});
+    pit4screen::ColumnHeads(c, Sheet);
     for (int row = 1; row <= 8; ++row) {
         const int first = 16 + 3 * row;
         c.Row({C::Note(Sheet(first)).Span(6), Amt(first, Counts).Span(2), Amt(first + 1).Span(2),
@@ -54,7 +53,7 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
 
 void ObliczenieCd(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie podatku cd."), Utf8("TabSheet1"));
-    SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + QStringLiteral(" (cd.)"));
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + Sheet.Fixed("continued"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? Lbl(pole) : Amt(pole);
         c.Row({C::Note(Sheet(pole)).Span(9), box.Span(3)});
@@ -65,7 +64,7 @@ void OswiadczeniePlatnika(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("Oświadczenie płatnika"), Utf8("TabSheet4"));
     page.Add(Sheet.Heading("D."), SectionStyle::Group).Row({C::Memo(54, Sheet(54), &R::P54).Span(12)});
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
-    e.Row({C::Note(Utf8(pit4screen::Oswiadczenie)).Span(12)});
+    e.Row({C::Note(Sheet.Fixed("statement")).Span(12)});
     e.Row({Sheet.Text(55, &R::P55).Named(Utf8("FImie")).Completes(LookupSource::Imiona).Span(6),
            Sheet.Text(56, &R::P56).Named(Utf8("FNazwisko")).Span(6)});
 }

@@ -19,17 +19,16 @@ constexpr OlderAmount<R> Amt;
 constexpr MoneyLabel<R> Lbl;
 
 // The cells captioned from the edition's sheet.
-const SheetCells<R> Sheet{Pit5_13ScreenCaptions, Pit5_13Headings};
+const SheetCells<R> Sheet{Pit5_13ScreenCaptions, Pit5_13Headings, Pit5_13Texts};
 
 void DochodyCdoE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("C. - E."), Utf8("TabDochodA"));
-    PartC(page.Add(Sheet.Heading("C."), SectionStyle::Framed, 24), Style(),
-          Utf8("Koszty uzyskania przychodów"), Sheet.Table());
+    PartC(page.Add(Sheet.Heading("C."), SectionStyle::Framed, 24), Style(), Sheet);
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     Sheet.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
     SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
-    ContributionRows<R>(e, Utf8("Składki na ubezpieczenia społeczne"), Utf8("SklSpol"), &R::SklSpolPopMies,
-                        &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
+    ContributionRows<R>(e, Sheet.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies, &R::SklSpolAktMies,
+                        &R::SetSklSpolAktMies, Style());
     Sheet.Lines(e, {Lbl(34), Amt(35).ShowsStatus()});
 }
 
@@ -57,8 +56,8 @@ void ObliczenieGdoJ(ScreenDescription<R>& s) {
 void ZaliczkaJ2doJ3(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("J.2. - J.3."), Utf8("TabSheet1"));
     SectionDescription<R>& j2 = page.Add(Sheet.Heading("J.2."));
-    ContributionRows<R>(j2, Utf8("Składka na powszechne ubezpieczenie zdrowotne"), Utf8("SklZdrow"),
-                        &R::SklZdrowPopMies, &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Style());
+    ContributionRows<R>(j2, Sheet.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies, &R::SklZdrowAktMies,
+                        &R::SetSklZdrowAktMies, Style());
     Sheet.Lines(j2, {Lbl(48), Amt(49).ShowsStatus(), Amt(50).ShowsStatus()});
     j2.Row({C::Memo(51, Sheet(51), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
     SectionDescription<R>& j3 = page.Add(Sheet.Heading("J.3."));

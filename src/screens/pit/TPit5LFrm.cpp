@@ -9,8 +9,8 @@ namespace {
 using R = TPit5L;
 using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
-using screens::Utf8;
 using pit5screen::Pit5Style;
+using screens::Utf8;
 
 Pit5Style Style() {
     return pit5screen::OlderStyle();
@@ -20,21 +20,19 @@ constexpr pit5screen::OlderAmount<R> Amt;
 constexpr pit5screen::MoneyLabel<R> Lbl;
 
 // The cells captioned from the edition's sheet.
-const SheetCells<R> Sheet{Pit5L_1ScreenCaptions, Pit5L_1ScreenHeadings};
+const SheetCells<R> Sheet{Pit5L_1ScreenCaptions, Pit5L_1ScreenHeadings, Pit5L_1Texts};
 
 void DochodCdoE(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("C. - E."), Utf8("TabDochodA"));
     SectionDescription<R>& c = page.Add(Sheet.Heading("C."), SectionStyle::Framed, 24);
-    c.Row({C::Heading(Utf8("Źródła przychodów")).Span(5), C::Heading(Utf8("Przychód")).Span(5),
-           C::Heading(Utf8("Koszty uzyskania przychodów")).Span(6), C::Heading(Utf8("Dochód (b-c)")).Span(4),
-           C::Heading(Utf8("Strata (c-b)")).Span(4)});
+    pit5screen::IncomeHeads(c, Sheet);
     c.Row({C::Note(Sheet(19)).Span(5), Amt(19).ShowsStatus(&R::Status19).Span(4),
            pit5lscreen::PrzeliczBtn<R>().Span(1), Amt(20).ShowsStatus(&R::Status20).Span(6), Lbl(21).Span(4),
            Lbl(22).Span(4)});
     SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
     d.Row(Sheet.Line(Amt(23).ShowsStatus(&R::Status23)));
-    pit5screen::ContributionRows<R>(d, Utf8("Składki na ubezpieczenia społeczne"), Utf8("SklSpol"),
-                                    &R::SklSpolPopMies, &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
+    pit5screen::ContributionRows<R>(d, Sheet.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
+                                    &R::SklSpolAktMies, &R::SetSklSpolAktMies, Style());
     d.Row(Sheet.Line(Lbl(24).ShowsStatus(&R::Status24)));
     page.Add(Sheet.Heading("E.")).Row(Sheet.Line(Lbl(25)));
 }
@@ -45,19 +43,20 @@ void PodatekFdoG(ScreenDescription<R>& s) {
     Sheet.Lines(f, {Amt(26), Lbl(27)});
     SectionDescription<R>& g = page.Add(Sheet.Heading("G."));
     g.Row(Sheet.Line(Lbl(28)));
-    pit5screen::ContributionRows<R>(g, Utf8("Składka na powszechne ubezpieczenie zdrowotne"),
-                                    Utf8("SklZdrow"), &R::SklZdrowPopMies, &R::SklZdrowAktMies,
-                                    &R::SetSklZdrowAktMies, Style());
+    pit5screen::ContributionRows<R>(g, Sheet.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
+                                    &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Style());
     Sheet.Lines(
         g, {Lbl(29).ShowsStatus(&R::Status29).FrameNamed(Utf8("b29a")), Lbl(30), Lbl(31), Lbl(32), Lbl(33)});
 }
 
 void OgraniczenieG(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("G."), Utf8("TabSheet2"));
-    SectionDescription<R>& g4 = page.Add(Utf8("G. Ograniczenie poboru zaliczek"));
+    // Parts G.4 and G.5 under part G's mark, and without a mark.
+    SectionDescription<R>& g4 =
+        page.Add(QStringLiteral("G. ") + Sheet.Heading("G.4.").section(QLatin1Char(' '), 1));
     g4.Row({C::Memo(34, Sheet(34), &R::P34).Span(6), C::Memo(35, Sheet(35), &R::P35).Span(6)});
     Sheet.Lines(g4, {Amt(36), Amt(37), Amt(38).ShowsStatus(&R::Status38)});
-    SectionDescription<R>& g5 = page.Add(Utf8("Obliczenie zobowiązania przypadającego do zapłaty"));
+    SectionDescription<R>& g5 = page.Add(Sheet.Heading("G.5.").section(QLatin1Char(' '), 1));
     Sheet.Lines(g5, {Lbl(39), Amt(40), Lbl(41), Amt(42)});
 }
 
@@ -66,7 +65,8 @@ void OgraniczenieG(ScreenDescription<R>& s) {
 // the part goes on.
 void DzialalnoscH(ScreenDescription<R>& s, int first, int last, const char* tab, const char* name) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8(tab), Utf8(name));
-    SectionDescription<R>& h = page.Add(Sheet.Heading("H.") + (first > 1 ? Utf8(" cd.") : QString()));
+    SectionDescription<R>& h =
+        page.Add(Sheet.Heading("H.") + (first > 1 ? Sheet.Fixed("continued") : QString()));
     const auto texts = pit5lscreen::BusinessTexts<R>();
     for (int row = first; row <= last; ++row) {
         const int b = R::Row(row);

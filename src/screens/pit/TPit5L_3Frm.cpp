@@ -6,6 +6,6 @@
 TPit5L_3Frm::TPit5L_3Frm(QWidget* parent) : EntryScreen<TPit5L_3>(Description(), parent) {}
 
 ScreenDescription<TPit5L_3> TPit5L_3Frm::Description() {
-    return pit5lscreen::Pit5LPages<TPit5L_3>::Describe(QStringLiteral("Pit5L_3Frm"), pit5lscreen::Texts2006(),
-                                                       Pit5L_3ScreenCaptions, Pit5L_3Headings);
+    return pit5lscreen::Pit5LPages<TPit5L_3>::Describe(QStringLiteral("Pit5L_3Frm"), Pit5L_3ScreenCaptions,
+                                                       Pit5L_3Headings, Pit5L_3Texts);
 }

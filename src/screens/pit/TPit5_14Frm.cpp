@@ -3,21 +3,13 @@
 #include "Pit5Screen15.h"
 #include "sheets/pit/FPit5_14Captions.h"
 
-namespace {
-
 using R = TPit5_14;
-
-pit5screen::Pit5Texts15 Texts2005() {
-    return {QStringLiteral("ORDYNACJA PODATKOWA (DZ.U. NR 137, POZ.926, Z PÓŹN. ZM.)")};
-}
-
-} // namespace
 
 TPit5_14Frm::TPit5_14Frm(QWidget* parent) : EntryScreen<TPit5_14>(Description(), parent) {}
 
 ScreenDescription<TPit5_14> TPit5_14Frm::Description() {
     ScreenDescription<R> s = pit5screen::Pit5Pages15<R>::Describe(
-        QStringLiteral("Pit5_14Frm"), 574, Texts2005(), Pit5_14ScreenCaptions, Pit5_14Headings);
+        QStringLiteral("Pit5_14Frm"), 574, Pit5_14ScreenCaptions, Pit5_14Headings, Pit5_14Texts);
     // The advances of the earlier months are the record's sum, shown as the advances beside them.
     pit5screen::InMoneyFormats(s, 52, ScreenCells<R>::Computed(52, LabelFormat::Money).PrintChecked());
     return s;

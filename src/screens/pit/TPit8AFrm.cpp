@@ -11,16 +11,14 @@ using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
 // The cells captioned from the form's sheet.
-const SheetCells<R> Sheet{Pit8AScreenCaptions, Pit8AHeadings};
+const SheetCells<R> Sheet{Pit8AScreenCaptions, Pit8AHeadings, Pit8ATexts};
 
 // Bases in whole zloty, entered rates up to two decimals, taxes in the edit's own display.
 const QString Bases = QStringLiteral(",0 zł;-,0 zł");
 
 void ColumnHeads(SectionDescription<R>& c) {
-    c.Row({C::Note(Utf8("Źródła przychodów")).Span(6),
-           C::Note(Utf8("Podstawa obliczenia\r\npodatku")).Span(2),
-           C::Note(Utf8("Stawka\r\npodatku\r\n%")).Span(1),
-           C::Note(Utf8("Zryczałtowany\r\npodatek dochodowy")).Span(3)});
+    c.Row({C::Note(Sheet.Fixed("C.sources")).Span(6), C::Note(Sheet.Fixed("C.base")).Span(2),
+           C::Note(Sheet.Fixed("C.rate")).Span(1), C::Note(Sheet.Fixed("C.tax")).Span(3)});
 }
 
 // Row i of part C: its words (the caption of its base), the base, the rate (entered, or the form's figure)
@@ -50,7 +48,7 @@ void ObliczeniePodatku(ScreenDescription<R>& s) {
 
 void ObliczeniePodatkuCd(ScreenDescription<R>& s) {
     ScreenPageDescription<R>& page = s.AddPage(Utf8("Obliczenie podatku cd."), Utf8("TabSheet2"));
-    SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + Utf8(" (cd.)"));
+    SectionDescription<R>& c = page.Add(Sheet.Heading("C.") + Sheet.Fixed("continued"));
     ColumnHeads(c);
     for (std::size_t i = 8; i < std::size(Pit8ARows); ++i)
         TaxRow(c, i);

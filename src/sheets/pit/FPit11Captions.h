@@ -88,7 +88,7 @@ inline constexpr TCaptionTable<Pit11Captions.size()> Pit11ScreenCaptions = Rewor
 inline constexpr THeadingTable<11> Pit11Headings = {{
     {"A.", "MIEJSCE SKŁADANIA INFORMACJI", "Miejsce składania deklaracji"},
     {"B.", "DANE IDENTYFIKACYJNE PŁATNIKA", "Dane płatnika"},
-    {"B.2.", "ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA"},
+    {"B.2.", "ADRES SIEDZIBY / ADRES ZAMIESZKANIA PŁATNIKA", "Adres siedziby / Adres zamieszkania"},
     {"C.", "DANE IDENTYFIKACYJNE I ADRES ZAMIESZKANIA PODATNIKA", "DANE PODATNIKA"},
     {"C.1.", "DANE IDENTYFIKACYJNE", "dane identyfikacyjne"},
     {"C.2.", "ADRES ZAMIESZKANIA", "adres zamieszkania"},
@@ -100,3 +100,27 @@ inline constexpr THeadingTable<11> Pit11Headings = {{
      "Oświadczenie płatnika lub osoby odpowiedzialnej za obliczenie i pobranie podatku"},
     {"H.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
+
+// The words of the pages beside their positions: the head, the period's label (the screen's
+// group of the period), the legal basis, the heads of part E's columns, each on its lines (the
+// screen breaks them alike), the mark of part E going on and the statement of part G.
+inline constexpr TTextTable<12> Pit11Texts = {{
+    {"symbol", "PIT-11/8B"},
+    {"title", "INFORMACJA O DOCHODACH ORAZ O POBRANYCH ZALICZKACH"},
+    {"subtitle", "na podatek dochodowy od osób fizycznych"},
+    {"period", "za okres:", "Okres"},
+    {"basis",
+     "Podstawa prawna: Art. 35 ust. 6, art. 39 ust. 1 i art. 42 ust. 2 pkt 1 ustawy z dnia 26 lipca "
+     "1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.).\n"
+     "Składający: Płatnicy: zakłady pracy, oddziały, placówki i inne jednostki organizacyjne oraz "
+     "osoby fizyczne wypłacające należności.\n"
+     "Termin składania: Do końca lutego roku następującego po roku podatkowym."},
+    {"E.sources", pitcaption::ZrodlaPrzychodow},
+    {"E.revenue", pitcaption::Przychod},
+    {"E.costs", "Koszty uzyskania\nprzychodów", "Koszty uzyskania\r\nprzychodów"},
+    {"E.income", "Dochód\n(b-c)", "Dochód\r\n(b-c)"},
+    {"E.advance", "Zaliczka pobrana\nprzez płatnika", "Zaliczka pobrana\r\nprzez płatnika"},
+    {"continued", pitcaption::Dalej},
+    {"statement", pitcaption::Oswiadczenie},
+}};
+static_assert(TextKeysUnique(Pit11Texts));

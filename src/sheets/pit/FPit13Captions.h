@@ -64,3 +64,26 @@ inline constexpr THeadingTable<10> Pit13Headings = {{
     {"G.", "OŚWIADCZENIE PODATNIKA"},
     {"H.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
+
+// The words of the pages beside their positions: the head, the legal basis, the heads of part
+// C's columns (the screen's costs on two lines) and the note of part E.
+inline constexpr TTextTable<9> Pit13Texts = {{
+    {"symbol", "PIT-13"},
+    {"title", pitcaption::NaZaliczke},
+    {"subtitle", "od dochodów z odpłatnego zbycia udziałów (akcji) i innych papierów wartościowych"},
+    {"basis",
+     "Podstawa prawna: Art. 44 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
+     "fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.).\n"
+     "Składający: Podatnicy uzyskujący dochody z odpłatnego zbycia udziałów, akcji i innych papierów "
+     "wartościowych.\n"
+     "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+     "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika."},
+    {"C.sources", pitcaption::ZrodlaPrzychodow},
+    {"C.revenue", pitcaption::Przychod},
+    {"C.costs", pitcaption::KosztyUzyskania, "Koszty uzyskania\r\nprzychodów"},
+    {"C.income", common::Dochod},
+    {"E.note",
+     "Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na podstawie art. 22 "
+     "§ 2a Ordynacji podatkowej."},
+}};
+static_assert(TextKeysUnique(Pit13Texts));

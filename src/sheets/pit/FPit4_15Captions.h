@@ -89,6 +89,30 @@ inline constexpr auto Pit4_15Headings =
                                 {"D.", "Wyjaśnienie dotyczące wpłaty"},
                                 {"E.", "Oświadczenie płatnika"}});
 
+// The words of the pages beside their positions, alike on every edition: the head, the legal
+// basis, the notes on the kinds of payer, the heads of part C's columns (the screens break the
+// count's in two), the mark of part C going on over page 2 and the statement of part E.
+inline constexpr TTextTable<13> Pit4Texts = {{
+    {"symbol", "PIT-4"},
+    {"title", "DEKLARACJA O POBRANYCH ZALICZKACH NA PODATEK DOCHODOWY"},
+    {"subtitle", "od dochodów (przychodów) wypłaconych w miesiącu"},
+    {"period", "Deklaracja za miesiąc i rok"},
+    {"basis", "Podstawa prawna: Art. 38 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
+              "fizycznych.\n"
+              "Składający: Płatnicy podatku dochodowego od osób fizycznych.\n"
+              "Termin składania: Do dnia 20 miesiąca następującego po miesiącu, w którym pobrano zaliczki.\n"
+              "Miejsce składania: Urząd skarbowy według siedziby albo miejsca zamieszkania płatnika."},
+    {"B.legal", "* - dotyczy płatnika niebędącego osobą fizyczną"},
+    {"B.natural", "** - dotyczy płatnika będącego osobą fizyczną"},
+    {"C.sources", "Źródła dochodów"},
+    {"C.count", "Liczba podatników", "Liczba\r\npodatników"},
+    {"C.payments", "Suma wypłat"},
+    {"C.advances", "Należne zaliczki"},
+    {"continued", pitcaption::Dalej},
+    {"statement", pitcaption::Oswiadczenie},
+}};
+static_assert(TextKeysUnique(Pit4Texts));
+
 // The amounts in whole zloty: the counts of taxpayers of part C (the first of each row's three
 // positions); every other amount with its grosze. Edition 16 prints them alike.
 inline constexpr TPoleRun Pit4Counts[] = {{19, 40, 3}};

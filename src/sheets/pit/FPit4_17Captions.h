@@ -16,3 +16,14 @@ inline constexpr TCaptionTable<Pit4_17Captions.size()> Pit4_17ScreenCaptions =
 // 46 to 48, 51 and 53 with their grosze.
 inline constexpr TPoleRun Pit4_17Zlote[] = {{19, 42, 3}, {21, 42, 3}, {43, 45}, {49, 50}, {52, 52}};
 inline constexpr TAmountFormats Pit4_17Formats{Pit4_17Zlote};
+
+// Edition 17 explains the exempt income and the rounding in other words.
+inline constexpr auto Pit4_17Texts = RewordedTexts(
+    Pit4_16Texts, {{"notes",
+                    "1) Deklarację składa płatnik podatku dochodowego od osób fizycznych, który pobrał "
+                    "zaliczki na podatek w "
+                    "danym miesiącu.\n"
+                    "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku.\n"
+                    "3) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych.",
+                    "1) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych.\n"
+                    "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku."}});

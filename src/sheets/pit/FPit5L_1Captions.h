@@ -34,8 +34,18 @@ inline constexpr auto Pit5L_1ScreenHeadings =
                   {"E.", "Dochód po odliczeniach"},
                   {"F.", "Ustalenie podstawy obliczenia podatku"},
                   {"G.", "Obliczenie należnego podatku"},
+                  {"G.4.", "Ograniczenie poboru zaliczek"},
+                  {"G.5.", "Obliczenie zobowiązania przypadającego do zapłaty"},
                   {"H.", "Pozarolnicza działalność gospodarcza"},
                   {"I.", "Informacja o załącznikach"}});
+
+// The screen heads the sources' column in the plural, names the health insurance in full and
+// marks part H going on its second page in short.
+inline constexpr auto Pit5L_1Texts =
+    JoinedTexts(RewordedTexts(Pit5L_2Texts, {{"C.sources", "Źródło przychodów", "Źródła przychodów"},
+                                             {"health", pitcaption::SkladkaPowszechna}}),
+                TTextTable<1>{{{"continued", " cd."}}});
+static_assert(TextKeysUnique(Pit5L_1Texts));
 
 // Every amount with its grosze.
 inline constexpr TAmountFormats Pit5L_1Formats{};

@@ -16,6 +16,8 @@ inline constexpr TCaptionTable<Pit5L_2Captions.size()> Pit5L_2ScreenCaptions =
     RewordedCaptions(RewordedCaptions(Pit5L_2Captions, Pit5LOnScreen),
                      {{24, 0, "Składki na ubezpieczenia społeczne odliczone od dochodu"}});
 
+inline constexpr auto Pit5L_2Texts = RewordedTexts(Pit5L_3Texts, {{"social", pitcaption::SkladkiSpoleczne}});
+
 // The amounts in whole zloty: the base 27 alone; every other amount with its grosze.
 inline constexpr TPoleRun Pit5L_2Zlote[] = {{27, 27}};
 inline constexpr TAmountFormats Pit5L_2Formats{Pit5L_2Zlote};

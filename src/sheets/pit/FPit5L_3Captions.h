@@ -54,6 +54,38 @@ inline constexpr auto Pit5L_3Headings = JoinedHeadings(
         {"K.", "ADNOTACJE URZĘDU SKARBOWEGO"},
     }});
 
+// The words of the pages beside their positions: the head (its title on two lines), the
+// legal basis (the screen shows it in short), the heads of part C's columns, the notes of
+// parts G.4 and H and the statement above the signature; and the screen's words for the
+// contributions to social and health insurance, on the rows of those taken over and paid.
+inline constexpr auto Pit5L_3Texts = JoinedTexts(
+    TTextTable<5>{{
+        {"symbol", "PIT-5L"},
+        {"title", "DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ\nNA PODATEK DOCHODOWY WEDŁUG STAWKI 19%"},
+        {"basis",
+         "Podstawa prawna: Art. 44 ust. 1, 3 i 6 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o podatku "
+         "dochodowym od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej "
+         "\"ustawą\".\n"
+         "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej, opodatkowane "
+         "według "
+         "stawki 19%, o której mowa w art. 30c ustawy.\n"
+         "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+         "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika.",
+         "Podstawa prawna: art. 44 ust. 1, 3 i 6 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
+         "fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności gospodarczej, "
+         "opodatkowane według stawki 19%."},
+        {"cumulative", pitcaption::Narastajaco},
+        {"C.sources", "Źródło przychodów"},
+    }},
+    pitcaption::IncomeColumns,
+    TTextTable<4>{{
+        {"G.4.note", "Na podstawie art. 22 § 2a ustawy z dnia 29 sierpnia 1997 r. - Ordynacja podatkowa"},
+        {"statement", pitcaption::Oswiadczenie},
+        {"social", "Składki na ubezpieczenie społeczne"},
+        {"health", pitcaption::SkladkaZdrowotna},
+    }});
+static_assert(TextKeysUnique(Pit5L_3Texts));
+
 // The amounts in whole zloty: the base 27, the advances 31 to 33, the limitation and the
 // amounts to pay 36 to 42; every other amount with its grosze.
 inline constexpr TPoleRun Pit5L_3Zlote[] = {{27, 27}, {31, 33}, {36, 42}};

@@ -92,5 +92,10 @@ inline constexpr auto Pit5_13Headings =
                   {"L.1.", "DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ"},
                   {"L.2.", "DZIAŁALNOŚĆ W SPECJALNEJ STREFIE EKONOMICZNEJ"}});
 
+// Its screen heads the costs' column in full and names the health insurance in full.
+inline constexpr auto Pit5_13Texts =
+    RewordedTexts(Pit5_14Texts, {{"C.costs", pitcaption::KosztyUzyskania, pitcaption::KosztyPrzychodow},
+                                 {"health", pitcaption::SkladkaPowszechna}});
+
 // Every amount with its grosze, the base and the advance of the month too.
 inline constexpr TAmountFormats Pit5_13Formats{};

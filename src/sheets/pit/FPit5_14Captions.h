@@ -16,6 +16,10 @@ inline constexpr TCaptionTable<Pit5_14Captions.size()> Pit5_14ScreenCaptions = R
 inline constexpr auto Pit5_14Headings =
     RewordedHeadings(Pit5_15Headings, {{"E.3.", "INNE ODLICZENIA, NIEWYMIENIONE W CZĘŚCIACH OD E.1 DO E.2"}});
 
+// Its screen gives the legal basis of J.4 as the older act was published.
+inline constexpr auto Pit5_14Texts =
+    RewordedTexts(Pit5_15Texts, {{"J.4.basis", "ORDYNACJA PODATKOWA (DZ.U. NR 137, POZ.926, Z PÓŹN. ZM.)"}});
+
 // The amounts in whole zloty: the base 44 alone; the advances and the amounts due with their
 // grosze, as this edition's form words them.
 inline constexpr TPoleRun Pit5_14Zlote[] = {{44, 44}};

@@ -122,6 +122,45 @@ inline constexpr auto Pit5_15Headings = JoinedHeadings(
         {"P.", "ADNOTACJE URZĘDU SKARBOWEGO"},
     }});
 
+// The words of the pages beside their positions: the head and the legal basis (the screen
+// shows it in short), the heads of part C's columns, the note that the amounts run from the
+// year's start, the zones of part L, the statement above the signature and the ministry's
+// mark under page 1 of the older editions; and the legal basis of J.4 and the contributions
+// taken over from the previous declaration, as the screen words them.
+inline constexpr auto Pit5_15Texts = JoinedTexts(
+    TTextTable<7>{{
+        {"symbol", "PIT-5"},
+        {"title", pitcaption::NaZaliczke},
+        {"subtitle", "od dochodów z pozarolniczej działalności gospodarczej oraz z najmu, dzierżawy i innych "
+                     "umów o podobnym charakterze"},
+        {"basis",
+         "Podstawa prawna: Art. 44 ust. 1 i 3 oraz art. 45b ustawy z dnia 26 lipca 1991 r. o podatku "
+         "dochodowym "
+         "od osób fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej \"ustawą\".\n"
+         "Składający: Podatnicy uzyskujący dochody z pozarolniczej działalności gospodarczej lub z najmu, "
+         "podnajmu, dzierżawy, poddzierżawy i innych umów o podobnym charakterze, opodatkowane według "
+         "skali.\n"
+         "Termin składania: Do 20 dnia każdego miesiąca za miesiąc poprzedni.\n"
+         "Miejsce składania: Urząd skarbowy według miejsca zamieszkania podatnika.",
+         "Podstawa prawna: art. 44 ust. 1 i 3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
+         "fizycznych. Składający: podatnik osiągający dochody z pozarolniczej działalności gospodarczej lub "
+         "z "
+         "najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze."},
+        {"cumulative", pitcaption::Narastajaco},
+        {"C.sources", pitcaption::ZrodlaPrzychodow},
+        {"L.zone", "prowadzona na terenie specjalnej strefy ekonomicznej na podstawie zezwolenia."},
+    }},
+    RewordedTexts(pitcaption::IncomeColumns,
+                  {{"C.costs", pitcaption::KosztyUzyskania, "Koszty uzyskania przychodu"}}),
+    TTextTable<5>{{
+        {"statement", pitcaption::Oswiadczenie},
+        {"ministry", "Min. Fin."},
+        {"J.4.basis", "ORDYNACJA PODATKOWA (DZ.U. Z 2005 R. NR 8, POZ.60, Z PÓŹN. ZM.)"},
+        {"social", pitcaption::SkladkiSpoleczne},
+        {"health", pitcaption::SkladkaZdrowotna},
+    }});
+static_assert(TextKeysUnique(Pit5_15Texts));
+
 // The amounts in whole zloty: the base 44, the advances 52 to 54, and 57 to 63 (the
 // limitation by the office's decisions and the amounts due); every other amount with its
 // grosze.

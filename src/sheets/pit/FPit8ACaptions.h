@@ -117,9 +117,35 @@ inline constexpr TCaptionTable<Pit8ACaptions.size()> Pit8AScreenCaptions = Rewor
 inline constexpr THeadingTable<6> Pit8AHeadings = {{
     {"A.", "MIEJSCE SKŁADANIA DEKLARACJI", "Miejsce składania deklaracji"},
     {"B.", "DANE IDENTYFIKACYJNE PŁATNIKA", "Dane płatnika"},
-    {"B.2.", "ADRES SIEDZIBY / ADRES ZAMIESZKANIA"},
+    {"B.2.", "ADRES SIEDZIBY / ADRES ZAMIESZKANIA", "Adres siedziby / Adres zamieszkania"},
     {"C.", "OBLICZENIE ZRYCZAŁTOWANEGO PODATKU"},
     {"D.", "OŚWIADCZENIE PŁATNIKA",
      "Oświadczenie płatnika lub osoby wyznaczonej do obliczenia i pobrania podatku"},
     {"E.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 }};
+
+// The words of the pages beside their positions: the head, the period's label, the legal basis,
+// where the amounts stand, the heads of part C's columns (the screen's on more lines), the mark
+// of part C going on and the statement of part D.
+inline constexpr TTextTable<12> Pit8ATexts = {{
+    {"symbol", "PIT-8A"},
+    {"title", "DEKLARACJA O ZRYCZAŁTOWANYM PODATKU DOCHODOWYM"},
+    {"subtitle", "od niektórych przychodów osiąganych przez osoby fizyczne"},
+    {"period", "za miesiąc i rok:"},
+    {"basis", "Podstawa prawna: Art. 42 ust. 1a ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób "
+              "fizycznych (Dz. U. z 2000 r. Nr 14, poz. 176, z późn. zm.), zwanej dalej \"ustawą\".\n"
+              "Składający: Płatnicy zryczałtowanego podatku dochodowego od osób fizycznych.\n"
+              "Termin składania: Do 20 dnia miesiąca następującego po miesiącu, w którym pobrano podatek.\n"
+              "Miejsce składania: Urząd skarbowy według siedziby lub miejsca zamieszkania płatnika."},
+    {"C.where", "Kwoty podatku wykazuje się w części C deklaracji, na stronie 2."},
+    {"C.sources", pitcaption::ZrodlaPrzychodow},
+    {"C.base", "Podstawa obliczenia", "Podstawa obliczenia\r\npodatku"},
+    {"C.rate", "Stawka %", "Stawka\r\npodatku\r\n%"},
+    {"C.tax", "Zryczałtowany podatek", "Zryczałtowany\r\npodatek dochodowy"},
+    {"continued", pitcaption::Dalej},
+    {"statement",
+     "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
+     "danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba wyznaczona do obliczenia i "
+     "pobrania podatku."},
+}};
+static_assert(TextKeysUnique(Pit8ATexts));

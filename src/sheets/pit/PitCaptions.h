@@ -6,6 +6,7 @@
 // word them differently.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/SheetTexts.h"
 
 namespace pitcaption {
 
@@ -188,5 +189,31 @@ inline constexpr TCaptionTable<25> Pit5LRows = {{
     {80, 0, Pit5X}, {81, 0, Remanent},
     // clang-format on
 }};
+
+// The words of the PIT forms beside their positions that several forms print alike: the
+// statement above a signature, the note that the amounts run from the year's start, the mark
+// of a part going on over a page, the title of the monthly advance and the heads of the
+// columns of income (PIT-5 and PIT-5L word their incomes and losses "b - c", their screens
+// "b-c").
+inline constexpr const char* Oswiadczenie =
+    "Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
+    "danych niezgodnych z rzeczywistością.";
+inline constexpr const char* Narastajaco = "Kwoty należy podawać narastająco od początku roku.";
+inline constexpr const char* Dalej = " (cd.)";
+inline constexpr const char* NaZaliczke = "DEKLARACJA NA ZALICZKĘ MIESIĘCZNĄ NA PODATEK DOCHODOWY";
+inline constexpr const char* ZrodlaPrzychodow = "Źródła przychodów";
+inline constexpr const char* KosztyUzyskania = "Koszty uzyskania";
+inline constexpr const char* KosztyPrzychodow = "Koszty uzyskania przychodów";
+// The contributions the screens of PIT-5 and PIT-5L take over from the previous declaration.
+inline constexpr const char* SkladkiSpoleczne = "Składki na ubezpieczenia społeczne";
+inline constexpr const char* SkladkaZdrowotna = "Składka na ubezpieczenie zdrowotne";
+inline constexpr const char* SkladkaPowszechna = "Składka na powszechne ubezpieczenie zdrowotne";
+inline constexpr TTextTable<4> IncomeColumns = {{
+    {"C.revenue", Przychod},
+    {"C.costs", KosztyUzyskania, KosztyPrzychodow},
+    {"C.income", "Dochód (b - c)", "Dochód (b-c)"},
+    {"C.loss", "Strata (c - b)", "Strata (c-b)"},
+}};
+static_assert(TextKeysUnique(IncomeColumns));
 
 } // namespace pitcaption
