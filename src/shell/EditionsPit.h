@@ -59,7 +59,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = Numbered(17, 2006, Ever),
         .Current = &CurrentPit4_17,
-        .Sheet = {Pit4_17Wsp, Pit4_17Captions, Pit4_17ScreenCaptions},
+        .Sheet = {Pit4_17Wsp, Pit4_17Captions, Pit4_17ScreenCaptions, Pit4Headings, Pit4_17Texts},
         .Overprint = Pit4_17Printout,
         .ReportPages = Pit4_17Pages});
     visit(EditionRow<TPit4_16Frm, TPit4_16, K::FirmaClientPeriod>{
@@ -68,7 +68,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = Numbered(16, 2005, 2005),
         .Current = &CurrentPit4_16,
-        .Sheet = {Pit4_16Wsp, Pit4_16Captions, Pit4_16ScreenCaptions},
+        .Sheet = {Pit4_16Wsp, Pit4_16Captions, Pit4_16ScreenCaptions, Pit4Headings, Pit4_16Texts},
         .Overprint = Pit4_16Printout,
         .ReportPages = Pit4_16Pages});
     visit(EditionRow<TPit4Frm, TPit4, K::FirmaClientPeriod>{
@@ -77,7 +77,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = Numbered(15, Since, 2004),
         .Current = &CurrentPit4,
-        .Sheet = {Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions},
+        .Sheet = {Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions, Pit4_15Headings, Pit4Texts},
         .Overprint = Pit4_15Printout,
         .ReportPages = Pit4_15Pages});
     // PIT-5 is reopened by its year, not by its stored edition; the overprint prints every
@@ -88,7 +88,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = {Years(2006, Ever), Years(2006, Ever), Edition(15), Edition(15)},
         .Current = &CurrentPit5_15,
-        .Sheet = {Pit5_15Wsp, Pit5_15Captions, Pit5_15ScreenCaptions},
+        .Sheet = {Pit5_15Wsp, Pit5_15Captions, Pit5_15ScreenCaptions, Pit5_15Headings, Pit5_15Texts},
         .Overprint = Pit5_15Printout,
         .ReportPages = Pit5_15Pages});
     visit(EditionRow<TPit5_14Frm, TPit5_14, K::ClientPeriod>{
@@ -97,7 +97,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)},
         .Current = &CurrentPit5_14,
-        .Sheet = {Pit5_14Wsp, Pit5_14Captions, Pit5_14ScreenCaptions},
+        .Sheet = {Pit5_14Wsp, Pit5_14Captions, Pit5_14ScreenCaptions, Pit5_14Headings, Pit5_14Texts},
         .Overprint = Pit5_14Printout,
         .ReportPages = Pit5_14Pages});
     visit(EditionRow<TPit5Frm, TPit5, K::ClientPeriod>{
@@ -106,7 +106,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = {Years(Since, 2004), Years(Since, 2004), Edition(13), EditionNumbers(Since, 13)},
         .Current = &CurrentPit5,
-        .Sheet = {Pit5Wsp, Pit5_13Captions, Pit5_13ScreenCaptions},
+        .Sheet = {Pit5Wsp, Pit5_13Captions, Pit5_13ScreenCaptions, Pit5_13Headings, Pit5_13Texts},
         .Overprint = Pit5Printout,
         .ReportPages = Pit5_13Pages});
     visit(EditionRow<TPit5L_3Frm, TPit5L_3, K::ClientPeriod>{
@@ -115,7 +115,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = Numbered(3, 2006, Ever),
         .Current = &CurrentPit5L_3,
-        .Sheet = {Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions},
+        .Sheet = {Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions, Pit5L_3Headings, Pit5L_3Texts},
         .Overprint = Pit5L_3Printout,
         .ReportPages = Pit5L_3Pages});
     visit(EditionRow<TPit5L_2Frm, TPit5L_2, K::ClientPeriod>{
@@ -124,7 +124,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = Numbered(2, 2005, 2005),
         .Current = &CurrentPit5L_2,
-        .Sheet = {Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions},
+        .Sheet = {Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions, Pit5L_3Headings, Pit5L_2Texts},
         .Overprint = Pit5L_2Printout,
         .ReportPages = Pit5L_2Pages});
     visit(EditionRow<TPit5LFrm, TPit5L, K::ClientPeriod>{
@@ -133,7 +133,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = Numbered(1, Since, 2004),
         .Current = &CurrentPit5L,
-        .Sheet = {Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions},
+        .Sheet = {Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions, Pit5L_1ScreenHeadings, Pit5L_1Texts},
         .Overprint = Pit5LPrintout,
         .ReportPages = Pit5L_1Pages});
     // PIT-8A, PIT-13 and PIT-11/8B: one edition each, whatever edition is stored.
@@ -142,7 +142,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = OneEdition(),
         .Current = &CurrentPit8A,
-        .Sheet = {Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions},
+        .Sheet = {Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions, Pit8AHeadings, Pit8ATexts},
         .Overprint = Pit8APrintout,
         .ReportPages = Pit8APages});
     visit(EditionRow<TPit13Frm, TPit13, K::PitClientPeriod>{
@@ -150,16 +150,17 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = OneEdition(),
         .Current = &CurrentPit13,
-        .Sheet = {Pit13Wsp, Pit13Captions, Pit13ScreenCaptions},
+        .Sheet = {Pit13Wsp, Pit13Captions, Pit13ScreenCaptions, Pit13Headings, Pit13Texts},
         .Overprint = Pit13Printout,
         .ReportPages = Pit13Pages});
-    visit(EditionRow<TPit11Frm, TPit11, K::PitClient>{.Kind = Kind::Pit11,
-                                                      .OfPerson = Person,
-                                                      .Rules = OneEdition(),
-                                                      .Current = &CurrentPit11,
-                                                      .Sheet = {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions},
-                                                      .Overprint = Pit11Printout,
-                                                      .ReportPages = Pit11Pages});
+    visit(EditionRow<TPit11Frm, TPit11, K::PitClient>{
+        .Kind = Kind::Pit11,
+        .OfPerson = Person,
+        .Rules = OneEdition(),
+        .Current = &CurrentPit11,
+        .Sheet = {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions, Pit11Headings, Pit11Texts},
+        .Overprint = Pit11Printout,
+        .ReportPages = Pit11Pages});
 }
 
 } // namespace declaration_forms
