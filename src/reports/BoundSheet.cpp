@@ -857,6 +857,18 @@ void BoundSheet::CombIn(const Item& item, double x, double y, double w, double h
     Add(std::move(cells));
 }
 
+PageComponent& BoundSheet::CodeCell(int k, int box, double x, double y, double side) {
+    PageComponent c = page::Cell(x, y, side, side, QString());
+    c.Named(QStringLiteral("F%1_%2").arg(k).arg(box))
+        .Font(6)
+        .CellAligned(THAlignment::haCenter, TVAlignment::vaCenter)
+        .Converted(Conversion::AsStored)
+        .KeepFont();
+    c.From = Source::Member;
+    c.Member = BoxOf(k, box);
+    return Add(std::move(c));
+}
+
 void BoundSheet::CodeCells(int k, int count, int first) {
     // The first column's labels take LabelW, its caption the rest up to the next column;
     // a label wider than its room wraps in two lines of 5 pt within its cell's height.
@@ -884,16 +896,7 @@ void BoundSheet::CodeCells(int k, int count, int first) {
     for (int b = 1; b <= count; ++b) {
         const Spot e = At(first + b - 1);
         const double cx = e.X - 1.5, cy = e.Y - 1;
-        // The code as stored, centred, in the design's 6 pt whatever the print settings say.
-        PageComponent cell = page::Cell(cx, cy, CellH, CellH, QString());
-        cell.Named(QStringLiteral("F%1_%2").arg(k).arg(b))
-            .Font(6)
-            .CellAligned(THAlignment::haCenter, TVAlignment::vaCenter)
-            .Converted(Conversion::AsStored)
-            .KeepFont();
-        cell.From = Source::Member;
-        cell.Member = BoxOf(k, b);
-        Add(std::move(cell));
+        CodeCell(k, b, cx, cy, CellH);
         const double lx = cx + CellH + 1;
         const double lw = e.X > firstX + 1 ? BandW - lx - 0.5 : LabelW;
         const QString label = Words.Words(k, b);

@@ -287,6 +287,10 @@ public:
     // their design font of 6 pt, each labelled right of it with its box's caption; the
     // position's caption stands beside the first column's labels.
     void CodeCells(int k, int count, int first);
+    // The cell of box `box` of position k, side by side millimetres from x/y on the band,
+    // showing its one character as stored, centred, in the design's 6 pt whatever the print
+    // settings say.
+    PageComponent& CodeCell(int k, int box, double x, double y, double side);
 
 private:
     struct Spot {

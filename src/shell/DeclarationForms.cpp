@@ -46,9 +46,13 @@ int EditionNumber(const QString& wersja) {
     return ok ? n : 0;
 }
 
+QString EditionTitle(std::uint8_t kind, const QString& edition) {
+    const QString name = KindNames[kind];
+    return edition.isEmpty() ? name : name + QStringLiteral(" (") + edition + u')';
+}
+
 QString FormEdition::Title() const {
-    const QString name = KindNames[Kind];
-    return Edition.isEmpty() ? name : name + QStringLiteral(" (") + Edition + u')';
+    return EditionTitle(Kind, Edition);
 }
 
 namespace declaration_forms {

@@ -78,6 +78,9 @@ struct FormEdition {
     QString Title() const;
 };
 
+// "VAT-7 (9)", or the kind's name alone for a form of one edition.
+QString EditionTitle(std::uint8_t kind, const QString& edition);
+
 // Every kind and edition the list knows.
 const std::vector<FormEdition>& FormEditions();
 

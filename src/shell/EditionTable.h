@@ -133,10 +133,7 @@ std::vector<FormEdition> VatEditions();
 std::vector<FormEdition> PccCitIftEditions();
 
 template <class Screen, class R, KeyOrder Keys> QString EditionRow<Screen, R, Keys>::Title() const {
-    FormEdition e;
-    e.Kind = Kind;
-    e.Edition = QString::fromLatin1(Edition);
-    return e.Title();
+    return EditionTitle(Kind, QString::fromLatin1(Edition));
 }
 
 } // namespace declaration_forms

@@ -136,7 +136,7 @@ const PageDescription& Nip2_4Page2() {
             }
             for (int i = 0; i < 7; ++i) {
                 const Status& st = Statuses[i];
-                s.Add(nipparts::CodeCell(38, i + 1, s.BandX(st.X) - 1, s.BandY(st.Y) - 1.5, 4.5));
+                s.CodeCell(38, i + 1, s.BandX(st.X) - 1, s.BandY(st.Y) - 1.5, 4.5);
                 s.PlainAt(st.X + 4.5, st.Y - 1.2, st.X < 100 ? 78 : 85, st.LabelH, s.Words.Words(38, i + 1),
                           6);
             }

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the NIP pages of both editions write alike: captions, wording and the cells of
-// one-character codes.
+// What the NIP pages of both editions write alike: captions and wording (the cells of
+// one-character codes are the bound sheet's CodeCell).
 
 #include "reports/PageDescription.h"
 #include "reports/SheetWriter.h"
@@ -17,10 +17,5 @@ inline QString Numbered(int pole, const char* words) {
 
 // The note that tells the two kinds of filer apart, on the pages whose captions carry * or **.
 inline constexpr const char* Footnotes = nipcaption::KindFootnotes;
-
-// The cell of box `box` of a position, side by side millimetres from x/y on the band, showing
-// its one character as stored, centred, in the design's 6 pt whatever the print settings say:
-// F<pole>_<box> of member P<pole>_<box>.
-PageComponent CodeCell(int pole, int box, double x, double y, double side);
 
 } // namespace nipparts
