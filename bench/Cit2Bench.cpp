@@ -15,8 +15,7 @@
 #include "reports/ift/Ift1Pages.h"
 #include "reportshots/Cit2Sample.h"
 #include "reportshots/Ift1Sample.h"
-#include "screens/cit/TCit2_16Frm.h"
-#include "screens/ift/TIft1Frm.h"
+#include "screens/PccCitIftScreens.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "IterationTimes.h"
 #include "ProgramCopies.h"
 #include "core/DataModule.h"
-#include "screens/pit/TPit5_15Frm.h"
+#include "screens/pit/PitScreens.h"
 #include "shell/ApplicationMain.h"
 #include "shell/TMainForm.h"
 

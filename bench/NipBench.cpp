@@ -13,8 +13,7 @@
 #include "reports/nip/NipEdition3Pages.h"
 #include "reports/nip/NipEdition4Pages.h"
 #include "reportshots/NipSample.h"
-#include "screens/nip/TNip1_3Frm.h"
-#include "screens/nip/TNip2_4Frm.h"
+#include "screens/nip/NipScreens.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "records/CurrentRecords.h"
 #include "reports/pcc/PccPages.h"
 #include "reportshots/PccSample.h"
-#include "screens/pcc/TPcc1Frm.h"
+#include "screens/PccCitIftScreens.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit4Pages.h"
 #include "reportshots/Pit4Sample.h"
-#include "screens/pit/TPit4_17Frm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <benchmark/benchmark.h>
 

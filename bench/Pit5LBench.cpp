@@ -10,7 +10,7 @@
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit5LPages.h"
 #include "reportshots/Pit5LSample.h"
-#include "screens/pit/TPit5L_3Frm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <benchmark/benchmark.h>
 

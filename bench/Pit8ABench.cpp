@@ -10,7 +10,7 @@
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit8APages.h"
 #include "reportshots/Pit8ASample.h"
-#include "screens/pit/TPit11Frm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "core/Lookups.h"
 #include "core/ValueStore.h"
 #include "platform/DbError.h"
-#include "screens/pit/TPit5_15Frm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -12,7 +12,7 @@
 #include "records/CurrentRecords.h"
 #include "reports/vat/VatRPages.h"
 #include "reportshots/VatRSample.h"
-#include "screens/vat/TVatR_7Frm.h"
+#include "screens/vat/VatScreens.h"
 
 #include <benchmark/benchmark.h>
 

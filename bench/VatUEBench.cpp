@@ -12,7 +12,7 @@
 #include "records/CurrentRecords.h"
 #include "reports/vat/VatUEPages.h"
 #include "reportshots/VatUESample.h"
-#include "screens/vat/TVatUEAFrm.h"
+#include "screens/vat/VatScreens.h"
 
 #include <benchmark/benchmark.h>
 

@@ -58,6 +58,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -149,6 +150,8 @@ public:
           record_(description_.RecordPerExecute ? nullptr : std::make_unique<R>()) {
         Build();
         PlaceWindow(description_.Left, description_.Top, description_.Width, description_.Height);
+        if (!description_.CancelName.isEmpty())
+            CancelBtn()->setObjectName(description_.CancelName);
     }
 
     R& Record() { return *record_; }
@@ -903,4 +906,13 @@ private:
     std::unique_ptr<R> record_;
     bool closing_ = false;     // the window is closing and frees its record once hidden
     std::vector<Bound> bound_; // reserved once: the handlers hold references into it
+};
+
+// The entry screen of one edition: its description is FormScreen<R>::Description(), which the
+// edition's own unit defines and its family's header declares beside the screen's name.
+template <class R> class FormScreen : public EntryScreen<R> {
+public:
+    explicit FormScreen(QWidget* parent = nullptr) : EntryScreen<R>(Description(), parent) {}
+
+    static ScreenDescription<R> Description();
 };

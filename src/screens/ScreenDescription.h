@@ -521,6 +521,7 @@ template <class R> struct ScreenDescription {
     FindingsView Findings = FindingsView::Text;
     QString WeryfCaption = QStringLiteral("&Weryfikacja");
     QString FindingsGridName = QStringLiteral("BledyGrid");
+    QString CancelName; // the cancel button's name where it is not "CancelBtn"
     int Left = -4, Top = -4, Width = 808, Height = 574; // design placement (Labelled: the size only)
     std::vector<Dictionary> Opens;                      // in order, by Execute
     // The kinds of typed cells whose frames are painted with the window colour; the frames

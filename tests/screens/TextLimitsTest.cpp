@@ -4,11 +4,8 @@
 #include "screens/TextLimits.h"
 
 #include "ScreenTesting.h"
-#include "screens/pit/TPit5Frm.h"
-#include "screens/pit/TPit5_14Frm.h"
-#include "screens/pit/TPit5_15Frm.h"
-#include "screens/vat/TVat7Frm.h"
-#include "screens/vat/TVat7_9Frm.h"
+#include "screens/pit/PitScreens.h"
+#include "screens/vat/VatScreens.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>

@@ -5,8 +5,7 @@
 #include "../reportshots/Cit2Sample.h"
 #include "../reportshots/Ift1Sample.h"
 #include "Shots.h"
-#include "screens/cit/TCit2_16Frm.h"
-#include "screens/ift/TIft1Frm.h"
+#include "screens/PccCitIftScreens.h"
 
 #include <QDir>
 #include <QString>

@@ -5,21 +5,7 @@
 
 #include "../reportshots/NipSample.h"
 #include "Shots.h"
-#include "screens/nip/TNip1AFrm.h"
-#include "screens/nip/TNip1_3Frm.h"
-#include "screens/nip/TNip1_4Frm.h"
-#include "screens/nip/TNip2AFrm.h"
-#include "screens/nip/TNip2A_4Frm.h"
-#include "screens/nip/TNip2Frm.h"
-#include "screens/nip/TNip2_4Frm.h"
-#include "screens/nip/TNip3_3Frm.h"
-#include "screens/nip/TNip3_4Frm.h"
-#include "screens/nip/TNipBFrm.h"
-#include "screens/nip/TNipB_4Frm.h"
-#include "screens/nip/TNipCFrm.h"
-#include "screens/nip/TNipC_4Frm.h"
-#include "screens/nip/TNipDFrm.h"
-#include "screens/nip/TNipD_4Frm.h"
+#include "screens/nip/NipScreens.h"
 
 #include <QDir>
 #include <QString>

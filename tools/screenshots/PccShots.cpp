@@ -4,8 +4,7 @@
 
 #include "../reportshots/PccSample.h"
 #include "Shots.h"
-#include "screens/pcc/TPcc1Frm.h"
-#include "screens/pcc/TPcc2Frm.h"
+#include "screens/PccCitIftScreens.h"
 
 #include <QDir>
 #include <QString>

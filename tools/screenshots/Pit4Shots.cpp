@@ -3,9 +3,7 @@
 // "pit4-<edition>-page1.png".
 
 #include "Shots.h"
-#include "screens/pit/TPit4Frm.h"
-#include "screens/pit/TPit4_16Frm.h"
-#include "screens/pit/TPit4_17Frm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <QDir>
 #include <QString>

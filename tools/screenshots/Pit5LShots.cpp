@@ -3,9 +3,7 @@
 // ">" pressed, its first page saved as "pit5l-<edition>-page1.png".
 
 #include "Shots.h"
-#include "screens/pit/TPit5LFrm.h"
-#include "screens/pit/TPit5L_2Frm.h"
-#include "screens/pit/TPit5L_3Frm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <QDir>
 #include <QString>

@@ -3,9 +3,7 @@
 // "pit8a-page1.png", "pit11-page1.png" and "pit13-page1.png".
 
 #include "Shots.h"
-#include "screens/pit/TPit11Frm.h"
-#include "screens/pit/TPit13Frm.h"
-#include "screens/pit/TPit8AFrm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <QDir>
 #include <QString>

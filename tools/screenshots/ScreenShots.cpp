@@ -7,11 +7,8 @@
 #include "Shots.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
-#include "screens/vat/TVat7_9Frm.h"
-#if __has_include("screens/pit/TPit5_15Frm.h")
-#include "screens/pit/TPit5_15Frm.h"
-#define EWIDAR_HAS_PIT5_15 1
-#endif
+#include "screens/pit/PitScreens.h"
+#include "screens/vat/VatScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,7 +78,6 @@ bool ShootVat7_9(const QString& folder) {
     return Shoot(screen, QDir(folder).filePath(QStringLiteral("vat7-9-page1.png")));
 }
 
-#ifdef EWIDAR_HAS_PIT5_15
 bool ShootPit5_15(const QString& folder) {
     const int client = AddClient(DM->Podatnik, DM->trPodatnik, [](Table& t) {
         t.FieldByName(u"NAZWISKO").SetAsString(QStringLiteral("Kowalski"));
@@ -100,7 +96,6 @@ bool ShootPit5_15(const QString& folder) {
     screen.ShowRecord();
     return Shoot(screen, QDir(folder).filePath(QStringLiteral("pit5-15-page1.png")));
 }
-#endif
 
 } // namespace
 
@@ -116,9 +111,7 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(folder);
     bool ok = ShootVat7_9(folder);
-#ifdef EWIDAR_HAS_PIT5_15
     ok = ShootPit5_15(folder) && ok;
-#endif
     const int pit5l = AddClient(DM->Podatnik, DM->trPodatnik, [](Table& t) {
         t.FieldByName(u"NAZWISKO").SetAsString(QStringLiteral("Zielińska"));
         t.FieldByName(u"IMIE1").SetAsString(QStringLiteral("Małgorzata"));

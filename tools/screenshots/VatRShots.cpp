@@ -4,9 +4,7 @@
 
 #include "../reportshots/VatRSample.h"
 #include "Shots.h"
-#include "screens/vat/TVatRUE_1Frm.h"
-#include "screens/vat/TVatR_7Frm.h"
-#include "screens/vat/TVatZ_4Frm.h"
+#include "screens/vat/VatScreens.h"
 
 #include <QDir>
 #include <QString>

@@ -5,8 +5,7 @@
 
 #include "../reportshots/VatUESample.h"
 #include "Shots.h"
-#include "screens/vat/TVatUEAFrm.h"
-#include "screens/vat/TVatUEFrm.h"
+#include "screens/vat/VatScreens.h"
 
 #include <QDir>
 #include <QString>

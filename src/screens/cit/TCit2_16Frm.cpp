@@ -1,5 +1,4 @@
-#include "TCit2_16Frm.h"
-
+#include "screens/PccCitIftScreens.h"
 #include "screens/SheetCells.h"
 #include "sheets/cit/FCit2Captions.h"
 
@@ -130,12 +129,10 @@ void Page2(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TCit2> TCit2_16Frm::Description() {
+template <> ScreenDescription<TCit2> TCit2_16Frm::Description() {
     ScreenDescription<R> s =
         ScreenDescription<R>::Sizeable(QStringLiteral("Cit2_16Frm"), StoreMode::BeforeVerify);
     Page1(s);
     Page2(s);
     return s;
 }
-
-TCit2_16Frm::TCit2_16Frm(QWidget* parent) : EntryScreen<TCit2>(Description(), parent) {}

@@ -1,6 +1,5 @@
-#include "TIft1Frm.h"
-
 #include "core/ValueStore.h"
+#include "screens/PccCitIftScreens.h"
 #include "screens/SheetCells.h"
 #include "sheets/ift/FIft1Captions.h"
 
@@ -88,7 +87,7 @@ void Oswiadczenie(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TIft1> TIft1Frm::Description() {
+template <> ScreenDescription<TIft1> TIft1Frm::Description() {
     ScreenDescription<R> s =
         ScreenDescription<R>::Dialog(QStringLiteral("Ift1Frm"), StoreMode::BeforeVerify, 781, 427);
     s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
@@ -103,5 +102,3 @@ ScreenDescription<TIft1> TIft1Frm::Description() {
     Oswiadczenie(s);
     return s;
 }
-
-TIft1Frm::TIft1Frm(QWidget* parent) : EntryScreen<TIft1>(Description(), parent) {}

@@ -1,6 +1,5 @@
-#include "TNip1AFrm.h"
-
 #include "Nip3EdScreen.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNip1ACaptions.h"
 
 #include <string>
@@ -46,7 +45,7 @@ void PageB(ScreenDescription<R>& s, int k) {
 
 } // namespace
 
-ScreenDescription<TNip1A> TNip1AFrm::Description() {
+template <> ScreenDescription<TNip1A> TNip1AFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip1AFrm", true, true);
     PageA(s);
     for (int k = 1; k <= 4; ++k)
@@ -55,5 +54,3 @@ ScreenDescription<TNip1A> TNip1AFrm::Description() {
     nip3ed::AddDeclarant<R>(c, Sheet, 34, true);
     return s;
 }
-
-TNip1AFrm::TNip1AFrm(QWidget* parent) : EntryScreen<TNip1A>(Description(), parent) {}

@@ -1,6 +1,5 @@
-#include "TNip1_3Frm.h"
-
 #include "Nip3EdScreen.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNip1Captions.h"
 
 namespace {
@@ -126,7 +125,7 @@ void Page4(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TNip1> TNip1_3Frm::Description() {
+template <> ScreenDescription<TNip1> TNip1_3Frm::Description() {
     ScreenDescription<R> s = nip3ed::PersonWindow<R>("Nip1_3Frm");
     // The three name lists are committed when the window closes.
     s.OnClose = [] {
@@ -140,5 +139,3 @@ ScreenDescription<TNip1> TNip1_3Frm::Description() {
     Page4(s);
     return s;
 }
-
-TNip1_3Frm::TNip1_3Frm(QWidget* parent) : EntryScreen<TNip1>(Description(), parent) {}

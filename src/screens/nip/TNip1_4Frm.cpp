@@ -1,6 +1,5 @@
-#include "TNip1_4Frm.h"
-
 #include "NipScreen4.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNip1_4Captions.h"
 
 namespace {
@@ -132,7 +131,7 @@ void Page4(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TNip1_4> TNip1_4Frm::Description() {
+template <> ScreenDescription<TNip1_4> TNip1_4Frm::Description() {
     ScreenDescription<R> s = Frame<R>("Nip1_4Frm", "&Weryfikacja", "BledyGrid");
     s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
     // The first-name lists are closed with the window, saved or not.
@@ -147,5 +146,3 @@ ScreenDescription<TNip1_4> TNip1_4Frm::Description() {
     Page4(s);
     return s;
 }
-
-TNip1_4Frm::TNip1_4Frm(QWidget* parent) : EntryScreen<TNip1_4>(Description(), parent) {}

@@ -1,6 +1,5 @@
-#include "TNip2AFrm.h"
-
 #include "Nip3EdScreen.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNip2ACaptions.h"
 
 #include <string>
@@ -33,7 +32,7 @@ void AddUnit(ScreenDescription<R>& s, int k) {
 
 } // namespace
 
-ScreenDescription<TNip2A> TNip2AFrm::Description() {
+template <> ScreenDescription<TNip2A> TNip2AFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2AFrm", false, false);
 
     SectionDescription<R>& a = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"))
@@ -47,5 +46,3 @@ ScreenDescription<TNip2A> TNip2AFrm::Description() {
     nip3ed::AddDeclarant<R>(s.AddPage(QStringLiteral("C."), QStringLiteral("TabSheet6")), Sheet, 73, true);
     return s;
 }
-
-TNip2AFrm::TNip2AFrm(QWidget* parent) : EntryScreen<TNip2A>(Description(), parent) {}

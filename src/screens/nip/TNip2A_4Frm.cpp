@@ -1,5 +1,4 @@
-#include "TNip2A_4Frm.h"
-
+#include "NipScreens.h"
 #include "NipSheetScreen.h"
 #include "sheets/nip/FNip2A_4Captions.h"
 
@@ -83,11 +82,9 @@ void Page2(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TNip2A_4> TNip2A_4Frm::Description() {
+template <> ScreenDescription<TNip2A_4> TNip2A_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("Nip2A_4Frm", "&Weryfikacja", "BledyGrid");
     Page1(s);
     Page2(s);
     return s;
 }
-
-TNip2A_4Frm::TNip2A_4Frm(QWidget* parent) : EntryScreen<TNip2A_4>(Description(), parent) {}

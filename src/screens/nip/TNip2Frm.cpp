@@ -1,9 +1,6 @@
-#include "TNip2Frm.h"
-
 #include "Nip3EdScreen.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNip2Captions.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -130,8 +127,9 @@ void TabDE(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TNip2> TNip2Frm::Description() {
+template <> ScreenDescription<TNip2> TNip2Frm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("Nip2Frm", true, true);
+    s.CancelName = QStringLiteral("BitBtn2");
     TabA(s);
     TabB2(s);
     TabB4(s);
@@ -142,8 +140,4 @@ ScreenDescription<TNip2> TNip2Frm::Description() {
     TabC2(s);
     TabDE(s);
     return s;
-}
-
-TNip2Frm::TNip2Frm(QWidget* parent) : EntryScreen<TNip2>(Description(), parent) {
-    CancelBtn()->setObjectName(QStringLiteral("BitBtn2"));
 }

@@ -1,9 +1,7 @@
-#include "TNip2_4Frm.h"
-
 #include "NipScreen4.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNip2_4Captions.h"
 
-#include <QPushButton>
 #include <array>
 
 namespace {
@@ -212,19 +210,16 @@ void Page4(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TNip2_4> TNip2_4Frm::Description() {
+template <> ScreenDescription<TNip2_4> FormScreen<TNip2_4>::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("Nip2_4Frm", "&Weryfkacja", "DBGrid1");
     s.Height = 580;
+    s.CancelName = QStringLiteral("BitBtn2");
     s.Opens = {Dictionary::Imiona};
     Page1(s);
     Page2(s);
     Page3(s);
     Page4(s);
     return s;
-}
-
-TNip2_4Frm::TNip2_4Frm(QWidget* parent) : EntryScreen<TNip2_4>(Description(), parent) {
-    CancelBtn()->setObjectName(QStringLiteral("BitBtn2"));
 }
 
 int TNip2_4Frm::StatusItemIndex(const QString& code) {

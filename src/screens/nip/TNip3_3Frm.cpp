@@ -1,9 +1,6 @@
-#include "TNip3_3Frm.h"
-
 #include "Nip3EdScreen.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNip3Captions.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -85,15 +82,12 @@ void Page2(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TNip3> TNip3_3Frm::Description() {
+template <> ScreenDescription<TNip3> TNip3_3Frm::Description() {
     // None of the name lists is committed when the window closes.
     ScreenDescription<R> s = nip3ed::PersonWindow<R>("Nip3_3Frm");
     s.WeryfCaption = QStringLiteral("&Weryfkacja");
+    s.CancelName = QStringLiteral("BitBtn2");
     Page1(s);
     Page2(s);
     return s;
-}
-
-TNip3_3Frm::TNip3_3Frm(QWidget* parent) : EntryScreen<TNip3>(Description(), parent) {
-    CancelBtn()->setObjectName(QStringLiteral("BitBtn2"));
 }

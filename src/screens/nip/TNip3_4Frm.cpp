@@ -1,9 +1,6 @@
-#include "TNip3_4Frm.h"
-
 #include "NipScreen4.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNip3_4Captions.h"
-
-#include <QPushButton>
 
 namespace {
 
@@ -53,14 +50,11 @@ void Page2(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TNip3_4> TNip3_4Frm::Description() {
+template <> ScreenDescription<TNip3_4> TNip3_4Frm::Description() {
     ScreenDescription<R> s = Frame<R>("Nip3_4Frm", "&Weryfkacja", "DBGrid1");
+    s.CancelName = QStringLiteral("BitBtn2");
     s.Opens = {Dictionary::Imiona, Dictionary::Meskie, Dictionary::Zenskie};
     PersonPage1<R>(s, Nip3Texts);
     Page2(s);
     return s;
-}
-
-TNip3_4Frm::TNip3_4Frm(QWidget* parent) : EntryScreen<TNip3_4>(Description(), parent) {
-    CancelBtn()->setObjectName(QStringLiteral("BitBtn2"));
 }

@@ -1,6 +1,5 @@
-#include "TNipBFrm.h"
-
 #include "Nip3EdScreen.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNipBCaptions.h"
 
 namespace {
@@ -30,7 +29,7 @@ ScreenPageDescription<R>& AccountsPage(ScreenDescription<R>& s, const char* capt
 
 } // namespace
 
-ScreenDescription<TNipB> TNipBFrm::Description() {
+template <> ScreenDescription<TNipB> TNipBFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipBFrm", true, true);
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
@@ -43,5 +42,3 @@ ScreenDescription<TNipB> TNipBFrm::Description() {
     nip3ed::AddDeclarant<R>(AccountsPage(s, "D, E", "TabSheet11", 18, 19), Sheet, 81, true);
     return s;
 }
-
-TNipBFrm::TNipBFrm(QWidget* parent) : EntryScreen<TNipB>(Description(), parent) {}

@@ -1,5 +1,4 @@
-#include "TNipB_4Frm.h"
-
+#include "NipScreens.h"
 #include "NipSheetScreen.h"
 #include "sheets/nip/FNipB_4Captions.h"
 
@@ -31,10 +30,8 @@ void AddAccount(SectionDescription<R>& section, int k) {
 
 } // namespace
 
-ScreenDescription<TNipB_4> TNipB_4Frm::Description() {
+template <> ScreenDescription<TNipB_4> TNipB_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipB_4Frm", "&Weryfkacja", "DBGrid1");
     nip_screen::AddBlockPages<R>(s, Sheet, 5, &AddAccount, 54, &R::P54);
     return s;
 }
-
-TNipB_4Frm::TNipB_4Frm(QWidget* parent) : EntryScreen<TNipB_4>(Description(), parent) {}

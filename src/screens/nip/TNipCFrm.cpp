@@ -1,6 +1,5 @@
-#include "TNipCFrm.h"
-
 #include "Nip3EdScreen.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNipCCaptions.h"
 
 namespace {
@@ -29,7 +28,7 @@ SectionDescription<R>& PlacesPage(ScreenDescription<R>& s, const char* caption, 
 
 } // namespace
 
-ScreenDescription<TNipC> TNipCFrm::Description() {
+template <> ScreenDescription<TNipC> TNipCFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipCFrm", true, false);
 
     ScreenPageDescription<R>& main = s.AddPage(QStringLiteral("A."), QStringLiteral("TabMain"));
@@ -48,5 +47,3 @@ ScreenDescription<TNipC> TNipCFrm::Description() {
     nip3ed::AddDeclarant<R>(s.Pages.back(), Sheet, 109, true);
     return s;
 }
-
-TNipCFrm::TNipCFrm(QWidget* parent) : EntryScreen<TNipC>(Description(), parent) {}

@@ -1,5 +1,4 @@
-#include "TNipC_4Frm.h"
-
+#include "NipScreens.h"
 #include "NipSheetScreen.h"
 #include "sheets/nip/FNipC_4Captions.h"
 
@@ -26,11 +25,9 @@ void AddPlace(SectionDescription<R>& section, int k) {
 
 } // namespace
 
-ScreenDescription<TNipC_4> TNipC_4Frm::Description() {
+template <> ScreenDescription<TNipC_4> TNipC_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipC_4Frm", "&Weryfikacja", "BledyGrid");
     s.Opens = {Dictionary::Imiona};
     nip_screen::AddBlockPages<R>(s, Sheet, 4, &AddPlace, 100, &R::P100);
     return s;
 }
-
-TNipC_4Frm::TNipC_4Frm(QWidget* parent) : EntryScreen<TNipC_4>(Description(), parent) {}

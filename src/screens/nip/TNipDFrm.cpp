@@ -1,6 +1,5 @@
-#include "TNipDFrm.h"
-
 #include "Nip3EdScreen.h"
+#include "NipScreens.h"
 #include "sheets/nip/FNipDCaptions.h"
 
 namespace {
@@ -37,7 +36,7 @@ void AddPartner(ScreenDescription<R>& s, int j, const char* caption, const char*
 
 } // namespace
 
-ScreenDescription<TNipD> TNipDFrm::Description() {
+template <> ScreenDescription<TNipD> TNipDFrm::Description() {
     ScreenDescription<R> s = nip3ed::GroupBoxWindow<R>("NipDFrm", true, false);
 
     // The NIP as the main declaration keeps it, hyphens included (see AddKindSheetHead).
@@ -53,5 +52,3 @@ ScreenDescription<TNipD> TNipDFrm::Description() {
                             false);
     return s;
 }
-
-TNipDFrm::TNipDFrm(QWidget* parent) : EntryScreen<TNipD>(Description(), parent) {}

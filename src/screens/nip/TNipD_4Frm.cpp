@@ -1,5 +1,4 @@
-#include "TNipD_4Frm.h"
-
+#include "NipScreens.h"
 #include "NipSheetScreen.h"
 #include "sheets/nip/FNipD_4Captions.h"
 
@@ -96,11 +95,9 @@ void Page2(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TNipD_4> TNipD_4Frm::Description() {
+template <> ScreenDescription<TNipD_4> TNipD_4Frm::Description() {
     ScreenDescription<R> s = nip_screen::SheetWindow<R>("NipD_4Frm", "&Weryfikacja", "BledyGrid");
     Page1(s);
     Page2(s);
     return s;
 }
-
-TNipD_4Frm::TNipD_4Frm(QWidget* parent) : EntryScreen<TNipD_4>(Description(), parent) {}

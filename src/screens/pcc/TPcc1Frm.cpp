@@ -1,6 +1,5 @@
-#include "TPcc1Frm.h"
-
 #include "PccScreenParts.h"
+#include "screens/PccCitIftScreens.h"
 #include "sheets/pcc/FPcc1Captions.h"
 
 namespace {
@@ -133,7 +132,7 @@ void Oswiadczenia(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TPcc1> TPcc1Frm::Description() {
+template <> ScreenDescription<TPcc1> TPcc1Frm::Description() {
     ScreenDescription<R> s =
         ScreenDescription<R>::Dialog(QStringLiteral("Pcc1Frm"), StoreMode::OlderDialog, 783, 509);
     s.Opens = {Dictionary::Imiona};
@@ -146,5 +145,3 @@ ScreenDescription<TPcc1> TPcc1Frm::Description() {
     Oswiadczenia(s);
     return s;
 }
-
-TPcc1Frm::TPcc1Frm(QWidget* parent) : EntryScreen<TPcc1>(Description(), parent) {}

@@ -1,6 +1,5 @@
-#include "TPcc2Frm.h"
-
 #include "PccScreenParts.h"
+#include "screens/PccCitIftScreens.h"
 #include "sheets/pcc/FPcc2Captions.h"
 
 namespace {
@@ -44,7 +43,7 @@ void Kancelaria(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TPCC2> TPcc2Frm::Description() {
+template <> ScreenDescription<TPCC2> TPcc2Frm::Description() {
     ScreenDescription<R> s =
         ScreenDescription<R>::Dialog(QStringLiteral("Pcc2Frm"), StoreMode::BeforeVerify, 782, 446);
     // Only the frames of the amounts typed in are white.
@@ -54,5 +53,3 @@ ScreenDescription<TPCC2> TPcc2Frm::Description() {
     Kancelaria(s);
     return s;
 }
-
-TPcc2Frm::TPcc2Frm(QWidget* parent) : EntryScreen<TPCC2>(Description(), parent) {}

@@ -1,6 +1,5 @@
-#include "TPit11Frm.h"
-
 #include "Pit8AScreen.h"
+#include "PitScreens.h"
 #include "sheets/pit/FPit11Captions.h"
 
 namespace {
@@ -107,9 +106,7 @@ void ZwolnioneIOswiadczenie(ScreenDescription<R>& s) {
 
 } // namespace
 
-TPit11Frm::TPit11Frm(QWidget* parent) : EntryScreen<TPit11>(Description(), parent) {}
-
-ScreenDescription<TPit11> TPit11Frm::Description() {
+template <> ScreenDescription<TPit11> TPit11Frm::Description() {
     ScreenDescription<R> s = OlderDialog<R>("Pit11Frm", 783, 426);
     DanePlatnika(s);
     DanePodatnika(s);

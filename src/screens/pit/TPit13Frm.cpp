@@ -1,6 +1,5 @@
-#include "TPit13Frm.h"
-
 #include "Pit8AScreen.h"
+#include "PitScreens.h"
 #include "sheets/pit/FPit13Captions.h"
 
 namespace {
@@ -67,9 +66,7 @@ void PodatekOswiadczenie(ScreenDescription<R>& s) {
 
 } // namespace
 
-TPit13Frm::TPit13Frm(QWidget* parent) : EntryScreen<TPit13>(Description(), parent) {}
-
-ScreenDescription<TPit13> TPit13Frm::Description() {
+template <> ScreenDescription<TPit13> TPit13Frm::Description() {
     ScreenDescription<R> s = OlderDialog<R>("Pit13Frm", 778, 437);
     // The record has no loading switch: every amount is stored, and recomputed, as it is left.
     s.Store = StoreMode::BeforeVerify;

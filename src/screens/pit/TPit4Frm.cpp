@@ -1,6 +1,5 @@
-#include "TPit4Frm.h"
-
 #include "Pit4Screen.h"
+#include "PitScreens.h"
 #include "PitWindow.h"
 #include "sheets/pit/FPit4_15Captions.h"
 
@@ -71,9 +70,7 @@ void OswiadczeniePlatnika(ScreenDescription<R>& s) {
 
 } // namespace
 
-TPit4Frm::TPit4Frm(QWidget* parent) : EntryScreen<TPit4>(Description(), parent) {}
-
-ScreenDescription<TPit4> TPit4Frm::Description() {
+template <> ScreenDescription<TPit4> TPit4Frm::Description() {
     ScreenDescription<R> s = pitscreen::OlderDialog<R>("Pit4Frm", 788, 422);
     DaneIdentyfikacyjne(s);
     ObliczeniePodatku(s);

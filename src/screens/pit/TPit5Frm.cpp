@@ -1,6 +1,5 @@
-#include "TPit5Frm.h"
-
 #include "Pit5ScreenParts.h"
+#include "PitScreens.h"
 #include "PitWindow.h"
 #include "sheets/pit/FPit5_13Captions.h"
 
@@ -118,9 +117,7 @@ void NajemM(ScreenDescription<R>& s) {
 
 } // namespace
 
-TPit5Frm::TPit5Frm(QWidget* parent) : EntryScreen<TPit5>(Description(), parent) {}
-
-ScreenDescription<TPit5> TPit5Frm::Description() {
+template <> ScreenDescription<TPit5> TPit5Frm::Description() {
     ScreenDescription<R> s = pitscreen::OlderDialog<R>("Pit5Frm", 781, 447);
     // The frames of the long texts typed in are white too; no dictionary opens with it.
     s.PaintedKinds = {CellKind::Amount, CellKind::Memo};

@@ -1,6 +1,5 @@
-#include "TPit5LFrm.h"
-
 #include "Pit5LScreen.h"
+#include "PitScreens.h"
 #include "PitWindow.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 
@@ -83,9 +82,7 @@ void Zalaczniki(ScreenDescription<R>& s) {
 
 } // namespace
 
-TPit5LFrm::TPit5LFrm(QWidget* parent) : EntryScreen<TPit5L>(Description(), parent) {}
-
-ScreenDescription<TPit5L> TPit5LFrm::Description() {
+template <> ScreenDescription<TPit5L> TPit5LFrm::Description() {
     ScreenDescription<R> s = pitscreen::OlderDialog<R>("Pit5LFrm", 781, 447);
     // The frames of the long texts typed in are white too.
     s.PaintedKinds = {CellKind::Amount, CellKind::Memo};

@@ -1,13 +1,10 @@
-#include "TPit5_14Frm.h"
-
 #include "Pit5Screen15.h"
+#include "PitScreens.h"
 #include "sheets/pit/FPit5_14Captions.h"
 
 using R = TPit5_14;
 
-TPit5_14Frm::TPit5_14Frm(QWidget* parent) : EntryScreen<TPit5_14>(Description(), parent) {}
-
-ScreenDescription<TPit5_14> TPit5_14Frm::Description() {
+template <> ScreenDescription<TPit5_14> TPit5_14Frm::Description() {
     ScreenDescription<R> s = pit5screen::Pit5Pages15<R>::Describe(
         QStringLiteral("Pit5_14Frm"), 574, Pit5_14ScreenCaptions, Pit5_14Headings, Pit5_14Texts);
     // The advances of the earlier months are the record's sum, shown as the advances beside them.

@@ -1,6 +1,5 @@
-#include "TPit8AFrm.h"
-
 #include "Pit8AScreen.h"
+#include "PitScreens.h"
 #include "sheets/pit/FPit8ACaptions.h"
 
 namespace {
@@ -61,9 +60,7 @@ void ObliczeniePodatkuCd(ScreenDescription<R>& s) {
 
 } // namespace
 
-TPit8AFrm::TPit8AFrm(QWidget* parent) : EntryScreen<TPit8A>(Description(), parent) {}
-
-ScreenDescription<TPit8A> TPit8AFrm::Description() {
+template <> ScreenDescription<TPit8A> TPit8AFrm::Description() {
     ScreenDescription<R> s = OlderDialog<R>("Pit8AFrm", 790, 422);
     DanePlatnika(s);
     ObliczeniePodatku(s);

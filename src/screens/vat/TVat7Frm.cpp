@@ -1,5 +1,4 @@
-#include "TVat7Frm.h"
-
+#include "VatScreens.h"
 #include "VatSheetHead.h"
 #include "sheets/vat/FVat7Captions.h"
 
@@ -117,7 +116,7 @@ void Zwrot(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TVat7> TVat7Frm::Description() {
+template <> ScreenDescription<TVat7> TVat7Frm::Description() {
     ScreenDescription<R> s =
         ScreenDescription<R>::Dialog(QStringLiteral("Vat7Frm"), StoreMode::OlderDialog, 783, 430);
     // Only the frames of the amounts typed in are white.
@@ -129,5 +128,3 @@ ScreenDescription<TVat7> TVat7Frm::Description() {
     Zwrot(s);
     return s;
 }
-
-TVat7Frm::TVat7Frm(QWidget* parent) : EntryScreen<TVat7>(Description(), parent) {}

@@ -1,5 +1,4 @@
-#include "TVat7_9Frm.h"
-
+#include "VatScreens.h"
 #include "VatSheetHead.h"
 #include "sheets/vat/FVat7_9Captions.h"
 
@@ -113,11 +112,9 @@ void Page2(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TVat7_9> TVat7_9Frm::Description() {
+template <> ScreenDescription<TVat7_9> TVat7_9Frm::Description() {
     ScreenDescription<R> s = ScreenDescription<R>::Sizeable(QStringLiteral("Vat7_9Frm"), StoreMode::OnExit);
     Page1(s);
     Page2(s);
     return s;
 }
-
-TVat7_9Frm::TVat7_9Frm(QWidget* parent) : EntryScreen<TVat7_9>(Description(), parent) {}

@@ -1,5 +1,4 @@
-#include "TVatRUE_1Frm.h"
-
+#include "VatScreens.h"
 #include "VatSheetHead.h"
 #include "sheets/vat/FVatRUECaptions.h"
 
@@ -31,7 +30,7 @@ void Page1(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TVatRUE> TVatRUE_1Frm::Description() {
+template <> ScreenDescription<TVatRUE> TVatRUE_1Frm::Description() {
     ScreenDescription<R> s =
         ScreenDescription<R>::Sizeable(QStringLiteral("VatRUE_1Frm"), StoreMode::BeforeVerify);
     // Only the NIP and the name are white: the frames of the dates keep the face colour.
@@ -39,5 +38,3 @@ ScreenDescription<TVatRUE> TVatRUE_1Frm::Description() {
     Page1(s);
     return s;
 }
-
-TVatRUE_1Frm::TVatRUE_1Frm(QWidget* parent) : EntryScreen<TVatRUE>(Description(), parent) {}

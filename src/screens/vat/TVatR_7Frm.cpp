@@ -1,6 +1,5 @@
-#include "TVatR_7Frm.h"
-
 #include "VatROkres.h"
+#include "VatScreens.h"
 #include "VatSheetHead.h"
 #include "sheets/vat/FVatRCaptions.h"
 
@@ -78,11 +77,9 @@ void Page2(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TVatR> TVatR_7Frm::Description() {
+template <> ScreenDescription<TVatR> TVatR_7Frm::Description() {
     ScreenDescription<R> s = vatr_screen::NoticeWindow<R>("VatR_7Frm");
     Page1(s);
     Page2(s);
     return s;
 }
-
-TVatR_7Frm::TVatR_7Frm(QWidget* parent) : EntryScreen<TVatR>(Description(), parent) {}

@@ -1,5 +1,4 @@
-#include "TVatUEAFrm.h"
-
+#include "VatScreens.h"
 #include "VatUEScreen.h"
 #include "sheets/vat/FVatUEBCaptions.h"
 
@@ -20,7 +19,7 @@ const SheetCells<R> SheetB{VatUEBScreenCaptions, VatUEBHeadings, VatUEBTexts};
 
 } // namespace
 
-ScreenDescription<TVatUEA> TVatUEAFrm::Description() {
+template <> ScreenDescription<TVatUEA> FormScreen<TVatUEA>::Description() {
     ScreenDescription<R> s;
     s.FormName = QStringLiteral("VatUEAFrm");
     s.Store = StoreMode::BeforeVerify;
@@ -49,8 +48,6 @@ ScreenDescription<TVatUEA> TVatUEAFrm::Description() {
     vat_ue_screen::Rows(b2, RowsOnFirstTab, R::Wierszy - 1, RowsOnFirstTab + 1);
     return s;
 }
-
-TVatUEAFrm::TVatUEAFrm(QWidget* parent) : EntryScreen<TVatUEA>(Description(), parent) {}
 
 void TVatUEAFrm::SetPartCaption(const SheetCells<TVatUEA>& sheet) {
     const QString caption = sheet.Heading("B.");

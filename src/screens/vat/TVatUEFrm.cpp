@@ -1,5 +1,4 @@
-#include "TVatUEFrm.h"
-
+#include "VatScreens.h"
 #include "VatSheetHead.h"
 #include "VatUEScreen.h"
 #include "sheets/vat/FVatUECaptions.h"
@@ -52,7 +51,7 @@ void Nabycia(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TVatUE> TVatUEFrm::Description() {
+template <> ScreenDescription<TVatUE> TVatUEFrm::Description() {
     ScreenDescription<R> s;
     s.FormName = QStringLiteral("VatUEFrm");
     s.FindingPosition = [](const QString& line) {
@@ -69,5 +68,3 @@ ScreenDescription<TVatUE> TVatUEFrm::Description() {
     Nabycia(s);
     return s;
 }
-
-TVatUEFrm::TVatUEFrm(QWidget* parent) : EntryScreen<TVatUE>(Description(), parent) {}

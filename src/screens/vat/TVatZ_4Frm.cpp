@@ -1,6 +1,5 @@
-#include "TVatZ_4Frm.h"
-
 #include "VatROkres.h"
+#include "VatScreens.h"
 #include "VatSheetHead.h"
 #include "sheets/vat/FVatZ_4Captions.h"
 
@@ -51,10 +50,8 @@ void Page1(ScreenDescription<R>& s) {
 
 } // namespace
 
-ScreenDescription<TVatZ_4> TVatZ_4Frm::Description() {
+template <> ScreenDescription<TVatZ_4> TVatZ_4Frm::Description() {
     ScreenDescription<R> s = vatr_screen::NoticeWindow<R>("VatZ_4Frm");
     Page1(s);
     return s;
 }
-
-TVatZ_4Frm::TVatZ_4Frm(QWidget* parent) : EntryScreen<TVatZ_4>(Description(), parent) {}

@@ -3,11 +3,10 @@
 // or saving, the pair of boxes, the tax label shown only with a tax, the ">" that takes the
 // advances of the previous declaration of the year, and saving.
 
-#include "screens/cit/TCit2_16Frm.h"
-
 #include "../ScreenTesting.h"
 #include "core/ValueStore.h"
 #include "records/cit/TCit2.h"
+#include "screens/PccCitIftScreens.h"
 
 #include <QPushButton>
 #include <QToolButton>

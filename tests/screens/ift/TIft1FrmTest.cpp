@@ -3,10 +3,9 @@
 // completing from the male and the female names, the pair of boxes, the first-name lists
 // committed whenever the window closes, and saving the payer's name lines.
 
-#include "screens/ift/TIft1Frm.h"
-
 #include "../ScreenTesting.h"
 #include "records/ift/TIft1.h"
+#include "screens/PccCitIftScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

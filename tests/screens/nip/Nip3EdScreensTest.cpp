@@ -10,14 +10,7 @@
 #include "controls/Krata.h"
 #include "core/ValueStore.h"
 #include "records/nip/NipTesting.h"
-#include "screens/nip/TNip1AFrm.h"
-#include "screens/nip/TNip1_3Frm.h"
-#include "screens/nip/TNip2AFrm.h"
-#include "screens/nip/TNip2Frm.h"
-#include "screens/nip/TNip3_3Frm.h"
-#include "screens/nip/TNipBFrm.h"
-#include "screens/nip/TNipCFrm.h"
-#include "screens/nip/TNipDFrm.h"
+#include "screens/nip/NipScreens.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -7,9 +7,7 @@
 
 #include "../../records/nip/NipAttachmentTesting.h"
 #include "../ScreenTesting.h"
-#include "screens/nip/TNipB_4Frm.h"
-#include "screens/nip/TNipC_4Frm.h"
-#include "screens/nip/TNipD_4Frm.h"
+#include "screens/nip/NipScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -3,8 +3,7 @@
 // other copies of the program have saved meanwhile.
 
 #include "NipScreenTesting.h"
-#include "screens/nip/TNip1_4Frm.h"
-#include "screens/nip/TNip3_4Frm.h"
+#include "screens/nip/NipScreens.h"
 #include "support/DirectSql.h"
 
 #include <QPushButton>

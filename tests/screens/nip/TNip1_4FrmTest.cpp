@@ -4,9 +4,8 @@
 // groups, the attachment counts, the type-ahead of the names, the verification page leading
 // to the controls, and the three buttons that copy the office's data.
 
-#include "screens/nip/TNip1_4Frm.h"
-
 #include "NipScreenTesting.h"
+#include "screens/nip/NipScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -4,11 +4,10 @@
 // reasons, the number statuses in red with their hint, a refused save that keeps the window
 // with every value, and the findings leading to their controls.
 
-#include "screens/nip/TNip2A_4Frm.h"
-
 #include "../../records/nip/NipAttachmentTesting.h"
 #include "../ScreenTesting.h"
 #include "NipScreenChecks.h"
+#include "screens/nip/NipScreens.h"
 
 #include <QPushButton>
 

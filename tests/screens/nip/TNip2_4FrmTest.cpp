@@ -5,14 +5,13 @@
 // the two buttons, the counts of attached forms, a refused save that keeps the window with
 // every value, and the findings leading to their controls.
 
-#include "screens/nip/TNip2_4Frm.h"
-
 #include "../../records/nip/NipTesting.h"
 #include "../ScreenTesting.h"
 #include "NipScreenChecks.h"
 #include "core/TBiuro.h"
 #include "core/ValueStore.h"
 #include "records/nip/TNip2A_4.h"
+#include "screens/nip/NipScreens.h"
 
 #include <QComboBox>
 #include <QPushButton>

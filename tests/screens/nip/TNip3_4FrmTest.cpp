@@ -4,9 +4,8 @@
 // verification page leading to the controls, and the two buttons that copy the
 // representative's and the office's data.
 
-#include "screens/nip/TNip3_4Frm.h"
-
 #include "NipScreenTesting.h"
+#include "screens/nip/NipScreens.h"
 
 #include <QPushButton>
 

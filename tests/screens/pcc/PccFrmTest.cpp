@@ -6,8 +6,7 @@
 // that leads to its control.
 
 #include "../ScreenTesting.h"
-#include "screens/pcc/TPcc1Frm.h"
-#include "screens/pcc/TPcc2Frm.h"
+#include "screens/PccCitIftScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

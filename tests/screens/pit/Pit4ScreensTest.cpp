@@ -5,9 +5,7 @@
 // the window open with everything typed; the findings show what the controls hold.
 
 #include "../ScreenTesting.h"
-#include "screens/pit/TPit4Frm.h"
-#include "screens/pit/TPit4_16Frm.h"
-#include "screens/pit/TPit4_17Frm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -6,9 +6,7 @@
 
 #include "../PeriodScreenTesting.h"
 #include "core/Kinds.h"
-#include "screens/pit/TPit5LFrm.h"
-#include "screens/pit/TPit5L_2Frm.h"
-#include "screens/pit/TPit5L_3Frm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

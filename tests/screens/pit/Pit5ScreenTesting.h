@@ -6,9 +6,7 @@
 
 #include "../PeriodScreenTesting.h"
 #include "core/Kinds.h"
-#include "screens/pit/TPit5Frm.h"
-#include "screens/pit/TPit5_14Frm.h"
-#include "screens/pit/TPit5_15Frm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

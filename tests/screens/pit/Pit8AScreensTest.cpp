@@ -6,9 +6,7 @@
 
 #include "../ScreenTesting.h"
 #include "core/Lookups.h"
-#include "screens/pit/TPit11Frm.h"
-#include "screens/pit/TPit13Frm.h"
-#include "screens/pit/TPit8AFrm.h"
+#include "screens/pit/PitScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

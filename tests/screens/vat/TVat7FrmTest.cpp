@@ -2,9 +2,8 @@
 // once, the independent boxes of position 56, and a keyboard save that writes the totals
 // of the amount still being typed.
 
-#include "screens/vat/TVat7Frm.h"
-
 #include "../ScreenTesting.h"
+#include "screens/vat/VatScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -2,9 +2,8 @@
 // value typed last, a failed save keeps the window open, cancel writes nothing, the box
 // pairs, the warnings of section E, and the findings that lead to their controls.
 
-#include "screens/vat/TVat7_9Frm.h"
-
 #include "../ScreenTesting.h"
+#include "screens/vat/VatScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

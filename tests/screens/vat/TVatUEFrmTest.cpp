@@ -5,11 +5,9 @@
 // serves VAT-UE/A and VAT-UE/B, writes the taxpayer back into the main declaration and
 // writes nothing when cancelled.
 
-#include "screens/vat/TVatUEFrm.h"
-
 #include "../ScreenTesting.h"
 #include "core/Lookups.h"
-#include "screens/vat/TVatUEAFrm.h"
+#include "screens/vat/VatScreens.h"
 
 #include <QAbstractItemView>
 #include <QGroupBox>

@@ -2,10 +2,7 @@
 // part once: a section's title, or a note standing first in its section, that begins with a
 // part's mark ("A.", "B.2.") is the first line of that part's heading on the screen.
 
-#include "screens/vat/TVat7_9Frm.h"
-#include "screens/vat/TVatRUE_1Frm.h"
-#include "screens/vat/TVatR_7Frm.h"
-#include "screens/vat/TVatZ_4Frm.h"
+#include "screens/vat/VatScreens.h"
 #include "sheets/vat/FVat7_9Captions.h"
 #include "sheets/vat/FVatRCaptions.h"
 #include "sheets/vat/FVatRUECaptions.h"

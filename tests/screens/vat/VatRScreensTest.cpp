@@ -9,9 +9,7 @@
 #include "records/vat/TVatR.h"
 #include "records/vat/TVatRUE.h"
 #include "records/vat/TVatZ_4.h"
-#include "screens/vat/TVatRUE_1Frm.h"
-#include "screens/vat/TVatR_7Frm.h"
-#include "screens/vat/TVatZ_4Frm.h"
+#include "screens/vat/VatScreens.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,0 +1,78 @@
+#pragma once
+
+// The entry screens of the PIT forms, one for each edition.
+
+#include "screens/EntryScreen.h"
+
+#ifndef Q_MOC_RUN
+#include "records/pit/TPit11.h"
+#include "records/pit/TPit13.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
+#include "records/pit/TPit5.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
+#include "records/pit/TPit5_14.h"
+#include "records/pit/TPit5_15.h"
+#include "records/pit/TPit8A.h"
+#endif
+
+// PIT-4 of edition 15 (the years up to 2004): a fixed dialog, a tab per group of the form's
+// sections.
+using TPit4Frm = FormScreen<TPit4>;
+template <> ScreenDescription<TPit4> FormScreen<TPit4>::Description();
+
+// PIT-4 of edition 16 (the year 2005): the two pages of the form and the findings.
+using TPit4_16Frm = FormScreen<TPit4_16>;
+template <> ScreenDescription<TPit4_16> FormScreen<TPit4_16>::Description();
+
+// PIT-4 of edition 17 (the years from 2006): the two pages of the form and the findings.
+using TPit4_17Frm = FormScreen<TPit4_17>;
+template <> ScreenDescription<TPit4_17> FormScreen<TPit4_17>::Description();
+
+// PIT-5 of edition 13 (the years up to 2004): a fixed dialog, a tab per group of the form's
+// sections.
+using TPit5Frm = FormScreen<TPit5>;
+template <> ScreenDescription<TPit5> FormScreen<TPit5>::Description();
+
+// PIT-5 of edition 14 (the year 2005): the screen of edition 15 with the texts of the 2005 form,
+// the advances of the earlier months (52) computed rather than entered, every amount in the
+// currency format.
+using TPit5_14Frm = FormScreen<TPit5_14>;
+template <> ScreenDescription<TPit5_14> FormScreen<TPit5_14>::Description();
+
+// PIT-5 of edition 15 (the years from 2006): four pages like the paper form and the findings.
+using TPit5_15Frm = FormScreen<TPit5_15>;
+template <> ScreenDescription<TPit5_15> FormScreen<TPit5_15>::Description();
+
+// PIT-5L of edition 1 (the years up to 2004): a fixed dialog, a tab per group of the form's
+// sections.
+using TPit5LFrm = FormScreen<TPit5L>;
+template <> ScreenDescription<TPit5L> FormScreen<TPit5L>::Description();
+
+// PIT-5L of edition 2 (the year 2005): the screen of edition 3 with the texts of the 2005 form,
+// the advances of the earlier months (31) computed rather than entered, every amount in the
+// currency format.
+using TPit5L_2Frm = FormScreen<TPit5L_2>;
+template <> ScreenDescription<TPit5L_2> FormScreen<TPit5L_2>::Description();
+
+// PIT-5L of edition 3 (the years from 2006): three pages like the paper form and the findings.
+using TPit5L_3Frm = FormScreen<TPit5L_3>;
+template <> ScreenDescription<TPit5L_3> FormScreen<TPit5L_3>::Description();
+
+// PIT-8A: a fixed dialog with the payer, part C (thirteen rows of a base, a rate and the tax the
+// record fills in, the total, the payer's fee, the amount due) and the declaration of the payer.
+using TPit8AFrm = FormScreen<TPit8A>;
+template <> ScreenDescription<TPit8A> FormScreen<TPit8A>::Description();
+
+// PIT-11/8B: a fixed dialog with the payer, the taxpayer, the income by source on two tabs and
+// the exempt revenue; saving leaves the dictionaries open.
+using TPit11Frm = FormScreen<TPit11>;
+template <> ScreenDescription<TPit11> FormScreen<TPit11>::Description();
+
+// PIT-13: a fixed dialog with the taxpayer, the income from shares and securities with the
+// advance the record computes, and the decisions limiting the advance.
+using TPit13Frm = FormScreen<TPit13>;
+template <> ScreenDescription<TPit13> FormScreen<TPit13>::Description();
