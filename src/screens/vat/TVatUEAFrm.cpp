@@ -8,7 +8,6 @@
 namespace {
 
 using R = TVatUEA;
-using C = ScreenCells<R>;
 
 // Rows 1 to 21 under the identification, rows 22 to 53 on a tab of their own.
 constexpr int RowsOnFirstTab = 21;
