@@ -7,8 +7,8 @@
 // from here, so that each caption is written once for its edition.
 //
 // A table is written as records {k, box, text}, box 0 being the position's own caption, in
-// ascending order of (k, box); `CaptionsOrdered` lets the table's header check that at
-// compile time. The texts are UTF-8.
+// ascending order of (k, box), which `CaptionsOrdered` checks (the form tests ask it of every
+// edition's tables). The texts are UTF-8.
 
 #include <algorithm>
 #include <array>
@@ -27,8 +27,8 @@ struct TSheetCaption {
 template <std::size_t N> using TCaptionTable = std::array<TSheetCaption, N>;
 
 // True when the records stand in strictly ascending order of (k, box).
-template <std::size_t N> constexpr bool CaptionsOrdered(const TCaptionTable<N>& table) {
-    for (std::size_t i = 1; i < N; ++i) {
+constexpr bool CaptionsOrdered(std::span<const TSheetCaption> table) {
+    for (std::size_t i = 1; i < table.size(); ++i) {
         const TSheetCaption& a = table[i - 1];
         const TSheetCaption& b = table[i];
         if (a.K > b.K || (a.K == b.K && a.Box >= b.Box))

@@ -23,9 +23,9 @@ struct TSheetText {
 template <std::size_t N> using TTextTable = std::array<TSheetText, N>;
 
 // True when no key stands twice in the table.
-template <std::size_t N> constexpr bool TextKeysUnique(const TTextTable<N>& table) {
-    for (std::size_t i = 0; i < N; ++i)
-        for (std::size_t j = i + 1; j < N; ++j)
+constexpr bool TextKeysUnique(std::span<const TSheetText> table) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        for (std::size_t j = i + 1; j < table.size(); ++j)
             if (std::string_view(table[i].Key) == table[j].Key)
                 return false;
     return true;

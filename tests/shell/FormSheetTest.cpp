@@ -79,6 +79,16 @@ TEST_P(FormSheetTest, EveryCaptionShownIsTheSheets) {
                         << faults.str();
 }
 
+// Each table of the edition's sheet is one its lookups can read: captions in ascending order of
+// position and box (the printed, the screen's and the closing part's), each text's key once.
+TEST_P(FormSheetTest, TheSheetsTablesAreOrderedAndTheirKeysUnique) {
+    const FormCase& c = FormCases().at(GetParam());
+    EXPECT_TRUE(CaptionsOrdered(c.Sheet.Captions.Records())) << c.Name << ": captions";
+    EXPECT_TRUE(CaptionsOrdered(c.Sheet.OnScreen.Records())) << c.Name << ": screen captions";
+    EXPECT_TRUE(CaptionsOrdered(c.Sheet.Closing)) << c.Name << ": closing captions";
+    EXPECT_TRUE(TextKeysUnique(c.Sheet.Texts.Records())) << c.Name << ": text keys";
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, FormSheetTest, ::testing::Range<std::size_t>(0, FormCases().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& p) { return TestName(p.param); });
 

@@ -23,6 +23,7 @@
 // numbered static box of a number that table holds is that part's box, said of it.
 
 #include "reports/PageDescription.h"
+#include "sheets/FormSheet.h"
 #include "sheets/SheetCaptions.h"
 #include "sheets/TWspTable.h"
 
@@ -105,6 +106,7 @@ struct FormCase {
     // Its report pages filled with values of their own: every text box not showing its own
     // member's value in its box, or showing it twice on a page.
     std::function<std::vector<std::string>()> OwnValues;
+    FormSheet Sheet; // its points, captions, headings and texts
 };
 
 // Every edition of the forms table, the declarations list's order: the rows of each family,

@@ -56,7 +56,8 @@ FormCase Case(const EditionRow<Screen, R, Keys>& f, WspTable onGrid) {
                 return s;
             },
             [onGrid, overprint, pages] { return grid::Rows<R>(onGrid, overprint, pages); },
-            [pages] { return grid::OwnValueFaults<R>(pages); }};
+            [pages] { return grid::OwnValueFaults<R>(pages); },
+            sheet};
 }
 
 template <class Screen, class R, KeyOrder Keys> FormCase Case(const EditionRow<Screen, R, Keys>& f) {

@@ -64,7 +64,6 @@ inline constexpr auto Cit2Captions = JoinedCaptions(
         {59, 0, common::IdentyfikatorPrzyjmujacego},
     }},
     AddressCaptions(9));
-static_assert(CaptionsOrdered(Cit2Captions));
 
 inline constexpr auto Cit2ScreenCaptions = RewordedCaptions(
     Cit2Captions, {
@@ -120,7 +119,6 @@ inline constexpr TTextTable<8> Cit2Texts = {{
      "Dochód przeznaczony na cele inne niż określone w art. 17 ustawy oraz podatek od niego, podatek na "
      "podstawie art. 37 i 39 ustawy i odsetki za zwłokę."},
 }};
-static_assert(TextKeysUnique(Cit2Texts));
 
 // The amounts in whole zloty: the base 34 and the advances and their settlement 39 to 47;
 // every other amount with its grosze.

@@ -83,7 +83,6 @@ inline constexpr auto Ift1Captions = JoinedCaptions(
         {75, 0, "Data wypełnienia informacji (dzień - miesiąc - rok)"},
     }},
     AddressCaptions(9));
-static_assert(CaptionsOrdered(Ift1Captions));
 
 // The symbols of the kinds of income of part D, row by row.
 inline constexpr const char* Ift1IncomeSymbols[] = {"8",  "10", "11", "12", "14",
@@ -146,4 +145,3 @@ inline constexpr TTextTable<18> Ift1Texts = {{
     {"office.id", common::IdentyfikatorPrzyjmujacego},
     {"office.signature", common::PodpisPrzyjmujacego},
 }};
-static_assert(TextKeysUnique(Ift1Texts));

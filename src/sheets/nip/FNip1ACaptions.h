@@ -35,7 +35,6 @@ inline constexpr auto Nip1ACaptions =
                    ShiftedCaptions(nip1a::Registration, 6), ShiftedCaptions(nip1a::Registration, 13),
                    ShiftedCaptions(nip1a::Registration, 20), ShiftedCaptions(nip1a::Registration, 27),
                    nip3edcaptions::SignOff(34, "Data wypełnienia informacji (dzień - miesiąc - rok)"));
-static_assert(CaptionsOrdered(Nip1ACaptions));
 
 // The captions as the entry screen words them where it shortens the form's.
 inline constexpr auto Nip1AScreenCaptions =
@@ -61,7 +60,6 @@ inline constexpr auto Nip1ATexts = JoinedTexts(
                   "jednym organie prowadzącym rejestr lub ewidencję."},
         {"reference", "Min.Fin. 2815/IB"},
     }});
-static_assert(TextKeysUnique(Nip1ATexts));
 
 // The headings of the form's parts: the filer, the four registrations and the closing.
 inline constexpr auto Nip1AHeadings = JoinedHeadings(

@@ -69,7 +69,6 @@ inline constexpr auto Nip1Captions = RewordedCaptions(
             "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)"),
         nip3edcaptions::OfficeFrames(149), nip1::Own),
     {{55, 0, "Rezygnacja"}});
-static_assert(CaptionsOrdered(Nip1Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto Nip1ScreenCaptions =
@@ -134,4 +133,3 @@ inline constexpr auto Nip1_3Texts =
                               "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego."},
                     {"reference", "Min.Fin. 2814/IB"},
                 }});
-static_assert(TextKeysUnique(Nip1_3Texts));

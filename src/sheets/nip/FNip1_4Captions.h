@@ -61,7 +61,6 @@ inline constexpr auto Nip1_4Captions = JoinedCaptions(
         125,
         "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)."),
     nip4::RegistrationCaptions(134));
-static_assert(CaptionsOrdered(Nip1_4Captions));
 
 // The captions as the entry screen words them where it shortens the form's.
 inline constexpr auto Nip1_4ScreenCaptions =
@@ -144,4 +143,3 @@ inline constexpr auto Nip1_4Texts = JoinedTexts(
                      "zawarte, a do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, "
                      "jeżeli są one wymagane."},
     }});
-static_assert(TextKeysUnique(Nip1_4Texts));

@@ -41,7 +41,6 @@ inline constexpr auto Nip2ACaptions =
                    nip2a::UnitCaptions(39, nip2a::NipOfUnit), nip2a::UnitCaptions(56, common::Nip),
                    nip3edcaptions::SignOff(73, nip3edcaptions::FillingDate,
                                            "Podpis i pieczątka osoby reprezentujacej składającego"));
-static_assert(CaptionsOrdered(Nip2ACaptions));
 
 // The captions as the entry screen words them where it shortens the form's or words them
 // otherwise.
@@ -76,7 +75,6 @@ inline constexpr auto Nip2ATexts = JoinedTexts(
          "będące podatnikami lub płatnikami."},
         {"reference", "Min.Fin. 2817/IB"},
     }});
-static_assert(TextKeysUnique(Nip2ATexts));
 
 // The headings of the form's parts: the parent unit, the four separate units (the screen sets
 // a unit's words two spaces after its mark) and the closing.

@@ -41,7 +41,6 @@ inline constexpr auto Nip2A_4Captions =
                    }),
                    nip2a_4::UnitCaptions(5), nip2a_4::UnitCaptions(20), nip2a_4::UnitCaptions(35),
                    nip2a_4::UnitCaptions(50), nip4::ClosingCaptions(65));
-static_assert(CaptionsOrdered(Nip2A_4Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise: the NIP
 // named with its mark, "identyfikacyjny" in small letters, the closing.
@@ -102,4 +101,3 @@ inline constexpr auto Nip2A_4Texts = JoinedTexts(
         {"names", nip4::NamesNote},
         {"B.names", "Nazwy jednostek należy podać w brzmieniu zgodnym z dokumentem o ich utworzeniu."},
     }});
-static_assert(TextKeysUnique(Nip2A_4Texts));

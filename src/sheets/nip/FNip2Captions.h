@@ -102,7 +102,6 @@ inline constexpr auto Nip2Captions = RewordedCaptions(
         {36, 0, "Cel:"},
         {39, 0, "Cel:"},
     });
-static_assert(CaptionsOrdered(Nip2Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto Nip2ScreenCaptions = RewordedCaptions(
@@ -183,4 +182,3 @@ inline constexpr auto Nip2_3Texts = JoinedTexts(
                           "dołączyć formularze NIP-D\nz  informacją o (wszystkich) wspólnikach "
                           "(w tym partnerach, komplementariuszach i komandytariuszach)."},
     }});
-static_assert(TextKeysUnique(Nip2_3Texts));

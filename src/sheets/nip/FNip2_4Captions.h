@@ -158,7 +158,6 @@ inline constexpr auto Nip2_4Captions = JoinedCaptions(
         {120, 0, "NIP"},
     }),
     OfficeCaptions(121), nip4::RegistrationCaptions(124));
-static_assert(CaptionsOrdered(Nip2_4Captions));
 
 // The captions as the entry screen words them where it shortens the form's.
 inline constexpr auto Nip2_4ScreenCaptions = RewordedCaptions(
@@ -281,4 +280,3 @@ inline constexpr auto Nip2_4Texts = RewordedTexts(
         }}),
     {{"basis", nip4::RegistrationAct,
       "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i płatników."}});
-static_assert(TextKeysUnique(Nip2_4Texts));

@@ -39,7 +39,6 @@ inline constexpr auto Nip3Captions =
                                     nip3edcaptions::AccountCaptions(58), nip3edcaptions::Signer(64),
                                     nip3edcaptions::OfficeFrames(70), nip3::Own),
                      {{61, 0, "Rezygnacja"}, {70, 0, nip3edcaptions::OfficeNotesOnScreen}});
-static_assert(CaptionsOrdered(Nip3Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto Nip3ScreenCaptions =
@@ -88,4 +87,3 @@ inline constexpr auto Nip3_3Texts = JoinedTexts(
                   "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego."},
         {"reference", "Min.Fin. 2818/IB"},
     }});
-static_assert(TextKeysUnique(Nip3_3Texts));

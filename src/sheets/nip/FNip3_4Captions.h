@@ -24,7 +24,6 @@ inline constexpr auto Nip3_4Captions = JoinedCaptions(
         {71, 0, common::PodpisPrzyjmujacego},
     }),
     nip4::SignerCaptions(61, nip3edcaptions::SignatureWords), nip4::RegistrationCaptions(72));
-static_assert(CaptionsOrdered(Nip3_4Captions));
 
 // The captions as the entry screen words them where it shortens the form's.
 inline constexpr auto Nip3_4ScreenCaptions =
@@ -68,4 +67,3 @@ inline constexpr auto Nip3_4Texts = RewordedTexts(
         }}),
     {{"term", "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
               "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."}});
-static_assert(TextKeysUnique(Nip3_4Texts));

@@ -21,7 +21,6 @@ constexpr TCaptionTable<76> Accounts() {
 
 inline constexpr auto NipBCaptions =
     JoinedCaptions(nip3edcaptions::FilerHead, nipb::Accounts(), nip3edcaptions::SignOff(81));
-static_assert(CaptionsOrdered(NipBCaptions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto NipBScreenCaptions =
@@ -38,7 +37,6 @@ inline constexpr auto NipBTexts =
                                            {"basis", nip3edcaptions::AttachmentBasis},
                                            {"reference", "Min.Fin. 2822/IB"},
                                        }});
-static_assert(TextKeysUnique(NipBTexts));
 
 // The headings of the form's parts.
 inline constexpr auto NipBHeadings = std::to_array<TSheetHeading>({

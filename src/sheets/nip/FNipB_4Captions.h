@@ -23,7 +23,6 @@ inline constexpr auto NipB_4Captions =
                    nipb_4::AccountCaptions(14), nipb_4::AccountCaptions(19), nipb_4::AccountCaptions(24),
                    nipb_4::AccountCaptions(29), nipb_4::AccountCaptions(34), nipb_4::AccountCaptions(39),
                    nipb_4::AccountCaptions(44), nipb_4::AccountCaptions(49), nip4::ClosingCaptions(54));
-static_assert(CaptionsOrdered(NipB_4Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto NipB_4ScreenCaptions = RewordedCaptions(
@@ -44,4 +43,3 @@ inline constexpr auto NipB_4Texts = JoinedTexts(
         {"B.note", "Należy podać rachunki związane z prowadzoną działalnością gospodarczą."},
         {"B.more", "W przypadku większej liczby rachunków należy wypełnić kolejny formularz NIP-B."},
     }});
-static_assert(TextKeysUnique(NipB_4Texts));

@@ -19,7 +19,6 @@ inline constexpr auto NipCCaptions = JoinedCaptions(
     nip3edcaptions::FilerHead, nipc::PlaceCaptions(5), nipc::PlaceCaptions(18), nipc::PlaceCaptions(31),
     nipc::PlaceCaptions(44), nipc::PlaceCaptions(57), nipc::PlaceCaptions(70), nipc::PlaceCaptions(83),
     nipc::PlaceCaptions(96), nip3edcaptions::SignOff(109));
-static_assert(CaptionsOrdered(NipCCaptions));
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto NipCScreenCaptions =
@@ -36,7 +35,6 @@ inline constexpr auto NipCTexts =
                                            {"basis", nip3edcaptions::AttachmentBasis},
                                            {"reference", "Min.Fin. 2823/IB"},
                                        }});
-static_assert(TextKeysUnique(NipCTexts));
 
 // The headings of the form's parts.
 inline constexpr auto NipCHeadings = std::to_array<TSheetHeading>({

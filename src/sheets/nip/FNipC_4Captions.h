@@ -23,7 +23,6 @@ inline constexpr auto NipC_4Captions = JoinedCaptions(
     nip4::FilerCaptions(), nipc_4::PlaceCaptions(4), nipc_4::PlaceCaptions(16), nipc_4::PlaceCaptions(28),
     nipc_4::PlaceCaptions(40), nipc_4::PlaceCaptions(52), nipc_4::PlaceCaptions(64),
     nipc_4::PlaceCaptions(76), nipc_4::PlaceCaptions(88), nip4::ClosingCaptions(100));
-static_assert(CaptionsOrdered(NipC_4Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise: the
 // closing, and each place's description of an unusual address.
@@ -57,4 +56,3 @@ inline constexpr auto NipC_4Texts = JoinedTexts(
          "formularz NIP-C. Określenie opisowe podaje się w przypadku adresu nietypowego, np. budowy, "
          "lasu, targowiska."},
     }});
-static_assert(TextKeysUnique(NipC_4Texts));

@@ -39,7 +39,6 @@ inline constexpr auto NipDCaptions =
                    }},
                    nipd::PartnerCaptions(5), nipd::PartnerCaptions(24), nipd::PartnerCaptions(43),
                    nip3edcaptions::SignOff(62));
-static_assert(CaptionsOrdered(NipDCaptions));
 
 // The captions as the entry screen words them where it shortens the form's or words them
 // otherwise.
@@ -73,7 +72,6 @@ inline constexpr auto NipDTexts =
                                            {"basis", nip3edcaptions::AttachmentBasis},
                                            {"reference", "Min.Fin. 2824/IB"},
                                        }});
-static_assert(TextKeysUnique(NipDTexts));
 
 // The headings of the form's parts: the company or group, the three partners (the first's
 // address printed with no space before its *) and the closing.

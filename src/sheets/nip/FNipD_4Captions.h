@@ -45,7 +45,6 @@ inline constexpr auto NipD_4Captions = JoinedCaptions(
     nipd_4::PartnerCaptions(22, "Data wystąpienia okoliczności wskazanej w poz.22", nipd_4::NameCloseUp),
     nipd_4::PartnerCaptions(39, "Data wystąpienia okoliczności wskazanej w poz.39", common::Nazwa),
     nip4::ClosingCaptions(56));
-static_assert(CaptionsOrdered(NipD_4Captions));
 
 // The captions as the entry screen words them where it words the form's otherwise: the NIP
 // named with its mark, "identyfikacyjny" in small letters, the partners' names spaced alike,
@@ -107,4 +106,3 @@ inline constexpr TTextTable<9> NipD_4Texts = {{
      "1) Numer identyfikacji podatkowej spółki lub grupy oraz wspólników podaje się, jeżeli został "
      "nadany."},
 }};
-static_assert(TextKeysUnique(NipD_4Texts));

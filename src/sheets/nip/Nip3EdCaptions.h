@@ -162,7 +162,6 @@ inline constexpr TTextTable<7> Texts = {{
     {"status", common::Status},
     {"continued", " (cd.)", " cd."},
 }};
-static_assert(TextKeysUnique(Texts));
 
 // The marks of part B's repeated blocks on the attachments: block n's and its parts'.
 inline constexpr const char* BlockMarks[4][4] = {{"B.1.", "B.1.1.", "B.1.2.", "B.1.3."},

@@ -200,7 +200,6 @@ inline constexpr TTextTable<7> MainFormTexts = {{
      "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
      "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia, w którym nastąpiła zmiana danych."},
 }};
-static_assert(TextKeysUnique(MainFormTexts));
 
 // The notes of the parts NIP-1 and NIP-3 share, and where both are filed.
 inline constexpr TTextTable<7> PersonTexts = {{
@@ -223,7 +222,6 @@ inline constexpr TTextTable<7> PersonTexts = {{
      "rezygnację "
      "z rachunku wskazanego wcześniej."},
 }};
-static_assert(TextKeysUnique(PersonTexts));
 
 // What NIP-B and NIP-C print alike: the edition's mark, whom they are attached to, and the
 // notes on the filer's NIP and kind (the screens word the NIP's and the person's otherwise).
@@ -242,6 +240,5 @@ inline constexpr auto AttachmentTexts = JoinedTexts(
         {"legal", "* - dotyczy podmiotu niebędącego osobą fizyczną"},
         {"natural", "** - dotyczy osoby fizycznej", "** - dotyczy podmiotu będącego osobą fizyczną"},
     }});
-static_assert(TextKeysUnique(AttachmentTexts));
 
 } // namespace nip4

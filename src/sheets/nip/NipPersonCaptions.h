@@ -20,6 +20,5 @@ inline constexpr TCaptionTable<11> PersonIdentity = {{
     {16, 2, "2. mężczyzna"},
     {17, 0, "Nazwisko rodowe (według świadectwa urodzenia)"},
 }};
-static_assert(CaptionsOrdered(PersonIdentity));
 
 } // namespace nipcaption

@@ -103,7 +103,6 @@ inline constexpr auto Pcc1Captions = JoinedCaptions(
     ShiftedCaptions(pcc1caption::Representative, 89), ShiftedCaptions(pcc1caption::Representative, 93),
     ShiftedCaptions(pcc1caption::Representative, 97), ShiftedCaptions(pcc1caption::Representative, 101),
     ShiftedCaptions(pcc1caption::Representative, 105));
-static_assert(CaptionsOrdered(Pcc1Captions));
 
 // The entry screen names the NIPs, the date and the boxed positions shortly, and the gift's
 // row and the deductions of part F.2 in its own words.
@@ -200,4 +199,3 @@ inline constexpr auto Pcc1Texts = JoinedTexts(
                    "egzekucyjnym w administracji."},
     }},
     pcccaption::Office);
-static_assert(TextKeysUnique(Pcc1Texts));

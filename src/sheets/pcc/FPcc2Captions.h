@@ -25,7 +25,6 @@ inline constexpr TCaptionTable<37> Pcc2Captions = JoinedCaptions(
                        {31, 0, "Kwota do zapłaty (poz. 29 - poz. 30)"}}},
     pcccaption::DomesticAddressCaptions(11), pcccaption::DomesticAddressCaptions(20),
     ShiftedCaptions(pcccaption::Statement, 32), TCaptionTable<1>{{{35, 0, "Podpis płatnika"}}});
-static_assert(CaptionsOrdered(Pcc2Captions));
 
 // The entry screen names the NIP alone, the kind of payer without the form's colon, and the
 // short name and the REGON without blanks around the stroke.
@@ -57,4 +56,3 @@ inline constexpr auto Pcc2Texts = JoinedTexts(
                   "składania: Do 7 dnia miesiąca następującego po miesiącu, w którym pobrano podatek."},
     }},
     pcccaption::Office);
-static_assert(TextKeysUnique(Pcc2Texts));

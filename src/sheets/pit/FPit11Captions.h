@@ -69,7 +69,6 @@ inline constexpr auto Pit11Captions = JoinedCaptions(
         {82, 0, "Podpis płatnika"},
     }},
     OfficeCaptions(83));
-static_assert(CaptionsOrdered(Pit11Captions));
 
 // The screen names the taxpayer's NIP in short and breaks the long labels of 33 over three
 // lines, the third box's misspelt as the screen has always shown it.
@@ -123,4 +122,3 @@ inline constexpr TTextTable<12> Pit11Texts = {{
     {"continued", pitcaption::Dalej},
     {"statement", pitcaption::Oswiadczenie},
 }};
-static_assert(TextKeysUnique(Pit11Texts));

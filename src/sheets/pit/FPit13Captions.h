@@ -29,7 +29,6 @@ inline constexpr auto Pit13Captions = JoinedCaptions(
         // clang-format on
     }},
     OfficeCaptions(45));
-static_assert(CaptionsOrdered(Pit13Captions));
 
 // The screen names the sources of income in full, the base misspelt as the screen has
 // always shown it.
@@ -86,4 +85,3 @@ inline constexpr TTextTable<9> Pit13Texts = {{
      "Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na podstawie art. 22 "
      "§ 2a Ordynacji podatkowej."},
 }};
-static_assert(TextKeysUnique(Pit13Texts));

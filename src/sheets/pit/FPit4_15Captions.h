@@ -51,7 +51,6 @@ inline constexpr auto Pit4_15Captions = JoinedCaptions(
         {57, 0, "Podpis płatnika / osoby reprezentującej"},
     }},
     AddressCaptions(9), OfficeCaptions(58));
-static_assert(CaptionsOrdered(Pit4_15Captions));
 
 // The screens' wordings, shared by the editions.
 inline constexpr TSheetCaption Pit4OnScreen[] = {
@@ -111,7 +110,6 @@ inline constexpr TTextTable<13> Pit4Texts = {{
     {"continued", pitcaption::Dalej},
     {"statement", pitcaption::Oswiadczenie},
 }};
-static_assert(TextKeysUnique(Pit4Texts));
 
 // The amounts in whole zloty: the counts of taxpayers of part C (the first of each row's three
 // positions); every other amount with its grosze. Edition 16 prints them alike.

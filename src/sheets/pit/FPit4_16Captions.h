@@ -36,4 +36,3 @@ inline constexpr auto Pit4_16Texts = JoinedTexts(
          "wysokości niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z "
          "przepisami ustawy o postępowaniu egzekucyjnym w administracji."},
     }});
-static_assert(TextKeysUnique(Pit4_16Texts));

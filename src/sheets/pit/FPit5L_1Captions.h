@@ -45,7 +45,6 @@ inline constexpr auto Pit5L_1Texts =
     JoinedTexts(RewordedTexts(Pit5L_2Texts, {{"C.sources", "Źródło przychodów", "Źródła przychodów"},
                                              {"health", pitcaption::SkladkaPowszechna}}),
                 TTextTable<1>{{{"continued", " cd."}}});
-static_assert(TextKeysUnique(Pit5L_1Texts));
 
 // Every amount with its grosze.
 inline constexpr TAmountFormats Pit5L_1Formats{};

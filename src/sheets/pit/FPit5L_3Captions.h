@@ -17,7 +17,6 @@ inline constexpr auto Pit5L_3Captions = JoinedCaptions(
     ShiftedCaptions(pitcaption::NumberedBusiness, 43), ShiftedCaptions(pitcaption::NumberedBusiness, 52),
     ShiftedCaptions(pitcaption::NumberedBusiness, 61), ShiftedCaptions(pitcaption::NumberedBusiness, 70),
     OfficeCaptions(83));
-static_assert(CaptionsOrdered(Pit5L_3Captions));
 
 // The screen's wordings, shared by the screen of edition 2.
 inline constexpr TSheetCaption Pit5LOnScreen[] = {
@@ -84,7 +83,6 @@ inline constexpr auto Pit5L_3Texts = JoinedTexts(
         {"social", "Składki na ubezpieczenie społeczne"},
         {"health", pitcaption::SkladkaZdrowotna},
     }});
-static_assert(TextKeysUnique(Pit5L_3Texts));
 
 // The amounts in whole zloty: the base 27, the advances 31 to 33, the limitation and the
 // amounts to pay 36 to 42; every other amount with its grosze.

@@ -53,7 +53,6 @@ inline constexpr auto Pit5_13Captions = JoinedCaptions(
     ShiftedCaptions(pitcaption::NumberedBusiness, 66), ShiftedCaptions(pitcaption::NumberedBusiness, 75),
     ShiftedCaptions(pit5_13::ZoneRow, 84), ShiftedCaptions(pit5_13::ZoneRow, 100),
     ShiftedCaptions(pitcaption::Rental, 116), ShiftedCaptions(pitcaption::Rental, 123));
-static_assert(CaptionsOrdered(Pit5_13Captions));
 
 inline constexpr TCaptionTable<Pit5_13Captions.size()> Pit5_13ScreenCaptions =
     RewordedCaptions(RewordedCaptions(Pit5_13Captions, pitcaption::Pit5SourcesOnScreen),

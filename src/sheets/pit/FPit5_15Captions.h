@@ -65,7 +65,6 @@ inline constexpr auto Pit5_15Captions = JoinedCaptions(
     ShiftedCaptions(pitcaption::NumberedBusiness, 82), ShiftedCaptions(pitcaption::NumberedBusiness, 91),
     ShiftedCaptions(pit5_15::ZoneRow, 100), ShiftedCaptions(pit5_15::ZoneRow, 116),
     ShiftedCaptions(pitcaption::Rental, 132), ShiftedCaptions(pitcaption::Rental, 139));
-static_assert(CaptionsOrdered(Pit5_15Captions));
 
 // The screen's words where they differ from the form's (edition 14's screen words them alike).
 inline constexpr TSheetCaption Pit5Screen15Words[] = {
@@ -159,7 +158,6 @@ inline constexpr auto Pit5_15Texts = JoinedTexts(
         {"social", pitcaption::SkladkiSpoleczne},
         {"health", pitcaption::SkladkaZdrowotna},
     }});
-static_assert(TextKeysUnique(Pit5_15Texts));
 
 // The amounts in whole zloty: the base 44, the advances 52 to 54, and 57 to 63 (the
 // limitation by the office's decisions and the amounts due); every other amount with its

@@ -73,7 +73,6 @@ inline constexpr auto Pit8ACaptions = JoinedCaptions(
         {56, 0, "Podpis (i pieczątka) płatnika"},
     }},
     OfficeCaptions(57));
-static_assert(CaptionsOrdered(Pit8ACaptions));
 
 inline constexpr TCaptionTable<Pit8ACaptions.size()> Pit8AScreenCaptions = RewordedCaptions(
     RewordedCaptions(Pit8ACaptions, pitcaption::PayerOnScreen),
@@ -148,4 +147,3 @@ inline constexpr TTextTable<12> Pit8ATexts = {{
      "danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba wyznaczona do obliczenia i "
      "pobrania podatku."},
 }};
-static_assert(TextKeysUnique(Pit8ATexts));

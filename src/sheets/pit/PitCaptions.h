@@ -214,6 +214,5 @@ inline constexpr TTextTable<4> IncomeColumns = {{
     {"C.income", "Dochód (b - c)", "Dochód (b-c)"},
     {"C.loss", "Strata (c - b)", "Strata (c-b)"},
 }};
-static_assert(TextKeysUnique(IncomeColumns));
 
 } // namespace pitcaption

@@ -37,7 +37,6 @@ inline constexpr auto Vat7Captions = JoinedCaptions(
     }},
     NumberedOnly({23, 25, 27, 31, 33, 35}), ShiftedCaptions(Vat7InputTax, 39),
     ShiftedCaptions(Vat7Closing, 59));
-static_assert(CaptionsOrdered(Vat7Captions));
 
 // The screen words its first parts in small letters and parts C to E shorter, and heads part
 // C's rows of tax alone as a part of its own.
@@ -62,7 +61,6 @@ inline constexpr auto Vat7Texts =
                                   {"D.2.tax", "Podatek naliczony w zł", "Podatek naliczony"},
                               }),
                 VatAddressNote);
-static_assert(TextKeysUnique(Vat7Texts));
 
 inline constexpr auto Vat7ScreenCaptions = RewordedCaptions(RewordedCaptions(Vat7Captions, Vat7ScreenWords),
                                                             {

@@ -37,7 +37,6 @@ inline constexpr auto Vat7_9Captions = JoinedCaptions(
     }},
     NumberedOnly({25, 27, 29, 33, 35, 37, 41, 60, 61, 62, 63}), ShiftedCaptions(Vat7InputTax, 42),
     ShiftedCaptions(Vat7Closing, 64));
-static_assert(CaptionsOrdered(Vat7_9Captions));
 
 inline constexpr auto Vat7_9ScreenCaptions = RewordedCaptions(
     RewordedCaptions(Vat7_9Captions, Vat7ScreenWords), {
@@ -59,4 +58,3 @@ inline constexpr auto Vat7_9Texts = JoinedTexts(
         {"F.note", "Zaznaczyć właściwe kwadraty, jeżeli w okresie rozliczeniowym podatnik dokonał "
                    "czynności, o których mowa w:"},
     }});
-static_assert(TextKeysUnique(Vat7_9Texts));

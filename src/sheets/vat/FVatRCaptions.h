@@ -85,7 +85,6 @@ inline constexpr auto VatRCaptions = JoinedCaptions(
         {44, 0, vatcaption::Podpis},
     }},
     OfficeCaptions(45), AddressCaptions(14));
-static_assert(CaptionsOrdered(VatRCaptions));
 
 // The screen names the positions of boxes without the form's instructions and shortens a few
 // long captions.
@@ -141,4 +140,3 @@ inline constexpr auto VatRTexts = JoinedTexts(
     VatNoticeTexts, VatTaxpayerNotes, VatStatementText,
     TTextTable<1>{
         {{"A.note", "Poz.7 i 8 należy wypełnić tylko w przypadku zgłoszenia w celu aktualizacji danych. "}}});
-static_assert(TextKeysUnique(VatRTexts));

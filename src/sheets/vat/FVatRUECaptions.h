@@ -29,7 +29,6 @@ inline constexpr TCaptionTable<20> VatRUECaptions = {{
     {8, 1, common::Tak1},
     {8, 2, common::Nie2},
 }};
-static_assert(CaptionsOrdered(VatRUECaptions));
 
 // The screen names the positions shorter.
 inline constexpr auto VatRUEScreenCaptions = RewordedCaptions(
@@ -63,4 +62,3 @@ inline constexpr auto VatRUETexts = JoinedTexts(
         {"place", "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie VAT-R."},
     }},
     VatTaxpayerNotes);
-static_assert(TextKeysUnique(VatRUETexts));

@@ -19,7 +19,6 @@ inline constexpr TCaptionTable<10> VatUEAHead = {{
     {8, 0, common::Nazwa},
 }};
 inline constexpr auto VatUEACaptions = JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9));
-static_assert(CaptionsOrdered(VatUEACaptions));
 
 inline constexpr THeadingTable<2> VatUEAHeadings = {{
     {"A.", vatcaption::DaneIdentyfikacyjnePodatnika},
@@ -43,7 +42,6 @@ inline constexpr auto VatUEATexts = JoinedTexts(
                             {"amount", vat_ue_rows::KwotaDostaw},
                             {"continued", " CD."},
                         }});
-static_assert(TextKeysUnique(VatUEATexts));
 
 inline constexpr auto VatUEAScreenCaptions =
     RewordedCaptions(JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9, true)), vatcaption::UEScreenWords);

@@ -28,7 +28,6 @@ inline constexpr auto VatUEHead = JoinedCaptions(TCaptionTable<16>{{
                                                  AddressCaptions(9));
 inline constexpr auto VatUECaptions =
     JoinedCaptions(VatUEHead, vat_ue_rows::Rows<12>(25), vat_ue_rows::Rows<9>(73));
-static_assert(CaptionsOrdered(VatUECaptions));
 
 // The form's positions 25 to 28, the signature and the office's boxes, whose numbers the
 // record gives to the first counterparty row: a table of their own.
@@ -65,7 +64,6 @@ inline constexpr auto VatUETexts = JoinedTexts(
         {"E.count", "Liczba dołączonych załączników:", "Liczba załączników VAT-UE/A"},
     }},
     VatStatementText, VatAddressNote);
-static_assert(TextKeysUnique(VatUETexts));
 
 inline constexpr THeadingTable<9> VatUEHeadings = {{
     {"A.", "MIEJSCE SKŁADANIA INFORMACJI", "Miejsce i cel składania deklaracji"},

@@ -34,7 +34,6 @@ inline constexpr auto VatZ_4Captions = JoinedCaptions(
         {27, 0, vatcaption::Podpis},
     }},
     OfficeCaptions(28), AddressCaptions(7));
-static_assert(CaptionsOrdered(VatZ_4Captions));
 
 // The screen words the dates without their order of digits and the cessation otherwise.
 inline constexpr auto VatZ_4ScreenCaptions = RewordedCaptions(
@@ -74,4 +73,3 @@ inline constexpr auto VatZ_4Texts = JoinedTexts(
         {"deadline", "Termin składania: W terminie 7 dni od dnia zaprzestania wykonywania czynności."},
     }},
     VatNoticeTexts, VatTaxpayerNotes);
-static_assert(TextKeysUnique(VatZ_4Texts));
