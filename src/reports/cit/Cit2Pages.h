@@ -17,5 +17,3 @@ using Cit2PageTable = PageTable<
 
 using TCit2_16_1Prev = Cit2PageTable::Page<&CurrentCit2, 1>;
 using TCit2_16_2Prev = Cit2PageTable::Page<&CurrentCit2, 2>;
-
-ReportPages Cit2_16Pages();

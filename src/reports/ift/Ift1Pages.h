@@ -17,5 +17,3 @@ using Ift1PageTable = PageTable<
 
 using TIft1_1Prev = Ift1PageTable::Page<&CurrentIft1, 1>;
 using TIft1_2Prev = Ift1PageTable::Page<&CurrentIft1, 2>;
-
-ReportPages Ift1Pages();

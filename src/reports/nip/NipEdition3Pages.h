@@ -94,13 +94,3 @@ using TNipB_3_1Prev = NipEdition3PageTable::Page<&CurrentNipB, 1>;
 using TNipC_3_2Prev = NipEdition3PageTable::Page<&CurrentNipC, 2>;
 using TNipD_3_1Prev = NipEdition3PageTable::Page<&CurrentNipD, 1>;
 using TNipD_3_2Prev = NipEdition3PageTable::Page<&CurrentNipD, 2>;
-
-// Each form's pages for one preview.
-inline constexpr auto Nip1Pages = &NipEdition3PageTable::Pages<&CurrentNip1>;
-inline constexpr auto Nip2Pages = &NipEdition3PageTable::Pages<&CurrentNip2>;
-inline constexpr auto Nip3Pages = &NipEdition3PageTable::Pages<&CurrentNip3>;
-inline constexpr auto Nip1APages = &NipEdition3PageTable::Pages<&CurrentNip1A>;
-inline constexpr auto Nip2APages = &NipEdition3PageTable::Pages<&CurrentNip2A>;
-inline constexpr auto NipBPages = &NipEdition3PageTable::Pages<&CurrentNipB>;
-inline constexpr auto NipCPages = &NipEdition3PageTable::Pages<&CurrentNipC>;
-inline constexpr auto NipDPages = &NipEdition3PageTable::Pages<&CurrentNipD>;

@@ -62,11 +62,3 @@ using TNipC_4_1Prev = NipEdition4PageTable::Page<&CurrentNipC_4, 1>;
 using TNipC_4_2Prev = NipEdition4PageTable::Page<&CurrentNipC_4, 2>;
 using TNipD_4_1Prev = NipEdition4PageTable::Page<&CurrentNipD_4, 1>;
 using TNipD_4_2Prev = NipEdition4PageTable::Page<&CurrentNipD_4, 2>;
-
-ReportPages Nip1_4Pages();
-ReportPages Nip2_4Pages();
-ReportPages Nip3_4Pages();
-ReportPages Nip2A_4Pages();
-ReportPages NipB_4Pages();
-ReportPages NipC_4Pages();
-ReportPages NipD_4Pages();

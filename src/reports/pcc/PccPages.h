@@ -42,6 +42,3 @@ using PccPageTable = PageTable<
 using TPCC1_1_4Prev = PccPageTable::Page<&CurrentPcc1, 1>;
 using TPCC1_4_4Prev = PccPageTable::Page<&CurrentPcc1, 4>;
 using TPcc2Prev = PccPageTable::Page<&CurrentPCC2, 1>;
-
-ReportPages Pcc1Pages();
-ReportPages Pcc2Pages();

@@ -27,7 +27,3 @@ using TPit4_16_1Prev = Pit4PageTable::Page<&CurrentPit4_16, 1>;
 using TPit4_16_2Prev = Pit4PageTable::Page<&CurrentPit4_16, 2>;
 using TPit4_17_1Prev = Pit4PageTable::Page<&CurrentPit4_17, 1>;
 using TPit4_17_2Prev = Pit4PageTable::Page<&CurrentPit4_17, 2>;
-
-ReportPages Pit4_15Pages();
-ReportPages Pit4_16Pages();
-ReportPages Pit4_17Pages();

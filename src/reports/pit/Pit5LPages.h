@@ -34,7 +34,3 @@ using TPit5L_2_3Prev = Pit5LPageTable::Page<&CurrentPit5L_2, 3>;
 using TPit5L_1Prev = Pit5LPageTable::Page<&CurrentPit5L, 1>;
 using TPit5L_2Prev = Pit5LPageTable::Page<&CurrentPit5L, 2>;
 using TPit5L_3Prev = Pit5LPageTable::Page<&CurrentPit5L, 3>;
-
-ReportPages Pit5L_3Pages();
-ReportPages Pit5L_2Pages();
-ReportPages Pit5L_1Pages();

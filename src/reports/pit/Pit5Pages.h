@@ -39,7 +39,3 @@ using TPit5_1Prev = Pit5PageTable::Page<&CurrentPit5, 1>;
 using TPit5_2Prev = Pit5PageTable::Page<&CurrentPit5, 2>;
 using TPit5_3Prev = Pit5PageTable::Page<&CurrentPit5, 3>;
 using TPit5_4Prev = Pit5PageTable::Page<&CurrentPit5, 4>;
-
-ReportPages Pit5_15Pages();
-ReportPages Pit5_14Pages();
-ReportPages Pit5_13Pages();

@@ -27,7 +27,3 @@ using TPit11_1_12Prev = Pit8APageTable::Page<&CurrentPit11, 1>;
 using TPit11_2_12Prev = Pit8APageTable::Page<&CurrentPit11, 2>;
 using TPit13_1_10Prev = Pit8APageTable::Page<&CurrentPit13, 1>;
 using TPit13_2_10Prev = Pit8APageTable::Page<&CurrentPit13, 2>;
-
-ReportPages Pit8APages();
-ReportPages Pit11Pages();
-ReportPages Pit13Pages();

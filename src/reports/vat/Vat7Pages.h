@@ -22,6 +22,3 @@ using TVat7_9_1Prev = Vat7PageTable::Page<&CurrentVat7_9, 1>;
 using TVat7_9_2Prev = Vat7PageTable::Page<&CurrentVat7_9, 2>;
 using TVat7_1Prev = Vat7PageTable::Page<&CurrentVat7, 1>;
 using TVat7_2Prev = Vat7PageTable::Page<&CurrentVat7, 2>;
-
-ReportPages Vat7_9Pages();
-ReportPages Vat7_8Pages();

@@ -24,7 +24,3 @@ using TVatR_1_7Prev = VatRPageTable::Page<&CurrentVatR, 1>;
 using TVatR_2_7Prev = VatRPageTable::Page<&CurrentVatR, 2>;
 using TVatRUE_1_1Prev = VatRPageTable::Page<&CurrentVatRUE, 1>;
 using TVatZ_4Prev = VatRPageTable::Page<&CurrentVatZ_4, 1>;
-
-ReportPages VatRPages();
-ReportPages VatRUEPages();
-ReportPages VatZPages();

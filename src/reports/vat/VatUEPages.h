@@ -26,7 +26,3 @@ using TVatUEA_1Prev = VatUEPageTable::Page<&CurrentVatUEA, 1>;
 using TVatUEA_2Prev = VatUEPageTable::Page<&CurrentVatUEA, 2>;
 using TVatUEB_1Prev = VatUEPageTable::Page<&CurrentVatUEB, 1>;
 using TVatUEB_2Prev = VatUEPageTable::Page<&CurrentVatUEB, 2>;
-
-ReportPages VatUEPages();
-ReportPages VatUEAPages();
-ReportPages VatUEBPages();
