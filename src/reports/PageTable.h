@@ -34,10 +34,12 @@ namespace page_table {
 template <auto Current> using RecordOf = std::remove_pointer_t<std::remove_pointer_t<decltype(Current)>>;
 } // namespace page_table
 
-template <auto Current, int Number, PageDescriber Describe, class R = page_table::RecordOf<Current>>
+template <auto CurrentOfEdition, int Number, PageDescriber Describe,
+          class R = page_table::RecordOf<CurrentOfEdition>>
 class TablePage : public ReportPage<R> {
 public:
-    // The edition the page belongs to, by the address of its current record.
+    // The edition the page belongs to, by its current record and by that record's address.
+    static constexpr auto Current = CurrentOfEdition;
     static constexpr const void* Edition = Current;
     static constexpr int PageNo = Number;
 
