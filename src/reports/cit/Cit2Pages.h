@@ -11,8 +11,7 @@
 
 // clang-format off
 using Cit2PageTable = PageTable<
-    TablePage<&CurrentCit2, 1, Cit2_16Page1>,
-    TablePage<&CurrentCit2, 2, Cit2_16Page2>>;
+    TableEdition<&CurrentCit2, Cit2_16Page1, Cit2_16Page2>>;
 // clang-format on
 
 using TCit2_16_1Prev = Cit2PageTable::Page<&CurrentCit2, 1>;

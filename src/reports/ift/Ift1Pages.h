@@ -11,8 +11,7 @@
 
 // clang-format off
 using Ift1PageTable = PageTable<
-    TablePage<&CurrentIft1, 1, Ift1Page1>,
-    TablePage<&CurrentIft1, 2, Ift1Page2>>;
+    TableEdition<&CurrentIft1, Ift1Page1, Ift1Page2>>;
 // clang-format on
 
 using TIft1_1Prev = Ift1PageTable::Page<&CurrentIft1, 1>;

@@ -62,22 +62,13 @@ using NipEdition3PageTable = PageTable<
     TablePage<&CurrentNip1, 2, Nip1_3Page2>,
     TNip1_3_3Prev,
     TablePage<&CurrentNip1, 4, Nip1_3Page4>,
-    TablePage<&CurrentNip2, 1, Nip2_3Page1>,
-    TablePage<&CurrentNip2, 2, Nip2_3Page2>,
-    TablePage<&CurrentNip2, 3, Nip2_3Page3>,
-    TablePage<&CurrentNip2, 4, Nip2_3Page4>,
-    TablePage<&CurrentNip3, 1, Nip3_3Page1>,
-    TablePage<&CurrentNip3, 2, Nip3_3Page2>,
-    TablePage<&CurrentNip1A, 1, Nip1A_3Page1>,
-    TablePage<&CurrentNip1A, 2, Nip1A_3Page2>,
-    TablePage<&CurrentNip2A, 1, Nip2A_3Page1>,
-    TablePage<&CurrentNip2A, 2, Nip2A_3Page2>,
-    TablePage<&CurrentNipB, 1, NipB_3Page1>,
-    TablePage<&CurrentNipB, 2, NipB_3Page2>,
-    TablePage<&CurrentNipC, 1, NipC_3Page1>,
-    TablePage<&CurrentNipC, 2, NipC_3Page2>,
-    TablePage<&CurrentNipD, 1, NipD_3Page1>,
-    TablePage<&CurrentNipD, 2, NipD_3Page2>>;
+    TableEdition<&CurrentNip2, Nip2_3Page1, Nip2_3Page2, Nip2_3Page3, Nip2_3Page4>,
+    TableEdition<&CurrentNip3, Nip3_3Page1, Nip3_3Page2>,
+    TableEdition<&CurrentNip1A, Nip1A_3Page1, Nip1A_3Page2>,
+    TableEdition<&CurrentNip2A, Nip2A_3Page1, Nip2A_3Page2>,
+    TableEdition<&CurrentNipB, NipB_3Page1, NipB_3Page2>,
+    TableEdition<&CurrentNipC, NipC_3Page1, NipC_3Page2>,
+    TableEdition<&CurrentNipD, NipD_3Page1, NipD_3Page2>>;
 // clang-format on
 
 using TNip1_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1, 1>;

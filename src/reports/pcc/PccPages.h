@@ -36,7 +36,7 @@ using PccPageTable = PageTable<
     TPCC1_2_4Prev,
     TPCC1_3_4Prev,
     TablePage<&CurrentPcc1, 4, Pcc1Page4>,
-    TablePage<&CurrentPCC2, 1, Pcc2Page>>;
+    TableEdition<&CurrentPCC2, Pcc2Page>>;
 // clang-format on
 
 using TPCC1_1_4Prev = PccPageTable::Page<&CurrentPcc1, 1>;

@@ -13,12 +13,9 @@
 
 // clang-format off
 using Pit4PageTable = PageTable<
-    TablePage<&CurrentPit4, 1, Pit4_15Page1>,
-    TablePage<&CurrentPit4, 2, Pit4_15Page2>,
-    TablePage<&CurrentPit4_16, 1, Pit4_16Page1>,
-    TablePage<&CurrentPit4_16, 2, Pit4_16Page2>,
-    TablePage<&CurrentPit4_17, 1, Pit4_17Page1>,
-    TablePage<&CurrentPit4_17, 2, Pit4_17Page2>>;
+    TableEdition<&CurrentPit4, Pit4_15Page1, Pit4_15Page2>,
+    TableEdition<&CurrentPit4_16, Pit4_16Page1, Pit4_16Page2>,
+    TableEdition<&CurrentPit4_17, Pit4_17Page1, Pit4_17Page2>>;
 // clang-format on
 
 using TPit4_15_1Prev = Pit4PageTable::Page<&CurrentPit4, 1>;

@@ -13,15 +13,9 @@
 
 // clang-format off
 using Pit5LPageTable = PageTable<
-    TablePage<&CurrentPit5L_3, 1, Pit5L_3Page1>,
-    TablePage<&CurrentPit5L_3, 2, Pit5L_3Page2>,
-    TablePage<&CurrentPit5L_3, 3, Pit5L_3Page3>,
-    TablePage<&CurrentPit5L_2, 1, Pit5L_2Page1>,
-    TablePage<&CurrentPit5L_2, 2, Pit5L_2Page2>,
-    TablePage<&CurrentPit5L_2, 3, Pit5L_2Page3>,
-    TablePage<&CurrentPit5L, 1, Pit5L_1Page1>,
-    TablePage<&CurrentPit5L, 2, Pit5L_1Page2>,
-    TablePage<&CurrentPit5L, 3, Pit5L_1Page3>>;
+    TableEdition<&CurrentPit5L_3, Pit5L_3Page1, Pit5L_3Page2, Pit5L_3Page3>,
+    TableEdition<&CurrentPit5L_2, Pit5L_2Page1, Pit5L_2Page2, Pit5L_2Page3>,
+    TableEdition<&CurrentPit5L, Pit5L_1Page1, Pit5L_1Page2, Pit5L_1Page3>>;
 // clang-format on
 
 using TPit5L_3_1Prev = Pit5LPageTable::Page<&CurrentPit5L_3, 1>;

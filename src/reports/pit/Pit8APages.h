@@ -13,12 +13,9 @@
 
 // clang-format off
 using Pit8APageTable = PageTable<
-    TablePage<&CurrentPit8A, 1, Pit8A_1_11Page>,
-    TablePage<&CurrentPit8A, 2, Pit8A_2_11Page>,
-    TablePage<&CurrentPit11, 1, Pit11_1_12Page>,
-    TablePage<&CurrentPit11, 2, Pit11_2_12Page>,
-    TablePage<&CurrentPit13, 1, Pit13_1_10Page>,
-    TablePage<&CurrentPit13, 2, Pit13_2_10Page>>;
+    TableEdition<&CurrentPit8A, Pit8A_1_11Page, Pit8A_2_11Page>,
+    TableEdition<&CurrentPit11, Pit11_1_12Page, Pit11_2_12Page>,
+    TableEdition<&CurrentPit13, Pit13_1_10Page, Pit13_2_10Page>>;
 // clang-format on
 
 using TPit8A_1_11Prev = Pit8APageTable::Page<&CurrentPit8A, 1>;

@@ -12,10 +12,8 @@
 
 // clang-format off
 using Vat7PageTable = PageTable<
-    TablePage<&CurrentVat7_9, 1, Vat7_9Page1>,
-    TablePage<&CurrentVat7_9, 2, Vat7_9Page2>,
-    TablePage<&CurrentVat7, 1, Vat7_8Page1>,
-    TablePage<&CurrentVat7, 2, Vat7_8Page2>>;
+    TableEdition<&CurrentVat7_9, Vat7_9Page1, Vat7_9Page2>,
+    TableEdition<&CurrentVat7, Vat7_8Page1, Vat7_8Page2>>;
 // clang-format on
 
 using TVat7_9_1Prev = Vat7PageTable::Page<&CurrentVat7_9, 1>;

@@ -14,10 +14,9 @@
 
 // clang-format off
 using VatRPageTable = PageTable<
-    TablePage<&CurrentVatR, 1, VatR_7Page1>,
-    TablePage<&CurrentVatR, 2, VatR_7Page2>,
-    TablePage<&CurrentVatRUE, 1, VatRUE_1Page1>,
-    TablePage<&CurrentVatZ_4, 1, VatZ_4Page1>>;
+    TableEdition<&CurrentVatR, VatR_7Page1, VatR_7Page2>,
+    TableEdition<&CurrentVatRUE, VatRUE_1Page1>,
+    TableEdition<&CurrentVatZ_4, VatZ_4Page1>>;
 // clang-format on
 
 using TVatR_1_7Prev = VatRPageTable::Page<&CurrentVatR, 1>;

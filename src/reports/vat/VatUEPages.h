@@ -12,10 +12,8 @@
 
 // clang-format off
 using VatUEPageTable = PageTable<
-    TablePage<&CurrentVatUE, 1, VatUEPage1>,
-    TablePage<&CurrentVatUE, 2, VatUEPage2>,
-    TablePage<&CurrentVatUEA, 1, VatUEAPage1>,
-    TablePage<&CurrentVatUEA, 2, VatUEAPage2>,
+    TableEdition<&CurrentVatUE, VatUEPage1, VatUEPage2>,
+    TableEdition<&CurrentVatUEA, VatUEAPage1, VatUEAPage2>,
     TablePage<&CurrentVatUEB, 1, VatUEBPage1, TVatUEA>,
     TablePage<&CurrentVatUEB, 2, VatUEBPage2, TVatUEA>>;
 // clang-format on
