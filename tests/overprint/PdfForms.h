@@ -1,17 +1,19 @@
 #pragma once
 
 // The forms table of the overprint: a row for every edition of the program's table of
-// editions (shell/EditionTable.h), named by its title, each with how to fill its current
-// record so that every item of its pages prints, and its overprint's pages (how to print
-// each, and what each item then prints where, at its sheet's points). OverprintPdfTest.cpp
+// editions (shell/EditionTable.h), each with how to fill its current record so that every
+// item of its pages prints, and its overprint's pages (how to print each, and what each
+// item then prints where, at its sheet's points). OverprintPdfTest.cpp
 // prints every page of every row and finds each item at its table record; a new edition is
 // covered by its row of the table of editions, and takes its fill from the family's tests.
 
 #include "PdfPlaces.h"
+#include "core/Kinds.h"
 #include "shell/EditionTable.h"
 
 #include <QMarginsF>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <span>
@@ -48,6 +50,20 @@ template <class R> struct PdfOwn {
     std::function<R*()> Current = {};
 };
 
+// The name the forms table gives an edition ("PIT-4 edition 15", "IFT-1"), the one it had
+// before its rows came from the table of editions: the printouts kept under the tests' names
+// (EWIDAR_KEEP_PDFS) compare with those of earlier builds.
+inline std::string PdfFormName(std::uint8_t kind, const char* edition) {
+    if (kind == Kind::Ift1)
+        return "IFT-1";
+    if (kind == Kind::Pit11)
+        return "PIT-11";
+    if (kind == Kind::Nip1A)
+        return "NIP-1/A edition 3";
+    const std::string name = KindNames[kind].toStdString();
+    return *edition ? name + " edition " + edition : name;
+}
+
 // The forms table's row of an edition. The current record is read when the row's functions
 // are called, as the current records are made anew for each test.
 template <class Screen, class R, KeyOrder Keys>
@@ -55,8 +71,10 @@ PdfForm PdfFormOf(const declaration_forms::EditionRow<Screen, R, Keys>& row, Pdf
     std::function<R*()> current = own.Current;
     if (!current)
         current = [at = row.Current] { return *at; };
-    PdfForm form{
-        row.Title().toStdString(), [current, fill = own.Fill] { fill(*current()); }, {}, own.Margins};
+    PdfForm form{PdfFormName(row.Kind, row.Edition),
+                 [current, fill = own.Fill] { fill(*current()); },
+                 {},
+                 own.Margins};
     const std::vector<std::span<const PrintItem<R>>> pages = row.PrintItems();
     for (std::size_t p = 0; p < pages.size(); ++p)
         form.Pages.push_back({row.Overprint.Pages[p],
