@@ -1,7 +1,7 @@
 #pragma once
 
 // The report pages of CIT-2, edition 16, in page order, for the preview of the declarations list
-// (see ReportPage.h, PreviewPages). They come from the family's table of pages, a row a page (see
+// (see ReportPage.h, PreviewPages). They come from the family's table of pages (see
 // PageTable.h), which also gives the page classes their names.
 
 #include "Cit2Layout.h"

@@ -2,7 +2,7 @@
 
 // The report pages of the NIP forms of edition 3, each form's pages in page order, for the preview
 // of the declarations list (see ReportPage.h, PreviewPages). They come from the family's table of
-// pages, a row a page (see PageTable.h), which also gives the page classes their names.
+// pages (see PageTable.h), which also gives the page classes their names.
 
 #include "records/CurrentRecords.h"
 #include "records/nip/TNip1.h"

@@ -2,8 +2,8 @@
 
 // The report pages of the edition-4 NIP forms in page order, for the preview of the declarations
 // list (see ReportPage.h, PreviewPages): the four of NIP-1 and NIP-2, the two of NIP-3 and of each
-// attachment (NIP-2/A, NIP-B, NIP-C, NIP-D). They come from the family's table of pages, a row a
-// page (see PageTable.h), which also gives the page classes their names.
+// attachment (NIP-2/A, NIP-B, NIP-C, NIP-D). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Nip1_4Layout.h"
 #include "Nip2A_4Layout.h"

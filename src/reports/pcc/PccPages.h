@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PCC-1 (four) and PCC-2 (one) in page order, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pcc1Layout.h"
 #include "Pcc2Layout.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PIT-4 in page order, editions 15, 16 and 17, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pit4Layout.h"
 #include "records/CurrentRecords.h"

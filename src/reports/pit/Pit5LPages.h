@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PIT-5L in page order, editions 3, 2 and 1, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pit5LSheets.h"
 #include "records/CurrentRecords.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PIT-5 in page order, editions 15, 14 and 13, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pit5Sheets.h"
 #include "records/CurrentRecords.h"

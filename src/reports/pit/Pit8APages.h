@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PIT-8A, PIT-11/8B and PIT-13 in page order, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pit8ASheets.h"
 #include "records/CurrentRecords.h"

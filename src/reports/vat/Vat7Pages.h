@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of VAT-7 in page order, edition 9 and edition 8, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Vat7Layout.h"
 #include "records/CurrentRecords.h"

@@ -2,7 +2,7 @@
 
 // The report pages of VAT-R (two pages), of its attachment VAT-R/UE and of VAT-Z, each in page
 // order, for the preview of the declarations list (see ReportPage.h, PreviewPages). They come from
-// the family's table of pages, a row a page (see PageTable.h), which also gives the page classes
+// the family's table of pages (see PageTable.h), which also gives the page classes
 // their names.
 
 #include "VatRLayout.h"
