@@ -79,7 +79,8 @@ void CitIftOverprintPage(benchmark::State& state) {
 
 void CitIftReportPage(benchmark::State& state) {
     const bool cit = state.range(0) < 2;
-    formbench::ReportPage(state, FillCurrent, cit ? Cit2_16Pages : Ift1Pages,
+    formbench::ReportPage(state, FillCurrent,
+                          cit ? Cit2PageTable::Pages<&CurrentCit2> : Ift1PageTable::Pages<&CurrentIft1>,
                           static_cast<std::size_t>(state.range(0) % 2),
                           cit ? QStringLiteral("CIT-2") : QStringLiteral("IFT-1/IFT-1R"));
 }

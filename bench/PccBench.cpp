@@ -54,7 +54,7 @@ void PccOverprintPage(benchmark::State& state) {
 }
 
 void PccReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, Pcc1Pages, 1, QStringLiteral("PCC-1"));
+    formbench::ReportPage(state, FillCurrent, PccPageTable::Pages<&CurrentPcc1>, 1, QStringLiteral("PCC-1"));
 }
 
 } // namespace

@@ -57,8 +57,8 @@ void Pit4OverprintPage(benchmark::State& state) {
 }
 
 void Pit4ReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, Pit4_17Pages, static_cast<std::size_t>(state.range(0)),
-                          QStringLiteral("PIT-4"));
+    formbench::ReportPage(state, FillCurrent, Pit4PageTable::Pages<&CurrentPit4_17>,
+                          static_cast<std::size_t>(state.range(0)), QStringLiteral("PIT-4"));
 }
 
 } // namespace

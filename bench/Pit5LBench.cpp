@@ -58,8 +58,8 @@ void Pit5LOverprintPage(benchmark::State& state) {
 }
 
 void Pit5LReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, Pit5L_3Pages, static_cast<std::size_t>(state.range(0)),
-                          QStringLiteral("PIT-5L"));
+    formbench::ReportPage(state, FillCurrent, Pit5LPageTable::Pages<&CurrentPit5L_3>,
+                          static_cast<std::size_t>(state.range(0)), QStringLiteral("PIT-5L"));
 }
 
 } // namespace

@@ -64,8 +64,8 @@ void Pit11OverprintPage(benchmark::State& state) {
 }
 
 void Pit11ReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, Pit11Pages, static_cast<std::size_t>(state.range(0)),
-                          QStringLiteral("PIT-11/8B"));
+    formbench::ReportPage(state, FillCurrent, Pit8APageTable::Pages<&CurrentPit11>,
+                          static_cast<std::size_t>(state.range(0)), QStringLiteral("PIT-11/8B"));
 }
 
 } // namespace

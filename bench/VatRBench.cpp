@@ -55,8 +55,8 @@ void VatROverprintPage(benchmark::State& state) {
 }
 
 void VatRReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, VatRPages, static_cast<std::size_t>(state.range(0)),
-                          QStringLiteral("VAT-R"));
+    formbench::ReportPage(state, FillCurrent, VatRPageTable::Pages<&CurrentVatR>,
+                          static_cast<std::size_t>(state.range(0)), QStringLiteral("VAT-R"));
 }
 
 } // namespace

@@ -60,8 +60,8 @@ void VatUEOverprintPage(benchmark::State& state) {
 }
 
 void VatUEReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, VatUEAPages, static_cast<std::size_t>(state.range(0)),
-                          QStringLiteral("VAT-UE/A"));
+    formbench::ReportPage(state, FillCurrent, VatUEPageTable::Pages<&CurrentVatUEA>,
+                          static_cast<std::size_t>(state.range(0)), QStringLiteral("VAT-UE/A"));
 }
 
 } // namespace

@@ -1,17 +1,19 @@
 #pragma once
 
-// The report pages of a form family as one table, a row a page:
+// The report pages of a form family as one table, a row a page, an edition's pages written
+// as one row where they do nothing of their own:
 //
-//     using Pit5PageTable = PageTable<
-//         TablePage<&CurrentPit5_15, 1, Pit5_15Page1>,
-//         TablePage<&CurrentPit5_15, 2, Pit5_15Page2>,
-//         ...>;
+//     using PccPageTable = PageTable<
+//         TablePage<&CurrentPcc1, 1, Pcc1Page1>,
+//         TPCC1_2_4Prev, ...
+//         TableEdition<&CurrentPCC2, Pcc2Page>>;
 //
 // A row names the current record the page reads, which is one per form edition and so
-// names the form and its edition; the page's number in the edition; and the routine that
-// describes the page. The page reads the record through the record class the current
-// record points to, or through the class a row names after the routine (a VAT-UE/B sheet
-// is read as a VAT-UE/A sheet).
+// names the form and its edition; the page's number in the edition (an edition's pages in
+// one row are numbered 1, 2, ... in their order); and the routine that describes the page.
+// The page reads the record through the record class the current record points to, or
+// through the class a row names after the routine (a VAT-UE/B sheet is read as a VAT-UE/A
+// sheet).
 //
 // An edition's pages for the preview are the rows of its current record in table order,
 // and a page class is found by its edition and number (Pit5PageTable::Page<&CurrentPit5_15,
@@ -26,6 +28,7 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 using PageDescriber = const PageDescription& (*)();
 
@@ -34,17 +37,29 @@ namespace page_table {
 template <auto Current> using RecordOf = std::remove_pointer_t<std::remove_pointer_t<decltype(Current)>>;
 } // namespace page_table
 
-template <auto Current, int Number, PageDescriber Describe, class R = page_table::RecordOf<Current>>
+template <auto CurrentOfEdition, int Number, PageDescriber Describe,
+          class R = page_table::RecordOf<CurrentOfEdition>>
 class TablePage : public ReportPage<R> {
 public:
-    // The edition the page belongs to, by the address of its current record.
+    // The edition the page belongs to, by its current record and by that record's address.
+    static constexpr auto Current = CurrentOfEdition;
     static constexpr const void* Edition = Current;
     static constexpr int PageNo = Number;
 
     TablePage() : ReportPage<R>(Describe(), Current) {}
 };
 
-template <class... Row> class PageTable {
+// The pages of an edition in page order, a routine describing each: in a table,
+// TableEdition<&CurrentPit4, Pit4_15Page1, Pit4_15Page2> stands for its rows
+// TablePage<&CurrentPit4, 1, Pit4_15Page1> and TablePage<&CurrentPit4, 2, Pit4_15Page2>.
+template <auto Current, PageDescriber... Describe> struct TableEdition {
+    template <std::size_t... I>
+    static std::tuple<TablePage<Current, static_cast<int>(I) + 1, Describe>...>
+        Rows(std::index_sequence<I...>);
+    using Pages = decltype(Rows(std::index_sequence_for<decltype(Describe)...>()));
+};
+
+template <class... Row> class PageRows {
     static constexpr std::size_t Rows = sizeof...(Row);
     static constexpr const void* Editions[] = {Row::Edition...};
     static constexpr int Numbers[] = {Row::PageNo...};
@@ -96,3 +111,17 @@ public:
         return pages;
     }
 };
+
+namespace page_table {
+template <class Row> struct RowsOf { using Type = std::tuple<Row>; };
+template <auto Current, PageDescriber... Describe> struct RowsOf<TableEdition<Current, Describe...>> {
+    using Type = typename TableEdition<Current, Describe...>::Pages;
+};
+template <class Rows> struct Table;
+template <class... Row> struct Table<std::tuple<Row...>> { using Type = PageRows<Row...>; };
+} // namespace page_table
+
+// A table of the rows given, each edition's rows in its place.
+template <class... Row>
+using PageTable = typename page_table::Table<decltype(std::tuple_cat(
+    std::declval<typename page_table::RowsOf<Row>::Type>()...))>::Type;

@@ -57,7 +57,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNip1_4,
         .Sheet = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions, Nip1_4Headings, Nip1_4Texts},
         .Overprint = Nip1_4Printout,
-        .ReportPages = Nip1_4Pages});
+        .ReportPages = NipEdition4PageTable::Pages<&CurrentNip1_4>});
     visit(EditionRow<TNip1_3Frm, TNip1, K::PitClient>{
         .Kind = Kind::Nip1,
         .Edition = "3",
@@ -66,7 +66,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNip1,
         .Sheet = {Nip1Wsp, Nip1Captions, Nip1ScreenCaptions, Nip1_3Headings, Nip1_3Texts},
         .Overprint = Nip1Printout,
-        .ReportPages = Nip1Pages});
+        .ReportPages = NipEdition3PageTable::Pages<&CurrentNip1>});
     visit(EditionRow<TNip2_4Frm, TNip2_4, K::PitClient>{
         .Kind = Kind::Nip2,
         .Edition = "4",
@@ -75,7 +75,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNip2_4,
         .Sheet = {Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions, Nip2_4Headings, Nip2_4Texts},
         .Overprint = Nip2_4Printout,
-        .ReportPages = Nip2_4Pages});
+        .ReportPages = NipEdition4PageTable::Pages<&CurrentNip2_4>});
     visit(EditionRow<TNip2Frm, TNip2, K::PitClient>{
         .Kind = Kind::Nip2,
         .Edition = "3",
@@ -84,7 +84,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNip2,
         .Sheet = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions, Nip2_3Headings, Nip2_3Texts},
         .Overprint = Nip2Printout,
-        .ReportPages = Nip2Pages});
+        .ReportPages = NipEdition3PageTable::Pages<&CurrentNip2>});
     visit(EditionRow<TNip3_4Frm, TNip3_4, K::PitClient>{
         .Kind = Kind::Nip3,
         .Edition = "4",
@@ -93,7 +93,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNip3_4,
         .Sheet = {Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions, Nip3_4Headings, Nip3_4Texts},
         .Overprint = Nip3_4Printout,
-        .ReportPages = Nip3_4Pages});
+        .ReportPages = NipEdition4PageTable::Pages<&CurrentNip3_4>});
     visit(EditionRow<TNip3_3Frm, TNip3, K::PitClient>{
         .Kind = Kind::Nip3,
         .Edition = "3",
@@ -102,7 +102,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNip3,
         .Sheet = {Nip3Wsp, Nip3Captions, Nip3ScreenCaptions, Nip3_3Headings, Nip3_3Texts},
         .Overprint = Nip3Printout,
-        .ReportPages = Nip3Pages});
+        .ReportPages = NipEdition3PageTable::Pages<&CurrentNip3>});
     visit(EditionRow<TNip1AFrm, TNip1A, K::MainPit>{
         .Kind = Kind::Nip1A,
         .Main = Kind::Nip1,
@@ -111,7 +111,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNip1A,
         .Sheet = {Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions, Nip1AHeadings, Nip1ATexts},
         .Overprint = Nip1APrintout,
-        .ReportPages = Nip1APages});
+        .ReportPages = NipEdition3PageTable::Pages<&CurrentNip1A>});
     // The attachments of NIP-2, in the edition of their main declaration.
     visit(EditionRow<TNip2A_4Frm, TNip2A_4, K::MainPit>{
         .Kind = Kind::Nip2A,
@@ -122,7 +122,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNip2A_4,
         .Sheet = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions, Nip2A_4Headings, Nip2A_4Texts},
         .Overprint = Nip2A_4Printout,
-        .ReportPages = Nip2A_4Pages});
+        .ReportPages = NipEdition4PageTable::Pages<&CurrentNip2A_4>});
     visit(EditionRow<TNip2AFrm, TNip2A, K::MainPit>{
         .Kind = Kind::Nip2A,
         .Edition = "3",
@@ -132,7 +132,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNip2A,
         .Sheet = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions, Nip2AHeadings, Nip2ATexts},
         .Overprint = Nip2APrintout,
-        .ReportPages = Nip2APages});
+        .ReportPages = NipEdition3PageTable::Pages<&CurrentNip2A>});
     visit(EditionRow<TNipB_4Frm, TNipB_4, K::MainPit>{
         .Kind = Kind::NipB,
         .Edition = "4",
@@ -142,7 +142,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNipB_4,
         .Sheet = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions, NipB_4Headings, NipB_4Texts},
         .Overprint = NipB_4Printout,
-        .ReportPages = NipB_4Pages});
+        .ReportPages = NipEdition4PageTable::Pages<&CurrentNipB_4>});
     visit(EditionRow<TNipBFrm, TNipB, K::MainPit>{
         .Kind = Kind::NipB,
         .Edition = "3",
@@ -152,7 +152,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNipB,
         .Sheet = {NipBWsp, NipBCaptions, NipBScreenCaptions, NipBHeadings, NipBTexts},
         .Overprint = NipBPrintout,
-        .ReportPages = NipBPages});
+        .ReportPages = NipEdition3PageTable::Pages<&CurrentNipB>});
     visit(EditionRow<TNipC_4Frm, TNipC_4, K::MainPit>{
         .Kind = Kind::NipC,
         .Edition = "4",
@@ -162,7 +162,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNipC_4,
         .Sheet = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions, NipC_4Headings, NipC_4Texts},
         .Overprint = NipC_4Printout,
-        .ReportPages = NipC_4Pages});
+        .ReportPages = NipEdition4PageTable::Pages<&CurrentNipC_4>});
     visit(EditionRow<TNipCFrm, TNipC, K::MainPit>{
         .Kind = Kind::NipC,
         .Edition = "3",
@@ -172,7 +172,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNipC,
         .Sheet = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts},
         .Overprint = NipCPrintout,
-        .ReportPages = NipCPages});
+        .ReportPages = NipEdition3PageTable::Pages<&CurrentNipC>});
     visit(EditionRow<TNipD_4Frm, TNipD_4, K::MainPit>{
         .Kind = Kind::NipD,
         .Edition = "4",
@@ -182,7 +182,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNipD_4,
         .Sheet = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions, NipD_4Headings, NipD_4Texts},
         .Overprint = NipD_4Printout,
-        .ReportPages = NipD_4Pages});
+        .ReportPages = NipEdition4PageTable::Pages<&CurrentNipD_4>});
     visit(EditionRow<TNipDFrm, TNipD, K::MainPit>{
         .Kind = Kind::NipD,
         .Edition = "3",
@@ -192,7 +192,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Current = &CurrentNipD,
         .Sheet = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts},
         .Overprint = NipDPrintout,
-        .ReportPages = NipDPages});
+        .ReportPages = NipEdition3PageTable::Pages<&CurrentNipD>});
 }
 
 } // namespace declaration_forms

@@ -33,7 +33,7 @@ template <class Visit> void PccCitIftRows(Visit&& visit) {
         .Current = &CurrentPcc1,
         .Sheet = {Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts},
         .Overprint = Pcc1Printout,
-        .ReportPages = Pcc1Pages});
+        .ReportPages = PccPageTable::Pages<&CurrentPcc1>});
     visit(EditionRow<TPcc2Frm, TPCC2, K::PitClient>{
         .Kind = Kind::Pcc2,
         .OfPerson = Company,
@@ -41,7 +41,7 @@ template <class Visit> void PccCitIftRows(Visit&& visit) {
         .Current = &CurrentPCC2,
         .Sheet = {Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Headings, Pcc2Texts},
         .Overprint = Pcc2Printout,
-        .ReportPages = Pcc2Pages});
+        .ReportPages = PccPageTable::Pages<&CurrentPCC2>});
     visit(EditionRow<TCit2_16Frm, TCit2, K::PitClient>{
         .Kind = Kind::Cit2,
         .OfPerson = Company,
@@ -49,7 +49,7 @@ template <class Visit> void PccCitIftRows(Visit&& visit) {
         .Current = &CurrentCit2,
         .Sheet = {Cit2Wsp, Cit2Captions, Cit2ScreenCaptions, Cit2Headings, Cit2Texts},
         .Overprint = Cit2Printout,
-        .ReportPages = Cit2_16Pages});
+        .ReportPages = Cit2PageTable::Pages<&CurrentCit2>});
     visit(EditionRow<TIft1Frm, TIft1, K::PitClient>{
         .Kind = Kind::Ift1,
         .OfPerson = Company,
@@ -57,7 +57,7 @@ template <class Visit> void PccCitIftRows(Visit&& visit) {
         .Current = &CurrentIft1,
         .Sheet = {Ift1Wsp, Ift1Captions, Ift1ScreenCaptions, Ift1Headings, Ift1Texts},
         .Overprint = Ift1Printout,
-        .ReportPages = Ift1Pages});
+        .ReportPages = Ift1PageTable::Pages<&CurrentIft1>});
 }
 
 } // namespace declaration_forms

@@ -50,7 +50,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit4_17,
         .Sheet = {Pit4_17Wsp, Pit4_17Captions, Pit4_17ScreenCaptions, Pit4Headings, Pit4_17Texts},
         .Overprint = Pit4_17Printout,
-        .ReportPages = Pit4_17Pages});
+        .ReportPages = Pit4PageTable::Pages<&CurrentPit4_17>});
     visit(EditionRow<TPit4_16Frm, TPit4_16, K::FirmaClientPeriod>{
         .Kind = Kind::Pit4,
         .Edition = "16",
@@ -59,7 +59,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit4_16,
         .Sheet = {Pit4_16Wsp, Pit4_16Captions, Pit4_16ScreenCaptions, Pit4Headings, Pit4_16Texts},
         .Overprint = Pit4_16Printout,
-        .ReportPages = Pit4_16Pages});
+        .ReportPages = Pit4PageTable::Pages<&CurrentPit4_16>});
     visit(EditionRow<TPit4Frm, TPit4, K::FirmaClientPeriod>{
         .Kind = Kind::Pit4,
         .Edition = "15",
@@ -68,7 +68,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit4,
         .Sheet = {Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions, Pit4_15Headings, Pit4Texts},
         .Overprint = Pit4_15Printout,
-        .ReportPages = Pit4_15Pages});
+        .ReportPages = Pit4PageTable::Pages<&CurrentPit4>});
     // PIT-5 is reopened by its year, not by its stored edition; the overprint prints every
     // edition below 14 with the routines of edition 13.
     visit(EditionRow<TPit5_15Frm, TPit5_15, K::ClientPeriod>{
@@ -79,7 +79,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit5_15,
         .Sheet = {Pit5_15Wsp, Pit5_15Captions, Pit5_15ScreenCaptions, Pit5_15Headings, Pit5_15Texts},
         .Overprint = Pit5_15Printout,
-        .ReportPages = Pit5_15Pages});
+        .ReportPages = Pit5PageTable::Pages<&CurrentPit5_15>});
     visit(EditionRow<TPit5_14Frm, TPit5_14, K::ClientPeriod>{
         .Kind = Kind::Pit5,
         .Edition = "14",
@@ -88,7 +88,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit5_14,
         .Sheet = {Pit5_14Wsp, Pit5_14Captions, Pit5_14ScreenCaptions, Pit5_14Headings, Pit5_14Texts},
         .Overprint = Pit5_14Printout,
-        .ReportPages = Pit5_14Pages});
+        .ReportPages = Pit5PageTable::Pages<&CurrentPit5_14>});
     visit(EditionRow<TPit5Frm, TPit5, K::ClientPeriod>{
         .Kind = Kind::Pit5,
         .Edition = "13",
@@ -97,7 +97,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit5,
         .Sheet = {Pit5Wsp, Pit5_13Captions, Pit5_13ScreenCaptions, Pit5_13Headings, Pit5_13Texts},
         .Overprint = Pit5Printout,
-        .ReportPages = Pit5_13Pages});
+        .ReportPages = Pit5PageTable::Pages<&CurrentPit5>});
     visit(EditionRow<TPit5L_3Frm, TPit5L_3, K::ClientPeriod>{
         .Kind = Kind::Pit5L,
         .Edition = "3",
@@ -106,7 +106,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit5L_3,
         .Sheet = {Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions, Pit5L_3Headings, Pit5L_3Texts},
         .Overprint = Pit5L_3Printout,
-        .ReportPages = Pit5L_3Pages});
+        .ReportPages = Pit5LPageTable::Pages<&CurrentPit5L_3>});
     visit(EditionRow<TPit5L_2Frm, TPit5L_2, K::ClientPeriod>{
         .Kind = Kind::Pit5L,
         .Edition = "2",
@@ -115,7 +115,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit5L_2,
         .Sheet = {Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions, Pit5L_3Headings, Pit5L_2Texts},
         .Overprint = Pit5L_2Printout,
-        .ReportPages = Pit5L_2Pages});
+        .ReportPages = Pit5LPageTable::Pages<&CurrentPit5L_2>});
     visit(EditionRow<TPit5LFrm, TPit5L, K::ClientPeriod>{
         .Kind = Kind::Pit5L,
         .Edition = "1",
@@ -124,7 +124,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit5L,
         .Sheet = {Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions, Pit5L_1ScreenHeadings, Pit5L_1Texts},
         .Overprint = Pit5LPrintout,
-        .ReportPages = Pit5L_1Pages});
+        .ReportPages = Pit5LPageTable::Pages<&CurrentPit5L>});
     // PIT-8A, PIT-13 and PIT-11/8B: one edition each, whatever edition is stored.
     visit(EditionRow<TPit8AFrm, TPit8A, K::PitClientPeriod>{
         .Kind = Kind::Pit8A,
@@ -133,7 +133,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit8A,
         .Sheet = {Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions, Pit8AHeadings, Pit8ATexts},
         .Overprint = Pit8APrintout,
-        .ReportPages = Pit8APages});
+        .ReportPages = Pit8APageTable::Pages<&CurrentPit8A>});
     visit(EditionRow<TPit13Frm, TPit13, K::PitClientPeriod>{
         .Kind = Kind::Pit13,
         .OfPerson = Person,
@@ -141,7 +141,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit13,
         .Sheet = {Pit13Wsp, Pit13Captions, Pit13ScreenCaptions, Pit13Headings, Pit13Texts},
         .Overprint = Pit13Printout,
-        .ReportPages = Pit13Pages});
+        .ReportPages = Pit8APageTable::Pages<&CurrentPit13>});
     visit(EditionRow<TPit11Frm, TPit11, K::PitClient>{
         .Kind = Kind::Pit11,
         .OfPerson = Person,
@@ -149,7 +149,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Current = &CurrentPit11,
         .Sheet = {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions, Pit11Headings, Pit11Texts},
         .Overprint = Pit11Printout,
-        .ReportPages = Pit11Pages});
+        .ReportPages = Pit8APageTable::Pages<&CurrentPit11>});
 }
 
 } // namespace declaration_forms

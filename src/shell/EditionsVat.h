@@ -42,7 +42,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Current = &CurrentVat7_9,
         .Sheet = {Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions, Vat7_9Headings, Vat7_9Texts},
         .Overprint = Vat7_9Printout,
-        .ReportPages = Vat7_9Pages});
+        .ReportPages = Vat7PageTable::Pages<&CurrentVat7_9>});
     visit(EditionRow<TVat7Frm, TVat7, K::ClientPeriod>{
         .Kind = Kind::Vat7,
         .Edition = "8",
@@ -51,20 +51,21 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Current = &CurrentVat7,
         .Sheet = {Vat7Wsp, Vat7Captions, Vat7ScreenCaptions, Vat7Headings, Vat7Texts},
         .Overprint = Vat7Printout,
-        .ReportPages = Vat7_8Pages});
+        .ReportPages = Vat7PageTable::Pages<&CurrentVat7>});
     // VAT-UE and its two kinds of sheet, one edition each.
-    visit(EditionRow<TVatUEFrm, TVatUE, K::ClientPeriod>{.Kind = Kind::VatUE,
-                                                         .OfPerson = Company,
-                                                         .Rules = OneEdition(),
-                                                         .Current = &CurrentVatUE,
-                                                         .Sheet = {.Points = VatUEWsp,
-                                                                   .Captions = VatUECaptions,
-                                                                   .OnScreen = VatUEScreenCaptions,
-                                                                   .Headings = VatUEHeadings,
-                                                                   .Texts = VatUETexts,
-                                                                   .Closing = VatUEClosingCaptions},
-                                                         .Overprint = VatUEPrintout,
-                                                         .ReportPages = VatUEPages});
+    visit(
+        EditionRow<TVatUEFrm, TVatUE, K::ClientPeriod>{.Kind = Kind::VatUE,
+                                                       .OfPerson = Company,
+                                                       .Rules = OneEdition(),
+                                                       .Current = &CurrentVatUE,
+                                                       .Sheet = {.Points = VatUEWsp,
+                                                                 .Captions = VatUECaptions,
+                                                                 .OnScreen = VatUEScreenCaptions,
+                                                                 .Headings = VatUEHeadings,
+                                                                 .Texts = VatUETexts,
+                                                                 .Closing = VatUEClosingCaptions},
+                                                       .Overprint = VatUEPrintout,
+                                                       .ReportPages = VatUEPageTable::Pages<&CurrentVatUE>});
     visit(EditionRow<TVatUEAFrm, TVatUEA, K::MainPit>{
         .Kind = Kind::VatUEA,
         .Main = Kind::VatUE,
@@ -73,7 +74,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Current = &CurrentVatUEA,
         .Sheet = {VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions, VatUEAHeadings, VatUEATexts},
         .Overprint = VatUEAPrintout,
-        .ReportPages = VatUEAPages,
+        .ReportPages = VatUEPageTable::Pages<&CurrentVatUEA>,
         .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteA>()});
     visit(EditionRow<TVatUEAFrm, TVatUEA, K::MainPit>{
         .Kind = Kind::VatUEB,
@@ -82,7 +83,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Rules = OneEdition(),
         .Sheet = {VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions, VatUEBHeadings, VatUEBTexts},
         .Overprint = VatUEBPrintout,
-        .ReportPages = VatUEBPages,
+        .ReportPages = VatUEPageTable::Pages<&CurrentVatUEB>,
         .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>(),
         .Load = Loads<K::MainPit>(&CurrentVatUEB)});
     // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
@@ -93,7 +94,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Current = &CurrentVatR,
         .Sheet = {VatRWsp, VatRCaptions, VatRScreenCaptions, VatRHeadings, VatRTexts},
         .Overprint = VatRPrintout,
-        .ReportPages = VatRPages});
+        .ReportPages = VatRPageTable::Pages<&CurrentVatR>});
     visit(EditionRow<TVatRUE_1Frm, TVatRUE, K::MainPit>{
         .Kind = Kind::VatRUE,
         .Main = Kind::VatR,
@@ -102,7 +103,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Current = &CurrentVatRUE,
         .Sheet = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions, VatRUEHeadings, VatRUETexts},
         .Overprint = VatRUEPrintout,
-        .ReportPages = VatRUEPages});
+        .ReportPages = VatRPageTable::Pages<&CurrentVatRUE>});
     visit(EditionRow<TVatZ_4Frm, TVatZ_4, K::PitClient>{
         .Kind = Kind::VatZ,
         .OfPerson = Company,
@@ -110,7 +111,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Current = &CurrentVatZ_4,
         .Sheet = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions, VatZ_4Headings, VatZ_4Texts},
         .Overprint = VatZ_4Printout,
-        .ReportPages = VatZPages});
+        .ReportPages = VatRPageTable::Pages<&CurrentVatZ_4>});
 }
 
 } // namespace declaration_forms

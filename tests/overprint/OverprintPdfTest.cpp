@@ -11,8 +11,7 @@ const std::vector<PdfForm>& AllPdfForms() {
     static const std::vector<PdfForm> forms = [] {
         std::vector<PdfForm> all;
         for (std::vector<PdfForm> (*family)() :
-             {CitIftPdfForms, Nip3EdPdfForms, Nip4PdfForms, PccPdfForms, Pit4PdfForms, Pit5PdfForms,
-              Pit5LPdfForms, Pit8APdfForms, Vat7PdfForms, VatRPdfForms, VatUEPdfForms})
+             {PccCitIftPdfForms, Nip3EdPdfForms, Nip4PdfForms, PitPdfForms, VatPdfForms})
             for (PdfForm& form : family())
                 all.push_back(std::move(form));
         return all;
@@ -49,7 +48,7 @@ TEST_P(OverprintPdfTest, EveryItemOfEveryPageLiesAtItsRecord) {
 INSTANTIATE_TEST_SUITE_P(Forms, OverprintPdfTest, testing::ValuesIn(AllPdfForms()),
                          [](const testing::TestParamInfo<PdfForm>& row) {
                              static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
-                             return QString::fromLatin1(row.param.Name).remove(other).toStdString();
+                             return QString::fromStdString(row.param.Name).remove(other).toStdString();
                          });
 
 } // namespace

@@ -229,7 +229,7 @@ TEST_P(OverprintRoomTest, EveryValueAtItsLargestStaysInItsRoom) {
 
 std::string RoomCaseName(const testing::TestParamInfo<RoomCase>& row) {
     static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
-    return QString::fromLatin1(std::get<0>(row.param).Name).remove(other).toStdString() +
+    return QString::fromStdString(std::get<0>(row.param).Name).remove(other).toStdString() +
            std::get<2>(row.param).Name + (std::get<1>(row.param) == 0 ? "" : "FurtherIn");
 }
 

@@ -13,14 +13,10 @@
 
 #include "PdfForms.h"
 
-#include <QMarginsF>
-#include <concepts>
-#include <initializer_list>
+#include <functional>
 #include <span>
 #include <type_traits>
-#include <utility>
 #include <variant>
-#include <vector>
 
 namespace pdf_fill {
 
@@ -105,36 +101,16 @@ template <class R> void FillItems(R& r, std::span<const PrintItem<R>> items) {
     }
 }
 
-template <class R> using PageItems = std::pair<void (*)(), std::span<const PrintItem<R>>>;
-
-// The row of a form edition whose current record is `current`: its pages' items filled,
-// then `beside` for what the items reach through functions of their own.
-template <class R, class Current = R>
-PdfForm ItemsRow(const char* name, Current* const& current, WspTable table, std::vector<PageItems<R>> pages,
-                 void (*beside)(R&) = nullptr, QMarginsF margins = PdfForm{}.Margins) {
-    PdfForm form{name,
-                 [&current, pages, beside] {
-                     for (const auto& page : pages)
-                         FillItems<R>(*current, page.second);
-                     if (beside)
-                         beside(*current);
-                 },
-                 {},
-                 margins};
-    for (const auto& [print, items] : pages)
-        form.Pages.push_back(PdfPageOf<R, Current>(current, table, print, items));
-    return form;
-}
-
-// The pages 1 to n of a unit that gives its items by page number.
+// A fill of an edition's current record from its overprint's items, then `beside` for what
+// the items reach through functions of their own.
 template <class R>
-std::vector<PageItems<R>> NumberedPages(std::initializer_list<void (*)()> prints,
-                                        std::span<const PrintItem<R>> (*items)(int)) {
-    std::vector<PageItems<R>> pages;
-    int n = 0;
-    for (void (*print)() : prints)
-        pages.emplace_back(print, items(++n));
-    return pages;
+std::function<void(R&)> FromItems(const Printout<R>& printout, void (*beside)(R&) = nullptr) {
+    return [printout, beside](R& r) {
+        for (int page = 1; page <= static_cast<int>(printout.Pages.size()); ++page)
+            FillItems<R>(r, printout.Items(page));
+        if (beside)
+            beside(r);
+    };
 }
 
 } // namespace pdf_fill

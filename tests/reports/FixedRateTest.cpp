@@ -47,19 +47,23 @@ struct RateCase {
 std::vector<RateCase> Cases() {
     const auto pit8a = Entering<TPit8A>();
     return {
-        {"PIT-8A row 1", pit8a, Pit8APages, 19, 1000_zl, 20, 10, 100_zl},
-        {"PIT-8A row 2", pit8a, Pit8APages, 21, 1234_zl, 22, 10, 123.4_zl},
-        {"PIT-8A row 3", pit8a, Pit8APages, 23, 1000_zl, 24, 20, 200_zl},
-        {"PIT-8A row 4", pit8a, Pit8APages, 25, 555_zl, 26, 20, 111_zl},
-        {"PIT-8A row 10", pit8a, Pit8APages, 42, 1000_zl, 43, 19, 190_zl},
-        {"PIT-8A row 11", pit8a, Pit8APages, 44, 2000_zl, 45, 19, 380_zl},
-        {"PIT-8A row 12", pit8a, Pit8APages, 46, 1000_zl, 47, 19, 190_zl},
+        {"PIT-8A row 1", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 19, 1000_zl, 20, 10, 100_zl},
+        {"PIT-8A row 2", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 21, 1234_zl, 22, 10, 123.4_zl},
+        {"PIT-8A row 3", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 23, 1000_zl, 24, 20, 200_zl},
+        {"PIT-8A row 4", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 25, 555_zl, 26, 20, 111_zl},
+        {"PIT-8A row 10", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 42, 1000_zl, 43, 19, 190_zl},
+        {"PIT-8A row 11", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 44, 2000_zl, 45, 19, 380_zl},
+        {"PIT-8A row 12", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 46, 1000_zl, 47, 19, 190_zl},
         // The income of the first row is the base: 1 000 zl less no costs.
-        {"PIT-13 advance", Entering<TPit13>(), Pit13Pages, 20, 1000_zl, 36, 19, 190_zl},
+        {"PIT-13 advance", Entering<TPit13>(), Pit8APageTable::Pages<&CurrentPit13>, 20, 1000_zl, 36, 19,
+         190_zl},
         // An amount raising the base of a month without income is the base.
-        {"PIT-5L (3) tax", Entering<TPit5L_3>(), Pit5L_3Pages, 26, 1003_zl, 28, 19, 190.57_zl},
-        {"PIT-5L (2) tax", Entering<TPit5L_2>(), Pit5L_2Pages, 26, 1003_zl, 28, 19, 190.57_zl},
-        {"PIT-5L (1) tax", Entering<TPit5L>(), Pit5L_1Pages, 26, 1003_zl, 28, 19, 190.57_zl},
+        {"PIT-5L (3) tax", Entering<TPit5L_3>(), Pit5LPageTable::Pages<&CurrentPit5L_3>, 26, 1003_zl, 28, 19,
+         190.57_zl},
+        {"PIT-5L (2) tax", Entering<TPit5L_2>(), Pit5LPageTable::Pages<&CurrentPit5L_2>, 26, 1003_zl, 28, 19,
+         190.57_zl},
+        {"PIT-5L (1) tax", Entering<TPit5L>(), Pit5LPageTable::Pages<&CurrentPit5L>, 26, 1003_zl, 28, 19,
+         190.57_zl},
     };
 }
 

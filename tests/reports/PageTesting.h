@@ -153,23 +153,20 @@ template <class Page> PageCase CaseOf(std::string name) {
             }};
 }
 
-// The name a family's cases give the pages of one edition ("PIT-5 (15)"), by its current
-// record.
-struct EditionName {
-    const void* Edition;
-    const char* Name;
-};
-
-// A case for every row of a page table, named "<edition's name> page <number>". A row of
-// an edition the names leave out throws, so that a page added to a table cannot go untested.
-template <class Table>
-void AddTableCases(std::vector<PageCase>& cases, std::initializer_list<EditionName> names) {
+// A case for every row of a page table, named "<title of its edition> page <number>"
+// ("PIT-5 (15) page 1"): the editions are the rows of the table of editions that `rows`
+// calls its argument with, each naming the page table's pages it previews. A page of the
+// table that no edition previews throws, so that a page added to a table cannot go untested.
+template <class Table, class Rows> void AddTableCases(std::vector<PageCase>& cases, Rows rows) {
     Table::EachRow([&]<class Page>() {
-        const auto named = std::find_if(names.begin(), names.end(),
-                                        [](const EditionName& n) { return n.Edition == Page::Edition; });
-        if (named == names.end())
-            throw std::logic_error("a page table row of an edition the page cases do not name");
-        cases.push_back(CaseOf<Page>(std::string(named->Name) + " page " + std::to_string(Page::PageNo)));
+        std::string edition;
+        rows([&](const auto& row) {
+            if (row.ReportPages == &Table::template Pages<Page::Current>)
+                edition = row.Title().toStdString();
+        });
+        if (edition.empty())
+            throw std::logic_error("a page table row of an edition no row of the table of editions previews");
+        cases.push_back(CaseOf<Page>(edition + " page " + std::to_string(Page::PageNo)));
     });
 }
 

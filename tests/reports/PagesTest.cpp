@@ -198,7 +198,7 @@ TEST_F(ReportPageTest, PreviewShowsThePagesAsOneDocument) {
         title = report.ReportTitle;
         shown = report.Reports();
     });
-    const ReportPages pages = Vat7_9Pages();
+    const ReportPages pages = Vat7PageTable::Pages<&CurrentVat7_9>();
     PreviewPages(QStringLiteral("VAT-7"), pages);
     TQRCompositeReport::SetPreviewFunction(previous);
     EXPECT_EQ(title, QStringLiteral("VAT-7"));
@@ -215,7 +215,7 @@ TEST_F(ReportPageTest, PrintingWritesEveryPageInOrder) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    PrintPages(QStringLiteral("VAT-7"), Vat7_8Pages(), printer);
+    PrintPages(QStringLiteral("VAT-7"), Vat7PageTable::Pages<&CurrentVat7>(), printer);
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     process.waitForFinished(30000);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The report pages of CIT-2, edition 16, in page order, for the preview of the declarations list
-// (see ReportPage.h, PreviewPages). They come from the family's table of pages, a row a page (see
+// (see ReportPage.h, PreviewPages). They come from the family's table of pages (see
 // PageTable.h), which also gives the page classes their names.
 
 #include "Cit2Layout.h"
@@ -11,11 +11,8 @@
 
 // clang-format off
 using Cit2PageTable = PageTable<
-    TablePage<&CurrentCit2, 1, Cit2_16Page1>,
-    TablePage<&CurrentCit2, 2, Cit2_16Page2>>;
+    TableEdition<&CurrentCit2, Cit2_16Page1, Cit2_16Page2>>;
 // clang-format on
 
 using TCit2_16_1Prev = Cit2PageTable::Page<&CurrentCit2, 1>;
 using TCit2_16_2Prev = Cit2PageTable::Page<&CurrentCit2, 2>;
-
-ReportPages Cit2_16Pages();

@@ -1,7 +1,7 @@
 #pragma once
 
 // The report pages of IFT-1/IFT-1R in page order, for the preview of the declarations list (see
-// ReportPage.h, PreviewPages). They come from the family's table of pages, a row a page (see
+// ReportPage.h, PreviewPages). They come from the family's table of pages (see
 // PageTable.h), which also gives the page classes their names.
 
 #include "Ift1Layout.h"
@@ -11,11 +11,8 @@
 
 // clang-format off
 using Ift1PageTable = PageTable<
-    TablePage<&CurrentIft1, 1, Ift1Page1>,
-    TablePage<&CurrentIft1, 2, Ift1Page2>>;
+    TableEdition<&CurrentIft1, Ift1Page1, Ift1Page2>>;
 // clang-format on
 
 using TIft1_1Prev = Ift1PageTable::Page<&CurrentIft1, 1>;
 using TIft1_2Prev = Ift1PageTable::Page<&CurrentIft1, 2>;
-
-ReportPages Ift1Pages();

@@ -2,7 +2,7 @@
 
 // The report pages of the NIP forms of edition 3, each form's pages in page order, for the preview
 // of the declarations list (see ReportPage.h, PreviewPages). They come from the family's table of
-// pages, a row a page (see PageTable.h), which also gives the page classes their names.
+// pages (see PageTable.h), which also gives the page classes their names.
 
 #include "records/CurrentRecords.h"
 #include "records/nip/TNip1.h"
@@ -62,22 +62,13 @@ using NipEdition3PageTable = PageTable<
     TablePage<&CurrentNip1, 2, Nip1_3Page2>,
     TNip1_3_3Prev,
     TablePage<&CurrentNip1, 4, Nip1_3Page4>,
-    TablePage<&CurrentNip2, 1, Nip2_3Page1>,
-    TablePage<&CurrentNip2, 2, Nip2_3Page2>,
-    TablePage<&CurrentNip2, 3, Nip2_3Page3>,
-    TablePage<&CurrentNip2, 4, Nip2_3Page4>,
-    TablePage<&CurrentNip3, 1, Nip3_3Page1>,
-    TablePage<&CurrentNip3, 2, Nip3_3Page2>,
-    TablePage<&CurrentNip1A, 1, Nip1A_3Page1>,
-    TablePage<&CurrentNip1A, 2, Nip1A_3Page2>,
-    TablePage<&CurrentNip2A, 1, Nip2A_3Page1>,
-    TablePage<&CurrentNip2A, 2, Nip2A_3Page2>,
-    TablePage<&CurrentNipB, 1, NipB_3Page1>,
-    TablePage<&CurrentNipB, 2, NipB_3Page2>,
-    TablePage<&CurrentNipC, 1, NipC_3Page1>,
-    TablePage<&CurrentNipC, 2, NipC_3Page2>,
-    TablePage<&CurrentNipD, 1, NipD_3Page1>,
-    TablePage<&CurrentNipD, 2, NipD_3Page2>>;
+    TableEdition<&CurrentNip2, Nip2_3Page1, Nip2_3Page2, Nip2_3Page3, Nip2_3Page4>,
+    TableEdition<&CurrentNip3, Nip3_3Page1, Nip3_3Page2>,
+    TableEdition<&CurrentNip1A, Nip1A_3Page1, Nip1A_3Page2>,
+    TableEdition<&CurrentNip2A, Nip2A_3Page1, Nip2A_3Page2>,
+    TableEdition<&CurrentNipB, NipB_3Page1, NipB_3Page2>,
+    TableEdition<&CurrentNipC, NipC_3Page1, NipC_3Page2>,
+    TableEdition<&CurrentNipD, NipD_3Page1, NipD_3Page2>>;
 // clang-format on
 
 using TNip1_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1, 1>;
@@ -94,13 +85,3 @@ using TNipB_3_1Prev = NipEdition3PageTable::Page<&CurrentNipB, 1>;
 using TNipC_3_2Prev = NipEdition3PageTable::Page<&CurrentNipC, 2>;
 using TNipD_3_1Prev = NipEdition3PageTable::Page<&CurrentNipD, 1>;
 using TNipD_3_2Prev = NipEdition3PageTable::Page<&CurrentNipD, 2>;
-
-// Each form's pages for one preview.
-inline constexpr auto Nip1Pages = &NipEdition3PageTable::Pages<&CurrentNip1>;
-inline constexpr auto Nip2Pages = &NipEdition3PageTable::Pages<&CurrentNip2>;
-inline constexpr auto Nip3Pages = &NipEdition3PageTable::Pages<&CurrentNip3>;
-inline constexpr auto Nip1APages = &NipEdition3PageTable::Pages<&CurrentNip1A>;
-inline constexpr auto Nip2APages = &NipEdition3PageTable::Pages<&CurrentNip2A>;
-inline constexpr auto NipBPages = &NipEdition3PageTable::Pages<&CurrentNipB>;
-inline constexpr auto NipCPages = &NipEdition3PageTable::Pages<&CurrentNipC>;
-inline constexpr auto NipDPages = &NipEdition3PageTable::Pages<&CurrentNipD>;

@@ -2,8 +2,8 @@
 
 // The report pages of the edition-4 NIP forms in page order, for the preview of the declarations
 // list (see ReportPage.h, PreviewPages): the four of NIP-1 and NIP-2, the two of NIP-3 and of each
-// attachment (NIP-2/A, NIP-B, NIP-C, NIP-D). They come from the family's table of pages, a row a
-// page (see PageTable.h), which also gives the page classes their names.
+// attachment (NIP-2/A, NIP-B, NIP-C, NIP-D). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Nip1_4Layout.h"
 #include "Nip2A_4Layout.h"
@@ -24,24 +24,13 @@
 
 // clang-format off
 using NipEdition4PageTable = PageTable<
-    TablePage<&CurrentNip1_4, 1, Nip1_4Page1>,
-    TablePage<&CurrentNip1_4, 2, Nip1_4Page2>,
-    TablePage<&CurrentNip1_4, 3, Nip1_4Page3>,
-    TablePage<&CurrentNip1_4, 4, Nip1_4Page4>,
-    TablePage<&CurrentNip2_4, 1, Nip2_4Page1>,
-    TablePage<&CurrentNip2_4, 2, Nip2_4Page2>,
-    TablePage<&CurrentNip2_4, 3, Nip2_4Page3>,
-    TablePage<&CurrentNip2_4, 4, Nip2_4Page4>,
-    TablePage<&CurrentNip3_4, 1, Nip3_4Page1>,
-    TablePage<&CurrentNip3_4, 2, Nip3_4Page2>,
-    TablePage<&CurrentNip2A_4, 1, Nip2A_4Page1>,
-    TablePage<&CurrentNip2A_4, 2, Nip2A_4Page2>,
-    TablePage<&CurrentNipB_4, 1, NipB_4Page1>,
-    TablePage<&CurrentNipB_4, 2, NipB_4Page2>,
-    TablePage<&CurrentNipC_4, 1, NipC_4Page1>,
-    TablePage<&CurrentNipC_4, 2, NipC_4Page2>,
-    TablePage<&CurrentNipD_4, 1, NipD_4Page1>,
-    TablePage<&CurrentNipD_4, 2, NipD_4Page2>>;
+    TableEdition<&CurrentNip1_4, Nip1_4Page1, Nip1_4Page2, Nip1_4Page3, Nip1_4Page4>,
+    TableEdition<&CurrentNip2_4, Nip2_4Page1, Nip2_4Page2, Nip2_4Page3, Nip2_4Page4>,
+    TableEdition<&CurrentNip3_4, Nip3_4Page1, Nip3_4Page2>,
+    TableEdition<&CurrentNip2A_4, Nip2A_4Page1, Nip2A_4Page2>,
+    TableEdition<&CurrentNipB_4, NipB_4Page1, NipB_4Page2>,
+    TableEdition<&CurrentNipC_4, NipC_4Page1, NipC_4Page2>,
+    TableEdition<&CurrentNipD_4, NipD_4Page1, NipD_4Page2>>;
 // clang-format on
 
 using TNip1_4_1Prev = NipEdition4PageTable::Page<&CurrentNip1_4, 1>;
@@ -62,11 +51,3 @@ using TNipC_4_1Prev = NipEdition4PageTable::Page<&CurrentNipC_4, 1>;
 using TNipC_4_2Prev = NipEdition4PageTable::Page<&CurrentNipC_4, 2>;
 using TNipD_4_1Prev = NipEdition4PageTable::Page<&CurrentNipD_4, 1>;
 using TNipD_4_2Prev = NipEdition4PageTable::Page<&CurrentNipD_4, 2>;
-
-ReportPages Nip1_4Pages();
-ReportPages Nip2_4Pages();
-ReportPages Nip3_4Pages();
-ReportPages Nip2A_4Pages();
-ReportPages NipB_4Pages();
-ReportPages NipC_4Pages();
-ReportPages NipD_4Pages();

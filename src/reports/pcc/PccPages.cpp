@@ -26,11 +26,3 @@ void TPCC1_3_4Prev::Fill() {
     if (auto* count = Report.Find<TQRMonth>(QStringLiteral("F84")))
         count->PrintZero = r->PrintCheck(Attached);
 }
-
-ReportPages Pcc1Pages() {
-    return PccPageTable::Pages<&CurrentPcc1>();
-}
-
-ReportPages Pcc2Pages() {
-    return PccPageTable::Pages<&CurrentPCC2>();
-}

@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PCC-1 (four) and PCC-2 (one) in page order, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pcc1Layout.h"
 #include "Pcc2Layout.h"
@@ -36,12 +36,9 @@ using PccPageTable = PageTable<
     TPCC1_2_4Prev,
     TPCC1_3_4Prev,
     TablePage<&CurrentPcc1, 4, Pcc1Page4>,
-    TablePage<&CurrentPCC2, 1, Pcc2Page>>;
+    TableEdition<&CurrentPCC2, Pcc2Page>>;
 // clang-format on
 
 using TPCC1_1_4Prev = PccPageTable::Page<&CurrentPcc1, 1>;
 using TPCC1_4_4Prev = PccPageTable::Page<&CurrentPcc1, 4>;
 using TPcc2Prev = PccPageTable::Page<&CurrentPCC2, 1>;
-
-ReportPages Pcc1Pages();
-ReportPages Pcc2Pages();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PIT-4 in page order, editions 15, 16 and 17, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pit4Layout.h"
 #include "records/CurrentRecords.h"
@@ -13,12 +13,9 @@
 
 // clang-format off
 using Pit4PageTable = PageTable<
-    TablePage<&CurrentPit4, 1, Pit4_15Page1>,
-    TablePage<&CurrentPit4, 2, Pit4_15Page2>,
-    TablePage<&CurrentPit4_16, 1, Pit4_16Page1>,
-    TablePage<&CurrentPit4_16, 2, Pit4_16Page2>,
-    TablePage<&CurrentPit4_17, 1, Pit4_17Page1>,
-    TablePage<&CurrentPit4_17, 2, Pit4_17Page2>>;
+    TableEdition<&CurrentPit4, Pit4_15Page1, Pit4_15Page2>,
+    TableEdition<&CurrentPit4_16, Pit4_16Page1, Pit4_16Page2>,
+    TableEdition<&CurrentPit4_17, Pit4_17Page1, Pit4_17Page2>>;
 // clang-format on
 
 using TPit4_15_1Prev = Pit4PageTable::Page<&CurrentPit4, 1>;
@@ -27,7 +24,3 @@ using TPit4_16_1Prev = Pit4PageTable::Page<&CurrentPit4_16, 1>;
 using TPit4_16_2Prev = Pit4PageTable::Page<&CurrentPit4_16, 2>;
 using TPit4_17_1Prev = Pit4PageTable::Page<&CurrentPit4_17, 1>;
 using TPit4_17_2Prev = Pit4PageTable::Page<&CurrentPit4_17, 2>;
-
-ReportPages Pit4_15Pages();
-ReportPages Pit4_16Pages();
-ReportPages Pit4_17Pages();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PIT-5L in page order, editions 3, 2 and 1, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pit5LSheets.h"
 #include "records/CurrentRecords.h"
@@ -13,15 +13,9 @@
 
 // clang-format off
 using Pit5LPageTable = PageTable<
-    TablePage<&CurrentPit5L_3, 1, Pit5L_3Page1>,
-    TablePage<&CurrentPit5L_3, 2, Pit5L_3Page2>,
-    TablePage<&CurrentPit5L_3, 3, Pit5L_3Page3>,
-    TablePage<&CurrentPit5L_2, 1, Pit5L_2Page1>,
-    TablePage<&CurrentPit5L_2, 2, Pit5L_2Page2>,
-    TablePage<&CurrentPit5L_2, 3, Pit5L_2Page3>,
-    TablePage<&CurrentPit5L, 1, Pit5L_1Page1>,
-    TablePage<&CurrentPit5L, 2, Pit5L_1Page2>,
-    TablePage<&CurrentPit5L, 3, Pit5L_1Page3>>;
+    TableEdition<&CurrentPit5L_3, Pit5L_3Page1, Pit5L_3Page2, Pit5L_3Page3>,
+    TableEdition<&CurrentPit5L_2, Pit5L_2Page1, Pit5L_2Page2, Pit5L_2Page3>,
+    TableEdition<&CurrentPit5L, Pit5L_1Page1, Pit5L_1Page2, Pit5L_1Page3>>;
 // clang-format on
 
 using TPit5L_3_1Prev = Pit5LPageTable::Page<&CurrentPit5L_3, 1>;
@@ -34,7 +28,3 @@ using TPit5L_2_3Prev = Pit5LPageTable::Page<&CurrentPit5L_2, 3>;
 using TPit5L_1Prev = Pit5LPageTable::Page<&CurrentPit5L, 1>;
 using TPit5L_2Prev = Pit5LPageTable::Page<&CurrentPit5L, 2>;
 using TPit5L_3Prev = Pit5LPageTable::Page<&CurrentPit5L, 3>;
-
-ReportPages Pit5L_3Pages();
-ReportPages Pit5L_2Pages();
-ReportPages Pit5L_1Pages();

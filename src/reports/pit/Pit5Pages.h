@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PIT-5 in page order, editions 15, 14 and 13, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pit5Sheets.h"
 #include "records/CurrentRecords.h"
@@ -13,18 +13,9 @@
 
 // clang-format off
 using Pit5PageTable = PageTable<
-    TablePage<&CurrentPit5_15, 1, Pit5_15Page1>,
-    TablePage<&CurrentPit5_15, 2, Pit5_15Page2>,
-    TablePage<&CurrentPit5_15, 3, Pit5_15Page3>,
-    TablePage<&CurrentPit5_15, 4, Pit5_15Page4>,
-    TablePage<&CurrentPit5_14, 1, Pit5_14Page1>,
-    TablePage<&CurrentPit5_14, 2, Pit5_14Page2>,
-    TablePage<&CurrentPit5_14, 3, Pit5_14Page3>,
-    TablePage<&CurrentPit5_14, 4, Pit5_14Page4>,
-    TablePage<&CurrentPit5, 1, Pit5_13Page1>,
-    TablePage<&CurrentPit5, 2, Pit5_13Page2>,
-    TablePage<&CurrentPit5, 3, Pit5_13Page3>,
-    TablePage<&CurrentPit5, 4, Pit5_13Page4>>;
+    TableEdition<&CurrentPit5_15, Pit5_15Page1, Pit5_15Page2, Pit5_15Page3, Pit5_15Page4>,
+    TableEdition<&CurrentPit5_14, Pit5_14Page1, Pit5_14Page2, Pit5_14Page3, Pit5_14Page4>,
+    TableEdition<&CurrentPit5, Pit5_13Page1, Pit5_13Page2, Pit5_13Page3, Pit5_13Page4>>;
 // clang-format on
 
 using TPit5_15_1Prev = Pit5PageTable::Page<&CurrentPit5_15, 1>;
@@ -39,7 +30,3 @@ using TPit5_1Prev = Pit5PageTable::Page<&CurrentPit5, 1>;
 using TPit5_2Prev = Pit5PageTable::Page<&CurrentPit5, 2>;
 using TPit5_3Prev = Pit5PageTable::Page<&CurrentPit5, 3>;
 using TPit5_4Prev = Pit5PageTable::Page<&CurrentPit5, 4>;
-
-ReportPages Pit5_15Pages();
-ReportPages Pit5_14Pages();
-ReportPages Pit5_13Pages();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of PIT-8A, PIT-11/8B and PIT-13 in page order, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Pit8ASheets.h"
 #include "records/CurrentRecords.h"
@@ -13,12 +13,9 @@
 
 // clang-format off
 using Pit8APageTable = PageTable<
-    TablePage<&CurrentPit8A, 1, Pit8A_1_11Page>,
-    TablePage<&CurrentPit8A, 2, Pit8A_2_11Page>,
-    TablePage<&CurrentPit11, 1, Pit11_1_12Page>,
-    TablePage<&CurrentPit11, 2, Pit11_2_12Page>,
-    TablePage<&CurrentPit13, 1, Pit13_1_10Page>,
-    TablePage<&CurrentPit13, 2, Pit13_2_10Page>>;
+    TableEdition<&CurrentPit8A, Pit8A_1_11Page, Pit8A_2_11Page>,
+    TableEdition<&CurrentPit11, Pit11_1_12Page, Pit11_2_12Page>,
+    TableEdition<&CurrentPit13, Pit13_1_10Page, Pit13_2_10Page>>;
 // clang-format on
 
 using TPit8A_1_11Prev = Pit8APageTable::Page<&CurrentPit8A, 1>;
@@ -27,7 +24,3 @@ using TPit11_1_12Prev = Pit8APageTable::Page<&CurrentPit11, 1>;
 using TPit11_2_12Prev = Pit8APageTable::Page<&CurrentPit11, 2>;
 using TPit13_1_10Prev = Pit8APageTable::Page<&CurrentPit13, 1>;
 using TPit13_2_10Prev = Pit8APageTable::Page<&CurrentPit13, 2>;
-
-ReportPages Pit8APages();
-ReportPages Pit11Pages();
-ReportPages Pit13Pages();

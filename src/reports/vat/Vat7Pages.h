@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of VAT-7 in page order, edition 9 and edition 8, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "Vat7Layout.h"
 #include "records/CurrentRecords.h"
@@ -12,16 +12,11 @@
 
 // clang-format off
 using Vat7PageTable = PageTable<
-    TablePage<&CurrentVat7_9, 1, Vat7_9Page1>,
-    TablePage<&CurrentVat7_9, 2, Vat7_9Page2>,
-    TablePage<&CurrentVat7, 1, Vat7_8Page1>,
-    TablePage<&CurrentVat7, 2, Vat7_8Page2>>;
+    TableEdition<&CurrentVat7_9, Vat7_9Page1, Vat7_9Page2>,
+    TableEdition<&CurrentVat7, Vat7_8Page1, Vat7_8Page2>>;
 // clang-format on
 
 using TVat7_9_1Prev = Vat7PageTable::Page<&CurrentVat7_9, 1>;
 using TVat7_9_2Prev = Vat7PageTable::Page<&CurrentVat7_9, 2>;
 using TVat7_1Prev = Vat7PageTable::Page<&CurrentVat7, 1>;
 using TVat7_2Prev = Vat7PageTable::Page<&CurrentVat7, 2>;
-
-ReportPages Vat7_9Pages();
-ReportPages Vat7_8Pages();

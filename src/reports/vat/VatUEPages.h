@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of VAT-UE, VAT-UE/A and VAT-UE/B in page order, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages, a
-// row a page (see PageTable.h), which also gives the page classes their names.
+// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
+// (see PageTable.h), which also gives the page classes their names.
 
 #include "VatUELayout.h"
 #include "records/CurrentRecords.h"
@@ -12,10 +12,8 @@
 
 // clang-format off
 using VatUEPageTable = PageTable<
-    TablePage<&CurrentVatUE, 1, VatUEPage1>,
-    TablePage<&CurrentVatUE, 2, VatUEPage2>,
-    TablePage<&CurrentVatUEA, 1, VatUEAPage1>,
-    TablePage<&CurrentVatUEA, 2, VatUEAPage2>,
+    TableEdition<&CurrentVatUE, VatUEPage1, VatUEPage2>,
+    TableEdition<&CurrentVatUEA, VatUEAPage1, VatUEAPage2>,
     TablePage<&CurrentVatUEB, 1, VatUEBPage1, TVatUEA>,
     TablePage<&CurrentVatUEB, 2, VatUEBPage2, TVatUEA>>;
 // clang-format on
@@ -26,7 +24,3 @@ using TVatUEA_1Prev = VatUEPageTable::Page<&CurrentVatUEA, 1>;
 using TVatUEA_2Prev = VatUEPageTable::Page<&CurrentVatUEA, 2>;
 using TVatUEB_1Prev = VatUEPageTable::Page<&CurrentVatUEB, 1>;
 using TVatUEB_2Prev = VatUEPageTable::Page<&CurrentVatUEB, 2>;
-
-ReportPages VatUEPages();
-ReportPages VatUEAPages();
-ReportPages VatUEBPages();

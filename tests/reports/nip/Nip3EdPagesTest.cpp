@@ -71,9 +71,10 @@ template <class Page> std::unique_ptr<TReportPage> Make() {
 
 // The two pages that carry the footer component, as their designs have it.
 TEST_F(Nip3EdPagesTest, TwoPagesCarryTheFooterComponent) {
-    EXPECT_EQ(Nip1Pages()[0]->Description().Footer->PageNo, 1);
-    EXPECT_EQ(Nip3Pages()[1]->Description().Footer->Formularz, TFormularz::fmNip3);
-    EXPECT_FALSE(Nip1Pages()[1]->Description().Footer.has_value());
+    EXPECT_EQ(NipEdition3PageTable::Pages<&CurrentNip1>()[0]->Description().Footer->PageNo, 1);
+    EXPECT_EQ(NipEdition3PageTable::Pages<&CurrentNip3>()[1]->Description().Footer->Formularz,
+              TFormularz::fmNip3);
+    EXPECT_FALSE(NipEdition3PageTable::Pages<&CurrentNip1>()[1]->Description().Footer.has_value());
 }
 
 // Numbers, codes, telephones and the name lists are written as stored; the rest of the

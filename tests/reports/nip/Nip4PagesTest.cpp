@@ -203,13 +203,15 @@ TEST(Nip4PageFonts, ThePrintFontReachesAllButTheComponentsThatKeepTheirOwn) {
         std::vector<const char*> Keeping;
     };
     const std::vector<Form> forms = {
-        {"NIP-1", Nip1_4Pages, {"F39"}},
-        {"NIP-2", Nip2_4Pages, {"F38_1", "F38_2", "F38_3", "F38_4", "F38_5", "F38_6", "F38_7"}},
-        {"NIP-3", Nip3_4Pages, {"F39"}},
-        {"NIP-2/A", Nip2A_4Pages, {}},
-        {"NIP-B", NipB_4Pages, {}},
-        {"NIP-C", NipC_4Pages, {}},
-        {"NIP-D", NipD_4Pages, {}},
+        {"NIP-1", NipEdition4PageTable::Pages<&CurrentNip1_4>, {"F39"}},
+        {"NIP-2",
+         NipEdition4PageTable::Pages<&CurrentNip2_4>,
+         {"F38_1", "F38_2", "F38_3", "F38_4", "F38_5", "F38_6", "F38_7"}},
+        {"NIP-3", NipEdition4PageTable::Pages<&CurrentNip3_4>, {"F39"}},
+        {"NIP-2/A", NipEdition4PageTable::Pages<&CurrentNip2A_4>, {}},
+        {"NIP-B", NipEdition4PageTable::Pages<&CurrentNipB_4>, {}},
+        {"NIP-C", NipEdition4PageTable::Pages<&CurrentNipC_4>, {}},
+        {"NIP-D", NipEdition4PageTable::Pages<&CurrentNipD_4>, {}},
     };
     for (const Form& form : forms) {
         std::vector<QString> kept;

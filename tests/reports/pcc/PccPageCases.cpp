@@ -1,8 +1,7 @@
 // The PCC pages in the table of every report page.
 
 #include "../PageTesting.h"
-#include "records/CurrentRecords.h"
-#include "reports/pcc/PccPages.h"
+#include "shell/EditionsPccCitIft.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ PageCase Pcc1Page2Case() {
 
 std::vector<PageCase> PccPageCases() {
     std::vector<PageCase> cases;
-    AddTableCases<PccPageTable>(cases, {{&CurrentPcc1, "PCC-1"}, {&CurrentPCC2, "PCC-2"}});
+    AddTableCases<PccPageTable>(cases, [](auto visit) { declaration_forms::PccCitIftRows(visit); });
     ReplaceCase(cases, Pcc1Page2Case());
     return cases;
 }

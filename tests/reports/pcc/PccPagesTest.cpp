@@ -114,8 +114,8 @@ TEST_F(PccPagesTest, Pcc1Page1TextsAndPcc2Amounts) {
                   QStringLiteral("0,00"))
             << name;
     EXPECT_FALSE(second.Report.Find<TQRDate>(QStringLiteral("F4"))->Date.isValid());
-    EXPECT_EQ(Pcc1Pages().size(), 4u);
-    EXPECT_EQ(Pcc2Pages().size(), 1u);
+    EXPECT_EQ(PccPageTable::Pages<&CurrentPcc1>().size(), 4u);
+    EXPECT_EQ(PccPageTable::Pages<&CurrentPCC2>().size(), 1u);
 }
 
 } // namespace

@@ -120,7 +120,9 @@ TEST_F(Pit4PagesTest, TheEditionsDifferWhereTheirFormsDo) {
         return std::ranges::any_of(
             p.Components, [&](const PageComponent& c) { return c.Caption == QString::fromUtf8(text); });
     };
-    const ReportPages e15 = Pit4_15Pages(), e16 = Pit4_16Pages(), e17 = Pit4_17Pages();
+    const ReportPages e15 = Pit4PageTable::Pages<&CurrentPit4>(),
+                      e16 = Pit4PageTable::Pages<&CurrentPit4_16>(),
+                      e17 = Pit4PageTable::Pages<&CurrentPit4_17>();
     ASSERT_EQ(e15.size(), 2u);
     ASSERT_EQ(e16.size(), 2u);
     ASSERT_EQ(e17.size(), 2u);

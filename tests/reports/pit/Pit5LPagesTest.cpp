@@ -102,7 +102,7 @@ TEST_F(Pit5LPagesTest, SharesAndCountsOfPageThree) {
 // Edition 1's page 2 is TPit5L_2Prev, over the edition 1 record.
 TEST_F(Pit5LPagesTest, EditionOnesPageTwoReadsItsOwnRecord) {
     CurrentPit5L->Slot(25) = 7_zl;
-    const ReportPages first = Pit5L_1Pages();
+    const ReportPages first = Pit5LPageTable::Pages<&CurrentPit5L>();
     EXPECT_NE(dynamic_cast<TPit5L_2Prev*>(first[1].get()), nullptr);
     first[1]->ReportBeforePrint();
     EXPECT_EQ(Shown(*first[1], QStringLiteral("F25")), QStringLiteral("7,00"));

@@ -91,7 +91,7 @@ TEST_F(VatUEPagesTest, TheSheetPagesReadTheirOwnRecordAndTexts) {
     EXPECT_TRUE(caption(b, "b4").contains(QStringLiteral("dostawców")));
     EXPECT_EQ(a.Description().Footer->Formularz, TFormularz::fmVatUEA);
     EXPECT_EQ(b.Description().Footer->Formularz, TFormularz::fmVatUEB);
-    EXPECT_EQ(VatUEBPages().size(), 2u);
+    EXPECT_EQ(VatUEPageTable::Pages<&CurrentVatUEB>().size(), 2u);
 }
 
 } // namespace
