@@ -226,7 +226,7 @@ void BoundSheet::LineSquares(double y, const std::vector<LinedSquare>& squares, 
         const double x = BandX(s.X) - 1;
         const double top =
             std::max(std::min(BandY(y) - 0.5, LineBottom - CombClear - Square), BandY(y) - 3.2);
-        Add(page::Check(s.Member, x, top));
+        CheckSquare(s.Member, x, top);
         if (s.Label.isEmpty())
             continue;
         const double lx = x + 4;
@@ -568,7 +568,7 @@ double BoundSheet::PlaceHeads(double top) {
         } else {
             const double gap = std::max(0.0, height - LeastHeadH(head.FontSize));
             if (gap > 0.05)
-                Add(page::Label(head.Place.Left, top, head.Place.Width, gap, QString()).Shade());
+                GreyGap(head.Place.Left, top, head.Place.Width, gap);
             head.Place.Top = top + gap;
             head.Place.Height = height - gap;
             Add(std::move(head));

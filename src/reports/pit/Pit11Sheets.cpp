@@ -25,9 +25,7 @@ const SheetCaptioned W{Pit11Captions, Pit11Headings, Pit11Texts};
 PageDescription Page1() {
     PageDescription p = NewPage(W.Fixed("symbol"), 5);
     BoundSheet s = PitSheet(p, Pit11Sheet);
-    NipRow(s, W, 12,
-           page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
-                          s.YOf(1) - CombAbove, 70, Comb));
+    NipRow(s, 12, 70);
     FormTitle(s, 17, 36, 16);
     s.Label(0, 30, 40, 4, W.Fixed("period"), 8, true);
     for (const auto& [k, left] : {std::pair{4, 30.0}, {5, 92.0}}) {

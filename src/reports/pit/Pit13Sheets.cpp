@@ -28,9 +28,7 @@ PageDescription Page1() {
     PageDescription p = NewPage(W.Fixed("symbol"), 5);
     p.Footer = Footer(1, 151.6, 277.0);
     BoundSheet s = PitSheet(p, Pit13Sheet, Pit13Corner);
-    NipRow(s, W, 13,
-           page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
-                          s.YOf(1) - CombAbove, 60, Comb));
+    NipRow(s, 13, 60);
     FormTitle(s, 19, 26, 20);
     s.Box(28, 36, 33, 12, W(4)).Named(s.NextB());
     s.Value(PartKind::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
@@ -45,9 +43,8 @@ PageDescription Page1() {
     s.Part("B.1.", 99.5, 5, 9, 0, HeadW);
     // The rows of 7 and of 8 and 9 begin 1 mm higher, so that 9's caption stands above its cells.
     const double row8 = s.YOf(8) - BoxAbove - 1, row8H = s.Bottom(8) - row8;
-    s.Add(
-        page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, W(7)));
-    s.Add(page::Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, W(8)));
+    s.Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, W(7));
+    s.Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, W(8));
     s.Frame(9, row8, s.Bottom(8), 128, BandW);
     s.Value(PartKind::Date, QStringLiteral("FDataUr"), QStringLiteral("DataUr"), s.XOf(9) - CombLead,
             s.YOf(9) - CombAbove, 45, Comb);
@@ -74,10 +71,10 @@ PageDescription Page1() {
     }
     // The box without a caption on the second line of the first row: never filled, it shows
     // its design amount in its design font.
-    s.Add(page::Amount(0, lefts[1], s.Bottom(20), rights[1] - lefts[1], row2 - s.Bottom(20), QString())
-              .Named(QStringLiteral("QRCurrBox2")));
-    p.Components.back().From = Source::None;
-    p.Components.back().KeepFont();
+    s.Amount(0, lefts[1], s.Bottom(20), rights[1] - lefts[1], row2 - s.Bottom(20), QString(), true)
+        .Named(QStringLiteral("QRCurrBox2"))
+        .KeepFont()
+        .From = Source::None;
     s.Part("D.", s.YOf(35) - BoxAbove - 5.5, 5, 9, 0, HeadW);
     for (const int pole : {35, 36}) {
         const double top = s.YOf(pole) - BoxAbove;

@@ -86,7 +86,7 @@ PageDescription Page1(const Design& d) {
             5);
     if (d.PeriodLabel)
         s.Label(periodEnd + 3, 30, BandW - periodEnd - 3, 4, s.Words.Fixed("period"), 7).Named(s.NextL());
-    s.Add(page::MemoBox(0, 44, BandW, 21, s.Words.Fixed("basis")).Named(s.NextB()).Font(7).Shade());
+    s.MemoBox(0, 44, BandW, 21, s.Words.Fixed("basis")).Named(s.NextB()).Shade();
 
     s.Part("A.", 65);
     s.Text(6, 70, 0, BandW, "FUrzad");

@@ -96,7 +96,7 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
             s.AmountRow(l.Top, l.Height, text, l.Pole, AmountX, false);
             break;
         case Line::Headed:
-            s.Add(page::Head(0, l.Top, AmountX, headH, s.Words.Heading(l.Head), 9).Named(s.NextL()));
+            s.Heading(l.Top, s.Words.Heading(l.Head), headH, 9, 0, AmountX);
             s.Grey(0, l.Top + headH, AmountX, l.Height - headH, text);
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
