@@ -19,14 +19,21 @@ BoundSheet::BoundSheet(PageDescription& page, const SheetBinding& sheet, Offset 
     : Writer(page, page.BandWidth), Words(sheet.Captions, sheet.Headings, sheet.Texts), points_(sheet.Points),
       boxes_(sheet.Boxes), lead_(sheet.Lead), offset_(offset) {}
 
+int BoundSheet::Listed(int k, int box) const {
+    int record = 0;
+    for (const BoxRecords& b : boxes_)
+        if (b.Pole == k && b.From <= box)
+            record = b.First + box - b.From;
+    return record;
+}
+
+int BoundSheet::Record(int k, int box) const {
+    const int record = Listed(k, box);
+    return record == 0 && box == 1 ? k : record;
+}
+
 const TWspPoint& BoundSheet::Point(int k, int box) const {
-    int record = k;
-    if (box > 0) {
-        record = 0;
-        for (const BoxRecords& b : boxes_)
-            if (b.Pole == k && b.From <= box)
-                record = b.First + box - b.From;
-    }
+    const int record = box > 0 ? Listed(k, box) : k;
     if (record == 0 || (points_[record].X == 0 && points_[record].Y == 0))
         throw std::logic_error("no point on the sheet for position " + std::to_string(k) + " box " +
                                std::to_string(box));
@@ -462,18 +469,15 @@ BoundSheet::Item BoundSheet::LabelBox(int k, double h) const {
     return i;
 }
 
-BoundSheet::Item BoundSheet::SquaresBox(int k, const std::vector<int>& records, const char* name) const {
+BoundSheet::Item BoundSheet::SquaresBox(int k, int count, const char* name) const {
     std::vector<Choice> choices;
-    int box = 1;
-    for (const int record : records) {
-        choices.push_back({BoxOf(k, box), Words.Words(k, box), record, {}});
-        ++box;
-    }
+    for (int box = 1; box <= count; ++box)
+        choices.push_back({BoxOf(k, box), Words.Words(k, box), Record(k, box), {}});
     return ChoicesBox(Words(k), std::move(choices), name);
 }
 
-BoundSheet::Item BoundSheet::OneSquare(int k, int record, const char* name) const {
-    return ChoicesBox(QString(), {{BoxOf(k, 1), Words.Words(k, 1), record, sheet::Field(k)}}, name);
+BoundSheet::Item BoundSheet::OneSquare(int k, const char* name) const {
+    return ChoicesBox(QString(), {{BoxOf(k, 1), Words.Words(k, 1), Record(k, 1), sheet::Field(k)}}, name);
 }
 
 BoundSheet::Item BoundSheet::OfficeBox(int k, double w, const char* name) const {
