@@ -107,6 +107,12 @@ PageComponent& BoundSheet::Nip(int k, double w, double boxBottom, const char* na
     return Add(page::NipCells(NameOr(name, k), Member(k), XOf(k) - CombLead, top, w, h));
 }
 
+PageComponent& BoundSheet::CellsAt(PartKind kind, int k, Offset lead, double w, double h, const char* name,
+                                   const char* member) {
+    return Value(kind, NameOr(name, k), *member ? QString::fromLatin1(member) : Member(k), XOf(k) - lead.Dx,
+                 YOf(k) - lead.Dy, w, h);
+}
+
 void BoundSheet::Squares(int k, int count, double end, int size) {
     for (int box = 1; box <= count; ++box) {
         const double next = box < count ? XOf(k, box + 1) - 0.5 : end;

@@ -111,6 +111,11 @@ public:
     // high, their base line CombClear above the box's bottom.
     PageComponent& Date(int k, double boxBottom, const char* name = "");
     PageComponent& Nip(int k, double w, double boxBottom, const char* name = "");
+    // The cells of kind `kind` (Nip, Month, Date or Year) whose first digit is position k's
+    // point, beginning lead.Dx before it and lead.Dy above it, w by h: F<k> showing P<k>
+    // unless named.
+    PageComponent& CellsAt(PartKind kind, int k, Offset lead, double w, double h, const char* name = "",
+                           const char* member = "");
 
     // The squares of position k at their records, captioned with the sheet's box captions,
     // each text reaching the next square (the last to end).

@@ -40,9 +40,7 @@ inline sheet::BoundSheet PitSheet(PageDescription& p, const sheet::SheetBinding&
 // document's number and status (2 and 3).
 inline void NipRow(sheet::BoundSheet& s, double h, double cellsW, Conversion conv = Conversion::Default) {
     s.Box(0, 3, 80, h, s.Words(1)).Named(s.NextB());
-    s.Value(PartKind::Nip, QStringLiteral("FNIP"), sheet::Member(1), s.XOf(1) - sheet::CombLead,
-            s.YOf(1) - CombAbove, cellsW, Comb)
-        .Converted(conv);
+    s.CellsAt(PartKind::Nip, 1, {sheet::CombLead, CombAbove}, cellsW, Comb, "FNIP").Converted(conv);
     s.GreyBox(80, 3, 55, h, s.Words(2));
     s.GreyBox(135, 3, BandW - 135, h, s.Words(3));
 }

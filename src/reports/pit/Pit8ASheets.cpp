@@ -35,11 +35,9 @@ PageDescription Page1() {
     FormTitle(s, 18, 30, 20);
     s.Label(0, 33, 38, 5, W.Fixed("period"), 8, true);
     s.Box(40, 44, 28, 12, W(4)).Named(s.NextB());
-    s.Value(PartKind::Month, QStringLiteral("Fmies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-            s.YOf(4) - CombAbove, 12, Comb);
+    s.CellsAt(PartKind::Month, 4, {CombLead, CombAbove}, 12, Comb, "Fmies", "Mies");
     s.Box(68, 44, 32, 12, W(5)).Named(s.NextB());
-    s.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
-            s.YOf(5) - CombAbove, 22, Comb);
+    s.CellsAt(PartKind::Year, 5, {CombLead, CombAbove}, 22, Comb, "FRok", "Rok");
     s.GreyMemo(0, 58, BandW, 27, W.Fixed("basis"), 8).Wrapped();
     s.Heading(88, W.Heading("A."), 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");

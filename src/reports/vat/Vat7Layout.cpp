@@ -133,7 +133,7 @@ void Header(BoundSheet& w, const Basis& g) {
     const SheetCaptioned& cap = w.Words;
     const double top = w.Bottom(1);
     w.Box(0, 0, 95, top, cap(1));
-    w.Value(PartKind::Nip, QStringLiteral("FNIP"), Member(1), w.XOf(1) - CombLead, w.YOf(1) - 1.5, 59, 4.5);
+    w.CellsAt(PartKind::Nip, 1, {CombLead, 1.5}, 59, 4.5, "FNIP");
     w.GreyBox(95, 0, 50, top, cap(2));
     w.GreyBox(145, 0, 45, top, cap(3));
 
@@ -142,11 +142,9 @@ void Header(BoundSheet& w, const Basis& g) {
     // The month's and the year's cells a little above the form's entry, in their boxes.
     const double period = w.YOf(4) - 5.5;
     w.Box(w.XOf(4) - 6, period, 22, 11, cap(4));
-    w.Value(PartKind::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), w.XOf(4) - CombLead,
-            w.YOf(4) - 1, 11, 5);
+    w.CellsAt(PartKind::Month, 4, {CombLead, 1}, 11, 5, "FMies", "Mies");
     w.Box(w.XOf(5) - 5, period, 30, 11, cap(5));
-    w.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - CombLead, w.YOf(5) - 1,
-            22, 5);
+    w.CellsAt(PartKind::Year, 5, {CombLead, 1}, 22, 5, "FRok", "Rok");
     w.MemoBox(g.Place.Left, g.Place.Top, g.Place.Width, g.Place.Height,
               Broken(cap.Fixed("basis"), g.BasisChars))
         .Named(w.NextB())

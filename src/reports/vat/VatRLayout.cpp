@@ -36,7 +36,7 @@ PageDescription NoticePage(const SheetBinding& named) {
 // document's number and status beside it, down to bottom.
 void Header(BoundSheet& s, const QString& document, const QString& status, double bottom) {
     s.Box(0, 0, 95, bottom, s.Words(1));
-    s.Value(PartKind::Nip, QStringLiteral("FNIP"), Member(1), s.XOf(1) - CombLead, s.YOf(1) - 1.5, 72, 4.5);
+    s.CellsAt(PartKind::Nip, 1, {CombLead, 1.5}, 72, 4.5, "FNIP");
     s.Box(95, 0, 50, bottom, document).Named(QStringLiteral("Box2")).Shade();
     s.Box(145, 0, 45, bottom, status).Named(QStringLiteral("Box3")).Shade();
     s.Y = bottom;
@@ -255,13 +255,11 @@ const PageDescription& VatRUE_1Page1() {
         ChoiceBox(w, 4, 4, 122.5, 0, TextW).Named(QStringLiteral("FKraj"));
         const double five = w.Y;
         w.Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto"));
-        w.Value(PartKind::Date, Field(5), Member(5), w.XOf(5) - CombLead, w.YOf(5) - 1.2, 42, 5).Caption =
-            cap(5);
+        w.CellsAt(PartKind::Date, 5, {CombLead, 1.2}, 42, 5).Caption = cap(5);
         ChoiceBox(w, 6, 4, 162.5, 0, TextW).Named(QStringLiteral("FTelefon"));
         const double seven = w.Y;
         w.Box(0, seven, BandW, w.Down(182), cap(7));
-        w.Value(PartKind::Date, Field(7), Member(7), w.XOf(7) - CombLead, w.YOf(7) - 1.2, 42, 5).Caption =
-            cap(7);
+        w.CellsAt(PartKind::Date, 7, {CombLead, 1.2}, 42, 5).Caption = cap(7);
         ChoiceBox(w, 8, 2, 193).Named(QStringLiteral("BoxB"));
         w.Remark(Footnotes(cap), 4);
         Foot(w, 1, 1, 1);

@@ -150,8 +150,7 @@ const PageDescription& VatUEPage1() {
         w.Cells(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1, CodeCell,
                 5.5);
         w.Box(78, 30, 30, 12, cap(5));
-        w.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - 1.5, w.YOf(5) - 1,
-                22, 5.5);
+        w.CellsAt(PartKind::Year, 5, {1.5, 1}, 22, 5.5, "FRok", "Rok");
         w.Grey(0, 43, BandW, 9, cap.Fixed("basis"), 7);
         w.GreyMemo(0, 52, BandW, 11, cap.Fixed("filer"));
         w.Grey(0, 63, BandW, 9, cap.Fixed("deadline"), 7);
@@ -206,13 +205,9 @@ const PageDescription& VatUEPage2() {
         const double counts = e + 8.5, countsEnd = w.YOf(19) + 6;
         // The counts' cells carry their boxes' captions as their positions'.
         w.Box(0, counts, 95, countsEnd - counts, cap(19));
-        w.Value(PartKind::Month, Field(19), Member(19), w.XOf(19) - 1, w.YOf(19) - 0.5, 2 * CodeCell, 5.5)
-            .NoZero()
-            .Caption = cap(19);
+        w.CellsAt(PartKind::Month, 19, {1, 0.5}, 2 * CodeCell, 5.5).NoZero().Caption = cap(19);
         w.Box(95, counts, BandW - 95, countsEnd - counts, cap(20));
-        w.Value(PartKind::Month, Field(20), Member(20), w.XOf(20) - 1, w.YOf(20) - 0.5, 2 * CodeCell, 5.5)
-            .NoZero()
-            .Caption = cap(20);
+        w.CellsAt(PartKind::Month, 20, {1, 0.5}, 2 * CodeCell, 5.5).NoZero().Caption = cap(20);
 
         // Part F: the person signing.
         w.Heading(countsEnd, cap.Heading("F."));
@@ -224,8 +219,7 @@ const PageDescription& VatUEPage2() {
         const double phoneEnd = w.Bottom(23);
         w.Text(23, namesEnd, 0, 55);
         w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd, cap(24));
-        w.Value(PartKind::Date, Field(24), Member(24), w.XOf(24) - 0.5, w.YOf(24) - 1.5, 42, 5.5).Caption =
-            cap(24);
+        w.CellsAt(PartKind::Date, 24, {0.5, 1.5}, 42, 5.5).Caption = cap(24);
         const double sign = phoneEnd + 12;
         const SheetCaptioned closing(VatUEClosingCaptions);
         w.Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140"));
@@ -273,11 +267,9 @@ PageDescription SheetPage1(const SheetOf& t) {
     w.Box(70, 27, 24, 12, cap(4));
     w.Cells(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1, CodeCell, 5.5);
     w.Box(94, 27, 30, 12, cap(5));
-    w.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - 1, w.YOf(5) - 1, 22,
-            5.5);
+    w.CellsAt(PartKind::Year, 5, {1, 1}, 22, 5.5, "FRok", "Rok");
     w.Label(130, 33, 30, 4, cap(6), 7);
-    w.Value(PartKind::Month, QStringLiteral("FNrZal"), Member(6), w.XOf(6) - 1, w.YOf(6) - 1, 2 * CodeCell,
-            5.5);
+    w.CellsAt(PartKind::Month, 6, {1, 1}, 2 * CodeCell, 5.5, "FNrZal");
     w.Heading(48, cap.Heading("A."));
     Footnotes(w, 53);
     const double kind = KindOfTaxpayer(w, 57);
