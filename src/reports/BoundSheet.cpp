@@ -19,14 +19,21 @@ BoundSheet::BoundSheet(PageDescription& page, const SheetBinding& sheet, Offset 
     : Writer(page, page.BandWidth), Words(sheet.Captions, sheet.Headings, sheet.Texts), points_(sheet.Points),
       boxes_(sheet.Boxes), lead_(sheet.Lead), offset_(offset) {}
 
+int BoundSheet::Listed(int k, int box) const {
+    int record = 0;
+    for (const BoxRecords& b : boxes_)
+        if (b.Pole == k && b.From <= box)
+            record = b.First + box - b.From;
+    return record;
+}
+
+int BoundSheet::Record(int k, int box) const {
+    const int record = Listed(k, box);
+    return record == 0 && box == 1 ? k : record;
+}
+
 const TWspPoint& BoundSheet::Point(int k, int box) const {
-    int record = k;
-    if (box > 0) {
-        record = 0;
-        for (const BoxRecords& b : boxes_)
-            if (b.Pole == k && b.From <= box)
-                record = b.First + box - b.From;
-    }
+    const int record = box > 0 ? Listed(k, box) : k;
     if (record == 0 || (points_[record].X == 0 && points_[record].Y == 0))
         throw std::logic_error("no point on the sheet for position " + std::to_string(k) + " box " +
                                std::to_string(box));
@@ -98,6 +105,12 @@ PageComponent& BoundSheet::Nip(int k, double w, double boxBottom, const char* na
     constexpr double h = 4.5;
     const double top = std::min(YOf(k) - 0.5, boxBottom - CombClear - h);
     return Add(page::NipCells(NameOr(name, k), Member(k), XOf(k) - CombLead, top, w, h));
+}
+
+PageComponent& BoundSheet::CellsAt(PartKind kind, int k, Offset lead, double w, double h, const char* name,
+                                   const char* member) {
+    return Value(kind, NameOr(name, k), *member ? QString::fromLatin1(member) : Member(k), XOf(k) - lead.Dx,
+                 YOf(k) - lead.Dy, w, h);
 }
 
 void BoundSheet::Squares(int k, int count, double end, int size) {
@@ -226,7 +239,7 @@ void BoundSheet::LineSquares(double y, const std::vector<LinedSquare>& squares, 
         const double x = BandX(s.X) - 1;
         const double top =
             std::max(std::min(BandY(y) - 0.5, LineBottom - CombClear - Square), BandY(y) - 3.2);
-        Add(page::Check(s.Member, x, top));
+        CheckSquare(s.Member, x, top);
         if (s.Label.isEmpty())
             continue;
         const double lx = x + 4;
@@ -462,18 +475,15 @@ BoundSheet::Item BoundSheet::LabelBox(int k, double h) const {
     return i;
 }
 
-BoundSheet::Item BoundSheet::SquaresBox(int k, const std::vector<int>& records, const char* name) const {
+BoundSheet::Item BoundSheet::SquaresBox(int k, int count, const char* name) const {
     std::vector<Choice> choices;
-    int box = 1;
-    for (const int record : records) {
-        choices.push_back({BoxOf(k, box), Words.Words(k, box), record, {}});
-        ++box;
-    }
+    for (int box = 1; box <= count; ++box)
+        choices.push_back({BoxOf(k, box), Words.Words(k, box), Record(k, box), {}});
     return ChoicesBox(Words(k), std::move(choices), name);
 }
 
-BoundSheet::Item BoundSheet::OneSquare(int k, int record, const char* name) const {
-    return ChoicesBox(QString(), {{BoxOf(k, 1), Words.Words(k, 1), record, sheet::Field(k)}}, name);
+BoundSheet::Item BoundSheet::OneSquare(int k, const char* name) const {
+    return ChoicesBox(QString(), {{BoxOf(k, 1), Words.Words(k, 1), Record(k, 1), sheet::Field(k)}}, name);
 }
 
 BoundSheet::Item BoundSheet::OfficeBox(int k, double w, const char* name) const {
@@ -568,7 +578,7 @@ double BoundSheet::PlaceHeads(double top) {
         } else {
             const double gap = std::max(0.0, height - LeastHeadH(head.FontSize));
             if (gap > 0.05)
-                Add(page::Label(head.Place.Left, top, head.Place.Width, gap, QString()).Shade());
+                GreyGap(head.Place.Left, top, head.Place.Width, gap);
             head.Place.Top = top + gap;
             head.Place.Height = height - gap;
             Add(std::move(head));

@@ -77,6 +77,10 @@ public:
     // fault of the page and throws.
     double XOf(int k, int box = 0) const;
     double YOf(int k, int box = 0) const;
+    // The record of box `box` of position k in the coordinate table, from the sheet's box
+    // records; box 1 of a position they do not list is its one square, at the position's own
+    // record.
+    int Record(int k, int box) const;
     // The bottom of a box whose entry is position k's line.
     double Bottom(int k) const { return YOf(k) + Below; }
 
@@ -107,6 +111,11 @@ public:
     // high, their base line CombClear above the box's bottom.
     PageComponent& Date(int k, double boxBottom, const char* name = "");
     PageComponent& Nip(int k, double w, double boxBottom, const char* name = "");
+    // The cells of kind `kind` (Nip, Month, Date or Year) whose first digit is position k's
+    // point, beginning lead.Dx before it and lead.Dy above it, w by h: F<k> showing P<k>
+    // unless named.
+    PageComponent& CellsAt(PartKind kind, int k, Offset lead, double w, double h, const char* name = "",
+                           const char* member = "");
 
     // The squares of position k at their records, captioned with the sheet's box captions,
     // each text reaching the next square (the last to end).
@@ -132,6 +141,8 @@ public:
 
 private:
     const TWspPoint& Point(int k, int box) const;
+    // The record of box `box` of position k that the box records list; 0 when none does.
+    int Listed(int k, int box) const;
     WspTable points_;
     std::span<const BoxRecords> boxes_;
     double lead_;
@@ -256,11 +267,11 @@ public:
     Item CountBox(int k) const;
     Item LinesBox(int k, double h, int fontSize = 0) const;
     Item LabelBox(int k, double h) const;
-    // The squares of position k, box 1 first, at the records `records`, each named
-    // P<k>_<box>; the one square of a position at `record`, named F and the position, its
-    // text box 1's caption, in a box without caption.
-    Item SquaresBox(int k, const std::vector<int>& records, const char* name = nullptr) const;
-    Item OneSquare(int k, int record, const char* name) const;
+    // The `count` squares of position k, box 1 first, each named P<k>_<box>; the one square of
+    // a position, named F and the position, its text box 1's caption, in a box without
+    // caption. Each square stands at its box's record.
+    Item SquaresBox(int k, int count, const char* name = nullptr) const;
+    Item OneSquare(int k, const char* name) const;
     // A grey box of the office off the points, w wide (0: the rest of the band), that shows
     // position k's caption only; a grey box of a date's empty cells named `cellsName`; a box
     // of position k with `count` empty cells named `cellsName` where its entry is.

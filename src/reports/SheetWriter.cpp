@@ -46,7 +46,7 @@ PageComponent& Writer::Heading(double y, const QString& text, double h, int size
 }
 
 PageComponent& Writer::GappedHead(PageComponent head, double top, double h) {
-    Add(page::Label(head.Place.Left, top, head.Place.Width, HeadGap, QString()).Shade());
+    GreyGap(head.Place.Left, top, head.Place.Width, HeadGap);
     head.Place.Top = top + HeadGap;
     head.Place.Height = h - HeadGap;
     return Add(std::move(head));
@@ -90,8 +90,16 @@ PageComponent& Writer::Bar(double x, double y, double w, double h) {
     return Add(page::Bar(x, y, w, h).Named(NextB()));
 }
 
+PageComponent& Writer::GreyGap(double x, double y, double w, double h) {
+    return Add(page::Label(x, y, w, h, QString()).Shade());
+}
+
+PageComponent& Writer::Cell(double x, double y, double w, double h, const QString& text) {
+    return Add(page::Cell(x, y, w, h, text));
+}
+
 PageComponent& Writer::ColumnHead(double x, double y, double w, double h, const QString& text) {
-    return Add(page::Cell(x, y, w, h, text).Named(NextB()).Font(7, true).Shade());
+    return Cell(x, y, w, h, text).Named(NextB()).Font(7, true).Shade();
 }
 
 void Writer::FramedHead(double x, double y, double w, double h, const QString& text) {
@@ -112,7 +120,12 @@ PageComponent& Writer::GreyBox(double x, double y, double w, double h, const QSt
 }
 
 PageComponent& Writer::Text(int pole, double x, double y, double w, double h, const QString& words) {
-    return Add(page::Text(Field(pole), Member(pole), x, y, w, h, Numbered(pole, words)));
+    return Text(Field(pole), Member(pole), x, y, w, h, Numbered(pole, words));
+}
+
+PageComponent& Writer::Text(const QString& name, const QString& member, double x, double y, double w,
+                            double h, const QString& caption) {
+    return Add(page::Text(name, member, x, y, w, h, caption));
 }
 
 PageComponent& Writer::Amount(int pole, double x, double y, double w, double h, const QString& caption,
@@ -134,7 +147,7 @@ void Writer::AmountRow(double top, double h, const QString& text, int pole, doub
 
 void Writer::Boxes(double top, double h, std::span<const Entry> entries) {
     for (const Entry& e : entries)
-        Add(page::Text(e.Name, e.Member, e.X, top, e.W, h, e.Caption))
+        Text(e.Name, e.Member, e.X, top, e.W, h, e.Caption)
             .Aligned(e.Centred ? TAlignment::taCenter : TAlignment::taLeftJustify);
 }
 
@@ -143,10 +156,14 @@ void Writer::Row(double entry, std::span<const Entry> entries) {
     Boxes(top, h, entries);
 }
 
+PageComponent& Writer::CheckSquare(const QString& member, double x, double y) {
+    return Add(page::Check(member, x, y));
+}
+
 PageComponent& Writer::Check(const QString& member, double x, double y, const QString& text, double w,
                              int size) {
     const double sx = x - 0.5, sy = y - 0.5;
-    Add(page::Check(member, sx, sy));
+    CheckSquare(member, sx, sy);
     return Add(page::Label(sx + Square + 1, sy - 0.2, w, 4, text).Font(size).As(TextKind::SquareLabel));
 }
 
@@ -181,6 +198,11 @@ PageComponent& Writer::Value(PartKind kind, const QString& name, const QString& 
     PageComponent c = page::DataLabel(name, member, x, y, w, h);
     c.Kind = kind;
     return Add(c.Wrapped(kind == PartKind::Memo));
+}
+
+PageComponent& Writer::Cells(const QString& name, const QString& member, int count, double x, double y,
+                             double w, double h) {
+    return Add(page::Plotek(name, member, count, x, y, w, h));
 }
 
 PageComponent& Writer::MemoBox(double x, double y, double w, double h, const QString& text, int size) {

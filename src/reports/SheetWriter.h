@@ -92,6 +92,10 @@ public:
 
     // A grey bar, and a grey column head (a centred cell in bold).
     PageComponent& Bar(double x, double y, double w, double h);
+    // Grey with nothing in it: the gap between a grey text and the box beside it.
+    PageComponent& GreyGap(double x, double y, double w, double h);
+    // A white cell, its text centred.
+    PageComponent& Cell(double x, double y, double w, double h, const QString& text);
     PageComponent& ColumnHead(double x, double y, double w, double h, const QString& text);
     // A grey framed column head whose bold text is broken into lines within the frame.
     void FramedHead(double x, double y, double w, double h, const QString& text);
@@ -100,8 +104,11 @@ public:
     PageComponent& Box(double x, double y, double w, double h, const QString& caption);
     PageComponent& GreyBox(double x, double y, double w, double h, const QString& caption);
 
-    // The text box of position pole, F<pole> showing P<pole>, captioned with its number and words.
+    // The text box of position pole, F<pole> showing P<pole>, captioned with its number and words;
+    // a text box of any member, captioned as given.
     PageComponent& Text(int pole, double x, double y, double w, double h, const QString& words);
+    PageComponent& Text(const QString& name, const QString& member, double x, double y, double w, double h,
+                        const QString& caption);
     // The amount of position pole, in whole zloty or with grosze.
     PageComponent& Amount(int pole, double x, double y, double w, double h, const QString& caption,
                           bool whole);
@@ -118,6 +125,8 @@ public:
     void Row(double entry, std::span<const Entry> entries);
     void Row(double entry, std::initializer_list<Entry> entries) { Row(entry, std::span(entries)); }
 
+    // A check square from (x, y), without text.
+    PageComponent& CheckSquare(const QString& member, double x, double y);
     // A check square whose cross begins at (x, y), its text to the right within w. Returns
     // the text.
     PageComponent& Check(const QString& member, double x, double y, const QString& text, double w,
@@ -150,6 +159,9 @@ public:
     // text on one line (Label) or its lines wrapped within the place (Memo).
     PageComponent& Value(PartKind kind, const QString& name, const QString& member, double x, double y,
                          double w, double h);
+    // A member's text in `count` character cells from the place's corner.
+    PageComponent& Cells(const QString& name, const QString& member, int count, double x, double y, double w,
+                         double h);
     // White lines as given in a frame, in the given size.
     PageComponent& MemoBox(double x, double y, double w, double h, const QString& text, int size = 7);
     // The count, or the share in percent, of position pole in its box, F<pole>.

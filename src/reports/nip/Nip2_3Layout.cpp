@@ -8,7 +8,11 @@ using namespace nip3edsheet;
 
 namespace {
 
-const Form Nip2{Nip2Wsp, Nip2Captions, Nip2_3Headings, Nip2_3Texts, 4, false};
+// The squares of the positions, from record 141 on (the codes of position 34 at 156 to 162).
+constexpr sheet::BoxRecords Nip2Boxes[] = {{4, 141},  {6, 144},  {27, 146}, {29, 148}, {30, 152}, {33, 154},
+                                           {36, 163}, {39, 165}, {45, 167}, {49, 168}, {53, 169}, {57, 170},
+                                           {58, 171}, {59, 175}, {74, 177}, {87, 179}, {100, 181}};
+const Form Nip2{Nip2Wsp, Nip2Captions, Nip2_3Headings, Nip2_3Texts, Nip2Boxes, 4, false};
 constexpr double BandH = 289.98;
 
 } // namespace
@@ -17,7 +21,7 @@ const PageDescription& Nip2_3Page1() {
     return DescribedOnce<[] {
         return Nip2.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
             Title(w, Nip2, "Box", 14);
-            PurposeSection(w, 141, 3);
+            PurposeSection(w, 3);
             Head(w, "QRLabel41", "B.");
             Head(w, "QRLabel42", "B.1.", 4.5);
             w.FitRow({w.TextBox(8)});
@@ -38,27 +42,27 @@ const PageDescription& Nip2_3Page2() {
     return DescribedOnce<[] {
         return Nip2.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
             Head(w, "l1", "B.4.");
-            w.FitRow({w.SquaresBox(27, {146, 147}, "B1")});
+            w.FitRow({w.SquaresBox(27, 2, "B1")});
             w.FitRow({w.DateBox(28)});
             Head(w, "l2", "B.5.");
             // The forms' labels wrap below their squares.
-            Item forms = w.SquaresBox(29, {148, 149, 150, 151}, "B2");
+            Item forms = w.SquaresBox(29, 4, "B2");
             forms.MinH = 7;
             w.FitRow({forms});
-            w.FitRow({w.SquaresBox(30, {152, 153}, "B3")});
+            w.FitRow({w.SquaresBox(30, 2, "B3")});
             w.FitRow({w.LabelBox(31, 9), w.CellsBox(32, 2)});
-            w.FitRow({w.SquaresBox(33, {154, 155}, "BoxB4")});
+            w.FitRow({w.SquaresBox(33, 2, "BoxB4")});
             Head(w, "l6", "B.6.");
             w.CodeCells(34, 7, 156);
             Head(w, "l7", "B.7.");
-            ForeignNumbers(w, {{35, 163}, {38, 165}}, Plain);
+            ForeignNumbers(w, {35, 38}, Plain);
             Head(w, "l9", "B.8.");
             w.FitRow({w.LinesBox(41, 12), w.CellsBox(42, 5), w.OfficeBox(43, 22, "F43"),
                       w.OfficeBox(44, 22, "F44")});
             Head(w, "l14", "B.9.");
-            w.FitRow({w.OneSquare(45, 167, "BoxB9")});
-            for (const auto& [bank, square] : {std::pair{46, 168}, std::pair{50, 169}, std::pair{54, 170}})
-                Account(w, bank, square);
+            w.FitRow({w.OneSquare(45, "BoxB9")});
+            for (const int bank : {46, 50, 54})
+                Account(w, bank);
             Foot(w, Nip2, 2);
         });
     }>();
@@ -68,16 +72,16 @@ const PageDescription& Nip2_3Page3() {
     return DescribedOnce<[] {
         return Nip2.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
             Head(w, "QRLabel5", "B.10.");
-            w.FitRow({w.SquaresBox(58, {171, 172, 173, 174}, "BoxB10")});
-            w.FitRow({w.SquaresBox(59, {175, 176}, "B1")});
+            w.FitRow({w.SquaresBox(58, 4, "BoxB10")});
+            w.FitRow({w.SquaresBox(59, 2, "B1")});
             Head(w, "QRLabel46", "B.10.1.", 4.5);
             w.FitRow({w.NipBox(60), w.TextBox(61)});
             Head(w, "QRLabel8", "B.10.2.", 4.5);
             Address(w, 62, Upper | Centred);
             // The places of business, their postal codes upper-cased.
             Head(w, "QRLabel22", "B.11.");
-            for (const auto& [reason, square] : {std::pair{74, 177}, std::pair{87, 179}, std::pair{100, 181}})
-                PlaceOfBusiness(w, reason, square, Upper | Centred);
+            for (const int reason : {74, 87, 100})
+                PlaceOfBusiness(w, reason, Upper | Centred);
             Footnotes(w);
             Foot(w, Nip2, 3);
         });

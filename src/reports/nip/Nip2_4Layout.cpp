@@ -131,8 +131,8 @@ const PageDescription& Nip2_4Page2() {
                 const double top = 203.5, bottom = 226.5, right = s.Page.BandWidth;
                 constexpr double strip = BoundSheet::Strip;
                 s.Bar(0, top, strip, bottom - top);
-                s.Add(page::Frame(strip, top, right - strip, bottom - top));
-                s.Add(page::Label(strip + 2, top + 0.4, right - strip - 3, 2.6, s.Words(38)).Font(5));
+                s.Outline(strip, top, right - strip, bottom - top);
+                s.Label(strip + 2, top + 0.4, right - strip - 3, 2.6, s.Words(38), 5);
             }
             for (int i = 0; i < 7; ++i) {
                 const Status& st = Statuses[i];

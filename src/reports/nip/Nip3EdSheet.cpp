@@ -1,7 +1,7 @@
 #include "Nip3EdSheet.h"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 namespace nip3edsheet {
 
@@ -55,14 +55,11 @@ void SignOff(BoundSheet& w, int imie, const char* cName, const char* dName) {
     w.FitRow({w.OfficeBox(imie + 4, 0, office.constData())}, 10);
 }
 
-void PurposeSection(BoundSheet& w, int firstSquare, int purposes) {
-    std::vector<int> records(purposes);
-    std::iota(records.begin(), records.end(), firstSquare);
-    const int q = firstSquare + purposes;
+void PurposeSection(BoundSheet& w, int purposes) {
     Head(w, "QRLabel22", "A.");
-    w.FitRow({w.SquaresBox(4, records, "BoxA")});
+    w.FitRow({w.SquaresBox(4, purposes, "BoxA")});
     w.FitRow({w.TextBox(5, Plain, "FUrzad")});
-    w.FitRow({w.SquaresBox(6, {q, q + 1}, "Box5")});
+    w.FitRow({w.SquaresBox(6, 2, "Box5")});
     w.FitRow({w.TextBox(7)});
 }
 
@@ -79,16 +76,15 @@ void Address(BoundSheet& w, int first, unsigned codeFlags, unsigned townFlags, b
     w.FitRow(std::move(last));
 }
 
-void PlaceOfBusiness(BoundSheet& w, int reason, int square, unsigned codeFlags) {
-    w.FitRow({w.SquaresBox(reason, {square, square + 1})});
+void PlaceOfBusiness(BoundSheet& w, int reason, unsigned codeFlags) {
+    w.FitRow({w.SquaresBox(reason, 2)});
     Address(w, reason + 1, codeFlags);
 }
 
-void ForeignNumbers(BoundSheet& w, std::initializer_list<std::pair<int, int>> numbers, unsigned numberFlags) {
+void ForeignNumbers(BoundSheet& w, std::initializer_list<int> numbers, unsigned numberFlags) {
     const std::size_t from = w.Page.Components.size();
-    for (const auto& [kraj, square] : numbers)
-        w.FitRow({w.TextBox(kraj), w.SquaresBox(kraj + 1, {square, square + 1}),
-                  w.TextBox(kraj + 2, numberFlags)});
+    for (const int kraj : numbers)
+        w.FitRow({w.TextBox(kraj), w.SquaresBox(kraj + 1, 2), w.TextBox(kraj + 2, numberFlags)});
     const auto captioned = [](const PageComponent& c) {
         return c.Kind == PartKind::TextBox && !c.Caption.isEmpty();
     };
@@ -101,12 +97,12 @@ void ForeignNumbers(BoundSheet& w, std::initializer_list<std::pair<int, int>> nu
             c.CaptionSize = size;
 }
 
-void Account(BoundSheet& w, int bank, int square, unsigned numberFlags) {
+void Account(BoundSheet& w, int bank, unsigned numberFlags) {
+    const int k = bank + 3;
     w.FitRow({w.TextBox(bank), w.TextBox(bank + 1, numberFlags)});
     w.FitRow({w.TextBox(bank + 2),
               BoundSheet::ChoicesBox(
-                  w.Words(bank + 3),
-                  {{QStringLiteral("P%1_1").arg(bank + 3), {}, square, sheet::Field(bank + 3)}})});
+                  w.Words(k), {{QStringLiteral("P%1_1").arg(k), {}, w.Record(k, 1), sheet::Field(k)}})});
 }
 
 void Title(BoundSheet& w, const Form& form, const char* basisName, double basisH) {

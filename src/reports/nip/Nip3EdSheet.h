@@ -17,8 +17,8 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
-#include <utility>
 
 namespace nip3edsheet {
 
@@ -34,12 +34,13 @@ inline constexpr OfficeNames DesignOfficeNames = {"QRTextBox25", "QRTextBox26", 
                                                   "QRDate1",     "QRDate2"};
 
 // An edition-3 form: its sheet (its points lie on the band 10 mm right of and 5 mm below
-// the sheet's corner, a box's frame beginning 3 mm before its point), how many pages it has
-// and whether it is an attachment, whose data keep their design fonts.
+// the sheet's corner, a box's frame beginning 3 mm before its point) with the records of its
+// positions' squares, how many pages it has and whether it is an attachment, whose data keep
+// their design fonts.
 struct Form {
-    Form(WspTable points, CaptionTable captions, HeadingTable headings, TextTable texts, int pages,
-         bool attachment)
-        : Sheet{points, captions, headings, {}, 3, texts}, Pages(pages), Attachment(attachment) {}
+    Form(WspTable points, CaptionTable captions, HeadingTable headings, TextTable texts,
+         std::span<const sheet::BoxRecords> boxes, int pages, bool attachment)
+        : Sheet{points, captions, headings, boxes, 3, texts}, Pages(pages), Attachment(attachment) {}
 
     sheet::SheetBinding Sheet;
     int Pages;
@@ -77,23 +78,21 @@ void SignOff(BoundSheet& w, int imie, const char* cName, const char* dName);
 // office are written, `centred` whether house and flat are.
 void Address(BoundSheet& w, int first, unsigned codeFlags = Stored | Centred, unsigned townFlags = Plain,
              bool centred = true, unsigned postFlags = Plain, std::vector<Item> extra = {});
-// A place of business: its reason (the squares of position `reason` at records `square`
-// and the next) and its address, the postal code written as `codeFlags` say.
-void PlaceOfBusiness(BoundSheet& w, int reason, int square, unsigned codeFlags = Stored | Centred);
-// Numbers the filer has been given in other countries, one row under another, each
-// {kraj, square}: the country, the kind of number (the squares of position kraj + 1 at
-// records `square` and the next) and the number, written as `numberFlags` say; their rows'
-// captions in one size, the smallest any of them takes, so that the rows read alike.
-void ForeignNumbers(BoundSheet& w, std::initializer_list<std::pair<int, int>> numbers,
-                    unsigned numberFlags = Stored);
+// A place of business: its reason (the two squares of position `reason`) and its address,
+// the postal code written as `codeFlags` say.
+void PlaceOfBusiness(BoundSheet& w, int reason, unsigned codeFlags = Stored | Centred);
+// Numbers the filer has been given in other countries, one row under another from each
+// position kraj: the country, the kind of number (the two squares of position kraj + 1) and
+// the number, written as `numberFlags` say; their rows' captions in one size, the smallest
+// any of them takes, so that the rows read alike.
+void ForeignNumbers(BoundSheet& w, std::initializer_list<int> numbers, unsigned numberFlags = Stored);
 // A bank account in two rows: bank and number; holder, and the square of position
-// bank + 3 (at record `square`) in its box, named F and that position. The number is
-// upper-cased unless `numberFlags` says Stored.
-void Account(BoundSheet& w, int bank, int square, unsigned numberFlags = Plain);
+// bank + 3 in its box, named F and that position. The number is upper-cased unless
+// `numberFlags` says Stored.
+void Account(BoundSheet& w, int bank, unsigned numberFlags = Plain);
 // Section A of the main forms: the form's purpose (4, in `purposes` squares), the tax
-// office (5), the change of office (6, in two squares) and the earlier office (7); the
-// squares at the records from `firstSquare`.
-void PurposeSection(BoundSheet& w, int firstSquare, int purposes = 2);
+// office (5), the change of office (6, in two squares) and the earlier office (7).
+void PurposeSection(BoundSheet& w, int purposes = 2);
 // The head of a form's first page: the NIP's box at the top left with the document's
 // number and status beside it (numbered 2 and 3 on the main forms, not numbered on the
 // attachments); under them the form's symbol, its title beside it and the grey box of its

@@ -32,15 +32,13 @@ void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double y) {
     const QString text = s.Words.Fixed("symbol");
     const double symbolW = 3 + 2.2 * text.size();
     double x = left;
-    s.Add(page::Label(x, y, symbolW, 6, text).Named(QStringLiteral("QRLabel45")).Font(12, true));
+    s.Label(x, y, symbolW, 6, text, 12, true).Named(QStringLiteral("QRLabel45"));
     x += symbolW;
-    s.Add(page::Label(x, y + 2, 5, 4, s.Words.Fixed("edition")).Named(QStringLiteral("QRLabel49")).Font(5));
+    s.Label(x, y + 2, 5, 4, s.Words.Fixed("edition"), 5).Named(QStringLiteral("QRLabel49"));
     x += 5;
-    s.Add(page::Label(x, y, 4, 6, QString::number(pageNo)).Named(QStringLiteral("QRLabel48")).Font(12));
+    s.Label(x, y, 4, 6, QString::number(pageNo), 12).Named(QStringLiteral("QRLabel48"));
     x += 4;
-    s.Add(page::Label(x, y + 1.5, 6, 4, QStringLiteral("/%1").arg(pages))
-              .Named(QStringLiteral("QRLabel50"))
-              .Font(7));
+    s.Label(x, y + 1.5, 6, 4, QStringLiteral("/%1").arg(pages), 7).Named(QStringLiteral("QRLabel50"));
 }
 
 PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop,

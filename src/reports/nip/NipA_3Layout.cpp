@@ -14,18 +14,21 @@ namespace {
 
 constexpr double BandH = 289.98;
 
-const Form Nip1A{Nip1AWsp, Nip1ACaptions, Nip1AHeadings, Nip1ATexts, 2, true};
-const Form Nip2A{Nip2AWsp, Nip2ACaptions, Nip2AHeadings, Nip2ATexts, 2, true};
+// The three squares of each reason position, in order from the record after the positions'.
+constexpr sheet::BoxRecords Nip1ABoxes[] = {{6, 38}, {13, 41}, {20, 44}, {27, 47}};
+constexpr sheet::BoxRecords Nip2ABoxes[] = {{5, 76}, {22, 79}, {39, 82}, {56, 85}};
+const Form Nip1A{Nip1AWsp, Nip1ACaptions, Nip1AHeadings, Nip1ATexts, Nip1ABoxes, 2, true};
+const Form Nip2A{Nip2AWsp, Nip2ACaptions, Nip2AHeadings, Nip2ATexts, Nip2ABoxes, 2, true};
 
-// The separate internal unit n of NIP-2/A, two a page, its positions 17 apart from 5 and its
-// squares 3 apart from grid record 76: the reason, the names, the NIP and REGON, the seat
-// address with telephone and fax. The heads of a page's second unit are named apart.
+// The separate internal unit n of NIP-2/A, two a page, its positions 17 apart from 5: the
+// reason, the names, the NIP and REGON, the seat address with telephone and fax. The heads of
+// a page's second unit are named apart.
 void Unit(BoundSheet& w, int n) {
-    const int k = 5 + 17 * (n - 1), square = 76 + 3 * (n - 1);
+    const int k = 5 + 17 * (n - 1);
     const bool second = n % 2 == 0;
     Head(w, second ? "QRLabel16" : "QRLabel5", Mark(n).c_str());
     Head(w, second ? "QRLabel23" : "QRLabel42", Mark(n, 1).c_str(), 4.5);
-    w.FitRow({w.SquaresBox(k, {square, square + 1, square + 2})});
+    w.FitRow({w.SquaresBox(k, 3)});
     w.FitRow({w.TextBox(k + 1)});
     w.FitRow({w.TextBox(k + 2)});
     w.FitRow({w.NipBox(k + 3), w.CellsBox(k + 4, 15)});
@@ -33,17 +36,17 @@ void Unit(BoundSheet& w, int n) {
     Address(w, k + 5);
 }
 
-// The registration n of NIP-1/A, its positions 7 apart from 6 and its squares 3 apart from
-// grid record 38, its four heads named as `names` give: the reason, the register's organ,
-// name, date and number, and the names under which the business is registered.
+// The registration n of NIP-1/A, its positions 7 apart from 6, its four heads named as
+// `names` give: the reason, the register's organ, name, date and number, and the names under
+// which the business is registered.
 void Registration(BoundSheet& w, int n, std::array<const char*, 4> names) {
-    const int k = 6 + 7 * (n - 1), square = 38 + 3 * (n - 1);
+    const int k = 6 + 7 * (n - 1);
     QString head = w.Words.Heading(Mark(n).c_str());
     if (n == 1)
         head.remove(3, 1); // the first registration's head is printed "B.1 REJESTRACJA", no dot
     w.HeadAbove(names[0], head);
     Head(w, names[1], Mark(n, 1).c_str(), 4.5);
-    w.FitRow({w.SquaresBox(k, {square, square + 1, square + 2})});
+    w.FitRow({w.SquaresBox(k, 3)});
     Head(w, names[2], Mark(n, 2).c_str(), 4.5);
     w.FitRow({w.TextBox(k + 1)});
     w.FitRow({w.TextBox(k + 2)});

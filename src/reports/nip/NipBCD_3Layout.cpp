@@ -16,31 +16,38 @@ namespace {
 
 constexpr double BandH = 289.98;
 
-const Form NipB{NipBWsp, NipBCaptions, NipBHeadings, NipBTexts, 2, true};
-const Form NipC{NipCWsp, NipCCaptions, NipCHeadings, NipCTexts, 2, true};
-const Form NipD{NipDWsp, NipDCaptions, NipDHeadings, NipDTexts, 2, true};
+// The squares of the positions with several, from the record after the positions': the
+// filer's kind; the reasons of NIP-C's places of business; each partner's reason, form of
+// participation and kind on NIP-D.
+constexpr sheet::BoxRecords NipBBoxes[] = {{2, 85}};
+constexpr sheet::BoxRecords NipCBoxes[] = {{2, 112},  {5, 114},  {18, 116}, {31, 118}, {44, 120},
+                                           {57, 122}, {70, 124}, {83, 126}, {96, 128}};
+constexpr sheet::BoxRecords NipDBoxes[] = {{5, 65},  {7, 68},  {8, 73},  {24, 76}, {26, 79},
+                                           {27, 84}, {43, 87}, {45, 90}, {46, 95}};
+const Form NipB{NipBWsp, NipBCaptions, NipBHeadings, NipBTexts, NipBBoxes, 2, true};
+const Form NipC{NipCWsp, NipCCaptions, NipCHeadings, NipCTexts, NipCBoxes, 2, true};
+const Form NipD{NipDWsp, NipDCaptions, NipDHeadings, NipDTexts, NipDBoxes, 2, true};
 
-// The head of NIP-B and NIP-C: the filer's NIP, kind (squares at records `square` and the
-// next), name lines and REGON or PESEL.
-void FilerHead(BoundSheet& w, const Form& form, int square) {
+// The head of NIP-B and NIP-C: the filer's NIP, kind, name lines and REGON or PESEL.
+void FilerHead(BoundSheet& w, const Form& form) {
     Title(w, form, "Box0", 7);
     Head(w, "l2", "A.");
-    w.FitRow({w.SquaresBox(2, {square, square + 1}, "BoxA")});
+    w.FitRow({w.SquaresBox(2, 2, "BoxA")});
     w.FitRow({w.LinesBox(3, 12, 10)});
     w.FitRow({w.TextBox(4, Stored | Big)});
 }
 
-// The first part of partner n of NIP-D from position c (its squares at records from
-// `square`): the reason and the date, the form of participation, then under the head of
-// the identification data the kind, the name, the NIP and the REGON or PESEL.
-void PartnerData(BoundSheet& w, int n, int c, int square, const char* blockName, const char* dataName) {
+// The first part of partner n of NIP-D from position c: the reason and the date, the form of
+// participation, then under the head of the identification data the kind, the name, the NIP
+// and the REGON or PESEL.
+void PartnerData(BoundSheet& w, int n, int c, const char* blockName, const char* dataName) {
     Head(w, blockName, Mark(n).c_str(), 4.5);
-    w.FitRow({w.SquaresBox(c, {square, square + 1, square + 2}), w.DateBox(c + 1)});
-    w.FitRow({w.SquaresBox(c + 2, {square + 3, square + 4, square + 5, square + 6, square + 7})});
+    w.FitRow({w.SquaresBox(c, 3), w.DateBox(c + 1)});
+    w.FitRow({w.SquaresBox(c + 2, 5)});
     // The identification data begin with the kind of the partner: the form leaves no room
     // for a head between the kind and the name.
     Head(w, dataName, Mark(n, 1).c_str(), 4.5);
-    w.FitRow({w.SquaresBox(c + 3, {square + 8, square + 9, square + 10})});
+    w.FitRow({w.SquaresBox(c + 3, 3)});
     w.FitRow({w.TextBox(c + 4)});
     w.FitRow({w.NipBox(c + 5), w.TextBox(c + 6, Stored | Big | Small)});
 }
@@ -57,10 +64,10 @@ void PartnerAddress(BoundSheet& w, int n, int c, const char* name) {
 const PageDescription& NipB_3Page1() {
     return DescribedOnce<[] {
         return NipB.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
-            FilerHead(w, NipB, 85);
+            FilerHead(w, NipB);
             Head(w, "l5", "B.");
             for (int bank = 5; bank <= 41; bank += 4)
-                Account(w, bank, bank + 3);
+                Account(w, bank);
             Footnotes(w);
             Foot(w, NipB, 1, true);
         });
@@ -72,7 +79,7 @@ const PageDescription& NipB_3Page2() {
         return NipB.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
             Continued(w, "l11", "B.");
             for (int bank = 45; bank <= 77; bank += 4)
-                Account(w, bank, bank + 3);
+                Account(w, bank);
             SignOff(w, 81, "l20", "l23");
             Foot(w, NipB, 2);
         });
@@ -82,10 +89,10 @@ const PageDescription& NipB_3Page2() {
 const PageDescription& NipC_3Page1() {
     return DescribedOnce<[] {
         return NipC.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
-            FilerHead(w, NipC, 112);
+            FilerHead(w, NipC);
             Head(w, "l5", "B.");
             for (int k = 0; k < 4; ++k)
-                PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
+                PlaceOfBusiness(w, 5 + 13 * k);
             Footnotes(w);
             Foot(w, NipC, 1, true);
         });
@@ -97,7 +104,7 @@ const PageDescription& NipC_3Page2() {
         return NipC.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
             Continued(w, "l1", "B.");
             for (int k = 4; k < 8; ++k)
-                PlaceOfBusiness(w, 5 + 13 * k, 114 + 2 * k);
+                PlaceOfBusiness(w, 5 + 13 * k);
             SignOff(w, 109, "l5", "l8");
             Foot(w, NipC, 2);
         });
@@ -112,9 +119,9 @@ const PageDescription& NipD_3Page1() {
             w.FitRow({w.TextBox(2)});
             w.FitRow({w.TextBox(3), w.CellsBox(4, 9)});
             Head(w, "l6", "B.");
-            PartnerData(w, 1, 5, 65, "l8", "l11");
+            PartnerData(w, 1, 5, "l8", "l11");
             PartnerAddress(w, 1, 5, "l12");
-            PartnerData(w, 2, 24, 76, "l13", "l16");
+            PartnerData(w, 2, 24, "l13", "l16");
             Footnotes(w);
             Foot(w, NipD, 1, true);
         });
@@ -125,7 +132,7 @@ const PageDescription& NipD_3Page2() {
     return DescribedOnce<[] {
         return NipD.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
             PartnerAddress(w, 2, 24, "l1");
-            PartnerData(w, 3, 43, 87, "l2", "l5");
+            PartnerData(w, 3, 43, "l2", "l5");
             PartnerAddress(w, 3, 43, "l6");
             SignOff(w, 62, "l7", "l9");
             Foot(w, NipD, 2);

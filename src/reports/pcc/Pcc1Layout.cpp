@@ -45,9 +45,9 @@ PageDescription Page1() {
     BoundSheet s{p, Pcc1Sheet};
     const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 75, 15, s.Words(1));
-    s.Value(PartKind::Nip, QStringLiteral("FNIP"), Member(1), s.XOf(1) - 1, s.YOf(1) - 1, 69, 4.5);
+    s.CellsAt(PartKind::Nip, 1, {1, 1}, 69, 4.5, "FNIP");
     s.Box(75, 0, 75, 15, s.Words(2));
-    s.Value(PartKind::Nip, Field(2), Member(2), s.XOf(2) - 1, s.YOf(2) - 1, 69, 4.5);
+    s.CellsAt(PartKind::Nip, 2, {1, 1}, 69, 4.5);
     s.GreyBox(150, 0, 40, 15, s.Words(3));
 
     s.Label(0, 16, 22, 9, S.Fixed("symbol"), 16, true);
@@ -203,7 +203,7 @@ PageDescription Page3() {
     s.Part("H.", 203, 5);
     s.GreyBox(0, 208, 90, 12, S.Fixed("H.attached"));
     s.Box(90, 208, 100, 12, s.Words(84));
-    s.Value(PartKind::Month, Field(84), Member(84), s.XOf(84) - 2.5, s.YOf(84) - 1, 11, 5);
+    s.CellsAt(PartKind::Month, 84, {2.5, 1}, 11, 5);
 
     s.Part("I.", 220, 5);
     s.Part("I.1.", 225, 4.5);

@@ -25,14 +25,12 @@ const SheetCaptioned W{Pit11Captions, Pit11Headings, Pit11Texts};
 PageDescription Page1() {
     PageDescription p = NewPage(W.Fixed("symbol"), 5);
     BoundSheet s = PitSheet(p, Pit11Sheet);
-    NipRow(s, W, 12,
-           page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
-                          s.YOf(1) - CombAbove, 70, Comb));
+    NipRow(s, 12, 70);
     FormTitle(s, 17, 36, 16);
     s.Label(0, 30, 40, 4, W.Fixed("period"), 8, true);
     for (const auto& [k, left] : {std::pair{4, 30.0}, {5, 92.0}}) {
         s.Box(left, 35, 62, 13, W(k)).Named(s.NextB());
-        s.Value(PartKind::Date, Field(k), Member(k), s.XOf(k) - CombLead, s.YOf(k) - CombAbove, 45, Comb);
+        s.CellsAt(PartKind::Date, k, {CombLead, CombAbove}, 45, Comb);
     }
     s.GreyMemo(0, 48, BandW, 25, W.Fixed("basis"), 8).Wrapped();
     s.Part("A.", 76, 5, 9, 0, HeadW);
@@ -53,12 +51,11 @@ PageDescription Page1() {
     // above its cells; 19 and 20 end there, clear of 19's cells.
     const double idTop = 187.5, idBottom = s.YOf(21) - BoxAbove - 1;
     s.Frame(19, idTop, idBottom, 0, 68);
-    s.Value(PartKind::Nip, Field(19), Member(19), s.XOf(19) - CombLead, s.YOf(19) - CombAbove, 58, Comb)
-        .Converted(Conversion::Upper);
+    s.CellsAt(PartKind::Nip, 19, {CombLead, CombAbove}, 58, Comb).Converted(Conversion::Upper);
     s.Text(20, 68, idTop, BandW - 68, idBottom - idTop, W.Words(20));
     s.Text(21, idBottom, 0, 128);
     s.Frame(22, idBottom, s.Bottom(22), 128, BandW);
-    s.Value(PartKind::Date, Field(22), Member(22), s.XOf(22) - CombLead, s.YOf(22) - CombAbove, 45, Comb);
+    s.CellsAt(PartKind::Date, 22, {CombLead, CombAbove}, 45, Comb);
     s.Part("C.2.", s.YOf(23) - BoxAbove - 5.5, 5, 9, 0, HeadW);
     // The taxpayer's address is named by position: the payer's holds the names of the roles.
     s.Y = s.YOf(23) - BoxAbove;

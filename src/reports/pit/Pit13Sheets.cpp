@@ -28,16 +28,12 @@ PageDescription Page1() {
     PageDescription p = NewPage(W.Fixed("symbol"), 5);
     p.Footer = Footer(1, 151.6, 277.0);
     BoundSheet s = PitSheet(p, Pit13Sheet, Pit13Corner);
-    NipRow(s, W, 13,
-           page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
-                          s.YOf(1) - CombAbove, 60, Comb));
+    NipRow(s, 13, 60);
     FormTitle(s, 19, 26, 20);
     s.Box(28, 36, 33, 12, W(4)).Named(s.NextB());
-    s.Value(PartKind::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-            s.YOf(4) - CombAbove, 12, Comb);
+    s.CellsAt(PartKind::Month, 4, {CombLead, CombAbove}, 12, Comb, "FMies", "Mies");
     s.Box(61, 36, 33, 12, W(5)).Named(s.NextB());
-    s.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
-            s.YOf(5) - CombAbove, 22, Comb);
+    s.CellsAt(PartKind::Year, 5, {CombLead, CombAbove}, 22, Comb, "FRok", "Rok");
     s.GreyMemo(0, 50, BandW, 26, W.Fixed("basis"), 8).Wrapped();
     s.Part("A.", 78, 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
@@ -45,12 +41,10 @@ PageDescription Page1() {
     s.Part("B.1.", 99.5, 5, 9, 0, HeadW);
     // The rows of 7 and of 8 and 9 begin 1 mm higher, so that 9's caption stands above its cells.
     const double row8 = s.YOf(8) - BoxAbove - 1, row8H = s.Bottom(8) - row8;
-    s.Add(
-        page::Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, W(7)));
-    s.Add(page::Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, W(8)));
+    s.Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, W(7));
+    s.Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, W(8));
     s.Frame(9, row8, s.Bottom(8), 128, BandW);
-    s.Value(PartKind::Date, QStringLiteral("FDataUr"), QStringLiteral("DataUr"), s.XOf(9) - CombLead,
-            s.YOf(9) - CombAbove, 45, Comb);
+    s.CellsAt(PartKind::Date, 9, {CombLead, CombAbove}, 45, Comb, "FDataUr", "DataUr");
     s.Part("B.2.", s.YOf(10) - BoxAbove - 5.5, 5, 9, 0, HeadW);
     s.Y = s.YOf(10) - BoxAbove;
     s.Address(10);
@@ -74,10 +68,10 @@ PageDescription Page1() {
     }
     // The box without a caption on the second line of the first row: never filled, it shows
     // its design amount in its design font.
-    s.Add(page::Amount(0, lefts[1], s.Bottom(20), rights[1] - lefts[1], row2 - s.Bottom(20), QString())
-              .Named(QStringLiteral("QRCurrBox2")));
-    p.Components.back().From = Source::None;
-    p.Components.back().KeepFont();
+    s.Amount(0, lefts[1], s.Bottom(20), rights[1] - lefts[1], row2 - s.Bottom(20), QString(), true)
+        .Named(QStringLiteral("QRCurrBox2"))
+        .KeepFont()
+        .From = Source::None;
     s.Part("D.", s.YOf(35) - BoxAbove - 5.5, 5, 9, 0, HeadW);
     for (const int pole : {35, 36}) {
         const double top = s.YOf(pole) - BoxAbove;
@@ -110,7 +104,7 @@ PageDescription Page2() {
     }
     s.Part("G.", 75.5, 5, 9, 0, HeadW);
     s.Frame(43, 81, 92, 0, BandW / 2);
-    s.Value(PartKind::Date, Field(43), Member(43), s.XOf(43) - CombLead, s.YOf(43) - CombAbove, 45, Comb);
+    s.CellsAt(PartKind::Date, 43, {CombLead, CombAbove}, 45, Comb);
     s.Frame(44, 81, 92, BandW / 2, BandW);
     OfficePart(s, W, 94, "H.", 45, true);
     return p;

@@ -77,16 +77,14 @@ PageDescription Page1(const Design& d) {
     s.Label(30, 17, 160, 5, s.Words.Fixed("title"), 10, true);
     s.Label(30, 22, 160, 4, s.Words.Fixed("subtitle"), 8);
     // The year's frame reaches 2 mm past its cells.
-    const double yearX = s.XOf(5) - CombLead, periodEnd = yearX + 24;
+    const double periodEnd = s.XOf(5) - CombLead + 24;
     s.Frame(4, 28, 43, 55, 77);
-    s.Value(PartKind::Month, QStringLiteral("FMies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-            s.YOf(4) - CombAbove, 11, 5);
+    s.CellsAt(PartKind::Month, 4, {CombLead, CombAbove}, 11, 5, "FMies", "Mies");
     s.Frame(5, 28, 43, 80, periodEnd);
-    s.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), yearX, s.YOf(5) - CombAbove, 22,
-            5);
+    s.CellsAt(PartKind::Year, 5, {CombLead, CombAbove}, 22, 5, "FRok", "Rok");
     if (d.PeriodLabel)
         s.Label(periodEnd + 3, 30, BandW - periodEnd - 3, 4, s.Words.Fixed("period"), 7).Named(s.NextL());
-    s.Add(page::MemoBox(0, 44, BandW, 21, s.Words.Fixed("basis")).Named(s.NextB()).Font(7).Shade());
+    s.MemoBox(0, 44, BandW, 21, s.Words.Fixed("basis")).Named(s.NextB()).Shade();
 
     s.Part("A.", 65);
     s.Text(6, 70, 0, BandW, "FUrzad");

@@ -47,12 +47,12 @@ void LBusinessRows(BoundSheet& s, const Plan& plan, int p, int part) {
     s.Box(StartAt, y, BandW - StartAt, Form, s.Words(p + 7));
     s.Value(PartKind::Date, Field(p + 7), Member(p + 7), s.XOf(p + 7) - DateLead, y + 3.5, 48, 4.5);
     // The frame of the squares is named after the edition-13 position of the rules.
-    s.Add(page::Box(LNo, y + Form, BandW - LNo, Form, s.Words(p + 8)).Named(Field(p - plan.LFirst + 92)));
+    s.Box(LNo, y + Form, BandW - LNo, Form, s.Words(p + 8)).Named(Field(p - plan.LFirst + 92));
     for (int k = 1; k <= 3; ++k) {
         const double x = s.XOf(p + 8, k) - SquareLead,
                      next = k < 3 ? s.XOf(p + 8, k + 1) - SquareLead : BandW;
         const double top = y + Form + SquareDown;
-        s.Add(page::Check(QStringLiteral("P%1_%2").arg(p + 8).arg(k), x, top));
+        s.CheckSquare(QStringLiteral("P%1_%2").arg(p + 8).arg(k), x, top);
         s.Label(x + 4.5, top - 0.1, next - x - 5, 4, s.Words.Words(p + 8, k), 8).As(TextKind::SquareLabel);
     }
     ShareAndAmounts(s, LNo, p + 9);
@@ -218,9 +218,8 @@ PageDescription Page4(const Plan& plan) {
 void CellRow(BoundSheet& s, int pole, double top, double x, double w, int count, sheet::Offset lead) {
     const double h = s.Bottom(pole) - top;
     // A frame lower than the others keeps its caption a point smaller, clear of the cells.
-    s.Add(page::Box(x, top, w, h, s.Words(pole)).CaptionFont(h < 8 ? 6 : 7));
-    s.Add(page::Plotek(Field(pole), Member(pole), count, s.XOf(pole) - lead.Dx, s.YOf(pole) - lead.Dy,
-                       count * 5.3, 4.5));
+    s.Box(x, top, w, h, s.Words(pole)).CaptionFont(h < 8 ? 6 : 7);
+    s.Cells(Field(pole), Member(pole), count, s.XOf(pole) - lead.Dx, s.YOf(pole) - lead.Dy, count * 5.3, 4.5);
 }
 
 void ShareAndAmounts(BoundSheet& s, double left, int share, double bottom) {

@@ -59,8 +59,7 @@ void Taxpayer(sheet::BoundSheet& s, const TaxpayerPlan& plan) {
     s.Y = s.Bottom(9) - Row;
     s.Address(9, plan.Kept);
     s.Box(nameRight, s.Bottom(7) - Row, BandW - nameRight, Row, s.Words(8));
-    s.Value(PartKind::Date, QStringLiteral("FDataUr"), QStringLiteral("P8"), s.XOf(8) - plan.BirthLead.Dx,
-            s.YOf(8) - plan.BirthLead.Dy, 48, Comb);
+    s.CellsAt(PartKind::Date, 8, plan.BirthLead, 48, Comb, "FDataUr");
 }
 
 void IncomeHeads(BoundSheet& s, double y, double top, const std::array<double, 6>& edges) {
@@ -96,7 +95,7 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
             s.AmountRow(l.Top, l.Height, text, l.Pole, AmountX, false);
             break;
         case Line::Headed:
-            s.Add(page::Head(0, l.Top, AmountX, headH, s.Words.Heading(l.Head), 9).Named(s.NextL()));
+            s.Heading(l.Top, s.Words.Heading(l.Head), headH, 9, 0, AmountX);
             s.Grey(0, l.Top + headH, AmountX, l.Height - headH, text);
             s.Amount(l.Pole, AmountX, l.Top, AmountW, l.Height, Numbered(l.Pole), false);
             break;
@@ -135,8 +134,7 @@ PageDescription Page1(const Plan& plan, double footerTop) {
     PageDescription p = NewPage(plan.Texts, 1, plan.Version, 287.07, 151.87, footerTop);
     PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, {}, 2, plan.Texts}, Lower};
     s.Box(0, 5, 80, 11.5, s.Words(1));
-    s.Value(PartKind::Nip, QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - sheet::CombLead,
-            s.YOf(1) - CombAbove, 65, Comb);
+    s.CellsAt(PartKind::Nip, 1, {sheet::CombLead, CombAbove}, 65, Comb, "FNIP");
     s.GreyBox(80, 5, 60, 11.5, s.Words(2));
     s.GreyBox(140, 5, BandW - 140, 11.5, s.Words(3));
     s.Title(0, 18.5, 28, 10, s.Words.Fixed("symbol"), 20);

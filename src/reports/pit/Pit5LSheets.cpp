@@ -44,8 +44,7 @@ PageDescription Page1(const SheetBinding& sheet) {
     PageDescription p = NewPage(sheet, 1, 287.07, 151.6, 269.3);
     PitSheet s{p, sheet, Lower};
     s.Box(0, 5, 80, 12, s.Words(1));
-    s.Value(PartKind::Nip, QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CellLead,
-            s.YOf(1) - CombAbove, 65, Comb);
+    s.CellsAt(PartKind::Nip, 1, {CellLead, CombAbove}, 65, Comb, "FNIP");
     s.GreyBox(80, 5, 60, 12, s.Words(2));
     s.GreyBox(140, 5, BandW - 140, 12, s.Words(3));
     s.Title(0, 18.5, 30, 10, s.Words.Fixed("symbol"), 20);

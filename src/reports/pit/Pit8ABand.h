@@ -11,8 +11,6 @@
 #include "sheets/SheetCaptions.h"
 #include "sheets/pit/PitCaptions.h"
 
-#include <utility>
-
 namespace pit8aband {
 
 inline constexpr double BandW = 190;
@@ -37,13 +35,14 @@ inline sheet::BoundSheet PitSheet(PageDescription& p, const sheet::SheetBinding&
     return s;
 }
 
-// The top of page 1: from 3 mm down h, the box of the NIP (position 1) with its cells, and
-// the office's boxes of the document's number and status (2 and 3).
-inline void NipRow(sheet::Writer& s, const SheetCaptioned& w, double h, PageComponent cells) {
-    s.Box(0, 3, 80, h, w(1)).Named(s.NextB());
-    s.Add(std::move(cells));
-    s.GreyBox(80, 3, 55, h, w(2));
-    s.GreyBox(135, 3, BandW - 135, h, w(3));
+// The top of page 1: from 3 mm down h, the box of the NIP (position 1) with its cells, cellsW
+// wide from the form's first digit and written as conv says, and the office's boxes of the
+// document's number and status (2 and 3).
+inline void NipRow(sheet::BoundSheet& s, double h, double cellsW, Conversion conv = Conversion::Default) {
+    s.Box(0, 3, 80, h, s.Words(1)).Named(s.NextB());
+    s.CellsAt(PartKind::Nip, 1, {sheet::CombLead, CombAbove}, cellsW, Comb, "FNIP").Converted(conv);
+    s.GreyBox(80, 3, 55, h, s.Words(2));
+    s.GreyBox(135, 3, BandW - 135, h, s.Words(3));
 }
 
 // The form's symbol from y, w wide in size points, with its title and its subject beside it,
@@ -68,7 +67,7 @@ inline void OfficePart(sheet::Writer& s, const SheetCaptioned& w, double y, cons
         const int pole = first + i++;
         const QString caption = w(pole);
         if (byPosition)
-            s.Add(page::Box(b.X, b.Y, b.W, b.H, caption).Named(sheet::Field(pole)).Shade());
+            s.Box(b.X, b.Y, b.W, b.H, caption).Named(sheet::Field(pole)).Shade();
         else
             s.GreyBox(b.X, b.Y, b.W, b.H, caption);
     }

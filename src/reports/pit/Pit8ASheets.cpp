@@ -27,25 +27,17 @@ constexpr BoxRecords Pit8ABoxes[] = {{7, 56}};
 const SheetBinding Pit8ASheet{Pit8AWsp, Pit8ACaptions, Pit8AHeadings, Pit8ABoxes, 4, Pit8ATexts};
 const SheetCaptioned W{Pit8ACaptions, Pit8AHeadings, Pit8ATexts};
 
-// A comb begins 1.5 mm above its entry's line; a value box is a row high, down to Below under it.
-constexpr double CombAbove = 1.5, BoxAbove = Row - Below;
-
 PageDescription Page1() {
     PageDescription p = NewPage(W.Fixed("symbol"), 5);
     BoundSheet s{p, Pit8ASheet};
     s.HeadsWrap = false;
-    NipRow(s, W, 12,
-           page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead,
-                          s.YOf(1) - CombAbove, 70, Comb)
-               .Converted(Conversion::Upper));
+    NipRow(s, 12, 70, Conversion::Upper);
     FormTitle(s, 18, 30, 20);
     s.Label(0, 33, 38, 5, W.Fixed("period"), 8, true);
     s.Box(40, 44, 28, 12, W(4)).Named(s.NextB());
-    s.Value(PartKind::Month, QStringLiteral("Fmies"), QStringLiteral("Mies"), s.XOf(4) - CombLead,
-            s.YOf(4) - CombAbove, 12, Comb);
+    s.CellsAt(PartKind::Month, 4, {CombLead, CombAbove}, 12, Comb, "Fmies", "Mies");
     s.Box(68, 44, 32, 12, W(5)).Named(s.NextB());
-    s.Value(PartKind::Year, QStringLiteral("FRok"), QStringLiteral("Rok"), s.XOf(5) - CombLead,
-            s.YOf(5) - CombAbove, 22, Comb);
+    s.CellsAt(PartKind::Year, 5, {CombLead, CombAbove}, 22, Comb, "FRok", "Rok");
     s.GreyMemo(0, 58, BandW, 27, W.Fixed("basis"), 8).Wrapped();
     s.Heading(88, W.Heading("A."), 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
@@ -87,14 +79,13 @@ PageDescription Page2() {
     for (const Pit8ARow& row : Pit8ARows) {
         const double top = s.Y, h = s.Bottom(row.Base) - top;
         s.Grey(0, top, RowTextW - 1, h, W.Words(row.Base));
-        s.Add(page::Label(RowTextW - 1, top, 1, h, QString()).Shade());
+        s.GreyGap(RowTextW - 1, top, 1, h);
         s.Amount(row.Base, top, RowTextW, baseRight, true);
         if (row.Rate != 0)
             s.Amount(row.Rate, top, baseRight, rateRight, false);
         else
-            s.Add(page::Cell(baseRight, top, rateRight - baseRight, h,
-                             FormatRate(Currency::FromZloty(row.FixedRate)))
-                      .Font(10, true));
+            s.Cell(baseRight, top, rateRight - baseRight, h, FormatRate(Currency::FromZloty(row.FixedRate)))
+                .Font(10, true);
         s.Amount(row.Tax, top, rateRight, taxRight, false);
         s.Y = s.Bottom(row.Base);
     }

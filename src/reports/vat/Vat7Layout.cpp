@@ -64,7 +64,7 @@ QString Broken(const QString& text, int chars) {
 void RowText(Writer& w, double x, double y, double width, double h, const QString& text) {
     constexpr double gap = 1;
     w.RowText(x, y, width - gap, h, text, 8, 60);
-    w.Add(page::Label(x + width - gap, y, gap, h, QString()).Shade());
+    w.GreyGap(x + width - gap, y, gap, h);
 }
 
 void AmountBox(Writer& w, int pole, double x, double y, double width, double h,
@@ -133,26 +133,22 @@ void Header(BoundSheet& w, const Basis& g) {
     const SheetCaptioned& cap = w.Words;
     const double top = w.Bottom(1);
     w.Box(0, 0, 95, top, cap(1));
-    w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), w.XOf(1) - CombLead, w.YOf(1) - 1.5,
-                         59, 4.5));
+    w.CellsAt(PartKind::Nip, 1, {CombLead, 1.5}, 59, 4.5, "FNIP");
     w.GreyBox(95, 0, 50, top, cap(2));
     w.GreyBox(145, 0, 45, top, cap(3));
 
-    w.Add(page::Label(0, top + 1, 28, 9, cap.Fixed("symbol")).Font(18, true));
-    w.Add(page::Label(30, top + 1, 160, 6, cap.Fixed("title")).Font(11, true));
+    w.Label(0, top + 1, 28, 9, cap.Fixed("symbol"), 18, true);
+    w.Label(30, top + 1, 160, 6, cap.Fixed("title"), 11, true);
     // The month's and the year's cells a little above the form's entry, in their boxes.
     const double period = w.YOf(4) - 5.5;
     w.Box(w.XOf(4) - 6, period, 22, 11, cap(4));
-    w.Add(page::MonthCells(QStringLiteral("FMies"), QStringLiteral("Mies"), w.XOf(4) - CombLead, w.YOf(4) - 1,
-                           11, 5));
+    w.CellsAt(PartKind::Month, 4, {CombLead, 1}, 11, 5, "FMies", "Mies");
     w.Box(w.XOf(5) - 5, period, 30, 11, cap(5));
-    w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - CombLead, w.YOf(5) - 1,
-                          22, 5));
-    w.Add(page::MemoBox(g.Place.Left, g.Place.Top, g.Place.Width, g.Place.Height,
-                        Broken(cap.Fixed("basis"), g.BasisChars))
-              .Named(w.NextB())
-              .Font(7)
-              .Shade());
+    w.CellsAt(PartKind::Year, 5, {CombLead, 1}, 22, 5, "FRok", "Rok");
+    w.MemoBox(g.Place.Left, g.Place.Top, g.Place.Width, g.Place.Height,
+              Broken(cap.Fixed("basis"), g.BasisChars))
+        .Named(w.NextB())
+        .Shade();
 
     w.Y = w.YOf(6) - Below - SectionH;
     w.Section(cap.Heading("A."));

@@ -36,8 +36,7 @@ PageDescription NoticePage(const SheetBinding& named) {
 // document's number and status beside it, down to bottom.
 void Header(BoundSheet& s, const QString& document, const QString& status, double bottom) {
     s.Box(0, 0, 95, bottom, s.Words(1));
-    s.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), s.XOf(1) - CombLead, s.YOf(1) - 1.5,
-                         72, 4.5));
+    s.CellsAt(PartKind::Nip, 1, {CombLead, 1.5}, 72, 4.5, "FNIP");
     s.Box(95, 0, 50, bottom, document).Named(QStringLiteral("Box2")).Shade();
     s.Box(145, 0, 45, bottom, status).Named(QStringLiteral("Box3")).Shade();
     s.Y = bottom;
@@ -57,14 +56,11 @@ QString Lines(const SheetCaptioned& words, std::initializer_list<const char*> ke
 PageComponent& Title(BoundSheet& w, double symbolW, int size, double notesH,
                      std::initializer_list<const char*> notes) {
     const double nameX = symbolW + 5;
-    w.Add(page::Label(0, 17, symbolW, 10, w.Words.Fixed("symbol")).Font(20, true));
+    w.Label(0, 17, symbolW, 10, w.Words.Fixed("symbol"), 20, true);
     const QStringList title = w.Words.Fixed("title").split(QLatin1Char('\n'));
     for (int i = 0; i < 2; ++i)
-        w.Add(page::Label(nameX, 17 + 5 * i, BandW - nameX, 5, title[i]).Font(size, true));
-    return w.Add(page::MemoBox(0, 29, BandW, notesH, Lines(w.Words, notes))
-                     .Named(QStringLiteral("Box0"))
-                     .Font(7)
-                     .Shade());
+        w.Label(nameX, 17 + 5 * i, BandW - nameX, 5, title[i], size, true);
+    return w.MemoBox(0, 29, BandW, notesH, Lines(w.Words, notes)).Named(QStringLiteral("Box0")).Shade();
 }
 
 // A white box of the date of position k from top to bottom, its cells where the date's
@@ -82,13 +78,11 @@ void PeriodBox(BoundSheet& s, int k, double x, double top, double width, double 
     const QString caption = s.Words(k), n = QString::number(k);
     s.Box(x, top, width, bottom - top, caption).CaptionFont(captionSize);
     const double mx = s.XOf(k) - CombLead, yx = mx + yearDx, y = s.YOf(k) - 1;
-    s.Add(page::MonthCells(QStringLiteral("F%1a").arg(n), QStringLiteral("P%1Mies").arg(n), mx, y, 11, 5)
-              .NoZero())
+    s.Value(PartKind::Month, QStringLiteral("F%1a").arg(n), QStringLiteral("P%1Mies").arg(n), mx, y, 11, 5)
+        .NoZero()
         .Caption = caption;
-    s.Add(page::Label(mx + 11, y + 0.5, yx - mx - 11, 4, s.Words.Fixed("stroke"))
-              .Font(8)
-              .Aligned(TAlignment::taCenter));
-    s.Add(page::YearCells(QStringLiteral("F%1b").arg(n), QStringLiteral("P%1Rok").arg(n), yx, y, 22, 5))
+    s.Label(mx + 11, y + 0.5, yx - mx - 11, 4, s.Words.Fixed("stroke"), 8).Aligned(TAlignment::taCenter);
+    s.Value(PartKind::Year, QStringLiteral("F%1b").arg(n), QStringLiteral("P%1Rok").arg(n), yx, y, 22, 5)
         .Caption = caption;
 }
 
@@ -123,7 +117,7 @@ void Address(BoundSheet& s, int first, const char* faxName, std::initializer_lis
 void Foot(BoundSheet& w, int edition, int page, int pages) {
     const QString text =
         QStringLiteral("%1(%2)  %3/%4").arg(w.Words.Fixed("symbol")).arg(edition).arg(page).arg(pages);
-    w.Add(page::Label(150, 283.7, 40, 5, text).Font(8, true).Aligned(TAlignment::taRightJustify));
+    w.Label(150, 283.7, 40, 5, text, 8, true).Aligned(TAlignment::taRightJustify);
 }
 
 // The footnotes to the taxpayer's name in one line.
@@ -261,15 +255,11 @@ const PageDescription& VatRUE_1Page1() {
         ChoiceBox(w, 4, 4, 122.5, 0, TextW).Named(QStringLiteral("FKraj"));
         const double five = w.Y;
         w.Box(0, five, BandW, w.Down(133.5), cap(5)).Named(QStringLiteral("FMiasto"));
-        w.Add(page::DateCells(QStringLiteral("F5"), QStringLiteral("P5"), w.XOf(5) - CombLead, w.YOf(5) - 1.2,
-                              42, 5))
-            .Caption = cap(5);
+        w.CellsAt(PartKind::Date, 5, {CombLead, 1.2}, 42, 5).Caption = cap(5);
         ChoiceBox(w, 6, 4, 162.5, 0, TextW).Named(QStringLiteral("FTelefon"));
         const double seven = w.Y;
         w.Box(0, seven, BandW, w.Down(182), cap(7));
-        w.Add(page::DateCells(QStringLiteral("F7"), QStringLiteral("P7"), w.XOf(7) - CombLead, w.YOf(7) - 1.2,
-                              42, 5))
-            .Caption = cap(7);
+        w.CellsAt(PartKind::Date, 7, {CombLead, 1.2}, 42, 5).Caption = cap(7);
         ChoiceBox(w, 8, 2, 193).Named(QStringLiteral("BoxB"));
         w.Remark(Footnotes(cap), 4);
         Foot(w, 1, 1, 1);

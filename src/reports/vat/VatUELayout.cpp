@@ -50,10 +50,7 @@ void Letters(Writer& w, double y) {
 // Letter i of the columns (a to d), 3.5 mm high.
 void Letter(Writer& w, int i, double y) {
     static constexpr double xs[] = {CodeX, NumberX, AmountX, MarkX, BandW};
-    w.Add(page::Cell(xs[i], y, xs[i + 1] - xs[i], 3.5, QString(QChar(u'a' + i)))
-              .Named(w.NextB())
-              .Font(7)
-              .Shade());
+    w.Cell(xs[i], y, xs[i + 1] - xs[i], 3.5, QString(QChar(u'a' + i))).Named(w.NextB()).Font(7).Shade();
 }
 
 // The first row's top for an amount entry at the form's line y (on the band).
@@ -69,16 +66,14 @@ void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) 
         const double y = RowTop(w.YOf(p + 2));
         const QString row = QStringLiteral("Wiersze[%1].").arg(k);
         w.Grey(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++));
-        w.Add(page::Frame(CodeX, y, NumberX - CodeX, pitch));
-        w.Add(page::Plotek(QStringLiteral("F%1").arg(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8, y + 1.5,
-                           2 * CodeCell, pitch - 3));
-        w.Add(page::Text(QStringLiteral("F%1").arg(p + 1), row + QStringLiteral("Numer"), NumberX, y,
-                         AmountX - NumberX, pitch, QString()));
+        w.Outline(CodeX, y, NumberX - CodeX, pitch);
+        w.Cells(Field(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8, y + 1.5, 2 * CodeCell, pitch - 3);
+        w.Text(Field(p + 1), row + QStringLiteral("Numer"), NumberX, y, AmountX - NumberX, pitch, QString());
         w.Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString(), true);
-        w.Add(page::Frame(MarkX, y, BandW - MarkX, pitch));
-        w.Add(page::Check(row + QStringLiteral("Trojstronna"), MarkX + (BandW - MarkX - Square) / 2,
-                          y + (pitch - Square) / 2)
-                  .Named(QStringLiteral("F%1").arg(p + 3)));
+        w.Outline(MarkX, y, BandW - MarkX, pitch);
+        w.CheckSquare(row + QStringLiteral("Trojstronna"), MarkX + (BandW - MarkX - Square) / 2,
+                      y + (pitch - Square) / 2)
+            .Named(Field(p + 3));
     }
 }
 
@@ -88,8 +83,8 @@ void NipRow(BoundSheet& w, double h) {
     const SheetCaptioned& cap = w.Words;
     const double nipX = w.XOf(1) - 1, nipY = w.YOf(1) - 1;
     w.Box(0, 0, 95, h, cap(1)).Named(QStringLiteral("QRTextBox1"));
-    w.Add(page::Label(2, nipY, 7, 5, cap.Fixed("nip.country")).Font(11, true));
-    w.Add(page::NipCells(QStringLiteral("FNIP"), QStringLiteral("P1"), nipX, nipY, 69, 5.5));
+    w.Label(2, nipY, 7, 5, cap.Fixed("nip.country"), 11, true);
+    w.Value(PartKind::Nip, QStringLiteral("FNIP"), QStringLiteral("P1"), nipX, nipY, 69, 5.5);
     w.GreyBox(95, 0, 50, h, cap(2));
     w.GreyBox(145, 0, BandW - 145, h, cap(3));
 }
@@ -109,9 +104,9 @@ double KindOfTaxpayer(BoundSheet& w, double y) {
 void Name(BoundSheet& w, double y, double bottom, int captionSize = 0) {
     const double firstLine = w.YOf(8);
     w.Box(0, y, BandW, bottom - y, w.Words(8)).Named(QStringLiteral("FNazwaA")).CaptionFont(captionSize);
-    w.Add(page::DataMemo(QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5, BandW - 4,
-                         bottom - firstLine)
-              .Wrapped(false));
+    w.Value(PartKind::Memo, QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5, BandW - 4,
+            bottom - firstLine)
+        .Wrapped(false);
 }
 
 void Footnotes(BoundSheet& w, double y) {
@@ -152,11 +147,10 @@ const PageDescription& VatUEPage1() {
         // The quarter and the year, their cells at the form's entries.
         w.Grey(20, 35, 34, 5, cap.Fixed("period"), 8);
         w.Box(56, 30, 22, 12, cap(4));
-        w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1,
-                           CodeCell, 5.5));
+        w.Cells(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1, CodeCell,
+                5.5);
         w.Box(78, 30, 30, 12, cap(5));
-        w.Add(page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - 1.5, w.YOf(5) - 1, 22,
-                              5.5));
+        w.CellsAt(PartKind::Year, 5, {1.5, 1}, 22, 5.5, "FRok", "Rok");
         w.Grey(0, 43, BandW, 9, cap.Fixed("basis"), 7);
         w.GreyMemo(0, 52, BandW, 11, cap.Fixed("filer"));
         w.Grey(0, 63, BandW, 9, cap.Fixed("deadline"), 7);
@@ -211,15 +205,9 @@ const PageDescription& VatUEPage2() {
         const double counts = e + 8.5, countsEnd = w.YOf(19) + 6;
         // The counts' cells carry their boxes' captions as their positions'.
         w.Box(0, counts, 95, countsEnd - counts, cap(19));
-        w.Add(page::MonthCells(QStringLiteral("F19"), QStringLiteral("P19"), w.XOf(19) - 1, w.YOf(19) - 0.5,
-                               2 * CodeCell, 5.5)
-                  .NoZero())
-            .Caption = cap(19);
+        w.CellsAt(PartKind::Month, 19, {1, 0.5}, 2 * CodeCell, 5.5).NoZero().Caption = cap(19);
         w.Box(95, counts, BandW - 95, countsEnd - counts, cap(20));
-        w.Add(page::MonthCells(QStringLiteral("F20"), QStringLiteral("P20"), w.XOf(20) - 1, w.YOf(20) - 0.5,
-                               2 * CodeCell, 5.5)
-                  .NoZero())
-            .Caption = cap(20);
+        w.CellsAt(PartKind::Month, 20, {1, 0.5}, 2 * CodeCell, 5.5).NoZero().Caption = cap(20);
 
         // Part F: the person signing.
         w.Heading(countsEnd, cap.Heading("F."));
@@ -231,9 +219,7 @@ const PageDescription& VatUEPage2() {
         const double phoneEnd = w.Bottom(23);
         w.Text(23, namesEnd, 0, 55);
         w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd, cap(24));
-        w.Add(page::DateCells(QStringLiteral("F24"), QStringLiteral("P24"), w.XOf(24) - 0.5, w.YOf(24) - 1.5,
-                              42, 5.5))
-            .Caption = cap(24);
+        w.CellsAt(PartKind::Date, 24, {0.5, 1.5}, 42, 5.5).Caption = cap(24);
         const double sign = phoneEnd + 12;
         const SheetCaptioned closing(VatUEClosingCaptions);
         w.Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140"));
@@ -279,22 +265,16 @@ PageDescription SheetPage1(const SheetOf& t) {
     w.Title(42, 20, BandW - 42, 5, cap.Fixed("title.2"), 10);
     // The period and the sheet's number, their cells at the form's entries.
     w.Box(70, 27, 24, 12, cap(4));
-    w.Add(page::Plotek(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1,
-                       CodeCell, 5.5));
+    w.Cells(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1, CodeCell, 5.5);
     w.Box(94, 27, 30, 12, cap(5));
-    w.Add(
-        page::YearCells(QStringLiteral("FRok"), QStringLiteral("Rok"), w.XOf(5) - 1, w.YOf(5) - 1, 22, 5.5));
-    w.Add(page::Label(130, 33, 30, 4, cap(6)).Font(7));
-    w.Add(page::MonthCells(QStringLiteral("FNrZal"), QStringLiteral("P6"), w.XOf(6) - 1, w.YOf(6) - 1,
-                           2 * CodeCell, 5.5));
+    w.CellsAt(PartKind::Year, 5, {1, 1}, 22, 5.5, "FRok", "Rok");
+    w.Label(130, 33, 30, 4, cap(6), 7);
+    w.CellsAt(PartKind::Month, 6, {1, 1}, 2 * CodeCell, 5.5, "FNrZal");
     w.Heading(48, cap.Heading("A."));
     Footnotes(w, 53);
     const double kind = KindOfTaxpayer(w, 57);
     // The note on when the sheet is used, between the period and part A.
-    w.Add(page::MemoBox(0, 40, BandW, 8, cap.Fixed("use") + cap.Fixed("use.whom"))
-              .Named(w.NextB())
-              .Font(7)
-              .Shade());
+    w.MemoBox(0, 40, BandW, 8, cap.Fixed("use") + cap.Fixed("use.whom")).Named(w.NextB()).Shade();
     const double section = rows - 15.5;
     // The name's first line lies close under the frame's top: the caption a point smaller
     // keeps clear of it.
