@@ -173,11 +173,12 @@ TEST_P(PrintFidelityTest, FramesAroundTheFilledBoxesStayAtEveryResolution) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PrintFidelityTest,
-                         ::testing::Values(Filled<TVat7_9_1Prev>("VAT-7 (9) page 1", "P9"),
-                                           Filled<TPit5_15_3Prev>("PIT-5 (15) page 3", "P66")),
-                         [](const ::testing::TestParamInfo<PageUnderTest>& param) {
-                             return param.index == 0 ? std::string("Vat7_9_1") : std::string("Pit5_15_3");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PrintFidelityTest,
+    ::testing::Values(Filled<Vat7PageTable::Page<&CurrentVat7_9, 1>>("VAT-7 (9) page 1", "P9"),
+                      Filled<Pit5PageTable::Page<&CurrentPit5_15, 3>>("PIT-5 (15) page 3", "P66")),
+    [](const ::testing::TestParamInfo<PageUnderTest>& param) {
+        return param.index == 0 ? std::string("Vat7_9_1") : std::string("Pit5_15_3");
+    });
 
 } // namespace

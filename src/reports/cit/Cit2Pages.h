@@ -1,8 +1,8 @@
 #pragma once
 
 // The report pages of CIT-2, edition 16, in page order, for the preview of the declarations list
-// (see ReportPage.h, PreviewPages). They come from the family's table of pages (see
-// PageTable.h), which also gives the page classes their names.
+// (see ReportPage.h, PreviewPages). They come from the family's table of pages (see PageTable.h),
+// where each page class is found by its edition and number.
 
 #include "Cit2Layout.h"
 #include "records/CurrentRecords.h"
@@ -13,6 +13,3 @@
 using Cit2PageTable = PageTable<
     TableEdition<&CurrentCit2, Cit2_16Page1, Cit2_16Page2>>;
 // clang-format on
-
-using TCit2_16_1Prev = Cit2PageTable::Page<&CurrentCit2, 1>;
-using TCit2_16_2Prev = Cit2PageTable::Page<&CurrentCit2, 2>;

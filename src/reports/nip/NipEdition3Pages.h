@@ -2,7 +2,7 @@
 
 // The report pages of the NIP forms of edition 3, each form's pages in page order, for the preview
 // of the declarations list (see ReportPage.h, PreviewPages). They come from the family's table of
-// pages (see PageTable.h), which also gives the page classes their names.
+// pages (see PageTable.h), where each page class is found by its edition and number.
 
 #include "records/CurrentRecords.h"
 #include "records/nip/TNip1.h"
@@ -70,18 +70,3 @@ using NipEdition3PageTable = PageTable<
     TableEdition<&CurrentNipC, NipC_3Page1, NipC_3Page2>,
     TableEdition<&CurrentNipD, NipD_3Page1, NipD_3Page2>>;
 // clang-format on
-
-using TNip1_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1, 1>;
-using TNip1_3_2Prev = NipEdition3PageTable::Page<&CurrentNip1, 2>;
-using TNip1_3_4Prev = NipEdition3PageTable::Page<&CurrentNip1, 4>;
-using TNip2_3_2Prev = NipEdition3PageTable::Page<&CurrentNip2, 2>;
-using TNip2_3_3Prev = NipEdition3PageTable::Page<&CurrentNip2, 3>;
-using TNip2_3_4Prev = NipEdition3PageTable::Page<&CurrentNip2, 4>;
-using TNip3_3_1Prev = NipEdition3PageTable::Page<&CurrentNip3, 1>;
-using TNip3_3_2Prev = NipEdition3PageTable::Page<&CurrentNip3, 2>;
-using TNip1A_3_1Prev = NipEdition3PageTable::Page<&CurrentNip1A, 1>;
-using TNip2A_3_1Prev = NipEdition3PageTable::Page<&CurrentNip2A, 1>;
-using TNipB_3_1Prev = NipEdition3PageTable::Page<&CurrentNipB, 1>;
-using TNipC_3_2Prev = NipEdition3PageTable::Page<&CurrentNipC, 2>;
-using TNipD_3_1Prev = NipEdition3PageTable::Page<&CurrentNipD, 1>;
-using TNipD_3_2Prev = NipEdition3PageTable::Page<&CurrentNipD, 2>;

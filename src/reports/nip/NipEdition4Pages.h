@@ -2,8 +2,8 @@
 
 // The report pages of the edition-4 NIP forms in page order, for the preview of the declarations
 // list (see ReportPage.h, PreviewPages): the four of NIP-1 and NIP-2, the two of NIP-3 and of each
-// attachment (NIP-2/A, NIP-B, NIP-C, NIP-D). They come from the family's table of pages
-// (see PageTable.h), which also gives the page classes their names.
+// attachment (NIP-2/A, NIP-B, NIP-C, NIP-D). They come from the family's table of pages (see
+// PageTable.h), where each page class is found by its edition and number.
 
 #include "Nip1_4Layout.h"
 #include "Nip2A_4Layout.h"
@@ -32,22 +32,3 @@ using NipEdition4PageTable = PageTable<
     TableEdition<&CurrentNipC_4, NipC_4Page1, NipC_4Page2>,
     TableEdition<&CurrentNipD_4, NipD_4Page1, NipD_4Page2>>;
 // clang-format on
-
-using TNip1_4_1Prev = NipEdition4PageTable::Page<&CurrentNip1_4, 1>;
-using TNip1_4_2Prev = NipEdition4PageTable::Page<&CurrentNip1_4, 2>;
-using TNip1_4_3Prev = NipEdition4PageTable::Page<&CurrentNip1_4, 3>;
-using TNip1_4_4Prev = NipEdition4PageTable::Page<&CurrentNip1_4, 4>;
-using TNip2_4_1Prev = NipEdition4PageTable::Page<&CurrentNip2_4, 1>;
-using TNip2_4_2Prev = NipEdition4PageTable::Page<&CurrentNip2_4, 2>;
-using TNip2_4_3Prev = NipEdition4PageTable::Page<&CurrentNip2_4, 3>;
-using TNip2_4_4Prev = NipEdition4PageTable::Page<&CurrentNip2_4, 4>;
-using TNip3_4_1Prev = NipEdition4PageTable::Page<&CurrentNip3_4, 1>;
-using TNip3_4_2Prev = NipEdition4PageTable::Page<&CurrentNip3_4, 2>;
-using TNip2A_4_1Prev = NipEdition4PageTable::Page<&CurrentNip2A_4, 1>;
-using TNip2A_4_2Prev = NipEdition4PageTable::Page<&CurrentNip2A_4, 2>;
-using TNipB_4_1Prev = NipEdition4PageTable::Page<&CurrentNipB_4, 1>;
-using TNipB_4_2Prev = NipEdition4PageTable::Page<&CurrentNipB_4, 2>;
-using TNipC_4_1Prev = NipEdition4PageTable::Page<&CurrentNipC_4, 1>;
-using TNipC_4_2Prev = NipEdition4PageTable::Page<&CurrentNipC_4, 2>;
-using TNipD_4_1Prev = NipEdition4PageTable::Page<&CurrentNipD_4, 1>;
-using TNipD_4_2Prev = NipEdition4PageTable::Page<&CurrentNipD_4, 2>;

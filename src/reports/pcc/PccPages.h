@@ -2,7 +2,7 @@
 
 // The report pages of PCC-1 (four) and PCC-2 (one) in page order, for the preview of the
 // declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
-// (see PageTable.h), which also gives the page classes their names.
+// (see PageTable.h), where each page class is found by its edition and number.
 
 #include "Pcc1Layout.h"
 #include "Pcc2Layout.h"
@@ -38,7 +38,3 @@ using PccPageTable = PageTable<
     TablePage<&CurrentPcc1, 4, Pcc1Page4>,
     TableEdition<&CurrentPCC2, Pcc2Page>>;
 // clang-format on
-
-using TPCC1_1_4Prev = PccPageTable::Page<&CurrentPcc1, 1>;
-using TPCC1_4_4Prev = PccPageTable::Page<&CurrentPcc1, 4>;
-using TPcc2Prev = PccPageTable::Page<&CurrentPCC2, 1>;

@@ -2,7 +2,7 @@
 
 // The report pages of PIT-4 in page order, editions 15, 16 and 17, for the preview of the
 // declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
-// (see PageTable.h), which also gives the page classes their names.
+// (see PageTable.h), where each page class is found by its edition and number.
 
 #include "Pit4Layout.h"
 #include "records/CurrentRecords.h"
@@ -17,10 +17,3 @@ using Pit4PageTable = PageTable<
     TableEdition<&CurrentPit4_16, Pit4_16Page1, Pit4_16Page2>,
     TableEdition<&CurrentPit4_17, Pit4_17Page1, Pit4_17Page2>>;
 // clang-format on
-
-using TPit4_15_1Prev = Pit4PageTable::Page<&CurrentPit4, 1>;
-using TPit4_15_2Prev = Pit4PageTable::Page<&CurrentPit4, 2>;
-using TPit4_16_1Prev = Pit4PageTable::Page<&CurrentPit4_16, 1>;
-using TPit4_16_2Prev = Pit4PageTable::Page<&CurrentPit4_16, 2>;
-using TPit4_17_1Prev = Pit4PageTable::Page<&CurrentPit4_17, 1>;
-using TPit4_17_2Prev = Pit4PageTable::Page<&CurrentPit4_17, 2>;

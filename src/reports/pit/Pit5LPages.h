@@ -2,7 +2,7 @@
 
 // The report pages of PIT-5L in page order, editions 3, 2 and 1, for the preview of the
 // declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
-// (see PageTable.h), which also gives the page classes their names.
+// (see PageTable.h), where each page class is found by its edition and number.
 
 #include "Pit5LSheets.h"
 #include "records/CurrentRecords.h"
@@ -18,13 +18,4 @@ using Pit5LPageTable = PageTable<
     TableEdition<&CurrentPit5L, Pit5L_1Page1, Pit5L_1Page2, Pit5L_1Page3>>;
 // clang-format on
 
-using TPit5L_3_1Prev = Pit5LPageTable::Page<&CurrentPit5L_3, 1>;
-using TPit5L_3_2Prev = Pit5LPageTable::Page<&CurrentPit5L_3, 2>;
-using TPit5L_3_3Prev = Pit5LPageTable::Page<&CurrentPit5L_3, 3>;
-using TPit5L_2_1Prev = Pit5LPageTable::Page<&CurrentPit5L_2, 1>;
-using TPit5L_2_2Prev = Pit5LPageTable::Page<&CurrentPit5L_2, 2>;
-using TPit5L_2_3Prev = Pit5LPageTable::Page<&CurrentPit5L_2, 3>;
 // Edition 1's page classes carry the page number alone.
-using TPit5L_1Prev = Pit5LPageTable::Page<&CurrentPit5L, 1>;
-using TPit5L_2Prev = Pit5LPageTable::Page<&CurrentPit5L, 2>;
-using TPit5L_3Prev = Pit5LPageTable::Page<&CurrentPit5L, 3>;

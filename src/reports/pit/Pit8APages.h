@@ -2,7 +2,7 @@
 
 // The report pages of PIT-8A, PIT-11/8B and PIT-13 in page order, for the preview of the
 // declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
-// (see PageTable.h), which also gives the page classes their names.
+// (see PageTable.h), where each page class is found by its edition and number.
 
 #include "Pit8ASheets.h"
 #include "records/CurrentRecords.h"
@@ -17,10 +17,3 @@ using Pit8APageTable = PageTable<
     TableEdition<&CurrentPit11, Pit11_1_12Page, Pit11_2_12Page>,
     TableEdition<&CurrentPit13, Pit13_1_10Page, Pit13_2_10Page>>;
 // clang-format on
-
-using TPit8A_1_11Prev = Pit8APageTable::Page<&CurrentPit8A, 1>;
-using TPit8A_2_11Prev = Pit8APageTable::Page<&CurrentPit8A, 2>;
-using TPit11_1_12Prev = Pit8APageTable::Page<&CurrentPit11, 1>;
-using TPit11_2_12Prev = Pit8APageTable::Page<&CurrentPit11, 2>;
-using TPit13_1_10Prev = Pit8APageTable::Page<&CurrentPit13, 1>;
-using TPit13_2_10Prev = Pit8APageTable::Page<&CurrentPit13, 2>;

@@ -2,7 +2,7 @@
 
 // The report pages of VAT-7 in page order, edition 9 and edition 8, for the preview of the
 // declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
-// (see PageTable.h), which also gives the page classes their names.
+// (see PageTable.h), where each page class is found by its edition and number.
 
 #include "Vat7Layout.h"
 #include "records/CurrentRecords.h"
@@ -15,8 +15,3 @@ using Vat7PageTable = PageTable<
     TableEdition<&CurrentVat7_9, Vat7_9Page1, Vat7_9Page2>,
     TableEdition<&CurrentVat7, Vat7_8Page1, Vat7_8Page2>>;
 // clang-format on
-
-using TVat7_9_1Prev = Vat7PageTable::Page<&CurrentVat7_9, 1>;
-using TVat7_9_2Prev = Vat7PageTable::Page<&CurrentVat7_9, 2>;
-using TVat7_1Prev = Vat7PageTable::Page<&CurrentVat7, 1>;
-using TVat7_2Prev = Vat7PageTable::Page<&CurrentVat7, 2>;

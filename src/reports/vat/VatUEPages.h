@@ -2,7 +2,7 @@
 
 // The report pages of VAT-UE, VAT-UE/A and VAT-UE/B in page order, for the preview of the
 // declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
-// (see PageTable.h), which also gives the page classes their names.
+// (see PageTable.h), where each page class is found by its edition and number.
 
 #include "VatUELayout.h"
 #include "records/CurrentRecords.h"
@@ -17,10 +17,3 @@ using VatUEPageTable = PageTable<
     TablePage<&CurrentVatUEB, 1, VatUEBPage1, TVatUEA>,
     TablePage<&CurrentVatUEB, 2, VatUEBPage2, TVatUEA>>;
 // clang-format on
-
-using TVatUE_1Prev = VatUEPageTable::Page<&CurrentVatUE, 1>;
-using TVatUE_2Prev = VatUEPageTable::Page<&CurrentVatUE, 2>;
-using TVatUEA_1Prev = VatUEPageTable::Page<&CurrentVatUEA, 1>;
-using TVatUEA_2Prev = VatUEPageTable::Page<&CurrentVatUEA, 2>;
-using TVatUEB_1Prev = VatUEPageTable::Page<&CurrentVatUEB, 1>;
-using TVatUEB_2Prev = VatUEPageTable::Page<&CurrentVatUEB, 2>;

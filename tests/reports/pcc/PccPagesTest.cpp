@@ -98,7 +98,7 @@ TEST_F(PccPagesTest, Pcc1Page1TextsAndPcc2Amounts) {
     r.P8 = QStringList{QStringLiteral("Zakład Łączności"), QStringLiteral("sp. z o.o.")};
     r.P6 = QStringLiteral("Urząd Skarbowy w Łodzi");
     r.P7_1 = true;
-    TPCC1_1_4Prev first;
+    PccPageTable::Page<&CurrentPcc1, 1> first;
     first.ReportBeforePrint();
     EXPECT_EQ(first.Report.Find<TQRNIP>(QStringLiteral("FNIP"))->NIP, QStringLiteral("526-000-12-46"));
     EXPECT_EQ(first.Report.Find<TQRMemo>(QStringLiteral("FNazwa"))->Lines,
@@ -107,7 +107,7 @@ TEST_F(PccPagesTest, Pcc1Page1TextsAndPcc2Amounts) {
               QStringLiteral("URZĄD SKARBOWY W ŁODZI"));
     EXPECT_TRUE(first.Report.Find<TQRCheckBox>(QStringLiteral("F7_1"))->Checked);
 
-    TPcc2Prev second;
+    PccPageTable::Page<&CurrentPCC2, 1> second;
     second.ReportBeforePrint();
     for (const char* name : {"F29", "F30", "F31"})
         EXPECT_EQ(second.Report.Find<TQRCurrBox>(QString::fromLatin1(name))->ValueText(),

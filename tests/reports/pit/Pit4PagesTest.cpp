@@ -51,12 +51,12 @@ TEST_F(Pit4PagesTest, EachEditionShowsItsAmountsInItsFormat) {
     fill(*CurrentPit4);
     fill(*CurrentPit4_16);
     fill(*CurrentPit4_17);
-    TPit4_15_1Prev p15;
-    TPit4_16_1Prev p16;
-    TPit4_17_1Prev p17;
-    TPit4_15_2Prev q15;
-    TPit4_16_2Prev q16;
-    TPit4_17_2Prev q17;
+    Pit4PageTable::Page<&CurrentPit4, 1> p15;
+    Pit4PageTable::Page<&CurrentPit4_16, 1> p16;
+    Pit4PageTable::Page<&CurrentPit4_17, 1> p17;
+    Pit4PageTable::Page<&CurrentPit4, 2> q15;
+    Pit4PageTable::Page<&CurrentPit4_16, 2> q16;
+    Pit4PageTable::Page<&CurrentPit4_17, 2> q17;
     TReportPage* const pages[3][2] = {{&p15, &q15}, {&p16, &q16}, {&p17, &q17}};
     for (const auto& edition : pages)
         for (TReportPage* page : edition)
@@ -93,8 +93,8 @@ TEST_F(Pit4PagesTest, TextsListsAndSquaresFromTheRecord) {
     r.P16 = QStringLiteral("żary");
     r.P7_1 = true;
     r.P54 = QStringList{QStringLiteral("różnica"), QStringLiteral("z zaokrągleń")};
-    TPit4_16_1Prev page1;
-    TPit4_16_2Prev page2;
+    Pit4PageTable::Page<&CurrentPit4_16, 1> page1;
+    Pit4PageTable::Page<&CurrentPit4_16, 2> page2;
     page1.ReportBeforePrint();
     page2.ReportBeforePrint();
     EXPECT_EQ(Shown(page1, "FNazwa"), QStringLiteral("ŁĄKA SP. Z O.O.\nODDZIAŁ\nKRAKÓW"));

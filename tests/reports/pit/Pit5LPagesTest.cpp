@@ -49,12 +49,12 @@ TEST_F(Pit5LPagesTest, PageTwoInTheFormatOfEachEdition) {
     };
     const auto none = [](int) { return false; };
     const Edition editions[] = {
-        {[] { return std::make_unique<TPit5L_3_2Prev>(); },
+        {[] { return std::make_unique<Pit5LPageTable::Page<&CurrentPit5L_3, 2>>(); },
          [](int k) -> Currency& { return CurrentPit5L_3->Slot(k); },
          [](int k) { return k == 27 || (k >= 31 && k <= 33) || k >= 36; }},
-        {[] { return std::make_unique<TPit5L_2_2Prev>(); },
+        {[] { return std::make_unique<Pit5LPageTable::Page<&CurrentPit5L_2, 2>>(); },
          [](int k) -> Currency& { return CurrentPit5L_2->Slot(k); }, [](int k) { return k == 27; }},
-        {[] { return std::make_unique<TPit5L_2Prev>(); },
+        {[] { return std::make_unique<Pit5LPageTable::Page<&CurrentPit5L, 2>>(); },
          [](int k) -> Currency& { return CurrentPit5L->Slot(k); }, none},
     };
     for (const Edition& e : editions) {
@@ -77,7 +77,7 @@ TEST_F(Pit5LPagesTest, PageTwoInTheFormatOfEachEdition) {
 
 TEST_F(Pit5LPagesTest, SharesAndCountsOfPageThree) {
     TPit5L_3& r = *CurrentPit5L_3;
-    TPit5L_3_3Prev page;
+    Pit5LPageTable::Page<&CurrentPit5L_3, 3> page;
     page.ReportBeforePrint();
     EXPECT_EQ(Shown(page, QStringLiteral("F47")), QString());
     EXPECT_EQ(Shown(page, QStringLiteral("F79")), QString());
@@ -93,17 +93,18 @@ TEST_F(Pit5LPagesTest, SharesAndCountsOfPageThree) {
     EXPECT_EQ(Shown(page, QStringLiteral("F57")), QString());
     // Edition 1's page 3 reads its own record.
     CurrentPit5L->P81 = 1;
-    TPit5L_3Prev older;
+    Pit5LPageTable::Page<&CurrentPit5L, 3> older;
     older.ReportBeforePrint();
     EXPECT_EQ(Shown(older, QStringLiteral("F81")), QStringLiteral("1"));
     EXPECT_EQ(Shown(older, QStringLiteral("F79")), QString());
 }
 
-// Edition 1's page 2 is TPit5L_2Prev, over the edition 1 record.
+// Edition 1's page 2 is its table's page 2 of CurrentPit5L, over the edition 1 record.
 TEST_F(Pit5LPagesTest, EditionOnesPageTwoReadsItsOwnRecord) {
+    using PageTwo = Pit5LPageTable::Page<&CurrentPit5L, 2>;
     CurrentPit5L->Slot(25) = 7_zl;
     const ReportPages first = Pit5LPageTable::Pages<&CurrentPit5L>();
-    EXPECT_NE(dynamic_cast<TPit5L_2Prev*>(first[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<PageTwo*>(first[1].get()), nullptr);
     first[1]->ReportBeforePrint();
     EXPECT_EQ(Shown(*first[1], QStringLiteral("F25")), QStringLiteral("7,00"));
 }

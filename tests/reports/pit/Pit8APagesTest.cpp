@@ -70,25 +70,29 @@ TEST_F(Pit8APagesTest, Pit8AShowsBasesRatesAndTaxesAsTheFormDoes) {
     TPit8A& r = *CurrentPit8A;
     const auto none = [] {};
     ExpectShown({
-        {"an entered rate with two decimals, no percent", Make<TPit8A_2_11Prev>,
+        {"an entered rate with two decimals, no percent", Make<Pit8APageTable::Page<&CurrentPit8A, 2>>,
          [&] {
              r.Slot(27) = 1000_zl;
              r.Slot(28) = 15_zl;
          },
          "F28", "15,00"},
-        {"a rate of a row the record does not print", Make<TPit8A_2_11Prev>, none, "F31", ""},
-        {"a base in whole zloty", Make<TPit8A_2_11Prev>, [&] { r.Slot(19) = 1234.56_zl; }, "F19", "1 235"},
-        {"its tax with grosze", Make<TPit8A_2_11Prev>, [&] { r.Slot(20) = 123.46_zl; }, "F20", "123,46"},
-        {"the amount due always", Make<TPit8A_2_11Prev>, none, "F53", "0,00"},
-        {"the fee only when not zero", Make<TPit8A_2_11Prev>, none, "F52", ""},
-        {"two name lines, upper-cased", Make<TPit8A_1_11Prev>,
+        {"a rate of a row the record does not print", Make<Pit8APageTable::Page<&CurrentPit8A, 2>>, none,
+         "F31", ""},
+        {"a base in whole zloty", Make<Pit8APageTable::Page<&CurrentPit8A, 2>>,
+         [&] { r.Slot(19) = 1234.56_zl; }, "F19", "1 235"},
+        {"its tax with grosze", Make<Pit8APageTable::Page<&CurrentPit8A, 2>>, [&] { r.Slot(20) = 123.46_zl; },
+         "F20", "123,46"},
+        {"the amount due always", Make<Pit8APageTable::Page<&CurrentPit8A, 2>>, none, "F53", "0,00"},
+        {"the fee only when not zero", Make<Pit8APageTable::Page<&CurrentPit8A, 2>>, none, "F52", ""},
+        {"two name lines, upper-cased", Make<Pit8APageTable::Page<&CurrentPit8A, 1>>,
          [&] {
              r.P8 = QStringList{QStringLiteral("Zakład Usług"), QStringLiteral("Różnych")};
          },
          "FNazwa", "ZAKŁAD USŁUG\nRÓŻNYCH"},
-        {"the NIP upper-cased", Make<TPit8A_1_11Prev>, [&] { r.P1 = QStringLiteral("526-000-12-46"); },
-         "FNIP", "526-000-12-46"},
-        {"the signer", Make<TPit8A_2_11Prev>, [&] { r.P55 = QStringLiteral("Łoś"); }, "F55", "ŁOŚ"},
+        {"the NIP upper-cased", Make<Pit8APageTable::Page<&CurrentPit8A, 1>>,
+         [&] { r.P1 = QStringLiteral("526-000-12-46"); }, "FNIP", "526-000-12-46"},
+        {"the signer", Make<Pit8APageTable::Page<&CurrentPit8A, 2>>, [&] { r.P55 = QStringLiteral("Łoś"); },
+         "F55", "ŁOŚ"},
     });
 }
 
@@ -96,27 +100,28 @@ TEST_F(Pit8APagesTest, Pit11ShowsDatesSquaresAndPrintedAmounts) {
     TPit11& r = *CurrentPit11;
     const auto none = [] {};
     ExpectShown({
-        {"no birth date, no cells", Make<TPit11_1_12Prev>, none, "F22", ""},
-        {"the first day of the period", Make<TPit11_1_12Prev>, [&] { r.P4 = QDate(2006, 1, 1); }, "F4",
-         "01012006"},
-        {"two squares of 33 both shown (1)", Make<TPit11_1_12Prev>, [&] { r.P33_1 = r.P33_3 = true; },
-         "F33_1", "X"},
-        {"two squares of 33 both shown (3)", Make<TPit11_1_12Prev>, [&] { r.P33_1 = r.P33_3 = true; },
-         "F33_3", "X"},
-        {"an income the record does not print", Make<TPit11_2_12Prev>,
+        {"no birth date, no cells", Make<Pit8APageTable::Page<&CurrentPit11, 1>>, none, "F22", ""},
+        {"the first day of the period", Make<Pit8APageTable::Page<&CurrentPit11, 1>>,
+         [&] { r.P4 = QDate(2006, 1, 1); }, "F4", "01012006"},
+        {"two squares of 33 both shown (1)", Make<Pit8APageTable::Page<&CurrentPit11, 1>>,
+         [&] { r.P33_1 = r.P33_3 = true; }, "F33_1", "X"},
+        {"two squares of 33 both shown (3)", Make<Pit8APageTable::Page<&CurrentPit11, 1>>,
+         [&] { r.P33_1 = r.P33_3 = true; }, "F33_3", "X"},
+        {"an income the record does not print", Make<Pit8APageTable::Page<&CurrentPit11, 2>>,
          [&] {
              r.Slot(38) = 300_zl;
              r.Recalc();
          },
          "F36", ""},
-        {"three name lines, upper-cased", Make<TPit11_1_12Prev>,
+        {"three name lines, upper-cased", Make<Pit8APageTable::Page<&CurrentPit11, 1>>,
          [&] {
              r.P8 = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ć")};
          },
          "F8", "A\nB\nĆ"},
-        {"the payer's NIP as stored", Make<TPit11_1_12Prev>, [&] { r.P1 = QStringLiteral("526-000-12-46"); },
-         "FNIP", "526-000-12-46"},
-        {"a contribution with grosze", Make<TPit11_2_12Prev>, [&] { r.Slot(75) = 12.5_zl; }, "F75", "12,50"},
+        {"the payer's NIP as stored", Make<Pit8APageTable::Page<&CurrentPit11, 1>>,
+         [&] { r.P1 = QStringLiteral("526-000-12-46"); }, "FNIP", "526-000-12-46"},
+        {"a contribution with grosze", Make<Pit8APageTable::Page<&CurrentPit11, 2>>,
+         [&] { r.Slot(75) = 12.5_zl; }, "F75", "12,50"},
     });
     EXPECT_EQ(CurrentPit11->GetValue(36), 300_zl);
 }
@@ -125,19 +130,20 @@ TEST_F(Pit8APagesTest, Pit13ShowsDecisionsDatesAndItsUncaptionedBox) {
     TPit13& r = *CurrentPit13;
     const auto none = [] {};
     ExpectShown({
-        {"no birth date", Make<TPit13_1_10Prev>, none, "FDataUr", ""},
-        {"no date of filling", Make<TPit13_2_10Prev>, none, "F43", ""},
-        {"two decisions on two lines", Make<TPit13_2_10Prev>,
+        {"no birth date", Make<Pit8APageTable::Page<&CurrentPit13, 1>>, none, "FDataUr", ""},
+        {"no date of filling", Make<Pit8APageTable::Page<&CurrentPit13, 2>>, none, "F43", ""},
+        {"two decisions on two lines", Make<Pit8APageTable::Page<&CurrentPit13, 2>>,
          [&] {
              r.P37 = QStringList{QStringLiteral("de/1/06"), QStringLiteral("de/2/06")};
          },
          "F37", "DE/1/06\nDE/2/06"},
-        {"an amount not printed", Make<TPit13_1_10Prev>, none, "F20", ""},
-        {"the uncaptioned box, empty record", Make<TPit13_1_10Prev>, none, "QRCurrBox2", "0"},
-        {"the uncaptioned box, filled record", Make<TPit13_1_10Prev>, [&] { r.SetValue(20, 1000_zl); },
+        {"an amount not printed", Make<Pit8APageTable::Page<&CurrentPit13, 1>>, none, "F20", ""},
+        {"the uncaptioned box, empty record", Make<Pit8APageTable::Page<&CurrentPit13, 1>>, none,
          "QRCurrBox2", "0"},
-        {"the revenue with grosze", Make<TPit13_1_10Prev>, [&] { r.SetValue(20, 1000_zl); }, "F20",
-         "1 000,00"},
+        {"the uncaptioned box, filled record", Make<Pit8APageTable::Page<&CurrentPit13, 1>>,
+         [&] { r.SetValue(20, 1000_zl); }, "QRCurrBox2", "0"},
+        {"the revenue with grosze", Make<Pit8APageTable::Page<&CurrentPit13, 1>>,
+         [&] { r.SetValue(20, 1000_zl); }, "F20", "1 000,00"},
     });
 }
 
@@ -151,7 +157,7 @@ TEST_F(Pit8APagesTest, Pit8ARowsOfPartCShareOneLine) {
     image.setDotsPerMeterX(static_cast<int>(Dpi / 0.0254));
     image.setDotsPerMeterY(static_cast<int>(Dpi / 0.0254));
     image.fill(Qt::white);
-    TPit8A_2_11Prev page;
+    Pit8APageTable::Page<&CurrentPit8A, 2> page;
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -47,14 +47,14 @@ TEST_F(VatUEPagesTest, TheVatUEPagesShowTheRecord) {
     r.SetValue(27 + 4 * 12, Currency::FromZloty(5));
     r.P19 = 1;
     r.P20 = 0;
-    TVatUE_1Prev page1;
+    VatUEPageTable::Page<&CurrentVatUE, 1> page1;
     page1.ReportBeforePrint();
     for (const auto& [box, text] :
          {std::pair{"FKwart", "3"}, std::pair{"FNazwa", "ZAKŁAD ŁĄKOWY\nSP. Z O.O."}, std::pair{"F25", "DE"},
           std::pair{"F26", "AB12"}, std::pair{"F27", "1 234"}, std::pair{"F29", "FR"}, std::pair{"F31", ""}})
         EXPECT_EQ(Shown(page1, box), QString::fromUtf8(text)) << box;
     EXPECT_TRUE(page1.Report.Find<TQRCheckBox>(QStringLiteral("F28"))->Checked);
-    TVatUE_2Prev page2;
+    VatUEPageTable::Page<&CurrentVatUE, 2> page2;
     page2.ReportBeforePrint();
     for (const auto& [box, text] :
          {std::pair{"F73", "AT"}, std::pair{"F75", "5"}, std::pair{"F19", "01"}, std::pair{"F20", "  "}})
@@ -66,9 +66,9 @@ TEST_F(VatUEPagesTest, TheSheetPagesReadTheirOwnRecordAndTexts) {
     CurrentVatUEA->P6 = 1;
     CurrentVatUEB->P6 = 12;
     CurrentVatUEB->Wiersze[52].Numer = QStringLiteral("last");
-    TVatUEA_1Prev a;
-    TVatUEB_1Prev b;
-    TVatUEB_2Prev b2;
+    VatUEPageTable::Page<&CurrentVatUEA, 1> a;
+    VatUEPageTable::Page<&CurrentVatUEB, 1> b;
+    VatUEPageTable::Page<&CurrentVatUEB, 2> b2;
     for (TReportPage* p : std::initializer_list<TReportPage*>{&a, &b, &b2})
         p->ReportBeforePrint();
     EXPECT_EQ(Shown(a, "FNrZal"), QStringLiteral("01"));
