@@ -16,6 +16,9 @@
 
 namespace {
 
+// Page n of the edition whose current record is Current.
+template <auto Current, int N> using PageOf = NipEdition3PageTable::Page<Current, N>;
+
 class Nip3EdPagesTest : public ::testing::Test {
 protected:
     page_testing::DefaultPrintSettings settings_;
@@ -83,72 +86,43 @@ TEST_F(Nip3EdPagesTest, EachBoxWritesItsMemberAsStoredOrInCapitals) {
     const QStringList lines = {QStringLiteral("handel hurtowy"), QStringLiteral("usługi")};
     const char* const linesShown = "handel hurtowy\nusługi";
     const std::vector<Written> cases = {
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 1>>(
-            "NIP-1 NIP", "P1", QStringLiteral("526-000-12-46"), "FNIP", "526-000-12-46"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 1>>("NIP-1 surname", "P9", Mixed, "FNazwisko",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 1>>("NIP-1 PESEL", "P8", Mixed, "F8", "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 1>>("NIP-1 identity document", "P19", Mixed, "F19",
-                                                            "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 1>>("NIP-1 foreign number", "P23", Mixed, "F23",
-                                                            "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 2>>("NIP-1 postal code", "P35", Mixed, "F35",
-                                                            "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 2>>("NIP-1 fax", "P51", Mixed, "F51", "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 2>>("NIP-1 account number", "P53", Mixed, "F53",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 2>>("NIP-1 activity lines", "P59", lines, "F59",
-                                                            linesShown),
+        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 NIP", "P1", QStringLiteral("526-000-12-46"), "FNIP",
+                                        "526-000-12-46"),
+        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 surname", "P9", Mixed, "FNazwisko", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 PESEL", "P8", Mixed, "F8", "ab-12 ł"),
+        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 identity document", "P19", Mixed, "F19", "ab-12 ł"),
+        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 foreign number", "P23", Mixed, "F23", "ab-12 ł"),
+        Writes<PageOf<&CurrentNip1, 2>>("NIP-1 postal code", "P35", Mixed, "F35", "ab-12 ł"),
+        Writes<PageOf<&CurrentNip1, 2>>("NIP-1 fax", "P51", Mixed, "F51", "ab-12 ł"),
+        Writes<PageOf<&CurrentNip1, 2>>("NIP-1 account number", "P53", Mixed, "F53", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip1, 2>>("NIP-1 activity lines", "P59", lines, "F59", linesShown),
         Writes<TNip1_3_3Prev>("NIP-1 register number", "P100", Mixed, "F100", "ab-12 ł"),
         Writes<TNip1_3_3Prev>("NIP-1 accounting office", "P84", Mixed, "F84", "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1, 4>>("NIP-1 place's town", "P124", Mixed, "F124",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip2, 2>>("NIP-2 special legal form", "P31", Mixed, "F31",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip2, 2>>("NIP-2 status code", "P34_3", QStringLiteral("+"),
-                                                            "F34_3", "+"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip2, 2>>("NIP-2 foreign number", "P40", Mixed, "F40",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip2, 2>>("NIP-2 activity lines", "P41", lines, "F41",
-                                                            linesShown),
-        Writes<NipEdition3PageTable::Page<&CurrentNip2, 3>>("NIP-2 place's postal code", "P83", Mixed, "F83",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip2, 4>>("NIP-2 parent's REGON", "P116", Mixed, "F116",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip2, 4>>("NIP-2 parent's postal code", "P129", Mixed,
-                                                            "F129", "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip3, 1>>("NIP-3 identity document", "P19", Mixed, "F19",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip3, 1>>("NIP-3 changed positions", "P21", Mixed, "F21",
-                                                            "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip3, 2>>("NIP-3 account number", "P59", Mixed, "F59",
-                                                            "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip3, 2>>("NIP-3 forwarding body", "P69", lines, "F69",
-                                                            linesShown),
-        Writes<NipEdition3PageTable::Page<&CurrentNip3, 2>>(
-            "NIP-3 forwarding NIP", "P68", QStringLiteral("526-000-12-46"), "F68", "526-000-12-46"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip2A, 1>>("NIP-2/A unit's REGON", "P9", Mixed, "F9",
-                                                             "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip2A, 1>>("NIP-2/A unit's town", "P34", Mixed, "F34",
-                                                             "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1A, 1>>("NIP-1/A second organ", "P14", Mixed, "F14",
-                                                             "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNip1A, 1>>("NIP-1/A PESEL", "P5", Mixed, "FPesel",
-                                                             "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNipB, 1>>("NIP-B name lines", "P3", lines, "F3",
-                                                            linesShown),
-        Writes<NipEdition3PageTable::Page<&CurrentNipB, 1>>("NIP-B REGON or PESEL", "P4", Mixed, "F4",
-                                                            "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNipB, 1>>("NIP-B account number", "P6", Mixed, "F6",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNipC, 2>>("NIP-C postal code", "P66", Mixed, "F66",
-                                                            "ab-12 ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNipD, 1>>("NIP-D first partner's town", "P19", Mixed, "F19",
-                                                            "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNipD, 2>>("NIP-D second partner's town", "P38", Mixed,
-                                                            "F38", "AB-12 Ł"),
-        Writes<NipEdition3PageTable::Page<&CurrentNipD, 2>>("NIP-D third partner's town", "P57", Mixed, "F57",
-                                                            "ab-12 ł"),
+        Writes<PageOf<&CurrentNip1, 4>>("NIP-1 place's town", "P124", Mixed, "F124", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip2, 2>>("NIP-2 special legal form", "P31", Mixed, "F31", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip2, 2>>("NIP-2 status code", "P34_3", QStringLiteral("+"), "F34_3", "+"),
+        Writes<PageOf<&CurrentNip2, 2>>("NIP-2 foreign number", "P40", Mixed, "F40", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip2, 2>>("NIP-2 activity lines", "P41", lines, "F41", linesShown),
+        Writes<PageOf<&CurrentNip2, 3>>("NIP-2 place's postal code", "P83", Mixed, "F83", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip2, 4>>("NIP-2 parent's REGON", "P116", Mixed, "F116", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip2, 4>>("NIP-2 parent's postal code", "P129", Mixed, "F129", "ab-12 ł"),
+        Writes<PageOf<&CurrentNip3, 1>>("NIP-3 identity document", "P19", Mixed, "F19", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip3, 1>>("NIP-3 changed positions", "P21", Mixed, "F21", "ab-12 ł"),
+        Writes<PageOf<&CurrentNip3, 2>>("NIP-3 account number", "P59", Mixed, "F59", "ab-12 ł"),
+        Writes<PageOf<&CurrentNip3, 2>>("NIP-3 forwarding body", "P69", lines, "F69", linesShown),
+        Writes<PageOf<&CurrentNip3, 2>>("NIP-3 forwarding NIP", "P68", QStringLiteral("526-000-12-46"), "F68",
+                                        "526-000-12-46"),
+        Writes<PageOf<&CurrentNip2A, 1>>("NIP-2/A unit's REGON", "P9", Mixed, "F9", "ab-12 ł"),
+        Writes<PageOf<&CurrentNip2A, 1>>("NIP-2/A unit's town", "P34", Mixed, "F34", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip1A, 1>>("NIP-1/A second organ", "P14", Mixed, "F14", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNip1A, 1>>("NIP-1/A PESEL", "P5", Mixed, "FPesel", "ab-12 ł"),
+        Writes<PageOf<&CurrentNipB, 1>>("NIP-B name lines", "P3", lines, "F3", linesShown),
+        Writes<PageOf<&CurrentNipB, 1>>("NIP-B REGON or PESEL", "P4", Mixed, "F4", "ab-12 ł"),
+        Writes<PageOf<&CurrentNipB, 1>>("NIP-B account number", "P6", Mixed, "F6", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNipC, 2>>("NIP-C postal code", "P66", Mixed, "F66", "ab-12 ł"),
+        Writes<PageOf<&CurrentNipD, 1>>("NIP-D first partner's town", "P19", Mixed, "F19", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNipD, 2>>("NIP-D second partner's town", "P38", Mixed, "F38", "AB-12 Ł"),
+        Writes<PageOf<&CurrentNipD, 2>>("NIP-D third partner's town", "P57", Mixed, "F57", "ab-12 ł"),
     };
     for (const Written& c : cases)
         EXPECT_EQ(c.Show(), c.Expected) << c.Case;
@@ -167,19 +141,18 @@ TEST_F(Nip3EdPagesTest, MainFormsTakeThePrintFontAttachmentsKeepTheirDesignFonts
         int Size;
     };
     const std::vector<Font> cases = {
-        {"NIP-1 office", Make<NipEdition3PageTable::Page<&CurrentNip1, 1>>, "FUrzad", "Courier", 9},
-        {"NIP-1 activity lines", Make<NipEdition3PageTable::Page<&CurrentNip1, 2>>, "F59", "Courier", 9},
-        {"NIP-2 parent's post office", Make<NipEdition3PageTable::Page<&CurrentNip2, 4>>, "F130", "Courier",
-         9},
-        {"NIP-2 status cell", Make<NipEdition3PageTable::Page<&CurrentNip2, 2>>, "F34_1", "Arial", 6},
-        {"NIP-2 special legal form", Make<NipEdition3PageTable::Page<&CurrentNip2, 2>>, "F31", "Courier", 9},
-        {"NIP-3 post office", Make<NipEdition3PageTable::Page<&CurrentNip3, 2>>, "F40", "Courier", 9},
-        {"NIP-2/A unit's name", Make<NipEdition3PageTable::Page<&CurrentNip2A, 1>>, "F6", "Arial", 11},
-        {"NIP-1/A surname", Make<NipEdition3PageTable::Page<&CurrentNip1A, 1>>, "FNazwisko", "Arial", 11},
-        {"NIP-B name lines", Make<NipEdition3PageTable::Page<&CurrentNipB, 1>>, "F3", "Arial", 10},
-        {"NIP-B REGON or PESEL", Make<NipEdition3PageTable::Page<&CurrentNipB, 1>>, "F4", "Arial", 12},
-        {"NIP-C commune", Make<NipEdition3PageTable::Page<&CurrentNipC, 2>>, "F61", "Arial", 11},
-        {"NIP-D partner's REGON", Make<NipEdition3PageTable::Page<&CurrentNipD, 1>>, "F11", "Arial", 12},
+        {"NIP-1 office", Make<PageOf<&CurrentNip1, 1>>, "FUrzad", "Courier", 9},
+        {"NIP-1 activity lines", Make<PageOf<&CurrentNip1, 2>>, "F59", "Courier", 9},
+        {"NIP-2 parent's post office", Make<PageOf<&CurrentNip2, 4>>, "F130", "Courier", 9},
+        {"NIP-2 status cell", Make<PageOf<&CurrentNip2, 2>>, "F34_1", "Arial", 6},
+        {"NIP-2 special legal form", Make<PageOf<&CurrentNip2, 2>>, "F31", "Courier", 9},
+        {"NIP-3 post office", Make<PageOf<&CurrentNip3, 2>>, "F40", "Courier", 9},
+        {"NIP-2/A unit's name", Make<PageOf<&CurrentNip2A, 1>>, "F6", "Arial", 11},
+        {"NIP-1/A surname", Make<PageOf<&CurrentNip1A, 1>>, "FNazwisko", "Arial", 11},
+        {"NIP-B name lines", Make<PageOf<&CurrentNipB, 1>>, "F3", "Arial", 10},
+        {"NIP-B REGON or PESEL", Make<PageOf<&CurrentNipB, 1>>, "F4", "Arial", 12},
+        {"NIP-C commune", Make<PageOf<&CurrentNipC, 2>>, "F61", "Arial", 11},
+        {"NIP-D partner's REGON", Make<PageOf<&CurrentNipD, 1>>, "F11", "Arial", 12},
     };
     for (const Font& c : cases) {
         const auto page = c.Make();
@@ -196,7 +169,7 @@ TEST_F(Nip3EdPagesTest, MainFormsTakeThePrintFontAttachmentsKeepTheirDesignFonts
         EXPECT_EQ(font.Size, c.Size) << c.Case;
     }
     // The caption of a partner's REGON or PESEL is the smaller one of its design.
-    NipEdition3PageTable::Page<&CurrentNipD, 1> d;
+    PageOf<&CurrentNipD, 1> d;
     EXPECT_EQ(d.Report.Find<TQRTextBox>(QStringLiteral("F30"))->CaptionFont.Size, 6);
 }
 
@@ -226,7 +199,7 @@ TEST_F(Nip3EdPagesTest, TheTwoRowsOfForeignNumbersSetTheirCaptionsInOneSize) {
 }
 
 TEST_F(Nip3EdPagesTest, AttachmentCountsShowTwoDigitsAndNothingForNone) {
-    NipEdition3PageTable::Page<&CurrentNip1, 4> nip1;
+    PageOf<&CurrentNip1, 4> nip1;
     CurrentNip1->P142 = 0;
     CurrentNip1->P143 = 3;
     CurrentNip1->P144 = 12;
@@ -234,7 +207,7 @@ TEST_F(Nip3EdPagesTest, AttachmentCountsShowTwoDigitsAndNothingForNone) {
     EXPECT_EQ(Shown(nip1, QStringLiteral("F142")).trimmed(), QString());
     EXPECT_EQ(Shown(nip1, QStringLiteral("F143")), QStringLiteral("03"));
     EXPECT_EQ(Shown(nip1, QStringLiteral("F144")), QStringLiteral("12"));
-    NipEdition3PageTable::Page<&CurrentNip2, 4> nip2;
+    PageOf<&CurrentNip2, 4> nip2;
     CurrentNip2->P136 = 1;
     nip2.ReportBeforePrint();
     EXPECT_EQ(Shown(nip2, QStringLiteral("F133")).trimmed(), QString());

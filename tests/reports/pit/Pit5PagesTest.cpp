@@ -15,6 +15,9 @@
 
 namespace {
 
+// Page n of the edition whose current record is Current.
+template <auto Current, int N> using PageOf = Pit5PageTable::Page<Current, N>;
+
 class Pit5PagesTest : public ::testing::Test {
 protected:
     page_testing::DefaultPrintSettings settings_;
@@ -69,30 +72,28 @@ TEST_F(Pit5PagesTest, AmountsInGroszeOrWholeZlotyAsEachEditionPrints) {
     TPit5& r13 = *CurrentPit5;
     const auto none = [] {};
     ExpectShown({
-        {"15: the advance in whole zloty", Make<Pit5PageTable::Page<&CurrentPit5_15, 3>>,
-         [&] { r15.Slot(53) = Zl(1234); }, "F53", "1 234"},
-        {"15: the tax after deductions with grosze", Make<Pit5PageTable::Page<&CurrentPit5_15, 3>>,
+        {"15: the advance in whole zloty", Make<PageOf<&CurrentPit5_15, 3>>, [&] { r15.Slot(53) = Zl(1234); },
+         "F53", "1 234"},
+        {"15: the tax after deductions with grosze", Make<PageOf<&CurrentPit5_15, 3>>,
          [&] { r15.Slot(51) = Zl(1234); }, "F51", "1 234,00"},
-        {"15: the base in whole zloty", Make<Pit5PageTable::Page<&CurrentPit5_15, 2>>,
-         [&] { r15.Slot(44) = Zl(12345); }, "F44", "12 345"},
-        {"15: a total always printed", Make<Pit5PageTable::Page<&CurrentPit5_15, 3>>, none, "F62", "0"},
-        {"15: a total with grosze always printed", Make<Pit5PageTable::Page<&CurrentPit5_15, 1>>, none, "F33",
-         "0,00"},
-        {"15: an empty part K row prints nothing", Make<Pit5PageTable::Page<&CurrentPit5_15, 3>>, none, "F69",
-         ""},
-        {"15: a non-zero amount of an empty row prints", Make<Pit5PageTable::Page<&CurrentPit5_15, 3>>,
+        {"15: the base in whole zloty", Make<PageOf<&CurrentPit5_15, 2>>, [&] { r15.Slot(44) = Zl(12345); },
+         "F44", "12 345"},
+        {"15: a total always printed", Make<PageOf<&CurrentPit5_15, 3>>, none, "F62", "0"},
+        {"15: a total with grosze always printed", Make<PageOf<&CurrentPit5_15, 1>>, none, "F33", "0,00"},
+        {"15: an empty part K row prints nothing", Make<PageOf<&CurrentPit5_15, 3>>, none, "F69", ""},
+        {"15: a non-zero amount of an empty row prints", Make<PageOf<&CurrentPit5_15, 3>>,
          [&] { r15.Slot(72) = Zl(5); }, "F72", "5,00"},
-        {"14: the advance with grosze", Make<Pit5PageTable::Page<&CurrentPit5_14, 3>>,
-         [&] { r14.Slot(53) = Zl(1234.5); }, "F53", "1 234,50"},
-        {"14: the amount to pay with grosze", Make<Pit5PageTable::Page<&CurrentPit5_14, 3>>,
+        {"14: the advance with grosze", Make<PageOf<&CurrentPit5_14, 3>>, [&] { r14.Slot(53) = Zl(1234.5); },
+         "F53", "1 234,50"},
+        {"14: the amount to pay with grosze", Make<PageOf<&CurrentPit5_14, 3>>,
          [&] { r14.Slot(62) = Zl(17.3); }, "F62", "17,30"},
-        {"14: the base still in whole zloty", Make<Pit5PageTable::Page<&CurrentPit5_14, 2>>,
+        {"14: the base still in whole zloty", Make<PageOf<&CurrentPit5_14, 2>>,
          [&] { r14.Slot(44) = Zl(12345); }, "F44", "12 345"},
-        {"13: the base with grosze", Make<Pit5PageTable::Page<&CurrentPit5, 2>>,
-         [&] { r13.Slot(46) = Zl(12345); }, "F46", "12 345,00"},
-        {"13: the advance with grosze", Make<Pit5PageTable::Page<&CurrentPit5, 3>>,
-         [&] { r13.Slot(55) = Zl(1234.5); }, "F55", "1 234,50"},
-        {"13: the second part K row empty", Make<Pit5PageTable::Page<&CurrentPit5, 3>>,
+        {"13: the base with grosze", Make<PageOf<&CurrentPit5, 2>>, [&] { r13.Slot(46) = Zl(12345); }, "F46",
+         "12 345,00"},
+        {"13: the advance with grosze", Make<PageOf<&CurrentPit5, 3>>, [&] { r13.Slot(55) = Zl(1234.5); },
+         "F55", "1 234,50"},
+        {"13: the second part K row empty", Make<PageOf<&CurrentPit5, 3>>,
          [&] { r13.P66 = QStringLiteral("1"); }, "F80", ""},
     });
 }
@@ -102,17 +103,17 @@ TEST_F(Pit5PagesTest, SharesAndCountsAsTexts) {
     TPit5& r13 = *CurrentPit5;
     const auto none = [] {};
     ExpectShown({
-        {"a share of 0 is empty", Make<Pit5PageTable::Page<&CurrentPit5_15, 3>>, none, "F68", ""},
-        {"a share with two decimals and the percent", Make<Pit5PageTable::Page<&CurrentPit5_15, 3>>,
+        {"a share of 0 is empty", Make<PageOf<&CurrentPit5_15, 3>>, none, "F68", ""},
+        {"a share with two decimals and the percent", Make<PageOf<&CurrentPit5_15, 3>>,
          [&] { r15.Slot(68) = Zl(33.5); }, "F68", "33,50 % "},
-        {"a share of part L", Make<Pit5PageTable::Page<&CurrentPit5_15, 4>>, [&] { r15.Slot(125) = Zl(100); },
-         "F125", "100,00 % "},
-        {"a share of part M", Make<Pit5PageTable::Page<&CurrentPit5, 4>>, [&] { r13.Slot(118) = Zl(50); },
-         "F118", "50,00 % "},
-        {"a count of 0 is empty", Make<Pit5PageTable::Page<&CurrentPit5_15, 4>>, none, "F149", ""},
-        {"two PIT-5/A", Make<Pit5PageTable::Page<&CurrentPit5_15, 4>>, [&] { r15.P146 = 2; }, "F146", "2"},
-        {"13: one PIT-5/X", Make<Pit5PageTable::Page<&CurrentPit5, 4>>, [&] { r13.P131 = 1; }, "F131", "1"},
-        {"13: no liquidation inventory", Make<Pit5PageTable::Page<&CurrentPit5, 4>>, none, "F132", ""},
+        {"a share of part L", Make<PageOf<&CurrentPit5_15, 4>>, [&] { r15.Slot(125) = Zl(100); }, "F125",
+         "100,00 % "},
+        {"a share of part M", Make<PageOf<&CurrentPit5, 4>>, [&] { r13.Slot(118) = Zl(50); }, "F118",
+         "50,00 % "},
+        {"a count of 0 is empty", Make<PageOf<&CurrentPit5_15, 4>>, none, "F149", ""},
+        {"two PIT-5/A", Make<PageOf<&CurrentPit5_15, 4>>, [&] { r15.P146 = 2; }, "F146", "2"},
+        {"13: one PIT-5/X", Make<PageOf<&CurrentPit5, 4>>, [&] { r13.P131 = 1; }, "F131", "1"},
+        {"13: no liquidation inventory", Make<PageOf<&CurrentPit5, 4>>, none, "F132", ""},
     });
 }
 
@@ -124,7 +125,7 @@ TEST_F(Pit5PagesTest, HeaderListsAndSquaresFromTheRecord) {
     r.Mies = 3;
     r.Rok = 2006;
     r.DataUr = QDate(1970, 5, 17);
-    Pit5PageTable::Page<&CurrentPit5_15, 1> first;
+    PageOf<&CurrentPit5_15, 1> first;
     first.ReportBeforePrint();
     EXPECT_EQ(first.Report.Find<TQRNIP>(QStringLiteral("FNIP"))->NIP, QStringLiteral("526-000-12-46"));
     EXPECT_EQ(Shown(first, "FNazwisko"), QStringLiteral("ŻÓŁKIEWSKA"));
@@ -134,13 +135,13 @@ TEST_F(Pit5PagesTest, HeaderListsAndSquaresFromTheRecord) {
     EXPECT_EQ(first.Report.Find<TQRDate>(QStringLiteral("FDataUr"))->Date, QDate(1970, 5, 17));
 
     r.P55 = {QStringLiteral("us-1/2006"), QStringLiteral("us-2/2006"), QStringLiteral("us-3/2006")};
-    Pit5PageTable::Page<&CurrentPit5_15, 3> third;
+    PageOf<&CurrentPit5_15, 3> third;
     third.ReportBeforePrint();
     EXPECT_EQ(Shown(third, "F55"), QStringLiteral("US-1/2006\nUS-2/2006\nUS-3/2006"));
 
     // No square of 108 set: none is crossed; one of 124: that one alone.
     r.SetPreferencjeL2(2, true);
-    Pit5PageTable::Page<&CurrentPit5_15, 4> fourth;
+    PageOf<&CurrentPit5_15, 4> fourth;
     fourth.ReportBeforePrint();
     for (const char* name : {"F108_1", "F108_2", "F108_3", "F124_1", "F124_3"})
         EXPECT_FALSE(fourth.Report.Find<TQRCheckBox>(QString::fromLatin1(name))->Checked) << name;
@@ -148,7 +149,7 @@ TEST_F(Pit5PagesTest, HeaderListsAndSquaresFromTheRecord) {
 
     // Edition 13 keeps the rules of its first business at 92.
     CurrentPit5->SetPreferencjeL1(3, true);
-    Pit5PageTable::Page<&CurrentPit5, 4> older;
+    PageOf<&CurrentPit5, 4> older;
     older.ReportBeforePrint();
     EXPECT_TRUE(older.Report.Find<TQRCheckBox>(QStringLiteral("F92_3"))->Checked);
     EXPECT_FALSE(older.Report.Find<TQRCheckBox>(QStringLiteral("F108_3"))->Checked);
@@ -163,19 +164,19 @@ TEST_F(Pit5PagesTest, CaptionsOfEachEdition) {
         const char* Text;
     };
     for (const Caption& c : {
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5_15, 1>>, "b1", 7, true, "2. Nr dokumentu"},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5_14, 1>>, "b1", 8, false, "2. Numer dokumentu"},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5, 1>>, "b1", 8, false, "2. Numer dokumentu"},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5_14, 1>>, "FImie", 7, false, "7. Pierwsze imię"},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5_15, 3>>, "F69", 7, true, "69. Przychód"},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5_14, 3>>, "F53", 8, false, "53."},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5_14, 3>>, "F69", 7, false, "69. Przychód"},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5, 3>>, "F55", 8, false, "55."},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5, 3>>, "F71", 7, false, "71. Przychód"},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5, 2>>, "F46", 8, false, "46."},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5, 4>>, "F92", 6, false,
+             Caption{Make<PageOf<&CurrentPit5_15, 1>>, "b1", 7, true, "2. Nr dokumentu"},
+             Caption{Make<PageOf<&CurrentPit5_14, 1>>, "b1", 8, false, "2. Numer dokumentu"},
+             Caption{Make<PageOf<&CurrentPit5, 1>>, "b1", 8, false, "2. Numer dokumentu"},
+             Caption{Make<PageOf<&CurrentPit5_14, 1>>, "FImie", 7, false, "7. Pierwsze imię"},
+             Caption{Make<PageOf<&CurrentPit5_15, 3>>, "F69", 7, true, "69. Przychód"},
+             Caption{Make<PageOf<&CurrentPit5_14, 3>>, "F53", 8, false, "53."},
+             Caption{Make<PageOf<&CurrentPit5_14, 3>>, "F69", 7, false, "69. Przychód"},
+             Caption{Make<PageOf<&CurrentPit5, 3>>, "F55", 8, false, "55."},
+             Caption{Make<PageOf<&CurrentPit5, 3>>, "F71", 7, false, "71. Przychód"},
+             Caption{Make<PageOf<&CurrentPit5, 2>>, "F46", 8, false, "46."},
+             Caption{Make<PageOf<&CurrentPit5, 4>>, "F92", 6, false,
                      "92. Zasady prowadzenia działalności gospodarczej"},
-             Caption{Make<Pit5PageTable::Page<&CurrentPit5_15, 4>>, "F108", 6, true,
+             Caption{Make<PageOf<&CurrentPit5_15, 4>>, "F108", 6, true,
                      "124. Zasady prowadzenia działalności gospodarczej (zaznaczyć właściwy kwadrat):"},
          }) {
         const auto page = c.Page();
