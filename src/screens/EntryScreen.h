@@ -916,3 +916,13 @@ public:
 
     static ScreenDescription<R> Description();
 };
+
+// The entry screen of an edition whose family describes it from the edition's sheet alone: an
+// edition laid out as its neighbour is named by its record and that description, in its row of
+// the table of editions, and needs no unit of its own.
+template <class R, ScreenDescription<R> (*Describe)()> class DescribedScreen : public EntryScreen<R> {
+public:
+    explicit DescribedScreen(QWidget* parent = nullptr) : EntryScreen<R>(Describe(), parent) {}
+
+    static ScreenDescription<R> Description() { return Describe(); }
+};
