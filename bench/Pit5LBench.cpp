@@ -5,12 +5,13 @@
 
 #include "BenchClient.h"
 #include "FormBench.h"
-#include "overprint/pit/PitPrintouts.h"
+#include "overprint/pit/Pit5LPrintItems.h"
 #include "platform/DbError.h"
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit5LPages.h"
 #include "reportshots/Pit5LSample.h"
 #include "screens/pit/PitScreens.h"
+#include "sheets/pit/FPit5L_3Captions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,12 +54,12 @@ void FillCurrent() {
 
 // Page 1, 2 or 3 (range 0 to 2) as one print job into a PDF file.
 void Pit5LOverprintPage(benchmark::State& state) {
-    void (*const pages[])() = {Pit5L_3Printout.Pages[0], Pit5L_3Printout.Pages[1], Pit5L_3Printout.Pages[2]};
-    formbench::OverprintPage(state, FillCurrent, pages[state.range(0)]);
+    const auto pages = Pit5LPrintout<TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>.Pages;
+    formbench::OverprintPage(state, FillCurrent, pages[static_cast<std::size_t>(state.range(0))]);
 }
 
 void Pit5LReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, Pit5LPageTable::Pages<&CurrentPit5L_3>,
+    formbench::ReportPage(state, FillCurrent, Pit5LPreview<&CurrentPit5L_3, Pit5L_3Sheet>,
                           static_cast<std::size_t>(state.range(0)), QStringLiteral("PIT-5L"));
 }
 

@@ -4,11 +4,11 @@
 // declarations list tries them.
 
 #include "EditionTable.h"
+#include "Pit5LRows.h"
 #include "core/Kinds.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit4Pages.h"
-#include "reports/pit/Pit5LPages.h"
 #include "reports/pit/Pit5Pages.h"
 #include "reports/pit/Pit8APages.h"
 #include "screens/pit/PitScreens.h"
@@ -22,12 +22,7 @@
 #include "sheets/pit/FPit4_16Wsp.h"
 #include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit4_17Wsp.h"
-#include "sheets/pit/FPit5LWsp.h"
 #include "sheets/pit/FPit5L_1Captions.h"
-#include "sheets/pit/FPit5L_2Captions.h"
-#include "sheets/pit/FPit5L_2Wsp.h"
-#include "sheets/pit/FPit5L_3Captions.h"
-#include "sheets/pit/FPit5L_3Wsp.h"
 #include "sheets/pit/FPit5Wsp.h"
 #include "sheets/pit/FPit5_13Captions.h"
 #include "sheets/pit/FPit5_14Captions.h"
@@ -98,33 +93,9 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Sheet = {Pit5Wsp, Pit5_13Captions, Pit5_13ScreenCaptions, Pit5_13Headings, Pit5_13Texts},
         .Overprint = Pit5Printout,
         .ReportPages = Pit5PageTable::Pages<&CurrentPit5>});
-    visit(EditionRow<TPit5L_3Frm, TPit5L_3, K::ClientPeriod>{
-        .Kind = Kind::Pit5L,
-        .Edition = "3",
-        .OfPerson = Person,
-        .Rules = Numbered(3, 2006, Ever),
-        .Current = &CurrentPit5L_3,
-        .Sheet = {Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions, Pit5L_3Headings, Pit5L_3Texts},
-        .Overprint = Pit5L_3Printout,
-        .ReportPages = Pit5LPageTable::Pages<&CurrentPit5L_3>});
-    visit(EditionRow<TPit5L_2Frm, TPit5L_2, K::ClientPeriod>{
-        .Kind = Kind::Pit5L,
-        .Edition = "2",
-        .OfPerson = Person,
-        .Rules = Numbered(2, 2005, 2005),
-        .Current = &CurrentPit5L_2,
-        .Sheet = {Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions, Pit5L_3Headings, Pit5L_2Texts},
-        .Overprint = Pit5L_2Printout,
-        .ReportPages = Pit5LPageTable::Pages<&CurrentPit5L_2>});
-    visit(EditionRow<TPit5LFrm, TPit5L, K::ClientPeriod>{
-        .Kind = Kind::Pit5L,
-        .Edition = "1",
-        .OfPerson = Person,
-        .Rules = Numbered(1, Since, 2004),
-        .Current = &CurrentPit5L,
-        .Sheet = {Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions, Pit5L_1ScreenHeadings, Pit5L_1Texts},
-        .Overprint = Pit5LPrintout,
-        .ReportPages = Pit5LPageTable::Pages<&CurrentPit5L>});
+    visit(Pit5LRow<TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>(Numbered(3, 2006, Ever)));
+    visit(Pit5LRow<TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>(Numbered(2, 2005, 2005)));
+    visit(Pit5LRow<TPit5L, CurrentPit5L, Pit5L_1Sheet, TPit5LFrm>(Numbered(1, Since, 2004)));
     // PIT-8A, PIT-13 and PIT-11/8B: one edition each, whatever edition is stored.
     visit(EditionRow<TPit8AFrm, TPit8A, K::PitClientPeriod>{
         .Kind = Kind::Pit8A,

@@ -8,8 +8,13 @@
 #include "overprint/ift/IftPrintouts.h"
 #include "overprint/nip/NipPrintouts.h"
 #include "overprint/pcc/PccPrintouts.h"
+#include "overprint/pit/Pit5LPrintItems.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "overprint/vat/VatPrintouts.h"
+#include "records/CurrentRecords.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
 #include "sheets/cit/FCit2Wsp.h"
 #include "sheets/ift/FIft1Wsp.h"
 #include "sheets/nip/FNip1AWsp.h"
@@ -34,9 +39,7 @@
 #include "sheets/pit/FPit4Wsp.h"
 #include "sheets/pit/FPit4_16Wsp.h"
 #include "sheets/pit/FPit4_17Wsp.h"
-#include "sheets/pit/FPit5LWsp.h"
-#include "sheets/pit/FPit5L_2Wsp.h"
-#include "sheets/pit/FPit5L_3Wsp.h"
+#include "sheets/pit/FPit5L_1Captions.h"
 #include "sheets/pit/FPit5Wsp.h"
 #include "sheets/pit/FPit5_14Wsp.h"
 #include "sheets/pit/FPit5_15Wsp.h"
@@ -63,6 +66,12 @@ struct UnitTable {
     std::vector<int> Used;  // the records the pages read
     std::set<int> Unread{}; // placed records that no page reads
 };
+
+// The records the three pages of a PIT-5L edition read.
+template <class R, R*& Current, const Pit5LSheet& S> std::vector<int> Pit5LRecords() {
+    const Printout<R>& printout = Pit5LPrintout<R, Current, S>;
+    return UsedRecords<R>({printout.Items(1), printout.Items(2), printout.Items(3)});
+}
 
 std::vector<UnitTable> Units() {
     return {
@@ -103,14 +112,9 @@ std::vector<UnitTable> Units() {
         {"Pit8AWsp", Pit8AWsp, 57, UsedRecords<TPit8A>({Pit8APrintout.Items(1), Pit8APrintout.Items(2)})},
         {"Pit11Wsp", Pit11Wsp, 89, UsedRecords<TPit11>({Pit11Printout.Items(1), Pit11Printout.Items(2)})},
         {"Pit13Wsp", Pit13Wsp, 43, UsedRecords<TPit13>({Pit13Printout.Items(1), Pit13Printout.Items(2)})},
-        {"Pit5LWsp", Pit5LWsp, 81,
-         UsedRecords<TPit5L>({Pit5LPrintout.Items(1), Pit5LPrintout.Items(2), Pit5LPrintout.Items(3)})},
-        {"Pit5L_2Wsp", Pit5L_2Wsp, 81,
-         UsedRecords<TPit5L_2>(
-             {Pit5L_2Printout.Items(1), Pit5L_2Printout.Items(2), Pit5L_2Printout.Items(3)})},
-        {"Pit5L_3Wsp", Pit5L_3Wsp, 81,
-         UsedRecords<TPit5L_3>(
-             {Pit5L_3Printout.Items(1), Pit5L_3Printout.Items(2), Pit5L_3Printout.Items(3)})},
+        {"Pit5LWsp", Pit5LWsp, 81, Pit5LRecords<TPit5L, CurrentPit5L, Pit5L_1Sheet>()},
+        {"Pit5L_2Wsp", Pit5L_2Wsp, 81, Pit5LRecords<TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>()},
+        {"Pit5L_3Wsp", Pit5L_3Wsp, 81, Pit5LRecords<TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>()},
         {"Nip1Wsp", Nip1Wsp, 173,
          UsedRecords<TNip1>(
              {Nip1Printout.Items(1), Nip1Printout.Items(2), Nip1Printout.Items(3), Nip1Printout.Items(4)})},

@@ -10,6 +10,7 @@
 #include "records/pit/TPit8A.h"
 #include "reports/pit/Pit5LPages.h"
 #include "reports/pit/Pit8APages.h"
+#include "sheets/pit/FPit5L_1Captions.h"
 #include "support/DmFixture.h"
 
 #include <QRegularExpression>
@@ -58,11 +59,11 @@ std::vector<RateCase> Cases() {
         {"PIT-13 advance", Entering<TPit13>(), Pit8APageTable::Pages<&CurrentPit13>, 20, 1000_zl, 36, 19,
          190_zl},
         // An amount raising the base of a month without income is the base.
-        {"PIT-5L (3) tax", Entering<TPit5L_3>(), Pit5LPageTable::Pages<&CurrentPit5L_3>, 26, 1003_zl, 28, 19,
-         190.57_zl},
-        {"PIT-5L (2) tax", Entering<TPit5L_2>(), Pit5LPageTable::Pages<&CurrentPit5L_2>, 26, 1003_zl, 28, 19,
-         190.57_zl},
-        {"PIT-5L (1) tax", Entering<TPit5L>(), Pit5LPageTable::Pages<&CurrentPit5L>, 26, 1003_zl, 28, 19,
+        {"PIT-5L (3) tax", Entering<TPit5L_3>(), Pit5LPreview<&CurrentPit5L_3, Pit5L_3Sheet>, 26, 1003_zl, 28,
+         19, 190.57_zl},
+        {"PIT-5L (2) tax", Entering<TPit5L_2>(), Pit5LPreview<&CurrentPit5L_2, Pit5L_2Sheet>, 26, 1003_zl, 28,
+         19, 190.57_zl},
+        {"PIT-5L (1) tax", Entering<TPit5L>(), Pit5LPreview<&CurrentPit5L, Pit5L_1Sheet>, 26, 1003_zl, 28, 19,
          190.57_zl},
     };
 }

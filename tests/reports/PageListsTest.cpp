@@ -5,11 +5,15 @@
 
 #include "PageTesting.h"
 #include "records/CurrentRecords.h"
+#include "records/pit/TPit5L.h"
+#include "records/pit/TPit5L_2.h"
+#include "records/pit/TPit5L_3.h"
 #include "reports/QRPit.h"
 #include "reports/nip/NipEdition3Pages.h"
 #include "reports/pit/Pit5LPages.h"
 #include "reports/pit/Pit5Pages.h"
 #include "reports/pit/Pit8APages.h"
+#include "sheets/pit/FPit5L_1Captions.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -46,11 +50,11 @@ const std::vector<PageList>& PageLists() {
          ListFooter{TFormularz::fmPit5, "14", {}}},
         {"PIT-5 edition 13", Pit5PageTable::Pages<&CurrentPit5>, 4, nullptr,
          ListFooter{TFormularz::fmPit5, "13", {}}},
-        {"PIT-5L edition 3", Pit5LPageTable::Pages<&CurrentPit5L_3>, 3, nullptr,
+        {"PIT-5L edition 3", Pit5LPreview<&CurrentPit5L_3, Pit5L_3Sheet>, 3, nullptr,
          ListFooter{TFormularz::fmPit5L, "3", {269.3, 270.1, 269.9}}},
-        {"PIT-5L edition 2", Pit5LPageTable::Pages<&CurrentPit5L_2>, 3, nullptr,
+        {"PIT-5L edition 2", Pit5LPreview<&CurrentPit5L_2, Pit5L_2Sheet>, 3, nullptr,
          ListFooter{TFormularz::fmPit5L, "2", {269.3, 270.1, 269.9}}},
-        {"PIT-5L edition 1", Pit5LPageTable::Pages<&CurrentPit5L>, 3, nullptr,
+        {"PIT-5L edition 1", Pit5LPreview<&CurrentPit5L, Pit5L_1Sheet>, 3, nullptr,
          ListFooter{TFormularz::fmPit5L, "1", {278.1, 278.1, 278.1}}},
         {"PIT-8A", Pit8APageTable::Pages<&CurrentPit8A>, 2, "PIT-8A", std::nullopt},
         {"PIT-11", Pit8APageTable::Pages<&CurrentPit11>, 2, "PIT-11/8B", std::nullopt},

@@ -170,6 +170,27 @@ template <class Table, class Rows> void AddTableCases(std::vector<PageCase>& cas
     });
 }
 
+// A case for every report page of each row of kind `kind` of the table of editions that
+// `rows` calls its argument with, named as AddTableCases names them: the pages are those the
+// row's preview makes, filled through the row's current record, so that an edition whose
+// pages come from its row alone is tested by that row.
+template <class Rows> void AddRowCases(std::vector<PageCase>& cases, Rows rows, std::uint8_t kind) {
+    rows([&](const auto& row) {
+        if (row.Kind != kind)
+            return;
+        const auto preview = row.ReportPages;
+        const auto current = row.Current;
+        for (std::size_t n = 0; n < preview().size(); ++n)
+            cases.push_back(
+                {row.Title().toStdString() + " page " + std::to_string(n + 1),
+                 [preview, n] { return std::move(preview()[n]); },
+                 [current](TReportPage& page) {
+                     return page_testing::FillDistinct(**current, page.Description());
+                 },
+                 [current](TReportPage& page) { page_testing::FillLargest(**current, page.Description()); }});
+    });
+}
+
 // Puts a case of its own in place of the table's case of the same name; a name no case has
 // throws.
 inline void ReplaceCase(std::vector<PageCase>& cases, PageCase own) {

@@ -62,6 +62,7 @@
 #include "sheets/nip/FNipBCaptions.h"
 #include "sheets/nip/FNipCCaptions.h"
 #include "sheets/nip/FNipDCaptions.h"
+#include "sheets/pit/FPit5L_1Captions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,9 +159,9 @@ int main(int argc, char** argv) {
                  {"ift1", Ift1PageTable::Pages<&CurrentIft1>()},
                  {"pcc1", PccPageTable::Pages<&CurrentPcc1>()},
                  {"pcc2", PccPageTable::Pages<&CurrentPCC2>()},
-                 {"pit5l-3", Pit5LPageTable::Pages<&CurrentPit5L_3>()},
-                 {"pit5l-2", Pit5LPageTable::Pages<&CurrentPit5L_2>()},
-                 {"pit5l-1", Pit5LPageTable::Pages<&CurrentPit5L>()},
+                 {"pit5l-3", Pit5LPreview<&CurrentPit5L_3, Pit5L_3Sheet>()},
+                 {"pit5l-2", Pit5LPreview<&CurrentPit5L_2, Pit5L_2Sheet>()},
+                 {"pit5l-1", Pit5LPreview<&CurrentPit5L, Pit5L_1Sheet>()},
                  {"pit4-17", Pit4PageTable::Pages<&CurrentPit4_17>()},
                  {"pit4-16", Pit4PageTable::Pages<&CurrentPit4_16>()},
                  {"pit4-15", Pit4PageTable::Pages<&CurrentPit4>()},

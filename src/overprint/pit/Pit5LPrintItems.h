@@ -4,7 +4,8 @@
 // the same places (the editions' tables differ only in the place of the period). They
 // differ in the amounts of page 2 that the later editions keep in whole zloty, as each
 // edition's sheet says (`Formats`); the shares of part H print in zloty and grosze; every
-// amount only when the record's print check says so.
+// amount only when the record's print check says so. An edition's printout is made from its
+// record, its current record and its sheet alone (Pit5LPrintout).
 //
 // Page 1: the taxpayer's NIP in its boxes grouped 3-3-2-2, the month and, 15 mm to its
 // right, the year, the tax office, the taxpayer, the address, and parts C and D.
@@ -13,9 +14,11 @@
 // the counts of attached forms of part I.
 
 #include "core/Amounts.h"
+#include "core/Kinds.h"
 #include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
 #include "overprint/pit/PitPayerItems.h"
+#include "sheets/pit/Pit5LSheet.h"
 
 #include <span>
 
@@ -39,3 +42,10 @@ template <class R, const TAmountFormats& Formats> struct Pit5LPrintItems {
 
     static constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3);
 };
+
+// The PIT-5L declaration of the edition whose sheet is S overprinted onto the three pages of
+// its paper form, from the current record Current. Each page is one print job titled
+// "PIT-5L - Strona <n>", with the margins of "P5L" and that page.
+template <class R, R*& Current, const Pit5LSheet& S>
+inline constexpr Printout<R> Pit5LPrintout =
+    EditionPages<R, Current, ::Kind::Pit5L, S.Form.Points, Pit5LPrintItems<R, S.Formats>::Pages>::Out;

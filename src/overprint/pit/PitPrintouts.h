@@ -10,9 +10,6 @@
 #include "records/pit/TPit4_16.h"
 #include "records/pit/TPit4_17.h"
 #include "records/pit/TPit5.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
 #include "records/pit/TPit5_14.h"
 #include "records/pit/TPit5_15.h"
 #include "records/pit/TPit8A.h"
@@ -57,26 +54,6 @@ extern const Printout<TPit4_17> Pit4_17Printout;
 // Each page is one print job titled "PIT-5 - Strona <n>", with the margins of "P5" and that
 // page; every amount prints in zloty and grosze, only when the record's print check says so.
 extern const Printout<TPit5> Pit5Printout;
-
-// The PIT-5L declaration of edition 1 overprinted onto the three pages of its paper form,
-// from the current record CurrentPit5L. Each page is one print job titled
-// "PIT-5L - Strona <n>", with the margins of "P5L" and that page; every amount prints in
-// zloty and grosze, only when the record's print check says so.
-extern const Printout<TPit5L> Pit5LPrintout;
-
-// The PIT-5L declaration of edition 2 overprinted onto the three pages of its paper form,
-// from the current record CurrentPit5L_2. Each page is one print job titled
-// "PIT-5L - Strona <n>", with the margins of "P5L" and that page. The base of the tax
-// (27) prints in whole zloty, every other amount in zloty and grosze, each only when the
-// record's print check says so.
-extern const Printout<TPit5L_2> Pit5L_2Printout;
-
-// The PIT-5L declaration of edition 3 overprinted onto the three pages of its paper form,
-// from the current record CurrentPit5L_3. Each page is one print job titled
-// "PIT-5L - Strona <n>", with the margins of "P5L" and that page. The base of the tax
-// (27), the advances (31 to 33) and positions 36 to 42 print in whole zloty, every other
-// amount in zloty and grosze, each only when the record's print check says so.
-extern const Printout<TPit5L_3> Pit5L_3Printout;
 
 // The PIT-5 declaration of edition 14 overprinted onto the four pages of its paper form,
 // from the current record CurrentPit5_14: the pages of edition 15, at the same places, with

@@ -2,25 +2,19 @@
 
 #include "Pit5Plan.h"
 #include "reports/BoundSheet.h"
-#include "reports/DescribedOnce.h"
 #include "reports/SheetCaptioned.h"
 #include "reports/SheetFormats.h"
-#include "sheets/pit/FPit5L_1Captions.h"
-#include "sheets/pit/FPit5L_3Wsp.h"
 
 // The three pages bound to their edition's sheet: every data box stands on its position's
 // point, so that a value written along the box's bottom edge begins on the form's line. The
 // grey parts are named as the form's design names them; the captions of the positions come
-// from the edition's sheet, each page drawn with its own edition's points and words.
+// from the edition's sheet, each page drawn with its own edition's points and words, the
+// edition and the footer's place its sheet's.
 
 using namespace pit5plan;
 using sheet::SheetBinding;
 
 namespace {
-
-const SheetBinding Pit5L3{Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3Headings, {}, 1, Pit5L_3Texts};
-const SheetBinding Pit5L2{Pit5L_2Wsp, Pit5L_2Captions, Pit5L_3Headings, {}, 1, Pit5L_2Texts};
-const SheetBinding Pit5L1{Pit5LWsp, Pit5L_1Captions, Pit5L_3Headings, {}, 1, Pit5L_1Texts};
 
 constexpr double Comb = 4.5;      // the height of a row of cells
 constexpr double CombAbove = 1;   // a comb's top above its position's line
@@ -30,18 +24,26 @@ constexpr double MonthLead = 2.5; // the month's cells before the form's first d
 // further right, off the band).
 constexpr double FooterLeft = BandW - 38.1;
 
-PageDescription NewPage(const SheetBinding& sheet, int pageNo, double bandHeight, double footerLeft,
-                        double footerTop) {
+SheetBinding Bound(const Pit5LSheet& edition) {
+    const FormSheet& f = edition.Form;
+    return {f.Points, f.Captions, f.Headings, {}, 1, f.Texts};
+}
+
+PageDescription NewPage(const Pit5LSheet& edition, int pageNo, double bandHeight, double footerLeft) {
     return sheet::NewPage(
-        Utf8(sheet.Texts.Printed("symbol")), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW, bandHeight, true,
-        FooterDescription{
-            TFormularz::fmPit5L, pageNo, QStringLiteral("3"), {footerLeft, footerTop, 38.1, 6.1}});
+        Utf8(edition.Form.Texts.Printed("symbol")), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW, bandHeight,
+        true,
+        FooterDescription{TFormularz::fmPit5L,
+                          pageNo,
+                          QString::fromLatin1(edition.Version),
+                          {footerLeft, edition.FooterTops[static_cast<std::size_t>(pageNo - 1)], 38.1, 6.1}});
 }
 
 // ---- page 1: the header, parts A to D ----
 
-PageDescription Page1(const SheetBinding& sheet) {
-    PageDescription p = NewPage(sheet, 1, 287.07, 151.6, 269.3);
+PageDescription Page1(const Pit5LSheet& edition) {
+    PageDescription p = NewPage(edition, 1, 287.07, 151.6);
+    const SheetBinding sheet = Bound(edition);
     PitSheet s{p, sheet, Lower};
     s.Box(0, 5, 80, 12, s.Words(1));
     s.CellsAt(PartKind::Nip, 1, {CellLead, CombAbove}, 65, Comb, "FNIP");
@@ -81,8 +83,9 @@ PageDescription Page1(const SheetBinding& sheet) {
 
 // ---- page 2: parts E to G ----
 
-PageDescription Page2(const SheetBinding& sheet) {
-    PageDescription p = NewPage(sheet, 2, 287.07, FooterLeft, 270.1);
+PageDescription Page2(const Pit5LSheet& edition) {
+    PageDescription p = NewPage(edition, 2, 287.07, FooterLeft);
+    const SheetBinding sheet = Bound(edition);
     PitSheet s{p, sheet, Lower};
     static constexpr Place lines[] = {
         {Line::Heading, 10, 5, 0, "E."},
@@ -121,8 +124,9 @@ PageDescription Page2(const SheetBinding& sheet) {
 // Part H: the row number column, where the REGON and the place begin, the cells' lead.
 constexpr BusinessColumns HColumns{7, 98, {CellLead, CombAbove}};
 
-PageDescription Page3(const SheetBinding& binding) {
-    PageDescription p = NewPage(binding, 3, 292.89, FooterLeft, 269.9);
+PageDescription Page3(const Pit5LSheet& edition) {
+    PageDescription p = NewPage(edition, 3, 292.89, FooterLeft);
+    const SheetBinding binding = Bound(edition);
     PitSheet s{p, binding, Lower};
     const SheetCaptioned& sheet = s.Words;
     s.Heading(4.5, sheet.Heading("H."));
@@ -148,47 +152,9 @@ PageDescription Page3(const SheetBinding& binding) {
     return p;
 }
 
-// Edition 2: edition 3's page drawn with edition 2's words, the edition in the footer.
-PageDescription Edition2(const PageDescription& page3) {
-    PageDescription p = page3;
-    p.Footer->Version = QStringLiteral("2");
-    return p;
-}
-
-// Edition 1: edition 2's page on edition 1's points, with its own footer, lower on the page.
-PageDescription Edition1(const PageDescription& page2) {
-    PageDescription p = Edition2(page2);
-    p.Footer->Version = QStringLiteral("1");
-    p.Footer->Place.Top = 278.1;
-    return p;
-}
-
 } // namespace
 
-const PageDescription& Pit5L_3Page1() {
-    return DescribedOnce<[] { return InSheetFormats(Page1(Pit5L3), Pit5L_3Formats); }>();
-}
-const PageDescription& Pit5L_3Page2() {
-    return DescribedOnce<[] { return InSheetFormats(Page2(Pit5L3), Pit5L_3Formats); }>();
-}
-const PageDescription& Pit5L_3Page3() {
-    return DescribedOnce<[] { return InSheetFormats(Page3(Pit5L3), Pit5L_3Formats); }>();
-}
-const PageDescription& Pit5L_2Page1() {
-    return DescribedOnce<[] { return InSheetFormats(Edition2(Page1(Pit5L2)), Pit5L_2Formats); }>();
-}
-const PageDescription& Pit5L_2Page2() {
-    return DescribedOnce<[] { return InSheetFormats(Edition2(Page2(Pit5L2)), Pit5L_2Formats); }>();
-}
-const PageDescription& Pit5L_2Page3() {
-    return DescribedOnce<[] { return InSheetFormats(Edition2(Page3(Pit5L2)), Pit5L_2Formats); }>();
-}
-const PageDescription& Pit5L_1Page1() {
-    return DescribedOnce<[] { return InSheetFormats(Edition1(Page1(Pit5L1)), Pit5L_1Formats); }>();
-}
-const PageDescription& Pit5L_1Page2() {
-    return DescribedOnce<[] { return InSheetFormats(Edition1(Page2(Pit5L1)), Pit5L_1Formats); }>();
-}
-const PageDescription& Pit5L_1Page3() {
-    return DescribedOnce<[] { return InSheetFormats(Edition1(Page3(Pit5L1)), Pit5L_1Formats); }>();
+PageDescription Pit5LPageOf(const Pit5LSheet& edition, int page) {
+    static constexpr PageDescription (*const pages[])(const Pit5LSheet&) = {Page1, Page2, Page3};
+    return InSheetFormats(pages[page - 1](edition), edition.Formats);
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-// The page descriptions of PIT-5L, editions 3, 2 and 1. Edition 3 is drawn in full;
-// edition 2 is edition 3's pages changed where its form differs (the edition in the
-// footer, page 2 in zloty and grosze throughout and the wording of its rounding); edition 1
-// is edition 2's pages with its own footer, lower on the page.
+// The page descriptions of PIT-5L: the same three pages for every edition, each drawn on its
+// edition's sheet (its points, words, amount formats and footer).
 
+#include "reports/DescribedOnce.h"
 #include "reports/PageDescription.h"
+#include "sheets/pit/Pit5LSheet.h"
 
-const PageDescription& Pit5L_3Page1();
-const PageDescription& Pit5L_3Page2();
-const PageDescription& Pit5L_3Page3();
-const PageDescription& Pit5L_2Page1();
-const PageDescription& Pit5L_2Page2();
-const PageDescription& Pit5L_2Page3();
-const PageDescription& Pit5L_1Page1();
-const PageDescription& Pit5L_1Page2();
-const PageDescription& Pit5L_1Page3();
+// Page `page` (1 to 3) of the edition whose sheet is `edition`.
+PageDescription Pit5LPageOf(const Pit5LSheet& edition, int page);
+
+// Page N of the edition whose sheet is S, described once for the program's run.
+template <const Pit5LSheet& S, int N> const PageDescription& Pit5LPage() {
+    return DescribedOnce<[] { return Pit5LPageOf(S, N); }>();
+}

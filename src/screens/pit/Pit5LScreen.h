@@ -4,9 +4,9 @@
 // members are the same): three pages laid out like the paper form and the findings. Page 1
 // holds the header and parts C and D, page 2 the base, the tax and the advance (parts E to
 // G), page 3 the four businesses of part H, the attachments and the frames of the
-// signature and the office. The description is edition 3's; the edition 2 screen takes it
-// with its own texts and sheet and changes what differs (TPit5L_2Frm). A cell named by its
-// position alone takes its caption from the edition's sheet.
+// signature and the office. Each edition's screen is described from its record and its
+// sheet alone (Pit5LScreen); a cell named by its position alone takes its caption from the
+// sheet.
 //
 // The rows of part H show, under each business, the figures taken over from the previous
 // declaration and the current month's, as the PIT-5 screens do (Pit5ScreenParts.h); here
@@ -15,6 +15,8 @@
 #include "Pit5ScreenParts.h"
 #include "PitAddress.h"
 #include "PitWindow.h"
+#include "screens/EntryScreen.h"
+#include "sheets/pit/Pit5LSheet.h"
 
 #include <array>
 
@@ -149,4 +151,20 @@ private:
     }
 };
 
+// The screen of the edition whose record is R and whose sheet is S, its window named after the
+// record's edition ("Pit5L_3Frm"). An edition whose record carries the advances of the earlier
+// months from the previous month, rather than taking them as entered, shows them (31) as the
+// record's and every amount in the currency format, as the record takes amounts with grosze.
+template <class R, const Pit5LSheet& S> ScreenDescription<R> Of() {
+    const FormSheet& sheet = S.Form;
+    ScreenDescription<R> s =
+        Pit5LPages<R>::Describe(QStringLiteral("Pit5L_%1Frm").arg(QLatin1String(R::Wersja)), sheet.OnScreen,
+                                sheet.Headings, sheet.Texts);
+    if constexpr (!R::Edition.EarlierEntered)
+        pit5screen::InMoneyFormats(s, 31, ScreenCells<R>::Computed(31, LabelFormat::Money));
+    return s;
+}
+
 } // namespace pit5lscreen
+
+template <class R, const Pit5LSheet& S> using Pit5LScreen = DescribedScreen<R, &pit5lscreen::Of<R, S>>;

@@ -17,6 +17,8 @@
 #include "records/pit/TPit5_14.h"
 #include "records/pit/TPit5_15.h"
 #include "records/pit/TPit8A.h"
+#include "screens/pit/Pit5LScreen.h"
+#include "sheets/pit/FPit5L_2Captions.h"
 #endif
 
 // PIT-4 of edition 15 (the years up to 2004): a fixed dialog, a tab per group of the form's
@@ -55,12 +57,10 @@ template <> ScreenDescription<TPit5L> FormScreen<TPit5L>::Description();
 // PIT-5L of edition 2 (the year 2005): the screen of edition 3 with the texts of the 2005 form,
 // the advances of the earlier months (31) computed rather than entered, every amount in the
 // currency format.
-using TPit5L_2Frm = FormScreen<TPit5L_2>;
-template <> ScreenDescription<TPit5L_2> FormScreen<TPit5L_2>::Description();
+using TPit5L_2Frm = Pit5LScreen<TPit5L_2, Pit5L_2Sheet>;
 
 // PIT-5L of edition 3 (the years from 2006): three pages like the paper form and the findings.
-using TPit5L_3Frm = FormScreen<TPit5L_3>;
-template <> ScreenDescription<TPit5L_3> FormScreen<TPit5L_3>::Description();
+using TPit5L_3Frm = Pit5LScreen<TPit5L_3, Pit5L_3Sheet>;
 
 // PIT-8A: a fixed dialog with the payer, part C (thirteen rows of a base, a rate and the tax the
 // record fills in, the total, the payer's fee, the amount due) and the declaration of the payer.

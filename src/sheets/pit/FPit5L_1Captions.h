@@ -3,6 +3,7 @@
 // The captions of the PIT-5L form, edition 1: its pages are edition 2's, worded alike. Its
 // screen names the NIP and REGON in short and words several rows of the tax in its own way.
 
+#include "FPit5LWsp.h"
 #include "FPit5L_2Captions.h"
 
 inline constexpr TCaptionTable<Pit5L_2Captions.size()> Pit5L_1Captions = Pit5L_2Captions;
@@ -48,3 +49,10 @@ inline constexpr auto Pit5L_1Texts =
 
 // Every amount with its grosze.
 inline constexpr TAmountFormats Pit5L_1Formats{};
+
+// Its pages' footers stand lower than those of the later editions.
+inline constexpr Pit5LSheet Pit5L_1Sheet{
+    {Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions, Pit5L_1ScreenHeadings, Pit5L_1Texts},
+    Pit5L_1Formats,
+    "1",
+    {278.1, 278.1, 278.1}};

@@ -21,3 +21,6 @@ inline constexpr auto Pit5L_2Texts = RewordedTexts(Pit5L_3Texts, {{"social", pit
 // The amounts in whole zloty: the base 27 alone; every other amount with its grosze.
 inline constexpr TPoleRun Pit5L_2Zlote[] = {{27, 27}};
 inline constexpr TAmountFormats Pit5L_2Formats{Pit5L_2Zlote};
+
+inline constexpr Pit5LSheet Pit5L_2Sheet{
+    {Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions, Pit5L_3Headings, Pit5L_2Texts}, Pit5L_2Formats, "2"};

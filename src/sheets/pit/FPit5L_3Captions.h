@@ -4,8 +4,9 @@
 // show them: the header and the address, the rows of the advance and its limitation, the
 // four businesses of part H, the attachments and the frames of the signature and the office.
 
+#include "FPit5L_3Wsp.h"
+#include "Pit5LSheet.h"
 #include "PitCaptions.h"
-#include "sheets/AmountFormats.h"
 
 inline constexpr auto Pit5L_3Captions = JoinedCaptions(
     pitcaption::Head, pitcaption::Taxpayer, pitcaption::Pit5LRows,
@@ -88,3 +89,6 @@ inline constexpr auto Pit5L_3Texts = JoinedTexts(
 // amounts to pay 36 to 42; every other amount with its grosze.
 inline constexpr TPoleRun Pit5L_3Zlote[] = {{27, 27}, {31, 33}, {36, 42}};
 inline constexpr TAmountFormats Pit5L_3Formats{Pit5L_3Zlote};
+
+inline constexpr Pit5LSheet Pit5L_3Sheet{
+    {Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions, Pit5L_3Headings, Pit5L_3Texts}, Pit5L_3Formats, "3"};

@@ -4,11 +4,12 @@
 
 #include "core/Margins.h"
 #include "overprint/RecordingCanvas.h"
-#include "overprint/pit/PitPrintouts.h"
+#include "overprint/pit/Pit5LPrintItems.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
 #include "records/pit/TPit5L_3.h"
+#include "sheets/pit/FPit5L_1Captions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +36,13 @@ Drawn Right(QString text, double xmm, double ymm) {
 
 struct Edition {
     int Number;
-    void (*Pages[3])();
+    std::span<const PagePrint> Pages;
 };
 
 const Edition Editions[] = {
-    {1, {Pit5LPrintout.Pages[0], Pit5LPrintout.Pages[1], Pit5LPrintout.Pages[2]}},
-    {2, {Pit5L_2Printout.Pages[0], Pit5L_2Printout.Pages[1], Pit5L_2Printout.Pages[2]}},
-    {3, {Pit5L_3Printout.Pages[0], Pit5L_3Printout.Pages[1], Pit5L_3Printout.Pages[2]}},
+    {1, Pit5LPrintout<TPit5L, CurrentPit5L, Pit5L_1Sheet>.Pages},
+    {2, Pit5LPrintout<TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>.Pages},
+    {3, Pit5LPrintout<TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>.Pages},
 };
 
 } // namespace

@@ -9,8 +9,7 @@
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
 #include "records/pit/TPit5L_3.h"
-#include "reports/pit/Pit5LSheets.h"
-#include "sheets/pit/FPit5L_3Wsp.h"
+#include "sheets/pit/FPit5L_1Captions.h"
 
 #include <algorithm>
 #include <functional>
@@ -49,12 +48,12 @@ TEST_F(Pit5LPagesTest, PageTwoInTheFormatOfEachEdition) {
     };
     const auto none = [](int) { return false; };
     const Edition editions[] = {
-        {[] { return std::make_unique<Pit5LPageTable::Page<&CurrentPit5L_3, 2>>(); },
+        {[] { return std::make_unique<Pit5LEditionPages<&CurrentPit5L_3, Pit5L_3Sheet>::Page<2>>(); },
          [](int k) -> Currency& { return CurrentPit5L_3->Slot(k); },
          [](int k) { return k == 27 || (k >= 31 && k <= 33) || k >= 36; }},
-        {[] { return std::make_unique<Pit5LPageTable::Page<&CurrentPit5L_2, 2>>(); },
+        {[] { return std::make_unique<Pit5LEditionPages<&CurrentPit5L_2, Pit5L_2Sheet>::Page<2>>(); },
          [](int k) -> Currency& { return CurrentPit5L_2->Slot(k); }, [](int k) { return k == 27; }},
-        {[] { return std::make_unique<Pit5LPageTable::Page<&CurrentPit5L, 2>>(); },
+        {[] { return std::make_unique<Pit5LEditionPages<&CurrentPit5L, Pit5L_1Sheet>::Page<2>>(); },
          [](int k) -> Currency& { return CurrentPit5L->Slot(k); }, none},
     };
     for (const Edition& e : editions) {
@@ -77,7 +76,7 @@ TEST_F(Pit5LPagesTest, PageTwoInTheFormatOfEachEdition) {
 
 TEST_F(Pit5LPagesTest, SharesAndCountsOfPageThree) {
     TPit5L_3& r = *CurrentPit5L_3;
-    Pit5LPageTable::Page<&CurrentPit5L_3, 3> page;
+    Pit5LEditionPages<&CurrentPit5L_3, Pit5L_3Sheet>::Page<3> page;
     page.ReportBeforePrint();
     EXPECT_EQ(Shown(page, QStringLiteral("F47")), QString());
     EXPECT_EQ(Shown(page, QStringLiteral("F79")), QString());
@@ -93,7 +92,7 @@ TEST_F(Pit5LPagesTest, SharesAndCountsOfPageThree) {
     EXPECT_EQ(Shown(page, QStringLiteral("F57")), QString());
     // Edition 1's page 3 reads its own record.
     CurrentPit5L->P81 = 1;
-    Pit5LPageTable::Page<&CurrentPit5L, 3> older;
+    Pit5LEditionPages<&CurrentPit5L, Pit5L_1Sheet>::Page<3> older;
     older.ReportBeforePrint();
     EXPECT_EQ(Shown(older, QStringLiteral("F81")), QStringLiteral("1"));
     EXPECT_EQ(Shown(older, QStringLiteral("F79")), QString());
@@ -101,9 +100,9 @@ TEST_F(Pit5LPagesTest, SharesAndCountsOfPageThree) {
 
 // Edition 1's page 2 is its table's page 2 of CurrentPit5L, over the edition 1 record.
 TEST_F(Pit5LPagesTest, EditionOnesPageTwoReadsItsOwnRecord) {
-    using PageTwo = Pit5LPageTable::Page<&CurrentPit5L, 2>;
+    using PageTwo = Pit5LEditionPages<&CurrentPit5L, Pit5L_1Sheet>::Page<2>;
     CurrentPit5L->Slot(25) = 7_zl;
-    const ReportPages first = Pit5LPageTable::Pages<&CurrentPit5L>();
+    const ReportPages first = Pit5LPreview<&CurrentPit5L, Pit5L_1Sheet>();
     EXPECT_NE(dynamic_cast<PageTwo*>(first[1].get()), nullptr);
     first[1]->ReportBeforePrint();
     EXPECT_EQ(Shown(*first[1], QStringLiteral("F25")), QStringLiteral("7,00"));
@@ -117,9 +116,9 @@ TEST(Pit5LSheetsTest, MonthCellsStandOnTheirEditionsPoint) {
         const PageDescription& Page;
         float PointX;
     };
-    const Case cases[] = {{"3", Pit5L_3Page1(), Pit5L_3Wsp[3].Point.X},
-                          {"2", Pit5L_2Page1(), Pit5L_2Wsp[3].Point.X},
-                          {"1", Pit5L_1Page1(), Pit5LWsp[3].Point.X}};
+    const Case cases[] = {{"3", Pit5LPage<Pit5L_3Sheet, 1>(), Pit5L_3Wsp[3].Point.X},
+                          {"2", Pit5LPage<Pit5L_2Sheet, 1>(), Pit5L_2Wsp[3].Point.X},
+                          {"1", Pit5LPage<Pit5L_1Sheet, 1>(), Pit5LWsp[3].Point.X}};
     const auto monthLeft = [](const PageDescription& page) {
         const auto c = std::ranges::find_if(
             page.Components, [](const PageComponent& p) { return p.Name == QStringLiteral("FMies"); });

@@ -8,6 +8,6 @@ std::vector<PageCase> PitPageCases() {
     const auto rows = [](auto visit) { declaration_forms::PitRows(visit); };
     AddTableCases<Pit8APageTable>(cases, rows);
     AddTableCases<Pit4PageTable>(cases, rows);
-    AddTableCases<Pit5LPageTable>(cases, rows);
+    AddRowCases(cases, rows, Kind::Pit5L);
     return cases;
 }
