@@ -23,12 +23,7 @@
 #include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit4_17Wsp.h"
 #include "sheets/pit/FPit5L_1Captions.h"
-#include "sheets/pit/FPit5Wsp.h"
 #include "sheets/pit/FPit5_13Captions.h"
-#include "sheets/pit/FPit5_14Captions.h"
-#include "sheets/pit/FPit5_14Wsp.h"
-#include "sheets/pit/FPit5_15Captions.h"
-#include "sheets/pit/FPit5_15Wsp.h"
 #include "sheets/pit/FPit8ACaptions.h"
 #include "sheets/pit/FPit8AWsp.h"
 
@@ -72,25 +67,25 @@ template <class Visit> void PitRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = {Years(2006, Ever), Years(2006, Ever), Edition(15), Edition(15)},
         .Current = &CurrentPit5_15,
-        .Sheet = {Pit5_15Wsp, Pit5_15Captions, Pit5_15ScreenCaptions, Pit5_15Headings, Pit5_15Texts},
-        .Overprint = Pit5_15Printout,
-        .ReportPages = Pit5PageTable::Pages<&CurrentPit5_15>});
+        .Sheet = Pit5_15Sheet.Form,
+        .Overprint = Pit5Overprint<TPit5_15, CurrentPit5_15, Pit5_15Sheet>,
+        .ReportPages = Pit5Preview<&CurrentPit5_15, Pit5_15Sheet>});
     visit(EditionRow<TPit5_14Frm, TPit5_14, K::ClientPeriod>{
         .Kind = Kind::Pit5,
         .Edition = "14",
         .OfPerson = Person,
         .Rules = {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)},
         .Current = &CurrentPit5_14,
-        .Sheet = {Pit5_14Wsp, Pit5_14Captions, Pit5_14ScreenCaptions, Pit5_14Headings, Pit5_14Texts},
-        .Overprint = Pit5_14Printout,
-        .ReportPages = Pit5PageTable::Pages<&CurrentPit5_14>});
+        .Sheet = Pit5_14Sheet.Form,
+        .Overprint = Pit5Overprint<TPit5_14, CurrentPit5_14, Pit5_14Sheet>,
+        .ReportPages = Pit5Preview<&CurrentPit5_14, Pit5_14Sheet>});
     visit(EditionRow<TPit5Frm, TPit5, K::ClientPeriod>{
         .Kind = Kind::Pit5,
         .Edition = "13",
         .OfPerson = Person,
         .Rules = {Years(Since, 2004), Years(Since, 2004), Edition(13), EditionNumbers(Since, 13)},
         .Current = &CurrentPit5,
-        .Sheet = {Pit5Wsp, Pit5_13Captions, Pit5_13ScreenCaptions, Pit5_13Headings, Pit5_13Texts},
+        .Sheet = Pit5_13Sheet.Form,
         .Overprint = Pit5Printout,
         .ReportPages = Pit5PageTable::Pages<&CurrentPit5>});
     visit(Pit5LRow<TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>(Numbered(3, 2006, Ever)));

@@ -41,8 +41,7 @@
 #include "sheets/pit/FPit4_17Wsp.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 #include "sheets/pit/FPit5Wsp.h"
-#include "sheets/pit/FPit5_14Wsp.h"
-#include "sheets/pit/FPit5_15Wsp.h"
+#include "sheets/pit/FPit5_14Captions.h"
 #include "sheets/pit/FPit8AWsp.h"
 #include "sheets/vat/FVat7Wsp.h"
 #include "sheets/vat/FVat7_9Wsp.h"
@@ -74,6 +73,9 @@ template <class R, R*& Current, const Pit5LSheet& S> std::vector<int> Pit5LRecor
 }
 
 std::vector<UnitTable> Units() {
+    // The PIT-5 editions laid out as edition 15 are overprinted from their sheets.
+    const auto& pit5_15 = Pit5Overprint<TPit5_15, CurrentPit5_15, Pit5_15Sheet>;
+    const auto& pit5_14 = Pit5Overprint<TPit5_14, CurrentPit5_14, Pit5_14Sheet>;
     return {
         {"Vat7_9Wsp", Vat7_9Wsp, 78,
          UsedRecords<TVat7_9>({Vat7_9Printout.Items(1), Vat7_9Printout.Items(2)})},
@@ -89,11 +91,9 @@ std::vector<UnitTable> Units() {
         {"VatRUEWsp", VatRUEWsp, 20, UsedRecords<TVatRUE>({VatRUEPrintout.Items(1)})},
         {"VatZ_4Wsp", VatZ_4Wsp, 32, UsedRecords<TVatZ_4>({VatZ_4Printout.Items(1)})},
         {"Pit5_15Wsp", Pit5_15Wsp, 155,
-         UsedRecords<TPit5_15>({Pit5_15Printout.Items(1), Pit5_15Printout.Items(2), Pit5_15Printout.Items(3),
-                                Pit5_15Printout.Items(4)})},
+         UsedRecords<TPit5_15>({pit5_15.Items(1), pit5_15.Items(2), pit5_15.Items(3), pit5_15.Items(4)})},
         {"Pit5_14Wsp", Pit5_14Wsp, 155,
-         UsedRecords<TPit5_14>({Pit5_14Printout.Items(1), Pit5_14Printout.Items(2), Pit5_14Printout.Items(3),
-                                Pit5_14Printout.Items(4)})},
+         UsedRecords<TPit5_14>({pit5_14.Items(1), pit5_14.Items(2), pit5_14.Items(3), pit5_14.Items(4)})},
         {"Pit5Wsp", Pit5Wsp, 138,
          UsedRecords<TPit5>(
              {Pit5Printout.Items(1), Pit5Printout.Items(2), Pit5Printout.Items(3), Pit5Printout.Items(4)})},

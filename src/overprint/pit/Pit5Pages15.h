@@ -2,7 +2,8 @@
 
 // The pages of the PIT-5 form of editions 14 and 15, which print the same positions at
 // the same places. They differ only in the amounts each edition's sheet keeps in whole zloty
-// (`Formats`); the amounts of parts K to M print in zloty and grosze.
+// (`Formats`); the amounts of parts K to M print in zloty and grosze. An edition laid out so
+// is overprinted as Pit5Overprint over its sheet.
 //
 // Page 2: contributions and deductions with the lists of their kinds, tax and advance.
 // Page 3: the advance, the tax office decisions, and part K, four rows of NIP, REGON,
@@ -10,10 +11,12 @@
 // activity, the two rows of part M, and the counts of attached forms.
 
 #include "core/Amounts.h"
+#include "core/Kinds.h"
 #include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
 #include "overprint/pit/Pit5Page1.h"
 #include "overprint/pit/PitPayerItems.h"
+#include "sheets/pit/Pit5Sheet.h"
 
 #include <span>
 
@@ -77,3 +80,11 @@ template <class R, const TAmountFormats& Formats> struct Pit5Pages15 {
 
     static constexpr auto Pages = PagesOf<R>(Pit5Page1<R>::Items, Page2, Page3, Page4);
 };
+
+// The PIT-5 declaration of an edition laid out as edition 15 overprinted onto the four pages
+// of its paper form, from the current record Current, at the points of its sheet S and in its
+// sheet's formats. Each page is one print job titled "PIT-5 - Strona <n>", with the margins
+// of "P5" and that page; an amount prints only when the record's print check says so.
+template <class R, R*& Current, const Pit5Sheet& S>
+inline constexpr Printout<R> Pit5Overprint =
+    EditionPages<R, Current, ::Kind::Pit5, S.Form.Points, Pit5Pages15<R, S.Formats>::Pages>::Out;

@@ -1,9 +1,11 @@
 #pragma once
 
 // The PIT forms overprinted onto their paper forms: each edition's print jobs, page by
-// page, and what each page prints (Printout).
+// page, and what each page prints (Printout). The PIT-5 editions laid out as edition 15 are
+// overprinted from their sheets (Pit5Overprint).
 
 #include "overprint/OverprintPage.h"
+#include "overprint/pit/Pit5Pages15.h"
 #include "records/pit/TPit11.h"
 #include "records/pit/TPit13.h"
 #include "records/pit/TPit4.h"
@@ -55,19 +57,6 @@ extern const Printout<TPit4_17> Pit4_17Printout;
 // page; every amount prints in zloty and grosze, only when the record's print check says so.
 extern const Printout<TPit5> Pit5Printout;
 
-// The PIT-5 declaration of edition 14 overprinted onto the four pages of its paper form,
-// from the current record CurrentPit5_14: the pages of edition 15, at the same places, with
-// every amount in zloty and grosze. Each page is one print job titled "PIT-5 - Strona <n>",
-// with the margins of "P5" and that page; an amount prints only when the record's print
-// check says so.
-extern const Printout<TPit5_14> Pit5_14Printout;
-
-// The PIT-5 declaration of edition 15 overprinted onto the four pages of its paper form,
-// from the current record CurrentPit5_15. Each page is one print job titled
-// "PIT-5 - Strona <n>", with the margins of "P5" and that page. Positions 44, 52 to 54 and
-// 57 to 63 print in whole zloty, every other amount in zloty and grosze, each only when
-// the record's print check says so.
-extern const Printout<TPit5_15> Pit5_15Printout;
 
 // The PIT-8A declaration overprinted onto the two pages of its paper form, from the current
 // record CurrentPit8A, whatever edition is stored. Each page is one print job titled

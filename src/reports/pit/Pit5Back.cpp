@@ -1,7 +1,4 @@
 #include "Pit5Plan.h"
-#include "sheets/pit/FPit5Wsp.h"
-#include "sheets/pit/FPit5_13Captions.h"
-#include "sheets/pit/FPit5_14Wsp.h"
 
 // Pages 3 and 4 on the grid of the official form. Every place is in millimetres on the band,
 // which begins 10 mm from the sheet's left edge and 5 mm from its top. A row of the form is
@@ -111,11 +108,6 @@ constexpr sheet::BoxRecords Pit5Boxes[] = {{92, 133}, {108, 136}};
 } // namespace
 
 const Plan Plan15{
-    .Version = "15",
-    .Captions = Pit5_15Captions,
-    .Headings = Pit5_15Headings,
-    .Texts = Pit5_15Texts,
-    .Points = Pit5_15Wsp,
     .Boxes = Pit5_15Boxes,
     .Page3 =
         WithAdvance({}, {.First = 51, .J3 = 10, .J4 = 51, .J5 = 103, .K = 142, .DecisionsH = 18, .NoteH = 3}),
@@ -130,23 +122,7 @@ const Plan Plan15{
     .SignName = "F150",
 };
 
-// Edition 14 at edition 15's places, in its own words.
-const Plan Plan14 = [] {
-    Plan plan = Plan15;
-    plan.Version = "14";
-    plan.Captions = Pit5_14Captions;
-    plan.Headings = Pit5_14Headings;
-    plan.Texts = Pit5_14Texts;
-    plan.Points = Pit5_14Wsp;
-    return plan;
-}();
-
 const Plan Plan13{
-    .Version = "13",
-    .Captions = Pit5_13Captions,
-    .Headings = Pit5_13Headings,
-    .Texts = Pit5_13Texts,
-    .Points = Pit5Wsp,
     .Boxes = Pit5Boxes,
     .Page3 = WithAdvance(
         {
@@ -171,23 +147,21 @@ const Plan Plan13{
     .SignName = "QRTextBox26",
 };
 
-PageDescription Page3(const Plan& plan) {
-    PageDescription p = NewPage(plan.Texts, 3, plan.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
-    PitSheet s{
-        p,
-        {.Points = plan.Points, .Captions = plan.Captions, .Headings = plan.Headings, .Texts = plan.Texts}};
+PageDescription Page3(const Plan& plan, const Pit5Sheet& form) {
+    const FormSheet& f = form.Form;
+    PageDescription p = NewPage(f.Texts, 3, form.Version, 287.07, plan.Footer3Left, plan.Footer3Top);
+    PitSheet s{p, {.Points = f.Points, .Captions = f.Captions, .Headings = f.Headings, .Texts = f.Texts}};
     Draw(s, plan.Page3);
     for (int r = 0; r < plan.KRows; ++r)
         BusinessRow(s, KColumns, s.Bottom(plan.KFirst + 9 * r) - Form, plan.KFirst + 9 * r, r + 1);
     return p;
 }
 
-PageDescription Page4(const Plan& plan) {
-    PageDescription p = NewPage(plan.Texts, 4, plan.Version, 292.89, 0, plan.Footer4Top);
-    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, plan.Boxes, 4, plan.Texts}, plan.Page4Off};
-    const auto heading = [&](const char* part) {
-        return QString::fromStdString(plan.Headings.Printed(part));
-    };
+PageDescription Page4(const Plan& plan, const Pit5Sheet& form) {
+    const FormSheet& f = form.Form;
+    PageDescription p = NewPage(f.Texts, 4, form.Version, 292.89, 0, plan.Footer4Top);
+    PitSheet s{p, {f.Points, f.Captions, f.Headings, plan.Boxes, 4, f.Texts}, plan.Page4Off};
+    const auto heading = [&](const char* part) { return QString::fromStdString(f.Headings.Printed(part)); };
     s.Heading(6, heading("L."));
     s.Note(0, 11, BandW, 4, s.Words.Fixed("L.zone") + QLatin1Char(' ') + s.Words.Fixed("cumulative"));
     LBusinessRows(s, plan, plan.LFirst, 1);

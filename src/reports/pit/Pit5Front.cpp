@@ -130,9 +130,10 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
 
 // ---- page 1: the header, parts A to D (the same positions in every edition) ----
 
-PageDescription Page1(const Plan& plan, double footerTop) {
-    PageDescription p = NewPage(plan.Texts, 1, plan.Version, 287.07, 151.87, footerTop);
-    PitSheet s{p, {plan.Points, plan.Captions, plan.Headings, {}, 2, plan.Texts}, Lower};
+PageDescription Page1(const Pit5Sheet& form, double footerTop) {
+    const FormSheet& f = form.Form;
+    PageDescription p = NewPage(f.Texts, 1, form.Version, 287.07, 151.87, footerTop);
+    PitSheet s{p, {f.Points, f.Captions, f.Headings, {}, 2, f.Texts}, Lower};
     s.Box(0, 5, 80, 11.5, s.Words(1));
     s.CellsAt(PartKind::Nip, 1, {sheet::CombLead, CombAbove}, 65, Comb, "FNIP");
     s.GreyBox(80, 5, 60, 11.5, s.Words(2));
@@ -166,12 +167,11 @@ PageDescription Page1(const Plan& plan, double footerTop) {
 }
 
 // Editions 14 and 15: parts E to J.2 (positions 34 to 50).
-PageDescription Page2_15(const Plan& plan) {
-    PageDescription p = NewPage(plan.Texts, 2, plan.Version, 287.07, 0, 274.11);
+PageDescription Page2_15(const Pit5Sheet& form) {
+    const FormSheet& f = form.Form;
+    PageDescription p = NewPage(f.Texts, 2, form.Version, 287.07, 0, 274.11);
     PitSheet s{
-        p,
-        {.Points = plan.Points, .Captions = plan.Captions, .Headings = plan.Headings, .Texts = plan.Texts},
-        Lower};
+        p, {.Points = f.Points, .Captions = f.Captions, .Headings = f.Headings, .Texts = f.Texts}, Lower};
     Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::List, 41.5, 17, 36, FromSheet, "", 53.5},
@@ -204,15 +204,12 @@ PageDescription Page2_15(const Plan& plan) {
 }
 
 // Edition 13: parts E to J.1 (positions 34 to 47), every amount in grosze.
-PageDescription Page2_13() {
-    PageDescription p = NewPage(Plan13.Texts, 2, Plan13.Version, 287.07, 0, 275.96);
+PageDescription Page2_13(const Pit5Sheet& form) {
+    const FormSheet& f = form.Form;
+    PageDescription p = NewPage(f.Texts, 2, form.Version, 287.07, 0, 275.96);
     p.Footer->Place.Height = 6.09;
-    PitSheet s{p,
-               {.Points = Plan13.Points,
-                .Captions = Plan13.Captions,
-                .Headings = Plan13.Headings,
-                .Texts = Plan13.Texts},
-               Lower};
+    PitSheet s{
+        p, {.Points = f.Points, .Captions = f.Captions, .Headings = f.Headings, .Texts = f.Texts}, Lower};
     Draw(s, Head2);
     static constexpr Place rest[] = {
         {Line::Heading, 43, 5, 0, "E.2."},

@@ -1,8 +1,9 @@
 #pragma once
 
-// The report pages of PIT-5 in page order, editions 15, 14 and 13, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
-// (see PageTable.h), where each page class is found by its edition and number.
+// The report pages of PIT-5 in page order, for the preview of the declarations list (see
+// ReportPage.h, PreviewPages). An edition laid out as edition 15 previews the pages of its
+// sheet (Pit5Preview<&current, sheet>); the family's table (see PageTable.h) lists editions
+// 15, 14 and 13, where each page class is found by its edition and number.
 
 #include "Pit5Sheets.h"
 #include "records/CurrentRecords.h"
@@ -10,10 +11,20 @@
 #include "records/pit/TPit5_14.h"
 #include "records/pit/TPit5_15.h"
 #include "reports/PageTable.h"
+#include "sheets/pit/FPit5_13Captions.h"
+
+// The four pages of the edition whose current record is Current and whose sheet is S.
+template <auto Current, const Pit5Sheet& S>
+using Pit5Edition = TableEdition<Current, Pit5Page<S, 1>, Pit5Page<S, 2>, Pit5Page<S, 3>, Pit5Page<S, 4>>;
 
 // clang-format off
 using Pit5PageTable = PageTable<
-    TableEdition<&CurrentPit5_15, Pit5_15Page1, Pit5_15Page2, Pit5_15Page3, Pit5_15Page4>,
-    TableEdition<&CurrentPit5_14, Pit5_14Page1, Pit5_14Page2, Pit5_14Page3, Pit5_14Page4>,
+    Pit5Edition<&CurrentPit5_15, Pit5_15Sheet>,
+    Pit5Edition<&CurrentPit5_14, Pit5_14Sheet>,
     TableEdition<&CurrentPit5, Pit5_13Page1, Pit5_13Page2, Pit5_13Page3, Pit5_13Page4>>;
 // clang-format on
+
+// The preview of the edition whose current record is Current and whose sheet is S.
+template <auto Current, const Pit5Sheet& S> ReportPages Pit5Preview() {
+    return PageTable<Pit5Edition<Current, S>>::template Pages<Current>();
+}

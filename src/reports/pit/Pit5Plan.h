@@ -1,11 +1,14 @@
 #pragma once
 
 // What the PIT-5 page descriptions share: the band's columns, the new page with its footer,
-// the lines a page is drawn from, and the plan of pages 3 and 4 of an edition. Pit5Front.cpp draws pages 1
-// and 2, Pit5Back.cpp pages 3 and 4, Pit5Sheets.cpp derives the older editions.
+// the lines a page is drawn from, and the plan of pages 3 and 4 of a layout. A page is drawn
+// from an edition's sheet (its words, points and footer) at the places of its layout.
+// Pit5Front.cpp draws pages 1 and 2, Pit5Back.cpp pages 3 and 4, Pit5Sheets.cpp dresses them
+// as each edition's form does.
 
 #include "reports/BoundSheet.h"
 #include "sheets/SheetCaptions.h"
+#include "sheets/pit/Pit5Sheet.h"
 
 #include <array>
 #include <functional>
@@ -139,17 +142,12 @@ struct BusinessColumns {
 // the share and the amounts down to bottom (0: their own bottom).
 void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first, int row, double bottom = 0);
 
-// ---- pages 3 and 4: parts J.3 to N at the positions of each edition ----
+// ---- pages 3 and 4: parts J.3 to N at the positions of each layout ----
 
 struct Plan {
-    const char* Version;
-    CaptionTable Captions; // the edition's sheet: its captions, the headings of its parts and its words
-    HeadingTable Headings;
-    TextTable Texts;
-    WspTable Points; // and its points, the boxes of part L's rules among them
-    std::span<const sheet::BoxRecords> Boxes;
-    std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
-    int KFirst;               // part K: first position and rows
+    std::span<const sheet::BoxRecords> Boxes; // the boxes of part L's rules among the sheet's points
+    std::vector<Place> Page3;                 // parts J.2 (edition 13) to J.5 and the head of part K
+    int KFirst;                               // part K: first position and rows
     int KRows;
     int LFirst;               // part L, two businesses of 16 positions
     int MFirst;               // part M, two rows of 7 positions
@@ -159,14 +157,15 @@ struct Plan {
     const char* SignName; // the name of the taxpayer's signature box
 };
 
+// The layout of edition 15, which every edition from 14 on keeps, and that of edition 13.
 extern const Plan Plan15;
-extern const Plan Plan14;
 extern const Plan Plan13;
 
-// Page 1 (the same positions in every edition), page 2 of editions 14 and 15 and of 13.
-PageDescription Page1(const Plan& plan, double footerTop);
-PageDescription Page2_15(const Plan& plan);
-PageDescription Page2_13();
+// Page 1 (the same positions in every edition), page 2 of the layout of edition 15 and of 13,
+// each from the edition's sheet.
+PageDescription Page1(const Pit5Sheet& form, double footerTop);
+PageDescription Page2_15(const Pit5Sheet& form);
+PageDescription Page2_13(const Pit5Sheet& form);
 // The taxpayer's declaration headed at y: the part's head, the sheet's statement and the box of
 // the signature, signH high and captioned sign. Returns the box.
 PageComponent& Declaration(BoundSheet& s, double y, const QString& head, double signH, const QString& sign);
@@ -174,8 +173,8 @@ PageComponent& Declaration(BoundSheet& s, double y, const QString& head, double 
 // signature of the one receiving the form, at positions first to first + 2.
 void Office(BoundSheet& s, double y, const QString& head, int first);
 
-// Pages 3 and 4 at the positions of an edition's plan.
-PageDescription Page3(const Plan& plan);
-PageDescription Page4(const Plan& plan);
+// Pages 3 and 4 of an edition's sheet at the positions of its layout.
+PageDescription Page3(const Plan& plan, const Pit5Sheet& form);
+PageDescription Page4(const Plan& plan, const Pit5Sheet& form);
 
 } // namespace pit5plan

@@ -1,24 +1,12 @@
 #include "Pit5Sheets.h"
 
 #include "Pit5Plan.h"
-#include "reports/DescribedOnce.h"
 #include "reports/SheetFormats.h"
 #include "sheets/pit/FPit5_13Captions.h"
-#include "sheets/pit/FPit5_14Captions.h"
-#include "sheets/pit/FPit5_15Captions.h"
 
 using namespace pit5plan;
 
 namespace {
-
-// Edition 14's pages, drawn from its own sheet at edition 15's places: its amounts' formats
-// and the ministry's mark at the foot of page 1.
-PageDescription Edition14(PageDescription p, int pageNo) {
-    p = InSheetFormats(std::move(p), Pit5_14Formats);
-    if (pageNo == 1)
-        sheet::Writer{p}.Label(0, 281, 30, 4, Utf8(Plan14.Texts.Printed("ministry")), 7);
-    return p;
-}
 
 // Page 4: the frames of the rules of the activity (F92 and F108 in every edition) hold their
 // squares under a caption that runs across most of the row. The squares stand on the form's
@@ -31,7 +19,7 @@ void RulesCaptions(PageDescription& p, int pageNo, bool bold) {
             c->CaptionFont(6, bold);
 }
 
-// The caption fonts of editions 14 and 13: 8 pt on pages 1 and 2 and on part J of page 3,
+// The caption fonts of the older forms: 8 pt on pages 1 and 2 and on part J of page 3,
 // 7 pt on part K and page 4; no style. The text boxes of parts A and B on page 1 (positions
 // 5 to 18) take 7 pt as well: on their 8.5 mm rows the descenders of an 8 pt caption reach
 // the line of the value, where the accents of an upper-case value stand.
@@ -48,53 +36,29 @@ void OlderCaptions(PageDescription& p, int pageNo, int kFirst) {
     RulesCaptions(p, pageNo, false);
 }
 
-PageDescription With15Captions(PageDescription p, int pageNo) {
-    p = InSheetFormats(std::move(p), Pit5_15Formats);
-    CaptionFonts(p, 7, true);
-    RulesCaptions(p, pageNo, true);
-    return p;
-}
-
 } // namespace
 
-const PageDescription& Pit5_15Page1() {
-    return DescribedOnce<[] { return With15Captions(Page1(Plan15, 273.84), 1); }>();
-}
-const PageDescription& Pit5_15Page2() {
-    return DescribedOnce<[] { return With15Captions(Page2_15(Plan15), 2); }>();
-}
-const PageDescription& Pit5_15Page3() {
-    return DescribedOnce<[] { return With15Captions(Page3(Plan15), 3); }>();
-}
-const PageDescription& Pit5_15Page4() {
-    return DescribedOnce<[] { return With15Captions(Page4(Plan15), 4); }>();
-}
-
-namespace {
-PageDescription Older14(const PageDescription& page, int pageNo) {
-    PageDescription p = Edition14(page, pageNo);
+PageDescription Pit5SheetPage(const Pit5Sheet& form, int pageNo) {
+    PageDescription p = pageNo == 1   ? Page1(form, 273.84)
+                        : pageNo == 2 ? Page2_15(form)
+                        : pageNo == 3 ? Page3(Plan15, form)
+                                      : Page4(Plan15, form);
+    p = InSheetFormats(std::move(p), form.Formats);
+    if (!form.Older) {
+        CaptionFonts(p, 7, true);
+        RulesCaptions(p, pageNo, true);
+        return p;
+    }
+    if (pageNo == 1)
+        sheet::Writer{p}.Label(0, 281, 30, 4, Utf8(form.Form.Texts.Printed("ministry")), 7);
     OlderCaptions(p, pageNo, Plan15.KFirst);
     return p;
-}
-} // namespace
-
-const PageDescription& Pit5_14Page1() {
-    return DescribedOnce<[] { return Older14(Page1(Plan14, 273.84), 1); }>();
-}
-const PageDescription& Pit5_14Page2() {
-    return DescribedOnce<[] { return Older14(Page2_15(Plan14), 2); }>();
-}
-const PageDescription& Pit5_14Page3() {
-    return DescribedOnce<[] { return Older14(Page3(Plan14), 3); }>();
-}
-const PageDescription& Pit5_14Page4() {
-    return DescribedOnce<[] { return Older14(Page4(Plan14), 4); }>();
 }
 
 // Edition 13: page 1 is edition 14's with its own footer; pages 2 to 4 at its positions.
 const PageDescription& Pit5_13Page1() {
     return DescribedOnce<[] {
-        PageDescription p = InSheetFormats(Pit5_14Page1(), Pit5_13Formats);
+        PageDescription p = InSheetFormats(Pit5Page<Pit5_14Sheet, 1>(), Pit5_13Formats);
         p.Footer->Version = QStringLiteral("13");
         p.Footer->Place.Top = 278.08;
         return p;
@@ -110,11 +74,11 @@ PageDescription Older13(PageDescription p, int pageNo) {
 } // namespace
 
 const PageDescription& Pit5_13Page2() {
-    return DescribedOnce<[] { return Older13(Page2_13(), 2); }>();
+    return DescribedOnce<[] { return Older13(Page2_13(Pit5_13Sheet), 2); }>();
 }
 const PageDescription& Pit5_13Page3() {
-    return DescribedOnce<[] { return Older13(Page3(Plan13), 3); }>();
+    return DescribedOnce<[] { return Older13(Page3(Plan13, Pit5_13Sheet), 3); }>();
 }
 const PageDescription& Pit5_13Page4() {
-    return DescribedOnce<[] { return Older13(Page4(Plan13), 4); }>();
+    return DescribedOnce<[] { return Older13(Page4(Plan13, Pit5_13Sheet), 4); }>();
 }

@@ -4,13 +4,15 @@
 // TPit5_14 and TPit5_15, whose members are the same): the header and part C on page 1,
 // deductions and the tax on page 2, the advance, its limitation and the business rows of
 // part K on page 3, the zones of part L, the rental rows of part M and the attachments on
-// page 4. The description is the 2006 screen's; the 2005 screen takes it with its own
-// texts and sheet and changes what differs (TPit5_14Frm). A cell named by its position
-// alone takes its caption from the edition's sheet.
+// page 4. An edition's screen is this description over its sheet: a cell named by its
+// position alone takes its caption from the sheet, and the sheet of the 2005 form gives the
+// 2005 screen (Pit5Sheet::Older).
 
 #include "Pit5ScreenParts.h"
 #include "PitAddress.h"
 #include "PitWindow.h"
+#include "screens/EntryScreen.h"
+#include "sheets/pit/Pit5Sheet.h"
 
 namespace pit5screen {
 
@@ -19,21 +21,27 @@ public:
     using C = ScreenCells<R>;
     using Cell = CellDescription<R>;
 
-    static ScreenDescription<R> Describe(const QString& formName, int height, const CaptionTable& sheet,
-                                         const HeadingTable& headings, const TextTable& texts) {
-        const Pit5Pages15 pages{sheet, headings, texts};
-        ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
-        s.Height = height;
+    // The screen of the edition whose sheet is `sheet`, its window named after the record's
+    // edition ("Pit5_15Frm"). The 2005 screen is lower and shows every amount in the currency
+    // format, the advances of the earlier months, which its record always carries from the
+    // previous month, as a computed label.
+    static ScreenDescription<R> Describe(const Pit5Sheet& sheet) {
+        const Pit5Pages15 pages{sheet.Form};
+        ScreenDescription<R> s =
+            pitscreen::GridWindow<R>(QStringLiteral("Pit5_%1Frm").arg(QLatin1String(R::Wersja)));
+        s.Height = sheet.Older ? 574 : 580;
         pages.Page1(s);
         pages.Page2(s);
         pages.Page3(s);
         pages.Page4(s);
+        if (sheet.Older)
+            InMoneyFormats(s, R::Layout.Earlier,
+                           C::Computed(R::Layout.Earlier, LabelFormat::Money).PrintChecked());
         return s;
     }
 
 private:
-    Pit5Pages15(const CaptionTable& sheet, const HeadingTable& headings, const TextTable& texts)
-        : sheet_{sheet, headings, texts} {}
+    explicit Pit5Pages15(const FormSheet& sheet) : sheet_{sheet.OnScreen, sheet.Headings, sheet.Texts} {}
 
     const SheetCells<R> sheet_;
 
@@ -149,4 +157,12 @@ private:
     }
 };
 
+// The description of the screen of record R over the edition's sheet S.
+template <class R, const Pit5Sheet& S> ScreenDescription<R> Of() {
+    return Pit5Pages15<R>::Describe(S);
+}
+
 } // namespace pit5screen
+
+// The entry screen of an edition of PIT-5 laid out as the form of 2006, from its sheet alone.
+template <class R, const Pit5Sheet& S> using Pit5Screen = DescribedScreen<R, &pit5screen::Of<R, S>>;

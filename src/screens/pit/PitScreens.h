@@ -19,6 +19,8 @@
 #include "records/pit/TPit8A.h"
 #include "screens/pit/Pit5LScreen.h"
 #include "sheets/pit/FPit5L_2Captions.h"
+#include "screens/pit/Pit5Screen15.h"
+#include "sheets/pit/FPit5_14Captions.h"
 #endif
 
 // PIT-4 of edition 15 (the years up to 2004): a fixed dialog, a tab per group of the form's
@@ -39,15 +41,13 @@ template <> ScreenDescription<TPit4_17> FormScreen<TPit4_17>::Description();
 using TPit5Frm = FormScreen<TPit5>;
 template <> ScreenDescription<TPit5> FormScreen<TPit5>::Description();
 
-// PIT-5 of edition 14 (the year 2005): the screen of edition 15 with the texts of the 2005 form,
+// PIT-5 of edition 14 (the year 2005): the screen of edition 15 over the sheet of the 2005 form,
 // the advances of the earlier months (52) computed rather than entered, every amount in the
 // currency format.
-using TPit5_14Frm = FormScreen<TPit5_14>;
-template <> ScreenDescription<TPit5_14> FormScreen<TPit5_14>::Description();
+using TPit5_14Frm = Pit5Screen<TPit5_14, Pit5_14Sheet>;
 
 // PIT-5 of edition 15 (the years from 2006): four pages like the paper form and the findings.
-using TPit5_15Frm = FormScreen<TPit5_15>;
-template <> ScreenDescription<TPit5_15> FormScreen<TPit5_15>::Description();
+using TPit5_15Frm = Pit5Screen<TPit5_15, Pit5_15Sheet>;
 
 // PIT-5L of edition 1 (the years up to 2004): a fixed dialog, a tab per group of the form's
 // sections.

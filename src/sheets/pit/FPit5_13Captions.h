@@ -5,6 +5,7 @@
 // businesses, the rules of part L and the amount raising the base in short, and words most
 // rows of the tax in its own way: those are its screen variant.
 
+#include "FPit5Wsp.h"
 #include "FPit5_14Captions.h"
 
 namespace pit5_13 {
@@ -98,3 +99,10 @@ inline constexpr auto Pit5_13Texts =
 
 // Every amount with its grosze, the base and the advance of the month too.
 inline constexpr TAmountFormats Pit5_13Formats{};
+
+// The sheet of edition 13, an older form at its own points.
+inline constexpr Pit5Sheet Pit5_13Sheet{
+    {Pit5Wsp, Pit5_13Captions, Pit5_13ScreenCaptions, Pit5_13Headings, Pit5_13Texts},
+    Pit5_13Formats,
+    "13",
+    true};

@@ -5,6 +5,7 @@
 // words the rows as edition 15's does, the other deductions from the tax in short; and the
 // heading of E.3. in its own words.
 
+#include "FPit5_14Wsp.h"
 #include "FPit5_15Captions.h"
 
 inline constexpr TCaptionTable<Pit5_15Captions.size()> Pit5_14Captions =
@@ -24,3 +25,10 @@ inline constexpr auto Pit5_14Texts =
 // grosze, as this edition's form words them.
 inline constexpr TPoleRun Pit5_14Zlote[] = {{44, 44}};
 inline constexpr TAmountFormats Pit5_14Formats{Pit5_14Zlote};
+
+// The sheet of edition 14, the older form: edition 15's points in its own words and formats.
+inline constexpr Pit5Sheet Pit5_14Sheet{
+    {Pit5_14Wsp, Pit5_14Captions, Pit5_14ScreenCaptions, Pit5_14Headings, Pit5_14Texts},
+    Pit5_14Formats,
+    "14",
+    true};

@@ -6,6 +6,8 @@
 // part M, the attachments, the signature and the office's part; and the headings of its
 // parts. The entry screen words many rows otherwise: those are its screen variant.
 
+#include "FPit5_15Wsp.h"
+#include "Pit5Sheet.h"
 #include "PitCaptions.h"
 #include "sheets/AmountFormats.h"
 
@@ -164,3 +166,9 @@ inline constexpr auto Pit5_15Texts = JoinedTexts(
 // grosze.
 inline constexpr TPoleRun Pit5_15Zlote[] = {{44, 44}, {52, 54}, {57, 63}};
 inline constexpr TAmountFormats Pit5_15Formats{Pit5_15Zlote};
+
+// The sheet of edition 15: its points and words, its amounts' formats and its edition.
+inline constexpr Pit5Sheet Pit5_15Sheet{
+    {Pit5_15Wsp, Pit5_15Captions, Pit5_15ScreenCaptions, Pit5_15Headings, Pit5_15Texts},
+    Pit5_15Formats,
+    "15"};

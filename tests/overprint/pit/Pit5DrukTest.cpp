@@ -2,6 +2,7 @@
 #include "overprint/RecordingCanvas.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
+#include "sheets/pit/FPit5_14Captions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,10 @@ using namespace currency_literals;
 
 // The recording canvas prints at 254 dpi: a millimetre is 10 pixels, a character 7 wide.
 namespace {
+
+// The printouts of editions 15 and 14, made from their sheets.
+constexpr const Printout<TPit5_15>& Printout15 = Pit5Overprint<TPit5_15, CurrentPit5_15, Pit5_15Sheet>;
+constexpr const Printout<TPit5_14>& Printout14 = Pit5Overprint<TPit5_14, CurrentPit5_14, Pit5_14Sheet>;
 
 int Px(double mm) {
     return static_cast<int>(std::lround(mm * 10));
@@ -74,10 +79,10 @@ TEST_F(Pit5DrukTest, EveryPageIsOneJobTitledWithItsNumber) {
         void (*Page)();
         int N;
     } pages[] = {
-        {Pit5_15Printout.Pages[0], 1}, {Pit5_15Printout.Pages[1], 2}, {Pit5_15Printout.Pages[2], 3},
-        {Pit5_15Printout.Pages[3], 4}, {Pit5_14Printout.Pages[0], 1}, {Pit5_14Printout.Pages[1], 2},
-        {Pit5_14Printout.Pages[2], 3}, {Pit5_14Printout.Pages[3], 4}, {Pit5Printout.Pages[0], 1},
-        {Pit5Printout.Pages[1], 2},    {Pit5Printout.Pages[2], 3},    {Pit5Printout.Pages[3], 4},
+        {Printout15.Pages[0], 1},   {Printout15.Pages[1], 2},   {Printout15.Pages[2], 3},
+        {Printout15.Pages[3], 4},   {Printout14.Pages[0], 1},   {Printout14.Pages[1], 2},
+        {Printout14.Pages[2], 3},   {Printout14.Pages[3], 4},   {Pit5Printout.Pages[0], 1},
+        {Pit5Printout.Pages[1], 2}, {Pit5Printout.Pages[2], 3}, {Pit5Printout.Pages[3], 4},
     };
     for (const auto& p : pages) {
         Print(p.Page);
@@ -98,16 +103,16 @@ TEST_F(Pit5DrukTest, AmountsPrintInTheFormatOfTheirEditionAtTheirBoxes) {
         Currency Value;
         Drawn Expected;
     } cases[] = {
-        {15, Pit5_15Printout.Pages[1], 44, 1234.56_zl, Right("1 235", 196, 194)},
-        {14, Pit5_14Printout.Pages[1], 44, 1234.56_zl, Right("1 235", 196, 194)},
-        {15, Pit5_15Printout.Pages[1], 45, 1234.56_zl, Right("1 234,56", 196, 219)},
-        {15, Pit5_15Printout.Pages[2], 53, 1234_zl, Right("1 234", 199, 41)},
-        {14, Pit5_14Printout.Pages[2], 53, 1234_zl, Right("1 234,00", 199, 41)},
-        {15, Pit5_15Printout.Pages[2], 61, 98765.4_zl, Right("98 765", 199, 125.5)},
-        {14, Pit5_14Printout.Pages[2], 61, 98765.4_zl, Right("98 765,40", 199, 125.5)},
-        {15, Pit5_15Printout.Pages[2], 68, 50_zl, Right("50,00", 53, 176)}, // a share of part K
-        {15, Pit5_15Printout.Pages[2], 99, 3.5_zl, Right("3,50", 199, 252.5)},
-        {14, Pit5_14Printout.Pages[3], 131, 7.5_zl, Right("7,50", 194, 135.5)},
+        {15, Printout15.Pages[1], 44, 1234.56_zl, Right("1 235", 196, 194)},
+        {14, Printout14.Pages[1], 44, 1234.56_zl, Right("1 235", 196, 194)},
+        {15, Printout15.Pages[1], 45, 1234.56_zl, Right("1 234,56", 196, 219)},
+        {15, Printout15.Pages[2], 53, 1234_zl, Right("1 234", 199, 41)},
+        {14, Printout14.Pages[2], 53, 1234_zl, Right("1 234,00", 199, 41)},
+        {15, Printout15.Pages[2], 61, 98765.4_zl, Right("98 765", 199, 125.5)},
+        {14, Printout14.Pages[2], 61, 98765.4_zl, Right("98 765,40", 199, 125.5)},
+        {15, Printout15.Pages[2], 68, 50_zl, Right("50,00", 53, 176)}, // a share of part K
+        {15, Printout15.Pages[2], 99, 3.5_zl, Right("3,50", 199, 252.5)},
+        {14, Printout14.Pages[3], 131, 7.5_zl, Right("7,50", 194, 135.5)},
         {13, Pit5Printout.Pages[1], 36, 1_zl, Right("1,00", 196, 67)},
         {13, Pit5Printout.Pages[2], 53, 1234_zl, Right("1 234,00", 199, 75)},
         {13, Pit5Printout.Pages[3], 98, 12.3_zl, Right("12,30", 105, 76.5)},
@@ -133,23 +138,23 @@ TEST_F(Pit5DrukTest, AnEmptyDeclarationPrintsOnlyTheAmountsAlwaysPrinted) {
         std::vector<Drawn> Expected;
     } cases[] = {
         {"15/2",
-         Pit5_15Printout.Pages[1],
+         Printout15.Pages[1],
          {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
         {"14/2",
-         Pit5_14Printout.Pages[1],
+         Printout14.Pages[1],
          {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
         {"15/3",
-         Pit5_15Printout.Pages[2],
+         Printout15.Pages[2],
          {Right("0,00", 199, 24), Right("0", 199, 32.5), Right("0", 199, 41), Right("0", 199, 49.5),
           Right("0", 199, 117), Right("0", 199, 134)}},
         {"14/3",
-         Pit5_14Printout.Pages[2],
+         Printout14.Pages[2],
          {Right("0,00", 199, 24), Right("0,00", 199, 32.5), Right("0,00", 199, 41), Right("0,00", 199, 49.5),
           Right("0,00", 199, 117), Right("0,00", 199, 134)}},
         {"13/2",
          Pit5Printout.Pages[1],
          {Right("0,00", 196, 177), Right("0,00", 196, 219), Right("0,00", 196, 245)}},
-        {"15/4", Pit5_15Printout.Pages[3], {}},
+        {"15/4", Printout15.Pages[3], {}},
         {"13/4", Pit5Printout.Pages[3], {}},
     };
     for (const auto& c : cases) {
@@ -173,7 +178,7 @@ TEST_F(Pit5DrukTest, PageOnePrintsTheHeaderAlikeInEveryEdition) {
     fill(*CurrentPit5_15);
     fill(*CurrentPit5_14);
     fill(*CurrentPit5);
-    for (void (*page)() : {Pit5_15Printout.Pages[0], Pit5_14Printout.Pages[0], Pit5Printout.Pages[0]}) {
+    for (void (*page)() : {Printout15.Pages[0], Printout14.Pages[0], Pit5Printout.Pages[0]}) {
         Print(page);
         EXPECT_EQ(Row(17, 210, 16), QStringLiteral("5260001246"));
         EXPECT_TRUE(Drew(At("5", 17, 16)));
@@ -202,7 +207,7 @@ TEST_F(Pit5DrukTest, PartnersBoxesAndCountsOfEditionFifteen) {
     r.P146 = 2;
     r.P103 = QStringLiteral("Zakład");
 
-    Print(Pit5_15Printout.Pages[2]);
+    Print(Printout15.Pages[2]);
     EXPECT_EQ(Row(38, 124, 210), QStringLiteral("123-456-78-90"));
     EXPECT_TRUE(Drew(At("1", 38, 210)));
     EXPECT_EQ(Row(124, 210, 210), QStringLiteral("987654321"));
@@ -210,7 +215,7 @@ TEST_F(Pit5DrukTest, PartnersBoxesAndCountsOfEditionFifteen) {
     EXPECT_TRUE(Drew(At(QStringLiteral("SPÓŁKA"), 21, 218.5)));
 
     SetMargin(QStringLiteral("P5"), 4, 2, -1);
-    Print(Pit5_15Printout.Pages[3]);
+    Print(Printout15.Pages[3]);
     // Part L.1 and L.2 are in use, so their share, income and costs print, if only as 0,00.
     const std::vector<Drawn> page4 = {At(QStringLiteral("ZAKŁAD"), 18, 42),
                                       At("X", 96, 59),
