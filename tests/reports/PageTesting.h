@@ -170,6 +170,22 @@ template <class Table, class Rows> void AddTableCases(std::vector<PageCase>& cas
     });
 }
 
+// A case for every page a row of the table of editions previews, named as AddTableCases names
+// them: the pages of an edition made from its row alone, listed in no page table. Each case
+// makes the edition's pages and keeps its own; the row's current record is the pages'.
+template <class Row> void AddRowCases(std::vector<PageCase>& cases, const Row& row) {
+    const auto pages = row.ReportPages;
+    const auto current = row.Current;
+    for (std::size_t n = 0; n < pages().size(); ++n)
+        cases.push_back(
+            {row.Title().toStdString() + " page " + std::to_string(n + 1),
+             [pages, n] { return std::move(pages()[n]); },
+             [current](TReportPage& page) {
+                 return page_testing::FillDistinct(**current, page.Description());
+             },
+             [current](TReportPage& page) { page_testing::FillLargest(**current, page.Description()); }});
+}
+
 // Puts a case of its own in place of the table's case of the same name; a name no case has
 // throws.
 inline void ReplaceCase(std::vector<PageCase>& cases, PageCase own) {

@@ -7,7 +7,10 @@ std::vector<PageCase> PitPageCases() {
     std::vector<PageCase> cases;
     const auto rows = [](auto visit) { declaration_forms::PitRows(visit); };
     AddTableCases<Pit8APageTable>(cases, rows);
-    AddTableCases<Pit4PageTable>(cases, rows);
+    rows([&](const auto& row) {
+        if (row.Kind == Kind::Pit4)
+            AddRowCases(cases, row);
+    });
     AddTableCases<Pit5LPageTable>(cases, rows);
     return cases;
 }
