@@ -5,12 +5,16 @@
 
 #include "BenchClient.h"
 #include "FormBench.h"
-#include "overprint/pit/PitPrintouts.h"
+#include "overprint/pit/Pit4Overprint.h"
 #include "platform/DbError.h"
 #include "records/CurrentRecords.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
 #include "reports/pit/Pit4Pages.h"
 #include "reportshots/Pit4Sample.h"
 #include "screens/pit/PitScreens.h"
+#include "sheets/pit/FPit4_17Captions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +57,9 @@ void FillCurrent() {
 // Page 1 (range 0: part C, 25 amounts) or page 2 as one print job into a PDF file.
 void Pit4OverprintPage(benchmark::State& state) {
     formbench::OverprintPage(state, FillCurrent,
-                             state.range(0) == 0 ? Pit4_17Printout.Pages[0] : Pit4_17Printout.Pages[1]);
+                             state.range(0) == 0
+                                 ? Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[0]
+                                 : Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[1]);
 }
 
 void Pit4ReportPage(benchmark::State& state) {

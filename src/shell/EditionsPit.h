@@ -4,11 +4,11 @@
 // declarations list tries them.
 
 #include "EditionTable.h"
+#include "Pit4Rows.h"
 #include "Pit5LRows.h"
 #include "core/Kinds.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
-#include "reports/pit/Pit4Pages.h"
 #include "reports/pit/Pit5Pages.h"
 #include "reports/pit/Pit8APages.h"
 #include "screens/pit/PitScreens.h"
@@ -16,12 +16,7 @@
 #include "sheets/pit/FPit11Wsp.h"
 #include "sheets/pit/FPit13Captions.h"
 #include "sheets/pit/FPit13Wsp.h"
-#include "sheets/pit/FPit4Wsp.h"
-#include "sheets/pit/FPit4_15Captions.h"
-#include "sheets/pit/FPit4_16Captions.h"
-#include "sheets/pit/FPit4_16Wsp.h"
 #include "sheets/pit/FPit4_17Captions.h"
-#include "sheets/pit/FPit4_17Wsp.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 #include "sheets/pit/FPit5_13Captions.h"
 #include "sheets/pit/FPit8ACaptions.h"
@@ -32,33 +27,17 @@ namespace declaration_forms {
 template <class Visit> void PitRows(Visit&& visit) {
     using K = KeyOrder;
     // PIT-4: new ones by the year, stored ones by their edition.
-    visit(EditionRow<TPit4_17Frm, TPit4_17, K::FirmaClientPeriod>{
-        .Kind = Kind::Pit4,
-        .Edition = "17",
-        .OfPerson = Company,
-        .Rules = Numbered(17, 2006, Ever),
-        .Current = &CurrentPit4_17,
-        .Sheet = {Pit4_17Wsp, Pit4_17Captions, Pit4_17ScreenCaptions, Pit4Headings, Pit4_17Texts},
-        .Overprint = Pit4_17Printout,
-        .ReportPages = Pit4PageTable::Pages<&CurrentPit4_17>});
-    visit(EditionRow<TPit4_16Frm, TPit4_16, K::FirmaClientPeriod>{
-        .Kind = Kind::Pit4,
-        .Edition = "16",
-        .OfPerson = Company,
-        .Rules = Numbered(16, 2005, 2005),
-        .Current = &CurrentPit4_16,
-        .Sheet = {Pit4_16Wsp, Pit4_16Captions, Pit4_16ScreenCaptions, Pit4Headings, Pit4_16Texts},
-        .Overprint = Pit4_16Printout,
-        .ReportPages = Pit4PageTable::Pages<&CurrentPit4_16>});
+    visit(Pit4Row<TPit4_17, CurrentPit4_17, Pit4_17Sheet, pit4screen::Look2006>(Numbered(17, 2006, Ever)));
+    visit(Pit4Row<TPit4_16, CurrentPit4_16, Pit4_16Sheet, pit4screen::Look2005>(Numbered(16, 2005, 2005)));
     visit(EditionRow<TPit4Frm, TPit4, K::FirmaClientPeriod>{
         .Kind = Kind::Pit4,
         .Edition = "15",
         .OfPerson = Company,
         .Rules = Numbered(15, Since, 2004),
         .Current = &CurrentPit4,
-        .Sheet = {Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions, Pit4_15Headings, Pit4Texts},
-        .Overprint = Pit4_15Printout,
-        .ReportPages = Pit4PageTable::Pages<&CurrentPit4>});
+        .Sheet = Pit4_15Sheet.Form,
+        .Overprint = Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>,
+        .ReportPages = Pit4Preview<&CurrentPit4, Pit4_15Sheet>});
     // PIT-5 is reopened by its year, not by its stored edition; the overprint prints every
     // edition below 14 with the routines of edition 13.
     visit(EditionRow<TPit5_15Frm, TPit5_15, K::ClientPeriod>{

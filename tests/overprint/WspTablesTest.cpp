@@ -8,10 +8,14 @@
 #include "overprint/ift/IftPrintouts.h"
 #include "overprint/nip/NipPrintouts.h"
 #include "overprint/pcc/PccPrintouts.h"
+#include "overprint/pit/Pit4Overprint.h"
 #include "overprint/pit/Pit5LPrintItems.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "overprint/vat/VatPrintouts.h"
 #include "records/CurrentRecords.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
 #include "records/pit/TPit5L.h"
 #include "records/pit/TPit5L_2.h"
 #include "records/pit/TPit5L_3.h"
@@ -38,6 +42,7 @@
 #include "sheets/pit/FPit13Wsp.h"
 #include "sheets/pit/FPit4Wsp.h"
 #include "sheets/pit/FPit4_16Wsp.h"
+#include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit4_17Wsp.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 #include "sheets/pit/FPit5Wsp.h"
@@ -104,11 +109,15 @@ std::vector<UnitTable> Units() {
          UsedRecords<TPcc1>(
              {Pcc1Printout.Items(1), Pcc1Printout.Items(2), Pcc1Printout.Items(3), Pcc1Printout.Items(4)})},
         {"Pcc2Wsp", Pcc2Wsp, 37, UsedRecords<TPCC2>({Pcc2Printout.Items(1)})},
-        {"Pit4Wsp", Pit4Wsp, 59, UsedRecords<TPit4>({Pit4_15Printout.Items(1), Pit4_15Printout.Items(2)})},
+        {"Pit4Wsp", Pit4Wsp, 59,
+         UsedRecords<TPit4>({Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Items(1),
+                             Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Items(2)})},
         {"Pit4_16Wsp", Pit4_16Wsp, 59,
-         UsedRecords<TPit4_16>({Pit4_16Printout.Items(1), Pit4_16Printout.Items(2)})},
+         UsedRecords<TPit4_16>({Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Items(1),
+                                Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Items(2)})},
         {"Pit4_17Wsp", Pit4_17Wsp, 59,
-         UsedRecords<TPit4_17>({Pit4_17Printout.Items(1), Pit4_17Printout.Items(2)})},
+         UsedRecords<TPit4_17>({Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Items(1),
+                                Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Items(2)})},
         {"Pit8AWsp", Pit8AWsp, 57, UsedRecords<TPit8A>({Pit8APrintout.Items(1), Pit8APrintout.Items(2)})},
         {"Pit11Wsp", Pit11Wsp, 89, UsedRecords<TPit11>({Pit11Printout.Items(1), Pit11Printout.Items(2)})},
         {"Pit13Wsp", Pit13Wsp, 43, UsedRecords<TPit13>({Pit13Printout.Items(1), Pit13Printout.Items(2)})},

@@ -1,7 +1,9 @@
 #pragma once
 
 // The two pages of the PIT-4 form as every edition overprints them; the editions differ in
-// their tables and in the formats of the amounts, which their sheets give.
+// their tables and in the formats of the amounts, which their sheets give. Each page is one
+// print job titled "PIT-4 - Strona <n>", with the margins of "P4" and that page; an amount
+// prints only when the record's print check says so.
 //
 // Page 1: the payer's NIP as entered in thirteen boxes (raised to the top edge when the
 // margins push it above it), the month and the year, the tax office, the crosses of the
@@ -13,6 +15,7 @@
 #include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
 #include "overprint/pit/PitPayerItems.h"
+#include "sheets/pit/FPit4Sheet.h"
 
 // Formats: the edition's amounts in whole zloty, from its sheet.
 template <class R, const TAmountFormats& Formats> struct Pit4Overprint {
@@ -27,3 +30,8 @@ template <class R, const TAmountFormats& Formats> struct Pit4Overprint {
 
     static constexpr auto Pages = PagesOf<R>(Page1, Page2);
 };
+
+// The overprint of the current record *Current on the form of sheet S.
+template <class R, R*& Current, const Pit4Sheet& S>
+inline constexpr Printout<R> Pit4Printout =
+    EditionPages<R, Current, ::Kind::Pit4, S.Form.Points, Pit4Overprint<R, S.Formats>::Pages>::Out;

@@ -8,9 +8,6 @@
 #include "overprint/pit/Pit5Pages15.h"
 #include "records/pit/TPit11.h"
 #include "records/pit/TPit13.h"
-#include "records/pit/TPit4.h"
-#include "records/pit/TPit4_16.h"
-#include "records/pit/TPit4_17.h"
 #include "records/pit/TPit5.h"
 #include "records/pit/TPit5_14.h"
 #include "records/pit/TPit5_15.h"
@@ -28,27 +25,6 @@ extern const Printout<TPit11> Pit11Printout;
 // "PIT-13 - Strona <n>", with the margins of "P13" and that page; every amount prints in
 // zloty and grosze.
 extern const Printout<TPit13> Pit13Printout;
-
-// The PIT-4 declaration of edition 15 overprinted onto the two pages of its paper form,
-// from the current record CurrentPit4. Each page is one print job titled
-// "PIT-4 - Strona <n>", with the margins of "P4" and that page; every amount prints in
-// zloty and grosze, each only when the record's print check says so.
-extern const Printout<TPit4> Pit4_15Printout;
-
-// The PIT-4 declaration of edition 16 overprinted onto the two pages of its paper form,
-// from the current record CurrentPit4_16. Each page is one print job titled
-// "PIT-4 - Strona <n>", with the margins of "P4" and that page; the counts of taxpayers
-// print as whole numbers, every other amount in zloty and grosze, each only when the
-// record's print check says so.
-extern const Printout<TPit4_16> Pit4_16Printout;
-
-// The PIT-4 declaration of edition 17 overprinted onto the two pages of its paper form,
-// from the current record CurrentPit4_17. Each page is one print job titled
-// "PIT-4 - Strona <n>", with the margins of "P4" and that page; the counts, the advances
-// with their total and positions 44, 45, 49, 50 and 52 print in whole zloty, the payments
-// and the rest of page 2 in zloty and grosze, each only when the record's print check
-// says so.
-extern const Printout<TPit4_17> Pit4_17Printout;
 
 // The PIT-5 declaration of edition 13 and the editions before it overprinted onto the four
 // pages of its paper form, from the current record CurrentPit5. Its part K has two rows

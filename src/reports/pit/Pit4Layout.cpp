@@ -1,16 +1,13 @@
 #include "Pit4Layout.h"
 
 #include "reports/BoundSheet.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/pit/FPit4Wsp.h"
-#include "sheets/pit/FPit4_17Captions.h"
-#include "sheets/pit/FPit4_17Wsp.h"
 
 // The band lies 10 mm right of the sheet's corner and 4 mm (page 1) or 5 mm (page 2) below
 // it. Every position stands on its edition's point: a data box reaches down to Below under
 // the line where the form's entry begins, so that its value, written along the box's bottom,
 // begins level with the form's entry. The frames, heads, columns and notes are the page's
-// own, in millimetres on the band, one design for the three editions.
+// own, in millimetres on the band, one design for every edition; what an edition draws
+// otherwise is its sheet's (Pit4Sheet).
 
 namespace {
 
@@ -23,30 +20,12 @@ constexpr double BandW = 190;
 constexpr BoxRecords Pit4Boxes[] = {{7, 58}};
 constexpr double Lead = 5;
 
-// What an edition draws differently.
-struct Design {
-    const char* Version;
-    SheetBinding Sheet;
-    const TAmountFormats& Formats; // the amounts in whole zloty, the sheet's
-    bool PeriodLabel;              // the label under the period of the older forms
-    bool Notes;                    // the explanations under part F of page 2, with the instruction
-    double Footer2Top;             // the footer of page 2
-};
+SheetBinding Binding(const Pit4Sheet& d) {
+    return {d.Form.Points, d.Form.Captions, d.Form.Headings, Pit4Boxes, Lead, d.Form.Texts};
+}
 
-const Design Edition15{"15",           {Pit4Wsp, Pit4_15Captions, Pit4Headings, Pit4Boxes, Lead, Pit4Texts},
-                       Pit4_15Formats, true,
-                       false,          273.6};
-const Design Edition16{
-    "16",           {Pit4_16Wsp, Pit4_16Captions, Pit4Headings, Pit4Boxes, Lead, Pit4_16Texts},
-    Pit4_16Formats, true,
-    true,           270.9};
-const Design Edition17{
-    "17",           {Pit4_17Wsp, Pit4_17Captions, Pit4Headings, Pit4Boxes, Lead, Pit4_17Texts},
-    Pit4_17Formats, false,
-    true,           270.9};
-
-PageDescription NewPage(const Design& d, int pageNo) {
-    return sheet::NewPage(Utf8(d.Sheet.Texts.Printed("symbol")), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW,
+PageDescription NewPage(const Pit4Sheet& d, int pageNo) {
+    return sheet::NewPage(Utf8(d.Form.Texts.Printed("symbol")), {pageNo == 1 ? 4.0 : 5.0, 5, 10, 10}, BandW,
                           pageNo == 1 ? 287 : 291.6, false,
                           FooterDescription{TFormularz::fmPit4, pageNo, Utf8(d.Version),
                                             pageNo == 1 ? ReportSize{151.9, 273.8, 38.1, 6.1}
@@ -58,9 +37,9 @@ constexpr double CombAbove = 2, NipLead = 1.5;
 // The columns of part C: the sources' words, the count, the payments and the advances.
 constexpr double CountX = 78, PaymentsX = 110, AdvancesX = 150;
 
-PageDescription Page1(const Design& d) {
+PageDescription Page1(const Pit4Sheet& d) {
     PageDescription p = NewPage(d, 1);
-    BoundSheet s{p, d.Sheet};
+    BoundSheet s{p, Binding(d)};
     s.HeadsWrap = false;
     // The head's frames begin 1 mm down the band, 5 mm from the sheet's top edge, where many
     // printers print nothing; the band keeps the form's points.
@@ -130,9 +109,9 @@ PageDescription Page1(const Design& d) {
 // The rows of page 2 from 44 to 53.
 constexpr double SettlementX = 140;
 
-PageDescription Page2(const Design& d) {
+PageDescription Page2(const Pit4Sheet& d) {
     PageDescription p = NewPage(d, 2);
-    BoundSheet s{p, d.Sheet};
+    BoundSheet s{p, Binding(d)};
     s.HeadsWrap = false;
     s.Heading(4, s.Words.Heading("C.") + s.Words.Fixed("continued"));
     s.Y = 9;
@@ -170,21 +149,6 @@ PageDescription Page2(const Design& d) {
 
 } // namespace
 
-const PageDescription& Pit4_15Page1() {
-    return DescribedOnce<[] { return Page1(Edition15); }>();
-}
-const PageDescription& Pit4_15Page2() {
-    return DescribedOnce<[] { return Page2(Edition15); }>();
-}
-const PageDescription& Pit4_16Page1() {
-    return DescribedOnce<[] { return Page1(Edition16); }>();
-}
-const PageDescription& Pit4_16Page2() {
-    return DescribedOnce<[] { return Page2(Edition16); }>();
-}
-const PageDescription& Pit4_17Page1() {
-    return DescribedOnce<[] { return Page1(Edition17); }>();
-}
-const PageDescription& Pit4_17Page2() {
-    return DescribedOnce<[] { return Page2(Edition17); }>();
+PageDescription Pit4Page(const Pit4Sheet& sheet, int pageNo) {
+    return pageNo == 1 ? Page1(sheet) : Page2(sheet);
 }

@@ -1,15 +1,18 @@
 #pragma once
 
-// The page descriptions of PIT-4, editions 15, 16 and 17, two pages each, laid on the rows
-// of the paper form. The three editions share one design: they differ in the captions of
-// positions 1 and 2, in where the squares of position 7 stand, in the amounts kept in whole
-// zloty, in the notes of page 2 and in the footer.
+// The page descriptions of PIT-4, two pages each edition, laid on the rows of the paper form.
+// The editions share one design: they differ in their sheets (the captions of positions 1 and
+// 2, where the squares of position 7 stand, the amounts kept in whole zloty, the notes of
+// page 2 and the footer).
 
+#include "reports/DescribedOnce.h"
 #include "reports/PageDescription.h"
+#include "sheets/pit/FPit4Sheet.h"
 
-const PageDescription& Pit4_15Page1();
-const PageDescription& Pit4_15Page2();
-const PageDescription& Pit4_16Page1();
-const PageDescription& Pit4_16Page2();
-const PageDescription& Pit4_17Page1();
-const PageDescription& Pit4_17Page2();
+// Page pageNo (1 or 2) of the edition whose sheet is given.
+PageDescription Pit4Page(const Pit4Sheet& sheet, int pageNo);
+
+// Page N of the edition of sheet S, described once.
+template <const Pit4Sheet& S, int N> const PageDescription& Pit4PageOf() {
+    return DescribedOnce<[] { return Pit4Page(S, N); }>();
+}

@@ -1,8 +1,10 @@
 #pragma once
 
-// The report pages of PIT-4 in page order, editions 15, 16 and 17, for the preview of the
-// declarations list (see ReportPage.h, PreviewPages). They come from the family's table of pages
-// (see PageTable.h), where each page class is found by its edition and number.
+// The report pages of PIT-4 in page order, for the preview of the declarations list (see
+// ReportPage.h, PreviewPages): an edition's two pages come from its current record and its
+// sheet alone (Pit4Preview<&CurrentPit4_17, Pit4_17Sheet>, named by its row of the table of
+// editions). The family's table (see PageTable.h) lists editions 15, 16 and 17 for the tests,
+// each page class found by its edition and number.
 
 #include "Pit4Layout.h"
 #include "records/CurrentRecords.h"
@@ -10,10 +12,15 @@
 #include "records/pit/TPit4_16.h"
 #include "records/pit/TPit4_17.h"
 #include "reports/PageTable.h"
+#include "sheets/pit/FPit4_17Captions.h"
 
-// clang-format off
-using Pit4PageTable = PageTable<
-    TableEdition<&CurrentPit4, Pit4_15Page1, Pit4_15Page2>,
-    TableEdition<&CurrentPit4_16, Pit4_16Page1, Pit4_16Page2>,
-    TableEdition<&CurrentPit4_17, Pit4_17Page1, Pit4_17Page2>>;
-// clang-format on
+template <auto Current, const Pit4Sheet& S>
+using Pit4EditionPages = TableEdition<Current, Pit4PageOf<S, 1>, Pit4PageOf<S, 2>>;
+
+template <auto Current, const Pit4Sheet& S>
+inline constexpr ReportPages (*Pit4Preview)() =
+    &PageTable<Pit4EditionPages<Current, S>>::template Pages<Current>;
+
+using Pit4PageTable =
+    PageTable<Pit4EditionPages<&CurrentPit4, Pit4_15Sheet>, Pit4EditionPages<&CurrentPit4_16, Pit4_16Sheet>,
+              Pit4EditionPages<&CurrentPit4_17, Pit4_17Sheet>>;

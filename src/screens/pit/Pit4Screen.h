@@ -3,15 +3,16 @@
 // The PIT-4 entry screens of the three editions (records TPit4, TPit4_16 and TPit4_17,
 // whose members are the same): the texts of the form they share, the payer's address, and
 // the two pages of the 2005 and 2006 forms, which the screens of editions 16 and 17 take
-// with the differences of their edition (Pit4Edition below). Edition 15 lays the same
+// from their sheets, in the look of their year (Look below). Edition 15 lays the same
 // positions out on the older dialog (TPit4Frm). A cell named by its position alone takes its
 // caption from the edition's form sheet.
 
 #include "PitAddress.h"
 #include "PitWindow.h"
+#include "screens/EntryScreen.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
-#include "sheets/pit/FPit4_17Captions.h"
+#include "sheets/pit/FPit4Sheet.h"
 
 #include <vector>
 
@@ -32,58 +33,38 @@ template <class R> void ColumnHeads(SectionDescription<R>& c, const SheetCells<R
            C::Note(f.Fixed("C.payments")).Span(2), C::Note(f.Fixed("C.advances")).Span(2)});
 }
 
-// What the 2005 and 2006 screens do differently.
-struct Pit4Edition {
-    QString FormName;
+// How the 2005 and 2006 screens show the amounts: the window's offset, the display formats
+// and the labels' formats, and whether the amounts are bold.
+struct Look {
     int Left = 0, Top = 0;
-    CaptionTable Sheet; // the edition's captions
-    QString Payments;   // display format of the payments and of 46 to 48
-    QString Whole;      // of the advances and of 44, 45, 49, 50, 52
-    LabelFormat Total;  // the label of 43
-    LabelFormat ToPay;  // the labels of 51 and 53
-    bool BoldAmounts;   // the amount edits, the computed labels and the memo of 54 in bold
-    TextTable Texts;    // the edition's words, the notes under page 2 among them
+    const char* Payments; // display format of the payments and of 46 to 48; none: the currency's
+    const char* Whole;    // of the advances and of 44, 45, 49, 50, 52
+    LabelFormat Total;    // the label of 43
+    LabelFormat ToPay;    // the labels of 51 and 53
+    bool BoldAmounts;     // the amount edits, the computed labels and the memo of 54 in bold
 };
 
-inline Pit4Edition Edition2006() {
-    return {Utf8("Pit4_17Frm"),
-            0,
-            0,
-            Pit4_17ScreenCaptions,
-            Utf8("#,##0.00"),
-            Utf8("#,##0"),
-            LabelFormat::Whole,
-            LabelFormat::TwoDecimals,
-            true,
-            Pit4_17Texts};
-}
-
-inline Pit4Edition Edition2005() {
-    return {Utf8("Pit4_16Frm"),
-            -4,
-            -4,
-            Pit4_16ScreenCaptions,
-            QString(),
-            QString(),
-            LabelFormat::Money,
-            LabelFormat::Money,
-            false,
-            Pit4_16Texts};
-}
+inline constexpr Look Look2006{0, 0, "#,##0.00", "#,##0", LabelFormat::Whole, LabelFormat::TwoDecimals, true};
+inline constexpr Look Look2005{-4, -4, nullptr, nullptr, LabelFormat::Money, LabelFormat::Money, false};
 
 // The two pages of the form and the findings; every control stored as the newer screens
 // store it: amounts and boxes at once, texts and memos before verifying and saving.
-template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
+// The screen of the edition of record R and sheet S, in look L; its window is named after the
+// record's edition ("Pit4_17Frm").
+template <class R, const Pit4Sheet& S, const Look& L> ScreenDescription<R> Of() {
     using C = ScreenCells<R>;
     using Cell = CellDescription<R>;
-    const auto weight = [&](Cell c) { return e.BoldAmounts ? c : c.Plain(); };
+    const auto weight = [&](Cell c) { return L.BoldAmounts ? c : c.Plain(); };
     const auto amount = [&](int pole, const QString& format) { return weight(C::Amount(pole, {}, format)); };
     const QString counts = Utf8(",0");
-    const SheetCells<R> f{e.Sheet, Pit4Headings, e.Texts};
+    const QString payments = L.Payments ? Utf8(L.Payments) : QString(),
+                  whole = L.Whole ? Utf8(L.Whole) : QString();
+    const SheetCells<R> f{S.Form.OnScreen, S.Form.Headings, S.Form.Texts};
 
-    ScreenDescription<R> s = pitscreen::GridWindow<R>(e.FormName);
-    s.Left = e.Left;
-    s.Top = e.Top;
+    ScreenDescription<R> s =
+        pitscreen::GridWindow<R>(QStringLiteral("Pit4_%1Frm").arg(QLatin1String(R::Wersja)));
+    s.Left = L.Left;
+    s.Top = L.Top;
     s.Opens = {Dictionary::Imiona};
 
     ScreenPageDescription<R>& p1 = s.AddNumberedPage(1, QStringLiteral("TabMain"));
@@ -110,16 +91,16 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
     // payments and advances follow.
     for (int row = 1; row <= 8; ++row) {
         const int first = 16 + 3 * row;
-        c.Row({C::Note(f(first)).Span(6), amount(first, counts).Span(2),
-               amount(first + 1, e.Payments).Span(2), amount(first + 2, e.Whole).Span(2)});
+        c.Row({C::Note(f(first)).Span(6), amount(first, counts).Span(2), amount(first + 1, payments).Span(2),
+               amount(first + 2, whole).Span(2)});
     }
-    c.Row({C::Note(f(43)).Span(10), weight(C::Computed(43, e.Total)).Span(2)});
+    c.Row({C::Note(f(43)).Span(10), weight(C::Computed(43, L.Total)).Span(2)});
 
     ScreenPageDescription<R>& p2 = s.AddNumberedPage(2);
     SectionDescription<R>& cd = p2.Add(f.Heading("C.") + f.Fixed("continued"));
     for (int pole = 44; pole <= 53; ++pole) {
-        const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, e.ToPay))
-                                                  : amount(pole, WholeOnTheForm(pole) ? e.Whole : e.Payments);
+        const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, L.ToPay))
+                                                  : amount(pole, WholeOnTheForm(pole) ? whole : payments);
         cd.Row({C::Note(f(pole)).Span(9), box.Span(3)});
     }
     p2.Add(f.Heading("D.")).Row({weight(C::Memo(54, f(54), &R::P54)).Span(12)});
@@ -137,3 +118,7 @@ template <class R> ScreenDescription<R> Describe(const Pit4Edition& e) {
 }
 
 } // namespace pit4screen
+
+// The entry screen of the PIT-4 edition of record R and sheet S, in look L.
+template <class R, const Pit4Sheet& S, const pit4screen::Look& L>
+using Pit4Screen = DescribedScreen<R, &pit4screen::Of<R, S, L>>;

@@ -5,6 +5,7 @@
 #include "screens/EntryScreen.h"
 
 #ifndef Q_MOC_RUN
+#include "Pit4Screen.h"
 #include "records/pit/TPit11.h"
 #include "records/pit/TPit13.h"
 #include "records/pit/TPit4.h"
@@ -18,8 +19,9 @@
 #include "records/pit/TPit5_15.h"
 #include "records/pit/TPit8A.h"
 #include "screens/pit/Pit5LScreen.h"
-#include "sheets/pit/FPit5L_2Captions.h"
 #include "screens/pit/Pit5Screen15.h"
+#include "sheets/pit/FPit4_17Captions.h"
+#include "sheets/pit/FPit5L_2Captions.h"
 #include "sheets/pit/FPit5_14Captions.h"
 #endif
 
@@ -29,12 +31,10 @@ using TPit4Frm = FormScreen<TPit4>;
 template <> ScreenDescription<TPit4> FormScreen<TPit4>::Description();
 
 // PIT-4 of edition 16 (the year 2005): the two pages of the form and the findings.
-using TPit4_16Frm = FormScreen<TPit4_16>;
-template <> ScreenDescription<TPit4_16> FormScreen<TPit4_16>::Description();
+using TPit4_16Frm = Pit4Screen<TPit4_16, Pit4_16Sheet, pit4screen::Look2005>;
 
 // PIT-4 of edition 17 (the years from 2006): the two pages of the form and the findings.
-using TPit4_17Frm = FormScreen<TPit4_17>;
-template <> ScreenDescription<TPit4_17> FormScreen<TPit4_17>::Description();
+using TPit4_17Frm = Pit4Screen<TPit4_17, Pit4_17Sheet, pit4screen::Look2006>;
 
 // PIT-5 of edition 13 (the years up to 2004): a fixed dialog, a tab per group of the form's
 // sections.

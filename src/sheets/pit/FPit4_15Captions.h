@@ -8,6 +8,8 @@
 
 #include "PitCaptions.h"
 #include "sheets/AmountFormats.h"
+#include "sheets/pit/FPit4Sheet.h"
+#include "sheets/pit/FPit4Wsp.h"
 
 // With the address at positions 9 to 18.
 inline constexpr auto Pit4_15Captions = JoinedCaptions(
@@ -115,3 +117,12 @@ inline constexpr TTextTable<13> Pit4Texts = {{
 // positions); every other amount with its grosze. Edition 16 prints them alike.
 inline constexpr TPoleRun Pit4Counts[] = {{19, 40, 3}};
 inline constexpr TAmountFormats Pit4_15Formats{Pit4Counts};
+
+// Edition 15's sheet: its pages label the period and draw no notes under part F.
+inline constexpr Pit4Sheet Pit4_15Sheet{
+    .Form = {Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions, Pit4_15Headings, Pit4Texts},
+    .Formats = Pit4_15Formats,
+    .Version = "15",
+    .PeriodLabel = true,
+    .Notes = false,
+    .Footer2Top = 273.6};

@@ -4,6 +4,7 @@
 // its screen where it does not word a position in its own way.
 
 #include "FPit4_15Captions.h"
+#include "sheets/pit/FPit4_16Wsp.h"
 
 inline constexpr TCaptionTable<Pit4_15Captions.size()> Pit4_16Captions = Pit4_15Captions;
 
@@ -36,3 +37,12 @@ inline constexpr auto Pit4_16Texts = JoinedTexts(
          "wysokości niniejsza deklaracja stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z "
          "przepisami ustawy o postępowaniu egzekucyjnym w administracji."},
     }});
+
+// Edition 16's sheet: its pages label the period and explain the form under part F.
+inline constexpr Pit4Sheet Pit4_16Sheet{
+    .Form = {Pit4_16Wsp, Pit4_16Captions, Pit4_16ScreenCaptions, Pit4Headings, Pit4_16Texts},
+    .Formats = Pit4_16Formats,
+    .Version = "16",
+    .PeriodLabel = true,
+    .Notes = true,
+    .Footer2Top = 270.9};

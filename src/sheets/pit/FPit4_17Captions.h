@@ -4,6 +4,7 @@
 // this edition words it.
 
 #include "FPit4_16Captions.h"
+#include "sheets/pit/FPit4_17Wsp.h"
 
 inline constexpr TCaptionTable<Pit4_16Captions.size()> Pit4_17Captions =
     RewordedCaptions(Pit4_16Captions, {{2, 0, common::NrDokumentu}});
@@ -27,3 +28,12 @@ inline constexpr auto Pit4_17Texts = RewordedTexts(
                     "3) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych.",
                     "1) Kwoty z poz. 21 do 45, 49, 50 i 52 zaokrągla się do pełnych złotych.\n"
                     "2) W kolumnie \"Suma wypłat\" nie wykazuje się przychodów zwolnionych od podatku."}});
+
+// Edition 17's sheet: its pages explain the form under part F.
+inline constexpr Pit4Sheet Pit4_17Sheet{
+    .Form = {Pit4_17Wsp, Pit4_17Captions, Pit4_17ScreenCaptions, Pit4Headings, Pit4_17Texts},
+    .Formats = Pit4_17Formats,
+    .Version = "17",
+    .PeriodLabel = false,
+    .Notes = true,
+    .Footer2Top = 270.9};

@@ -5,8 +5,12 @@
 #include "Pit4Places.h"
 #include "core/Margins.h"
 #include "overprint/RecordingCanvas.h"
-#include "overprint/pit/PitPrintouts.h"
+#include "overprint/pit/Pit4Overprint.h"
 #include "records/CurrentRecords.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
+#include "sheets/pit/FPit4_17Captions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,9 +80,12 @@ struct Edition {
 };
 
 const Edition Editions[] = {
-    {15, Pit4_15Printout.Pages[0], Pit4_15Printout.Pages[1]},
-    {16, Pit4_16Printout.Pages[0], Pit4_16Printout.Pages[1]},
-    {17, Pit4_17Printout.Pages[0], Pit4_17Printout.Pages[1]},
+    {15, Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Pages[0],
+     Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Pages[1]},
+    {16, Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Pages[0],
+     Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Pages[1]},
+    {17, Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[0],
+     Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[1]},
 };
 
 TEST_F(Pit4DrukTest, EveryPageIsOneJobTitledWithItsNumber) {
@@ -147,13 +154,13 @@ TEST_F(Pit4DrukTest, AmountsPrintInTheFormatsOfTheirEdition) {
 // An empty declaration prints the month as "00" and what its record always prints: the
 // tax to transfer and the amount to pay, and in edition 17 the total of the advances.
 TEST_F(Pit4DrukTest, AnEmptyDeclarationPrintsOnlyWhatIsAlwaysPrinted) {
-    Print(Pit4_16Printout.Pages[0]);
+    Print(Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Pages[0]);
     EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{At("0", 75, 43), At("0", 80, 43)}));
-    Print(Pit4_17Printout.Pages[0]);
+    Print(Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[0]);
     EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{At("0", 75, 42), At("0", 80, 42), Right("0", 199, 259.76)}));
-    Print(Pit4_15Printout.Pages[1]);
+    Print(Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Pages[1]);
     EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{Right("0,00", 199.5, 84), Right("0,00", 199.5, 101)}));
-    Print(Pit4_17Printout.Pages[1]);
+    Print(Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[1]);
     EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{Right("0,00", 196.5, 84.5), Right("0,00", 196.5, 101.5)}));
 }
 
@@ -168,7 +175,7 @@ TEST_F(Pit4DrukTest, TheHeaderOfPageOne) {
     r.P8 = QStringList{QStringLiteral("Żółta Łódka"), QStringLiteral("sp. z o.o.")};
     r.P7_2 = true;
     r.P17 = QStringLiteral("90-001");
-    Print(Pit4_17Printout.Pages[0]);
+    Print(Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[0]);
     EXPECT_TRUE(Drew(At("5", 16, 16.5)));
     EXPECT_TRUE(Drew(At("6", 16 + 12 * 69.0 / 13, 16.5)));
     EXPECT_TRUE(Drew(At("0", 75, 42)));

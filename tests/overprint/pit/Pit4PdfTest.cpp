@@ -5,7 +5,12 @@
 
 #include "Pit4Places.h"
 #include "core/Amounts.h"
-#include "overprint/pit/PitPrintouts.h"
+#include "overprint/pit/Pit4Overprint.h"
+#include "records/CurrentRecords.h"
+#include "records/pit/TPit4.h"
+#include "records/pit/TPit4_16.h"
+#include "records/pit/TPit4_17.h"
+#include "sheets/pit/FPit4_17Captions.h"
 #include "support/PdfFixture.h"
 
 #include <algorithm>
@@ -50,9 +55,12 @@ TEST_F(Pit4PdfTest, EveryValueLiesAtItsPlaceOnTheSheet) {
         void (*Page2)();
         QString (*Whole)(Currency); // the format of the advances, 43, 44, 45, 49, 50, 52
     } editions[] = {
-        {15, Pit4_15Printout.Pages[0], Pit4_15Printout.Pages[1], FormatAmount},
-        {16, Pit4_16Printout.Pages[0], Pit4_16Printout.Pages[1], FormatAmount},
-        {17, Pit4_17Printout.Pages[0], Pit4_17Printout.Pages[1], FormatWholeAmount},
+        {15, Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Pages[0],
+         Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Pages[1], FormatAmount},
+        {16, Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Pages[0],
+         Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Pages[1], FormatAmount},
+        {17, Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[0],
+         Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[1], FormatWholeAmount},
     };
     for (const auto& e : editions) {
         const std::vector<Word> page1 = PrintToPdf(e.Page1, QStringLiteral("%1-1.pdf").arg(e.Edition));

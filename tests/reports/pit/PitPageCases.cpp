@@ -7,7 +7,7 @@ std::vector<PageCase> PitPageCases() {
     std::vector<PageCase> cases;
     const auto rows = [](auto visit) { declaration_forms::PitRows(visit); };
     AddTableCases<Pit8APageTable>(cases, rows);
-    AddTableCases<Pit4PageTable>(cases, rows);
+    AddRowCases(cases, rows, Kind::Pit4);
     AddRowCases(cases, rows, Kind::Pit5L);
     return cases;
 }
