@@ -6,6 +6,7 @@
 #include "EditionTable.h"
 #include "Pit4Rows.h"
 #include "Pit5LRows.h"
+#include "Pit5Rows.h"
 #include "core/Kinds.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
@@ -40,24 +41,10 @@ template <class Visit> void PitRows(Visit&& visit) {
         .ReportPages = Pit4Preview<&CurrentPit4, Pit4_15Sheet>});
     // PIT-5 is reopened by its year, not by its stored edition; the overprint prints every
     // edition below 14 with the routines of edition 13.
-    visit(EditionRow<TPit5_15Frm, TPit5_15, K::ClientPeriod>{
-        .Kind = Kind::Pit5,
-        .Edition = "15",
-        .OfPerson = Person,
-        .Rules = {Years(2006, Ever), Years(2006, Ever), Edition(15), Edition(15)},
-        .Current = &CurrentPit5_15,
-        .Sheet = Pit5_15Sheet.Form,
-        .Overprint = Pit5Overprint<TPit5_15, CurrentPit5_15, Pit5_15Sheet>,
-        .ReportPages = Pit5Preview<&CurrentPit5_15, Pit5_15Sheet>});
-    visit(EditionRow<TPit5_14Frm, TPit5_14, K::ClientPeriod>{
-        .Kind = Kind::Pit5,
-        .Edition = "14",
-        .OfPerson = Person,
-        .Rules = {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)},
-        .Current = &CurrentPit5_14,
-        .Sheet = Pit5_14Sheet.Form,
-        .Overprint = Pit5Overprint<TPit5_14, CurrentPit5_14, Pit5_14Sheet>,
-        .ReportPages = Pit5Preview<&CurrentPit5_14, Pit5_14Sheet>});
+    visit(Pit5Row<TPit5_15, CurrentPit5_15, Pit5_15Sheet>(
+        {Years(2006, Ever), Years(2006, Ever), Edition(15), Edition(15)}));
+    visit(Pit5Row<TPit5_14, CurrentPit5_14, Pit5_14Sheet>(
+        {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)}));
     visit(EditionRow<TPit5Frm, TPit5, K::ClientPeriod>{
         .Kind = Kind::Pit5,
         .Edition = "13",

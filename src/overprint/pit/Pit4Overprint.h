@@ -15,7 +15,7 @@
 #include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
 #include "overprint/pit/PitPayerItems.h"
-#include "sheets/pit/FPit4Sheet.h"
+#include "sheets/pit/Pit4Sheet.h"
 
 // Formats: the edition's amounts in whole zloty, from its sheet.
 template <class R, const TAmountFormats& Formats> struct Pit4Overprint {

@@ -7,7 +7,7 @@
 
 #include "reports/DescribedOnce.h"
 #include "reports/PageDescription.h"
-#include "sheets/pit/FPit4Sheet.h"
+#include "sheets/pit/Pit4Sheet.h"
 
 // Page pageNo (1 or 2) of the edition whose sheet is given.
 PageDescription Pit4Page(const Pit4Sheet& sheet, int pageNo);

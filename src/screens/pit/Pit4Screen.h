@@ -12,7 +12,7 @@
 #include "screens/EntryScreen.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
-#include "sheets/pit/FPit4Sheet.h"
+#include "sheets/pit/Pit4Sheet.h"
 
 #include <vector>
 

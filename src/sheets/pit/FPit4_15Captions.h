@@ -8,8 +8,8 @@
 
 #include "PitCaptions.h"
 #include "sheets/AmountFormats.h"
-#include "sheets/pit/FPit4Sheet.h"
 #include "sheets/pit/FPit4Wsp.h"
+#include "sheets/pit/Pit4Sheet.h"
 
 // With the address at positions 9 to 18.
 inline constexpr auto Pit4_15Captions = JoinedCaptions(
