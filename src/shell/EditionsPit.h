@@ -4,9 +4,7 @@
 // declarations list tries them.
 
 #include "EditionTable.h"
-#include "Pit4Rows.h"
-#include "Pit5LRows.h"
-#include "Pit5Rows.h"
+#include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
@@ -28,8 +26,9 @@ namespace declaration_forms {
 template <class Visit> void PitRows(Visit&& visit) {
     using K = KeyOrder;
     // PIT-4: new ones by the year, stored ones by their edition.
-    visit(Pit4Row<TPit4_17, CurrentPit4_17, Pit4_17Sheet, pit4screen::Look2006>(Numbered(17, 2006, Ever)));
-    visit(Pit4Row<TPit4_16, CurrentPit4_16, Pit4_16Sheet, pit4screen::Look2005>(Numbered(16, 2005, 2005)));
+    visit(SheetRow<Pit4Family, TPit4_17, CurrentPit4_17, Pit4_17Sheet>(Numbered(17, 2006, Ever)));
+    visit(
+        SheetRow<Pit4Family, TPit4_16, CurrentPit4_16, Pit4_16Sheet, TPit4_16Frm>(Numbered(16, 2005, 2005)));
     visit(EditionRow<TPit4Frm, TPit4, K::FirmaClientPeriod>{
         .Kind = Kind::Pit4,
         .Edition = "15",
@@ -41,9 +40,9 @@ template <class Visit> void PitRows(Visit&& visit) {
         .ReportPages = Pit4Preview<&CurrentPit4, Pit4_15Sheet>});
     // PIT-5 is reopened by its year, not by its stored edition; the overprint prints every
     // edition below 14 with the routines of edition 13.
-    visit(Pit5Row<TPit5_15, CurrentPit5_15, Pit5_15Sheet>(
+    visit(SheetRow<Pit5Family, TPit5_15, CurrentPit5_15, Pit5_15Sheet>(
         {Years(2006, Ever), Years(2006, Ever), Edition(15), Edition(15)}));
-    visit(Pit5Row<TPit5_14, CurrentPit5_14, Pit5_14Sheet>(
+    visit(SheetRow<Pit5Family, TPit5_14, CurrentPit5_14, Pit5_14Sheet>(
         {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)}));
     visit(EditionRow<TPit5Frm, TPit5, K::ClientPeriod>{
         .Kind = Kind::Pit5,
@@ -54,9 +53,9 @@ template <class Visit> void PitRows(Visit&& visit) {
         .Sheet = Pit5_13Sheet.Form,
         .Overprint = Pit5Printout,
         .ReportPages = Pit5PageTable::Pages<&CurrentPit5>});
-    visit(Pit5LRow<TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>(Numbered(3, 2006, Ever)));
-    visit(Pit5LRow<TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>(Numbered(2, 2005, 2005)));
-    visit(Pit5LRow<TPit5L, CurrentPit5L, Pit5L_1Sheet, TPit5LFrm>(Numbered(1, Since, 2004)));
+    visit(SheetRow<Pit5LFamily, TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>(Numbered(3, 2006, Ever)));
+    visit(SheetRow<Pit5LFamily, TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>(Numbered(2, 2005, 2005)));
+    visit(SheetRow<Pit5LFamily, TPit5L, CurrentPit5L, Pit5L_1Sheet, TPit5LFrm>(Numbered(1, Since, 2004)));
     // PIT-8A, PIT-13 and PIT-11/8B: one edition each, whatever edition is stored.
     visit(EditionRow<TPit8AFrm, TPit8A, K::PitClientPeriod>{
         .Kind = Kind::Pit8A,

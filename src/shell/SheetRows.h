@@ -1,0 +1,67 @@
+#pragma once
+
+// The rows of the table of editions (EditionTable.h) of the families whose editions are made
+// from their sheets (PIT-4, PIT-5, PIT-5L): an edition's row is its record, its current record,
+// its sheet and its rules; its family gives its kind, how it is opened, who files it, its
+// screen (unless the row names one of its own), its printout and its preview, each described
+// from the sheet; it is known by its record's edition ("17").
+
+#include "EditionTable.h"
+#include "core/Kinds.h"
+#include "overprint/pit/Pit4Overprint.h"
+#include "overprint/pit/Pit5LPrintItems.h"
+#include "overprint/pit/Pit5Pages15.h"
+#include "reports/pit/Pit4Pages.h"
+#include "reports/pit/Pit5LPages.h"
+#include "reports/pit/Pit5Pages.h"
+#include "screens/pit/Pit4Screen.h"
+#include "screens/pit/Pit5LScreen.h"
+#include "screens/pit/Pit5Screen15.h"
+
+namespace declaration_forms {
+
+struct Pit4Family {
+    static constexpr std::uint8_t Kind = ::Kind::Pit4;
+    static constexpr KeyOrder Keys = KeyOrder::FirmaClientPeriod;
+    static constexpr bool OfPerson = Company;
+    // The screens of the 2006 form; edition 16's row names its 2005 screen.
+    template <class R, const Pit4Sheet& S> using Screen = Pit4Screen<R, S, pit4screen::Look2006>;
+    template <class R, R*& Current, const Pit4Sheet& S>
+    static constexpr Printout<R> Out = Pit4Printout<R, Current, S>;
+    template <auto Current, const Pit4Sheet& S> static constexpr PageMaker Pages = Pit4Preview<Current, S>;
+};
+
+struct Pit5Family {
+    static constexpr std::uint8_t Kind = ::Kind::Pit5;
+    static constexpr KeyOrder Keys = KeyOrder::ClientPeriod;
+    static constexpr bool OfPerson = Person;
+    template <class R, const Pit5Sheet& S> using Screen = Pit5Screen<R, S>;
+    template <class R, R*& Current, const Pit5Sheet& S>
+    static constexpr Printout<R> Out = Pit5Overprint<R, Current, S>;
+    template <auto Current, const Pit5Sheet& S> static constexpr PageMaker Pages = &Pit5Preview<Current, S>;
+};
+
+struct Pit5LFamily {
+    static constexpr std::uint8_t Kind = ::Kind::Pit5L;
+    static constexpr KeyOrder Keys = KeyOrder::ClientPeriod;
+    static constexpr bool OfPerson = Person;
+    template <class R, const Pit5LSheet& S> using Screen = Pit5LScreen<R, S>;
+    template <class R, R*& Current, const Pit5LSheet& S>
+    static constexpr Printout<R> Out = Pit5LPrintout<R, Current, S>;
+    template <auto Current, const Pit5LSheet& S> static constexpr PageMaker Pages = &Pit5LPreview<Current, S>;
+};
+
+template <class Family, class R, R*& Current, const auto& S,
+          class Screen = typename Family::template Screen<R, S>>
+EditionRow<Screen, R, Family::Keys> SheetRow(const EditionRules& rules) {
+    return {.Kind = Family::Kind,
+            .Edition = R::Wersja,
+            .OfPerson = Family::OfPerson,
+            .Rules = rules,
+            .Current = &Current,
+            .Sheet = S.Form,
+            .Overprint = Family::template Out<R, Current, S>,
+            .ReportPages = Family::template Pages<&Current, S>};
+}
+
+} // namespace declaration_forms
