@@ -22,6 +22,7 @@
 // pages are not numbered 1, 2, ... in table order, or when a page it is asked for is not
 // one of its rows.
 
+#include "DescribedOnce.h"
 #include "ReportPage.h"
 
 #include <cstddef>
@@ -125,3 +126,16 @@ template <class... Row> struct Table<std::tuple<Row...>> { using Type = PageRows
 template <class... Row>
 using PageTable = typename page_table::Table<decltype(std::tuple_cat(
     std::declval<typename page_table::RowsOf<Row>::Type>()...))>::Type;
+
+// The Count pages of an edition drawn from its sheet S by its family's Describe(S, n), n = 1,
+// 2, ...: its row of a family's table (Row), a page class found by its number (Page<2>) and
+// its preview for the declarations list (Preview).
+template <auto CurrentOfEdition, auto Describe, const auto& S, int Count> struct SheetEdition {
+    template <std::size_t... I>
+    static TableEdition<CurrentOfEdition, &SheetPage<Describe, S, static_cast<int>(I) + 1>...>
+        Rows(std::index_sequence<I...>);
+    using Row = decltype(Rows(std::make_index_sequence<Count>()));
+    using Table = PageTable<Row>;
+    template <int N> using Page = typename Table::template Page<CurrentOfEdition, N>;
+    static ReportPages Preview() { return Table::template Pages<CurrentOfEdition>(); }
+};

@@ -38,7 +38,7 @@ struct Pit5Family {
     template <class R, const Pit5Sheet& S> using Screen = Pit5Screen<R, S>;
     template <class R, R*& Current, const Pit5Sheet& S>
     static constexpr Printout<R> Out = Pit5Overprint<R, Current, S>;
-    template <auto Current, const Pit5Sheet& S> static constexpr PageMaker Pages = &Pit5Preview<Current, S>;
+    template <auto Current, const Pit5Sheet& S> static constexpr PageMaker Pages = Pit5Preview<Current, S>;
 };
 
 struct Pit5LFamily {
@@ -48,7 +48,7 @@ struct Pit5LFamily {
     template <class R, const Pit5LSheet& S> using Screen = Pit5LScreen<R, S>;
     template <class R, R*& Current, const Pit5LSheet& S>
     static constexpr Printout<R> Out = Pit5LPrintout<R, Current, S>;
-    template <auto Current, const Pit5LSheet& S> static constexpr PageMaker Pages = &Pit5LPreview<Current, S>;
+    template <auto Current, const Pit5LSheet& S> static constexpr PageMaker Pages = Pit5LPreview<Current, S>;
 };
 
 template <class Family, class R, R*& Current, const auto& S,

@@ -57,6 +57,7 @@
 #include "sheets/vat/FVatUEWsp.h"
 #include "sheets/vat/FVatZ_4Wsp.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -71,16 +72,18 @@ struct UnitTable {
     std::set<int> Unread{}; // placed records that no page reads
 };
 
-// The records the three pages of a PIT-5L edition read.
-template <class R, R*& Current, const Pit5LSheet& S> std::vector<int> Pit5LRecords() {
-    const Printout<R>& printout = Pit5LPrintout<R, Current, S>;
-    return UsedRecords<R>({printout.Items(1), printout.Items(2), printout.Items(3)});
+// The records every page of a printout reads.
+template <class R> std::vector<int> ReadByEveryPage(const Printout<R>& printout) {
+    std::vector<int> used;
+    for (int page = 1; page <= static_cast<int>(printout.Pages.size()); ++page)
+        for (int k : UsedRecords<R>({printout.Items(page)}))
+            used.push_back(k);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    return used;
 }
 
 std::vector<UnitTable> Units() {
-    // The PIT-5 editions laid out as edition 15 are overprinted from their sheets.
-    const auto& pit5_15 = Pit5Overprint<TPit5_15, CurrentPit5_15, Pit5_15Sheet>;
-    const auto& pit5_14 = Pit5Overprint<TPit5_14, CurrentPit5_14, Pit5_14Sheet>;
     return {
         {"Vat7_9Wsp", Vat7_9Wsp, 78,
          UsedRecords<TVat7_9>({Vat7_9Printout.Items(1), Vat7_9Printout.Items(2)})},
@@ -96,9 +99,9 @@ std::vector<UnitTable> Units() {
         {"VatRUEWsp", VatRUEWsp, 20, UsedRecords<TVatRUE>({VatRUEPrintout.Items(1)})},
         {"VatZ_4Wsp", VatZ_4Wsp, 32, UsedRecords<TVatZ_4>({VatZ_4Printout.Items(1)})},
         {"Pit5_15Wsp", Pit5_15Wsp, 155,
-         UsedRecords<TPit5_15>({pit5_15.Items(1), pit5_15.Items(2), pit5_15.Items(3), pit5_15.Items(4)})},
+         ReadByEveryPage(Pit5Overprint<TPit5_15, CurrentPit5_15, Pit5_15Sheet>)},
         {"Pit5_14Wsp", Pit5_14Wsp, 155,
-         UsedRecords<TPit5_14>({pit5_14.Items(1), pit5_14.Items(2), pit5_14.Items(3), pit5_14.Items(4)})},
+         ReadByEveryPage(Pit5Overprint<TPit5_14, CurrentPit5_14, Pit5_14Sheet>)},
         {"Pit5Wsp", Pit5Wsp, 138,
          UsedRecords<TPit5>(
              {Pit5Printout.Items(1), Pit5Printout.Items(2), Pit5Printout.Items(3), Pit5Printout.Items(4)})},
@@ -109,21 +112,17 @@ std::vector<UnitTable> Units() {
          UsedRecords<TPcc1>(
              {Pcc1Printout.Items(1), Pcc1Printout.Items(2), Pcc1Printout.Items(3), Pcc1Printout.Items(4)})},
         {"Pcc2Wsp", Pcc2Wsp, 37, UsedRecords<TPCC2>({Pcc2Printout.Items(1)})},
-        {"Pit4Wsp", Pit4Wsp, 59,
-         UsedRecords<TPit4>({Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Items(1),
-                             Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Items(2)})},
-        {"Pit4_16Wsp", Pit4_16Wsp, 59,
-         UsedRecords<TPit4_16>({Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Items(1),
-                                Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Items(2)})},
-        {"Pit4_17Wsp", Pit4_17Wsp, 59,
-         UsedRecords<TPit4_17>({Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Items(1),
-                                Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Items(2)})},
+        {"Pit4Wsp", Pit4Wsp, 59, ReadByEveryPage(Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>)},
+        {"Pit4_16Wsp", Pit4_16Wsp, 59, ReadByEveryPage(Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>)},
+        {"Pit4_17Wsp", Pit4_17Wsp, 59, ReadByEveryPage(Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>)},
         {"Pit8AWsp", Pit8AWsp, 57, UsedRecords<TPit8A>({Pit8APrintout.Items(1), Pit8APrintout.Items(2)})},
         {"Pit11Wsp", Pit11Wsp, 89, UsedRecords<TPit11>({Pit11Printout.Items(1), Pit11Printout.Items(2)})},
         {"Pit13Wsp", Pit13Wsp, 43, UsedRecords<TPit13>({Pit13Printout.Items(1), Pit13Printout.Items(2)})},
-        {"Pit5LWsp", Pit5LWsp, 81, Pit5LRecords<TPit5L, CurrentPit5L, Pit5L_1Sheet>()},
-        {"Pit5L_2Wsp", Pit5L_2Wsp, 81, Pit5LRecords<TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>()},
-        {"Pit5L_3Wsp", Pit5L_3Wsp, 81, Pit5LRecords<TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>()},
+        {"Pit5LWsp", Pit5LWsp, 81, ReadByEveryPage(Pit5LPrintout<TPit5L, CurrentPit5L, Pit5L_1Sheet>)},
+        {"Pit5L_2Wsp", Pit5L_2Wsp, 81,
+         ReadByEveryPage(Pit5LPrintout<TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>)},
+        {"Pit5L_3Wsp", Pit5L_3Wsp, 81,
+         ReadByEveryPage(Pit5LPrintout<TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>)},
         {"Nip1Wsp", Nip1Wsp, 173,
          UsedRecords<TNip1>(
              {Nip1Printout.Items(1), Nip1Printout.Items(2), Nip1Printout.Items(3), Nip1Printout.Items(4)})},

@@ -5,14 +5,8 @@
 // 2, where the squares of position 7 stand, the amounts kept in whole zloty, the notes of
 // page 2 and the footer).
 
-#include "reports/DescribedOnce.h"
 #include "reports/PageDescription.h"
 #include "sheets/pit/Pit4Sheet.h"
 
 // Page pageNo (1 or 2) of the edition whose sheet is given.
 PageDescription Pit4Page(const Pit4Sheet& sheet, int pageNo);
-
-// Page N of the edition of sheet S, described once.
-template <const Pit4Sheet& S, int N> const PageDescription& Pit4PageOf() {
-    return DescribedOnce<[] { return Pit4Page(S, N); }>();
-}

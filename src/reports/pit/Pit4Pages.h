@@ -14,13 +14,11 @@
 #include "reports/PageTable.h"
 #include "sheets/pit/FPit4_17Captions.h"
 
-template <auto Current, const Pit4Sheet& S>
-using Pit4EditionPages = TableEdition<Current, Pit4PageOf<S, 1>, Pit4PageOf<S, 2>>;
+template <auto Current, const Pit4Sheet& S> using Pit4EditionPages = SheetEdition<Current, &Pit4Page, S, 2>;
 
 template <auto Current, const Pit4Sheet& S>
-inline constexpr ReportPages (*Pit4Preview)() =
-    &PageTable<Pit4EditionPages<Current, S>>::template Pages<Current>;
+inline constexpr ReportPages (*Pit4Preview)() = &Pit4EditionPages<Current, S>::Preview;
 
-using Pit4PageTable =
-    PageTable<Pit4EditionPages<&CurrentPit4, Pit4_15Sheet>, Pit4EditionPages<&CurrentPit4_16, Pit4_16Sheet>,
-              Pit4EditionPages<&CurrentPit4_17, Pit4_17Sheet>>;
+using Pit4PageTable = PageTable<Pit4EditionPages<&CurrentPit4, Pit4_15Sheet>::Row,
+                                Pit4EditionPages<&CurrentPit4_16, Pit4_16Sheet>::Row,
+                                Pit4EditionPages<&CurrentPit4_17, Pit4_17Sheet>::Row>;

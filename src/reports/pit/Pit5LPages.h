@@ -8,11 +8,8 @@
 #include "Pit5LSheets.h"
 #include "reports/PageTable.h"
 
-template <auto Current, const Pit5LSheet& S> struct Pit5LEditionPages {
-    using Table = PageTable<TableEdition<Current, Pit5LPage<S, 1>, Pit5LPage<S, 2>, Pit5LPage<S, 3>>>;
-    template <int N> using Page = typename Table::template Page<Current, N>;
-};
+template <auto Current, const Pit5LSheet& S>
+using Pit5LEditionPages = SheetEdition<Current, &Pit5LPageOf, S, 3>;
 
-template <auto Current, const Pit5LSheet& S> ReportPages Pit5LPreview() {
-    return Pit5LEditionPages<Current, S>::Table::template Pages<Current>();
-}
+template <auto Current, const Pit5LSheet& S>
+inline constexpr ReportPages (*Pit5LPreview)() = &Pit5LEditionPages<Current, S>::Preview;

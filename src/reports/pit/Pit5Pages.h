@@ -14,17 +14,15 @@
 #include "sheets/pit/FPit5_13Captions.h"
 
 // The four pages of the edition whose current record is Current and whose sheet is S.
-template <auto Current, const Pit5Sheet& S>
-using Pit5Edition = TableEdition<Current, Pit5Page<S, 1>, Pit5Page<S, 2>, Pit5Page<S, 3>, Pit5Page<S, 4>>;
+template <auto Current, const Pit5Sheet& S> using Pit5Edition = SheetEdition<Current, &Pit5SheetPage, S, 4>;
 
 // clang-format off
 using Pit5PageTable = PageTable<
-    Pit5Edition<&CurrentPit5_15, Pit5_15Sheet>,
-    Pit5Edition<&CurrentPit5_14, Pit5_14Sheet>,
+    Pit5Edition<&CurrentPit5_15, Pit5_15Sheet>::Row,
+    Pit5Edition<&CurrentPit5_14, Pit5_14Sheet>::Row,
     TableEdition<&CurrentPit5, Pit5_13Page1, Pit5_13Page2, Pit5_13Page3, Pit5_13Page4>>;
 // clang-format on
 
 // The preview of the edition whose current record is Current and whose sheet is S.
-template <auto Current, const Pit5Sheet& S> ReportPages Pit5Preview() {
-    return PageTable<Pit5Edition<Current, S>>::template Pages<Current>();
-}
+template <auto Current, const Pit5Sheet& S>
+inline constexpr ReportPages (*Pit5Preview)() = &Pit5Edition<Current, S>::Preview;

@@ -1,6 +1,7 @@
 #include "Pit5Sheets.h"
 
 #include "Pit5Plan.h"
+#include "reports/DescribedOnce.h"
 #include "reports/SheetFormats.h"
 #include "sheets/pit/FPit5_13Captions.h"
 
@@ -58,7 +59,7 @@ PageDescription Pit5SheetPage(const Pit5Sheet& form, int pageNo) {
 // Edition 13: page 1 is edition 14's with its own footer; pages 2 to 4 at its positions.
 const PageDescription& Pit5_13Page1() {
     return DescribedOnce<[] {
-        PageDescription p = InSheetFormats(Pit5Page<Pit5_14Sheet, 1>(), Pit5_13Formats);
+        PageDescription p = InSheetFormats(SheetPage<&Pit5SheetPage, Pit5_14Sheet, 1>(), Pit5_13Formats);
         p.Footer->Version = QStringLiteral("13");
         p.Footer->Place.Top = 278.08;
         return p;

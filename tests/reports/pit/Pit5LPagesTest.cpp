@@ -116,9 +116,9 @@ TEST(Pit5LSheetsTest, MonthCellsStandOnTheirEditionsPoint) {
         const PageDescription& Page;
         float PointX;
     };
-    const Case cases[] = {{"3", Pit5LPage<Pit5L_3Sheet, 1>(), Pit5L_3Wsp[3].Point.X},
-                          {"2", Pit5LPage<Pit5L_2Sheet, 1>(), Pit5L_2Wsp[3].Point.X},
-                          {"1", Pit5LPage<Pit5L_1Sheet, 1>(), Pit5LWsp[3].Point.X}};
+    const Case cases[] = {{"3", SheetPage<&Pit5LPageOf, Pit5L_3Sheet, 1>(), Pit5L_3Wsp[3].Point.X},
+                          {"2", SheetPage<&Pit5LPageOf, Pit5L_2Sheet, 1>(), Pit5L_2Wsp[3].Point.X},
+                          {"1", SheetPage<&Pit5LPageOf, Pit5L_1Sheet, 1>(), Pit5LWsp[3].Point.X}};
     const auto monthLeft = [](const PageDescription& page) {
         const auto c = std::ranges::find_if(
             page.Components, [](const PageComponent& p) { return p.Name == QStringLiteral("FMies"); });
