@@ -7,7 +7,8 @@
 //
 // Page 1: the payer's NIP as entered in thirteen boxes (raised to the top edge when the
 // margins push it above it), the month and the year, the tax office, the crosses of the
-// kind of payer, the name on its one line, the address, then the eight rows of part C and
+// kind of payer, the name (on its one line, or line under line where the sheet says so),
+// the address, then the eight rows of part C and
 // their total, in ascending positions. Page 2: the settlements 44 to 53, the explanation of
 // position 54 and the names of the person signing.
 
@@ -17,14 +18,21 @@
 #include "overprint/pit/PitPayerItems.h"
 #include "sheets/pit/Pit4Sheet.h"
 
-// Formats: the edition's amounts in whole zloty, from its sheet.
-template <class R, const TAmountFormats& Formats> struct Pit4Overprint {
+// S: the edition's sheet (its amounts in whole zloty, how it writes the payer's name).
+template <class R, const Pit4Sheet& S> struct Pit4Overprint {
     using P = PrintItems<R>;
+    static constexpr const TAmountFormats& Formats = S.Formats;
+    static constexpr auto Name() {
+        if constexpr (S.NameLines)
+            return P::Lines(8, &R::P8);
+        else
+            return P::Text(8, &PayerName<R>);
+    }
 
     static constexpr auto Page1 =
         ItemList(P::Spaced13(1, &R::P1).Clamped(), P::TwoDigits(4, &R::Mies), P::Year(5, &R::Rok),
-                 P::Text(6, &R::P6), P::Cross(58, &R::P7_1), P::Cross(59, &R::P7_2),
-                 P::Text(8, &PayerName<R>), PitAddress9<R>, AmountsIn<R, Formats, 19, 43>());
+                 P::Text(6, &R::P6), P::Cross(58, &R::P7_1), P::Cross(59, &R::P7_2), Name(), PitAddress9<R>,
+                 AmountsIn<R, Formats, 19, 43>());
     static constexpr auto Page2 =
         ItemList(AmountsIn<R, Formats, 44, 53>(), P::Lines(54, &R::P54), P::Texts(55, {&R::P55, &R::P56}));
 
@@ -34,4 +42,4 @@ template <class R, const TAmountFormats& Formats> struct Pit4Overprint {
 // The overprint of the current record *Current on the form of sheet S.
 template <class R, R*& Current, const Pit4Sheet& S>
 inline constexpr Printout<R> Pit4Printout =
-    EditionPages<R, Current, ::Kind::Pit4, S.Form.Points, Pit4Overprint<R, S.Formats>::Pages>::Out;
+    EditionPages<R, Current, ::Kind::Pit4, S.Form.Points, Pit4Overprint<R, S>::Pages>::Out;

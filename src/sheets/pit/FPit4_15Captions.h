@@ -125,4 +125,5 @@ inline constexpr Pit4Sheet Pit4_15Sheet{
     .Version = "15",
     .PeriodLabel = true,
     .Notes = false,
-    .Footer2Top = 273.6};
+    .Footer2Top = 273.6,
+    .NameLines = false};

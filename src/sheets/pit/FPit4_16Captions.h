@@ -45,4 +45,5 @@ inline constexpr Pit4Sheet Pit4_16Sheet{
     .Version = "16",
     .PeriodLabel = true,
     .Notes = true,
-    .Footer2Top = 270.9};
+    .Footer2Top = 270.9,
+    .NameLines = true};

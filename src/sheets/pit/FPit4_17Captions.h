@@ -36,4 +36,5 @@ inline constexpr Pit4Sheet Pit4_17Sheet{
     .Version = "17",
     .PeriodLabel = false,
     .Notes = true,
-    .Footer2Top = 270.9};
+    .Footer2Top = 270.9,
+    .NameLines = true};

@@ -1,6 +1,7 @@
 // The PIT-4 overprint of editions 15, 16 and 17 on a recording canvas: the places of the
 // three tables as the paper forms have them, the formats of each edition, the kind of
-// payer, the name on its one line, and the NIP kept on the sheet by a negative margin.
+// payer, the name (on its one line, or line under line), and the NIP kept on the sheet by a
+// negative margin.
 
 #include "Pit4Places.h"
 #include "core/Margins.h"
@@ -182,10 +183,46 @@ TEST_F(Pit4DrukTest, TheHeaderOfPageOne) {
     EXPECT_TRUE(Drew(At("3", 80, 42)));
     EXPECT_TRUE(Drew(At("2", 104, 42)));
     EXPECT_TRUE(Drew(At("6", 104 + 15.75, 42)));
-    EXPECT_TRUE(Drew(At(QStringLiteral("ŻÓŁTA ŁÓDKA SP. Z O.O."), 21, 120)));
+    EXPECT_TRUE(Drew(At(QStringLiteral("ŻÓŁTA ŁÓDKA"), 21, 120)));
+    EXPECT_TRUE(Drew(At(QStringLiteral("SP. Z O.O."), 21, 124)));
     EXPECT_TRUE(Drew(At("X", 137, 111)));
     EXPECT_FALSE(Drew(At("X", 48, 111)));
     EXPECT_TRUE(Drew(At("90-001", 99.5, 161)));
+}
+
+// The payer's name: the oldest edition has one line for it and joins its lines there; the
+// later ones write them one under another from the position's point. No lines, no text.
+TEST_F(Pit4DrukTest, ThePayersNameLines) {
+    const QStringList name = {QStringLiteral("Jan Kowalski"), QStringLiteral("  "),
+                              QStringLiteral("1970-01-02")};
+    const auto fill = [&](auto& r, const QStringList& lines) { r.P8 = lines; };
+    for (const Edition& e : Editions) {
+        SCOPED_TRACE(e.Number);
+        const Point p = FormPlaces(e.Number).at(8);
+        for (const QStringList& lines : {name, QStringList{}}) {
+            fill(*CurrentPit4, lines);
+            fill(*CurrentPit4_16, lines);
+            fill(*CurrentPit4_17, lines);
+            Print(e.Page1);
+            const auto namePart = [](const Drawn& d) {
+                return d.Text.contains(QStringLiteral("KOWALSKI")) || d.Text.startsWith(QLatin1Char('1'));
+            };
+            QStringList printed;
+            for (const Drawn& d : canvas.Texts)
+                if (namePart(d))
+                    printed << QStringLiteral("%1 %2 %3").arg(d.X).arg(d.Y).arg(d.Text);
+            const QString x = QString::number(Px(p.X)), y = QString::number(Px(p.Y));
+            if (lines.isEmpty())
+                EXPECT_TRUE(printed.isEmpty()) << printed.join(u'|').toStdString();
+            else if (e.Number == 15)
+                EXPECT_EQ(printed, QStringList{x + " " + y + " JAN KOWALSKI 1970-01-02"});
+            else
+                EXPECT_EQ(printed,
+                          (QStringList{x + " " + y + " JAN KOWALSKI",
+                                       x + " " + QString::number(Px(p.Y) + 2 * RecordingCanvas::LineHeight) +
+                                           " 1970-01-02"}));
+        }
+    }
 }
 
 // A top margin that would put the NIP above the sheet keeps it at the top edge; every
