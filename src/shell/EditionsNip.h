@@ -47,8 +47,10 @@ template <class Visit> void NipRows(Visit&& visit) {
     using K = KeyOrder;
     const EditionMatch never = {EditionMatch::By::Never, {}, 0, 0};
     const EditionMatch nip4 = EditionText(QStringLiteral("4")), nip3 = EditionText(QStringLiteral("3"));
-    // NIP-1, NIP-2 and NIP-3: new ones in edition 4, stored ones by their edition text.
-    const EditionRules edition4{AnyEdition(), nip4, nip4, nip4}, edition3{never, nip3, nip3, nip3};
+    // NIP-1, NIP-2 and NIP-3: new ones in edition 4; a stored one reopens by its edition read
+    // as a number ("04" is edition 4), and is previewed and printed by its edition text.
+    const EditionRules edition4{AnyEdition(), Edition(4), nip4, nip4},
+        edition3{never, Edition(3), nip3, nip3};
     visit(EditionRow<TNip1_4Frm, TNip1_4, K::PitClient>{
         .Kind = Kind::Nip1,
         .Edition = "4",

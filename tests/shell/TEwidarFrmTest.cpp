@@ -312,12 +312,14 @@ TEST_F(EwidarFrmTest, StoredDeclarationsReopenInTheirEdition) {
         int year;
         const char* screen;
     };
-    // VAT-7 follows its stored edition (only "9" is edition 9); PIT-5 follows its year.
+    // VAT-7 follows its stored edition (only "9" is edition 9); PIT-5 follows its year; a NIP
+    // form its edition read as a number.
     for (const Case& c :
          {Case{"VAT-7", "V7", "9", 2006, "Vat7_9Frm"}, Case{"VAT-7", "V7", "8", 2006, "Vat7Frm"},
           Case{"VAT-7", "V7", "7", 2004, "Vat7Frm"}, Case{"VAT-7", "V7", "x", 2006, "Vat7Frm"},
           Case{"PIT-5", "P5", "15", 2005, "Pit5_14Frm"}, Case{"PIT-5", "P5", "14", 2003, "Pit5Frm"},
-          Case{"PIT-5", "P5", "15", 2006, "Pit5_15Frm"}}) {
+          Case{"PIT-5", "P5", "15", 2006, "Pit5_15Frm"}, Case{"NIP-1", "N1", "04", 2006, "Nip1_4Frm"},
+          Case{"NIP-3", "N3", "03", 2006, "Nip3_3Frm"}}) {
         const int pitId = AddHeader(osoba, c.symbol, c.wersja, c.year, 1);
         QString opened;
         WithList(osoba, false,

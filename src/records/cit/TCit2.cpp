@@ -135,7 +135,9 @@ void TCit2::WriteHeaderExtra(Query& pity, bool insert) const {
 }
 
 void TCit2::SetValue(unsigned n, Currency x) {
-    if (x < Currency())
+    // A negative amount, or the amount a position of the form already holds, computed ones
+    // included, changes nothing and says nothing.
+    if (x < Currency() || (n >= 19 && n <= 48 && x == Slot(static_cast<int>(n))))
         return;
     record::SetValue(*this, n, x, "SetPole");
 }

@@ -41,8 +41,8 @@ public:
     QString Caption() const;
 
     Currency GetValue(unsigned n) const { return record::GetValue(*this, n, "GetField"); }
-    // Nothing for an amount equal to the one held or negative; the computed positions and
-    // numbers outside the form warn.
+    // Nothing for an amount equal to the one held or negative; the computed positions (for
+    // another amount) and numbers outside the form warn.
     void SetValue(unsigned n, Currency x);
     // False without a message for a number outside the form.
     bool PrintCheck(unsigned n) const;

@@ -106,6 +106,8 @@ TEST_F(Cit2, EntryRefusesNegativesAndRatesAbove99AndCutsTheWholeZlotyPositions) 
     }
     EXPECT_TRUE(Shown().Messages().empty());
     TCit2 r;
+    r.SetValue(22, 0_zl); // the amount it holds: nothing, as at an entered position
+    EXPECT_TRUE(Shown().Messages().empty());
     r.SetValue(22, 5_zl);
     EXPECT_EQ(Shown().LastText(), QStringLiteral("Procedura: SetPole - pole: 22 nieokreślone."));
     EXPECT_EQ(r.GetValue(22), 0_zl);
