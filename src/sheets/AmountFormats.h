@@ -3,7 +3,8 @@
 // How a form edition prints its amounts: in whole zloty, or in zloty and grosze. The
 // edition's sheet names the positions it prints in whole zloty, once; every other amount
 // prints with its grosze. The overprint and the report pages both read it, so that an amount
-// reads the same whichever printout makes it.
+// reads the same whichever printout makes it; an edition whose overprint writes with grosze
+// what its pages print whole (as the older forms' printouts did) names the overprint's own.
 //
 //     inline constexpr TPoleRun Pit4_17Zlote[] = {{19, 43}, {44, 45}, {49, 50}, {52, 52}};
 //     inline constexpr TAmountFormats Pit4_17Formats{Pit4_17Zlote};
@@ -36,3 +37,6 @@ public:
 private:
     std::span<const TPoleRun> zlote_;
 };
+
+// Every amount with its grosze.
+inline constexpr TAmountFormats WithGrosze{};

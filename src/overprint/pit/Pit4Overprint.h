@@ -18,10 +18,11 @@
 #include "overprint/pit/PitPayerItems.h"
 #include "sheets/pit/Pit4Sheet.h"
 
-// S: the edition's sheet (its amounts in whole zloty, how it writes the payer's name).
+// S: the edition's sheet (the amounts it overprints in whole zloty, how it writes the payer's
+// name).
 template <class R, const Pit4Sheet& S> struct Pit4Overprint {
     using P = PrintItems<R>;
-    static constexpr const TAmountFormats& Formats = S.Formats;
+    static constexpr const TAmountFormats& Formats = S.Printed();
     static constexpr auto Name() {
         if constexpr (S.NameLines)
             return P::Lines(8, &R::P8);

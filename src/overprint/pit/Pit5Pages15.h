@@ -82,9 +82,9 @@ template <class R, const TAmountFormats& Formats> struct Pit5Pages15 {
 };
 
 // The PIT-5 declaration of an edition laid out as edition 15 overprinted onto the four pages
-// of its paper form, from the current record Current, at the points of its sheet S and in its
-// sheet's formats. Each page is one print job titled "PIT-5 - Strona <n>", with the margins
-// of "P5" and that page; an amount prints only when the record's print check says so.
+// of its paper form, from the current record Current, at the points of its sheet S and in the
+// formats its sheet gives the overprint. Each page is one print job titled "PIT-5 - Strona <n>", with the
+// margins of "P5" and that page; an amount prints only when the record's print check says so.
 template <class R, R*& Current, const Pit5Sheet& S>
 inline constexpr Printout<R> Pit5Overprint =
-    EditionPages<R, Current, ::Kind::Pit5, S.Form.Points, Pit5Pages15<R, S.Formats>::Pages>::Out;
+    EditionPages<R, Current, ::Kind::Pit5, S.Form.Points, Pit5Pages15<R, S.Printed()>::Pages>::Out;

@@ -114,7 +114,8 @@ inline constexpr TTextTable<13> Pit4Texts = {{
 }};
 
 // The amounts in whole zloty: the counts of taxpayers of part C (the first of each row's three
-// positions); every other amount with its grosze. Edition 16 prints them alike.
+// positions); every other amount with its grosze. Edition 16 prints them alike. The
+// overprint writes every amount of this edition with its grosze, the counts too.
 inline constexpr TPoleRun Pit4Counts[] = {{19, 40, 3}};
 inline constexpr TAmountFormats Pit4_15Formats{Pit4Counts};
 
@@ -122,6 +123,7 @@ inline constexpr TAmountFormats Pit4_15Formats{Pit4Counts};
 inline constexpr Pit4Sheet Pit4_15Sheet{
     .Form = {Pit4Wsp, Pit4_15Captions, Pit4_15ScreenCaptions, Pit4_15Headings, Pit4Texts},
     .Formats = Pit4_15Formats,
+    .Overprinted = &WithGrosze,
     .Version = "15",
     .PeriodLabel = true,
     .Notes = false,

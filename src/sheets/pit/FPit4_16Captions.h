@@ -42,6 +42,7 @@ inline constexpr auto Pit4_16Texts = JoinedTexts(
 inline constexpr Pit4Sheet Pit4_16Sheet{
     .Form = {Pit4_16Wsp, Pit4_16Captions, Pit4_16ScreenCaptions, Pit4Headings, Pit4_16Texts},
     .Formats = Pit4_16Formats,
+    .Overprinted = nullptr,
     .Version = "16",
     .PeriodLabel = true,
     .Notes = true,

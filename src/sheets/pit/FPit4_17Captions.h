@@ -33,6 +33,7 @@ inline constexpr auto Pit4_17Texts = RewordedTexts(
 inline constexpr Pit4Sheet Pit4_17Sheet{
     .Form = {Pit4_17Wsp, Pit4_17Captions, Pit4_17ScreenCaptions, Pit4Headings, Pit4_17Texts},
     .Formats = Pit4_17Formats,
+    .Overprinted = nullptr,
     .Version = "17",
     .PeriodLabel = false,
     .Notes = true,

@@ -104,5 +104,6 @@ inline constexpr TAmountFormats Pit5_13Formats{};
 inline constexpr Pit5Sheet Pit5_13Sheet{
     {Pit5Wsp, Pit5_13Captions, Pit5_13ScreenCaptions, Pit5_13Headings, Pit5_13Texts},
     Pit5_13Formats,
+    nullptr,
     "13",
     true};

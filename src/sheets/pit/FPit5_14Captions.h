@@ -22,7 +22,8 @@ inline constexpr auto Pit5_14Texts =
     RewordedTexts(Pit5_15Texts, {{"J.4.basis", "ORDYNACJA PODATKOWA (DZ.U. NR 137, POZ.926, Z PÓŹN. ZM.)"}});
 
 // The amounts in whole zloty: the base 44 alone; the advances and the amounts due with their
-// grosze, as this edition's form words them.
+// grosze, as this edition's form words them. The overprint writes every amount with its
+// grosze, the base too.
 inline constexpr TPoleRun Pit5_14Zlote[] = {{44, 44}};
 inline constexpr TAmountFormats Pit5_14Formats{Pit5_14Zlote};
 
@@ -30,5 +31,6 @@ inline constexpr TAmountFormats Pit5_14Formats{Pit5_14Zlote};
 inline constexpr Pit5Sheet Pit5_14Sheet{
     {Pit5_14Wsp, Pit5_14Captions, Pit5_14ScreenCaptions, Pit5_14Headings, Pit5_14Texts},
     Pit5_14Formats,
+    &WithGrosze,
     "14",
     true};

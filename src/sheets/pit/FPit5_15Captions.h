@@ -171,4 +171,5 @@ inline constexpr TAmountFormats Pit5_15Formats{Pit5_15Zlote};
 inline constexpr Pit5Sheet Pit5_15Sheet{
     {Pit5_15Wsp, Pit5_15Captions, Pit5_15ScreenCaptions, Pit5_15Headings, Pit5_15Texts},
     Pit5_15Formats,
+    nullptr,
     "15"};

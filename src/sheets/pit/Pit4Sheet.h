@@ -11,10 +11,13 @@
 struct Pit4Sheet {
     FormSheet Form;
     const TAmountFormats& Formats;
-    const char* Version; // as the footer prints it
-    bool PeriodLabel;    // the label beside the period, of the older forms
-    bool Notes;          // the explanations under part F of page 2, with the instruction
-    double Footer2Top;   // page 2's footer, in millimetres on the band
-    bool NameLines;      // the payer's name lines overprinted one under another (the oldest
-                         // form has one line for the name: its lines are joined there)
+    const TAmountFormats* Overprinted; // the overprint's own formats, where they differ
+    const char* Version;               // as the footer prints it
+    bool PeriodLabel;                  // the label beside the period, of the older forms
+    bool Notes;                        // the explanations under part F of page 2, with the instruction
+    double Footer2Top;                 // page 2's footer, in millimetres on the band
+    bool NameLines;                    // the payer's name lines overprinted one under another (the oldest
+                                       // form has one line for the name: its lines are joined there)
+
+    constexpr const TAmountFormats& Printed() const { return Overprinted ? *Overprinted : Formats; }
 };

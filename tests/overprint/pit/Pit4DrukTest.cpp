@@ -117,8 +117,8 @@ TEST_F(Pit4DrukTest, EveryPositionPrintsAtThePlaceOfItsForm) {
     }
 }
 
-// Editions 15 and 16 print the counts as whole numbers and every other amount with grosze;
-// edition 17 also the advances, their total and 44, 45, 49, 50 and 52 in whole zloty.
+// Edition 15 prints every amount with grosze, the counts too; edition 16 the counts as whole
+// numbers; edition 17 also the advances, their total and 44, 45, 49, 50 and 52 in whole zloty.
 TEST_F(Pit4DrukTest, AmountsPrintInTheFormatsOfTheirEdition) {
     const struct {
         int Pole;
@@ -127,7 +127,7 @@ TEST_F(Pit4DrukTest, AmountsPrintInTheFormatsOfTheirEdition) {
         const char* Ed16;
         const char* Ed17;
     } cases[] = {
-        {19, 12_zl, "12", "12", "12"},                        // a count
+        {19, 12_zl, "12,00", "12", "12"},                     // a count
         {20, 1234.56_zl, "1 234,56", "1 234,56", "1 234,56"}, // payments
         {42, 1234.5_zl, "1 234,50", "1 234,50", "1 235"},     // advances
         {44, 99.99_zl, "99,99", "99,99", "100"},              //

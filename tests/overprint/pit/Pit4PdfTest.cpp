@@ -79,7 +79,7 @@ TEST_F(Pit4PdfTest, EveryValueLiesAtItsPlaceOnTheSheet) {
             const bool whole =
                 k == 43 || (k <= 42 && column == 2) || k == 44 || k == 45 || k == 49 || k == 50 || k == 52;
             const Currency value = Currency::FromZloty(k);
-            const QString expected = count   ? FormatWholeAmount(value)
+            const QString expected = count   ? (e.Edition == 15 ? FormatAmount : FormatWholeAmount)(value)
                                      : whole ? e.Whole(value)
                                              : FormatAmount(value);
             EXPECT_EQ(w->Text, expected);

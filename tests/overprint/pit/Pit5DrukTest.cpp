@@ -93,8 +93,7 @@ TEST_F(Pit5DrukTest, EveryPageIsOneJobTitledWithItsNumber) {
 }
 
 // Every amount is placed so that it ends at its box's right edge; edition 15 keeps 44,
-// 52 to 54 and 57 to 63 in whole zloty, edition 14 the base 44 alone, edition 13 everything
-// in grosze.
+// 52 to 54 and 57 to 63 in whole zloty, editions 14 and 13 print everything with grosze.
 TEST_F(Pit5DrukTest, AmountsPrintInTheFormatOfTheirEditionAtTheirBoxes) {
     const struct {
         int Edition;
@@ -104,7 +103,7 @@ TEST_F(Pit5DrukTest, AmountsPrintInTheFormatOfTheirEditionAtTheirBoxes) {
         Drawn Expected;
     } cases[] = {
         {15, Printout15.Pages[1], 44, 1234.56_zl, Right("1 235", 196, 194)},
-        {14, Printout14.Pages[1], 44, 1234.56_zl, Right("1 235", 196, 194)},
+        {14, Printout14.Pages[1], 44, 1234.56_zl, Right("1 234,56", 196, 194)},
         {15, Printout15.Pages[1], 45, 1234.56_zl, Right("1 234,56", 196, 219)},
         {15, Printout15.Pages[2], 53, 1234_zl, Right("1 234", 199, 41)},
         {14, Printout14.Pages[2], 53, 1234_zl, Right("1 234,00", 199, 41)},
@@ -142,7 +141,7 @@ TEST_F(Pit5DrukTest, AnEmptyDeclarationPrintsOnlyTheAmountsAlwaysPrinted) {
          {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
         {"14/2",
          Printout14.Pages[1],
-         {Right("0,00", 196, 152), Right("0", 196, 194), Right("0,00", 196, 219)}},
+         {Right("0,00", 196, 152), Right("0,00", 196, 194), Right("0,00", 196, 219)}},
         {"15/3",
          Printout15.Pages[2],
          {Right("0,00", 199, 24), Right("0", 199, 32.5), Right("0", 199, 41), Right("0", 199, 49.5),
