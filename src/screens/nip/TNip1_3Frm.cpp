@@ -11,10 +11,11 @@ using nip3ed::Single;
 const SheetCells<R> Sheet{Nip1ScreenCaptions, Nip1_3Headings, Nip1_3Texts};
 
 // A bank account from position `b`: the bank, the number, the holder (the bank and the
-// holder up to 120 characters) and the box of its closing.
+// holder up to 120 characters, the number 80, the first account's number 120 as well) and
+// the box of its closing.
 void AddAccount(SectionDescription<R>& section, int b) {
     section.Row({Sheet.Text(b).MaxLen(120).Span(12)});
-    section.Row({Sheet.Text(b + 1).MaxLen(80).Span(5), Sheet.Text(b + 2).MaxLen(120).Span(5),
+    section.Row({Sheet.Text(b + 1).MaxLen(b == 52 ? 120 : 80).Span(5), Sheet.Text(b + 2).MaxLen(120).Span(5),
                  Single<R>(b + 3, Sheet(b + 3)).Span(2)});
 }
 
@@ -30,13 +31,13 @@ void Page1(ScreenDescription<R>& s) {
     b1.Row({C::Note(Sheet.Heading("B.1.")).Span(12)});
     b1.Row({Sheet.Text(8).Masked(QStringLiteral("99999999999;1;_")).Span(4), Sheet.Text(9).Span(8)});
     b1.Row({Sheet.Text(10).Completes(LookupSource::Imiona).Span(4),
-            Sheet.Text(11).Completes(LookupSource::Imiona).Span(4),
-            Sheet.Text(12).Completes(LookupSource::Meskie).Span(4)});
-    b1.Row({Sheet.Text(13).Completes(LookupSource::Zenskie).Span(4),
+            Sheet.Text(11).MaxLen(80).Completes(LookupSource::Imiona).Span(4),
+            Sheet.Text(12).MaxLen(80).Completes(LookupSource::Meskie).Span(4)});
+    b1.Row({Sheet.Text(13).MaxLen(80).Completes(LookupSource::Zenskie).Span(4),
             Sheet.Date(14).Named(QStringLiteral("FDataUr")).Span(3),
-            Sheet.Text(15).Completes(LookupSource::Miasta).Span(5)});
-    b1.Row({Sheet.Boxes(16, &R::SetPlec, 2).Span(4), Sheet.Text(17).Span(8)});
-    b1.Row({Sheet.Text(18).Span(6), Sheet.Text(19).Span(6)});
+            Sheet.Text(15).MaxLen(80).Completes(LookupSource::Miasta).Span(5)});
+    b1.Row({Sheet.Boxes(16, &R::SetPlec, 2).Span(4), Sheet.Text(17).MaxLen(80).Span(8)});
+    b1.Row({Sheet.Text(18).MaxLen(80).Span(6), Sheet.Text(19).MaxLen(80).Span(6)});
     b1.Row({Sheet.Text(20).MaxLen(150).Span(12)});
     SectionDescription<R>& b2 = page.Add(Sheet.Heading("B.2."));
     b2.Row({Sheet.Text(21).MaxLen(25).Completes(LookupSource::Kraje).Span(3),

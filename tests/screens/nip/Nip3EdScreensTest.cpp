@@ -232,6 +232,22 @@ TEST_F(Nip3EdScreensTest, FramesBoxesAndTabsCarryTheFormsCaptions) {
     }
 }
 
+// NIP-1's editors take 80 characters where the form gives no other length, the first
+// account's number 120 like its bank and holder; a length beyond what the database keeps of a
+// text (100) is held to that.
+TEST_F(Nip3EdScreensTest, Nip1EditorsTakeTheFormsLengths) {
+    TNip1_3Frm screen;
+    const std::vector<std::pair<const char*, int>> lengths = {
+        {"F11", 80},  {"F13", 80},  {"F15", 80},  {"F17", 80},  {"F19", 80}, {"F20", 100}, {"F29", 100},
+        {"F52", 100}, {"F53", 100}, {"F54", 100}, {"F65", 100}, {"F66", 80}, {"F84", 100},
+    };
+    for (const auto& [name, length] : lengths) {
+        auto* edit = Control<QLineEdit>(screen, QString::fromLatin1(name));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->maxLength(), length) << name;
+    }
+}
+
 TEST_F(Nip3EdScreensTest, TypedValuesAndBoxesAreSavedAndShownAgain) {
     ExpectRoad<TNip1_3Frm>(AddRegisteredPerson({}), true, {"F17", 17, "F63_3", 63, 3, "F146", 146});
     ExpectRoad<TNip3_3Frm>(AddRegisteredPerson({}), true, {"F18", 18, "F26_2", 26, 2, "F65", 65});
