@@ -37,6 +37,7 @@ template <class R> void LoadAttachment(R& r, int glPitId, int pitId) {
     ClosePity();
     if (pitId > 0)
         LoadStoredValues(r, pitId);
+    DropDayZero(r);
     UpdateStatuses(r);
 }
 

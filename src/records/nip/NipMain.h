@@ -78,6 +78,7 @@ template <class R> void CopyOldValues(R& r, int pitId, std::span<const OldCopy> 
 // A stored main declaration: the header row, then the value tables.
 template <class R> void LoadStoredMain(R& r, int pitId) {
     record::LoadStored(r, pitId);
+    DropDayZero(r);
 }
 
 // A new declaration: from the register when the client has none of the kind; a copy of
@@ -97,6 +98,7 @@ template <class R> void PrefillNew(R& r) {
         CopyOldHeader(r, last, l.New.OldHeader);
         CopyOldValues(r, last, l.New.OldValues);
     }
+    DropDayZero(r);
     UpdateStatuses(r);
     if (l.DataWypelnienia != 0)
         Date(r, l.DataWypelnienia) = QDate::currentDate();

@@ -29,6 +29,7 @@
 #include "core/EuVat.h"
 #include "core/NumberChecks.h"
 #include "records/RecordEngine.h"
+#include "records/RecordText.h"
 
 #include <QDate>
 #include <QString>
@@ -433,6 +434,15 @@ template <class R> bool AnyText(const R& r, int first, int last, bool trim = tru
 
 inline constexpr std::array<ValueKind, 4> Tables = {ValueKind::Logiczne, ValueKind::Tekst, ValueKind::Data,
                                                     ValueKind::Opis};
+
+// A date the register or a stored header row keeps as day 0 (30 December 1899) gives no
+// date, as an empty one does: every check and section test sees it as not given.
+template <class R> void DropDayZero(R& r) {
+    for (const FieldEntry<R>& f : R::Fields())
+        if (record::HeldType(f) == 4)
+            if (QDate& d = record::Ref<QDate>(r, f); !d.isNull() && IsNoDate(d))
+                d = QDate();
+}
 
 // Every member empty (the ids kept), every status reset.
 template <class R> void Clear(R& r) {

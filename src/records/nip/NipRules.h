@@ -98,10 +98,9 @@ template <class R, bool Checked> constexpr auto AccountRules3() {
 template <class R> constexpr auto RegisterRules3() {
     using V = RulesOf<R>;
     return std::array{
-        V::Empty(0, "nazwa organu nie podana"),
-        V::Empty(1, "nazwa rejestru nie podana"),
+        V::Empty(0, "nazwa organu nie podana"), V::Empty(1, "nazwa rejestru nie podana"),
         V::NoDate(2, "data rejestracji nie podana"),
-        V::Empty(3, "numer w rejestrze nie podany"),
+        V::NipEmpty(3, "numer w rejestrze nie podany"), // blanks of an empty masked edit too
     };
 }
 

@@ -4,6 +4,7 @@
 #include "TNip2_4.h"
 #include "core/Kinds.h"
 #include "core/ValueStore.h"
+#include "records/RecordText.h"
 
 namespace nip {
 
@@ -16,9 +17,10 @@ std::uint8_t MainKind(Dataset& main) {
 void DefaultNameLine(QStringList& lines, Dataset& main, std::uint8_t glKind, int pitId) {
     if (!lines.isEmpty() || glKind != ::Kind::Nip1 || pitId != 0)
         return;
+    // A birth date kept as day 0 is none: the line ends with the first name.
+    const QDate born = main.FieldByName(u"DATAUR").AsDate();
     lines = QStringList{PersonCaption(main.FieldByName(u"NAZWISKO").AsString(),
-                                      main.FieldByName(u"IMIE").AsString(),
-                                      main.FieldByName(u"DATAUR").AsDate())};
+                                      main.FieldByName(u"IMIE").AsString(), IsNoDate(born) ? QDate() : born)};
 }
 
 QString MainText(int glPitId, int pole) {

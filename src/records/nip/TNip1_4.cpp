@@ -106,7 +106,7 @@ bool KeepsRecords(const R& r) {
 
 constexpr auto Business = std::array{
     V::NoDate(58, "Data rozpoczęcia działalności nie podana"),
-    V::Empty(59, "REGON nie podany"),
+    V::RegonEmpty(59, "REGON nie podany"),
     V::Empty(60, "Rodzaj przeważającej działalności nie podany"),
     V::Empty(61, "Kod PKD nie podany"),
     V::NoBox(62, "Nie zaznaczono żadnego kwadratu"),

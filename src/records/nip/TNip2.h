@@ -79,7 +79,11 @@ public:
     void SetPowodAdresu74(int box, bool value) { nip::SetBox(*this, 74, box, value); }
     void SetPowodAdresu87(int box, bool value) { nip::SetBox(*this, 87, box, value); }
 
-    bool HasRejestr() const { return nip::AnyText(*this, 11, 12, false) || !P14.isEmpty() || !P13.isNull(); }
+    // The numbers in a register (14, 120) count only when more than the blanks of their
+    // empty masked edits.
+    bool HasRejestr() const {
+        return nip::AnyText(*this, 11, 12, false) || !IsBlankMasked(P14) || !P13.isNull();
+    }
     bool HasRachunek46() const { return nip::BlockFilled(*this, Rachunki, 0, false); }
     bool HasRachunek50() const { return nip::BlockFilled(*this, Rachunki, 1, false); }
     bool HasRachunek54() const { return nip::BlockFilled(*this, Rachunki, 2, false); }
@@ -87,7 +91,7 @@ public:
     bool HasAdres87() const { return nip::AnyBox(*this, 87) || nip::AnyText(*this, 88, 99, false); }
     bool HasAdres100() const { return nip::AnyBox(*this, 100) || nip::AnyText(*this, 101, 112, false); }
     bool HasRejestrMacierzystej() const {
-        return nip::AnyText(*this, 117, 118, false) || !P120.isEmpty() || !P119.isNull();
+        return nip::AnyText(*this, 117, 118, false) || !IsBlankMasked(P120) || !P119.isNull();
     }
     bool HasAdresMacierzystej() const { return nip::AnyText(*this, 121, 132, false); }
 

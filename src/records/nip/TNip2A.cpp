@@ -25,7 +25,7 @@ constexpr auto Unit = std::array{
     V::NoBox(0, "powód zgłoszenia jednostki - brak wpisu"),
     V::Blank(1, "nazwa pełna - brak wpisu"),
     V::NipEmpty(3, "NIP - brak wpisu"),
-    V::Blank(4, "REGON - brak wpisu"),
+    V::RegonEmpty(4, "REGON - brak wpisu"),
     V::Address(5, nip::AddressNoEntry).Trimmed(),
 };
 
@@ -53,7 +53,7 @@ QString TNip2A::Validate() const {
         found.Whole(QStringLiteral("Pozycja 5-21 - brak danych"));
     } else {
         for (int k = 0; k < Jednostki.Count; ++k)
-            if (nip::UnitFilled(*this, Jednostki.Start(k), 16))
+            if (HasJednostka(Jednostki.Start(k)))
                 nip::Verify<R>(*this, Unit, found, Jednostki.Start(k));
     }
     nip::Verify<R>(*this, PartC, found);

@@ -31,10 +31,17 @@ public:
     void SetPowodZgloszenia39(int box, bool value) { nip::SetBox(*this, 39, box, value); }
     void SetPowodZgloszenia5(int box, bool value) { nip::SetBox(*this, 5, box, value); }
     void SetPowodZgloszenia56(int box, bool value) { nip::SetBox(*this, 56, box, value); }
-    bool HasJednostka5() const { return nip::UnitFilled(*this, 5, 16); }
-    bool HasJednostka22() const { return nip::UnitFilled(*this, 22, 16); }
-    bool HasJednostka39() const { return nip::UnitFilled(*this, 39, 16); }
-    bool HasJednostka56() const { return nip::UnitFilled(*this, 56, 16); }
+    bool HasJednostka5() const { return HasJednostka(5); }
+    bool HasJednostka22() const { return HasJednostka(22); }
+    bool HasJednostka39() const { return HasJednostka(39); }
+    bool HasJednostka56() const { return HasJednostka(56); }
+    // Whether the unit at `b` holds anything; its NIP and REGON count only when more than
+    // the blanks and dashes of their empty masked edits.
+    bool HasJednostka(int b) const {
+        return nip::AnyBox(*this, b) || nip::AnyText(*this, b + 1, b + 2) ||
+               !IsEmptyNip(nip::Text(*this, b + 3)) || !IsEmptyRegon(nip::Text(*this, b + 4)) ||
+               nip::AnyText(*this, b + 5, b + 16);
+    }
 
     // The verification text, lines ended by a line feed.
     QString Validate() const;

@@ -55,6 +55,18 @@ TEST_F(TNip1ATest, ANewAttachmentTakesThePersonFromItsNip1AndWritesItBack) {
     EXPECT_EQ(read.P5, QStringLiteral("44051401359"));
 }
 
+// A birth date that the main row keeps as day 0 (copied there from the register) is
+// reported missing.
+TEST_F(TNip1ATest, ABirthDateOfDayZeroIsReportedMissing) {
+    StoredDeclaration main;
+    main.PodatId = AddRegisterRow(false, {});
+    main.Header = {{"DATAUR", QDate(1899, 12, 30)}};
+    TNip1A r;
+    r.Load(main.Store(), 0);
+    EXPECT_TRUE(r.P4.isNull());
+    EXPECT_TRUE(r.Validate().contains(QStringLiteral("Pozycja 4 - brak daty urodzenia składającego\n")));
+}
+
 TEST_F(TNip1ATest, TheNipIsRequiredForAnUpdateOrAnEndOnly) {
     for (int box : {1, 2, 3}) {
         TNip1A r;

@@ -357,6 +357,8 @@ TEST_F(TNip1_4Test, EachCheckReportsItsPositionAndWords) {
              r.CheckAccount(56, BadAccount);
          },
          56, "Nieprawidłowy numer rachunku"},
+        {"REGON of the blanks of an empty masked edit",
+         [](TNip1_4& r) { r.CheckRegon(QStringLiteral("         ")); }, 59, "REGON nie podany"},
         {"a closing of a further account needs the account", [](TNip1_4& r) { r.P72 = true; }, 71,
          "Numer rachunku nie podany"},
         {"office keeps the records without its NIP",

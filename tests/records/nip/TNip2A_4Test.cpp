@@ -163,6 +163,14 @@ TEST_F(TNip2ATest, EditionThreeWritesLinesAndSummarisesAMissingFirstUnit) {
     nip::Text(r, 18) = QStringLiteral("   ");
     EXPECT_EQ(r.Validate().toStdString(),
               "Pozycja 8 NIP - brak wpisu\nPozycja 18 kod pocztowy - brak wpisu\n");
+
+    // The REGON edit hands over its mask's blanks and dash when nothing is typed: such a
+    // REGON is not given, and alone it does not make a unit filled.
+    const QString blankRegon = QStringLiteral("         -     ");
+    for (int pole : {9, 26, 43, 60})
+        nip::Text(r, pole) = blankRegon;
+    EXPECT_EQ(r.Validate().toStdString(), "Pozycja 8 NIP - brak wpisu\nPozycja 9 REGON - brak wpisu\n"
+                                          "Pozycja 18 kod pocztowy - brak wpisu\n");
 }
 
 } // namespace

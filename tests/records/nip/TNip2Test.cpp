@@ -135,6 +135,16 @@ TEST_F(TNip2Test, EachCheckWritesItsLine) {
         {"the parent's register date alone", [](TNip2& r) { r.P119 = QDate(2000, 1, 1); },
          "Pozycja 117 - nazwa organu nie podana\nPozycja 118 - nazwa rejestru nie podana\n"
          "Pozycja 120 - numer w rejestrze nie podany\n"},
+        // The masked edits of the numbers in a register hand over blanks when nothing is typed.
+        {"the parent's register number of blanks alone",
+         [](TNip2& r) { r.P120 = QStringLiteral("           "); }, nullptr},
+        {"a register named with a number of blanks",
+         [](TNip2& r) {
+             r.P11 = QStringLiteral("Sąd");
+             r.P14 = QStringLiteral("           ");
+         },
+         "Pozycja 12 - nazwa rejestru nie podana\nPozycja 13 - data rejestracji nie podana\n"
+         "Pozycja 14 - numer w rejestrze nie podany\n"},
     };
     for (const Case& c : cases) {
         TNip2 r = Complete();

@@ -52,6 +52,19 @@ TEST_F(TNip2_4Test, ANewDeclarationWithoutAnEarlierOneTakesTheRegister) {
     EXPECT_EQ(r.StatusText(), QStringLiteral("       "));
 }
 
+// The company editor keeps a date left empty as day 0: the declaration has no date there,
+// so the register part is neither asked for nor its date taken as given.
+TEST_F(TNip2_4Test, ARegisterDateOfDayZeroIsNoDate) {
+    const int firm = AddRegisterRow(true, {{"NAZWA", "Beta"}, {"DATAREJ", QDate(1899, 12, 30)}});
+    TNip2_4 r;
+    r.Load(0, firm);
+    EXPECT_TRUE(r.P15.isNull());
+    EXPECT_FALSE(r.HasRejestr());
+    r.Validate();
+    for (int pole : {13, 14, 15, 16})
+        EXPECT_TRUE(FindingsAt(pole).isEmpty()) << pole;
+}
+
 TEST_F(TNip2_4Test, ANewDeclarationOverAnEditionThreeOneMapsItsPositions) {
     const int firm = AddFirm();
     StoredDeclaration old;

@@ -31,6 +31,14 @@ TEST_F(TNipB_4Test, ANewAttachmentOfANip1TakesThePersonsNameAndPesel) {
     EXPECT_EQ(r.Caption(), QStringLiteral("NIP-B (4) - Kowalski Jan 17-05-1970"));
 }
 
+TEST_F(TNipB_4Test, ABirthDateOfDayZeroIsLeftOutOfTheNameLine) {
+    const MainDeclaration main =
+        StoreMain("N1", {{"NAZWISKO", "Kowalski"}, {"IMIE", "Jan"}, {"DATAUR", QDate(1899, 12, 30)}});
+    TNipB_4 r;
+    r.Load(main.PitId, 0);
+    EXPECT_EQ(r.P2, QStringList{QStringLiteral("Kowalski Jan")});
+}
+
 TEST_F(TNipB_4Test, ANewAttachmentOfANip2TakesOnlyTheNameLinesItHas) {
     const MainDeclaration main = StoreMain("N2", {{"NAZWAMEM", "Alfa\r\nSp. z o.o.\r\n"}}, {}, {{8, "x"}});
     TNipB_4 r;
