@@ -195,32 +195,29 @@ TEST_F(Pit4DrukTest, TheHeaderOfPageOne) {
 TEST_F(Pit4DrukTest, ThePayersNameLines) {
     const QStringList name = {QStringLiteral("Jan Kowalski"), QStringLiteral("  "),
                               QStringLiteral("1970-01-02")};
-    const auto fill = [&](auto& r, const QStringList& lines) { r.P8 = lines; };
     for (const Edition& e : Editions) {
         SCOPED_TRACE(e.Number);
         const Point p = FormPlaces(e.Number).at(8);
         for (const QStringList& lines : {name, QStringList{}}) {
-            fill(*CurrentPit4, lines);
-            fill(*CurrentPit4_16, lines);
-            fill(*CurrentPit4_17, lines);
+            CurrentPit4->P8 = CurrentPit4_16->P8 = CurrentPit4_17->P8 = lines;
             Print(e.Page1);
-            const auto namePart = [](const Drawn& d) {
-                return d.Text.contains(QStringLiteral("KOWALSKI")) || d.Text.startsWith(QLatin1Char('1'));
-            };
+            // Where each text of the name was drawn, in pixels.
             QStringList printed;
             for (const Drawn& d : canvas.Texts)
-                if (namePart(d))
+                if (d.Text.contains(QStringLiteral("KOWALSKI")) || d.Text == QStringLiteral("1970-01-02"))
                     printed << QStringLiteral("%1 %2 %3").arg(d.X).arg(d.Y).arg(d.Text);
-            const QString x = QString::number(Px(p.X)), y = QString::number(Px(p.Y));
+            const auto at = [&](int line, const char* text) {
+                return QStringLiteral("%1 %2 %3")
+                    .arg(Px(p.X))
+                    .arg(Px(p.Y) + line * RecordingCanvas::LineHeight)
+                    .arg(QString::fromUtf8(text));
+            };
             if (lines.isEmpty())
                 EXPECT_TRUE(printed.isEmpty()) << printed.join(u'|').toStdString();
             else if (e.Number == 15)
-                EXPECT_EQ(printed, QStringList{x + " " + y + " JAN KOWALSKI 1970-01-02"});
+                EXPECT_EQ(printed, QStringList{at(0, "JAN KOWALSKI 1970-01-02")});
             else
-                EXPECT_EQ(printed,
-                          (QStringList{x + " " + y + " JAN KOWALSKI",
-                                       x + " " + QString::number(Px(p.Y) + 2 * RecordingCanvas::LineHeight) +
-                                           " 1970-01-02"}));
+                EXPECT_EQ(printed, (QStringList{at(0, "JAN KOWALSKI"), at(2, "1970-01-02")}));
         }
     }
 }
