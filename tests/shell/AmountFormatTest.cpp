@@ -2,8 +2,8 @@
 // edition's overprint and its report pages both print, the same value comes out with the
 // same digits (whole zloty on both, or zloty and grosze on both). The page may spell the
 // grosze out ("1 234 zł, 57 gr"); what counts is the number. Every edition of the forms
-// table (FormTable.h) is held to it, but for what two older forms' overprints write with
-// grosze where their pages print the amount rounded to whole zloty.
+// table (FormTable.h) is held to it, but for the few positions where the forms' own
+// printouts differed by the grosze (listed below, each side as its form prints it).
 
 #include "FormGrid.h"
 #include "records/CurrentRecords.h"
@@ -27,20 +27,31 @@ QString Number(const QString& printed) {
     return n.remove(other);
 }
 
-// The positions an edition's overprint writes with grosze and its pages in whole zloty.
-struct WithGrosze {
+// The positions where an edition's two printouts differ by the grosze, as the forms' own
+// printouts did: one writes the amount with its grosze, the other rounded to whole zloty.
+struct GroszeOnOneSide {
     const char* Edition;
     TPoleRun Positions;
+    bool OnPaper; // the overprint writes the grosze (else the page)
 };
-constexpr WithGrosze OverprintedWithGrosze[] = {
-    {"PIT4_15", {19, 40, 3}}, // the counts of taxpayers
-    {"PIT5_14", {44, 44}},    // the base of the tax
+constexpr GroszeOnOneSide Differ[] = {
+    {"PIT4_15", {19, 40, 3}, true}, // the counts of taxpayers
+    {"PIT5_14", {44, 44}, true},    // the base of the tax
+    {"PIT5L_2", {27, 27}, false},   // the base of the tax
+    {"VATUE", {1, 999}, false},     // every row's amount
+    {"VATUE_A", {1, 999}, false},   {"VATUE_B", {1, 999}, false},
 };
 
-bool GroszeOnPaperOnly(const std::string& edition, const QString& position) {
-    return std::ranges::any_of(OverprintedWithGrosze, [&](const WithGrosze& w) {
-        return edition == w.Edition && w.Positions.Holds(position.section(QLatin1Char(' '), 0, 0).toInt());
-    });
+const GroszeOnOneSide* DifferAt(const std::string& edition, const QString& position) {
+    const int k = position.section(QLatin1Char(' '), 0, 0).toInt();
+    const auto d = std::ranges::find_if(
+        Differ, [&](const GroszeOnOneSide& g) { return edition == g.Edition && g.Positions.Holds(k); });
+    return d == std::end(Differ) ? nullptr : &*d;
+}
+
+// The digits of an amount with its grosze, rounded to whole zloty (the sample is positive).
+QString Rounded(const QString& digits) {
+    return QString::number((digits.toLongLong() + 50) / 100);
 }
 
 class AmountFormatTest : public ::testing::TestWithParam<std::size_t> {
@@ -56,10 +67,10 @@ TEST_P(AmountFormatTest, OverprintAndPagePrintEachAmountAlike) {
     for (const GridRow& r : c.Grid()) {
         if (r.Overprinted.isEmpty())
             continue;
-        QString overprinted = Number(r.Overprinted);
-        if (GroszeOnPaperOnly(edition, r.Position)) // the sample amount is positive
-            overprinted = QString::number((overprinted.toLongLong() + 50) / 100);
-        if (overprinted != Number(r.Drawn))
+        QString overprinted = Number(r.Overprinted), drawn = Number(r.Drawn);
+        if (const GroszeOnOneSide* d = DifferAt(edition, r.Position))
+            (d->OnPaper ? overprinted : drawn) = Rounded(d->OnPaper ? overprinted : drawn);
+        if (overprinted != drawn)
             differ << "  position " << r.Position.toStdString() << ": overprint \""
                    << r.Overprinted.toStdString() << "\", page \"" << r.Drawn.toStdString() << "\"\n";
     }

@@ -13,6 +13,9 @@ namespace {
 
 using namespace sheet;
 
+// The pages write every amount with its grosze (the overprint writes the rows' amounts in
+// whole zloty, as the sheets' formats say).
+//
 // Every place is in millimetres on the band, which lies 10 mm right of and 5 mm below the
 // sheet's corner on all six pages. The rows follow the lines of the paper form: a row of
 // boxes is as high as the form's row pitch, and its amount, written along the box's
@@ -179,7 +182,7 @@ const PageDescription& VatUEPage1() {
         w.Heading(top, cap.Heading("C."), rows - 10.5 - top);
         ColumnHeads(w, rows - 10.5, "C.amount");
         Rows(w, UEFirst, 0, 9, 1, UERowPitch);
-        return InSheetFormats(std::move(p), VatUEFormats);
+        return InSheetFormats(std::move(p), WithGrosze);
     }>();
 }
 
@@ -229,26 +232,23 @@ const PageDescription& VatUEPage2() {
         w.GreyBox(0, sign + 5, BandW, 30, closing(26));
         w.GreyBox(0, sign + 35, 95, 12, closing(27));
         w.GreyBox(95, sign + 35, BandW - 95, 12, closing(28));
-        return InSheetFormats(std::move(p), VatUEFormats);
+        return InSheetFormats(std::move(p), WithGrosze);
     }>();
 }
 
 namespace {
 
-// A sheet's form, its sheet and its amounts' format.
+// A sheet's form and its sheet.
 struct SheetOf {
     TFormularz Form;
     SheetBinding Sheet;
-    const TAmountFormats& Formats;
 };
 
 constexpr BoxRecords SheetBoxes[] = {{7, 221}};
 constexpr SheetOf SheetA{TFormularz::fmVatUEA,
-                         {VatUEAWsp, VatUEACaptions, VatUEAHeadings, SheetBoxes, 4, VatUEATexts},
-                         VatUEAFormats};
+                         {VatUEAWsp, VatUEACaptions, VatUEAHeadings, SheetBoxes, 4, VatUEATexts}};
 constexpr SheetOf SheetB{TFormularz::fmVatUEB,
-                         {VatUEAWsp, VatUEBCaptions, VatUEBHeadings, SheetBoxes, 4, VatUEBTexts},
-                         VatUEBFormats};
+                         {VatUEAWsp, VatUEBCaptions, VatUEBHeadings, SheetBoxes, 4, VatUEBTexts}};
 
 // Page 1 of a sheet: its row numbers first (l1 to l21), then the header and the heads.
 PageDescription SheetPage1(const SheetOf& t) {
@@ -281,7 +281,7 @@ PageDescription SheetPage1(const SheetOf& t) {
     Name(w, kind, section, 6);
     w.Heading(section, cap.Heading("B."));
     ColumnHeads(w, rows - 10.5, "amount");
-    return InSheetFormats(std::move(p), t.Formats);
+    return InSheetFormats(std::move(p), WithGrosze);
 }
 
 // Page 2 of a sheet: rows 22 to 53 under the column letters.
@@ -291,7 +291,7 @@ PageDescription SheetPage2(const SheetOf& t) {
     const double rows = RowTop(w.YOf(SheetFirst + 4 * 21 + 2));
     Rows(w, SheetFirst, 21, 52, 22, SheetRowPitch);
     Letters(w, rows - 3.5);
-    return InSheetFormats(std::move(p), t.Formats);
+    return InSheetFormats(std::move(p), WithGrosze);
 }
 
 } // namespace

@@ -54,5 +54,6 @@ inline constexpr TAmountFormats Pit5L_1Formats{};
 inline constexpr Pit5LSheet Pit5L_1Sheet{
     {Pit5LWsp, Pit5L_1Captions, Pit5L_1ScreenCaptions, Pit5L_1ScreenHeadings, Pit5L_1Texts},
     Pit5L_1Formats,
+    nullptr,
     "1",
     {278.1, 278.1, 278.1}};

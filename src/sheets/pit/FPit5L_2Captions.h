@@ -18,9 +18,13 @@ inline constexpr TCaptionTable<Pit5L_2Captions.size()> Pit5L_2ScreenCaptions =
 
 inline constexpr auto Pit5L_2Texts = RewordedTexts(Pit5L_3Texts, {{"social", pitcaption::SkladkiSpoleczne}});
 
-// The amounts in whole zloty: the base 27 alone; every other amount with its grosze.
+// The overprint writes the base 27 in whole zloty and every other amount with its grosze; the
+// pages write every amount with its grosze.
 inline constexpr TPoleRun Pit5L_2Zlote[] = {{27, 27}};
 inline constexpr TAmountFormats Pit5L_2Formats{Pit5L_2Zlote};
 
 inline constexpr Pit5LSheet Pit5L_2Sheet{
-    {Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions, Pit5L_3Headings, Pit5L_2Texts}, Pit5L_2Formats, "2"};
+    {Pit5L_2Wsp, Pit5L_2Captions, Pit5L_2ScreenCaptions, Pit5L_3Headings, Pit5L_2Texts},
+    WithGrosze,
+    &Pit5L_2Formats,
+    "2"};

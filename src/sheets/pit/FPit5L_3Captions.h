@@ -91,4 +91,7 @@ inline constexpr TPoleRun Pit5L_3Zlote[] = {{27, 27}, {31, 33}, {36, 42}};
 inline constexpr TAmountFormats Pit5L_3Formats{Pit5L_3Zlote};
 
 inline constexpr Pit5LSheet Pit5L_3Sheet{
-    {Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions, Pit5L_3Headings, Pit5L_3Texts}, Pit5L_3Formats, "3"};
+    {Pit5L_3Wsp, Pit5L_3Captions, Pit5L_3ScreenCaptions, Pit5L_3Headings, Pit5L_3Texts},
+    Pit5L_3Formats,
+    nullptr,
+    "3"};

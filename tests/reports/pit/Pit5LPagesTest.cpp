@@ -37,8 +37,8 @@ QString Shown(const TReportPage& page, const QString& name) {
 }
 
 // Page 2 of each edition with 1234,56 zł in one position at a time: edition 3 keeps the
-// base, the advances and parts G.4 and G.5 in whole zloty, edition 2 the base alone, edition
-// 1 prints every amount with its grosze; amounts the record does not print stay blank while
+// base, the advances and parts G.4 and G.5 in whole zloty, editions 2 and 1 print every
+// amount with its grosze; amounts the record does not print stay blank while
 // zero.
 TEST_F(Pit5LPagesTest, PageTwoInTheFormatOfEachEdition) {
     struct Edition {
@@ -52,7 +52,7 @@ TEST_F(Pit5LPagesTest, PageTwoInTheFormatOfEachEdition) {
          [](int k) -> Currency& { return CurrentPit5L_3->Slot(k); },
          [](int k) { return k == 27 || (k >= 31 && k <= 33) || k >= 36; }},
         {[] { return std::make_unique<Pit5LEditionPages<&CurrentPit5L_2, Pit5L_2Sheet>::Page<2>>(); },
-         [](int k) -> Currency& { return CurrentPit5L_2->Slot(k); }, [](int k) { return k == 27; }},
+         [](int k) -> Currency& { return CurrentPit5L_2->Slot(k); }, [](int) { return false; }},
         {[] { return std::make_unique<Pit5LEditionPages<&CurrentPit5L, Pit5L_1Sheet>::Page<2>>(); },
          [](int k) -> Currency& { return CurrentPit5L->Slot(k); }, none},
     };
