@@ -40,3 +40,9 @@ private:
 
 // Every amount with its grosze.
 inline constexpr TAmountFormats WithGrosze{};
+
+// The formats an edition's overprint writes in: those its sheet names for the overprint
+// (Overprinted), else the sheet's own.
+template <class Sheet> constexpr const TAmountFormats& OverprintFormats(const Sheet& sheet) {
+    return sheet.Overprinted ? *sheet.Overprinted : sheet.Formats;
+}

@@ -68,8 +68,10 @@ TEST_P(AmountFormatTest, OverprintAndPagePrintEachAmountAlike) {
         if (r.Overprinted.isEmpty())
             continue;
         QString overprinted = Number(r.Overprinted), drawn = Number(r.Drawn);
-        if (const GroszeOnOneSide* d = DifferAt(edition, r.Position))
-            (d->OnPaper ? overprinted : drawn) = Rounded(d->OnPaper ? overprinted : drawn);
+        if (const GroszeOnOneSide* d = DifferAt(edition, r.Position)) {
+            QString& withGrosze = d->OnPaper ? overprinted : drawn;
+            withGrosze = Rounded(withGrosze);
+        }
         if (overprinted != drawn)
             differ << "  position " << r.Position.toStdString() << ": overprint \""
                    << r.Overprinted.toStdString() << "\", page \"" << r.Drawn.toStdString() << "\"\n";

@@ -22,7 +22,7 @@
 // name).
 template <class R, const Pit4Sheet& S> struct Pit4Overprint {
     using P = PrintItems<R>;
-    static constexpr const TAmountFormats& Formats = S.Printed();
+    static constexpr const TAmountFormats& Formats = OverprintFormats(S);
     static constexpr auto Name() {
         if constexpr (S.NameLines)
             return P::Lines(8, &R::P8);

@@ -48,4 +48,5 @@ template <class R, const TAmountFormats& Formats> struct Pit5LPrintItems {
 // "PIT-5L - Strona <n>", with the margins of "P5L" and that page.
 template <class R, R*& Current, const Pit5LSheet& S>
 inline constexpr Printout<R> Pit5LPrintout =
-    EditionPages<R, Current, ::Kind::Pit5L, S.Form.Points, Pit5LPrintItems<R, S.Printed()>::Pages>::Out;
+    EditionPages<R, Current, ::Kind::Pit5L, S.Form.Points,
+                 Pit5LPrintItems<R, OverprintFormats(S)>::Pages>::Out;

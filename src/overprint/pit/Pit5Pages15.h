@@ -87,4 +87,4 @@ template <class R, const TAmountFormats& Formats> struct Pit5Pages15 {
 // margins of "P5" and that page; an amount prints only when the record's print check says so.
 template <class R, R*& Current, const Pit5Sheet& S>
 inline constexpr Printout<R> Pit5Overprint =
-    EditionPages<R, Current, ::Kind::Pit5, S.Form.Points, Pit5Pages15<R, S.Printed()>::Pages>::Out;
+    EditionPages<R, Current, ::Kind::Pit5, S.Form.Points, Pit5Pages15<R, OverprintFormats(S)>::Pages>::Out;

@@ -18,6 +18,4 @@ struct Pit4Sheet {
     double Footer2Top;                 // page 2's footer, in millimetres on the band
     bool NameLines;                    // the payer's name lines overprinted one under another (the oldest
                                        // form has one line for the name: its lines are joined there)
-
-    constexpr const TAmountFormats& Printed() const { return Overprinted ? *Overprinted : Formats; }
 };

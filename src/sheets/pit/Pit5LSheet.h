@@ -16,6 +16,4 @@ struct Pit5LSheet {
     const TAmountFormats* Overprinted; // the overprint's own formats, where they differ
     const char* Version;
     std::array<double, 3> FooterTops = {269.3, 270.1, 269.9};
-
-    constexpr const TAmountFormats& Printed() const { return Overprinted ? *Overprinted : Formats; }
 };

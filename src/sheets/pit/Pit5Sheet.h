@@ -16,6 +16,4 @@ struct Pit5Sheet {
     // 2 and part J of page 3, 7 pt on the rest, plain, and carry the ministry's mark under
     // page 1.
     bool Older = false;
-
-    constexpr const TAmountFormats& Printed() const { return Overprinted ? *Overprinted : Formats; }
 };
