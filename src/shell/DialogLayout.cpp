@@ -9,7 +9,10 @@
 
 SideButtons AddSideButtons(QDialog* dialog, QLayout* content, const QString& okCaption,
                            const QString& cancelCaption) {
-    const SideButtons b{new QPushButton(okCaption, dialog), new QPushButton(cancelCaption, dialog)};
+    // The buttons join the dialog after its content, so that Tab visits the fields first and
+    // a dialog whose fields were made before it was laid out opens with the keyboard in its
+    // first field, not on a button that a typed space would press.
+    const SideButtons b{new QPushButton(okCaption), new QPushButton(cancelCaption)};
     QObject::connect(b.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(b.Ok);

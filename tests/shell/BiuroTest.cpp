@@ -6,7 +6,11 @@
 #include "shell/TBiuroFrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
 
 namespace {
 
@@ -72,6 +76,32 @@ TEST_F(BiuroTest, TheDialogWritesEveryFieldAsANamedValueAndReadsItBack) {
     biuro.Load();
     EXPECT_EQ(biuro.Imie, QString());
     EXPECT_EQ(biuro.Nazwa, QString::fromUtf8("Biuro Rachunkowe „Bilans”"));
+}
+
+// The dialog opens with the keyboard in the office's NIP, and Tab goes through the fields in
+// the order they are shown before it reaches the buttons: a NIP typed at once lands in its
+// field, and a space typed after Tab is no press of "&Zapisz" or "&Anuluj".
+TEST_F(BiuroTest, TheKeyboardStartsInTheFirstFieldAndTabVisitsTheFieldsBeforeTheButtons) {
+    WhileModal([] { MainForm->BiuroMnu->trigger(); },
+               [](QWidget* form) {
+                   auto* dialog = qobject_cast<TBiuroFrm*>(form);
+                   ASSERT_NE(dialog, nullptr);
+                   QApplication::setActiveWindow(dialog);
+                   ASSERT_EQ(QApplication::focusWidget(), dialog->FNIP);
+                   QTest::keyClicks(dialog->FNIP, QStringLiteral("526"));
+                   EXPECT_EQ(dialog->FNIP->Text().trimmed(), QStringLiteral("526"));
+                   const std::vector<QWidget*> order = {
+                       dialog->FNazwa,  dialog->FAdresKor, dialog->FKraj,     dialog->FWojew,
+                       dialog->FPowiat, dialog->FGmina,    dialog->FUlica,    dialog->FPosesja,
+                       dialog->FLokal,  dialog->FMiasto,   dialog->FKodPoczt, dialog->FPoczta,
+                       dialog->FNipFiz, dialog->FNazwisko, dialog->FImie,     dialog->FAdresFiz,
+                       dialog->PostBtn, dialog->CancelBtn, dialog->FNIP};
+                   for (QWidget* next : order) {
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                       EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+                   }
+                   dialog->CancelBtn->click();
+               });
 }
 
 TEST_F(BiuroTest, CancellingTheDialogSavesNothing) {
