@@ -5,6 +5,7 @@
 #include "controls/FormInput.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -44,6 +45,11 @@ void TWyborZalaczFrm::FillRows(std::uint8_t mainKind, int mainEdition) {
     ZalaczBox = new TRadioGroup(QStringLiteral("Załącznik"), rows_, 1, this);
     boxPlace_->addWidget(ZalaczBox);
     ZalaczBox->SetItemIndex(0);
+    // The keyboard starts on the chosen row: an arrow moves to another and Enter takes it
+    // through the default button.
+    const QList<QRadioButton*> rows = ZalaczBox->findChildren<QRadioButton*>();
+    if (!rows.isEmpty())
+        rows.first()->setFocus(Qt::OtherFocusReason);
     setFixedSize(sizeHint().expandedTo(QSize(301, 117)));
 }
 

@@ -3,6 +3,7 @@
 #include "RunModal.h"
 #include "shell/RadioGroup.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -66,4 +67,34 @@ TEST(TWyborZalaczFrmTest, OkTakesTheSelectedRowAsTheKind) {
         RunModalWith(
             cancelled, [&] { cancelled.CancelBtn->click(); }, [&] { cancelled.Execute(Kind::VatUE, 0); }),
         QDialog::Rejected);
+}
+
+// From the keyboard alone: the chooser opens on its selected row, an arrow moves to the
+// next row and Enter takes it (the keyboard is not on "OK", where an arrow would move to
+// "Anuluj" for Enter to cancel).
+TEST(TWyborZalaczFrmTest, AnArrowMovesToTheNextRowAndEnterTakesIt) {
+    struct Case {
+        std::uint8_t kind;
+        int downs;
+        std::uint8_t chosen;
+    };
+    const Case cases[] = {
+        {Kind::Nip1, 1, Kind::NipC},
+        {Kind::Nip2, 3, Kind::NipD},
+        {Kind::VatUE, 1, Kind::VatUEB},
+    };
+    for (const Case& c : cases) {
+        TWyborZalaczFrm dialog;
+        EXPECT_EQ(RunModalWith(
+                      dialog,
+                      [&] {
+                          for (int i = 0; i < c.downs; ++i)
+                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                      },
+                      [&] { dialog.Execute(c.kind, 4); }),
+                  QDialog::Accepted)
+            << int(c.kind);
+        EXPECT_EQ(dialog.Zalacznik, c.chosen) << int(c.kind);
+    }
 }
