@@ -31,6 +31,14 @@ void TRadioGroup::SetItemIndex(int index) {
     buttons_->setExclusive(true);
 }
 
+void TRadioGroup::FocusChosen() {
+    QAbstractButton* button = buttons_->checkedButton();
+    if (!button && !buttons_->buttons().isEmpty())
+        button = buttons_->buttons().first();
+    if (button)
+        button->setFocus(Qt::OtherFocusReason);
+}
+
 int TRadioGroup::Count() const {
     return static_cast<int>(buttons_->buttons().size());
 }

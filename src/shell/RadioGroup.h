@@ -17,6 +17,9 @@ public:
     // Chooses the item; an index outside the items chooses none.
     void SetItemIndex(int index);
     int Count() const;
+    // Puts the keyboard on the chosen item (the first when none is chosen), from where the
+    // arrows move the choice.
+    void FocusChosen();
 
 private:
     QButtonGroup* buttons_;

@@ -23,6 +23,7 @@ TWyborKwartFrm::TWyborKwartFrm(QWidget* parent) : QDialog(parent) {
 void TWyborKwartFrm::SetQuarter(int quarter) {
     if (quarter >= 1 && quarter <= 4)
         FKwart->SetItemIndex(quarter - 1);
+    FKwart->FocusChosen(); // the arrows move on from the quarter proposed
 }
 
 int TWyborKwartFrm::GetQuarter() const {

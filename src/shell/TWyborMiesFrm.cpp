@@ -25,6 +25,7 @@ TWyborMiesFrm::TWyborMiesFrm(QWidget* parent) : QDialog(parent) {
 void TWyborMiesFrm::SetMonth(int month) {
     if (month >= 1 && month <= 12)
         FMies->SetItemIndex(month - 1);
+    FMies->FocusChosen(); // the arrows move on from the month proposed
 }
 
 int TWyborMiesFrm::GetMonth() const {

@@ -5,7 +5,6 @@
 #include "controls/FormInput.h"
 
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -47,9 +46,7 @@ void TWyborZalaczFrm::FillRows(std::uint8_t mainKind, int mainEdition) {
     ZalaczBox->SetItemIndex(0);
     // The keyboard starts on the chosen row: an arrow moves to another and Enter takes it
     // through the default button.
-    const QList<QRadioButton*> rows = ZalaczBox->findChildren<QRadioButton*>();
-    if (!rows.isEmpty())
-        rows.first()->setFocus(Qt::OtherFocusReason);
+    ZalaczBox->FocusChosen();
     setFixedSize(sizeHint().expandedTo(QSize(301, 117)));
 }
 

@@ -3,6 +3,7 @@
 #include "RunModal.h"
 #include "shell/RadioGroup.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -28,4 +29,17 @@ TEST(TWyborKwartFrmTest, ReturnsTheChosenQuarter) {
     TWyborKwartFrm cancelled;
     cancelled.SetQuarter(1);
     EXPECT_EQ(RunModal(cancelled, [&] { cancelled.CancelBtn->click(); }), QDialog::Rejected);
+}
+
+// From the keyboard alone: an arrow moves on from the quarter proposed, Enter takes it.
+TEST(TWyborKwartFrmTest, AnArrowMovesFromTheProposedQuarterAndEnterTakesIt) {
+    TWyborKwartFrm dialog;
+    dialog.SetQuarter(2);
+    EXPECT_EQ(RunModal(dialog,
+                       [&] {
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                       }),
+              QDialog::Accepted);
+    EXPECT_EQ(dialog.GetQuarter(), 3);
 }

@@ -3,6 +3,7 @@
 #include "RunModal.h"
 #include "shell/RadioGroup.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -37,4 +38,25 @@ TEST(TWyborMiesFrmTest, ReturnsTheClickedMonthOnOk) {
 
     TWyborMiesFrm cancelled;
     EXPECT_EQ(RunModal(cancelled, [&] { cancelled.CancelBtn->click(); }), QDialog::Rejected);
+}
+
+// From the keyboard alone: the chooser opens on the month proposed, an arrow moves to the
+// next month (down its column) and Enter takes it.
+TEST(TWyborMiesFrmTest, AnArrowMovesFromTheProposedMonthAndEnterTakesIt) {
+    struct Case {
+        int proposed;
+        int chosen;
+    };
+    for (const Case c : {Case{3, 4}, Case{11, 12}}) {
+        TWyborMiesFrm dialog;
+        dialog.SetMonth(c.proposed);
+        EXPECT_EQ(RunModal(dialog,
+                           [&] {
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                           }),
+                  QDialog::Accepted)
+            << c.proposed;
+        EXPECT_EQ(dialog.GetMonth(), c.chosen) << c.proposed;
+    }
 }
