@@ -37,6 +37,22 @@
 
 namespace {
 
+// A press on a position's box beside its field gives the field the focus.
+class FocusOnPress : public QObject {
+public:
+    FocusOnPress(QWidget* field, QObject* parent) : QObject(parent), field_(field) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && field_->isEnabled())
+            field_->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+
+private:
+    QWidget* field_;
+};
+
 // The placement object of the entry screens; a screen made where the program set none
 // (a tool, a test) uses one of its own under the program's name.
 TWindow& Placement() {
@@ -217,6 +233,11 @@ TKrata* TEntryScreen::AddFrame(QWidget* parent, const QString& name, const QStri
     if (control != nullptr) {
         control->setParent(frame);
         inside->addWidget(control);
+        // A click anywhere on the box (its number and caption, its margin) puts the cursor
+        // in its field, as on the paper form the box is the field; Tab still goes from
+        // field to field.
+        if (control->focusPolicy() != Qt::NoFocus || control->focusProxy() != nullptr)
+            frame->installEventFilter(new FocusOnPress(control, frame));
     } else {
         inside->addSpacing(QFontMetrics(frame->Font()).height());
     }

@@ -7,6 +7,7 @@
 #include "../controls/Wheel.h"
 #include "AllEntryScreens.h"
 #include "ScreenTesting.h"
+#include "controls/Krata.h"
 #include "pit/Pit5ScreenTesting.h"
 
 #include <QAbstractItemView>
@@ -71,6 +72,38 @@ TEST_F(EntryScreenTypingTest, WheelOverAnUnfocusedCountOrListChangesNothingOnAny
         }
         if (screen->objectName() == QLatin1String("VatR_7Frm") ||
             screen->objectName() == QLatin1String("Cit2_16Frm")) {
+            EXPECT_GT(met, 0) << screen->objectName().toStdString();
+        }
+    }
+}
+
+// A click on a position's box beside its field (on the box's number and caption, or its
+// margin) puts the cursor in that field, on every page of every screen: what is typed
+// next lands where the clerk aimed, not nowhere.
+TEST_F(EntryScreenTypingTest, AClickOnAPositionsBoxPutsTheCursorInItsField) {
+    for (const ScreenMaker& make : AllEntryScreens()) {
+        const std::unique_ptr<TEntryScreen> screen = make();
+        ShowActive(*screen);
+        int met = 0;
+        for (int page = 0; page + 1 < screen->PageControl()->count(); ++page) {
+            screen->PageControl()->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (QWidget* input : screen->PageInputs(page)) {
+                auto* box = qobject_cast<TKrata*>(input->parentWidget());
+                if (box == nullptr || !input->isVisible() || !input->isEnabled())
+                    continue;
+                const std::string where =
+                    screen->objectName().toStdString() + " " + input->objectName().toStdString();
+                screen->CancelBtn()->setFocus(Qt::TabFocusReason);
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(1, 1));
+                const QWidget* focused = QApplication::focusWidget();
+                EXPECT_TRUE(focused == input || input->isAncestorOf(focused)) << where;
+                ++met;
+            }
+        }
+        if (screen->objectName() == QLatin1String("Pit5_15Frm") ||
+            screen->objectName() == QLatin1String("Cit2_16Frm") ||
+            screen->objectName() == QLatin1String("Nip1_4Frm")) {
             EXPECT_GT(met, 0) << screen->objectName().toStdString();
         }
     }
