@@ -7,6 +7,7 @@
 #include "TFirmaFrm.h"
 #include "TMainForm.h"
 #include "TPodatnikFrm.h"
+#include "controls/AltKeys.h"
 #include "core/DataModule.h"
 #include "platform/MessageBoxPrompt.h"
 
@@ -452,6 +453,7 @@ int ApplicationMain(int argc, char** argv) {
     std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle(QApplication::style()));
+    DropUnusedAltKeys(&app);
     MessageBoxPrompt boxes;
     const ScopedPrompt shown(boxes);
     QApplication::setApplicationName(QStringLiteral("Ewidar"));
