@@ -168,6 +168,11 @@ TEwidarFrm::TEwidarFrm(QWidget* parent)
     FRok->setObjectName(QStringLiteral("FRok"));
     FRok->setRange(2000, 3000);
     (new QHBoxLayout(RokBox))->addWidget(FRok);
+    // A kind without a year leaves the year's place empty: the window and the buttons beside
+    // stay where they are as the kind changes.
+    QSizePolicy keepPlace = RokBox->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    RokBox->setSizePolicy(keepPlace);
 
     auto* top = new QHBoxLayout;
     for (QPushButton* b : {InsertBtn, EditBtn, DeleteBtn, PreviewBtn, PrintBtn})

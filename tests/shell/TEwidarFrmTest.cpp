@@ -25,6 +25,7 @@
 #include "support/DirectSql.h"
 #include "support/PdfReading.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -177,7 +178,13 @@ TEST_F(EwidarFrmTest, KindsOfferedToACompanyAndToATaxpayer) {
                    EXPECT_EQ(list_->windowTitle(), QStringLiteral("Alfa Sp. z o.o."));
                    EXPECT_FALSE(list_->RokBox->isVisibleTo(list_.get())); // CIT-2 is one-off
                    list_->FRok->setValue(2004);
+                   // The year's box appears in its kept place: nothing else moves.
+                   const QRect window = list_->geometry(), close = list_->CloseBtn->geometry();
                    Choose(QStringLiteral("VAT-7"));
+                   QApplication::processEvents();
+                   EXPECT_TRUE(list_->RokBox->isVisibleTo(list_.get()));
+                   EXPECT_EQ(list_->geometry(), window);
+                   EXPECT_EQ(list_->CloseBtn->geometry(), close);
                }}});
     WithList(osoba, false, {{"TEwidarFrm", [&](QWidget*) {
                                  EXPECT_EQ(Offered(),
