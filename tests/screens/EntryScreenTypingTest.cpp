@@ -38,75 +38,75 @@ void SetMidway(QWidget* w) {
         list->setCurrentIndex(1);
 }
 
-class EntryScreenTypingTest : public ScreenTest {};
+class EntryScreenTypingTest : public ScreenTest {
+protected:
+    // Every page but the verification of every entry screen, shown in turn: `visit` is given
+    // the screen and the page and answers how many of its controls it tried; each screen
+    // named in `tried` must have had some.
+    template <class Visit> void OnEveryPage(std::initializer_list<const char*> tried, Visit visit) {
+        for (const ScreenMaker& make : AllEntryScreens()) {
+            const std::unique_ptr<TEntryScreen> screen = make();
+            ShowActive(*screen);
+            int met = 0;
+            for (int page = 0; page + 1 < screen->PageControl()->count(); ++page) {
+                screen->PageControl()->setCurrentIndex(page);
+                QApplication::processEvents();
+                met += visit(*screen, page);
+            }
+            for (const char* name : tried) {
+                if (screen->objectName() == QLatin1String(name)) {
+                    EXPECT_GT(met, 0) << name;
+                }
+            }
+        }
+    }
+};
 
 // Every count and list of every page of every screen, another field focused: a notch of the
 // wheel either way over it leaves its value and the focus as they were.
 TEST_F(EntryScreenTypingTest, WheelOverAnUnfocusedCountOrListChangesNothingOnAnyScreen) {
-    for (const ScreenMaker& make : AllEntryScreens()) {
-        const std::unique_ptr<TEntryScreen> screen = make();
-        ShowActive(*screen);
-        int met = 0;
-        for (int page = 0; page + 1 < screen->PageControl()->count(); ++page) {
-            screen->PageControl()->setCurrentIndex(page);
-            QApplication::processEvents();
-            QWidget* shown = screen->PageControl()->widget(page);
-            std::vector<QWidget*> turned;
-            for (QWidget* w : shown->findChildren<QWidget*>())
-                if ((qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)) && w->isVisible() &&
-                    w->isEnabled())
-                    turned.push_back(w);
-            for (QWidget* w : turned) {
-                const std::string where =
-                    screen->objectName().toStdString() + " " + w->objectName().toStdString();
-                SetMidway(w);
-                screen->CancelBtn()->setFocus(Qt::TabFocusReason);
-                const QString before = Held(w);
-                WheelOver(w, -1);
-                WheelOver(w, 1);
-                WheelOver(w, 1);
-                EXPECT_EQ(Held(w), before) << where;
-                EXPECT_EQ(QApplication::focusWidget(), screen->CancelBtn()) << where;
-                ++met;
-            }
+    OnEveryPage({"VatR_7Frm", "Cit2_16Frm"}, [](TEntryScreen& screen, int page) {
+        QWidget* shown = screen.PageControl()->widget(page);
+        std::vector<QWidget*> turned;
+        for (QWidget* w : shown->findChildren<QWidget*>())
+            if ((qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)) && w->isVisible() &&
+                w->isEnabled())
+                turned.push_back(w);
+        for (QWidget* w : turned) {
+            const std::string where = screen.objectName().toStdString() + " " + w->objectName().toStdString();
+            SetMidway(w);
+            screen.CancelBtn()->setFocus(Qt::TabFocusReason);
+            const QString before = Held(w);
+            WheelOver(w, -1);
+            WheelOver(w, 1);
+            WheelOver(w, 1);
+            EXPECT_EQ(Held(w), before) << where;
+            EXPECT_EQ(QApplication::focusWidget(), screen.CancelBtn()) << where;
         }
-        if (screen->objectName() == QLatin1String("VatR_7Frm") ||
-            screen->objectName() == QLatin1String("Cit2_16Frm")) {
-            EXPECT_GT(met, 0) << screen->objectName().toStdString();
-        }
-    }
+        return static_cast<int>(turned.size());
+    });
 }
 
 // A click on a position's box beside its field (on the box's number and caption, or its
 // margin) puts the cursor in that field, on every page of every screen: what is typed
 // next lands where the clerk aimed, not nowhere.
 TEST_F(EntryScreenTypingTest, AClickOnAPositionsBoxPutsTheCursorInItsField) {
-    for (const ScreenMaker& make : AllEntryScreens()) {
-        const std::unique_ptr<TEntryScreen> screen = make();
-        ShowActive(*screen);
+    OnEveryPage({"Pit5_15Frm", "Cit2_16Frm", "Nip1_4Frm"}, [](TEntryScreen& screen, int page) {
         int met = 0;
-        for (int page = 0; page + 1 < screen->PageControl()->count(); ++page) {
-            screen->PageControl()->setCurrentIndex(page);
-            QApplication::processEvents();
-            for (QWidget* input : screen->PageInputs(page)) {
-                auto* box = qobject_cast<TKrata*>(input->parentWidget());
-                if (box == nullptr || !input->isVisible() || !input->isEnabled())
-                    continue;
-                const std::string where =
-                    screen->objectName().toStdString() + " " + input->objectName().toStdString();
-                screen->CancelBtn()->setFocus(Qt::TabFocusReason);
-                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(1, 1));
-                const QWidget* focused = QApplication::focusWidget();
-                EXPECT_TRUE(focused == input || input->isAncestorOf(focused)) << where;
-                ++met;
-            }
+        for (QWidget* input : screen.PageInputs(page)) {
+            auto* box = qobject_cast<TKrata*>(input->parentWidget());
+            if (box == nullptr || !input->isVisible() || !input->isEnabled())
+                continue;
+            const std::string where =
+                screen.objectName().toStdString() + " " + input->objectName().toStdString();
+            screen.CancelBtn()->setFocus(Qt::TabFocusReason);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(1, 1));
+            const QWidget* focused = QApplication::focusWidget();
+            EXPECT_TRUE(focused == input || input->isAncestorOf(focused)) << where;
+            ++met;
         }
-        if (screen->objectName() == QLatin1String("Pit5_15Frm") ||
-            screen->objectName() == QLatin1String("Cit2_16Frm") ||
-            screen->objectName() == QLatin1String("Nip1_4Frm")) {
-            EXPECT_GT(met, 0) << screen->objectName().toStdString();
-        }
-    }
+        return met;
+    });
 }
 
 // The same count focused turns with the wheel: the wheel is the clerk's when the clerk
