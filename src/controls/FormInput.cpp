@@ -132,3 +132,9 @@ void TPlacedDialog::done(int result) {
     SavePlacement();
     QDialog::done(result);
 }
+
+void KeepRoomWhenHidden(QWidget* control) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}

@@ -22,6 +22,10 @@ void OnExit(QWidget* control, std::function<void()> handler);
 // when no control of the form has the focus.
 void CommitFocusedInput(QWidget* form);
 
+// A control shown only at times (a value shown only while it is printed, a box only some
+// choices need) keeps its room while hidden, so that nothing moves when it shows or hides.
+void KeepRoomWhenHidden(QWidget* control);
+
 class TWindow;
 
 // Sets a window's geometry from the placement stored under `name`; answers false and

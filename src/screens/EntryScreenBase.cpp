@@ -264,12 +264,6 @@ void TEntryScreen::RegisterPosition(int n, QWidget* control) {
         positions_[n] = control;
 }
 
-void TEntryScreen::KeepRoomWhenHidden(QWidget* control) {
-    QSizePolicy policy = control->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    control->setSizePolicy(policy);
-}
-
 void TEntryScreen::RegisterInput(QWidget* input) {
     if (!inputs_.empty() && input != nullptr)
         inputs_.back().push_back(input);

@@ -79,9 +79,6 @@ protected:
     // inputs in the order they were registered.
     void FinishPages();
     void RegisterPosition(int n, QWidget* control);
-    // A control shown only at times (a value shown only while it is printed) keeps its room
-    // while hidden, so that nothing moves when an entry shows or hides it.
-    static void KeepRoomWhenHidden(QWidget* control);
     // The widest of the texts in the control's font becomes its largest text, and the
     // control is made at least as wide as that text needs.
     void FitLargest(QWidget* control, const QStringList& texts);

@@ -170,9 +170,7 @@ TEwidarFrm::TEwidarFrm(QWidget* parent)
     (new QHBoxLayout(RokBox))->addWidget(FRok);
     // A kind without a year leaves the year's place empty: the window and the buttons beside
     // stay where they are as the kind changes.
-    QSizePolicy keepPlace = RokBox->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    RokBox->setSizePolicy(keepPlace);
+    KeepRoomWhenHidden(RokBox);
 
     auto* top = new QHBoxLayout;
     for (QPushButton* b : {InsertBtn, EditBtn, DeleteBtn, PreviewBtn, PrintBtn})

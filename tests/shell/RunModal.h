@@ -2,6 +2,7 @@
 
 // Runs a dialog modally while a test acts on it from inside its event loop.
 
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -24,4 +25,12 @@ template <class Act, class Start> int RunModalWith(QDialog& dialog, Act act, Sta
 
 template <class Act> int RunModal(QDialog& dialog, Act act) {
     return RunModalWith(dialog, act, [&dialog] { dialog.exec(); });
+}
+
+// A choice made from the keyboard alone: Down pressed `downs` times, then Enter, each on
+// the widget that has the keyboard.
+inline void DownsAndEnter(int downs) {
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }

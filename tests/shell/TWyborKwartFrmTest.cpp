@@ -3,7 +3,6 @@
 #include "RunModal.h"
 #include "shell/RadioGroup.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -35,11 +34,6 @@ TEST(TWyborKwartFrmTest, ReturnsTheChosenQuarter) {
 TEST(TWyborKwartFrmTest, AnArrowMovesFromTheProposedQuarterAndEnterTakesIt) {
     TWyborKwartFrm dialog;
     dialog.SetQuarter(2);
-    EXPECT_EQ(RunModal(dialog,
-                       [&] {
-                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                       }),
-              QDialog::Accepted);
+    EXPECT_EQ(RunModal(dialog, [] { DownsAndEnter(1); }), QDialog::Accepted);
     EXPECT_EQ(dialog.GetQuarter(), 3);
 }

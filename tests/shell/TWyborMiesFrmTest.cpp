@@ -3,7 +3,6 @@
 #include "RunModal.h"
 #include "shell/RadioGroup.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -50,13 +49,7 @@ TEST(TWyborMiesFrmTest, AnArrowMovesFromTheProposedMonthAndEnterTakesIt) {
     for (const Case c : {Case{3, 4}, Case{11, 12}}) {
         TWyborMiesFrm dialog;
         dialog.SetMonth(c.proposed);
-        EXPECT_EQ(RunModal(dialog,
-                           [&] {
-                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                           }),
-                  QDialog::Accepted)
-            << c.proposed;
+        EXPECT_EQ(RunModal(dialog, [] { DownsAndEnter(1); }), QDialog::Accepted) << c.proposed;
         EXPECT_EQ(dialog.GetMonth(), c.chosen) << c.proposed;
     }
 }

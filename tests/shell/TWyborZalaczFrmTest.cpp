@@ -3,7 +3,6 @@
 #include "RunModal.h"
 #include "shell/RadioGroup.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -86,13 +85,7 @@ TEST(TWyborZalaczFrmTest, AnArrowMovesToTheNextRowAndEnterTakesIt) {
     for (const Case& c : cases) {
         TWyborZalaczFrm dialog;
         EXPECT_EQ(RunModalWith(
-                      dialog,
-                      [&] {
-                          for (int i = 0; i < c.downs; ++i)
-                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-                          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                      },
-                      [&] { dialog.Execute(c.kind, 4); }),
+                      dialog, [&] { DownsAndEnter(c.downs); }, [&] { dialog.Execute(c.kind, 4); }),
                   QDialog::Accepted)
             << int(c.kind);
         EXPECT_EQ(dialog.Zalacznik, c.chosen) << int(c.kind);
