@@ -12,15 +12,19 @@
 #include "platform/MessageBoxPrompt.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDBusConnection>
 #include <QFileInfo>
+#include <QImage>
 #include <QLayout>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <exception>
 #include <ibase.h>
 #include <thread>
@@ -68,6 +72,17 @@ void ReadListsAhead() {
         QTimer::singleShot(0, MainForm, [] { DM->ReadSuggestionsAhead(); });
     else
         DM->ReadSuggestionsAhead();
+}
+
+// Qt's raster painting hands a blend over more than some hundred lines of a window (a long
+// line of a frame, a shaded area) to a pool of threads of its own, each made at its first
+// use: made at the main window's first paint, they stand between the window shown and its
+// picture. One such blend on a small image, while the main thread has nothing to do but
+// wait for the first rows, makes them beforehand.
+void StartPaintingThreads() {
+    QImage lines(8, 1024, QImage::Format_RGB32);
+    QPainter painter(&lines);
+    painter.fillRect(lines.rect(), QColor(0, 0, 0, 128));
 }
 
 // The folder of the running program, found before the application object exists (where
@@ -167,6 +182,9 @@ StartupObjects::~StartupObjects() {
 bool StartupObjects::Connect(ConnectFailure* failure) {
     ConnectFailure own;
     ConnectFailure& out = failure ? *failure : own;
+    // The wait for the first rows put to use, where a main window is to be painted.
+    if (MainForm && attaching_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        StartPaintingThreads();
     Attached attached = attaching_.get();
     if (MainForm)
         MainForm->ShowTaxpayers();
