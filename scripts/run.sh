@@ -19,7 +19,8 @@ ewidar_lock_dir
 
 build="$root/build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEWIDAR_TESTS=OFF -DEWIDAR_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel
+# The program alone: the picture tools of docs/ are built when asked for (README).
+cmake --build "$build" --parallel --target ewidar
 
 bin="$build/bin"
 mkdir -p "$bin"
