@@ -13,6 +13,14 @@ TWindow* WindowPlacement = nullptr;
 namespace {
 const char* const Keys[] = {"Left", "Top", "Width", "Height"};
 const QString Organisation = QStringLiteral("Varnok");
+
+// A settings file the user has made read-only: there, and its owner may not write it (the
+// owner's write permission taken away, which counts for the administrator too, or a file
+// this user may not write for another reason).
+bool UserMadeReadOnly(const QString& filePath) {
+    const QFileInfo file(filePath);
+    return file.exists() && (!file.permissions().testFlag(QFileDevice::WriteOwner) || !file.isWritable());
+}
 } // namespace
 
 bool TWindow::LoadPlacement() {
@@ -36,7 +44,8 @@ bool TWindow::LoadPlacement() {
 
 void TWindow::SavePlacement() const {
     QSettings store(Organisation, AppName);
-    MakeUserSettingsPrivate(store.fileName());
+    if (!MakeUserSettingsPrivate(store.fileName()))
+        return; // a store the user made read-only keeps what it holds
     store.beginGroup(FormName);
     store.setValue(QStringLiteral("Left"), Left);
     store.setValue(QStringLiteral("Top"), Top);
@@ -75,7 +84,9 @@ QRect AvailableArea(const QPoint& at) {
     return QRect();
 }
 
-void MakeUserSettingsPrivate(const QString& filePath) {
+bool MakeUserSettingsPrivate(const QString& filePath) {
+    if (UserMadeReadOnly(filePath))
+        return false;
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     const QString folder = QFileInfo(filePath).absolutePath();
     // Every folder made on the way is the user's own, as is the file's.
@@ -92,4 +103,5 @@ void MakeUserSettingsPrivate(const QString& filePath) {
             file.close();
     }
     QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
 }

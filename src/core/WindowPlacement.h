@@ -24,7 +24,8 @@ public:
     // Reads the four values when the window's group exists and holds all of them;
     // otherwise changes nothing and answers false.
     bool LoadPlacement();
-    // Writes the four values, creating the group when missing.
+    // Writes the four values, creating the group when missing; a store the user made
+    // read-only is left as it is.
     void SavePlacement() const;
 };
 
@@ -46,5 +47,7 @@ QSize PossibleSize(const QSize& stored, const QSize& standard);
 QRect AvailableArea(const QPoint& at);
 
 // Readies a settings file of the user's own for writing: its folder is made when missing,
-// and the folder and the file are readable and writable by their owner only.
-void MakeUserSettingsPrivate(const QString& filePath);
+// and the folder and the file are readable and writable by their owner only. False, and
+// nothing changed, for a file the user has made read-only (there, and its owner may not
+// write it): such a file is left as the user set it, never written.
+bool MakeUserSettingsPrivate(const QString& filePath);

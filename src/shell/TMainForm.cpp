@@ -242,7 +242,8 @@ void TMainForm::LoadSettings() {
 
 void TMainForm::SaveSettings() const {
     const QString path = SettingsPath();
-    MakeUserSettingsPrivate(path);
+    if (!MakeUserSettingsPrivate(path))
+        return; // a file the user made read-only keeps what it holds
     IniFile ini(path);
     ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Top"), y());
     ini.WriteInteger(QStringLiteral("Form"), QStringLiteral("Left"), x());
