@@ -9,6 +9,7 @@
 #include "TPodatnikFrm.h"
 #include "controls/AltKeys.h"
 #include "core/DataModule.h"
+#include "core/EngineLockFolder.h"
 #include "platform/MessageBoxPrompt.h"
 
 #include <QApplication>
@@ -363,12 +364,47 @@ QString CauseOf(const DbError& e, const QString& database, const QString& settin
     return QStringLiteral("Baza danych nie wykonała tej operacji.");
 }
 
+QString CannotMakeLockFolder(const QString& folder) {
+    return QStringLiteral("Nie można utworzyć folderu blokad bazy danych: %1.\r"
+                          "Należy utworzyć ten folder albo wskazać inny w zmiennej środowiskowej "
+                          "FIREBIRD_LOCK.")
+        .arg(folder);
+}
+
+// The folder in which the engine keeps its lock files as the cause of a failure to open a
+// database with this program's own engine: the engine's codes say it could not make a
+// folder or failed a look at one, and this program may not use the lock folder. Empty
+// otherwise, and for a server, which keeps its locks in a folder of its own.
+QString LockFolderCause(const DbError& e, const QString& database) {
+    if (IsServerDatabase(database) || !(e.HasCode(isc_lock_dir_access) || e.HasCode(isc_sys_request)))
+        return {};
+    const QString folder = EngineLockFolder();
+    switch (ExamineLockFolder(folder)) {
+    case LockFolderState::NoRights:
+        return QStringLiteral("Brak uprawnień do folderu blokad bazy danych: %1.\r"
+                              "Należy nadać użytkownikowi programu prawo zapisu do tego folderu albo "
+                              "wskazać inny w zmiennej środowiskowej FIREBIRD_LOCK.")
+            .arg(folder);
+    case LockFolderState::CannotMake:
+        return CannotMakeLockFolder(folder);
+    case LockFolderState::Usable:
+        break;
+    }
+    return e.HasCode(isc_lock_dir_access) ? CannotMakeLockFolder(folder) : QString();
+}
+
 } // namespace
 
 QString ConnectFailureMessage(const ConnectFailure& failure) {
     const DatabaseSettings& settings = failure.Settings;
     const QString head =
         QStringLiteral("Nie udało się połączyć z bazą: ") + settings.Path + QStringLiteral("\r\r");
+    if (!settings.FileFound && ExamineDatabaseFile(settings.File) == DatabaseFileState::LinksLoop)
+        return head + QStringLiteral("Nie można otworzyć pliku ustawień %1: dowiązania symboliczne na jego "
+                                     "ścieżce tworzą pętlę.\r"
+                                     "Należy poprawić dowiązania tak, aby ścieżka prowadziła do pliku "
+                                     "ustawień z kluczem \"Plik\" w sekcji [Baza].")
+                          .arg(settings.File);
     if (!settings.FileFound)
         return head + QStringLiteral("Brak pliku ustawień %1.\r"
                                      "Należy go utworzyć i w sekcji [Baza] w kluczu \"Plik\" podać ścieżkę "
@@ -390,6 +426,8 @@ QString ConnectFailureMessage(const ConnectFailure& failure) {
         return head + TooLong(settings.File);
     if (!failure.Error)
         return head + QStringLiteral("Przyczyna nie jest znana.");
+    if (const QString lock = LockFolderCause(*failure.Error, settings.Path); !lock.isEmpty())
+        return head + DbError::WithDetail(lock, failure.Error->Detail());
     return head + DbError::WithDetail(CauseOf(*failure.Error, settings.Path, settings.File),
                                       failure.Error->Detail());
 }
