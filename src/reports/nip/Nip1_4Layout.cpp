@@ -35,7 +35,7 @@ const PageDescription& Nip1_4Page2() {
             s.Line(205, {Frame(20, 62)});
             s.LineSquares(205, 62, {23.5, 71.5, 122.5});
 
-            s.HeadAt(209.5, s.Words.Heading("C.2."));
+            s.SubHeadAt(209.5, s.Words.Heading("C.2."), 5);
             s.SubHeadAt(214.5, s.Words.Heading("C.2.1."));
             s.NoteAt(219, 5, s.Words.Fixed("C.2.1.note"));
             s.Line(s.SheetY(63), {Text(63), Text(64)});
@@ -61,7 +61,7 @@ const PageDescription& Nip1_4Page3() {
             s.Line(s.SheetY(76), {Text(76), Frame(173, 77)});
             s.LineSquares(68, {{"P77", 183.5, ""}});
 
-            s.HeadAt(72, s.Words.Heading("C.3."));
+            s.SubHeadAt(72, s.Words.Heading("C.3."), 5);
             s.SubHeadAt(77, s.Words.Heading("C.3.1."));
             s.Line(93, {Frame(19.5, 78)});
             s.LineSquares(93, 78, {22.5, 61.5, 128.5, 163});
@@ -74,7 +74,7 @@ const PageDescription& Nip1_4Page3() {
             s.AddressAt(82);
             s.Rename("F88", "f88");
 
-            BrokenHead(s, "C.4.", 156.5, 161, 9);
+            BrokenHead(s, "C.4.", 156.5, 161);
             s.NoteAt(165.5, 7.5, s.Words.Fixed("C.4.note"), 7);
             s.Line(s.SheetY(92), {Text(92)});
             s.Line(s.SheetY(93), {Text(93)});
@@ -82,7 +82,7 @@ const PageDescription& Nip1_4Page3() {
             s.Line(s.SheetY(96), {Text(96)});
             s.Line(s.SheetY(97), {Text(97)});
 
-            s.HeadAt(215.5, s.Words.Heading("C.5."));
+            s.SubHeadAt(215.5, s.Words.Heading("C.5."), 5);
             s.SubHeadAt(220.5, s.Words.Heading("C.5.1."));
             s.NoteAt(225, 7.5, s.Words.Fixed("C.5.1.note"), 7);
             s.Line(s.SheetY(99), {NumberFrame(20, 98), Date(99)});

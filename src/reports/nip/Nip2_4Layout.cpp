@@ -99,10 +99,10 @@ const PageDescription& Nip2_4Page1() {
 const PageDescription& Nip2_4Page2() {
     return DescribedOnce<[] {
         return Nip2Page(2, [](BoundSheet& s) {
-            s.HeadAt(BandTop, s.Words.Heading("B.5."));
+            s.SubHeadAt(BandTop, s.Words.Heading("B.5."), 5);
             s.Line(s.SheetY(33), {Frame(18, 32), Date(33)});
             s.LineSquares(26, 32, {24, 73}, 139 - s.Lead());
-            s.HeadAt(30.5, s.Words.Heading("B.6."));
+            s.SubHeadAt(30.5, s.Words.Heading("B.6."), 5);
             s.NoteAt(35.5, 8.5, s.Words.Fixed("B.6.note"), 7);
             // The four forms on the form's points, each label wrapped in up to three lines as far
             // as the next square.
@@ -126,13 +126,15 @@ const PageDescription& Nip2_4Page2() {
             s.NoteAt(176.5, 7, s.Words.Fixed("B.6.partners"), 6);
             s.Line(204, {Frame(18, 37)});
             s.LineSquares(204, 37, {86, 119});
-            // Position 38 framed as every position is, its caption, cells and labels inside.
+            // Position 38 framed as every position is, its caption, cells and labels inside; its
+            // caption in the size of 37's beside it, closer to the frame above to stay clear of the
+            // cells.
             {
                 const double top = 203.5, bottom = 226.5, right = s.Page.BandWidth;
                 constexpr double strip = BoundSheet::Strip;
                 s.Bar(0, top, strip, bottom - top);
                 s.Outline(strip, top, right - strip, bottom - top);
-                s.Label(strip + 2, top + 0.4, right - strip - 3, 2.6, s.Words(38), 5);
+                s.Label(strip + 2, top + 0.2, right - strip - 3, 2.8, s.Words(38), 6);
             }
             for (int i = 0; i < 7; ++i) {
                 const Status& st = Statuses[i];
@@ -140,9 +142,9 @@ const PageDescription& Nip2_4Page2() {
                 s.PlainAt(st.X + 4.5, st.Y - 1.2, st.X < 100 ? 78 : 85, st.LabelH, s.Words.Words(38, i + 1),
                           6);
             }
-            s.HeadAt(231.5, s.Words.Heading("B.7."), 4, 8);
+            s.SubHeadAt(231.5, s.Words.Heading("B.7."), 4);
             s.Line(s.SheetY(40), {Memo(39, s.SheetX(39)).At(243), Cells(40, 5).From(150).Stored()}, 22);
-            s.HeadAt(257.5, s.Words.Heading("B.8."), 4.5);
+            s.SubHeadAt(257.5, s.Words.Heading("B.8."));
             s.NoteAt(262, 6, s.Words.Fixed("B.8.note"));
             s.Line(s.SheetY(41), {Text(41), Text(42), Text(43), Text(44)});
         });
@@ -152,7 +154,7 @@ const PageDescription& Nip2_4Page2() {
 const PageDescription& Nip2_4Page3() {
     return DescribedOnce<[] {
         return Nip2Page(3, [](BoundSheet& s) {
-            s.HeadAt(BandTop, s.Words.Heading("B.9."));
+            s.SubHeadAt(BandTop, s.Words.Heading("B.9."), 5);
             s.SubHeadAt(BandTop + 5, s.Words.Heading("B.9.1."));
             s.NoteAt(BandTop + 9.5, 15.5, s.Words.Fixed("B.9.1.note"), 7);
             s.Line(s.SheetY(45), {Text(45), Text(46)});
@@ -167,7 +169,7 @@ const PageDescription& Nip2_4Page3() {
             s.Line(s.SheetY(53), {Text(53), Frame(172, 54)});
             s.LineSquares(102.5, {{"P54", 181.5, ""}});
 
-            s.HeadAt(106, s.Words.Heading("B.10."));
+            s.SubHeadAt(106, s.Words.Heading("B.10."), 5);
             s.Line(118, {Frame(19.5, 55)});
             s.LineSquares(118, 55, {22.5, 61, 127.5, 163});
             s.Line(127, {Frame(19.5, 56)});
@@ -179,7 +181,7 @@ const PageDescription& Nip2_4Page3() {
             s.AddressAt(59, Page3AddressX, {161, 169.5, 178});
             s.Rename("F68", "f68");
 
-            s.HeadAt(182.5, s.Words.Heading("B.11."));
+            s.SubHeadAt(182.5, s.Words.Heading("B.11."), 5);
             s.NoteAt(187.5, 11.5, s.Words.Fixed("B.11.note"), 7);
             s.Line(203, {Frame(19.5, 69)});
             s.BlockNumber(203, "1");

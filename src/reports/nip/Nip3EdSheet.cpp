@@ -1,7 +1,12 @@
 #include "Nip3EdSheet.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace nip3edsheet {
 
@@ -11,7 +16,66 @@ namespace {
 // its letters end 5 mm above the sheet's bottom edge, inside what printers print.
 constexpr double LowestFoot = 288.4;
 
+// The boxes whose captions keep one size with their words and their row: every captioned box.
+bool Captioned(const PageComponent& c) {
+    return c.Kind == PartKind::TextBox && !c.Caption.isEmpty();
+}
+
+int CaptionPt(const PageComponent& c) {
+    return c.CaptionSize > 0 ? c.CaptionSize : 7;
+}
+
+// The words of a caption, its number aside: "40. Kraj" and "27. Kraj" are "Kraj".
+QString CaptionWords(const QString& caption) {
+    static const QRegularExpression number(QStringLiteral("^\\d+\\.\\s+"));
+    return QString(caption).remove(number).simplified();
+}
+
+// The captions of the pages of a form, each by its words and its row (its page, top and
+// height: the boxes a row lays side by side), lowered until every caption takes the size of
+// the smallest of its words and of its row.
+void OneCaptionSize(std::vector<PageDescription>& pages) {
+    struct Caption {
+        PageComponent* Part;
+        QString Words;
+        std::tuple<std::size_t, long, long> Row;
+    };
+    std::vector<Caption> captions;
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (PageComponent& c : pages[p].Components)
+            if (Captioned(c))
+                captions.push_back({&c,
+                                    CaptionWords(c.Caption),
+                                    {p, std::lround(c.Place.Top * 100), std::lround(c.Place.Height * 100)}});
+    for (bool lowered = true; lowered;) {
+        std::map<QString, int> byWords;
+        std::map<std::tuple<std::size_t, long, long>, int> byRow;
+        const auto least = [](auto& sizes, const auto& key, int pt) {
+            const auto it = sizes.try_emplace(key, pt).first;
+            it->second = std::min(it->second, pt);
+        };
+        for (const Caption& c : captions) {
+            least(byWords, c.Words, CaptionPt(*c.Part));
+            least(byRow, c.Row, CaptionPt(*c.Part));
+        }
+        lowered = false;
+        for (const Caption& c : captions)
+            if (const int pt = std::min(byWords[c.Words], byRow[c.Row]); pt < CaptionPt(*c.Part)) {
+                c.Part->CaptionSize = pt;
+                lowered = true;
+            }
+    }
+}
+
 } // namespace
+
+PageDescription Form::Page(std::span<const PagePlan> plans, int n) const {
+    std::vector<PageDescription> pages;
+    for (const PagePlan& plan : plans)
+        pages.push_back(Make(plan.Margins, plan.BandH, plan.Write));
+    OneCaptionSize(pages);
+    return std::move(pages.at(static_cast<std::size_t>(n - 1)));
+}
 
 void Head(BoundSheet& w, const char* name, const char* part, double h) {
     w.HeadAbove(name, w.Words.Heading(part), h);
@@ -82,19 +146,8 @@ void PlaceOfBusiness(BoundSheet& w, int reason, unsigned codeFlags) {
 }
 
 void ForeignNumbers(BoundSheet& w, std::initializer_list<int> numbers, unsigned numberFlags) {
-    const std::size_t from = w.Page.Components.size();
     for (const int kraj : numbers)
         w.FitRow({w.TextBox(kraj), w.SquaresBox(kraj + 1, 2), w.TextBox(kraj + 2, numberFlags)});
-    const auto captioned = [](const PageComponent& c) {
-        return c.Kind == PartKind::TextBox && !c.Caption.isEmpty();
-    };
-    int size = 7;
-    for (std::size_t i = from; i < w.Page.Components.size(); ++i)
-        if (const PageComponent& c = w.Page.Components[i]; captioned(c) && c.CaptionSize > 0)
-            size = std::min(size, c.CaptionSize);
-    for (std::size_t i = from; i < w.Page.Components.size(); ++i)
-        if (PageComponent& c = w.Page.Components[i]; captioned(c) && size < 7)
-            c.CaptionSize = size;
 }
 
 void Account(BoundSheet& w, int bank, unsigned numberFlags) {

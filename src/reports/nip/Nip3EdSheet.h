@@ -33,6 +33,14 @@ inline constexpr OfficeNames DesignOfficeNames = {"QRTextBox25", "QRTextBox26", 
                                                   "QRTextBox29", "QRTextBox30", "QRTextBox31", "QRTextBox32",
                                                   "QRDate1",     "QRDate2"};
 
+// A page of an edition-3 form: its margins, its band's height and what writes it on the bound
+// sheet of the form.
+struct PagePlan {
+    PageMargins Margins;
+    double BandH;
+    void (*Write)(BoundSheet&);
+};
+
 // An edition-3 form: its sheet (its points lie on the band 10 mm right of and 5 mm below
 // the sheet's corner, a box's frame beginning 3 mm before its point) with the records of its
 // positions' squares, how many pages it has and whether it is an attachment, whose data keep
@@ -49,6 +57,11 @@ struct Form {
     // A page of the form, A4 with the given margins, the band 190 mm wide and bandH high,
     // written by `write` on a bound sheet of the form (made once by DescribedOnce).
     template <class Write> PageDescription Make(PageMargins margins, double bandH, Write write) const;
+    // Page n (from 1) of the form whose pages `plans` write: every page written, then the
+    // captions of the same words (a caption's number aside) set at one size throughout the
+    // form, and every box of their rows with them: the smallest any of them takes, which
+    // fits them all. Twin rows (an address, a bank account the form repeats) read alike.
+    PageDescription Page(std::span<const PagePlan> plans, int n) const;
 };
 
 // The head of part `part` from the form's sheet, named `name`, laid above the next row.
@@ -83,8 +96,8 @@ void Address(BoundSheet& w, int first, unsigned codeFlags = Stored | Centred, un
 void PlaceOfBusiness(BoundSheet& w, int reason, unsigned codeFlags = Stored | Centred);
 // Numbers the filer has been given in other countries, one row under another from each
 // position kraj: the country, the kind of number (the two squares of position kraj + 1) and
-// the number, written as `numberFlags` say; their rows' captions in one size, the smallest
-// any of them takes, so that the rows read alike.
+// the number, written as `numberFlags` say (their rows' captions in one size, as every twin
+// row of the form: Form::Page).
 void ForeignNumbers(BoundSheet& w, std::initializer_list<int> numbers, unsigned numberFlags = Stored);
 // A bank account in two rows: bank and number; holder, and the square of position
 // bank + 3 in its box, named F and that position. The number is upper-cased unless

@@ -22,10 +22,10 @@ void Notes(BoundSheet& s, const std::array<Basis, 4>& lines) {
     }
 }
 
-void BrokenHead(BoundSheet& s, const char* part, double top, double second, int size) {
+void BrokenHead(BoundSheet& s, const char* part, double top, double second) {
     const QString heading = s.Words.Heading(part);
-    s.HeadAt(top, heading.section(QLatin1Char('\n'), 0, 0), 4.5, size);
-    s.HeadAt(second, heading.section(QLatin1Char('\n'), 1), 4.5, size);
+    s.SubHeadAt(top, heading.section(QLatin1Char('\n'), 0, 0));
+    s.SubHeadAt(second, heading.section(QLatin1Char('\n'), 1));
 }
 
 void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double y) {
@@ -103,7 +103,7 @@ PageDescription PersonPage1(const PersonForm& f, double footerTop, const std::ar
 
 void PersonPage2(BoundSheet& s) {
     const double lead = s.Lead();
-    s.HeadAt(BandTop, s.Words.Heading("B.5."));
+    s.SubHeadAt(BandTop, s.Words.Heading("B.5."), 5);
     s.NoteAt(BandTop + 5, RowTop(s.SheetY(39)) - BandTop - 5, s.Words.Fixed("B.5.note"));
     s.Line(s.SheetY(39), {NumberFrame(20, 37), NumberFrame(s.SheetX(38) - 6, 38), Date(39).KeepFont()});
     s.LineSquares(s.SheetY(37), {{"P37", s.SheetX(37), ""}});
@@ -114,11 +114,11 @@ void PersonPage2(BoundSheet& s) {
               s.Words.Words(38, 1), 6);
     s.AddressAt(40);
 
-    s.HeadAt(RowBottom(s.SheetY(47)), s.Words.Heading("B.6."));
+    s.SubHeadAt(RowBottom(s.SheetY(47)), s.Words.Heading("B.6."), 5);
     s.Line(s.SheetY(50), {Text(50)});
     s.Line(s.SheetY(51), {Text(51), Text(52)});
 
-    s.HeadAt(RowBottom(s.SheetY(51)), s.Words.Heading("B.7."));
+    s.SubHeadAt(RowBottom(s.SheetY(51)), s.Words.Heading("B.7."), 5);
     s.NoteAt(RowBottom(s.SheetY(51)) + 5, RowTop(s.SheetY(53)) - RowBottom(s.SheetY(51)) - 5,
              s.Words.Fixed("B.7.note"), 7);
     s.Line(s.SheetY(53), {Text(53), Text(54)});

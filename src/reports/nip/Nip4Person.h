@@ -49,8 +49,8 @@ void FormHead(BoundSheet& s, double statusX, double w);
 // words beside it: the legal basis, who files, when and where.
 void Notes(BoundSheet& s, const std::array<Basis, 4>& lines);
 // The heading of `part` in the two lines the sheet breaks it into, 4.5 high from `top` and from
-// `second` on the sheet; a part's part in 8 pt unless `size` says otherwise.
-void BrokenHead(BoundSheet& s, const char* part, double top, double second, int size = 8);
+// `second` on the sheet, in 8 pt as every head of a part's part.
+void BrokenHead(BoundSheet& s, const char* part, double top, double second);
 // The page's footer drawn by four labels: the form's symbol, its edition, the page and the
 // count of pages, in one line from `left` on the band.
 void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double top);

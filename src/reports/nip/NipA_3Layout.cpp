@@ -56,56 +56,72 @@ void Registration(BoundSheet& w, int n, std::array<const char*, 4> names) {
     w.FitRow({w.TextBox(k + 6)});
 }
 
+// The pages of the form, first to last.
+const PagePlan Nip2APages[] = {
+    {{5, 5, 10, 5},
+     BandH,
+     [](BoundSheet& w) {
+         Title(w, Nip2A, "Box", 9);
+         Head(w, "QRLabel41", "A.");
+         w.FitRow({w.TextBox(2)});
+         w.FitRow({w.TextBox(3), w.CellsBox(4, 11)});
+         Unit(w, 1);
+         Unit(w, 2);
+         Foot(w, Nip2A, 1, true);
+     }},
+    {{5, 5, 10, 10},
+     BandH,
+     [](BoundSheet& w) {
+         Unit(w, 3);
+         Unit(w, 4);
+         SignOff(w, 73, "QRLabel1", "QRLabel6");
+         Foot(w, Nip2A, 2);
+     }},
+};
+
 } // namespace
 
 const PageDescription& Nip2A_3Page1() {
-    return DescribedOnce<[] {
-        return Nip2A.Make({5, 5, 10, 5}, BandH, [](BoundSheet& w) {
-            Title(w, Nip2A, "Box", 9);
-            Head(w, "QRLabel41", "A.");
-            w.FitRow({w.TextBox(2)});
-            w.FitRow({w.TextBox(3), w.CellsBox(4, 11)});
-            Unit(w, 1);
-            Unit(w, 2);
-            Foot(w, Nip2A, 1, true);
-        });
-    }>();
+    return DescribedOnce<[] { return Nip2A.Page(Nip2APages, 1); }>();
 }
 
 const PageDescription& Nip2A_3Page2() {
-    return DescribedOnce<[] {
-        return Nip2A.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
-            Unit(w, 3);
-            Unit(w, 4);
-            SignOff(w, 73, "QRLabel1", "QRLabel6");
-            Foot(w, Nip2A, 2);
-        });
-    }>();
+    return DescribedOnce<[] { return Nip2A.Page(Nip2APages, 2); }>();
 }
 
+namespace {
+
+// The pages of the form, first to last.
+const PagePlan Nip1APages[] = {
+    {{5, 5, 10, 10},
+     BandH,
+     [](BoundSheet& w) {
+         Title(w, Nip1A, "Box", 9);
+         Head(w, "l2", "A.");
+         w.FitRow({w.TextBox(2, Plain, "FNazwisko")});
+         w.FitRow({w.TextBox(3, Plain, "FImie"), w.DateBox(4, "FDataUr")});
+         w.FitRow({w.CellsBox(5, 11, Stored, "FPesel")});
+         Head(w, "l3", "B.");
+         Registration(w, 1, {"l4", "l5", "l6", "l7"});
+         Registration(w, 2, {"l8", "l9", "l10", "l11"});
+         Foot(w, Nip1A, 1, true);
+     }},
+    {{5, 5, 10, 10},
+     BandH,
+     [](BoundSheet& w) {
+         Registration(w, 3, {"QRLabel16", "QRLabel23", "QRLabel22", "QRLabel24"});
+         Registration(w, 4, {"QRLabel1", "QRLabel4", "QRLabel8", "QRLabel9"});
+         SignOff(w, 34, "QRLabel10", "QRLabel18");
+         Foot(w, Nip1A, 2);
+     }},
+};
+
+} // namespace
+
 const PageDescription& Nip1A_3Page1() {
-    return DescribedOnce<[] {
-        return Nip1A.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
-            Title(w, Nip1A, "Box", 9);
-            Head(w, "l2", "A.");
-            w.FitRow({w.TextBox(2, Plain, "FNazwisko")});
-            w.FitRow({w.TextBox(3, Plain, "FImie"), w.DateBox(4, "FDataUr")});
-            w.FitRow({w.CellsBox(5, 11, Stored, "FPesel")});
-            Head(w, "l3", "B.");
-            Registration(w, 1, {"l4", "l5", "l6", "l7"});
-            Registration(w, 2, {"l8", "l9", "l10", "l11"});
-            Foot(w, Nip1A, 1, true);
-        });
-    }>();
+    return DescribedOnce<[] { return Nip1A.Page(Nip1APages, 1); }>();
 }
 
 const PageDescription& Nip1A_3Page2() {
-    return DescribedOnce<[] {
-        return Nip1A.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
-            Registration(w, 3, {"QRLabel16", "QRLabel23", "QRLabel22", "QRLabel24"});
-            Registration(w, 4, {"QRLabel1", "QRLabel4", "QRLabel8", "QRLabel9"});
-            SignOff(w, 34, "QRLabel10", "QRLabel18");
-            Foot(w, Nip1A, 2);
-        });
-    }>();
+    return DescribedOnce<[] { return Nip1A.Page(Nip1APages, 2); }>();
 }

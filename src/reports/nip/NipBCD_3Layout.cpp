@@ -59,83 +59,109 @@ void PartnerAddress(BoundSheet& w, int n, int c, const char* name) {
     Address(w, c + 7, Stored | Centred, c == 43 ? Stored : Plain);
 }
 
+// The pages of the form, first to last.
+const PagePlan NipBPages[] = {
+    {{5, 5, 10, 10},
+     BandH,
+     [](BoundSheet& w) {
+         FilerHead(w, NipB);
+         Head(w, "l5", "B.");
+         for (int bank = 5; bank <= 41; bank += 4)
+             Account(w, bank);
+         Footnotes(w);
+         Foot(w, NipB, 1, true);
+     }},
+    {{5, 5, 10, 10},
+     BandH,
+     [](BoundSheet& w) {
+         Continued(w, "l11", "B.");
+         for (int bank = 45; bank <= 77; bank += 4)
+             Account(w, bank);
+         SignOff(w, 81, "l20", "l23");
+         Foot(w, NipB, 2);
+     }},
+};
+
 } // namespace
 
 const PageDescription& NipB_3Page1() {
-    return DescribedOnce<[] {
-        return NipB.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
-            FilerHead(w, NipB);
-            Head(w, "l5", "B.");
-            for (int bank = 5; bank <= 41; bank += 4)
-                Account(w, bank);
-            Footnotes(w);
-            Foot(w, NipB, 1, true);
-        });
-    }>();
+    return DescribedOnce<[] { return NipB.Page(NipBPages, 1); }>();
 }
 
 const PageDescription& NipB_3Page2() {
-    return DescribedOnce<[] {
-        return NipB.Make({5, 5, 10, 10}, BandH, [](BoundSheet& w) {
-            Continued(w, "l11", "B.");
-            for (int bank = 45; bank <= 77; bank += 4)
-                Account(w, bank);
-            SignOff(w, 81, "l20", "l23");
-            Foot(w, NipB, 2);
-        });
-    }>();
+    return DescribedOnce<[] { return NipB.Page(NipBPages, 2); }>();
 }
 
+namespace {
+
+// The pages of the form, first to last.
+const PagePlan NipCPages[] = {
+    {{5, 10, 10, 10},
+     BandH,
+     [](BoundSheet& w) {
+         FilerHead(w, NipC);
+         Head(w, "l5", "B.");
+         for (int k = 0; k < 4; ++k)
+             PlaceOfBusiness(w, 5 + 13 * k);
+         Footnotes(w);
+         Foot(w, NipC, 1, true);
+     }},
+    {{5, 10, 10, 10},
+     BandH,
+     [](BoundSheet& w) {
+         Continued(w, "l1", "B.");
+         for (int k = 4; k < 8; ++k)
+             PlaceOfBusiness(w, 5 + 13 * k);
+         SignOff(w, 109, "l5", "l8");
+         Foot(w, NipC, 2);
+     }},
+};
+
+} // namespace
+
 const PageDescription& NipC_3Page1() {
-    return DescribedOnce<[] {
-        return NipC.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
-            FilerHead(w, NipC);
-            Head(w, "l5", "B.");
-            for (int k = 0; k < 4; ++k)
-                PlaceOfBusiness(w, 5 + 13 * k);
-            Footnotes(w);
-            Foot(w, NipC, 1, true);
-        });
-    }>();
+    return DescribedOnce<[] { return NipC.Page(NipCPages, 1); }>();
 }
 
 const PageDescription& NipC_3Page2() {
-    return DescribedOnce<[] {
-        return NipC.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
-            Continued(w, "l1", "B.");
-            for (int k = 4; k < 8; ++k)
-                PlaceOfBusiness(w, 5 + 13 * k);
-            SignOff(w, 109, "l5", "l8");
-            Foot(w, NipC, 2);
-        });
-    }>();
+    return DescribedOnce<[] { return NipC.Page(NipCPages, 2); }>();
 }
 
+namespace {
+
+// The pages of the form, first to last.
+const PagePlan NipDPages[] = {
+    {{5, 10, 10, 10},
+     BandH,
+     [](BoundSheet& w) {
+         Title(w, NipD, "Box0", 7);
+         Head(w, "l4", "A.");
+         w.FitRow({w.TextBox(2)});
+         w.FitRow({w.TextBox(3), w.CellsBox(4, 9)});
+         Head(w, "l6", "B.");
+         PartnerData(w, 1, 5, "l8", "l11");
+         PartnerAddress(w, 1, 5, "l12");
+         PartnerData(w, 2, 24, "l13", "l16");
+         Footnotes(w);
+         Foot(w, NipD, 1, true);
+     }},
+    {{5, 10, 10, 10},
+     BandH,
+     [](BoundSheet& w) {
+         PartnerAddress(w, 2, 24, "l1");
+         PartnerData(w, 3, 43, "l2", "l5");
+         PartnerAddress(w, 3, 43, "l6");
+         SignOff(w, 62, "l7", "l9");
+         Foot(w, NipD, 2);
+     }},
+};
+
+} // namespace
+
 const PageDescription& NipD_3Page1() {
-    return DescribedOnce<[] {
-        return NipD.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
-            Title(w, NipD, "Box0", 7);
-            Head(w, "l4", "A.");
-            w.FitRow({w.TextBox(2)});
-            w.FitRow({w.TextBox(3), w.CellsBox(4, 9)});
-            Head(w, "l6", "B.");
-            PartnerData(w, 1, 5, "l8", "l11");
-            PartnerAddress(w, 1, 5, "l12");
-            PartnerData(w, 2, 24, "l13", "l16");
-            Footnotes(w);
-            Foot(w, NipD, 1, true);
-        });
-    }>();
+    return DescribedOnce<[] { return NipD.Page(NipDPages, 1); }>();
 }
 
 const PageDescription& NipD_3Page2() {
-    return DescribedOnce<[] {
-        return NipD.Make({5, 10, 10, 10}, BandH, [](BoundSheet& w) {
-            PartnerAddress(w, 2, 24, "l1");
-            PartnerData(w, 3, 43, "l2", "l5");
-            PartnerAddress(w, 3, 43, "l6");
-            SignOff(w, 62, "l7", "l9");
-            Foot(w, NipD, 2);
-        });
-    }>();
+    return DescribedOnce<[] { return NipD.Page(NipDPages, 2); }>();
 }

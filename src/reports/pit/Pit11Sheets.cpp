@@ -137,9 +137,9 @@ void Income(BoundSheet& s, const IncomeRow& row) {
     const double top = s.YOf(row.Revenue) - BoxAbove;
     // The second line of row 1 is indented under the first; every text keeps clear of the boxes.
     const double indent = row.Revenue == Row1[1].Revenue ? 3 : 0;
-    // The words of row 1, four lines at the rows' size, fill their row in three a point smaller.
-    const int size = row.Revenue == Row1[0].Revenue ? 6 : 7;
-    RowText(s, indent, top, TextW - indent - 0.3, s.Bottom(row.Revenue) - top, row.Revenue, size);
+    // The rows' words in one size: the size at which those of row 1, four lines at 7 pt, fill
+    // their row in three.
+    RowText(s, indent, top, TextW - indent - 0.3, s.Bottom(row.Revenue) - top, row.Revenue, 6);
     Amount(s, row.Revenue, 0, top);
     Amount(s, row.Costs, 1, top);
     Amount(s, row.Income, 2, top);

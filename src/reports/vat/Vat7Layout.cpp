@@ -250,7 +250,7 @@ int InputTaxAndLiability(BoundSheet& w, int first) {
     ColumnHeads(w, c, 8.5, cap.Heading("D.2."), cap.Fixed("D.2.net"), cap.Fixed("D.2.tax"));
     for (int base : {first + 2, first + 4})
         Row(w, c, w.YOf(base), cap.Words(base), base, base + 1);
-    w.Section(cap.Heading("D.3."));
+    w.Section(cap.Heading("D.3."), 5, 8);
     for (int i = 6; i < 9; ++i)
         Single(w, c, first + i);
 

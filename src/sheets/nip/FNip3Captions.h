@@ -38,7 +38,7 @@ inline constexpr auto Nip3Captions =
                                     nip3::DatedAddress(45, "Data zamieszkania (dzień - miesiąc - rok)"),
                                     nip3edcaptions::AccountCaptions(58), nip3edcaptions::Signer(64),
                                     nip3edcaptions::OfficeFrames(70), nip3::Own),
-                     {{61, 0, "Rezygnacja"}, {70, 0, nip3edcaptions::OfficeNotesOnScreen}});
+                     {{61, 0, "Rezygnacja"}});
 
 // The captions as the entry screen words them where it words the form's otherwise.
 inline constexpr auto Nip3ScreenCaptions =
@@ -51,7 +51,7 @@ inline constexpr auto Nip3ScreenCaptions =
                          {63, 0, "Data zakończenia działalności gospodarczej"},
                          {66, 0, "Data wypełniania zgłoszenia"},
                          {67, 0, "Podpis składającego"},
-                         {70, 0, common::UwagiUrzedu},
+                         {70, 0, nip3edcaptions::OfficeNotesOnScreen},
                      });
 
 // The headings of the form's parts, and the screen's words for those it words otherwise.
