@@ -20,6 +20,32 @@ constexpr float SheetWidthMm = 210.0f;
 // The canvas put in place of the current printer, when one is.
 PrinterCanvas* ScopedPageCanvas = nullptr;
 
+// The innermost collector of cut values living.
+PrintCuts* InnermostCuts = nullptr;
+
+// The measures of a canvas, and nothing sent to it: a page printed on it is reckoned only.
+class MeasuringCanvas : public PrinterCanvas {
+public:
+    explicit MeasuringCanvas(PrinterCanvas& measured) : measured_(measured) {}
+    int DpiX() const override { return measured_.DpiX(); }
+    int DpiY() const override { return measured_.DpiY(); }
+    std::optional<QPoint> UnprintableOffset() const override { return measured_.UnprintableOffset(); }
+    std::optional<int> PrintableWidth() const override { return measured_.PrintableWidth(); }
+    // The printer turned as its pages will turn it, so that its printable area is the one
+    // they print on.
+    void SetPortrait() override { measured_.SetPortrait(); }
+    void BeginJob(const QString&) override {}
+    void EndJob() override {}
+    void AbortJob() override {}
+    void SetFont(const QString& name, int pointSize) override { measured_.SetFont(name, pointSize); }
+    void TextOut(int, int, const QString&) override {}
+    int TextWidth(const QString& text) const override { return measured_.TextWidth(text); }
+    int TextHeight(const QString& text) const override { return measured_.TextHeight(text); }
+
+private:
+    PrinterCanvas& measured_;
+};
+
 // Millimetres of the table plus a whole-millimetre correction, at extended precision,
 // rounded to single.
 float Corrected(int correction, float mm) {
@@ -53,7 +79,52 @@ float OverprintPage::RoomLeftOf(int x, float fromMm) const {
     return static_cast<float>(static_cast<long double>(x - Prn.MmToX(fromMm) - Left) / Prn.DpiX * MmPerInch);
 }
 
+PrintCuts::PrintCuts() : outer_(InnermostCuts) {
+    InnermostCuts = this;
+}
+
+PrintCuts::~PrintCuts() {
+    InnermostCuts = outer_;
+}
+
+void PrintCuts::Note(const PrintCut& cut) {
+    for (PrintCuts* c = InnermostCuts; c != nullptr; c = c->outer_)
+        if (std::none_of(c->values_.begin(), c->values_.end(),
+                         [&cut](const PrintCut& v) { return v.Position == cut.Position; }))
+            c->values_.push_back(cut);
+}
+
+std::vector<PrintCut> ReckonCuts(const std::function<void()>& print) {
+    std::unique_ptr<QtPrinterCanvas> printer;
+    if (!ScopedPageCanvas)
+        printer = std::make_unique<QtPrinterCanvas>(CurrentPrinter());
+    MeasuringCanvas measuring(ScopedPageCanvas ? *ScopedPageCanvas : *printer);
+    const ScopedCanvas scoped(measuring);
+    const PrintCuts cuts;
+    print();
+    std::vector<PrintCut> values = cuts.Values();
+    std::stable_sort(values.begin(), values.end(),
+                     [](const PrintCut& a, const PrintCut& b) { return a.Position < b.Position; });
+    return values;
+}
+
 namespace overprint {
+
+void NoteCut(const TPrn& prn, int position) {
+    if (prn.Printed.Cut())
+        PrintCuts::Note({position, prn.Printed.Shown, prn.Printed.Total});
+}
+
+float Room::LaterTo(float belowMm, float lineMm) const {
+    // A value shares a line's height when their letters would: their tops nearer than two
+    // thirds of a line (and at least as near as two points of one line).
+    const float near = std::max(LineMm, lineMm * 2 / 3);
+    float to = std::numeric_limits<float>::infinity();
+    for (const Below& b : Under)
+        if (std::abs(b.Dy - belowMm) < near)
+            to = std::min(to, b.To);
+    return to;
+}
 
 float CellsWidthMm(PrintOp op) {
     // A character of the print font is about 3 mm wide.
@@ -111,21 +182,23 @@ std::vector<Room> RoomsOf(std::span<const Place> places) {
             }
         }
     }
-    // A list's further lines run over the lines below its point, up to the first value
-    // there to the right of it: the beginning of a text or boxes, the room of an amount.
+    // A list's further lines run over the lines below its point, each up to the first value
+    // at its height to the right of it: the beginning of a text or boxes, the room of an
+    // amount. A value under the point itself leaves that line no room. Which values share
+    // a line's height the line's own height says when it prints (Room::LaterTo).
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Place& p = places[i];
         if (p.How != Reach::Right)
             continue;
         for (std::size_t j = 0; j < places.size(); ++j) {
             const Place& q = places[j];
-            if (q.Y < p.Y + LineMm || q.Y > p.Y + 3 * LineMm || q.X <= p.X + Same ||
-                (q.How == Reach::Cells && q.WidthMm == 0))
+            if (j == i || q.Y <= p.Y || q.X < p.X - Same || (q.How == Reach::Cells && q.WidthMm == 0))
                 continue;
-            const float to = q.How != Reach::Left        ? q.X - GapMm
+            const float to = q.X <= p.X + Same           ? p.X
+                             : q.How != Reach::Left      ? q.X - GapMm
                              : std::isinf(rooms[j].From) ? (p.X + q.X) / 2 - GapMm
                                                          : rooms[j].From - 2 * GapMm;
-            rooms[i].Later = std::min(rooms[i].Later, to);
+            rooms[i].Under.push_back({q.Y - p.Y, to});
         }
     }
     return rooms;

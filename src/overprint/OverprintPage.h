@@ -31,10 +31,16 @@
 //
 // The page canvas is the current printer (platform/PrinterCanvas.h) unless a ScopedCanvas
 // puts another one in its place.
+//
+// A value that must be cut to stay in its room is noted with its position (PrintCut) by
+// every PrintCuts collector living; ReckonCuts runs a command's pages on the printer's
+// measures without printing, so that the clerk is told the positions before the paper
+// shows them.
 
 #include "TPrn.h"
 #include "platform/Currency.h"
 #include "records/HoldsAmounts.h"
+#include "records/RecordField.h"
 #include "records/TableParts.h"
 #include "sheets/TWspTable.h"
 
@@ -54,6 +60,7 @@
 #include <span>
 #include <stdexcept>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -67,6 +74,39 @@ struct PageFrame {
     bool UpperCase = true;           // text through the case mode comes out in capitals
     const char16_t* Title = nullptr; // a unit's own job title; else "<kind> - Strona <page>"
 };
+
+// A value printed shorter than it is: its position on the form, the characters that
+// reached the paper and all it has.
+struct PrintCut {
+    int Position = 0;
+    int Shown = 0;
+    int Total = 0;
+    bool operator==(const PrintCut&) const = default;
+};
+
+// The values cut by the pages printed while it lives, each position once (as first cut), in
+// the order cut; collectors living together each note every cut.
+class PrintCuts {
+public:
+    PrintCuts();
+    ~PrintCuts();
+    PrintCuts(const PrintCuts&) = delete;
+    PrintCuts& operator=(const PrintCuts&) = delete;
+
+    const std::vector<PrintCut>& Values() const { return values_; }
+
+    // Noted by every collector living.
+    static void Note(const PrintCut& cut);
+
+private:
+    std::vector<PrintCut> values_;
+    PrintCuts* outer_;
+};
+
+// The values the pages `print` prints would cut, reckoned on the page canvas's measures (the
+// printer's resolution, printable area and fonts) with nothing sent to it: no job is begun
+// and no text drawn. Each position once, in position order.
+std::vector<PrintCut> ReckonCuts(const std::function<void()>& print);
 
 // The state of one page while its items print: the helper, the margins in pixels and the
 // unit's table.
@@ -279,17 +319,19 @@ namespace overprint {
 //   on its line: the beginning of the next text or row of boxes, or the end of an amount
 //   ending there, less half the way to it (the amount takes the other half); the last
 //   one on its line runs to the edge of the printable area, or to the width the unit
-//   gives it (PrintItem::FittedTo). A list's further lines also stop short of the
-//   values on the lines below it. A text in a row of evenly set boxes (PrintOp::Spaced)
-//   keeps its boxes and loses the characters past its room.
+//   gives it (PrintItem::FittedTo). A list's further lines also stop short of the values
+//   below it that share their height (the lines' height as printed); a value under the
+//   list's point leaves no room for that line, which goes with the lines after it. A text
+//   in a row of evenly set boxes (PrintOp::Spaced) keeps its boxes and loses the
+//   characters past its room.
 // - A NIP as stored (PrintOp::Spaced13) has the same room to its right: a run of thirteen
 //   boxes that passes it prints without its dashes, or with its boxes set closer
 //   (TPrn::PrintSpaced13).
 // - An amount or count ends at its point and runs left to the end of the value before it
 //   on its line: an amount's end, the last box of a row of boxes, or half the way to the
-//   point of a text.
-// - Other rows of boxes, dates, years, digits and crosses have their cells where the form has
-//   them and are never made smaller.
+//   point of a text, and never past the printable area's left edge.
+// - Other rows of boxes, dates, years and digits have their cells where the form has them and
+//   are never made smaller; a cross is made smaller only to fit its square.
 //
 // Two points are on one line when their heights differ by less than LineMm. A value stops
 // GapMm short of the next one, so that the two never touch and always read as two.
@@ -299,10 +341,21 @@ enum class Reach : std::uint8_t {
     Cells, // boxes from the point, WidthMm wide
 };
 
+// A value below a text's point, to its right or under it: how far below (Dy) and where a
+// line of the text at its height ends (To).
+struct Below {
+    float Dy = 0;
+    float To = 0;
+};
+
 struct Room {
     float From = -std::numeric_limits<float>::infinity();
     float To = std::numeric_limits<float>::infinity();
-    float Later = std::numeric_limits<float>::infinity(); // a list's further lines end here
+    std::vector<Below> Under; // a text's: what its list's further lines stop short of
+
+    // Where a further line of a list ends, its top belowMm under the point and lineMm high
+    // (infinite when nothing below shares its height).
+    float LaterTo(float belowMm, float lineMm) const;
 };
 
 struct Place {
@@ -386,6 +439,32 @@ template <class T, class R> T Read(const R& r, const PrintSource<R>& source) {
     throw std::logic_error("overprint item without a source of its kind");
 }
 
+// The position an item prints: that of the record's field whose member it prints, else its
+// table record.
+template <class R> int PositionOf(const PrintItem<R>& item) {
+    if constexpr (requires { R::Fields(); }) {
+        const auto same = [&item](const FieldEntry<R>& f) {
+            return std::visit(
+                [&f](const auto& s) {
+                    using S = std::decay_t<decltype(s)>;
+                    if constexpr (std::is_member_object_pointer_v<S>) {
+                        const auto m = std::get_if<S>(&f.Member);
+                        return m != nullptr && *m == s;
+                    } else
+                        return false;
+                },
+                item.Source);
+        };
+        for (const FieldEntry<R>& f : R::Fields())
+            if (same(f) && FieldPosition(f) != 0)
+                return FieldPosition(f);
+    }
+    return item.K;
+}
+
+// Notes the value counted since the count was cleared when it was cut.
+void NoteCut(const TPrn& prn, int position);
+
 // rooms: the rooms of the run's positions, from K on.
 template <class R>
 void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
@@ -402,20 +481,17 @@ void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item, con
             if (!r.PrintCheck(static_cast<unsigned>(k)))
                 continue;
             const QPoint at = page.At(k);
+            page.Prn.Printed = {};
             page.Prn.PrintRight(at.x(), at.y(), item.Format(r.GetValue(static_cast<unsigned>(k))),
                                 page.RoomLeftOf(at.x(), rooms[k - item.K].From));
+            NoteCut(page.Prn, k);
         }
     }
 }
 
-// rooms: the item's room, or for an amount run the rooms of its positions.
-template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
-    if (item.When && !item.When(r))
-        return;
-    if (item.Op == PrintOp::Amounts) {
-        PrintAmounts(page, r, item, rooms);
-        return;
-    }
+// One item that is not an amount run, within its room.
+template <class R>
+void PrintValue(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
     QPoint at = page.At(item.K);
     if (item.Dx != 0)
         at.rx() += page.Prn.MmToX(item.Dx);
@@ -440,7 +516,9 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
         if (item.Upper)
             for (QString& line : lines)
                 line = TPrn::UpperCased(line);
-        return prn.PrintLines(x, y, lines, right, page.RoomRightOf(x, rooms->Later));
+        return prn.PrintLines(x, y, lines, right, [&page, x, rooms](float belowMm, float lineMm) {
+            return page.RoomRightOf(x, rooms->LaterTo(belowMm, lineMm));
+        });
     }
     case PrintOp::Spaced:
         return prn.PrintSpaced(x, y, text(), right);
@@ -477,6 +555,20 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
     case PrintOp::Amounts:
         return;
     }
+}
+
+// rooms: the item's room, or for an amount run the rooms of its positions.
+template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
+    if (item.When && !item.When(r))
+        return;
+    if (item.Op == PrintOp::Amounts) {
+        PrintAmounts(page, r, item, rooms);
+        return;
+    }
+    page.Prn.Printed = {};
+    PrintValue(page, r, item, rooms);
+    if (page.Prn.Printed.Cut())
+        NoteCut(page.Prn, PositionOf(item));
 }
 
 } // namespace overprint

@@ -68,7 +68,15 @@ float TPrn::TextWidthMm(const QString& s) const {
     return static_cast<float>(w / DpiX * MmPerInch);
 }
 
+float TPrn::LineHeightMm() const {
+    if (DpiY <= 0)
+        return 0;
+    const long double h = canvas_.TextHeight(QStringLiteral("A"));
+    return static_cast<float>(h / DpiY * MmPerInch);
+}
+
 template <class Offsets> void TPrn::PrintAt(int x, int y, const QString& s, const Offsets& offsets) {
+    Printed.Total += static_cast<int>(s.size());
     const auto n = std::min<qsizetype>(s.size(), static_cast<qsizetype>(offsets.size()));
     for (qsizetype i = 0; i < n; ++i) {
         // A box that passes the printable area is left empty.
@@ -76,6 +84,7 @@ template <class Offsets> void TPrn::PrintAt(int x, int y, const QString& s, cons
         if (PrintableRight > 0 && at + canvas_.TextWidth(QString(s[i])) > PrintableRight)
             return;
         canvas_.TextOut(at, y, QString(s[i]));
+        ++Printed.Shown;
     }
 }
 
@@ -103,6 +112,7 @@ void TPrn::PrintFitted(int x, int y, const QString& s, float widthMm) {
 void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right) {
     if (t.isEmpty())
         return;
+    Printed.Total += static_cast<int>(t.size());
     const int size = FontSize;
     const int smallest = std::min(FontSize, MinFontSize);
     while (TextWidthMm(t) > roomMm && FontSize > smallest)
@@ -111,26 +121,44 @@ void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right)
         t.chop(1);
     if (!t.isEmpty())
         canvas_.TextOut(right ? x - canvas_.TextWidth(t) : x, y, t);
+    Printed.Shown += static_cast<int>(t.size());
     if (!keepFont && FontSize != size)
         SetFont(FontName, size);
 }
 
 void TPrn::PrintRight(int x, int y, const QString& s, float roomMm) {
-    Fit(x, y, ApplyCase(s), roomMm, false, true);
+    // The printable area begins at x = 0.
+    const float fromEdge =
+        DpiX > 0 ? static_cast<float>(static_cast<long double>(x) / DpiX * MmPerInch) : NoRoomLimit;
+    Fit(x, y, ApplyCase(s), std::min(roomMm, fromEdge), false, true);
 }
 
-void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, float laterMm) {
+void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, const LaterRoom& laterRoom) {
     if (lines.isEmpty())
         return;
     const int h = canvas_.TextHeight(QStringLiteral("A"));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        PrintText(x, y + static_cast<int>(i) * h, lines[i], i == 0 ? roomMm : std::min(roomMm, laterMm));
+    const float lineMm = LineHeightMm();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        float room = roomMm;
+        if (i > 0 && laterRoom)
+            room = std::min(room, laterRoom(static_cast<float>(i) * lineMm, lineMm));
+        const int shown = Printed.Shown;
+        PrintText(x, y + static_cast<int>(i) * h, lines[i], room);
+        if (Printed.Shown == shown && !lines[i].isEmpty()) {
+            // A line with no room at all: the lines after it are left out with it, so that
+            // the list never reads as if it had no such line.
+            for (qsizetype j = i + 1; j < lines.size(); ++j)
+                Printed.Total += static_cast<int>(lines[j].size());
+            return;
+        }
+    }
 }
 
 void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
     // The boxes keep their places: a character whose box passes its room or the printable
     // area is left out with all that follows it.
     const QString t = ApplyCase(s);
+    Printed.Total += static_cast<int>(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
         const int at = x + MmToX(Step(static_cast<int>(i), 58.0L / 11));
         const int right = at + canvas_.TextWidth(QString(t[i]));
@@ -139,6 +167,7 @@ void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
         if (static_cast<float>(right - x) > roomMm * static_cast<float>(DpiX) / 25.4f)
             return;
         canvas_.TextOut(at, y, QString(t[i]));
+        ++Printed.Shown;
     }
 }
 
@@ -154,7 +183,8 @@ int TPrn::Spaced13Reach(const QString& t) const {
 }
 
 void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
-    QString t = s.left(13);
+    QString whole = s; // the characters to print, of which the boxes take 13
+    QString t = whole.left(13);
     if (t.isEmpty())
         return;
     // The room in pixels, the printable area included.
@@ -166,17 +196,20 @@ void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
         // A NIP entered with its dashes: its digits, as the form's other NIP rows print them.
         QString undashed = s;
         undashed.remove(u'-');
-        undashed = undashed.left(13);
-        if (fits(undashed))
-            t = undashed;
+        if (fits(undashed.left(13))) {
+            whole = undashed;
+            t = undashed.left(13);
+        }
     }
     const auto n = static_cast<int>(t.size());
+    Printed.Total += static_cast<int>(whole.size());
     if (fits(t) || n == 1) {
         for (int i = 0; i < n; ++i) {
             const int at = x + Spaced13Offset(i);
             if (PrintableRight > 0 && at + canvas_.TextWidth(QString(t[i])) > PrintableRight)
                 return;
             canvas_.TextOut(at, y, QString(t[i]));
+            ++Printed.Shown;
         }
         return;
     }
@@ -188,6 +221,7 @@ void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
     const long double step = std::max(0.0L, std::floor(roomPx) - widest) / (n - 1);
     for (int i = 0; i < n; ++i)
         canvas_.TextOut(x + static_cast<int>(std::floor(i * step)), y, QString(t[i]));
+    Printed.Shown += n;
 }
 
 void TPrn::PrintCells14(int x, int y, const QString& s) {
@@ -239,5 +273,12 @@ void TPrn::PrintTwoDigits(int x, int y, std::int32_t n) {
 }
 
 void TPrn::PrintCross(int x, int y) {
-    canvas_.TextOut(x, y, QStringLiteral("X"));
+    const QString cross = QStringLiteral("X");
+    const int size = FontSize;
+    const int smallest = std::min(FontSize, MinFontSize);
+    while ((TextWidthMm(cross) > CrossSquareMm || LineHeightMm() > CrossSquareMm) && FontSize > smallest)
+        SetFont(FontName, FontSize - 1);
+    canvas_.TextOut(x, y, cross);
+    if (FontSize != size)
+        SetFont(FontName, size);
 }

@@ -7,18 +7,20 @@
 // device pixel. One helper serves one page; the page routine owns the job, the font and
 // the margins.
 //
-// Nothing here reports a value that does not fit: a text too long for its boxes loses its
-// tail, a NIP without exactly ten digits, a year not of four characters, a two-digit
-// number outside 0 to 99 and a missing date print nothing. No text passes its room (the
-// width its box on the form gives it, which the page works out) nor the right edge of the
-// printable area: a text that would is printed a point smaller at a time, down to six
-// points, and only then cut at its end.
+// A text too long for its boxes loses its tail; a NIP without exactly ten digits, a year
+// not of four characters, a two-digit number outside 0 to 99 and a missing date print
+// nothing. No text passes its room (the width its box on the form gives it, which the page
+// works out) nor an edge of the printable area: a text that would is printed a point
+// smaller at a time, down to six points, and only then cut at its end. Every operation
+// counts the characters it was given and those it printed (Printed), so that the page
+// knows which values it cut.
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 class PrinterCanvas;
@@ -58,6 +60,15 @@ public:
     int FontSize = 0;
     void SetFont(const QString& name, int pointSize);
 
+    // The characters of the values printed since the count was last cleared: all those
+    // given, and those that reached the paper.
+    struct Count {
+        int Shown = 0;
+        int Total = 0;
+        bool Cut() const { return Shown < Total; }
+    };
+    Count Printed;
+
     // mm x dpi / 25.4 at extended precision, rounded to single, then to the nearest
     // integer with halves to the even one.
     int MmToX(float mm) const;
@@ -66,8 +77,9 @@ public:
     // Through the case mode; fitted to roomMm from x and to the printable area (the font
     // of what follows is the one before).
     void PrintText(int x, int y, const QString& s, float roomMm = NoRoomLimit);
-    // Ends at x, fitted to the roomMm left of x the same way: a point smaller at a time,
-    // then cut at its end, so that what stays still ends at x.
+    // Ends at x, fitted to the roomMm left of x and to the printable area's left edge the
+    // same way: a point smaller at a time, then cut at its end, so that what stays still
+    // ends at x.
     void PrintRight(int x, int y, const QString& s, float roomMm = NoRoomLimit);
     static constexpr float NoRoomLimit = std::numeric_limits<float>::infinity();
     // The text no wider than widthMm nor than the printable area: while it is wider, the
@@ -75,9 +87,13 @@ public:
     // text wider even then is cut at the width. The smaller font stays for what follows.
     void PrintFitted(int x, int y, const QString& s, float widthMm);
     static constexpr int MinFontSize = 6;
-    // Each line below the one before, the first fitted to roomMm, the others to laterMm.
+    // Each line below the one before, the first fitted to roomMm, each further one to
+    // roomMm and to what laterRoom gives for the millimetres its top lies below the first
+    // line's top and the height of a line (no further limit without it). A line with no
+    // room for a character is left out with the lines after it.
+    using LaterRoom = std::function<float(float belowMm, float lineMm)>;
     void PrintLines(int x, int y, const QStringList& lines, float roomMm = NoRoomLimit,
-                    float laterMm = NoRoomLimit);
+                    const LaterRoom& laterRoom = {});
     // Every character, 58/11 mm apart; the boxes keep their places, so a character whose box
     // passes roomMm from x is left out with all that follows it.
     void PrintSpaced(int x, int y, const QString& s, float roomMm = NoRoomLimit);
@@ -96,7 +112,11 @@ public:
     void PrintDate(int x, int y, const QDate& d); // nothing for no date or the stored date 0
     void PrintYear(int x, int y, std::int32_t n);
     void PrintTwoDigits(int x, int y, std::int32_t n);
+    // An "X" whose character cell (its width and its line's height) fits the check square
+    // from (x, y): in the print font, or a point smaller at a time until it fits, so that
+    // at a large print font the crosses of squares close together stay apart.
     void PrintCross(int x, int y);
+    static constexpr float CrossSquareMm = 4.5f;
 
     QString ApplyCase(const QString& s) const;
     // Every letter as its capital, Polish letters included, one character for one.
@@ -104,13 +124,15 @@ public:
     static QString DigitsOnly(const QString& s);
     // The width of s in the current font, in millimetres, measured without the case mode.
     float TextWidthMm(const QString& s) const;
+    // The height of a line of the current font, in millimetres.
+    float LineHeightMm() const;
     // The millimetres from x to the right edge of the printable area; none when no edge is
     // known.
     float RoomMm(int x) const;
 
 private:
     // t at (x, y) no wider than roomMm: smaller, then cut; the font put back unless kept.
-    // Right-aligned, t ends at x instead.
+    // Right-aligned, t ends at x instead. Counted in Printed.
     void Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right = false);
 
     // The offset of character i of a NIP as stored, and the pixels from the first

@@ -1,5 +1,6 @@
 #include "TEwidarFrm.h"
 
+#include "CutNotice.h"
 #include "DatasetGrid.h"
 #include "ErrorBox.h"
 #include "TDrukFrm.h"
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 StartupForm<TEwidarFrm> EwidarFrm;
 
@@ -590,6 +592,8 @@ void TEwidarFrm::Preview(const FormEdition* row, const DeclarationKeys& keys) {
     // is closed.
     const ReportPages pages = row->ReportPagesOf();
     row->LoadCurrent(keys);
+    // The values the pages cannot show whole are named before the pages are shown.
+    TellCuts(ReportPageCuts(pages));
     PreviewPages(KindNames[row->Kind], pages);
 }
 
@@ -625,6 +629,12 @@ void TEwidarFrm::Print(const FormEdition* row, const DeclarationKeys& keys) {
                          .arg(QDir::toNativeSeparators(target.Name))))
         return;
     row->LoadCurrent(keys);
+    // The values the sheets chosen cannot show whole are named before the first one prints.
+    std::vector<PagePrint> chosen;
+    for (int i = 0; i < count; ++i)
+        if (count == 1 || pages[std::size_t(i)])
+            chosen.push_back(row->PrintPages[std::size_t(i)]);
+    TellCuts(OverprintCuts(chosen));
     // Each routine prints one sheet as a job of its own: whole sets one after the other
     // when collated, otherwise every copy of a page before the next page. A PDF file keeps
     // them all, in this order, as one document written when the last sheet is done.

@@ -205,6 +205,66 @@ TEST_F(OverprintPageTest, ListsOfItemsAndRunsKeepTheirOrder) {
         EXPECT_EQ(NumberedPage<Sample>(page, PagesOf<Sample>(page1, page2)).data(), first) << "page " << page;
 }
 
+// Every value cut to its room is named with its position and how many of its characters
+// print, the same when the page is only reckoned (nothing sent to the printer) as when it
+// prints: a text at the printable area's edge, a list's line at the height of a value to
+// its right or under its point (the lines after it going with it), an amount at the
+// printable area's left edge, a row of boxes.
+struct CutRecord {
+    QString Name, Line;
+    Currency Amount;
+    bool PrintCheck(unsigned k) const { return k == 4; }
+    Currency GetValue(unsigned) const { return Amount; }
+};
+
+QStringList ThreeLines(const CutRecord& r) {
+    return {r.Line, r.Line, r.Line};
+}
+
+using C = PrintItems<CutRecord>;
+
+// A character is 0.7 mm, a line 4 mm; the printable area ends at 210 mm.
+constexpr TWspTable<6> CutTable = {{
+    {1, {141, 20}},  // a text: 69 mm to the edge, 98 characters
+    {2, {30, 100}},  // a list of three lines
+    {3, {100, 108}}, // a text at the height of its third line
+    {4, {10, 150}},  // an amount ending 10 mm from the printable area's left edge
+    {5, {30, 200}},  // a list whose second line would print over position 6
+    {6, {30, 204}},
+}};
+
+TEST_F(OverprintPageTest, ValuesCutAreNamedBeforePrintingAsWhenPrinted) {
+    CutRecord r{QString(120, u'a'), QString(110, u'b'), Currency::FromZloty(123'456'789'012'345)};
+    static constexpr PrintItem<CutRecord> items[] = {
+        C::Text(1, &CutRecord::Name),
+        C::Lines(2, &ThreeLines),
+        C::Text(3, &CutRecord::Line),
+        C::Amount(4, FormatWholeAmount),
+        C::Lines(5, &ThreeLines),
+        C::Text(6, &CutRecord::Line),
+        C::Spaced(6, &CutRecord::Name).Beside(100),
+    };
+    const auto print = [&] { PrintPage<CutRecord>(r, {::Kind::Vat7, 1}, CutTable, items); };
+    const std::vector<PrintCut> reckoned = ReckonCuts(print);
+    EXPECT_TRUE(canvas.Texts.empty());
+    EXPECT_TRUE(canvas.Events.filter(QStringLiteral("begin")).isEmpty());
+
+    // Position 3 (77 mm of 110 to the edge) and 6 (to the row of boxes) print whole.
+    const std::vector<PrintCut> expected = {
+        {1, 98, 120},  {2, 110 + 110 + 98, 330}, // the third line stops 1 mm short of position 3: 69 mm
+        {4, 14, 19},                             // "123 456 789 012 345" in 10 mm
+        {5, 110, 330}, {6, 16, 120},             // the boxes 58/11 mm apart, 80 mm to the edge
+    };
+    EXPECT_EQ(reckoned, expected);
+
+    PrintCuts printed;
+    print();
+    EXPECT_EQ(printed.Values(), expected);
+    EXPECT_EQ(canvas.Events.filter(QStringLiteral("begin")).size(), 1);
+    for (const Drawn& d : canvas.Texts)
+        EXPECT_GE(d.X, 0) << d.Text.toStdString();
+}
+
 TEST_F(OverprintPageTest, AFailingPageIsAbortedAndItsErrorPassesOn) {
     constexpr PrintItem<Sample> items[] = {P::Text(1, &Sample::Nip), P::Text(5, &Sample::Name),
                                            P::Text(2, &Sample::Nip)};

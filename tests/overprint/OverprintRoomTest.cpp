@@ -1,13 +1,17 @@
 // Every form edition of the forms table filled at its largest and printed page by page
 // through the real printer into PDF files, read back with pdftotext, at two unprintable
 // margins: every text at the length its column keeps, in the widest capitals, every list
-// of two such lines, every amount of fourteen digits, every NIP that edition 4 of the NIP
-// forms prints as stored entered with its dashes (and, for those forms, as a foreign
-// identifier of thirteen characters). Every value stays in its own room:
+// of three lines of 80 such characters, every amount of fifteen digits, every NIP that
+// edition 4 of the NIP forms prints as stored entered with its dashes (and, for those forms,
+// as a foreign identifier of thirteen characters). Every value stays in its own room:
 // no printed word runs over another value's word or point on its line, no two values run
-// together into one word, and none leaves the printable area.
+// together into one word, and none leaves the printable area on either side. The values
+// cut are known before the page prints: reckoned on the printer, they are those the page
+// cuts when it prints. At the largest print font every cross stays inside its square.
 
 #include "PdfForms.h"
+#include "overprint/cit/CitPrintouts.h"
+#include "overprint/vat/VatPrintouts.h"
 #include "records/RecordEngine.h"
 #include "records/cit/TCit2.h"
 #include "records/ift/TIft1.h"
@@ -48,6 +52,7 @@
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
 #include "screens/TextLimits.h"
+#include "sheets/cit/FCit2Wsp.h"
 #include "support/EveryField.h"
 
 #include <QRegularExpression>
@@ -90,14 +95,14 @@ template <class R> void FillLargest(R& r) {
             return Widest(i, f.Kind == ValueKind::Naglowek ? header : text_limits::Tekst);
         }
         case 3:
-            return QStringList{Widest(i, 50), Widest(i + 1000, 50)};
+            return QStringList{Widest(i, 80), Widest(i + 1000, 80), Widest(i + 2000, 80)};
         case 0:
         case 4:
         case 5:
             return std::nullopt;
         default:
-            // Fourteen digits, the field's number in the last ones.
-            return Currency::FromRaw((90'000'000'000'000LL + 1001LL * i) * Currency::Scale +
+            // Fifteen digits, the field's number in the last ones.
+            return Currency::FromRaw((900'000'000'000'000LL + 1001LL * i) * Currency::Scale +
                                      99 * Currency::Scale / 100);
         }
     });
@@ -174,7 +179,7 @@ std::vector<std::string> Faults(const std::vector<Word>& words,
         const Word& w = words[i];
         if (!OneValue(w.Text))
             faults.push_back("two values in one word: " + Describe(w));
-        if (w.Right > SheetWidth - margins.right() + Tolerance)
+        if (w.Right > SheetWidth - margins.right() + Tolerance || w.Left < margins.left() - Tolerance)
             faults.push_back("past the printable area: " + Describe(w));
         for (std::size_t j = i + 1; j < words.size(); ++j)
             if (Overlap(w, words[j]))
@@ -220,12 +225,107 @@ TEST_P(OverprintRoomTest, EveryValueAtItsLargestStaysInItsRoom) {
     int n = 0;
     for (const PdfFormPage& page : form.Pages) {
         SCOPED_TRACE(testing::Message() << "page " << ++n);
+        const std::vector<PrintCut> reckoned = ReckonCuts(page.Print);
+        const PrintCuts cut;
         const std::vector<Word> words = PrintToPdf(page.Print, QStringLiteral("page%1.pdf").arg(n));
         EXPECT_FALSE(words.empty());
         for (const std::string& fault : Faults(words, page.Expected(), Margins()))
             ADD_FAILURE() << fault;
+        std::vector<PrintCut> printed = cut.Values();
+        std::ranges::stable_sort(printed, {}, &PrintCut::Position);
+        EXPECT_EQ(printed, reckoned);
     }
 }
+
+// Two values at their largest, on a printer whose printable area begins 6 mm from the
+// sheet's left edge: VAT-Z's e-mail address (position 19, the last text on its line) of 82
+// characters is cut, known to be cut before it prints, and the paper shows as many of its
+// characters as reckoned; CIT-2's first amount of its line (position 19), of fifteen digits,
+// is made smaller to stay inside the printable area, and is not cut.
+class CutBeforePrintingTest : public PdfFixture {
+protected:
+    static const PdfForm& Form(const std::string& name) {
+        const auto& forms = AllPdfForms();
+        const auto at = std::ranges::find(forms, name, &PdfForm::Name);
+        EXPECT_NE(at, forms.end()) << name;
+        return *at;
+    }
+};
+
+TEST_F(CutBeforePrintingTest, AnEmailIsCutAndNamedAnAmountMadeSmallerInsideThePrintableArea) {
+    const QString email = QStringLiteral("biuro.rachunkowe.kowalski.i.wspolnicy@"
+                                         "przedsiebiorstwo-handlowo-uslugowe.com.pl");
+    ASSERT_EQ(email.size(), 82);
+    Form("VAT-Z").Fill();
+    Form("CIT-2").Fill();
+    FillEveryRecordLargest(QString::fromUtf16(DashedNip.Text));
+    CurrentVatZ_4->P19 = email;
+
+    const std::vector<PrintCut> vatZ = ReckonCuts(VatZ_4Printout.Pages[0]);
+    const auto cut = std::ranges::find(vatZ, 19, &PrintCut::Position);
+    ASSERT_NE(cut, vatZ.end());
+    EXPECT_EQ(cut->Total, 82);
+    EXPECT_GT(cut->Shown, 0);
+    EXPECT_LT(cut->Shown, 82);
+    const std::vector<Word> words = PrintToPdf(VatZ_4Printout.Pages[0], QStringLiteral("vatz.pdf"));
+    const QString shown = TPrn::UpperCased(email.left(cut->Shown));
+    EXPECT_TRUE(std::ranges::any_of(words, [&](const Word& w) { return w.Text == shown; }))
+        << shown.toStdString();
+
+    const std::vector<PrintCut> cit2 = ReckonCuts(Cit2Printout.Pages[0]);
+    EXPECT_EQ(std::ranges::count(cit2, 19, &PrintCut::Position), 0);
+    const QString amount = FormatAmount(CurrentCit2->GetValue(19));
+    ASSERT_EQ(TPrn::DigitsOnly(amount).size(), 17u); // fifteen digits and the grosze
+    // The NIP's digits in their cells are never made smaller: they show the print font.
+    double position19 = 100, printFont = 0;
+    for (const Word& w : PrintToPdf(Cit2Printout.Pages[0], QStringLiteral("cit2.pdf"))) {
+        if (std::abs(w.Top - Cit2Wsp[1].Y) < 1)
+            printFont = std::max(printFont, w.Bottom - w.Top);
+        if (std::abs(w.Top - Cit2Wsp[19].Y) > 3 || w.Right > Cit2Wsp[19].X + 0.2)
+            continue;
+        EXPECT_GE(w.Left, Margins().left() - 0.1) << Describe(w);
+        position19 = std::min(position19, w.Bottom - w.Top);
+    }
+    EXPECT_LT(position19, printFont - 0.1);
+}
+
+// At the largest print font the dialog offers, every cross lies inside its square: its
+// character's box no wider nor taller than the square from its point.
+class CrossesAtTheLargestFontTest : public PdfFixture, public testing::WithParamInterface<PdfForm> {
+protected:
+    QMarginsF Margins() const override { return GetParam().Margins; }
+};
+
+TEST_P(CrossesAtTheLargestFontTest, EveryCrossStaysInsideItsSquare) {
+    constexpr double Tolerance = 0.1;
+    const PdfForm& form = GetParam();
+    form.Fill();
+    PrintFontSize = 15;
+    int n = 0;
+    for (const PdfFormPage& page : form.Pages) {
+        SCOPED_TRACE(testing::Message() << "page " << ++n);
+        const std::vector<Word> words = PrintToPdf(page.Print, QStringLiteral("page%1.pdf").arg(n));
+        for (const pdf_places::Expected& e : page.Expected()) {
+            if (e.Text != u"X" || e.EndsAtX)
+                continue;
+            const auto at = std::ranges::find_if(words, [&e](const Word& w) {
+                return w.Text == u"X" && std::abs(w.Left - e.X) <= Tolerance && std::abs(w.Top - e.Y) <= 1.5;
+            });
+            if (at == words.end()) {
+                ADD_FAILURE() << "no cross at record " << e.Record;
+                continue;
+            }
+            EXPECT_LE(at->Right, e.X + TPrn::CrossSquareMm + Tolerance) << Describe(*at);
+            EXPECT_LE(at->Bottom, e.Y + TPrn::CrossSquareMm + Tolerance) << Describe(*at);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CrossesAtTheLargestFontTest, testing::ValuesIn(AllPdfForms()),
+                         [](const testing::TestParamInfo<PdfForm>& row) {
+                             static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));
+                             return QString::fromStdString(row.param.Name).remove(other).toStdString();
+                         });
 
 std::string RoomCaseName(const testing::TestParamInfo<RoomCase>& row) {
     static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]"));

@@ -26,6 +26,10 @@ inline void PrintTo(const Drawn& d, std::ostream* os) {
     *os << '"' << d.Text.toStdString() << "\" at " << d.X << '/' << d.Y;
 }
 
+inline void PrintTo(const PrintCut& c, std::ostream* os) {
+    *os << "position " << c.Position << ": " << c.Shown << " of " << c.Total;
+}
+
 class RecordingCanvas : public PrinterCanvas {
 public:
     static constexpr int CharWidth = 7, LineHeight = 40;

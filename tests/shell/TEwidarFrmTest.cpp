@@ -14,10 +14,12 @@
 #include "platform/PrinterCanvas.h"
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit5_14.h"
+#include "records/vat/TVatZ_4.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
 #include "reports/CompositeReport.h"
 #include "screens/ScreenTesting.h"
+#include "shell/CutNotice.h"
 #include "shell/RadioGroup.h"
 #include "shell/TDrukFrm.h"
 #include "shell/TWyborMiesFrm.h"
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -697,6 +700,60 @@ TEST_F(EwidarFrmTest, WithoutAPrinterTheDialogSaysSoAndPrintingSaysWhy) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(Shown().LastText(), c.message);
     }
+}
+
+// The values the sheets chosen cannot show whole are named in one message before the first
+// sheet prints ("&Nadruk"), and those the report pages cut before the preview shows them
+// ("P&odgląd"), a line for each position in the screens' words.
+TEST_F(EwidarFrmTest, CutValuesAreNamedBeforeTheSheetsPrintAndBeforeThePreview) {
+    const int firma = AddCompany();
+    {
+        TVatZ_4 r;
+        r.Load(0, firma);
+        r.P19 = QString(100, u'e'); // VAT-Z's last text on its line, past the printable area
+        r.P4 = QStringLiteral("Urząd");
+        ASSERT_TRUE(r.Save());
+    }
+    // Each sheet's job notes how many messages had been shown when it began.
+    struct NotingCanvas : RecordingCanvas {
+        std::vector<std::size_t> ShownAtBegin;
+        void BeginJob(const QString& title) override {
+            ShownAtBegin.push_back(ShownMessages().Messages().size());
+            RecordingCanvas::BeginJob(title);
+        }
+    } canvas;
+    ScopedCanvas scoped(canvas);
+    Shown().Clear();
+    WithList(firma, true, {PrintFromList(QStringLiteral("VAT-Z"), 0), PrintDialog({"1", 2})});
+    ASSERT_EQ(Shown().Messages().size(), 1u);
+    static const QRegularExpression cut(QStringLiteral("^Pozycja 19 - tekst skrócony do (\\d+) znaków$"));
+    const QRegularExpressionMatch m = cut.match(Shown().LastText());
+    ASSERT_TRUE(m.hasMatch()) << Shown().LastText().toStdString();
+    EXPECT_LT(m.captured(1).toInt(), 100);
+    EXPECT_EQ(canvas.ShownAtBegin, (std::vector<std::size_t>{1, 1})); // two copies, after the message
+    const auto printed =
+        std::ranges::find_if(canvas.Texts, [](const Drawn& d) { return d.Text.startsWith(u"EEE"); });
+    ASSERT_NE(printed, canvas.Texts.end());
+    EXPECT_EQ(printed->Text.size(), m.captured(1).toInt());
+
+    // The report pages' cuts, as their collector finds them.
+    Shown().Clear();
+    const ReportPageCutsFunction previous = SetReportPageCuts([](const ReportPages& pages) {
+        EXPECT_FALSE(pages.empty());
+        return std::vector<CutPosition>{{21, 30, 31}, {8, 1, 40}};
+    });
+    std::size_t shownAtPreview = 0;
+    const auto previewFunction = TQRCompositeReport::SetPreviewFunction(
+        [&](TQRCompositeReport&) { shownAtPreview = Shown().Messages().size(); });
+    WithList(firma, true, {{"TEwidarFrm", [&](QWidget*) {
+                                Choose(QStringLiteral("VAT-Z"));
+                                list_->PreviewBtn->click();
+                            }}});
+    TQRCompositeReport::SetPreviewFunction(previewFunction);
+    SetReportPageCuts(previous);
+    EXPECT_EQ(shownAtPreview, 1u);
+    EXPECT_EQ(Shown().LastText(), QStringLiteral("Pozycja 8 - tekst skrócony do 1 znaku\n"
+                                                 "Pozycja 21 - tekst skrócony do 30 znaków"));
 }
 
 TEST_F(EwidarFrmTest, PreviewShowsThePagesOfTheStoredEditionOnly) {

@@ -1,0 +1,50 @@
+#include "CutNotice.h"
+
+#include "controls/TextCutMessage.h"
+#include "core/DataModule.h"
+#include "core/Messages.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+ReportPageCutsFunction reportPageCuts;
+
+} // namespace
+
+QString CutNoticeText(std::vector<CutPosition> cuts) {
+    std::stable_sort(cuts.begin(), cuts.end(), [](const CutPosition& a, const CutPosition& b) {
+        return a.Position != b.Position ? a.Position < b.Position : a.Shown < b.Shown;
+    });
+    QString text;
+    for (std::size_t i = 0; i < cuts.size(); ++i)
+        if (i == 0 || cuts[i].Position != cuts[i - 1].Position)
+            text += PozycjaLine(cuts[i].Position, TextCutMessage(cuts[i].Shown));
+    text.chop(text.endsWith(QLatin1Char('\n')) ? 1 : 0);
+    return text;
+}
+
+void TellCuts(const std::vector<CutPosition>& cuts) {
+    const QString text = CutNoticeText(cuts);
+    if (!text.isEmpty())
+        DM->ShowWarning(text);
+}
+
+std::vector<CutPosition> OverprintCuts(std::span<const PagePrint> pages) {
+    std::vector<CutPosition> cuts;
+    for (const PrintCut& cut : ReckonCuts([pages] {
+             for (const PagePrint page : pages)
+                 page();
+         }))
+        cuts.push_back({cut.Position, cut.Shown, cut.Total});
+    return cuts;
+}
+
+std::vector<CutPosition> ReportPageCuts(const ReportPages& pages) {
+    return reportPageCuts ? reportPageCuts(pages) : std::vector<CutPosition>{};
+}
+
+ReportPageCutsFunction SetReportPageCuts(ReportPageCutsFunction function) {
+    return std::exchange(reportPageCuts, std::move(function));
+}

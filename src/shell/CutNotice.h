@@ -1,0 +1,42 @@
+#pragma once
+
+// What the clerk is told of the values a printout cannot show whole, before the paper (or
+// the preview) shows them: one message with a line for each position cut, in the screens'
+// words ("Pozycja 19 - tekst skrócony do 49 znaków"), in position order. The overprint
+// reckons its cuts on the printer before the print job begins; the report pages' cuts are
+// found by drawing the pages once before the preview shows them.
+
+#include "overprint/OverprintPage.h"
+#include "reports/ReportPage.h"
+
+#include <QString>
+#include <functional>
+#include <span>
+#include <vector>
+
+// A value cut on paper: its position, the characters shown and those it has in all.
+struct CutPosition {
+    int Position = 0;
+    int Shown = 0;
+    int Total = 0;
+    bool operator==(const CutPosition&) const = default;
+};
+
+// The message's lines, each position once (with the fewest characters shown), in position
+// order; empty when nothing is cut.
+QString CutNoticeText(std::vector<CutPosition> cuts);
+
+// Shows the message as one warning; nothing when nothing is cut.
+void TellCuts(const std::vector<CutPosition>& cuts);
+
+// The values the overprint's pages would cut, each page printed once, reckoned on the
+// current printer without printing.
+std::vector<CutPosition> OverprintCuts(std::span<const PagePrint> pages);
+
+// The values the report pages cut, each drawn once before they are shown. The report
+// pages' collector of cut values is set here (SetReportPageCuts); until one is, none are
+// known.
+std::vector<CutPosition> ReportPageCuts(const ReportPages& pages);
+using ReportPageCutsFunction = std::function<std::vector<CutPosition>(const ReportPages&)>;
+// Replaces the function (an empty one leaves none); returns the one replaced.
+ReportPageCutsFunction SetReportPageCuts(ReportPageCutsFunction function);
