@@ -9,7 +9,10 @@
 #include <chrono>
 #include <fcntl.h>
 #include <ibase.h>
+#include <mutex>
+#include <pthread.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,6 +37,11 @@ void Database::Connect() {
 }
 
 namespace {
+// How long an attach to a server waits for the server's first answer: one that takes the
+// connection and says nothing (hung, or its machine frozen) is told as a server not
+// answering (the code isc_unavailable added to the engine's) after this many seconds.
+constexpr int ConnectTimeoutSeconds = 5;
+
 // Whether the local database file `name` is free of another open's lock within `wait`:
 // the embedded engine holds its file locked (exclusively) while it has it open. Told by
 // the lock itself, taken shared for an instant and let go; false at once for a name that
@@ -57,6 +65,73 @@ bool FreedWithin(const std::string& name, std::chrono::milliseconds wait) {
     ::close(fd);
     return freed;
 }
+
+// While the embedded engine opens a local database file, which it does twice (the second
+// time to write it synchronously, the database's forced writes), the file must stay out
+// of every other open's reach: an open that slips in between the two takes the file's lock
+// and the engine, finding it taken at its second open, spends some seconds giving up. Two
+// things could slip in. Another program's engine opening the same file (a second copy of
+// this program started at the same moment): the copies take turns, through a lock on the
+// file's folder held by the one opening (waited for at most some seconds, and skipped
+// where the folder cannot be locked). And a child process of this program started meanwhile,
+// which inherits the first open (the engine does not close it on a program's start) with
+// its lock: a process started then waits until the file is open.
+class LocalOpening {
+public:
+    explicit LocalOpening(const std::string& name) {
+        struct stat file {};
+        if (::stat(name.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+            return; // a server's database, or no file to open
+        std::call_once(forksWaitRegistered, [] { ::pthread_atfork(BeforeFork, AfterFork, AfterFork); });
+        const auto slash = name.rfind('/');
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : name.substr(0, slash);
+        folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (folder_ >= 0 && ::flock(folder_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) {
+                ::close(folder_);
+                folder_ = -1;
+            } else
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        forks_.lock();
+        openingHere = true;
+    }
+    ~LocalOpening() {
+        if (openingHere) {
+            openingHere = false;
+            forks_.unlock();
+        }
+        if (folder_ >= 0)
+            ::close(folder_); // lets the folder's lock go
+    }
+    LocalOpening(const LocalOpening&) = delete;
+    LocalOpening& operator=(const LocalOpening&) = delete;
+
+private:
+    // Run by fork in the forking thread: it waits while a file is being opened (by another
+    // thread: the opening thread's own fork would wait for itself).
+    static void BeforeFork() {
+        if (!openingHere) {
+            forks_.lock();
+            heldForFork = true;
+        }
+    }
+    static void AfterFork() {
+        if (heldForFork) {
+            heldForFork = false;
+            forks_.unlock();
+        }
+    }
+
+    static inline std::mutex forks_;
+    static inline std::once_flag forksWaitRegistered;
+    static inline thread_local bool openingHere = false;
+    static inline thread_local bool heldForFork = false;
+    int folder_ = -1;
+};
 } // namespace
 
 void Database::Attach() {
@@ -71,10 +146,22 @@ void Database::Attach() {
     constexpr int attempts = 3;
     constexpr auto wait = std::chrono::milliseconds(250);
     for (int attempt = 1;; ++attempt) {
+        const auto began = std::chrono::steady_clock::now();
         try {
+            const LocalOpening opening(DatabaseName.toLocal8Bit().toStdString());
             attachment_ = AttachOnce();
             return;
         } catch (const DbError& e) {
+            // The client library ends the wait for a server's first answer with the code of a
+            // connection the server refused, which a server that answers does at once: after
+            // (most of) the wait it is a server not answering.
+            if (e.HasCode(isc_connect_reject) && std::chrono::steady_clock::now() - began >=
+                                                     std::chrono::milliseconds(ConnectTimeoutSeconds * 500)) {
+                std::vector<std::intptr_t> codes = e.Codes();
+                codes.push_back(isc_unavailable);
+                throw DbError(DbFailureText(codes, e.SystemErrors()), std::move(codes), e.Detail(),
+                              e.SystemErrors());
+            }
             if (attempt == attempts || !e.HasCode(isc_already_opened) ||
                 !FreedWithin(DatabaseName.toLocal8Bit().toStdString(), wait))
                 throw;
@@ -96,6 +183,7 @@ Firebird::IAttachment* Database::AttachOnce() {
             dpb->insertString(st, isc_dpb_password, Password.toUtf8().constData());
         dpb->insertString(st, isc_dpb_lc_ctype, CharacterSet.toLatin1().constData());
         dpb->insertInt(st, isc_dpb_sql_dialect, 3);
+        dpb->insertInt(st, isc_dpb_connect_timeout, ConnectTimeoutSeconds);
         return fbapi::Provider()->attachDatabase(st, name.c_str(), dpb->getBufferLength(st),
                                                  dpb->getBuffer(st));
     });

@@ -29,6 +29,7 @@
 #include <exception>
 #include <ibase.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -84,6 +85,18 @@ void StartPaintingThreads() {
     QImage lines(8, 1024, QImage::Format_RGB32);
     QPainter painter(&lines);
     painter.fillRect(lines.rect(), QColor(0, 0, 0, 128));
+}
+
+// Ends the process after `bound` whatever it is doing then, with the answer 1: from the
+// end of the main message loop on, what is left is letting go of the windows (their
+// settings written) and ending the database's transactions and connection, which a server
+// that has stopped answering would hold up until it answers again. Nothing the user typed
+// is waiting to be saved by then.
+void EndWithin(std::chrono::seconds bound) {
+    std::thread([bound] {
+        std::this_thread::sleep_for(bound);
+        ::_exit(1);
+    }).detach();
 }
 
 // The folder of the running program, found before the application object exists (where
@@ -494,10 +507,11 @@ bool LoadQtTranslation() {
 
 int ApplicationMain(int argc, char** argv) {
     // A shutdown's or Ctrl+C's signal sent before the program's handlers are installed
-    // (after the first attach, RunApplication) waits for them: the threads started from
-    // here on hold them back too, and the database client's handlers, installed by the
-    // attach, never see one.
-    SystemSignals::HoldUntilInstalled();
+    // (after the first attach, RunApplication) ends the program at once, also while the
+    // attach waits for a server: the threads started from here on hold them back, a thread
+    // of their own takes them, and the database client's handlers, installed by the attach,
+    // never see one.
+    SystemSignals::EndAtOnceUntilInstalled();
     // The database is attached and the registers read from the start, while the
     // application object is made.
     StartupObjects objects(SettingsFileIn(ProgramFolder(argv[0])));
@@ -515,6 +529,8 @@ int ApplicationMain(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Ewidar"));
     QApplication::setOrganizationName(QStringLiteral("Varnok"));
     LoadQtTranslation();
+    // The end of the run takes at most this long, also with a database server gone silent.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { EndWithin(std::chrono::seconds(5)); });
     try {
         return RunApplication(objects);
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -22,12 +23,32 @@ extern "C" void WriteSignalByte(int number) {
     errno = savedErrno;
 }
 
-void MaskHandled(int how) {
+sigset_t HandledSet() {
     sigset_t set;
     sigemptyset(&set);
     for (const int number : SystemSignals::Handled)
         sigaddset(&set, number);
+    return set;
+}
+
+void MaskHandled(int how) {
+    const sigset_t set = HandledSet();
     ::pthread_sigmask(how, &set, nullptr);
+}
+
+// Ends the process as the signal's default action does: its handler set back to the
+// default, and the signal raised again in the calling thread, let through there.
+[[noreturn]] void EndByDefault(int number) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(number, &action, nullptr);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, number);
+    ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    ::raise(number);
+    ::_exit(128 + number);
 }
 
 } // namespace
@@ -38,6 +59,25 @@ void SystemSignals::HoldUntilInstalled() {
 
 void SystemSignals::Release() {
     MaskHandled(SIG_UNBLOCK);
+}
+
+void SystemSignals::EndAtOnceUntilInstalled() {
+    HoldUntilInstalled();
+    // Held back in every thread started from here on, a signal sent to the process waits
+    // for this one. It stays for the program's life: a signal it takes while an object is
+    // installed goes the way of the handler's.
+    std::thread([] {
+        const sigset_t set = HandledSet();
+        for (;;) {
+            int number = 0;
+            if (::sigwait(&set, &number) != 0)
+                continue;
+            if (writeEnd.load() != -1)
+                WriteSignalByte(number);
+            else
+                EndByDefault(number);
+        }
+    }).detach();
 }
 
 SystemSignals::SystemSignals(std::function<void(int)> received, QObject* parent)

@@ -12,7 +12,9 @@
 //
 // Until then the signals can be held back (HoldUntilInstalled, before the first thread
 // is started): a signal sent while the program starts, when the client library's handler
-// would catch it and carry on, waits and reaches ours once they are installed.
+// would catch it and carry on, waits and reaches ours once they are installed. The program
+// itself is ended at once by one sent before then (EndAtOnceUntilInstalled): the first
+// attach may wait some seconds for a server, and nothing has been typed yet.
 
 #include <QObject>
 #include <array>
@@ -37,6 +39,11 @@ public:
     // not), as does Release, where no object will be made.
     static void HoldUntilInstalled();
     static void Release();
+    // Holds them back as HoldUntilInstalled does, and a thread of its own waits for them: one
+    // sent before an object is installed ends the process at once, as the signal's own
+    // default does (the client library's handlers never see it); one sent while an object
+    // is installed is handed to it like any other.
+    static void EndAtOnceUntilInstalled();
     SystemSignals(const SystemSignals&) = delete;
     SystemSignals& operator=(const SystemSignals&) = delete;
 

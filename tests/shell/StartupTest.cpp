@@ -9,8 +9,11 @@
 #include "shell/TMainForm.h"
 #include "shell/TPodatnikFrm.h"
 #include "support/FreePort.h"
+#include "support/ProgramCopy.h"
+#include "support/SilentServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -21,12 +24,14 @@
 #include <QTimer>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <ibase.h>
 #include <netinet/in.h>
 #include <optional>
 #include <set>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -154,9 +159,16 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
     }
     const BadFiles bad(db.Path());
     const QString noServer = QStringLiteral("127.0.0.1/%1:%2").arg(FreePort()).arg(db.Path());
+    const SilentServer silent;
+    ASSERT_NE(silent.Port(), 0);
+    const QString silentServer = QStringLiteral("127.0.0.1/%1:%2").arg(silent.Port()).arg(db.Path());
     const QString settingsLine = QStringLiteral("w sekcji [Baza] pliku %1").arg(settingsFile);
     const QString advice =
         QStringLiteral("Należy wskazać właściwy plik bazy w kluczu \"Plik\" ") + settingsLine + u'.';
+    // Every cause told well within the client library's own wait for a silent server (three
+    // minutes).
+    QElapsedTimer told;
+    told.start();
     ExpectCauses(
         settingsFile, prompt,
         {
@@ -197,7 +209,11 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
              QStringLiteral("To nie jest baza danych programu Ewidar: brak w niej tabel programu.")},
             {"no server answering", Plik(noServer), noServer,
              QStringLiteral("Serwer baz danych Firebird nie odpowiada.")},
+            // Told once the attach's wait for the server's first answer is over.
+            {"a server that takes the connection and never answers", Plik(silentServer), silentServer,
+             QStringLiteral("Serwer baz danych Firebird nie odpowiada.")},
         });
+    EXPECT_LT(told.elapsed(), 60000);
 }
 
 // The same files named through a Firebird server on this machine's loopback, which runs as a
@@ -335,6 +351,36 @@ TEST_F(StartupTest, ADatabaseOpenInAnotherRunningProgramIsNamedAsTheCause) {
     EXPECT_TRUE(other.waitForFinished(10000));
     // Once the other program has let the file go, this one opens it.
     EXPECT_TRUE(Start());
+}
+
+// Two copies of the program started at the same moment on one local database file: one
+// shows its main window, the other says the database is open in another copy (a run whose
+// start-up failure message is open ends with 1 on a signal, one with its main window with
+// 0, one still starting is ended by the signal itself). Each pair is given far longer than
+// its start takes.
+TEST_F(StartupTest, TwoCopiesStartedTogetherShowOneMainWindowAndOneMessage) {
+#ifndef EWIDAR_PROGRAM
+    GTEST_SKIP() << "the program is not built";
+#else
+    const ProgramCopy copy(QStringLiteral(EWIDAR_PROGRAM), "[Baza]\nPlik=" + db.Path().toUtf8() +
+                                                               "\nUzytkownik=" + db.User().toUtf8() +
+                                                               "\nHaslo=" + db.Password().toUtf8() + "\n");
+    for (int pair = 1; pair <= 2; ++pair) {
+        SCOPED_TRACE(pair);
+        const auto first = copy.Start();
+        const auto second = copy.Start();
+        std::this_thread::sleep_for(std::chrono::seconds(15));
+        std::multiset<int> answers;
+        for (QProcess* run : {first.get(), second.get()}) {
+            ::kill(static_cast<pid_t>(run->processId()), SIGTERM);
+            EXPECT_TRUE(run->waitForFinished(20000));
+            EXPECT_EQ(run->exitStatus(), QProcess::NormalExit);
+            answers.insert(run->exitStatus() == QProcess::NormalExit ? run->exitCode() : -1);
+            ProgramCopy::Kill(*run);
+        }
+        EXPECT_EQ(answers, (std::multiset<int>{0, 1}));
+    }
+#endif
 }
 
 // A run of the program ended from outside once `done` holds (checked every millisecond),

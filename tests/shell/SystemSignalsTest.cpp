@@ -6,12 +6,15 @@
 #include "ShellFixture.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBoxPrompt.h"
+#include "support/ProgramCopy.h"
+#include "support/SilentServer.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <csignal>
 #include <optional>
+#include <sys/types.h>
 
 namespace {
 
@@ -195,6 +198,37 @@ TEST_F(EndedBySystemTest, ASignalEndsTheProgramWhileTheStartFailureMessageIsOpen
         EXPECT_FALSE(hung);
         EXPECT_EQ(DM, nullptr);
     }
+}
+
+// The program itself, started against a server that takes the connection and never
+// answers: each signal ends it at once while its first attach waits, well before that wait
+// is over, as the signal's own default does.
+TEST(SystemSignalsTest, ASignalEndsTheProgramAtOnceWhileItWaitsForASilentServer) {
+#ifndef EWIDAR_PROGRAM
+    GTEST_SKIP() << "the program is not built";
+#else
+    const SilentServer silent;
+    ASSERT_NE(silent.Port(), 0);
+    const ProgramCopy copy(QStringLiteral(EWIDAR_PROGRAM),
+                           QStringLiteral("[Baza]\nPlik=127.0.0.1/%1:/dane/EWIDAR.FDB\nUzytkownik=SYSDBA\n")
+                               .arg(silent.Port())
+                               .toUtf8());
+    for (const int number : SystemSignals::Handled) {
+        SCOPED_TRACE(number);
+        const int before = silent.Taken();
+        const auto run = copy.Start();
+        QElapsedTimer waited;
+        waited.start();
+        while (silent.Taken() == before && waited.elapsed() < 60000 && run->state() == QProcess::Running)
+            run->waitForFinished(20);
+        ASSERT_GT(silent.Taken(), before) << "the program never reached the server";
+        ::kill(static_cast<pid_t>(run->processId()), number);
+        // Ended by the signal, not by the failed attach's message once the wait is over.
+        EXPECT_TRUE(run->waitForFinished(4000));
+        EXPECT_EQ(run->exitStatus(), QProcess::CrashExit);
+        ProgramCopy::Kill(*run);
+    }
+#endif
 }
 
 } // namespace
