@@ -170,6 +170,7 @@ void GoalReporter::Finalize() {
                            {"PccScreenOpen", Screen, ScreenSlowest},
                            {"PccOverprintPage", 50, 0},
                            {"PccReportPage", 100, 0},
+                           {"PccMemoPaste", 1000, 1000},
                            {"Pit11ScreenOpen", Screen, ScreenSlowest},
                            {"Pit11OverprintPage", 50, 0},
                            {"Pit11ReportPage", 100, 0},

@@ -2,10 +2,12 @@
 // its stored declaration loaded and shown, as the declarations list opens it; page 2 of a
 // filled declaration (part C's address, parts D and E and the seven rows of part F.1)
 // overprinted through the real printer into a PDF file; report page 2 drawn into a PDF
-// file.
+// file. And a huge text pasted into the memo of row 7 of part F.1, whose column has no
+// width.
 
 #include "BenchClient.h"
 #include "FormBench.h"
+#include "IterationTimes.h"
 #include "core/DataModule.h"
 #include "core/Lookups.h"
 #include "overprint/pcc/PccPrintouts.h"
@@ -15,7 +17,11 @@
 #include "reportshots/PccSample.h"
 #include "screens/PccCitIftScreens.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -44,6 +50,40 @@ void PccScreenOpen(benchmark::State& state) {
                                     [](TPcc1Frm& f, const Stored& s) { f.Open(s.PitId, s.PodatId); });
 }
 
+// The argument's number of characters, in lines of some forty, pasted into the emptied memo
+// F60a of the stored declaration's open screen, as Ctrl+V pastes: timed until the memo has
+// taken what it keeps and the window has painted it. The clipboard is filled before.
+void PccMemoPaste(benchmark::State& state) {
+    formbench::Guarded(state, [&] {
+        const Stored& s = Declaration();
+        TPcc1Frm screen;
+        screen.Open(s.PitId, s.PodatId);
+        screen.show();
+        auto* memo = screen.findChild<QPlainTextEdit*>(QStringLiteral("F60a"));
+        if (memo == nullptr)
+            throw DbError(QStringLiteral("no memo F60a"));
+        screen.GoToPosition(60); // the page of part F.1
+        memo->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QString text;
+        const auto length = static_cast<qsizetype>(state.range(0));
+        text.reserve(length + 64);
+        for (int i = 0; text.size() < length; ++i)
+            text += QStringLiteral("Umowa sprzedaży nr %1 zawarta w Krakowie\n").arg(i);
+        text.truncate(length);
+        QApplication::clipboard()->setText(text);
+        for (auto _ : state) {
+            memo->clear();
+            QApplication::processEvents();
+            const auto start = std::chrono::steady_clock::now();
+            memo->paste();
+            QApplication::processEvents();
+            RecordIteration(state, SecondsSince(start));
+        }
+        state.counters["kept"] = static_cast<double>(memo->toPlainText().size());
+    });
+}
+
 void FillCurrent() {
     FillPcc1Sample(*CurrentPcc1);
 }
@@ -62,3 +102,9 @@ void PccReportPage(benchmark::State& state) {
 BENCHMARK(PccScreenOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK(PccOverprintPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(PccReportPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(PccMemoPaste)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);

@@ -23,7 +23,8 @@
 // handled as if it were left, so that a keyboard command never loses the last value typed.
 // Refused entries are put back: an amount whose sums would leave the range of amounts
 // (the record stays as it was, a message says why) and an impossible date (the date held
-// before comes back). Text edits hold no more than the database keeps of them and drop
+// before comes back). Text edits hold no more than the database keeps of them, memos no
+// more than their length (text_limits::Memo when the cell gives none), and both drop
 // control characters; the screen opens with the focus in its first typed field.
 
 #include "EntryScreenBase.h"
@@ -250,7 +251,7 @@ protected:
         return n == 0 && description_.FindingPosition ? description_.FindingPosition(line) : n;
     }
     void ShowFindings() override {
-        // The texts the screen cut to their controls follow the record's own findings.
+        // The texts the screen cut to their controls, among the record's own findings.
         if constexpr (std::is_void_v<decltype(record_->Validate())>) {
             record_->Validate();
             AddTextCutFindings();
@@ -343,6 +344,17 @@ private:
         return column;
     }
 
+    // The position a cut of the cell's text names: the cell's own, or (a cell that names
+    // none, such as a row's description) that of the record's field it is bound to.
+    static int CutPosition(const CellDescription<R>& cell) {
+        if (cell.Pole > 0 || cell.Member.index() == 0)
+            return cell.Pole;
+        for (const FieldEntry<R>& f : R::Fields())
+            if (f.Member == cell.Member)
+                return f.Pole;
+        return cell.Pole;
+    }
+
     void OpenDictionaries() {
         for (Dictionary d : description_.Opens)
             screens::OpenDictionary(d);
@@ -396,7 +408,8 @@ private:
                 edit->setMaxLength(limit);
             if (cell.Mask.isEmpty()) {
                 FilterControlCharacters(edit);
-                OnTextCut(edit, [this, &b](int length) { NoteTextCut(b.Control, b.Cell->Pole, length); });
+                OnTextCut(edit,
+                          [this, &b](int length) { NoteTextCut(b.Control, CutPosition(*b.Cell), length); });
             }
             if (cell.Lookup != LookupSource::None && cell.Mask.isEmpty())
                 (new TypeAhead(SourceOf(cell.Lookup), this, cell.LookupCase))->Bind(edit);
@@ -414,8 +427,8 @@ private:
             memo->setFrameShape(QFrame::NoFrame);
             memo->setTabChangesFocus(true);
             memo->setFixedHeight(QFontMetrics(font).height() * 3 + 8);
-            memo->SetMaxLength(cell.MaxLength);
-            OnTextCut(memo, [this, &b](int length) { NoteTextCut(b.Control, b.Cell->Pole, length); });
+            memo->SetMaxLength(cell.MaxLength > 0 ? cell.MaxLength : text_limits::Memo);
+            OnTextCut(memo, [this, &b](int length) { NoteTextCut(b.Control, CutPosition(*b.Cell), length); });
             control = memo;
             break;
         }
@@ -815,7 +828,7 @@ private:
         if (held <= length)
             return;
         StoreControl(b);
-        NoteTextCut(b.Control, b.Cell->Pole, length);
+        NoteTextCut(b.Control, CutPosition(*b.Cell), length);
     }
 
     void ShowControl(const Bound& b) {
@@ -862,10 +875,10 @@ private:
             auto* memo = static_cast<TMemo*>(b.Control);
             const QString text = std::get<QStringList>(v).join(QLatin1Char('\n'));
             if (memo->toPlainText() != text) {
-                memo->setPlainText(text);
-                if (memo->MaxLength() > 0)
-                    KeepCut(b, static_cast<int>(WithoutControlCharacters(text, true).size()),
-                            memo->MaxLength());
+                // Cut before it is shown: the memo never lays out what it does not keep.
+                const QString kept = WithoutControlCharacters(text, true);
+                memo->setPlainText(kept.left(memo->MaxLength()));
+                KeepCut(b, static_cast<int>(kept.size()), memo->MaxLength());
             }
             break;
         }

@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
@@ -419,31 +418,25 @@ void TEntryScreen::NoteTextCut(QWidget* control, int n, int length) {
     cuts_[control] = {n, length};
 }
 
-QString TEntryScreen::WithTextCuts(const QString& findings, const QString& none) const {
-    if (cuts_.empty())
-        return findings;
-    std::vector<TextCut> cuts;
+std::vector<TBlad> TEntryScreen::TextCutFindings() const {
+    std::vector<TBlad> found;
+    found.reserve(cuts_.size());
     for (const auto& [control, cut] : cuts_)
-        cuts.push_back(cut);
-    std::sort(cuts.begin(), cuts.end(), [](const TextCut& a, const TextCut& b) { return a.Pole < b.Pole; });
-    QString text = findings == none ? QString() : findings;
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text += QLatin1Char('\n');
-    for (const TextCut& cut : cuts)
-        text += PozycjaLine(cut.Pole, TextCutMessage(cut.Length));
-    return text;
+        found.push_back({0, cut.Pole, TextCutMessage(cut.Length)});
+    return found;
+}
+
+QString TEntryScreen::WithTextCuts(const QString& findings, const QString& none) const {
+    return WithFindingsInOrder(findings, none, TextCutFindings(),
+                               [this](const QString& line) { return FindingPosition(line); });
 }
 
 void TEntryScreen::AddTextCutFindings() const {
-    for (const auto& [control, cut] : cuts_)
-        AddBlad({0, cut.Pole, TextCutMessage(cut.Length)});
+    AddBladyInOrder(TextCutFindings());
 }
 
 int TEntryScreen::FindingPosition(const QString& line) const {
-    // A finding reads "Pozycja <n> - ..." (or "Pozycja <n>, <m> - ..."): the first number.
-    static const QRegularExpression pozycja(QStringLiteral("^Pozycja (\\d+)"));
-    const QRegularExpressionMatch m = pozycja.match(line);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
+    return ::FindingPosition(line);
 }
 
 void TEntryScreen::JumpFromFindingsText(const QPoint& at) {

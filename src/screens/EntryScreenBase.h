@@ -19,6 +19,7 @@ class QTabWidget;
 class QTableView;
 class QVBoxLayout;
 class TKrata;
+struct TBlad;
 
 class TEntryScreen : public QDialog {
     Q_OBJECT
@@ -109,14 +110,17 @@ protected:
     void NoteTextCut(QWidget* control, int n, int length);
     void ForgetTextCuts() { cuts_.clear(); }
     // The findings text with a line for each cut, "Pozycja <n> - tekst skrócony do <length>
-    // znaków", after the record's own lines (in place of the text that says there are none).
+    // znaków", among the record's own lines in the form's order (after those of its
+    // position and the earlier ones), in place of the text that says there are none.
     QString WithTextCuts(const QString& findings, const QString& none) const;
-    // A row of the findings table for each cut.
+    // A row of the findings table for each cut, among the rows in the same order.
     void AddTextCutFindings() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A finding for each cut.
+    std::vector<TBlad> TextCutFindings() const;
     void JumpFromFindingsText(const QPoint& at);
     void JumpFromFindingsGrid(const QModelIndex& index);
     void SavePlacement() const;

@@ -24,6 +24,74 @@ TEST_F(FindingsTest, RowsKeepTheirOrderAndTheSummaryCountsThem) {
     EXPECT_EQ(t.RecordCount(), 0);
 }
 
+// Findings added to a verification's own take their place among them by position: after the
+// last one at their position or an earlier one, else before the first that names a position.
+TEST_F(FindingsTest, AddedFindingsTakeTheirPlaceByPosition) {
+    const QString none = QStringLiteral("W formularzu nie znaleziono błędów");
+    const TBlad cut8{0, 8, QStringLiteral("tekst skrócony do 80 znaków")};
+    const TBlad cut2{0, 2, QStringLiteral("tekst skrócony do 40 znaków")};
+    struct Case {
+        const char* what;
+        QString text;
+        std::vector<TBlad> added;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"between",
+         QStringLiteral("Pozycja 1 - a\nPozycja 9 - b\n"),
+         {cut8},
+         QStringLiteral("Pozycja 1 - a\nPozycja 8 - tekst skrócony do 80 znaków\nPozycja 9 - b\n")},
+        {"after its own position's",
+         QStringLiteral("Pozycja 8 - a\nPozycja 8, 9 - b\nPozycja 12 - c\n"),
+         {cut8},
+         QStringLiteral(
+             "Pozycja 8 - a\nPozycja 8, 9 - b\nPozycja 8 - tekst skrócony do 80 znaków\nPozycja 12 - c\n")},
+        {"given out of order",
+         QStringLiteral("Pozycja 5-21 - brak danych\n"),
+         {cut8, cut2},
+         QStringLiteral("Pozycja 2 - tekst skrócony do 40 znaków\nPozycja 5-21 - brak danych\n"
+                        "Pozycja 8 - tekst skrócony do 80 znaków\n")},
+        {"a line naming no position stays first",
+         QStringLiteral("Uwaga\nPozycja 5 - a\n"),
+         {cut2},
+         QStringLiteral("Uwaga\nPozycja 2 - tekst skrócony do 40 znaków\nPozycja 5 - a\n")},
+        {"an unordered text",
+         QStringLiteral("Pozycja 1 - a\nPozycja 30 - b\nPozycja 7 - c\nPozycja 9 - d"),
+         {cut8},
+         QStringLiteral(
+             "Pozycja 1 - a\nPozycja 30 - b\nPozycja 7 - c\nPozycja 8 - tekst skrócony do 80 znaków\n"
+             "Pozycja 9 - d")},
+        {"last, the text without its last line break",
+         QStringLiteral("Pozycja 1 - a"),
+         {cut8},
+         QStringLiteral("Pozycja 1 - a\nPozycja 8 - tekst skrócony do 80 znaków\n")},
+        {"lines ended by CR",
+         QStringLiteral("Pozycja 1 - a\rPozycja 9 - b\r"),
+         {cut8},
+         QStringLiteral("Pozycja 1 - a\rPozycja 8 - tekst skrócony do 80 znaków\nPozycja 9 - b\r")},
+        {"in place of none", none, {cut8}, QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków\n")},
+        {"nothing added", none, {}, none},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithFindingsInOrder(c.text, none, c.added), c.expected) << c.what;
+
+    // The table's rows likewise.
+    ClearBledy();
+    AddBlad({0, 3, QStringLiteral("a")});
+    AddBlad({0, 0, QStringLiteral("b")});
+    AddBlad({0, 12, QStringLiteral("c")});
+    AddBladyInOrder({{0, 12, QStringLiteral("x")}, {0, 5, QStringLiteral("y")}, {0, 1, QStringLiteral("z")}});
+    MemTable& t = DM->BledyTbl;
+    std::vector<std::pair<int, QString>> rows;
+    for (int row = 0; row < t.RecordCount(); ++row)
+        rows.emplace_back(t.ValueAt(row, 0).AsInteger(), t.ValueAt(row, 1).AsString());
+    const std::vector<std::pair<int, QString>> expected = {
+        {1, QStringLiteral("z")}, {3, QStringLiteral("a")},  {5, QStringLiteral("y")},
+        {0, QStringLiteral("b")}, {12, QStringLiteral("c")}, {12, QStringLiteral("x")}};
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(t.CurrentIndex(), 0);
+}
+
 TEST_F(FindingsTest, MessageBoxesGoThroughTheReplaceablePrompt) {
     RecordingPrompt prompt;
     ScopedPrompt installed(prompt);

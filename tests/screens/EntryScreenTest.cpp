@@ -50,11 +50,16 @@ public:
     // The findings, also as rows of the findings table.
     QString Validate() const {
         ClearBledy();
-        if (P21.isEmpty()) {
-            AddBlad({0, 21, QStringLiteral("nie podano tekstu")});
-            return PozycjaLine(21, QStringLiteral("nie podano tekstu"));
-        }
-        return {};
+        QString lines;
+        const auto add = [&](int pole, const QString& message) {
+            AddBlad({0, pole, message});
+            lines += PozycjaLine(pole, message);
+        };
+        if (P21.isEmpty())
+            add(21, QStringLiteral("nie podano tekstu"));
+        if (!P22.isValid())
+            add(22, QStringLiteral("nie podano daty"));
+        return lines;
     }
     bool Save() {
         ++Saves;
@@ -264,10 +269,12 @@ TEST_F(EntryScreenTest, ATextLongerThanItsControlKeepsWhatFitsAndTheVerification
                              .trimmed();
             return lines;
         };
+        // Among the record's own findings (position 22), in the form's order.
+        const QString noDate = PozycjaLine(22, QStringLiteral("nie podano daty")).trimmed();
         EXPECT_EQ(findings(),
-                  QStringList({PozycjaLine(21, cut21).trimmed(), PozycjaLine(23, cut23).trimmed()}));
+                  QStringList({PozycjaLine(21, cut21).trimmed(), noDate, PozycjaLine(23, cut23).trimmed()}));
         Enter(screen, QStringLiteral("F21"), QStringLiteral("Nowa nazwa"));
-        EXPECT_EQ(findings(), QStringList({PozycjaLine(23, cut23).trimmed()}));
+        EXPECT_EQ(findings(), QStringList({noDate, PozycjaLine(23, cut23).trimmed()}));
         EXPECT_TRUE(ShownMessages().Messages().empty());
     }
 }
@@ -277,7 +284,7 @@ TEST_F(EntryScreenTest, FindingsGridLeadsToThePositionsControl) {
     screen.PageControl()->setCurrentWidget(screen.TabWeryf());
     EXPECT_EQ(screen.BladPan()->text(), BledySummary());
     QTableView* grid = screen.BledyGrid();
-    ASSERT_EQ(grid->model()->rowCount(), 1);
+    ASSERT_EQ(grid->model()->rowCount(), 2); // positions 21 and 22
     const QModelIndex cell = grid->model()->index(0, 1);
     // The second click of a double click on the row.
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());

@@ -341,8 +341,15 @@ TEST_F(Nip3EdScreensTest, ACompanyNameLongerThanItsPositionIsCutWithAWord) {
     EXPECT_EQ(edit->text(), name.left(80));
     EXPECT_EQ(edit->cursorPosition(), 0);
     EXPECT_EQ(nip::Text(screen.Record(), 8), name.left(80));
-    EXPECT_TRUE(Findings(screen).contains(QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków\n")))
-        << Findings(screen).toStdString();
+    // Among the record's own findings, in the form's order: after those up to position 8,
+    // before the later ones.
+    const QStringList lines = Findings(screen).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const qsizetype cut = lines.indexOf(QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków"));
+    ASSERT_GT(cut, 0) << Findings(screen).toStdString();
+    ASSERT_LT(cut, lines.size() - 1) << Findings(screen).toStdString();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (const int n = FindingPosition(lines[i]); n > 0 && i != cut)
+            EXPECT_EQ(i < cut, n <= 8) << lines[i].toStdString();
 }
 
 TEST_F(Nip3EdScreensTest, FindingsLeadToTheirControls) {

@@ -8,6 +8,7 @@
 #include "../ScreenTesting.h"
 #include "screens/PccCitIftScreens.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -171,4 +172,25 @@ TEST_F(PccFrmTest, Pcc2AmountToPayAndSave) {
     EXPECT_EQ(LabelText(again, QStringLiteral("F31Lbl")), QStringLiteral("850,00 zł"));
 }
 
+// A memo whose column has no width keeps a length of its own: a huge paste keeps what fits,
+// the record takes it whole when the page is verified, and the verification says so, at
+// the position the memo's field names (row 7's description is position 60's).
+TEST_F(PccFrmTest, AHugePasteIntoAMemoKeepsItsLengthAndIsTold) {
+    TPcc1Frm& screen = Open1();
+    auto* memo = Control<QPlainTextEdit>(screen, QStringLiteral("F60a"));
+    FocusOn(screen, memo);
+    QString pasted;
+    pasted.reserve(1000000);
+    for (int i = 0; pasted.size() < 1000000; ++i)
+        pasted += QStringLiteral("Umowa %1 zawarta w Krakowie\n").arg(i);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    const QString kept = pasted.left(10000);
+    EXPECT_EQ(memo->toPlainText(), kept);
+    screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+    EXPECT_EQ(screen.Record().P60Opis.join(QLatin1Char('\n')), kept);
+    EXPECT_TRUE(screen.EdWeryf()->toPlainText().contains(
+        QStringLiteral("Pozycja 60 - tekst skrócony do 10000 znaków\n")))
+        << screen.EdWeryf()->toPlainText().toStdString();
+}
 } // namespace
