@@ -13,6 +13,8 @@ QString NameOr(const char* name, int k) {
     return *name ? QString::fromLatin1(name) : Field(k);
 }
 
+double CaptionDepth(int size);
+
 } // namespace
 
 BoundSheet::BoundSheet(PageDescription& page, const SheetBinding& sheet, Offset offset)
@@ -92,7 +94,18 @@ PageComponent& BoundSheet::Frame(int k, double top, double bottom, double left, 
 
 PageComponent& BoundSheet::Memo(int k, double bottom, double right, const char* name) {
     const double x = XOf(k), y = YOf(k);
-    return Add(page::DataMemo(NameOr(name, k), Member(k), x, y, right - x, bottom - y));
+    return RiseInBox(Add(page::DataMemo(NameOr(name, k), Member(k), x, y, right - x, bottom - y)));
+}
+
+PageComponent& BoundSheet::RiseInBox(PageComponent& list) {
+    const double x = list.Place.Left, y = list.Place.Top;
+    for (auto c = Page.Components.rbegin(); c != Page.Components.rend(); ++c) {
+        const ReportSize& f = c->Place;
+        if (c->Kind == PartKind::TextBox && !c->IsData() && f.Left <= x && x < f.Left + f.Width &&
+            f.Top <= y && y < f.Top + f.Height)
+            return list.RisesTo(f.Top + CaptionDepth(c->CaptionSize > 0 ? c->CaptionSize : 7));
+    }
+    return list;
 }
 
 PageComponent& BoundSheet::Date(int k, double boxBottom, const char* name) {
@@ -205,7 +218,7 @@ void BoundSheet::Lay(const Lined& e, double left, double w, double y, double top
     const double cy = BandY(e.Y > 0 ? e.Y : y) - 0.5;
     const double room = left + w - 0.5 - x;
     if (e.Kind == Lined::Is::Memo) {
-        Add(page::DataMemo(name, member, x, cy, room, bottom - 0.5 - cy)).KeepFont(e.Keeps);
+        RiseInBox(Add(page::DataMemo(name, member, x, cy, room, bottom - 0.5 - cy)).KeepFont(e.Keeps));
         return;
     }
     const double cw = std::min(CombWidth(e), room);
@@ -836,7 +849,9 @@ void BoundSheet::Place(const Item& item, double x, double y, double w, double h,
                       .Wrapped();
         if (item.FontSize > 0)
             c.Font(item.FontSize);
-        DataPart(std::move(c));
+        PageComponent& placed = DataPart(std::move(c));
+        if (item.What == Item::Kind::Lines)
+            RiseInBox(placed);
         return;
     }
     case Item::Kind::Empty:

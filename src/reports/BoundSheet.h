@@ -107,6 +107,9 @@ public:
     PageComponent& Frame(int k, double top, double bottom, double left, double right, bool grey = false);
     // The lines of position k from its point to the frame's bottom and right.
     PageComponent& Memo(int k, double bottom, double right, const char* name = "");
+    // A list whose lines may rise, when they do not all fit below its first line, in the
+    // numbered box that holds its first line, up to the box's caption.
+    PageComponent& RiseInBox(PageComponent& list);
     // The cells of a date or a NIP of position k, first cell CombLead before its point and h
     // high, their base line CombClear above the box's bottom.
     PageComponent& Date(int k, double boxBottom, const char* name = "");

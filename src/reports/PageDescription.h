@@ -82,8 +82,9 @@ struct PageComponent {
     bool IntValue = true;
     bool PrintZL = false;
     bool PrintZero = true;
-    int Cells = 0;    // cells of a Plotek
-    QString ZeroText; // a percent of 0 shows this (empty: nothing)
+    int Cells = 0;        // cells of a Plotek
+    double FirstLine = 0; // a list's first line below its place's top, when all its lines fit from there
+    QString ZeroText;     // a percent of 0 shows this (empty: nothing)
 
     bool IsData() const { return From != Source::None; }
 
@@ -144,6 +145,16 @@ struct PageComponent {
     }
     PageComponent& ZeroShows(const QString& text) {
         ZeroText = text;
+        return *this;
+    }
+    // A list whose place reaches `top` above its first line: lines that do not fit from their
+    // line may begin higher, up to there.
+    PageComponent& RisesTo(double top) {
+        if (top < Place.Top) {
+            FirstLine += Place.Top - top;
+            Place.Height += Place.Top - top;
+            Place.Top = top;
+        }
         return *this;
     }
     PageComponent& At(double left, double top, double width, double height) {

@@ -1,5 +1,6 @@
 #include "QRPit.h"
 
+#include "CutValues.h"
 #include "core/Amounts.h"
 
 #include <algorithm>
@@ -487,13 +488,44 @@ void TQRLabel::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     canvas.TextOut(x, r.Top, Caption);
 }
 
+namespace {
+
+// The characters of lines, blanks not counted.
+int Characters(const QStringList& lines) {
+    int n = 0;
+    for (const QString& line : lines)
+        n += static_cast<int>(std::count_if(line.begin(), line.end(), [](QChar c) { return !c.isSpace(); }));
+    return n;
+}
+
+} // namespace
+
 void TQRMemo::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!canvas.FinalPass)
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
     canvas.Brush = ReportBrush{Color, true};
     canvas.Font = Font;
-    canvas.TextWrapped(r.Left, r.Top, r.Right - r.Left, r.Bottom, Lines);
+    const int width = r.Right - r.Left;
+    int top = r.Top;
+    if (FitsLines && !Lines.trimmed().isEmpty()) {
+        const int entry = std::max(r.Top, canvas.YPos(Size.Top + ofsY + FirstLine));
+        // A design font below the smallest size is never made larger.
+        const int smallest = std::min(Font.Size, MinFontSize);
+        QStringList lines = canvas.WrapLines(width, Lines);
+        while (lines.size() > canvas.LinesFitting(r.Top, r.Bottom) && canvas.Font.Size > smallest) {
+            --canvas.Font.Size;
+            lines = canvas.WrapLines(width, Lines);
+        }
+        const int shown = canvas.LinesFitting(r.Top, r.Bottom);
+        // From the entry, or as little above it as the lines need.
+        const int needed =
+            r.Bottom + 1 - static_cast<int>(lines.size()) * canvas.TextHeight(QStringLiteral("0"));
+        top = std::clamp(needed, r.Top, entry);
+        if (lines.size() > shown)
+            CutValues::Note({Pole, Characters(lines.mid(0, shown)), Characters(lines)});
+    }
+    canvas.TextWrapped(r.Left, top, width, r.Bottom, Lines);
 }
 
 void TQRShape::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {

@@ -341,9 +341,21 @@ public:
 };
 
 // Lines of text wrapped within the memo's width and cut at its height.
+//
+// A memo that shows a value (FitsLines: a list) writes every line of it. Its first line
+// stands FirstLine below its top, on the form's line, when every line fits below it; lines
+// that do not begin higher, as little higher as they need, up to the memo's top; lines
+// that do not fit even from there are written a point smaller at a time, down to
+// MinFontSize. Lines that do not fit even then begin at the top and are cut at the
+// memo's bottom, and the cut is noted with the memo's position (CutValues).
 class TQRMemo : public TQRTextPart {
 public:
+    static constexpr int MinFontSize = TQRCustomBox::MinFontSize;
+
     QString Lines;
+    bool FitsLines = false;
+    double FirstLine = 0; // mm
+    int Pole = 0;         // the position whose value it shows
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 

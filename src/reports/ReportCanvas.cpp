@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 int ReportCanvas::XPos(double mm) const {
@@ -13,6 +14,34 @@ int ReportCanvas::XPos(double mm) const {
 
 int ReportCanvas::YPos(double mm) const {
     return static_cast<int>(std::lround(mm * dpiY_ / 25.4));
+}
+
+QStringList ReportCanvas::WrapLines(int width, const QString& text) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString rest = paragraph;
+        do {
+            // The longest beginning that fits, at least one character; back to its last
+            // blank when the line ends inside a word.
+            qsizetype n = 1;
+            while (n < rest.size() && TextWidth(rest.left(n + 1).trimmed()) <= width)
+                ++n;
+            if (n < rest.size() && !rest[n].isSpace()) {
+                const qsizetype blank = rest.left(n).lastIndexOf(QLatin1Char(' '));
+                if (blank > 0)
+                    n = blank;
+            }
+            lines << rest.left(n).trimmed();
+            rest = rest.mid(n).trimmed();
+        } while (!rest.isEmpty());
+    }
+    return lines;
+}
+
+int ReportCanvas::LinesFitting(int y, int bottom) {
+    // A line may end a pixel below the bottom, as the device rounds it.
+    const int h = TextHeight(QStringLiteral("0"));
+    return h > 0 ? std::max(0, (bottom + 1 - y) / h) : 0;
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter)
@@ -55,10 +84,18 @@ void PainterCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 void PainterCanvas::TextWrapped(int x, int y, int width, int bottom, const QString& text) {
+    const QStringList lines = WrapLines(width, text);
+    const qsizetype shown = std::min<qsizetype>(lines.size(), LinesFitting(y, bottom));
     Apply();
     painter_.setPen(Font.Color);
     const QFontMetrics metrics = painter_.fontMetrics();
-    int top = y;
+    for (qsizetype i = 0; i < shown; ++i)
+        painter_.drawText(x, y + static_cast<int>(i) * metrics.height() + metrics.ascent(), lines[i]);
+}
+
+QStringList PainterCanvas::WrapLines(int width, const QString& text) {
+    Apply();
+    QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, painter_.font(), painter_.device());
         // A word longer than the line is broken where the line ends, not let run past it.
@@ -68,17 +105,12 @@ void PainterCanvas::TextWrapped(int x, int y, int width, int bottom, const QStri
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            if (top + metrics.height() > bottom + 1) {
-                layout.endLayout();
-                return;
-            }
             line.setPosition(QPointF(0, 0));
-            const QString part = paragraph.mid(line.textStart(), line.textLength());
-            painter_.drawText(x, top + metrics.ascent(), part.trimmed());
-            top += metrics.height();
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
         }
         layout.endLayout();
     }
+    return lines;
 }
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -63,6 +64,12 @@ public:
     virtual void TextOut(int x, int y, const QString& text) = 0;
     // A text broken into lines at blanks to fit `width`, from (x, y) down; cut at `bottom`.
     virtual void TextWrapped(int x, int y, int width, int bottom, const QString& text) = 0;
+    // The lines TextWrapped writes of the text, blanks at their ends left out: each line
+    // break of the text begins a line, a line ends at its last blank that fits `width`, and
+    // a word longer than the line is broken where the line ends. Measured by TextWidth.
+    virtual QStringList WrapLines(int width, const QString& text);
+    // How many lines of the current font TextWrapped writes from y before it cuts at `bottom`.
+    int LinesFitting(int y, int bottom);
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
     // Filled with the brush and framed with the pen; right and bottom are outside it.
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
@@ -84,6 +91,7 @@ public:
     int TextHeight(const QString& text) override;
     void TextOut(int x, int y, const QString& text) override;
     void TextWrapped(int x, int y, int width, int bottom, const QString& text) override;
+    QStringList WrapLines(int width, const QString& text) override;
     void Line(int x1, int y1, int x2, int y2) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void FillRect(int left, int top, int right, int bottom) override;

@@ -22,6 +22,15 @@ template <class Box> void DesignBox(Box& box, const PageComponent& d) {
     box.Font.Bold = d.Bold;
 }
 
+// The position a data component shows: its own, or the number of its member ("P37").
+int PositionOf(const PageComponent& d) {
+    if (d.Pole > 0 || d.From != Source::Member || !d.Member.startsWith(QLatin1Char('P')))
+        return d.Pole;
+    bool number = false;
+    const int pole = d.Member.mid(1).toInt(&number);
+    return number ? pole : 0;
+}
+
 std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     switch (d.Kind) {
     case PartKind::Label: {
@@ -38,6 +47,10 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
         c->Lines = d.Caption;
         c->Font = FontOf(d, StaticTextSize);
         c->Transparent = !d.Shaded && !d.IsData();
+        // A value's lines, never the form's own words, are fitted to the memo.
+        c->FitsLines = d.IsData();
+        c->FirstLine = d.FirstLine;
+        c->Pole = PositionOf(d);
         return c;
     }
     case PartKind::Shape: {

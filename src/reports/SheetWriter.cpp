@@ -181,7 +181,8 @@ void Writer::Lines(const QString& name, const QString& member, double x, double 
                    double entry, const QString& caption, int size) {
     Add(page::Frame(x, top, w, h));
     Add(page::Label(x + 1, top + 0.3, w - 2, entry - top - 0.3, caption).Named(NextL()).Font(size).Shade());
-    Add(page::DataMemo(name, member, x + 1, entry, w - 2, top + h - entry));
+    // The lines end half a millimetre above the frame, their letters clear of it.
+    Add(page::DataMemo(name, member, x + 1, entry, w - 2, top + h - 0.5 - entry));
 }
 
 void Writer::Edition(const QString& form, const QString& edition, int page, int pages, double y) {

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace page_testing {
+class FillTarget;
+} // namespace page_testing
+
 // A text that a data component must print inside its place on the band.
 struct ExpectedText {
     QString Component;
@@ -32,6 +36,8 @@ struct PageCase {
     std::function<std::vector<ExpectedText>(TReportPage&)> FillDistinct;
     // Fills the page's current record with every value at its largest.
     std::function<void(TReportPage&)> FillLargest;
+    // Runs a fill of a test's own on the page's current record.
+    std::function<void(TReportPage&, const std::function<void(page_testing::FillTarget&)>&)> Fill;
 };
 
 inline void PrintTo(const PageCase& c, std::ostream* os) {
@@ -150,6 +156,10 @@ template <class Page> PageCase CaseOf(std::string name) {
             },
             [](TReportPage& page) {
                 page_testing::FillLargest(*static_cast<Page&>(page).CurrentRecord(), page.Description());
+            },
+            [](TReportPage& page, const std::function<void(page_testing::FillTarget&)>& fill) {
+                page_testing::RecordFillTarget target(*static_cast<Page&>(page).CurrentRecord());
+                fill(target);
             }};
 }
 
@@ -187,7 +197,11 @@ template <class Rows> void AddRowCases(std::vector<PageCase>& cases, Rows rows, 
                  [current](TReportPage& page) {
                      return page_testing::FillDistinct(**current, page.Description());
                  },
-                 [current](TReportPage& page) { page_testing::FillLargest(**current, page.Description()); }});
+                 [current](TReportPage& page) { page_testing::FillLargest(**current, page.Description()); },
+                 [current](TReportPage&, const std::function<void(page_testing::FillTarget&)>& fill) {
+                     page_testing::RecordFillTarget target(**current);
+                     fill(target);
+                 }});
     });
 }
 

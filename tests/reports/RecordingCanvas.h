@@ -85,8 +85,14 @@ public:
     int TextWidth(const QString& text) override { return Metrics(Font).horizontalAdvance(text); }
     int TextHeight(const QString&) override { return Metrics(Font).height(); }
     void TextWrapped(int x, int y, int width, int bottom, const QString& text) override {
-        const QFontMetrics metrics = Metrics(Font);
-        int top = y;
+        const QStringList lines = WrapLines(width, text);
+        const int shown = std::min(static_cast<int>(lines.size()), LinesFitting(y, bottom));
+        for (int i = 0; i < shown; ++i)
+            TextOut(x, y + i * TextHeight(lines[i]), lines[i]);
+    }
+    // The lines as the painter's canvas breaks them.
+    QStringList WrapLines(int width, const QString& text) override {
+        QStringList lines;
         for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
             QTextLayout layout(paragraph, QtFont(Font));
             QTextOption option;
@@ -95,15 +101,11 @@ public:
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(width);
-                if (top + metrics.height() > bottom + 1) {
-                    layout.endLayout();
-                    return;
-                }
-                TextOut(x, top, paragraph.mid(line.textStart(), line.textLength()).trimmed());
-                top += metrics.height();
+                lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
             }
             layout.endLayout();
         }
+        return lines;
     }
 
     static int LineHeight(const ReportFont& f) { return Metrics(f).height(); }

@@ -2,6 +2,7 @@
 #include "reports/BoundSheet.h"
 #include "reports/SheetCaptioned.h"
 
+#include <algorithm>
 #include <span>
 
 // Pages 1 and 2 on the grid of the paper form: every data box stands where the form has
@@ -17,6 +18,7 @@ namespace {
 constexpr double Comb = 4.5;    // the height of a row of cells
 constexpr double CombAbove = 2; // a comb's top above its position's line
 constexpr double ListX = 38;    // where the lines of a list begin, right of their caption
+constexpr double ListGap = 0.5; // a list's lines below the frame above them and above the one below
 
 // The head of page 2 in every edition: part E and its first two rows.
 constexpr Place Head2[] = {
@@ -108,8 +110,10 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
         case Line::Kinds:
             // The words keep clear of the frame they open.
             s.Grey(0.5, l.Top + 0.5, 39.5, l.Height - 0.5, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
+            // The lines may rise beside the words, clear of the frame above and below them.
             s.Value(PartKind::Memo, Field(l.Pole), Member(l.Pole), 42, l.Top + 3.7, BandW - 43,
-                    l.Height - 3.7);
+                    l.Height - 3.7 - ListGap)
+                .RisesTo(l.Top + ListGap);
             s.Outline(0, l.Top, BandW, l.Height);
             break;
         case Line::Decisions:
@@ -120,8 +124,12 @@ void Draw(BoundSheet& s, std::span<const Place> lines) {
             const double bottom = l.Top + l.Height;
             s.Outline(0, l.Top, l.Width, l.Height);
             s.Grey(1, l.Top + 0.5, ListX - 2, 4, QStringLiteral("%1. %2").arg(l.Pole).arg(text));
-            s.Value(PartKind::Memo, Field(l.Pole), Member(l.Pole), ListX, l.First, l.Width - ListX - 1,
-                    bottom - l.First - 0.2);
+            // The first line keeps clear of the frame above it; lines that do not fit below it
+            // rise beside the caption.
+            const double first = std::max(l.First, l.Top + ListGap);
+            s.Value(PartKind::Memo, Field(l.Pole), Member(l.Pole), ListX, first, l.Width - ListX - 1,
+                    bottom - ListGap - first)
+                .RisesTo(l.Top + ListGap);
             break;
         }
         }

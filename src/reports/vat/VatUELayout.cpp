@@ -107,9 +107,9 @@ double KindOfTaxpayer(BoundSheet& w, double y) {
 void Name(BoundSheet& w, double y, double bottom, int captionSize = 0) {
     const double firstLine = w.YOf(8);
     w.Box(0, y, BandW, bottom - y, w.Words(8)).Named(QStringLiteral("FNazwaA")).CaptionFont(captionSize);
-    w.Value(PartKind::Memo, QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5, BandW - 4,
-            bottom - firstLine)
-        .Wrapped(false);
+    w.RiseInBox(w.Value(PartKind::Memo, QStringLiteral("FNazwa"), QStringLiteral("P8"), 2, firstLine - 0.5,
+                        BandW - 4, bottom - firstLine)
+                    .Wrapped(false));
 }
 
 void Footnotes(BoundSheet& w, double y) {
