@@ -15,6 +15,10 @@ int ReportCanvas::YPos(double mm) const {
     return static_cast<int>(std::lround(mm * dpiY_ / 25.4));
 }
 
+int ReportCanvas::InkTop(const QString&) {
+    return 0;
+}
+
 PainterCanvas::PainterCanvas(QPainter& painter)
     : ReportCanvas(painter.device()->logicalDpiX(), painter.device()->logicalDpiY()), painter_(painter) {}
 
@@ -41,6 +45,14 @@ int PainterCanvas::TextWidth(const QString& text) {
 int PainterCanvas::TextHeight(const QString&) {
     Apply();
     return painter_.fontMetrics().height();
+}
+
+int PainterCanvas::InkTop(const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    Apply();
+    const QFontMetrics metrics = painter_.fontMetrics();
+    return metrics.ascent() + metrics.tightBoundingRect(text).top();
 }
 
 void PainterCanvas::TextOut(int x, int y, const QString& text) {

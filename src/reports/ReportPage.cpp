@@ -22,6 +22,15 @@ template <class Box> void DesignBox(Box& box, const PageComponent& d) {
     box.Font.Bold = d.Bold;
 }
 
+// The position a data component shows: its own, or the number of its member ("P37").
+int PositionOf(const PageComponent& d) {
+    if (d.Pole > 0 || d.From != Source::Member || !d.Member.startsWith(QLatin1Char('P')))
+        return d.Pole;
+    bool number = false;
+    const int pole = d.Member.mid(1).toInt(&number);
+    return number ? pole : 0;
+}
+
 std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     switch (d.Kind) {
     case PartKind::Label: {
@@ -48,12 +57,14 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     case PartKind::TextBox: {
         auto c = std::make_unique<TQRTextBox>();
         DesignBox(*c, d);
+        c->Pole = PositionOf(d);
         c->TextAlignment = d.Align;
         return c;
     }
     case PartKind::CurrBox: {
         auto c = std::make_unique<TQRCurrBox>();
         DesignBox(*c, d);
+        c->Pole = PositionOf(d);
         c->IntValue = d.IntValue;
         c->PrintZL = d.PrintZL;
         c->PrintZero = d.PrintZero;
@@ -62,6 +73,7 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     case PartKind::IntBox: {
         auto c = std::make_unique<TQRIntBox>();
         DesignBox(*c, d);
+        c->Pole = PositionOf(d);
         c->PrintZL = d.PrintZL;
         c->PrintZero = d.PrintZero;
         return c;
