@@ -14,6 +14,14 @@ ReportFont BoxFont(int size) {
     return font;
 }
 
+// How far above its line's top a text's ink must be given room: the accents over capitals
+// that rise above the line, and a pixel between them and what stands above (a caption's
+// line, a comb's top).
+int Rise(ReportCanvas& canvas, const QString& line) {
+    const int top = canvas.InkTop(line);
+    return top < 0 ? 1 - top : 0;
+}
+
 } // namespace
 
 void TQRPrintable::Print(ReportCanvas& canvas, double ofsX, double ofsY) {
@@ -77,12 +85,33 @@ void TQRComb::PrintComb(ReportCanvas& canvas, double ofsX, double ofsY, int n, c
     WriteCells(canvas, r, cw, text.left(n));
 }
 
-void TQRComb::WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text) {
-    if (text.isEmpty() || canvas.TextHeight(QStringLiteral("0")) > r.Bottom - r.Top)
+void TQRComb::FitCells(ReportCanvas& canvas, int cw, int height, const QString& text) const {
+    // A character keeps a pen's width and this gap clear of the tick on either side.
+    static constexpr double TickGap = 0.1; // mm
+    const int clear = Pen.Width + std::max(1, canvas.XPos(TickGap));
+    const auto fits = [&] {
+        if (canvas.TextHeight(QStringLiteral("0")) + Rise(canvas, text) > height)
+            return false;
+        return std::ranges::all_of(
+            text, [&](QChar c) { return c.isSpace() || canvas.TextWidth(QString(c)) + 2 * clear <= cw; });
+    };
+    canvas.Font = Font;
+    // A design font below the smallest size is never made larger.
+    const int smallest = std::min(Font.Size, MinFontSize);
+    while (!fits() && canvas.Font.Size > smallest)
+        --canvas.Font.Size;
+}
+
+void TQRComb::WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text) const {
+    if (text.trimmed().isEmpty())
         return;
+    FitCells(canvas, cw, r.Bottom - r.Top, text);
+    // Accents rising above the letters' line keep inside the comb's place.
+    const int top =
+        r.Top + std::clamp(r.Bottom - r.Top - canvas.TextHeight(QStringLiteral("0")), 0, Rise(canvas, text));
     for (int k = 0; k < text.size(); ++k) {
         const QString c = text.mid(k, 1);
-        canvas.TextOut(PrintCellTextX(canvas, r.Left + k * cw, r.Left + (k + 1) * cw, c), r.Top, c);
+        canvas.TextOut(PrintCellTextX(canvas, r.Left + k * cw, r.Left + (k + 1) * cw, c), top, c);
     }
 }
 
@@ -137,9 +166,10 @@ void TQRDate::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
         canvas.Line(r.Left + from * u, r.Bottom, r.Left + to * u, r.Bottom);
     for (int t : {0, 2, 4, 5, 7, 9, 10, 12, 14, 16, 18})
         canvas.Line(r.Left + t * u, r.Bottom + tick, r.Left + t * u, r.Bottom);
-    if (!Date.isValid() || canvas.TextHeight(QStringLiteral("0")) > r.Bottom - r.Top)
+    if (!Date.isValid())
         return;
     const QString text = Date.toString(QStringLiteral("ddMMyyyy"));
+    FitCells(canvas, 2 * u, r.Bottom - r.Top, text);
     static constexpr std::array<int, 8> cells = {0, 2, 5, 7, 10, 12, 14, 16};
     for (int k = 0; k < 8; ++k) {
         const QString c = text.mid(k, 1);
@@ -188,6 +218,8 @@ bool TQRCustomBox::PrintFrame(ReportCanvas& canvas, const PixelRect& r, ValueRoo
     if (!Caption.isEmpty()) {
         canvas.TextOut(r.Left + gx, r.Top + gy, Caption);
         room.Top = r.Top + gy + canvas.TextHeight(Caption);
+        room.CaptionLeft = r.Left + gx;
+        room.CaptionRight = room.CaptionLeft + canvas.TextWidth(Caption);
     }
     room.Left = r.Left + inset;
     room.Right = r.Right - inset;
@@ -222,6 +254,20 @@ std::array<QString, 2> BreakInTwo(ReportCanvas& canvas, const QString& text, int
     return {text.left(at).trimmed(), text.mid(at).trimmed()};
 }
 
+// The characters of a text, blanks not counted.
+int Characters(const QString& text) {
+    return static_cast<int>(std::ranges::count_if(text, [](QChar c) { return !c.isSpace(); }));
+}
+
+// Where a line tw wide begins between left and right by its alignment.
+int LineX(TAlignment align, int left, int right, int tw) {
+    if (align == TAlignment::taRightJustify)
+        return right - tw;
+    if (align == TAlignment::taCenter)
+        return left + (right - left - tw) / 2;
+    return left;
+}
+
 } // namespace
 
 void TQRCustomBox::WriteValue(ReportCanvas& canvas, const ValueRoom& room, const QString& text) const {
@@ -229,9 +275,23 @@ void TQRCustomBox::WriteValue(ReportCanvas& canvas, const ValueRoom& room, const
         return;
     canvas.Font = Font;
     const int width = room.Right - room.Left;
+    const auto lineHeight = [&] { return canvas.TextHeight(QStringLiteral("0")); };
+    // One line along the bottom: below the caption, or beside it where it rises into the
+    // caption's height, clear of the caption's line.
     const auto fitsOneLine = [&] {
-        return canvas.TextWidth(text) <= width &&
-               canvas.TextHeight(QStringLiteral("0")) <= room.Bottom - room.FrameTop;
+        const int tw = canvas.TextWidth(text);
+        const int th = lineHeight();
+        if (tw > width || th > room.Bottom - room.FrameTop)
+            return false;
+        if (room.Bottom - th - Rise(canvas, text) >= room.Top)
+            return true;
+        const int x = LineX(room.Align, room.Left, room.Right, tw);
+        return x > room.CaptionRight + 1 || x + tw < room.CaptionLeft - 1;
+    };
+    // Two lines below the caption, the second within the width too.
+    const auto fitsTwoLines = [&](const std::array<QString, 2>& two) {
+        return 2 * lineHeight() + Rise(canvas, two[0]) <= room.Bottom - room.Top &&
+               canvas.TextWidth(two[1]) <= width;
     };
     // A design font below the smallest size is never made larger.
     const int smallest = std::min(Font.Size, MinFontSize);
@@ -241,14 +301,11 @@ void TQRCustomBox::WriteValue(ReportCanvas& canvas, const ValueRoom& room, const
     if (!fitsOneLine() && OneLine) {
         lines = {CutToWidth(canvas, text, width), QString()};
     } else if (!fitsOneLine()) {
-        const auto twoLinesFit = [&] {
-            return 2 * canvas.TextHeight(QStringLiteral("0")) <= room.Bottom - room.Top;
-        };
         // Two lines at the largest size where both fit below the caption.
         bool fitted = false;
         for (canvas.Font.Size = Font.Size; canvas.Font.Size >= smallest; --canvas.Font.Size) {
             lines = BreakInTwo(canvas, text, width);
-            if (twoLinesFit() && canvas.TextWidth(lines[1]) <= width) {
+            if (fitsTwoLines(lines)) {
                 fitted = true;
                 break;
             }
@@ -256,26 +313,21 @@ void TQRCustomBox::WriteValue(ReportCanvas& canvas, const ValueRoom& room, const
         if (!fitted) {
             // Cut at the box: two lines where two fit at the smallest size, else one.
             canvas.Font.Size = smallest;
-            if (twoLinesFit()) {
-                lines = BreakInTwo(canvas, text, width);
-                lines[1] = CutToWidth(canvas, lines[1], width);
-            } else {
+            lines = BreakInTwo(canvas, text, width);
+            lines[1] = CutToWidth(canvas, lines[1], width);
+            if (!fitsTwoLines(lines))
                 lines = {CutToWidth(canvas, text, width), QString()};
-            }
         }
     }
-    const int th = canvas.TextHeight(QStringLiteral("0"));
+    // The one place a value box gives up characters: the clerk is told which position.
+    if (const int shown = Characters(lines[0]) + Characters(lines[1]), all = Characters(text); shown < all)
+        CutValues::Note({Pole, shown, all});
+    const int th = lineHeight();
     int y = room.Bottom - (lines[1].isEmpty() ? th : 2 * th);
     for (const QString& line : lines) {
         if (line.isEmpty())
             continue;
-        const int tw = canvas.TextWidth(line);
-        int x = room.Left;
-        if (room.Align == TAlignment::taRightJustify)
-            x = room.Right - tw;
-        else if (room.Align == TAlignment::taCenter)
-            x = room.Left + (width - tw) / 2;
-        canvas.TextOut(x, y, line);
+        canvas.TextOut(LineX(room.Align, room.Left, room.Right, canvas.TextWidth(line)), y, line);
         y += th;
     }
 }

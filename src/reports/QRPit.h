@@ -83,15 +83,26 @@ protected:
 };
 
 // A comb of cells above a base line with ticks a third of its height; nothing is filled.
+//
+// Its characters are written in Font where they fit: every one within its cell, a pen's
+// width and a gap clear of the ticks on either side, and the line, with the accents its
+// capitals raise above it, no higher than the comb.
+// Where they do not, the comb writes them a point smaller at a time, down to MinFontSize, at
+// the largest size that fits (at MinFontSize whatever the room): a comb never stays empty
+// because the print font is large.
 class TQRComb : public TQRCustomPit {
 public:
+    static constexpr int MinFontSize = 6;
     void PrintFill(ReportCanvas&, double, double) override {}
 
 protected:
     // Base line and ticks of n cells of width cw from left.
     static void DrawComb(ReportCanvas& canvas, const PixelRect& r, int n, int cw);
-    // Every character of text, the k-th centred in the k-th cell, when the font fits.
-    static void WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text);
+    // The canvas's font set to the largest size, at most Font's, at which every character of
+    // text fits a cell cw wide in a comb `height` high.
+    void FitCells(ReportCanvas& canvas, int cw, int height, const QString& text) const;
+    // Every character of text, the k-th centred in the k-th cell, at the size that fits.
+    void WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text) const;
     // A comb of n cells over the component's place with the text in it, cut at the last
     // cell as a box cuts a value longer than its room.
     void PrintComb(ReportCanvas& canvas, double ofsX, double ofsY, int n, const QString& text) const;
@@ -162,8 +173,12 @@ enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter }
 // The value always stays inside its box: a value wider than the room between the insets
 // is written a point smaller at a time, down to MinFontSize; one that does not fit even
 // then is broken at a blank onto two lines, at the largest size whose two lines fit below
-// the caption; failing that it is cut at the box. Its lowest line ends ValueGap above the
-// bottom frame line.
+// the caption; failing that it is cut at the box, and the cut noted with the box's
+// position. Its lowest line ends ValueGap above the bottom frame line. No line reaches the
+// caption: the first keeps its letters' ink, accents over capitals included, below the
+// caption's line, and a single line higher than the room below the caption rises beside it
+// only where it stays clear of the caption's line, else is set smaller; so a value fits at
+// whatever print font the page is set in.
 class TQRCustomBox : public TQRCustomPit {
 public:
     TQRCustomBox();
@@ -177,6 +192,9 @@ public:
     // A value that does not fit on one line at MinFontSize is cut at the box on that one
     // line, at MinFontSize, instead of being broken onto two.
     bool OneLine = false;
+    // The position whose value the box shows: a value cut at the box is noted with it
+    // (CutValues); 0 for none.
+    int Pole = 0;
 
 protected:
     // Where the value may be written, in device pixels: between Left and Right, its lines'
@@ -187,6 +205,10 @@ protected:
         int Top = 0;
         int Bottom = 0;
         int FrameTop = 0; // inside the top frame line: a single line may rise beside the caption
+        // Where the caption's line stands, left to right; a line rising beside the caption
+        // keeps clear of it.
+        int CaptionLeft = 0;
+        int CaptionRight = 0;
         TAlignment Align = TAlignment::taLeftJustify;
     };
 

@@ -44,6 +44,10 @@ int ReportCanvas::LinesFitting(int y, int bottom) {
     return h > 0 ? std::max(0, (bottom + 1 - y) / h) : 0;
 }
 
+int ReportCanvas::InkTop(const QString&) {
+    return 0;
+}
+
 PainterCanvas::PainterCanvas(QPainter& painter)
     : ReportCanvas(painter.device()->logicalDpiX(), painter.device()->logicalDpiY()), painter_(painter) {}
 
@@ -70,6 +74,14 @@ int PainterCanvas::TextWidth(const QString& text) {
 int PainterCanvas::TextHeight(const QString&) {
     Apply();
     return painter_.fontMetrics().height();
+}
+
+int PainterCanvas::InkTop(const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    Apply();
+    const QFontMetrics metrics = painter_.fontMetrics();
+    return metrics.ascent() + metrics.tightBoundingRect(text).top();
 }
 
 void PainterCanvas::TextOut(int x, int y, const QString& text) {

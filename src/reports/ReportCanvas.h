@@ -59,6 +59,10 @@ public:
 
     virtual int TextWidth(const QString& text) = 0;
     virtual int TextHeight(const QString& text) = 0;
+    // How far below the top of its line the text's ink begins: less than the font's
+    // ascent above its cap height, negative where accents over capitals ("Ż", "Ó") rise
+    // above the line. A canvas that does not measure ink gives 0.
+    virtual int InkTop(const QString& text);
     // The text with its top-left corner at (x, y), on the brush's colour unless the brush
     // is clear.
     virtual void TextOut(int x, int y, const QString& text) = 0;
@@ -89,6 +93,7 @@ public:
 
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
+    int InkTop(const QString& text) override;
     void TextOut(int x, int y, const QString& text) override;
     void TextWrapped(int x, int y, int width, int bottom, const QString& text) override;
     QStringList WrapLines(int width, const QString& text) override;

@@ -61,12 +61,14 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     case PartKind::TextBox: {
         auto c = std::make_unique<TQRTextBox>();
         DesignBox(*c, d);
+        c->Pole = PositionOf(d);
         c->TextAlignment = d.Align;
         return c;
     }
     case PartKind::CurrBox: {
         auto c = std::make_unique<TQRCurrBox>();
         DesignBox(*c, d);
+        c->Pole = PositionOf(d);
         c->IntValue = d.IntValue;
         c->PrintZL = d.PrintZL;
         c->PrintZero = d.PrintZero;
@@ -75,6 +77,7 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     case PartKind::IntBox: {
         auto c = std::make_unique<TQRIntBox>();
         DesignBox(*c, d);
+        c->Pole = PositionOf(d);
         c->PrintZL = d.PrintZL;
         c->PrintZero = d.PrintZero;
         return c;

@@ -9,7 +9,7 @@
 // the sheet's band; no value's line (a character in a cell: its letter) touches the
 // letters of a caption, its own or another's; a numbered box holds its caption and one
 // line of its value; every text, check square and comb keeps 0.3 mm clear of every line
-// it does not sit on (a comb's letters sit on its own base line and between its own ticks),
+// it does not sit on (a comb's letters sit on its own base line and clear of its own ticks),
 // every check square as far from every text and every other square, and no numbered
 // position's caption is printed smaller than can be read. Every label and memo of the form's
 // words is drawn whole; the heads of one level, the captions of one row and the words of the
@@ -18,7 +18,10 @@
 // at its sides or clear of them.
 //
 // Last, each page filled with every value at its largest: every value drawn whole inside its
-// box and clear of every other text.
+// box and clear of every other text; in Polish capitals, whose accents rise above their line,
+// no value's letters touch a caption. And each page drawn in the print fonts above the
+// default (12 pt, and 15 pt, the largest the font dialog takes): every value of a box or a
+// comb printed whole, none over a caption, every comb's letters between its cell's ticks.
 
 #include "PageTesting.h"
 #include "RecordingCanvas.h"
@@ -165,6 +168,7 @@ enum class Fault : std::uint8_t {
     SquareOverText,   // a check square over or near a text or another square
     SquareOnLine,     // a frame line or rule through or near a check square
     CombOnLine,       // a frame line or rule through or near a comb's base line or ticks
+    LetterOnTick,     // a comb's letter on a tick of its own cells
     SmallCaption,     // a numbered position's caption below the smallest readable size
     MixedSizes,       // texts of one kind (heads, captions, square labels) in two sizes on a page
     FooterOnLine,     // the footer's frame on or near a line of another part
@@ -188,6 +192,8 @@ const char* FaultName(Fault f) {
         return "square on a frame line";
     case Fault::CombOnLine:
         return "comb on a frame line";
+    case Fault::LetterOnTick:
+        return "letter on its cell's tick";
     case Fault::SmallCaption:
         return "caption too small";
     case Fault::MixedSizes:
@@ -274,12 +280,15 @@ Kind KindOf(const PageComponent* d, Role role) {
     return Kind::None;
 }
 
-// The page drawn part by part, as its report draws it, each thing drawn kept with its part.
-Drawing Draw(TReportPage& page) {
+// The page drawn part by part, as its report draws it, each thing drawn kept with its part;
+// `filled` may change the components' values after the page has filled them.
+Drawing Draw(TReportPage& page, const std::function<void()>& filled = {}) {
     const PageDescription& d = page.Description();
     const auto& built = page.Report.Components();
     const PageMargins& m = page.Report.Margins;
     page.ReportBeforePrint();
+    if (filled)
+        filled();
     MeasuringCanvas canvas;
     Drawing out;
     for (std::size_t i = 0; i < built.size(); ++i) {
@@ -341,6 +350,25 @@ bool Near(const QLine& l, const QRect& place, int room) {
 // Two places (a text's line or letters, a square) that overlap or touch.
 bool Touches(const QRect& a, const QRect& b) {
     return a.adjusted(-Touch, -Touch, Touch, Touch).intersects(b);
+}
+
+// The letters of combs that stand on a tick of their own cells, each with the tick's place:
+// a comb's letter stands on its base line, between its cell's ticks.
+std::vector<std::pair<const PlacedText*, QRect>> LettersOnTicks(const Drawing& d,
+                                                                const std::vector<PageComponent>& parts) {
+    std::vector<std::pair<const PlacedText*, QRect>> found;
+    for (const PlacedText& t : d.Texts) {
+        if (t.Part >= parts.size() || !IsComb(parts[t.Part].Kind))
+            continue;
+        for (const PlacedRule& r : d.Rules) {
+            const QRect tick = QRect(r.Line.p1(), r.Line.p2()).normalized();
+            if (r.Part == t.Part && r.Line.x1() == r.Line.x2() && Touches(t.Ink, tick)) {
+                found.emplace_back(&t, tick);
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 struct Finding {
@@ -525,6 +553,13 @@ TEST_P(PageDrawingTest, EveryCombClearOfOtherLines) {
     Judge(Fault::CombOnLine);
 }
 
+TEST_P(PageDrawingTest, EveryCombLetterInsideItsCell) {
+    for (const auto& [letter, tick] : LettersOnTicks(Drawn(), Description().Components))
+        Found(Fault::LetterOnTick, letter->Part,
+              Quoted(letter->Text) + " at " + Mm(letter->Ink) + " on the tick at " + Mm(tick));
+    Judge(Fault::LetterOnTick);
+}
+
 TEST_P(PageDrawingTest, NoCheckSquareOverACaptionOrAFrameLine) {
     const Drawing& d = Drawn();
     for (const PlacedSquare& s : d.Squares) {
@@ -689,11 +724,129 @@ TEST_P(PageLargestTest, EveryValueWholeInItsBoxAndClearOfEveryOtherText) {
     }
 }
 
+// ---- Every print font the font dialog offers ----
+
+// The values the print font sets: the value boxes and every kind of comb.
+bool SetInPrintFont(PartKind k) {
+    return k == PartKind::TextBox || k == PartKind::CurrBox || k == PartKind::IntBox || IsComb(k);
+}
+
+// Each page filled with a distinct value in every field and drawn in a print font larger
+// than the default, as the font dialog lets the clerk choose: every value of a box or a comb
+// printed whole, none of its letters over a caption, a comb's letters inside their cells.
+class PagePrintSizeTest : public ::testing::TestWithParam<std::tuple<PageCase, int>> {
+protected:
+    void SetUp() override {
+        PrintFontSize = std::get<1>(GetParam());
+        page_ = std::get<0>(GetParam()).Make();
+        expected_ = std::get<0>(GetParam()).FillDistinct(*page_);
+        drawing_ = Draw(*page_);
+    }
+    std::string Where(std::size_t part) const {
+        return std::get<0>(GetParam()).Name + " at " + std::to_string(PrintFontSize) +
+               " pt: " + Description().Components[part].Name.toStdString();
+    }
+    const PageDescription& Description() const { return page_->Description(); }
+
+    page_testing::DefaultPrintSettings settings_;
+    CurrentRecords records_;
+    std::unique_ptr<TReportPage> page_;
+    std::vector<ExpectedText> expected_;
+    Drawing drawing_;
+};
+
+TEST_P(PagePrintSizeTest, EveryValuePrintedWhole) {
+    const auto& parts = Description().Components;
+    for (const ExpectedText& e : expected_) {
+        const auto part = std::find_if(parts.begin(), parts.end(), [&](const PageComponent& c) {
+            return c.Name == e.Component && c.Place.Left == e.Place.Left && c.Place.Top == e.Place.Top;
+        });
+        ASSERT_NE(part, parts.end()) << e.Component.toStdString();
+        if (!SetInPrintFont(part->Kind))
+            continue;
+        const auto i = static_cast<std::size_t>(part - parts.begin());
+        QString drawn;
+        for (const PlacedText& t : drawing_.Texts)
+            if (t.Part == i && t.Is == Role::Value)
+                drawn += t.Text;
+        drawn.remove(QLatin1Char(' '));
+        EXPECT_TRUE(drawn.contains(QString(e.Text).remove(QLatin1Char(' '))))
+            << Where(i) << ": \"" << e.Text.toStdString() << "\" drawn as \"" << drawn.toStdString() << '"';
+    }
+}
+
+TEST_P(PagePrintSizeTest, NoValueOverACaption) {
+    const auto& parts = Description().Components;
+    for (const PlacedText& v : drawing_.Texts) {
+        if (v.Is != Role::Value || v.Part >= parts.size() || !SetInPrintFont(parts[v.Part].Kind))
+            continue;
+        for (const PlacedText& c : drawing_.Texts)
+            if (c.Is == Role::Caption && Touches(v.Ink, c.Ink))
+                ADD_FAILURE() << Where(v.Part) << ": " << Quoted(v.Text) << " at " << Mm(v.Ink) << " over "
+                              << Quoted(c.Text) << " at " << Mm(c.Ink);
+    }
+}
+
+TEST_P(PagePrintSizeTest, EveryCombLetterInsideItsCell) {
+    for (const auto& [letter, tick] : LettersOnTicks(drawing_, Description().Components))
+        ADD_FAILURE() << Where(letter->Part) << ": " << Quoted(letter->Text) << " at " << Mm(letter->Ink)
+                      << " on the tick at " << Mm(tick);
+}
+
+// Each page filled with every value at its largest in Polish capitals, whose accents rise
+// above the letters' line ("ŻÓĆŚ"): every value of a box or a comb keeps its letters, accents
+// included, clear of every caption's.
+class PagePolishCapitalsTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PagePolishCapitalsTest, AccentsClearOfTheCaptions) {
+    page_testing::DefaultPrintSettings settings;
+    CurrentRecords records;
+    const std::unique_ptr<TReportPage> page = GetParam().Make();
+    GetParam().FillLargest(*page);
+    const auto capitals = [](const QString& text) {
+        static const QString polish = QStringLiteral("ŻÓĆŚŁŹ");
+        QString out;
+        for (qsizetype k = 0; k < text.size(); ++k)
+            out += text[k].isSpace() ? text[k] : polish[k % polish.size()];
+        return out;
+    };
+    const Drawing d = Draw(*page, [&] {
+        for (const auto& c : page->Report.Components()) {
+            if (auto* box = dynamic_cast<TQRTextBox*>(c.get()))
+                box->Text = capitals(box->Text);
+            else if (auto* cells = dynamic_cast<TQRPlotek*>(c.get()))
+                cells->Text = capitals(cells->Text);
+        }
+    });
+    const auto& parts = page->Description().Components;
+    for (const PlacedText& v : d.Texts) {
+        if (v.Is != Role::Value || v.Part >= parts.size() || !SetInPrintFont(parts[v.Part].Kind))
+            continue;
+        for (const PlacedText& c : d.Texts)
+            if (c.Is == Role::Caption && Touches(v.Ink, c.Ink))
+                ADD_FAILURE() << GetParam().Name << ": " << parts[v.Part].Name.toStdString() << ": "
+                              << Quoted(v.Text) << " at " << Mm(v.Ink) << " over " << Quoted(c.Text) << " at "
+                              << Mm(c.Ink);
+    }
+}
+
 std::string CaseName(const ::testing::TestParamInfo<PageCase>& param) {
     QString name = QString::fromStdString(param.param.Name);
     name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
     return name.toStdString();
 }
+
+std::string SizedCaseName(const ::testing::TestParamInfo<std::tuple<PageCase, int>>& param) {
+    return CaseName({std::get<0>(param.param), param.index}) + "At" +
+           std::to_string(std::get<1>(param.param));
+}
+
+// One step above the default, and the largest the font dialog takes.
+INSTANTIATE_TEST_SUITE_P(Pages, PagePrintSizeTest,
+                         ::testing::Combine(::testing::ValuesIn(AllPageCases()), ::testing::Values(12, 15)),
+                         SizedCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Pages, PagePolishCapitalsTest, ::testing::ValuesIn(AllPageCases()), CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLargestTest, ::testing::ValuesIn(AllPageCases()), CaseName);
 

@@ -6,6 +6,7 @@
 
 #include "RecordingCanvas.h"
 #include "core/Amounts.h"
+#include "reports/CutValues.h"
 #include "reports/Report.h"
 #include "support/QtPrinters.h"
 
@@ -130,12 +131,41 @@ TEST(QRPitCombs, ANipWithoutDashesFillsTenOfThirteenCells) {
     EXPECT_EQ(canvas->Texts.back().X, 10 + 9 * 50 + (50 - 11) / 2);
 }
 
-TEST(QRPitCombs, ABoxTooLowForTheFontDrawsOnlyTheComb) {
-    auto year = Placed<TQRYear>(22, 2); // 20 px, the font needs 22
-    year->SetYear(2006);
-    const auto canvas = Printed(*year);
-    EXPECT_TRUE(canvas->Texts.empty());
-    EXPECT_EQ(canvas->Lines.size(), 6u);
+TEST(QRPitCombs, CharactersTooLargeForTheCellsAreSetAtTheLargestSizeThatFits) {
+    // Characters as wide as the font's points, lines twice as high; a character keeps a pen's
+    // width and a pixel clear of the ticks on either side.
+    struct Case {
+        const char* Name;
+        double Width, Height; // mm
+        int Font;
+        int Size; // the size written
+    };
+    const Case cases[] = {
+        {"fits at its size", 22, 5, 15, 15},
+        // 20 px high: the line of 11 points needs 22.
+        {"too low", 22, 2, 11, 10},
+        // Cells of 12 px: 8 points and 2 px either side.
+        {"too narrow", 4.8, 5, 15, 8},
+        // Cells of 5 px take no character at all: written at the smallest size all the same.
+        {"too small for any size", 2, 5, 15, 6},
+    };
+    for (const Case& c : cases) {
+        auto year = Placed<TQRYear>(c.Width, c.Height);
+        year->Font.Size = c.Font;
+        year->SetYear(2006);
+        const auto canvas = Printed(*year);
+        EXPECT_EQ(canvas->Written(), QStringList({"2", "0", "0", "6"})) << c.Name;
+        for (const DrawnText& t : canvas->Texts)
+            EXPECT_EQ(t.Font.Size, c.Size) << c.Name;
+        EXPECT_EQ(canvas->Lines.size(), 6u) << c.Name;
+    }
+    // A date's cells are fitted alike.
+    auto date = Placed<TQRDate>(48, 2);
+    date->Font.Size = 15;
+    date->Date = QDate(2006, 3, 5);
+    const auto canvas = Printed(*date);
+    ASSERT_EQ(canvas->Written().join(QString()), QStringLiteral("05032006"));
+    EXPECT_EQ(canvas->Texts.front().Font.Size, 10);
 }
 
 TEST(QRPitCombs, AWideCharacterNeverStartsLeftOfTheCanvas) {
@@ -334,6 +364,8 @@ TEST(QRPitBoxes, AValueTooWideShrinksThenBreaksThenIsCut) {
         box->Caption = QStringLiteral("9.");
         box->TextAlignment = c.Align;
         box->Text = c.Text;
+        box->Pole = 9;
+        const CutValues cuts;
         const auto canvas = Printed(*box);
         std::vector<DrawnText> lines;
         for (const DrawnText& t : canvas->Texts)
@@ -361,12 +393,16 @@ TEST(QRPitBoxes, AValueTooWideShrinksThenBreaksThenIsCut) {
         const QString joined = written.join(QLatin1Char(' '));
         if (c.Whole) {
             EXPECT_EQ(joined, c.Text) << c.Name;
+            EXPECT_TRUE(cuts.Values().empty()) << c.Name;
         } else {
-            // The beginning of the text, cut at the box.
+            // The beginning of the text, cut at the box, and the cut noted with the box's position.
             const QString shown = written.join(QString()).remove(QLatin1Char(' '));
             const QString all = QString(c.Text).remove(QLatin1Char(' '));
             EXPECT_TRUE(all.startsWith(shown)) << c.Name << ": " << joined.toStdString();
             EXPECT_LT(shown.size(), all.size()) << c.Name;
+            EXPECT_EQ(cuts.Values(), (std::vector<CutValue>{
+                                         {9, static_cast<int>(shown.size()), static_cast<int>(all.size())}}))
+                << c.Name;
         }
     }
     // An amount keeps whole digits on one line at a smaller size where it can.
@@ -377,6 +413,32 @@ TEST(QRPitBoxes, AValueTooWideShrinksThenBreaksThenIsCut) {
     ASSERT_EQ(canvas->Texts.size(), 1u);
     EXPECT_EQ(canvas->Texts[0].Font.Size, 10); // 17 characters in 186 px
     EXPECT_EQ(canvas->Texts[0].X, 210 - 7 - 170);
+}
+
+TEST(QRPitBoxes, AValueInALargePrintFontStaysClearOfTheCaption) {
+    // A box 5 mm high: the caption "9." (7 points, 14 px from 3 px down) leaves 28 px below
+    // it, the line of 15 points is 30 px high. Left-justified, the value would stand beside
+    // the caption: it is set a point smaller, under it. An amount right-justified far from
+    // the caption rises beside it at its own size.
+    auto text = Placed<TQRTextBox>(60, 5);
+    text->Caption = QStringLiteral("9.");
+    text->Font.Size = 15;
+    text->Text = QStringLiteral("ABC");
+    const auto written = Printed(*text);
+    const DrawnText* value = written->Find(QStringLiteral("ABC"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Font.Size, 14);
+    EXPECT_EQ(value->Y, 20 + 3 + 14);
+
+    auto amount = Placed<TQRCurrBox>(60, 5);
+    amount->Caption = QStringLiteral("9.");
+    amount->Font.Size = 15;
+    amount->Value = Currency::FromZloty(1);
+    const auto drawn = Printed(*amount);
+    const DrawnText* number = drawn->Find(QStringLiteral("1,00"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Font.Size, 15);
+    EXPECT_EQ(number->Y, 65 - 30);
 }
 
 TEST(QRPitComponents, TextsAreWrittenOnAClearBrushAndFillsComeFirst) {

@@ -119,6 +119,11 @@ public:
         const QFontMetrics metrics = Metrics(t.Font);
         return metrics.tightBoundingRect(t.Text).translated(t.X, t.Y + metrics.ascent());
     }
+    // Where the text's ink begins below its line's top, as the painter's canvas measures it.
+    int InkTop(const QString& text) override {
+        const QFontMetrics metrics = Metrics(Font);
+        return text.isEmpty() ? 0 : metrics.ascent() + metrics.tightBoundingRect(text).top();
+    }
 
 private:
     static QFont QtFont(const ReportFont& f) {
