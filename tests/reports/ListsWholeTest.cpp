@@ -226,11 +226,13 @@ TEST_P(ListsWholeTest, AtTheLargestSetSmallerThenCutAtTheBoxsEnd) {
             EXPECT_EQ(noted, cut.Values().end()) << name << " shown whole but noted as cut";
             continue;
         }
-        // Set at the smallest size, cut where one more line would pass the box's end.
+        // Set at the smallest size, cut where one more line would pass the box's end: the
+        // list ends its margin above the frame, so one more line reaching the frame's clear
+        // room, or below, would not have fitted.
         for (const DrawnText* t : lines)
             EXPECT_EQ(t->Font.Size, TQRMemo::MinFontSize) << name;
         const QRect last = MeasuringCanvas::LineBox(*lines.back());
-        EXPECT_GT(last.bottom() + last.height(), BoxOf(i).bottom() - Clear)
+        EXPECT_GE(last.bottom() + last.height(), BoxOf(i).bottom() - Clear)
             << name << " cut short of its box's end";
         const CutValue expected{pole, static_cast<int>(Letters(drawn).size()),
                                 static_cast<int>(Letters(Shown(i)).size())};

@@ -41,7 +41,8 @@ PageDescription Page1() {
     s.Frame(7, 107, under7, 0, BandW);
     s.Squares(7, 2, BandW);
     s.Frame(8, under7, 138, 0, BandW);
-    s.Memo(8, 137.8, 184.1);
+    // The lines end clear of the frame below them.
+    s.Memo(8, 138 - 0.5, 184.1);
     s.Part("B.2.", 139.5, 5, 9, 0, HeadW);
     s.Y = s.YOf(9) - BoxAbove;
     s.Address(9);

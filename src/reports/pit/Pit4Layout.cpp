@@ -75,7 +75,8 @@ PageDescription Page1(const Pit4Sheet& d) {
     s.Frame(7, 94.5, 110.5, 0, BandW, true);
     s.Squares(7, 2, BandW, 8);
     s.Frame(8, 110.5, 130.5, 0, BandW);
-    s.Memo(8, 127.1, 181.8, "FNazwa");
+    // The lines reach down to the frame's bottom, clear of it.
+    s.Memo(8, 130.5 - 0.5, 181.8, "FNazwa");
 
     s.Part("B.2.", 130.5, 4.5, 8);
     s.Y = 135;
@@ -120,7 +121,7 @@ PageDescription Page2(const Pit4Sheet& d) {
 
     s.Part("D.", 101);
     s.Label(1, 106.5, 188, 4, s.Words(54), 8).Named(s.NextL()).Shade();
-    s.Memo(54, 148, 188, "F54");
+    s.Memo(54, 149 - 0.5, 188, "F54");
     s.Outline(0, 106, BandW, 43);
 
     // Part E: the statement and the person signing. The statement takes one line; the names'

@@ -45,7 +45,8 @@ PageDescription Page1() {
     s.Box(0, 114, BandW, 19, W(7));
     s.Squares(7, 2, BandW, 8);
     s.Frame(8, 133, 151, 0, BandW);
-    s.Memo(8, 148, 186, "FNazwa");
+    // The lines reach down to the frame's bottom, clear of it.
+    s.Memo(8, 151 - 0.5, 186, "FNazwa");
     s.Heading(152, W.Heading("B.2."), 5, 9, 0, HeadW);
     s.Y = s.YOf(9) - BoxAbove;
     s.Address(9);
