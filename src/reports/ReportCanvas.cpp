@@ -16,7 +16,7 @@ int ReportCanvas::YPos(double mm) const {
 }
 
 int ReportCanvas::InkTop(const QString&) {
-    return 0;
+    return 1;
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter)
