@@ -14,12 +14,12 @@ ReportFont BoxFont(int size) {
     return font;
 }
 
-// How far above its line's top a text's ink must be given room: the accents over capitals
-// that rise above the line, and a pixel between them and what stands above (a caption's
-// line, a comb's top).
+// How far above its line's top a text's ink must be given room so that a pixel stays clear
+// between the ink and what stands above (a caption's line, a comb's top): the accents over
+// capitals that rise above the line, and the pixel itself where the ink begins at the
+// line's top.
 int Rise(ReportCanvas& canvas, const QString& line) {
-    const int top = canvas.InkTop(line);
-    return top < 0 ? 1 - top : 0;
+    return std::max(0, 1 - canvas.InkTop(line));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ int ReportCanvas::LinesFitting(int y, int bottom) {
 }
 
 int ReportCanvas::InkTop(const QString&) {
-    return 0;
+    return 1;
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter)

@@ -61,7 +61,7 @@ public:
     virtual int TextHeight(const QString& text) = 0;
     // How far below the top of its line the text's ink begins: less than the font's
     // ascent above its cap height, negative where accents over capitals ("Ż", "Ó") rise
-    // above the line. A canvas that does not measure ink gives 0.
+    // above the line. A canvas that does not measure ink gives 1 (no rise).
     virtual int InkTop(const QString& text);
     // The text with its top-left corner at (x, y), on the brush's colour unless the brush
     // is clear.

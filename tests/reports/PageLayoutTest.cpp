@@ -793,9 +793,22 @@ TEST_P(PagePrintSizeTest, EveryCombLetterInsideItsCell) {
                       << " on the tick at " << Mm(tick);
 }
 
+// A row of cells that holds a register's number (a NIP, a REGON, a PESEL), digits alone: the
+// frame it stands in names the number.
+bool HoldsDigits(const std::vector<PageComponent>& parts, const PageComponent& cells) {
+    static const QRegularExpression number(
+        QStringLiteral("\\b(NIP|REGON|PESEL)\\b(?!-)|Identyfikacji Podatkowej"));
+    const double x = cells.Place.Left + cells.Place.Width / 2, y = cells.Place.Top + cells.Place.Height / 2;
+    return std::ranges::any_of(parts, [&](const PageComponent& frame) {
+        const ReportSize& f = frame.Place;
+        return frame.Kind == PartKind::TextBox && !frame.IsData() && x > f.Left && x < f.Left + f.Width &&
+               y > f.Top && y < f.Top + f.Height && number.match(frame.Caption).hasMatch();
+    });
+}
+
 // Each page filled with every value at its largest in Polish capitals, whose accents rise
-// above the letters' line ("ŻÓĆŚ"): every value of a box or a comb keeps its letters, accents
-// included, clear of every caption's.
+// above the letters' line ("ŻÓĆŚ"), and every number's cells with digits: every value of a
+// box or a comb keeps its letters, accents included, clear of every caption's.
 class PagePolishCapitalsTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(PagePolishCapitalsTest, AccentsClearOfTheCaptions) {
@@ -810,15 +823,23 @@ TEST_P(PagePolishCapitalsTest, AccentsClearOfTheCaptions) {
             out += text[k].isSpace() ? text[k] : polish[k % polish.size()];
         return out;
     };
+    const auto digits = [](QString text) {
+        for (QChar& c : text)
+            if (c.isLetter())
+                c = QLatin1Char('8');
+        return text;
+    };
+    const auto& parts = page->Description().Components;
     const Drawing d = Draw(*page, [&] {
-        for (const auto& c : page->Report.Components()) {
-            if (auto* box = dynamic_cast<TQRTextBox*>(c.get()))
+        const auto& built = page->Report.Components();
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            if (auto* box = dynamic_cast<TQRTextBox*>(built[i].get()))
                 box->Text = capitals(box->Text);
-            else if (auto* cells = dynamic_cast<TQRPlotek*>(c.get()))
-                cells->Text = capitals(cells->Text);
+            else if (auto* cells = dynamic_cast<TQRPlotek*>(built[i].get()))
+                cells->Text = i < parts.size() && HoldsDigits(parts, parts[i]) ? digits(cells->Text)
+                                                                               : capitals(cells->Text);
         }
     });
-    const auto& parts = page->Description().Components;
     for (const PlacedText& v : d.Texts) {
         if (v.Is != Role::Value || v.Part >= parts.size() || !SetInPrintFont(parts[v.Part].Kind))
             continue;
