@@ -3,13 +3,33 @@
 #include "controls/TextCutMessage.h"
 #include "core/DataModule.h"
 #include "core/Messages.h"
+#include "reports/CutValues.h"
 
+#include <QPrinter>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-ReportPageCutsFunction reportPageCuts;
+// The pages drawn once, as the preview draws them (its printer's resolution, fonts and
+// page), into a file thrown away, with every value they cut noted.
+std::vector<CutPosition> DrawnCuts(const ReportPages& pages) {
+    QTemporaryFile file;
+    if (!file.open())
+        return {};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file.fileName());
+    const CutValues noted;
+    PrintPages(QString(), pages, printer);
+    std::vector<CutPosition> cuts;
+    for (const CutValue& cut : noted.Values())
+        cuts.push_back({cut.Pole, cut.Shown, cut.All});
+    return cuts;
+}
+
+ReportPageCutsFunction reportPageCuts = DrawnCuts;
 
 } // namespace
 

@@ -33,9 +33,8 @@ void TellCuts(const std::vector<CutPosition>& cuts);
 // current printer without printing.
 std::vector<CutPosition> OverprintCuts(std::span<const PagePrint> pages);
 
-// The values the report pages cut, each drawn once before they are shown. The report
-// pages' collector of cut values is set here (SetReportPageCuts); until one is, none are
-// known.
+// The values the report pages cut, each drawn once before they are shown (a test may
+// put another function in its place, SetReportPageCuts).
 std::vector<CutPosition> ReportPageCuts(const ReportPages& pages);
 using ReportPageCutsFunction = std::function<std::vector<CutPosition>(const ReportPages&)>;
 // Replaces the function (an empty one leaves none); returns the one replaced.
