@@ -347,9 +347,11 @@ TEST_F(Nip3EdScreensTest, ACompanyNameLongerThanItsPositionIsCutWithAWord) {
     const qsizetype cut = lines.indexOf(QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków"));
     ASSERT_GT(cut, 0) << Findings(screen).toStdString();
     ASSERT_LT(cut, lines.size() - 1) << Findings(screen).toStdString();
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (const int n = FindingPosition(lines[i]); n > 0 && i != cut)
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const int n = FindingPosition(lines[i]); n > 0 && i != cut) {
             EXPECT_EQ(i < cut, n <= 8) << lines[i].toStdString();
+        }
+    }
 }
 
 TEST_F(Nip3EdScreensTest, FindingsLeadToTheirControls) {
