@@ -279,9 +279,9 @@ TEST_F(CutBeforePrintingTest, AnEmailIsCutAndNamedAnAmountMadeSmallerInsideThePr
     // The NIP's digits in their cells are never made smaller: they show the print font.
     double position19 = 100, printFont = 0;
     for (const Word& w : PrintToPdf(Cit2Printout.Pages[0], QStringLiteral("cit2.pdf"))) {
-        if (std::abs(w.Top - Cit2Wsp[1].Y) < 1)
+        if (std::abs(w.Top - Cit2Wsp[1].Point.Y) < 1)
             printFont = std::max(printFont, w.Bottom - w.Top);
-        if (std::abs(w.Top - Cit2Wsp[19].Y) > 3 || w.Right > Cit2Wsp[19].X + 0.2)
+        if (std::abs(w.Top - Cit2Wsp[19].Point.Y) > 3 || w.Right > Cit2Wsp[19].Point.X + 0.2)
             continue;
         EXPECT_GE(w.Left, Margins().left() - 0.1) << Describe(w);
         position19 = std::min(position19, w.Bottom - w.Top);
