@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "FbApi.h"
+#include "ServerReach.h"
 #include "SqlStatement.h"
 #include "Transaction.h"
 
@@ -145,6 +146,14 @@ void Database::Attach() {
     // another program is reported after one refusal and a quarter of a second.
     constexpr int attempts = 3;
     constexpr auto wait = std::chrono::milliseconds(250);
+    // A server whose machine takes no connection at all (its packets dropped on the way) is
+    // told after the same wait as one that takes it and stays silent: the client library
+    // itself would wait for the system to give the connection up, minutes later.
+    if (const auto server = ServerOf(DatabaseName.toLocal8Bit().toStdString());
+        server && SilentWithin(*server, std::chrono::seconds(ConnectTimeoutSeconds))) {
+        std::vector<std::intptr_t> codes = {isc_network_error, isc_unavailable};
+        throw DbError(DbFailureText(codes, {}), std::move(codes));
+    }
     for (int attempt = 1;; ++attempt) {
         const auto began = std::chrono::steady_clock::now();
         try {

@@ -875,8 +875,13 @@ private:
             auto* memo = static_cast<TMemo*>(b.Control);
             const QString text = std::get<QStringList>(v).join(QLatin1Char('\n'));
             if (memo->toPlainText() != text) {
-                // Cut before it is shown: the memo never lays out what it does not keep.
                 const QString kept = WithoutControlCharacters(text, true);
+                // A memo without a length of its own (its column keeps any length) shows a
+                // stored text whole however long: opening a declaration never cuts what was
+                // saved. Its length only keeps typing and pastes from growing it further.
+                if (cell.MaxLength <= 0)
+                    memo->SetMaxLength(std::max(text_limits::Memo, static_cast<int>(kept.size())));
+                // Cut before it is shown: the memo never lays out what it does not keep.
                 memo->setPlainText(kept.left(memo->MaxLength()));
                 KeepCut(b, static_cast<int>(kept.size()), memo->MaxLength());
             }

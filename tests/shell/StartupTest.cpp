@@ -162,6 +162,10 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
     const SilentServer silent;
     ASSERT_NE(silent.Port(), 0);
     const QString silentServer = QStringLiteral("127.0.0.1/%1:%2").arg(silent.Port()).arg(db.Path());
+    const UnreachableServer unreachable;
+    ASSERT_NE(unreachable.Port(), 0);
+    const QString unreachableServer =
+        QStringLiteral("127.0.0.1/%1:%2").arg(unreachable.Port()).arg(db.Path());
     const QString settingsLine = QStringLiteral("w sekcji [Baza] pliku %1").arg(settingsFile);
     const QString advice =
         QStringLiteral("Należy wskazać właściwy plik bazy w kluczu \"Plik\" ") + settingsLine + u'.';
@@ -212,6 +216,9 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
             // Told once the attach's wait for the server's first answer is over.
             {"a server that takes the connection and never answers", Plik(silentServer), silentServer,
              QStringLiteral("Serwer baz danych Firebird nie odpowiada.")},
+            // Told after the same wait, where the system would try to connect for minutes.
+            {"a server whose connection is never taken", Plik(unreachableServer), unreachableServer,
+             QStringLiteral("Serwer baz danych Firebird nie odpowiada."), false},
         });
     EXPECT_LT(told.elapsed(), 60000);
 }

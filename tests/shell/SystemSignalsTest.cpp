@@ -6,8 +6,10 @@
 #include "ShellFixture.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBoxPrompt.h"
+#include "support/FreezingProxy.h"
 #include "support/ProgramCopy.h"
 #include "support/SilentServer.h"
+#include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -228,6 +230,46 @@ TEST(SystemSignalsTest, ASignalEndsTheProgramAtOnceWhileItWaitsForASilentServer)
         EXPECT_EQ(run->exitStatus(), QProcess::CrashExit);
         ProgramCopy::Kill(*run);
     }
+#endif
+}
+
+// The program itself on a database server that goes silent under it (its machine frozen, the
+// network cut): SIGTERM still ends it within seconds, where ending its transactions and its
+// connection would wait until the server answered again.
+TEST(SystemSignalsTest, ASignalEndsTheProgramWithinSecondsWhenItsServerHasGoneSilent) {
+#ifndef EWIDAR_PROGRAM
+    GTEST_SKIP() << "the program is not built";
+#else
+    TestDatabase db;
+    if (!db.PlaceOnServer())
+        GTEST_SKIP() << TestDatabase::ServerMissing().toStdString();
+    FreezingProxy proxy(3050); // the test server's own port
+    ASSERT_NE(proxy.Port(), 0);
+    const QString file = db.Path().mid(db.Path().indexOf(u':') + 1);
+    const ProgramCopy copy(QStringLiteral(EWIDAR_PROGRAM),
+                           QStringLiteral("[Baza]\nPlik=127.0.0.1/%1:%2\nUzytkownik=%3\nHaslo=%4\n")
+                               .arg(proxy.Port())
+                               .arg(file, db.User(), db.Password())
+                               .toUtf8());
+    const auto run = copy.Start();
+    // Started once the registers are read: the talk with the server over for a while.
+    QElapsedTimer waited, still;
+    waited.start();
+    still.start();
+    for (long passed = 0; waited.elapsed() < 60000 && run->state() == QProcess::Running;) {
+        run->waitForFinished(50);
+        if (proxy.Passed() != passed) {
+            passed = proxy.Passed();
+            still.restart();
+        } else if (passed > 0 && still.elapsed() > 1500)
+            break;
+    }
+    ASSERT_EQ(run->state(), QProcess::Running) << run->readAllStandardError().toStdString();
+    ASSERT_GT(proxy.Passed(), 0) << "the program never reached the server";
+    proxy.Freeze();
+    ::kill(static_cast<pid_t>(run->processId()), SIGTERM);
+    EXPECT_TRUE(run->waitForFinished(9000));
+    ProgramCopy::Kill(*run);
 #endif
 }
 

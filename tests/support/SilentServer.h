@@ -1,6 +1,7 @@
 #pragma once
-// A server on loopback that takes every connection and never answers: a hung database
-// server, or one on a frozen machine, as a client sees it.
+// Servers on loopback that never answer, as a client sees them: one that takes every
+// connection and says nothing (a hung database server, or one on a frozen machine), and one
+// whose connections are never taken (its packets dropped on the way).
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -57,4 +58,48 @@ private:
     std::atomic<int> taken_{0};
     std::vector<int> held_;
     std::thread taking_;
+};
+
+// A server whose machine never takes a connection: every new connection's first packet is
+// dropped, as a firewall that swallows the packets or a machine gone from the network does.
+// Made on loopback by a listener that never accepts and whose queue is already full.
+class UnreachableServer {
+public:
+    UnreachableServer() {
+        listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof a;
+        if (listening_ < 0 || ::bind(listening_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            ::listen(listening_, 0) != 0 ||
+            ::getsockname(listening_, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+            return;
+        // Connections of its own fill the queue; the system drops what comes after them.
+        for (int i = 0; i < 2; ++i) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (filler < 0)
+                return;
+            fillers_.push_back(filler);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        }
+        ::usleep(100000); // the fillers' handshakes done
+        port_ = ntohs(a.sin_port);
+    }
+    ~UnreachableServer() {
+        for (const int filler : fillers_)
+            ::close(filler);
+        if (listening_ >= 0)
+            ::close(listening_);
+    }
+    UnreachableServer(const UnreachableServer&) = delete;
+    UnreachableServer& operator=(const UnreachableServer&) = delete;
+
+    // The port it listens on; 0 when it could not be made.
+    int Port() const { return port_; }
+
+private:
+    int listening_ = -1;
+    int port_ = 0;
+    std::vector<int> fillers_;
 };

@@ -193,4 +193,20 @@ TEST_F(PccFrmTest, AHugePasteIntoAMemoKeepsItsLengthAndIsTold) {
         QStringLiteral("Pozycja 60 - tekst skrócony do 10000 znaków\n")))
         << screen.EdWeryf()->toPlainText().toStdString();
 }
+// A text stored longer than that length (saved before it was kept) is shown whole and
+// stays whole: opening and verifying the declaration cuts nothing and tells nothing.
+TEST_F(PccFrmTest, AMemoStoredLongerThanItsLengthIsShownAndKeptWhole) {
+    TPcc1Frm& screen = Open1();
+    QStringList stored;
+    for (int i = 0; i < 1000; ++i)
+        stored << QStringLiteral("Umowa %1 zawarta w Krakowie").arg(i);
+    screen.Record().P60Opis = stored;
+    screen.ShowRecord();
+    auto* memo = Control<QPlainTextEdit>(screen, QStringLiteral("F60a"));
+    EXPECT_EQ(memo->toPlainText(), stored.join(QLatin1Char('\n')));
+    screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+    EXPECT_EQ(screen.Record().P60Opis, stored);
+    EXPECT_FALSE(screen.EdWeryf()->toPlainText().contains(QStringLiteral("Pozycja 60 - tekst skrócony")));
+}
+
 } // namespace
