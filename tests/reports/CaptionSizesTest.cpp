@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,21 +44,6 @@ bool IsBox(PartKind k) {
 struct Printed {
     std::string Page;
     QString Text;
-};
-
-// Editions whose texts of a group still wait to be set at one size: the edition, the kind
-// ("caption" or "heads") and the group (the caption's words, "level <n>" for heads). A group
-// listed here that keeps one size fails too: take it off the list with the fix.
-struct Waiting {
-    const char* Edition;
-    const char* Kind;
-    const char* Group;
-};
-const std::vector<Waiting> WaitingGroups = {
-    {"PIT-5 (13)", "caption", "Numer Identyfikacji Podatkowej"},
-    {"PIT-5 (14)", "caption", "Numer Identyfikacji Podatkowej"},
-    {"CIT-2", "heads", "level 2"},
-    {"PCC-1", "heads", "level 2"},
 };
 
 // The texts of one kind, by what groups them (the caption's words, the head's level), each
@@ -103,19 +87,10 @@ protected:
         }
     }
 
-    // Every group in one size unless it is waiting; what differs is named with where it is
-    // printed.
+    // Every group in one size; what differs is named with where it is printed.
     void OneSizeEach(const Groups& groups, const char* kind) const {
-        std::set<QString> waiting;
-        for (const Waiting& w : WaitingGroups)
-            if (GetParam() == w.Edition && std::string(kind) == w.Kind)
-                waiting.insert(QString::fromUtf8(w.Group));
-        for (const QString& group : waiting)
-            EXPECT_TRUE(groups.contains(group) && groups.at(group).size() > 1)
-                << GetParam() << ": " << kind << " \"" << group.toStdString()
-                << "\" is listed as waiting but keeps one size";
         for (const auto& [group, bySize] : groups) {
-            if (bySize.size() < 2 || waiting.contains(group))
+            if (bySize.size() < 2)
                 continue;
             std::ostringstream os;
             for (const auto& [size, printed] : bySize)

@@ -106,10 +106,10 @@ const PageDescription& Cit2_16Page2() {
         p.Footer->Place.Height = 6;
         BoundSheet s{p, Cit2Sheet};
         const SheetCaptioned& S = s.Words;
-        s.Part("D.2.", 0);
+        s.Part("D.2.", 0, 5, 8);
         s.Memo(0, 5, BandW, 11, S.Fixed("cumulative"));
         Rows(s, 16, 31, 33);
-        s.Part("D.3.", 41.5);
+        s.Part("D.3.", 41.5, 5, 8);
         s.Memo(0, 46.5, BandW, 12.5, S.Fixed("D.3.note"));
         Rows(s, 59, 34, 35);
 

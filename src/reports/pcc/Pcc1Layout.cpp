@@ -167,7 +167,7 @@ PageDescription Page3() {
     PageDescription p = NewPcc1Page();
     BoundSheet s{p, Pcc1Sheet};
     const SheetCaptioned& S = s.Words;
-    s.Part("F.2.", 5, 5);
+    s.Part("F.2.", 5, 5, 8);
     s.Part("F.2.1.", 10, 4.5, 8);
     s.GreyBox(0, 14.5, BandW, 34, s.Words(64));
     // Boxes 1 to 6 two or three to a line; the last square stands a little above the form's
@@ -186,7 +186,7 @@ PageDescription Page3() {
         if (r.Pole == 72)
             s.Part("F.2.3.", 116.5, 4.5, 8);
         if (r.Pole == 74)
-            s.Part("F.3.", 142, 5);
+            s.Part("F.3.", 142, 5, 8);
         s.Grey(0, r.Top, AmountX, s.Bottom(r.Pole) - r.Top, s.Words.Words(r.Pole));
         if (r.Pole == 65)
             s.IntAmount(r.Pole, r.Top, AmountX, BandW);
@@ -206,7 +206,7 @@ PageDescription Page3() {
     s.CellsAt(PartKind::Month, 84, {2.5, 1}, 11, 5);
 
     s.Part("I.", 220, 5);
-    s.Part("I.1.", 225, 4.5);
+    s.Part("I.1.", 225, 4.5, 8);
     PccStatement(s, 85, 229.5, 82, 246, 258);
     s.Part("J.", 260, 5);
     s.GreyBox(0, 265, BandW, 16, S.Fixed("office.remarks"));
@@ -231,11 +231,11 @@ PageDescription Page4() {
     };
     for (const Statement& b : Statements) {
         if (b.First == 89)
-            s.Part("I.2.", 5, 5);
+            s.Part("I.2.", 5, 5, 8);
         if (b.First == 97)
-            s.Part("I.3.", 49.5, 5);
+            s.Part("I.3.", 49.5, 5, 8);
         if (b.First == 101)
-            s.Part("I.4.", 75, 5);
+            s.Part("I.4.", 75, 5, 8);
         PccStatement(s, b.First, b.Top, 82, b.DateTop, b.End);
     }
     s.Part("J.", 121, 5);

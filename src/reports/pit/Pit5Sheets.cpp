@@ -23,14 +23,16 @@ void RulesCaptions(PageDescription& p, int pageNo, bool bold) {
 // The caption fonts of the older forms: 8 pt on pages 1 and 2 and on part J of page 3,
 // 7 pt on part K and page 4; no style. The text boxes of parts A and B on page 1 (positions
 // 5 to 18) take 7 pt as well: on their 8.5 mm rows the descenders of an 8 pt caption reach
-// the line of the value, where the accents of an upper-case value stand.
+// the line of the value, where the accents of an upper-case value stand. So does the head
+// row of page 1 (the NIP, the document's number, the status): the NIP's caption is printed
+// at 7 pt over every NIP of parts K and L, and a row's captions share one size.
 void OlderCaptions(PageDescription& p, int pageNo, int kFirst) {
-    constexpr int firstAddress = 5, lastAddress = 18;
+    constexpr int lastHead = 3, firstAddress = 5, lastAddress = 18;
     CaptionFonts(
         p,
         [&](int n) {
             if (pageNo == 1)
-                return n >= firstAddress && n <= lastAddress ? 7 : 8;
+                return (n >= 1 && n <= lastHead) || (n >= firstAddress && n <= lastAddress) ? 7 : 8;
             return pageNo == 2 || (pageNo == 3 && n < kFirst) ? 8 : 7;
         },
         false);

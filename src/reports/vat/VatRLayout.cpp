@@ -138,10 +138,11 @@ const PageDescription& VatR_7Page1() {
         w.Section(cap.Heading("A."), 9);
         ChoiceBox(w, 4, 2, 92).Named(QStringLiteral("BoxA"));
         w.Row({{5, "FUrzad"}});
-        p.Find(QStringLiteral("FUrzad"))->CaptionFont(6); // a low row: clear of the office's name
         const double six = w.Y;
         w.Box(0, six, BandW, w.Down(126), cap(6));
         w.Memo(6, 124.5, 189).Caption = cap(6);
+        // The squares of 7 stand 3.5 mm under the frame's line, under the caption: at 7 pt its
+        // descenders end 3.3 mm down, too near them; at 6 pt they keep clear.
         ChoiceBox(w, 7, 2, 133.5, 6);
         w.Row({{8}});
         w.Section(cap.Heading("B."));
@@ -149,7 +150,6 @@ const PageDescription& VatR_7Page1() {
         w.Section(cap.Heading("B.1."), 4.5, 8);
         ChoiceBox(w, 9, 3, 176.5).Named(QStringLiteral("BoxB1"));
         w.Row({{10, "FNazwa"}});
-        p.Find(QStringLiteral("FNazwa"))->CaptionFont(6);
         w.Row({{11, "FNazwaSkr"}});
         const double twelve = w.Y;
         w.Text(12, twelve, 0, 110);
@@ -293,7 +293,8 @@ const PageDescription& VatZ_4Page1() {
         DateBox(s, 20, "F20", 0, twenty, BandW, 169);
         p.Components.back().Place.Height = 4.5;
         s.Y = 169;
-        // A low box: its caption a point smaller keeps clear of the squares under it.
+        // A low box: the squares stand 3.5 mm under the frame's line, under the caption; a
+        // point smaller, its descenders keep clear of them.
         ChoiceBox(s, 21, 4, 177, 6);
         s.Row({{22, "F22"}});
         // The period's cells keep clear of the caption above them and of the box's bottom line

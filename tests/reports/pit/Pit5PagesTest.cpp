@@ -165,8 +165,8 @@ TEST_F(Pit5PagesTest, CaptionsOfEachEdition) {
     };
     for (const Caption& c : {
              Caption{Make<PageOf<&CurrentPit5_15, 1>>, "b1", 7, true, "2. Nr dokumentu"},
-             Caption{Make<PageOf<&CurrentPit5_14, 1>>, "b1", 8, false, "2. Numer dokumentu"},
-             Caption{Make<PageOf<&CurrentPit5, 1>>, "b1", 8, false, "2. Numer dokumentu"},
+             Caption{Make<PageOf<&CurrentPit5_14, 1>>, "b1", 7, false, "2. Numer dokumentu"},
+             Caption{Make<PageOf<&CurrentPit5, 1>>, "b1", 7, false, "2. Numer dokumentu"},
              Caption{Make<PageOf<&CurrentPit5_14, 1>>, "FImie", 7, false, "7. Pierwsze imię"},
              Caption{Make<PageOf<&CurrentPit5_15, 3>>, "F69", 7, true, "69. Przychód"},
              Caption{Make<PageOf<&CurrentPit5_14, 3>>, "F53", 8, false, "53."},
