@@ -20,9 +20,6 @@ constexpr float SheetWidthMm = 210.0f;
 // The canvas put in place of the current printer, when one is.
 PrinterCanvas* ScopedPageCanvas = nullptr;
 
-// The innermost collector of cut values living.
-PrintCuts* InnermostCuts = nullptr;
-
 // The measures of a canvas, and nothing sent to it: a page printed on it is reckoned only.
 class MeasuringCanvas : public PrinterCanvas {
 public:
@@ -79,32 +76,16 @@ float OverprintPage::RoomLeftOf(int x, float fromMm) const {
     return static_cast<float>(static_cast<long double>(x - Prn.MmToX(fromMm) - Left) / Prn.DpiX * MmPerInch);
 }
 
-PrintCuts::PrintCuts() : outer_(InnermostCuts) {
-    InnermostCuts = this;
-}
-
-PrintCuts::~PrintCuts() {
-    InnermostCuts = outer_;
-}
-
-void PrintCuts::Note(const PrintCut& cut) {
-    for (PrintCuts* c = InnermostCuts; c != nullptr; c = c->outer_)
-        if (std::none_of(c->values_.begin(), c->values_.end(),
-                         [&cut](const PrintCut& v) { return v.Position == cut.Position; }))
-            c->values_.push_back(cut);
-}
-
-std::vector<PrintCut> ReckonCuts(const std::function<void()>& print) {
+std::vector<CutValue> ReckonCuts(const std::function<void()>& print) {
     std::unique_ptr<QtPrinterCanvas> printer;
     if (!ScopedPageCanvas)
         printer = std::make_unique<QtPrinterCanvas>(CurrentPrinter());
     MeasuringCanvas measuring(ScopedPageCanvas ? *ScopedPageCanvas : *printer);
     const ScopedCanvas scoped(measuring);
-    const PrintCuts cuts;
+    const CutValues cuts;
     print();
-    std::vector<PrintCut> values = cuts.Values();
-    std::stable_sort(values.begin(), values.end(),
-                     [](const PrintCut& a, const PrintCut& b) { return a.Position < b.Position; });
+    std::vector<CutValue> values = cuts.Values();
+    std::ranges::stable_sort(values, {}, &CutValue::Position);
     return values;
 }
 
@@ -112,7 +93,7 @@ namespace overprint {
 
 void NoteCut(const TPrn& prn, int position) {
     if (prn.Printed.Cut())
-        PrintCuts::Note({position, prn.Printed.Shown, prn.Printed.Total});
+        CutValues::Note({position, prn.Printed.Shown, prn.Printed.Total});
 }
 
 float Room::LaterTo(float belowMm, float lineMm) const {

@@ -32,12 +32,13 @@
 // The page canvas is the current printer (platform/PrinterCanvas.h) unless a ScopedCanvas
 // puts another one in its place.
 //
-// A value that must be cut to stay in its room is noted with its position (PrintCut) by
-// every PrintCuts collector living; ReckonCuts runs a command's pages on the printer's
-// measures without printing, so that the clerk is told the positions before the paper
-// shows them.
+// A value that must be cut to stay in its room is noted with its position by every
+// CutValues collector living (core/CutValues.h); ReckonCuts runs a command's pages on the
+// printer's measures without printing, so that the clerk is told the positions before the
+// paper shows them.
 
 #include "TPrn.h"
+#include "core/CutValues.h"
 #include "platform/Currency.h"
 #include "records/HoldsAmounts.h"
 #include "records/RecordField.h"
@@ -75,38 +76,10 @@ struct PageFrame {
     const char16_t* Title = nullptr; // a unit's own job title; else "<kind> - Strona <page>"
 };
 
-// A value printed shorter than it is: its position on the form, the characters that
-// reached the paper and all it has.
-struct PrintCut {
-    int Position = 0;
-    int Shown = 0;
-    int Total = 0;
-    bool operator==(const PrintCut&) const = default;
-};
-
-// The values cut by the pages printed while it lives, each position once (as first cut), in
-// the order cut; collectors living together each note every cut.
-class PrintCuts {
-public:
-    PrintCuts();
-    ~PrintCuts();
-    PrintCuts(const PrintCuts&) = delete;
-    PrintCuts& operator=(const PrintCuts&) = delete;
-
-    const std::vector<PrintCut>& Values() const { return values_; }
-
-    // Noted by every collector living.
-    static void Note(const PrintCut& cut);
-
-private:
-    std::vector<PrintCut> values_;
-    PrintCuts* outer_;
-};
-
 // The values the pages `print` prints would cut, reckoned on the page canvas's measures (the
 // printer's resolution, printable area and fonts) with nothing sent to it: no job is begun
 // and no text drawn. Each position once, in position order.
-std::vector<PrintCut> ReckonCuts(const std::function<void()>& print);
+std::vector<CutValue> ReckonCuts(const std::function<void()>& print);
 
 // The state of one page while its items print: the helper, the margins in pixels and the
 // unit's table.
@@ -462,7 +435,8 @@ template <class R> int PositionOf(const PrintItem<R>& item) {
     return item.K;
 }
 
-// Notes the value counted since the count was cleared when it was cut.
+// The value counted in prn.Printed since the count was last cleared, when it was cut: noted
+// with its position in every CutValues collector living.
 void NoteCut(const TPrn& prn, int position);
 
 // rooms: the rooms of the run's positions, from K on.

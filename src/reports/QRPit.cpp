@@ -1,7 +1,7 @@
 #include "QRPit.h"
 
-#include "CutValues.h"
 #include "core/Amounts.h"
+#include "core/CutValues.h"
 
 #include <algorithm>
 #include <array>
@@ -254,11 +254,6 @@ std::array<QString, 2> BreakInTwo(ReportCanvas& canvas, const QString& text, int
     return {text.left(at).trimmed(), text.mid(at).trimmed()};
 }
 
-// The characters of a text, blanks not counted.
-int Characters(const QString& text) {
-    return static_cast<int>(std::ranges::count_if(text, [](QChar c) { return !c.isSpace(); }));
-}
-
 // Where a line tw wide begins between left and right by its alignment.
 int LineX(TAlignment align, int left, int right, int tw) {
     if (align == TAlignment::taRightJustify)
@@ -320,8 +315,8 @@ void TQRCustomBox::WriteValue(ReportCanvas& canvas, const ValueRoom& room, const
         }
     }
     // The one place a value box gives up characters: the clerk is told which position.
-    if (const int shown = Characters(lines[0]) + Characters(lines[1]), all = Characters(text); shown < all)
-        CutValues::Note({Pole, shown, all});
+    if (const int shown = ShownThrough(text, {lines[0], lines[1]}); CutAfter(text, shown))
+        CutValues::Note({Pole, shown, static_cast<int>(text.size())});
     const int th = lineHeight();
     int y = room.Bottom - (lines[1].isEmpty() ? th : 2 * th);
     for (const QString& line : lines) {
@@ -540,18 +535,6 @@ void TQRLabel::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     canvas.TextOut(x, r.Top, Caption);
 }
 
-namespace {
-
-// The characters of lines, blanks not counted.
-int Characters(const QStringList& lines) {
-    int n = 0;
-    for (const QString& line : lines)
-        n += static_cast<int>(std::count_if(line.begin(), line.end(), [](QChar c) { return !c.isSpace(); }));
-    return n;
-}
-
-} // namespace
-
 void TQRMemo::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!canvas.FinalPass)
         return;
@@ -575,7 +558,8 @@ void TQRMemo::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
             r.Bottom + 1 - static_cast<int>(lines.size()) * canvas.TextHeight(QStringLiteral("0"));
         top = std::clamp(needed, r.Top, entry);
         if (lines.size() > shown)
-            CutValues::Note({Pole, Characters(lines.mid(0, shown)), Characters(lines)});
+            if (const int through = ShownThrough(Lines, lines.mid(0, shown)); CutAfter(Lines, through))
+                CutValues::Note({Pole, through, static_cast<int>(Lines.size())});
     }
     canvas.TextWrapped(r.Left, top, width, r.Bottom, Lines);
 }

@@ -193,7 +193,7 @@ public:
     // line, at MinFontSize, instead of being broken onto two.
     bool OneLine = false;
     // The position whose value the box shows: a value cut at the box is noted with it
-    // (CutValues); 0 for none.
+    // (core/CutValues.h); 0 for none.
     int Pole = 0;
 
 protected:
@@ -369,7 +369,7 @@ public:
 // that do not begin higher, as little higher as they need, up to the memo's top; lines
 // that do not fit even from there are written a point smaller at a time, down to
 // MinFontSize. Lines that do not fit even then begin at the top and are cut at the
-// memo's bottom, and the cut is noted with the memo's position (CutValues).
+// memo's bottom, and the cut is noted with the memo's position (core/CutValues.h).
 class TQRMemo : public TQRTextPart {
 public:
     static constexpr int MinFontSize = TQRCustomBox::MinFontSize;

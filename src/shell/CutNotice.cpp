@@ -3,7 +3,6 @@
 #include "controls/TextCutMessage.h"
 #include "core/DataModule.h"
 #include "core/Messages.h"
-#include "reports/CutValues.h"
 
 #include <QPrinter>
 #include <QTemporaryFile>
@@ -14,7 +13,7 @@ namespace {
 
 // The pages drawn once, as the preview draws them (its printer's resolution, fonts and
 // page), into a file thrown away, with every value they cut noted.
-std::vector<CutPosition> DrawnCuts(const ReportPages& pages) {
+std::vector<CutValue> DrawnCuts(const ReportPages& pages) {
     QTemporaryFile file;
     if (!file.open())
         return {};
@@ -23,18 +22,15 @@ std::vector<CutPosition> DrawnCuts(const ReportPages& pages) {
     printer.setOutputFileName(file.fileName());
     const CutValues noted;
     PrintPages(QString(), pages, printer);
-    std::vector<CutPosition> cuts;
-    for (const CutValue& cut : noted.Values())
-        cuts.push_back({cut.Pole, cut.Shown, cut.All});
-    return cuts;
+    return noted.Values();
 }
 
 ReportPageCutsFunction reportPageCuts = DrawnCuts;
 
 } // namespace
 
-QString CutNoticeText(std::vector<CutPosition> cuts) {
-    std::stable_sort(cuts.begin(), cuts.end(), [](const CutPosition& a, const CutPosition& b) {
+QString CutNoticeText(std::vector<CutValue> cuts) {
+    std::stable_sort(cuts.begin(), cuts.end(), [](const CutValue& a, const CutValue& b) {
         return a.Position != b.Position ? a.Position < b.Position : a.Shown < b.Shown;
     });
     QString text;
@@ -45,24 +41,21 @@ QString CutNoticeText(std::vector<CutPosition> cuts) {
     return text;
 }
 
-void TellCuts(const std::vector<CutPosition>& cuts) {
+void TellCuts(const std::vector<CutValue>& cuts) {
     const QString text = CutNoticeText(cuts);
     if (!text.isEmpty())
         DM->ShowWarning(text);
 }
 
-std::vector<CutPosition> OverprintCuts(std::span<const PagePrint> pages) {
-    std::vector<CutPosition> cuts;
-    for (const PrintCut& cut : ReckonCuts([pages] {
-             for (const PagePrint page : pages)
-                 page();
-         }))
-        cuts.push_back({cut.Position, cut.Shown, cut.Total});
-    return cuts;
+std::vector<CutValue> OverprintCuts(std::span<const PagePrint> pages) {
+    return ReckonCuts([pages] {
+        for (const PagePrint page : pages)
+            page();
+    });
 }
 
-std::vector<CutPosition> ReportPageCuts(const ReportPages& pages) {
-    return reportPageCuts ? reportPageCuts(pages) : std::vector<CutPosition>{};
+std::vector<CutValue> ReportPageCuts(const ReportPages& pages) {
+    return reportPageCuts ? reportPageCuts(pages) : std::vector<CutValue>{};
 }
 
 ReportPageCutsFunction SetReportPageCuts(ReportPageCutsFunction function) {

@@ -6,6 +6,7 @@
 // reckons its cuts on the printer before the print job begins; the report pages' cuts are
 // found by drawing the pages once before the preview shows them.
 
+#include "core/CutValues.h"
 #include "overprint/OverprintPage.h"
 #include "reports/ReportPage.h"
 
@@ -14,28 +15,20 @@
 #include <span>
 #include <vector>
 
-// A value cut on paper: its position, the characters shown and those it has in all.
-struct CutPosition {
-    int Position = 0;
-    int Shown = 0;
-    int Total = 0;
-    bool operator==(const CutPosition&) const = default;
-};
-
 // The message's lines, each position once (with the fewest characters shown), in position
 // order; empty when nothing is cut.
-QString CutNoticeText(std::vector<CutPosition> cuts);
+QString CutNoticeText(std::vector<CutValue> cuts);
 
 // Shows the message as one warning; nothing when nothing is cut.
-void TellCuts(const std::vector<CutPosition>& cuts);
+void TellCuts(const std::vector<CutValue>& cuts);
 
 // The values the overprint's pages would cut, each page printed once, reckoned on the
 // current printer without printing.
-std::vector<CutPosition> OverprintCuts(std::span<const PagePrint> pages);
+std::vector<CutValue> OverprintCuts(std::span<const PagePrint> pages);
 
 // The values the report pages cut, each drawn once before they are shown (a test may
 // put another function in its place, SetReportPageCuts).
-std::vector<CutPosition> ReportPageCuts(const ReportPages& pages);
-using ReportPageCutsFunction = std::function<std::vector<CutPosition>(const ReportPages&)>;
+std::vector<CutValue> ReportPageCuts(const ReportPages& pages);
+using ReportPageCutsFunction = std::function<std::vector<CutValue>(const ReportPages&)>;
 // Replaces the function (an empty one leaves none); returns the one replaced.
 ReportPageCutsFunction SetReportPageCuts(ReportPageCutsFunction function);

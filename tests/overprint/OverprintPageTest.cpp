@@ -245,19 +245,19 @@ TEST_F(OverprintPageTest, ValuesCutAreNamedBeforePrintingAsWhenPrinted) {
         C::Spaced(6, &CutRecord::Name).Beside(100),
     };
     const auto print = [&] { PrintPage<CutRecord>(r, {::Kind::Vat7, 1}, CutTable, items); };
-    const std::vector<PrintCut> reckoned = ReckonCuts(print);
+    const std::vector<CutValue> reckoned = ReckonCuts(print);
     EXPECT_TRUE(canvas.Texts.empty());
     EXPECT_TRUE(canvas.Events.filter(QStringLiteral("begin")).isEmpty());
 
     // Position 3 (77 mm of 110 to the edge) and 6 (to the row of boxes) print whole.
-    const std::vector<PrintCut> expected = {
+    const std::vector<CutValue> expected = {
         {1, 98, 120},  {2, 110 + 110 + 98, 330}, // the third line stops 1 mm short of position 3: 69 mm
         {4, 14, 19},                             // "123 456 789 012 345" in 10 mm
         {5, 110, 330}, {6, 16, 120},             // the boxes 58/11 mm apart, 80 mm to the edge
     };
     EXPECT_EQ(reckoned, expected);
 
-    PrintCuts printed;
+    CutValues printed;
     print();
     EXPECT_EQ(printed.Values(), expected);
     EXPECT_EQ(canvas.Events.filter(QStringLiteral("begin")).size(), 1);

@@ -228,14 +228,14 @@ TEST_P(OverprintRoomTest, EveryValueAtItsLargestStaysInItsRoom) {
     int n = 0;
     for (const PdfFormPage& page : form.Pages) {
         SCOPED_TRACE(testing::Message() << "page " << ++n);
-        const std::vector<PrintCut> reckoned = ReckonCuts(page.Print);
-        const PrintCuts cut;
+        const std::vector<CutValue> reckoned = ReckonCuts(page.Print);
+        const CutValues cut;
         const std::vector<Word> words = PrintToPdf(page.Print, QStringLiteral("page%1.pdf").arg(n));
         EXPECT_FALSE(words.empty());
         for (const std::string& fault : Faults(words, page.Expected(), Margins()))
             ADD_FAILURE() << fault;
-        std::vector<PrintCut> printed = cut.Values();
-        std::ranges::stable_sort(printed, {}, &PrintCut::Position);
+        std::vector<CutValue> printed = cut.Values();
+        std::ranges::stable_sort(printed, {}, &CutValue::Position);
         EXPECT_EQ(printed, reckoned);
     }
 }
@@ -264,8 +264,8 @@ TEST_F(CutBeforePrintingTest, AnEmailIsCutAndNamedAnAmountMadeSmallerInsideThePr
     FillEveryRecordLargest(QString::fromUtf16(DashedNip.Text));
     CurrentVatZ_4->P19 = email;
 
-    const std::vector<PrintCut> vatZ = ReckonCuts(VatZ_4Printout.Pages[0]);
-    const auto cut = std::ranges::find(vatZ, 19, &PrintCut::Position);
+    const std::vector<CutValue> vatZ = ReckonCuts(VatZ_4Printout.Pages[0]);
+    const auto cut = std::ranges::find(vatZ, 19, &CutValue::Position);
     ASSERT_NE(cut, vatZ.end());
     EXPECT_EQ(cut->Total, 82);
     EXPECT_GT(cut->Shown, 0);
@@ -275,8 +275,8 @@ TEST_F(CutBeforePrintingTest, AnEmailIsCutAndNamedAnAmountMadeSmallerInsideThePr
     EXPECT_TRUE(std::ranges::any_of(words, [&](const Word& w) { return w.Text == shown; }))
         << shown.toStdString();
 
-    const std::vector<PrintCut> cit2 = ReckonCuts(Cit2Printout.Pages[0]);
-    EXPECT_EQ(std::ranges::count(cit2, 19, &PrintCut::Position), 0);
+    const std::vector<CutValue> cit2 = ReckonCuts(Cit2Printout.Pages[0]);
+    EXPECT_EQ(std::ranges::count(cit2, 19, &CutValue::Position), 0);
     const QString amount = FormatAmount(CurrentCit2->GetValue(19));
     ASSERT_EQ(TPrn::DigitsOnly(amount).size(), 17u); // fifteen digits and the grosze
     // The page's values not made smaller show the print font's height.

@@ -15,7 +15,6 @@
 
 #include <functional>
 #include <span>
-#include <type_traits>
 #include <variant>
 
 namespace pdf_fill {
@@ -58,30 +57,10 @@ inline Currency AmountOf(int n) {
     return Currency::FromRaw((1000LL * n + n) * Currency::Scale + 3700);
 }
 
-// The number a member's values are made from: its position, or the item's record where the
-// record's field table does not place the member.
-template <class R> int SeedOf(const PrintItem<R>& item) {
-    const auto same = [&item](const FieldEntry<R>& f) {
-        return std::visit(
-            [&f](const auto& s) {
-                using S = std::decay_t<decltype(s)>;
-                if constexpr (std::is_member_object_pointer_v<S>) {
-                    const auto m = std::get_if<S>(&f.Member);
-                    return m != nullptr && *m == s;
-                } else
-                    return false;
-            },
-            item.Source);
-    };
-    for (const FieldEntry<R>& f : R::Fields())
-        if (same(f) && FieldPosition(f) != 0)
-            return FieldPosition(f);
-    return item.K;
-}
-
 template <class R> void FillItems(R& r, std::span<const PrintItem<R>> items) {
     for (const PrintItem<R>& item : items) {
-        const int k = item.Op == PrintOp::Amounts ? item.K : SeedOf(item);
+        // The number a member's values are made from: the position the item prints.
+        const int k = item.Op == PrintOp::Amounts ? item.K : overprint::PositionOf(item);
         if (item.Op == PrintOp::Amounts) {
             if constexpr (requires { r.Slot(k); }) {
                 for (int n = item.K; n <= item.Last; ++n)

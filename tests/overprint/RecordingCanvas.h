@@ -26,7 +26,7 @@ inline void PrintTo(const Drawn& d, std::ostream* os) {
     *os << '"' << d.Text.toStdString() << "\" at " << d.X << '/' << d.Y;
 }
 
-inline void PrintTo(const PrintCut& c, std::ostream* os) {
+inline void PrintTo(const CutValue& c, std::ostream* os) {
     *os << "position " << c.Position << ": " << c.Shown << " of " << c.Total;
 }
 

@@ -8,8 +8,8 @@
 
 #include "PageTesting.h"
 #include "RecordingCanvas.h"
+#include "core/CutValues.h"
 #include "records/CurrentRecords.h"
-#include "reports/CutValues.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -221,7 +221,7 @@ TEST_P(ListsWholeTest, AtTheLargestSetSmallerThenCutAtTheBoxsEnd) {
             drawn += t->Text;
         const int pole = list.Member.mid(1).toInt();
         const auto noted = std::find_if(cut.Values().begin(), cut.Values().end(),
-                                        [&](const CutValue& v) { return v.Pole == pole; });
+                                        [&](const CutValue& v) { return v.Position == pole; });
         if (Letters(drawn) == Letters(Shown(i))) {
             EXPECT_EQ(noted, cut.Values().end()) << name << " shown whole but noted as cut";
             continue;
@@ -234,10 +234,13 @@ TEST_P(ListsWholeTest, AtTheLargestSetSmallerThenCutAtTheBoxsEnd) {
         const QRect last = MeasuringCanvas::LineBox(*lines.back());
         EXPECT_GE(last.bottom() + last.height(), BoxOf(i).bottom() - Clear)
             << name << " cut short of its box's end";
-        const CutValue expected{pole, static_cast<int>(Letters(drawn).size()),
-                                static_cast<int>(Letters(Shown(i)).size())};
+        // Noted as the value's first characters up to the last one drawn, blanks counted.
         ASSERT_NE(noted, cut.Values().end()) << name << ": position " << pole << " not noted as cut";
-        EXPECT_EQ(*noted, expected) << name;
+        const QString value = Shown(i);
+        EXPECT_EQ(noted->Total, value.size()) << name;
+        ASSERT_GT(noted->Shown, 0) << name;
+        EXPECT_EQ(Letters(value.left(noted->Shown)), Letters(drawn)) << name;
+        EXPECT_FALSE(value[noted->Shown - 1].isSpace()) << name;
     }
 }
 
@@ -311,10 +314,15 @@ const MemoCase MemoCases[] = {
     {"ThreeLinesSetSmaller", 40, 5, "AAAA\nBBBB\nCCCC", 11, true, 8, std::nullopt},
     // Twelve characters take two lines of 10 mm down to 9 pt and one line at 8 pt.
     {"ALongLineSetSmallerOntoOne", 10, 3, "AAAAAA AAAAA", 11, true, 8, std::nullopt},
-    // 2 mm holds one line of 6 pt: the first shows, 4 of 12 characters.
-    {"CutAtTheSmallestSize", 40, 2, "AAAA\nBB BB\nCCCC", 11, true, 6, CutValue{37, 4, 12}},
+    // 2 mm holds one line of 6 pt: the first shows, 4 of 15 characters.
+    {"CutAtTheSmallestSize", 40, 2, "AAAA\nBB BB\nCCCC", 11, true, 6, CutValue{37, 4, 15}},
+    // Two of three lines show: the value up to the second's end, its blank and line break
+    // counted, 10 of 15 characters.
+    {"CutAfterTwoLines", 40, 2.5, "AAAA\nBB BB\nCCCC", 11, true, 6, CutValue{37, 10, 15}},
+    // Two words wrapped onto lines of their own: the first line's word, 5 of 11 characters.
+    {"CutAfterAWrappedLine", 3.5, 2, "AAAAA BBBBB", 11, true, 6, CutValue{37, 5, 11}},
     // A design size below the smallest is kept.
-    {"SmallDesignSizeKept", 40, 1.5, "AAAA\nBBBB", 5, true, 5, CutValue{37, 4, 8}},
+    {"SmallDesignSizeKept", 40, 1.5, "AAAA\nBBBB", 5, true, 5, CutValue{37, 4, 9}},
     // The form's own words keep their design size.
     {"TheFormsWordsNotFitted", 40, 2, "AAAA\nBBBB", 11, false, 11, std::nullopt},
     {"NothingWritten", 40, 2, "", 11, true, 11, std::nullopt},
@@ -324,20 +332,5 @@ INSTANTIATE_TEST_SUITE_P(Memos, MemoFitTest, ::testing::ValuesIn(MemoCases),
                          [](const ::testing::TestParamInfo<MemoCase>& p) {
                              return std::string(p.param.Name);
                          });
-
-TEST(CutValuesTest, EveryLivingCollectorNotesEachPositionOnce) {
-    CutValues::Note({5, 1, 2}); // no collector: noted nowhere
-    CutValues outer;
-    {
-        CutValues inner;
-        CutValues::Note({37, 10, 90});
-        CutValues::Note({38, 30, 90});
-        // The page drawn again notes its cut again: kept once, as noted last.
-        CutValues::Note({37, 12, 90});
-        EXPECT_EQ(inner.Values(), (std::vector<CutValue>{{37, 12, 90}, {38, 30, 90}}));
-    }
-    CutValues::Note({49, 30, 240});
-    EXPECT_EQ(outer.Values(), (std::vector<CutValue>{{37, 12, 90}, {38, 30, 90}, {49, 30, 240}}));
-}
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include "RecordingCanvas.h"
 #include "core/Amounts.h"
-#include "reports/CutValues.h"
+#include "core/CutValues.h"
 #include "reports/Report.h"
 #include "support/QtPrinters.h"
 
@@ -341,23 +341,25 @@ TEST(QRPitBoxes, AValueTooWideShrinksThenBreaksThenIsCut) {
         TAlignment Align;
         int Lines;
         int Size;
-        bool Whole; // every character written
+        int Shown; // the value's first characters that reach the paper; -1: all of it
     };
     const Case cases[] = {
-        {"fits at its size", 60, 9, words, TAlignment::taLeftJustify, 1, 12, true},
+        {"fits at its size", 60, 9, words, TAlignment::taLeftJustify, 1, 12, -1},
         // 47 characters in 386 px: 8 points is the largest size that fits.
-        {"shrinks a point at a time", 40, 9, words, TAlignment::taLeftJustify, 1, 8, true},
-        {"shrinks, right-justified", 40, 9, words, TAlignment::taRightJustify, 1, 8, true},
+        {"shrinks a point at a time", 40, 9, words, TAlignment::taLeftJustify, 1, 8, -1},
+        {"shrinks, right-justified", 40, 9, words, TAlignment::taRightJustify, 1, 8, -1},
         // 87 characters do not fit 386 px even at 6 points; a box 15 mm high takes two
         // lines at 8 points (47 and 39 characters), the largest size where the rest fits.
-        {"two lines in a high box", 40, 15, name80, TAlignment::taLeftJustify, 2, 8, true},
-        {"two lines centred", 40, 15, name80, TAlignment::taCenter, 2, 8, true},
-        // 9 mm leaves 68 px below the caption: two lines of 6 points, the second cut.
-        {"two lines cut in a low box", 20, 9, name80, TAlignment::taLeftJustify, 2, 6, false},
-        // 4.5 mm leaves room for one line only: one line cut.
-        {"one line cut in a very low box", 20, 4.5, name80, TAlignment::taLeftJustify, 1, 6, false},
+        {"two lines in a high box", 40, 15, name80, TAlignment::taLeftJustify, 2, 8, -1},
+        {"two lines centred", 40, 15, name80, TAlignment::taCenter, 2, 8, -1},
+        // 9 mm leaves 68 px below the caption: two lines of 6 points (31 characters in 186
+        // px), the first broken at its last blank after 25 characters, the second cut after
+        // "ODDZIAL W": the value's first 57 characters, blanks counted.
+        {"two lines cut in a low box", 20, 9, name80, TAlignment::taLeftJustify, 2, 6, 57},
+        // 4.5 mm leaves room for one line only: one line cut, 31 characters.
+        {"one line cut in a very low box", 20, 4.5, name80, TAlignment::taLeftJustify, 1, 6, 31},
         {"a word longer than the box", 10, 9, QString(40, QLatin1Char('W')), TAlignment::taLeftJustify, 2, 6,
-         false},
+         28},
     };
     for (const Case& c : cases) {
         auto box = Placed<TQRTextBox>(c.Width, c.Height);
@@ -391,17 +393,15 @@ TEST(QRPitBoxes, AValueTooWideShrinksThenBreaksThenIsCut) {
             EXPECT_EQ(lines[1].Y, lines[0].Y + 2 * c.Size) << c.Name;
         }
         const QString joined = written.join(QLatin1Char(' '));
-        if (c.Whole) {
+        if (c.Shown < 0) {
             EXPECT_EQ(joined, c.Text) << c.Name;
             EXPECT_TRUE(cuts.Values().empty()) << c.Name;
         } else {
             // The beginning of the text, cut at the box, and the cut noted with the box's position.
-            const QString shown = written.join(QString()).remove(QLatin1Char(' '));
-            const QString all = QString(c.Text).remove(QLatin1Char(' '));
-            EXPECT_TRUE(all.startsWith(shown)) << c.Name << ": " << joined.toStdString();
-            EXPECT_LT(shown.size(), all.size()) << c.Name;
-            EXPECT_EQ(cuts.Values(), (std::vector<CutValue>{
-                                         {9, static_cast<int>(shown.size()), static_cast<int>(all.size())}}))
+            EXPECT_EQ(written.join(QString()).remove(QLatin1Char(' ')),
+                      c.Text.left(c.Shown).remove(QLatin1Char(' ')))
+                << c.Name << ": " << joined.toStdString();
+            EXPECT_EQ(cuts.Values(), (std::vector<CutValue>{{9, c.Shown, static_cast<int>(c.Text.size())}}))
                 << c.Name;
         }
     }

@@ -740,7 +740,7 @@ TEST_F(EwidarFrmTest, CutValuesAreNamedBeforeTheSheetsPrintAndBeforeThePreview) 
     Shown().Clear();
     const ReportPageCutsFunction previous = SetReportPageCuts([](const ReportPages& pages) {
         EXPECT_FALSE(pages.empty());
-        return std::vector<CutPosition>{{21, 30, 31}, {8, 1, 40}};
+        return std::vector<CutValue>{{21, 30, 31}, {8, 1, 40}};
     });
     std::size_t shownAtPreview = 0;
     const auto previewFunction = TQRCompositeReport::SetPreviewFunction(

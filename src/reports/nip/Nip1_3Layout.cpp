@@ -1,6 +1,5 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
-#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNip1Captions.h"
 #include "sheets/nip/FNip1Wsp.h"
 
@@ -18,10 +17,7 @@ const PagePlan Nip1Pages[] = {
     {{5, 10, 10, 10},
      282.05,
      [](BoundSheet& w) {
-         Title(w, Nip1, "Box", 14);
-         PurposeSection(w);
-         Head(w, "QRLabel41", "B.");
-         Head(w, "QRLabel42", "B.1.", 4.5);
+         MainFormOpening(w, Nip1);
          w.FitRow({w.CellsBox(8, 11), w.TextBox(9, Plain, "FNazwisko")});
          w.FitRow({w.TextBox(10, Plain, "FImie1"), w.TextBox(11, Plain, "FImie2")});
          w.FitRow({w.TextBox(12, Plain, "FImie3"), w.TextBox(13, Plain, "FImie4")});
@@ -108,18 +104,6 @@ const PagePlan Nip1Pages[] = {
 
 } // namespace
 
-const PageDescription& Nip1_3Page1() {
-    return DescribedOnce<[] { return Nip1.Page(Nip1Pages, 1); }>();
-}
-
-const PageDescription& Nip1_3Page2() {
-    return DescribedOnce<[] { return Nip1.Page(Nip1Pages, 2); }>();
-}
-
-const PageDescription& Nip1_3Page3() {
-    return DescribedOnce<[] { return Nip1.Page(Nip1Pages, 3); }>();
-}
-
-const PageDescription& Nip1_3Page4() {
-    return DescribedOnce<[] { return Nip1.Page(Nip1Pages, 4); }>();
+PageDescription Nip1_3Page(int n) {
+    return Nip1.Page(Nip1Pages, n);
 }

@@ -1,6 +1,5 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
-#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNip2Captions.h"
 #include "sheets/nip/FNip2Wsp.h"
 
@@ -20,10 +19,7 @@ const PagePlan Nip2Pages[] = {
     {{5, 10, 10, 10},
      BandH,
      [](BoundSheet& w) {
-         Title(w, Nip2, "Box", 14);
-         PurposeSection(w, 3);
-         Head(w, "QRLabel41", "B.");
-         Head(w, "QRLabel42", "B.1.", 4.5);
+         MainFormOpening(w, Nip2, 3);
          w.FitRow({w.TextBox(8)});
          w.FitRow({w.TextBox(9)});
          w.FitRow({w.CellsBox(10, 15)});
@@ -113,18 +109,6 @@ const PagePlan Nip2Pages[] = {
 
 } // namespace
 
-const PageDescription& Nip2_3Page1() {
-    return DescribedOnce<[] { return Nip2.Page(Nip2Pages, 1); }>();
-}
-
-const PageDescription& Nip2_3Page2() {
-    return DescribedOnce<[] { return Nip2.Page(Nip2Pages, 2); }>();
-}
-
-const PageDescription& Nip2_3Page3() {
-    return DescribedOnce<[] { return Nip2.Page(Nip2Pages, 3); }>();
-}
-
-const PageDescription& Nip2_3Page4() {
-    return DescribedOnce<[] { return Nip2.Page(Nip2Pages, 4); }>();
+PageDescription Nip2_3Page(int n) {
+    return Nip2.Page(Nip2Pages, n);
 }

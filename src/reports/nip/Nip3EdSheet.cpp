@@ -119,6 +119,13 @@ void SignOff(BoundSheet& w, int imie, const char* cName, const char* dName) {
     w.FitRow({w.OfficeBox(imie + 4, 0, office.constData())}, 10);
 }
 
+void MainFormOpening(BoundSheet& w, const Form& form, int purposes) {
+    Title(w, form, "Box", 14);
+    PurposeSection(w, purposes);
+    Head(w, "QRLabel41", "B.");
+    Head(w, "QRLabel42", "B.1.", 4.5);
+}
+
 void PurposeSection(BoundSheet& w, int purposes) {
     Head(w, "QRLabel22", "A.");
     w.FitRow({w.SquaresBox(4, purposes, "BoxA")});

@@ -112,6 +112,9 @@ void PurposeSection(BoundSheet& w, int purposes = 2);
 // legal basis, named basisName and basisH high: the act the forms are filed under, then the
 // form's own.
 void Title(BoundSheet& w, const Form& form, const char* basisName, double basisH);
+// The opening of a main form's first page: its head (Title, the legal basis 14 mm high),
+// section A (PurposeSection) and the heads of part B and of B.1.
+void MainFormOpening(BoundSheet& w, const Form& form, int purposes = 2);
 // The footer drawn with labels: the form's reference on the left when asked, the symbol
 // (bold), the edition in brackets, the page and "/" with the page count.
 void Foot(BoundSheet& w, const Form& form, int pageNo, bool reference = false);

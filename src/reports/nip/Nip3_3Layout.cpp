@@ -1,6 +1,5 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
-#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNip3Captions.h"
 #include "sheets/nip/FNip3Wsp.h"
 
@@ -18,10 +17,7 @@ const PagePlan Nip3Pages[] = {
     {{5, 10, 10, 0},
      BandH,
      [](BoundSheet& w) {
-         Title(w, Nip3, "Box", 14);
-         PurposeSection(w);
-         Head(w, "QRLabel41", "B.");
-         Head(w, "QRLabel42", "B.1.", 4.5);
+         MainFormOpening(w, Nip3);
          w.FitRow({w.CellsBox(8, 11), w.TextBox(9, Plain, "FNazwisko")});
          w.FitRow({w.TextBox(10, Plain, "FImie1"), w.TextBox(11)});
          w.FitRow({w.TextBox(12), w.TextBox(13)});
@@ -60,10 +56,6 @@ const PagePlan Nip3Pages[] = {
 
 } // namespace
 
-const PageDescription& Nip3_3Page1() {
-    return DescribedOnce<[] { return Nip3.Page(Nip3Pages, 1); }>();
-}
-
-const PageDescription& Nip3_3Page2() {
-    return DescribedOnce<[] { return Nip3.Page(Nip3Pages, 2); }>();
+PageDescription Nip3_3Page(int n) {
+    return Nip3.Page(Nip3Pages, n);
 }

@@ -1,6 +1,5 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
-#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNip1ACaptions.h"
 #include "sheets/nip/FNip1AWsp.h"
 #include "sheets/nip/FNip2ACaptions.h"
@@ -81,12 +80,8 @@ const PagePlan Nip2APages[] = {
 
 } // namespace
 
-const PageDescription& Nip2A_3Page1() {
-    return DescribedOnce<[] { return Nip2A.Page(Nip2APages, 1); }>();
-}
-
-const PageDescription& Nip2A_3Page2() {
-    return DescribedOnce<[] { return Nip2A.Page(Nip2APages, 2); }>();
+PageDescription Nip2A_3Page(int n) {
+    return Nip2A.Page(Nip2APages, n);
 }
 
 namespace {
@@ -118,10 +113,6 @@ const PagePlan Nip1APages[] = {
 
 } // namespace
 
-const PageDescription& Nip1A_3Page1() {
-    return DescribedOnce<[] { return Nip1A.Page(Nip1APages, 1); }>();
-}
-
-const PageDescription& Nip1A_3Page2() {
-    return DescribedOnce<[] { return Nip1A.Page(Nip1APages, 2); }>();
+PageDescription Nip1A_3Page(int n) {
+    return Nip1A.Page(Nip1APages, n);
 }

@@ -1,6 +1,5 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
-#include "reports/DescribedOnce.h"
 #include "sheets/nip/FNipBCaptions.h"
 #include "sheets/nip/FNipBWsp.h"
 #include "sheets/nip/FNipCCaptions.h"
@@ -84,12 +83,8 @@ const PagePlan NipBPages[] = {
 
 } // namespace
 
-const PageDescription& NipB_3Page1() {
-    return DescribedOnce<[] { return NipB.Page(NipBPages, 1); }>();
-}
-
-const PageDescription& NipB_3Page2() {
-    return DescribedOnce<[] { return NipB.Page(NipBPages, 2); }>();
+PageDescription NipB_3Page(int n) {
+    return NipB.Page(NipBPages, n);
 }
 
 namespace {
@@ -119,12 +114,8 @@ const PagePlan NipCPages[] = {
 
 } // namespace
 
-const PageDescription& NipC_3Page1() {
-    return DescribedOnce<[] { return NipC.Page(NipCPages, 1); }>();
-}
-
-const PageDescription& NipC_3Page2() {
-    return DescribedOnce<[] { return NipC.Page(NipCPages, 2); }>();
+PageDescription NipC_3Page(int n) {
+    return NipC.Page(NipCPages, n);
 }
 
 namespace {
@@ -158,10 +149,6 @@ const PagePlan NipDPages[] = {
 
 } // namespace
 
-const PageDescription& NipD_3Page1() {
-    return DescribedOnce<[] { return NipD.Page(NipDPages, 1); }>();
-}
-
-const PageDescription& NipD_3Page2() {
-    return DescribedOnce<[] { return NipD.Page(NipDPages, 2); }>();
+PageDescription NipD_3Page(int n) {
+    return NipD.Page(NipDPages, n);
 }

@@ -182,9 +182,9 @@ TEST_F(Nip3EdPagesTest, TheTwoRowsOfForeignNumbersSetTheirCaptionsInOneSize) {
         std::vector<const char*> Boxes; // country and number of each row
     };
     const std::vector<Twins> cases = {
-        {"NIP-1 page 1", Nip1_3Page1, {"F21", "F23", "F24", "F26"}},
-        {"NIP-2 page 2", Nip2_3Page2, {"F35", "F37", "F38", "F40"}},
-        {"NIP-3 page 1", Nip3_3Page1, {"F25", "F27", "F28", "F30"}},
+        {"NIP-1 page 1", NipEdition3Page<Nip1_3Page, 1>, {"F21", "F23", "F24", "F26"}},
+        {"NIP-2 page 2", NipEdition3Page<Nip2_3Page, 2>, {"F35", "F37", "F38", "F40"}},
+        {"NIP-3 page 1", NipEdition3Page<Nip3_3Page, 1>, {"F25", "F27", "F28", "F30"}},
     };
     for (const Twins& c : cases) {
         std::set<int> sizes;
