@@ -3,15 +3,12 @@
 // from Freeze() on it passes nothing either way and closes nothing, as a server whose
 // machine froze (or a network cut between) does to the clients connected to it.
 
-#include <arpa/inet.h>
+#include "LoopbackListener.h"
+
 #include <atomic>
-#include <cstdint>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -19,14 +16,11 @@ class FreezingProxy {
 public:
     // Passes every connection taken on Port() to the server at loopback's `serverPort`.
     explicit FreezingProxy(int serverPort) : serverPort_(serverPort) {
-        listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a = Loopback(0);
-        socklen_t size = sizeof a;
-        if (listening_ < 0 || ::bind(listening_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-            ::listen(listening_, 16) != 0 ||
-            ::getsockname(listening_, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+        const LoopbackListener listener = ListenOnLoopback(16);
+        listening_ = listener.Socket;
+        if (listening_ < 0)
             return;
-        port_ = ntohs(a.sin_port);
+        port_ = listener.Port;
         ::pipe2(stop_, O_CLOEXEC);
         passing_ = std::thread([this] { Pass(); });
     }
@@ -54,14 +48,6 @@ public:
     void Freeze() { frozen_ = true; }
 
 private:
-    static sockaddr_in Loopback(int port) {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(static_cast<std::uint16_t>(port));
-        return a;
-    }
-
     void Pass() {
         char buffer[65536];
         for (;;) {
@@ -78,7 +64,7 @@ private:
             if (watched[1].revents & POLLIN) {
                 const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
                 const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-                const sockaddr_in to = Loopback(serverPort_);
+                const sockaddr_in to = LoopbackAt(serverPort_);
                 if (client >= 0 && server >= 0 &&
                     ::connect(server, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0)
                     pairs_.emplace_back(client, server);

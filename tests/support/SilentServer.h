@@ -3,27 +3,20 @@
 // connection and says nothing (a hung database server, or one on a frozen machine), and one
 // whose connections are never taken (its packets dropped on the way).
 
-#include <arpa/inet.h>
+#include "LoopbackListener.h"
+
 #include <atomic>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 class SilentServer {
 public:
     SilentServer() {
-        listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof a;
-        if (listening_ < 0 || ::bind(listening_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-            ::listen(listening_, 16) != 0 ||
-            ::getsockname(listening_, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+        const LoopbackListener listener = ListenOnLoopback(16);
+        listening_ = listener.Socket;
+        if (listening_ < 0)
             return;
-        port_ = ntohs(a.sin_port);
+        port_ = listener.Port;
         taking_ = std::thread([this] {
             for (;;) {
                 const int connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -66,25 +59,21 @@ private:
 class UnreachableServer {
 public:
     UnreachableServer() {
-        listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof a;
-        if (listening_ < 0 || ::bind(listening_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-            ::listen(listening_, 0) != 0 ||
-            ::getsockname(listening_, reinterpret_cast<sockaddr*>(&a), &size) != 0)
+        const LoopbackListener listener = ListenOnLoopback(0);
+        listening_ = listener.Socket;
+        if (listening_ < 0)
             return;
+        const sockaddr_in a = LoopbackAt(listener.Port);
         // Connections of its own fill the queue; the system drops what comes after them.
         for (int i = 0; i < 2; ++i) {
             const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             if (filler < 0)
                 return;
             fillers_.push_back(filler);
-            ::connect(filler, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            ::connect(filler, reinterpret_cast<const sockaddr*>(&a), sizeof a);
         }
         ::usleep(100000); // the fillers' handshakes done
-        port_ = ntohs(a.sin_port);
+        port_ = listener.Port;
     }
     ~UnreachableServer() {
         for (const int filler : fillers_)
