@@ -70,7 +70,9 @@ struct PageComponent {
     bool Bold = false;
     int CaptionSize = 0; // 0: 7
     bool CaptionBold = false;
-    bool Shaded = false; // grey when the print settings ask for shading
+    double CaptionWidth = 0; // mm from the box's left edge the caption's lines end within; 0: one line
+    double CaptionLift = 0;  // mm the caption stands above its usual place in the box
+    bool Shaded = false;     // grey when the print settings ask for shading
     bool WordWrap = false;
     TextKind Is = TextKind::Other;
 
@@ -104,6 +106,18 @@ struct PageComponent {
     PageComponent& CaptionFont(int size, bool bold = false) {
         CaptionSize = size;
         CaptionBold = bold;
+        return *this;
+    }
+    // A box's caption broken at its blanks onto lines that end within `width` mm of the
+    // box's left edge: beside what stands to its right rather than over it.
+    PageComponent& CaptionWithin(double width) {
+        CaptionWidth = width;
+        return *this;
+    }
+    // A box's caption `mm` higher than its usual place: in a low box, clear of what stands
+    // under it.
+    PageComponent& CaptionRaised(double mm) {
+        CaptionLift = mm;
         return *this;
     }
     PageComponent& Aligned(TAlignment align) {

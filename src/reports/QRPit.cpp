@@ -210,16 +210,22 @@ bool TQRCustomBox::PrintFrame(ReportCanvas& canvas, const PixelRect& r, ValueRoo
         return false;
     canvas.Font = CaptionFont;
     const int gx = canvas.TextWidth(QString(ZnakOdstepuGora));
-    const int gy = canvas.TextHeight(QStringLiteral("A")) / 6 + Pen.Width;
+    const int gy = canvas.TextHeight(QStringLiteral("A")) / 6 + Pen.Width - canvas.YPos(CaptionLift);
     const int inset = canvas.TextWidth(QString(ZnakOdstepuDol));
     canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
     room.FrameTop = r.Top + Pen.Width;
     room.Top = room.FrameTop;
     if (!Caption.isEmpty()) {
-        canvas.TextOut(r.Left + gx, r.Top + gy, Caption);
-        room.Top = r.Top + gy + canvas.TextHeight(Caption);
+        const QStringList lines = CaptionWidth > 0 ? canvas.WrapLines(canvas.XPos(CaptionWidth) - gx, Caption)
+                                                   : QStringList{Caption};
+        room.Top = r.Top + gy;
         room.CaptionLeft = r.Left + gx;
-        room.CaptionRight = room.CaptionLeft + canvas.TextWidth(Caption);
+        room.CaptionRight = room.CaptionLeft;
+        for (const QString& line : lines) {
+            canvas.TextOut(room.CaptionLeft, room.Top, line);
+            room.Top += canvas.TextHeight(line);
+            room.CaptionRight = std::max(room.CaptionRight, room.CaptionLeft + canvas.TextWidth(line));
+        }
     }
     room.Left = r.Left + inset;
     room.Right = r.Right - inset;

@@ -187,6 +187,13 @@ public:
     QChar ZnakOdstepuGora = QLatin1Char('M');
     QChar ZnakOdstepuDol = QLatin1Char('M');
 
+    // The caption's lines end within CaptionWidth mm of the box's left edge, broken at its
+    // blanks, the value's room beginning under the last; 0: one line, however long.
+    double CaptionWidth = 0;
+    // The caption stands CaptionLift mm higher than its usual place below the frame's top
+    // line: in a low box, its letters then clear what stands under them.
+    double CaptionLift = 0;
+
     static constexpr int MinFontSize = 6;
     static constexpr double ValueGap = 0.4; // mm
     // A value that does not fit on one line at MinFontSize is cut at the box on that one

@@ -17,6 +17,8 @@ template <class Box> void DesignBox(Box& box, const PageComponent& d) {
     box.Caption = d.Caption;
     box.CaptionFont.Size = d.CaptionSize > 0 ? d.CaptionSize : box.CaptionFont.Size;
     box.CaptionFont.Bold = d.CaptionBold;
+    box.CaptionWidth = d.CaptionWidth;
+    box.CaptionLift = d.CaptionLift;
     if (d.FontSize > 0)
         box.Font.Size = d.FontSize;
     box.Font.Bold = d.Bold;

@@ -255,13 +255,20 @@ bool IsComb(PartKind k) {
            k == PartKind::Plotek;
 }
 
-// What the texts of a part are: a box's caption and its value, a static text's caption, a
-// filled label's, memo's or cell's value.
-Role RoleOf(const PageComponent* d, const QString& text, bool first) {
+// What the texts of a part are: a box's caption (its lines, the first texts it draws) and
+// its value, a static text's caption, a filled label's, memo's or cell's value. `caption` is
+// what a box's caption has left to draw: a line drawn from its beginning takes it off.
+Role RoleOf(const PageComponent* d, const QString& text, QString& caption) {
     if (!d)
         return Role::Footer;
-    if (d->Kind == PartKind::TextBox || d->Kind == PartKind::CurrBox || d->Kind == PartKind::IntBox)
-        return first && text == d->Caption ? Role::Caption : Role::Value;
+    if (d->Kind == PartKind::TextBox || d->Kind == PartKind::CurrBox || d->Kind == PartKind::IntBox) {
+        if (text.isEmpty() || !caption.startsWith(text)) {
+            caption.clear();
+            return Role::Value;
+        }
+        caption = caption.mid(text.size()).trimmed();
+        return Role::Caption;
+    }
     if (IsComb(d->Kind))
         return Role::Value;
     return d->IsData() ? Role::Value : Role::Caption;
@@ -298,6 +305,7 @@ Drawing Draw(TReportPage& page, const std::function<void()>& filled = {}) {
         built[i]->PrintFill(canvas, m.Left, m.Top);
         built[i]->PrintDrawing(canvas, m.Left, m.Top);
         const bool square = design && design->Kind == PartKind::CheckBox;
+        QString caption = design ? design->Caption : QString();
         for (std::size_t k = texts; k < canvas.Texts.size(); ++k) {
             const DrawnText& t = canvas.Texts[k];
             if (t.Text.trimmed().isEmpty())
@@ -305,7 +313,7 @@ Drawing Draw(TReportPage& page, const std::function<void()>& filled = {}) {
             const QRect line = MeasuringCanvas::LineBox(t);
             const QRect ink = MeasuringCanvas::InkBox(t);
             const bool cell = design && IsComb(design->Kind);
-            const Role role = RoleOf(design, t.Text, k == texts);
+            const Role role = RoleOf(design, t.Text, caption);
             out.Texts.push_back(
                 {ink, line, cell ? ink : line, t.Text, i, role, t.Font.Size, KindOf(design, role)});
             out.Extents.emplace_back(line, i);

@@ -441,6 +441,44 @@ TEST(QRPitBoxes, AValueInALargePrintFontStaysClearOfTheCaption) {
     EXPECT_EQ(number->Y, 65 - 30);
 }
 
+TEST(QRPitBoxes, ACaptionBrokenWithinItsWidthKeepsTheValueClearOfEveryLine) {
+    // A box 5 mm high whose caption ends within 10 mm of its left edge: 93 px after the 'M'
+    // inset, so "9. Kwartal miesiac rok" (7 points) takes two lines, from 3 px and 17 px down.
+    // The value's room begins under the second line (51 px), 65 px is its bottom: a text
+    // left-justified under the caption is set at 7 points; an amount right-justified, far
+    // from the caption's lines, rises beside them at its own size.
+    struct Case {
+        const char* Name;
+        std::unique_ptr<TQRCustomBox> Box;
+        QString Value;
+        int Size, Y;
+    };
+    auto text = Placed<TQRTextBox>(60, 5);
+    text->Text = QStringLiteral("ABC");
+    auto amount = Placed<TQRCurrBox>(60, 5);
+    amount->Value = Currency::FromZloty(1);
+    Case cases[] = {{"text under the caption", std::move(text), QStringLiteral("ABC"), 7, 51},
+                    {"amount beside the caption", std::move(amount), QStringLiteral("1,00"), 12, 65 - 24}};
+    for (Case& c : cases) {
+        c.Box->Caption = QStringLiteral("9. Kwartal miesiac rok");
+        c.Box->CaptionWidth = 10;
+        const auto canvas = Printed(*c.Box);
+        const DrawnText* first = canvas->Find(QStringLiteral("9. Kwartal"));
+        const DrawnText* second = canvas->Find(QStringLiteral("miesiac rok"));
+        ASSERT_TRUE(first && second) << c.Name;
+        for (const DrawnText* line : {first, second}) {
+            EXPECT_EQ(line->X, 17) << c.Name;
+            EXPECT_LE(line->X + line->Text.size() * 7, 110) << c.Name << ": within 10 mm of the box's edge";
+        }
+        EXPECT_EQ(first->Y, 23) << c.Name;
+        EXPECT_EQ(second->Y, 23 + 14) << c.Name;
+        const DrawnText* value = canvas->Find(c.Value);
+        ASSERT_NE(value, nullptr) << c.Name;
+        EXPECT_EQ(value->Font.Size, c.Size) << c.Name;
+        EXPECT_EQ(value->Y, c.Y) << c.Name;
+    }
+}
+
 TEST(QRPitComponents, TextsAreWrittenOnAClearBrushAndFillsComeFirst) {
     // Every kind of component, each filled with a colour of its own where it has one.
     auto box = Placed<TQRTextBox>(40, 9);

@@ -14,6 +14,8 @@ namespace {
 using namespace sheet;
 
 constexpr double BandW = 190;
+// How much higher a caption stands in a box whose squares stand 3.5 mm under its top line.
+constexpr double LowCaptionLift = 0.3;
 // The band lies 10 mm right of and 5 mm below the sheet's corner, so the pages lie on the
 // overprint's points. A text box's frame begins 12 mm (VAT-R) or 11 mm (VAT-Z) before where
 // the form's entry begins. Record 55 lies unused between boxes 4 and 5 of VAT-R's 28.
@@ -71,12 +73,13 @@ void DateBox(BoundSheet& s, int k, const char* name, double x, double top, doubl
 }
 
 // The period of position k, a month (or quarter) and a year, in a box: the month's cells
-// where its digits begin, the year's cells yearDx mm to the right; the caption in captionSize
-// points (0: the boxes' own), and carried by both cells as the position's.
-void PeriodBox(BoundSheet& s, int k, double x, double top, double width, double bottom, double yearDx,
-               int captionSize = 0) {
+// where its digits begin, the year's cells yearDx mm to the right; the caption carried by
+// both cells as the position's. Returns the box.
+PageComponent& PeriodBox(BoundSheet& s, int k, double x, double top, double width, double bottom,
+                         double yearDx) {
     const QString caption = s.Words(k), n = QString::number(k);
-    s.Box(x, top, width, bottom - top, caption).CaptionFont(captionSize);
+    const std::size_t at = s.Page.Components.size();
+    s.Box(x, top, width, bottom - top, caption);
     const double mx = s.XOf(k) - CombLead, yx = mx + yearDx, y = s.YOf(k) - 1;
     s.Value(PartKind::Month, QStringLiteral("F%1a").arg(n), QStringLiteral("P%1Mies").arg(n), mx, y, 11, 5)
         .NoZero()
@@ -84,6 +87,7 @@ void PeriodBox(BoundSheet& s, int k, double x, double top, double width, double 
     s.Label(mx + 11, y + 0.5, yx - mx - 11, 4, s.Words.Fixed("stroke"), 8).Aligned(TAlignment::taCenter);
     s.Value(PartKind::Year, QStringLiteral("F%1b").arg(n), QStringLiteral("P%1Rok").arg(n), yx, y, 22, 5)
         .Caption = caption;
+    return s.Page.Components[at];
 }
 
 // A grey box of position k from Y down to bottom, from the band's edge to right, its caption
@@ -141,9 +145,9 @@ const PageDescription& VatR_7Page1() {
         const double six = w.Y;
         w.Box(0, six, BandW, w.Down(126), cap(6));
         w.Memo(6, 124.5, 189).Caption = cap(6);
-        // The squares of 7 stand 3.5 mm under the frame's line, under the caption: at 7 pt its
-        // descenders end 3.3 mm down, too near them; at 6 pt they keep clear.
-        ChoiceBox(w, 7, 2, 133.5, 6);
+        // The squares of 7 stand 3.5 mm under the frame's line, under the caption: set a little
+        // higher than in a deeper box, its descenders keep clear of them.
+        ChoiceBox(w, 7, 2, 133.5).CaptionRaised(LowCaptionLift);
         w.Row({{8}});
         w.Section(cap.Heading("B."));
         w.Remark(Footnotes(cap), 4);
@@ -293,14 +297,15 @@ const PageDescription& VatZ_4Page1() {
         DateBox(s, 20, "F20", 0, twenty, BandW, 169);
         p.Components.back().Place.Height = 4.5;
         s.Y = 169;
-        // A low box: the squares stand 3.5 mm under the frame's line, under the caption; a
-        // point smaller, its descenders keep clear of them.
-        ChoiceBox(s, 21, 4, 177, 6);
+        // A low box: the squares stand 3.5 mm under the frame's line, under the caption; set a
+        // little higher, its descenders keep clear of them.
+        ChoiceBox(s, 21, 4, 177).CaptionRaised(LowCaptionLift);
         s.Row({{22, "F22"}});
-        // The period's cells keep clear of the caption above them and of the box's bottom line
-        // under them: a smaller caption, and the box a millimetre deeper than the cells.
+        // The period's cells keep clear of the caption and of the box's bottom line under them:
+        // the caption on two lines left of the cells, a millimetre short of them, and the box a
+        // millimetre deeper than the cells.
         const double period = s.Y, periodEnd = 195;
-        PeriodBox(s, 23, 0, period, BandW, periodEnd, 12.5, 6);
+        PeriodBox(s, 23, 0, period, BandW, periodEnd, 12.5).CaptionWithin(s.XOf(23) - CombLead - 1);
         s.Y = periodEnd;
         s.Section(cap.Heading("D."));
         s.Row({{24, "FImie"}, {25, "FNazwisko", false, 68}});

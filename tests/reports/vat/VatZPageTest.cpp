@@ -1,5 +1,5 @@
-// The VAT-Z page drawn: the period of 23 stands in its box clear of the caption above it
-// and of the box's bottom line, under which heading D follows.
+// The VAT-Z page drawn: the period of 23 stands in its box clear of the caption above or
+// beside it and of the box's bottom line, under which heading D follows.
 
 #include "../PageTesting.h"
 #include "../RecordingCanvas.h"
@@ -77,7 +77,9 @@ TEST_F(VatZPageTest, ThePeriodOf23StandsClearOfItsCaptionAndOfItsBottomLine) {
     for (const char* cells : {"F23a", "F23b"}) {
         const QRect comb = named(cells).Lines | named(cells).Texts;
         ASSERT_FALSE(comb.isNull()) << cells;
-        EXPECT_GE(comb.top() - box.Texts.bottom(), Clear) << cells << ": under the caption of 23";
+        // The caption's lines stand above the cells or left of them.
+        EXPECT_TRUE(comb.top() - box.Texts.bottom() >= Clear || comb.left() - box.Texts.right() >= Clear)
+            << cells << ": at the caption of 23";
         EXPECT_GE(box.Lines.bottom() - comb.bottom(), Clear) << cells << ": over the bottom line of 23";
         EXPECT_GT(heading.Texts.top(), box.Lines.bottom()) << "heading D under the box of 23";
     }
