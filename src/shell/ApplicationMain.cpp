@@ -512,15 +512,19 @@ int ApplicationMain(int argc, char** argv) {
     // of their own takes them, and the database client's handlers, installed by the attach,
     // never see one.
     SystemSignals::EndAtOnceUntilInstalled();
-    // The database is attached and the registers read from the start, while the
-    // application object is made.
-    StartupObjects objects(SettingsFileIn(ProgramFolder(argv[0])));
+    // Qt takes the first thread that uses its objects for the program's main thread: this
+    // one, before the threads started below.
+    QThread::currentThread();
     // The session bus connected on a thread of its own meanwhile: Qt's accessibility
     // connects to it as the main window's first widgets are made, and the main thread
     // waited for it there (where no bus is named, for a launcher started and gone, some
     // ten milliseconds). The connection is the one Qt keeps for the program; the
-    // accessibility then finds it made.
+    // accessibility then finds it made. Started before the attach: the launcher it may
+    // start is a child process, which waits while the database file is being opened.
     std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
+    // The database is attached and the registers read from the start, while the
+    // application object is made.
+    StartupObjects objects(SettingsFileIn(ProgramFolder(argv[0])));
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle(QApplication::style()));
     DropUnusedAltKeys(&app);
