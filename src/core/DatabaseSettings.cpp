@@ -1,12 +1,12 @@
 #include "DatabaseSettings.h"
 
 #include "platform/IniFile.h"
+#include "platform/ServerReach.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QtEndian>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -50,28 +50,6 @@ QString ReadDatabasePath() {
 }
 
 namespace {
-
-// The server's name and the path of a server database name, or nothing for a plain path:
-// "host:path" and "host/port:path" (the host perhaps "[::1]"), "inet://host[:port]/path".
-struct ServerName {
-    QString Host;
-    QString Path;
-};
-
-std::optional<ServerName> SplitServerName(const QString& name) {
-    static const QRegularExpression url(
-        QStringLiteral(R"(^inet[46]?://(\[[^\]]*\]|[^/:]*)(?::[^/]*)?/(.*)$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression classic(QStringLiteral(R"(^(\[[^\]]*\]|[^/:\[]+)(?:/[^:]*)?:(.*)$)"));
-    for (const QRegularExpression* form : {&url, &classic})
-        if (const QRegularExpressionMatch m = form->match(name); m.hasMatch()) {
-            QString host = m.captured(1);
-            if (host.startsWith(u'['))
-                host = host.mid(1, host.size() - 2);
-            return ServerName{host, m.captured(2)};
-        }
-    return std::nullopt;
-}
 
 bool IsLoopback(const QString& host) {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)

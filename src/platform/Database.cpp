@@ -43,6 +43,18 @@ namespace {
 // answering (the code isc_unavailable added to the engine's) after this many seconds.
 constexpr int ConnectTimeoutSeconds = 5;
 
+// Whether the lock `operation` (LOCK_SH, LOCK_EX) is taken on fd within `wait`, asked again
+// every few milliseconds while another holds it; false at once where fd cannot be locked.
+bool LockedWithin(int fd, int operation, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd, operation | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 // Whether the local database file `name` is free of another open's lock within `wait`:
 // the embedded engine holds its file locked (exclusively) while it has it open. Told by
 // the lock itself, taken shared for an instant and let go; false at once for a name that
@@ -51,18 +63,9 @@ bool FreedWithin(const std::string& name, std::chrono::milliseconds wait) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
-    const auto until = std::chrono::steady_clock::now() + wait;
-    bool freed = false;
-    for (;;) {
-        if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
-            ::flock(fd, LOCK_UN);
-            freed = true;
-            break;
-        }
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= until)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const bool freed = LockedWithin(fd, LOCK_SH, wait);
+    if (freed)
+        ::flock(fd, LOCK_UN);
     ::close(fd);
     return freed;
 }
@@ -89,13 +92,9 @@ public:
                                    : slash == 0               ? "/"
                                                               : name.substr(0, slash);
         folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (folder_ >= 0 && ::flock(folder_, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) {
-                ::close(folder_);
-                folder_ = -1;
-            } else
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (folder_ >= 0 && !LockedWithin(folder_, LOCK_EX, std::chrono::seconds(10))) {
+            ::close(folder_);
+            folder_ = -1;
         }
         forks_.lock();
         openingHere = true;

@@ -1,5 +1,6 @@
 #include "ServerReach.h"
 
+#include <QRegularExpression>
 #include <cerrno>
 #include <fcntl.h>
 #include <netdb.h>
@@ -13,63 +14,32 @@ namespace {
 // The port the engine's server listens on unless the name says otherwise.
 constexpr const char* DefaultPort = "3050";
 
-std::optional<ServerAddress> WithPort(std::string host, std::string port) {
-    if (host.empty())
-        return std::nullopt;
-    return ServerAddress{std::move(host), port.empty() ? DefaultPort : std::move(port)};
-}
-
-// "host", "host:port", "[v6]" or "[v6]:port" of a URL's authority.
-std::optional<ServerAddress> FromAuthority(const std::string& authority) {
-    if (authority.starts_with('[')) {
-        const auto close = authority.find(']');
-        if (close == std::string::npos)
-            return std::nullopt;
-        const std::string rest = authority.substr(close + 1);
-        if (!rest.empty() && !rest.starts_with(':'))
-            return std::nullopt;
-        return WithPort(authority.substr(1, close - 1), rest.empty() ? std::string() : rest.substr(1));
-    }
-    const auto colon = authority.find(':');
-    if (colon == std::string::npos)
-        return WithPort(authority, {});
-    return WithPort(authority.substr(0, colon), authority.substr(colon + 1));
-}
-
 } // namespace
 
-std::optional<ServerAddress> ServerOf(const std::string& name) {
-    for (const char* scheme : {"inet://", "inet4://", "inet6://"})
-        if (name.starts_with(scheme)) {
-            const std::string rest = name.substr(std::char_traits<char>::length(scheme));
-            const auto slash = rest.find('/');
-            return slash == std::string::npos ? std::nullopt : FromAuthority(rest.substr(0, slash));
+std::optional<ServerName> SplitServerName(const QString& name) {
+    static const QRegularExpression url(
+        QStringLiteral(R"(^inet[46]?://(\[[^\]]*\]|[^/:]*)(?::([^/]*))?/(.*)$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression classic(QStringLiteral(R"(^(\[[^\]]*\]|[^/:\[]+)(?:/([^:]*))?:(.*)$)"));
+    for (const QRegularExpression* form : {&url, &classic})
+        if (const QRegularExpressionMatch m = form->match(name); m.hasMatch()) {
+            QString host = m.captured(1);
+            if (host.startsWith(u'['))
+                host = host.mid(1, host.size() - 2);
+            return ServerName{host, m.captured(2), m.captured(3)};
         }
-    if (name.find("://") != std::string::npos)
+    return std::nullopt;
+}
+
+std::optional<ServerAddress> ServerOf(const std::string& name) {
+    const QString text = QString::fromLocal8Bit(name);
+    if (text.contains(QStringLiteral("://")) && !text.startsWith(QStringLiteral("inet"), Qt::CaseInsensitive))
         return std::nullopt; // another protocol: none of TCP
-    // "[v6]/port:path" or "[v6]:path"
-    if (name.starts_with('[')) {
-        const auto close = name.find(']');
-        if (close == std::string::npos)
-            return std::nullopt;
-        const std::string host = name.substr(1, close - 1);
-        if (name.compare(close + 1, 1, ":") == 0)
-            return WithPort(host, {});
-        if (name.compare(close + 1, 1, "/") != 0)
-            return std::nullopt;
-        const auto colon = name.find(':', close + 2);
-        return colon == std::string::npos ? std::nullopt
-                                          : WithPort(host, name.substr(close + 2, colon - close - 2));
-    }
-    // "host:path" or "host/port:path"; a name beginning with a path is a local file.
-    const auto colon = name.find(':');
-    if (colon == std::string::npos || name.starts_with('/') || name.starts_with('.'))
+    const std::optional<ServerName> server = SplitServerName(text);
+    if (!server || server->Host.isEmpty())
         return std::nullopt;
-    const std::string server = name.substr(0, colon);
-    const auto slash = server.find('/');
-    if (slash == std::string::npos)
-        return WithPort(server, {});
-    return WithPort(server.substr(0, slash), server.substr(slash + 1));
+    return ServerAddress{server->Host.toStdString(),
+                         server->Port.isEmpty() ? DefaultPort : server->Port.toStdString()};
 }
 
 bool SilentWithin(const ServerAddress& server, std::chrono::milliseconds wait) {

@@ -7,12 +7,23 @@
 // again. The connection is tried here within a bound of our own; what then answers, even
 // with a refusal, is left to the library to tell.
 
+#include <QString>
 #include <chrono>
 #include <optional>
 #include <string>
 
-// The TCP server a database name addresses ("host:/path", "host/port:/path",
-// "inet://host:port/path", "[::1]:/path"); none for a local file or a name it cannot read.
+// The server's name, its port (empty where the name gives none) and the path of a server
+// database name, or nothing for a plain path: "host:path" and "host/port:path" (the host
+// perhaps "[::1]"), "inet://host[:port]/path".
+struct ServerName {
+    QString Host;
+    QString Port;
+    QString Path;
+};
+std::optional<ServerName> SplitServerName(const QString& name);
+
+// The TCP server a database name addresses (SplitServerName); none for a local file, a
+// name it cannot read or another protocol's ("xnet://").
 struct ServerAddress {
     std::string Host;
     std::string Port; // a number or a service's name; the engine's own when the name has none
