@@ -12,6 +12,7 @@
 
 #include "FormGrid.h"
 #include "FormSidesReading.h"
+#include "ScreenCells.h"
 #include "shell/EditionTable.h"
 
 #include <iterator>
@@ -57,6 +58,14 @@ FormCase Case(const EditionRow<Screen, R, Keys>& f, WspTable onGrid) {
             },
             [onGrid, overprint, pages] { return grid::Rows<R>(onGrid, overprint, pages); },
             [pages] { return grid::OwnValueFaults<R>(pages); },
+            [] {
+                Screen screen;
+                // A screen that makes its record per opening is opened for a new one.
+                if (!screen.HasRecord())
+                    declaration_forms::WithKeys<Keys>(
+                        {}, [&screen](auto... keys) { screen.template OpenAs<R>(keys...); });
+                return cells::Faults<R>(screen);
+            },
             sheet};
 }
 
