@@ -33,8 +33,12 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+class TEntryScreen;
 
 namespace form_sides {
 
@@ -123,6 +127,11 @@ struct FormCase {
     // Its entry screen's cells: typing into each, then showing every member's own value; what
     // a cell did that is not its own.
     std::function<std::vector<CellFault>()> Cells;
+    // Its entry screen's description checked against its record (ExpectScreenConsistent,
+    // tests/screens/ScreenConsistency.h), with the check's two arguments.
+    std::function<void(bool everyEnteredAmount, const std::set<int>& labelsOverEntered)> CheckScreen;
+    // Its entry screen, made as the declarations list makes it (before any declaration is opened).
+    std::function<std::unique_ptr<TEntryScreen>()> MakeScreen;
     FormSheet Sheet; // its points, captions, headings and texts
 };
 

@@ -13,6 +13,7 @@
 #include "FormGrid.h"
 #include "FormSidesReading.h"
 #include "ScreenCells.h"
+#include "screens/ScreenConsistency.h"
 #include "shell/EditionTable.h"
 
 #include <iterator>
@@ -66,6 +67,10 @@ FormCase Case(const EditionRow<Screen, R, Keys>& f, WspTable onGrid) {
                         {}, [&screen](auto... keys) { screen.template OpenAs<R>(keys...); });
                 return cells::Faults<R>(screen);
             },
+            [](bool everyEnteredAmount, const std::set<int>& labelsOverEntered) {
+                ExpectScreenConsistent(Screen::Description(), everyEnteredAmount, labelsOverEntered);
+            },
+            [] { return std::unique_ptr<TEntryScreen>(std::make_unique<Screen>()); },
             sheet};
 }
 
