@@ -4,6 +4,7 @@
 // The few screens that differ from that are listed below by their row's title.
 
 #include "FormSides.h"
+#include "records/pit/TPit8A.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
@@ -20,13 +21,18 @@ struct Departure {
 };
 
 const std::vector<Departure>& Departures() {
-    static const std::vector<Departure> departures = {
-        // The edition 14 record takes the contributions since January from SetValue and
-        // computes them again at once; its screen shows them as labels, as edition 15.
-        {"PIT-5 (14)", true, {34, 46}},
+    static const std::vector<Departure> departures = [] {
         // PIT-8A's taxes and the payer's fee are typed, though the record may fill the taxes.
-        {"PIT-8A", true, {20, 22, 24, 26, 29, 32, 35, 38, 41, 43, 45, 47, 50, 52}},
-    };
+        std::set<int> pit8a = {52};
+        for (const Pit8ARow& row : Pit8ARows)
+            pit8a.insert(row.Tax);
+        return std::vector<Departure>{
+            // The edition 14 record takes the contributions since January from SetValue and
+            // computes them again at once; its screen shows them as labels, as edition 15.
+            {"PIT-5 (14)", true, {34, 46}},
+            {"PIT-8A", true, pit8a},
+        };
+    }();
     return departures;
 }
 

@@ -6,6 +6,7 @@
 // below, row by row.
 
 #include "FormSides.h"
+#include "records/pit/TPit8A.h"
 #include "support/DmFixture.h"
 
 #include <QSettings>
@@ -47,21 +48,10 @@ const std::vector<Beyond>& Allowed() {
             // The deduction is no larger than the tax (36), nothing on an empty declaration.
             {"PIT-13", 41, Typed, 41, "capped by 36"},
         };
-        // A row's base gives the record its tax at the row's rate; the tax may be typed over.
-        for (const auto& [base, tax] : {std::pair{19, 20},
-                                        {21, 22},
-                                        {23, 24},
-                                        {25, 26},
-                                        {28, 29},
-                                        {31, 32},
-                                        {34, 35},
-                                        {37, 38},
-                                        {40, 41},
-                                        {42, 43},
-                                        {44, 45},
-                                        {46, 47},
-                                        {49, 50}})
-            b.push_back({"PIT-8A", base, Typed, tax, "a base's tax"});
+        // A row's base gives the record its tax at the row's rate, typed after the base where
+        // the row has a rate of its own; the tax may be typed over.
+        for (const Pit8ARow& row : Pit8ARows)
+            b.push_back({"PIT-8A", row.Rate != 0 ? row.Rate : row.Base, Typed, row.Tax, "a row's tax"});
         return b;
     }();
     return beyond;
@@ -100,7 +90,7 @@ TEST_P(ScreenOwnCellsTest, EveryCellEditsAndShowsItsOwnPosition) {
     for (std::size_t i = 0; i < Allowed().size(); ++i)
         if (std::string_view(Allowed()[i].Row) == c.Name) {
             EXPECT_TRUE(used[i]) << "cell " << Allowed()[i].Cell << " no longer reaches "
-                                 << Allowed()[i].Other;
+                                 << Allowed()[i].Other << " (" << Allowed()[i].Why << ")";
         }
 }
 
