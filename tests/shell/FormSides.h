@@ -33,8 +33,12 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+class TEntryScreen;
 
 namespace form_sides {
 
@@ -93,6 +97,20 @@ struct GridRow {
 
 std::ostream& operator<<(std::ostream& os, const GridRow& r);
 
+// A cell of an entry screen that edits or shows what is not its own (ScreenCells.h): typing
+// into it changed the member of another position (Other: that position, 0 for a member of
+// none) or left its own as it was (Other: the position of a member kept unsaved that it
+// changed, else its own), or with every member holding
+// a value of its own it showed another member's value (Other: that member's position, -1
+// for no member's).
+struct CellFault {
+    enum Way { Typed, Shown };
+    int Cell = 0; // the cell's position; 0 for a cell of none
+    Way How = Typed;
+    int Other = -1;
+    std::string Text;
+};
+
 // An edition of the declarations list that has an entry screen and report pages, as the forms
 // table (FormTable.h) lists it.
 struct FormCase {
@@ -106,6 +124,14 @@ struct FormCase {
     // Its report pages filled with values of their own: every text box not showing its own
     // member's value in its box, or showing it twice on a page.
     std::function<std::vector<std::string>()> OwnValues;
+    // Its entry screen's cells: typing into each, then showing every member's own value; what
+    // a cell did that is not its own.
+    std::function<std::vector<CellFault>()> Cells;
+    // Its entry screen's description checked against its record (ExpectScreenConsistent,
+    // tests/screens/ScreenConsistency.h), with the check's two arguments.
+    std::function<void(bool everyEnteredAmount, const std::set<int>& labelsOverEntered)> CheckScreen;
+    // Its entry screen, made as the declarations list makes it (before any declaration is opened).
+    std::function<std::unique_ptr<TEntryScreen>()> MakeScreen;
     FormSheet Sheet; // its points, captions, headings and texts
 };
 

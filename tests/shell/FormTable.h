@@ -12,6 +12,8 @@
 
 #include "FormGrid.h"
 #include "FormSidesReading.h"
+#include "ScreenCells.h"
+#include "screens/ScreenConsistency.h"
 #include "shell/EditionTable.h"
 
 #include <iterator>
@@ -57,6 +59,18 @@ FormCase Case(const EditionRow<Screen, R, Keys>& f, WspTable onGrid) {
             },
             [onGrid, overprint, pages] { return grid::Rows<R>(onGrid, overprint, pages); },
             [pages] { return grid::OwnValueFaults<R>(pages); },
+            [] {
+                Screen screen;
+                // A screen that makes its record per opening is opened for a new one.
+                if (!screen.HasRecord())
+                    declaration_forms::WithKeys<Keys>(
+                        {}, [&screen](auto... keys) { screen.template OpenAs<R>(keys...); });
+                return cells::Faults<R>(screen);
+            },
+            [](bool everyEnteredAmount, const std::set<int>& labelsOverEntered) {
+                ExpectScreenConsistent(Screen::Description(), everyEnteredAmount, labelsOverEntered);
+            },
+            [] { return std::unique_ptr<TEntryScreen>(std::make_unique<Screen>()); },
             sheet};
 }
 

@@ -43,10 +43,6 @@ protected:
     int client_ = 0;
 };
 
-TEST_F(TCit2_16FrmTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TCit2_16Frm::Description());
-}
-
 // Each amount is stored when left, as the record takes it; what it refuses shows its
 // previous value again at once.
 TEST_F(TCit2_16FrmTest, AmountsShowWhatTheRecordKept) {

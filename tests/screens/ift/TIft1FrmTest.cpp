@@ -26,10 +26,6 @@ protected:
     int client_ = 0;
 };
 
-TEST_F(TIft1FrmTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TIft1Frm::Description());
-}
-
 // A rate of 100 or more is refused; incomes are rounded to whole zloty; the row's tax is
 // its taxable income at its rate, in whole zloty.
 TEST_F(TIft1FrmTest, ARowTakesItsAmountsAsTheRecordDoes) {

@@ -148,17 +148,6 @@ protected:
     }
 };
 
-TEST_F(Nip3EdScreensTest, DescriptionsAreConsistentWithTheirRecords) {
-    ExpectScreenConsistent(TNip1_3Frm::Description(), false);
-    ExpectScreenConsistent(TNip2Frm::Description(), false);
-    ExpectScreenConsistent(TNip3_3Frm::Description(), false);
-    ExpectScreenConsistent(TNip1AFrm::Description(), false);
-    ExpectScreenConsistent(TNip2AFrm::Description(), false);
-    ExpectScreenConsistent(TNipBFrm::Description(), false);
-    ExpectScreenConsistent(TNipCFrm::Description(), false);
-    ExpectScreenConsistent(TNipDFrm::Description(), false);
-}
-
 // A few frames, boxes, labels and tabs of each screen as the paper form names them.
 TEST_F(Nip3EdScreensTest, FramesBoxesAndTabsCarryTheFormsCaptions) {
     using Make = std::function<std::unique_ptr<TEntryScreen>()>;

@@ -113,12 +113,6 @@ protected:
     }
 };
 
-TEST_F(NipAttachment4ScreensTest, DescriptionsAreConsistentWithTheirRecords) {
-    ExpectScreenConsistent(TNipB_4Frm::Description(), false);
-    ExpectScreenConsistent(TNipC_4Frm::Description(), false);
-    ExpectScreenConsistent(TNipD_4Frm::Description(), false);
-}
-
 // The window of each sheet and a few of its boxes as the paper form has them: the frame's
 // name and caption, its page, whether it is white, and the control inside it with the
 // characters it holds (no more than its column keeps).

@@ -14,10 +14,6 @@ namespace {
 
 class TNip1_4FrmTest : public NipPersonScreenTest<TNip1_4Frm> {};
 
-TEST_F(TNip1_4FrmTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TNip1_4Frm::Description(), false);
-}
-
 // A few frames, pages and names against the form.
 TEST_F(TNip1_4FrmTest, FramesPagesAndNamesFollowTheForm) {
     TNip1_4Frm& screen = Open();

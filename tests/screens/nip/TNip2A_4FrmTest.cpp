@@ -27,10 +27,6 @@ protected:
     MainDeclaration main_;
 };
 
-TEST_F(TNip2A_4FrmTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TNip2A_4Frm::Description(), false);
-}
-
 // The window and a few boxes as the paper form has them; every position from 1 to 65 leads
 // to its control, a unit's reason to its first box.
 TEST_F(TNip2A_4FrmTest, WindowAndBoxesFollowTheForm) {

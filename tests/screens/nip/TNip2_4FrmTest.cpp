@@ -44,10 +44,6 @@ protected:
     int firm_ = 0;
 };
 
-TEST_F(TNip2_4FrmTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TNip2_4Frm::Description(), false);
-}
-
 // The window and a few boxes as the paper form has them; every position from 1 to 120 but
 // the frames and counts leads to its control, a box position to its first box.
 TEST_F(TNip2_4FrmTest, WindowAndBoxesFollowTheForm) {

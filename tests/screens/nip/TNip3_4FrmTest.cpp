@@ -13,10 +13,6 @@ namespace {
 
 class TNip3_4FrmTest : public NipPersonScreenTest<TNip3_4Frm> {};
 
-TEST_F(TNip3_4FrmTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TNip3_4Frm::Description(), false);
-}
-
 TEST_F(TNip3_4FrmTest, FramesPagesAndNamesFollowTheForm) {
     TNip3_4Frm& screen = Open();
     EXPECT_EQ(screen.objectName(), QStringLiteral("Nip3_4Frm"));

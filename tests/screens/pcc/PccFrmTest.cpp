@@ -31,11 +31,6 @@ protected:
     int client_ = 0;
 };
 
-TEST_F(PccFrmTest, DescriptionsAreConsistentWithTheRecords) {
-    ExpectScreenConsistent(TPcc1Frm::Description());
-    ExpectScreenConsistent(TPcc2Frm::Description());
-}
-
 TEST_F(PccFrmTest, RefusedSumAndImpossibleDateArePutBack) {
     TPcc1Frm& first = Open1();
     ExpectSumsKeptInRange(first);

@@ -1,5 +1,5 @@
 // The three PIT-4 entry screens (editions 17 and 16 on the pages of the form, 15 on the
-// older dialog): their descriptions agree with their records; amounts are taken as each
+// older dialog): amounts are taken as each
 // edition's record takes them and shown in each edition's formats; the kind of payer is
 // one box of two; a keyboard save keeps the value still being typed; a failed save keeps
 // the window open with everything typed; the findings show what the controls hold.
@@ -66,10 +66,6 @@ protected:
 
 using Pit4Screens = ::testing::Types<TPit4_17Frm, TPit4_16Frm, TPit4Frm>;
 TYPED_TEST_SUITE(Pit4ScreensTest, Pit4Screens);
-
-TYPED_TEST(Pit4ScreensTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TypeParam::Description());
-}
 
 // A new declaration of a company: the record's caption, the period, box 1 of position 7
 // and the company's name as the record prefilled them; an amount whose sums would leave the

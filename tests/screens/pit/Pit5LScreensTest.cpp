@@ -1,6 +1,5 @@
-// What the three PIT-5L entry screens do alike: their descriptions agree with their
-// records; a keyboard save keeps the value still being typed, the count typed last and the
-// texts not yet stored, and what is saved is what the screen shows; a refused entry is put
+// What the three PIT-5L entry screens do alike: a keyboard save keeps the value still being typed, the count
+// typed last and the texts not yet stored, and what is saved is what the screen shows; a refused entry is put
 // back at once; a failed save keeps the window open; the findings lead to their controls.
 
 #include "Pit5LScreenTesting.h"
@@ -13,10 +12,6 @@ namespace {
 template <class S> class Pit5LScreensTest : public Pit5LScreenTest<S> {};
 using Pit5LScreens = ::testing::Types<TPit5L_3Frm, TPit5L_2Frm, TPit5LFrm>;
 TYPED_TEST_SUITE(Pit5LScreensTest, Pit5LScreens);
-
-TYPED_TEST(Pit5LScreensTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TypeParam::Description(), true);
-}
 
 TYPED_TEST(Pit5LScreensTest, RefusedSumAndImpossibleDateArePutBack) {
     TypeParam& screen = this->Open();

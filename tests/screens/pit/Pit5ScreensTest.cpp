@@ -1,7 +1,6 @@
-// What the three PIT-5 entry screens do alike: their descriptions agree with their
-// records, a keyboard save keeps the value still being typed and the texts not yet
-// stored, a failed save keeps the window open with everything typed, and the findings
-// lead to their controls.
+// What the three PIT-5 entry screens do alike: a keyboard save keeps the value still being
+// typed and the texts not yet stored, a failed save keeps the window open with everything typed, and the
+// findings lead to their controls.
 
 #include "Pit5ScreenTesting.h"
 
@@ -12,14 +11,6 @@ namespace {
 template <class S> class Pit5ScreensTest : public Pit5ScreenTest<S> {};
 using Pit5Screens = ::testing::Types<TPit5_15Frm, TPit5_14Frm, TPit5Frm>;
 TYPED_TEST_SUITE(Pit5ScreensTest, Pit5Screens);
-
-TYPED_TEST(Pit5ScreensTest, DescriptionIsConsistentWithTheRecord) {
-    // The edition 14 record takes the contributions since January (34, 46) from SetValue
-    // and computes them again at once; its screen shows them as labels, as edition 15.
-    const std::set<int> labels =
-        std::is_same_v<TypeParam, TPit5_14Frm> ? std::set<int>{34, 46} : std::set<int>{};
-    ExpectScreenConsistent(TypeParam::Description(), true, labels);
-}
 
 TYPED_TEST(Pit5ScreensTest, RefusedSumAndImpossibleDateArePutBack) {
     TypeParam& screen = this->Open();

@@ -1,6 +1,5 @@
-// The entry screens of PIT-8A, PIT-11/8B and PIT-13 on the older dialog: their descriptions
-// agree with their records; amounts typed reach the record and its totals; PIT-8A's tax
-// cells follow their base and rate until typed over; the box groups keep one box; a
+// The entry screens of PIT-8A, PIT-11/8B and PIT-13 on the older dialog: amounts typed reach the record and
+// its totals; PIT-8A's tax cells follow their base and rate until typed over; the box groups keep one box; a
 // keyboard save keeps the value still being typed; a refused save keeps the screen open;
 // the findings lead to the control of their position.
 
@@ -60,16 +59,6 @@ protected:
 
     int company_ = 0, person_ = 0;
 };
-
-TEST_F(Pit8AScreensTest, DescriptionsAreConsistentWithTheirRecords) {
-    // PIT-8A's taxes and the payer's fee are typed, though the record may fill the taxes.
-    std::set<int> typedOver = {52};
-    for (const Pit8ARow& row : Pit8ARows)
-        typedOver.insert(row.Tax);
-    ExpectScreenConsistent(TPit8AFrm::Description(), true, typedOver);
-    ExpectScreenConsistent(TPit11Frm::Description());
-    ExpectScreenConsistent(TPit13Frm::Description());
-}
 
 // A base of row 1 is taken in whole zloty and gives 10 % in tens of grosze; a base and a rate
 // of row 5 give the record's tax of that base at that rate; the totals follow.

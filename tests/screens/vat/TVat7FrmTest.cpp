@@ -29,10 +29,6 @@ protected:
     int client_ = 0;
 };
 
-TEST_F(Vat7FrmTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TVat7Frm::Description());
-}
-
 TEST_F(Vat7FrmTest, RefusedSumAndImpossibleDateArePutBack) {
     TVat7Frm& screen = Open();
     ExpectSumsKeptInRange(screen);

@@ -31,10 +31,6 @@ protected:
     int client_ = 0;
 };
 
-TEST_F(Vat7_9FrmTest, DescriptionIsConsistentWithTheRecord) {
-    ExpectScreenConsistent(TVat7_9Frm::Description());
-}
-
 TEST_F(Vat7_9FrmTest, RefusedSumAndImpossibleDateArePutBack) {
     TVat7_9Frm& screen = Open();
     ExpectSumsKeptInRange(screen);

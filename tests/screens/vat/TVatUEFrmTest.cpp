@@ -54,11 +54,6 @@ protected:
     int client_ = 0;
 };
 
-TEST_F(VatUEFrmTest, DescriptionsAreConsistentWithTheRecords) {
-    ExpectScreenConsistent(TVatUEFrm::Description());
-    ExpectScreenConsistent(TVatUEAFrm::Description());
-}
-
 // A row of part C and one of part D typed and picked; Enter in the last amount saves all.
 TEST_F(VatUEFrmTest, TypedRowsAreSavedAndShownAgain) {
     TVatUEFrm& screen = Open();

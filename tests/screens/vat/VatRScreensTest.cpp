@@ -59,12 +59,6 @@ protected:
     int client_ = 0;
 };
 
-TEST_F(VatRScreensTest, DescriptionsAreConsistentWithTheirRecords) {
-    ExpectScreenConsistent(TVatR_7Frm::Description(), false);
-    ExpectScreenConsistent(TVatRUE_1Frm::Description(), false);
-    ExpectScreenConsistent(TVatZ_4Frm::Description(), false);
-}
-
 // Texts wait for StoreRecord; a keyboard save stores the text still being typed, and the
 // periods and boxes are saved with it and come back when the notice is reopened.
 TEST_F(VatRScreensTest, VatRSavesWhatWasTypedAndReopensWithIt) {

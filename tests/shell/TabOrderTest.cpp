@@ -1,9 +1,10 @@
 // Tab on an entry screen visits every enabled input of the page once, in the order of the
-// form, whatever the size of the window: every screen of the declarations list, at its
+// form, whatever the size of the window: every screen of the forms table (FormTable.h), at its
 // design size and, where the window is sizeable, enlarged.
 
-#include "AllEntryScreens.h"
-#include "ScreenTesting.h"
+#include "FormSides.h"
+#include "screens/EntryScreenBase.h"
+#include "screens/ScreenTesting.h"
 
 #include <QTest>
 
@@ -70,8 +71,8 @@ protected:
 };
 
 TEST_F(TabOrderTest, TabVisitsEveryInputOfAPageOnceInTheFormsOrder) {
-    for (const ScreenMaker& make : AllEntryScreens()) {
-        const std::unique_ptr<TEntryScreen> screen = make();
+    for (const form_sides::FormCase& row : form_sides::FormCases()) {
+        const std::unique_ptr<TEntryScreen> screen = row.MakeScreen();
         ShowActive(*screen);
         ExpectTabOrder(*screen, "default");
         if (screen->minimumSize() != screen->maximumSize()) {

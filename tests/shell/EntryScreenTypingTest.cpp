@@ -4,11 +4,14 @@
 // a typed amount is the one number shown, summed, saved and reopened, and a sign after it
 // or brackets around it are refused.
 
-#include "../controls/Wheel.h"
-#include "AllEntryScreens.h"
-#include "ScreenTesting.h"
+#include "FormSides.h"
 #include "controls/Krata.h"
-#include "pit/Pit5ScreenTesting.h"
+#include "controls/Wheel.h"
+#include "screens/EntryScreenBase.h"
+#include "screens/ScreenTesting.h"
+#include "screens/pit/Pit5ScreenTesting.h"
+#include "screens/pit/PitScreens.h"
+#include "screens/vat/VatScreens.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -44,8 +47,8 @@ protected:
     // the screen and the page and answers how many of its controls it tried; each screen
     // named in `tried` must have had some.
     template <class Visit> void OnEveryPage(std::initializer_list<const char*> tried, Visit visit) {
-        for (const ScreenMaker& make : AllEntryScreens()) {
-            const std::unique_ptr<TEntryScreen> screen = make();
+        for (const form_sides::FormCase& row : form_sides::FormCases()) {
+            const std::unique_ptr<TEntryScreen> screen = row.MakeScreen();
             ShowActive(*screen);
             int met = 0;
             for (int page = 0; page + 1 < screen->PageControl()->count(); ++page) {
