@@ -63,7 +63,7 @@ void Pit4OverprintPage(benchmark::State& state) {
 }
 
 void Pit4ReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, Pit4PageTable::Pages<&CurrentPit4_17>,
+    formbench::ReportPage(state, FillCurrent, Pit4Preview<&CurrentPit4_17, Pit4_17Sheet>,
                           static_cast<std::size_t>(state.range(0)), QStringLiteral("PIT-4"));
 }
 

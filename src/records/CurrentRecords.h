@@ -10,87 +10,64 @@
 
 #include <memory>
 
-class TNip1;
-class TNip1_4;
-class TNip2;
-class TNip2_4;
-class TNip3;
-class TNip3_4;
-class TNip1A;
-class TNip2A;
-class TNip2A_4;
-class TNipB;
-class TNipB_4;
-class TNipC;
-class TNipC_4;
-class TNipD;
-class TNipD_4;
-class TPit4;
-class TPit4_16;
-class TPit4_17;
-class TPit5;
-class TPit5_14;
-class TPit5_15;
-class TPit5L;
-class TPit5L_2;
-class TPit5L_3;
-class TPit8A;
-class TPit11;
-class TPit13;
-class TVatR;
-class TVatZ_4;
-class TVatRUE;
-class TVat7;
-class TVat7_9;
-class TVatUE;
-class TVatUEA;
-class TVatUEB;
-class TPcc1;
-class TPCC2;
-class TCit2;
-class TIft1;
+// Every current record, X(class of the record, name of the pointer that publishes it), once:
+// the declarations below, the definitions and the records CurrentRecords owns all come from
+// this list, and a row of the table of editions names one of them.
+#define EWIDAR_CURRENT_RECORDS(X)                                                                            \
+    X(TNip1, CurrentNip1)                                                                                    \
+    X(TNip1_4, CurrentNip1_4)                                                                                \
+    X(TNip2, CurrentNip2)                                                                                    \
+    X(TNip2_4, CurrentNip2_4)                                                                                \
+    X(TNip3, CurrentNip3)                                                                                    \
+    X(TNip3_4, CurrentNip3_4)                                                                                \
+    X(TNip1A, CurrentNip1A)                                                                                  \
+    X(TNip2A, CurrentNip2A)                                                                                  \
+    X(TNip2A_4, CurrentNip2A_4)                                                                              \
+    X(TNipB, CurrentNipB)                                                                                    \
+    X(TNipB_4, CurrentNipB_4)                                                                                \
+    X(TNipC, CurrentNipC)                                                                                    \
+    X(TNipC_4, CurrentNipC_4)                                                                                \
+    X(TNipD, CurrentNipD)                                                                                    \
+    X(TNipD_4, CurrentNipD_4)                                                                                \
+    X(TPit4, CurrentPit4)                                                                                    \
+    X(TPit4_16, CurrentPit4_16)                                                                              \
+    X(TPit4_17, CurrentPit4_17)                                                                              \
+    X(TPit5, CurrentPit5)                                                                                    \
+    X(TPit5_14, CurrentPit5_14)                                                                              \
+    X(TPit5_15, CurrentPit5_15)                                                                              \
+    X(TPit5L, CurrentPit5L)                                                                                  \
+    X(TPit5L_2, CurrentPit5L_2)                                                                              \
+    X(TPit5L_3, CurrentPit5L_3)                                                                              \
+    X(TPit8A, CurrentPit8A)                                                                                  \
+    X(TPit11, CurrentPit11)                                                                                  \
+    X(TPit13, CurrentPit13)                                                                                  \
+    X(TVatR, CurrentVatR)                                                                                    \
+    X(TVatZ_4, CurrentVatZ_4)                                                                                \
+    X(TVatRUE, CurrentVatRUE)                                                                                \
+    X(TVat7, CurrentVat7)                                                                                    \
+    X(TVat7_9, CurrentVat7_9)                                                                                \
+    X(TVatUE, CurrentVatUE)                                                                                  \
+    X(TVatUEA, CurrentVatUEA)                                                                                \
+    X(TVatUEB, CurrentVatUEB)                                                                                \
+    X(TPcc1, CurrentPcc1)                                                                                    \
+    X(TPCC2, CurrentPCC2)                                                                                    \
+    X(TCit2, CurrentCit2)                                                                                    \
+    X(TIft1, CurrentIft1)
 
-extern TNip1* CurrentNip1;
-extern TNip1_4* CurrentNip1_4;
-extern TNip2* CurrentNip2;
-extern TNip2_4* CurrentNip2_4;
-extern TNip3* CurrentNip3;
-extern TNip3_4* CurrentNip3_4;
-extern TNip1A* CurrentNip1A;
-extern TNip2A* CurrentNip2A;
-extern TNip2A_4* CurrentNip2A_4;
-extern TNipB* CurrentNipB;
-extern TNipB_4* CurrentNipB_4;
-extern TNipC* CurrentNipC;
-extern TNipC_4* CurrentNipC_4;
-extern TNipD* CurrentNipD;
-extern TNipD_4* CurrentNipD_4;
-extern TPit4* CurrentPit4;
-extern TPit4_16* CurrentPit4_16;
-extern TPit4_17* CurrentPit4_17;
-extern TPit5* CurrentPit5;
-extern TPit5_14* CurrentPit5_14;
-extern TPit5_15* CurrentPit5_15;
-extern TPit5L* CurrentPit5L;
-extern TPit5L_2* CurrentPit5L_2;
-extern TPit5L_3* CurrentPit5L_3;
-extern TPit8A* CurrentPit8A;
-extern TPit11* CurrentPit11;
-extern TPit13* CurrentPit13;
-extern TVatR* CurrentVatR;
-extern TVatZ_4* CurrentVatZ_4;
-extern TVatRUE* CurrentVatRUE;
-extern TVat7* CurrentVat7;
-extern TVat7_9* CurrentVat7_9;
-extern TVatUE* CurrentVatUE;
-extern TVatUEA* CurrentVatUEA;
-extern TVatUEB* CurrentVatUEB;
-extern TPcc1* CurrentPcc1;
-extern TPCC2* CurrentPCC2;
-extern TCit2* CurrentCit2;
-extern TIft1* CurrentIft1;
+#define EWIDAR_DECLARE_CLASS(R, Name) class R;
+EWIDAR_CURRENT_RECORDS(EWIDAR_DECLARE_CLASS)
+#undef EWIDAR_DECLARE_CLASS
 
-// Creates the 39 records in the order above and publishes them; frees them and clears the
+// The class a current record is published as: its own, but a VAT-UE/B sheet as the VAT-UE/A
+// sheet it is derived from, which its edition's row, pages and overprint read it as.
+template <class R> struct PublishedAs { using Type = R; };
+template <> struct PublishedAs<TVatUEB> { using Type = TVatUEA; };
+
+#define EWIDAR_DECLARE_CURRENT(R, Name) extern PublishedAs<R>::Type* Name;
+EWIDAR_CURRENT_RECORDS(EWIDAR_DECLARE_CURRENT)
+#undef EWIDAR_DECLARE_CURRENT
+
+// Creates the records of the list in its order and publishes them; frees them and clears the
 // pointers when it goes.
 class CurrentRecords {
 public:

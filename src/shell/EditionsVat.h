@@ -81,11 +81,11 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Main = Kind::VatUE,
         .OfPerson = Company,
         .Rules = OneEdition(),
+        .Current = &CurrentVatUEB,
         .Sheet = {VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions, VatUEBHeadings, VatUEBTexts},
         .Overprint = VatUEBPrintout,
         .ReportPages = VatUEPageTable::Pages<&CurrentVatUEB>,
-        .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>(),
-        .Load = Loads<K::MainPit>(&CurrentVatUEB)});
+        .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>()});
     // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
     visit(EditionRow<TVatR_7Frm, TVatR, K::PitClient>{
         .Kind = Kind::VatR,

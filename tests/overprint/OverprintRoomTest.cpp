@@ -13,46 +13,9 @@
 #include "overprint/cit/CitPrintouts.h"
 #include "overprint/vat/VatPrintouts.h"
 #include "records/RecordEngine.h"
-#include "records/cit/TCit2.h"
-#include "records/ift/TIft1.h"
-#include "records/nip/TNip1.h"
-#include "records/nip/TNip1A.h"
-#include "records/nip/TNip1_4.h"
-#include "records/nip/TNip2.h"
-#include "records/nip/TNip2A.h"
-#include "records/nip/TNip2A_4.h"
-#include "records/nip/TNip2_4.h"
-#include "records/nip/TNip3.h"
-#include "records/nip/TNip3_4.h"
-#include "records/nip/TNipB.h"
-#include "records/nip/TNipB_4.h"
-#include "records/nip/TNipC.h"
-#include "records/nip/TNipC_4.h"
-#include "records/nip/TNipD.h"
-#include "records/nip/TNipD_4.h"
-#include "records/pcc/TPCC2.h"
-#include "records/pcc/TPcc1.h"
-#include "records/pit/TPit11.h"
-#include "records/pit/TPit13.h"
-#include "records/pit/TPit4.h"
-#include "records/pit/TPit4_16.h"
-#include "records/pit/TPit4_17.h"
-#include "records/pit/TPit5.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
-#include "records/pit/TPit5_14.h"
-#include "records/pit/TPit5_15.h"
-#include "records/pit/TPit8A.h"
-#include "records/vat/TVatR.h"
-#include "records/vat/TVatRUE.h"
-#include "records/vat/TVatUE.h"
-#include "records/vat/TVatUEA.h"
-#include "records/vat/TVatZ_4.h"
-#include "records/vat/Vat7.h"
-#include "records/vat/Vat7_9.h"
 #include "screens/TextLimits.h"
 #include "sheets/cit/FCit2Wsp.h"
+#include "shell/EditionRows.h"
 #include "support/EveryField.h"
 
 #include <QRegularExpression>
@@ -119,14 +82,7 @@ template <class R> void StoredNips(R& r, const QString& nip, std::initializer_li
 }
 
 void FillEveryRecordLargest(const QString& nip) {
-    const auto fill = [](auto*... records) { (FillLargest(*records), ...); };
-    fill(CurrentNip1, CurrentNip1_4, CurrentNip2, CurrentNip2_4, CurrentNip3, CurrentNip3_4, CurrentNip1A,
-         CurrentNip2A, CurrentNip2A_4, CurrentNipB, CurrentNipB_4, CurrentNipC, CurrentNipC_4, CurrentNipD,
-         CurrentNipD_4, CurrentPit4, CurrentPit4_16, CurrentPit4_17, CurrentPit5, CurrentPit5_14,
-         CurrentPit5_15, CurrentPit5L, CurrentPit5L_2, CurrentPit5L_3, CurrentPit8A, CurrentPit11,
-         CurrentPit13, CurrentVatR, CurrentVatZ_4, CurrentVatRUE, CurrentVat7, CurrentVat7_9, CurrentVatUE,
-         CurrentVatUEA, static_cast<TVatUEA*>(CurrentVatUEB), CurrentPcc1, CurrentPCC2, CurrentCit2,
-         CurrentIft1);
+    declaration_forms::EveryCurrent([](auto& record) { FillLargest(record); });
     StoredNips(*CurrentNip1_4, nip, {"P80", "P127"});
     StoredNips(*CurrentNip2_4, nip, {"P57", "P94", "P116", "P120"});
     StoredNips(*CurrentNip3_4, nip, {"P63", "P67"});

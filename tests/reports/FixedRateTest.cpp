@@ -4,18 +4,15 @@
 
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit13.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
 #include "records/pit/TPit8A.h"
-#include "reports/pit/Pit5LPages.h"
 #include "reports/pit/Pit8APages.h"
-#include "sheets/pit/FPit5L_1Captions.h"
+#include "shell/EditionRows.h"
 #include "support/DmFixture.h"
 
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace currency_literals;
 
@@ -34,7 +31,7 @@ template <class R> std::function<Currency(int, Currency, int)> Entering() {
 }
 
 struct RateCase {
-    const char* Row;
+    std::string Row;
     std::function<Currency(int, Currency, int)> Record;
     ReportPages (*Pages)();
     int Entered; // the position entered: the base, or what the base is made of
@@ -47,7 +44,7 @@ struct RateCase {
 // Every fixed-rate row, at a base that the rate turns into a tax of its own.
 std::vector<RateCase> Cases() {
     const auto pit8a = Entering<TPit8A>();
-    return {
+    std::vector<RateCase> cases = {
         {"PIT-8A row 1", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 19, 1000_zl, 20, 10, 100_zl},
         {"PIT-8A row 2", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 21, 1234_zl, 22, 10, 123.4_zl},
         {"PIT-8A row 3", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 23, 1000_zl, 24, 20, 200_zl},
@@ -58,14 +55,14 @@ std::vector<RateCase> Cases() {
         // The income of the first row is the base: 1 000 zl less no costs.
         {"PIT-13 advance", Entering<TPit13>(), Pit8APageTable::Pages<&CurrentPit13>, 20, 1000_zl, 36, 19,
          190_zl},
-        // An amount raising the base of a month without income is the base.
-        {"PIT-5L (3) tax", Entering<TPit5L_3>(), Pit5LPreview<&CurrentPit5L_3, Pit5L_3Sheet>, 26, 1003_zl, 28,
-         19, 190.57_zl},
-        {"PIT-5L (2) tax", Entering<TPit5L_2>(), Pit5LPreview<&CurrentPit5L_2, Pit5L_2Sheet>, 26, 1003_zl, 28,
-         19, 190.57_zl},
-        {"PIT-5L (1) tax", Entering<TPit5L>(), Pit5LPreview<&CurrentPit5L, Pit5L_1Sheet>, 26, 1003_zl, 28, 19,
-         190.57_zl},
     };
+    // Every edition of PIT-5L: an amount raising the base of a month without income is the base.
+    declaration_forms::RowsOfKind<Pit5LForm>(Kind::Pit5L, [&cases](const auto& row) {
+        using R = std::remove_cvref_t<decltype(**row.Current)>;
+        cases.push_back({row.Title().toStdString() + " tax", Entering<R>(), row.ReportPages, 26, 1003_zl, 28,
+                         19, 190.57_zl});
+    });
+    return cases;
 }
 
 class FixedRateTest : public DmFixture {

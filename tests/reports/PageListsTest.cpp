@@ -1,24 +1,20 @@
-// The page lists of the form editions, one row each: each list gives its pages in order,
-// every data component of each page bound to its record, the form's title on its pages,
-// and on the forms that carry one, a footer naming the form, the page's number and the
-// edition, with the first page's top margin narrower than the others'.
+// The page lists of the form editions, one for each row of the table of editions, found by
+// its title: each list gives its pages in order, every data component of each page bound to
+// its record, the form's title on its pages, and on the forms that carry one, a footer naming
+// the form, the page's number and the edition, with the first page's top margin narrower than
+// the others'. A row without a list fails.
 
 #include "PageTesting.h"
 #include "records/CurrentRecords.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
 #include "reports/QRPit.h"
-#include "reports/nip/NipEdition3Pages.h"
-#include "reports/pit/Pit5LPages.h"
-#include "reports/pit/Pit5Pages.h"
-#include "reports/pit/Pit8APages.h"
-#include "sheets/pit/FPit5L_1Captions.h"
+#include "shell/EditionRows.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +27,7 @@ struct ListFooter {
 };
 
 struct PageList {
-    const char* Name;
-    ReportPages (*Pages)();
+    const char* Name; // the title of its row
     std::size_t Count;
     const char* Title = nullptr; // not checked when null
     std::optional<ListFooter> Footer;
@@ -44,29 +39,46 @@ void PrintTo(const PageList& list, std::ostream* os) {
 
 const std::vector<PageList>& PageLists() {
     static const std::vector<PageList> lists = {
-        {"PIT-5 edition 15", Pit5PageTable::Pages<&CurrentPit5_15>, 4, nullptr,
-         ListFooter{TFormularz::fmPit5, "15", {}}},
-        {"PIT-5 edition 14", Pit5PageTable::Pages<&CurrentPit5_14>, 4, nullptr,
-         ListFooter{TFormularz::fmPit5, "14", {}}},
-        {"PIT-5 edition 13", Pit5PageTable::Pages<&CurrentPit5>, 4, nullptr,
-         ListFooter{TFormularz::fmPit5, "13", {}}},
-        {"PIT-5L edition 3", Pit5LPreview<&CurrentPit5L_3, Pit5L_3Sheet>, 3, nullptr,
-         ListFooter{TFormularz::fmPit5L, "3", {269.3, 270.1, 269.9}}},
-        {"PIT-5L edition 2", Pit5LPreview<&CurrentPit5L_2, Pit5L_2Sheet>, 3, nullptr,
-         ListFooter{TFormularz::fmPit5L, "2", {269.3, 270.1, 269.9}}},
-        {"PIT-5L edition 1", Pit5LPreview<&CurrentPit5L, Pit5L_1Sheet>, 3, nullptr,
-         ListFooter{TFormularz::fmPit5L, "1", {278.1, 278.1, 278.1}}},
-        {"PIT-8A", Pit8APageTable::Pages<&CurrentPit8A>, 2, "PIT-8A", std::nullopt},
-        {"PIT-11", Pit8APageTable::Pages<&CurrentPit11>, 2, "PIT-11/8B", std::nullopt},
-        {"PIT-13", Pit8APageTable::Pages<&CurrentPit13>, 2, "PIT-13", std::nullopt},
-        {"NIP-1 edition 3", NipEdition3PageTable::Pages<&CurrentNip1>, 4, "NIP-1", std::nullopt},
-        {"NIP-2 edition 3", NipEdition3PageTable::Pages<&CurrentNip2>, 4, "NIP-2", std::nullopt},
-        {"NIP-3 edition 3", NipEdition3PageTable::Pages<&CurrentNip3>, 2, "NIP-3", std::nullopt},
-        {"NIP-1/A edition 3", NipEdition3PageTable::Pages<&CurrentNip1A>, 2, "NIP-1/A", std::nullopt},
-        {"NIP-2/A edition 3", NipEdition3PageTable::Pages<&CurrentNip2A>, 2, "NIP-2/A", std::nullopt},
-        {"NIP-B edition 3", NipEdition3PageTable::Pages<&CurrentNipB>, 2, "NIP-B", std::nullopt},
-        {"NIP-C edition 3", NipEdition3PageTable::Pages<&CurrentNipC>, 2, "NIP-C", std::nullopt},
-        {"NIP-D edition 3", NipEdition3PageTable::Pages<&CurrentNipD>, 2, "NIP-D", std::nullopt},
+        {"PIT-5 (15)", 4, nullptr, ListFooter{TFormularz::fmPit5, "15", {}}},
+        {"PIT-5 (14)", 4, nullptr, ListFooter{TFormularz::fmPit5, "14", {}}},
+        {"PIT-5 (13)", 4, nullptr, ListFooter{TFormularz::fmPit5, "13", {}}},
+        {"PIT-5L (3)", 3, nullptr, ListFooter{TFormularz::fmPit5L, "3", {269.3, 270.1, 269.9}}},
+        {"PIT-5L (2)", 3, nullptr, ListFooter{TFormularz::fmPit5L, "2", {269.3, 270.1, 269.9}}},
+        {"PIT-5L (1)", 3, nullptr, ListFooter{TFormularz::fmPit5L, "1", {278.1, 278.1, 278.1}}},
+        {"PIT-8A", 2, "PIT-8A", std::nullopt},
+        {"PIT-11/8B", 2, "PIT-11/8B", std::nullopt},
+        {"PIT-13", 2, "PIT-13", std::nullopt},
+        {"NIP-1 (3)", 4, "NIP-1", std::nullopt},
+        {"NIP-2 (3)", 4, "NIP-2", std::nullopt},
+        {"NIP-3 (3)", 2, "NIP-3", std::nullopt},
+        {"NIP-1/A", 2, "NIP-1/A", std::nullopt},
+        {"NIP-2/A (3)", 2, "NIP-2/A", std::nullopt},
+        {"NIP-B (3)", 2, "NIP-B", std::nullopt},
+        {"NIP-C (3)", 2, "NIP-C", std::nullopt},
+        {"NIP-D (3)", 2, "NIP-D", std::nullopt},
+        {"NIP-1 (4)", 4, "NIP-1", std::nullopt},
+        {"NIP-2 (4)", 4, "NIP-2", std::nullopt},
+        {"NIP-3 (4)", 2, "NIP-3", std::nullopt},
+        {"NIP-2/A (4)", 2, "NIP-2/A", std::nullopt},
+        {"NIP-B (4)", 2, "NIP-B", std::nullopt},
+        {"NIP-C (4)", 2, "NIP-C", std::nullopt},
+        {"NIP-D (4)", 2, "NIP-D", std::nullopt},
+        {"PIT-4 (17)", 2, "PIT-4", ListFooter{TFormularz::fmPit4, "17", {273.8, 270.9}}},
+        {"PIT-4 (16)", 2, "PIT-4", ListFooter{TFormularz::fmPit4, "16", {273.8, 270.9}}},
+        {"PIT-4 (15)", 2, "PIT-4", ListFooter{TFormularz::fmPit4, "15", {273.8, 273.6}}},
+        // The VAT-7 and VAT-UE pages carry the title on their first page alone.
+        {"VAT-7 (9)", 2, nullptr, std::nullopt},
+        {"VAT-7 (8)", 2, nullptr, std::nullopt},
+        {"VAT-UE", 2, nullptr, std::nullopt},
+        {"VAT-UE/A", 2, nullptr, std::nullopt},
+        {"VAT-UE/B", 2, nullptr, std::nullopt},
+        {"VAT-R", 2, "VAT-R", std::nullopt},
+        {"VAT-R/UE", 1, nullptr, std::nullopt},
+        {"VAT-Z", 1, "VAT-Z", std::nullopt},
+        {"PCC-1", 4, "PCC-1", std::nullopt},
+        {"PCC-2", 1, "PCC-2", std::nullopt},
+        {"CIT-2", 2, "CIT-2", ListFooter{TFormularz::fmCit2, "16", {280.5, 281}}},
+        {"IFT-1/IFT-1R", 2, "IFT-1/IFT-1R", std::nullopt},
     };
     return lists;
 }
@@ -79,7 +91,13 @@ protected:
 
 TEST_P(PageListTest, PagesInOrderWithTheirTitleAndFooter) {
     const PageList& list = GetParam();
-    const ReportPages pages = list.Pages();
+    ReportPages (*preview)() = nullptr;
+    declaration_forms::EveryRow([&](const auto& row) {
+        if (row.Title() == QString::fromUtf8(list.Name))
+            preview = row.ReportPages;
+    });
+    ASSERT_NE(preview, nullptr) << list.Name << " names no edition";
+    const ReportPages pages = preview();
     ASSERT_EQ(pages.size(), list.Count);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "page " << i + 1);
@@ -103,6 +121,16 @@ TEST_P(PageListTest, PagesInOrderWithTheirTitleAndFooter) {
         }
         EXPECT_EQ(page.Report.Margins.Top, i == 0 ? 4.0 : 5.0);
     }
+}
+
+TEST(PageListsTest, EveryEditionHasItsList) {
+    std::set<std::string> listed;
+    for (const PageList& list : PageLists())
+        listed.insert(list.Name);
+    declaration_forms::EveryRow([&listed](const auto& row) {
+        EXPECT_TRUE(listed.contains(row.Title().toStdString()))
+            << row.Title().toStdString() << " has no page list";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PageListTest, testing::ValuesIn(PageLists()),

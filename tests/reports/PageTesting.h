@@ -180,14 +180,12 @@ template <class Table, class Rows> void AddTableCases(std::vector<PageCase>& cas
     });
 }
 
-// A case for every report page of each row of kind `kind` of the table of editions that
-// `rows` calls its argument with, named as AddTableCases names them: the pages are those the
-// row's preview makes, filled through the row's current record, so that an edition whose
-// pages come from its row alone is tested by that row.
-template <class Rows> void AddRowCases(std::vector<PageCase>& cases, Rows rows, std::uint8_t kind) {
+// A case for every report page of each row of the table of editions that `rows` calls its
+// argument with, named as AddTableCases names them: the pages are those the row's preview
+// makes, filled through the row's current record, so that an edition whose pages come from
+// its row alone is tested by that row.
+template <class Rows> void AddRowCases(std::vector<PageCase>& cases, Rows rows) {
     rows([&](const auto& row) {
-        if (row.Kind != kind)
-            return;
         const auto preview = row.ReportPages;
         const auto current = row.Current;
         for (std::size_t n = 0; n < preview().size(); ++n)
@@ -202,6 +200,16 @@ template <class Rows> void AddRowCases(std::vector<PageCase>& cases, Rows rows, 
                      page_testing::RecordFillTarget target(**current);
                      fill(target);
                  }});
+    });
+}
+
+// The same for the rows of kind `kind` alone.
+template <class Rows> void AddRowCases(std::vector<PageCase>& cases, Rows rows, std::uint8_t kind) {
+    AddRowCases(cases, [&rows, kind](const auto& visit) {
+        rows([&](const auto& row) {
+            if (row.Kind == kind)
+                visit(row);
+        });
     });
 }
 

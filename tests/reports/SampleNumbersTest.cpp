@@ -47,12 +47,15 @@
 #include "sheets/nip/FNipBCaptions.h"
 #include "sheets/nip/FNipCCaptions.h"
 #include "sheets/nip/FNipDCaptions.h"
+#include "shell/EditionRows.h"
 #include "support/DmFixture.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -150,23 +153,26 @@ TEST_F(SampleNumbersTest, EveryNipAndPeselOfTheSamplesPassesItsCheck) {
         const char* Name;
         std::function<QStringList()> Failing;
     } samples[] = {
-        {"VAT-7", Sample(FillVat7_9Sample)},
+        {"VAT-7 (9)", Sample(FillVat7_9Sample)},
         {"VAT-UE", Sample(FillVatUESample)},
         {"VAT-UE/A", Sample<TVatUEA>(FillVatUEASample, 1)},
+        {"VAT-UE/B", Sample<TVatUEA>(FillVatUEASample, 1)},
         {"VAT-R", Sample(FillVatRSample)},
         {"VAT-R/UE", Sample(FillVatRUESample)},
         {"VAT-Z", Sample(FillVatZSample)},
         {"CIT-2", Sample(FillCit2Sample)},
-        {"IFT-1", Sample(FillIft1Sample)},
+        {"IFT-1/IFT-1R", Sample(FillIft1Sample)},
         {"PCC-1", Sample(FillPcc1Sample)},
         {"PCC-2", Sample(FillPcc2Sample)},
-        {"PIT-5", Sample(FillPit5_15Sample)},
+        {"PIT-5 (15)", Sample(FillPit5_15Sample)},
         {"PIT-8A", Sample(FillPit8ASample)},
         {"PIT-11/8B", Sample(FillPit11Sample)},
         {"PIT-13", Sample(FillPit13Sample)},
         {"PIT-5L (3)", Sample<TPit5L_3>(FillPit5LSample<TPit5L_3>, 2006)},
+        {"PIT-5L (2)", Sample<TPit5L_2>(FillPit5LSample<TPit5L_2>, 2005)},
         {"PIT-5L (1)", Sample<TPit5L>(FillPit5LSample<TPit5L>, 2004)},
         {"PIT-4 (17)", Sample<TPit4_17>(FillPit4Sample<TPit4_17>, 2006)},
+        {"PIT-4 (16)", Sample<TPit4_16>(FillPit4Sample<TPit4_16>, 2005)},
         {"PIT-4 (15)", Sample<TPit4>(FillPit4Sample<TPit4>, 2004)},
         {"NIP-1 (4)", NipSample<TNip1_4>()},
         {"NIP-2 (4)", NipSample<TNip2_4>()},
@@ -187,6 +193,17 @@ TEST_F(SampleNumbersTest, EveryNipAndPeselOfTheSamplesPassesItsCheck) {
     for (const auto& s : samples)
         EXPECT_TRUE(s.Failing().isEmpty())
             << s.Name << ": " << s.Failing().join(QStringLiteral(", ")).toStdString();
+    // Every edition has its sample, named by its row's title, but those whose pages have no
+    // picture.
+    std::set<std::string> unsampled = {"VAT-7 (8)", "PIT-5 (14)", "PIT-5 (13)"};
+    for (const auto& s : samples)
+        unsampled.insert(s.Name);
+    declaration_forms::EveryRow([&unsampled](const auto& row) {
+        const std::string title = row.Title().toStdString();
+        EXPECT_EQ(unsampled.erase(title), 1u) << title << " has no sample";
+    });
+    for (const std::string& name : unsampled)
+        ADD_FAILURE() << name << " names no edition";
 }
 
 } // namespace

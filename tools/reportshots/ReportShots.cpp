@@ -62,6 +62,7 @@
 #include "sheets/nip/FNipBCaptions.h"
 #include "sheets/nip/FNipCCaptions.h"
 #include "sheets/nip/FNipDCaptions.h"
+#include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 
 #include <QApplication>
@@ -162,9 +163,9 @@ int main(int argc, char** argv) {
                  {"pit5l-3", Pit5LPreview<&CurrentPit5L_3, Pit5L_3Sheet>()},
                  {"pit5l-2", Pit5LPreview<&CurrentPit5L_2, Pit5L_2Sheet>()},
                  {"pit5l-1", Pit5LPreview<&CurrentPit5L, Pit5L_1Sheet>()},
-                 {"pit4-17", Pit4PageTable::Pages<&CurrentPit4_17>()},
-                 {"pit4-16", Pit4PageTable::Pages<&CurrentPit4_16>()},
-                 {"pit4-15", Pit4PageTable::Pages<&CurrentPit4>()},
+                 {"pit4-17", Pit4Preview<&CurrentPit4_17, Pit4_17Sheet>()},
+                 {"pit4-16", Pit4Preview<&CurrentPit4_16, Pit4_16Sheet>()},
+                 {"pit4-15", Pit4Preview<&CurrentPit4, Pit4_15Sheet>()},
                  {"nip1-4", NipEdition4PageTable::Pages<&CurrentNip1_4>()},
                  {"nip2-4", NipEdition4PageTable::Pages<&CurrentNip2_4>()},
                  {"nip3-4", NipEdition4PageTable::Pages<&CurrentNip3_4>()},

@@ -1,24 +1,19 @@
 #pragma once
 
-// The seven NIP forms of edition 4 for the overprint tests: each form's pages, item lists,
-// table and current record behind one description, and a filler that puts a value into
-// every field of a record (texts "t<position>", so that a text found on the page tells
-// which position it came from).
+// The NIP forms of edition 4 for the overprint tests, each a row of the table of editions:
+// each form's pages, item lists, table and current record behind one description, and a
+// filler that puts a value into every field of a record (texts "t<position>", so that a text
+// found on the page tells which position it came from).
 
-#include "overprint/nip/NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "records/RecordEngine.h"
 #include "records/nip/NipRecord.h"
-#include "sheets/nip/FNip1_4Wsp.h"
-#include "sheets/nip/FNip2A_4Wsp.h"
-#include "sheets/nip/FNip2_4Wsp.h"
-#include "sheets/nip/FNip3_4Wsp.h"
-#include "sheets/nip/FNipB_4Wsp.h"
-#include "sheets/nip/FNipC_4Wsp.h"
-#include "sheets/nip/FNipD_4Wsp.h"
+#include "shell/EditionsNip.h"
 #include "support/EveryField.h"
 
+#include <cstring>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -77,7 +72,7 @@ struct Form {
 };
 
 template <class R>
-Form Make(QString name, std::uint8_t kind, R** current, WspTable table, int last,
+Form Make(QString name, std::uint8_t kind, R* const* current, WspTable table, int last,
           const Printout<R>& printout) {
     Form f{.Name = std::move(name),
            .Kind = kind,
@@ -100,18 +95,27 @@ Form Make(QString name, std::uint8_t kind, R** current, WspTable table, int last
     return f;
 }
 
-// The seven forms; the current records must exist while a form's functions are called.
-inline std::vector<Form> Forms() {
-    return {
-        Make<TNip1_4>(QStringLiteral("NIP-1"), Kind::Nip1, &CurrentNip1_4, Nip1_4Wsp, 129, Nip1_4Printout),
-        Make<TNip2_4>(QStringLiteral("NIP-2"), Kind::Nip2, &CurrentNip2_4, Nip2_4Wsp, 120, Nip2_4Printout),
-        Make<TNip3_4>(QStringLiteral("NIP-3"), Kind::Nip3, &CurrentNip3_4, Nip3_4Wsp, 68, Nip3_4Printout),
-        Make<TNip2A_4>(QStringLiteral("NIP-2/A"), Kind::Nip2A, &CurrentNip2A_4, Nip2A_4Wsp, 65,
-                       Nip2A_4Printout),
-        Make<TNipB_4>(QStringLiteral("NIP-B"), Kind::NipB, &CurrentNipB_4, NipB_4Wsp, 54, NipB_4Printout),
-        Make<TNipC_4>(QStringLiteral("NIP-C"), Kind::NipC, &CurrentNipC_4, NipC_4Wsp, 100, NipC_4Printout),
-        Make<TNipD_4>(QStringLiteral("NIP-D"), Kind::NipD, &CurrentNipD_4, NipD_4Wsp, 56, NipD_4Printout),
+// The last position of each form of edition 4, by its kind: the records above it are boxes.
+// A form without one has 0, and the tests of its boxes fail.
+inline int LastPosition(std::uint8_t kind) {
+    static const std::map<std::uint8_t, int> last = {
+        {Kind::Nip1, 129}, {Kind::Nip2, 120}, {Kind::Nip3, 68}, {Kind::Nip2A, 65},
+        {Kind::NipB, 54},  {Kind::NipC, 100}, {Kind::NipD, 56},
     };
+    const auto found = last.find(kind);
+    return found == last.end() ? 0 : found->second;
+}
+
+// The forms of edition 4 in the order of the table of editions; the current records must
+// exist while a form's functions are called.
+inline std::vector<Form> Forms() {
+    std::vector<Form> forms;
+    declaration_forms::NipRows([&forms](const auto& row) {
+        if (std::strcmp(row.Edition, "4") == 0)
+            forms.push_back(Make(EditionTitle(row.Kind, QString()), row.Kind, row.Current, row.Sheet.Points,
+                                 LastPosition(row.Kind), row.Overprint));
+    });
+    return forms;
 }
 
 } // namespace nip4_test

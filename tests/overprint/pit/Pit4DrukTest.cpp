@@ -8,15 +8,15 @@
 #include "overprint/RecordingCanvas.h"
 #include "overprint/pit/Pit4Overprint.h"
 #include "records/CurrentRecords.h"
-#include "records/pit/TPit4.h"
-#include "records/pit/TPit4_16.h"
-#include "records/pit/TPit4_17.h"
-#include "sheets/pit/FPit4_17Captions.h"
+#include "shell/EditionRows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace currency_literals;
 
@@ -74,23 +74,29 @@ private:
     std::unique_ptr<CurrentRecords> records_;
 };
 
-struct Edition {
+// An edition of PIT-4 in the table of editions: its number, its overprint's two pages and
+// its current record.
+struct PrintedEdition {
     int Number;
     void (*Page1)();
     void (*Page2)();
+    std::function<Currency&(int pole)> Slot;
+    std::function<void(const QStringList&)> SetName;
 };
 
-const Edition Editions[] = {
-    {15, Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Pages[0],
-     Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Pages[1]},
-    {16, Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Pages[0],
-     Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Pages[1]},
-    {17, Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[0],
-     Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[1]},
-};
+std::vector<PrintedEdition> Editions() {
+    std::vector<PrintedEdition> editions;
+    declaration_forms::RowsOfKind<Pit4Form>(Kind::Pit4, [&editions](const auto& row) {
+        const auto current = row.Current;
+        editions.push_back({std::stoi(row.Edition), row.Overprint.Pages[0], row.Overprint.Pages[1],
+                            [current](int pole) -> Currency& { return (*current)->Slot(pole); },
+                            [current](const QStringList& lines) { (*current)->P8 = lines; }});
+    });
+    return editions;
+}
 
 TEST_F(Pit4DrukTest, EveryPageIsOneJobTitledWithItsNumber) {
-    for (const Edition& e : Editions)
+    for (const PrintedEdition& e : Editions())
         for (const auto& [page, n] : {std::pair{e.Page1, 1}, std::pair{e.Page2, 2}}) {
             Print(page);
             EXPECT_EQ(canvas.Events.filter(QStringLiteral("begin")),
@@ -101,11 +107,11 @@ TEST_F(Pit4DrukTest, EveryPageIsOneJobTitledWithItsNumber) {
 
 // A declaration with every position filled prints each one at the place its form gives.
 TEST_F(Pit4DrukTest, EveryPositionPrintsAtThePlaceOfItsForm) {
-    pit4_places::FillAll(*CurrentPit4);
-    pit4_places::FillAll(*CurrentPit4_16);
-    pit4_places::FillAll(*CurrentPit4_17);
-    for (const Edition& e : Editions) {
+    declaration_forms::RowsOfKind<Pit4Form>(Kind::Pit4,
+                                            [](const auto& row) { pit4_places::FillAll(**row.Current); });
+    for (const PrintedEdition& e : Editions()) {
         const std::map<int, Point> places = FormPlaces(e.Number);
+        ASSERT_FALSE(places.empty()) << "no places of the form of edition " << e.Number;
         for (auto [page, first] : {std::pair{e.Page1, true}, std::pair{e.Page2, false}}) {
             Print(page);
             for (const auto& [k, p] : places) {
@@ -136,16 +142,18 @@ TEST_F(Pit4DrukTest, AmountsPrintInTheFormatsOfTheirEdition) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "position " << c.Pole);
-        for (const Edition& e : Editions) {
-            Currency& slot = e.Number == 15   ? CurrentPit4->Slot(c.Pole)
-                             : e.Number == 16 ? CurrentPit4_16->Slot(c.Pole)
-                                              : CurrentPit4_17->Slot(c.Pole);
+        for (const PrintedEdition& e : Editions()) {
+            const char* expected = e.Number == 15   ? c.Ed15
+                                   : e.Number == 16 ? c.Ed16
+                                   : e.Number == 17 ? c.Ed17
+                                                    : nullptr;
+            ASSERT_NE(expected, nullptr) << "no formats of edition " << e.Number;
+            Currency& slot = e.Slot(c.Pole);
             // The row of a count is filled, so that edition 17 prints the row.
             slot = c.Value;
             Print(c.Pole <= 43 ? e.Page1 : e.Page2);
             slot = Currency();
             const Point p = FormPlaces(e.Number).at(c.Pole);
-            const char* expected = e.Number == 15 ? c.Ed15 : e.Number == 16 ? c.Ed16 : c.Ed17;
             EXPECT_TRUE(Drew(Right(QString::fromUtf8(expected), p.X, p.Y)))
                 << "edition " << e.Number << ": " << testing::PrintToString(canvas.Texts);
         }
@@ -195,11 +203,11 @@ TEST_F(Pit4DrukTest, TheHeaderOfPageOne) {
 TEST_F(Pit4DrukTest, ThePayersNameLines) {
     const QStringList name = {QStringLiteral("Jan Kowalski"), QStringLiteral("  "),
                               QStringLiteral("1970-01-02")};
-    for (const Edition& e : Editions) {
+    for (const PrintedEdition& e : Editions()) {
         SCOPED_TRACE(e.Number);
         const Point p = FormPlaces(e.Number).at(8);
         for (const QStringList& lines : {name, QStringList{}}) {
-            CurrentPit4->P8 = CurrentPit4_16->P8 = CurrentPit4_17->P8 = lines;
+            e.SetName(lines);
             Print(e.Page1);
             // Where each text of the name was drawn, in pixels.
             QStringList printed;
@@ -225,15 +233,12 @@ TEST_F(Pit4DrukTest, ThePayersNameLines) {
 // A top margin that would put the NIP above the sheet keeps it at the top edge; every
 // other position keeps its place moved by the margin.
 TEST_F(Pit4DrukTest, ANegativeMarginKeepsTheNipOnTheSheet) {
-    for (const Edition& e : Editions) {
+    for (const PrintedEdition& e : Editions()) {
         SCOPED_TRACE(e.Number);
-        const auto fill = [](auto& r) {
-            r.P1 = QStringLiteral("1");
-            r.P6 = QStringLiteral("urząd");
-        };
-        fill(*CurrentPit4);
-        fill(*CurrentPit4_16);
-        fill(*CurrentPit4_17);
+        declaration_forms::RowsOfKind<Pit4Form>(Kind::Pit4, [](const auto& row) {
+            (*row.Current)->P1 = QStringLiteral("1");
+            (*row.Current)->P6 = QStringLiteral("urząd");
+        });
         SetMargin(QStringLiteral("P4"), 1, 0, -20);
         Print(e.Page1);
         const std::map<int, Point> places = FormPlaces(e.Number);

@@ -5,18 +5,17 @@
 
 #include "Pit4Places.h"
 #include "core/Amounts.h"
-#include "overprint/pit/Pit4Overprint.h"
 #include "records/CurrentRecords.h"
-#include "records/pit/TPit4.h"
-#include "records/pit/TPit4_16.h"
-#include "records/pit/TPit4_17.h"
-#include "sheets/pit/FPit4_17Captions.h"
+#include "shell/EditionRows.h"
 #include "support/PdfFixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,23 +45,28 @@ std::string Near(const std::vector<Word>& words, pit4_places::Point p) {
 }
 
 TEST_F(Pit4PdfTest, EveryValueLiesAtItsPlaceOnTheSheet) {
-    pit4_places::FillAll(*CurrentPit4);
-    pit4_places::FillAll(*CurrentPit4_16);
-    pit4_places::FillAll(*CurrentPit4_17);
-    const struct {
+    // The formats of each edition's paper form: of the counts of part C, and of the advances,
+    // 43, 44, 45, 49, 50 and 52.
+    struct Formats {
+        QString (*Counts)(Currency);
+        QString (*Whole)(Currency);
+    };
+    const std::map<int, Formats> formats = {{15, {FormatAmount, FormatAmount}},
+                                            {16, {FormatWholeAmount, FormatAmount}},
+                                            {17, {FormatWholeAmount, FormatWholeAmount}}};
+    struct Printed {
         int Edition;
         void (*Page1)();
         void (*Page2)();
-        QString (*Whole)(Currency); // the format of the advances, 43, 44, 45, 49, 50, 52
-    } editions[] = {
-        {15, Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Pages[0],
-         Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>.Pages[1], FormatAmount},
-        {16, Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Pages[0],
-         Pit4Printout<TPit4_16, CurrentPit4_16, Pit4_16Sheet>.Pages[1], FormatAmount},
-        {17, Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[0],
-         Pit4Printout<TPit4_17, CurrentPit4_17, Pit4_17Sheet>.Pages[1], FormatWholeAmount},
     };
+    std::vector<Printed> editions;
+    declaration_forms::RowsOfKind<Pit4Form>(Kind::Pit4, [&editions](const auto& row) {
+        pit4_places::FillAll(**row.Current);
+        editions.push_back({std::stoi(row.Edition), row.Overprint.Pages[0], row.Overprint.Pages[1]});
+    });
     for (const auto& e : editions) {
+        ASSERT_TRUE(formats.contains(e.Edition)) << "no formats of edition " << e.Edition;
+        const Formats& f = formats.at(e.Edition);
         const std::vector<Word> page1 = PrintToPdf(e.Page1, QStringLiteral("%1-1.pdf").arg(e.Edition));
         const std::vector<Word> page2 = PrintToPdf(e.Page2, QStringLiteral("%1-2.pdf").arg(e.Edition));
         for (const auto& [k, p] : pit4_places::FormPlaces(e.Edition)) {
@@ -79,9 +83,7 @@ TEST_F(Pit4PdfTest, EveryValueLiesAtItsPlaceOnTheSheet) {
             const bool whole =
                 k == 43 || (k <= 42 && column == 2) || k == 44 || k == 45 || k == 49 || k == 50 || k == 52;
             const Currency value = Currency::FromZloty(k);
-            const QString expected = count   ? (e.Edition == 15 ? FormatAmount : FormatWholeAmount)(value)
-                                     : whole ? e.Whole(value)
-                                             : FormatAmount(value);
+            const QString expected = count ? f.Counts(value) : whole ? f.Whole(value) : FormatAmount(value);
             EXPECT_EQ(w->Text, expected);
         }
         EXPECT_EQ(WordAt(page1, pit4_places::FormPlaces(e.Edition).at(8), false)->Text,

@@ -2,8 +2,9 @@
 
 // The places of the PIT-4 paper forms of editions 15, 16 and 17, record by record, in
 // millimetres from the corner of the sheet, as the forms give them: the header and the
-// statement one by one, the amounts by their columns and rows. The overprint tests hold
-// the units' tables to them, printing a declaration with every position filled.
+// statement one by one, the amounts by their columns and rows; none for another edition. The
+// overprint tests hold the units' tables to them, printing a declaration with every position
+// filled.
 
 #include "platform/Currency.h"
 
@@ -34,6 +35,8 @@ inline std::map<int, Point> FormPlaces(int edition) {
             places[k] = {199.5, 24.5 + 8.5 * (k - 44)};
         return places;
     }
+    if (edition != 16 && edition != 17)
+        return places;
     const double line = edition == 16 ? 43 : 42, signer = edition == 16 ? 168 : 170;
     places = {{1, {16, 16.5}},   {4, {75, line}},      {5, {104, line}},     {6, {21, 85}},
               {8, {21, 120}},    {9, {21, 144}},       {10, {60, 144}},      {11, {141, 144}},

@@ -4,16 +4,15 @@
 
 #include "core/Margins.h"
 #include "overprint/RecordingCanvas.h"
-#include "overprint/pit/Pit5LPrintItems.h"
 #include "records/CurrentRecords.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
-#include "sheets/pit/FPit5L_1Captions.h"
+#include "shell/EditionRows.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace currency_literals;
 
@@ -34,16 +33,24 @@ Drawn Right(QString text, double xmm, double ymm) {
     return {Px(xmm) - RecordingCanvas::CharWidth * static_cast<int>(text.size()), Px(ymm), text};
 }
 
-struct Edition {
+// An edition of PIT-5L: its number, its overprint's pages and the amounts of its current
+// record.
+struct PrintedEdition {
     int Number;
     std::span<const PagePrint> Pages;
+    std::function<Currency&(int pole)> Slot;
 };
 
-const Edition Editions[] = {
-    {1, Pit5LPrintout<TPit5L, CurrentPit5L, Pit5L_1Sheet>.Pages},
-    {2, Pit5LPrintout<TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>.Pages},
-    {3, Pit5LPrintout<TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>.Pages},
-};
+// Every edition of the table of editions.
+std::vector<PrintedEdition> Editions() {
+    std::vector<PrintedEdition> editions;
+    declaration_forms::RowsOfKind<Pit5LForm>(Kind::Pit5L, [&editions](const auto& row) {
+        editions.push_back(
+            {std::stoi(row.Edition), row.Overprint.Pages,
+             [current = row.Current](int pole) -> Currency& { return (*current)->Slot(pole); }});
+    });
+    return editions;
+}
 
 } // namespace
 
@@ -77,15 +84,7 @@ protected:
 
     // Applies f to the current record of every edition.
     template <class F> static void Each(F f) {
-        f(*CurrentPit5L);
-        f(*CurrentPit5L_2);
-        f(*CurrentPit5L_3);
-    }
-
-    static Currency& Slot(int edition, int pole) {
-        return edition == 1   ? CurrentPit5L->Slot(pole)
-               : edition == 2 ? CurrentPit5L_2->Slot(pole)
-                              : CurrentPit5L_3->Slot(pole);
+        declaration_forms::RowsOfKind<Pit5LForm>(Kind::Pit5L, [&f](const auto& row) { f(**row.Current); });
     }
 
 private:
@@ -93,7 +92,7 @@ private:
 };
 
 TEST_F(Pit5LDrukTest, EveryPageIsOneJobTitledWithItsNumber) {
-    for (const Edition& e : Editions)
+    for (const PrintedEdition& e : Editions())
         for (int n = 1; n <= 3; ++n) {
             Print(e.Pages[n - 1]);
             EXPECT_EQ(canvas.Events.filter(QStringLiteral("begin")),
@@ -115,7 +114,7 @@ TEST_F(Pit5LDrukTest, PageOnePrintsTheHeaderAtThePlacesOfItsEdition) {
         r.P16 = QStringLiteral("łódź");
         r.DataUr = QDate(1970, 12, 31);
     });
-    for (const Edition& e : Editions) {
+    for (const PrintedEdition& e : Editions()) {
         SCOPED_TRACE(e.Number);
         const double month = e.Number == 1 ? 57 : 59;
         Print(e.Pages[0]);
@@ -155,11 +154,11 @@ TEST_F(Pit5LDrukTest, PageTwoPrintsTheAmountsInTheFormatsOfTheirEdition) {
         {42, 198, 253, "1 234,56", "1 235", 3},
     };
     for (const auto& c : cases)
-        for (const Edition& e : Editions) {
+        for (const PrintedEdition& e : Editions()) {
             SCOPED_TRACE(testing::Message() << "edition " << e.Number << ", position " << c.Pole);
-            Slot(e.Number, c.Pole) = 1234.56_zl;
+            e.Slot(c.Pole) = 1234.56_zl;
             Print(e.Pages[1]);
-            Slot(e.Number, c.Pole) = Currency();
+            e.Slot(c.Pole) = Currency();
             const bool whole = c.FirstWhole != 0 && e.Number >= c.FirstWhole;
             const Drawn expected = Right(whole ? c.Whole : c.Grosze, c.X, c.Y);
             EXPECT_TRUE(Drew(expected)) << testing::PrintToString(expected);
@@ -173,7 +172,7 @@ TEST_F(Pit5LDrukTest, DecisionListsAndTheLimitation) {
         r.P34 = QStringList{QStringLiteral("dec/1"), QStringLiteral("dec/2")};
         r.Slot(36) = 100_zl;
     });
-    for (const Edition& e : Editions) {
+    for (const PrintedEdition& e : Editions()) {
         SCOPED_TRACE(e.Number);
         Print(e.Pages[1]);
         EXPECT_TRUE(Drew(At(QStringLiteral("DEC/1"), 20, 170.5)));
@@ -196,7 +195,7 @@ TEST_F(Pit5LDrukTest, PartHRowsAndTheCountsOfAttachments) {
         r.P79 = 2;
         r.P81 = 12;
     });
-    for (const Edition& e : Editions) {
+    for (const PrintedEdition& e : Editions()) {
         SCOPED_TRACE(e.Number);
         SetMargin(QStringLiteral("P5L"), 3, 2, -1);
         Print(e.Pages[2]);

@@ -4,17 +4,11 @@
 
 #include "NipRoundTrip.h"
 
-#include "records/nip/TNip1.h"
-#include "records/nip/TNip1_4.h"
-#include "records/nip/TNip2.h"
-#include "records/nip/TNip2_4.h"
-#include "records/nip/TNip3.h"
-#include "records/nip/TNip3_4.h"
+#include "NipEditions.h"
 
 namespace {
 
-using Records = ::testing::Types<TNip1_4, TNip1, TNip2_4, TNip2, TNip3_4, TNip3>;
-INSTANTIATE_TYPED_TEST_SUITE_P(Main, NipRoundTripTest, Records);
+INSTANTIATE_TYPED_TEST_SUITE_P(Main, NipRoundTripTest, NipMainRecords);
 
 TEST(NipMemberNames, WhatOtherPartsReadIsThere) {
     ExpectFieldTableConsistent<TNip1_4>(

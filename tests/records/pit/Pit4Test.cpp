@@ -5,15 +5,10 @@
 // month and the register.
 
 #include "Pit5Testing.h"
-#include "records/pit/TPit4.h"
-#include "records/pit/TPit4_16.h"
-#include "records/pit/TPit4_17.h"
 
 using namespace currency_literals;
 
 namespace {
-
-using Pit4Editions = ::testing::Types<TPit4, TPit4_16, TPit4_17>;
 
 template <class R> class Pit4EditionTest : public Pit5Test {};
 TYPED_TEST_SUITE(Pit4EditionTest, Pit4Editions);

@@ -5,17 +5,12 @@
 // shared with PIT-5, the January rule and the advances of the earlier months.
 
 #include "Pit5Testing.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
 
 #include <functional>
 
 using namespace currency_literals;
 
 namespace {
-
-using Pit5LEditions = ::testing::Types<TPit5L_3, TPit5L_2, TPit5L>;
 
 template <class R> constexpr bool IsEdition3 = std::is_same_v<R, TPit5L_3>;
 template <class R> constexpr bool IsEdition1 = std::is_same_v<R, TPit5L>;

@@ -1,19 +1,15 @@
 #pragma once
 
-// Shared by the PIT-5 record tests: the three editions as one list of types, a record of
+// Shared by the PIT record tests: the editions as lists of types (PitEditions.h), a record of
 // any edition keyed to a period without the database, and positions as the editions
 // number them.
 
 #include "../RecordTesting.h"
-#include "records/pit/TPit5.h"
-#include "records/pit/TPit5_14.h"
-#include "records/pit/TPit5_15.h"
+#include "PitEditions.h"
 
 #include <QSet>
 #include <functional>
 #include <vector>
-
-using Pit5Editions = ::testing::Types<TPit5_15, TPit5_14, TPit5>;
 
 class Pit5Test : public RecordTest {
 protected:

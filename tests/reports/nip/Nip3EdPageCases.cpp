@@ -1,10 +1,18 @@
-// The NIP pages of edition 3 in the table of every report page.
+// The NIP pages of edition 3 in the table of every report page, found through the editions'
+// rows.
 
 #include "../PageTesting.h"
 #include "shell/EditionsNip.h"
 
+#include <cstring>
+
 std::vector<PageCase> Nip3EdPageCases() {
     std::vector<PageCase> cases;
-    AddTableCases<NipEdition3PageTable>(cases, [](auto visit) { declaration_forms::NipRows(visit); });
+    AddRowCases(cases, [](const auto& visit) {
+        declaration_forms::NipRows([&visit](const auto& row) {
+            if (std::strcmp(row.Edition, "4") != 0)
+                visit(row);
+        });
+    });
     return cases;
 }

@@ -5,12 +5,12 @@
 #include "reports/pit/Pit4Pages.h"
 
 #include "records/CurrentRecords.h"
-#include "records/pit/TPit4.h"
-#include "records/pit/TPit4_16.h"
-#include "records/pit/TPit4_17.h"
 #include "reports/PageTesting.h"
+#include "shell/EditionRows.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 using namespace currency_literals;
 
@@ -48,18 +48,14 @@ TEST_F(Pit4PagesTest, EachEditionShowsItsAmountsInItsFormat) {
         r.SetValue(47, 5.5_zl);
         r.SetValue(52, 2.6_zl);
     };
-    fill(*CurrentPit4);
-    fill(*CurrentPit4_16);
-    fill(*CurrentPit4_17);
-    Pit4PageTable::Page<&CurrentPit4, 1> p15;
-    Pit4PageTable::Page<&CurrentPit4_16, 1> p16;
-    Pit4PageTable::Page<&CurrentPit4_17, 1> p17;
-    Pit4PageTable::Page<&CurrentPit4, 2> q15;
-    Pit4PageTable::Page<&CurrentPit4_16, 2> q16;
-    Pit4PageTable::Page<&CurrentPit4_17, 2> q17;
-    TReportPage* const pages[3][2] = {{&p15, &q15}, {&p16, &q16}, {&p17, &q17}};
-    for (const auto& edition : pages)
-        for (TReportPage* page : edition)
+    // Every edition of the table of editions, its pages by its number.
+    std::map<int, ReportPages> pages;
+    declaration_forms::RowsOfKind<Pit4Form>(Kind::Pit4, [&](const auto& row) {
+        fill(**row.Current);
+        pages[std::stoi(row.Edition)] = row.ReportPages();
+    });
+    for (const auto& [edition, list] : pages)
+        for (const auto& page : list)
             page->ReportBeforePrint();
     const struct {
         const char* Box;
@@ -74,11 +70,13 @@ TEST_F(Pit4PagesTest, EachEditionShowsItsAmountsInItsFormat) {
         {"F52", {"2,60", "2,60", "2"}},
         {"F53", {"1 216,06", "1 216,06", "1 216,50"}},
     };
-    for (const auto& c : cases) {
-        const int page = QByteArray(c.Box) < QByteArray("F44") ? 0 : 1;
-        for (int e = 0; e < 3; ++e)
-            EXPECT_EQ(Shown(*pages[e][page], c.Box), QString::fromUtf8(c.Texts[e]))
-                << c.Box << " edition " << 15 + e;
+    for (const auto& [edition, list] : pages) {
+        ASSERT_TRUE(edition >= 15 && edition <= 17) << "no formats of edition " << edition;
+        for (const auto& c : cases) {
+            const std::size_t page = QByteArray(c.Box) < QByteArray("F44") ? 0 : 1;
+            EXPECT_EQ(Shown(*list.at(page), c.Box), QString::fromUtf8(c.Texts[edition - 15]))
+                << c.Box << " edition " << edition;
+        }
     }
 }
 
@@ -93,8 +91,8 @@ TEST_F(Pit4PagesTest, TextsListsAndSquaresFromTheRecord) {
     r.P16 = QStringLiteral("żary");
     r.P7_1 = true;
     r.P54 = QStringList{QStringLiteral("różnica"), QStringLiteral("z zaokrągleń")};
-    Pit4PageTable::Page<&CurrentPit4_16, 1> page1;
-    Pit4PageTable::Page<&CurrentPit4_16, 2> page2;
+    const ReportPages pages = Pit4Preview<&CurrentPit4_16, Pit4_16Sheet>();
+    TReportPage &page1 = *pages.at(0), &page2 = *pages.at(1);
     page1.ReportBeforePrint();
     page2.ReportBeforePrint();
     EXPECT_EQ(Shown(page1, "FNazwa"), QStringLiteral("ŁĄKA SP. Z O.O.\nODDZIAŁ\nKRAKÓW"));
@@ -120,9 +118,9 @@ TEST_F(Pit4PagesTest, TheEditionsDifferWhereTheirFormsDo) {
         return std::ranges::any_of(
             p.Components, [&](const PageComponent& c) { return c.Caption == QString::fromUtf8(text); });
     };
-    const ReportPages e15 = Pit4PageTable::Pages<&CurrentPit4>(),
-                      e16 = Pit4PageTable::Pages<&CurrentPit4_16>(),
-                      e17 = Pit4PageTable::Pages<&CurrentPit4_17>();
+    const ReportPages e15 = Pit4Preview<&CurrentPit4, Pit4_15Sheet>(),
+                      e16 = Pit4Preview<&CurrentPit4_16, Pit4_16Sheet>(),
+                      e17 = Pit4Preview<&CurrentPit4_17, Pit4_17Sheet>();
     ASSERT_EQ(e15.size(), 2u);
     ASSERT_EQ(e16.size(), 2u);
     ASSERT_EQ(e17.size(), 2u);
