@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -89,34 +90,50 @@ void AddBladyInOrder(std::vector<TBlad> added) {
         AddBlad(i < held.size() ? held[i] : added[i - held.size()]);
 }
 
-QString WithFindingsInOrder(const QString& text, const QString& none, std::vector<TBlad> added,
-                            const std::function<int(const QString&)>& positionOf) {
-    if (added.empty())
-        return text;
-    SortByPosition(added);
-    // The text's lines, each with the line break after it (CR LF, CR or LF; none after the last).
-    std::vector<QString> lines;
-    std::vector<int> positions;
-    const QString own = text == none ? QString() : text;
-    for (qsizetype start = 0; start < own.size();) {
+FindingLines LinesOfText(const QString& text) {
+    FindingLines lines;
+    for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start;
-        while (end < own.size() && own[end] != u'\n' && own[end] != u'\r')
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
             ++end;
         qsizetype next = end;
-        if (next < own.size())
-            next += own[next] == u'\r' && next + 1 < own.size() && own[next + 1] == u'\n' ? 2 : 1;
-        positions.push_back(positionOf(own.mid(start, end - start)));
-        lines.push_back(own.mid(start, next - start));
+        if (next < text.size())
+            next += text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
+        lines.push_back({FindingPosition(text.mid(start, end - start)), text.mid(start, next - start)});
         start = next;
     }
-    QString out;
-    bool broken = true; // the text so far ends with a line break, or is empty
+    return lines;
+}
+
+QString TextOf(const FindingLines& lines) {
+    QString text;
+    for (const FindingLine& line : lines)
+        text += line.Text;
+    return text;
+}
+
+void Append(FindingLines& lines, FindingLines more) {
+    lines.insert(lines.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+FindingLines WithFindingsInOrder(FindingLines lines, std::vector<TBlad> added) {
+    if (added.empty())
+        return lines;
+    SortByPosition(added);
+    std::vector<int> positions;
+    positions.reserve(lines.size());
+    for (const FindingLine& line : lines)
+        positions.push_back(line.NrPola);
+    FindingLines out;
     for (const std::size_t i : Merged(positions, PositionsOf(added))) {
-        if (!broken)
-            out += QLatin1Char('\n');
-        out += i < lines.size() ? lines[i]
-                                : PozycjaLine(added[i - lines.size()].NrPola, added[i - lines.size()].Opis);
-        broken = out.endsWith(QLatin1Char('\n')) || out.endsWith(QLatin1Char('\r'));
+        if (!out.empty() && !out.back().Text.endsWith(u'\n') && !out.back().Text.endsWith(u'\r'))
+            out.back().Text += QLatin1Char('\n');
+        if (i < lines.size()) {
+            out.push_back(std::move(lines[i]));
+        } else {
+            const TBlad& b = added[i - lines.size()];
+            out.push_back({b.NrPola, PozycjaLine(b.NrPola, b.Opis)});
+        }
     }
     return out;
 }

@@ -246,25 +246,25 @@ protected:
             record_.reset();
         }
     }
-    int FindingPosition(const QString& line) const override {
-        const int n = TEntryScreen::FindingPosition(line);
-        return n == 0 && description_.FindingPosition ? description_.FindingPosition(line) : n;
-    }
     void ShowFindings() override {
-        // The texts the screen cut to their controls, among the record's own findings.
-        if constexpr (std::is_void_v<decltype(record_->Validate())>) {
-            record_->Validate();
-            AddTextCutFindings();
-            RefreshFindingsGrid();
-        } else {
-            const QString text = record_->Validate();
+        // The texts the screen cut to their controls, among the record's own findings. A
+        // record that gives its findings line by line gives each line's position with it;
+        // the lines of a findings text lead to the positions they begin with.
+        if constexpr (!std::is_void_v<decltype(record_->Validate())>) {
             if (description_.Findings == FindingsView::Text) {
-                SetFindingsText(WithTextCuts(text, FindingsText(QString())));
-            } else {
-                AddTextCutFindings();
-                RefreshFindingsGrid();
+                if constexpr (requires { record_->Findings(); }) {
+                    ShowFindingsText(record_->Findings(), FindingsText(QString()));
+                } else {
+                    const QString text = record_->Validate();
+                    ShowFindingsText(text == FindingsText(QString()) ? FindingLines() : LinesOfText(text),
+                                     text);
+                }
+                return;
             }
         }
+        record_->Validate();
+        AddTextCutFindings();
+        RefreshFindingsGrid();
     }
 
 private:

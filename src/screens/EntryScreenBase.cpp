@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -384,9 +385,18 @@ void TEntryScreen::PageControlChange(int index) {
     ShowFindings();
 }
 
-void TEntryScreen::SetFindingsText(const QString& text) {
+void TEntryScreen::ShowFindingsText(FindingLines found, const QString& none) {
+    found = WithFindingsInOrder(std::move(found), TextCutFindings());
     edWeryf_->clear();
-    edWeryf_->setPlainText(text);
+    edWeryf_->setPlainText(found.empty() ? none : TextOf(found));
+    // Each line's blocks (one for each line break it holds) keep the position it leads to.
+    QTextBlock block = edWeryf_->document()->begin();
+    for (const FindingLine& line : found) {
+        const qsizetype breaks = std::max<qsizetype>(
+            line.Text.count(u'\n') + line.Text.count(u'\r') - line.Text.count(QStringLiteral("\r\n")), 1);
+        for (qsizetype i = 0; i < breaks && block.isValid(); ++i, block = block.next())
+            block.setUserState(line.NrPola);
+    }
 }
 
 void TEntryScreen::RefreshFindingsGrid() {
@@ -426,21 +436,12 @@ std::vector<TBlad> TEntryScreen::TextCutFindings() const {
     return found;
 }
 
-QString TEntryScreen::WithTextCuts(const QString& findings, const QString& none) const {
-    return WithFindingsInOrder(findings, none, TextCutFindings(),
-                               [this](const QString& line) { return FindingPosition(line); });
-}
-
 void TEntryScreen::AddTextCutFindings() const {
     AddBladyInOrder(TextCutFindings());
 }
 
-int TEntryScreen::FindingPosition(const QString& line) const {
-    return ::FindingPosition(line);
-}
-
 void TEntryScreen::JumpFromFindingsText(const QPoint& at) {
-    const int n = FindingPosition(edWeryf_->cursorForPosition(at).block().text());
+    const int n = edWeryf_->cursorForPosition(at).block().userState();
     if (n > 0)
         GoToPosition(n);
 }

@@ -5,6 +5,8 @@
 // the frames of the form, the table that leads from a position to its control, and the
 // remembered placement. EntryScreen<R> (EntryScreen.h) adds the record and its controls.
 
+#include "core/Findings.h"
+
 #include <QDialog>
 #include <QString>
 #include <map>
@@ -19,7 +21,6 @@ class QTabWidget;
 class QTableView;
 class QVBoxLayout;
 class TKrata;
-struct TBlad;
 
 class TEntryScreen : public QDialog {
     Q_OBJECT
@@ -98,10 +99,11 @@ protected:
     virtual void FormClose() {}
     void done(int result) override;
 
-    // The position a line of the findings text leads to: n of "Pozycja <n> - ..."; 0 for
-    // a line that names none.
-    virtual int FindingPosition(const QString& line) const;
-    void SetFindingsText(const QString& text);
+    // The record's findings on the verification tab, a double click on a line leading to
+    // its position, with a line for each text the screen cut, "Pozycja <n> - tekst skrócony
+    // do <length> znaków", among them in the form's order (after those of its position and
+    // the earlier ones); `none` when there is no line at all.
+    void ShowFindingsText(FindingLines found, const QString& none);
     void RefreshFindingsGrid();
 
     // The text of position n was cut to the `length` characters its control holds (a value
@@ -109,10 +111,6 @@ protected:
     // changes the control's text.
     void NoteTextCut(QWidget* control, int n, int length);
     void ForgetTextCuts() { cuts_.clear(); }
-    // The findings text with a line for each cut, "Pozycja <n> - tekst skrócony do <length>
-    // znaków", among the record's own lines in the form's order (after those of its
-    // position and the earlier ones), in place of the text that says there are none.
-    QString WithTextCuts(const QString& findings, const QString& none) const;
     // A row of the findings table for each cut, among the rows in the same order.
     void AddTextCutFindings() const;
 

@@ -534,9 +534,6 @@ template <class R> struct ScreenDescription {
     // none exists before.
     bool RecordPerExecute = false;
     std::function<void()> OnClose; // whenever the window closes, saved or not
-    // The position a line of the findings text leads to when it names no position itself
-    // (a finding of a row, for instance); 0: none.
-    std::function<int(const QString&)> FindingPosition;
     std::vector<ScreenPageDescription<R>> Pages;
 
     // A sizeable window storing its controls by `store`.

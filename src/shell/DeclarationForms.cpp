@@ -55,23 +55,6 @@ QString FormEdition::Title() const {
     return EditionTitle(Kind, Edition);
 }
 
-namespace declaration_forms {
-
-EditionRules OneEdition() {
-    return {AnyEdition(), AnyEdition(), AnyEdition(), AnyEdition()};
-}
-
-EditionRules Numbered(int n, int first, int last) {
-    return {Years(first, last), Edition(n), Edition(n), Edition(n)};
-}
-
-EditionRules AttachedAs(const QString& edition) {
-    const EditionMatch m = EditionText(edition);
-    return {m, m, m, m};
-}
-
-} // namespace declaration_forms
-
 namespace {
 
 // The rows of every family, each family made in a unit of its own.

@@ -27,7 +27,6 @@ TEST_F(FindingsTest, RowsKeepTheirOrderAndTheSummaryCountsThem) {
 // Findings added to a verification's own take their place among them by position: after the
 // last one at their position or an earlier one, else before the first that names a position.
 TEST_F(FindingsTest, AddedFindingsTakeTheirPlaceByPosition) {
-    const QString none = QStringLiteral("W formularzu nie znaleziono błędów");
     const TBlad cut8{0, 8, QStringLiteral("tekst skrócony do 80 znaków")};
     const TBlad cut2{0, 2, QStringLiteral("tekst skrócony do 40 znaków")};
     struct Case {
@@ -69,11 +68,21 @@ TEST_F(FindingsTest, AddedFindingsTakeTheirPlaceByPosition) {
          QStringLiteral("Pozycja 1 - a\rPozycja 9 - b\r"),
          {cut8},
          QStringLiteral("Pozycja 1 - a\rPozycja 8 - tekst skrócony do 80 znaków\nPozycja 9 - b\r")},
-        {"in place of none", none, {cut8}, QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków\n")},
-        {"nothing added", none, {}, none},
+        {"to no lines", QString(), {cut8}, QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków\n")},
+        {"nothing added",
+         QStringLiteral("Uwaga\rPozycja 5 - a\r\n"),
+         {},
+         QStringLiteral("Uwaga\rPozycja 5 - a\r\n")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WithFindingsInOrder(c.text, none, c.added), c.expected) << c.what;
+        EXPECT_EQ(TextOf(WithFindingsInOrder(LinesOfText(c.text), c.added)), c.expected) << c.what;
+
+    // A line's place is its given position, whatever its wording names; the added ones lead to theirs.
+    const FindingLines given = {{12, QStringLiteral("Część B Wiersz 1 - kwota nie podana\n")},
+                                {3, QStringLiteral("Pozycja 9 - a\n")}};
+    const FindingLines placed = {
+        given[0], given[1], {8, QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków\n")}};
+    EXPECT_EQ(WithFindingsInOrder(given, {cut8}), placed);
 
     // The table's rows likewise.
     ClearBledy();

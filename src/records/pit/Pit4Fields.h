@@ -1,7 +1,8 @@
 #pragma once
 
 // The field table of the PIT-4 form, one builder for the three editions: they keep the same
-// positions and differ in what prints and in how amounts are taken (Pit4Edition).
+// positions and differ in what prints and in how amounts are taken (Pit4Edition): an advance
+// or a settlement its sheet prints in whole zloty is taken as whole zloty.
 
 #include "records/pit/PayerHeader.h"
 #include "records/pit/Pit4Form.h"
@@ -17,7 +18,7 @@ template <class R, int Row> constexpr auto RowAmounts(const Pit4Edition& e) {
     FieldEntry<R> count = F::Amount(c).Entered().NoRecalc();
     count = e.RowsPrintedTogether ? count.PrintWith(c + 1, c + 2) : count.PrintNonZero();
     FieldEntry<R> advances = F::Amount(c + 2).Entered().PrintWith(c, c + 1);
-    if (e.CutToZloty)
+    if (e.Zlote.Whole(c + 2))
         advances = advances.Cut();
     return std::array{count, F::Amount(c + 1).Negatives().NoRecalc().PrintWith(c, c + 2), advances};
 }
@@ -28,13 +29,21 @@ template <class R> constexpr auto Pit4Fields() {
     using F = FieldsOf<R>;
     constexpr Pit4Edition e = R::Edition;
     const auto header = payer::Header<R>(55, &R::P55, &R::P56);
-    auto whole = [&](FieldEntry<R> f) { return e.CutToZloty ? f.Cut() : f; };
+    const auto entered = [&](int pole) {
+        const FieldEntry<R> f = F::Amount(pole).Entered().PrintNonZero();
+        return e.Zlote.Whole(pole) ? f.Cut() : f;
+    };
     const auto settlements = std::array{
-        F::Amount(43).NotStored().PrintNonZero(),      whole(F::Amount(44).Entered().PrintNonZero()),
-        whole(F::Amount(45).Entered().PrintNonZero()), F::Amount(46).Entered().PrintNonZero(),
-        F::Amount(47).Entered().PrintNonZero(),        F::Amount(48).Entered().PrintNonZero(),
-        whole(F::Amount(49).Entered().PrintNonZero()), whole(F::Amount(50).Entered().PrintNonZero()),
-        F::Amount(51).NotStored().PrintAlways(),       whole(F::Amount(52).Entered().PrintNonZero()),
+        F::Amount(43).NotStored().PrintNonZero(),
+        entered(44),
+        entered(45),
+        entered(46),
+        entered(47),
+        entered(48),
+        entered(49),
+        entered(50),
+        F::Amount(51).NotStored().PrintAlways(),
+        entered(52),
         F::Amount(53).NotStored().PrintAlways(),
     };
     auto all = pit5::Join(header, pit4::RowAmounts<R, 1>(e), pit4::RowAmounts<R, 2>(e),

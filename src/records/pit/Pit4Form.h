@@ -13,16 +13,18 @@
 
 #include "core/Kinds.h"
 #include "records/RecordEngine.h"
+#include "sheets/AmountFormats.h"
 
 #include <QDate>
 #include <QStringList>
 #include <array>
 
 struct Pit4Edition {
-    bool RowsPrintedTogether = false; // every cell of a row prints when any of its three is not zero
-    bool TotalAlwaysPrinted = false;  // the total of the advances (43) always prints
-    bool CutToZloty = false;          // advances and 44, 45, 49, 50, 52 taken as whole zloty
-    bool WarnsOnUnknownSet = false;   // SetValue of a position it does not take warns
+    bool RowsPrintedTogether = false;  // every cell of a row prints when any of its three is not zero
+    bool TotalAlwaysPrinted = false;   // the total of the advances (43) always prints
+    TAmountFormats Zlote = WithGrosze; // its sheet's formats: the advances and settlements it prints
+                                       // in whole zloty are taken as whole zloty
+    bool WarnsOnUnknownSet = false;    // SetValue of a position it does not take warns
 };
 
 template <class Self> class Pit4Form : public TDeklaracja, public AmountSlots<19, 53> {

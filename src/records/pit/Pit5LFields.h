@@ -2,7 +2,8 @@
 
 // The field table of the PIT-5L form, one builder for the three editions: they keep the
 // same positions and differ in whether the advances of the earlier months (31) are entered
-// and in cutting entered amounts to whole zloty (Pit5LEdition).
+// and in which entered amounts they take as whole zloty: those their sheets print so
+// (Pit5LEdition).
 
 #include "records/pit/Pit5Fields.h"
 #include "records/pit/Pit5LForm.h"
@@ -41,22 +42,23 @@ template <class R, int Row> constexpr auto RowAmounts() {
 template <class R> constexpr auto Pit5LFields() {
     using F = FieldsOf<R>;
     constexpr Pit5LEdition e = R::Edition;
-    auto whole = [&](FieldEntry<R> f) { return e.CutToZloty ? f.Cut() : f; };
+    // An entered amount its sheet prints in whole zloty is taken as whole zloty.
+    const auto whole = [&](FieldEntry<R> f) { return e.Zlote.Whole(f.Pole) ? f.Cut() : f; };
     const auto header = pit5::Header<R>();
     // The advances of the earlier months: entered and saved, or carried at every load.
-    const FieldEntry<R> earlier = e.EarlierEntered ? F::Amount(31).Cut().PrintAlways()
+    const FieldEntry<R> earlier = e.EarlierEntered ? whole(F::Amount(31).Entered().PrintAlways())
                                                    : F::Amount(31).NotStored().NotLoaded().PrintAlways();
     // Parts C to G. Of the computed amounts, the contributions (24, 29) and the advances
     // since January (33) are stored: the next month's declaration reads them.
     const auto partsCtoG = std::array{
-        F::Amount(19).Entered().PrintAlways(),
-        F::Amount(20).Entered().PrintAlways(),
+        whole(F::Amount(19).Entered().PrintAlways()),
+        whole(F::Amount(20).Entered().PrintAlways()),
         F::Amount(21).NotStored().PrintIf(&pit5l::DochodPrinted<R>),
         F::Amount(22).NotStored().PrintIf(&pit5l::StrataPrinted<R>),
-        F::Amount(23).Entered().PrintNonZero(),
+        whole(F::Amount(23).Entered().PrintNonZero()),
         F::Amount(24).PrintNonZero(),
         F::Amount(25).NotStored().PrintAlways(),
-        F::Amount(26).Entered().PrintNonZero(),
+        whole(F::Amount(26).Entered().PrintNonZero()),
         F::Amount(27).NotStored().PrintAlways(),
         F::Amount(28).NotStored().PrintAlways(),
         F::Amount(29).PrintNonZero(),

@@ -16,15 +16,17 @@
 #include "core/Messages.h"
 #include "records/RecordEngine.h"
 #include "records/pit/SinceJanuary.h"
+#include "sheets/AmountFormats.h"
 
 #include <QDate>
 #include <QStringList>
 
 struct Pit5LEdition {
-    bool EarlierEntered = true;   // 31 is entered and saved; otherwise always carried, never stored
-    bool CutToZloty = true;       // 31, 36-38, 40 and 42 taken as whole zloty
-    int AdvanceRound = 0;         // RoundAmount mode of the advance of the month (32)
-    int JanuaryPrefillMonth = 11; // the month of the year before a new January one copies from
+    bool EarlierEntered = true;        // 31 is entered and saved; otherwise always carried, never stored
+    TAmountFormats Zlote = WithGrosze; // its sheet's formats: the entered amounts of parts C to G it
+                                       // prints in whole zloty are taken as whole zloty
+    int AdvanceRound = 0;              // RoundAmount mode of the advance of the month (32)
+    int JanuaryPrefillMonth = 11;      // the month of the year before a new January one copies from
 };
 
 template <class Self> class Pit5LForm : public TDeklaracja, public AmountSlots<19, 78> {

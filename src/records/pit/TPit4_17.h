@@ -6,13 +6,14 @@
 // position SetValue does not take.
 
 #include "records/pit/Pit4Form.h"
+#include "sheets/pit/FPit4_17Captions.h"
 
 class TPit4_17 : public Pit4Form<TPit4_17> {
 public:
     static constexpr const char* Wersja = "17";
     static constexpr Pit4Edition Edition{.RowsPrintedTogether = true,
                                          .TotalAlwaysPrinted = true,
-                                         .CutToZloty = true,
+                                         .Zlote = Pit4_17Sheet.Formats,
                                          .WarnsOnUnknownSet = true};
 
     static FieldTable<TPit4_17> Fields();

@@ -11,7 +11,7 @@ class TPit5L_2 : public Pit5LForm<TPit5L_2> {
 public:
     static constexpr const char* Wersja = "2";
     static constexpr Pit5LEdition Edition{
-        .EarlierEntered = false, .CutToZloty = false, .AdvanceRound = 1, .JanuaryPrefillMonth = 12};
+        .EarlierEntered = false, .AdvanceRound = 1, .JanuaryPrefillMonth = 12};
     static constexpr auto Tables = TPit5L_3::Tables;
 
     static FieldTable<TPit5L_2> Fields();

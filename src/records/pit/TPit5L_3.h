@@ -4,11 +4,12 @@
 // months entered or carried, the advance of the month and the limitation in whole zloty.
 
 #include "records/pit/Pit5LForm.h"
+#include "sheets/pit/FPit5L_3Captions.h"
 
 class TPit5L_3 : public Pit5LForm<TPit5L_3> {
 public:
     static constexpr const char* Wersja = "3";
-    static constexpr Pit5LEdition Edition{};
+    static constexpr Pit5LEdition Edition{.Zlote = Pit5L_3Sheet.Formats};
     static constexpr std::array<ValueKind, 5> Tables = {ValueKind::Kwota, ValueKind::Liczba, ValueKind::Tekst,
                                                         ValueKind::Opis, ValueKind::Zmienna};
 

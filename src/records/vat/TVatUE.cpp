@@ -1,10 +1,10 @@
 #include "TVatUE.h"
 
-#include "records/RecordText.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
 #include "records/RecordLoad.h"
+#include "records/RecordText.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ bool TVatUE::RowUsedD(int n) const {
     return wiersze_ue::RowUsed(Wiersze[static_cast<std::size_t>(n + WierszyC - 1)], Kwota(n + WierszyC - 1));
 }
 
-QString TVatUE::Validate() const {
+FindingLines TVatUE::Findings() const {
     QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     if (P6.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(6);
@@ -101,23 +101,30 @@ QString TVatUE::Validate() const {
         lines += QStringLiteral("Pozycja 8 - nazwa podatnika nie podana\n");
     // The flat number and the post office may be left empty.
     lines += AddressFindings(*this, 9, Adres);
+    FindingLines found = LinesOfText(lines);
+    const auto row = [&](QChar part, int n, int k) {
+        Append(found, wiersze_ue::RowFindings(part, n, PierwszyWiersz + 4 * k,
+                                              Wiersze[static_cast<std::size_t>(k)], Kwota(k)));
+    };
     for (int n = 1; n <= WierszyC; ++n)
         if (RowUsedC(n))
-            lines += wiersze_ue::RowFindings(QLatin1Char('C'), n, Wiersze[static_cast<std::size_t>(n - 1)],
-                                             Kwota(n - 1));
-    for (int n = 1; n <= WierszyD; ++n) {
-        const int k = n + WierszyC - 1;
+            row(QLatin1Char('C'), n, n - 1);
+    for (int n = 1; n <= WierszyD; ++n)
         if (RowUsedD(n))
-            lines +=
-                wiersze_ue::RowFindings(QLatin1Char('D'), n, Wiersze[static_cast<std::size_t>(k)], Kwota(k));
-    }
+            row(QLatin1Char('D'), n, n + WierszyC - 1);
+    lines.clear();
     if (P21.isEmpty())
         lines += MsgImieNiePodane(21);
     if (P22.isEmpty())
         lines += MsgNazwiskoNiePodane(22);
     if (IsNoDate(P24))
         lines += QStringLiteral("Pozycja 24 - data wypełnienia nie podana\n");
-    return FindingsText(lines);
+    Append(found, LinesOfText(lines));
+    return found;
+}
+
+QString TVatUE::Validate() const {
+    return FindingsText(TextOf(Findings()));
 }
 
 QString TVatUE::Caption() const {

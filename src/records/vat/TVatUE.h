@@ -40,6 +40,8 @@ public:
     void Load(int podatId, int rok, int kwartal);
     void LoadStored(int pitId);
     void LoadHeader();
+    // The findings, each line with the position it leads to (a row's: the box it is about).
+    FindingLines Findings() const;
     QString Validate() const;
     QString Caption() const;
 

@@ -1,9 +1,9 @@
 #include "TVatUEA.h"
 
-#include "records/RecordText.h"
 #include "core/NumberChecks.h"
 #include "records/Attachment.h"
 #include "records/HeaderChecks.h"
+#include "records/RecordText.h"
 
 namespace {
 
@@ -89,17 +89,22 @@ bool TVatUEA::RowUsed(int n) const {
     return wiersze_ue::RowUsed(Wiersze[static_cast<std::size_t>(n - 1)], Kwota(n - 1));
 }
 
-QString TVatUEA::Validate() const {
+FindingLines TVatUEA::Findings() const {
     QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
     if (!P7_1 && !P7_2)
         lines += QStringLiteral("Pozycja 7 - rodzaj podatnika nie podany\n");
     if (LinesBlank(P8))
         lines += QStringLiteral("Pozycja 8 - nazwa podatnika nie podana\n");
-    for (int n = 1; n <= Wierszy; ++n)
-        if (RowUsed(n))
-            lines += wiersze_ue::RowFindings(QLatin1Char('B'), n, Wiersze[static_cast<std::size_t>(n - 1)],
-                                             Kwota(n - 1));
-    return FindingsText(lines);
+    FindingLines found = LinesOfText(lines);
+    for (int k = 0; k < Wierszy; ++k)
+        if (RowUsed(k + 1))
+            Append(found, wiersze_ue::RowFindings(QLatin1Char('B'), k + 1, PierwszyWiersz + 4 * k,
+                                                  Wiersze[static_cast<std::size_t>(k)], Kwota(k)));
+    return found;
+}
+
+QString TVatUEA::Validate() const {
+    return FindingsText(TextOf(Findings()));
 }
 
 QString TVatUEA::CaptionOf(const QString& nazwa) const {

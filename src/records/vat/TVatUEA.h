@@ -39,6 +39,8 @@ public:
     void Load(int glPitId, int pitId);
     // The rows of a saved sheet, as stored.
     void LoadStored(int pitId);
+    // The findings, each line with the position it leads to (a row's: the box it is about).
+    FindingLines Findings() const;
     QString Validate() const;
     virtual QString Caption() const;
 

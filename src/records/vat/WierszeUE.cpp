@@ -14,17 +14,20 @@ QString RowMessage(QChar part, int n, const QString& message) {
            QStringLiteral(" - ") + message + QLatin1Char('\n');
 }
 
-QString RowFindings(QChar part, int n, const TWierszUE& w, Currency kwota) {
-    QString lines;
+FindingLines RowFindings(QChar part, int n, int pole, const TWierszUE& w, Currency kwota) {
+    FindingLines lines;
+    const auto add = [&](int box, const QString& message) {
+        lines.push_back({pole + box, RowMessage(part, n, message)});
+    };
     const bool kod = !w.Kod.trimmed().isEmpty();
     if (!kod)
-        lines += RowMessage(part, n, QStringLiteral("kod kraju nie podany"));
+        add(0, QStringLiteral("kod kraju nie podany"));
     if (w.Numer.trimmed().isEmpty())
-        lines += RowMessage(part, n, QStringLiteral("numer identyfikacyjny VAT kontrahenta nie podany"));
+        add(1, QStringLiteral("numer identyfikacyjny VAT kontrahenta nie podany"));
     else if (kod && !IsValidEuVatNumberFor(w.Numer, w.Kod))
-        lines += RowMessage(part, n, QStringLiteral("nieprawidłowy NIP"));
+        add(1, QStringLiteral("nieprawidłowy NIP"));
     if (kwota.IsZero())
-        lines += RowMessage(part, n, QStringLiteral("kwota nie podana"));
+        add(2, QStringLiteral("kwota nie podana"));
     return lines;
 }
 

@@ -11,8 +11,9 @@
 // "Wiersze[k].Kod", "Wiersze[k].Numer" and "Wiersze[k].Trojstronna", also reached as
 // "Rows[k].KodKraju", "Rows[k].NumerVat" and "Rows[k].Trojstronna"; the amount is "P<position>".
 
-#include "records/TableParts.h"
+#include "core/Findings.h"
 #include "platform/Currency.h"
+#include "records/TableParts.h"
 
 #include <QChar>
 #include <QString>
@@ -106,9 +107,10 @@ template <class R, int First, std::size_t N> constexpr auto RowFields(FieldEntry
 bool RowUsed(const TWierszUE& w, Currency kwota);
 // "Część <part> Wiersz <n> - <message>" and a line feed.
 QString RowMessage(QChar part, int n, const QString& message);
-// The findings of a used row: a missing code, a number that does not fit its country's
-// format (number and code as held, untrimmed) or a missing number, a missing amount.
-QString RowFindings(QChar part, int n, const TWierszUE& w, Currency kwota);
+// The findings of a used row at position `pole` (its code's): a missing code, a number that
+// does not fit its country's format (number and code as held, untrimmed) or a missing
+// number, a missing amount; each leads to the box it is about.
+FindingLines RowFindings(QChar part, int n, int pole, const TWierszUE& w, Currency kwota);
 // "Rząd poza zakresem - <n>", shown for a row number outside the record's rows.
 void WarnRowOutOfRange(int n);
 

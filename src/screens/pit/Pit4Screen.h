@@ -20,11 +20,6 @@ namespace pit4screen {
 
 using screens::Utf8;
 
-// The positions 44 to 53 that an edition may take in whole zloty, and the counts.
-inline bool WholeOnTheForm(int pole) {
-    return pole == 44 || pole == 45 || pole == 49 || pole == 50 || pole == 52;
-}
-
 // The heads of part C's columns: the sources, the count of taxpayers, the payments and the
 // advances.
 template <class R> void ColumnHeads(SectionDescription<R>& c, const SheetCells<R>& f) {
@@ -38,7 +33,7 @@ template <class R> void ColumnHeads(SectionDescription<R>& c, const SheetCells<R
 struct Look {
     int Left = 0, Top = 0;
     const char* Payments; // display format of the payments and of 46 to 48; none: the currency's
-    const char* Whole;    // of the advances and of 44, 45, 49, 50, 52
+    const char* Whole;    // of the advances and settlements the sheet prints in whole zloty
     LabelFormat Total;    // the label of 43
     LabelFormat ToPay;    // the labels of 51 and 53
     bool BoldAmounts;     // the amount edits, the computed labels and the memo of 54 in bold
@@ -92,7 +87,7 @@ template <class R, const Pit4Sheet& S, const Look& L> ScreenDescription<R> Of() 
     for (int row = 1; row <= 8; ++row) {
         const int first = 16 + 3 * row;
         c.Row({C::Note(f(first)).Span(6), amount(first, counts).Span(2), amount(first + 1, payments).Span(2),
-               amount(first + 2, whole).Span(2)});
+               amount(first + 2, S.Formats.Whole(first + 2) ? whole : payments).Span(2)});
     }
     c.Row({C::Note(f(43)).Span(10), weight(C::Computed(43, L.Total)).Span(2)});
 
@@ -100,7 +95,7 @@ template <class R, const Pit4Sheet& S, const Look& L> ScreenDescription<R> Of() 
     SectionDescription<R>& cd = p2.Add(f.Heading("C.") + f.Fixed("continued"));
     for (int pole = 44; pole <= 53; ++pole) {
         const Cell box = pole == 51 || pole == 53 ? weight(C::Computed(pole, L.ToPay))
-                                                  : amount(pole, WholeOnTheForm(pole) ? whole : payments);
+                                                  : amount(pole, S.Formats.Whole(pole) ? whole : payments);
         cd.Row({C::Note(f(pole)).Span(9), box.Span(3)});
     }
     p2.Add(f.Heading("D.")).Row({weight(C::Memo(54, f(54), &R::P54)).Span(12)});

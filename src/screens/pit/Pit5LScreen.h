@@ -64,9 +64,8 @@ public:
     using C = ScreenCells<R>;
     using Cell = CellDescription<R>;
 
-    static ScreenDescription<R> Describe(const QString& formName, const CaptionTable& sheet,
-                                         const HeadingTable& headings, const TextTable& texts) {
-        const Pit5LPages pages{sheet, headings, texts};
+    static ScreenDescription<R> Describe(const QString& formName, const Pit5LSheet& sheet) {
+        const Pit5LPages pages{sheet};
         ScreenDescription<R> s = pitscreen::GridWindow<R>(formName);
         s.Opens = {Dictionary::Imiona};
         pages.Page1(s);
@@ -76,15 +75,20 @@ public:
     }
 
 private:
-    Pit5LPages(const CaptionTable& sheet, const HeadingTable& headings, const TextTable& texts)
-        : sheet_{sheet, headings, texts} {}
+    explicit Pit5LPages(const Pit5LSheet& sheet)
+        : sheet_{sheet.Form.OnScreen, sheet.Form.Headings, sheet.Form.Texts}, formats_(sheet.Formats) {}
 
     const SheetCells<R> sheet_;
+    const TAmountFormats& formats_;
 
-    static Cell Amt(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0.00")); }
-    static Cell Whole(int pole) { return C::Amount(pole, {}, QStringLiteral("#,##0")); }
-    static Cell Lbl(int pole) { return C::Computed(pole, LabelFormat::TwoDecimals); }
-    static Cell WholeLbl(int pole) { return C::Computed(pole, LabelFormat::Whole); }
+    // An amount edit and a computed amount, in whole zloty where the sheet prints them so.
+    Cell Amt(int pole) const {
+        return C::Amount(pole, {},
+                         formats_.Whole(pole) ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00"));
+    }
+    Cell Lbl(int pole) const {
+        return C::Computed(pole, formats_.Whole(pole) ? LabelFormat::Whole : LabelFormat::TwoDecimals);
+    }
 
     void Page1(ScreenDescription<R>& s) const {
         ScreenPageDescription<R>& page = s.AddNumberedPage(1, QStringLiteral("TabMain"));
@@ -107,19 +111,19 @@ private:
         ScreenPageDescription<R>& page = s.AddNumberedPage(2);
         page.Add(sheet_.Heading("E.")).Row(sheet_.Line(Lbl(25)));
         SectionDescription<R>& f = page.Add(sheet_.Heading("F."));
-        sheet_.Lines(f, {Amt(26), WholeLbl(27)});
+        sheet_.Lines(f, {Amt(26), Lbl(27)});
         page.Add(sheet_.Heading("G.")).Row(sheet_.Line(Lbl(28)));
         SectionDescription<R>& g2 = page.Add(sheet_.Heading("G.2."));
         pit5screen::ContributionRows<R>(g2, sheet_.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
                                         &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, Pit5Style());
         g2.Row(sheet_.Line(Lbl(29).ShowsStatus(&R::Status29)));
         SectionDescription<R>& g3 = page.Add(sheet_.Heading("G.3."));
-        sheet_.Lines(g3, {Lbl(30), Whole(31), WholeLbl(32), WholeLbl(33)});
+        sheet_.Lines(g3, {Lbl(30), Amt(31), Lbl(32), Lbl(33)});
         SectionDescription<R>& g4 = page.Add(sheet_.Heading("G.4."));
         g4.Row({C::Memo(34, sheet_(34), &R::P34).Span(6), C::Memo(35, sheet_(35), &R::P35).Span(6)});
-        sheet_.Lines(g4, {Whole(36), Whole(37), Whole(38).ShowsStatus(&R::Status38)});
+        sheet_.Lines(g4, {Amt(36), Amt(37), Amt(38).ShowsStatus(&R::Status38)});
         SectionDescription<R>& g5 = page.Add(sheet_.Heading("G.5."));
-        sheet_.Lines(g5, {WholeLbl(39), Whole(40), WholeLbl(41), Whole(42)});
+        sheet_.Lines(g5, {Lbl(39), Amt(40), Lbl(41), Amt(42)});
     }
 
     void Page3(ScreenDescription<R>& s) const {
@@ -156,10 +160,8 @@ private:
 // months from the previous month, rather than taking them as entered, shows them (31) as the
 // record's and every amount in the currency format, as the record takes amounts with grosze.
 template <class R, const Pit5LSheet& S> ScreenDescription<R> Of() {
-    const FormSheet& sheet = S.Form;
     ScreenDescription<R> s =
-        Pit5LPages<R>::Describe(QStringLiteral("Pit5L_%1Frm").arg(QLatin1String(R::Wersja)), sheet.OnScreen,
-                                sheet.Headings, sheet.Texts);
+        Pit5LPages<R>::Describe(QStringLiteral("Pit5L_%1Frm").arg(QLatin1String(R::Wersja)), S);
     if constexpr (!R::Edition.EarlierEntered)
         pit5screen::InMoneyFormats(s, 31, ScreenCells<R>::Computed(31, LabelFormat::Money));
     return s;

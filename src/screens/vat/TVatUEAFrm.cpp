@@ -27,9 +27,6 @@ template <> ScreenDescription<TVatUEA> FormScreen<TVatUEA>::Description() {
     s.Width = 795;
     s.Height = 525;
     s.RecordPerExecute = true;
-    s.FindingPosition = [](const QString& line) {
-        return vat_ue_screen::RowFindingPosition<R>(line, {{QLatin1Char('B'), 0}});
-    };
     ScreenPageDescription<R>& main =
         s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
     // The screen serves both sheets, which caption these positions and part A alike.

@@ -54,10 +54,6 @@ void Nabycia(ScreenDescription<R>& s) {
 template <> ScreenDescription<TVatUE> TVatUEFrm::Description() {
     ScreenDescription<R> s;
     s.FormName = QStringLiteral("VatUEFrm");
-    s.FindingPosition = [](const QString& line) {
-        return vat_ue_screen::RowFindingPosition<R>(line,
-                                                    {{QLatin1Char('C'), 0}, {QLatin1Char('D'), R::WierszyC}});
-    };
     s.Store = StoreMode::BeforeVerify;
     s.Window = WindowStyle::Labelled;
     s.WeryfCaption = QStringLiteral("Weryfikacja");

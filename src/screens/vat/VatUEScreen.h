@@ -13,7 +13,6 @@
 #include "records/vat/WierszeUE.h"
 #endif
 
-#include <QRegularExpression>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -69,31 +68,6 @@ template <class R> void Rows(SectionDescription<R>& s, int from, int to, int num
             C::Mark(p + 3).Unframed().Span(1),
         };
     });
-}
-
-// The position a finding of a counterparty row leads to. Such a finding reads "Część <part>
-// Wiersz <n> - <message>": row n of the part, whose first row is the record's row `first`
-// (given for each part of the screen), and in that row the box the message is about: the
-// country, the VAT number or the amount. 0 for any other line.
-template <class R>
-int RowFindingPosition(const QString& line, const std::vector<std::pair<QChar, int>>& parts) {
-    static const QRegularExpression finding(QStringLiteral("^Część (\\S) Wiersz (\\d+) - (.*)$"));
-    const QRegularExpressionMatch m = finding.match(line);
-    if (!m.hasMatch())
-        return 0;
-    for (const auto& [part, first] : parts) {
-        if (m.captured(1) != QString(part))
-            continue;
-        const int k = first + m.captured(2).toInt() - 1;
-        if (k < first || k >= R::Wierszy)
-            return 0;
-        const QString message = m.captured(3);
-        const int box = message.startsWith(QStringLiteral("kod kraju")) ? 0
-                        : message.startsWith(QStringLiteral("kwota"))   ? 2
-                                                                        : 1;
-        return R::PierwszyWiersz + 4 * k + box;
-    }
-    return 0;
 }
 
 // NIP, the kind of taxpayer and the name, captioned by the sheet.
