@@ -17,16 +17,15 @@ template <class R, const Cit2Sheet& S> struct Cit2Items {
 
     // A count of attached forms as its digits, from the box's left edge; nothing when the
     // record does not print it.
-    template <int R::*Count, unsigned Pole> static QString CountText(const R& r) {
+    template <auto Count, unsigned Pole> static QString CountText(const R& r) {
         return r.PrintCheck(Pole) ? QString::number(r.*Count) : QString();
     }
 
     static constexpr auto Page1 = ItemList(
         std::array{P::Nip3223(1, &R::P1), P::Date(4, &R::P4), P::Date(5, &R::P5), P::Text(6, &R::P6),
-                   P::Cross(S.Purpose, &R::P7_1), P::Cross(S.Purpose + 1, &R::P7_2), P::Text(8, &R::P8),
-                   P::Text(9, &R::P9), P::Text(10, &R::P10), P::Text(11, &R::P11), P::Text(12, &R::P12),
-                   P::Text(13, &R::P13), P::Text(14, &R::P14), P::Text(15, &R::P15), P::Text(16, &R::P16),
-                   P::Text(17, &R::P17), P::Text(18, &R::P18)},
+                   P::Cross(S.Purpose, &R::P7_1), P::Cross(S.Purpose + 1, &R::P7_2), P::Text(8, &R::P8)},
+        P::Texts(9,
+                 {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18}),
         AmountsIn<R, S.Formats, 19, 30>());
     static constexpr auto Page2 =
         ItemList(AmountsIn<R, S.Formats, 31, 48>(), P::Text(49, &CountText<&R::P49, 49>),

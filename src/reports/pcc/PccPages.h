@@ -17,9 +17,6 @@
 PageDescription Pcc1Page(const PccSheet& sheet, int pageNo);
 PageDescription Pcc2Page(const PccSheet& sheet, int pageNo);
 
-// A PCC-1 rate of page 2 with up to two decimals and " % "; nothing for 0 unless printed.
-QString Pcc1Percent(Currency value, bool printed);
-
 template <auto Current, const PccSheet& S> struct Pcc1EditionPages {
     template <int N> using Plain = TablePage<Current, N, &SheetPage<&Pcc1Page, S, N>>;
 
@@ -27,7 +24,10 @@ template <auto Current, const PccSheet& S> struct Pcc1EditionPages {
     // "0,5 % "; a rate of 0 as "0 % " in a row that is printed, and nothing in a row that is not.
     class Rates : public Plain<2> {
     public:
-        static QString FormatPercent(Currency value, bool printed) { return Pcc1Percent(value, printed); }
+        // The rate with up to two decimals and " % "; nothing for 0 unless printed.
+        static QString FormatPercent(Currency value, bool printed) {
+            return ValueWithUnit(value, printed, FormatRate(value), QStringLiteral(" % "));
+        }
 
     protected:
         void Fill() override {

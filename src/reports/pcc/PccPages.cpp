@@ -1,5 +1,0 @@
-#include "PccPages.h"
-
-QString Pcc1Percent(Currency value, bool printed) {
-    return ValueWithUnit(value, printed, FormatRate(value), QStringLiteral(" % "));
-}
