@@ -9,9 +9,7 @@
 #include "screens/SheetCells.h"
 #include "sheets/cit/Cit2Sheet.h"
 
-namespace cit2screen {
-
-template <class R, const Cit2Sheet& Sheet> struct Of {
+template <class R, const Cit2Sheet& Sheet> struct Cit2Screens {
     using C = ScreenCells<R>;
 
     // The captions, headings and texts as the screen words them.
@@ -142,6 +140,4 @@ template <class R, const Cit2Sheet& Sheet> struct Of {
     }
 };
 
-} // namespace cit2screen
-
-template <class R, const Cit2Sheet& S> using Cit2Screen = DescribedScreen<R, &cit2screen::Of<R, S>::Describe>;
+template <class R, const Cit2Sheet& S> using Cit2Screen = DescribedScreen<R, &Cit2Screens<R, S>::Describe>;

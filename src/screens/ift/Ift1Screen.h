@@ -9,9 +9,7 @@
 #include "screens/SheetCells.h"
 #include "sheets/ift/Ift1Sheet.h"
 
-namespace ift1screen {
-
-template <class R, const Ift1Sheet& Sheet> struct Of {
+template <class R, const Ift1Sheet& Sheet> struct Ift1Screens {
     using C = ScreenCells<R>;
 
     static inline const QString Income = QStringLiteral(",0 zł;-,0 zł");
@@ -110,6 +108,4 @@ template <class R, const Ift1Sheet& Sheet> struct Of {
     }
 };
 
-} // namespace ift1screen
-
-template <class R, const Ift1Sheet& S> using Ift1Screen = DescribedScreen<R, &ift1screen::Of<R, S>::Describe>;
+template <class R, const Ift1Sheet& S> using Ift1Screen = DescribedScreen<R, &Ift1Screens<R, S>::Describe>;

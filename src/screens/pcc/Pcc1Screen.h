@@ -8,9 +8,7 @@
 #include "screens/EntryScreen.h"
 #include "sheets/pcc/PccSheet.h"
 
-namespace pcc1screen {
-
-template <class R, const PccSheet& Sheet> struct Of {
+template <class R, const PccSheet& Sheet> struct Pcc1Screens {
 
     using C = ScreenCells<R>;
 
@@ -151,6 +149,4 @@ template <class R, const PccSheet& Sheet> struct Of {
     }
 };
 
-} // namespace pcc1screen
-
-template <class R, const PccSheet& S> using Pcc1Screen = DescribedScreen<R, &pcc1screen::Of<R, S>::Describe>;
+template <class R, const PccSheet& S> using Pcc1Screen = DescribedScreen<R, &Pcc1Screens<R, S>::Describe>;

@@ -7,9 +7,7 @@
 #include "screens/EntryScreen.h"
 #include "sheets/pcc/PccSheet.h"
 
-namespace pcc2screen {
-
-template <class R, const PccSheet& Sheet> struct Of {
+template <class R, const PccSheet& Sheet> struct Pcc2Screens {
 
     using C = ScreenCells<R>;
 
@@ -61,6 +59,4 @@ template <class R, const PccSheet& Sheet> struct Of {
     }
 };
 
-} // namespace pcc2screen
-
-template <class R, const PccSheet& S> using Pcc2Screen = DescribedScreen<R, &pcc2screen::Of<R, S>::Describe>;
+template <class R, const PccSheet& S> using Pcc2Screen = DescribedScreen<R, &Pcc2Screens<R, S>::Describe>;
