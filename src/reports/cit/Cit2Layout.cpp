@@ -1,5 +1,4 @@
 #include "Cit2Pages.h"
-
 #include "reports/BoundSheet.h"
 
 namespace {
