@@ -1,9 +1,12 @@
 #pragma once
 
 // The PCC, CIT-2 and IFT-1 forms' rows of the table of editions (EditionTable.h), in the
-// order the declarations list tries them.
+// order the declarations list tries them. Each edition is made from its sheet (SheetRows.h):
+// its family gives its kind, how it is opened, who files it, its screen, its printout and its
+// preview.
 
 #include "EditionTable.h"
+#include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/cit/CitPrintouts.h"
 #include "overprint/ift/IftPrintouts.h"
@@ -12,52 +15,62 @@
 #include "reports/ift/Ift1Pages.h"
 #include "reports/pcc/PccPages.h"
 #include "screens/PccCitIftScreens.h"
-#include "sheets/cit/FCit2Captions.h"
-#include "sheets/cit/FCit2Wsp.h"
-#include "sheets/ift/FIft1Captions.h"
-#include "sheets/ift/FIft1Wsp.h"
-#include "sheets/pcc/FPcc1Captions.h"
-#include "sheets/pcc/FPcc1Wsp.h"
-#include "sheets/pcc/FPcc2Captions.h"
-#include "sheets/pcc/FPcc2Wsp.h"
 
 namespace declaration_forms {
 
+struct Cit2Family {
+    static constexpr std::uint8_t Kind = ::Kind::Cit2;
+    static constexpr KeyOrder Keys = KeyOrder::PitClient;
+    static constexpr bool OfPerson = Company;
+    template <class R, const Cit2Sheet& S> using Screen = Cit2Screen<R, S>;
+    template <class R, R*& Current, const Cit2Sheet& S>
+    static constexpr Printout<R> Out = Cit2Overprint<R, Current, S>;
+    template <auto Current, const Cit2Sheet& S> static constexpr PageMaker Pages = Cit2Preview<Current, S>;
+};
+
+struct Ift1Family {
+    static constexpr std::uint8_t Kind = ::Kind::Ift1;
+    static constexpr KeyOrder Keys = KeyOrder::PitClient;
+    static constexpr bool OfPerson = Company;
+    template <class R, const Ift1Sheet& S> using Screen = Ift1Screen<R, S>;
+    template <class R, R*& Current, const Ift1Sheet& S>
+    static constexpr Printout<R> Out = Ift1Overprint<R, Current, S>;
+    template <auto Current, const Ift1Sheet& S> static constexpr PageMaker Pages = Ift1Preview<Current, S>;
+};
+
+struct Pcc1Family {
+    static constexpr std::uint8_t Kind = ::Kind::Pcc1;
+    static constexpr KeyOrder Keys = KeyOrder::PitClient;
+    static constexpr bool OfPerson = Company;
+    template <class R, const PccSheet& S> using Screen = Pcc1Screen<R, S>;
+    template <class R, R*& Current, const PccSheet& S>
+    static constexpr Printout<R> Out = Pcc1Overprint<R, Current, S>;
+    template <auto Current, const PccSheet& S> static constexpr PageMaker Pages = Pcc1Preview<Current, S>;
+};
+
+struct Pcc2Family {
+    static constexpr std::uint8_t Kind = ::Kind::Pcc2;
+    static constexpr KeyOrder Keys = KeyOrder::PitClient;
+    static constexpr bool OfPerson = Company;
+    template <class R, const PccSheet& S> using Screen = Pcc2Screen<R, S>;
+    template <class R, R*& Current, const PccSheet& S>
+    static constexpr Printout<R> Out = Pcc2Overprint<R, Current, S>;
+    template <auto Current, const PccSheet& S> static constexpr PageMaker Pages = Pcc2Preview<Current, S>;
+};
+
+// The row of a form's only edition, made from its sheet: the list names it by its kind alone.
+template <class Family, class R, R*& Current, const auto& S> auto OnlyEdition() {
+    auto row = SheetRow<Family, R, Current, S>(OneEdition());
+    row.Edition = "";
+    return row;
+}
+
 // PCC-1, PCC-2, CIT-2 and IFT-1: one edition each.
 template <class Visit> void PccCitIftRows(Visit&& visit) {
-    using K = KeyOrder;
-    visit(EditionRow<TPcc1Frm, TPcc1, K::PitClient>{
-        .Kind = Kind::Pcc1,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentPcc1,
-        .Sheet = {Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts},
-        .Overprint = Pcc1Printout,
-        .ReportPages = PccPageTable::Pages<&CurrentPcc1>});
-    visit(EditionRow<TPcc2Frm, TPCC2, K::PitClient>{
-        .Kind = Kind::Pcc2,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentPCC2,
-        .Sheet = {Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Headings, Pcc2Texts},
-        .Overprint = Pcc2Printout,
-        .ReportPages = PccPageTable::Pages<&CurrentPCC2>});
-    visit(EditionRow<TCit2_16Frm, TCit2, K::PitClient>{
-        .Kind = Kind::Cit2,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentCit2,
-        .Sheet = {Cit2Wsp, Cit2Captions, Cit2ScreenCaptions, Cit2Headings, Cit2Texts},
-        .Overprint = Cit2Printout,
-        .ReportPages = Cit2PageTable::Pages<&CurrentCit2>});
-    visit(EditionRow<TIft1Frm, TIft1, K::PitClient>{
-        .Kind = Kind::Ift1,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentIft1,
-        .Sheet = {Ift1Wsp, Ift1Captions, Ift1ScreenCaptions, Ift1Headings, Ift1Texts},
-        .Overprint = Ift1Printout,
-        .ReportPages = Ift1PageTable::Pages<&CurrentIft1>});
+    visit(OnlyEdition<Pcc1Family, TPcc1, CurrentPcc1, Pcc1_3Sheet>());
+    visit(OnlyEdition<Pcc2Family, TPCC2, CurrentPCC2, Pcc2_1Sheet>());
+    visit(OnlyEdition<Cit2Family, TCit2, CurrentCit2, Cit2_16Sheet>());
+    visit(OnlyEdition<Ift1Family, TIft1, CurrentIft1, Ift1_5Sheet>());
 }
 
 } // namespace declaration_forms

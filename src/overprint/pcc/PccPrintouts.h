@@ -1,22 +1,99 @@
 #pragma once
 
-// The PCC forms overprinted onto their paper forms: each edition's print jobs, page by
-// page, and what each page prints (Printout).
+// The PCC forms overprinted onto their paper forms, from the current record *Current on the
+// form of sheet S, the crosses at the records of their boxes the sheet gives. Each page is one
+// print job titled "<symbol> - Strona <n>", with the margins of the kind and that page, and
+// every amount prints only when the record's print check says so.
 
+#include "core/Amounts.h"
+#include "core/Kinds.h"
 #include "overprint/OverprintPage.h"
+#include "records/CurrentRecords.h"
 #include "records/pcc/TPCC2.h"
 #include "records/pcc/TPcc1.h"
+#include "sheets/pcc/FPcc1Captions.h"
+#include "sheets/pcc/FPcc2Captions.h"
 
-// The PCC-1 declaration of edition 3 overprinted onto the four pages of its paper form, from
-// the current record CurrentPcc1. Each page is one print job titled "PCC-1 - Strona <n>",
-// with the margins of the kind and that page. The bases of part F.1 and the base of a
-// company contract (65) print in whole zloty, the rates with up to two decimals, every other
-// amount in zloty and grosze, each only when the record's print check says so.
-extern const Printout<TPcc1> Pcc1Printout;
-// "%.0n" of the amount: thousands grouped, no decimals.
-QString FormatWholeAmountPcc1(Currency amount);
+// PCC-1, four pages: the bases of part F.1 and the base of a company contract (65) print in
+// whole zloty, the rates with up to two decimals, every other amount in zloty and grosze.
+template <class R, const PccSheet& S> struct Pcc1Items {
+    using P = PrintItems<R>;
 
-// The PCC-2 declaration of edition 1 overprinted onto its one-page paper form, from the
-// current record CurrentPCC2: one print job titled "PCC-2 - Strona 1", with the margins of
-// the kind and page 1. The three amounts always print, in zloty and grosze.
-extern const Printout<TPCC2> Pcc2Printout;
+    // Page 1: the NIPs, the date of the transaction, part A and part B, and part C's kind and
+    // name.
+    static constexpr auto Page1 =
+        ItemList(P::Spaced13(1, &R::P1), P::Spaced13(2, &R::P2), P::Date(5, &R::P5), P::Text(6, &R::P6),
+                 P::Cross(S.Box(7), &R::P7_1), P::Cross(S.Box(7) + 1, &R::P7_2), P::Lines(8, &R::P8),
+                 P::Texts(9, {&R::P9, &R::P10, &R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17,
+                              &R::P18, &R::P19, &R::P20}),
+                 P::Crosses(S.Box(21), {&R::P21_1, &R::P21_2, &R::P21_3, &R::P21_4, &R::P22_1, &R::P22_2}),
+                 P::Lines(23, &R::P23), P::Texts(24, {&R::P24, &R::P25}));
+
+    // Page 2: part C's address, parts D and E, and part F.1 row by row, with the name of the
+    // other transaction above row 7 (at the x of position 26, 11 mm below row 6).
+    static constexpr auto Page2 =
+        ItemList(P::Texts(26, {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33,
+                               &R::P34, &R::P35}),
+                 P::Crosses(S.Box(36), {&R::P36_1, &R::P36_2, &R::P36_3, &R::P37_1, &R::P37_2, &R::P37_3,
+                                        &R::P38_1, &R::P38_2, &R::P39_1, &R::P39_2}),
+                 P::Lines(40, &R::P40), P::Crosses(S.Box(41), {&R::P41_1, &R::P41_2}),
+                 // In position order, each with its own format: the bases in whole zloty, the rates as
+                 // entered (up to two decimals), the taxes with grosze.
+                 P::Amount(42, FormatWholeAmount), P::Amount(43, FormatRate), P::Amount(44, FormatAmount),
+                 P::Amount(45, FormatWholeAmount), P::Amount(46, FormatRate), P::Amount(47, FormatAmount),
+                 P::Amount(48, FormatWholeAmount), P::Amount(49, FormatRate), P::Amount(50, FormatAmount),
+                 P::Amount(51, FormatWholeAmount), P::Amount(52, FormatRate), P::Amount(53, FormatAmount),
+                 P::Amount(54, FormatWholeAmount), P::Amount(55, FormatRate), P::Amount(56, FormatAmount),
+                 P::Amount(57, FormatWholeAmount), P::Amount(58, FormatRate), P::Amount(59, FormatAmount),
+                 P::Lines(26, &R::P60Opis).Under(57, 11.0f), P::Amount(60, FormatWholeAmount),
+                 P::Amount(61, FormatRate), P::Amount(62, FormatAmount), P::Amount(63, FormatAmount));
+
+    static bool AttachedPrinted(const R& r) { return r.PrintCheck(84); }
+
+    // Page 3: part F.2 (a company contract), F.3, the address of part G, the attachments and the
+    // taxpayer's statement.
+    static constexpr auto Page3 = ItemList(
+        P::Crosses(S.Box(64), {&R::P64_1, &R::P64_2, &R::P64_3, &R::P64_4, &R::P64_5, &R::P64_6, &R::P64_7}),
+        P::Amount(65, FormatWholeAmount), P::Amounts(66, 74, FormatAmount),
+        P::Texts(75, {&R::P75, &R::P76, &R::P77, &R::P78, &R::P79, &R::P80, &R::P81, &R::P82, &R::P83}),
+        P::TwoDigits(84, &R::P84).If(AttachedPrinted), P::Texts(85, {&R::P85, &R::P86}),
+        P::Date(87, &R::P87));
+
+    // Page 4: the five further statements, first name, surname and date each.
+    static constexpr PrintItem<R> Page4[] = {
+        P::Text(89, &R::P89),   P::Text(90, &R::P90),   P::Date(91, &R::P91),   P::Text(93, &R::P93),
+        P::Text(94, &R::P94),   P::Date(95, &R::P95),   P::Text(97, &R::P97),   P::Text(98, &R::P98),
+        P::Date(99, &R::P99),   P::Text(101, &R::P101), P::Text(102, &R::P102), P::Date(103, &R::P103),
+        P::Text(105, &R::P105), P::Text(106, &R::P106), P::Date(107, &R::P107),
+    };
+
+    static constexpr auto Pages = PagesOf<R>(Page1, Page2, Page3, Page4);
+};
+
+// PCC-2, one page: the three amounts always print, in zloty and grosze.
+template <class R, const PccSheet& S> struct Pcc2Items {
+    using P = PrintItems<R>;
+
+    static constexpr auto Page1 = ItemList(
+        P::Spaced13(1, &R::P1), P::Date(4, &R::P4), P::Date(5, &R::P5), P::Text(6, &R::P6),
+        P::Cross(S.Box(7), &R::P7_1), P::Cross(S.Box(7) + 1, &R::P7_2),
+        // The name, short name and REGON or PESEL; the payer's address, then the notary
+        // office's, voivodeship to post office.
+        P::Texts(8, {&R::P8, &R::P9, &R::P10}),
+        P::Texts(11, {&R::P11, &R::P12, &R::P13, &R::P14, &R::P15, &R::P16, &R::P17, &R::P18, &R::P19}),
+        P::Texts(20, {&R::P20, &R::P21, &R::P22, &R::P23, &R::P24, &R::P25, &R::P26, &R::P27, &R::P28}),
+        P::Amounts(29, 31, FormatAmount), P::Texts(32, {&R::P32, &R::P33}), P::Date(34, &R::P34));
+
+    static constexpr auto Pages = PagesOf<R>(Page1);
+};
+
+template <class R, R*& Current, const PccSheet& S>
+inline constexpr Printout<R> Pcc1Overprint =
+    EditionPages<R, Current, ::Kind::Pcc1, S.Form.Points, Pcc1Items<R, S>::Pages>::Out;
+template <class R, R*& Current, const PccSheet& S>
+inline constexpr Printout<R> Pcc2Overprint =
+    EditionPages<R, Current, ::Kind::Pcc2, S.Form.Points, Pcc2Items<R, S>::Pages>::Out;
+
+// The printouts of PCC-1 edition 3 and PCC-2 edition 1.
+inline constexpr const Printout<TPcc1>& Pcc1Printout = Pcc1Overprint<TPcc1, CurrentPcc1, Pcc1_3Sheet>;
+inline constexpr const Printout<TPCC2>& Pcc2Printout = Pcc2Overprint<TPCC2, CurrentPCC2, Pcc2_1Sheet>;

@@ -33,7 +33,6 @@ extern const Printout<TPit13> Pit13Printout;
 // page; every amount prints in zloty and grosze, only when the record's print check says so.
 extern const Printout<TPit5> Pit5Printout;
 
-
 // The PIT-8A declaration overprinted onto the two pages of its paper form, from the current
 // record CurrentPit8A, whatever edition is stored. Each page is one print job titled
 // "PIT-8A - Strona <n>", with the margins of "P8A" and that page. On page 2 the bases of

@@ -1,15 +1,22 @@
 #pragma once
 
-// The report pages of CIT-2, edition 16, in page order, for the preview of the declarations list
-// (see ReportPage.h, PreviewPages). They come from the family's table of pages (see PageTable.h),
-// where each page class is found by its edition and number.
+// The report pages of CIT-2 in page order, for the preview of the declarations list (see
+// ReportPage.h, PreviewPages): an edition's two pages (the header and parts A to D.1, then
+// parts D.2 to J, laid on the rows of the paper form) come from its current record and its
+// sheet alone (Cit2Preview<&CurrentCit2, Cit2_16Sheet>, named by its row of the table of
+// editions). The family's table (see PageTable.h) lists its editions for the tests and tools.
 
-#include "Cit2Layout.h"
 #include "records/CurrentRecords.h"
 #include "records/cit/TCit2.h"
 #include "reports/PageTable.h"
+#include "sheets/cit/FCit2Captions.h"
 
-// clang-format off
-using Cit2PageTable = PageTable<
-    TableEdition<&CurrentCit2, Cit2_16Page1, Cit2_16Page2>>;
-// clang-format on
+// Page pageNo (1 or 2) of the edition whose sheet is given.
+PageDescription Cit2Page(const Cit2Sheet& sheet, int pageNo);
+
+template <auto Current, const Cit2Sheet& S> using Cit2EditionPages = SheetEdition<Current, &Cit2Page, S, 2>;
+
+template <auto Current, const Cit2Sheet& S>
+inline constexpr ReportPages (*Cit2Preview)() = &Cit2EditionPages<Current, S>::Preview;
+
+using Cit2PageTable = PageTable<Cit2EditionPages<&CurrentCit2, Cit2_16Sheet>::Row>;

@@ -1,24 +1,9 @@
-#include "Pcc1Layout.h"
-
+#include "PccPages.h"
 #include "PccStatement.h"
-#include "reports/BoundSheet.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/pcc/FPcc1Captions.h"
-#include "sheets/pcc/FPcc1Wsp.h"
 
 namespace {
 
 using namespace sheet;
-
-// The squares of the positions of boxes: 7, 21, 22, 36 to 39, 41 and 64.
-constexpr BoxRecords Pcc1Boxes[] = {{7, 108},  {21, 110}, {22, 114}, {36, 116}, {37, 119},
-                                    {38, 122}, {39, 124}, {41, 126}, {64, 129}};
-// The pages lie on the form's points: the band 10 mm right of and 5 mm below the sheet's corner.
-constexpr SheetBinding Pcc1Sheet{.Points = Pcc1Wsp,
-                                 .Captions = Pcc1Captions,
-                                 .Headings = Pcc1Headings,
-                                 .Boxes = Pcc1Boxes,
-                                 .Texts = Pcc1Texts};
 
 // The form's lines of the three rows of the address whose country is position k.
 std::array<double, 3> AddressLines(const BoundSheet& s, int k) {
@@ -27,22 +12,14 @@ std::array<double, 3> AddressLines(const BoundSheet& s, int k) {
 
 constexpr double BandW = 190;
 
-// The band lies 10 mm right of and 5 mm below the sheet's corner on all four pages.
-constexpr PageMargins Margins{5, 10, 10, 10};
 constexpr double FootY = 283; // the edition mark
-
-PageDescription NewPcc1Page() {
-    return NewPage(Utf8(Pcc1Sheet.Texts.Printed("symbol")), Margins);
-}
 
 // The form's symbol and edition with page `page` of 4 at the foot of the band.
 void Foot(BoundSheet& s, int page) {
     s.Edition(s.Words.Fixed("symbol"), s.Words.Fixed("edition"), page, 4, FootY);
 }
 
-PageDescription Page1() {
-    PageDescription p = NewPcc1Page();
-    BoundSheet s{p, Pcc1Sheet};
+void Page1(BoundSheet& s) {
     const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 75, 15, s.Words(1));
     s.CellsAt(PartKind::Nip, 1, {1, 1}, 69, 4.5, "FNIP");
@@ -55,7 +32,7 @@ PageDescription Page1() {
     s.Label(32, 16, 158, 6, S.Fixed("title"), 10, true);
     s.GreyBox(0, 28, 35, 13, s.Words(4));
     s.Box(35, 28, 70, 13, s.Words(5));
-    s.Date(Field(5), Member(5), s.XOf(5), s.YOf(5), 4.5);
+    s.Date(sheet::Field(5), Member(5), s.XOf(5), s.YOf(5), 4.5);
     s.GreyMemo(0, 42, BandW, 31, S.Fixed("notes"));
     s.Part("A.", 75, 5);
     s.Text(6, 80, 0, BandW, "FUrzad");
@@ -85,7 +62,6 @@ PageDescription Page1() {
     s.Text(24, 244.5, 0, 100);
     s.Text(25, 244.5, 100, BandW);
     Foot(s, 1);
-    return p;
 }
 
 // The kind of transaction of row k of part F.1 (from 0), numbered: the form's caption of the
@@ -97,9 +73,7 @@ QString Kind(const SheetCaptioned& words, int k, int base) {
 // The columns of part F.1: the kind, the base, the rate and the tax.
 constexpr double BaseX = 70, RateX = 112, TaxX = 139;
 
-PageDescription Page2() {
-    PageDescription p = NewPcc1Page();
-    BoundSheet s{p, Pcc1Sheet};
+void Page2(BoundSheet& s) {
     const SheetCaptioned& S = s.Words;
     s.Part("C.2.", 5, 5, 8);
     s.Y = 10;
@@ -151,7 +125,6 @@ PageDescription Page2() {
     s.Grey(0, total, TaxX, 8.5, s.Words.Words(63), 8, true);
     s.Amount(63, total, TaxX, BandW, false);
     Foot(s, 2);
-    return p;
 }
 
 // A row of part F.2 or F.3 from its top down to its position's entry: the form's caption
@@ -163,9 +136,7 @@ struct AmountRow {
 
 constexpr double AmountX = 130;
 
-PageDescription Page3() {
-    PageDescription p = NewPcc1Page();
-    BoundSheet s{p, Pcc1Sheet};
+void Page3(BoundSheet& s) {
     const SheetCaptioned& S = s.Words;
     s.Part("F.2.", 5, 5, 8);
     s.Part("F.2.1.", 10, 4.5, 8);
@@ -211,7 +182,6 @@ PageDescription Page3() {
     s.Part("J.", 260, 5);
     s.GreyBox(0, 265, BandW, 16, S.Fixed("office.remarks"));
     Foot(s, 3);
-    return p;
 }
 
 // A statement's rows: first name and surname from Top, the date and the signature from
@@ -221,9 +191,7 @@ struct Statement {
     double Top, DateTop, End;
 };
 
-PageDescription Page4() {
-    PageDescription p = NewPcc1Page();
-    BoundSheet s{p, Pcc1Sheet};
+void Page4(BoundSheet& s) {
     const SheetCaptioned& S = s.Words;
     constexpr Statement Statements[] = {
         {89, 10, 23.5, 31.5}, {93, 31.5, 40.5, 49.5},   {97, 54.5, 66, 75},
@@ -245,23 +213,16 @@ PageDescription Page4() {
     s.Heading(162, S.Fixed("advice.heading"), 5);
     s.GreyMemo(0, 167, BandW, 14, S.Fixed("advice"));
     Foot(s, 4);
-    return p;
 }
 
 } // namespace
 
-const PageDescription& Pcc1Page1() {
-    return DescribedOnce<[] { return Page1(); }>();
-}
-
-const PageDescription& Pcc1Page2() {
-    return DescribedOnce<[] { return Page2(); }>();
-}
-
-const PageDescription& Pcc1Page3() {
-    return DescribedOnce<[] { return Page3(); }>();
-}
-
-const PageDescription& Pcc1Page4() {
-    return DescribedOnce<[] { return Page4(); }>();
+PageDescription Pcc1Page(const PccSheet& d, int pageNo) {
+    // The band lies 10 mm right of and 5 mm below the sheet's corner on all four pages.
+    PageDescription p = NewPage(Utf8(d.Form.Texts.Printed("symbol")), {5, 10, 10, 10});
+    const std::vector<BoxRecords> boxes = PccBoxRecords(d);
+    BoundSheet s{p, PccBinding(d, boxes)};
+    void (*const pages[])(BoundSheet&) = {Page1, Page2, Page3, Page4};
+    pages[pageNo - 1](s);
+    return p;
 }

@@ -1,30 +1,19 @@
-#include "Pcc2Layout.h"
-
+#include "PccPages.h"
 #include "PccStatement.h"
-#include "reports/BoundSheet.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/pcc/FPcc2Captions.h"
-#include "sheets/pcc/FPcc2Wsp.h"
 
 namespace {
 
 using namespace sheet;
 
-// The squares of position 7; the page lies on the form's points, the band 10 mm right of and
-// 5 mm below the sheet's corner.
-constexpr BoxRecords Pcc2Boxes[] = {{7, 36}};
-constexpr SheetBinding Pcc2Sheet{.Points = Pcc2Wsp,
-                                 .Captions = Pcc2Captions,
-                                 .Headings = Pcc2Headings,
-                                 .Boxes = Pcc2Boxes,
-                                 .Texts = Pcc2Texts};
-
 constexpr double BandW = 190;
 
-PageDescription Page() {
-    // The band lies 10 mm right of and 5 mm below the sheet's corner.
-    PageDescription p = NewPage(Utf8(Pcc2Sheet.Texts.Printed("symbol")), {5, 5, 10, 10});
-    BoundSheet s{p, Pcc2Sheet};
+} // namespace
+
+PageDescription Pcc2Page(const PccSheet& d, int) {
+    // The page lies on the form's points, the band 10 mm right of and 5 mm below the sheet's corner.
+    PageDescription p = NewPage(Utf8(d.Form.Texts.Printed("symbol")), {5, 5, 10, 10});
+    const std::vector<BoxRecords> boxes = PccBoxRecords(d);
+    BoundSheet s{p, PccBinding(d, boxes)};
     const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 80, 10, s.Words(1));
     s.Value(PartKind::Nip, QStringLiteral("FNIP"), Member(1), 1, 4.5, 69, 4.5);
@@ -33,9 +22,9 @@ PageDescription Page() {
     s.Label(152, 1, 24, 8, S.Fixed("symbol"), 16, true);
     s.Label(177, 3, 8, 5, S.Fixed("edition"), 8);
     s.Box(0, 10.5, 80, 10.5, s.Words(4));
-    s.Date(Field(4), Member(4), s.XOf(4), s.YOf(4), 4.5);
+    s.Date(sheet::Field(4), Member(4), s.XOf(4), s.YOf(4), 4.5);
     s.Box(80, 10.5, 110, 10.5, s.Words(5));
-    s.Date(Field(5), Member(5), s.XOf(5), s.YOf(5), 4.5);
+    s.Date(sheet::Field(5), Member(5), s.XOf(5), s.YOf(5), 4.5);
     s.Label(0, 22, BandW, 6, S.Fixed("title"), 9, true);
     s.GreyMemo(0, 28, BandW, 12, S.Fixed("notes"));
     s.Part("A.", 40, 5);
@@ -78,10 +67,4 @@ PageDescription Page() {
     s.GreyBox(95, 242, 95, 10, S.Fixed("office.signature"));
     s.Edition(S.Fixed("symbol"), S.Fixed("edition"), 1, 1, 283);
     return p;
-}
-
-} // namespace
-
-const PageDescription& Pcc2Page() {
-    return DescribedOnce<[] { return Page(); }>();
 }

@@ -1,13 +1,33 @@
 #pragma once
 
+// What the pages of the PCC forms share: the binding to an edition's sheet, and a statement.
+
+#include "reports/BoundSheet.h"
+#include "sheets/pcc/PccSheet.h"
+
+#include <algorithm>
+#include <vector>
+
+// The squares of the sheet's positions of boxes, as its pages find them.
+inline std::vector<sheet::BoxRecords> PccBoxRecords(const PccSheet& d) {
+    std::vector<sheet::BoxRecords> boxes;
+    for (const PccBoxes& b : d.Boxes)
+        boxes.push_back({b.Pole, b.First});
+    return boxes;
+}
+
+// A page bound to the sheet's points, printed captions, headings and texts and to the boxes given.
+inline sheet::SheetBinding PccBinding(const PccSheet& d, std::span<const sheet::BoxRecords> boxes) {
+    return {.Points = d.Form.Points,
+            .Captions = d.Form.Captions,
+            .Headings = d.Form.Headings,
+            .Boxes = boxes,
+            .Texts = d.Form.Texts};
+}
+
 // A statement of a PCC form from position `first`: the first name and surname of who makes
 // it side by side from top (the surname from split), and below them, from dateTop down to
 // end, the date of filling and the signature in two halves of the band.
-
-#include "reports/BoundSheet.h"
-
-#include <algorithm>
-
 inline void PccStatement(sheet::BoundSheet& s, int first, double top, double split, double dateTop,
                          double end) {
     using namespace sheet;
@@ -16,6 +36,6 @@ inline void PccStatement(sheet::BoundSheet& s, int first, double top, double spl
     s.Text(first, top, 0, split);
     s.Text(first + 1, top, split, s.BandW);
     s.Box(0, dateTop, half, end - dateTop, s.Words(date));
-    s.Date(Field(date), Member(date), s.XOf(date), std::min(s.YOf(date), end - Below), 4.5);
+    s.Date(sheet::Field(date), Member(date), s.XOf(date), std::min(s.YOf(date), end - Below), 4.5);
     s.Box(half, dateTop, half, end - dateTop, s.Words(date + 1));
 }

@@ -9,6 +9,8 @@
 #include "sheets/AmountFormats.h"
 #include "sheets/SheetCaptions.h"
 #include "sheets/SheetTexts.h"
+#include "sheets/cit/Cit2Sheet.h"
+#include "sheets/cit/FCit2Wsp.h"
 
 inline constexpr auto Cit2Captions = JoinedCaptions(
     TCaptionTable<50>{{
@@ -124,3 +126,9 @@ inline constexpr TTextTable<8> Cit2Texts = {{
 // every other amount with its grosze.
 inline constexpr TPoleRun Cit2Zlote[] = {{34, 34}, {39, 47}};
 inline constexpr TAmountFormats Cit2Formats{Cit2Zlote};
+
+inline constexpr Cit2Sheet Cit2_16Sheet{
+    .Form = {Cit2Wsp, Cit2Captions, Cit2ScreenCaptions, Cit2Headings, Cit2Texts},
+    .Formats = Cit2Formats,
+    .Purpose = 57,
+    .Version = "16"};

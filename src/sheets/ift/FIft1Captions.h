@@ -10,6 +10,8 @@
 
 #include "sheets/SheetCaptions.h"
 #include "sheets/SheetTexts.h"
+#include "sheets/ift/FIft1Wsp.h"
+#include "sheets/ift/Ift1Sheet.h"
 
 inline constexpr auto Ift1Captions = JoinedCaptions(
     TCaptionTable<67>{{
@@ -145,3 +147,9 @@ inline constexpr TTextTable<18> Ift1Texts = {{
     {"office.id", common::IdentyfikatorPrzyjmujacego},
     {"office.signature", common::PodpisPrzyjmujacego},
 }};
+
+inline constexpr Ift1Sheet Ift1_5Sheet{
+    .Form = {Ift1Wsp, Ift1Captions, Ift1ScreenCaptions, Ift1Headings, Ift1Texts},
+    .IncomeSymbols = Ift1IncomeSymbols,
+    .Purpose = 76,
+    .Version = "5"};

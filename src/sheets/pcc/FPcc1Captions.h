@@ -8,7 +8,9 @@
 // notes of parts B, C and G, the column heads of part F.1 and the instruction at the end.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/pcc/FPcc1Wsp.h"
 #include "sheets/pcc/PccCaptions.h"
+#include "sheets/pcc/PccSheet.h"
 
 namespace pcc1caption {
 
@@ -199,3 +201,8 @@ inline constexpr auto Pcc1Texts = JoinedTexts(
                    "egzekucyjnym w administracji."},
     }},
     pcccaption::Office);
+
+inline constexpr PccBoxes Pcc1_3Boxes[] = {{7, 108},  {21, 110}, {22, 114}, {36, 116}, {37, 119},
+                                           {38, 122}, {39, 124}, {41, 126}, {64, 129}};
+inline constexpr PccSheet Pcc1_3Sheet{{Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts},
+                                      Pcc1_3Boxes};

@@ -5,7 +5,9 @@
 // texts: its symbol, edition and title and the legal basis under the head.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/pcc/FPcc2Wsp.h"
 #include "sheets/pcc/PccCaptions.h"
+#include "sheets/pcc/PccSheet.h"
 
 inline constexpr TCaptionTable<37> Pcc2Captions = JoinedCaptions(
     TCaptionTable<15>{{{1, 0, "Identyfikator podatkowy NIP płatnika"},
@@ -56,3 +58,7 @@ inline constexpr auto Pcc2Texts = JoinedTexts(
                   "składania: Do 7 dnia miesiąca następującego po miesiącu, w którym pobrano podatek."},
     }},
     pcccaption::Office);
+
+inline constexpr PccBoxes Pcc2_1Boxes[] = {{7, 36}};
+inline constexpr PccSheet Pcc2_1Sheet{{Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Headings, Pcc2Texts},
+                                      Pcc2_1Boxes};

@@ -6,7 +6,7 @@
 std::vector<PageCase> CitIftPageCases() {
     std::vector<PageCase> cases;
     const auto rows = [](auto visit) { declaration_forms::PccCitIftRows(visit); };
-    AddTableCases<Cit2PageTable>(cases, rows);
-    AddTableCases<Ift1PageTable>(cases, rows);
+    AddRowCases(cases, rows, Kind::Cit2);
+    AddRowCases(cases, rows, Kind::Ift1);
     return cases;
 }

@@ -28,7 +28,9 @@ PageCase Pcc1Page2Case() {
 
 std::vector<PageCase> PccPageCases() {
     std::vector<PageCase> cases;
-    AddTableCases<PccPageTable>(cases, [](auto visit) { declaration_forms::PccCitIftRows(visit); });
+    const auto rows = [](auto visit) { declaration_forms::PccCitIftRows(visit); };
+    AddRowCases(cases, rows, Kind::Pcc1);
+    AddRowCases(cases, rows, Kind::Pcc2);
     ReplaceCase(cases, Pcc1Page2Case());
     return cases;
 }

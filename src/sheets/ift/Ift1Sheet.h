@@ -1,0 +1,16 @@
+#pragma once
+
+// An edition of the IFT-1/IFT-1R form as its screen, its overprint and its pages take it: its
+// form sheet, the symbols of the kinds of income of part D row by row, the record of the first
+// box of position 7 (the second follows it) and the edition its footers name.
+
+#include "sheets/FormSheet.h"
+
+#include <span>
+
+struct Ift1Sheet {
+    FormSheet Form;
+    std::span<const char* const> IncomeSymbols;
+    int Purpose;
+    const char* Version;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+// An edition of a PCC form (PCC-1 or PCC-2) as its screen, its overprint and its pages take
+// it: its form sheet and where the squares of its positions of boxes stand among the sheet's
+// points (the edition's footer is among the sheet's texts).
+
+#include "sheets/FormSheet.h"
+
+#include <span>
+
+// Box n of position Pole is the sheet's record First + n - 1.
+struct PccBoxes {
+    int Pole;
+    int First;
+};
+
+struct PccSheet {
+    FormSheet Form;
+    std::span<const PccBoxes> Boxes;
+
+    // The record of the first box of position pole; 0 for a position without boxes.
+    constexpr int Box(int pole) const {
+        for (const PccBoxes& b : Boxes)
+            if (b.Pole == pole)
+                return b.First;
+        return 0;
+    }
+};
