@@ -43,13 +43,28 @@
 
 namespace declaration_forms {
 
+// The attachments' design: the editions of the main declaration whose attachments share one
+// shape. An attachment is chosen by the edition of its main when it is created and by its own
+// afterwards, each read as a number, so that a later edition of the main that keeps the
+// design takes the same attachments.
+struct AttachmentDesign {
+    int First = 0, Last = 0;
+};
+inline constexpr AttachmentDesign Nip4Design{4, Ever}, Nip3Design{3, 3};
+
+inline EditionRules AttachedTo(AttachmentDesign design) {
+    const EditionMatch m = EditionNumbers(design.First, design.Last);
+    return {m, m, m, m};
+}
+
 template <class Visit> void NipRows(Visit&& visit) {
     using K = KeyOrder;
     const EditionMatch never = {EditionMatch::By::Never, {}, 0, 0};
     const EditionMatch nip4 = EditionText(QStringLiteral("4")), nip3 = EditionText(QStringLiteral("3"));
-    // NIP-1, NIP-2 and NIP-3: new ones in edition 4; a stored one reopens by its edition read
-    // as a number ("04" is edition 4), and is previewed and printed by its edition text.
-    const EditionRules edition4{AnyEdition(), Edition(4), nip4, nip4},
+    // NIP-1, NIP-2 and NIP-3: new ones in edition 4 whatever the year; a stored one reopens
+    // by its edition read as a number ("04" is edition 4), and is previewed and printed by its
+    // edition text.
+    const EditionRules edition4{Years(Since, Ever), Edition(4), nip4, nip4},
         edition3{never, Edition(3), nip3, nip3};
     visit(EditionRow<TNip1_4Frm, TNip1_4, K::PitClient>{
         .Kind = Kind::Nip1,
@@ -120,7 +135,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Edition = "4",
         .Main = Kind::Nip2,
         .OfPerson = Company,
-        .Rules = AttachedAs("4"),
+        .Rules = AttachedTo(Nip4Design),
         .Current = &CurrentNip2A_4,
         .Sheet = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions, Nip2A_4Headings, Nip2A_4Texts},
         .Overprint = Nip2A_4Printout,
@@ -130,7 +145,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Edition = "3",
         .Main = Kind::Nip2,
         .OfPerson = Company,
-        .Rules = AttachedAs("3"),
+        .Rules = AttachedTo(Nip3Design),
         .Current = &CurrentNip2A,
         .Sheet = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions, Nip2AHeadings, Nip2ATexts},
         .Overprint = Nip2APrintout,
@@ -140,7 +155,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Edition = "4",
         .Main = Kind::Nip2,
         .OfPerson = Company,
-        .Rules = AttachedAs("4"),
+        .Rules = AttachedTo(Nip4Design),
         .Current = &CurrentNipB_4,
         .Sheet = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions, NipB_4Headings, NipB_4Texts},
         .Overprint = NipB_4Printout,
@@ -150,7 +165,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Edition = "3",
         .Main = Kind::Nip2,
         .OfPerson = Company,
-        .Rules = AttachedAs("3"),
+        .Rules = AttachedTo(Nip3Design),
         .Current = &CurrentNipB,
         .Sheet = {NipBWsp, NipBCaptions, NipBScreenCaptions, NipBHeadings, NipBTexts},
         .Overprint = NipBPrintout,
@@ -160,7 +175,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Edition = "4",
         .Main = Kind::Nip2,
         .OfPerson = Company,
-        .Rules = AttachedAs("4"),
+        .Rules = AttachedTo(Nip4Design),
         .Current = &CurrentNipC_4,
         .Sheet = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions, NipC_4Headings, NipC_4Texts},
         .Overprint = NipC_4Printout,
@@ -170,7 +185,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Edition = "3",
         .Main = Kind::Nip2,
         .OfPerson = Company,
-        .Rules = AttachedAs("3"),
+        .Rules = AttachedTo(Nip3Design),
         .Current = &CurrentNipC,
         .Sheet = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts},
         .Overprint = NipCPrintout,
@@ -180,7 +195,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Edition = "4",
         .Main = Kind::Nip2,
         .OfPerson = Company,
-        .Rules = AttachedAs("4"),
+        .Rules = AttachedTo(Nip4Design),
         .Current = &CurrentNipD_4,
         .Sheet = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions, NipD_4Headings, NipD_4Texts},
         .Overprint = NipD_4Printout,
@@ -190,7 +205,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .Edition = "3",
         .Main = Kind::Nip2,
         .OfPerson = Company,
-        .Rules = AttachedAs("3"),
+        .Rules = AttachedTo(Nip3Design),
         .Current = &CurrentNipD,
         .Sheet = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts},
         .Overprint = NipDPrintout,
