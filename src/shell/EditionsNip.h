@@ -11,35 +11,20 @@
 #include "reports/nip/NipEdition4Pages.h"
 #include "screens/nip/NipScreens.h"
 #include "sheets/nip/FNip1ACaptions.h"
-#include "sheets/nip/FNip1AWsp.h"
 #include "sheets/nip/FNip1Captions.h"
-#include "sheets/nip/FNip1Wsp.h"
 #include "sheets/nip/FNip1_4Captions.h"
-#include "sheets/nip/FNip1_4Wsp.h"
 #include "sheets/nip/FNip2ACaptions.h"
-#include "sheets/nip/FNip2AWsp.h"
 #include "sheets/nip/FNip2A_4Captions.h"
-#include "sheets/nip/FNip2A_4Wsp.h"
 #include "sheets/nip/FNip2Captions.h"
-#include "sheets/nip/FNip2Wsp.h"
 #include "sheets/nip/FNip2_4Captions.h"
-#include "sheets/nip/FNip2_4Wsp.h"
 #include "sheets/nip/FNip3Captions.h"
-#include "sheets/nip/FNip3Wsp.h"
 #include "sheets/nip/FNip3_4Captions.h"
-#include "sheets/nip/FNip3_4Wsp.h"
 #include "sheets/nip/FNipBCaptions.h"
-#include "sheets/nip/FNipBWsp.h"
 #include "sheets/nip/FNipB_4Captions.h"
-#include "sheets/nip/FNipB_4Wsp.h"
 #include "sheets/nip/FNipCCaptions.h"
-#include "sheets/nip/FNipCWsp.h"
 #include "sheets/nip/FNipC_4Captions.h"
-#include "sheets/nip/FNipC_4Wsp.h"
 #include "sheets/nip/FNipDCaptions.h"
-#include "sheets/nip/FNipDWsp.h"
 #include "sheets/nip/FNipD_4Captions.h"
-#include "sheets/nip/FNipD_4Wsp.h"
 
 namespace declaration_forms {
 
@@ -72,7 +57,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = edition4,
         .Current = &CurrentNip1_4,
-        .Sheet = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions, Nip1_4Headings, Nip1_4Texts},
+        .Sheet = Nip1_4Sheet.Form,
         .Overprint = Nip1_4Printout,
         .ReportPages = NipEdition4PageTable::Pages<&CurrentNip1_4>});
     visit(EditionRow<TNip1_3Frm, TNip1, K::PitClient>{
@@ -81,7 +66,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = edition3,
         .Current = &CurrentNip1,
-        .Sheet = {Nip1Wsp, Nip1Captions, Nip1ScreenCaptions, Nip1_3Headings, Nip1_3Texts},
+        .Sheet = Nip1Sheet.Form,
         .Overprint = Nip1Printout,
         .ReportPages = NipEdition3PageTable::Pages<&CurrentNip1>});
     visit(EditionRow<TNip2_4Frm, TNip2_4, K::PitClient>{
@@ -90,7 +75,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = edition4,
         .Current = &CurrentNip2_4,
-        .Sheet = {Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions, Nip2_4Headings, Nip2_4Texts},
+        .Sheet = Nip2_4Sheet.Form,
         .Overprint = Nip2_4Printout,
         .ReportPages = NipEdition4PageTable::Pages<&CurrentNip2_4>});
     visit(EditionRow<TNip2Frm, TNip2, K::PitClient>{
@@ -99,7 +84,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = edition3,
         .Current = &CurrentNip2,
-        .Sheet = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions, Nip2_3Headings, Nip2_3Texts},
+        .Sheet = Nip2Sheet.Form,
         .Overprint = Nip2Printout,
         .ReportPages = NipEdition3PageTable::Pages<&CurrentNip2>});
     visit(EditionRow<TNip3_4Frm, TNip3_4, K::PitClient>{
@@ -108,7 +93,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = edition4,
         .Current = &CurrentNip3_4,
-        .Sheet = {Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions, Nip3_4Headings, Nip3_4Texts},
+        .Sheet = Nip3_4Sheet.Form,
         .Overprint = Nip3_4Printout,
         .ReportPages = NipEdition4PageTable::Pages<&CurrentNip3_4>});
     visit(EditionRow<TNip3_3Frm, TNip3, K::PitClient>{
@@ -117,7 +102,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = edition3,
         .Current = &CurrentNip3,
-        .Sheet = {Nip3Wsp, Nip3Captions, Nip3ScreenCaptions, Nip3_3Headings, Nip3_3Texts},
+        .Sheet = Nip3Sheet.Form,
         .Overprint = Nip3Printout,
         .ReportPages = NipEdition3PageTable::Pages<&CurrentNip3>});
     visit(EditionRow<TNip1AFrm, TNip1A, K::MainPit>{
@@ -126,7 +111,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Person,
         .Rules = OneEdition(),
         .Current = &CurrentNip1A,
-        .Sheet = {Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions, Nip1AHeadings, Nip1ATexts},
+        .Sheet = Nip1ASheet.Form,
         .Overprint = Nip1APrintout,
         .ReportPages = NipEdition3PageTable::Pages<&CurrentNip1A>});
     // The attachments of NIP-2, in the edition of their main declaration.
@@ -137,7 +122,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedTo(Nip4Design),
         .Current = &CurrentNip2A_4,
-        .Sheet = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions, Nip2A_4Headings, Nip2A_4Texts},
+        .Sheet = Nip2A_4Sheet.Form,
         .Overprint = Nip2A_4Printout,
         .ReportPages = NipEdition4PageTable::Pages<&CurrentNip2A_4>});
     visit(EditionRow<TNip2AFrm, TNip2A, K::MainPit>{
@@ -147,7 +132,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedTo(Nip3Design),
         .Current = &CurrentNip2A,
-        .Sheet = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions, Nip2AHeadings, Nip2ATexts},
+        .Sheet = Nip2ASheet.Form,
         .Overprint = Nip2APrintout,
         .ReportPages = NipEdition3PageTable::Pages<&CurrentNip2A>});
     visit(EditionRow<TNipB_4Frm, TNipB_4, K::MainPit>{
@@ -157,7 +142,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedTo(Nip4Design),
         .Current = &CurrentNipB_4,
-        .Sheet = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions, NipB_4Headings, NipB_4Texts},
+        .Sheet = NipB_4Sheet.Form,
         .Overprint = NipB_4Printout,
         .ReportPages = NipEdition4PageTable::Pages<&CurrentNipB_4>});
     visit(EditionRow<TNipBFrm, TNipB, K::MainPit>{
@@ -167,7 +152,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedTo(Nip3Design),
         .Current = &CurrentNipB,
-        .Sheet = {NipBWsp, NipBCaptions, NipBScreenCaptions, NipBHeadings, NipBTexts},
+        .Sheet = NipBSheet.Form,
         .Overprint = NipBPrintout,
         .ReportPages = NipEdition3PageTable::Pages<&CurrentNipB>});
     visit(EditionRow<TNipC_4Frm, TNipC_4, K::MainPit>{
@@ -177,7 +162,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedTo(Nip4Design),
         .Current = &CurrentNipC_4,
-        .Sheet = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions, NipC_4Headings, NipC_4Texts},
+        .Sheet = NipC_4Sheet.Form,
         .Overprint = NipC_4Printout,
         .ReportPages = NipEdition4PageTable::Pages<&CurrentNipC_4>});
     visit(EditionRow<TNipCFrm, TNipC, K::MainPit>{
@@ -187,7 +172,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedTo(Nip3Design),
         .Current = &CurrentNipC,
-        .Sheet = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts},
+        .Sheet = NipCSheet.Form,
         .Overprint = NipCPrintout,
         .ReportPages = NipEdition3PageTable::Pages<&CurrentNipC>});
     visit(EditionRow<TNipD_4Frm, TNipD_4, K::MainPit>{
@@ -197,7 +182,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedTo(Nip4Design),
         .Current = &CurrentNipD_4,
-        .Sheet = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions, NipD_4Headings, NipD_4Texts},
+        .Sheet = NipD_4Sheet.Form,
         .Overprint = NipD_4Printout,
         .ReportPages = NipEdition4PageTable::Pages<&CurrentNipD_4>});
     visit(EditionRow<TNipDFrm, TNipD, K::MainPit>{
@@ -207,7 +192,7 @@ template <class Visit> void NipRows(Visit&& visit) {
         .OfPerson = Company,
         .Rules = AttachedTo(Nip3Design),
         .Current = &CurrentNipD,
-        .Sheet = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts},
+        .Sheet = NipDSheet.Form,
         .Overprint = NipDPrintout,
         .ReportPages = NipEdition3PageTable::Pages<&CurrentNipD>});
 }

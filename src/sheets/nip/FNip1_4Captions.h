@@ -4,8 +4,10 @@
 // print alike: the person's positions it shares with NIP-3, and its own sections' captions,
 // bank accounts and addresses.
 
+#include "sheets/nip/FNip1_4Wsp.h"
 #include "sheets/nip/Nip4Captions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 inline constexpr auto Nip1_4Captions = JoinedCaptions(
     nip4::PersonCaptions(), nip4::BankAccountCaptions(63), nip4::BankAccountCaptions(68),
@@ -143,3 +145,6 @@ inline constexpr auto Nip1_4Texts = JoinedTexts(
                      "zawarte, a do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, "
                      "jeżeli są one wymagane."},
     }});
+
+inline constexpr NipSheet Nip1_4Sheet{
+    .Form = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions, Nip1_4Headings, Nip1_4Texts}};

@@ -6,8 +6,10 @@
 // edition-3 family's captions.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/FNip2Wsp.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nip2 {
 
@@ -182,3 +184,6 @@ inline constexpr auto Nip2_3Texts = JoinedTexts(
                           "dołączyć formularze NIP-D\nz  informacją o (wszystkich) wspólnikach "
                           "(w tym partnerach, komplementariuszach i komandytariuszach)."},
     }});
+
+inline constexpr NipSheet Nip2Sheet{
+    .Form = {Nip2Wsp, Nip2Captions, Nip2ScreenCaptions, Nip2_3Headings, Nip2_3Texts}};

@@ -6,7 +6,9 @@
 // theirs from the edition-3 family's captions.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/FNip3Wsp.h"
 #include "sheets/nip/Nip3EdCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nip3 {
 
@@ -87,3 +89,6 @@ inline constexpr auto Nip3_3Texts = JoinedTexts(
                   "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego."},
         {"reference", "Min.Fin. 2818/IB"},
     }});
+
+inline constexpr NipSheet Nip3Sheet{
+    .Form = {Nip3Wsp, Nip3Captions, Nip3ScreenCaptions, Nip3_3Headings, Nip3_3Texts}};

@@ -4,8 +4,10 @@
 // print alike: the filer's lines and, for each of the eight places, the reason with its
 // boxes and the address.
 
+#include "sheets/nip/FNipC_4Wsp.h"
 #include "sheets/nip/Nip4Captions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nipc_4 {
 
@@ -56,3 +58,6 @@ inline constexpr auto NipC_4Texts = JoinedTexts(
          "formularz NIP-C. Określenie opisowe podaje się w przypadku adresu nietypowego, np. budowy, "
          "lasu, targowiska."},
     }});
+
+inline constexpr NipSheet NipC_4Sheet{
+    .Form = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions, NipC_4Headings, NipC_4Texts}};
