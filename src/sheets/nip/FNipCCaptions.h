@@ -46,5 +46,7 @@ inline constexpr auto NipCHeadings = std::to_array<TSheetHeading>({
     {"D.", nip3edcaptions::OfficeHeading},
 });
 
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes NipCBoxes[] = {{2, 112}, {5, 114}};
 inline constexpr NipSheet NipCSheet{
-    .Form = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts}};
+    .Form = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts}, .Boxes = NipCBoxes};

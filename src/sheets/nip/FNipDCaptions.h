@@ -91,5 +91,7 @@ inline constexpr auto NipDHeadings = RewordedHeadings(
                                      {"D.", nip3edcaptions::OfficeHeading}}}),
     {{"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **"}});
 
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes NipDBoxes[] = {{5, 65}};
 inline constexpr NipSheet NipDSheet{
-    .Form = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts}};
+    .Form = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts}, .Boxes = NipDBoxes};
