@@ -16,6 +16,7 @@
 #include "records/nip/TNipC_4.h"
 #include "records/nip/TNipD_4.h"
 #include "reports/CompositeReport.h"
+#include "shell/DeclarationForms.h"
 #include "shell/RadioGroup.h"
 #include "shell/TEwidarFrm.h"
 #include "shell/TWyborZalaczFrm.h"
@@ -25,6 +26,34 @@
 using namespace road;
 
 namespace {
+
+// New NIP-1, NIP-2 and NIP-3 are of edition 4 whatever the year; a stored one reopens in its
+// edition; an attachment goes with its main's design, a later edition of the main included.
+TEST(NipEditions, NewOnesAreOfEdition4AndAttachmentsFollowTheirMainsDesign) {
+    using F = FormEdition;
+    struct Case {
+        std::uint8_t kind;
+        EditionMatch F::*command;
+        const char* wersja;
+        int rok;
+        const char* chosen; // none when null
+    };
+    for (const Case& c : {Case{Kind::Nip1, &F::New, "", 2004, "4"}, Case{Kind::Nip2, &F::New, "", 2030, "4"},
+                          Case{Kind::Nip3, &F::New, "", 0, "4"}, Case{Kind::Nip1, &F::Edit, "04", 0, "4"},
+                          Case{Kind::Nip2, &F::Edit, "3", 0, "3"}, Case{Kind::NipB, &F::Edit, "4", 0, "4"},
+                          Case{Kind::NipB, &F::Edit, "5", 0, "4"}, Case{Kind::NipC, &F::Preview, "5", 0, "4"},
+                          Case{Kind::NipD, &F::Print, "3", 0, "3"}, Case{Kind::Nip2A, &F::Edit, "5", 0, "4"},
+                          Case{Kind::Nip2A, &F::Edit, "2", 0, nullptr}}) {
+        const FormEdition* row = FindEdition(c.kind, c.command, QString::fromLatin1(c.wersja), c.rok);
+        const QString title = EditionTitle(c.kind, QString::fromLatin1(c.wersja));
+        if (!c.chosen) {
+            EXPECT_EQ(row, nullptr) << title.toStdString();
+            continue;
+        }
+        ASSERT_NE(row, nullptr) << title.toStdString();
+        EXPECT_EQ(row->Edition, QString::fromLatin1(c.chosen)) << title.toStdString() << " " << c.rok;
+    }
+}
 
 class NipRoadTest : public ShellFixture {
 protected:

@@ -6,8 +6,8 @@
 // item reaches its value by position through the record's field table, as a reference to
 // the member or slot itself, so that an item names the very value it prints:
 //
-//     Items<R>::Texts<27, 31>(Upper)   positions 27 to 31 through PrintText, in capitals
-//     Items<R>::Crosses<56, 3>(158)    boxes 1 to 3 of position 56 at records 158 to 160
+//     Texts<R, 27, 31>(Upper)   positions 27 to 31 through PrintText, in capitals
+//     Crosses<R, 56, 3>(158)    boxes 1 to 3 of position 56 at records 158 to 160
 //     ItemList(item, run, ...)         one page's list, in print order
 
 #include "overprint/OverprintPage.h"
@@ -44,69 +44,86 @@ enum class Case : bool { Stored, Upper };
 inline constexpr Case Stored = Case::Stored;
 inline constexpr Case Upper = Case::Upper;
 
-template <class R> struct Items {
-    using Item = PrintItem<R>;
-    using P = PrintItems<R>;
+template <class R> using P = PrintItems<R>;
 
-    static constexpr Item Cased(const Item& i, Case c) { return c == Upper ? i.Upcased() : i; }
+template <class R> constexpr PrintItem<R> Cased(const PrintItem<R>& i, Case c) {
+    return c == Upper ? i.Upcased() : i;
+}
 
-    template <int Pole> static constexpr Item Text(Case c) {
-        return Cased(P::Text(Pole, &TextOf<R, Pole>), c);
-    }
-    template <int Pole> static constexpr Item Spaced(Case c) {
-        return Cased(P::Spaced(Pole, &TextOf<R, Pole>), c);
-    }
-    template <int Pole> static constexpr Item Spaced13() { return P::Spaced13(Pole, &TextOf<R, Pole>); }
-    template <int Pole> static constexpr Item Nip3322() { return P::Nip3322(Pole, &TextOf<R, Pole>); }
-    template <int Pole> static constexpr Item Nip3223() { return P::Nip3223(Pole, &TextOf<R, Pole>); }
-    template <int Pole> static constexpr Item Regon() { return P::Regon(Pole, &TextOf<R, Pole>); }
-    template <int Pole> static constexpr Item Cells11() { return P::Cells11(Pole, &TextOf<R, Pole>); }
-    template <int Pole> static constexpr Item Cells5() { return P::Cells5(Pole, &TextOf<R, Pole>); }
-    template <int Pole> static constexpr Item Lines() { return P::Lines(Pole, &LinesOf<R, Pole>); }
-    template <int Pole> static constexpr Item Date() { return P::Date(Pole, &DateOf<R, Pole>); }
-    // A count of attached forms, only when there is one.
-    template <int Pole> static constexpr Item Count() {
-        return P::TwoDigits(Pole, &NumberOf<R, Pole>).If(&Positive<R, Pole>);
-    }
-    // A position with one square, kept as its box 1, at record k.
-    template <int Pole> static constexpr Item Cross(int k) { return P::Cross(k, &BoxOf<R, Pole, 1>); }
+template <class R, int Pole> constexpr PrintItem<R> Text(Case c) {
+    return Cased<R>(P<R>::Text(Pole, &TextOf<R, Pole>), c);
+}
+template <class R, int Pole> constexpr PrintItem<R> Spaced(Case c) {
+    return Cased<R>(P<R>::Spaced(Pole, &TextOf<R, Pole>), c);
+}
+template <class R, int Pole> constexpr PrintItem<R> Spaced13() {
+    return P<R>::Spaced13(Pole, &TextOf<R, Pole>);
+}
+template <class R, int Pole> constexpr PrintItem<R> Nip3322() {
+    return P<R>::Nip3322(Pole, &TextOf<R, Pole>);
+}
+template <class R, int Pole> constexpr PrintItem<R> Nip3223() {
+    return P<R>::Nip3223(Pole, &TextOf<R, Pole>);
+}
+template <class R, int Pole> constexpr PrintItem<R> Regon() {
+    return P<R>::Regon(Pole, &TextOf<R, Pole>);
+}
+template <class R, int Pole> constexpr PrintItem<R> Cells11() {
+    return P<R>::Cells11(Pole, &TextOf<R, Pole>);
+}
+template <class R, int Pole> constexpr PrintItem<R> Cells5() {
+    return P<R>::Cells5(Pole, &TextOf<R, Pole>);
+}
+template <class R, int Pole> constexpr PrintItem<R> Lines() {
+    return P<R>::Lines(Pole, &LinesOf<R, Pole>);
+}
+template <class R, int Pole> constexpr PrintItem<R> Date() {
+    return P<R>::Date(Pole, &DateOf<R, Pole>);
+}
+// A count of attached forms, only when there is one.
+template <class R, int Pole> constexpr PrintItem<R> Count() {
+    return P<R>::TwoDigits(Pole, &NumberOf<R, Pole>).If(&Positive<R, Pole>);
+}
+// A position with one square, kept as its box 1, at record k.
+template <class R, int Pole> constexpr PrintItem<R> Cross(int k) {
+    return P<R>::Cross(k, &BoxOf<R, Pole, 1>);
+}
 
-    // Positions First to Last, each through PrintText at its own record.
-    template <int First, int Last> static constexpr auto Texts(Case c) {
-        return [c]<int... I>(std::integer_sequence<int, I...>) {
-            return std::array<Item, sizeof...(I)>{Text<First + I>(c)...};
-        }
-        (std::make_integer_sequence<int, Last - First + 1>{});
+// Positions First to Last, each through PrintText at its own record.
+template <class R, int First, int Last> constexpr auto Texts(Case c) {
+    return [c]<int... I>(std::integer_sequence<int, I...>) {
+        return std::array<PrintItem<R>, sizeof...(I)>{Text<R, First + I>(c)...};
     }
-    // An address of twelve positions from B: country, voivodeship, district, commune,
-    // street, house and flat number (in capitals unless Numbers says otherwise) and town in
-    // capitals, the post code as stored, the post office in capitals, telephone and fax as
-    // stored.
-    template <int B, Case Numbers = Upper> static constexpr auto Address() {
-        return nip::Concat(Texts<B, B + 4>(Upper), Texts<B + 5, B + 6>(Numbers), Texts<B + 7, B + 7>(Upper),
-                           Texts<B + 8, B + 8>(Stored), Texts<B + 9, B + 9>(Upper),
-                           Texts<B + 10, B + 11>(Stored));
+    (std::make_integer_sequence<int, Last - First + 1>{});
+}
+// An address of twelve positions from B: country, voivodeship, district, commune,
+// street, house and flat number (in capitals unless Numbers says otherwise) and town in
+// capitals, the post code as stored, the post office in capitals, telephone and fax as
+// stored.
+template <class R, int B, Case Numbers = Upper> constexpr auto Address() {
+    return nip::Concat(Texts<R, B, B + 4>(Upper), Texts<R, B + 5, B + 6>(Numbers),
+                       Texts<R, B + 7, B + 7>(Upper), Texts<R, B + 8, B + 8>(Stored),
+                       Texts<R, B + 9, B + 9>(Upper), Texts<R, B + 10, B + 11>(Stored));
+}
+// A bank account from B: bank, number and holder in capitals, and the square closing it
+// at its own record B + 3.
+template <class R, int B> constexpr auto Account() {
+    return nip::Concat(Texts<R, B, B + 2>(Upper), std::array{Cross<R, B + 3>(B + 3)});
+}
+// Boxes 1 to N of position Pole, each when set, at the records from k on.
+template <class R, int Pole, int N> constexpr auto Crosses(int k) {
+    return [k]<int... I>(std::integer_sequence<int, I...>) {
+        return std::array<PrintItem<R>, N>{P<R>::Cross(k + I, &BoxOf<R, Pole, I + 1>)...};
     }
-    // A bank account from B: bank, number and holder in capitals, and the square closing it
-    // at its own record B + 3.
-    template <int B> static constexpr auto Account() {
-        return nip::Concat(Texts<B, B + 2>(Upper), std::array{Cross<B + 3>(B + 3)});
+    (std::make_integer_sequence<int, N>{});
+}
+// Texts 1 to N of position Pole (one-character codes), as stored, at the records from k on.
+template <class R, int Pole, int N> constexpr auto Codes(int k) {
+    return [k]<int... I>(std::integer_sequence<int, I...>) {
+        return std::array<PrintItem<R>, N>{P<R>::Text(k + I, &TextOf<R, Pole, I + 1>)...};
     }
-    // Boxes 1 to N of position Pole, each when set, at the records from k on.
-    template <int Pole, int N> static constexpr auto Crosses(int k) {
-        return [k]<int... I>(std::integer_sequence<int, I...>) {
-            return std::array<Item, N>{P::Cross(k + I, &BoxOf<R, Pole, I + 1>)...};
-        }
-        (std::make_integer_sequence<int, N>{});
-    }
-    // Texts 1 to N of position Pole (one-character codes), as stored, at the records from k on.
-    template <int Pole, int N> static constexpr auto Codes(int k) {
-        return [k]<int... I>(std::integer_sequence<int, I...>) {
-            return std::array<Item, N>{P::Text(k + I, &TextOf<R, Pole, I + 1>)...};
-        }
-        (std::make_integer_sequence<int, N>{});
-    }
-};
+    (std::make_integer_sequence<int, N>{});
+}
 
 // The lists of Count blocks, the first at position First and each Stride positions after
 // the one before, joined; block(b) gives the list of the block at b (a std::integral_constant).

@@ -1,10 +1,10 @@
 #include "NipSheet.h"
 
-#include "TNip1_4.h"
-#include "TNip2_4.h"
+#include "core/DataModule.h"
 #include "core/Kinds.h"
 #include "core/ValueStore.h"
 #include "records/RecordText.h"
+#include "records/TDeklaracja.h"
 
 namespace nip {
 
@@ -31,17 +31,22 @@ QString MainText(int glPitId, int pole) {
 }
 
 bool MainIsUpdate(std::uint8_t glKind, int glPitId, int podatId) {
-    if (glKind == ::Kind::Nip1) {
-        TNip1_4 main;
-        main.Load(glPitId, podatId);
-        return main.P4_2;
+    const bool company = glKind == ::Kind::Nip2;
+    if (!company && glKind != ::Kind::Nip1)
+        return false;
+    const TDM::Read read(*DM);
+    if (!TDeklaracja::LocateClient(podatId, company)) {
+        TDeklaracja::WarnNoClient(podatId);
+        return false;
     }
-    if (glKind == ::Kind::Nip2) {
-        TNip2_4 main;
-        main.Load(glPitId, podatId);
-        return main.P4_2 || main.P4_3;
-    }
-    return false;
+    if (glPitId < 1)
+        return false;
+    // Every edition keeps the kind of registration at position 4: box 2 an update, and on a
+    // NIP-2 also box 3.
+    OpenLogiczne(glPitId);
+    const bool update = GetLogiczne(glPitId, 4, 2) || (company && GetLogiczne(glPitId, 4, 3));
+    CloseLogiczne();
+    return update;
 }
 
 } // namespace nip

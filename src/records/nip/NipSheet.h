@@ -29,9 +29,9 @@ void DefaultNameLine(QStringList& lines, Dataset& main, std::uint8_t glKind, int
 // A text position of the main declaration (the PESEL of a NIP-1 at position 8).
 QString MainText(int glPitId, int pole);
 
-// Whether the main declaration, read through the edition-4 NIP-1 or NIP-2 record, is an
-// update ("zgłoszenie aktualizacyjne"): box 2 of position 4, or for a NIP-2 also box 3.
-// Any other kind, or a main declaration whose client is missing, is not.
+// Whether the stored main declaration, of any edition, is an update ("zgłoszenie
+// aktualizacyjne"): box 2 of position 4, or for a NIP-2 also box 3. Any other kind, a main
+// declaration not stored, or one whose client is missing (with the warning), is not.
 bool MainIsUpdate(std::uint8_t glKind, int glPitId, int podatId);
 
 // The header of an edition-4 NIP-B or NIP-C: the main form's kind, and the NIP and the name

@@ -4,8 +4,10 @@
 // show alike: the declarant and the four registrations. The declarant's closing section
 // takes its own from the edition-3 family's captions.
 
+#include "sheets/nip/FNip1AWsp.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nip1a {
 
@@ -77,3 +79,8 @@ inline constexpr auto Nip1AHeadings = JoinedHeadings(
     THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
                        nip3edcaptions::DeclarantOnScreen},
                       {"D.", nip3edcaptions::OfficeHeading}}});
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes Nip1ABoxes[] = {{6, 38}, {13, 41}, {20, 44}, {27, 47}};
+inline constexpr NipSheet Nip1ASheet{
+    .Form = {Nip1AWsp, Nip1ACaptions, Nip1AScreenCaptions, Nip1AHeadings, Nip1ATexts}, .Boxes = Nip1ABoxes};

@@ -6,8 +6,10 @@
 // theirs from the edition-3 family's captions.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/FNip1Wsp.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nip1 {
 
@@ -133,3 +135,9 @@ inline constexpr auto Nip1_3Texts =
                               "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego."},
                     {"reference", "Min.Fin. 2814/IB"},
                 }});
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes Nip1Boxes[] = {{4, 148},  {6, 150},  {16, 152}, {22, 154},  {25, 156}, {56, 158},
+                                         {63, 161}, {81, 164}, {82, 168}, {116, 170}, {129, 172}};
+inline constexpr NipSheet Nip1Sheet{
+    .Form = {Nip1Wsp, Nip1Captions, Nip1ScreenCaptions, Nip1_3Headings, Nip1_3Texts}, .Boxes = Nip1Boxes};

@@ -4,8 +4,10 @@
 // print alike: the person's positions it shares with NIP-3, and its own sections' captions,
 // bank accounts and addresses.
 
+#include "sheets/nip/FNip1_4Wsp.h"
 #include "sheets/nip/Nip4Captions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 inline constexpr auto Nip1_4Captions = JoinedCaptions(
     nip4::PersonCaptions(), nip4::BankAccountCaptions(63), nip4::BankAccountCaptions(68),
@@ -143,3 +145,10 @@ inline constexpr auto Nip1_4Texts = JoinedTexts(
                      "zawarte, a do zgłoszenia aktualizacyjnego - dokumenty potwierdzające zmianę danych, "
                      "jeżeli są one wymagane."},
     }});
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes Nip1_4Boxes[] = {{4, 130},  {6, 132},  {16, 134},  {21, 136}, {62, 148},
+                                           {78, 151}, {79, 155}, {110, 157}, {124, 159}};
+inline constexpr NipSheet Nip1_4Sheet{
+    .Form = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions, Nip1_4Headings, Nip1_4Texts},
+    .Boxes = Nip1_4Boxes};

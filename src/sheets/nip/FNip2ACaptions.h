@@ -3,7 +3,9 @@
 // The captions of the NIP-2/A form, edition 3: the parent unit's part A, the four internal
 // units (the reason, the names, the NIP, the REGON and the seat's address) and the closing.
 
+#include "sheets/nip/FNip2AWsp.h"
 #include "sheets/nip/Nip3EdCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nip2a {
 
@@ -66,7 +68,7 @@ inline constexpr auto Nip2AScreenCaptions = [] {
 // and its reference at the foot of its first page; then the texts every form prints alike.
 inline constexpr auto Nip2ATexts = JoinedTexts(
     nip3edcaptions::Texts,
-    TTextTable<4>{{
+    TTextTable<5>{{
         {"symbol", "NIP-2/A"},
         {"title", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2\n"
                   "WYODRĘBNIONE JEDNOSTKI WEWNĘTRZNE"},
@@ -74,6 +76,7 @@ inline constexpr auto Nip2ATexts = JoinedTexts(
          "Załącznik do zgłoszenia NIP-2 składany przez podmiot mający wyodrębnione jednostki wewnętrzne "
          "będące podatnikami lub płatnikami."},
         {"reference", "Min.Fin. 2817/IB"},
+        {"unit address", "Adres siedziby"}, // the screen's head over a unit's address
     }});
 
 // The headings of the form's parts: the parent unit, the four separate units (the screen sets
@@ -90,3 +93,8 @@ inline constexpr auto Nip2AHeadings = JoinedHeadings(
     THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
                        nip3edcaptions::DeclarantOnScreen},
                       {"D.", nip3edcaptions::OfficeHeading}}});
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes Nip2ABoxes[] = {{5, 76}, {22, 79}, {39, 82}, {56, 85}};
+inline constexpr NipSheet Nip2ASheet{
+    .Form = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions, Nip2AHeadings, Nip2ATexts}, .Boxes = Nip2ABoxes};

@@ -3,7 +3,9 @@
 // The captions of the NIP-2/A form, edition 4, that its entry screen and its report pages
 // print alike: the positions' own (box 0) and their boxes'.
 
+#include "sheets/nip/FNip2A_4Wsp.h"
 #include "sheets/nip/Nip4Captions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nip2a_4 {
 
@@ -101,3 +103,9 @@ inline constexpr auto Nip2A_4Texts = JoinedTexts(
         {"names", nip4::NamesNote},
         {"B.names", "Nazwy jednostek należy podać w brzmieniu zgodnym z dokumentem o ich utworzeniu."},
     }});
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes Nip2A_4Boxes[] = {{5, 66}, {20, 69}, {35, 72}, {50, 75}};
+inline constexpr NipSheet Nip2A_4Sheet{
+    .Form = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions, Nip2A_4Headings, Nip2A_4Texts},
+    .Boxes = Nip2A_4Boxes};

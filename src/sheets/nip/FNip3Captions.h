@@ -6,7 +6,9 @@
 // theirs from the edition-3 family's captions.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/nip/FNip3Wsp.h"
 #include "sheets/nip/Nip3EdCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nip3 {
 
@@ -87,3 +89,8 @@ inline constexpr auto Nip3_3Texts = JoinedTexts(
                   "Miejsce składania: Urząd skarbowy według miejsca zamieszkania składającego."},
         {"reference", "Min.Fin. 2818/IB"},
     }});
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes Nip3Boxes[] = {{4, 70}, {6, 72}, {16, 74}, {26, 76}, {29, 78}};
+inline constexpr NipSheet Nip3Sheet{
+    .Form = {Nip3Wsp, Nip3Captions, Nip3ScreenCaptions, Nip3_3Headings, Nip3_3Texts}, .Boxes = Nip3Boxes};

@@ -4,8 +4,10 @@
 // print alike: the positions it shares with NIP-1, and its own sections' signatures, the
 // intermediary and the tax office's boxes.
 
+#include "sheets/nip/FNip3_4Wsp.h"
 #include "sheets/nip/Nip4Captions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 inline constexpr auto Nip3_4Captions = JoinedCaptions(
     nip4::PersonCaptions(),
@@ -67,3 +69,9 @@ inline constexpr auto Nip3_4Texts = RewordedTexts(
         }}),
     {{"term", "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
               "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."}});
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes Nip3_4Boxes[] = {{4, 69}, {6, 71}, {16, 73}, {21, 75}};
+inline constexpr NipSheet Nip3_4Sheet{
+    .Form = {Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions, Nip3_4Headings, Nip3_4Texts},
+    .Boxes = Nip3_4Boxes};

@@ -3,7 +3,9 @@
 // The captions of the NIP-B form, edition 3: the filer's part A, the nineteen accounts and
 // the closing.
 
+#include "sheets/nip/FNipBWsp.h"
 #include "sheets/nip/Nip3EdCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nipb {
 
@@ -45,3 +47,8 @@ inline constexpr auto NipBHeadings = std::to_array<TSheetHeading>({
     {"C.", nip3edcaptions::AttachmentSignOff, nip3edcaptions::DeclarantOnScreen},
     {"D.", nip3edcaptions::OfficeHeading},
 });
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes NipBBoxes[] = {{2, 85}};
+inline constexpr NipSheet NipBSheet{
+    .Form = {NipBWsp, NipBCaptions, NipBScreenCaptions, NipBHeadings, NipBTexts}, .Boxes = NipBBoxes};

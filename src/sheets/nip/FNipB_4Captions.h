@@ -3,7 +3,9 @@
 // The captions of the NIP-B form, edition 4, that its entry screen and its report pages
 // print alike: the filer's lines and the five positions of each of the ten accounts.
 
+#include "sheets/nip/FNipB_4Wsp.h"
 #include "sheets/nip/Nip4Captions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nipb_4 {
 
@@ -43,3 +45,6 @@ inline constexpr auto NipB_4Texts = JoinedTexts(
         {"B.note", "Należy podać rachunki związane z prowadzoną działalnością gospodarczą."},
         {"B.more", "W przypadku większej liczby rachunków należy wypełnić kolejny formularz NIP-B."},
     }});
+
+inline constexpr NipSheet NipB_4Sheet{
+    .Form = {NipB_4Wsp, NipB_4Captions, NipB_4ScreenCaptions, NipB_4Headings, NipB_4Texts}};

@@ -3,7 +3,9 @@
 // The captions of the NIP-C form, edition 3: the filer's part A, the reason and the address
 // of each of the eight places of business, and the closing.
 
+#include "sheets/nip/FNipCWsp.h"
 #include "sheets/nip/Nip3EdCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nipc {
 
@@ -43,3 +45,8 @@ inline constexpr auto NipCHeadings = std::to_array<TSheetHeading>({
     {"C.", nip3edcaptions::AttachmentSignOff, nip3edcaptions::DeclarantOnScreen},
     {"D.", nip3edcaptions::OfficeHeading},
 });
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes NipCBoxes[] = {{2, 112}, {5, 114}};
+inline constexpr NipSheet NipCSheet{
+    .Form = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts}, .Boxes = NipCBoxes};

@@ -4,8 +4,10 @@
 // print alike: the filer's lines and, for each of the eight places, the reason with its
 // boxes and the address.
 
+#include "sheets/nip/FNipC_4Wsp.h"
 #include "sheets/nip/Nip4Captions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nipc_4 {
 
@@ -56,3 +58,10 @@ inline constexpr auto NipC_4Texts = JoinedTexts(
          "formularz NIP-C. Określenie opisowe podaje się w przypadku adresu nietypowego, np. budowy, "
          "lasu, targowiska."},
     }});
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes NipC_4Boxes[] = {{4, 101},  {16, 103}, {28, 105}, {40, 107},
+                                           {52, 109}, {64, 111}, {76, 113}, {88, 115}};
+inline constexpr NipSheet NipC_4Sheet{
+    .Form = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions, NipC_4Headings, NipC_4Texts},
+    .Boxes = NipC_4Boxes};

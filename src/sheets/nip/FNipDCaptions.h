@@ -4,8 +4,10 @@
 // partner's reason, date, form of participation, kind, name, numbers and address, and the
 // closing.
 
+#include "sheets/nip/FNipDWsp.h"
 #include "sheets/nip/Nip3EdCaptions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nipd {
 
@@ -88,3 +90,8 @@ inline constexpr auto NipDHeadings = RewordedHeadings(
                                       nip3edcaptions::DeclarantOnScreen},
                                      {"D.", nip3edcaptions::OfficeHeading}}}),
     {{"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **"}});
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes NipDBoxes[] = {{5, 65}};
+inline constexpr NipSheet NipDSheet{
+    .Form = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts}, .Boxes = NipDBoxes};

@@ -4,8 +4,10 @@
 // print alike: the company's names and, for each of the three partners, the reason, the
 // form of participation and the kind with their boxes, the NIP and the address.
 
+#include "sheets/nip/FNipD_4Wsp.h"
 #include "sheets/nip/Nip4Captions.h"
 #include "sheets/nip/NipCaptions.h"
+#include "sheets/nip/NipSheet.h"
 
 namespace nipd_4 {
 
@@ -106,3 +108,9 @@ inline constexpr TTextTable<9> NipD_4Texts = {{
      "1) Numer identyfikacji podatkowej spółki lub grupy oraz wspólników podaje się, jeżeli został "
      "nadany."},
 }};
+
+// Where the table of points holds the boxes of the positions whose boxes stand apart.
+inline constexpr NipBoxes NipD_4Boxes[] = {{5, 57}, {22, 68}, {39, 79}};
+inline constexpr NipSheet NipD_4Sheet{
+    .Form = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions, NipD_4Headings, NipD_4Texts},
+    .Boxes = NipD_4Boxes};

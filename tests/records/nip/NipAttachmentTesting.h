@@ -14,13 +14,14 @@ struct MainDeclaration {
 // texts and boxes given.
 inline MainDeclaration StoreMain(const char* symbol, const Columns& header = {},
                                  const std::vector<std::pair<int, int>>& boxes = {},
-                                 const std::vector<std::pair<int, QString>>& texts = {}) {
+                                 const std::vector<std::pair<int, QString>>& texts = {},
+                                 const char* wersja = "4") {
     MainDeclaration main;
     main.PodatId = AddRegisterRow(QLatin1String(symbol) == QLatin1String("N2"), {});
     StoredDeclaration d;
     d.PodatId = main.PodatId;
     d.Symbol = symbol;
-    d.Wersja = "4";
+    d.Wersja = wersja;
     d.Header = header;
     d.Boxes = boxes;
     d.Texts = texts;

@@ -80,16 +80,18 @@ TEST_F(TNipB_4Test, SavingWritesTheHeaderIntoTheMainRowThatANipCSharesAndInserts
     EXPECT_TRUE(nip::Box(back, 13, 1));
 }
 
+// The main declaration of any edition: a later one than today's is read alike.
 TEST_F(TNipB_4Test, TheNipIsRequiredWhenTheMainDeclarationIsAnUpdate) {
-    const std::tuple<const char*, int, bool> cases[] = {
-        {"N1", 1, false}, {"N1", 2, true}, {"N2", 1, false}, {"N2", 2, true}, {"N2", 3, true}};
-    for (const auto& [symbol, box, required] : cases) {
-        const MainDeclaration main = StoreMain(symbol, {}, {{4, box}});
+    const std::tuple<const char*, const char*, int, bool> cases[] = {
+        {"N1", "4", 1, false}, {"N1", "4", 2, true}, {"N2", "4", 1, false}, {"N2", "4", 2, true},
+        {"N2", "4", 3, true},  {"N1", "5", 2, true}, {"N2", "5", 3, true},  {"N2", "5", 1, false}};
+    for (const auto& [symbol, wersja, box, required] : cases) {
+        const MainDeclaration main = StoreMain(symbol, {}, {{4, box}}, {}, wersja);
         TNipB_4 r;
         r.Load(main.PitId, 0);
         r.Validate();
         EXPECT_EQ(FindingsAt(1).contains(QStringLiteral("NIP nie podany")), required)
-            << symbol << " box " << box;
+            << symbol << " edition " << wersja << " box " << box;
     }
 }
 

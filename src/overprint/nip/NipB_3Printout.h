@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Nip3EdItems.h"
+#include "core/Kinds.h"
+#include "sheets/nip/NipSheet.h"
+
+namespace nip3ed {
+
+// The NIP-B attachment of edition 3 (bank accounts, of a NIP-1 or a NIP-2) overprinted onto the two
+// pages of its paper form: the entity and ten accounts on page 1, nine accounts and the person
+// signing on page 2. The NIP and the name's lines are printed as stored, every other text in
+// capitals.
+template <class R, const NipSheet& S> struct NipB_3Overprint {
+    using P = PrintItems<R>;
+
+    // An account from b (a std::integral_constant).
+    static constexpr auto AccountFrom = [](auto b) { return Account<R, decltype(b)::value>(); };
+
+    // The entity and accounts 1 to 10.
+    static constexpr auto Page1 =
+        ItemList(Spaced13<R, 1>().Clamped(), Crosses<R, 2, 2>(S.BoxesOf(2)), Lines<R, 3>(), Text<R, 4>(Upper),
+                 nip3ed::Blocks<5, 4, 10>(AccountFrom));
+
+    // Accounts 11 to 19 and the person signing.
+    static constexpr auto Page2 =
+        ItemList(nip3ed::Blocks<45, 4, 9>(AccountFrom), Texts<R, 81, 82>(Upper), Date<R, 83>());
+
+    static constexpr auto Pages = PagesOf<R>(Page1, Page2);
+};
+
+} // namespace nip3ed
+
+template <class R, R*& Current, const NipSheet& S>
+inline constexpr Printout<R> NipB_3Out =
+    EditionPages<R, Current, ::Kind::NipB, S.Form.Points, nip3ed::NipB_3Overprint<R, S>::Pages, false>::Out;

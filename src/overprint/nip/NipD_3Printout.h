@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Nip3EdItems.h"
+#include "core/Kinds.h"
+#include "sheets/nip/NipSheet.h"
+
+namespace nip3ed {
+
+// The NIP-D attachment of edition 3 (the partners of a partnership or the companies of a tax group,
+// of a NIP-2) overprinted onto the two pages of its paper form, from the current record
+// CurrentNipD. Page 1 holds the partnership, partner 1 and partner 2 up to its REGON or PESEL; page
+// 2 partner 2's address, partner 3 and the person signing. The partners' NIPs are printed as
+// stored, their addresses in capitals but for post codes, telephones and faxes.
+template <class R, const NipSheet& S> struct NipD_3Overprint {
+    using P = PrintItems<R>;
+
+    // A partner from b, up to its REGON or PESEL: the squares of its reason, form of
+    // participation and kind (eleven records a partner, from partner 1's on), the date of joining or
+    // leaving, the name, NIP and REGON or PESEL. Its address follows from b + 7.
+    template <int B> static constexpr auto Partner() {
+        const int s = S.BoxesOf(5) + (B - 5) / 19 * 11;
+        return ItemList(Crosses<R, B, 3>(s), Date<R, B + 1>(), Crosses<R, B + 2, 5>(s + 3),
+                        Crosses<R, B + 3, 3>(s + 8), Text<R, B + 4>(Upper), Spaced13<R, B + 5>(),
+                        Text<R, B + 6>(Upper));
+    }
+
+    // The partnership, partner 1 and the head of partner 2.
+    static constexpr auto Page1 =
+        ItemList(Nip3223<R, 1>().Clamped(), Texts<R, 2, 3>(Upper), Spaced<R, 4>(Stored), Partner<5>(),
+                 Address<R, 12>(), Partner<24>());
+
+    // Partner 2's address, partner 3 and the person signing.
+    static constexpr auto Page2 =
+        ItemList(Address<R, 31>(), Partner<43>(), Address<R, 50>(), Texts<R, 62, 63>(Upper), Date<R, 64>());
+
+    static constexpr auto Pages = PagesOf<R>(Page1, Page2);
+};
+
+} // namespace nip3ed
+
+template <class R, R*& Current, const NipSheet& S>
+inline constexpr Printout<R> NipD_3Out =
+    EditionPages<R, Current, ::Kind::NipD, S.Form.Points, nip3ed::NipD_3Overprint<R, S>::Pages, false>::Out;
