@@ -31,9 +31,6 @@ EditionRules OneEdition();
 // An edition numbered n: new declarations of the years first to last, stored ones by the
 // number.
 EditionRules Numbered(int n, int first, int last);
-// An attachment's edition: chosen by the edition text of its main declaration when it is
-// created, by its own afterwards.
-EditionRules AttachedAs(const QString& edition);
 
 inline constexpr bool Person = true, Company = false;
 
@@ -76,13 +73,6 @@ template <KeyOrder O, class F> decltype(auto) WithKeys(const DeclarationKeys& k,
         return f(k.PitId, k.PodatId, k.Rok, k.Mies);
     else
         return f(k.GlPitId, k.PitId);
-}
-
-// The current record *current loaded with the keys.
-template <KeyOrder O, class R> RecordLoader Loads(R* const* current) {
-    return [current](const DeclarationKeys& k) {
-        WithKeys<O>(k, [current](auto... keys) { (*current)->Load(keys...); });
-    };
 }
 
 // The one screen of several attachment kinds, run for one of them.

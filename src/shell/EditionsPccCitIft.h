@@ -58,13 +58,6 @@ struct Pcc2Family {
     template <auto Current, const PccSheet& S> static constexpr PageMaker Pages = Pcc2Preview<Current, S>;
 };
 
-// The row of a form's only edition, made from its sheet: the list names it by its kind alone.
-template <class Family, class R, R*& Current, const auto& S> auto OnlyEdition() {
-    auto row = SheetRow<Family, R, Current, S>(OneEdition());
-    row.Edition = "";
-    return row;
-}
-
 // PCC-1, PCC-2, CIT-2 and IFT-1: one edition each.
 template <class Visit> void PccCitIftRows(Visit&& visit) {
     visit(OnlyEdition<Pcc1Family, TPcc1, CurrentPcc1, Pcc1_3Sheet>());

@@ -64,4 +64,11 @@ EditionRow<Screen, R, Family::Keys> SheetRow(const EditionRules& rules) {
             .ReportPages = Family::template Pages<&Current, S>};
 }
 
+// The row of a form's only edition, made from its sheet: the list names it by its kind alone.
+template <class Family, class R, R*& Current, const auto& S> auto OnlyEdition() {
+    auto row = SheetRow<Family, R, Current, S>(OneEdition());
+    row.Edition = "";
+    return row;
+}
+
 } // namespace declaration_forms
