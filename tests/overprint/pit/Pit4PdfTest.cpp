@@ -45,28 +45,26 @@ std::string Near(const std::vector<Word>& words, pit4_places::Point p) {
 }
 
 TEST_F(Pit4PdfTest, EveryValueLiesAtItsPlaceOnTheSheet) {
-    // The formats of each edition's paper form: of the counts of part C, and of the advances,
-    // 43, 44, 45, 49, 50 and 52.
-    struct Formats {
-        QString (*Counts)(Currency);
-        QString (*Whole)(Currency);
-    };
-    const std::map<int, Formats> formats = {{15, {FormatAmount, FormatAmount}},
-                                            {16, {FormatWholeAmount, FormatAmount}},
-                                            {17, {FormatWholeAmount, FormatWholeAmount}}};
+    // Each edition prints its amounts in the formats its sheet gives its overprint: the
+    // format of each amount position as the edition's print items carry it.
     struct Printed {
         int Edition;
         void (*Page1)();
         void (*Page2)();
+        std::map<int, QString (*)(Currency)> Formats;
     };
     std::vector<Printed> editions;
     declaration_forms::RowsOfKind<Pit4Form>(Kind::Pit4, [&editions](const auto& row) {
         pit4_places::FillAll(**row.Current);
-        editions.push_back({std::stoi(row.Edition), row.Overprint.Pages[0], row.Overprint.Pages[1]});
+        Printed e{std::stoi(row.Edition), row.Overprint.Pages[0], row.Overprint.Pages[1], {}};
+        for (const auto& items : row.PrintItems())
+            for (const auto& item : items)
+                if (item.Op == PrintOp::Amounts)
+                    for (int k = item.K; k <= item.Last; ++k)
+                        e.Formats[k] = item.Format;
+        editions.push_back(e);
     });
     for (const auto& e : editions) {
-        ASSERT_TRUE(formats.contains(e.Edition)) << "no formats of edition " << e.Edition;
-        const Formats& f = formats.at(e.Edition);
         const std::vector<Word> page1 = PrintToPdf(e.Page1, QStringLiteral("%1-1.pdf").arg(e.Edition));
         const std::vector<Word> page2 = PrintToPdf(e.Page2, QStringLiteral("%1-2.pdf").arg(e.Edition));
         for (const auto& [k, p] : pit4_places::FormPlaces(e.Edition)) {
@@ -78,13 +76,8 @@ TEST_F(Pit4PdfTest, EveryValueLiesAtItsPlaceOnTheSheet) {
                                   << "; on that line:" << Near(words, p);
             if (!amount)
                 continue;
-            const int column = (k - 19) % 3;
-            const bool count = k <= 42 && column == 0;
-            const bool whole =
-                k == 43 || (k <= 42 && column == 2) || k == 44 || k == 45 || k == 49 || k == 50 || k == 52;
-            const Currency value = Currency::FromZloty(k);
-            const QString expected = count ? f.Counts(value) : whole ? f.Whole(value) : FormatAmount(value);
-            EXPECT_EQ(w->Text, expected);
+            ASSERT_TRUE(e.Formats.contains(k)) << "no amount item of record " << k;
+            EXPECT_EQ(w->Text, e.Formats.at(k)(Currency::FromZloty(k)));
         }
         EXPECT_EQ(WordAt(page1, pit4_places::FormPlaces(e.Edition).at(8), false)->Text,
                   QStringLiteral("ŻÓŁW"));

@@ -1,0 +1,78 @@
+#pragma once
+
+// Shared by the tests of one kind's entry screens over the table of editions: each row of
+// the kind whose record is written over the family's engine is a case of its own, its
+// screen opened on a new declaration of March of the first year the row makes new
+// declarations for (the last, for an edition that serves every year up to one); the
+// declaration as stored is read back with the same keys. An edition added to the table is a
+// case without a word here.
+
+#include "screens/ScreenTesting.h"
+#include "shell/EditionRows.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace kind_screens {
+
+template <class Screen, class R, KeyOrder Keys>
+Screen ScreenOf(const declaration_forms::EditionRow<Screen, R, Keys>&);
+
+// The rows' editions of the kind, as test names ("Edition17").
+template <template <class> class Form> std::vector<std::string> EditionNames(std::uint8_t kind) {
+    std::vector<std::string> names;
+    declaration_forms::RowsOfKind<Form>(
+        kind, [&names](const auto& row) { names.push_back(std::string("Edition") + row.Edition); });
+    return names;
+}
+
+} // namespace kind_screens
+
+// Form is the family's record engine (Pit4Form), FormKind the kind of its declarations, Keys the
+// order its screens and records take the keys in; a case's parameter is the index of its row
+// among the kind's.
+template <template <class> class Form, std::uint8_t FormKind, KeyOrder Keys>
+class KindScreenTest : public ScreenTest, public ::testing::WithParamInterface<std::size_t> {
+public:
+    // The cases' names, by their rows' editions.
+    static std::vector<std::string> Names() { return kind_screens::EditionNames<Form>(FormKind); }
+
+protected:
+    // Calls test(std::type_identity<Screen>{}) with the screen of the case's row, its year
+    // and edition set for the calls below.
+    template <class Test> void ForRow(Test&& test) {
+        std::size_t n = 0;
+        declaration_forms::RowsOfKind<Form>(FormKind, [&](const auto& row) {
+            if (n++ != GetParam())
+                return;
+            const EditionMatch& made = row.Rules.New;
+            keys_.Rok = made.Low != declaration_forms::Since ? made.Low : made.High;
+            edition_ = row.Edition;
+            test(std::type_identity<decltype(kind_screens::ScreenOf(row))>{});
+        });
+        ASSERT_GT(n, GetParam()) << "no such row";
+    }
+
+    // The screen opened on the declaration of March (a new one unless saved) and shown.
+    template <class S> S& Open() {
+        return declaration_forms::WithKeys<Keys>(
+            keys_, [this](auto... keys) -> S& { return Opened(std::make_unique<S>(), keys...); });
+    }
+    // The declaration of March as stored, read into a fresh record of the screen's class.
+    template <class S> auto Stored() const {
+        std::remove_cvref_t<decltype(std::declval<S&>().Record())> r;
+        declaration_forms::WithKeys<Keys>(keys_, [&r](auto... keys) { r.Load(keys...); });
+        return r;
+    }
+    int StoredId() const { return FindPitId(FormKind, keys_.PodatId, keys_.Rok, keys_.Mies); }
+    int Rok() const { return keys_.Rok; }
+    std::string RowEdition() const { return edition_; }
+
+    DeclarationKeys keys_{.Mies = 3};
+
+private:
+    const char* edition_ = "";
+};

@@ -1,0 +1,141 @@
+// What the PIT-5 entry screens of every edition of the table of editions do alike, a case each:
+// a keyboard save keeps the value still being typed and the texts not yet stored, a failed save
+// keeps the window open with everything typed, and the findings lead to their controls.
+
+#include "KindScreenTesting.h"
+#include "records/pit/Pit5Common.h"
+#include "screens/pit/PitScreens.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+
+using namespace currency_literals;
+
+namespace {
+
+class Pit5ScreensTest : public KindScreenTest<Pit5Common, Kind::Pit5, KeyOrder::ClientPeriod> {
+protected:
+    void SetUp() override {
+        KindScreenTest::SetUp();
+        keys_.PodatId = AddTaxpayer();
+    }
+
+    // Where row 1 of part K starts and the page that holds it, in the case's edition; a
+    // failure for an edition of the table not listed here.
+    struct PartK {
+        const char* Edition;
+        int K1, Page;
+    };
+    const PartK* PartKOfEdition() const {
+        static constexpr PartK parts[] = {{"15", 64, 2}, {"14", 64, 2}, {"13", 66, 6}};
+        for (const PartK& k : parts)
+            if (RowEdition() == k.Edition)
+                return &k;
+        ADD_FAILURE() << "no part K of edition " << RowEdition();
+        return nullptr;
+    }
+};
+
+TEST_P(Pit5ScreensTest, RefusedSumAndImpossibleDateArePutBack) {
+    ForRow([&]<class S>(std::type_identity<S>) {
+        S& screen = Open<S>();
+        ExpectSumsKeptInRange(screen);
+        ExpectImpossibleDateRefused(screen, QStringLiteral("FDataUr"));
+    });
+}
+
+TEST_P(Pit5ScreensTest, KeyboardSaveStoresTheValueStillBeingTyped) {
+    ForRow([&]<class S>(std::type_identity<S>) {
+        // The second round saves over the declaration the first one wrote.
+        for (const bool accelerator : {false, true}) {
+            const char* costs = accelerator ? "250" : "400";
+            S& screen = Open<S>();
+            // A text left is stored only by the save; an amount typed and not left by the key.
+            Enter(screen, QStringLiteral("FMiasto"),
+                  accelerator ? QStringLiteral("Tarnów") : QStringLiteral("Bochnia"));
+            Enter(screen, QStringLiteral("F19"), QStringLiteral("1000"));
+            Type(screen, QStringLiteral("F20"), QLatin1String(costs));
+            if (accelerator)
+                QTest::keyClick(screen.windowHandle(), Qt::Key_Z, Qt::AltModifier);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return screen.result() == QDialog::Accepted; }, 2000));
+            const auto stored = Stored<S>();
+            const Currency kosztyZl = Currency::FromZloty(QByteArray(costs).toInt());
+            EXPECT_EQ(stored.GetValue(20), kosztyZl);
+            EXPECT_EQ(stored.GetValue(21), 1000_zl - kosztyZl);
+            EXPECT_EQ(stored.P16, accelerator ? QStringLiteral("Tarnów") : QStringLiteral("Bochnia"));
+            CloseScreen();
+        }
+    });
+}
+
+TEST_P(Pit5ScreensTest, FailedSaveKeepsTheWindowAndCancelWritesNothing) {
+    ForRow([&]<class S>(std::type_identity<S>) {
+        S& screen = Open<S>();
+        Enter(screen, QStringLiteral("F19"), QStringLiteral("500"));
+        // A letter the database's code page cannot hold: the database refuses the save.
+        Enter(screen, QStringLiteral("FNazwisko"), QStringLiteral("Nowak漢"));
+        screen.PostBtn()->click();
+        EXPECT_NE(screen.result(), QDialog::Accepted);
+        EXPECT_TRUE(screen.isVisible());
+        ASSERT_EQ(Shown().Messages().size(), 1u);
+        EXPECT_FALSE(Shown().Messages()[0].text.isEmpty());
+        EXPECT_EQ(Control<QLineEdit>(screen, QStringLiteral("FNazwisko"))->text(), QStringLiteral("Nowak漢"));
+        EXPECT_EQ(screen.Record().GetValue(19), 500_zl);
+        EXPECT_EQ(StoredId(), 0);
+
+        // Put right, it saves.
+        Enter(screen, QStringLiteral("FNazwisko"), QStringLiteral("Nowak"));
+        screen.PostBtn()->click();
+        EXPECT_EQ(screen.result(), QDialog::Accepted);
+        EXPECT_EQ(Stored<S>().Nazwisko, QStringLiteral("Nowak"));
+
+        // Changes followed by a visit to the findings and cancel are not written.
+        S& again = Open<S>();
+        Enter(again, QStringLiteral("F19"), QStringLiteral("900"));
+        Enter(again, QStringLiteral("FNazwisko"), QStringLiteral("Kowal"));
+        again.PageControl()->setCurrentWidget(again.TabWeryf());
+        again.CancelBtn()->click();
+        EXPECT_EQ(again.result(), QDialog::Rejected);
+        EXPECT_EQ(Stored<S>().GetValue(19), 500_zl);
+        EXPECT_EQ(Stored<S>().Nazwisko, QStringLiteral("Nowak"));
+    });
+}
+
+TEST_P(Pit5ScreensTest, VerificationListsTheFindingsAndLeadsToTheirControls) {
+    ForRow([&]<class S>(std::type_identity<S>) {
+        const PartK* partK = PartKOfEdition();
+        ASSERT_NE(partK, nullptr);
+        const int k1 = partK->K1;
+        S& screen = Open<S>();
+        // A business row in use asks for its REGON; the office typed and not left is stored.
+        Enter(screen, QStringLiteral("F%1").arg(k1), QStringLiteral("526-000-12-46"));
+        Type(screen, QStringLiteral("FUrzad"), QStringLiteral("Urząd Skarbowy Kraków-Krowodrza"));
+        screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+        const QString text = screen.EdWeryf()->toPlainText();
+        const QString regon = QStringLiteral("Pozycja %1 - REGON nie podany").arg(k1 + 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("Pozycja 9 - kraj nie podany"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(regon)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Pozycja 5 - "))) << text.toStdString();
+
+        // A double click on a finding focuses the control of its position, on its page.
+        const qsizetype row = text.split(QLatin1Char('\n')).indexOf(regon);
+        ASSERT_GE(row, 0);
+        QPlainTextEdit* memo = screen.EdWeryf();
+        const QTextCursor at(memo->document()->findBlockByNumber(static_cast<int>(row)));
+        QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, memo->cursorRect(at).center());
+        EXPECT_EQ(QApplication::focusWidget(),
+                  screen.template findChild<QWidget*>(QStringLiteral("F%1").arg(k1 + 1)));
+        EXPECT_EQ(screen.PageControl()->currentIndex(), partK->Page);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Pit5ScreensTest,
+                         ::testing::Range<std::size_t>(0, Pit5ScreensTest::Names().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& p) {
+                             return Pit5ScreensTest::Names().at(p.param);
+                         });
+
+} // namespace
