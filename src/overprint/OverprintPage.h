@@ -559,10 +559,9 @@ void PrintPage(const R& r, const PageFrame& frame, WspTable table, std::span<con
     });
 }
 
-// A unit's routines as the program calls them: one page's print job, what one page prints
-// and what page n prints (nothing for another number), each in print order.
+// A unit's routines as the program calls them: one page's print job, and what page n prints
+// (nothing for another number), in print order.
 using PagePrint = void (*)();
-template <class R> using PageItemsOf = std::span<const PrintItem<R>> (*)();
 template <class R> using NumberedItemsOf = std::span<const PrintItem<R>> (*)(int);
 
 // An edition's overprint as the program calls it: the print job of each page, page 1 first,

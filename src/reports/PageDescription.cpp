@@ -1,7 +1,5 @@
 #include "PageDescription.h"
 
-#include <algorithm>
-
 PageComponent* PageDescription::Find(const QString& name) {
     for (PageComponent& c : Components)
         if (c.Name == name)
@@ -11,10 +9,6 @@ PageComponent* PageDescription::Find(const QString& name) {
 
 const PageComponent* PageDescription::Find(const QString& name) const {
     return const_cast<PageDescription*>(this)->Find(name);
-}
-
-void PageDescription::Remove(const QString& name) {
-    std::erase_if(Components, [&](const PageComponent& c) { return c.Name == name; });
 }
 
 namespace page {
@@ -107,9 +101,6 @@ PageComponent Check(const QString& member, double x, double y) {
 }
 PageComponent MonthCells(const QString& name, const QString& member, double x, double y, double w, double h) {
     return Data(PartKind::Month, name, member, x, y, w, h);
-}
-PageComponent YearCells(const QString& name, const QString& member, double x, double y, double w, double h) {
-    return Data(PartKind::Year, name, member, x, y, w, h);
 }
 PageComponent DateCells(const QString& name, const QString& member, double x, double y, double w, double h) {
     return Data(PartKind::Date, name, member, x, y, w, h);

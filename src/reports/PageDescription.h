@@ -4,7 +4,7 @@
 // of the page in drawing order: the static drawing of the official form (labels, memos,
 // frames, grey bars, caption cells, empty numbered boxes) and the data components with
 // the record member or position each shows. A later edition's page is a copy of the
-// earlier page's description changed where the form differs (Find, Remove, Add).
+// earlier page's description changed where the form differs (Find, Add).
 //
 // Places are millimetres on the band. The builders at the bottom make one component each;
 // their modifiers (Named, Shade, Font, ...) return the component for chaining.
@@ -207,8 +207,6 @@ struct PageDescription {
     // The component of that name; null when the page has none.
     PageComponent* Find(const QString& name);
     const PageComponent* Find(const QString& name) const;
-    // Removes the components of that name.
-    void Remove(const QString& name);
 };
 
 // One component each, static ones first.
@@ -236,7 +234,6 @@ PageComponent Count(const QString& name, int pole, double x, double y, double w,
                     const QString& caption);
 PageComponent Check(const QString& member, double x, double y); // named "F" + the member's position
 PageComponent MonthCells(const QString& name, const QString& member, double x, double y, double w, double h);
-PageComponent YearCells(const QString& name, const QString& member, double x, double y, double w, double h);
 PageComponent DateCells(const QString& name, const QString& member, double x, double y, double w, double h);
 PageComponent NipCells(const QString& name, const QString& member, double x, double y, double w, double h);
 PageComponent Plotek(const QString& name, const QString& member, int cells, double x, double y, double w,

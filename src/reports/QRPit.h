@@ -157,7 +157,6 @@ class TQRPlotek : public TQRComb {
 public:
     TQRPlotek();
     QString Text;
-    int Ilosc() const { return ilosc_; }
     void SetIlosc(int count); // ignored unless 1 to 100
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 

@@ -55,7 +55,6 @@ void PainterCanvas::Apply() {
     QFont font(Font.Name);
     font.setPointSize(Font.Size);
     font.setBold(Font.Bold);
-    font.setItalic(Font.Italic);
     if (painter_.font() != font)
         painter_.setFont(font);
     // A pen of one device pixel is drawn as the thinnest line the device shows.

@@ -16,7 +16,6 @@ struct ReportFont {
     QString Name = QStringLiteral("Arial");
     int Size = 11;
     bool Bold = false;
-    bool Italic = false;
     QColor Color = Qt::black;
 
     bool operator==(const ReportFont&) const = default;

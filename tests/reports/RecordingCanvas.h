@@ -130,7 +130,6 @@ private:
         QFont font(f.Name);
         font.setPixelSize(std::max(1, static_cast<int>(f.Size * 254.0 / 72 + 0.5)));
         font.setBold(f.Bold);
-        font.setItalic(f.Italic);
         return font;
     }
     static QFontMetrics Metrics(const ReportFont& f) { return QFontMetrics(QtFont(f)); }
