@@ -1,9 +1,13 @@
 #pragma once
 
 // The VAT forms' rows of the table of editions (EditionTable.h), in the order the
-// declarations list tries them.
+// declarations list tries them. The editions made from their sheets (SheetRows.h) take their
+// kind, how they are opened, who files them, their screen, printout and preview from their
+// family.
 
 #include "EditionTable.h"
+#include "EditionsPccCitIft.h"
+#include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/vat/VatPrintouts.h"
 #include "records/CurrentRecords.h"
@@ -25,10 +29,22 @@
 #include "sheets/vat/FVatUEBWsp.h"
 #include "sheets/vat/FVatUECaptions.h"
 #include "sheets/vat/FVatUEWsp.h"
-#include "sheets/vat/FVatZ_4Captions.h"
-#include "sheets/vat/FVatZ_4Wsp.h"
 
 namespace declaration_forms {
+
+// What every family of the VAT forms shares: its kind, how it is opened and a company's filing.
+template <std::uint8_t K, KeyOrder By> struct VatFamily {
+    static constexpr std::uint8_t Kind = K;
+    static constexpr KeyOrder Keys = By;
+    static constexpr bool OfPerson = Company;
+};
+
+struct VatZFamily : VatFamily<::Kind::VatZ, KeyOrder::PitClient> {
+    template <class R, const VatZSheet& S> using Screen = VatZScreen<R, S>;
+    template <class R, R*& Current, const VatZSheet& S>
+    static constexpr Printout<R> Out = VatZOverprint<R, Current, S>;
+    template <auto Current, const VatZSheet& S> static constexpr PageMaker Pages = VatZPreview<Current, S>;
+};
 
 template <class Visit> void VatRows(Visit&& visit) {
     using K = KeyOrder;
@@ -104,14 +120,7 @@ template <class Visit> void VatRows(Visit&& visit) {
         .Sheet = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions, VatRUEHeadings, VatRUETexts},
         .Overprint = VatRUEPrintout,
         .ReportPages = VatRPageTable::Pages<&CurrentVatRUE>});
-    visit(EditionRow<TVatZ_4Frm, TVatZ_4, K::PitClient>{
-        .Kind = Kind::VatZ,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentVatZ_4,
-        .Sheet = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions, VatZ_4Headings, VatZ_4Texts},
-        .Overprint = VatZ_4Printout,
-        .ReportPages = VatRPageTable::Pages<&CurrentVatZ_4>});
+    visit(OnlyEdition<VatZFamily, TVatZ_4, CurrentVatZ_4, VatZ_4Sheet>());
 }
 
 } // namespace declaration_forms

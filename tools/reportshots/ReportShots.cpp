@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
                  {"vatueb", VatUEPageTable::Pages<&CurrentVatUEB>()},
                  {"vatr", VatRPageTable::Pages<&CurrentVatR>()},
                  {"vatrue", VatRPageTable::Pages<&CurrentVatRUE>()},
-                 {"vatz", VatRPageTable::Pages<&CurrentVatZ_4>()},
+                 {"vatz", VatZ_4Pages::Preview()},
                  {"pit5-15", Pit5PageTable::Pages<&CurrentPit5_15>()},
                  {"pit8a", Pit8APageTable::Pages<&CurrentPit8A>()},
                  {"pit11", Pit8APageTable::Pages<&CurrentPit11>()},

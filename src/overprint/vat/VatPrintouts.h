@@ -4,6 +4,8 @@
 // page, and what each page prints (Printout).
 
 #include "overprint/OverprintPage.h"
+#include "overprint/vat/VatZOverprint.h"
+#include "records/CurrentRecords.h"
 #include "records/vat/TVatR.h"
 #include "records/vat/TVatRUE.h"
 #include "records/vat/TVatUE.h"
@@ -11,6 +13,7 @@
 #include "records/vat/TVatZ_4.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
+#include "sheets/vat/FVatZ_4Captions.h"
 
 // The VAT-7 declaration of edition 8 (and of any edition below 9) overprinted onto the two
 // pages of its paper form, from the current record CurrentVat7. Every amount prints in
@@ -50,14 +53,10 @@ extern const Printout<TVatUEA> VatUEAPrintout;
 // check says so; texts print uncut, in capitals.
 extern const Printout<TVatUE> VatUEPrintout;
 
-// The notice VAT-Z, edition 4, overprinted onto its one-page paper form from the current
-// record CurrentVatZ_4. No amounts: texts in capitals, the NIP as entered, two dates, the
-// crosses of positions 5 and 21, and the period of the last declaration, its month (or
-// quarter) and its year each printed only when given. Its places are in
-// sheets/vat/FVatZ_4Wsp.h.
-extern const Printout<TVatZ_4> VatZ_4Printout;
-
 // A VAT-UE/B sheet overprinted onto the two pages of its paper form, from the current
 // record CurrentVatUEB: the items of the VAT-UE/A sheet at the places of VatUEBWsp, under
 // its own kind and margins.
 extern const Printout<TVatUEA> VatUEBPrintout;
+
+// VAT-Z edition 4's printout.
+inline constexpr const Printout<TVatZ_4>& VatZ_4Printout = VatZOverprint<TVatZ_4, CurrentVatZ_4, VatZ_4Sheet>;

@@ -1,13 +1,10 @@
-#include "VatRLayout.h"
-
+#include "VatRPages.h"
 #include "reports/BoundSheet.h"
 #include "reports/DescribedOnce.h"
 #include "sheets/vat/FVatRCaptions.h"
 #include "sheets/vat/FVatRUECaptions.h"
 #include "sheets/vat/FVatRUEWsp.h"
 #include "sheets/vat/FVatRWsp.h"
-#include "sheets/vat/FVatZ_4Captions.h"
-#include "sheets/vat/FVatZ_4Wsp.h"
 
 namespace {
 
@@ -24,8 +21,6 @@ constexpr BoxRecords VatRBoxes[] = {{4, 44},  {7, 46},  {9, 48},  {28, 51}, {28,
 constexpr SheetBinding VatRSheet{VatRWsp, VatRCaptions, VatRHeadings, VatRBoxes, 12, VatRTexts};
 constexpr BoxRecords VatRUEBoxes[] = {{2, 9}, {4, 11}, {6, 15}, {8, 19}};
 constexpr SheetBinding VatRUESheet{VatRUEWsp, VatRUECaptions, VatRUEHeadings, VatRUEBoxes, 4, VatRUETexts};
-constexpr BoxRecords VatZBoxes[] = {{5, 27}, {21, 29}};
-constexpr SheetBinding VatZSheet{VatZ_4Wsp, VatZ_4Captions, VatZ_4Headings, VatZBoxes, 11, VatZ_4Texts};
 
 // A report page of a notice, named by the symbol of the form of `named`: A4, margins top 5,
 // bottom 10, left 10, right 10 mm, the band 190 x 290 mm, no footer component (the form's
@@ -271,56 +266,56 @@ const PageDescription& VatRUE_1Page1() {
     }>();
 }
 
-const PageDescription& VatZ_4Page1() {
-    return DescribedOnce<[] {
-        PageDescription p = NoticePage(VatZSheet);
-        BoundSheet s{p, VatZSheet};
-        const SheetCaptioned& cap = s.Words;
-        Header(s, cap(2), cap(3), 16);
-        p.Find(QStringLiteral("Box2"))->Named(QStringLiteral("b1"));
-        p.Find(QStringLiteral("Box3"))->Named(QStringLiteral("b2"));
-        Title(s, 40, 9, 31, {"basis", "filer", "deadline", "place"}).Named(QStringLiteral("b4"));
-        s.Y = 61;
-        s.Section(cap.Heading("A."));
-        s.Row({{4, "FUrzad"}});
-        s.Section(cap.Heading("B."));
-        s.Section(cap.Heading("B.1."), 4.5, 8);
-        ChoiceBox(s, 5, 2, 100.5).Named(QStringLiteral("b5"));
-        s.Row({{6, "FNazwa"}});
-        s.Section(cap.Heading("B.2."), 4.5, 8);
-        Address(s, 7, "FFax");
-        // Part C's head, at the size of the other parts' heads, takes two lines.
-        s.Section(cap.Heading("C."), 9);
-        const double twenty = s.Y;
-        // The cells of 20 end half a millimetre short, and 21 begins there: its caption then
-        // clears the squares that stand where the form has them.
-        DateBox(s, 20, "F20", 0, twenty, BandW, 169);
-        p.Components.back().Place.Height = 4.5;
-        s.Y = 169;
-        // A low box: the squares stand 3.5 mm under the frame's line, under the caption; set a
-        // little higher, its descenders keep clear of them.
-        ChoiceBox(s, 21, 4, 177).CaptionRaised(LowCaptionLift);
-        s.Row({{22, "F22"}});
-        // The period's cells keep clear of the caption and of the box's bottom line under them:
-        // the caption on two lines left of the cells, a millimetre short of them, and the box a
-        // millimetre deeper than the cells.
-        const double period = s.Y, periodEnd = 195;
-        PeriodBox(s, 23, 0, period, BandW, periodEnd, 12.5).CaptionWithin(s.XOf(23) - CombLead - 1);
-        s.Y = periodEnd;
-        s.Section(cap.Heading("D."));
-        s.Row({{24, "FImie"}, {25, "FNazwisko", false, 68}});
-        const double signed_ = s.Y;
-        DateBox(s, 26, "FDataDekl", 0, signed_, 95, 221);
-        s.Box(95, signed_, 95, 221 - signed_, cap(27));
-        s.Y = 221;
-        s.Section(cap.Heading("E."));
-        const double office = s.Y;
-        s.Box(0, office, BandW, s.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade();
-        const double receipt = s.Y;
-        s.Box(0, receipt, 95, s.Down(252), cap(29)).Named(QStringLiteral("b12")).Shade();
-        s.Box(95, receipt, 95, 252 - receipt, cap(30)).Named(QStringLiteral("b13")).Shade();
-        s.Grey(0, 253, BandW, 4, Footnotes(cap), 7);
-        Foot(s, 4, 1, 1);
-        return p;
-    }>();
+PageDescription VatZPage(const VatZSheet& d, int) {
+    const BoxRecords boxes[] = {{5, d.KindOfTaxpayer}, {21, d.Reason}};
+    const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, 11, d.Form.Texts};
+    PageDescription p = NoticePage(sheet);
+    BoundSheet s{p, sheet};
+    const SheetCaptioned& cap = s.Words;
+    Header(s, cap(2), cap(3), 16);
+    p.Find(QStringLiteral("Box2"))->Named(QStringLiteral("b1"));
+    p.Find(QStringLiteral("Box3"))->Named(QStringLiteral("b2"));
+    Title(s, 40, 9, 31, {"basis", "filer", "deadline", "place"}).Named(QStringLiteral("b4"));
+    s.Y = 61;
+    s.Section(cap.Heading("A."));
+    s.Row({{4, "FUrzad"}});
+    s.Section(cap.Heading("B."));
+    s.Section(cap.Heading("B.1."), 4.5, 8);
+    ChoiceBox(s, 5, 2, 100.5).Named(QStringLiteral("b5"));
+    s.Row({{6, "FNazwa"}});
+    s.Section(cap.Heading("B.2."), 4.5, 8);
+    Address(s, 7, "FFax");
+    // Part C's head, at the size of the other parts' heads, takes two lines.
+    s.Section(cap.Heading("C."), 9);
+    const double twenty = s.Y;
+    // The cells of 20 end half a millimetre short, and 21 begins there: its caption then
+    // clears the squares that stand where the form has them.
+    DateBox(s, 20, "F20", 0, twenty, BandW, 169);
+    p.Components.back().Place.Height = 4.5;
+    s.Y = 169;
+    // A low box: the squares stand 3.5 mm under the frame's line, under the caption; set a
+    // little higher, its descenders keep clear of them.
+    ChoiceBox(s, 21, 4, 177).CaptionRaised(LowCaptionLift);
+    s.Row({{22, "F22"}});
+    // The period's cells keep clear of the caption and of the box's bottom line under them:
+    // the caption on two lines left of the cells, a millimetre short of them, and the box a
+    // millimetre deeper than the cells.
+    const double period = s.Y, periodEnd = 195;
+    PeriodBox(s, 23, 0, period, BandW, periodEnd, 12.5).CaptionWithin(s.XOf(23) - CombLead - 1);
+    s.Y = periodEnd;
+    s.Section(cap.Heading("D."));
+    s.Row({{24, "FImie"}, {25, "FNazwisko", false, 68}});
+    const double signed_ = s.Y;
+    DateBox(s, 26, "FDataDekl", 0, signed_, 95, 221);
+    s.Box(95, signed_, 95, 221 - signed_, cap(27));
+    s.Y = 221;
+    s.Section(cap.Heading("E."));
+    const double office = s.Y;
+    s.Box(0, office, BandW, s.Down(240), cap(28)).Named(QStringLiteral("b11")).Shade();
+    const double receipt = s.Y;
+    s.Box(0, receipt, 95, s.Down(252), cap(29)).Named(QStringLiteral("b12")).Shade();
+    s.Box(95, receipt, 95, 252 - receipt, cap(30)).Named(QStringLiteral("b13")).Shade();
+    s.Grey(0, 253, BandW, 4, Footnotes(cap), 7);
+    Foot(s, d.Version, 1, 1);
+    return p;
 }

@@ -9,4 +9,3 @@
 const PageDescription& VatR_7Page1();
 const PageDescription& VatR_7Page2();
 const PageDescription& VatRUE_1Page1();
-const PageDescription& VatZ_4Page1();

@@ -78,7 +78,7 @@ void Page2(ScreenDescription<R>& s) {
 } // namespace
 
 template <> ScreenDescription<TVatR> TVatR_7Frm::Description() {
-    ScreenDescription<R> s = vatr_screen::NoticeWindow<R>("VatR_7Frm");
+    ScreenDescription<R> s = vatr_screen::NoticeWindow<R>(QStringLiteral("VatR_7Frm"));
     Page1(s);
     Page2(s);
     return s;

@@ -15,9 +15,8 @@ namespace vatr_screen {
 
 // The window of a notice: the values stored before verifying and saving, the findings in a
 // grid; the frames of the periods keep the face colour.
-template <class R> ScreenDescription<R> NoticeWindow(const char* formName) {
-    ScreenDescription<R> s =
-        ScreenDescription<R>::Sizeable(QString::fromLatin1(formName), StoreMode::BeforeVerify);
+template <class R> ScreenDescription<R> NoticeWindow(const QString& formName) {
+    ScreenDescription<R> s = ScreenDescription<R>::Sizeable(formName, StoreMode::BeforeVerify);
     s.PaintedKinds = {CellKind::Amount, CellKind::Text, CellKind::Date, CellKind::Memo};
     return s;
 }

@@ -13,6 +13,8 @@
 #include "records/vat/TVatZ_4.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
+#include "screens/vat/VatZScreen.h"
+#include "sheets/vat/FVatZ_4Captions.h"
 #endif
 
 // VAT-7 of edition 8: a fixed dialog of six tabs with captioned editors.
@@ -32,9 +34,7 @@ template <> ScreenDescription<TVatR> FormScreen<TVatR>::Description();
 using TVatRUE_1Frm = FormScreen<TVatRUE>;
 template <> ScreenDescription<TVatRUE> FormScreen<TVatRUE>::Description();
 
-// VAT-Z of edition 4: one page like the paper form and the findings.
-using TVatZ_4Frm = FormScreen<TVatZ_4>;
-template <> ScreenDescription<TVatZ_4> FormScreen<TVatZ_4>::Description();
+using TVatZ_4Frm = VatZScreen<TVatZ_4, VatZ_4Sheet>;
 
 // VAT-UE: a fixed dialog with the taxpayer, part C's 12 rows of supplies, part D's 9 rows of
 // acquisitions with the counts of attached sheets, and the person signing.

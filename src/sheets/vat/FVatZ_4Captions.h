@@ -4,7 +4,9 @@
 // and the headings of its parts.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/vat/FVatZ_4Wsp.h"
 #include "sheets/vat/VatCaptions.h"
+#include "sheets/vat/VatZSheet.h"
 
 inline constexpr auto VatZ_4Captions = JoinedCaptions(
     TCaptionTable<23>{{
@@ -73,3 +75,9 @@ inline constexpr auto VatZ_4Texts = JoinedTexts(
         {"deadline", "Termin składania: W terminie 7 dni od dnia zaprzestania wykonywania czynności."},
     }},
     VatNoticeTexts, VatTaxpayerNotes);
+
+inline constexpr VatZSheet VatZ_4Sheet{
+    .Form = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions, VatZ_4Headings, VatZ_4Texts},
+    .KindOfTaxpayer = 27,
+    .Reason = 29,
+    .Version = 4};

@@ -9,5 +9,6 @@ std::vector<PageCase> VatPageCases() {
     AddTableCases<Vat7PageTable>(cases, rows);
     AddTableCases<VatRPageTable>(cases, rows);
     AddTableCases<VatUEPageTable>(cases, rows);
+    AddRowCases(cases, rows, Kind::VatZ);
     return cases;
 }
