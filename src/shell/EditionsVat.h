@@ -19,10 +19,6 @@
 #include "sheets/vat/FVat7Wsp.h"
 #include "sheets/vat/FVat7_9Captions.h"
 #include "sheets/vat/FVat7_9Wsp.h"
-#include "sheets/vat/FVatRCaptions.h"
-#include "sheets/vat/FVatRUECaptions.h"
-#include "sheets/vat/FVatRUEWsp.h"
-#include "sheets/vat/FVatRWsp.h"
 #include "sheets/vat/FVatUEACaptions.h"
 #include "sheets/vat/FVatUEAWsp.h"
 #include "sheets/vat/FVatUEBCaptions.h"
@@ -39,11 +35,29 @@ template <std::uint8_t K, KeyOrder By> struct VatFamily {
     static constexpr bool OfPerson = Company;
 };
 
+struct VatRFamily : VatFamily<::Kind::VatR, KeyOrder::PitClient> {
+    template <class R, const VatNoticeSheet& S> using Screen = VatRScreen<R, S>;
+    template <class R, R*& Current, const VatNoticeSheet& S>
+    static constexpr Printout<R> Out = VatROverprint<R, Current, S>;
+    template <auto Current, const VatNoticeSheet& S>
+    static constexpr PageMaker Pages = VatRPreview<Current, S>;
+};
+
+// The attachment, opened by its main notice's and its own number.
+struct VatRUEFamily : VatFamily<::Kind::VatRUE, KeyOrder::MainPit> {
+    template <class R, const VatNoticeSheet& S> using Screen = VatRUEScreen<R, S>;
+    template <class R, R*& Current, const VatNoticeSheet& S>
+    static constexpr Printout<R> Out = VatRUEOverprint<R, Current, S>;
+    template <auto Current, const VatNoticeSheet& S>
+    static constexpr PageMaker Pages = VatRUEPreview<Current, S>;
+};
+
 struct VatZFamily : VatFamily<::Kind::VatZ, KeyOrder::PitClient> {
-    template <class R, const VatZSheet& S> using Screen = VatZScreen<R, S>;
-    template <class R, R*& Current, const VatZSheet& S>
+    template <class R, const VatNoticeSheet& S> using Screen = VatZScreen<R, S>;
+    template <class R, R*& Current, const VatNoticeSheet& S>
     static constexpr Printout<R> Out = VatZOverprint<R, Current, S>;
-    template <auto Current, const VatZSheet& S> static constexpr PageMaker Pages = VatZPreview<Current, S>;
+    template <auto Current, const VatNoticeSheet& S>
+    static constexpr PageMaker Pages = VatZPreview<Current, S>;
 };
 
 template <class Visit> void VatRows(Visit&& visit) {
@@ -103,23 +117,10 @@ template <class Visit> void VatRows(Visit&& visit) {
         .ReportPages = VatUEPageTable::Pages<&CurrentVatUEB>,
         .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>()});
     // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
-    visit(EditionRow<TVatR_7Frm, TVatR, K::PitClient>{
-        .Kind = Kind::VatR,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentVatR,
-        .Sheet = {VatRWsp, VatRCaptions, VatRScreenCaptions, VatRHeadings, VatRTexts},
-        .Overprint = VatRPrintout,
-        .ReportPages = VatRPageTable::Pages<&CurrentVatR>});
-    visit(EditionRow<TVatRUE_1Frm, TVatRUE, K::MainPit>{
-        .Kind = Kind::VatRUE,
-        .Main = Kind::VatR,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentVatRUE,
-        .Sheet = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions, VatRUEHeadings, VatRUETexts},
-        .Overprint = VatRUEPrintout,
-        .ReportPages = VatRPageTable::Pages<&CurrentVatRUE>});
+    visit(OnlyEdition<VatRFamily, TVatR, CurrentVatR, VatR_7Sheet>());
+    auto attachment = OnlyEdition<VatRUEFamily, TVatRUE, CurrentVatRUE, VatRUE_1Sheet>();
+    attachment.Main = Kind::VatR;
+    visit(attachment);
     visit(OnlyEdition<VatZFamily, TVatZ_4, CurrentVatZ_4, VatZ_4Sheet>());
 }
 
