@@ -55,7 +55,7 @@ void VatROverprintPage(benchmark::State& state) {
 }
 
 void VatRReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, VatRPageTable::Pages<&CurrentVatR>,
+    formbench::ReportPage(state, FillCurrent, VatRPreview<&CurrentVatR, VatR_7Sheet>,
                           static_cast<std::size_t>(state.range(0)), QStringLiteral("VAT-R"));
 }
 

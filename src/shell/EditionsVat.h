@@ -1,9 +1,13 @@
 #pragma once
 
 // The VAT forms' rows of the table of editions (EditionTable.h), in the order the
-// declarations list tries them.
+// declarations list tries them. The editions made from their sheets (SheetRows.h) take their
+// kind, how they are opened, who files them, their screen, printout and preview from their
+// family.
 
 #include "EditionTable.h"
+#include "EditionsPccCitIft.h"
+#include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/vat/VatPrintouts.h"
 #include "records/CurrentRecords.h"
@@ -15,20 +19,46 @@
 #include "sheets/vat/FVat7Wsp.h"
 #include "sheets/vat/FVat7_9Captions.h"
 #include "sheets/vat/FVat7_9Wsp.h"
-#include "sheets/vat/FVatRCaptions.h"
-#include "sheets/vat/FVatRUECaptions.h"
-#include "sheets/vat/FVatRUEWsp.h"
-#include "sheets/vat/FVatRWsp.h"
 #include "sheets/vat/FVatUEACaptions.h"
 #include "sheets/vat/FVatUEAWsp.h"
 #include "sheets/vat/FVatUEBCaptions.h"
 #include "sheets/vat/FVatUEBWsp.h"
 #include "sheets/vat/FVatUECaptions.h"
 #include "sheets/vat/FVatUEWsp.h"
-#include "sheets/vat/FVatZ_4Captions.h"
-#include "sheets/vat/FVatZ_4Wsp.h"
 
 namespace declaration_forms {
+
+// What every family of the VAT forms shares: its kind, how it is opened and a company's filing.
+template <std::uint8_t K, KeyOrder By> struct VatFamily {
+    static constexpr std::uint8_t Kind = K;
+    static constexpr KeyOrder Keys = By;
+    static constexpr bool OfPerson = Company;
+};
+
+struct VatRFamily : VatFamily<::Kind::VatR, KeyOrder::PitClient> {
+    template <class R, const VatNoticeSheet& S> using Screen = VatRScreen<R, S>;
+    template <class R, R*& Current, const VatNoticeSheet& S>
+    static constexpr Printout<R> Out = VatROverprint<R, Current, S>;
+    template <auto Current, const VatNoticeSheet& S>
+    static constexpr PageMaker Pages = VatRPreview<Current, S>;
+};
+
+// The attachment, opened by its main notice's and its own number.
+struct VatRUEFamily : VatFamily<::Kind::VatRUE, KeyOrder::MainPit> {
+    template <class R, const VatNoticeSheet& S> using Screen = VatRUEScreen<R, S>;
+    template <class R, R*& Current, const VatNoticeSheet& S>
+    static constexpr Printout<R> Out = VatRUEOverprint<R, Current, S>;
+    template <auto Current, const VatNoticeSheet& S>
+    static constexpr PageMaker Pages = VatRUEPreview<Current, S>;
+};
+
+struct VatZFamily : VatFamily<::Kind::VatZ, KeyOrder::PitClient> {
+    template <class R, const VatNoticeSheet& S> using Screen = VatZScreen<R, S>;
+    template <class R, R*& Current, const VatNoticeSheet& S>
+    static constexpr Printout<R> Out = VatZOverprint<R, Current, S>;
+    template <auto Current, const VatNoticeSheet& S>
+    static constexpr PageMaker Pages = VatZPreview<Current, S>;
+};
 
 template <class Visit> void VatRows(Visit&& visit) {
     using K = KeyOrder;
@@ -87,31 +117,11 @@ template <class Visit> void VatRows(Visit&& visit) {
         .ReportPages = VatUEPageTable::Pages<&CurrentVatUEB>,
         .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>()});
     // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
-    visit(EditionRow<TVatR_7Frm, TVatR, K::PitClient>{
-        .Kind = Kind::VatR,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentVatR,
-        .Sheet = {VatRWsp, VatRCaptions, VatRScreenCaptions, VatRHeadings, VatRTexts},
-        .Overprint = VatRPrintout,
-        .ReportPages = VatRPageTable::Pages<&CurrentVatR>});
-    visit(EditionRow<TVatRUE_1Frm, TVatRUE, K::MainPit>{
-        .Kind = Kind::VatRUE,
-        .Main = Kind::VatR,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentVatRUE,
-        .Sheet = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions, VatRUEHeadings, VatRUETexts},
-        .Overprint = VatRUEPrintout,
-        .ReportPages = VatRPageTable::Pages<&CurrentVatRUE>});
-    visit(EditionRow<TVatZ_4Frm, TVatZ_4, K::PitClient>{
-        .Kind = Kind::VatZ,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentVatZ_4,
-        .Sheet = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions, VatZ_4Headings, VatZ_4Texts},
-        .Overprint = VatZ_4Printout,
-        .ReportPages = VatRPageTable::Pages<&CurrentVatZ_4>});
+    visit(OnlyEdition<VatRFamily, TVatR, CurrentVatR, VatR_7Sheet>());
+    auto attachment = OnlyEdition<VatRUEFamily, TVatRUE, CurrentVatRUE, VatRUE_1Sheet>();
+    attachment.Main = Kind::VatR;
+    visit(attachment);
+    visit(OnlyEdition<VatZFamily, TVatZ_4, CurrentVatZ_4, VatZ_4Sheet>());
 }
 
 } // namespace declaration_forms

@@ -4,6 +4,8 @@
 // page, and what each page prints (Printout).
 
 #include "overprint/OverprintPage.h"
+#include "overprint/vat/VatNoticeOverprint.h"
+#include "records/CurrentRecords.h"
 #include "records/vat/TVatR.h"
 #include "records/vat/TVatRUE.h"
 #include "records/vat/TVatUE.h"
@@ -11,6 +13,8 @@
 #include "records/vat/TVatZ_4.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
+#include "sheets/vat/FVatRUECaptions.h"
+#include "sheets/vat/FVatZ_4Captions.h"
 
 // The VAT-7 declaration of edition 8 (and of any edition below 9) overprinted onto the two
 // pages of its paper form, from the current record CurrentVat7. Every amount prints in
@@ -26,17 +30,6 @@ extern const Printout<TVat7_9> Vat7_9Printout;
 // "%.0n" of the amount.
 QString FormatWholeAmountVat7_9(Currency amount);
 
-// The notice VAT-R overprinted onto the two pages of its paper form, from the current
-// record CurrentVatR, whatever edition is stored. No amounts: texts in capitals, the NIP
-// as entered, dates, crosses, and on page 2 four periods of a month (or quarter) and a
-// year, each printed only when both numbers are given.
-extern const Printout<TVatR> VatRPrintout;
-
-// The attachment VAT-R/UE overprinted onto its one-page paper form, from the current
-// record CurrentVatRUE, whatever edition is stored: the NIP as entered, the name in
-// capitals, two dates and the crosses of its boxes.
-extern const Printout<TVatRUE> VatRUEPrintout;
-
 // A VAT-UE/A sheet overprinted onto the two pages of its paper form, from the current
 // record CurrentVatUEA: page 1 the header (the main declaration's NIP, name and kind of
 // taxpayer, the period and the sheet's number) and rows 1 to 21, page 2 rows 22 to 53 and
@@ -50,14 +43,14 @@ extern const Printout<TVatUEA> VatUEAPrintout;
 // check says so; texts print uncut, in capitals.
 extern const Printout<TVatUE> VatUEPrintout;
 
-// The notice VAT-Z, edition 4, overprinted onto its one-page paper form from the current
-// record CurrentVatZ_4. No amounts: texts in capitals, the NIP as entered, two dates, the
-// crosses of positions 5 and 21, and the period of the last declaration, its month (or
-// quarter) and its year each printed only when given. Its places are in
-// sheets/vat/FVatZ_4Wsp.h.
-extern const Printout<TVatZ_4> VatZ_4Printout;
-
 // A VAT-UE/B sheet overprinted onto the two pages of its paper form, from the current
 // record CurrentVatUEB: the items of the VAT-UE/A sheet at the places of VatUEBWsp, under
 // its own kind and margins.
 extern const Printout<TVatUEA> VatUEBPrintout;
+
+// The notices' printouts, whatever edition is stored: VAT-R of edition 7, VAT-R/UE of
+// edition 1, VAT-Z of edition 4.
+inline constexpr const Printout<TVatR>& VatRPrintout = VatROverprint<TVatR, CurrentVatR, VatR_7Sheet>;
+inline constexpr const Printout<TVatRUE>& VatRUEPrintout =
+    VatRUEOverprint<TVatRUE, CurrentVatRUE, VatRUE_1Sheet>;
+inline constexpr const Printout<TVatZ_4>& VatZ_4Printout = VatZOverprint<TVatZ_4, CurrentVatZ_4, VatZ_4Sheet>;

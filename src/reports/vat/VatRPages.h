@@ -1,20 +1,27 @@
 #pragma once
 
-// The report pages of VAT-R (two pages), of its attachment VAT-R/UE and of VAT-Z, each in page
-// order, for the preview of the declarations list (see ReportPage.h, PreviewPages). They come from
-// the family's table of pages (see PageTable.h), where each page class is found by its edition and
-// number.
+// The report pages of the VAT notices in page order, for the preview of the declarations list
+// (see ReportPage.h, PreviewPages): VAT-R's two pages, its attachment VAT-R/UE's one and
+// VAT-Z's one, laid on the rows of their paper forms, each edition's from its current record
+// and its sheet alone (VatRPreview<&CurrentVatR, VatR_7Sheet>, named by its row of the table of
+// editions).
 
-#include "VatRLayout.h"
 #include "records/CurrentRecords.h"
 #include "records/vat/TVatR.h"
 #include "records/vat/TVatRUE.h"
 #include "records/vat/TVatZ_4.h"
 #include "reports/PageTable.h"
+#include "sheets/vat/FVatRUECaptions.h"
+#include "sheets/vat/FVatZ_4Captions.h"
 
-// clang-format off
-using VatRPageTable = PageTable<
-    TableEdition<&CurrentVatR, VatR_7Page1, VatR_7Page2>,
-    TableEdition<&CurrentVatRUE, VatRUE_1Page1>,
-    TableEdition<&CurrentVatZ_4, VatZ_4Page1>>;
-// clang-format on
+// Page pageNo of the edition whose sheet is given: 1 or 2 of VAT-R, 1 of VAT-R/UE and VAT-Z.
+PageDescription VatRPage(const VatNoticeSheet& sheet, int pageNo);
+PageDescription VatRUEPage(const VatNoticeSheet& sheet, int pageNo);
+PageDescription VatZPage(const VatNoticeSheet& sheet, int pageNo);
+
+template <auto Current, const VatNoticeSheet& S>
+inline constexpr ReportPages (*VatRPreview)() = &SheetEdition<Current, &VatRPage, S, 2>::Preview;
+template <auto Current, const VatNoticeSheet& S>
+inline constexpr ReportPages (*VatRUEPreview)() = &SheetEdition<Current, &VatRUEPage, S, 1>::Preview;
+template <auto Current, const VatNoticeSheet& S>
+inline constexpr ReportPages (*VatZPreview)() = &SheetEdition<Current, &VatZPage, S, 1>::Preview;

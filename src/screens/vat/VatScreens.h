@@ -13,6 +13,9 @@
 #include "records/vat/TVatZ_4.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
+#include "screens/vat/VatNoticeScreens.h"
+#include "sheets/vat/FVatRUECaptions.h"
+#include "sheets/vat/FVatZ_4Captions.h"
 #endif
 
 // VAT-7 of edition 8: a fixed dialog of six tabs with captioned editors.
@@ -23,18 +26,11 @@ template <> ScreenDescription<TVat7> FormScreen<TVat7>::Description();
 using TVat7_9Frm = FormScreen<TVat7_9>;
 template <> ScreenDescription<TVat7_9> FormScreen<TVat7_9>::Description();
 
-// VAT-R of edition 7: two pages like the paper form and the findings.
-using TVatR_7Frm = FormScreen<TVatR>;
-template <> ScreenDescription<TVatR> FormScreen<TVatR>::Description();
-
-// VAT-R/UE of edition 1: one page like the paper form and the findings; no editor completes
-// from a dictionary.
-using TVatRUE_1Frm = FormScreen<TVatRUE>;
-template <> ScreenDescription<TVatRUE> FormScreen<TVatRUE>::Description();
-
-// VAT-Z of edition 4: one page like the paper form and the findings.
-using TVatZ_4Frm = FormScreen<TVatZ_4>;
-template <> ScreenDescription<TVatZ_4> FormScreen<TVatZ_4>::Description();
+// The notices, one edition each: VAT-R of edition 7, its attachment VAT-R/UE of edition 1 (no
+// editor completes from a dictionary) and VAT-Z of edition 4.
+using TVatR_7Frm = VatRScreen<TVatR, VatR_7Sheet>;
+using TVatRUE_1Frm = VatRUEScreen<TVatRUE, VatRUE_1Sheet>;
+using TVatZ_4Frm = VatZScreen<TVatZ_4, VatZ_4Sheet>;
 
 // VAT-UE: a fixed dialog with the taxpayer, part C's 12 rows of supplies, part D's 9 rows of
 // acquisitions with the counts of attached sheets, and the person signing.

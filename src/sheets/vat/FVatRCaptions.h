@@ -4,7 +4,9 @@
 // and the headings of its parts.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/vat/FVatRWsp.h"
 #include "sheets/vat/VatCaptions.h"
+#include "sheets/vat/VatNoticeSheet.h"
 
 inline constexpr auto VatRCaptions = JoinedCaptions(
     TCaptionTable<67>{{
@@ -140,3 +142,12 @@ inline constexpr auto VatRTexts = JoinedTexts(
     VatNoticeTexts, VatTaxpayerNotes, VatStatementText,
     TTextTable<1>{
         {{"A.note", "Poz.7 i 8 należy wypełnić tylko w przypadku zgłoszenia w celu aktualizacji danych. "}}});
+
+// The boxes of positions 4, 7, 9, 28 and 30 to 38; record 55 lies unused between boxes 4 and
+// 5 of position 28.
+inline constexpr VatBoxes VatRBoxes[] = {{4, 44},  {7, 46},  {9, 48},  {28, 51}, {28, 56, 5},
+                                         {30, 62}, {32, 65}, {34, 68}, {36, 72}, {38, 76}};
+inline constexpr VatNoticeSheet VatR_7Sheet{
+    .Form = {VatRWsp, VatRCaptions, VatRScreenCaptions, VatRHeadings, VatRTexts},
+    .Boxes = VatRBoxes,
+    .Version = "7"};

@@ -4,6 +4,8 @@
 // and the headings of its parts.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/vat/FVatRCaptions.h"
+#include "sheets/vat/FVatRUEWsp.h"
 #include "sheets/vat/VatCaptions.h"
 
 inline constexpr TCaptionTable<20> VatRUECaptions = {{
@@ -62,3 +64,11 @@ inline constexpr auto VatRUETexts = JoinedTexts(
         {"place", "Miejsce składania: Urząd skarbowy, do którego adresowane jest zgłoszenie VAT-R."},
     }},
     VatTaxpayerNotes);
+
+// The boxes of positions 2, 4, 6 and 8; the attachment is filed with VAT-R of edition 7.
+inline constexpr VatBoxes VatRUEBoxes[] = {{2, 9}, {4, 11}, {6, 15}, {8, 19}};
+inline constexpr VatNoticeSheet VatRUE_1Sheet{
+    .Form = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions, VatRUEHeadings, VatRUETexts},
+    .Boxes = VatRUEBoxes,
+    .Version = "1",
+    .Main = &VatR_7Sheet};

@@ -4,7 +4,9 @@
 // and the headings of its parts.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/vat/FVatZ_4Wsp.h"
 #include "sheets/vat/VatCaptions.h"
+#include "sheets/vat/VatNoticeSheet.h"
 
 inline constexpr auto VatZ_4Captions = JoinedCaptions(
     TCaptionTable<23>{{
@@ -73,3 +75,10 @@ inline constexpr auto VatZ_4Texts = JoinedTexts(
         {"deadline", "Termin składania: W terminie 7 dni od dnia zaprzestania wykonywania czynności."},
     }},
     VatNoticeTexts, VatTaxpayerNotes);
+
+// The kind of taxpayer (5) at records 27 and 28, the reason (21) at 29 to 32.
+inline constexpr VatBoxes VatZ_4Boxes[] = {{5, 27}, {21, 29}};
+inline constexpr VatNoticeSheet VatZ_4Sheet{
+    .Form = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions, VatZ_4Headings, VatZ_4Texts},
+    .Boxes = VatZ_4Boxes,
+    .Version = "4"};

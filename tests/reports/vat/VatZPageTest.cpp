@@ -29,7 +29,7 @@ protected:
 TEST_F(VatZPageTest, ThePeriodOf23StandsClearOfItsCaptionAndOfItsBottomLine) {
     CurrentVatZ_4->P23Mies = 6;
     CurrentVatZ_4->P23Rok = 2006;
-    VatRPageTable::Page<&CurrentVatZ_4, 1> page;
+    SheetEdition<&CurrentVatZ_4, &VatZPage, VatZ_4Sheet, 1>::Page<1> page;
     page.ReportBeforePrint();
     const PageDescription& d = page.Description();
     const auto& built = page.Report.Components();
