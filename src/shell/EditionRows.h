@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -69,6 +70,45 @@ template <class Visit> void EveryCurrent(Visit&& visit) {
         met.push_back(current);
         visit(**row.Current);
     });
+}
+
+// Where a test that keeps what it expects of the editions by their rows' titles finds what it
+// expects of the row `title`: under the row's own title; else under its form's name alone
+// ("NIP-1"), kept for every edition of the form; else where it finds it for the edition of the
+// form numbered next below, the neighbour a new edition is made from. So a new edition that
+// its neighbour's expectations fit needs no entry of its own, and one they do not fit fails
+// against them. Empty when nothing is kept for it.
+inline QString KeptTitle(const QString& title, const std::function<bool(const QString&)>& kept) {
+    struct Row {
+        QString Title;
+        std::uint8_t Kind;
+        int Edition;
+    };
+    std::vector<Row> rows;
+    EveryRow([&rows](const auto& row) {
+        rows.push_back({row.Title(), row.Kind, QString::fromLatin1(row.Edition).toInt()});
+    });
+    auto own = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.Title == title; });
+    for (const Row* at = own == rows.end() ? nullptr : &*own; at;) {
+        if (kept(at->Title))
+            return at->Title;
+        if (const QString form = EditionTitle(at->Kind, {}); kept(form))
+            return form;
+        const Row* below = nullptr;
+        for (const Row& r : rows)
+            if (r.Kind == at->Kind && r.Edition < at->Edition && (!below || r.Edition > below->Edition))
+                below = &r;
+        at = below;
+    }
+    return {};
+}
+
+// Whether a title a test keeps an entry under names a row or the form of one.
+inline bool NamesRowOrForm(const QString& key) {
+    bool named = false;
+    EveryRow(
+        [&](const auto& row) { named = named || row.Title() == key || EditionTitle(row.Kind, {}) == key; });
+    return named;
 }
 
 } // namespace declaration_forms

@@ -5,7 +5,6 @@
 
 #include "shell/EditionRows.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -20,7 +19,8 @@ struct UnitTable {
     std::vector<int> Used; // the records the pages read
 };
 
-// Placed records that no page reads, by the title of their edition's row.
+// Placed records that no page reads, by the title of their edition's row (an edition takes
+// its form's or its neighbour's: KeptTitle).
 const std::map<std::string, std::set<int>>& Unread() {
     static const std::map<std::string, std::set<int>> unread = {
         {"VAT-R", {55}}, {"NIP-3 (3)", {62}}, {"NIP-2 (4)", {111}}, // the declarant's stamp
@@ -50,7 +50,11 @@ TEST(WspTablesTest, EveryTableMatchesItsPages) {
     const std::vector<UnitTable> units = Units();
     for (const UnitTable& u : units) {
         SCOPED_TRACE(u.Name);
-        const auto unread = Unread().find(u.Name);
+        // The row's own exemptions, or those of its form or its neighbour (KeptTitle).
+        const auto unread =
+            Unread().find(declaration_forms::KeptTitle(QString::fromStdString(u.Name), [](const QString& t) {
+                              return Unread().contains(t.toStdString());
+                          }).toStdString());
         const std::set<int> exempt = unread == Unread().end() ? std::set<int>{} : unread->second;
         const std::set<int> used(u.Used.begin(), u.Used.end());
         int k = 0;
@@ -70,8 +74,7 @@ TEST(WspTablesTest, EveryTableMatchesItsPages) {
                 << "record " << used_k << " outside the table";
     }
     for (const auto& [name, records] : Unread())
-        EXPECT_TRUE(
-            std::any_of(units.begin(), units.end(), [&](const UnitTable& u) { return u.Name == name; }))
+        EXPECT_TRUE(declaration_forms::NamesRowOrForm(QString::fromStdString(name)))
             << name << " names no edition";
 }
 

@@ -1,7 +1,7 @@
-// The page lists of the form editions, one for each row of the table of editions, found by
-// its title: each list gives its pages in order, every data component of each page bound to
-// its record, the form's title on its pages, and on the forms that carry one, a footer naming
-// the form, the page's number and the edition, with the first page's top margin narrower than
+// The page lists of the form editions, found for each row of the table of editions by its
+// title (or its form's, or its neighbour's: KeptTitle): each list gives its pages in order, every data
+// component of each page bound to its record, the form's title on its pages, and on the forms that carry one,
+// a footer naming the form, the page's number and the edition, with the first page's top margin narrower than
 // the others'. A row without a list fails.
 
 #include "PageTesting.h"
@@ -9,25 +9,25 @@
 #include "reports/QRPit.h"
 #include "shell/EditionRows.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The footer names its form, its page and the edition of the row's record.
 struct ListFooter {
     TFormularz Formularz;
-    const char* Version;
     std::vector<double> Tops; // the footer's top on each page, mm; not checked when empty
 };
 
 struct PageList {
-    const char* Name; // the title of its row
+    const char* Name; // the title of its row, or its form's name for every edition (KeptTitle)
     std::size_t Count;
     const char* Title = nullptr; // not checked when null
     std::optional<ListFooter> Footer;
@@ -39,12 +39,12 @@ void PrintTo(const PageList& list, std::ostream* os) {
 
 const std::vector<PageList>& PageLists() {
     static const std::vector<PageList> lists = {
-        {"PIT-5 (15)", 4, nullptr, ListFooter{TFormularz::fmPit5, "15", {}}},
-        {"PIT-5 (14)", 4, nullptr, ListFooter{TFormularz::fmPit5, "14", {}}},
-        {"PIT-5 (13)", 4, nullptr, ListFooter{TFormularz::fmPit5, "13", {}}},
-        {"PIT-5L (3)", 3, nullptr, ListFooter{TFormularz::fmPit5L, "3", {269.3, 270.1, 269.9}}},
-        {"PIT-5L (2)", 3, nullptr, ListFooter{TFormularz::fmPit5L, "2", {269.3, 270.1, 269.9}}},
-        {"PIT-5L (1)", 3, nullptr, ListFooter{TFormularz::fmPit5L, "1", {278.1, 278.1, 278.1}}},
+        {"PIT-5 (15)", 4, nullptr, ListFooter{TFormularz::fmPit5, {}}},
+        {"PIT-5 (14)", 4, nullptr, ListFooter{TFormularz::fmPit5, {}}},
+        {"PIT-5 (13)", 4, nullptr, ListFooter{TFormularz::fmPit5, {}}},
+        {"PIT-5L (3)", 3, nullptr, ListFooter{TFormularz::fmPit5L, {269.3, 270.1, 269.9}}},
+        {"PIT-5L (2)", 3, nullptr, ListFooter{TFormularz::fmPit5L, {269.3, 270.1, 269.9}}},
+        {"PIT-5L (1)", 3, nullptr, ListFooter{TFormularz::fmPit5L, {278.1, 278.1, 278.1}}},
         {"PIT-8A", 2, "PIT-8A", std::nullopt},
         {"PIT-11/8B", 2, "PIT-11/8B", std::nullopt},
         {"PIT-13", 2, "PIT-13", std::nullopt},
@@ -63,9 +63,9 @@ const std::vector<PageList>& PageLists() {
         {"NIP-B (4)", 2, "NIP-B", std::nullopt},
         {"NIP-C (4)", 2, "NIP-C", std::nullopt},
         {"NIP-D (4)", 2, "NIP-D", std::nullopt},
-        {"PIT-4 (17)", 2, "PIT-4", ListFooter{TFormularz::fmPit4, "17", {273.8, 270.9}}},
-        {"PIT-4 (16)", 2, "PIT-4", ListFooter{TFormularz::fmPit4, "16", {273.8, 270.9}}},
-        {"PIT-4 (15)", 2, "PIT-4", ListFooter{TFormularz::fmPit4, "15", {273.8, 273.6}}},
+        {"PIT-4 (17)", 2, "PIT-4", ListFooter{TFormularz::fmPit4, {273.8, 270.9}}},
+        {"PIT-4 (16)", 2, "PIT-4", ListFooter{TFormularz::fmPit4, {273.8, 270.9}}},
+        {"PIT-4 (15)", 2, "PIT-4", ListFooter{TFormularz::fmPit4, {273.8, 273.6}}},
         // The VAT-7 and VAT-UE pages carry the title on their first page alone.
         {"VAT-7 (9)", 2, nullptr, std::nullopt},
         {"VAT-7 (8)", 2, nullptr, std::nullopt},
@@ -77,27 +77,20 @@ const std::vector<PageList>& PageLists() {
         {"VAT-Z", 1, "VAT-Z", std::nullopt},
         {"PCC-1", 4, "PCC-1", std::nullopt},
         {"PCC-2", 1, "PCC-2", std::nullopt},
-        {"CIT-2", 2, "CIT-2", ListFooter{TFormularz::fmCit2, "16", {280.5, 281}}},
+        {"CIT-2", 2, "CIT-2", ListFooter{TFormularz::fmCit2, {280.5, 281}}},
         {"IFT-1/IFT-1R", 2, "IFT-1/IFT-1R", std::nullopt},
     };
     return lists;
 }
 
-class PageListTest : public testing::TestWithParam<PageList> {
-protected:
-    page_testing::DefaultPrintSettings settings_;
-    CurrentRecords records_;
-};
+// Whether a list is kept under `name`.
+bool Listed(const QString& name) {
+    return std::ranges::any_of(PageLists(),
+                               [&](const PageList& l) { return QString::fromUtf8(l.Name) == name; });
+}
 
-TEST_P(PageListTest, PagesInOrderWithTheirTitleAndFooter) {
-    const PageList& list = GetParam();
-    ReportPages (*preview)() = nullptr;
-    declaration_forms::EveryRow([&](const auto& row) {
-        if (row.Title() == QString::fromUtf8(list.Name))
-            preview = row.ReportPages;
-    });
-    ASSERT_NE(preview, nullptr) << list.Name << " names no edition";
-    const ReportPages pages = preview();
+// The pages of an edition whose record is of edition `version` against its list.
+void CheckPages(const PageList& list, const ReportPages& pages, const QString& version) {
     ASSERT_EQ(pages.size(), list.Count);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "page " << i + 1);
@@ -115,7 +108,7 @@ TEST_P(PageListTest, PagesInOrderWithTheirTitleAndFooter) {
         ASSERT_NE(footer, nullptr);
         EXPECT_EQ(footer->Formularz(), list.Footer->Formularz);
         EXPECT_EQ(footer->PageNo(), static_cast<int>(i) + 1);
-        EXPECT_EQ(footer->Version, QString::fromLatin1(list.Footer->Version));
+        EXPECT_EQ(footer->Version, version);
         if (!list.Footer->Tops.empty()) {
             EXPECT_DOUBLE_EQ(page.Description().Footer->Place.Top, list.Footer->Tops.at(i));
         }
@@ -123,12 +116,29 @@ TEST_P(PageListTest, PagesInOrderWithTheirTitleAndFooter) {
     }
 }
 
+class PageListTest : public testing::TestWithParam<PageList> {
+protected:
+    page_testing::DefaultPrintSettings settings_;
+    CurrentRecords records_;
+};
+
+// Each list against every edition that keeps it: its own, or one its neighbour's fits.
+TEST_P(PageListTest, PagesInOrderWithTheirTitleAndFooter) {
+    const PageList& list = GetParam();
+    ASSERT_TRUE(declaration_forms::NamesRowOrForm(QString::fromUtf8(list.Name)))
+        << list.Name << " names no edition";
+    declaration_forms::EveryRow([&](const auto& row) {
+        if (declaration_forms::KeptTitle(row.Title(), Listed) != QString::fromUtf8(list.Name))
+            return;
+        SCOPED_TRACE(row.Title().toStdString());
+        using R = std::remove_cvref_t<decltype(**row.Current)>;
+        CheckPages(list, row.ReportPages(), QString::fromLatin1(R::Wersja));
+    });
+}
+
 TEST(PageListsTest, EveryEditionHasItsList) {
-    std::set<std::string> listed;
-    for (const PageList& list : PageLists())
-        listed.insert(list.Name);
-    declaration_forms::EveryRow([&listed](const auto& row) {
-        EXPECT_TRUE(listed.contains(row.Title().toStdString()))
+    declaration_forms::EveryRow([](const auto& row) {
+        EXPECT_FALSE(declaration_forms::KeptTitle(row.Title(), Listed).isEmpty())
             << row.Title().toStdString() << " has no page list";
     });
 }

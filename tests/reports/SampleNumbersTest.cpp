@@ -193,17 +193,19 @@ TEST_F(SampleNumbersTest, EveryNipAndPeselOfTheSamplesPassesItsCheck) {
     for (const auto& s : samples)
         EXPECT_TRUE(s.Failing().isEmpty())
             << s.Name << ": " << s.Failing().join(QStringLiteral(", ")).toStdString();
-    // Every edition has its sample, named by its row's title, but those whose pages have no
-    // picture.
-    std::set<std::string> unsampled = {"VAT-7 (8)", "PIT-5 (14)", "PIT-5 (13)"};
+    // Every edition finds its sample by its row's title (or its form's, or its neighbour's:
+    // KeptTitle), but those whose pages have no picture; every name names an edition.
+    std::set<QString> named = {"VAT-7 (8)", "PIT-5 (14)", "PIT-5 (13)"};
     for (const auto& s : samples)
-        unsampled.insert(s.Name);
-    declaration_forms::EveryRow([&unsampled](const auto& row) {
-        const std::string title = row.Title().toStdString();
-        EXPECT_EQ(unsampled.erase(title), 1u) << title << " has no sample";
+        named.insert(QString::fromUtf8(s.Name));
+    declaration_forms::EveryRow([&named](const auto& row) {
+        EXPECT_FALSE(
+            declaration_forms::KeptTitle(row.Title(), [&](const QString& t) { return named.contains(t); })
+                .isEmpty())
+            << row.Title().toStdString() << " has no sample";
     });
-    for (const std::string& name : unsampled)
-        ADD_FAILURE() << name << " names no edition";
+    for (const QString& name : named)
+        EXPECT_TRUE(declaration_forms::NamesRowOrForm(name)) << name.toStdString() << " names no edition";
 }
 
 } // namespace

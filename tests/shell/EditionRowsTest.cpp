@@ -1,7 +1,7 @@
 // The table of editions and the lists kept beside it agree: every row reads a current record
 // of the list, and every record of the list serves a row; the record tests' lists of editions
-// (which cannot see the table) name the records of the rows of their kinds, no more and no
-// fewer. An edition added to one and not the other fails here.
+// (which cannot see the table, and draw their records from the list by engine) name the
+// records of the rows of their kinds, no more and no fewer.
 
 #include "shell/EditionRows.h"
 

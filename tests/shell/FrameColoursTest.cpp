@@ -1,11 +1,12 @@
 // The frames each entry screen paints with the window colour: exactly the frames its form
 // lists as the ones the user fills in; every other frame keeps the face colour. Every row of
-// the forms table (FormTable.h) has its entry below, by its title; a row whose form gives no
-// such list says so.
+// the forms table (FormTable.h) finds its entry below by its title (or its form's, or its
+// neighbour's: KeptTitle); a row whose form gives no such list says so.
 
 #include "FormSides.h"
 #include "controls/Krata.h"
 #include "screens/EntryScreenBase.h"
+#include "shell/EditionRows.h"
 #include "support/DmFixture.h"
 
 #include <QRegularExpression>
@@ -102,14 +103,15 @@ class FrameColoursTest : public DmFixture {};
 
 TEST_F(FrameColoursTest, EachScreenPaintsWhiteExactlyTheFramesItsFormLists) {
     const std::map<std::string, std::optional<std::set<QString>>> painted = PaintedByForm();
-    std::set<std::string> seen;
     for (const form_sides::FormCase& row : form_sides::FormCases()) {
-        const auto it = painted.find(row.Name);
+        const auto it =
+            painted.find(declaration_forms::KeptTitle(QString::fromUtf8(row.Name), [&](const QString& title) {
+                             return painted.contains(title.toStdString());
+                         }).toStdString());
         if (it == painted.end()) {
             ADD_FAILURE() << row.Name << ": no entry";
             continue;
         }
-        seen.insert(it->first);
         if (!it->second)
             continue;
         const std::set<QString>& listed = *it->second;
@@ -121,14 +123,15 @@ TEST_F(FrameColoursTest, EachScreenPaintsWhiteExactlyTheFramesItsFormLists) {
                 whiteFrames.insert(frame->objectName());
         for (const QString& name : listed)
             EXPECT_TRUE(whiteFrames.contains(name))
-                << it->first << ": " << name.toStdString() << " keeps the face colour";
+                << row.Name << ": " << name.toStdString() << " keeps the face colour";
         for (const QString& name : whiteFrames)
             EXPECT_TRUE(listed.contains(name))
-                << it->first << ": " << name.toStdString() << " is painted white";
+                << row.Name << ": " << name.toStdString() << " is painted white";
     }
-    // Every entry names a row of the table.
+    // Every entry names a row of the table or its form.
     for (const auto& [title, frames] : painted)
-        EXPECT_TRUE(seen.contains(title)) << title << " is no row";
+        EXPECT_TRUE(declaration_forms::NamesRowOrForm(QString::fromStdString(title)))
+            << title << " is no row";
 }
 
 } // namespace

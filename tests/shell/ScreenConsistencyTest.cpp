@@ -1,13 +1,15 @@
 // Every edition's entry screen description agrees with its record (ExpectScreenConsistent):
 // each bound position is in the record's field table, no position or control name twice,
 // every typed control framed, and every amount the record takes by SetValue has its edit.
-// The few screens that differ from that are listed below by their row's title.
+// The few screens that differ from that are listed below by their row's title (an edition
+// takes its form's or its neighbour's: KeptTitle).
 
 #include "FormSides.h"
 #include "records/pit/TPit8A.h"
+#include "shell/EditionRows.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <string_view>
 
 namespace {
 
@@ -40,9 +42,14 @@ class ScreenConsistencyTest : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(ScreenConsistencyTest, DescriptionAgreesWithTheRecord) {
     const FormCase& c = FormCases().at(GetParam());
+    // The row's own departures, or those of its form or its neighbour (KeptTitle).
+    const QString row = declaration_forms::KeptTitle(QString::fromUtf8(c.Name), [](const QString& title) {
+        return std::ranges::any_of(Departures(),
+                                   [&](const Departure& d) { return QString::fromUtf8(d.Row) == title; });
+    });
     Departure args{c.Name};
     for (const Departure& d : Departures())
-        if (std::string_view(d.Row) == c.Name)
+        if (QString::fromUtf8(d.Row) == row)
             args = d;
     c.CheckScreen(args.EveryEnteredAmount, args.LabelsOverEntered);
 }
@@ -51,14 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Editions, ScreenConsistencyTest,
                          ::testing::Range<std::size_t>(0, FormCases().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& p) { return TestName(p.param); });
 
-// Every departure names a row of the table.
+// Every departure names a row of the table or its form.
 TEST(ScreenConsistencyDepartures, NameRowsOfTheTable) {
-    for (const Departure& d : Departures()) {
-        bool found = false;
-        for (const FormCase& c : FormCases())
-            found = found || std::string_view(c.Name) == d.Row;
-        EXPECT_TRUE(found) << d.Row;
-    }
+    for (const Departure& d : Departures())
+        EXPECT_TRUE(declaration_forms::NamesRowOrForm(QString::fromUtf8(d.Row))) << d.Row;
 }
 
 } // namespace

@@ -3,14 +3,16 @@
 // with every member holding a value of its own each cell shows its own member's value
 // (ScreenCells.h). A cell bound to its neighbour's member (the surname's cell writing the
 // first name) fails here. What a cell does beyond its own position on purpose is listed
-// below, row by row.
+// below, row by row (an edition takes its form's or its neighbour's: KeptTitle).
 
 #include "FormSides.h"
 #include "records/pit/TPit8A.h"
+#include "shell/EditionRows.h"
 #include "support/DmFixture.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string_view>
@@ -75,12 +77,18 @@ private:
 
 TEST_P(ScreenOwnCellsTest, EveryCellEditsAndShowsItsOwnPosition) {
     const FormCase& c = FormCases().at(GetParam());
+    // The row's own allowances, or those of its form or its neighbour (KeptTitle).
+    const std::string row = declaration_forms::KeptTitle(QString::fromUtf8(c.Name), [](const QString& title) {
+                                return std::ranges::any_of(Allowed(), [&](const Beyond& b) {
+                                    return QString::fromUtf8(b.Row) == title;
+                                });
+                            }).toStdString();
     std::ostringstream list;
     std::vector<bool> used(Allowed().size());
     for (const CellFault& f : c.Cells()) {
         bool allowed = false;
         for (std::size_t i = 0; i < Allowed().size(); ++i)
-            if (Allows(Allowed()[i], c.Name, f))
+            if (Allows(Allowed()[i], row, f))
                 allowed = used[i] = true;
         if (!allowed)
             list << "  " << f.Text << '\n';
@@ -88,20 +96,16 @@ TEST_P(ScreenOwnCellsTest, EveryCellEditsAndShowsItsOwnPosition) {
     EXPECT_TRUE(list.str().empty()) << c.Name << ":\n" << list.str();
     // An allowance the screen no longer needs goes.
     for (std::size_t i = 0; i < Allowed().size(); ++i)
-        if (std::string_view(Allowed()[i].Row) == c.Name) {
+        if (std::string_view(Allowed()[i].Row) == row) {
             EXPECT_TRUE(used[i]) << "cell " << Allowed()[i].Cell << " no longer reaches "
                                  << Allowed()[i].Other << " (" << Allowed()[i].Why << ")";
         }
 }
 
-// Every allowance names a row of the table.
+// Every allowance names a row of the table or its form.
 TEST(ScreenOwnCellsAllowances, NameRowsOfTheTable) {
-    for (const Beyond& b : Allowed()) {
-        bool found = false;
-        for (const FormCase& c : FormCases())
-            found = found || std::string_view(c.Name) == b.Row;
-        EXPECT_TRUE(found) << b.Row;
-    }
+    for (const Beyond& b : Allowed())
+        EXPECT_TRUE(declaration_forms::NamesRowOrForm(QString::fromUtf8(b.Row))) << b.Row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ScreenOwnCellsTest, ::testing::Range<std::size_t>(0, FormCases().size()),

@@ -37,7 +37,7 @@ template <class R, int K, int Box> const bool& BoxOf(const R& r) {
     return nip::At<bool>(r, K, Box);
 }
 // A count of attached forms prints only when there is one.
-template <class R, int R::*Count> bool Positive(const R& r) {
+template <class R, auto Count> bool Positive(const R& r) {
     return r.*Count > 0;
 }
 

@@ -81,8 +81,18 @@ template <class R> void LoadStoredMain(R& r, int pitId) {
     DropDayZero(r);
 }
 
+// Whether a stored declaration of edition `wersja` keeps the record's positions: one of the
+// record's own edition or, where the record names the first edition of its design
+// (`Design`), of any edition from that one on.
+template <class R> bool SameDesign(int wersja) {
+    if constexpr (requires { R::Design; })
+        return wersja >= R::Design;
+    else
+        return wersja == QString::fromLatin1(R::Wersja).toInt();
+}
+
 // A new declaration: from the register when the client has none of the kind; a copy of
-// the latest one of the record's own edition (or of any edition); from the register and
+// the latest one of the record's design (or of any edition); from the register and
 // the mapped positions of a latest one of edition 3; else nothing. Its date of filling
 // is today's and it stays new (PitId 0).
 template <class R> void PrefillNew(R& r) {
@@ -91,7 +101,7 @@ template <class R> void PrefillNew(R& r) {
     const int wersja = last > 0 ? GetWersja(last) : 0;
     if (last <= 0) {
         CopyRegister(r, l.New.Register);
-    } else if (l.New.AnyEdition || wersja == QString::fromLatin1(R::Wersja).toInt()) {
+    } else if (l.New.AnyEdition || SameDesign<R>(wersja)) {
         LoadStoredMain(r, last);
     } else if (wersja == 3) {
         CopyRegister(r, l.New.Identity);

@@ -1,5 +1,5 @@
-// The NIP attachments C and D of both editions: their tables and a save -> load of every
-// stored member.
+// The second half of the NIP attachments and sheets of every edition (NIP-B, NIP-C, NIP-D in
+// the list's order): their tables and a save -> load of every stored member.
 
 #include "NipEditions.h"
 #include "NipRoundTrip.h"

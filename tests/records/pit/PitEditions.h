@@ -1,22 +1,11 @@
 #pragma once
 
 // The record classes of the PIT-4, PIT-5 and PIT-5L editions, for the record tests that run
-// once per edition. These tests cannot see the table of editions; tests/shell/EditionListsTest
-// holds each list to the rows of its kind there, so that an edition given a row and left out
-// here fails.
+// once per edition, from the list of current records (RecordLists.h) by the engine each is
+// written over.
 
-#include "records/pit/TPit4.h"
-#include "records/pit/TPit4_16.h"
-#include "records/pit/TPit4_17.h"
-#include "records/pit/TPit5.h"
-#include "records/pit/TPit5L.h"
-#include "records/pit/TPit5L_2.h"
-#include "records/pit/TPit5L_3.h"
-#include "records/pit/TPit5_14.h"
-#include "records/pit/TPit5_15.h"
+#include "../RecordLists.h"
 
-#include <gtest/gtest.h>
-
-using Pit4Editions = ::testing::Types<TPit4, TPit4_16, TPit4_17>;
-using Pit5Editions = ::testing::Types<TPit5_15, TPit5_14, TPit5>;
-using Pit5LEditions = ::testing::Types<TPit5L_3, TPit5L_2, TPit5L>;
+using Pit4Editions = RecordsOver<Pit4Form>::All;
+using Pit5Editions = RecordsOver<Pit5Common>::All;
+using Pit5LEditions = RecordsOver<Pit5LForm>::All;
