@@ -160,7 +160,7 @@ TEST_F(SampleNumbersTest, EveryNipAndPeselOfTheSamplesPassesItsCheck) {
         {"VAT-R", Sample(FillVatRSample)},
         {"VAT-R/UE", Sample(FillVatRUESample)},
         {"VAT-Z", Sample(FillVatZSample)},
-        {"CIT-2", Sample(FillCit2Sample)},
+        {"CIT-2", Sample(FillCit2Sample<TCit2>)},
         {"IFT-1/IFT-1R", Sample(FillIft1Sample)},
         {"PCC-1", Sample(FillPcc1Sample)},
         {"PCC-2", Sample(FillPcc2Sample)},

@@ -1,8 +1,8 @@
 #pragma once
 
-// A CIT-2 of edition 16 as an office fills it in: a company's income from January to
-// March 2006, deductions, advances of earlier months, tax on income spent on other
-// purposes and two attachments. Used by the pictures of the report pages, the tests and the
+// A CIT-2 as an office fills it in (any edition: they share their positions): a company's
+// income from January to March 2006, deductions, advances of earlier months, tax on income
+// spent on other purposes and two attachments. Used by the pictures of the report pages, the tests and the
 // benchmarks.
 
 #include "records/cit/TCit2.h"
@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
-inline void FillCit2Sample(TCit2& r) {
+template <class R> void FillCit2Sample(R& r) {
     r.Clear();
     r.P1 = QStringLiteral("676-000-21-89");
     r.P4 = QDate(2006, 1, 1);

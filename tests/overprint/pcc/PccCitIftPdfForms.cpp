@@ -55,7 +55,8 @@ void FillForm(TPCC2& r) {
     r.SetValue(30, Currency::FromZloty(4321));
 }
 
-void FillForm(TCit2& r) {
+// Every CIT-2 edition from the same sample.
+template <class Self> void FillForm(Cit2Form<Self>& r) {
     FillCit2Sample(r);
     r.P7_2 = true;
     r.P50 = 3;
