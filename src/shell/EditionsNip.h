@@ -42,108 +42,59 @@ inline EditionRules AttachedTo(AttachmentDesign design) {
     return {m, m, m, m};
 }
 
-// What the editions of one NIP form share: its kind, the main declaration it is attached to
-// (-1 for a declaration), who files it, whether its editions are numbered, and its preview
-// from the family's table of pages; each family below adds its screen and its printout, both
-// made from an edition's record and sheet.
-template <std::uint8_t K, int M, bool P, class Table, bool Numbered = true> struct NipFamily {
+// One NIP form in one design: its kind, the main declaration it is attached to (-1 for a
+// declaration), who files it, its screen, the pages it overprints (texts in capitals unless
+// Upper is false), its report pages, and whether its editions are numbered. Each is made
+// from an edition's record and sheet, so that a later edition of the design is its sheet
+// and its row.
+template <std::uint8_t K, int M, bool P, template <class, const NipSheet&> class ScreenOf,
+          template <class, const NipSheet&> class Overprint, class ReportPages, bool Upper = true,
+          bool Numbered = true>
+struct NipFamily {
     static constexpr std::uint8_t Kind = K;
     static constexpr int Main = M;
     static constexpr bool OfPerson = P, IsNumbered = Numbered;
     static constexpr KeyOrder Keys = M < 0 ? KeyOrder::PitClient : KeyOrder::MainPit;
+    template <class R, const NipSheet& S> using Screen = ScreenOf<R, S>;
+    template <class R, R*& Current, const NipSheet& S>
+    static constexpr Printout<R> Out = NipOut<K, Overprint, Upper, R, Current, S>;
+    template <auto Current, const NipSheet& S>
+    static constexpr PageMaker Pages = ReportPages::template Preview<Current, S>;
+};
+
+// The edition-3 pages from the family's table of pages, found by the edition's current record.
+template <class Table> struct NipTablePages {
     template <auto Current, const NipSheet&>
-    static constexpr PageMaker Pages = Table::template Pages<Current>;
+    static constexpr PageMaker Preview = Table::template Pages<Current>;
 };
 
-struct Nip1_4Family : NipFamily<Kind::Nip1, -1, Person, NipEdition4PageTable> {
-    template <class R, const NipSheet& S> using Screen = Nip1_4Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = Nip1_4Out<R, Current, S>;
-};
-
-struct Nip1_3Family : NipFamily<Kind::Nip1, -1, Person, NipEdition3PageTable> {
-    template <class R, const NipSheet& S> using Screen = Nip1_3Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = Nip1_3Out<R, Current, S>;
-};
-
-struct Nip2_4Family : NipFamily<Kind::Nip2, -1, Company, NipEdition4PageTable> {
-    template <class R, const NipSheet& S> using Screen = Nip2_4Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = Nip2_4Out<R, Current, S>;
-};
-
-struct Nip2_3Family : NipFamily<Kind::Nip2, -1, Company, NipEdition3PageTable> {
-    template <class R, const NipSheet& S> using Screen = Nip2_3Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = Nip2_3Out<R, Current, S>;
-};
-
-struct Nip3_4Family : NipFamily<Kind::Nip3, -1, Person, NipEdition4PageTable> {
-    template <class R, const NipSheet& S> using Screen = Nip3_4Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = Nip3_4Out<R, Current, S>;
-};
-
-struct Nip3_3Family : NipFamily<Kind::Nip3, -1, Person, NipEdition3PageTable> {
-    template <class R, const NipSheet& S> using Screen = Nip3_3Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = Nip3_3Out<R, Current, S>;
-};
-
-struct Nip1AFamily : NipFamily<Kind::Nip1A, Kind::Nip1, Person, NipEdition3PageTable, false> {
-    template <class R, const NipSheet& S> using Screen = Nip1AScreen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = Nip1AOut<R, Current, S>;
-};
-
-struct Nip2A_4Family : NipFamily<Kind::Nip2A, Kind::Nip2, Company, NipEdition4PageTable> {
-    template <class R, const NipSheet& S> using Screen = Nip2A_4Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = Nip2A_4Out<R, Current, S>;
-};
-
-struct Nip2A_3Family : NipFamily<Kind::Nip2A, Kind::Nip2, Company, NipEdition3PageTable> {
-    template <class R, const NipSheet& S> using Screen = Nip2A_3Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = Nip2A_3Out<R, Current, S>;
-};
-
-struct NipB_4Family : NipFamily<Kind::NipB, Kind::Nip2, Company, NipEdition4PageTable> {
-    template <class R, const NipSheet& S> using Screen = NipB_4Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = NipB_4Out<R, Current, S>;
-};
-
-struct NipB_3Family : NipFamily<Kind::NipB, Kind::Nip2, Company, NipEdition3PageTable> {
-    template <class R, const NipSheet& S> using Screen = NipB_3Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = NipB_3Out<R, Current, S>;
-};
-
-struct NipC_4Family : NipFamily<Kind::NipC, Kind::Nip2, Company, NipEdition4PageTable> {
-    template <class R, const NipSheet& S> using Screen = NipC_4Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = NipC_4Out<R, Current, S>;
-};
-
-struct NipC_3Family : NipFamily<Kind::NipC, Kind::Nip2, Company, NipEdition3PageTable> {
-    template <class R, const NipSheet& S> using Screen = NipC_3Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = NipC_3Out<R, Current, S>;
-};
-
-struct NipD_4Family : NipFamily<Kind::NipD, Kind::Nip2, Company, NipEdition4PageTable> {
-    template <class R, const NipSheet& S> using Screen = NipD_4Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = NipD_4Out<R, Current, S>;
-};
-
-struct NipD_3Family : NipFamily<Kind::NipD, Kind::Nip2, Company, NipEdition3PageTable> {
-    template <class R, const NipSheet& S> using Screen = NipD_3Screen<R, S>;
-    template <class R, R*& Current, const NipSheet& S>
-    static constexpr Printout<R> Out = NipD_3Out<R, Current, S>;
-};
+using Nip1_4Family = NipFamily<Kind::Nip1, -1, Person, Nip1_4Screen, nip4::Nip1_4Overprint, Nip1_4Pages>;
+using Nip1_3Family = NipFamily<Kind::Nip1, -1, Person, Nip1_3Screen, nip3ed::Nip1_3Overprint,
+                               NipTablePages<NipEdition3PageTable>, false>;
+using Nip2_4Family = NipFamily<Kind::Nip2, -1, Company, Nip2_4Screen, nip4::Nip2_4Overprint, Nip2_4Pages>;
+using Nip2_3Family = NipFamily<Kind::Nip2, -1, Company, Nip2_3Screen, nip3ed::Nip2_3Overprint,
+                               NipTablePages<NipEdition3PageTable>, false>;
+using Nip3_4Family = NipFamily<Kind::Nip3, -1, Person, Nip3_4Screen, nip4::Nip3_4Overprint, Nip3_4Pages>;
+using Nip3_3Family = NipFamily<Kind::Nip3, -1, Person, Nip3_3Screen, nip3ed::Nip3_3Overprint,
+                               NipTablePages<NipEdition3PageTable>, false>;
+using Nip1AFamily = NipFamily<Kind::Nip1A, Kind::Nip1, Person, Nip1AScreen, nip3ed::Nip1AOverprint,
+                              NipTablePages<NipEdition3PageTable>, false, false>;
+using Nip2A_4Family =
+    NipFamily<Kind::Nip2A, Kind::Nip2, Company, Nip2A_4Screen, nip4::Nip2A_4Overprint, Nip2A_4Pages>;
+using Nip2A_3Family = NipFamily<Kind::Nip2A, Kind::Nip2, Company, Nip2A_3Screen, nip3ed::Nip2A_3Overprint,
+                                NipTablePages<NipEdition3PageTable>, false>;
+using NipB_4Family =
+    NipFamily<Kind::NipB, Kind::Nip2, Company, NipB_4Screen, nip4::NipB_4Overprint, NipB_4Pages>;
+using NipB_3Family = NipFamily<Kind::NipB, Kind::Nip2, Company, NipB_3Screen, nip3ed::NipB_3Overprint,
+                               NipTablePages<NipEdition3PageTable>, false>;
+using NipC_4Family =
+    NipFamily<Kind::NipC, Kind::Nip2, Company, NipC_4Screen, nip4::NipC_4Overprint, NipC_4Pages>;
+using NipC_3Family = NipFamily<Kind::NipC, Kind::Nip2, Company, NipC_3Screen, nip3ed::NipC_3Overprint,
+                               NipTablePages<NipEdition3PageTable>, false>;
+using NipD_4Family =
+    NipFamily<Kind::NipD, Kind::Nip2, Company, NipD_4Screen, nip4::NipD_4Overprint, NipD_4Pages>;
+using NipD_3Family = NipFamily<Kind::NipD, Kind::Nip2, Company, NipD_3Screen, nip3ed::NipD_3Overprint,
+                               NipTablePages<NipEdition3PageTable>, false>;
 
 // The row of an edition of family F: its record R, its current record and its sheet S. (Named
 // apart from SheetRows.h's SheetRow, which would take a NipSheet too and make the call ambiguous.)

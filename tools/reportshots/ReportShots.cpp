@@ -56,12 +56,19 @@
 #include "reports/vat/VatUEPages.h"
 #include "sheets/nip/FNip1ACaptions.h"
 #include "sheets/nip/FNip1Captions.h"
+#include "sheets/nip/FNip1_4Captions.h"
 #include "sheets/nip/FNip2ACaptions.h"
+#include "sheets/nip/FNip2A_4Captions.h"
 #include "sheets/nip/FNip2Captions.h"
+#include "sheets/nip/FNip2_4Captions.h"
 #include "sheets/nip/FNip3Captions.h"
+#include "sheets/nip/FNip3_4Captions.h"
 #include "sheets/nip/FNipBCaptions.h"
+#include "sheets/nip/FNipB_4Captions.h"
 #include "sheets/nip/FNipCCaptions.h"
+#include "sheets/nip/FNipC_4Captions.h"
 #include "sheets/nip/FNipDCaptions.h"
+#include "sheets/nip/FNipD_4Captions.h"
 #include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 
@@ -166,13 +173,13 @@ int main(int argc, char** argv) {
                  {"pit4-17", Pit4Preview<&CurrentPit4_17, Pit4_17Sheet>()},
                  {"pit4-16", Pit4Preview<&CurrentPit4_16, Pit4_16Sheet>()},
                  {"pit4-15", Pit4Preview<&CurrentPit4, Pit4_15Sheet>()},
-                 {"nip1-4", NipEdition4PageTable::Pages<&CurrentNip1_4>()},
-                 {"nip2-4", NipEdition4PageTable::Pages<&CurrentNip2_4>()},
-                 {"nip3-4", NipEdition4PageTable::Pages<&CurrentNip3_4>()},
-                 {"nip2a-4", NipEdition4PageTable::Pages<&CurrentNip2A_4>()},
-                 {"nipb-4", NipEdition4PageTable::Pages<&CurrentNipB_4>()},
-                 {"nipc-4", NipEdition4PageTable::Pages<&CurrentNipC_4>()},
-                 {"nipd-4", NipEdition4PageTable::Pages<&CurrentNipD_4>()},
+                 {"nip1-4", Nip1_4Pages::Preview<&CurrentNip1_4, Nip1_4Sheet>()},
+                 {"nip2-4", Nip2_4Pages::Preview<&CurrentNip2_4, Nip2_4Sheet>()},
+                 {"nip3-4", Nip3_4Pages::Preview<&CurrentNip3_4, Nip3_4Sheet>()},
+                 {"nip2a-4", Nip2A_4Pages::Preview<&CurrentNip2A_4, Nip2A_4Sheet>()},
+                 {"nipb-4", NipB_4Pages::Preview<&CurrentNipB_4, NipB_4Sheet>()},
+                 {"nipc-4", NipC_4Pages::Preview<&CurrentNipC_4, NipC_4Sheet>()},
+                 {"nipd-4", NipD_4Pages::Preview<&CurrentNipD_4, NipD_4Sheet>()},
                  {"nip1-3", NipEdition3PageTable::Pages<&CurrentNip1>()},
                  {"nip2-3", NipEdition3PageTable::Pages<&CurrentNip2>()},
                  {"nip3-3", NipEdition3PageTable::Pages<&CurrentNip3>()},

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip3EdItems.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip3ed {
@@ -50,7 +49,3 @@ template <class R, const NipSheet& S> struct Nip1_3Overprint {
 };
 
 } // namespace nip3ed
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> Nip1_3Out =
-    EditionPages<R, Current, ::Kind::Nip1, S.Form.Points, nip3ed::Nip1_3Overprint<R, S>::Pages, false>::Out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip4PersonItems.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip4 {
@@ -50,7 +49,3 @@ template <class R, const NipSheet& S> struct Nip1_4Overprint {
 };
 
 } // namespace nip4
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> Nip1_4Out =
-    EditionPages<R, Current, ::Kind::Nip1, S.Form.Points, nip4::Nip1_4Overprint<R, S>::Pages>::Out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip3EdItems.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip3ed {
@@ -33,7 +32,3 @@ template <class R, const NipSheet& S> struct Nip2A_3Overprint {
 };
 
 } // namespace nip3ed
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> Nip2A_3Out =
-    EditionPages<R, Current, ::Kind::Nip2A, S.Form.Points, nip3ed::Nip2A_3Overprint<R, S>::Pages, false>::Out;

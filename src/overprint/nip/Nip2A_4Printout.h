@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip4PrintRuns.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip4 {
@@ -36,7 +35,3 @@ template <class R, const NipSheet& S> struct Nip2A_4Overprint {
 };
 
 } // namespace nip4
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> Nip2A_4Out =
-    EditionPages<R, Current, ::Kind::Nip2A, S.Form.Points, nip4::Nip2A_4Overprint<R, S>::Pages>::Out;

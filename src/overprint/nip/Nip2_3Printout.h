@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip3EdItems.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip3ed {
@@ -48,7 +47,3 @@ template <class R, const NipSheet& S> struct Nip2_3Overprint {
 };
 
 } // namespace nip3ed
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> Nip2_3Out =
-    EditionPages<R, Current, ::Kind::Nip2, S.Form.Points, nip3ed::Nip2_3Overprint<R, S>::Pages, false>::Out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip4PrintRuns.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip4 {
@@ -62,7 +61,3 @@ template <class R, const NipSheet& S> struct Nip2_4Overprint {
 };
 
 } // namespace nip4
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> Nip2_4Out =
-    EditionPages<R, Current, ::Kind::Nip2, S.Form.Points, nip4::Nip2_4Overprint<R, S>::Pages>::Out;

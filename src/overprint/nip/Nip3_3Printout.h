@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip3EdItems.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip3ed {
@@ -31,7 +30,3 @@ template <class R, const NipSheet& S> struct Nip3_3Overprint {
 };
 
 } // namespace nip3ed
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> Nip3_3Out =
-    EditionPages<R, Current, ::Kind::Nip3, S.Form.Points, nip3ed::Nip3_3Overprint<R, S>::Pages, false>::Out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip4PersonItems.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip4 {
@@ -30,7 +29,3 @@ template <class R, const NipSheet& S> struct Nip3_4Overprint {
 };
 
 } // namespace nip4
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> Nip3_4Out =
-    EditionPages<R, Current, ::Kind::Nip3, S.Form.Points, nip4::Nip3_4Overprint<R, S>::Pages>::Out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip3EdItems.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip3ed {
@@ -29,7 +28,3 @@ template <class R, const NipSheet& S> struct NipB_3Overprint {
 };
 
 } // namespace nip3ed
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> NipB_3Out =
-    EditionPages<R, Current, ::Kind::NipB, S.Form.Points, nip3ed::NipB_3Overprint<R, S>::Pages, false>::Out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip4PrintRuns.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip4 {
@@ -35,7 +34,3 @@ template <class R, const NipSheet& S> struct NipB_4Overprint {
 };
 
 } // namespace nip4
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> NipB_4Out =
-    EditionPages<R, Current, ::Kind::NipB, S.Form.Points, nip4::NipB_4Overprint<R, S>::Pages>::Out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip3EdItems.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip3ed {
@@ -32,7 +31,3 @@ template <class R, const NipSheet& S> struct NipC_3Overprint {
 };
 
 } // namespace nip3ed
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> NipC_3Out =
-    EditionPages<R, Current, ::Kind::NipC, S.Form.Points, nip3ed::NipC_3Overprint<R, S>::Pages, false>::Out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip3EdItems.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip3ed {
@@ -37,7 +36,3 @@ template <class R, const NipSheet& S> struct NipD_3Overprint {
 };
 
 } // namespace nip3ed
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> NipD_3Out =
-    EditionPages<R, Current, ::Kind::NipD, S.Form.Points, nip3ed::NipD_3Overprint<R, S>::Pages, false>::Out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Nip4PrintRuns.h"
-#include "core/Kinds.h"
 #include "sheets/nip/NipSheet.h"
 
 namespace nip4 {
@@ -40,7 +39,3 @@ template <class R, const NipSheet& S> struct NipD_4Overprint {
 };
 
 } // namespace nip4
-
-template <class R, R*& Current, const NipSheet& S>
-inline constexpr Printout<R> NipD_4Out =
-    EditionPages<R, Current, ::Kind::NipD, S.Form.Points, nip4::NipD_4Overprint<R, S>::Pages>::Out;

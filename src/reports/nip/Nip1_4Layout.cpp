@@ -1,137 +1,127 @@
-#include "Nip1_4Layout.h"
-
 #include "Nip4Person.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/nip/FNip1_4Captions.h"
-#include "sheets/nip/FNip1_4Wsp.h"
+#include "NipEdition4Pages.h"
 
 namespace {
 
 using namespace nip4;
 
-// The paper NIP-1: its sheet, the boxes of the shared sections from record 130.
-constexpr auto Nip1Boxes = PersonBoxes(130);
-constexpr sheet::SheetBinding Nip1Sheet{Nip1_4Wsp, Nip1_4Captions, Nip1_4Headings, Nip1Boxes, 2, Nip1_4Texts};
-constexpr PersonForm Nip1{TFormularz::fmNip1, Nip1Sheet};
+PageDescription Page1(const PersonForm& f) {
+    return PersonPage1(f, 271.73, {{{34, 8}, {42, 12}, {54, 8}, {62, 12}}}, true);
+}
+
+PageDescription Page2(const PersonForm& f) {
+    return PersonFormPage(f, 2, 0, 274.37, [](BoundSheet& s) {
+        PersonPage2(s);
+
+        s.HeadAt(140.5, s.Words.Heading("C."));
+        BrokenHead(s, "C.1.", 145.5, 150);
+        s.Line(s.SheetY(58), {Date(58).From(15)});
+        s.Line(s.SheetY(59), {Cells(59, 9).From(15)});
+        s.Line(s.SheetY(61), {Memo(60, s.SheetX(60)).At(188), Cells(61, 5).From(150).At(194)}, 19);
+        s.Line(205, {Frame(20, 62)});
+        s.LineSquares(205, 62, {23.5, 71.5, 122.5});
+
+        s.SubHeadAt(209.5, s.Words.Heading("C.2."), 5);
+        s.SubHeadAt(214.5, s.Words.Heading("C.2.1."));
+        s.NoteAt(219, 5, s.Words.Fixed("C.2.1.note"));
+        s.Line(s.SheetY(63), {Text(63), Text(64)});
+        s.Line(s.SheetY(65), {Text(65)});
+        s.Line(s.SheetY(66), {Text(66)});
+        s.NoteAt(249.5, 7, s.Words.Fixed("C.2.1.previous"));
+        s.Line(s.SheetY(67), {Text(67)});
+    });
+}
+
+PageDescription Page3(const PersonForm& f) {
+    return PersonFormPage(f, 3, 151.9, 264.32, [](BoundSheet& s) {
+        s.SubHeadAt(BandTop, s.Words.Heading("C.2.2."));
+        s.NoteAt(BandTop + 4.5, 11.5, s.Words.Fixed("C.2.2.note"), 7);
+        s.Line(s.SheetY(68), {Text(68), Text(69)});
+        s.Line(s.SheetY(70), {Text(70)});
+        s.Line(s.SheetY(71), {Text(71), Frame(173, 72)});
+        s.LineSquares(43, {{"P72", 183.5, ""}});
+        s.Line(s.SheetY(73), {Text(73), Text(74)});
+        s.Line(s.SheetY(75), {Text(75)});
+        s.Line(s.SheetY(76), {Text(76), Frame(173, 77)});
+        s.LineSquares(68, {{"P77", 183.5, ""}});
+
+        s.SubHeadAt(72, s.Words.Heading("C.3."), 5);
+        s.SubHeadAt(77, s.Words.Heading("C.3.1."));
+        s.Line(93, {Frame(19.5, 78)});
+        s.LineSquares(93, 78, {22.5, 61.5, 128.5, 163});
+        s.Line(102, {Frame(19.5, 79)});
+        s.LineSquares(102, 79, {46.5, 136.5});
+        s.SubHeadAt(106.5, s.Words.Heading("C.3.2."));
+        s.NoteAt(111, 3.5, s.Words.Fixed("footnotes"));
+        s.Line(s.SheetY(80), {Nip(80).Stored(), Text(81)});
+        s.SubHeadAt(123, s.Words.Heading("C.3.3."));
+        s.AddressAt(82);
+        s.Rename("F88", "f88");
+
+        BrokenHead(s, "C.4.", 156.5, 161);
+        s.NoteAt(165.5, 7.5, s.Words.Fixed("C.4.note"), 7);
+        s.Line(s.SheetY(92), {Text(92)});
+        s.Line(s.SheetY(93), {Text(93)});
+        s.Line(s.SheetY(94), {Date(94), Cells(95, 11)});
+        s.Line(s.SheetY(96), {Text(96)});
+        s.Line(s.SheetY(97), {Text(97)});
+
+        s.SubHeadAt(215.5, s.Words.Heading("C.5."), 5);
+        s.SubHeadAt(220.5, s.Words.Heading("C.5.1."));
+        s.NoteAt(225, 7.5, s.Words.Fixed("C.5.1.note"), 7);
+        s.Line(s.SheetY(99), {NumberFrame(20, 98), Date(99)});
+        s.LineSquares(235, {{"P98", 28.5, s.Words.Words(98, 1)}}, 151.5 - s.Lead());
+        s.AddressAt(100);
+    });
+}
+
+PageDescription Page4(const PersonForm& f) {
+    return PersonFormPage(
+        f, 4, 0, 270.93,
+        [](BoundSheet& s) {
+            s.SubHeadAt(BandTop, s.Words.Heading("C.5.2."));
+            s.NoteAt(BandTop + 4.5, 20.5, s.Words.Fixed("C.5.2.note"), 7);
+            s.Line(34, {Frame(18, 110)});
+            s.LineSquares(34, 110, {30, 119});
+            s.AddressAt(111, true, 8);
+            s.Line(s.SheetY(121), {Text(121)});
+
+            s.HeadAt(72, s.Words.Heading("D."));
+            s.SubHeadAt(77, s.Words.Heading("D.1."));
+            s.NoteAt(81.5, 3.5, s.Words.Fixed("D.1.note"));
+            s.Line(s.SheetY(122), {Count(122), Count(123).From(105)});
+            BrokenHead(s, "D.2.", 97.5, 102);
+            s.NoteAt(106.5, 11.5, s.Words.Fixed("D.2.note"), 7);
+            s.Line(145.5, {Frame(18, 124)}, 32);
+            for (int box = 1; box <= 4; ++box)
+                s.LineSquares(124.5 + 5 * box,
+                              {{QStringLiteral("P124_%1").arg(box), 23.5, s.Words.Words(124, box)}}, 112);
+            // The right column's two long labels in two lines beside their squares.
+            s.LineSquares(126.5, {{"P124_5", 115, ""}});
+            s.PlainAt(118, 125.3, 81, 8, s.Words.Words(124, 5), 6);
+            s.LineSquares(135.5, {{"P124_6", 115, ""}});
+            s.PlainAt(118, 134.3, 81, 8, s.Words.Words(124, 6), 6);
+            s.LineSquares(143.5, {{"P124_7", 115, s.Words.Words(124, 7)}});
+
+            s.HeadAt(150, s.Words.Heading("E."));
+            s.Line(s.SheetY(125), {Text(125), Text(126)});
+            s.Line(s.SheetY(127), {Cells(127, 10).Stored()});
+            s.Line(s.SheetY(128), {Text(128)});
+            s.Line(s.SheetY(129), {Date(129), Frame(95, 130)}, 12.5);
+
+            s.HeadAt(199.5, s.Words.Heading("F."));
+            s.Line(220, {Office(15, 131)}, 20);
+            s.Line(230, {Office(15, 132), Office(110, 133)}, 10);
+            s.Line(240, {Office(15, 134), Office(87, 135), Office(150, 136)}, 10);
+        },
+        290.51);
+}
 
 } // namespace
 
-const PageDescription& Nip1_4Page1() {
-    return DescribedOnce<[] {
-        return PersonPage1(Nip1, 271.73, {{{34, 8}, {42, 12}, {54, 8}, {62, 12}}}, true);
-    }>();
-}
-
-const PageDescription& Nip1_4Page2() {
-    return DescribedOnce<[] {
-        return PersonFormPage(Nip1, 2, 0, 274.37, [](BoundSheet& s) {
-            PersonPage2(s);
-
-            s.HeadAt(140.5, s.Words.Heading("C."));
-            BrokenHead(s, "C.1.", 145.5, 150);
-            s.Line(s.SheetY(58), {Date(58).From(15)});
-            s.Line(s.SheetY(59), {Cells(59, 9).From(15)});
-            s.Line(s.SheetY(61), {Memo(60, s.SheetX(60)).At(188), Cells(61, 5).From(150).At(194)}, 19);
-            s.Line(205, {Frame(20, 62)});
-            s.LineSquares(205, 62, {23.5, 71.5, 122.5});
-
-            s.SubHeadAt(209.5, s.Words.Heading("C.2."), 5);
-            s.SubHeadAt(214.5, s.Words.Heading("C.2.1."));
-            s.NoteAt(219, 5, s.Words.Fixed("C.2.1.note"));
-            s.Line(s.SheetY(63), {Text(63), Text(64)});
-            s.Line(s.SheetY(65), {Text(65)});
-            s.Line(s.SheetY(66), {Text(66)});
-            s.NoteAt(249.5, 7, s.Words.Fixed("C.2.1.previous"));
-            s.Line(s.SheetY(67), {Text(67)});
-        });
-    }>();
-}
-
-const PageDescription& Nip1_4Page3() {
-    return DescribedOnce<[] {
-        return PersonFormPage(Nip1, 3, 151.9, 264.32, [](BoundSheet& s) {
-            s.SubHeadAt(BandTop, s.Words.Heading("C.2.2."));
-            s.NoteAt(BandTop + 4.5, 11.5, s.Words.Fixed("C.2.2.note"), 7);
-            s.Line(s.SheetY(68), {Text(68), Text(69)});
-            s.Line(s.SheetY(70), {Text(70)});
-            s.Line(s.SheetY(71), {Text(71), Frame(173, 72)});
-            s.LineSquares(43, {{"P72", 183.5, ""}});
-            s.Line(s.SheetY(73), {Text(73), Text(74)});
-            s.Line(s.SheetY(75), {Text(75)});
-            s.Line(s.SheetY(76), {Text(76), Frame(173, 77)});
-            s.LineSquares(68, {{"P77", 183.5, ""}});
-
-            s.SubHeadAt(72, s.Words.Heading("C.3."), 5);
-            s.SubHeadAt(77, s.Words.Heading("C.3.1."));
-            s.Line(93, {Frame(19.5, 78)});
-            s.LineSquares(93, 78, {22.5, 61.5, 128.5, 163});
-            s.Line(102, {Frame(19.5, 79)});
-            s.LineSquares(102, 79, {46.5, 136.5});
-            s.SubHeadAt(106.5, s.Words.Heading("C.3.2."));
-            s.NoteAt(111, 3.5, s.Words.Fixed("footnotes"));
-            s.Line(s.SheetY(80), {Nip(80).Stored(), Text(81)});
-            s.SubHeadAt(123, s.Words.Heading("C.3.3."));
-            s.AddressAt(82);
-            s.Rename("F88", "f88");
-
-            BrokenHead(s, "C.4.", 156.5, 161);
-            s.NoteAt(165.5, 7.5, s.Words.Fixed("C.4.note"), 7);
-            s.Line(s.SheetY(92), {Text(92)});
-            s.Line(s.SheetY(93), {Text(93)});
-            s.Line(s.SheetY(94), {Date(94), Cells(95, 11)});
-            s.Line(s.SheetY(96), {Text(96)});
-            s.Line(s.SheetY(97), {Text(97)});
-
-            s.SubHeadAt(215.5, s.Words.Heading("C.5."), 5);
-            s.SubHeadAt(220.5, s.Words.Heading("C.5.1."));
-            s.NoteAt(225, 7.5, s.Words.Fixed("C.5.1.note"), 7);
-            s.Line(s.SheetY(99), {NumberFrame(20, 98), Date(99)});
-            s.LineSquares(235, {{"P98", 28.5, s.Words.Words(98, 1)}}, 151.5 - s.Lead());
-            s.AddressAt(100);
-        });
-    }>();
-}
-
-const PageDescription& Nip1_4Page4() {
-    return DescribedOnce<[] {
-        return PersonFormPage(
-            Nip1, 4, 0, 270.93,
-            [](BoundSheet& s) {
-                s.SubHeadAt(BandTop, s.Words.Heading("C.5.2."));
-                s.NoteAt(BandTop + 4.5, 20.5, s.Words.Fixed("C.5.2.note"), 7);
-                s.Line(34, {Frame(18, 110)});
-                s.LineSquares(34, 110, {30, 119});
-                s.AddressAt(111, true, 8);
-                s.Line(s.SheetY(121), {Text(121)});
-
-                s.HeadAt(72, s.Words.Heading("D."));
-                s.SubHeadAt(77, s.Words.Heading("D.1."));
-                s.NoteAt(81.5, 3.5, s.Words.Fixed("D.1.note"));
-                s.Line(s.SheetY(122), {Count(122), Count(123).From(105)});
-                BrokenHead(s, "D.2.", 97.5, 102);
-                s.NoteAt(106.5, 11.5, s.Words.Fixed("D.2.note"), 7);
-                s.Line(145.5, {Frame(18, 124)}, 32);
-                for (int box = 1; box <= 4; ++box)
-                    s.LineSquares(124.5 + 5 * box,
-                                  {{QStringLiteral("P124_%1").arg(box), 23.5, s.Words.Words(124, box)}}, 112);
-                // The right column's two long labels in two lines beside their squares.
-                s.LineSquares(126.5, {{"P124_5", 115, ""}});
-                s.PlainAt(118, 125.3, 81, 8, s.Words.Words(124, 5), 6);
-                s.LineSquares(135.5, {{"P124_6", 115, ""}});
-                s.PlainAt(118, 134.3, 81, 8, s.Words.Words(124, 6), 6);
-                s.LineSquares(143.5, {{"P124_7", 115, s.Words.Words(124, 7)}});
-
-                s.HeadAt(150, s.Words.Heading("E."));
-                s.Line(s.SheetY(125), {Text(125), Text(126)});
-                s.Line(s.SheetY(127), {Cells(127, 10).Stored()});
-                s.Line(s.SheetY(128), {Text(128)});
-                s.Line(s.SheetY(129), {Date(129), Frame(95, 130)}, 12.5);
-
-                s.HeadAt(199.5, s.Words.Heading("F."));
-                s.Line(220, {Office(15, 131)}, 20);
-                s.Line(230, {Office(15, 132), Office(110, 133)}, 10);
-                s.Line(240, {Office(15, 134), Office(87, 135), Office(150, 136)}, 10);
-            },
-            290.51);
-    }>();
+PageDescription Nip1_4Page(const NipSheet& d, int pageNo) {
+    // The boxes of the shared sections from the record of position 4's first box.
+    const auto boxes = PersonBoxes(d.BoxesOf(4));
+    const sheet::SheetBinding sheet = Bound(d, boxes);
+    return PageNo(pageNo, PersonForm{TFormularz::fmNip1, sheet}, Page1, Page2, Page3, Page4);
 }

@@ -1,16 +1,9 @@
-#include "Nip2A_4Layout.h"
-
 #include "Nip4Person.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/nip/FNip2A_4Captions.h"
-#include "sheets/nip/FNip2A_4Wsp.h"
+#include "NipEdition4Pages.h"
 
 namespace {
 
 using namespace nip4;
-
-// Where the paper NIP-2/A has its entries and how it captions them: its sheet.
-constexpr sheet::SheetBinding Nip2ASheet{Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4Headings, {}, 2, Nip2A_4Texts};
 
 constexpr double BandH = 289.98;
 constexpr double FooterTop = 282;
@@ -37,51 +30,53 @@ void Unit(BoundSheet& s, int k, double y, double dx, const char* unit) {
                 {y + 50.5, y + 59, y + 67.5});
 }
 
-// Page pageNo of the form, bandW wide, with what `draw` writes on it, then its footer from
+// Page pageNo of the form on its sheet, bandW wide, with what `draw` writes on it, then its footer from
 // footerLeft on the band.
-template <class Draw> PageDescription Nip2APage(int pageNo, double bandW, double footerLeft, Draw draw) {
-    return Drawn(SymbolPage(Nip2ASheet, {5, 5, 10, 10}, bandW, BandH), Nip2ASheet, [&](BoundSheet& s) {
+template <class Draw>
+PageDescription Nip2APage(const sheet::SheetBinding& sheet, int pageNo, double bandW, double footerLeft,
+                          Draw draw) {
+    return Drawn(SymbolPage(sheet, {5, 5, 10, 10}, bandW, BandH), sheet, [&](BoundSheet& s) {
         draw(s);
         SymbolFooter(s, pageNo, 2, footerLeft, FooterTop);
     });
 }
 
-} // namespace
-
-const PageDescription& Nip2A_4Page1() {
-    return DescribedOnce<[] {
-        return Nip2APage(1, 190, 156, [](BoundSheet& s) {
-            s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 110);
-            s.PlainAt(112, 6, 30, 8, s.Words.Fixed("symbol"), 16, true);
-            s.PlainAt(112, 14.5, 88, 6, s.Words.Fixed("attachment"), 9, true);
-            // Part B's heading stands under the title, without its mark.
-            s.PlainAt(15, 24, 180, 5, s.Words.Heading("B.").mid(3), 10, true);
-            s.NoteAt(30, 4, s.Words.Fixed("only"), 7);
-            s.NoteAt(34, 7, s.Words.Fixed("nip.note"), 7);
-            s.HeadAt(54, s.Words.Heading("A."));
-            s.NoteAt(59, 3.5, s.Words.Fixed("names"));
-            s.Line(67.5, {Text(2)});
-            s.Line(s.SheetY(3), {Text(3), Cells(4, 9).Stored()});
-            Unit(s, 5, 102, 0, "B.1");
-            s.Page.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
-            s.Page.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
-            Unit(s, 20, 187, 0, "B.2");
-        });
-    }>();
+PageDescription Page1(const sheet::SheetBinding& sheet) {
+    return Nip2APage(sheet, 1, 190, 156, [](BoundSheet& s) {
+        s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 110);
+        s.PlainAt(112, 6, 30, 8, s.Words.Fixed("symbol"), 16, true);
+        s.PlainAt(112, 14.5, 88, 6, s.Words.Fixed("attachment"), 9, true);
+        // Part B's heading stands under the title, without its mark.
+        s.PlainAt(15, 24, 180, 5, s.Words.Heading("B.").mid(3), 10, true);
+        s.NoteAt(30, 4, s.Words.Fixed("only"), 7);
+        s.NoteAt(34, 7, s.Words.Fixed("nip.note"), 7);
+        s.HeadAt(54, s.Words.Heading("A."));
+        s.NoteAt(59, 3.5, s.Words.Fixed("names"));
+        s.Line(67.5, {Text(2)});
+        s.Line(s.SheetY(3), {Text(3), Cells(4, 9).Stored()});
+        Unit(s, 5, 102, 0, "B.1");
+        s.Page.Find(QStringLiteral("F8"))->Conv = Conversion::AsStored;
+        s.Page.Find(QStringLiteral("F9"))->Conv = Conversion::AsStored;
+        Unit(s, 20, 187, 0, "B.2");
+    });
 }
 
-const PageDescription& Nip2A_4Page2() {
-    return DescribedOnce<[] {
-        return Nip2APage(2, 189.97, 6.61, [](BoundSheet& s) {
-            Unit(s, 35, 26, -2, "B.3");
-            Unit(s, 50, 111, -2, "B.4");
-            s.Rename("F63", "f63");
-            s.HeadAt(183, s.Words.Heading("C."));
-            s.Line(s.SheetY(65), {Date(65).From(15)});
-            s.Line(213, {Frame(20, 66), Frame(107, 67)}, 13);
-            s.HeadAt(217.5, s.Words.Heading("D."));
-            s.Line(238, {Office(15, 68)}, 20);
-            s.Page.Components.back().Name = QStringLiteral("F77");
-        });
-    }>();
+PageDescription Page2(const sheet::SheetBinding& sheet) {
+    return Nip2APage(sheet, 2, 189.97, 6.61, [](BoundSheet& s) {
+        Unit(s, 35, 26, -2, "B.3");
+        Unit(s, 50, 111, -2, "B.4");
+        s.Rename("F63", "f63");
+        s.HeadAt(183, s.Words.Heading("C."));
+        s.Line(s.SheetY(65), {Date(65).From(15)});
+        s.Line(213, {Frame(20, 66), Frame(107, 67)}, 13);
+        s.HeadAt(217.5, s.Words.Heading("D."));
+        s.Line(238, {Office(15, 68)}, 20);
+        s.Page.Components.back().Name = QStringLiteral("F77");
+    });
+}
+
+} // namespace
+
+PageDescription Nip2A_4Page(const NipSheet& d, int pageNo) {
+    return PageNo(pageNo, Bound(d), Page1, Page2);
 }

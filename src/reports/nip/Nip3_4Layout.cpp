@@ -1,57 +1,51 @@
-#include "Nip3_4Layout.h"
-
 #include "Nip4Person.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/nip/FNip3_4Captions.h"
-#include "sheets/nip/FNip3_4Wsp.h"
+#include "NipEdition4Pages.h"
 
 namespace {
 
 using namespace nip4;
 
-// The paper NIP-3: its sheet, the boxes of the shared sections from record 69.
-constexpr auto Nip3Boxes = PersonBoxes(69);
-constexpr sheet::SheetBinding Nip3Sheet{Nip3_4Wsp, Nip3_4Captions, Nip3_4Headings, Nip3Boxes, 2, Nip3_4Texts};
-constexpr PersonForm Nip3{TFormularz::fmNip3, Nip3Sheet};
+PageDescription Page1(const PersonForm& f) {
+    return PersonPage1(f, 275.70, {{{33, 7}, {40, 19}, {59, 7}, {66, 7}}}, false);
+}
+
+PageDescription Page2(const PersonForm& f) {
+    return PersonFormPage(f, 2, 0, 278.34, [](BoundSheet& s) {
+        PersonPage2(s);
+        // The post code of the registered address is left-aligned on this form.
+        s.Page.Find(QStringLiteral("F48"))->Align = TAlignment::taLeftJustify;
+
+        s.HeadAt(140.5, s.Words.Heading("C."));
+        s.NoteAt(145.5, 11.5, s.Words.Fixed("C.note"), 7);
+        s.Line(s.SheetY(58), {Date(58).From(15)});
+        s.Line(171, {NumberFrame(20, 59), NumberFrame(107, 60)}, 10);
+        s.LineSquares(169, {{"P59", 23.5, ""}});
+        s.PlainAt(27, 166, 77, 9, s.Words.Words(59, 1), 6);
+        s.LineSquares(169, {{"P60", 114.5, ""}});
+        s.PlainAt(118, 166, 81, 9, s.Words.Words(60, 1), 6);
+
+        s.HeadAt(175.5, s.Words.Heading("D."));
+        s.NoteAt(180.5, 10.5, s.Words.Fixed("D.note"), 7);
+        s.Line(s.SheetY(61), {Text(61), Text(62), Cells(63, 10)});
+        s.Line(s.SheetY(64), {Text(64)});
+        s.Line(212.5, {Date(65, 38.5), Frame(100, 66)});
+
+        s.HeadAt(217, s.Words.Heading("E."));
+        s.NoteAt(222, 12, s.Words.Fixed("E.note"), 7);
+        s.Line(s.SheetY(67), {Cells(67, 10), Text(68)});
+
+        s.HeadAt(242.5, s.Words.Heading("F."));
+        s.Line(253, {Office(15, 69)}, 10);
+        s.Line(263, {Office(15, 70), Office(110, 71)}, 10);
+        s.Line(273, {Office(15, 72), Office(87, 73), Office(150, 74)}, 10);
+    });
+}
 
 } // namespace
 
-const PageDescription& Nip3_4Page1() {
-    return DescribedOnce<[] {
-        return PersonPage1(Nip3, 275.70, {{{33, 7}, {40, 19}, {59, 7}, {66, 7}}}, false);
-    }>();
-}
-
-const PageDescription& Nip3_4Page2() {
-    return DescribedOnce<[] {
-        return PersonFormPage(Nip3, 2, 0, 278.34, [](BoundSheet& s) {
-            PersonPage2(s);
-            // The post code of the registered address is left-aligned on this form.
-            s.Page.Find(QStringLiteral("F48"))->Align = TAlignment::taLeftJustify;
-
-            s.HeadAt(140.5, s.Words.Heading("C."));
-            s.NoteAt(145.5, 11.5, s.Words.Fixed("C.note"), 7);
-            s.Line(s.SheetY(58), {Date(58).From(15)});
-            s.Line(171, {NumberFrame(20, 59), NumberFrame(107, 60)}, 10);
-            s.LineSquares(169, {{"P59", 23.5, ""}});
-            s.PlainAt(27, 166, 77, 9, s.Words.Words(59, 1), 6);
-            s.LineSquares(169, {{"P60", 114.5, ""}});
-            s.PlainAt(118, 166, 81, 9, s.Words.Words(60, 1), 6);
-
-            s.HeadAt(175.5, s.Words.Heading("D."));
-            s.NoteAt(180.5, 10.5, s.Words.Fixed("D.note"), 7);
-            s.Line(s.SheetY(61), {Text(61), Text(62), Cells(63, 10)});
-            s.Line(s.SheetY(64), {Text(64)});
-            s.Line(212.5, {Date(65, 38.5), Frame(100, 66)});
-
-            s.HeadAt(217, s.Words.Heading("E."));
-            s.NoteAt(222, 12, s.Words.Fixed("E.note"), 7);
-            s.Line(s.SheetY(67), {Cells(67, 10), Text(68)});
-
-            s.HeadAt(242.5, s.Words.Heading("F."));
-            s.Line(253, {Office(15, 69)}, 10);
-            s.Line(263, {Office(15, 70), Office(110, 71)}, 10);
-            s.Line(273, {Office(15, 72), Office(87, 73), Office(150, 74)}, 10);
-        });
-    }>();
+PageDescription Nip3_4Page(const NipSheet& d, int pageNo) {
+    // The boxes of the shared sections from the record of position 4's first box.
+    const auto boxes = PersonBoxes(d.BoxesOf(4));
+    const sheet::SheetBinding sheet = Bound(d, boxes);
+    return PageNo(pageNo, PersonForm{TFormularz::fmNip3, sheet}, Page1, Page2);
 }

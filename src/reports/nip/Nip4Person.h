@@ -11,6 +11,7 @@
 // sheet; the header above them and what follows them are the form's own.
 
 #include "reports/BoundSheet.h"
+#include "sheets/nip/NipSheet.h"
 
 #include <array>
 
@@ -26,6 +27,21 @@ constexpr double RowH = BoundSheet::RowH;
 // their first box record on: 4_1, 4_2, 6_1, 6_2, 16_1, 16_2, 21_8 to 21_15, 21_17 to 21_20.
 constexpr std::array<sheet::BoxRecords, 5> PersonBoxes(int first) {
     return {{{4, first}, {6, first + 2}, {16, first + 4}, {21, first + 6, 8}, {21, first + 14, 17}}};
+}
+
+// What a page of the edition's sheet d is bound to, the boxes of its positions' squares from
+// the table's records `boxes` on.
+constexpr sheet::SheetBinding Bound(const NipSheet& d, std::span<const sheet::BoxRecords> boxes = {}) {
+    return {d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, 2, d.Form.Texts};
+}
+
+// The edition the footer of a page of the sheet names: its mark without the brackets.
+QString FooterEdition(const sheet::SheetBinding& sheet);
+
+// Page pageNo of a form whose pages `pages` draw, page 1 first, each from what they share.
+template <class F, class... Page> PageDescription PageNo(int pageNo, const F& f, Page... pages) {
+    PageDescription (*const draw[])(const F&) = {pages...};
+    return draw[pageNo - 1](f);
 }
 
 // The page p with what `draw` writes on it, bound to the form's sheet.

@@ -1,16 +1,9 @@
-#include "NipB_4Layout.h"
-
 #include "Nip4Attachment.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/nip/FNipB_4Captions.h"
-#include "sheets/nip/FNipB_4Wsp.h"
+#include "NipEdition4Pages.h"
 
 namespace {
 
 using namespace nip4;
-
-// How the paper NIP-B captions its entries: its sheet.
-constexpr sheet::SheetBinding NipBSheet{NipB_4Wsp, NipB_4Captions, NipB_4Headings, {}, 2, NipB_4Texts};
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -47,25 +40,25 @@ constexpr Accounts Page1Accounts{
 constexpr Accounts Page2Accounts{
     25, 17, 33, 182, {{{16.5, 42.5}, {50.5, 76.5}, {84.5, 110.5}, {118.5, 143.5}, {152.5, 177.5}}}};
 
-} // namespace
-
-const PageDescription& NipB_4Page1() {
-    return DescribedOnce<[] {
-        return AttachmentPage(1, NipBSheet, [](BoundSheet& s) {
-            AttachmentSectionA(s, 24);
-            s.HeadAt(80.5, s.Words.Heading("B."));
-            s.NoteAt(85.5, 3.5, s.Words.Fixed("B.note"), 7);
-            AccountBlocks(s, 1, Page1Accounts);
-            s.Rename("F26", "f26");
-        });
-    }>();
+PageDescription Page1(const sheet::SheetBinding& sheet) {
+    return AttachmentPage(1, sheet, [](BoundSheet& s) {
+        AttachmentSectionA(s, 24);
+        s.HeadAt(80.5, s.Words.Heading("B."));
+        s.NoteAt(85.5, 3.5, s.Words.Fixed("B.note"), 7);
+        AccountBlocks(s, 1, Page1Accounts);
+        s.Rename("F26", "f26");
+    });
 }
 
-const PageDescription& NipB_4Page2() {
-    return DescribedOnce<[] {
-        return AttachmentPage(2, NipBSheet, [](BoundSheet& s) {
-            AccountBlocks(s, 6, Page2Accounts);
-            AttachmentClosing(s, 54, 84, 194);
-        });
-    }>();
+PageDescription Page2(const sheet::SheetBinding& sheet) {
+    return AttachmentPage(2, sheet, [](BoundSheet& s) {
+        AccountBlocks(s, 6, Page2Accounts);
+        AttachmentClosing(s, 54, 84, 194);
+    });
+}
+
+} // namespace
+
+PageDescription NipB_4Page(const NipSheet& d, int pageNo) {
+    return PageNo(pageNo, Bound(d), Page1, Page2);
 }

@@ -1,16 +1,9 @@
-#include "NipC_4Layout.h"
-
 #include "Nip4Attachment.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/nip/FNipC_4Captions.h"
-#include "sheets/nip/FNipC_4Wsp.h"
+#include "NipEdition4Pages.h"
 
 namespace {
 
 using namespace nip4;
-
-// How the paper NIP-C captions its entries: its sheet.
-constexpr sheet::SheetBinding NipCSheet{NipC_4Wsp, NipC_4Captions, NipC_4Headings, {}, 2, NipC_4Texts};
 
 // The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
 constexpr double Row8 = 8;
@@ -46,25 +39,25 @@ constexpr Places Page2Places{{37.5, 126.5},
                              {18, 57, 138, 18, 66, 160, 182, 18, 96.5, 127},
                              {{{17, 25.5}, {60, 68}, {102, 110.5}, {144.5, 152.5}}}};
 
-} // namespace
-
-const PageDescription& NipC_4Page1() {
-    return DescribedOnce<[] {
-        return AttachmentPage(1, NipCSheet, [](BoundSheet& s) {
-            AttachmentSectionA(s, 25);
-            s.HeadAt(80.5, s.Words.Heading("B."));
-            s.NoteAt(85.5, 12, s.Words.Fixed("B.note"), 7);
-            PlaceBlocks(s, 1, Page1Places);
-        });
-    }>();
+PageDescription Page1(const sheet::SheetBinding& sheet) {
+    return AttachmentPage(1, sheet, [](BoundSheet& s) {
+        AttachmentSectionA(s, 25);
+        s.HeadAt(80.5, s.Words.Heading("B."));
+        s.NoteAt(85.5, 12, s.Words.Fixed("B.note"), 7);
+        PlaceBlocks(s, 1, Page1Places);
+    });
 }
 
-const PageDescription& NipC_4Page2() {
-    return DescribedOnce<[] {
-        return AttachmentPage(2, NipCSheet, [](BoundSheet& s) {
-            PlaceBlocks(s, 5, Page2Places);
-            s.Rename("F71", "f71");
-            AttachmentClosing(s, 100, 85, 194.5);
-        });
-    }>();
+PageDescription Page2(const sheet::SheetBinding& sheet) {
+    return AttachmentPage(2, sheet, [](BoundSheet& s) {
+        PlaceBlocks(s, 5, Page2Places);
+        s.Rename("F71", "f71");
+        AttachmentClosing(s, 100, 85, 194.5);
+    });
+}
+
+} // namespace
+
+PageDescription NipC_4Page(const NipSheet& d, int pageNo) {
+    return PageNo(pageNo, Bound(d), Page1, Page2);
 }

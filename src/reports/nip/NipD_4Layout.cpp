@@ -1,25 +1,19 @@
-#include "NipD_4Layout.h"
-
 #include "Nip4Person.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/nip/FNipD_4Captions.h"
-#include "sheets/nip/FNipD_4Wsp.h"
+#include "NipEdition4Pages.h"
 
 namespace {
 
 using namespace nip4;
 
-// Where the paper NIP-D has its entries: its sheet.
-constexpr sheet::SheetBinding NipDSheet{NipD_4Wsp, NipD_4Captions, NipD_4Headings, {}, 2, NipD_4Texts};
-
 constexpr double BandW = 189.97;
 constexpr double BandH = 289.98;
 const PageMargins Margins{5, 10, 10, 10};
 
-PageDescription NewNipDPage(int pageNo, double footerLeft, double footerTop) {
-    PageDescription p = SymbolPage(NipDSheet, Margins, BandW, BandH);
+PageDescription NewNipDPage(const sheet::SheetBinding& sheet, int pageNo, double footerLeft,
+                            double footerTop) {
+    PageDescription p = SymbolPage(sheet, Margins, BandW, BandH);
     p.Footer = FooterDescription{
-        TFormularz::fmNipD, pageNo, QStringLiteral("4"), {footerLeft, footerTop, 38.10, 6.61}};
+        TFormularz::fmNipD, pageNo, FooterEdition(sheet), {footerLeft, footerTop, 38.10, 6.61}};
     return p;
 }
 
@@ -67,47 +61,47 @@ void PartnerData(BoundSheet& s, int p, const PartnerColumns& x, const PartnerLin
 constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129};
 constexpr std::array<double, 10> Page2X = {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127};
 
-} // namespace
-
-const PageDescription& NipD_4Page1() {
-    return DescribedOnce<[] {
-        return Drawn(NewNipDPage(1, 151.87, 265.91), NipDSheet, [](BoundSheet& s) {
-            s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 120);
-            s.PlainAt(122, 6, 40, 8, s.Words.Fixed("symbol"), 16, true);
-            s.PlainAt(122, 14.5, 75, 6, s.Words.Fixed("attachment"), 8, true);
-            // Who files the form, in the three lines the sheet breaks it into.
-            const QString filer = s.Words.Fixed("filer");
-            for (int line = 0; line < 3; ++line)
-                s.NoteAt(24 + 4 * line, 4, filer.section(QLatin1Char('\n'), line, line), 7);
-            s.HeadAt(50, s.Words.Heading("A."));
-            s.NoteAt(55, 3.5, s.Words.Fixed("names"), 7);
-            s.Line(68, {Text(2)});
-            s.Line(s.SheetY(3), {Text(3), Cells(4, 9)});
-            s.HeadAt(81, s.Words.Heading("B."));
-            s.NoteAt(86, 3.5, s.Words.Fixed("B.note"), 7);
-            PartnerData(s, 5, Page1Columns, {102, 110.5, 120, 137, 145, 153.5}, "B.1");
-            s.SubHeadAt(158, s.Words.Heading("B.1.2."));
-            s.AddressAt(12, Page1X, {170, 178.5, 187});
-            PartnerData(s, 22, Page1Columns, {204, 212.5, 221, 238, 246.5, 255}, "B.2");
-            s.NoteAt(259.5, 3.5, s.Words.Fixed("footnotes"), 7);
-        });
-    }>();
+PageDescription Page1(const sheet::SheetBinding& sheet) {
+    return Drawn(NewNipDPage(sheet, 1, 151.87, 265.91), sheet, [](BoundSheet& s) {
+        s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 120);
+        s.PlainAt(122, 6, 40, 8, s.Words.Fixed("symbol"), 16, true);
+        s.PlainAt(122, 14.5, 75, 6, s.Words.Fixed("attachment"), 8, true);
+        // Who files the form, in the three lines the sheet breaks it into.
+        const QString filer = s.Words.Fixed("filer");
+        for (int line = 0; line < 3; ++line)
+            s.NoteAt(24 + 4 * line, 4, filer.section(QLatin1Char('\n'), line, line), 7);
+        s.HeadAt(50, s.Words.Heading("A."));
+        s.NoteAt(55, 3.5, s.Words.Fixed("names"), 7);
+        s.Line(68, {Text(2)});
+        s.Line(s.SheetY(3), {Text(3), Cells(4, 9)});
+        s.HeadAt(81, s.Words.Heading("B."));
+        s.NoteAt(86, 3.5, s.Words.Fixed("B.note"), 7);
+        PartnerData(s, 5, Page1Columns, {102, 110.5, 120, 137, 145, 153.5}, "B.1");
+        s.SubHeadAt(158, s.Words.Heading("B.1.2."));
+        s.AddressAt(12, Page1X, {170, 178.5, 187});
+        PartnerData(s, 22, Page1Columns, {204, 212.5, 221, 238, 246.5, 255}, "B.2");
+        s.NoteAt(259.5, 3.5, s.Words.Fixed("footnotes"), 7);
+    });
 }
 
-const PageDescription& NipD_4Page2() {
-    return DescribedOnce<[] {
-        return Drawn(NewNipDPage(2, 0, 268.02), NipDSheet, [](BoundSheet& s) {
-            s.SubHeadAt(BandTop, s.Words.Heading("B.2.2."));
-            s.AddressAt(29, Page2X, {25.5, 34, 42.5});
-            PartnerData(s, 39, Page2Columns, {59, 68, 77, 94, 102.5, 111}, "B.3");
-            s.SubHeadAt(115.5, s.Words.Heading("B.3.2."));
-            s.AddressAt(46, Page2X, {127.5, 136, 144.5});
-            s.HeadAt(149, s.Words.Heading("C."));
-            s.Line(s.SheetY(56), {Date(56).From(15)});
-            s.Line(180, {Frame(20, 57), Frame(107, 58)}, 13.5);
-            s.HeadAt(184.5, s.Words.Heading("D."));
-            s.Line(205, {Office(15, 59)}, 20);
-            s.Page.Components.back().Name = QStringLiteral("F66");
-        });
-    }>();
+PageDescription Page2(const sheet::SheetBinding& sheet) {
+    return Drawn(NewNipDPage(sheet, 2, 0, 268.02), sheet, [](BoundSheet& s) {
+        s.SubHeadAt(BandTop, s.Words.Heading("B.2.2."));
+        s.AddressAt(29, Page2X, {25.5, 34, 42.5});
+        PartnerData(s, 39, Page2Columns, {59, 68, 77, 94, 102.5, 111}, "B.3");
+        s.SubHeadAt(115.5, s.Words.Heading("B.3.2."));
+        s.AddressAt(46, Page2X, {127.5, 136, 144.5});
+        s.HeadAt(149, s.Words.Heading("C."));
+        s.Line(s.SheetY(56), {Date(56).From(15)});
+        s.Line(180, {Frame(20, 57), Frame(107, 58)}, 13.5);
+        s.HeadAt(184.5, s.Words.Heading("D."));
+        s.Line(205, {Office(15, 59)}, 20);
+        s.Page.Components.back().Name = QStringLiteral("F66");
+    });
+}
+
+} // namespace
+
+PageDescription NipD_4Page(const NipSheet& d, int pageNo) {
+    return PageNo(pageNo, Bound(d), Page1, Page2);
 }

@@ -1,34 +1,43 @@
 #pragma once
 
-// The report pages of the edition-4 NIP forms in page order, for the preview of the declarations
-// list (see ReportPage.h, PreviewPages): the four of NIP-1 and NIP-2, the two of NIP-3 and of each
-// attachment (NIP-2/A, NIP-B, NIP-C, NIP-D). They come from the family's table of pages (see
-// PageTable.h), where each page class is found by its edition and number.
+// The report pages of the edition-4 NIP forms, for the preview of the declarations list (see
+// ReportPage.h, PreviewPages). Each form's page pageNo is drawn from an edition's sheet alone
+// by <Form>_4Page(sheet, pageNo), laid on the rows of the paper form; its preview is
+// <Form>_4Pages::Preview<&Current, Sheet>, named by the edition's row of the table of editions.
 
-#include "Nip1_4Layout.h"
-#include "Nip2A_4Layout.h"
-#include "Nip2_4Layout.h"
-#include "Nip3_4Layout.h"
-#include "NipB_4Layout.h"
-#include "NipC_4Layout.h"
-#include "NipD_4Layout.h"
-#include "records/CurrentRecords.h"
-#include "records/nip/TNip1_4.h"
-#include "records/nip/TNip2A_4.h"
-#include "records/nip/TNip2_4.h"
-#include "records/nip/TNip3_4.h"
-#include "records/nip/TNipB_4.h"
-#include "records/nip/TNipC_4.h"
-#include "records/nip/TNipD_4.h"
 #include "reports/PageTable.h"
+#include "sheets/nip/NipSheet.h"
 
-// clang-format off
-using NipEdition4PageTable = PageTable<
-    TableEdition<&CurrentNip1_4, Nip1_4Page1, Nip1_4Page2, Nip1_4Page3, Nip1_4Page4>,
-    TableEdition<&CurrentNip2_4, Nip2_4Page1, Nip2_4Page2, Nip2_4Page3, Nip2_4Page4>,
-    TableEdition<&CurrentNip3_4, Nip3_4Page1, Nip3_4Page2>,
-    TableEdition<&CurrentNip2A_4, Nip2A_4Page1, Nip2A_4Page2>,
-    TableEdition<&CurrentNipB_4, NipB_4Page1, NipB_4Page2>,
-    TableEdition<&CurrentNipC_4, NipC_4Page1, NipC_4Page2>,
-    TableEdition<&CurrentNipD_4, NipD_4Page1, NipD_4Page2>>;
-// clang-format on
+// NIP-1: page 1 (sections A and B.1 to B.4), page 2 (B.5 to C.2.1), page 3 (C.2.2 to C.5.1)
+// and page 4 (C.5.2 to F).
+PageDescription Nip1_4Page(const NipSheet& sheet, int pageNo);
+// NIP-2: page 1 (sections A to B.4), page 2 (B.5 to B.8), page 3 (B.9 to B.11) and page 4
+// (C to F).
+PageDescription Nip2_4Page(const NipSheet& sheet, int pageNo);
+// NIP-3: page 1 (sections A and B.1 to B.4) and page 2 (B.5 to F).
+PageDescription Nip3_4Page(const NipSheet& sheet, int pageNo);
+// NIP-2/A: page 1 (section A and units B.1, B.2) and page 2 (units B.3, B.4 and sections C, D).
+PageDescription Nip2A_4Page(const NipSheet& sheet, int pageNo);
+// NIP-B and NIP-C: page 1 (section A and the first half of section B) and page 2 (the rest of
+// section B and sections C and D).
+PageDescription NipB_4Page(const NipSheet& sheet, int pageNo);
+PageDescription NipC_4Page(const NipSheet& sheet, int pageNo);
+// NIP-D: page 1 (section A, partner B.1 and partner B.2 up to its address) and page 2 (the
+// address of B.2, partner B.3 and sections C and D).
+PageDescription NipD_4Page(const NipSheet& sheet, int pageNo);
+
+// The Count pages of a NIP form drawn by Describe from an edition's sheet S: the edition whose
+// current record is Current (its pages found by number: Edition<…>::Page<2>) and its preview.
+template <auto Describe, int Count> struct NipPages {
+    template <auto Current, const NipSheet& S> using Edition = SheetEdition<Current, Describe, S, Count>;
+    template <auto Current, const NipSheet& S>
+    static constexpr ReportPages (*Preview)() = &Edition<Current, S>::Preview;
+};
+
+using Nip1_4Pages = NipPages<&Nip1_4Page, 4>;
+using Nip2_4Pages = NipPages<&Nip2_4Page, 4>;
+using Nip3_4Pages = NipPages<&Nip3_4Page, 2>;
+using Nip2A_4Pages = NipPages<&Nip2A_4Page, 2>;
+using NipB_4Pages = NipPages<&NipB_4Page, 2>;
+using NipC_4Pages = NipPages<&NipC_4Page, 2>;
+using NipD_4Pages = NipPages<&NipD_4Page, 2>;

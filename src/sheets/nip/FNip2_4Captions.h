@@ -230,7 +230,7 @@ inline constexpr auto Nip2_4Headings = std::to_array<TSheetHeading>({
 // the act and the office), the notes under its parts and the warning the screen ends with.
 inline constexpr auto Nip2_4Texts = RewordedTexts(
     JoinedTexts(
-        nip4::MainFormTexts, nip4::EditionMark,
+        nip4::MainFormTexts,
         TTextTable<21>{{
             {"symbol", "NIP-2"},
             {"whom", "osoby prawnej lub jednostki organizacyjnej niemającej osobowości prawnej",

@@ -8,7 +8,21 @@
 
 #include "../PageTesting.h"
 #include "records/CurrentRecords.h"
+#include "records/nip/TNip1_4.h"
+#include "records/nip/TNip2A_4.h"
+#include "records/nip/TNip2_4.h"
+#include "records/nip/TNip3_4.h"
+#include "records/nip/TNipB_4.h"
+#include "records/nip/TNipC_4.h"
+#include "records/nip/TNipD_4.h"
 #include "reports/nip/NipEdition4Pages.h"
+#include "sheets/nip/FNip1_4Captions.h"
+#include "sheets/nip/FNip2A_4Captions.h"
+#include "sheets/nip/FNip2_4Captions.h"
+#include "sheets/nip/FNip3_4Captions.h"
+#include "sheets/nip/FNipB_4Captions.h"
+#include "sheets/nip/FNipC_4Captions.h"
+#include "sheets/nip/FNipD_4Captions.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,8 +30,16 @@
 
 namespace {
 
-// Page n of the edition whose current record is Current.
-template <auto Current, int N> using PageOf = NipEdition4PageTable::Page<Current, N>;
+// The pages of the edition-4 forms, each drawn from its sheet as its row of the table of
+// editions previews them, and page n of the edition whose current record is Current.
+template <class Pages, auto Current, const NipSheet& S>
+using Row = typename Pages::template Edition<Current, S>::Row;
+using Nip4PageTable =
+    PageTable<Row<Nip1_4Pages, &CurrentNip1_4, Nip1_4Sheet>, Row<Nip2_4Pages, &CurrentNip2_4, Nip2_4Sheet>,
+              Row<Nip3_4Pages, &CurrentNip3_4, Nip3_4Sheet>, Row<Nip2A_4Pages, &CurrentNip2A_4, Nip2A_4Sheet>,
+              Row<NipB_4Pages, &CurrentNipB_4, NipB_4Sheet>, Row<NipC_4Pages, &CurrentNipC_4, NipC_4Sheet>,
+              Row<NipD_4Pages, &CurrentNipD_4, NipD_4Sheet>>;
+template <auto Current, int N> using PageOf = Nip4PageTable::Page<Current, N>;
 
 // What a data component shows once the page is filled.
 QString Shown(const TReportPage& page, const QString& name) {
@@ -209,15 +231,15 @@ TEST(Nip4PageFonts, ThePrintFontReachesAllButTheComponentsThatKeepTheirOwn) {
         std::vector<const char*> Keeping;
     };
     const std::vector<Form> forms = {
-        {"NIP-1", NipEdition4PageTable::Pages<&CurrentNip1_4>, {"F39"}},
+        {"NIP-1", Nip4PageTable::Pages<&CurrentNip1_4>, {"F39"}},
         {"NIP-2",
-         NipEdition4PageTable::Pages<&CurrentNip2_4>,
+         Nip4PageTable::Pages<&CurrentNip2_4>,
          {"F38_1", "F38_2", "F38_3", "F38_4", "F38_5", "F38_6", "F38_7"}},
-        {"NIP-3", NipEdition4PageTable::Pages<&CurrentNip3_4>, {"F39"}},
-        {"NIP-2/A", NipEdition4PageTable::Pages<&CurrentNip2A_4>, {}},
-        {"NIP-B", NipEdition4PageTable::Pages<&CurrentNipB_4>, {}},
-        {"NIP-C", NipEdition4PageTable::Pages<&CurrentNipC_4>, {}},
-        {"NIP-D", NipEdition4PageTable::Pages<&CurrentNipD_4>, {}},
+        {"NIP-3", Nip4PageTable::Pages<&CurrentNip3_4>, {"F39"}},
+        {"NIP-2/A", Nip4PageTable::Pages<&CurrentNip2A_4>, {}},
+        {"NIP-B", Nip4PageTable::Pages<&CurrentNipB_4>, {}},
+        {"NIP-C", Nip4PageTable::Pages<&CurrentNipC_4>, {}},
+        {"NIP-D", Nip4PageTable::Pages<&CurrentNipD_4>, {}},
     };
     for (const Form& form : forms) {
         std::vector<QString> kept;
