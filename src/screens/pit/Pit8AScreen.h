@@ -17,6 +17,14 @@ using screens::Utf8;
 // The amount edit's own display (the currency format) and the computed labels.
 inline const QString DefaultDisplay;
 
+// An entered amount in the edit's own display; a computed one in the currency format.
+template <class R> CellDescription<R> AmountCell(int pole) {
+    return ScreenCells<R>::Amount(pole, {}, DefaultDisplay);
+}
+template <class R> CellDescription<R> MoneyLabel(int pole) {
+    return ScreenCells<R>::Computed(pole, LabelFormat::Money);
+}
+
 // The payer's sections of PIT-8A and PIT-11/8B: A with the tax office (`office`, the cell
 // of position 6), B with the NIP, the kind of payer (position 7, in the record's group), the name and the
 // address at 9 to 18.

@@ -12,12 +12,8 @@ using namespace pit8ascreen;
 // The cells captioned from the form's sheet.
 const SheetCells<R> Sheet{Pit11ScreenCaptions, Pit11Headings, Pit11Texts};
 
-Cell Amt(int pole) {
-    return C::Amount(pole, {}, DefaultDisplay);
-}
-Cell Lbl(int pole) {
-    return C::Computed(pole, LabelFormat::Money);
-}
+constexpr auto Amt = AmountCell<R>;
+constexpr auto Lbl = MoneyLabel<R>;
 // A group of part C: the part's heading and the sub-part's words after a dash.
 QString PartC(const char* sub) {
     return Sheet.Heading("C.") + QStringLiteral(" - ") + Sheet.Heading(sub).section(QLatin1Char(' '), 1);

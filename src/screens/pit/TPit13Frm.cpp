@@ -12,12 +12,8 @@ using namespace pit8ascreen;
 // The cells captioned from the form's sheet.
 const SheetCells<R> Sheet{Pit13ScreenCaptions, Pit13Headings, Pit13Texts};
 
-Cell Amt(int pole) {
-    return C::Amount(pole, {}, DefaultDisplay);
-}
-Cell Lbl(int pole) {
-    return C::Computed(pole, LabelFormat::Money, {});
-}
+constexpr auto Amt = AmountCell<R>;
+constexpr auto Lbl = MoneyLabel<R>;
 // A row of the form: position k's caption, its lines broken as the screen breaks them, and its box.
 std::vector<Cell> Line(Cell box) {
     return {C::Note(Sheet(box.Pole).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))).Span(9), box.Span(3)};

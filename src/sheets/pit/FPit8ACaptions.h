@@ -6,6 +6,8 @@
 // part. The entry screen words the NIP, the kind of payer, the rows and the totals in its
 // own way.
 
+#include "FPit8AWsp.h"
+#include "Pit8ASheet.h"
 #include "PitCaptions.h"
 
 inline constexpr auto Pit8ACaptions = JoinedCaptions(
@@ -147,3 +149,6 @@ inline constexpr TTextTable<12> Pit8ATexts = {{
      "danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba wyznaczona do obliczenia i "
      "pobrania podatku."},
 }};
+
+inline constexpr Pit8ASheet Pit8A_11Sheet{
+    {Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions, Pit8AHeadings, Pit8ATexts}};
