@@ -21,34 +21,33 @@
 
 namespace declaration_forms {
 
-// A family whose screen, printout and preview are its own units rather than made from the
-// edition's sheet: PIT-5 of edition 13 and the forms of the payer's band, each of one edition.
-// Each family below adds its printout, a copy of the one its unit defines (the table is made
-// when first asked for, after every printout is set).
-template <std::uint8_t K, KeyOrder KeysOf, bool Person, class Frm, PageMaker Preview> struct OwnUnitsFamily {
+// PIT-5 of edition 13: its screen, printout and preview are its own units rather than made
+// from the edition's sheet.
+struct Pit5_13Family {
+    static constexpr std::uint8_t Kind = ::Kind::Pit5;
+    static constexpr KeyOrder Keys = KeyOrder::ClientPeriod;
+    static constexpr bool OfPerson = Person;
+    template <class R, const auto& S> using Screen = TPit5Frm;
+    template <class R, R*& Current, const auto& S> static inline const Printout<R> Out = Pit5Printout;
+    template <auto Current, const auto& S>
+    static constexpr PageMaker Pages = Pit5PageTable::Pages<&CurrentPit5>;
+};
+
+// The forms of the payer's band, each of one edition: a form of kind K, opened by its keys,
+// filed by a person or not; its screen, printout and preview described from the edition's sheet.
+template <std::uint8_t K, KeyOrder KeysOf, bool Person> struct Pit8AFamilyOf {
     static constexpr std::uint8_t Kind = K;
     static constexpr KeyOrder Keys = KeysOf;
     static constexpr bool OfPerson = Person;
-    template <class R, const auto& S> using Screen = Frm;
-    template <auto Current, const auto& S> static constexpr PageMaker Pages = Preview;
+    template <class R, const Pit8ASheet& S> using Screen = Pit8AScreen<R, S>;
+    template <class R, R*& Current, const Pit8ASheet& S>
+    static constexpr Printout<R> Out = Pit8AOverprint<R, Current, K, S>;
+    template <auto Current, const Pit8ASheet& S> static constexpr PageMaker Pages = Pit8APreview<Current, S>;
 };
 
-struct Pit5_13Family : OwnUnitsFamily<Kind::Pit5, KeyOrder::ClientPeriod, Person, TPit5Frm,
-                                      Pit5PageTable::Pages<&CurrentPit5>> {
-    template <class R, R*& Current, const auto& S> static inline const Printout<R> Out = Pit5Printout;
-};
-struct Pit8AFamily : OwnUnitsFamily<Kind::Pit8A, KeyOrder::PitClientPeriod, Company, TPit8AFrm,
-                                    Pit8APageTable::Pages<&CurrentPit8A>> {
-    template <class R, R*& Current, const auto& S> static inline const Printout<R> Out = Pit8APrintout;
-};
-struct Pit13Family : OwnUnitsFamily<Kind::Pit13, KeyOrder::PitClientPeriod, Person, TPit13Frm,
-                                    Pit8APageTable::Pages<&CurrentPit13>> {
-    template <class R, R*& Current, const auto& S> static inline const Printout<R> Out = Pit13Printout;
-};
-struct Pit11Family : OwnUnitsFamily<Kind::Pit11, KeyOrder::PitClient, Person, TPit11Frm,
-                                    Pit8APageTable::Pages<&CurrentPit11>> {
-    template <class R, R*& Current, const auto& S> static inline const Printout<R> Out = Pit11Printout;
-};
+using Pit8AFamily = Pit8AFamilyOf<Kind::Pit8A, KeyOrder::PitClientPeriod, Company>;
+using Pit13Family = Pit8AFamilyOf<Kind::Pit13, KeyOrder::PitClientPeriod, Person>;
+using Pit11Family = Pit8AFamilyOf<Kind::Pit11, KeyOrder::PitClient, Person>;
 
 template <class Visit> void PitRows(Visit&& visit) {
     // PIT-4: new ones by the year, stored ones by their edition.

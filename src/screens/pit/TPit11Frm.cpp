@@ -1,6 +1,4 @@
-#include "Pit8AScreen.h"
 #include "PitScreens.h"
-#include "sheets/pit/FPit11Captions.h"
 
 namespace {
 
@@ -9,8 +7,7 @@ using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
-// The cells captioned from the form's sheet.
-const SheetCells<R> Sheet{Pit11ScreenCaptions, Pit11Headings, Pit11Texts};
+const SheetCells<R>& Sheet = Cells<R, Pit11_12Sheet>;
 
 constexpr auto Amt = AmountCell<R>;
 constexpr auto Lbl = MoneyLabel<R>;
@@ -102,7 +99,7 @@ void ZwolnioneIOswiadczenie(ScreenDescription<R>& s) {
 
 } // namespace
 
-template <> ScreenDescription<TPit11> TPit11Frm::Description() {
+template <> ScreenDescription<TPit11> Pit8ADescription<TPit11, Pit11_12Sheet>() {
     ScreenDescription<R> s = OlderDialog<R>("Pit11Frm", 783, 426);
     DanePlatnika(s);
     DanePodatnika(s);

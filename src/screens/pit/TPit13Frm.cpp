@@ -1,6 +1,4 @@
-#include "Pit8AScreen.h"
 #include "PitScreens.h"
-#include "sheets/pit/FPit13Captions.h"
 
 namespace {
 
@@ -9,8 +7,7 @@ using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
-// The cells captioned from the form's sheet.
-const SheetCells<R> Sheet{Pit13ScreenCaptions, Pit13Headings, Pit13Texts};
+const SheetCells<R>& Sheet = Cells<R, Pit13_10Sheet>;
 
 constexpr auto Amt = AmountCell<R>;
 constexpr auto Lbl = MoneyLabel<R>;
@@ -62,7 +59,7 @@ void PodatekOswiadczenie(ScreenDescription<R>& s) {
 
 } // namespace
 
-template <> ScreenDescription<TPit13> TPit13Frm::Description() {
+template <> ScreenDescription<TPit13> Pit8ADescription<TPit13, Pit13_10Sheet>() {
     ScreenDescription<R> s = OlderDialog<R>("Pit13Frm", 778, 437);
     // The record has no loading switch: every amount is stored, and recomputed, as it is left.
     s.Store = StoreMode::BeforeVerify;

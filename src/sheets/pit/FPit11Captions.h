@@ -125,5 +125,7 @@ inline constexpr TTextTable<12> Pit11Texts = {{
     {"statement", pitcaption::Oswiadczenie},
 }};
 
+// The boxes of the kind of payer (7) are records 82 and 83, of the costs of earning income
+// (33) 84 to 87, of a PIT-R attached (79) 88 and 89.
 inline constexpr Pit8ASheet Pit11_12Sheet{
-    {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions, Pit11Headings, Pit11Texts}};
+    {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions, Pit11Headings, Pit11Texts}, WithGrosze, 82};

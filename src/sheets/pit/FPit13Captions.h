@@ -88,5 +88,6 @@ inline constexpr TTextTable<9> Pit13Texts = {{
      "§ 2a Ordynacji podatkowej."},
 }};
 
+// The form's places are measured from its reference corner, where its frame begins.
 inline constexpr Pit8ASheet Pit13_10Sheet{
-    {Pit13Wsp, Pit13Captions, Pit13ScreenCaptions, Pit13Headings, Pit13Texts}};
+    {Pit13Wsp, Pit13Captions, Pit13ScreenCaptions, Pit13Headings, Pit13Texts}, WithGrosze, 0, 11, 13, "10"};
