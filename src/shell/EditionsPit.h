@@ -4,6 +4,7 @@
 // declarations list tries them.
 
 #include "EditionTable.h"
+#include "EditionsPccCitIft.h"
 #include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/pit/PitPrintouts.h"
@@ -12,75 +13,63 @@
 #include "reports/pit/Pit8APages.h"
 #include "screens/pit/PitScreens.h"
 #include "sheets/pit/FPit11Captions.h"
-#include "sheets/pit/FPit11Wsp.h"
 #include "sheets/pit/FPit13Captions.h"
-#include "sheets/pit/FPit13Wsp.h"
 #include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit5L_1Captions.h"
 #include "sheets/pit/FPit5_13Captions.h"
 #include "sheets/pit/FPit8ACaptions.h"
-#include "sheets/pit/FPit8AWsp.h"
 
 namespace declaration_forms {
 
+// PIT-5 of edition 13: its screen, printout and preview are its own units rather than made
+// from the edition's sheet.
+struct Pit5_13Family {
+    static constexpr std::uint8_t Kind = ::Kind::Pit5;
+    static constexpr KeyOrder Keys = KeyOrder::ClientPeriod;
+    static constexpr bool OfPerson = Person;
+    template <class R, const auto& S> using Screen = TPit5Frm;
+    template <class R, R*& Current, const auto& S> static inline const Printout<R> Out = Pit5Printout;
+    template <auto Current, const auto& S>
+    static constexpr PageMaker Pages = Pit5PageTable::Pages<&CurrentPit5>;
+};
+
+// The forms of the payer's band, each of one edition: a form of kind K, opened by its keys,
+// filed by a person or not; its screen, printout and preview described from the edition's sheet.
+template <std::uint8_t K, KeyOrder KeysOf, bool Person> struct Pit8AFamilyOf {
+    static constexpr std::uint8_t Kind = K;
+    static constexpr KeyOrder Keys = KeysOf;
+    static constexpr bool OfPerson = Person;
+    template <class R, const Pit8ASheet& S> using Screen = Pit8AScreen<R, S>;
+    template <class R, R*& Current, const Pit8ASheet& S>
+    static constexpr Printout<R> Out = Pit8AOverprint<R, Current, K, S>;
+    template <auto Current, const Pit8ASheet& S> static constexpr PageMaker Pages = Pit8APreview<Current, S>;
+};
+
+using Pit8AFamily = Pit8AFamilyOf<Kind::Pit8A, KeyOrder::PitClientPeriod, Company>;
+using Pit13Family = Pit8AFamilyOf<Kind::Pit13, KeyOrder::PitClientPeriod, Person>;
+using Pit11Family = Pit8AFamilyOf<Kind::Pit11, KeyOrder::PitClient, Person>;
+
 template <class Visit> void PitRows(Visit&& visit) {
-    using K = KeyOrder;
     // PIT-4: new ones by the year, stored ones by their edition.
     visit(SheetRow<Pit4Family, TPit4_17, CurrentPit4_17, Pit4_17Sheet>(Numbered(17, 2006, Ever)));
     visit(
         SheetRow<Pit4Family, TPit4_16, CurrentPit4_16, Pit4_16Sheet, TPit4_16Frm>(Numbered(16, 2005, 2005)));
-    visit(EditionRow<TPit4Frm, TPit4, K::FirmaClientPeriod>{
-        .Kind = Kind::Pit4,
-        .Edition = "15",
-        .OfPerson = Company,
-        .Rules = Numbered(15, Since, 2004),
-        .Current = &CurrentPit4,
-        .Sheet = Pit4_15Sheet.Form,
-        .Overprint = Pit4Printout<TPit4, CurrentPit4, Pit4_15Sheet>,
-        .ReportPages = Pit4Preview<&CurrentPit4, Pit4_15Sheet>});
+    visit(SheetRow<Pit4Family, TPit4, CurrentPit4, Pit4_15Sheet, TPit4Frm>(Numbered(15, Since, 2004)));
     // PIT-5 is reopened by its year, not by its stored edition; the overprint prints every
     // edition below 14 with the routines of edition 13.
     visit(SheetRow<Pit5Family, TPit5_15, CurrentPit5_15, Pit5_15Sheet>(
         {Years(2006, Ever), Years(2006, Ever), Edition(15), Edition(15)}));
     visit(SheetRow<Pit5Family, TPit5_14, CurrentPit5_14, Pit5_14Sheet>(
         {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)}));
-    visit(EditionRow<TPit5Frm, TPit5, K::ClientPeriod>{
-        .Kind = Kind::Pit5,
-        .Edition = "13",
-        .OfPerson = Person,
-        .Rules = {Years(Since, 2004), Years(Since, 2004), Edition(13), EditionNumbers(Since, 13)},
-        .Current = &CurrentPit5,
-        .Sheet = Pit5_13Sheet.Form,
-        .Overprint = Pit5Printout,
-        .ReportPages = Pit5PageTable::Pages<&CurrentPit5>});
+    visit(SheetRow<Pit5_13Family, TPit5, CurrentPit5, Pit5_13Sheet>(
+        {Years(Since, 2004), Years(Since, 2004), Edition(13), EditionNumbers(Since, 13)}));
     visit(SheetRow<Pit5LFamily, TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>(Numbered(3, 2006, Ever)));
     visit(SheetRow<Pit5LFamily, TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>(Numbered(2, 2005, 2005)));
     visit(SheetRow<Pit5LFamily, TPit5L, CurrentPit5L, Pit5L_1Sheet, TPit5LFrm>(Numbered(1, Since, 2004)));
     // PIT-8A, PIT-13 and PIT-11/8B: one edition each, whatever edition is stored.
-    visit(EditionRow<TPit8AFrm, TPit8A, K::PitClientPeriod>{
-        .Kind = Kind::Pit8A,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentPit8A,
-        .Sheet = {Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions, Pit8AHeadings, Pit8ATexts},
-        .Overprint = Pit8APrintout,
-        .ReportPages = Pit8APageTable::Pages<&CurrentPit8A>});
-    visit(EditionRow<TPit13Frm, TPit13, K::PitClientPeriod>{
-        .Kind = Kind::Pit13,
-        .OfPerson = Person,
-        .Rules = OneEdition(),
-        .Current = &CurrentPit13,
-        .Sheet = {Pit13Wsp, Pit13Captions, Pit13ScreenCaptions, Pit13Headings, Pit13Texts},
-        .Overprint = Pit13Printout,
-        .ReportPages = Pit8APageTable::Pages<&CurrentPit13>});
-    visit(EditionRow<TPit11Frm, TPit11, K::PitClient>{
-        .Kind = Kind::Pit11,
-        .OfPerson = Person,
-        .Rules = OneEdition(),
-        .Current = &CurrentPit11,
-        .Sheet = {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions, Pit11Headings, Pit11Texts},
-        .Overprint = Pit11Printout,
-        .ReportPages = Pit8APageTable::Pages<&CurrentPit11>});
+    visit(OnlyEdition<Pit8AFamily, TPit8A, CurrentPit8A, Pit8A_11Sheet>());
+    visit(OnlyEdition<Pit13Family, TPit13, CurrentPit13, Pit13_10Sheet>());
+    visit(OnlyEdition<Pit11Family, TPit11, CurrentPit11, Pit11_12Sheet>());
 }
 
 } // namespace declaration_forms

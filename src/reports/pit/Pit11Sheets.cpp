@@ -1,10 +1,5 @@
 #include "Pit8ABand.h"
-#include "Pit8ASheets.h"
-#include "reports/DescribedOnce.h"
-#include "reports/SheetCaptioned.h"
-#include "reports/SheetWriter.h"
-#include "sheets/pit/FPit11Captions.h"
-#include "sheets/pit/FPit11Wsp.h"
+#include "Pit8APages.h"
 
 #include <utility>
 
@@ -16,23 +11,18 @@ using namespace pit8aband;
 
 namespace {
 
-// The boxes of position 7 (the kind of payer) are records 82 and 83, of 33 (the costs of
-// earning income) 84 to 87, of 79 (a PIT-R attached) 88 and 89.
-constexpr BoxRecords Pit11Boxes[] = {{7, 82}, {33, 84}, {79, 88}};
-const SheetBinding Pit11Sheet{Pit11Wsp, Pit11Captions, Pit11Headings, Pit11Boxes, 4, Pit11Texts};
-const SheetCaptioned W{Pit11Captions, Pit11Headings, Pit11Texts};
+// The band's row height, not the database's row of the record's header.
+using pit8aband::Row;
 
-PageDescription Page1() {
-    PageDescription p = NewPage(W.Fixed("symbol"), 5);
-    BoundSheet s = PitSheet(p, Pit11Sheet);
+void Page1(BoundSheet& s) {
     NipRow(s, 12, 70);
     FormTitle(s, 17, 36, 16);
-    s.Label(0, 30, 40, 4, W.Fixed("period"), 8, true);
+    s.Label(0, 30, 40, 4, s.Words.Fixed("period"), 8, true);
     for (const auto& [k, left] : {std::pair{4, 30.0}, {5, 92.0}}) {
-        s.Box(left, 35, 62, 13, W(k)).Named(s.NextB());
+        s.Box(left, 35, 62, 13, s.Words(k)).Named(s.NextB());
         s.CellsAt(PartKind::Date, k, {CombLead, CombAbove}, 45, Comb);
     }
-    s.GreyMemo(0, 48, BandW, 25, W.Fixed("basis"), 8).Wrapped();
+    s.GreyMemo(0, 48, BandW, 25, s.Words.Fixed("basis"), 8).Wrapped();
     s.Part("A.", 76, 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
     s.Part("B.", 101, 5, 9, 0, HeadW);
@@ -53,7 +43,7 @@ PageDescription Page1() {
     const double idTop = 187.5, idBottom = s.YOf(21) - BoxAbove - 1;
     s.Frame(19, idTop, idBottom, 0, 68);
     s.CellsAt(PartKind::Nip, 19, {CombLead, CombAbove}, 58, Comb).Converted(Conversion::Upper);
-    s.Text(20, 68, idTop, BandW - 68, idBottom - idTop, W.Words(20));
+    s.Text(20, 68, idTop, BandW - 68, idBottom - idTop, s.Words.Words(20));
     s.Text(21, idBottom, 0, 128);
     s.Frame(22, idBottom, s.Bottom(22), 128, BandW);
     s.CellsAt(PartKind::Date, 22, {CombLead, CombAbove}, 45, Comb);
@@ -68,11 +58,10 @@ PageDescription Page1() {
     // The squares of 33 stand two to a line; the texts of the second line wrap.
     for (const auto& [box, lines] : {std::pair{1, 1}, {2, 1}, {3, 2}, {4, 3}}) {
         PageComponent& text = s.Check(QStringLiteral("P33_%1").arg(box), s.XOf(33, box), s.YOf(33, box),
-                                      W.Words(33, box), 85, 7);
+                                      s.Words.Words(33, box), 85, 7);
         if (lines > 1)
             text.At(text.Place.Left, text.Place.Top, text.Place.Width, 0.42 * 7 * lines).Wrapped();
     }
-    return p;
 }
 
 // A row of part E, captioned at its revenue: the columns it fills (0: none).
@@ -100,7 +89,7 @@ double Edge(const BoundSheet& s, int c) {
 
 // The form's row texts are small: three lines of them fill a row.
 void RowText(BoundSheet& s, double x, double y, double w, double h, int pole, int size = 7) {
-    s.Grey(x, y, w, h, W.Words(pole), size);
+    s.Grey(x, y, w, h, s.Words.Words(pole), size);
 }
 
 // The amount of pole (0: none) in column 0 (revenue) to 3 (advance).
@@ -127,7 +116,7 @@ void ColumnHeads(BoundSheet& s, double top, double height, bool letters) {
     const double headH = letters ? height - 4 : height;
     const char* const heads[] = {"E.sources", "E.revenue", "E.costs", "E.income", "E.advance"};
     for (int c = 0; c < 5; ++c)
-        ColumnHead(s, Edge(s, c), top, Edge(s, c + 1) - Edge(s, c), headH, W.Fixed(heads[c]));
+        ColumnHead(s, Edge(s, c), top, Edge(s, c + 1) - Edge(s, c), headH, s.Words.Fixed(heads[c]));
     const char* const names[] = {"a", "b", "c", "d", "e"};
     for (int c = 0; letters && c < 5; ++c)
         s.ColumnHead(Edge(s, c), top + headH, Edge(s, c + 1) - Edge(s, c), 4, Utf8(names[c]));
@@ -147,13 +136,11 @@ void Income(BoundSheet& s, const IncomeRow& row) {
     Amount(s, row.Advance, 3, top);
 }
 
-PageDescription Page2() {
-    PageDescription p = NewPage(W.Fixed("symbol"), 5);
+void Page2(BoundSheet& s) {
     // An amount the record does not print stays empty, whatever it holds (the income of row 1
     // computed from its second line alone, for instance), as on the overprint.
-    p.Amounts = AmountFill::CheckFirst;
-    BoundSheet s = PitSheet(p, Pit11Sheet);
-    s.Title(0, 3, 60, 5, W.Fixed("symbol"), 11);
+    s.Page.Amounts = AmountFill::CheckFirst;
+    s.Title(0, 3, 60, 5, s.Words.Fixed("symbol"), 11);
     s.Part("E.", 12, 5, 9, 0, HeadW);
     const double row1 = s.YOf(34) - BoxAbove;
     ColumnHeads(s, 18, row1 - 18, true);
@@ -178,24 +165,28 @@ PageDescription Page2() {
     // The words of 79 stand left of its squares, which the form has on the box's first line.
     const double attached = s.Bottom(78);
     s.Box(0, attached, BandW, 11, Numbered(79));
-    s.Label(7, attached + 0.5, 40, 9, W.Words(79), 7).Wrapped();
+    s.Label(7, attached + 0.5, 40, 9, s.Words.Words(79), 7).Wrapped();
     s.Squares(79, 2, BandW, 7);
     s.Part("G.", attached + 11.5, 5, 9, 0, HeadW);
     const double signTop = s.YOf(80) - BoxAbove;
     s.Text(80, signTop, 0, 60);
     s.Text(81, signTop, 60, 120);
-    s.Box(120, signTop, BandW - 120, 17, W(82));
-    s.Note(0, s.Bottom(80) + 0.5, 119, 7.5, W.Fixed("statement"));
-    OfficePart(s, W, 230, "H.", 83, false);
-    return p;
+    s.Box(120, signTop, BandW - 120, 17, s.Words(82));
+    s.Note(0, s.Bottom(80) + 0.5, 119, 7.5, s.Words.Fixed("statement"));
+    OfficePart(s, 230, "H.", 83, false);
 }
 
 } // namespace
 
-const PageDescription& Pit11_1_12Page() {
-    return DescribedOnce<Page1>();
-}
-
-const PageDescription& Pit11_2_12Page() {
-    return DescribedOnce<Page2>();
+// The boxes of the kind of payer (7), of the costs of earning income (33) and of a PIT-R
+// attached (79) follow each other from the sheet's first.
+template <> PageDescription Pit8APage<TPit11>(const Pit8ASheet& d, int pageNo) {
+    PageDescription p = NewPage(d, 5);
+    const BoxRecords boxes[] = {{7, d.Boxes}, {33, d.Boxes + 2}, {79, d.Boxes + 6}};
+    BoundSheet s = PitSheet(p, d, boxes);
+    if (pageNo == 1)
+        Page1(s);
+    else
+        Page2(s);
+    return p;
 }

@@ -1,10 +1,5 @@
 #include "Pit8ABand.h"
-#include "Pit8ASheets.h"
-#include "reports/DescribedOnce.h"
-#include "reports/SheetCaptioned.h"
-#include "reports/SheetWriter.h"
-#include "sheets/pit/FPit13Captions.h"
-#include "sheets/pit/FPit13Wsp.h"
+#include "Pit8APages.h"
 
 // PIT-13, edition 10: page 1 the header, the taxpayer and the income from shares and
 // securities with the advance; page 2 the limitation of the advance by decisions of the
@@ -15,34 +10,25 @@ using namespace pit8aband;
 
 namespace {
 
-// The form's places are measured from its reference corner: the page reads them from there.
-constexpr Offset Pit13Corner{Pit13CornerX, Pit13CornerY};
-const SheetBinding Pit13Sheet{Pit13Wsp, Pit13Captions, Pit13Headings, {}, 4, Pit13Texts};
-const SheetCaptioned W{Pit13Captions, Pit13Headings, Pit13Texts};
+// The band's row height, not the database's row of the record's header.
+using pit8aband::Row;
 
-FooterDescription Footer(int pageNo, double left, double top) {
-    return {TFormularz::fmPit13, pageNo, QStringLiteral("10"), {left, top, 38.1, 6.09}};
-}
-
-PageDescription Page1() {
-    PageDescription p = NewPage(W.Fixed("symbol"), 5);
-    p.Footer = Footer(1, 151.6, 277.0);
-    BoundSheet s = PitSheet(p, Pit13Sheet, Pit13Corner);
+void Page1(BoundSheet& s) {
     NipRow(s, 13, 60);
     FormTitle(s, 19, 26, 20);
-    s.Box(28, 36, 33, 12, W(4)).Named(s.NextB());
+    s.Box(28, 36, 33, 12, s.Words(4)).Named(s.NextB());
     s.CellsAt(PartKind::Month, 4, {CombLead, CombAbove}, 12, Comb, "FMies", "Mies");
-    s.Box(61, 36, 33, 12, W(5)).Named(s.NextB());
+    s.Box(61, 36, 33, 12, s.Words(5)).Named(s.NextB());
     s.CellsAt(PartKind::Year, 5, {CombLead, CombAbove}, 22, Comb, "FRok", "Rok");
-    s.GreyMemo(0, 50, BandW, 26, W.Fixed("basis"), 8).Wrapped();
+    s.GreyMemo(0, 50, BandW, 26, s.Words.Fixed("basis"), 8).Wrapped();
     s.Part("A.", 78, 5, 9, 0, HeadW);
     s.Text(6, s.YOf(6) - BoxAbove, 0, BandW, "FUrzad");
     s.Part("B.", 94, 5, 9, 0, HeadW);
     s.Part("B.1.", 99.5, 5, 9, 0, HeadW);
     // The rows of 7 and of 8 and 9 begin 1 mm higher, so that 9's caption stands above its cells.
     const double row8 = s.YOf(8) - BoxAbove - 1, row8H = s.Bottom(8) - row8;
-    s.Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, W(7));
-    s.Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, W(8));
+    s.Text(QStringLiteral("FNazwisko"), QStringLiteral("Nazwisko"), 0, row8 - Row, BandW, Row, s.Words(7));
+    s.Text(QStringLiteral("FImie"), QStringLiteral("Imie"), 0, row8, 128, row8H, s.Words(8));
     s.Frame(9, row8, s.Bottom(8), 128, BandW);
     s.CellsAt(PartKind::Date, 9, {CombLead, CombAbove}, 45, Comb, "FDataUr", "DataUr");
     s.Part("B.2.", s.YOf(10) - BoxAbove - 5.5, 5, 9, 0, HeadW);
@@ -54,15 +40,15 @@ PageDescription Page1() {
     const double lefts[] = {textW, r1, r2}, rights[] = {r1, r2, r3};
     s.Part("C.", 163, 5, 9, 0, HeadW);
     const double headTop = 168.5, rowsTop = s.YOf(20) - BoxAbove;
-    s.ColumnHead(0, headTop, textW, rowsTop - headTop, W.Fixed("C.sources"));
+    s.ColumnHead(0, headTop, textW, rowsTop - headTop, s.Words.Fixed("C.sources"));
     const char* heads[] = {"C.revenue", "C.costs", "C.income"};
     for (std::size_t c = 0; c < 3; ++c)
-        s.ColumnHead(lefts[c], headTop, rights[c] - lefts[c], rowsTop - headTop, W.Fixed(heads[c]));
+        s.ColumnHead(lefts[c], headTop, rights[c] - lefts[c], rowsTop - headTop, s.Words.Fixed(heads[c]));
     const double row2 = s.YOf(23) - BoxAbove;
     for (const int first : {20, 23, 26, 29, 32}) {
         const double top = s.YOf(first) - BoxAbove;
         // The words of the first row stand beside both its lines.
-        s.Grey(0, top, textW, (first == 20 ? row2 : s.Bottom(first)) - top, W.Words(first));
+        s.Grey(0, top, textW, (first == 20 ? row2 : s.Bottom(first)) - top, s.Words.Words(first));
         for (std::size_t c = 0; c < 3; ++c)
             s.Amount(first + static_cast<int>(c), top, lefts[c], rights[c], false);
     }
@@ -75,18 +61,14 @@ PageDescription Page1() {
     s.Part("D.", s.YOf(35) - BoxAbove - 5.5, 5, 9, 0, HeadW);
     for (const int pole : {35, 36}) {
         const double top = s.YOf(pole) - BoxAbove;
-        s.Grey(0, top, r2, s.Bottom(pole) - top, W.Words(pole));
+        s.Grey(0, top, r2, s.Bottom(pole) - top, s.Words.Words(pole));
         s.Amount(pole, top, r2, r3, false);
     }
-    return p;
 }
 
-PageDescription Page2() {
-    PageDescription p = NewPage(W.Fixed("symbol"), 5);
-    p.Footer = Footer(2, 0.3, 273.6);
-    BoundSheet s = PitSheet(p, Pit13Sheet, Pit13Corner);
+void Page2(BoundSheet& s) {
     s.Part("E.", 2, 5, 9, 0, HeadW);
-    s.Note(0, 7.5, BandW, 6.5, W.Fixed("E.note"));
+    s.Note(0, 7.5, BandW, 6.5, s.Words.Fixed("E.note"));
     // The decisions' lines fill their boxes from their points, a millimetre clear of the frames.
     const double boxTop = 14, boxBottom = s.YOf(39) - BoxAbove;
     s.Frame(37, boxTop, boxBottom, 0, BandW / 2);
@@ -99,23 +81,27 @@ PageDescription Page2() {
         const double top = s.YOf(pole) - BoxAbove;
         if (pole == 42)
             s.Part("F.", top - 5.5, 5, 9, 0, HeadW);
-        s.Grey(0, top, amountX, s.Bottom(pole) - top, W.Words(pole));
+        s.Grey(0, top, amountX, s.Bottom(pole) - top, s.Words.Words(pole));
         s.Amount(pole, top, amountX, amountR, false);
     }
     s.Part("G.", 75.5, 5, 9, 0, HeadW);
     s.Frame(43, 81, 92, 0, BandW / 2);
     s.CellsAt(PartKind::Date, 43, {CombLead, CombAbove}, 45, Comb);
     s.Frame(44, 81, 92, BandW / 2, BandW);
-    OfficePart(s, W, 94, "H.", 45, true);
-    return p;
+    OfficePart(s, 94, "H.", 45, true);
 }
 
 } // namespace
 
-const PageDescription& Pit13_1_10Page() {
-    return DescribedOnce<Page1>();
-}
-
-const PageDescription& Pit13_2_10Page() {
-    return DescribedOnce<Page2>();
+// The footers name the sheet's edition, page 1's at the lower right, page 2's at the left.
+template <> PageDescription Pit8APage<TPit13>(const Pit8ASheet& d, int pageNo) {
+    PageDescription p = NewPage(d, 5);
+    p.Footer = {TFormularz::fmPit13, pageNo, Utf8(d.Version),
+                pageNo == 1 ? ReportSize{151.6, 277.0, 38.1, 6.09} : ReportSize{0.3, 273.6, 38.1, 6.09}};
+    BoundSheet s = PitSheet(p, d);
+    if (pageNo == 1)
+        Page1(s);
+    else
+        Page2(s);
+    return p;
 }

@@ -9,6 +9,7 @@
 #include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
 #include "sheets/SheetCaptions.h"
+#include "sheets/pit/Pit8ASheet.h"
 #include "sheets/pit/PitCaptions.h"
 
 namespace pit8aband {
@@ -18,19 +19,22 @@ inline constexpr double Row = 8.5;
 inline constexpr double Comb = 4.5;
 inline constexpr double HeadW = 189.97;
 
-// A page whose band ends bottom millimetres above the sheet's lower edge.
-inline PageDescription NewPage(const QString& title, double bottom) {
-    return sheet::NewPage(title, {5, bottom, 10, 10});
+// A page of edition d titled with its form's symbol, its band ending bottom millimetres above
+// the sheet's lower edge.
+inline PageDescription NewPage(const Pit8ASheet& d, double bottom) {
+    return sheet::NewPage(sheet::Utf8(d.Form.Texts.Printed("symbol")), {5, bottom, 10, 10});
 }
 
 // A comb begins 1.5 mm above its entry's line; a value box is a row high, down to Below under
 // it; an amount's column ends just past the form's column edge, its point.
 inline constexpr double CombAbove = 1.5, BoxAbove = Row - sheet::Below, PastEdge = 0.3;
 
-// A page bound to its form's sheet: its heads hold one line.
-inline sheet::BoundSheet PitSheet(PageDescription& p, const sheet::SheetBinding& sheet,
-                                  sheet::Offset offset = {}) {
-    sheet::BoundSheet s{p, sheet, offset};
+// A page bound to edition d's sheet, the boxes of its positions at the records given, its places
+// read from the form's reference corner: its heads hold one line.
+inline sheet::BoundSheet PitSheet(PageDescription& p, const Pit8ASheet& d,
+                                  std::span<const sheet::BoxRecords> boxes = {}) {
+    sheet::BoundSheet s{
+        p, {d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, 4, d.Form.Texts}, {d.CornerX, d.CornerY}};
     s.HeadsWrap = false;
     return s;
 }
@@ -57,15 +61,14 @@ inline void FormTitle(sheet::BoundSheet& s, double y, double w, int size) {
 // identifier and the signature of the one receiving the form below, at positions first to
 // first + 2. The boxes are named after their positions, or as the design's grey boxes
 // (b..) when byPosition is false.
-inline void OfficePart(sheet::Writer& s, const SheetCaptioned& w, double y, const char* part, int first,
-                       bool byPosition) {
-    s.Heading(y, w.Heading(part), 5, 9, 0, HeadW);
+inline void OfficePart(sheet::BoundSheet& s, double y, const char* part, int first, bool byPosition) {
+    s.Heading(y, s.Words.Heading(part), 5, 9, 0, HeadW);
     const struct {
         double X, Y, W, H;
     } boxes[] = {{0, y + 6, BandW, 20}, {0, y + 26, BandW / 2, 14}, {BandW / 2, y + 26, BandW / 2, 14}};
     for (int i = 0; const auto& b : boxes) {
         const int pole = first + i++;
-        const QString caption = w(pole);
+        const QString caption = s.Words(pole);
         if (byPosition)
             s.Box(b.X, b.Y, b.W, b.H, caption).Named(sheet::Field(pole)).Shade();
         else

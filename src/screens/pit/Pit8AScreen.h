@@ -5,10 +5,17 @@
 
 #include "PitAddress.h"
 #include "PitWindow.h"
+#include "screens/EntryScreen.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
+#include "sheets/pit/Pit8ASheet.h"
 
 #include <array>
+
+// The entry screen of the form of record R over the edition's sheet S; each form describes it
+// in its own unit.
+template <class R, const Pit8ASheet& S> ScreenDescription<R> Pit8ADescription();
+template <class R, const Pit8ASheet& S> using Pit8AScreen = DescribedScreen<R, &Pit8ADescription<R, S>>;
 
 namespace pit8ascreen {
 
@@ -16,6 +23,14 @@ using screens::Utf8;
 
 // The amount edit's own display (the currency format) and the computed labels.
 inline const QString DefaultDisplay;
+
+// An entered amount in the edit's own display; a computed one in the currency format.
+template <class R> CellDescription<R> AmountCell(int pole) {
+    return ScreenCells<R>::Amount(pole, {}, DefaultDisplay);
+}
+template <class R> CellDescription<R> MoneyLabel(int pole) {
+    return ScreenCells<R>::Computed(pole, LabelFormat::Money);
+}
 
 // The payer's sections of PIT-8A and PIT-11/8B: A with the tax office (`office`, the cell
 // of position 6), B with the NIP, the kind of payer (position 7, in the record's group), the name and the
@@ -34,5 +49,9 @@ void AddPayer(ScreenPageDescription<R>& page, const SheetCells<R>& sheet, CellDe
 }
 
 using pitscreen::OlderDialog;
+
+// The captions, headings and texts of sheet S as the screen words them.
+template <class R, const Pit8ASheet& S>
+inline const SheetCells<R> Cells{S.Form.OnScreen, S.Form.Headings, S.Form.Texts};
 
 } // namespace pit8ascreen

@@ -6,6 +6,7 @@
 
 #ifndef Q_MOC_RUN
 #include "Pit4Screen.h"
+#include "Pit8AScreen.h"
 #include "records/pit/TPit11.h"
 #include "records/pit/TPit13.h"
 #include "records/pit/TPit4.h"
@@ -20,9 +21,12 @@
 #include "records/pit/TPit8A.h"
 #include "screens/pit/Pit5LScreen.h"
 #include "screens/pit/Pit5Screen15.h"
+#include "sheets/pit/FPit11Captions.h"
+#include "sheets/pit/FPit13Captions.h"
 #include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit5L_2Captions.h"
 #include "sheets/pit/FPit5_14Captions.h"
+#include "sheets/pit/FPit8ACaptions.h"
 #endif
 
 // PIT-4 of edition 15 (the years up to 2004): a fixed dialog, a tab per group of the form's
@@ -64,15 +68,15 @@ using TPit5L_3Frm = Pit5LScreen<TPit5L_3, Pit5L_3Sheet>;
 
 // PIT-8A: a fixed dialog with the payer, part C (thirteen rows of a base, a rate and the tax the
 // record fills in, the total, the payer's fee, the amount due) and the declaration of the payer.
-using TPit8AFrm = FormScreen<TPit8A>;
-template <> ScreenDescription<TPit8A> FormScreen<TPit8A>::Description();
+template <> ScreenDescription<TPit8A> Pit8ADescription<TPit8A, Pit8A_11Sheet>();
+using TPit8AFrm = Pit8AScreen<TPit8A, Pit8A_11Sheet>;
 
 // PIT-11/8B: a fixed dialog with the payer, the taxpayer, the income by source on two tabs and
 // the exempt revenue; saving leaves the dictionaries open.
-using TPit11Frm = FormScreen<TPit11>;
-template <> ScreenDescription<TPit11> FormScreen<TPit11>::Description();
+template <> ScreenDescription<TPit11> Pit8ADescription<TPit11, Pit11_12Sheet>();
+using TPit11Frm = Pit8AScreen<TPit11, Pit11_12Sheet>;
 
 // PIT-13: a fixed dialog with the taxpayer, the income from shares and securities with the
 // advance the record computes, and the decisions limiting the advance.
-using TPit13Frm = FormScreen<TPit13>;
-template <> ScreenDescription<TPit13> FormScreen<TPit13>::Description();
+template <> ScreenDescription<TPit13> Pit8ADescription<TPit13, Pit13_10Sheet>();
+using TPit13Frm = Pit8AScreen<TPit13, Pit13_10Sheet>;

@@ -1,6 +1,4 @@
-#include "Pit8AScreen.h"
 #include "PitScreens.h"
-#include "sheets/pit/FPit11Captions.h"
 
 namespace {
 
@@ -9,15 +7,10 @@ using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
-// The cells captioned from the form's sheet.
-const SheetCells<R> Sheet{Pit11ScreenCaptions, Pit11Headings, Pit11Texts};
+const SheetCells<R>& Sheet = Cells<R, Pit11_12Sheet>;
 
-Cell Amt(int pole) {
-    return C::Amount(pole, {}, DefaultDisplay);
-}
-Cell Lbl(int pole) {
-    return C::Computed(pole, LabelFormat::Money);
-}
+constexpr auto Amt = AmountCell<R>;
+constexpr auto Lbl = MoneyLabel<R>;
 // A group of part C: the part's heading and the sub-part's words after a dash.
 QString PartC(const char* sub) {
     return Sheet.Heading("C.") + QStringLiteral(" - ") + Sheet.Heading(sub).section(QLatin1Char(' '), 1);
@@ -106,7 +99,7 @@ void ZwolnioneIOswiadczenie(ScreenDescription<R>& s) {
 
 } // namespace
 
-template <> ScreenDescription<TPit11> TPit11Frm::Description() {
+template <> ScreenDescription<TPit11> Pit8ADescription<TPit11, Pit11_12Sheet>() {
     ScreenDescription<R> s = OlderDialog<R>("Pit11Frm", 783, 426);
     DanePlatnika(s);
     DanePodatnika(s);

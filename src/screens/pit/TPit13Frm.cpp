@@ -1,6 +1,4 @@
-#include "Pit8AScreen.h"
 #include "PitScreens.h"
-#include "sheets/pit/FPit13Captions.h"
 
 namespace {
 
@@ -9,15 +7,10 @@ using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
-// The cells captioned from the form's sheet.
-const SheetCells<R> Sheet{Pit13ScreenCaptions, Pit13Headings, Pit13Texts};
+const SheetCells<R>& Sheet = Cells<R, Pit13_10Sheet>;
 
-Cell Amt(int pole) {
-    return C::Amount(pole, {}, DefaultDisplay);
-}
-Cell Lbl(int pole) {
-    return C::Computed(pole, LabelFormat::Money, {});
-}
+constexpr auto Amt = AmountCell<R>;
+constexpr auto Lbl = MoneyLabel<R>;
 // A row of the form: position k's caption, its lines broken as the screen breaks them, and its box.
 std::vector<Cell> Line(Cell box) {
     return {C::Note(Sheet(box.Pole).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))).Span(9), box.Span(3)};
@@ -66,7 +59,7 @@ void PodatekOswiadczenie(ScreenDescription<R>& s) {
 
 } // namespace
 
-template <> ScreenDescription<TPit13> TPit13Frm::Description() {
+template <> ScreenDescription<TPit13> Pit8ADescription<TPit13, Pit13_10Sheet>() {
     ScreenDescription<R> s = OlderDialog<R>("Pit13Frm", 778, 437);
     // The record has no loading switch: every amount is stored, and recomputed, as it is left.
     s.Store = StoreMode::BeforeVerify;

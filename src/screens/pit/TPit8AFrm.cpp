@@ -1,6 +1,4 @@
-#include "Pit8AScreen.h"
 #include "PitScreens.h"
-#include "sheets/pit/FPit8ACaptions.h"
 
 namespace {
 
@@ -9,11 +7,12 @@ using C = ScreenCells<R>;
 using Cell = CellDescription<R>;
 using namespace pit8ascreen;
 
-// The cells captioned from the form's sheet.
-const SheetCells<R> Sheet{Pit8AScreenCaptions, Pit8AHeadings, Pit8ATexts};
+constexpr const Pit8ASheet& S = Pit8A_11Sheet;
+const SheetCells<R>& Sheet = Cells<R, S>;
 
-// Bases in whole zloty, entered rates up to two decimals, taxes in the edit's own display.
-const QString Bases = QStringLiteral(",0 zł;-,0 zł");
+// The amounts the sheet keeps in whole zloty (the bases) in whole zloty, entered rates up to two
+// decimals, taxes in the edit's own display.
+const QString WholeZloty = QStringLiteral(",0 zł;-,0 zł");
 
 void ColumnHeads(SectionDescription<R>& c) {
     c.Row({C::Note(Sheet.Fixed("C.sources")).Span(6), C::Note(Sheet.Fixed("C.base")).Span(2),
@@ -25,7 +24,7 @@ void ColumnHeads(SectionDescription<R>& c) {
 void TaxRow(SectionDescription<R>& c, std::size_t i) {
     const Pit8ARow& row = Pit8ARows[i];
     const Cell rate = row.Rate != 0 ? C::Rate(row.Rate) : C::Note(QString::number(row.FixedRate));
-    Cell base = C::Amount(row.Base, {}, Bases);
+    Cell base = C::Amount(row.Base, {}, S.Formats.Whole(row.Base) ? WholeZloty : DefaultDisplay);
     if (row.Base == 30)
         base.Caption = QStringLiteral("30"); // the form's frame has no point here
     c.Row({C::Note(Sheet(row.Base)).Span(6), base.Span(2), rate.Span(1),
@@ -60,7 +59,7 @@ void ObliczeniePodatkuCd(ScreenDescription<R>& s) {
 
 } // namespace
 
-template <> ScreenDescription<TPit8A> TPit8AFrm::Description() {
+template <> ScreenDescription<TPit8A> Pit8ADescription<TPit8A, Pit8A_11Sheet>() {
     ScreenDescription<R> s = OlderDialog<R>("Pit8AFrm", 790, 422);
     DanePlatnika(s);
     ObliczeniePodatku(s);

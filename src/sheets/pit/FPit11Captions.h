@@ -4,6 +4,8 @@
 // the payer, the taxpayer, the rows of the income by source, the contributions, the exempt
 // income and its attachment, the person signing and the office's part.
 
+#include "FPit11Wsp.h"
+#include "Pit8ASheet.h"
 #include "PitCaptions.h"
 
 inline constexpr auto Pit11Captions = JoinedCaptions(
@@ -122,3 +124,8 @@ inline constexpr TTextTable<12> Pit11Texts = {{
     {"continued", pitcaption::Dalej},
     {"statement", pitcaption::Oswiadczenie},
 }};
+
+// The boxes of the kind of payer (7) are records 82 and 83, of the costs of earning income
+// (33) 84 to 87, of a PIT-R attached (79) 88 and 89.
+inline constexpr Pit8ASheet Pit11_12Sheet{
+    {Pit11Wsp, Pit11Captions, Pit11ScreenCaptions, Pit11Headings, Pit11Texts}, WithGrosze, 82};

@@ -3,6 +3,8 @@
 // The captions of the PIT-13 form as its report pages print them, the entry screen wording
 // the NIP, the rows of the income, the advance and the amount to pay otherwise.
 
+#include "FPit13Wsp.h"
+#include "Pit8ASheet.h"
 #include "PitCaptions.h"
 
 inline constexpr auto Pit13Captions = JoinedCaptions(
@@ -85,3 +87,7 @@ inline constexpr TTextTable<9> Pit13Texts = {{
      "Ograniczenie poboru zaliczek na podstawie decyzji organu podatkowego wydanej na podstawie art. 22 "
      "§ 2a Ordynacji podatkowej."},
 }};
+
+// The form's places are measured from its reference corner, where its frame begins.
+inline constexpr Pit8ASheet Pit13_10Sheet{
+    {Pit13Wsp, Pit13Captions, Pit13ScreenCaptions, Pit13Headings, Pit13Texts}, WithGrosze, 0, 11, 13, "10"};

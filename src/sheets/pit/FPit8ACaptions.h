@@ -6,6 +6,8 @@
 // part. The entry screen words the NIP, the kind of payer, the rows and the totals in its
 // own way.
 
+#include "FPit8AWsp.h"
+#include "Pit8ASheet.h"
 #include "PitCaptions.h"
 
 inline constexpr auto Pit8ACaptions = JoinedCaptions(
@@ -147,3 +149,11 @@ inline constexpr TTextTable<12> Pit8ATexts = {{
      "danych niezgodnych z rzeczywistością. Podpisuje płatnik lub osoba wyznaczona do obliczenia i "
      "pobrania podatku."},
 }};
+
+// The bases of the tax rows in whole zloty; the boxes of the kind of payer (7) are records 56
+// and 57.
+inline constexpr TPoleRun Pit8AZlote[] = {{19, 27, 2}, {30, 42, 3}, {44, 48, 2}};
+inline constexpr Pit8ASheet Pit8A_11Sheet{
+    {Pit8AWsp, Pit8ACaptions, Pit8AScreenCaptions, Pit8AHeadings, Pit8ATexts},
+    TAmountFormats{Pit8AZlote},
+    56};

@@ -6,7 +6,8 @@
 std::vector<PageCase> PitPageCases() {
     std::vector<PageCase> cases;
     const auto rows = [](auto visit) { declaration_forms::PitRows(visit); };
-    AddTableCases<Pit8APageTable>(cases, rows);
+    for (const std::uint8_t kind : {Kind::Pit8A, Kind::Pit11, Kind::Pit13})
+        AddRowCases(cases, rows, kind);
     AddRowCases(cases, rows, Kind::Pit4);
     AddRowCases(cases, rows, Kind::Pit5L);
     return cases;
