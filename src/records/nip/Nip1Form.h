@@ -17,7 +17,8 @@ class Nip1Form : public TNipMain<Self>,
 public:
     Nip1Form() : TNipMain<Self>(::Kind::Nip1) {}
 
-    // The first edition printed on this design: a stored NIP-1 of it or a later one is copied.
+    // The first edition printed on this design: a new NIP-1 copies a stored one of this edition
+    // up to its own.
     static constexpr int Design = 4;
 
     // Positions 1 to 57: nip::PersonIdentification and nip::PersonResidence.
@@ -74,7 +75,9 @@ public:
     void CheckNip(int pole, const QString& text) { nip::Check(Edition(), nip::Number::Nip, pole, text); }
     void CheckPesel(const QString& text) { nip::Check(Edition(), nip::Number::Pesel, 8, text); }
     void CheckRegon(const QString& text) { nip::Check(Edition(), nip::Number::Regon, 59, text); }
-    void CheckAccount(int pole, const QString& text) { nip::Check(Edition(), nip::Number::Account, pole, text); }
+    void CheckAccount(int pole, const QString& text) {
+        nip::Check(Edition(), nip::Number::Account, pole, text);
+    }
 
     // Fills the findings table.
     void Validate();

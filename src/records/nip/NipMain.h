@@ -83,12 +83,14 @@ template <class R> void LoadStoredMain(R& r, int pitId) {
 
 // Whether a stored declaration of edition `wersja` keeps the record's positions: one of the
 // record's own edition or, where the record names the first edition of its design
-// (`Design`), of any edition from that one on.
+// (`Design`), of an edition of that design no later than its own (a later one may have
+// positions it does not know).
 template <class R> bool SameDesign(int wersja) {
+    const int own = QString::fromLatin1(R::Wersja).toInt();
     if constexpr (requires { R::Design; })
-        return wersja >= R::Design;
+        return wersja >= R::Design && wersja <= own;
     else
-        return wersja == QString::fromLatin1(R::Wersja).toInt();
+        return wersja == own;
 }
 
 // A new declaration: from the register when the client has none of the kind; a copy of
