@@ -4,7 +4,6 @@
 // declarations list tries them.
 
 #include "EditionTable.h"
-#include "EditionsPccCitIft.h"
 #include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/pit/PitPrintouts.h"

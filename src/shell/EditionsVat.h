@@ -6,7 +6,6 @@
 // family.
 
 #include "EditionTable.h"
-#include "EditionsPccCitIft.h"
 #include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/vat/VatPrintouts.h"
