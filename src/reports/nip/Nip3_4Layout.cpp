@@ -47,5 +47,5 @@ PageDescription Nip3_4Page(const NipSheet& d, int pageNo) {
     // The boxes of the shared sections from the record of position 4's first box.
     const auto boxes = PersonBoxes(d.BoxesOf(4));
     const sheet::SheetBinding sheet = Bound(d, boxes);
-    return PageNo(pageNo, PersonForm{TFormularz::fmNip3, sheet}, Page1, Page2);
+    return PageNo(pageNo, PersonForm{TFormularz::fmNip3, sheet, d.Version}, Page1, Page2);
 }

@@ -41,15 +41,11 @@ void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double y) {
     s.Label(x, y + 1.5, 6, 4, QStringLiteral("/%1").arg(pages), 7).Named(QStringLiteral("QRLabel50"));
 }
 
-QString FooterEdition(const sheet::SheetBinding& sheet) {
-    return Utf8(sheet.Texts.Printed("edition")).mid(1).chopped(1);
-}
-
 PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop,
                                double bandH) {
     PageDescription p = SymbolPage(f.Sheet, {5, 10, 10, 10}, 190, bandH);
-    p.Footer =
-        FooterDescription{f.Form, pageNo, FooterEdition(f.Sheet), {footerLeft, footerTop, 38.10, 6.09}};
+    p.Footer = FooterDescription{
+        f.Form, pageNo, QString::fromLatin1(f.Version), {footerLeft, footerTop, 38.10, 6.09}};
     return p;
 }
 

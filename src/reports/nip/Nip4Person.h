@@ -36,7 +36,6 @@ constexpr sheet::SheetBinding Bound(const NipSheet& d, std::span<const sheet::Bo
 }
 
 // The edition the footer of a page of the sheet names: its mark without the brackets.
-QString FooterEdition(const sheet::SheetBinding& sheet);
 
 // Page pageNo of a form whose pages `pages` draw, page 1 first, each from what they share.
 template <class F, class... Page> PageDescription PageNo(int pageNo, const F& f, Page... pages) {
@@ -71,10 +70,11 @@ void BrokenHead(BoundSheet& s, const char* part, double top, double second);
 // count of pages, in one line from `left` on the band.
 void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double top);
 
-// A form of the shared sections: its form for the footer, and its sheet.
+// A form of edition 4's pages: its form and edition for the footer, and its sheet.
 struct PersonForm {
     TFormularz Form;
     const sheet::SheetBinding& Sheet;
+    const char* Version;
 };
 
 // A page of the form f: A4 with the margins of both, the band 190 mm wide and bandH high, and

@@ -9,11 +9,10 @@ constexpr double BandW = 189.97;
 constexpr double BandH = 289.98;
 const PageMargins Margins{5, 10, 10, 10};
 
-PageDescription NewNipDPage(const sheet::SheetBinding& sheet, int pageNo, double footerLeft,
-                            double footerTop) {
-    PageDescription p = SymbolPage(sheet, Margins, BandW, BandH);
+PageDescription NewNipDPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop) {
+    PageDescription p = SymbolPage(f.Sheet, Margins, BandW, BandH);
     p.Footer = FooterDescription{
-        TFormularz::fmNipD, pageNo, FooterEdition(sheet), {footerLeft, footerTop, 38.10, 6.61}};
+        f.Form, pageNo, QString::fromLatin1(f.Version), {footerLeft, footerTop, 38.10, 6.61}};
     return p;
 }
 
@@ -61,8 +60,8 @@ void PartnerData(BoundSheet& s, int p, const PartnerColumns& x, const PartnerLin
 constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 162, 182, 20, 98.5, 129};
 constexpr std::array<double, 10> Page2X = {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127};
 
-PageDescription Page1(const sheet::SheetBinding& sheet) {
-    return Drawn(NewNipDPage(sheet, 1, 151.87, 265.91), sheet, [](BoundSheet& s) {
+PageDescription Page1(const PersonForm& f) {
+    return Drawn(NewNipDPage(f, 1, 151.87, 265.91), f.Sheet, [](BoundSheet& s) {
         s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 120);
         s.PlainAt(122, 6, 40, 8, s.Words.Fixed("symbol"), 16, true);
         s.PlainAt(122, 14.5, 75, 6, s.Words.Fixed("attachment"), 8, true);
@@ -84,8 +83,8 @@ PageDescription Page1(const sheet::SheetBinding& sheet) {
     });
 }
 
-PageDescription Page2(const sheet::SheetBinding& sheet) {
-    return Drawn(NewNipDPage(sheet, 2, 0, 268.02), sheet, [](BoundSheet& s) {
+PageDescription Page2(const PersonForm& f) {
+    return Drawn(NewNipDPage(f, 2, 0, 268.02), f.Sheet, [](BoundSheet& s) {
         s.SubHeadAt(BandTop, s.Words.Heading("B.2.2."));
         s.AddressAt(29, Page2X, {25.5, 34, 42.5});
         PartnerData(s, 39, Page2Columns, {59, 68, 77, 94, 102.5, 111}, "B.3");
@@ -103,5 +102,6 @@ PageDescription Page2(const sheet::SheetBinding& sheet) {
 } // namespace
 
 PageDescription NipD_4Page(const NipSheet& d, int pageNo) {
-    return PageNo(pageNo, Bound(d), Page1, Page2);
+    const sheet::SheetBinding sheet = Bound(d);
+    return PageNo(pageNo, PersonForm{TFormularz::fmNipD, sheet, d.Version}, Page1, Page2);
 }

@@ -151,4 +151,5 @@ inline constexpr NipBoxes Nip1_4Boxes[] = {{4, 130},  {6, 132},  {16, 134},  {21
                                            {78, 151}, {79, 155}, {110, 157}, {124, 159}};
 inline constexpr NipSheet Nip1_4Sheet{
     .Form = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions, Nip1_4Headings, Nip1_4Texts},
-    .Boxes = Nip1_4Boxes};
+    .Boxes = Nip1_4Boxes,
+    .Version = "4"};

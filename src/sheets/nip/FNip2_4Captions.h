@@ -230,7 +230,7 @@ inline constexpr auto Nip2_4Headings = std::to_array<TSheetHeading>({
 // the act and the office), the notes under its parts and the warning the screen ends with.
 inline constexpr auto Nip2_4Texts = RewordedTexts(
     JoinedTexts(
-        nip4::MainFormTexts,
+        nip4::MainFormTexts, nip4::EditionMark,
         TTextTable<21>{{
             {"symbol", "NIP-2"},
             {"whom", "osoby prawnej lub jednostki organizacyjnej niemającej osobowości prawnej",
@@ -289,4 +289,5 @@ inline constexpr NipBoxes Nip2_4Boxes[] = {{4, 121},  {6, 124},  {32, 126}, {34,
                                            {56, 180}, {69, 182}, {81, 184}, {110, 186}};
 inline constexpr NipSheet Nip2_4Sheet{
     .Form = {Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions, Nip2_4Headings, Nip2_4Texts},
-    .Boxes = Nip2_4Boxes};
+    .Boxes = Nip2_4Boxes,
+    .Version = "4"};

@@ -74,4 +74,5 @@ inline constexpr auto Nip3_4Texts = RewordedTexts(
 inline constexpr NipBoxes Nip3_4Boxes[] = {{4, 69}, {6, 71}, {16, 73}, {21, 75}};
 inline constexpr NipSheet Nip3_4Sheet{
     .Form = {Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions, Nip3_4Headings, Nip3_4Texts},
-    .Boxes = Nip3_4Boxes};
+    .Boxes = Nip3_4Boxes,
+    .Version = "4"};

@@ -86,33 +86,32 @@ inline constexpr auto NipD_4Headings = std::to_array<TSheetHeading>({
 
 // The form's own texts: its symbol, whom it is attached to, who files it (in the form's three
 // lines; the screen words it in one sentence), its notes and footnotes, and the screen's title
-// and footnote on the NIP, and the edition's mark its footer names.
-inline constexpr auto NipD_4Texts = JoinedTexts(
-    nip4::EditionMark,
-    TTextTable<9>{{
-        {"symbol", "NIP-D"},
-        {"attachment", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2"},
-        {"title", "INFORMACJA O WSPÓLNIKACH SPÓŁKI CYWILNEJ, JAWNEJ, PARTNERSKIEJ, "
-                  "KOMANDYTOWEJ,\nKOMANDYTOWO-AKCYJNEJ "
-                  "ORAZ O SPÓŁKACH TWORZĄCYCH PODATKOWĄ GRUPĘ KAPITAŁOWĄ"},
-        {"filer",
-         "Formularz przeznaczony dla spółek cywilnych, jawnych, partnerskich, "
-         "komandytowych,\nkomandytowo-akcyjnych "
-         "oraz podatkowych grup kapitałowych, składany jako załącznik\ndo zgłoszenia NIP-2.",
-         "Formularz składa spółka lub podatkowa grupa kapitałowa jako załącznik do zgłoszenia NIP-2."},
-        {"names", nip4::NamesNote},
-        {"B.note", "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.",
-         "(niepotrzebne skreślić)\nW przypadku większej liczby wspólników lub spółek należy wypełnić kolejny "
-         "formularz NIP-D."},
-        {"footnotes", nipcaption::KindFootnotes,
-         "* dotyczy podmiotu niebędącego osobą fizyczną\n** dotyczy wspólnika będącego osobą fizyczną"},
-        {"nip.note",
-         "1) Numer identyfikacji podatkowej spółki lub grupy oraz wspólników podaje się, jeżeli został "
-         "nadany."},
-    }});
+// and footnote on the NIP.
+inline constexpr TTextTable<9> NipD_4Texts = {{
+    {"symbol", "NIP-D"},
+    {"attachment", "ZAŁĄCZNIK DO ZGŁOSZENIA NIP-2"},
+    {"title",
+     "INFORMACJA O WSPÓLNIKACH SPÓŁKI CYWILNEJ, JAWNEJ, PARTNERSKIEJ, KOMANDYTOWEJ,\nKOMANDYTOWO-AKCYJNEJ "
+     "ORAZ O SPÓŁKACH TWORZĄCYCH PODATKOWĄ GRUPĘ KAPITAŁOWĄ"},
+    {"filer",
+     "Formularz przeznaczony dla spółek cywilnych, jawnych, partnerskich, "
+     "komandytowych,\nkomandytowo-akcyjnych "
+     "oraz podatkowych grup kapitałowych, składany jako załącznik\ndo zgłoszenia NIP-2.",
+     "Formularz składa spółka lub podatkowa grupa kapitałowa jako załącznik do zgłoszenia NIP-2."},
+    {"names", nip4::NamesNote},
+    {"B.note", "Należy podać dane wszystkich wspólników spółki lub spółek tworzących grupę.",
+     "(niepotrzebne skreślić)\nW przypadku większej liczby wspólników lub spółek należy wypełnić kolejny "
+     "formularz NIP-D."},
+    {"footnotes", nipcaption::KindFootnotes,
+     "* dotyczy podmiotu niebędącego osobą fizyczną\n** dotyczy wspólnika będącego osobą fizyczną"},
+    {"nip.note",
+     "1) Numer identyfikacji podatkowej spółki lub grupy oraz wspólników podaje się, jeżeli został "
+     "nadany."},
+}};
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
 inline constexpr NipBoxes NipD_4Boxes[] = {{5, 57}, {22, 68}, {39, 79}};
 inline constexpr NipSheet NipD_4Sheet{
     .Form = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions, NipD_4Headings, NipD_4Texts},
-    .Boxes = NipD_4Boxes};
+    .Boxes = NipD_4Boxes,
+    .Version = "4"};

@@ -188,20 +188,18 @@ inline constexpr TTextTable<1> EditionMark = {{{"edition", "(4)"}}};
 
 // What NIP-1, NIP-2 and NIP-3 print alike under their head: the kind of filing beside the
 // symbol, the labels of the opening notes, the act they are filed under and when a filing is
-// due, and the edition's mark their footers name.
-inline constexpr auto MainFormTexts = JoinedTexts(
-    EditionMark,
-    TTextTable<7>{{
-        {"kind", "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE"},
-        {"basis.label", "Podstawa prawna:"},
-        {"filer.label", "Składający:"},
-        {"term.label", "Termin składania:"},
-        {"office.label", "Miejsce składania:"},
-        {"basis", RegistrationAct},
-        {"term",
-         "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
-         "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia, w którym nastąpiła zmiana danych."},
-    }});
+// due.
+inline constexpr TTextTable<7> MainFormTexts = {{
+    {"kind", "ZGŁOSZENIE IDENTYFIKACYJNE / ZGŁOSZENIE AKTUALIZACYJNE"},
+    {"basis.label", "Podstawa prawna:"},
+    {"filer.label", "Składający:"},
+    {"term.label", "Termin składania:"},
+    {"office.label", "Miejsce składania:"},
+    {"basis", RegistrationAct},
+    {"term",
+     "Przed dokonaniem pierwszej czynności podlegającej opodatkowaniu lub przed złożeniem pierwszej "
+     "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia, w którym nastąpiła zmiana danych."},
+}};
 
 // The notes of the parts NIP-1 and NIP-3 share, and where both are filed.
 inline constexpr TTextTable<7> PersonTexts = {{

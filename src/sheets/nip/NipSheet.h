@@ -17,6 +17,7 @@ struct NipBoxes {
 struct NipSheet {
     FormSheet Form;
     std::span<const NipBoxes> Boxes = {};
+    const char* Version = ""; // the edition the report pages' footers name ("4")
 
     // The record of box `box` of position pole; a position the sheet does not list stops the
     // build of the printout that asks for it.
