@@ -15,15 +15,9 @@
 #include "reports/vat/VatUEPages.h"
 #include "screens/vat/VatScreens.h"
 #include "sheets/vat/FVat7Captions.h"
-#include "sheets/vat/FVat7Wsp.h"
 #include "sheets/vat/FVat7_9Captions.h"
-#include "sheets/vat/FVat7_9Wsp.h"
-#include "sheets/vat/FVatUEACaptions.h"
-#include "sheets/vat/FVatUEAWsp.h"
 #include "sheets/vat/FVatUEBCaptions.h"
-#include "sheets/vat/FVatUEBWsp.h"
 #include "sheets/vat/FVatUECaptions.h"
-#include "sheets/vat/FVatUEWsp.h"
 
 namespace declaration_forms {
 
@@ -33,6 +27,39 @@ template <std::uint8_t K, KeyOrder By> struct VatFamily {
     static constexpr KeyOrder Keys = By;
     static constexpr bool OfPerson = Company;
 };
+
+struct Vat7Family : VatFamily<::Kind::Vat7, KeyOrder::ClientPeriod> {
+    template <class R, const Vat7Sheet& S> using Screen = Vat7Screen<R, S>;
+    template <class R, R*& Current, const Vat7Sheet& S>
+    static constexpr Printout<R> Out = Vat7Overprint<R, Current, S>;
+    template <auto Current, const Vat7Sheet& S> static constexpr PageMaker Pages = Vat7Preview<Current, S>;
+};
+
+struct VatUEFamily : VatFamily<::Kind::VatUE, KeyOrder::ClientPeriod> {
+    template <class R, const VatUESheet& S> using Screen = VatUEScreen<R, S>;
+    template <class R, R*& Current, const VatUESheet& S>
+    static constexpr Printout<R> Out = VatUEOverprint<R, Current, S>;
+    template <auto Current, const VatUESheet& S> static constexpr PageMaker Pages = VatUEPreview<Current, S>;
+};
+
+// A continuation sheet of VAT-UE of kind K, opened by its main declaration's and its own number
+// on the one screen of both sheets.
+template <std::uint8_t K> struct VatUESheetFamily : VatFamily<K, KeyOrder::MainPit> {
+    template <class R, const VatUESheet& S> using Screen = TVatUEAFrm;
+    template <class R, R*& Current, const VatUESheet& S>
+    static constexpr Printout<R> Out = VatUESheetOverprint<K, R, Current, S>;
+    template <auto Current, const VatUESheet& S>
+    static constexpr PageMaker Pages = VatUESheetPreview<K, Current, S>;
+};
+
+// The row of a VAT-UE sheet of kind K, opened by Execute.
+template <std::uint8_t K, TVatUEA*& Current, const VatUESheet& S, int (TVatUEAFrm::*Execute)(int, int)>
+auto VatUESheetRow() {
+    auto row = OnlyEdition<VatUESheetFamily<K>, TVatUEA, Current, S>();
+    row.Main = ::Kind::VatUE;
+    row.Open = OpensSheet<TVatUEAFrm, Execute>();
+    return row;
+}
 
 struct VatRFamily : VatFamily<::Kind::VatR, KeyOrder::PitClient> {
     template <class R, const VatNoticeSheet& S> using Screen = VatRScreen<R, S>;
@@ -60,61 +87,15 @@ struct VatZFamily : VatFamily<::Kind::VatZ, KeyOrder::PitClient> {
 };
 
 template <class Visit> void VatRows(Visit&& visit) {
-    using K = KeyOrder;
     // VAT-7: edition 9 from 2006; every other stored edition reopens in edition 8, and the
     // overprint prints every edition below 9 with edition 8's routines.
-    visit(EditionRow<TVat7_9Frm, TVat7_9, K::ClientPeriod>{
-        .Kind = Kind::Vat7,
-        .Edition = "9",
-        .OfPerson = Company,
-        .Rules = Numbered(9, 2006, Ever),
-        .Current = &CurrentVat7_9,
-        .Sheet = {Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions, Vat7_9Headings, Vat7_9Texts},
-        .Overprint = Vat7_9Printout,
-        .ReportPages = Vat7PageTable::Pages<&CurrentVat7_9>});
-    visit(EditionRow<TVat7Frm, TVat7, K::ClientPeriod>{
-        .Kind = Kind::Vat7,
-        .Edition = "8",
-        .OfPerson = Company,
-        .Rules = {Years(Since, 2005), AnyEdition(), Edition(8), EditionNumbers(Since, 8)},
-        .Current = &CurrentVat7,
-        .Sheet = {Vat7Wsp, Vat7Captions, Vat7ScreenCaptions, Vat7Headings, Vat7Texts},
-        .Overprint = Vat7Printout,
-        .ReportPages = Vat7PageTable::Pages<&CurrentVat7>});
+    visit(SheetRow<Vat7Family, TVat7_9, CurrentVat7_9, Vat7_9Sheet>(Numbered(9, 2006, Ever)));
+    visit(SheetRow<Vat7Family, TVat7, CurrentVat7, Vat7_8Sheet>(
+        {Years(Since, 2005), AnyEdition(), Edition(8), EditionNumbers(Since, 8)}));
     // VAT-UE and its two kinds of sheet, one edition each.
-    visit(
-        EditionRow<TVatUEFrm, TVatUE, K::ClientPeriod>{.Kind = Kind::VatUE,
-                                                       .OfPerson = Company,
-                                                       .Rules = OneEdition(),
-                                                       .Current = &CurrentVatUE,
-                                                       .Sheet = {.Points = VatUEWsp,
-                                                                 .Captions = VatUECaptions,
-                                                                 .OnScreen = VatUEScreenCaptions,
-                                                                 .Headings = VatUEHeadings,
-                                                                 .Texts = VatUETexts,
-                                                                 .Closing = VatUEClosingCaptions},
-                                                       .Overprint = VatUEPrintout,
-                                                       .ReportPages = VatUEPageTable::Pages<&CurrentVatUE>});
-    visit(EditionRow<TVatUEAFrm, TVatUEA, K::MainPit>{
-        .Kind = Kind::VatUEA,
-        .Main = Kind::VatUE,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentVatUEA,
-        .Sheet = {VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions, VatUEAHeadings, VatUEATexts},
-        .Overprint = VatUEAPrintout,
-        .ReportPages = VatUEPageTable::Pages<&CurrentVatUEA>,
-        .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteA>()});
-    visit(EditionRow<TVatUEAFrm, TVatUEA, K::MainPit>{
-        .Kind = Kind::VatUEB,
-        .Main = Kind::VatUE,
-        .OfPerson = Company,
-        .Rules = OneEdition(),
-        .Current = &CurrentVatUEB,
-        .Sheet = {VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions, VatUEBHeadings, VatUEBTexts},
-        .Overprint = VatUEBPrintout,
-        .ReportPages = VatUEPageTable::Pages<&CurrentVatUEB>,
-        .Open = OpensSheet<TVatUEAFrm, &TVatUEAFrm::ExecuteB>()});
+    visit(OnlyEdition<VatUEFamily, TVatUE, CurrentVatUE, VatUE_1Sheet>());
+    visit(VatUESheetRow<Kind::VatUEA, CurrentVatUEA, VatUEA_1Sheet, &TVatUEAFrm::ExecuteA>());
+    visit(VatUESheetRow<Kind::VatUEB, CurrentVatUEB, VatUEB_1Sheet, &TVatUEAFrm::ExecuteB>());
     // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
     visit(OnlyEdition<VatRFamily, TVatR, CurrentVatR, VatR_7Sheet>());
     auto attachment = OnlyEdition<VatRUEFamily, TVatRUE, CurrentVatRUE, VatRUE_1Sheet>();

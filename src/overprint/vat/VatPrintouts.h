@@ -1,10 +1,12 @@
 #pragma once
 
-// The VAT forms overprinted onto their paper forms: each edition's print jobs, page by
-// page, and what each page prints (Printout).
+// The VAT forms overprinted onto their paper forms, named by their editions: each edition's
+// print jobs, page by page, and what each page prints (Printout).
 
 #include "overprint/OverprintPage.h"
+#include "overprint/vat/Vat7Overprint.h"
 #include "overprint/vat/VatNoticeOverprint.h"
+#include "overprint/vat/VatUEOverprint.h"
 #include "records/CurrentRecords.h"
 #include "records/vat/TVatR.h"
 #include "records/vat/TVatRUE.h"
@@ -13,40 +15,23 @@
 #include "records/vat/TVatZ_4.h"
 #include "records/vat/Vat7.h"
 #include "records/vat/Vat7_9.h"
+#include "sheets/vat/FVat7Captions.h"
+#include "sheets/vat/FVat7_9Captions.h"
 #include "sheets/vat/FVatRUECaptions.h"
+#include "sheets/vat/FVatUEBCaptions.h"
+#include "sheets/vat/FVatUECaptions.h"
 #include "sheets/vat/FVatZ_4Captions.h"
 
-// The VAT-7 declaration of edition 8 (and of any edition below 9) overprinted onto the two
-// pages of its paper form, from the current record CurrentVat7. Every amount prints in
-// whole zloty, right-aligned on its box's right edge, when the record's print check says so.
-extern const Printout<TVat7> Vat7Printout;
-// "%.0n" of the amount.
-QString FormatWholeAmountVat7(Currency amount);
+// The VAT-7 declaration of edition 8 (and of any edition below 9) and of edition 9.
+inline constexpr const Printout<TVat7>& Vat7Printout = Vat7Overprint<TVat7, CurrentVat7, Vat7_8Sheet>;
+inline constexpr const Printout<TVat7_9>& Vat7_9Printout = Vat7Overprint<TVat7_9, CurrentVat7_9, Vat7_9Sheet>;
 
-// The VAT-7 declaration of edition 9 overprinted onto the two pages of its paper form, from
-// the current record CurrentVat7_9. Every amount prints in whole zloty, right-aligned on its
-// box's right edge, when the record's print check says so.
-extern const Printout<TVat7_9> Vat7_9Printout;
-// "%.0n" of the amount.
-QString FormatWholeAmountVat7_9(Currency amount);
-
-// A VAT-UE/A sheet overprinted onto the two pages of its paper form, from the current
-// record CurrentVatUEA: page 1 the header (the main declaration's NIP, name and kind of
-// taxpayer, the period and the sheet's number) and rows 1 to 21, page 2 rows 22 to 53 and
-// nothing else. The VAT-UE/B sheet prints the same items (FVatUEBDruk.h).
-extern const Printout<TVatUEA> VatUEAPrintout;
-
-// The VAT-UE declaration overprinted onto the two pages of its paper form, from the
-// current record CurrentVatUE. Page 1 carries the header and part C rows 1 to 10; page 2
-// part C rows 11 and 12, part D, the counts of attached sheets and the person signing.
-// Amounts print in whole zloty, ending at their box's right edge, when the record's print
-// check says so; texts print uncut, in capitals.
-extern const Printout<TVatUE> VatUEPrintout;
-
-// A VAT-UE/B sheet overprinted onto the two pages of its paper form, from the current
-// record CurrentVatUEB: the items of the VAT-UE/A sheet at the places of VatUEBWsp, under
-// its own kind and margins.
-extern const Printout<TVatUEA> VatUEBPrintout;
+// VAT-UE and its sheets VAT-UE/A and VAT-UE/B, one edition each.
+inline constexpr const Printout<TVatUE>& VatUEPrintout = VatUEOverprint<TVatUE, CurrentVatUE, VatUE_1Sheet>;
+inline constexpr const Printout<TVatUEA>& VatUEAPrintout =
+    VatUESheetOverprint<::Kind::VatUEA, TVatUEA, CurrentVatUEA, VatUEA_1Sheet>;
+inline constexpr const Printout<TVatUEA>& VatUEBPrintout =
+    VatUESheetOverprint<::Kind::VatUEB, TVatUEA, CurrentVatUEB, VatUEB_1Sheet>;
 
 // The notices' printouts, whatever edition is stored: VAT-R of edition 7, VAT-R/UE of
 // edition 1, VAT-Z of edition 4.

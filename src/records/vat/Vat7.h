@@ -15,6 +15,13 @@ public:
     QString P61, P62;                  // first name and surname of the signer
     QString P64;                       // contact telephone
     QDate P65;                         // date of filling
+    // What the printout prints after the amounts, in the form's order.
+    static constexpr bool TVat7::*Czynnosci[] = {&TVat7::P56_1, &TVat7::P56_2, &TVat7::P56_3, &TVat7::P56_4,
+                                                 &TVat7::P56_5};
+    static constexpr bool TVat7::*Wnioski[] = {&TVat7::P59_1, &TVat7::P59_2, &TVat7::P60_1, &TVat7::P60_2};
+    static constexpr QString TVat7::*Podpis[] = {&TVat7::P61, &TVat7::P62};
+    static constexpr QString TVat7::*Telefon = &TVat7::P64;
+    static constexpr QDate TVat7::*Data = &TVat7::P65;
 
     FieldStatus Status48, Status49, Status53, Status54;
 

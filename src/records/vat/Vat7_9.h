@@ -15,6 +15,14 @@ public:
     QString P66, P67;                                        // first name and surname of the signer
     QString P69;                                             // contact telephone
     QDate P70;                                               // date of filling
+    // What the printout prints after the amounts, in the form's order.
+    static constexpr bool TVat7_9::*Czynnosci[] = {&TVat7_9::P60, &TVat7_9::P61, &TVat7_9::P62,
+                                                   &TVat7_9::P63};
+    static constexpr bool TVat7_9::*Wnioski[] = {&TVat7_9::P64_1, &TVat7_9::P64_2, &TVat7_9::P65_1,
+                                                 &TVat7_9::P65_2};
+    static constexpr QString TVat7_9::*Podpis[] = {&TVat7_9::P66, &TVat7_9::P67};
+    static constexpr QString TVat7_9::*Telefon = &TVat7_9::P69;
+    static constexpr QDate TVat7_9::*Data = &TVat7_9::P70;
 
     FieldStatus Status51, Status52, Status56, Status57, Status58;
 

@@ -1,14 +1,8 @@
-#include "Vat7Layout.h"
-
+#include "Vat7Pages.h"
 #include "reports/BoundSheet.h"
-#include "reports/DescribedOnce.h"
-#include "sheets/vat/FVat7Captions.h"
-#include "sheets/vat/FVat7Wsp.h"
-#include "sheets/vat/FVat7_9Captions.h"
-#include "sheets/vat/FVat7_9Wsp.h"
 
-#include <optional>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -17,18 +11,11 @@ using namespace sheet;
 // The band lies 10 mm right of and 5 mm below the sheet's corner on all four pages, so the
 // pages lie on the overprint's points. Each row stands on the line of its position's point
 // (an amount ends at its column's right edge): a data box reaches from whatever lies above
-// it down to Below under that line, so that its value, written along the box's bottom,
-// begins level with the form's entry. Heads, captions and grey bars fill what lies between.
-// The rows of part C of edition 9 end higher, to leave the totals under them their full
-// 17 mm above the footer; their values then begin about 2 mm above the form's entry.
-constexpr double Below9C = 2.5;
+// it down to Below under that line (part C's rows as far as the sheet says), so that its
+// value, written along the box's bottom, begins level with the form's entry. Heads, captions
+// and grey bars fill what lies between.
 // A row of part C that holds no position reaches the form's row pitch below the row above.
 constexpr double RowPitch = 8.5;
-
-constexpr BoxRecords Vat7_9Boxes[] = {{7, 71}, {8, 73}, {64, 75}, {65, 77}};
-constexpr SheetBinding Vat7_9Sheet{Vat7_9Wsp, Vat7_9Captions, Vat7_9Headings, Vat7_9Boxes, 4, Vat7_9Texts};
-constexpr BoxRecords Vat7_8Boxes[] = {{7, 66}, {8, 68}, {56, 70}, {59, 75}, {60, 77}};
-constexpr SheetBinding Vat7_8Sheet{Vat7Wsp, Vat7Captions, Vat7Headings, Vat7_8Boxes, 4, Vat7Texts};
 
 constexpr double BandW = 190;
 constexpr double SectionH = 5;
@@ -113,15 +100,6 @@ void Single(BoundSheet& s, const Columns& c, int pole) {
     s.AmountRow(y, h, s.Words.Words(pole), pole, c.TaxX, true, 60);
 }
 
-// Where an edition's page 1 has the legal basis, its lines at most BasisChars long.
-struct Basis {
-    ReportSize Place;
-    int BasisChars;
-};
-
-constexpr Basis Basis9{{0, 36, BandW, 8.5}, 150};
-constexpr Basis Basis8{{110, 23.5, 80, 11}, 58};
-
 // The address's frames are the page's own, alike on both editions, rather than the lead
 // before each point.
 constexpr Slot AddressFrames[] = {{11, "", false, 45},  {12, "", false, 125}, {14, "", false, 55},
@@ -129,7 +107,7 @@ constexpr Slot AddressFrames[] = {{11, "", false, 45},  {12, "", false, 125}, {1
                                   {19, "", false, 115}};
 
 // The header, part A and part B of page 1.
-void Header(BoundSheet& w, const Basis& g) {
+void Header(BoundSheet& w, const Vat7Sheet& d) {
     const SheetCaptioned& cap = w.Words;
     const double top = w.Bottom(1);
     w.Box(0, 0, 95, top, cap(1));
@@ -145,8 +123,7 @@ void Header(BoundSheet& w, const Basis& g) {
     w.CellsAt(PartKind::Month, 4, {CombLead, 1}, 11, 5, "FMies", "Mies");
     w.Box(w.XOf(5) - 5, period, 30, 11, cap(5));
     w.CellsAt(PartKind::Year, 5, {CombLead, 1}, 22, 5, "FRok", "Rok");
-    w.MemoBox(g.Place.Left, g.Place.Top, g.Place.Width, g.Place.Height,
-              Broken(cap.Fixed("basis"), g.BasisChars))
+    w.MemoBox(d.Basis[0], d.Basis[1], d.Basis[2], d.Basis[3], Broken(cap.Fixed("basis"), d.BasisChars))
         .Named(w.NextB())
         .Shade();
 
@@ -175,23 +152,10 @@ void Header(BoundSheet& w, const Basis& g) {
     w.Address(10, AddressFrames);
 }
 
-// A row of part C: the base and the tax positions, on the line of the first one's point; it
-// shows the sheet's caption of its first position, and a row of neither a grey bar across, or
-// with TaxHead the head of the tax column over the rows of tax alone that follow it.
-struct SalesRow {
-    int Base;
-    int Tax;
-    bool TaxHead = false;
-};
-
-// The totals under part C of edition 9: twice as high as a row, "Razem" and what the sums
-// are (the sheet's caption of the base's position).
-struct Totals {
-    int Base, Tax;
-};
-
 // Part C: its head, the column heads and the rows, each reaching below under its entry.
-void Sales(BoundSheet& w, std::span<const SalesRow> rows, double below, const std::optional<Totals>& totals) {
+// The totals under it, where the sheet gives them: twice as high as a row, "Razem" and what
+// the sums are (the sheet's caption of the base's position).
+void Sales(BoundSheet& w, const Vat7Sheet& d) {
     const Columns& c = Page1Columns;
     const SheetCaptioned& cap = w.Words;
     for (const QString& line : cap.Heading("C.").split(QLatin1Char('\n')))
@@ -199,7 +163,8 @@ void Sales(BoundSheet& w, std::span<const SalesRow> rows, double below, const st
     const QString taxHead = cap.Fixed("C.tax");
     ColumnHeads(w, c, 6, QString(), cap.Fixed("C.base"), taxHead);
     double entry = 0;
-    for (const SalesRow& r : rows) {
+    const double below = d.SalesBelow;
+    for (const Vat7SalesRow& r : d.Sales) {
         const int first = r.Base != 0 ? r.Base : r.Tax;
         entry = first != 0 ? w.YOf(first) : entry + RowPitch;
         if (r.TaxHead) {
@@ -210,28 +175,13 @@ void Sales(BoundSheet& w, std::span<const SalesRow> rows, double below, const st
         }
         Row(w, c, entry, first != 0 ? cap.Words(first) : QString(), r.Base, r.Tax, below);
     }
-    if (!totals)
+    if (d.TotalBase == 0)
         return;
     w.Title(0, w.Y, c.TextW(), 5, cap.Fixed("C.total"), 9);
-    w.GreyMemo(0, w.Y + 5, c.TextW(), 12, cap.Words(totals->Base), 7);
-    AmountBox(w, totals->Base, c.BaseX, w.Y, c.BaseW(), 17);
-    AmountBox(w, totals->Tax, c.TaxX, w.Y, c.TaxW(), 17);
+    w.GreyMemo(0, w.Y + 5, c.TextW(), 12, cap.Words(d.TotalBase), 7);
+    AmountBox(w, d.TotalBase, c.BaseX, w.Y, c.BaseW(), 17);
+    AmountBox(w, d.TotalTax, c.TaxX, w.Y, c.TaxW(), 17);
     w.Y += 17;
-}
-
-// Page 1 under its title (none: the form's symbol).
-PageDescription Page1(const QString& title, const SheetBinding& sheet, const Basis& basis,
-                      std::span<const SalesRow> rows, double below, const std::optional<Totals>& totals,
-                      const QString& version, double footerTop) {
-    PageDescription p =
-        NewPage(title, {5, 10, 10, 10}, BandW, 290, false,
-                FooterDescription{TFormularz::fmVat7, 1, version, {151.9, footerTop, 38.1, 6.1}});
-    BoundSheet w{p, sheet};
-    if (title.isEmpty())
-        p.Title = w.Words.Fixed("symbol");
-    Header(w, basis);
-    Sales(w, rows, below, totals);
-    return p;
 }
 
 // Parts D and E of both editions from first, the position of the carried surplus: the
@@ -261,21 +211,17 @@ int InputTaxAndLiability(BoundSheet& w, int first) {
     return pole;
 }
 
-// A square of part F: its position and box (0: a position of one square, at its own point).
-struct InfoSquare {
-    int Pole, Box;
-};
-
 // Part F: the grey box of the additional information with its squares on one line, each
 // captioned as the sheet captions its box (a position of one box with the position's number),
 // its text reaching the next square.
-void Information(BoundSheet& w, const QString& text, std::span<const InfoSquare> squares) {
+void Information(BoundSheet& w, std::span<const Vat7Square> squares) {
+    const QString text = squares[0].Box ? w.Words(squares[0].Pole) : w.Words.Fixed("F.note");
     w.Section(w.Words.Heading("F."));
     const double y = w.Y;
     w.Bar(0, y, BandW, w.Down(w.YOf(squares[0].Pole, squares[0].Box) + 5));
     w.Note(2, y + 0.5, 186, 4, text);
     for (std::size_t i = 0; i < squares.size(); ++i) {
-        const InfoSquare& s = squares[i];
+        const Vat7Square& s = squares[i];
         const double x = w.XOf(s.Pole, s.Box);
         const double next =
             i + 1 < squares.size() ? w.XOf(squares[i + 1].Pole, squares[i + 1].Box) - 0.5 : BandW;
@@ -286,22 +232,13 @@ void Information(BoundSheet& w, const QString& text, std::span<const InfoSquare>
     }
 }
 
-// The positions of parts G and H of page 2.
-struct ClosingGrid {
-    int Zwrot, Imie;  // the refund request's and the first name's positions
-    int NamesCaption; // the caption size of the names' row: smaller where the row is low
-};
-
-constexpr ClosingGrid Closing9{64, 66, 7};
-constexpr ClosingGrid Closing8{59, 61, 6};
-
 // The office's part ends where the instruction beside the footer begins.
 constexpr double OfficeEnd = 271;
 
 // Parts G to I and the instruction: the requests, the declarant and the office's boxes.
-void Closing(BoundSheet& w, const ClosingGrid& g) {
+void Closing(BoundSheet& w, const Vat7Sheet& d) {
     const SheetCaptioned& cap = w.Words;
-    const int zwrot = g.Zwrot, imie = g.Imie;
+    const int zwrot = d.Requests, imie = d.Requests + 2;
     w.Section(cap.Heading("G."));
     const double requests = w.Y, requestsH = w.Down(w.YOf(zwrot, 1) + 5);
     w.GreyBox(0, requests, 95, requestsH, cap(zwrot));
@@ -313,8 +250,8 @@ void Closing(BoundSheet& w, const ClosingGrid& g) {
     w.GreyMemo(0, w.Y, BandW, 3.5, cap.Fixed("statement"), 7);
     w.Y += 3.5;
     const double names = w.Y;
-    w.Text(imie, names, 0, 50).CaptionFont(g.NamesCaption);
-    w.Text(imie + 1, names, 50, BandW).CaptionFont(g.NamesCaption);
+    w.Text(imie, names, 0, 50).CaptionFont(d.NamesCaption);
+    w.Text(imie + 1, names, 50, BandW).CaptionFont(d.NamesCaption);
     w.Y = w.Bottom(imie);
     // One millimetre more, so that the date's cells stand clear under their caption.
     const double phone = w.Y, phoneH = w.Down(w.Bottom(imie + 3) + 1);
@@ -335,78 +272,60 @@ void Closing(BoundSheet& w, const ClosingGrid& g) {
     w.Memo(40, OfficeEnd + 1, BandW - 40, 15, cap.Fixed("instruction"));
 }
 
-PageDescription Page2Frame(const QString& version) {
-    return NewPage(QString(), {5, 5, 10, 10}, BandW, 287.1, true,
-                   FooterDescription{TFormularz::fmVat7, 2, version, {0, 277.5, 38.1, 6.1}});
+// Page 1 of the edition: the header, parts A and B, and part C.
+PageDescription Page1(const Vat7Sheet& d, const SheetBinding& sheet) {
+    PageDescription p =
+        NewPage(QString::fromUtf8(d.Title), {5, 10, 10, 10}, BandW, 290, false,
+                FooterDescription{
+                    TFormularz::fmVat7, 1, QString::fromLatin1(d.Version), {151.9, d.FooterTop, 38.1, 6.1}});
+    BoundSheet w{p, sheet};
+    if (p.Title.isEmpty())
+        p.Title = w.Words.Fixed("symbol");
+    Header(w, d);
+    Sales(w, d);
+    if (d.Design == Vat7Design::Dialog2005) {
+        p.Find(QStringLiteral("FMies"))->KeepFont();
+        p.Find(QStringLiteral("FRok"))->KeepFont();
+    }
+    return p;
+}
+
+// Page 2: parts D and E, the amounts of part E the first square of part F leaves, part F, the
+// amounts after it up to the requests, and parts G to I.
+PageDescription Page2(const Vat7Sheet& d, const SheetBinding& sheet) {
+    PageDescription p = NewPage(
+        QString(), {5, 5, 10, 10}, BandW, 287.1, true,
+        FooterDescription{TFormularz::fmVat7, 2, QString::fromLatin1(d.Version), {0, 277.5, 38.1, 6.1}});
+    BoundSheet w{p, sheet};
+    const SheetCaptioned& cap = w.Words;
+    const Columns& c = Page2Columns;
+    for (int pole = InputTaxAndLiability(w, d.Input); pole < d.Squares[0].Pole; ++pole) {
+        if (pole != d.Paired) {
+            Single(w, c, pole);
+            continue;
+        }
+        const double y = w.Y, h = w.Down(w.Bottom(pole));
+        RowText(w, 0, y, c.TextW(), h, cap.Fixed("E.of"));
+        AmountBox(w, pole, c.BaseX, y, c.BaseW(), h, cap(pole));
+        AmountBox(w, pole + 1, c.TaxX, y, c.TaxW(), h, cap(pole + 1));
+        ++pole;
+    }
+    Information(w, d.Squares);
+    for (int pole = d.Squares.back().Pole + 1; pole < d.Requests; ++pole)
+        Single(w, c, pole);
+    Closing(w, d);
+    return p;
 }
 
 } // namespace
 
-const PageDescription& Vat7_9Page1() {
-    return DescribedOnce<[] {
-        constexpr SalesRow rows[] = {
-            {20, 0}, {21, 0}, {22, 0},  {23, 0},  {24, 25}, {26, 27}, {28, 29},
-            {30, 0}, {31, 0}, {32, 33}, {34, 35}, {36, 37}, {0, 38},  {0, 39},
-        };
-        // The footer stands under the totals, where it stands on page 2.
-        PageDescription p =
-            Page1(QString(), Vat7_9Sheet, Basis9, rows, Below9C, Totals{40, 41}, QStringLiteral("9"), 277.5);
+PageDescription Vat7Page(const Vat7Sheet& d, int pageNo) {
+    std::vector<BoxRecords> boxes;
+    for (const VatBoxes& b : d.Boxes)
+        boxes.push_back({b.Pole, b.Record, b.Box});
+    const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, 4, d.Form.Texts};
+    PageDescription p = pageNo == 1 ? Page1(d, sheet) : Page2(d, sheet);
+    if (d.Design == Vat7Design::Pages2006)
         p.Amounts = AmountFill::CheckFirst;
-        return p;
-    }>();
-}
-
-const PageDescription& Vat7_9Page2() {
-    return DescribedOnce<[] {
-        PageDescription p = Page2Frame(QStringLiteral("9"));
-        p.Amounts = AmountFill::CheckFirst;
-        BoundSheet w{p, Vat7_9Sheet};
-        const SheetCaptioned& cap = w.Words;
-        const Columns& c = Page2Columns;
-        const int pole = InputTaxAndLiability(w, 42);
-        {
-            const double y = w.Y, h = w.Down(w.Bottom(pole));
-            RowText(w, 0, y, c.TextW(), h, cap.Fixed("E.of"));
-            AmountBox(w, pole, c.BaseX, y, c.BaseW(), h, cap(pole));
-            AmountBox(w, pole + 1, c.TaxX, y, c.TaxW(), h, cap(pole + 1));
-        }
-        Single(w, c, pole + 2);
-        constexpr InfoSquare squares[] = {{60, 0}, {61, 0}, {62, 0}, {63, 0}};
-        Information(w, cap.Fixed("F.note"), squares);
-        Closing(w, Closing9);
-        return p;
-    }>();
-}
-
-const PageDescription& Vat7_8Page1() {
-    return DescribedOnce<[] {
-        constexpr SalesRow rows[] = {
-            {20, 0},  {21, 0},  {22, 23}, {24, 25},     {26, 27}, {28, 0}, {29, 0}, {0, 0},
-            {30, 31}, {32, 33}, {34, 35}, {0, 0, true}, {0, 36},  {0, 37}, {0, 38},
-        };
-        // The edition's own design names its report so.
-        PageDescription p = Page1(QStringLiteral("VAT-R"), Vat7_8Sheet, Basis8, rows, Below, std::nullopt,
-                                  QStringLiteral("8"), 280.5);
-        // The period keeps the design font on this edition.
-        p.Find(QStringLiteral("FMies"))->KeepFont();
-        p.Find(QStringLiteral("FRok"))->KeepFont();
-        return p;
-    }>();
-}
-
-const PageDescription& Vat7_8Page2() {
-    return DescribedOnce<[] {
-        PageDescription p = Page2Frame(QStringLiteral("8"));
-        BoundSheet w{p, Vat7_8Sheet};
-        const Columns& c = Page2Columns;
-        const int pole = InputTaxAndLiability(w, 39);
-        for (int k : {pole, pole + 1})
-            Single(w, c, k);
-        constexpr InfoSquare squares[] = {{56, 1}, {56, 2}, {56, 3}, {56, 4}, {56, 5}};
-        Information(w, w.Words(56), squares);
-        for (int k : {57, 58})
-            Single(w, c, k);
-        Closing(w, Closing8);
-        return p;
-    }>();
+    return p;
 }

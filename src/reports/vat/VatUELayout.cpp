@@ -1,13 +1,9 @@
-#include "VatUELayout.h"
-
+#include "VatUEPages.h"
+#include "core/Kinds.h"
 #include "reports/BoundSheet.h"
-#include "reports/DescribedOnce.h"
 #include "reports/SheetFormats.h"
-#include "sheets/vat/FVatUEACaptions.h"
-#include "sheets/vat/FVatUEAWsp.h"
-#include "sheets/vat/FVatUEBCaptions.h"
-#include "sheets/vat/FVatUECaptions.h"
-#include "sheets/vat/FVatUEWsp.h"
+
+#include <vector>
 
 namespace {
 
@@ -70,13 +66,13 @@ void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) 
         const QString row = QStringLiteral("Wiersze[%1].").arg(k);
         w.Grey(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++));
         w.Outline(CodeX, y, NumberX - CodeX, pitch);
-        w.Cells(Field(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8, y + 1.5, 2 * CodeCell, pitch - 3);
-        w.Text(Field(p + 1), row + QStringLiteral("Numer"), NumberX, y, AmountX - NumberX, pitch, QString());
+        w.Cells(sheet::Field(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8, y + 1.5, 2 * CodeCell, pitch - 3);
+        w.Text(sheet::Field(p + 1), row + QStringLiteral("Numer"), NumberX, y, AmountX - NumberX, pitch, QString());
         w.Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString(), true);
         w.Outline(MarkX, y, BandW - MarkX, pitch);
         w.CheckSquare(row + QStringLiteral("Trojstronna"), MarkX + (BandW - MarkX - Square) / 2,
                       y + (pitch - Square) / 2)
-            .Named(Field(p + 3));
+            .Named(sheet::Field(p + 3));
     }
 }
 
@@ -117,148 +113,123 @@ void Footnotes(BoundSheet& w, double y) {
     w.Grey(95, y, BandW - 95, 4, w.Words.Fixed("note.natural"), 7);
 }
 
-PageDescription Sheet(TFormularz form, int pageNo) {
-    return NewPage(QString(), {5, 2, 10, 10}, BandW, BandH, pageNo == 2,
-                   CornerFooter(form, pageNo, QStringLiteral("1"), BandW, BandH - 9.2));
-}
-
 // Positions of the first row of VAT-UE and of a sheet.
 constexpr int UEFirst = 25, SheetFirst = 9;
 
-// The band lies 10 mm right of and 5 mm below the sheet's corner, so the pages lie on the
-// overprint's points.
-constexpr BoxRecords VatUEBoxes[] = {{7, 109}};
-constexpr SheetBinding VatUESheet{VatUEWsp, VatUECaptions, VatUEHeadings, VatUEBoxes, 4, VatUETexts};
-
-// The row pitches of the forms' grids.
-constexpr double UERowPitch = vat_ue_wsp::RowPitch100(VatUEWsp, UEFirst, 0) / 100.0;
-constexpr double SheetRowPitch = vat_ue_wsp::RowPitch100(VatUEAWsp, SheetFirst, 0) / 100.0;
-
-} // namespace
-
-const PageDescription& VatUEPage1() {
-    return DescribedOnce<[] {
-        PageDescription p = Sheet(TFormularz::fmVatUE, 1);
-        BoundSheet w{p, VatUESheet};
-        const SheetCaptioned& cap = w.Words;
-        p.Title = cap.Fixed("symbol");
-        NipRow(w, 17);
-        w.Title(0, 18, 40, 9, p.Title, 18);
-        const QStringList title = cap.Fixed("title").split(QLatin1Char('\n'));
-        for (int i = 0; i < 2; ++i)
-            w.Title(42, 18 + 5 * i, BandW - 42, 5, title[i], 10);
-        // The quarter and the year, their cells at the form's entries.
-        w.Grey(20, 35, 34, 5, cap.Fixed("period"), 8);
-        w.Box(56, 30, 22, 12, cap(4));
-        w.Cells(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1, CodeCell,
-                5.5);
-        w.Box(78, 30, 30, 12, cap(5));
-        w.CellsAt(PartKind::Year, 5, {1.5, 1}, 22, 5.5, "FRok", "Rok");
-        w.Grey(0, 43, BandW, 9, cap.Fixed("basis"), 7);
-        w.GreyMemo(0, 52, BandW, 11, cap.Fixed("filer"));
-        w.Grey(0, 63, BandW, 9, cap.Fixed("deadline"), 7);
-        w.GreyMemo(0, 72, BandW, 14, cap.Fixed("place"));
-        w.Heading(86, cap.Heading("A."));
-        const double office = w.Bottom(6);
-        w.Text(6, 91, 0, BandW, "FUrzad");
-        w.Heading(office, cap.Heading("B."));
-        Footnotes(w, office + 5);
-        w.Heading(office + 9, cap.Heading("B.1."), 4.5, 8);
-        const double kind = KindOfTaxpayer(w, office + 13.5);
-        const double address = w.YOf(8) + 14;
-        Name(w, kind, address);
-        w.Heading(address, cap.Heading("B.2."), 4.5, 8);
-        w.Y = address + 4.5;
-        // The address's frames are the page's own rather than the lead before each point.
-        w.Address(9, {{10, "", false, 45},
-                      {11, "", false, 125},
-                      {13, "", false, 55},
-                      {14, "", false, 150},
-                      {15, "", false, 170},
-                      {17, "", false, 85},
-                      {18, "", false, 115}});
-        const double top = w.Y;
-        const double rows = RowTop(w.YOf(UEFirst + 2));
-        w.Heading(top, cap.Heading("C."), rows - 10.5 - top);
-        ColumnHeads(w, rows - 10.5, "C.amount");
-        Rows(w, UEFirst, 0, 9, 1, UERowPitch);
-        return InSheetFormats(std::move(p), WithGrosze);
-    }>();
+// Page pageNo of form `form` of sheet d, drawn by draw on the sheet's points with the row pitch
+// of its grid, whose first row begins at position first; the band lies 10 mm right of and
+// 5 mm below the sheet's corner, so the pages lie on the overprint's points. Every amount
+// with its grosze.
+PageDescription Sheet(TFormularz form, const VatUESheet& d, int first, int pageNo,
+                      void (*draw)(PageDescription&, BoundSheet&, double)) {
+    std::vector<BoxRecords> boxes;
+    for (const VatBoxes& b : d.Boxes)
+        boxes.push_back({b.Pole, b.Record, b.Box});
+    const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, 4, d.Form.Texts};
+    PageDescription p =
+        NewPage(QString(), {5, 2, 10, 10}, BandW, BandH, pageNo == 2,
+                CornerFooter(form, pageNo, QString::fromLatin1(d.Version), BandW, BandH - 9.2));
+    BoundSheet w{p, sheet};
+    draw(p, w, vat_ue_wsp::RowPitch100(d.Form.Points.Records(), first, 0) / 100.0);
+    return InSheetFormats(std::move(p), WithGrosze);
 }
 
-const PageDescription& VatUEPage2() {
-    return DescribedOnce<[] {
-        PageDescription p = Sheet(TFormularz::fmVatUE, 2);
-        BoundSheet w{p, VatUESheet};
-        const SheetCaptioned& cap = w.Words;
-        // Part C rows 11 and 12 under the column letters.
-        const double rowsC = RowTop(w.YOf(UEFirst + 4 * 10 + 2));
-        Letters(w, rowsC - 3.5);
-        Rows(w, UEFirst, 10, 11, 11, UERowPitch);
-        const double rowsD = RowTop(w.YOf(UEFirst + 4 * 12 + 2));
-        const double endC = rowsC + 2 * UERowPitch;
-        w.Heading(endC, cap.Heading("D."), rowsD - 10.5 - endC);
-        ColumnHeads(w, rowsD - 10.5, "D.amount");
-        Rows(w, UEFirst, 12, 20, 1, UERowPitch);
-
-        // Part E: the counts of the sheets in their cells at the form's entries.
-        const double e = rowsD + 9 * UERowPitch;
-        w.Heading(e, cap.Heading("E."));
-        w.Grey(0, e + 5, BandW, 3.5, cap.Fixed("E.count"), 7);
-        const double counts = e + 8.5, countsEnd = w.YOf(19) + 6;
-        // The counts' cells carry their boxes' captions as their positions'.
-        w.Box(0, counts, 95, countsEnd - counts, cap(19));
-        w.CellsAt(PartKind::Month, 19, {1, 0.5}, 2 * CodeCell, 5.5).NoZero().Caption = cap(19);
-        w.Box(95, counts, BandW - 95, countsEnd - counts, cap(20));
-        w.CellsAt(PartKind::Month, 20, {1, 0.5}, 2 * CodeCell, 5.5).NoZero().Caption = cap(20);
-
-        // Part F: the person signing.
-        w.Heading(countsEnd, cap.Heading("F."));
-        w.Grey(0, countsEnd + 5, BandW, 3.5, cap.Fixed("statement"), 7);
-        // A low row: its captions a point smaller keep clear of the names.
-        const double names = countsEnd + 8.5, namesEnd = w.Bottom(21);
-        w.Text(21, names, 0, 95).CaptionFont(6);
-        w.Text(22, 95, names, BandW - 95, namesEnd - names, cap.Words(22)).CaptionFont(6);
-        const double phoneEnd = w.Bottom(23);
-        w.Text(23, namesEnd, 0, 55);
-        w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd, cap(24));
-        w.CellsAt(PartKind::Date, 24, {0.5, 1.5}, 42, 5.5).Caption = cap(24);
-        const double sign = phoneEnd + 12;
-        const SheetCaptioned closing(VatUEClosingCaptions);
-        w.Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140"));
-
-        // Part G: the office's boxes.
-        w.Heading(sign, cap.Heading("G."));
-        w.GreyBox(0, sign + 5, BandW, 30, closing(26));
-        w.GreyBox(0, sign + 35, 95, 12, closing(27));
-        w.GreyBox(95, sign + 35, BandW - 95, 12, closing(28));
-        return InSheetFormats(std::move(p), WithGrosze);
-    }>();
+void VatUEPage1(PageDescription& p, BoundSheet& w, double pitch) {
+    const SheetCaptioned& cap = w.Words;
+    p.Title = cap.Fixed("symbol");
+    NipRow(w, 17);
+    w.Title(0, 18, 40, 9, p.Title, 18);
+    const QStringList title = cap.Fixed("title").split(QLatin1Char('\n'));
+    for (int i = 0; i < 2; ++i)
+        w.Title(42, 18 + 5 * i, BandW - 42, 5, title[i], 10);
+    // The quarter and the year, their cells at the form's entries.
+    w.Grey(20, 35, 34, 5, cap.Fixed("period"), 8);
+    w.Box(56, 30, 22, 12, cap(4));
+    w.Cells(QStringLiteral("FKwart"), QStringLiteral("Mies"), 1, w.XOf(4) - 1.5, w.YOf(4) - 1, CodeCell, 5.5);
+    w.Box(78, 30, 30, 12, cap(5));
+    w.CellsAt(PartKind::Year, 5, {1.5, 1}, 22, 5.5, "FRok", "Rok");
+    w.Grey(0, 43, BandW, 9, cap.Fixed("basis"), 7);
+    w.GreyMemo(0, 52, BandW, 11, cap.Fixed("filer"));
+    w.Grey(0, 63, BandW, 9, cap.Fixed("deadline"), 7);
+    w.GreyMemo(0, 72, BandW, 14, cap.Fixed("place"));
+    w.Heading(86, cap.Heading("A."));
+    const double office = w.Bottom(6);
+    w.Text(6, 91, 0, BandW, "FUrzad");
+    w.Heading(office, cap.Heading("B."));
+    Footnotes(w, office + 5);
+    w.Heading(office + 9, cap.Heading("B.1."), 4.5, 8);
+    const double kind = KindOfTaxpayer(w, office + 13.5);
+    const double address = w.YOf(8) + 14;
+    Name(w, kind, address);
+    w.Heading(address, cap.Heading("B.2."), 4.5, 8);
+    w.Y = address + 4.5;
+    // The address's frames are the page's own rather than the lead before each point.
+    w.Address(9, {{10, "", false, 45},
+                  {11, "", false, 125},
+                  {13, "", false, 55},
+                  {14, "", false, 150},
+                  {15, "", false, 170},
+                  {17, "", false, 85},
+                  {18, "", false, 115}});
+    const double top = w.Y;
+    const double rows = RowTop(w.YOf(UEFirst + 2));
+    w.Heading(top, cap.Heading("C."), rows - 10.5 - top);
+    ColumnHeads(w, rows - 10.5, "C.amount");
+    Rows(w, UEFirst, 0, 9, 1, pitch);
 }
 
-namespace {
+void VatUEPage2(PageDescription&, BoundSheet& w, double pitch) {
+    const SheetCaptioned& cap = w.Words;
+    // Part C rows 11 and 12 under the column letters.
+    const double rowsC = RowTop(w.YOf(UEFirst + 4 * 10 + 2));
+    Letters(w, rowsC - 3.5);
+    Rows(w, UEFirst, 10, 11, 11, pitch);
+    const double rowsD = RowTop(w.YOf(UEFirst + 4 * 12 + 2));
+    const double endC = rowsC + 2 * pitch;
+    w.Heading(endC, cap.Heading("D."), rowsD - 10.5 - endC);
+    ColumnHeads(w, rowsD - 10.5, "D.amount");
+    Rows(w, UEFirst, 12, 20, 1, pitch);
 
-// A sheet's form and its sheet.
-struct SheetOf {
-    TFormularz Form;
-    SheetBinding Sheet;
-};
+    // Part E: the counts of the sheets in their cells at the form's entries.
+    const double e = rowsD + 9 * pitch;
+    w.Heading(e, cap.Heading("E."));
+    w.Grey(0, e + 5, BandW, 3.5, cap.Fixed("E.count"), 7);
+    const double counts = e + 8.5, countsEnd = w.YOf(19) + 6;
+    // The counts' cells carry their boxes' captions as their positions'.
+    w.Box(0, counts, 95, countsEnd - counts, cap(19));
+    w.CellsAt(PartKind::Month, 19, {1, 0.5}, 2 * CodeCell, 5.5).NoZero().Caption = cap(19);
+    w.Box(95, counts, BandW - 95, countsEnd - counts, cap(20));
+    w.CellsAt(PartKind::Month, 20, {1, 0.5}, 2 * CodeCell, 5.5).NoZero().Caption = cap(20);
 
-constexpr BoxRecords SheetBoxes[] = {{7, 221}};
-constexpr SheetOf SheetA{TFormularz::fmVatUEA,
-                         {VatUEAWsp, VatUEACaptions, VatUEAHeadings, SheetBoxes, 4, VatUEATexts}};
-constexpr SheetOf SheetB{TFormularz::fmVatUEB,
-                         {VatUEAWsp, VatUEBCaptions, VatUEBHeadings, SheetBoxes, 4, VatUEBTexts}};
+    // Part F: the person signing.
+    w.Heading(countsEnd, cap.Heading("F."));
+    w.Grey(0, countsEnd + 5, BandW, 3.5, cap.Fixed("statement"), 7);
+    // A low row: its captions a point smaller keep clear of the names.
+    const double names = countsEnd + 8.5, namesEnd = w.Bottom(21);
+    w.Text(21, names, 0, 95).CaptionFont(6);
+    w.Text(22, 95, names, BandW - 95, namesEnd - names, cap.Words(22)).CaptionFont(6);
+    const double phoneEnd = w.Bottom(23);
+    w.Text(23, namesEnd, 0, 55);
+    w.Box(55, namesEnd, BandW - 55, phoneEnd - namesEnd, cap(24));
+    w.CellsAt(PartKind::Date, 24, {0.5, 1.5}, 42, 5.5).Caption = cap(24);
+    const double sign = phoneEnd + 12;
+    const SheetCaptioned closing(VatUEClosingCaptions);
+    w.Box(0, phoneEnd, BandW, sign - phoneEnd, closing(25)).Named(QStringLiteral("F140"));
+
+    // Part G: the office's boxes.
+    w.Heading(sign, cap.Heading("G."));
+    w.GreyBox(0, sign + 5, BandW, 30, closing(26));
+    w.GreyBox(0, sign + 35, 95, 12, closing(27));
+    w.GreyBox(95, sign + 35, BandW - 95, 12, closing(28));
+}
 
 // Page 1 of a sheet: its row numbers first (l1 to l21), then the header and the heads.
-PageDescription SheetPage1(const SheetOf& t) {
-    PageDescription p = Sheet(t.Form, 1);
-    BoundSheet w{p, t.Sheet};
+void SheetPage1(PageDescription& p, BoundSheet& w, double pitch) {
     const SheetCaptioned& cap = w.Words;
     p.Title = cap.Fixed("symbol");
     const double rows = RowTop(w.YOf(SheetFirst + 2));
     // The rows' labels take the first names, as on the form's design.
-    Rows(w, SheetFirst, 0, 20, 1, SheetRowPitch);
+    Rows(w, SheetFirst, 0, 20, 1, pitch);
     NipRow(w, 14);
     w.Title(0, 15, 40, 9, p.Title, 16);
     w.Title(42, 15, BandW - 42, 5, cap.Fixed("title"), 10);
@@ -281,33 +252,24 @@ PageDescription SheetPage1(const SheetOf& t) {
     Name(w, kind, section, 6);
     w.Heading(section, cap.Heading("B."));
     ColumnHeads(w, rows - 10.5, "amount");
-    return InSheetFormats(std::move(p), WithGrosze);
 }
 
 // Page 2 of a sheet: rows 22 to 53 under the column letters.
-PageDescription SheetPage2(const SheetOf& t) {
-    PageDescription p = Sheet(t.Form, 2);
-    BoundSheet w{p, t.Sheet};
+void SheetPage2(PageDescription&, BoundSheet& w, double pitch) {
     const double rows = RowTop(w.YOf(SheetFirst + 4 * 21 + 2));
-    Rows(w, SheetFirst, 21, 52, 22, SheetRowPitch);
+    Rows(w, SheetFirst, 21, 52, 22, pitch);
     Letters(w, rows - 3.5);
-    return InSheetFormats(std::move(p), WithGrosze);
 }
 
 } // namespace
 
-const PageDescription& VatUEAPage1() {
-    return DescribedOnce<[] { return SheetPage1(SheetA); }>();
+PageDescription VatUEPage(const VatUESheet& sheet, int pageNo) {
+    return Sheet(TFormularz::fmVatUE, sheet, UEFirst, pageNo, pageNo == 1 ? &VatUEPage1 : &VatUEPage2);
 }
 
-const PageDescription& VatUEAPage2() {
-    return DescribedOnce<[] { return SheetPage2(SheetA); }>();
+template <std::uint8_t K> PageDescription VatUESheetPage(const VatUESheet& sheet, int pageNo) {
+    return Sheet(K == Kind::VatUEA ? TFormularz::fmVatUEA : TFormularz::fmVatUEB, sheet, SheetFirst, pageNo,
+                 pageNo == 1 ? &SheetPage1 : &SheetPage2);
 }
-
-const PageDescription& VatUEBPage1() {
-    return DescribedOnce<[] { return SheetPage1(SheetB); }>();
-}
-
-const PageDescription& VatUEBPage2() {
-    return DescribedOnce<[] { return SheetPage2(SheetB); }>();
-}
+template PageDescription VatUESheetPage<Kind::VatUEA>(const VatUESheet&, int);
+template PageDescription VatUESheetPage<Kind::VatUEB>(const VatUESheet&, int);

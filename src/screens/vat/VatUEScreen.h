@@ -1,13 +1,16 @@
 #pragma once
 
-// What the VAT-UE screen and the screen of its sheets share: the taxpayer's
-// identification (NIP, kind of taxpayer, name) and the counterparty rows, one row
-// description repeated for every row of a part: the row's number, its country picked from
-// the list of member states, the counterparty's VAT number, the amount in whole zloty and
-// the triangular-transaction mark, under one heading row.
+// The entry screens of VAT-UE and of its sheets, from the record R and the sheet S. What they
+// share: the taxpayer's identification (NIP, kind of taxpayer, name) and the counterparty
+// rows, one row description repeated for every row of a part: the row's number, its country
+// picked from the list of member states, the counterparty's VAT number, the amount in whole
+// zloty and the triangular-transaction mark, under one heading row.
 
+#include "VatSheetHead.h"
+#include "screens/EntryScreen.h"
 #include "screens/ScreenDescription.h"
 #include "screens/SheetCells.h"
+#include "sheets/vat/VatUESheet.h"
 
 #ifndef Q_MOC_RUN
 #include "records/vat/WierszeUE.h"
@@ -84,3 +87,103 @@ template <class R> void Przypisy(SectionDescription<R>& s, const SheetCells<R>& 
 }
 
 } // namespace vat_ue_screen
+
+// VAT-UE: a fixed dialog with the taxpayer, part C's 12 rows of supplies, part D's 9 rows of
+// acquisitions with the counts of attached sheets, and the person signing.
+template <class R, const VatUESheet& S> struct VatUEScreens {
+    using C = ScreenCells<R>;
+    static inline const SheetCells<R> Sheet{S.Form.OnScreen, S.Form.Headings, S.Form.Texts};
+
+    static void Identyfikacja(ScreenDescription<R>& s) {
+        ScreenPageDescription<R>& page =
+            s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
+        SectionDescription<R>& a = page.Add(Sheet.Heading("A."), SectionStyle::Group);
+        a.Row(
+            {Sheet.Text(6, &R::P6).Named(QStringLiteral("FUrzad")).Completes(LookupSource::Urzedy).Span(12)});
+        SectionDescription<R>& b = page.Add(Sheet.Heading("B."), SectionStyle::Group);
+        vat_ue_screen::Podatnik(b, Sheet);
+        b.Row({C::Note(Sheet.Fixed("address")).Span(12)});
+        constexpr QString R::*address[] = {&R::P9,  &R::P10, &R::P11, &R::P12, &R::P13,
+                                           &R::P14, &R::P15, &R::P16, &R::P17, &R::P18};
+        vat_sheet::Address<R>(b, Sheet, 9, address, 10);
+        vat_ue_screen::Przypisy(b, Sheet);
+    }
+
+    static void Dostawy(ScreenDescription<R>& s) {
+        ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C."), QStringLiteral("TabC"));
+        SectionDescription<R>& c = page.Add(Sheet.Heading("C."), SectionStyle::Group);
+        c.Row(vat_ue_screen::Heading(Sheet, 5, "C.amount"));
+        vat_ue_screen::Rows(c, 0, R::WierszyC - 1, 1);
+    }
+
+    static void Nabycia(ScreenDescription<R>& s) {
+        ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D. - F."), QStringLiteral("TabD"));
+        SectionDescription<R>& d = page.Add(Sheet.Heading("D."), SectionStyle::Group);
+        d.Row(vat_ue_screen::Heading(Sheet, 9, "D.amount"));
+        vat_ue_screen::Rows(d, R::WierszyC, R::Wierszy - 1, 1);
+        SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
+        e.Row({C::Note(Sheet.Fixed("E.count")).Span(3),
+               C::Display(QStringLiteral("lZalA"), QString(), [](R& r) { return QString::number(r.P19); })
+                   .Unframed()
+                   .Span(2),
+               C::Note(Sheet(20)).Span(2),
+               C::Display(QStringLiteral("lZalB"), QString(), [](R& r) { return QString::number(r.P20); })
+                   .Unframed()
+                   .Span(2)});
+        SectionDescription<R>& f = page.Add(Sheet.Heading("F."), SectionStyle::Group);
+        f.Row({Sheet.Text(21, &R::P21).Completes(LookupSource::Imiona).Span(3),
+               Sheet.Text(22, &R::P22).Span(3), Sheet.Text(23, &R::P23).Span(3),
+               Sheet.Date(24, &R::P24).Span(3)});
+    }
+
+    // A labelled window of the size given, storing before it verifies.
+    static ScreenDescription<R> Window(const char* name, int width, int height) {
+        ScreenDescription<R> s;
+        s.FormName = QString::fromLatin1(name);
+        s.Store = StoreMode::BeforeVerify;
+        s.Window = WindowStyle::Labelled;
+        s.WeryfCaption = QStringLiteral("Weryfikacja");
+        s.Width = width;
+        s.Height = height;
+        return s;
+    }
+
+    static ScreenDescription<R> Describe() {
+        ScreenDescription<R> s = Window("VatUEFrm", 780, 469);
+        Identyfikacja(s);
+        Dostawy(s);
+        Nabycia(s);
+        return s;
+    }
+};
+
+// The one screen of both continuation sheets, described with the words of sheet S, which
+// captions the identification and part A as the other sheet does: rows 1 to 21 under the
+// identification, rows 22 to 53 on a tab of their own. The sheet opened sets part B's heading
+// and the head of the amounts' column.
+template <class R, const VatUESheet& S> struct VatUESheetScreens {
+    static constexpr int RowsOnFirstTab = 21;
+    static inline const SheetCells<R> Sheet{S.Form.OnScreen, S.Form.Headings, S.Form.Texts};
+
+    static ScreenDescription<R> Describe() {
+        ScreenDescription<R> s = VatUEScreens<R, S>::Window("VatUEAFrm", 795, 525);
+        s.RecordPerExecute = true;
+        ScreenPageDescription<R>& main =
+            s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
+        SectionDescription<R>& a = main.Add(Sheet.Heading("A."), SectionStyle::Group);
+        vat_ue_screen::Podatnik(a, Sheet);
+        vat_ue_screen::Przypisy(a, Sheet);
+        SectionDescription<R>& b1 =
+            main.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoA"));
+        b1.Row(vat_ue_screen::Heading(Sheet, 5, "amount"));
+        vat_ue_screen::Rows(b1, 0, RowsOnFirstTab - 1, 1);
+        ScreenPageDescription<R>& more = s.AddPage(QStringLiteral("B. 22-53"), QStringLiteral("TabB"));
+        SectionDescription<R>& b2 =
+            more.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoB"));
+        b2.Row(vat_ue_screen::Heading(Sheet, 9, "amount"));
+        vat_ue_screen::Rows(b2, RowsOnFirstTab, R::Wierszy - 1, RowsOnFirstTab + 1);
+        return s;
+    }
+};
+
+template <class R, const VatUESheet& S> using VatUEScreen = DescribedScreen<R, &VatUEScreens<R, S>::Describe>;

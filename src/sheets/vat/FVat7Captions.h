@@ -4,7 +4,9 @@
 // The rows of part C are captioned at their first position by the row's words, with the
 // row's own number; a tax box of a row is numbered only.
 
+#include "sheets/vat/FVat7Wsp.h"
 #include "sheets/vat/Vat7HeadCaptions.h"
+#include "sheets/vat/Vat7Sheet.h"
 
 inline constexpr auto Vat7Captions = JoinedCaptions(
     Vat7HeadCaptions,
@@ -73,3 +75,30 @@ inline constexpr auto Vat7ScreenCaptions = RewordedCaptions(RewordedCaptions(Vat
                                                                 {56, 5, "5. art.136 ustawy"},
                                                                 {65, 0, Vat7ScreenDate},
                                                             });
+
+// Boxes 1 and 2 of position 7 at records 66 and 67, of 8 at 68, the five of 56 at 70 to 74,
+// those of 59 and 60 at 75 and 77. The page keeps the design's title "VAT-R".
+inline constexpr VatBoxes Vat7_8Boxes[] = {{7, 66}, {8, 68}, {56, 70}, {59, 75}, {60, 77}};
+inline constexpr Vat7SalesRow Vat7_8Sales[] = {
+    {20, 0},  {21, 0},  {22, 23}, {24, 25},     {26, 27}, {28, 0}, {29, 0}, {0, 0},
+    {30, 31}, {32, 33}, {34, 35}, {0, 0, true}, {0, 36},  {0, 37}, {0, 38},
+};
+inline constexpr Vat7Square Vat7_8Squares[] = {{56, 1}, {56, 2}, {56, 3}, {56, 4}, {56, 5}};
+inline constexpr Vat7Sheet Vat7_8Sheet{
+    .Form = {Vat7Wsp, Vat7Captions, Vat7ScreenCaptions, Vat7Headings, Vat7Texts},
+    .Boxes = Vat7_8Boxes,
+    .Version = "8",
+    .Design = Vat7Design::Dialog2005,
+    .Title = "VAT-R",
+    .Basis = {110, 23.5, 80, 11},
+    .BasisChars = 58,
+    .Sales = Vat7_8Sales,
+    .SalesBelow = 4.5,
+    .TotalBase = 0,
+    .TotalTax = 0,
+    .FooterTop = 280.5,
+    .Input = 39,
+    .Paired = 0,
+    .Squares = Vat7_8Squares,
+    .Requests = 59,
+    .NamesCaption = 6};

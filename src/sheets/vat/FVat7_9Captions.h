@@ -4,7 +4,9 @@
 // The rows of part C are captioned at their first position by the row's words, with the
 // row's own number; a tax box of a row is numbered only.
 
+#include "sheets/vat/FVat7_9Wsp.h"
 #include "sheets/vat/Vat7HeadCaptions.h"
+#include "sheets/vat/Vat7Sheet.h"
 
 inline constexpr auto Vat7_9Captions = JoinedCaptions(
     Vat7HeadCaptions,
@@ -58,3 +60,32 @@ inline constexpr auto Vat7_9Texts = JoinedTexts(
         {"F.note", "Zaznaczyć właściwe kwadraty, jeżeli w okresie rozliczeniowym podatnik dokonał "
                    "czynności, o których mowa w:"},
     }});
+
+// Boxes 1 and 2 of position 7 at records 71 and 72, of 8 at 73, of 64 at 75 and of 65 at 77.
+// The rows of part C end higher, to leave the totals under them their full 17 mm above the
+// footer; their values then begin about 2 mm above the form's entry. The footer of page 1
+// stands under the totals, where it stands on page 2.
+inline constexpr VatBoxes Vat7_9Boxes[] = {{7, 71}, {8, 73}, {64, 75}, {65, 77}};
+inline constexpr Vat7SalesRow Vat7_9Sales[] = {
+    {20, 0}, {21, 0}, {22, 0},  {23, 0},  {24, 25}, {26, 27}, {28, 29},
+    {30, 0}, {31, 0}, {32, 33}, {34, 35}, {36, 37}, {0, 38},  {0, 39},
+};
+inline constexpr Vat7Square Vat7_9Squares[] = {{60, 0}, {61, 0}, {62, 0}, {63, 0}};
+inline constexpr Vat7Sheet Vat7_9Sheet{
+    .Form = {Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions, Vat7_9Headings, Vat7_9Texts},
+    .Boxes = Vat7_9Boxes,
+    .Version = "9",
+    .Design = Vat7Design::Pages2006,
+    .Title = "",
+    .Basis = {0, 36, 190, 8.5},
+    .BasisChars = 150,
+    .Sales = Vat7_9Sales,
+    .SalesBelow = 2.5,
+    .TotalBase = 40,
+    .TotalTax = 41,
+    .FooterTop = 277.5,
+    .Input = 42,
+    .Paired = 57,
+    .Squares = Vat7_9Squares,
+    .Requests = 64,
+    .NamesCaption = 7};

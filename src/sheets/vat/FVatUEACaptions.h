@@ -3,8 +3,10 @@
 // The captions of the VAT-UE/A form, as printed and as its entry screen words them.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/vat/FVatUEAWsp.h"
 #include "sheets/vat/VatCaptions.h"
 #include "sheets/vat/VatUERowCaptions.h"
+#include "sheets/vat/VatUESheet.h"
 
 inline constexpr TCaptionTable<10> VatUEAHead = {{
     {1, 0, common::NipPodatnika},
@@ -45,3 +47,11 @@ inline constexpr auto VatUEATexts = JoinedTexts(
 
 inline constexpr auto VatUEAScreenCaptions =
     RewordedCaptions(JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9, true)), vatcaption::UEScreenWords);
+
+// Boxes 1 and 2 of the kind of taxpayer (7) at records 221 and 222.
+inline constexpr VatBoxes VatUEA_1Boxes[] = {{7, 221}};
+inline constexpr VatUESheet VatUEA_1Sheet{
+    .Form = {VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions, VatUEAHeadings, VatUEATexts},
+    .Boxes = VatUEA_1Boxes,
+    .Formats = VatUEAFormats,
+    .Version = "1"};

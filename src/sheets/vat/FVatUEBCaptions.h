@@ -4,6 +4,7 @@
 // and texts.
 
 #include "FVatUEACaptions.h"
+#include "FVatUEBWsp.h"
 
 inline constexpr auto VatUEBCaptions = VatUEACaptions;
 inline constexpr auto VatUEBScreenCaptions = VatUEAScreenCaptions;
@@ -20,3 +21,8 @@ inline constexpr THeadingTable<2> VatUEBHeadings = {{
     {"B.", vatcaption::Nabycia},
 }};
 inline constexpr TAmountFormats VatUEBFormats = VatUEAFormats;
+inline constexpr VatUESheet VatUEB_1Sheet{
+    .Form = {VatUEBWsp, VatUEBCaptions, VatUEBScreenCaptions, VatUEBHeadings, VatUEBTexts},
+    .Boxes = VatUEA_1Boxes,
+    .Formats = VatUEBFormats,
+    .Version = "1"};

@@ -4,8 +4,10 @@
 // twelve rows and part D's nine are numbered from 1 each.
 
 #include "sheets/SheetCaptions.h"
+#include "sheets/vat/FVatUEWsp.h"
 #include "sheets/vat/VatCaptions.h"
 #include "sheets/vat/VatUERowCaptions.h"
+#include "sheets/vat/VatUESheet.h"
 
 inline constexpr auto VatUEHead = JoinedCaptions(TCaptionTable<16>{{
                                                      {1, 0, common::NipPodatnika},
@@ -82,3 +84,11 @@ inline constexpr auto VatUEScreenCaptions =
                                                      vat_ue_rows::Rows<9>(73, true)),
                                       vatcaption::UEScreenWords),
                      {{24, 0, "Data wypełnienia"}});
+
+// Boxes 1 and 2 of the kind of taxpayer (7) at records 109 and 110.
+inline constexpr VatBoxes VatUE_1Boxes[] = {{7, 109}};
+inline constexpr VatUESheet VatUE_1Sheet{
+    .Form = {VatUEWsp, VatUECaptions, VatUEScreenCaptions, VatUEHeadings, VatUETexts, VatUEClosingCaptions},
+    .Boxes = VatUE_1Boxes,
+    .Formats = VatUEFormats,
+    .Version = "1"};

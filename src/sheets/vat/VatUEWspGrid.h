@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 namespace vat_ue_wsp {
 
@@ -45,7 +46,7 @@ constexpr TWspTable<N> Table(std::initializer_list<TWspRecord> places, int first
 
 // The pitch of a table's grid in hundredths of a millimetre, read back from its rows row and
 // row + 1 in the code column, for a record whose row k begins at position first + 4k.
-template <std::size_t N> constexpr int RowPitch100(const TWspTable<N>& t, int first, int row) {
+constexpr int RowPitch100(std::span<const TWspRecord> t, int first, int row) {
     const auto y = [&t, first](int k) { return t[static_cast<std::size_t>(first + 4 * k - 1)].Point.Y; };
     return static_cast<int>((y(row + 1) - y(row)) * 100.0f + 0.5f);
 }

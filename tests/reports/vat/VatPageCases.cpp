@@ -1,14 +1,11 @@
-// The VAT pages in the table of every report page.
+// The VAT pages of every edition in the table of every report page, found through the
+// editions' rows, so that an edition added by its row alone is tested with the others.
 
 #include "../PageTesting.h"
 #include "shell/EditionsVat.h"
 
 std::vector<PageCase> VatPageCases() {
     std::vector<PageCase> cases;
-    const auto rows = [](auto visit) { declaration_forms::VatRows(visit); };
-    AddTableCases<Vat7PageTable>(cases, rows);
-    AddTableCases<VatUEPageTable>(cases, rows);
-    for (const std::uint8_t notice : {Kind::VatR, Kind::VatRUE, Kind::VatZ})
-        AddRowCases(cases, rows, notice);
+    AddRowCases(cases, [](auto visit) { declaration_forms::VatRows(visit); });
     return cases;
 }
