@@ -66,8 +66,10 @@ void Rows(BoundSheet& w, int first, int from, int to, int number, double pitch) 
         const QString row = QStringLiteral("Wiersze[%1].").arg(k);
         w.Grey(0, y, CodeX, pitch, QStringLiteral("%1.").arg(number++));
         w.Outline(CodeX, y, NumberX - CodeX, pitch);
-        w.Cells(sheet::Field(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8, y + 1.5, 2 * CodeCell, pitch - 3);
-        w.Text(sheet::Field(p + 1), row + QStringLiteral("Numer"), NumberX, y, AmountX - NumberX, pitch, QString());
+        w.Cells(sheet::Field(p), row + QStringLiteral("Kod"), 2, CodeX + 3.8, y + 1.5, 2 * CodeCell,
+                pitch - 3);
+        w.Text(sheet::Field(p + 1), row + QStringLiteral("Numer"), NumberX, y, AmountX - NumberX, pitch,
+               QString());
         w.Amount(p + 2, AmountX, y, MarkX - AmountX, pitch, QString(), true);
         w.Outline(MarkX, y, BandW - MarkX, pitch);
         w.CheckSquare(row + QStringLiteral("Trojstronna"), MarkX + (BandW - MarkX - Square) / 2,
