@@ -4,6 +4,7 @@
 // declarations list tries them.
 
 #include "EditionTable.h"
+#include "SheetRows.h"
 #include "core/Kinds.h"
 #include "overprint/nip/NipPrintouts.h"
 #include "records/CurrentRecords.h"
@@ -44,17 +45,11 @@ inline EditionRules AttachedTo(AttachmentDesign design) {
 
 // One NIP form in one design: its kind, the main declaration it is attached to (-1 for a
 // declaration), who files it, its screen, the pages it overprints (texts in capitals unless
-// Upper is false), its report pages, and whether its editions are numbered. Each is made
-// from an edition's record and sheet, so that a later edition of the design is its sheet
-// and its row.
+// Upper is false) and its report pages. Each is made from an edition's record and sheet, so
+// that a later edition of the design is its sheet and its row.
 template <std::uint8_t K, int M, bool P, template <class, const NipSheet&> class ScreenOf,
-          template <class, const NipSheet&> class Overprint, class ReportPages, bool Upper = true,
-          bool Numbered = true>
-struct NipFamily {
-    static constexpr std::uint8_t Kind = K;
-    static constexpr int Main = M;
-    static constexpr bool OfPerson = P, IsNumbered = Numbered;
-    static constexpr KeyOrder Keys = M < 0 ? KeyOrder::PitClient : KeyOrder::MainPit;
+          template <class, const NipSheet&> class Overprint, class ReportPages, bool Upper = true>
+struct NipFamily : FamilyOf<K, (M < 0 ? KeyOrder::PitClient : KeyOrder::MainPit), P, M> {
     template <class R, const NipSheet& S> using Screen = ScreenOf<R, S>;
     template <class R, R*& Current, const NipSheet& S>
     static constexpr Printout<R> Out = NipOut<K, Overprint, Upper, R, Current, S>;
@@ -78,7 +73,7 @@ using Nip3_4Family = NipFamily<Kind::Nip3, -1, Person, Nip3_4Screen, nip4::Nip3_
 using Nip3_3Family = NipFamily<Kind::Nip3, -1, Person, Nip3_3Screen, nip3ed::Nip3_3Overprint,
                                NipTablePages<NipEdition3PageTable>, false>;
 using Nip1AFamily = NipFamily<Kind::Nip1A, Kind::Nip1, Person, Nip1AScreen, nip3ed::Nip1AOverprint,
-                              NipTablePages<NipEdition3PageTable>, false, false>;
+                              NipTablePages<NipEdition3PageTable>, false>;
 using Nip2A_4Family =
     NipFamily<Kind::Nip2A, Kind::Nip2, Company, Nip2A_4Screen, nip4::Nip2A_4Overprint, Nip2A_4Pages>;
 using Nip2A_3Family = NipFamily<Kind::Nip2A, Kind::Nip2, Company, Nip2A_3Screen, nip3ed::Nip2A_3Overprint,
@@ -96,21 +91,6 @@ using NipD_4Family =
 using NipD_3Family = NipFamily<Kind::NipD, Kind::Nip2, Company, NipD_3Screen, nip3ed::NipD_3Overprint,
                                NipTablePages<NipEdition3PageTable>, false>;
 
-// The row of an edition of family F: its record R, its current record and its sheet S. (Named
-// apart from SheetRows.h's SheetRow, which would take a NipSheet too and make the call ambiguous.)
-template <class F, class R, R*& Current, const NipSheet& S, class Screen = typename F::template Screen<R, S>>
-EditionRow<Screen, R, F::Keys> NipRow(const EditionRules& rules) {
-    return {.Kind = F::Kind,
-            .Edition = F::IsNumbered ? R::Wersja : "",
-            .Main = F::Main,
-            .OfPerson = F::OfPerson,
-            .Rules = rules,
-            .Current = &Current,
-            .Sheet = S.Form,
-            .Overprint = F::template Out<R, Current, S>,
-            .ReportPages = F::template Pages<&Current, S>};
-}
-
 template <class Visit> void NipRows(Visit&& visit) {
     const EditionMatch never = {EditionMatch::By::Never, {}, 0, 0};
     const EditionMatch nip4 = EditionText(QStringLiteral("4")), nip3 = EditionText(QStringLiteral("3"));
@@ -119,22 +99,22 @@ template <class Visit> void NipRows(Visit&& visit) {
     // edition text.
     const EditionRules edition4{Years(Since, Ever), Edition(4), nip4, nip4},
         edition3{never, Edition(3), nip3, nip3};
-    visit(NipRow<Nip1_4Family, TNip1_4, CurrentNip1_4, Nip1_4Sheet>(edition4));
-    visit(NipRow<Nip1_3Family, TNip1, CurrentNip1, Nip1Sheet>(edition3));
-    visit(NipRow<Nip2_4Family, TNip2_4, CurrentNip2_4, Nip2_4Sheet>(edition4));
-    visit(NipRow<Nip2_3Family, TNip2, CurrentNip2, Nip2Sheet>(edition3));
-    visit(NipRow<Nip3_4Family, TNip3_4, CurrentNip3_4, Nip3_4Sheet>(edition4));
-    visit(NipRow<Nip3_3Family, TNip3, CurrentNip3, Nip3Sheet>(edition3));
-    visit(NipRow<Nip1AFamily, TNip1A, CurrentNip1A, Nip1ASheet>(OneEdition()));
+    visit(SheetRow<Nip1_4Family, TNip1_4, CurrentNip1_4, Nip1_4Sheet>(edition4));
+    visit(SheetRow<Nip1_3Family, TNip1, CurrentNip1, Nip1Sheet>(edition3));
+    visit(SheetRow<Nip2_4Family, TNip2_4, CurrentNip2_4, Nip2_4Sheet>(edition4));
+    visit(SheetRow<Nip2_3Family, TNip2, CurrentNip2, Nip2Sheet>(edition3));
+    visit(SheetRow<Nip3_4Family, TNip3_4, CurrentNip3_4, Nip3_4Sheet>(edition4));
+    visit(SheetRow<Nip3_3Family, TNip3, CurrentNip3, Nip3Sheet>(edition3));
+    visit(OnlyEdition<Nip1AFamily, TNip1A, CurrentNip1A, Nip1ASheet>());
     // The attachments of NIP-2, in the design of their main declaration.
-    visit(NipRow<Nip2A_4Family, TNip2A_4, CurrentNip2A_4, Nip2A_4Sheet>(AttachedTo(Nip4Design)));
-    visit(NipRow<Nip2A_3Family, TNip2A, CurrentNip2A, Nip2ASheet>(AttachedTo(Nip3Design)));
-    visit(NipRow<NipB_4Family, TNipB_4, CurrentNipB_4, NipB_4Sheet>(AttachedTo(Nip4Design)));
-    visit(NipRow<NipB_3Family, TNipB, CurrentNipB, NipBSheet>(AttachedTo(Nip3Design)));
-    visit(NipRow<NipC_4Family, TNipC_4, CurrentNipC_4, NipC_4Sheet>(AttachedTo(Nip4Design)));
-    visit(NipRow<NipC_3Family, TNipC, CurrentNipC, NipCSheet>(AttachedTo(Nip3Design)));
-    visit(NipRow<NipD_4Family, TNipD_4, CurrentNipD_4, NipD_4Sheet>(AttachedTo(Nip4Design)));
-    visit(NipRow<NipD_3Family, TNipD, CurrentNipD, NipDSheet>(AttachedTo(Nip3Design)));
+    visit(SheetRow<Nip2A_4Family, TNip2A_4, CurrentNip2A_4, Nip2A_4Sheet>(AttachedTo(Nip4Design)));
+    visit(SheetRow<Nip2A_3Family, TNip2A, CurrentNip2A, Nip2ASheet>(AttachedTo(Nip3Design)));
+    visit(SheetRow<NipB_4Family, TNipB_4, CurrentNipB_4, NipB_4Sheet>(AttachedTo(Nip4Design)));
+    visit(SheetRow<NipB_3Family, TNipB, CurrentNipB, NipBSheet>(AttachedTo(Nip3Design)));
+    visit(SheetRow<NipC_4Family, TNipC_4, CurrentNipC_4, NipC_4Sheet>(AttachedTo(Nip4Design)));
+    visit(SheetRow<NipC_3Family, TNipC, CurrentNipC, NipCSheet>(AttachedTo(Nip3Design)));
+    visit(SheetRow<NipD_4Family, TNipD_4, CurrentNipD_4, NipD_4Sheet>(AttachedTo(Nip4Design)));
+    visit(SheetRow<NipD_3Family, TNipD, CurrentNipD, NipDSheet>(AttachedTo(Nip3Design)));
 }
 
 } // namespace declaration_forms

@@ -18,40 +18,28 @@
 
 namespace declaration_forms {
 
-struct Cit2Family {
-    static constexpr std::uint8_t Kind = ::Kind::Cit2;
-    static constexpr KeyOrder Keys = KeyOrder::PitClient;
-    static constexpr bool OfPerson = Company;
+struct Cit2Family : FamilyOf<::Kind::Cit2, KeyOrder::PitClient, Company> {
     template <class R, const Cit2Sheet& S> using Screen = Cit2Screen<R, S>;
     template <class R, R*& Current, const Cit2Sheet& S>
     static constexpr Printout<R> Out = Cit2Overprint<R, Current, S>;
     template <auto Current, const Cit2Sheet& S> static constexpr PageMaker Pages = Cit2Preview<Current, S>;
 };
 
-struct Ift1Family {
-    static constexpr std::uint8_t Kind = ::Kind::Ift1;
-    static constexpr KeyOrder Keys = KeyOrder::PitClient;
-    static constexpr bool OfPerson = Company;
+struct Ift1Family : FamilyOf<::Kind::Ift1, KeyOrder::PitClient, Company> {
     template <class R, const Ift1Sheet& S> using Screen = Ift1Screen<R, S>;
     template <class R, R*& Current, const Ift1Sheet& S>
     static constexpr Printout<R> Out = Ift1Overprint<R, Current, S>;
     template <auto Current, const Ift1Sheet& S> static constexpr PageMaker Pages = Ift1Preview<Current, S>;
 };
 
-struct Pcc1Family {
-    static constexpr std::uint8_t Kind = ::Kind::Pcc1;
-    static constexpr KeyOrder Keys = KeyOrder::PitClient;
-    static constexpr bool OfPerson = Company;
+struct Pcc1Family : FamilyOf<::Kind::Pcc1, KeyOrder::PitClient, Company> {
     template <class R, const PccSheet& S> using Screen = Pcc1Screen<R, S>;
     template <class R, R*& Current, const PccSheet& S>
     static constexpr Printout<R> Out = Pcc1Overprint<R, Current, S>;
     template <auto Current, const PccSheet& S> static constexpr PageMaker Pages = Pcc1Preview<Current, S>;
 };
 
-struct Pcc2Family {
-    static constexpr std::uint8_t Kind = ::Kind::Pcc2;
-    static constexpr KeyOrder Keys = KeyOrder::PitClient;
-    static constexpr bool OfPerson = Company;
+struct Pcc2Family : FamilyOf<::Kind::Pcc2, KeyOrder::PitClient, Company> {
     template <class R, const PccSheet& S> using Screen = Pcc2Screen<R, S>;
     template <class R, R*& Current, const PccSheet& S>
     static constexpr Printout<R> Out = Pcc2Overprint<R, Current, S>;

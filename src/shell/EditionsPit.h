@@ -22,10 +22,7 @@ namespace declaration_forms {
 
 // PIT-5 of edition 13: its screen, printout and preview are its own units rather than made
 // from the edition's sheet.
-struct Pit5_13Family {
-    static constexpr std::uint8_t Kind = ::Kind::Pit5;
-    static constexpr KeyOrder Keys = KeyOrder::ClientPeriod;
-    static constexpr bool OfPerson = Person;
+struct Pit5_13Family : FamilyOf<::Kind::Pit5, KeyOrder::ClientPeriod, Person> {
     template <class R, const auto& S> using Screen = TPit5Frm;
     template <class R, R*& Current, const auto& S> static inline const Printout<R> Out = Pit5Printout;
     template <auto Current, const auto& S>
@@ -34,10 +31,7 @@ struct Pit5_13Family {
 
 // The forms of the payer's band, each of one edition: a form of kind K, opened by its keys,
 // filed by a person or not; its screen, printout and preview described from the edition's sheet.
-template <std::uint8_t K, KeyOrder KeysOf, bool Person> struct Pit8AFamilyOf {
-    static constexpr std::uint8_t Kind = K;
-    static constexpr KeyOrder Keys = KeysOf;
-    static constexpr bool OfPerson = Person;
+template <std::uint8_t K, KeyOrder KeysOf, bool Person> struct Pit8AFamilyOf : FamilyOf<K, KeysOf, Person> {
     template <class R, const Pit8ASheet& S> using Screen = Pit8AScreen<R, S>;
     template <class R, R*& Current, const Pit8ASheet& S>
     static constexpr Printout<R> Out = Pit8AOverprint<R, Current, K, S>;

@@ -21,12 +21,9 @@
 
 namespace declaration_forms {
 
-// What every family of the VAT forms shares: its kind, how it is opened and a company's filing.
-template <std::uint8_t K, KeyOrder By> struct VatFamily {
-    static constexpr std::uint8_t Kind = K;
-    static constexpr KeyOrder Keys = By;
-    static constexpr bool OfPerson = Company;
-};
+// What every family of the VAT forms shares: its kind, how it is opened, a company's filing
+// and the notice it is attached to, if any.
+template <std::uint8_t K, KeyOrder By, int Main = -1> using VatFamily = FamilyOf<K, By, Company, Main>;
 
 struct Vat7Family : VatFamily<::Kind::Vat7, KeyOrder::ClientPeriod> {
     template <class R, const Vat7Sheet& S> using Screen = Vat7Screen<R, S>;
@@ -70,7 +67,7 @@ struct VatRFamily : VatFamily<::Kind::VatR, KeyOrder::PitClient> {
 };
 
 // The attachment, opened by its main notice's and its own number.
-struct VatRUEFamily : VatFamily<::Kind::VatRUE, KeyOrder::MainPit> {
+struct VatRUEFamily : VatFamily<::Kind::VatRUE, KeyOrder::MainPit, ::Kind::VatR> {
     template <class R, const VatNoticeSheet& S> using Screen = VatRUEScreen<R, S>;
     template <class R, R*& Current, const VatNoticeSheet& S>
     static constexpr Printout<R> Out = VatRUEOverprint<R, Current, S>;
@@ -98,9 +95,7 @@ template <class Visit> void VatRows(Visit&& visit) {
     visit(VatUESheetRow<Kind::VatUEB, CurrentVatUEB, VatUEB_1Sheet, &TVatUEAFrm::ExecuteB>());
     // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
     visit(OnlyEdition<VatRFamily, TVatR, CurrentVatR, VatR_7Sheet>());
-    auto attachment = OnlyEdition<VatRUEFamily, TVatRUE, CurrentVatRUE, VatRUE_1Sheet>();
-    attachment.Main = Kind::VatR;
-    visit(attachment);
+    visit(OnlyEdition<VatRUEFamily, TVatRUE, CurrentVatRUE, VatRUE_1Sheet>());
     visit(OnlyEdition<VatZFamily, TVatZ_4, CurrentVatZ_4, VatZ_4Sheet>());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The rows of the table of editions (EditionTable.h) of the families whose editions are made
-// from their sheets (PIT-4, PIT-5, PIT-5L): an edition's row is its record, its current record,
+// The rows of the table of editions (EditionTable.h), each made from its edition's sheet, and
+// the families of PIT-4, PIT-5 and PIT-5L: an edition's row is its record, its current record,
 // its sheet and its rules; its family gives its kind, how it is opened, who files it, its
 // screen (unless the row names one of its own), its printout and its preview, each described
 // from the sheet; it is known by its record's edition ("17").
@@ -20,10 +20,17 @@
 
 namespace declaration_forms {
 
-struct Pit4Family {
-    static constexpr std::uint8_t Kind = ::Kind::Pit4;
-    static constexpr KeyOrder Keys = KeyOrder::FirmaClientPeriod;
-    static constexpr bool OfPerson = Company;
+// What a family gives each of its rows besides its screen, printout and preview: its kind,
+// how a declaration of it is opened, whether a person files it, and the kind of declaration
+// it is attached to (-1 for a declaration of its own).
+template <std::uint8_t K, KeyOrder By, bool Person, int MainKind = -1> struct FamilyOf {
+    static constexpr std::uint8_t Kind = K;
+    static constexpr KeyOrder Keys = By;
+    static constexpr bool OfPerson = Person;
+    static constexpr int Main = MainKind;
+};
+
+struct Pit4Family : FamilyOf<::Kind::Pit4, KeyOrder::FirmaClientPeriod, Company> {
     // The screens of the 2006 form; edition 16's row names its 2005 screen.
     template <class R, const Pit4Sheet& S> using Screen = Pit4Screen<R, S, pit4screen::Look2006>;
     template <class R, R*& Current, const Pit4Sheet& S>
@@ -31,20 +38,14 @@ struct Pit4Family {
     template <auto Current, const Pit4Sheet& S> static constexpr PageMaker Pages = Pit4Preview<Current, S>;
 };
 
-struct Pit5Family {
-    static constexpr std::uint8_t Kind = ::Kind::Pit5;
-    static constexpr KeyOrder Keys = KeyOrder::ClientPeriod;
-    static constexpr bool OfPerson = Person;
+struct Pit5Family : FamilyOf<::Kind::Pit5, KeyOrder::ClientPeriod, Person> {
     template <class R, const Pit5Sheet& S> using Screen = Pit5Screen<R, S>;
     template <class R, R*& Current, const Pit5Sheet& S>
     static constexpr Printout<R> Out = Pit5Overprint<R, Current, S>;
     template <auto Current, const Pit5Sheet& S> static constexpr PageMaker Pages = Pit5Preview<Current, S>;
 };
 
-struct Pit5LFamily {
-    static constexpr std::uint8_t Kind = ::Kind::Pit5L;
-    static constexpr KeyOrder Keys = KeyOrder::ClientPeriod;
-    static constexpr bool OfPerson = Person;
+struct Pit5LFamily : FamilyOf<::Kind::Pit5L, KeyOrder::ClientPeriod, Person> {
     template <class R, const Pit5LSheet& S> using Screen = Pit5LScreen<R, S>;
     template <class R, R*& Current, const Pit5LSheet& S>
     static constexpr Printout<R> Out = Pit5LPrintout<R, Current, S>;
@@ -56,6 +57,7 @@ template <class Family, class R, R*& Current, const auto& S,
 EditionRow<Screen, R, Family::Keys> SheetRow(const EditionRules& rules) {
     return {.Kind = Family::Kind,
             .Edition = R::Wersja,
+            .Main = Family::Main,
             .OfPerson = Family::OfPerson,
             .Rules = rules,
             .Current = &Current,

@@ -203,11 +203,16 @@ TEST_P(OverprintRoomTest, EveryValueAtItsLargestStaysInItsRoom) {
 // is made smaller to stay inside the printable area, and is not cut.
 class CutBeforePrintingTest : public PdfFixture {
 protected:
-    static const PdfForm& Form(const std::string& name) {
-        const auto& forms = AllPdfForms();
-        const auto at = std::ranges::find(forms, name, &PdfForm::Name);
-        EXPECT_NE(at, forms.end()) << name;
-        return *at;
+    // Fills every edition of the form named: its only one ("CIT-2") or each numbered one
+    // ("CIT-2 edition 16"), so the test holds whichever editions the table gains.
+    static void Fill(const std::string& name) {
+        int filled = 0;
+        for (const PdfForm& form : AllPdfForms())
+            if (form.Name == name || form.Name.starts_with(name + " edition ")) {
+                form.Fill();
+                ++filled;
+            }
+        EXPECT_GT(filled, 0) << name;
     }
 };
 
@@ -215,8 +220,8 @@ TEST_F(CutBeforePrintingTest, AnEmailIsCutAndNamedAnAmountMadeSmallerInsideThePr
     const QString email = QStringLiteral("biuro.rachunkowe.kowalskiego.i.wspolnicy@"
                                          "przedsiebiorstwo-handlowo-uslugowe.com.pl");
     ASSERT_EQ(email.size(), 82);
-    Form("VAT-Z").Fill();
-    Form("CIT-2").Fill();
+    Fill("VAT-Z");
+    Fill("CIT-2");
     FillEveryRecordLargest(QString::fromUtf16(DashedNip.Text));
     CurrentVatZ_4->P19 = email;
 

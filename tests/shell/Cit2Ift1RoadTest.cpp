@@ -67,6 +67,7 @@ TEST_F(Cit2Ift1RoadTest, ACit2TakesTheAdvancesOfTheEarlierDeclarationOfTheYear) 
     std::vector<ModalStep> steps = {
         {"TEwidarFrm",
          [](QWidget*) {
+             EwidarFrm->FRok->setValue(2006);
              EwidarFrm->FEwidar->setCurrentText(QStringLiteral("CIT-2"));
              Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
          }},

@@ -129,13 +129,16 @@ TEST_F(NipRoadTest, ANip1WithANipBAndANipCIsMadeReopenedPreviewedAndPrinted) {
     StartWith(false);
     const QString pdf = dir.filePath(QStringLiteral("nip1.pdf"));
     QString surname, counts;
-    std::vector<ModalStep> steps = NewDeclaration(QStringLiteral("NIP-1"), "Nip1_4Frm", [&](QWidget* screen) {
-        surname = Shown(screen, "F9");
-        Type(screen, "FUrzad", "Urzad Skarbowy Gdansk");
-        // Saved while the place of birth is still being typed.
-        Type(screen, "F15", "Sopot", false);
-        screen->findChild<QPushButton*>(QStringLiteral("PostBtn"))->click();
-    });
+    std::vector<ModalStep> steps = NewDeclaration(
+        QStringLiteral("NIP-1"), "Nip1_4Frm",
+        [&](QWidget* screen) {
+            surname = Shown(screen, "F9");
+            Type(screen, "FUrzad", "Urzad Skarbowy Gdansk");
+            // Saved while the place of birth is still being typed.
+            Type(screen, "F15", "Sopot", false);
+            screen->findChild<QPushButton*>(QStringLiteral("PostBtn"))->click();
+        },
+        2006);
     Append(steps, AddAttachment(0, "NipB_4Frm", [](QWidget* screen) { Type(screen, "F3", "123456789"); }));
     Append(steps, AddAttachment(1, "NipC_4Frm", [](QWidget* screen) { Type(screen, "F5", "Polska"); }));
     Append(steps, ReopenPreviewPrint(
@@ -164,12 +167,15 @@ TEST_F(NipRoadTest, ANip2WithANip2AAndANipDIsMadeReopenedPreviewedAndPrinted) {
     StartWith(true);
     const QString pdf = dir.filePath(QStringLiteral("nip2.pdf"));
     QString name, counts;
-    std::vector<ModalStep> steps = NewDeclaration(QStringLiteral("NIP-2"), "Nip2_4Frm", [&](QWidget* screen) {
-        name = Shown(screen, "FNazwa");
-        Type(screen, "FUrzad", "Urzad Skarbowy Gdansk");
-        Type(screen, "FNazwaSkr", "Laka", false);
-        screen->findChild<QPushButton*>(QStringLiteral("PostBtn"))->click();
-    });
+    std::vector<ModalStep> steps = NewDeclaration(
+        QStringLiteral("NIP-2"), "Nip2_4Frm",
+        [&](QWidget* screen) {
+            name = Shown(screen, "FNazwa");
+            Type(screen, "FUrzad", "Urzad Skarbowy Gdansk");
+            Type(screen, "FNazwaSkr", "Laka", false);
+            screen->findChild<QPushButton*>(QStringLiteral("PostBtn"))->click();
+        },
+        2006);
     Append(steps,
            AddAttachment(0, "Nip2A_4Frm", [](QWidget* screen) { Type(screen, "F6", "Oddzial Gdynia"); }));
     Append(steps,

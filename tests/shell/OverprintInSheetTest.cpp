@@ -139,8 +139,16 @@ TEST_F(OverprintInSheetTest, ALongOfficeNameIsPrintedWholeOnThePaper) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    CurrentNip1->P5 = QStringLiteral("Naczelnik Urzędu Skarbowego Warszawa-Śródmieście");
-    CurrentNip1_4->P5 = CurrentNip1->P5;
+    // Every NIP-1 edition's office; the rows are visited as any row, so only a record whose
+    // position 5 is a text is given it.
+    const QString office = QStringLiteral("Naczelnik Urzędu Skarbowego Warszawa-Śródmieście");
+    int rows = 0;
+    declaration_forms::RowsOfKind(::Kind::Nip1, [&](const auto& row) {
+        if constexpr (requires { (*row.Current)->P5 = office; }) {
+            (*row.Current)->P5 = office;
+            ++rows;
+        }
+    });
     int printed = 0;
     for (const FormEdition& edition : FormEditions()) {
         if (edition.Kind != ::Kind::Nip1 || edition.PrintPages.empty())
@@ -155,7 +163,7 @@ TEST_F(OverprintInSheetTest, ALongOfficeNameIsPrintedWholeOnThePaper) {
         }
         EXPECT_TRUE(whole) << edition.Title().toStdString();
     }
-    EXPECT_EQ(printed, 2);
+    EXPECT_EQ(printed, rows);
 }
 
 } // namespace

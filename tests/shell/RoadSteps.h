@@ -110,11 +110,14 @@ inline std::vector<ModalStep> PrintSteps(const QString& pdf, int pages) {
 }
 
 // The list's steps that make a new declaration of the kind ("Dodaj") and fill its screen;
-// the filling ends by saving or closing it.
+// the filling ends by saving or closing it. A year other than 0 is set in the list first, so
+// that the declaration is made in the edition of that year, whichever editions come later.
 inline std::vector<ModalStep> NewDeclaration(const QString& kind, const char* screenName,
-                                             std::function<void(QWidget*)> fill) {
+                                             std::function<void(QWidget*)> fill, int year = 0) {
     return {{"TEwidarFrm",
-             [kind](QWidget*) {
+             [kind, year](QWidget*) {
+                 if (year != 0)
+                     EwidarFrm->FRok->setValue(year);
                  EwidarFrm->FEwidar->setCurrentText(kind);
                  Later(EwidarFrm, [] { EwidarFrm->InsertBtn->click(); });
              }},
