@@ -41,7 +41,7 @@ struct VatUEFamily : VatFamily<::Kind::VatUE, KeyOrder::ClientPeriod> {
 
 // A continuation sheet of VAT-UE of kind K, opened by its main declaration's and its own number
 // on the one screen of both sheets.
-template <std::uint8_t K> struct VatUESheetFamily : VatFamily<K, KeyOrder::MainPit> {
+template <std::uint8_t K> struct VatUESheetFamily : VatFamily<K, KeyOrder::MainPit, ::Kind::VatUE> {
     template <class R, const VatUESheet& S> using Screen = TVatUEAFrm;
     template <class R, R*& Current, const VatUESheet& S>
     static constexpr Printout<R> Out = VatUESheetOverprint<K, R, Current, S>;
@@ -53,7 +53,6 @@ template <std::uint8_t K> struct VatUESheetFamily : VatFamily<K, KeyOrder::MainP
 template <std::uint8_t K, TVatUEA*& Current, const VatUESheet& S, int (TVatUEAFrm::*Execute)(int, int)>
 auto VatUESheetRow() {
     auto row = OnlyEdition<VatUESheetFamily<K>, TVatUEA, Current, S>();
-    row.Main = ::Kind::VatUE;
     row.Open = OpensSheet<TVatUEAFrm, Execute>();
     return row;
 }
