@@ -8,7 +8,6 @@
 #include "core/Kinds.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
-#include "reports/pit/Pit5Pages.h"
 #include "reports/pit/Pit8APages.h"
 #include "screens/pit/PitScreens.h"
 #include "sheets/pit/FPit11Captions.h"
@@ -19,15 +18,6 @@
 #include "sheets/pit/FPit8ACaptions.h"
 
 namespace declaration_forms {
-
-// PIT-5 of edition 13: its screen, printout and preview are its own units rather than made
-// from the edition's sheet.
-struct Pit5_13Family : FamilyOf<::Kind::Pit5, KeyOrder::ClientPeriod, Person> {
-    template <class R, const auto& S> using Screen = TPit5Frm;
-    template <class R, R*& Current, const auto& S> static inline const Printout<R> Out = Pit5Printout;
-    template <auto Current, const auto& S>
-    static constexpr PageMaker Pages = Pit5PageTable::Pages<&CurrentPit5>;
-};
 
 // The forms of the payer's band, each of one edition: a form of kind K, opened by its keys,
 // filed by a person or not; its screen, printout and preview described from the edition's sheet.
@@ -54,7 +44,7 @@ template <class Visit> void PitRows(Visit&& visit) {
         {Years(2006, Ever), Years(2006, Ever), Edition(15), Edition(15)}));
     visit(SheetRow<Pit5Family, TPit5_14, CurrentPit5_14, Pit5_14Sheet>(
         {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)}));
-    visit(SheetRow<Pit5_13Family, TPit5, CurrentPit5, Pit5_13Sheet>(
+    visit(SheetRow<Pit5Family, TPit5, CurrentPit5, Pit5_13Sheet>(
         {Years(Since, 2004), Years(Since, 2004), Edition(13), EditionNumbers(Since, 13)}));
     visit(SheetRow<Pit5LFamily, TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>(Numbered(3, 2006, Ever)));
     visit(SheetRow<Pit5LFamily, TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>(Numbered(2, 2005, 2005)));

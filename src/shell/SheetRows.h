@@ -10,13 +10,13 @@
 #include "core/Kinds.h"
 #include "overprint/pit/Pit4Overprint.h"
 #include "overprint/pit/Pit5LPrintItems.h"
-#include "overprint/pit/Pit5Pages15.h"
+#include "overprint/pit/Pit5Overprint.h"
 #include "reports/pit/Pit4Pages.h"
 #include "reports/pit/Pit5LPages.h"
 #include "reports/pit/Pit5Pages.h"
 #include "screens/pit/Pit4Screen.h"
 #include "screens/pit/Pit5LScreen.h"
-#include "screens/pit/Pit5Screen15.h"
+#include "screens/pit/Pit5Screen.h"
 
 namespace declaration_forms {
 

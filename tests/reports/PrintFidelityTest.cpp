@@ -10,6 +10,7 @@
 #include "records/CurrentRecords.h"
 #include "reports/pit/Pit5Pages.h"
 #include "reports/vat/Vat7Pages.h"
+#include "sheets/pit/FPit5_15Captions.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -176,7 +177,8 @@ TEST_P(PrintFidelityTest, FramesAroundTheFilledBoxesStayAtEveryResolution) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, PrintFidelityTest,
     ::testing::Values(Filled<Vat7PageTable::Page<&CurrentVat7_9, 1>>("VAT-7 (9) page 1", "P9"),
-                      Filled<Pit5PageTable::Page<&CurrentPit5_15, 3>>("PIT-5 (15) page 3", "P66")),
+                      Filled<Pit5Edition<&CurrentPit5_15, Pit5_15Sheet>::Page<3>>("PIT-5 (15) page 3",
+                                                                                  "P66")),
     [](const ::testing::TestParamInfo<PageUnderTest>& param) {
         return param.index == 0 ? std::string("Vat7_9_1") : std::string("Pit5_15_3");
     });

@@ -61,13 +61,49 @@ protected:
         return declaration_forms::WithKeys<Keys>(
             keys_, [this](auto... keys) -> S& { return Opened(std::make_unique<S>(), keys...); });
     }
+    // The record class of screen S.
+    template <class S> using RecordOf = std::remove_cvref_t<decltype(std::declval<S&>().Record())>;
     // The declaration of March as stored, read into a fresh record of the screen's class.
     template <class S> auto Stored() const {
-        std::remove_cvref_t<decltype(std::declval<S&>().Record())> r;
+        RecordOf<S> r;
         declaration_forms::WithKeys<Keys>(keys_, [&r](auto... keys) { r.Load(keys...); });
         return r;
     }
     int StoredId() const { return FindPitId(FormKind, keys_.PodatId, keys_.Rok, keys_.Mies); }
+
+    // A save the database refuses (a surname its code page cannot hold) keeps the window open
+    // with everything typed and stores nothing; put right, it saves; then changes followed by
+    // a visit to the findings and cancel are not written. Typed into the amount of position
+    // `amount`, the surname kept in the record's member `surname`.
+    template <class S, class M> void ExpectFailedSaveKeptAndCancelUnwritten(int amount, M surname) {
+        using namespace currency_literals;
+        const QString field = QStringLiteral("F%1").arg(amount), name = QStringLiteral("FNazwisko");
+        S& screen = Open<S>();
+        Enter(screen, field, QStringLiteral("500"));
+        Enter(screen, name, QStringLiteral("Nowak漢"));
+        screen.PostBtn()->click();
+        EXPECT_NE(screen.result(), QDialog::Accepted);
+        EXPECT_TRUE(screen.isVisible());
+        ASSERT_EQ(Shown().Messages().size(), 1u);
+        EXPECT_FALSE(Shown().Messages()[0].text.isEmpty());
+        EXPECT_EQ(Control<QLineEdit>(screen, name)->text(), QStringLiteral("Nowak漢"));
+        EXPECT_EQ(screen.Record().GetValue(amount), 500_zl);
+        EXPECT_EQ(StoredId(), 0);
+
+        Enter(screen, name, QStringLiteral("Nowak"));
+        screen.PostBtn()->click();
+        EXPECT_EQ(screen.result(), QDialog::Accepted);
+        EXPECT_EQ(Stored<S>().*surname, QStringLiteral("Nowak"));
+
+        S& again = Open<S>();
+        Enter(again, field, QStringLiteral("900"));
+        Enter(again, name, QStringLiteral("Kowal"));
+        again.PageControl()->setCurrentWidget(again.TabWeryf());
+        again.CancelBtn()->click();
+        EXPECT_EQ(again.result(), QDialog::Rejected);
+        EXPECT_EQ(Stored<S>().GetValue(amount), 500_zl);
+        EXPECT_EQ(Stored<S>().*surname, QStringLiteral("Nowak"));
+    }
     int Rok() const { return keys_.Rok; }
     std::string RowEdition() const { return edition_; }
 

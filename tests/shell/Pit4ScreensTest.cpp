@@ -143,30 +143,7 @@ TEST_P(Pit4ScreensTest, KeyboardSaveStoresTheValueStillBeingTyped) {
 
 TEST_P(Pit4ScreensTest, FailedSaveKeepsTheWindowAndCancelWritesNothing) {
     ForRow([&]<class S>(std::type_identity<S>) {
-        S& screen = Open<S>();
-        Enter(screen, QStringLiteral("F21"), QStringLiteral("500"));
-        // A letter the database's code page cannot hold: the database refuses the save.
-        Enter(screen, QStringLiteral("FNazwisko"), QStringLiteral("Nowak漢"));
-        screen.PostBtn()->click();
-        EXPECT_NE(screen.result(), QDialog::Accepted);
-        EXPECT_TRUE(screen.isVisible());
-        ASSERT_EQ(Shown().Messages().size(), 1u);
-        EXPECT_EQ(Control<QLineEdit>(screen, QStringLiteral("FNazwisko"))->text(), QStringLiteral("Nowak漢"));
-        EXPECT_EQ(StoredId(), 0);
-
-        Enter(screen, QStringLiteral("FNazwisko"), QStringLiteral("Nowak"));
-        screen.PostBtn()->click();
-        EXPECT_EQ(screen.result(), QDialog::Accepted);
-        EXPECT_EQ(Stored<S>().P56, QStringLiteral("Nowak"));
-
-        // Changes followed by a visit to the findings and cancel are not written.
-        S& again = Open<S>();
-        Enter(again, QStringLiteral("F21"), QStringLiteral("900"));
-        Enter(again, QStringLiteral("FNazwisko"), QStringLiteral("Kowal"));
-        again.PageControl()->setCurrentWidget(again.TabWeryf());
-        again.CancelBtn()->click();
-        EXPECT_EQ(Stored<S>().GetValue(21), 500_zl);
-        EXPECT_EQ(Stored<S>().P56, QStringLiteral("Nowak"));
+        ExpectFailedSaveKeptAndCancelUnwritten<S>(21, &RecordOf<S>::P56);
     });
 }
 

@@ -100,29 +100,7 @@ TEST_P(Pit5LScreensTest, KeyboardSaveStoresWhatTheScreenShows) {
 
 TEST_P(Pit5LScreensTest, FailedSaveKeepsTheWindowAndCancelWritesNothing) {
     ForRow([&]<class S>(std::type_identity<S>) {
-        S& screen = Open<S>();
-        Enter(screen, QStringLiteral("F19"), QStringLiteral("500"));
-        // A letter the database's code page cannot hold: the database refuses the save.
-        Enter(screen, QStringLiteral("FNazwisko"), QStringLiteral("Nowak漢"));
-        screen.PostBtn()->click();
-        EXPECT_NE(screen.result(), QDialog::Accepted);
-        EXPECT_TRUE(screen.isVisible());
-        ASSERT_EQ(Shown().Messages().size(), 1u);
-        EXPECT_EQ(Control<QLineEdit>(screen, QStringLiteral("FNazwisko"))->text(), QStringLiteral("Nowak漢"));
-        EXPECT_EQ(StoredId(), 0);
-
-        Enter(screen, QStringLiteral("FNazwisko"), QStringLiteral("Nowak"));
-        screen.PostBtn()->click();
-        EXPECT_EQ(screen.result(), QDialog::Accepted);
-        EXPECT_EQ(Stored<S>().Nazwisko, QStringLiteral("Nowak"));
-
-        // Changes followed by a visit to the findings and cancel are not written.
-        S& again = Open<S>();
-        Enter(again, QStringLiteral("F19"), QStringLiteral("900"));
-        again.PageControl()->setCurrentWidget(again.TabWeryf());
-        again.CancelBtn()->click();
-        EXPECT_EQ(again.result(), QDialog::Rejected);
-        EXPECT_EQ(Stored<S>().GetValue(19), 500_zl);
+        ExpectFailedSaveKeptAndCancelUnwritten<S>(19, &RecordOf<S>::Nazwisko);
     });
 }
 

@@ -71,6 +71,7 @@
 #include "sheets/nip/FNipD_4Captions.h"
 #include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit5L_1Captions.h"
+#include "sheets/pit/FPit5_15Captions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
                  {"vatr", VatRPreview<&CurrentVatR, VatR_7Sheet>()},
                  {"vatrue", VatRUEPreview<&CurrentVatRUE, VatRUE_1Sheet>()},
                  {"vatz", VatZPreview<&CurrentVatZ_4, VatZ_4Sheet>()},
-                 {"pit5-15", Pit5PageTable::Pages<&CurrentPit5_15>()},
+                 {"pit5-15", Pit5Preview<&CurrentPit5_15, Pit5_15Sheet>()},
                  {"pit8a", Pit8APageTable::Pages<&CurrentPit8A>()},
                  {"pit11", Pit8APageTable::Pages<&CurrentPit11>()},
                  {"pit13", Pit8APageTable::Pages<&CurrentPit13>()},

@@ -101,14 +101,38 @@ std::vector<Place> WithAdvance(std::vector<Place> lines, const AdvanceRows& a) {
     return lines;
 }
 
-// The boxes of the rules of each business of part L.
-constexpr sheet::BoxRecords Pit5_15Boxes[] = {{108, 150}, {124, 153}};
-constexpr sheet::BoxRecords Pit5Boxes[] = {{92, 133}, {108, 136}};
-
 } // namespace
 
+// The layout of edition 15, which every edition from 14 on keeps, and that of edition 13.
 const Plan Plan15{
-    .Boxes = Pit5_15Boxes,
+    // Editions 14 and 15: parts E to J.2 (positions 34 to 50).
+    .Page2 =
+        {
+            {Line::List, 41.5, 17, 36, FromSheet, "", 53.5},
+            {Line::Headed, OnPoint, Row, 37, FromSheet, "E.2."},
+            {Line::List, 67, 17, 38, FromSheet, "", 79},
+            {Line::Headed, OnPoint, Row, 39, FromSheet, "E.3."},
+            {Line::Heading, 94, 5, 0, "F."},
+            {Line::Amount, OnPoint, 9.5, 40, FromSheet},
+            {Line::Heading, 111, 5, 0, "G."},
+            {Line::Amount, OnPoint, 18, 41, FromSheet},
+            {Line::Heading, 136.5, 5, 0, "H."},
+            {Line::Amount, OnPoint, 9.5, 42, FromSheet},
+            {Line::Heading, 153.5, 5, 0, "I."},
+            {Line::Amount, OnPoint, 17.5, 43, FromSheet},
+            {Line::Amount, OnPoint, 17, 44, FromSheet},
+            {Line::Heading, 195.5, 5, 0, "J."},
+            {Line::Heading, 201, 5, 0, "J.1."},
+            {Line::Amount, OnPoint, 12, 45, FromSheet},
+            {Line::Heading, 220.5, 5, 0, "J.2."},
+            {Line::Amount, OnPoint, 10.5, 46, FromSheet},
+            {Line::Amount, OnPoint, Row, 47, FromSheet},
+            {Line::Amount, OnPoint, Row, 48, FromSheet},
+            // The other deductions from the tax: their kinds beside their amount.
+            {Line::Text, 254, 3.5, 50, FromSheet},
+            {Line::List, 257.5, 8.5, 49, FromSheet, "", 257.5, AmountX},
+            {Line::Box, OnPoint, 12, 50},
+        },
     .Page3 =
         WithAdvance({}, {.First = 51, .J3 = 10, .J4 = 51, .J5 = 103, .K = 142, .DecisionsH = 18, .NoteH = 3}),
     .KFirst = 64,
@@ -116,6 +140,9 @@ const Plan Plan15{
     .LFirst = 100,
     .MFirst = 132,
     .Counts = {146, 147, 148, 149},
+    .Footer1Top = 273.84,
+    .Footer2Top = 274.11,
+    .Footer2Height = 5.82,
     .Footer3Left = 151.87,
     .Footer3Top = 269.35,
     .Footer4Top = 273.05,
@@ -123,7 +150,29 @@ const Plan Plan15{
 };
 
 const Plan Plan13{
-    .Boxes = Pit5Boxes,
+    // Edition 13: parts E to J.1 (positions 34 to 47).
+    .Page2 =
+        {
+            {Line::Heading, 43, 5, 0, "E.2."},
+            {Line::Amount, OnPoint, 18, 36, FromSheet},
+            {Line::List, 67, 8, 37, FromSheet, "", 70},
+            {Line::Amount, OnPoint, Row, 38, FromSheet},
+            {Line::List, 83.5, 17, 39, FromSheet, "", 95.5},
+            {Line::Headed, OnPoint, Row, 40, FromSheet, "E.3."},
+            {Line::Heading, 110.5, 5, 0, "F."},
+            {Line::Amount, OnPoint, 9.5, 41, FromSheet},
+            {Line::Amount, OnPoint, Row, 42, FromSheet},
+            {Line::Heading, 136, 5, 0, "G."},
+            {Line::Amount, OnPoint, 18, 43, FromSheet},
+            {Line::Heading, 161.5, 5, 0, "H."},
+            {Line::Amount, OnPoint, 9.5, 44, FromSheet},
+            {Line::Heading, 178.5, 5, 0, "I."},
+            {Line::Amount, OnPoint, 17.5, 45, FromSheet},
+            {Line::Amount, OnPoint, 17, 46, FromSheet},
+            {Line::Heading, 220.5, 5, 0, "J."},
+            {Line::Heading, 226, 5, 0, "J.1."},
+            {Line::Amount, OnPoint, 13, 47, FromSheet},
+        },
     .Page3 = WithAdvance(
         {
             {Line::Heading, 10, Row, 0, "J.2."},
@@ -141,11 +190,18 @@ const Plan Plan13{
     .Counts = {130, 131, 132},
     // Page 4 keeps edition 15's rows, half a millimetre above edition 13's points.
     .Page4Off = {0, -0.5},
+    .Footer1Top = 278.08,
+    .Footer2Top = 275.96,
+    .Footer2Height = 6.09,
     .Footer3Left = 151.87,
     .Footer3Top = 278.08,
     .Footer4Top = 274.64,
     .SignName = "QRTextBox26",
 };
+
+const Plan& PlanOf(const Pit5Sheet& form) {
+    return form.Form2004 ? Plan13 : Plan15;
+}
 
 PageDescription Page3(const Plan& plan, const Pit5Sheet& form) {
     const FormSheet& f = form.Form;
@@ -160,7 +216,9 @@ PageDescription Page3(const Plan& plan, const Pit5Sheet& form) {
 PageDescription Page4(const Plan& plan, const Pit5Sheet& form) {
     const FormSheet& f = form.Form;
     PageDescription p = NewPage(f.Texts, 4, form.Version, 292.89, 0, plan.Footer4Top);
-    PitSheet s{p, {f.Points, f.Captions, f.Headings, plan.Boxes, 4, f.Texts}, plan.Page4Off};
+    // The boxes of the rules of each business of part L.
+    const sheet::BoxRecords boxes[] = {{plan.LFirst + 8, form.Boxes}, {plan.LFirst + 24, form.Boxes + 3}};
+    PitSheet s{p, {f.Points, f.Captions, f.Headings, boxes, 4, f.Texts}, plan.Page4Off};
     const auto heading = [&](const char* part) { return QString::fromStdString(f.Headings.Printed(part)); };
     s.Heading(6, heading("L."));
     s.Note(0, 11, BandW, 4, s.Words.Fixed("L.zone") + QLatin1Char(' ') + s.Words.Fixed("cumulative"));

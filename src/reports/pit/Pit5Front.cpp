@@ -174,73 +174,15 @@ PageDescription Page1(const Pit5Sheet& form, double footerTop) {
     return p;
 }
 
-// Editions 14 and 15: parts E to J.2 (positions 34 to 50).
-PageDescription Page2_15(const Pit5Sheet& form) {
+// Parts E to J.1 or J.2 of an edition's layout: the head of page 2, then the plan's lines.
+PageDescription Page2(const Plan& plan, const Pit5Sheet& form) {
     const FormSheet& f = form.Form;
-    PageDescription p = NewPage(f.Texts, 2, form.Version, 287.07, 0, 274.11);
+    PageDescription p = NewPage(f.Texts, 2, form.Version, 287.07, 0, plan.Footer2Top);
+    p.Footer->Place.Height = plan.Footer2Height;
     PitSheet s{
         p, {.Points = f.Points, .Captions = f.Captions, .Headings = f.Headings, .Texts = f.Texts}, Lower};
     Draw(s, Head2);
-    static constexpr Place rest[] = {
-        {Line::List, 41.5, 17, 36, FromSheet, "", 53.5},
-        {Line::Headed, OnPoint, Row, 37, FromSheet, "E.2."},
-        {Line::List, 67, 17, 38, FromSheet, "", 79},
-        {Line::Headed, OnPoint, Row, 39, FromSheet, "E.3."},
-        {Line::Heading, 94, 5, 0, "F."},
-        {Line::Amount, OnPoint, 9.5, 40, FromSheet},
-        {Line::Heading, 111, 5, 0, "G."},
-        {Line::Amount, OnPoint, 18, 41, FromSheet},
-        {Line::Heading, 136.5, 5, 0, "H."},
-        {Line::Amount, OnPoint, 9.5, 42, FromSheet},
-        {Line::Heading, 153.5, 5, 0, "I."},
-        {Line::Amount, OnPoint, 17.5, 43, FromSheet},
-        {Line::Amount, OnPoint, 17, 44, FromSheet},
-        {Line::Heading, 195.5, 5, 0, "J."},
-        {Line::Heading, 201, 5, 0, "J.1."},
-        {Line::Amount, OnPoint, 12, 45, FromSheet},
-        {Line::Heading, 220.5, 5, 0, "J.2."},
-        {Line::Amount, OnPoint, 10.5, 46, FromSheet},
-        {Line::Amount, OnPoint, Row, 47, FromSheet},
-        {Line::Amount, OnPoint, Row, 48, FromSheet},
-        // The other deductions from the tax: their kinds beside their amount.
-        {Line::Text, 254, 3.5, 50, FromSheet},
-        {Line::List, 257.5, 8.5, 49, FromSheet, "", 257.5, AmountX},
-        {Line::Box, OnPoint, 12, 50},
-    };
-    Draw(s, rest);
-    return p;
-}
-
-// Edition 13: parts E to J.1 (positions 34 to 47), every amount in grosze.
-PageDescription Page2_13(const Pit5Sheet& form) {
-    const FormSheet& f = form.Form;
-    PageDescription p = NewPage(f.Texts, 2, form.Version, 287.07, 0, 275.96);
-    p.Footer->Place.Height = 6.09;
-    PitSheet s{
-        p, {.Points = f.Points, .Captions = f.Captions, .Headings = f.Headings, .Texts = f.Texts}, Lower};
-    Draw(s, Head2);
-    static constexpr Place rest[] = {
-        {Line::Heading, 43, 5, 0, "E.2."},
-        {Line::Amount, OnPoint, 18, 36, FromSheet},
-        {Line::List, 67, 8, 37, FromSheet, "", 70},
-        {Line::Amount, OnPoint, Row, 38, FromSheet},
-        {Line::List, 83.5, 17, 39, FromSheet, "", 95.5},
-        {Line::Headed, OnPoint, Row, 40, FromSheet, "E.3."},
-        {Line::Heading, 110.5, 5, 0, "F."},
-        {Line::Amount, OnPoint, 9.5, 41, FromSheet},
-        {Line::Amount, OnPoint, Row, 42, FromSheet},
-        {Line::Heading, 136, 5, 0, "G."},
-        {Line::Amount, OnPoint, 18, 43, FromSheet},
-        {Line::Heading, 161.5, 5, 0, "H."},
-        {Line::Amount, OnPoint, 9.5, 44, FromSheet},
-        {Line::Heading, 178.5, 5, 0, "I."},
-        {Line::Amount, OnPoint, 17.5, 45, FromSheet},
-        {Line::Amount, OnPoint, 17, 46, FromSheet},
-        {Line::Heading, 220.5, 5, 0, "J."},
-        {Line::Heading, 226, 5, 0, "J.1."},
-        {Line::Amount, OnPoint, 13, 47, FromSheet},
-    };
-    Draw(s, rest);
+    Draw(s, plan.Page2);
     return p;
 }
 

@@ -142,30 +142,29 @@ struct BusinessColumns {
 // the share and the amounts down to bottom (0: their own bottom).
 void BusinessRow(BoundSheet& s, const BusinessColumns& c, double top, int first, int row, double bottom = 0);
 
-// ---- pages 3 and 4: parts J.3 to N at the positions of each layout ----
+// ---- pages 2 to 4: parts E to N at the positions of each layout ----
 
 struct Plan {
-    std::span<const sheet::BoxRecords> Boxes; // the boxes of part L's rules among the sheet's points
-    std::vector<Place> Page3;                 // parts J.2 (edition 13) to J.5 and the head of part K
-    int KFirst;                               // part K: first position and rows
+    std::vector<Place> Page2; // parts E.2 to J.1 (edition 13) or J.2
+    std::vector<Place> Page3; // parts J.2 (edition 13) to J.5 and the head of part K
+    int KFirst;               // part K: first position and rows
     int KRows;
     int LFirst;               // part L, two businesses of 16 positions
     int MFirst;               // part M, two rows of 7 positions
     std::vector<int> Counts;  // part N
     sheet::Offset Page4Off{}; // page 4's boxes off the edition's points
-    double Footer3Left, Footer3Top, Footer4Top;
+    double Footer1Top, Footer2Top, Footer2Height, Footer3Left, Footer3Top, Footer4Top;
     const char* SignName; // the name of the taxpayer's signature box
 };
 
-// The layout of edition 15, which every edition from 14 on keeps, and that of edition 13.
-extern const Plan Plan15;
-extern const Plan Plan13;
+// The layout of the form of 2004 and before (edition 13), else that of edition 15, which
+// every edition from 14 on keeps.
+const Plan& PlanOf(const Pit5Sheet& form);
 
-// Page 1 (the same positions in every edition), page 2 of the layout of edition 15 and of 13,
-// each from the edition's sheet.
+// Page 1 (the same positions in every edition), page 2 of an edition's layout, each from the
+// edition's sheet.
 PageDescription Page1(const Pit5Sheet& form, double footerTop);
-PageDescription Page2_15(const Pit5Sheet& form);
-PageDescription Page2_13(const Pit5Sheet& form);
+PageDescription Page2(const Plan& plan, const Pit5Sheet& form);
 // The taxpayer's declaration headed at y: the part's head, the sheet's statement and the box of
 // the signature, signH high and captioned sign. Returns the box.
 PageComponent& Declaration(BoundSheet& s, double y, const QString& head, double signH, const QString& sign);

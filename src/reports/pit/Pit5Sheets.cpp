@@ -1,9 +1,7 @@
 #include "Pit5Sheets.h"
 
 #include "Pit5Plan.h"
-#include "reports/DescribedOnce.h"
 #include "reports/SheetFormats.h"
-#include "sheets/pit/FPit5_13Captions.h"
 
 using namespace pit5plan;
 
@@ -42,10 +40,11 @@ void OlderCaptions(PageDescription& p, int pageNo, int kFirst) {
 } // namespace
 
 PageDescription Pit5SheetPage(const Pit5Sheet& form, int pageNo) {
-    PageDescription p = pageNo == 1   ? Page1(form, 273.84)
-                        : pageNo == 2 ? Page2_15(form)
-                        : pageNo == 3 ? Page3(Plan15, form)
-                                      : Page4(Plan15, form);
+    const Plan& plan = PlanOf(form);
+    PageDescription p = pageNo == 1   ? Page1(form, plan.Footer1Top)
+                        : pageNo == 2 ? Page2(plan, form)
+                        : pageNo == 3 ? Page3(plan, form)
+                                      : Page4(plan, form);
     p = InSheetFormats(std::move(p), form.Formats);
     if (!form.Older) {
         CaptionFonts(p, 7, true);
@@ -54,34 +53,6 @@ PageDescription Pit5SheetPage(const Pit5Sheet& form, int pageNo) {
     }
     if (pageNo == 1)
         sheet::Writer{p}.Label(0, 281, 30, 4, Utf8(form.Form.Texts.Printed("ministry")), 7);
-    OlderCaptions(p, pageNo, Plan15.KFirst);
+    OlderCaptions(p, pageNo, plan.KFirst);
     return p;
-}
-
-// Edition 13: page 1 is edition 14's with its own footer; pages 2 to 4 at its positions.
-const PageDescription& Pit5_13Page1() {
-    return DescribedOnce<[] {
-        PageDescription p = InSheetFormats(SheetPage<&Pit5SheetPage, Pit5_14Sheet, 1>(), Pit5_13Formats);
-        p.Footer->Version = QStringLiteral("13");
-        p.Footer->Place.Top = 278.08;
-        return p;
-    }>();
-}
-
-namespace {
-PageDescription Older13(PageDescription p, int pageNo) {
-    p = InSheetFormats(std::move(p), Pit5_13Formats);
-    OlderCaptions(p, pageNo, Plan13.KFirst);
-    return p;
-}
-} // namespace
-
-const PageDescription& Pit5_13Page2() {
-    return DescribedOnce<[] { return Older13(Page2_13(Pit5_13Sheet), 2); }>();
-}
-const PageDescription& Pit5_13Page3() {
-    return DescribedOnce<[] { return Older13(Page3(Plan13, Pit5_13Sheet), 3); }>();
-}
-const PageDescription& Pit5_13Page4() {
-    return DescribedOnce<[] { return Older13(Page4(Plan13, Pit5_13Sheet), 4); }>();
 }

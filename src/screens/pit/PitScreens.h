@@ -20,11 +20,12 @@
 #include "records/pit/TPit5_15.h"
 #include "records/pit/TPit8A.h"
 #include "screens/pit/Pit5LScreen.h"
-#include "screens/pit/Pit5Screen15.h"
+#include "screens/pit/Pit5Screen.h"
 #include "sheets/pit/FPit11Captions.h"
 #include "sheets/pit/FPit13Captions.h"
 #include "sheets/pit/FPit4_17Captions.h"
 #include "sheets/pit/FPit5L_2Captions.h"
+#include "sheets/pit/FPit5_13Captions.h"
 #include "sheets/pit/FPit5_14Captions.h"
 #include "sheets/pit/FPit8ACaptions.h"
 #endif
@@ -42,8 +43,7 @@ using TPit4_17Frm = Pit4Screen<TPit4_17, Pit4_17Sheet, pit4screen::Look2006>;
 
 // PIT-5 of edition 13 (the years up to 2004): a fixed dialog, a tab per group of the form's
 // sections.
-using TPit5Frm = FormScreen<TPit5>;
-template <> ScreenDescription<TPit5> FormScreen<TPit5>::Description();
+using TPit5Frm = Pit5Screen<TPit5, Pit5_13Sheet>;
 
 // PIT-5 of edition 14 (the year 2005): the screen of edition 15 over the sheet of the 2005 form,
 // the advances of the earlier months (52) computed rather than entered, every amount in the

@@ -106,4 +106,6 @@ inline constexpr Pit5Sheet Pit5_13Sheet{
     Pit5_13Formats,
     nullptr,
     "13",
-    true};
+    true,
+    true,
+    133};

@@ -2,7 +2,10 @@
 #include "overprint/RecordingCanvas.h"
 #include "overprint/pit/PitPrintouts.h"
 #include "records/CurrentRecords.h"
-#include "sheets/pit/FPit5_14Captions.h"
+#include "records/pit/TPit5.h"
+#include "records/pit/TPit5_14.h"
+#include "records/pit/TPit5_15.h"
+#include "sheets/pit/FPit5_13Captions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +16,10 @@ using namespace currency_literals;
 // The recording canvas prints at 254 dpi: a millimetre is 10 pixels, a character 7 wide.
 namespace {
 
-// The printouts of editions 15 and 14, made from their sheets.
+// The printouts of editions 15, 14 and 13, made from their sheets.
 constexpr const Printout<TPit5_15>& Printout15 = Pit5Overprint<TPit5_15, CurrentPit5_15, Pit5_15Sheet>;
 constexpr const Printout<TPit5_14>& Printout14 = Pit5Overprint<TPit5_14, CurrentPit5_14, Pit5_14Sheet>;
+constexpr const Printout<TPit5>& Printout13 = Pit5Overprint<TPit5, CurrentPit5, Pit5_13Sheet>;
 
 int Px(double mm) {
     return static_cast<int>(std::lround(mm * 10));
@@ -79,10 +83,10 @@ TEST_F(Pit5DrukTest, EveryPageIsOneJobTitledWithItsNumber) {
         void (*Page)();
         int N;
     } pages[] = {
-        {Printout15.Pages[0], 1},   {Printout15.Pages[1], 2},   {Printout15.Pages[2], 3},
-        {Printout15.Pages[3], 4},   {Printout14.Pages[0], 1},   {Printout14.Pages[1], 2},
-        {Printout14.Pages[2], 3},   {Printout14.Pages[3], 4},   {Pit5Printout.Pages[0], 1},
-        {Pit5Printout.Pages[1], 2}, {Pit5Printout.Pages[2], 3}, {Pit5Printout.Pages[3], 4},
+        {Printout15.Pages[0], 1}, {Printout15.Pages[1], 2}, {Printout15.Pages[2], 3},
+        {Printout15.Pages[3], 4}, {Printout14.Pages[0], 1}, {Printout14.Pages[1], 2},
+        {Printout14.Pages[2], 3}, {Printout14.Pages[3], 4}, {Printout13.Pages[0], 1},
+        {Printout13.Pages[1], 2}, {Printout13.Pages[2], 3}, {Printout13.Pages[3], 4},
     };
     for (const auto& p : pages) {
         Print(p.Page);
@@ -112,9 +116,9 @@ TEST_F(Pit5DrukTest, AmountsPrintInTheFormatOfTheirEditionAtTheirBoxes) {
         {15, Printout15.Pages[2], 68, 50_zl, Right("50,00", 53, 176)}, // a share of part K
         {15, Printout15.Pages[2], 99, 3.5_zl, Right("3,50", 199, 252.5)},
         {14, Printout14.Pages[3], 131, 7.5_zl, Right("7,50", 194, 135.5)},
-        {13, Pit5Printout.Pages[1], 36, 1_zl, Right("1,00", 196, 67)},
-        {13, Pit5Printout.Pages[2], 53, 1234_zl, Right("1 234,00", 199, 75)},
-        {13, Pit5Printout.Pages[3], 98, 12.3_zl, Right("12,30", 105, 76.5)},
+        {13, Printout13.Pages[1], 36, 1_zl, Right("1,00", 196, 67)},
+        {13, Printout13.Pages[2], 53, 1234_zl, Right("1 234,00", 199, 75)},
+        {13, Printout13.Pages[3], 98, 12.3_zl, Right("12,30", 105, 76.5)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "edition " << c.Edition << ", position " << c.Pole);
@@ -151,10 +155,10 @@ TEST_F(Pit5DrukTest, AnEmptyDeclarationPrintsOnlyTheAmountsAlwaysPrinted) {
          {Right("0,00", 199, 24), Right("0,00", 199, 32.5), Right("0,00", 199, 41), Right("0,00", 199, 49.5),
           Right("0,00", 199, 117), Right("0,00", 199, 134)}},
         {"13/2",
-         Pit5Printout.Pages[1],
+         Printout13.Pages[1],
          {Right("0,00", 196, 177), Right("0,00", 196, 219), Right("0,00", 196, 245)}},
         {"15/4", Printout15.Pages[3], {}},
-        {"13/4", Pit5Printout.Pages[3], {}},
+        {"13/4", Printout13.Pages[3], {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -177,7 +181,7 @@ TEST_F(Pit5DrukTest, PageOnePrintsTheHeaderAlikeInEveryEdition) {
     fill(*CurrentPit5_15);
     fill(*CurrentPit5_14);
     fill(*CurrentPit5);
-    for (void (*page)() : {Printout15.Pages[0], Printout14.Pages[0], Pit5Printout.Pages[0]}) {
+    for (void (*page)() : {Printout15.Pages[0], Printout14.Pages[0], Printout13.Pages[0]}) {
         Print(page);
         EXPECT_EQ(Row(17, 210, 16), QStringLiteral("5260001246"));
         EXPECT_TRUE(Drew(At("5", 17, 16)));
@@ -243,11 +247,11 @@ TEST_F(Pit5DrukTest, EditionThirteenPrintsAtItsOwnPlaces) {
     r.P108_1 = true;
     r.P132 = 1;
 
-    Print(Pit5Printout.Pages[2]);
+    Print(Printout13.Pages[2]);
     EXPECT_EQ(Row(40.5, 127, 237), QStringLiteral("111-222-33-44"));
     EXPECT_TRUE(Drew(At("1", 40.5, 237)));
 
-    Print(Pit5Printout.Pages[3]);
+    Print(Printout13.Pages[3]);
     const std::vector<Drawn> expected = {At(QStringLiteral("PIERWSZA"), 37.5, 42.5),
                                          At("X", 147, 60),
                                          Right("0,00", 50, 68),

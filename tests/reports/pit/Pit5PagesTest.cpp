@@ -9,6 +9,7 @@
 #include "records/pit/TPit5.h"
 #include "records/pit/TPit5_14.h"
 #include "records/pit/TPit5_15.h"
+#include "sheets/pit/FPit5_13Captions.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,7 +17,10 @@
 namespace {
 
 // Page n of the edition whose current record is Current.
-template <auto Current, int N> using PageOf = Pit5PageTable::Page<Current, N>;
+using Pit5Editions =
+    PageTable<Pit5Edition<&CurrentPit5_15, Pit5_15Sheet>::Row,
+              Pit5Edition<&CurrentPit5_14, Pit5_14Sheet>::Row, Pit5Edition<&CurrentPit5, Pit5_13Sheet>::Row>;
+template <auto Current, int N> using PageOf = Pit5Editions::Page<Current, N>;
 
 class Pit5PagesTest : public ::testing::Test {
 protected:

@@ -1,12 +1,13 @@
 #pragma once
 
-// The four pages of the PIT-5 form as its editions of 2005 and 2006 lay them out (records
-// TPit5_14 and TPit5_15, whose members are the same): the header and part C on page 1,
-// deductions and the tax on page 2, the advance, its limitation and the business rows of
-// part K on page 3, the zones of part L, the rental rows of part M and the attachments on
-// page 4. An edition's screen is this description over its sheet: a cell named by its
-// position alone takes its caption from the sheet, and the sheet of the 2005 form gives the
-// 2005 screen (Pit5Sheet::Older).
+// The entry screens of PIT-5, each described over its edition's sheet: a cell named by its
+// position alone takes its caption from the sheet. The editions of 2005 and 2006 (records
+// TPit5_14 and TPit5_15, whose members are the same) show the four pages of the form: the
+// header and part C on page 1, deductions and the tax on page 2, the advance, its limitation
+// and the business rows of part K on page 3, the zones of part L, the rental rows of part M
+// and the attachments on page 4; the sheet of the 2005 form gives the 2005 screen
+// (Pit5Sheet::Older). The form of 2004 and before (Pit5Sheet::Form2004) is a fixed dialog, a
+// tab per group of the form's sections.
 
 #include "Pit5ScreenParts.h"
 #include "PitAddress.h"
@@ -157,12 +158,143 @@ private:
     }
 };
 
+// The dialog of the form of 2004 and before, its window named "Pit5Frm".
+template <class R> class Pit5Dialog {
+public:
+    static ScreenDescription<R> Describe(const Pit5Sheet& sheet) {
+        const Pit5Dialog d{sheet.Form};
+        ScreenDescription<R> s = pitscreen::OlderDialog<R>("Pit5Frm", 781, 447);
+        // The frames of the long texts typed in are white too; no dictionary opens with it.
+        s.PaintedKinds = {CellKind::Amount, CellKind::Memo};
+        s.Opens.clear();
+        OlderTaxpayerPage(s, d.sheet_);
+        d.DochodyCdoE(s);
+        d.OdliczeniaE2doF(s);
+        d.ObliczenieGdoJ(s);
+        d.ZaliczkaJ2doJ3(s);
+        d.OgraniczenieJ4doJ5(s);
+        d.DzialalnoscK(s);
+        d.DzialalnoscL(s);
+        d.NajemM(s);
+        return s;
+    }
+
+private:
+    using C = ScreenCells<R>;
+
+    explicit Pit5Dialog(const FormSheet& sheet) : sheet_{sheet.OnScreen, sheet.Headings, sheet.Texts} {}
+
+    const SheetCells<R> sheet_;
+    static constexpr OlderAmount<R> Amt{};
+    static constexpr MoneyLabel<R> Lbl{};
+
+    void DochodyCdoE(ScreenDescription<R>& s) const {
+        ScreenPageDescription<R>& page = s.AddPage(Utf8("C. - E."), Utf8("TabDochodA"));
+        PartC(page.Add(sheet_.Heading("C."), SectionStyle::Framed, 24), OlderStyle(), sheet_);
+        SectionDescription<R>& d = page.Add(sheet_.Heading("D."));
+        sheet_.Lines(d, {Amt(31).ShowsStatus(), Amt(32).ShowsStatus(), Lbl(33)});
+        SectionDescription<R>& e = page.Add(sheet_.Heading("E."));
+        ContributionRows<R>(e, sheet_.Fixed("social"), Utf8("SklSpol"), &R::SklSpolPopMies,
+                            &R::SklSpolAktMies, &R::SetSklSpolAktMies, OlderStyle());
+        sheet_.Lines(e, {Lbl(34), Amt(35).ShowsStatus()});
+    }
+
+    void OdliczeniaE2doF(ScreenDescription<R>& s) const {
+        ScreenPageDescription<R>& page = s.AddPage(Utf8("E.2. - F."), Utf8("TabSheet7"));
+        SectionDescription<R>& e2 = page.Add(sheet_.Heading("E.2."));
+        e2.Row(sheet_.Line(Amt(36).ShowsStatus()));
+        e2.Row({C::Memo(37, sheet_(37), &R::P37).Span(8), Amt(38).ShowsStatus().Span(4)});
+        SectionDescription<R>& e3 = page.Add(sheet_.Heading("E.3."));
+        e3.Row({C::Memo(39, sheet_(39), &R::P39).Span(8),
+                C::Amount(40, sheet_(40), OlderStyle().Amounts).ShowsStatus().Span(4)});
+        SectionDescription<R>& f = page.Add(sheet_.Heading("F."));
+        sheet_.Lines(f, {Amt(41).ShowsStatus(), Amt(42).ShowsStatus()});
+    }
+
+    void ObliczenieGdoJ(ScreenDescription<R>& s) const {
+        ScreenPageDescription<R>& page = s.AddPage(Utf8("G. - J."), Utf8("TabSheet6"));
+        page.Add(sheet_.Heading("G.")).Row(sheet_.Line(Amt(43).ShowsStatus()));
+        page.Add(sheet_.Heading("H.")).Row(sheet_.Line(Lbl(44)));
+        SectionDescription<R>& i = page.Add(sheet_.Heading("I."));
+        sheet_.Lines(i, {Amt(45), Lbl(46)});
+        page.Add(sheet_.Heading("J.")).Row(sheet_.Line(Lbl(47)));
+    }
+
+    void ZaliczkaJ2doJ3(ScreenDescription<R>& s) const {
+        ScreenPageDescription<R>& page = s.AddPage(Utf8("J.2. - J.3."), Utf8("TabSheet1"));
+        SectionDescription<R>& j2 = page.Add(sheet_.Heading("J.2."));
+        ContributionRows<R>(j2, sheet_.Fixed("health"), Utf8("SklZdrow"), &R::SklZdrowPopMies,
+                            &R::SklZdrowAktMies, &R::SetSklZdrowAktMies, OlderStyle());
+        sheet_.Lines(j2, {Lbl(48), Amt(49).ShowsStatus(), Amt(50).ShowsStatus()});
+        j2.Row({C::Memo(51, sheet_(51), &R::P51).Span(8), Amt(52).ShowsStatus().Span(4)});
+        SectionDescription<R>& j3 = page.Add(sheet_.Heading("J.3."));
+        for (int pole : {53, 54, 55, 56})
+            j3.Row(sheet_.Line(Lbl(pole)));
+    }
+
+    void OgraniczenieJ4doJ5(ScreenDescription<R>& s) const {
+        ScreenPageDescription<R>& page = s.AddPage(Utf8("J.4. - J.5."), Utf8("TabSheet2"));
+        SectionDescription<R>& j4 = page.Add(sheet_.Heading("J.4."));
+        j4.Row({C::Memo(57, sheet_(57), &R::P57).Span(6), C::Memo(58, sheet_(58), &R::P58).Span(6)});
+        sheet_.Lines(j4, {Amt(59), Amt(60), Amt(61).ShowsStatus()});
+        SectionDescription<R>& j5 = page.Add(sheet_.Heading("J.5."));
+        sheet_.Lines(j5, {Lbl(62), Amt(63), Lbl(64), Amt(65)});
+    }
+
+    void DzialalnoscK(ScreenDescription<R>& s) const {
+        ScreenPageDescription<R>& page = s.AddPage(Utf8("K. 1 - 2"), Utf8("TabSheet3"));
+        SectionDescription<R>& k = page.Add(sheet_.Heading("K."));
+        const std::array<std::array<QString R::*, 4>, 2> texts{
+            {{&R::P66, &R::P67, &R::P68, &R::P69}, {&R::P75, &R::P76, &R::P77, &R::P78}}};
+        for (int row = 1; row <= 2; ++row)
+            OlderBusiness(k, sheet_, row, R::Layout.K(row), texts[static_cast<std::size_t>(row - 1)],
+                          OlderStyle());
+    }
+
+    void DzialalnoscL(ScreenDescription<R>& s) const {
+        const PartLMembers<R> parts[] = {
+            {{&R::P84, &R::P85, &R::P86, &R::P87, &R::P88, &R::P89},
+             {&R::P90, &R::P91},
+             &R::SetPreferencjeL1},
+            {{&R::P100, &R::P101, &R::P102, &R::P103, &R::P104, &R::P105},
+             {&R::P106, &R::P107},
+             &R::SetPreferencjeL2},
+        };
+        const char* tabs[][2] = {{"L.1.", "TabSheet5"}, {"L.2.", "TabSheet8"}};
+        for (int j = 1; j <= 2; ++j) {
+            ScreenPageDescription<R>& page = s.AddPage(Utf8(tabs[j - 1][0]), Utf8(tabs[j - 1][1]));
+            PartL(page.Add(sheet_.Heading(tabs[j - 1][0])), R::Layout.L(j), parts[j - 1], OlderStyle(),
+                  sheet_.Table());
+        }
+    }
+
+    void NajemM(ScreenDescription<R>& s) const {
+        ScreenPageDescription<R>& page = s.AddPage(Utf8("M."), Utf8("TabSheet4"));
+        SectionDescription<R>& m = page.Add(sheet_.Heading("M."));
+        const std::array<std::array<QString R::*, 2>, 2> texts{{{&R::P116, &R::P117}, {&R::P123, &R::P124}}};
+        for (int row = 1; row <= 2; ++row) {
+            const int first = R::Layout.M(row);
+            const auto& t = texts[static_cast<std::size_t>(row - 1)];
+            m.Row({sheet_.Text(first, t[0]).Span(5), sheet_.Text(first + 1, t[1]).Span(4),
+                   C::Amount(first + 2, sheet_(first + 2), OlderStyle().Shares).Span(3)});
+            SourceRows(m, R::Layout.KRows + row, OlderStyle());
+            SinceJanuary(m, first + 3, OlderStyle(), sheet_.Table());
+        }
+        page.Add(sheet_.Heading("N."))
+            .Row({C::Count(130, sheet_(130), &R::P130).Span(4), C::Count(131, sheet_(131), &R::P131).Span(4),
+                  C::Count(132, sheet_(132), &R::P132).Span(4)});
+    }
+};
+
 // The description of the screen of record R over the edition's sheet S.
 template <class R, const Pit5Sheet& S> ScreenDescription<R> Of() {
-    return Pit5Pages15<R>::Describe(S);
+    if constexpr (S.Form2004)
+        return Pit5Dialog<R>::Describe(S);
+    else
+        return Pit5Pages15<R>::Describe(S);
 }
 
 } // namespace pit5screen
 
-// The entry screen of an edition of PIT-5 laid out as the form of 2006, from its sheet alone.
+// The entry screen of an edition of PIT-5, from its sheet alone.
 template <class R, const Pit5Sheet& S> using Pit5Screen = DescribedScreen<R, &pit5screen::Of<R, S>>;
