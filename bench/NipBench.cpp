@@ -77,7 +77,7 @@ void NipReportPage(benchmark::State& state) {
     const bool nip2 = state.range(0) < 4;
     formbench::ReportPage(state, FillCurrent,
                           nip2 ? Nip2_4Pages::Preview<&CurrentNip2_4, Nip2_4Sheet>
-                               : NipEdition3PageTable::Pages<&CurrentNip1>,
+                               : Nip1_3Pages::Preview<&CurrentNip1, Nip1Sheet>,
                           static_cast<std::size_t>(state.range(0) % 4),
                           nip2 ? QStringLiteral("NIP-2") : QStringLiteral("NIP-1"));
 }

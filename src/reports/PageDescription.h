@@ -74,6 +74,7 @@ struct PageComponent {
     double CaptionLift = 0;  // mm the caption stands above its usual place in the box
     bool Shaded = false;     // grey when the print settings ask for shading
     bool WordWrap = false;
+    bool OneLine = false; // a text box's value kept on one line, cut at the box when it fits no size
     TextKind Is = TextKind::Other;
 
     Source From = Source::None;

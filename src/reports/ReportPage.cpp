@@ -65,6 +65,7 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
         DesignBox(*c, d);
         c->Pole = PositionOf(d);
         c->TextAlignment = d.Align;
+        c->OneLine = d.OneLine;
         return c;
     }
     case PartKind::CurrBox: {

@@ -9,7 +9,6 @@
 #include "overprint/nip/NipPrintouts.h"
 #include "records/CurrentRecords.h"
 #include "reports/nip/NipEdition3Pages.h"
-#include "reports/nip/NipEdition4Pages.h"
 #include "screens/nip/NipScreens.h"
 #include "sheets/nip/FNip1ACaptions.h"
 #include "sheets/nip/FNip1Captions.h"
@@ -57,39 +56,33 @@ struct NipFamily : FamilyOf<K, (M < 0 ? KeyOrder::PitClient : KeyOrder::MainPit)
     static constexpr PageMaker Pages = ReportPages::template Preview<Current, S>;
 };
 
-// The edition-3 pages from the family's table of pages, found by the edition's current record.
-template <class Table> struct NipTablePages {
-    template <auto Current, const NipSheet&>
-    static constexpr PageMaker Preview = Table::template Pages<Current>;
-};
-
 using Nip1_4Family = NipFamily<Kind::Nip1, -1, Person, Nip1_4Screen, nip4::Nip1_4Overprint, Nip1_4Pages>;
-using Nip1_3Family = NipFamily<Kind::Nip1, -1, Person, Nip1_3Screen, nip3ed::Nip1_3Overprint,
-                               NipTablePages<NipEdition3PageTable>, false>;
+using Nip1_3Family =
+    NipFamily<Kind::Nip1, -1, Person, Nip1_3Screen, nip3ed::Nip1_3Overprint, Nip1_3Pages, false>;
 using Nip2_4Family = NipFamily<Kind::Nip2, -1, Company, Nip2_4Screen, nip4::Nip2_4Overprint, Nip2_4Pages>;
-using Nip2_3Family = NipFamily<Kind::Nip2, -1, Company, Nip2_3Screen, nip3ed::Nip2_3Overprint,
-                               NipTablePages<NipEdition3PageTable>, false>;
+using Nip2_3Family =
+    NipFamily<Kind::Nip2, -1, Company, Nip2_3Screen, nip3ed::Nip2_3Overprint, Nip2_3Pages, false>;
 using Nip3_4Family = NipFamily<Kind::Nip3, -1, Person, Nip3_4Screen, nip4::Nip3_4Overprint, Nip3_4Pages>;
-using Nip3_3Family = NipFamily<Kind::Nip3, -1, Person, Nip3_3Screen, nip3ed::Nip3_3Overprint,
-                               NipTablePages<NipEdition3PageTable>, false>;
-using Nip1AFamily = NipFamily<Kind::Nip1A, Kind::Nip1, Person, Nip1AScreen, nip3ed::Nip1AOverprint,
-                              NipTablePages<NipEdition3PageTable>, false>;
+using Nip3_3Family =
+    NipFamily<Kind::Nip3, -1, Person, Nip3_3Screen, nip3ed::Nip3_3Overprint, Nip3_3Pages, false>;
+using Nip1AFamily =
+    NipFamily<Kind::Nip1A, Kind::Nip1, Person, Nip1AScreen, nip3ed::Nip1AOverprint, Nip1A_3Pages, false>;
 using Nip2A_4Family =
     NipFamily<Kind::Nip2A, Kind::Nip2, Company, Nip2A_4Screen, nip4::Nip2A_4Overprint, Nip2A_4Pages>;
-using Nip2A_3Family = NipFamily<Kind::Nip2A, Kind::Nip2, Company, Nip2A_3Screen, nip3ed::Nip2A_3Overprint,
-                                NipTablePages<NipEdition3PageTable>, false>;
+using Nip2A_3Family =
+    NipFamily<Kind::Nip2A, Kind::Nip2, Company, Nip2A_3Screen, nip3ed::Nip2A_3Overprint, Nip2A_3Pages, false>;
 using NipB_4Family =
     NipFamily<Kind::NipB, Kind::Nip2, Company, NipB_4Screen, nip4::NipB_4Overprint, NipB_4Pages>;
-using NipB_3Family = NipFamily<Kind::NipB, Kind::Nip2, Company, NipB_3Screen, nip3ed::NipB_3Overprint,
-                               NipTablePages<NipEdition3PageTable>, false>;
+using NipB_3Family =
+    NipFamily<Kind::NipB, Kind::Nip2, Company, NipB_3Screen, nip3ed::NipB_3Overprint, NipB_3Pages, false>;
 using NipC_4Family =
     NipFamily<Kind::NipC, Kind::Nip2, Company, NipC_4Screen, nip4::NipC_4Overprint, NipC_4Pages>;
-using NipC_3Family = NipFamily<Kind::NipC, Kind::Nip2, Company, NipC_3Screen, nip3ed::NipC_3Overprint,
-                               NipTablePages<NipEdition3PageTable>, false>;
+using NipC_3Family =
+    NipFamily<Kind::NipC, Kind::Nip2, Company, NipC_3Screen, nip3ed::NipC_3Overprint, NipC_3Pages, false>;
 using NipD_4Family =
     NipFamily<Kind::NipD, Kind::Nip2, Company, NipD_4Screen, nip4::NipD_4Overprint, NipD_4Pages>;
-using NipD_3Family = NipFamily<Kind::NipD, Kind::Nip2, Company, NipD_3Screen, nip3ed::NipD_3Overprint,
-                               NipTablePages<NipEdition3PageTable>, false>;
+using NipD_3Family =
+    NipFamily<Kind::NipD, Kind::Nip2, Company, NipD_3Screen, nip3ed::NipD_3Overprint, NipD_3Pages, false>;
 
 template <class Visit> void NipRows(Visit&& visit) {
     const EditionMatch never = {EditionMatch::By::Never, {}, 0, 0};

@@ -4,7 +4,6 @@
 
 #include "PageTesting.h"
 #include "records/CurrentRecords.h"
-#include "reports/nip/NipEdition3Pages.h"
 #include "reports/pcc/PccPages.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +26,8 @@ TEST(PageTableTest, ListsHoldThePagesWithBehaviourOfTheirOwn) {
         std::size_t At;
         bool (*IsOwn)(const TReportPage&);
     };
-    for (const Case& c :
-         {Case{"NIP-1 page 3", NipEdition3PageTable::Pages<&CurrentNip1>, 4, 2, Is<TNip1_3_3Prev>},
-          Case{"PCC-1 page 2", PccPageTable::Pages<&CurrentPcc1>, 4, 1, Is<TPCC1_2_4Prev>},
-          Case{"PCC-1 page 3", PccPageTable::Pages<&CurrentPcc1>, 4, 2, Is<TPCC1_3_4Prev>}}) {
+    for (const Case& c : {Case{"PCC-1 page 2", PccPageTable::Pages<&CurrentPcc1>, 4, 1, Is<TPCC1_2_4Prev>},
+                          Case{"PCC-1 page 3", PccPageTable::Pages<&CurrentPcc1>, 4, 2, Is<TPCC1_3_4Prev>}}) {
         const ReportPages pages = c.Make();
         ASSERT_EQ(pages.size(), c.Count) << c.Name;
         EXPECT_TRUE(c.IsOwn(*pages[c.At])) << c.Name;

@@ -181,14 +181,14 @@ int main(int argc, char** argv) {
                  {"nipb-4", NipB_4Pages::Preview<&CurrentNipB_4, NipB_4Sheet>()},
                  {"nipc-4", NipC_4Pages::Preview<&CurrentNipC_4, NipC_4Sheet>()},
                  {"nipd-4", NipD_4Pages::Preview<&CurrentNipD_4, NipD_4Sheet>()},
-                 {"nip1-3", NipEdition3PageTable::Pages<&CurrentNip1>()},
-                 {"nip2-3", NipEdition3PageTable::Pages<&CurrentNip2>()},
-                 {"nip3-3", NipEdition3PageTable::Pages<&CurrentNip3>()},
-                 {"nip1a", NipEdition3PageTable::Pages<&CurrentNip1A>()},
-                 {"nip2a-3", NipEdition3PageTable::Pages<&CurrentNip2A>()},
-                 {"nipb-3", NipEdition3PageTable::Pages<&CurrentNipB>()},
-                 {"nipc-3", NipEdition3PageTable::Pages<&CurrentNipC>()},
-                 {"nipd-3", NipEdition3PageTable::Pages<&CurrentNipD>()}};
+                 {"nip1-3", Nip1_3Pages::Preview<&CurrentNip1, Nip1Sheet>()},
+                 {"nip2-3", Nip2_3Pages::Preview<&CurrentNip2, Nip2Sheet>()},
+                 {"nip3-3", Nip3_3Pages::Preview<&CurrentNip3, Nip3Sheet>()},
+                 {"nip1a", Nip1A_3Pages::Preview<&CurrentNip1A, Nip1ASheet>()},
+                 {"nip2a-3", Nip2A_3Pages::Preview<&CurrentNip2A, Nip2ASheet>()},
+                 {"nipb-3", NipB_3Pages::Preview<&CurrentNipB, NipBSheet>()},
+                 {"nipc-3", NipC_3Pages::Preview<&CurrentNipC, NipCSheet>()},
+                 {"nipd-3", NipD_3Pages::Preview<&CurrentNipD, NipDSheet>()}};
     for (const auto& form : forms)
         for (std::size_t i = 0; i < form.Pages.size(); ++i) {
             const QString file =

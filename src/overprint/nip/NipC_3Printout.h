@@ -12,11 +12,10 @@ namespace nip3ed {
 template <class R, const NipSheet& S> struct NipC_3Overprint {
     using P = PrintItems<R>;
 
-    // A place of business from r: the two squares of its reason (two records a place, from
-    // place 1's on) and its address.
+    // A place of business from r: the two squares of its reason and its address.
     static constexpr auto Place = [](auto r) {
         constexpr int B = decltype(r)::value;
-        return ItemList(Crosses<R, B, 2>(S.BoxesOf(5) + (B - 5) / 13 * 2), Address<R, B + 1>());
+        return ItemList(Crosses<R, B, 2>(S.BoxesOf(B)), Address<R, B + 1>());
     };
 
     // The entity and places 1 to 4.

@@ -13,14 +13,13 @@ namespace nip3ed {
 template <class R, const NipSheet& S> struct NipD_3Overprint {
     using P = PrintItems<R>;
 
-    // A partner from b, up to its REGON or PESEL: the squares of its reason, form of
-    // participation and kind (eleven records a partner, from partner 1's on), the date of joining or
-    // leaving, the name, NIP and REGON or PESEL. Its address follows from b + 7.
+    // A partner from b, up to its REGON or PESEL: the squares of its reason, the date of joining
+    // or leaving, the squares of its form of participation and kind, the name, NIP and REGON or
+    // PESEL. Its address follows from b + 7.
     template <int B> static constexpr auto Partner() {
-        const int s = S.BoxesOf(5) + (B - 5) / 19 * 11;
-        return ItemList(Crosses<R, B, 3>(s), Date<R, B + 1>(), Crosses<R, B + 2, 5>(s + 3),
-                        Crosses<R, B + 3, 3>(s + 8), Text<R, B + 4>(Upper), Spaced13<R, B + 5>(),
-                        Text<R, B + 6>(Upper));
+        return ItemList(Crosses<R, B, 3>(S.BoxesOf(B)), Date<R, B + 1>(),
+                        Crosses<R, B + 2, 5>(S.BoxesOf(B + 2)), Crosses<R, B + 3, 3>(S.BoxesOf(B + 3)),
+                        Text<R, B + 4>(Upper), Spaced13<R, B + 5>(), Text<R, B + 6>(Upper));
     }
 
     // The partnership, partner 1 and the head of partner 2.

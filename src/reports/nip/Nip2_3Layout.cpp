@@ -1,25 +1,18 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
-#include "sheets/nip/FNip2Captions.h"
-#include "sheets/nip/FNip2Wsp.h"
 
 using namespace nip3edsheet;
 
 namespace {
 
-// The squares of the positions, from record 141 on (the codes of position 34 at 156 to 162).
-constexpr sheet::BoxRecords Nip2Boxes[] = {{4, 141},  {6, 144},  {27, 146}, {29, 148}, {30, 152}, {33, 154},
-                                           {36, 163}, {39, 165}, {45, 167}, {49, 168}, {53, 169}, {57, 170},
-                                           {58, 171}, {59, 175}, {74, 177}, {87, 179}, {100, 181}};
-const Form Nip2{Nip2Wsp, Nip2Captions, Nip2_3Headings, Nip2_3Texts, Nip2Boxes, 4, false};
 constexpr double BandH = 289.98;
 
 // The pages of the form, first to last.
 const PagePlan Nip2Pages[] = {
     {{5, 10, 10, 10},
      BandH,
-     [](BoundSheet& w) {
-         MainFormOpening(w, Nip2, 3);
+     [](BoundSheet& w, const Form& f) {
+         MainFormOpening(w, f, 3);
          w.FitRow({w.TextBox(8)});
          w.FitRow({w.TextBox(9)});
          w.FitRow({w.CellsBox(10, 15)});
@@ -29,11 +22,11 @@ const PagePlan Nip2Pages[] = {
          w.FitRow({w.DateBox(13), w.CellsBox(14, 11)});
          Head(w, "QRLabel18", "B.3.", 4.5);
          Address(w, 15);
-         Foot(w, Nip2, 1, true);
+         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w) {
+     [](BoundSheet& w, const Form& f) {
          Head(w, "l1", "B.4.");
          w.FitRow({w.SquaresBox(27, 2, "B1")});
          w.FitRow({w.DateBox(28)});
@@ -47,7 +40,7 @@ const PagePlan Nip2Pages[] = {
          w.FitRow({w.SquaresBox(33, 2, "BoxB4")});
          Head(w, "l6", "B.6.");
          const std::size_t statuses = w.Page.Components.size();
-         w.CodeCells(34, 7, 156);
+         w.CodeCells(34, 7, w.Record(34, 1));
          // The seven statuses' words in one size, the one at which the longest hold their cells'
          // height in two lines.
          for (std::size_t i = statuses; i + 1 < w.Page.Components.size(); ++i)
@@ -63,11 +56,11 @@ const PagePlan Nip2Pages[] = {
          w.FitRow({w.OneSquare(45, "BoxB9")});
          for (const int bank : {46, 50, 54})
              Account(w, bank);
-         Foot(w, Nip2, 2);
+         Foot(w, f, 2);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w) {
+     [](BoundSheet& w, const Form& f) {
          Head(w, "QRLabel5", "B.10.");
          w.FitRow({w.SquaresBox(58, 4, "BoxB10")});
          w.FitRow({w.SquaresBox(59, 2, "B1")});
@@ -80,11 +73,11 @@ const PagePlan Nip2Pages[] = {
          for (const int reason : {74, 87, 100})
              PlaceOfBusiness(w, reason, Upper | Centred);
          Footnotes(w);
-         Foot(w, Nip2, 3);
+         Foot(w, f, 3);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w) {
+     [](BoundSheet& w, const Form& f) {
          Head(w, "QRLabel41", "C.");
          Head(w, "QRLabel42", "C.1.", 4.5);
          w.FitRow({w.TextBox(113)});
@@ -103,12 +96,12 @@ const PagePlan Nip2Pages[] = {
          Head(w, "QRLabel23", "F.");
          OfficeNotes(w, 141,
                      {"F141", "F142", "F143", "F144", "F145", "F146", "F147", "F148", "F142a", "F154a"});
-         Foot(w, Nip2, 4);
+         Foot(w, f, 4);
      }},
 };
 
 } // namespace
 
-PageDescription Nip2_3Page(int n) {
-    return Nip2.Page(Nip2Pages, n);
+PageDescription Nip2_3Page(const NipSheet& d, int n) {
+    return Form(d, Nip2Pages, false).Page(n);
 }

@@ -69,10 +69,23 @@ void OneCaptionSize(std::vector<PageDescription>& pages) {
 
 } // namespace
 
-PageDescription Form::Page(std::span<const PagePlan> plans, int n) const {
+Form::Form(const NipSheet& d, std::span<const PagePlan> plans, bool attachment)
+    : Sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, {}, 3, d.Form.Texts}, Version(d.Version),
+      Plans(plans), Pages(static_cast<int>(plans.size())), Attachment(attachment) {
+    for (const NipBoxes& b : d.Boxes)
+        Boxes.push_back({b.Pole, b.Record, b.Box});
+    Sheet.Boxes = Boxes;
+}
+
+PageDescription Form::Page(int n) const {
     std::vector<PageDescription> pages;
-    for (const PagePlan& plan : plans)
-        pages.push_back(Make(plan.Margins, plan.BandH, plan.Write));
+    for (const PagePlan& plan : Plans) {
+        pages.push_back(
+            sheet::NewPage(sheet::Utf8(Sheet.Texts.Printed("symbol")), plan.Margins, 190, plan.BandH));
+        BoundSheet w(pages.back(), Sheet);
+        w.KeepDataFonts = Attachment;
+        plan.Write(w, *this);
+    }
     OneCaptionSize(pages);
     return std::move(pages.at(static_cast<std::size_t>(n - 1)));
 }
@@ -124,6 +137,16 @@ void MainFormOpening(BoundSheet& w, const Form& form, int purposes) {
     PurposeSection(w, purposes);
     Head(w, "QRLabel41", "B.");
     Head(w, "QRLabel42", "B.1.", 4.5);
+}
+
+void PersonRows(BoundSheet& w, const std::array<const char*, 4>& names, unsigned document) {
+    w.FitRow({w.CellsBox(8, 11), w.TextBox(9, Plain, "FNazwisko")});
+    w.FitRow({w.TextBox(10, Plain, "FImie1"), w.TextBox(11, Plain, names[0])});
+    w.FitRow({w.TextBox(12, Plain, names[1]), w.TextBox(13, Plain, names[2])});
+    w.FitRow({w.DateBox(14, names[3]), w.TextBox(15)});
+    w.FitRow({w.SquaresBox(16, 2, "BoxB1"), w.TextBox(17)});
+    w.FitRow({w.TextBox(18), w.TextBox(19, document)});
+    w.FitRow({w.TextBox(20)});
 }
 
 void PurposeSection(BoundSheet& w, int purposes) {

@@ -14,11 +14,13 @@
 
 #include "reports/BoundSheet.h"
 #include "reports/PageDescription.h"
+#include "sheets/nip/NipSheet.h"
 
 #include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace nip3edsheet {
 
@@ -33,35 +35,38 @@ inline constexpr OfficeNames DesignOfficeNames = {"QRTextBox25", "QRTextBox26", 
                                                   "QRTextBox29", "QRTextBox30", "QRTextBox31", "QRTextBox32",
                                                   "QRDate1",     "QRDate2"};
 
+struct Form;
+
 // A page of an edition-3 form: its margins, its band's height and what writes it on the bound
 // sheet of the form.
 struct PagePlan {
     PageMargins Margins;
     double BandH;
-    void (*Write)(BoundSheet&);
+    void (*Write)(BoundSheet&, const Form&);
 };
 
-// An edition-3 form: its sheet (its points lie on the band 10 mm right of and 5 mm below
-// the sheet's corner, a box's frame beginning 3 mm before its point) with the records of its
-// positions' squares, how many pages it has and whether it is an attachment, whose data keep
-// their design fonts.
+// An edition-3 form drawn from an edition's sheet (its points lie on the band 10 mm right of
+// and 5 mm below the sheet's corner, a box's frame beginning 3 mm before its point, its
+// positions' squares at the records the sheet lists), its pages as `plans` write them, first
+// to last, and whether it is an attachment, whose data keep their design fonts.
 struct Form {
-    Form(WspTable points, CaptionTable captions, HeadingTable headings, TextTable texts,
-         std::span<const sheet::BoxRecords> boxes, int pages, bool attachment)
-        : Sheet{points, captions, headings, boxes, 3, texts}, Pages(pages), Attachment(attachment) {}
+    Form(const NipSheet& d, std::span<const PagePlan> plans, bool attachment);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
 
+    std::vector<sheet::BoxRecords> Boxes;
     sheet::SheetBinding Sheet;
+    const char* Version; // the edition the footers drawn as one component name
+    std::span<const PagePlan> Plans;
     int Pages;
     bool Attachment;
 
-    // A page of the form, A4 with the given margins, the band 190 mm wide and bandH high,
-    // written by `write` on a bound sheet of the form (made once by DescribedOnce).
-    template <class Write> PageDescription Make(PageMargins margins, double bandH, Write write) const;
-    // Page n (from 1) of the form whose pages `plans` write: every page written, then the
-    // captions of the same words (a caption's number aside) set at one size throughout the
-    // form, and every box of their rows with them: the smallest any of them takes, which
-    // fits them all. Twin rows (an address, a bank account the form repeats) read alike.
-    PageDescription Page(std::span<const PagePlan> plans, int n) const;
+    // Page n (from 1): every page written, A4 with its plan's margins, the band 190 mm wide and
+    // its plan's height, on a bound sheet of the form; then the captions of the same words (a caption's
+    // number aside) set at one size throughout the form, and every box of their rows with
+    // them: the smallest any of them takes, which fits them all. Twin rows (an address, a bank
+    // account the form repeats) read alike.
+    PageDescription Page(int n) const;
 };
 
 // The head of part `part` from the form's sheet, named `name`, laid above the next row.
@@ -112,6 +117,12 @@ void PurposeSection(BoundSheet& w, int purposes = 2);
 // legal basis, named basisName and basisH high: the act the forms are filed under, then the
 // form's own.
 void Title(BoundSheet& w, const Form& form, const char* basisName, double basisH);
+// Part B.1 of NIP-1 and NIP-3 after its head: the PESEL and the surname; the first name and
+// the second, third and fourth (positions 10 to 13); the date of birth and the place; the
+// sex (two squares) and the father's name; the mother's name and the identity document,
+// written as `document` says; the citizenship. `names` name the boxes of positions 11 to 14
+// (null: after the position).
+void PersonRows(BoundSheet& w, const std::array<const char*, 4>& names, unsigned document);
 // The opening of a main form's first page: its head (Title, the legal basis 14 mm high),
 // section A (PurposeSection) and the heads of part B and of B.1.
 void MainFormOpening(BoundSheet& w, const Form& form, int purposes = 2);
@@ -120,13 +131,5 @@ void MainFormOpening(BoundSheet& w, const Form& form, int purposes = 2);
 void Foot(BoundSheet& w, const Form& form, int pageNo, bool reference = false);
 // The form's reference at the foot of the band's left edge.
 void Reference(BoundSheet& w);
-
-template <class Write> PageDescription Form::Make(PageMargins margins, double bandH, Write write) const {
-    PageDescription p = sheet::NewPage(sheet::Utf8(Sheet.Texts.Printed("symbol")), margins, 190, bandH);
-    BoundSheet w(p, Sheet);
-    w.KeepDataFonts = Attachment;
-    write(w);
-    return p;
-}
 
 } // namespace nip3edsheet

@@ -1,9 +1,5 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
-#include "sheets/nip/FNip1ACaptions.h"
-#include "sheets/nip/FNip1AWsp.h"
-#include "sheets/nip/FNip2ACaptions.h"
-#include "sheets/nip/FNip2AWsp.h"
 
 #include <string>
 
@@ -12,12 +8,6 @@ using namespace nip3edsheet;
 namespace {
 
 constexpr double BandH = 289.98;
-
-// The three squares of each reason position, in order from the record after the positions'.
-constexpr sheet::BoxRecords Nip1ABoxes[] = {{6, 38}, {13, 41}, {20, 44}, {27, 47}};
-constexpr sheet::BoxRecords Nip2ABoxes[] = {{5, 76}, {22, 79}, {39, 82}, {56, 85}};
-const Form Nip1A{Nip1AWsp, Nip1ACaptions, Nip1AHeadings, Nip1ATexts, Nip1ABoxes, 2, true};
-const Form Nip2A{Nip2AWsp, Nip2ACaptions, Nip2AHeadings, Nip2ATexts, Nip2ABoxes, 2, true};
 
 // The separate internal unit n of NIP-2/A, two a page, its positions 17 apart from 5: the
 // reason, the names, the NIP and REGON, the seat address with telephone and fax. The heads of
@@ -59,29 +49,29 @@ void Registration(BoundSheet& w, int n, std::array<const char*, 4> names) {
 const PagePlan Nip2APages[] = {
     {{5, 5, 10, 5},
      BandH,
-     [](BoundSheet& w) {
-         Title(w, Nip2A, "Box", 9);
+     [](BoundSheet& w, const Form& f) {
+         Title(w, f, "Box", 9);
          Head(w, "QRLabel41", "A.");
          w.FitRow({w.TextBox(2)});
          w.FitRow({w.TextBox(3), w.CellsBox(4, 11)});
          Unit(w, 1);
          Unit(w, 2);
-         Foot(w, Nip2A, 1, true);
+         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w) {
+     [](BoundSheet& w, const Form& f) {
          Unit(w, 3);
          Unit(w, 4);
          SignOff(w, 73, "QRLabel1", "QRLabel6");
-         Foot(w, Nip2A, 2);
+         Foot(w, f, 2);
      }},
 };
 
 } // namespace
 
-PageDescription Nip2A_3Page(int n) {
-    return Nip2A.Page(Nip2APages, n);
+PageDescription Nip2A_3Page(const NipSheet& d, int n) {
+    return Form(d, Nip2APages, true).Page(n);
 }
 
 namespace {
@@ -90,8 +80,8 @@ namespace {
 const PagePlan Nip1APages[] = {
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w) {
-         Title(w, Nip1A, "Box", 9);
+     [](BoundSheet& w, const Form& f) {
+         Title(w, f, "Box", 9);
          Head(w, "l2", "A.");
          w.FitRow({w.TextBox(2, Plain, "FNazwisko")});
          w.FitRow({w.TextBox(3, Plain, "FImie"), w.DateBox(4, "FDataUr")});
@@ -99,20 +89,20 @@ const PagePlan Nip1APages[] = {
          Head(w, "l3", "B.");
          Registration(w, 1, {"l4", "l5", "l6", "l7"});
          Registration(w, 2, {"l8", "l9", "l10", "l11"});
-         Foot(w, Nip1A, 1, true);
+         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w) {
+     [](BoundSheet& w, const Form& f) {
          Registration(w, 3, {"QRLabel16", "QRLabel23", "QRLabel22", "QRLabel24"});
          Registration(w, 4, {"QRLabel1", "QRLabel4", "QRLabel8", "QRLabel9"});
          SignOff(w, 34, "QRLabel10", "QRLabel18");
-         Foot(w, Nip1A, 2);
+         Foot(w, f, 2);
      }},
 };
 
 } // namespace
 
-PageDescription Nip1A_3Page(int n) {
-    return Nip1A.Page(Nip1APages, n);
+PageDescription Nip1A_3Page(const NipSheet& d, int n) {
+    return Form(d, Nip1APages, true).Page(n);
 }

@@ -1,11 +1,5 @@
 #include "Nip3EdSheet.h"
 #include "NipEdition3Pages.h"
-#include "sheets/nip/FNipBCaptions.h"
-#include "sheets/nip/FNipBWsp.h"
-#include "sheets/nip/FNipCCaptions.h"
-#include "sheets/nip/FNipCWsp.h"
-#include "sheets/nip/FNipDCaptions.h"
-#include "sheets/nip/FNipDWsp.h"
 
 #include <string>
 
@@ -14,18 +8,6 @@ using namespace nip3edsheet;
 namespace {
 
 constexpr double BandH = 289.98;
-
-// The squares of the positions with several, from the record after the positions': the
-// filer's kind; the reasons of NIP-C's places of business; each partner's reason, form of
-// participation and kind on NIP-D.
-constexpr sheet::BoxRecords NipBBoxes[] = {{2, 85}};
-constexpr sheet::BoxRecords NipCBoxes[] = {{2, 112},  {5, 114},  {18, 116}, {31, 118}, {44, 120},
-                                           {57, 122}, {70, 124}, {83, 126}, {96, 128}};
-constexpr sheet::BoxRecords NipDBoxes[] = {{5, 65},  {7, 68},  {8, 73},  {24, 76}, {26, 79},
-                                           {27, 84}, {43, 87}, {45, 90}, {46, 95}};
-const Form NipB{NipBWsp, NipBCaptions, NipBHeadings, NipBTexts, NipBBoxes, 2, true};
-const Form NipC{NipCWsp, NipCCaptions, NipCHeadings, NipCTexts, NipCBoxes, 2, true};
-const Form NipD{NipDWsp, NipDCaptions, NipDHeadings, NipDTexts, NipDBoxes, 2, true};
 
 // The head of NIP-B and NIP-C: the filer's NIP, kind, name lines and REGON or PESEL.
 void FilerHead(BoundSheet& w, const Form& form) {
@@ -62,29 +44,29 @@ void PartnerAddress(BoundSheet& w, int n, int c, const char* name) {
 const PagePlan NipBPages[] = {
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w) {
-         FilerHead(w, NipB);
+     [](BoundSheet& w, const Form& f) {
+         FilerHead(w, f);
          Head(w, "l5", "B.");
          for (int bank = 5; bank <= 41; bank += 4)
              Account(w, bank);
          Footnotes(w);
-         Foot(w, NipB, 1, true);
+         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w) {
+     [](BoundSheet& w, const Form& f) {
          Continued(w, "l11", "B.");
          for (int bank = 45; bank <= 77; bank += 4)
              Account(w, bank);
          SignOff(w, 81, "l20", "l23");
-         Foot(w, NipB, 2);
+         Foot(w, f, 2);
      }},
 };
 
 } // namespace
 
-PageDescription NipB_3Page(int n) {
-    return NipB.Page(NipBPages, n);
+PageDescription NipB_3Page(const NipSheet& d, int n) {
+    return Form(d, NipBPages, true).Page(n);
 }
 
 namespace {
@@ -93,29 +75,29 @@ namespace {
 const PagePlan NipCPages[] = {
     {{5, 10, 10, 10},
      BandH,
-     [](BoundSheet& w) {
-         FilerHead(w, NipC);
+     [](BoundSheet& w, const Form& f) {
+         FilerHead(w, f);
          Head(w, "l5", "B.");
          for (int k = 0; k < 4; ++k)
              PlaceOfBusiness(w, 5 + 13 * k);
          Footnotes(w);
-         Foot(w, NipC, 1, true);
+         Foot(w, f, 1, true);
      }},
     {{5, 10, 10, 10},
      BandH,
-     [](BoundSheet& w) {
+     [](BoundSheet& w, const Form& f) {
          Continued(w, "l1", "B.");
          for (int k = 4; k < 8; ++k)
              PlaceOfBusiness(w, 5 + 13 * k);
          SignOff(w, 109, "l5", "l8");
-         Foot(w, NipC, 2);
+         Foot(w, f, 2);
      }},
 };
 
 } // namespace
 
-PageDescription NipC_3Page(int n) {
-    return NipC.Page(NipCPages, n);
+PageDescription NipC_3Page(const NipSheet& d, int n) {
+    return Form(d, NipCPages, true).Page(n);
 }
 
 namespace {
@@ -124,8 +106,8 @@ namespace {
 const PagePlan NipDPages[] = {
     {{5, 10, 10, 10},
      BandH,
-     [](BoundSheet& w) {
-         Title(w, NipD, "Box0", 7);
+     [](BoundSheet& w, const Form& f) {
+         Title(w, f, "Box0", 7);
          Head(w, "l4", "A.");
          w.FitRow({w.TextBox(2)});
          w.FitRow({w.TextBox(3), w.CellsBox(4, 9)});
@@ -134,21 +116,21 @@ const PagePlan NipDPages[] = {
          PartnerAddress(w, 1, 5, "l12");
          PartnerData(w, 2, 24, "l13", "l16");
          Footnotes(w);
-         Foot(w, NipD, 1, true);
+         Foot(w, f, 1, true);
      }},
     {{5, 10, 10, 10},
      BandH,
-     [](BoundSheet& w) {
+     [](BoundSheet& w, const Form& f) {
          PartnerAddress(w, 2, 24, "l1");
          PartnerData(w, 3, 43, "l2", "l5");
          PartnerAddress(w, 3, 43, "l6");
          SignOff(w, 62, "l7", "l9");
-         Foot(w, NipD, 2);
+         Foot(w, f, 2);
      }},
 };
 
 } // namespace
 
-PageDescription NipD_3Page(int n) {
-    return NipD.Page(NipDPages, n);
+PageDescription NipD_3Page(const NipSheet& d, int n) {
+    return Form(d, NipDPages, true).Page(n);
 }

@@ -8,7 +8,23 @@
 #include "../RecordingCanvas.h"
 #include "../ReportPdf.h"
 #include "records/CurrentRecords.h"
+#include "records/nip/TNip1.h"
+#include "records/nip/TNip1A.h"
+#include "records/nip/TNip2.h"
+#include "records/nip/TNip2A.h"
+#include "records/nip/TNip3.h"
+#include "records/nip/TNipB.h"
+#include "records/nip/TNipC.h"
+#include "records/nip/TNipD.h"
 #include "reports/nip/NipEdition3Pages.h"
+#include "sheets/nip/FNip1ACaptions.h"
+#include "sheets/nip/FNip1Captions.h"
+#include "sheets/nip/FNip2ACaptions.h"
+#include "sheets/nip/FNip2Captions.h"
+#include "sheets/nip/FNip3Captions.h"
+#include "sheets/nip/FNipBCaptions.h"
+#include "sheets/nip/FNipCCaptions.h"
+#include "sheets/nip/FNipDCaptions.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,8 +32,15 @@
 
 namespace {
 
-// Page n of the edition whose current record is Current.
-template <auto Current, int N> using PageOf = NipEdition3PageTable::Page<Current, N>;
+// Page N of each form, drawn from its sheet.
+template <int N> using Nip1Page = Nip1_3Pages::Edition<&CurrentNip1, Nip1Sheet>::Page<N>;
+template <int N> using Nip2Page = Nip2_3Pages::Edition<&CurrentNip2, Nip2Sheet>::Page<N>;
+template <int N> using Nip3Page = Nip3_3Pages::Edition<&CurrentNip3, Nip3Sheet>::Page<N>;
+template <int N> using Nip1APage = Nip1A_3Pages::Edition<&CurrentNip1A, Nip1ASheet>::Page<N>;
+template <int N> using Nip2APage = Nip2A_3Pages::Edition<&CurrentNip2A, Nip2ASheet>::Page<N>;
+template <int N> using NipBPage = NipB_3Pages::Edition<&CurrentNipB, NipBSheet>::Page<N>;
+template <int N> using NipCPage = NipC_3Pages::Edition<&CurrentNipC, NipCSheet>::Page<N>;
+template <int N> using NipDPage = NipD_3Pages::Edition<&CurrentNipD, NipDSheet>::Page<N>;
 
 class Nip3EdPagesTest : public ::testing::Test {
 protected:
@@ -74,10 +97,12 @@ template <class Page> std::unique_ptr<TReportPage> Make() {
 
 // The two pages that carry the footer component, as their designs have it.
 TEST_F(Nip3EdPagesTest, TwoPagesCarryTheFooterComponent) {
-    EXPECT_EQ(NipEdition3PageTable::Pages<&CurrentNip1>()[0]->Description().Footer->PageNo, 1);
-    EXPECT_EQ(NipEdition3PageTable::Pages<&CurrentNip3>()[1]->Description().Footer->Formularz,
-              TFormularz::fmNip3);
-    EXPECT_FALSE(NipEdition3PageTable::Pages<&CurrentNip1>()[1]->Description().Footer.has_value());
+    const ReportPages nip1 = Nip1_3Pages::Preview<&CurrentNip1, Nip1Sheet>();
+    const ReportPages nip3 = Nip3_3Pages::Preview<&CurrentNip3, Nip3Sheet>();
+    EXPECT_EQ(nip1[0]->Description().Footer->PageNo, 1);
+    EXPECT_EQ(nip1[0]->Description().Footer->Version, QStringLiteral("3"));
+    EXPECT_EQ(nip3[1]->Description().Footer->Formularz, TFormularz::fmNip3);
+    EXPECT_FALSE(nip1[1]->Description().Footer.has_value());
 }
 
 // Numbers, codes, telephones and the name lists are written as stored; the rest of the
@@ -86,43 +111,42 @@ TEST_F(Nip3EdPagesTest, EachBoxWritesItsMemberAsStoredOrInCapitals) {
     const QStringList lines = {QStringLiteral("handel hurtowy"), QStringLiteral("usługi")};
     const char* const linesShown = "handel hurtowy\nusługi";
     const std::vector<Written> cases = {
-        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 NIP", "P1", QStringLiteral("526-000-12-46"), "FNIP",
-                                        "526-000-12-46"),
-        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 surname", "P9", Mixed, "FNazwisko", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 PESEL", "P8", Mixed, "F8", "ab-12 ł"),
-        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 identity document", "P19", Mixed, "F19", "ab-12 ł"),
-        Writes<PageOf<&CurrentNip1, 1>>("NIP-1 foreign number", "P23", Mixed, "F23", "ab-12 ł"),
-        Writes<PageOf<&CurrentNip1, 2>>("NIP-1 postal code", "P35", Mixed, "F35", "ab-12 ł"),
-        Writes<PageOf<&CurrentNip1, 2>>("NIP-1 fax", "P51", Mixed, "F51", "ab-12 ł"),
-        Writes<PageOf<&CurrentNip1, 2>>("NIP-1 account number", "P53", Mixed, "F53", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip1, 2>>("NIP-1 activity lines", "P59", lines, "F59", linesShown),
-        Writes<TNip1_3_3Prev>("NIP-1 register number", "P100", Mixed, "F100", "ab-12 ł"),
-        Writes<TNip1_3_3Prev>("NIP-1 accounting office", "P84", Mixed, "F84", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip1, 4>>("NIP-1 place's town", "P124", Mixed, "F124", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip2, 2>>("NIP-2 special legal form", "P31", Mixed, "F31", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip2, 2>>("NIP-2 status code", "P34_3", QStringLiteral("+"), "F34_3", "+"),
-        Writes<PageOf<&CurrentNip2, 2>>("NIP-2 foreign number", "P40", Mixed, "F40", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip2, 2>>("NIP-2 activity lines", "P41", lines, "F41", linesShown),
-        Writes<PageOf<&CurrentNip2, 3>>("NIP-2 place's postal code", "P83", Mixed, "F83", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip2, 4>>("NIP-2 parent's REGON", "P116", Mixed, "F116", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip2, 4>>("NIP-2 parent's postal code", "P129", Mixed, "F129", "ab-12 ł"),
-        Writes<PageOf<&CurrentNip3, 1>>("NIP-3 identity document", "P19", Mixed, "F19", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip3, 1>>("NIP-3 changed positions", "P21", Mixed, "F21", "ab-12 ł"),
-        Writes<PageOf<&CurrentNip3, 2>>("NIP-3 account number", "P59", Mixed, "F59", "ab-12 ł"),
-        Writes<PageOf<&CurrentNip3, 2>>("NIP-3 forwarding body", "P69", lines, "F69", linesShown),
-        Writes<PageOf<&CurrentNip3, 2>>("NIP-3 forwarding NIP", "P68", QStringLiteral("526-000-12-46"), "F68",
-                                        "526-000-12-46"),
-        Writes<PageOf<&CurrentNip2A, 1>>("NIP-2/A unit's REGON", "P9", Mixed, "F9", "ab-12 ł"),
-        Writes<PageOf<&CurrentNip2A, 1>>("NIP-2/A unit's town", "P34", Mixed, "F34", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip1A, 1>>("NIP-1/A second organ", "P14", Mixed, "F14", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNip1A, 1>>("NIP-1/A PESEL", "P5", Mixed, "FPesel", "ab-12 ł"),
-        Writes<PageOf<&CurrentNipB, 1>>("NIP-B name lines", "P3", lines, "F3", linesShown),
-        Writes<PageOf<&CurrentNipB, 1>>("NIP-B REGON or PESEL", "P4", Mixed, "F4", "ab-12 ł"),
-        Writes<PageOf<&CurrentNipB, 1>>("NIP-B account number", "P6", Mixed, "F6", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNipC, 2>>("NIP-C postal code", "P66", Mixed, "F66", "ab-12 ł"),
-        Writes<PageOf<&CurrentNipD, 1>>("NIP-D first partner's town", "P19", Mixed, "F19", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNipD, 2>>("NIP-D second partner's town", "P38", Mixed, "F38", "AB-12 Ł"),
-        Writes<PageOf<&CurrentNipD, 2>>("NIP-D third partner's town", "P57", Mixed, "F57", "ab-12 ł"),
+        Writes<Nip1Page<1>>("NIP-1 NIP", "P1", QStringLiteral("526-000-12-46"), "FNIP", "526-000-12-46"),
+        Writes<Nip1Page<1>>("NIP-1 surname", "P9", Mixed, "FNazwisko", "AB-12 Ł"),
+        Writes<Nip1Page<1>>("NIP-1 PESEL", "P8", Mixed, "F8", "ab-12 ł"),
+        Writes<Nip1Page<1>>("NIP-1 identity document", "P19", Mixed, "F19", "ab-12 ł"),
+        Writes<Nip1Page<1>>("NIP-1 foreign number", "P23", Mixed, "F23", "ab-12 ł"),
+        Writes<Nip1Page<2>>("NIP-1 postal code", "P35", Mixed, "F35", "ab-12 ł"),
+        Writes<Nip1Page<2>>("NIP-1 fax", "P51", Mixed, "F51", "ab-12 ł"),
+        Writes<Nip1Page<2>>("NIP-1 account number", "P53", Mixed, "F53", "AB-12 Ł"),
+        Writes<Nip1Page<2>>("NIP-1 activity lines", "P59", lines, "F59", linesShown),
+        Writes<Nip1Page<3>>("NIP-1 register number", "P100", Mixed, "F100", "ab-12 ł"),
+        Writes<Nip1Page<3>>("NIP-1 accounting office", "P84", Mixed, "F84", "AB-12 Ł"),
+        Writes<Nip1Page<4>>("NIP-1 place's town", "P124", Mixed, "F124", "AB-12 Ł"),
+        Writes<Nip2Page<2>>("NIP-2 special legal form", "P31", Mixed, "F31", "AB-12 Ł"),
+        Writes<Nip2Page<2>>("NIP-2 status code", "P34_3", QStringLiteral("+"), "F34_3", "+"),
+        Writes<Nip2Page<2>>("NIP-2 foreign number", "P40", Mixed, "F40", "AB-12 Ł"),
+        Writes<Nip2Page<2>>("NIP-2 activity lines", "P41", lines, "F41", linesShown),
+        Writes<Nip2Page<3>>("NIP-2 place's postal code", "P83", Mixed, "F83", "AB-12 Ł"),
+        Writes<Nip2Page<4>>("NIP-2 parent's REGON", "P116", Mixed, "F116", "AB-12 Ł"),
+        Writes<Nip2Page<4>>("NIP-2 parent's postal code", "P129", Mixed, "F129", "ab-12 ł"),
+        Writes<Nip3Page<1>>("NIP-3 identity document", "P19", Mixed, "F19", "AB-12 Ł"),
+        Writes<Nip3Page<1>>("NIP-3 changed positions", "P21", Mixed, "F21", "ab-12 ł"),
+        Writes<Nip3Page<2>>("NIP-3 account number", "P59", Mixed, "F59", "ab-12 ł"),
+        Writes<Nip3Page<2>>("NIP-3 forwarding body", "P69", lines, "F69", linesShown),
+        Writes<Nip3Page<2>>("NIP-3 forwarding NIP", "P68", QStringLiteral("526-000-12-46"), "F68",
+                            "526-000-12-46"),
+        Writes<Nip2APage<1>>("NIP-2/A unit's REGON", "P9", Mixed, "F9", "ab-12 ł"),
+        Writes<Nip2APage<1>>("NIP-2/A unit's town", "P34", Mixed, "F34", "AB-12 Ł"),
+        Writes<Nip1APage<1>>("NIP-1/A second organ", "P14", Mixed, "F14", "AB-12 Ł"),
+        Writes<Nip1APage<1>>("NIP-1/A PESEL", "P5", Mixed, "FPesel", "ab-12 ł"),
+        Writes<NipBPage<1>>("NIP-B name lines", "P3", lines, "F3", linesShown),
+        Writes<NipBPage<1>>("NIP-B REGON or PESEL", "P4", Mixed, "F4", "ab-12 ł"),
+        Writes<NipBPage<1>>("NIP-B account number", "P6", Mixed, "F6", "AB-12 Ł"),
+        Writes<NipCPage<2>>("NIP-C postal code", "P66", Mixed, "F66", "ab-12 ł"),
+        Writes<NipDPage<1>>("NIP-D first partner's town", "P19", Mixed, "F19", "AB-12 Ł"),
+        Writes<NipDPage<2>>("NIP-D second partner's town", "P38", Mixed, "F38", "AB-12 Ł"),
+        Writes<NipDPage<2>>("NIP-D third partner's town", "P57", Mixed, "F57", "ab-12 ł"),
     };
     for (const Written& c : cases)
         EXPECT_EQ(c.Show(), c.Expected) << c.Case;
@@ -141,18 +165,18 @@ TEST_F(Nip3EdPagesTest, MainFormsTakeThePrintFontAttachmentsKeepTheirDesignFonts
         int Size;
     };
     const std::vector<Font> cases = {
-        {"NIP-1 office", Make<PageOf<&CurrentNip1, 1>>, "FUrzad", "Courier", 9},
-        {"NIP-1 activity lines", Make<PageOf<&CurrentNip1, 2>>, "F59", "Courier", 9},
-        {"NIP-2 parent's post office", Make<PageOf<&CurrentNip2, 4>>, "F130", "Courier", 9},
-        {"NIP-2 status cell", Make<PageOf<&CurrentNip2, 2>>, "F34_1", "Arial", 6},
-        {"NIP-2 special legal form", Make<PageOf<&CurrentNip2, 2>>, "F31", "Courier", 9},
-        {"NIP-3 post office", Make<PageOf<&CurrentNip3, 2>>, "F40", "Courier", 9},
-        {"NIP-2/A unit's name", Make<PageOf<&CurrentNip2A, 1>>, "F6", "Arial", 11},
-        {"NIP-1/A surname", Make<PageOf<&CurrentNip1A, 1>>, "FNazwisko", "Arial", 11},
-        {"NIP-B name lines", Make<PageOf<&CurrentNipB, 1>>, "F3", "Arial", 10},
-        {"NIP-B REGON or PESEL", Make<PageOf<&CurrentNipB, 1>>, "F4", "Arial", 12},
-        {"NIP-C commune", Make<PageOf<&CurrentNipC, 2>>, "F61", "Arial", 11},
-        {"NIP-D partner's REGON", Make<PageOf<&CurrentNipD, 1>>, "F11", "Arial", 12},
+        {"NIP-1 office", Make<Nip1Page<1>>, "FUrzad", "Courier", 9},
+        {"NIP-1 activity lines", Make<Nip1Page<2>>, "F59", "Courier", 9},
+        {"NIP-2 parent's post office", Make<Nip2Page<4>>, "F130", "Courier", 9},
+        {"NIP-2 status cell", Make<Nip2Page<2>>, "F34_1", "Arial", 6},
+        {"NIP-2 special legal form", Make<Nip2Page<2>>, "F31", "Courier", 9},
+        {"NIP-3 post office", Make<Nip3Page<2>>, "F40", "Courier", 9},
+        {"NIP-2/A unit's name", Make<Nip2APage<1>>, "F6", "Arial", 11},
+        {"NIP-1/A surname", Make<Nip1APage<1>>, "FNazwisko", "Arial", 11},
+        {"NIP-B name lines", Make<NipBPage<1>>, "F3", "Arial", 10},
+        {"NIP-B REGON or PESEL", Make<NipBPage<1>>, "F4", "Arial", 12},
+        {"NIP-C commune", Make<NipCPage<2>>, "F61", "Arial", 11},
+        {"NIP-D partner's REGON", Make<NipDPage<1>>, "F11", "Arial", 12},
     };
     for (const Font& c : cases) {
         const auto page = c.Make();
@@ -169,7 +193,7 @@ TEST_F(Nip3EdPagesTest, MainFormsTakeThePrintFontAttachmentsKeepTheirDesignFonts
         EXPECT_EQ(font.Size, c.Size) << c.Case;
     }
     // The caption of a partner's REGON or PESEL is the smaller one of its design.
-    PageOf<&CurrentNipD, 1> d;
+    NipDPage<1> d;
     EXPECT_EQ(d.Report.Find<TQRTextBox>(QStringLiteral("F30"))->CaptionFont.Size, 6);
 }
 
@@ -182,9 +206,9 @@ TEST_F(Nip3EdPagesTest, TheTwoRowsOfForeignNumbersSetTheirCaptionsInOneSize) {
         std::vector<const char*> Boxes; // country and number of each row
     };
     const std::vector<Twins> cases = {
-        {"NIP-1 page 1", NipEdition3Page<Nip1_3Page, 1>, {"F21", "F23", "F24", "F26"}},
-        {"NIP-2 page 2", NipEdition3Page<Nip2_3Page, 2>, {"F35", "F37", "F38", "F40"}},
-        {"NIP-3 page 1", NipEdition3Page<Nip3_3Page, 1>, {"F25", "F27", "F28", "F30"}},
+        {"NIP-1 page 1", SheetPage<&Nip1_3Page, Nip1Sheet, 1>, {"F21", "F23", "F24", "F26"}},
+        {"NIP-2 page 2", SheetPage<&Nip2_3Page, Nip2Sheet, 2>, {"F35", "F37", "F38", "F40"}},
+        {"NIP-3 page 1", SheetPage<&Nip3_3Page, Nip3Sheet, 1>, {"F25", "F27", "F28", "F30"}},
     };
     for (const Twins& c : cases) {
         std::set<int> sizes;
@@ -199,7 +223,7 @@ TEST_F(Nip3EdPagesTest, TheTwoRowsOfForeignNumbersSetTheirCaptionsInOneSize) {
 }
 
 TEST_F(Nip3EdPagesTest, AttachmentCountsShowTwoDigitsAndNothingForNone) {
-    PageOf<&CurrentNip1, 4> nip1;
+    Nip1Page<4> nip1;
     CurrentNip1->P142 = 0;
     CurrentNip1->P143 = 3;
     CurrentNip1->P144 = 12;
@@ -207,7 +231,7 @@ TEST_F(Nip3EdPagesTest, AttachmentCountsShowTwoDigitsAndNothingForNone) {
     EXPECT_EQ(Shown(nip1, QStringLiteral("F142")).trimmed(), QString());
     EXPECT_EQ(Shown(nip1, QStringLiteral("F143")), QStringLiteral("03"));
     EXPECT_EQ(Shown(nip1, QStringLiteral("F144")), QStringLiteral("12"));
-    PageOf<&CurrentNip2, 4> nip2;
+    Nip2Page<4> nip2;
     CurrentNip2->P136 = 1;
     nip2.ReportBeforePrint();
     EXPECT_EQ(Shown(nip2, QStringLiteral("F133")).trimmed(), QString());
@@ -217,7 +241,7 @@ TEST_F(Nip3EdPagesTest, AttachmentCountsShowTwoDigitsAndNothingForNone) {
 // The accounting office's full name is written a point smaller at a time until it fits its
 // box; a name too long even at 6 pt stays on its one line at 6 pt, cut at the box.
 TEST_F(Nip3EdPagesTest, TheAccountingOfficesNameShrinksToSixPointsThenIsCutOnOneLine) {
-    TNip1_3_3Prev page;
+    Nip1Page<3> page;
     auto* box = page.Report.Find<TQRTextBox>(QStringLiteral("F84"));
     ASSERT_NE(box, nullptr);
     const auto drawn = [&](int length) {
@@ -257,7 +281,7 @@ TEST_F(Nip3EdPagesTest, TheAccountingOfficesLongNamePrintsOnOneLineInsideItsBox)
     ASSERT_TRUE(dir.isValid());
     CurrentNip1->P84 =
         QStringLiteral("Biuro Rachunkowe Spółka z ograniczoną odpowiedzialnością ").repeated(5);
-    TNip1_3_3Prev page;
+    Nip1Page<3> page;
     page.ReportBeforePrint();
     const QString pdf = dir.filePath(QStringLiteral("nip1.pdf"));
     pdf_reading::PrintToPdf(page.Report, QStringLiteral("NIP-1"), pdf);
