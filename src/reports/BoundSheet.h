@@ -15,7 +15,7 @@
 
 #include "reports/SheetCaptioned.h"
 #include "reports/SheetWriter.h"
-#include "sheets/TWspTable.h"
+#include "sheets/FormSheet.h"
 
 #include <array>
 #include <cstdint>
@@ -31,15 +31,6 @@ inline constexpr double CombLead = 2; // a comb's first cell before the form's f
 // Where a page lies off the overprint's points on purpose: added to every point it reads.
 struct Offset {
     double Dx = 0, Dy = 0;
-};
-
-// The records of a position's boxes in the coordinate table: box b is record First + b - 1.
-// A position whose boxes are not one run of records lists each run, the later ones from
-// their first box From on.
-struct BoxRecords {
-    int Pole;
-    int First;
-    int From = 1;
 };
 
 // What a page is bound to: the edition's points, captions, headings and fixed texts, where the table

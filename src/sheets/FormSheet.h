@@ -11,6 +11,24 @@
 
 #include <span>
 
+// Where the table of points keeps the boxes of a position whose boxes stand apart from its own
+// point: box b of position Pole is record First + b - From. A position whose boxes are not one
+// run of records lists each run, the later ones from their first box From on.
+struct BoxRecords {
+    int Pole = 0;
+    int First = 0;
+    int From = 1;
+};
+
+// The record of box `box` of position pole, where a run of boxes begins; a position the boxes do
+// not list stops the build of the printout that asks for it.
+constexpr int BoxesOf(std::span<const BoxRecords> boxes, int pole, int box = 1) {
+    for (const BoxRecords& b : boxes)
+        if (b.Pole == pole && b.From == box)
+            return b.First;
+    throw "the sheet gives no boxes of this position";
+}
+
 struct FormSheet {
     WspTable Points;
     CaptionTable Captions;

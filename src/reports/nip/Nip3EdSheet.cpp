@@ -70,12 +70,8 @@ void OneCaptionSize(std::vector<PageDescription>& pages) {
 } // namespace
 
 Form::Form(const NipSheet& d, std::span<const PagePlan> plans, bool attachment)
-    : Sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, {}, 3, d.Form.Texts}, Version(d.Version),
-      Plans(plans), Pages(static_cast<int>(plans.size())), Attachment(attachment) {
-    for (const NipBoxes& b : d.Boxes)
-        Boxes.push_back({b.Pole, b.Record, b.Box});
-    Sheet.Boxes = Boxes;
-}
+    : Sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, d.Boxes, 3, d.Form.Texts}, Version(d.Version),
+      Plans(plans), Pages(static_cast<int>(plans.size())), Attachment(attachment) {}
 
 PageDescription Form::Page(int n) const {
     std::vector<PageDescription> pages;

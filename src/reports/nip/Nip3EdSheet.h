@@ -51,10 +51,7 @@ struct PagePlan {
 // to last, and whether it is an attachment, whose data keep their design fonts.
 struct Form {
     Form(const NipSheet& d, std::span<const PagePlan> plans, bool attachment);
-    Form(const Form&) = delete;
-    Form& operator=(const Form&) = delete;
 
-    std::vector<sheet::BoxRecords> Boxes;
     sheet::SheetBinding Sheet;
     const char* Version; // the edition the footers drawn as one component name
     std::span<const PagePlan> Plans;

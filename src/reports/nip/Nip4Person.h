@@ -25,13 +25,13 @@ constexpr double RowH = BoundSheet::RowH;
 
 // The boxes of the personal sections, in the order the sheets of NIP-1 and NIP-3 keep them from
 // their first box record on: 4_1, 4_2, 6_1, 6_2, 16_1, 16_2, 21_8 to 21_15, 21_17 to 21_20.
-constexpr std::array<sheet::BoxRecords, 5> PersonBoxes(int first) {
+constexpr std::array<BoxRecords, 5> PersonBoxes(int first) {
     return {{{4, first}, {6, first + 2}, {16, first + 4}, {21, first + 6, 8}, {21, first + 14, 17}}};
 }
 
 // What a page of the edition's sheet d is bound to, the boxes of its positions' squares from
 // the table's records `boxes` on.
-constexpr sheet::SheetBinding Bound(const NipSheet& d, std::span<const sheet::BoxRecords> boxes = {}) {
+constexpr sheet::SheetBinding Bound(const NipSheet& d, std::span<const BoxRecords> boxes = {}) {
     return {d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, 2, d.Form.Texts};
 }
 

@@ -220,8 +220,7 @@ void Page4(BoundSheet& s) {
 PageDescription Pcc1Page(const PccSheet& d, int pageNo) {
     // The band lies 10 mm right of and 5 mm below the sheet's corner on all four pages.
     PageDescription p = NewPage(Utf8(d.Form.Texts.Printed("symbol")), {5, 10, 10, 10});
-    const std::vector<BoxRecords> boxes = PccBoxRecords(d);
-    BoundSheet s{p, PccBinding(d, boxes)};
+    BoundSheet s{p, PccBinding(d)};
     void (*const pages[])(BoundSheet&) = {Page1, Page2, Page3, Page4};
     pages[pageNo - 1](s);
     return p;

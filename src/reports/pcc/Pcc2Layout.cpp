@@ -12,8 +12,7 @@ constexpr double BandW = 190;
 PageDescription Pcc2Page(const PccSheet& d, int) {
     // The page lies on the form's points, the band 10 mm right of and 5 mm below the sheet's corner.
     PageDescription p = NewPage(Utf8(d.Form.Texts.Printed("symbol")), {5, 5, 10, 10});
-    const std::vector<BoxRecords> boxes = PccBoxRecords(d);
-    BoundSheet s{p, PccBinding(d, boxes)};
+    BoundSheet s{p, PccBinding(d)};
     const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 80, 10, s.Words(1));
     s.Value(PartKind::Nip, QStringLiteral("FNIP"), Member(1), 1, 4.5, 69, 4.5);

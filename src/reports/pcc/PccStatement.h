@@ -8,20 +8,12 @@
 #include <algorithm>
 #include <vector>
 
-// The squares of the sheet's positions of boxes, as its pages find them.
-inline std::vector<sheet::BoxRecords> PccBoxRecords(const PccSheet& d) {
-    std::vector<sheet::BoxRecords> boxes;
-    for (const PccBoxes& b : d.Boxes)
-        boxes.push_back({b.Pole, b.First});
-    return boxes;
-}
-
-// A page bound to the sheet's points, printed captions, headings and texts and to the boxes given.
-inline sheet::SheetBinding PccBinding(const PccSheet& d, std::span<const sheet::BoxRecords> boxes) {
+// A page bound to the sheet's points, printed captions, headings, texts and boxes.
+inline sheet::SheetBinding PccBinding(const PccSheet& d) {
     return {.Points = d.Form.Points,
             .Captions = d.Form.Captions,
             .Headings = d.Form.Headings,
-            .Boxes = boxes,
+            .Boxes = d.Boxes,
             .Texts = d.Form.Texts};
 }
 

@@ -217,7 +217,7 @@ PageDescription Page4(const Plan& plan, const Pit5Sheet& form) {
     const FormSheet& f = form.Form;
     PageDescription p = NewPage(f.Texts, 4, form.Version, 292.89, 0, plan.Footer4Top);
     // The boxes of the rules of each business of part L.
-    const sheet::BoxRecords boxes[] = {{plan.LFirst + 8, form.Boxes}, {plan.LFirst + 24, form.Boxes + 3}};
+    const BoxRecords boxes[] = {{plan.LFirst + 8, form.Boxes}, {plan.LFirst + 24, form.Boxes + 3}};
     PitSheet s{p, {f.Points, f.Captions, f.Headings, boxes, 4, f.Texts}, plan.Page4Off};
     const auto heading = [&](const char* part) { return QString::fromStdString(f.Headings.Printed(part)); };
     s.Heading(6, heading("L."));

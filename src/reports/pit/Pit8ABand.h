@@ -32,7 +32,7 @@ inline constexpr double CombAbove = 1.5, BoxAbove = Row - sheet::Below, PastEdge
 // A page bound to edition d's sheet, the boxes of its positions at the records given, its places
 // read from the form's reference corner: its heads hold one line.
 inline sheet::BoundSheet PitSheet(PageDescription& p, const Pit8ASheet& d,
-                                  std::span<const sheet::BoxRecords> boxes = {}) {
+                                  std::span<const BoxRecords> boxes = {}) {
     sheet::BoundSheet s{
         p, {d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, 4, d.Form.Texts}, {d.CornerX, d.CornerY}};
     s.HeadsWrap = false;

@@ -320,10 +320,7 @@ PageDescription Page2(const Vat7Sheet& d, const SheetBinding& sheet) {
 } // namespace
 
 PageDescription Vat7Page(const Vat7Sheet& d, int pageNo) {
-    std::vector<BoxRecords> boxes;
-    for (const VatBoxes& b : d.Boxes)
-        boxes.push_back({b.Pole, b.Record, b.Box});
-    const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, 4, d.Form.Texts};
+    const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, d.Boxes, 4, d.Form.Texts};
     PageDescription p = pageNo == 1 ? Page1(d, sheet) : Page2(d, sheet);
     if (d.Design == Vat7Design::Pages2006)
         p.Amounts = AmountFill::CheckFirst;

@@ -105,10 +105,7 @@ QString Footnotes(const SheetCaptioned& words) {
 // component: the form's symbol, edition and page are drawn at the foot of the band, their letters
 // ending 5 mm above the sheet's bottom edge, inside what printers print.
 PageDescription Notice(const VatNoticeSheet& d, double lead, int page, int pages, void (*draw)(BoundSheet&)) {
-    std::vector<BoxRecords> boxes;
-    for (const VatBoxes& b : d.Boxes)
-        boxes.push_back({b.Pole, b.Record, b.Box});
-    const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, lead, d.Form.Texts};
+    const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, d.Boxes, lead, d.Form.Texts};
     PageDescription p = NewPage(Utf8((d.Main ? d.Main : &d)->Form.Texts.Printed("symbol")), {5, 10, 10, 10});
     BoundSheet w{p, sheet};
     draw(w);

@@ -124,10 +124,7 @@ constexpr int UEFirst = 25, SheetFirst = 9;
 // with its grosze.
 PageDescription Sheet(TFormularz form, const VatUESheet& d, int first, int pageNo,
                       void (*draw)(PageDescription&, BoundSheet&, double)) {
-    std::vector<BoxRecords> boxes;
-    for (const VatBoxes& b : d.Boxes)
-        boxes.push_back({b.Pole, b.Record, b.Box});
-    const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, boxes, 4, d.Form.Texts};
+    const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, d.Boxes, 4, d.Form.Texts};
     PageDescription p =
         NewPage(QString(), {5, 2, 10, 10}, BandW, BandH, pageNo == 2,
                 CornerFooter(form, pageNo, QString::fromLatin1(d.Version), BandW, BandH - 9.2));

@@ -137,8 +137,8 @@ inline constexpr auto Nip1_3Texts =
                 }});
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes Nip1Boxes[] = {{4, 148},  {6, 150},  {16, 152}, {22, 154},  {25, 156}, {56, 158},
-                                         {63, 161}, {81, 164}, {82, 168}, {116, 170}, {129, 172}};
+inline constexpr BoxRecords Nip1Boxes[] = {{4, 148},  {6, 150},  {16, 152}, {22, 154},  {25, 156}, {56, 158},
+                                           {63, 161}, {81, 164}, {82, 168}, {116, 170}, {129, 172}};
 inline constexpr NipSheet Nip1Sheet{
     .Form = {Nip1Wsp, Nip1Captions, Nip1ScreenCaptions, Nip1_3Headings, Nip1_3Texts},
     .Boxes = Nip1Boxes,

@@ -147,8 +147,8 @@ inline constexpr auto Nip1_4Texts = JoinedTexts(
     }});
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes Nip1_4Boxes[] = {{4, 130},  {6, 132},  {16, 134},  {21, 136}, {62, 148},
-                                           {78, 151}, {79, 155}, {110, 157}, {124, 159}};
+inline constexpr BoxRecords Nip1_4Boxes[] = {{4, 130},  {6, 132},  {16, 134},  {21, 136}, {62, 148},
+                                             {78, 151}, {79, 155}, {110, 157}, {124, 159}};
 inline constexpr NipSheet Nip1_4Sheet{
     .Form = {Nip1_4Wsp, Nip1_4Captions, Nip1_4ScreenCaptions, Nip1_4Headings, Nip1_4Texts},
     .Boxes = Nip1_4Boxes,

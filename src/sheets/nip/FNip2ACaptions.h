@@ -95,6 +95,6 @@ inline constexpr auto Nip2AHeadings = JoinedHeadings(
                       {"D.", nip3edcaptions::OfficeHeading}}});
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes Nip2ABoxes[] = {{5, 76}, {22, 79}, {39, 82}, {56, 85}};
+inline constexpr BoxRecords Nip2ABoxes[] = {{5, 76}, {22, 79}, {39, 82}, {56, 85}};
 inline constexpr NipSheet Nip2ASheet{
     .Form = {Nip2AWsp, Nip2ACaptions, Nip2AScreenCaptions, Nip2AHeadings, Nip2ATexts}, .Boxes = Nip2ABoxes};

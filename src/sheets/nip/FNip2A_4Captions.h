@@ -105,7 +105,7 @@ inline constexpr auto Nip2A_4Texts = JoinedTexts(
     }});
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes Nip2A_4Boxes[] = {{5, 66}, {20, 69}, {35, 72}, {50, 75}};
+inline constexpr BoxRecords Nip2A_4Boxes[] = {{5, 66}, {20, 69}, {35, 72}, {50, 75}};
 inline constexpr NipSheet Nip2A_4Sheet{
     .Form = {Nip2A_4Wsp, Nip2A_4Captions, Nip2A_4ScreenCaptions, Nip2A_4Headings, Nip2A_4Texts},
     .Boxes = Nip2A_4Boxes};

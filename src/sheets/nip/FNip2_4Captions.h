@@ -284,9 +284,9 @@ inline constexpr auto Nip2_4Texts = RewordedTexts(
       "Ustawa z dnia 13 października 1995 r. o zasadach ewidencji i identyfikacji podatników i płatników."}});
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes Nip2_4Boxes[] = {{4, 121},  {6, 124},  {32, 126}, {34, 128}, {34, 194, 4},
-                                           {35, 131}, {36, 133}, {37, 167}, {38, 169}, {55, 176},
-                                           {56, 180}, {69, 182}, {81, 184}, {110, 186}};
+inline constexpr BoxRecords Nip2_4Boxes[] = {{4, 121},  {6, 124},  {32, 126}, {34, 128}, {34, 194, 4},
+                                             {35, 131}, {36, 133}, {37, 167}, {38, 169}, {55, 176},
+                                             {56, 180}, {69, 182}, {81, 184}, {110, 186}};
 inline constexpr NipSheet Nip2_4Sheet{
     .Form = {Nip2_4Wsp, Nip2_4Captions, Nip2_4ScreenCaptions, Nip2_4Headings, Nip2_4Texts},
     .Boxes = Nip2_4Boxes,

@@ -91,7 +91,7 @@ inline constexpr auto Nip3_3Texts = JoinedTexts(
     }});
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes Nip3Boxes[] = {{4, 70}, {6, 72}, {16, 74}, {26, 76}, {29, 78}};
+inline constexpr BoxRecords Nip3Boxes[] = {{4, 70}, {6, 72}, {16, 74}, {26, 76}, {29, 78}};
 inline constexpr NipSheet Nip3Sheet{
     .Form = {Nip3Wsp, Nip3Captions, Nip3ScreenCaptions, Nip3_3Headings, Nip3_3Texts},
     .Boxes = Nip3Boxes,

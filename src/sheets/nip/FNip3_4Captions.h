@@ -71,7 +71,7 @@ inline constexpr auto Nip3_4Texts = RewordedTexts(
               "deklaracji; zgłoszenie aktualizacyjne w terminie 7 dni od dnia zmiany danych."}});
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes Nip3_4Boxes[] = {{4, 69}, {6, 71}, {16, 73}, {21, 75}};
+inline constexpr BoxRecords Nip3_4Boxes[] = {{4, 69}, {6, 71}, {16, 73}, {21, 75}};
 inline constexpr NipSheet Nip3_4Sheet{
     .Form = {Nip3_4Wsp, Nip3_4Captions, Nip3_4ScreenCaptions, Nip3_4Headings, Nip3_4Texts},
     .Boxes = Nip3_4Boxes,

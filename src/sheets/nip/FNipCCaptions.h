@@ -47,7 +47,7 @@ inline constexpr auto NipCHeadings = std::to_array<TSheetHeading>({
 });
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes NipCBoxes[] = {{2, 112},  {5, 114},  {18, 116}, {31, 118}, {44, 120},
-                                         {57, 122}, {70, 124}, {83, 126}, {96, 128}};
+inline constexpr BoxRecords NipCBoxes[] = {{2, 112},  {5, 114},  {18, 116}, {31, 118}, {44, 120},
+                                           {57, 122}, {70, 124}, {83, 126}, {96, 128}};
 inline constexpr NipSheet NipCSheet{
     .Form = {NipCWsp, NipCCaptions, NipCScreenCaptions, NipCHeadings, NipCTexts}, .Boxes = NipCBoxes};

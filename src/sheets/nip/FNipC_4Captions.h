@@ -60,8 +60,8 @@ inline constexpr auto NipC_4Texts = JoinedTexts(
     }});
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes NipC_4Boxes[] = {{4, 101},  {16, 103}, {28, 105}, {40, 107},
-                                           {52, 109}, {64, 111}, {76, 113}, {88, 115}};
+inline constexpr BoxRecords NipC_4Boxes[] = {{4, 101},  {16, 103}, {28, 105}, {40, 107},
+                                             {52, 109}, {64, 111}, {76, 113}, {88, 115}};
 inline constexpr NipSheet NipC_4Sheet{
     .Form = {NipC_4Wsp, NipC_4Captions, NipC_4ScreenCaptions, NipC_4Headings, NipC_4Texts},
     .Boxes = NipC_4Boxes};

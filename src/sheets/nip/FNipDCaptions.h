@@ -92,7 +92,7 @@ inline constexpr auto NipDHeadings = RewordedHeadings(
     {{"B.1.2.", "ADRES SIEDZIBY* / ADRES ZAMIESZKANIA **"}});
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes NipDBoxes[] = {{5, 65},  {7, 68},  {8, 73},  {24, 76}, {26, 79},
-                                         {27, 84}, {43, 87}, {45, 90}, {46, 95}};
+inline constexpr BoxRecords NipDBoxes[] = {{5, 65},  {7, 68},  {8, 73},  {24, 76}, {26, 79},
+                                           {27, 84}, {43, 87}, {45, 90}, {46, 95}};
 inline constexpr NipSheet NipDSheet{
     .Form = {NipDWsp, NipDCaptions, NipDScreenCaptions, NipDHeadings, NipDTexts}, .Boxes = NipDBoxes};

@@ -110,7 +110,7 @@ inline constexpr TTextTable<9> NipD_4Texts = {{
 }};
 
 // Where the table of points holds the boxes of the positions whose boxes stand apart.
-inline constexpr NipBoxes NipD_4Boxes[] = {{5, 57}, {22, 68}, {39, 79}};
+inline constexpr BoxRecords NipD_4Boxes[] = {{5, 57}, {22, 68}, {39, 79}};
 inline constexpr NipSheet NipD_4Sheet{
     .Form = {NipD_4Wsp, NipD_4Captions, NipD_4ScreenCaptions, NipD_4Headings, NipD_4Texts},
     .Boxes = NipD_4Boxes,

@@ -202,7 +202,7 @@ inline constexpr auto Pcc1Texts = JoinedTexts(
     }},
     pcccaption::Office);
 
-inline constexpr PccBoxes Pcc1_3Boxes[] = {{7, 108},  {21, 110}, {22, 114}, {36, 116}, {37, 119},
-                                           {38, 122}, {39, 124}, {41, 126}, {64, 129}};
+inline constexpr BoxRecords Pcc1_3Boxes[] = {{7, 108},  {21, 110}, {22, 114}, {36, 116}, {37, 119},
+                                             {38, 122}, {39, 124}, {41, 126}, {64, 129}};
 inline constexpr PccSheet Pcc1_3Sheet{{Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts},
                                       Pcc1_3Boxes};

@@ -59,6 +59,6 @@ inline constexpr auto Pcc2Texts = JoinedTexts(
     }},
     pcccaption::Office);
 
-inline constexpr PccBoxes Pcc2_1Boxes[] = {{7, 36}};
+inline constexpr BoxRecords Pcc2_1Boxes[] = {{7, 36}};
 inline constexpr PccSheet Pcc2_1Sheet{{Pcc2Wsp, Pcc2Captions, Pcc2ScreenCaptions, Pcc2Headings, Pcc2Texts},
                                       Pcc2_1Boxes};

@@ -8,19 +8,13 @@
 
 #include <span>
 
-// Box n of position Pole is the sheet's record First + n - 1.
-struct PccBoxes {
-    int Pole;
-    int First;
-};
-
 struct PccSheet {
     FormSheet Form;
-    std::span<const PccBoxes> Boxes;
+    std::span<const BoxRecords> Boxes;
 
     // The record of the first box of position pole; 0 for a position without boxes.
     constexpr int Box(int pole) const {
-        for (const PccBoxes& b : Boxes)
+        for (const BoxRecords& b : Boxes)
             if (b.Pole == pole)
                 return b.First;
         return 0;

@@ -78,7 +78,7 @@ inline constexpr auto Vat7ScreenCaptions = RewordedCaptions(RewordedCaptions(Vat
 
 // Boxes 1 and 2 of position 7 at records 66 and 67, of 8 at 68, the five of 56 at 70 to 74,
 // those of 59 and 60 at 75 and 77. The page keeps the design's title "VAT-R".
-inline constexpr VatBoxes Vat7_8Boxes[] = {{7, 66}, {8, 68}, {56, 70}, {59, 75}, {60, 77}};
+inline constexpr BoxRecords Vat7_8Boxes[] = {{7, 66}, {8, 68}, {56, 70}, {59, 75}, {60, 77}};
 inline constexpr Vat7SalesRow Vat7_8Sales[] = {
     {20, 0},  {21, 0},  {22, 23}, {24, 25},     {26, 27}, {28, 0}, {29, 0}, {0, 0},
     {30, 31}, {32, 33}, {34, 35}, {0, 0, true}, {0, 36},  {0, 37}, {0, 38},

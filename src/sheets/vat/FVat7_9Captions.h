@@ -65,7 +65,7 @@ inline constexpr auto Vat7_9Texts = JoinedTexts(
 // The rows of part C end higher, to leave the totals under them their full 17 mm above the
 // footer; their values then begin about 2 mm above the form's entry. The footer of page 1
 // stands under the totals, where it stands on page 2.
-inline constexpr VatBoxes Vat7_9Boxes[] = {{7, 71}, {8, 73}, {64, 75}, {65, 77}};
+inline constexpr BoxRecords Vat7_9Boxes[] = {{7, 71}, {8, 73}, {64, 75}, {65, 77}};
 inline constexpr Vat7SalesRow Vat7_9Sales[] = {
     {20, 0}, {21, 0}, {22, 0},  {23, 0},  {24, 25}, {26, 27}, {28, 29},
     {30, 0}, {31, 0}, {32, 33}, {34, 35}, {36, 37}, {0, 38},  {0, 39},

@@ -145,8 +145,8 @@ inline constexpr auto VatRTexts = JoinedTexts(
 
 // The boxes of positions 4, 7, 9, 28 and 30 to 38; record 55 lies unused between boxes 4 and
 // 5 of position 28.
-inline constexpr VatBoxes VatRBoxes[] = {{4, 44},  {7, 46},  {9, 48},  {28, 51}, {28, 56, 5},
-                                         {30, 62}, {32, 65}, {34, 68}, {36, 72}, {38, 76}};
+inline constexpr BoxRecords VatRBoxes[] = {{4, 44},  {7, 46},  {9, 48},  {28, 51}, {28, 56, 5},
+                                           {30, 62}, {32, 65}, {34, 68}, {36, 72}, {38, 76}};
 inline constexpr VatNoticeSheet VatR_7Sheet{
     .Form = {VatRWsp, VatRCaptions, VatRScreenCaptions, VatRHeadings, VatRTexts},
     .Boxes = VatRBoxes,

@@ -66,7 +66,7 @@ inline constexpr auto VatRUETexts = JoinedTexts(
     VatTaxpayerNotes);
 
 // The boxes of positions 2, 4, 6 and 8; the attachment is filed with VAT-R of edition 7.
-inline constexpr VatBoxes VatRUEBoxes[] = {{2, 9}, {4, 11}, {6, 15}, {8, 19}};
+inline constexpr BoxRecords VatRUEBoxes[] = {{2, 9}, {4, 11}, {6, 15}, {8, 19}};
 inline constexpr VatNoticeSheet VatRUE_1Sheet{
     .Form = {VatRUEWsp, VatRUECaptions, VatRUEScreenCaptions, VatRUEHeadings, VatRUETexts},
     .Boxes = VatRUEBoxes,

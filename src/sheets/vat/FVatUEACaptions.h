@@ -49,7 +49,7 @@ inline constexpr auto VatUEAScreenCaptions =
     RewordedCaptions(JoinedCaptions(VatUEAHead, vat_ue_rows::Rows<53>(9, true)), vatcaption::UEScreenWords);
 
 // Boxes 1 and 2 of the kind of taxpayer (7) at records 221 and 222.
-inline constexpr VatBoxes VatUEA_1Boxes[] = {{7, 221}};
+inline constexpr BoxRecords VatUEA_1Boxes[] = {{7, 221}};
 inline constexpr VatUESheet VatUEA_1Sheet{
     .Form = {VatUEAWsp, VatUEACaptions, VatUEAScreenCaptions, VatUEAHeadings, VatUEATexts},
     .Boxes = VatUEA_1Boxes,

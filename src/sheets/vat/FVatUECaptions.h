@@ -86,7 +86,7 @@ inline constexpr auto VatUEScreenCaptions =
                      {{24, 0, "Data wypełnienia"}});
 
 // Boxes 1 and 2 of the kind of taxpayer (7) at records 109 and 110.
-inline constexpr VatBoxes VatUE_1Boxes[] = {{7, 109}};
+inline constexpr BoxRecords VatUE_1Boxes[] = {{7, 109}};
 inline constexpr VatUESheet VatUE_1Sheet{
     .Form = {VatUEWsp, VatUECaptions, VatUEScreenCaptions, VatUEHeadings, VatUETexts, VatUEClosingCaptions},
     .Boxes = VatUE_1Boxes,

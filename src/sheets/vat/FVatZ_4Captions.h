@@ -77,7 +77,7 @@ inline constexpr auto VatZ_4Texts = JoinedTexts(
     VatNoticeTexts, VatTaxpayerNotes);
 
 // The kind of taxpayer (5) at records 27 and 28, the reason (21) at 29 to 32.
-inline constexpr VatBoxes VatZ_4Boxes[] = {{5, 27}, {21, 29}};
+inline constexpr BoxRecords VatZ_4Boxes[] = {{5, 27}, {21, 29}};
 inline constexpr VatNoticeSheet VatZ_4Sheet{
     .Form = {VatZ_4Wsp, VatZ_4Captions, VatZ_4ScreenCaptions, VatZ_4Headings, VatZ_4Texts},
     .Boxes = VatZ_4Boxes,

@@ -29,7 +29,7 @@ struct Vat7Square {
 
 struct Vat7Sheet {
     FormSheet Form;
-    std::span<const VatBoxes> Boxes;
+    std::span<const BoxRecords> Boxes;
     const char* Version;
     Vat7Design Design;
     // Page 1: its title (empty: the form's symbol), the frame of the legal basis (left, top,

@@ -11,7 +11,7 @@
 
 struct VatUESheet {
     FormSheet Form;
-    std::span<const VatBoxes> Boxes;
+    std::span<const BoxRecords> Boxes;
     const TAmountFormats& Formats;
     const char* Version;
 
