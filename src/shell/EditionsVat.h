@@ -40,22 +40,16 @@ struct VatUEFamily : VatFamily<::Kind::VatUE, KeyOrder::ClientPeriod> {
 };
 
 // A continuation sheet of VAT-UE of kind K, opened by its main declaration's and its own number
-// on the one screen of both sheets.
-template <std::uint8_t K> struct VatUESheetFamily : VatFamily<K, KeyOrder::MainPit, ::Kind::VatUE> {
+// on the one screen of both sheets, by Execute.
+template <std::uint8_t K, int (TVatUEAFrm::*Execute)(int, int)>
+struct VatUESheetFamily : VatFamily<K, KeyOrder::MainPit, ::Kind::VatUE> {
+    static ScreenOpener Opener() { return OpensSheet<TVatUEAFrm, Execute>(); }
     template <class R, const VatUESheet& S> using Screen = TVatUEAFrm;
     template <class R, R*& Current, const VatUESheet& S>
     static constexpr Printout<R> Out = VatUESheetOverprint<K, R, Current, S>;
     template <auto Current, const VatUESheet& S>
     static constexpr PageMaker Pages = VatUESheetPreview<K, Current, S>;
 };
-
-// The row of a VAT-UE sheet of kind K, opened by Execute.
-template <std::uint8_t K, TVatUEA*& Current, const VatUESheet& S, int (TVatUEAFrm::*Execute)(int, int)>
-auto VatUESheetRow() {
-    auto row = OnlyEdition<VatUESheetFamily<K>, TVatUEA, Current, S>();
-    row.Open = OpensSheet<TVatUEAFrm, Execute>();
-    return row;
-}
 
 struct VatRFamily : VatFamily<::Kind::VatR, KeyOrder::PitClient> {
     template <class R, const VatNoticeSheet& S> using Screen = VatRScreen<R, S>;
@@ -90,8 +84,10 @@ template <class Visit> void VatRows(Visit&& visit) {
         {Years(Since, 2005), AnyEdition(), Edition(8), EditionNumbers(Since, 8)}));
     // VAT-UE and its two kinds of sheet, one edition each.
     visit(OnlyEdition<VatUEFamily, TVatUE, CurrentVatUE, VatUE_1Sheet>());
-    visit(VatUESheetRow<Kind::VatUEA, CurrentVatUEA, VatUEA_1Sheet, &TVatUEAFrm::ExecuteA>());
-    visit(VatUESheetRow<Kind::VatUEB, CurrentVatUEB, VatUEB_1Sheet, &TVatUEAFrm::ExecuteB>());
+    visit(OnlyEdition<VatUESheetFamily<Kind::VatUEA, &TVatUEAFrm::ExecuteA>, TVatUEA, CurrentVatUEA,
+                      VatUEA_1Sheet>());
+    visit(OnlyEdition<VatUESheetFamily<Kind::VatUEB, &TVatUEAFrm::ExecuteB>, TVatUEA, CurrentVatUEB,
+                      VatUEB_1Sheet>());
     // VAT-R with its one VAT-R/UE, and VAT-Z: one edition each.
     visit(OnlyEdition<VatRFamily, TVatR, CurrentVatR, VatR_7Sheet>());
     visit(OnlyEdition<VatRUEFamily, TVatRUE, CurrentVatRUE, VatRUE_1Sheet>());

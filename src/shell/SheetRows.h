@@ -21,13 +21,15 @@
 namespace declaration_forms {
 
 // What a family gives each of its rows besides its screen, printout and preview: its kind,
-// how a declaration of it is opened, whether a person files it, and the kind of declaration
-// it is attached to (-1 for a declaration of its own).
+// how a declaration of it is opened, whether a person files it, the kind of declaration it is
+// attached to (-1 for a declaration of its own) and where its screen opens otherwise than by
+// its keys (nothing: by its keys).
 template <std::uint8_t K, KeyOrder By, bool Person, int MainKind = -1> struct FamilyOf {
     static constexpr std::uint8_t Kind = K;
     static constexpr KeyOrder Keys = By;
     static constexpr bool OfPerson = Person;
     static constexpr int Main = MainKind;
+    static ScreenOpener Opener() { return {}; }
 };
 
 struct Pit4Family : FamilyOf<::Kind::Pit4, KeyOrder::FirmaClientPeriod, Company> {
@@ -63,7 +65,8 @@ EditionRow<Screen, R, Family::Keys> SheetRow(const EditionRules& rules) {
             .Current = &Current,
             .Sheet = S.Form,
             .Overprint = Family::template Out<R, Current, S>,
-            .ReportPages = Family::template Pages<&Current, S>};
+            .ReportPages = Family::template Pages<&Current, S>,
+            .Open = Family::Opener()};
 }
 
 // The row of a form's only edition, made from its sheet: the list names it by its kind alone.
