@@ -56,15 +56,13 @@ const PagePlan Nip2APages[] = {
          w.FitRow({w.TextBox(3), w.CellsBox(4, 11)});
          Unit(w, 1);
          Unit(w, 2);
-         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Unit(w, 3);
          Unit(w, 4);
          SignOff(w, 73, "QRLabel1", "QRLabel6");
-         Foot(w, f, 2);
      }},
 };
 
@@ -89,15 +87,13 @@ const PagePlan Nip1APages[] = {
          Head(w, "l3", "B.");
          Registration(w, 1, {"l4", "l5", "l6", "l7"});
          Registration(w, 2, {"l8", "l9", "l10", "l11"});
-         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Registration(w, 3, {"QRLabel16", "QRLabel23", "QRLabel22", "QRLabel24"});
          Registration(w, 4, {"QRLabel1", "QRLabel4", "QRLabel8", "QRLabel9"});
          SignOff(w, 34, "QRLabel10", "QRLabel18");
-         Foot(w, f, 2);
      }},
 };
 

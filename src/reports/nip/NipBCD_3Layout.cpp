@@ -50,16 +50,14 @@ const PagePlan NipBPages[] = {
          for (int bank = 5; bank <= 41; bank += 4)
              Account(w, bank);
          Footnotes(w);
-         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Continued(w, "l11", "B.");
          for (int bank = 45; bank <= 77; bank += 4)
              Account(w, bank);
          SignOff(w, 81, "l20", "l23");
-         Foot(w, f, 2);
      }},
 };
 
@@ -81,16 +79,14 @@ const PagePlan NipCPages[] = {
          for (int k = 0; k < 4; ++k)
              PlaceOfBusiness(w, 5 + 13 * k);
          Footnotes(w);
-         Foot(w, f, 1, true);
      }},
     {{5, 10, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Continued(w, "l1", "B.");
          for (int k = 4; k < 8; ++k)
              PlaceOfBusiness(w, 5 + 13 * k);
          SignOff(w, 109, "l5", "l8");
-         Foot(w, f, 2);
      }},
 };
 
@@ -116,16 +112,14 @@ const PagePlan NipDPages[] = {
          PartnerAddress(w, 1, 5, "l12");
          PartnerData(w, 2, 24, "l13", "l16");
          Footnotes(w);
-         Foot(w, f, 1, true);
      }},
     {{5, 10, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          PartnerAddress(w, 2, 24, "l1");
          PartnerData(w, 3, 43, "l2", "l5");
          PartnerAddress(w, 3, 43, "l6");
          SignOff(w, 62, "l7", "l9");
-         Foot(w, f, 2);
      }},
 };
 
