@@ -141,15 +141,13 @@ PageDescription Page3(const LabelledForm& f) {
         s.Rename("F68", "f68");
 
         SubHeadNote(s, "B.11.", 182.5, 199, 7, 5);
-        s.Line(203, {Frame(19.5, 69)});
+        FramedSquares(s, 203, 19.5, 69, {41.5, 130.5});
         s.BlockNumber(203, "1");
-        s.LineSquares(203, 69, {41.5, 130.5});
         s.AddressAt(70, Page3AddressX, {211, 219.5, 228}, true, {8, 8, 8});
         s.Rename("F75", "f75");
         s.Line(s.SheetY(80), {Text(80).Named("f80")});
-        s.Line(245, {Frame(19.5, 81)});
+        FramedSquares(s, 245, 19.5, 81, {41.5, 130.5});
         s.BlockNumber(245, "2");
-        s.LineSquares(245, 81, {41.5, 130.5});
         s.AddressAt(82, Page3AddressX, {253, 261, 269}, true, {8, 8, 8});
         s.Line(s.SheetY(92), {Text(92)}, 8);
     });

@@ -25,12 +25,6 @@ using sheet::BoundSheet;
 using sheet::Utf8;
 constexpr double RowH = BoundSheet::RowH;
 
-// The boxes of the personal sections, in the order the sheets of NIP-1 and NIP-3 keep them from
-// their first box record on: 4_1, 4_2, 6_1, 6_2, 16_1, 16_2, 21_8 to 21_15, 21_17 to 21_20.
-constexpr std::array<BoxRecords, 5> PersonBoxes(int first) {
-    return {{{4, first}, {6, first + 2}, {16, first + 4}, {21, first + 6, 8}, {21, first + 14, 17}}};
-}
-
 // What a page of the edition's sheet d is bound to, the boxes of its positions' squares from
 // the table's records `boxes` on.
 constexpr sheet::SheetBinding Bound(const NipSheet& d, std::span<const BoxRecords> boxes = {}) {
@@ -77,9 +71,9 @@ struct PersonForm {
                          double bandH = 0) const;
 };
 
-// A form whose footer is drawn by labels (NIP-2 and the attachments NIP-2/A,
-// NIP-B and NIP-C): its sheet, its count of pages, the line of its footers on the band, and
-// the margins and band's width of its first page.
+// A form whose footer is drawn by labels (NIP-2 and the attachments NIP-2/A, NIP-B and NIP-C):
+// its sheet, its count of pages, the line of its footers on the band, and the margins and
+// band's width of its first page.
 struct LabelledForm {
     const sheet::SheetBinding& Sheet;
     int Pages;
@@ -95,10 +89,13 @@ struct LabelledForm {
 };
 
 // Page pageNo of the person form `form` on the edition's sheet d, drawn by `pages`: the boxes of
-// the shared sections from the record of position 4's first box.
+// the personal sections in the order the sheets of NIP-1 and NIP-3 keep them from the record of
+// position 4's first box on: 4_1, 4_2, 6_1, 6_2, 16_1, 16_2, 21_8 to 21_15, 21_17 to 21_20.
 template <class... Page>
 PageDescription PersonPageNo(const NipSheet& d, TFormularz form, int pageNo, Page... pages) {
-    const auto boxes = PersonBoxes(d.BoxesOf(4));
+    const int first = d.BoxesOf(4);
+    const std::array<BoxRecords, 5> boxes = {
+        {{4, first}, {6, first + 2}, {16, first + 4}, {21, first + 6, 8}, {21, first + 14, 17}}};
     return PageNo(pageNo, PersonForm{form, Bound(d, boxes), d.Version}, pages...);
 }
 

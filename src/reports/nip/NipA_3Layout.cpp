@@ -45,7 +45,7 @@ void Registration(BoundSheet& w, int n, std::array<const char*, 4> names) {
     w.FitRow({w.TextBox(k + 6)});
 }
 
-// The pages of the form, first to last.
+// The pages of NIP-2/A, first to last.
 const PagePlan Nip2APages[] = {
     {{5, 5, 10, 5},
      BandH,
@@ -66,15 +66,7 @@ const PagePlan Nip2APages[] = {
      }},
 };
 
-} // namespace
-
-PageDescription Nip2A_3Page(const NipSheet& d, int n) {
-    return Form(d, Nip2APages, true).Page(n);
-}
-
-namespace {
-
-// The pages of the form, first to last.
+// The pages of NIP-1/A, first to last.
 const PagePlan Nip1APages[] = {
     {{5, 5, 10, 10},
      BandH,
@@ -98,6 +90,10 @@ const PagePlan Nip1APages[] = {
 };
 
 } // namespace
+
+PageDescription Nip2A_3Page(const NipSheet& d, int n) {
+    return Form(d, Nip2APages, true).Page(n);
+}
 
 PageDescription Nip1A_3Page(const NipSheet& d, int n) {
     return Form(d, Nip1APages, true).Page(n);

@@ -40,7 +40,7 @@ void PartnerAddress(BoundSheet& w, int n, int c, const char* name) {
     Address(w, c + 7, Stored | Centred, c == 43 ? Stored : Plain);
 }
 
-// The pages of the form, first to last.
+// The pages of NIP-B, first to last.
 const PagePlan NipBPages[] = {
     {{5, 5, 10, 10},
      BandH,
@@ -61,15 +61,7 @@ const PagePlan NipBPages[] = {
      }},
 };
 
-} // namespace
-
-PageDescription NipB_3Page(const NipSheet& d, int n) {
-    return Form(d, NipBPages, true).Page(n);
-}
-
-namespace {
-
-// The pages of the form, first to last.
+// The pages of NIP-C, first to last.
 const PagePlan NipCPages[] = {
     {{5, 10, 10, 10},
      BandH,
@@ -90,15 +82,7 @@ const PagePlan NipCPages[] = {
      }},
 };
 
-} // namespace
-
-PageDescription NipC_3Page(const NipSheet& d, int n) {
-    return Form(d, NipCPages, true).Page(n);
-}
-
-namespace {
-
-// The pages of the form, first to last.
+// The pages of NIP-D, first to last.
 const PagePlan NipDPages[] = {
     {{5, 10, 10, 10},
      BandH,
@@ -124,6 +108,14 @@ const PagePlan NipDPages[] = {
 };
 
 } // namespace
+
+PageDescription NipB_3Page(const NipSheet& d, int n) {
+    return Form(d, NipBPages, true).Page(n);
+}
+
+PageDescription NipC_3Page(const NipSheet& d, int n) {
+    return Form(d, NipCPages, true).Page(n);
+}
 
 PageDescription NipD_3Page(const NipSheet& d, int n) {
     return Form(d, NipDPages, true).Page(n);
