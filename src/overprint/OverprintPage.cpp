@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr long double MmPerInch = 25.4L;
-
 // The width of the A4 sheet every form is printed on.
 constexpr float SheetWidthMm = 210.0f;
 
@@ -67,13 +65,13 @@ int OverprintPage::YBelow(int k, float mm) const {
 float OverprintPage::RoomRightOf(int x, float toMm) const {
     if (std::isinf(toMm) || Prn.DpiX <= 0)
         return TPrn::NoRoomLimit;
-    return static_cast<float>(static_cast<long double>(Prn.MmToX(toMm) + Left - x) / Prn.DpiX * MmPerInch);
+    return Prn.XToMm(Prn.MmToX(toMm) + Left - x);
 }
 
 float OverprintPage::RoomLeftOf(int x, float fromMm) const {
     if (std::isinf(fromMm) || Prn.DpiX <= 0)
         return TPrn::NoRoomLimit;
-    return static_cast<float>(static_cast<long double>(x - Prn.MmToX(fromMm) - Left) / Prn.DpiX * MmPerInch);
+    return Prn.XToMm(x - Prn.MmToX(fromMm) - Left);
 }
 
 std::vector<CutValue> ReckonCuts(const std::function<void()>& print) {

@@ -163,42 +163,22 @@ template <class R> struct PrintItem {
     std::int16_t KY = 0;                   // a derived point: the y of this record instead of K's
     float Dy = 0;                          // millimetres below that y
 
-    constexpr PrintItem Beside(float mm) const {
-        PrintItem i = *this;
-        i.Dx = mm;
-        return i;
-    }
+    constexpr PrintItem Beside(float mm) const { return With(&PrintItem::Dx, mm); }
     // A point the form has no record of: x at record K, y at record ky plus mm (each axis
     // with the correction of its own record).
     constexpr PrintItem Under(int ky, float mm) const {
-        PrintItem i = *this;
-        i.KY = static_cast<std::int16_t>(ky);
-        i.Dy = mm;
-        return i;
+        return With(&PrintItem::KY, static_cast<std::int16_t>(ky)).With(&PrintItem::Dy, mm);
     }
-    constexpr PrintItem Clamped() const {
+    constexpr PrintItem Clamped() const { return With(&PrintItem::ClampY, true); }
+    constexpr PrintItem Upcased() const { return With(&PrintItem::Upper, true); }
+    constexpr PrintItem FittedTo(float mm) const { return With(&PrintItem::FitMm, mm); }
+    constexpr PrintItem Only(bool (*takes)(int)) const { return With(&PrintItem::Takes, takes); }
+    constexpr PrintItem If(bool (*when)(const R&)) const { return With(&PrintItem::When, when); }
+
+    // The item with its member m set to v.
+    template <class M> constexpr PrintItem With(M PrintItem::*m, M v) const {
         PrintItem i = *this;
-        i.ClampY = true;
-        return i;
-    }
-    constexpr PrintItem Upcased() const {
-        PrintItem i = *this;
-        i.Upper = true;
-        return i;
-    }
-    constexpr PrintItem FittedTo(float mm) const {
-        PrintItem i = *this;
-        i.FitMm = mm;
-        return i;
-    }
-    constexpr PrintItem Only(bool (*takes)(int)) const {
-        PrintItem i = *this;
-        i.Takes = takes;
-        return i;
-    }
-    constexpr PrintItem If(bool (*when)(const R&)) const {
-        PrintItem i = *this;
-        i.When = when;
+        i.*m = v;
         return i;
     }
 };
@@ -442,17 +422,11 @@ void NoteCut(const TPrn& prn, int position);
 // rooms: the rooms of the run's positions, from K on.
 template <class R>
 void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
-    if constexpr (!HoldsAmounts<R>) {
-        (void)page;
-        (void)r;
-        (void)item;
-        (void)rooms;
+    if constexpr (!HoldsAmounts<R>)
         throw std::logic_error("overprint amount of a record without amounts");
-    } else {
+    else
         for (int k = item.K; k <= item.Last; ++k) {
-            if (item.Takes && !item.Takes(k))
-                continue;
-            if (!r.PrintCheck(static_cast<unsigned>(k)))
+            if ((item.Takes && !item.Takes(k)) || !r.PrintCheck(static_cast<unsigned>(k)))
                 continue;
             const QPoint at = page.At(k);
             page.Prn.Printed = {};
@@ -460,7 +434,6 @@ void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item, con
                                 page.RoomLeftOf(at.x(), rooms[k - item.K].From));
             NoteCut(page.Prn, k);
         }
-    }
 }
 
 // One item that is not an amount run, within its room.
@@ -559,16 +532,14 @@ void PrintPage(const R& r, const PageFrame& frame, WspTable table, std::span<con
     });
 }
 
-// A unit's routines as the program calls them: one page's print job, and what page n prints
-// (nothing for another number), in print order.
+// One page's print job.
 using PagePrint = void (*)();
-template <class R> using NumberedItemsOf = std::span<const PrintItem<R>> (*)(int);
 
 // An edition's overprint as the program calls it: the print job of each page, page 1 first,
 // and what page n prints (nothing for another number), in print order.
 template <class R> struct Printout {
     std::span<const PagePrint> Pages;
-    NumberedItemsOf<R> Items;
+    std::span<const PrintItem<R>> (*Items)(int);
 };
 
 // The pages of one form edition: page n prints Pages[n - 1] (PagesOf) of the current record

@@ -16,6 +16,11 @@ int ToPixels(std::int32_t dpi, float mm) {
     return static_cast<int>(std::lrint(exact));
 }
 
+// px / dpi inches in millimetres, at extended precision, rounded to single.
+float ToMm(long double px, std::int32_t dpi) {
+    return static_cast<float>(px / dpi * MmPerInch);
+}
+
 // i x step at extended precision, rounded to single.
 float Step(int i, long double step) {
     return static_cast<float>(i * step);
@@ -36,6 +41,10 @@ int TPrn::MmToY(float mm) const {
     return ToPixels(DpiY, mm);
 }
 
+float TPrn::XToMm(int px) const {
+    return ToMm(px, DpiX);
+}
+
 QString TPrn::UpperCased(const QString& s) {
     // Character by character, so that a text keeps its length (a letter without a
     // single capital, as ß, stays as it is).
@@ -46,11 +55,7 @@ QString TPrn::UpperCased(const QString& s) {
 }
 
 QString TPrn::ApplyCase(const QString& s) const {
-    if (CaseMode == 1)
-        return UpperCased(s);
-    if (CaseMode == 2)
-        return s.toLower();
-    return s;
+    return UpperCase ? UpperCased(s) : s;
 }
 
 QString TPrn::DigitsOnly(const QString& s) {
@@ -62,17 +67,11 @@ QString TPrn::DigitsOnly(const QString& s) {
 }
 
 float TPrn::TextWidthMm(const QString& s) const {
-    if (DpiX <= 0)
-        return 0;
-    const long double w = canvas_.TextWidth(s);
-    return static_cast<float>(w / DpiX * MmPerInch);
+    return DpiX <= 0 ? 0 : XToMm(canvas_.TextWidth(s));
 }
 
 float TPrn::LineHeightMm() const {
-    if (DpiY <= 0)
-        return 0;
-    const long double h = canvas_.TextHeight(QStringLiteral("A"));
-    return static_cast<float>(h / DpiY * MmPerInch);
+    return DpiY <= 0 ? 0 : ToMm(canvas_.TextHeight(QStringLiteral("A")), DpiY);
 }
 
 template <class Offsets> void TPrn::PrintAt(int x, int y, const QString& s, const Offsets& offsets) {
@@ -91,7 +90,7 @@ template <class Offsets> void TPrn::PrintAt(int x, int y, const QString& s, cons
 float TPrn::RoomMm(int x) const {
     if (PrintableRight <= 0 || DpiX <= 0)
         return std::numeric_limits<float>::infinity();
-    return static_cast<float>(static_cast<long double>(PrintableRight - x) / DpiX * MmPerInch);
+    return XToMm(PrintableRight - x);
 }
 
 void TPrn::PrintText(int x, int y, const QString& s, float roomMm) {
@@ -128,8 +127,7 @@ void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right)
 
 void TPrn::PrintRight(int x, int y, const QString& s, float roomMm) {
     // The printable area begins at x = 0.
-    const float fromEdge =
-        DpiX > 0 ? static_cast<float>(static_cast<long double>(x) / DpiX * MmPerInch) : NoRoomLimit;
+    const float fromEdge = DpiX > 0 ? XToMm(x) : NoRoomLimit;
     Fit(x, y, ApplyCase(s), std::min(roomMm, fromEdge), false, true);
 }
 

@@ -45,11 +45,11 @@ public:
 
     std::int32_t DpiX = 0;
     std::int32_t DpiY = 0;
-    std::uint8_t CaseMode = 0; // 0 unchanged, 1 upper case, 2 lower case
+    bool UpperCase = false; // the case mode: texts in capitals
 
     void SetDpiX(std::int32_t value) { DpiX = value; }
     void SetDpiY(std::int32_t value) { DpiY = value; }
-    void SetUpperCase() { CaseMode = 1; }
+    void SetUpperCase() { UpperCase = true; }
 
     // The right edge of the printable area, in device pixels from its left edge; 0: no
     // edge is known and texts are not fitted to it.
@@ -73,6 +73,8 @@ public:
     // integer with halves to the even one.
     int MmToX(float mm) const;
     int MmToY(float mm) const;
+    // px device pixels across in millimetres, at extended precision, rounded to single.
+    float XToMm(int px) const;
 
     // Through the case mode; fitted to roomMm from x and to the printable area (the font
     // of what follows is the one before).

@@ -323,36 +323,30 @@ private:
     // The width a text cell's edit holds: its own limit, and no more than the database keeps
     // of the member it is bound to.
     static int TextLimit(const CellDescription<R>& cell) {
-        int column = 0;
-        auto limitOf = [](const FieldEntry<R>& f) {
-            return f.Kind == ValueKind::Naglowek ? text_limits::HeaderColumn(f.Column)
-                   : f.Kind == ValueKind::Tekst  ? text_limits::Tekst
-                                                 : 0;
-        };
-        if (cell.ByField) {
-            if (const FieldEntry<R>* f = FieldOf(cell))
-                column = limitOf(*f);
-        } else if (cell.Member.index() != 0) {
-            for (const FieldEntry<R>& f : R::Fields())
-                if (f.Member == cell.Member) {
-                    column = limitOf(f);
-                    break;
-                }
-        }
+        const FieldEntry<R>* f = cell.ByField ? FieldOf(cell) : MemberField(cell);
+        const int column = f == nullptr                     ? 0
+                           : f->Kind == ValueKind::Naglowek ? text_limits::HeaderColumn(f->Column)
+                           : f->Kind == ValueKind::Tekst    ? text_limits::Tekst
+                                                            : 0;
         if (cell.MaxLength > 0 && (column == 0 || cell.MaxLength < column))
             return cell.MaxLength;
         return column;
     }
 
+    // The record's field whose member the cell is bound to; null when none.
+    static const FieldEntry<R>* MemberField(const CellDescription<R>& cell) {
+        if (cell.Member.index() != 0)
+            for (const FieldEntry<R>& f : R::Fields())
+                if (f.Member == cell.Member)
+                    return &f;
+        return nullptr;
+    }
+
     // The position a cut of the cell's text names: the cell's own, or (a cell that names
     // none, such as a row's description) that of the record's field it is bound to.
     static int CutPosition(const CellDescription<R>& cell) {
-        if (cell.Pole > 0 || cell.Member.index() == 0)
-            return cell.Pole;
-        for (const FieldEntry<R>& f : R::Fields())
-            if (f.Member == cell.Member)
-                return f.Pole;
-        return cell.Pole;
+        const FieldEntry<R>* f = cell.Pole > 0 ? nullptr : MemberField(cell);
+        return f == nullptr ? cell.Pole : f->Pole;
     }
 
     void OpenDictionaries() {
@@ -404,15 +398,15 @@ private:
         case CellKind::Text: {
             QLineEdit* edit = cell.Mask.isEmpty() ? new QLineEdit(parent) : new TMaskEditW(cell.Mask, parent);
             edit->setFrame(false);
-            if (const int limit = TextLimit(cell); limit > 0 && cell.Mask.isEmpty())
-                edit->setMaxLength(limit);
             if (cell.Mask.isEmpty()) {
+                if (const int limit = TextLimit(cell); limit > 0)
+                    edit->setMaxLength(limit);
                 FilterControlCharacters(edit);
                 OnTextCut(edit,
                           [this, &b](int length) { NoteTextCut(b.Control, CutPosition(*b.Cell), length); });
+                if (cell.Lookup != LookupSource::None)
+                    (new TypeAhead(SourceOf(cell.Lookup), this, cell.LookupCase))->Bind(edit);
             }
-            if (cell.Lookup != LookupSource::None && cell.Mask.isEmpty())
-                (new TypeAhead(SourceOf(cell.Lookup), this, cell.LookupCase))->Bind(edit);
             control = edit;
             break;
         }
@@ -849,8 +843,7 @@ private:
             static_cast<QLabel*>(b.Control)->setText(std::get<QString>(cell.Get(r)));
             break;
         case CellKind::Text: {
-            const RecordValue v = Held(cell, r);
-            const QString text = std::get<QString>(v);
+            const QString text = std::get<QString>(Held(cell, r));
             if (auto* mask = qobject_cast<TMaskEditW*>(b.Control)) {
                 if (mask->Text() != text)
                     mask->SetText(text);
@@ -861,9 +854,8 @@ private:
             break;
         }
         case CellKind::Date: {
-            const RecordValue v = Held(cell, r);
             auto* date = static_cast<TDateEditN*>(b.Control);
-            const QDate shown = std::get<QDate>(v);
+            const QDate shown = std::get<QDate>(Held(cell, r));
             if (date->Date() != shown || date->IsEmpty() != !shown.isValid() ||
                 screens::HoldsImpossibleDate(date))
                 date->SetDate(shown);
@@ -871,9 +863,8 @@ private:
             break;
         }
         case CellKind::Memo: {
-            const RecordValue v = Held(cell, r);
             auto* memo = static_cast<TMemo*>(b.Control);
-            const QString text = std::get<QStringList>(v).join(QLatin1Char('\n'));
+            const QString text = std::get<QStringList>(Held(cell, r)).join(QLatin1Char('\n'));
             if (memo->toPlainText() != text) {
                 const QString kept = WithoutControlCharacters(text, true);
                 // A memo without a length of its own (its column keeps any length) shows a
@@ -887,11 +878,9 @@ private:
             }
             break;
         }
-        case CellKind::Count: {
-            const RecordValue v = cell.Get ? cell.Get(r) : screens::GetMember(r, cell.Member);
-            static_cast<TSpinEditW*>(b.Control)->SetValue(std::get<int>(v));
+        case CellKind::Count:
+            static_cast<TSpinEditW*>(b.Control)->SetValue(std::get<int>(Held(cell, r)));
             break;
-        }
         case CellKind::Country: {
             // A code the list does not know is shown as it is and given back unchanged.
             auto* picker = static_cast<TUECountry*>(b.Control);

@@ -150,7 +150,7 @@ TEntryScreen::TEntryScreen(const QString& formName, Style style, Findings findin
 
 TEntryScreen::~TEntryScreen() {
     if (style_ == Style::Grid)
-        SavePlacement();
+        StorePlacement(this, Placement(), formName_);
 }
 
 QVBoxLayout* TEntryScreen::AddPage(const QString& caption, const QString& name, const QString& scrollName) {
@@ -354,10 +354,6 @@ void TEntryScreen::WidenForPages() {
         setFixedSize(width() + need - room, height());
     else
         resize(width() + need - room, height());
-}
-
-void TEntryScreen::SavePlacement() const {
-    StorePlacement(this, Placement(), formName_);
 }
 
 void TEntryScreen::PostBtnClick() {

@@ -121,7 +121,6 @@ private:
     std::vector<TBlad> TextCutFindings() const;
     void JumpFromFindingsText(const QPoint& at);
     void JumpFromFindingsGrid(const QModelIndex& index);
-    void SavePlacement() const;
     // At the window's first showing at its default size: wider by what its widest page
     // lacks, so that every page shows its values whole without scrolling sideways.
     void WidenForPages();

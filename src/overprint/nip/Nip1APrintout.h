@@ -19,8 +19,8 @@ template <class R, const NipSheet& S> struct Nip1AOverprint {
 
     // The taxpayer and registrations 1 and 2.
     static constexpr auto Page1 =
-        ItemList(Nip3322<R, 1>().Clamped(), Texts<R, 2, 3>(Upper), Date<R, 4>(), Cells11<R, 5>(),
-                 Registration<6>(S.BoxesOf(6)), Registration<13>(S.BoxesOf(13)));
+        ItemList(One<R, 1>(PrintOp::Nip3322).Clamped(), Texts<R, 2, 3>(Upper), Date<R, 4>(),
+                 One<R, 5>(PrintOp::Cells11), Registration<6>(S.BoxesOf(6)), Registration<13>(S.BoxesOf(13)));
 
     // Registrations 3 and 4 and the person signing.
     static constexpr auto Page2 = ItemList(Registration<20>(S.BoxesOf(20)), Registration<27>(S.BoxesOf(27)),

@@ -1,17 +1,13 @@
 #pragma once
 
-// Builders of the edition-3 NIP overprint lists. These pages print text as stored, but
-// upper-case chosen positions themselves, so every text item says which it is. The records
-// keep some positions in named members and the repeated blocks in slots by position; each
-// item reaches its value by position through the record's field table, as a reference to
-// the member or slot itself, so that an item names the very value it prints:
+// Builders of the edition-3 NIP overprint lists (NipItems.h). These pages print text as
+// stored, but upper-case chosen positions themselves, so every text item says which it is:
 //
 //     Texts<R, 27, 31>(Upper)   positions 27 to 31 through PrintText, in capitals
 //     Crosses<R, 56, 3>(158)    boxes 1 to 3 of position 56 at records 158 to 160
 //     ItemList(item, run, ...)         one page's list, in print order
 
-#include "overprint/OverprintPage.h"
-#include "records/nip/NipRecord.h"
+#include "NipItems.h"
 
 #include <array>
 #include <cstddef>
@@ -19,18 +15,8 @@
 
 namespace nip3ed {
 
-template <class R, int Pole, int Box = 0> const QString& TextOf(const R& r) {
-    return nip::At<QString>(r, Pole, Box);
-}
-template <class R, int Pole> const QStringList& LinesOf(const R& r) {
-    return nip::At<QStringList>(r, Pole);
-}
-template <class R, int Pole> const QDate& DateOf(const R& r) {
-    return nip::At<QDate>(r, Pole);
-}
-template <class R, int Pole, int Box> const bool& BoxOf(const R& r) {
-    return nip::At<bool>(r, Pole, Box);
-}
+using nipprint::BoxOf, nipprint::One, nipprint::TextOf;
+
 template <class R, int Pole> const int& NumberOf(const R& r) {
     return nip::At<int>(r, Pole);
 }
@@ -56,29 +42,11 @@ template <class R, int Pole> constexpr PrintItem<R> Text(Case c) {
 template <class R, int Pole> constexpr PrintItem<R> Spaced(Case c) {
     return Cased<R>(P<R>::Spaced(Pole, &TextOf<R, Pole>), c);
 }
-template <class R, int Pole> constexpr PrintItem<R> Spaced13() {
-    return P<R>::Spaced13(Pole, &TextOf<R, Pole>);
-}
-template <class R, int Pole> constexpr PrintItem<R> Nip3322() {
-    return P<R>::Nip3322(Pole, &TextOf<R, Pole>);
-}
-template <class R, int Pole> constexpr PrintItem<R> Nip3223() {
-    return P<R>::Nip3223(Pole, &TextOf<R, Pole>);
-}
-template <class R, int Pole> constexpr PrintItem<R> Regon() {
-    return P<R>::Regon(Pole, &TextOf<R, Pole>);
-}
-template <class R, int Pole> constexpr PrintItem<R> Cells11() {
-    return P<R>::Cells11(Pole, &TextOf<R, Pole>);
-}
-template <class R, int Pole> constexpr PrintItem<R> Cells5() {
-    return P<R>::Cells5(Pole, &TextOf<R, Pole>);
-}
 template <class R, int Pole> constexpr PrintItem<R> Lines() {
-    return P<R>::Lines(Pole, &LinesOf<R, Pole>);
+    return One<R, Pole>(PrintOp::Lines);
 }
 template <class R, int Pole> constexpr PrintItem<R> Date() {
-    return P<R>::Date(Pole, &DateOf<R, Pole>);
+    return One<R, Pole>(PrintOp::Date);
 }
 // A count of attached forms, only when there is one.
 template <class R, int Pole> constexpr PrintItem<R> Count() {
@@ -91,10 +59,7 @@ template <class R, int Pole> constexpr PrintItem<R> Cross(int k) {
 
 // Positions First to Last, each through PrintText at its own record.
 template <class R, int First, int Last> constexpr auto Texts(Case c) {
-    return [c]<int... I>(std::integer_sequence<int, I...>) {
-        return std::array<PrintItem<R>, sizeof...(I)>{Text<R, First + I>(c)...};
-    }
-    (std::make_integer_sequence<int, Last - First + 1>{});
+    return nipprint::Texts<R, First, Last>(c == Upper);
 }
 // An address of twelve positions from B: country, voivodeship, district, commune,
 // street, house and flat number (in capitals unless Numbers says otherwise) and town in
@@ -112,10 +77,7 @@ template <class R, int B> constexpr auto Account() {
 }
 // Boxes 1 to N of position Pole, each when set, at the records from k on.
 template <class R, int Pole, int N> constexpr auto Crosses(int k) {
-    return [k]<int... I>(std::integer_sequence<int, I...>) {
-        return std::array<PrintItem<R>, N>{P<R>::Cross(k + I, &BoxOf<R, Pole, I + 1>)...};
-    }
-    (std::make_integer_sequence<int, N>{});
+    return nipprint::Crosses<R, Pole, 1, N>(k);
 }
 // Texts 1 to N of position Pole (one-character codes), as stored, at the records from k on.
 template <class R, int Pole, int N> constexpr auto Codes(int k) {

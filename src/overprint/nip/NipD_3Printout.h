@@ -19,13 +19,13 @@ template <class R, const NipSheet& S> struct NipD_3Overprint {
     template <int B> static constexpr auto Partner() {
         return ItemList(Crosses<R, B, 3>(S.BoxesOf(B)), Date<R, B + 1>(),
                         Crosses<R, B + 2, 5>(S.BoxesOf(B + 2)), Crosses<R, B + 3, 3>(S.BoxesOf(B + 3)),
-                        Text<R, B + 4>(Upper), Spaced13<R, B + 5>(), Text<R, B + 6>(Upper));
+                        Text<R, B + 4>(Upper), One<R, B + 5>(PrintOp::Spaced13), Text<R, B + 6>(Upper));
     }
 
     // The partnership, partner 1 and the head of partner 2.
     static constexpr auto Page1 =
-        ItemList(Nip3223<R, 1>().Clamped(), Texts<R, 2, 3>(Upper), Spaced<R, 4>(Stored), Partner<5>(),
-                 Address<R, 12>(), Partner<24>());
+        ItemList(One<R, 1>(PrintOp::Nip3223).Clamped(), Texts<R, 2, 3>(Upper), Spaced<R, 4>(Stored),
+                 Partner<5>(), Address<R, 12>(), Partner<24>());
 
     // Partner 2's address, partner 3 and the person signing.
     static constexpr auto Page2 =

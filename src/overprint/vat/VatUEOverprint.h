@@ -40,24 +40,20 @@ constexpr bool RowAmount(int k) {
     return k % 4 == 3;
 }
 
-// Rows From to From + sizeof...(J) - 1 of a record whose row k begins at First + 4k.
-template <class R, int First, int From, std::size_t... J>
-constexpr std::array<PrintItem<R>, 3 * sizeof...(J)> Rows(std::index_sequence<J...>) {
+// Row J's country code, VAT number and triangular cross, of a record whose row k begins at
+// First + 4k.
+template <class R, int First, int J> constexpr std::array<PrintItem<R>, 3> Row() {
     using P = PrintItems<R>;
-    constexpr int n = static_cast<int>(sizeof...(J));
-    std::array<PrintItem<R>, 3 * n> items{};
-    std::size_t i = 0;
-    (((items[i++] = P::Spaced(First + 4 * (From + static_cast<int>(J)), &Kod<R, From + static_cast<int>(J)>)),
-      (items[i++] =
-           P::Text(First + 1 + 4 * (From + static_cast<int>(J)), &Numer<R, From + static_cast<int>(J)>)),
-      (items[i++] = P::Cross(First + 3 + 4 * (From + static_cast<int>(J)),
-                             &Trojstronna<R, From + static_cast<int>(J)>))),
-     ...);
-    return items;
+    return {P::Spaced(First + 4 * J, &Kod<R, J>), P::Text(First + 1 + 4 * J, &Numer<R, J>),
+            P::Cross(First + 3 + 4 * J, &Trojstronna<R, J>)};
 }
 
+// Rows From to To, in row order.
 template <class R, int First, int From, int To> constexpr auto RowItems() {
-    return Rows<R, First, From>(std::make_index_sequence<static_cast<std::size_t>(To - From + 1)>());
+    return []<int... J>(std::integer_sequence<int, J...>) {
+        return ItemList(Row<R, First, From + J>()...);
+    }
+    (std::make_integer_sequence<int, To - From + 1>());
 }
 
 // Whether the amounts of rows From to To share one format of the sheet's.

@@ -15,13 +15,12 @@ const PagePlan Nip1Pages[] = {
          Head(w, "QRLabel46", "B.2.", 4.5);
          ForeignNumbers(w, {21, 24});
          Footnotes(w);
-         Reference(w);
          w.Page.Footer = FooterDescription{
              TFormularz::fmNip1, 1, QString::fromLatin1(f.Version), {151.87, 270.14, 38.10, 6.09}};
      }},
     {{5, 5, 10, 0},
      285.75,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Head(w, "QRLabel5", "B.3.");
          Address(w, 27);
          w.FitRow({w.OneSquare(39, "BoxB3")});
@@ -43,11 +42,10 @@ const PagePlan Nip1Pages[] = {
          Head(w, "QRLabel30", "C.5.", 4.5);
          w.FitRow({w.OneSquare(64, "BoxC5")});
          Account(w, 65);
-         Foot(w, f, 2);
      }},
     {{5, 10, 10, 0},
      290.25,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Continued(w, "QRLabel1", "C.5.");
          for (const int bank : {69, 73, 77})
              Account(w, bank);
@@ -71,11 +69,10 @@ const PagePlan Nip1Pages[] = {
          w.FitRow({w.TextBox(101)});
          w.FitRow({w.TextBox(102)});
          Footnotes(w);
-         Foot(w, f, 3);
      }},
     {{5, 10, 10, 0},
      290.51,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Head(w, "QRLabel5", "C.8.");
          w.FitRow({w.OneSquare(103, "BoxC8")});
          Address(w, 104);
@@ -88,7 +85,6 @@ const PagePlan Nip1Pages[] = {
          Signer(w, 145);
          Head(w, "QRLabel23", "F.");
          OfficeNotes(w, 149, DesignOfficeNames);
-         Foot(w, f, 4);
      }},
 };
 

@@ -10,7 +10,7 @@ PageDescription Page1(const PersonForm& f) {
 }
 
 PageDescription Page2(const PersonForm& f) {
-    return PersonFormPage(f, 2, 0, 274.37, [](BoundSheet& s) {
+    return f.Page(2, 0, 274.37, [](BoundSheet& s) {
         PersonPage2(s);
 
         s.HeadAt(140.5, s.Words.Heading("C."));
@@ -18,12 +18,10 @@ PageDescription Page2(const PersonForm& f) {
         s.Line(s.SheetY(58), {Date(58).From(15)});
         s.Line(s.SheetY(59), {Cells(59, 9).From(15)});
         s.Line(s.SheetY(61), {Memo(60, s.SheetX(60)).At(188), Cells(61, 5).From(150).At(194)}, 19);
-        s.Line(205, {Frame(20, 62)});
-        s.LineSquares(205, 62, {23.5, 71.5, 122.5});
+        FramedSquares(s, 205, 20, 62, {23.5, 71.5, 122.5});
 
         s.SubHeadAt(209.5, s.Words.Heading("C.2."), 5);
-        s.SubHeadAt(214.5, s.Words.Heading("C.2.1."));
-        s.NoteAt(219, 5, s.Words.Fixed("C.2.1.note"));
+        SubHeadNote(s, "C.2.1.", 214.5, 224);
         s.Line(s.SheetY(63), {Text(63), Text(64)});
         s.Line(s.SheetY(65), {Text(65)});
         s.Line(s.SheetY(66), {Text(66)});
@@ -33,9 +31,8 @@ PageDescription Page2(const PersonForm& f) {
 }
 
 PageDescription Page3(const PersonForm& f) {
-    return PersonFormPage(f, 3, 151.9, 264.32, [](BoundSheet& s) {
-        s.SubHeadAt(BandTop, s.Words.Heading("C.2.2."));
-        s.NoteAt(BandTop + 4.5, 11.5, s.Words.Fixed("C.2.2.note"), 7);
+    return f.Page(3, 151.9, 264.32, [](BoundSheet& s) {
+        SubHeadNote(s, "C.2.2.", BandTop, BandTop + 16, 7);
         s.Line(s.SheetY(68), {Text(68), Text(69)});
         s.Line(s.SheetY(70), {Text(70)});
         s.Line(s.SheetY(71), {Text(71), Frame(173, 72)});
@@ -47,10 +44,8 @@ PageDescription Page3(const PersonForm& f) {
 
         s.SubHeadAt(72, s.Words.Heading("C.3."), 5);
         s.SubHeadAt(77, s.Words.Heading("C.3.1."));
-        s.Line(93, {Frame(19.5, 78)});
-        s.LineSquares(93, 78, {22.5, 61.5, 128.5, 163});
-        s.Line(102, {Frame(19.5, 79)});
-        s.LineSquares(102, 79, {46.5, 136.5});
+        FramedSquares(s, 93, 19.5, 78, {22.5, 61.5, 128.5, 163});
+        FramedSquares(s, 102, 19.5, 79, {46.5, 136.5});
         s.SubHeadAt(106.5, s.Words.Heading("C.3.2."));
         s.NoteAt(111, 3.5, s.Words.Fixed("footnotes"));
         s.Line(s.SheetY(80), {Nip(80).Stored(), Text(81)});
@@ -67,8 +62,7 @@ PageDescription Page3(const PersonForm& f) {
         s.Line(s.SheetY(97), {Text(97)});
 
         s.SubHeadAt(215.5, s.Words.Heading("C.5."), 5);
-        s.SubHeadAt(220.5, s.Words.Heading("C.5.1."));
-        s.NoteAt(225, 7.5, s.Words.Fixed("C.5.1.note"), 7);
+        SubHeadNote(s, "C.5.1.", 220.5, 232.5, 7);
         s.Line(s.SheetY(99), {NumberFrame(20, 98), Date(99)});
         s.LineSquares(235, {{"P98", 28.5, s.Words.Words(98, 1)}}, 151.5 - s.Lead());
         s.AddressAt(100);
@@ -76,19 +70,16 @@ PageDescription Page3(const PersonForm& f) {
 }
 
 PageDescription Page4(const PersonForm& f) {
-    return PersonFormPage(
-        f, 4, 0, 270.93,
+    return f.Page(
+        4, 0, 270.93,
         [](BoundSheet& s) {
-            s.SubHeadAt(BandTop, s.Words.Heading("C.5.2."));
-            s.NoteAt(BandTop + 4.5, 20.5, s.Words.Fixed("C.5.2.note"), 7);
-            s.Line(34, {Frame(18, 110)});
-            s.LineSquares(34, 110, {30, 119});
+            SubHeadNote(s, "C.5.2.", BandTop, BandTop + 25, 7);
+            FramedSquares(s, 34, 18, 110, {30, 119});
             s.AddressAt(111, true, 8);
             s.Line(s.SheetY(121), {Text(121)});
 
             s.HeadAt(72, s.Words.Heading("D."));
-            s.SubHeadAt(77, s.Words.Heading("D.1."));
-            s.NoteAt(81.5, 3.5, s.Words.Fixed("D.1.note"));
+            SubHeadNote(s, "D.1.", 77, 85);
             s.Line(s.SheetY(122), {Count(122), Count(123).From(105)});
             BrokenHead(s, "D.2.", 97.5, 102);
             s.NoteAt(106.5, 11.5, s.Words.Fixed("D.2.note"), 7);
@@ -120,8 +111,5 @@ PageDescription Page4(const PersonForm& f) {
 } // namespace
 
 PageDescription Nip1_4Page(const NipSheet& d, int pageNo) {
-    // The boxes of the shared sections from the record of position 4's first box.
-    const auto boxes = PersonBoxes(d.BoxesOf(4));
-    const sheet::SheetBinding sheet = Bound(d, boxes);
-    return PageNo(pageNo, PersonForm{TFormularz::fmNip1, sheet, d.Version}, Page1, Page2, Page3, Page4);
+    return PersonPageNo(d, TFormularz::fmNip1, pageNo, Page1, Page2, Page3, Page4);
 }

@@ -1,12 +1,9 @@
-#include "Nip4Person.h"
+#include "Nip4Attachment.h"
 #include "NipEdition4Pages.h"
 
 namespace {
 
 using namespace nip4;
-
-constexpr double BandH = 289.98;
-constexpr double FooterTop = 282;
 
 // One internal unit from its first position k: the reason squares on the line y, then
 // name, short name, NIP and REGON, then the seat's address; dx: the page's shift of the
@@ -17,8 +14,7 @@ void Unit(BoundSheet& s, int k, double y, double dx, const char* unit) {
         return s.Words.Heading((QByteArray(unit) + rest).constData());
     };
     s.HeadAt(y - 9, head("."));
-    s.Line(y, {Frame(at(20), k)});
-    s.LineSquares(y, k, {at(25), at(91.5), at(152)});
+    FramedSquares(s, y, at(20), k, {at(25), at(91.5), at(152)});
     s.SubHeadAt(y + 4.5, head(".1."));
     s.NoteAt(y + 9, 3.5, s.Words.Fixed("names"));
     s.Line(y + 16.5, {Text(k + 1, at(20))});
@@ -30,19 +26,8 @@ void Unit(BoundSheet& s, int k, double y, double dx, const char* unit) {
                 {y + 50.5, y + 59, y + 67.5});
 }
 
-// Page pageNo of the form on its sheet, bandW wide, with what `draw` writes on it, then its footer from
-// footerLeft on the band.
-template <class Draw>
-PageDescription Nip2APage(const sheet::SheetBinding& sheet, int pageNo, double bandW, double footerLeft,
-                          Draw draw) {
-    return Drawn(SymbolPage(sheet, {5, 5, 10, 10}, bandW, BandH), sheet, [&](BoundSheet& s) {
-        draw(s);
-        SymbolFooter(s, pageNo, 2, footerLeft, FooterTop);
-    });
-}
-
-PageDescription Page1(const sheet::SheetBinding& sheet) {
-    return Nip2APage(sheet, 1, 190, 156, [](BoundSheet& s) {
+PageDescription Page1(const LabelledForm& f) {
+    return f.Page(1, 156, [](BoundSheet& s) {
         s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 110);
         s.PlainAt(112, 6, 30, 8, s.Words.Fixed("symbol"), 16, true);
         s.PlainAt(112, 14.5, 88, 6, s.Words.Fixed("attachment"), 9, true);
@@ -61,16 +46,12 @@ PageDescription Page1(const sheet::SheetBinding& sheet) {
     });
 }
 
-PageDescription Page2(const sheet::SheetBinding& sheet) {
-    return Nip2APage(sheet, 2, 189.97, 6.61, [](BoundSheet& s) {
+PageDescription Page2(const LabelledForm& f) {
+    return f.Page(2, 6.61, [](BoundSheet& s) {
         Unit(s, 35, 26, -2, "B.3");
         Unit(s, 50, 111, -2, "B.4");
         s.Rename("F63", "f63");
-        s.HeadAt(183, s.Words.Heading("C."));
-        s.Line(s.SheetY(65), {Date(65).From(15)});
-        s.Line(213, {Frame(20, 66), Frame(107, 67)}, 13);
-        s.HeadAt(217.5, s.Words.Heading("D."));
-        s.Line(238, {Office(15, 68)}, 20);
+        ClosingSections(s, 65, 183, 213, 13);
         s.Page.Components.back().Name = QStringLiteral("F77");
     });
 }
@@ -78,5 +59,5 @@ PageDescription Page2(const sheet::SheetBinding& sheet) {
 } // namespace
 
 PageDescription Nip2A_4Page(const NipSheet& d, int pageNo) {
-    return PageNo(pageNo, Bound(d), Page1, Page2);
+    return PageNo(pageNo, LabelledForm{Bound(d), 2, 282, {5, 5, 10, 10}, 190}, Page1, Page2);
 }

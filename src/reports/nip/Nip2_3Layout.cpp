@@ -22,11 +22,10 @@ const PagePlan Nip2Pages[] = {
          w.FitRow({w.DateBox(13), w.CellsBox(14, 11)});
          Head(w, "QRLabel18", "B.3.", 4.5);
          Address(w, 15);
-         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Head(w, "l1", "B.4.");
          w.FitRow({w.SquaresBox(27, 2, "B1")});
          w.FitRow({w.DateBox(28)});
@@ -56,11 +55,10 @@ const PagePlan Nip2Pages[] = {
          w.FitRow({w.OneSquare(45, "BoxB9")});
          for (const int bank : {46, 50, 54})
              Account(w, bank);
-         Foot(w, f, 2);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Head(w, "QRLabel5", "B.10.");
          w.FitRow({w.SquaresBox(58, 4, "BoxB10")});
          w.FitRow({w.SquaresBox(59, 2, "B1")});
@@ -73,11 +71,10 @@ const PagePlan Nip2Pages[] = {
          for (const int reason : {74, 87, 100})
              PlaceOfBusiness(w, reason, Upper | Centred);
          Footnotes(w);
-         Foot(w, f, 3);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Head(w, "QRLabel41", "C.");
          Head(w, "QRLabel42", "C.1.", 4.5);
          w.FitRow({w.TextBox(113)});
@@ -96,7 +93,6 @@ const PagePlan Nip2Pages[] = {
          Head(w, "QRLabel23", "F.");
          OfficeNotes(w, 141,
                      {"F141", "F142", "F143", "F144", "F145", "F146", "F147", "F148", "F142a", "F154a"});
-         Foot(w, f, 4);
      }},
 };
 

@@ -1,23 +1,9 @@
 #include "Nip4Person.h"
 #include "NipEdition4Pages.h"
-#include "NipParts.h"
 
 namespace {
 
 using namespace nip4;
-
-constexpr double BandW = 189.97;
-constexpr double BandH = 289.98;
-constexpr double FooterTop = 282;
-
-// Page pageNo of the form on its sheet with what `draw` writes on it, then its footer.
-template <class Draw> PageDescription Nip2Page(const sheet::SheetBinding& sheet, int pageNo, Draw draw) {
-    const PageMargins margins = pageNo == 1 ? PageMargins{5, 10, 10, 10} : PageMargins{5, 5, 10, 10};
-    return Drawn(SymbolPage(sheet, margins, BandW, BandH), sheet, [&](BoundSheet& s) {
-        draw(s);
-        SymbolFooter(s, pageNo, 4, pageNo % 2 == 1 ? (pageNo == 1 ? 158.75 : 158.22) : 6.61, FooterTop);
-    });
-}
 
 // The squares of position 36 in two columns, each labelled with its caption on the sheet.
 struct LegalForm {
@@ -47,18 +33,15 @@ constexpr Status Statuses[] = {
 constexpr std::array<double, 10> Page3AddressX = {19.5,  58.5,  139.5, 19.5, 67.5,
                                                   161.5, 181.5, 19.5,  98,   128.5};
 
-PageDescription Page1(const sheet::SheetBinding& sheet) {
-    return Nip2Page(sheet, 1, [](BoundSheet& s) {
+PageDescription Page1(const LabelledForm& f) {
+    return f.Page(1, 158.75, [](BoundSheet& s) {
         FormHead(s, 150, 150);
         Notes(s, {{{34, 8}, {42, 12}, {54, 12}, {66, 12}}});
-        s.HeadAt(82, s.Words.Heading("A."));
-        s.NoteAt(87, 4, s.Words.Fixed("A.note"), 6);
+        HeadNote(s, "A.", 82, 91);
         s.NoteAt(91, 7, s.Words.Fixed("A.office"), 6);
-        s.Line(102, {Frame(21.5, 4)});
-        s.LineSquares(102, 4, {26.5, 66.5, 106});
+        FramedSquares(s, 102, 21.5, 4, {26.5, 66.5, 106});
         s.Line(s.SheetY(5), {Text(5).Named("FUrzad")}, 8);
-        s.Line(118.5, {Frame(21.5, 6)});
-        s.LineSquares(118.5, 6, {77.5, 138.5});
+        FramedSquares(s, 118.5, 21.5, 6, {77.5, 138.5});
         s.Line(s.SheetY(7), {Text(7)});
 
         s.HeadAt(131.5, s.Words.Heading("B."));
@@ -69,8 +52,7 @@ PageDescription Page1(const sheet::SheetBinding& sheet) {
         s.Line(s.SheetY(10), {Text(10)});
         s.Line(s.SheetY(11), {Cells(11, 15).Stored(), Frame(178, 12)});
         s.LineSquares(171, {{"P12", 185.5, ""}});
-        s.SubHeadAt(173.5, s.Words.Heading("B.2."));
-        s.NoteAt(178, 13, s.Words.Fixed("B.2.note"), 7);
+        SubHeadNote(s, "B.2.", 173.5, 191, 7);
         s.Line(s.SheetY(13), {Text(13), Text(14)});
         s.Line(s.SheetY(15), {Date(15), Cells(16, 11).Stored(), Frame(173, 17)});
         s.LineSquares(203.5, {{"P17", 182.5, ""}});
@@ -85,13 +67,12 @@ PageDescription Page1(const sheet::SheetBinding& sheet) {
     });
 }
 
-PageDescription Page2(const sheet::SheetBinding& sheet) {
-    return Nip2Page(sheet, 2, [](BoundSheet& s) {
+PageDescription Page2(const LabelledForm& f) {
+    return f.Page(2, 6.61, [](BoundSheet& s) {
         s.SubHeadAt(BandTop, s.Words.Heading("B.5."), 5);
         s.Line(s.SheetY(33), {Frame(18, 32), Date(33)});
         s.LineSquares(26, 32, {24, 73}, 139 - s.Lead());
-        s.SubHeadAt(30.5, s.Words.Heading("B.6."), 5);
-        s.NoteAt(35.5, 8.5, s.Words.Fixed("B.6.note"), 7);
+        SubHeadNote(s, "B.6.", 30.5, 44, 7, 5);
         // The four forms on the form's points, each label wrapped in up to three lines as far
         // as the next square.
         s.Line(59.5, {Frame(18, 34)}, 15.5);
@@ -103,17 +84,15 @@ PageDescription Page2(const sheet::SheetBinding& sheet) {
             s.LineSquares(s.SheetY(at), {{QStringLiteral("P34_%1").arg(box), x, ""}});
             s.PlainAt(x + 3, s.SheetY(at) - 0.7, right - x - 3, 8, s.Words.Words(34, box), 6);
         }
-        s.Line(68, {Frame(18, 35)});
-        s.LineSquares(68, 35, {28, 109.5});
+        FramedSquares(s, 68, 18, 35, {28, 109.5});
         s.Line(172, {Frame(18, 36)}, 104);
         for (int i = 0; i < 34; ++i) {
-            const LegalForm& f = LegalForms[i];
-            s.LineSquare(f.Y, 36, i + 1, f.X, f.X < 100 ? 84 : 86, f.X < 100 ? 107.5 : 0);
+            const LegalForm& form = LegalForms[i];
+            s.LineSquare(form.Y, 36, i + 1, form.X, form.X < 100 ? 84 : 86, form.X < 100 ? 107.5 : 0);
         }
         s.Rename("F36_6", "f36_6");
         s.NoteAt(176.5, 7, s.Words.Fixed("B.6.partners"), 6);
-        s.Line(204, {Frame(18, 37)});
-        s.LineSquares(204, 37, {86, 119});
+        FramedSquares(s, 204, 18, 37, {86, 119});
         // Position 38 framed as every position is, its caption, cells and labels inside; its
         // caption in the size of 37's beside it, closer to the frame above to stay clear of the
         // cells.
@@ -131,34 +110,29 @@ PageDescription Page2(const sheet::SheetBinding& sheet) {
         }
         s.SubHeadAt(231.5, s.Words.Heading("B.7."), 4);
         s.Line(s.SheetY(40), {Memo(39, s.SheetX(39)).At(243), Cells(40, 5).From(150).Stored()}, 22);
-        s.SubHeadAt(257.5, s.Words.Heading("B.8."));
-        s.NoteAt(262, 6, s.Words.Fixed("B.8.note"));
+        SubHeadNote(s, "B.8.", 257.5, 268);
         s.Line(s.SheetY(41), {Text(41), Text(42), Text(43), Text(44)});
     });
 }
 
-PageDescription Page3(const sheet::SheetBinding& sheet) {
-    return Nip2Page(sheet, 3, [](BoundSheet& s) {
+PageDescription Page3(const LabelledForm& f) {
+    return f.Page(3, 158.22, [](BoundSheet& s) {
         s.SubHeadAt(BandTop, s.Words.Heading("B.9."), 5);
-        s.SubHeadAt(BandTop + 5, s.Words.Heading("B.9.1."));
-        s.NoteAt(BandTop + 9.5, 15.5, s.Words.Fixed("B.9.1.note"), 7);
+        SubHeadNote(s, "B.9.1.", BandTop + 5, BandTop + 25, 7);
         s.Line(s.SheetY(45), {Text(45), Text(46)});
         s.Line(s.SheetY(47), {Text(47)});
         s.Line(s.SheetY(48), {Text(48)});
         s.NoteAt(55.5, 8.5, s.Words.Fixed("B.9.1.previous"), 7);
         s.Line(s.SheetY(49), {Text(49)});
-        s.SubHeadAt(72.5, s.Words.Heading("B.9.2."));
-        s.NoteAt(77, 3.5, s.Words.Fixed("B.9.2.note"));
+        SubHeadNote(s, "B.9.2.", 72.5, 80.5);
         s.Line(s.SheetY(50), {Text(50), Text(51)});
         s.Line(s.SheetY(52), {Text(52)});
         s.Line(s.SheetY(53), {Text(53), Frame(172, 54)});
         s.LineSquares(102.5, {{"P54", 181.5, ""}});
 
         s.SubHeadAt(106, s.Words.Heading("B.10."), 5);
-        s.Line(118, {Frame(19.5, 55)});
-        s.LineSquares(118, 55, {22.5, 61, 127.5, 163});
-        s.Line(127, {Frame(19.5, 56)});
-        s.LineSquares(127, 56, {46.5, 136.5});
+        FramedSquares(s, 118, 19.5, 55, {22.5, 61, 127.5, 163});
+        FramedSquares(s, 127, 19.5, 56, {46.5, 136.5});
         s.SubHeadAt(131.5, s.Words.Heading("B.10.1."));
         s.NoteAt(136, 4.5, s.Words.Fixed("footnotes"));
         s.Line(s.SheetY(57), {Cells(57, 10).NoDashes(), Text(58)});
@@ -166,26 +140,22 @@ PageDescription Page3(const sheet::SheetBinding& sheet) {
         s.AddressAt(59, Page3AddressX, {161, 169.5, 178});
         s.Rename("F68", "f68");
 
-        s.SubHeadAt(182.5, s.Words.Heading("B.11."), 5);
-        s.NoteAt(187.5, 11.5, s.Words.Fixed("B.11.note"), 7);
-        s.Line(203, {Frame(19.5, 69)});
+        SubHeadNote(s, "B.11.", 182.5, 199, 7, 5);
+        FramedSquares(s, 203, 19.5, 69, {41.5, 130.5});
         s.BlockNumber(203, "1");
-        s.LineSquares(203, 69, {41.5, 130.5});
         s.AddressAt(70, Page3AddressX, {211, 219.5, 228}, true, {8, 8, 8});
         s.Rename("F75", "f75");
         s.Line(s.SheetY(80), {Text(80).Named("f80")});
-        s.Line(245, {Frame(19.5, 81)});
+        FramedSquares(s, 245, 19.5, 81, {41.5, 130.5});
         s.BlockNumber(245, "2");
-        s.LineSquares(245, 81, {41.5, 130.5});
         s.AddressAt(82, Page3AddressX, {253, 261, 269}, true, {8, 8, 8});
         s.Line(s.SheetY(92), {Text(92)}, 8);
     });
 }
 
-PageDescription Page4(const sheet::SheetBinding& sheet) {
-    return Nip2Page(sheet, 4, [](BoundSheet& s) {
-        s.HeadAt(BandTop, s.Words.Heading("C."));
-        s.NoteAt(BandTop + 5, 11.5, s.Words.Fixed("C.note"), 7);
+PageDescription Page4(const LabelledForm& f) {
+    return f.Page(4, 6.61, [](BoundSheet& s) {
+        HeadNote(s, "C.", BandTop, BandTop + 16.5, 7);
         s.Line(s.SheetY(93), {Text(93)});
         s.Line(s.SheetY(94), {Cells(94, 10).NoDashes(), Text(95)});
         s.AddressAt(96, {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127}, {43, 51.5, 60});
@@ -193,8 +163,7 @@ PageDescription Page4(const sheet::SheetBinding& sheet) {
             s.Page.Find(QString::fromLatin1(name))->Align = TAlignment::taLeftJustify;
 
         s.HeadAt(64.5, s.Words.Heading("D."));
-        s.SubHeadAt(69.5, s.Words.Heading("D.1."));
-        s.NoteAt(74, 3.5, s.Words.Fixed("D.1.note"));
+        SubHeadNote(s, "D.1.", 69.5, 77.5);
         s.Line(s.SheetY(106), {Count(106), Count(107), Count(108).From(100), Count(109)});
         BrokenHead(s, "D.2.", 89.5, 94);
         s.NoteAt(98.5, 8, s.Words.Fixed("D.2.note"), 7);
@@ -207,8 +176,7 @@ PageDescription Page4(const sheet::SheetBinding& sheet) {
             s.LineSquare(d.Y, 110, i + 1, d.X, d.X < 100 ? 80 : 86, d.X < 100 ? 107.5 : 0);
         }
 
-        s.HeadAt(149.5, s.Words.Heading("E."));
-        s.NoteAt(154.5, 10, s.Words.Fixed("E.note"), 7);
+        HeadNote(s, "E.", 149.5, 164.5, 7);
         s.Line(s.SheetY(112), {Frame(18, 111), Date(112).From(128)}, 17);
         s.Line(s.SheetY(113), {Text(113), Text(114)}, RowH, 128);
         s.BlockNumber(187, "1");
@@ -229,5 +197,5 @@ PageDescription Page4(const sheet::SheetBinding& sheet) {
 } // namespace
 
 PageDescription Nip2_4Page(const NipSheet& d, int pageNo) {
-    return PageNo(pageNo, Bound(d), Page1, Page2, Page3, Page4);
+    return PageNo(pageNo, LabelledForm{Bound(d), 4, 282, {5, 10, 10, 10}}, Page1, Page2, Page3, Page4);
 }

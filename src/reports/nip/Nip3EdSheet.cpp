@@ -67,6 +67,36 @@ void OneCaptionSize(std::vector<PageDescription>& pages) {
     }
 }
 
+// The form's reference at the foot of the band's left edge.
+void Reference(BoundSheet& w) {
+    w.Label(0, std::min(w.Page.BandHeight, LowestFoot) - 5, 40, 4, w.Words.Fixed("reference"), 7, true);
+}
+
+// The footer drawn with labels: the symbol (bold), the edition in brackets, the page and "/"
+// with the page count.
+void Foot(BoundSheet& w, const Form& form, int pageNo) {
+    const double y = std::min(w.Page.BandHeight, LowestFoot) - 6;
+    const QString sym = w.Words.Fixed("symbol");
+    const double symW = 2.6 * static_cast<double>(sym.size()) + 2;
+    double x = w.BandW - 16 - 7 - symW;
+    w.Label(x, y, symW, 5.5, sym, 11, true);
+    x += symW;
+    w.Label(x, y + 1.5, 7, 3.5, w.Words.Fixed("edition"), 7);
+    x += 7;
+    w.Label(x + 2, y, 5, 5.5, QString::number(pageNo), 11, true);
+    w.Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(form.Pages), 7);
+}
+
+// Section A of the main forms: the form's purpose (4, in `purposes` squares), the tax
+// office (5), the change of office (6, in two squares) and the earlier office (7).
+void PurposeSection(BoundSheet& w, int purposes) {
+    Head(w, "QRLabel22", "A.");
+    w.FitRow({w.SquaresBox(4, purposes, "BoxA")});
+    w.FitRow({w.TextBox(5, Plain, "FUrzad")});
+    w.FitRow({w.SquaresBox(6, 2, "Box5")});
+    w.FitRow({w.TextBox(7)});
+}
+
 } // namespace
 
 Form::Form(const NipSheet& d, std::span<const PagePlan> plans, bool attachment)
@@ -81,6 +111,11 @@ PageDescription Form::Page(int n) const {
         BoundSheet w(pages.back(), Sheet);
         w.KeepDataFonts = Attachment;
         plan.Write(w, *this);
+        const int pageNo = static_cast<int>(pages.size());
+        if (pageNo == 1)
+            Reference(w);
+        if (!w.Page.Footer)
+            Foot(w, *this, pageNo);
     }
     OneCaptionSize(pages);
     return std::move(pages.at(static_cast<std::size_t>(n - 1)));
@@ -145,14 +180,6 @@ void PersonRows(BoundSheet& w, const std::array<const char*, 4>& names, unsigned
     w.FitRow({w.TextBox(20)});
 }
 
-void PurposeSection(BoundSheet& w, int purposes) {
-    Head(w, "QRLabel22", "A.");
-    w.FitRow({w.SquaresBox(4, purposes, "BoxA")});
-    w.FitRow({w.TextBox(5, Plain, "FUrzad")});
-    w.FitRow({w.SquaresBox(6, 2, "Box5")});
-    w.FitRow({w.TextBox(7)});
-}
-
 void Address(BoundSheet& w, int first, unsigned codeFlags, unsigned townFlags, bool centred,
              unsigned postFlags, std::vector<Item> extra) {
     const unsigned middle = centred ? Centred : Plain;
@@ -211,25 +238,6 @@ void Title(BoundSheet& w, const Form& form, const char* basisName, double basisH
         .Named(QString::fromLatin1(basisName))
         .Shade();
     w.Y += basisH;
-}
-
-void Reference(BoundSheet& w) {
-    w.Label(0, std::min(w.Page.BandHeight, LowestFoot) - 5, 40, 4, w.Words.Fixed("reference"), 7, true);
-}
-
-void Foot(BoundSheet& w, const Form& form, int pageNo, bool reference) {
-    const double y = std::min(w.Page.BandHeight, LowestFoot) - 6;
-    if (reference)
-        Reference(w);
-    const QString sym = w.Words.Fixed("symbol");
-    const double symW = 2.6 * static_cast<double>(sym.size()) + 2;
-    double x = w.BandW - 16 - 7 - symW;
-    w.Label(x, y, symW, 5.5, sym, 11, true);
-    x += symW;
-    w.Label(x, y + 1.5, 7, 3.5, w.Words.Fixed("edition"), 7);
-    x += 7;
-    w.Label(x + 2, y, 5, 5.5, QString::number(pageNo), 11, true);
-    w.Label(x + 7, y + 1.5, 7, 3.5, QStringLiteral("/%1").arg(form.Pages), 7);
 }
 
 } // namespace nip3edsheet

@@ -62,7 +62,9 @@ struct Form {
     // its plan's height, on a bound sheet of the form; then the captions of the same words (a caption's
     // number aside) set at one size throughout the form, and every box of their rows with
     // them: the smallest any of them takes, which fits them all. Twin rows (an address, a bank
-    // account the form repeats) read alike.
+    // account the form repeats) read alike. Page 1 carries the form's reference at the foot of
+    // the band's left edge; a page whose plan sets no footer component has its footer drawn
+    // with labels: the symbol (bold), the edition in brackets, the page and "/" with the count.
     PageDescription Page(int n) const;
 };
 
@@ -105,9 +107,6 @@ void ForeignNumbers(BoundSheet& w, std::initializer_list<int> numbers, unsigned 
 // bank + 3 in its box, named F and that position. The number is upper-cased unless
 // `numberFlags` says Stored.
 void Account(BoundSheet& w, int bank, unsigned numberFlags = Plain);
-// Section A of the main forms: the form's purpose (4, in `purposes` squares), the tax
-// office (5), the change of office (6, in two squares) and the earlier office (7).
-void PurposeSection(BoundSheet& w, int purposes = 2);
 // The head of a form's first page: the NIP's box at the top left with the document's
 // number and status beside it (numbered 2 and 3 on the main forms, not numbered on the
 // attachments); under them the form's symbol, its title beside it and the grey box of its
@@ -123,10 +122,5 @@ void PersonRows(BoundSheet& w, const std::array<const char*, 4>& names, unsigned
 // The opening of a main form's first page: its head (Title, the legal basis 14 mm high),
 // section A (PurposeSection) and the heads of part B and of B.1.
 void MainFormOpening(BoundSheet& w, const Form& form, int purposes = 2);
-// The footer drawn with labels: the form's reference on the left when asked, the symbol
-// (bold), the edition in brackets, the page and "/" with the page count.
-void Foot(BoundSheet& w, const Form& form, int pageNo, bool reference = false);
-// The form's reference at the foot of the band's left edge.
-void Reference(BoundSheet& w);
 
 } // namespace nip3edsheet

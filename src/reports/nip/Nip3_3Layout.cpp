@@ -18,7 +18,6 @@ const PagePlan Nip3Pages[] = {
          w.FitRow({w.TextBox(21, Stored), w.DateBox(22), w.TextBox(23, Stored), w.DateBox(24)});
          Head(w, "QRLabel46", "B.3.", 4.5);
          ForeignNumbers(w, {25, 28});
-         Foot(w, f, 1, true);
      }},
     {{5, 10, 10, 0},
      BandH,

@@ -10,13 +10,12 @@ PageDescription Page1(const PersonForm& f) {
 }
 
 PageDescription Page2(const PersonForm& f) {
-    return PersonFormPage(f, 2, 0, 278.34, [](BoundSheet& s) {
+    return f.Page(2, 0, 278.34, [](BoundSheet& s) {
         PersonPage2(s);
         // The post code of the registered address is left-aligned on this form.
         s.Page.Find(QStringLiteral("F48"))->Align = TAlignment::taLeftJustify;
 
-        s.HeadAt(140.5, s.Words.Heading("C."));
-        s.NoteAt(145.5, 11.5, s.Words.Fixed("C.note"), 7);
+        HeadNote(s, "C.", 140.5, 157, 7);
         s.Line(s.SheetY(58), {Date(58).From(15)});
         s.Line(171, {NumberFrame(20, 59), NumberFrame(107, 60)}, 10);
         s.LineSquares(169, {{"P59", 23.5, ""}});
@@ -24,14 +23,12 @@ PageDescription Page2(const PersonForm& f) {
         s.LineSquares(169, {{"P60", 114.5, ""}});
         s.PlainAt(118, 166, 81, 9, s.Words.Words(60, 1), 6);
 
-        s.HeadAt(175.5, s.Words.Heading("D."));
-        s.NoteAt(180.5, 10.5, s.Words.Fixed("D.note"), 7);
+        HeadNote(s, "D.", 175.5, 191, 7);
         s.Line(s.SheetY(61), {Text(61), Text(62), Cells(63, 10)});
         s.Line(s.SheetY(64), {Text(64)});
         s.Line(212.5, {Date(65, 38.5), Frame(100, 66)});
 
-        s.HeadAt(217, s.Words.Heading("E."));
-        s.NoteAt(222, 12, s.Words.Fixed("E.note"), 7);
+        HeadNote(s, "E.", 217, 234, 7);
         s.Line(s.SheetY(67), {Cells(67, 10), Text(68)});
 
         s.HeadAt(242.5, s.Words.Heading("F."));
@@ -44,8 +41,5 @@ PageDescription Page2(const PersonForm& f) {
 } // namespace
 
 PageDescription Nip3_4Page(const NipSheet& d, int pageNo) {
-    // The boxes of the shared sections from the record of position 4's first box.
-    const auto boxes = PersonBoxes(d.BoxesOf(4));
-    const sheet::SheetBinding sheet = Bound(d, boxes);
-    return PageNo(pageNo, PersonForm{TFormularz::fmNip3, sheet, d.Version}, Page1, Page2);
+    return PersonPageNo(d, TFormularz::fmNip3, pageNo, Page1, Page2);
 }

@@ -1,25 +1,6 @@
 #include "Nip4Attachment.h"
 
-#include "Nip4Person.h"
-
 namespace nip4 {
-
-namespace {
-
-constexpr double BandW = 189.97;
-constexpr double BandH = 289.98;
-constexpr double FooterTop = 280;
-
-} // namespace
-
-PageDescription AttachmentPage(int pageNo, const sheet::SheetBinding& sheet,
-                               const std::function<void(BoundSheet&)>& draw) {
-    PageDescription p = SymbolPage(sheet, {5, 5, 10, 10}, BandW, BandH);
-    BoundSheet s{p, sheet};
-    SymbolFooter(s, pageNo, 2, pageNo == 1 ? 158.0 : 0.0, FooterTop);
-    draw(s);
-    return p;
-}
 
 void AttachmentSectionA(BoundSheet& s, double nipX) {
     s.Line(16.5, {Nip(1, nipX).Named("FNIP").Upper()}, 16, 110);
@@ -34,12 +15,12 @@ void AttachmentSectionA(BoundSheet& s, double nipX) {
     s.Line(76, {Text(3, 20)}, 8);
 }
 
-void AttachmentClosing(BoundSheet& s, int pole, double dateX, double dateY) {
-    s.HeadAt(RowTop(dateY) - 5, s.Words.Heading("C."));
-    s.Line(dateY, {Date(pole, dateX).From(15)});
-    s.Line(dateY + 15, {Frame(20, pole + 1), Frame(107, pole + 2)}, 10.5);
-    s.HeadAt(RowBottom(dateY + 15), s.Words.Heading("D."));
-    s.Line(RowBottom(dateY + 15) + 5 + 20 - Below, {Office(15, pole + 3)}, 20);
+void ClosingSections(BoundSheet& s, int pole, double cTop, double signY, double signH) {
+    s.HeadAt(cTop, s.Words.Heading("C."));
+    s.Line(s.SheetY(pole), {Date(pole).From(15)});
+    s.Line(signY, {Frame(20, pole + 1), Frame(107, pole + 2)}, signH);
+    s.HeadAt(RowBottom(signY), s.Words.Heading("D."));
+    s.Line(RowBottom(signY) + 5 + 20 - Below, {Office(15, pole + 3)}, 20);
 }
 
 } // namespace nip4

@@ -1,6 +1,7 @@
 #include "Nip4Person.h"
 
 #include <algorithm>
+#include <string>
 
 namespace nip4 {
 
@@ -28,6 +29,9 @@ void BrokenHead(BoundSheet& s, const char* part, double top, double second) {
     s.SubHeadAt(second, heading.section(QLatin1Char('\n'), 1));
 }
 
+namespace {
+
+// The footer in four labels in one line from `left` on the band (LabelledForm::Page).
 void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double y) {
     const QString text = s.Words.Fixed("symbol");
     const double symbolW = 3 + 2.2 * text.size();
@@ -41,31 +45,66 @@ void SymbolFooter(BoundSheet& s, int pageNo, int pages, double left, double y) {
     s.Label(x, y + 1.5, 6, 4, QStringLiteral("/%1").arg(pages), 7).Named(QStringLiteral("QRLabel50"));
 }
 
-PageDescription PersonFormPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop,
-                               double bandH) {
-    PageDescription p = SymbolPage(f.Sheet, {5, 10, 10, 10}, 190, bandH);
-    p.Footer = FooterDescription{
-        f.Form, pageNo, QString::fromLatin1(f.Version), {footerLeft, footerTop, 38.10, 6.09}};
+// A page of the form sheet: A4 titled with the form's symbol on the sheet, and what `draw`
+// writes on it.
+PageDescription SheetPage(const sheet::SheetBinding& sheet, PageMargins margins, double bandW, double bandH,
+                          const Draw& draw) {
+    PageDescription p = sheet::NewPage(Utf8(sheet.Texts.Printed("symbol")), margins, bandW, bandH);
+    BoundSheet s{p, sheet};
+    draw(s);
     return p;
 }
 
-PageDescription SymbolPage(const sheet::SheetBinding& sheet, PageMargins margins, double bandW,
-                           double bandH) {
-    return sheet::NewPage(Utf8(sheet.Texts.Printed("symbol")), margins, bandW, bandH);
+// The heading of `part` headH high in headPt, and its note under it (HeadNote, SubHeadNote).
+void PartNote(BoundSheet& s, const char* part, double top, double bottom, int size, double headH,
+              int headPt) {
+    s.HeadAt(top, s.Words.Heading(part), headH, headPt);
+    s.NoteAt(top + headH, bottom - top - headH, s.Words.Fixed((std::string(part) + "note").c_str()), size);
+}
+
+} // namespace
+
+PageDescription PersonForm::Page(int pageNo, double footerLeft, double footerTop, const Draw& draw,
+                                 double bandH) const {
+    PageDescription p = SheetPage(Sheet, {5, 10, 10, 10}, BandW, bandH > 0 ? bandH : BandH, draw);
+    p.Footer = FooterDescription{
+        Form, pageNo, QString::fromLatin1(Version), {footerLeft, footerTop, 38.10, FooterH}};
+    return p;
+}
+
+PageDescription LabelledForm::Page(int pageNo, double footerLeft, const Draw& draw) const {
+    const bool first = pageNo == 1;
+    const PageMargins margins = first ? FirstMargins : PageMargins{5, 5, 10, 10};
+    return SheetPage(Sheet, margins, first ? FirstBandW : 189.97, 289.98, [&](BoundSheet& s) {
+        draw(s);
+        SymbolFooter(s, pageNo, Pages, footerLeft, FooterTop);
+    });
+}
+
+void FramedSquares(BoundSheet& s, double y, double x, int k, const std::vector<double>& squares,
+                   double right) {
+    s.Line(y, {Frame(x, k)});
+    s.LineSquares(y, k, squares, right);
+}
+
+void HeadNote(BoundSheet& s, const char* part, double top, double bottom, int size) {
+    PartNote(s, part, top, bottom, size, 5, 9);
+}
+
+void SubHeadNote(BoundSheet& s, const char* part, double top, double bottom, int size, double headH) {
+    PartNote(s, part, top, bottom, size, headH, 8);
 }
 
 PageDescription PersonPage1(const PersonForm& f, double footerTop, const std::array<Basis, 4>& notes,
                             bool centredPostCode) {
-    return PersonFormPage(f, 1, 151.9, footerTop, [&](BoundSheet& s) {
+    return f.Page(1, 151.9, footerTop, [&](BoundSheet& s) {
         const double lead = s.Lead();
         FormHead(s, 160, 152);
         Notes(s, notes);
-        s.HeadAt(RowTop(s.SheetY(5)) - 11.5, s.Words.Heading("A."));
-        s.NoteAt(RowTop(s.SheetY(5)) - 6.5, 6.5, s.Words.Fixed("A.note"));
+        HeadNote(s, "A.", RowTop(s.SheetY(5)) - 11.5, RowTop(s.SheetY(5)));
         s.Line(s.SheetY(5), {Frame(20, 4), Text(5).Named("FUrzad")});
         s.LineSquares(s.SheetY(4, 1), 4, {s.SheetX(4, 1), s.SheetX(4, 2)}, s.SheetX(5) - lead);
-        s.Line(s.SheetY(6, 1), {Frame(20, 6)});
-        s.LineSquares(s.SheetY(6, 1), 6, {s.SheetX(6, 1), s.SheetX(6, 2)});
+        FramedSquares(s, s.SheetY(6, 1), 20, 6, {s.SheetX(6, 1), s.SheetX(6, 2)});
         s.Line(s.SheetY(7), {Text(7)}, std::min(RowH, s.SheetY(7) - s.SheetY(6, 1)));
 
         s.HeadAt(RowBottom(s.SheetY(7)), s.Words.Heading("B."));
@@ -80,23 +119,17 @@ PageDescription PersonPage1(const PersonForm& f, double footerTop, const std::ar
         s.Line(s.SheetY(20), {Text(20)});
 
         const double y21 = s.SheetY(21, 8);
-        s.SubHeadAt(RowBottom(s.SheetY(20)), s.Words.Heading("B.2."));
-        s.NoteAt(RowBottom(s.SheetY(20)) + 4.5, RowTop(y21) - RowBottom(s.SheetY(20)) - 4.5,
-                 s.Words.Fixed("B.2.note"));
+        SubHeadNote(s, "B.2.", RowBottom(s.SheetY(20)), RowTop(y21));
         s.Line(y21, {Frame(20, 21)});
         std::vector<sheet::LinedSquare> squares;
         for (const int box : {8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20})
             squares.push_back({QStringLiteral("P21_%1").arg(box), s.SheetX(21, box), s.Words.Words(21, box)});
         s.LineSquares(y21, squares);
 
-        s.SubHeadAt(RowBottom(y21), s.Words.Heading("B.3."));
-        s.NoteAt(RowBottom(y21) + 4.5, RowTop(s.SheetY(22)) - RowBottom(y21) - 4.5,
-                 s.Words.Fixed("B.3.note"));
+        SubHeadNote(s, "B.3.", RowBottom(y21), RowTop(s.SheetY(22)));
         s.Line(s.SheetY(22), {Text(22), Text(23), Text(24), Text(25)});
 
-        s.SubHeadAt(RowBottom(s.SheetY(22)), s.Words.Heading("B.4."));
-        s.NoteAt(RowBottom(s.SheetY(22)) + 4.5, RowTop(s.SheetY(26)) - RowBottom(s.SheetY(22)) - 4.5,
-                 s.Words.Fixed("B.4.note"));
+        SubHeadNote(s, "B.4.", RowBottom(s.SheetY(22)), RowTop(s.SheetY(26)));
         s.Line(s.SheetY(26), {Date(26).From(15)});
         s.AddressAt(27, centredPostCode);
     });
@@ -104,8 +137,7 @@ PageDescription PersonPage1(const PersonForm& f, double footerTop, const std::ar
 
 void PersonPage2(BoundSheet& s) {
     const double lead = s.Lead();
-    s.SubHeadAt(BandTop, s.Words.Heading("B.5."), 5);
-    s.NoteAt(BandTop + 5, RowTop(s.SheetY(39)) - BandTop - 5, s.Words.Fixed("B.5.note"));
+    SubHeadNote(s, "B.5.", BandTop, RowTop(s.SheetY(39)), 6, 5);
     s.Line(s.SheetY(39), {NumberFrame(20, 37), NumberFrame(s.SheetX(38) - 6, 38), Date(39).KeepFont()});
     s.LineSquares(s.SheetY(37), {{"P37", s.SheetX(37), ""}});
     s.PlainAt(s.SheetX(37) + 3, s.SheetY(37) - 1.2, s.SheetX(38) - 6 - lead - 0.5 - s.SheetX(37) - 3, 5.5,
@@ -119,9 +151,7 @@ void PersonPage2(BoundSheet& s) {
     s.Line(s.SheetY(50), {Text(50)});
     s.Line(s.SheetY(51), {Text(51), Text(52)});
 
-    s.SubHeadAt(RowBottom(s.SheetY(51)), s.Words.Heading("B.7."), 5);
-    s.NoteAt(RowBottom(s.SheetY(51)) + 5, RowTop(s.SheetY(53)) - RowBottom(s.SheetY(51)) - 5,
-             s.Words.Fixed("B.7.note"), 7);
+    SubHeadNote(s, "B.7.", RowBottom(s.SheetY(51)), RowTop(s.SheetY(53)), 7, 5);
     s.Line(s.SheetY(53), {Text(53), Text(54)});
     s.Line(s.SheetY(55), {Text(55)});
     s.Line(s.SheetY(56), {Text(56), Frame(s.SheetX(57) - 7, 57)});

@@ -45,7 +45,7 @@ void Registration(BoundSheet& w, int n, std::array<const char*, 4> names) {
     w.FitRow({w.TextBox(k + 6)});
 }
 
-// The pages of the form, first to last.
+// The pages of NIP-2/A, first to last.
 const PagePlan Nip2APages[] = {
     {{5, 5, 10, 5},
      BandH,
@@ -56,27 +56,17 @@ const PagePlan Nip2APages[] = {
          w.FitRow({w.TextBox(3), w.CellsBox(4, 11)});
          Unit(w, 1);
          Unit(w, 2);
-         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Unit(w, 3);
          Unit(w, 4);
          SignOff(w, 73, "QRLabel1", "QRLabel6");
-         Foot(w, f, 2);
      }},
 };
 
-} // namespace
-
-PageDescription Nip2A_3Page(const NipSheet& d, int n) {
-    return Form(d, Nip2APages, true).Page(n);
-}
-
-namespace {
-
-// The pages of the form, first to last.
+// The pages of NIP-1/A, first to last.
 const PagePlan Nip1APages[] = {
     {{5, 5, 10, 10},
      BandH,
@@ -89,19 +79,21 @@ const PagePlan Nip1APages[] = {
          Head(w, "l3", "B.");
          Registration(w, 1, {"l4", "l5", "l6", "l7"});
          Registration(w, 2, {"l8", "l9", "l10", "l11"});
-         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Registration(w, 3, {"QRLabel16", "QRLabel23", "QRLabel22", "QRLabel24"});
          Registration(w, 4, {"QRLabel1", "QRLabel4", "QRLabel8", "QRLabel9"});
          SignOff(w, 34, "QRLabel10", "QRLabel18");
-         Foot(w, f, 2);
      }},
 };
 
 } // namespace
+
+PageDescription Nip2A_3Page(const NipSheet& d, int n) {
+    return Form(d, Nip2APages, true).Page(n);
+}
 
 PageDescription Nip1A_3Page(const NipSheet& d, int n) {
     return Form(d, Nip1APages, true).Page(n);

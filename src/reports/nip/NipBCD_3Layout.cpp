@@ -40,7 +40,7 @@ void PartnerAddress(BoundSheet& w, int n, int c, const char* name) {
     Address(w, c + 7, Stored | Centred, c == 43 ? Stored : Plain);
 }
 
-// The pages of the form, first to last.
+// The pages of NIP-B, first to last.
 const PagePlan NipBPages[] = {
     {{5, 5, 10, 10},
      BandH,
@@ -50,28 +50,18 @@ const PagePlan NipBPages[] = {
          for (int bank = 5; bank <= 41; bank += 4)
              Account(w, bank);
          Footnotes(w);
-         Foot(w, f, 1, true);
      }},
     {{5, 5, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Continued(w, "l11", "B.");
          for (int bank = 45; bank <= 77; bank += 4)
              Account(w, bank);
          SignOff(w, 81, "l20", "l23");
-         Foot(w, f, 2);
      }},
 };
 
-} // namespace
-
-PageDescription NipB_3Page(const NipSheet& d, int n) {
-    return Form(d, NipBPages, true).Page(n);
-}
-
-namespace {
-
-// The pages of the form, first to last.
+// The pages of NIP-C, first to last.
 const PagePlan NipCPages[] = {
     {{5, 10, 10, 10},
      BandH,
@@ -81,28 +71,18 @@ const PagePlan NipCPages[] = {
          for (int k = 0; k < 4; ++k)
              PlaceOfBusiness(w, 5 + 13 * k);
          Footnotes(w);
-         Foot(w, f, 1, true);
      }},
     {{5, 10, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          Continued(w, "l1", "B.");
          for (int k = 4; k < 8; ++k)
              PlaceOfBusiness(w, 5 + 13 * k);
          SignOff(w, 109, "l5", "l8");
-         Foot(w, f, 2);
      }},
 };
 
-} // namespace
-
-PageDescription NipC_3Page(const NipSheet& d, int n) {
-    return Form(d, NipCPages, true).Page(n);
-}
-
-namespace {
-
-// The pages of the form, first to last.
+// The pages of NIP-D, first to last.
 const PagePlan NipDPages[] = {
     {{5, 10, 10, 10},
      BandH,
@@ -116,20 +96,26 @@ const PagePlan NipDPages[] = {
          PartnerAddress(w, 1, 5, "l12");
          PartnerData(w, 2, 24, "l13", "l16");
          Footnotes(w);
-         Foot(w, f, 1, true);
      }},
     {{5, 10, 10, 10},
      BandH,
-     [](BoundSheet& w, const Form& f) {
+     [](BoundSheet& w, const Form&) {
          PartnerAddress(w, 2, 24, "l1");
          PartnerData(w, 3, 43, "l2", "l5");
          PartnerAddress(w, 3, 43, "l6");
          SignOff(w, 62, "l7", "l9");
-         Foot(w, f, 2);
      }},
 };
 
 } // namespace
+
+PageDescription NipB_3Page(const NipSheet& d, int n) {
+    return Form(d, NipBPages, true).Page(n);
+}
+
+PageDescription NipC_3Page(const NipSheet& d, int n) {
+    return Form(d, NipCPages, true).Page(n);
+}
 
 PageDescription NipD_3Page(const NipSheet& d, int n) {
     return Form(d, NipDPages, true).Page(n);

@@ -5,8 +5,6 @@ namespace {
 
 using namespace nip4;
 
-// The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
-constexpr double Row8 = 8;
 // How far left of an account's closing square its frame begins.
 constexpr double ClosingW = 16;
 
@@ -40,25 +38,24 @@ constexpr Accounts Page1Accounts{
 constexpr Accounts Page2Accounts{
     25, 17, 33, 182, {{{16.5, 42.5}, {50.5, 76.5}, {84.5, 110.5}, {118.5, 143.5}, {152.5, 177.5}}}};
 
-PageDescription Page1(const sheet::SheetBinding& sheet) {
-    return AttachmentPage(1, sheet, [](BoundSheet& s) {
+PageDescription Page1(const LabelledForm& f) {
+    return f.Page(1, 158, [](BoundSheet& s) {
         AttachmentSectionA(s, 24);
-        s.HeadAt(80.5, s.Words.Heading("B."));
-        s.NoteAt(85.5, 3.5, s.Words.Fixed("B.note"), 7);
+        HeadNote(s, "B.", 80.5, 89, 7);
         AccountBlocks(s, 1, Page1Accounts);
         s.Rename("F26", "f26");
     });
 }
 
-PageDescription Page2(const sheet::SheetBinding& sheet) {
-    return AttachmentPage(2, sheet, [](BoundSheet& s) {
+PageDescription Page2(const LabelledForm& f) {
+    return f.Page(2, 0, [](BoundSheet& s) {
         AccountBlocks(s, 6, Page2Accounts);
-        AttachmentClosing(s, 54, 84, 194);
+        ClosingSections(s, 54, 185, 209, 10.5);
     });
 }
 
 } // namespace
 
 PageDescription NipB_4Page(const NipSheet& d, int pageNo) {
-    return PageNo(pageNo, Bound(d), Page1, Page2);
+    return PageNo(pageNo, LabelledForm{Bound(d), 2, 280}, Page1, Page2);
 }

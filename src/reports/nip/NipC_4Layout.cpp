@@ -5,9 +5,6 @@ namespace {
 
 using namespace nip4;
 
-// The rows of the form are 8.5 mm apart, some a little closer: every row takes 8.
-constexpr double Row8 = 8;
-
 // Where a page's address blocks have their entries: the columns of the squares and of the
 // address's ten entries, and each block's lines of its squares and of the address's first
 // row; the address's other rows and the description follow 8.5 mm apart.
@@ -39,25 +36,24 @@ constexpr Places Page2Places{{37.5, 126.5},
                              {18, 57, 138, 18, 66, 160, 182, 18, 96.5, 127},
                              {{{17, 25.5}, {60, 68}, {102, 110.5}, {144.5, 152.5}}}};
 
-PageDescription Page1(const sheet::SheetBinding& sheet) {
-    return AttachmentPage(1, sheet, [](BoundSheet& s) {
+PageDescription Page1(const LabelledForm& f) {
+    return f.Page(1, 158, [](BoundSheet& s) {
         AttachmentSectionA(s, 25);
-        s.HeadAt(80.5, s.Words.Heading("B."));
-        s.NoteAt(85.5, 12, s.Words.Fixed("B.note"), 7);
+        HeadNote(s, "B.", 80.5, 97.5, 7);
         PlaceBlocks(s, 1, Page1Places);
     });
 }
 
-PageDescription Page2(const sheet::SheetBinding& sheet) {
-    return AttachmentPage(2, sheet, [](BoundSheet& s) {
+PageDescription Page2(const LabelledForm& f) {
+    return f.Page(2, 0, [](BoundSheet& s) {
         PlaceBlocks(s, 5, Page2Places);
         s.Rename("F71", "f71");
-        AttachmentClosing(s, 100, 85, 194.5);
+        ClosingSections(s, 100, 185.5, 209.5, 10.5);
     });
 }
 
 } // namespace
 
 PageDescription NipC_4Page(const NipSheet& d, int pageNo) {
-    return PageNo(pageNo, Bound(d), Page1, Page2);
+    return PageNo(pageNo, LabelledForm{Bound(d), 2, 280}, Page1, Page2);
 }

@@ -1,20 +1,9 @@
-#include "Nip4Person.h"
+#include "Nip4Attachment.h"
 #include "NipEdition4Pages.h"
 
 namespace {
 
 using namespace nip4;
-
-constexpr double BandW = 189.97;
-constexpr double BandH = 289.98;
-const PageMargins Margins{5, 10, 10, 10};
-
-PageDescription NewNipDPage(const PersonForm& f, int pageNo, double footerLeft, double footerTop) {
-    PageDescription p = SymbolPage(f.Sheet, Margins, BandW, BandH);
-    p.Footer = FooterDescription{
-        f.Form, pageNo, QString::fromLatin1(f.Version), {footerLeft, footerTop, 38.10, 6.61}};
-    return p;
-}
 
 // Where a partner block has its entries across the paper form: the three squares of position
 // p one below the other, the date of p+1, the squares of p+2 and of p+3, the name of p+4,
@@ -48,11 +37,9 @@ void PartnerData(BoundSheet& s, int p, const PartnerColumns& x, const PartnerLin
         s.LineSquares(y.Reason + 4.5 * i,
                       {{QStringLiteral("P%1_%2").arg(p).arg(i + 1), x.Reason, s.Words.Words(p, i + 1)}}, 138);
     }
-    s.Line(y.Form, {Frame(20, p + 2)});
-    s.LineSquares(y.Form, p + 2, {x.Form.begin(), x.Form.end()});
+    FramedSquares(s, y.Form, 20, p + 2, {x.Form.begin(), x.Form.end()});
     s.SubHeadAt(RowBottom(y.Form), head(".1."));
-    s.Line(y.Kind, {Frame(20, p + 3)});
-    s.LineSquares(y.Kind, p + 3, {x.Kind.begin(), x.Kind.end()});
+    FramedSquares(s, y.Kind, 20, p + 3, {x.Kind.begin(), x.Kind.end()});
     s.Line(y.Name, {Text(p + 4, x.Name)}, 8);
     s.Line(y.Nip, {Cells(p + 5, 10, x.Nip), Text(p + 6, x.Regon)});
 }
@@ -61,7 +48,7 @@ constexpr std::array<double, 10> Page1X = {20, 59, 140, 20, 68, 162, 182, 20, 98
 constexpr std::array<double, 10> Page2X = {18, 57, 138, 18, 66, 160, 180, 18, 96.5, 127};
 
 PageDescription Page1(const PersonForm& f) {
-    return Drawn(NewNipDPage(f, 1, 151.87, 265.91), f.Sheet, [](BoundSheet& s) {
+    return f.Page(1, 151.87, 265.91, [](BoundSheet& s) {
         s.Line(s.SheetY(1), {Nip(1).Named("FNIP").Stored()}, 16, 120);
         s.PlainAt(122, 6, 40, 8, s.Words.Fixed("symbol"), 16, true);
         s.PlainAt(122, 14.5, 75, 6, s.Words.Fixed("attachment"), 8, true);
@@ -73,8 +60,7 @@ PageDescription Page1(const PersonForm& f) {
         s.NoteAt(55, 3.5, s.Words.Fixed("names"), 7);
         s.Line(68, {Text(2)});
         s.Line(s.SheetY(3), {Text(3), Cells(4, 9)});
-        s.HeadAt(81, s.Words.Heading("B."));
-        s.NoteAt(86, 3.5, s.Words.Fixed("B.note"), 7);
+        HeadNote(s, "B.", 81, 89.5, 7);
         PartnerData(s, 5, Page1Columns, {102, 110.5, 120, 137, 145, 153.5}, "B.1");
         s.SubHeadAt(158, s.Words.Heading("B.1.2."));
         s.AddressAt(12, Page1X, {170, 178.5, 187});
@@ -84,17 +70,13 @@ PageDescription Page1(const PersonForm& f) {
 }
 
 PageDescription Page2(const PersonForm& f) {
-    return Drawn(NewNipDPage(f, 2, 0, 268.02), f.Sheet, [](BoundSheet& s) {
+    return f.Page(2, 0, 268.02, [](BoundSheet& s) {
         s.SubHeadAt(BandTop, s.Words.Heading("B.2.2."));
         s.AddressAt(29, Page2X, {25.5, 34, 42.5});
         PartnerData(s, 39, Page2Columns, {59, 68, 77, 94, 102.5, 111}, "B.3");
         s.SubHeadAt(115.5, s.Words.Heading("B.3.2."));
         s.AddressAt(46, Page2X, {127.5, 136, 144.5});
-        s.HeadAt(149, s.Words.Heading("C."));
-        s.Line(s.SheetY(56), {Date(56).From(15)});
-        s.Line(180, {Frame(20, 57), Frame(107, 58)}, 13.5);
-        s.HeadAt(184.5, s.Words.Heading("D."));
-        s.Line(205, {Office(15, 59)}, 20);
+        ClosingSections(s, 56, 149, 180, 13.5);
         s.Page.Components.back().Name = QStringLiteral("F66");
     });
 }
@@ -102,6 +84,6 @@ PageDescription Page2(const PersonForm& f) {
 } // namespace
 
 PageDescription NipD_4Page(const NipSheet& d, int pageNo) {
-    const sheet::SheetBinding sheet = Bound(d);
-    return PageNo(pageNo, PersonForm{TFormularz::fmNipD, sheet, d.Version}, Page1, Page2);
+    return PageNo(pageNo, PersonForm{TFormularz::fmNipD, Bound(d), d.Version, 189.97, 289.98, 6.61}, Page1,
+                  Page2);
 }

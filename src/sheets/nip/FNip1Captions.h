@@ -17,7 +17,7 @@ using nip3edcaptions::AccountCaptions;
 using nip3edcaptions::AddressCaptions;
 
 // The positions of the form that no other form of the family prints alike.
-inline constexpr TCaptionTable<33> Own = {{
+inline constexpr TCaptionTable<25> Own = {{
     {39, 1, nip3edcaptions::CorrespondenceBelow},
     {56, 0, "Rodzaj daty (zaznaczyć właściwy kwadrat):"},
     {56, 1, "1. data rozpoczęcia działalności"},
@@ -36,14 +36,6 @@ inline constexpr TCaptionTable<33> Own = {{
     {64, 1,
      "Kwadrat należy zaznaczyć w przypadku, gdy zwrot podatku ma być dokonywany na rachunek wskazany pod "
      "nr 1."},
-    {81, 0, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
-    {81, 1, "1. księgi rachunkowe"},
-    {81, 2, "2. podatkowa księga przychodów i rozchodów"},
-    {81, 3, "3. inne ewidencje"},
-    {81, 4, "4. nie jest prowadzona"},
-    {82, 0, "Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
-    {82, 1, "1. w biurze rachunkowym lub przez inny podmiot"},
-    {82, 2, "2. we własnym zakresie"},
     {83, 0, common::Nip},
     {84, 0, "Nazwa pełna* / Nazwisko i imię**"},
     {99, 0, "Data rejestracji (dzień - miesiąc - rok)"},
@@ -63,9 +55,10 @@ inline constexpr auto Nip1Captions = RewordedCaptions(
         nip3edcaptions::ForeignNumber(24), nip1::AddressCaptions(27), nip1::AddressCaptions(40),
         nip1::AccountCaptions(52), nip1::AccountCaptions(65), nip1::AccountCaptions(69),
         nip1::AccountCaptions(73), nip1::AccountCaptions(77), nip1::AddressCaptions(85),
-        ShiftedCaptions(nipcaption::Register, 97), nip1::AddressCaptions(104),
-        ShiftedCaptions(nipcaption::AddressReason, 116), nip1::AddressCaptions(117),
-        ShiftedCaptions(nipcaption::AddressReason, 129), nip1::AddressCaptions(130),
+        ShiftedCaptions(nipcaption::Register, 97), ShiftedCaptions(nipcaption::Accounting, 81),
+        nip1::AddressCaptions(104), ShiftedCaptions(nipcaption::AddressReason, 116),
+        nip1::AddressCaptions(117), ShiftedCaptions(nipcaption::AddressReason, 129),
+        nip1::AddressCaptions(130),
         nip3edcaptions::Signer(
             145, nip3edcaptions::FillingDate,
             "Podpis (i pieczątka) składającego / osoby reprezentującej składającego (niepotrzebne skreślić)"),

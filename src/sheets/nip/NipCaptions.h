@@ -2,7 +2,7 @@
 
 // The blocks that NIP forms of both editions print alike wherever they stand: the kind of
 // the filer of an attachment, the reason an address is given, a register and a partner of
-// NIP-D. A block written from position 0 is placed with ShiftedCaptions.
+// NIP-D, the accounting records. A block written from position 0 is placed with ShiftedCaptions.
 
 #include "sheets/SheetCaptions.h"
 
@@ -38,6 +38,19 @@ inline constexpr TCaptionTable<3> Register = {{
     {0, 0, "Nazwa organu"},
     {1, 0, "Nazwa rejestru"},
     {3, 0, "Numer w rejestrze"},
+}};
+
+// The accounting records from their kind (position 0) with its four boxes, and who keeps them
+// (1) with its two.
+inline constexpr TCaptionTable<8> Accounting = {{
+    {0, 0, "Rodzaj prowadzonej dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
+    {0, 1, "1. księgi rachunkowe"},
+    {0, 2, "2. podatkowa księga przychodów i rozchodów"},
+    {0, 3, "3. inne ewidencje"},
+    {0, 4, "4. nie jest prowadzona"},
+    {1, 0, "Prowadzenie dokumentacji rachunkowej (zaznaczyć właściwy kwadrat):"},
+    {1, 1, "1. w biurze rachunkowym lub przez inny podmiot"},
+    {1, 2, "2. we własnym zakresie"},
 }};
 
 // A partner of NIP-D from its reason: the reason's boxes, the form of participation with its
