@@ -136,20 +136,9 @@ template <class R, const VatUESheet& S> struct VatUEScreens {
                Sheet.Date(24, &R::P24).Span(3)});
     }
 
-    // A labelled window of the size given, storing before it verifies.
-    static ScreenDescription<R> Window(const char* name, int width, int height) {
-        ScreenDescription<R> s;
-        s.FormName = QString::fromLatin1(name);
-        s.Store = StoreMode::BeforeVerify;
-        s.Window = WindowStyle::Labelled;
-        s.WeryfCaption = QStringLiteral("Weryfikacja");
-        s.Width = width;
-        s.Height = height;
-        return s;
-    }
-
     static ScreenDescription<R> Describe() {
-        ScreenDescription<R> s = Window("VatUEFrm", 780, 469);
+        ScreenDescription<R> s =
+            ScreenDescription<R>::Dialog(QStringLiteral("VatUEFrm"), StoreMode::BeforeVerify, 780, 469);
         Identyfikacja(s);
         Dostawy(s);
         Nabycia(s);
@@ -166,7 +155,8 @@ template <class R, const VatUESheet& S> struct VatUESheetScreens {
     static inline const SheetCells<R> Sheet{S.Form.OnScreen, S.Form.Headings, S.Form.Texts};
 
     static ScreenDescription<R> Describe() {
-        ScreenDescription<R> s = VatUEScreens<R, S>::Window("VatUEAFrm", 795, 525);
+        ScreenDescription<R> s =
+            ScreenDescription<R>::Dialog(QStringLiteral("VatUEAFrm"), StoreMode::BeforeVerify, 795, 525);
         s.RecordPerExecute = true;
         ScreenPageDescription<R>& main =
             s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));
