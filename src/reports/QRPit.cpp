@@ -111,7 +111,7 @@ void TQRMonth::SetMonth(int month) {
         month_ = month;
 }
 
-QString TQRMonth::CombText() const {
+QString TQRMonth::Text() const {
     if (month_ == 0 && !PrintZero)
         return QStringLiteral("  ");
     return QStringLiteral("%1").arg(month_, 2, 10, QLatin1Char('0'));

@@ -117,9 +117,10 @@ public:
     int Month() const { return month_; }
     void SetMonth(int month); // ignored unless 0 to 99
     bool PrintZero = true;
+    QString Text() const;
 
 private:
-    QString CombText() const override;
+    QString CombText() const override { return Text(); }
     int month_ = 1;
 };
 
