@@ -80,7 +80,8 @@ void CitIftOverprintPage(benchmark::State& state) {
 void CitIftReportPage(benchmark::State& state) {
     const bool cit = state.range(0) < 2;
     formbench::ReportPage(state, FillCurrent,
-                          cit ? Cit2PageTable::Pages<&CurrentCit2> : Ift1PageTable::Pages<&CurrentIft1>,
+                          cit ? Cit2Preview<&CurrentCit2, Cit2_16Sheet>
+                              : Ift1Preview<&CurrentIft1, Ift1_5Sheet>,
                           static_cast<std::size_t>(state.range(0) % 2),
                           cit ? QStringLiteral("CIT-2") : QStringLiteral("IFT-1/IFT-1R"));
 }

@@ -94,7 +94,8 @@ void PccOverprintPage(benchmark::State& state) {
 }
 
 void PccReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, PccPageTable::Pages<&CurrentPcc1>, 1, QStringLiteral("PCC-1"));
+    formbench::ReportPage(state, FillCurrent, Pcc1Preview<&CurrentPcc1, Pcc1_3Sheet>, 1,
+                          QStringLiteral("PCC-1"));
 }
 
 } // namespace

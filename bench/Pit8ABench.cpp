@@ -64,7 +64,7 @@ void Pit11OverprintPage(benchmark::State& state) {
 }
 
 void Pit11ReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, Pit8APageTable::Pages<&CurrentPit11>,
+    formbench::ReportPage(state, FillCurrent, Pit8APreview<&CurrentPit11, Pit11_12Sheet>,
                           static_cast<std::size_t>(state.range(0)), QStringLiteral("PIT-11/8B"));
 }
 

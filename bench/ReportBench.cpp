@@ -19,7 +19,7 @@ void Vat7ReportPage(benchmark::State& state) {
     QTemporaryDir dir;
     CurrentRecords records;
     FillVat7_9Sample(*CurrentVat7_9);
-    const ReportPages pages = Vat7PageTable::Pages<&CurrentVat7_9>();
+    const ReportPages pages = Vat7Preview<&CurrentVat7_9, Vat7_9Sheet>();
     TQuickRep& page = pages[static_cast<std::size_t>(state.range(0))]->Report;
     int i = 0;
     for (auto _ : state) {

@@ -60,7 +60,7 @@ void VatUEOverprintPage(benchmark::State& state) {
 }
 
 void VatUEReportPage(benchmark::State& state) {
-    formbench::ReportPage(state, FillCurrent, VatUEPageTable::Pages<&CurrentVatUEA>,
+    formbench::ReportPage(state, FillCurrent, VatUESheetPreview<Kind::VatUEA, &CurrentVatUEA, VatUEA_1Sheet>,
                           static_cast<std::size_t>(state.range(0)), QStringLiteral("VAT-UE/A"));
 }
 

@@ -8,18 +8,17 @@
 
 namespace {
 
-ReportFont BoxFont(int size) {
-    ReportFont font;
-    font.Size = size;
-    return font;
-}
-
 // How far above its line's top a text's ink must be given room so that a pixel stays clear
 // between the ink and what stands above (a caption's line, a comb's top): the accents over
 // capitals that rise above the line, and the pixel itself where the ink begins at the
 // line's top.
 int Rise(ReportCanvas& canvas, const QString& line) {
     return std::max(0, 1 - canvas.InkTop(line));
+}
+
+// The x at which the one character c is centred in the cell from a to b; never below 0.
+int PrintCellTextX(ReportCanvas& canvas, int a, int b, const QString& c) {
+    return std::max(0, a + (b - a - canvas.TextWidth(c)) / 2);
 }
 
 } // namespace
@@ -34,14 +33,6 @@ void TQRPrintable::PrintFill(ReportCanvas&, double, double) {}
 PixelRect TQRPrintable::Corners(const ReportCanvas& canvas, double ofsX, double ofsY) const {
     return {canvas.XPos(Size.Left + ofsX), canvas.YPos(Size.Top + ofsY),
             canvas.XPos(Size.Left + ofsX + Size.Width), canvas.YPos(Size.Top + ofsY + Size.Height)};
-}
-
-int PrintCellTextX(ReportCanvas& canvas, int a, int b, const QString& c) {
-    return std::max(0, a + (b - a - canvas.TextWidth(c)) / 2);
-}
-
-TQRCustomPit::TQRCustomPit() {
-    Size.Height = 5;
 }
 
 void TQRCustomPit::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
@@ -76,13 +67,13 @@ void TQRComb::DrawComb(ReportCanvas& canvas, const PixelRect& r, int n, int cw) 
         canvas.Line(r.Left + i * cw, r.Bottom + tick, r.Left + i * cw, r.Bottom);
 }
 
-void TQRComb::PrintComb(ReportCanvas& canvas, double ofsX, double ofsY, int n, const QString& text) const {
+void TQRComb::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!Begin(canvas))
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
-    const int cw = (r.Right - r.Left) / n;
-    DrawComb(canvas, r, n, cw);
-    WriteCells(canvas, r, cw, text.left(n));
+    const int cw = (r.Right - r.Left) / cells_;
+    DrawComb(canvas, r, cells_, cw);
+    WriteCells(canvas, r, cw, CombText().left(cells_));
 }
 
 void TQRComb::FitCells(ReportCanvas& canvas, int cw, int height, const QString& text) const {
@@ -115,10 +106,6 @@ void TQRComb::WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const
     }
 }
 
-TQRMonth::TQRMonth() {
-    Size.Width = 11;
-}
-
 void TQRMonth::SetMonth(int month) {
     if (month >= 0 && month < 100)
         month_ = month;
@@ -130,36 +117,20 @@ QString TQRMonth::Text() const {
     return QStringLiteral("%1").arg(month_, 2, 10, QLatin1Char('0'));
 }
 
-void TQRMonth::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    PrintComb(canvas, ofsX, ofsY, 2, Text());
-}
-
-TQRYear::TQRYear() {
-    Size.Width = 22;
-}
-
 void TQRYear::SetYear(int year) {
     if (year == 0 || (year >= 1901 && year <= 2099))
         year_ = year;
 }
 
-QString TQRYear::Text() const {
+QString TQRYear::CombText() const {
     return year_ == 0 ? QStringLiteral("    ") : QString::number(year_);
-}
-
-void TQRYear::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    PrintComb(canvas, ofsX, ofsY, 4, Text());
-}
-
-TQRDate::TQRDate() {
-    Size.Width = 48;
 }
 
 void TQRDate::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!Begin(canvas))
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
-    const int u = (r.Right - r.Left) / 18;
+    const int u = (r.Right - r.Left) / cells_;
     const int tick = (r.Top - r.Bottom) / 3;
     // Day, month and year, one unit apart.
     for (const auto& [from, to] : {std::pair{0, 4}, {5, 9}, {10, 18}})
@@ -178,40 +149,18 @@ void TQRDate::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     }
 }
 
-TQRNIP::TQRNIP() {
-    Size.Width = 65;
-}
-
-void TQRNIP::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    PrintComb(canvas, ofsX, ofsY, 13, NIP);
-}
-
-TQRPlotek::TQRPlotek() {
-    Size.Width = 21;
-}
-
 void TQRPlotek::SetIlosc(int count) {
     if (count >= 1 && count <= 100)
-        ilosc_ = count;
-}
-
-void TQRPlotek::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    PrintComb(canvas, ofsX, ofsY, ilosc_, Text);
-}
-
-TQRCustomBox::TQRCustomBox() : CaptionFont(BoxFont(7)) {
-    Font = BoxFont(12);
-    Size.Height = 9;
-    Size.Width = 50;
+        cells_ = count;
 }
 
 bool TQRCustomBox::PrintFrame(ReportCanvas& canvas, const PixelRect& r, ValueRoom& room) const {
     if (!Begin(canvas))
         return false;
     canvas.Font = CaptionFont;
-    const int gx = canvas.TextWidth(QString(ZnakOdstepuGora));
+    // The caption and the value stand the width of an "M" in from the frame.
+    const int gx = canvas.TextWidth(QStringLiteral("M"));
     const int gy = canvas.TextHeight(QStringLiteral("A")) / 6 + Pen.Width - canvas.YPos(CaptionLift);
-    const int inset = canvas.TextWidth(QString(ZnakOdstepuDol));
     canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
     room.FrameTop = r.Top + Pen.Width;
     room.Top = room.FrameTop;
@@ -227,8 +176,8 @@ bool TQRCustomBox::PrintFrame(ReportCanvas& canvas, const PixelRect& r, ValueRoo
             room.CaptionRight = std::max(room.CaptionRight, room.CaptionLeft + canvas.TextWidth(line));
         }
     }
-    room.Left = r.Left + inset;
-    room.Right = r.Right - inset;
+    room.Left = r.Left + gx;
+    room.Right = r.Right - gx;
     // The value keeps a pen width and a gap above the bottom frame line.
     room.Bottom = r.Bottom - Pen.Width - canvas.YPos(ValueGap);
     return true;
@@ -356,18 +305,6 @@ QString TQRIntBox::ValueText() const {
                          PrintZL ? QStringLiteral(" zł") : QString());
 }
 
-void TQRIntBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    ValueRoom room;
-    if (!PrintFrame(canvas, r, room))
-        return;
-    // Right-aligned one blank of the value font from the right frame.
-    canvas.Font = Font;
-    room.Right = r.Right - canvas.TextWidth(QStringLiteral(" "));
-    room.Align = TAlignment::taRightJustify;
-    WriteValue(canvas, room, ValueText());
-}
-
 QString TQRCurrBox::ValueText() const {
     if (PrintZL) {
         // The zloty are cut, not rounded; the grosze are those of the two-decimal text.
@@ -380,18 +317,17 @@ QString TQRCurrBox::ValueText() const {
     return ValueWithUnit(Value, PrintZero, IntValue ? FormatWholeAmount(Value) : FormatAmount(Value));
 }
 
-void TQRCurrBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
+void TQRAmountBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     const PixelRect r = Corners(canvas, ofsX, ofsY);
     ValueRoom room;
     if (!PrintFrame(canvas, r, room))
         return;
+    if (blankInset_) {
+        canvas.Font = Font;
+        room.Right = r.Right - canvas.TextWidth(QStringLiteral(" "));
+    }
     room.Align = TAlignment::taRightJustify;
     WriteValue(canvas, room, ValueText());
-}
-
-TQRCell::TQRCell() {
-    Size.Height = 9;
-    Size.Width = 50;
 }
 
 void TQRCell::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
@@ -399,24 +335,17 @@ void TQRCell::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!framed || Caption.isEmpty())
         return;
     const PixelRect& r = *framed;
-    const int tw = canvas.TextWidth(Caption);
+    // Across, the caption stands as a line of that alignment.
+    static constexpr TAlignment across[] = {TAlignment::taLeftJustify, TAlignment::taCenter,
+                                            TAlignment::taRightJustify};
+    const int x = LineX(across[static_cast<int>(HorAlignment)], r.Left, r.Right, canvas.TextWidth(Caption));
     const int th = canvas.TextHeight(QStringLiteral("0"));
-    int x = r.Left;
-    if (HorAlignment == THAlignment::haCenter)
-        x = r.Left + (r.Right - r.Left - tw) / 2;
-    else if (HorAlignment == THAlignment::haRight)
-        x = r.Right - tw;
     int y = r.Top;
     if (VertAlignment == TVAlignment::vaCenter)
         y = r.Top + (r.Bottom - r.Top - th) / 2;
     else if (VertAlignment == TVAlignment::vaBottom)
         y = r.Bottom - th - 1;
     canvas.TextOut(x, y, Caption);
-}
-
-TQRMemoBox::TQRMemoBox() {
-    Size.Height = 9;
-    Size.Width = 50;
 }
 
 void TQRMemoBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
@@ -428,11 +357,6 @@ void TQRMemoBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     const int m = th / 4 != 0 ? th / 4 : 2 * Pen.Width;
     for (int i = 0; i < Lines.size(); ++i)
         canvas.TextOut(r.Left + m, r.Top + m + i * th, Lines[i]);
-}
-
-TQRCheckBox::TQRCheckBox() {
-    Size.Height = 3;
-    Size.Width = 3;
 }
 
 void TQRCheckBox::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
@@ -470,14 +394,7 @@ int FormularzPages(TFormularz form) {
     return Formularze[static_cast<std::size_t>(form)].Pages;
 }
 
-TQRPitFooter::TQRPitFooter() {
-    Size.Width = 38;
-    Size.Height = 6;
-}
-
 void TQRPitFooter::SetFormularz(TFormularz form) {
-    if (form == formularz_)
-        return;
     formularz_ = form;
     pageNo_ = std::min(pageNo_, FormularzPages(form));
 }
@@ -532,13 +449,7 @@ void TQRLabel::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
         canvas.TextWrapped(r.Left, r.Top, r.Right - r.Left, r.Bottom, Caption);
         return;
     }
-    const int tw = canvas.TextWidth(Caption);
-    int x = r.Left;
-    if (Alignment == TAlignment::taRightJustify)
-        x = r.Right - tw;
-    else if (Alignment == TAlignment::taCenter)
-        x = r.Left + (r.Right - r.Left - tw) / 2;
-    canvas.TextOut(x, r.Top, Caption);
+    canvas.TextOut(LineX(Alignment, r.Left, r.Right, canvas.TextWidth(Caption)), r.Top, Caption);
 }
 
 void TQRMemo::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
@@ -570,19 +481,6 @@ void TQRMemo::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     canvas.TextWrapped(r.Left, top, width, r.Bottom, Lines);
 }
 
-void TQRShape::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!canvas.FinalPass || Brush.Clear)
-        return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    canvas.Brush = Brush;
-    canvas.FillRect(r.Left, r.Top, r.Right, r.Bottom);
-}
-
 void TQRShape::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
-    if (!canvas.FinalPass)
-        return;
-    const PixelRect r = Corners(canvas, ofsX, ofsY);
-    canvas.Brush = ReportBrush{Brush.Color, true};
-    canvas.Pen = Pen;
-    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    BeginFramed(canvas, ofsX, ofsY);
 }

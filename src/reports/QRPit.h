@@ -59,13 +59,10 @@ protected:
     PixelRect Corners(const ReportCanvas& canvas, double ofsX, double ofsY) const;
 };
 
-// The x at which the one character c is centred in the cell from a to b; never below 0.
-int PrintCellTextX(ReportCanvas& canvas, int a, int b, const QString& c);
-
 // The common base of the components of the form: its own pen, brush and font.
 class TQRCustomPit : public TQRPrintable {
 public:
-    TQRCustomPit();
+    explicit TQRCustomPit(double width = 0, double height = 5) { Size = {0, 0, width, height}; }
 
     ReportPen Pen;
     ReportBrush Brush;
@@ -93,9 +90,17 @@ protected:
 class TQRComb : public TQRCustomPit {
 public:
     static constexpr int MinFontSize = 6;
+    // A comb width mm wide of `cells` cells.
+    TQRComb(double width, int cells) : TQRCustomPit(width), cells_(cells) {}
     void PrintFill(ReportCanvas&, double, double) override {}
+    // A comb of its cells over the component's place with its text in it, cut at the last
+    // cell as a box cuts a value longer than its room.
+    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 
 protected:
+    int cells_;
+    // The characters the comb writes, the k-th in the k-th cell.
+    virtual QString CombText() const { return {}; }
     // Base line and ticks of n cells of width cw from left.
     static void DrawComb(ReportCanvas& canvas, const PixelRect& r, int n, int cw);
     // The canvas's font set to the largest size, at most Font's, at which every character of
@@ -103,35 +108,31 @@ protected:
     void FitCells(ReportCanvas& canvas, int cw, int height, const QString& text) const;
     // Every character of text, the k-th centred in the k-th cell, at the size that fits.
     void WriteCells(ReportCanvas& canvas, const PixelRect& r, int cw, const QString& text) const;
-    // A comb of n cells over the component's place with the text in it, cut at the last
-    // cell as a box cuts a value longer than its room.
-    void PrintComb(ReportCanvas& canvas, double ofsX, double ofsY, int n, const QString& text) const;
 };
 
 // Two cells of a month, "07"; a month 0 prints "00", or nothing without PrintZero.
 class TQRMonth : public TQRComb {
 public:
-    TQRMonth();
+    TQRMonth() : TQRComb(11, 2) {}
     int Month() const { return month_; }
     void SetMonth(int month); // ignored unless 0 to 99
     bool PrintZero = true;
     QString Text() const;
-    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 
 private:
+    QString CombText() const override { return Text(); }
     int month_ = 1;
 };
 
 // Four cells of a year; a year 0 prints nothing.
 class TQRYear : public TQRComb {
 public:
-    TQRYear();
+    TQRYear() : TQRComb(22, 4) {}
     int Year() const { return year_; }
     void SetYear(int year); // ignored unless 0 or 1901 to 2099
-    QString Text() const;
-    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 
 private:
+    QString CombText() const override;
     int year_ = 2000;
 };
 
@@ -139,7 +140,7 @@ private:
 // empty cells.
 class TQRDate : public TQRComb {
 public:
-    TQRDate();
+    TQRDate() : TQRComb(48, 18) {}
     QDate Date;
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
@@ -147,21 +148,22 @@ public:
 // A NIP in 13 cells, exactly as stored (dashes included); a longer one is cut at the last cell.
 class TQRNIP : public TQRComb {
 public:
-    TQRNIP();
+    TQRNIP() : TQRComb(65, 13) {}
     QString NIP;
-    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
+
+private:
+    QString CombText() const override { return NIP; }
 };
 
 // A row of Ilosc cells; a longer text is cut at the last cell.
 class TQRPlotek : public TQRComb {
 public:
-    TQRPlotek();
+    TQRPlotek() : TQRComb(21, 4) {}
     QString Text;
     void SetIlosc(int count); // ignored unless 1 to 100
-    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 
 private:
-    int ilosc_ = 4;
+    QString CombText() const override { return Text; }
 };
 
 enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
@@ -180,11 +182,9 @@ enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter }
 // whatever print font the page is set in.
 class TQRCustomBox : public TQRCustomPit {
 public:
-    TQRCustomBox();
+    TQRCustomBox() : TQRCustomPit(50, 9) { Font.Size = 12; }
     QString Caption;
-    ReportFont CaptionFont; // Arial 7
-    QChar ZnakOdstepuGora = QLatin1Char('M');
-    QChar ZnakOdstepuDol = QLatin1Char('M');
+    ReportFont CaptionFont{.Size = 7}; // Arial 7
 
     // The caption's lines end within CaptionWidth mm of the box's left edge, broken at its
     // blanks, the value's room beginning under the last; 0: one line, however long.
@@ -220,7 +220,7 @@ protected:
 
     // The frame and the caption; false outside the final pass. `room` is given the box's
     // inside: the value's top below the caption and its bottom ValueGap above the frame,
-    // the left and right insets the width of ZnakOdstepuDol in the caption font.
+    // the left and right insets the width of an "M" in the caption font, as the caption's.
     bool PrintFrame(ReportCanvas& canvas, const PixelRect& r, ValueRoom& room) const;
     // The value in Font, fitted into the room as the class describes.
     void WriteValue(ReportCanvas& canvas, const ValueRoom& room, const QString& text) const;
@@ -238,25 +238,32 @@ public:
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
-// A whole-zloty amount right-aligned one blank's width from the right frame.
-class TQRIntBox : public TQRCustomBox {
+// An amount right-aligned in its box, with PrintZL followed by its unit.
+class TQRAmountBox : public TQRCustomBox {
 public:
     bool PrintZL = false;
-    Currency Value;
     bool PrintZero = true;
-    QString ValueText() const;
+    Currency Value;
+    virtual QString ValueText() const = 0;
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
+
+protected:
+    // The amount ends one blank of its font from the right frame, not at the value's room.
+    bool blankInset_ = false;
+};
+
+// A whole-zloty amount right-aligned one blank's width from the right frame.
+class TQRIntBox : public TQRAmountBox {
+public:
+    TQRIntBox() { blankInset_ = true; }
+    QString ValueText() const override;
 };
 
 // An amount with two decimals, or whole zloty with IntValue, right-aligned.
-class TQRCurrBox : public TQRCustomBox {
+class TQRCurrBox : public TQRAmountBox {
 public:
-    bool PrintZL = false;
-    bool PrintZero = true;
-    Currency Value;
     bool IntValue = false;
-    QString ValueText() const;
-    void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
+    QString ValueText() const override;
 };
 
 enum class THAlignment : std::uint8_t { haLeft, haCenter, haRight };
@@ -265,7 +272,7 @@ enum class TVAlignment : std::uint8_t { vaTop, vaCenter, vaBottom };
 // A framed cell with its caption aligned in it: the column heads of the form.
 class TQRCell : public TQRCustomPit {
 public:
-    TQRCell();
+    TQRCell() : TQRCustomPit(50, 9) {}
     THAlignment HorAlignment = THAlignment::haLeft;
     TVAlignment VertAlignment = TVAlignment::vaTop;
     QString Caption;
@@ -275,7 +282,7 @@ public:
 // A framed box of lines, neither wrapped nor cut: the form's own texts.
 class TQRMemoBox : public TQRCustomPit {
 public:
-    TQRMemoBox();
+    TQRMemoBox() : TQRCustomPit(50, 9) {}
     QStringList Lines;
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
@@ -283,7 +290,7 @@ public:
 // A check square, crossed when Checked.
 class TQRCheckBox : public TQRCustomPit {
 public:
-    TQRCheckBox();
+    TQRCheckBox() : TQRCustomPit(3, 3) {}
     bool Checked = false;
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
@@ -336,7 +343,7 @@ int FormularzPages(TFormularz form);
 // pages ("VAT-7 (9)" and "1 /2").
 class TQRPitFooter : public TQRCustomPit {
 public:
-    TQRPitFooter();
+    TQRPitFooter() : TQRCustomPit(38, 6) {}
     TFormularz Formularz() const { return formularz_; }
     void SetFormularz(TFormularz form); // the page number is lowered to the form's pages
     int PageNo() const { return pageNo_; }
@@ -388,10 +395,7 @@ public:
 };
 
 // A frame or a grey bar.
-class TQRShape : public TQRPrintable {
+class TQRShape : public TQRCustomPit {
 public:
-    ReportBrush Brush;
-    ReportPen Pen;
-    void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };

@@ -13,17 +13,6 @@ ReportFont FontOf(const PageComponent& d, int defaultSize) {
     return font;
 }
 
-template <class Box> void DesignBox(Box& box, const PageComponent& d) {
-    box.Caption = d.Caption;
-    box.CaptionFont.Size = d.CaptionSize > 0 ? d.CaptionSize : box.CaptionFont.Size;
-    box.CaptionFont.Bold = d.CaptionBold;
-    box.CaptionWidth = d.CaptionWidth;
-    box.CaptionLift = d.CaptionLift;
-    if (d.FontSize > 0)
-        box.Font.Size = d.FontSize;
-    box.Font.Bold = d.Bold;
-}
-
 // The position a data component shows: its own, or the number of its member ("P37").
 int PositionOf(const PageComponent& d) {
     if (d.Pole > 0 || d.From != Source::Member || !d.Member.startsWith(QLatin1Char('P')))
@@ -31,6 +20,19 @@ int PositionOf(const PageComponent& d) {
     bool number = false;
     const int pole = d.Member.mid(1).toInt(&number);
     return number ? pole : 0;
+}
+
+// A box's caption, fonts and position from its design.
+void DesignBox(TQRCustomBox& box, const PageComponent& d) {
+    box.Caption = d.Caption;
+    box.CaptionFont.Size = d.CaptionSize > 0 ? d.CaptionSize : box.CaptionFont.Size;
+    box.CaptionFont.Bold = d.CaptionBold;
+    box.CaptionWidth = d.CaptionWidth;
+    box.CaptionLift = d.CaptionLift;
+    box.Pole = PositionOf(d);
+    if (d.FontSize > 0)
+        box.Font.Size = d.FontSize;
+    box.Font.Bold = d.Bold;
 }
 
 std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
@@ -63,7 +65,6 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     case PartKind::TextBox: {
         auto c = std::make_unique<TQRTextBox>();
         DesignBox(*c, d);
-        c->Pole = PositionOf(d);
         c->TextAlignment = d.Align;
         c->OneLine = d.OneLine;
         return c;
@@ -71,7 +72,6 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     case PartKind::CurrBox: {
         auto c = std::make_unique<TQRCurrBox>();
         DesignBox(*c, d);
-        c->Pole = PositionOf(d);
         c->IntValue = d.IntValue;
         c->PrintZL = d.PrintZL;
         c->PrintZero = d.PrintZero;
@@ -80,7 +80,6 @@ std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     case PartKind::IntBox: {
         auto c = std::make_unique<TQRIntBox>();
         DesignBox(*c, d);
-        c->Pole = PositionOf(d);
         c->PrintZL = d.PrintZL;
         c->PrintZero = d.PrintZero;
         return c;
@@ -171,8 +170,6 @@ void TReportPage::Shade() {
     for (const Bound& b : shaded_) {
         if (auto* text = dynamic_cast<TQRTextPart*>(b.Component))
             text->Color = colour;
-        else if (auto* shape = dynamic_cast<TQRShape*>(b.Component))
-            shape->Brush = ReportBrush{colour, false};
         else if (auto* pit = dynamic_cast<TQRCustomPit*>(b.Component))
             pit->Brush = ReportBrush{colour, false};
     }
@@ -228,10 +225,7 @@ void TReportPage::SetText(const Bound& b, const QString& text) {
 
 void TReportPage::SetAmount(const Bound& b, AmountFill fill, Currency value, bool printCheck) {
     const Currency shown = fill == AmountFill::CheckFirst && !printCheck ? Currency() : value;
-    if (auto* curr = dynamic_cast<TQRCurrBox*>(b.Component)) {
-        curr->Value = shown;
-        curr->PrintZero = printCheck;
-    } else if (auto* box = dynamic_cast<TQRIntBox*>(b.Component)) {
+    if (auto* box = dynamic_cast<TQRAmountBox*>(b.Component)) {
         box->Value = shown;
         box->PrintZero = printCheck;
     }

@@ -44,17 +44,18 @@ struct RateCase {
 // Every fixed-rate row, at a base that the rate turns into a tax of its own.
 std::vector<RateCase> Cases() {
     const auto pit8a = Entering<TPit8A>();
+    const auto pit8aPages = Pit8APreview<&CurrentPit8A, Pit8A_11Sheet>;
     std::vector<RateCase> cases = {
-        {"PIT-8A row 1", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 19, 1000_zl, 20, 10, 100_zl},
-        {"PIT-8A row 2", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 21, 1234_zl, 22, 10, 123.4_zl},
-        {"PIT-8A row 3", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 23, 1000_zl, 24, 20, 200_zl},
-        {"PIT-8A row 4", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 25, 555_zl, 26, 20, 111_zl},
-        {"PIT-8A row 10", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 42, 1000_zl, 43, 19, 190_zl},
-        {"PIT-8A row 11", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 44, 2000_zl, 45, 19, 380_zl},
-        {"PIT-8A row 12", pit8a, Pit8APageTable::Pages<&CurrentPit8A>, 46, 1000_zl, 47, 19, 190_zl},
+        {"PIT-8A row 1", pit8a, pit8aPages, 19, 1000_zl, 20, 10, 100_zl},
+        {"PIT-8A row 2", pit8a, pit8aPages, 21, 1234_zl, 22, 10, 123.4_zl},
+        {"PIT-8A row 3", pit8a, pit8aPages, 23, 1000_zl, 24, 20, 200_zl},
+        {"PIT-8A row 4", pit8a, pit8aPages, 25, 555_zl, 26, 20, 111_zl},
+        {"PIT-8A row 10", pit8a, pit8aPages, 42, 1000_zl, 43, 19, 190_zl},
+        {"PIT-8A row 11", pit8a, pit8aPages, 44, 2000_zl, 45, 19, 380_zl},
+        {"PIT-8A row 12", pit8a, pit8aPages, 46, 1000_zl, 47, 19, 190_zl},
         // The income of the first row is the base: 1 000 zl less no costs.
-        {"PIT-13 advance", Entering<TPit13>(), Pit8APageTable::Pages<&CurrentPit13>, 20, 1000_zl, 36, 19,
-         190_zl},
+        {"PIT-13 advance", Entering<TPit13>(), Pit8APreview<&CurrentPit13, Pit13_10Sheet>, 20, 1000_zl, 36,
+         19, 190_zl},
     };
     // Every edition of PIT-5L: an amount raising the base of a month without income is the base.
     declaration_forms::RowsOfKind<Pit5LForm>(Kind::Pit5L, [&cases](const auto& row) {

@@ -1,6 +1,5 @@
-// The preview's page lists come from the family page tables: a page that does something of
-// its own stands in its edition's list at its page number, not a plain page of the same
-// description.
+// An edition's preview holds its pages that do something of their own: such a page stands in
+// the edition's list at its page number, not a plain page of the same description.
 
 #include "PageTesting.h"
 #include "records/CurrentRecords.h"
@@ -26,8 +25,9 @@ TEST(PageTableTest, ListsHoldThePagesWithBehaviourOfTheirOwn) {
         std::size_t At;
         bool (*IsOwn)(const TReportPage&);
     };
-    for (const Case& c : {Case{"PCC-1 page 2", PccPageTable::Pages<&CurrentPcc1>, 4, 1, Is<TPCC1_2_4Prev>},
-                          Case{"PCC-1 page 3", PccPageTable::Pages<&CurrentPcc1>, 4, 2, Is<TPCC1_3_4Prev>}}) {
+    for (const Case& c :
+         {Case{"PCC-1 page 2", Pcc1Preview<&CurrentPcc1, Pcc1_3Sheet>, 4, 1, Is<TPCC1_2_4Prev>},
+          Case{"PCC-1 page 3", Pcc1Preview<&CurrentPcc1, Pcc1_3Sheet>, 4, 2, Is<TPCC1_3_4Prev>}}) {
         const ReportPages pages = c.Make();
         ASSERT_EQ(pages.size(), c.Count) << c.Name;
         EXPECT_TRUE(c.IsOwn(*pages[c.At])) << c.Name;

@@ -163,27 +163,10 @@ template <class Page> PageCase CaseOf(std::string name) {
             }};
 }
 
-// A case for every row of a page table, named "<title of its edition> page <number>"
-// ("PIT-5 (15) page 1"): the editions are the rows of the table of editions that `rows`
-// calls its argument with, each naming the page table's pages it previews. A page of the
-// table that no edition previews throws, so that a page added to a table cannot go untested.
-template <class Table, class Rows> void AddTableCases(std::vector<PageCase>& cases, Rows rows) {
-    Table::EachRow([&]<class Page>() {
-        std::string edition;
-        rows([&](const auto& row) {
-            if (row.ReportPages == &Table::template Pages<Page::Current>)
-                edition = row.Title().toStdString();
-        });
-        if (edition.empty())
-            throw std::logic_error("a page table row of an edition no row of the table of editions previews");
-        cases.push_back(CaseOf<Page>(edition + " page " + std::to_string(Page::PageNo)));
-    });
-}
-
 // A case for every report page of each row of the table of editions that `rows` calls its
-// argument with, named as AddTableCases names them: the pages are those the row's preview
-// makes, filled through the row's current record, so that an edition whose pages come from
-// its row alone is tested by that row.
+// argument with, named "<title of its edition> page <number>" ("PIT-5 (15) page 1"): the pages
+// are those the row's preview makes, filled through the row's current record, so that an
+// edition whose pages come from its row alone is tested by that row.
 template <class Rows> void AddRowCases(std::vector<PageCase>& cases, Rows rows) {
     rows([&](const auto& row) {
         const auto preview = row.ReportPages;

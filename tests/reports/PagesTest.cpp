@@ -104,7 +104,7 @@ TEST_F(ReportPageTest, EveryValuePrintsInsideItsBox) {
 }
 
 TEST_F(ReportPageTest, ShadingGreysTheFormsPartsOnlyWhenSet) {
-    Vat7PageTable::Page<&CurrentVat7_9, 1> page;
+    Vat7EditionPages<&CurrentVat7_9, Vat7_9Sheet>::Page<1> page;
     // The middle of the grey bar where row 1 has no tax, and of the legal basis box.
     std::vector<QPoint> probes;
     for (const PageComponent& d : page.Description().Components)
@@ -134,7 +134,7 @@ TEST_F(ReportPageTest, Vat7HeaderAndTextsFromTheRecord) {
     r.P7_2 = true;
     PrintFontName = QStringLiteral("Courier");
     PrintFontSize = 9;
-    Vat7PageTable::Page<&CurrentVat7_9, 1> page;
+    Vat7EditionPages<&CurrentVat7_9, Vat7_9Sheet>::Page<1> page;
     page.ReportBeforePrint();
     const TQuickRep& rep = page.Report;
     EXPECT_EQ(rep.Find<TQRNIP>(QStringLiteral("FNIP"))->NIP, QStringLiteral("526-000-12-46"));
@@ -153,7 +153,7 @@ TEST_F(ReportPageTest, Vat7HeaderAndTextsFromTheRecord) {
     EXPECT_EQ(rep.Find<TQRCurrBox>(QStringLiteral("F20"))->Font.Size, 9);
     EXPECT_EQ(rep.Find<TQRMonth>(QStringLiteral("FMies"))->Font.Name, QStringLiteral("Courier"));
     // Edition 8 keeps the design font of the period.
-    Vat7PageTable::Page<&CurrentVat7, 1> older;
+    Vat7EditionPages<&CurrentVat7, Vat7_8Sheet>::Page<1> older;
     older.ReportBeforePrint();
     EXPECT_EQ(older.Report.Find<TQRMonth>(QStringLiteral("FMies"))->Font.Name, QStringLiteral("Arial"));
     EXPECT_EQ(older.Report.Find<TQRYear>(QStringLiteral("FRok"))->Font.Size, 11);
@@ -162,7 +162,7 @@ TEST_F(ReportPageTest, Vat7HeaderAndTextsFromTheRecord) {
 
 TEST_F(ReportPageTest, AmountsPrintAsTheRecordAsks) {
     // A new declaration: zero everywhere; the totals print 0, the entered amounts nothing.
-    Vat7PageTable::Page<&CurrentVat7_9, 2> page;
+    Vat7EditionPages<&CurrentVat7_9, Vat7_9Sheet>::Page<2> page;
     page.ReportBeforePrint();
     struct Case {
         const char* Box;
@@ -180,7 +180,7 @@ TEST_F(ReportPageTest, AmountsPrintAsTheRecordAsks) {
     TVat7& r = *CurrentVat7;
     r.Slot(54) = Currency::FromZloty(5);
     ASSERT_FALSE(r.PrintCheck(54));
-    Vat7PageTable::Page<&CurrentVat7, 2> older;
+    Vat7EditionPages<&CurrentVat7, Vat7_8Sheet>::Page<2> older;
     older.ReportBeforePrint();
     EXPECT_EQ(older.Report.Find<TQRCurrBox>(QStringLiteral("F54"))->ValueText(), QStringLiteral("5"));
     PageDescription checkFirst;
@@ -198,7 +198,7 @@ TEST_F(ReportPageTest, PreviewShowsThePagesAsOneDocument) {
         title = report.ReportTitle;
         shown = report.Reports();
     });
-    const ReportPages pages = Vat7PageTable::Pages<&CurrentVat7_9>();
+    const ReportPages pages = Vat7Preview<&CurrentVat7_9, Vat7_9Sheet>();
     PreviewPages(QStringLiteral("VAT-7"), pages);
     TQRCompositeReport::SetPreviewFunction(previous);
     EXPECT_EQ(title, QStringLiteral("VAT-7"));
@@ -215,7 +215,7 @@ TEST_F(ReportPageTest, PrintingWritesEveryPageInOrder) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    PrintPages(QStringLiteral("VAT-7"), Vat7PageTable::Pages<&CurrentVat7>(), printer);
+    PrintPages(QStringLiteral("VAT-7"), Vat7Preview<&CurrentVat7, Vat7_8Sheet>(), printer);
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     process.waitForFinished(30000);

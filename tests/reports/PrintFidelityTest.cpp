@@ -176,9 +176,9 @@ TEST_P(PrintFidelityTest, FramesAroundTheFilledBoxesStayAtEveryResolution) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PrintFidelityTest,
-    ::testing::Values(Filled<Vat7PageTable::Page<&CurrentVat7_9, 1>>("VAT-7 (9) page 1", "P9"),
-                      Filled<Pit5Edition<&CurrentPit5_15, Pit5_15Sheet>::Page<3>>("PIT-5 (15) page 3",
-                                                                                  "P66")),
+    ::testing::Values(
+        Filled<Vat7EditionPages<&CurrentVat7_9, Vat7_9Sheet>::Page<1>>("VAT-7 (9) page 1", "P9"),
+        Filled<Pit5Edition<&CurrentPit5_15, Pit5_15Sheet>::Page<3>>("PIT-5 (15) page 3", "P66")),
     [](const ::testing::TestParamInfo<PageUnderTest>& param) {
         return param.index == 0 ? std::string("Vat7_9_1") : std::string("Pit5_15_3");
     });

@@ -129,7 +129,7 @@ protected:
 };
 
 TEST_F(RowCaptionTest, Pit11Page2CaptionsEachValueByTheSourceOfItsPosition) {
-    const Pit8APageTable::Page<&CurrentPit11, 2> page;
+    const Pit8AEditionPages<&CurrentPit11, Pit11_12Sheet>::Page<2> page;
     const PageDescription& d = page.Description();
     const std::vector<Captioned> rows = {
         {{"F34", "F35", "F36", "F37"},
@@ -178,7 +178,7 @@ TEST_F(RowCaptionTest, Pit11Page2CaptionsEachValueByTheSourceOfItsPosition) {
 }
 
 TEST_F(RowCaptionTest, Pit11Page1NamesTheSquaresAndSectionsOfItsEdition) {
-    const Pit8APageTable::Page<&CurrentPit11, 1> page;
+    const Pit8AEditionPages<&CurrentPit11, Pit11_12Sheet>::Page<1> page;
     const PageDescription& d = page.Description();
     ExpectCaptions(d, {
                           {{"F7_1"}, "1. płatnik niebędący osobą fizyczną"},

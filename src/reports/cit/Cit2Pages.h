@@ -4,7 +4,7 @@
 // ReportPage.h, PreviewPages): an edition's two pages (the header and parts A to D.1, then
 // parts D.2 to J, laid on the rows of the paper form) come from its current record and its
 // sheet alone (Cit2Preview<&CurrentCit2, Cit2_16Sheet>, named by its row of the table of
-// editions). The family's table (see PageTable.h) lists its editions for the tests and tools.
+// editions).
 
 #include "records/CurrentRecords.h"
 #include "records/cit/TCit2.h"
@@ -18,5 +18,3 @@ template <auto Current, const Cit2Sheet& S> using Cit2EditionPages = SheetEditio
 
 template <auto Current, const Cit2Sheet& S>
 inline constexpr ReportPages (*Cit2Preview)() = &Cit2EditionPages<Current, S>::Preview;
-
-using Cit2PageTable = PageTable<Cit2EditionPages<&CurrentCit2, Cit2_16Sheet>::Row>;

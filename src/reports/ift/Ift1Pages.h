@@ -4,8 +4,7 @@
 // ReportPage.h, PreviewPages): an edition's two pages (the payer, the period and the recipient,
 // then the ten income rows of part D, the statement and the office's boxes, laid on the rows of
 // the paper form) come from its current record and its sheet alone (Ift1Preview<&CurrentIft1,
-// Ift1_5Sheet>, named by its row of the table of editions). The family's table (see
-// PageTable.h) lists its editions for the tests and tools.
+// Ift1_5Sheet>, named by its row of the table of editions).
 
 #include "records/CurrentRecords.h"
 #include "records/ift/TIft1.h"
@@ -19,5 +18,3 @@ template <auto Current, const Ift1Sheet& S> using Ift1EditionPages = SheetEditio
 
 template <auto Current, const Ift1Sheet& S>
 inline constexpr ReportPages (*Ift1Preview)() = &Ift1EditionPages<Current, S>::Preview;
-
-using Ift1PageTable = PageTable<Ift1EditionPages<&CurrentIft1, Ift1_5Sheet>::Row>;

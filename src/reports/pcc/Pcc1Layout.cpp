@@ -19,6 +19,20 @@ void Foot(BoundSheet& s, int page) {
     s.Edition(s.Words.Fixed("symbol"), s.Words.Fixed("edition"), page, 4, FootY);
 }
 
+// The headings of the sub-parts ("B.1."), page by page: each from its top down h, in 8 points.
+struct SubPart {
+    int Page;
+    const char* Part;
+    double Top, H;
+};
+
+constexpr SubPart SubParts[] = {
+    {1, "B.1.", 100.5, 4.5},   {1, "B.2.", 142.5, 4.5}, {1, "C.1.", 211, 4.5},  {2, "C.2.", 5, 5},
+    {2, "F.1.", 168, 4.5},     {3, "F.2.", 5, 5},       {3, "F.2.1.", 10, 4.5}, {3, "F.2.2.", 65, 5},
+    {3, "F.2.3.", 116.5, 4.5}, {3, "F.3.", 142, 5},     {3, "I.1.", 225, 4.5},  {4, "I.2.", 5, 5},
+    {4, "I.3.", 49.5, 5},      {4, "I.4.", 75, 5},
+};
+
 void Page1(BoundSheet& s) {
     const SheetCaptioned& S = s.Words;
     s.Box(0, 0, 75, 15, s.Words(1));
@@ -39,13 +53,11 @@ void Page1(BoundSheet& s) {
     s.Part("B.", 91.5, 5);
     s.Grey(0, 96.5, 95, 4, S.Fixed("B.notNatural"), 7);
     s.Grey(95, 96.5, 95, 4, S.Fixed("B.natural"), 7);
-    s.Part("B.1.", 100.5, 4.5, 8);
     s.GreyBox(0, 105, BandW, 14, s.Words(7));
     s.Squares(7, 2, BandW);
     s.Lines(QStringLiteral("FNazwa"), QStringLiteral("P8"), 0, 119, BandW, 15, s.YOf(8), s.Words(8), 6);
     s.Text(9, 134, 0, 92);
     s.Text(10, 134, 92, BandW);
-    s.Part("B.2.", 142.5, 4.5, 8);
     s.Y = 147;
     s.Words.AddressRows(s, 11, AddressLines(s, 11), {45, 135, 53, 150, 170, 86, 127});
     s.GreyBox(0, 176.5, BandW, 19.5, s.Words(21));
@@ -53,7 +65,6 @@ void Page1(BoundSheet& s) {
 
     s.Part("C.", 196, 5);
     s.GreyMemo(0, 201, BandW, 10, S.Fixed("C.note"));
-    s.Part("C.1.", 211, 4.5, 8);
     // The form writes the name of 23 7 mm under the squares of 22 (that of 8 7.5 mm under
     // those of 7): the line between 22 and 23 keeps 3 mm above the name, as in part B.1.
     s.GreyBox(0, 215.5, BandW, 13.5, s.Words(22));
@@ -75,7 +86,6 @@ constexpr double BaseX = 70, RateX = 112, TaxX = 139;
 
 void Page2(BoundSheet& s) {
     const SheetCaptioned& S = s.Words;
-    s.Part("C.2.", 5, 5, 8);
     s.Y = 10;
     s.Words.AddressRows(s, 26, AddressLines(s, 26), {46, 138, 58, 151, 171, 89, 127}, false);
     s.GreyBox(0, 41, BandW, 18, s.Words(36));
@@ -95,7 +105,6 @@ void Page2(BoundSheet& s) {
     s.Squares(41, 2, BandW);
 
     s.Part("F.", 163, 5);
-    s.Part("F.1.", 168, 4.5, 8);
     const double heads = 172.5, rows = 194;
     s.GreyMemo(0, heads, BaseX, rows - heads, S.Fixed("F.1.kind"), 7, true);
     s.GreyMemo(BaseX, heads, RateX - BaseX, rows - heads, S.Fixed("F.1.base"), 7, true);
@@ -138,8 +147,6 @@ constexpr double AmountX = 130;
 
 void Page3(BoundSheet& s) {
     const SheetCaptioned& S = s.Words;
-    s.Part("F.2.", 5, 5, 8);
-    s.Part("F.2.1.", 10, 4.5, 8);
     s.GreyBox(0, 14.5, BandW, 34, s.Words(64));
     // Boxes 1 to 6 two or three to a line; the last square stands a little above the form's
     // cross, clear of the box's bottom line.
@@ -152,12 +159,6 @@ void Page3(BoundSheet& s) {
         {70, 99.5}, {71, 108},  {72, 121}, {73, 133.5}, {74, 147},
     };
     for (const AmountRow& r : F2) {
-        if (r.Pole == 67)
-            s.Part("F.2.2.", 65, 5, 8);
-        if (r.Pole == 72)
-            s.Part("F.2.3.", 116.5, 4.5, 8);
-        if (r.Pole == 74)
-            s.Part("F.3.", 142, 5, 8);
         s.Grey(0, r.Top, AmountX, s.Bottom(r.Pole) - r.Top, s.Words.Words(r.Pole));
         if (r.Pole == 65)
             s.IntAmount(r.Pole, r.Top, AmountX, BandW);
@@ -177,7 +178,6 @@ void Page3(BoundSheet& s) {
     s.CellsAt(PartKind::Month, 84, {2.5, 1}, 11, 5);
 
     s.Part("I.", 220, 5);
-    s.Part("I.1.", 225, 4.5, 8);
     PccStatement(s, 85, 229.5, 82, 246, 258);
     s.Part("J.", 260, 5);
     s.GreyBox(0, 265, BandW, 16, S.Fixed("office.remarks"));
@@ -197,15 +197,8 @@ void Page4(BoundSheet& s) {
         {89, 10, 23.5, 31.5}, {93, 31.5, 40.5, 49.5},   {97, 54.5, 66, 75},
         {101, 80, 91.5, 100}, {105, 100, 109.5, 118.5},
     };
-    for (const Statement& b : Statements) {
-        if (b.First == 89)
-            s.Part("I.2.", 5, 5, 8);
-        if (b.First == 97)
-            s.Part("I.3.", 49.5, 5, 8);
-        if (b.First == 101)
-            s.Part("I.4.", 75, 5, 8);
+    for (const Statement& b : Statements)
         PccStatement(s, b.First, b.Top, 82, b.DateTop, b.End);
-    }
     s.Part("J.", 121, 5);
     s.GreyBox(0, 126, BandW, 24, S.Fixed("office.remarks"));
     s.GreyBox(0, 150, 95, 10, S.Fixed("office.id"));
@@ -223,5 +216,8 @@ PageDescription Pcc1Page(const PccSheet& d, int pageNo) {
     BoundSheet s{p, PccBinding(d)};
     void (*const pages[])(BoundSheet&) = {Page1, Page2, Page3, Page4};
     pages[pageNo - 1](s);
+    for (const SubPart& h : SubParts)
+        if (h.Page == pageNo)
+            s.Part(h.Part, h.Top, h.H, 8);
     return p;
 }

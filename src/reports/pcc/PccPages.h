@@ -3,8 +3,8 @@
 // The report pages of PCC-1 (four) and PCC-2 (one) in page order, for the preview of the
 // declarations list (see ReportPage.h, PreviewPages): an edition's pages, laid on the rows of
 // its paper form, come from its current record and its sheet alone (Pcc1Preview<&CurrentPcc1,
-// Pcc1_3Sheet>, named by its row of the table of editions). The family's table (see
-// PageTable.h) lists the editions for the tests and tools.
+// Pcc1_3Sheet>, named by its row of the table of editions); PCC-1's pages 2 and 3 do
+// something of their own.
 
 #include "records/CurrentRecords.h"
 #include "records/pcc/TPCC2.h"
@@ -18,7 +18,7 @@ PageDescription Pcc1Page(const PccSheet& sheet, int pageNo);
 PageDescription Pcc2Page(const PccSheet& sheet, int pageNo);
 
 template <auto Current, const PccSheet& S> struct Pcc1EditionPages {
-    template <int N> using Plain = TablePage<Current, N, &SheetPage<&Pcc1Page, S, N>>;
+    template <int N> using Plain = typename SheetEdition<Current, &Pcc1Page, S, 4>::template Page<N>;
 
     // Page 2: the rates of part F.1 are written as entered, with up to two decimals: "2 % ",
     // "0,5 % "; a rate of 0 as "0 % " in a row that is printed, and nothing in a row that is not.
@@ -54,8 +54,7 @@ template <auto Current, const PccSheet& S> struct Pcc1EditionPages {
         }
     };
 
-    using Table = PageTable<Plain<1>, Rates, Attached, Plain<4>>;
-    static ReportPages Preview() { return Table::template Pages<Current>(); }
+    static ReportPages Preview() { return PagesOf<Plain<1>, Rates, Attached, Plain<4>>(); }
 };
 
 template <auto Current, const PccSheet& S> using Pcc2EditionPages = SheetEdition<Current, &Pcc2Page, S, 1>;
@@ -69,6 +68,3 @@ inline constexpr ReportPages (*Pcc2Preview)() = &Pcc2EditionPages<Current, S>::P
 using Pcc1_3Pages = Pcc1EditionPages<&CurrentPcc1, Pcc1_3Sheet>;
 using TPCC1_2_4Prev = Pcc1_3Pages::Rates;
 using TPCC1_3_4Prev = Pcc1_3Pages::Attached;
-
-using PccPageTable = PageTable<Pcc1_3Pages::Plain<1>, TPCC1_2_4Prev, TPCC1_3_4Prev, Pcc1_3Pages::Plain<4>,
-                               Pcc2EditionPages<&CurrentPCC2, Pcc2_1Sheet>::Row>;

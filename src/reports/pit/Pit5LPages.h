@@ -1,9 +1,9 @@
 #pragma once
 
-// The report pages of a PIT-5L edition, made from its current record and its sheet alone:
-// its table of pages (see PageTable.h), where a page class is found by its number
-// (Pit5LEditionPages<&CurrentPit5L_3, Pit5L_3Sheet>::Page<2>), and its preview for the
-// declarations list (Pit5LPreview<&CurrentPit5L_3, Pit5L_3Sheet>, see ReportPage.h).
+// The report pages of a PIT-5L edition, made from its current record and its sheet alone (see
+// PageTable.h): a page class found by its number (Pit5LEditionPages<&CurrentPit5L_3,
+// Pit5L_3Sheet>::Page<2>), and its preview for the declarations list
+// (Pit5LPreview<&CurrentPit5L_3, Pit5L_3Sheet>, see ReportPage.h).
 
 #include "Pit5LSheets.h"
 #include "reports/PageTable.h"

@@ -4,7 +4,7 @@
 // page order, for the preview of the declarations list (see ReportPage.h, PreviewPages): an
 // edition's two pages, drawn on the grid of its paper form, come from its current record and
 // its sheet alone (Pit8APreview<&CurrentPit11, Pit11_12Sheet>, named by its row of the table
-// of editions). The family's table (see PageTable.h) lists its editions for the tests and tools.
+// of editions).
 
 #include "records/CurrentRecords.h"
 #include "records/pit/TPit11.h"
@@ -28,7 +28,3 @@ using Pit8AEditionPages =
 
 template <auto Current, const Pit8ASheet& S>
 inline constexpr ReportPages (*Pit8APreview)() = &Pit8AEditionPages<Current, S>::Preview;
-
-using Pit8APageTable = PageTable<Pit8AEditionPages<&CurrentPit8A, Pit8A_11Sheet>::Row,
-                                 Pit8AEditionPages<&CurrentPit11, Pit11_12Sheet>::Row,
-                                 Pit8AEditionPages<&CurrentPit13, Pit13_10Sheet>::Row>;

@@ -168,9 +168,7 @@ void Sales(BoundSheet& w, const Vat7Sheet& d) {
         const int first = r.Base != 0 ? r.Base : r.Tax;
         entry = first != 0 ? w.YOf(first) : entry + RowPitch;
         if (r.TaxHead) {
-            const double y = w.Y, h = w.Down(entry + below);
-            w.Y = y;
-            ColumnHeads(w, c, h, QString(), QString(), taxHead);
+            ColumnHeads(w, c, entry + below - w.Y, QString(), QString(), taxHead);
             continue;
         }
         Row(w, c, entry, first != 0 ? cap.Words(first) : QString(), r.Base, r.Tax, below);

@@ -5,8 +5,7 @@
 // come from its current record and its sheet alone (Vat7Preview<&CurrentVat7_9, Vat7_9Sheet>,
 // named by its row of the table of editions). Both designs share the header, parts A and B of
 // page 1, parts D and E of page 2 and the layout of every amount row; the sheet gives where
-// the rows lie, the rows of part C and the positions of page 2. The family's table (see
-// PageTable.h) lists its editions for the tests and tools.
+// the rows lie, the rows of part C and the positions of page 2.
 
 #include "records/CurrentRecords.h"
 #include "records/vat/Vat7.h"
@@ -21,6 +20,3 @@ PageDescription Vat7Page(const Vat7Sheet& sheet, int pageNo);
 template <auto Current, const Vat7Sheet& S> using Vat7EditionPages = SheetEdition<Current, &Vat7Page, S, 2>;
 template <auto Current, const Vat7Sheet& S>
 inline constexpr ReportPages (*Vat7Preview)() = &Vat7EditionPages<Current, S>::Preview;
-
-using Vat7PageTable = PageTable<Vat7EditionPages<&CurrentVat7_9, Vat7_9Sheet>::Row,
-                                Vat7EditionPages<&CurrentVat7, Vat7_8Sheet>::Row>;

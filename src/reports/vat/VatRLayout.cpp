@@ -166,28 +166,23 @@ void VatRPage2(BoundSheet& w) {
     w.Bar(Split, 56, RightW, 84 - 56);
 
     // The groups of 30, 32 and 34 on the left, the periods 31, 33 and 35 beside them.
-    struct Period {
-        int Pole;
-        double Top, Bottom;
-    };
-    const auto period = [&](const Period& q) { PeriodBox(w, q.Pole, Split, q.Top, RightW, q.Bottom, 12); };
     const double g30 = w.Y;
     ChoiceBox(w, 30, 3, 105.5, 0, TextW, Split);
     w.Bar(Split, g30, RightW, 96 - g30);
-    period({31, 96, 108.5});
+    PeriodBox(w, 31, Split, 96, RightW, 108.5, 12);
     ChoiceBox(w, 32, 3, 127, 0, TextW, Split);
     w.Bar(Split, 108.5, RightW, 113 - 108.5);
-    period({33, 113, 125.5});
+    PeriodBox(w, 33, Split, 113, RightW, 125.5, 12);
     w.Bar(Split, 125.5, RightW, 141 - 125.5);
     ChoiceBox(w, 34, 4, 157, 0, TextW, Split);
-    period({35, 141, 153.5});
+    PeriodBox(w, 35, Split, 141, RightW, 153.5, 12);
     w.Bar(Split, 153.5, RightW, 157 - 153.5);
 
     w.Section(cap.Heading("C.2."), 4.5, 8);
     const double c2 = w.Y;
     ChoiceBox(w, 36, 4, 195, 0, TextW, Split).Named(QStringLiteral("BoxC2"));
     w.Bar(Split, c2, RightW, 180 - c2);
-    period({37, 180, 192.5});
+    PeriodBox(w, 37, Split, 180, RightW, 192.5, 12);
     w.Bar(Split, 192.5, RightW, 195 - 192.5);
 
     w.Section(cap.Heading("C.3."), 4.5, 8);

@@ -5,8 +5,7 @@
 // an edition's two pages come from its current record and its sheet alone
 // (VatUEPreview<&CurrentVatUE, VatUE_1Sheet>, named by its row of the table of editions). The
 // counterparty rows of all six pages are one row description repeated down the page at the
-// form's row pitch; the two sheets' pages are one routine over their sheets. The family's
-// table (see PageTable.h) lists its editions for the tests and tools.
+// form's row pitch; the two sheets' pages are one routine over their sheets.
 
 #include "core/Kinds.h"
 #include "records/CurrentRecords.h"
@@ -32,7 +31,3 @@ template <auto Current, const VatUESheet& S>
 inline constexpr ReportPages (*VatUEPreview)() = &VatUEEditionPages<Current, S>::Preview;
 template <std::uint8_t K, auto Current, const VatUESheet& S>
 inline constexpr ReportPages (*VatUESheetPreview)() = &VatUESheetPages<K, Current, S>::Preview;
-
-using VatUEPageTable = PageTable<VatUEEditionPages<&CurrentVatUE, VatUE_1Sheet>::Row,
-                                 VatUESheetPages<Kind::VatUEA, &CurrentVatUEA, VatUEA_1Sheet>::Row,
-                                 VatUESheetPages<Kind::VatUEB, &CurrentVatUEB, VatUEB_1Sheet>::Row>;

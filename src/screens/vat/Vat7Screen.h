@@ -23,6 +23,11 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
     static std::vector<CellDescription<R>> Row(CellDescription<R> only) {
         return {C::Note(Sheet(only.Pole)).Span(9), only.Span(3)};
     }
+    // Rows of one box each, in the order given.
+    static void Rows(SectionDescription<R>& s, std::initializer_list<CellDescription<R>> boxes) {
+        for (const CellDescription<R>& box : boxes)
+            s.Row(Row(box));
+    }
     static CellDescription<R> None() { return C::Heading(QString()); }
     static CellDescription<R> Suma(int pole) { return C::Computed(pole, LabelFormat::Whole); }
     static std::vector<CellDescription<R>> Columns(const char* first, const char* second) {
@@ -69,12 +74,9 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
     static void Naliczony(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C.3 - D.2."), QStringLiteral("TabC3"));
         SectionDescription<R>& c3 = page.Add(Sheet.Heading("C.3."));
-        c3.Row(Row(Kwota(36)));
-        c3.Row(Row(Kwota(37)));
-        c3.Row(Row(Suma(38)));
+        Rows(c3, {Kwota(36), Kwota(37), Suma(38)});
         SectionDescription<R>& d1 = page.Add(Sheet.Heading("D.1."));
-        d1.Row(Row(Kwota(39)));
-        d1.Row(Row(Kwota(40)));
+        Rows(d1, {Kwota(39), Kwota(40)});
         SectionDescription<R>& d2 = page.Add(Sheet.Heading("D.2."));
         d2.Row(Columns("D.2.net", "D.2.tax"));
         d2.Row(Row(Kwota(41), Kwota(42)));
@@ -84,27 +86,19 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
     static void Zobowiazanie(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D.3. - D.4."), QStringLiteral("TabD3"));
         SectionDescription<R>& d3 = page.Add(Sheet.Heading("D.3."));
-        d3.Row(Row(Kwota(45)));
-        d3.Row(Row(Kwota(46)));
-        d3.Row(Row(Suma(47)));
+        Rows(d3, {Kwota(45), Kwota(46), Suma(47)});
         SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
-        e.Row(Row(Kwota(48).ShowsStatus(&R::Status48)));
-        e.Row(Row(Kwota(49).ShowsStatus(&R::Status49)));
-        e.Row(Row(Suma(50)));
-        e.Row(Row(Kwota(51)));
-        e.Row(Row(Suma(52)));
+        Rows(e, {Kwota(48).ShowsStatus(&R::Status48), Kwota(49).ShowsStatus(&R::Status49), Suma(50),
+                 Kwota(51), Suma(52)});
     }
 
     static void Zwrot(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("E."), QStringLiteral("TabE"));
         SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
-        e.Row(Row(Kwota(53).ShowsStatus(&R::Status53)));
-        e.Row(Row(Kwota(54).ShowsStatus(&R::Status54)));
-        e.Row(Row(Suma(55)));
+        Rows(e, {Kwota(53).ShowsStatus(&R::Status53), Kwota(54).ShowsStatus(&R::Status54), Suma(55)});
         SectionDescription<R>& f = page.Add(Sheet.Heading("F."));
         f.Row({Sheet.Boxes(56, &R::SetCzynnosci).Vertical().Span(12)});
-        f.Row(Row(Kwota(57)));
-        f.Row(Row(Kwota(58)));
+        Rows(f, {Kwota(57), Kwota(58)});
         SectionDescription<R>& g = page.Add(Sheet.Heading("G."));
         g.Row({Sheet.Boxes(59, &R::SetWniosekZwrot, 2).Span(6),
                Sheet.Boxes(60, &R::SetWniosekPrzyspieszenie, 2).Span(6)});
@@ -148,8 +142,7 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
         ScreenPageDescription<R>& page = s.AddNumberedPage(2, {}, 3);
         SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
         d.Row({C::Note(Sheet.Heading("D.1.")).Span(12)});
-        d.Row(Row(C::Amount(42)));
-        d.Row(Row(C::Amount(43)));
+        Rows(d, {C::Amount(42), C::Amount(43)});
 
         SectionDescription<R>& d2 = page.Add(Sheet.Heading("D.2."));
         d2.Row(Columns("D.2.net", "D.2.tax"));
@@ -157,17 +150,11 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
         d2.Row(Row(C::Amount(46), C::Amount(47)));
 
         SectionDescription<R>& d3 = page.Add(Sheet.Heading("D.3."));
-        d3.Row(Row(C::Amount(48)));
-        d3.Row(Row(C::Amount(49)));
-        d3.Row(Row(Suma(50)));
+        Rows(d3, {C::Amount(48), C::Amount(49), Suma(50)});
 
         SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
-        e.Row(Row(C::Amount(51).ShowsStatus(&R::Status51)));
-        e.Row(Row(C::Amount(52).ShowsStatus(&R::Status52)));
-        e.Row(Row(Suma(53)));
-        e.Row(Row(C::Amount(54)));
-        e.Row(Row(Suma(55)));
-        e.Row(Row(C::Amount(56).ShowsStatus(&R::Status56)));
+        Rows(e, {C::Amount(51).ShowsStatus(&R::Status51), C::Amount(52).ShowsStatus(&R::Status52), Suma(53),
+                 C::Amount(54), Suma(55), C::Amount(56).ShowsStatus(&R::Status56)});
         e.Row({C::Note(Sheet.Fixed("E.of")).Span(6), Sheet.Amount(57).ShowsStatus(&R::Status57).Span(3),
                Sheet.Amount(58).ShowsStatus(&R::Status58).Span(3)});
         e.Row(Row(Suma(59)));

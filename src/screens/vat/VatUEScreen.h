@@ -121,35 +121,24 @@ template <class R, const VatUESheet& S> struct VatUEScreens {
         SectionDescription<R>& d = page.Add(Sheet.Heading("D."), SectionStyle::Group);
         d.Row(vat_ue_screen::Heading(Sheet, 9, "D.amount"));
         vat_ue_screen::Rows(d, R::WierszyC, R::Wierszy - 1, 1);
+        // The counts of attached sheets, shown bare.
+        const auto count = [](const QString& name, int R::*n) {
+            return C::Display(name, QString(), [n](R& r) { return QString::number(r.*n); })
+                .Unframed()
+                .Span(2);
+        };
         SectionDescription<R>& e = page.Add(Sheet.Heading("E."), SectionStyle::Group);
-        e.Row({C::Note(Sheet.Fixed("E.count")).Span(3),
-               C::Display(QStringLiteral("lZalA"), QString(), [](R& r) { return QString::number(r.P19); })
-                   .Unframed()
-                   .Span(2),
-               C::Note(Sheet(20)).Span(2),
-               C::Display(QStringLiteral("lZalB"), QString(), [](R& r) { return QString::number(r.P20); })
-                   .Unframed()
-                   .Span(2)});
+        e.Row({C::Note(Sheet.Fixed("E.count")).Span(3), count(QStringLiteral("lZalA"), &R::P19),
+               C::Note(Sheet(20)).Span(2), count(QStringLiteral("lZalB"), &R::P20)});
         SectionDescription<R>& f = page.Add(Sheet.Heading("F."), SectionStyle::Group);
         f.Row({Sheet.Text(21, &R::P21).Completes(LookupSource::Imiona).Span(3),
                Sheet.Text(22, &R::P22).Span(3), Sheet.Text(23, &R::P23).Span(3),
                Sheet.Date(24, &R::P24).Span(3)});
     }
 
-    // A labelled window of the size given, storing before it verifies.
-    static ScreenDescription<R> Window(const char* name, int width, int height) {
-        ScreenDescription<R> s;
-        s.FormName = QString::fromLatin1(name);
-        s.Store = StoreMode::BeforeVerify;
-        s.Window = WindowStyle::Labelled;
-        s.WeryfCaption = QStringLiteral("Weryfikacja");
-        s.Width = width;
-        s.Height = height;
-        return s;
-    }
-
     static ScreenDescription<R> Describe() {
-        ScreenDescription<R> s = Window("VatUEFrm", 780, 469);
+        ScreenDescription<R> s =
+            ScreenDescription<R>::Dialog(QStringLiteral("VatUEFrm"), StoreMode::BeforeVerify, 780, 469);
         Identyfikacja(s);
         Dostawy(s);
         Nabycia(s);
@@ -166,7 +155,8 @@ template <class R, const VatUESheet& S> struct VatUESheetScreens {
     static inline const SheetCells<R> Sheet{S.Form.OnScreen, S.Form.Headings, S.Form.Texts};
 
     static ScreenDescription<R> Describe() {
-        ScreenDescription<R> s = VatUEScreens<R, S>::Window("VatUEAFrm", 795, 525);
+        ScreenDescription<R> s =
+            ScreenDescription<R>::Dialog(QStringLiteral("VatUEAFrm"), StoreMode::BeforeVerify, 795, 525);
         s.RecordPerExecute = true;
         ScreenPageDescription<R>& main =
             s.AddPage(QStringLiteral("Dane identyfikacyjne"), QStringLiteral("TabMain"));

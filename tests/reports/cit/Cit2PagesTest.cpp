@@ -18,8 +18,8 @@ class Cit2PagesTest : public ::testing::Test {
 protected:
     void SetUp() override { CurrentCit2->Clear(); }
     CurrentRecords records_;
-    Cit2PageTable::Page<&CurrentCit2, 1> page1_;
-    Cit2PageTable::Page<&CurrentCit2, 2> page2_;
+    Cit2EditionPages<&CurrentCit2, Cit2_16Sheet>::Page<1> page1_;
+    Cit2EditionPages<&CurrentCit2, Cit2_16Sheet>::Page<2> page2_;
 
     void Fill() {
         page1_.ReportBeforePrint();

@@ -18,8 +18,8 @@ class Ift1PagesTest : public ::testing::Test {
 protected:
     void SetUp() override { CurrentIft1->Clear(); }
     CurrentRecords records_;
-    Ift1PageTable::Page<&CurrentIft1, 1> page1_;
-    Ift1PageTable::Page<&CurrentIft1, 2> page2_;
+    Ift1EditionPages<&CurrentIft1, Ift1_5Sheet>::Page<1> page1_;
+    Ift1EditionPages<&CurrentIft1, Ift1_5Sheet>::Page<2> page2_;
 };
 
 // A used row shows all four boxes, a zero income as "0 zł"; an unused row nothing at all,

@@ -98,7 +98,7 @@ TEST_F(PccPagesTest, Pcc1Page1TextsAndPcc2Amounts) {
     r.P8 = QStringList{QStringLiteral("Zakład Łączności"), QStringLiteral("sp. z o.o.")};
     r.P6 = QStringLiteral("Urząd Skarbowy w Łodzi");
     r.P7_1 = true;
-    PccPageTable::Page<&CurrentPcc1, 1> first;
+    Pcc1_3Pages::Plain<1> first;
     first.ReportBeforePrint();
     EXPECT_EQ(first.Report.Find<TQRNIP>(QStringLiteral("FNIP"))->NIP, QStringLiteral("526-000-12-46"));
     EXPECT_EQ(first.Report.Find<TQRMemo>(QStringLiteral("FNazwa"))->Lines,
@@ -107,15 +107,15 @@ TEST_F(PccPagesTest, Pcc1Page1TextsAndPcc2Amounts) {
               QStringLiteral("URZĄD SKARBOWY W ŁODZI"));
     EXPECT_TRUE(first.Report.Find<TQRCheckBox>(QStringLiteral("F7_1"))->Checked);
 
-    PccPageTable::Page<&CurrentPCC2, 1> second;
+    Pcc2EditionPages<&CurrentPCC2, Pcc2_1Sheet>::Page<1> second;
     second.ReportBeforePrint();
     for (const char* name : {"F29", "F30", "F31"})
         EXPECT_EQ(second.Report.Find<TQRCurrBox>(QString::fromLatin1(name))->ValueText(),
                   QStringLiteral("0,00"))
             << name;
     EXPECT_FALSE(second.Report.Find<TQRDate>(QStringLiteral("F4"))->Date.isValid());
-    EXPECT_EQ(PccPageTable::Pages<&CurrentPcc1>().size(), 4u);
-    EXPECT_EQ(PccPageTable::Pages<&CurrentPCC2>().size(), 1u);
+    EXPECT_EQ(Pcc1_3Pages::Preview().size(), 4u);
+    EXPECT_EQ((Pcc2Preview<&CurrentPCC2, Pcc2_1Sheet>().size()), 1u);
 }
 
 } // namespace

@@ -18,8 +18,10 @@ using namespace currency_literals;
 
 namespace {
 
-// Page n of the edition whose current record is Current.
-template <auto Current, int N> using PageOf = Pit8APageTable::Page<Current, N>;
+// Page n of PIT-8A, PIT-11/8B and PIT-13.
+template <int N> using Pit8APage = Pit8AEditionPages<&CurrentPit8A, Pit8A_11Sheet>::Page<N>;
+template <int N> using Pit11Page = Pit8AEditionPages<&CurrentPit11, Pit11_12Sheet>::Page<N>;
+template <int N> using Pit13Page = Pit8AEditionPages<&CurrentPit13, Pit13_10Sheet>::Page<N>;
 
 class Pit8APagesTest : public ::testing::Test {
 protected:
@@ -73,27 +75,25 @@ TEST_F(Pit8APagesTest, Pit8AShowsBasesRatesAndTaxesAsTheFormDoes) {
     TPit8A& r = *CurrentPit8A;
     const auto none = [] {};
     ExpectShown({
-        {"an entered rate with two decimals, no percent", Make<PageOf<&CurrentPit8A, 2>>,
+        {"an entered rate with two decimals, no percent", Make<Pit8APage<2>>,
          [&] {
              r.Slot(27) = 1000_zl;
              r.Slot(28) = 15_zl;
          },
          "F28", "15,00"},
-        {"a rate of a row the record does not print", Make<PageOf<&CurrentPit8A, 2>>, none, "F31", ""},
-        {"a base in whole zloty", Make<PageOf<&CurrentPit8A, 2>>, [&] { r.Slot(19) = 1234.56_zl; }, "F19",
-         "1 235"},
-        {"its tax with grosze", Make<PageOf<&CurrentPit8A, 2>>, [&] { r.Slot(20) = 123.46_zl; }, "F20",
-         "123,46"},
-        {"the amount due always", Make<PageOf<&CurrentPit8A, 2>>, none, "F53", "0,00"},
-        {"the fee only when not zero", Make<PageOf<&CurrentPit8A, 2>>, none, "F52", ""},
-        {"two name lines, upper-cased", Make<PageOf<&CurrentPit8A, 1>>,
+        {"a rate of a row the record does not print", Make<Pit8APage<2>>, none, "F31", ""},
+        {"a base in whole zloty", Make<Pit8APage<2>>, [&] { r.Slot(19) = 1234.56_zl; }, "F19", "1 235"},
+        {"its tax with grosze", Make<Pit8APage<2>>, [&] { r.Slot(20) = 123.46_zl; }, "F20", "123,46"},
+        {"the amount due always", Make<Pit8APage<2>>, none, "F53", "0,00"},
+        {"the fee only when not zero", Make<Pit8APage<2>>, none, "F52", ""},
+        {"two name lines, upper-cased", Make<Pit8APage<1>>,
          [&] {
              r.P8 = QStringList{QStringLiteral("Zakład Usług"), QStringLiteral("Różnych")};
          },
          "FNazwa", "ZAKŁAD USŁUG\nRÓŻNYCH"},
-        {"the NIP upper-cased", Make<PageOf<&CurrentPit8A, 1>>,
-         [&] { r.P1 = QStringLiteral("526-000-12-46"); }, "FNIP", "526-000-12-46"},
-        {"the signer", Make<PageOf<&CurrentPit8A, 2>>, [&] { r.P55 = QStringLiteral("Łoś"); }, "F55", "ŁOŚ"},
+        {"the NIP upper-cased", Make<Pit8APage<1>>, [&] { r.P1 = QStringLiteral("526-000-12-46"); }, "FNIP",
+         "526-000-12-46"},
+        {"the signer", Make<Pit8APage<2>>, [&] { r.P55 = QStringLiteral("Łoś"); }, "F55", "ŁOŚ"},
     });
 }
 
@@ -101,28 +101,27 @@ TEST_F(Pit8APagesTest, Pit11ShowsDatesSquaresAndPrintedAmounts) {
     TPit11& r = *CurrentPit11;
     const auto none = [] {};
     ExpectShown({
-        {"no birth date, no cells", Make<PageOf<&CurrentPit11, 1>>, none, "F22", ""},
-        {"the first day of the period", Make<PageOf<&CurrentPit11, 1>>, [&] { r.P4 = QDate(2006, 1, 1); },
-         "F4", "01012006"},
-        {"two squares of 33 both shown (1)", Make<PageOf<&CurrentPit11, 1>>,
-         [&] { r.P33_1 = r.P33_3 = true; }, "F33_1", "X"},
-        {"two squares of 33 both shown (3)", Make<PageOf<&CurrentPit11, 1>>,
-         [&] { r.P33_1 = r.P33_3 = true; }, "F33_3", "X"},
-        {"an income the record does not print", Make<PageOf<&CurrentPit11, 2>>,
+        {"no birth date, no cells", Make<Pit11Page<1>>, none, "F22", ""},
+        {"the first day of the period", Make<Pit11Page<1>>, [&] { r.P4 = QDate(2006, 1, 1); }, "F4",
+         "01012006"},
+        {"two squares of 33 both shown (1)", Make<Pit11Page<1>>, [&] { r.P33_1 = r.P33_3 = true; }, "F33_1",
+         "X"},
+        {"two squares of 33 both shown (3)", Make<Pit11Page<1>>, [&] { r.P33_1 = r.P33_3 = true; }, "F33_3",
+         "X"},
+        {"an income the record does not print", Make<Pit11Page<2>>,
          [&] {
              r.Slot(38) = 300_zl;
              r.Recalc();
          },
          "F36", ""},
-        {"three name lines, upper-cased", Make<PageOf<&CurrentPit11, 1>>,
+        {"three name lines, upper-cased", Make<Pit11Page<1>>,
          [&] {
              r.P8 = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("ć")};
          },
          "F8", "A\nB\nĆ"},
-        {"the payer's NIP as stored", Make<PageOf<&CurrentPit11, 1>>,
-         [&] { r.P1 = QStringLiteral("526-000-12-46"); }, "FNIP", "526-000-12-46"},
-        {"a contribution with grosze", Make<PageOf<&CurrentPit11, 2>>, [&] { r.Slot(75) = 12.5_zl; }, "F75",
-         "12,50"},
+        {"the payer's NIP as stored", Make<Pit11Page<1>>, [&] { r.P1 = QStringLiteral("526-000-12-46"); },
+         "FNIP", "526-000-12-46"},
+        {"a contribution with grosze", Make<Pit11Page<2>>, [&] { r.Slot(75) = 12.5_zl; }, "F75", "12,50"},
     });
     EXPECT_EQ(CurrentPit11->GetValue(36), 300_zl);
 }
@@ -131,19 +130,18 @@ TEST_F(Pit8APagesTest, Pit13ShowsDecisionsDatesAndItsUncaptionedBox) {
     TPit13& r = *CurrentPit13;
     const auto none = [] {};
     ExpectShown({
-        {"no birth date", Make<PageOf<&CurrentPit13, 1>>, none, "FDataUr", ""},
-        {"no date of filling", Make<PageOf<&CurrentPit13, 2>>, none, "F43", ""},
-        {"two decisions on two lines", Make<PageOf<&CurrentPit13, 2>>,
+        {"no birth date", Make<Pit13Page<1>>, none, "FDataUr", ""},
+        {"no date of filling", Make<Pit13Page<2>>, none, "F43", ""},
+        {"two decisions on two lines", Make<Pit13Page<2>>,
          [&] {
              r.P37 = QStringList{QStringLiteral("de/1/06"), QStringLiteral("de/2/06")};
          },
          "F37", "DE/1/06\nDE/2/06"},
-        {"an amount not printed", Make<PageOf<&CurrentPit13, 1>>, none, "F20", ""},
-        {"the uncaptioned box, empty record", Make<PageOf<&CurrentPit13, 1>>, none, "QRCurrBox2", "0"},
-        {"the uncaptioned box, filled record", Make<PageOf<&CurrentPit13, 1>>,
-         [&] { r.SetValue(20, 1000_zl); }, "QRCurrBox2", "0"},
-        {"the revenue with grosze", Make<PageOf<&CurrentPit13, 1>>, [&] { r.SetValue(20, 1000_zl); }, "F20",
-         "1 000,00"},
+        {"an amount not printed", Make<Pit13Page<1>>, none, "F20", ""},
+        {"the uncaptioned box, empty record", Make<Pit13Page<1>>, none, "QRCurrBox2", "0"},
+        {"the uncaptioned box, filled record", Make<Pit13Page<1>>, [&] { r.SetValue(20, 1000_zl); },
+         "QRCurrBox2", "0"},
+        {"the revenue with grosze", Make<Pit13Page<1>>, [&] { r.SetValue(20, 1000_zl); }, "F20", "1 000,00"},
     });
 }
 
@@ -157,7 +155,7 @@ TEST_F(Pit8APagesTest, Pit8ARowsOfPartCShareOneLine) {
     image.setDotsPerMeterX(static_cast<int>(Dpi / 0.0254));
     image.setDotsPerMeterY(static_cast<int>(Dpi / 0.0254));
     image.fill(Qt::white);
-    PageOf<&CurrentPit8A, 2> page;
+    Pit8APage<2> page;
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -47,7 +47,7 @@ TEST_F(VatUEPagesTest, TheVatUEPagesShowTheRecord) {
     r.SetValue(27 + 4 * 12, Currency::FromZloty(5));
     r.P19 = 1;
     r.P20 = 0;
-    VatUEPageTable::Page<&CurrentVatUE, 1> page1;
+    VatUEEditionPages<&CurrentVatUE, VatUE_1Sheet>::Page<1> page1;
     page1.ReportBeforePrint();
     for (const auto& [box, text] :
          {std::pair{"FKwart", "3"}, std::pair{"FNazwa", "ZAKŁAD ŁĄKOWY\nSP. Z O.O."}, std::pair{"F25", "DE"},
@@ -55,7 +55,7 @@ TEST_F(VatUEPagesTest, TheVatUEPagesShowTheRecord) {
           std::pair{"F31", ""}})
         EXPECT_EQ(Shown(page1, box), QString::fromUtf8(text)) << box;
     EXPECT_TRUE(page1.Report.Find<TQRCheckBox>(QStringLiteral("F28"))->Checked);
-    VatUEPageTable::Page<&CurrentVatUE, 2> page2;
+    VatUEEditionPages<&CurrentVatUE, VatUE_1Sheet>::Page<2> page2;
     page2.ReportBeforePrint();
     for (const auto& [box, text] :
          {std::pair{"F73", "AT"}, std::pair{"F75", "5,00"}, std::pair{"F19", "01"}, std::pair{"F20", "  "}})
@@ -67,9 +67,9 @@ TEST_F(VatUEPagesTest, TheSheetPagesReadTheirOwnRecordAndTexts) {
     CurrentVatUEA->P6 = 1;
     CurrentVatUEB->P6 = 12;
     CurrentVatUEB->Wiersze[52].Numer = QStringLiteral("last");
-    VatUEPageTable::Page<&CurrentVatUEA, 1> a;
-    VatUEPageTable::Page<&CurrentVatUEB, 1> b;
-    VatUEPageTable::Page<&CurrentVatUEB, 2> b2;
+    VatUESheetPages<Kind::VatUEA, &CurrentVatUEA, VatUEA_1Sheet>::Page<1> a;
+    VatUESheetPages<Kind::VatUEB, &CurrentVatUEB, VatUEB_1Sheet>::Page<1> b;
+    VatUESheetPages<Kind::VatUEB, &CurrentVatUEB, VatUEB_1Sheet>::Page<2> b2;
     for (TReportPage* p : std::initializer_list<TReportPage*>{&a, &b, &b2})
         p->ReportBeforePrint();
     EXPECT_EQ(Shown(a, "FNrZal"), QStringLiteral("01"));
@@ -92,7 +92,7 @@ TEST_F(VatUEPagesTest, TheSheetPagesReadTheirOwnRecordAndTexts) {
     EXPECT_TRUE(caption(b, "b4").contains(QStringLiteral("dostawców")));
     EXPECT_EQ(a.Description().Footer->Formularz, TFormularz::fmVatUEA);
     EXPECT_EQ(b.Description().Footer->Formularz, TFormularz::fmVatUEB);
-    EXPECT_EQ(VatUEPageTable::Pages<&CurrentVatUEB>().size(), 2u);
+    EXPECT_EQ((VatUESheetPreview<Kind::VatUEB, &CurrentVatUEB, VatUEB_1Sheet>().size()), 2u);
 }
 
 } // namespace
