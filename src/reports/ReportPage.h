@@ -6,8 +6,8 @@
 // font for the data components that write text, and the fill of every data component from
 // the current record of the page's record class.
 //
-// A page names its description and its current record; the pages of a form family are the
-// rows of its table (see PageTable.h).
+// A page names its description and its current record; the pages of a form edition come
+// from its sheet (see PageTable.h).
 //
 // Text members are read by name through the record's field table ("P6", "Nazwisko"), the
 // period through Mies and Rok, amounts through the record's GetValue and PrintCheck.
