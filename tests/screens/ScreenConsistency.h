@@ -11,7 +11,8 @@
 
 // Every screen description: each bound position exists in its record's field table (an
 // amount edit on an entered amount, a label on a computed one, each box of a box
-// position, each member), no position and no control name twice, every control the user
+// position, each member; an amount the record takes in whole zloty shown so), no position and
+// no control name twice, every control the user
 // types into sits in a frame, and no frame around nothing typed is painted white. With everyEnteredAmount,
 // each amount the record takes by SetValue has its edit on the screen. labelsOverEntered: positions the
 // record accepts by SetValue but computes over again at once, which the screen shows as
@@ -52,6 +53,14 @@ void ExpectScreenConsistent(const ScreenDescription<R>& description, bool everyE
             if (f != nullptr && !labelsOverEntered.contains(cell.Pole)) {
                 EXPECT_EQ(f->Rule.Entered, cell.Kind == CellKind::Amount)
                     << "an edit must show an entered amount, a label a computed one: " << where;
+            }
+            // An amount the record takes in whole zloty (cut, or rounded to the zloty) is shown in
+            // whole zloty, so that the clerk sees what is saved and printed, not grosze it drops.
+            if (f != nullptr && cell.Kind == CellKind::Amount && (f->Rule.Cut || f->Rule.Round == 0)) {
+                const QString shown = cell.DisplayFormat.section(QLatin1Char(';'), 0, 0);
+                EXPECT_TRUE(!shown.isEmpty() && !shown.contains(QLatin1Char('.')))
+                    << "an amount taken in whole zloty shown with grosze: " << where << " (format \""
+                    << cell.DisplayFormat.toStdString() << "\")";
             }
         }
         if (cell.ByField) {

@@ -38,8 +38,6 @@ constexpr GroszeOnOneSide Differ[] = {
     {"PIT4_15", {19, 40, 3}, true}, // the counts of taxpayers
     {"PIT5_14", {44, 44}, true},    // the base of the tax
     {"PIT5L_2", {27, 27}, false},   // the base of the tax
-    {"VATUE", {1, 999}, false},     // every row's amount
-    {"VATUE_A", {1, 999}, false},   {"VATUE_B", {1, 999}, false},
 };
 
 const GroszeOnOneSide* DifferAt(const std::string& edition, const QString& position) {

@@ -8,6 +8,7 @@
 
 #include "core/Amounts.h"
 #include "core/Kinds.h"
+#include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
 #include "records/CurrentRecords.h"
 #include "records/ift/TIft1.h"
@@ -28,12 +29,12 @@ template <class R, const Ift1Sheet& S> struct Ift1Items {
         P::Date(23, &R::P23),
         P::Texts(24, {&R::P24, &R::P25, &R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32}));
 
-    // Page 2: the amounts of part D (33 to 72) in one pass, position by position (the rates,
-    // 35 + 4k, with two decimals), then the statement.
+    // Page 2: the amounts of part D (33 to 72) in one pass, position by position in the sheet's
+    // formats (the rates, 35 + 4k, with two decimals), then the statement.
     static constexpr auto Page2 = ItemList(
         []<std::size_t... I>(std::index_sequence<I...>) {
             return std::array{
-                P::Amount(33 + static_cast<int>(I), I % 4 == 2 ? FormatAmount : FormatWholeAmount)...};
+                P::Amount(33 + static_cast<int>(I), FormatOf(S.Formats, 33 + static_cast<int>(I)))...};
         }(std::make_index_sequence<40>()),
         P::Texts(73, {&R::P73, &R::P74}), P::Date(75, &R::P75));
 

@@ -7,6 +7,7 @@
 
 #include "core/Amounts.h"
 #include "core/Kinds.h"
+#include "overprint/AmountFormat.h"
 #include "overprint/OverprintPage.h"
 #include "records/CurrentRecords.h"
 #include "records/pcc/TPCC2.h"
@@ -15,9 +16,13 @@
 #include "sheets/pcc/FPcc2Captions.h"
 
 // PCC-1, four pages: the bases of part F.1 and the base of a company contract (65) print in
-// whole zloty, the rates with up to two decimals, every other amount in zloty and grosze.
+// whole zloty as the sheet says, the rates with up to two decimals, every other amount in zloty
+// and grosze.
 template <class R, const PccSheet& S> struct Pcc1Items {
     using P = PrintItems<R>;
+
+    // The amount of position k in its format of the sheet's.
+    static constexpr auto Amount = [](int k) { return P::Amount(k, FormatOf(S.Formats, k)); };
 
     // Page 1: the NIPs, the date of the transaction, part A and part B, and part C's kind and
     // name.
@@ -31,22 +36,19 @@ template <class R, const PccSheet& S> struct Pcc1Items {
 
     // Page 2: part C's address, parts D and E, and part F.1 row by row, with the name of the
     // other transaction above row 7 (at the x of position 26, 11 mm below row 6).
-    static constexpr auto Page2 =
-        ItemList(P::Texts(26, {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33,
-                               &R::P34, &R::P35}),
-                 P::Crosses(S.Box(36), {&R::P36_1, &R::P36_2, &R::P36_3, &R::P37_1, &R::P37_2, &R::P37_3,
-                                        &R::P38_1, &R::P38_2, &R::P39_1, &R::P39_2}),
-                 P::Lines(40, &R::P40), P::Crosses(S.Box(41), {&R::P41_1, &R::P41_2}),
-                 // In position order, each with its own format: the bases in whole zloty, the rates as
-                 // entered (up to two decimals), the taxes with grosze.
-                 P::Amount(42, FormatWholeAmount), P::Amount(43, FormatRate), P::Amount(44, FormatAmount),
-                 P::Amount(45, FormatWholeAmount), P::Amount(46, FormatRate), P::Amount(47, FormatAmount),
-                 P::Amount(48, FormatWholeAmount), P::Amount(49, FormatRate), P::Amount(50, FormatAmount),
-                 P::Amount(51, FormatWholeAmount), P::Amount(52, FormatRate), P::Amount(53, FormatAmount),
-                 P::Amount(54, FormatWholeAmount), P::Amount(55, FormatRate), P::Amount(56, FormatAmount),
-                 P::Amount(57, FormatWholeAmount), P::Amount(58, FormatRate), P::Amount(59, FormatAmount),
-                 P::Lines(26, &R::P60Opis).Under(57, 11.0f), P::Amount(60, FormatWholeAmount),
-                 P::Amount(61, FormatRate), P::Amount(62, FormatAmount), P::Amount(63, FormatAmount));
+    static constexpr auto Page2 = ItemList(
+        P::Texts(26,
+                 {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33, &R::P34, &R::P35}),
+        P::Crosses(S.Box(36), {&R::P36_1, &R::P36_2, &R::P36_3, &R::P37_1, &R::P37_2, &R::P37_3, &R::P38_1,
+                               &R::P38_2, &R::P39_1, &R::P39_2}),
+        P::Lines(40, &R::P40), P::Crosses(S.Box(41), {&R::P41_1, &R::P41_2}),
+        // In position order, each with its own format: the bases as the sheet says (whole
+        // zloty), the rates as entered (up to two decimals), the taxes with grosze.
+        Amount(42), P::Amount(43, FormatRate), Amount(44), Amount(45), P::Amount(46, FormatRate), Amount(47),
+        Amount(48), P::Amount(49, FormatRate), Amount(50), Amount(51), P::Amount(52, FormatRate), Amount(53),
+        Amount(54), P::Amount(55, FormatRate), Amount(56), Amount(57), P::Amount(58, FormatRate), Amount(59),
+        P::Lines(26, &R::P60Opis).Under(57, 11.0f), Amount(60), P::Amount(61, FormatRate), Amount(62),
+        Amount(63));
 
     static bool AttachedPrinted(const R& r) { return r.PrintCheck(84); }
 
@@ -54,7 +56,7 @@ template <class R, const PccSheet& S> struct Pcc1Items {
     // taxpayer's statement.
     static constexpr auto Page3 = ItemList(
         P::Crosses(S.Box(64), {&R::P64_1, &R::P64_2, &R::P64_3, &R::P64_4, &R::P64_5, &R::P64_6, &R::P64_7}),
-        P::Amount(65, FormatWholeAmount), P::Amounts(66, 74, FormatAmount),
+        Amount(65), P::Amounts(66, 74, FormatAmount),
         P::Texts(75, {&R::P75, &R::P76, &R::P77, &R::P78, &R::P79, &R::P80, &R::P81, &R::P82, &R::P83}),
         P::TwoDigits(84, &R::P84).If(AttachedPrinted), P::Texts(85, {&R::P85, &R::P86}),
         P::Date(87, &R::P87));

@@ -2,11 +2,14 @@
 
 // The field table of the CIT-2 form, one builder for its editions.
 
+#include "records/AmountPlaces.h"
 #include "records/HeaderFields.h"
 #include "records/cit/Cit2Form.h"
 
+// An entered amount is taken in the places its edition's sheet prints it.
 template <class R> constexpr auto Cit2Fields() {
     using F = FieldsOf<R>;
+    const auto entered = [](int pole) { return InPlacesOf(F::Amount(pole), R::Sheet.Formats); };
     constexpr Currency MaxRate = Currency::FromZloty(99);
 
     const std::array Naglowek = {
@@ -20,37 +23,37 @@ template <class R> constexpr auto Cit2Fields() {
     };
 
     const std::array Kwoty = {
-        F::Amount(19).Entered().PrintNonZero(),
-        F::Amount(20).Entered().PrintNonZero(),
-        F::Amount(21).Entered().PrintNonZero(),
+        entered(19).PrintNonZero(),
+        entered(20).PrintNonZero(),
+        entered(21).PrintNonZero(),
         F::Amount(22).NotStored().PrintNonZero(),
         F::Amount(23).NotStored().PrintNonZero(),
-        F::Amount(24).Entered().PrintNonZero(),
+        entered(24).PrintNonZero(),
         F::Amount(25).NotStored().PrintNonZero(),
         F::Amount(26).NotStored().PrintNonZero(),
-        F::Amount(27).Entered().PrintNonZero(),
-        F::Amount(28).Entered().PrintNonZero(),
-        F::Amount(29).Entered().PrintNonZero(),
+        entered(27).PrintNonZero(),
+        entered(28).PrintNonZero(),
+        entered(29).PrintNonZero(),
         F::Amount(30).NotStored().PrintNonZero(),
-        F::Amount(31).Entered().PrintNonZero(),
-        F::Amount(32).Entered().PrintNonZero(),
+        entered(31).PrintNonZero(),
+        entered(32).PrintNonZero(),
         F::Amount(33).NotStored().PrintNonZero(),
         F::Amount(34).NotStored().PrintAlways(),
         F::Amount(35).NotStored().PrintAlways(),
         F::Amount(36).Limit(MaxRate).Rounded(2).PrintNonZero(),
         F::Amount(37).NotStored().PrintAlways(),
-        F::Amount(38).Entered().PrintNonZero(),
+        entered(38).PrintNonZero(),
         F::Amount(39).NotStored().PrintAlways(),
-        F::Amount(40).Cut().PrintAlways(),
+        entered(40).PrintAlways(),
         F::Amount(41).NotStored().PrintAlways(),
         // Stored for the next month's advances, and computed again after a load.
         F::Amount(42).NotLoaded().PrintAlways(),
-        F::Amount(43).Cut().PrintNonZero(),
+        entered(43).PrintNonZero(),
         F::Amount(44).NotStored().PrintAlways(),
-        F::Amount(45).Cut().PrintNonZero(),
+        entered(45).PrintNonZero(),
         F::Amount(46).NotStored().PrintNonZero(),
-        F::Amount(47).Cut().PrintNonZero(),
-        F::Amount(48).Entered().PrintNonZero(),
+        entered(47).PrintNonZero(),
+        entered(48).PrintNonZero(),
         F::Count(49, &R::P49).PrintNonZero(),
         F::Count(50, &R::P50).PrintNonZero(),
         F::Count(51, &R::P51).PrintNonZero(),

@@ -8,8 +8,9 @@
 // in the same year.
 //
 // The edition class Self derives from Cit2Form<Self> and provides:
+//   static constexpr const Cit2Sheet& Sheet; its sheet: the amounts it takes in whole zloty
+//   static constexpr const char* Wersja;     the edition stored in PITY.WERSJA, its sheet's
 //   static FieldTable<Self> Fields();        its field table (Cit2Fields.h)
-//   static constexpr const char* Wersja;     the edition stored in PITY.WERSJA
 
 #include "records/RecordEngine.h"
 #include "records/RecordMembers.h"

@@ -2,6 +2,7 @@
 
 // The field table of the information IFT-1/IFT-1R, one builder for its editions.
 
+#include "records/AmountPlaces.h"
 #include "records/HeaderFields.h"
 #include "records/ift/Ift1Form.h"
 
@@ -26,7 +27,8 @@ template <class R> constexpr std::array<FieldEntry<R>, 4> Row(int k) {
     using F = FieldsOf<R>;
     const int b = 33 + 4 * k;
     const auto used = RowPrints<R>[k];
-    return {F::Amount(b).Rounded(0).PrintIf(used), F::Amount(b + 1).Rounded(0).PrintIf(used),
+    const auto income = [](int pole) { return InPlacesOf(F::Amount(pole).Rounded(2), R::Sheet.Formats); };
+    return {income(b).PrintIf(used), income(b + 1).PrintIf(used),
             F::Amount(b + 2).Rounded(2).Limit(RateLimit).PrintIf(used),
             F::Amount(b + 3).NotStored().PrintIf(used)};
 }

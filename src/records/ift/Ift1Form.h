@@ -4,11 +4,12 @@
 // reports the income paid to a person living abroad and the flat-rate tax collected from it.
 // Part D has ten rows of exempt income, taxable income, rate and tax; the tax of a row is its
 // taxable income at its rate, rounded half up to whole zloty. Incomes are taken rounded to
-// whole zloty, rates to the grosz.
+// the places their sheet prints them in (whole zloty), rates to the grosz.
 //
 // The edition class Self derives from Ift1Form<Self> and provides:
+//   static constexpr const Ift1Sheet& Sheet; its sheet: the amounts it takes in whole zloty
+//   static constexpr const char* Wersja;     the edition stored in PITY.WERSJA, its sheet's
 //   static FieldTable<Self> Fields();        its field table (Ift1Fields.h)
-//   static constexpr const char* Wersja;     the edition stored in PITY.WERSJA
 
 #include "records/RecordEngine.h"
 #include "records/RecordMembers.h"

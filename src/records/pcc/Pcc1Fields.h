@@ -2,6 +2,7 @@
 
 // The field table of the declaration PCC-1, one builder for its editions.
 
+#include "records/AmountPlaces.h"
 #include "records/HeaderFields.h"
 #include "records/pcc/Pcc1Form.h"
 
@@ -23,7 +24,7 @@ constexpr header_fields::AddressParts<R, 9> AdresG = {&R::P75, &R::P76, &R::P77,
 template <class R> constexpr std::array<FieldEntry<R>, 3> Row(int k) {
     using F = FieldsOf<R>;
     const int b = 42 + 3 * k;
-    return {F::Amount(b).Entered().PrintWith(b + 1),
+    return {InPlacesOf(F::Amount(b).Rounded(2), R::Sheet.Formats).PrintWith(b + 1),
             F::Amount(b + 1).Limit(Currency::FromZloty(100)).Rounded(2).PrintWith(b),
             F::Amount(b + 2).NotStored().PrintWith(b, b + 1)};
 }
@@ -79,7 +80,7 @@ template <class R> constexpr auto Pcc1Fields() {
         F::Check(64, 5, &R::P64_5).Exclusive(),
         F::Check(64, 6, &R::P64_6).Exclusive(),
         F::Check(64, 7, &R::P64_7).Exclusive(),
-        F::Amount(65).Rounded(0).PrintNonZero(),
+        InPlacesOf(F::Amount(65).Rounded(2), R::Sheet.Formats).PrintNonZero(),
         F::Amount(66).Entered().PrintNonZero(),
         F::Amount(67).Entered().PrintNonZero(),
         F::Amount(68).Entered().PrintNonZero(),

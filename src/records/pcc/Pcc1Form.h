@@ -6,6 +6,7 @@
 // F.3 a company contract. Keyed by declaration id; no period.
 //
 // The edition class Self derives from Pcc1Form<Self> and provides:
+//   static constexpr const PccSheet& Sheet;  its sheet: the bases it takes in whole zloty
 //   static FieldTable<Self> Fields();        its field table (Pcc1Fields.h)
 //   static constexpr const char* Wersja;     the edition stored in PITY.WERSJA
 

@@ -1,6 +1,7 @@
 #include "TVatUE.h"
 
 #include "core/NumberChecks.h"
+#include "records/AmountPlaces.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
 #include "records/RecordLoad.h"
@@ -30,8 +31,9 @@ constexpr auto Own =
                       header_fields::Address(9, Adres), Zalaczniki,
                       header_fields::Signer(21, &TVatUE::P21, &TVatUE::P22, 24, &TVatUE::P24));
 
+// A row's amount rounded half up to the places its sheet prints it in.
 constexpr FieldEntry<TVatUE> Amount(int pole) {
-    return F::Amount(pole).Rounded(2).PrintNonZero();
+    return InPlacesOf(F::Amount(pole).Rounded(2), TVatUE::Sheet.Formats).PrintNonZero();
 }
 
 constexpr auto AllFields =
@@ -61,11 +63,7 @@ void TVatUE::Load(int podatId, int rok, int kwartal) {
 void TVatUE::LoadStored(int pitId) {
     const TDM::Read read(*DM);
     record::LoadStored(*this, pitId);
-    // A stored amount passes the rule of an entered one: rounded to the grosz, never negative.
-    for (int k = 0; k < Wierszy; ++k) {
-        Currency& kwota = Slot(PierwszyWiersz + 2 + 4 * k);
-        kwota = kwota < Currency() ? Currency() : RoundAmount(2, kwota);
-    }
+    wiersze_ue::AmountsInPlaces(*this);
     P19 = CountAttachments(pitId, ::Kind::VatUEA);
     P20 = CountAttachments(pitId, ::Kind::VatUEB);
 }

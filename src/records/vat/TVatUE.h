@@ -8,6 +8,7 @@
 #include "WierszeUE.h"
 #include "records/RecordEngine.h"
 #include "records/RecordMembers.h"
+#include "sheets/vat/FVatUECaptions.h"
 
 class TVatUE : public TDeklaracja, public RecordMembers<TVatUE>, public AmountSlots<27, 107> {
 public:
@@ -30,7 +31,8 @@ public:
     QDate P24;                                // date of filling
     std::array<TWierszUE, Wierszy> Wiersze{}; // part C rows 1-12, then part D rows 1-9
 
-    static constexpr const char* Wersja = "1";
+    static constexpr const VatUESheet& Sheet = VatUE_1Sheet; // the amounts it takes in whole zloty
+    static constexpr const char* Wersja = Sheet.Version;
     static constexpr std::array<ValueKind, 3> Tables = {ValueKind::Logiczne, ValueKind::Tekst,
                                                         ValueKind::Kwota};
     static FieldTable<TVatUE> Fields();
@@ -47,7 +49,8 @@ public:
 
     // A row amount; any other position warns.
     Currency GetValue(unsigned n) const { return record::GetValue(*this, n); }
-    // A row amount of 0 or more, rounded half up to the grosz; a negative one is ignored.
+    // A row amount of 0 or more, rounded half up to the places its sheet prints it in (whole
+    // zloty); a negative one is ignored.
     void SetValue(unsigned n, Currency x) { record::SetValue(*this, n, x); }
     bool PrintCheck(unsigned n) const { return record::PrintCheck(*this, n, "GetDruk"); }
 

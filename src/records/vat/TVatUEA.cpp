@@ -1,6 +1,7 @@
 #include "TVatUEA.h"
 
 #include "core/NumberChecks.h"
+#include "records/AmountPlaces.h"
 #include "records/Attachment.h"
 #include "records/HeaderChecks.h"
 #include "records/RecordText.h"
@@ -18,8 +19,9 @@ constexpr std::array Own = {
     F::Check(7, 2, &TVatUEA::P7_2).Exclusive().NotStored().NotLoaded(),
 };
 
+// A row's amount rounded half up to the places its sheet prints it in.
 constexpr FieldEntry<TVatUEA> Amount(int pole) {
-    return F::Amount(pole).Entered().PrintNonZero();
+    return InPlacesOf(F::Amount(pole).Rounded(2), TVatUEA::Sheet.Formats).PrintNonZero();
 }
 
 constexpr auto AllFields = table_parts::Join(
@@ -64,6 +66,7 @@ void TVatUEA::Load(int glPitId, int pitId) {
 
 void TVatUEA::LoadStored(int pitId) {
     attachment::LoadValues(*this, pitId);
+    wiersze_ue::AmountsInPlaces(*this);
 }
 
 void TVatUEA::WriteHeaderExtra(Query& pity, bool insert) const {

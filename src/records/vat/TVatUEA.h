@@ -10,6 +10,7 @@
 #include "WierszeUE.h"
 #include "records/RecordEngine.h"
 #include "records/RecordMembers.h"
+#include "sheets/vat/FVatUEACaptions.h"
 
 class TVatUEA : public TDeklaracja, public RecordMembers<TVatUEA>, public AmountSlots<11, 219> {
 public:
@@ -29,7 +30,9 @@ public:
     QStringList P8;                  // name lines, from the main declaration
     std::array<TWierszUE, Wierszy> Wiersze{};
 
-    static constexpr const char* Wersja = "1";
+    // The sheet whose formats it takes its amounts in (VAT-UE/B's print alike) and its edition.
+    static constexpr const VatUESheet& Sheet = VatUEA_1Sheet;
+    static constexpr const char* Wersja = Sheet.Version;
     static constexpr std::array<ValueKind, 3> Tables = {ValueKind::Logiczne, ValueKind::Tekst,
                                                         ValueKind::Kwota};
     static FieldTable<TVatUEA> Fields();
@@ -37,7 +40,7 @@ public:
 
     // The sheet `pitId` (0 for a new one) of the main VAT-UE `glPitId`.
     void Load(int glPitId, int pitId);
-    // The rows of a saved sheet, as stored.
+    // The rows of a saved sheet, each amount in its places.
     void LoadStored(int pitId);
     // The findings, each line with the position it leads to (a row's: the box it is about).
     FindingLines Findings() const;
@@ -45,7 +48,8 @@ public:
     virtual QString Caption() const;
 
     Currency GetValue(unsigned n) const { return record::GetValue(*this, n, "GetPole"); }
-    // A row amount of 0 or more, as entered; a negative one is ignored.
+    // A row amount of 0 or more, rounded half up to whole zloty as its sheet prints it; a
+    // negative one is ignored.
     void SetValue(unsigned n, Currency x) { record::SetValue(*this, n, x, "SetPole"); }
     bool PrintCheck(unsigned n) const { return record::PrintCheck(*this, n, "GetDruk"); }
 

@@ -6,6 +6,7 @@
 // amounts between BeginLoad and EndLoad, so the totals wait for the next recomputation.
 
 #include "Vat7Base.h"
+#include "sheets/vat/FVat7Captions.h"
 
 class TVat7 : public TVat7Base<TVat7, 58> {
 public:
@@ -25,7 +26,8 @@ public:
 
     FieldStatus Status48, Status49, Status53, Status54;
 
-    static constexpr const char* Wersja = "8";
+    static constexpr const Vat7Sheet& Sheet = Vat7_8Sheet;
+    static constexpr const char* Wersja = Sheet.Version;
     static constexpr vat7::AmountLayout Amounts = {
         .Last = 58,
         .Gap = 56,

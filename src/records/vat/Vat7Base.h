@@ -9,12 +9,13 @@
 // An edition's field table is the shared header part, the edition's own boxes and texts,
 // and its amounts, built from a short description of them (AmountLayout): which positions
 // are computed, which computed one the next month carries over, which base and tax are
-// printed as a pair. Every entered amount of either edition is whole zloty, the fraction
-// cut towards zero, and may be negative.
+// printed as a pair. Every entered amount of either edition is taken in the places its sheet
+// prints it (whole zloty, the fraction cut towards zero), and may be negative.
 //
 // The steps of Load, the recomputation and the verification are written by each edition
 // from the pieces here.
 
+#include "records/AmountPlaces.h"
 #include "records/HeaderFields.h"
 #include "records/RecordEngine.h"
 
@@ -71,7 +72,7 @@ template <class R> constexpr FieldEntry<R> AmountField(const AmountLayout& a, in
         // The carried amount is written for the next month and computed again after a load.
         return n == a.Carried ? computed.NotLoaded() : computed.NotStored();
     }
-    const FieldEntry<R> entered = F::Amount(n).Negatives().Cut();
+    const FieldEntry<R> entered = InPlacesOf(F::Amount(n).Negatives(), R::Sheet.Formats);
     if (n == a.Follows.Pole)
         return entered.PrintIf(&PrintedWithOther<R>);
     for (const Pair& p : a.PrintedPairs) {

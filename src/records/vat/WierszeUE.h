@@ -13,6 +13,7 @@
 
 #include "core/Findings.h"
 #include "platform/Currency.h"
+#include "records/RecordEngine.h"
 #include "records/TableParts.h"
 
 #include <QChar>
@@ -101,6 +102,16 @@ constexpr auto Rows(FieldEntry<R> (*amount)(int pole), std::index_sequence<K...>
 // The fields of N rows starting at position First.
 template <class R, int First, std::size_t N> constexpr auto RowFields(FieldEntry<R> (*amount)(int pole)) {
     return Rows<R, First>(amount, std::make_index_sequence<N>());
+}
+
+// Each row's amount of r as its field takes an entered one: in its places, never negative (a
+// negative one becomes 0), so an amount stored before its edition took it so reads alike.
+template <class R> void AmountsInPlaces(R& r) {
+    for (int k = 0; k < R::Wierszy; ++k) {
+        const int pole = R::PierwszyWiersz + 2 + 4 * k;
+        Currency& kwota = r.Slot(pole);
+        kwota = record::Accept(record::Find<R>(ValueKind::Kwota, pole)->Rule, kwota).value_or(Currency());
+    }
 }
 
 // A row holds anything: a code or a number other than blanks, an amount, or the mark.

@@ -120,8 +120,8 @@ constexpr int UEFirst = 25, SheetFirst = 9;
 
 // Page pageNo of form `form` of sheet d, drawn by draw on the sheet's points with the row pitch
 // of its grid, whose first row begins at position first; the band lies 10 mm right of and
-// 5 mm below the sheet's corner, so the pages lie on the overprint's points. Every amount
-// with its grosze.
+// 5 mm below the sheet's corner, so the pages lie on the overprint's points. The amounts in
+// the sheet's formats, as the overprint prints them.
 PageDescription Sheet(TFormularz form, const VatUESheet& d, int first, int pageNo,
                       void (*draw)(PageDescription&, BoundSheet&, double)) {
     const SheetBinding sheet{d.Form.Points, d.Form.Captions, d.Form.Headings, d.Boxes, 4, d.Form.Texts};
@@ -130,7 +130,7 @@ PageDescription Sheet(TFormularz form, const VatUESheet& d, int first, int pageN
                 CornerFooter(form, pageNo, QString::fromLatin1(d.Version), BandW, BandH - 9.2));
     BoundSheet w{p, sheet};
     draw(p, w, vat_ue_wsp::RowPitch100(d.Form.Points.Records(), first, 0) / 100.0);
-    return InSheetFormats(std::move(p), WithGrosze);
+    return InSheetFormats(std::move(p), d.Formats);
 }
 
 void VatUEPage1(PageDescription& p, BoundSheet& w, double pitch) {

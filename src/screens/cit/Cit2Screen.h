@@ -15,11 +15,14 @@ template <class R, const Cit2Sheet& Sheet> struct Cit2Screens {
     // The captions, headings and texts as the screen words them.
     static inline const SheetCells<R> S{Sheet.Form.OnScreen, Sheet.Form.Headings, Sheet.Form.Texts};
 
-    // The amount editors without a format of their own show the currency format.
-    static CellDescription<R> Kwota(int pole, const QString& format = QString()) {
-        return C::Amount(pole, QString(), format);
+    // An amount editor in its position's places: whole zloty where the sheet prints the position
+    // whole (as the record takes it), else the currency format.
+    static CellDescription<R> Kwota(int pole) {
+        return C::Amount(pole, QString(), Sheet.Formats.Whole(pole) ? QStringLiteral(",0 zł") : QString());
     }
-    static CellDescription<R> Suma(int pole, LabelFormat format) { return C::Computed(pole, format); }
+    static CellDescription<R> Suma(int pole) {
+        return C::Computed(pole, Sheet.Formats.Whole(pole) ? LabelFormat::Zloty : LabelFormat::Money);
+    }
     // A row of parts D to G: the form's description of the box's position, then the box.
     static std::vector<CellDescription<R>> Row(CellDescription<R> box) {
         return {C::Note(S(box.Pole)).Span(9), box.Span(3)};
@@ -70,18 +73,16 @@ template <class R, const Cit2Sheet& Sheet> struct Cit2Screens {
         SectionDescription<R>& c = page.Add(S.Heading("C."), SectionStyle::Framed, 15);
         c.Row({C::Heading(S(19)).Span(3), C::Heading(S(20)).Span(3), C::Heading(S(21)).Span(3),
                C::Heading(S(22)).Span(3), C::Heading(S(23)).Span(3)});
-        c.Row({Kwota(19).Span(3), Kwota(20).Span(3), Kwota(21).Span(3), Suma(22, LabelFormat::Money).Span(3),
-               Suma(23, LabelFormat::Money).Span(3)});
+        c.Row({Kwota(19).Span(3), Kwota(20).Span(3), Kwota(21).Span(3), Suma(22).Span(3), Suma(23).Span(3)});
         c.Row({C::Note(S(24)).Span(12), Kwota(24).Span(3)});
-        c.Row({C::Note(S(25)).Span(9), Suma(25, LabelFormat::Money).Span(3),
-               Suma(26, LabelFormat::Money).Span(3)});
+        c.Row({C::Note(S(25)).Span(9), Suma(25).Span(3), Suma(26).Span(3)});
 
         SectionDescription<R>& d = page.Add(S.Heading("D."));
         d.Row({C::Note(S.Heading("D.1.")).Span(12)});
         d.Row(Row(Kwota(27)));
         d.Row(Row(Kwota(28)));
         d.Row(Row(Kwota(29)));
-        d.Row(Row(Suma(30, LabelFormat::Money)));
+        d.Row(Row(Suma(30)));
     }
 
     static void Page2(ScreenDescription<R>& s) {
@@ -89,31 +90,31 @@ template <class R, const Cit2Sheet& Sheet> struct Cit2Screens {
         SectionDescription<R>& d2 = page.Add(S.Heading("D.2."));
         d2.Row(Row(Kwota(31)));
         d2.Row(Row(Kwota(32)));
-        d2.Row(Row(Suma(33, LabelFormat::Money)));
+        d2.Row(Row(Suma(33)));
 
         SectionDescription<R>& d3 = page.Add(S.Heading("D.3."));
-        d3.Row(Row(Suma(34, LabelFormat::Zloty)));
-        d3.Row(Row(Suma(35, LabelFormat::Money)));
+        d3.Row(Row(Suma(34)));
+        d3.Row(Row(Suma(35)));
 
         SectionDescription<R>& e = page.Add(S.Heading("E."));
         e.Row({C::Note(S(36)).Span(3), C::Rate(36, QString(), QStringLiteral(" %")).Span(3),
-               C::Note(S(37)).Span(3), Suma(37, LabelFormat::Money).Span(3)});
-        e.Row(Row(Kwota(38, QStringLiteral("0 zł"))));
-        e.Row(Row(Suma(39, LabelFormat::Zloty)));
+               C::Note(S(37)).Span(3), Suma(37).Span(3)});
+        e.Row(Row(Kwota(38)));
+        e.Row(Row(Suma(39)));
 
         SectionDescription<R>& f = page.Add(S.Heading("F."));
         f.Row({C::Note(S(40)).Span(8),
                C::Button(QStringLiteral("WstawBtn"), QStringLiteral("Wczytaj z poprzedniej deklaracji"),
                          [](R& r) { r.SetValue(40, r.GetPreviousAdvances()); }),
-               Kwota(40, QStringLiteral(",0 zł")).Span(3)});
-        f.Row(Row(Suma(41, LabelFormat::Zloty)));
-        f.Row(Row(Suma(42, LabelFormat::Zloty)));
-        f.Row(Row(Kwota(43, QStringLiteral(",0 zł"))));
-        f.Row(Row(Suma(44, LabelFormat::Zloty)));
+               Kwota(40).Span(3)});
+        f.Row(Row(Suma(41)));
+        f.Row(Row(Suma(42)));
+        f.Row(Row(Kwota(43)));
+        f.Row(Row(Suma(44)));
 
         SectionDescription<R>& g = page.Add(S.Heading("G."));
         g.Row(Row(Kwota(45)));
-        g.Row(Row(Suma(46, LabelFormat::Zloty).PrintChecked()));
+        g.Row(Row(Suma(46).PrintChecked()));
         g.Row(Row(Kwota(47)));
         g.Row(Row(Kwota(48)));
 

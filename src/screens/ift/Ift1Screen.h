@@ -12,7 +12,11 @@
 template <class R, const Ift1Sheet& Sheet> struct Ift1Screens {
     using C = ScreenCells<R>;
 
-    static inline const QString Income = QStringLiteral(",0 zł;-,0 zł");
+    // An income in the places the sheet prints it in.
+    static CellDescription<R> Income(int pole) {
+        return C::Amount(pole, QString(),
+                         Sheet.Formats.Whole(pole) ? QStringLiteral(",0 zł;-,0 zł") : QString());
+    }
 
     // The captions, headings and texts as the screen words them.
     static inline const SheetCells<R> S{Sheet.Form.OnScreen, Sheet.Form.Headings, Sheet.Form.Texts};
@@ -77,9 +81,10 @@ template <class R, const Ift1Sheet& Sheet> struct Ift1Screens {
         for (int row = 0; row < R::Wierszy; ++row) {
             const int first = 33 + 4 * row;
             d.Row({C::Note(QString::fromLatin1(Sheet.IncomeSymbols[row])).Span(1), C::Note(S(first)).Span(4),
-                   C::Amount(first, QString(), Income).Span(3),
-                   C::Amount(first + 1, QString(), Income).Span(3), C::Rate(first + 2).Span(1),
-                   C::Computed(first + 3, LabelFormat::Zloty).Span(2)});
+                   Income(first).Span(3), Income(first + 1).Span(3), C::Rate(first + 2).Span(1),
+                   C::Computed(first + 3,
+                               Sheet.Formats.Whole(first + 3) ? LabelFormat::Zloty : LabelFormat::Money)
+                       .Span(2)});
         }
     }
 

@@ -71,7 +71,9 @@ template <class R, const PccSheet& Sheet> struct Pcc1Screens {
                                                      : C::Memo(0, Rodzaj(k, base), &R::P60Opis)
                                                            .Named(QStringLiteral("F60a"))
                                                            .FrameNamed(QStringLiteral("b60a"));
-        return {kind.Span(5), C::Amount(base, QString(), QStringLiteral(",0;-,0")).Span(3),
+        return {kind.Span(5),
+                C::Amount(base, QString(), Sheet.Formats.Whole(base) ? QStringLiteral(",0;-,0") : QString())
+                    .Span(3),
                 C::Rate(base + 1, QString(), QStringLiteral(" %")).Span(2),
                 C::Computed(base + 2, LabelFormat::Money).Span(2)};
     }
@@ -90,7 +92,11 @@ template <class R, const PccSheet& Sheet> struct Pcc1Screens {
         const QString words = S(box.Pole);
         return {C::Note(words).Span(9), box.Span(3)};
     }
-    static CellDescription<R> Zl(int pole) { return C::Amount(pole, QString(), QStringLiteral(",0.00 zł")); }
+    // An amount in zloty, whole where the sheet prints it whole.
+    static CellDescription<R> Zl(int pole) {
+        return C::Amount(pole, QString(),
+                         Sheet.Formats.Whole(pole) ? QStringLiteral(",0 zł") : QStringLiteral(",0.00 zł"));
+    }
 
     static void UmowaSpolki(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page =

@@ -47,8 +47,13 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
         }
     }
 
-    // The 2005 design: its amounts typed in whole zloty; only their frames are white.
-    static CellDescription<R> Kwota(int pole) { return C::Amount(pole, QString(), QStringLiteral(",0;-,0")); }
+    // An amount edit in the places the sheet prints it in, in the design's format of whole
+    // zloty (the 2005 design's ",0;-,0", the 2006 design's "#,##0").
+    static CellDescription<R> Kwota(int pole) {
+        const QString whole =
+            S.Design == Vat7Design::Dialog2005 ? QStringLiteral(",0;-,0") : QStringLiteral("#,##0");
+        return C::Amount(pole, QString(), S.Formats.Whole(pole) ? whole : QString());
+    }
 
     static void Identyfikacja(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page =
@@ -133,7 +138,7 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
 
         SectionDescription<R>& c = vat_sheet::AddPart(page, Sheet, "C.");
         c.Row(Columns("C.base", "C.tax"));
-        SalesRows(c, [](int pole) { return C::Amount(pole); });
+        SalesRows(c, &Kwota);
         c.Row(Row(Suma(40), Suma(41)));
     }
 
@@ -142,19 +147,19 @@ template <class R, const Vat7Sheet& S> struct Vat7Screens {
         ScreenPageDescription<R>& page = s.AddNumberedPage(2, {}, 3);
         SectionDescription<R>& d = page.Add(Sheet.Heading("D."));
         d.Row({C::Note(Sheet.Heading("D.1.")).Span(12)});
-        Rows(d, {C::Amount(42), C::Amount(43)});
+        Rows(d, {Kwota(42), Kwota(43)});
 
         SectionDescription<R>& d2 = page.Add(Sheet.Heading("D.2."));
         d2.Row(Columns("D.2.net", "D.2.tax"));
-        d2.Row(Row(C::Amount(44), C::Amount(45)));
-        d2.Row(Row(C::Amount(46), C::Amount(47)));
+        d2.Row(Row(Kwota(44), Kwota(45)));
+        d2.Row(Row(Kwota(46), Kwota(47)));
 
         SectionDescription<R>& d3 = page.Add(Sheet.Heading("D.3."));
-        Rows(d3, {C::Amount(48), C::Amount(49), Suma(50)});
+        Rows(d3, {Kwota(48), Kwota(49), Suma(50)});
 
         SectionDescription<R>& e = page.Add(Sheet.Heading("E."));
-        Rows(e, {C::Amount(51).ShowsStatus(&R::Status51), C::Amount(52).ShowsStatus(&R::Status52), Suma(53),
-                 C::Amount(54), Suma(55), C::Amount(56).ShowsStatus(&R::Status56)});
+        Rows(e, {Kwota(51).ShowsStatus(&R::Status51), Kwota(52).ShowsStatus(&R::Status52), Suma(53),
+                 Kwota(54), Suma(55), Kwota(56).ShowsStatus(&R::Status56)});
         e.Row({C::Note(Sheet.Fixed("E.of")).Span(6), Sheet.Amount(57).ShowsStatus(&R::Status57).Span(3),
                Sheet.Amount(58).ShowsStatus(&R::Status58).Span(3)});
         e.Row(Row(Suma(59)));

@@ -52,10 +52,12 @@ std::vector<CellDescription<R>> Heading(const SheetCells<R>& sheet, int first, c
             head(3, sheet.Fixed("triangular")).Span(1)};
 }
 
-// Rows from to to of R (0-based), numbered on the screen from number.
-template <class R> void Rows(SectionDescription<R>& s, int from, int to, int number) {
+// Rows from to to of R (0-based), numbered on the screen from number; the amounts in the
+// places of formats, as the record takes them.
+template <class R>
+void Rows(SectionDescription<R>& s, int from, int to, int number, const TAmountFormats& formats) {
     using C = ScreenCells<R>;
-    s.RowGrid(from, to, [number, from](int k) {
+    s.RowGrid(from, to, [number, from, whole = &formats](int k) {
         const int p = R::PierwszyWiersz + 4 * k;
         const auto i = static_cast<std::size_t>(k);
         // The row's boxes are white frames without captions, as the form's columns are.
@@ -67,7 +69,8 @@ template <class R> void Rows(SectionDescription<R>& s, int from, int to, int num
             C::Note(QString::number(number + k - from)).Span(1),
             bare(C::Country(p, KodyOf<R>[i])).Span(2),
             bare(C::Text(p + 1, QString(), NumeryOf<R>[i])).Span(5),
-            bare(C::Amount(p + 2, QString(), QStringLiteral(",0;-,0"))).Span(3),
+            bare(C::Amount(p + 2, QString(), whole->Whole(p + 2) ? QStringLiteral(",0;-,0") : QString()))
+                .Span(3),
             C::Mark(p + 3).Unframed().Span(1),
         };
     });
@@ -113,14 +116,14 @@ template <class R, const VatUESheet& S> struct VatUEScreens {
         ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("C."), QStringLiteral("TabC"));
         SectionDescription<R>& c = page.Add(Sheet.Heading("C."), SectionStyle::Group);
         c.Row(vat_ue_screen::Heading(Sheet, 5, "C.amount"));
-        vat_ue_screen::Rows(c, 0, R::WierszyC - 1, 1);
+        vat_ue_screen::Rows(c, 0, R::WierszyC - 1, 1, S.Formats);
     }
 
     static void Nabycia(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddPage(QStringLiteral("D. - F."), QStringLiteral("TabD"));
         SectionDescription<R>& d = page.Add(Sheet.Heading("D."), SectionStyle::Group);
         d.Row(vat_ue_screen::Heading(Sheet, 9, "D.amount"));
-        vat_ue_screen::Rows(d, R::WierszyC, R::Wierszy - 1, 1);
+        vat_ue_screen::Rows(d, R::WierszyC, R::Wierszy - 1, 1, S.Formats);
         // The counts of attached sheets, shown bare.
         const auto count = [](const QString& name, int R::*n) {
             return C::Display(name, QString(), [n](R& r) { return QString::number(r.*n); })
@@ -166,12 +169,12 @@ template <class R, const VatUESheet& S> struct VatUESheetScreens {
         SectionDescription<R>& b1 =
             main.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoA"));
         b1.Row(vat_ue_screen::Heading(Sheet, 5, "amount"));
-        vat_ue_screen::Rows(b1, 0, RowsOnFirstTab - 1, 1);
+        vat_ue_screen::Rows(b1, 0, RowsOnFirstTab - 1, 1, S.Formats);
         ScreenPageDescription<R>& more = s.AddPage(QStringLiteral("B. 22-53"), QStringLiteral("TabB"));
         SectionDescription<R>& b2 =
             more.Add(QString(), SectionStyle::Group).Named(QStringLiteral("BoxInfoB"));
         b2.Row(vat_ue_screen::Heading(Sheet, 9, "amount"));
-        vat_ue_screen::Rows(b2, RowsOnFirstTab, R::Wierszy - 1, RowsOnFirstTab + 1);
+        vat_ue_screen::Rows(b2, RowsOnFirstTab, R::Wierszy - 1, RowsOnFirstTab + 1, S.Formats);
         return s;
     }
 };

@@ -148,8 +148,13 @@ inline constexpr TTextTable<18> Ift1Texts = {{
     {"office.signature", common::PodpisPrzyjmujacego},
 }};
 
+// Of each row of part D (33 + 4k), the exempt and the taxable income and the tax in whole
+// zloty; the rate with its decimals.
+inline constexpr TPoleRun Ift1Zlote[] = {{33, 72, 4}, {34, 72, 4}, {36, 72, 4}};
+inline constexpr TAmountFormats Ift1Formats{Ift1Zlote};
 inline constexpr Ift1Sheet Ift1_5Sheet{
     .Form = {Ift1Wsp, Ift1Captions, Ift1ScreenCaptions, Ift1Headings, Ift1Texts},
     .IncomeSymbols = Ift1IncomeSymbols,
     .Purpose = 76,
-    .Version = "5"};
+    .Version = "5",
+    .Formats = Ift1Formats};

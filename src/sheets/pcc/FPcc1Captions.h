@@ -204,5 +204,8 @@ inline constexpr auto Pcc1Texts = JoinedTexts(
 
 inline constexpr BoxRecords Pcc1_3Boxes[] = {{7, 108},  {21, 110}, {22, 114}, {36, 116}, {37, 119},
                                              {38, 122}, {39, 124}, {41, 126}, {64, 129}};
-inline constexpr PccSheet Pcc1_3Sheet{{Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts},
-                                      Pcc1_3Boxes};
+// The bases of part F.1's rows and of a company contract (65) in whole zloty.
+inline constexpr TPoleRun Pcc1Zlote[] = {{42, 60, 3}, {65, 65}};
+inline constexpr TAmountFormats Pcc1Formats{Pcc1Zlote};
+inline constexpr PccSheet Pcc1_3Sheet{
+    {Pcc1Wsp, Pcc1Captions, Pcc1ScreenCaptions, Pcc1Headings, Pcc1Texts}, Pcc1_3Boxes, Pcc1Formats};

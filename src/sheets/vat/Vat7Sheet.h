@@ -3,8 +3,9 @@
 // An edition of VAT-7 as its screen, its overprint and its pages take it: its form sheet, the
 // records of the boxes that stand apart from their position's point, the edition its footers
 // name, which of the two designs its screen and pages follow, and where its pages put the
-// rows and parts the two designs lay out differently.
+// rows and parts the two designs lay out differently, and the amounts it prints in whole zloty.
 
+#include "sheets/AmountFormats.h"
 #include "sheets/vat/VatNoticeSheet.h"
 
 #include <span>
@@ -52,6 +53,8 @@ struct Vat7Sheet {
     std::span<const Vat7Square> Squares;
     int Requests;
     int NamesCaption;
+    // The amounts it prints in whole zloty.
+    const TAmountFormats& Formats;
 
     constexpr int BoxesOf(int pole) const { return ::BoxesOf(Boxes, pole); }
 };

@@ -75,7 +75,8 @@ TEST_F(Pcc1, EntryRulesByPositionAndAWarningForTheComputedOnes) {
         Currency Entered, Held;
     };
     for (const Case c : {Case{43, 100_zl, 100_zl}, Case{43, 100.01_zl, 0_zl}, Case{43, 0.5_zl, 0.5_zl},
-                         Case{43, 0.125_zl, 0.13_zl}, Case{42, -1_zl, 0_zl}, Case{42, 12.345_zl, 12.345_zl},
+                         Case{43, 0.125_zl, 0.13_zl}, Case{42, -1_zl, 0_zl}, Case{42, 12.5_zl, 13_zl},
+                         Case{60, 1000.49_zl, 1000_zl}, // the bases in whole zloty, as the form prints them
                          Case{65, 1000.50_zl, 1001_zl}, Case{65, 1000.49_zl, 1000_zl},
                          Case{73, 12.34_zl, 12.30_zl}, Case{73, 12.35_zl, 12.40_zl}}) {
         TPcc1 r;

@@ -106,18 +106,18 @@ TEST_F(VatUEA, TheHeaderIsTheMainDeclarationsAndASavedSheetWritesItBack) {
     EXPECT_TRUE(back.P7_2);
     EXPECT_EQ(back.Wiersze[52].Numer, QStringLiteral("123456789"));
     EXPECT_TRUE(back.Wiersze[52].Trojstronna);
-    EXPECT_EQ(back.GetValue(219), 12.35_zl); // the amount column keeps two decimals
+    EXPECT_EQ(back.GetValue(219), 12_zl); // in whole zloty, as the sheet prints it
     OpenLogiczne(a.PitId);
     EXPECT_FALSE(GetLogiczne(a.PitId, 7, 2)); // the kind of taxpayer lives with the main declaration
     CloseLogiczne();
 }
 
-TEST_F(VatUEA, RowAmountsAreTakenAsEnteredAndOtherNumbersWarnInTheSheetsWords) {
+TEST_F(VatUEA, RowAmountsAreRoundedToWholeZlotyAndOtherNumbersWarnInTheSheetsWords) {
     TVatUEA r;
-    r.SetValue(11, 12.345_zl);
-    EXPECT_EQ(r.GetValue(11), 12.345_zl);
+    r.SetValue(11, 9870.50_zl);
+    EXPECT_EQ(r.GetValue(11), 9871_zl);
     r.SetValue(11, -1_zl);
-    EXPECT_EQ(r.GetValue(11), 12.345_zl);
+    EXPECT_EQ(r.GetValue(11), 9871_zl);
     EXPECT_TRUE(r.PrintCheck(11));
     EXPECT_FALSE(r.PrintCheck(219));
     EXPECT_TRUE(Shown().Messages().empty());

@@ -58,14 +58,19 @@ TEST_F(VatUE, TheTableGeneratesEveryRowUnderBothNamesAndRoundTrips) {
     ExpectRoundTripOf<TVatUE>(client, 2005, 3);
 }
 
-TEST_F(VatUE, RowAmountsAreRoundedToTheGroszAndOtherPositionsWarn) {
+// The form prints the rows' amounts in whole zloty, so the record takes them so, rounded half up:
+// the screen, the saved declaration and both printouts show one number.
+TEST_F(VatUE, RowAmountsAreRoundedToWholeZlotyAndOtherPositionsWarn) {
     TVatUE r;
-    r.SetValue(27, 12.345_zl);
-    EXPECT_EQ(r.GetValue(27), 12.35_zl);
+    for (const auto& [typed, taken] :
+         {std::pair{9870.50_zl, 9871_zl}, {9870.49_zl, 9870_zl}, {12.345_zl, 12_zl}}) {
+        r.SetValue(27, typed);
+        EXPECT_EQ(r.GetValue(27), taken) << typed.ToString();
+    }
     r.SetValue(27, -5_zl);
-    EXPECT_EQ(r.GetValue(27), 12.35_zl);
+    EXPECT_EQ(r.GetValue(27), 12_zl);
     EXPECT_FALSE(r.PrintCheck(31));
-    r.SetValue(31, 0.01_zl);
+    r.SetValue(31, 0.5_zl);
     EXPECT_TRUE(r.PrintCheck(31));
     EXPECT_TRUE(Shown().Messages().empty());
 
@@ -222,6 +227,7 @@ TEST_F(VatUE, AStoredDeclarationIsReadThroughTheEntryRules) {
     CloseLogiczne();
     OpenKwoty(r.PitId);
     SetKwota(r.PitId, 31, -20_zl);
+    SetKwota(r.PitId, 35, 9870.50_zl); // kept with its grosze before the rows took whole zloty
     CloseKwoty();
 
     TVatUE back;
@@ -229,6 +235,7 @@ TEST_F(VatUE, AStoredDeclarationIsReadThroughTheEntryRules) {
     EXPECT_FALSE(back.P7_1);
     EXPECT_TRUE(back.P7_2);
     EXPECT_EQ(back.GetValue(31), 0_zl);
+    EXPECT_EQ(back.GetValue(35), 9871_zl);
     EXPECT_EQ(back.Wiersze[1].Kod, QStringLiteral("XX"));
     ASSERT_TRUE(back.Save());
     EXPECT_EQ(StoredTekst(r.PitId, 29), QStringLiteral("XX"));
