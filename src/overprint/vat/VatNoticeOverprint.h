@@ -14,11 +14,11 @@
 template <class R, const VatNoticeSheet& S> struct VatRItems {
     using P = PrintItems<R>;
 
-    template <int R::*Miesiac, int R::*Rok> static bool Given(const R& r) {
+    template <auto Miesiac, auto Rok> static bool Given(const R& r) {
         return r.*Miesiac > 0 && r.*Rok > 0;
     }
     // The month (or quarter) in two digits at record k, the year 12 mm to its right.
-    template <int R::*Miesiac, int R::*Rok> static constexpr std::array<PrintItem<R>, 2> Okres(int k) {
+    template <auto Miesiac, auto Rok> static constexpr std::array<PrintItem<R>, 2> Okres(int k) {
         return {P::TwoDigits(k, Miesiac).If(&Given<Miesiac, Rok>),
                 P::Year(k, Rok).Beside(12.0f).If(&Given<Miesiac, Rok>)};
     }
