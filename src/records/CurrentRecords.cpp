@@ -1,6 +1,6 @@
 #include "CurrentRecords.h"
 
-#include "RecordClasses.h"
+#include "records/CurrentRecordClasses.h"
 
 #define EWIDAR_DEFINE_CURRENT(R, Name) PublishedAs<R>::Type* Name = nullptr;
 EWIDAR_CURRENT_RECORDS(EWIDAR_DEFINE_CURRENT)

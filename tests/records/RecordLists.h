@@ -5,8 +5,8 @@
 // its record class and current record is met by these tests without a word. The lists are
 // gtest's typed-test lists (RecordsOver<IsPit4>: every PIT-4 record class, in the list's order).
 
+#include "records/CurrentRecordClasses.h"
 #include "records/CurrentRecords.h"
-#include "records/RecordClasses.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
