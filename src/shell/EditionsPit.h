@@ -34,10 +34,9 @@ using Pit11Family = Pit8AFamilyOf<Kind::Pit11, KeyOrder::PitClient, Person>;
 
 template <class Visit> void PitRows(Visit&& visit) {
     // PIT-4: new ones by the year, stored ones by their edition.
-    visit(SheetRow<Pit4Family, TPit4_17, CurrentPit4_17, Pit4_17Sheet>(Numbered(17, 2006, Ever)));
-    visit(
-        SheetRow<Pit4Family, TPit4_16, CurrentPit4_16, Pit4_16Sheet, TPit4_16Frm>(Numbered(16, 2005, 2005)));
-    visit(SheetRow<Pit4Family, TPit4, CurrentPit4, Pit4_15Sheet, TPit4Frm>(Numbered(15, Since, 2004)));
+    visit(SheetRow<Pit4Family, TPit4_17, CurrentPit4_17, Pit4_17Sheet>(NewFor{2006, Ever}));
+    visit(SheetRow<Pit4Family, TPit4_16, CurrentPit4_16, Pit4_16Sheet, TPit4_16Frm>(NewFor{2005, 2005}));
+    visit(SheetRow<Pit4Family, TPit4, CurrentPit4, Pit4_15Sheet, TPit4Frm>(NewFor{Since, 2004}));
     // PIT-5 is reopened by its year, not by its stored edition; the overprint prints every
     // edition below 14 with the routines of edition 13.
     visit(SheetRow<Pit5Family, TPit5_15, CurrentPit5_15, Pit5_15Sheet>(
@@ -46,9 +45,9 @@ template <class Visit> void PitRows(Visit&& visit) {
         {Years(2005, 2005), Years(2005, 2005), Edition(14), Edition(14)}));
     visit(SheetRow<Pit5Family, TPit5, CurrentPit5, Pit5_13Sheet>(
         {Years(Since, 2004), Years(Since, 2004), Edition(13), EditionNumbers(Since, 13)}));
-    visit(SheetRow<Pit5LFamily, TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>(Numbered(3, 2006, Ever)));
-    visit(SheetRow<Pit5LFamily, TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>(Numbered(2, 2005, 2005)));
-    visit(SheetRow<Pit5LFamily, TPit5L, CurrentPit5L, Pit5L_1Sheet, TPit5LFrm>(Numbered(1, Since, 2004)));
+    visit(SheetRow<Pit5LFamily, TPit5L_3, CurrentPit5L_3, Pit5L_3Sheet>(NewFor{2006, Ever}));
+    visit(SheetRow<Pit5LFamily, TPit5L_2, CurrentPit5L_2, Pit5L_2Sheet>(NewFor{2005, 2005}));
+    visit(SheetRow<Pit5LFamily, TPit5L, CurrentPit5L, Pit5L_1Sheet, TPit5LFrm>(NewFor{Since, 2004}));
     // PIT-8A, PIT-13 and PIT-11/8B: one edition each, whatever edition is stored.
     visit(OnlyEdition<Pit8AFamily, TPit8A, CurrentPit8A, Pit8A_11Sheet>());
     visit(OnlyEdition<Pit13Family, TPit13, CurrentPit13, Pit13_10Sheet>());

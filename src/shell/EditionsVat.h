@@ -79,7 +79,7 @@ struct VatZFamily : VatFamily<::Kind::VatZ, KeyOrder::PitClient> {
 template <class Visit> void VatRows(Visit&& visit) {
     // VAT-7: edition 9 from 2006; every other stored edition reopens in edition 8, and the
     // overprint prints every edition below 9 with edition 8's routines.
-    visit(SheetRow<Vat7Family, TVat7_9, CurrentVat7_9, Vat7_9Sheet>(Numbered(9, 2006, Ever)));
+    visit(SheetRow<Vat7Family, TVat7_9, CurrentVat7_9, Vat7_9Sheet>(NewFor{2006, Ever}));
     visit(SheetRow<Vat7Family, TVat7, CurrentVat7, Vat7_8Sheet>(
         {Years(Since, 2005), AnyEdition(), Edition(8), EditionNumbers(Since, 8)}));
     // VAT-UE and its two kinds of sheet, one edition each.

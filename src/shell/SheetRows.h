@@ -69,6 +69,29 @@ EditionRow<Screen, R, Family::Keys> SheetRow(const EditionRules& rules) {
             .Open = Family::Opener()};
 }
 
+// The years first to last an edition takes new declarations for. Its row is numbered by its
+// record's edition (R::Wersja, read from its sheet where the record names one), so an
+// edition's number is written once.
+struct NewFor {
+    int First = 0, Last = 0;
+};
+
+constexpr int EditionNumber(const char* wersja) {
+    int n = 0;
+    for (; *wersja >= '0' && *wersja <= '9'; ++wersja)
+        n = 10 * n + (*wersja - '0');
+    return n;
+}
+
+// The row of an edition numbered by its record's edition: new declarations of the years
+// `years`, stored ones of its edition.
+template <class Family, class R, R*& Current, const auto& S,
+          class Screen = typename Family::template Screen<R, S>>
+EditionRow<Screen, R, Family::Keys> SheetRow(NewFor years) {
+    return SheetRow<Family, R, Current, S, Screen>(
+        Numbered(EditionNumber(R::Wersja), years.First, years.Last));
+}
+
 // The row of a form's only edition, made from its sheet: the list names it by its kind alone.
 template <class Family, class R, R*& Current, const auto& S> auto OnlyEdition() {
     auto row = SheetRow<Family, R, Current, S>(OneEdition());

@@ -10,7 +10,7 @@
 
 class TPit4_17 : public Pit4Form<TPit4_17> {
 public:
-    static constexpr const char* Wersja = "17";
+    static constexpr const char* Wersja = Pit4_17Sheet.Version;
     static constexpr Pit4Edition Edition{.RowsPrintedTogether = true,
                                          .TotalAlwaysPrinted = true,
                                          .Zlote = Pit4_17Sheet.Formats,

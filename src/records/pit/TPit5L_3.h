@@ -8,7 +8,7 @@
 
 class TPit5L_3 : public Pit5LForm<TPit5L_3> {
 public:
-    static constexpr const char* Wersja = "3";
+    static constexpr const char* Wersja = Pit5L_3Sheet.Version;
     static constexpr Pit5LEdition Edition{.Zlote = Pit5L_3Sheet.Formats};
     static constexpr std::array<ValueKind, 5> Tables = {ValueKind::Kwota, ValueKind::Liczba, ValueKind::Tekst,
                                                         ValueKind::Opis, ValueKind::Zmienna};

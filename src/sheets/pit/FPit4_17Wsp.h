@@ -6,11 +6,5 @@
 
 #include "sheets/pit/FPit4_16Wsp.h"
 
-inline constexpr TWspTable<59> Pit4_17Wsp = [] {
-    TWspTable<59> t = Pit4_16Wsp;
-    t[4 - 1].Point.Y = 42;
-    t[5 - 1].Point.Y = 42;
-    t[55 - 1].Point.Y = 170;
-    t[56 - 1].Point.Y = 170;
-    return t;
-}();
+inline constexpr TWspTable<59> Pit4_17Wsp =
+    WspMoved(Pit4_16Wsp, {{4, {75, 42}}, {5, {104, 42}}, {55, {18.5f, 170}}, {56, {79.5f, 170}}});

@@ -5,15 +5,4 @@
 
 #include "sheets/pit/FPit5LWsp.h"
 
-namespace pit5l_wsp {
-
-// The table of edition 1 with one record moved.
-constexpr TWspTable<81> Moved(const TWspTable<81>& table, int k, TWspPoint point) {
-    TWspTable<81> moved = table;
-    moved[static_cast<std::size_t>(k - 1)].Point = point;
-    return moved;
-}
-
-} // namespace pit5l_wsp
-
-inline constexpr TWspTable<81> Pit5L_2Wsp = pit5l_wsp::Moved(Pit5LWsp, 4, {59, 41.5f});
+inline constexpr TWspTable<81> Pit5L_2Wsp = WspMoved(Pit5LWsp, {{4, {59, 41.5f}}});
