@@ -91,6 +91,17 @@ constexpr TCaptionTable<N> ShiftedCaptions(const TCaptionTable<N>& block, int fi
     return table;
 }
 
+// An edition's table as its neighbour's with the changes of `block` (written from position 0)
+// made in every block the form repeats, from position first on every step up to last.
+template <std::size_t N, std::size_t M>
+constexpr TCaptionTable<N> RewordedInBlocks(TCaptionTable<N> table, int first, int last, int step,
+                                            const TSheetCaption (&block)[M]) {
+    for (int k = first; k <= last; k += step)
+        table =
+            RewordedCaptions(table, std::span<const TSheetCaption>(ShiftedCaptions(std::to_array(block), k)));
+    return table;
+}
+
 // The captions of consecutive positions from `first`, one text each.
 template <std::size_t N>
 constexpr TCaptionTable<N> RunCaptions(int first, const std::array<const char*, N>& texts) {

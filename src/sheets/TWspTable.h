@@ -42,8 +42,6 @@ constexpr TWspTable<S + R> WspAfter(const TWspTable<M>& neighbour, const TWspRec
 
 // A neighbour edition's table with the records of `moved` standing at their own points: an
 // edition whose places differ from its neighbour's by a few points names only those.
-//
-//     inline constexpr auto Pit5L_2Wsp = WspMoved(Pit5LWsp, {{4, {59, 41.5f}}});
 template <std::size_t N, std::size_t M>
 constexpr TWspTable<N> WspMoved(const TWspTable<N>& neighbour, const TWspRecord (&moved)[M]) {
     TWspTable<N> table = neighbour;

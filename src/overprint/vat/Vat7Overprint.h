@@ -1,8 +1,8 @@
 #pragma once
 
 // VAT-7 overprinted onto the two pages of its paper form, from the current record *Current on
-// the form of sheet S. Every amount prints in its sheet's format (whole zloty), right-aligned
-// on its box's right edge, when the record's print check says so: page 1 up to the last before the carried
+// the form of sheet S. Every amount prints in its sheet's format (whole zloty), on its box's
+// right edge, when the record's print check says so: page 1 up to the last before the carried
 // surplus, page 2 from it up to part F, and after part F up to the requests. The boxes'
 // crosses are at the records the sheet gives; part F's squares, the requests' boxes, the
 // declarant's names, telephone and date are the record's (R::Czynnosci ...).

@@ -27,6 +27,11 @@ template <class R, const Cit2Sheet& Sheet> struct Cit2Screens {
     static std::vector<CellDescription<R>> Row(CellDescription<R> box) {
         return {C::Note(S(box.Pole)).Span(9), box.Span(3)};
     }
+    // Rows of positions first to last: an edit where the record takes the amount, else a label.
+    static void Rows(SectionDescription<R>& s, int first, int last) {
+        for (int k = first; k <= last; ++k)
+            s.Row(Row(record::Find<R>(ValueKind::Kwota, k)->Rule.Entered ? Kwota(k) : Suma(k)));
+    }
     // A text of the record captioned as its position is on the form, its control named `name`
     // (empty: after the position).
     static CellDescription<R> Text(int pole, QString R::*member, const char* name = "") {
@@ -79,38 +84,26 @@ template <class R, const Cit2Sheet& Sheet> struct Cit2Screens {
 
         SectionDescription<R>& d = page.Add(S.Heading("D."));
         d.Row({C::Note(S.Heading("D.1.")).Span(12)});
-        d.Row(Row(Kwota(27)));
-        d.Row(Row(Kwota(28)));
-        d.Row(Row(Kwota(29)));
-        d.Row(Row(Suma(30)));
+        Rows(d, 27, 30);
     }
 
     static void Page2(ScreenDescription<R>& s) {
         ScreenPageDescription<R>& page = s.AddNumberedPage(2, {}, 3);
         SectionDescription<R>& d2 = page.Add(S.Heading("D.2."));
-        d2.Row(Row(Kwota(31)));
-        d2.Row(Row(Kwota(32)));
-        d2.Row(Row(Suma(33)));
-
-        SectionDescription<R>& d3 = page.Add(S.Heading("D.3."));
-        d3.Row(Row(Suma(34)));
-        d3.Row(Row(Suma(35)));
+        Rows(d2, 31, 33);
+        Rows(page.Add(S.Heading("D.3.")), 34, 35);
 
         SectionDescription<R>& e = page.Add(S.Heading("E."));
         e.Row({C::Note(S(36)).Span(3), C::Rate(36, QString(), QStringLiteral(" %")).Span(3),
                C::Note(S(37)).Span(3), Suma(37).Span(3)});
-        e.Row(Row(Kwota(38)));
-        e.Row(Row(Suma(39)));
+        Rows(e, 38, 39);
 
         SectionDescription<R>& f = page.Add(S.Heading("F."));
         f.Row({C::Note(S(40)).Span(8),
                C::Button(QStringLiteral("WstawBtn"), QStringLiteral("Wczytaj z poprzedniej deklaracji"),
                          [](R& r) { r.SetValue(40, r.GetPreviousAdvances()); }),
                Kwota(40).Span(3)});
-        f.Row(Row(Suma(41)));
-        f.Row(Row(Suma(42)));
-        f.Row(Row(Kwota(43)));
-        f.Row(Row(Suma(44)));
+        Rows(f, 41, 44);
 
         SectionDescription<R>& g = page.Add(S.Heading("G."));
         g.Row(Row(Kwota(45)));

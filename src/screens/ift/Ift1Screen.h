@@ -12,7 +12,6 @@
 template <class R, const Ift1Sheet& Sheet> struct Ift1Screens {
     using C = ScreenCells<R>;
 
-    // An income in the places the sheet prints it in.
     static CellDescription<R> Income(int pole) {
         return C::Amount(pole, QString(),
                          Sheet.Formats.Whole(pole) ? QStringLiteral(",0 zł;-,0 zł") : QString());
@@ -82,9 +81,7 @@ template <class R, const Ift1Sheet& Sheet> struct Ift1Screens {
             const int first = 33 + 4 * row;
             d.Row({C::Note(QString::fromLatin1(Sheet.IncomeSymbols[row])).Span(1), C::Note(S(first)).Span(4),
                    Income(first).Span(3), Income(first + 1).Span(3), C::Rate(first + 2).Span(1),
-                   C::Computed(first + 3,
-                               Sheet.Formats.Whole(first + 3) ? LabelFormat::Zloty : LabelFormat::Money)
-                       .Span(2)});
+                   C::Computed(first + 3, LabelFormat::Zloty).Span(2)});
         }
     }
 

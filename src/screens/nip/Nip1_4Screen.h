@@ -18,9 +18,7 @@ template <class R, const NipSheet& S> struct Parts {
         .P53Lookup = LookupSource::None,
         .KrataP37 = "Krata39",
         .KrataP38 = "Krata41",
-        .Sheet = {S.Form.OnScreen},
-        .Headings = {S.Form.Headings},
-        .Texts = {S.Form.Texts},
+        .Form = S.Form,
     };
     static inline const SheetCells<R> Sheet{S.Form.OnScreen, S.Form.Headings, S.Form.Texts};
 

@@ -167,9 +167,7 @@ struct PersonTexts {
     LookupSource P53Lookup; // the bank's country
     const char* KrataP37;   // the frames of the single boxes 37 and 38
     const char* KrataP38;
-    CaptionTable Sheet; // the captions as the screen words them
-    HeadingTable Headings;
-    TextTable Texts;
+    FormSheet Form; // its sheet: the captions as the screen words them, the headings and texts
 };
 
 // The title of a form: its symbol, the kind of filing and whom it is for, one a line.
@@ -180,7 +178,7 @@ template <class R> QString Title(const SheetCells<R>& sheet) {
 
 // Page 1: the header and parts A and B.1 to B.4 (positions 1 to 36).
 template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& t) {
-    const SheetCells<R> sheet{t.Sheet, t.Headings, t.Texts};
+    const SheetCells<R> sheet{t.Form.OnScreen, t.Form.Headings, t.Form.Texts};
     ScreenPageDescription<R>& page = s.AddNumberedPage(1);
     SectionDescription<R>& top = page.Add(QString(), SectionStyle::Bare);
     top.Row(
@@ -230,7 +228,7 @@ template <class R> void PersonPage1(ScreenDescription<R>& s, const PersonTexts& 
 template <class R>
 ScreenPageDescription<R>& PersonPage2(ScreenDescription<R>& s, const PersonTexts& t,
                                       std::function<void(R&, const QString&)> account) {
-    const SheetCells<R> sheet{t.Sheet, t.Headings, t.Texts};
+    const SheetCells<R> sheet{t.Form.OnScreen, t.Form.Headings, t.Form.Texts};
     ScreenPageDescription<R>& page = s.AddNumberedPage(2);
     SectionDescription<R>& b5 = page.Add(sheet.Heading("B.5."));
     // The boxes of 37 and 38 with their labels' first lines, the lines after them beside.

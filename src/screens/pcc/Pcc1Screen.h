@@ -92,7 +92,6 @@ template <class R, const PccSheet& Sheet> struct Pcc1Screens {
         const QString words = S(box.Pole);
         return {C::Note(words).Span(9), box.Span(3)};
     }
-    // An amount in zloty, whole where the sheet prints it whole.
     static CellDescription<R> Zl(int pole) {
         return C::Amount(pole, QString(),
                          Sheet.Formats.Whole(pole) ? QStringLiteral(",0 zł") : QStringLiteral(",0.00 zł"));

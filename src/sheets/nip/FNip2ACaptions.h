@@ -46,23 +46,14 @@ inline constexpr auto Nip2ACaptions =
 
 // The captions as the entry screen words them where it shortens the form's or words them
 // otherwise.
-inline constexpr auto Nip2AScreenCaptions = [] {
-    auto table = RewordedCaptions(Nip2ACaptions, {
-                                                     {1, 0, "NIP"},
-                                                     {4, 0, "Numer identyfikacyjny REGON"},
-                                                     {75, 0, "Data wypełnienia formularza"},
-                                                 });
-    for (int k = 5; k <= 56; k += 17)
-        table = RewordedCaptions(
-            table,
-            {
-                {static_cast<std::int16_t>(k), 0, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):"},
-                {static_cast<std::int16_t>(k + 3), 0, "NIP"},
-                {static_cast<std::int16_t>(k + 4), 0,
-                 "REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki narodowej)"},
-            });
-    return table;
-}();
+inline constexpr auto Nip2AScreenCaptions = RewordedInBlocks(
+    RewordedCaptions(
+        Nip2ACaptions,
+        {{1, 0, "NIP"}, {4, 0, "Numer identyfikacyjny REGON"}, {75, 0, "Data wypełnienia formularza"}}),
+    5, 56, 17,
+    {{0, 0, "Powód zgłoszenia jednostki (zaznaczyć właściwy kwadrat):"},
+     {3, 0, "NIP"},
+     {4, 0, "REGON (dotyczy posiadających wpis do rejestru podmiotów gospodarki narodowej)"}});
 
 // The form's own texts: its symbol, its title (a line a line), its legal basis after the act
 // and its reference at the foot of its first page; then the texts every form prints alike.

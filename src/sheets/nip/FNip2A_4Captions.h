@@ -46,20 +46,13 @@ inline constexpr auto Nip2A_4Captions =
 
 // The captions as the entry screen words them where it words the form's otherwise: the NIP
 // named with its mark, "identyfikacyjny" in small letters, the closing.
-inline constexpr auto Nip2A_4ScreenCaptions = [] {
-    auto table = RewordedCaptions(
-        Nip2A_4Captions, {
-                             {1, 0, "Numer Identyfikacji Podatkowej (NIP) 1) jednostki macierzystej"},
-                             {4, 0, "Numer identyfikacyjny REGON"},
-                         });
-    table = RewordedCaptions(table, nip4::ClosingOnScreen(65));
-    for (int k = 9; k <= 54; k += 15)
-        table =
-            RewordedCaptions(table, {{static_cast<std::int16_t>(k), 0,
-                                      "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru "
-                                      "podmiotów)"}});
-    return table;
-}();
+inline constexpr auto Nip2A_4ScreenCaptions = RewordedInBlocks(
+    RewordedCaptions(
+        RewordedCaptions(Nip2A_4Captions,
+                         {{1, 0, "Numer Identyfikacji Podatkowej (NIP) 1) jednostki macierzystej"},
+                          {4, 0, "Numer identyfikacyjny REGON"}}),
+        nip4::ClosingOnScreen(65)),
+    9, 54, 15, {{0, 0, "Numer identyfikacyjny REGON (dotyczy posiadających wpis do rejestru podmiotów)"}});
 
 // The headings of the form's parts: the parent unit, then each internal unit's data, its
 // identification and its seat.

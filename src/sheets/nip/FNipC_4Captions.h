@@ -28,15 +28,11 @@ inline constexpr auto NipC_4Captions = JoinedCaptions(
 
 // The captions as the entry screen words them where it words the form's otherwise: the
 // closing, and each place's description of an unusual address.
-inline constexpr auto NipC_4ScreenCaptions = [] {
-    auto table = RewordedCaptions(
+inline constexpr auto NipC_4ScreenCaptions = RewordedInBlocks(
+    RewordedCaptions(
         RewordedCaptions(NipC_4Captions, {{1, 0, "Numer Identyfikacji Podatkowej (NIP)"}}),
-        nip4::ClosingOnScreen(100, "Podpis i pieczątka składającego / osoby reprezentującej składającego"));
-    for (int r = 4; r <= 88; r += 12)
-        table = RewordedCaptions(
-            table, {{static_cast<std::int16_t>(r + 11), 0, "Określenie opisowe adresu nietypowego"}});
-    return table;
-}();
+        nip4::ClosingOnScreen(100, "Podpis i pieczątka składającego / osoby reprezentującej składającego")),
+    4, 88, 12, {{11, 0, "Określenie opisowe adresu nietypowego"}});
 
 // The headings of the form's parts.
 inline constexpr auto NipC_4Headings =

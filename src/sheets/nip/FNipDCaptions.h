@@ -44,25 +44,16 @@ inline constexpr auto NipDCaptions =
 
 // The captions as the entry screen words them where it shortens the form's or words them
 // otherwise.
-inline constexpr auto NipDScreenCaptions = [] {
-    auto table = RewordedCaptions(NipDCaptions, {
-                                                    {1, 0, "NIP"},
-                                                    {4, 0, "Numer identyfikacyjny REGON"},
-                                                    {64, 0, "Data wypełnienia formularza"},
-                                                });
-    for (int p = 5; p <= 43; p += 19) {
-        const auto at = [p](int offset) { return static_cast<std::int16_t>(p + offset); };
-        table = RewordedCaptions(table,
-                                 {
-                                     {at(0), 0, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"},
-                                     {at(1), 0, "Data przystąpienia lub wystąpienia ze spółki / grupy"},
-                                     {at(4), 0, common::Nazwa},
-                                     {at(5), 0, "Numer Identyfikacji Podatkowej"},
-                                     {at(6), 0, "Numer identyfikacyjny REGON*/Numer ewidencyjny PESEL **"},
-                                 });
-    }
-    return table;
-}();
+inline constexpr auto NipDScreenCaptions =
+    RewordedInBlocks(RewordedCaptions(NipDCaptions, {{1, 0, "NIP"},
+                                                     {4, 0, "Numer identyfikacyjny REGON"},
+                                                     {64, 0, "Data wypełnienia formularza"}}),
+                     5, 43, 19,
+                     {{0, 0, "Powód zgłoszenia informacji (zaznaczyć właściwy kwadrat):"},
+                      {1, 0, "Data przystąpienia lub wystąpienia ze spółki / grupy"},
+                      {4, 0, common::Nazwa},
+                      {5, 0, "Numer Identyfikacji Podatkowej"},
+                      {6, 0, "Numer identyfikacyjny REGON*/Numer ewidencyjny PESEL **"}});
 
 // The form's own texts: its symbol, its title (a line a line), its legal basis after the act
 // and its reference at the foot of its first page; then the texts every form prints alike.

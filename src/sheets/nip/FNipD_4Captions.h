@@ -51,20 +51,16 @@ inline constexpr auto NipD_4Captions = JoinedCaptions(
 // The captions as the entry screen words them where it words the form's otherwise: the NIP
 // named with its mark, "identyfikacyjny" in small letters, the partners' names spaced alike,
 // the closing.
-inline constexpr auto NipD_4ScreenCaptions = [] {
-    auto table = RewordedCaptions(
-        NipD_4Captions,
-        {
-            {1, 0, "Numer Identyfikacji Podatkowej (NIP) 1) spółki lub podatkowej grupy kapitałowej"},
-            {4, 0, "Numer identyfikacyjny REGON"},
-            {9, 0, common::Nazwa},
-            {26, 0, common::Nazwa},
-        });
-    table = RewordedCaptions(table, nip4::ClosingOnScreen(56));
-    for (int p = 5; p <= 39; p += 17)
-        table = RewordedCaptions(table, {{static_cast<std::int16_t>(p + 6), 0, common::RegonLubPesel}});
-    return table;
-}();
+inline constexpr auto NipD_4ScreenCaptions = RewordedInBlocks(
+    RewordedCaptions(
+        RewordedCaptions(
+            NipD_4Captions,
+            {{1, 0, "Numer Identyfikacji Podatkowej (NIP) 1) spółki lub podatkowej grupy kapitałowej"},
+             {4, 0, "Numer identyfikacyjny REGON"},
+             {9, 0, common::Nazwa},
+             {26, 0, common::Nazwa}}),
+        nip4::ClosingOnScreen(56)),
+    5, 39, 17, {{6, 0, common::RegonLubPesel}});
 
 // The headings of the form's parts: the company, then each partner's data, its identification
 // and its address.

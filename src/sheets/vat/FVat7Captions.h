@@ -84,9 +84,6 @@ inline constexpr Vat7SalesRow Vat7_8Sales[] = {
     {30, 31}, {32, 33}, {34, 35}, {0, 0, true}, {0, 36},  {0, 37}, {0, 38},
 };
 inline constexpr Vat7Square Vat7_8Squares[] = {{56, 1}, {56, 2}, {56, 3}, {56, 4}, {56, 5}};
-// Every amount, 20 to 58, in whole zloty.
-inline constexpr TPoleRun Vat7_8Zlote[] = {{20, 58}};
-inline constexpr TAmountFormats Vat7_8Formats{Vat7_8Zlote};
 inline constexpr Vat7Sheet Vat7_8Sheet{
     .Form = {Vat7Wsp, Vat7Captions, Vat7ScreenCaptions, Vat7Headings, Vat7Texts},
     .Boxes = Vat7_8Boxes,
@@ -104,5 +101,4 @@ inline constexpr Vat7Sheet Vat7_8Sheet{
     .Paired = 0,
     .Squares = Vat7_8Squares,
     .Requests = 59,
-    .NamesCaption = 6,
-    .Formats = Vat7_8Formats};
+    .NamesCaption = 6};

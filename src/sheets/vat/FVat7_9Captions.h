@@ -71,9 +71,6 @@ inline constexpr Vat7SalesRow Vat7_9Sales[] = {
     {30, 0}, {31, 0}, {32, 33}, {34, 35}, {36, 37}, {0, 38},  {0, 39},
 };
 inline constexpr Vat7Square Vat7_9Squares[] = {{60, 0}, {61, 0}, {62, 0}, {63, 0}};
-// Every amount, 20 to 59, in whole zloty.
-inline constexpr TPoleRun Vat7_9Zlote[] = {{20, 59}};
-inline constexpr TAmountFormats Vat7_9Formats{Vat7_9Zlote};
 inline constexpr Vat7Sheet Vat7_9Sheet{
     .Form = {Vat7_9Wsp, Vat7_9Captions, Vat7_9ScreenCaptions, Vat7_9Headings, Vat7_9Texts},
     .Boxes = Vat7_9Boxes,
@@ -91,5 +88,4 @@ inline constexpr Vat7Sheet Vat7_9Sheet{
     .Paired = 57,
     .Squares = Vat7_9Squares,
     .Requests = 64,
-    .NamesCaption = 7,
-    .Formats = Vat7_9Formats};
+    .NamesCaption = 7};

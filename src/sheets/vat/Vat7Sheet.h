@@ -28,6 +28,10 @@ struct Vat7Square {
     int Pole = 0, Box = 0;
 };
 
+// Both editions print every amount (20 on) in whole zloty.
+inline constexpr TPoleRun Vat7Zlote[] = {{20, 59}};
+inline constexpr TAmountFormats Vat7Formats{Vat7Zlote};
+
 struct Vat7Sheet {
     FormSheet Form;
     std::span<const BoxRecords> Boxes;
@@ -53,8 +57,7 @@ struct Vat7Sheet {
     std::span<const Vat7Square> Squares;
     int Requests;
     int NamesCaption;
-    // The amounts it prints in whole zloty.
-    const TAmountFormats& Formats;
+    const TAmountFormats& Formats = Vat7Formats; // the amounts it prints in whole zloty
 
     constexpr int BoxesOf(int pole) const { return ::BoxesOf(Boxes, pole); }
 };
