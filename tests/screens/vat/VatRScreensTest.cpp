@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <type_traits>
 
 namespace {
 
@@ -38,7 +39,8 @@ protected:
     // the year the record holds shows again at once; the verification counts with that year.
     template <class R>
     static void ExpectPeriodRules(EntryScreen<R>& screen, const char* month, const char* year,
-                                  int R::*heldMonth, int R::*heldYear) {
+                                  std::type_identity_t<int R::*> heldMonth,
+                                  std::type_identity_t<int R::*> heldYear) {
         const auto spin = [&](const char* name) {
             return Control<QSpinBox>(screen, QString::fromLatin1(name))->value();
         };
