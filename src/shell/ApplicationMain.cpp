@@ -10,6 +10,7 @@
 #include "controls/AltKeys.h"
 #include "core/DataModule.h"
 #include "core/EngineLockFolder.h"
+#include "platform/CallBound.h"
 #include "platform/MessageBoxPrompt.h"
 
 #include <QApplication>
@@ -92,12 +93,16 @@ void StartPaintingThreads() {
 // settings written) and ending the database's transactions and connection, which a server
 // that has stopped answering would hold up until it answers again. Nothing the user typed
 // is waiting to be saved by then.
-void EndWithin(std::chrono::seconds bound) {
+void EndWithin(std::chrono::milliseconds bound) {
     std::thread([bound] {
         std::this_thread::sleep_for(bound);
         ::_exit(1);
     }).detach();
 }
+
+// How long after a shutdown's or Ctrl+C's signal the process ends at the latest: its
+// windows are closed and their settings written well before.
+constexpr std::chrono::milliseconds SignalEndBound{1500};
 
 // The folder of the running program, found before the application object exists (where
 // the application finds its own on Linux); else the folder of the name it was started by.
@@ -533,6 +538,15 @@ int ApplicationMain(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Ewidar"));
     QApplication::setOrganizationName(QStringLiteral("Varnok"));
     LoadQtTranslation();
+    // A signal caught by the program's handlers (RunApplication) also ends at once the
+    // call that may hold the event loop, waiting for a database server, and every later one,
+    // and the process within SignalEndBound whatever it is doing then: a server that stops
+    // answering holds up neither the end nor the transactions it ends, which the server
+    // itself rolls back.
+    SystemSignals::OnArrival([] {
+        AbortDatabaseCalls();
+        EndWithin(SignalEndBound);
+    });
     // The end of the run takes at most this long, also with a database server gone silent.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { EndWithin(std::chrono::seconds(5)); });
     try {
