@@ -227,6 +227,12 @@ Firebird::IAttachment* Database::AttachOnce() {
         dpb->insertString(st, isc_dpb_lc_ctype, CharacterSet.toLatin1().constData());
         dpb->insertInt(st, isc_dpb_sql_dialect, 3);
         dpb->insertInt(st, isc_dpb_connect_timeout, ConnectTimeoutSeconds);
+        // A local file is opened by this program's own engine alone: no provider that reaches
+        // a server (the client library would hand a file its engine cannot open to a server
+        // on this machine, with the login), so nothing leaves the program and the failure is
+        // the engine's own.
+        if (!OnServer(DatabaseName))
+            dpb->insertString(st, isc_dpb_config, "Providers = Engine12");
         return fbapi::Provider()->attachDatabase(st, name.c_str(), dpb->getBufferLength(st),
                                                  dpb->getBuffer(st));
     });

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 
+#include "platform/CallBound.h"
 #include "platform/DbError.h"
 #include "platform/IBUpdateSQLW.h"
 #include "platform/Query.h"
@@ -10,15 +11,45 @@
 #include "platform/Transaction.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ibase.h>
+#include <netinet/in.h>
+#include <set>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 using namespace currency_literals;
+
+// Every network connection this test program makes, counted on its way to the system: the
+// database client library calls this one in place of the system's.
+std::atomic<int> networkConnections{0};
+
+extern "C" int connect(int fd, const sockaddr* address, socklen_t length) {
+    using Connect = int (*)(int, const sockaddr*, socklen_t);
+    static const Connect next = [] {
+        Connect f = nullptr;
+        void* symbol = dlsym(RTLD_NEXT, "connect");
+        std::memcpy(&f, &symbol, sizeof f);
+        return f;
+    }();
+    if (address && (address->sa_family == AF_INET || address->sa_family == AF_INET6))
+        ++networkConnections;
+    return next(fd, address, length);
+}
 
 namespace {
 
@@ -110,6 +141,44 @@ TEST(DatabaseAttachTest, AMomentaryLockOnTheFileIsWaitedOutALastingOneReported) 
         ADD_FAILURE() << "connected to a database another program holds";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.HasCode(isc_already_opened));
+    }
+}
+
+// A local database file the engine cannot open (missing, not a database) fails with the
+// engine's own cause, and nothing is tried through a network: no server on this machine is
+// handed the file, nor the login.
+TEST(DatabaseAttachTest, ALocalFileIsOpenedByTheProgramsOwnEngineAlone) {
+    TestDatabase file;
+    const QString notADatabase = QDir(QFileInfo(file.Path()).path()).filePath(QStringLiteral("NOTATKA.FDB"));
+    {
+        QFile text(notADatabase);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("To nie jest baza danych.\n").repeated(500));
+    }
+    struct Case {
+        const char* what;
+        QString path;
+        std::intptr_t code;
+    };
+    const Case cases[] = {
+        {"a missing file", QFileInfo(file.Path()).path() + QStringLiteral("/BRAK.FDB"), isc_io_error},
+        {"a file that is not a database", notADatabase, isc_bad_db_format},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        networkConnections = 0;
+        Database db;
+        db.DatabaseName = c.path;
+        db.UserName = QStringLiteral("SYSDBA");
+        db.Password = QStringLiteral("sekretne");
+        try {
+            db.Connect();
+            ADD_FAILURE() << "connected";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.HasCode(c.code)) << e.Message().toStdString();
+            EXPECT_FALSE(e.HasCode(isc_login)) << e.Message().toStdString();
+        }
+        EXPECT_EQ(networkConnections, 0);
     }
 }
 
