@@ -46,6 +46,10 @@ public:
 // Never attaches.
 Firebird::IAttachment* WatchedAttachment(const Database* database);
 
+// True when a local database could not be opened because another process kept the lock on
+// its folder, which a program opening the file holds for a moment, past DatabaseAnswerBound;
+// the error's text names the folder.
+bool FolderLockedElsewhere(const DbError& error);
 
 // One call watched while it lives: on a server's connection (`attachment`; none for a
 // local database, which the embedded engine opens in this process) it is aborted once it

@@ -105,10 +105,12 @@ bool FreedWithin(const std::string& name, std::chrono::milliseconds wait) {
 // and the engine, finding it taken at its second open, spends some seconds giving up. Two
 // things could slip in. Another program's engine opening the same file (a second copy of
 // this program started at the same moment): the copies take turns, through a lock on the
-// file's folder held by the one opening (waited for at most some seconds, and skipped
-// where the folder cannot be locked). And a child process of this program started meanwhile,
-// which inherits the first open (the engine does not close it on a program's start) with
-// its lock: a process started then waits until the file is open.
+// file's folder held by the one opening (skipped where the folder cannot be locked). An
+// open takes a moment: a folder still locked after DatabaseAnswerBound is held by another
+// process that does not let it go, and the open fails saying so (FolderLockedElsewhere).
+// And a child process of this program started meanwhile, which inherits the first open
+// (the engine does not close it on a program's start) with its lock: a process started then
+// waits until the file is open.
 class LocalOpening {
 public:
     explicit LocalOpening(const std::string& name) {
@@ -121,9 +123,17 @@ public:
                                    : slash == 0               ? "/"
                                                               : name.substr(0, slash);
         folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder_ >= 0 && !LockedWithin(folder_, LOCK_EX, std::chrono::seconds(10))) {
+        if (folder_ >= 0 && !LockedWithin(folder_, LOCK_EX, DatabaseAnswerBound)) {
+            const bool held = errno == EWOULDBLOCK;
             ::close(folder_);
             folder_ = -1;
+            if (held)
+                throw DbError(
+                    QStringLiteral("Folder bazy danych %1 jest zablokowany przez inny proces, który nie "
+                                   "zwolnił go przez %2 sekund.")
+                        .arg(QString::fromLocal8Bit(folder))
+                        .arg(DatabaseAnswerBound.count()),
+                    {isc_lock_timeout}, {}, {EWOULDBLOCK});
         }
         forks_.lock();
         openingHere = true;
@@ -400,6 +410,10 @@ void Database::AddTransaction(Transaction* transaction) {
 
 void Database::RemoveTransaction(Transaction* transaction) {
     std::erase(transactions_, transaction);
+}
+
+bool FolderLockedElsewhere(const DbError& error) {
+    return error.HasCode(isc_lock_timeout) && error.HasSystemError(EWOULDBLOCK) && error.Detail().isEmpty();
 }
 
 bool ConnectionLost(const DbError& error) {

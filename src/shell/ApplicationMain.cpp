@@ -12,6 +12,7 @@
 #include "core/EngineLockFolder.h"
 #include "platform/CallBound.h"
 #include "platform/MessageBoxPrompt.h"
+#include "platform/ServerReach.h"
 
 #include <QApplication>
 #include <QColor>
@@ -351,6 +352,10 @@ QString CauseOf(const DbError& e, const QString& database, const QString& settin
         return std::any_of(numbers.begin(), numbers.end(),
                            [&](std::intptr_t n) { return e.HasSystemError(n); });
     };
+    if (FolderLockedElsewhere(e))
+        return e.Text() +
+               QStringLiteral("\rNależy zamknąć proces, który go blokuje (na przykład inną kopię programu "
+                              "Ewidar, która właśnie otwiera tę bazę), i uruchomić program ponownie.");
     if (HeldByAnotherProgram(e))
         return QStringLiteral("Baza danych jest otwarta w innej uruchomionej kopii programu Ewidar\r"
                               "(albo w innym programie, który korzysta z tego pliku bazy).\r"
@@ -366,6 +371,17 @@ QString CauseOf(const DbError& e, const QString& database, const QString& settin
             .arg(settingsFile);
     if (has({isc_bad_db_format, isc_wrong_ods, isc_db_corrupt, isc_bad_checksum}))
         return NotADatabase(settingsFile);
+    // A refusal at once of a connection the server's port took: what listens there does not
+    // speak as a Firebird server does (a server that takes the connection and stays silent
+    // is told by isc_unavailable, added after the wait).
+    if (has({isc_connect_reject}) && !has({isc_unavailable}))
+        if (const auto server = ServerOf(database.toLocal8Bit().toStdString()))
+            return QStringLiteral(
+                       "Na porcie %1 serwera %2 odpowiada program, który nie jest serwerem baz danych "
+                       "Firebird.\rNależy sprawdzić nazwę serwera i numer portu w kluczu \"Plik\" w "
+                       "sekcji [Baza] pliku %3.")
+                .arg(QString::fromStdString(server->Port), QString::fromStdString(server->Host),
+                     settingsFile);
     if (has({isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost, isc_lost_db_connection,
              isc_unavailable}))
         return QStringLiteral("Serwer baz danych Firebird nie odpowiada.\r"
@@ -415,8 +431,12 @@ QString LockFolderCause(const DbError& e, const QString& database) {
 
 QString ConnectFailureMessage(const ConnectFailure& failure) {
     const DatabaseSettings& settings = failure.Settings;
-    const QString head =
-        QStringLiteral("Nie udało się połączyć z bazą: ") + settings.Path + QStringLiteral("\r\r");
+    // The database named, else (the settings file missing, unreadable or naming none) the
+    // settings file that should name it.
+    const QString head = QStringLiteral("Nie udało się połączyć z bazą: ") +
+                         (settings.Path.trimmed().isEmpty() ? QStringLiteral("plik ustawień ") + settings.File
+                                                            : settings.Path) +
+                         QStringLiteral("\r\r");
     if (!settings.FileFound && ExamineDatabaseFile(settings.File) == DatabaseFileState::LinksLoop)
         return head + QStringLiteral("Nie można otworzyć pliku ustawień %1: dowiązania symboliczne na jego "
                                      "ścieżce tworzą pętlę.\r"

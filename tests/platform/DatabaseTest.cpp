@@ -182,6 +182,61 @@ TEST(DatabaseAttachTest, ALocalFileIsOpenedByTheProgramsOwnEngineAlone) {
     }
 }
 
+// The folder of a local database locked by another process past the bound, where copies of
+// the program take turns at opening: told so, naming the folder, not waited for longer.
+TEST(DatabaseAttachTest, AFolderLockedByAnotherProcessIsToldWithinTheBound) {
+    TestDatabase file;
+    const QString folder = QFileInfo(file.Path()).path();
+    const int held = ::open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0); // another open of the folder: another process's lock
+    Database db;
+    db.DatabaseName = file.Path();
+    db.UserName = QStringLiteral("SYSDBA");
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        db.Connect();
+        ADD_FAILURE() << "connected while the folder was locked";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(FolderLockedElsewhere(e)) << e.Message().toStdString();
+        EXPECT_TRUE(e.Text().contains(folder)) << e.Message().toStdString();
+    }
+    EXPECT_LT(waited.elapsed(), 1000 * DatabaseAnswerBound.count() + 1500);
+    ::close(held);
+    db.Connect(); // let go: opened as ever
+    EXPECT_TRUE(db.Connected());
+}
+
+// A new local database made by the script is readable by its owner only from the moment it
+// is there under its name: watched all the while the script runs, and nothing else is left.
+TEST(DatabaseCreateTest, ANewLocalDatabaseIsItsOwnersOnlyFromTheMomentItExists) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("dane/EWIDAR.FDB"));
+    QProcess create;
+    create.start(QStringLiteral("bash"), {CreateDbScript(), target});
+    ASSERT_TRUE(create.waitForStarted());
+    std::set<unsigned> modesSeen;
+    while (!create.waitForFinished(1)) {
+        struct stat seen {};
+        if (::stat(target.toLocal8Bit().constData(), &seen) == 0)
+            modesSeen.insert(seen.st_mode & 07777);
+    }
+    ASSERT_EQ(create.exitCode(), 0) << create.readAllStandardError().toStdString();
+    struct stat made {};
+    ASSERT_EQ(::stat(target.toLocal8Bit().constData(), &made), 0);
+    modesSeen.insert(made.st_mode & 07777);
+    EXPECT_EQ(modesSeen, std::set<unsigned>{0600});
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("dane")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("EWIDAR.FDB")});
+    // A second run leaves the database there as it is.
+    create.start(QStringLiteral("bash"), {CreateDbScript(), target});
+    ASSERT_TRUE(create.waitForFinished(60000));
+    EXPECT_NE(create.exitCode(), 0);
+}
+
 TEST_F(DatabaseTest, AmountsTravelExactlyAndRoundToTheColumnsGrosze) {
     const struct {
         Currency written;
