@@ -7,6 +7,7 @@
 #include "platform/CallBound.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBoxPrompt.h"
+#include "support/DirectSql.h"
 #include "support/FreezingProxy.h"
 #include "support/ProgramCopy.h"
 #include "support/SilentServer.h"
@@ -291,6 +292,7 @@ TEST(SystemSignalsTest, ASignalEndsTheProgramWithinTwoSecondsWhenItsServerHasGon
     dm.Connect(
         QStringLiteral("127.0.0.1/%1:%2").arg(proxy.Port()).arg(db.Path().mid(db.Path().indexOf(u':') + 1)),
         db.User(), db.Password());
+    Exec(QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (1, 'Adamska', 'Ewa')"));
     dm.Podatnik.Open();
     SystemSignals::OnArrival([] { AbortDatabaseCalls(); });
     const SystemSignals handlers([](int) {});
