@@ -1,5 +1,6 @@
 #include "CallBound.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <ibase.h>
 #include <list>
@@ -30,11 +31,15 @@ public:
 
     Watched* Begin(Firebird::IAttachment* attachment) {
         const std::lock_guard lock(mutex_);
+        // The watch waits for the earliest end of a bound, which a later call's never is: it
+        // is woken only from a wait with no call left to watch.
+        const bool idle =
+            std::none_of(calls_.begin(), calls_.end(), [](const Watched& c) { return !c.Aborted; });
         Watched& call =
             calls_.emplace_back(Watched{attachment, std::chrono::steady_clock::now() + DatabaseAnswerBound});
         if (ending_)
             Abort(call);
-        else
+        else if (idle)
             changed_.notify_one();
         return &call;
     }
