@@ -57,8 +57,7 @@ case "$db" in
 "") echo "W pliku $ini brak ścieżki bazy danych (sekcja [Baza], klucz Plik)." >&2; exit 1 ;;
 *)
     if [ ! -f "$db" ]; then
-        "$root/scripts/create-db.sh" "$db"
-        chmod 600 "$db" # the engine creates it group-readable; it holds no data yet
+        "$root/scripts/create-db.sh" "$db" # readable by its owner only from the start
         echo "Utworzono lokalną bazę danych: $db"
     fi
     ;;

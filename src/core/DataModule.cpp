@@ -1,6 +1,7 @@
 #include "DataModule.h"
 
 #include "WindowPlacement.h"
+#include "platform/CallBound.h"
 #include "platform/DbError.h"
 #include "platform/Prompt.h"
 
@@ -309,8 +310,15 @@ TDM::Save::Save(TDM& dm) : dm_(dm) {
         throw DbError(QStringLiteral("A declaration is already being saved"));
     if (dm_.reading_)
         throw DbError(QStringLiteral("A declaration is being read"));
-    CommitOwn(dm_);
-    dm_.trSave.StartTransaction();
+    // What the calls of the save are doing, told if the server stops answering.
+    DbActivity::Enter(QStringLiteral("zapis deklaracji"));
+    try {
+        CommitOwn(dm_);
+        dm_.trSave.StartTransaction();
+    } catch (...) {
+        DbActivity::Leave();
+        throw;
+    }
     ForEachSaved(dm_, [&](Query& query, Transaction&) { query.SetTransaction(&dm_.trSave); });
     dm_.saving_ = true;
 }
@@ -324,6 +332,7 @@ void TDM::Save::Restore() {
     dm_.drawnInSave_.clear();
     dm_.openedInSave_.clear();
     done_ = true;
+    DbActivity::Leave();
 }
 
 void TDM::Save::Commit() {
@@ -347,12 +356,19 @@ bool TDM::OpensEmpty(const Query& query, int pitId) {
 TDM::Read::Read(TDM& dm) : dm_(dm) {
     if (dm_.saving_ || dm_.reading_)
         return;
-    CommitOwn(dm_);
-    // The read transaction stays open from one read to the next: read-only and read
-    // committed, it holds nothing back on the server, each statement sees what is committed
-    // when it runs, and no start or end of a transaction is written to the database.
-    if (!dm_.trRead.InTransaction())
-        dm_.trRead.StartTransaction();
+    DbActivity::Enter(QStringLiteral("odczyt deklaracji"));
+    try {
+        CommitOwn(dm_);
+        // The read transaction stays open from one read to the next: read-only and read
+        // committed, it holds nothing back on the server, each statement sees what is
+        // committed when it runs, and no start or end of a transaction is written to the
+        // database.
+        if (!dm_.trRead.InTransaction())
+            dm_.trRead.StartTransaction();
+    } catch (...) {
+        DbActivity::Leave();
+        throw;
+    }
     ForEachSaved(dm_, [&](Query& query, Transaction&) { query.SetTransaction(&dm_.trRead); });
     dm_.reading_ = true;
     outer_ = true;
@@ -366,6 +382,7 @@ TDM::Read::~Read() {
         query.SetTransaction(&own);
     });
     dm_.reading_ = false;
+    DbActivity::Leave();
 }
 
 TDM::Save::~Save() {

@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "CallBound.h"
 #include "FbApi.h"
 #include "ServerReach.h"
 #include "SqlStatement.h"
@@ -16,8 +17,34 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <unordered_map>
 
 using namespace Firebird;
+
+namespace {
+// The attachments to servers of the connections attached now, by connection: the calls on
+// them are watched (CallBound.h). Connections live on several threads.
+std::mutex serversMutex;
+std::unordered_map<const Database*, IAttachment*> serverAttachments;
+
+void SetWatched(const Database* database, IAttachment* attachment) {
+    const std::lock_guard lock(serversMutex);
+    if (attachment)
+        serverAttachments[database] = attachment;
+    else
+        serverAttachments.erase(database);
+}
+
+bool OnServer(const QString& name) {
+    return ServerOf(name.toLocal8Bit().toStdString()).has_value();
+}
+} // namespace
+
+IAttachment* WatchedAttachment(const Database* database) {
+    const std::lock_guard lock(serversMutex);
+    const auto found = serverAttachments.find(database);
+    return found == serverAttachments.end() ? nullptr : found->second;
+}
 
 Database::~Database() {
     try {
@@ -25,6 +52,7 @@ Database::~Database() {
     } catch (const DbError&) {
         // Nothing more can be done for a connection that fails while the program ends.
     }
+    SetWatched(this, nullptr);
     for (Transaction* t : transactions_)
         t->database_ = nullptr; // a transaction that outlives its connection no longer reaches it
 }
@@ -40,8 +68,9 @@ void Database::Connect() {
 namespace {
 // How long an attach to a server waits for the server's first answer: one that takes the
 // connection and says nothing (hung, or its machine frozen) is told as a server not
-// answering (the code isc_unavailable added to the engine's) after this many seconds.
-constexpr int ConnectTimeoutSeconds = 5;
+// answering (the code isc_unavailable added to the engine's) after this many seconds, as
+// every later call is.
+constexpr int ConnectTimeoutSeconds = static_cast<int>(DatabaseAnswerBound.count());
 
 // Whether the lock `operation` (LOCK_SH, LOCK_EX) is taken on fd within `wait`, asked again
 // every few milliseconds while another holds it; false at once where fd cannot be locked.
@@ -76,10 +105,12 @@ bool FreedWithin(const std::string& name, std::chrono::milliseconds wait) {
 // and the engine, finding it taken at its second open, spends some seconds giving up. Two
 // things could slip in. Another program's engine opening the same file (a second copy of
 // this program started at the same moment): the copies take turns, through a lock on the
-// file's folder held by the one opening (waited for at most some seconds, and skipped
-// where the folder cannot be locked). And a child process of this program started meanwhile,
-// which inherits the first open (the engine does not close it on a program's start) with
-// its lock: a process started then waits until the file is open.
+// file's folder held by the one opening (skipped where the folder cannot be locked). An
+// open takes a moment: a folder still locked after DatabaseAnswerBound is held by another
+// process that does not let it go, and the open fails saying so (FolderLockedElsewhere).
+// And a child process of this program started meanwhile, which inherits the first open
+// (the engine does not close it on a program's start) with its lock: a process started then
+// waits until the file is open.
 class LocalOpening {
 public:
     explicit LocalOpening(const std::string& name) {
@@ -92,9 +123,17 @@ public:
                                    : slash == 0               ? "/"
                                                               : name.substr(0, slash);
         folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder_ >= 0 && !LockedWithin(folder_, LOCK_EX, std::chrono::seconds(10))) {
+        if (folder_ >= 0 && !LockedWithin(folder_, LOCK_EX, DatabaseAnswerBound)) {
+            const bool held = errno == EWOULDBLOCK;
             ::close(folder_);
             folder_ = -1;
+            if (held)
+                throw DbError(
+                    QStringLiteral("Folder bazy danych %1 jest zablokowany przez inny proces, który nie "
+                                   "zwolnił go przez %2 sekund.")
+                        .arg(QString::fromLocal8Bit(folder))
+                        .arg(DatabaseAnswerBound.count()),
+                    {isc_lock_timeout}, {}, {EWOULDBLOCK});
         }
         forks_.lock();
         openingHere = true;
@@ -145,6 +184,11 @@ void Database::Attach() {
     // another program is reported after one refusal and a quarter of a second.
     constexpr int attempts = 3;
     constexpr auto wait = std::chrono::milliseconds(250);
+    // The program is ending: nothing more is attached, which could wait for a server.
+    if (DatabaseCallsAborted()) {
+        std::vector<std::intptr_t> codes = {isc_network_error};
+        throw DbError(DbFailureText(codes, {}), std::move(codes));
+    }
     // A server whose machine takes no connection at all (its packets dropped on the way) is
     // told after the same wait as one that takes it and stays silent: the client library
     // itself would wait for the system to give the connection up, minutes later.
@@ -158,6 +202,7 @@ void Database::Attach() {
         try {
             const LocalOpening opening(DatabaseName.toLocal8Bit().toStdString());
             attachment_ = AttachOnce();
+            SetWatched(this, OnServer(DatabaseName) ? attachment_ : nullptr);
             return;
         } catch (const DbError& e) {
             // The client library ends the wait for a server's first answer with the code of a
@@ -192,6 +237,12 @@ Firebird::IAttachment* Database::AttachOnce() {
         dpb->insertString(st, isc_dpb_lc_ctype, CharacterSet.toLatin1().constData());
         dpb->insertInt(st, isc_dpb_sql_dialect, 3);
         dpb->insertInt(st, isc_dpb_connect_timeout, ConnectTimeoutSeconds);
+        // A local file is opened by this program's own engine alone: no provider that reaches
+        // a server (the client library would hand a file its engine cannot open to a server
+        // on this machine, with the login), so nothing leaves the program and the failure is
+        // the engine's own.
+        if (!OnServer(DatabaseName))
+            dpb->insertString(st, isc_dpb_config, "Providers = Engine12");
         return fbapi::Provider()->attachDatabase(st, name.c_str(), dpb->getBufferLength(st),
                                                  dpb->getBuffer(st));
     });
@@ -205,10 +256,11 @@ void Database::EnsureConnected() {
         if (!attachment_)
             return;
         try {
-            fbapi::Check([&](ThrowStatusWrapper* st) {
-                attachment_->ping(st);
-                return 0;
-            });
+            BoundedCheck(WatchedAttachment(this), "sprawdzenie połączenia z bazą danych",
+                         [&](ThrowStatusWrapper* st) {
+                             attachment_->ping(st);
+                             return 0;
+                         });
             return; // this connection still answers: the loss was another one's
         } catch (const DbError& e) {
             if (!ConnectionLost(e))
@@ -253,6 +305,7 @@ void Database::DropLostConnection() {
         t->Lost();
     IAttachment* attachment = attachment_;
     attachment_ = nullptr;
+    SetWatched(this, nullptr);
     attachment->release();
 }
 
@@ -280,8 +333,10 @@ void Database::Disconnect() {
             t->Commit();
     statements_.clear();
     IAttachment* attachment = attachment_;
+    IAttachment* watched = WatchedAttachment(this);
     attachment_ = nullptr;
-    fbapi::Check([&](ThrowStatusWrapper* st) {
+    SetWatched(this, nullptr);
+    BoundedCheck(watched, "zamknięcie połączenia z bazą danych", [&](ThrowStatusWrapper* st) {
         attachment->detach(st);
         return 0;
     });
@@ -320,10 +375,12 @@ void Database::PrepareKept(const QString& sql, Transaction& transaction) {
 
 // A fresh prepared form of the text, kept when the text keeps fewer than KeptPerText.
 std::shared_ptr<SqlStatement> Database::PrepareNew(const ParsedSql& parsed, Transaction& transaction) {
-    IStatement* statement = fbapi::Check([&](ThrowStatusWrapper* st) {
-        return Attachment()->prepare(st, transaction.Handle(), 0, parsed.Text.c_str(), SQL_DIALECT_V6,
-                                     IStatement::PREPARE_PREFETCH_METADATA);
-    });
+    IAttachment* attachment = Attachment();
+    IStatement* statement =
+        BoundedCheck(WatchedAttachment(this), "odczyt danych", [&](ThrowStatusWrapper* st) {
+            return attachment->prepare(st, transaction.Handle(), 0, parsed.Text.c_str(), SQL_DIALECT_V6,
+                                       IStatement::PREPARE_PREFETCH_METADATA);
+        });
     auto prepared = std::make_shared<SqlStatement>(statement, parsed.ParamNames);
     auto cached = statements_.find(parsed.Text);
     if (cached == statements_.end()) {
@@ -338,9 +395,10 @@ std::shared_ptr<SqlStatement> Database::PrepareNew(const ParsedSql& parsed, Tran
 
 void Database::ExecuteImmediate(Transaction& transaction, const char* sql) {
     transaction.MarkWritten();
-    fbapi::Check([&](ThrowStatusWrapper* st) {
-        Attachment()->execute(st, transaction.Handle(), 0, sql, SQL_DIALECT_V6, nullptr, nullptr, nullptr,
-                              nullptr);
+    IAttachment* attachment = Attachment();
+    BoundedCheck(WatchedAttachment(this), "zapis danych", [&](ThrowStatusWrapper* st) {
+        attachment->execute(st, transaction.Handle(), 0, sql, SQL_DIALECT_V6, nullptr, nullptr, nullptr,
+                            nullptr);
         return 0;
     });
 }
@@ -352,6 +410,10 @@ void Database::AddTransaction(Transaction* transaction) {
 
 void Database::RemoveTransaction(Transaction* transaction) {
     std::erase(transactions_, transaction);
+}
+
+bool FolderLockedElsewhere(const DbError& error) {
+    return error.HasCode(isc_lock_timeout) && error.HasSystemError(EWOULDBLOCK) && error.Detail().isEmpty();
 }
 
 bool ConnectionLost(const DbError& error) {

@@ -87,6 +87,10 @@ std::uint64_t LostConnections() {
     return lostConnections.load();
 }
 
+void CountLostConnection() {
+    ++lostConnections;
+}
+
 DbError Failure(const Firebird::IStatus* status) {
     DbError error(DbFailureText(StatusCodes(status), SystemErrors(status)), StatusCodes(status),
                   StatusText(status), SystemErrors(status));
@@ -128,8 +132,12 @@ QString DbFailureText(const std::vector<std::intptr_t>& codes,
             return std::find(systemErrors.begin(), systemErrors.end(), number) != systemErrors.end();
         });
     };
-    // The first that fits, from the most telling: a lost connection explains whatever
-    // else the status says, and a full disk explains its input/output error.
+    // The first that fits, from the most telling: a server not answering, then a lost
+    // connection, explain whatever else the status says, and a full disk explains its input/output error.
+    if (has({isc_unavailable}))
+        return QStringLiteral(
+            "Serwer baz danych Firebird nie odpowiada. Nic nie zostało zmienione - spróbuj ponownie, "
+            "gdy serwer będzie dostępny.");
     if (std::any_of(std::begin(fbapi::LostCodes), std::end(fbapi::LostCodes),
                     [&](std::intptr_t code) { return has({code}); }))
         return fbapi::LostText;
@@ -149,10 +157,6 @@ QString DbFailureText(const std::vector<std::intptr_t>& codes,
         return QStringLiteral("Serwer bazy danych nie przyjął użytkownika lub hasła.");
     if (has({isc_no_priv}) || system({EACCES, EPERM}))
         return QStringLiteral("Brak uprawnień do bazy danych albo do jej pliku. Nic nie zostało zmienione.");
-    if (has({isc_unavailable}))
-        return QStringLiteral(
-            "Serwer bazy danych nie odpowiada. Nic nie zostało zmienione - spróbuj ponownie, "
-            "gdy serwer będzie dostępny.");
     if (has({isc_bad_db_format, isc_wrong_ods, isc_db_corrupt, isc_bad_checksum}))
         return QStringLiteral("Plik bazy danych jest uszkodzony albo nie jest bazą danych.");
     if (has({isc_io_error, isc_io_read_err, isc_io_write_err, isc_io_open_err, isc_io_create_err,

@@ -33,6 +33,9 @@ bool IsConnectionLost(const DbError& error);
 // How many calls have failed so far because their connection was gone: a connection
 // checks itself again when this has grown.
 std::uint64_t LostConnections();
+// Counts a failure of a call whose connection went away though its status does not say so
+// (a connection aborted under it).
+void CountLostConnection();
 
 // The DbError of a failed call: what happened in Polish, the database's own text as its
 // detail, and the codes; a lost connection is counted.

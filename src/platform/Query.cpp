@@ -1,5 +1,6 @@
 #include "Query.h"
 
+#include "CallBound.h"
 #include "Database.h"
 #include "DbError.h"
 #include "IBUpdateSQLW.h"
@@ -157,11 +158,13 @@ std::uint64_t Query::ExecSQL() {
 }
 
 void Query::ApplyPost(DatasetState state) {
+    const DbActivity doing(QStringLiteral("zapis danych"));
     if (UpdateObject)
         UpdateObject->Apply(state == DatasetState::Insert ? UpdateKind::Insert : UpdateKind::Modify);
 }
 
 void Query::ApplyDelete() {
+    const DbActivity doing(QStringLiteral("usunięcie danych"));
     if (UpdateObject)
         UpdateObject->Apply(UpdateKind::Delete);
 }
@@ -232,6 +235,7 @@ Table::NameOrder Table::KnownNameOrder() {
 }
 
 bool Table::RefreshRow() {
+    const DbActivity doing(QStringLiteral("odświeżenie wiersza wykazu"));
     CheckActive();
     if (CurrentIndex() < 0)
         return false;

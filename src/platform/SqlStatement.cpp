@@ -1,5 +1,6 @@
 #include "SqlStatement.h"
 
+#include "CallBound.h"
 #include "Database.h"
 #include "FbApi.h"
 #include "Transaction.h"
@@ -138,15 +139,22 @@ std::int64_t ScaledNumber(const FieldValue& value, int scale) {
     return amount.Raw() * PowerOfTen(places - 4);
 }
 
+// The attachment of the transaction's connection whose calls are watched.
+IAttachment* Watched(const Transaction& transaction) {
+    return WatchedAttachment(transaction.DefaultDatabase());
+}
+
 ISC_QUAD WriteBlob(Transaction& transaction, const std::string& bytes) {
-    return fbapi::WriteBlob(transaction.DefaultDatabase()->Attachment(), transaction.Handle(), bytes);
+    IAttachment* attachment = transaction.DefaultDatabase()->Attachment();
+    return Bounded(Watched(transaction), "zapis danych",
+                   [&] { return fbapi::WriteBlob(attachment, transaction.Handle(), bytes); });
 }
 
 std::string ReadBlob(Transaction& transaction, ISC_QUAD id) {
     std::string bytes;
-    fbapi::Check([&](ThrowStatusWrapper* st) {
-        IBlob* blob =
-            transaction.DefaultDatabase()->Attachment()->openBlob(st, transaction.Handle(), &id, 0, nullptr);
+    IAttachment* attachment = transaction.DefaultDatabase()->Attachment();
+    BoundedCheck(Watched(transaction), "odczyt danych", [&](ThrowStatusWrapper* st) {
+        IBlob* blob = attachment->openBlob(st, transaction.Handle(), &id, 0, nullptr);
         char chunk[32768];
         for (;;) {
             unsigned got = 0;
@@ -405,7 +413,7 @@ std::unique_ptr<SqlCursor> SqlStatement::OpenCursor(Transaction& transaction,
     if (cursorOpen_)
         throw DbError(QStringLiteral("Attempt to reopen an open cursor"));
     std::vector<unsigned char> in = BindInput(transaction, args);
-    IResultSet* cursor = fbapi::Check([&](ThrowStatusWrapper* st) {
+    IResultSet* cursor = BoundedCheck(Watched(transaction), "odczyt danych", [&](ThrowStatusWrapper* st) {
         return statement_->openCursor(st, transaction.Handle(), input_, in.data(), output_, 0);
     });
     return std::unique_ptr<SqlCursor>(new SqlCursor(shared_from_this(), transaction, cursor));
@@ -430,7 +438,8 @@ int SqlCursor::Fetch(std::vector<Row>& rows, int count) {
     while (cursor_ && (count < 0 || fetched < count)) {
         int rc = IStatus::RESULT_NO_DATA;
         try {
-            rc = fbapi::Check([&](ThrowStatusWrapper* st) { return cursor_->fetchNext(st, buffer_.data()); });
+            rc = BoundedCheck(Watched(transaction_), "odczyt danych",
+                              [&](ThrowStatusWrapper* st) { return cursor_->fetchNext(st, buffer_.data()); });
             if (rc == IStatus::RESULT_OK)
                 rows.push_back(statement_->ReadRow(transaction_, buffer_.data()));
         } catch (...) {
@@ -450,7 +459,7 @@ void SqlCursor::Close() {
     if (!cursor_)
         return;
     try {
-        fbapi::Check([&](ThrowStatusWrapper* st) {
+        BoundedCheck(Watched(transaction_), "odczyt danych", [&](ThrowStatusWrapper* st) {
             cursor_->close(st); // frees the cursor object too
             return 0;
         });
@@ -476,11 +485,12 @@ std::uint64_t SqlStatement::Execute(Transaction& transaction, const std::vector<
     std::vector<unsigned char> out(outLength_);
     ITransaction* handle = transaction.Handle();
     transaction.MarkWritten();
-    fbapi::Check([&](ThrowStatusWrapper* st) {
+    BoundedCheck(Watched(transaction), "zapis danych", [&](ThrowStatusWrapper* st) {
         statement_->execute(st, handle, input_, in.data(), output_, out.data());
         return 0;
     });
     if (output && !columns_.empty())
         *output = ReadRow(transaction, out.data());
-    return fbapi::Check([&](ThrowStatusWrapper* st) { return statement_->getAffectedRecords(st); });
+    return BoundedCheck(Watched(transaction), "zapis danych",
+                        [&](ThrowStatusWrapper* st) { return statement_->getAffectedRecords(st); });
 }

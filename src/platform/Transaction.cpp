@@ -1,5 +1,6 @@
 #include "Transaction.h"
 
+#include "CallBound.h"
 #include "Database.h"
 #include "Dataset.h"
 #include "FbApi.h"
@@ -49,7 +50,7 @@ void Transaction::StartTransaction() {
         throw DbError(QStringLiteral("Database not assigned"));
     const auto start = [&] {
         IAttachment* attachment = database_->Attachment();
-        return fbapi::Check([&](ThrowStatusWrapper* st) {
+        return BoundedCheck(WatchedAttachment(database_), "odczyt danych", [&](ThrowStatusWrapper* st) {
             return readOnly_ ? attachment->startTransaction(st, sizeof ReadOnlyTpb, ReadOnlyTpb)
                              : attachment->startTransaction(st, sizeof DefaultTpb, DefaultTpb);
         });
@@ -60,8 +61,9 @@ void Transaction::StartTransaction() {
         handle_ = start();
     } catch (const DbError& e) {
         // Nothing has run in this transaction yet: on a connection found gone, attach
-        // again and start once more.
-        if (!ConnectionLost(e))
+        // again and start once more; not where the server stopped answering, which an
+        // attach would wait for once more.
+        if (!ConnectionLost(e) || e.HasCode(isc_unavailable))
             throw;
         handle_ = start();
     }
@@ -71,7 +73,7 @@ void Transaction::Commit() {
     if (!handle_)
         throw NotActive();
     CloseDatasets();
-    fbapi::Check([&](ThrowStatusWrapper* st) {
+    BoundedCheck(WatchedAttachment(database_), "zapis zmian", [&](ThrowStatusWrapper* st) {
         handle_->commit(st);
         return 0;
     });
@@ -82,7 +84,7 @@ void Transaction::Rollback() {
     if (!handle_)
         throw NotActive();
     CloseDatasets();
-    fbapi::Check([&](ThrowStatusWrapper* st) {
+    BoundedCheck(WatchedAttachment(database_), "wycofanie zmian", [&](ThrowStatusWrapper* st) {
         handle_->rollback(st);
         return 0;
     });
@@ -106,7 +108,7 @@ std::int64_t Transaction::Id() const {
     ITransaction* handle = Handle();
     unsigned char item = isc_info_tra_id;
     unsigned char buffer[32] = {};
-    fbapi::Check([&](ThrowStatusWrapper* st) {
+    BoundedCheck(WatchedAttachment(database_), "odczyt danych", [&](ThrowStatusWrapper* st) {
         handle->getInfo(st, 1, &item, sizeof buffer, buffer);
         return 0;
     });

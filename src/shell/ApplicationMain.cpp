@@ -10,7 +10,9 @@
 #include "controls/AltKeys.h"
 #include "core/DataModule.h"
 #include "core/EngineLockFolder.h"
+#include "platform/CallBound.h"
 #include "platform/MessageBoxPrompt.h"
+#include "platform/ServerReach.h"
 
 #include <QApplication>
 #include <QColor>
@@ -92,12 +94,16 @@ void StartPaintingThreads() {
 // settings written) and ending the database's transactions and connection, which a server
 // that has stopped answering would hold up until it answers again. Nothing the user typed
 // is waiting to be saved by then.
-void EndWithin(std::chrono::seconds bound) {
+void EndWithin(std::chrono::milliseconds bound) {
     std::thread([bound] {
         std::this_thread::sleep_for(bound);
         ::_exit(1);
     }).detach();
 }
+
+// How long after a shutdown's or Ctrl+C's signal the process ends at the latest: its
+// windows are closed and their settings written well before.
+constexpr std::chrono::milliseconds SignalEndBound{1500};
 
 // The folder of the running program, found before the application object exists (where
 // the application finds its own on Linux); else the folder of the name it was started by.
@@ -346,6 +352,10 @@ QString CauseOf(const DbError& e, const QString& database, const QString& settin
         return std::any_of(numbers.begin(), numbers.end(),
                            [&](std::intptr_t n) { return e.HasSystemError(n); });
     };
+    if (FolderLockedElsewhere(e))
+        return e.Text() +
+               QStringLiteral("\rNależy zamknąć proces, który go blokuje (na przykład inną kopię programu "
+                              "Ewidar, która właśnie otwiera tę bazę), i uruchomić program ponownie.");
     if (HeldByAnotherProgram(e))
         return QStringLiteral("Baza danych jest otwarta w innej uruchomionej kopii programu Ewidar\r"
                               "(albo w innym programie, który korzysta z tego pliku bazy).\r"
@@ -361,6 +371,17 @@ QString CauseOf(const DbError& e, const QString& database, const QString& settin
             .arg(settingsFile);
     if (has({isc_bad_db_format, isc_wrong_ods, isc_db_corrupt, isc_bad_checksum}))
         return NotADatabase(settingsFile);
+    // A refusal at once of a connection the server's port took: what listens there does not
+    // speak as a Firebird server does (a server that takes the connection and stays silent
+    // is told by isc_unavailable, added after the wait).
+    if (has({isc_connect_reject}) && !has({isc_unavailable}))
+        if (const auto server = ServerOf(database.toLocal8Bit().toStdString()))
+            return QStringLiteral(
+                       "Na porcie %1 serwera %2 odpowiada program, który nie jest serwerem baz danych "
+                       "Firebird.\rNależy sprawdzić nazwę serwera i numer portu w kluczu \"Plik\" w "
+                       "sekcji [Baza] pliku %3.")
+                .arg(QString::fromStdString(server->Port), QString::fromStdString(server->Host),
+                     settingsFile);
     if (has({isc_network_error, isc_net_read_err, isc_net_write_err, isc_conn_lost, isc_lost_db_connection,
              isc_unavailable}))
         return QStringLiteral("Serwer baz danych Firebird nie odpowiada.\r"
@@ -410,8 +431,12 @@ QString LockFolderCause(const DbError& e, const QString& database) {
 
 QString ConnectFailureMessage(const ConnectFailure& failure) {
     const DatabaseSettings& settings = failure.Settings;
-    const QString head =
-        QStringLiteral("Nie udało się połączyć z bazą: ") + settings.Path + QStringLiteral("\r\r");
+    // The database named, else (the settings file missing, unreadable or naming none) the
+    // settings file that should name it.
+    const QString head = QStringLiteral("Nie udało się połączyć z bazą: ") +
+                         (settings.Path.trimmed().isEmpty() ? QStringLiteral("plik ustawień ") + settings.File
+                                                            : settings.Path) +
+                         QStringLiteral("\r\r");
     if (!settings.FileFound && ExamineDatabaseFile(settings.File) == DatabaseFileState::LinksLoop)
         return head + QStringLiteral("Nie można otworzyć pliku ustawień %1: dowiązania symboliczne na jego "
                                      "ścieżce tworzą pętlę.\r"
@@ -533,6 +558,15 @@ int ApplicationMain(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Ewidar"));
     QApplication::setOrganizationName(QStringLiteral("Varnok"));
     LoadQtTranslation();
+    // A signal caught by the program's handlers (RunApplication) also ends at once the
+    // call that may hold the event loop, waiting for a database server, and every later one,
+    // and the process within SignalEndBound whatever it is doing then: a server that stops
+    // answering holds up neither the end nor the transactions it ends, which the server
+    // itself rolls back.
+    SystemSignals::OnArrival([] {
+        AbortDatabaseCalls();
+        EndWithin(SignalEndBound);
+    });
     // The end of the run takes at most this long, also with a database server gone silent.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { EndWithin(std::chrono::seconds(5)); });
     try {

@@ -13,6 +13,8 @@ namespace {
 // The pipe's write end for the handler; -1 while no object is installed.
 std::atomic<int> writeEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads it without locks");
+// The write end of the pipe OnArrival's thread waits on; -1 while there is none.
+std::atomic<int> arrivalEnd{-1};
 
 extern "C" void WriteSignalByte(int number) {
     const int savedErrno = errno;
@@ -20,6 +22,9 @@ extern "C" void WriteSignalByte(int number) {
     // A full pipe drops the byte (the write end does not block): signals already waiting
     // are handled anyway.
     [[maybe_unused]] const ssize_t written = ::write(writeEnd.load(), &byte, 1);
+    if (const int arrival = arrivalEnd.load(); arrival != -1) {
+        [[maybe_unused]] const ssize_t told = ::write(arrival, &byte, 1);
+    }
     errno = savedErrno;
 }
 
@@ -78,6 +83,21 @@ void SystemSignals::EndAtOnceUntilInstalled() {
                 EndByDefault(number);
         }
     }).detach();
+}
+
+void SystemSignals::OnArrival(std::function<void()> atOnce) {
+    std::array<int, 2> ends{-1, -1};
+    if (arrivalEnd.load() != -1 || ::pipe2(ends.data(), O_CLOEXEC) != 0)
+        return;
+    // The handler's end never blocks: a byte that finds the pipe full has nothing to add.
+    ::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK);
+    std::thread([readEnd = ends[0], atOnce = std::move(atOnce)] {
+        unsigned char byte = 0;
+        while (::read(readEnd, &byte, 1) < 0 && errno == EINTR) {
+        }
+        atOnce();
+    }).detach();
+    arrivalEnd.store(ends[1]);
 }
 
 SystemSignals::SystemSignals(std::function<void(int)> received, QObject* parent)

@@ -44,6 +44,11 @@ public:
     // default does (the client library's handlers never see it); one sent while an object
     // is installed is handed to it like any other.
     static void EndAtOnceUntilInstalled();
+    // Runs `atOnce` once, on a thread of its own, as soon as the first signal reaches an
+    // installed object: while the event loop may still be held (by a call that waits for a
+    // database server), that call can be ended and the end of the process bounded. One
+    // routine for the program's life; a later one is ignored.
+    static void OnArrival(std::function<void()> atOnce);
     SystemSignals(const SystemSignals&) = delete;
     SystemSignals& operator=(const SystemSignals&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 
+#include "platform/CallBound.h"
 #include "platform/DbError.h"
 #include "platform/IBUpdateSQLW.h"
 #include "platform/Query.h"
@@ -10,15 +11,45 @@
 #include "platform/Transaction.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ibase.h>
+#include <netinet/in.h>
+#include <set>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 using namespace currency_literals;
+
+// Every network connection this test program makes, counted on its way to the system: the
+// database client library calls this one in place of the system's.
+std::atomic<int> networkConnections{0};
+
+extern "C" int connect(int fd, const sockaddr* address, socklen_t length) {
+    using Connect = int (*)(int, const sockaddr*, socklen_t);
+    static const Connect next = [] {
+        Connect f = nullptr;
+        void* symbol = dlsym(RTLD_NEXT, "connect");
+        std::memcpy(&f, &symbol, sizeof f);
+        return f;
+    }();
+    if (address && (address->sa_family == AF_INET || address->sa_family == AF_INET6))
+        ++networkConnections;
+    return next(fd, address, length);
+}
 
 namespace {
 
@@ -111,6 +142,99 @@ TEST(DatabaseAttachTest, AMomentaryLockOnTheFileIsWaitedOutALastingOneReported) 
     } catch (const DbError& e) {
         EXPECT_TRUE(e.HasCode(isc_already_opened));
     }
+}
+
+// A local database file the engine cannot open (missing, not a database) fails with the
+// engine's own cause, and nothing is tried through a network: no server on this machine is
+// handed the file, nor the login.
+TEST(DatabaseAttachTest, ALocalFileIsOpenedByTheProgramsOwnEngineAlone) {
+    TestDatabase file;
+    const QString notADatabase = QDir(QFileInfo(file.Path()).path()).filePath(QStringLiteral("NOTATKA.FDB"));
+    {
+        QFile text(notADatabase);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("To nie jest baza danych.\n").repeated(500));
+    }
+    struct Case {
+        const char* what;
+        QString path;
+        std::intptr_t code;
+    };
+    const Case cases[] = {
+        {"a missing file", QFileInfo(file.Path()).path() + QStringLiteral("/BRAK.FDB"), isc_io_error},
+        {"a file that is not a database", notADatabase, isc_bad_db_format},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        networkConnections = 0;
+        Database db;
+        db.DatabaseName = c.path;
+        db.UserName = QStringLiteral("SYSDBA");
+        db.Password = QStringLiteral("sekretne");
+        try {
+            db.Connect();
+            ADD_FAILURE() << "connected";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.HasCode(c.code)) << e.Message().toStdString();
+            EXPECT_FALSE(e.HasCode(isc_login)) << e.Message().toStdString();
+        }
+        EXPECT_EQ(networkConnections, 0);
+    }
+}
+
+// The folder of a local database locked by another process past the bound, where copies of
+// the program take turns at opening: told so, naming the folder, not waited for longer.
+TEST(DatabaseAttachTest, AFolderLockedByAnotherProcessIsToldWithinTheBound) {
+    TestDatabase file;
+    const QString folder = QFileInfo(file.Path()).path();
+    const int held = ::open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0); // another open of the folder: another process's lock
+    Database db;
+    db.DatabaseName = file.Path();
+    db.UserName = QStringLiteral("SYSDBA");
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        db.Connect();
+        ADD_FAILURE() << "connected while the folder was locked";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(FolderLockedElsewhere(e)) << e.Message().toStdString();
+        EXPECT_TRUE(e.Text().contains(folder)) << e.Message().toStdString();
+    }
+    EXPECT_LT(waited.elapsed(), 1000 * DatabaseAnswerBound.count() + 1500);
+    ::close(held);
+    db.Connect(); // let go: opened as ever
+    EXPECT_TRUE(db.Connected());
+}
+
+// A new local database made by the script is readable by its owner only from the moment it
+// is there under its name: watched all the while the script runs, and nothing else is left.
+TEST(DatabaseCreateTest, ANewLocalDatabaseIsItsOwnersOnlyFromTheMomentItExists) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("dane/EWIDAR.FDB"));
+    QProcess create;
+    create.start(QStringLiteral("bash"), {CreateDbScript(), target});
+    ASSERT_TRUE(create.waitForStarted());
+    std::set<unsigned> modesSeen;
+    while (!create.waitForFinished(1)) {
+        struct stat seen {};
+        if (::stat(target.toLocal8Bit().constData(), &seen) == 0)
+            modesSeen.insert(seen.st_mode & 07777);
+    }
+    ASSERT_EQ(create.exitCode(), 0) << create.readAllStandardError().toStdString();
+    struct stat made {};
+    ASSERT_EQ(::stat(target.toLocal8Bit().constData(), &made), 0);
+    modesSeen.insert(made.st_mode & 07777);
+    EXPECT_EQ(modesSeen, std::set<unsigned>{0600});
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("dane")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("EWIDAR.FDB")});
+    // A second run leaves the database there as it is.
+    create.start(QStringLiteral("bash"), {CreateDbScript(), target});
+    ASSERT_TRUE(create.waitForFinished(60000));
+    EXPECT_NE(create.exitCode(), 0);
 }
 
 TEST_F(DatabaseTest, AmountsTravelExactlyAndRoundToTheColumnsGrosze) {

@@ -55,12 +55,14 @@ TEST_F(StartupCausesTest, ASettingsFileWhoseLinksLoopIsToldAsALoop) {
     for (const QString& file : {itself, loopingFolder + QStringLiteral("/Ewidar.ini")}) {
         SCOPED_TRACE(file.toStdString());
         settingsFile = file;
-        EXPECT_EQ(FailedStart(),
-                  Head + QStringLiteral("\r\rNie można otworzyć pliku ustawień %1: dowiązania symboliczne na "
-                                        "jego ścieżce tworzą pętlę.\rNależy poprawić dowiązania tak, aby "
-                                        "ścieżka prowadziła do pliku ustawień z kluczem \"Plik\" w sekcji "
-                                        "[Baza].")
-                             .arg(file));
+        EXPECT_EQ(
+            FailedStart(),
+            Head + QStringLiteral(
+                       "plik ustawień %1\r\rNie można otworzyć pliku ustawień %1: dowiązania symboliczne na "
+                       "jego ścieżce tworzą pętlę.\rNależy poprawić dowiązania tak, aby "
+                       "ścieżka prowadziła do pliku ustawień z kluczem \"Plik\" w sekcji "
+                       "[Baza].")
+                       .arg(file));
     }
 }
 

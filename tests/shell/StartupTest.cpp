@@ -25,11 +25,13 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <ibase.h>
 #include <netinet/in.h>
 #include <optional>
 #include <set>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -103,6 +105,11 @@ struct StartCase {
     bool engineText = true;
 };
 
+// What the message's first line names where no database is named: the settings file.
+QString SettingsNamed(const QString& settingsFile) {
+    return QStringLiteral("plik ustawień ") + settingsFile;
+}
+
 // The settings file naming `path` with `user` and `password`.
 QString Plik(const QString& path, const QString& user = QStringLiteral("SYSDBA"),
              const QString& password = QStringLiteral("sekretne")) {
@@ -166,6 +173,15 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
     ASSERT_NE(unreachable.Port(), 0);
     const QString unreachableServer =
         QStringLiteral("127.0.0.1/%1:%2").arg(unreachable.Port()).arg(db.Path());
+    const ForeignServer foreignServer;
+    ASSERT_NE(foreignServer.Port(), 0);
+    const QString webServer = QStringLiteral("127.0.0.1/%1:%2").arg(foreignServer.Port()).arg(db.Path());
+    // The database's folder locked by another process, as a copy of the program opening the
+    // database holds it for a moment.
+    const QString folder = QFileInfo(db.Path()).path();
+    const int folderHeld = ::open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folderHeld, 0);
+    ASSERT_EQ(::flock(folderHeld, LOCK_EX), 0);
     const QString settingsLine = QStringLiteral("w sekcji [Baza] pliku %1").arg(settingsFile);
     const QString advice =
         QStringLiteral("Należy wskazać właściwy plik bazy w kluczu \"Plik\" ") + settingsLine + u'.';
@@ -176,15 +192,15 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
     ExpectCauses(
         settingsFile, prompt,
         {
-            {"no settings file", std::nullopt, QString(),
+            {"no settings file", std::nullopt, SettingsNamed(settingsFile),
              QStringLiteral(
                  "Brak pliku ustawień %1.\rNależy go utworzyć i w sekcji [Baza] w kluczu \"Plik\" podać "
                  "ścieżkę do bazy danych.")
                  .arg(settingsFile),
              false},
-            {"a settings file that cannot be read", QString(), QString(),
+            {"a settings file that cannot be read", QString(), SettingsNamed(settingsFile),
              QStringLiteral("Nie można odczytać pliku ustawień %1.\r").arg(settingsFile), false},
-            {"no key \"Plik\"", QStringLiteral("[Baza]\nUzytkownik=sysdba\n"), QString(),
+            {"no key \"Plik\"", QStringLiteral("[Baza]\nUzytkownik=sysdba\n"), SettingsNamed(settingsFile),
              QStringLiteral(
                  "W pliku ustawień %1 brak klucza \"Plik\" w sekcji [Baza].\rNależy w nim podać ścieżkę do "
                  "bazy danych.")
@@ -219,7 +235,16 @@ TEST_F(StartupTest, TheFailureMessageNamesTheCauseAndTheProgramEnds) {
             // Told after the same wait, where the system would try to connect for minutes.
             {"a server whose connection is never taken", Plik(unreachableServer), unreachableServer,
              QStringLiteral("Serwer baz danych Firebird nie odpowiada."), false},
+            {"another program on the server's port", Plik(webServer), webServer,
+             QStringLiteral(
+                 "Na porcie %1 serwera 127.0.0.1 odpowiada program, który nie jest serwerem baz "
+                 "danych Firebird.\rNależy sprawdzić nazwę serwera i numer portu w kluczu \"Plik\" ")
+                     .arg(foreignServer.Port()) +
+                 settingsLine},
+            {"the database's folder locked by another process", Plik(db.Path()), db.Path(),
+             QStringLiteral("Folder bazy danych %1 jest zablokowany przez inny proces").arg(folder), false},
         });
+    ::close(folderHeld);
     EXPECT_LT(told.elapsed(), 60000);
 }
 

@@ -4,8 +4,10 @@
 #include "shell/SystemSignals.h"
 
 #include "ShellFixture.h"
+#include "platform/CallBound.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBoxPrompt.h"
+#include "support/DirectSql.h"
 #include "support/FreezingProxy.h"
 #include "support/ProgramCopy.h"
 #include "support/SilentServer.h"
@@ -14,9 +16,13 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <sys/types.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -234,9 +240,9 @@ TEST(SystemSignalsTest, ASignalEndsTheProgramAtOnceWhileItWaitsForASilentServer)
 }
 
 // The program itself on a database server that goes silent under it (its machine frozen, the
-// network cut): SIGTERM still ends it within seconds, where ending its transactions and its
-// connection would wait until the server answered again.
-TEST(SystemSignalsTest, ASignalEndsTheProgramWithinSecondsWhenItsServerHasGoneSilent) {
+// network cut): SIGTERM still ends it within 2 seconds, where ending its transactions and its
+// connection would wait for the server.
+TEST(SystemSignalsTest, ASignalEndsTheProgramWithinTwoSecondsWhenItsServerHasGoneSilent) {
 #ifndef EWIDAR_PROGRAM
     GTEST_SKIP() << "the program is not built";
 #else
@@ -267,10 +273,53 @@ TEST(SystemSignalsTest, ASignalEndsTheProgramWithinSecondsWhenItsServerHasGoneSi
     ASSERT_EQ(run->state(), QProcess::Running) << run->readAllStandardError().toStdString();
     ASSERT_GT(proxy.Passed(), 0) << "the program never reached the server";
     proxy.Freeze();
+    QElapsedTimer ending;
+    ending.start();
     ::kill(static_cast<pid_t>(run->processId()), SIGTERM);
     EXPECT_TRUE(run->waitForFinished(9000));
+    EXPECT_LT(ending.elapsed(), 2000);
     ProgramCopy::Kill(*run);
 #endif
+}
+
+// Run in a process of its own (the calls of a process stay aborted once it is ending): a
+// register refresh waits for a silent server when SIGTERM comes, as the program's own
+// routine for a signal's arrival has it; the call ends at once, well before its own bound.
+[[noreturn]] void RefreshCutBySignal(const TestDatabase& db) {
+    FreezingProxy proxy(3050); // the test server's own port
+    TDM dm;
+    DM = &dm;
+    dm.Connect(
+        QStringLiteral("127.0.0.1/%1:%2").arg(proxy.Port()).arg(db.Path().mid(db.Path().indexOf(u':') + 1)),
+        db.User(), db.Password());
+    Exec(QStringLiteral("insert into PODATNIK (PODATID, NAZWISKO, IMIE1) values (1, 'Adamska', 'Ewa')"));
+    dm.Podatnik.Open();
+    SystemSignals::OnArrival([] { AbortDatabaseCalls(); });
+    const SystemSignals handlers([](int) {});
+    proxy.Freeze();
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(::getpid(), SIGTERM);
+    }).detach();
+    QElapsedTimer waited;
+    waited.start();
+    bool refused = false;
+    try {
+        dm.Podatnik.RefreshRow();
+    } catch (const DbError&) {
+        refused = true;
+    }
+    std::fprintf(stderr, "refused %d after %lld ms\n", refused ? 1 : 0,
+                 static_cast<long long>(waited.elapsed()));
+    std::_Exit(refused && waited.elapsed() < 1500 ? 0 : 1);
+}
+
+TEST(SystemSignalsTest, ASignalEndsACallWaitingForASilentServerAtOnce) {
+    TestDatabase db;
+    if (!db.PlaceOnServer())
+        GTEST_SKIP() << TestDatabase::ServerMissing().toStdString();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RefreshCutBySignal(db), ::testing::ExitedWithCode(0), "refused 1");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // A go-between on loopback for the connections to a server, which can go silent at a word:
 // from Freeze() on it passes nothing either way and closes nothing, as a server whose
-// machine froze (or a network cut between) does to the clients connected to it.
+// machine froze (or a network cut between) does to the clients connected to it, until
+// Thaw() (the machine running again): what waited passes then, and a connection its client
+// closed meanwhile is closed to the server too.
 
 #include "LoopbackListener.h"
 
@@ -46,6 +48,7 @@ public:
     long Passed() const { return passed_.load(); }
     // Nothing passes from now on.
     void Freeze() { frozen_ = true; }
+    void Thaw() { frozen_ = false; }
 
 private:
     void Pass() {

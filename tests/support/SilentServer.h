@@ -1,7 +1,8 @@
 #pragma once
-// Servers on loopback that never answer, as a client sees them: one that takes every
-// connection and says nothing (a hung database server, or one on a frozen machine), and one
-// whose connections are never taken (its packets dropped on the way).
+// Servers on loopback that never answer as a database server, as a client sees them: one
+// that takes every connection and says nothing (a hung database server, or one on a frozen
+// machine), one whose connections are never taken (its packets dropped on the way), and one
+// that answers in another protocol (a web server on the port).
 
 #include "LoopbackListener.h"
 
@@ -91,4 +92,48 @@ private:
     int listening_ = -1;
     int port_ = 0;
     std::vector<int> fillers_;
+};
+
+// A web server on the port: each connection taken, what comes read, a refusal in its own
+// protocol written back and the connection closed.
+class ForeignServer {
+public:
+    ForeignServer() {
+        const LoopbackListener listener = ListenOnLoopback(16);
+        listening_ = listener.Socket;
+        if (listening_ < 0)
+            return;
+        port_ = listener.Port;
+        answering_ = std::thread([this] {
+            for (;;) {
+                const int connection = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (connection < 0)
+                    return; // shut down
+                char request[4096];
+                [[maybe_unused]] const ssize_t read = ::read(connection, request, sizeof request);
+                static const char answer[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
+                [[maybe_unused]] const ssize_t written =
+                    ::send(connection, answer, sizeof answer - 1, MSG_NOSIGNAL);
+                ::close(connection);
+            }
+        });
+    }
+    ~ForeignServer() {
+        if (listening_ >= 0)
+            ::shutdown(listening_, SHUT_RDWR);
+        if (answering_.joinable())
+            answering_.join();
+        if (listening_ >= 0)
+            ::close(listening_);
+    }
+    ForeignServer(const ForeignServer&) = delete;
+    ForeignServer& operator=(const ForeignServer&) = delete;
+
+    // The port it listens on; 0 when it could not listen.
+    int Port() const { return port_; }
+
+private:
+    int listening_ = -1;
+    int port_ = 0;
+    std::thread answering_;
 };
