@@ -258,6 +258,26 @@ bool SignOutOfPlace(const QString& text, qsizetype numberEnd) {
                       std::any_of(after.begin(), after.end(), IsSign));
 }
 
+// Whether a word standing before or after the number is a unit the field's amounts are
+// written with: the text its display format shows around the digits ("%" of ",0.00 %"), or
+// "zł" where the format shows none (the currency format shows it). Blanks only part words.
+bool UnitOfTheField(const QString& word, const QString& displayFormat) {
+    const QString w = WithoutBlanks(word);
+    if (w.isEmpty())
+        return true;
+    bool ownUnit = false;
+    for (const QString& section : Sections(displayFormat)) {
+        const SectionLayout l = Layout(section);
+        for (const QString& literal : {l.prefix, l.suffix}) {
+            const QString unit = WithoutBlanks(literal);
+            ownUnit = ownUnit || !unit.isEmpty();
+            if (!unit.isEmpty() && w.compare(unit, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return !ownUnit && w.compare(QStringLiteral("zł"), Qt::CaseInsensitive) == 0;
+}
+
 AmountReading Read(const QString& text, const QString& displayFormat) {
     if (text.trimmed().isEmpty())
         return {};
@@ -271,26 +291,27 @@ AmountReading Read(const QString& text, const QString& displayFormat) {
     if (SignOutOfPlace(text, end))
         return Refused();
     const QString s = text.mid(start, end - start);
+    const bool units =
+        UnitOfTheField(text.left(start), displayFormat) && UnitOfTheField(text.mid(end), displayFormat);
 
-    if (const auto structured = Structured(s))
-        if (const auto value = Convert(*structured))
-            return {*value};
+    if (units)
+        if (const auto structured = Structured(s))
+            if (const auto value = Convert(*structured))
+                return {*value};
 
+    // The format's zero section, as typed or as the field shows it.
     const QStringList sections = displayFormat.split(QLatin1Char(';'));
-    if (sections.size() > 2 && sections.at(2).compare(WithoutBlanks(s), Qt::CaseInsensitive) == 0)
+    if (sections.size() > 2 && (sections.at(2).compare(WithoutBlanks(s), Qt::CaseInsensitive) == 0 ||
+                                WithoutBlanks(FormatFloatPattern(Currency(), displayFormat))
+                                        .compare(WithoutBlanks(text), Qt::CaseInsensitive) == 0))
         return {};
 
-    // Lenient: every other character dropped; the separators still read as above.
-    QString kept;
-    for (const QChar c : s)
-        if (IsSign(c) || IsDigit(c) || IsSeparator(c) || c.isSpace())
-            kept += c;
-    if (!std::any_of(kept.begin(), kept.end(), IsDigit))
-        return {Currency(), true};
-    if (const auto structured = Structured(kept))
-        if (const auto value = Convert(*structured))
-            return {*value, true};
-    return Refused();
+    // Signs, separators and blanks without a digit: no amount, read as 0. Anything else
+    // that is not an amount as written is refused: digits around a dropped character are
+    // never joined into another number ("1e10" is no 110).
+    const bool noAmount = std::all_of(text.begin(), text.end(),
+                                      [](QChar c) { return IsSign(c) || IsSeparator(c) || c.isSpace(); });
+    return noAmount ? AmountReading{Currency(), true} : Refused();
 }
 
 // The amount as a field of that many places (at most four) takes it: a field with decimals

@@ -72,14 +72,15 @@ public:
     void ShowAmount(Currency amount, const QColor& color);
 
     // Reads the text into the stored amount, rounded to the places the display format
-    // shows, so that the amount taken is the one shown. A text that does not convert keeps its
-    // lenient reading and, when errors are reported, shows "Niepoprawna zawartość pola"
-    // and gives the control the focus back (answering false: the handling in progress
-    // stops there); unreported, it sounds the error beep. An amount beyond the range
-    // the program can hold is refused whether errors are reported or not: the message
-    // "Kwota jest zbyt duża." and the amount held before shown again; so is a text whose
-    // separators fit no reading ("0,5,5") or whose sign stands after the number or in
-    // brackets ("100-", "(100)"), with the message "Niepoprawna kwota.".
+    // shows, so that the amount taken is the one shown. Signs or separators without a digit
+    // read as 0 and, when errors are reported, show "Niepoprawna zawartość pola" and give
+    // the control the focus back (answering false: the handling in progress stops there);
+    // unreported, they sound the error beep. A text that is not an amount as written is
+    // refused whether errors are reported or not, the amount held before shown again: one
+    // beyond the range the program can hold with the message "Kwota jest zbyt duża.", and
+    // with "Niepoprawna kwota." one whose separators fit no reading ("0,5,5"), whose sign
+    // stands after the number or in brackets ("100-", "(100)"), or that holds any other
+    // character ("1e10", "12a"), its digits never joined into another number.
     bool ParseText(bool reportErrors);
     bool InvalidText() const { return invalid_; }
 

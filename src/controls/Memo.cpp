@@ -2,6 +2,7 @@
 
 #include "TextInput.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <algorithm>
@@ -15,10 +16,24 @@ void TMemo::SetMaxLength(int chars) {
     Keep();
 }
 
+void TMemo::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly() && RefusedOutsideCodePage(this, event->text()))
+        return;
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TMemo::inputMethodEvent(QInputMethodEvent* event) {
+    if (!isReadOnly() && RefusedInputMethod(this, event))
+        return;
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
 void TMemo::insertFromMimeData(const QMimeData* source) {
     if (isReadOnly() || source == nullptr || !source->hasText())
         return;
     QString arrived = WithoutControlCharacters(source->text(), true);
+    if (RefusedOutsideCodePage(this, arrived))
+        return;
     QTextCursor cursor = textCursor();
     // The room left beside the text the selection does not replace.
     const qsizetype room =

@@ -18,6 +18,9 @@ public:
     void SetMaxLength(int chars);
 
 protected:
+    // What is typed, pasted or dropped, refused whole when RefuseOutsideCodePage says so.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:

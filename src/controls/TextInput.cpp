@@ -23,6 +23,8 @@
 
 namespace {
 
+const char* const CodePageName = "ewidarCodePageName";
+
 bool LineBreak(QChar c) {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
@@ -76,12 +78,16 @@ protected:
         if (watched != edit_)
             return false;
         switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && !edit_->isReadOnly()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste) && !edit_->isReadOnly()) {
                 Paste(QClipboard::Clipboard);
                 return true;
             }
-            break;
+            return !edit_->isReadOnly() && RefusedOutsideCodePage(edit_, key->text());
+        }
+        case QEvent::InputMethod:
+            return !edit_->isReadOnly() && RefusedInputMethod(edit_, static_cast<QInputMethodEvent*>(event));
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && !edit_->isReadOnly() &&
                 QGuiApplication::clipboard()->supportsSelection()) {
@@ -123,7 +129,7 @@ private:
 
     void Paste(QClipboard::Mode mode) {
         const QString arrived = WithoutControlCharacters(QGuiApplication::clipboard()->text(mode));
-        if (arrived.isEmpty() && !edit_->hasSelectedText())
+        if ((arrived.isEmpty() && !edit_->hasSelectedText()) || RefusedOutsideCodePage(edit_, arrived))
             return;
         const int room = Room(true);
         edit_->insert(arrived.left(room));
@@ -152,6 +158,10 @@ private:
             return false;
         const QString text = drop->mimeData()->text();
         const QString arrived = WithoutControlCharacters(text);
+        if (RefusedOutsideCodePage(edit_, arrived)) {
+            drop->ignore();
+            return true;
+        }
         const int room = Room(false);
         if (arrived == text && arrived.size() <= room)
             return false;
@@ -194,6 +204,30 @@ QString WithoutControlCharacters(const QString& text, bool keepLineBreaks) {
 void FilterControlCharacters(QLineEdit* edit) {
     edit->setValidator(new ControlCharacterFilter(edit));
     new OneLineField(edit);
+}
+
+void RefuseOutsideCodePage(QWidget* field, const QString& name) {
+    field->setProperty(CodePageName, name);
+}
+
+bool RefusedOutsideCodePage(QWidget* field, const QString& arrived) {
+    const QVariant name = field->property(CodePageName);
+    const QString refusal = name.isValid() ? Win1250::TypedRefusal(name.toString(), arrived) : QString();
+    if (refusal.isEmpty())
+        return false;
+    // Not within the key press, paste or drop: a drop waits on its target.
+    QMetaObject::invokeMethod(
+        field, [refusal] { Prompt::Current().Warning(refusal, QStringLiteral("Uwaga")); },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool RefusedInputMethod(QWidget* field, const QInputMethodEvent* event) {
+    if (!RefusedOutsideCodePage(field, event->commitString()))
+        return false;
+    QInputMethodEvent cleared; // the composition ends with nothing committed
+    QCoreApplication::sendEvent(field, &cleared);
+    return true;
 }
 
 void OnTextCut(QWidget* field, std::function<void(int length)> handler) {

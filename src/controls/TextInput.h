@@ -8,12 +8,14 @@
 // longer than the field holds keeps what fits, and the field's cut handlers hear of it. A
 // one-line field without the focus shows its text from its start, and its whole text as
 // its tip when the field is too narrow for it. A text the database's code page cannot hold
-// is refused before a save, naming the field as the user sees it.
+// is refused as it is typed, pasted or dropped, and before a save, naming the field as the
+// user knows it.
 
 #include <QString>
 #include <functional>
 #include <vector>
 
+class QInputMethodEvent;
 class QLineEdit;
 class QObject;
 class QWidget;
@@ -29,6 +31,18 @@ QString WithoutControlCharacters(const QString& text, bool keepLineBreaks = fals
 // has no focus it shows its text from its start; a text wider than the edit is its tip
 // while it has no tip of its own. The edit's validator is replaced.
 void FilterControlCharacters(QLineEdit* edit);
+
+// From now on a text typed, pasted or dropped into the field (an edit set up by
+// FilterControlCharacters, a TMemo) that holds a character code page 1250 cannot hold
+// does not arrive: the field keeps its text, and a warning names the field as `name`
+// gives it ("Pozycja 4", "Pole „Nazwisko”") and the character.
+void RefuseOutsideCodePage(QWidget* field, const QString& name);
+// Whether the text arriving into the field is refused by RefuseOutsideCodePage; when it
+// is, the warning is shown once the event that brought it is over.
+bool RefusedOutsideCodePage(QWidget* field, const QString& arrived);
+// Whether the text an input method commits into the field is refused so; the composition
+// then ends with nothing committed.
+bool RefusedInputMethod(QWidget* field, const QInputMethodEvent* event);
 
 // Runs handler with the field's length whenever a text pasted or dropped into the field
 // (an edit set up by FilterControlCharacters, a TMemo) is cut to that length.

@@ -64,14 +64,34 @@ QString FirstUnencodable(const QString& text) {
     return QString();
 }
 
-QString Refusal(const QString& field, const QString& text) {
-    const QString bad = FirstUnencodable(text);
+namespace {
+// "znak „…” (U+…)" of the first character of the text the code page cannot hold, or an
+// empty text.
+QString BadCharacter(const QString& text) {
+    const QString bad = Win1250::FirstUnencodable(text);
     if (bad.isEmpty())
         return QString();
     const char32_t code = bad.size() == 2 ? QChar::surrogateToUcs4(bad[0], bad[1]) : bad[0].unicode();
-    return QStringLiteral("Nie można zapisać pola „%1”: znak „%2” (U+%3) nie należy do strony kodowej "
+    return QStringLiteral("znak „%1” (U+%2)")
+        .arg(bad, QString::number(code, 16).toUpper().rightJustified(4, u'0'));
+}
+} // namespace
+
+QString Refusal(const QString& field, const QString& text) {
+    const QString bad = BadCharacter(text);
+    if (bad.isEmpty())
+        return QString();
+    return QStringLiteral("Nie można zapisać pola „%1”: %2 nie należy do strony kodowej "
                           "Windows-1250. Usuń go lub zastąp innym.")
-        .arg(field, bad, QString::number(code, 16).toUpper().rightJustified(4, u'0'));
+        .arg(field, bad);
+}
+
+QString TypedRefusal(const QString& name, const QString& text) {
+    const QString bad = BadCharacter(text);
+    if (bad.isEmpty())
+        return QString();
+    return QStringLiteral("%1 - %2 nie należy do strony kodowej Windows-1250 i nie może być wpisany.")
+        .arg(name, bad);
 }
 
 std::string Encode(const QString& text) {

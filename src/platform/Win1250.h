@@ -19,6 +19,11 @@ QString FirstUnencodable(const QString& text);
 // The refusal of a text that code page 1250 cannot hold, naming the field as given and
 // showing the character and its code; an empty text when the whole text can be stored.
 QString Refusal(const QString& field, const QString& text);
+// The refusal of a text typed or pasted into a field, of which code page 1250 cannot hold
+// a character: "<name> - znak „…” (U+…) nie należy do strony kodowej Windows-1250 i nie
+// może być wpisany.", the field named as the user knows it ("Pozycja 4", "Pole „Nazwisko”");
+// an empty text when the whole text can be stored.
+QString TypedRefusal(const QString& name, const QString& text);
 // Encodes the text; the caller has checked it with FirstUnencodable.
 std::string Encode(const QString& text);
 QString Decode(const char* data, std::size_t length);

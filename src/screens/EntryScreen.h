@@ -402,6 +402,7 @@ private:
                 if (const int limit = TextLimit(cell); limit > 0)
                     edit->setMaxLength(limit);
                 FilterControlCharacters(edit);
+                RefuseOutsideCodePage(edit, QStringLiteral("Pozycja %1").arg(CutPosition(cell)));
                 OnTextCut(edit,
                           [this, &b](int length) { NoteTextCut(b.Control, CutPosition(*b.Cell), length); });
                 if (cell.Lookup != LookupSource::None)
@@ -422,6 +423,7 @@ private:
             memo->setTabChangesFocus(true);
             memo->setFixedHeight(QFontMetrics(font).height() * 3 + 8);
             memo->SetMaxLength(cell.MaxLength > 0 ? cell.MaxLength : text_limits::Memo);
+            RefuseOutsideCodePage(memo, QStringLiteral("Pozycja %1").arg(CutPosition(cell)));
             OnTextCut(memo, [this, &b](int length) { NoteTextCut(b.Control, CutPosition(*b.Cell), length); });
             control = memo;
             break;

@@ -179,6 +179,8 @@ void TRegisterForm::AddAccounts(QVBoxLayout* page) {
 void TRegisterForm::Bind(QWidget* control, const QString& column, const QStringList& codes,
                          const QString& field) {
     bound_.push_back({control, column, codes, field});
+    if (!field.isEmpty())
+        RefuseOutsideCodePage(control, QStringLiteral("Pole „%1”").arg(field));
     // A text cut on its way in is told until the user changes that field's text: the cut
     // is the user's to judge then. A masked edit takes only what its mask allows.
     if (qobject_cast<TMaskEditW*>(control) != nullptr ||

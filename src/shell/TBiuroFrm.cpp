@@ -30,6 +30,7 @@ public:
         FilterControlCharacters(edit);
         Place(edit, label, span);
         texts_.push_back({edit, caption_ + QStringLiteral(": ") + label, QString()});
+        RefuseOutsideCodePage(edit, QStringLiteral("Pole „%1”").arg(texts_.back().Field));
         return edit;
     }
 

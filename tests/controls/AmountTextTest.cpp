@@ -68,10 +68,9 @@ TEST(AmountTextTest, ReadTypedAmount) {
         {"  -7,5  ", "", -7.5_zl, false},
         {"+7", "", 7_zl, false},
         {",5", "", 0.5_zl, false},
-        {"12a3", "", 123_zl, true},
         {"-", "", 0_zl, true},
-        {"-", "0;-0;", 0_zl, false},       // the format's empty zero section
-        {"zero", "0;-0;ZERO", 0_zl, true}, // dropped to nothing before the comparison
+        {"-", "0;-0;", 0_zl, false},        // the format's empty zero section
+        {"zero", "0;-0;ZERO", 0_zl, false}, // the zero as the field shows it
         {"- -", "#,##0;-#,##0;-", 0_zl, true},
         {"   ", "", 0_zl, false},
         {"", "", 0_zl, false},
@@ -137,10 +136,6 @@ TEST(AmountTextTest, ReadSeparatorsAsTyped) {
         {"1..5", 0_zl, true, true},
         {"1,5 0", 0_zl, true, true},
         {"1-2", 0_zl, true, true},
-        // Other characters are dropped leniently, the separators still read as typed.
-        {"1.234.567x", 1234567_zl, false, false},
-        {"1a.234.567", 1234567_zl, true, false},
-        {"1a,2,3", 0_zl, true, true},
     };
     for (const Case& c : cases) {
         const QString text = Nb(c.text);
@@ -167,7 +162,6 @@ TEST(AmountTextTest, ReadBeyondTheRangeIsTooLarge) {
         {"1000000000000000", true, Currency()},
         {"-1.000.000.000.000.000", true, Currency()},
         {"99999999999999999999999999", true, Currency()},
-        {"9999999999999999x9", true, Currency()}, // too large in the lenient reading too
     };
     for (const Case& c : cases) {
         const AmountReading r = ParseAmountText(Nb(c.text), QStringLiteral("0.0000"));
@@ -196,7 +190,6 @@ TEST(AmountTextTest, ReadRoundedToTheFieldsPlacesAndSignsOutOfPlaceRefused) {
         {"-2,5", ",0 zł", -2.5_zl, false, false},
         {"0,125", ",0.##", 0.13_zl, false, false}, // a rate: up to two places
         {"19,5", "0.00 %", 19.5_zl, false, false},
-        {"1a2,345", "#,##0.00", 12.35_zl, false, false}, // the lenient reading too
         {"922 337 203 685 477,5807", "", Currency::FromRaw(9223372036854775800), false, false},
         {"922 337 203 685 477,99", "", Currency(), false, true}, // rounds beyond the range
         {"100-", "#,##0.00", Currency(), true, false},
@@ -216,4 +209,46 @@ TEST(AmountTextTest, ReadRoundedToTheFieldsPlacesAndSignsOutOfPlaceRefused) {
     }
     EXPECT_EQ(AmountPlaces(QString()), 2);
     EXPECT_EQ(AmountPlaces(QStringLiteral("#,##0;-#,##0.00")), 0);
+}
+
+// A text is read as it is written or not at all: blanks around it and the unit its field
+// writes amounts with are harmless, a sign before it is a sign, but any other character
+// refuses the whole text; the digits around it are never joined into another number.
+TEST(AmountTextTest, ATextThatIsNoAmountAsWrittenIsRefused) {
+    struct Case {
+        const char* text;
+        const char* format;
+        Currency value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1e10", ",0.00 zł", 0_zl, true}, // never 110
+        {"0x10", ",0.00 zł", 0_zl, true}, // never 10
+        {"12a", ",0.00 zł", 0_zl, true},
+        {"12a3", "", 0_zl, true},
+        {"a12", "#,##0", 0_zl, true},
+        {"1.234.567x", "0.0000", 0_zl, true},
+        {"1a2,345", "#,##0.00", 0_zl, true},
+        {"9999999999999999x9", "0.0000", 0_zl, true}, // refused, not too large
+        {"abc", "#,##0.00", 0_zl, true},
+        {"PLN 12", "", 0_zl, true},
+        {"1 234,56", ",0.00 zł", 1234.56_zl, false},
+        {"1234,5", ",0.00 zł", 1234.5_zl, false},
+        {"-5", ",0.00 zł", -5_zl, false},
+        {"+5", ",0.00 zł", 5_zl, false},
+        {" 12 ", ",0.00 zł", 12_zl, false},
+        // The unit the field shows, or zł where it shows none.
+        {"12,30zł", "", 12.3_zl, false},
+        {"12 ZŁ", "#,##0.00", 12_zl, false},
+        {"12 zł", ",0.00 zł", 12_zl, false},
+        {"19,5 %", ",0.00 %", 19.5_zl, false},
+        {"12 zł", ",0.00 %", 0_zl, true},
+        {"19,5 %", "#,##0.00", 0_zl, true},
+    };
+    for (const Case& c : cases) {
+        const AmountReading r = ParseAmountText(Nb(c.text), QString::fromUtf8(c.format));
+        EXPECT_EQ(r.value, c.value) << c.text << " " << c.format << " -> " << r.value.ToString();
+        EXPECT_EQ(r.refused, c.refused) << c.text << " " << c.format;
+        EXPECT_FALSE(r.tooLarge) << c.text;
+    }
 }

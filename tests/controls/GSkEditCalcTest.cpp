@@ -5,6 +5,8 @@
 #include "Typing.h"
 #include "platform/Prompt.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -58,7 +60,6 @@ TEST(GSkEditCalcTest, AsTheScreensUseItTypedTextIsShownFormattedWhenLeft) {
         {"1,234.56", "#,##0.00", 1234.56_zl, "1_234,56", false},
         {"1234.56", "#,##0.00", 1234.56_zl, "1_234,56", false},
         {"zł 12,30 zł", "#,##0.00", 12.3_zl, "12,30", false},
-        {"12a3", ",0 zł", 123_zl, "123 zł", true},
         {"-", "#,##0", 0_zl, "0", true},
         {"-", "#,##0;-#,##0;", 0_zl, "0", false},
         {"19", "0.00 %", 19_zl, "19,00 %", false},
@@ -155,12 +156,12 @@ TEST(GSkEditCalcTest, CheckOnExitReportsABadTextAndKeepsIt) {
     Recorded().Clear();
     form.amount->SetCheckOptions(coCheckOnExit);
     form.amount->SetDisplayFormat(QStringLiteral("#,##0.00"));
-    form.Type(QStringLiteral("12a3"));
+    form.Type(QStringLiteral("-"));
     form.Leave();
     ASSERT_EQ(Recorded().Messages().size(), 1u);
     EXPECT_EQ(Recorded().LastText(), QStringLiteral("Niepoprawna zawartość pola"));
     EXPECT_TRUE(form.amount->hasFocus());
-    EXPECT_EQ(form.amount->text(), QStringLiteral("12a3")); // the typed text stays on the screen
+    EXPECT_EQ(form.amount->text(), QStringLiteral("-")); // the typed text stays on the screen
     EXPECT_TRUE(form.amount->InvalidText());
 
     // Corrected, it is read and shown when left.
@@ -175,13 +176,15 @@ TEST(GSkEditCalcTest, CheckOnChangeReadsEveryKeystroke) {
     Form form;
     form.amount->SetCheckOptions(coCheckOnChange);
     QSignalSpy beeps(form.amount, &TGSkEditCalc::ErrorBeep);
-    form.Type(QStringLiteral("4x5"));
-    EXPECT_EQ(beeps.count(), 1); // "4x" still reads as 4; "4x5" does not convert
-    EXPECT_EQ(form.amount->text(), QStringLiteral("4x5"));
-    // A text half typed ("1,234,") is no refusal yet: no message, and the whole reads.
+    form.Type(QStringLiteral("-"));
+    EXPECT_EQ(beeps.count(), 1); // a sign alone is no amount
+    // A text half typed ("1,234,", "4x") is no refusal yet: no message, and the whole reads.
     Recorded().Clear();
-    form.Type(QStringLiteral("1,234,567"));
+    form.Type(QStringLiteral("4x5"));
+    EXPECT_EQ(form.amount->text(), QStringLiteral("4x5"));
     EXPECT_TRUE(Recorded().Messages().empty());
+    form.Type(QStringLiteral("1,234,567"));
+    EXPECT_EQ(Recorded().Messages().size(), 1u); // "4x5" refused as it was left, no more
     EXPECT_EQ(form.amount->ValueReal(), 1234567_zl);
 }
 
@@ -210,6 +213,9 @@ TEST(GSkEditCalcTest, ARefusedAmountBringsThePreviousOneBack) {
         {"100-", 0, true, "250,00", malformed},
         {"(100)", 0, false, "", malformed},
         {"(100)", coCheckOnExit, true, "250,00", malformed},
+        // Any other character: its digits never joined into another number.
+        {"1e10", 0, true, "250,00", malformed},
+        {"12a3", coCheckOnExit, false, "", malformed},
     };
     for (const Case& c : cases) {
         Form form;
@@ -241,4 +247,36 @@ TEST(GSkEditCalcTest, ATooLargeTextIsRefusedAlsoWhenReadBeforeLeaving) {
     ASSERT_EQ(Recorded().Messages().size(), 1u);
     EXPECT_EQ(Recorded().LastText(), QStringLiteral("Kwota jest zbyt duża."));
     EXPECT_EQ(form.amount->text(), QStringLiteral("7,00 zł"));
+}
+
+// A text pasted into an amount of a screen is read as it is written, or refused with the
+// amount held before shown again.
+TEST(GSkEditCalcTest, APastedTextIsReadAsWrittenOrRefused) {
+    struct Case {
+        const char* pasted;
+        const char* shown;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1e10", "250,00 zł", true},        {"0x10", "250,00 zł", true},      {"12a", "250,00 zł", true},
+        {"1 234,56", "1_234,56 zł", false}, {"1234,5", "1_234,50 zł", false}, {"-5", "-5,00 zł", false},
+        {"+5", "5,00 zł", false},           {" 12 ", "12,00 zł", false},
+    };
+    for (const Case& c : cases) {
+        Form form;
+        form.amount->SetCheckOptions(0);
+        form.amount->SetDisplayFormat(QStringLiteral(",0.00 zł"));
+        form.amount->SetValue(250_zl);
+        form.other->setFocus(Qt::TabFocusReason);
+        form.amount->setFocus(Qt::TabFocusReason); // the whole text selected on entry
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keySequence(form.amount, QKeySequence::Paste);
+        Recorded().Clear();
+        form.Leave();
+        EXPECT_EQ(form.amount->text(), Nb(c.shown)) << c.pasted;
+        EXPECT_EQ(Recorded().Messages().size(), c.refused ? 1u : 0u) << c.pasted;
+        if (c.refused) {
+            EXPECT_EQ(Recorded().LastText(), QStringLiteral("Niepoprawna kwota.")) << c.pasted;
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -275,4 +276,71 @@ TEST(TextInputTest, ATextTheCodePageCannotHoldIsRefusedAndItsFieldShown) {
                   .arg(smile));
     EXPECT_EQ(pages.currentIndex(), 1);
     EXPECT_EQ(pages.focusWidget(), second);
+}
+
+// A character the code page cannot hold never arrives in a field that names itself: typed,
+// pasted or dropped, the whole text is refused, the field keeps its text and a warning
+// names the field as the user knows it. A field that names nothing takes it as before.
+TEST(TextInputTest, ACharacterTheCodePageCannotHoldIsRefusedAsItArrives) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString refusedN = QStringLiteral("Pozycja 4 - znak „ñ” (U+00F1) nie należy do strony kodowej "
+                                            "Windows-1250 i nie może być wpisany.");
+    struct Case {
+        const char* name;
+        bool memo;
+        Way way;
+        QString arrived;
+        QString kept;
+        QString refusal; // the warning, or none
+    };
+    const Case cases[] = {
+        {"typed", false, Way::Typed, QStringLiteral("ña"), QStringLiteral("Urząd a"), refusedN},
+        {"pasted", false, Way::Keys, QStringLiteral("Señor"), QStringLiteral("Urząd "), refusedN},
+        {"by the menu", false, Way::Menu, QStringLiteral("Señor"), QStringLiteral("Urząd "), refusedN},
+        {"dropped", false, Way::Drop, QStringLiteral("Señor"), QStringLiteral("Urząd "), refusedN},
+        {"a Polish text", false, Way::Keys, QStringLiteral("Łódź – Śródmieście"),
+         QStringLiteral("Urząd Łódź – Śródmieście"), QString()},
+        {"typed into a memo", true, Way::Typed, QStringLiteral("ña"), QStringLiteral("Urząd a"), refusedN},
+        {"pasted into a memo", true, Way::Keys, QStringLiteral("Kot ") + smile, QStringLiteral("Urząd "),
+         QStringLiteral("Pozycja 4 - znak „%1” (U+1F600) nie należy do strony kodowej Windows-1250 i nie "
+                        "może być wpisany.")
+             .arg(smile)},
+        {"dropped into a memo", true, Way::Drop, QStringLiteral("Señor"), QStringLiteral("Urząd "), refusedN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPrompt prompt;
+        ScopedPrompt scoped(prompt);
+        Window w;
+        QWidget* field = c.memo ? static_cast<QWidget*>(w.memo) : w.edit;
+        RefuseOutsideCodePage(field, QStringLiteral("Pozycja 4"));
+        w.edit->setText(QStringLiteral("Urząd "));
+        w.memo->setPlainText(QStringLiteral("Urząd "));
+        w.memo->moveCursor(QTextCursor::End);
+        field->setFocus();
+        Arrive(field, c.arrived, c.way);
+        EXPECT_EQ(c.memo ? w.memo->toPlainText() : w.edit->text(), c.kept);
+        ASSERT_EQ(prompt.Messages().size(), c.refusal.isEmpty() ? 0u : 1u);
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(prompt.LastText(), c.refusal);
+        }
+    }
+
+    // An input method's composition committing one ends with nothing committed.
+    RecordingPrompt prompt;
+    ScopedPrompt scoped(prompt);
+    Window w;
+    RefuseOutsideCodePage(w.edit, QStringLiteral("Pole „Nazwisko”"));
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("Muñoz"));
+    QApplication::sendEvent(w.edit, &composed);
+    QApplication::processEvents();
+    EXPECT_EQ(w.edit->text(), QString());
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_TRUE(prompt.LastText().startsWith(QStringLiteral("Pole „Nazwisko” - znak „ñ”")));
+
+    // Unnamed, a field takes the text; the save refuses it then.
+    Window unnamed;
+    TypeText(unnamed.edit, QStringLiteral("ñ"));
+    EXPECT_EQ(unnamed.edit->text(), QStringLiteral("ñ"));
 }

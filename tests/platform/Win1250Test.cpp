@@ -61,8 +61,14 @@ TEST(Win1250, TheRefusalNamesTheFieldAndShowsTheWholeCharacter) {
                   QStringLiteral("Nie można zapisać pola „Nazwisko”: znak „%1” (%2) nie należy do strony "
                                  "kodowej Windows-1250. Usuń go lub zastąp innym.")
                       .arg(character, QLatin1String(c.code)));
+        // Refused as it is typed, the field named as the user knows it.
+        EXPECT_EQ(Win1250::TypedRefusal(QStringLiteral("Pozycja 4"), text),
+                  QStringLiteral("Pozycja 4 - znak „%1” (%2) nie należy do strony kodowej Windows-1250 i "
+                                 "nie może być wpisany.")
+                      .arg(character, QLatin1String(c.code)));
     }
     EXPECT_TRUE(Win1250::Refusal(QStringLiteral("Nazwisko"), QStringLiteral("Źdźbło")).isEmpty());
+    EXPECT_TRUE(Win1250::TypedRefusal(QStringLiteral("Pozycja 4"), QStringLiteral("Źdźbło")).isEmpty());
     EXPECT_TRUE(Win1250::FirstUnencodable(QString()).isEmpty());
 }
 

@@ -3,6 +3,7 @@
 // leading to a control, and the remembered placement.
 
 #include "ScreenTesting.h"
+#include "controls/Typing.h"
 #include "core/Findings.h"
 
 #include <QClipboard>
@@ -186,7 +187,8 @@ TEST_F(EntryScreenTest, RefusedInputIsPutBackAtOnce) {
     };
     const Case cases[] = {
         {"F10", "-5", "3"},           // no negatives in position 10: the stored 3 stays
-        {"F10", "abc", "0"},          // no number: 0
+        {"F10", "abc", "3"},          // no amount as written: the stored 3 stays
+        {"F10", "1e10", "3"},         // never 110
         {"FRokEdit", "1850", "2006"}, // an impossible year
     };
     for (const Case& c : cases) {
@@ -195,6 +197,44 @@ TEST_F(EntryScreenTest, RefusedInputIsPutBackAtOnce) {
         EXPECT_EQ(Control<QLineEdit>(screen, QLatin1String(c.control))->text(), QLatin1String(c.shown))
             << c.control << " " << c.typed;
     }
+}
+
+// A character the code page cannot hold is refused as it is typed or pasted, naming the
+// position the user knows; it never reaches the control or the record.
+TEST_F(EntryScreenTest, ACharacterOutsideTheCodePageIsRefusedNamingItsPosition) {
+    EntryScreen<TProbe>& screen = Open(StoreMode::OnExit);
+    struct Case {
+        const char* control;
+        int pole;
+        bool pasted;
+        const char* kept;
+    };
+    const Case cases[] = {{"F21", 21, false, ""},
+                          {"F21", 21, true, ""},
+                          {"F23", 23, true, ""},
+                          {"FRokEdit", 25, false, "2006"}};
+    for (const Case& c : cases) {
+        ShownMessages().Clear();
+        QWidget* w = Control(screen, QLatin1String(c.control));
+        FocusOn(screen, w);
+        if (c.pasted) {
+            QApplication::clipboard()->setText(QStringLiteral("Muñoz"));
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            TypeText(w, QStringLiteral("ñ"));
+        }
+        QApplication::processEvents();
+        const auto* memo = qobject_cast<QPlainTextEdit*>(w);
+        EXPECT_EQ(memo ? memo->toPlainText() : static_cast<QLineEdit*>(w)->text(), QLatin1String(c.kept))
+            << c.control;
+        ASSERT_EQ(ShownMessages().Messages().size(), 1u) << c.control;
+        EXPECT_EQ(ShownMessages().LastText(),
+                  QStringLiteral("Pozycja %1 - znak „ñ” (U+00F1) nie należy do strony kodowej Windows-1250 i "
+                                 "nie może być wpisany.")
+                      .arg(c.pole));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(screen.Record().P21.isEmpty());
 }
 
 TEST_F(EntryScreenTest, OpensWithTheFocusInTheFirstTypedField) {

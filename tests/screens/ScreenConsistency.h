@@ -12,11 +12,11 @@
 // Every screen description: each bound position exists in its record's field table (an
 // amount edit on an entered amount, a label on a computed one, each box of a box
 // position, each member; an amount the record takes in whole zloty shown so), no position and
-// no control name twice, every control the user
-// types into sits in a frame, and no frame around nothing typed is painted white. With everyEnteredAmount,
-// each amount the record takes by SetValue has its edit on the screen. labelsOverEntered: positions the
-// record accepts by SetValue but computes over again at once, which the screen shows as
-// labels.
+// no control name twice, every control the user types into sits in a frame, every text typed
+// names a position, and no frame around nothing typed is painted white. With everyEnteredAmount,
+// each amount the record takes by SetValue has its edit on the screen. labelsOverEntered:
+// positions the record accepts by SetValue but computes over again at once, which the screen
+// shows as labels.
 template <class R>
 void ExpectScreenConsistent(const ScreenDescription<R>& description, bool everyEnteredAmount = true,
                             std::set<int> labelsOverEntered = {}) {
@@ -71,6 +71,14 @@ void ExpectScreenConsistent(const ScreenDescription<R>& description, bool everyE
             for (const FieldEntry<R>& f : R::Fields())
                 found = found || f.Member == cell.Member;
             EXPECT_TRUE(found) << "member not in the field table: " << where;
+        }
+        if ((cell.Kind == CellKind::Text && cell.Mask.isEmpty()) || cell.Kind == CellKind::Memo) {
+            // A text refused as it is typed, or cut, is told by its position.
+            int pole = cell.Pole;
+            for (const FieldEntry<R>& f : R::Fields())
+                if (pole == 0 && cell.Member.index() != 0 && f.Member == cell.Member)
+                    pole = f.Pole;
+            EXPECT_GT(pole, 0) << "a typed text that names no position: " << where;
         }
         if (cell.Editable()) {
             EXPECT_TRUE(cell.ByPosition || cell.ByField || cell.Member.index() != 0 || cell.Set || cell.Check)

@@ -279,6 +279,22 @@ TEST_F(PodatnikFrmTest, ARefusedCharacterIsNamedByItsFieldAndShownWhole) {
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from PODATNIK")).AsInteger(), 0);
 }
 
+TEST_F(PodatnikFrmTest, ARefusedCharacterIsRefusedAsItIsTypedNamingItsField) {
+    WhileModal([] { MainForm->InsertBtn->click(); },
+               [&](QWidget* form) {
+                   QLineEdit* street = Control(form, "FMeldUlica");
+                   Control<QTabWidget>(form, "PageControl")->setCurrentIndex(1);
+                   street->setFocus();
+                   TypeText(street, QStringLiteral("Muñoz"));
+                   QApplication::processEvents();
+                   EXPECT_EQ(street->text(), QStringLiteral("Muoz"));
+               });
+    ASSERT_FALSE(prompt.Messages().empty());
+    EXPECT_EQ(prompt.Messages().front().text,
+              QStringLiteral("Pole „Adres miejsca zameldowania: Ulica” - znak „ñ” (U+00F1) nie należy do "
+                             "strony kodowej Windows-1250 i nie może być wpisany."));
+}
+
 // The width of every text column of a register, from the database made from the schema.
 std::map<QString, int> ColumnWidths(const char* table) {
     DM->trq.StartTransaction();
