@@ -38,10 +38,13 @@ TEST(LabelValuesTest, AValueOnItsLineIsWrittenWholeOrItsCutIsNoted) {
         bool Whole; // else cut and noted
     };
     const Case cases[] = {
-        {"NIP-2 (3) page 2", 31, office, 11, true},  {"NIP-2 (3) page 2", 31, office, 15, true},
-        {"NIP-2 (3) page 2", 31, longest, 15, true}, // the most a text of a declaration holds {"IFT-1 page
-                                                     // 1", 6, eighty, 11, true},
-        {"IFT-1 page 1", 6, eighty, 15, true},       {"IFT-1 page 1", 6, longest + longest, 15, false},
+        {"NIP-2 (3) page 2", 31, office, 11, true},
+        {"NIP-2 (3) page 2", 31, office, 15, true},
+        // The most a text of a declaration holds.
+        {"NIP-2 (3) page 2", 31, longest, 15, true},
+        {"IFT-1/IFT-1R page 1", 6, eighty, 11, true},
+        {"IFT-1/IFT-1R page 1", 6, eighty, 15, true},
+        {"IFT-1/IFT-1R page 1", 6, longest + longest, 15, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Page) + " at " + std::to_string(c.Size) + " pt: " + c.Value.toStdString());
