@@ -439,13 +439,29 @@ void TQRTextPart::PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) {
     canvas.FillRect(r.Left, r.Top, r.Right, r.Bottom);
 }
 
+qsizetype TQRTextPart::FitLines(ReportCanvas& canvas, const PixelRect& r, const QString& text) const {
+    // A design font below the smallest size is never made larger.
+    const int smallest = std::min(Font.Size, MinFontSize);
+    QStringList lines = canvas.WrapLines(r.Right - r.Left, text);
+    while (lines.size() > canvas.LinesFitting(r.Top, r.Bottom) && canvas.Font.Size > smallest) {
+        --canvas.Font.Size;
+        lines = canvas.WrapLines(r.Right - r.Left, text);
+    }
+    if (const int shown = canvas.LinesFitting(r.Top, r.Bottom); lines.size() > shown)
+        if (const int through = ShownThrough(text, lines.mid(0, shown)); CutAfter(text, through))
+            CutValues::Note({Pole, through, static_cast<int>(text.size())});
+    return lines.size();
+}
+
 void TQRLabel::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     if (!canvas.FinalPass)
         return;
     const PixelRect r = Corners(canvas, ofsX, ofsY);
     canvas.Brush = ReportBrush{Color, true};
     canvas.Font = Font;
-    if (WordWrap) {
+    if (FitsLines && !Caption.trimmed().isEmpty())
+        FitLines(canvas, r, Caption);
+    if (WordWrap || FitsLines) {
         canvas.TextWrapped(r.Left, r.Top, r.Right - r.Left, r.Bottom, Caption);
         return;
     }
@@ -458,27 +474,15 @@ void TQRMemo::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {
     const PixelRect r = Corners(canvas, ofsX, ofsY);
     canvas.Brush = ReportBrush{Color, true};
     canvas.Font = Font;
-    const int width = r.Right - r.Left;
     int top = r.Top;
     if (FitsLines && !Lines.trimmed().isEmpty()) {
         const int entry = std::max(r.Top, canvas.YPos(Size.Top + ofsY + FirstLine));
-        // A design font below the smallest size is never made larger.
-        const int smallest = std::min(Font.Size, MinFontSize);
-        QStringList lines = canvas.WrapLines(width, Lines);
-        while (lines.size() > canvas.LinesFitting(r.Top, r.Bottom) && canvas.Font.Size > smallest) {
-            --canvas.Font.Size;
-            lines = canvas.WrapLines(width, Lines);
-        }
-        const int shown = canvas.LinesFitting(r.Top, r.Bottom);
+        const qsizetype lines = FitLines(canvas, r, Lines);
         // From the entry, or as little above it as the lines need.
-        const int needed =
-            r.Bottom + 1 - static_cast<int>(lines.size()) * canvas.TextHeight(QStringLiteral("0"));
+        const int needed = r.Bottom + 1 - static_cast<int>(lines) * canvas.TextHeight(QStringLiteral("0"));
         top = std::clamp(needed, r.Top, entry);
-        if (lines.size() > shown)
-            if (const int through = ShownThrough(Lines, lines.mid(0, shown)); CutAfter(Lines, through))
-                CutValues::Note({Pole, through, static_cast<int>(Lines.size())});
     }
-    canvas.TextWrapped(r.Left, top, width, r.Bottom, Lines);
+    canvas.TextWrapped(r.Left, top, r.Right - r.Left, r.Bottom, Lines);
 }
 
 void TQRShape::PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) {

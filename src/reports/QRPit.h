@@ -356,17 +356,26 @@ private:
     int pageNo_ = 1;
 };
 
-// A text of the form's static drawing: its font, and its place filled with its colour
-// unless Transparent.
+// A text of the form's static drawing or a value's, its place filled with its colour unless
+// Transparent. A value's text (FitsLines) is wrapped and fitted: a point smaller at a time
+// down to MinFontSize, then cut at its bottom and the cut noted with Pole (core/CutValues.h).
 class TQRTextPart : public TQRPrintable {
 public:
+    static constexpr int MinFontSize = TQRCustomBox::MinFontSize;
+
     ReportFont Font;
     QColor Color = Qt::white;
     bool Transparent = false;
+    bool FitsLines = false;
+    int Pole = 0; // the position whose value it shows
     void PrintFill(ReportCanvas& canvas, double ofsX, double ofsY) override;
+
+protected:
+    // Fits text into r as described, in the canvas's font; gives the count of its lines.
+    qsizetype FitLines(ReportCanvas& canvas, const PixelRect& r, const QString& text) const;
 };
 
-// One text, with WordWrap broken into lines within its width.
+// One text, with WordWrap (always for a value) broken into lines within its width.
 class TQRLabel : public TQRTextPart {
 public:
     QString Caption;
@@ -375,22 +384,13 @@ public:
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 
-// Lines of text wrapped within the memo's width and cut at its height.
-//
-// A memo that shows a value (FitsLines: a list) writes every line of it. Its first line
+// Lines of text wrapped within the memo's width and cut at its height. A list's first line
 // stands FirstLine below its top, on the form's line, when every line fits below it; lines
-// that do not begin higher, as little higher as they need, up to the memo's top; lines
-// that do not fit even from there are written a point smaller at a time, down to
-// MinFontSize. Lines that do not fit even then begin at the top and are cut at the
-// memo's bottom, and the cut is noted with the memo's position (core/CutValues.h).
+// that do not begin higher, as little higher as they need, up to the memo's top.
 class TQRMemo : public TQRTextPart {
 public:
-    static constexpr int MinFontSize = TQRCustomBox::MinFontSize;
-
     QString Lines;
-    bool FitsLines = false;
     double FirstLine = 0; // mm
-    int Pole = 0;         // the position whose value it shows
     void PrintDrawing(ReportCanvas& canvas, double ofsX, double ofsY) override;
 };
 

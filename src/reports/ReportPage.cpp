@@ -35,26 +35,29 @@ void DesignBox(TQRCustomBox& box, const PageComponent& d) {
     box.Font.Bold = d.Bold;
 }
 
+// A label's or a memo's font and fill; a value's lines, never the form's own words, are fitted.
+void DesignText(TQRTextPart& c, const PageComponent& d) {
+    c.Font = FontOf(d, StaticTextSize);
+    c.Transparent = !d.Shaded && !d.IsData();
+    c.FitsLines = d.IsData();
+    c.Pole = PositionOf(d);
+}
+
 std::unique_ptr<TQRPrintable> Build(const PageComponent& d) {
     switch (d.Kind) {
     case PartKind::Label: {
         auto c = std::make_unique<TQRLabel>();
         c->Caption = d.Caption;
-        c->Font = FontOf(d, StaticTextSize);
+        DesignText(*c, d);
         c->Alignment = d.Align;
         c->WordWrap = d.WordWrap;
-        c->Transparent = !d.Shaded && !d.IsData();
         return c;
     }
     case PartKind::Memo: {
         auto c = std::make_unique<TQRMemo>();
         c->Lines = d.Caption;
-        c->Font = FontOf(d, StaticTextSize);
-        c->Transparent = !d.Shaded && !d.IsData();
-        // A value's lines, never the form's own words, are fitted to the memo.
-        c->FitsLines = d.IsData();
+        DesignText(*c, d);
         c->FirstLine = d.FirstLine;
-        c->Pole = PositionOf(d);
         return c;
     }
     case PartKind::Shape: {

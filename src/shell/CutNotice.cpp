@@ -41,8 +41,9 @@ QString CutNoticeText(std::vector<CutValue> cuts) {
     return text;
 }
 
-void TellCuts(const std::vector<CutValue>& cuts) {
-    const QString text = CutNoticeText(cuts);
+void TellCuts(std::vector<CutValue> cuts, const std::vector<CutValue>& taken) {
+    cuts.insert(cuts.end(), taken.begin(), taken.end());
+    const QString text = CutNoticeText(std::move(cuts));
     if (!text.isEmpty())
         DM->ShowWarning(text);
 }

@@ -4,7 +4,9 @@
 // the preview) shows them: one message with a line for each position cut, in the screens'
 // words ("Pozycja 19 - tekst skrócony do 49 znaków"), in position order. The overprint
 // reckons its cuts on the printer before the print job begins; the report pages' cuts are
-// found by drawing the pages once before the preview shows them.
+// found by drawing the pages once before the preview shows them. A text the declaration took
+// from the register cut (records/RegisterCuts.h) is told among them, as the paper shows it
+// cut.
 
 #include "core/CutValues.h"
 #include "overprint/OverprintPage.h"
@@ -19,8 +21,9 @@
 // order; empty when nothing is cut.
 QString CutNoticeText(std::vector<CutValue> cuts);
 
-// Shows the message as one warning; nothing when nothing is cut.
-void TellCuts(const std::vector<CutValue>& cuts);
+// Shows the message of the cuts on paper and of the texts the declaration took from the
+// register cut, as one warning; nothing when nothing is cut.
+void TellCuts(std::vector<CutValue> cuts, const std::vector<CutValue>& taken = {});
 
 // The values the overprint's pages would cut, each page printed once, reckoned on the
 // current printer without printing.

@@ -12,6 +12,7 @@
 // A row whose screen, pages or routines are not part of the program yet leaves them
 // empty, and the list says so when such a command is given.
 
+#include "core/CutValues.h"
 #include "reports/ReportPage.h"
 
 #include <QString>
@@ -73,6 +74,8 @@ struct FormEdition {
     RecordLoader LoadCurrent;            // loads the current record of this edition
     std::vector<PageRoutine> PrintPages; // overprint routines, page 1 first
     PageMaker ReportPagesOf = nullptr;   // the report pages of the preview
+    // The texts the current record took from the register and holds cut.
+    std::function<std::vector<CutValue>()> RegisterCuts;
 
     // "VAT-7 (9)", or the kind's name alone for a form of one edition.
     QString Title() const;

@@ -10,6 +10,7 @@
 
 #include "DeclarationForms.h"
 #include "overprint/OverprintPage.h"
+#include "records/RegisterCuts.h"
 #include "sheets/FormSheet.h"
 
 #include <climits>
@@ -106,6 +107,9 @@ template <class Screen, class R, KeyOrder Keys> FormEdition ListRow(const Editio
         };
     e.PrintPages.assign(row.Overprint.Pages.begin(), row.Overprint.Pages.end());
     e.ReportPagesOf = row.ReportPages;
+    e.RegisterCuts = [current = row.Current] {
+        return current && *current ? record::RegisterCuts(**current) : std::vector<CutValue>{};
+    };
     return e;
 }
 

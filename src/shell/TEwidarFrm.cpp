@@ -592,8 +592,9 @@ void TEwidarFrm::Preview(const FormEdition* row, const DeclarationKeys& keys) {
     // is closed.
     const ReportPages pages = row->ReportPagesOf();
     row->LoadCurrent(keys);
-    // The values the pages cannot show whole are named before the pages are shown.
-    TellCuts(ReportPageCuts(pages));
+    // The values the pages cannot show whole, or the declaration holds cut, are named
+    // before the pages are shown.
+    TellCuts(ReportPageCuts(pages), row->RegisterCuts());
     PreviewPages(KindNames[row->Kind], pages);
 }
 
@@ -629,12 +630,13 @@ void TEwidarFrm::Print(const FormEdition* row, const DeclarationKeys& keys) {
                          .arg(QDir::toNativeSeparators(target.Name))))
         return;
     row->LoadCurrent(keys);
-    // The values the sheets chosen cannot show whole are named before the first one prints.
+    // The values the sheets chosen cannot show whole, or the declaration holds cut, are
+    // named before the first one prints.
     std::vector<PagePrint> chosen;
     for (int i = 0; i < count; ++i)
         if (count == 1 || pages[std::size_t(i)])
             chosen.push_back(row->PrintPages[std::size_t(i)]);
-    TellCuts(OverprintCuts(chosen));
+    TellCuts(OverprintCuts(chosen), row->RegisterCuts());
     // Each routine prints one sheet as a job of its own: whole sets one after the other
     // when collated, otherwise every copy of a page before the next page. A PDF file keeps
     // them all, in this order, as one document written when the last sheet is done.

@@ -18,8 +18,8 @@ TFontForm::TFontForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Czcionka nadruku"));
     EdFontName = new TFontPicker(this);
     EdFontSize = new TSpinEditW(this);
-    EdFontSize->SetMinValue(6);
-    EdFontSize->SetMaxValue(15);
+    EdFontSize->SetMinValue(MinPrintFontSize);
+    EdFontSize->SetMaxValue(MaxPrintFontSize);
     EdFontSize->SetMaxLength(2);
     auto* nameLabel = new QLabel(QStringLiteral("&Nazwa czcionki:"), this);
     nameLabel->setBuddy(EdFontName);

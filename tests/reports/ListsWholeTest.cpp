@@ -283,28 +283,35 @@ void PrintTo(const MemoCase& c, std::ostream* os) {
 
 class MemoFitTest : public ::testing::TestWithParam<MemoCase> {};
 
+// A memo and a wrapped label fit a value's lines alike.
 TEST_P(MemoFitTest, WrittenAtTheLargestSizeItsLinesFitThenCut) {
     const MemoCase& c = GetParam();
     TQRMemo memo;
-    memo.Size = {0, 0, c.W, c.H};
     memo.Lines = QString::fromUtf8(c.Lines);
-    memo.Font.Size = c.DesignSize;
-    memo.FitsLines = c.FitsLines;
-    memo.Pole = 37;
-    RecordingCanvas canvas;
-    CutValues cut;
-    memo.Print(canvas, 0, 0);
-    ASSERT_EQ(canvas.Texts.size(), 1u);
-    // Written as the canvas writes a wrapped text, from the memo's corner.
-    EXPECT_EQ(canvas.Texts[0].X, 0);
-    EXPECT_EQ(canvas.Texts[0].Y, 0);
-    EXPECT_EQ(canvas.Texts[0].Text, memo.Lines);
-    EXPECT_EQ(canvas.Texts[0].Font.Size, c.Size);
-    EXPECT_EQ(memo.Font.Size, c.DesignSize);
-    if (c.Noted)
-        EXPECT_EQ(cut.Values(), std::vector<CutValue>{*c.Noted});
-    else
-        EXPECT_TRUE(cut.Values().empty());
+    TQRLabel label;
+    label.Caption = memo.Lines;
+    label.WordWrap = true;
+    for (TQRTextPart* part : std::initializer_list<TQRTextPart*>{&memo, &label}) {
+        SCOPED_TRACE(part == &memo ? "memo" : "label");
+        part->Size = {0, 0, c.W, c.H};
+        part->Font.Size = c.DesignSize;
+        part->FitsLines = c.FitsLines;
+        part->Pole = 37;
+        RecordingCanvas canvas;
+        CutValues cut;
+        part->Print(canvas, 0, 0);
+        ASSERT_EQ(canvas.Texts.size(), 1u);
+        // Written as the canvas writes a wrapped text, from the part's corner.
+        EXPECT_EQ(canvas.Texts[0].X, 0);
+        EXPECT_EQ(canvas.Texts[0].Y, 0);
+        EXPECT_EQ(canvas.Texts[0].Text, memo.Lines);
+        EXPECT_EQ(canvas.Texts[0].Font.Size, c.Size);
+        EXPECT_EQ(part->Font.Size, c.DesignSize);
+        if (c.Noted)
+            EXPECT_EQ(cut.Values(), std::vector<CutValue>{*c.Noted});
+        else
+            EXPECT_TRUE(cut.Values().empty());
+    }
 }
 
 const MemoCase MemoCases[] = {

@@ -554,7 +554,7 @@ TEST_F(StartupTest, TheMainWindowOpensAtItsPlacementAndWritesItBackWithThePrintS
 
 // A settings file edited by hand or written on another screen: the main window opens on
 // the screen, in the standard size when the size read is none a window can have; a font
-// size outside 6 to 72 points and an empty font name take their defaults, and what is
+// size outside 6 to 15 points and an empty font name take their defaults, and what is
 // written back is as sound. The file and its folder are the user's own.
 TEST_F(StartupTest, SettingsOutsideTheScreenAndFontSizesOutOfRangeAreBroughtBack) {
     struct Case {
@@ -568,6 +568,7 @@ TEST_F(StartupTest, SettingsOutsideTheScreenAndFontSizesOutOfRangeAreBroughtBack
         {"0", "", "-5", "2147483647", QStringLiteral("Arial")},
         {"100000", "   ", "0", "300", QStringLiteral("Arial")},
         {"-3", "Liberation Serif", "16777216", "400", QStringLiteral("Liberation Serif")},
+        {"24", "Arial", "0", "0", QStringLiteral("Arial")}, // beyond the font dialog's sizes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);

@@ -756,6 +756,41 @@ TEST_F(EwidarFrmTest, CutValuesAreNamedBeforeTheSheetsPrintAndBeforeThePreview) 
                                                  "Pozycja 21 - tekst skrócony do 30 znaków"));
 }
 
+// A name the declaration took from the register cut to the 80 characters its field holds
+// prints as another name: "&Nadruk" and "P&odgląd" name it before the paper and the pages
+// show it, as a value the paper cuts.
+TEST_F(EwidarFrmTest, AValueTakenFromTheRegisterCutIsNamedBeforePrintingAndBeforeThePreview) {
+    const int firma = AddCompany(QString(92, u'n'));
+    {
+        TVatZ_4 r;
+        r.Load(0, firma);
+        r.P6 = r.P6.left(80); // as the entry screen keeps it
+        ASSERT_TRUE(r.Save());
+    }
+    RecordingCanvas canvas;
+    ScopedCanvas scoped(canvas);
+    Shown().Clear();
+    WithList(firma, true, {PrintFromList(QStringLiteral("VAT-Z"), 0), PrintDialog({"1", 1})});
+    ASSERT_EQ(Shown().Messages().size(), 1u);
+    static const QRegularExpression told(QStringLiteral("^Pozycja 6 - tekst skrócony do (\\d+) znaków$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = told.match(Shown().LastText());
+    ASSERT_TRUE(m.hasMatch()) << Shown().LastText().toStdString();
+    EXPECT_LE(m.captured(1).toInt(), 80); // fewer when the paper cuts it further
+
+    Shown().Clear();
+    const ReportPageCutsFunction previous =
+        SetReportPageCuts([](const ReportPages&) { return std::vector<CutValue>{}; });
+    const auto previewFunction = TQRCompositeReport::SetPreviewFunction([](TQRCompositeReport&) {});
+    WithList(firma, true, {{"TEwidarFrm", [&](QWidget*) {
+                                Choose(QStringLiteral("VAT-Z"));
+                                list_->PreviewBtn->click();
+                            }}});
+    TQRCompositeReport::SetPreviewFunction(previewFunction);
+    SetReportPageCuts(previous);
+    EXPECT_EQ(Shown().LastText(), QStringLiteral("Pozycja 6 - tekst skrócony do 80 znaków"));
+}
+
 TEST_F(EwidarFrmTest, PreviewShowsThePagesOfTheStoredEditionOnly) {
     const int firma = AddCompany();
     const int osoba = AddTaxpayer();

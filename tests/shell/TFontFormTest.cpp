@@ -71,3 +71,15 @@ TEST_F(TFontFormTest, TypedSizeIsKeptWithinSixToFifteen) {
         EXPECT_EQ(PrintFontName, QStringLiteral("Arial")) << "an untouched font stays, installed or not";
     }
 }
+
+// A size read from the settings file is printed only when the dialog offers it: a file
+// edited by hand to a larger size prints in the default size, as does one too small.
+TEST_F(TFontFormTest, TheSettingsFileKeepsExactlyTheSizesTheDialogOffers) {
+    TFontForm dialog;
+    const int low = dialog.EdFontSize->MinValue();
+    const int high = dialog.EdFontSize->MaxValue();
+    EXPECT_EQ(low, 6);
+    EXPECT_EQ(high, 15);
+    for (const int read : {-3, 0, 5, 6, 11, 15, 16, 24, 72, 100000})
+        EXPECT_EQ(ValidPrintFontSize(read), read >= low && read <= high ? read : 11) << read;
+}
