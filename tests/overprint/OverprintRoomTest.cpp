@@ -17,10 +17,12 @@
 #include "sheets/cit/FCit2Wsp.h"
 #include "shell/EditionRows.h"
 #include "support/EveryField.h"
+#include "support/NipDesign.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <tuple>
 
@@ -71,9 +73,10 @@ template <class R> void FillLargest(R& r) {
     });
 }
 
-// The NIPs that edition 4 of the NIP forms prints as stored, character by character in a
-// row of thirteen boxes whose last ones the next position's box (or the sheet's edge) takes.
-template <class R> void StoredNips(R& r, const QString& nip, std::initializer_list<const char*> names) {
+// The NIPs that the NIP forms of edition 4's design print as stored, character by character
+// in a row of thirteen boxes whose last ones the next position's box (or the sheet's edge)
+// takes, given to every edition of that design.
+template <class R> void StoredNips(R& r, const QString& nip, const std::vector<const char*>& names) {
     for (const char* name : names) {
         const FieldEntry<R>* f = record::FieldByName<R>(QString::fromLatin1(name));
         ASSERT_NE(f, nullptr) << name;
@@ -83,10 +86,16 @@ template <class R> void StoredNips(R& r, const QString& nip, std::initializer_li
 
 void FillEveryRecordLargest(const QString& nip) {
     declaration_forms::EveryCurrent([](auto& record) { FillLargest(record); });
-    StoredNips(*CurrentNip1_4, nip, {"P80", "P127"});
-    StoredNips(*CurrentNip2_4, nip, {"P57", "P94", "P116", "P120"});
-    StoredNips(*CurrentNip3_4, nip, {"P63", "P67"});
-    StoredNips(*CurrentNipD_4, nip, {"P10", "P27", "P44"});
+    const std::map<std::uint8_t, std::vector<const char*>> stored = {
+        {Kind::Nip1, {"P80", "P127"}},
+        {Kind::Nip2, {"P57", "P94", "P116", "P120"}},
+        {Kind::Nip3, {"P63", "P67"}},
+        {Kind::NipD, {"P10", "P27", "P44"}}};
+    declaration_forms::NipRows([&](const auto& row) {
+        if (const auto names = stored.find(row.Kind);
+            names != stored.end() && nip_design::OfEdition4Design(row))
+            StoredNips(**row.Current, nip, names->second);
+    });
 }
 
 // What one value prints as one word: a text of the sample (whole or cut at its end), a

@@ -53,4 +53,11 @@ template <template <class> class Engine> struct RecordsOver {
     using FirstHalf = decltype(record_lists::Slice<Tuple, 0>(std::make_index_sequence<(Count + 1) / 2>()));
     using SecondHalf =
         decltype(record_lists::Slice<Tuple, (Count + 1) / 2>(std::make_index_sequence<Count / 2>()));
+
+    // Calls visit.template operator()<R>() for every class R of them, in the list's order.
+    template <class Visit> static void Each(Visit&& visit) {
+        [&]<class... R>(std::tuple<R...>*) {
+            (visit.template operator()<R>(), ...);
+        }(static_cast<Tuple*>(nullptr));
+    }
 };

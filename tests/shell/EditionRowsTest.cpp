@@ -6,7 +6,9 @@
 #include "shell/EditionRows.h"
 
 #include "records/CurrentRecords.h"
+#include "records/cit/CitEditions.h"
 #include "records/nip/NipEditions.h"
+#include "records/pcc/PccEditions.h"
 #include "records/pit/PitEditions.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +82,8 @@ TEST(EditionRowsTest, TheRecordTestsListEveryEditionOfTheirKinds) {
         {"Pit4Editions", TypesOf(Pit4Editions()), RecordsOf(ofKind(Kind::Pit4))},
         {"Pit5Editions", TypesOf(Pit5Editions()), RecordsOf(ofKind(Kind::Pit5))},
         {"Pit5LEditions", TypesOf(Pit5LEditions()), RecordsOf(ofKind(Kind::Pit5L))},
+        {"Cit2Editions", TypesOf(Cit2Editions()), RecordsOf(ofKind(Kind::Cit2))},
+        {"Pcc1Editions", TypesOf(Pcc1Editions()), RecordsOf(ofKind(Kind::Pcc1))},
         {"the NIP lists", nip, RecordsOf([](const auto& visit) { declaration_forms::NipRows(visit); })},
     };
     for (const auto& l : lists) {

@@ -45,11 +45,13 @@ protected:
         ShellFixture::TearDown();
     }
 
-    // Makes a declaration of the kind through its screen (fill), reopens it (read), previews
-    // it and prints its `sheets` into the PDF file.
+    // Makes a declaration of the kind through its screen (fill) with the list on 2006, so that
+    // it is of the edition whose places the tests expect whatever later editions the table
+    // holds; reopens it (read), previews it and prints its `sheets` into the PDF file.
     void Road(const char* kind, const char* screenName, int sheets, std::function<void(QWidget*)> fill,
               std::function<void(QWidget*)> read) {
-        std::vector<ModalStep> steps = NewDeclaration(QString::fromLatin1(kind), screenName, std::move(fill));
+        std::vector<ModalStep> steps =
+            NewDeclaration(QString::fromLatin1(kind), screenName, std::move(fill), 2006);
         for (ModalStep& s : ReopenPreviewPrint(screenName, std::move(read), pdf, sheets))
             steps.push_back(std::move(s));
         RunModalSteps([] { MainForm->EwidarBtn->click(); }, std::move(steps));

@@ -8,11 +8,13 @@
 #include "Nip4Forms.h"
 #include "core/Kinds.h"
 #include "core/Margins.h"
+#include "shell/EditionRows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -37,18 +39,25 @@ struct TableCase {
     std::vector<Spot> Spots; // first, last and odd records as the forms give them
 };
 
-// In the order of Forms().
-const std::vector<TableCase>& TableCases() {
-    static const std::vector<TableCase> cases = {
-        {{2, 3, 4, 6, 16, 21, 62, 78, 79, 110, 124},
-         {{1, 22, 16.5f}, {39, 149.5f, 34}, {136, 33.5f, 204}, {165, 115, 143.5f}}},
-        {{2, 3, 4, 6, 32, 34, 35, 36, 37, 38, 55, 56, 69, 81, 110, 115, 119},
-         {{1, 23.5f, 16.5f}, {111, 18, 171}, {175, 102.5f, 228.5f}, {194, 171, 52}}},
-        {{2, 3, 4, 6, 16, 21, 66}, {{1, 23, 16.5f}, {26, 148, 238}, {86, 180.5f, 204}}},
-        {{5, 20, 35, 50}, {{1, 23, 16.5f}, {65, 86, 195.5f}, {77, 150, 111}}},
-        {{}, {{1, 24, 16.5f}, {48, 182, 143.5f}, {54, 84, 194}}},
-        {{4, 16, 28, 40, 52, 64, 76, 88}, {{1, 25, 16.5f}, {100, 85, 194.5f}, {116, 126.5f, 144.5f}}},
-        {{5, 7, 8, 22, 24, 25, 39, 41, 42}, {{1, 33, 16.5f}, {35, 180, 34}, {89, 134, 94}}},
+// By the row's title; a later edition is held to the cases of its neighbour (KeptTitle) unless
+// it has its own.
+const std::map<QString, TableCase>& TableCases() {
+    static const std::map<QString, TableCase> cases = {
+        {QStringLiteral("NIP-1 (4)"),
+         {{2, 3, 4, 6, 16, 21, 62, 78, 79, 110, 124},
+          {{1, 22, 16.5f}, {39, 149.5f, 34}, {136, 33.5f, 204}, {165, 115, 143.5f}}}},
+        {QStringLiteral("NIP-2 (4)"),
+         {{2, 3, 4, 6, 32, 34, 35, 36, 37, 38, 55, 56, 69, 81, 110, 115, 119},
+          {{1, 23.5f, 16.5f}, {111, 18, 171}, {175, 102.5f, 228.5f}, {194, 171, 52}}}},
+        {QStringLiteral("NIP-3 (4)"),
+         {{2, 3, 4, 6, 16, 21, 66}, {{1, 23, 16.5f}, {26, 148, 238}, {86, 180.5f, 204}}}},
+        {QStringLiteral("NIP-2/A (4)"),
+         {{5, 20, 35, 50}, {{1, 23, 16.5f}, {65, 86, 195.5f}, {77, 150, 111}}}},
+        {QStringLiteral("NIP-B (4)"), {{}, {{1, 24, 16.5f}, {48, 182, 143.5f}, {54, 84, 194}}}},
+        {QStringLiteral("NIP-C (4)"),
+         {{4, 16, 28, 40, 52, 64, 76, 88}, {{1, 25, 16.5f}, {100, 85, 194.5f}, {116, 126.5f, 144.5f}}}},
+        {QStringLiteral("NIP-D (4)"),
+         {{5, 7, 8, 22, 24, 25, 39, 41, 42}, {{1, 33, 16.5f}, {35, 180, 34}, {89, 134, 94}}}},
     };
     return cases;
 }
@@ -57,12 +66,14 @@ const std::vector<TableCase>& TableCases() {
 // 0/0; a few records as the forms give them (WspTablesTest checks each table against its
 // pages).
 TEST(Nip4WspTest, EveryTableHoldsItsFormsPlaces) {
-    const std::vector<Form> forms = Forms();
-    ASSERT_EQ(forms.size(), TableCases().size());
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-        const Form& f = forms[i];
-        const TableCase& c = TableCases()[i];
-        SCOPED_TRACE(f.Name.toStdString());
+    for (const QString& key : TableCases() | std::views::keys)
+        EXPECT_TRUE(declaration_forms::NamesRowOrForm(key)) << key.toStdString();
+    for (const Form& f : Forms()) {
+        SCOPED_TRACE(f.Title.toStdString());
+        const QString kept =
+            declaration_forms::KeptTitle(f.Title, [](const QString& t) { return TableCases().contains(t); });
+        ASSERT_FALSE(kept.isEmpty());
+        const TableCase& c = TableCases().at(kept);
         std::set<int> zeros;
         for (const TWspRecord& r : f.Table.Records())
             if (r.Point.X == 0 && r.Point.Y == 0)
@@ -118,7 +129,15 @@ protected:
             s += d.Text;
         return s;
     }
-    const Form& Named(const QString& name) const { return *std::ranges::find(forms_, name, &Form::Name); }
+    // Every form of the name, one of each edition of the form.
+    std::vector<const Form*> Named(const QString& name) const {
+        std::vector<const Form*> named;
+        for (const Form& f : forms_)
+            if (f.Name == name)
+                named.push_back(&f);
+        EXPECT_FALSE(named.empty()) << name.toStdString();
+        return named;
+    }
 
     std::vector<Form> forms_;
 
@@ -342,65 +361,67 @@ TEST_F(Nip4DrukTest, NipsPrintWithOrWithoutTheirDashes) {
                           {"NIP-B", {1}, {}},
                           {"NIP-C", {1}, {}},
                           {"NIP-D", {}, {10, 27, 44}}}) {
-        const Form& f = Named(QString::fromLatin1(c.Form));
-        for (const auto& [positions, expected] :
-             {std::pair{c.Dropped, dropped}, std::pair{c.AsStored, asStored}})
-            for (int k : positions) {
-                SCOPED_TRACE(f.Name.toStdString() + " P" + std::to_string(k));
-                f.Clear();
-                f.Text(k) = stored;
-                PrintAll(f);
-                EXPECT_EQ(Row(f, k), expected);
-                EXPECT_EQ(f.Text(k), stored); // the member is left as it was
-            }
+        for (const Form* f : Named(QString::fromLatin1(c.Form)))
+            for (const auto& [positions, expected] :
+                 {std::pair{c.Dropped, dropped}, std::pair{c.AsStored, asStored}})
+                for (int k : positions) {
+                    SCOPED_TRACE(f->Title.toStdString() + " P" + std::to_string(k));
+                    f->Clear();
+                    f->Text(k) = stored;
+                    PrintAll(*f);
+                    EXPECT_EQ(Row(*f, k), expected);
+                    EXPECT_EQ(f->Text(k), stored); // the member is left as it was
+                }
     }
     // The own NIP: its digits in the boxes of the form, nothing unless there are ten.
-    for (const char* name : {"NIP-1", "NIP-2", "NIP-3", "NIP-2/A", "NIP-D"}) {
-        const Form& f = Named(QString::fromLatin1(name));
-        SCOPED_TRACE(name);
-        f.Clear();
-        f.Text(1) = QStringLiteral("526-104-08-28");
-        PrintAll(f);
-        EXPECT_EQ(canvas.Words().join(QString()), QStringLiteral("5261040828"));
-        f.Text(1) = QStringLiteral("526-104-08-2");
-        PrintAll(f);
-        EXPECT_TRUE(canvas.Texts.empty());
-    }
+    for (const char* name : {"NIP-1", "NIP-2", "NIP-3", "NIP-2/A", "NIP-D"})
+        for (const Form* named : Named(QString::fromLatin1(name))) {
+            const Form& f = *named;
+            SCOPED_TRACE(f.Title.toStdString());
+            f.Clear();
+            f.Text(1) = QStringLiteral("526-104-08-28");
+            PrintAll(f);
+            EXPECT_EQ(canvas.Words().join(QString()), QStringLiteral("5261040828"));
+            f.Text(1) = QStringLiteral("526-104-08-2");
+            PrintAll(f);
+            EXPECT_TRUE(canvas.Texts.empty());
+        }
 }
 
 // The two NIP box groupings: NIP-1 3-3-2-2, NIP-2 3-2-2-3 (the fifth digit tells them apart).
 TEST_F(Nip4DrukTest, TheOwnNipFollowsTheBoxGroupingOfItsForm) {
     for (const auto& [name, fifth] :
-         {std::pair{"NIP-1", 235}, {"NIP-3", 235}, {"NIP-2", 230}, {"NIP-D", 230}}) {
-        const Form& f = Named(QString::fromLatin1(name));
-        f.Clear();
-        f.Text(1) = QStringLiteral("1234567890");
-        PrintAll(f);
-        EXPECT_TRUE(Drew(At(f, 1, QStringLiteral("5"), fifth))) << name;
-    }
+         {std::pair{"NIP-1", 235}, {"NIP-3", 235}, {"NIP-2", 230}, {"NIP-D", 230}})
+        for (const Form* f : Named(QString::fromLatin1(name))) {
+            f->Clear();
+            f->Text(1) = QStringLiteral("1234567890");
+            PrintAll(*f);
+            EXPECT_TRUE(Drew(At(*f, 1, QStringLiteral("5"), fifth))) << f->Title.toStdString();
+        }
 }
 
 // The counts of attached forms print in two digits, and only when there are any.
 TEST_F(Nip4DrukTest, CountsOfAttachmentsPrintOnlyWhenAny) {
     for (const auto& [name, positions] :
-         {std::pair{"NIP-1", std::vector{122, 123}}, {"NIP-2", {106, 107, 108, 109}}}) {
-        const Form& f = Named(QString::fromLatin1(name));
-        for (int k : positions) {
-            SCOPED_TRACE(std::string(name) + " P" + std::to_string(k));
-            f.Clear();
-            PrintAll(f);
-            EXPECT_TRUE(canvas.Texts.empty());
-            f.Number(k) = 3;
-            PrintAll(f);
-            EXPECT_EQ(canvas.Texts,
-                      (std::vector<Drawn>{At(f, k, QStringLiteral("0")), At(f, k, QStringLiteral("3"), 50)}));
-        }
-    }
+         {std::pair{"NIP-1", std::vector{122, 123}}, {"NIP-2", {106, 107, 108, 109}}})
+        for (const Form* named : Named(QString::fromLatin1(name)))
+            for (int k : positions) {
+                const Form& f = *named;
+                SCOPED_TRACE(f.Title.toStdString() + " P" + std::to_string(k));
+                f.Clear();
+                PrintAll(f);
+                EXPECT_TRUE(canvas.Texts.empty());
+                f.Number(k) = 3;
+                PrintAll(f);
+                EXPECT_EQ(canvas.Texts, (std::vector<Drawn>{At(f, k, QStringLiteral("0")),
+                                                            At(f, k, QStringLiteral("3"), 50)}));
+            }
 }
 
-// NIP-2's special status: the code of each square as it is, a blank or empty one invisible.
+// NIP-2's special status: the code of each square as it is, a blank or empty one invisible
+// (edition 4's record by its members).
 TEST_F(Nip4DrukTest, SpecialStatusCodesPrintInTheirSquares) {
-    const Form& f = Named(QStringLiteral("NIP-2"));
+    const Form& f = *std::ranges::find(forms_, QStringLiteral("NIP-2 (4)"), &Form::Title);
     f.Clear();
     TNip2_4& r = *CurrentNip2_4;
     r.P38_1 = QStringLiteral("+");

@@ -10,8 +10,8 @@
 #include "records/nip/NipRecord.h"
 #include "shell/EditionsNip.h"
 #include "support/EveryField.h"
+#include "support/NipDesign.h"
 
-#include <cstring>
 #include <functional>
 #include <map>
 #include <utility>
@@ -56,7 +56,8 @@ struct ItemInfo {
 };
 
 struct Form {
-    QString Name; // as the job titles have it
+    QString Name;  // as the job titles have it: the form's name
+    QString Title; // its row's, with the edition: "NIP-1 (4)"
     std::uint8_t Kind = 0;
     WspTable Table;
     int LastPosition = 0; // records above it are boxes
@@ -72,9 +73,10 @@ struct Form {
 };
 
 template <class R>
-Form Make(QString name, std::uint8_t kind, R* const* current, WspTable table, int last,
+Form Make(QString name, QString title, std::uint8_t kind, R* const* current, WspTable table, int last,
           const Printout<R>& printout) {
     Form f{.Name = std::move(name),
+           .Title = std::move(title),
            .Kind = kind,
            .Table = table,
            .LastPosition = last,
@@ -106,14 +108,14 @@ inline int LastPosition(std::uint8_t kind) {
     return found == last.end() ? 0 : found->second;
 }
 
-// The forms of edition 4 in the order of the table of editions; the current records must
-// exist while a form's functions are called.
+// The forms of edition 4's design (edition 4 and every later one that keeps it) in the order
+// of the table of editions; the current records must exist while a form's functions are called.
 inline std::vector<Form> Forms() {
     std::vector<Form> forms;
     declaration_forms::NipRows([&forms](const auto& row) {
-        if (std::strcmp(row.Edition, "4") == 0)
-            forms.push_back(Make(EditionTitle(row.Kind, QString()), row.Kind, row.Current, row.Sheet.Points,
-                                 LastPosition(row.Kind), row.Overprint));
+        if (nip_design::OfEdition4Design(row))
+            forms.push_back(Make(EditionTitle(row.Kind, QString()), row.Title(), row.Kind, row.Current,
+                                 row.Sheet.Points, LastPosition(row.Kind), row.Overprint));
     });
     return forms;
 }

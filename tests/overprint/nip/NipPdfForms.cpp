@@ -7,8 +7,7 @@
 #include "Nip3EdSample.h"
 #include "Nip4Forms.h"
 #include "shell/EditionsNip.h"
-
-#include <cstring>
+#include "support/NipDesign.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ template <class First, class Fill> std::vector<PdfForm> NipForms(bool fourth, Fi
     return PdfFormsOf(
         [fourth](auto visit) {
             declaration_forms::NipRows([&](const auto& row) {
-                if ((std::strcmp(row.Edition, "4") == 0) == fourth)
+                if (nip_design::OfEdition4Design(row) == fourth)
                     visit(row);
             });
         },

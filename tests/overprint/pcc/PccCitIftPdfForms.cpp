@@ -35,11 +35,13 @@ template <class R> void FillItems(R& r, std::span<const PrintItem<R>> items) {
     }
 }
 
-void FillForm(TPcc1& r) {
-    for (int page = 1; page <= 4; ++page)
-        FillItems<TPcc1>(r, Pcc1Printout.Items(page));
+// Every item of every page of the edition's printout, then PCC-1's rows and amounts.
+template <class Self> void FillForm(Pcc1Form<Self>& form, const Printout<Self>& printout) {
+    Self& r = static_cast<Self&>(form);
+    for (int page = 1; page <= static_cast<int>(printout.Pages.size()); ++page)
+        FillItems<Self>(r, printout.Items(page));
     r.BeginLoad();
-    for (int row = 0; row < TPcc1::Wierszy; ++row) {
+    for (int row = 0; row < Self::Wierszy; ++row) {
         r.SetValue(42 + 3 * row, Currency::FromZloty(12345 * (row + 1)));
         r.SetValue(43 + 3 * row, Currency::FromZloty(row + 1));
     }
@@ -49,14 +51,16 @@ void FillForm(TPcc1& r) {
     r.EndLoad();
 }
 
-void FillForm(TPCC2& r) {
-    FillItems<TPCC2>(r, Pcc2Printout.Items(1));
+template <class Self> void FillForm(Pcc2Form<Self>& form, const Printout<Self>& printout) {
+    Self& r = static_cast<Self&>(form);
+    for (int page = 1; page <= static_cast<int>(printout.Pages.size()); ++page)
+        FillItems<Self>(r, printout.Items(page));
     r.SetValue(29, Currency::FromZloty(1234567));
     r.SetValue(30, Currency::FromZloty(4321));
 }
 
 // Every CIT-2 edition from the same sample.
-template <class Self> void FillForm(Cit2Form<Self>& r) {
+template <class Self> void FillForm(Cit2Form<Self>& r, const Printout<Self>&) {
     FillCit2Sample(r);
     r.P7_2 = true;
     r.P50 = 3;
@@ -65,7 +69,8 @@ template <class Self> void FillForm(Cit2Form<Self>& r) {
         r.Slot(k) = Currency::FromRaw(std::int64_t{1000000 + k * 1010101} * 100);
 }
 
-void FillForm(TIft1& r) {
+// The sample is of edition 5 (TIft1) alone.
+void FillForm(TIft1& r, const Printout<TIft1>&) {
     FillIft1Sample(r);
     r.P7_2 = true;
     for (int row = 0; row < TIft1::Wierszy; ++row) {
@@ -77,7 +82,7 @@ void FillForm(TIft1& r) {
 }
 
 template <class Screen, class R, KeyOrder Keys> PdfOwn<R> Own(const EditionRow<Screen, R, Keys>& row) {
-    PdfOwn<R> own{.Fill = [](R& r) { FillForm(r); }};
+    PdfOwn<R> own{.Fill = [printout = row.Overprint](R& r) { FillForm(r, printout); }};
     if (row.Kind == Kind::Pcc1 || row.Kind == Kind::Pcc2)
         own.Margins = QMarginsF(5, 7, 5, 5);
     if (row.Kind == Kind::Pcc2)

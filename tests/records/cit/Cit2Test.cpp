@@ -1,22 +1,22 @@
 // The CIT-2 declaration: its table and round trip, the defaults of a cleared declaration,
 // the computation (not floored where the form says so), the limits of entry, what is
 // printed, the carry-over of a new declaration with its proposed period end, the advances
-// of earlier months and the verification text.
+// of earlier months and the verification text; each of every edition's record class.
 
 #include "../RecordTesting.h"
-#include "records/cit/TCit2.h"
+#include "CitEditions.h"
 
 using namespace currency_literals;
 
 namespace {
 
-class Cit2 : public RecordTest {
+template <class R> class Cit2 : public RecordTest {
 protected:
     // A stored CIT-2 of the client for the period ending `doDnia`, whose advances since the
     // start of the year (position 42) are `advances`.
     int Stored(int client, const QDate& doDnia, Currency advances = Currency(),
                const QString& nazwa = QStringLiteral("Alfa Sp. z o.o.")) {
-        TCit2 r;
+        R r;
         r.Load(0, client);
         r.P4 = QDate(doDnia.year(), 1, 1);
         r.P5 = doDnia;
@@ -29,25 +29,27 @@ protected:
     }
 };
 
+TYPED_TEST_SUITE(Cit2, Cit2Editions);
+
 using Entries = std::vector<std::pair<unsigned, Currency>>;
 
-TCit2 Entered(const Entries& entries) {
-    TCit2 r;
+template <class R> R Entered(const Entries& entries) {
+    R r;
     r.Clear();
     for (const auto& [pole, amount] : entries)
         r.SetValue(pole, amount);
     return r;
 }
 
-TEST_F(Cit2, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
-    ExpectFieldTableConsistent<TCit2>({"P1", "P4", "P5", "P6", "P7_1", "P7_2", "P8", "P9", "P18", "P19",
-                                       "P42", "P48", "P49", "P52", "P53", "P54", "P56"});
-    const int client = AddCompany();
-    ExpectRoundTripOf<TCit2>(client);
+TYPED_TEST(Cit2, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
+    ExpectFieldTableConsistent<TypeParam>({"P1", "P4", "P5", "P6", "P7_1", "P7_2", "P8", "P9", "P18", "P19",
+                                           "P42", "P48", "P49", "P52", "P53", "P54", "P56"});
+    const int client = this->AddCompany();
+    ExpectRoundTripOf<TypeParam>(client);
 }
 
-TEST(Cit2Clear, ADeclarationStartsAsFiledForTheFirstTimeAtNineteenPercent) {
-    TCit2 r;
+TYPED_TEST(Cit2, ADeclarationStartsAsFiledForTheFirstTimeAtNineteenPercent) {
+    TypeParam r;
     r.SetCel(2, true);
     r.Clear();
     EXPECT_EQ(r.GetValue(36), 19_zl);
@@ -55,7 +57,7 @@ TEST(Cit2Clear, ADeclarationStartsAsFiledForTheFirstTimeAtNineteenPercent) {
     EXPECT_FALSE(r.P7_2);
 }
 
-TEST(Cit2Recalc, ResultsFollowTheFormIncludingTheNegativeOnes) {
+TYPED_TEST(Cit2, ResultsFollowTheFormIncludingTheNegativeOnes) {
     struct Case {
         const char* Name;
         Entries Input;
@@ -88,35 +90,35 @@ TEST(Cit2Recalc, ResultsFollowTheFormIncludingTheNegativeOnes) {
          {{37, 195_zl}, {39, 195_zl}, {41, 165_zl}, {42, 195_zl}, {46, 194_zl}}},
     };
     for (const Case& c : cases) {
-        const TCit2 r = Entered(c.Input);
+        const TypeParam r = Entered<TypeParam>(c.Input);
         for (const auto& [pole, amount] : c.Expected)
             EXPECT_EQ(r.GetValue(pole), amount) << c.Name << ", position " << pole;
     }
 }
 
-TEST_F(Cit2, EntryRefusesNegativesAndRatesAbove99AndCutsTheWholeZlotyPositions) {
+TYPED_TEST(Cit2, EntryRefusesNegativesAndRatesAbove99AndCutsTheWholeZlotyPositions) {
     struct Case {
         unsigned Pole;
         Currency Entered, Held;
     };
     for (const Case c : {Case{36, 100_zl, 19_zl}, Case{36, 99_zl, 99_zl}, Case{40, 123.45_zl, 123_zl},
                          Case{19, -1_zl, 0_zl}, Case{19, 12.34_zl, 12.34_zl}, Case{47, 9.99_zl, 9_zl}}) {
-        const TCit2 r = Entered({{c.Pole, c.Entered}});
+        const TypeParam r = Entered<TypeParam>({{c.Pole, c.Entered}});
         EXPECT_EQ(r.GetValue(c.Pole), c.Held) << c.Pole;
     }
-    EXPECT_TRUE(Shown().Messages().empty());
-    TCit2 r;
+    EXPECT_TRUE(this->Shown().Messages().empty());
+    TypeParam r;
     r.SetValue(22, 0_zl); // the amount it holds: nothing, as at an entered position
-    EXPECT_TRUE(Shown().Messages().empty());
+    EXPECT_TRUE(this->Shown().Messages().empty());
     r.SetValue(22, 5_zl);
-    EXPECT_EQ(Shown().LastText(), QStringLiteral("Procedura: SetPole - pole: 22 nieokreślone."));
+    EXPECT_EQ(this->Shown().LastText(), QStringLiteral("Procedura: SetPole - pole: 22 nieokreślone."));
     EXPECT_EQ(r.GetValue(22), 0_zl);
     EXPECT_EQ(r.GetValue(99), 0_zl);
-    EXPECT_EQ(Shown().LastText(), QStringLiteral("Procedura: GetField - pole: 99 nieokreślone."));
+    EXPECT_EQ(this->Shown().LastText(), QStringLiteral("Procedura: GetField - pole: 99 nieokreślone."));
 }
 
-TEST_F(Cit2, TotalsAreAlwaysPrintedOthersWhenNotZeroAndNumbersOutsideTheFormSilentlyNot) {
-    TCit2 r;
+TYPED_TEST(Cit2, TotalsAreAlwaysPrintedOthersWhenNotZeroAndNumbersOutsideTheFormSilentlyNot) {
+    TypeParam r;
     r.Clear();
     r.SetLiczbaZalacznikow(50, 2);
     r.SetLiczbaZalacznikow(51, -1);
@@ -125,10 +127,10 @@ TEST_F(Cit2, TotalsAreAlwaysPrintedOthersWhenNotZeroAndNumbersOutsideTheFormSile
         EXPECT_TRUE(r.PrintCheck(n)) << n;
     for (unsigned n : {19u, 22u, 33u, 46u, 49u, 51u, 18u, 53u})
         EXPECT_FALSE(r.PrintCheck(n)) << n;
-    EXPECT_TRUE(Shown().Messages().empty());
+    EXPECT_TRUE(this->Shown().Messages().empty());
 }
 
-TEST_F(Cit2, ANewDeclarationCarriesTheLatestOneAndProposesTheNextMonthEnd) {
+TYPED_TEST(Cit2, ANewDeclarationCarriesTheLatestOneAndProposesTheNextMonthEnd) {
     const int year = QDate::currentDate().year();
     struct Case {
         QDate Latest, Proposed;
@@ -136,9 +138,9 @@ TEST_F(Cit2, ANewDeclarationCarriesTheLatestOneAndProposesTheNextMonthEnd) {
     for (const Case c : {Case{QDate(year, 10, 31), QDate(year, 11, 30)},
                          Case{QDate(year, 1, 31), QDate(year, 2, 28 + QDate::isLeapYear(year))},
                          Case{QDate(year, 11, 30), QDate()}, Case{QDate(year - 1, 3, 31), QDate()}}) {
-        const int client = AddCompany(QStringLiteral("Alfa w rejestrze"));
-        Stored(client, c.Latest, Currency(), QStringLiteral("Alfa z deklaracji"));
-        TCit2 r;
+        const int client = this->AddCompany(QStringLiteral("Alfa w rejestrze"));
+        this->Stored(client, c.Latest, Currency(), QStringLiteral("Alfa z deklaracji"));
+        TypeParam r;
         r.Load(0, client);
         EXPECT_EQ(r.P5, c.Proposed) << c.Latest.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(r.P4, QDate(c.Latest.year(), 1, 1));
@@ -147,8 +149,8 @@ TEST_F(Cit2, ANewDeclarationCarriesTheLatestOneAndProposesTheNextMonthEnd) {
         EXPECT_EQ(r.P54, QStringLiteral("Jan Kowalski"));
         EXPECT_EQ(r.P56, QDate::currentDate());
     }
-    const int fresh = AddCompany();
-    TCit2 r;
+    const int fresh = this->AddCompany();
+    TypeParam r;
     r.Load(0, fresh);
     EXPECT_FALSE(r.P4.isValid());
     EXPECT_FALSE(r.P5.isValid());
@@ -156,13 +158,13 @@ TEST_F(Cit2, ANewDeclarationCarriesTheLatestOneAndProposesTheNextMonthEnd) {
     EXPECT_TRUE(r.P7_1);
 }
 
-TEST_F(Cit2, PreviousAdvancesComeFromTheLatestEarlierPeriodOfTheSameYear) {
-    const int client = AddCompany();
-    Stored(client, QDate(2006, 2, 28), 200_zl);
-    Stored(client, QDate(2006, 1, 31), 100_zl); // saved later, ends earlier
-    Stored(client, QDate(2005, 12, 31), 300_zl);
-    Stored(client, QDate(2006, 3, 31), 400_zl); // the declaration itself is not earlier than itself
-    TCit2 r;
+TYPED_TEST(Cit2, PreviousAdvancesComeFromTheLatestEarlierPeriodOfTheSameYear) {
+    const int client = this->AddCompany();
+    this->Stored(client, QDate(2006, 2, 28), 200_zl);
+    this->Stored(client, QDate(2006, 1, 31), 100_zl); // saved later, ends earlier
+    this->Stored(client, QDate(2005, 12, 31), 300_zl);
+    this->Stored(client, QDate(2006, 3, 31), 400_zl); // the declaration itself is not earlier than itself
+    TypeParam r;
     r.Load(0, client);
     r.SetDoDnia(QDate(2006, 3, 31));
     EXPECT_EQ(r.GetPreviousAdvances(), 200_zl);
@@ -170,23 +172,23 @@ TEST_F(Cit2, PreviousAdvancesComeFromTheLatestEarlierPeriodOfTheSameYear) {
     EXPECT_EQ(r.GetPreviousAdvances(), 0_zl);
 }
 
-TEST_F(Cit2, ThePeriodIsWrittenOnlyWhenTheRowIsInserted) {
-    const int client = AddCompany();
-    const int id = Stored(client, QDate(2006, 3, 31));
-    TCit2 r;
+TYPED_TEST(Cit2, ThePeriodIsWrittenOnlyWhenTheRowIsInserted) {
+    const int client = this->AddCompany();
+    const int id = this->Stored(client, QDate(2006, 3, 31));
+    TypeParam r;
     r.Load(id, client);
     EXPECT_EQ(r.P5, QDate(2006, 3, 31));
     r.SetDoDnia(QDate(2006, 4, 30));
     r.P6 = QStringLiteral("US Gdańsk");
     ASSERT_TRUE(r.Save());
-    TCit2 back;
+    TypeParam back;
     back.Load(id, client);
     EXPECT_EQ(back.P5, QDate(2006, 3, 31));
     EXPECT_EQ(back.P6, QStringLiteral("US Gdańsk"));
 }
 
-TEST(Cit2Validate, EveryMissingPositionInOrderWithTheFormsOwnSpacing) {
-    TCit2 r;
+TYPED_TEST(Cit2, EveryMissingPositionInOrderWithTheFormsOwnSpacing) {
+    TypeParam r;
     r.Clear();
     r.SetCel(1, false);
     r.SetValue(28, 10_zl);

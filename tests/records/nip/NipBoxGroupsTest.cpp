@@ -1,8 +1,8 @@
 // Box groups of every kind as tables of clicks and the boxes they leave, and the number
 // routines of each record wired to the status of their own position.
 
+#include "../RecordLists.h"
 #include "NipTesting.h"
-#include "records/nip/TNip1_4.h"
 #include "records/nip/TNip2A_4.h"
 #include "records/nip/TNip2_4.h"
 
@@ -86,18 +86,20 @@ void ExpectChecks(const std::vector<std::pair<void (*)(R&, const QString&), Fiel
 }
 
 TEST(NipNumberChecks, EachRoutineReachesItsOwnPosition) {
-    using A = TNip1_4;
-    ExpectChecks<A>({
-        {[](A& r, const QString& t) { r.CheckNip(1, t); }, &A::P1Status},
-        {[](A& r, const QString& t) { r.CheckNip(80, t); }, &A::P80Status},
-        {[](A& r, const QString& t) { r.CheckNip(127, t); }, &A::P127Status},
-        {[](A& r, const QString& t) { r.CheckPesel(t); }, &A::P8Status},
-        {[](A& r, const QString& t) { r.CheckRegon(t); }, &A::P59Status},
-        {[](A& r, const QString& t) { r.CheckAccount(56, t); }, &A::P56Status},
-        {[](A& r, const QString& t) { r.CheckAccount(66, t); }, &A::P66Status},
-        {[](A& r, const QString& t) { r.CheckAccount(67, t); }, &A::P67Status},
-        {[](A& r, const QString& t) { r.CheckAccount(71, t); }, &A::P71Status},
-        {[](A& r, const QString& t) { r.CheckAccount(76, t); }, &A::P76Status},
+    // NIP-1: every edition of its engine.
+    RecordsOver<Nip1Form>::Each([]<class A>() {
+        ExpectChecks<A>({
+            {[](A& r, const QString& t) { r.CheckNip(1, t); }, &A::P1Status},
+            {[](A& r, const QString& t) { r.CheckNip(80, t); }, &A::P80Status},
+            {[](A& r, const QString& t) { r.CheckNip(127, t); }, &A::P127Status},
+            {[](A& r, const QString& t) { r.CheckPesel(t); }, &A::P8Status},
+            {[](A& r, const QString& t) { r.CheckRegon(t); }, &A::P59Status},
+            {[](A& r, const QString& t) { r.CheckAccount(56, t); }, &A::P56Status},
+            {[](A& r, const QString& t) { r.CheckAccount(66, t); }, &A::P66Status},
+            {[](A& r, const QString& t) { r.CheckAccount(67, t); }, &A::P67Status},
+            {[](A& r, const QString& t) { r.CheckAccount(71, t); }, &A::P71Status},
+            {[](A& r, const QString& t) { r.CheckAccount(76, t); }, &A::P76Status},
+        });
     });
     using B = TNip2_4;
     ExpectChecks<B>({

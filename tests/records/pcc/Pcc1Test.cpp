@@ -1,42 +1,43 @@
 // The PCC-1 declaration: its table and round trip, the taxes of part F.1 rounded to 10
 // grosze, the company contract of F.2 and F.3, the limits of entry, what is printed, the
 // loading flag, a new declaration of a company and of a person, the box groups read back
-// and the verification text.
+// and the verification text; each of every edition's record class.
 
 #include "../vat/RegisterTesting.h"
-#include "records/pcc/TPcc1.h"
+#include "PccEditions.h"
 
 using namespace currency_literals;
 
 namespace {
 
-class Pcc1 : public RecordTest {};
+template <class R> class Pcc1 : public RecordTest {};
+TYPED_TEST_SUITE(Pcc1, Pcc1Editions);
 
-TEST_F(Pcc1, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
-    ExpectFieldTableConsistent<TPcc1>(
+TYPED_TEST(Pcc1, TheTableNamesEveryMemberTheScreenAndPrintoutsReadAndRoundTrips) {
+    ExpectFieldTableConsistent<TypeParam>(
         {"P1",    "P2",    "P5",      "P6",   "P7_1", "P7_2",  "P8",    "P9",    "P10",   "P11", "P20",
          "P21_4", "P22_2", "P23",     "P24",  "P35",  "P36_3", "P37_3", "P38_2", "P39_2", "P40", "P41_2",
          "P42",   "P60",   "P60Opis", "P60a", "P62",  "P63",   "P64_7", "P65",   "P74",   "P75", "P83",
          "P84",   "P85",   "P86",     "P87",  "P89",  "P91",   "P105",  "P106",  "P107"});
-    const int client = AddTaxpayer();
-    ExpectRoundTripOf<TPcc1>(client);
+    const int client = this->AddTaxpayer();
+    ExpectRoundTripOf<TypeParam>(client);
 }
 
-TEST(Pcc1Tax, EachRowsTaxIsRoundedHalfUpToTenGroszeAndTheirSumIsDue) {
+TYPED_TEST(Pcc1, EachRowsTaxIsRoundedHalfUpToTenGroszeAndTheirSumIsDue) {
     struct Case {
         Currency Base, Rate, Tax;
     };
     for (const Case c : {Case{12346_zl, 1_zl, 123.50_zl}, Case{1234_zl, 2_zl, 24.70_zl},
                          Case{105_zl, 1_zl, 1.10_zl}, Case{104_zl, 1_zl, 1_zl}, Case{1000_zl, 0_zl, 0_zl},
                          Case{1234567_zl, 0.5_zl, 6172.80_zl}, Case{1000_zl, 0.1_zl, 1_zl}}) {
-        TPcc1 r;
+        TypeParam r;
         r.SetValue(60, c.Base); // row 7
         r.SetValue(61, c.Rate);
         EXPECT_EQ(r.GetValue(62), c.Tax) << c.Base.Raw() << " x " << c.Rate.Raw();
         EXPECT_EQ(r.GetValue(63), c.Tax);
         EXPECT_TRUE(r.PrintCheck(60) && r.PrintCheck(61) && r.PrintCheck(62)); // a rate of 0 still prints
     }
-    TPcc1 r;
+    TypeParam r;
     r.SetValue(42, 1234_zl);
     r.SetValue(43, 2_zl);
     r.SetValue(51, 100_zl);
@@ -46,13 +47,13 @@ TEST(Pcc1Tax, EachRowsTaxIsRoundedHalfUpToTenGroszeAndTheirSumIsDue) {
     EXPECT_EQ(r.GetValue(44), 24.70_zl);
 }
 
-TEST(Pcc1Contract, TheBaseIsTheValueLessExemptAndDeductionsNotBelowZero) {
+TYPED_TEST(Pcc1, TheBaseIsTheValueLessExemptAndDeductionsNotBelowZero) {
     struct Case {
         Currency P65, P66, P67, P70, P71, P72;
     };
     for (const Case c : {Case{1000_zl, 300_zl, 500_zl, 300_zl, 800_zl, 0_zl},
                          Case{1000_zl, 100_zl, 200_zl, 0_zl, 200_zl, 700_zl}}) {
-        TPcc1 r;
+        TypeParam r;
         r.SetValue(65, c.P65);
         r.SetValue(66, c.P66);
         r.SetValue(67, c.P67);
@@ -61,7 +62,7 @@ TEST(Pcc1Contract, TheBaseIsTheValueLessExemptAndDeductionsNotBelowZero) {
         EXPECT_EQ(r.GetValue(72), c.P72);
     }
     // The tax of F.3 is due only when part F.1 has none.
-    TPcc1 r;
+    TypeParam r;
     r.SetValue(73, 50_zl);
     EXPECT_EQ(r.GetValue(74), 50_zl);
     r.SetValue(42, 100_zl);
@@ -69,7 +70,7 @@ TEST(Pcc1Contract, TheBaseIsTheValueLessExemptAndDeductionsNotBelowZero) {
     EXPECT_EQ(r.GetValue(74), 2_zl);
 }
 
-TEST_F(Pcc1, EntryRulesByPositionAndAWarningForTheComputedOnes) {
+TYPED_TEST(Pcc1, EntryRulesByPositionAndAWarningForTheComputedOnes) {
     struct Case {
         unsigned Pole;
         Currency Entered, Held;
@@ -79,27 +80,27 @@ TEST_F(Pcc1, EntryRulesByPositionAndAWarningForTheComputedOnes) {
                          Case{60, 1000.49_zl, 1000_zl}, // the bases in whole zloty, as the form prints them
                          Case{65, 1000.50_zl, 1001_zl}, Case{65, 1000.49_zl, 1000_zl},
                          Case{73, 12.34_zl, 12.30_zl}, Case{73, 12.35_zl, 12.40_zl}}) {
-        TPcc1 r;
+        TypeParam r;
         r.SetValue(c.Pole, c.Entered);
         EXPECT_EQ(r.GetValue(c.Pole), c.Held) << c.Pole << " " << c.Entered.Raw();
     }
-    EXPECT_TRUE(Shown().Messages().empty());
-    TPcc1 r;
+    EXPECT_TRUE(this->Shown().Messages().empty());
+    TypeParam r;
     r.SetValue(44, 5_zl);
-    EXPECT_EQ(Shown().LastText(), QStringLiteral("Brak pola: 44"));
+    EXPECT_EQ(this->Shown().LastText(), QStringLiteral("Brak pola: 44"));
     EXPECT_EQ(r.GetValue(44), 0_zl);
     EXPECT_EQ(r.GetValue(64), 0_zl);
-    EXPECT_EQ(Shown().LastText(), QStringLiteral("Brak pola: 64"));
+    EXPECT_EQ(this->Shown().LastText(), QStringLiteral("Brak pola: 64"));
 }
 
-TEST_F(Pcc1, PrintedPositionsOfAnEmptyDeclaration) {
-    TPcc1 r;
+TYPED_TEST(Pcc1, PrintedPositionsOfAnEmptyDeclaration) {
+    TypeParam r;
     EXPECT_TRUE(r.PrintCheck(74));
     for (unsigned n : {42u, 44u, 63u, 65u, 71u, 72u, 73u, 84u})
         EXPECT_FALSE(r.PrintCheck(n)) << n;
-    EXPECT_TRUE(Shown().Messages().empty());
+    EXPECT_TRUE(this->Shown().Messages().empty());
     EXPECT_FALSE(r.PrintCheck(75));
-    EXPECT_EQ(Shown().LastText(), QStringLiteral("Brak pola: 75"));
+    EXPECT_EQ(this->Shown().LastText(), QStringLiteral("Brak pola: 75"));
     r.P84 = 2;
     EXPECT_TRUE(r.PrintCheck(84));
     // The base and tax of a company contract, 0 included, once part F.2 is used.
@@ -110,8 +111,8 @@ TEST_F(Pcc1, PrintedPositionsOfAnEmptyDeclaration) {
     EXPECT_TRUE(r.PrintCheck(72) && r.PrintCheck(73));
 }
 
-TEST(Pcc1Loading, AmountsEnteredWhileLoadingAreComputedAtTheEnd) {
-    TPcc1 r;
+TYPED_TEST(Pcc1, AmountsEnteredWhileLoadingAreComputedAtTheEnd) {
+    TypeParam r;
     r.BeginLoad();
     r.SetValue(42, 1000_zl);
     r.SetValue(43, 2_zl);
@@ -121,11 +122,11 @@ TEST(Pcc1Loading, AmountsEnteredWhileLoadingAreComputedAtTheEnd) {
     EXPECT_EQ(r.GetValue(44), 20_zl);
 }
 
-TEST_F(Pcc1, ANewDeclarationOfACompanyAndOfAPerson) {
-    const int company = AddCompany(QStringLiteral("ABC\r\nXYZ"));
+TYPED_TEST(Pcc1, ANewDeclarationOfACompanyAndOfAPerson) {
+    const int company = this->AddCompany(QStringLiteral("ABC\r\nXYZ"));
     SetRegisterTexts(true, company,
                      {{"NAZWASKR", QStringLiteral("ABC")}, {"REGON", QStringLiteral("123456785")}});
-    TPcc1 r;
+    TypeParam r;
     r.Load(0, company);
     EXPECT_TRUE(r.P7_1);
     EXPECT_FALSE(r.P7_2);
@@ -136,7 +137,7 @@ TEST_F(Pcc1, ANewDeclarationOfACompanyAndOfAPerson) {
     EXPECT_EQ(r.P10, QStringLiteral("123456785"));
     EXPECT_EQ(r.Caption(), QStringLiteral("PCC-1 - ABC"));
 
-    const int person = AddTaxpayer();
+    const int person = this->AddTaxpayer();
     SetRegisterTexts(false, person,
                      {{"IMIEOJCA", QStringLiteral("Adam")},
                       {"IMIEMATKI", QStringLiteral("Ewa")},
@@ -149,9 +150,9 @@ TEST_F(Pcc1, ANewDeclarationOfACompanyAndOfAPerson) {
     EXPECT_EQ(r.P10, QStringLiteral("70051712345"));
 }
 
-TEST_F(Pcc1, AStoredDeclarationIsRecomputedAndTheLastBoxOfAGroupReadWins) {
-    const int client = AddTaxpayer();
-    TPcc1 r;
+TYPED_TEST(Pcc1, AStoredDeclarationIsRecomputedAndTheLastBoxOfAGroupReadWins) {
+    const int client = this->AddTaxpayer();
+    TypeParam r;
     r.Load(0, client);
     r.SetValue(45, 500_zl);
     r.SetValue(46, 2_zl);
@@ -160,7 +161,7 @@ TEST_F(Pcc1, AStoredDeclarationIsRecomputedAndTheLastBoxOfAGroupReadWins) {
     SetLogiczne(r.PitId, 21, 1, true);
     SetLogiczne(r.PitId, 21, 3, true);
     CloseLogiczne();
-    TPcc1 back;
+    TypeParam back;
     back.Load(r.PitId, client);
     EXPECT_FALSE(back.P21_1);
     EXPECT_TRUE(back.P21_3);
@@ -168,8 +169,8 @@ TEST_F(Pcc1, AStoredDeclarationIsRecomputedAndTheLastBoxOfAGroupReadWins) {
     EXPECT_EQ(back.GetValue(74), 10_zl);
 }
 
-TEST(Pcc1Validate, EveryMissingPositionInOrderWithoutTheUnusedParts) {
-    TPcc1 r;
+TYPED_TEST(Pcc1, EveryMissingPositionInOrderWithoutTheUnusedParts) {
+    TypeParam r;
     EXPECT_EQ(r.Validate(),
               QStringLiteral("Pozycja 1 - NIP nie podany\n"
                              "Pozycja 5  - data dokonania czynności nie podana\n"

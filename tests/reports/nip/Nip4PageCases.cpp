@@ -3,14 +3,13 @@
 
 #include "../PageTesting.h"
 #include "shell/EditionsNip.h"
-
-#include <cstring>
+#include "support/NipDesign.h"
 
 std::vector<PageCase> Nip4PageCases() {
     std::vector<PageCase> cases;
     AddRowCases(cases, [](const auto& visit) {
         declaration_forms::NipRows([&visit](const auto& row) {
-            if (std::strcmp(row.Edition, "4") == 0)
+            if (nip_design::OfEdition4Design(row))
                 visit(row);
         });
     });

@@ -1,36 +1,39 @@
-// The PCC pages in the table of every report page.
+// The PCC pages in the table of every report page, each edition's from its row.
 
 #include "../PageTesting.h"
 #include "shell/EditionsPccCitIft.h"
 
 namespace {
 
-// Page 2 of PCC-1 writes its rates in whole per cent, so what its rate boxes must print is
-// that.
-PageCase Pcc1Page2Case() {
-    PageCase c = CaseOf<TPCC1_2_4Prev>("PCC-1 page 2");
-    c.FillDistinct = [](TReportPage& page) {
-        auto& typed = static_cast<TPCC1_2_4Prev&>(page);
-        std::vector<ExpectedText> expected =
-            page_testing::FillDistinct(*typed.CurrentRecord(), page.Description());
+// PCC-1 writes its rates in whole per cent, so what a rate box of any of its pages must print
+// is that: the case's record is the row's current record.
+template <class R> void ExpectRatesAsWritten(PageCase& c, R* const* current) {
+    c.FillDistinct = [fill = std::move(c.FillDistinct), current](TReportPage& page) {
+        std::vector<ExpectedText> expected = fill(page);
         for (ExpectedText& e : expected)
             if (const PageComponent* d = page.Description().Find(e.Component);
-                d && d->From == Source::Percent)
-                e.Text = TPCC1_2_4Prev::FormatPercent(
-                    typed.CurrentRecord()->GetValue(static_cast<unsigned>(d->Pole)),
-                    typed.CurrentRecord()->PrintCheck(static_cast<unsigned>(d->Pole)));
+                d && d->From == Source::Percent) {
+                const auto pole = static_cast<unsigned>(d->Pole);
+                // The format of the rates is the pages' own, one for every edition.
+                e.Text =
+                    TPCC1_2_4Prev::FormatPercent((*current)->GetValue(pole), (*current)->PrintCheck(pole));
+            }
         return expected;
     };
-    return c;
 }
 
 } // namespace
 
 std::vector<PageCase> PccPageCases() {
     std::vector<PageCase> cases;
-    const auto rows = [](auto visit) { declaration_forms::PccCitIftRows(visit); };
-    AddRowCases(cases, rows, Kind::Pcc1);
-    AddRowCases(cases, rows, Kind::Pcc2);
-    ReplaceCase(cases, Pcc1Page2Case());
+    declaration_forms::PccCitIftRows([&cases](const auto& row) {
+        if (row.Kind != Kind::Pcc1 && row.Kind != Kind::Pcc2)
+            return;
+        const std::size_t first = cases.size();
+        AddRowCases(cases, [&row](const auto& visit) { visit(row); });
+        if (row.Kind == Kind::Pcc1)
+            for (std::size_t n = first; n < cases.size(); ++n)
+                ExpectRatesAsWritten(cases[n], row.Current);
+    });
     return cases;
 }

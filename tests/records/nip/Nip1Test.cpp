@@ -1,13 +1,13 @@
-// NIP-1 edition 4: prefill from the taxpayer register and from an earlier NIP-1 of either
-// edition, the attachment counts, the box groups, the number statuses and the findings.
+// NIP-1 of edition 4 and every later edition of its design: prefill from the taxpayer
+// register and from an earlier NIP-1 of either design, the attachment counts, the box groups,
+// the number statuses and the findings; each of every edition's record class.
 
-#include "records/nip/TNip1_4.h"
-
+#include "../RecordLists.h"
 #include "NipTesting.h"
 
 namespace {
 
-class TNip1_4Test : public RecordTest {
+template <class R> class Nip1Test : public RecordTest {
 protected:
     int AddPerson(const Columns& extra = {}) {
         return AddRegisteredPerson({{"KODPOCZT", "30-001"},
@@ -26,10 +26,11 @@ protected:
                                    extra);
     }
 };
+TYPED_TEST_SUITE(Nip1Test, RecordsOver<Nip1Form>::All);
 
-TEST_F(TNip1_4Test, ANewDeclarationWithoutAnEarlierOneTakesTheRegister) {
-    const int client = AddPerson();
-    TNip1_4 r;
+TYPED_TEST(Nip1Test, ANewDeclarationWithoutAnEarlierOneTakesTheRegister) {
+    const int client = this->AddPerson();
+    TypeParam r;
     r.Load(0, client);
     EXPECT_EQ(r.PitId, 0);
     EXPECT_EQ(r.P1, GoodNip);
@@ -65,11 +66,11 @@ TEST_F(TNip1_4Test, ANewDeclarationWithoutAnEarlierOneTakesTheRegister) {
     EXPECT_EQ(r.P122, 0);
 }
 
-TEST_F(TNip1_4Test, TheRegistersKindOfRecordsSelectsOneBox) {
+TYPED_TEST(Nip1Test, TheRegistersKindOfRecordsSelectsOneBox) {
     const std::pair<const char*, int> cases[] = {{"0", 1}, {"1", 2}, {"2", 3}, {"3", 4}, {"4", 0}, {"", 0}};
     for (const auto& [code, box] : cases) {
-        const int client = AddPerson({{"RODZDOKUM", code}});
-        TNip1_4 r;
+        const int client = this->AddPerson({{"RODZDOKUM", code}});
+        TypeParam r;
         r.Load(0, client);
         const bool boxes[] = {r.P78_1, r.P78_2, r.P78_3, r.P78_4};
         for (int k = 1; k <= 4; ++k)
@@ -77,8 +78,8 @@ TEST_F(TNip1_4Test, TheRegistersKindOfRecordsSelectsOneBox) {
     }
 }
 
-TEST_F(TNip1_4Test, ANewDeclarationOverAnEditionThreeOneMapsItsPositions) {
-    const int client = AddPerson({{"PESEL", QString()}, {"IMIE2", QString()}});
+TYPED_TEST(Nip1Test, ANewDeclarationOverAnEditionThreeOneMapsItsPositions) {
+    const int client = this->AddPerson({{"PESEL", QString()}, {"IMIE2", QString()}});
     StoredDeclaration old;
     old.PodatId = client;
     old.Header = {{"URZAD", "US Kraków-Krowodrza"}, {"IMIE_DEKL", "Anna"}, {"NAZW_DEKL", "Pełnomocna"}};
@@ -90,7 +91,7 @@ TEST_F(TNip1_4Test, ANewDeclarationOverAnEditionThreeOneMapsItsPositions) {
     old.Dates = {{99, QDate(1999, 9, 9)}};
     old.Store();
 
-    TNip1_4 r;
+    TypeParam r;
     r.Load(0, client);
     EXPECT_EQ(r.P1, GoodNip); // identity from the register
     EXPECT_TRUE(r.P16_2);     // PLEC "M"
@@ -126,9 +127,9 @@ TEST_F(TNip1_4Test, ANewDeclarationOverAnEditionThreeOneMapsItsPositions) {
     EXPECT_EQ(r.PitId, 0);
 }
 
-TEST_F(TNip1_4Test, ANewDeclarationCopiesAnEditionFourOneAndSavesAsAnother) {
-    const int client = AddPerson();
-    TNip1_4 first;
+TYPED_TEST(Nip1Test, ANewDeclarationCopiesTheLatestOneOfItsDesignAndSavesAsAnother) {
+    const int client = this->AddPerson();
+    TypeParam first;
     first.Load(0, client);
     first.P5 = QStringLiteral("US Kraków");
     first.P129 = QDate(2005, 1, 2);
@@ -137,7 +138,7 @@ TEST_F(TNip1_4Test, ANewDeclarationCopiesAnEditionFourOneAndSavesAsAnother) {
     first.CheckNip(127, QStringLiteral("1234567891"));
     ASSERT_TRUE(first.Save());
 
-    TNip1_4 copy;
+    TypeParam copy;
     copy.Load(0, client);
     EXPECT_EQ(copy.PitId, 0);
     EXPECT_EQ(copy.P5, QStringLiteral("US Kraków"));
@@ -150,23 +151,25 @@ TEST_F(TNip1_4Test, ANewDeclarationCopiesAnEditionFourOneAndSavesAsAnother) {
     EXPECT_EQ(HeaderColumn(first.PitId, "DATA_DEKL").AsDate(), QDate(2005, 1, 2));
 }
 
-TEST_F(TNip1_4Test, ANewDeclarationOverAnotherEditionTakesOnlyTheDate) {
-    const int client = AddPerson();
+TYPED_TEST(Nip1Test, ANewDeclarationOverAnotherEditionTakesOnlyTheDate) {
+    const int client = this->AddPerson();
     StoredDeclaration old;
     old.PodatId = client;
-    old.Wersja = "5";
+    // A later edition, whose positions the record may not know.
+    const QByteArray later = QByteArray::number(QByteArray(TypeParam::Wersja).toInt() + 1);
+    old.Wersja = later.constData();
     old.Header = {{"URZAD", "US"}};
     old.Store();
-    TNip1_4 r;
+    TypeParam r;
     r.Load(0, client);
     EXPECT_TRUE(r.P1.isEmpty());
     EXPECT_TRUE(r.P5.isEmpty());
     EXPECT_EQ(r.P129, QDate::currentDate());
 }
 
-TEST_F(TNip1_4Test, AStoredDeclarationCountsItsAttachments) {
-    const int client = AddPerson();
-    TNip1_4 r;
+TYPED_TEST(Nip1Test, AStoredDeclarationCountsItsAttachments) {
+    const int client = this->AddPerson();
+    TypeParam r;
     r.Load(0, client);
     ASSERT_TRUE(r.Save());
     for (const char* symbol : {"NB", "NB", "NC", "N1A"}) {
@@ -176,56 +179,56 @@ TEST_F(TNip1_4Test, AStoredDeclarationCountsItsAttachments) {
         attachment.GlPitId = r.PitId;
         attachment.Store();
     }
-    TNip1_4 read;
+    TypeParam read;
     read.Load(r.PitId, client);
     EXPECT_EQ(read.P122, 2);
     EXPECT_EQ(read.P123, 1);
 }
 
-TEST_F(TNip1_4Test, AMissingTaxpayerIsWarnedAndTheRecordKept) {
-    TNip1_4 r;
+TYPED_TEST(Nip1Test, AMissingTaxpayerIsWarnedAndTheRecordKept) {
+    TypeParam r;
     r.P9 = QStringLiteral("zostaje");
     r.Load(0, 9876);
-    EXPECT_EQ(Shown().LastText(), QStringLiteral("Brak podatnika o identyfikatorze 9876."));
+    EXPECT_EQ(this->Shown().LastText(), QStringLiteral("Brak podatnika o identyfikatorze 9876."));
     EXPECT_EQ(r.PodatId, 9876);
     EXPECT_EQ(r.P9, QStringLiteral("zostaje"));
     EXPECT_TRUE(r.P129.isNull());
 }
 
-TEST_F(TNip1_4Test, ABoxFromTheRegisterSurvivesSaveAndReloadWithoutAFinding) {
-    const int client = AddPerson();
-    TNip1_4 r;
+TYPED_TEST(Nip1Test, ABoxFromTheRegisterSurvivesSaveAndReloadWithoutAFinding) {
+    const int client = this->AddPerson();
+    TypeParam r;
     r.Load(0, client);
     ASSERT_TRUE(r.Save());
-    TNip1_4 read;
+    TypeParam read;
     read.Load(r.PitId, client);
     EXPECT_TRUE(read.P78_4);
     read.Validate();
     EXPECT_TRUE(FindingsAt(78).isEmpty());
 }
 
-TEST_F(TNip1_4Test, AccountStatusesFollowTheCountryOfTheirBank) {
+TYPED_TEST(Nip1Test, AccountStatusesFollowTheCountryOfTheirBank) {
     struct Case {
         int pole;
         int kraj;
         const char* country;
-        FieldStatus TNip1_4::*status;
+        FieldStatus TypeParam::*status;
         int color;
     };
     const Case cases[] = {
-        {56, 53, "", &TNip1_4::P56Status, 255},       {56, 53, " polska ", &TNip1_4::P56Status, 255},
-        {56, 53, "Niemcy", &TNip1_4::P56Status, 0},   {66, 63, "Niemcy", &TNip1_4::P66Status, 0},
-        {71, 68, "Francja", &TNip1_4::P71Status, 0},  {76, 73, "POLSKA", &TNip1_4::P76Status, 255},
-        {67, 63, "Niemcy", &TNip1_4::P67Status, 255}, // the former refund account is always tested
+        {56, 53, "", &TypeParam::P56Status, 255},       {56, 53, " polska ", &TypeParam::P56Status, 255},
+        {56, 53, "Niemcy", &TypeParam::P56Status, 0},   {66, 63, "Niemcy", &TypeParam::P66Status, 0},
+        {71, 68, "Francja", &TypeParam::P71Status, 0},  {76, 73, "POLSKA", &TypeParam::P76Status, 255},
+        {67, 63, "Niemcy", &TypeParam::P67Status, 255}, // the former refund account is always tested
     };
     for (const Case& c : cases) {
-        TNip1_4 r;
+        TypeParam r;
         nip::Text(r, c.kraj) = QString::fromUtf8(c.country);
         r.CheckAccount(c.pole, BadAccount);
         EXPECT_EQ(nip::Text(r, c.pole), BadAccount);
         EXPECT_EQ((r.*c.status).Color, c.color) << c.pole << " " << c.country;
     }
-    TNip1_4 r;
+    TypeParam r;
     r.CheckAccount(57, BadAccount); // not an account position: nothing is stored
     r.CheckNip(2, GoodNip);
     EXPECT_TRUE(r.P1.isEmpty());
@@ -236,8 +239,8 @@ TEST_F(TNip1_4Test, AccountStatusesFollowTheCountryOfTheirBank) {
     EXPECT_FALSE(r.P8Status.ShowHint);
 }
 
-TEST_F(TNip1_4Test, BoxGroupsAreExclusiveAndTheAttachedDocumentsIndependent) {
-    TNip1_4 r;
+TYPED_TEST(Nip1Test, BoxGroupsAreExclusiveAndTheAttachedDocumentsIndependent) {
+    TypeParam r;
     r.SetRodzajDokumentacji(2, true);
     r.SetRodzajDokumentacji(4, true);
     EXPECT_TRUE(r.P78_4 && !r.P78_2);
@@ -251,8 +254,8 @@ TEST_F(TNip1_4Test, BoxGroupsAreExclusiveAndTheAttachedDocumentsIndependent) {
 }
 
 // A declaration that passes every check, built once per test.
-TNip1_4 Complete() {
-    TNip1_4 r;
+template <class R> R Complete() {
+    R r;
     r.CheckNip(1, GoodNip);
     r.SetPrzeznaczenie(1, true);
     r.P5 = QStringLiteral("US");
@@ -274,12 +277,12 @@ TNip1_4 Complete() {
     return r;
 }
 
-TEST_F(TNip1_4Test, ACompleteDeclarationHasNoFindingAndAFreshOneTheRequiredPositions) {
-    TNip1_4 complete = Complete();
+TYPED_TEST(Nip1Test, ACompleteDeclarationHasNoFindingAndAFreshOneTheRequiredPositions) {
+    TypeParam complete = Complete<TypeParam>();
     complete.Validate();
     EXPECT_TRUE(FindingRows().empty())
         << FindingRows().front().first << " " << FindingRows().front().second.toStdString();
-    TNip1_4 fresh;
+    TypeParam fresh;
     fresh.Validate();
     EXPECT_EQ(FindingPositions(),
               (std::vector<int>{4,  5,  8,  11, 12,  13,  14,  15,  16,  18,  19,  20, 26, 27,
@@ -290,92 +293,93 @@ TEST_F(TNip1_4Test, ACompleteDeclarationHasNoFindingAndAFreshOneTheRequiredPosit
     EXPECT_EQ(FindingsAt(107), QStringList{QStringLiteral("Nazwa miejscowości nie podana")});
 }
 
-TEST_F(TNip1_4Test, EachCheckReportsItsPositionAndWords) {
+TYPED_TEST(Nip1Test, EachCheckReportsItsPositionAndWords) {
     struct Case {
         const char* what;
-        void (*change)(TNip1_4&);
+        void (*change)(TypeParam&);
         int pole;
         const char* message; // nullptr: no finding at the position
     };
     const Case cases[] = {
         {"update without NIP",
-         [](TNip1_4& r) {
+         [](TypeParam& r) {
              r.SetPrzeznaczenie(2, true);
              r.CheckNip(1, {});
          },
          1, "NIP nie podany"},
-        {"bad NIP", [](TNip1_4& r) { r.CheckNip(1, QStringLiteral("5261040829")); }, 1, "Nieprawidłowy NIP"},
-        {"office changed on an identification", [](TNip1_4& r) { r.SetZmianaUrzedu(1, true); }, 6,
+        {"bad NIP", [](TypeParam& r) { r.CheckNip(1, QStringLiteral("5261040829")); }, 1,
+         "Nieprawidłowy NIP"},
+        {"office changed on an identification", [](TypeParam& r) { r.SetZmianaUrzedu(1, true); }, 6,
          "Poz. 6 należy wypełnić tylko w przypadku zgłoszenia aktualizacyjnego"},
-        {"previous office without box 2", [](TNip1_4& r) { r.P7 = QStringLiteral("US 2"); }, 7,
+        {"previous office without box 2", [](TypeParam& r) { r.P7 = QStringLiteral("US 2"); }, 7,
          "Poz.7 należy wypełnić tylko w przypadku zaznaczenia w poz. 6 kwadratu nr 2"},
         {"the same office twice",
-         [](TNip1_4& r) {
+         [](TypeParam& r) {
              r.SetZmianaUrzedu(2, true);
              r.P7 = r.P5;
          },
          7, "Naczelnik urzędu skarbowego w poz. 5 i 7 jest taki sam"},
-        {"PESEL and birth date", [](TNip1_4& r) { r.P14 = QDate(1944, 5, 15); }, 8,
+        {"PESEL and birth date", [](TypeParam& r) { r.P14 = QDate(1944, 5, 15); }, 8,
          "Niezgodność PESEL - data urodzenia"},
         {"PESEL and sex",
-         [](TNip1_4& r) {
+         [](TypeParam& r) {
              r.SetPlec(1, true);
              r.P17 = QStringLiteral("x");
          },
          8, "Niezgodność PESEL - płeć"},
         {"woman without family name",
-         [](TNip1_4& r) {
+         [](TypeParam& r) {
              r.CheckPesel({});
              r.SetPlec(1, true);
          },
          17, "Nazwisko rodowe nie podane"},
-        {"foreign number in Poland", [](TNip1_4& r) { r.P22 = QStringLiteral(" polska "); }, 22,
+        {"foreign number in Poland", [](TypeParam& r) { r.P22 = QStringLiteral(" polska "); }, 22,
          "Należy podać inny kraj"},
-        {"foreign number without its country", [](TNip1_4& r) { r.P25 = QStringLiteral("1"); }, 24,
+        {"foreign number without its country", [](TypeParam& r) { r.P25 = QStringLiteral("1"); }, 24,
          "Nazwa kraju nie podana"},
         {"no registered address but one given",
-         [](TNip1_4& r) {
+         [](TypeParam& r) {
              r.P37 = true;
              r.P46 = QStringLiteral("3");
          },
          37, "Jeżeli zaznaczono kwadrat w poz.37, to poz.40-49 powinny zostać puste"},
-        {"registered address without its date", [](TNip1_4& r) { r.P38 = true; }, 39,
+        {"registered address without its date", [](TypeParam& r) { r.P38 = true; }, 39,
          "Data zameldowania nie podana"},
         {"an update in the same office needs no date",
-         [](TNip1_4& r) {
+         [](TypeParam& r) {
              r.P38 = true;
              r.SetPrzeznaczenie(2, true);
              r.SetZmianaUrzedu(1, true);
          },
          39, nullptr},
-        {"registered address without its town", [](TNip1_4& r) { r.P38 = true; }, 47,
+        {"registered address without its town", [](TypeParam& r) { r.P38 = true; }, 47,
          "Nazwa miejscowości nie podana"},
         {"personal account abroad still tested",
-         [](TNip1_4& r) {
+         [](TypeParam& r) {
              r.P53 = QStringLiteral("Niemcy");
              r.P54 = r.P55 = QStringLiteral("x");
              r.CheckAccount(56, BadAccount);
          },
          56, "Nieprawidłowy numer rachunku"},
         {"REGON of the blanks of an empty masked edit",
-         [](TNip1_4& r) { r.CheckRegon(QStringLiteral("         ")); }, 59, "REGON nie podany"},
-        {"a closing of a further account needs the account", [](TNip1_4& r) { r.P72 = true; }, 71,
+         [](TypeParam& r) { r.CheckRegon(QStringLiteral("         ")); }, 59, "REGON nie podany"},
+        {"a closing of a further account needs the account", [](TypeParam& r) { r.P72 = true; }, 71,
          "Numer rachunku nie podany"},
         {"office keeps the records without its NIP",
-         [](TNip1_4& r) { r.SetProwadzenieDokumentacji(1, true); }, 80, "NIP nie podany"},
-        {"own records but an office named", [](TNip1_4& r) { r.P81 = QStringLiteral("Biuro"); }, 81,
+         [](TypeParam& r) { r.SetProwadzenieDokumentacji(1, true); }, 80, "NIP nie podany"},
+        {"own records but an office named", [](TypeParam& r) { r.P81 = QStringLiteral("Biuro"); }, 81,
          "Pozycja powinna zostać pusta ponieważ zaznaczono w poz.79 kwadrat nr 2"},
         {"own records and only the blanks of an empty NIP",
-         [](TNip1_4& r) { r.P80 = QStringLiteral("-   -  -"); }, 80, nullptr},
-        {"records kept without their address", [](TNip1_4& r) { r.SetRodzajDokumentacji(1, true); }, 82,
+         [](TypeParam& r) { r.P80 = QStringLiteral("-   -  -"); }, 80, nullptr},
+        {"records kept without their address", [](TypeParam& r) { r.SetRodzajDokumentacji(1, true); }, 82,
          "Nazwa kraju nie podana"},
-        {"a representative without a NIP", [](TNip1_4& r) { r.P128 = QStringLiteral("adres"); }, 127,
+        {"a representative without a NIP", [](TypeParam& r) { r.P128 = QStringLiteral("adres"); }, 127,
          "NIP nie podany"},
-        {"a representative's bad NIP", [](TNip1_4& r) { r.CheckNip(127, QStringLiteral("1")); }, 127,
+        {"a representative's bad NIP", [](TypeParam& r) { r.CheckNip(127, QStringLiteral("1")); }, 127,
          "Nieprawidłowy NIP"},
     };
     for (const Case& c : cases) {
-        TNip1_4 r = Complete();
+        TypeParam r = Complete<TypeParam>();
         c.change(r);
         r.Validate();
         ExpectFindingAt(c.pole, c.message, c.what);
