@@ -156,7 +156,7 @@ void TVatR::WriteExtra() const {
 
 namespace {
 
-QString MsgBrakWpisu(int pole) {
+FindingLine MsgBrakWpisu(int pole) {
     return PozycjaLine(pole, QStringLiteral("brak wpisu"));
 }
 
@@ -177,8 +177,9 @@ constexpr Required<TVatR> Podpis[] = {
 
 } // namespace
 
-QString TVatR::Validate() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+FindingLines TVatR::Findings() const {
+    FindingLines lines = NipFindings(
+        1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP"), {.After = QStringLiteral(" ")}));
     if (!P4_1 && !P4_2)
         lines += PozycjaLine(4, QStringLiteral("cel złożenia zgłoszenia nie podany"));
     if (P5.trimmed().isEmpty())
@@ -209,7 +210,7 @@ QString TVatR::Validate() const {
     if (!P38_1 && !P38_2)
         lines += PozycjaLine(38, QStringLiteral("brak informacji o załączniku"));
     lines += RequiredFindings<TVatR>(*this, Podpis);
-    return FindingsText(lines);
+    return lines;
 }
 
 QString TVatR::Caption() const {

@@ -75,16 +75,17 @@ void TVat7_9::Recalc() {
     });
 }
 
-QString TVat7_9::Validate() const {
-    QString lines = ValidateNaglowek();
+FindingLines TVat7_9::Findings() const {
+    FindingLines lines = ValidateNaglowek();
     lines += ValidateSales({{24, 25}, {26, 27}, {28, 29}, {32, 33}, {36, 37}});
     lines += ValidatePurchases({{44, 45}, {46, 47}});
     if (Slot(57) + Slot(58) > Slot(56))
         lines +=
-            QStringLiteral("Pozycja 57, 58 - suma kwot z poz.57 i 58 nie może przekroczyć kwoty z poz.56\n");
+            PozycjaLine(57, QStringLiteral("suma kwot z poz.57 i 58 nie może przekroczyć kwoty z poz.56"),
+                        {.After = QStringLiteral(", 58")});
     lines += vat7::ValidateWniosek(64, P64_1, P64_2, 65, P65_1, P65_2, Slot(55));
     lines += vat7::ValidateDeklarujacy(66, P66, 67, P67, 70, P70);
-    return FindingsText(lines);
+    return lines;
 }
 
 QString TVat7_9::Caption() const {
