@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -79,7 +81,7 @@ template <class R> std::vector<Found> FindingsOf(R& r) {
             found.push_back({line.NrPola, line.Text.trimmed()});
     } else {
         r.Validate();
-        const MemTable& t = DM->BledyTbl;
+        MemTable& t = DM->BledyTbl;
         for (int row = 0; row < t.RecordCount(); ++row)
             found.push_back({t.ValueAt(row, t.FieldIndex(u"NrPola")).AsInteger(),
                              t.ValueAt(row, t.FieldIndex(u"Opis")).AsString()});
