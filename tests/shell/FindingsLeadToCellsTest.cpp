@@ -1,8 +1,8 @@
 // Every finding of every edition's record leads to a cell of the edition's entry screen: the
 // record left empty, or filled so that its checks fail, gives findings each made with its
-// position, and the screen has a control for every position a finding names, the one a double
-// click on the finding goes to. A finding of the declaration as a whole names no position and
-// leads nowhere.
+// position, and the screen has a cell for every position a finding names: the control a double
+// click on the finding goes to, or a computed amount it shows (the tax by a scale the program
+// does not know). A finding of the declaration as a whole names no position and leads nowhere.
 
 #include "core/DataModule.h"
 #include "shell/EditionRows.h"
@@ -119,7 +119,10 @@ TEST_F(FindingsLeadToCellsTest, EveryFindingOfEveryEditionLeadsToACellOfItsScree
                     if (f.Pole == 0)
                         continue;
                     leads = true;
-                    if (screen.PositionControl(f.Pole) == nullptr)
+                    bool shown = false;
+                    screen.Description().ForEachCell(
+                        [&](const auto& cell) { shown = shown || cell.Pole == f.Pole; });
+                    if (screen.PositionControl(f.Pole) == nullptr && !shown)
                         faults << "  " << title << " (" << FillingNames[k] << "): position " << f.Pole
                                << " has no cell, \"" << f.Text.toStdString() << "\"\n";
                 }
