@@ -28,23 +28,6 @@ constexpr Filling Fillings[] = {Filling::Empty, Filling::Boxes, Filling::Distinc
 constexpr const char* FillingNames[] = {"empty", "boxes only", "every field its own value",
                                         "odd amounts zero, no box"};
 
-RecordValue EmptyOf(std::size_t held) {
-    switch (held) {
-    case 0:
-        return 0;
-    case 1:
-        return Currency();
-    case 2:
-        return QString();
-    case 3:
-        return QStringList();
-    case 4:
-        return QDate();
-    default:
-        return false;
-    }
-}
-
 template <class R> void Fill(R& r, Filling how) {
     every_field::Fill(r,
                       [how](const FieldEntry<R>& f, std::size_t held, int i) -> std::optional<RecordValue> {
