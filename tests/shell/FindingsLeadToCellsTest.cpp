@@ -34,14 +34,14 @@ template <class R> void Fill(R& r, Filling how) {
                           const bool box = held == 5;
                           switch (how) {
                           case Filling::Empty:
-                              return EmptyOf(held);
+                              return record::Empty(f);
                           case Filling::Boxes:
-                              return box ? RecordValue(true) : EmptyOf(held);
+                              return box ? RecordValue(true) : record::Empty(f);
                           case Filling::Distinct:
                               return every_field::Distinct(f, held, i);
                           case Filling::Unpaired:
                               if (box || (held == 1 && f.Pole % 2 == 1))
-                                  return EmptyOf(held);
+                                  return record::Empty(f);
                               return every_field::Distinct(f, held, i);
                           }
                           return std::nullopt;
