@@ -28,24 +28,28 @@ constexpr Filling Fillings[] = {Filling::Empty, Filling::Boxes, Filling::Distinc
 constexpr const char* FillingNames[] = {"empty", "boxes only", "every field its own value",
                                         "odd amounts zero, no box"};
 
+// The value of field f (held as alternative `held`, at place i of its table) in a record
+// filled `how`.
+template <class R> RecordValue ValueIn(Filling how, const FieldEntry<R>& f, std::size_t held, int i) {
+    const bool box = held == 5;
+    const bool oddAmount = held == 1 && f.Pole % 2 == 1;
+    switch (how) {
+    case Filling::Empty:
+        break;
+    case Filling::Boxes:
+        return box ? RecordValue(true) : record::Empty(f);
+    case Filling::Distinct:
+        return every_field::Distinct(f, held, i);
+    case Filling::Unpaired:
+        return box || oddAmount ? record::Empty(f) : every_field::Distinct(f, held, i);
+    }
+    return record::Empty(f);
+}
+
 template <class R> void Fill(R& r, Filling how) {
-    every_field::Fill(r,
-                      [how](const FieldEntry<R>& f, std::size_t held, int i) -> std::optional<RecordValue> {
-                          const bool box = held == 5;
-                          switch (how) {
-                          case Filling::Empty:
-                              return record::Empty(f);
-                          case Filling::Boxes:
-                              return box ? RecordValue(true) : record::Empty(f);
-                          case Filling::Distinct:
-                              return every_field::Distinct(f, held, i);
-                          case Filling::Unpaired:
-                              if (box || (held == 1 && f.Pole % 2 == 1))
-                                  return record::Empty(f);
-                              return every_field::Distinct(f, held, i);
-                          }
-                          return std::nullopt;
-                      });
+    every_field::Fill(r, [how](const FieldEntry<R>& f, std::size_t held, int i) {
+        return std::optional<RecordValue>(ValueIn(how, f, held, i));
+    });
     if (how == Filling::Distinct)
         r.SetYear(1901);
 }
