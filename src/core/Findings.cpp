@@ -2,7 +2,6 @@
 
 #include "DataModule.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
 
@@ -68,13 +67,6 @@ QString BledySummary() {
     return QStringLiteral(" W formularzu nie znaleziono błędów");
 }
 
-int FindingPosition(const QString& line) {
-    // The first number after "Pozycja".
-    static const QRegularExpression pozycja(QStringLiteral("^Pozycja (\\d+)"));
-    const QRegularExpressionMatch m = pozycja.match(line);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
 void AddBladyInOrder(std::vector<TBlad> added) {
     if (added.empty())
         return;
@@ -90,21 +82,6 @@ void AddBladyInOrder(std::vector<TBlad> added) {
         AddBlad(i < held.size() ? held[i] : added[i - held.size()]);
 }
 
-FindingLines LinesOfText(const QString& text) {
-    FindingLines lines;
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        qsizetype next = end;
-        if (next < text.size())
-            next += text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
-        lines.push_back({FindingPosition(text.mid(start, end - start)), text.mid(start, next - start)});
-        start = next;
-    }
-    return lines;
-}
-
 QString TextOf(const FindingLines& lines) {
     QString text;
     for (const FindingLine& line : lines)
@@ -112,8 +89,14 @@ QString TextOf(const FindingLines& lines) {
     return text;
 }
 
-void Append(FindingLines& lines, FindingLines more) {
+FindingLines& operator+=(FindingLines& lines, FindingLine line) {
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+FindingLines& operator+=(FindingLines& lines, FindingLines more) {
     lines.insert(lines.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return lines;
 }
 
 FindingLines WithFindingsInOrder(FindingLines lines, std::vector<TBlad> added) {
@@ -132,7 +115,7 @@ FindingLines WithFindingsInOrder(FindingLines lines, std::vector<TBlad> added) {
             out.push_back(std::move(lines[i]));
         } else {
             const TBlad& b = added[i - lines.size()];
-            out.push_back({b.NrPola, PozycjaLine(b.NrPola, b.Opis)});
+            out.push_back(PozycjaLine(b.NrPola, b.Opis));
         }
     }
     return out;

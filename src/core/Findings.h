@@ -2,7 +2,7 @@
 
 // The findings of the latest verification, as rows of the data module's in-memory
 // table BledyTbl (position number and message), shown on the entry screens, or as the
-// lines of a text ("Pozycja <n> - <message>"), each with the position it leads to.
+// lines of a text ("Pozycja <n> - <message>"), each with the position it was made with.
 // Findings added after the record's own (a text the screen cut to its field) take their
 // place among them in the form's order.
 
@@ -18,26 +18,14 @@ void AddBlad(const TBlad& blad);
 // The headline of the findings: their number, or that none was found.
 QString BledySummary();
 
-// The position a line of a findings text names: n of "Pozycja <n> - ..." (also
-// "Pozycja <n>, <m> - ..." and "Pozycja <n>-<m> - ..."); 0 for a line that names none.
-int FindingPosition(const QString& line);
-
-// One line of a findings text: as shown, with its line break (none after a text's last
-// line), and the position it leads to (0: none).
-struct FindingLine {
-    int NrPola = 0;
-    QString Text;
-    bool operator==(const FindingLine&) const = default;
-};
+// The findings of a text, in their order.
 using FindingLines = std::vector<FindingLine>;
 
-// The lines of a text (each ended by CR LF, CR or LF), each leading to the position it
-// begins with, "Pozycja <n>", as every line of PozycjaLine does.
-FindingLines LinesOfText(const QString& text);
 // The lines' texts one after another.
 QString TextOf(const FindingLines& lines);
-// Appends the lines of `more`.
-void Append(FindingLines& lines, FindingLines more);
+// Appends a finding, or the findings of `more`.
+FindingLines& operator+=(FindingLines& lines, FindingLine line);
+FindingLines& operator+=(FindingLines& lines, FindingLines more);
 
 // Where a finding added to others goes: after the last one at its position or an earlier
 // one, or, when every one is at a later position, before the first that names a position

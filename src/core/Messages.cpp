@@ -12,73 +12,77 @@ void SetFieldWarning(FieldStatus& status, const QString& message) {
     status.ShowHint = true;
 }
 
-QString PozycjaLine(int position, const QString& message) {
-    return QStringLiteral("Pozycja ") + QString::number(position) + QStringLiteral(" - ") + message +
-           QLatin1Char('\n');
+FindingLine PozycjaLine(int position, const QString& message, const PozycjaWords& words) {
+    return {position, QStringLiteral("Pozycja ") + QString::number(position) + words.After + words.Separator +
+                          message + words.Eol};
 }
 
-QString PozycjaBadAccount(int position) {
+FindingLine RemarkLine(const QString& line) {
+    return {0, line};
+}
+
+FindingLine PozycjaBadAccount(int position) {
     return PozycjaLine(position, QStringLiteral("nieprawidłowy numer rachunku"));
 }
 
-QString MsgUrzadNiePodany(int position) {
+FindingLine MsgUrzadNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("urząd skarbowy nie podany"));
 }
-QString MsgKrajNiePodany(int position) {
+FindingLine MsgKrajNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("kraj nie podany"));
 }
-QString MsgWojewodztwoNiePodane(int position) {
+FindingLine MsgWojewodztwoNiePodane(int position) {
     return PozycjaLine(position, QStringLiteral("województwo nie podane"));
 }
-QString MsgPowiatNiePodany(int position) {
+FindingLine MsgPowiatNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("powiat nie podany"));
 }
-QString MsgGminaNiePodana(int position) {
+FindingLine MsgGminaNiePodana(int position) {
     return PozycjaLine(position, QStringLiteral("gmina nie podana"));
 }
-QString MsgUlicaNiePodana(int position) {
+FindingLine MsgUlicaNiePodana(int position) {
     return PozycjaLine(position, QStringLiteral("ulica nie podana"));
 }
-QString MsgNrDomuNiePodany(int position) {
+FindingLine MsgNrDomuNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("nr domu nie podany"));
 }
-QString MsgMiejscowoscNiePodana(int position) {
+FindingLine MsgMiejscowoscNiePodana(int position) {
     return PozycjaLine(position, QStringLiteral("miejscowość nie podana"));
 }
-QString MsgKodPocztowyNiePodany(int position) {
+FindingLine MsgKodPocztowyNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("kod pocztowy nie podany"));
 }
-QString MsgNipNiePodany(int position) {
+FindingLine MsgNipNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("NIP nie podany"));
 }
-QString MsgRegonNiePodany(int position) {
+FindingLine MsgRegonNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("REGON nie podany"));
 }
-QString MsgImieNiePodane(int position) {
+FindingLine MsgImieNiePodane(int position) {
     return PozycjaLine(position, QStringLiteral("imię nie podane"));
 }
-QString MsgNazwiskoNiePodane(int position) {
+FindingLine MsgNazwiskoNiePodane(int position) {
     return PozycjaLine(position, QStringLiteral("nazwisko nie podane"));
 }
-QString MsgDataUrodzeniaNiePodana(int position) {
+FindingLine MsgDataUrodzeniaNiePodana(int position) {
     return PozycjaLine(position, QStringLiteral("data urodzenia nie podana"));
 }
-QString MsgRodzajPlatnikaNiePodany(int position) {
+FindingLine MsgRodzajPlatnikaNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("rodzaj płatnika nie podany"));
 }
-QString MsgRodzajPodatnikaNiePodany(int position) {
+FindingLine MsgRodzajPodatnikaNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("rodzaj podatnika nie podany"));
 }
-QString MsgBrakKwadratu(int position) {
+FindingLine MsgBrakKwadratu(int position) {
     return PozycjaLine(position, QStringLiteral("nie zaznaczono żadnego kwadratu"));
 }
-QString MsgNazwaPelnaNiePodana(int position) {
+FindingLine MsgNazwaPelnaNiePodana(int position) {
     return PozycjaLine(position, QStringLiteral("nazwa pełna nie podana"));
 }
-QString MsgMiejsceDzialalnosciNiePodane(int position) {
+FindingLine MsgMiejsceDzialalnosciNiePodane(int position) {
     return PozycjaLine(position, QStringLiteral("miejsce prowadzenia działalności nie podane"));
 }
-QString MsgUdzialNiePodany(int position) {
+FindingLine MsgUdzialNiePodany(int position) {
     return PozycjaLine(position, QStringLiteral("udział nie podany"));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The texts of verification findings: one line per finding ("Pozycja <n> - <message>"
-// ended by a single line feed) with the ready-made messages of the Msg... family, the
+// The findings of a verification: one line per finding ("Pozycja <n> - <message>"
+// ended by a single line feed), made with the position it leads to, with the ready-made
+// findings of the Msg... family, the
 // scratch finding of the edition-4 NIP records, the check status of a number position,
 // the message for a position number a record does not hold and the name of a
 // position's data component on a report page, and the messages of a save that met another
@@ -30,32 +31,53 @@ void ResetFieldStatus(FieldStatus& status);
 // A failed check: colour 255 (red), the message as the hint, hint shown.
 void SetFieldWarning(FieldStatus& status, const QString& message);
 
-// "Pozycja <position> - <message>" and a line feed.
-QString PozycjaLine(int position, const QString& message);
+// One finding of a findings text: the line as shown, with its line end (none after a
+// text's last line), and the position of the form it leads to (0: none). The position is
+// the finding's own, given when it is made; the text is made from it.
+struct FindingLine {
+    int NrPola = 0;
+    QString Text;
+    bool operator==(const FindingLine&) const = default;
+};
+
+// How a finding's line is worded around its position: "Pozycja ", the position, After,
+// Separator, the message and Eol. After holds the further positions the finding names
+// (", 5" or "-21") or the blanks that set the dash apart.
+struct PozycjaWords {
+    QString After;
+    QString Separator = QStringLiteral(" - ");
+    QString Eol = QStringLiteral("\n");
+};
+
+// The finding at `position`: "Pozycja <position> - <message>" and a line feed, or as
+// `words` word it.
+FindingLine PozycjaLine(int position, const QString& message, const PozycjaWords& words = {});
+// A finding of the declaration as a whole, leading to no position: the line as given.
+FindingLine RemarkLine(const QString& line);
 // "Pozycja <position> - nieprawidłowy numer rachunku" and a line feed.
-QString PozycjaBadAccount(int position);
+FindingLine PozycjaBadAccount(int position);
 
 // PozycjaLine of the position with the fixed message each name says.
-QString MsgUrzadNiePodany(int position);
-QString MsgKrajNiePodany(int position);
-QString MsgWojewodztwoNiePodane(int position);
-QString MsgPowiatNiePodany(int position);
-QString MsgGminaNiePodana(int position);
-QString MsgUlicaNiePodana(int position);
-QString MsgNrDomuNiePodany(int position);
-QString MsgMiejscowoscNiePodana(int position);
-QString MsgKodPocztowyNiePodany(int position);
-QString MsgNipNiePodany(int position);
-QString MsgRegonNiePodany(int position);
-QString MsgImieNiePodane(int position);
-QString MsgNazwiskoNiePodane(int position);
-QString MsgDataUrodzeniaNiePodana(int position);
-QString MsgRodzajPlatnikaNiePodany(int position);
-QString MsgRodzajPodatnikaNiePodany(int position);
-QString MsgBrakKwadratu(int position);
-QString MsgNazwaPelnaNiePodana(int position);
-QString MsgMiejsceDzialalnosciNiePodane(int position);
-QString MsgUdzialNiePodany(int position);
+FindingLine MsgUrzadNiePodany(int position);
+FindingLine MsgKrajNiePodany(int position);
+FindingLine MsgWojewodztwoNiePodane(int position);
+FindingLine MsgPowiatNiePodany(int position);
+FindingLine MsgGminaNiePodana(int position);
+FindingLine MsgUlicaNiePodana(int position);
+FindingLine MsgNrDomuNiePodany(int position);
+FindingLine MsgMiejscowoscNiePodana(int position);
+FindingLine MsgKodPocztowyNiePodany(int position);
+FindingLine MsgNipNiePodany(int position);
+FindingLine MsgRegonNiePodany(int position);
+FindingLine MsgImieNiePodane(int position);
+FindingLine MsgNazwiskoNiePodane(int position);
+FindingLine MsgDataUrodzeniaNiePodana(int position);
+FindingLine MsgRodzajPlatnikaNiePodany(int position);
+FindingLine MsgRodzajPodatnikaNiePodany(int position);
+FindingLine MsgBrakKwadratu(int position);
+FindingLine MsgNazwaPelnaNiePodana(int position);
+FindingLine MsgMiejsceDzialalnosciNiePodane(int position);
+FindingLine MsgUdzialNiePodany(int position);
 
 // "Procedura: <routine> - pole: <position> nieokreślone." for a position number that a
 // record's accessor does not hold; the routine name is trimmed.

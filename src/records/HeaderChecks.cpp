@@ -4,17 +4,17 @@
 #include "core/Messages.h"
 #include "core/NumberChecks.h"
 
-QString NipFindings(int pole, const QString& nip, const QString& invalidLine) {
+FindingLines NipFindings(int pole, const QString& nip, const FindingLine& invalid) {
     if (IsEmptyNip(nip))
-        return MsgNipNiePodany(pole);
-    return IsValidNip(nip) ? QString() : invalidLine;
+        return {MsgNipNiePodany(pole)};
+    return IsValidNip(nip) ? FindingLines() : FindingLines{invalid};
 }
 
 namespace {
 
-// The line of a missing address part by its place in a ten-part address; the flat number
+// The finding of a missing address part by its place in a ten-part address; the flat number
 // and the post office have none.
-using PartMessage = QString (*)(int);
+using PartMessage = FindingLine (*)(int);
 constexpr std::array<PartMessage, 10> PartMessages = {&MsgKrajNiePodany,
                                                       &MsgWojewodztwoNiePodane,
                                                       &MsgPowiatNiePodany,
@@ -29,8 +29,8 @@ constexpr std::size_t Town = 7, PostalCode = 8;
 
 } // namespace
 
-QString AddressFindings(int first, std::span<const QString* const> parts, AddressRule rule) {
-    QString lines;
+FindingLines AddressFindings(int first, std::span<const QString* const> parts, AddressRule rule) {
+    FindingLines lines;
     const std::size_t skipped = PartMessages.size() - parts.size();
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::size_t part = i + skipped;

@@ -1,10 +1,11 @@
 #pragma once
 
-// Verification lines many records share: the NIP of a position, an address whose parts
+// Verification findings many records share: the NIP of a position, an address whose parts
 // stand at consecutive positions, and a table of positions that must be filled, each with
 // the function that words its line.
 
 #include "RecordText.h"
+#include "core/Findings.h"
 
 #include <QDate>
 #include <QString>
@@ -16,9 +17,9 @@
 #include <type_traits>
 #include <variant>
 
-// An empty NIP gives the line of a missing NIP at `pole`; one that is not empty and not a
-// valid NIP gives `invalidLine`, the record's own wording.
-QString NipFindings(int pole, const QString& nip, const QString& invalidLine);
+// An empty NIP gives the finding of a missing NIP at `pole`; one that is not empty and not a
+// valid NIP gives `invalid`, the record's own wording.
+FindingLines NipFindings(int pole, const QString& nip, const FindingLine& invalid);
 
 // Which parts of an address must be filled, and when a part counts as missing.
 struct AddressRule {
@@ -31,11 +32,11 @@ inline constexpr AddressRule Untrimmed{.Trimmed = false};
 // The lines of the missing parts of an address whose parts stand at positions first,
 // first + 1, ...: ten parts from the country, or nine from the voivodeship. A part is
 // missing when it is blank after trimming.
-QString AddressFindings(int first, std::span<const QString* const> parts, AddressRule rule = {});
+FindingLines AddressFindings(int first, std::span<const QString* const> parts, AddressRule rule = {});
 
 template <class R, std::size_t N>
-QString AddressFindings(const R& r, int first, const std::array<QString R::*, N>& parts,
-                        AddressRule rule = {}) {
+FindingLines AddressFindings(const R& r, int first, const std::array<QString R::*, N>& parts,
+                             AddressRule rule = {}) {
     std::array<const QString*, N> values{};
     for (std::size_t i = 0; i < N; ++i)
         values[i] = &(r.*parts[i]);
@@ -43,16 +44,16 @@ QString AddressFindings(const R& r, int first, const std::array<QString R::*, N>
 }
 
 // A position that must be filled: a text blank after trimming, a date not given or lines
-// all blank give the line `Message` words for the position.
+// all blank give the finding `Message` makes for the position.
 template <class R> struct Required {
     std::int16_t Pole;
     std::variant<QString R::*, QDate R::*, QStringList R::*> Member;
-    QString (*Message)(int pole);
+    FindingLine (*Message)(int pole);
 };
 
-// The lines of the rules whose position is not filled, in the order of the rules.
-template <class R> QString RequiredFindings(const R& r, std::span<const Required<R>> rules) {
-    QString lines;
+// The findings of the rules whose position is not filled, in the order of the rules.
+template <class R> FindingLines RequiredFindings(const R& r, std::span<const Required<R>> rules) {
+    FindingLines lines;
     for (const Required<R>& rule : rules) {
         const bool blank = std::visit(
             [&](auto member) {

@@ -46,6 +46,10 @@ QString FindingsText(const QString& lines) {
     return lines.isEmpty() ? QStringLiteral("W formularzu nie znaleziono błędów") : lines;
 }
 
+QString FindingsText(const FindingLines& lines) {
+    return FindingsText(TextOf(lines));
+}
+
 Currency CutToZloty(Currency amount) {
     return Currency::FromRaw(amount.Raw() / Currency::Scale * Currency::Scale);
 }

@@ -5,6 +5,7 @@
 // the text of the verification findings, the value tables by kind and the text form of named amounts.
 
 #include "RecordField.h"
+#include "core/Findings.h"
 
 #include <QString>
 #include <cstdint>
@@ -49,6 +50,7 @@ public:
 // The verification text: the finding lines as they are, or "W formularzu nie znaleziono
 // błędów" when there is none.
 QString FindingsText(const QString& lines);
+QString FindingsText(const FindingLines& lines);
 
 // Whole zloty, the fraction dropped towards zero.
 Currency CutToZloty(Currency amount);

@@ -247,18 +247,11 @@ protected:
         }
     }
     void ShowFindings() override {
-        // The texts the screen cut to their controls, among the record's own findings. A
-        // record that gives its findings line by line gives each line's position with it;
-        // the lines of a findings text lead to the positions they begin with.
-        if constexpr (!std::is_void_v<decltype(record_->Validate())>) {
+        // The texts the screen cut to their controls, among the record's own findings, each
+        // leading to the position it was made with.
+        if constexpr (requires { record_->Findings(); }) {
             if (description_.Findings == FindingsView::Text) {
-                if constexpr (requires { record_->Findings(); }) {
-                    ShowFindingsText(record_->Findings(), FindingsText(QString()));
-                } else {
-                    const QString text = record_->Validate();
-                    ShowFindingsText(text == FindingsText(QString()) ? FindingLines() : LinesOfText(text),
-                                     text);
-                }
+                ShowFindingsText(record_->Findings(), FindingsText(QString()));
                 return;
             }
         }

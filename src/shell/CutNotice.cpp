@@ -36,7 +36,7 @@ QString CutNoticeText(std::vector<CutValue> cuts) {
     QString text;
     for (std::size_t i = 0; i < cuts.size(); ++i)
         if (i == 0 || cuts[i].Position != cuts[i - 1].Position)
-            text += PozycjaLine(cuts[i].Position, TextCutMessage(cuts[i].Shown));
+            text += PozycjaLine(cuts[i].Position, TextCutMessage(cuts[i].Shown)).Text;
     text.chop(text.endsWith(QLatin1Char('\n')) ? 1 : 0);
     return text;
 }

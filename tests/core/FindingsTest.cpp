@@ -2,6 +2,7 @@
 
 #include "platform/Prompt.h"
 #include "support/DmFixture.h"
+#include "support/QtPrinters.h"
 
 namespace {
 
@@ -29,60 +30,53 @@ TEST_F(FindingsTest, RowsKeepTheirOrderAndTheSummaryCountsThem) {
 TEST_F(FindingsTest, AddedFindingsTakeTheirPlaceByPosition) {
     const TBlad cut8{0, 8, QStringLiteral("tekst skrócony do 80 znaków")};
     const TBlad cut2{0, 2, QStringLiteral("tekst skrócony do 40 znaków")};
+    const FindingLine line8 = PozycjaLine(8, cut8.Opis), line2 = PozycjaLine(2, cut2.Opis);
+    const auto at = [](int n, const char* message, PozycjaWords words = {}) {
+        return PozycjaLine(n, QString::fromUtf8(message), words);
+    };
+    const FindingLine uwaga = RemarkLine(QStringLiteral("Uwaga\n"));
+    const PozycjaWords cr{.After = {}, .Separator = QStringLiteral(" - "), .Eol = QStringLiteral("\r")};
     struct Case {
         const char* what;
-        QString text;
+        FindingLines given;
         std::vector<TBlad> added;
-        QString expected;
+        FindingLines expected;
     };
     const Case cases[] = {
-        {"between",
-         QStringLiteral("Pozycja 1 - a\nPozycja 9 - b\n"),
+        {"between", {at(1, "a"), at(9, "b")}, {cut8}, {at(1, "a"), line8, at(9, "b")}},
+        {"after its own position's, whatever the line names beside it",
+         {at(8, "a"), at(8, "b", {.After = QStringLiteral(", 9")}), at(12, "c")},
          {cut8},
-         QStringLiteral("Pozycja 1 - a\nPozycja 8 - tekst skrócony do 80 znaków\nPozycja 9 - b\n")},
-        {"after its own position's",
-         QStringLiteral("Pozycja 8 - a\nPozycja 8, 9 - b\nPozycja 12 - c\n"),
-         {cut8},
-         QStringLiteral(
-             "Pozycja 8 - a\nPozycja 8, 9 - b\nPozycja 8 - tekst skrócony do 80 znaków\nPozycja 12 - c\n")},
+         {at(8, "a"), at(8, "b", {.After = QStringLiteral(", 9")}), line8, at(12, "c")}},
         {"given out of order",
-         QStringLiteral("Pozycja 5-21 - brak danych\n"),
+         {at(5, "brak danych", {.After = QStringLiteral("-21")})},
          {cut8, cut2},
-         QStringLiteral("Pozycja 2 - tekst skrócony do 40 znaków\nPozycja 5-21 - brak danych\n"
-                        "Pozycja 8 - tekst skrócony do 80 znaków\n")},
-        {"a line naming no position stays first",
-         QStringLiteral("Uwaga\nPozycja 5 - a\n"),
-         {cut2},
-         QStringLiteral("Uwaga\nPozycja 2 - tekst skrócony do 40 znaków\nPozycja 5 - a\n")},
+         {line2, at(5, "brak danych", {.After = QStringLiteral("-21")}), line8}},
+        {"a line naming no position stays first", {uwaga, at(5, "a")}, {cut2}, {uwaga, line2, at(5, "a")}},
+        // The place is the line's given position, not what its words say.
+        {"a line worded without its position",
+         {{3, QStringLiteral("Poz. 3 - a\n")}, {12, QStringLiteral("Część B Wiersz 1 - kwota nie podana\n")}},
+         {cut8},
+         {{3, QStringLiteral("Poz. 3 - a\n")},
+          line8,
+          {12, QStringLiteral("Część B Wiersz 1 - kwota nie podana\n")}}},
         {"an unordered text",
-         QStringLiteral("Pozycja 1 - a\nPozycja 30 - b\nPozycja 7 - c\nPozycja 9 - d"),
+         {at(1, "a"), at(30, "b"), at(7, "c"), at(9, "d")},
          {cut8},
-         QStringLiteral(
-             "Pozycja 1 - a\nPozycja 30 - b\nPozycja 7 - c\nPozycja 8 - tekst skrócony do 80 znaków\n"
-             "Pozycja 9 - d")},
+         {at(1, "a"), at(30, "b"), at(7, "c"), line8, at(9, "d")}},
         {"last, the text without its last line break",
-         QStringLiteral("Pozycja 1 - a"),
+         {{1, QStringLiteral("Pozycja 1 - a")}},
          {cut8},
-         QStringLiteral("Pozycja 1 - a\nPozycja 8 - tekst skrócony do 80 znaków\n")},
+         {at(1, "a"), line8}},
         {"lines ended by CR",
-         QStringLiteral("Pozycja 1 - a\rPozycja 9 - b\r"),
+         {at(1, "a", cr), at(9, "b", cr)},
          {cut8},
-         QStringLiteral("Pozycja 1 - a\rPozycja 8 - tekst skrócony do 80 znaków\nPozycja 9 - b\r")},
-        {"to no lines", QString(), {cut8}, QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków\n")},
-        {"nothing added",
-         QStringLiteral("Uwaga\rPozycja 5 - a\r\n"),
-         {},
-         QStringLiteral("Uwaga\rPozycja 5 - a\r\n")},
+         {at(1, "a", cr), line8, at(9, "b", cr)}},
+        {"to no lines", {}, {cut8}, {line8}},
+        {"nothing added", {uwaga, at(5, "a")}, {}, {uwaga, at(5, "a")}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TextOf(WithFindingsInOrder(LinesOfText(c.text), c.added)), c.expected) << c.what;
-
-    // A line's place is its given position, whatever its wording names; the added ones lead to theirs.
-    const FindingLines given = {{12, QStringLiteral("Część B Wiersz 1 - kwota nie podana\n")},
-                                {3, QStringLiteral("Pozycja 9 - a\n")}};
-    const FindingLines placed = {
-        given[0], given[1], {8, QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków\n")}};
-    EXPECT_EQ(WithFindingsInOrder(given, {cut8}), placed);
+        EXPECT_EQ(WithFindingsInOrder(c.given, c.added), c.expected) << c.what;
 
     // The table's rows likewise.
     ClearBledy();

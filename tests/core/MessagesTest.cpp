@@ -4,19 +4,37 @@
 
 #include <gtest/gtest.h>
 
-TEST(Messages, PozycjaLineEndsWithALineFeedOnly) {
-    const QString line = PozycjaLine(5, QStringLiteral("kraj nie podany"));
-    EXPECT_EQ(line, QStringLiteral("Pozycja 5 - kraj nie podany\n"));
-    EXPECT_FALSE(line.contains(QLatin1Char('\r')));
-    EXPECT_EQ(PozycjaBadAccount(56), QStringLiteral("Pozycja 56 - nieprawidłowy numer rachunku\n"));
-    // Lines build up into one text of findings.
-    EXPECT_EQ(PozycjaLine(1, QStringLiteral("a")) + PozycjaLine(120, QStringLiteral("b")),
-              QStringLiteral("Pozycja 1 - a\nPozycja 120 - b\n"));
+// A finding keeps the position it was made with, whatever its line's wording names beside it.
+TEST(Messages, AFindingIsWordedFromItsPosition) {
+    struct Case {
+        FindingLine made;
+        int position;
+        const char16_t* text;
+    };
+    const QString kraj = QStringLiteral("kraj nie podany");
+    const Case cases[] = {
+        {PozycjaLine(5, kraj), 5, u"Pozycja 5 - kraj nie podany\n"},
+        {PozycjaBadAccount(56), 56, u"Pozycja 56 - nieprawidłowy numer rachunku\n"},
+        {PozycjaLine(1, QStringLiteral("nieprawidłowy NIP"), {.After = QStringLiteral(" ")}), 1,
+         u"Pozycja 1  - nieprawidłowy NIP\n"},
+        {PozycjaLine(4, QStringLiteral("daty z różnych lat"), {.After = QStringLiteral(", 5  ")}), 4,
+         u"Pozycja 4, 5   - daty z różnych lat\n"},
+        {PozycjaLine(5, QStringLiteral("brak danych"), {.After = QStringLiteral("-21")}), 5,
+         u"Pozycja 5-21 - brak danych\n"},
+        {PozycjaLine(12, QStringLiteral("Imię - brak wpisu"),
+                     {.After = {}, .Separator = QStringLiteral(" "), .Eol = QStringLiteral("\r")}),
+         12, u"Pozycja 12 Imię - brak wpisu\r"},
+        {RemarkLine(QStringLiteral("Poz. 6 należy wypełnić\n")), 0, u"Poz. 6 należy wypełnić\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.made.NrPola, c.position) << c.made.Text.toStdString();
+        EXPECT_EQ(c.made.Text, QString::fromUtf16(c.text));
+    }
 }
 
 TEST(Messages, MsgFamilyWording) {
     struct Case {
-        QString (*message)(int);
+        FindingLine (*message)(int);
         const char* text;
     };
     const Case cases[] = {
@@ -42,8 +60,8 @@ TEST(Messages, MsgFamilyWording) {
         {MsgUdzialNiePodany, "udział nie podany"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.message(17),
-                  QStringLiteral("Pozycja 17 - ") + QString::fromUtf8(c.text) + QLatin1Char('\n'))
+        EXPECT_EQ(c.message(17), (FindingLine{17, QStringLiteral("Pozycja 17 - ") +
+                                                      QString::fromUtf8(c.text) + QLatin1Char('\n')}))
             << c.text;
 }
 

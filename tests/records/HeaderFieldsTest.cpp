@@ -45,22 +45,19 @@ TEST(HeaderFields, AnAddressWithoutACountryStartsAtTheVoivodeship) {
 TEST(HeaderChecks, TheMissingPartsOfAnAddressEachAtItsOwnPosition) {
     const QString blank = QStringLiteral("  ");
     const TAdres r{blank, blank, blank, blank, blank, blank, blank, blank, blank, blank};
-    const QString street = MsgUlicaNiePodana(13) + MsgNrDomuNiePodany(14);
-    EXPECT_EQ(AddressFindings(r, 9, Ten), MsgKrajNiePodany(9) + MsgWojewodztwoNiePodane(10) +
-                                              MsgPowiatNiePodany(11) + MsgGminaNiePodana(12) + street +
-                                              MsgMiejscowoscNiePodana(16) + MsgKodPocztowyNiePodany(17));
-    EXPECT_EQ(AddressFindings(r, 9, Ten, WithoutTown), MsgKrajNiePodany(9) + MsgWojewodztwoNiePodane(10) +
-                                                           MsgPowiatNiePodany(11) + MsgGminaNiePodana(12) +
-                                                           street);
-    EXPECT_EQ(AddressFindings(r, 10, Nine), MsgWojewodztwoNiePodane(10) + MsgPowiatNiePodany(11) +
-                                                MsgGminaNiePodana(12) + street + MsgMiejscowoscNiePodana(16) +
-                                                MsgKodPocztowyNiePodany(17));
+    const FindingLines ten = {MsgKrajNiePodany(9),         MsgWojewodztwoNiePodane(10),
+                              MsgPowiatNiePodany(11),      MsgGminaNiePodana(12),
+                              MsgUlicaNiePodana(13),       MsgNrDomuNiePodany(14),
+                              MsgMiejscowoscNiePodana(16), MsgKodPocztowyNiePodany(17)};
+    EXPECT_EQ(AddressFindings(r, 9, Ten), ten);
+    EXPECT_EQ(AddressFindings(r, 9, Ten, WithoutTown), FindingLines(ten.begin(), ten.end() - 2));
+    EXPECT_EQ(AddressFindings(r, 10, Nine), FindingLines(ten.begin() + 1, ten.end()));
     // Where only an empty part is missing, a part of blanks passes.
-    EXPECT_EQ(AddressFindings(r, 9, Ten, Untrimmed), QString());
+    EXPECT_EQ(AddressFindings(r, 9, Ten, Untrimmed), FindingLines());
     EXPECT_EQ(AddressFindings(TAdres{}, 9, Ten, Untrimmed), AddressFindings(r, 9, Ten));
     const QString filled = QStringLiteral("x");
     const TAdres full{filled, filled, filled, filled, filled, filled, blank, filled, filled, blank};
-    EXPECT_EQ(AddressFindings(full, 9, Ten), QString());
+    EXPECT_EQ(AddressFindings(full, 9, Ten), FindingLines());
 }
 
 } // namespace

@@ -24,7 +24,8 @@ public:
 
     void Load(int) { Teksty[0] = QStringLiteral("zapisany"); }
     QString Caption() const { return QStringLiteral("Próba"); }
-    QString Validate() const { return {}; }
+    FindingLines Findings() const { return {}; }
+    void Validate() const {}
     bool Save() { return true; }
 };
 

@@ -29,7 +29,8 @@ public:
     Currency GetValue(unsigned n) const { return record::GetValue(*this, n); }
     void SetValue(unsigned n, Currency x) { record::SetValue(*this, n, x); }
     bool PrintCheck(unsigned n) const { return record::PrintCheck(*this, n); }
-    QString Validate() const { return {}; }
+    FindingLines Findings() const { return {}; }
+    void Validate() const {}
     bool Save() {
         Saved = Kind;
         return true;

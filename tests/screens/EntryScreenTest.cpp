@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextBlock>
 
 using namespace currency_literals;
 
@@ -27,7 +28,8 @@ public:
     bool P24_1 = false, P24_2 = false;
     int Recalcs = 0;
     int Saves = 0;
-    static inline QString Loaded; // the text P21 is loaded with
+    static inline QString Loaded;       // the text P21 is loaded with
+    static inline FindingLines Further; // findings given after the others, in the text alone
 
     static constexpr const char* Wersja = "1";
     static FieldTable<TProbe> Fields();
@@ -49,9 +51,9 @@ public:
     bool PrintCheck(unsigned n) const { return record::PrintCheck(*this, n); }
     void SetGrupa(int box, bool value) { record::SetBox(*this, 24, box, value); }
     // The findings, also as rows of the findings table.
-    QString Validate() const {
+    FindingLines Findings() const {
         ClearBledy();
-        QString lines;
+        FindingLines lines;
         const auto add = [&](int pole, const QString& message) {
             AddBlad({0, pole, message});
             lines += PozycjaLine(pole, message);
@@ -60,8 +62,10 @@ public:
             add(21, QStringLiteral("nie podano tekstu"));
         if (!P22.isValid())
             add(22, QStringLiteral("nie podano daty"));
+        lines.insert(lines.end(), Further.begin(), Further.end());
         return lines;
     }
+    void Validate() const { Findings(); }
     bool Save() {
         ++Saves;
         return true;
@@ -306,15 +310,15 @@ TEST_F(EntryScreenTest, ATextLongerThanItsControlKeepsWhatFitsAndTheVerification
             for (int row = 0; row < rows->rowCount(); ++row)
                 lines << PozycjaLine(rows->index(row, 0).data().toInt(),
                                      rows->index(row, 1).data().toString())
-                             .trimmed();
+                             .Text.trimmed();
             return lines;
         };
         // Among the record's own findings (position 22), in the form's order.
-        const QString noDate = PozycjaLine(22, QStringLiteral("nie podano daty")).trimmed();
-        EXPECT_EQ(findings(),
-                  QStringList({PozycjaLine(21, cut21).trimmed(), noDate, PozycjaLine(23, cut23).trimmed()}));
+        const QString noDate = PozycjaLine(22, QStringLiteral("nie podano daty")).Text.trimmed();
+        EXPECT_EQ(findings(), QStringList({PozycjaLine(21, cut21).Text.trimmed(), noDate,
+                                           PozycjaLine(23, cut23).Text.trimmed()}));
         Enter(screen, QStringLiteral("F21"), QStringLiteral("Nowa nazwa"));
-        EXPECT_EQ(findings(), QStringList({noDate, PozycjaLine(23, cut23).trimmed()}));
+        EXPECT_EQ(findings(), QStringList({noDate, PozycjaLine(23, cut23).Text.trimmed()}));
         EXPECT_TRUE(ShownMessages().Messages().empty());
     }
 }
@@ -335,6 +339,35 @@ TEST_F(EntryScreenTest, FindingsGridLeadsToThePositionsControl) {
     // A position without a control leaves the page as it is.
     screen.GoToPosition(99);
     EXPECT_EQ(screen.PageControl()->currentIndex(), 1);
+}
+
+// A line of the findings text leads to the position it was made with, whatever its words say:
+// a line that does not begin "Pozycja <n>" leads to its position, a remark on the whole form
+// to none, though its words name one.
+TEST_F(EntryScreenTest, FindingsTextLeadsToThePositionEachLineWasMadeWith) {
+    struct Restore {
+        ~Restore() { TProbe::Further.clear(); }
+    } restore;
+    const QString worded = QStringLiteral("Data wypełnienia - brak wpisu");
+    const QString remark = QStringLiteral("Pozycja 21 i 22 - sprawdź");
+    TProbe::Further = {{22, worded + QLatin1Char('\n')}, RemarkLine(remark + QLatin1Char('\n'))};
+    EntryScreen<TProbe>& screen = Open(StoreMode::OnExit);
+    const auto doubleClick = [&](const QString& line) {
+        screen.PageControl()->setCurrentWidget(screen.TabWeryf());
+        QPlainTextEdit* text = screen.EdWeryf();
+        for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+            if (b.text() == line) {
+                QTest::mouseDClick(text->viewport(), Qt::LeftButton, {},
+                                   text->cursorRect(QTextCursor(b)).center());
+                return;
+            }
+        ADD_FAILURE() << "no line " << line.toStdString();
+    };
+    doubleClick(worded);
+    EXPECT_EQ(QApplication::focusWidget(), screen.PositionControl(22));
+    EXPECT_EQ(screen.PageControl()->currentIndex(), 1);
+    doubleClick(remark);
+    EXPECT_EQ(screen.PageControl()->currentWidget(), screen.TabWeryf());
 }
 
 TEST_F(EntryScreenTest, CloseRoutineRunsOnSaveAndOnCancel) {

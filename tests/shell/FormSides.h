@@ -133,6 +133,9 @@ struct FormCase {
     // Its entry screen, made as the declarations list makes it (before any declaration is opened).
     std::function<std::unique_ptr<TEntryScreen>()> MakeScreen;
     FormSheet Sheet; // its points, captions, headings and texts
+    // Its record left empty and filled so that its checks fail: each finding naming a position
+    // its entry screen has no cell for (FindingCells.h).
+    std::function<std::vector<std::string>()> FindingsWithoutCell;
 };
 
 // Every edition of the forms table, the declarations list's order: the rows of each family,

@@ -10,6 +10,7 @@
 //
 // Each family's cases are made in a unit of its own (FormSides.h) from that family's rows.
 
+#include "FindingCells.h"
 #include "FormGrid.h"
 #include "FormSidesReading.h"
 #include "ScreenCells.h"
@@ -71,7 +72,14 @@ FormCase Case(const EditionRow<Screen, R, Keys>& f, WspTable onGrid) {
                 ExpectScreenConsistent(Screen::Description(), everyEnteredAmount, labelsOverEntered);
             },
             [] { return std::unique_ptr<TEntryScreen>(std::make_unique<Screen>()); },
-            sheet};
+            sheet,
+            [] {
+                Screen screen;
+                if (!screen.HasRecord())
+                    declaration_forms::WithKeys<Keys>(
+                        {}, [&screen](auto... keys) { screen.template OpenAs<R>(keys...); });
+                return finding_cells::WithoutCell<R>(screen);
+            }};
 }
 
 template <class Screen, class R, KeyOrder Keys> FormCase Case(const EditionRow<Screen, R, Keys>& f) {

@@ -2,6 +2,7 @@
 
 // Readable failure messages for the Qt and money types the tests compare.
 
+#include "core/Messages.h"
 #include "platform/Currency.h"
 
 #include <QDate>
@@ -18,4 +19,8 @@ inline void PrintTo(const QDate& date, std::ostream* os) {
 
 inline void PrintTo(Currency amount, std::ostream* os) {
     *os << amount.ToString();
+}
+
+inline void PrintTo(const FindingLine& line, std::ostream* os) {
+    *os << line.NrPola << ": \"" << line.Text.toStdString() << '"';
 }

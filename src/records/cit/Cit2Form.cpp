@@ -174,7 +174,7 @@ template <class Self> Currency Cit2Form<Self>::GetPreviousAdvances() const {
 
 namespace {
 
-QString MsgImieINazwisko(int pole) {
+FindingLine MsgImieINazwisko(int pole) {
     return PozycjaLine(pole, QStringLiteral("imię i nazwisko nie podane"));
 }
 
@@ -189,35 +189,38 @@ constexpr Required<R> Odpowiedzialni[] = {
 
 } // namespace
 
-template <class Self> QString Cit2Form<Self>::Validate() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+template <class Self> FindingLines Cit2Form<Self>::Findings() const {
+    FindingLines lines = NipFindings(
+        1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP"), {.After = QStringLiteral(" ")}));
     const bool od = !IsNoDate(P4), doD = !IsNoDate(P5);
     if (!od)
-        lines += QStringLiteral("Pozycja 4  - data nie podana\n");
+        lines += PozycjaLine(4, QStringLiteral("data nie podana"), {.After = QStringLiteral(" ")});
     if (!doD)
-        lines += QStringLiteral("Pozycja 5  - data nie podana\n");
+        lines += PozycjaLine(5, QStringLiteral("data nie podana"), {.After = QStringLiteral(" ")});
     if (od && doD && P4 > P5)
-        lines += QStringLiteral("Pozycja 4  - data późniejsza od daty z poz.5\n");
+        lines +=
+            PozycjaLine(4, QStringLiteral("data późniejsza od daty z poz.5"), {.After = QStringLiteral(" ")});
     if (od && doD && P4.year() != P5.year())
-        lines += QStringLiteral("Pozycja 4, 5   - daty z różnych lat\n");
+        lines += PozycjaLine(4, QStringLiteral("daty z różnych lat"), {.After = QStringLiteral(", 5  ")});
     if (P6.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
-        lines += QStringLiteral("Pozycja 7 - cel złożenia formularza nie podany\n");
+        lines += PozycjaLine(7, QStringLiteral("cel złożenia formularza nie podany"));
     // The name, the flat number and the post office are not checked.
     lines += AddressFindings(self(), 9, header_fields::P9ToP18<Self>);
     if (Slot(28) > Slot(25) - Slot(27))
-        lines +=
-            QStringLiteral("Pozycja 28 - odliczana kwota nie może przekroczyć kwoty z poz.25 pomniejszonej o "
-                           "kwotę z poz.27\n");
+        lines += PozycjaLine(
+            28, QStringLiteral("odliczana kwota nie może przekroczyć kwoty z poz.25 pomniejszonej o "
+                               "kwotę z poz.27"));
     if (Slot(29) > Slot(25) - Slot(27) - Slot(28))
-        lines +=
-            QStringLiteral("Pozycja 29 - odliczana kwota nie może przekroczyć kwoty z poz.25 pomniejszonej o "
-                           "sumę kwot z poz.27 i 28\n");
+        lines += PozycjaLine(
+            29, QStringLiteral("odliczana kwota nie może przekroczyć kwoty z poz.25 pomniejszonej o "
+                               "sumę kwot z poz.27 i 28"));
     if (Slot(38) > Slot(37))
-        lines += QStringLiteral("Pozycja 38 - odliczana kwota nie może przekroczyć kwoty podatku z poz.37\n");
+        lines +=
+            PozycjaLine(38, QStringLiteral("odliczana kwota nie może przekroczyć kwoty podatku z poz.37"));
     lines += RequiredFindings<Self>(self(), Odpowiedzialni<Self>);
-    return FindingsText(lines);
+    return lines;
 }
 
 template <class Self> QString Cit2Form<Self>::Caption() const {

@@ -52,13 +52,13 @@ template <class Self> void Ift1Form<Self>::Recalc() {
 
 namespace {
 
-QString MsgMiejsceUrodzenia(int pole) {
+FindingLine MsgMiejsceUrodzenia(int pole) {
     return PozycjaLine(pole, QStringLiteral("miejsce urodzenia nie podane"));
 }
-QString MsgNumerIdentyfikacyjny(int pole) {
+FindingLine MsgNumerIdentyfikacyjny(int pole) {
     return PozycjaLine(pole, QStringLiteral("numer identyfikacyjny nie podany"));
 }
-QString MsgDataWypelnienia(int pole) {
+FindingLine MsgDataWypelnienia(int pole) {
     return PozycjaLine(pole, QStringLiteral("data wypełnienia nie podana"));
 }
 
@@ -77,18 +77,19 @@ constexpr Required<R> OdbiorcaChecks[] = {
 
 } // namespace
 
-template <class Self> QString Ift1Form<Self>::Validate() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+template <class Self> FindingLines Ift1Form<Self>::Findings() const {
+    FindingLines lines = NipFindings(
+        1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP"), {.After = QStringLiteral(" ")}));
     if (P6.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
-        lines += QStringLiteral("Pozycja 7 - rodzaj podmiotu nie podany\n");
+        lines += PozycjaLine(7, QStringLiteral("rodzaj podmiotu nie podany"));
     if (LinesBlank(P8))
-        lines += QStringLiteral("Pozycja 8 - nazwa podmiotu nie podana\n");
+        lines += PozycjaLine(8, QStringLiteral("nazwa podmiotu nie podana"));
     // The flat numbers, the post office and the amounts are not checked.
     lines += AddressFindings(self(), 9, header_fields::P9ToP18<Self>);
     lines += RequiredFindings<Self>(self(), OdbiorcaChecks<Self>);
-    return FindingsText(lines);
+    return lines;
 }
 
 template <class Self> QString Ift1Form<Self>::Caption() const {

@@ -46,7 +46,9 @@ public:
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader();
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
 
     Currency GetValue(unsigned n) const { return record::GetValue(self(), n); }

@@ -5,8 +5,8 @@
 // check, a country given as Poland, the parts of an address) or the record's own
 // condition, optionally only when a section of the form is filled, and reports its
 // message at its position. The findings go either into the data module's findings table
-// (edition 4) or into one text of lines "Pozycja <n> - <message>" (edition 3), each ended
-// by the line end of the record.
+// (edition 4) or into the lines "Pozycja <n> - <message>" of one text (edition 3), each
+// ended by the line end of the record and leading to its position.
 
 #include "NipRecord.h"
 #include "core/Findings.h"
@@ -27,16 +27,17 @@ public:
     explicit Findings(const char* eol, const char* separator = " - ");
 
     void Add(int pole, const QString& message);
-    // A line of its own words, ended by the line end.
+    // A line of its own words, ended by the line end, leading to no position.
     void Whole(const QString& line);
-    // A text appended as it is.
-    void Append(const QString& text);
-    // The text of the findings, or "W formularzu nie znaleziono błędów".
-    QString Text() const;
+    // A finding as it was made, into the text alone.
+    void Append(FindingLine line);
+    // The findings of the text.
+    const FindingLines& Lines() const { return lines_; }
 
 private:
     TBlad* blad_ = nullptr;
-    QString eol_, separator_, lines_;
+    PozycjaWords words_;
+    FindingLines lines_;
 };
 
 // The words of the eight address parts that must be given, in block order: country,

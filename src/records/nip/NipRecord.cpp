@@ -31,7 +31,7 @@ Findings::Findings(TBlad& blad) : blad_(&blad) {
 }
 
 Findings::Findings(const char* eol, const char* separator)
-    : eol_(QString::fromLatin1(eol)), separator_(QString::fromLatin1(separator)) {}
+    : words_{.After = {}, .Separator = QString::fromLatin1(separator), .Eol = QString::fromLatin1(eol)} {}
 
 void Findings::Add(int pole, const QString& message) {
     if (blad_) {
@@ -40,19 +40,15 @@ void Findings::Add(int pole, const QString& message) {
         AddBlad(*blad_);
         return;
     }
-    lines_ += QStringLiteral("Pozycja ") + QString::number(pole) + separator_ + message + eol_;
+    lines_ += PozycjaLine(pole, message, words_);
 }
 
 void Findings::Whole(const QString& line) {
-    lines_ += line + eol_;
+    lines_ += RemarkLine(line + words_.Eol);
 }
 
-void Findings::Append(const QString& text) {
-    lines_ += text;
-}
-
-QString Findings::Text() const {
-    return FindingsText(lines_);
+void Findings::Append(FindingLine line) {
+    lines_ += std::move(line);
 }
 
 } // namespace nip

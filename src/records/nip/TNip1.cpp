@@ -110,7 +110,7 @@ const nip::Layout<R>& TNip1::Layout() {
     return NipLayout;
 }
 
-QString TNip1::Validate() const {
+FindingLines TNip1::Findings() const {
     nip::Findings found("\r");
     nip::Verify<R>(*this, Person, found);
     if (HasRachunekOsobisty())
@@ -121,7 +121,7 @@ QString TNip1::Validate() const {
         if (filled)
             nip::Verify<R>(*this, Account, found, bank);
     nip::Verify<R>(*this, Records, found);
-    return found.Text();
+    return found.Lines();
 }
 
 template class TNipMain<TNip1>;

@@ -79,8 +79,9 @@ public:
 
     // A cleared declaration starts a business: box 1 of position 56.
     void Cleared() { P56_1 = true; }
-    // The verification text, lines ended by a carriage return.
-    QString Validate() const;
+    // The findings, each with the position it leads to, lines ended by a carriage return; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 };
 
 // Loading and saving are instantiated once, in TNip1.cpp.

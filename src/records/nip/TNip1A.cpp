@@ -62,14 +62,14 @@ QString TNip1A::Caption() const {
     return KindNames[Kind] + QStringLiteral(" - ") + JoinParts({P2, P3}, QStringLiteral(" "));
 }
 
-QString TNip1A::Validate() const {
+FindingLines TNip1A::Findings() const {
     nip::Findings found("\n");
     nip::Verify<R>(*this, Filer, found);
     for (int k = 0; k < Rejestracje.Count; ++k)
         if (k == 0 || nip::BlockFilled(*this, Rejestracje, k, false))
             nip::Verify<R>(*this, Registration, found, Rejestracje.Start(k));
     nip::Verify<R>(*this, Signer, found);
-    return found.Text();
+    return found.Lines();
 }
 
 template class TNipAttachment<TNip1A>;

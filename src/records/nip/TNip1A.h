@@ -39,8 +39,9 @@ public:
     bool HasRejestracja3() const { return nip::BlockFilled(*this, Rejestracje, 2, false); }
     bool HasRejestracja4() const { return nip::BlockFilled(*this, Rejestracje, 3, false); }
 
-    // The verification text, lines ended by a line feed.
-    QString Validate() const;
+    // The findings, each with the position it leads to, lines ended by a line feed; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 };
 
 // Loading and saving are instantiated once, in TNip1A.cpp.

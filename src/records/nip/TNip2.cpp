@@ -170,7 +170,7 @@ const nip::Layout<R>& TNip2::Layout() {
     return NipLayout;
 }
 
-QString TNip2::Validate() const {
+FindingLines TNip2::Findings() const {
     nip::Findings found("\n");
     nip::Verify<R>(*this, Identification, found);
     // A separate internal unit gives no register of its own.
@@ -192,7 +192,7 @@ QString TNip2::Validate() const {
         nip::Verify<R>(*this, Register, found, 117);
     nip::Verify<R>(*this, ParentAddress, found);
     nip::Verify<R>(*this, Signer, found);
-    return found.Text();
+    return found.Lines();
 }
 
 template class TNipMain<TNip2>;

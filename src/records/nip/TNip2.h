@@ -95,8 +95,9 @@ public:
     }
     bool HasAdresMacierzystej() const { return nip::AnyText(*this, 121, 132, false); }
 
-    // The verification text, lines ended by a line feed.
-    QString Validate() const;
+    // The findings, each with the position it leads to, lines ended by a line feed; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 };
 
 // Loading and saving are instantiated once, in TNip2.cpp.

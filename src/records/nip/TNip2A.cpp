@@ -45,19 +45,19 @@ const nip::Layout<R>& TNip2A::Layout() {
     return NipLayout;
 }
 
-QString TNip2A::Validate() const {
+FindingLines TNip2A::Findings() const {
     nip::Findings found("\n", " ");
     nip::Verify<R>(*this, PartA, found);
     // Without a first unit the form holds no unit at all: one line says so.
     if (!HasJednostka5()) {
-        found.Whole(QStringLiteral("Pozycja 5-21 - brak danych"));
+        found.Append(PozycjaLine(5, QStringLiteral("brak danych"), {.After = QStringLiteral("-21")}));
     } else {
         for (int k = 0; k < Jednostki.Count; ++k)
             if (HasJednostka(Jednostki.Start(k)))
                 nip::Verify<R>(*this, Unit, found, Jednostki.Start(k));
     }
     nip::Verify<R>(*this, PartC, found);
-    return found.Text();
+    return found.Lines();
 }
 
 template class TNipAttachment<TNip2A>;

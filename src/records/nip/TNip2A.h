@@ -43,8 +43,9 @@ public:
                nip::AnyText(*this, b + 5, b + 16);
     }
 
-    // The verification text, lines ended by a line feed.
-    QString Validate() const;
+    // The findings, each with the position it leads to, lines ended by a line feed; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 };
 
 // Loading and saving are instantiated once, in TNip2A.cpp.

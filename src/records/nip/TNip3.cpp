@@ -103,7 +103,7 @@ void TNip3::Prefilled() {
         SetAktualizacyjne(true);
 }
 
-QString TNip3::Validate() const {
+FindingLines TNip3::Findings() const {
     nip::Findings found("\r");
     for (std::span<const nip::Rule<R>> rules :
          {std::span<const nip::Rule<R>>(Identity), {FirstAbroad}, {SecondAbroad}, {Addresses}})
@@ -111,7 +111,7 @@ QString TNip3::Validate() const {
     if (HasRachunek())
         nip::Verify<R>(*this, Account, found, 58);
     nip::Verify<R>(*this, Closing, found);
-    return found.Text();
+    return found.Lines();
 }
 
 template class TNipMain<TNip3>;

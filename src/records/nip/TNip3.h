@@ -56,8 +56,9 @@ public:
 
     // After an earlier NIP-3 a new one is an update.
     void Prefilled();
-    // The verification text, lines ended by a carriage return.
-    QString Validate() const;
+    // The findings, each with the position it leads to, lines ended by a carriage return; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 };
 
 // Loading and saving are instantiated once, in TNip3.cpp.

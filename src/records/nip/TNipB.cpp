@@ -49,13 +49,13 @@ bool TNipB::HasRachunek(int k) const {
     return nip::BlockFilled(*this, Accounts, k - 1, false);
 }
 
-QString TNipB::Validate() const {
+FindingLines TNipB::Findings() const {
     nip::Findings found("\n", " ");
     nip::Verify<R>(*this, Header, found);
     nip::VerifyBlocks<R>(*this, Accounts, Account, found,
                          [this](int k) { return k == 0 || HasRachunek(k + 1); });
     nip::Verify<R>(*this, Signer, found);
-    return found.Text();
+    return found.Lines();
 }
 
 template class TNipAttachment<TNipB>;

@@ -49,8 +49,9 @@ public:
     bool HasRachunek77() const { return HasRachunek(19); }
 
     void ReadMainRow(Dataset& main) { nip::ReadKindAndName(*this, main, P3); }
-    // The verification text, lines ended by a line feed.
-    QString Validate() const;
+    // The findings, each with the position it leads to, lines ended by a line feed; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 };
 
 // Loading and saving are instantiated once, in TNipB.cpp.

@@ -46,15 +46,15 @@ bool TNipC::HasAdres(int k) const {
     return nip::BlockFilled(*this, Places, k - 1, false);
 }
 
-QString TNipC::Validate() const {
+FindingLines TNipC::Findings() const {
     nip::Findings found("\n", " ");
     nip::Verify<R>(*this, Header, found);
     // An empty first place is reported as a whole; the other places are examined all the same.
     if (!HasAdres1())
-        found.Whole(QStringLiteral("Pozycja 5-17 - brak danych"));
+        found.Append(PozycjaLine(5, QStringLiteral("brak danych"), {.After = QStringLiteral("-17")}));
     nip::VerifyBlocks<R>(*this, Places, Place, found, [this](int k) { return HasAdres(k + 1); });
     nip::Verify<R>(*this, Signer, found);
-    return found.Text();
+    return found.Lines();
 }
 
 template class TNipAttachment<TNipC>;

@@ -39,8 +39,9 @@ public:
     bool HasAdres(int k) const;
     bool HasAdres1() const { return HasAdres(1); }
 
-    // The verification text, lines ended by a line feed.
-    QString Validate() const;
+    // The findings, each with the position it leads to, lines ended by a line feed; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 };
 
 // Loading and saving are instantiated once, in TNipC.cpp.

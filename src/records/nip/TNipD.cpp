@@ -47,16 +47,16 @@ bool TNipD::HasWspolnik(int k) const {
     return nip::PartnerFilled(*this, Partners, k - 1);
 }
 
-QString TNipD::Validate() const {
+FindingLines TNipD::Findings() const {
     nip::Findings found("\n", " ");
     nip::Verify<R>(*this, Header, found);
     // Without a first partner the sheet is not examined further.
     if (!HasWspolnik1()) {
-        found.Whole(QStringLiteral("Pozycja 5-23 - brak danych"));
-        return found.Text();
+        found.Append(PozycjaLine(5, QStringLiteral("brak danych"), {.After = QStringLiteral("-23")}));
+        return found.Lines();
     }
     nip::VerifyBlocks<R>(*this, Partners, Partner, found, [this](int k) { return HasWspolnik(k + 1); });
-    return found.Text();
+    return found.Lines();
 }
 
 template class TNipAttachment<TNipD>;

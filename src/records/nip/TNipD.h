@@ -38,8 +38,9 @@ public:
     // Whether partner k (1 to 3) holds anything.
     bool HasWspolnik(int k) const;
 
-    // The verification text, lines ended by a line feed.
-    QString Validate() const;
+    // The findings, each with the position it leads to, lines ended by a line feed; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 };
 
 // Loading and saving are instantiated once, in TNipD.cpp.

@@ -12,11 +12,11 @@ template <class Self> QString Pcc1Form<Self>::UndefinedField(const QString&, int
     return QStringLiteral("Brak pola: %1").arg(n);
 }
 
-template <class Self> QString Pcc1Form<Self>::MsgRodzajStrony(int pole) {
+template <class Self> FindingLine Pcc1Form<Self>::MsgRodzajStrony(int pole) {
     return PozycjaLine(pole, QStringLiteral("rodzaj strony nie podany"));
 }
 
-template <class Self> QString Pcc1Form<Self>::MsgDataWypelnienia(int pole) {
+template <class Self> FindingLine Pcc1Form<Self>::MsgDataWypelnienia(int pole) {
     return PozycjaLine(pole, QStringLiteral("data wypełnienia deklaracji nie podana"));
 }
 
@@ -87,10 +87,12 @@ template <class Self> bool Pcc1Form<Self>::HasUmowaSpolki() const {
     return false;
 }
 
-template <class Self> QString Pcc1Form<Self>::Validate() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+template <class Self> FindingLines Pcc1Form<Self>::Findings() const {
+    FindingLines lines = NipFindings(
+        1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP"), {.After = QStringLiteral(" ")}));
     if (IsNoDate(P5))
-        lines += QStringLiteral("Pozycja 5  - data dokonania czynności nie podana\n");
+        lines += PozycjaLine(5, QStringLiteral("data dokonania czynności nie podana"),
+                             {.After = QStringLiteral(" ")});
     if (P6.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
@@ -102,17 +104,22 @@ template <class Self> QString Pcc1Form<Self>::Validate() const {
         lines += MsgRodzajPodatnikaNiePodany(22);
     lines += AddressFindings(self(), 26, pcc1_fields::AdresC<Self>);
     if (!P37_1 && !P37_2 && !P37_3)
-        lines += QStringLiteral("Pozycja 37  - przedmiot opodatkowania nie podany\n");
+        lines += PozycjaLine(37, QStringLiteral("przedmiot opodatkowania nie podany"),
+                             {.After = QStringLiteral(" ")});
     if (!P38_1 && !P38_2)
-        lines += QStringLiteral(
-            "Pozycja 38  - miejsce położenia rzeczy lub miejsce wykonania prawa majątkowego nie podane\n");
+        lines += PozycjaLine(
+            38, QStringLiteral("miejsce położenia rzeczy lub miejsce wykonania prawa majątkowego nie podane"),
+            {.After = QStringLiteral(" ")});
     if (!P39_1 && !P39_2)
-        lines += QStringLiteral("Pozycja 39  - miejsce dokonania czynności cywilnoprawnej nie podane\n");
+        lines += PozycjaLine(39, QStringLiteral("miejsce dokonania czynności cywilnoprawnej nie podane"),
+                             {.After = QStringLiteral(" ")});
     if (LinesBlank(P40))
-        lines += QStringLiteral(
-            "Pozycja 40  - szczegółowe określenie przedmiotu czynności cywilnoprawnej nie podane\n");
+        lines += PozycjaLine(
+            40, QStringLiteral("szczegółowe określenie przedmiotu czynności cywilnoprawnej nie podane"),
+            {.After = QStringLiteral(" ")});
     if (!P41_1 && !P41_2)
-        lines += QStringLiteral("Pozycja 41  - informacja o zwolnieniu od podatku nie podana\n");
+        lines += PozycjaLine(41, QStringLiteral("informacja o zwolnieniu od podatku nie podana"),
+                             {.After = QStringLiteral(" ")});
     if (HasAdresG())
         lines += AddressFindings(self(), 75, pcc1_fields::AdresG<Self>);
     if (P85.trimmed().isEmpty())
@@ -138,7 +145,7 @@ template <class Self> QString Pcc1Form<Self>::Validate() const {
         if (IsNoDate(b.Data))
             lines += MsgDataWypelnienia(b.Pole);
     }
-    return FindingsText(lines);
+    return lines;
 }
 
 template <class Self> QString Pcc1Form<Self>::Caption() const {

@@ -61,7 +61,9 @@ public:
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader();
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
 
     Currency GetValue(unsigned n) const { return record::GetValue(self(), n); }
@@ -95,8 +97,8 @@ public:
     // Part F.2, a company contract, is used: a box of 64 is set or an amount of 65 to 73
     // is not zero.
     bool HasUmowaSpolki() const;
-    static QString MsgRodzajStrony(int pole);
-    static QString MsgDataWypelnienia(int pole);
+    static FindingLine MsgRodzajStrony(int pole);
+    static FindingLine MsgDataWypelnienia(int pole);
 
 private:
     static bool Oswiadczenie(const QString& imie, const QString& nazwisko, const QDate& data);

@@ -10,7 +10,7 @@ template <class Self> QString Pcc2Form<Self>::UndefinedField(const QString&, int
     return QStringLiteral("Brak pola:%1").arg(n);
 }
 
-template <class Self> QString Pcc2Form<Self>::MsgDataWypelnienia(int pole) {
+template <class Self> FindingLine Pcc2Form<Self>::MsgDataWypelnienia(int pole) {
     return PozycjaLine(pole, QStringLiteral("data wypełnienia deklaracji nie podana"));
 }
 
@@ -54,8 +54,8 @@ constexpr Required<R> Podpis[] = {
 
 } // namespace
 
-template <class Self> QString Pcc2Form<Self>::Validate() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"));
+template <class Self> FindingLines Pcc2Form<Self>::Findings() const {
+    FindingLines lines = NipFindings(1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP")));
     if (P6.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
@@ -64,7 +64,7 @@ template <class Self> QString Pcc2Form<Self>::Validate() const {
     lines += AddressFindings(self(), 11, pcc2_fields::AdresPlatnika<Self>);
     lines += AddressFindings(self(), 20, pcc2_fields::AdresKancelarii<Self>);
     lines += RequiredFindings<Self>(self(), Podpis<Self>);
-    return FindingsText(lines);
+    return lines;
 }
 
 template <class Self> QString Pcc2Form<Self>::Caption() const {

@@ -41,7 +41,9 @@ public:
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader();
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
 
     Currency GetValue(unsigned n) const { return record::GetValue(self(), n); }
@@ -52,7 +54,7 @@ public:
     void Recalc();
 
     void SetRodzajPlatnika(int box, bool value) { record::SetBox(self(), 7, box, value); }
-    static QString MsgDataWypelnienia(int pole);
+    static FindingLine MsgDataWypelnienia(int pole);
 
 private:
     Self& self() { return static_cast<Self&>(*this); }

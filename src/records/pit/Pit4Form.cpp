@@ -58,8 +58,8 @@ template <class Self> void Pit4Form<Self>::Save() {
     record::Save(self());
 }
 
-template <class Self> QString Pit4Form<Self>::Validate() const {
-    QString lines;
+template <class Self> FindingLines Pit4Form<Self>::Findings() const {
+    FindingLines lines;
     if (IsEmptyNip(P1))
         lines += PozycjaLine(1, QStringLiteral("brak NIP płatnika"));
     else if (!IsValidNip(P1))
@@ -86,7 +86,7 @@ template <class Self> QString Pit4Form<Self>::Validate() const {
         lines += MsgImieNiePodane(55);
     if (P56.isEmpty())
         lines += MsgNazwiskoNiePodane(56);
-    return FindingsText(lines);
+    return lines;
 }
 
 template <class Self> Currency Pit4Form<Self>::GetValue(unsigned n) const {

@@ -54,7 +54,9 @@ public:
     void Load(int isFirma, int podatId, int rok, int mies);
     void LoadStored(int pitId);
     void Save();
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 
     Currency GetValue(unsigned n) const;
     void SetValue(unsigned n, Currency x);

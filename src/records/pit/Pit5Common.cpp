@@ -99,10 +99,10 @@ template <class Self> void Pit5Common<Self>::Save() {
     record::Save(self());
 }
 
-template <class Self> QString Pit5Common<Self>::Validate() const {
+template <class Self> FindingLines Pit5Common<Self>::Findings() const {
     const Self& r = self();
     const Pit5Layout& L = Self::Layout;
-    QString lines = pit5::HeaderFindings(r);
+    FindingLines lines = pit5::HeaderFindings(r);
 
     for (int k = 1; k <= L.KRows; ++k) {
         if (!IsKUsed(k))
@@ -151,7 +151,7 @@ template <class Self> QString Pit5Common<Self>::Validate() const {
         lines += PozycjaLine(
             L.Tax, QStringLiteral("program nie zna skali podatku na rok %1 - podatek nie został obliczony")
                        .arg(r.Rok));
-    return FindingsText(lines);
+    return lines;
 }
 
 template <class Self> Currency Pit5Common<Self>::GetValue(unsigned n) const {

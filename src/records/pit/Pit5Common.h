@@ -48,7 +48,9 @@ public:
     // The figures carried from the previous month and this declaration's current-month values.
     void LoadCarryOver();
     void Save();
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 
     Currency GetValue(unsigned n) const;
     void SetValue(unsigned n, Currency x);

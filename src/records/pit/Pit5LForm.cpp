@@ -65,8 +65,8 @@ template <class Self> void Pit5LForm<Self>::Save() {
     record::Save(self());
 }
 
-template <class Self> QString Pit5LForm<Self>::Validate() const {
-    QString lines = pit5::HeaderFindings(self());
+template <class Self> FindingLines Pit5LForm<Self>::Findings() const {
+    FindingLines lines = pit5::HeaderFindings(self());
     for (int k = 1; k <= 4; ++k) {
         if (!IsKUsed(k))
             continue;
@@ -74,7 +74,7 @@ template <class Self> QString Pit5LForm<Self>::Validate() const {
         lines +=
             pit5::BusinessRowFindings(b, TextAt(b), TextAt(b + 1), TextAt(b + 2), TextAt(b + 3), Slot(b + 4));
     }
-    return FindingsText(lines);
+    return lines;
 }
 
 template <class Self> Currency Pit5LForm<Self>::GetValue(unsigned n) const {

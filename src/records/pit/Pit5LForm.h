@@ -70,7 +70,9 @@ public:
     void LoadHeader();
     void LoadCarryOver();
     void Save();
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
 
     Currency GetValue(unsigned n) const;
     void SetValue(unsigned n, Currency x);

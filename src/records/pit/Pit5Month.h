@@ -44,8 +44,8 @@ template <class R> Previous OpenMonth(R& r, int podatId, int rok, int mies, int 
 
 // NIP, tax office, surname, first name, birth date and address; the texts count as missing
 // only when empty.
-template <class R> QString HeaderFindings(const R& r) {
-    QString lines = NipFindings(1, r.P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika")));
+template <class R> FindingLines HeaderFindings(const R& r) {
+    FindingLines lines = NipFindings(1, r.P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika")));
     if (r.P5.isEmpty())
         lines += MsgUrzadNiePodany(5);
     if (r.Nazwisko.isEmpty())
@@ -54,19 +54,20 @@ template <class R> QString HeaderFindings(const R& r) {
         lines += MsgImieNiePodane(7);
     if (!r.DataUr.isValid())
         lines += MsgDataUrodzeniaNiePodana(8);
-    return lines + AddressFindings(r, 9, header_fields::P9ToP18<R>, Untrimmed);
+    lines += AddressFindings(r, 9, header_fields::P9ToP18<R>, Untrimmed);
+    return lines;
 }
 
 // "Pozycja <n> - ..." for the NIP of a business row or part at position n: missing or not valid.
-inline QString NipLine(int pole, const QString& nip) {
+inline FindingLines NipLine(int pole, const QString& nip) {
     return NipFindings(pole, nip, PozycjaLine(pole, QStringLiteral("nieprawidłowy NIP")));
 }
 
 // A used business row at position b: its NIP, REGON, full name and place of business (b + 1
 // to b + 3, blank after trimming) and its share (b + 4, zero).
-inline QString BusinessRowFindings(int b, const QString& nip, const QString& regon, const QString& nazwa,
-                                   const QString& miejsce, Currency udzial) {
-    QString lines = NipLine(b, nip);
+inline FindingLines BusinessRowFindings(int b, const QString& nip, const QString& regon, const QString& nazwa,
+                                        const QString& miejsce, Currency udzial) {
+    FindingLines lines = NipLine(b, nip);
     if (IsBlankText(regon))
         lines += MsgRegonNiePodany(b + 1);
     if (IsBlankText(nazwa))

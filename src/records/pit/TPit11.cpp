@@ -124,8 +124,8 @@ void TPit11::Save() {
     record::Save(*this);
 }
 
-QString TPit11::Validate() const {
-    QString lines;
+FindingLines TPit11::Findings() const {
+    FindingLines lines;
     auto line = [&lines](int pole, const char* message) {
         lines += PozycjaLine(pole, QString::fromUtf8(message));
     };
@@ -179,7 +179,7 @@ QString TPit11::Validate() const {
         line(80, "imię nie podane");
     if (P81.isEmpty())
         line(81, "nazwisko nie podane");
-    return FindingsText(lines);
+    return lines;
 }
 
 QString TPit11::Caption() const {

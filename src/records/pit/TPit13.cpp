@@ -86,12 +86,12 @@ void TPit13::Save() {
     record::Save(*this);
 }
 
-QString TPit13::Validate() const {
-    QString lines;
+FindingLines TPit13::Findings() const {
+    FindingLines lines;
     if (IsBlankText(P6))
         lines += PozycjaLine(6, QStringLiteral("urząd skarbowy - brak wpisu"));
     lines += AddressFindings(*this, 10, header_fields::P10ToP19<TPit13>);
-    return FindingsText(lines);
+    return lines;
 }
 
 QString TPit13::Caption() const {

@@ -40,7 +40,9 @@ public:
     void LoadStored(int pitId);
     void LoadHeader();
     void Save();
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
 
     Currency GetValue(unsigned n) const;

@@ -49,7 +49,7 @@ const Pit8ARow* RowOf(int pole) {
 
 } // namespace
 
-QString MsgPodstawaNiePodana(int pole) {
+FindingLine MsgPodstawaNiePodana(int pole) {
     return PozycjaLine(pole, QStringLiteral("podstawa obliczenia podatku nie podana"));
 }
 
@@ -90,8 +90,9 @@ void TPit8A::Save() {
     record::Save(*this);
 }
 
-QString TPit8A::Validate() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+FindingLines TPit8A::Findings() const {
+    FindingLines lines = NipFindings(
+        1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP"), {.After = QStringLiteral(" ")}));
     if (IsBlankText(P6))
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
@@ -106,7 +107,7 @@ QString TPit8A::Validate() const {
         lines += MsgImieNiePodane(54);
     if (IsBlankText(P55))
         lines += MsgNazwiskoNiePodane(55);
-    return FindingsText(lines);
+    return lines;
 }
 
 QString TPit8A::Caption() const {

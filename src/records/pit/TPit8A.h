@@ -61,7 +61,9 @@ public:
     void LoadStored(int pitId);
     void LoadHeader();
     void Save();
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
 
     Currency GetValue(unsigned n) const;
@@ -83,4 +85,4 @@ private:
 };
 
 // "Pozycja <n> - podstawa obliczenia podatku nie podana" and a line feed.
-QString MsgPodstawaNiePodana(int pole);
+FindingLine MsgPodstawaNiePodana(int pole);

@@ -36,7 +36,7 @@ bool YearAccepted(int rok) {
     return rok == 0 || rok >= 1900;
 }
 
-QString MsgObydwaPola(int pole) {
+FindingLine MsgObydwaPola(int pole) {
     return PozycjaLine(pole, QStringLiteral("należy wypełnić obydwa pola"));
 }
 

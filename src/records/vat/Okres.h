@@ -4,6 +4,8 @@
 // in the value table of texts as one text: the first number, "/", the year ("4/2006"; a
 // period not given is "0/0").
 
+#include "core/Messages.h"
+
 #include <QString>
 
 namespace okres {
@@ -20,6 +22,6 @@ bool BothOrNone(int a, int b);
 // A year is taken when it is 0 (not given) or 1900 or later.
 bool YearAccepted(int rok);
 // "Pozycja <n> - należy wypełnić obydwa pola" and a line feed.
-QString MsgObydwaPola(int pole);
+FindingLine MsgObydwaPola(int pole);
 
 } // namespace okres

@@ -1,9 +1,9 @@
 #include "TVatRUE.h"
 
-#include "records/RecordText.h"
 #include "core/NumberChecks.h"
 #include "records/Attachment.h"
 #include "records/HeaderChecks.h"
+#include "records/RecordText.h"
 
 namespace {
 
@@ -96,8 +96,8 @@ void TVatRUE::WriteExtra() const {
     });
 }
 
-QString TVatRUE::Validate() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"));
+FindingLines TVatRUE::Findings() const {
+    FindingLines lines = NipFindings(1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP")));
     if (!P2_1 && !P2_2)
         lines += MsgBrakKwadratu(2);
     if (P3.trimmed().isEmpty())
@@ -117,7 +117,7 @@ QString TVatRUE::Validate() const {
         lines += PozycjaLine(7, brakDaty);
     if (!P8_1 && !P8_2)
         lines += MsgBrakKwadratu(8);
-    return FindingsText(lines);
+    return lines;
 }
 
 QString TVatRUE::Caption() const {

@@ -33,7 +33,9 @@ public:
     void Load(int glPitId, int pitId);
     // The boxes and dates of a saved attachment.
     void LoadStored(int pitId);
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
 
     void SetRodzajPodatnika(int box, bool value) { record::SetBox(*this, 2, box, value); }

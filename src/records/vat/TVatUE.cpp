@@ -90,19 +90,19 @@ bool TVatUE::RowUsedD(int n) const {
 }
 
 FindingLines TVatUE::Findings() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+    FindingLines lines = NipFindings(
+        1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP"), {.After = QStringLiteral(" ")}));
     if (P6.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)
-        lines += QStringLiteral("Pozycja 7 - rodzaj podatnika nie podany\n");
+        lines += PozycjaLine(7, QStringLiteral("rodzaj podatnika nie podany"));
     if (LinesBlank(P8))
-        lines += QStringLiteral("Pozycja 8 - nazwa podatnika nie podana\n");
+        lines += PozycjaLine(8, QStringLiteral("nazwa podatnika nie podana"));
     // The flat number and the post office may be left empty.
     lines += AddressFindings(*this, 9, Adres);
-    FindingLines found = LinesOfText(lines);
     const auto row = [&](QChar part, int n, int k) {
-        Append(found, wiersze_ue::RowFindings(part, n, PierwszyWiersz + 4 * k,
-                                              Wiersze[static_cast<std::size_t>(k)], Kwota(k)));
+        lines += wiersze_ue::RowFindings(part, n, PierwszyWiersz + 4 * k,
+                                         Wiersze[static_cast<std::size_t>(k)], Kwota(k));
     };
     for (int n = 1; n <= WierszyC; ++n)
         if (RowUsedC(n))
@@ -110,19 +110,13 @@ FindingLines TVatUE::Findings() const {
     for (int n = 1; n <= WierszyD; ++n)
         if (RowUsedD(n))
             row(QLatin1Char('D'), n, n + WierszyC - 1);
-    lines.clear();
     if (P21.isEmpty())
         lines += MsgImieNiePodane(21);
     if (P22.isEmpty())
         lines += MsgNazwiskoNiePodane(22);
     if (IsNoDate(P24))
-        lines += QStringLiteral("Pozycja 24 - data wypełnienia nie podana\n");
-    Append(found, LinesOfText(lines));
-    return found;
-}
-
-QString TVatUE::Validate() const {
-    return FindingsText(TextOf(Findings()));
+        lines += PozycjaLine(24, QStringLiteral("data wypełnienia nie podana"));
+    return lines;
 }
 
 QString TVatUE::Caption() const {

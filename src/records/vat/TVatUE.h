@@ -42,9 +42,10 @@ public:
     void Load(int podatId, int rok, int kwartal);
     void LoadStored(int pitId);
     void LoadHeader();
-    // The findings, each line with the position it leads to (a row's: the box it is about).
+    // The findings, each line with the position it leads to (a row's: the box it is about);
+    // and their text.
     FindingLines Findings() const;
-    QString Validate() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
 
     // A row amount; any other position warns.

@@ -93,21 +93,17 @@ bool TVatUEA::RowUsed(int n) const {
 }
 
 FindingLines TVatUEA::Findings() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+    FindingLines lines = NipFindings(
+        1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP"), {.After = QStringLiteral(" ")}));
     if (!P7_1 && !P7_2)
-        lines += QStringLiteral("Pozycja 7 - rodzaj podatnika nie podany\n");
+        lines += PozycjaLine(7, QStringLiteral("rodzaj podatnika nie podany"));
     if (LinesBlank(P8))
-        lines += QStringLiteral("Pozycja 8 - nazwa podatnika nie podana\n");
-    FindingLines found = LinesOfText(lines);
+        lines += PozycjaLine(8, QStringLiteral("nazwa podatnika nie podana"));
     for (int k = 0; k < Wierszy; ++k)
         if (RowUsed(k + 1))
-            Append(found, wiersze_ue::RowFindings(QLatin1Char('B'), k + 1, PierwszyWiersz + 4 * k,
-                                                  Wiersze[static_cast<std::size_t>(k)], Kwota(k)));
-    return found;
-}
-
-QString TVatUEA::Validate() const {
-    return FindingsText(TextOf(Findings()));
+            lines += wiersze_ue::RowFindings(QLatin1Char('B'), k + 1, PierwszyWiersz + 4 * k,
+                                             Wiersze[static_cast<std::size_t>(k)], Kwota(k));
+    return lines;
 }
 
 QString TVatUEA::CaptionOf(const QString& nazwa) const {

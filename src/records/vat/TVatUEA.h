@@ -42,9 +42,10 @@ public:
     void Load(int glPitId, int pitId);
     // The rows of a saved sheet, each amount in its places.
     void LoadStored(int pitId);
-    // The findings, each line with the position it leads to (a row's: the box it is about).
+    // The findings, each line with the position it leads to (a row's: the box it is about);
+    // and their text.
     FindingLines Findings() const;
-    QString Validate() const;
+    QString Validate() const { return FindingsText(Findings()); }
     virtual QString Caption() const;
 
     Currency GetValue(unsigned n) const { return record::GetValue(*this, n, "GetPole"); }

@@ -1,11 +1,11 @@
 #include "TVatZ_4.h"
 
 #include "Okres.h"
-#include "records/RecordText.h"
 #include "core/NumberChecks.h"
 #include "records/HeaderChecks.h"
 #include "records/HeaderFields.h"
 #include "records/RecordLoad.h"
+#include "records/RecordText.h"
 
 namespace {
 
@@ -94,27 +94,27 @@ constexpr Required<TVatZ_4> Podpis[] = {
 
 } // namespace
 
-QString TVatZ_4::Validate() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1 - nieprawidłowy NIP\n"));
+FindingLines TVatZ_4::Findings() const {
+    FindingLines lines = NipFindings(1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP")));
     if (P4.trimmed().isEmpty())
         lines += MsgUrzadNiePodany(4);
     if (!P5_1 && !P5_2)
-        lines += QStringLiteral("Pozycja 5 - rodzaj podatnika nie podany\n");
+        lines += PozycjaLine(5, QStringLiteral("rodzaj podatnika nie podany"));
     if (P6.trimmed().isEmpty())
-        lines += QStringLiteral("Pozycja 6 - nazwa nie podana\n");
+        lines += PozycjaLine(6, QStringLiteral("nazwa nie podana"));
     // The flat number, the town, the postal code and the post office may be left empty.
     lines += AddressFindings(*this, 7, Adres, WithoutTown);
     if (IsNoDate(P20))
-        lines += QStringLiteral("Pozycja 20 - data zaprzestania wykonywania czynności nie podana\n");
+        lines += PozycjaLine(20, QStringLiteral("data zaprzestania wykonywania czynności nie podana"));
     if (!P21_1 && !P21_2 && !P21_3 && !P21_4)
-        lines += QStringLiteral("Pozycja 21 - przyczyna zaprzestania wykonywania czynności nie podana\n");
+        lines += PozycjaLine(21, QStringLiteral("przyczyna zaprzestania wykonywania czynności nie podana"));
     if (P22.trimmed().isEmpty())
-        lines += QStringLiteral(
-            "Pozycja 22 - urząd skarbowy, w którym złożono ostatnią deklarację VAT nie podany\n");
+        lines += PozycjaLine(
+            22, QStringLiteral("urząd skarbowy, w którym złożono ostatnią deklarację VAT nie podany"));
     if (!okres::BothOrNone(P23Mies, P23Rok))
         lines += okres::MsgObydwaPola(23);
     lines += RequiredFindings<TVatZ_4>(*this, Podpis);
-    return FindingsText(lines);
+    return lines;
 }
 
 QString TVatZ_4::Caption() const {

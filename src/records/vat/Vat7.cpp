@@ -64,13 +64,13 @@ void TVat7::Recalc() {
     });
 }
 
-QString TVat7::Validate() const {
-    QString lines = ValidateNaglowek();
+FindingLines TVat7::Findings() const {
+    FindingLines lines = ValidateNaglowek();
     lines += ValidateSales({{22, 23}, {24, 25}, {26, 27}, {30, 31}, {32, 33}, {34, 35}});
     lines += ValidatePurchases({{41, 42}, {43, 44}});
     lines += vat7::ValidateWniosek(59, P59_1, P59_2, 60, P60_1, P60_2, Slot(52));
     lines += vat7::ValidateDeklarujacy(61, P61, 62, P62, 65, P65);
-    return FindingsText(lines);
+    return lines;
 }
 
 QString TVat7::Caption() const {

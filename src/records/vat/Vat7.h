@@ -43,7 +43,8 @@ public:
 
     void Load(int podatId, int rok, int mies);
     void Recalc();
-    QString Validate() const;
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
     Currency DoZaplaty() const { return GetValue(50); }
 

@@ -28,9 +28,9 @@ Currency Surplus(Currency due, Currency input, Currency kasyZwrot) {
     return input - due >= Currency() ? input - due + kasyZwrot : Currency();
 }
 
-QString ValidateWniosek(int zwrot, bool zwrotTak, bool zwrotNie, int przyspieszenie, bool przyspieszenieTak,
-                        bool przyspieszenieNie, Currency surplus) {
-    QString lines;
+FindingLines ValidateWniosek(int zwrot, bool zwrotTak, bool zwrotNie, int przyspieszenie,
+                             bool przyspieszenieTak, bool przyspieszenieNie, Currency surplus) {
+    FindingLines lines;
     if (!zwrotTak && !zwrotNie)
         lines += MsgBrakKwadratu(zwrot);
     if (zwrotTak && surplus.IsZero())
@@ -42,9 +42,9 @@ QString ValidateWniosek(int zwrot, bool zwrotTak, bool zwrotNie, int przyspiesze
     return lines;
 }
 
-QString ValidateDeklarujacy(int imiePole, const QString& imie, int nazwiskoPole, const QString& nazwisko,
-                            int dataPole, const QDate& data) {
-    QString lines;
+FindingLines ValidateDeklarujacy(int imiePole, const QString& imie, int nazwiskoPole, const QString& nazwisko,
+                                 int dataPole, const QDate& data) {
+    FindingLines lines;
     if (imie.isEmpty())
         lines += MsgImieNiePodane(imiePole);
     if (nazwisko.isEmpty())
@@ -63,8 +63,8 @@ QString StoredText(int pitId, int pole) {
 
 } // namespace vat7
 
-QString TVat7Naglowek::ValidateNaglowek() const {
-    QString lines = NipFindings(1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika")));
+FindingLines TVat7Naglowek::ValidateNaglowek() const {
+    FindingLines lines = NipFindings(1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP podatnika")));
     if (P6.isEmpty())
         lines += MsgUrzadNiePodany(6);
     if (!P7_1 && !P7_2)

@@ -127,11 +127,11 @@ Currency Surplus(Currency due, Currency input, Currency kasyZwrot);
 
 // The findings of the refund request (position `zwrot`, boxes "tak" and "nie") and of the
 // request to speed it up (position `przyspieszenie`), which needs a surplus.
-QString ValidateWniosek(int zwrot, bool zwrotTak, bool zwrotNie, int przyspieszenie, bool przyspieszenieTak,
-                        bool przyspieszenieNie, Currency surplus);
+FindingLines ValidateWniosek(int zwrot, bool zwrotTak, bool zwrotNie, int przyspieszenie,
+                             bool przyspieszenieTak, bool przyspieszenieNie, Currency surplus);
 // The findings of the person signing and the date of filling.
-QString ValidateDeklarujacy(int imiePole, const QString& imie, int nazwiskoPole, const QString& nazwisko,
-                            int dataPole, const QDate& data);
+FindingLines ValidateDeklarujacy(int imiePole, const QString& imie, int nazwiskoPole, const QString& nazwisko,
+                                 int dataPole, const QDate& data);
 
 // One text of a stored declaration, its table opened and closed around it.
 QString StoredText(int pitId, int pole);
@@ -160,7 +160,7 @@ public:
 
 protected:
     // The findings of the NIP, office, purpose, kind of taxpayer, name and address.
-    QString ValidateNaglowek() const;
+    FindingLines ValidateNaglowek() const;
 };
 
 template <class R, int Last>
@@ -252,9 +252,9 @@ protected:
     }
 
     // For each row in turn: its tax without its base, then its base without its tax.
-    QString ValidatePairs(std::initializer_list<vat7::Pair> pairs, const QString& noBase,
-                          const QString& noTax) const {
-        QString lines;
+    FindingLines ValidatePairs(std::initializer_list<vat7::Pair> pairs, const QString& noBase,
+                               const QString& noTax) const {
+        FindingLines lines;
         for (const vat7::Pair& p : pairs) {
             const Currency base = Slot(p.Podstawa);
             const Currency tax = Slot(p.Podatek);
@@ -265,11 +265,11 @@ protected:
         }
         return lines;
     }
-    QString ValidateSales(std::initializer_list<vat7::Pair> pairs) const {
+    FindingLines ValidateSales(std::initializer_list<vat7::Pair> pairs) const {
         return ValidatePairs(pairs, QStringLiteral("nie podano podstawy opodatkowania"),
                              QStringLiteral("nie podano kwoty podatku należnego"));
     }
-    QString ValidatePurchases(std::initializer_list<vat7::Pair> pairs) const {
+    FindingLines ValidatePurchases(std::initializer_list<vat7::Pair> pairs) const {
         return ValidatePairs(pairs, QStringLiteral("nie podano wartości netto"),
                              QStringLiteral("nie podano kwoty podatku naliczonego"));
     }

@@ -49,17 +49,18 @@ template <class Self> void Vat7Form<Self>::Recalc() {
     });
 }
 
-template <class Self> QString Vat7Form<Self>::Validate() const {
+template <class Self> FindingLines Vat7Form<Self>::Findings() const {
     const auto slot = [this](int n) { return this->Slot(n); };
-    QString lines = this->ValidateNaglowek();
+    FindingLines lines = this->ValidateNaglowek();
     lines += this->ValidateSales({{24, 25}, {26, 27}, {28, 29}, {32, 33}, {36, 37}});
     lines += this->ValidatePurchases({{44, 45}, {46, 47}});
     if (slot(57) + slot(58) > slot(56))
         lines +=
-            QStringLiteral("Pozycja 57, 58 - suma kwot z poz.57 i 58 nie może przekroczyć kwoty z poz.56\n");
+            PozycjaLine(57, QStringLiteral("suma kwot z poz.57 i 58 nie może przekroczyć kwoty z poz.56"),
+                        {.After = QStringLiteral(", 58")});
     lines += vat7::ValidateWniosek(64, P64_1, P64_2, 65, P65_1, P65_2, slot(55));
     lines += vat7::ValidateDeklarujacy(66, P66, 67, P67, 70, P70);
-    return FindingsText(lines);
+    return lines;
 }
 
 template <class Self> QString Vat7Form<Self>::Caption() const {

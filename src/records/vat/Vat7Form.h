@@ -41,7 +41,8 @@ public:
     // The declaration of the client and month, or a new one prefilled.
     void Load(int podatId, int rok, int mies);
     void Recalc();
-    QString Validate() const;
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
     Currency DoZaplaty() const { return this->GetValue(53); }
 

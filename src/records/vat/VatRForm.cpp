@@ -73,7 +73,7 @@ template <class Self> void VatRForm<Self>::WriteExtra() const {
 
 namespace {
 
-QString MsgBrakWpisu(int pole) {
+FindingLine MsgBrakWpisu(int pole) {
     return PozycjaLine(pole, QStringLiteral("brak wpisu"));
 }
 
@@ -95,8 +95,9 @@ constexpr Required<R> Podpis[] = {
 
 } // namespace
 
-template <class Self> QString VatRForm<Self>::Validate() const {
-    QString lines = NipFindings(1, P1, QStringLiteral("Pozycja 1  - nieprawidłowy NIP\n"));
+template <class Self> FindingLines VatRForm<Self>::Findings() const {
+    FindingLines lines = NipFindings(
+        1, P1, PozycjaLine(1, QStringLiteral("nieprawidłowy NIP"), {.After = QStringLiteral(" ")}));
     if (!P4_1 && !P4_2)
         lines += PozycjaLine(4, QStringLiteral("cel złożenia zgłoszenia nie podany"));
     if (P5.trimmed().isEmpty())
@@ -127,7 +128,7 @@ template <class Self> QString VatRForm<Self>::Validate() const {
     if (!P38_1 && !P38_2)
         lines += PozycjaLine(38, QStringLiteral("brak informacji o załączniku"));
     lines += RequiredFindings<Self>(self(), Podpis<Self>);
-    return FindingsText(lines);
+    return lines;
 }
 
 template <class Self> QString VatRForm<Self>::Caption() const {

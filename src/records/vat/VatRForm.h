@@ -58,7 +58,9 @@ public:
     void Load(int pitId, int podatId);
     void LoadStored(int pitId);
     void LoadHeader();
-    QString Validate() const;
+    // The findings, each with the position it leads to; and their text.
+    FindingLines Findings() const;
+    QString Validate() const { return FindingsText(Findings()); }
     QString Caption() const;
 
     void SetCel(int box, bool value) { record::SetBox(self(), 4, box, value); }

@@ -113,7 +113,8 @@ TEST_F(Pit8ATest, EveryVerificationMessage) {
                                 Line(19, "podstawa obliczenia podatku nie podana") +
                                 Line(48, "podstawa obliczenia podatku nie podana") +
                                 Line(54, "imię nie podane") + Line(55, "nazwisko nie podane"));
-    EXPECT_EQ(MsgPodstawaNiePodana(19), Line(19, "podstawa obliczenia podatku nie podana"));
+    EXPECT_EQ(MsgPodstawaNiePodana(19),
+              (FindingLine{19, Line(19, "podstawa obliczenia podatku nie podana")}));
 
     TPit8A full;
     full.P6 = QStringLiteral("US");

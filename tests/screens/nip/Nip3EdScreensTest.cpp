@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -332,13 +333,21 @@ TEST_F(Nip3EdScreensTest, ACompanyNameLongerThanItsPositionIsCutWithAWord) {
     EXPECT_EQ(nip::Text(screen.Record(), 8), name.left(80));
     // Among the record's own findings, in the form's order: after those up to position 8,
     // before the later ones.
-    const QStringList lines = Findings(screen).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const qsizetype cut = lines.indexOf(QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków"));
-    ASSERT_GT(cut, 0) << Findings(screen).toStdString();
-    ASSERT_LT(cut, lines.size() - 1) << Findings(screen).toStdString();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const int n = FindingPosition(lines[i]); n > 0 && i != cut) {
-            EXPECT_EQ(i < cut, n <= 8) << lines[i].toStdString();
+    const QString text = Findings(screen);
+    std::vector<QTextBlock> lines; // each with the position it leads to
+    for (QTextBlock b = screen.EdWeryf()->document()->begin(); b.isValid(); b = b.next())
+        if (!b.text().isEmpty())
+            lines.push_back(b);
+    const auto cut = std::ranges::find_if(lines, [](const QTextBlock& b) {
+        return b.text() == QStringLiteral("Pozycja 8 - tekst skrócony do 80 znaków");
+    });
+    ASSERT_NE(cut, lines.end()) << text.toStdString();
+    EXPECT_EQ(cut->userState(), 8);
+    ASSERT_GT(cut - lines.begin(), 0) << text.toStdString();
+    ASSERT_LT(cut - lines.begin(), std::ssize(lines) - 1) << text.toStdString();
+    for (auto b = lines.begin(); b != lines.end(); ++b) {
+        if (const int n = b->userState(); n > 0 && b != cut) {
+            EXPECT_EQ(b < cut, n <= 8) << b->text().toStdString();
         }
     }
 }
