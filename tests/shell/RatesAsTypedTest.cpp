@@ -66,15 +66,15 @@ TEST(RatesAsTypedTest, EveryRatePrintsAsTypedOnPaperAndPage) {
     CurrentRecords records;
     using namespace currency_literals;
     const RateCase cases[] = {
-        {"IFT-1", Kind::Ift1, 39, 0.5_zl, "0,5", SlotOf(CurrentIft1), FormatsOf(Ift1Printout)},
-        {"IFT-1", Kind::Ift1, 71, 20_zl, "20", SlotOf(CurrentIft1), FormatsOf(Ift1Printout)},
-        {"PIT-8A", Kind::Pit8A, 49, 0.5_zl, "0,5", SlotOf(CurrentPit8A), FormatsOf(Pit8APrintout)},
-        {"PIT-8A", Kind::Pit8A, 28, 19_zl, "19", SlotOf(CurrentPit8A), FormatsOf(Pit8APrintout)},
-        {"PIT-8A", Kind::Pit8A, 31, 12.75_zl, "12,75", SlotOf(CurrentPit8A), FormatsOf(Pit8APrintout)},
-        {"CIT-2", Kind::Cit2, 36, 19_zl, "19", SlotOf(CurrentCit2), FormatsOf(Cit2Printout), "%"},
-        {"CIT-2", Kind::Cit2, 36, 0.5_zl, "0,5", SlotOf(CurrentCit2), FormatsOf(Cit2Printout), "%"},
-        {"PCC-1", Kind::Pcc1, 43, 0.5_zl, "0,5", SlotOf(CurrentPcc1), FormatsOf(Pcc1Printout), "%"},
-        {"PCC-1", Kind::Pcc1, 46, 2_zl, "2", SlotOf(CurrentPcc1), FormatsOf(Pcc1Printout), "%"},
+        {"IFT-1", ::Kind::Ift1, 39, 0.5_zl, "0,5", SlotOf(CurrentIft1), FormatsOf(Ift1Printout)},
+        {"IFT-1", ::Kind::Ift1, 71, 20_zl, "20", SlotOf(CurrentIft1), FormatsOf(Ift1Printout)},
+        {"PIT-8A", ::Kind::Pit8A, 49, 0.5_zl, "0,5", SlotOf(CurrentPit8A), FormatsOf(Pit8APrintout)},
+        {"PIT-8A", ::Kind::Pit8A, 28, 19_zl, "19", SlotOf(CurrentPit8A), FormatsOf(Pit8APrintout)},
+        {"PIT-8A", ::Kind::Pit8A, 31, 12.75_zl, "12,75", SlotOf(CurrentPit8A), FormatsOf(Pit8APrintout)},
+        {"CIT-2", ::Kind::Cit2, 36, 19_zl, "19", SlotOf(CurrentCit2), FormatsOf(Cit2Printout), "%"},
+        {"CIT-2", ::Kind::Cit2, 36, 0.5_zl, "0,5", SlotOf(CurrentCit2), FormatsOf(Cit2Printout), "%"},
+        {"PCC-1", ::Kind::Pcc1, 43, 0.5_zl, "0,5", SlotOf(CurrentPcc1), FormatsOf(Pcc1Printout), "%"},
+        {"PCC-1", ::Kind::Pcc1, 46, 2_zl, "2", SlotOf(CurrentPcc1), FormatsOf(Pcc1Printout), "%"},
     };
     for (const RateCase& c : cases) {
         c.Set(c.Pole, c.Rate);
