@@ -38,7 +38,7 @@ enum class Source : std::uint8_t {
     None,    // static: never filled
     Member,  // the record member named Member (text, text lines, box, date, month, year)
     Amount,  // GetValue(Pole) and PrintCheck(Pole)
-    Percent, // GetValue(Pole) as "%.2n % ", empty for 0
+    Percent, // GetValue(Pole) as "%.2n % ", empty for 0; a rate as typed (PageComponent::Rate)
     Count,   // the count of position Pole as decimal text when PrintCheck(Pole), else empty
 };
 
@@ -88,6 +88,8 @@ struct PageComponent {
     int Cells = 0;        // cells of a Plotek
     double FirstLine = 0; // a list's first line below its place's top, when all its lines fit from there
     QString ZeroText;     // a percent of 0 shows this (empty: nothing)
+    QString Unit = QStringLiteral(" % "); // what follows a percent's number
+    bool Rate = false; // a rate: as typed, up to two decimals ("0,5", "19"), 0 too where its position prints
 
     bool IsData() const { return From != Source::None; }
 
@@ -156,6 +158,13 @@ struct PageComponent {
     }
     PageComponent& NoZero() {
         PrintZero = false;
+        return *this;
+    }
+    // A rate, written as typed with up to two decimals and followed by `unit`, printed where
+    // its position prints, 0 included.
+    PageComponent& AsRate(const QString& unit = {}) {
+        Rate = true;
+        Unit = unit;
         return *this;
     }
     PageComponent& ZeroShows(const QString& text) {

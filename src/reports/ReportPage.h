@@ -203,10 +203,12 @@ private:
                       r.PrintCheck(static_cast<unsigned>(d.Pole)));
             break;
         case Source::Percent: {
-            // A share or rate of 0 is not printed; a page may print a text of its own
-            // in its place (a form's "%").
-            const Currency v = r.GetValue(static_cast<unsigned>(d.Pole));
-            const QString text = ValueWithUnit(v, false, FormatAmount(v), QStringLiteral(" % "));
+            // A share of 0 is not printed, a rate only where its position prints (0 included);
+            // a page may print a text of its own in its place (a form's "%").
+            const auto pole = static_cast<unsigned>(d.Pole);
+            const Currency v = r.GetValue(pole);
+            const QString text = ValueWithUnit(v, d.Rate && r.PrintCheck(pole),
+                                               d.Rate ? FormatRate(v) : FormatAmount(v), d.Unit);
             SetText(b, text.isEmpty() ? d.ZeroText : text);
             break;
         }

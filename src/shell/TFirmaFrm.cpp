@@ -35,7 +35,7 @@ TFirmaFrm::TFirmaFrm(QWidget* parent)
 
     page = AddPage(QStringLiteral("Działalność gospodarcza"));
     Group registration =
-        AddActivity(page, QStringLiteral("Dane dotyczące prowadzonej działalności gospodarczej'"));
+        AddActivity(page, QStringLiteral("Dane dotyczące prowadzonej działalności gospodarczej"));
     registration.Radio(QStringLiteral("FRodzajDokum"),
                        QStringLiteral("Rodzaj prowadzonej dokumentacji rachunkowej"), RodzajDokum,
                        QStringLiteral("RODZDOKUM"), 2);

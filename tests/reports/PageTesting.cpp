@@ -20,7 +20,7 @@ std::vector<ExpectedText> FillDistinct(FillTarget& r, const PageDescription& pag
             if (!r.SetAmount(n, value))
                 r.SetCount(n, 100 + n % 800);
             if (d.From == Source::Percent)
-                text = FormatAmount(value) + QStringLiteral("%");
+                text = (d.Rate ? FormatRate(value) : FormatAmount(value)) + d.Unit.trimmed();
             else if (d.Kind == PartKind::CurrBox && !d.IntValue)
                 text = FormatAmount(value);
             else

@@ -56,9 +56,11 @@ template <class Page> std::vector<FilledBox> FillLong(Page& page, const QString&
         if (c->From == Source::Amount || c->From == Source::Percent) {
             if (const FieldEntry<R>* f = record::Find<R>(ValueKind::Kwota, c->Pole)) {
                 record::Ref<Currency>(r, *f) = LongAmount;
-                e.Text = c->From == Source::Percent ? FormatAmount(LongAmount) + QStringLiteral("%")
-                         : c->Kind == PartKind::CurrBox && !c->IntValue ? FormatAmount(LongAmount)
-                                                                        : FormatWholeAmount(LongAmount);
+                e.Text =
+                    c->From == Source::Percent
+                        ? (c->Rate ? FormatRate(LongAmount) : FormatAmount(LongAmount)) + c->Unit.trimmed()
+                    : c->Kind == PartKind::CurrBox && !c->IntValue ? FormatAmount(LongAmount)
+                                                                   : FormatWholeAmount(LongAmount);
             }
         }
         boxes.push_back({e.Component, m.Left + e.Place.Left, m.Top + e.Place.Top,

@@ -423,4 +423,24 @@ TEST_F(EntryScreenTest, PlacementIsRememberedWithNegativeEdgesAsZero) {
     EXPECT_EQ(screen.geometry(), QRect(0, 0, 700, 500));
 }
 
+// A fixed dialog opens at its own size whatever a group of its name holds, and writes none.
+TEST_F(EntryScreenTest, ADialogKeepsItsSizeAndNoPlacement) {
+    QSettings store(QStringLiteral("Varnok"), QStringLiteral("Ewidar"));
+    store.remove(QStringLiteral("ProbeFrm"));
+    ScreenDescription<TProbe> dialog = Probe(StoreMode::OnExit);
+    dialog.Window = WindowStyle::Labelled;
+    {
+        EntryScreen<TProbe> screen(dialog);
+        EXPECT_EQ(screen.size(), QSize(640, 480));
+        EXPECT_EQ(screen.minimumSize(), screen.maximumSize()); // not sizeable
+    }
+    store.sync();
+    EXPECT_FALSE(store.childGroups().contains(QStringLiteral("ProbeFrm")));
+    for (const char* key : {"Left", "Top", "Width", "Height"})
+        store.setValue(QStringLiteral("ProbeFrm/") + QLatin1String(key), 100);
+    store.sync();
+    EntryScreen<TProbe> screen(dialog);
+    EXPECT_EQ(screen.size(), QSize(640, 480));
+}
+
 } // namespace

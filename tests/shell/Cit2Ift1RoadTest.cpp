@@ -153,7 +153,7 @@ TEST_F(Cit2Ift1RoadTest, AnIft1IsMadeSavedReopenedPreviewedAndPrinted) {
     ExpectPrinted(pdf, 2,
                   {{1, "MULLER", 21.5, 220.5, false},
                    {2, "000", 146, 58, true},
-                   {2, "20,00", 163.5, 58, true},
+                   {2, "20", 163.5, 58, true},
                    {2, "200", 196.5, 58, true}});
 }
 

@@ -3,8 +3,8 @@
 // The information IFT-1/IFT-1R overprinted onto the two pages of its paper form, from the
 // current record *Current on the form of sheet S: page 1 the payer and the recipient, page 2
 // the ten income rows of part D and the statement. A row prints whole or not at all (the
-// record's print check answers for the row); rates print with two decimals, the other amounts
-// of a row in whole zloty.
+// record's print check answers for each amount); rates print as typed, with up to two
+// decimals, the other amounts of a row in whole zloty.
 
 #include "core/Amounts.h"
 #include "core/Kinds.h"
@@ -30,11 +30,12 @@ template <class R, const Ift1Sheet& S> struct Ift1Items {
         P::Texts(24, {&R::P24, &R::P25, &R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32}));
 
     // Page 2: the amounts of part D (33 to 72) in one pass, position by position in the sheet's
-    // formats (the rates, 35 + 4k, with two decimals), then the statement.
+    // formats (the rates, 35 + 4k, as typed), then the statement.
     static constexpr auto Page2 = ItemList(
         []<std::size_t... I>(std::index_sequence<I...>) {
             return std::array{
-                P::Amount(33 + static_cast<int>(I), FormatOf(S.Formats, 33 + static_cast<int>(I)))...};
+                P::Amount(33 + static_cast<int>(I),
+                          I % 4 == 2 ? FormatRate : FormatOf(S.Formats, 33 + static_cast<int>(I)))...};
         }(std::make_index_sequence<40>()),
         P::Texts(73, {&R::P73, &R::P74}), P::Date(75, &R::P75));
 

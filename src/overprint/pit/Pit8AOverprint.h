@@ -12,18 +12,23 @@
 #include "records/pit/TPit8A.h"
 #include "sheets/pit/Pit8ASheet.h"
 
+#include <algorithm>
+
 // What each page of the form of record R prints, in print order.
 template <class R, const Pit8ASheet& S> struct Pit8AItems;
 
 // PIT-8A. Page 1: the NIP as entered, the period, the office, the kind of payer, the name and
-// the address. Page 2: part C in two passes, the amounts the sheet keeps in whole zloty (the
-// bases of the tax rows) first, then the rates, taxes and totals in zloty and grosze; then the
-// person signing.
+// the address. Page 2: part C in three passes, the amounts the sheet keeps in whole zloty (the
+// bases of the tax rows) first, then the taxes and totals in zloty and grosze, then the
+// entered rates as typed; then the person signing.
 template <const Pit8ASheet& S> struct Pit8AItems<TPit8A, S> {
     using R = TPit8A;
     using P = PrintItems<R>;
     static bool Whole(int pole) { return S.Formats.Whole(pole); }
-    static bool WithGrosze(int pole) { return !S.Formats.Whole(pole); }
+    static bool IsRate(int pole) {
+        return std::ranges::any_of(Pit8ARows, [pole](const Pit8ARow& row) { return row.Rate == pole; });
+    }
+    static bool WithGrosze(int pole) { return !S.Formats.Whole(pole) && !IsRate(pole); }
 
     static constexpr auto Page1 =
         ItemList(P::Spaced13(1, &R::P1), P::TwoDigits(4, &R::Mies), P::Year(5, &R::Rok), P::Text(6, &R::P6),
@@ -32,6 +37,7 @@ template <const Pit8ASheet& S> struct Pit8AItems<TPit8A, S> {
     static constexpr PrintItem<R> Page2[] = {
         P::Amounts(19, 48, FormatWholeAmount).Only(&Whole),
         P::Amounts(20, 53, FormatAmount).Only(&WithGrosze),
+        P::Amounts(28, 49, FormatRate).Only(&IsRate),
         P::Text(54, &R::P54),
         P::Text(55, &R::P55),
     };

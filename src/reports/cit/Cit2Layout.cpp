@@ -88,7 +88,7 @@ void Page2(BoundSheet& s, const Cit2Sheet& d) {
     s.Part("E.", 76.5);
     const double rate = 81.5;
     s.RowText(0, rate, 45, 11, S.Words(36));
-    s.Percent(36, rate, 45, 75).ZeroShows(QStringLiteral(" %"));
+    s.Percent(36, rate, 45, 75).AsRate(QStringLiteral(" % ")).ZeroShows(QStringLiteral(" %"));
     s.RowText(75.8, rate, AmountX - 75.8, 11, S.Words(37));
     s.Amount(37, rate, AmountX, BandW, false);
     Rows(s, d, s.Bottom(37), 38, 39);

@@ -91,7 +91,7 @@ void Page2(BoundSheet& s, const Ift1Sheet& d) {
         s.RowText(KindX + 0.5, top, ExemptX - KindX - 1, bottom - top, s.Words.Words(first), 7);
         s.IntAmount(first, top, ExemptX, TaxableX).WithZL();
         s.IntAmount(first + 1, top, TaxableX, RateX).WithZL();
-        s.Amount(first + 2, top, RateX, TaxX, false);
+        s.Percent(first + 2, top, RateX, TaxX).AsRate();
         s.IntAmount(first + 3, top, TaxX, BandW).WithZL();
         top = bottom;
     }

@@ -63,7 +63,7 @@ void Page2(BoundSheet& s, const TAmountFormats& formats) {
         s.GreyGap(RowTextW - 1, top, 1, h);
         s.Amount(row.Base, top, RowTextW, baseRight, formats.Whole(row.Base));
         if (row.Rate != 0)
-            s.Amount(row.Rate, top, baseRight, rateRight, false);
+            s.Percent(row.Rate, top, baseRight, rateRight).AsRate();
         else
             s.Cell(baseRight, top, rateRight - baseRight, h, FormatRate(Currency::FromZloty(row.FixedRate)))
                 .Font(10, true);

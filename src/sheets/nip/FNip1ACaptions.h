@@ -31,7 +31,7 @@ inline constexpr auto Nip1ACaptions =
                        {1, 0, "Numer Identyfikacji Podatkowej 1)"},
                        {2, 0, common::Nazwisko},
                        {3, 0, common::PierwszeImie},
-                       {4, 0, "Data urodzenia (dzień - miesiac - rok)"},
+                       {4, 0, "Data urodzenia (dzień - miesiąc - rok)"},
                        {5, 0, "Numer ewidencyjny PESEL"},
                    }},
                    ShiftedCaptions(nip1a::Registration, 6), ShiftedCaptions(nip1a::Registration, 13),

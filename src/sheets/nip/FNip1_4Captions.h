@@ -68,7 +68,7 @@ inline constexpr auto Nip1_4ScreenCaptions =
                          {94, 0, "Data rejestracji lub zmiany"},
                          {99, 0, "Adres ważny od"},
                          {129, 0, "Data wypełnienia zgłoszenia"},
-                         {131, 0, "Uwagi rzędu skarbowego"},
+                         {131, 0, "Uwagi urzędu skarbowego"},
                      });
 
 // The headings of the form's parts, and the screen's words where they differ.

@@ -42,7 +42,7 @@ inline constexpr auto Nip2ACaptions =
                    nip2a::UnitCaptions(5, nip2a::NipOfUnit), nip2a::UnitCaptions(22, common::Nip),
                    nip2a::UnitCaptions(39, nip2a::NipOfUnit), nip2a::UnitCaptions(56, common::Nip),
                    nip3edcaptions::SignOff(73, nip3edcaptions::FillingDate,
-                                           "Podpis i pieczątka osoby reprezentujacej składającego"));
+                                           "Podpis i pieczątka osoby reprezentującej składającego"));
 
 // The captions as the entry screen words them where it shortens the form's or words them
 // otherwise.
@@ -81,7 +81,7 @@ inline constexpr auto Nip2AHeadings = JoinedHeadings(
             {"", "DANE IDENTYFIKACYJNE"},
             {"", "ADRES SIEDZIBY"},
         }})),
-    THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJACEGO",
+    THeadingTable<2>{{{"C.", "OŚWIADCZENIE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO",
                        nip3edcaptions::DeclarantOnScreen},
                       {"D.", nip3edcaptions::OfficeHeading}}});
 

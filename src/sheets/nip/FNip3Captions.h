@@ -67,11 +67,11 @@ inline constexpr auto Nip3_3Headings = std::to_array<TSheetHeading>({
     {"B.5.", "ADRES MIEJSCA ZAMIESZKANIA"},
     {"B.6.", "OSOBISTY RACHUNEK BANKOWY"},
     {"C.", "INFORMACJE DODATKOWE"},
-    {"D.", "OŚWIADCZENIE I PODPIS SKŁADAJACEGO / OSOBY REPREZENTUJĄCEJ",
+    {"D.", "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ",
      "OŚWIADCZENIE I PODPIS SKŁADAJĄCEGO"},
     {"E.", "DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ",
      "DANE PODMIOTU PRZEKAZUJĄCEGO FORMULARZ"},
-    {"F.", "ADNOTACJE URZEDU SKARBOWEGO", "ADNOTACJE URZĘDU SKARBOWEGO"},
+    {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
 });
 
 // The form's own texts: its symbol, its title (a line a line), its legal basis after the act

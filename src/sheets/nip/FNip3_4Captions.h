@@ -21,7 +21,7 @@ inline constexpr auto Nip3_4Captions = JoinedCaptions(
          "ustanowieniu kuratora\n(zaznaczyć kwadrat w przypadku dołączenia dokumentu)"},
         {67, 0, "NIP"},
         {68, 0, "Pieczęć, nazwa pełna lub imię i nazwisko podmiotu"},
-        {69, 0, "Uwagi rzędu skarbowego"},
+        {69, 0, "Uwagi urzędu skarbowego"},
         {70, 0, common::IdentyfikatorPrzyjmujacego},
         {71, 0, common::PodpisPrzyjmujacego},
     }),
@@ -43,7 +43,7 @@ inline constexpr auto Nip3_4Headings = JoinedHeadings(
                               {"C.", "INFORMACJE DODATKOWE"},
                               {"D.", nip4::SignerHeading},
                               {"E.", "DANE PODMIOTU, ZA POŚREDNICTWEM KTÓREGO PRZEKAZYWANY JEST FORMULARZ"},
-                              {"F.", "ADNOTACJE URZEDU SKARBOWEGO"},
+                              {"F.", "ADNOTACJE URZĘDU SKARBOWEGO"},
                           }));
 
 // The form's own texts: its symbol and whom it is for (the screen's title words it otherwise),

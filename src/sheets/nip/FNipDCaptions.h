@@ -20,7 +20,7 @@ constexpr TCaptionTable<30> PartnerCaptions(int p) {
                 nipcaption::Partner,
                 {
                     {0, 0, "Powód złożenia informacji (zaznaczyć właściwy kwadrat):"},
-                    {1, 0, "Data przystąpienia lub wystąpienia ze spólki / grupy (dzień - miesiąc - rok):"},
+                    {1, 0, "Data przystąpienia lub wystąpienia ze spółki / grupy (dzień - miesiąc - rok):"},
                     {3, 3, "3. spółka wchodząca w skład grupy"},
                     {4, 0, "Nazwa pełna */ Nazwisko, pierwsze imię, data urodzenia **"},
                     {5, 0, "Numer Identyfikacji Podatkowej 1)"},

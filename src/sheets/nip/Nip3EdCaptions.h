@@ -113,7 +113,7 @@ constexpr TCaptionTable<8> OfficeFrames(int first) {
                         common::PodpisPrzyjmujacego, "Data nadania NIP", "Identyfikator rejestrującego",
                         "Data rejestracji w systemie", "Podpis rejestrującego formularz w systemie"});
 }
-inline constexpr const char* OfficeNotesOnScreen = "Uwagi rzędu skarbowego";
+inline constexpr const char* OfficeNotesOnScreen = "Uwagi urzędu skarbowego";
 
 // The words of the signature's box and of the date of filling where a form has no others.
 inline constexpr const char* SignatureWords =

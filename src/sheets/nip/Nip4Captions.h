@@ -162,9 +162,9 @@ inline constexpr auto PersonHeadings = std::to_array<TSheetHeading>({
 inline constexpr const char* SignerHeading =
     "PODPIS SKŁADAJĄCEGO / DANE I PODPIS OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO";
 
-// The office's part `part`, which the screens word without the accent.
+// The office's part `part`.
 constexpr TSheetHeading OfficeNotes(const char* part) {
-    return {part, "ADNOTACJE URZĘDU SKARBOWEGO", "ADNOTACJE URZEDU SKARBOWEGO"};
+    return {part, "ADNOTACJE URZĘDU SKARBOWEGO"};
 }
 
 // The parts NIP-B and NIP-C share: the filer's data and the closing parts.

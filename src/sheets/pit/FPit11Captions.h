@@ -96,7 +96,7 @@ inline constexpr THeadingTable<11> Pit11Headings = {{
     {"D.", "INFORMACJA O KOSZTACH UZYSKANIA PRZYCHODU", "Informacja o kosztach uzyskania przychodu"},
     {"E.", "DOCHODY PODATNIKA I POBRANE ZALICZKI"},
     {"F.", "INFORMACJA O PRZYCHODACH ZWOLNIONYCH OD PODATKU ORAZ O ZAŁĄCZNIKU",
-     "Informacja o przychodach zwolnionych od pdatku oraz o załączniku"},
+     "Informacja o przychodach zwolnionych od podatku oraz o załączniku"},
     {"G.", "OŚWIADCZENIE PŁATNIKA LUB OSOBY ODPOWIEDZIALNEJ ZA OBLICZENIE I POBRANIE PODATKU",
      "Oświadczenie płatnika lub osoby odpowiedzialnej za obliczenie i pobranie podatku"},
     {"H.", "ADNOTACJE URZĘDU SKARBOWEGO"},

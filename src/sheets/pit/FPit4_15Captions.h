@@ -56,7 +56,7 @@ inline constexpr auto Pit4_15Captions = JoinedCaptions(
 
 // The screens' wordings, shared by the editions.
 inline constexpr TSheetCaption Pit4OnScreen[] = {
-    {7, 1, "1. płatnk niebędący osobą fizyczną"},
+    {7, 1, "1. płatnik niebędący osobą fizyczną"},
     {19, 0,
      "1. Wynagrodzenia i inne przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
      "spółdzielczego stosunku pracy oraz zasiłki pieniężne z ubezpieczenia społecznego wypłacone "

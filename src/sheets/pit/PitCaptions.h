@@ -31,7 +31,7 @@ inline constexpr auto Payer = JoinedCaptions(TCaptionTable<5>{{
 inline constexpr TSheetCaption PayerOnScreen[] = {
     {1, 0, "NIP"},
     {7, 0, "Rodzaj płatnika"},
-    {7, 1, "1. płatnk niebędący osobą fizyczną"},
+    {7, 1, "1. płatnik niebędący osobą fizyczną"},
 };
 
 // A business or a rental of PIT-5: who and where, its share and its figures.

@@ -34,7 +34,7 @@ inline constexpr auto VatUECaptions =
 // The form's positions 25 to 28, the signature and the office's boxes, whose numbers the
 // record gives to the first counterparty row: a table of their own.
 inline constexpr TCaptionTable<4> VatUEClosingCaptions = {{
-    {25, 0, "Podpis (i pieczątka) podatnika lub osoby reprezentujacej podatnika"},
+    {25, 0, "Podpis (i pieczątka) podatnika lub osoby reprezentującej podatnika"},
     {26, 0, "Uwagi organu podatkowego"},
     {27, 0, common::IdentyfikatorPrzyjmujacego},
     {28, 0, common::PodpisPrzyjmujacego},

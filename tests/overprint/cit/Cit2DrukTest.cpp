@@ -83,7 +83,7 @@ TEST_F(Cit2DrukTest, Page2PrintsTheRateTheWholeZlotyAndTheCounts) {
     for (const Drawn& d : {
              Right(1950 + dx, 250 + dy, QStringLiteral("800,00")),
              Right(1950 + dx, 685 + dy, FormatWholeAmount(r.GetValue(34))),
-             Right(710 + dx, 930 + dy, QStringLiteral("19,00")),
+             Right(710 + dx, 930 + dy, QStringLiteral("19")),
              Right(1950 + dx, 1270 + dy, QStringLiteral("45 000")),
              Right(1950 + dx, 1950 + dy, FormatWholeAmount(r.GetValue(46))),
              Right(1950 + dx, 2120 + dy, QStringLiteral("12,34")),

@@ -70,7 +70,7 @@ TEST_F(Ift1DrukTest, Page2PrintsUsedRowsWholeAndTheStatement) {
     TIft1& r = *CurrentIft1;
     r.SetValue(38, Currency::FromZloty(1000)); // row D.2: taxable income
     r.SetValue(39, Currency::FromZloty(20));   // and its rate
-    r.SetValue(71, Currency::FromRaw(50000));  // row D.10: a rate alone uses the row
+    r.SetValue(71, Currency::FromRaw(5000));   // row D.10: a rate alone uses the row
     r.P73 = QStringLiteral("Łucja");
     r.P75 = QDate(2007, 2, 26);
     Print(Ift1Printout.Pages[1]);
@@ -80,11 +80,11 @@ TEST_F(Ift1DrukTest, Page2PrintsUsedRowsWholeAndTheStatement) {
     const std::vector<Drawn> expected = {
         Right(1130 + dx, 580 + dy, QStringLiteral("0")),
         Right(1460 + dx, 580 + dy, QStringLiteral("1 000")),
-        Right(1635 + dx, 580 + dy, QStringLiteral("20,00")),
+        Right(1635 + dx, 580 + dy, QStringLiteral("20")),
         Right(1965 + dx, 580 + dy, QStringLiteral("200")),
         Right(1130 + dx, 1345 + dy, QStringLiteral("0")),
         Right(1460 + dx, 1345 + dy, QStringLiteral("0")),
-        Right(1635 + dx, 1345 + dy, QStringLiteral("5,00")),
+        Right(1635 + dx, 1345 + dy, QStringLiteral("0,5")),
         Right(1965 + dx, 1345 + dy, QStringLiteral("0")),
         {185 + dx, 1780 + dy, QStringLiteral("ŁUCJA")},
         {505 + dx, 1920 + dy, QStringLiteral("2")},

@@ -72,21 +72,21 @@ TEST_F(Pit8ADrukTest, EveryPageIsOneJobTitledWithItsForm) {
     }
 }
 
-// The bases print in whole zloty ending at X 144, the rates and taxes in zloty and grosze
-// at X 155 and 198, and each amount once, though page 2 runs two passes.
-TEST_F(Pit8ADrukTest, Pit8ABasesInWholeZlotyTheRestWithGrosze) {
+// The bases print in whole zloty ending at X 144, the rates as typed at X 155, the taxes in
+// zloty and grosze at X 198, and each amount once, though page 2 runs three passes.
+TEST_F(Pit8ADrukTest, Pit8ABasesInWholeZlotyRatesAsTypedTheRestWithGrosze) {
     TPit8A& r = *CurrentPit8A;
     r.Slot(19) = 1234.56_zl;
     r.Slot(20) = 123.46_zl;
     r.Slot(28) = 19_zl;
-    r.Slot(49) = 5_zl;
+    r.Slot(49) = 0.5_zl;
     r.Slot(51) = 200_zl;
     r.Slot(53) = 150.5_zl;
     Print(Pit8APrintout.Pages[1]);
     EXPECT_TRUE(Drew(Right("1 235", 144, 48)));
     EXPECT_TRUE(Drew(Right("123,46", 198, 48)));
-    EXPECT_TRUE(Drew(Right("19,00", 155, 82)));
-    EXPECT_TRUE(Drew(Right("5,00", 155, 150)));
+    EXPECT_TRUE(Drew(Right("19", 155, 82)));
+    EXPECT_TRUE(Drew(Right("0,5", 155, 150)));
     EXPECT_TRUE(Drew(Right("200,00", 198, 158.5)));
     EXPECT_TRUE(Drew(Right("150,50", 198, 175.5)));
     EXPECT_EQ(DrawnAtY(150), 3); // row 13 prints with its rate: base, rate and tax once each

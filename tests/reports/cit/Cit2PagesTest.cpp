@@ -72,7 +72,7 @@ TEST_F(Cit2PagesTest, AFilledDeclarationShowsItsValuesAsTheFormHasThem) {
              {page1_, "FWojew", QStringLiteral("MAŁOPOLSKIE")},
              {page1_, "F19", QStringLiteral("1 845 120,50")},
              {page1_, "F28", QStringLiteral("1 150,50")},
-             {page2_, "F36", QStringLiteral("19,00 % ")},
+             {page2_, "F36", QStringLiteral("19 % ")},
              {page2_, "F34", FormatWholeAmount(r.GetValue(34)).replace(QChar(0x00A0), QLatin1Char(' '))},
              {page2_, "F40", QStringLiteral("45 000")},
              {page2_, "F48", QStringLiteral("12,34")},

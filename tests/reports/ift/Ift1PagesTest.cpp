@@ -1,5 +1,5 @@
 // The IFT-1 report pages: a row of part D shows whole (zeros included) or not at all, its
-// incomes and tax in whole zloty with " zł", its rate with two decimals; the NIP as stored,
+// incomes and tax in whole zloty with " zł", its rate as typed; the NIP as stored,
 // the texts and the payer's name lines in capitals.
 
 #include "reports/ift/Ift1Pages.h"
@@ -28,12 +28,12 @@ TEST_F(Ift1PagesTest, AUsedRowShowsAllFourBoxesAndAnUnusedRowNothing) {
     TIft1& r = *CurrentIft1;
     r.SetValue(38, Currency::FromZloty(1000)); // row 2: taxable income and rate
     r.SetValue(39, Currency::FromZloty(20));
-    r.SetValue(71, Currency::FromZloty(5)); // row 10: a rate alone uses the row
+    r.SetValue(71, Currency::FromRaw(5000)); // row 10: a rate alone uses the row
     page2_.ReportBeforePrint();
     const char* const shown[][2] = {
-        {"F37", "0 zł"}, {"F38", "1 000 zł"}, {"F39", "20,00"}, {"F40", "200 zł"},
-        {"F69", "0 zł"}, {"F70", "0 zł"},     {"F71", "5,00"},  {"F72", "0 zł"},
-        {"F33", ""},     {"F34", ""},         {"F35", ""},      {"F36", ""},
+        {"F37", "0 zł"}, {"F38", "1 000 zł"}, {"F39", "20"},  {"F40", "200 zł"},
+        {"F69", "0 zł"}, {"F70", "0 zł"},     {"F71", "0,5"}, {"F72", "0 zł"},
+        {"F33", ""},     {"F34", ""},         {"F35", ""},    {"F36", ""},
     };
     for (const auto& [name, text] : shown)
         EXPECT_EQ(Shown(page2_, QString::fromLatin1(name)), QString::fromUtf8(text)) << name;

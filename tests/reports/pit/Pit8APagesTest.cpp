@@ -75,12 +75,13 @@ TEST_F(Pit8APagesTest, Pit8AShowsBasesRatesAndTaxesAsTheFormDoes) {
     TPit8A& r = *CurrentPit8A;
     const auto none = [] {};
     ExpectShown({
-        {"an entered rate with two decimals, no percent", Make<Pit8APage<2>>,
+        {"an entered rate as typed, no percent", Make<Pit8APage<2>>,
          [&] {
              r.Slot(27) = 1000_zl;
              r.Slot(28) = 15_zl;
          },
-         "F28", "15,00"},
+         "F28", "15"},
+        {"a rate's decimals as typed", Make<Pit8APage<2>>, [&] { r.Slot(49) = 0.5_zl; }, "F49", "0,5"},
         {"a rate of a row the record does not print", Make<Pit8APage<2>>, none, "F31", ""},
         {"a base in whole zloty", Make<Pit8APage<2>>, [&] { r.Slot(19) = 1234.56_zl; }, "F19", "1 235"},
         {"its tax with grosze", Make<Pit8APage<2>>, [&] { r.Slot(20) = 123.46_zl; }, "F20", "123,46"},

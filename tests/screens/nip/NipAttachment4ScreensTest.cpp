@@ -162,7 +162,7 @@ TEST_F(NipAttachment4ScreensTest, WindowsAndBoxesFollowTheForm) {
         {Sheet::B, "b51", "51. Posiadacz rachunku", 1, true, "F51", 100},
         {Sheet::B, "b52", "52. Pełny numer rachunku", 1, true, "F52", 100},
         {Sheet::B, "b54", "54. Data wypełnienia formularza", 1, true, "F54", 0},
-        {Sheet::B, "b57", "57. Uwagi rzędu skarbowego", 1, false, nullptr, 0},
+        {Sheet::B, "b57", "57. Uwagi urzędu skarbowego", 1, false, nullptr, 0},
         {Sheet::C, "b4", "4. Powód zgłoszenia adresu (zaznaczyć właściwy kwadrat):", 0, false, "F4_2", 0},
         {Sheet::C, "b5", "5. Kraj", 0, true, "F5", 25},
         {Sheet::C, "b10", "10. Nr domu", 0, true, "F10", 6},

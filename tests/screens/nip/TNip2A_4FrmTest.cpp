@@ -55,7 +55,7 @@ TEST_F(TNip2A_4FrmTest, WindowAndBoxesFollowTheForm) {
         {"b64", "64. Poczta", 1, true, "F64"},
         {"b65", "65. Data wypełnienia formularza", 1, true, "F65"},
         {"b66", "66. Podpis i pieczątka osoby reprezentującej składającego", 1, false, nullptr},
-        {"b68", "68. Uwagi rzędu skarbowego", 1, false, nullptr},
+        {"b68", "68. Uwagi urzędu skarbowego", 1, false, nullptr},
     };
     nip_checks::ExpectBoxes(screen, boxes);
     nip_checks::ExpectPositionTable(screen, 65, {},

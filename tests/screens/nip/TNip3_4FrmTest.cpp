@@ -32,7 +32,7 @@ TEST_F(TNip3_4FrmTest, FramesPagesAndNamesFollowTheForm) {
         {"Krata16", "60.", false},
         {"b65", "65. Data wypełniania zgłoszenia", true},
         {"b68", "68. Pieczęć, nazwa pełna lub imię i nazwisko podmiotu", true},
-        {"Krata95", "69. Uwagi rzędu skarbowego", false},
+        {"Krata95", "69. Uwagi urzędu skarbowego", false},
     };
     for (const FrameCase& c : frames) {
         TKrata* frame = Frame(screen, QLatin1String(c.frame));
