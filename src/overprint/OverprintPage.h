@@ -58,6 +58,7 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <tuple>
@@ -85,11 +86,20 @@ std::vector<CutValue> ReckonCuts(const std::function<void()>& print);
 // unit's table.
 class OverprintPage {
 public:
-    OverprintPage(TPrn& prn, std::uint8_t kind, int left, int top, WspTable table);
+    // The page's number and its margins as set, in millimetres.
+    struct Margins {
+        int Page = 1, Left = 0, Top = 0;
+    };
+    OverprintPage(TPrn& prn, std::uint8_t kind, int left, int top, WspTable table, Margins set);
 
     TPrn& Prn;
     const std::uint8_t Kind;
     const int Left, Top; // margins in device pixels, less the unprintable offset
+    const Margins Set;
+
+    // The margins that bring what prn.Printed drew onto the printable area; none when it
+    // drew nothing or lies there already.
+    std::optional<Margins> MarginsBringingIn() const;
 
     // The device pixel of table record k: its millimetres with the per-position
     // correction, each axis converted on its own, plus the margins.
@@ -148,6 +158,16 @@ using PrintSource =
                  bool (*)(const R&), const QString& (*)(const R&), const QStringList& (*)(const R&),
                  const QDate& (*)(const R&), const int& (*)(const R&), const bool& (*)(const R&)>;
 
+// The box of a list on the form, in millimetres from the list's point: its lines stand
+// from the point down while they all end within Below of it, else rise up to Above over it;
+// none reaches past Width right of the point. No box: no limit.
+struct ListBox {
+    float Above = 0;
+    float Below = 0;
+    float Width = 0;
+    constexpr bool Given() const { return Below > 0; }
+};
+
 template <class R> struct PrintItem {
     PrintOp Op = PrintOp::Text;
     std::int16_t K = 0;    // the table record; the first position of an amount run
@@ -162,6 +182,7 @@ template <class R> struct PrintItem {
     float FitMm = 0;                       // a text fitted to this width (TPrn::PrintFitted)
     std::int16_t KY = 0;                   // a derived point: the y of this record instead of K's
     float Dy = 0;                          // millimetres below that y
+    ListBox Box{};                         // a list's box on the form
 
     constexpr PrintItem Beside(float mm) const { return With(&PrintItem::Dx, mm); }
     // A point the form has no record of: x at record K, y at record ky plus mm (each axis
@@ -174,6 +195,11 @@ template <class R> struct PrintItem {
     constexpr PrintItem FittedTo(float mm) const { return With(&PrintItem::FitMm, mm); }
     constexpr PrintItem Only(bool (*takes)(int)) const { return With(&PrintItem::Takes, takes); }
     constexpr PrintItem If(bool (*when)(const R&)) const { return With(&PrintItem::When, when); }
+    // A list whose box on the form reaches `above` millimetres over its point and `below`
+    // under it (where its first line stands), `width` right of it.
+    constexpr PrintItem InBox(float above, float below, float width) const {
+        return With(&PrintItem::Box, ListBox{above, below, width});
+    }
 
     // The item with its member m set to v.
     template <class M> constexpr PrintItem With(M PrintItem::*m, M v) const {
@@ -315,6 +341,9 @@ struct Place {
     float X = 0, Y = 0;
     Reach How = Reach::Right;
     float WidthMm = 0; // the boxes' width
+    // A list's box: how far its lines may rise over the point, and where they end.
+    float Rise = 0;
+    float BoxRight = std::numeric_limits<float>::infinity();
 };
 
 inline constexpr float LineMm = 3.0f;
@@ -344,8 +373,13 @@ template <class R> std::vector<Place> PlacesOf(std::span<const PrintItem<R>> ite
         const float x = table[item.K].X + item.Dx;
         const float y = item.KY != 0 ? table[item.KY].Y + item.Dy : table[item.K].Y;
         switch (item.Op) {
-        case PrintOp::Text:
         case PrintOp::Lines:
+            if (item.Box.Given()) {
+                places.push_back({x, y, Reach::Right, 0, item.Box.Above, x + item.Box.Width});
+                break;
+            }
+            [[fallthrough]];
+        case PrintOp::Text:
         case PrintOp::Spaced:
             places.push_back({x, y, Reach::Right, 0});
             break;
@@ -418,6 +452,9 @@ template <class R> int PositionOf(const PrintItem<R>& item) {
 // The value counted in prn.Printed since the count was last cleared, when it was cut: noted
 // with its position in every CutValues collector living.
 void NoteCut(const TPrn& prn, int position);
+// The same, and the value noted also when it stands in the printer's unprintable margin,
+// with the margins of its page that bring it in.
+void NoteValue(const OverprintPage& page, int position);
 
 // rooms: the rooms of the run's positions, from K on.
 template <class R>
@@ -432,18 +469,24 @@ void PrintAmounts(OverprintPage& page, const R& r, const PrintItem<R>& item, con
             page.Prn.Printed = {};
             page.Prn.PrintRight(at.x(), at.y(), item.Format(r.GetValue(static_cast<unsigned>(k))),
                                 page.RoomLeftOf(at.x(), rooms[k - item.K].From));
-            NoteCut(page.Prn, k);
+            NoteValue(page, k);
         }
 }
 
-// One item that is not an amount run, within its room.
-template <class R>
-void PrintValue(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
+// The device pixel of an item that is not an amount run, before a negative y is raised.
+template <class R> QPoint PointOf(const OverprintPage& page, const PrintItem<R>& item) {
     QPoint at = page.At(item.K);
     if (item.Dx != 0)
         at.rx() += page.Prn.MmToX(item.Dx);
     if (item.KY != 0)
         at.setY(page.YBelow(item.KY, item.Dy));
+    return at;
+}
+
+// One item that is not an amount run, within its room.
+template <class R>
+void PrintValue(OverprintPage& page, const R& r, const PrintItem<R>& item, const Room* rooms) {
+    QPoint at = PointOf(page, item);
     if (item.ClampY && at.y() < 0)
         at.setY(0);
     const int x = at.x(), y = at.y();
@@ -463,9 +506,12 @@ void PrintValue(OverprintPage& page, const R& r, const PrintItem<R>& item, const
         if (item.Upper)
             for (QString& line : lines)
                 line = TPrn::UpperCased(line);
-        return prn.PrintLines(x, y, lines, right, [&page, x, rooms](float belowMm, float lineMm) {
+        const auto later = [&page, x, rooms](float belowMm, float lineMm) {
             return page.RoomRightOf(x, rooms->LaterTo(belowMm, lineMm));
-        });
+        };
+        if (!item.Box.Given())
+            return prn.PrintLines(x, y, lines, right, later);
+        return prn.PrintLines(x, y, lines, right, later, {item.Box.Above, item.Box.Below});
     }
     case PrintOp::Spaced:
         return prn.PrintSpaced(x, y, text(), right);
@@ -512,10 +558,13 @@ template <class R> void Print(OverprintPage& page, const R& r, const PrintItem<R
         PrintAmounts(page, r, item, rooms);
         return;
     }
-    page.Prn.Printed = {};
+    TPrn::Count& printed = page.Prn.Printed;
+    printed = {};
     PrintValue(page, r, item, rooms);
-    if (page.Prn.Printed.Cut())
-        NoteCut(page.Prn, PositionOf(item));
+    // A value raised to the printable area's top edge still stands in the margin on the form.
+    if (const int y = PointOf(page, item).y(); item.ClampY && y < 0 && printed.Drawn())
+        printed.Top = std::min(printed.Top, y);
+    NoteValue(page, PositionOf(item));
 }
 
 } // namespace overprint

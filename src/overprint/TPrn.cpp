@@ -82,7 +82,7 @@ template <class Offsets> void TPrn::PrintAt(int x, int y, const QString& s, cons
         const int at = x + MmToX(static_cast<float>(offsets[static_cast<std::size_t>(i)]));
         if (PrintableRight > 0 && at + canvas_.TextWidth(QString(s[i])) > PrintableRight)
             return;
-        canvas_.TextOut(at, y, QString(s[i]));
+        Out(at, y, QString(s[i]));
         ++Printed.Shown;
     }
 }
@@ -119,7 +119,7 @@ void TPrn::Fit(int x, int y, QString t, float roomMm, bool keepFont, bool right)
     while (!t.isEmpty() && TextWidthMm(t) > roomMm)
         t.chop(1);
     if (!t.isEmpty())
-        canvas_.TextOut(right ? x - canvas_.TextWidth(t) : x, y, t);
+        Out(right ? x - canvas_.TextWidth(t) : x, y, t);
     Printed.Shown += static_cast<int>(t.size());
     if (!keepFont && FontSize != size)
         SetFont(FontName, size);
@@ -131,25 +131,77 @@ void TPrn::PrintRight(int x, int y, const QString& s, float roomMm) {
     Fit(x, y, ApplyCase(s), std::min(roomMm, fromEdge), false, true);
 }
 
-void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, const LaterRoom& laterRoom) {
+void TPrn::Out(int x, int y, const QString& t) {
+    canvas_.TextOut(x, y, t);
+    Printed.Left = std::min(Printed.Left, x);
+    Printed.Top = std::min(Printed.Top, y);
+}
+
+void TPrn::PrintLines(int x, int y, const QStringList& lines, float roomMm, const LaterRoom& laterRoom,
+                      LinesBox box) {
     if (lines.isEmpty())
         return;
-    const int h = canvas_.TextHeight(QStringLiteral("A"));
-    const float lineMm = LineHeightMm();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        float room = roomMm;
-        if (i > 0 && laterRoom)
-            room = std::min(room, laterRoom(static_cast<float>(i) * lineMm, lineMm));
+    const int size = FontSize;
+    const int smallest = std::min(FontSize, MinFontSize);
+    const auto toPx = [this](float mm) {
+        return std::isinf(mm) || DpiY <= 0 ? std::numeric_limits<long double>::infinity()
+                                           : static_cast<long double>(mm) * DpiY / MmPerInch;
+    };
+    const long double abovePx = toPx(box.Above), belowPx = toPx(box.Below);
+    // The lines at the current font: how many the box has height for, how far the first
+    // stands below y (above when negative), and the room of each.
+    struct Layout {
+        qsizetype Count = 0;
+        int Top = 0, Height = 0;
+        float TopMm = 0, LineMm = 0;
+    };
+    const auto layout = [&] {
+        Layout l{lines.size(), 0, canvas_.TextHeight(QStringLiteral("A")), 0, LineHeightMm()};
+        if (l.Height > 0 && !std::isinf(belowPx))
+            l.Count = std::min<qsizetype>(l.Count, static_cast<qsizetype>((abovePx + belowPx) / l.Height));
+        const long double block = static_cast<long double>(l.Count) * l.Height;
+        if (block > belowPx) {
+            l.Top = static_cast<int>(std::max(-std::floor(abovePx), std::floor(belowPx - block)));
+            l.TopMm = ToMm(l.Top, DpiY);
+        }
+        return l;
+    };
+    const auto roomOf = [&](const Layout& l, qsizetype i) {
+        const float below = l.TopMm + static_cast<float>(i) * l.LineMm;
+        const float room = std::min(roomMm, RoomMm(x));
+        return below != 0 && laterRoom ? std::min(room, laterRoom(below, l.LineMm)) : room;
+    };
+    // The lines up to the first with no room at all, each within its room at one size.
+    Layout l = layout();
+    for (;;) {
+        bool fits = l.Count == lines.size();
+        for (qsizetype i = 0; i < l.Count && fits; ++i) {
+            const float room = roomOf(l, i);
+            if (room <= 0)
+                break;
+            fits = TextWidthMm(ApplyCase(lines[i])) <= room;
+        }
+        if (fits || FontSize <= smallest)
+            break;
+        SetFont(FontName, FontSize - 1);
+        l = layout();
+    }
+    qsizetype i = 0;
+    for (; i < l.Count; ++i) {
         const int shown = Printed.Shown;
-        PrintText(x, y + static_cast<int>(i) * h, lines[i], room);
+        if (!lines[i].isEmpty())
+            Fit(x, y + l.Top + static_cast<int>(i) * l.Height, ApplyCase(lines[i]), roomOf(l, i), false);
+        // A line with no room at all: the lines after it are left out with it, so that the
+        // list never reads as if it had no such line.
         if (Printed.Shown == shown && !lines[i].isEmpty()) {
-            // A line with no room at all: the lines after it are left out with it, so that
-            // the list never reads as if it had no such line.
-            for (qsizetype j = i + 1; j < lines.size(); ++j)
-                Printed.Total += static_cast<int>(lines[j].size());
-            return;
+            ++i;
+            break;
         }
     }
+    for (; i < lines.size(); ++i)
+        Printed.Total += static_cast<int>(lines[i].size());
+    if (FontSize != size)
+        SetFont(FontName, size);
 }
 
 void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
@@ -164,7 +216,7 @@ void TPrn::PrintSpaced(int x, int y, const QString& s, float roomMm) {
             return;
         if (static_cast<float>(right - x) > roomMm * static_cast<float>(DpiX) / 25.4f)
             return;
-        canvas_.TextOut(at, y, QString(t[i]));
+        Out(at, y, QString(t[i]));
         ++Printed.Shown;
     }
 }
@@ -206,7 +258,7 @@ void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
             const int at = x + Spaced13Offset(i);
             if (PrintableRight > 0 && at + canvas_.TextWidth(QString(t[i])) > PrintableRight)
                 return;
-            canvas_.TextOut(at, y, QString(t[i]));
+            Out(at, y, QString(t[i]));
             ++Printed.Shown;
         }
         return;
@@ -218,7 +270,7 @@ void TPrn::PrintSpaced13(int x, int y, const QString& s, float roomMm) {
         widest = std::max(widest, canvas_.TextWidth(QString(c)));
     const long double step = std::max(0.0L, std::floor(roomPx) - widest) / (n - 1);
     for (int i = 0; i < n; ++i)
-        canvas_.TextOut(x + static_cast<int>(std::floor(i * step)), y, QString(t[i]));
+        Out(x + static_cast<int>(std::floor(i * step)), y, QString(t[i]));
     Printed.Shown += n;
 }
 
@@ -266,8 +318,8 @@ void TPrn::PrintTwoDigits(int x, int y, std::int32_t n) {
     if (n < 0 || n > 99)
         return;
     const QString text = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    canvas_.TextOut(x, y, QString(text[0]));
-    canvas_.TextOut(x + MmToX(5.0f), y, QString(text[1]));
+    Out(x, y, QString(text[0]));
+    Out(x + MmToX(5.0f), y, QString(text[1]));
 }
 
 void TPrn::PrintCross(int x, int y) {
@@ -276,7 +328,7 @@ void TPrn::PrintCross(int x, int y) {
     const int smallest = std::min(FontSize, MinFontSize);
     while ((TextWidthMm(cross) > CrossSquareMm || LineHeightMm() > CrossSquareMm) && FontSize > smallest)
         SetFont(FontName, FontSize - 1);
-    canvas_.TextOut(x, y, cross);
+    Out(x, y, cross);
     if (FontSize != size)
         SetFont(FontName, size);
 }

@@ -30,7 +30,8 @@ template <class R, const PccSheet& S> struct Pcc1Items {
                  P::Lines(23, &R::P23), P::Texts(24, {&R::P24, &R::P25}));
 
     // Page 2: part C's address, parts D and E, and part F.1 row by row, with the name of the
-    // other transaction above row 7 (at the x of position 26, 11 mm below row 6).
+    // other transaction above row 7 (at the x of position 26, 11 mm below row 6) in its box,
+    // left of the row's amounts.
     static constexpr auto Page2 =
         ItemList(P::Texts(26, {&R::P26, &R::P27, &R::P28, &R::P29, &R::P30, &R::P31, &R::P32, &R::P33,
                                &R::P34, &R::P35}),
@@ -45,7 +46,7 @@ template <class R, const PccSheet& S> struct Pcc1Items {
                  P::Amount(51, FormatWholeAmount), P::Amount(52, FormatRate), P::Amount(53, FormatAmount),
                  P::Amount(54, FormatWholeAmount), P::Amount(55, FormatRate), P::Amount(56, FormatAmount),
                  P::Amount(57, FormatWholeAmount), P::Amount(58, FormatRate), P::Amount(59, FormatAmount),
-                 P::Lines(26, &R::P60Opis).Under(57, 11.0f), P::Amount(60, FormatWholeAmount),
+                 P::Lines(26, &R::P60Opis).Under(57, 11.0f).InBox(0, 10.5f, 59), P::Amount(60, FormatWholeAmount),
                  P::Amount(61, FormatRate), P::Amount(62, FormatAmount), P::Amount(63, FormatAmount));
 
     static bool AttachedPrinted(const R& r) { return r.PrintCheck(84); }
